@@ -1,0 +1,93 @@
+// Window frames: places kept on a screen, the place stored after a move, and closing while quitting.
+#include "foundation/window_frames.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_windows.h"
+#include "texttools/text_tool_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(WindowPlaces, APlaceOnNoScreenComesBackOntoTheMainOne) {
+    const std::vector<Rect> twoScreens{{0, 0, 1080, 1920}, {0, 1920, 1200, 3840}};
+    const std::vector<Rect> mainOnly{twoScreens.front()};
+    struct Case {
+        const char* what;
+        Rect place;
+        const std::vector<Rect>* screens;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {"on the main screen", {100, 100, 400, 600}, &twoScreens, {100, 100, 400, 600}},
+        {"on the second screen", {100, 2000, 400, 2500}, &twoScreens, {100, 2000, 400, 2500}},
+        {"across both", {100, 1700, 400, 2200}, &twoScreens, {100, 1700, 400, 2200}},
+        {"mostly off but grabbable", {1000, 1800, 1400, 2400}, &mainOnly, {1000, 1800, 1400, 2400}},
+        {"on a screen that went away", {100, 2000, 400, 2500}, &mainOnly, {260, 710, 560, 1210}},
+        {"a sliver showing", {1070, 100, 1370, 600}, &mainOnly, {260, 710, 560, 1210}},
+        {"above every screen", {-900, 100, -600, 600}, &twoScreens, {260, 710, 560, 1210}},
+        {"larger than the main screen", {-3000, -5000, -1000, -1000}, &mainOnly, {0, 0, 1080, 1920}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeepRectOnScreens(c.place, *c.screens), c.expected) << c.what;
+    EXPECT_EQ(KeepRectOnScreens(Rect{5, 5, 9, 9}, {}), (Rect{5, 5, 9, 9})) << "no screens known: left alone";
+}
+
+class WindowFrames : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedPlaces = gPositionPreferences;
+        const Rect bounds{100, 100, 300, 400};
+        const Str255 title = {4, 'H', 'e', 'l', 'p'};
+        window = NewWindowOfClass(kDocumentWindowClass, &bounds, title, 0);
+        ASSERT_NE(window, nullptr);
+        myHelpWindow = window;
+    }
+    void TearDown() override {
+        myHelpWindow = nullptr;
+        myBookmarkWindow = nullptr;
+        DisposeWindow(window);
+        gPositionPreferences = savedPlaces;
+        gQuitting = false;
+    }
+    PositionPrefsRecord savedPlaces{};
+    WindowPtr window = nullptr;
+};
+
+TEST_F(WindowFrames, AWindowMovedOffEveryScreenComesBackAndItsPlaceIsStored) {
+    const Rect main = GetAvailableBounds(GetMainDevice());
+    MoveWindow(window, SInt16(main.right + 4000), SInt16(main.bottom + 4000), false);
+    gPositionPrefsChanged = false;
+    DoBoundsChanged(window);
+    Rect now{};
+    GetWindowRect(window, &now);
+    Rect shown{};
+    EXPECT_TRUE(SectRect(&now, &main, &shown)) << "back on the main screen";
+    EXPECT_EQ(RectWidth(now), 300);
+    EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlaceHelp), now);
+    EXPECT_TRUE(gPositionPrefsChanged);
+
+    MoveWindow(window, SInt16(main.left + 20), SInt16(main.top + 30), false);
+    DoBoundsChanged(window);
+    GetWindowRect(window, &now);
+    EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlaceHelp), now) << "a move on screen is stored as it is";
+}
+
+TEST_F(WindowFrames, ClosingWhileQuittingChangesNoSetting) {
+    myBookmarkWindow = window;
+    myHelpWindow = nullptr;
+    for (const bool quitting : {true, false}) {
+        gQuitting = quitting;
+        SetPref(gThePreferences, kPrefBookmarkWindowOpen, 1);
+        gPrefsChanged = false;
+        DoGoAway(window);
+        EXPECT_EQ(GetPref(gThePreferences, kPrefBookmarkWindowOpen), quitting ? 1 : 0);
+        EXPECT_EQ(bool(gPrefsChanged), !quitting);
+    }
+}
+
+} // namespace
