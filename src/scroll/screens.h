@@ -8,9 +8,13 @@ constexpr int kMaxScreenRects = 16;
 // The union of the screens the global rectangle touches; count and rects (when given) list them. True
 // when the main screen is among them.
 bool GetTotalDeviceRectForRect(const Rect* global, Rect* total, SInt16* count, Rect* rects);
-// The rectangle lies (at least partly) on a screen.
-bool IsRectWithinADeviceRect(const Rect* global);
+// The rectangle lies (at least partly) on a screen; overlap (when given) receives its part on the first
+// such screen.
+bool IsRectWithinADeviceRect(const Rect* global, Rect* overlap = nullptr);
 // The union of every screen's usable area.
 void GetAllScreensBounds(Rect* out);
-// on 1 switches the device to the mode of the settings, 0 back to its normal mode.
-void ChangeScreenResolution(GDHandle device, const SInt32* settings, SInt16 on);
+// The first screen holding the rectangle's centre; the main screen when none does.
+GDHandle GetRectDevice(const Rect* global);
+// After screens came, went or changed size: the prompter and the tool windows left on no screen come
+// back onto one that exists, and a full-screen prompter covers its screens again.
+void PrompterScreensChanged();
