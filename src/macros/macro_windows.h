@@ -1,6 +1,7 @@
 // The windows of the macro language.
 #pragma once
 
+#include "macros/macro_records.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
 
@@ -92,8 +93,7 @@ extern SInt16 gLastFormSelected;
 extern WEReference FunctionsSearchWEHandle;
 constexpr SInt16 kFunctionsSearchGroup = 10;
 
-// Macro monitor: one row per macro slot.
-constexpr SInt16 kMacroSlots = 20;
+// Macro monitor: one row per macro slot (kMacroSlots).
 extern ListHandle MacroMonitorListHandle;
 extern Rect gMacroMonitorListRect, gMacroMonitorMacroInfoRect, gMacroMonitorExtraRect, gMacroMonitorKillRect,
     gMacroMonitorPauseRect, gMacroMonitorStepRect, gMacroMonitorAutoPauseRect, gMacroMonitorOpacityRect,

@@ -3,6 +3,7 @@
 #include "macros/macros_globals_reset.h"
 
 #include "macros/key_equivalents.h"
+#include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"
@@ -15,6 +16,13 @@
 #include <string>
 
 void ResetMacroGlobals() {
+    // The running macros and the stand-alone record own their records and compiled data.
+    for (MacroStruct*& slot : gTheMacros) {
+        DisposeMacroStruct(slot);
+        slot = nullptr;
+    }
+    DisposeMacroStruct(mySimpleMacro);
+    mySimpleMacro = nullptr;
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "macros/macros_globals.def"
 #undef GLOBAL
