@@ -18,6 +18,7 @@
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_record.h"
 #include "scroll/doc_resource_header.h"
+#include "tests/support/compiled_macro_builder.h"
 #include "textengine/font_tables.h"
 #include "textengine/text_engine.h"
 
@@ -552,6 +553,26 @@ void DialogItemSeeds() {
 
 } // namespace
 
+// Compiled macros in both byte orders and the old form, with every kind of parameter body.
+void CompiledMacroSeeds() {
+    using B = CompiledMacroBuilder;
+    B macro;
+    macro.Description("seed").Labels(2).Variable(7).Character('x').String("hello");
+    macro.Command(kMacroCmdLabel, {B::Label(0)})
+        .Command(187, {B::Number(kParamNumberVariable, 3), B::Number(kParamNumber, 12)})
+        .Command(188, {B::Number(kParamStringVariable, 20), B::Text(kParamText, "abcd")})
+        .Command(kMacroCmdRepeat, {B::Number(kParamNumber, 3), B::Label(0)})
+        .Command(kMacroCmdLabel, {B::Label(1)})
+        .Command(216);
+    Seed("compiled_macro", "big", macro.Bytes(true));
+    Seed("compiled_macro", "little", macro.Bytes(false));
+    Seed("compiled_macro", "empty", B().Bytes(true));
+    Bytes old = macro.Bytes(true);
+    old.erase(old.begin() + 8, old.begin() + 8 + 256);
+    old[4] = 0, old[5] = 1, old[6] = 0, old[7] = 0;
+    Seed("compiled_macro", "old_unadjusted", old);
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s CORPUS_FOLDER SOURCE_FOLDER\n", argv[0]);
@@ -578,5 +599,6 @@ int main(int argc, char** argv) {
     DialogTableSeeds();
     MenuSeeds();
     DialogItemSeeds();
+    CompiledMacroSeeds();
     return 0;
 }

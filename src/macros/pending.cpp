@@ -14,13 +14,6 @@ SInt16 DoMacroDialog(SInt16, ConstStr255Param, StringPtr, SInt32, MacroRecord*) 
     return 2;
 }
 
-// Until macro files are read, no data counts as a macro, so a standard macro file that exists is kept.
-#include "macros/macro_file_version.h"
-
-SInt32 GetMacroFileVersion(SInt16, Handle) {
-    return 0;
-}
-
 // ---- What start-up, the timer and quit use of the macro language ----
 
 #include "macros/macro_services.h"

@@ -36,7 +36,11 @@ void VerifyFileAExists(SInt16 macroID) {
     std::vector<UInt8> existing;
     const OSErr readErr = ReadWholeFile(path, existing);
     bool write = readErr != noErr;
-    if (!write) write = GetMacroFileVersion(-1, builtIn) > VersionOfBytes(existing);
+    if (!write) {
+        // Only an older macro is replaced: a file of that name that is no macro is the user's own.
+        const SInt32 existingVersion = VersionOfBytes(existing);
+        write = existingVersion != 0 && GetMacroFileVersion(-1, builtIn) > existingVersion;
+    }
     if (write) {
         // The new copy replaces the old file only once it is complete.
         const auto* bytes = reinterpret_cast<const UInt8*>(*builtIn);

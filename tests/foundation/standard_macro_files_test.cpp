@@ -66,4 +66,21 @@ TEST_F(StandardMacroFiles, AFileThatIsNotOlderIsKept) {
     EXPECT_EQ(Read("Scroll Start"), "the user's own edit");
 }
 
+TEST_F(StandardMacroFiles, AnOlderMacroIsReplacedAndANewerOneKept) {
+    const struct {
+        std::vector<UInt8> existing;
+        bool replaced;
+    } cases[] = {
+        {{0x01, 0x31, 0x19, 0x69, 0x00, 0x01, 0x00, 0x00, 'o', 'l', 'd'}, true},  // the old form
+        {{0x69, 0x19, 0x31, 0x01, 0x00, 0x00, 0x01, 0x00, 'o', 'l', 'd'}, true},  // the old form, other order
+        {{0x01, 0x31, 0x19, 0x69, 0x7F, 0x00, 0x00, 0x00, 'n', 'e', 'w'}, false}, // a later version
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(WriteFileAtomically(macros + "Scroll Start", c.existing), noErr);
+        VerifyFileAExists(1);
+        const std::vector<UInt8>& expected = c.replaced ? builtIn : c.existing;
+        EXPECT_EQ(Read("Scroll Start"), std::string(expected.begin(), expected.end())) << c.replaced;
+    }
+}
+
 } // namespace
