@@ -506,6 +506,8 @@ void SetPrefsChoiceControls(DialogPtr dialog) {
                          title))
         SetDialogItemText(dialog, kChooseBackgroundItem, title);
     ShowAutoFileName(dialog);
+    // The shape editor is not built yet: its button stays greyed; the shape menu offers the built-in shapes.
+    HiliteDialogItem(dialog, kShapeDialogItem, 255);
 }
 
 PicHandle PrefsPreviewPicture() {
