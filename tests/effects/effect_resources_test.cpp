@@ -36,6 +36,7 @@ TEST_F(EffectResources, EveryStringTheEffectsReadHasText) {
     } cases[] = {
         {129, {3, 5, 32, 84, 85, 99, 100, 113, 114, 116, 174, 175, 176, 193, 194, 195, 196, 197, 213}},
         {132, {1, 2, 3, 10, 11}},
+        {kFormatPanelTitles, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
         {300, {4}},
         {304, {4, 5, 7}},
         {kShapeFileTexts, {kNotAShapeText, kShapeNotSavedText}},
@@ -99,7 +100,7 @@ TEST_F(EffectResources, TheCellFontTableMarksEveryCharacterCode) {
     ReleaseResource(cells);
 }
 
-TEST_F(EffectResources, BuiltInShapesAndTheNameDialogAreThere) {
+TEST_F(EffectResources, BuiltInShapesAndTheDialogsAreThere) {
     for (SInt16 group = 1; group <= 3; ++group) {
         GetShapesList(group, true);
         EXPECT_GT(gNumShapeSamples, 0) << "group " << group;
@@ -109,11 +110,13 @@ TEST_F(EffectResources, BuiltInShapesAndTheNameDialogAreThere) {
             ReleaseShapeResource(&shape);
         }
     }
-    for (const ResType type : {FourCC("DLOG"), FourCC("DITL")}) {
-        Handle h = GetResource(type, 159);
-        EXPECT_NE(h, nullptr);
-        if (h) ReleaseResource(h);
-    }
+    // The shape name and point position dialogs, and the mandala editor's question.
+    for (const ResID id : {159, 160, 215})
+        for (const ResType type : {FourCC("DLOG"), FourCC("DITL")}) {
+            Handle h = GetResource(type, id);
+            EXPECT_NE(h, nullptr) << id;
+            if (h) ReleaseResource(h);
+        }
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
