@@ -22,6 +22,7 @@
 #include "textengine/font_tables.h"
 #include "textengine/text_engine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -573,6 +574,24 @@ void CompiledMacroSeeds() {
     Seed("compiled_macro", "old_unadjusted", old);
 }
 
+// Shape files as the program writes them (big-endian), one in the other byte order, and damaged ones.
+void ShapeFileSeeds() {
+    UInt8 spec[kShapeRecordMaxSize];
+    SetDefaultShape(spec);
+    const Bytes file = ShapeFileBytes(spec);
+    Seed("shape_file", "triangle", file);
+    Bytes swapped = file;
+    for (size_t at = 0; at + 4 <= swapped.size(); at += 4)
+        if (at < kShapeEntriesAt || (at - kShapeEntriesAt) % kShapeEntrySize < 24)
+            std::reverse(swapped.begin() + long(at), swapped.begin() + long(at) + 4);
+    Seed("shape_file", "triangle_swapped", swapped);
+    Bytes cut(file.begin(), file.end() - 1);
+    Seed("shape_file", "cut_short", cut);
+    Bytes many = file;
+    many[kShapeCountAt + 3] = 101;
+    Seed("shape_file", "too_many_points", many);
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s CORPUS_FOLDER SOURCE_FOLDER\n", argv[0]);
@@ -600,5 +619,6 @@ int main(int argc, char** argv) {
     MenuSeeds();
     DialogItemSeeds();
     CompiledMacroSeeds();
+    ShapeFileSeeds();
     return 0;
 }

@@ -8,12 +8,17 @@
 #include "effects/shapes.h"
 
 #include "foundation/global_lists.h"
+#include "platform/memory.h"
 
 #include <algorithm>
 #include <iterator>
 #include <string>
 
 void ResetEffectsGlobals() {
+    // The made shape and the shape list are the effects' own blocks; the shapes preference file is closed.
+    if (specialshapeinfo) DisposeHandle(specialshapeinfo);
+    if (gShapesList) DisposeHandle(gShapesList);
+    GetShapesList(kUserShapesGroup, false);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "effects/effects_globals.def"
 #undef GLOBAL

@@ -21,16 +21,6 @@ void DisposeOverlayRectangles() {}
 void ExternalSpirographSetValues(SInt16) {}
 void ExternalOverlaySetValues(SInt16) {}
 
-#include "effects/shapes.h"
-
-// The shape keeps the size it was made for until shaped text is built.
-void CheckShapeInfoSize(const Rect*) {}
-
-// Until shapes are made the text flows in its plain rectangle.
-Handle MakeShapeFromSpec(const UInt8*, const Rect*) {
-    return nullptr;
-}
-
 // The animated backgrounds stand still until they are built.
 void MatrixTimerAction() {}
 void StarsTimerAction() {}

@@ -44,6 +44,14 @@ constexpr SInt16 kScreenSaverCount = 4;
 // The resource IDs behind the items of the sound and cue marker menus, in item order.
 std::vector<SInt16> gChimeSoundIDs;
 std::vector<SInt16> gCueIconIDs;
+// The built-in shapes listed after "Rectangle" and "Shape" in the scrolling shape menu, and the shape that
+// was current when the dialog opened, put back when the dialog is cancelled.
+constexpr SInt16 kFirstBuiltInShapeChoice = 3;
+std::vector<ResID> gBuiltInShapeIDs;
+UInt8 gShapeAtOpening[kShapeRecordMaxSize];
+Str255 gShapeNameAtOpening;
+RESETTABLE(bool, gShapeChangedAtOpening, false);
+RESETTABLE(bool, gDialogChoseShape, false);
 // The screen's display modes behind the items of the screen-size menu.
 Handle gScreenSizeList = nullptr;
 SInt16 gScreenSizeCount = 0;
@@ -202,6 +210,15 @@ void FreeChoiceState() {
     gScreenSizeCount = 0;
     gChimeSoundIDs.clear();
     gCueIconIDs.clear();
+    gBuiltInShapeIDs.clear();
+    gDialogChoseShape = false;
+}
+
+// The rectangle the text scrolls in, as the shape is made for it.
+Rect ShapeBox(const PrefsRecord& p) {
+    Rect box = GetPref(p, kPrefTextBoxRect);
+    if (EmptyRect(&box)) box = gScrollTextRect;
+    return box;
 }
 
 } // namespace
@@ -210,6 +227,10 @@ void OpenPrefsChoices() {
     std::memcpy(&gRecentWorking, &gRecentPreferences, sizeof gRecentWorking);
     gDialogSwitchedScreen = false;
     gCaptureRanAtOpening = gLiveCaptureRunning;
+    std::memcpy(gShapeAtOpening, gRecentShape, sizeof gShapeAtOpening);
+    CopyPString(gShapeName, gShapeNameAtOpening);
+    gShapeChangedAtOpening = gShapeChanged;
+    gDialogChoseShape = false;
     RebuildPrefsPreview();
 }
 
@@ -226,6 +247,15 @@ void ClosePrefsChoices(bool accepted) {
         gDialogSwitchedScreen = false;
     } else {
         PutBackScreen();
+        if (gDialogChoseShape) {
+            std::memcpy(gRecentShape, gShapeAtOpening, sizeof gShapeAtOpening);
+            CopyPString(gShapeNameAtOpening, gShapeName);
+            gShapeChanged = gShapeChangedAtOpening;
+            if (specialshapeinfo) {
+                const Rect box = ShapeBox(gThePreferences);
+                RemakeScrollShape(&box);
+            }
+        }
     }
     if (gLiveCaptureRunning && !gCaptureRanAtOpening) StopLiveCapture();
     FreeChoiceState();
@@ -239,6 +269,9 @@ void ResetPrefsChoices() {
 }
 
 void FillPrefsChoiceMenu(SInt16 menuID, MenuRef menu) {
+    // The shape menu starts with its two fixed items; the built-in shapes follow them.
+    if (menu && menuID == 365 && CountMenuItems(menu) == kFirstBuiltInShapeChoice - 1)
+        AddBuiltInShapesToMenu(menu, gBuiltInShapeIDs);
     if (!menu || CountMenuItems(menu) > 0) return;
     if (menuID == 358) FillFromResources(menu, FourCC("snd "), gChimeSoundIDs);
     if (menuID == 360) FillFromResources(menu, FourCC("cicn"), gCueIconIDs);
@@ -265,8 +298,17 @@ std::optional<SInt16> PrefsChoiceShown(SInt16 item) {
         const SInt16 v = GetPref(p, kPrefOwnScreenSaver);
         return v >= 1 && v <= kScreenSaverCount ? v : SInt16(0);
     }
-    case kShapeItem:
-        return SInt16(GetPref(p, kPrefTextFlowsInShape) ? 2 : 1);
+    case kShapeItem: {
+        if (!GetPref(p, kPrefTextFlowsInShape)) return SInt16(1);
+        // A built-in shape is shown by its name while it is the current shape.
+        MenuRef menu = PrefsPopupMenu(item);
+        for (size_t i = 0; menu && gShapeName[0] > 0 && i < gBuiltInShapeIDs.size(); ++i) {
+            Str255 text;
+            GetMenuItemText(menu, MenuItemIndex(kFirstBuiltInShapeChoice + SInt16(i)), text);
+            if (PStringView(text) == PStringView(gShapeName)) return SInt16(kFirstBuiltInShapeChoice + i);
+        }
+        return SInt16(2);
+    }
     case kBackgroundKindItem: {
         const SInt16 v = Kind();
         return v >= 0 && v <= kPictureKindMandala ? SInt16(v + 1) : SInt16(0);
@@ -323,20 +365,23 @@ bool ChoosePrefsChoice(DialogPtr dialog, SInt16 item, SInt16 choice) {
     case kScreenSaverItem:
         if (choice >= 1 && choice <= kScreenSaverCount) SetPref(p, kPrefOwnScreenSaver, choice);
         return true;
-    case kShapeItem:
-        if (choice < 1 || choice > 2) return true;
-        SetPref(p, kPrefTextFlowsInShape, SInt16(choice - 1));
-        if (choice == 2) {
+    case kShapeItem: {
+        const size_t builtIn = size_t(choice - kFirstBuiltInShapeChoice);
+        if (choice < 1 || (choice > 2 && builtIn >= gBuiltInShapeIDs.size())) return true;
+        // A built-in shape chosen by its ID becomes the current shape.
+        if (choice >= kFirstBuiltInShapeChoice) {
+            if (!TakeBuiltInShape(gBuiltInShapeIDs[builtIn])) return true;
+            gDialogChoseShape = true;
+        }
+        SetPref(p, kPrefTextFlowsInShape, SInt16(choice > 1 ? 1 : 0));
+        if (choice > 1) {
             // The shape is made again for the rectangle the text scrolls in.
-            Rect box = GetPref(p, kPrefTextBoxRect);
-            if (EmptyRect(&box)) box = gScrollTextRect;
-            if (Handle made = MakeShapeFromSpec(gRecentShape, &box)) {
-                if (specialshapeinfo) DisposeHandle(specialshapeinfo);
-                specialshapeinfo = made;
-            }
+            const Rect box = ShapeBox(p);
+            RemakeScrollShape(&box);
         }
         RedrawPrefsItem(dialog, kScreenSampleItem);
         return true;
+    }
     case kBackgroundKindItem:
         if (choice < 1 || choice > kPictureKindMandala + 1) return true;
         SetPref(p, kPrefBackgroundKind, SInt16(choice - 1));
@@ -461,6 +506,8 @@ void SetPrefsChoiceControls(DialogPtr dialog) {
                          title))
         SetDialogItemText(dialog, kChooseBackgroundItem, title);
     ShowAutoFileName(dialog);
+    // The shape editor is not built yet: its button stays greyed; the shape menu offers the built-in shapes.
+    HiliteDialogItem(dialog, kShapeDialogItem, 255);
 }
 
 PicHandle PrefsPreviewPicture() {

@@ -91,7 +91,8 @@ namespace {
 
 // The shape the text flows in is made now, for the rectangle the prompter will have while scrolling.
 void LoadRecentShape() {
-    std::memset(gRecentShape, 0, sizeof gRecentShape);
+    // The default shape is what a first run stores, and what a stored shape's version is checked against.
+    SetDefaultShape(gRecentShape);
     gShapeName[0] = 0;
     DoGetPreferences(gRecentShape, kPrefsKindShape, gShapeName);
     if (!GetPref(gThePreferences, kPrefTextFlowsInShape)) return;

@@ -69,7 +69,7 @@ TEST_F(AppPaths, TableIsBuiltFromTheHomeAndBesideTheProgram) {
         {16, data + "Scripts/"},
         {kPictureSequenceSlot, sequences}, // present under the pictures
         {18, program + "Orvalis Music/"},  // no music folder to look in
-        {19, data + "Recordings/"},
+        {19, data + "Shapes/"},
         {kChosenMoviesSlot, ""},
         {kChosenPicturesSlot, ""},
         {kChosenMusicSlot, ""},

@@ -40,9 +40,10 @@ Rect InkBounds(const TestWorld& w) {
 }
 
 TEST(TextDrawing, ClassicFamilyNumbersAndNamesRoundTrip) {
-    for (SInt16 family :
-         std::initializer_list<SInt16>{systemFont, applicationFont, kFontNewYork, kFontGeneva, kFontMonaco,
-                                       kFontTimes, kFontHelvetica, kFontCourier, kFontSymbol}) {
+    constexpr SInt16 kFallingCellFont = 1583; // the falling-character background's cell font
+    for (SInt16 family : std::initializer_list<SInt16>{systemFont, applicationFont, kFontNewYork, kFontGeneva,
+                                                       kFontMonaco, kFontTimes, kFontHelvetica, kFontCourier,
+                                                       kFontSymbol, kFallingCellFont}) {
         EXPECT_TRUE(IsFontFamilyInstalled(family)) << family;
         const std::string name = FontName(family);
         ASSERT_FALSE(name.empty()) << family;

@@ -616,6 +616,36 @@ TEST_F(PreferencesDialog, EachChoiceBeyondPlainFieldsReachesItsSettings) {
     SetPref(gThePreferences, kPrefColorListLength, kShortColorList);
 }
 
+// A built-in shape is chosen by name from the shape menu and made for the prompter; Cancel puts the shape
+// that was current back. The shape editor's button stays greyed while the editor is not built.
+TEST_F(PreferencesDialog, ABuiltInShapeIsChosenByNameAndCancelPutsTheOldOneBack) {
+    SetDefaultShape(gRecentShape);
+    SetPString(gShapeName, "Mine");
+    bool greyed = false;
+    RunDialog({Tab(4), PickNamed(115, "Diamond"),
+               Step([&greyed](DialogPtr d) { greyed = GetDialogItemHilite(d, kShapeDialogItem) == 255; })},
+              1);
+    EXPECT_TRUE(greyed);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefTextFlowsInShape), 1);
+    EXPECT_EQ(PStringView(gShapeName), "Diamond");
+    EXPECT_EQ(ShapeEntryCount(gRecentShape), 3);
+    ASSERT_NE(specialshapeinfo, nullptr);
+    EXPECT_TRUE(gShapeChanged);
+
+    RunDialog({Tab(4), PickNamed(115, "Hourglass")}, 2);
+    EXPECT_EQ(PStringView(gShapeName), "Diamond");
+    // The diamond's top pair is two points 4 percent apart; the hourglass's would span the width.
+    const Rect box{0, 0, 100, 100};
+    Handle made = MakeShapeFromSpec(gRecentShape, &box);
+    ASSERT_NE(made, nullptr);
+    SInt32 left, right;
+    std::memcpy(&left, *made + kShapeEntriesAt + kMadeLeftAt, sizeof left);
+    std::memcpy(&right, *made + kShapeEntriesAt + kMadeRightAt, sizeof right);
+    EXPECT_EQ(right - left, 4);
+    DisposeHandle(made);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
 // The automatic file is kept only when the dialog is accepted, and a name the record cannot hold is
 // refused without changing the one shown.
 TEST_F(PreferencesDialog, TheAutomaticFileFollowsOkAndCancel) {

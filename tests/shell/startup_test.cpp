@@ -3,6 +3,7 @@
 // defaults; and quit writing back only the records that changed and that the settings say to keep.
 #include "program_fixture.h"
 
+#include "effects/shapes.h"
 #include "foundation/app_paths.h"
 #include "platform/folders.h"
 #include "scroll/bookmarks.h"
@@ -147,3 +148,16 @@ TEST_F(ProgramTest, QuitWritesChangedWindowPlacesOnlyWhenAskedTo) {
 }
 
 } // namespace
+
+// A first run starts with the default shape (a record of zeros would be no shape at all) and, when the text
+// flows in a shape, makes it for the prompter at once.
+TEST_F(ProgramTest, AFirstRunTakesTheDefaultShapeAndMakesItForTheText) {
+    PrefsRecord record = gDefaultPreferences;
+    SetPref(record, kPrefTextFlowsInShape, SInt16(1));
+    StorePreferences(record);
+    Start();
+    EXPECT_EQ(ShapeEntryCount(gRecentShape), 2);
+    ASSERT_NE(specialshapeinfo, nullptr);
+    EXPECT_GT(ShapeEntryCount(reinterpret_cast<const UInt8*>(*specialshapeinfo)), 0);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}

@@ -38,13 +38,17 @@ const char* const kSans[] = {"Liberation Sans", "DejaVu Sans", "Arial", "Nimbus 
 const char* const kMonos[] = {"Liberation Mono", "DejaVu Sans Mono", "Courier New", "Nimbus Mono PS",
                               "FreeMono",        "Noto Sans Mono",   nullptr};
 const char* const kSymbols[] = {"Standard Symbols PS", "OpenSymbol", "DejaVu Sans", nullptr};
+// The falling-character background's cell font, number 1583 (the resource 'FntL' 1583 lists its
+// characters): a monospaced family that holds nearly all of Mac Roman.
+constexpr SInt16 kFontFallingCells = 1583;
+const char* const kCells[] = {"DejaVu Sans Mono", "Liberation Mono", "FreeMono", nullptr};
 
 const ClassicFamily kClassicFamilies[] = {
     {systemFont, "System", kSans},        {applicationFont, "Application", kSans},
     {kFontNewYork, "New York", kSerifs},  {kFontGeneva, "Geneva", kSans},
     {kFontMonaco, "Monaco", kMonos},      {kFontTimes, "Times", kSerifs},
     {kFontHelvetica, "Helvetica", kSans}, {kFontCourier, "Courier", kMonos},
-    {kFontSymbol, "Symbol", kSymbols},
+    {kFontSymbol, "Symbol", kSymbols},    {kFontFallingCells, "Falling Cells", kCells},
 };
 
 struct FontRegistry {
