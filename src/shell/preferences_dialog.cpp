@@ -158,7 +158,7 @@ void DoPreferences() {
             TrackPrefsSlider(dialog, item);
         } else if (item == kShadowDialItem) {
             TrackPrefsShadowDial(dialog);
-        } else if (item >= 200 && item <= 208) {
+        } else if (item >= kUnderlineLessItem && item <= kShadowBlur4Item) {
             TrackPrefs3DButton(dialog, item);
         } else if (item == kScreenSampleItem) {
             TrackScreenSample(dialog, gPressedAt);

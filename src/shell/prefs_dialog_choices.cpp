@@ -240,9 +240,9 @@ void ResetPrefsChoices() {
 
 void FillPrefsChoiceMenu(SInt16 menuID, MenuRef menu) {
     if (!menu || CountMenuItems(menu) > 0) return;
-    if (menuID == 358) FillFromResources(menu, FourCC("snd "), gChimeSoundIDs);
-    if (menuID == 360) FillFromResources(menu, FourCC("cicn"), gCueIconIDs);
-    if (menuID == 377) {
+    if (menuID == kChimeMenuID) FillFromResources(menu, FourCC("snd "), gChimeSoundIDs);
+    if (menuID == kCueMarkerMenuID) FillFromResources(menu, FourCC("cicn"), gCueIconIDs);
+    if (menuID == kScreenSizeMenuID) {
         if (gScreenSizeList) DisposeHandle(gScreenSizeList);
         gScreenSizeList = AddScreenSizesToMenu(menu, ScrollDevice(), 0, nullptr, true, &gScreenSizeCount);
     }
