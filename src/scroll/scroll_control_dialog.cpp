@@ -14,6 +14,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/pause.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
@@ -30,8 +31,6 @@ DialogPtr gScrollDialog = nullptr;
 
 namespace {
 
-constexpr SInt16 kScrollControlDialog = 136;
-constexpr SInt16 kSmoothnessMenu = 350;
 constexpr SInt16 kFindBestSmoothness = 15;
 constexpr SInt16 kSmoothnessChoices = 16;
 constexpr SInt16 kRecordedTimesMode = 5;

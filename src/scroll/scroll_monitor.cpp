@@ -4,6 +4,7 @@
 
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
@@ -14,8 +15,6 @@
 WEReference ScrollMonitorWEHandle = nullptr;
 
 namespace {
-
-constexpr SInt16 kScrollMonitorWindowID = 134;
 
 // A 300 by 250 window near the main screen's top-left corner.
 Rect DefaultMonitorPlace() {

@@ -40,11 +40,8 @@
 
 namespace {
 
-constexpr SInt16 kToolbarWindowID = 133;
 constexpr Size kEntrySize = 6;
 constexpr SInt16 kToolbarHeight = 24, kToolbarWidth = 373;
-constexpr SInt16 kStandardMacroNames = 305, kFirstToolbarMacro = 27;
-constexpr SInt16 kMacroMissingBefore = 88, kMacroMissingAfter = 89;
 constexpr SInt16 kOpenMacroFlag = -6;
 
 ToolbarGrid gGrid;

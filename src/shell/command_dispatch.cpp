@@ -16,6 +16,7 @@
 #include "platform/web.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
 #include "scroll/edit_window.h"
@@ -117,7 +118,7 @@ void MakeScriptCurrent(SInt16 item) {
 SInt32 AppleMenuCommand(SInt16 item) {
     switch (item) {
     case kAboutItem:
-        DoAbout(129);
+        DoAbout(kAboutBox);
         return 0;
     case kManualItem: {
         // The manual beside the program's support files opens in the desktop's reader.
@@ -544,5 +545,5 @@ SInt32 DoCommand(MenuCommand command) {
 }
 
 std::string ManualPath() {
-    return GetAppPathFolder(AppPathSlot(4)) + "Orvalis Manual.rtf";
+    return GetAppPathFolder(kInstalledScriptsSlot) + "Orvalis Manual.rtf";
 }

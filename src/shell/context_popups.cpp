@@ -42,9 +42,6 @@
 
 namespace {
 
-constexpr SInt16 kTextPopupMenuID = 375;
-constexpr SInt16 kTabPopupMenuID = 383;
-constexpr SInt16 kPictureItemsList = 152;
 constexpr SInt16 kPopupWidth = 150;
 constexpr SInt16 kPopupHeight = 24;
 // The edit menu's item that moves the selection to the macro editor (with option: into the script).

@@ -39,6 +39,7 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "scroll/bookmark_list_window.h"
 #include "scroll/bookmarks.h"
@@ -78,7 +79,6 @@ UInt16 curButton = 0;
 namespace {
 
 constexpr SInt16 kRecordStopsAtClick = 34;
-constexpr SInt16 kRenameBookmarkDialog = 192;
 constexpr SInt16 kPrompterReference = 1;
 
 bool SecondaryClick(const PlatformEvent& event) {

@@ -83,7 +83,7 @@ void StopTimer() {
 }
 
 void SetMyScriptsPath() {
-    gOutPath = GetAppPathFolder(AppPathSlot(4));
+    gOutPath = GetAppPathFolder(kInstalledScriptsSlot);
 }
 
 bool KeyPressed() {
