@@ -2,11 +2,11 @@
 // label), a strip of small buttons under the list and an opacity button; the window can be translucent.
 #pragma once
 
+#include "foundation/window_references.h"
 #include "platform/lists.h"
 #include "platform/types.h"
 #include "resource_names.h"
 
-inline constexpr SInt16 kBookmarkWindowReference = 4;
 inline constexpr SInt16 kBookmarkStripHeight = 16; // the button strip under the list
 // Rows showing the text at a bookmark show this many characters.
 inline constexpr SInt16 kBookmarkRowTextLength = 45;

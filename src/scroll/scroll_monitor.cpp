@@ -2,6 +2,7 @@
 // unmirrored and in its own format, following the prompter's reading position while the text scrolls.
 #include "scroll/edit_window.h"
 
+#include "foundation/window_references.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
@@ -28,7 +29,7 @@ TextFormatBlock MonitorFormat() {
 }
 
 const TextWindowKind kMonitorKind{kScrollMonitorWindowID,
-                                  kScrollMonitorReference,
+                                  kScrollMonitorWindowReference,
                                   kPlaceScrollMonitor,
                                   DefaultMonitorPlace,
                                   MonitorFormat,

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr SInt16 kHideWindowReference = 3;
-
 // The rectangle every screen lies within.
 Rect AllScreensRect() {
     Rect all{};

@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr SInt16 kMediaQueueReference = 17;
 constexpr SInt16 kSortItem = 13;
 constexpr SInt16 kTextMergeSpecialItems = 10;
 constexpr SInt16 kImportMergePrompt = 25;
@@ -556,7 +555,7 @@ void AddToMediaQueue() {
     gMediaQueueHiddenByOpen = false;
     if (!myMediaQueueWindow) return;
     SelectWindow(myMediaQueueWindow);
-    SetPortByReference(kMediaQueueReference);
+    SetPortByReference(kMediaQueueWindowReference);
 }
 
 void MediaQueueWindowClick(const PlatformEvent& event, Point point) {
