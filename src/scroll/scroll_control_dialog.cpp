@@ -149,18 +149,18 @@ bool ChosenRateIsValid(DialogPtr dialog, SInt16 mode) {
         return ValidValue(dialog, field) ? true : refuse(field, field.message);
     };
     switch (mode) {
-    case 0:
+    case kPacingSpeed:
         return check(kSpeedField);
-    case 1:
+    case kPacingCharacters:
         return check(kCharactersField);
-    case 2:
+    case kPacingFinishTime:
         if (!check(kMinutesField) || !check(kSecondsField)) return false;
         if (*ValidValue(dialog, kMinutesField) == 0 && *ValidValue(dialog, kSecondsField) == 0)
             return refuse(kSecondsField, "The finish time must be at least one second.");
         return true;
-    case 3:
+    case kPacingLines:
         return check(kLinesField);
-    case 4:
+    case kPacingSyllables:
         return check(kSyllablesField);
     default:
         return true;
