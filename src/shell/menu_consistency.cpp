@@ -245,7 +245,7 @@ void ListOpenWindows() {
 void ConsistifyMenus() {
     const bool shift = curEvent.modifiers & shiftKey;
     const bool option = curEvent.modifiers & optionKey;
-    const bool editMode = gScrollOn == 0;
+    const bool editMode = gScrollOn == kScrollOff;
     MenuRef file = Slot(kFileMenuSlot);
     MenuRef edit = Slot(kEditMenuSlot);
     MenuRef scroll = Slot(kScrollMenuSlot);
@@ -297,8 +297,8 @@ void ConsistifyMenus() {
     FormatMarks();
 
     Check(scroll, kEditModeItem, editMode);
-    Check(scroll, kScrollItem, gScrollOn == 1);
-    Check(scroll, kScrollEditableItem, gScrollOn == 3);
+    Check(scroll, kScrollItem, gScrollOn == kScrollOn);
+    Check(scroll, kScrollEditableItem, gScrollOn == kScrollOnEditable);
     Check(scroll, kSpeakWhileScrollingItem, GetPref(gThePreferences, kPrefSpeakSelections) != 0);
 
     const bool macroEditorOpen = myMacroEditorWindow != nullptr;
