@@ -12,6 +12,7 @@
 #include "controls/window_callbacks.h"
 #include "foundation/popup_items.h"
 #include "foundation/string_drawing.h"
+#include "foundation/window_references.h"
 #include "platform/color_icons.h"
 #include "platform/text_drawing.h"
 
@@ -28,7 +29,6 @@ constexpr RGBColor kDisabledGrey{0xA000, 0xA000, 0xA000};
 constexpr RGBColor kFocusBlue{0x1800, 0x5C00, 0xD800};
 constexpr SInt16 kControlFont = 4;
 constexpr SInt16 kControlTextSize = 10;
-constexpr SInt16 kPaletteReference = 14;
 constexpr SInt16 kKnifeSwitchPicture = 460;
 
 UInt16 Component(SInt32 v) {
@@ -442,7 +442,7 @@ void DrawAMyDialogButton(WindowReference reference, MyDialogHandle dialog, MyCon
         RGBForeColor(&kBlack);
         RGBBackColor(&kWhite);
         RgnHandle savedClip = nullptr;
-        if (reference == kPaletteReference && dialog) {
+        if (reference == kFormatPalWindowReference && dialog) {
             savedClip = NewRgn();
             GetClip(savedClip);
             SetClip((record->flags & kMyFlagFixed) ? dialog->boundsRgn : dialog->innerRgn);
@@ -484,7 +484,7 @@ void EraseAMyDialogButton(WindowReference reference, MyControlItem* record) {
     WindowReference saved;
     if (!SetItemPort(reference, nullptr, record, &saved)) return;
     MyDialogHandle dialog =
-        reference == kPaletteReference ? GetDialogControlsPerWindow(record->window) : nullptr;
+        reference == kFormatPalWindowReference ? GetDialogControlsPerWindow(record->window) : nullptr;
     const Point offset = MyControlOffset(dialog, record);
     Rect r = record->collapseRect;
     OffsetRect(&r, offset.h, offset.v);

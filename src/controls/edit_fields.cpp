@@ -8,6 +8,7 @@
 #include "controls/window_callbacks.h"
 #include "foundation/error_dialog.h"
 #include "foundation/number_text.h"
+#include "foundation/window_references.h"
 #include "platform/events.h"
 #include "platform/memory.h"
 #include "platform/text_drawing.h"
@@ -73,28 +74,28 @@ Rect TextPlace(MyDialogHandle dialog, const MyControlItem* record) {
 
 void SetLastFocus(SInt32 reference, SInt16 item) {
     switch (reference) {
-    case 11:
+    case kFindReplaceWindowReference:
         gLastFindReplaceFocusID = item;
         break;
-    case 14:
+    case kFormatPalWindowReference:
         gLastFormatPalFocusID = item;
         break;
-    case 18:
+    case kRecordWindowReference:
         gLastRecordWinFocusID = item;
         break;
-    case 21:
+    case kCommandWindowReference:
         gLastCommandWinFocusID = item;
         break;
-    case 23:
+    case kHypertextWindowReference:
         gLastHypertextWinFocusID = item;
         break;
-    case 24:
+    case kSpirographWindowReference:
         gLastSpirographFocusID = item;
         break;
-    case 25:
+    case kSearchDictWindowReference:
         gLastSearchDictFocusID = item;
         break;
-    case 26:
+    case kOverlayWindowReference:
         gLastOverlayFocusID = item;
         break;
     default:

@@ -13,12 +13,6 @@
 
 namespace {
 
-constexpr WindowReference kHelpReference = 13;
-constexpr WindowReference kPaletteReference = 14;
-constexpr WindowReference kRecordReference = 18;
-constexpr WindowReference kMandalaReference = 24;
-constexpr WindowReference kOverlayReference = 26;
-
 MyWindowCallbacks gCallbacks[kLastWindowReference + 1];
 std::map<SInt32, MyStripEntryDrawer> gStripDrawers;
 
@@ -37,25 +31,25 @@ WindowReference ReferenceOfWindow(WindowRef window) {
 
 MyDialogHandle DialogOfReference(WindowReference reference) {
     switch (reference) {
-    case 11:
+    case kFindReplaceWindowReference:
         return gFindReplaceDialog;
-    case kHelpReference:
+    case kHelpWindowReference:
         return myHelpWidgets;
-    case kPaletteReference:
+    case kFormatPalWindowReference:
         return gFormatPalDialog;
-    case 15:
+    case kFindStyleWindowReference:
         return gFindStyleDialog;
-    case kRecordReference:
+    case kRecordWindowReference:
         return gRecordDialog;
-    case 21:
+    case kCommandWindowReference:
         return gCommandDialog;
-    case 23:
+    case kHypertextWindowReference:
         return gHypertextDialog;
-    case kMandalaReference:
+    case kSpirographWindowReference:
         return gSpirographDialog;
-    case 25:
+    case kSearchDictWindowReference:
         return gSearchDictDialog;
-    case kOverlayReference:
+    case kOverlayWindowReference:
         return gOverlayDialog;
     default:
         return nullptr;
@@ -125,18 +119,18 @@ bool ScrollMyWindowContent(MyDialogHandle dialog, SInt16 item, SInt32 value) {
 }
 
 WindowReference GetWindowIDFromWindow(WindowRef window) {
-    if (!window) return 1;
-    if (window == mySpirographWindow) return kMandalaReference;
-    if (window == myFormatPalWindow) return kPaletteReference;
-    if (window == myRecordWindow) return kRecordReference;
-    if (window == myHelpWindow) return kHelpReference;
-    if (window == myOverlayWindow) return kOverlayReference;
+    if (!window) return kPrompterWindowReference;
+    if (window == mySpirographWindow) return kSpirographWindowReference;
+    if (window == myFormatPalWindow) return kFormatPalWindowReference;
+    if (window == myRecordWindow) return kRecordWindowReference;
+    if (window == myHelpWindow) return kHelpWindowReference;
+    if (window == myOverlayWindow) return kOverlayWindowReference;
     return 1;
 }
 
 MyDialogHandle GetDialogControlsPerWindow(WindowRef window) {
     const WindowReference reference = GetWindowIDFromWindow(window);
-    return reference == 1 ? nullptr : DialogOfReference(reference);
+    return reference == kPrompterWindowReference ? nullptr : DialogOfReference(reference);
 }
 
 void GetMyControlRectbyWindowandID(WindowRef window, SInt16 item, Rect* rect) {
@@ -147,7 +141,7 @@ void GetMyControlRectbyWindowandID(WindowRef window, SInt16 item, Rect* rect) {
 }
 
 void GetWindowRegionsByWinID(WindowReference reference, RgnHandle* bounds, RgnHandle* inner) {
-    MyDialogHandle dialog = reference == kPaletteReference ? gFormatPalDialog : nullptr;
+    MyDialogHandle dialog = reference == kFormatPalWindowReference ? gFormatPalDialog : nullptr;
     if (bounds) *bounds = dialog ? dialog->boundsRgn : nullptr;
     if (inner) *inner = dialog ? dialog->innerRgn : nullptr;
 }
@@ -161,7 +155,7 @@ void GetWindowRegionsByWindow(WindowRef window, RgnHandle* bounds, RgnHandle* in
 }
 
 void GetWindowOffsetsByWinID(WindowReference reference, SInt16* h, SInt16* v) {
-    MyDialogHandle dialog = reference == kPaletteReference ? gFormatPalDialog : nullptr;
+    MyDialogHandle dialog = reference == kFormatPalWindowReference ? gFormatPalDialog : nullptr;
     if (h) *h = dialog ? dialog->contentOffsetH : 0;
     if (v) *v = dialog ? dialog->contentOffsetV : 0;
 }

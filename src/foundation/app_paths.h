@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/types.h"
+#include "resource_names.h"
 
 #include <string>
 
@@ -11,6 +12,7 @@ using AppPathSlot = SInt16;
 enum : AppPathSlot {
     kApplicationSlot = 0,  // the folder that holds the program
     kFirstSupportSlot = 1, // 1 to 7: support folders beside the program (read-only installed copies)
+    kInstalledScriptsSlot = 4,
     kDesktopSlot = 8,
     kMusicDocumentsSlot = 9,
     kMovieDocumentsSlot = 10,
@@ -25,7 +27,7 @@ enum : AppPathSlot {
     kInstructionsSlot = 23, // the folder that holds the instructions document
     kAppPathSlotCount = 24,
 };
-enum : SInt16 { kSupportFolderNames = 304, kSupportFolderCount = 7 };
+enum : SInt16 { kSupportFolderCount = 7 };
 
 // Empty where the folder was not found.
 extern std::string gOVPaths[kAppPathSlotCount];

@@ -3,6 +3,7 @@
 #include "foundation/character_classes.h"
 
 #include "foundation/checked_wrappers.h"
+#include "resource_names.h"
 
 #include <array>
 
@@ -50,7 +51,7 @@ inline UInt8 ClassOf(UInt8 c) {
 
 bool LoadCharacterClasses() {
     if (thevowelarray) return true;
-    Handle table = MyGetResource(FourCC("Vowl"), 128, 0);
+    Handle table = MyGetResource(FourCC("Vowl"), kCharacterClassesID, 0);
     if (!table) return false;
     if (GetHandleSize(table) < Size(kCharacterClassCount)) {
         MyReleaseResource(table, ORVALIS_HERE);

@@ -11,6 +11,7 @@
 #include "platform/events.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "resource_names.h"
 #include "shell/shell_globals.h"
 
 #include <cstdio>
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr SInt16 kErrorDialogID = 154;
 constexpr SInt16 kOkItem = 1;
 constexpr SInt16 kMessageItem = 3;
 constexpr SInt16 kSilenceItem = 4;

@@ -14,9 +14,24 @@ constexpr UInt16 kInteroperabilityTag = 0xA005;
 constexpr int kDeepestDirectory = 4;
 constexpr UInt32 kMostValues = 65536;
 constexpr int kEntrySize = 12;
-// Bytes per value of TIFF types 1 to 12.
-constexpr UInt32 kTypeSizes[13] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
-// Types 2 (text) and 7 (undefined) are no number.
+// The TIFF value types.
+enum : UInt16 {
+    kTiffByte = 1,
+    kTiffText = 2,
+    kTiffShort = 3,
+    kTiffLong = 4,
+    kTiffRational = 5,
+    kTiffSignedByte = 6,
+    kTiffUndefined = 7,
+    kTiffSignedShort = 8,
+    kTiffSignedLong = 9,
+    kTiffSignedRational = 10,
+    kTiffFloat = 11,
+    kTiffDouble = 12,
+};
+// Bytes per value of each type.
+constexpr UInt32 kTypeSizes[kTiffDouble + 1] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+// Text and undefined values are no number.
 constexpr double kNotANumber = 100;
 
 // The TIFF part of an Exif segment: offsets count from its first byte.
@@ -40,30 +55,30 @@ struct TiffBlock {
 
 double ValueAsNumber(const TiffBlock& block, UInt16 type, UInt32 at) {
     switch (type) {
-    case 1:
+    case kTiffByte:
         return block.bytes[at];
-    case 3:
+    case kTiffShort:
         return block.Get16(at);
-    case 4:
+    case kTiffLong:
         return block.Get32(at);
-    case 5:
-    case 10: {
+    case kTiffRational:
+    case kTiffSignedRational: {
         const auto numerator = SInt32(block.Get32(at)), denominator = SInt32(block.Get32(at + 4));
         return denominator == 0 ? 0 : double(numerator) / double(denominator);
     }
-    case 6:
+    case kTiffSignedByte:
         return SInt8(block.bytes[at]);
-    case 8:
+    case kTiffSignedShort:
         return SInt16(block.Get16(at));
-    case 9:
+    case kTiffSignedLong:
         return SInt32(block.Get32(at));
-    case 11: {
+    case kTiffFloat: {
         const UInt32 bits = block.Get32(at);
         float value;
         std::memcpy(&value, &bits, sizeof value);
         return value;
     }
-    case 12: {
+    case kTiffDouble: {
         const UInt64 high = block.Get32(at), low = block.Get32(at + 4);
         const UInt64 bits = block.littleEndian ? (low << 32) | high : (high << 32) | low;
         double value;
@@ -89,7 +104,7 @@ SInt16 ReadDirectory(const TiffBlock& block, UInt32 offset, int level, SInt16 or
         if (!block.Holds(entry, kEntrySize)) break;
         const UInt16 tag = block.Get16(entry), type = block.Get16(entry + 2);
         const UInt32 values = block.Get32(entry + 4);
-        if (type < 1 || type > 12 || values > kMostValues) continue;
+        if (type < kTiffByte || type > kTiffDouble || values > kMostValues) continue;
         const UInt32 size = values * kTypeSizes[type];
         UInt32 valueAt = entry + 8;
         if (size > 4) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/types.h"
+#include "resource_names.h"
 
 enum : SInt16 {
     kMatchClosest = 0,
@@ -12,7 +13,6 @@ enum : SInt16 {
     kMatchHalfTheLetters = 4,
 };
 constexpr UInt16 kWholeList = 0xFFFF;
-constexpr SInt16 kColorNameList = 1001;
 
 // The lists matchdict searches besides the string-list value lists (997-1020, 1022-1041, 1044-1053).
 enum : SInt16 {

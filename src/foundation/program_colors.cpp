@@ -9,6 +9,7 @@
 #include "foundation/small_math.h"
 #include "platform/drawing.h"
 #include "platform/memory.h"
+#include "resource_names.h"
 #include "scroll/scroll_engine.h"
 #include "shell/shell.h"
 #include "shell/shell_globals.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr ResType kProgramTableType = FourCC("cLut");
 constexpr ResID kProgramTableId = 128;
 constexpr ResType kStandardTableType = FourCC("clut");
-constexpr ResID kStandardTableId = 1600;
 constexpr RGBColor kDefaultMarker{1, 2, 3};
 
 Handle standardColors = nullptr;
@@ -158,7 +158,7 @@ SInt16 FindColorInClut(const RGBColor* rgb, SInt16 mode) {
 SInt16 FindColorByName(ConstStringPtr name, SInt16 mode, bool fallback) {
     char word[256] = {};
     if (name) std::copy(name + 1, name + 1 + name[0], word);
-    const SInt16 at = matchdict(kColorNameList, kWholeList, kWholeList, word, mode);
+    const SInt16 at = matchdict(kColorNamesList, kWholeList, kWholeList, word, mode);
     // Names skip the reserved numbers 7, 8 and 9.
     if (at >= 0) return at <= 5 ? SInt16(at + 1) : SInt16(at + 4);
     return fallback ? 2 : -1;

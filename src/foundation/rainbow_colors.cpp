@@ -5,6 +5,7 @@
 #include "foundation/global_lists.h"
 #include "foundation/offscreen_copy.h"
 #include "platform/bytes.h"
+#include "resource_names.h"
 
 #include <vector>
 
@@ -26,7 +27,7 @@ void TakeRainbowColors(Handle colors) {
 bool EnsureRainbowColors() {
     if (!gRainbowColorsLoaded) {
         gRainbowColorsLoaded = true;
-        TakeRainbowColors(MyGetResource(FourCC("Rnbw"), 128, 0));
+        TakeRainbowColors(MyGetResource(FourCC("Rnbw"), kRainbowID, 0));
     }
     return !gRainbowColors.empty();
 }

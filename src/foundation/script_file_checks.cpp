@@ -8,14 +8,13 @@
 #include "platform/file_io.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "resource_names.h"
 
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 namespace {
-
-constexpr SInt16 kRefusedFileTexts = 160;
 
 // Word-processor files are binary by nature; their converter reads them.
 bool IsWordProcessorName(const std::string& path) {

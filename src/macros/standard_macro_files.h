@@ -2,8 +2,9 @@
 #pragma once
 
 #include "platform/types.h"
+#include "resource_names.h"
 
-enum : SInt16 { kStandardMacroNames = 305, kFirstBuiltInMacro = 127 };
+enum : SInt16 { kFirstBuiltInMacro = 127 };
 
 // Makes sure the standard macro file of the ID (its name is item ID of string list 305) is in the macro
 // folder: written from the built-in copy ('Mcro' 127 + ID) when missing, unreadable, or a macro older than

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr SInt16 kMediaFoldersDialogID = 161;
 constexpr SInt16 kOkItem = 1;
 constexpr SInt16 kCancelItem = 2;
 

@@ -9,6 +9,7 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_file.h"
+#include "resource_names.h"
 
 #include <filesystem>
 #include <map>
@@ -16,8 +17,7 @@
 
 namespace {
 
-// The texts of the report, in string list 130.
-constexpr SInt16 kBadPrefsTexts = 130;
+// The texts of the report, items of kBadPrefsTexts.
 enum : SInt16 {
     kVersionBadText = 1,
     kSizeBadText = 2,

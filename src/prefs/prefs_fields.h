@@ -39,6 +39,13 @@ inline constexpr PrefShort kPrefSeparateEditWindow = ShortAt(640);
 
 // Pacing.
 inline constexpr PrefShort kPrefPacingMode = ShortAt(642);
+// What kPrefPacingMode holds: what the speed is given by.
+inline constexpr SInt16 kPacingSpeed = 0;
+inline constexpr SInt16 kPacingCharacters = 1;
+inline constexpr SInt16 kPacingFinishTime = 2;
+inline constexpr SInt16 kPacingLines = 3;
+inline constexpr SInt16 kPacingSyllables = 4;
+inline constexpr SInt16 kPacingKaraoke = 5; // the recorded syllable times
 inline constexpr PrefShort kPrefCharactersPerSecond = ShortAt(644);
 inline constexpr PrefShort kPrefFinishMinutes = ShortAt(646);
 inline constexpr PrefShort kPrefFinishSeconds = ShortAt(648);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/types.h"
+#include "resource_names.h"
 
 #include <string>
 
@@ -17,8 +18,7 @@ enum PrefsKind : SInt16 {
     kPrefsKindShape = 5,        // 'Shap', a block of up to 3,236 bytes
 };
 
-// The string list that names the files, and its items.
-constexpr SInt16 kPrefsFileNamesList = 300;
+// The items of the string list that names the files (kPrefsFileNamesList).
 enum : SInt16 { kPrefsFileNameItem = 1, kPrefSetsFileNameItem = 3, kShapesFileNameItem = 4 };
 constexpr ResID kPrefsResourceID = 128;
 

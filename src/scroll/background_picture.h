@@ -5,6 +5,7 @@
 #include "media/media_services.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 
 // The frame of the background picture (window coordinates of the unrotated layout).
 extern Rect gPictureRect;
@@ -34,17 +35,6 @@ enum : SInt16 {
     kPictureCentred = 6,
     kPictureRandom = 7,
     kPicturePlaced = 8,
-};
-
-// The string list naming the built-in background pictures, and its items.
-enum : SInt16 {
-    kBuiltInPictureNames = 303,
-    kFallingPictureItem = 1,
-    kStarsPictureItem = 5,
-    kMoviePictureItem = 7,
-    kLiveVideoPictureItem = 9,
-    kMandalaPictureItem = 51,
-    kFallbackPictureItem = 54,
 };
 
 // Draws the background into the current port, offset by h, v while scrolling.

@@ -2,16 +2,12 @@
 // label), a strip of small buttons under the list and an opacity button; the window can be translucent.
 #pragma once
 
+#include "foundation/window_references.h"
 #include "platform/lists.h"
 #include "platform/types.h"
+#include "resource_names.h"
 
-inline constexpr SInt16 kBookmarkWindowID = 131; // its 'WIND'
-inline constexpr SInt16 kBookmarkWindowReference = 4;
-inline constexpr SInt16 kBookmarkStripHeight = 16;   // the button strip under the list
-inline constexpr SInt16 kBookmarkButtonTitles = 145; // 'STR#' of the strip's button titles
-inline constexpr SInt16 kOpacityUpPicture = 327, kOpacityDownPicture = 328;
-// Items of the program's texts: the row of an empty slot.
-inline constexpr SInt16 kEmptySlotLabelItem = 128;
+inline constexpr SInt16 kBookmarkStripHeight = 16; // the button strip under the list
 // Rows showing the text at a bookmark show this many characters.
 inline constexpr SInt16 kBookmarkRowTextLength = 45;
 

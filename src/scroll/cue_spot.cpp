@@ -9,8 +9,17 @@
 
 namespace {
 
-constexpr SInt16 kCueKindFromTop = 1;
-constexpr SInt16 kCueKindDragged = 7;
+// The kinds of kPrefCuePositionKind: a share of the column, its start, or where the marker was dragged.
+enum : SInt16 {
+    kCueKindMiddle = 0,
+    kCueKindFromTop = 1,
+    kCueKindQuarter = 2,
+    kCueKindThird = 3,
+    kCueKindTwoThirds = 4,
+    kCueKindThreeQuarters = 5,
+    kCueKindEnd = 6,
+    kCueKindDragged = 7,
+};
 
 // a's top-left and its bottom-right less one lie in b.
 bool LiesWithin(const Rect& a, const Rect& b) {
@@ -55,17 +64,17 @@ Rect PlaceDragged(Rect c, bool scrolling, SInt16 turn, bool flip) {
 // How far along the column a fixed kind places the marker.
 SInt16 KindDistance(SInt16 kind, SInt16 length, SInt16 h) {
     switch (kind) {
-    case 0:
+    case kCueKindMiddle:
         return SInt16(length / 2 - h / 2);
-    case 2:
+    case kCueKindQuarter:
         return SInt16(length / 4 - h / 2);
-    case 3:
+    case kCueKindThird:
         return SInt16(length / 3 - h / 2);
-    case 4:
+    case kCueKindTwoThirds:
         return SInt16(2 * length / 3 - h / 2);
-    case 5:
+    case kCueKindThreeQuarters:
         return SInt16(3 * length / 4 - h / 2);
-    case 6:
+    case kCueKindEnd:
         return SInt16(length - h);
     default:
         return 0;

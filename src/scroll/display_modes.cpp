@@ -7,6 +7,7 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/screens.h"
+#include "resource_names.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace {
-
-constexpr SInt16 kModeOptionTexts = 134;
 
 bool isset = false;
 GDHandle gModeDevice = nullptr;

@@ -9,13 +9,13 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 #include "scroll/doc_resource_header.h"
 #include "shell/script_documents.h"
 #include "shell/shell_globals.h"
 
 namespace {
 
-constexpr SInt16 kConvertDialogID = 145;
 enum : SInt16 {
     kConvertItem = 1,
     kCancelItem = 2,

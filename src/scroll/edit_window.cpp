@@ -7,6 +7,7 @@
 #include "platform/events.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
@@ -23,7 +24,6 @@ WEReference EditWEHandle = nullptr;
 
 namespace {
 
-constexpr SInt16 kEditWindowID = 129;
 constexpr SInt16 kEditTextLeftInset = 2;
 constexpr SInt16 kBarWidth = 15;
 // How long a control-click waits for the mouse to move before it counts as a click.

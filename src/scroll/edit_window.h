@@ -3,6 +3,7 @@
 // windows of one family, and which text view has the operator's focus.
 #pragma once
 
+#include "foundation/window_references.h"
 #include "platform/menus.h"
 #include "platform/types.h"
 #include "scroll/text_window.h"
@@ -15,9 +16,6 @@ extern TextWindow gEditView;
 extern TextWindow gScrollMonitorView;
 // Characters the prompter holds to make room for overlay pictures; the overlay code keeps the list.
 extern std::vector<OverlayInsertion> gAAAAddedForOverlays;
-
-constexpr SInt16 kEditWindowReference = 2;
-constexpr SInt16 kScrollMonitorReference = 7;
 
 // Opening, closing and redrawing the edit window.
 void OpenTextEditWindow();

@@ -10,6 +10,7 @@
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/text_format_dialogs.h"
 #include "shell/shell_globals.h"
@@ -18,9 +19,7 @@
 
 namespace {
 
-constexpr SInt16 kMarkCharacterDialog = 139;
-constexpr SInt16 kMarkTexts = 161, kRefusedText = 1;
-enum : SInt16 { kOkItem = 1, kCancelItem = 2, kCharacterItem = 5, kCodeItem = 6, kSaveItem = 9 };
+enum : SInt16 { kOkItem = 1, kCancelItem = 2, kCharacterItem = 5, kCodeItem = 6, kSaveMarkItem = 9 };
 
 // What the fields held when last looked at, so that the filter sees which one the user changed.
 struct MarkFields {
@@ -68,7 +67,7 @@ void FollowTyping(DialogPtr dialog) {
 
 void ReportRefusedMark() {
     Str255 text;
-    if (!GetOrvalisString(kMarkTexts, kRefusedText, text) || text[0] == 0)
+    if (!GetOrvalisString(kMarkTexts, kRefusedMarkText, text) || text[0] == 0)
         SetPString(text, "That character cannot mark bookmarks. Choose another character.");
     DoErrorMessage(text);
 }
@@ -108,7 +107,7 @@ bool GetMarkCharacter() {
         ModalDialog(MarkCharacterFilter, &item);
         FollowTyping(dialog);
         if (item == kCancelItem) break;
-        if (item != kOkItem && item != kSaveItem) continue;
+        if (item != kOkItem && item != kSaveMarkItem) continue;
         // Code 0 stands for no character chosen, which would have the next save ask again.
         if (gMarkFields.value == 0) {
             SelectDialogItemText(dialog, kCodeItem, 0, 255);
@@ -123,7 +122,7 @@ bool GetMarkCharacter() {
         gBookmarkCharacter = gMarkFields.value;
         SetPref(gThePreferences, kPrefBookmarkMarkChar, SInt16(gMarkFields.value));
         gPrefsChanged = true;
-        if (item == kSaveItem) {
+        if (item == kSaveMarkItem) {
             DoPutPreferences(&gThePreferences, 0, nullptr);
             gPrefsChanged = false;
         }

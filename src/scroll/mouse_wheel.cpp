@@ -3,7 +3,9 @@
 
 #include "foundation/foundation_prefs.h"
 #include "foundation/scroll_bar_parts.h"
+#include "foundation/window_references.h"
 #include "macros/key_equivalents.h"
+#include "prefs/prefs_fields.h"
 #include "scroll/scroll_engine.h"
 #include "shell/shell.h"
 #include "shell/shell_globals.h"
@@ -12,7 +14,6 @@
 
 namespace {
 
-constexpr SInt16 kFinishTimeMode = 2;
 constexpr SInt16 kVerticalAxis = 0;
 
 } // namespace
@@ -25,21 +26,21 @@ EventHandlerProc GetKeyEquivMouseWheelHandler() {
 }
 
 bool WheelSlowedToItsLimit(SInt32 slowerResult, SInt16 pacingMode) {
-    return pacingMode == kFinishTimeMode ? slowerResult > 32766 : slowerResult <= 1;
+    return pacingMode == kPacingFinishTime ? slowerResult > 32766 : slowerResult <= 1;
 }
 
 bool WheelScrollsWindow(SInt16 windowReference) {
     switch (windowReference) {
-    case 1:  // prompter
-    case 2:  // edit window
-    case 4:  // bookmark list
-    case 8:  // macro editor
-    case 9:  // functions list
-    case 11: // spelling list of find and replace
-    case 13: // help
-    case 16: // text merge list
-    case 24: // mandala list
-    case 27: // hypertext list
+    case kPrompterWindowReference:
+    case kEditWindowReference:
+    case kBookmarkWindowReference:
+    case kMacroEditorWindowReference:
+    case kFunctionsWindowReference:
+    case kFindReplaceWindowReference:
+    case kHelpWindowReference:
+    case kTextMergeWindowReference:
+    case kSpirographWindowReference:
+    case kHypertextDrawerWindowReference:
         return true;
     default:
         return false;

@@ -66,7 +66,7 @@ void RelayPrompter() {
 // the layout places a marker put by hand.
 double CueShareOf(const Rect& spot) {
     const Rect& cue = gCueRect;
-    const bool scrolling = gScrollOn != 0;
+    const bool scrolling = gScrollOn != kScrollOff;
     const SInt16 turn = scrolling ? GetPref(gThePreferences, kPrefRotation) : SInt16(0);
     const bool flip = scrolling && GetPref(gThePreferences, kPrefFlip) != 0;
     const double height = std::max<SInt32>(1, RectHeight(cue));
@@ -80,7 +80,8 @@ void PlaceCueMarker(const Rect& spot) {
     SetPref(gThePreferences, kPrefCuePositionKind, 7);
     gCueSpot = spot;
     // At rest the marker stands upright; a turned output's spot is kept as a share only.
-    if (gScrollOn == 0 || GetPref(gThePreferences, kPrefRotation) == 0) SetShownLayoutRect(kShownCue, spot);
+    if (gScrollOn == kScrollOff || GetPref(gThePreferences, kPrefRotation) == 0)
+        SetShownLayoutRect(kShownCue, spot);
     gCuePositionPercent = std::clamp(CueShareOf(spot), 0.0, 1.0);
     if (GetPref(gThePreferences, kPrefPositionsFromCue))
         ResetForNewPrefs();

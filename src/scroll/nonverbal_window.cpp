@@ -10,6 +10,7 @@
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/screens.h"
 #include "scroll/scroll_windows.h"
@@ -31,7 +32,6 @@ GrafPtr myNonverbalWindowAlias = nullptr;
 
 namespace {
 
-constexpr SInt16 kNonverbalWindowID = 132;
 constexpr SInt16 kDefaultHeight = 100, kDefaultWidth = 480;
 
 TextFormatBlock Format() {

@@ -3,11 +3,10 @@
 // its text, and is mirrored, flipped and turned with the prompter's output.
 #pragma once
 
+#include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
-
-inline constexpr SInt16 kNonverbalWindowReference = 5;
 
 extern GrafPtr myNonverbalWindowAlias;
 extern Rect gNonverbalBoxRect;

@@ -10,6 +10,7 @@
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
 #include "scroll/pacing.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr SInt16 kBeginDelayDialog = 141;
 enum : SInt16 { kOkItem = 1, kCancelItem = 2, kSecondsItem = 5 };
 
 bool SpeedRamps() {

@@ -4,6 +4,7 @@
 
 #include "platform/drawing.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 #include "scroll/scroll_windows.h"
 #include "textengine/text_engine_types.h"
 
@@ -43,7 +44,6 @@ extern bool gQuitting;
 constexpr SInt16 kScrollBarStrip = 16;
 constexpr SInt16 kInfoStrip = 16;
 constexpr SInt16 kTabRulerRoom = 17;
-constexpr SInt16 kPrompterWindowID = 128;
 
 void OpenScrollWindow();
 void CloseScrollWindow();

@@ -14,6 +14,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/pause.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
@@ -30,8 +31,6 @@ DialogPtr gScrollDialog = nullptr;
 
 namespace {
 
-constexpr SInt16 kScrollControlDialog = 136;
-constexpr SInt16 kSmoothnessMenu = 350;
 constexpr SInt16 kFindBestSmoothness = 15;
 constexpr SInt16 kSmoothnessChoices = 16;
 constexpr SInt16 kRecordedTimesMode = 5;
@@ -150,18 +149,18 @@ bool ChosenRateIsValid(DialogPtr dialog, SInt16 mode) {
         return ValidValue(dialog, field) ? true : refuse(field, field.message);
     };
     switch (mode) {
-    case 0:
+    case kPacingSpeed:
         return check(kSpeedField);
-    case 1:
+    case kPacingCharacters:
         return check(kCharactersField);
-    case 2:
+    case kPacingFinishTime:
         if (!check(kMinutesField) || !check(kSecondsField)) return false;
         if (*ValidValue(dialog, kMinutesField) == 0 && *ValidValue(dialog, kSecondsField) == 0)
             return refuse(kSecondsField, "The finish time must be at least one second.");
         return true;
-    case 3:
+    case kPacingLines:
         return check(kLinesField);
-    case 4:
+    case kPacingSyllables:
         return check(kSyllablesField);
     default:
         return true;

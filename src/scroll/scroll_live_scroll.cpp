@@ -58,7 +58,7 @@ void DrawPrompterScrollBar(bool always) {
     static Rect lastThumb{};
     static bool drawn = false;
     // The bar shows the position while the text scrolls; in edit mode its column stays clear.
-    if (!myScrollWindow || gScrollOn == 0) return;
+    if (!myScrollWindow || gScrollOn == kScrollOff) return;
     const Rect place = GetPrompterScrollBarRect();
     if (place.bottom - place.top < 3 * kBarWidth) return;
     if (!EqualRect(&place, &bar.bar) || bar.window != myScrollWindow) {

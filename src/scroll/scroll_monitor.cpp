@@ -2,8 +2,10 @@
 // unmirrored and in its own format, following the prompter's reading position while the text scrolls.
 #include "scroll/edit_window.h"
 
+#include "foundation/window_references.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
@@ -14,8 +16,6 @@
 WEReference ScrollMonitorWEHandle = nullptr;
 
 namespace {
-
-constexpr SInt16 kScrollMonitorWindowID = 134;
 
 // A 300 by 250 window near the main screen's top-left corner.
 Rect DefaultMonitorPlace() {
@@ -29,7 +29,7 @@ TextFormatBlock MonitorFormat() {
 }
 
 const TextWindowKind kMonitorKind{kScrollMonitorWindowID,
-                                  kScrollMonitorReference,
+                                  kScrollMonitorWindowReference,
                                   kPlaceScrollMonitor,
                                   DefaultMonitorPlace,
                                   MonitorFormat,

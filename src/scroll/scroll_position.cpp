@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/pacing.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr SInt32 kTallestText = 0x3FFFFFFF;
-constexpr SInt16 kTextTooTallNotice = 135;
 
 bool PositionsFromCue() {
     return GetPref(gThePreferences, kPrefPositionsFromCue) != 0;

@@ -9,12 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr SInt16 kNoTextHere = 12;
-
-} // namespace
-
 StringPtr GetScrollTextAtCharacter(SInt32 offset, SInt16 count) {
     static Str255 text;
     text[0] = 0;

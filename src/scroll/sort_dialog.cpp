@@ -13,6 +13,7 @@
 #include "platform/resources.h"
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 #include "shell/shell_globals.h"
 #include "textengine/style_scrap.h"
 #include "textengine/text_engine.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr SInt16 kSortDialogID = 219;
 enum : SInt16 {
     kOkItem = 1,
     kCancelItem = 2,

@@ -12,6 +12,7 @@
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/text_format_dialogs.h"
 #include "shell/command_parts.h"
@@ -32,8 +33,6 @@ SInt16 gSpecialValuesChoice = 1;
 
 namespace {
 
-constexpr SInt16 kSpecialDialog = 200, kKindsMenu = 386, kValuesMenu = 387;
-constexpr SInt16 kSpecialCodes = 146, kSpecialValues = 147;
 enum : SInt16 { kOkItem = 1, kCancelItem = 2, kKindItem = 4, kValueLabelItem = 5, kValueItem = 6 };
 enum : SInt16 { kValuePopupItem = 7 };
 constexpr SInt16 kNameItem = 5, kStyleCodeItem = 6;

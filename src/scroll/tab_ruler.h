@@ -4,11 +4,10 @@
 
 #include "platform/geometry.h"
 #include "platform/types.h"
+#include "resource_names.h"
 #include "textengine/text_effect_globals.h"
 
 inline constexpr SInt16 kTabKindCount = 4; // left, centre, right, decimal
-// The items of 'STR#' 303 naming the markers, one per stop kind.
-inline constexpr SInt16 kFirstTabPictureItem = 47;
 
 // The ruler's rectangle as last laid out by DrawScrollTabBar (window coordinates).
 extern Rect gTabBarRect;

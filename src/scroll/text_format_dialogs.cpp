@@ -13,6 +13,7 @@
 #include "platform/drawing.h"
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/edit_window.h"
 #include "scroll/modal_run.h"
 #include "scroll/prompter_window.h"
@@ -30,11 +31,9 @@ DialogPtr gSpacingDialog = nullptr;
 
 namespace {
 
-constexpr SInt16 kSizeDialogID = 132, kSpacingDialogID = 133;
 enum : SInt16 { kOkItem = 1, kCancelItem = 2, kValueItem = 4, kApplyItem = 5, kUpItem = 6, kDownItem = 7 };
 // The arrow functions that step the size and the spacing fields.
 constexpr UInt16 kSizeUp = 9, kSizeDown = 10, kSpacingUp = 11, kSpacingDown = 12;
-constexpr SInt16 kProgramTexts = 129, kForegroundPrompt = 22, kBackgroundPrompt = 23;
 constexpr SInt16 kSizeOfItem[] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};
 
 // The field as a number with an optional sign, held to 0..32767 however many digits were typed; text
@@ -192,7 +191,7 @@ SInt16 DoSpacingDialog(WindowPtr window) {
 bool GetColorDialog(SInt16 whichPrompt, RGBColor* color) {
     if (!color) return false;
     Str255 prompt;
-    if (!GetOrvalisString(kProgramTexts, whichPrompt ? kForegroundPrompt : kBackgroundPrompt, prompt))
+    if (!GetOrvalisString(kProgramTexts, whichPrompt ? kTextColorPrompt : kBackColorPrompt, prompt))
         prompt[0] = 0;
     const WindowReference saved = GetPortReference();
     ++gInModal;

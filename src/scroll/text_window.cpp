@@ -9,6 +9,7 @@
 #include "platform/text_drawing.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/mouse_wheel.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr SInt16 kTabBarHeight = 16, kTabBarRoom = 17;
 // Text taller than this would overflow the 32-bit arithmetic of positions.
 constexpr SInt32 kTallestText = 0x3FFFFFFF;
-constexpr SInt16 kTextTooTallNotice = 135;
 
 // Runs with the window's port current and puts the caller's port back.
 class InTextWindow {

@@ -40,11 +40,8 @@
 
 namespace {
 
-constexpr SInt16 kToolbarWindowID = 133;
 constexpr Size kEntrySize = 6;
 constexpr SInt16 kToolbarHeight = 24, kToolbarWidth = 373;
-constexpr SInt16 kStandardMacroNames = 305, kFirstToolbarMacro = 27;
-constexpr SInt16 kMacroMissingBefore = 88, kMacroMissingAfter = 89;
 constexpr SInt16 kOpenMacroFlag = -6;
 
 ToolbarGrid gGrid;
@@ -70,7 +67,7 @@ class InToolbarPort {
 
 void RunToolbarMacro(SInt16 index) {
     Str255 name;
-    GetOrvalisString(kStandardMacroNames, SInt16(index + kFirstToolbarMacro - 8), name);
+    GetOrvalisString(kStandardMacroNames, SInt16(index - kFirstMacroButton + kFirstToolbarMacro), name);
     const std::string macro(PStringView(name));
     const std::string file = GetAppPathFolder(kMacroFolderSlot) + macro;
     if (macro.empty() || !FileExists(file)) {
@@ -86,8 +83,6 @@ void RunToolbarMacro(SInt16 index) {
     DoRunMacro(file, 0, 0);
     gIdflag = 0;
 }
-
-constexpr SInt16 kFirstMacroButton = 8, kLastMacroButton = 14;
 
 bool IsMacroButton(SInt16 index) {
     return index >= kFirstMacroButton && index <= kLastMacroButton;
@@ -237,33 +232,33 @@ void MouseInToolbar(Point point) {
 void DoToolButtonAction(SInt16 index) {
     if (!ToolbarButtonEnabled(index)) return;
     switch (index) {
-    case 0:
+    case kEditButton:
         if (!gEditOn) StartEdit();
         return;
-    case 1:
-        if (gScrollOn != 1) StartScroll(1);
+    case kScrollButton:
+        if (gScrollOn != kScrollOn) StartScroll(1);
         return;
-    case 2:
+    case kPauseButton:
         // The music player is not driven from here until it can be; outside scrolling the button rests.
         if (!gScrollOn) return;
         IsPaused() ? PauseOff(0) : PauseOn();
         return;
-    case 3:
+    case kReverseButton:
         SetScrollAmount(65535, GetPref(gThePreferences, kPrefScrollDirection) == -1 ? 1 : -1);
         gPrefsChanged = true;
         UpdateInfoRect(GetPref(gThePreferences, kPrefShowInformation), 1,
                        GetPref(gThePreferences, kPrefInfoShowsTimes));
         return;
-    case 4:
+    case kFasterButton:
         DoScrollFaster();
         return;
-    case 5:
+    case kSlowerButton:
         DoScrollSlower();
         return;
-    case 6:
+    case kTopButton:
         ScrollScrollThisMuch(-SInt32(std::trunc(gScrollCurrentPos)), 0);
         return;
-    case 7:
+    case kOpenButton:
         if (gDontQuitWithoutSaving) gNeedToCheckText = true;
         if (gQueueIsDirty) gNeedToCheckQueue = true;
         if (gNeedToCheckText || gNeedToCheckQueue) {

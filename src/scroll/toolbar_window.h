@@ -3,10 +3,9 @@
 // the 'DfTl' list; a button's action is given by its place in that list.
 #pragma once
 
+#include "foundation/window_references.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
-
-inline constexpr SInt16 kToolbarWindowReference = 6;
 
 // gToolbarButtonList (loaded at start-up) holds entries of three 16-bit values; the third is the button's
 // picture ID, the next ID its pressed picture.
@@ -14,6 +13,20 @@ extern SInt16 gToolbarButtonCount;
 extern SInt16 gToolbarHorizontalCount;
 extern SInt16 gToolbarVerticalCount;
 extern SInt16 gToolbarButtonSize;
+
+// The buttons' actions, by place in the list.
+enum ToolbarButton : SInt16 {
+    kEditButton = 0,
+    kScrollButton = 1,
+    kPauseButton = 2,
+    kReverseButton = 3,
+    kFasterButton = 4,
+    kSlowerButton = 5,
+    kTopButton = 6,
+    kOpenButton = 7,
+    kFirstMacroButton = 8, // the toolbar macros, 8 to 14
+    kLastMacroButton = 14,
+};
 
 struct ToolbarGrid {
     SInt16 perRow = 0, rows = 0, size = 0;

@@ -12,6 +12,7 @@
 #include "platform/pstring.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/info_strip.h"
 #include "scroll/modal_run.h"
 #include "scroll/pacing.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-constexpr SInt16 kWindowSizeDialog = 140, kFinishTimeDialog = 142, kContainsStyleDialog = 143,
-                 kSaveOptionsDialog = 405;
 enum : SInt16 { kOkItem = 1, kCancelItem = 2 };
 enum : SInt16 { kWidthItem = 5, kHeightItem = 6 };
 enum : SInt16 { kSecondsItem = 5 };

@@ -5,15 +5,13 @@
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "shell/event_handlers.h"
 #include "shell/shell_globals.h"
 
 namespace {
-
-constexpr SInt16 kHideWindowID = 130;
-constexpr SInt16 kHideWindowReference = 3;
 
 // The rectangle every screen lies within.
 Rect AllScreensRect() {

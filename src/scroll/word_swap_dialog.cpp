@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr SInt16 kWordSwapDialogID = 201;
 enum : SInt16 {
     kNextItem = 1,
     kCancelItem = 2,
@@ -29,7 +28,6 @@ enum : SInt16 {
     kTextItem = 6,
     kCountItem = 7,
 };
-constexpr SInt16 kDoneTitle = 137, kNextTitle = 138;
 
 void SetItem(DialogPtr dialog, SInt16 item, const std::string& text) {
     Str255 s;

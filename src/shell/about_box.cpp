@@ -9,6 +9,7 @@
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 #include "shell/shell_globals.h"
 
 #include <algorithm>
@@ -16,10 +17,8 @@
 
 namespace {
 
-constexpr SInt16 kAboutBox = 129;
 constexpr SInt16 kOkItem = 1;
 constexpr SInt16 kCreditsItem = 5;
-constexpr ResID kCreditsText = 128;
 
 void ShowCredits(DialogPtr dialog) {
     Handle credits = GetResource(FourCC("TEXT"), kCreditsText);

@@ -16,6 +16,7 @@
 #include "platform/web.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
 #include "scroll/edit_window.h"
@@ -117,7 +118,7 @@ void MakeScriptCurrent(SInt16 item) {
 SInt32 AppleMenuCommand(SInt16 item) {
     switch (item) {
     case kAboutItem:
-        DoAbout(129);
+        DoAbout(kAboutBox);
         return 0;
     case kManualItem: {
         // The manual beside the program's support files opens in the desktop's reader.
@@ -163,7 +164,7 @@ SInt32 FileMenuCommand(SInt16 item) {
         }
         DoOpen(gGlobalSpecPtr ? *gGlobalSpecPtr : std::string());
         return 0;
-    case 3:
+    case kOpenRecentItem:
         return 0;
     case kInsertTextItem:
         DoInsertText(std::string());
@@ -330,10 +331,10 @@ SInt32 ScrollMenuCommand(SInt16 item) {
         if (gScrollOn) StartEdit();
         return 0;
     case kScrollItem:
-        if (gScrollOn != 1) StartScroll(1);
+        if (gScrollOn != kScrollOn) StartScroll(1);
         return 0;
     case kScrollEditableItem:
-        if (gScrollOn != 3) StartScroll(3);
+        if (gScrollOn != kScrollOnEditable) StartScroll(3);
         return 0;
     case kLoopingItem: {
         const SInt16 on = GetPref(gThePreferences, kPrefLoopingText) ? 0 : 1;
@@ -346,16 +347,16 @@ SInt32 ScrollMenuCommand(SInt16 item) {
     case kScrollControlItem:
         DoScrollControl();
         return 0;
-    case 9:
+    case kMarkCharacterItem:
         GetMarkCharacter();
         return 0;
     case kPauseToggleItem:
         if (gScrollOn) IsPaused() ? PauseOff(0) : PauseOn();
         return 0;
-    case 12:
+    case kSavePictureSequenceItem:
         DoSavePictureSequence(4);
         return 0;
-    case 13:
+    case kSaveMovieItem:
         DoSaveMovie(5);
         return 0;
     case kSpeakItem:
@@ -381,7 +382,7 @@ SInt32 ScrollMenuCommand(SInt16 item) {
             DoOpenMusic();
         }
         return 0;
-    case 18:
+    case kLinkMusicPlayerItem:
         if (gSynciTunes) {
             CloseiTunes();
             gSynciTunes = false;
@@ -544,5 +545,5 @@ SInt32 DoCommand(MenuCommand command) {
 }
 
 std::string ManualPath() {
-    return GetAppPathFolder(AppPathSlot(4)) + "Orvalis Manual.rtf";
+    return GetAppPathFolder(kInstalledScriptsSlot) + "Orvalis Manual.rtf";
 }

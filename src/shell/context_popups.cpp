@@ -42,13 +42,8 @@
 
 namespace {
 
-constexpr SInt16 kTextPopupMenuID = 375;
-constexpr SInt16 kTabPopupMenuID = 383;
-constexpr SInt16 kPictureItemsList = 152;
 constexpr SInt16 kPopupWidth = 150;
 constexpr SInt16 kPopupHeight = 24;
-// The edit menu's item that moves the selection to the macro editor (with option: into the script).
-constexpr SInt16 kTransferItem = 8;
 constexpr SInt32 kNotDoneHere = -1;
 
 void MarkPrefsChanged() {
@@ -87,7 +82,7 @@ WEReference TextOf(WindowPtr window) {
     return nullptr;
 }
 
-// Codes 8 to 12 change how the background picture is placed; the prompter is built again around it.
+// The picture's actions change how the background picture is placed; the prompter is built again around it.
 void ChangeBackgroundPicture(SInt16 code) {
     if (gScrollOn) FlipScreenRects(0);
     DisposeScrollPicture();
@@ -95,22 +90,22 @@ void ChangeBackgroundPicture(SInt16 code) {
         SetPref(gThePreferences, field, GetPref(gThePreferences, field) ? 0 : 1);
     };
     switch (code) {
-    case 8:
-    case 9: {
-        const SInt16 turn = code == 8 ? 1 : 2;
+    case kPopupTurnPictureLeft:
+    case kPopupTurnPictureRight: {
+        const SInt16 turn = code == kPopupTurnPictureLeft ? 1 : 2;
         SetPref(gThePreferences, kPrefPictureRotation,
                 GetPref(gThePreferences, kPrefPictureRotation) == turn ? 0 : turn);
         break;
     }
-    case 10:
+    case kPopupFlipPictureAcross:
         flip(kPrefPictureFlipH);
         break;
-    case 11:
+    case kPopupFlipPictureUpright:
         flip(kPrefPictureFlipV);
         break;
     default: {
         Str255 prompt;
-        GetOrvalisString(kProgramTexts, 3, prompt);
+        GetOrvalisString(kProgramTexts, kBackgroundPicturePrompt, prompt);
         Str255 none = {0};
         GetFileName(prompt, none, kPictureFileType, -1);
         break;
@@ -203,7 +198,7 @@ void ScrollWindowAppendMenuItems(MenuRef menu, Point point) {
     if (!menu) return;
     if (gScrollOn) {
         DeleteMenuItems(menu, 1, CountMenuItems(menu));
-        AppendCodedItem(menu, kProgramTexts, 220, 19);
+        AppendCodedItem(menu, kProgramTexts, kStopScrollingText, kPopupStopScrolling);
         return;
     }
     const MenuItemIndex before = CountMenuItems(menu);
@@ -211,19 +206,21 @@ void ScrollWindowAppendMenuItems(MenuRef menu, Point point) {
         GetPref(gThePreferences, kPrefBackgroundKind) == 1 && PtInRect(point, &gPictureRect);
     if (gMainPopupShowingPicItems) {
         for (SInt16 i = 1; i <= 4; ++i)
-            AppendCodedItem(menu, kPictureItemsList, i, SInt16(7 + i));
-        AppendCodedItem(menu, kProgramTexts, 136, 12);
+            AppendCodedItem(menu, kPictureItemsList, i, SInt16(kPopupTurnPictureLeft - 1 + i));
+        AppendCodedItem(menu, kProgramTexts, kChoosePictureItemText, kPopupChoosePicture);
         if (const SInt16 turn = GetPref(gThePreferences, kPrefPictureRotation))
             CheckMenuItem(menu, MenuItemIndex(before + turn), true);
         if (GetPref(gThePreferences, kPrefPictureFlipH)) CheckMenuItem(menu, MenuItemIndex(before + 3), true);
         if (GetPref(gThePreferences, kPrefPictureFlipV)) CheckMenuItem(menu, MenuItemIndex(before + 4), true);
     }
     // The transfer goes to the macro editor: greyed while the Edit menu's transfer waits for it.
-    const MenuItemIndex transfer = AppendCodedItem(menu, kProgramTexts, 218, 18);
+    const MenuItemIndex transfer =
+        AppendCodedItem(menu, kProgramTexts, kCopyToMacroEditorText, kPopupTransferToMacroEditor);
     if (CommandWaitsFor(kEditMenuID, kTransferItem)) DisableMenuItem(menu, transfer);
-    if (mySearchDictWindow) AppendCodedItem(menu, kProgramTexts, 186, 15);
-    if (myFindStyleWindow) AppendCodedItem(menu, kProgramTexts, 188, 16);
-    const MenuItemIndex hold = AppendCodedItem(menu, kProgramTexts, 221, 20);
+    if (mySearchDictWindow)
+        AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupScriptWordsToDictionary);
+    if (myFindStyleWindow) AppendCodedItem(menu, kProgramTexts, kFindThisStyleText, kPopupFindStyle);
+    const MenuItemIndex hold = AppendCodedItem(menu, kProgramTexts, kHoldOpensMenuText, kPopupHoldOpensMenu);
     CheckMenuItem(menu, hold, GetPref(gThePreferences, kPrefHoldOpensPopup) == 1);
 }
 
@@ -231,7 +228,7 @@ MenuRef BuildTextPopup(Point point, WindowPtr window) {
     if (gTextPopupMenuHdl) DisposeMenu(gTextPopupMenuHdl);
     gTextPopupMenuHdl = GetMenu(kTextPopupMenuID);
     std::fill(std::begin(gInTextPopup), std::end(gInTextPopup), SInt16(0));
-    for (SInt16 i = 0; i < 8; ++i)
+    for (SInt16 i = 0; i <= kPopupTextOwnItems; ++i)
         gInTextPopup[i] = i;
     if (!gTextPopupMenuHdl) return nullptr;
     if (window && window == myScrollWindow)
@@ -244,18 +241,18 @@ MenuRef BuildTextPopup(Point point, WindowPtr window) {
 // The edit window adds one item: the script's words to the search dictionary, while that window is open.
 void EditWindowAppendMenuItems(MenuRef menu) {
     if (!menu || !mySearchDictWindow) return;
-    AppendCodedItem(menu, kProgramTexts, 186, 14);
+    AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupEditWordsToDictionary);
 }
 
 void DoTextPopupAction(SInt16 code, WindowPtr window, UInt16 modifiers, UInt32 when) {
     switch (code) {
-    case 0:
+    case kNoPopupAction:
         return;
-    case 4:
+    case kPopupExtendSelection:
         return ExtendSelectionToClick(window, modifiers, when);
-    case 6:
+    case kPopupFindSelection:
         return FindSelection(window);
-    case 7:
+    case kPopupPickUpColor:
         // The colour under the click becomes the last colour chosen.
         if (window) {
             GrafPtr saved = nullptr;
@@ -265,36 +262,37 @@ void DoTextPopupAction(SInt16 code, WindowPtr window, UInt16 modifiers, UInt32 w
             SetPort(saved);
         }
         return;
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
+    case kPopupTurnPictureLeft:
+    case kPopupTurnPictureRight:
+    case kPopupFlipPictureAcross:
+    case kPopupFlipPictureUpright:
+    case kPopupChoosePicture:
         return ChangeBackgroundPicture(code);
-    case 13:
+    case kPopupRemoveFromDictionary:
         if (gSearchDictShowWhat == 1) RemoveFromDictionary();
         if (gSearchDictShowWhat == 4) RemoveFromIgnored();
         return;
-    case 14:
-    case 15:
+    case kPopupEditWordsToDictionary:
+    case kPopupScriptWordsToDictionary:
         return CopyScrollWordsToDictionary(window);
-    case 16:
+    case kPopupFindStyle:
         GetStyleForFindStyleDialog();
         SetFindStyleWindowForHypertext();
         return;
-    case 17:
+    case kPopupTransferIntoScript:
+        // With option the transfer goes from the macro editor into the script.
         return RunEditItem(window, kTransferItem, true);
-    case 18:
+    case kPopupTransferToMacroEditor:
         return RunEditItem(window, kTransferItem, false);
-    case 19:
+    case kPopupStopScrolling:
         return StopScroll();
-    case 20:
+    case kPopupHoldOpensMenu:
         SetPref(gThePreferences, kPrefHoldOpensPopup, GetPref(gThePreferences, kPrefHoldOpensPopup) ? 0 : 1);
         MarkPrefsChanged();
         return;
     default:
         // Cut, copy, paste, clear and any other item of the text's own: the edit menu's item for it.
-        return RunEditItem(window, SInt16(code + 2), (modifiers & optionKey) != 0);
+        return RunEditItem(window, SInt16(code - kPopupCut + kCutItem), (modifiers & optionKey) != 0);
     }
 }
 
@@ -307,15 +305,15 @@ void DoTextPopup(Point where, SInt16 modifiers, UInt32 when, WindowPtr window, b
 }
 
 void DoTabPopupItem(MenuItemIndex item, Point point, WindowPtr window) {
-    if (item >= 1 && item <= 4) {
-        gCurrentTabKind = SInt16(item - 1);
+    if (item >= kLeftTabItem && item <= kDecimalTabItem) {
+        gCurrentTabKind = SInt16(item - kLeftTabItem);
         return;
     }
     switch (item) {
-    case 5:
+    case kAddTabItem:
         if (InsertTab(point) >= 0) RelayAfterTabChange(true);
         return;
-    case 6: {
+    case kDefaultTabsItem: {
         // Back to the default stops; stops of the document's own leave the script unsaved.
         if (gTabList) {
             DisposeHandle(gTabList);
@@ -328,12 +326,12 @@ void DoTabPopupItem(MenuItemIndex item, Point point, WindowPtr window) {
         RelayAfterTabChange(false);
         return;
     }
-    case 7: {
+    case kRemoveTabItem: {
         const SInt16 tab = FindTabAt(window, point);
         if (tab >= 0 && RemoveTab(tab) >= 0) RelayAfterTabChange(true);
         return;
     }
-    case 8: {
+    case kRemoveAllTabsItem: {
         if (CurrentTabList().count == 0) return;
         TabList none{};
         Handle empty = nullptr;
@@ -353,7 +351,7 @@ void DoTabPopup(Point where, WindowPtr window) {
     if (!menu) return;
     if (gTextPopupMenuHdl) DisposeMenu(gTextPopupMenuHdl);
     gTextPopupMenuHdl = menu;
-    CheckMenuItem(menu, MenuItemIndex(gCurrentTabKind + 1), true);
+    CheckMenuItem(menu, MenuItemIndex(gCurrentTabKind + kLeftTabItem), true);
     DoTabPopupItem(PopUpAt(window, menu, where), where, window);
 }
 

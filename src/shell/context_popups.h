@@ -5,9 +5,34 @@
 #include "platform/menus.h"
 #include "platform/windows.h"
 
-// The pop-up being shown, and the action of each item of the text pop-up by item number: the first items
-// are the text's own (1 cut, 2 copy, 3 paste, 4 extend the selection, 6 find it, 7 pick up the colour),
-// the window's own items follow with codes of their own.
+// The actions of the text pop-up's items. The first items are the text's own, and an item's place in the
+// menu is its action; the window's own items follow with actions of their own.
+enum TextPopupAction : SInt16 {
+    kNoPopupAction = 0,
+    kPopupCut = 1,
+    kPopupCopy = 2,
+    kPopupPaste = 3,
+    kPopupExtendSelection = 4,
+    kPopupClear = 5,
+    kPopupFindSelection = 6,
+    kPopupPickUpColor = 7,
+    kPopupTextOwnItems = 7, // the number of the text's own items
+    kPopupTurnPictureLeft = 8,
+    kPopupTurnPictureRight = 9,
+    kPopupFlipPictureAcross = 10,
+    kPopupFlipPictureUpright = 11,
+    kPopupChoosePicture = 12,
+    kPopupRemoveFromDictionary = 13,
+    kPopupEditWordsToDictionary = 14,
+    kPopupScriptWordsToDictionary = 15,
+    kPopupFindStyle = 16,
+    kPopupTransferIntoScript = 17,
+    kPopupTransferToMacroEditor = 18,
+    kPopupStopScrolling = 19,
+    kPopupHoldOpensMenu = 20,
+};
+
+// The pop-up being shown, and the action of each item of the text pop-up by item number.
 constexpr SInt16 kTextPopupCodes = 32;
 extern MenuRef gTextPopupMenuHdl;
 extern SInt16 gInTextPopup[kTextPopupCodes];

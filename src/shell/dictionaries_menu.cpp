@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kDictionariesMenuSlot = 27;
-constexpr SInt16 kLanguageItemText = 32;
 
 } // namespace
 

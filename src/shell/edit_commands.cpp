@@ -314,24 +314,24 @@ SInt32 SelectionCommand(SInt16 item) {
     const WEReference target = FocusedTextView();
     ListHandle list = target ? nullptr : BookmarkListInFront();
     switch (item) {
-    case 1:
+    case kSelectAllTextItem:
         return SelectAll(target);
-    case 2:
+    case kSelectNoneItem:
         if (list)
             SelectRows(list, false, false);
         else if (target)
             WESetSelection(0, 0, 0, target);
         return 0;
-    case 3:
+    case kInvertSelectionItem:
         if (list)
             SelectRows(list, false, true);
         else if (target)
             InvertSelection(target);
         return 0;
-    case 5:
+    case kMultipleSelectionsItem:
         gSelectMultipleMode = gSelectMultipleMode ? 0 : 1;
         return 0;
-    case 6:
+    case kBlockSelectionItem:
         gSelectBlockMode = gSelectBlockMode ? 0 : 1;
         return 0;
     default:
@@ -341,10 +341,10 @@ SInt32 SelectionCommand(SInt16 item) {
 
 SInt32 BookmarkTool(SInt16 item) {
     switch (item) {
-    case 1:
+    case kSetBookmarkItem:
         SetBookmark(-1, -1, 1);
         return 0;
-    case 2:
+    case kRemoveBookmarkItem:
         if (ListHandle list = BookmarkListInFront()) {
             // The rows are read first: emptying a slot can rebuild the list and lose its selection.
             std::vector<SInt16> rows;
@@ -358,7 +358,7 @@ SInt32 BookmarkTool(SInt16 item) {
             UnsetBookmark(-1);
         }
         return 0;
-    case 4: {
+    case kBookmarkEveryLineItem: {
         if (gTextHasChanged) GetNewText(0);
         CleanUpBookmarkList(1);
         if (gBookmarkNames) DisposeHandle(gBookmarkNames);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/types.h"
+#include "resource_names.h"
 #include "textengine/text_engine_types.h"
 
 // The flags handed to the text engine's copy and paste (1 normally). Bit 4: the paste leaves the script's
@@ -12,9 +13,6 @@ extern SInt16 gCopyPasteMode;
 // The view of the script the edit commands act on: the prompter's text, or the edit window's when that
 // window is in front; null while the script is not editable or another window has the focus.
 WEReference FocusedTextView();
-
-// The question asked before an edit throws away hand-recorded syllable times.
-constexpr SInt16 kCustomTimingDialogID = 153;
 
 // The text transforms (upper, lower and swapped case, joining lines, removing blank lines, plain characters
 // only) on the script in both views, styles, bookmarks and soft returns kept.

@@ -9,6 +9,7 @@
 #include "macros/macro_services.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -162,7 +163,7 @@ OSStatus HandleCommandEvent(UInt32 commandID, MenuID menu, MenuItemIndex item) {
     if (commandID == kCommandPreferences) {
         if (gScrollOn == kScrollOff) DoPreferences();
     } else if (commandID == kCommandAbout) {
-        DoAbout(129);
+        DoAbout(kAboutBox);
     } else {
         result = DoCommand(MakeMenuCommand(menu, SInt16(item)));
     }

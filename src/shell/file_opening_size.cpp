@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr SInt16 kFirstSizeLabel = 9;
 constexpr SInt16 kLabelLeft = 195, kValueLeft = 295;
 constexpr Rect kSizeArea = {-24, 190, 24, 385}; // about half the text rectangle's height
 constexpr SInt16 kLineOffsets[3] = {-12, 6, 22};

@@ -416,7 +416,7 @@ void StartFromTheTop() {
         MarkPreferencesChanged();
     }
     ScrollScrollThisMuch(SInt32(-gScrollCurrentPos), 0);
-    if (gScrollOn != 1) {
+    if (gScrollOn != kScrollOn) {
         StartScroll(1);
         if (GetPref(gThePreferences, kPrefPositionsFromCue))
             ScrollScrollThisMuch(-GetCueScrollRectPosition(), 0);
@@ -466,11 +466,11 @@ bool NonverbalTypingKey(const PlatformEvent& event) {
     if (!myNonverbalWindow || !NonverbalWEHandle || !gNonverbalHasntMoved) return false;
     const UInt8 character = event.charCode;
     switch (character) {
-    case 0:
-    case 5:
-    case 7:
+    case kNullCharCode:
+    case kHelpCharCode:
+    case kBellCharCode:
     case kTabCharCode:
-    case 10:
+    case kLineFeedCharCode:
     case kDeleteCharCode:
         return true;
     case kEnterCharCode:
@@ -576,7 +576,7 @@ void TypeIntoScriptView(const ScriptTypingView& view, const ScriptTypingView& ot
         if (Held(event, shiftKey)) gArrowKeysDuringShift = view.shiftArrowView;
         return;
     }
-    if (gScrollOn == 3) KeepScrollChanges();
+    if (gScrollOn == kScrollOnEditable) KeepScrollChanges();
     view.textChanged();
     if (count <= 0 || !starts || !ends) {
         if (starts) DisposeHandle(starts);
@@ -663,17 +663,17 @@ bool PageKeyMovesCaret(const PlatformEvent& event) {
     const WindowPtr front = FrontNonFloatingWindow();
     if (front && front == myEditWindow) return true;
     if (front && front != myScrollWindow) return false;
-    return gScrollOn == 0 || Held(event, shiftKey | cmdKey);
+    return gScrollOn == kScrollOff || Held(event, shiftKey | cmdKey);
 }
 
 // Keys that reach the general stage, by character code.
 void GeneralKey(const PlatformEvent& event) {
     UInt8 character = event.charCode;
     switch (character) {
-    case 0:
-    case 5:
-    case 7:
-    case 10:
+    case kNullCharCode:
+    case kHelpCharCode:
+    case kBellCharCode:
+    case kLineFeedCharCode:
     case kDeleteCharCode:
         return;
     case kHomeCharCode:

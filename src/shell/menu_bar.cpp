@@ -28,8 +28,6 @@ SInt16 gScriptsMenuExists = 0;
 
 namespace {
 
-constexpr SInt16 kChooseMacroText = 62;
-
 struct MenuSlot {
     SInt16 slot;
     SInt16 menuID;

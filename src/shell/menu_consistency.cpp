@@ -45,7 +45,6 @@ std::array<WindowPtr, 16> gWindowList{};
 
 namespace {
 
-constexpr SInt16 kWindowNamesList = 151;
 constexpr SInt16 kSizeItems[] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};
 
 void SetEnabled(MenuRef menu, MenuItemIndex item, bool enabled) {
@@ -201,9 +200,11 @@ void ListMacroFiles() {
     MenuRef menu = Slot(kMacroFilesMenuSlot);
     if (!menu) return;
     if (CountMenuItems(menu) > 1) DeleteMenuItems(menu, 2, UInt16(CountMenuItems(menu) - 1));
-    const std::string folder = GetAppPathFolder(AppPathSlot(13));
+    const std::string folder = GetAppPathFolder(kMacroFolderSlot);
     Str255 standard;
-    if (folder.empty() || (GetOrvalisString(305, 1, standard) && !DoesFileExist(standard, folder))) return;
+    if (folder.empty() ||
+        (GetOrvalisString(kStandardMacroNames, 1, standard) && !DoesFileExist(standard, folder)))
+        return;
     for (const std::string& name : GetFolderFileNames(folder)) {
         const bool macro = name.size() > 6 && name.compare(name.size() - 6, 6, ".macro") == 0;
         const bool keyMacro = name.size() == 7 && name[0] >= 'a' && name[0] <= 'z' && name[1] == '.';
@@ -244,7 +245,7 @@ void ListOpenWindows() {
 void ConsistifyMenus() {
     const bool shift = curEvent.modifiers & shiftKey;
     const bool option = curEvent.modifiers & optionKey;
-    const bool editMode = gScrollOn == 0;
+    const bool editMode = gScrollOn == kScrollOff;
     MenuRef file = Slot(kFileMenuSlot);
     MenuRef edit = Slot(kEditMenuSlot);
     MenuRef scroll = Slot(kScrollMenuSlot);
@@ -296,8 +297,8 @@ void ConsistifyMenus() {
     FormatMarks();
 
     Check(scroll, kEditModeItem, editMode);
-    Check(scroll, kScrollItem, gScrollOn == 1);
-    Check(scroll, kScrollEditableItem, gScrollOn == 3);
+    Check(scroll, kScrollItem, gScrollOn == kScrollOn);
+    Check(scroll, kScrollEditableItem, gScrollOn == kScrollOnEditable);
     Check(scroll, kSpeakWhileScrollingItem, GetPref(gThePreferences, kPrefSpeakSelections) != 0);
 
     const bool macroEditorOpen = myMacroEditorWindow != nullptr;

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr SInt16 kColorNamesList = 1001;
-
 void SetEnabled(MenuRef menu, MenuItemIndex item, bool enabled) {
     if (!menu) return;
     if (enabled)

@@ -33,12 +33,14 @@
 
 #include "foundation/error_dialog.h"
 #include "foundation/rect_fitting.h"
+#include "foundation/window_references.h"
 #include "platform/clock.h"
 #include "platform/lists.h"
 #include "platform/memory.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "scroll/bookmark_list_window.h"
 #include "scroll/bookmarks.h"
@@ -78,8 +80,6 @@ UInt16 curButton = 0;
 namespace {
 
 constexpr SInt16 kRecordStopsAtClick = 34;
-constexpr SInt16 kRenameBookmarkDialog = 192;
-constexpr SInt16 kPrompterReference = 1;
 
 bool SecondaryClick(const PlatformEvent& event) {
     return event.button != 0 || (event.modifiers & controlKey);
@@ -100,11 +100,11 @@ SInt16 PrompterBarPart(const Rect& bar, Point point) {
 }
 
 void PrompterBarClick(const Rect& bar, Point point) {
-    if (gScrollOn == 0) return; // the bar shows only while scrolling
+    if (gScrollOn == kScrollOff) return; // the bar shows only while scrolling
     const SInt16 part = PrompterBarPart(bar, point);
     if (part == kScrollThumbPart) return PrompterLiveScroll(point.v);
     do
-        MyLiveScrollProc(kPrompterReference, part);
+        MyLiveScrollProc(kPrompterWindowReference, part);
     while (StillDown());
     DrawPrompterScrollBar(true);
 }
@@ -141,7 +141,7 @@ void TabBarClick(const PlatformEvent& event, Point point, const Rect& bar) {
     const auto relay = [editBar] {
         if (!editBar) return RelayPrompterText();
         gTabsAreCustom = true;
-        if (gScrollOn == 0 && myScrollWindow) {
+        if (gScrollOn == kScrollOff && myScrollWindow) {
             Rect bounds{};
             GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
             NewScrollWindowSize(SInt16(RectWidth(bounds)), SInt16(RectHeight(bounds)));
@@ -332,7 +332,7 @@ void StarColorTestClick(const PlatformEvent& event, Point point) {
 // Over the star field a press on the picture sets the stars' speed and direction while the button stays
 // down.
 void StartStarTurboDrag(Point point) {
-    if (!OverStarField() || gScrollOn != 1 || gSylSyncDialog || turboing) return;
+    if (!OverStarField() || gScrollOn != kScrollOn || gSylSyncDialog || turboing) return;
     if (!PtInRect(point, &gPictureRect)) return;
     turboing = true;
     turboloc = curEvent.where;
@@ -344,7 +344,7 @@ void StartStarTurboDrag(Point point) {
 // button stays down; the timer follows it. The click still goes on to the text.
 // With a star test picture loaded the press serves the colour test instead.
 void StartTurboDrag(const PlatformEvent& event, Point point) {
-    if (!GetPref(gThePreferences, kPrefAllowTurbo) || gScrollOn != 1 || gSylSyncDialog) return;
+    if (!GetPref(gThePreferences, kPrefAllowTurbo) || gScrollOn != kScrollOn || gSylSyncDialog) return;
     if (!PtInRect(point, &gScrollTextRect)) return;
     if (gTestStarPic) return StarColorTestClick(event, point);
     if (turboing) return;
@@ -365,8 +365,8 @@ void NudgePrompterText() {
 // be turned or mirrored); while the text only scrolls, it is made active for the click alone.
 void PrompterTextClick(const PlatformEvent& event, Point point) {
     if (!ScrollWEHandle || !PtInRect(point, &gScrollTextRect)) return;
-    const bool editing = gScrollOn == 0;
-    const bool editableScroll = gScrollOn == 3;
+    const bool editing = gScrollOn == kScrollOff;
+    const bool editableScroll = gScrollOn == kScrollOnEditable;
     if (!editing) {
         if (!editableScroll) WEFeatureFlag(weFAutoScroll, 1, ScrollWEHandle);
         WEActivate(ScrollWEHandle);
@@ -404,7 +404,7 @@ void RecordPrompterClickForMacros(Point point) {
     }
     const SInt32 offset = GetScreenPositionCharacter(point);
     gMouseTextPosAtClickVariable = offset;
-    if (gScrollOn != 1 || gNumHypertext <= 0) return;
+    if (gScrollOn != kScrollOn || gNumHypertext <= 0) return;
     const SInt32 link = ClickInWhichHyper(gHypertextList, gNumHypertext, offset);
     SInt16 type = 0;
     Handle parameter = nullptr;
@@ -415,7 +415,7 @@ void RecordPrompterClickForMacros(Point point) {
 // the pop-up opens in edit mode and the text follows the mouse while scrolling. False when the click goes
 // on to the other regions.
 bool SecondaryPrompterClick(const PlatformEvent& event, Point point) {
-    const bool editing = gScrollOn == 0;
+    const bool editing = gScrollOn == kScrollOff;
     if (GetPref(gThePreferences, kPrefAllowHandTool)) {
         if (DragScrollRect(point, true)) return true;
         if (editing)
@@ -436,7 +436,7 @@ void PrompterClick(const PlatformEvent& event, Point point) {
     Rect bounds{};
     GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
     if (point.h >= bounds.right - kScrollBarWidth) {
-        if (gScrollOn == 0 && point.v >= bounds.bottom - kScrollBarWidth)
+        if (gScrollOn == kScrollOff && point.v >= bounds.bottom - kScrollBarWidth)
             return DoErrorMessageText("I don't expect to get here in DoMouseDown");
         return PrompterBarClick(GetPrompterScrollBarRect(), point);
     }
@@ -582,8 +582,8 @@ void DoMouseDown(const PlatformEvent& event) {
         (gLiveCaptureRunning || gSoundRecordingRunning))
         MouseInRecordWindow(nullptr, gRecordDialog, point, kRecordStopsAtClick);
     // Click to pause: a plain click anywhere in the scrolling prompter.
-    if (window == myScrollWindow && GetPref(gThePreferences, kPrefWheelControl) != 0 && gScrollOn == 1 &&
-        !SecondaryClick(event)) {
+    if (window == myScrollWindow && GetPref(gThePreferences, kPrefWheelControl) != 0 &&
+        gScrollOn == kScrollOn && !SecondaryClick(event)) {
         IsPaused() ? PauseOff(0) : PauseOn();
         return;
     }

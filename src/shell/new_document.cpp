@@ -28,25 +28,25 @@
 #include "texttools/text_tools.h"
 
 void ClearKaraokeMode() {
-    if (GetPref(gThePreferences, kPrefPacingMode) != 5 || mySyllableArray) return;
+    if (GetPref(gThePreferences, kPrefPacingMode) != kPacingKaraoke || mySyllableArray) return;
     const SInt16 mode = GetPref(gDefaultPreferences, kPrefPacingMode);
     SetPref(gThePreferences, kPrefPacingMode, mode);
     switch (mode) {
-    case 0:
+    case kPacingSpeed:
         SetPref(gThePreferences, kPrefScrollSpeed, GetPref(gDefaultPreferences, kPrefScrollSpeed));
         break;
-    case 1:
+    case kPacingCharacters:
         SetPref(gThePreferences, kPrefCharactersPerSecond,
                 GetPref(gDefaultPreferences, kPrefCharactersPerSecond));
         break;
-    case 2:
+    case kPacingFinishTime:
         SetPref(gThePreferences, kPrefFinishMinutes, GetPref(gDefaultPreferences, kPrefFinishMinutes));
         SetPref(gThePreferences, kPrefFinishSeconds, GetPref(gDefaultPreferences, kPrefFinishSeconds));
         break;
-    case 3:
+    case kPacingLines:
         SetPref(gThePreferences, kPrefLinesPerMinute, GetPref(gDefaultPreferences, kPrefLinesPerMinute));
         break;
-    case 4:
+    case kPacingSyllables:
         SetPref(gThePreferences, kPrefSyllablesPerMinute,
                 GetPref(gDefaultPreferences, kPrefSyllablesPerMinute));
         break;

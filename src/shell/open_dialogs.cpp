@@ -154,7 +154,7 @@ void OpenDialogTerminated(FileDialogRef dialog) {
             SelectWindow(GetDialogWindow(front));
             GetDialogRefandSetPort(front);
         } else {
-            SetPortByReference(1);
+            SetPortByReference(kPrompterWindowReference);
         }
     }
     DisposeFileDialog(dialog);

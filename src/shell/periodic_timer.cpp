@@ -94,7 +94,7 @@ void RunTimerStep() {
     if (gUpdateWindowBounds != 0) --gUpdateWindowBounds;
     ApplyLoadedTextPrefs();
     if (gForceBreakUpReset) {
-        breakitup = 0;
+        breakitup = kDeferredCommandSlot;
         gForceBreakUpReset = false;
     }
     CountDownInputBlock(gDisableScrollClicks);
@@ -107,7 +107,7 @@ void RunTimerStep() {
     BlinkCueLight();
 
     RunRoundRobinSlot(breakitup);
-    if (++breakitup >= kRoundRobinSlots) breakitup = 0;
+    if (++breakitup >= kRoundRobinSlots) breakitup = kDeferredCommandSlot;
     if (gMacroRunning) KeepMacroRunning();
 
     const UInt32 now = TickCount();

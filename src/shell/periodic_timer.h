@@ -5,7 +5,22 @@
 
 #include "platform/types.h"
 
-constexpr SInt16 kRoundRobinSlots = 12;
+// The round robin's slots, one per timer call in turn.
+enum RoundRobinSlot : SInt16 {
+    kDeferredCommandSlot = 0,
+    kPrompterCaretSlot = 1, // or the caret of a tool window's field holding the focus
+    kEditCaretSlot = 2,
+    kMacroEditorCaretSlot = 3,
+    kMoviesSlot = 4,
+    kMatrixMovieSlot = 5,
+    kMusicSlot = 6,
+    kMacroCompileSlot = 7,
+    kSpeechSlot = 8,
+    kFunctionsSearchSlot = 9, // and the colour chart
+    kTimedMacroSlot = 10,
+    kHelpMoviesSlot = 11, // the help and record movies
+    kRoundRobinSlots = 12,
+};
 
 // The slot that runs on the next call; set gForceBreakUpReset to make it slot 0 (the deferred command).
 extern SInt16 breakitup;

@@ -15,6 +15,8 @@
 #include "shell/prefs_dialog_items.h"
 #include "shell/shell_globals.h"
 
+#include <iterator>
+
 PrefsRecord gPrefsWorking{};
 Str255 gSampleString = {0};
 
@@ -82,22 +84,13 @@ void StoreWorkingSettings(bool save) {
 } // namespace
 
 PrefFormat PrefsDialogFormatField(SInt16 window) {
-    switch (window) {
-    case 1:
-        return kPrefEditFormat;
-    case 2:
-        return kPrefNonverbalFormat;
-    case 3:
-        return kPrefBookmarkFormat;
-    case 4:
-        return kPrefScrollMonitorFormat;
-    case 5:
-        return kPrefMacroEditorFormat;
-    case 6:
-        return kPrefOtherWindowsFormat;
-    default:
-        return kPrefPrompterFormat;
-    }
+    // In the order of the window pop-up's items.
+    static constexpr PrefFormat kFormatOfWindow[] = {
+        kPrefPrompterFormat,      kPrefEditFormat,        kPrefNonverbalFormat,    kPrefBookmarkFormat,
+        kPrefScrollMonitorFormat, kPrefMacroEditorFormat, kPrefOtherWindowsFormat,
+    };
+    if (window < 0 || window >= SInt16(std::size(kFormatOfWindow))) return kPrefPrompterFormat;
+    return kFormatOfWindow[window];
 }
 
 void DoPreferences() {
@@ -158,7 +151,7 @@ void DoPreferences() {
             TrackPrefsSlider(dialog, item);
         } else if (item == kShadowDialItem) {
             TrackPrefsShadowDial(dialog);
-        } else if (item >= 200 && item <= 208) {
+        } else if (item >= kUnderlineLessItem && item <= kShadowBlur4Item) {
             TrackPrefs3DButton(dialog, item);
         } else if (item == kScreenSampleItem) {
             TrackScreenSample(dialog, gPressedAt);

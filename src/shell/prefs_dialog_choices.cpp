@@ -34,8 +34,6 @@
 
 namespace {
 
-constexpr SInt16 kBackgroundPrompt = 3, kScriptPrompt = 6;
-constexpr SInt16 kChoosePictureTitle = 39, kChooseMovieTitle = 40, kFitPictureTitle = 57, kFitMovieTitle = 58;
 constexpr OSType kPictureType = 0x50494354; // 'PICT'
 constexpr OSType kMovieType = 0x4D6F6F56;   // 'MooV'
 constexpr SInt16 kOpenPrefsPicture = -1, kOpenAutoFile = -14;
@@ -122,7 +120,7 @@ void PutBackScreen() {
 // The file chooser for the background kind: a picture or a movie.
 void AskForBackgroundFile() {
     Str255 prompt;
-    GetOrvalisString(kProgramTexts, kBackgroundPrompt, prompt);
+    GetOrvalisString(kProgramTexts, kBackgroundPicturePrompt, prompt);
     const Str255 noName = {0};
     GetFileName(prompt, noName, Kind() == kPictureKindMovie ? kMovieType : kPictureType, kOpenPrefsPicture);
 }
@@ -273,9 +271,9 @@ void FillPrefsChoiceMenu(SInt16 menuID, MenuRef menu) {
     if (menu && menuID == 365 && CountMenuItems(menu) == kFirstBuiltInShapeChoice - 1)
         AddBuiltInShapesToMenu(menu, gBuiltInShapeIDs);
     if (!menu || CountMenuItems(menu) > 0) return;
-    if (menuID == 358) FillFromResources(menu, FourCC("snd "), gChimeSoundIDs);
-    if (menuID == 360) FillFromResources(menu, FourCC("cicn"), gCueIconIDs);
-    if (menuID == 377) {
+    if (menuID == kChimeMenuID) FillFromResources(menu, FourCC("snd "), gChimeSoundIDs);
+    if (menuID == kCueMarkerMenuID) FillFromResources(menu, FourCC("cicn"), gCueIconIDs);
+    if (menuID == kScreenSizeMenuID) {
         if (gScreenSizeList) DisposeHandle(gScreenSizeList);
         gScreenSizeList = AddScreenSizesToMenu(menu, ScrollDevice(), 0, nullptr, true, &gScreenSizeCount);
     }

@@ -99,9 +99,7 @@ const RadioGroup kRadioGroups[] = {
     {kPrefPicturePosition, 7, {124, 125, 126, 127, 128, 129, 130}, {0, 1, 2, 3, 4, 5, 6}},
 };
 // The edit choice sets two flags: a separate edit window, a separate text, or neither.
-constexpr SInt16 kEditChoiceItems[3] = {22, 23, 24};
-// Background picture turns: the button that is on turns it back.
-constexpr SInt16 kTurnLeftItem = 237, kTurnRightItem = 238;
+constexpr SInt16 kEditChoiceItems[3] = {kSeparateEditItem, kSeparateTextItem, kEditInPrompterItem};
 
 // Typed fields, each a whole number in its range.
 enum FieldKind : UInt8 { kShortField, kLongField, kRectSide, kOpacity, kFade, kMomentum, kSize, kSpacing };
@@ -126,11 +124,11 @@ constexpr NumberField kNumberFields[] = {
     {kMomentumTextItem, kMomentum, 0, 0, 0, 100, "momentum"},
     {kScreenSaverDelayItem, kLongField, kPrefScreenSaverDelay.offset, 0, 1, 86400, "screen saver delay"},
     {242, kLongField, kPrefSecondsToPause.offset, 0, 0, 3600, "seconds to pause"},
-    {133, kRectSide, kPrefTextBoxRect.offset, 0, -32767, 32767, "text box top"},
+    {kTextBoxTopItem, kRectSide, kPrefTextBoxRect.offset, 0, -32767, 32767, "text box top"},
     {134, kRectSide, kPrefTextBoxRect.offset, 1, -32767, 32767, "text box left"},
     {135, kRectSide, kPrefTextBoxRect.offset, 2, -32767, 32767, "text box bottom"},
     {136, kRectSide, kPrefTextBoxRect.offset, 3, -32767, 32767, "text box right"},
-    {149, kRectSide, kPrefPictureRect.offset, 0, -32767, 32767, "picture top"},
+    {kPictureTopItem, kRectSide, kPrefPictureRect.offset, 0, -32767, 32767, "picture top"},
     {150, kRectSide, kPrefPictureRect.offset, 1, -32767, 32767, "picture left"},
     {151, kRectSide, kPrefPictureRect.offset, 2, -32767, 32767, "picture bottom"},
     {152, kRectSide, kPrefPictureRect.offset, 3, -32767, 32767, "picture right"},
@@ -450,6 +448,7 @@ bool HandlePrefsControlItem(DialogPtr dialog, SInt16 item) {
             ShowHidePrefControls(dialog);
             return true;
         }
+    // Background picture turns: the button that is on turns it back.
     if (item == kTurnLeftItem || item == kTurnRightItem) {
         const SInt16 turn = item == kTurnLeftItem ? 1 : 2;
         SetPref(p, kPrefPictureRotation, GetPref(p, kPrefPictureRotation) == turn ? 0 : turn);
@@ -469,7 +468,7 @@ bool HandlePrefsControlItem(DialogPtr dialog, SInt16 item) {
         return true;
     }
     const UInt16 fadeDown = gFadedSelectRadio ? 41 : 39;
-    UInt16 code = item == 170 ? fadeDown : item == 172 ? UInt16(fadeDown + 1) : 0;
+    UInt16 code = item == kFadeLessItem ? fadeDown : item == kFadeMoreItem ? UInt16(fadeDown + 1) : 0;
     for (const ArrowItem& a : kArrowItems)
         if (a.item == item) code = a.code;
     if (code == 0) return false;

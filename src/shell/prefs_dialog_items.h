@@ -11,9 +11,7 @@
 #include <optional>
 
 enum : SInt16 {
-    kFirstTabItem = 4,
-    kLastTabItem = 8,
-    kLastSharedItem = 10, // items 1-10 belong to every pane
+    kLastSharedItem = kPaneFrameItem, // items 1-10 belong to every pane
     kPrefsPaneCount = 5,
     kLastPrefsItem = 242,
 };

@@ -19,15 +19,38 @@
 #include <string>
 
 const PrefsPopup kPrefsPopups[] = {
-    {29, 368},  {32, 367}, {34, 370}, {39, 352},  {40, 353},  {41, 354},  {42, 355},  {43, 356},  {44, 357},
-    {66, 371},  {68, 361}, {70, 369}, {79, 362},  {192, 351}, {194, 378}, {196, 379}, {198, 380}, {219, 382},
-    {234, 384}, {73, 360}, {98, 358}, {112, 364}, {115, 365}, {117, 366}, {161, 372}, {164, 373}, {184, 377},
+    {kTextColorStyleItem, kTextColorStyleMenuID},
+    {kTextBoxBackItem, kTextBoxBackMenuID},
+    {kTextBoxColorItem, kTextBoxColorMenuID},
+    {kSizePopupItem, kPrefsSizeMenuID},
+    {kStylePopupItem, kPrefsStyleMenuID},
+    {kSpacingPopupItem, kPrefsSpacingMenuID},
+    {kAlignmentPopupItem, kPrefsAlignmentMenuID},
+    {kTextColorPopupItem, kTextColorMenuID},
+    {kBackColorPopupItem, kBackColorMenuID},
+    {kHideBackColorItem, kHideBackColorMenuID},
+    {kHighlightKindItem, kHighlightMenuID},
+    {kHighlightColorItem, kHighlightColorMenuID},
+    {kCuePositionItem, kCuePositionMenuID},
+    {kFontPopupItem, kPrefsFontMenuID},
+    {kStrikeColorItem, kStrikeColorMenuID},
+    {kUnderlineColorItem, kUnderlineColorMenuID},
+    {kShadowColorItem, kShadowColorMenuID},
+    {kFormatWindowItem, kFormatWindowMenuID},
+    {kTabBarColorItem, kTabBarColorMenuID},
+    {kCueIconItem, kCueMarkerMenuID},
+    {kChimeItem, kChimeMenuID},
+    {kScreenSaverItem, kScreenSaverMenuID},
+    {kShapeItem, kScrollingShapeMenuID},
+    {kBackgroundKindItem, kBackgroundMenuID},
+    {kFallingOption1Item, kFallingCharsMenuID},
+    {kFallingOption2Item, kFallingColorMenuID},
+    {kScreenSizeItem, kScreenSizeMenuID},
 };
 const size_t kPrefsPopupCount = sizeof kPrefsPopups / sizeof kPrefsPopups[0];
 
 namespace {
 
-constexpr SInt16 kReadingWidthMenu = 392;
 constexpr SInt16 kSizes[10] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};
 constexpr SInt16 kSpacings[4] = {100, 130, 150, 200};
 constexpr SInt16 kJustifications[4] = {kJustifyLeft, kJustifyCentre, kJustifyRight, kJustifyFull};
@@ -50,15 +73,15 @@ SInt16 ItemOfColorNumber(MenuRef menu, SInt16 number) {
 
 bool IsColorMenu(SInt16 menuID) {
     switch (menuID) {
-    case 356:
-    case 357:
-    case 369:
-    case 370:
-    case 371:
-    case 378:
-    case 379:
-    case 380:
-    case 384:
+    case kTextColorMenuID:
+    case kBackColorMenuID:
+    case kHighlightColorMenuID:
+    case kTextBoxColorMenuID:
+    case kHideBackColorMenuID:
+    case kStrikeColorMenuID:
+    case kUnderlineColorMenuID:
+    case kShadowColorMenuID:
+    case kTabBarColorMenuID:
         return true;
     default:
         return false;
@@ -97,7 +120,7 @@ bool ColorOfChoice(SInt16 choice, RGBColor* rgb) {
 
 // The size menu shows in outline each of its sizes that the edited window's font has as a real size.
 void OutlineRealSizes() {
-    MenuRef menu = PrefsPopupMenu(39);
+    MenuRef menu = PrefsPopupMenu(kSizePopupItem);
     if (!menu) return;
     const SInt16 font = GetPref(gPrefsWorking, PrefsDialogFormatField(gScrollEditRadio)).font;
     for (UInt16 i = 1; i <= 10 && i <= CountMenuItems(menu); ++i) {
@@ -126,8 +149,9 @@ struct ColorSetting {
     PrefColor field;
 };
 constexpr ColorSetting kColorSettings[] = {
-    {34, kPrefTextRectBackColor}, {66, kPrefHideBackgroundColor}, {70, kPrefHighlightColor},
-    {194, kPrefStrikeColor},      {196, kPrefUnderlineColor},     {198, kPrefDropShadowColor},
+    {kTextBoxColorItem, kPrefTextRectBackColor}, {kHideBackColorItem, kPrefHideBackgroundColor},
+    {kHighlightColorItem, kPrefHighlightColor},  {kStrikeColorItem, kPrefStrikeColor},
+    {kUnderlineColorItem, kPrefUnderlineColor},  {kShadowColorItem, kPrefDropShadowColor},
 };
 struct ShortSetting {
     SInt16 item;
@@ -135,16 +159,16 @@ struct ShortSetting {
     SInt16 highest;
 };
 constexpr ShortSetting kShortSettings[] = {
-    {29, kPrefTextColorStyle, 7},
-    {32, kPrefTextRectBackStyle, 6},
-    {68, kPrefHighlightKind, 4},
-    {79, kPrefCuePositionKind, 7},
+    {kTextColorStyleItem, kPrefTextColorStyle, 7},
+    {kTextBoxBackItem, kPrefTextRectBackStyle, 6},
+    {kHighlightKindItem, kPrefHighlightKind, 4},
+    {kCuePositionItem, kPrefCuePositionKind, 7},
 };
 
 } // namespace
 
 MenuRef PrefsPopupMenu(SInt16 item) {
-    if (item == 70 && ShowsReadingWidth()) return gReadingWidthMenu;
+    if (item == kHighlightColorItem && ShowsReadingWidth()) return gReadingWidthMenu;
     for (size_t i = 0; i < kPrefsPopupCount; ++i)
         if (kPrefsPopups[i].item == item) return gPopupMenus[i];
     return nullptr;
@@ -158,11 +182,11 @@ void LoadPrefsPopupMenus() {
             CheckColorsInMenu(menu);
             AddColorMenu(menu);
         }
-        if (kPrefsPopups[i].menuID == 351 && CountMenuItems(menu) == 0) FillFontMenu(menu);
+        if (kPrefsPopups[i].menuID == kPrefsFontMenuID && CountMenuItems(menu) == 0) FillFontMenu(menu);
         FillPrefsChoiceMenu(kPrefsPopups[i].menuID, menu);
         gPopupMenus[i] = menu;
     }
-    gReadingWidthMenu = GetMenu(kReadingWidthMenu);
+    gReadingWidthMenu = GetMenu(kReadingWidthMenuID);
     OutlineRealSizes();
 }
 
@@ -185,9 +209,9 @@ SInt16 PrefsPopupChoice(SInt16 item) {
         return SInt16(0);
     };
     switch (item) {
-    case 219:
+    case kFormatWindowItem:
         return SInt16(gScrollEditRadio + 1);
-    case 192: {
+    case kFontPopupItem: {
         // Fonts are matched by family: a stored family may be shown under its installed name.
         MenuRef menu = PrefsPopupMenu(item);
         if (!menu) return 0;
@@ -200,27 +224,27 @@ SInt16 PrefsPopupChoice(SInt16 item) {
         AppendMenuItemText(menu, name);
         return SInt16(CountMenuItems(menu));
     }
-    case 39:
+    case kSizePopupItem:
         return indexOf(kSizes, 10, format.size);
-    case 40:
+    case kStylePopupItem:
         for (SInt16 bit = 0; bit < 7; ++bit)
             if (format.face & (1 << bit)) return SInt16(bit + 2);
         return 1;
-    case 41:
+    case kSpacingPopupItem:
         return indexOf(kSpacings, 4, format.lineSpacing);
-    case 42:
+    case kAlignmentPopupItem:
         return indexOf(kJustifications, 4, format.justification);
-    case 43:
+    case kTextColorPopupItem:
         return ItemOfColor(PrefsPopupMenu(item), format.textColor);
-    case 44:
+    case kBackColorPopupItem:
         return ItemOfColor(PrefsPopupMenu(item), format.backColor);
-    case 234:
+    case kTabBarColorItem:
         return ItemOfColorNumber(PrefsPopupMenu(item), GetPref(p, kPrefTabBarColor));
     default:
         break;
     }
     if (const std::optional<SInt16> shown = PrefsChoiceShown(item)) return *shown;
-    if (item == 70 && ShowsReadingWidth()) {
+    if (item == kHighlightColorItem && ShowsReadingWidth()) {
         for (UInt16 i = 1; i <= CountMenuItems(gReadingWidthMenu); ++i) {
             SInt16 words = 0, characters = 0;
             ReadingWidthOfItem(SInt16(i), &words, &characters);
@@ -244,10 +268,10 @@ SInt16 MarkPrefsPopupMenu(SInt16 item) {
     MenuRef menu = PrefsPopupMenu(item);
     const SInt16 shown = PrefsPopupChoice(item);
     if (!menu) return shown;
-    if (item == 39 || item == 192) OutlineRealSizes();
+    if (item == kSizePopupItem || item == kFontPopupItem) OutlineRealSizes();
     for (UInt16 i = 1; i <= CountMenuItems(menu); ++i)
         CheckMenuItem(menu, i, false);
-    if (item == 40) {
+    if (item == kStylePopupItem) {
         // Every face bit that is on is checked; plain only when none is.
         const UInt8 face = GetPref(gPrefsWorking, PrefsDialogFormatField(gScrollEditRadio)).face;
         CheckMenuItem(menu, 1, face == 0);
@@ -265,16 +289,17 @@ void ChoosePrefsPopupItem(DialogPtr dialog, SInt16 item, SInt16 choice) {
     TextFormatBlock format = GetPref(p, formatField);
     MenuRef menu = PrefsPopupMenu(item);
     switch (item) {
-    case 219:
+    case kFormatWindowItem:
         if (choice >= 1 && choice <= 7) gScrollEditRadio = SInt16(choice - 1);
         SetFormatFields(dialog);
-        for (SInt16 each : {39, 40, 41, 42, 43, 44, 192})
+        for (SInt16 each : {kSizePopupItem, kStylePopupItem, kSpacingPopupItem, kAlignmentPopupItem,
+                            kTextColorPopupItem, kBackColorPopupItem, kFontPopupItem})
             RedrawPrefsItem(dialog, each);
         break;
-    case 192:
+    case kFontPopupItem:
         if (menu) format.font = GetFontFamilyFromMenuSelection(menu, MenuItemIndex(choice));
         break;
-    case 39:
+    case kSizePopupItem:
         if (choice >= 1 && choice <= 10) format.size = kSizes[choice - 1];
         if (choice == kLargerItem && format.size < 32767) ++format.size;
         if (choice == kSmallerItem && format.size > 1) --format.size;
@@ -284,22 +309,22 @@ void ChoosePrefsPopupItem(DialogPtr dialog, SInt16 item, SInt16 choice) {
             if (asked > 0) format.size = asked;
         }
         break;
-    case 40:
+    case kStylePopupItem:
         format.face = choice == 1 ? 0 : UInt8(format.face ^ (1 << (choice - 2)));
         break;
-    case 41:
+    case kSpacingPopupItem:
         if (choice >= 1 && choice <= 4) format.lineSpacing = kSpacings[choice - 1];
         break;
-    case 42:
+    case kAlignmentPopupItem:
         if (choice >= 1 && choice <= 4) format.justification = kJustifications[choice - 1];
         break;
-    case 43:
+    case kTextColorPopupItem:
         ColorOfChoice(choice, &format.textColor);
         break;
-    case 44:
+    case kBackColorPopupItem:
         ColorOfChoice(choice, &format.backColor);
         break;
-    case 234: {
+    case kTabBarColorItem: {
         // The tab bar keeps a colour number: a picked colour counts only when the table has it.
         RGBColor rgb{};
         GetOVColor(GetPref(p, kPrefTabBarColor), &rgb, 0);
@@ -314,12 +339,12 @@ void ChoosePrefsPopupItem(DialogPtr dialog, SInt16 item, SInt16 choice) {
         }
         break;
     }
-    if ((item >= 39 && item <= 44) || item == 192) {
+    if ((item >= kSizePopupItem && item <= kBackColorPopupItem) || item == kFontPopupItem) {
         SetPref(p, formatField, format);
         SetFormatFields(dialog);
     }
-    if (item == 192 || item == 219) OutlineRealSizes();
-    if (item == 70 && ShowsReadingWidth()) {
+    if (item == kFontPopupItem || item == kFormatWindowItem) OutlineRealSizes();
+    if (item == kHighlightColorItem && ShowsReadingWidth()) {
         SInt16 words = 0, characters = 0;
         ReadingWidthOfItem(choice, &words, &characters);
         SetPref(p, kPrefSpeedReadingWords, words);
@@ -333,9 +358,9 @@ void ChoosePrefsPopupItem(DialogPtr dialog, SInt16 item, SInt16 choice) {
     }
     for (const ShortSetting& s : kShortSettings)
         if (s.item == item && choice >= 1 && choice <= s.highest + 1) SetPref(p, s.field, SInt16(choice - 1));
-    if (item == 68) {
+    if (item == kHighlightKindItem) {
         ShowHidePrefControls(dialog);
-        RedrawPrefsItem(dialog, 70);
+        RedrawPrefsItem(dialog, kHighlightColorItem);
     }
     RedrawPrefsItem(dialog, item);
     RedrawPrefsItem(dialog, kTextSampleItem);

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr SInt16 kSampleTextsList = 131;
-constexpr SInt16 kSliderTrackPicture = 1310, kSliderKnobPicture = 1311;
 constexpr const char* kPaneNames[kPrefsPaneCount] = {"Display", "Format", "Layout", "Extras", "Special"};
 constexpr RGBColor kBlack{0, 0, 0}, kWhite{0xFFFF, 0xFFFF, 0xFFFF}, kTabGrey{0xDDDD, 0xDDDD, 0xDDDD};
 
@@ -156,8 +154,9 @@ void Draw3DButton(DialogPtr dialog, SInt16 item) {
     static constexpr const char* kTitles[] = {"U-", "U+", "S-", "S+", "0", "1", "2", "3", "4"};
     const Rect r = GetDialogItemRect(dialog, item);
     Str255 title;
-    SetPString(title, kTitles[item - 200]);
-    const bool on = item >= 204 && GetPref(gPrefsWorking, kPrefDropShadowBlur) == item - 204;
+    SetPString(title, kTitles[item - kUnderlineLessItem]);
+    const bool on =
+        item >= kShadowBlur0Item && GetPref(gPrefsWorking, kPrefDropShadowBlur) == item - kShadowBlur0Item;
     Main3DButton(GetDialogPort(dialog), &r, title, on, k3DTitleLabel);
 }
 
@@ -169,13 +168,13 @@ void DrawShadowDial(DialogPtr dialog, SInt16 item) {
 
 void DrawUserItem(DialogPtr dialog, SInt16 item) {
     if (item >= kFirstTabItem && item <= kLastTabItem) return DrawTab(dialog, item);
-    if (item == 10) return DrawFrame(dialog, item);
+    if (item == kPaneFrameItem) return DrawFrame(dialog, item);
     if (item == kTextSampleItem) return DrawSample(dialog, item);
     if (item == kScreenSampleItem) return DrawScreenSample(dialog, item);
     if (item == kCueSampleItem) return DrawCueMarkSample(dialog, item);
     if (item == kOpacitySliderItem || item == kFadeSliderItem || item == kMomentumSliderItem)
         return DrawASliderControl(dialog, item);
-    if (item >= 200 && item <= 208) return Draw3DButton(dialog, item);
+    if (item >= kUnderlineLessItem && item <= kShadowBlur4Item) return Draw3DButton(dialog, item);
     if (item == kShadowDialItem) return DrawShadowDial(dialog, item);
     DrawPrefsPopup(dialog, item);
 }
@@ -183,7 +182,7 @@ void DrawUserItem(DialogPtr dialog, SInt16 item) {
 } // namespace
 
 Rect PrefsPaneFrame(DialogPtr dialog) {
-    Rect r = GetDialogItemRect(dialog, 10);
+    Rect r = GetDialogItemRect(dialog, kPaneFrameItem);
     const Rect ok = GetDialogItemRect(dialog, kPrefsOKItem);
     r.bottom = SInt16(ok.top - 10);
     return r;
@@ -309,7 +308,7 @@ void TrackScreenSample(DialogPtr dialog, Point start) {
         from = picture ? Rect{0, 0, SInt16(RectHeight(g.picture) / g.scale),
                               SInt16(RectWidth(g.picture) / g.scale)}
                        : screen;
-    const SInt16 firstItem = picture ? 149 : 133;
+    const SInt16 firstItem = picture ? kPictureTopItem : kTextBoxTopItem;
     // The place of the release counts too.
     for (bool down = true, last = false; !last; down = StillDown()) {
         last = !down;
@@ -379,10 +378,12 @@ void TrackPrefs3DButton(DialogPtr dialog, SInt16 item) {
     auto step = [&](PrefShort field, SInt16 by) {
         SetPref(p, field, std::clamp<SInt16>(SInt16(GetPref(p, field) + by), 0, 4));
     };
-    if (item == 200 || item == 201) step(kPrefUnderlinesLessOne, item == 200 ? -1 : 1);
-    if (item == 202 || item == 203) step(kPrefStrikeLinesLessOne, item == 202 ? -1 : 1);
-    if (item >= 204) SetPref(p, kPrefDropShadowBlur, SInt16(item - 204));
-    for (SInt16 each = 200; each <= 208; ++each)
+    if (item == kUnderlineLessItem || item == kUnderlineMoreItem)
+        step(kPrefUnderlinesLessOne, item == kUnderlineLessItem ? -1 : 1);
+    if (item == kStrikeLessItem || item == kStrikeMoreItem)
+        step(kPrefStrikeLinesLessOne, item == kStrikeLessItem ? -1 : 1);
+    if (item >= kShadowBlur0Item) SetPref(p, kPrefDropShadowBlur, SInt16(item - kShadowBlur0Item));
+    for (SInt16 each = kUnderlineLessItem; each <= kShadowBlur4Item; ++each)
         RedrawPrefsItem(dialog, each);
     RedrawPrefsItem(dialog, kTextSampleItem);
 }

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr SInt16 kFindMissingText = 173;
 constexpr UInt16 kQueueEntry = 2;
 // The last file, kept apart from the list: its kind, line-end flag, name and folder.
 constexpr UInt16 kLastFileKindAt = 66, kLastFileDosAt = 68, kLastFileNameAt = 76, kLastFileFolderAt = 332;

@@ -24,8 +24,6 @@ namespace {
 
 enum : SInt16 { kSaveButtonItem = 1, kCancelItem = 2, kDontSaveItem = 3, kDocumentNameItem = 4 };
 
-// The name a script without one is saved under when no dialog may be shown.
-constexpr SInt16 kUntitledNameItem = 5;
 // The folder of scripts saved without a dialog.
 constexpr AppPathSlot kInstantSaveSlot = 16;
 

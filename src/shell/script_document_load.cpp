@@ -204,7 +204,7 @@ void CheckOtherSideData(const std::string& documentName) {
 
 // Without document preferences, recorded syllable pacing cannot stand without its syllable times.
 void ResetPacingWithoutSyllables() {
-    if (GetPref(gThePreferences, kPrefPacingMode) != 5 || mySyllableArray) return;
+    if (GetPref(gThePreferences, kPrefPacingMode) != kPacingKaraoke || mySyllableArray) return;
     const SInt16 mode = GetPref(gDefaultPreferences, kPrefPacingMode);
     SetPref(gThePreferences, kPrefPacingMode, mode);
     constexpr std::pair<UInt16, UInt16> kSpeedOfMode[] = {{4, 2}, {644, 2}, {646, 4}, {4132, 4}, {4136, 4}};
@@ -219,7 +219,7 @@ void UseMusicSyllableTimes() {
     if (GetPref(gThePreferences, kPrefCuePositionKind) == 7)
         SetPref(gThePreferences, kPrefCuePositionKind, 0);
     SetPref(gThePreferences, kPrefPositionsFromCue, 1);
-    SetPref(gThePreferences, kPrefPacingMode, 5);
+    SetPref(gThePreferences, kPrefPacingMode, kPacingKaraoke);
     if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightNone) {
         const SInt16 last = GetPref(gThePreferences, kPrefLastHighlightKind);
         SetPref(gThePreferences, kPrefHighlightKind, last != kHighlightNone ? last : kHighlightBall);

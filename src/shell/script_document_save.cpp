@@ -12,6 +12,7 @@
 #include "platform/resources.h"
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/doc_resource_header.h"
 #include "scroll/scroll_engine.h"
@@ -34,8 +35,6 @@
 namespace {
 
 constexpr ResID kSideDataID = 128;
-// Asked before a save writes '?' over characters the file held: item 1 saves, item 2 cancels.
-constexpr SInt16 kReplaceUnheldQuestion = 406;
 
 // The side file's groups in the order a save writes them. Each is written from the program's live data
 // when it has some; otherwise the resources of the group kept from the loaded document are written back.

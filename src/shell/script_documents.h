@@ -5,6 +5,7 @@
 #include "foundation/text_file_format.h"
 #include "platform/memory.h"
 #include "platform/types.h"
+#include "resource_names.h"
 
 #include <string>
 #include <vector>
@@ -23,8 +24,6 @@ void AddRecentFilesToMenu();
 // makes it the language spell checking uses.
 void AddDictionariesToSpellCheckMenu();
 SInt32 ChooseSpellCheckDictionary(SInt16 item);
-// The two save questions, by dialog ID.
-enum : SInt16 { kTextSaveQuestion = 403, kQueueSaveQuestion = 404 };
 // Asks whether to save changes (kTextSaveQuestion or kQueueSaveQuestion) and saves when asked to: true when
 // the operation may go on (saved, a save dialog started, or not to be saved), false when the user cancelled,
 // the save failed or the question could not be shown.

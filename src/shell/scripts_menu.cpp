@@ -10,6 +10,7 @@
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/text_encoding.h"
+#include "resource_names.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "shell/file_opening.h"
@@ -21,10 +22,6 @@
 #include <string>
 
 namespace {
-
-constexpr SInt16 kDocumentScriptsMenu = 136; // the texts of a resource script file
-constexpr SInt16 kQueueScriptsMenu = 137;    // the elements of a queue
-constexpr SInt16 kFolderScriptsMenu = 138;   // the text documents of a folder
 
 // Puts the scripts menu of that form in the menu bar in place of the one there, emptied.
 MenuRef ReplaceScriptsMenu(SInt16 menuID) {
@@ -70,7 +67,7 @@ void ListQueueElements() {
                            "\" of the queue cannot be found. It may have been moved, renamed or removed.");
         checking = false;
     }
-    MenuRef menu = ReplaceScriptsMenu(kQueueScriptsMenu);
+    MenuRef menu = ReplaceScriptsMenu(kQueueScriptsMenuID);
     for (SInt32 index = 0; menu && index < count; ++index)
         AppendUtf8Item(menu, GetQueueElementName(gQueue, index));
     gSelectText = -1;
@@ -82,7 +79,7 @@ bool ListResourceScripts() {
     const ResFileRefNum previous = CurResFile();
     const ResFileRefNum file = OpenDocumentResources(gOutPath + gOutName, true, false);
     if (file == -1) return false;
-    MenuRef menu = ReplaceScriptsMenu(kDocumentScriptsMenu);
+    MenuRef menu = ReplaceScriptsMenu(kDocumentScriptsMenuID);
     const SInt16 count = Count1Resources(FourCC("TEXT"));
     for (SInt16 index = 1; menu && index <= count; ++index) {
         Handle resource = Get1IndResource(FourCC("TEXT"), index);
@@ -106,7 +103,7 @@ bool ListResourceScripts() {
 // The text documents beside the current one; the document alone when it is the only one there.
 void ListFolderScripts() {
     gCurrentScriptName = gOutName;
-    MenuRef menu = ReplaceScriptsMenu(kFolderScriptsMenu);
+    MenuRef menu = ReplaceScriptsMenu(kScriptsMenuID);
     if (!menu) return;
     std::string folder = gOutPath;
     if (const size_t slash = gPathSpec.rfind('/'); !gPathSpec.empty() && slash != std::string::npos)

@@ -5,6 +5,7 @@
 
 #include "foundation/global_lists.h"
 #include "foundation/scroll_bar_parts.h"
+#include "foundation/window_references.h"
 #include "platform/clock.h"
 #include "scroll/edit_window.h"
 #include "scroll/scroll_position.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr SInt16 kPrompterReference = 1;
 constexpr SInt16 kEditReference = kEditWindowReference;
 
 RESETTABLE(UInt32, lasttick, 0);
@@ -52,11 +52,11 @@ SInt32 Movement(SInt16 part, SInt32 value, SInt32 minimum, SInt32 maximum, SInt3
 
 void MyLiveScrollProc(SInt16 windowReference, SInt16 part) {
     const UInt32 now = TickCount();
-    const bool textView = windowReference == kPrompterReference || windowReference == kEditReference;
+    const bool textView = windowReference == kPrompterWindowReference || windowReference == kEditReference;
     const SInt16 step = StepFor(textView, now - lasttick);
     lastdelta = step;
     lasttick = now;
-    if (windowReference == kEditReference || windowReference == kScrollMonitorReference) {
+    if (windowReference == kEditReference || windowReference == kScrollMonitorWindowReference) {
         TextWindow& tw = windowReference == kEditReference ? gEditView : gScrollMonitorView;
         const SInt32 movement = Movement(part, tw.bar.value, tw.bar.minimum, tw.bar.maximum, step,
                                          std::max<SInt32>(2, SInt32(tw.pageScrollSize / tw.divisor)));
@@ -66,7 +66,7 @@ void MyLiveScrollProc(SInt16 windowReference, SInt16 part) {
                                                  : ScrollMonitorScrollThisMuch(pixels);
     }
     // The editors and the lists come with them.
-    if (windowReference != kPrompterReference) return;
+    if (windowReference != kPrompterWindowReference) return;
     ScrollBarValues& bar = gVScrollScroll;
     if (part == kScrollThumbPart) {
         VScrollScrollGlue(SInt16(bar.value - bar.minimum), bar.value);

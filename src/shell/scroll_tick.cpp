@@ -7,6 +7,7 @@
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/highlight.h"
 #include "scroll/pacing.h"
@@ -27,10 +28,6 @@
 #include <cstdlib>
 
 namespace {
-
-// Menu and item of the scroll menu's pause toggle, which a bookmark stop defers to the timer.
-constexpr SInt16 kScrollMenuID = 133;
-constexpr SInt16 kPauseToggleItem = 10;
 
 bool IsScrolling() {
     return gScrollOn == kScrollOn || gScrollOn == kScrollOnEditable;

@@ -11,6 +11,7 @@
 #include "prefs/preference_sets.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "resource_names.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/style_code_dialog.h"
 #include "shell/command_parts.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr SInt32 kNotDone = -1;
-constexpr SInt16 kNameDialog = 137, kDeleteDialog = 138;
 constexpr SInt16 kOKItem = 1, kCancelItem = 2, kFirstSetBox = 4, kSetBoxCount = 12;
 constexpr SInt16 kSaveSetItem = 17, kDeleteSetItem = 18, kSaveNowItem = 20;
 

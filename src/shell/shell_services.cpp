@@ -83,7 +83,7 @@ void StopTimer() {
 }
 
 void SetMyScriptsPath() {
-    gOutPath = GetAppPathFolder(AppPathSlot(4));
+    gOutPath = GetAppPathFolder(kInstalledScriptsSlot);
 }
 
 bool KeyPressed() {
@@ -159,7 +159,7 @@ void CreateWindowName(SInt16 alsoEdit) {
     if (gTheMusic && !gMusicFileName.empty()) title += " (" + Utf8ToMacRoman(gMusicFileName) + ")";
     std::string mode;
     if (gScrollOn) {
-        mode = ProgramText(gScrollOn == 3 ? 171 : 110);
+        mode = ProgramText(gScrollOn == kScrollOnEditable ? 171 : 110);
         if (IsPaused()) mode += ProgramText(111);
     }
     title += mode;

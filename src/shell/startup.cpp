@@ -62,8 +62,6 @@ void LogFramePacing(const FramePacingChoice& choice) {
                      choice.reason);
 }
 
-constexpr SInt16 kPictSequenceNameItem = 36;
-constexpr SInt16 kMovieNameItem = 37;
 constexpr SInt16 kLastStandardMacroFile = 42;
 constexpr SInt16 kStartupMacro = 34;
 constexpr SInt16 kSecondStartupMacro = 36;

@@ -11,7 +11,7 @@
 // The prompter's text and the edit window's are the script's editable views; the scroll monitor joins
 // them here once it takes the focus. Any other window in front keeps the commands off the script.
 WEReference FocusedTextView() {
-    if (gEditOn == 0 && gScrollOn != 3) return nullptr;
+    if (gEditOn == 0 && gScrollOn != kScrollOnEditable) return nullptr;
     const WindowPtr front = FrontNonFloatingWindow();
     if (EditWEHandle && myEditWindow && front == myEditWindow) return EditWEHandle;
     if (ScrollWEHandle && (!front || front == myScrollWindow)) return ScrollWEHandle;

@@ -53,40 +53,40 @@ void BlinkCaret(WEReference text, GrafPtr port, WindowPtr window) {
 
 void RunRoundRobinSlot(SInt16 slot) {
     switch (slot) {
-    case 0:
+    case kDeferredCommandSlot:
         RunDeferredCommand();
         break;
-    case 1:
+    case kPrompterCaretSlot:
         // A tool window's field holding the keyboard focus blinks its caret instead of the prompter's.
         if (gHasfocus && gInModal == 0)
             IdleMyEditFields();
         else if (gScrollOn == kScrollOff || gScrollOn == kScrollOnEditable)
             BlinkCaret(ScrollWEHandle, myScrollWindowAlias, myScrollWindow);
         break;
-    case 2:
+    case kEditCaretSlot:
         if (gScrollOn == kScrollOff && myEditWindow)
             BlinkCaret(EditWEHandle, GetWindowPort(myEditWindow), myEditWindow);
         break;
-    case 4:
+    case kMoviesSlot:
         if (playingMovie) playMovies();
         break;
-    case 5:
+    case kMatrixMovieSlot:
         if (gTheMovie && gMatrixPort) gTheMovie = ContinueMovie(gTheMovie, gMatrixPort);
         break;
-    case 6:
+    case kMusicSlot:
         if (gTheMusic)
             gTheMusic = ContinueMusic(gTheMusic, myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr);
         break;
-    case 8:
+    case kSpeechSlot:
         ReleaseFinishedSpeech();
         break;
-    case 10:
+    case kTimedMacroSlot:
         RunDueTimedMacro();
         break;
     default:
-        // Slot 3 blinks the macro editor's caret, 7 compiles a pending macro, 9 serves the functions
-        // search field and the colour chart, 11 the help and record movies: each belongs to a window that
-        // is not part of the program yet.
+        // The macro editor's caret, the compiling of a pending macro, the functions search field and the
+        // colour chart, the help and record movies: each belongs to a window that is not part of the
+        // program yet.
         break;
     }
 }

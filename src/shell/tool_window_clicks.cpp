@@ -17,6 +17,7 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "shell/event_handlers.h"
 #include "shell/file_opening.h"
@@ -35,9 +36,7 @@
 
 namespace {
 
-constexpr SInt16 kMediaQueueReference = 17;
 constexpr SInt16 kSortItem = 13;
-constexpr SInt16 kTextMergeSpecialStrings = 146;
 constexpr SInt16 kTextMergeSpecialItems = 10;
 constexpr SInt16 kImportMergePrompt = 25;
 // The functions list is drawn in the program's fixed-width text style.
@@ -507,7 +506,7 @@ void TextMergeWindowClick(const PlatformEvent& event, Point point) {
         const SInt16 item = ChooseTextMergeSpecial(point);
         if (item >= 1 && item <= kTextMergeSpecialItems) {
             Str255 special{};
-            GetOrvalisString(kTextMergeSpecialStrings, item, special);
+            GetOrvalisString(kSpecialCodes, item, special);
             PutTextInSelectedMergeCell(PStringView(special));
         }
     } else if (Inside(point, gTextMergeUpRect)) {
@@ -556,7 +555,7 @@ void AddToMediaQueue() {
     gMediaQueueHiddenByOpen = false;
     if (!myMediaQueueWindow) return;
     SelectWindow(myMediaQueueWindow);
-    SetPortByReference(kMediaQueueReference);
+    SetPortByReference(kMediaQueueWindowReference);
 }
 
 void MediaQueueWindowClick(const PlatformEvent& event, Point point) {

@@ -81,38 +81,38 @@ SInt32 PageMove(SInt32 offset, bool down, WEReference we) {
 SInt32 _WEArrowOffset(SInt16 action, SInt32 offset, WEReference we) {
     const WERec& r = RecordOf(we);
     switch (action) {
-    case 0:
+    case kArrowCharLeft:
         if (offset <= 0) return 0;
         return std::max(offset - (WECharByte(offset - 1, we) == 1 ? 2 : 1), SInt32(0));
-    case 1:
+    case kArrowCharRight:
         if (offset >= r.textLength) return r.textLength;
         return std::min(offset + (WECharByte(offset, we) == -1 ? 2 : 1), r.textLength);
-    case 2:
-    case 3: {
+    case kArrowLineUp:
+    case kArrowLineDown: {
         LongPoint point;
         SInt16 height = 0;
         WEGetPoint(offset, 1, &point, &height, we);
-        point.v += action == 2 ? -1 : height;
+        point.v += action == kArrowLineUp ? -1 : height;
         return WEGetOffset(&point, nullptr, we);
     }
-    case 4:
+    case kArrowWordLeft:
         return WordBefore(offset, we);
-    case 5:
+    case kArrowWordRight:
         return WordAfter(offset, we);
-    case 6:
-    case 7:
-        return PageOffset(offset, action == 7, we);
-    case 8:
+    case kArrowPageUp:
+    case kArrowPageDown:
+        return PageOffset(offset, action == kArrowPageDown, we);
+    case kArrowLineStart:
         return LinesOf(r)[_WEOffsetToLine(r, offset)].start;
-    case 9: {
+    case kArrowLineEnd: {
         const SInt32 line = _WEOffsetToLine(r, offset);
         const SInt32 end = LinesOf(r)[line + 1].start;
         if (line == r.lineCount - 1 || end <= LinesOf(r)[line].start) return end;
         return end - (WECharByte(end - 1, we) == 1 ? 2 : 1);
     }
-    case 10:
+    case kArrowTextStart:
         return 0;
-    case 11:
+    case kArrowTextEnd:
         return r.textLength;
     default:
         return offset;
@@ -121,9 +121,9 @@ SInt32 _WEArrowOffset(SInt16 action, SInt32 offset, WEReference we) {
 
 void _WEDoArrowKey(SInt16 key, UInt16 modifiers, WEReference we) {
     const WERec& r = RecordOf(we);
-    SInt16 action = SInt16(key - 28);
-    if (modifiers & optionKey) action = SInt16(key - 24);
-    if (modifiers & cmdKey) action += 8;
+    SInt16 action = SInt16(key - kLeftArrowCharCode + kArrowCharLeft);
+    if (modifiers & optionKey) action = SInt16(key - kLeftArrowCharCode + kArrowWordLeft);
+    if (modifiers & cmdKey) action += kArrowLineStart;
     SInt32 start, end;
     WEGetSelection(&start, &end, 0, we);
     if (r.selCount > 0) WEGetSelection(&end, &end, r.selCount - 1, we);
@@ -156,10 +156,10 @@ void _WEDoMoveKey(SInt16 key, UInt16 modifiers, WEReference we) {
     SInt32 target;
     switch (key) {
     case kHomeCharCode:
-        target = _WEArrowOffset(command ? 10 : 8, moving, we);
+        target = _WEArrowOffset(command ? kArrowTextStart : kArrowLineStart, moving, we);
         break;
     case kEndCharCode:
-        target = _WEArrowOffset(command ? 11 : 9, moving, we);
+        target = _WEArrowOffset(command ? kArrowTextEnd : kArrowLineEnd, moving, we);
         break;
     default:
         target = PageMove(moving, key == kPageDownCharCode, we);

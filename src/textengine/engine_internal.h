@@ -187,8 +187,22 @@ void _WEHiliteRange(SInt32 start, SInt32 end, WEReference we);
 // Toggles the hilite of every selected range.
 void _WEHiliteAllRanges(WEReference we);
 Boolean _WEScrollIntoView(SInt32 offset, WEReference we);
-// Where an arrow action (0-11: plain, option and command arrows, in the order left, right, up, down)
-// leads from an offset.
+// The arrow actions: plain, option and command arrows, each in the order left, right, up, down.
+enum WEArrowAction : SInt16 {
+    kArrowCharLeft = 0,
+    kArrowCharRight = 1,
+    kArrowLineUp = 2,
+    kArrowLineDown = 3,
+    kArrowWordLeft = 4, // option
+    kArrowWordRight = 5,
+    kArrowPageUp = 6,
+    kArrowPageDown = 7,
+    kArrowLineStart = 8, // command
+    kArrowLineEnd = 9,
+    kArrowTextStart = 10,
+    kArrowTextEnd = 11,
+};
+// Where an arrow action leads from an offset.
 SInt32 _WEArrowOffset(SInt16 action, SInt32 offset, WEReference we);
 void _WEDoArrowKey(SInt16 key, UInt16 modifiers, WEReference we);
 // Home, End, Page Up and Page Down (command: the text's start and end) move or, with shift, extend the

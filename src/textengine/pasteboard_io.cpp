@@ -8,6 +8,7 @@
 #include "platform/clipboard.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "resource_names.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr SInt16 kTextFlavorList = 143;
-constexpr SInt16 kStyleFlavorList = 144;
 constexpr SInt16 kMostFlavorNames = 100;
 
 bool SameFlavor(const std::string& a, const char* b) {

@@ -54,20 +54,20 @@ Boolean CheckChangeSelection(SInt32 count, const WESelectionField& starts, const
     auto startAt = [&](SInt32 i) { return count > 0 ? RangesOf(starts.ranges)[i] : starts.offset; };
     auto endAt = [&](SInt32 i) { return count > 0 ? RangesOf(ends.ranges)[i] : ends.offset; };
     switch (mode) {
-    case 0:
+    case kWESelectSet:
         for (SInt32 i = 0; i < n; i++)
             if (startAt(i) != start || endAt(i) != end) return true;
         return false;
-    case 1:
+    case kWESelectAdd:
         for (SInt32 i = 0; i < n; i++) {
             const bool inside = start >= startAt(i) && end <= endAt(i);
             const bool emptyBesideRange = start == end && startAt(i) != endAt(i);
             if (!inside && !emptyBesideRange) return true;
         }
         return false;
-    case 2:
+    case kWESelectInvert:
         return start != end;
-    case 3:
+    case kWESelectRemove:
         if (start == end) return false;
         for (SInt32 i = 0; i < n; i++)
             if (endAt(i) > start && startAt(i) < end) return true;
@@ -83,7 +83,7 @@ OSErr WESetSelection(SInt32 start, SInt32 end, SInt16 mode, WEReference we) {
     PinSelection(r, &start, &end);
     std::vector<Range> old;
     bool changed = false;
-    if (mode != 4) {
+    if (mode != kWESelectRedrawOnly) {
         changed = CheckChangeSelection(r.selCount, r.selStart, r.selEnd, start, end, mode);
         // The old hilites are taken down only by a record that draws: a quiet change copies nothing.
         if (changed && !HasFeature(r, weFInhibitRecal) && !HasFeature(r, weFInhibitRedraw))
@@ -94,16 +94,16 @@ OSErr WESetSelection(SInt32 start, SInt32 end, SInt16 mode, WEReference we) {
         r.clickCount = 0;
         _WEHideCaret(we);
         switch (mode) {
-        case 1:
+        case kWESelectAdd:
             if (r.selCount == 0)
                 AddToPlainSelection(r, start, end);
             else
                 r.selCount = AddThisSelection(r.selCount, &r.selStart, &r.selEnd, start, end);
             break;
-        case 2:
+        case kWESelectInvert:
             r.selCount = InvertThisSelection(r.selCount, &r.selStart, &r.selEnd, start, end);
             break;
-        case 3:
+        case kWESelectRemove:
             r.selCount = NotThisSelection(r.selCount, &r.selStart, &r.selEnd, start, end);
             break;
         default:
@@ -131,18 +131,18 @@ OSErr WESetSelection(SInt32 start, SInt32 end, SInt16 mode, WEReference we) {
 
 OSErr WEFastSetSelection(SInt32 start, SInt32 end, SInt16 mode, WEReference we) {
     WERec& r = RecordOf(we);
-    if (mode == 2) {
+    if (mode == kWESelectInvert) {
         DoErrorMessageText("SelectSpecInvertSelection not allowed in WEFastSetSelection");
         return paramErr;
     }
-    if (mode == 3) {
+    if (mode == kWESelectRemove) {
         DoErrorMessageText("SelectSpecOffSelection not allowed in WEFastSetSelection");
         return paramErr;
     }
     PinSelection(r, &start, &end);
     r.stateBits &= ~kWEStateTypingStyle;
     _WEHideCaret(we);
-    if (mode == 1)
+    if (mode == kWESelectAdd)
         r.selCount = AddUniqueSequentialSelection(r.selCount, &r.selStart, &r.selEnd, start, end);
     else
         ResetSelStartEnd(&r, start, end);

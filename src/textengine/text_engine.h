@@ -109,8 +109,15 @@ void WEDrawRangeLines(SInt32 start, SInt32 end, WEReference we);
 SInt32 WEGetOffset(const LongPoint* point, SInt8* edge, WEReference we);
 void WEGetPoint(SInt32 offset, SInt16 direction, LongPoint* point, SInt16* lineHeight, WEReference we);
 
-// Selecting. Modes: 0 set, 1 add, 2 invert, 3 remove the range; 4 only redraws and scrolls. start > end
-// selects the same range with its anchor at the end.
+// Selecting, by mode: set, add, invert or remove the range, or only redraw and scroll. start > end selects
+// the same range with its anchor at the end.
+enum : SInt16 {
+    kWESelectSet = 0,
+    kWESelectAdd = 1,
+    kWESelectInvert = 2,
+    kWESelectRemove = 3,
+    kWESelectRedrawOnly = 4,
+};
 OSErr WESetSelection(SInt32 start, SInt32 end, SInt16 mode, WEReference we);
 // Sets (0) or appends (1, ranges in ascending order) a range without drawing or scrolling.
 OSErr WEFastSetSelection(SInt32 start, SInt32 end, SInt16 mode, WEReference we);

@@ -74,8 +74,8 @@ TEST_F(KeywordDictionary, EachModeChoosesItsEntryFromAFixtureList) {
         {500, kWholeList, "", kMatchExact, 0},
         {500, kWholeList, "beep", kMatchClosest, -1},             // no such list
         {kDictLabelNames, kWholeList, "beep", kMatchClosest, -1}, // an empty list
-        {kColorNameList, kWholeList, "red", kMatchExact, 2},
-        {kColorNameList, kWholeList, "Blu", kMatchClosest, 4},
+        {kColorNamesList, kWholeList, "red", kMatchExact, 2},
+        {kColorNamesList, kWholeList, "Blu", kMatchClosest, 4},
     };
     for (const Case& c : cases)
         EXPECT_EQ(matchdict(c.kind, c.from, kWholeList, c.word, c.mode), c.want)

@@ -3,6 +3,8 @@
 #include "scroll/mouse_wheel.h"
 
 #include "foundation/foundation_prefs.h"
+#include "foundation/window_references.h"
+#include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "shell/shell_globals.h"
 
@@ -67,14 +69,21 @@ TEST_F(MouseWheel, TheSlowestPaceTurnsTheDirection) {
         SInt32 result;
         SInt16 mode;
         bool limit;
-    } cases[] = {{1, 0, true},     {0, 3, true},      {2, 0, false},
-                 {32767, 2, true}, {32766, 2, false}, {1, 2, false}};
+    } cases[] = {{1, kPacingSpeed, true},           {0, kPacingLines, true},
+                 {2, kPacingSpeed, false},          {32767, kPacingFinishTime, true},
+                 {32766, kPacingFinishTime, false}, {1, kPacingFinishTime, false}};
     for (const Case& c : cases)
         EXPECT_EQ(WheelSlowedToItsLimit(c.result, c.mode), c.limit) << c.result << " " << c.mode;
 
-    for (SInt16 r : {1, 2, 4, 8, 9, 11, 13, 16, 24, 27})
+    for (SInt16 r : {kPrompterWindowReference, kEditWindowReference, kBookmarkWindowReference,
+                     kMacroEditorWindowReference, kFunctionsWindowReference, kFindReplaceWindowReference,
+                     kHelpWindowReference, kTextMergeWindowReference, kSpirographWindowReference,
+                     kHypertextDrawerWindowReference})
         EXPECT_TRUE(WheelScrollsWindow(r)) << r;
-    for (SInt16 r : {0, 3, 5, 6, 7, 10, 12, 14, 22, 28, 33})
+    for (SInt16 r : {kNoWindowReference, kHideWindowReference, kNonverbalWindowReference,
+                     kToolbarWindowReference, kScrollMonitorWindowReference, kMacroMonitorWindowReference,
+                     kSyllableSyncWindowReference, kFormatPalWindowReference, kColorChartWindowReference,
+                     kFirstWorldReference, kFirstSavedPortReference})
         EXPECT_FALSE(WheelScrollsWindow(r)) << r;
 }
 

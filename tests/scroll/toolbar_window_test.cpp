@@ -146,24 +146,24 @@ TEST_F(Toolbar, ButtonsActByTheirPlaceInTheList) {
     gScrollOn = 0;
     SetPref(gThePreferences, kPrefScrollDirection, 1);
     gPrefsChanged = false;
-    DoToolButtonAction(3);
+    DoToolButtonAction(kReverseButton);
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollDirection), -1);
     EXPECT_TRUE(gPrefsChanged);
-    DoToolButtonAction(3);
+    DoToolButtonAction(kReverseButton);
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollDirection), 1);
 
     const bool paused = IsPaused();
-    DoToolButtonAction(2);
+    DoToolButtonAction(kPauseButton);
     EXPECT_EQ(IsPaused(), paused) << "pause does nothing while not scrolling";
 
     ClearRecordedErrorMessages();
     ASSERT_FALSE(CanRunMacros());
-    for (SInt16 index = 8; index <= 14; ++index) {
+    for (SInt16 index = kFirstMacroButton; index <= kLastMacroButton; ++index) {
         EXPECT_FALSE(ToolbarButtonEnabled(index)) << index;
         DoToolButtonAction(index);
     }
     EXPECT_TRUE(RecordedErrorMessages().empty()) << "macro buttons rest silently while macros cannot run";
-    DoToolButtonAction(15);
+    DoToolButtonAction(kLastMacroButton + 1);
     DoToolButtonAction(-1);
     EXPECT_TRUE(RecordedErrorMessages().empty()) << "places past the list do nothing";
 }

@@ -5,6 +5,7 @@
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
@@ -67,15 +68,15 @@ TEST_F(ContextPopup, ThePrompterOffersTheTextItemsThenItsOwnWhereverTheClickFall
     ASSERT_EQ(gScrollOn, 0);
     SetBookmark(0, 6, 1);
     const std::vector<Item> expected = {
-        {"Cut", 1},
-        {"Copy", 2},
-        {"Paste", 3},
-        {"Extend Selection to Here", 4},
-        {"Clear", 5},
-        {"Find Selection", 6},
-        {"Pick Up Colour Here", 7},
-        {"Copy to the Macro Editor", 18},
-        {"Press and Hold Opens This Menu", 20},
+        {"Cut", kPopupCut},
+        {"Copy", kPopupCopy},
+        {"Paste", kPopupPaste},
+        {"Extend Selection to Here", kPopupExtendSelection},
+        {"Clear", kPopupClear},
+        {"Find Selection", kPopupFindSelection},
+        {"Pick Up Colour Here", kPopupPickUpColor},
+        {"Copy to the Macro Editor", kPopupTransferToMacroEditor},
+        {"Press and Hold Opens This Menu", kPopupHoldOpensMenu},
     };
     const struct {
         const char* name;
@@ -100,7 +101,7 @@ TEST_F(ContextPopup, ThePrompterOffersTheTextItemsThenItsOwnWhereverTheClickFall
     const std::vector<Item> scrolling = Items(BuildTextPopup(PointOf(2), myScrollWindow));
     ASSERT_EQ(scrolling.size(), 1u);
     EXPECT_EQ(scrolling[0].text, "Stop Scrolling");
-    EXPECT_EQ(scrolling[0].code, 19);
+    EXPECT_EQ(scrolling[0].code, kPopupStopScrolling);
 }
 
 TEST_F(ContextPopup, OverTheBackgroundPictureItsPlacingItemsComeFirstWithTheirChecks) {
@@ -112,7 +113,8 @@ TEST_F(ContextPopup, OverTheBackgroundPictureItsPlacingItemsComeFirstWithTheirCh
     const std::vector<Item> items = Items(menu);
     ASSERT_EQ(items.size(), 7u + 5u + 2u);
     EXPECT_TRUE(gMainPopupShowingPicItems);
-    const SInt16 codes[] = {8, 9, 10, 11, 12};
+    const SInt16 codes[] = {kPopupTurnPictureLeft, kPopupTurnPictureRight, kPopupFlipPictureAcross,
+                            kPopupFlipPictureUpright, kPopupChoosePicture};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(items[size_t(7 + i)].code, codes[i]);
     EXPECT_EQ(GetItemMark(menu, 8), 0);
@@ -138,17 +140,17 @@ TEST_F(ContextPopup, ChoicesActAndADismissedPopupDoesNothing) {
     EXPECT_FALSE(gPrefsChanged);
 
     // Find selection: the selected word becomes the find text; an empty selection keeps it.
-    AnswerNextPopUpMenu(6);
+    AnswerNextPopUpMenu(kPopupFindSelection);
     DoTextPopup(onSecond, 0, 0, myScrollWindow, true);
     EXPECT_EQ(gFindReplaceFindString, "First");
     WESetSelection(3, 3, 0, ScrollWEHandle);
-    AnswerNextPopUpMenu(6);
+    AnswerNextPopUpMenu(kPopupFindSelection);
     DoTextPopup(onSecond, 0, 0, myScrollWindow, true);
     EXPECT_EQ(gFindReplaceFindString, "First");
 
     // Extend the selection to where the click was.
     geeMouseDownPosition = onSecond;
-    AnswerNextPopUpMenu(4);
+    AnswerNextPopUpMenu(kPopupExtendSelection);
     DoTextPopup(onSecond, 0, 0, myScrollWindow, true);
     WEGetSelection(&start, &end, 0, ScrollWEHandle);
     EXPECT_EQ(start, 3);
@@ -176,34 +178,34 @@ TEST_F(ContextPopup, TheTabPopupSetsTheKindAddsAndRemovesStops) {
     ASSERT_LT(FindScrollTab(empty, nullptr), 0);
     const SInt32 count = CurrentTabList().count;
 
-    AnswerNextPopUpMenu(3);
+    AnswerNextPopUpMenu(kRightTabItem);
     DoTabPopup(empty, myScrollWindow);
     EXPECT_EQ(gCurrentTabKind, 2);
 
-    AnswerNextPopUpMenu(5);
+    AnswerNextPopUpMenu(kAddTabItem);
     DoTabPopup(empty, myScrollWindow);
     const SInt16 added = FindScrollTab(empty, nullptr);
     ASSERT_GE(added, 0);
     EXPECT_EQ(CurrentTabList().kinds[added], 2);
     EXPECT_TRUE(gTabsAreCustom);
 
-    AnswerNextPopUpMenu(7);
+    AnswerNextPopUpMenu(kRemoveTabItem);
     DoTabPopup(empty, myScrollWindow);
     EXPECT_EQ(CurrentTabList().count, count);
 
-    AnswerNextPopUpMenu(8);
+    AnswerNextPopUpMenu(kRemoveAllTabsItem);
     DoTabPopup(empty, myScrollWindow);
     EXPECT_EQ(CurrentTabList().count, 0);
 
     // Removing every stop from a list without any changes nothing and leaves the script saved.
     gDontQuitWithoutSaving = false;
     gTabsAreCustom = false;
-    AnswerNextPopUpMenu(8);
+    AnswerNextPopUpMenu(kRemoveAllTabsItem);
     DoTabPopup(empty, myScrollWindow);
     EXPECT_FALSE(gDontQuitWithoutSaving);
     EXPECT_FALSE(gTabsAreCustom);
 
-    AnswerNextPopUpMenu(6);
+    AnswerNextPopUpMenu(kDefaultTabsItem);
     DoTabPopup(empty, myScrollWindow);
     EXPECT_EQ(CurrentTabList().count, count) << "the default stops again";
 }

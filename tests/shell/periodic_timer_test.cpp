@@ -12,7 +12,7 @@ namespace {
 
 TEST_F(ProgramTest, ADeferredQuitCommandRunsOnSlotZeroAndTheLoopEndsOnTheNextTurn) {
     Start();
-    breakitup = 1;
+    breakitup = kDeferredCommandSlot + 1;
     gSavedMid = kFileMenuID;
     gSavedMitem = kQuitItem;
     for (int call = 1; call < kRoundRobinSlots; ++call) {
@@ -37,7 +37,7 @@ TEST_F(ProgramTest, AForcedResetRunsSlotZeroOnTheNextCall) {
     gForceBreakUpReset = true;
     TimerAction();
     EXPECT_TRUE(IsApplicationEventLoopQuitPending());
-    EXPECT_EQ(breakitup, 1);
+    EXPECT_EQ(breakitup, kDeferredCommandSlot + 1);
     EXPECT_FALSE(gForceBreakUpReset);
 }
 

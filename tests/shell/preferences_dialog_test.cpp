@@ -95,7 +95,7 @@ Step Press(SInt16 item) {
     return [item](DialogPtr d) { PressDialogItem(d, item); };
 }
 Step Tab(SInt16 pane) {
-    return Press(SInt16(4 + pane));
+    return Press(SInt16(kFirstTabItem + pane));
 }
 Step Pick(SInt16 popup, MenuItemIndex choice) {
     return [popup, choice](DialogPtr d) {
@@ -244,39 +244,39 @@ TEST_F(PreferencesDialog, EachPanesControlsReachTheSettingsAndThePrompter) {
     };
     const std::vector<Case> cases = {
         {"format: text colour red",
-         {Tab(1), Pick(43, 3)},
+         {Tab(1), Pick(kTextColorPopupItem, 3)},
          [] { return Prompter().textColor == ProgramColor(3); },
          [] { return PrompterShows(ProgramColor(3)); }},
         {"format: background blue",
-         {Tab(1), Pick(44, 5)},
+         {Tab(1), Pick(kBackColorPopupItem, 5)},
          [] { return Prompter().backColor == ProgramColor(5); },
          [] { return PrompterShows(ProgramColor(5)); }},
         {"format: size typed 40",
-         {Tab(1), Type(45, "40")},
+         {Tab(1), Type(kSizeEditItem, "40")},
          [] { return Prompter().size == 40; },
          [] { return gScrollSingleSpace >= 40; }},
         {"format: size from the menu",
-         {Tab(1), Pick(39, 1)},
+         {Tab(1), Pick(kSizePopupItem, 1)},
          [] { return Prompter().size == 9; },
          [] { return gScrollSingleSpace < 20; }},
         {"format: bold",
-         {Tab(1), Pick(40, 1), Pick(40, 2)},
+         {Tab(1), Pick(kStylePopupItem, 1), Pick(kStylePopupItem, 2)},
          [] { return Prompter().face == kFaceBold; },
          nullptr},
         {"format: double spacing",
-         {Tab(1), Pick(41, 4)},
+         {Tab(1), Pick(kSpacingPopupItem, 4)},
          [] { return Prompter().lineSpacing == 200; },
          nullptr},
         {"format: centred",
-         {Tab(1), Pick(42, 2)},
+         {Tab(1), Pick(kAlignmentPopupItem, 2)},
          [] { return Prompter().justification == kJustifyCentre; },
          nullptr},
         {"format: the edit window's size, not the prompter's",
-         {Tab(1), Pick(219, 2), Type(45, "21")},
+         {Tab(1), Pick(kFormatWindowItem, 2), Type(kSizeEditItem, "21")},
          [] { return GetPref(gThePreferences, kPrefEditFormat).size == 21 && Prompter().size != 21; },
          nullptr},
         {"format: size from the size dialog",
-         {Tab(1), Pick(219, 1), Pick(39, 15), InSizeDialog("33", 1)},
+         {Tab(1), Pick(kFormatWindowItem, 1), Pick(kSizePopupItem, 15), InSizeDialog("33", 1)},
          [] { return Prompter().size == 33; },
          [] { return gScrollSingleSpace >= 33; }},
         {"display: start scrolling",
@@ -304,22 +304,22 @@ TEST_F(PreferencesDialog, EachPanesControlsReachTheSettingsAndThePrompter) {
          [] { return GetPref(gThePreferences, kPrefTextMargins).left == 30; },
          nullptr},
         {"layout: opacity by its arrow",
-         {Tab(2), Type(86, "50"), Press(83)},
+         {Tab(2), Type(kOpacityTextItem, "50"), Press(83)},
          [] { return GetPref(gThePreferences, kPrefScrollingOpacity) == 49; },
          nullptr},
         {"layout: word highlight",
-         {Tab(2), Pick(68, 3)},
+         {Tab(2), Pick(kHighlightKindItem, 3)},
          [] { return GetPref(gThePreferences, kPrefHighlightKind) == kHighlightWord; },
          nullptr},
         {"extras: turbo clears the wheel control",
-         {Tab(3), Press(99), Press(101)},
+         {Tab(3), Press(kWheelControlItem), Press(kAllowTurboItem)},
          [] {
              return GetPref(gThePreferences, kPrefWheelControl) == 0 &&
                     GetPref(gThePreferences, kPrefAllowTurbo) != 0;
          },
          nullptr},
         {"extras: the own screen saver off and on keeps its choice",
-         {Tab(3), Press(108), Press(108)},
+         {Tab(3), Press(kOwnScreenSaverItem), Press(kOwnScreenSaverItem)},
          [] { return GetPref(gThePreferences, kPrefOwnScreenSaver) == 3; },
          nullptr},
         {"extras: seconds to pause",
@@ -335,7 +335,7 @@ TEST_F(PreferencesDialog, EachPanesControlsReachTheSettingsAndThePrompter) {
          [] { return GetPref(gThePreferences, kPrefPicturePosition) == 2; },
          nullptr},
         {"special: the rectangles' edges by their arrows",
-         {Tab(4), Type(133, "10"), Type(135, "100"), Type(136, "90"), Press(141), Type(151, "50"),
+         {Tab(4), Type(kTextBoxTopItem, "10"), Type(135, "100"), Type(136, "90"), Press(141), Type(151, "50"),
           Type(152, "60"), Press(158)},
          [] {
              return GetPref(gThePreferences, kPrefTextBoxRect).top == 11 &&
@@ -343,7 +343,7 @@ TEST_F(PreferencesDialog, EachPanesControlsReachTheSettingsAndThePrompter) {
          },
          nullptr},
         {"special: text box",
-         {Tab(4), Type(133, "10"), Type(134, "20"), Type(135, "110"), Type(136, "220")},
+         {Tab(4), Type(kTextBoxTopItem, "10"), Type(134, "20"), Type(135, "110"), Type(136, "220")},
          [] {
              const Rect r = GetPref(gThePreferences, kPrefTextBoxRect);
              return r.top == 10 && r.left == 20 && r.bottom == 110 && r.right == 220;
@@ -403,7 +403,8 @@ TEST_F(PreferencesDialog, NoItemCoversTheClickableItemsOfItsPane) {
 TEST_F(PreferencesDialog, CancelChangesNothingAfterChangesOrAfterUse) {
     const std::vector<UInt32> pixelsBefore = Pixels();
     const PrefsRecord before = gThePreferences;
-    RunDialog({Tab(1), Pick(43, 3), Pick(44, 9), Press(193), Type(45, "50"), Tab(2), Press(87), Press(182)},
+    RunDialog({Tab(1), Pick(kTextColorPopupItem, 3), Pick(kBackColorPopupItem, 9), Press(193),
+               Type(kSizeEditItem, "50"), Tab(2), Press(87), Press(kDefaultsItem)},
               2);
     EXPECT_EQ(std::memcmp(&before, &gThePreferences, sizeof before), 0);
     EXPECT_EQ(Pixels(), pixelsBefore) << "the prompter's look";
@@ -411,14 +412,14 @@ TEST_F(PreferencesDialog, CancelChangesNothingAfterChangesOrAfterUse) {
 
     // Use puts the change to work but stores only the recent-files record; a later Cancel keeps it.
     DoPutPreferences(&gThePreferences, kPrefsKindMain, nullptr);
-    RunDialog({Tab(1), Pick(44, 5)}, 3);
+    RunDialog({Tab(1), Pick(kBackColorPopupItem, 5)}, 3);
     const PrefsRecord afterUse = gThePreferences;
     EXPECT_EQ(Prompter().backColor, ProgramColor(5));
     EXPECT_TRUE(gPrefsChanged);
     PrefsRecord stored = gDefaultPreferences;
     DoGetPreferences(&stored, kPrefsKindMain, nullptr);
     EXPECT_EQ(std::memcmp(&stored, &before, sizeof before), 0) << "Use does not store the settings";
-    RunDialog({Tab(1), Pick(44, 3), Pick(43, 5)}, 2);
+    RunDialog({Tab(1), Pick(kBackColorPopupItem, 3), Pick(kTextColorPopupItem, 5)}, 2);
     EXPECT_EQ(std::memcmp(&afterUse, &gThePreferences, sizeof afterUse), 0);
     EXPECT_TRUE(PrompterShows(ProgramColor(5)));
 
@@ -438,10 +439,10 @@ TEST_F(PreferencesDialog, DefaultsResetEveryPaneOnlyWhenAccepted) {
     odd.size = 77;
     SetPref(gThePreferences, kPrefPrompterFormat, odd);
     const PrefsRecord before = gThePreferences;
-    RunDialog({Press(182)}, 2);
+    RunDialog({Press(kDefaultsItem)}, 2);
     EXPECT_EQ(std::memcmp(&before, &gThePreferences, sizeof before), 0);
     std::string shownSize;
-    RunDialog({Press(182), Tab(1),
+    RunDialog({Press(kDefaultsItem), Tab(1),
                [&](DialogPtr d) {
                    Str255 t;
                    GetDialogItemText(d, 45, t);
@@ -459,12 +460,14 @@ TEST_F(PreferencesDialog, TypedValuesOutOfRangeAreRefusedWithAMessage) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {1, {Type(45, "0")}, "The text size must be a whole number from 1 to 32767."},
-        {1, {Type(46, "12x")}, "The line spacing must be a whole number from 10 to 1000."},
+        {1, {Type(kSizeEditItem, "0")}, "The text size must be a whole number from 1 to 32767."},
+        {1, {Type(kSpacingEditItem, "12x")}, "The line spacing must be a whole number from 10 to 1000."},
         {2, {Type(90, "")}, "The speed must be a whole number from 1 to 32767."},
-        {2, {Type(86, "101")}, "The opacity must be a whole number from 0 to 100."},
+        {2, {Type(kOpacityTextItem, "101")}, "The opacity must be a whole number from 0 to 100."},
         {3, {Type(242, "-1")}, "The seconds to pause must be a whole number from 0 to 3600."},
-        {4, {Type(133, "50"), Type(135, "20")}, "The text box’s bottom must not be above its top."},
+        {4,
+         {Type(kTextBoxTopItem, "50"), Type(135, "20")},
+         "The text box’s bottom must not be above its top."},
     };
     const PrefsRecord before = gThePreferences;
     for (const Case& c : cases) {
@@ -474,7 +477,7 @@ TEST_F(PreferencesDialog, TypedValuesOutOfRangeAreRefusedWithAMessage) {
         steps.insert(steps.end(), c.typing.begin(), c.typing.end());
         // Accepted from another pane, the dialog stays open and brings the field's pane back.
         steps.push_back(Tab(SInt16((c.pane + 1) % 5)));
-        steps.push_back(Press(1));
+        steps.push_back(Press(kPrefsOKItem));
         SInt16 paneShown = -1;
         steps.push_back([&](DialogPtr) { paneShown = sWhichSet; });
         RunDialog(steps, 2);
@@ -497,9 +500,9 @@ TEST_F(PreferencesDialog, ThePaneAndTheLastHighlightAreRemembered) {
     EXPECT_FALSE(displayShown);
 
     // Choosing no highlight keeps the last one in use for turning it on again.
-    RunDialog({Tab(2), Pick(68, 4)}, 3);
+    RunDialog({Tab(2), Pick(kHighlightKindItem, 4)}, 3);
     EXPECT_EQ(GetPref(gThePreferences, kPrefLastHighlightKind), kHighlightLine);
-    RunDialog({Tab(2), Pick(68, 1)}, 3);
+    RunDialog({Tab(2), Pick(kHighlightKindItem, 1)}, 3);
     EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), kHighlightNone);
     EXPECT_EQ(GetPref(gThePreferences, kPrefLastHighlightKind), kHighlightLine);
 }
@@ -507,7 +510,7 @@ TEST_F(PreferencesDialog, ThePaneAndTheLastHighlightAreRemembered) {
 TEST_F(PreferencesDialog, OpenedWhileScrollingTheScrollGoesOnWithTheNewSettings) {
     StartScroll(1);
     ASSERT_TRUE(gScrollOn);
-    std::vector<Step> steps = {Tab(2), Press(87), Type(90, "150"), Press(3)};
+    std::vector<Step> steps = {Tab(2), Press(87), Type(90, "150"), Press(kPrefsUseItem)};
     Player player(steps);
     DoCommand(MakeMenuCommand(kEditMenuID, kPreferencesItem));
     EXPECT_EQ(player.next, steps.size());
@@ -536,31 +539,32 @@ TEST_F(PreferencesDialog, EachChoiceBeyondPlainFieldsReachesItsSettings) {
     const std::vector<Case> cases = {
         {"layout: the cue marker by its name, drawn in its sample",
          [] { SetPref(gThePreferences, kPrefCueMarkerShown, 1); },
-         {Tab(2), PickNamed(73, "Dot"), Wait(),
-          look([](DialogPtr d) { return PixelsInItem(d, 72, 0xFFFFFFFFu) < 24 * 24; })},
+         {Tab(2), PickNamed(kCueIconItem, "Dot"), Wait(),
+          look([](DialogPtr d) { return PixelsInItem(d, kCueSampleItem, 0xFFFFFFFFu) < 24 * 24; })},
          [] {
              return GetPref(gThePreferences, kPrefCueMarkerIconID) == 129 &&
                     PrefText(gThePreferences, kPrefCueMarkerName) == "Dot";
          }},
         {"extras: the chime's sound",
          [] { SetPref(gThePreferences, kPrefChime, 1); },
-         {Tab(3), PickNamed(98, "Bell")},
+         {Tab(3), PickNamed(kChimeItem, "Bell")},
          [] {
              return GetPref(gThePreferences, kPrefChimeSound) == 129 &&
                     PrefText(gThePreferences, kPrefChimeName) == "Bell";
          }},
         {"extras: the own screen saver's choice",
          [] { SetPref(gThePreferences, kPrefOwnScreenSaver, 1); },
-         {Tab(3), Pick(112, 3)},
+         {Tab(3), Pick(kScreenSaverItem, 3)},
          [] { return GetPref(gThePreferences, kPrefOwnScreenSaver) == 3; }},
         {"special: the text flows in the shape",
          nullptr,
-         {Tab(4), Pick(115, 2)},
+         {Tab(4), Pick(kShapeItem, 2)},
          [] { return GetPref(gThePreferences, kPrefTextFlowsInShape) == 1; }},
         {"special: the star field's check box is its warp",
          nullptr,
-         {Tab(4), Pick(117, 5), look([](DialogPtr d) { return ItemText(d, 120) == "Warp the stars"; }),
-          Press(120)},
+         {Tab(4), Pick(kBackgroundKindItem, 5),
+          look([](DialogPtr d) { return ItemText(d, kKindCheckItem) == "Warp the stars"; }),
+          Press(kKindCheckItem)},
          [] {
              return GetPref(gThePreferences, kPrefBackgroundKind) == 4 &&
                     GetPref(gThePreferences, kPrefStarWarp) == 1 &&
@@ -568,7 +572,7 @@ TEST_F(PreferencesDialog, EachChoiceBeyondPlainFieldsReachesItsSettings) {
          }},
         {"special: falling characters and their options",
          nullptr,
-         {Tab(4), Pick(117, 3), Pick(161, 2), Pick(164, 3)},
+         {Tab(4), Pick(kBackgroundKindItem, 3), Pick(kFallingOption1Item, 2), Pick(kFallingOption2Item, 3)},
          [] {
              return GetPref(gThePreferences, kPrefBackgroundKind) == 2 &&
                     GetPref(gThePreferences, kPrefFallingOption1) == 1 &&
@@ -579,8 +583,8 @@ TEST_F(PreferencesDialog, EachChoiceBeyondPlainFieldsReachesItsSettings) {
              SetPref(gThePreferences, kPrefPictureRect, Rect{0, 0, 384, 512});
              CancelNextOpenDialog();
          },
-         {Tab(4), Pick(117, 2), ChosenInOpenDialog(-1, picture), Wait(),
-          look([](DialogPtr d) { return PixelsInItem(d, 123, 0xFF0000FFu) > 100; })},
+         {Tab(4), Pick(kBackgroundKindItem, 2), ChosenInOpenDialog(-1, picture), Wait(),
+          look([](DialogPtr d) { return PixelsInItem(d, kScreenSampleItem, 0xFF0000FFu) > 100; })},
          [&] {
              return GetPref(gThePreferences, kPrefBackgroundKind) == 1 &&
                     PrefText(gThePreferences, kPrefPictureFileName) == "corners.png" &&
@@ -588,8 +592,8 @@ TEST_F(PreferencesDialog, EachChoiceBeyondPlainFieldsReachesItsSettings) {
          }},
         {"display: the automatic file",
          CancelNextOpenDialog,
-         {Tab(0), Press(215), ChosenInOpenDialog(-14, autoFolder + "news.txt"),
-          look([](DialogPtr d) { return ItemText(d, 214) == "news.txt"; })},
+         {Tab(0), Press(kChooseAutoFileItem), ChosenInOpenDialog(-14, autoFolder + "news.txt"),
+          look([](DialogPtr d) { return ItemText(d, kAutoFileNameItem) == "news.txt"; })},
          [&] {
              Str255 name, folder;
              GetRecentFolder(gRecentPreferences, kRecentCurrentFolderAt, name);
@@ -599,7 +603,7 @@ TEST_F(PreferencesDialog, EachChoiceBeyondPlainFieldsReachesItsSettings) {
          }},
         {"format: a colour of the longer list, seen in the prompter",
          nullptr,
-         {Tab(1), Pick(43, 9), Pick(43, 12)},
+         {Tab(1), Pick(kTextColorPopupItem, 9), Pick(kTextColorPopupItem, 12)},
          [] { return Prompter().textColor == ProgramColor(12) && PrompterShows(ProgramColor(12)); }},
     };
     const PrefsRecord start = gThePreferences;
@@ -652,16 +656,16 @@ TEST_F(PreferencesDialog, TheAutomaticFileFollowsOkAndCancel) {
     const std::string folder = home.MakeFolder("scripts");
     const RecentPrefsRecord before = gRecentPreferences;
     CancelNextOpenDialog();
-    RunDialog({Tab(0), Press(215), ChosenInOpenDialog(-14, folder + "first.txt")}, 2);
+    RunDialog({Tab(0), Press(kChooseAutoFileItem), ChosenInOpenDialog(-14, folder + "first.txt")}, 2);
     EXPECT_EQ(std::memcmp(&before, &gRecentPreferences, sizeof before), 0);
 
     OSErr tooLong = noErr;
     std::string shown;
     CancelNextOpenDialog();
-    RunDialog({Tab(0), Press(215), ChosenInOpenDialog(-14, folder + "first.txt"),
+    RunDialog({Tab(0), Press(kChooseAutoFileItem), ChosenInOpenDialog(-14, folder + "first.txt"),
                [&](DialogPtr d) {
                    tooLong = CompleteGettingAutoFile(folder + std::string(300, 'x'));
-                   shown = ItemText(d, 214);
+                   shown = ItemText(d, kAutoFileNameItem);
                }},
               1);
     EXPECT_EQ(tooLong, bdNamErr);
@@ -684,9 +688,9 @@ TEST_F(PreferencesDialog, TheSizeMenusLastItemAsksForTheSize) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         std::string startedAt, field;
-        RunDialog({Tab(1), Pick(219, 1), Type(45, "30"), Pick(39, 15),
+        RunDialog({Tab(1), Pick(kFormatWindowItem, 1), Type(kSizeEditItem, "30"), Pick(kSizePopupItem, 15),
                    InSizeDialog(c.typed, c.button, &startedAt),
-                   [&](DialogPtr d) { field = ItemText(d, 45); }},
+                   [&](DialogPtr d) { field = ItemText(d, kSizeEditItem); }},
                   3);
         EXPECT_EQ(startedAt, "30");
         EXPECT_EQ(field, std::to_string(c.expected));
@@ -709,23 +713,23 @@ TEST_F(PreferencesDialog, TheSizeMenuOutlinesTheFontsRealSizes) {
     SetPref(gThePreferences, kPrefEditFormat, edit);
     std::vector<std::vector<MenuItemIndex>> seen;
     auto look = [&seen](DialogPtr) {
-        MarkPrefsPopupMenu(39);
+        MarkPrefsPopupMenu(kSizePopupItem);
         std::vector<MenuItemIndex> outlined;
-        for (MenuItemIndex i = 1; i <= CountMenuItems(PrefsPopupMenu(39)); ++i)
-            if (GetItemStyle(PrefsPopupMenu(39), i) != 0) outlined.push_back(i);
+        for (MenuItemIndex i = 1; i <= CountMenuItems(PrefsPopupMenu(kSizePopupItem)); ++i)
+            if (GetItemStyle(PrefsPopupMenu(kSizePopupItem), i) != 0) outlined.push_back(i);
         seen.push_back(outlined);
     };
     auto chooseOther = [other](DialogPtr d) {
-        MenuRef fonts = PrefsPopupMenu(192);
+        MenuRef fonts = PrefsPopupMenu(kFontPopupItem);
         for (MenuItemIndex i = 1; i <= CountMenuItems(fonts); ++i)
             if (GetFontFamilyFromMenuSelection(fonts, i) == other) {
                 AnswerNextPopUpMenu(i);
-                PressDialogItem(d, 192);
+                PressDialogItem(d, kFontPopupItem);
                 return;
             }
         ADD_FAILURE() << "the other family is not in the font menu";
     };
-    RunDialog({Tab(1), look, chooseOther, look, Pick(219, 2), look}, 2);
+    RunDialog({Tab(1), look, chooseOther, look, Pick(kFormatWindowItem, 2), look}, 2);
     FixRealFontSizes(first, {});
     FixRealFontSizes(other, {});
     using Items = std::vector<MenuItemIndex>;
@@ -786,7 +790,7 @@ TEST_F(PreferencesDialog, ACaptureTheDialogStartedStopsWhenItCloses) {
 // What OK and Use put to work beyond the text: the prompter's full screen, the scroll monitor, the star
 // field's settings, the timed macros' schedule.
 TEST_F(PreferencesDialog, AcceptedSettingsResizeThePrompterCloseTheMonitorAndRescheduleMacros) {
-    RunDialog({Tab(0), Press(22), Tab(2), Press(60)}, 3);
+    RunDialog({Tab(0), Press(kSeparateEditItem), Tab(2), Press(60)}, 3);
     EXPECT_NE(myEditWindow, nullptr);
     EXPECT_TRUE(gIsFullScreen) << "full screen beside a separate edit window";
     RunDialog({Tab(2), Press(60)}, 3);
@@ -800,7 +804,7 @@ TEST_F(PreferencesDialog, AcceptedSettingsResizeThePrompterCloseTheMonitorAndRes
 
     // The star field's copies follow the record (here as Defaults left it).
     gSaveStarSpeed = 1;
-    RunDialog({Press(182)}, 3);
+    RunDialog({Press(kDefaultsItem)}, 3);
     EXPECT_EQ(gSaveStarSpeed, GetPref(gDefaultPreferences, kPrefStarSpeed));
 
     gNextTimedMacroTime = 12345;
@@ -851,8 +855,8 @@ TEST_F(PreferencesDialog, AcceptedSettingsLeaveAnUneditedScriptSaved) {
         const char* change;
         std::vector<Step> steps;
     } cases[] = {
-        {"background colour", {Tab(1), Pick(44, 5)}},
-        {"size typed", {Tab(1), Type(45, "40")}},
+        {"background colour", {Tab(1), Pick(kBackColorPopupItem, 5)}},
+        {"size typed", {Tab(1), Type(kSizeEditItem, "40")}},
         {"mirror", {Tab(2), Press(87)}},
         {"speed", {Tab(2), Type(90, "123")}},
         {"information fields", {Tab(0), Press(210)}},

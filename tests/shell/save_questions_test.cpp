@@ -94,7 +94,7 @@ class SaveQuestions : public ProgramTest {
     }
     // One turn of the timer's round robin, ending on slot 0, where deferred commands and quits run.
     static void TurnToSlotZero() {
-        breakitup = 1;
+        breakitup = kDeferredCommandSlot + 1;
         for (int call = 0; call < kRoundRobinSlots; ++call)
             TimerAction();
     }

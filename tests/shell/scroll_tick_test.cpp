@@ -5,6 +5,7 @@
 
 #include "media/media_services.h"
 #include "platform/memory.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
 #include "scroll/pacing.h"
@@ -173,7 +174,7 @@ TEST_F(ScrollTick, ABookmarkAheadStopsTheTextExactlyAndPausesThroughSlotZero) {
     EXPECT_EQ(GetScrollDistanceToCharacter(offset), 0) << "the bookmark's line stands exactly at the cue";
     EXPECT_EQ(gScrollThis, 0.0);
     EXPECT_EQ(gSavedMid, 133);
-    EXPECT_EQ(gSavedMitem, 10);
+    EXPECT_EQ(gSavedMitem, kPauseToggleItem);
     EXPECT_EQ(gPausedHere, offset);
     EXPECT_TRUE(gForceBreakUpReset);
     EXPECT_EQ(gDelayScroll, 180);

@@ -3,19 +3,19 @@
 #include "controls/control_focus.h"
 #include "controls/edit_fields.h"
 #include "controls/tool_window_items.h"
+#include "foundation/window_references.h"
 #include "shell/input_dispatch.h"
 #include "texttools/text_tool_windows.h"
 
 namespace {
 
-constexpr SInt16 kFindReference = 11;
 constexpr SInt16 kFindField = 1;
 
 class ToolWindowFocus : public ToolWindowFixture {
   protected:
     void SetUp() override {
         ToolWindowFixture::SetUp();
-        Build(&myFindReplaceWindow, kFindReference,
+        Build(&myFindReplaceWindow, kFindReplaceWindowReference,
               {ItemListBytes({Item(16, {20, 20, 40, 200}, ""), Item(4, {50, 20, 70, 100}, "Find")})});
         gFindReplaceDialog = dialog;
         SetMyControlEditText(reference, dialog, kFindField, "", 0, kMyEditText);

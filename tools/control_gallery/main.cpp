@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr WindowReference kGalleryReference = 11; // shown as the find and replace window
+constexpr WindowReference kGalleryReference = kFindReplaceWindowReference; // shown as that window
 constexpr SInt16 kGalleryList = 3900;
 constexpr int kColumns = 4;
 

@@ -116,11 +116,15 @@ enum : UInt8 {
 constexpr UInt8 kKeyUnknown = 0xFF;
 // Character codes of the special keys.
 enum : UInt8 {
+    kNullCharCode = 0,
     kHomeCharCode = 1,
     kEnterCharCode = 3,
     kEndCharCode = 4,
+    kHelpCharCode = 5,
+    kBellCharCode = 7,
     kBackspaceCharCode = 8,
     kTabCharCode = 9,
+    kLineFeedCharCode = 10,
     kPageUpCharCode = 11,
     kPageDownCharCode = 12,
     kReturnCharCode = 13,
