@@ -1,12 +1,13 @@
-// The scroll's cadence as a user sees it: the running program scrolls a 100,000-character script at 2
-// pixels a tick on the real clock, driven by the event loop's 1/60 s timer, for 1,200 ticks per output.
-// Reports how many ticks moved exactly 2 pixels, how many 0-then-4 pairs there were, how many fires came
-// more than 1.5 frames after the one before, and the CPU each tick took (p50 / p95). Run it on a real
-// display (or a virtual one at 1920x1080 or more): QT_QPA_PLATFORM=xcb DISPLAY=... bench_scroll_cadence.
-// The "clock ticks" rows pace by the ticks of the clock at each fire, as the program used to; the
-// "frame ticks" rows as it does now: by the display's frames where start-up chose them (the label says
-// which), else by the timer's due times. ORVALIS_NO_X11_LINK=1 runs it without the platform layer's own
-// X connection: no display frames, and windows painted through the toolkit.
+// The scroll's cadence as a user sees it: the running program scrolls a 100,000-character script at 120
+// pixels a second on the real clock, driven by its own loop timer (on the display's frames where the X
+// server offers them, at the display's rate), for 1,200 steps per output: upright, mirrored, flipped,
+// mirrored and flipped, turned right, turned left, and over a picture. The prompter fills the screen
+// (ORVALIS_CADENCE_SIZE=3840x2160 for another size; ORVALIS_CADENCE_STEPS for another count).
+// For each output: the share of steps that moved exactly the pace's pixels per frame among the steps not
+// preceded by a late timer call (one more than 1.5 frames after the one before), the late calls, the
+// whole timer step's wall time (p50 / p99, ms) and the heap allocations per step on the program's thread
+// and on the others (the toolkit's reader thread), counted by this program's own malloc.
+// Run it on a virtual display: scripts/cadence-check does, at 1920x1080 and 3840x2160.
 #include "foundation/error_dialog.h"
 #include "platform/clock.h"
 #include "platform/display_frames.h"
@@ -34,9 +35,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
+#include <execinfo.h>
+#include <pthread.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -44,12 +49,90 @@
 #include <string>
 #include <vector>
 
+// ---- Every heap allocation of the process, by thread ----
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* p, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+}
+
+namespace {
+std::atomic<long> gOurAllocations{0};
+std::atomic<long> gOtherAllocations{0};
+pthread_t gOurThread{};
+std::atomic<bool> gCounting{false};
+// Set while a step runs when ORVALIS_TRACE_ALLOCATIONS is in the environment: the first allocations on the
+// program's thread print their stacks to stderr.
+bool gTracing = false;
+int gTraced = 0;
+
+void CountAllocation() {
+    if (!gCounting.load(std::memory_order_relaxed)) return;
+    if (pthread_equal(pthread_self(), gOurThread)) {
+        gOurAllocations.fetch_add(1, std::memory_order_relaxed);
+        if (gTracing && ++gTraced <= 60) {
+            gTracing = false;
+            void* frames[24];
+            backtrace_symbols_fd(frames, backtrace(frames, 24), STDERR_FILENO);
+            (void)!write(STDERR_FILENO, "----\n", 5);
+            gTracing = true;
+        }
+    } else {
+        gOtherAllocations.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+} // namespace
+
+extern "C" {
+void* malloc(size_t size) {
+    CountAllocation();
+    return __libc_malloc(size);
+}
+void* calloc(size_t count, size_t size) {
+    CountAllocation();
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, size_t size) {
+    CountAllocation();
+    return __libc_realloc(p, size);
+}
+void* memalign(size_t alignment, size_t size) {
+    CountAllocation();
+    return __libc_memalign(alignment, size);
+}
+void* aligned_alloc(size_t alignment, size_t size) {
+    CountAllocation();
+    return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** out, size_t alignment, size_t size) {
+    CountAllocation();
+    void* p = __libc_memalign(alignment, size);
+    if (!p) return 12; // ENOMEM
+    *out = p;
+    return 0;
+}
+}
+
 namespace {
 
-constexpr int kTicks = 1200;
-constexpr UInt32 kDateTime = 3'848'000'000u;
+constexpr double kPixelsPerSecond = 120;
 
-enum Output { kUpright, kMirrored, kTurned, kOverPicture };
+enum Output { kUpright, kMirrored, kFlipped, kMirroredFlipped, kTurnedRight, kTurnedLeft, kOverPicture };
+const char* const kOutputNames[] = {"upright",      "mirrored",    "flipped",     "mirrored+flipped",
+                                    "turned right", "turned left", "over picture"};
+
+int Steps() {
+    const char* text = std::getenv("ORVALIS_CADENCE_STEPS");
+    const int steps = text ? std::atoi(text) : 1200;
+    return steps > 10 ? steps : 1200;
+}
+
+void PrompterSize(int* width, int* height) {
+    *width = 1920;
+    *height = 1080;
+    if (const char* text = std::getenv("ORVALIS_CADENCE_SIZE")) std::sscanf(text, "%dx%d", width, height);
+}
 
 std::string Script() {
     std::string script;
@@ -59,43 +142,45 @@ std::string Script() {
     return script;
 }
 
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 struct Cadence {
-    bool frameTicks = true;
-    std::vector<double> pixels, cpu;
+    int steps = 0;
+    std::vector<double> pixels, millis;
     std::vector<UInt64> fired;
+    std::vector<long> ours, others;
     double lastPosition = 0;
     // The first fires pay the time since the scroll started; they are not counted.
-    int warmUp = 2;
+    int warmUp = 30;
 };
 Cadence gCadence;
 
-// The loop timer's own fire, measured: the due time handed to the step, its CPU, and how far the text went.
+// The loop timer's own fire, as the program's is, measured: the whole step's time, its allocations, and
+// how far the text went.
 void MeasuredFire(EventLoopTimerRef timer, void*) {
     Cadence& c = gCadence;
     const UInt64 outer = gLoopTimerDueMicros;
-    gLoopTimerDueMicros = c.frameTicks ? GetEventLoopTimerDueMicroseconds(timer) : 0;
-    const double start = ThreadMilliseconds();
+    gLoopTimerDueMicros = GetEventLoopTimerDueMicroseconds(timer);
+    const long oursBefore = gOurAllocations.load(), othersBefore = gOtherAllocations.load();
+    const UInt64 start = MonotonicMicroseconds();
+    gTracing = c.warmUp == 0 && std::getenv("ORVALIS_TRACE_ALLOCATIONS");
     TimerAction();
-    if (c.warmUp == 0) c.cpu.push_back(ThreadMilliseconds() - start);
+    gTracing = false;
+    const UInt64 end = MonotonicMicroseconds();
     gLoopTimerDueMicros = outer;
-    if (c.warmUp == 0) c.fired.push_back(MonotonicMicroseconds());
-    // The position falls as the text moves on.
-    if (c.warmUp > 0)
+    if (c.warmUp > 0) {
         --c.warmUp;
-    else
+    } else {
+        c.millis.push_back(double(end - start) / 1000.0);
+        c.ours.push_back(gOurAllocations.load() - oursBefore);
+        c.others.push_back(gOtherAllocations.load() - othersBefore);
+        c.fired.push_back(start);
         c.pixels.push_back(c.lastPosition - gScrollCurrentPos);
+    }
     c.lastPosition = gScrollCurrentPos;
     if (gIScrolled == 0) {
         ScrollScrollToBeginning(0);
         c.lastPosition = gScrollCurrentPos;
     }
-    if (c.pixels.size() >= size_t(kTicks)) QuitApplicationEventLoop();
+    if (c.pixels.size() >= size_t(c.steps)) QuitApplicationEventLoop();
 }
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -107,6 +192,8 @@ double Percentile(std::vector<double> values, double fraction) {
 
 void BM_ScrollCadence(benchmark::State& state) {
     const Output output = Output(state.range(0));
+    int width = 0, height = 0;
+    PrompterSize(&width, &height);
     const std::string home = StartProgramInFreshHome(state, "orvalis-cadence");
     if (home.empty()) return;
     const std::string path = home + "/script.txt";
@@ -114,71 +201,85 @@ void BM_ScrollCadence(benchmark::State& state) {
     OpenDocumentsEvent({path});
     PrefsRecord& p = gThePreferences;
     SetPref(p, kPrefFullScreen, 0);
-    SetPref(p, kPrefMirror, output == kMirrored);
-    SetPref(p, kPrefRotation, output == kTurned ? 1 : 0);
+    SetPref(p, kPrefMirror, output == kMirrored || output == kMirroredFlipped);
+    SetPref(p, kPrefFlip, output == kFlipped || output == kMirroredFlipped);
+    SetPref(p, kPrefRotation, output == kTurnedRight ? 1 : output == kTurnedLeft ? -1 : 0);
     SetPref(p, kPrefBackgroundKind, output == kOverPicture ? 1 : 0);
     SetPref(p, kPrefPictureFillsArea, output == kOverPicture ? 1 : 0);
     SetPref(p, kPrefTextRectBackStyle, output == kOverPicture ? 2 : 0);
     SetPref(p, kPrefLoopingText, 0);
     SetPref(p, kPrefMomentum, 0);
-    SizeWindow(myScrollWindow, SInt16(1920 + kScrollBarStrip), 1080, false);
-    NewScrollWindowSize(SInt16(1920 + kScrollBarStrip), 1080);
+    SetPref(p, kPrefScrollSmoothness, 1);
+    SizeWindow(myScrollWindow, SInt16(width), SInt16(height), false);
+    NewScrollWindowSize(SInt16(width), SInt16(height));
     StartScroll(1);
     PauseOff(0);
-    gScrollDistance = 2;
+    gScrollDistance = kPixelsPerSecond / 60;
     StartScrollTickClock(TickCount());
 
     for (auto _ : state) {
         gCadence = Cadence{};
-        gCadence.frameTicks = state.range(1) != 0;
+        gCadence.steps = Steps();
         gCadence.lastPosition = gScrollCurrentPos;
-        gCadence.pixels.reserve(kTicks);
-        gCadence.cpu.reserve(kTicks);
-        gCadence.fired.reserve(kTicks);
-        // The program's own timer gives way to the same timer measured.
+        for (auto* v : {&gCadence.pixels, &gCadence.millis})
+            v->reserve(size_t(gCadence.steps));
+        gCadence.fired.reserve(size_t(gCadence.steps));
+        gCadence.ours.reserve(size_t(gCadence.steps));
+        gCadence.others.reserve(size_t(gCadence.steps));
+        // The program's own timer sets the display's rate and the window whose frames are followed; the
+        // same timer measured takes its place.
+        InstallLoopTimer(kScrollTimerInterval);
         RemoveLoopTimer();
         EventLoopTimerRef timer = nullptr;
-        InstallEventLoopTimer(kScrollTimerInterval, kScrollTimerInterval, MeasuredFire, nullptr, &timer);
-        // As the program's own scroll timer does: in step with the display's frames where they were chosen.
-        if (gCadence.frameTicks) SetEventLoopTimerFollowsDisplay(timer, true);
+        InstallEventLoopTimer(kTimerFirstFire, kEventDurationSecond / gLoopTimerFramesPerSecond, MeasuredFire,
+                              nullptr, &timer);
+        SetEventLoopTimerFollowsDisplay(timer, true);
+        gOurThread = pthread_self();
+        gCounting = true;
         RunApplicationEventLoop();
+        gCounting = false;
         RemoveEventLoopTimer(timer);
     }
 
     const Cadence& c = gCadence;
-    // A fire more than 1.5 frames after the one before may pay the frame it missed; any other tick that
-    // does not move exactly 2 pixels is a judder.
-    int atTwo = 0, zeroThenFour = 0, late = 0, judders = 0;
+    const double rate = gLoopTimerFramesPerSecond;
+    const double perFrame = kPixelsPerSecond / rate;
+    const double framePeriod = 1e6 / rate;
+    int late = 0, counted = 0, whole = 0;
+    long ours = 0, others = 0;
     for (size_t i = 0; i < c.pixels.size(); ++i) {
-        const bool cameLate = i > 0 && double(c.fired[i] - c.fired[i - 1]) > 1.5e6 / 60;
-        if (c.pixels[i] == 2) ++atTwo;
-        if (i > 0 && c.pixels[i - 1] == 0 && c.pixels[i] == 4) ++zeroThenFour;
-        if (cameLate) ++late;
-        if (c.pixels[i] != 2 && !cameLate) ++judders;
+        ours += c.ours[i];
+        others += c.others[i];
+        // A fire more than 1.5 frames after the one before may pay the frames it missed.
+        if (i > 0 && double(c.fired[i] - c.fired[i - 1]) > 1.5 * framePeriod) {
+            ++late;
+            continue;
+        }
+        ++counted;
+        if (std::fabs(c.pixels[i] - perFrame) < 1e-9) ++whole;
     }
-    std::fprintf(stderr, "output %d, %s: pixels per tick", int(output),
-                 c.frameTicks ? "frame ticks" : "clock ticks");
-    for (int px = 0; px <= 8; ++px) {
-        const auto n = std::count(c.pixels.begin(), c.pixels.end(), double(px));
-        if (n) std::fprintf(stderr, "  %d px x %ld", px, long(n));
-    }
-    std::fprintf(stderr, "\n");
     const FramePacingChoice pacing = ChooseFramePacing();
-    state.SetLabel(c.frameTicks && pacing.pacing == FramePacing::kDisplayFrames ? "display frames" : "timer");
-    state.counters["ticks"] = double(c.pixels.size());
-    state.counters["at_2px"] = atTwo;
-    state.counters["0_then_4"] = zeroThenFour;
-    state.counters["late_fires"] = late;
-    state.counters["judders"] = judders;
-    state.counters["cpu_p50_ms"] = Percentile(c.cpu, 0.5);
-    state.counters["cpu_p95_ms"] = Percentile(c.cpu, 0.95);
+    const double steps = double(std::max<size_t>(c.pixels.size(), 1));
+    std::printf("| %dx%d | %-16s | %-14s | %5.1f Hz | %6.2f %% | %4d | %6.2f | %6.2f | %5.2f / %5.2f |\n",
+                width, height, kOutputNames[output],
+                pacing.pacing == FramePacing::kDisplayFrames ? "display frames" : "timer", rate,
+                counted ? 100.0 * whole / counted : 0.0, late, Percentile(c.millis, 0.5),
+                Percentile(c.millis, 0.99), double(ours) / steps, double(others) / steps);
+    std::fflush(stdout);
+    state.SetLabel(kOutputNames[output]);
+    state.counters["steps"] = double(c.pixels.size());
+    state.counters["whole_pct"] = counted ? 100.0 * whole / counted : 0.0;
+    state.counters["late_calls"] = late;
+    state.counters["step_p99_ms"] = Percentile(c.millis, 0.99);
+    state.counters["allocs_ours"] = double(ours) / steps;
+    state.counters["allocs_others"] = double(others) / steps;
     QuitProgram();
     if (gMainResFileNum > 0) CloseResFile(gMainResFileNum);
     std::filesystem::remove_all(home);
 }
 BENCHMARK(BM_ScrollCadence)
-    ->ArgNames({"upright0_mirrored1_turned2_picture3", "frameticks"})
-    ->ArgsProduct({{kUpright, kMirrored, kTurned, kOverPicture}, {0, 1}})
+    ->ArgName("output")
+    ->DenseRange(kUpright, kOverPicture)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

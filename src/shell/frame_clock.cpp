@@ -1,46 +1,61 @@
-// Frame ticks from the loop timer's due times. The timer keeps its due times on an exact 1/60 s lattice
+// Frame ticks from the loop timer's due times. The timer keeps its due times on an exact lattice of frames
 // while its fires wander by a millisecond or more; counting ticks of the clock at the fire would pay some
-// frames 0 and the next 2 whenever a fire lands near a tick's edge.
+// frames 0 and the next 2 whenever a fire lands near a tick's edge. On a display that is not at 60 Hz a
+// frame is a fraction of a tick more or less than a whole one, and the fraction is kept, so that every
+// frame pays the same distance.
 #include "shell/frame_clock.h"
 #include "foundation/global_lists.h"
+
+#include <cmath>
 
 UInt64 gLoopTimerDueMicros = 0;
 
 namespace {
 
-// Time is counted in 1/60 microseconds, in which a frame is a whole number.
-constexpr UInt64 kUnitsPerMicrosecond = 60;
-constexpr UInt64 kUnitsPerFrame = 1'000'000;
+constexpr double kTicksPerSecond = 60;
 // More than this between the count and the clock's ticks means the count lost its way.
 constexpr SInt32 kMostTicksApart = 2;
 
 RESETTABLE(bool, counting, false);
 RESETTABLE(UInt64, lastDueMicros, 0);
 RESETTABLE(UInt32, lastTick, 0);
+RESETTABLE(double, lastFraction, 0.0);
 
 } // namespace
 
-UInt32 FrameTickForDueTime(UInt64 dueMicros, UInt32 ticksNow) {
+UInt32 FrameTickForDueTime(UInt64 dueMicros, UInt32 ticksNow, double framesPerSecond) {
+    if (!(framesPerSecond > 0)) framesPerSecond = kTicksPerSecond;
     if (counting && dueMicros >= lastDueMicros) {
-        const UInt64 units = (dueMicros - lastDueMicros) * kUnitsPerMicrosecond;
-        const UInt32 tick = lastTick + UInt32((units + kUnitsPerFrame / 2) / kUnitsPerFrame);
+        const double frames = std::round(double(dueMicros - lastDueMicros) * framesPerSecond / 1e6);
+        const double exact = lastFraction + frames * (kTicksPerSecond / framesPerSecond);
+        const double whole = std::floor(exact + 0.5);
+        const UInt32 tick = lastTick + UInt32(SInt64(whole));
         const SInt32 apart = SInt32(tick - ticksNow);
-        if (apart <= kMostTicksApart && apart >= -kMostTicksApart) {
+        if (whole >= 0 && whole < 1e6 && apart <= kMostTicksApart && apart >= -kMostTicksApart) {
             lastDueMicros = dueMicros;
             lastTick = tick;
+            lastFraction = exact - whole;
             return tick;
         }
     }
     counting = true;
     lastDueMicros = dueMicros;
     lastTick = ticksNow;
+    lastFraction = 0;
     return ticksNow;
 }
 
+double FrameTickFraction(UInt32 tick) {
+    return counting && tick == lastTick ? lastFraction : 0.0;
+}
+
 UInt32 ScrollFrameTick(UInt32 ticksNow) {
-    return gLoopTimerDueMicros != 0 ? FrameTickForDueTime(gLoopTimerDueMicros, ticksNow) : ticksNow;
+    return gLoopTimerDueMicros != 0
+               ? FrameTickForDueTime(gLoopTimerDueMicros, ticksNow, gLoopTimerFramesPerSecond)
+               : ticksNow;
 }
 
 void ForgetFrameTicks() {
     counting = false;
+    lastFraction = 0;
 }

@@ -1,16 +1,23 @@
-// The ticks the scroll moves by: whole frames counted from the due times of the loop timer's fires, so
-// that a fire that comes a little late still moves the text by exactly one frame.
+// The ticks the scroll moves by: whole display frames counted from the due times of the loop timer's
+// fires, so that a fire that comes a little late still moves the text by exactly one frame, at whatever
+// rate the display runs.
 #pragma once
 
 #include "platform/types.h"
 
 // The loop timer's fire in progress was due at this MonotonicMicroseconds time; 0 outside a fire.
 extern UInt64 gLoopTimerDueMicros;
+// The frames per second the loop timer fires at (the display's rate while scrolling, else 60).
+extern double gLoopTimerFramesPerSecond;
 
-// The tick for a fire due at `dueMicros`: the last one plus the whole frames (1/60 s, rounded to the
-// nearest) between the two due times. It stays within a tick or two of `ticksNow` (TickCount), and starts
+// The tick for a fire due at `dueMicros` on a display of `framesPerSecond`: the last one plus the whole
+// frames between the two due times, each 60 / framesPerSecond ticks; the part of a tick beyond the whole
+// ticks carries on (FrameTickFraction). It stays within a tick or two of `ticksNow` (TickCount), and starts
 // again from it after a gap in the count or a clock that went back.
-UInt32 FrameTickForDueTime(UInt64 dueMicros, UInt32 ticksNow);
+UInt32 FrameTickForDueTime(UInt64 dueMicros, UInt32 ticksNow, double framesPerSecond = 60);
+// The part of a tick (-1/2 to 1/2) by which the frame's exact time lies past `tick`, when `tick` is the
+// one FrameTickForDueTime gave last; 0 for any other tick. Always 0 at 60 Hz.
+double FrameTickFraction(UInt32 tick);
 // The tick the scroll tick runs at now: the frame tick of the loop timer's fire, or ticksNow outside one.
 UInt32 ScrollFrameTick(UInt32 ticksNow);
 // The next frame tick starts from TickCount again, as when a scroll starts.

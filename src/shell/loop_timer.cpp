@@ -1,12 +1,38 @@
-// The program's loop timer and the callback that hands each fire to TimerAction.
+// The program's loop timer and the callback that hands each fire to TimerAction. While the text scrolls
+// the timer fires once per frame of the display the prompter is on, at that display's own rate.
 #include "shell/loop_timer.h"
 
+#include "foundation/global_lists.h"
+#include "platform/display_frames.h"
+#include "scroll/scroll_windows.h"
 #include "shell/frame_clock.h"
 #include "shell/shell.h"
+
+#include <cmath>
 
 EventLoopTimerRef gTheTimer = nullptr;
 
 namespace {
+
+constexpr double kTicksPerSecond = 60;
+
+// The installed timer is the scroll's, which keeps to the display's rate.
+RESETTABLE(bool, scrollTimer, false);
+
+// The frames per second the scroll steps at: the display's, or 60 where it is not known.
+double ScrollFramesPerSecond() {
+    const double rate = DisplayFramesPerSecond();
+    return rate > 0 ? rate : kTicksPerSecond;
+}
+
+// The display's rate is looked at on every fire (a cached figure, no call to the window system): it
+// changes when the prompter moves to a screen of another rate or the display's mode changes.
+void FollowDisplayRate(EventLoopTimerRef timer) {
+    const double rate = ScrollFramesPerSecond();
+    if (rate == gLoopTimerFramesPerSecond) return;
+    if (SetEventLoopTimerInterval(timer, kEventDurationSecond / rate) == noErr)
+        gLoopTimerFramesPerSecond = rate;
+}
 
 void FireLoopTimer(EventLoopTimerRef timer, void*) {
     // A nested loop inside the step fires the timer again; the outer step keeps its own due time.
@@ -14,6 +40,7 @@ void FireLoopTimer(EventLoopTimerRef timer, void*) {
     gLoopTimerDueMicros = GetEventLoopTimerDueMicroseconds(timer);
     TimerAction();
     gLoopTimerDueMicros = outer;
+    if (scrollTimer && timer == gTheTimer && outer == 0) FollowDisplayRate(timer);
 }
 
 } // namespace
@@ -26,10 +53,20 @@ void RemoveLoopTimer() {
 
 void InstallLoopTimer(EventTimerInterval interval) {
     RemoveLoopTimer();
+    const bool scrolling = interval == kScrollTimerInterval;
+    scrollTimer = scrolling;
+    // The scroll steps once per frame of the display the prompter is on, with its frames where they can be
+    // followed; the edit timer keeps its own rate.
+    if (scrolling) {
+        FollowDisplayOfWindow(myScrollWindow);
+        gLoopTimerFramesPerSecond = ScrollFramesPerSecond();
+        interval = kEventDurationSecond / gLoopTimerFramesPerSecond;
+    } else {
+        gLoopTimerFramesPerSecond = 1.0 / interval;
+    }
     if (InstallEventLoopTimer(kTimerFirstFire, interval, FireLoopTimer, nullptr, &gTheTimer) != noErr) {
         gTheTimer = nullptr;
         return;
     }
-    // The scroll steps with the display's frames where they can be followed (chosen once at start-up).
-    if (interval == kScrollTimerInterval) SetEventLoopTimerFollowsDisplay(gTheTimer, true);
+    if (scrolling) SetEventLoopTimerFollowsDisplay(gTheTimer, true);
 }

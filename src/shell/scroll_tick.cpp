@@ -2,6 +2,7 @@
 // when they are paid, bookmarks stop the text exactly, and the whole pixels owed move the prompter text.
 #include "shell/scroll_tick.h"
 
+#include "foundation/global_lists.h"
 #include "foundation/word_line_arrays.h"
 #include "media/media_services.h"
 #include "platform/events.h"
@@ -24,10 +25,32 @@
 #include "shell/startup.h"
 #include "texttools/text_tools.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
+
+constexpr double kWholePixelSlack = 1e-6;
+
+// The scroll's ticks are whole ticks of 1/60 s, and on a display that is not at 60 Hz a frame lies a part
+// of a tick off them (FrameTickFraction). Each tick the scroll keeps has its part beside it, so that the
+// time between two of them, and the pixels owed for it, is exact: every frame of a 50, 75 or 144 Hz display
+// pays the same distance. At 60 Hz every part is 0.
+RESETTABLE(double, nowFraction, 0.0);        // of the tick this call runs at
+RESETTABLE(double, currentFraction, 0.0);    // of gCurrentScrollTick
+RESETTABLE(double, lastScrollFraction, 0.0); // of gLastScrollTick
+RESETTABLE(double, countdownFraction, 0.0);  // of gLastTicksForTimer
+
+// Ticks from `tick` (whose part is `fraction`) to this call's tick.
+double TicksSince(UInt32 tick, double fraction, UInt32 now) {
+    return double(SInt32(now - tick)) + (nowFraction - fraction);
+}
+
+// The finest smoothness steps on every frame: above 60 Hz a frame can pass without a whole tick.
+bool StepsEveryFrame() {
+    return GetPref(gThePreferences, kPrefScrollSmoothness) == 1;
+}
 
 bool IsScrolling() {
     return gScrollOn == kScrollOn || gScrollOn == kScrollOnEditable;
@@ -91,15 +114,18 @@ void LookAheadForHighlight(UInt32 now) {
     const SInt32 savedThisTick = gThisTick;
     const UInt32 savedCurrent = gCurrentScrollTick;
     const UInt32 savedLast = gLastScrollTick;
+    const double savedLastFraction = lastScrollFraction;
     if (ScrollWEHandle) {
         AccumulateScrollDistance(now);
         gLastScrollTick = now;
+        lastScrollFraction = nowFraction;
     }
     DrawHighlightAtCue();
     gScrollThis = savedScrollThis;
     gThisTick = savedThisTick;
     gCurrentScrollTick = savedCurrent;
     gLastScrollTick = savedLast;
+    lastScrollFraction = savedLastFraction;
 }
 
 // Smoothness 0 reloads with 0 and so never falls due: the text stands still.
@@ -109,17 +135,24 @@ void CountDownToStep(UInt32 now) {
         gTimer += delay;
         return;
     }
+    const bool frameDue = StepsEveryFrame() && TicksSince(gLastTicksForTimer, countdownFraction, now) > 0;
     gTimer -= SInt32(now - gLastTicksForTimer) + gTicksForTimer;
     gLastTicksForTimer = now;
+    countdownFraction = nowFraction;
     gTicksForTimer = 0;
-    if (gTimer <= 0) {
+    if (gTimer <= 0 || frameDue) {
         if (ScrollWEHandle) {
             AccumulateScrollDistance(now);
             gLastScrollTick = now;
+            lastScrollFraction = nowFraction;
             if (gInhibitScroll) DrawHighlightAtCue();
         }
         const SInt32 delay = NextStepDelay();
         gTimer += delay;
+        // A late call paid all the ticks it brought; the next step is a whole delay away. Left at 0, the
+        // countdown would only reload on the next call and pay two ticks on the one after, and so on for
+        // good: a single late call would turn steady 2 px steps into 0, 4, 0, 4.
+        if (delay > 0 && (gTimer <= 0 || gTimer > delay)) gTimer = delay;
     } else if (GetPref(gThePreferences, kPrefHighlightKind) != kHighlightNone) {
         LookAheadForHighlight(now);
     }
@@ -127,7 +160,7 @@ void CountDownToStep(UInt32 now) {
 
 // Paused time neither counts down nor becomes owed pixels; a start or bookmark delay ends the pause.
 void CountElapsedTicks(UInt32 now) {
-    if (!gTimerRunning || SInt32(now - gCurrentScrollTick) <= 0) return;
+    if (!gTimerRunning || TicksSince(gCurrentScrollTick, currentFraction, now) <= 0) return;
     const SInt32 elapsed = SInt32(now - gCurrentScrollTick);
     if (gDelayScroll != 0 && IsScrolling() && IsPaused()) {
         gDelayScroll -= elapsed;
@@ -139,13 +172,19 @@ void CountElapsedTicks(UInt32 now) {
     ++gThisTick;
     if (IsPaused()) {
         gLastTicksForTimer += UInt32(elapsed);
+        countdownFraction += nowFraction - currentFraction;
         gLastScrollTick = now;
+        lastScrollFraction = nowFraction;
     }
     gCurrentScrollTick = now;
+    currentFraction = nowFraction;
     // Every frame then moves by the same amount, however late the call came (and every frame written to a
     // file shows one tick of motion).
-    if ((GetPref(gThePreferences, kPrefNoSkippedTicks) || gScrollToFile) && SInt32(now - gLastScrollTick) > 1)
+    if ((GetPref(gThePreferences, kPrefNoSkippedTicks) || gScrollToFile) &&
+        TicksSince(gLastScrollTick, lastScrollFraction, now) > 1) {
         gLastScrollTick = now - 1;
+        lastScrollFraction = nowFraction;
+    }
     if (IsScrolling() && !IsPaused()) {
         RampScrollSpeed();
         CountDownToStep(now);
@@ -186,9 +225,9 @@ void OpenPopupOnPressAndHold(UInt32 now) {
 void AccumulateScrollDistance(UInt32 now) {
     const SInt16 direction = CurrentDirection();
     if (direction == 0) return;
-    const SInt32 elapsed = SInt32(now - gLastScrollTick);
+    const double elapsed = TicksSince(gLastScrollTick, lastScrollFraction, now);
     // A distance that came out of a division by zero must not throw the text to an end.
-    const double owed = FiniteOrZero(double(elapsed) * gScrollDistance);
+    const double owed = FiniteOrZero(elapsed * gScrollDistance);
     if (direction > 0)
         gScrollThis -= owed;
     else
@@ -200,18 +239,25 @@ SInt32 WholePixelsOwed(double owed) {
     if (!std::isfinite(owed)) return 0;
     if (owed >= double(kMaxPixelsPerStep)) return kMaxPixelsPerStep;
     if (owed <= -double(kMaxPixelsPerStep)) return -kMaxPixelsPerStep;
+    // A sum of frames that is a whole number but for the rounding of doubles (3 px a frame paid as
+    // 1.2 ticks of 2.5 px) is that number: truncated, it would pay 2 and then 4.
+    const double nearest = std::round(owed);
+    if (std::fabs(owed - nearest) < kWholePixelSlack) return SInt32(nearest);
     return SInt32(owed); // toward zero: the remainder stays owed
 }
 
 void StartScrollTickClock(UInt32 now) {
     ForgetFrameTicks();
     gLastScrollTick = gCurrentScrollTick = now;
+    nowFraction = currentFraction = lastScrollFraction = countdownFraction = 0;
     gTicksForTimer = 0;
     gLastTicksForTimer = now;
 }
 
 void DoScrollTick(UInt32 now) {
-    GetGlobalMouse(&curEvent.where);
+    nowFraction = FrameTickFraction(now);
+    // Every frame: the position the events brought, not a question to the window system.
+    GetGlobalMouseFromEvents(&curEvent.where);
     FollowTurboDrag();
     FollowSyllableTaps();
     CountElapsedTicks(now);

@@ -9,6 +9,7 @@
 #include "shell/desktop_events.h"
 #include "shell/edit_commands.h"
 #include "shell/event_handlers.h"
+#include "shell/frame_clock.h"
 #include "shell/input_dispatch.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"

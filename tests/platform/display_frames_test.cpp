@@ -191,3 +191,38 @@ TEST_F(DisplayFrames, OnlyTimersThatFollowTheDisplayTakeItsFrames) {
 }
 
 } // namespace
+
+namespace {
+
+// The frame counter is measured all the time: a display that changes its rate (a mode switch, the window
+// moved to another screen) is followed within two seconds, and a rate within a hair of one displays are
+// made for counts as exactly that rate. A screen without a counter states its own rate.
+TEST(DisplayFrameRate, TheCounterIsMeasuredAllTheTimeAndTakenToTheNominalRate) {
+    struct Case {
+        double hz;       // the rate the frames come at
+        double expected; // the rate followed
+    };
+    const Case cases[] = {{50, 50},   {59.94, 60},   {75, 75}, {119.88, 120},
+                          {144, 144}, {143.86, 144}, {97, 97}};
+    for (const Case& c : cases) {
+        UseFakeClock(5000, 0);
+        UseFakeDisplayFrames(kFrame);
+        EXPECT_EQ(DisplayFramesPerSecond(), 60.0);
+        const UInt64 start = MonotonicMicroseconds();
+        // Frames that wander by up to a millisecond, for two seconds.
+        const SInt64 wander[] = {0, 700, -900, 1000, -400};
+        for (UInt64 msc = 1; msc <= UInt64(2 * c.hz); ++msc) {
+            const double at = double(start) + double(msc) * 1e6 / c.hz + double(wander[msc % 5]);
+            DeliverFakeDisplayFrame(msc, UInt64(at));
+        }
+        EXPECT_NEAR(DisplayFramesPerSecond(), c.expected, c.expected == 97 ? 0.5 : 0.0) << c.hz << " Hz";
+        UseFakeDisplayFrames(0);
+        UseRealClock();
+    }
+    UseFakeDisplayFrames(20'000, false);
+    EXPECT_EQ(ChooseFramePacing().pacing, FramePacing::kPreciseTimer);
+    EXPECT_EQ(DisplayFramesPerSecond(), 50.0);
+    UseFakeDisplayFrames(0);
+}
+
+} // namespace

@@ -226,6 +226,10 @@ TEST_F(Events, MovesAndDragsAreToldApart) {
     EXPECT_EQ(logA.events[2].kind, EventKind::MouseDragged);
     EXPECT_EQ(logA.events[2].localPoint, (Point{9, 12}));
     EXPECT_EQ(logA.events[2].modifiers, btnState);
+    // The frame's own look at the mouse answers where the last event left it.
+    Point fromEvents{};
+    GetGlobalMouseFromEvents(&fromEvents);
+    EXPECT_EQ(fromEvents, logA.events[3].globalPoint);
 }
 
 // ---- Tracking loops ----

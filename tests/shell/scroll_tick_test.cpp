@@ -4,6 +4,7 @@
 #include "program_fixture.h"
 
 #include "media/media_services.h"
+#include "platform/display_frames.h"
 #include "platform/memory.h"
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
@@ -14,6 +15,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "shell/desktop_events.h"
+#include "shell/loop_timer.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/scroll_tick.h"
@@ -21,6 +23,7 @@
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -150,6 +153,37 @@ TEST_F(ScrollTick, SmoothnessSpacesTheStepsAndZeroNeverMoves) {
         Tick();
     EXPECT_EQ(gTimer, 0);
     EXPECT_EQ(gScrollThis, 0.0);
+}
+
+// One call that comes two ticks late pays both ticks at once; the steps after it go back to their steady
+// size. Before, the countdown stayed at 0 after the late step and every later step paid two ticks after a
+// call that moved nothing (0, 4, 0, 4 px for as long as the scroll ran).
+TEST_F(ScrollTick, ALateCallPaysItsTicksAndTheStepsAfterItAreSteadyAgain) {
+    struct Case {
+        SInt32 smoothness;
+        SInt32 lateBy; // extra ticks before the late call
+    };
+    const Case cases[] = {{1, 1}, {1, 3}, {2, 2}, {3, 3}};
+    gScrollDistance = 2.0;
+    for (const Case& c : cases) {
+        ScrollScrollToBeginning(0);
+        UseSmoothness(c.smoothness);
+        for (int tick = 0; tick < 12; ++tick)
+            Tick();
+        AdvanceFakeClock(UInt32(c.lateBy));
+        Tick();
+        std::vector<SInt32> after;
+        for (int tick = 0; tick < 12 * c.smoothness; ++tick)
+            after.push_back(Tick());
+        // The first step after the late one comes within one delay, and from it on one step every delay.
+        size_t first = 0;
+        while (first < after.size() && after[first] == 0)
+            ++first;
+        ASSERT_LT(first, size_t(c.smoothness)) << "smoothness " << c.smoothness << ", late by " << c.lateBy;
+        for (size_t i = first + 1; i < after.size(); ++i)
+            EXPECT_EQ(after[i], (i - first) % size_t(c.smoothness) == 0 ? -2 * c.smoothness : 0)
+                << "smoothness " << c.smoothness << ", late by " << c.lateBy << ", tick " << i;
+    }
 }
 
 TEST_F(ScrollTick, TheHighlightLookAheadLeavesTheOwedPixelsAsTheyWere) {
@@ -382,6 +416,84 @@ TEST_F(ScrollTick, TheLastLineComesUpToTheCueOnlyWhenPositionsCountFromTheCue) {
         if (fromCue) {
             EXPECT_LT(stop + lineHeight, gScrollTextRectHeight) << "the cue stands above the bottom";
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct RateCase {
+    double hz;
+    double pixelsPerSecond;
+};
+
+// The loop timer on a display of each rate, following its frames (or, without a counter, its own clock at
+// the rate the screen states): one step per frame, the pace in pixels per second whatever the rate. Where
+// the pace is a whole number of pixels per frame every frame moves exactly that; otherwise the frames move
+// the two whole numbers around it, never a frame of nothing and then a double one.
+class ScrollAtDisplayRates : public ScrollTick {
+  protected:
+    // The pixels the text moved on each of `frames` frames of a display at `hz` (the first second left out,
+    // while the timer starts).
+    std::vector<SInt32> Scroll(double hz, double pixelsPerSecond, bool counter, int frames) {
+        const UInt64 period = UInt64(std::llround(1e6 / hz));
+        UseFakeDisplayFrames(period, counter);
+        ScrollScrollToBeginning(0);
+        InstallLoopTimer(kScrollTimerInterval);
+        UseSmoothness(1);
+        gScrollDistance = pixelsPerSecond / 60;
+        std::vector<SInt32> moved;
+        const UInt64 start = MonotonicMicroseconds();
+        double before = gScrollCurrentPos;
+        const SInt64 wander[] = {0, 600, -500, 900, -800};
+        const int warmUp = int(hz);
+        for (int msc = 1; msc <= warmUp + frames; ++msc) {
+            const double frame = double(start) + double(msc) * 1e6 / hz;
+            const UInt64 at = UInt64(frame + (counter ? double(wander[msc % 5]) : 0));
+            while (MonotonicMicroseconds() < at) {
+                AdvanceFakeClockMicroseconds(std::min<UInt64>(500, at - MonotonicMicroseconds()));
+                ProcessPendingEvents();
+            }
+            if (counter) DeliverFakeDisplayFrame(UInt64(msc), at);
+            ProcessPendingEvents();
+            if (msc > warmUp) moved.push_back(SInt32(std::lround(before - gScrollCurrentPos)));
+            before = gScrollCurrentPos;
+        }
+        RemoveLoopTimer();
+        UseFakeDisplayFrames(0);
+        return moved;
+    }
+};
+
+TEST_F(ScrollAtDisplayRates, EveryFrameMovesTheSameWholePixelsAndThePaceHolds) {
+    const RateCase cases[] = {{50, 3600}, {60, 3600}, {75, 3600}, {120, 3600}, {144, 3600},
+                              {50, 150},  {75, 150},  {144, 288}, {120, 120}};
+    for (const bool counter : {true, false}) {
+        for (const RateCase& c : cases) {
+            const double perFrame = c.pixelsPerSecond / c.hz;
+            ASSERT_EQ(perFrame, std::round(perFrame));
+            const std::vector<SInt32> moved = Scroll(c.hz, c.pixelsPerSecond, counter, int(c.hz));
+            ASSERT_EQ(moved.size(), size_t(c.hz));
+            for (size_t i = 0; i < moved.size(); ++i)
+                ASSERT_EQ(moved[i], SInt32(perFrame)) << c.hz << " Hz, " << c.pixelsPerSecond
+                                                      << " px/s, counter " << counter << ", frame " << i;
+        }
+    }
+}
+
+TEST_F(ScrollAtDisplayRates, APaceOfPartPixelsPerFrameHoldsWithTheTwoNearestWholeNumbers) {
+    const RateCase cases[] = {{50, 120}, {75, 100}, {144, 500}, {120, 90}};
+    for (const RateCase& c : cases) {
+        const std::vector<SInt32> moved = Scroll(c.hz, c.pixelsPerSecond, true, int(2 * c.hz));
+        const double perFrame = c.pixelsPerSecond / c.hz;
+        SInt64 sum = 0;
+        for (size_t i = 0; i < moved.size(); ++i) {
+            sum += moved[i];
+            EXPECT_TRUE(moved[i] == SInt32(perFrame) || moved[i] == SInt32(perFrame) + 1)
+                << c.hz << " Hz, frame " << i << " moved " << moved[i];
+        }
+        EXPECT_NEAR(double(sum), 2 * c.pixelsPerSecond, 1.0) << c.hz << " Hz";
     }
 }
 

@@ -264,6 +264,10 @@ bool WaitMouseUp();
 // The mouse in the current port's local coordinates, and in global ones.
 void GetMouse(Point* pt);
 void GetGlobalMouse(Point* pt);
+// The mouse in global coordinates where the latest input event left it, without asking the window system
+// (under X a round trip to the server): for code that runs on every frame. Our windows are told of every
+// move over them and of every drag that starts in them, which is where the program acts on the mouse.
+void GetGlobalMouseFromEvents(Point* pt);
 UInt16 GetCurrentKeyModifiers();
 bool IsKeyDown(UInt8 keyCode);
 UInt32 GetDblTime();   // ticks

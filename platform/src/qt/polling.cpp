@@ -49,6 +49,10 @@ void GetGlobalMouse(Point* pt) {
     *pt = Point{ClampToSInt16(p.y()), ClampToSInt16(p.x())};
 }
 
+void GetGlobalMouseFromEvents(Point* pt) {
+    if (pt) *pt = gInputState.globalMouse;
+}
+
 void GetMouse(Point* pt) {
     if (!pt) return;
     GetGlobalMouse(pt);

@@ -1,6 +1,8 @@
 // Window ports whose pixels sit in memory shared with the X server: showing a frame is one request per
 // rectangle that names the rows to take, with no copy into the toolkit's backing store and no wait for the
-// server before the next frame. Anything this path cannot show exactly goes through the toolkit.
+// server before the next frame. Where the server has the Present extension, a frame that changes most of
+// a window is presented at the display's next vertical retrace instead, so that it never tears. Anything
+// this path cannot show exactly goes through the toolkit.
 #include "port_image.h"
 #include "port_internal.h"
 #include "window_host.h"
@@ -12,6 +14,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <xcb/present.h>
 #include <xcb/shm.h>
 
 #include <sys/ipc.h>
@@ -27,6 +30,7 @@ struct SharedSegment {
     uchar* address = nullptr;
     size_t bytes = 0;
     xcb_shm_seg_t seg = 0;
+    xcb_pixmap_t pixmap = 0; // the segment as a pixmap, made at its first presentation
 };
 
 // The window of a host as the put sees it: whether its pixels take ours unconverted, and whether the
@@ -58,6 +62,7 @@ void ReleaseSegment(void* info) {
     auto* segment = static_cast<SharedSegment*>(info);
     gSegments.erase(std::remove(gSegments.begin(), gSegments.end(), segment), gSegments.end());
     if (X11Link* link = OurX11Link()) {
+        if (segment->pixmap) xcb_free_pixmap(link->connection, segment->pixmap);
         xcb_shm_detach(link->connection, segment->seg);
         xcb_flush(link->connection);
     }
@@ -121,6 +126,40 @@ bool AreaMeetsChildWidgets(const WindowHost* host, const QRect& area) {
     return false;
 }
 
+// Whether frames are presented at the retrace: the server has Present, and ORVALIS_NO_PRESENT is not set
+// (for comparing with the plain put).
+bool PresentsAtRetrace(const X11Link* link) {
+    static const bool off = [] {
+        const char* text = std::getenv("ORVALIS_NO_PRESENT");
+        return text && *text;
+    }();
+    return link->hasPresent && !off;
+}
+
+// The whole port goes to the window at the next retrace: the server copies it from the shared memory as
+// the display begins a frame, not while the display is showing the window's rows. A frame presented before
+// the last one was shown replaces it. The scroll's frames come right after a retrace and are presented
+// for the next, so the copy never meets a frame half drawn.
+void PresentAtRetrace(X11Link* link, SharedSegment* segment, xcb_window_t window, const QImage& image,
+                      int inset) {
+    xcb_connection_t* c = link->connection;
+    if (!segment->pixmap) {
+        segment->pixmap = xcb_generate_id(c);
+        xcb_shm_create_pixmap(c, segment->pixmap, link->screen->root, UInt16(image.width()),
+                              UInt16(image.height()), link->screen->root_depth, segment->seg, 0);
+    }
+    static UInt32 serial = 0;
+    // A divisor of 1: the first frame after the one showing now.
+    xcb_present_pixmap(c, window, segment->pixmap, ++serial, 0, 0, 0, SInt16(inset), 0, 0, 0,
+                       XCB_PRESENT_OPTION_NONE, 0, 1, 0, 0, nullptr);
+}
+
+// A frame that changes at least half the port (a scroll step) is presented; small changes (a caret, a
+// highlight) are put at once, as they would wait a frame for nothing.
+bool ChangesMostOf(const QRect& area, const QRect& whole) {
+    return qint64(area.width()) * area.height() * 2 >= qint64(whole.width()) * whole.height();
+}
+
 } // namespace
 
 bool NewWindowPortImage(QImage* image, int width, int height) {
@@ -174,7 +213,12 @@ bool PutPortOnScreen(GrafPort* port, const QRegion& imageArea) {
     const QRect whole = image.rect();
     const QRect bounds = imageArea.isEmpty() ? whole : imageArea.boundingRect() & whole;
     if (AreaMeetsChildWidgets(host, bounds.translated(0, inset))) return false;
-    const SharedSegment* segment = SegmentAt(image.constBits(), size_t(image.sizeInBytes()));
+    SharedSegment* segment = SegmentAt(image.constBits(), size_t(image.sizeInBytes()));
+    if (PresentsAtRetrace(link) && ChangesMostOf(bounds, whole)) {
+        PresentAtRetrace(link, segment, window, image, inset);
+        xcb_flush(link->connection);
+        return true;
+    }
     auto put = [&](const QRect& r) {
         if (r.isEmpty()) return;
         xcb_shm_put_image(link->connection, window, gGC, UInt16(image.width()), UInt16(image.height()),

@@ -147,6 +147,19 @@ OSStatus SetEventLoopTimerNextFireTime(EventLoopTimerRef timer, EventTimerInterv
     return noErr;
 }
 
+OSStatus SetEventLoopTimerInterval(EventLoopTimerRef timer, EventTimerInterval interval) {
+    if (!IsInstalled(timer) || timer->intervalMicros == 0) return paramErr;
+    UInt64 micros = 0;
+    if (!MicrosFromInterval(interval, &micros) || micros == 0) return paramErr;
+    // The fire now due moves with the interval, so that the next comes one new interval after the last.
+    if (timer->scheduled && timer->firedDueMicros != 0) timer->dueMicros = timer->firedDueMicros + micros;
+    timer->intervalMicros = micros;
+    timer->intervalNanos = NanosBelowMicros(interval, micros);
+    timer->carriedNanos = 0;
+    ArmEventLoopTimer();
+    return noErr;
+}
+
 UInt64 GetEventLoopTimerDueMicroseconds(EventLoopTimerRef timer) {
     return IsInstalled(timer) ? timer->firedDueMicros : 0;
 }
