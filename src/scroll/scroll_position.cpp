@@ -3,6 +3,7 @@
 #include "scroll/scroll_position.h"
 
 #include "platform/clock.h"
+#include "platform/unicode_layout.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/pacing.h"
@@ -16,6 +17,7 @@
 #include "textengine/text_engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -90,12 +92,29 @@ void ContinueScrollTextLayout() {
 }
 
 void PaintScrollLinesAhead() {
+    // The time a timer step gives to painting lines ahead: a line painted from kept glyphs takes a fraction
+    // of it, and the step with the frame's copy stays well inside a frame even at 3840 x 2160.
+    constexpr UInt64 kBudgetMicroseconds = 1000;
     if (!ScrollWEHandle || gScrollOn == kScrollOff) return;
+    const UInt64 deadline = MonotonicMicroseconds() + kBudgetMicroseconds;
     LongRect view;
     WEGetViewRect(&view, ScrollWEHandle);
-    // Both ways, as the text may be scrolled back; a quarter of the view covers many ticks at any speed.
-    const SInt32 ahead = std::max<SInt32>(256, (view.bottom - view.top) / 4);
-    WEPaintLinesAhead(view.top - ahead, view.bottom + ahead, ScrollWEHandle);
+    const SInt32 height = std::max<SInt32>(view.bottom - view.top, 0);
+    const SInt32 width = std::max<SInt32>(view.right - view.left, 0);
+    // A second of motion at the current pace, at least 256 rows and at most half the view: the lines coming
+    // are painted many steps before they come into view, even at the fastest pace.
+    const double second = std::min(std::abs(gScrollDistance) * 60.0, double(height / 2));
+    const SInt32 ahead = std::max(SInt32(256), SInt32(second));
+    // Room for the lines in the view and ahead of it both ways, with the margins they are painted with (half
+    // their height again at most): the lines kept stay in proportion to the window.
+    SetPaintedLinesRoom(UInt64(width) * UInt64(height + 2 * ahead) * 3 / 2);
+    // The side the text moves towards first, nearest lines first; then the other, as it may be scrolled back.
+    if (GetPref(gThePreferences, kPrefScrollDirection) >= 0) {
+        if (WEPaintLinesAhead(view.top, view.bottom + ahead, false, deadline, ScrollWEHandle))
+            WEPaintLinesAhead(view.top - ahead, view.top, true, deadline, ScrollWEHandle);
+    } else if (WEPaintLinesAhead(view.top - ahead, view.bottom, true, deadline, ScrollWEHandle)) {
+        WEPaintLinesAhead(view.bottom, view.bottom + ahead, false, deadline, ScrollWEHandle);
+    }
 }
 
 bool IsPrintable(UInt8 byte) {

@@ -8,6 +8,7 @@
 #include "textengine/text_effects.h"
 #include "textengine/view_clip.h"
 
+#include "platform/clock.h"
 #include "platform/text_drawing.h"
 
 #include <algorithm>
@@ -229,15 +230,19 @@ void _WERedrawLines(SInt32 firstLine, SInt32 lastLine, SInt32 areaBottom, WERefe
     LeaveViewClip(&viewClip);
 }
 
-void WEPaintLinesAhead(SInt32 top, SInt32 bottom, WEReference we) {
+bool WEPaintLinesAhead(SInt32 top, SInt32 bottom, bool upward, UInt64 deadline, WEReference we) {
     WERec& r = RecordOf(we);
-    if (IsClassicText() || !r.atsuInfo || r.textLength == 0) return;
+    if (IsClassicText() || !r.atsuInfo || r.textLength == 0) return true;
     const SInt32 from = std::max<SInt32>(top - r.destRect.top, 0), to = bottom - r.destRect.top;
-    if (to <= from || from >= _WETextHeight(r)) return;
+    if (to <= from || from >= _WETextHeight(r)) return true;
     _WEEnsureLines(-1, to, we);
+    const SInt32 first = _WELineAtHeight(r, from);
     const SInt32 last = std::min(_WELineAtHeight(r, to - 1), r.lineCount - 1);
-    for (SInt32 i = _WELineAtHeight(r, from); i <= last; i++) {
+    for (SInt32 k = 0; k <= last - first; k++) {
+        if (MonotonicMicroseconds() >= deadline) return false;
+        const SInt32 i = upward ? last - k : first + k;
         UnicodeLineRef ref;
         if (FindUnicodeLine(r, LinesOf(r)[i].start, &ref)) PaintUnicodeLineAhead(ref.layout, ref.line);
     }
+    return true;
 }

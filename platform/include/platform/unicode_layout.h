@@ -85,6 +85,14 @@ void DrawUnicodeLine(const UnicodeParagraph* paragraph, SInt32 line, SInt32 h, S
 // Paints a line into the kept lines ahead of its drawing (in idle time), so that drawing it then only copies
 // pixels; a line kept already, or too big to keep, is left as it is.
 void PaintUnicodeLineAhead(const UnicodeParagraph* paragraph, SInt32 line);
+// The most pixels the kept painted lines hold together (never less than two full-HD screens); a view asks for
+// room for its lines and those painted around it. The least recently drawn lines go first.
+void SetPaintedLinesRoom(UInt64 pixels);
+// The pixels the kept painted lines hold now.
+UInt64 PaintedLinesPixels();
+// How many lines have been painted since the program started (into the kept lines or straight into a
+// port): the benchmarks tell the steps that paint a line from those that only copy.
+UInt64 UnicodeLinesPainted();
 // While on, a paragraph about to be shown makes room for a colour a character (the speed reader's fades), so
 // that colouring it while the text scrolls allocates nothing; off, paragraphs keep only a little room, so
 // that a long script shown through does not hold that room in every paragraph.

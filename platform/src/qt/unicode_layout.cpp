@@ -1,8 +1,10 @@
 // Paragraph layout on the toolkit's text layout: one QTextLayout per paragraph answers line breaking,
 // measuring, hit testing and drawing, so carets and selections sit on the glyphs that are drawn.
 #include "platform/unicode_layout.h"
+#include "platform/glyph_cache.h"
 #include "qt/event_internal.h"
 #include "qt/font_registry.h"
+#include "qt/glyph_cache.h"
 #include "qt/port_internal.h"
 #include "qt/shape_fill.h"
 
@@ -70,26 +72,63 @@ struct PaintedLine {
     std::vector<QRgb> pixels; // premultiplied, width x height; the buffer is kept for the next line
     LineGlyphs glyphs;
 };
-constexpr size_t kPaintedLineCount = 48;
+// The kept lines' pixel buffers hold at most a room of pixels together, as much as the lines in and around
+// the largest view asked for (SetPaintedLinesRoom) and never less than two full-HD screens, so that their
+// memory follows the window, not the text; the least recently drawn lines go first.
+constexpr size_t kLeastKeptPixels = size_t(1920) * 1080 * 2;
+constexpr size_t kMostPaintedLines = 1024;
 std::vector<PaintedLine> gPaintedLines;
+size_t gPaintedLinesRoom = kLeastKeptPixels;
 UInt64 gLayoutGeneration = 0;
 UInt64 gPaintClock = 0;
+UInt64 gLinesPainted = 0;
 
-// The cached line (painted when its size is not 0), or the least recently used slot taken for it.
+size_t KeptPixels() {
+    size_t pixels = 0;
+    for (const PaintedLine& entry : gPaintedLines)
+        pixels += entry.pixels.capacity();
+    return pixels;
+}
+
+// Lets the least recently drawn lines' buffers go until the kept lines fit in their room; keep stays.
+void TrimPaintedLines(const PaintedLine* keep) {
+    size_t pixels = KeptPixels();
+    while (pixels > gPaintedLinesRoom) {
+        PaintedLine* oldest = nullptr;
+        for (PaintedLine& entry : gPaintedLines)
+            if (&entry != keep && entry.pixels.capacity() > 0 && (!oldest || entry.lastUse < oldest->lastUse))
+                oldest = &entry;
+        if (!oldest) return;
+        pixels -= oldest->pixels.capacity();
+        *oldest = PaintedLine{};
+    }
+}
+
+// The cached line (painted when its size is not 0), or a slot taken for it: a new one while the kept lines
+// have room, else the least recently used one, whose buffer is reused.
 PaintedLine& PaintedLineSlot(UInt64 generation, SInt32 line) {
-    if (gPaintedLines.capacity() < kPaintedLineCount) gPaintedLines.reserve(kPaintedLineCount);
+    // Slots never move, so a line found stays where it is while it is painted.
+    if (gPaintedLines.capacity() < kMostPaintedLines) gPaintedLines.reserve(kMostPaintedLines);
     ++gPaintClock;
     PaintedLine* oldest = nullptr;
+    PaintedLine* empty = nullptr;
+    size_t pixels = 0;
     for (PaintedLine& entry : gPaintedLines) {
         if (entry.generation == generation && entry.line == line) {
             entry.lastUse = gPaintClock;
             return entry;
         }
+        pixels += entry.pixels.capacity();
+        if (!empty && entry.pixels.capacity() == 0) empty = &entry;
         if (!oldest || entry.lastUse < oldest->lastUse) oldest = &entry;
     }
-    if (gPaintedLines.size() < kPaintedLineCount) {
-        gPaintedLines.emplace_back();
-        oldest = &gPaintedLines.back();
+    if (pixels < gPaintedLinesRoom) {
+        if (empty) {
+            oldest = empty;
+        } else if (gPaintedLines.size() < kMostPaintedLines) {
+            gPaintedLines.emplace_back();
+            oldest = &gPaintedLines.back();
+        }
     }
     oldest->generation = generation;
     oldest->line = line;
@@ -213,6 +252,7 @@ void ReleasePaintedLines() {
     gCanvas = LineCanvas{};
     gPaintedLines = std::vector<PaintedLine>();
     // Fonts belong to the toolkit, which is about to go.
+    EmptyGlyphCache();
     for (MadeFont& m : gMadeFonts)
         m = MadeFont{};
 }
@@ -457,13 +497,31 @@ SInt32 UnicodeNaturalWidth(const UnicodeParagraph* p) {
     return widest;
 }
 
+// Draws a glyph run in a colour: over the line's canvas from the kept glyphs where it can (canvas not
+// null), else through the painter.
+static void DrawGlyphs(QPainter& painter, QImage* canvas, const QGlyphRun& glyphs, QPointF at,
+                       const QColor& color) {
+    const QGlyphRun::GlyphRunFlags flags = glyphs.flags();
+    const bool decorated = flags.testFlag(QGlyphRun::Overline) || flags.testFlag(QGlyphRun::Underline) ||
+                           flags.testFlag(QGlyphRun::StrikeOut);
+    if (canvas && !decorated) {
+        const QList<quint32> indexes = glyphs.glyphIndexes();
+        const QList<QPointF> positions = glyphs.positions();
+        if (PaintKeptGlyphs(*canvas, glyphs.rawFont(), indexes.constData(), positions.constData(),
+                            int(std::min(indexes.size(), positions.size())), at, qPremultiply(color.rgba())))
+            return;
+    }
+    painter.setPen(color);
+    painter.drawGlyphRun(at, glyphs);
+}
+
 // A shadow's blur is approximated by stacking faint copies over a disc of the blur radius.
-static void DrawShadow(QPainter& painter, const QGlyphRun& glyphs, QPointF at, const UnicodeRunStyle& run) {
+static void DrawShadow(QPainter& painter, QImage* canvas, const QGlyphRun& glyphs, QPointF at,
+                       const UnicodeRunStyle& run) {
     QColor color = ColorOf(run.shadowColor);
     const QPointF shifted = at + QPointF(run.shadowDx, run.shadowDy);
     if (run.shadowBlur <= 0) {
-        painter.setPen(color);
-        painter.drawGlyphRun(shifted, glyphs);
+        DrawGlyphs(painter, canvas, glyphs, shifted, color);
         return;
     }
     const int radius = std::min<int>(run.shadowBlur, 8);
@@ -472,10 +530,10 @@ static void DrawShadow(QPainter& painter, const QGlyphRun& glyphs, QPointF at, c
         for (int dx = -radius; dx <= radius; dx++)
             if (dx * dx + dy * dy <= radius * radius) copies++;
     color.setAlphaF(std::min(1.0f, 2.5f / float(copies)));
-    painter.setPen(color);
     for (int dy = -radius; dy <= radius; dy++)
         for (int dx = -radius; dx <= radius; dx++)
-            if (dx * dx + dy * dy <= radius * radius) painter.drawGlyphRun(shifted + QPointF(dx, dy), glyphs);
+            if (dx * dx + dy * dy <= radius * radius)
+                DrawGlyphs(painter, canvas, glyphs, shifted + QPointF(dx, dy), color);
 }
 
 // count lines of the given thickness, one above the other, the first with its top at y.
@@ -486,21 +544,28 @@ static void DrawRules(QPainter& painter, qreal left, qreal right, qreal y, qreal
         painter.fillRect(QRectF(left, std::round(y + k * 2 * thickness), right - left, thickness), c);
 }
 
+// Draws glyphs first..first + count of the kept glyphs, all of one face, in the pen's colour.
+static void DrawKeptGlyphSlice(QPainter& painter, QImage* canvas, LineGlyphs& kept, QPointF origin,
+                               SInt32 first, SInt32 count, QRgb color) {
+    QGlyphRun& run = kept.faces[kept.face[size_t(first)]];
+    if (canvas && PaintKeptGlyphs(*canvas, run.rawFont(), &kept.indexes[size_t(first)],
+                                  &kept.positions[size_t(first)], int(count), origin, color))
+        return;
+    run.setRawData(&kept.indexes[size_t(first)], &kept.positions[size_t(first)], int(count));
+    painter.drawGlyphRun(origin, run);
+}
+
 // Draws the kept glyphs of the line's characters from..to (offsets from the line's start).
-static void DrawKeptGlyphs(QPainter& painter, LineGlyphs& kept, QPointF origin, SInt32 from, SInt32 to) {
-    if (const SInt32 shared = kept.shared[size_t(from)]; shared >= 0) {
-        QGlyphRun& run = kept.faces[kept.face[size_t(shared)]];
-        run.setRawData(&kept.indexes[size_t(shared)], &kept.positions[size_t(shared)], 1);
-        painter.drawGlyphRun(origin, run);
-    }
+static void DrawKeptGlyphs(QPainter& painter, QImage* canvas, LineGlyphs& kept, QPointF origin, SInt32 from,
+                           SInt32 to, QRgb color) {
+    if (const SInt32 shared = kept.shared[size_t(from)]; shared >= 0)
+        DrawKeptGlyphSlice(painter, canvas, kept, origin, shared, 1, color);
     const SInt32 last = kept.firstGlyph[size_t(to)];
     for (SInt32 g = kept.firstGlyph[size_t(from)]; g < last;) {
         SInt32 end = g + 1;
         while (end < last && kept.face[size_t(end)] == kept.face[size_t(g)])
             end++;
-        QGlyphRun& run = kept.faces[kept.face[size_t(g)]];
-        run.setRawData(&kept.indexes[size_t(g)], &kept.positions[size_t(g)], int(end - g));
-        painter.drawGlyphRun(origin, run);
+        DrawKeptGlyphSlice(painter, canvas, kept, origin, g, end - g, color);
         g = end;
     }
 }
@@ -569,15 +634,22 @@ static void KeepLineGlyphs(QTextLine& line, LineGlyphs* kept) {
 }
 
 // Paints a line's glyphs and effects with its left at h and its baseline at v; from the line's kept glyphs
-// when it has them.
+// when it has them. Over a canvas (the painter's image, neither turned nor clipped) the glyphs are copied
+// from the kept glyph masks.
 static void PaintLine(QPainter& painter, const UnicodeParagraph* p, QTextLine& line, qreal h, qreal v,
-                      LineGlyphs* kept = nullptr) {
+                      LineGlyphs* kept = nullptr, QImage* canvas = nullptr) {
     const SInt32 lineStart = SInt32(line.textStart()), lineEnd = lineStart + SInt32(line.textLength());
     line.cursorToX(lineStart); // settles justification before glyph positions are read
     const QPointF origin(h, v - line.ascent());
     constexpr SInt16 kDrawnByUs = dropShadow | underline | strikeOut;
     if (p->runs.size() == 1 && !(p->runs[0].face & kDrawnByUs)) {
-        painter.setPen(PenOf(PixelFromRGB(p->runs[0].color)));
+        const QRgb color = PixelFromRGB(p->runs[0].color);
+        if (canvas) {
+            for (const QGlyphRun& g : line.glyphRuns())
+                DrawGlyphs(painter, canvas, g, origin, QColor::fromRgb(color));
+            return;
+        }
+        painter.setPen(PenOf(color));
         line.draw(&painter, origin);
         return;
     }
@@ -586,8 +658,9 @@ static void PaintLine(QPainter& painter, const UnicodeParagraph* p, QTextLine& l
             const SInt32 from = std::max(p->runStarts[i], lineStart);
             const SInt32 to = std::min(p->runStarts[i + 1], lineEnd);
             if (from >= to) continue;
-            painter.setPen(PenOf(PixelFromRGB(p->runs[i].color)));
-            DrawKeptGlyphs(painter, *kept, origin, from - lineStart, to - lineStart);
+            const QRgb color = PixelFromRGB(p->runs[i].color);
+            painter.setPen(PenOf(color));
+            DrawKeptGlyphs(painter, canvas, *kept, origin, from - lineStart, to - lineStart, color);
         }
         return;
     }
@@ -598,10 +671,14 @@ static void PaintLine(QPainter& painter, const UnicodeParagraph* p, QTextLine& l
         const QList<QGlyphRun> glyphs = line.glyphRuns(from, to - from);
         if (run.face & dropShadow)
             for (const QGlyphRun& g : glyphs)
-                DrawShadow(painter, g, origin, run);
-        painter.setPen(PenOf(PixelFromRGB(run.color)));
+                DrawShadow(painter, canvas, g, origin, run);
+        const QRgb color = PixelFromRGB(run.color);
+        painter.setPen(PenOf(color));
         for (const QGlyphRun& g : glyphs)
-            painter.drawGlyphRun(origin, g);
+            if (!canvas ||
+                !PaintKeptGlyphs(*canvas, g.rawFont(), g.glyphIndexes().constData(),
+                                 g.positions().constData(), int(g.glyphIndexes().size()), origin, color))
+                painter.drawGlyphRun(origin, g);
         if (!(run.face & (underline | strikeOut))) continue;
         const QFontMetricsF metrics(p->fonts[i]);
         const qreal left = h + line.cursorToX(from), right = h + line.cursorToX(to);
@@ -678,17 +755,34 @@ static PaintedLine* KeptLine(const UnicodeParagraph* p, SInt32 lineIndex, QTextL
     const SInt32 lineStart = SInt32(line.textStart()), lineEnd = lineStart + SInt32(line.textLength());
     if (!painted.glyphs.valid && lineEnd > lineStart && !HasDrawnEffects(p, lineStart, lineEnd))
         KeepLineGlyphs(line, &painted.glyphs);
+    ++gLinesPainted;
     QPainter& canvas = CanvasOfSize(width, height);
-    PaintLine(canvas, p, line, margin, margin + ascent, &painted.glyphs);
+    PaintLine(canvas, p, line, margin, margin + ascent, &painted.glyphs, &gCanvas.image);
     painted.width = width;
     painted.height = height;
     painted.margin = margin;
     painted.pixels.resize(size_t(width) * size_t(height));
+    TrimPaintedLines(&painted);
     for (int y = 0; y < height; y++) {
         const auto* row = reinterpret_cast<const QRgb*>(gCanvas.image.constScanLine(y));
         std::copy(row, row + width, painted.pixels.data() + size_t(y) * size_t(width));
     }
     return &painted;
+}
+
+void SetPaintedLinesRoom(UInt64 pixels) {
+    const size_t room = std::max<size_t>(kLeastKeptPixels, size_t(pixels));
+    if (room == gPaintedLinesRoom) return;
+    gPaintedLinesRoom = room;
+    TrimPaintedLines(nullptr);
+}
+
+UInt64 PaintedLinesPixels() {
+    return KeptPixels();
+}
+
+UInt64 UnicodeLinesPainted() {
+    return gLinesPainted;
 }
 
 void KeepRoomForCharacterColours(bool on) {
@@ -715,6 +809,7 @@ void DrawUnicodeLine(const UnicodeParagraph* p, SInt32 lineIndex, SInt32 h, SInt
     if (!kept) {
         // A line too big to keep (a long unbroken line in a huge size) is painted straight into the
         // port each time instead of holding gigabytes for it.
+        ++gLinesPainted;
         QPainter painter(&port->image);
         painter.translate(-port->origin.h, -port->origin.v);
         painter.setClipRegion(area.ToRegion());
