@@ -1,6 +1,9 @@
 // Opening a big script: the time from asking the running program to open it to its window drawn, and the
-// memory the process holds afterwards, for scripts of 10 KB, 100 KB and 1 MB. Run one size per process for
-// the resident figure: bench_script_open --benchmark_filter=/1000000
+// memory the process holds afterwards, for scripts of 10 KB, 100 KB and 1 MB; and the memory the process
+// holds once a script of 1 MB or 10 MB is laid out whole and measured (BM_ResidentAfterLoading), beside a
+// plain frame copy. Run one size per process for the resident figures:
+// bench_script_open --benchmark_filter='BM_ResidentAfterLoading/10000000|PlainFrameCopy'
+
 #include "foundation/error_dialog.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -12,6 +15,7 @@
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 
+#include "support/plain_frame_copy.h"
 #include "support/program_start.h"
 
 #include <benchmark/benchmark.h>
@@ -77,5 +81,39 @@ BENCHMARK(BM_OpenScript)
     ->Arg(1'000'000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The program as it stands after opening a script and finishing its layout and counts in idle time: the
+// resident set, in megabytes, is the figure; the time is that of the whole load.
+void BM_ResidentAfterLoading(benchmark::State& state) {
+    const size_t size = size_t(state.range(0));
+    const std::string home = StartProgramInFreshHome(state, "orvalis-resident");
+    if (home.empty()) return;
+    const std::string path = home + "/script.txt";
+    std::ofstream(path, std::ios::binary) << Script(size);
+    ProcessPendingEvents();
+    const double before = ResidentMegabytes();
+    for (auto _ : state) {
+        OpenDocumentsEvent({path});
+        // The timer lays out the rest of the lines a piece at a time, then counts the words again.
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+        while (ScrollWEHandle && WEHasProvisionalLines(ScrollWEHandle) &&
+               std::chrono::steady_clock::now() < give_up)
+            ProcessPendingEvents(10);
+        ProcessPendingEvents();
+    }
+    state.counters["laid_out_whole"] = ScrollWEHandle && !WEHasProvisionalLines(ScrollWEHandle);
+    state.counters["resident_mb"] = ResidentMegabytes();
+    state.counters["resident_growth_mb"] = ResidentMegabytes() - before;
+    QuitProgram();
+    if (gMainResFileNum > 0) CloseResFile(gMainResFileNum);
+    std::filesystem::remove_all(home);
+}
+BENCHMARK(BM_ResidentAfterLoading)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMillisecond);
 
 } // namespace

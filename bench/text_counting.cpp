@@ -1,6 +1,7 @@
-// Measuring a 100,000-character script, as the prompter does whenever its text or width changes: counting
-// the words, attaching the lines of the laid-out text, counting and timing the syllables, and counting the
-// sentences; each pass alone and all of them together.
+// Measuring a script of 100,000, 1,000,000 and 10,000,000 characters, as the prompter does whenever its
+// text or width changes: counting the words, attaching the lines of the laid-out text, counting and timing
+// the syllables, and counting the sentences; each pass alone and all of them together, beside a plain frame
+// copy. The passes are linear: ten times the text takes about ten times as long.
 #include "foundation/text_counting.h"
 #include "foundation/character_classes.h"
 #include "foundation/syllable_arrays.h"
@@ -14,14 +15,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/plain_frame_copy.h"
 #include "support/text_view.h"
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace {
-
-constexpr SInt32 kScriptLength = 100000;
 
 // English prose with punctuation, numbers, abbreviations and paragraph breaks.
 const char* const kProse[] = {
@@ -34,28 +36,29 @@ const char* const kProse[] = {
     "Weather: light rain tonight, clearing by morning, with highs near 21 degrees.\r\r",
 };
 
-std::string MakeScript() {
+std::string MakeScript(SInt32 length) {
     std::string text;
-    for (size_t k = 0; text.size() < size_t(kScriptLength); ++k)
+    for (size_t k = 0; text.size() < size_t(length); ++k)
         text += kProse[k % std::size(kProse)];
-    text.resize(size_t(kScriptLength));
+    text.resize(size_t(length));
     return text;
 }
 
 // The script laid out at 1,600 pixels, with the application's character class table loaded.
 struct Fixture {
-    std::string text = MakeScript();
+    SInt32 length;
+    std::string text = MakeScript(length);
     ResFileRefNum resources = -1;
     BenchTextView view{1600, 1080, 36};
     WEReference we = view.we;
 
-    Fixture() {
+    explicit Fixture(SInt32 scriptLength) : length(scriptLength) {
         const auto beside = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Orvalis.rsrc";
         resources = OpenResFile(beside.string(), fsRdPerm);
         LoadCharacterClasses();
         SetPref(gThePreferences, kPrefSyllablesPerMinute, 160);
-        Handle h = NewHandle(kScriptLength);
-        BlockMove(text.data(), *h, kScriptLength);
+        Handle h = NewHandle(length);
+        BlockMove(text.data(), *h, length);
         WEUseText(h, we, false);
         WECalText(we);
     }
@@ -65,80 +68,90 @@ struct Fixture {
     const UInt8* Bytes() const { return reinterpret_cast<const UInt8*>(text.data()); }
 };
 
-Fixture& TheFixture() {
-    static Fixture fixture;
-    return fixture;
+// One fixture per length, kept for the run: laying out ten million characters takes a while.
+Fixture& TheFixture(const benchmark::State& state) {
+    static std::map<SInt32, std::unique_ptr<Fixture>> fixtures;
+    const SInt32 length = SInt32(state.range(0));
+    auto& fixture = fixtures[length];
+    if (!fixture) fixture = std::make_unique<Fixture>(length);
+    return *fixture;
+}
+
+void Lengths(benchmark::internal::Benchmark* b) {
+    b->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 }
 
 void CountTheWords(benchmark::State& state) {
-    Fixture& f = TheFixture();
+    Fixture& f = TheFixture(state);
     WordLineHdl words = nullptr;
     SInt32 count = 0;
     for (auto _ : state)
-        count = CountWords(f.Bytes(), kScriptLength, &words);
+        count = CountWords(f.Bytes(), f.length, &words);
     state.counters["words"] = count;
     state.counters["table"] = CharacterClassesLoaded();
     DisposeHandle(words);
 }
-BENCHMARK(CountTheWords)->Unit(benchmark::kMillisecond);
+BENCHMARK(CountTheWords)->Apply(Lengths);
 
 void AttachTheLines(benchmark::State& state) {
-    Fixture& f = TheFixture();
+    Fixture& f = TheFixture(state);
     WordLineHdl words = nullptr;
-    CountWords(f.Bytes(), kScriptLength, &words);
+    CountWords(f.Bytes(), f.length, &words);
     SInt32 lines = 0;
     for (auto _ : state)
         lines = AddLinesToWordLineStruct(words, f.we, 0);
     state.counters["lines"] = lines;
     DisposeHandle(words);
 }
-BENCHMARK(AttachTheLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(AttachTheLines)->Apply(Lengths);
 
 void CountAndTimeTheSyllables(benchmark::State& state) {
-    Fixture& f = TheFixture();
+    Fixture& f = TheFixture(state);
     WordLineHdl words = nullptr;
-    CountWords(f.Bytes(), kScriptLength, &words);
+    CountWords(f.Bytes(), f.length, &words);
     AddLinesToWordLineStruct(words, f.we, 0);
     SyllableHdl syllables = nullptr;
     SInt32 count = 0;
     for (auto _ : state)
-        syllables = AddSyllablesToSyllableStruct(f.Bytes(), kScriptLength, syllables, words, &count);
+        syllables = AddSyllablesToSyllableStruct(f.Bytes(), f.length, syllables, words, &count);
     state.counters["syllables"] = count;
     DisposeHandle(syllables);
     DisposeHandle(words);
 }
-BENCHMARK(CountAndTimeTheSyllables)->Unit(benchmark::kMillisecond);
+BENCHMARK(CountAndTimeTheSyllables)->Apply(Lengths);
 
 void CountTheSentences(benchmark::State& state) {
-    Fixture& f = TheFixture();
+    Fixture& f = TheFixture(state);
     SentenceHdl sentences = nullptr;
     SInt32 paragraphs = 0;
     SInt32 count = 0;
     for (auto _ : state)
-        count = CountSentences(f.Bytes(), kScriptLength, &sentences, &paragraphs);
+        count = CountSentences(f.Bytes(), f.length, &sentences, &paragraphs);
     state.counters["sentences"] = count;
     DisposeHandle(sentences);
 }
-BENCHMARK(CountTheSentences)->Unit(benchmark::kMillisecond);
+BENCHMARK(CountTheSentences)->Apply(Lengths);
 
 // Everything the prompter redoes after an edit or a new width (the engine's own layout aside).
 void RemeasureTheScript(benchmark::State& state) {
-    Fixture& f = TheFixture();
+    Fixture& f = TheFixture(state);
     WordLineHdl words = nullptr;
     SyllableHdl syllables = nullptr;
     SentenceHdl sentences = nullptr;
     SInt32 paragraphs = 0;
     SInt32 count = 0;
     for (auto _ : state) {
-        CountWords(f.Bytes(), kScriptLength, &words);
+        CountWords(f.Bytes(), f.length, &words);
         AddLinesToWordLineStruct(words, f.we, 0);
-        syllables = AddSyllablesToSyllableStruct(f.Bytes(), kScriptLength, syllables, words, &count);
-        CountSentences(f.Bytes(), kScriptLength, &sentences, &paragraphs);
+        syllables = AddSyllablesToSyllableStruct(f.Bytes(), f.length, syllables, words, &count);
+        CountSentences(f.Bytes(), f.length, &sentences, &paragraphs);
     }
     DisposeHandle(sentences);
     DisposeHandle(syllables);
     DisposeHandle(words);
 }
-BENCHMARK(RemeasureTheScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(RemeasureTheScript)->Apply(Lengths);
+
+BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMillisecond);
 
 } // namespace

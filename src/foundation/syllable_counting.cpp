@@ -182,8 +182,18 @@ SyllableHdl AddSyllablesToSyllableStruct(const UInt8* text, SInt32 length, Sylla
         return NoSyllables(oldSyllables, count);
     }
     if (length <= 0 || !text) return NoSyllables(oldSyllables, count);
-    if (oldSyllables) MyDisposeHandle(oldSyllables, ORVALIS_HERE);
-    SyllableHdl fresh = NeedMoreSyllables(nullptr, kFirstRecords);
+    // The old array is reused (every record is written whole): its memory is in use already, where a new
+    // array of millions of syllables would be faulted in page by page again at every count.
+    const SInt32 wanted = kFirstRecords;
+    SyllableHdl fresh = oldSyllables;
+    if (fresh) {
+        SetHandleSize(fresh, wanted * Size(sizeof(SyllableRec)));
+        if (MemError() != noErr) {
+            MyDisposeHandle(fresh, ORVALIS_HERE);
+            fresh = nullptr;
+        }
+    }
+    if (!fresh) fresh = NeedMoreSyllables(nullptr, wanted);
     if (!fresh) {
         DoErrorMessageText("Could not allocate new SyllableHdl in AddSyllablesToSyllableStruct");
         return NoSyllables(nullptr, count);

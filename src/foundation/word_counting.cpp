@@ -4,6 +4,8 @@
 #include "foundation/checked_wrappers.h"
 #include "foundation/text_counting.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr SInt32 kFirstRecords = 100;
@@ -13,17 +15,10 @@ bool IsWordCharacter(UInt8 c, UInt8 previous, UInt8 next) {
            IsEmbeddedDash(c, previous, next);
 }
 
-} // namespace
-
-SInt32 CountWords(const UInt8* text, SInt32 length, WordLineHdl* words) {
-    LoadCharacterClasses();
-    if (words && *words) {
-        MyDisposeHandle(*words, ORVALIS_HERE);
-        *words = nullptr;
-    }
-    GrowingRecords<WordLineRec> out{NeedMoreWordLines(nullptr, kFirstRecords)};
+// Walks the words of the text in order: sink.Open(start) at a word's first character, sink.Close(end) after
+// its last, sink.Single(offset) for a character spoken as a word of its own. Answers the number of words.
+template <typename Sink> SInt32 WalkWords(const UInt8* text, SInt32 length, Sink& sink) {
     SInt32 count = 0;
-    SInt32 lastEnd = 0;
     bool inWord = false;
     UInt8 lastWordCharacter = 0;
     for (SInt32 o = 0; o < length && text; ++o) {
@@ -32,10 +27,7 @@ SInt32 CountWords(const UInt8* text, SInt32 length, WordLineHdl* words) {
         const UInt8 next = o + 1 < length ? text[o + 1] : 0;
         if (IsWordCharacter(c, previous, next)) {
             if (!inWord) {
-                if (WordLineRec* r = out.Slot(count)) {
-                    r->start = o;
-                    r->index = count;
-                }
+                sink.Open(o, count);
                 ++count;
                 inWord = true;
             }
@@ -43,28 +35,67 @@ SInt32 CountWords(const UInt8* text, SInt32 length, WordLineHdl* words) {
             continue;
         }
         if (inWord) {
-            if (WordLineRec* r = out.Slot(count - 1)) r->end = o;
-            lastEnd = o;
+            sink.Close(o, count);
             inWord = false;
         }
         if (CountAllSyllables(c, lastWordCharacter, next)) {
-            if (WordLineRec* r = out.Slot(count)) {
-                r->start = o;
-                r->end = o + 1;
-                r->index = count;
-            }
+            sink.Single(o, count);
             ++count;
-            lastEnd = o + 1;
         }
     }
-    if (inWord) {
-        if (WordLineRec* r = out.Slot(count - 1)) r->end = length;
-        lastEnd = length;
+    if (inWord) sink.Close(length, count);
+    return count;
+}
+
+struct NoRecords {
+    void Open(SInt32, SInt32) {}
+    void Close(SInt32, SInt32) {}
+    void Single(SInt32, SInt32) {}
+};
+
+struct WordRecords {
+    GrowingRecords<WordLineRec> out;
+    SInt32 lastEnd = 0;
+
+    // Records are written whole: a reused array holds the old text's words.
+    void Open(SInt32 o, SInt32 count) {
+        if (WordLineRec* r = out.Slot(count)) *r = WordLineRec{o, o, count, 0, 0, 0, 0, 0, 0, 0};
     }
-    Handle made = out.Close(count, WordLineRec{lastEnd, kArrayEndMark, 0, 0, 0, kArrayEndMark, 0, 0, 0, 0});
-    if (words)
-        *words = made;
-    else if (made)
-        MyDisposeHandle(made, ORVALIS_HERE);
+    void Close(SInt32 o, SInt32 count) {
+        if (WordLineRec* r = out.Slot(count - 1)) r->end = o;
+        lastEnd = o;
+    }
+    void Single(SInt32 o, SInt32 count) {
+        if (WordLineRec* r = out.Slot(count)) *r = WordLineRec{o, o + 1, count, 0, 0, 0, 0, 0, 0, 0};
+        lastEnd = o + 1;
+    }
+};
+
+} // namespace
+
+SInt32 CountWords(const UInt8* text, SInt32 length, WordLineHdl* words) {
+    LoadCharacterClasses();
+    // The words are counted first, so that the array is made once at its size: growing it as the words
+    // came copied it again and again and left it with room to spare for the life of the script. The old
+    // array is reused: its memory is in use already, where a new one of millions of words would be
+    // faulted in page by page again at every count.
+    NoRecords none;
+    const SInt32 count = WalkWords(text, length, none);
+    if (!words) return count;
+    const SInt32 wanted = std::max(count + 1, kFirstRecords);
+    Handle array = *words;
+    *words = nullptr;
+    if (array) {
+        SetHandleSize(array, wanted * Size(sizeof(WordLineRec)));
+        if (MemError() != noErr) {
+            MyDisposeHandle(array, ORVALIS_HERE);
+            array = nullptr;
+        }
+    }
+    if (!array) array = NeedMoreWordLines(nullptr, wanted);
+    WordRecords made{{array}};
+    WalkWords(text, length, made);
+    *words =
+        made.out.Close(count, WordLineRec{made.lastEnd, kArrayEndMark, 0, 0, 0, kArrayEndMark, 0, 0, 0, 0});
     return count;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 using TextCountingTest = TextMeasureTest;
@@ -175,6 +177,45 @@ TEST_F(TextCountingTest, ACountThatCannotGrowItsArrayStillCounts) {
     EXPECT_EQ(words, nullptr);
     Count(text);
     EXPECT_EQ(syllableCount, 150);
+}
+
+// A recount writes into the arrays of the count before it: whatever those held (a longer text, lines,
+// syllables attached to words), the records come out as a count into no arrays at all makes them.
+TEST_F(TextCountingTest, ARecountIntoTheOldArraysMatchesAFreshCount) {
+    std::string longText;
+    for (int k = 0; k < 60; ++k)
+        longText += "Line " + std::to_string(k) + ": it's the well-known 3.5% rise, e.g. U.S.A. & co.\r";
+    const std::string texts[] = {
+        "The end.\r\rNew day, 7-2 at 9:30; don't  stop\n- now?",
+        "a",
+        "   ",
+        longText,
+        "\"Quoted\" 'words' w ww WWW IBM me be the",
+    };
+    Layout(longText, 200); // lines in the old records, for a recount to leave behind
+    Count(longText);
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        Count(text);
+        const std::vector<WordLineRec> recounted = WordRecords();
+        const std::vector<SyllableRec> recountedSyllables =
+            syllables ? SyllableRecords() : std::vector<SyllableRec>{};
+        DisposeHandle(words);
+        words = nullptr;
+        if (syllables) DisposeHandle(syllables);
+        syllables = nullptr;
+        Count(text);
+        const std::vector<WordLineRec> fresh = WordRecords();
+        ASSERT_EQ(recounted.size(), fresh.size());
+        for (size_t k = 0; k < fresh.size(); ++k)
+            EXPECT_EQ(std::memcmp(&recounted[k], &fresh[k], sizeof(WordLineRec)), 0) << "word " << k;
+        const std::vector<SyllableRec> freshSyllables =
+            syllables ? SyllableRecords() : std::vector<SyllableRec>{};
+        ASSERT_EQ(recountedSyllables.size(), freshSyllables.size());
+        for (size_t k = 0; k < freshSyllables.size(); ++k)
+            EXPECT_EQ(std::memcmp(&recountedSyllables[k], &freshSyllables[k], sizeof(SyllableRec)), 0)
+                << "syllable " << k;
+    }
 }
 
 TEST_F(TextCountingTest, SentencesAndParagraphs) {

@@ -399,12 +399,25 @@ SInt32 LayOutUnicodeParagraph(UnicodeParagraph* p, const UInt16* text, SInt32 le
     const bool unbounded = options.lineWidth <= 0;
     option.setWrapMode(unbounded ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setAlignment(options.justify && !unbounded ? Qt::AlignJustify : Qt::AlignLeft);
-    p->tabs.clear();
-    for (SInt32 i = 0; i < options.tabCount; i++) {
+    // Every paragraph of a text has the same tab stops: they share one list, where a list of their own
+    // held half a kilobyte in each of a long script's paragraphs.
+    static QList<QTextOption::Tab> sharedTabs;
+    auto tabAt = [&](SInt32 i) {
         QTextOption::Tab tab(options.tabs[i].position, TabTypeOf(options.tabs[i].kind));
         if (options.tabs[i].kind == kTabDecimal) tab.delimiter = QChar('.');
-        p->tabs.append(tab);
+        return tab;
+    };
+    bool sameTabs = sharedTabs.size() == options.tabCount;
+    for (SInt32 i = 0; sameTabs && i < options.tabCount; i++)
+        sameTabs = sharedTabs[i] == tabAt(i);
+    if (!sameTabs) {
+        QList<QTextOption::Tab> made;
+        made.reserve(options.tabCount);
+        for (SInt32 i = 0; i < options.tabCount; i++)
+            made.append(tabAt(i));
+        sharedTabs = made;
     }
+    p->tabs = sharedTabs;
     option.setTabs(p->tabs);
 
     p->layout.clearLayout();
@@ -453,6 +466,12 @@ void ReleaseUnicodeLayout(UnicodeParagraph* p) {
     std::construct_at(&p->layout);
     p->text = QString();
     p->formats = QList<QTextLayout::FormatRange>();
+    // The runs, their fonts and the tabs are set afresh when the paragraph is laid out again; a long
+    // script's released paragraphs keep nothing but their lines.
+    p->runs = std::vector<UnicodeRunStyle>();
+    p->runStarts = std::vector<SInt32>();
+    p->fonts = std::vector<QFont>();
+    p->tabs = QList<QTextOption::Tab>();
     p->released = true;
 }
 
