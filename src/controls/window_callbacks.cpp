@@ -2,12 +2,7 @@
 // dialog, regions, offsets and slider scale belong to a window.
 #include "controls/window_callbacks.h"
 
-#include "ebook/ebook_windows.h"
-#include "effects/effect_windows.h"
-#include "macros/macro_windows.h"
-#include "media/media_windows.h"
 #include "platform/clock.h"
-#include "texttools/text_tool_windows.h"
 
 #include <map>
 
@@ -35,34 +30,49 @@ WindowReference ReferenceOfWindow(WindowRef window) {
     return kNoWindowReference;
 }
 
+// Where each tool window keeps its window and dialog record, and its arrow action: wiring made once at
+// start-up, not state, so the resets leave it.
+struct WindowRecords {
+    WindowPtr* window = nullptr;
+    MyDialogHandle* dialog = nullptr;
+    MyArrowAction arrow = nullptr;
+};
+WindowRecords gRecords[kLastWindowReference + 1];
+
+const WindowRecords* RecordsFor(SInt32 reference) {
+    if (reference < kFirstWindowReference || reference > kLastWindowReference) return nullptr;
+    return &gRecords[reference];
+}
+
 MyDialogHandle DialogOfReference(WindowReference reference) {
-    switch (reference) {
-    case 11:
-        return gFindReplaceDialog;
-    case kHelpReference:
-        return myHelpWidgets;
-    case kPaletteReference:
-        return gFormatPalDialog;
-    case 15:
-        return gFindStyleDialog;
-    case kRecordReference:
-        return gRecordDialog;
-    case 21:
-        return gCommandDialog;
-    case 23:
-        return gHypertextDialog;
-    case kMandalaReference:
-        return gSpirographDialog;
-    case 25:
-        return gSearchDictDialog;
-    case kOverlayReference:
-        return gOverlayDialog;
-    default:
-        return nullptr;
-    }
+    const WindowRecords* records = RecordsFor(reference);
+    return records && records->dialog ? *records->dialog : nullptr;
+}
+
+// The window's registered dialog record when it is the window of the reference; null otherwise.
+MyDialogHandle DialogOfWindow(WindowRef window, WindowReference reference) {
+    const WindowRecords* records = RecordsFor(reference);
+    if (!window || !records || !records->window || *records->window != window) return nullptr;
+    return DialogOfReference(reference);
 }
 
 } // namespace
+
+void SetMyWindowRecords(WindowReference reference, WindowPtr* window, MyDialogHandle* dialog) {
+    if (reference < kFirstWindowReference || reference > kLastWindowReference) return;
+    gRecords[reference].window = window;
+    gRecords[reference].dialog = dialog;
+}
+
+void SetMyArrowAction(WindowReference reference, MyArrowAction action) {
+    if (reference >= kFirstWindowReference && reference <= kLastWindowReference)
+        gRecords[reference].arrow = action;
+}
+
+void RunMyArrowAction(WindowReference reference, SInt16 item, SInt16 phase) {
+    const WindowRecords* records = RecordsFor(reference);
+    if (records && records->arrow) records->arrow(item, phase);
+}
 
 void SetMyWindowCallbacks(WindowReference reference, const MyWindowCallbacks& callbacks) {
     if (reference >= kFirstWindowReference && reference <= kLastWindowReference)
@@ -126,11 +136,11 @@ bool ScrollMyWindowContent(MyDialogHandle dialog, SInt16 item, SInt32 value) {
 
 WindowReference GetWindowIDFromWindow(WindowRef window) {
     if (!window) return 1;
-    if (window == mySpirographWindow) return kMandalaReference;
-    if (window == myFormatPalWindow) return kPaletteReference;
-    if (window == myRecordWindow) return kRecordReference;
-    if (window == myHelpWindow) return kHelpReference;
-    if (window == myOverlayWindow) return kOverlayReference;
+    for (WindowReference reference :
+         {kMandalaReference, kPaletteReference, kRecordReference, kHelpReference, kOverlayReference}) {
+        const WindowRecords* records = RecordsFor(reference);
+        if (records->window && *records->window == window) return reference;
+    }
     return 1;
 }
 
@@ -147,29 +157,27 @@ void GetMyControlRectbyWindowandID(WindowRef window, SInt16 item, Rect* rect) {
 }
 
 void GetWindowRegionsByWinID(WindowReference reference, RgnHandle* bounds, RgnHandle* inner) {
-    MyDialogHandle dialog = reference == kPaletteReference ? gFormatPalDialog : nullptr;
+    MyDialogHandle dialog = reference == kPaletteReference ? DialogOfReference(kPaletteReference) : nullptr;
     if (bounds) *bounds = dialog ? dialog->boundsRgn : nullptr;
     if (inner) *inner = dialog ? dialog->innerRgn : nullptr;
 }
 
 void GetWindowRegionsByWindow(WindowRef window, RgnHandle* bounds, RgnHandle* inner) {
-    MyDialogHandle dialog = nullptr;
-    if (window && window == myFormatPalWindow) dialog = gFormatPalDialog;
-    if (window && window == myRecordWindow) dialog = gRecordDialog;
+    MyDialogHandle dialog = DialogOfWindow(window, kPaletteReference);
+    if (!dialog) dialog = DialogOfWindow(window, kRecordReference);
     if (bounds) *bounds = dialog ? dialog->boundsRgn : nullptr;
     if (inner) *inner = dialog ? dialog->innerRgn : nullptr;
 }
 
 void GetWindowOffsetsByWinID(WindowReference reference, SInt16* h, SInt16* v) {
-    MyDialogHandle dialog = reference == kPaletteReference ? gFormatPalDialog : nullptr;
+    MyDialogHandle dialog = reference == kPaletteReference ? DialogOfReference(kPaletteReference) : nullptr;
     if (h) *h = dialog ? dialog->contentOffsetH : 0;
     if (v) *v = dialog ? dialog->contentOffsetV : 0;
 }
 
 double GetSliderFactorByWindowandID(WindowRef window, SInt16 item, double* minimum, double* maximum) {
-    MyDialogHandle dialog = nullptr;
-    if (window && window == mySpirographWindow) dialog = gSpirographDialog;
-    if (window && window == myOverlayWindow) dialog = gOverlayDialog;
+    MyDialogHandle dialog = DialogOfWindow(window, kMandalaReference);
+    if (!dialog) dialog = DialogOfWindow(window, kOverlayReference);
     double low = 0.0, high = 100.0, factor = 1.0;
     if (dialog) {
         MyDialogLock lock(dialog);

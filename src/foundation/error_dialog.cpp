@@ -4,6 +4,7 @@
 #include "foundation/dialog_filters.h"
 
 #include "foundation/dialog_items.h"
+#include "foundation/event_state.h"
 #include "foundation/machine_features.h"
 #include "foundation/window_references.h"
 #include "platform/application.h"
@@ -11,7 +12,6 @@
 #include "platform/events.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
-#include "shell/shell_globals.h"
 
 #include <cstdio>
 #include <deque>

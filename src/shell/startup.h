@@ -2,6 +2,7 @@
 // state they keep for the rest of the program.
 #pragma once
 
+#include "foundation/event_state.h" // curEvent and stopEvent
 #include "platform/events.h"
 #include "platform/single_instance.h"
 #include "prefs/prefs_record.h"
@@ -23,10 +24,6 @@ extern SInt16 gWantScrollDir;
 extern SInt16 gRealMBarHeight;
 // The running-time clock advances.
 extern bool gTimerRunning;
-// The classic record of the event being handled (its modifiers are kept current by the handlers), and the
-// last one seen while the button was down.
-extern EventRecord curEvent;
-extern EventRecord stopEvent;
 // The application's event handler, installed at start-up and removed at quit.
 extern EventHandlerRef gAppEventHandler;
 
