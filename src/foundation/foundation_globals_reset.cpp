@@ -17,6 +17,7 @@
 #include "foundation/program_colors.h"
 #include "foundation/resource_chain.h"
 #include "foundation/rle_pictures.h"
+#include "foundation/syllable_arrays.h"
 #include "foundation/text_import.h"
 #include "foundation/three_d_items.h"
 #include "foundation/window_references.h"

@@ -5,13 +5,12 @@
 #include "foundation/event_state.h" // curEvent and stopEvent
 #include "platform/events.h"
 #include "platform/single_instance.h"
+#include "prefs/preference_sets.h" // gSavePreferences
 #include "prefs/prefs_record.h"
 
 #include <string>
 #include <vector>
 
-// The preferences as loaded at start-up, taken once; "back to the loaded settings" copies them back.
-extern PrefsRecord gSavePreferences;
 // Back style of the prompter's text rectangle as loaded.
 extern SInt16 gRememberRectBackStyle;
 // The toolbar's button list: 16-bit values in this machine's order; an empty handle when the program has
