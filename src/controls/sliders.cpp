@@ -4,10 +4,10 @@
 #include "controls/custom_tracking.h"
 
 #include "controls/window_callbacks.h"
+#include "foundation/my_delay.h"
 #include "foundation/popup_items.h"
 #include "platform/clock.h"
 #include "platform/events.h"
-#include "shell/shell.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +133,7 @@ void TrackArrow(WindowRef window, SInt16 item, const Rect& r, Arrow arrow, SInt3
     for (bool held = WaitWhileDown(kArrowFirstDelay); held; held = WaitWhileDown(kArrowRepeat)) {
         if (!PtInRect(Mouse(), &box)) continue;
         move();
-        TimerAction();
+        RunMainTimerStep();
         DrawMainSliderLook(r, *position, arrow);
         FlushCurrentPort();
         MySliderProcedure(code, position, step);

@@ -2,12 +2,7 @@
 // dialog, regions, offsets and slider scale belong to a window.
 #include "controls/window_callbacks.h"
 
-#include "ebook/ebook_windows.h"
-#include "effects/effect_windows.h"
-#include "macros/macro_windows.h"
-#include "media/media_windows.h"
 #include "platform/clock.h"
-#include "texttools/text_tool_windows.h"
 
 #include <map>
 
@@ -29,34 +24,49 @@ WindowReference ReferenceOfWindow(WindowRef window) {
     return kNoWindowReference;
 }
 
+// Where each tool window keeps its window and dialog record, and its arrow action: wiring made once at
+// start-up, not state, so the resets leave it.
+struct WindowRecords {
+    WindowPtr* window = nullptr;
+    MyDialogHandle* dialog = nullptr;
+    MyArrowAction arrow = nullptr;
+};
+WindowRecords gRecords[kLastWindowReference + 1];
+
+const WindowRecords* RecordsFor(SInt32 reference) {
+    if (reference < kFirstWindowReference || reference > kLastWindowReference) return nullptr;
+    return &gRecords[reference];
+}
+
 MyDialogHandle DialogOfReference(WindowReference reference) {
-    switch (reference) {
-    case kFindReplaceWindowReference:
-        return gFindReplaceDialog;
-    case kHelpWindowReference:
-        return myHelpWidgets;
-    case kFormatPalWindowReference:
-        return gFormatPalDialog;
-    case kFindStyleWindowReference:
-        return gFindStyleDialog;
-    case kRecordWindowReference:
-        return gRecordDialog;
-    case kCommandWindowReference:
-        return gCommandDialog;
-    case kHypertextWindowReference:
-        return gHypertextDialog;
-    case kSpirographWindowReference:
-        return gSpirographDialog;
-    case kSearchDictWindowReference:
-        return gSearchDictDialog;
-    case kOverlayWindowReference:
-        return gOverlayDialog;
-    default:
-        return nullptr;
-    }
+    const WindowRecords* records = RecordsFor(reference);
+    return records && records->dialog ? *records->dialog : nullptr;
+}
+
+// The window's registered dialog record when it is the window of the reference; null otherwise.
+MyDialogHandle DialogOfWindow(WindowRef window, WindowReference reference) {
+    const WindowRecords* records = RecordsFor(reference);
+    if (!window || !records || !records->window || *records->window != window) return nullptr;
+    return DialogOfReference(reference);
 }
 
 } // namespace
+
+void SetMyWindowRecords(WindowReference reference, WindowPtr* window, MyDialogHandle* dialog) {
+    if (reference < kFirstWindowReference || reference > kLastWindowReference) return;
+    gRecords[reference].window = window;
+    gRecords[reference].dialog = dialog;
+}
+
+void SetMyArrowAction(WindowReference reference, MyArrowAction action) {
+    if (reference >= kFirstWindowReference && reference <= kLastWindowReference)
+        gRecords[reference].arrow = action;
+}
+
+void RunMyArrowAction(WindowReference reference, SInt16 item, SInt16 phase) {
+    const WindowRecords* records = RecordsFor(reference);
+    if (records && records->arrow) records->arrow(item, phase);
+}
 
 void SetMyWindowCallbacks(WindowReference reference, const MyWindowCallbacks& callbacks) {
     if (reference >= kFirstWindowReference && reference <= kLastWindowReference)
@@ -120,17 +130,17 @@ bool ScrollMyWindowContent(MyDialogHandle dialog, SInt16 item, SInt32 value) {
 
 WindowReference GetWindowIDFromWindow(WindowRef window) {
     if (!window) return kPrompterWindowReference;
-    if (window == mySpirographWindow) return kSpirographWindowReference;
-    if (window == myFormatPalWindow) return kFormatPalWindowReference;
-    if (window == myRecordWindow) return kRecordWindowReference;
-    if (window == myHelpWindow) return kHelpWindowReference;
-    if (window == myOverlayWindow) return kOverlayWindowReference;
-    return 1;
+    for (WindowReference reference :
+         {kSpirographWindowReference, kFormatPalWindowReference, kRecordWindowReference, kHelpWindowReference, kOverlayWindowReference}) {
+        const WindowRecords* records = RecordsFor(reference);
+        if (records->window && *records->window == window) return reference;
+    }
+    return kPrompterWindowReference;
 }
 
 MyDialogHandle GetDialogControlsPerWindow(WindowRef window) {
     const WindowReference reference = GetWindowIDFromWindow(window);
-    return reference == kPrompterWindowReference ? nullptr : DialogOfReference(reference);
+    return reference == 1 ? nullptr : DialogOfReference(reference);
 }
 
 void GetMyControlRectbyWindowandID(WindowRef window, SInt16 item, Rect* rect) {
@@ -141,29 +151,27 @@ void GetMyControlRectbyWindowandID(WindowRef window, SInt16 item, Rect* rect) {
 }
 
 void GetWindowRegionsByWinID(WindowReference reference, RgnHandle* bounds, RgnHandle* inner) {
-    MyDialogHandle dialog = reference == kFormatPalWindowReference ? gFormatPalDialog : nullptr;
+    MyDialogHandle dialog = reference == kFormatPalWindowReference ? DialogOfReference(kFormatPalWindowReference) : nullptr;
     if (bounds) *bounds = dialog ? dialog->boundsRgn : nullptr;
     if (inner) *inner = dialog ? dialog->innerRgn : nullptr;
 }
 
 void GetWindowRegionsByWindow(WindowRef window, RgnHandle* bounds, RgnHandle* inner) {
-    MyDialogHandle dialog = nullptr;
-    if (window && window == myFormatPalWindow) dialog = gFormatPalDialog;
-    if (window && window == myRecordWindow) dialog = gRecordDialog;
+    MyDialogHandle dialog = DialogOfWindow(window, kFormatPalWindowReference);
+    if (!dialog) dialog = DialogOfWindow(window, kRecordWindowReference);
     if (bounds) *bounds = dialog ? dialog->boundsRgn : nullptr;
     if (inner) *inner = dialog ? dialog->innerRgn : nullptr;
 }
 
 void GetWindowOffsetsByWinID(WindowReference reference, SInt16* h, SInt16* v) {
-    MyDialogHandle dialog = reference == kFormatPalWindowReference ? gFormatPalDialog : nullptr;
+    MyDialogHandle dialog = reference == kFormatPalWindowReference ? DialogOfReference(kFormatPalWindowReference) : nullptr;
     if (h) *h = dialog ? dialog->contentOffsetH : 0;
     if (v) *v = dialog ? dialog->contentOffsetV : 0;
 }
 
 double GetSliderFactorByWindowandID(WindowRef window, SInt16 item, double* minimum, double* maximum) {
-    MyDialogHandle dialog = nullptr;
-    if (window && window == mySpirographWindow) dialog = gSpirographDialog;
-    if (window && window == myOverlayWindow) dialog = gOverlayDialog;
+    MyDialogHandle dialog = DialogOfWindow(window, kSpirographWindowReference);
+    if (!dialog) dialog = DialogOfWindow(window, kOverlayWindowReference);
     double low = 0.0, high = 100.0, factor = 1.0;
     if (dialog) {
         MyDialogLock lock(dialog);

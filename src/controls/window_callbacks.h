@@ -21,10 +21,22 @@ struct MyWindowCallbacks {
     MyContentScroller scroll = nullptr;
 };
 
+// What an arrow (up/down) button of a window does with its item, held: phase kUpDownPress, then
+// kUpDownRepeat, kUpDownRelease.
+using MyArrowAction = void (*)(SInt16 item, SInt16 phase);
+
 void SetMyWindowCallbacks(WindowReference reference, const MyWindowCallbacks& callbacks);
 void ClearMyWindowCallbacks(WindowReference reference);
 // The drawer of the entries of one strip, named by window reference << 16 | item number.
 void SetMyStripEntryDrawer(SInt32 stripID, MyStripEntryDrawer drawer);
+
+// Where a tool window built from item lists keeps its window and its dialog record, and what its arrow
+// buttons do: the windows register them once, at start-up, and the layer answers for them from then on.
+// A reference nothing registered has no dialog and no arrow action.
+void SetMyWindowRecords(WindowReference reference, WindowPtr* window, MyDialogHandle* dialog);
+void SetMyArrowAction(WindowReference reference, MyArrowAction action);
+// Runs the window's arrow action for the item; nothing for a window without one.
+void RunMyArrowAction(WindowReference reference, SInt16 item, SInt16 phase);
 
 // Hands a key to the window's key handler as a key-down event; ignored for a window without one.
 void SendKeypressToWindow(WindowRef window, UInt8 character, UInt16 modifiers);

@@ -22,6 +22,12 @@ void NewOverlayWindowSize(SInt16 width, SInt16 height);
 void CloseSpirographWindow(SInt16 alreadyGone);
 void CloseOverlayWindow(SInt16 alreadyGone);
 
+// The editors' arrow buttons (held: phase kUpDownPress, then kUpDownRepeat, kUpDownRelease): the
+// overlay editor moves its selected overlay (10 pixels with the option key), the mandala editor the
+// selected points of a path.
+void OverlayArrowAction(SInt16 item, SInt16 phase);
+void MandalaArrowAction(SInt16 item, SInt16 phase);
+
 // The overlay and mandala editors, opened from the Windows menu.
 void OpenOverlayWindow();
 void OpenSpirographWindow();

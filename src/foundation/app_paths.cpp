@@ -2,13 +2,13 @@
 #include "foundation/app_paths.h"
 
 #include "foundation/folder_files.h"
+#include "foundation/foundation_prefs.h"
 #include "foundation/program_strings.h"
 #include "platform/application.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
-#include "prefs/prefs_fields.h"
 
 namespace {
 
@@ -44,21 +44,20 @@ std::string MediaSupportFolder(StandardFolderKind media, SInt16 item) {
     return FolderExists(folder) ? folder : gOVPaths[kFirstSupportSlot + item - 1];
 }
 
-std::string ChosenFolder(PrefString field) {
+std::string ChosenFolder(FoundationPrefFolder field) {
     Str255 stored;
-    GetPrefString(gThePreferences, field, stored);
+    GetFoundationPrefFolder(field, stored);
     std::string folder = AsFolderPath(MacRomanToUtf8(PStringView(stored)));
     return FolderExists(folder) ? folder : std::string();
 }
 
-OSErr ChangeChosenFolder(PrefString field, AppPathSlot slot, const std::string& path) {
+OSErr ChangeChosenFolder(FoundationPrefFolder field, AppPathSlot slot, const std::string& path) {
     const std::string folder = AsFolderPath(path);
     if (!FitsPString(folder)) return bdNamErr;
     Str255 stored;
     SetPString(stored, Utf8ToMacRoman(folder));
-    SetPrefString(gThePreferences, field, stored);
+    SetFoundationPrefFolder(field, stored);
     gOVPaths[slot] = FolderExists(folder) ? folder : std::string();
-    gPrefsChanged = true;
     return noErr;
 }
 
@@ -91,9 +90,9 @@ void GetOVPaths() {
     gOVPaths[18] = MediaSupportFolder(kMusicFolder, 6);
     gOVPaths[19] = MadeSupportFolder(data, 7);
 
-    gOVPaths[kChosenMoviesSlot] = ChosenFolder(kPrefMoviesFolder);
-    gOVPaths[kChosenPicturesSlot] = ChosenFolder(kPrefPicturesFolder);
-    gOVPaths[kChosenMusicSlot] = ChosenFolder(kPrefMusicFolder);
+    gOVPaths[kChosenMoviesSlot] = ChosenFolder(FoundationPrefFolder::Movies);
+    gOVPaths[kChosenPicturesSlot] = ChosenFolder(FoundationPrefFolder::Pictures);
+    gOVPaths[kChosenMusicSlot] = ChosenFolder(FoundationPrefFolder::Music);
 }
 
 std::string GetAppPathFolder(AppPathSlot slot) {
@@ -101,13 +100,13 @@ std::string GetAppPathFolder(AppPathSlot slot) {
 }
 
 OSErr ChangeMoviePath(const std::string& path) {
-    return ChangeChosenFolder(kPrefMoviesFolder, kChosenMoviesSlot, path);
+    return ChangeChosenFolder(FoundationPrefFolder::Movies, kChosenMoviesSlot, path);
 }
 OSErr ChangePicturePath(const std::string& path) {
-    return ChangeChosenFolder(kPrefPicturesFolder, kChosenPicturesSlot, path);
+    return ChangeChosenFolder(FoundationPrefFolder::Pictures, kChosenPicturesSlot, path);
 }
 OSErr ChangeMusicPath(const std::string& path) {
-    return ChangeChosenFolder(kPrefMusicFolder, kChosenMusicSlot, path);
+    return ChangeChosenFolder(FoundationPrefFolder::Music, kChosenMusicSlot, path);
 }
 
 std::string GetInstructionsBundlePath() {

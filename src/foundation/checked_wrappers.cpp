@@ -2,8 +2,9 @@
 #include "foundation/checked_wrappers.h"
 
 #include "foundation/error_dialog.h"
+#include "foundation/event_state.h"
+#include "foundation/resource_chain.h"
 #include "platform/pstring.h"
-#include "shell/shell_globals.h"
 
 #include <algorithm>
 #include <cstring>

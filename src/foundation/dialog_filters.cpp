@@ -5,13 +5,13 @@
 
 #include "foundation/dialog_items.h"
 #include "foundation/error_dialog.h"
+#include "foundation/event_state.h"
 #include "foundation/my_delay.h"
 #include "platform/bytes.h"
+#include "platform/clipboard.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
-#include "shell/startup.h"
-#include "textengine/pasteboard.h"
 
 #include <algorithm>
 #include <set>
@@ -64,10 +64,22 @@ bool LoopFilter(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
     return handled;
 }
 
+// Wiring made once at start-up, not state: the resets leave it.
+Handle (*gPasteReader)() = nullptr;
+
+Handle ClipboardText() {
+    if (gPasteReader) return gPasteReader();
+    std::string text;
+    if (!GetClipboardText(&text)) return nullptr;
+    Handle h = NewHandle(Size(text.size()));
+    if (h && !text.empty()) std::copy(text.begin(), text.end(), *h);
+    return h;
+}
+
 // A clipboard without text (empty, or a picture only) leaves the field as it was.
 void PasteIntoItem(DialogPtr dialog, SInt16 item) {
-    Handle text = nullptr;
-    if (_WEGetScrapHandle(FourCC("TEXT"), &text, 0, nullptr, 1) != noErr || !text) return;
+    Handle text = ClipboardText();
+    if (!text) return;
     if (GetHandleSize(text) == 0) return DisposeHandle(text);
     const Size size = std::min<Size>(GetHandleSize(text), 254);
     Str255 value;
@@ -78,6 +90,10 @@ void PasteIntoItem(DialogPtr dialog, SInt16 item) {
 }
 
 } // namespace
+
+void SetDialogPasteReader(Handle (*reader)()) {
+    gPasteReader = reader;
+}
 
 bool ParseCommandKeyTable(std::span<const UInt8> bytes, std::vector<CommandKeyEntry>& out) {
     out.clear();

@@ -16,6 +16,10 @@ extern bool gInMovableModal;
 extern DialogPtr gCurDialog;
 extern bool scrapDirty;
 
+// Reads the clipboard's text for command-V in an edit field (a new handle, or null when there is none):
+// the text engine's reader, which the shell installs at start-up; without one, the clipboard's plain text.
+void SetDialogPasteReader(Handle (*reader)());
+
 // One entry of a key table: the entry matches when the high byte of the event's modifiers, masked,
 // equals the modifier value and the character (sign-extended from 8 bits) equals the character field.
 struct CommandKeyEntry {

@@ -4,6 +4,7 @@
 #include "foundation/dialog_filters.h"
 
 #include "foundation/dialog_items.h"
+#include "foundation/event_state.h"
 #include "foundation/machine_features.h"
 #include "foundation/window_references.h"
 #include "platform/application.h"
@@ -12,7 +13,6 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
-#include "shell/shell_globals.h"
 
 #include <cstdio>
 #include <deque>

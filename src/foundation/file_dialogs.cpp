@@ -4,7 +4,6 @@
 
 #include "foundation/error_dialog.h"
 #include "platform/events.h"
-#include "shell/shell_globals.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+// Purpose code of the open or save dialog whose answer is awaited (save kinds 1 to 9, open kinds
+// negative); 0 when none is.
+extern SInt16 gIdflag;
+
 // Purpose codes of the choose-folder dialogs of the media folders dialog.
 enum : SInt16 { kChooseMusicFolder = -10, kChoosePictureFolder = -11, kChooseMovieFolder = -12 };
 

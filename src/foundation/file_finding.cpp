@@ -6,7 +6,6 @@
 #include "foundation/folder_files.h"
 #include "platform/folders.h"
 #include "platform/pstring.h"
-#include "shell/shell_globals.h"
 
 #include <set>
 #include <span>

@@ -6,6 +6,10 @@
 
 #include <string>
 
+// The folder of the current document (UTF-8, ending in '/'; empty when there is none): the find family
+// looks there first.
+extern std::string gOutPath;
+
 // Searches the folder and, depth first, its subfolders for a file of the name: 0 with the file's full
 // path, or fnfErr. A folder reached twice through links is searched once.
 OSErr FindThisFile(ConstStringPtr name, const std::string& folder, std::string& found);

@@ -12,14 +12,15 @@
 #include "platform/images.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
-#include "scroll/scroll_engine.h"
-#include "shell/shell_globals.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// Wiring made once at start-up, not state: the resets leave it.
+void (*gPictureLimit)(Rect* limit) = nullptr;
 // The quality the sequence export has always written: small files over fine detail.
 constexpr int kSequenceJPEGQuality = 25;
 constexpr GWorldFlags kUseTempMemory = 4;
@@ -59,6 +60,10 @@ QDErr NewJPEGWorld(GWorldPtr* world, SInt16 depth, const Rect* rect) {
     return noErr;
 }
 
+void SetPictureLimitSource(void (*source)(Rect* limit)) {
+    gPictureLimit = source;
+}
+
 OSErr drawFile(const char* path, GWorldPtr* inOut, const Rect* rect, bool thumbnail, bool fit,
                SInt16 rotation, SInt16 mirrorH, SInt16 mirrorV) {
     if (!inOut) return paramErr;
@@ -68,7 +73,10 @@ OSErr drawFile(const char* path, GWorldPtr* inOut, const Rect* rect, bool thumbn
     Rect target = NaturalFrame(width, height, turned);
     if (!rect) {
         Rect limit;
-        GetWindowRectIfScrolling(&limit);
+        if (gPictureLimit)
+            gPictureLimit(&limit);
+        else
+            limit = target;
         if (target.right > limit.right - limit.left || target.bottom > limit.bottom - limit.top)
             FitRectToRect(&target, &limit, 0, kFitTopLeft);
     } else if (fit) {

@@ -5,6 +5,13 @@
 #include "platform/drawing.h"
 #include "platform/windows.h"
 
+// Pixel depth of the offscreen worlds: 32, or above 32 for grey of depth - 32.
+extern SInt16 gMyBitWidth;
+
+// The area a picture read without a rectangle is scaled down into when larger (the prompter's scrolling
+// area), which the shell installs at start-up; without one the picture keeps its size.
+void SetPictureLimitSource(void (*source)(Rect* limit));
+
 // Draws the picture file (a UTF-8 path) into a new world stored in *out. Without a rectangle the world
 // has the picture's size, scaled down into the prompter's scrolling area when larger; with one and fit,
 // the picture is scaled into it keeping its proportions; with one and no fit, it fills it. A JPEG file's

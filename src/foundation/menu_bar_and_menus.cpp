@@ -1,15 +1,12 @@
 // Menu bar visibility, custom-drawn colour items and font menus.
 #include "foundation/menu_bar_and_menus.h"
 
-#include "ebook/font_menus.h"
 #include "foundation/color_menu_items.h"
 #include "foundation/foundation_prefs.h"
 #include "foundation/keyword_dictionary.h"
 #include "foundation/program_colors.h"
 #include "platform/events.h"
 #include "platform/font_families.h"
-#include "shell/menus.h"
-#include "texttools/font_menus.h"
 
 void MyHideMenuBar() {
     if (gMBarHidden) return;
@@ -44,13 +41,6 @@ void SetFontMenuFonts(MenuRef menu, bool onlyWhenNeeded) {
         // A symbol font would show its own name as symbols: that item keeps the menu's font.
         SetMenuItemFontID(menu, item, family != 0 && IsSymbolFontFamily(family) ? 0 : family);
     }
-}
-
-void CheckFontMenus() {
-    if (MenuRef fontMenu = GetProgramMenu(kFontMenuSlot)) SetFontMenuFonts(fontMenu, false);
-    if (MenuRef findStyleFonts = GetFindStyleFontMenu()) SetFontMenuFonts(findStyleFonts, false);
-    for (int i = 0; i < kFormatPaletteFontMenuCount; ++i)
-        if (MenuRef paletteFonts = GetFormatPaletteFontMenu(i)) SetFontMenuFonts(paletteFonts, false);
 }
 
 RGBColor* ResolveColor(SInt16 index) {

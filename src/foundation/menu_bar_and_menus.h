@@ -15,7 +15,5 @@ OSStatus MenuEventHandler(MenuRef menu, MenuItemIndex item, const Rect* textBoun
 // Gives each item of a font menu its own font, or the system font when the preference asks for plain
 // font menus (unless the option key is held). With onlyWhenNeeded and plain menus, nothing is done.
 void SetFontMenuFonts(MenuRef menu, bool onlyWhenNeeded);
-// SetFontMenuFonts on every font menu that exists.
-void CheckFontMenus();
 // The colour of entry index of the standard colour table (the prompter screen has no table of its own).
 RGBColor* ResolveColor(SInt16 index);

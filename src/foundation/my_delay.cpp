@@ -3,19 +3,33 @@
 
 #include "platform/clock.h"
 #include "platform/events.h"
-#include "shell/shell.h"
+
+namespace {
+
+// Wiring made once at start-up, not state: the resets leave it.
+void (*gMainTimerStep)() = nullptr;
+
+} // namespace
+
+void SetMainTimerStep(void (*step)()) {
+    gMainTimerStep = step;
+}
+
+void RunMainTimerStep() {
+    if (gMainTimerStep) gMainTimerStep();
+}
 
 void MyDelay(UInt32 ticks, UInt32* endTicks) {
     const UInt32 start = TickCount();
     UInt32 last = start;
-    TimerAction();
+    RunMainTimerStep();
     while (TickCount() - start < ticks) {
         // One tick of waiting on the event loop: input, drawing and timers are handled meanwhile.
         Delay(1, nullptr);
         const UInt32 now = TickCount();
         if (now != last) {
             last = now;
-            TimerAction();
+            RunMainTimerStep();
         }
     }
     if (endTicks) *endTicks = TickCount();

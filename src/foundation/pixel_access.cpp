@@ -5,7 +5,6 @@
 #include "foundation/error_dialog.h"
 #include "foundation/jpeg_pictures.h"
 #include "foundation/pixel_words.h"
-#include "shell/shell_globals.h"
 
 #include <algorithm>
 

@@ -3,7 +3,6 @@
 #include "foundation/syllable_arrays.h"
 
 #include "foundation/error_dialog.h"
-#include "scroll/scroll_position.h"
 
 #include <algorithm>
 

@@ -4,6 +4,10 @@
 
 #include "foundation/word_line_arrays.h"
 
+// Blank lines added before and after the prompter's text while it loops; the syllable records' lines
+// count from them.
+extern SInt32 gNumBlankLinesNeeded;
+
 // Selectors of SyllableArrayAccessor: 0-6 and 12 take a syllable index, 7-9 an offset, 10-11 a time.
 enum SyllableSelector : SInt16 {
     kSyllableStart = 0, // plus gNumBlankLinesNeeded

@@ -4,10 +4,10 @@
 #include "foundation/character_classes.h"
 #include "foundation/checked_wrappers.h"
 #include "foundation/error_dialog.h"
+#include "foundation/foundation_prefs.h"
 #include "foundation/mac_roman_case.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/text_counting.h"
-#include "prefs/prefs_fields.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ SyllableHdl AddSyllablesToSyllableStruct(const UInt8* text, SInt32 length, Sylla
         DoErrorMessageText("Could not allocate new SyllableHdl in AddSyllablesToSyllableStruct");
         return NoSyllables(nullptr, count);
     }
-    const SInt32 rate = GetPref(gThePreferences, kPrefSyllablesPerMinute);
+    const SInt32 rate = GetFoundationPref(FoundationPref::SyllablesPerMinute);
     const SInt32 wordCount = CountWordLineRecords(words);
     SyllableWriter out{{fresh}, WordLinesOf(words), wordCount, rate > 0 ? rate : kDefaultSyllablesPerMinute};
     UInt8 lastLetter = 0;

@@ -4,11 +4,11 @@
 
 #include "foundation/arrow_functions.h"
 #include "foundation/checked_wrappers.h"
+#include "foundation/event_state.h"
 #include "foundation/window_references.h"
 #include "platform/bytes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
-#include "shell/startup.h"
 
 const RGBColor gStandardFrame{30000, 30000, 30000};
 const RGBColor gDarkFrame{4000, 4000, 4000};

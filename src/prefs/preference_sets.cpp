@@ -8,7 +8,6 @@
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
-#include "shell/startup.h"
 
 #include <cstring>
 #include <initializer_list>

@@ -5,9 +5,13 @@
 #pragma once
 
 #include "platform/types.h"
+#include "prefs/prefs_record.h"
 
 #include <string>
 #include <vector>
+
+// The preferences as loaded at start-up, taken once; "back to the loaded settings" copies them back.
+extern PrefsRecord gSavePreferences;
 
 struct PreferenceSetEntry {
     ResID id = 0;

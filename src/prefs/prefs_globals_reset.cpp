@@ -3,6 +3,7 @@
 #include "prefs/prefs_globals_reset.h"
 
 #include "prefs/companion_records.h"
+#include "prefs/preference_sets.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_record.h"

@@ -2,6 +2,7 @@
 // bar and the text metrics up to date.
 #pragma once
 
+#include "foundation/syllable_arrays.h" // gNumBlankLinesNeeded
 #include "platform/drawing.h"
 #include "platform/types.h"
 #include "textengine/text_engine_types.h"
@@ -11,8 +12,8 @@
 // Pixels the prompter text has moved on from its start: 0 at the start, negative as it moves on; kept in
 // [-gScrollExtraHeight, 0] by the scroll step.
 extern double gScrollCurrentPos;
-// Blank lines added before and after the text while it loops.
-extern SInt32 gNumBlankLinesNeeded;
+// Blank lines added before and after the text while it loops: gNumBlankLinesNeeded, which the syllable
+// records count from (foundation/syllable_arrays.h).
 // Height of the whole text, the text rectangle's extent along the scroll direction, and the pixels the
 // text can scroll (negative when it is shorter than the rectangle).
 extern SInt32 gScrollTextHeight;

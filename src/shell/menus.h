@@ -32,6 +32,9 @@ extern std::array<MenuRef, kMenuSlotCount> myMenus;
 extern SInt16 gScriptsMenuExists;
 // The menu in a slot of the program's menus, null when it is not made.
 MenuRef GetProgramMenu(int slot);
+// Gives the items of every font menu that exists (the menu bar's, the style finder's and the format
+// palette's) their own fonts, or the plain font as the preference asks (SetFontMenuFonts).
+void CheckFontMenus();
 // The program's menu with that ID, null for an ID the table does not hold.
 MenuRef MenuResToMenuRef(SInt16 menuID);
 // The 1-based item whose text equals the name (ignoring case), 0 when none.

@@ -37,10 +37,6 @@ GWorldPtr gOffscreenNonverbalWindow = nullptr;
 GWorldPtr gOffscreenExtraNonverbalWindow = nullptr;
 GWorldPtr gOffscreenBlankWindow = nullptr;
 
-ResFileRefNum gPatchResFile[kPatchResFileCount] = {kNoResFile, kNoResFile, kNoResFile, kNoResFile,
-                                                   kNoResFile, kNoResFile, kNoResFile, kNoResFile,
-                                                   kNoResFile, kNoResFile};
-
 Handle myTextResource = nullptr;
 Handle myStyle = nullptr;
 

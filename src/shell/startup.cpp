@@ -31,6 +31,7 @@
 #include "scroll/tool_windows.h"
 #include "shell/desktop_events.h"
 #include "shell/event_handlers.h"
+#include "shell/layer_hooks.h"
 #include "shell/loop_timer.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
@@ -147,6 +148,7 @@ void LoadExportNames() {
 } // namespace
 
 void Initialize() {
+    InstallLayerHooks();
     CheckMachineFeatures();
     LoadCursors();
     SetThisCursor(-1);

@@ -2,15 +2,15 @@
 // state they keep for the rest of the program.
 #pragma once
 
+#include "foundation/event_state.h" // curEvent and stopEvent
 #include "platform/events.h"
 #include "platform/single_instance.h"
+#include "prefs/preference_sets.h" // gSavePreferences
 #include "prefs/prefs_record.h"
 
 #include <string>
 #include <vector>
 
-// The preferences as loaded at start-up, taken once; "back to the loaded settings" copies them back.
-extern PrefsRecord gSavePreferences;
 // Back style of the prompter's text rectangle as loaded.
 extern SInt16 gRememberRectBackStyle;
 // The toolbar's button list: 16-bit values in this machine's order; an empty handle when the program has
@@ -23,10 +23,6 @@ extern SInt16 gWantScrollDir;
 extern SInt16 gRealMBarHeight;
 // The running-time clock advances.
 extern bool gTimerRunning;
-// The classic record of the event being handled (its modifiers are kept current by the handlers), and the
-// last one seen while the button was down.
-extern EventRecord curEvent;
-extern EventRecord stopEvent;
 // The application's event handler, installed at start-up and removed at quit.
 extern EventHandlerRef gAppEventHandler;
 

@@ -1,12 +1,12 @@
 // Every test of the program's subsystems starts and ends with all of their globals at their start values
-// and the real clock, so that tests run in one process cannot reach each other through what they leave.
+// and the platform's run-time state at its start (the real clock among it), so that tests run in one
+// process cannot reach each other through what they leave.
 #include "effects/effects_globals_reset.h"
 #include "foundation/foundation_globals_reset.h"
 #include "macros/macros_globals_reset.h"
 #include "media/media_globals_reset.h"
-#include "platform/clock.h"
 #include "platform/display_frames.h"
-#include "platform/screens.h"
+#include "platform/state_reset.h"
 #include "prefs/prefs_globals_reset.h"
 #include "scroll/scroll_globals_reset.h"
 #include "shell/shell_globals_reset.h"
@@ -27,8 +27,7 @@ void ResetProgramGlobals() {
     ResetMediaGlobals();
     ResetEffectsGlobals();
     ResetTextToolsGlobals();
-    UseRealClock();
-    EndFakeScreens();
+    ResetPlatformState();
     UseFakeDisplayFrames(0);
 }
 

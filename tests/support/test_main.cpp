@@ -2,6 +2,7 @@
 // program's subsystems also reset the subsystems' globals around every test.
 #include "platform/application.h"
 #if defined(ORVALIS_RESET_GLOBALS)
+#include "shell/layer_hooks.h"
 #include "support/globals_reset.h"
 #endif
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     InitPlatform(argc, argv);
 #if defined(ORVALIS_RESET_GLOBALS)
+    InstallLayerHooks();
     InstallGlobalsReset();
 #endif
     int result = RUN_ALL_TESTS();

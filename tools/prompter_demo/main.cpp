@@ -14,6 +14,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
+#include "shell/layer_hooks.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_switching.h"
 #include "shell/shell_globals.h"
@@ -72,6 +73,7 @@ void NextStep(EventLoopTimerRef, void*) {
 
 int main(int argc, char** argv) {
     InitPlatform(argc, argv);
+    InstallLayerHooks();
     const double step = argc > 1 ? std::atof(argv[1]) : 2.0;
     const ResFileRefNum resources = OpenResFile(ApplicationFolder() + "/Orvalis.rsrc", fsRdPerm);
     if (resources <= 0) return 1;

@@ -1,5 +1,6 @@
 // Whole-file reads and atomic writes on POSIX files.
 #include "platform/file_io.h"
+#include "kernel_state.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -241,4 +242,11 @@ void MakeFileUnreadable(const std::string& path) {
 
 bool FileFaultPending() {
     return gFaultArmed;
+}
+
+void ResetFileFaults() {
+    for (int& countdown : gFaultCountdown)
+        countdown = -1;
+    gFaultArmed = false;
+    gUnreadablePath.clear();
 }

@@ -2,6 +2,7 @@
 #include "platform/memory.h"
 
 #include "handle_block.h"
+#include "kernel_state.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -349,4 +350,10 @@ void SetPtrSize(Ptr p, Size newSize) {
 
 void BlockMove(const void* src, void* dst, Size count) {
     if (count > 0) std::memmove(dst, src, size_t(count));
+}
+
+void ResetMemoryState() {
+    gMemErr = noErr;
+    gFailureCountdown = -1;
+    gFailuresToCome = 0;
 }

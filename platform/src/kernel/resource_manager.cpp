@@ -2,6 +2,7 @@
 #include "platform/resources.h"
 
 #include "handle_block.h"
+#include "kernel_state.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
@@ -708,4 +709,8 @@ ResID UniqueID(ResType type) {
 }
 ResID Unique1ID(ResType type) {
     return FirstFreeId(type, false);
+}
+
+void ResetResourceError() {
+    gResErr = noErr;
 }

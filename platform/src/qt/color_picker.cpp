@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/pstring.h"
+#include "state_resets.h"
 
 #include <QColor>
 #include <QColorDialog>
@@ -51,4 +52,10 @@ bool PickColor(Point where, ConstStr255Param prompt, const RGBColor* in, RGBColo
     const QRgba64 chosen = dialog.selectedColor().rgba64();
     *out = RGBColor{chosen.red(), chosen.green(), chosen.blue()};
     return true;
+}
+
+void ResetColorPickerAnswers() {
+    gNextAnswer.reset();
+    gRunCount = 0;
+    gLastPrompt.clear();
 }

@@ -3,6 +3,7 @@
 #include "platform/events.h"
 
 #include "event_internal.h"
+#include "state_resets.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -95,4 +96,12 @@ void ShutdownCursors() {
     gThemeCursor = kThemeArrowCursor;
     gHideLevel = 0;
     gObscured = false;
+}
+
+void ResetCursorState() {
+    gThemeCursor = kThemeArrowCursor;
+    gHideLevel = 0;
+    gObscured = false;
+    // The one override cursor, once installed, stays for the process; it only changes shape.
+    if (gOverrideInstalled) ApplyCursor();
 }

@@ -3,6 +3,7 @@
 #include "platform/screens.h"
 
 #include "screen_devices.h"
+#include "state_resets.h"
 #include "xrandr_modes.h"
 
 #include <QGuiApplication>
@@ -77,4 +78,8 @@ void RestoreDisplayModes() {
 
 int CountDisplayModeSwitches() {
     return gSwitches;
+}
+
+void ResetDisplayModeSwitches() {
+    gSwitches = 0;
 }

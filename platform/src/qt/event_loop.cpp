@@ -5,6 +5,7 @@
 #include "platform/timers.h"
 
 #include "event_internal.h"
+#include "state_resets.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -128,4 +129,9 @@ void Delay(UInt32 ticks, UInt32* finalTicks) {
         }
     }
     if (finalTicks) *finalTicks = TickCount();
+}
+
+void ResetQuitRequests() {
+    gApplicationQuitPending = false;
+    gApplicationQuitAsked = false;
 }

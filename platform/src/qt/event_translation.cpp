@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/text_encoding.h"
 #include "port_internal.h"
+#include "state_resets.h"
 #include "synthetic_mouse_event.h"
 #include "window_record.h"
 
@@ -252,4 +253,9 @@ void TranslateApplicationActivation(bool active) {
 
 void TranslateCloseRequest(WindowPtr window) {
     DispatchPlatformEvent(MakePlatformEvent(EventKind::WindowClose, window));
+}
+
+void ResetWheelRemainders() {
+    for (int i = 0; i < 2; ++i)
+        gWheelAngleRemainder[i] = gWheelPixelRemainder[i] = 0;
 }

@@ -3,6 +3,7 @@
 #include "platform/file_dialogs.h"
 
 #include "platform/application.h"
+#include "state_resets.h"
 #include "window_host.h"
 #include "window_record.h"
 
@@ -323,4 +324,10 @@ int CountFileDialogsRun() {
 }
 const FileDialogOptions& LastFileDialogOptions() {
     return gLastFileDialogOptions;
+}
+
+void ResetFileDialogAnswers() {
+    gPreparedAnswers.clear();
+    gFileDialogsRun = 0;
+    gLastFileDialogOptions = FileDialogOptions{};
 }

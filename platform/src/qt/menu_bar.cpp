@@ -12,6 +12,7 @@
 
 #include "platform/drawing.h"
 #include "platform/pstring.h"
+#include "state_resets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -396,4 +397,8 @@ bool ClickMenuBarItem(MenuID id, MenuItemIndex item) {
     // The menus are closed and the toolkit is done with the release: the choice may run now.
     RunDeferredChoices();
     return chosen;
+}
+
+void ResetDeferredMenuChoices() {
+    gDeferredChoices.clear();
 }

@@ -3,6 +3,7 @@
 // events first, so timers fire and drawing reaches the screen while a loop runs.
 #include "event_internal.h"
 #include "port_internal.h"
+#include "state_resets.h"
 #include "window_record.h"
 
 #include <QCursor>
@@ -113,4 +114,8 @@ void GetAutoRepeatTicks(UInt32* firstDelay, UInt32* interval) {
     }
     if (firstDelay) *firstDelay = first;
     if (interval) *interval = every;
+}
+
+void ResetInputState() {
+    gInputState = InputState{};
 }

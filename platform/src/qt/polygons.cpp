@@ -3,6 +3,7 @@
 #include "qt/port_internal.h"
 #include "qt/shape_fill.h"
 #include "qt/shape_spans.h"
+#include "state_resets.h"
 
 #include <algorithm>
 
@@ -122,4 +123,8 @@ void PolyRgn(RgnHandle rgn, PolyHandle poly) {
     spans.clear();
     if (poly) AppendPolygon(poly->points, spans);
     rgn->area = RegionFromRowSpans(spans);
+}
+
+void ResetPolygonRecording() {
+    ClosePoly();
 }

@@ -4,6 +4,7 @@
 #include "qt_text.h"
 
 #include "platform/pstring.h"
+#include "state_resets.h"
 
 #include <QAction>
 #include <QFont>
@@ -60,4 +61,8 @@ SInt32 PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, MenuItemIndex popU
     QAction* chosen = popup.exec(at, under);
     if (!chosen) return 0;
     return (SInt32(GetMenuID(menu)) << 16) | MenuItemIndex(chosen->data().toInt());
+}
+
+void ResetPopUpMenuAnswer() {
+    gNextAnswer.reset();
 }

@@ -1,6 +1,7 @@
 // The print session, the page format and print settings kept between prints, and the desktop's
 // page-setup and print dialogs (or the test responder that answers them).
 #include "print_records.h"
+#include "state_resets.h"
 
 #include <QMarginsF>
 #include <QPageSetupDialog>
@@ -239,4 +240,8 @@ OSStatus RunPrintDialog(PrintSessionRef session, PageFormatRef format, PrintSett
 
 void SetPrintDialogResponder(PrintDialogResponder responder) {
     gResponder = std::move(responder);
+}
+
+void ResetPrintDialogResponder() {
+    gResponder = PrintDialogResponder{};
 }

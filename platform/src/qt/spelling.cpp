@@ -1,6 +1,7 @@
 // The spell checker's languages: one per dictionary file ("*.dic") in the system's dictionary folders,
 // named from the file's locale code.
 #include "platform/spelling.h"
+#include "state_resets.h"
 
 #include <QDir>
 #include <QLocale>
@@ -49,4 +50,8 @@ bool SpellCheckerLanguageName(int n, std::string* name) {
 
 void SetSpellCheckerFolders(std::vector<std::string> folders) {
     gFolders = folders.empty() ? kSystemFolders : std::move(folders);
+}
+
+void ResetSpellingFolders() {
+    gFolders = kSystemFolders;
 }

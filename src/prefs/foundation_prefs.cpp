@@ -1,4 +1,5 @@
-// The foundation's one road into the preference record.
+// The foundation's one road into the preference record, answered here by the preferences, which know the
+// fields.
 #include "foundation/foundation_prefs.h"
 
 #include "prefs/prefs_fields.h"
@@ -24,6 +25,8 @@ SInt32 GetFoundationPref(FoundationPref field) {
         return GetPref(p, kPrefClassicText);
     case FoundationPref::WheelChangesSpeed:
         return GetPref(p, kPrefWheelControl);
+    case FoundationPref::SyllablesPerMinute:
+        return GetPref(p, kPrefSyllablesPerMinute);
     }
     return 0;
 }
@@ -58,6 +61,34 @@ void SetFoundationPref(FoundationPref field, SInt32 value) {
     case FoundationPref::WheelChangesSpeed:
         SetPref(p, kPrefWheelControl, value);
         break;
+    case FoundationPref::SyllablesPerMinute:
+        SetPref(p, kPrefSyllablesPerMinute, value);
+        break;
     }
+    gPrefsChanged = true;
+}
+
+namespace {
+
+PrefString FolderField(FoundationPrefFolder folder) {
+    switch (folder) {
+    case FoundationPrefFolder::Movies:
+        return kPrefMoviesFolder;
+    case FoundationPrefFolder::Pictures:
+        return kPrefPicturesFolder;
+    case FoundationPrefFolder::Music:
+        break;
+    }
+    return kPrefMusicFolder;
+}
+
+} // namespace
+
+void GetFoundationPrefFolder(FoundationPrefFolder folder, Str255 stored) {
+    GetPrefString(gThePreferences, FolderField(folder), stored);
+}
+
+void SetFoundationPrefFolder(FoundationPrefFolder folder, ConstStr255Param stored) {
+    SetPrefString(gThePreferences, FolderField(folder), stored);
     gPrefsChanged = true;
 }

@@ -1,0 +1,22 @@
+// The platform's run-time state back to its start, file by file; what lives for the process stays.
+#include "platform/screens.h"
+#include "platform/state_reset.h"
+
+#include "state_resets.h"
+
+void ResetPlatformState() {
+    ResetKernelState();
+    ResetCursorState();
+    ResetInputState();
+    ResetWheelRemainders();
+    ResetQuitRequests();
+    ResetDeferredMenuChoices();
+    ResetFileDialogAnswers();
+    ResetColorPickerAnswers();
+    ResetPopUpMenuAnswer();
+    ResetPrintDialogResponder();
+    ResetSpellingFolders();
+    ResetPolygonRecording();
+    ResetDisplayModeSwitches();
+    EndFakeScreens();
+}

@@ -1,0 +1,16 @@
+// The platform files' resets of their run-time state, gathered by ResetPlatformState
+// (platform/state_reset.h).
+#pragma once
+
+void ResetCursorState();
+void ResetInputState();
+void ResetWheelRemainders();
+void ResetQuitRequests();
+void ResetDeferredMenuChoices();
+void ResetFileDialogAnswers();
+void ResetColorPickerAnswers();
+void ResetPopUpMenuAnswer();
+void ResetPrintDialogResponder();
+void ResetSpellingFolders();
+void ResetPolygonRecording();
+void ResetDisplayModeSwitches();
