@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr ResID kStandAloneRecordID = 128;
 constexpr SInt16 kSupportFileNames = 302;
 constexpr SInt16 kCmdOpSlashFileItem = 18;
 constexpr SInt16 kAllMatchPasses = 6;
@@ -33,19 +32,12 @@ constexpr SInt16 kAnalysisPasses = 4;
 // The stand-alone record from 'MacS' 128; it has no slot, so ending it does nothing and its variables
 // last from one line to the next. Without the resource the line runs without a record.
 MacroStruct* StandAloneRecord() {
-    if (mySimpleMacro) return mySimpleMacro;
-    Handle image = GetResource(FourCC("MacS"), kStandAloneRecordID);
-    if (!image) return nullptr;
-    auto* record = new (std::nothrow) MacroStruct;
-    if (!record) return nullptr;
-    if (!MacroStructFromImage(reinterpret_cast<const UInt8*>(*image), GetHandleSize(image), record)) {
-        delete record;
-        return nullptr;
+    MacroStruct* record = LoadSimpleMacro();
+    if (record) {
+        record->ownSlot = kStandAloneMacroSlot;
+        record->compiledData = nullptr;
     }
-    record->ownSlot = kStandAloneMacroSlot;
-    record->compiledData = nullptr;
-    mySimpleMacro = record;
-    return mySimpleMacro;
+    return record;
 }
 
 } // namespace

@@ -24,6 +24,7 @@ void ResetMacroGlobals() {
     }
     DisposeMacroStruct(mySimpleMacro);
     mySimpleMacro = nullptr;
+    DisposeMacroTables();
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "macros/macros_globals.def"
 #undef GLOBAL

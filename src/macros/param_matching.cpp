@@ -20,7 +20,6 @@ constexpr UInt8 kOptional = 0x80;
 constexpr SInt16 kNumberNames = 997;
 constexpr SInt16 kCharacterNames = 998;
 constexpr SInt16 kStringNames = 999;
-constexpr Size kValueRecordSize = 52;
 
 bool LooksLikeNumber(const char* s) {
     if (*s == '-' || *s == '+') ++s;
@@ -38,11 +37,10 @@ bool ReadNumber(const char* token, SInt32* value) {
     return true;
 }
 
-// The 32-bit value of entry `index` of value list `list` ('MacV'), or the index when the list is missing.
+// The value of entry `index` of value list `list` ('MacV'), or the index when the list has none.
 SInt32 ValueOfListEntry(SInt16 list, SInt16 index) {
-    Handle values = GetResource(FourCC("MacV"), list);
-    if (!values || GetHandleSize(values) < Size(index + 1) * kValueRecordSize) return index;
-    return SInt32(ReadBE32(reinterpret_cast<const UInt8*>(*values) + Size(index) * kValueRecordSize));
+    SInt32 value = index;
+    return GetValueListEntry(list, index, &value) ? value : index;
 }
 
 // Days from 1904-01-01 to the civil date.
@@ -172,11 +170,7 @@ SInt32 GetParameterOtherValue(UInt8 typeByte, const char* token, SInt32* value, 
 }
 
 UInt8 CommandParamForm(SInt16 command, SInt16 position, SInt16 alternative) {
-    if (!gFunctionsList) GetFunctions();
-    if (!gFunctionsList || command < 0 || command >= gNumFunctions) return 0;
-    const Size at = Size(command) * kFunctionRecordSize + 24 + position + 4 * alternative;
-    if (at >= GetHandleSize(gFunctionsList)) return 0;
-    return UInt8((*gFunctionsList)[at]);
+    return FunctionGridByte(command, position, alternative);
 }
 
 SInt32 MatchCommandParams(SInt16 command, const LineTokens tokens, SInt32 count, SInt16 passes,

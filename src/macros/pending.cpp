@@ -18,7 +18,6 @@ SInt16 DoMacroDialog(SInt16, ConstStr255Param, StringPtr, SInt32, MacroRecord*) 
 
 #include "macros/macro_services.h"
 
-void InitializeMacros() {}
 
 // No timed macros until macro files are read.
 UInt32 GetNextTimedMacro(StringPtr nameOut) {
@@ -80,12 +79,6 @@ void UpdateMacroEditorWindow() {}
 void UpdateFunctionsWindow() {}
 void UpdateMacroMonitorWindow() {}
 void UpdateKeyEquivWindow() {}
-
-// ---- The command and name tables stay empty until the macro compiler is built ----
-#include "macros/macro_tables.h"
-
-void GetFunctions() {}
-void GetParameters() {}
 
 // ---- The menus' macro commands ----
 #include "macros/macro_windows.h"

@@ -1,0 +1,98 @@
+// The macro tables' generator: the master text passes, and each kind of inconsistency stops the build
+// with the line and the reason.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const std::string kMaster = std::string(ORVALIS_RESOURCE_SOURCES) + "/macros/commands.txt";
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the generator on the text; its exit status and what it said.
+int Generate(const std::string& text, std::string* said) {
+    const std::string folder =
+        std::filesystem::temp_directory_path() / ("macro_tables_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/master.txt") << text;
+    const std::string command = std::string("\"") + ORVALIS_MACRO_TABLES + "\" " + folder + "/master.txt " +
+                                folder + "/out.rdef 2> " + folder + "/said.txt";
+    const int status = std::system(command.c_str());
+    *said = ReadAll(folder + "/said.txt");
+    std::filesystem::remove_all(folder);
+    return status;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(MacroTablesGenerator, TheMasterTextPasses) {
+    std::string said;
+    EXPECT_EQ(Generate(ReadAll(kMaster), &said), 0) << said;
+    EXPECT_EQ(said, "");
+}
+
+TEST(MacroTablesGenerator, InconsistenciesStopTheBuild) {
+    const std::string master = ReadAll(kMaster);
+    const struct {
+        const char* name;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"missing command", Replace(master, "cmd 17 Select", "# cmd 17 Select"), "command 17 is missing"},
+        {"number twice", Replace(master, "cmd 12 Undo undo", "cmd 11 Undo undo"),
+         "command 11 is given twice"},
+        {"number past 259", master + "cmd 260 Extra extr M | -\n", "outside 0-259"},
+        {"name twice", Replace(master, "cmd 12 Undo undo", "cmd 12 Quit undo"), "the name Quit is used"},
+        {"second name twice", Replace(master, "cmd 12 Undo undo", "cmd 12 Undo quit"), "second name quit"},
+        {"second name of five", Replace(master, "cmd 12 Undo undo", "cmd 12 Undo undos"), "four characters"},
+        {"unknown class", Replace(master, "cmd 12 Undo undo K", "cmd 12 Undo undo X"), "unknown class X"},
+        {"unknown type",
+         Replace(master, "cmd 9 SelectScript slsc F | number*", "cmd 9 SelectScript slsc F | numbr"),
+         "unknown parameter type"},
+        {"type 75 in a form",
+         Replace(master, "cmd 9 SelectScript slsc F | number*", "cmd 9 SelectScript slsc F | decimal"),
+         "type 0 or 75"},
+        {"a type no slot takes",
+         Replace(master, "| number / menuitem | number>number; menuitem>menuitem",
+                 "| number / menuitem | number>number"),
+         "no slot takes"},
+        {"occurrences that disagree",
+         Replace(master, "number+numvar+~tabkind>number; tabkind+number>number",
+                 "number+numvar>number; tabkind+number>number"),
+         "count differently"},
+        {"five parameters",
+         Replace(master, "cmd 174 ScreenResolution scrs A | number number number",
+                 "cmd 174 ScreenResolution scrs A | number number number number number"),
+         "more than four parameters"},
+        {"a value missing", Replace(master, "\"toggle\" = 32000", "\"toggle\""), "need = value"},
+        {"a keyword twice", Replace(master, "\"yes\" = 1", "\"on\" = 1"), "entry on is given twice"},
+        {"a type's list missing", Replace(master, "type 48 month 1024", "type 48 month 1050"),
+         "names a missing list"},
+        {"a variable name missing", Replace(master, "    \"linktype\"\n", ""), "names 69 variables"},
+    };
+    for (const auto& c : cases) {
+        std::string said;
+        EXPECT_NE(Generate(c.text, &said), 0) << c.name;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << c.name << ": " << said;
+        EXPECT_NE(said.find("master.txt:"), std::string::npos) << c.name;
+    }
+}
+
+} // namespace
