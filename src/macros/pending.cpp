@@ -18,7 +18,6 @@ SInt16 DoMacroDialog(SInt16, ConstStr255Param, StringPtr, SInt32, MacroRecord*) 
 
 #include "macros/macro_services.h"
 
-
 // No timed macros until macro files are read.
 UInt32 GetNextTimedMacro(StringPtr nameOut) {
     if (nameOut) nameOut[0] = 0;
