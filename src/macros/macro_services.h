@@ -30,8 +30,10 @@ extern RGBColor gKeyEquivBackColor;
 
 void InitializeMacros();
 void LoadCmdOpSlash();
-void RunMacroByID(SInt16 id);
-void RunMacroByName(ConstStr255Param name);
+// Runs a standard macro by number, or a macro file of the macros folder by name: noErr once it runs,
+// fnfErr when there is no such file, else why it did not start.
+OSErr RunMacroByID(SInt16 id);
+OSErr RunMacroByName(ConstStr255Param name);
 UInt32 GetNextTimedMacro(StringPtr nameOut);
 void KeepMacroRunning();
 void UpdateMacroExecutingInfo(SInt16 slot);

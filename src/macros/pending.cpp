@@ -18,30 +18,23 @@ SInt16 DoMacroDialog(SInt16, ConstStr255Param, StringPtr, SInt32, MacroRecord*) 
 
 #include "macros/macro_services.h"
 
-void LoadCmdOpSlash() {}
-void RunMacroByID(SInt16) {}
-void RunMacroByName(ConstStr255Param) {}
-
 // No timed macros until macro files are read.
 UInt32 GetNextTimedMacro(StringPtr nameOut) {
     if (nameOut) nameOut[0] = 0;
     return kNoTimedMacro;
 }
 
-void KeepMacroRunning() {}
 void UpdateMacroExecutingInfo(SInt16) {}
 void CloseMacroEditorWindow(SInt16) {}
 void CloseFunctionsWindow(SInt16) {}
 void OpenFunctionsWindow(bool) {
     NOTE_PENDING_CALL();
 }
-void ExecuteCmdOpSlashCommand(const std::string&) {}
 // Nothing compiles until the compiler exists.
 OSErr CompileMacro(SInt16, SInt16) {
     NOTE_PENDING_CALL();
     return paramErr;
 }
-void FinishAllMacros() {}
 void OpenMacroMonitorWindow() {}
 void CloseMacroMonitorWindow(SInt16) {}
 
@@ -52,16 +45,6 @@ void SetMacroEditorWindowScrolls() {}
 void GetCurrentMacroEditorPos() {}
 void GetNewMacroEditorText() {}
 
-// Until macros can be read, run and saved, an opened macro does nothing and no macro is saved.
-OSErr DoRunMacro(const std::string&, SInt16, SInt16) {
-    return paramErr;
-}
-#include "macros/macro_running.h"
-
-// No macro runs until the language is built; its real definition answers true.
-bool CanRunMacros() {
-    return false;
-}
 OSErr DoEditMacro(const std::string&) {
     return paramErr;
 }
@@ -158,19 +141,6 @@ bool KeyInFunctionsSearchField(const PlatformEvent&) {
     return false;
 }
 void DrawFunctionsButtons() {}
-// No macro runs until the interpreter exists.
-bool MacroSlotInUse(SInt16) {
-    return false;
-}
-SInt16 GetMacroRunState(SInt16) {
-    return 0;
-}
-void SetMacroRunState(SInt16, SInt16) {
-    NOTE_PENDING_CALL();
-}
-void FinishMacro(SInt16) {
-    NOTE_PENDING_CALL();
-}
 void GetMacroNextLine(SInt16, SInt16, SInt16, StringPtr line) {
     if (line) line[0] = 0;
 }
@@ -208,3 +178,43 @@ SInt32 GetMacroEditorMiddleofScreenCharacter(SInt32) {
     return 0;
 }
 void FunctionsScrollThisMuch(SInt32) {}
+
+// ---- Macro commands whose groups are not built yet: each names itself and the macro goes on ----
+#include "macros/macro_dispatch.h"
+bool DoDocumentMacroCommand(SInt16, const MacroSlots&, MacroStruct*, SInt16*) {
+    NOTE_PENDING_CALL();
+    return true;
+}
+bool DoTextFormatMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
+    NOTE_PENDING_CALL();
+    return true;
+}
+bool DoWindowMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
+    NOTE_PENDING_CALL();
+    return true;
+}
+bool DoTextMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
+    NOTE_PENDING_CALL();
+    return true;
+}
+bool DoMediaMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
+    NOTE_PENDING_CALL();
+    return true;
+}
+bool DoWaitUntilMacroCommand(const MacroSlots&, MacroStruct*) {
+    NOTE_PENDING_CALL();
+    return true;
+}
+// The commands of these groups that are not built yet.
+bool DoPendingScrollingMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
+    NOTE_PENDING_CALL();
+    return true;
+}
+bool DoPendingDisplayMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
+    NOTE_PENDING_CALL();
+    return true;
+}
+bool DoPendingValueMacroCommand(SInt16, const MacroSlots&, MacroStruct*, SInt16*) {
+    NOTE_PENDING_CALL();
+    return true;
+}

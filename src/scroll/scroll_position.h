@@ -113,3 +113,6 @@ bool IsPrintable(UInt8 byte);
 bool ThisScrollAgainstNeedsMatrixPort(SInt16 kind);
 // Smoothing: the midpoint of the previous result and value.
 double ApplyMomentum(double value);
+// The scroll's time in seconds: still to go at the current pace, and gone since scrolling began.
+double ScrollSecondsLeft();
+double ScrollSecondsPassed();

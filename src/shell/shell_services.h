@@ -56,3 +56,7 @@ extern Point geeMouseDownPosition;
 extern UInt32 geeMouseDownTime;
 // The pop-up of text commands at a point of a window.
 void DoTextPopup(Point where, SInt16 flag, UInt32 when, WindowPtr window, bool mouseIsDown);
+// Another application is in front (macros read it).
+bool IsApplicationInBackground();
+// Whether a window asked for its contents to be drawn again since the last call; the call clears it.
+bool TakeNeedsUpdate();

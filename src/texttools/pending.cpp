@@ -215,3 +215,30 @@ void GetCurrentTextMergePos() {}
 
 // ---- The hypertext list's keys, until its window is built ----
 void HypertextScrollThisMuch(SInt32) {}
+
+// ---- What macros read and write of the help window and the hypertext links ----
+#include "foundation/pending_calls.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+SInt32 TakeHelpClickForMacro() {
+    NOTE_PENDING_CALL();
+    return -1;
+}
+SInt32 HelpClickOffsetForMacro() {
+    NOTE_PENDING_CALL();
+    return -1;
+}
+void GetHelpButtonLabel(SInt16, StringPtr label) {
+    NOTE_PENDING_CALL();
+    if (label) label[0] = 0;
+}
+void SetHelpButtonLabel(SInt16, ConstStr255Param) {
+    NOTE_PENDING_CALL();
+}
+SInt32 GetHypertextCurrentLinkType() {
+    NOTE_PENDING_CALL();
+    return 0;
+}
+void SetHypertextCurrentLinkType(SInt32) {
+    NOTE_PENDING_CALL();
+}

@@ -141,3 +141,10 @@ void GetCurrentHelpPos();
 // Remember where the lists are scrolled to.
 void GetCurrentHypertextDrawerPos();
 void GetCurrentTextMergePos();
+
+// What macros read and write of the help window: a click in it since the last call (the call clears it;
+// -1 when it was not opened by a macro), the offset of the last click (-1 none), and its button labels.
+SInt32 TakeHelpClickForMacro();
+SInt32 HelpClickOffsetForMacro();
+void GetHelpButtonLabel(SInt16 button, StringPtr label);
+void SetHelpButtonLabel(SInt16 button, ConstStr255Param label);

@@ -135,3 +135,7 @@ void GetStyleForFindStyleDialog();
 void SetFindStyleWindowForHypertext();
 // Tells the syllable-timing window that the prompter's selection changed.
 void TellSylSyncNewSyl();
+
+// The type of the hypertext link being made or last fired (macro variable 68).
+SInt32 GetHypertextCurrentLinkType();
+void SetHypertextCurrentLinkType(SInt32 type);

@@ -157,24 +157,25 @@ TEST_F(Toolbar, ButtonsActByTheirPlaceInTheList) {
     EXPECT_EQ(IsPaused(), paused) << "pause does nothing while not scrolling";
 
     ClearRecordedErrorMessages();
-    ASSERT_FALSE(CanRunMacros());
+    ASSERT_TRUE(CanRunMacros());
     for (SInt16 index = kFirstMacroButton; index <= kLastMacroButton; ++index) {
-        EXPECT_FALSE(ToolbarButtonEnabled(index)) << index;
+        EXPECT_TRUE(ToolbarButtonEnabled(index)) << index;
         DoToolButtonAction(index);
     }
-    EXPECT_TRUE(RecordedErrorMessages().empty()) << "macro buttons rest silently while macros cannot run";
+    EXPECT_EQ(RecordedErrorMessages().size(), 7u) << "each macro button names its missing macro file";
+    ClearRecordedErrorMessages();
     DoToolButtonAction(kLastMacroButton + 1);
     DoToolButtonAction(-1);
     EXPECT_TRUE(RecordedErrorMessages().empty()) << "places past the list do nothing";
 }
 
-TEST_F(Toolbar, ButtonsThatCannotActAreDrawnGreyed) {
+TEST_F(Toolbar, MacroButtonsAreDrawnLikeTheOthersWhileMacrosCanRun) {
     UseButtons(15);
     OpenToolbarWindow();
     ASSERT_NE(myToolbarWindow, nullptr);
     UpdateToolbarWindow();
     CGrafPtr port = GetWindowPort(myToolbarWindow);
-    // Every button shows the same picture: the enabled ones alike, the macro buttons washed out.
+    // Every button shows the same picture, and macros can run, so none is washed out.
     auto cellPixels = [&](SInt16 index) {
         const Rect cell = ToolbarCell(LayOutToolbar(373, 24, 15), index, 0);
         std::vector<UInt32> pixels;
@@ -187,8 +188,7 @@ TEST_F(Toolbar, ButtonsThatCannotActAreDrawnGreyed) {
     EXPECT_EQ(cellPixels(1), first);
     EXPECT_EQ(cellPixels(7), first);
     for (SInt16 index = 8; index <= 14; ++index)
-        EXPECT_NE(cellPixels(index), first) << index;
-    EXPECT_EQ(cellPixels(8), cellPixels(14));
+        EXPECT_EQ(cellPixels(index), first) << index;
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+// The built-in macro variables: numbers 22-68 and texts 18-29 that read (and a few that write) the
+// program's state.
+#pragma once
+
+#include "platform/types.h"
+
+// Number variable 22 to 68; reading some of them clears what they report (clicks, updates).
+SInt32 GetBuiltInNumber(SInt32 number);
+// Only 67 and 68 can be written; the others are read only.
+void SetBuiltInNumber(SInt32 number, SInt32 value);
+// String variable 18 to 29 but 20 (the macro's own), as zero-terminated text in a buffer of its own.
+const char* GetBuiltInString(SInt32 number);
+// 21, 22 and 23-28 can be written; 18, 19 and 29 are read only.
+void SetBuiltInString(SInt32 number, ConstStr255Param text);
+
+// A date-time in seconds since 1904 as its calendar parts (weekday 1 Sunday to 7 Saturday).
+struct MacroDateParts {
+    SInt32 year, month, day, hour, minute, second, weekday;
+};
+MacroDateParts DatePartsOfSeconds(UInt32 seconds);

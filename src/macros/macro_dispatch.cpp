@@ -1,0 +1,389 @@
+// ExecuteMacroCommand: the frame every command shares, the commands that steer the macro itself (jumps,
+// loops, comparisons, subroutines, waits, bursts, pausing, ending) and the routing of the other groups.
+#include "macros/macro_dispatch.h"
+
+#include "foundation/error_dialog.h"
+#include "foundation/file_dialogs.h"
+#include "foundation/mac_roman_case.h"
+#include "macros/macro_runtime.h"
+#include "macros/macro_services.h"
+#include "macros/macro_windows.h"
+#include "platform/clock.h"
+#include "platform/memory.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr SInt32 kLastCommand = kMacroCommandCount - 1;
+constexpr SInt32 kWaitUntilStopped = 0x3FFFFFFF;
+
+enum : SInt16 {
+    kCmdWaitUntil = 48,
+    kCmdWait = 49,
+    kCmdRunFile = 50,
+    kCmdCallFile = 51,
+    kCmdChoose = 54,
+    kCmdRepeat = 55,
+    kCmdIfEqual = 56,
+    kCmdIfAtLeast = 61,
+    kCmdIfTextsEqual = 62,
+    kCmdIfTextIn = 63,
+    kCmdIfTextsDiffer = 64,
+    kCmdBurstOn = 214,
+    kCmdBurstOff = 215,
+    kCmdStop = 216,
+    kCmdIfCancelled = 217,
+    kCmdPause = 218,
+    kCmdCompile = 219,
+    kCmdCompileAndRun = 220,
+    kCmdDialogAnswer = 224,
+    kCmdCall = 225,
+    kCmdReturn = 226,
+    kCmdDropReturns = 227,
+};
+
+// A label's program counter from the macro's own label table; 0 when it is not defined.
+SInt32 LabelTarget(const MacroStruct* macro, SInt32 label) {
+    if (!macro || !macro->compiledData || label < 0) return 0;
+    const Size size = GetHandleSize(macro->compiledData);
+    const SInt32 words = SInt32(size / 4);
+    const SInt32 countAt = SInt32(kMacroLabelCountAt / 4);
+    if (countAt >= words) return 0;
+    const SInt32 count = MacroWord(*macro->compiledData, countAt);
+    if (label >= count || countAt + 1 + label >= words) return 0;
+    const SInt32 target = MacroWord(*macro->compiledData, countAt + 1 + label);
+    return target > 0 && target < words ? target : 0;
+}
+
+// Jumps when the label is defined (false: the counter is set); else goes on (true).
+bool JumpToLabel(MacroStruct* macro, SInt32 label) {
+    const SInt32 target = LabelTarget(macro, label);
+    if (target <= 0) return true;
+    macro->pc = target;
+    return false;
+}
+
+// The label the choice picks (commands 54 and 225): P1 the choice, P2-P4 the labels; -1 none.
+SInt32 ChosenLabel(const MacroSlots& p) {
+    const SInt32 choice = p.Given(0) ? p.Number(0) : 0;
+    if (!p.Given(1)) return -1;
+    if (choice == 0) return p.Number(1);
+    if (choice == 1 && p.Given(2)) return p.Number(2);
+    if (choice == 2 && p.Given(2) && p.Given(3)) return p.Number(3);
+    return -1;
+}
+
+bool Compare(SInt16 command, SInt32 a, SInt32 b) {
+    switch (command) {
+    case 56:
+        return a == b;
+    case 57:
+        return a != b;
+    case 58:
+        return a < b;
+    case 59:
+        return a <= b;
+    case 60:
+        return a > b;
+    default:
+        return a >= b;
+    }
+}
+
+UInt8 FoldLetter(UInt8 c) {
+    c = MacRomanToLower(c);
+    if (c >= 0x87 && c <= 0x8C) return 'a';
+    if (c == 0x8D) return 'c';
+    if (c >= 0x8E && c <= 0x91) return 'e';
+    if (c >= 0x92 && c <= 0x95) return 'i';
+    if (c == 0x96) return 'n';
+    if ((c >= 0x97 && c <= 0x9B) || c == 0xBF) return 'o';
+    if (c >= 0x9C && c <= 0x9F) return 'u';
+    if (c == 0xD8) return 'y';
+    return c;
+}
+
+bool TextContains(const char* text, const char* pattern) {
+    return std::strstr(text, pattern) != nullptr;
+}
+
+// Command 55: counts its loops in the macro's own copy of the compiled data.
+bool Repeat(const MacroSlots& p, MacroStruct* macro, SInt32 counterAt) {
+    if (!p.Given(1) || !macro || !macro->compiledData || counterAt < 0) return true;
+    if (counterAt >= SInt32(GetHandleSize(macro->compiledData) / 4)) return true;
+    const SInt32 count = p.Given(0) ? p.Number(0) : 1;
+    const SInt32 counter = MacroWord(*macro->compiledData, counterAt) + 1;
+    if (count > counter && LabelTarget(macro, p.Number(1)) > 0) {
+        SetMacroWord(*macro->compiledData, counterAt, counter);
+        return JumpToLabel(macro, p.Number(1));
+    }
+    SetMacroWord(*macro->compiledData, counterAt, 0);
+    return true;
+}
+
+bool Call(const MacroSlots& p, MacroStruct* macro, SInt32 nextPC) {
+    const SInt32 label = ChosenLabel(p);
+    if (label < 0 || LabelTarget(macro, label) <= 0) return true;
+    for (SInt32& entry : macro->returnStack) {
+        if (entry != -1) continue;
+        entry = nextPC;
+        return JumpToLabel(macro, label);
+    }
+    return true;
+}
+
+bool Return(MacroStruct* macro) {
+    for (SInt32 i = kMacroReturnStackDepth - 1; i >= 0; --i) {
+        if (macro->returnStack[i] == -1) continue;
+        macro->pc = macro->returnStack[i];
+        macro->returnStack[i] = -1;
+        return false;
+    }
+    return true;
+}
+
+void DropReturns(const MacroSlots& p, MacroStruct* macro) {
+    SInt32 drop = 1;
+    if (p.Given(0))
+        drop = p.Number(0) == 1 ? kMacroReturnStackDepth : 0;
+    else if (p.Given(1))
+        drop = p.Number(1);
+    for (SInt32 i = kMacroReturnStackDepth - 1; i >= 0 && drop > 0; --i) {
+        if (macro->returnStack[i] == -1) continue;
+        macro->returnStack[i] = -1;
+        --drop;
+    }
+}
+
+void Wait(const MacroSlots& p, MacroStruct* macro) {
+    if (!p.Given(0) && !p.Given(1) && !p.Given(2) && !p.Given(3) && !p.Given(4)) return;
+    SInt32 seconds = MacroWaitSeconds(p);
+    if (seconds == 0) seconds = kWaitUntilStopped;
+    const UInt64 until = UInt64(MacroClockNow()) + UInt64(std::max<SInt32>(seconds, 0));
+    macro->waitUntil = UInt32(std::min<UInt64>(until, 0xFFFFFFFFu));
+    macro->waiting = 1;
+    RefreshMacroMonitorList();
+}
+
+// Command 216: ends macros (what stops media goes to the media commands).
+bool Stop(const MacroSlots& p, MacroStruct* macro, SInt16* status) {
+    const SInt32 what = p.Given(0) ? p.Number(0) : 0;
+    const bool all = p.Given(1) && p.Number(1) != 0;
+    if (what != 0 && what != 6) return DoMediaMacroCommand(kCmdStop, p, macro);
+    if (what == 6) DoMediaMacroCommand(kCmdStop, p, macro);
+    if (all) {
+        FinishAllMacros();
+    } else {
+        FinishMacro(macro);
+    }
+    if (status) *status = 0;
+    return true;
+}
+
+bool Compile(bool run) {
+    if (!MacroEditWEHandle) return true;
+    if (CompileMacro(1, 0) != noErr || CompileMacro(0, run ? 1 : 0) != noErr)
+        DoErrorMessageText("Macro not compiled");
+    return true;
+}
+
+bool RunGroup(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
+    switch (command) {
+    case 1 ... 16:
+    case 19:
+    case 20:
+    case 23:
+    case 24:
+    case 39:
+    case 40:
+    case 42 ... 45:
+    case 47:
+    case 238:
+    case 240:
+    case 242:
+    case 243:
+    case 245:
+    case 246:
+    case 253:
+    case 259:
+        return DoDocumentMacroCommand(command, p, macro, status);
+    case 21:
+    case 22:
+    case 25:
+    case 26:
+    case 102 ... 123:
+        return DoTextFormatMacroCommand(command, p, macro);
+    case 31:
+    case 32:
+    case 36:
+    case 38:
+    case 65 ... 77:
+    case 163:
+    case 164:
+    case 167 ... 172:
+    case 199:
+    case 200:
+    case 223:
+        return DoScrollingMacroCommand(command, p, macro);
+    case 18:
+    case 28 ... 30:
+    case 78 ... 101:
+    case 124 ... 148:
+    case 157:
+    case 158:
+    case 174:
+    case 228:
+    case 232:
+    case 233:
+    case 239:
+    case 250:
+    case 252:
+        return DoDisplayMacroCommand(command, p, macro);
+    case 0:
+    case 155:
+    case 156:
+    case 173:
+    case 197:
+    case 198:
+    case 205 ... 208:
+        return DoWindowMacroCommand(command, p, macro);
+    case 17:
+    case 33 ... 35:
+    case 37:
+    case 46:
+    case 162:
+    case 165 ... 166:
+    case 175 ... 178:
+    case 181:
+    case 183:
+    case 234 ... 237:
+    case 241:
+    case 244:
+    case 257:
+    case 258:
+        return DoTextMacroCommand(command, p, macro);
+    case 41:
+    case 149 ... 154:
+    case 159 ... 161:
+    case 201:
+    case 204:
+    case 222:
+    case 229 ... 231:
+    case 247 ... 249:
+    case 251:
+    case 254:
+    case 255:
+        return DoMediaMacroCommand(command, p, macro);
+    case 27:
+    case 52:
+    case 179 ... 180:
+    case 182:
+    case 187 ... 189:
+    case 191 ... 196:
+    case 202 ... 203:
+    case 210 ... 213:
+    case 221:
+        return DoValueMacroCommand(command, p, macro, status);
+    default:
+        return true; // declarations and unused numbers do nothing
+    }
+}
+
+bool RunCommand(SInt16 command, const MacroSlots& p, bool given, MacroStruct* macro, SInt16* status,
+                SInt32 nextPC, SInt32 counterAt) {
+    switch (command) {
+    case kCmdChoose:
+        return given && macro ? JumpToLabel(macro, ChosenLabel(p)) : true;
+    case kCmdRepeat:
+        return Repeat(p, macro, counterAt);
+    case kCmdIfEqual ... kCmdIfAtLeast:
+        if (!p.Given(0) || !p.Given(1) || !p.Given(2) || !macro) return true;
+        return Compare(command, p.Number(0), p.Number(1)) ? JumpToLabel(macro, p.Number(2)) : true;
+    case kCmdIfTextsEqual:
+    case kCmdIfTextIn:
+    case kCmdIfTextsDiffer: {
+        if (!p.Given(0) || !p.Given(1) || !p.Given(2) || !macro) return true;
+        bool jump = command == kCmdIfTextIn ? TextContains(p.Text(1), p.Text(0))
+                                            : MacroTextsEqual(p.Text(0), p.Text(1));
+        if (command == kCmdIfTextsDiffer) jump = !jump;
+        return jump ? JumpToLabel(macro, p.Number(2)) : true;
+    }
+    case kCmdIfCancelled:
+        return p.Given(0) && macro && gIGotCancelled ? JumpToLabel(macro, p.Number(0)) : true;
+    case kCmdCall:
+        return given && macro ? Call(p, macro, nextPC) : true;
+    case kCmdReturn:
+        return macro ? Return(macro) : true;
+    case kCmdDropReturns:
+        if (macro) DropReturns(p, macro);
+        return true;
+    case kCmdWait:
+        if (macro) Wait(p, macro);
+        return true;
+    case kCmdWaitUntil:
+        return given && macro ? DoWaitUntilMacroCommand(p, macro) : true;
+    case kCmdBurstOn:
+    case kCmdBurstOff:
+        if (macro) macro->burst = command == kCmdBurstOn ? 1 : 0;
+        return true;
+    case kCmdPause:
+        if (macro) macro->pause = 1;
+        return true;
+    case kCmdDialogAnswer:
+        if (macro && p.Given(0)) macro->dialogAnswer = p.Number(0);
+        return true;
+    case kCmdStop:
+        return Stop(p, macro, status);
+    case kCmdCompile:
+    case kCmdCompileAndRun:
+        return Compile(command == kCmdCompileAndRun);
+    case kCmdRunFile:
+    case kCmdCallFile:
+        return given ? DoRunMacroFileCommand(command, p, macro) : true;
+    default:
+        return RunGroup(command, p, macro, status);
+    }
+}
+
+} // namespace
+
+SInt32 MacroWaitSeconds(const MacroSlots& p) {
+    const auto n = [&](SInt16 k) { return SInt64(p.Number(k)); };
+    SInt64 seconds = 0;
+    if (p.Given(4) && !p.Given(0))
+        seconds = n(4);
+    else if (p.Given(0) && p.Given(4))
+        seconds = n(0) * n(4);
+    else if (p.Given(0) && p.Given(1) && p.Given(2) && p.Given(3))
+        seconds = n(0) * 86400 + n(1) * 3600 + n(2) * 60 + n(3);
+    else if (p.Given(0) && p.Given(1) && p.Given(2))
+        seconds = n(0) * 3600 + n(1) * 60 + n(2);
+    else if (p.Given(0) && p.Given(1))
+        seconds = n(0) * 60 + n(1);
+    else if (p.Given(0))
+        seconds = n(0);
+    return SInt32(std::clamp<SInt64>(seconds, 0, kWaitUntilStopped));
+}
+
+bool MacroTextsEqual(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        if (FoldLetter(UInt8(*a)) != FoldLetter(UInt8(*b))) return false;
+        if (*a == 0) return true;
+    }
+}
+
+bool ExecuteMacroCommand(SInt16 command, SInt32 count, const MacroParam* params, MacroStruct* macro,
+                         SInt16* status, SInt32 nextPC, SInt32 repeatCounterAt) {
+    gAutoDialogAnswer = macro ? SInt16(std::clamp<SInt32>(macro->dialogAnswer, 0, 32767)) : SInt16(0);
+    bool result = true;
+    if (command >= 0 && command <= kLastCommand) {
+        // The slots are filled only for a command the table has: its entry is read after the range check.
+        MacroSlots slots;
+        const bool given = GetMyParams(command, count, params, macro, &slots);
+        result = RunCommand(command, slots, given, macro, status, nextPC, repeatCounterAt);
+    }
+    gAutoDialogAnswer = 0;
+    return result;
+}

@@ -1,0 +1,41 @@
+// The interpreter of the macro language: one command, numbered 0 to 259, run in the context of a macro.
+#pragma once
+
+#include "macros/macro_params.h"
+
+// What the step that ran the command does next, besides advancing (status 0).
+enum : SInt16 {
+    kMacroStatusEndBurst = 1, // advance; a running burst ends after this command
+    kMacroStatusRunAgain = 2, // do not advance: the same command runs again on a later tick
+};
+
+// Runs one command with its parameters (as compiled or typed) for the macro (the stand-alone record for a
+// typed line). True: the caller advances to nextPC unless the status says otherwise; false: the command
+// set the macro's program counter itself (a jump, a call or a return). repeatCounterAt is the word of the
+// compiled data that counts a repeat command's loops (-1 none). The status is written only when given.
+bool ExecuteMacroCommand(SInt16 command, SInt32 count, const MacroParam* params, MacroStruct* macro,
+                         SInt16* status, SInt32 nextPC, SInt32 repeatCounterAt = -1);
+
+// The seconds a wait command's parameters ask for (P1 to P5 as given); 0 means until stopped.
+SInt32 MacroWaitSeconds(const MacroSlots& p);
+// Two texts equal ignoring case and accents.
+bool MacroTextsEqual(const char* a, const char* b);
+
+// The commands other groups of the language handle: each takes the command, its filled slots and the macro,
+// and answers as ExecuteMacroCommand does.
+bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
+bool DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+bool DoScrollingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+bool DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+bool DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+bool DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+bool DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+bool DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
+// The commands of the scrolling, display and value groups not built yet.
+bool DoPendingScrollingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+bool DoPendingDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+bool DoPendingValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
+// Waiting for a calendar moment (command 48).
+bool DoWaitUntilMacroCommand(const MacroSlots& p, MacroStruct* macro);
+// Starting another macro file (50) or calling one and waiting for it (51).
+bool DoRunMacroFileCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
