@@ -131,7 +131,8 @@ bool ScrollMyWindowContent(MyDialogHandle dialog, SInt16 item, SInt32 value) {
 WindowReference GetWindowIDFromWindow(WindowRef window) {
     if (!window) return kPrompterWindowReference;
     for (WindowReference reference :
-         {kSpirographWindowReference, kFormatPalWindowReference, kRecordWindowReference, kHelpWindowReference, kOverlayWindowReference}) {
+         {kSpirographWindowReference, kFormatPalWindowReference, kRecordWindowReference, kHelpWindowReference,
+          kOverlayWindowReference}) {
         const WindowRecords* records = RecordsFor(reference);
         if (records->window && *records->window == window) return reference;
     }
@@ -151,7 +152,8 @@ void GetMyControlRectbyWindowandID(WindowRef window, SInt16 item, Rect* rect) {
 }
 
 void GetWindowRegionsByWinID(WindowReference reference, RgnHandle* bounds, RgnHandle* inner) {
-    MyDialogHandle dialog = reference == kFormatPalWindowReference ? DialogOfReference(kFormatPalWindowReference) : nullptr;
+    MyDialogHandle dialog =
+        reference == kFormatPalWindowReference ? DialogOfReference(kFormatPalWindowReference) : nullptr;
     if (bounds) *bounds = dialog ? dialog->boundsRgn : nullptr;
     if (inner) *inner = dialog ? dialog->innerRgn : nullptr;
 }
@@ -164,7 +166,8 @@ void GetWindowRegionsByWindow(WindowRef window, RgnHandle* bounds, RgnHandle* in
 }
 
 void GetWindowOffsetsByWinID(WindowReference reference, SInt16* h, SInt16* v) {
-    MyDialogHandle dialog = reference == kFormatPalWindowReference ? DialogOfReference(kFormatPalWindowReference) : nullptr;
+    MyDialogHandle dialog =
+        reference == kFormatPalWindowReference ? DialogOfReference(kFormatPalWindowReference) : nullptr;
     if (h) *h = dialog ? dialog->contentOffsetH : 0;
     if (v) *v = dialog ? dialog->contentOffsetV : 0;
 }
