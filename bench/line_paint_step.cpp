@@ -25,6 +25,7 @@
 #include "shell/shell_globals.h"
 #include "shell/startup.h"
 
+#include "support/allocation_counter.h"
 #include "support/plain_frame_copy.h"
 #include "support/program_start.h"
 
@@ -42,41 +43,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-namespace {
-std::atomic<long> gHeapAllocations{0};
-[[gnu::noinline]] void ReleaseBlock(void* p) noexcept {
-    std::free(p);
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    gHeapAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gHeapAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    ReleaseBlock(p);
-}
-void operator delete[](void* p) noexcept {
-    ReleaseBlock(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    ReleaseBlock(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    ReleaseBlock(p);
-}
 
 namespace {
 

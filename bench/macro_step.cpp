@@ -6,6 +6,7 @@
 #include "macros/macro_services.h"
 #include "macros/param_tables.h"
 #include "platform/memory.h"
+#include "support/allocation_counter.h"
 #include "support/plain_frame_copy.h"
 
 #include <benchmark/benchmark.h>
@@ -13,42 +14,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
-
-namespace {
-std::atomic<long> gHeapAllocations{0};
-
-[[gnu::noinline]] void ReleaseBlock(void* p) noexcept {
-    std::free(p);
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    gHeapAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gHeapAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    ReleaseBlock(p);
-}
-void operator delete[](void* p) noexcept {
-    ReleaseBlock(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    ReleaseBlock(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    ReleaseBlock(p);
-}
 
 namespace {
 

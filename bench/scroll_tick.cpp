@@ -26,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/allocation_counter.h"
 #include "support/plain_frame_copy.h"
 
 #include <execinfo.h>
@@ -41,56 +42,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-namespace {
-std::atomic<long> gHeapAllocations{0};
-// Set for one tick when ORVALIS_TRACE_ALLOCATIONS is in the environment: every allocation prints its stack.
-bool gTraceAllocations = false;
-
-void TraceAllocation() {
-    gTraceAllocations = false;
-    void* frames[28];
-    const int count = backtrace(frames, 28);
-    backtrace_symbols_fd(frames, count, 2);
-    ::write(2, "--\n", 3);
-    gTraceAllocations = true;
-}
-
-// Out of line, so that the compiler does not pair a free it can see with the operator new it came from.
-[[gnu::noinline]] void ReleaseBlock(void* p) noexcept {
-    std::free(p);
-}
-} // namespace
-
-// Every heap allocation of the program passes here and is counted.
-void* operator new(std::size_t size) {
-    gHeapAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (gTraceAllocations) TraceAllocation();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gHeapAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    ReleaseBlock(p);
-}
-void operator delete[](void* p) noexcept {
-    ReleaseBlock(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    ReleaseBlock(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    ReleaseBlock(p);
-}
 
 namespace {
 
