@@ -3,9 +3,16 @@
 
 #include "platform/types.h"
 
-struct MacroRecord;
+struct MacroStruct;
 
-// Shows the message (kinds 0-3; 2 and 3 take typed text, starting from `text`); returns 1 for OK, 2 for
-// Cancel or when the dialog could not be made.
+// While the dialog is up with a time-out: the tick it closes itself at (0: no time-out) and the item it
+// then answers (1 OK, 2 Cancel).
+extern UInt32 gFinishMacroDialogTime;
+extern SInt16 gAnswerMacroDialog;
+
+// Shows the message (kinds 0-3: 0 OK only, 1 OK and Cancel, 2 OK and a field for typed text, 3 both
+// buttons and the field; the field starts from `text`). OK copies the field back into `text` when one is
+// given and returns 1; Cancel returns 2, as does a dialog that could not be made. With a time-out the
+// dialog closes itself after that many seconds with the macro's dialog answer (OK when it has none).
 SInt16 DoMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SInt32 timeoutSeconds,
-                     MacroRecord* macro);
+                     MacroStruct* macro);

@@ -3,6 +3,7 @@
 #include "macros/macros_globals_reset.h"
 
 #include "macros/key_equivalents.h"
+#include "macros/macro_dialog.h"
 #include "macros/macro_params.h"
 #include "macros/macro_records.h"
 #include "macros/macro_services.h"

@@ -8,12 +8,6 @@ void SetKeyEquivOffsets(SInt16, SInt32) {}
 
 void DrawKeyEquivWindow(const Rect*, bool) {}
 
-#include "macros/macro_dialog.h"
-
-SInt16 DoMacroDialog(SInt16, ConstStr255Param, StringPtr, SInt32, MacroRecord*) {
-    return 2;
-}
-
 // ---- What start-up, the timer and quit use of the macro language ----
 
 #include "macros/macro_services.h"

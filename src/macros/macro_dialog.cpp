@@ -1,0 +1,82 @@
+// The macro language's modal message dialog: a message with OK, optionally Cancel and a field for typed
+// text, which can close itself after a time-out with the running macro's answer.
+#include "macros/macro_dialog.h"
+
+#include "foundation/dialog_filters.h"
+#include "foundation/event_state.h"
+#include "foundation/window_references.h"
+#include "macros/macro_records.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/windows.h"
+#include "resource_names.h"
+
+namespace {
+
+constexpr SInt16 kOKAnswer = 1;
+constexpr SInt16 kCancelAnswer = 2;
+constexpr UInt32 kTicksPerSecond = 60;
+
+// Once the time-out has passed the dialog answers by itself; until then the usual keys decide.
+bool MacroDialogFilter(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
+    if (gFinishMacroDialogTime != 0 && TickCount() > gFinishMacroDialogTime) {
+        *itemHit = gAnswerMacroDialog;
+        return true;
+    }
+    return StandardFilter(dialog, event, itemHit);
+}
+
+} // namespace
+
+SInt16 DoMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SInt32 timeoutSeconds,
+                     MacroStruct* macro) {
+    const WindowReference saved = GetPortReference();
+    InitCursor();
+    DialogPtr dialog = GetNewDialog(kMacroDialogID, nullptr, kFirstWindowOfClass);
+    if (!dialog) {
+        SetPortByReference(saved);
+        return kCancelAnswer;
+    }
+    SetWRefCon(GetDialogWindow(dialog), kMacroDialogID);
+    GetDialogRefandSetPort(dialog);
+    SetDialogDefaultItem(dialog, kMacroDialogOKItem);
+    SetDialogCancelItem(dialog, kMacroDialogCancelItem);
+
+    const bool withCancel = kind == 1 || kind == 3;
+    const bool withText = kind == 2 || kind == 3;
+    if (!withCancel) HideDialogItem(dialog, kMacroDialogCancelItem);
+    if (withText) {
+        static const UInt8 kNoText[1] = {0};
+        SetDialogItemText(dialog, kMacroDialogTextItem, text ? text : kNoText);
+        SelectDialogItemText(dialog, kMacroDialogTextItem, 0, 255);
+    } else {
+        HideDialogItem(dialog, kMacroDialogTextItem);
+    }
+    if (message) SetDialogItemText(dialog, kMacroDialogMessageItem, message);
+    ShowWindow(GetDialogWindow(dialog));
+    SelectWindow(GetDialogWindow(dialog));
+    DrawDialog(dialog);
+
+    if (timeoutSeconds > 0) {
+        gFinishMacroDialogTime = TickCount() + UInt32(timeoutSeconds) * kTicksPerSecond;
+        const SInt32 answer = macro ? macro->dialogAnswer : 0;
+        // The loop ends on OK or Cancel only: any other answer would leave the dialog up for good, so it
+        // is taken as OK.
+        gAnswerMacroDialog = answer == kCancelAnswer ? kCancelAnswer : kOKAnswer;
+    } else {
+        gFinishMacroDialogTime = 0;
+    }
+
+    ++gInModal;
+    SInt16 item = 0;
+    while (item != kMacroDialogOKItem && item != kMacroDialogCancelItem)
+        ModalDialog(MacroDialogFilter, &item);
+    const SInt16 result = item == kMacroDialogOKItem ? kOKAnswer : kCancelAnswer;
+    if (result == kOKAnswer && text && withText) GetDialogItemText(dialog, kMacroDialogTextItem, text);
+    --gInModal;
+    gFinishMacroDialogTime = 0;
+    DisposeDialog(dialog);
+    SetPortByReference(saved);
+    return result;
+}
