@@ -10,7 +10,7 @@
 namespace {
 
 constexpr SInt16 kTextEntryKind = 3;
-constexpr SInt32 kDialogWidth = 30;
+constexpr SInt32 kTimeOutSeconds = 30;
 
 void TakeText(const char* text, SInt32 length, StringPtr out) {
     SetPString(out, text ? std::string_view(text, size_t(std::max<SInt32>(0, length))) : std::string_view());
@@ -26,5 +26,5 @@ SInt16 DoMacroMessage(const char* text, SInt32 length, const char* secondText, S
         TakeText(secondText, secondLength, second);
     else
         NumToString(number, second);
-    return DoMacroDialog(kTextEntryKind, message, second, kDialogWidth, nullptr);
+    return DoMacroDialog(kTextEntryKind, message, second, kTimeOutSeconds, nullptr);
 }
