@@ -187,4 +187,28 @@ TEST_F(GlyphCache, LinesKeptPaintedStayWithinTheirRoom) {
     EXPECT_LE(PaintedLinesPixels(), kLeastRoom);
 }
 
+// A prompter turned on a 3840 x 2160 screen shows a column 3840 rows tall: more lines than a fixed count
+// of kept lines held, so every frame painted the whole column again. With the room the scroll gives such
+// a view (its width by its height and the rows painted ahead both ways, half again for the margins), the
+// column drawn a second time paints nothing.
+TEST_F(GlyphCache, ATurned4KColumnOfLinesStaysPaintedBetweenFrames) {
+    constexpr UInt64 kViewWidth = 2160, kViewHeight = 3840, kAhead = 256;
+    SetPaintedLinesRoom(kViewWidth * (kViewHeight + 2 * kAhead) * 3 / 2);
+    TestWorld world(400, 300);
+    std::vector<Paragraph> lines;
+    // Lines of 72-pixel type down a column 3840 rows tall and the rows ahead of it.
+    for (int i = 0; i < 56; i++)
+        lines.push_back(LaidOut("Line " + std::to_string(i) + ": the quick brown fox reads the news.",
+                                kFontTimes, 72, 0, kBlackRGB));
+    for (const Paragraph& line : lines)
+        DrawUnicodeLine(line.get(), 0, 0, 200);
+    const UInt64 painted = UnicodeLinesPainted();
+    for (const Paragraph& line : lines)
+        DrawUnicodeLine(line.get(), 0, 0, 200);
+    EXPECT_EQ(UnicodeLinesPainted(), painted) << "lines of the column were painted again";
+    EXPECT_GT(PaintedLinesPixels(), UInt64(1920) * 1080 * 2)
+        << "the column should need more than the least room";
+    SetPaintedLinesRoom(0);
+}
+
 } // namespace
