@@ -21,6 +21,23 @@ enum : SInt16 {
     kOpenBookmarkNames = -15,
     kOpenTextMerge = -16,
 };
+// The other open purposes, by what the chosen file is used for (the folders' are kChooseMusicFolder and
+// its neighbours).
+enum : SInt16 {
+    kOpenPrefsPicturePurpose = -1,
+    kOpenDocumentPurpose = -2,
+    kOpenScriptPurpose = -3,
+    kOpenMacroPurpose = -6,
+    kOpenMacroSourcePurpose = -7,
+    kOpenInsertTextPurpose = -8,
+    kOpenIgnoredPurpose = -13,
+    kOpenAutoFilePurpose = -14,
+    kOpenHypertextHighPurpose = -17, // -17 to -22: the hypertext window's links
+    kOpenHypertextLowPurpose = -22,
+    kOpenSpiroPurpose = -23,
+    kOpenOverlayFilePurpose = -24,
+    kOpenOverlayPicturePurpose = -25,
+};
 
 // file: an absolute path; empty starts the open dialog for a text document. Returns 1 when a script
 // document, resource script file or queue was opened, a queue element added or the file was not found

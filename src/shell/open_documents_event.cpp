@@ -3,6 +3,7 @@
 #include "shell/desktop_events.h"
 
 #include "effects/effects.h"
+#include "foundation/file_dialogs.h"
 #include "foundation/file_types.h"
 #include "macros/macro_file_version.h"
 #include "macros/macro_services.h"
@@ -106,45 +107,40 @@ OSErr OpenAsDocument(const std::string& file, bool markSaved) {
 
 // What a file opened for the purpose is used for; the status of that use.
 OSErr OpenFileForPurpose(SInt16 purpose, const std::string& file) {
-    switch (purpose) {
-    case -25:
-        return DoOpenOverlayPic(file);
-    case -24:
-        return DoOpenOverlayFile(file);
-    case -23:
-        return DoOpenSpiroFile(file);
-    case -22:
-    case -21:
-    case -20:
-    case -19:
-    case -18:
-    case -17:
+    if (purpose <= kOpenHypertextHighPurpose && purpose >= kOpenHypertextLowPurpose)
         return CompleteGettingHypertextFile(file);
-    case -16:
-    case -15:
-    case -5:
-    case -4:
-    case -3:
-    case -2:
+    switch (purpose) {
+    case kOpenOverlayPicturePurpose:
+        return DoOpenOverlayPic(file);
+    case kOpenOverlayFilePurpose:
+        return DoOpenOverlayFile(file);
+    case kOpenSpiroPurpose:
+        return DoOpenSpiroFile(file);
+    case kOpenTextMerge:
+    case kOpenBookmarkNames:
+    case kOpenMusic:
+    case kOpenQueueElement:
+    case kOpenScriptPurpose:
+    case kOpenDocumentPurpose:
     case 0:
         return OpenAsDocument(file, true);
-    case -14:
+    case kOpenAutoFilePurpose:
         return CompleteGettingAutoFile(file);
-    case -13:
+    case kOpenIgnoredPurpose:
         return noErr;
-    case -12:
-    case -11:
-    case -10:
+    case kChooseMovieFolder:
+    case kChoosePictureFolder:
+    case kChooseMusicFolder:
         return CompleteGettingFolder(file);
-    case -9:
+    case kOpenNonverbalText:
         return OpenAsDocument(file, false);
-    case -8:
+    case kOpenInsertTextPurpose:
         return DoInsertText(file);
-    case -7:
+    case kOpenMacroSourcePurpose:
         return DoOpenMacroSource(file);
-    case -6:
+    case kOpenMacroPurpose:
         return gRunMacroOnOpen ? DoRunMacro(file, 0, 0) : DoEditMacro(file);
-    case -1:
+    case kOpenPrefsPicturePurpose:
         return CompleteGettingPrefPicture(file);
     default:
         return noErr; // an unknown purpose ignores the file
@@ -166,7 +162,8 @@ OSErr HandleDesktopRequest(OSType eventClass, OSType eventID, const std::vector<
 
 SInt16 PurposeForOpenedFile(SInt16 purpose, const std::string& file) {
     // The hypertext, mandala and overlay purposes take whatever file was chosen for them.
-    return purpose > -17 && IsCompiledMacroFile(file) ? SInt16(-6) : purpose;
+    return purpose > kOpenHypertextHighPurpose && IsCompiledMacroFile(file) ? SInt16(kOpenMacroPurpose)
+                                                                            : purpose;
 }
 
 OSErr OpenDocumentsEvent(const std::vector<std::string>& files) {

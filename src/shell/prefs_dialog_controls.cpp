@@ -22,11 +22,23 @@ struct ItemRange {
 };
 // The items of each pane.
 const std::initializer_list<ItemRange> kPaneItems[kPrefsPaneCount] = {
-    {{11, 27}, {166, 166}, {183, 184}, {210, 217}},
-    {{28, 59}, {167, 175}, {192, 209}, {218, 219}},
-    {{60, 95}, {220, 234}},
-    {{96, 113}, {176, 182}, {185, 190}, {235, 236}, {241, 242}},
-    {{114, 165}, {191, 191}, {237, 240}},
+    {{kStartEditModeItem, kOneWindowHidesOtherItem},
+     {kUseScrollMonitorItem, kUseScrollMonitorItem},
+     {kSetScreenSizeItem, kScreenSizeItem},
+     {kInfoFieldsItem, kInfoDiagonalItem}},
+    {{kFontLabelItem, kTextSampleItem},
+     {kFadeSliderItem, kFadeTextRadio},
+     {kFontPopupItem, kShadowDialItem},
+     {kFormatWindowLabelItem, kFormatWindowItem}},
+    {{kFullScreenItem, kPane2EndItem}, {kTextMarginsLabelItem, kTabBarColorItem}},
+    {{kDelayedStartItem, kDoNotRunLabelItem},
+     {kMomentumSliderItem, kDefaultsItem},
+     {kSkipStartupMacro34Item, kSkipStartupMacro39Item},
+     {kPlainFontMenusItem, kAllowTextMergeItem},
+     {kSecondsToPauseLabelItem, kSecondsToPauseItem}},
+    {{kScrollingShapeLabelItem, kFallingCharsLabelItem},
+     {kMovieLoopsItem, kMovieLoopsItem},
+     {kTurnLeftItem, kPictureFlipVItem}},
 };
 
 struct CheckShort {
@@ -34,38 +46,38 @@ struct CheckShort {
     PrefShort field;
 };
 constexpr CheckShort kShortChecks[] = {
-    {13, kPrefSavePositionsAtQuit},
+    {kSavePositionsItem, kPrefSavePositionsAtQuit},
     {kShowTimesItem, kPrefInfoShowsTimes},
     {kEditFollowsPrompterItem, kPrefEditFollowsPrompterLines},
-    {26, kPrefPrompterFollowsEdit},
+    {kPrompterFollowsEditItem, kPrefPrompterFollowsEdit},
     {kOneWindowHidesOtherItem, kPrefPrompterHidesEdit},
-    {30, kPrefStyledText},
-    {60, kPrefFullScreen},
-    {61, kPrefPositionsFromCue},
-    {62, kPrefScrollInCapitals},
-    {63, kPrefKeepScrollBar},
-    {64, kPrefHideBackground},
-    {71, kPrefCueMarkerShown},
-    {87, kPrefMirror},
-    {88, kPrefFlip},
-    {96, kPrefDelayedStart},
-    {97, kPrefChime},
-    {100, kPrefAllowHandTool},
+    {kStyledTextItem, kPrefStyledText},
+    {kFullScreenItem, kPrefFullScreen},
+    {kPositionsFromCueItem, kPrefPositionsFromCue},
+    {kScrollInCapitalsItem, kPrefScrollInCapitals},
+    {kKeepScrollBarItem, kPrefKeepScrollBar},
+    {kHideBackgroundItem, kPrefHideBackground},
+    {kCueMarkerShownItem, kPrefCueMarkerShown},
+    {kPrefsMirrorItem, kPrefMirror},
+    {kPrefsFlipItem, kPrefFlip},
+    {kDelayedStartItem, kPrefDelayedStart},
+    {kChimeCheckItem, kPrefChime},
+    {kAllowHandToolItem, kPrefAllowHandTool},
     {kAllowTurboItem, kPrefAllowTurbo},
-    {102, kPrefMomentum},
-    {103, kPrefSavePrefsAtQuit},
-    {104, kPrefNoSkippedTicks},
-    {105, kPrefMakeBackups},
-    {106, kPrefPauseAtBookmarks},
-    {107, kPrefDisableScreenSaver},
+    {kMomentumItem, kPrefMomentum},
+    {kSavePrefsAtQuitItem, kPrefSavePrefsAtQuit},
+    {kNoSkippedTicksItem, kPrefNoSkippedTicks},
+    {kMakeBackupsItem, kPrefMakeBackups},
+    {kPauseAtBookmarksItem, kPrefPauseAtBookmarks},
+    {kDisableScreenSaverItem, kPrefDisableScreenSaver},
     {kOwnScreenSaverItem, kPrefOwnScreenSaver},
-    {118, kPrefPictureFillsArea},
-    {119, kPrefPictureKeepsProportions},
-    {166, kPrefUseScrollMonitor},
-    {235, kPrefPlainFontMenus},
-    {236, kPrefAllowTextMerge},
-    {239, kPrefPictureFlipH},
-    {240, kPrefPictureFlipV},
+    {kPictureFillsAreaItem, kPrefPictureFillsArea},
+    {kPictureKeepsProportionsItem, kPrefPictureKeepsProportions},
+    {kUseScrollMonitorItem, kPrefUseScrollMonitor},
+    {kPlainFontMenusItem, kPrefPlainFontMenus},
+    {kAllowTextMergeItem, kPrefAllowTextMerge},
+    {kPictureFlipHItem, kPrefPictureFlipH},
+    {kPictureFlipVItem, kPrefPictureFlipV},
 };
 
 struct CheckLong {
@@ -74,16 +86,16 @@ struct CheckLong {
 };
 constexpr CheckLong kLongChecks[] = {
     {kWheelControlItem, kPrefWheelControl},
-    {183, kPrefSetScreenSize},
-    {185, kPrefSkipStartupMacro34},
-    {186, kPrefSkipTimerMacro35},
-    {187, kPrefSkipStartupMacro36},
-    {188, kPrefSkipIdleMacro37},
-    {189, kPrefTimedMacrosOff},
-    {190, kPrefSkipStartupMacro39},
-    {191, kPrefMovieLoops},
+    {kSetScreenSizeItem, kPrefSetScreenSize},
+    {kSkipStartupMacro34Item, kPrefSkipStartupMacro34},
+    {kSkipTimerMacro35Item, kPrefSkipTimerMacro35},
+    {kSkipStartupMacro36Item, kPrefSkipStartupMacro36},
+    {kSkipIdleMacro37Item, kPrefSkipIdleMacro37},
+    {kTimedMacrosOffItem, kPrefTimedMacrosOff},
+    {kSkipStartupMacro39Item, kPrefSkipStartupMacro39},
+    {kMovieLoopsItem, kPrefMovieLoops},
     // Text drawn and measured plainly, without the underline, strike-out, shadow and blur set beside it.
-    {193, kPrefClassicText},
+    {kClassicTextItem, kPrefClassicText},
 };
 
 struct RadioGroup {
@@ -93,10 +105,21 @@ struct RadioGroup {
     SInt16 values[7];
 };
 const RadioGroup kRadioGroups[] = {
-    {kPrefStartScrolling, 2, {11, 12}, {0, 1}},
-    {kPrefShowInformation, 4, {14, 210, 211, 217}, {0, 1, 2, 3}},
-    {kPrefStartupAction, 5, {19, 20, 21, 212, 213}, {2, 3, 4, 5, 6}},
-    {kPrefPicturePosition, 7, {124, 125, 126, 127, 128, 129, 130}, {0, 1, 2, 3, 4, 5, 6}},
+    {kPrefStartScrolling, 2, {kStartEditModeItem, kStartScrollingItem}, {0, 1}},
+    {kPrefShowInformation,
+     4,
+     {kInfoNoneItem, kInfoFieldsItem, kInfoPositionBarItem, kInfoDiagonalItem},
+     {0, 1, 2, 3}},
+    {kPrefStartupAction,
+     5,
+     {kStartupInstructionsItem, kStartupReloadScrollItem, kStartupNothingItem, kStartupInstructionsFileItem,
+      kStartupReloadItem},
+     {2, 3, 4, 5, 6}},
+    {kPrefPicturePosition,
+     7,
+     {kPictureTopLeftItem, kPictureTopRightItem, kPictureBottomLeftItem, kPictureBottomRightItem,
+      kPictureMiddleItem, kPictureCentreAcrossItem, kPictureCentredItem},
+     {0, 1, 2, 3, 4, 5, 6}},
 };
 // The edit choice sets two flags: a separate edit window, a separate text, or neither.
 constexpr SInt16 kEditChoiceItems[3] = {kSeparateEditItem, kSeparateTextItem, kEditInPrompterItem};
@@ -114,24 +137,24 @@ struct NumberField {
 constexpr NumberField kNumberFields[] = {
     {kSizeEditItem, kSize, 0, 0, 1, 32767, "text size"},
     {kSpacingEditItem, kSpacing, 0, 0, 10, 1000, "line spacing"},
-    {90, kShortField, kPrefScrollSpeed.offset, 0, 1, 32767, "speed"},
+    {kScrollSpeedItem, kShortField, kPrefScrollSpeed.offset, 0, 1, 32767, "speed"},
     {kOpacityTextItem, kOpacity, 0, 0, 0, 100, "opacity"},
-    {221, kRectSide, kPrefTextMargins.offset, 0, 0, 8191, "top margin"},
-    {224, kRectSide, kPrefTextMargins.offset, 1, 0, 8191, "left margin"},
-    {227, kRectSide, kPrefTextMargins.offset, 2, 0, 8191, "bottom margin"},
-    {230, kRectSide, kPrefTextMargins.offset, 3, 0, 8191, "right margin"},
+    {kTopMarginItem, kRectSide, kPrefTextMargins.offset, 0, 0, 8191, "top margin"},
+    {kLeftMarginItem, kRectSide, kPrefTextMargins.offset, 1, 0, 8191, "left margin"},
+    {kBottomMarginItem, kRectSide, kPrefTextMargins.offset, 2, 0, 8191, "bottom margin"},
+    {kRightMarginItem, kRectSide, kPrefTextMargins.offset, 3, 0, 8191, "right margin"},
     {kFadeTextItem, kFade, 0, 0, 0, 100, "fade amount"},
     {kMomentumTextItem, kMomentum, 0, 0, 0, 100, "momentum"},
     {kScreenSaverDelayItem, kLongField, kPrefScreenSaverDelay.offset, 0, 1, 86400, "screen saver delay"},
-    {242, kLongField, kPrefSecondsToPause.offset, 0, 0, 3600, "seconds to pause"},
+    {kSecondsToPauseItem, kLongField, kPrefSecondsToPause.offset, 0, 0, 3600, "seconds to pause"},
     {kTextBoxTopItem, kRectSide, kPrefTextBoxRect.offset, 0, -32767, 32767, "text box top"},
-    {134, kRectSide, kPrefTextBoxRect.offset, 1, -32767, 32767, "text box left"},
-    {135, kRectSide, kPrefTextBoxRect.offset, 2, -32767, 32767, "text box bottom"},
-    {136, kRectSide, kPrefTextBoxRect.offset, 3, -32767, 32767, "text box right"},
+    {kTextBoxLeftItem, kRectSide, kPrefTextBoxRect.offset, 1, -32767, 32767, "text box left"},
+    {kTextBoxBottomItem, kRectSide, kPrefTextBoxRect.offset, 2, -32767, 32767, "text box bottom"},
+    {kTextBoxRightItem, kRectSide, kPrefTextBoxRect.offset, 3, -32767, 32767, "text box right"},
     {kPictureTopItem, kRectSide, kPrefPictureRect.offset, 0, -32767, 32767, "picture top"},
-    {150, kRectSide, kPrefPictureRect.offset, 1, -32767, 32767, "picture left"},
-    {151, kRectSide, kPrefPictureRect.offset, 2, -32767, 32767, "picture bottom"},
-    {152, kRectSide, kPrefPictureRect.offset, 3, -32767, 32767, "picture right"},
+    {kPictureLeftItem, kRectSide, kPrefPictureRect.offset, 1, -32767, 32767, "picture left"},
+    {kPictureBottomItem, kRectSide, kPrefPictureRect.offset, 2, -32767, 32767, "picture bottom"},
+    {kPictureRightItem, kRectSide, kPrefPictureRect.offset, 3, -32767, 32767, "picture right"},
 };
 
 // Arrow buttons and the step codes they run (the codes' table knows each field's range).
@@ -140,38 +163,17 @@ struct ArrowItem {
     UInt16 code;
 };
 constexpr ArrowItem kArrowItems[] = {
-    {47, 13},
-    {48, 14},
-    {49, 15},
-    {50, 16},
-    {83, 33},
-    {85, 34},
-    {kMomentumLessItem, 43},
-    {kMomentumMoreItem, 44},
-    {222, 66},
-    {223, 67},
-    {225, 68},
-    {226, 69},
-    {228, 70},
-    {229, 71},
-    {231, 72},
-    {232, 73},
-    {141, 17},
-    {142, 18},
-    {143, 19},
-    {144, 20},
-    {145, 21},
-    {146, 22},
-    {147, 23},
-    {148, 24},
-    {153, 25},
-    {154, 26},
-    {155, 27},
-    {156, 28},
-    {157, 29},
-    {158, 30},
-    {159, 31},
-    {160, 32},
+    {kSizeMoreItem, 13},          {kSizeLessItem, 14},          {kSpacingMoreItem, 15},
+    {kSpacingLessItem, 16},       {kOpacityLessItem, 33},       {kOpacityMoreItem, 34},
+    {kMomentumLessItem, 43},      {kMomentumMoreItem, 44},      {kTopMarginMoreItem, 66},
+    {kTopMarginLessItem, 67},     {kLeftMarginMoreItem, 68},    {kLeftMarginLessItem, 69},
+    {kBottomMarginMoreItem, 70},  {kBottomMarginLessItem, 71},  {kRightMarginMoreItem, 72},
+    {kRightMarginLessItem, 73},   {kTextBoxTopMoreItem, 17},    {kTextBoxTopLessItem, 18},
+    {kTextBoxLeftMoreItem, 19},   {kTextBoxLeftLessItem, 20},   {kTextBoxBottomMoreItem, 21},
+    {kTextBoxBottomLessItem, 22}, {kTextBoxRightMoreItem, 23},  {kTextBoxRightLessItem, 24},
+    {kPictureTopMoreItem, 25},    {kPictureTopLessItem, 26},    {kPictureLeftMoreItem, 27},
+    {kPictureLeftLessItem, 28},   {kPictureBottomMoreItem, 29}, {kPictureBottomLessItem, 30},
+    {kPictureRightMoreItem, 31},  {kPictureRightLessItem, 32},
 };
 
 SInt16 SideOf(const Rect& r, SInt16 side) {
@@ -348,7 +350,7 @@ void ShowHidePrefControls(DialogPtr dialog) {
         bool shown = true;
         if (item == kShowTimesItem) shown = GetPref(p, kPrefShowInformation) == 1;
         if (item >= kEditFollowsPrompterItem && item <= kOneWindowHidesOtherItem) shown = EditChoice() == 0;
-        if (item == 66) shown = GetPref(p, kPrefHideBackground) != 0;
+        if (item == kHideBackColorItem) shown = GetPref(p, kPrefHideBackground) != 0;
         if (item == kCueIconItem) shown = GetPref(p, kPrefCueMarkerShown) != 0;
         if (item == kChimeItem) shown = GetPref(p, kPrefChime) != 0;
         if (item == kScreenSaverDelayItem || item == kScreenSaverSecondsItem || item == kScreenSaverItem)
@@ -360,13 +362,14 @@ void ShowHidePrefControls(DialogPtr dialog) {
         const SInt16 kind = GetPref(p, kPrefBackgroundKind);
         if (item == kKindCheckItem) shown = kind == 1 || kind == 3 || kind == 4;
         if (item == kChooseBackgroundItem) shown = kind == 1 || kind == 3 || kind == 5;
-        if (item == 191) shown = kind == 3;
-        if (item == kFallingOption1Item || item == kFallingOption2Item || item == 165) shown = kind == 2;
+        if (item == kMovieLoopsItem) shown = kind == 3;
+        if (item == kFallingOption1Item || item == kFallingOption2Item || item == kFallingCharsLabelItem)
+            shown = kind == 2;
         ShowItem(dialog, item, shown);
     }
     Str255 label;
     if (GetOrvalisString(kProgramTexts, GetPref(p, kPrefHighlightKind) > kHighlightLine ? 226 : 225, label))
-        SetDialogItemText(dialog, 69, label);
+        SetDialogItemText(dialog, kHighlightColorLabelItem, label);
 }
 
 void SetFormatFields(DialogPtr dialog) {
@@ -505,6 +508,8 @@ bool ReadPrefsFields(DialogPtr dialog) {
                                    std::to_string(f.lowest) + " to " + std::to_string(f.highest) + ".");
         SetFieldSetting(f, *v);
     }
-    return RectFieldsAreOrdered(dialog, kPrefTextBoxRect, 135, 136, "text box") &&
-           RectFieldsAreOrdered(dialog, kPrefPictureRect, 151, 152, "picture rectangle");
+    return RectFieldsAreOrdered(dialog, kPrefTextBoxRect, kTextBoxBottomItem, kTextBoxRightItem,
+                                "text box") &&
+           RectFieldsAreOrdered(dialog, kPrefPictureRect, kPictureBottomItem, kPictureRightItem,
+                                "picture rectangle");
 }

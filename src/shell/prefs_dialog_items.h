@@ -13,7 +13,7 @@
 enum : SInt16 {
     kLastSharedItem = kPaneFrameItem, // items 1-10 belong to every pane
     kPrefsPaneCount = 5,
-    kLastPrefsItem = 242,
+    kLastPrefsItem = kSecondsToPauseItem,
 };
 
 // The pop-up boxes and their menus; the menus are loaded while the dialog is open.

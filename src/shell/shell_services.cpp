@@ -58,9 +58,9 @@ constexpr SaveKindDialog kSaveDialogs[] = {
 // for pictures and movies; the macro and effect editors name their own files once they exist.
 std::string DefaultSaveName(SInt16 kind) {
     switch (kind) {
-    case 4:
+    case kSavePictureSequence:
         return std::string(PStringView(gPictSequenceName));
-    case 5:
+    case kSaveMovie:
         return std::string(PStringView(gMovieName));
     default:
         return Utf8ToMacRoman(gOutName);

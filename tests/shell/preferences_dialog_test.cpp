@@ -280,31 +280,31 @@ TEST_F(PreferencesDialog, EachPanesControlsReachTheSettingsAndThePrompter) {
          [] { return Prompter().size == 33; },
          [] { return gScrollSingleSpace >= 33; }},
         {"display: start scrolling",
-         {Tab(0), Press(12)},
+         {Tab(0), Press(kStartScrollingItem)},
          [] { return GetPref(gThePreferences, kPrefStartScrolling) == 1; },
          nullptr},
         {"display: information fields",
-         {Tab(0), Press(210)},
+         {Tab(0), Press(kInfoFieldsItem)},
          [] { return GetPref(gThePreferences, kPrefShowInformation) == 1; },
          nullptr},
         {"display: start-up action",
-         {Tab(0), Press(213)},
+         {Tab(0), Press(kStartupReloadItem)},
          [] { return GetPref(gThePreferences, kPrefStartupAction) == 6; },
          nullptr},
         {"layout: mirror",
-         {Tab(2), Press(87)},
+         {Tab(2), Press(kPrefsMirrorItem)},
          [] { return GetPref(gThePreferences, kPrefMirror) == 1; },
          nullptr},
         {"layout: speed 123",
-         {Tab(2), Type(90, "123")},
+         {Tab(2), Type(kScrollSpeedItem, "123")},
          [] { return GetPref(gThePreferences, kPrefScrollSpeed) == 123; },
          [] { return gWantScrollAmount == 123; }},
         {"layout: left margin",
-         {Tab(2), Type(224, "30")},
+         {Tab(2), Type(kLeftMarginItem, "30")},
          [] { return GetPref(gThePreferences, kPrefTextMargins).left == 30; },
          nullptr},
         {"layout: opacity by its arrow",
-         {Tab(2), Type(kOpacityTextItem, "50"), Press(83)},
+         {Tab(2), Type(kOpacityTextItem, "50"), Press(kOpacityLessItem)},
          [] { return GetPref(gThePreferences, kPrefScrollingOpacity) == 49; },
          nullptr},
         {"layout: word highlight",
@@ -323,27 +323,29 @@ TEST_F(PreferencesDialog, EachPanesControlsReachTheSettingsAndThePrompter) {
          [] { return GetPref(gThePreferences, kPrefOwnScreenSaver) == 3; },
          nullptr},
         {"extras: seconds to pause",
-         {Tab(3), Type(242, "12")},
+         {Tab(3), Type(kSecondsToPauseItem, "12")},
          [] { return GetPref(gThePreferences, kPrefSecondsToPause) == 12; },
          nullptr},
         {"extras: timed macros off",
-         {Tab(3), Press(189)},
+         {Tab(3), Press(kTimedMacrosOffItem)},
          [] { return GetPref(gThePreferences, kPrefTimedMacrosOff) == 1; },
          nullptr},
         {"special: picture bottom left",
-         {Tab(4), Press(126)},
+         {Tab(4), Press(kPictureBottomLeftItem)},
          [] { return GetPref(gThePreferences, kPrefPicturePosition) == 2; },
          nullptr},
         {"special: the rectangles' edges by their arrows",
-         {Tab(4), Type(kTextBoxTopItem, "10"), Type(135, "100"), Type(136, "90"), Press(141), Type(151, "50"),
-          Type(152, "60"), Press(158)},
+         {Tab(4), Type(kTextBoxTopItem, "10"), Type(kTextBoxBottomItem, "100"), Type(kTextBoxRightItem, "90"),
+          Press(kTextBoxTopMoreItem), Type(kPictureBottomItem, "50"), Type(kPictureRightItem, "60"),
+          Press(kPictureBottomLessItem)},
          [] {
              return GetPref(gThePreferences, kPrefTextBoxRect).top == 11 &&
                     GetPref(gThePreferences, kPrefPictureRect).bottom == 49;
          },
          nullptr},
         {"special: text box",
-         {Tab(4), Type(kTextBoxTopItem, "10"), Type(134, "20"), Type(135, "110"), Type(136, "220")},
+         {Tab(4), Type(kTextBoxTopItem, "10"), Type(kTextBoxLeftItem, "20"), Type(kTextBoxBottomItem, "110"),
+          Type(kTextBoxRightItem, "220")},
          [] {
              const Rect r = GetPref(gThePreferences, kPrefTextBoxRect);
              return r.top == 10 && r.left == 20 && r.bottom == 110 && r.right == 220;
@@ -360,7 +362,7 @@ TEST_F(PreferencesDialog, EachPanesControlsReachTheSettingsAndThePrompter) {
         gThePreferences = start;
         SetScript("Good evening, here is the news.\r");
         UpdateScrollWindow();
-        RunDialog(c.steps, 3);
+        RunDialog(c.steps, kPrefsUseItem);
         EXPECT_TRUE(c.reached()) << "the setting";
         if (c.seen) {
             EXPECT_TRUE(c.seen()) << "the prompter";
@@ -383,7 +385,7 @@ TEST_F(PreferencesDialog, NoItemCoversTheClickableItemsOfItsPane) {
     for (SInt16 pane = 0; pane < 5; ++pane) {
         steps.push_back(Tab(pane));
         steps.push_back([&, pane](DialogPtr d) {
-            for (SInt16 item = 11; item <= CountDITL(d); ++item) {
+            for (SInt16 item = kLastSharedItem + 1; item <= CountDITL(d); ++item) {
                 if (!drawn(d, item) || GetDialogItemKind(d, item) != userItem) continue;
                 const Rect r = GetDialogItemRect(d, item);
                 const Point middle{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
@@ -396,15 +398,15 @@ TEST_F(PreferencesDialog, NoItemCoversTheClickableItemsOfItsPane) {
             }
         });
     }
-    RunDialog(steps, 2);
+    RunDialog(steps, kPrefsCancelItem);
     EXPECT_EQ(covered, std::vector<std::string>{});
 }
 
 TEST_F(PreferencesDialog, CancelChangesNothingAfterChangesOrAfterUse) {
     const std::vector<UInt32> pixelsBefore = Pixels();
     const PrefsRecord before = gThePreferences;
-    RunDialog({Tab(1), Pick(kTextColorPopupItem, 3), Pick(kBackColorPopupItem, 9), Press(193),
-               Type(kSizeEditItem, "50"), Tab(2), Press(87), Press(kDefaultsItem)},
+    RunDialog({Tab(1), Pick(kTextColorPopupItem, 3), Pick(kBackColorPopupItem, 9), Press(kClassicTextItem),
+               Type(kSizeEditItem, "50"), Tab(2), Press(kPrefsMirrorItem), Press(kDefaultsItem)},
               2);
     EXPECT_EQ(std::memcmp(&before, &gThePreferences, sizeof before), 0);
     EXPECT_EQ(Pixels(), pixelsBefore) << "the prompter's look";
@@ -412,19 +414,19 @@ TEST_F(PreferencesDialog, CancelChangesNothingAfterChangesOrAfterUse) {
 
     // Use puts the change to work but stores only the recent-files record; a later Cancel keeps it.
     DoPutPreferences(&gThePreferences, kPrefsKindMain, nullptr);
-    RunDialog({Tab(1), Pick(kBackColorPopupItem, 5)}, 3);
+    RunDialog({Tab(1), Pick(kBackColorPopupItem, 5)}, kPrefsUseItem);
     const PrefsRecord afterUse = gThePreferences;
     EXPECT_EQ(Prompter().backColor, ProgramColor(5));
     EXPECT_TRUE(gPrefsChanged);
     PrefsRecord stored = gDefaultPreferences;
     DoGetPreferences(&stored, kPrefsKindMain, nullptr);
     EXPECT_EQ(std::memcmp(&stored, &before, sizeof before), 0) << "Use does not store the settings";
-    RunDialog({Tab(1), Pick(kBackColorPopupItem, 3), Pick(kTextColorPopupItem, 5)}, 2);
+    RunDialog({Tab(1), Pick(kBackColorPopupItem, 3), Pick(kTextColorPopupItem, 5)}, kPrefsCancelItem);
     EXPECT_EQ(std::memcmp(&afterUse, &gThePreferences, sizeof afterUse), 0);
     EXPECT_TRUE(PrompterShows(ProgramColor(5)));
 
     // OK stores them.
-    RunDialog({Tab(2), Press(88)}, 1);
+    RunDialog({Tab(2), Press(kPrefsFlipItem)}, kPrefsOKItem);
     EXPECT_FALSE(gPrefsChanged);
     stored = gDefaultPreferences;
     DoGetPreferences(&stored, kPrefsKindMain, nullptr);
@@ -439,13 +441,13 @@ TEST_F(PreferencesDialog, DefaultsResetEveryPaneOnlyWhenAccepted) {
     odd.size = 77;
     SetPref(gThePreferences, kPrefPrompterFormat, odd);
     const PrefsRecord before = gThePreferences;
-    RunDialog({Press(kDefaultsItem)}, 2);
+    RunDialog({Press(kDefaultsItem)}, kPrefsCancelItem);
     EXPECT_EQ(std::memcmp(&before, &gThePreferences, sizeof before), 0);
     std::string shownSize;
     RunDialog({Press(kDefaultsItem), Tab(1),
                [&](DialogPtr d) {
                    Str255 t;
-                   GetDialogItemText(d, 45, t);
+                   GetDialogItemText(d, kSizeEditItem, t);
                    shownSize.assign(PStringView(t));
                }},
               1);
@@ -462,11 +464,11 @@ TEST_F(PreferencesDialog, TypedValuesOutOfRangeAreRefusedWithAMessage) {
     const std::vector<Case> cases = {
         {1, {Type(kSizeEditItem, "0")}, "The text size must be a whole number from 1 to 32767."},
         {1, {Type(kSpacingEditItem, "12x")}, "The line spacing must be a whole number from 10 to 1000."},
-        {2, {Type(90, "")}, "The speed must be a whole number from 1 to 32767."},
+        {2, {Type(kScrollSpeedItem, "")}, "The speed must be a whole number from 1 to 32767."},
         {2, {Type(kOpacityTextItem, "101")}, "The opacity must be a whole number from 0 to 100."},
-        {3, {Type(242, "-1")}, "The seconds to pause must be a whole number from 0 to 3600."},
+        {3, {Type(kSecondsToPauseItem, "-1")}, "The seconds to pause must be a whole number from 0 to 3600."},
         {4,
-         {Type(kTextBoxTopItem, "50"), Type(135, "20")},
+         {Type(kTextBoxTopItem, "50"), Type(kTextBoxBottomItem, "20")},
          "The text box’s bottom must not be above its top."},
     };
     const PrefsRecord before = gThePreferences;
@@ -480,7 +482,7 @@ TEST_F(PreferencesDialog, TypedValuesOutOfRangeAreRefusedWithAMessage) {
         steps.push_back(Press(kPrefsOKItem));
         SInt16 paneShown = -1;
         steps.push_back([&](DialogPtr) { paneShown = sWhichSet; });
-        RunDialog(steps, 2);
+        RunDialog(steps, kPrefsCancelItem);
         ASSERT_EQ(RecordedErrorMessages().size(), 1u);
         EXPECT_EQ(RecordedErrorMessages()[0], c.message);
         EXPECT_EQ(paneShown, c.pane);
@@ -489,20 +491,20 @@ TEST_F(PreferencesDialog, TypedValuesOutOfRangeAreRefusedWithAMessage) {
 }
 
 TEST_F(PreferencesDialog, ThePaneAndTheLastHighlightAreRemembered) {
-    RunDialog({Tab(3)}, 2);
+    RunDialog({Tab(3)}, kPrefsCancelItem);
     bool extrasShown = false, displayShown = true;
     RunDialog({[&](DialogPtr d) {
-                  extrasShown = IsDialogItemVisible(d, 96);
-                  displayShown = IsDialogItemVisible(d, 11);
+                  extrasShown = IsDialogItemVisible(d, kDelayedStartItem);
+                  displayShown = IsDialogItemVisible(d, kStartEditModeItem);
               }},
               2);
     EXPECT_TRUE(extrasShown);
     EXPECT_FALSE(displayShown);
 
     // Choosing no highlight keeps the last one in use for turning it on again.
-    RunDialog({Tab(2), Pick(kHighlightKindItem, 4)}, 3);
+    RunDialog({Tab(2), Pick(kHighlightKindItem, 4)}, kPrefsUseItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefLastHighlightKind), kHighlightLine);
-    RunDialog({Tab(2), Pick(kHighlightKindItem, 1)}, 3);
+    RunDialog({Tab(2), Pick(kHighlightKindItem, 1)}, kPrefsUseItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), kHighlightNone);
     EXPECT_EQ(GetPref(gThePreferences, kPrefLastHighlightKind), kHighlightLine);
 }
@@ -510,7 +512,8 @@ TEST_F(PreferencesDialog, ThePaneAndTheLastHighlightAreRemembered) {
 TEST_F(PreferencesDialog, OpenedWhileScrollingTheScrollGoesOnWithTheNewSettings) {
     StartScroll(1);
     ASSERT_TRUE(gScrollOn);
-    std::vector<Step> steps = {Tab(2), Press(87), Type(90, "150"), Press(kPrefsUseItem)};
+    std::vector<Step> steps = {Tab(2), Press(kPrefsMirrorItem), Type(kScrollSpeedItem, "150"),
+                               Press(kPrefsUseItem)};
     Player player(steps);
     DoCommand(MakeMenuCommand(kEditMenuID, kPreferencesItem));
     EXPECT_EQ(player.next, steps.size());
@@ -612,7 +615,7 @@ TEST_F(PreferencesDialog, EachChoiceBeyondPlainFieldsReachesItsSettings) {
         gThePreferences = start;
         seen = true;
         if (c.before) c.before();
-        RunDialog(c.steps, 3);
+        RunDialog(c.steps, kPrefsUseItem);
         EXPECT_TRUE(c.reached()) << "the settings";
         EXPECT_TRUE(seen) << "the look";
         EXPECT_TRUE(RecordedErrorMessages().empty());
@@ -626,7 +629,7 @@ TEST_F(PreferencesDialog, ABuiltInShapeIsChosenByNameAndCancelPutsTheOldOneBack)
     SetDefaultShape(gRecentShape);
     SetPString(gShapeName, "Mine");
     bool greyed = false;
-    RunDialog({Tab(4), PickNamed(115, "Diamond"),
+    RunDialog({Tab(4), PickNamed(kShapeItem, "Diamond"),
                Step([&greyed](DialogPtr d) { greyed = GetDialogItemHilite(d, kShapeDialogItem) == 255; })},
               1);
     EXPECT_TRUE(greyed);
@@ -636,7 +639,7 @@ TEST_F(PreferencesDialog, ABuiltInShapeIsChosenByNameAndCancelPutsTheOldOneBack)
     ASSERT_NE(specialshapeinfo, nullptr);
     EXPECT_TRUE(gShapeChanged);
 
-    RunDialog({Tab(4), PickNamed(115, "Hourglass")}, 2);
+    RunDialog({Tab(4), PickNamed(kShapeItem, "Hourglass")}, kPrefsCancelItem);
     EXPECT_EQ(PStringView(gShapeName), "Diamond");
     // The diamond's top pair is two points 4 percent apart; the hourglass's would span the width.
     const Rect box{0, 0, 100, 100};
@@ -656,7 +659,8 @@ TEST_F(PreferencesDialog, TheAutomaticFileFollowsOkAndCancel) {
     const std::string folder = home.MakeFolder("scripts");
     const RecentPrefsRecord before = gRecentPreferences;
     CancelNextOpenDialog();
-    RunDialog({Tab(0), Press(kChooseAutoFileItem), ChosenInOpenDialog(-14, folder + "first.txt")}, 2);
+    RunDialog({Tab(0), Press(kChooseAutoFileItem), ChosenInOpenDialog(-14, folder + "first.txt")},
+              kPrefsCancelItem);
     EXPECT_EQ(std::memcmp(&before, &gRecentPreferences, sizeof before), 0);
 
     OSErr tooLong = noErr;
@@ -729,7 +733,7 @@ TEST_F(PreferencesDialog, TheSizeMenuOutlinesTheFontsRealSizes) {
             }
         ADD_FAILURE() << "the other family is not in the font menu";
     };
-    RunDialog({Tab(1), look, chooseOther, look, Pick(kFormatWindowItem, 2), look}, 2);
+    RunDialog({Tab(1), look, chooseOther, look, Pick(kFormatWindowItem, 2), look}, kPrefsCancelItem);
     FixRealFontSizes(first, {});
     FixRealFontSizes(other, {});
     using Items = std::vector<MenuItemIndex>;
@@ -749,12 +753,12 @@ TEST_F(PreferencesDialog, NoTextEffectsTakesTheShadowOffThePrompter) {
     SetPref(gThePreferences, kPrefDropShadowColor, ProgramColor(5));
     SetPref(gThePreferences, kPrefDropShadowBlur, 0);
     SetPref(gThePreferences, kPrefClassicText, 0);
-    RunDialog({}, 3);
+    RunDialog({}, kPrefsUseItem);
     EXPECT_TRUE(PrompterShows(ProgramColor(5))) << "the shadow with effects";
-    RunDialog({Tab(1), Press(193)}, 3);
+    RunDialog({Tab(1), Press(kClassicTextItem)}, kPrefsUseItem);
     EXPECT_NE(GetPref(gThePreferences, kPrefClassicText), 0);
     EXPECT_FALSE(PrompterShows(ProgramColor(5))) << "no shadow without them";
-    RunDialog({Tab(1), Press(193)}, 3);
+    RunDialog({Tab(1), Press(kClassicTextItem)}, kPrefsUseItem);
     EXPECT_TRUE(PrompterShows(ProgramColor(5))) << "the shadow back";
 }
 
@@ -790,27 +794,27 @@ TEST_F(PreferencesDialog, ACaptureTheDialogStartedStopsWhenItCloses) {
 // What OK and Use put to work beyond the text: the prompter's full screen, the scroll monitor, the star
 // field's settings, the timed macros' schedule.
 TEST_F(PreferencesDialog, AcceptedSettingsResizeThePrompterCloseTheMonitorAndRescheduleMacros) {
-    RunDialog({Tab(0), Press(kSeparateEditItem), Tab(2), Press(60)}, 3);
+    RunDialog({Tab(0), Press(kSeparateEditItem), Tab(2), Press(kFullScreenItem)}, kPrefsUseItem);
     EXPECT_NE(myEditWindow, nullptr);
     EXPECT_TRUE(gIsFullScreen) << "full screen beside a separate edit window";
-    RunDialog({Tab(2), Press(60)}, 3);
+    RunDialog({Tab(2), Press(kFullScreenItem)}, kPrefsUseItem);
     EXPECT_FALSE(gIsFullScreen);
 
     SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
     OpenScrollMonitorWindow();
     ASSERT_NE(myScrollMonitorWindow, nullptr);
-    RunDialog({Tab(0), Press(166)}, 3);
+    RunDialog({Tab(0), Press(kUseScrollMonitorItem)}, kPrefsUseItem);
     EXPECT_EQ(myScrollMonitorWindow, nullptr);
 
     // The star field's copies follow the record (here as Defaults left it).
     gSaveStarSpeed = 1;
-    RunDialog({Press(kDefaultsItem)}, 3);
+    RunDialog({Press(kDefaultsItem)}, kPrefsUseItem);
     EXPECT_EQ(gSaveStarSpeed, GetPref(gDefaultPreferences, kPrefStarSpeed));
 
     gNextTimedMacroTime = 12345;
-    RunDialog({Tab(3), Press(189)}, 3);
+    RunDialog({Tab(3), Press(kTimedMacrosOffItem)}, kPrefsUseItem);
     EXPECT_EQ(gNextTimedMacroTime, 0u) << "timed macros off";
-    RunDialog({Tab(3), Press(189)}, 3);
+    RunDialog({Tab(3), Press(kTimedMacrosOffItem)}, kPrefsUseItem);
     EXPECT_EQ(gNextTimedMacroTime, kNoTimedMacro) << "found again: none is due";
 }
 
@@ -857,9 +861,9 @@ TEST_F(PreferencesDialog, AcceptedSettingsLeaveAnUneditedScriptSaved) {
     } cases[] = {
         {"background colour", {Tab(1), Pick(kBackColorPopupItem, 5)}},
         {"size typed", {Tab(1), Type(kSizeEditItem, "40")}},
-        {"mirror", {Tab(2), Press(87)}},
-        {"speed", {Tab(2), Type(90, "123")}},
-        {"information fields", {Tab(0), Press(210)}},
+        {"mirror", {Tab(2), Press(kPrefsMirrorItem)}},
+        {"speed", {Tab(2), Type(kScrollSpeedItem, "123")}},
+        {"information fields", {Tab(0), Press(kInfoFieldsItem)}},
     };
     SetBookmark(1, 40, 0);
     for (const auto& c : cases)
