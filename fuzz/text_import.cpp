@@ -2,9 +2,9 @@
 // DOS, RTF, word processor, UTF-16 or UTF-8 by content), and the same through the whole-file reader.
 #include "support/fuzz_support.h"
 
-#include "foundation/text_import.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "shell/text_import.h"
 
 #include <cstring>
 

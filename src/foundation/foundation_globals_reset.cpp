@@ -18,7 +18,6 @@
 #include "foundation/resource_chain.h"
 #include "foundation/rle_pictures.h"
 #include "foundation/syllable_arrays.h"
-#include "foundation/text_import.h"
 #include "foundation/three_d_items.h"
 #include "foundation/window_references.h"
 #include "foundation/word_line_arrays.h"

@@ -4,7 +4,6 @@
 #include "scroll/text_sorting.h"
 
 #include "foundation/small_math.h"
-#include "foundation/text_import.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
@@ -15,6 +14,7 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "shell/shell_globals.h"
+#include "shell/text_import.h"
 #include "textengine/style_scrap.h"
 #include "textengine/text_engine.h"
 

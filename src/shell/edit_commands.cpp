@@ -17,6 +17,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/selection_edits.h"
 #include "scroll/undo.h"
 #include "scroll/window_dialogs.h"
 #include "shell/command_parts.h"

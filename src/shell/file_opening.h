@@ -2,7 +2,7 @@
 // document's text into the prompter, the edit window or the macro editor.
 #pragma once
 
-#include "foundation/text_import.h"
+#include "shell/text_import.h"
 
 #include "foundation/app_paths.h"
 #include "platform/types.h"

@@ -1,6 +1,5 @@
 // Files chosen for a purpose rather than opened as the document: a queue element, bookmark names,
 // text-merge entries, the background music and the nonverbal-cue text.
-#include "foundation/script_file_checks.h"
 #include "media/media_services.h"
 #include "platform/dialogs.h"
 #include "platform/memory.h"
@@ -12,6 +11,7 @@
 #include "shell/file_opening.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"
+#include "shell/script_file_checks.h"
 #include "shell/shell.h"
 #include "shell/shell_globals.h"
 #include "texttools/text_tools.h"

@@ -3,7 +3,6 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
-#include "foundation/script_file_checks.h"
 #include "media/media_services.h"
 #include "platform/events.h"
 #include "platform/memory.h"
@@ -18,6 +17,7 @@
 #include "shell/file_opening.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"
+#include "shell/script_file_checks.h"
 #include "shell/shell_globals.h"
 
 namespace {

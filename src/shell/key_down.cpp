@@ -26,6 +26,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/selection_edits.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_dialogs.h"
 #include "shell/command_parts.h"

@@ -16,6 +16,7 @@
 #include "scroll/scroll_lines_ahead.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/selection_edits.h"
 #include "scroll/word_swap_dialog.h"
 #include "shell/frame_clock.h"
 #include "shell/input_dispatch.h"

@@ -1,7 +1,5 @@
 // Loading a script into the document globals: the text from a text document, a resource script file or
 // a queue element, then its styles, timing arrays, music and side data.
-#include "foundation/script_file_checks.h"
-#include "foundation/text_import.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
 #include "media/media_services.h"
@@ -23,7 +21,9 @@
 #include "shell/file_opening.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
+#include "shell/script_file_checks.h"
 #include "shell/shell_globals.h"
+#include "shell/text_import.h"
 #include "textengine/text_effect_globals.h"
 #include "texttools/text_tools.h"
 

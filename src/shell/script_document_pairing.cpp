@@ -1,7 +1,6 @@
 // Keeping a document's text and side file together across saves that were cut short: the side file holds
 // the length and checksum of the text it was saved with, a side file saved with another text is not used,
 // and the temporary files of an interrupted save are finished or removed.
-#include "foundation/script_file_checks.h"
 #include "platform/bytes.h"
 #include "platform/crc32.h"
 #include "platform/file_io.h"
@@ -10,6 +9,7 @@
 #include "platform/text_encoding.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
+#include "shell/script_file_checks.h"
 
 #include <algorithm>
 #include <array>

@@ -11,6 +11,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/selection_edits.h"
 #include "scroll/tool_windows.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_steps.h"

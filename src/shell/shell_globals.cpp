@@ -23,6 +23,7 @@
 #include "shell/scroll_tick.h"
 #include "shell/shell_services.h"
 #include "shell/startup.h"
+#include "shell/text_import.h"
 #include "textengine/text_effect_globals.h"
 
 #include <string>

@@ -11,7 +11,6 @@
 #include "foundation/machine_features.h"
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/program_strings.h"
-#include "foundation/script_file_checks.h"
 #include "foundation/small_math.h"
 #include "macros/macro_services.h"
 #include "macros/standard_macro_files.h"
@@ -37,6 +36,7 @@
 #include "shell/mode_switching.h"
 #include "shell/printing.h"
 #include "shell/script_documents.h"
+#include "shell/script_file_checks.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 

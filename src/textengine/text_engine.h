@@ -86,13 +86,6 @@ Handle CopyMultipleSelectionRanges(Boolean disposeOld, Handle old, SInt32 count,
 Handle ExternalCopyMultipleSelectionRanges(Boolean disposeOld, Handle old, SInt32 count, WEReference we,
                                            SInt16 which);
 OSErr WEDeleteSelections(WEReference we, SInt32* lowestStart, SInt32* highestEnd);
-SInt32 WESaveSelections(Handle* starts, Handle* ends, WEReference we, Boolean toReal);
-void WERestoreSelections(SInt32 count, WESelectionField starts, WESelectionField ends, WEReference we,
-                         SInt16 mode, Boolean fromReal, Boolean dispose, Boolean sameModeForAll);
-void WEAdjustManyBookmarks(SInt32 count, WESelectionField starts, WESelectionField ends, SInt32 firstAmount,
-                           SInt32 otherAmount, Boolean dispose);
-void WEAdjustManyFakeReturns(SInt32 count, WESelectionField starts, WESelectionField ends, SInt32 firstAmount,
-                             SInt32 otherAmount, Boolean dispose);
 
 // Alignment (-2 left, -1 right, 0 by direction, 1 centre, 2 full) and direction (-1 right to left, 0 left to
 // right, 1 the system's).

@@ -1,12 +1,12 @@
 // Files that cannot become the script (a folder, a file that cannot be read, one too large to hold, one
 // that holds no text) are refused with one message whichever way they are opened, and the script that was
 // open stays as it was: its text, its name, its file and whether it has unsaved changes.
-#include "foundation/script_file_checks.h"
 #include "platform/file_io.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/program_fixture.h"
 #include "shell/script_documents.h"
+#include "shell/script_file_checks.h"
 #include "support/prompter_text.h"
 #include "texttools/text_tools.h"
 

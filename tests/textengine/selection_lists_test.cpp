@@ -1,6 +1,7 @@
 // Adding, inverting and removing ranges of a selection list, deleting many ranges, and saving and
 // restoring them.
 #include "engine_fixture.h"
+#include "scroll/selection_edits.h"
 
 #include <bitset>
 #include <random>

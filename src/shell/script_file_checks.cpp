@@ -1,14 +1,14 @@
 // Files refused as a script's text, and the one message that says why, from the texts in string list 160.
-#include "foundation/script_file_checks.h"
+#include "shell/script_file_checks.h"
 
 #include "foundation/error_dialog.h"
 #include "foundation/message_params.h"
 #include "foundation/program_strings.h"
-#include "foundation/text_import.h"
 #include "platform/file_io.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
+#include "shell/text_import.h"
 
 #include <filesystem>
 #include <system_error>

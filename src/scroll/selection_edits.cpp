@@ -1,33 +1,12 @@
-// Editing and keeping many selected ranges at once: deleting them all, saving and restoring them, and
-// moving the script's bookmarks and soft returns after an edit of every range.
-#include "textengine/engine_internal.h"
+// Keeping many selected ranges of the script across an edit: saving and restoring them (as positions in
+// the text without the prompter's soft returns, when asked), and moving the bookmarks and soft returns.
+#include "scroll/selection_edits.h"
 
 #include "platform/memory.h"
 #include "scroll/scroll_engine.h"
+#include "textengine/engine_internal.h"
 
 #include <algorithm>
-
-OSErr WEDeleteSelections(WEReference we, SInt32* lowestStart, SInt32* highestEnd) {
-    WERec& r = RecordOf(we);
-    if (HasFeature(r, weFReadOnly)) return weReadOnlyErr;
-    *lowestStart = 0x7FFFFFFF;
-    *highestEnd = 0;
-    // From the last range down, so that the offsets of the ranges still to delete stay valid.
-    for (SInt32 index = std::max(r.selCount, SInt32(1)) - 1; index >= 0; index--) {
-        SInt32 start, end;
-        WEGetSelection(&start, &end, index, we);
-        *lowestStart = std::min(*lowestStart, start);
-        *highestEnd = std::max(*highestEnd, end);
-        OSErr err = _WEDeleteRange(start, end, we);
-        if (err != noErr) return err;
-        if (r.selCount > 0) {
-            r.selCount = RemoveThisSelection(r.selCount, index, r.selStart.ranges, r.selEnd.ranges);
-            if (r.selCount == 0) r.selStart.ranges = r.selEnd.ranges = nullptr;
-        }
-        if (index == 0) ResetSelStartEnd(&r, start, start);
-    }
-    return noErr;
-}
 
 SInt32 WESaveSelections(Handle* starts, Handle* ends, WEReference we, Boolean toReal) {
     const WERec& r = RecordOf(we);

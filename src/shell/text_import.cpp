@@ -1,17 +1,17 @@
 // Text import: a file's bytes become the script's plain Mac Roman text with CR line ends, whatever
 // encoding and line ends the file was written with.
-#include "foundation/text_import.h"
+#include "shell/text_import.h"
 
 #include "foundation/app_paths.h"
 #include "foundation/checked_wrappers.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_types.h"
-#include "foundation/script_file_checks.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "shell/script_documents.h"
+#include "shell/script_file_checks.h"
 #include "textengine/rtf_reader.h"
 
 #include <algorithm>
