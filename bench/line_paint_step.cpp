@@ -164,21 +164,6 @@ BENCHMARK(BM_LinePaintStep)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// The plain copy of a frame at 3840 x 2160, beside the full-HD one of the shared yardstick.
-void BM_PlainFrameCopyUhd(benchmark::State& state) {
-    const Rect frame{0, 0, 2160, 3840};
-    GWorldPtr source = nullptr, destination = nullptr;
-    NewGWorld(&source, 32, &frame, nullptr, nullptr, 0);
-    NewGWorld(&destination, 32, &frame, nullptr, nullptr, 0);
-    for (auto _ : state) {
-        CopyOffscreentoOffscreen(source, destination, &frame, &frame, false, false, 0, 0, nullptr, 1, nullptr,
-                                 nullptr, 1, nullptr, nullptr, false, 0);
-        benchmark::ClobberMemory();
-    }
-    DisposeGWorld(source);
-    DisposeGWorld(destination);
-}
-
 BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainFrameCopyUhd)->Unit(benchmark::kMillisecond);
 

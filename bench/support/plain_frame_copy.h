@@ -1,5 +1,6 @@
 // The yardstick the benchmarks' figures are read against, in the same run: one plain copy of a full-HD
-// frame between two worlds. A program registers it with BENCHMARK(BM_PlainFrameCopy).
+// frame between two worlds (BM_PlainFrameCopy), or of a 4K one (BM_PlainFrameCopyUhd). A program registers
+// the ones it reports beside with BENCHMARK(...).
 #pragma once
 
 #include "foundation/offscreen_copy.h"
@@ -7,8 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
-inline void BM_PlainFrameCopy(benchmark::State& state) {
-    const Rect frame{0, 0, 1080, 1920};
+inline void PlainFrameCopies(benchmark::State& state, SInt16 width, SInt16 height) {
+    const Rect frame{0, 0, height, width};
     GWorldPtr source = nullptr, destination = nullptr;
     NewGWorld(&source, 32, &frame, nullptr, nullptr, 0);
     NewGWorld(&destination, 32, &frame, nullptr, nullptr, 0);
@@ -19,4 +20,12 @@ inline void BM_PlainFrameCopy(benchmark::State& state) {
     }
     DisposeGWorld(source);
     DisposeGWorld(destination);
+}
+
+inline void BM_PlainFrameCopy(benchmark::State& state) {
+    PlainFrameCopies(state, 1920, 1080);
+}
+
+inline void BM_PlainFrameCopyUhd(benchmark::State& state) {
+    PlainFrameCopies(state, 3840, 2160);
 }
