@@ -97,7 +97,7 @@ void FillSourceRows(UInt8* made, SInt32 height) {
     }
 }
 
-// Without a specification: a band centred in the width that widens evenly from the top row down.
+// Without a definition: a band centred in the width that widens evenly from the top row down.
 void FillBand(UInt8* made, SInt32 height, SInt32 width) {
     const double half = width / 2;
     double left = Truncated(half - width / 50), right = Truncated(half + width / 50);

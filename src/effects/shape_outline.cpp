@@ -1,4 +1,4 @@
-// A shape specification's outline drawn into a rectangle: down the left side, up the right, closed.
+// A shape definition's outline drawn into a rectangle: down the left side, up the right, closed.
 #include "effects/shapes.h"
 #include "platform/drawing.h"
 #include "prefs/host_order.h"

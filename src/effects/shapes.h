@@ -1,5 +1,5 @@
 // Shapes: outlines in percent of a rectangle that the scrolled text is copied through. A shape is kept as a
-// specification (two polylines) and made, for one rectangle, into one span and source row per pixel row.
+// definition (two polylines) and made, for one rectangle, into one span and source row per pixel row.
 #pragma once
 
 #include "platform/geometry.h"
@@ -15,7 +15,7 @@ constexpr UInt32 kShapeMagic = 0x53686170; // 'Shap'
 constexpr UInt32 kShapeVersion = 0x00010000;
 constexpr size_t kShapeMagicAt = 0, kShapeKindAt = 8, kShapeWidthAt = 12;
 constexpr size_t kShapeEntriesAt = 36;
-// A specification's entry: left x, left y, right x, right y (16.16 percent), then the two selected flags.
+// A definition's entry: left x, left y, right x, right y (16.16 percent), then the two selected flags.
 constexpr size_t kShapeLeftXAt = 0, kShapeLeftYAt = 4, kShapeRightXAt = 8, kShapeRightYAt = 12;
 // A made shape's entry: left x, row, right x, row, and at 24 the source row (a double).
 constexpr size_t kMadeLeftAt = 0, kMadeRowAt = 4, kMadeRightAt = 8, kMadeSecondRowAt = 12, kMadeSourceAt = 24;
@@ -41,7 +41,7 @@ extern Handle gShapesList;
 extern SInt16 gShapesListGroup;
 extern SInt16 gShapesFileRefNum;
 
-// ---- Specifications ----
+// ---- Definitions ----
 // The default: a triangle from a narrow band at the top centre to the full width at the bottom.
 void SetDefaultShape(UInt8* spec);
 // A new block with its header filled; the entries are left as they come. Null when memory is short.
@@ -49,19 +49,19 @@ Handle MakeNewShapeSpec(UInt32 kind, UInt32 width, UInt32 count);
 // Checks a stored block and brings it into host order with the version forced: at least one header, 2 to
 // 100 entries that the bytes hold, and the magic in either byte order. False (bytes untouched) otherwise.
 bool TakeShapeBytes(std::vector<UInt8>& bytes);
-// A specification as a file stores it: big-endian, only the entries in use.
+// A definition as a file stores it: big-endian, only the entries in use.
 std::vector<UInt8> ShapeFileBytes(const UInt8* spec);
 SInt32 ShapeEntryCount(const UInt8* block);
 
 // ---- Made shapes ----
-// The made shape of the specification (null: a plain widening band) for the rectangle; null when the
-// rectangle has no height, the specification fewer than two points, or memory is short.
+// The made shape of the definition (null: a plain widening band) for the rectangle; null when the
+// rectangle has no height, the definition fewer than two points, or memory is short.
 Handle MakeShapeFromSpec(const UInt8* shapeSpec, const Rect* rect);
 // Remakes specialshapeinfo from gRecentShape when it was made for a rectangle of another height.
 void CheckShapeInfoSize(const Rect* rect);
 
 // ---- Shapes by group, ID and name ----
-// A new specification the caller owns, or null (and an empty name): resource ID group x 100 + index, or
+// A new definition the caller owns, or null (and an empty name): resource ID group x 100 + index, or
 // for the shape files the file of that folder index. `name` may be null.
 Handle GetShapeResource(SInt16 group, SInt32 index, StringPtr name);
 // A built-in or saved shape by its resource ID, wherever a list stands.
@@ -90,7 +90,7 @@ void RemakeScrollShape(const Rect* rect);
 Handle ReadShapeFile(const std::string& path);
 // A typed name as a file name: separators, NUL and other control characters taken out.
 void CleanShapeName(StringPtr name);
-// Writes the specification into the shapes folder as name (+ ".ovshap"), replacing a file of that name
+// Writes the definition into the shapes folder as name (+ ".ovshap"), replacing a file of that name
 // only once the new one is whole, the old one kept as ".bak" when backups are on. A failed write beeps,
 // is reported and answered with its error.
 OSErr WriteShapeFile(ConstStr255Param name, const UInt8* spec);
@@ -99,5 +99,5 @@ OSErr WriteShapeFile(ConstStr255Param name, const UInt8* spec);
 OSErr SaveShapeByName(StringPtr nameBuffer, const UInt8* spec);
 
 // ---- Drawing ----
-// Draws the specification's outline, scaled into the rectangle, in a standard colour (409 blue, 341 green).
+// Draws the definition's outline, scaled into the rectangle, in a standard colour (409 blue, 341 green).
 void DrawShape(const UInt8* spec, const Rect* rect, SInt16 color);

@@ -91,7 +91,7 @@ TEST(MadeShapes, NothingToMakeGivesNoShape) {
         EXPECT_EQ(MakeShapeFromSpec(c.spec, &c.rect), nullptr) << c.what;
 }
 
-TEST(MadeShapes, WithoutASpecificationABandWidensFromTheTopCentre) {
+TEST(MadeShapes, WithoutADefinitionABandWidensFromTheTopCentre) {
     const Rect rect{0, 0, 100, 200};
     MadeShape made(MakeShapeFromSpec(nullptr, &rect));
     ASSERT_NE(made.handle, nullptr);

@@ -1,4 +1,4 @@
-// Shape specifications for tests, built point by point in host order as the program keeps them.
+// Shape definitions for tests, built point by point in host order as the program keeps them.
 #pragma once
 
 #include "effects/shapes.h"

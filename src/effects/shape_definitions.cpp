@@ -1,4 +1,4 @@
-// Shape specifications as blocks: the default triangle, new blocks, and stored blocks checked and brought
+// Shape definitions as blocks: the default triangle, new blocks, and stored blocks checked and brought
 // into host order (they may come from a machine of either byte order, or from anywhere at all).
 #include "effects/shapes.h"
 #include "platform/bytes.h"
