@@ -1,7 +1,8 @@
-// The text format dialogs, the special attribute dialog and the name dialog shown one after another in
+// The text format dialogs, the special attribute dialog, the name dialog and the macro message shown one after another in
 // the running program, for a person (or a screenshot script) to look at. Before each it prints the
 // dialog's name; closing a dialog (Escape cancels it) brings the next. It quits after the last.
 #include "foundation/app_paths.h"
+#include "macros/macro_dialog.h"
 #include "platform/application.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
     Announce("colour");
     RGBColor color{0xFFFF, 0x8080, 0};
     GetColorDialog(1, &color);
+    Announce("macro message");
+    Str255 message, answer;
+    SetPString(message, "Ready to roll the next segment?");
+    SetPString(answer, "Segment two");
+    DoMacroDialog(3, message, answer, 0, nullptr);
     Announce("done");
     ShutdownPlatform();
     return 0;
