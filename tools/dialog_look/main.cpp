@@ -1,6 +1,6 @@
-// The text format dialogs, the special attribute dialog, the name dialog and the macro message shown one after another in
-// the running program, for a person (or a screenshot script) to look at. Before each it prints the
-// dialog's name; closing a dialog (Escape cancels it) brings the next. It quits after the last.
+// The text format dialogs, the special attribute dialog, the name dialog and the macro message shown one
+// after another in the running program, for a person (or a screenshot script) to look at. Before each it
+// prints the dialog's name; closing a dialog (Escape cancels it) brings the next. It quits after the last.
 #include "foundation/app_paths.h"
 #include "macros/macro_dialog.h"
 #include "platform/application.h"
