@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <new>
 
 namespace {
@@ -181,10 +182,16 @@ MacroFileProblem PrepareCompiledMacro(std::vector<UInt8>& data) {
     if (old) {
         MacroLayout layout;
         if (!ReadMacroLayout(data.data(), Size(data.size()), &layout)) return MacroFileProblem::kBadTables;
-        SetMacroWord(data.data(), SInt32(kMacroFirstCommandAt / 4), layout.firstCommand + kOldMacroWordShift);
+        // An index too large to move stays past every end, where the check below refuses it.
+        const auto moved = [](SInt32 index) {
+            return index > std::numeric_limits<SInt32>::max() - kOldMacroWordShift
+                       ? std::numeric_limits<SInt32>::max()
+                       : index + kOldMacroWordShift;
+        };
+        SetMacroWord(data.data(), SInt32(kMacroFirstCommandAt / 4), moved(layout.firstCommand));
         for (SInt32 n = 0; n < layout.labelCount; ++n) {
             const SInt32 position = MacroWord(data.data(), layout.labelsAt + n);
-            if (position > 0) SetMacroWord(data.data(), layout.labelsAt + n, position + kOldMacroWordShift);
+            if (position > 0) SetMacroWord(data.data(), layout.labelsAt + n, moved(position));
         }
     }
     const MacroFileProblem problem = ValidateCompiledMacro(data.data(), Size(data.size()));

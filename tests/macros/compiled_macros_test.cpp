@@ -158,6 +158,22 @@ TEST(CompiledMacros, TheRepeatCounterFollowsTheLabelAndStartsAtZero) {
 }
 
 // Each damaged file is refused with exactly one message, and nothing is returned to run.
+TEST(CompiledMacros, AnOldFormIndexTooLargeToMoveIsRefused) {
+    B macro;
+    macro.Labels(1).Command(kMacroCmdLabel, {B::Label(0)}).Command(216);
+    const SInt32 oldLabelsWord = SInt32((kMacroLabelsAt - 256) / 4);
+    const SInt32 oldFirstWord = SInt32((kMacroFirstCommandAt - 256) / 4);
+    for (SInt32 word : {oldLabelsWord, oldFirstWord}) {
+        for (bool big : {true, false}) {
+            Bytes old = OldForm(macro, big);
+            for (size_t i = 0; i < 4; ++i)
+                old[size_t(word) * 4 + i] = i == (big ? 0u : 3u) ? 0x7F : 0xFF;
+            EXPECT_NE(Prepare(old), MacroFileProblem::kNone)
+                << word << (big ? " big-endian" : " little-endian");
+        }
+    }
+}
+
 TEST(CompiledMacros, DamagedFilesAreRefusedWithOneMessage) {
     auto word = [](Bytes b, size_t index, SInt32 value) {
         SetMacroWord(b.data(), SInt32(index), value);
