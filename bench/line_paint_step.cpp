@@ -28,6 +28,7 @@
 #include "support/allocation_counter.h"
 #include "support/plain_frame_copy.h"
 #include "support/program_start.h"
+#include "support/sample_script.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,14 +50,6 @@ namespace {
 constexpr int kSteps = 1200;
 
 enum Output { kUpright, kMirrored, kOverPicture };
-
-std::string Script() {
-    std::string script;
-    for (int line = 0; script.size() < 100'000; ++line)
-        script += "Line " + std::to_string(line) + ": the quick brown fox reads the news to the nation.\r";
-    script.resize(100'000);
-    return script;
-}
 
 double ThreadMilliseconds() {
     timespec now{};
@@ -90,7 +83,7 @@ void BM_LinePaintStep(benchmark::State& state) {
     format.size = size;
     SetPref(p, kPrefPrompterFormat, format);
     const std::string path = home + "/script.txt";
-    std::ofstream(path, std::ios::binary) << Script();
+    std::ofstream(path, std::ios::binary) << SampleScript();
     OpenDocumentsEvent({path});
     SetPref(p, kPrefFullScreen, 0);
     SetPref(p, kPrefMirror, output == kMirrored);

@@ -32,6 +32,7 @@
 #include "shell/startup.h"
 
 #include "support/program_start.h"
+#include "support/sample_script.h"
 
 #include <benchmark/benchmark.h>
 
@@ -134,14 +135,6 @@ void PrompterSize(int* width, int* height) {
     if (const char* text = std::getenv("ORVALIS_CADENCE_SIZE")) std::sscanf(text, "%dx%d", width, height);
 }
 
-std::string Script() {
-    std::string script;
-    for (int line = 0; script.size() < 100'000; ++line)
-        script += "Line " + std::to_string(line) + ": the quick brown fox reads the news to the nation.\r";
-    script.resize(100'000);
-    return script;
-}
-
 struct Cadence {
     int steps = 0;
     std::vector<double> pixels, millis;
@@ -197,7 +190,7 @@ void BM_ScrollCadence(benchmark::State& state) {
     const std::string home = StartProgramInFreshHome(state, "orvalis-cadence");
     if (home.empty()) return;
     const std::string path = home + "/script.txt";
-    std::ofstream(path, std::ios::binary) << Script();
+    std::ofstream(path, std::ios::binary) << SampleScript();
     OpenDocumentsEvent({path});
     PrefsRecord& p = gThePreferences;
     SetPref(p, kPrefFullScreen, 0);

@@ -28,6 +28,7 @@
 
 #include "support/allocation_counter.h"
 #include "support/plain_frame_copy.h"
+#include "support/sample_script.h"
 
 #include <execinfo.h>
 #include <time.h>
@@ -49,14 +50,6 @@ constexpr UInt32 kDateTime = 3'848'000'000u;
 
 enum Output { kUpright, kMirrored, kFlipped, kTurned, kOverPicture, kMirroredOverPicture };
 
-std::string Script() {
-    std::string script;
-    for (int line = 0; script.size() < 100'000; ++line)
-        script += "Line " + std::to_string(line) + ": the quick brown fox reads the news to the nation.\r";
-    script.resize(100'000);
-    return script;
-}
-
 // The program started in a home of its own, its prompter 1920 x 1080 scrolling the script in the output
 // asked for.
 class RunningPrompter {
@@ -74,7 +67,7 @@ class RunningPrompter {
         CopyPreferences(&gDefaultPreferences, &gThePreferences);
         started_ = StartUp();
         const std::string path = home_ + "/script.txt";
-        std::ofstream(path, std::ios::binary) << Script();
+        std::ofstream(path, std::ios::binary) << SampleScript();
         OpenDocumentsEvent({path});
         PrefsRecord& p = gThePreferences;
         SetPref(p, kPrefFullScreen, 0);
