@@ -49,6 +49,17 @@ double ResidentMegabytes() {
     return 0;
 }
 
+// Whether the whole script was laid out, the resident set and its growth since `before`; then the program
+// quits and its fresh home goes.
+void ReportAndQuit(benchmark::State& state, double before, const std::string& home) {
+    state.counters["laid_out_whole"] = ScrollWEHandle && !WEHasProvisionalLines(ScrollWEHandle);
+    state.counters["resident_mb"] = ResidentMegabytes();
+    state.counters["resident_growth_mb"] = ResidentMegabytes() - before;
+    QuitProgram();
+    if (gMainResFileNum > 0) CloseResFile(gMainResFileNum);
+    std::filesystem::remove_all(home);
+}
+
 void BM_OpenScript(benchmark::State& state) {
     const size_t size = size_t(state.range(0));
     const std::string home = StartProgramInFreshHome(state, "orvalis-open");
@@ -68,12 +79,7 @@ void BM_OpenScript(benchmark::State& state) {
     state.counters["open_ms"] = milliseconds;
     // A long script's lines past the first screens are laid out in idle pieces: 1 when the timer steps
     // that ran while the events were handled had finished them.
-    state.counters["laid_out_whole"] = ScrollWEHandle && !WEHasProvisionalLines(ScrollWEHandle);
-    state.counters["resident_mb"] = ResidentMegabytes();
-    state.counters["resident_growth_mb"] = ResidentMegabytes() - before;
-    QuitProgram();
-    if (gMainResFileNum > 0) CloseResFile(gMainResFileNum);
-    std::filesystem::remove_all(home);
+    ReportAndQuit(state, before, home);
 }
 BENCHMARK(BM_OpenScript)
     ->Arg(10'000)
@@ -101,12 +107,7 @@ void BM_ResidentAfterLoading(benchmark::State& state) {
             ProcessPendingEvents(10);
         ProcessPendingEvents();
     }
-    state.counters["laid_out_whole"] = ScrollWEHandle && !WEHasProvisionalLines(ScrollWEHandle);
-    state.counters["resident_mb"] = ResidentMegabytes();
-    state.counters["resident_growth_mb"] = ResidentMegabytes() - before;
-    QuitProgram();
-    if (gMainResFileNum > 0) CloseResFile(gMainResFileNum);
-    std::filesystem::remove_all(home);
+    ReportAndQuit(state, before, home);
 }
 BENCHMARK(BM_ResidentAfterLoading)
     ->Arg(1'000'000)
