@@ -7,12 +7,13 @@ WIDTH = 216
 
 KNIFE = (60, 16)
 POPUP = (96, 18)
-SLIDER = (100, 16)
+SLIDER = (84, 16)
 ZOOM = (16, 16)
 PICTURE_CHECK = (16, 16)
 REPEAT = (14, 14)
 SEPARATOR = (WIDTH - 8, 3)
-VALUE = (36, 16)
+VALUE = (32, 16)
+SLIDER_LABEL = (64, 16)
 
 
 def label(text):
@@ -40,13 +41,18 @@ def separator():
 
 SLOT_TITLES = ["Centre Path", "Radius Path", "Offset Path"]
 SLOT_OFFSETS = [0, 83, 163]
-PATH_SLIDER_ROWS = [(81, "Circle anchor:"), (85, "Length:"), (89, "Width:"), (93, "Height:"),
-                    (97, "Circle X radius:"), (101, "Circle Y radius:"), (105, "Density:"), (109, "Rotate:"),
-                    (125, "Frequency:"), (129, "Distance:"), (136, "Repeat:")]
+PATH_SLIDER_ROWS = [(81, "Anchor:", "start of the path on its circle"), (85, "Length:", "length of the path"),
+                    (89, "Width:", "width of the path"), (93, "Height:", "height of the path"),
+                    (97, "X radius:", "width of the path's circle"),
+                    (101, "Y radius:", "height of the path's circle"),
+                    (105, "Density:", "number of steps along the path"), (109, "Rotate:", "turn of the path"),
+                    (125, "Frequency:", "number of frames between steps"),
+                    (129, "Distance:", "length of each step"),
+                    (136, "Repeat:", "number of times the path runs")]
 
 
 def slider_row(items, first, text, help):
-    items[first] = label(text)
+    items[first] = Item("static", text, size=SLIDER_LABEL, disabled=True)
     items[first + 1] = user(SLIDER, "Drag to set the %s; with Option, for every mandala." % help)
     items[first + 2] = value_text()
     items[first + 3] = user(ZOOM, "Zooms the slider in around its value, or out to its whole range.")
@@ -154,8 +160,8 @@ def mandala_items():
     it[317] = value_text()
     it[318] = Item("edit", "", help="Type the points skipped, then press Return.")
     it[319] = value_text()
-    slider_row(it, 320, "Start angle:", "angle of the first point")
-    slider_row(it, 324, "Angle step:", "turn of each step")
+    slider_row(it, 320, "Angle:", "angle of the first point")
+    slider_row(it, 324, "Step:", "turn of each step")
     it[328] = separator()
     it[329] = label("Rotation:")
     it[330] = user(SLIDER, "Drag to set the start rotation.")
@@ -165,7 +171,7 @@ def mandala_items():
     it[334] = Item("edit", "", help="Type the start rotation in degrees, then press Return.")
     it[335] = value_text()
     it[336] = user(PICTURE_CHECK, "Click in the prompter to turn the mandala.")
-    slider_row(it, 337, "Turn step:", "turn of each frame")
+    slider_row(it, 337, "Turn:", "turn of each frame")
     it[341] = separator()
     for s, (title, k) in enumerate(zip(SLOT_TITLES, SLOT_OFFSETS)):
         it[70 + k if s == 0 else (153 if s == 1 else 233)] = header(title)
@@ -175,8 +181,8 @@ def mandala_items():
         it[78 + k] = user(POPUP, "Chooses where on the line the path starts.")
         it[79 + k] = label("Corner:")
         it[80 + k] = user(POPUP, "Chooses where on the rectangle the path starts.")
-        for first, text in PATH_SLIDER_ROWS:
-            slider_row(it, first + k, text, text.rstrip(":").lower() + " of the path")
+        for first, text, help in PATH_SLIDER_ROWS:
+            slider_row(it, first + k, text, help)
         it[113 + k] = label("Edit:")
         for n, text, help in [(114, "Select", "Click points in the prompter to select them."),
                               (115, "Add", "Click in the prompter to add points."),
@@ -189,8 +195,8 @@ def mandala_items():
         for n in (119, 122, 123, 124):
             it[n + k] = user(REPEAT, "Moves the selected points.")
         it[133 + k] = label("At the end:")
-        it[134 + k] = user((80, 18), "Chooses what happens when the path ends.")
-        it[135 + k] = user((80, 18), "Chooses the mandalas the end of the path restarts.")
+        it[134 + k] = user((64, 18), "Chooses what happens when the path ends.")
+        it[135 + k] = user((64, 18), "Chooses the mandalas the end of the path restarts.")
     missing = [n for n in range(1, 342) if n not in it]
     assert not missing, missing
     return it
@@ -256,7 +262,7 @@ def overlay_items():
                           (61, "Flow Now", "Flows the text around the overlays again.")]:
         it[n] = Item("button", text, help=help)
     it[15] = label("Overlays:")
-    it[16] = user((50, 18), "Chooses how many overlays there are.")
+    it[16] = user((44, 18), "Chooses how many overlays there are.")
     it[17] = user((WIDTH - 8, 49), "Click an overlay to edit it; Shift-click to select several.")
     for n in (18, 20, 27, 37, 41, 43, 50, 52, 62, 79, 89, 99):
         it[n] = separator()
@@ -273,7 +279,7 @@ def overlay_items():
     it[33] = label("Layer:")
     it[34] = user((80, 18), "Chooses whether the overlay lies under or over the text.")
     it[35] = label("Number:")
-    it[36] = user((50, 18), "Moves the current overlay to another place in the list.")
+    it[36] = user((44, 18), "Moves the current overlay to another place in the list.")
     it[38] = label("Place:")
     it[39] = label("X:")
     it[40] = label("Y:")
@@ -286,25 +292,26 @@ def overlay_items():
     it[51] = user(PICTURE_CHECK, "Click in the prompter to place the overlay.")
     it[53] = Item("radio", "With the text", help="Ties the overlay to a place in the text.")
     it[54] = Item("edit", "", help="Type the text offset the overlay follows, then press Return.")
-    for n, text in [(55, "Left"), (56, "Centre"), (57, "Right"), (58, "Across")]:
-        it[n] = Item("radio", text, help="Aligns the overlay %s." % ("across the text" if n == 58 else
+    for n, text in [(55, "Left"), (56, "Centre"), (57, "Right"), (58, "Full")]:
+        it[n] = Item("radio", text, help="Aligns the overlay %s." % ("across the full width" if n == 58 else
                                                                        "to the " + text.lower()))
     it[59] = Item("check", "Scrolls with the text", help="Moves the overlay with the text.")
     it[60] = Item("check", "Text flows around", help="Keeps the text clear of the overlay.")
     it[63] = label("Effect:")
     it[64] = user(POPUP, "Chooses the overlay's colour effect.")
-    for n, text in [(65, "Colour"), (66, "Red"), (67, "Green"), (68, "Blue"), (69, "Amount")]:
-        it[n] = label(text)
+    for n, text, width in [(65, "Colour", 56), (66, "Red", 22), (67, "Green", 22), (68, "Blue", 22),
+                           (69, "Amount", 60)]:
+        it[n] = Item("static", text, size=(width, 16), disabled=True)
     for k in range(4):
         b = 70 + 10 * k
-        it[b] = user((16, 16), "Turns this colour off and every one after it.")
-        it[b + 1] = user((16, 16), "Adds another colour." if k < 3 else " ")
-        it[b + 2] = user((18, 16), "Click to choose the colour.")
+        it[b] = user((14, 14), "Turns this colour off and every one after it.")
+        it[b + 1] = user((14, 14), "Adds another colour." if k < 3 else " ")
+        it[b + 2] = user((16, 16), "Click to choose the colour.")
         for i, c in enumerate(("red", "green", "blue")):
-            it[b + 3 + i] = Item("edit", "", size=(30, 16), help="Type the %s of the colour (0 to 255)." % c)
-        it[b + 6] = user((40, 16), "Drag to set how strongly the colour shows.")
-        it[b + 7] = value_text()
-        it[b + 8] = user(PICTURE_CHECK, "Click in the prompter to pick this colour from the picture.")
+            it[b + 3 + i] = Item("edit", "", size=(22, 16), help="Type the %s of the colour (0 to 255)." % c)
+        it[b + 6] = user((30, 16), "Drag to set how strongly the colour shows.")
+        it[b + 7] = Item("static", "", size=(20, 16), disabled=True)
+        it[b + 8] = user((14, 14), "Click in the prompter to pick this colour from the picture.")
     it[109] = value_text()
     it[110] = Item("check", "Clear text box", help="Draws the text box clear over the overlays.")
     missing = [n for n in range(1, 111) if n not in it]
@@ -313,10 +320,10 @@ def overlay_items():
 
 
 def overlay_rows():
-    rows = [[1, 2, 3], [4, 5, 6], [7, 8, 9, 10], [11, 12, 13, 14], [15, 16, 36, 35], [17], [18],
-            [19, 26], [20], [21, 22, 23, 24, 25], [27], [28, 29, 30, 31, 32], [33, 34], [37],
-            [38, 44, 53], [39, 45, 40, 46, 51], [41], [42, 47, 48, 49], [43], [54, 55, 56, 57, 58], [50],
-            [59], [60], [52], [61], [62], [63, 64], [65, 66, 67, 68, 69]]
+    rows = [[1, 2], [3], [4, 5, 6], [7, 8, 9, 10], [11, 12, 13, 14], [15, 16, 35, 36], [17], [18], [19, 26], [20],
+            [21, 22, 23, 24, 25], [27], [28, 29, 30, 31], [33, 34, 32], [37], [38, 44], [39, 45, 40, 46, 51], [41],
+            [42, 47, 48, 49], [43], [53, 54], [50], [55, 56, 57, 58], [52], [59], [60], [61], [62], [63, 64],
+            [65, 66, 67, 68, 69]]
     for k in range(4):
         b = 70 + 10 * k
         rows.append([b, b + 1, b + 2, b + 3, b + 4, b + 5, b + 6, b + 7, b + 8])

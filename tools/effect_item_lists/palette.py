@@ -229,9 +229,13 @@ LABELS = {
     197: "Folder:", 203: "Text box", 204: "Top, left:", 219: "Picture box", 236: "Rotation:",
     239: "Book style:", 245: "Title:", 247: "Author:", 251: "Page size:", 253: "Paper:",
     255: "Header height:", 265: "Margins, top and left:", 279: "Number style:", 281: "Number place:",
-    283: "Title page text:",
-    296: "Other texts:", 322: "Notes:",
-    325: "Chapter:", 331: "Title:", 333: "Starts at line:", 335: "Chapter text:",
+    283: "Title page text:", 285: "Copyright text:", 287: "Dedication:", 289: "Preface:", 291: "Afterword:",
+    293: "About the author:",
+    296: "Front cover:", 298: "Back cover:", 300: "Inside cover:", 302: "Foreword:", 304: "Introduction:",
+    306: "Acknowledgements:", 308: "Epigraph:", 310: "Prologue:", 312: "Epilogue:", 314: "Glossary:",
+    316: "Bibliography:", 318: "Notes heading:", 320: "Index heading:", 322: "Notes:",
+    325: "Chapter:", 331: "Title:", 333: "Starts at line:", 335: "Chapter texts", 337: "Opening:",
+    339: "Closing:",
     342: "Kind:", 344: "Choose:", 346: "Folder:", 351: "Selected:",
     355: "Kind:", 357: "Medium:",
     363: "Section:", 366: "Section kind:", 368: "Sections:", 370: "Page:", 376: "Pages:", 383: "Page colour:",
@@ -401,7 +405,7 @@ def build():
         elif n in LIGHTS:
             items[n] = Item("user", size=(16, 16))
         elif n in RECENT_VALUES:
-            items[n] = Item("button", "", size=(22, 16))
+            items[n] = Item("button", "", size=(20, 16))
         elif n in RECENT_PICTURES:
             items[n] = Item("user", size=(28, 28))
         elif n in STRIPS:
