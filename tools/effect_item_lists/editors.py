@@ -64,7 +64,8 @@ def mandala_items():
     it[2] = user(KNIFE, "Starts and stops scrolling with the text editable.")
     it[3] = Item("button", "Use as Background", help="Shows the mandalas behind the prompter text.")
     it[4] = Item("check", "Clear text box", help="Draws the text box clear over the mandalas.")
-    for n, text, help in [(5, "Remove All", "Removes every mandala."), (6, "Open\u2026", "Opens a mandala file."),
+    for n, text, help in [(5, "Remove All", "Removes every mandala."), (6, "Open\u2026",
+                                                                        "Opens a mandala file."),
                           (7, "Save\u2026", "Saves the mandalas in a file."),
                           (8, "Up", "Moves the current mandala up one place."),
                           (9, "Down", "Moves the current mandala down one place."),
@@ -247,7 +248,8 @@ def overlay_items():
     it[1] = Item("check", "Translucent", help="Makes the editor see-through; click twice quickly to hide it.")
     it[2] = user(KNIFE, "Starts and stops scrolling with the text editable.")
     it[3] = Item("check", "Overlays on", help="Shows the overlays in the prompter.")
-    for n, text, help in [(4, "Remove All", "Removes every overlay."), (5, "Open\u2026", "Opens an overlay file."),
+    for n, text, help in [(4, "Remove All", "Removes every overlay."), (5, "Open\u2026",
+                                                                        "Opens an overlay file."),
                           (6, "Save\u2026", "Saves the overlays in a file."),
                           (7, "Up", "Moves the current overlay up one place."),
                           (8, "Down", "Moves the current overlay down one place."),
@@ -272,7 +274,8 @@ def overlay_items():
     it[24] = label("Height:")
     it[25] = Item("edit", "", help="Type the picture's height, then press Return.")
     it[28] = label("Show:")
-    for n, text, help in [(29, "All", "Draws every overlay."), (30, "Selected", "Draws the selected overlays."),
+    for n, text, help in [(29, "All", "Draws every overlay."), (30, "Selected",
+                                                                "Draws the selected overlays."),
                           (31, "None", "Draws no overlay.")]:
         it[n] = Item("radio", text, help=help)
     it[32] = value_text()
@@ -320,8 +323,10 @@ def overlay_items():
 
 
 def overlay_rows():
-    rows = [[1, 2], [3], [4, 5, 6], [7, 8, 9, 10], [11, 12, 13, 14], [15, 16, 35, 36], [17], [18], [19, 26], [20],
-            [21, 22, 23, 24, 25], [27], [28, 29, 30, 31], [33, 34, 32], [37], [38, 44], [39, 45, 40, 46, 51], [41],
+    rows = [[1, 2], [3], [4, 5, 6], [7, 8, 9, 10], [11, 12, 13, 14], [15, 16, 35, 36], [17], [18], [19, 26],
+            [20],
+            [21, 22, 23, 24, 25], [27], [28, 29, 30, 31], [33, 34, 32], [37], [38, 44], [39, 45, 40, 46,
+                                                                                         51], [41],
             [42, 47, 48, 49], [43], [53, 54], [50], [55, 56, 57, 58], [52], [59], [60], [61], [62], [63, 64],
             [65, 66, 67, 68, 69]]
     for k in range(4):
@@ -372,7 +377,7 @@ def write():
     rows, sections = mandala_rows()
     placed = [n for row in rows for n in row]
     assert sorted(placed) == list(range(1, 342)), "mandala rows"
-    height = place_rows(mandala, rows, WIDTH, top=4)
+    place_rows(mandala, rows, WIDTH, top=4)
     fit_sections(mandala, sections)
     overlay = overlay_items()
     orows = overlay_rows()
@@ -385,8 +390,8 @@ def write():
            "# gives their kinds. Item 341 closes the column.", ""]
     for kind in ("WIND", "DLOG"):
         out.append("resource '%s' 207 \"Mandalas\" {" % kind)
-        out.append("    rect 45 440 %d 660" % (45 + height))
-        out.append("    proc 4")
+        out.append("    rect 45 440 850 660")  # the editor fits its height to the sections open
+        out.append("    proc 1984")
         out.append("    visible false")
         out.append("    goaway true")
         out.append("    title \"Mandalas\"")
@@ -400,13 +405,13 @@ def write():
     write_help(out, 155, "Mandala editor help", mandala, 341)
     out.append("")
 
-    oout = ["# The overlay editor: window and dialog 220 and its 110 items in one column. The pop-ups, sliders,",
-            "# swatches, arrows, picture boxes and separators are user items that the editor gives their",
-            "# kinds. Item 110 closes the column.", ""]
+    oout = ["# The overlay editor: window and dialog 220 and its 110 items in one column. The pop-ups,",
+            "# sliders, swatches, arrows, picture boxes and separators are user items that the editor",
+            "# gives their kinds. Item 110 closes the column.", ""]
     for kind in ("WIND", "DLOG"):
         oout.append("resource '%s' 220 \"Overlays\" {" % kind)
         oout.append("    rect 45 440 %d 660" % (45 + oheight))
-        oout.append("    proc 4")
+        oout.append("    proc 1984")
         oout.append("    visible false")
         oout.append("    goaway true")
         oout.append("    title \"Overlays\"")
@@ -419,8 +424,9 @@ def write():
     write_help(oout, 158, "Overlay editor help", overlay, 110)
     oout.append("")
 
-    mout = ["# The pop-up menus of the mandala and overlay editors. The point and line colour menus are filled",
-            "# from the mandala's colour set when the editor opens; the end menus get their symbols then.", ""]
+    mout = ["# The pop-up menus of the mandala and overlay editors. The point and line colour menus are",
+            "# filled from the mandala's colour set when the editor opens; the end menus get their",
+            "# symbols then.", ""]
     for menu_id, (title, entries) in sorted(menus().items()):
         write_menu(mout, menu_id, title, entries)
         mout.append("")

@@ -38,8 +38,10 @@ def panel_rows():
                  (202, [203]), (203, span(204, 216)), (214, span(217, 218)), (218, span(219, 231)),
                  (229, span(232, 233)), (233, [234]), (234, [235]), (235, span(236, 237))]
     rows[238] = [(238, span(239, 240)), (240, [241]), (241, [242]), (242, [243]), (243, [244]),
-                 (244, span(245, 248)), (248, [249]), (249, [250]), (250, span(251, 252)), (252, span(253, 254)),
-                 (254, [255]), (255, span(256, 262)), (260, span(263, 264)), (263, [265]), (265, span(266, 278)),
+                 (244, span(245, 248)), (248, [249]), (249, [250]), (250, span(251, 252)), (252, span(253,
+                                                                                                      254)),
+                 (254, [255]), (255, span(256, 262)), (260, span(263, 264)), (263, [265]), (265, span(266,
+                                                                                                      278)),
                  (276, span(279, 280)), (280, span(281, 282)), (282, [283])] + \
         [(n - 1, [n]) for n in span(284, 294)]
     rows[295] = [(295, [296])] + [(n - 1, [n]) for n in span(297, 321)] + [(295, [322]), (322, [323])]
@@ -64,20 +66,24 @@ def panel_rows():
     custom += [(n - 1, [n, n + 1]) for n in range(494, 513, 2)]
     custom += [(513, span(514, 521)), (521, span(522, 523))]
     custom += [(n - 1, [n, n + 1]) for n in range(524, 543, 2)]
-    custom += [(543, [544]), (544, span(545, 546)), (546, span(547, 549)), (549, span(550, 551)), (551, [552]),
-               (552, [553]), (553, span(554, 555)), (555, span(556, 557)), (557, span(558, 559)), (559, [560]),
+    custom += [(543, [544]), (544, span(545, 546)), (546, span(547, 549)), (549, span(550, 551)), (551,
+                                                                                                   [552]),
+               (552, [553]), (553, span(554, 555)), (555, span(556, 557)), (557, span(558, 559)), (559,
+                                                                                                   [560]),
                (560, [561]), (561, span(562, 563)), (563, span(564, 565)), (564, span(566, 567))]
     rows[452] = custom
     rows[568] = [(568, span(569, 570)), (570, span(571, 574)), (574, span(575, 577)), (577, span(578, 585)),
                  (585, span(586, 587)), (587, span(588, 595)), (595, span(596, 603)), (603, span(604, 605)),
                  (605, span(606, 613)), (613, span(614, 615)), (615, span(616, 623)), (623, span(624, 625)),
                  (625, span(626, 633)), (633, span(634, 635)), (635, [636]), (636, span(637, 643)),
-                 (641, span(644, 647)), (647, [648]), (648, [649]), (649, span(650, 651)), (651, span(652, 654)),
+                 (641, span(644, 647)), (647, [648]), (648, [649]), (649, span(650, 651)), (651, span(652,
+                                                                                                      654)),
                  (654, span(655, 660)), (660, span(661, 662)), (662, span(663, 664)), (664, span(665, 666)),
                  (666, span(667, 669)), (669, span(670, 671)), (671, [672]), (672, span(673, 674)),
                  (674, span(675, 682)), (682, [683]), (683, [684]), (684, span(685, 688))]
     rows[689] = [(689, span(690, 691)), (691, span(692, 699)), (699, span(700, 701)), (701, span(702, 703)),
-                 (703, span(704, 705)), (705, span(706, 707)), (707, [708]), (708, span(709, 710)), (710, [711]),
+                 (703, span(704, 705)), (705, span(706, 707)), (707, [708]), (708, span(709, 710)), (710,
+                                                                                                     [711]),
                  (711, span(712, 713)), (713, [714]), (714, span(715, 716)), (716, span(717, 718)),
                  (718, span(719, 722)), (722, span(723, 724)), (724, [725]), (725, span(726, 729)),
                  (729, span(730, 731)), (731, span(732, 733)), (733, span(734, 737)), (737, span(738, 739)),
@@ -121,7 +127,8 @@ POPUPS = {
     477: 472, 493: 507, 495: 526, 497: 527, 499: 528, 501: 529, 503: 530, 505: 532, 507: 525, 509: 533,
     511: 534, 513: 535, 523: 536, 525: 508, 531: 509, 533: 537, 535: 538, 537: 531, 539: 539, 543: 540,
     546: 505, 549: 455, 551: 456, 555: 457, 557: 458, 559: 512, 567: 513,
-    570: 444, 577: 445, 587: 446, 605: 447, 615: 448, 625: 449, 635: 450, 651: 451, 654: 452, 666: 453, 674: 454,
+    570: 444, 577: 445, 587: 446, 605: 447, 615: 448, 625: 449, 635: 450, 651: 451, 654: 452, 666: 453,
+    674: 454,
     691: 459, 701: 460, 705: 461, 710: 514, 713: 515, 716: 516, 718: 517, 724: 518, 731: 519, 733: 520,
     739: 521, 741: 522, 743: 523,
     746: 491, 757: 473, 776: 492, 778: 478, 780: 479, 782: 480, 786: 462, 788: 464, 790: 493, 806: 483,
@@ -132,14 +139,17 @@ POPUPS = {
 
 COLOR_POPUPS = [23, 43, 53, 63, 87, 97, 137, 151, 384, 513, 587, 605, 615, 625, 674, 691, 778, 893, 903]
 
-UP_ARROWS = [77, 80, 206, 209, 212, 215, 221, 224, 227, 230, 258, 261, 268, 271, 274, 277, 458, 461, 464, 467, 481,
+UP_ARROWS = [77, 80, 206, 209, 212, 215, 221, 224, 227, 230, 258, 261, 268, 271, 274, 277, 458, 461, 464,
+             467, 481,
              484, 487, 490, 639, 642, 813, 816, 819, 822, 831, 834, 838, 842, 849, 854, 857, 861, 865]
 DOWN_ARROWS = [n + 1 for n in UP_ARROWS]
 STEPPERS = [326, 371, 751, 765, 792, 798, 970, 979, 985, 991]
 STEPPER_ITEMS = [n + d for n in STEPPERS for d in (0, 1, 3, 4)]
 FONT_BUTTONS = span(7, 10) + span(571, 574) + span(877, 880)
-LIGHT_RANGES = [(24, 31), (44, 51), (54, 61), (64, 71), (88, 95), (98, 105), (138, 145), (152, 159), (385, 392),
-                (514, 521), (588, 595), (606, 613), (616, 623), (626, 633), (675, 682), (692, 699), (894, 901),
+LIGHT_RANGES = [(24, 31), (44, 51), (54, 61), (64, 71), (88, 95), (98, 105), (138, 145), (152, 159), (385,
+                                                                                                      392),
+                (514, 521), (588, 595), (606, 613), (616, 623), (626, 633), (675, 682), (692, 699), (894,
+                                                                                                     901),
                 (904, 911)]
 LIGHTS = [n for a, b in LIGHT_RANGES for n in span(a, b)]
 RECENT_VALUES = span(14, 21) + span(119, 124) + [217, 218, 232, 233, 469, 470] + span(578, 585) + \
@@ -150,12 +160,17 @@ STRIP_ARROWS = [173, 175, 185, 187, 348, 350]
 SLIDERS = [109, 113, 147, 166, 553, 703, 707, 913]
 MULTI_LINE = [284, 286, 288, 290, 292, 294] + list(range(297, 324, 2)) + [338, 340, 649, 934]
 LINES = [918, 924]
-EDITS = [12, 76, 79, 117, 133, 205, 208, 211, 214, 220, 223, 226, 229, 246, 248, 257, 260, 267, 270, 273, 276, 328,
-         332, 334, 369, 373, 377, 379, 443, 457, 460, 463, 466, 480, 483, 486, 489, 527, 529, 541, 563, 576, 638,
-         641, 653, 664, 671, 686, 688, 753, 759, 761, 763, 767, 774, 794, 800, 804, 812, 815, 818, 821, 827, 830,
-         833, 837, 841, 845, 848, 853, 856, 860, 864, 871, 882, 923, 926, 942, 946, 955, 959, 963, 966, 972, 976,
+EDITS = [12, 76, 79, 117, 133, 205, 208, 211, 214, 220, 223, 226, 229, 246, 248, 257, 260, 267, 270, 273,
+         276, 328,
+         332, 334, 369, 373, 377, 379, 443, 457, 460, 463, 466, 480, 483, 486, 489, 527, 529, 541, 563, 576,
+         638,
+         641, 653, 664, 671, 686, 688, 753, 759, 761, 763, 767, 774, 794, 800, 804, 812, 815, 818, 821, 827,
+         830,
+         833, 837, 841, 845, 848, 853, 856, 860, 864, 871, 882, 923, 926, 942, 946, 955, 959, 963, 966, 972,
+         976,
          981, 987, 993]
-RADIOS = [82, 83, 84, 85, 440, 441, 644, 645, 646, 647, 668, 669, 747, 748, 851, 867, 873, 916, 921, 721, 722, 728,
+RADIOS = [82, 83, 84, 85, 440, 441, 644, 645, 646, 647, 668, 669, 747, 748, 851, 867, 873, 916, 921, 721,
+          722, 728,
           729, 736, 737]
 FACE_NAMES = ["Plain", "Bold", "Italic", "Underline", "Strike-out", "Shadow", "Condensed", "Extended"]
 
@@ -174,7 +189,8 @@ TEXTS = {
     195: "Open", 196: "Clear",
     199: "Fit the picture", 200: "Keep proportions", 201: "Loop the movie", 202: "Movie sound",
     234: "Flip vertically", 235: "Flip horizontally",
-    241: "Show the title page", 242: "Show page numbers", 243: "Show the contents", 244: "Show chapter titles",
+    241: "Show the title page", 242: "Show page numbers", 243: "Show the contents",
+    244: "Show chapter titles",
     249: "Allow bookmarks", 250: "Allow notes",
     256: "Header", 263: "Footer", 266: "Margins",
     352: "Preview", 353: "Add to Book",
@@ -207,9 +223,11 @@ TEXTS = {
     969: "Jump to next", 978: "Jump back", 984: "Repeat count", 990: "Stop after",
 }
 # The template elements 1 to 28, named as the book names them.
-ELEMENT_NAMES = ["Title", "Subtitle", "Body Text", "Caption", "Picture", "Movie", "Sound", "Music", "Backdrop",
+ELEMENT_NAMES = ["Title", "Subtitle", "Body Text", "Caption", "Picture", "Movie", "Sound", "Music",
+                 "Backdrop",
                  "Shape", "Button", "Link", "Note", "Quote", "Header", "Footer", "Page Number", "Text Widget",
-                 "Animation", "Colouring Picture", "Live Video", "Spoken Text", "Sound Effect", "Chapter Title",
+                 "Animation", "Colouring Picture", "Live Video", "Spoken Text", "Sound Effect",
+                 "Chapter Title",
                  "Section Title", "Contents", "Index", "Frame"]
 for n in span(402, 429):
     TEXTS[n] = ELEMENT_NAMES[n - 402]
@@ -285,7 +303,8 @@ def menu_table():
         409: ("Text style", ["Plain", "Gradient", "Two tones", "Rainbow"]),
         410: ("Alignment", justify), 411: ("Spacing", spacing),
         412: ("Cue picture", []),
-        413: ("Cue place", ["Top", "Upper third", "Middle", "Lower third", "Bottom", "Follow the text", "Custom"]),
+        413: ("Cue place", ["Top", "Upper third", "Middle", "Lower third", "Bottom", "Follow the text",
+                            "Custom"]),
         414: ("Cue colour", colors),
         416: ("Highlight", ["None", "Bouncing ball", "Word at the cue", "Line at the cue", "Speed reading"]),
         417: ("Highlight colour", colors),
@@ -430,7 +449,8 @@ def build():
             items[n] = Item("radio", "")
         elif n in TEXTS and n in span(32, 39) + span(596, 603):
             items[n] = Item("user", TEXTS[n], size=(20, 18))
-        elif n in TEXTS and n in (195, 196, 352, 353, 359, 361, 380, 381, 382, 435, 436, 437, 438, 451, 471, 472,
+        elif n in TEXTS and n in (195, 196, 352, 353, 359, 361, 380, 381, 382, 435, 436, 437, 438, 451, 471,
+                                  472,
                                   474, 772, 783, 784):
             items[n] = Item("button", TEXTS[n])
         elif n in TEXTS:
@@ -495,17 +515,28 @@ LISTS = [(162, 1, 3), (163, 4, 40), (164, 41, 125), (165, 126, 159), (166, 160, 
          (174, 439, 451), (175, 452, 567), (176, 568, 688), (177, 689, 743), (178, 744, 870), (179, 871, 996)]
 
 
+ITEMS_NOTE = """\
+# The format palette: window and dialog 162 and its 996 items across the item lists 162
+# to 179: the three fixed items, then one list per panel (the last panel spans two). A
+# panel's header stands at its place in the column; its members are placed relative to the
+# header's top, as the palette moves them into the header when it builds the panels.
+# Pop-ups, sliders, arrows, swatches and strips are user items that the palette gives
+# their kinds.
+"""
+
+MENUS_NOTE = """\
+# The format palette's pop-up menus. The colour menus are fitted to the colour-list
+# setting when the palette opens; the font, cue picture, chime, shape and media menus are
+# filled then.
+"""
+
+
 def write(out):
     items, menus = build()
-    out.append("# The format palette: window and dialog 162 and its 996 items across the item lists 162 to 179:")
-    out.append("# the three fixed items, then one list per panel (the last panel spans two). A panel's header")
-    out.append("# stands at its place in the column; its members are placed relative to the header's top, as")
-    out.append("# the palette moves them into the header when it builds the panels. Pop-ups, sliders, arrows,")
-    out.append("# swatches and strips are user items that the palette gives their kinds.")
-    out.append("")
+    out.extend(ITEMS_NOTE.splitlines() + [""])
     out.append("resource 'WIND' 162 \"Format Palette\" {")
     out.append("    rect 45 440 850 657")
-    out.append("    proc 4")
+    out.append("    proc 1984")
     out.append("    visible false")
     out.append("    goaway true")
     out.append("    title \"Format\"")
@@ -513,7 +544,7 @@ def write(out):
     out.append("")
     out.append("resource 'DLOG' 162 \"Format Palette\" {")
     out.append("    rect 45 440 850 657")
-    out.append("    proc 4")
+    out.append("    proc 1984")
     out.append("    visible false")
     out.append("    goaway true")
     out.append("    title \"Format\"")
@@ -521,10 +552,7 @@ def write(out):
     out.append("}")
     out.append("")
     write_lists(out, items, LISTS)
-    menus_out = []
-    menus_out.append("# The format palette's pop-up menus. The colour menus are fitted to the colour-list setting")
-    menus_out.append("# when the palette opens; the font, cue picture, chime, shape and media menus are filled then.")
-    menus_out.append("")
+    menus_out = MENUS_NOTE.splitlines() + [""]
     for menu_id in sorted(menus):
         title, entries = menus[menu_id]
         write_menu(menus_out, menu_id, title, entries)

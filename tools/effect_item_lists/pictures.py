@@ -76,7 +76,8 @@ def lines(count, under):
             ys = [0.5] if count == 1 else [0.4, 0.6]
         args = []
         if under:
-            args += ["-font", SANS, "-pointsize", str(int(h * 0.6)), "-gravity", "center", "-annotate", "+0-2",
+            args += ["-font", SANS, "-pointsize", str(int(h * 0.6)), "-gravity", "center", "-annotate",
+                     "+0-2",
                      "ab"]
         args += ["-draw", " ".join(line(0.2, y, 0.8, y, w, h) for y in ys)]
         return args
@@ -85,7 +86,8 @@ def lines(count, under):
 
 def side(which):
     def draw(w, h):
-        box = "rectangle %.1f,%.1f %.1f,%.1f" % (0.25 * (w - 1), 0.25 * (h - 1), 0.75 * (w - 1), 0.75 * (h - 1))
+        box = "rectangle %.1f,%.1f %.1f,%.1f" % (0.25 * (w - 1), 0.25 * (h - 1), 0.75 * (w - 1),
+                                                 0.75 * (h - 1))
         edge = {"left": line(0.2, 0.15, 0.2, 0.85, w, h), "right": line(0.8, 0.15, 0.8, 0.85, w, h),
                 "top": line(0.15, 0.2, 0.85, 0.2, w, h), "bottom": line(0.15, 0.8, 0.85, 0.8, w, h)}[which]
         return ["-fill", "none", "-draw", box, "-strokewidth", "2", "-draw", edge]
@@ -106,7 +108,8 @@ def chain(w, h):
 
 
 def plus(w, h):
-    return ["-strokewidth", "2", "-draw", line(0.5, 0.22, 0.5, 0.78, w, h) + " " + line(0.22, 0.5, 0.78, 0.5, w, h)]
+    return ["-strokewidth", "2", "-draw", line(0.5, 0.22, 0.5, 0.78, w, h) + " " + line(0.22, 0.5, 0.78,
+                                                                                        0.5, w, h)]
 
 
 def minus(w, h):
@@ -156,17 +159,20 @@ def table():
     disabled."""
     faces = [(445, "Plain", letter("A", SANS)), (397, "Bold", letter("B", SANS_BOLD)),
              (400, "Italic", letter("I", SANS_ITALIC)), (403, "Underline", letter("U", SANS, underline=True)),
-             (406, "Strike-out", letter("S", SANS, strike=True)), (409, "Shadow", letter("S", SANS, shadow=True)),
+             (406, "Strike-out", letter("S", SANS, strike=True)), (409, "Shadow", letter("S", SANS,
+                                                                                         shadow=True)),
              (412, "Condensed", letter("C", SANS_CONDENSED, condense=True)),
              (415, "Extended", letter("E", SANS, spread=True))]
     sets = [(w, 20, 18, g, name) for w, name, g in faces]
     sets += [(418, 20, 18, lines(1, False), "Single line"), (421, 20, 18, lines(2, False), "Double line"),
-             (424, 20, 18, lines(1, True), "Single underline"), (427, 20, 18, lines(2, True), "Double underline")]
+             (424, 20, 18, lines(1, True), "Single underline"), (427, 20, 18, lines(2, True),
+                                                                 "Double underline")]
     sets += [(451, 14, 16, arrow("left", True, True), "First"), (448, 14, 16, arrow("left"), "Back"),
              (454, 14, 16, arrow("right"), "Forward"), (457, 14, 16, arrow("right", True, True), "Last")]
     sets += [(329, 14, 14, arrow("up"), "Move up"), (332, 14, 14, arrow("right"), "Move right"),
              (335, 14, 14, arrow("left"), "Move left"), (338, 14, 14, arrow("down"), "Move down")]
-    sets += [(461, 16, 16, arrow("up"), "Sample arrow"), (464, 16, 16, letter("\u2713", SANS), "Sample check"),
+    sets += [(461, 16, 16, arrow("up"), "Sample arrow"), (464, 16, 16, letter("\u2713", SANS),
+                                                          "Sample check"),
              (467, 16, 16, side("left"), "Sample radio")]
     sets += [(523, 16, 16, target, "Set in the prompter"), (526, 16, 16, chain, "Linked"),
              (533, 16, 16, target, "Set in the prompter, overlay"), (538, 16, 16, plus, "Add a colour"),
@@ -177,7 +183,8 @@ def table():
 def write(folder):
     out_dir = os.path.join(folder, "effects", "pictures")
     os.makedirs(out_dir, exist_ok=True)
-    rdef = ["# Written by tools/effect_item_lists/main.py --pictures; change the drawing there and run it again.",
+    rdef = ["# Written by tools/effect_item_lists/main.py --pictures; change the drawing there and run it",
+            "# again.",
             "# The button pictures of the format palette, the mandala and overlay editors and the sample",
             "# widgets: each set is normal, pressed and disabled, in that order of IDs.", ""]
 
@@ -188,7 +195,8 @@ def write(folder):
 
     # The palette's repeat arrows: normal and pressed side by side, the disabled looks after.
     for pid, look, direction in [(391, "normal", "up"), (392, "pressed", "up"), (395, "disabled", "up"),
-                                 (393, "normal", "down"), (394, "pressed", "down"), (396, "disabled", "down")]:
+                                 (393, "normal", "down"), (394, "pressed", "down"), (396, "disabled",
+                                                                                     "down")]:
         add(pid, "Arrow %s, %s" % (direction, look), 12, 9, look, arrow(direction))
     for first, w, h, glyph, name in table():
         for i, look in enumerate(("normal", "pressed", "disabled")):
