@@ -208,6 +208,10 @@ TEST_F(ToolWindowResources, EveryMenuThePalettesAndEditorsLoadIsThere) {
         EXPECT_EQ(CountMenuItems(menu), 9) << "'MENU' " << id;
         DisposeMenu(menu);
     }
+    // The cue picture and chime pop-ups list the program's own colour icons and sounds.
+    UseResFile(appFile);
+    EXPECT_GT(Count1Resources(FourCC("cicn")), 0);
+    EXPECT_GT(Count1Resources(FourCC("snd ")), 0);
 }
 
 TEST_F(ToolWindowResources, EveryPictureOfTheButtonsIsThere) {

@@ -263,13 +263,13 @@ LABELS = {
     492: "Options:", 522: "Fill:", 545: "Border style:", 548: "Shadow style:", 550: "Shadow depth:",
     554: "Fade:", 556: "Speed:", 558: "Steps:", 563: "Grid:",
     569: "Font:", 575: "Size:", 586: "Colour:", 604: "Shadow:", 614: "Outline:", 624: "Glow:",
-    634: "Text kind:", 636: "Frame width:", 648: "Text:", 650: "Alignment:", 652: "Spacing:",
+    634: "Text kind:", 636: "Text box size", 648: "Text:", 650: "Alignment:", 652: "Spacing:",
     663: "Limit:", 665: "Direction:", 667: "Order:", 670: "Margin:", 673: "Frame colour:",
     685: "Lines:", 687: "Columns:",
     690: "Tint:", 700: "Enter:", 702: "Enter speed:", 704: "Leave:", 706: "Leave speed:", 709: "Enter with:",
     712: "Leave with:", 715: "Hover with:", 717: "Cursor:", 723: "Repeat kind:", 730: "Spin kind:",
     732: "Spin speed:", 738: "Pulse kind:", 740: "Pulse speed:",
-    745: "Event:", 749: "Event kind", 750: "Event:", 756: "Kind:", 758: "Page, line:", 762: "Start:",
+    745: "Event:", 749: "Event kind", 750: "Event:", 756: "Kind:", 758: "Page:", 762: "Start:",
     764: "Number:", 770: "Page:", 771: "", 773: "Delay:", 775: "Trigger:", 777: "Colour:", 779: "Cursor:",
     781: "Sound:", 785: "Action:", 787: "Target:", 789: "Mode:", 791: "From:", 797: "To:", 803: "Time:",
     805: "Element:", 811: "Rectangle:", 824: "Transition:", 826: "Duration:", 829: "Steps:",
@@ -279,6 +279,8 @@ LABELS = {
     941: "Wait:", 943: "Next:", 945: "After:", 947: "Then:", 948: "Go to:", 950: "Chain:", 952: "Speech:",
     954: "Speak:", 956: "Music:", 958: "Fade music:", 960: "Light:", 962: "Signal:", 965: "Value:",
     967: "Colour box:",
+    264: "lines", 378: "to", 456: "Bounds:", 479: "Bounds:", 526: "Line width:", 528: "Corner radius:",
+    540: "Sides:", 637: "Width, height:", 760: "Line:", 828: "seconds", 852: "at", 975: "Wait:",
 }
 
 HELP_KIND = {
