@@ -24,11 +24,6 @@ void CloseFunctionsWindow(SInt16) {}
 void OpenFunctionsWindow(bool) {
     NOTE_PENDING_CALL();
 }
-// Nothing compiles until the compiler exists.
-OSErr CompileMacro(SInt16, SInt16) {
-    NOTE_PENDING_CALL();
-    return paramErr;
-}
 void OpenMacroMonitorWindow() {}
 void CloseMacroMonitorWindow(SInt16) {}
 
@@ -44,9 +39,6 @@ OSErr DoEditMacro(const std::string&) {
 }
 OSErr DoOpenMacroSource(const std::string&) {
     NOTE_PENDING_CALL();
-    return paramErr;
-}
-OSErr DoSaveMacro(SInt16) {
     return paramErr;
 }
 OSErr DoSaveMacroSource(SInt16) {
@@ -135,9 +127,6 @@ bool KeyInFunctionsSearchField(const PlatformEvent&) {
     return false;
 }
 void DrawFunctionsButtons() {}
-void GetMacroNextLine(SInt16, SInt16, SInt16, StringPtr line) {
-    if (line) line[0] = 0;
-}
 void UpdateMacroPauseButton() {}
 void ChangeMacrosListText(SInt16) {}
 void DrawMacroMonitorButtons() {}
