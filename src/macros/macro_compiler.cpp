@@ -210,8 +210,23 @@ CompiledSource CompileMacroSource(const char* text, SInt32 length, SInt32 start)
             }
             MacroParam params[kMacroMaxParams];
             SInt32 unresolved = -1;
-            const SInt32 kept =
-                MatchCommandParams(command, tokens, last, kAllMatchPasses, params, &unresolved);
+            SInt32 kept = MatchCommandParams(command, tokens, last, kAllMatchPasses, params, &unresolved);
+            // A label must be one this macro declares: a quoted name or a number would jump nowhere.
+            for (SInt32 i = 0; i < kept; ++i)
+                if (params[i].type == kParamLabel &&
+                    (params[i].text || params[i].value < 0 || params[i].value >= gNumLabels)) {
+                    unresolved = i;
+                    kept = i;
+                }
+            bool hasLabel = false;
+            for (SInt32 i = 0; i < kept; ++i)
+                hasLabel = hasLabel || params[i].type == kParamLabel;
+            if (command == kMacroCmdRepeat && !hasLabel) {
+                // A loop needs the label it goes back to; without one the line is left out.
+                DoErrorMessageText(std::string(tokens[0]) + " needs a label");
+                errorLines.insert(lineStart);
+                return true;
+            }
             if (unresolved >= 0) {
                 DoErrorMessageText(std::string(tokens[0]) + " " + tokens[unresolved + 1] +
                                    " Unknown parameter encountered");

@@ -34,13 +34,6 @@ void SetMacroEditorWindowScrolls() {}
 void GetCurrentMacroEditorPos() {}
 void GetNewMacroEditorText() {}
 
-OSErr DoEditMacro(const std::string&) {
-    return paramErr;
-}
-OSErr DoOpenMacroSource(const std::string&) {
-    NOTE_PENDING_CALL();
-    return paramErr;
-}
 OSErr DoSaveMacroSource(SInt16) {
     NOTE_PENDING_CALL();
     return paramErr;
@@ -71,9 +64,6 @@ void OpenCommandWindow() {
     NOTE_PENDING_CALL();
 }
 void OpenKeyEquivWindow() {}
-SInt32 DoMacroMenuCommand(SInt16, SInt16, bool) {
-    return -1;
-}
 
 // ---- What the clicks in the functions window, the macro monitor and the macro editor call: until those
 // windows are built each names itself to the pending-call observer and changes nothing ----

@@ -119,6 +119,18 @@ std::vector<LineCase> LineCases() {
          B().Command(49, {B::Number(kParamNumber, 5)}).Command(32, {B::Number(kSwitch, 1)}),
          {"Wait fortnights Unknown parameter encountered",
           "1 line with errors was left out of the macro or cut short"}},
+        {"a jump to a label the macro does not declare",
+         "Label top\rGoTo \"top\"\rScrollMode on",
+         B().Labels(1)
+             .Command(kMacroCmdLabel, {B::Label(0)})
+             .Command(54)
+             .Command(32, {B::Number(kSwitch, 1)}),
+         {"GoTo \"top Unknown parameter encountered",
+          "1 line with errors was left out of the macro or cut short"}},
+        {"a loop without its label",
+         "Repeat 3\rScrollMode on",
+         B().Command(32, {B::Number(kSwitch, 1)}),
+         {"Repeat needs a label", "1 line with errors was left out of the macro or cut short"}},
         {"a declared name that is a built-in variable",
          "Variable n0\rScrollMode on",
          B().Command(kMacroCmdDeclareVariable, {B::Number(kParamNumberVariable, 0)})
@@ -134,6 +146,9 @@ TEST_F(MacroCompiler, SourceLinesCompileToTheirExactBytes) {
         EXPECT_EQ(Words(compiled.data), Words(c.expected.HostBytes())) << c.what;
         EXPECT_EQ(Messages(), c.messages) << c.what;
         EXPECT_EQ(compiled.errorLines, c.messages.empty() ? 0 : 1) << c.what;
+        // Whatever compiles is a macro the program accepts to run.
+        Bytes copy = compiled.data;
+        EXPECT_EQ(PrepareCompiledMacro(copy), MacroFileProblem::kNone) << c.what;
     }
 }
 
@@ -230,12 +245,14 @@ TEST_F(MacroCompiler, EveryStandardMacroDecompilesToTextThatCompilesBackToIt) {
 }
 
 TEST_F(MacroCompiler, TheDecompiledLineNamesDeclaredThingsAndShowsTheirValues) {
-    const CompiledSource compiled = Compile(Macro("Variable v 5\rLabel here\rRepeat 2 here\rSetNumber v n3"));
+    const CompiledSource compiled =
+        Compile(Macro("Variable v 5\rLabel here\rRepeat 2 here\rSetNumber v n3\rWaitUntil 12/11/2026 8:30"));
     ASSERT_FALSE(compiled.data.empty());
     const std::string text = DecompileMacroText(compiled.data.data(), Size(compiled.data.size()), "x");
     EXPECT_NE(text.find("\rVariable MyVariable0 5\r"), std::string::npos) << text;
     EXPECT_NE(text.find("\rRepeat 2 MyLabel0\r"), std::string::npos) << text;
     EXPECT_NE(text.find("\rSetNumber MyVariable0 n3\r"), std::string::npos) << text;
+    EXPECT_NE(text.find("\rWaitUntil 2026-12-11 08:30:00\r"), std::string::npos) << text;
 }
 
 } // namespace
