@@ -62,7 +62,7 @@ struct LineCase {
 };
 
 std::vector<LineCase> LineCases() {
-    constexpr SInt32 kSwitch = 1, kTextSource = 8, kDate = 9, kTime = 43;
+    constexpr SInt32 kSwitch = 1, kTextSource = 8, kDate = 9, kTime = 43, kUnit = 64, kChoice = 66;
     // 2026-12-11 is day 44,905 after 1904-01-01.
     const SInt32 december11 = StoredDate(44905);
     return {
@@ -70,6 +70,13 @@ std::vector<LineCase> LineCases() {
         {"an optional parameter given",
          "OpenText \"Talk.txt\" nonverbal",
          B().Command(2, {B::Text(kParamText, "Talk.txt"), B::Number(kTextSource, 2)}),
+         {}},
+        {"a unit and a choice",
+         "Label a\rWait 5 minutes\rGoTo second a a",
+         B().Labels(1)
+             .Command(kMacroCmdLabel, {B::Label(0)})
+             .Command(49, {B::Number(kParamNumber, 5), B::Number(kUnit, 60)})
+             .Command(54, {B::Number(kChoice, 1), B::Label(0), B::Label(0)}),
          {}},
         {"an optional parameter left out",
          "OpenText \"Talk.txt\"",
