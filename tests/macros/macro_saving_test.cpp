@@ -165,6 +165,20 @@ TEST_F(MacroSaving, AMacroSourceFileOpenedIsCompiledAndRun) {
     EXPECT_EQ(gMacroRunning, 1);
 }
 
+TEST_F(MacroSaving, ASavedMacroOpenedForEditingComesBackAsItsSource) {
+    SetSource(Named("Loop.macro", "Variable count 3\rLabel top\rSetNumber count 1\rRepeat 2 top"));
+    ASSERT_EQ(CompileAndSave(), noErr);
+    const std::string saved = FileText(folder + "Loop.macro");
+    ASSERT_EQ(DoEditMacro(folder + "Loop.macro"), noErr);
+    ASSERT_NE(myMacroEditorText, nullptr);
+    const std::string source(*myMacroEditorText, size_t(GetHandleSize(myMacroEditorText)));
+    EXPECT_NE(source.find("<M \"Loop.macro\">"), std::string::npos) << source;
+    // Compiled again it is the same file.
+    ASSERT_EQ(DeleteFile(folder + "Loop.macro"), noErr);
+    ASSERT_EQ(CompileAndSave(), noErr);
+    EXPECT_EQ(FileText(folder + "Loop.macro"), saved);
+}
+
 TEST_F(MacroSaving, TheNextLineOfARunningMacroShowsVariablesWhenInspected) {
     SetSource(Named("Look.macro", "SetNumber n3 42\rSetNumber n4 n3\rScrollMode on"));
     CompileMacro(1, 1);
