@@ -65,12 +65,7 @@ void ChangeSampleShapes(SInt16 group, SInt32 variant) {
     gSampleID = group;
     gSampleVariant = variant;
 }
-SInt32 MoveShapePoints(Ptr, const Rect*, SInt16, SInt16, SInt32, SInt16) {
-    return 0;
-}
 void RegisterShapeChanged(SInt32*, ConstStr255Param, SInt32, SInt16) {}
-void SelectNextShapePoints(Ptr) {}
-void SelectPreviousShapePoints(Ptr) {}
 void DrawShapeUserItem(DialogPtr, SInt16) {}
 // Until the shape chooser is built the shape stays the one last chosen.
 void DoShapeSelectDialog() {}

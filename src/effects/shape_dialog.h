@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/dialogs.h"
+#include "prefs/companion_records.h"
 
 extern DialogPtr gShapeDialog;
 // The shape being edited (null while none), its selected points and the rectangle it is drawn in.
@@ -14,6 +15,19 @@ extern SInt32 gSampleVariant;
 extern SInt32 gNumShapeSamples;
 extern Str255 gnewname;
 extern SInt32 gShapeChangedFlag;
+// The editor's own state beside gsaveshapespec: the undo store, the fitted editing area and the tools.
+extern UInt8 gundosaveshapespec[kShapeRecordMaxSize];
+extern SInt32 gUndoNumPointsSelected;
+extern Str255 gundonewname;
+extern bool gShapeUndoValid;
+extern Rect gShapeRect;
+extern Rect gShapeItemRect;
+extern SInt16 gShapeToolModeRadio;
+extern SInt16 gShapeObjectKind;
+extern SInt16 gShapeAddPoints;
+extern SInt16 gShapeDrawMode;
+extern SInt16 gShapeShowCoordsCheck;
+extern SInt16 gShapeSelectOnlyCheck;
 
 void ChangeSampleShapes(SInt16 group, SInt32 variant);
 // Moves the (selected) points by dx, dy within the shape area; the number of points moved.
