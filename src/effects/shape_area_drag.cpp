@@ -76,6 +76,7 @@ void DrawBand(const Rect& band) {
     }
     const Rect everything{-32767, -32767, 32767, 32767};
     ClipRect(&everything);
+    QDFlushPortBuffer(GetDialogPort(gShapeDialog), nullptr);
     SetPortByReference(saved);
 }
 

@@ -43,6 +43,10 @@ class DialogDrawing {
         if (clip_) GetClip(clip_);
     }
     ~DialogDrawing() {
+        // What was drawn shows now, also between events.
+        GrafPtr port = nullptr;
+        GetPort(&port);
+        QDFlushPortBuffer(port, nullptr);
         if (clip_) {
             SetClip(clip_);
             DisposeRgn(clip_);
@@ -94,9 +98,12 @@ Rect GetEmptyNameRect(SInt16 side, const Rect& point, SInt16 width, SInt16 heigh
         for (bool above : {true, false}) {
             for (SInt32 shift = 0; std::abs(shift) < bounds.right - bounds.left; shift += across) {
                 Rect r;
-                r.left = SInt16(point.left - 5 + shift);
+                const SInt32 left = point.left - 5 + shift;
+                if (left + width < bounds.left || left > bounds.right) break;
+                // Near the area's sides the label starts inside it.
+                r.left = SInt16(std::clamp<SInt32>(left, bounds.left + 3,
+                                                   std::max(bounds.left + 3, bounds.right - 3 - width)));
                 r.right = SInt16(r.left + width);
-                if (r.right < bounds.left || r.left > bounds.right) break;
                 for (SInt32 slide = 0; slide < bounds.bottom - bounds.top; slide += 2) {
                     r.top = above ? SInt16(point.top - 3 - height - slide) : SInt16(point.bottom + 3 + slide);
                     r.bottom = SInt16(r.top + height);

@@ -222,3 +222,24 @@ TEST_F(ShapeDialog, ATypedPositionOutOfRangeKeepsTheDialogOpen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShapeArrowSteps, MovesGoByPixelsOfTheAreaShownAndSelectionSteps) {
+    std::vector<UInt8> spec = SpecOf({{40, 0, 60, 0}, {30, 50, 70, 50}, {40, 100, 60, 100}});
+    gsaveshapespec = reinterpret_cast<Ptr>(spec.data());
+    // The target is four times the area shown: a pixel of the area is a quarter percent of 400.
+    gRectFromCaller = Rect{0, 0, 1600, 1600};
+    gShapeRect = Rect{0, 0, 400, 400};
+    SetShapePointFlagsSelected(spec.data(), 1, kShapeRightSide, true);
+    gNumPointsSelected = 1;
+    PerformFunction(51); // right
+    EXPECT_EQ(GetShapeLeftPosition(spec.data(), 1, kShapeRightSide), 70 * kPercent + kPercent / 4);
+    EXPECT_EQ(GetShapeLeftPosition(spec.data(), 1, kShapeLeftSide), 30 * kPercent);
+    PerformFunction(64); // the next point: left 2
+    EXPECT_TRUE(IsShapePointSelected(spec.data(), 2, kShapeLeftSide));
+    EXPECT_EQ(gNumPointsSelected, 1);
+    gsaveshapespec = nullptr;
+}
+
+} // namespace
