@@ -243,3 +243,62 @@ TEST(ShapeArrowSteps, MovesGoByPixelsOfTheAreaShownAndSelectionSteps) {
 }
 
 } // namespace
+
+namespace {
+
+// The editing area's press, fed mouse events as the dialog's filter feeds them: a 100-pixel area, so that
+// a pixel is a percent.
+class ShapeAreaPress : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gsaveshapespec = reinterpret_cast<Ptr>(spec.data());
+        gShapeRect = Rect{0, 0, 100, 100};
+    }
+    void TearDown() override { gsaveshapespec = nullptr; }
+    void Drag(Point from, Point to, UInt16 modifiers = 0) {
+        EXPECT_EQ(ShapeAreaMouseDown(from, modifiers, false), kShapeAreaItem);
+        ShapeAreaMouseMoved(Point{SInt16((from.v + to.v) / 2), SInt16((from.h + to.h) / 2)}, modifiers);
+        ShapeAreaMouseMoved(to, modifiers);
+        ShapeAreaMouseUp(to, modifiers);
+    }
+    std::vector<UInt8> spec = SpecOf({{40, 0, 60, 0}, {30, 50, 70, 50}, {40, 100, 60, 100}});
+};
+
+TEST_F(ShapeAreaPress, ABandSelectsAndControlDragMovesTheSelection) {
+    gShapeToolModeRadio = 1;
+    gShapeObjectKind = kObjectRectangle;
+    Drag(Point{40, 20}, Point{60, 50}); // v, h: around the middle left point only
+    EXPECT_TRUE(IsShapePointSelected(spec.data(), 1, kShapeLeftSide));
+    EXPECT_EQ(gNumPointsSelected, 1);
+    // Ctrl makes the press move the selection, whatever the tool; the count of changes names it changed.
+    Drag(Point{80, 80}, Point{90, 70}, cmdKey);
+    EXPECT_EQ(GetShapeLeftPosition(spec.data(), 1, kShapeLeftSide), 20 * kPercent);
+    EXPECT_EQ(GetShapeTopPosition(spec.data(), 1, kShapeLeftSide), 60 * kPercent);
+    EXPECT_EQ(GetShapeLeftPosition(spec.data(), 1, kShapeRightSide), 70 * kPercent);
+    EXPECT_GT(gShapeChangedFlag, 0);
+    // One undo takes the whole drag back.
+    EXPECT_TRUE(RestoreShapeUndoInfo());
+    EXPECT_EQ(GetShapeLeftPosition(spec.data(), 1, kShapeLeftSide), 30 * kPercent);
+}
+
+TEST_F(ShapeAreaPress, PushModeSnapsToTheBandAndADoubleClickOffersThePoint) {
+    gShapeToolModeRadio = 2;
+    gShapeObjectKind = kObjectRectangle;
+    gShapeDrawMode = kPushSnap;
+    gShapeAddPoints = 0;
+    Drag(Point{40, 10}, Point{60, 90});
+    EXPECT_EQ(GetShapeLeftPosition(spec.data(), 1, kShapeLeftSide), 10 * kPercent);
+    EXPECT_EQ(GetShapeLeftPosition(spec.data(), 1, kShapeRightSide), 90 * kPercent);
+    gShapeToolModeRadio = 1;
+    gShapeObjectKind = kObjectPointMark;
+    EXPECT_EQ(ShapeAreaMouseDown(Point{52, 11}, 0, true), kShapeTypedPointItem);
+    EXPECT_EQ(ShapeAreaMouseDown(Point{52, 30}, 0, true), kShapeAreaItem) << "no point near";
+    // A shift-click adds to the selection.
+    ShapeAreaMouseDown(Point{50, 10}, 0, false);
+    ShapeAreaMouseUp(Point{50, 10}, 0);
+    ShapeAreaMouseDown(Point{50, 90}, shiftKey, false);
+    ShapeAreaMouseUp(Point{50, 90}, shiftKey);
+    EXPECT_EQ(gNumPointsSelected, 2);
+}
+
+} // namespace
