@@ -410,10 +410,8 @@ SInt16 DoShapeSelectDialog(UInt8* spec, const Rect* target) {
         SetDialogItemUserProc(dialog, item, DrawShapeSample);
     SetDialogItemUserProc(dialog, kShapeInfoItem, DrawUserInfo);
     SetDialogItemUserProc(dialog, kShapeBarItem, DrawShapesBar);
-    for (SInt16 item = 1; item <= kShapeLastItem; ++item) {
-        const bool separator = item >= kShapeFirstSeparatorItem && item <= kShapeLastSeparatorItem;
-        if (separator) SetDialogItemUserProc(dialog, item, Draw3DHorizontalLine);
-    }
+    SetDialogItemUserProc(dialog, kShapeFirstSeparatorItem, Draw3DHorizontalLine);
+    SetDialogItemUserProc(dialog, kShapeLastSeparatorItem, Draw3DHorizontalLine);
     for (SInt16 item :
          {kShapeGroupBackItem, kShapeGroupForwardItem, kShapeSamplesBackItem, kShapeSamplesForwardItem,
           kShapeAddPointsItem, kShapePreviousPointItem, kShapeNextPointItem, kShapeMirroredMoveItem})
