@@ -5,6 +5,7 @@
 #include "effects/effect_keywords.h"
 #include "effects/effects.h"
 #include "effects/shape_dialog.h"
+#include "effects/shape_editing.h"
 #include "effects/shapes.h"
 
 #include "foundation/global_lists.h"

@@ -59,22 +59,6 @@ OSErr DoSaveOverlayFile(SInt16) {
     return paramErr;
 }
 
-#include "effects/shape_dialog.h"
-
-void ChangeSampleShapes(SInt16 group, SInt32 variant) {
-    gSampleID = group;
-    gSampleVariant = variant;
-}
-SInt32 MoveShapePoints(Ptr, const Rect*, SInt16, SInt16, SInt32, SInt16) {
-    return 0;
-}
-void RegisterShapeChanged(SInt32*, ConstStr255Param, SInt32, SInt16) {}
-void SelectNextShapePoints(Ptr) {}
-void SelectPreviousShapePoints(Ptr) {}
-void DrawShapeUserItem(DialogPtr, SInt16) {}
-// Until the shape chooser is built the shape stays the one last chosen.
-void DoShapeSelectDialog() {}
-
 #include "effects/effect_windows.h"
 
 // Until these windows lay themselves out and close themselves: nothing to lay out, and closing leaves
@@ -83,10 +67,6 @@ void NewSpirographWindowSize(SInt16, SInt16) {}
 void NewOverlayWindowSize(SInt16, SInt16) {}
 void CloseSpirographWindow(SInt16) {}
 void CloseOverlayWindow(SInt16) {}
-
-// ---- Drawing of windows that are never open until their subsystems are built ----
-#include "effects/shape_dialog.h"
-void UpdateShapeDialog() {}
 
 // ---- The keyword tables stay empty until the mandala and overlay text files are read ----
 #include "effects/effect_keywords.h"

@@ -95,14 +95,15 @@ bool StepSliderField(UInt16 code) {
 
 void MovePoints(SInt16 dx, SInt16 dy, SInt16 mirrored) {
     if (!gsaveshapespec) return;
-    const SInt32 moved =
-        MoveShapePoints(gsaveshapespec, &gRectFromCaller, dx, dy, gNumPointsSelected, mirrored);
+    const SInt32 moved = MoveShapePoints(gsaveshapespec, &gShapeRect, dx, dy, gNumPointsSelected, mirrored);
     if (moved > 0) RegisterShapeChanged(&gShapeChangedFlag, gnewname, moved, 1);
 }
 
 void StepShapeDialog(UInt16 code) {
     const UInt16 mods = GetCurrentKeyModifiers();
-    const SInt16 s = (mods & optionKey) ? 10 : 1;
+    // Shift stands in for Alt, which a window manager may take with a press for itself.
+    const bool alt = (mods & (optionKey | shiftKey)) != 0;
+    const SInt16 s = alt ? 10 : 1;
     switch (code) {
     case 45:
     case 46: {
@@ -113,7 +114,7 @@ void StepShapeDialog(UInt16 code) {
     case 47:
     case 48: {
         // Variants are shown eight at a time: the first shown never passes the last eight.
-        const SInt32 step = (mods & controlKey) ? 100 : (mods & optionKey) ? 8 : 1;
+        const SInt32 step = (mods & controlKey) ? 100 : alt ? 8 : 1;
         const SInt32 last = std::max<SInt32>(0, gNumShapeSamples - 8);
         const SInt32 variant = StepWithin(gSampleVariant, code == 48 ? 1 : -1, step, 0, last);
         if (variant != gSampleVariant) ChangeSampleShapes(gSampleID, variant);

@@ -444,10 +444,19 @@ bool HandlePrefsChoiceItem(DialogPtr dialog, SInt16 item) {
             GetLiveCaptureSettings();
         RedrawPrefsItem(dialog, kScreenSampleItem);
         return true;
-    case kShapeDialogItem:
-        DoShapeSelectDialog();
+    case kShapeDialogItem: {
+        // The shape chosen becomes the scrolled text's shape; Cancel of this dialog puts the old one back.
+        const Rect box = ShapeBox(p);
+        if (DoShapeSelectDialog(gRecentShape, &box)) {
+            gDialogChoseShape = true;
+            gShapeChanged = true;
+            SetPref(p, kPrefTextFlowsInShape, 1);
+            RemakeScrollShape(&box);
+            RedrawPrefsItem(dialog, kShapeItem);
+        }
         RedrawPrefsItem(dialog, kScreenSampleItem);
         return true;
+    }
     case kFoldersDialogItem: {
         std::string music = PrefPath(kPrefMusicFolder), pictures = PrefPath(kPrefPicturesFolder),
                     movies = PrefPath(kPrefMoviesFolder);
@@ -504,8 +513,6 @@ void SetPrefsChoiceControls(DialogPtr dialog) {
                          title))
         SetDialogItemText(dialog, kChooseBackgroundItem, title);
     ShowAutoFileName(dialog);
-    // The shape editor is not built yet: its button stays greyed; the shape menu offers the built-in shapes.
-    HiliteDialogItem(dialog, kShapeDialogItem, 255);
 }
 
 PicHandle PrefsPreviewPicture() {

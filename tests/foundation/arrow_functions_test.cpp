@@ -1,12 +1,17 @@
 // Arrow buttons: every step function at both ends of its range, and the picture buttons' frames.
 #include "dialog_fixture.h"
+#include "effects/shape_blocks.h"
 #include "effects/shape_dialog.h"
+#include "effects/shape_dialog_parts.h"
+#include "effects/shapes.h"
+#include "foundation/app_resources.h"
 #include "foundation/arrow_functions.h"
 #include "foundation/dialog_items.h"
 #include "foundation/three_d_items.h"
 #include "platform/pstring.h"
 #include "scroll/scroll_dialogs.h"
 #include "shell/preferences_dialog.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +121,16 @@ TEST_F(ArrowFunctions, SliderFieldsStepWithinZeroToAHundredAndKeepTheirWorkingVa
 }
 
 TEST(ShapeArrows, SampleGroupsAndVariantsStayInRange) {
+    // The groups stepped through hold real shapes: 40 in group 3, 5 in group 2, none elsewhere.
+    TempDir dir;
+    const std::vector<UInt8> shape = SpecOf({{0, 0, 100, 0}, {0, 100, 100, 100}});
+    std::vector<ResourceSpec> resources;
+    for (ResID id = 300; id < 340; ++id)
+        resources.push_back({kShapeMagic, id, shape});
+    for (ResID id = 200; id < 205; ++id)
+        resources.push_back({kShapeMagic, id, shape});
+    const ResFileRefNum file = OpenResourceFileWith(dir.File("shapes.rsrc"), resources);
+    ASSERT_GT(file, 0);
     struct Case {
         SInt16 group;
         SInt32 variant, samples;
@@ -124,18 +139,22 @@ TEST(ShapeArrows, SampleGroupsAndVariantsStayInRange) {
         SInt32 expectedVariant;
     };
     const Case cases[] = {
-        {1, 0, 40, 45, 1, 0},   {11, 0, 40, 46, 11, 0}, {5, 0, 40, 46, 6, 0},   {5, 0, 40, 45, 4, 0},
-        {3, 0, 40, 47, 3, 0},   {3, 31, 40, 48, 3, 32}, {3, 32, 40, 48, 3, 32}, {3, 0, 5, 48, 3, 0},
+        {1, 0, 0, 45, 1, 0},    {11, 0, 0, 46, 11, 0},  {5, 0, 0, 46, 6, 0},    {5, 0, 0, 45, 4, 0},
+        {3, 0, 40, 47, 3, 0},   {3, 31, 40, 48, 3, 32}, {3, 32, 40, 48, 3, 32}, {2, 0, 5, 48, 2, 0},
         {3, 50, 40, 47, 3, 31}, {3, -4, 40, 48, 3, 1},
     };
     for (const Case& c : cases) {
+        GetShapesList(c.group, true);
+        ASSERT_EQ(gNumShapeSamples, c.samples) << "group " << c.group;
         gSampleID = c.group;
         gSampleVariant = c.variant;
-        gNumShapeSamples = c.samples;
         PerformFunction(c.code);
         EXPECT_EQ(gSampleID, c.expectedGroup) << "code " << c.code << " group " << c.group;
         EXPECT_EQ(gSampleVariant, c.expectedVariant) << "code " << c.code << " variant " << c.variant;
     }
+    for (Handle& h : shapesamples)
+        ReleaseShapeResource(&h);
+    CloseResFile(file);
 }
 
 TEST(PictureButtonTables, EntriesAreReadFromTheirBigEndianBytes) {

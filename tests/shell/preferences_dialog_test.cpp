@@ -3,6 +3,8 @@
 // range are refused, and the dialog opened while scrolling leaves the scroll running.
 #include "shell/preferences_dialog.h"
 
+#include "effects/shape_dialog.h"
+#include "effects/shape_dialog_parts.h"
 #include "effects/shapes.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/program_colors.h"
@@ -33,6 +35,7 @@
 #include "shell/menus.h"
 #include "shell/prefs_dialog_items.h"
 #include "shell/script_documents.h"
+#include "support/dialog_player.h"
 #include "support/temp_home.h"
 
 #include "scroll/prompter_fixture.h"
@@ -624,15 +627,15 @@ TEST_F(PreferencesDialog, EachChoiceBeyondPlainFieldsReachesItsSettings) {
 }
 
 // A built-in shape is chosen by name from the shape menu and made for the prompter; Cancel puts the shape
-// that was current back. The shape editor's button stays greyed while the editor is not built.
+// that was current back. The shape editor's button is enabled.
 TEST_F(PreferencesDialog, ABuiltInShapeIsChosenByNameAndCancelPutsTheOldOneBack) {
     SetDefaultShape(gRecentShape);
     SetPString(gShapeName, "Mine");
-    bool greyed = false;
+    bool enabled = false;
     RunDialog({Tab(4), PickNamed(kShapeItem, "Diamond"),
-               Step([&greyed](DialogPtr d) { greyed = GetDialogItemHilite(d, kShapeDialogItem) == 255; })},
+               Step([&enabled](DialogPtr d) { enabled = GetDialogItemHilite(d, kShapeDialogItem) == 0; })},
               1);
-    EXPECT_TRUE(greyed);
+    EXPECT_TRUE(enabled);
     EXPECT_EQ(GetPref(gThePreferences, kPrefTextFlowsInShape), 1);
     EXPECT_EQ(PStringView(gShapeName), "Diamond");
     EXPECT_EQ(ShapeEntryCount(gRecentShape), 3);
@@ -650,6 +653,41 @@ TEST_F(PreferencesDialog, ABuiltInShapeIsChosenByNameAndCancelPutsTheOldOneBack)
     std::memcpy(&right, *made + kShapeEntriesAt + kMadeRightAt, sizeof right);
     EXPECT_EQ(right - left, 4);
     DisposeHandle(made);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// The Shapes button opens the shape dialog: its OK makes the scrolled text take the shape chosen there, and
+// Cancel of the preferences puts the shape that was current back.
+TEST_F(PreferencesDialog, TheShapeDialogsChoiceBecomesTheScrollingShape) {
+    SetDefaultShape(gRecentShape);
+    SetPString(gShapeName, "Mine");
+    SetPref(gThePreferences, kPrefTextFlowsInShape, 0);
+    gSampleID = 2;
+    gSampleVariant = 0;
+    auto inShapeDialog = [](SInt16 item) {
+        return [item](DialogPtr d) {
+            if (d != gShapeDialog) return false;
+            PressDialogItem(d, item);
+            return true;
+        };
+    };
+    {
+        DialogPlayer shapes({inShapeDialog(kShapeFirstSampleItem), inShapeDialog(kShapeOKItem)});
+        RunDialog({Tab(4), Press(kShapeDialogItem)}, 1);
+        EXPECT_TRUE(shapes.Finished());
+    }
+    EXPECT_EQ(PStringView(gShapeName), "Diamond");
+    EXPECT_EQ(GetPref(gThePreferences, kPrefTextFlowsInShape), 1);
+    EXPECT_EQ(ShapeEntryCount(gRecentShape), 3);
+    ASSERT_NE(specialshapeinfo, nullptr);
+    EXPECT_TRUE(gShapeChanged);
+    {
+        DialogPlayer shapes({inShapeDialog(kShapeFirstSampleItem + 1), inShapeDialog(kShapeOKItem)});
+        RunDialog({Tab(4), Press(kShapeDialogItem)}, kPrefsCancelItem);
+        EXPECT_TRUE(shapes.Finished());
+    }
+    EXPECT_EQ(PStringView(gShapeName), "Diamond");
+    EXPECT_EQ(ShapeEntryCount(gRecentShape), 3);
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 

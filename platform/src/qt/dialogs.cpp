@@ -52,6 +52,8 @@ Rect PlaceOnMainScreen(const Rect& bounds) {
 
 void ToEventRecord(const PlatformEvent& event, EventRecord* record) {
     EventRecordFromPlatformEvent(event, record);
+    // The classic record has no button: a secondary click reaches a dialog's filter as a control-click.
+    if (event.kind == EventKind::MouseDown && event.button == 1) record->modifiers |= controlKey;
 }
 
 bool ItemAt(DialogPtr dialog, Point local, SInt16* item) {

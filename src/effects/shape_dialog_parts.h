@@ -1,0 +1,97 @@
+// What the shape dialog's files share: its item numbers, the samples shown, the information text, and the
+// drag in the editing area, which follows the mouse events of one press from down to up.
+#pragma once
+
+#include "effects/shape_dialog.h"
+#include "platform/events.h"
+#include "platform/geometry.h"
+
+enum : SInt16 {
+    kShapeOKItem = 1,
+    kShapeCancelItem = 2,
+    kShapeUndoItem = 3,
+    kShapeRevertItem = 4,
+    kShapeSaveItem = 5,
+    kShapeAreaItem = 6,
+    kShapeNameItem = 7,
+    kShapeGroupBackItem = 8,
+    kShapeGroupForwardItem = 9,
+    kShapeSamplesBackItem = 10,
+    kShapeSamplesForwardItem = 11,
+    kShapeFirstSampleItem = 12,
+    kShapeLastSampleItem = 19,
+    kShapeGroupNameItem = 21,
+    kShapeShowCoordsItem = 22,
+    kShapeSelectedOnlyItem = 23,
+    kShapeMirrorSidesItem = 24,
+    kShapeMirrorTopBottomItem = 25,
+    kShapeAlignItem = 26,
+    kShapeRoundItem = 27,
+    kShapeRemoveItem = 28,
+    kShapeFirstMoveItem = 30,
+    kShapeLastMoveItem = 37,
+    kShapeSelectRadio = 38,
+    kShapePushRadio = 39,
+    kShapeFirstObjectItem = 40,
+    kShapeLastObjectItem = 44,
+    kShapeAddPointsItem = 45,
+    kShapeFirstModeItem = 46,
+    kShapeLastModeItem = 48,
+    kShapePreviousPointItem = 50,
+    kShapeNextPointItem = 51,
+    kShapeInfoItem = 52,
+    kShapeFirstSeparatorItem = 53,
+    kShapeLastSeparatorItem = 54,
+    kShapeMirroredMoveItem = 55,
+    kShapeBarItem = 56,
+    kShapeLastItem = 56,
+    // What the filter answers beyond the items: a delete-click on a sample, a double click on a point.
+    kShapeDeleteSampleOffset = 100,
+    kShapeTypedPointItem = 206,
+};
+constexpr SInt16 kShapeSampleCount = 8;
+
+// The samples of the group shown, loaded by ChangeSampleShapes.
+extern Handle shapesamples[kShapeSampleCount];
+extern Str255 samplenames[kShapeSampleCount];
+// The information box's text and the Save button's title (84 save, 85 save as a file).
+extern Str255 gUserShapeInfoText;
+extern SInt16 gShapeCurrentPictureMessage;
+
+// ---- Drawing ----
+void DrawShapeSample(DialogPtr dialog, SInt16 item);
+void DrawShapeSamples(DialogPtr dialog);
+void DrawShapesBar(DialogPtr dialog, SInt16 item);
+void DrawUserInfo(DialogPtr dialog, SInt16 item);
+// The item's help (STR# 133) into the information box.
+void ChangeUserInfo(SInt16 item);
+// The picture buttons, pressed where their tool is the one chosen.
+void DrawShapeToolButton(DialogPtr dialog, SInt16 item);
+void DrawShapeToolButtons(DialogPtr dialog);
+void ShowShapeName(ConstStr255Param name, SInt32 count);
+// The rectangle of the target's proportions fitted into bounds.
+void GetShapeRect(const Rect* bounds, Rect* result);
+
+// ---- The editing area ----
+// Whether Alt or its stand-in Shift is held (a window manager may take Alt with a press for itself).
+bool ShapeAltHeld(UInt16 modifiers);
+// The press in the editing area, one call per mouse event: down, each movement while held, up. The down
+// answers kShapeTypedPointItem for a double click on a point, else kShapeAreaItem.
+SInt16 ShapeAreaMouseDown(Point where, UInt16 modifiers, bool doubleClick);
+void ShapeAreaMouseMoved(Point where, UInt16 modifiers);
+void ShapeAreaMouseUp(Point where, UInt16 modifiers);
+// Where the last press in the editing area began.
+Point ShapeLastPressPoint();
+bool FilterShapeSelect(DialogPtr dialog, EventRecord* event, SInt16* itemHit);
+
+// Removes the user's saved shape shown at index of the group's list, and shows the samples again.
+OSErr DeleteSampleShape(SInt16 group, SInt32 index);
+// The Save button's title as Alt (or Shift) is held or not.
+void SetShapeSaveTitleFor(UInt16 modifiers);
+
+// ---- Points typed ----
+// Asks for the position of the point nearest to where (closer than 8 pixels) and sets it; false when
+// there is no such point or the dialog was cancelled.
+bool TypeShapePointPosition(Point where);
+// Reads a typed percentage: false (with a beep) for one below 0 or above 100.
+bool ReadShapePercent(ConstStr255Param text, SInt32* value);
