@@ -42,17 +42,11 @@ void FixStarBounds() {}
 void InitializeSpirograph() {}
 void FixSpirographBounds() {}
 
-// Until the mandala and overlay editors exist, their files can be neither opened nor saved.
-OSErr DoOpenSpiroFile(const std::string&) {
-    return paramErr;
-}
+// Until the overlay editor exists, its files can be neither opened nor saved.
 OSErr DoOpenOverlayFile(const std::string&) {
     return paramErr;
 }
 OSErr DoOpenOverlayPic(const std::string&) {
-    return paramErr;
-}
-OSErr DoSaveSpiroFile(SInt16) {
     return paramErr;
 }
 OSErr DoSaveOverlayFile(SInt16) {
@@ -87,11 +81,6 @@ void CloseOverlayWindow(SInt16) {}
 // ---- Drawing of windows that are never open until their subsystems are built ----
 #include "effects/shape_dialog.h"
 void UpdateShapeDialog() {}
-
-// ---- The keyword tables stay empty until the mandala and overlay text files are read ----
-#include "effects/effect_keywords.h"
-
-void GetSpiroKeywords() {}
 
 #include "effects/effect_windows.h"
 void OpenOverlayWindow() {}
