@@ -7,7 +7,6 @@ void CheckColorsInSpirographWin() {}
 
 void finishmatrix() {}
 void finishstars() {}
-void finishSpirograph() {}
 
 void CopyOverlaysToPort(SInt16) {}
 
@@ -24,7 +23,6 @@ void ExternalOverlaySetValues(SInt16) {}
 // The animated backgrounds stand still until they are built.
 void MatrixTimerAction() {}
 void StarsTimerAction() {}
-void SpirographTimerAction() {}
 void PerformOverlayMouseClick(Point, SInt16) {}
 
 // Without the star field there is no test picture and no colour grid to click.
@@ -39,8 +37,6 @@ void InitializeMatrix() {}
 void FixTrixBounds() {}
 void InitializeStars() {}
 void FixStarBounds() {}
-void InitializeSpirograph() {}
-void FixSpirographBounds() {}
 
 // Until the overlay editor exists, its files can be neither opened nor saved.
 OSErr DoOpenOverlayFile(const std::string&) {
