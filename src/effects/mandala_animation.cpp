@@ -45,6 +45,7 @@ void LoadDefaultSpirographs() {
         MandalaRec record;
         SetDefaultSpirograph(&record);
         gSpirographData.push_back(std::move(record));
+        gSpirographsAsLoaded = false;
     }
     gDontQuitWithoutSaving = changed;
     gCurrentSpirograph = 0;

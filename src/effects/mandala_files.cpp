@@ -67,7 +67,8 @@ std::vector<UInt8> GetSpirographFileBytes() {
     return bytes;
 }
 
-void LoadSpirographsFromResources(const std::vector<std::vector<UInt8>>& resources) {
+void LoadSpirographsFromResources(const std::vector<std::vector<UInt8>>& resources,
+                                  const std::string& documentName) {
     const bool changed = gDontQuitWithoutSaving;
     RemoveAllSpirographs();
     bool whole = true;
@@ -78,7 +79,8 @@ void LoadSpirographsFromResources(const std::vector<std::vector<UInt8>>& resourc
                 whole;
     }
     gDontQuitWithoutSaving = changed;
-    if (!whole) ReportDamagedMandalas(gFileName.empty() ? std::string("this script") : gFileName);
+    gSpirographsAsLoaded = !resources.empty();
+    if (!whole) ReportDamagedMandalas(documentName);
 }
 
 OSErr DoOpenSpiroFile(const std::string& file) {

@@ -269,6 +269,7 @@ double GetSpirographDouble(SInt16 param, SInt16 subIndex, const MandalaRec* r) {
 
 void SetSpirographValue(SInt16 param, SInt16 subIndex, bool refresh, double v, SInt32 lv, MandalaRec* r) {
     gDontQuitWithoutSaving = true;
+    gSpirographsAsLoaded = false;
     if (!r || param < 1 || param > kSpiroColorByName) return;
     MandalaColorSlot& c = r->colors[ColorSlot(subIndex)];
     MandalaPath& p = r->paths[PathSlot(subIndex)];
@@ -508,6 +509,7 @@ void SetSpirographValue(SInt16 param, SInt16 subIndex, bool refresh, double v, S
 
 void SetSpirographPathPoints(MandalaRec* r, SInt16 slot, const PointList& points) {
     gDontQuitWithoutSaving = true;
+    gSpirographsAsLoaded = false;
     if (!r || slot < 0 || slot > 2) return;
     PointList& list = r->paths[slot].points;
     list.assign(points.begin(), points.begin() + std::min(points.size(), kMaxPathPoints));
@@ -641,6 +643,7 @@ SInt32 AddSpirograph(SInt32 insertAt, const MandalaRec* copyFrom) {
         SpiroDebugMessage("Mandala not allocated in AddSpirograph");
         return -1;
     }
+    gSpirographsAsLoaded = false;
     const bool hadRecords = !gSpirographData.empty();
     const SInt32 index = insertAt >= 0 && insertAt < SInt32(gSpirographData.size())
                              ? insertAt
@@ -669,6 +672,7 @@ void RemoveSpirograph(SInt32 index) {
     const SInt32 count = SInt32(gSpirographData.size());
     if (count == 0) return;
     if (index < 0 || index >= count) index = count - 1;
+    gSpirographsAsLoaded = false;
     gSpirographData.erase(gSpirographData.begin() + index);
     if (index < count - 1 && index > 0) --gCurrentSpirograph;
     gCurrentSpirograph = std::min(gCurrentSpirograph, SInt32(gSpirographData.size()) - 1);
@@ -691,6 +695,7 @@ void SpiroClearSelected() {
 
 void AddSpirographPathPoint(MandalaRec* r, SInt16 slot, double x, double y) {
     if (!r || slot < 0 || slot > 2) return;
+    gSpirographsAsLoaded = false;
     PointList& list = r->paths[slot].points;
     if (list.empty()) list.push_back(PathPoint{});
     if (list.size() >= kMaxPathPoints) return;
@@ -701,5 +706,6 @@ void AddSpirographPathPoint(MandalaRec* r, SInt16 slot, double x, double y) {
 
 void DeleteAllSpirographPathPoints(MandalaRec* r, SInt16 slot) {
     if (!r || slot < 0 || slot > 2) return;
+    gSpirographsAsLoaded = false;
     r->paths[slot].points.clear();
 }

@@ -234,6 +234,11 @@ void GetSpiroKeywords() {
     ReleaseResource(table);
 }
 
+bool SpiroKeywordsLoaded() {
+    GetSpiroKeywords();
+    return KeywordCount() > kLastWrittenKeyword;
+}
+
 std::string GetTextFromSpirograph(const MandalaRec& r, bool shortKeywords) {
     GetSpiroKeywords();
     const SInt32 count = std::min(KeywordCount(), kLastWrittenKeyword + 1);
@@ -264,6 +269,8 @@ std::string GetTextFromSpirograph(const MandalaRec& r, bool shortKeywords) {
 
 bool SetSpirographFromText(const char* text, SInt32 length, bool append) {
     GetSpiroKeywords();
+    // Without the keyword table nothing can be read, nor can the text be judged.
+    if (KeywordCount() == 0) return true;
     const std::vector<std::string> words = SplitWords(text, std::max<SInt32>(length, 0));
     MandalaRec* r = nullptr;
     bool made = false;

@@ -182,6 +182,9 @@ extern std::vector<SpiroColorEntry> gSpiroColorSets[9];
 extern bool gSpiroColorSetMade[9];
 extern SInt16 gShowWhatRadioValue;
 extern Str255 gSpiroTextName;
+// The records are those read from the script's mandalas, untouched since: saving writes those back as
+// they came.
+extern bool gSpirographsAsLoaded;
 
 // The record at an index, or null for -1 and indexes outside the records.
 MandalaRec* SpiroRecord(SInt32 index);
@@ -229,13 +232,16 @@ SInt16 GetRandomSpiroColor(SInt32 recordIndex, SInt16 slot);
 // Keyword text of one record (short or long keywords), and reading keyword text into the records: false
 // when a word that is no keyword stopped the reading (what came before it is kept).
 std::string GetTextFromSpirograph(const MandalaRec& record, bool shortKeywords);
+// Whether the keyword table is there to write with.
+bool SpiroKeywordsLoaded();
 bool SetSpirographFromText(const char* text, SInt32 length, bool append);
 // The blocks of a mandala file ("Mndl0001" + text each) read into the records, each appended.
 void ReadSpirographBlocks(const char* bytes, SInt32 length);
 // Every record as one file's bytes.
 std::vector<UInt8> GetSpirographFileBytes();
 // The records from a script's 'Mndl' resources (header + text each), replacing what was there.
-void LoadSpirographsFromResources(const std::vector<std::vector<UInt8>>& resources);
+void LoadSpirographsFromResources(const std::vector<std::vector<UInt8>>& resources,
+                                  const std::string& documentName);
 
 // Drawing and animation.
 void DrawASpirograph(MandalaRec& record);

@@ -212,7 +212,7 @@ TEST_F(MandalaText, ScriptResourcesReplaceTheRecordsAndKeepTheDocumentUnchanged)
         return std::vector<UInt8>(bytes.begin(), bytes.end());
     };
     gDontQuitWithoutSaving = false;
-    LoadSpirographsFromResources({resource("CNum 1 Shap 6"), resource("CNum 2 Shap 9")});
+    LoadSpirographsFromResources({resource("CNum 1 Shap 6"), resource("CNum 2 Shap 9")}, "Script");
     ASSERT_EQ(gSpirographData.size(), 2u);
     EXPECT_EQ(gSpirographData[0].shape, 6);
     EXPECT_EQ(gSpirographData[1].shape, 9);
