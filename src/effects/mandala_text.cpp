@@ -71,7 +71,8 @@ std::string WithoutSpaces(std::string s) {
 // At most three decimals, truncated, without trailing zeros or point.
 std::string DecimalText(double v) {
     if (!std::isfinite(v)) v = 0;
-    const double thousandths = std::trunc(v * 1000);
+    // The nudge keeps a value read from its own text (123.456 is 123455.99... thousandths) at its digits.
+    const double thousandths = std::trunc(v * 1000 + (v >= 0 ? 1e-6 : -1e-6));
     char text[64];
     std::snprintf(text, sizeof text, "%.3f", thousandths / 1000);
     std::string s = text;
@@ -340,9 +341,11 @@ bool SetSpirographFromText(const char* text, SInt32 length, bool append) {
         case 5: {
             DeleteAllSpirographPathPoints(r, slot);
             bool added = false;
+            // Path points are whole pixels.
             while (w < words.size() && LooksLikeNumber(words[w])) {
-                const double x = NumberOf(words[w++]);
-                const double y = w < words.size() && LooksLikeNumber(words[w]) ? NumberOf(words[w++]) : 0;
+                const double x = std::trunc(NumberOf(words[w++]));
+                const double y =
+                    w < words.size() && LooksLikeNumber(words[w]) ? std::trunc(NumberOf(words[w++])) : 0;
                 if (!added && x == 0 && y == 0) continue;
                 AddSpirographPathPoint(r, slot, std::clamp(x, -32768.0, 32767.0),
                                        std::clamp(y, -32768.0, 32767.0));
