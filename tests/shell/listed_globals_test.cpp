@@ -2,8 +2,8 @@
 // list gives it, whatever the global held before.
 #include "effects/effect_keywords.h"
 #include "effects/effects.h"
-#include "effects/mandalas.h"
 #include "effects/effects_globals_reset.h"
+#include "effects/mandalas.h"
 #include "effects/shape_dialog.h"
 #include "effects/shapes.h"
 #include "foundation/app_paths.h"
