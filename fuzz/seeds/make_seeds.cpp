@@ -3,6 +3,7 @@
 // and by hand where it has none, plus a few damaged cases. Usage: make_seeds CORPUS_FOLDER SOURCE_FOLDER.
 #include "fuzz/support/fuzz_support.h"
 
+#include "effects/mandalas.h"
 #include "effects/shapes.h"
 #include "platform/clipboard.h"
 #include "platform/file_io.h"
@@ -609,6 +610,29 @@ void MacroSourceSeeds() {
          text("<O\r<M Plain.macro>\rScrollMode on\r<E\r<O\rScrollMode off\r<E\r   \r"));
 }
 
+// Mandala files (the default mandala and a record with every kind of value, short and long keywords), a
+// script's mandala, and damaged ones. The first byte chooses a file (0) or a script's resource (1).
+void MandalaSeeds() {
+    MandalaRec record;
+    SetDefaultSpirograph(&record);
+    AddSpirographPathPoint(&record, 2, 12, -3);
+    SetSpirographValue(kSpiroPathType, 2, false, 0, kPathPoints, &record);
+    SetSpirographValue(kSpiroPathEndAction, 0, false, 0, 1 | 32 | 256, &record);
+    SetSpirographValue(kSpiroPathEndExtra, 1, false, 0, 5, &record);
+    const std::string shortText = GetTextFromSpirograph(record, true);
+    const std::string longText = GetTextFromSpirograph(record, false);
+    auto seed = [](const std::string& name, UInt8 kind, const std::string& bytes) {
+        Bytes out{kind};
+        out.insert(out.end(), bytes.begin(), bytes.end());
+        Seed("mandala_file", name, out);
+    };
+    seed("file", 0, "Mndl0001" + shortText + "Mndl0001" + longText);
+    seed("script", 1, "Mndl0001" + shortText);
+    seed("circle_numbers", 1, "Mndl0001CNum 5 Shap 3 CNum 900000 Shap 4");
+    seed("unknown_keyword", 0, "Mndl0001Shap 4 Bogus 7 Skip 9");
+    seed("short", 0, "Mndl00");
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s CORPUS_FOLDER SOURCE_FOLDER\n", argv[0]);
@@ -638,5 +662,6 @@ int main(int argc, char** argv) {
     CompiledMacroSeeds();
     ShapeFileSeeds();
     MacroSourceSeeds();
+    MandalaSeeds();
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "effects/effect_keywords.h"
 #include "effects/effects.h"
+#include "effects/mandalas.h"
 #include "effects/shape_dialog.h"
 #include "effects/shape_editing.h"
 #include "effects/shapes.h"
@@ -20,6 +21,8 @@ void ResetEffectsGlobals() {
     if (specialshapeinfo) DisposeHandle(specialshapeinfo);
     if (gShapesList) DisposeHandle(gShapesList);
     GetShapesList(kUserShapesGroup, false);
+    for (Handle* table : {&gSpiroKeywords, &gOverlayKeywords})
+        if (*table) DisposeHandle(*table);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "effects/effects_globals.def"
 #undef GLOBAL

@@ -7,7 +7,6 @@ void CheckColorsInSpirographWin() {}
 
 void finishmatrix() {}
 void finishstars() {}
-void finishSpirograph() {}
 
 void CopyOverlaysToPort(SInt16) {}
 
@@ -24,7 +23,6 @@ void ExternalOverlaySetValues(SInt16) {}
 // The animated backgrounds stand still until they are built.
 void MatrixTimerAction() {}
 void StarsTimerAction() {}
-void SpirographTimerAction() {}
 void PerformOverlayMouseClick(Point, SInt16) {}
 
 // Without the star field there is no test picture and no colour grid to click.
@@ -39,20 +37,12 @@ void InitializeMatrix() {}
 void FixTrixBounds() {}
 void InitializeStars() {}
 void FixStarBounds() {}
-void InitializeSpirograph() {}
-void FixSpirographBounds() {}
 
-// Until the mandala and overlay editors exist, their files can be neither opened nor saved.
-OSErr DoOpenSpiroFile(const std::string&) {
-    return paramErr;
-}
+// Until the overlay editor exists, its files can be neither opened nor saved.
 OSErr DoOpenOverlayFile(const std::string&) {
     return paramErr;
 }
 OSErr DoOpenOverlayPic(const std::string&) {
-    return paramErr;
-}
-OSErr DoSaveSpiroFile(SInt16) {
     return paramErr;
 }
 OSErr DoSaveOverlayFile(SInt16) {
@@ -68,10 +58,6 @@ void NewOverlayWindowSize(SInt16, SInt16) {}
 void CloseSpirographWindow(SInt16) {}
 void CloseOverlayWindow(SInt16) {}
 
-// ---- The keyword tables stay empty until the mandala and overlay text files are read ----
-#include "effects/effect_keywords.h"
-
-void GetSpiroKeywords() {}
 
 #include "effects/effect_windows.h"
 void OpenOverlayWindow() {}

@@ -2,6 +2,7 @@
 // scrolling through gAnotherOffscreen, the background made upright to the mirrored or turned output.
 #include "scroll/background_picture.h"
 #include "effects/effects.h"
+#include "foundation/global_lists.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "platform/memory.h"
@@ -57,6 +58,14 @@ GWorldPtr GetDecodedPicture(PicHandle picture, const Rect& size) {
     return gDecoded.world;
 }
 
+// The kind that made gMatrixPort. A world made for one animated background is ended with it when the
+// kind changes, so that no background goes on drawing into, or holding, another kind's world.
+struct MatrixOwner {
+    GWorldPtr world = nullptr;
+    SInt16 kind = -1;
+};
+RESETTABLE(MatrixOwner, gMatrixOwner, {});
+
 bool LiveVideoShows(SInt16 kind) {
     return kind == kPictureKindLiveVideo && gLiveVideoPort && !gQuitting;
 }
@@ -94,6 +103,7 @@ void StartAnimatedBackground(SInt16 kind, const Rect& upright) {
     }
     SetGWorld(savedPort, savedDevice);
     if (!running) DisposeWorld(&gMatrixPort);
+    if (gMatrixPort) gMatrixOwner = {gMatrixPort, kind};
 }
 
 // gAnotherOffscreen at the picture's size, remade only when that size changed.
@@ -153,6 +163,10 @@ void DrawScrolled(SInt16 kind, CGrafPtr port, SInt16 dh, SInt16 dv) {
     const Rect picture = AtOrigin(gPictureRect);
     const Rect upright = RotateRect(nullptr, picture, SInt16(-GetPref(gThePreferences, kPrefRotation)), 1);
     if (EmptyRect(&picture)) return;
+    if (gMatrixPort && gMatrixOwner.world == gMatrixPort && gMatrixOwner.kind != kind) {
+        DestroyTheMatrix();
+        SetGWorld(port, nullptr);
+    }
     if (ThisScrollAgainstNeedsMatrixPort(kind) && !gMatrixPort) StartAnimatedBackground(kind, upright);
     if (kind == kPictureKindLiveVideo && !gQuitting) {
         if (!gLiveCaptureRunning)
@@ -205,6 +219,10 @@ void DrawScrollPicture(SInt16 dh, SInt16 dv) {
     if (wasFlipped) FlipScreenRects(1);
     DrawScrolled(kind, port, dh, dv);
     SetGWorld(port, device);
+}
+
+void ForgetMatrixOwner() {
+    gMatrixOwner = {};
 }
 
 void DisposeScrollPicture() {

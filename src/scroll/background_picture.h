@@ -42,6 +42,8 @@ void DrawScrollPicture(SInt16 h, SInt16 v);
 
 // Frees the picture and the pixels kept of it; the next draw loads the picture again.
 void DisposeScrollPicture();
+// gMatrixPort is gone: no kind owns a world any more.
+void ForgetMatrixOwner();
 
 // Reads folder + name (Mac Roman, the folder ending in '/') as a picture, turned (rotation 1 or 2) and
 // flipped as asked. When the file is not there, alternate + name is tried (and *foundInAlternate set),

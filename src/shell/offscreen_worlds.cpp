@@ -6,6 +6,7 @@
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/background_picture.h"
 #include "scroll/prompter_compose.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -143,6 +144,7 @@ void DestroyTheMatrix() {
     finishstars();
     finishSpirograph();
     DisposeWorld(&gMatrixPort);
+    ForgetMatrixOwner();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // Loading a script into the document globals: the text from a text document, a resource script file or
 // a queue element, then its styles, timing arrays, music and side data.
+#include "effects/mandalas.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
 #include "media/media_services.h"
@@ -192,10 +193,16 @@ void LoadTextMerge() {
 void CheckOtherSideData(const std::string& documentName) {
     CheckKeptCounts(FourCC("TxMg"), CheckTextMergeCompatibility, documentName);
     CheckKeptCounts(FourCC("HyTx"), CheckHypertextCompatibility, documentName);
+    // The script's mandalas replace those in memory; each that passes its check is read.
+    std::vector<std::vector<UInt8>> mandalas;
     for (ResID id = kSideDataID; Handle mandala = CopyOfKept(FourCC("Mndl"), id); ++id) {
-        CheckSpiroCompatibility(mandala, true);
+        if (CheckSpiroCompatibility(mandala, true)) {
+            const UInt8* bytes = reinterpret_cast<const UInt8*>(*mandala);
+            mandalas.emplace_back(bytes, bytes + GetHandleSize(mandala));
+        }
         DisposeHandle(mandala);
     }
+    LoadSpirographsFromResources(mandalas, documentName);
     for (ResID id = kSideDataID; Handle overlay = CopyOfKept(FourCC("OvLy"), id); ++id) {
         CheckOverlayCompatibility(overlay, true);
         DisposeHandle(overlay);
@@ -328,7 +335,7 @@ void InstallDocumentText(const DocumentText& found) {
 }
 
 // The side resources the document's own owners take (bookmarks, tabs, document preferences) and the
-// ones kept for the next save; without a side file the custom tabs go.
+// ones kept for the next save; without a side file the custom tabs and the mandalas go.
 void LoadSideResources(const std::string& folder, bool resourceScript, ResFileRefNum previous) {
     const std::string documentName = gOutName;
     const ResFileRefNum side = OpenDocumentResources(folder + gOutName, resourceScript, true);
@@ -338,6 +345,7 @@ void LoadSideResources(const std::string& folder, bool resourceScript, ResFileRe
             gTabList = nullptr;
         }
         gTabsAreCustom = false;
+        LoadSpirographsFromResources({}, documentName);
     } else {
         if (resourceScript)
             KeepCurrentFileResources(kSharedSideDataTypes, true);

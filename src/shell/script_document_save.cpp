@@ -1,5 +1,6 @@
 // Saving a script: the text and its side file are each written complete beside the old ones and only
 // then renamed over them, so a failed save leaves the previous document whole.
+#include "effects/mandalas.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/program_colors.h"
@@ -182,6 +183,22 @@ bool AddLiveColors() {
     return true;
 }
 
+// The mandalas in memory, one resource each. Without any, unchanged since the script gave them, or without
+// the keyword table to write them with, those the script had travel as they came.
+bool AddLiveMandalas() {
+    if (gSpirographData.empty() || gSpirographsAsLoaded || !SpiroKeywordsLoaded()) return false;
+    ResID id = kSideDataID;
+    for (const MandalaRec& record : gSpirographData) {
+        const std::string text = GetTextFromSpirograph(record, true);
+        Handle data = NewHandle(Size(kDocResourceHeaderSize + text.size()));
+        if (!data) return true;
+        WriteDocResourceHeader(reinterpret_cast<UInt8*>(*data), FourCC("Mndl"));
+        std::memcpy(*data + kDocResourceHeaderSize, text.data(), text.size());
+        AddNamedResource(data, FourCC("Mndl"), id++, "Mandala");
+    }
+    return true;
+}
+
 // True when the group was written from live data (or the live data says it is not to be written).
 bool AddLiveGroup(SideGroup group) {
     switch (group) {
@@ -206,7 +223,9 @@ bool AddLiveGroup(SideGroup group) {
         return AddLiveColors();
     case SideGroup::kTextMerge:
         return AddLiveTextMerge();
-    default: // hypertext, mandalas and overlays travel as the document had them
+    case SideGroup::kMandalas:
+        return AddLiveMandalas();
+    default: // hypertext and overlays travel as the document had them
         return false;
     }
 }

@@ -4,6 +4,8 @@
 
 #include "prompter_fixture.h"
 
+#include "effects/effects.h"
+#include "effects/mandalas.h"
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
 #include "platform/file_io.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -284,6 +287,36 @@ TEST_F(BackgroundPicture, ScrollingBackgroundIsMadeUprightToTheOutput) {
         DisposeGWorld(world);
     }
     EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// The mandala background runs in a world of its own; when the kind changes while scrolling, the mandala
+// ends and its world goes, instead of the next kind drawing into (or the mandala going on in) a world
+// made for another.
+TEST_F(BackgroundPicture, MandalaWorldEndsWhenTheKindChanges) {
+    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindMandala);
+    SetPref(gThePreferences, kPrefPictureFillsArea, 1);
+    gAvailableRect = Rect{0, 0, 300, 400};
+    gScrollOn = 1;
+    GWorldPtr world = NewWhiteWorld(400, 300);
+    SetGWorld(world, nullptr);
+    DrawScrollPicture(0, 0);
+    ASSERT_TRUE(gMatrixPort);
+    EXPECT_TRUE(gSpirographoktodraw);
+    EXPECT_EQ(gSpirographData.size(), 1u);
+    SpirographTimerAction();
+    std::set<UInt32> colours;
+    for (SInt16 v = 0; v < 300; v += 3)
+        for (SInt16 h = 0; h < 400; h += 3)
+            colours.insert(GetPortPixel(gMatrixPort, h, v));
+    EXPECT_GT(colours.size(), 2u);
+
+    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindStars);
+    DisposeScrollPicture();
+    SetGWorld(world, nullptr);
+    DrawScrollPicture(0, 0);
+    EXPECT_FALSE(gSpirographoktodraw);
+    EXPECT_EQ(gMatrixPort, nullptr);
+    DisposeGWorld(world);
 }
 
 } // namespace

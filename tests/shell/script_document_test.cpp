@@ -1,11 +1,13 @@
 // Script documents on disk: loading and saving the text with its side file, side data of every kind kept
 // through a round trip, documents of a big-endian writer, damaged side files and failed saves.
+#include "effects/mandalas.h"
 #include "foundation/error_dialog.h"
 #include "media/media_services.h"
 #include "platform/bytes.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/resource_format.h"
+#include "platform/resources.h"
 #include "platform/text_drawing.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_fields.h"
@@ -883,6 +885,51 @@ TEST_F(ScriptDocumentTest, LeftoversOfSavesCutShortAreRemovedByTheNextLoadOrSave
         std::filesystem::remove(dir.File("Talk.txt.saving-Folder"));
         std::filesystem::remove(dir.File("Talk.txt.saving-Link00"));
     }
+}
+
+// A script's mandalas become the records; untouched they are saved back as they came, changed they are
+// saved from the records, and damaged ones are reported once with what could be read kept.
+TEST_F(ScriptDocumentTest, MandalasTravelWithTheScript) {
+    const ResFileRefNum app = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+    ASSERT_GT(app, 0);
+    auto mandala = [](ResID id, const std::string& text) {
+        std::vector<UInt8> bytes(8);
+        WriteDocResourceHeader(bytes.data(), FourCC("Mndl"));
+        bytes.insert(bytes.end(), text.begin(), text.end());
+        return Res{FourCC("Mndl"), id, "Mandala", bytes};
+    };
+    auto savedMandalas = [this](const std::string& name) {
+        std::vector<Res> found;
+        for (const Res& r : ReadSide(SideFilePath(dir.File(name))))
+            if (r.type == FourCC("Mndl")) found.push_back(r);
+        return found;
+    };
+    const std::vector<Res> side = {mandala(128, "CNum 1 Shap 6 NPts 40"), mandala(129, "CNum 2 Shap 3")};
+    ASSERT_TRUE(Load("Talk.txt", "Text", side));
+    ASSERT_EQ(gSpirographData.size(), 2u);
+    EXPECT_EQ(gSpirographData[0].shape, 6);
+    EXPECT_EQ(gSpirographData[0].numberPoints, 40);
+    EXPECT_EQ(gSpirographData[1].shape, 3);
+    gOutName = "Same.txt";
+    ASSERT_EQ(DoSave(-1), noErr);
+    EXPECT_EQ(savedMandalas("Same.txt"), side);
+
+    SetSpirographValue(kSpiroShape, 0, true, 0, 9, SpiroRecord(1));
+    gOutName = "Changed.txt";
+    ASSERT_EQ(DoSave(-1), noErr);
+    ASSERT_EQ(savedMandalas("Changed.txt").size(), 2u);
+    RemoveAllSpirographs();
+    gOutName = "Changed.txt";
+    ASSERT_TRUE(GetText(1));
+    ASSERT_EQ(gSpirographData.size(), 2u);
+    EXPECT_EQ(gSpirographData[1].shape, 9);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+
+    ASSERT_TRUE(Load("Damaged.txt", "Text", {mandala(128, "Shap 5 garbage Shap 2"), mandala(129, "zz")}));
+    ASSERT_EQ(gSpirographData.size(), 1u);
+    EXPECT_EQ(gSpirographData[0].shape, 5);
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+    CloseResFile(app);
 }
 
 } // namespace

@@ -1,0 +1,214 @@
+// The mandala background: preparing it with the default mandala, following the picture's size, and one
+// frame per scroll tick (every enabled record drawn, then turned, recoloured and moved along its paths).
+// A frame allocates nothing: the records keep their lists between frames.
+#include "effects/effects.h"
+#include "effects/mandalas.h"
+
+#include "foundation/app_paths.h"
+#include "foundation/offscreen_copy.h"
+#include "foundation/rect_fitting.h"
+#include "foundation/small_math.h"
+#include "platform/drawing.h"
+#include "platform/file_io.h"
+#include "platform/pstring.h"
+#include "platform/text_encoding.h"
+#include "prefs/prefs_fields.h"
+#include "resource_names.h"
+#include "scroll/background_picture.h"
+#include "scroll/rect_rotation.h"
+#include "shell/offscreen_worlds.h"
+#include "shell/script_documents.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kDefaultMandalaName = "DefaultMandala.text";
+
+RGBColor PrompterBackColor() {
+    return GetPref(gThePreferences, kPrefPrompterFormat).backColor;
+}
+
+// The default mandalas: "DefaultMandala.text" in the user's scripts folder, else in the one installed
+// beside the program, else the built-in one.
+void LoadDefaultSpirographs() {
+    const bool changed = gDontQuitWithoutSaving;
+    for (const AppPathSlot slot :
+         {AppPathSlot(kFirstUserSupportSlot + 3), AppPathSlot(kInstalledScriptsSlot)}) {
+        const std::string folder = GetAppPathFolder(slot);
+        if (folder.empty() || !FileExists(folder + kDefaultMandalaName)) continue;
+        DoOpenSpiroFile(folder + kDefaultMandalaName);
+        if (!gSpirographData.empty()) break;
+    }
+    if (gSpirographData.empty()) {
+        MandalaRec record;
+        SetDefaultSpirograph(&record);
+        gSpirographData.push_back(std::move(record));
+        gSpirographsAsLoaded = false;
+    }
+    gDontQuitWithoutSaving = changed;
+    gCurrentSpirograph = 0;
+}
+
+void StepColors(MandalaColorSlot& c) {
+    if (c.rule == 1 || c.countdown == 0) return;
+    if (--c.countdown != 0) return;
+    const std::vector<SpiroColorEntry>& set = SpiroColorSet(c.set);
+    const SInt32 n = SInt32(set.size());
+    if (c.rule == 5) {
+        c.index = SInt16(n > 0 ? rnd(n) : 0);
+    } else {
+        SInt32 index = SInt32(std::trunc(c.index + c.direction));
+        if (c.rule == 2 && index >= n) index = 0;
+        if (c.rule == 3 && index < 0) index = n - 1;
+        if (c.rule == 4 && ((c.direction > 0 && index >= n) || (c.direction < 0 && index < 1)))
+            c.direction = -c.direction;
+        c.index = SInt16(std::clamp<SInt32>(index, 0, std::max<SInt32>(n - 1, 0)));
+    }
+    if (c.index >= 0 && c.index < n) c.position = set[size_t(c.index)].colorID;
+    c.countdown = c.reload;
+}
+
+// One step of a path; false when its repeats are used up and it stops where it is.
+bool StepPath(MandalaPath& p) {
+    const double k = double(p.distancePoints.size());
+    const SInt32 action = p.endAction & 15;
+    const SInt16 resets = SInt16(p.endAction & 0x1F0);
+    const UInt32 extra = p.endExtra;
+    if (p.direction == 1) {
+        p.progress += p.currentDistance;
+        while (p.progress >= k) {
+            if (action == 0) {
+                if (p.repeatsLeft != 0 && --p.repeatsLeft == 0) {
+                    p.progress = k - 1;
+                    return false;
+                }
+                if (resets) PerformTriggerAction(extra, -1, resets);
+            } else if (action == 1) {
+                p.progress = k - 1;
+                p.direction = -1;
+                break;
+            }
+            if (k == 0) {
+                p.progress = 0;
+                break;
+            }
+            p.progress -= k;
+        }
+    } else {
+        p.progress -= p.currentDistance;
+        while (p.progress < 0) {
+            if (action == 1) {
+                p.progress = 0;
+                p.direction = 1;
+                const bool stops = p.repeatsLeft != 0 && --p.repeatsLeft == 0;
+                if (resets) PerformTriggerAction(extra, -1, resets);
+                if (stops) return false;
+                break;
+            }
+            if (k == 0) {
+                p.progress = 0;
+                break;
+            }
+            p.progress += k;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void AdvanceSpirograph(MandalaRec& r) {
+    if (r.difAngle != 0) {
+        r.nowAngle += r.difAngle;
+        while (r.nowAngle > 3600)
+            r.nowAngle -= 3600;
+        r.recordChanged = true;
+    }
+    if (r.difRotation != 0) {
+        r.rotateNow += r.difRotation;
+        while (r.rotateNow > 3600)
+            r.rotateNow -= 3600;
+        r.recordChanged = true;
+    }
+    for (MandalaColorSlot& c : r.colors)
+        StepColors(c);
+    for (MandalaPath& p : r.paths) {
+        if (p.currentType <= 1 || p.frequencyCountdown == 0) continue;
+        if (--p.frequencyCountdown != 0) continue;
+        if (StepPath(p)) p.frequencyCountdown = p.frequencyReload;
+    }
+}
+
+void PerformTriggerAction(UInt32 mask, SInt16 pathSlot, SInt16 resetBits) {
+    const SInt32 count = std::min<SInt32>(32, SInt32(gSpirographData.size()));
+    for (SInt32 i = 0; i < count; ++i) {
+        if (!(mask & (1u << i))) continue;
+        MandalaRec* r = SpiroRecord(i);
+        ResetSpirographCurrents(r, pathSlot, resetBits);
+        r->animationAllowed = 1;
+    }
+}
+
+void NewSpiro() {
+    if (!gSpirographoktodraw) return;
+    const RGBColor back = PrompterBackColor();
+    RGBForeColor(&back);
+    PaintRect(&gSpiroBounds);
+    for (size_t i = 0; i < gSpirographData.size(); ++i) {
+        MandalaRec& r = gSpirographData[i];
+        if (!r.enabled) continue;
+        if (gShowWhatRadioValue == 0 || (gShowWhatRadioValue == 1 && r.selected)) DrawASpirograph(r);
+        if (r.animationAllowed) AdvanceSpirograph(r);
+    }
+}
+
+void SpirographTimerAction() {
+    if (!gSpirographoktodraw || !gMatrixPort) return;
+    CGrafPtr savedPort;
+    GDHandle savedDevice;
+    GetGWorld(&savedPort, &savedDevice);
+    SetGWorld(gMatrixPort, nullptr);
+    NewSpiro();
+    SetGWorld(savedPort, savedDevice);
+}
+
+void finishSpirograph() {
+    gSpirographoktodraw = false;
+    gSpirographReady = false;
+}
+
+// Called with the background world current.
+void InitializeSpirograph() {
+    gSpirographoktodraw = false;
+    gSpiroBounds = AtOrigin(gPictureRect);
+    if (gMatrixPort) gSpiroBounds = WorldBounds(gMatrixPort);
+    const RGBColor black{0, 0, 0};
+    RGBForeColor(&black);
+    PaintRect(&gSpiroBounds);
+    const RGBColor back = PrompterBackColor();
+    RGBBackColor(&back);
+    if (gSpirographData.empty()) LoadDefaultSpirographs();
+    for (MandalaRec& r : gSpirographData) {
+        for (MandalaPath& p : r.paths)
+            p.changed = p.distanceStale = true;
+        ResetSpirographCurrents(&r, -1, kResetAll);
+        r.recordChanged = true;
+    }
+    ExternalSpirographSetValues(63);
+    gSpirographoktodraw = true;
+    gSpirographReady = true;
+}
+
+// The picture's rectangle changed: a world of another size is made anew on the next drawing.
+void FixSpirographBounds() {
+    CGrafPtr current;
+    GDHandle device;
+    GetGWorld(&current, &device);
+    // The world being drawn in is never disposed under its drawer; it keeps its size until then.
+    if (!gMatrixPort || current == gMatrixPort) return;
+    const Rect upright =
+        RotateRect(nullptr, AtOrigin(gPictureRect), SInt16(-GetPref(gThePreferences, kPrefRotation)), 1);
+    if (WorldBounds(gMatrixPort) != upright) DestroyTheMatrix();
+}

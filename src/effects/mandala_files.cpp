@@ -1,0 +1,140 @@
+// Mandala ".text" files and the mandalas a script keeps with it: blocks of "Mndl" + "0001" + keyword text,
+// one per record. Files and side data come from outside: damage is reported once and what could be read
+// is kept.
+#include "effects/effects.h"
+#include "effects/mandalas.h"
+
+#include "foundation/error_dialog.h"
+#include "foundation/file_dialogs.h"
+#include "foundation/file_finding.h"
+#include "foundation/program_strings.h"
+#include "platform/events.h"
+#include "platform/file_io.h"
+#include "platform/memory.h"
+#include "platform/pstring.h"
+#include "platform/text_encoding.h"
+#include "resource_names.h"
+#include "shell/script_documents.h"
+#include "shell/shell_services.h"
+#include "shell/text_import.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr SInt32 kBlockHeaderSize = 8;
+
+std::string BaseName(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void ReportDamagedMandalas(const std::string& name) {
+    DoErrorMessageText("The mandalas of \"" + name +
+                       "\" are damaged: what could be read of them is used, and the rest was left out.");
+}
+
+// Cuts the bytes into blocks at each "Mndl" after the first header and reads each, appended. False when a
+// block held something that is no mandala keyword.
+bool ReadBlocks(std::string_view text) {
+    bool whole = true;
+    size_t at = kBlockHeaderSize;
+    while (at < text.size()) {
+        size_t end = text.find("Mndl", at);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view block = text.substr(at, end - at);
+        whole = SetSpirographFromText(block.data(), SInt32(block.size()), true) && whole;
+        at = end + kBlockHeaderSize;
+    }
+    return whole;
+}
+
+} // namespace
+
+void ReadSpirographBlocks(const char* bytes, SInt32 length) {
+    if (!bytes || length <= kBlockHeaderSize) return;
+    ReadBlocks(std::string_view(bytes, size_t(length)));
+}
+
+std::vector<UInt8> GetSpirographFileBytes() {
+    std::vector<UInt8> bytes;
+    for (const MandalaRec& r : gSpirographData) {
+        const std::string text = "Mndl0001" + GetTextFromSpirograph(r, true);
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+    return bytes;
+}
+
+void LoadSpirographsFromResources(const std::vector<std::vector<UInt8>>& resources,
+                                  const std::string& documentName) {
+    const bool changed = gDontQuitWithoutSaving;
+    RemoveAllSpirographs();
+    bool whole = true;
+    for (const std::vector<UInt8>& resource : resources) {
+        if (resource.size() <= size_t(kBlockHeaderSize)) continue;
+        whole = SetSpirographFromText(reinterpret_cast<const char*>(resource.data()) + kBlockHeaderSize,
+                                      SInt32(resource.size()) - kBlockHeaderSize, false) &&
+                whole;
+    }
+    gDontQuitWithoutSaving = changed;
+    gSpirographsAsLoaded = !resources.empty();
+    if (!whole) ReportDamagedMandalas(documentName);
+}
+
+OSErr DoOpenSpiroFile(const std::string& file) {
+    if (file.empty()) {
+        SysBeep(1);
+        return fnfErr;
+    }
+    std::string path = file;
+    if (!FileExists(path)) {
+        Str255 name;
+        SetPString(name, Utf8ToMacRoman(BaseName(file)));
+        std::string folder;
+        if (FindTextFile(name, folder) != noErr) {
+            SysBeep(1);
+            return fnfErr;
+        }
+        path = folder + MacRomanToUtf8(PStringView(name));
+    }
+    Handle text = nullptr;
+    const OSErr err = ReadWholeTextFile(path, &text, nullptr, nullptr);
+    if (err != noErr || !text) {
+        SysBeep(1);
+        return err != noErr ? err : OSErr(ioErr);
+    }
+    const SInt32 length = SInt32(GetHandleSize(text));
+    bool whole = true;
+    if (length > kBlockHeaderSize) {
+        HLock(text);
+        whole = ReadBlocks(std::string_view(*text, size_t(length)));
+        HUnlock(text);
+    } else {
+        whole = false;
+    }
+    DisposeHandle(text);
+    SetPString(gSpiroTextName, Utf8ToMacRoman(BaseName(path)));
+    if (!whole) ReportDamagedMandalas(BaseName(path));
+    return noErr;
+}
+
+OSErr DoSaveSpiroFile(SInt16 kind) {
+    if (kind >= 0) {
+        if (gSpiroTextName[0] == 0) {
+            Str255 untitled;
+            GetOrvalisString(kProgramTexts, kUntitledNameItem, untitled);
+            SetPString(gSpiroTextName, std::string(PStringView(untitled)) + ".text");
+        }
+        return GetOutFile(kSaveMandala);
+    }
+    const std::vector<UInt8> bytes = GetSpirographFileBytes();
+    const OSErr err = WriteFileAtomically(gOutPath + gOutName, bytes);
+    if (err != noErr) {
+        SysBeep(1);
+        return err;
+    }
+    SetPString(gSpiroTextName, Utf8ToMacRoman(gOutName));
+    return noErr;
+}
