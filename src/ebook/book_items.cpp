@@ -172,15 +172,21 @@ Handle MyCopyHandle(Handle handle) {
     return copy;
 }
 
+// The copies below first let the destination go of what it owns: it is usually a fresh item with its own
+// default action, which the copy replaces.
 void CopyeBookAction(eBookAction source, eBookAction destination) {
-    if (!source || !destination) return;
+    if (!source || !destination || source == destination) return;
+    KillActionHandles(destination);
     const Size bytes = std::min(GetHandleSize(source), GetHandleSize(destination));
     std::memcpy(*destination, *source, size_t(bytes));
     SetRecordHandle(destination, kActionText, MyCopyHandle(GetRecordHandle(source, kActionText)));
 }
 
 void CopyeBookEvent(eBookEvent source, eBookEvent destination) {
-    if (!source || !destination) return;
+    if (!source || !destination || source == destination) return;
+    eBookAction old = GetRecordHandle(destination, kEventAction);
+    KillActionHandles(old);
+    DisposeBookHandle(old);
     const SInt32 id = GetRecordWord(destination, 0);
     const Size bytes = std::min(GetHandleSize(source), GetHandleSize(destination));
     std::memcpy(*destination, *source, size_t(bytes));
@@ -195,7 +201,8 @@ void CopyeBookEvent(eBookEvent source, eBookEvent destination) {
 }
 
 void CopyElement(eBookElement source, eBookElement destination) {
-    if (!source || !destination) return;
+    if (!source || !destination || source == destination) return;
+    KillElementHandles(destination);
     const SInt32 id = GetRecordWord(destination, 0);
     const Size bytes = std::min(GetHandleSize(source), GetHandleSize(destination));
     std::memcpy(*destination, *source, size_t(bytes));

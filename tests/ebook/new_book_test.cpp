@@ -196,9 +196,7 @@ TEST_F(NewBook, CopiesOwnTheirHandles) {
     eBookEvent destination = GeteBookEvent(book, nullptr, 2, 0);
     SetRecordWord(destination, 0, 77);
     SetRecordHandle(GetRecordHandle(source, kEventAction), kActionText, CreateNewText());
-    eBookAction oldAction = GetRecordHandle(destination, kEventAction);
-    KillActionHandles(oldAction);
-    DisposeBookHandle(oldAction);
+    // The destination's own action goes: the leak check at exit would see it otherwise.
     CopyeBookEvent(source, destination);
     EXPECT_EQ(GetRecordWord(destination, 0), 77) << "the destination keeps its ID";
     EXPECT_EQ(GetRecordWord(destination, kEventNumber), 1);
@@ -213,7 +211,7 @@ TEST_F(NewBook, CopiesOwnTheirHandles) {
     eBookElement from = GeteBookItem(templates, 3);
     eBookElement to = GeteBookItem(templates, 4);
     SetRecordHandle(from, kElementFirstData, NewHandle(8));
-    KillElementHandles(to);
+    SetRecordHandle(to, kElementSecondData, NewHandle(8));
     CopyElement(from, to);
     EXPECT_EQ(GetRecordWord(to, 0), 4);
     EXPECT_NE(GetRecordHandle(to, kElementFirstData), nullptr);
