@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ebook/ebook.h"
+#include "platform/drawing.h"
 
 // Layer moves.
 constexpr SInt32 kLayerUp = -1;
@@ -37,3 +38,13 @@ eBookMedia GeteBookMedia(eBookRecord book, eBookMediaKind kind, SInt32 index);
 SInt16 GetMediaName(eBookMedia media, eBookMediaKind kind, std::string* nameOut);
 // Forgets which pages' broken chains were reported (the books are gone).
 void ForgetLayerReports();
+
+// The picture of a picture medium, read from its file name and location; null for other kinds.
+PicHandle LoadMedia(eBookMedia media);
+// The loaded data of the medium the element (given, or at index of the page) shows, loaded and kept in the
+// media item on first use; null when the medium does not exist.
+Handle GetElementData(eBookRecord book, eBookPage page, SInt32 index, eBookElement element);
+// The natural bounds of the element's medium, else the default rectangle.
+void GetElementDataBounds(Rect* boundsOut, eBookRecord book, eBookElement element, const Rect* defaultBounds);
+// A live video source's bounds, scaled proportionally into the default rectangle when larger.
+Rect FitVideoBounds(const Rect& source, const Rect& defaultBounds);
