@@ -592,6 +592,23 @@ void ShapeFileSeeds() {
     Seed("shape_file", "too_many_points", many);
 }
 
+// Macro sources: declarations with their values, labels and loops, quoted texts, dates and times, bad
+// lines, and two macros one after the other.
+void MacroSourceSeeds() {
+    const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
+    Seed(
+        "macro_source", "declarations",
+        text("<Orvalis Macro>\r<M \"Seed.macro\">\r<D \"a seed\">\rVariable count 5\rString greeting \"Hi\"\r"
+             "CharacterVariable letter 'A'\rLabel top\rSetNumber count 7\rRepeat 3 top\r<End>\r"));
+    Seed("macro_source", "texts_and_dates",
+         text("<Orvalis Macro>\nDialog, [\"say \"\"hi\"\"\"]\nWaitUntil 2026-12-11 13:05:09\n"
+              "WaitUntil 12/11/2026\nSetCharacter c0 '''\n<End>\n"));
+    Seed("macro_source", "bad_lines",
+         text("ScrollMode on\r<Orvalis Macro>\rXyzzyq 3\rWait 5 fortnights\rVariable n0\r\"\r<End>\r"));
+    Seed("macro_source", "two_macros",
+         text("<O\r<M Plain.macro>\rScrollMode on\r<E\r<O\rScrollMode off\r<E\r   \r"));
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s CORPUS_FOLDER SOURCE_FOLDER\n", argv[0]);
@@ -620,5 +637,6 @@ int main(int argc, char** argv) {
     DialogItemSeeds();
     CompiledMacroSeeds();
     ShapeFileSeeds();
+    MacroSourceSeeds();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "foundation/number_text.h"
 #include "platform/events.h"
 #include "platform/pstring.h"
+#include "resource_names.h"
 #include "scroll/scroll_dialogs.h"
 #include "shell/preferences_dialog.h"
 
@@ -21,17 +22,28 @@ struct NumericField {
 };
 
 const NumericField kNumericFields[] = {
-    {1, 2, &gScrollDialog, 13, 1, 32767},        {4, 3, &gScrollDialog, 15, 0, 32767},
-    {6, 5, &gScrollDialog, 18, 0, 59},           {8, 7, &gScrollDialog, 14, 1, 32767},
-    {35, 36, &gScrollDialog, 16, 1, 32767},      {37, 38, &gScrollDialog, 17, 1, 32767},
-    {9, 10, &gSizeDialog, 4, 1, 32767},          {11, 12, &gSpacingDialog, 4, 1, 32767},
-    {13, 14, &gPrefsDialog, 45, 1, 32767},       {15, 16, &gPrefsDialog, 46, 1, 32767},
-    {17, 18, &gPrefsDialog, 133, -32767, 32767}, {19, 20, &gPrefsDialog, 134, -32767, 32767},
-    {21, 22, &gPrefsDialog, 135, 0, 32767},      {23, 24, &gPrefsDialog, 136, 0, 32767},
-    {25, 26, &gPrefsDialog, 149, -32767, 32767}, {27, 28, &gPrefsDialog, 150, -32767, 32767},
-    {29, 30, &gPrefsDialog, 151, 0, 32767},      {31, 32, &gPrefsDialog, 152, 0, 32767},
-    {66, 67, &gPrefsDialog, 221, -8191, 32767},  {68, 69, &gPrefsDialog, 224, -8191, 32767},
-    {70, 71, &gPrefsDialog, 227, -8191, 32767},  {72, 73, &gPrefsDialog, 230, -8191, 32767},
+    {1, 2, &gScrollDialog, kPaceSpeedItem, 1, 32767},
+    {4, 3, &gScrollDialog, kPaceMinutesItem, 0, 32767},
+    {6, 5, &gScrollDialog, kPaceSecondsItem, 0, 59},
+    {8, 7, &gScrollDialog, kPaceCharactersItem, 1, 32767},
+    {35, 36, &gScrollDialog, kPaceLinesItem, 1, 32767},
+    {37, 38, &gScrollDialog, kPaceSyllablesItem, 1, 32767},
+    {9, 10, &gSizeDialog, kSizeValueItem, 1, 32767},
+    {11, 12, &gSpacingDialog, kSpacingValueItem, 1, 32767},
+    {13, 14, &gPrefsDialog, kSizeEditItem, 1, 32767},
+    {15, 16, &gPrefsDialog, kSpacingEditItem, 1, 32767},
+    {17, 18, &gPrefsDialog, kTextBoxTopItem, -32767, 32767},
+    {19, 20, &gPrefsDialog, kTextBoxLeftItem, -32767, 32767},
+    {21, 22, &gPrefsDialog, kTextBoxBottomItem, 0, 32767},
+    {23, 24, &gPrefsDialog, kTextBoxRightItem, 0, 32767},
+    {25, 26, &gPrefsDialog, kPictureTopItem, -32767, 32767},
+    {27, 28, &gPrefsDialog, kPictureLeftItem, -32767, 32767},
+    {29, 30, &gPrefsDialog, kPictureBottomItem, 0, 32767},
+    {31, 32, &gPrefsDialog, kPictureRightItem, 0, 32767},
+    {66, 67, &gPrefsDialog, kTopMarginItem, -8191, 32767},
+    {68, 69, &gPrefsDialog, kLeftMarginItem, -8191, 32767},
+    {70, 71, &gPrefsDialog, kBottomMarginItem, -8191, 32767},
+    {72, 73, &gPrefsDialog, kRightMarginItem, -8191, 32767},
 };
 
 // Slider text fields of the preferences dialog, 0 to 100, with the slider beside each and the working
@@ -43,10 +55,10 @@ struct SliderField {
 };
 
 const SliderField kSliderFields[] = {
-    {34, 33, 86, 80, &ssaveScrollWinOpacity},
-    {40, 39, 168, 167, &ssaveFadeBackAmount},
-    {42, 41, 168, 167, &ssaveFadeTextAmount},
-    {44, 43, 181, 176, &ssaveMomentumAmount},
+    {34, 33, kOpacityTextItem, kOpacitySliderItem, &ssaveScrollWinOpacity},
+    {40, 39, kFadeTextItem, kFadeSliderItem, &ssaveFadeBackAmount},
+    {42, 41, kFadeTextItem, kFadeSliderItem, &ssaveFadeTextAmount},
+    {44, 43, kMomentumTextItem, kMomentumSliderItem, &ssaveMomentumAmount},
 };
 
 bool StepNumericField(UInt16 code) {

@@ -182,8 +182,9 @@ bool Stop(const MacroSlots& p, MacroStruct* macro, SInt16* status) {
     return true;
 }
 
+// The editor's text, or until the editor exists the macro source opened from the Macro menu.
 bool Compile(bool run) {
-    if (!MacroEditWEHandle) return true;
+    if (!MacroEditWEHandle && !myMacroEditorText) return true;
     if (CompileMacro(1, 0) != noErr || CompileMacro(0, run ? 1 : 0) != noErr)
         DoErrorMessageText("Macro not compiled");
     return true;

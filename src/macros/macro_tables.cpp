@@ -204,7 +204,8 @@ MacroStruct* LoadSimpleMacro() {
 }
 
 void DisposeMacroTables() {
-    for (Handle* h : {&gFunctionsList, &gParamTypesList, &gParamLocations, &gMacroClasses, &gMacroData}) {
+    for (Handle* h : {&gFunctionsList, &gParamTypesList, &gParamLocations, &gMacroClasses, &gMacroData,
+                      &gLabelNames, &gVariableNames, &gByteNames, &gASCIINames}) {
         if (*h) DisposeHandle(*h);
         *h = nullptr;
     }

@@ -3,6 +3,7 @@
 #include "macros/macros_globals_reset.h"
 
 #include "macros/key_equivalents.h"
+#include "macros/macro_compiler.h"
 #include "macros/macro_dialog.h"
 #include "macros/macro_params.h"
 #include "macros/macro_records.h"
@@ -11,6 +12,7 @@
 #include "macros/macro_windows.h"
 
 #include "foundation/global_lists.h"
+#include "platform/memory.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -26,6 +28,7 @@ void ResetMacroGlobals() {
     DisposeMacroStruct(mySimpleMacro);
     mySimpleMacro = nullptr;
     DisposeMacroTables();
+    if (myMacroEditorText) DisposeHandle(myMacroEditorText);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "macros/macros_globals.def"
 #undef GLOBAL

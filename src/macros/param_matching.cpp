@@ -54,12 +54,18 @@ SInt64 DaysSince1904(SInt64 year, SInt64 month, SInt64 day) {
     return era * 146097 + doe - 719468 + kDaysFrom1904To1970;
 }
 
-// "month/day/year", the form dates are written in.
+// "year-month-day" (the form macro text is written in, with an optional "Thours:minutes:seconds") or the
+// short form "month/day/year".
 bool ReadDate(const char* token, SInt32* value) {
-    int month = 0, day = 0, year = 0;
-    if (std::sscanf(token, "%d/%d/%d", &month, &day, &year) != 3) return false;
+    int month = 0, day = 0, year = 0, h = 0, m = 0, s = 0;
+    char t = 0;
+    if (std::sscanf(token, "%d-%d-%d%c%d:%d:%d", &year, &month, &day, &t, &h, &m, &s) >= 3) {
+        if (t != 0 && (t != 'T' || h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)) return false;
+    } else if (std::sscanf(token, "%d/%d/%d", &month, &day, &year) != 3) {
+        return false;
+    }
     if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1904 || year > 2040) return false;
-    const SInt64 seconds = DaysSince1904(year, month, day) * 86400;
+    const SInt64 seconds = DaysSince1904(year, month, day) * 86400 + h * 3600 + m * 60 + s;
     *value = SInt32(UInt32(UInt64(seconds) - 3000000000u));
     return true;
 }
@@ -161,7 +167,7 @@ SInt32 GetParameterOtherValue(UInt8 typeByte, const char* token, SInt32* value, 
         *value = 0;
         return type;
     case kParamDate:
-        return !LooksLikeNumber(token) || std::strchr(token, '/') ? (ReadDate(token, value) ? type : 0) : 0;
+        return !LooksLikeNumber(token) || std::strpbrk(token, "/-") ? (ReadDate(token, value) ? type : 0) : 0;
     case kParamTimeOfDay:
         return std::strchr(token, ':') && ReadTime(token, value) ? type : 0;
     default:

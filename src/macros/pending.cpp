@@ -24,11 +24,6 @@ void CloseFunctionsWindow(SInt16) {}
 void OpenFunctionsWindow(bool) {
     NOTE_PENDING_CALL();
 }
-// Nothing compiles until the compiler exists.
-OSErr CompileMacro(SInt16, SInt16) {
-    NOTE_PENDING_CALL();
-    return paramErr;
-}
 void OpenMacroMonitorWindow() {}
 void CloseMacroMonitorWindow(SInt16) {}
 
@@ -39,16 +34,6 @@ void SetMacroEditorWindowScrolls() {}
 void GetCurrentMacroEditorPos() {}
 void GetNewMacroEditorText() {}
 
-OSErr DoEditMacro(const std::string&) {
-    return paramErr;
-}
-OSErr DoOpenMacroSource(const std::string&) {
-    NOTE_PENDING_CALL();
-    return paramErr;
-}
-OSErr DoSaveMacro(SInt16) {
-    return paramErr;
-}
 OSErr DoSaveMacroSource(SInt16) {
     NOTE_PENDING_CALL();
     return paramErr;
@@ -79,9 +64,6 @@ void OpenCommandWindow() {
     NOTE_PENDING_CALL();
 }
 void OpenKeyEquivWindow() {}
-SInt32 DoMacroMenuCommand(SInt16, SInt16, bool) {
-    return -1;
-}
 
 // ---- What the clicks in the functions window, the macro monitor and the macro editor call: until those
 // windows are built each names itself to the pending-call observer and changes nothing ----
@@ -135,9 +117,6 @@ bool KeyInFunctionsSearchField(const PlatformEvent&) {
     return false;
 }
 void DrawFunctionsButtons() {}
-void GetMacroNextLine(SInt16, SInt16, SInt16, StringPtr line) {
-    if (line) line[0] = 0;
-}
 void UpdateMacroPauseButton() {}
 void ChangeMacrosListText(SInt16) {}
 void DrawMacroMonitorButtons() {}

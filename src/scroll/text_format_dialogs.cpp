@@ -31,7 +31,16 @@ DialogPtr gSpacingDialog = nullptr;
 
 namespace {
 
-enum : SInt16 { kOkItem = 1, kCancelItem = 2, kValueItem = 4, kApplyItem = 5, kUpItem = 6, kDownItem = 7 };
+// The size and spacing dialogs lay out their items alike.
+static_assert(kSizeValueItem == kSpacingValueItem);
+enum : SInt16 {
+    kOkItem = 1,
+    kCancelItem = 2,
+    kValueItem = kSizeValueItem,
+    kApplyItem = 5,
+    kUpItem = 6,
+    kDownItem = 7
+};
 // The arrow functions that step the size and the spacing fields.
 constexpr UInt16 kSizeUp = 9, kSizeDown = 10, kSpacingUp = 11, kSpacingDown = 12;
 constexpr SInt16 kSizeOfItem[] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};

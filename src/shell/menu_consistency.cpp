@@ -302,7 +302,8 @@ void ConsistifyMenus() {
     Check(scroll, kSpeakWhileScrollingItem, GetPref(gThePreferences, kPrefSpeakSelections) != 0);
 
     const bool macroEditorOpen = myMacroEditorWindow != nullptr;
-    SetEnabled(macro, 3, macroEditorOpen);
+    // Until the editor exists, a macro source opened from the menu is what Compile Macro compiles.
+    SetEnabled(macro, 3, macroEditorOpen || myMacroEditorText != nullptr);
     SetEnabled(macro, 4, macroEditorOpen);
     SetText(macro, 6, option ? 64 : 63);
     SetText(edit, 8, option ? 71 : 70);

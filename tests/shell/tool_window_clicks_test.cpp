@@ -6,6 +6,7 @@
 
 #include "controls/control_records.h"
 #include "foundation/error_dialog.h"
+#include "foundation/file_dialogs.h"
 #include "foundation/list_items.h"
 #include "foundation/pending_calls.h"
 #include "macros/macro_windows.h"
@@ -16,6 +17,7 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "shell/event_handlers.h"
+#include "shell/file_opening.h"
 #include "shell/input_dispatch.h"
 #include "shell/tool_window_clicks.h"
 #include "texttools/text_tool_windows.h"
@@ -110,9 +112,17 @@ struct ButtonCase {
     Rect* button;
     const char* operation;
     void (*prepare)();
+    // For an operation that is built: the trace it leaves, in place of its stand-in's name.
+    bool (*happened)() = nullptr;
 };
 
 void NothingToPrepare() {}
+
+// The editor's compile buttons compile its (empty) text, which does not compile.
+bool ReportedMacroNotCompiled() {
+    const auto& messages = RecordedErrorMessages();
+    return std::find(messages.begin(), messages.end(), "Macro not compiled") != messages.end();
+}
 
 const ButtonCase kButtonCases[] = {
     {"functions copy", &myFunctionsWindow, &gFunctionsCopyRect, "CopySelectedFunctionsToMacroEditor",
@@ -124,9 +134,12 @@ const ButtonCase kButtonCases[] = {
     {"functions help", &myFunctionsWindow, &gFunctionsHelpRect, "PutFunctionHelpInList", NothingToPrepare},
     {"functions info on a description", &myFunctionsWindow, &gFunctionsInfoRect, "PutFunctionsInList",
      [] { gFunctionsShowInfo = 1; }},
-    {"macro editor compile", &myMacroEditorWindow, &gMacroCompileRect, "CompileMacro", NothingToPrepare},
-    {"macro editor test", &myMacroEditorWindow, &gMacroTestRect, "CompileMacro", NothingToPrepare},
-    {"macro editor open", &myMacroEditorWindow, &gMacroOpenRect, "DoOpenMacroSource", NothingToPrepare},
+    {"macro editor compile", &myMacroEditorWindow, &gMacroCompileRect, "CompileMacro", NothingToPrepare,
+     ReportedMacroNotCompiled},
+    {"macro editor test", &myMacroEditorWindow, &gMacroTestRect, "CompileMacro", NothingToPrepare,
+     ReportedMacroNotCompiled},
+    {"macro editor open", &myMacroEditorWindow, &gMacroOpenRect, "DoOpenMacroSource", [] { gIdflag = 0; },
+     [] { return gIdflag == kOpenMacroSourcePurpose; }},
     {"macro editor save", &myMacroEditorWindow, &gMacroSaveTextRect, "DoSaveMacroSource", NothingToPrepare},
     {"macro editor functions", &myMacroEditorWindow, &gMacroFunctionsRect, "OpenFunctionsWindow",
      NothingToPrepare},
@@ -149,10 +162,12 @@ TEST_F(ToolWindowClicks, AButtonCallsItsOperationOnlyWhenLetGoInsideIt) {
         *c.button = kButton;
         c.prepare();
         gCalls.clear();
+        ClearRecordedErrorMessages();
+        const auto happened = [&] { return c.happened ? c.happened() : Called(c.operation); };
         ClickAndRelease(kInside, kOutside);
-        EXPECT_FALSE(Called(c.operation)) << c.name << ": let go outside";
+        EXPECT_FALSE(happened()) << c.name << ": let go outside";
         ClickAndRelease(kInside, kInside);
-        EXPECT_TRUE(Called(c.operation)) << c.name;
+        EXPECT_TRUE(happened()) << c.name;
         EXPECT_FALSE(geeMouseIsDown) << c.name;
         *c.window = nullptr;
     }

@@ -95,4 +95,71 @@ TEST(MacroTablesGenerator, InconsistenciesStopTheBuild) {
     }
 }
 
+// Runs the generator's binary conversion (--commands or --slots) on the text; its exit status, the bytes
+// written and what it said.
+int ConvertTable(const std::string& mode, const std::string& text, std::string* bytes, std::string* said) {
+    const std::string folder =
+        std::filesystem::temp_directory_path() / ("macro_bin_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/table.txt", std::ios::binary) << text;
+    const std::string command = std::string("\"") + ORVALIS_MACRO_TABLES + "\" " + mode + " " + folder +
+                                "/table.txt " + folder + "/out.bin 2> " + folder + "/said.txt";
+    const int status = std::system(command.c_str());
+    *bytes = ReadAll(folder + "/out.bin");
+    *said = ReadAll(folder + "/said.txt");
+    std::filesystem::remove_all(folder);
+    return status;
+}
+
+TEST(MacroTablesGenerator, CommandRecordsAreWrittenAsBinaryData) {
+    // Two commands of two lines each: the name, the grid, then the numbers, classes and second name.
+    const std::string text = "Wait\t86\t0\t0\t0\tD\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+                             "1\t2\t3\t255\t300\tM\twait\n"
+                             "Quit\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+                             "0\t0\t0\t0\t7\tFO\tquit\n";
+    std::string bytes, said;
+    ASSERT_EQ(ConvertTable("--commands", text, &bytes, &said), 0) << said;
+    ASSERT_EQ(bytes.size(), 128u);
+    std::string first(64, '\0');
+    first.replace(0, 5, "\x04Wait");
+    first[24] = char(0x86);
+    first[28] = char(0x0D);
+    first.replace(40, 4, "\x01\x02\x03\xFF");
+    first.replace(44, 4, std::string("\0\0\x01\x2C", 4));
+    first[48] = 'M';
+    first.replace(52, 4, "wait");
+    EXPECT_EQ(bytes.substr(0, 64), first);
+    EXPECT_EQ(bytes.substr(64 + 48, 2), "FO");
+    EXPECT_EQ(bytes[64 + 47], '\x07');
+}
+
+TEST(MacroTablesGenerator, ParameterSlotsAreWrittenAsBinaryData) {
+    std::string bytes, said;
+    ASSERT_EQ(ConvertTable("--slots", "6\n13\n0\n0\n6\n1\n0\n0\n5\n", &bytes, &said), 0) << said;
+    EXPECT_EQ(bytes, std::string("\0\x06\0\x0D\0\0\0\0\0\x06\0\x01\0\0\0\0\0\0\0\x05", 20));
+}
+
+TEST(MacroTablesGenerator, MalformedBinaryTablesStopWithTheLine) {
+    const std::string grid = "\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\n";
+    const struct {
+        const char* mode;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"--commands", "Wait" + grid, "two lines"},
+        {"--commands", "Wait" + grid + "1\t2\t3\n", "needs its name"},
+        {"--commands", "Wait\tZZ" + grid.substr(2) + "0\t0\t0\t0\t0\tM\twait\n", "not hexadecimal"},
+        {"--commands", "Wait" + grid + "0\t0\t0\t0\t0\tM\twaiting\n", "four characters"},
+        {"--slots", "6\n13\n0\n0\n6\n1\n0\n0\n", "nine lines"},
+        {"--slots", "6\n13\n0\n0\n70000\n1\n0\n0\n5\n", "0 to 65535"},
+    };
+    for (const auto& c : cases) {
+        std::string bytes, said;
+        EXPECT_NE(ConvertTable(c.mode, c.text, &bytes, &said), 0) << c.text;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << c.text << ": " << said;
+        EXPECT_NE(said.find("table.txt:"), std::string::npos) << c.text;
+        EXPECT_TRUE(bytes.empty()) << "nothing is written: " << c.text;
+    }
+}
+
 } // namespace

@@ -2,6 +2,10 @@
 // table 'MacF', the parameter types 'MacP', the parameter locations 'MFet', the value lists (STR# and
 // 'MacV') and the stand-alone record 'MacS'. Every inconsistency stops the build with FILE:LINE: reason.
 // Usage: orvalis-macro-tables MASTER.txt OUTPUT.rdef
+//        orvalis-macro-tables --commands TABLE.txt OUT.bin   (the 'MacF' data, two lines per command)
+//        orvalis-macro-tables --slots TABLE.txt OUT.bin      (the 'MFet' data, nine lines per slot)
+#include "binary_tables.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -503,8 +507,11 @@ void Write(std::ostream& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--commands") return ConvertCommandRecords(argv[2], argv[3]);
+    if (argc == 4 && std::string(argv[1]) == "--slots") return ConvertParamSlots(argv[2], argv[3]);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s MASTER.txt OUTPUT.rdef\n", argv[0]);
+        std::fprintf(stderr, "usage: %s MASTER.txt OUTPUT.rdef | --commands|--slots TABLE.txt OUT.bin\n",
+                     argv[0]);
         return 2;
     }
     gFile = argv[1];

@@ -29,6 +29,12 @@ void* Allocate(size_t bytes) {
     return AllocationAllowed() ? std::malloc(bytes == 0 ? 1 : bytes) : nullptr;
 }
 
+// Zeroed bytes: a large block comes from fresh pages the kernel has zeroed already, so that making an array
+// of millions of records cleared does not write it all once more before its records are written.
+void* AllocateZeroed(size_t bytes) {
+    return AllocationAllowed() ? std::calloc(bytes == 0 ? 1 : bytes, 1) : nullptr;
+}
+
 void* Reallocate(void* old, size_t bytes) {
     return AllocationAllowed() ? std::realloc(old, bytes == 0 ? 1 : bytes) : nullptr;
 }
@@ -57,13 +63,12 @@ Handle MakeHandle(Size size, bool clear) {
         gMemErr = memFullErr;
         return nullptr;
     }
-    block->data = static_cast<char*>(Allocate(size_t(size)));
+    block->data = static_cast<char*>(clear ? AllocateZeroed(size_t(size)) : Allocate(size_t(size)));
     if (!block->data) {
         std::free(block);
         gMemErr = memFullErr;
         return nullptr;
     }
-    if (clear) std::memset(block->data, 0, size_t(size));
     block->size = size;
     block->capacity = size;
     block->state = 0;
@@ -77,7 +82,8 @@ Ptr MakePtr(Size size, bool clear) {
         gMemErr = paramErr;
         return nullptr;
     }
-    auto* header = static_cast<PtrHeader*>(Allocate(sizeof(PtrHeader) + size_t(size)));
+    const size_t bytes = sizeof(PtrHeader) + size_t(size);
+    auto* header = static_cast<PtrHeader*>(clear ? AllocateZeroed(bytes) : Allocate(bytes));
     if (!header) {
         gMemErr = memFullErr;
         return nullptr;
@@ -86,10 +92,8 @@ Ptr MakePtr(Size size, bool clear) {
     header->capacity = size;
     header->magic = kPtrMagic;
     header->pad = 0;
-    Ptr p = reinterpret_cast<Ptr>(header + 1);
-    if (clear) std::memset(p, 0, size_t(size));
     gMemErr = noErr;
-    return p;
+    return reinterpret_cast<Ptr>(header + 1);
 }
 
 } // namespace

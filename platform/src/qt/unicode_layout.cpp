@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Wide enough for any line the program lays out; stands for "no wrapping".
@@ -31,7 +32,9 @@ static constexpr SInt32 kFadeRunRoom = 160;
 static bool gRoomForCharacterColours = false;
 
 struct UnicodeParagraph {
-    QTextLayout layout;
+    // Made when the paragraph is laid out and gone when it is released: even an empty layout holds its
+    // engine, a quarter of a kilobyte in each of a long script's paragraphs.
+    std::optional<QTextLayout> layout;
     QString text;
     std::vector<UnicodeRunStyle> runs;
     std::vector<SInt32> runStarts; // runs.size() + 1 entries
@@ -73,9 +76,10 @@ struct PaintedLine {
     LineGlyphs glyphs;
 };
 // The kept lines' pixel buffers hold at most a room of pixels together, as much as the lines in and around
-// the largest view asked for (SetPaintedLinesRoom) and never less than two full-HD screens, so that their
-// memory follows the window, not the text; the least recently drawn lines go first.
-constexpr size_t kLeastKeptPixels = size_t(1920) * 1080 * 2;
+// the view asked for last (SetPaintedLinesRoom: the prompter asks for its view and the lines painted ahead
+// of it while it scrolls) and never less than a full-HD screen, so that their memory follows the window, not
+// the text; the least recently drawn lines go first.
+constexpr size_t kLeastKeptPixels = size_t(1920) * 1080;
 constexpr size_t kMostPaintedLines = 1024;
 std::vector<PaintedLine> gPaintedLines;
 size_t gPaintedLinesRoom = kLeastKeptPixels;
@@ -194,6 +198,11 @@ inline QRgb BlendOver(QRgb s, QRgb d) {
     return s + (rb | ag);
 }
 } // namespace
+
+// The lines of the paragraph's layout; none once it is released.
+static int LineCount(const UnicodeParagraph* p) {
+    return p->layout ? p->layout->lineCount() : 0;
+}
 
 static QColor ColorOf(const RGBColor& c) {
     return QColor::fromRgb(PixelFromRGB(c));
@@ -420,17 +429,18 @@ SInt32 LayOutUnicodeParagraph(UnicodeParagraph* p, const UInt16* text, SInt32 le
     p->tabs = sharedTabs;
     option.setTabs(p->tabs);
 
-    p->layout.clearLayout();
-    p->layout.setText(p->text);
-    p->layout.setFont(runCount > 0 ? p->fonts[0] : MakeFont(0, 0, 12));
-    p->layout.setTextOption(option);
+    if (!p->layout) p->layout.emplace();
+    p->layout->clearLayout();
+    p->layout->setText(p->text);
+    p->layout->setFont(runCount > 0 ? p->fonts[0] : MakeFont(0, 0, 12));
+    p->layout->setTextOption(option);
     // One font needs no formats: the layout's font is the run's, and the colour is the pen's when drawn.
     // A layout without formats draws without making fonts and pens for every item.
     if (p->formats.size() > 1)
-        p->layout.setFormats(p->formats);
+        p->layout->setFormats(p->formats);
     else
-        p->layout.clearFormats();
-    p->layout.beginLayout();
+        p->layout->clearFormats();
+    p->layout->beginLayout();
     p->lines.clear();
     const qreal width = unbounded ? kUnboundedWidth : qreal(options.lineWidth);
     // More than any glyph reaches past its advance: a word wider than the line by this much cannot fit.
@@ -440,19 +450,19 @@ SInt32 LayOutUnicodeParagraph(UnicodeParagraph* p, const UInt16* text, SInt32 le
     const qreal slack = 2.0 * largest + 16;
     WordEnds ends(p->text, !unbounded);
     for (;;) {
-        QTextLine line = p->layout.createLine();
+        QTextLine line = p->layout->createLine();
         if (!line.isValid()) break;
         if (unbounded) {
             line.setLineWidth(width);
             gBreakingReads += UInt64(line.textLength());
         } else {
-            BreakLine(p->layout, line, width, slack, ends);
+            BreakLine(*p->layout, line, width, slack, ends);
         }
         line.setPosition(QPointF(0, 0)); // vertical placement is the engine's
         p->lines.push_back(UnicodeLineInfo{SInt32(line.textStart()), SInt32(line.textLength()),
                                            SInt32(std::ceil(line.naturalTextWidth() - 0.01))});
     }
-    p->layout.endLayout();
+    p->layout->endLayout();
     if (p->lines.empty()) p->lines.push_back(UnicodeLineInfo{});
     p->generation = ++gLayoutGeneration;
     p->released = false;
@@ -461,9 +471,8 @@ SInt32 LayOutUnicodeParagraph(UnicodeParagraph* p, const UInt16* text, SInt32 le
 
 void ReleaseUnicodeLayout(UnicodeParagraph* p) {
     if (p->released) return;
-    // A cleared layout keeps the capacity of its line and glyph arrays; a new one holds none.
-    std::destroy_at(&p->layout);
-    std::construct_at(&p->layout);
+    // A cleared layout would keep the capacity of its line and glyph arrays, and an empty one its engine.
+    p->layout.reset();
     p->text = QString();
     p->formats = QList<QTextLayout::FormatRange>();
     // The runs, their fonts and the tabs are set afresh when the paragraph is laid out again; a long
@@ -494,15 +503,15 @@ SInt32 UnicodeLineOfOffset(const UnicodeParagraph* p, SInt32 offset) {
 }
 
 SInt32 UnicodeOffsetToX(const UnicodeParagraph* p, SInt32 offset) {
-    if (p->layout.lineCount() == 0) return 0;
-    QTextLine line = p->layout.lineAt(UnicodeLineOfOffset(p, offset));
+    if (LineCount(p) == 0) return 0;
+    QTextLine line = p->layout->lineAt(UnicodeLineOfOffset(p, offset));
     return SInt32(std::lround(line.cursorToX(std::clamp<SInt32>(offset, 0, SInt32(p->text.size())))));
 }
 
 SInt32 UnicodeXToOffset(const UnicodeParagraph* p, SInt32 line, SInt32 x, bool* leading) {
     *leading = true;
-    if (p->layout.lineCount() == 0) return 0;
-    QTextLine tl = p->layout.lineAt(std::clamp<SInt32>(line, 0, p->layout.lineCount() - 1));
+    if (LineCount(p) == 0) return 0;
+    QTextLine tl = p->layout->lineAt(std::clamp<SInt32>(line, 0, LineCount(p) - 1));
     const SInt32 offset = tl.xToCursor(x, QTextLine::CursorOnCharacter);
     const SInt32 nearest = tl.xToCursor(x, QTextLine::CursorBetweenCharacters);
     if (nearest > offset) *leading = false;
@@ -809,20 +818,20 @@ void KeepRoomForCharacterColours(bool on) {
 }
 
 void PaintUnicodeLineAhead(const UnicodeParagraph* p, SInt32 lineIndex) {
-    if (lineIndex < 0 || lineIndex >= p->layout.lineCount()) return;
+    if (lineIndex < 0 || lineIndex >= LineCount(p)) return;
     // A line about to be shown may be coloured a character at a time (the speed reader's fades): its
     // paragraph makes room for those runs now rather than while the text scrolls.
     MakeRoomForCharacterColours(const_cast<UnicodeParagraph*>(p));
-    QTextLine line = p->layout.lineAt(lineIndex);
+    QTextLine line = p->layout->lineAt(lineIndex);
     KeptLine(p, lineIndex, line);
 }
 
 void DrawUnicodeLine(const UnicodeParagraph* p, SInt32 lineIndex, SInt32 h, SInt32 v) {
-    if (lineIndex < 0 || lineIndex >= p->layout.lineCount()) return;
+    if (lineIndex < 0 || lineIndex >= LineCount(p)) return;
     GrafPort* port = CurrentPort();
     const DrawableArea area(port);
     if (area.IsEmpty() || port->image.isNull()) return;
-    QTextLine line = p->layout.lineAt(lineIndex);
+    QTextLine line = p->layout->lineAt(lineIndex);
     const int ascent = int(std::ceil(line.ascent()));
     PaintedLine* kept = KeptLine(p, lineIndex, line);
     if (!kept) {
@@ -966,9 +975,9 @@ bool RecolourUnicodeRange(UnicodeParagraph* p, SInt32 from, SInt32 to, const RGB
     const QRgb pen = PixelFromRGB(color) | 0xff000000u;
     for (PaintedLine& painted : gPaintedLines) {
         if (painted.generation != p->generation || painted.width == 0 || painted.line < 0 ||
-            painted.line >= p->layout.lineCount())
+            painted.line >= LineCount(p))
             continue;
-        const QTextLine line = p->layout.lineAt(painted.line);
+        const QTextLine line = p->layout->lineAt(painted.line);
         const SInt32 lineStart = SInt32(line.textStart()), lineEnd = lineStart + SInt32(line.textLength());
         const SInt32 a = std::max(from, lineStart), b = std::min(to, lineEnd);
         if (a >= b) continue;

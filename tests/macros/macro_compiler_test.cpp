@@ -1,0 +1,265 @@
+// The macro compiler on the program's own command tables: source lines and the exact bytes they compile
+// to, the messages of bad lines, compiling several macros of one source in turn, and the way back from
+// compiled data to source that compiles to the same bytes.
+#include "foundation/app_resources.h"
+
+#include "foundation/error_dialog.h"
+#include "macros/compiled_macros.h"
+#include "macros/macro_compiler.h"
+#include "macros/macro_records.h"
+#include "macros/macro_tables.h"
+#include "platform/memory.h"
+#include "platform/resources.h"
+#include "support/compiled_macro_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using B = CompiledMacroBuilder;
+using Bytes = std::vector<UInt8>;
+
+class MacroCompiler : public AppResources {
+  protected:
+    void SetUp() override {
+        AppResources::SetUp();
+        GetFunctions();
+        GetParameters();
+    }
+    std::vector<std::string> Messages() const { return RecordedErrorMessages(); }
+};
+
+// Seconds since 1904 less 3,000,000,000, as dates are stored.
+SInt32 StoredDate(SInt64 daysSince1904) {
+    return SInt32(UInt32(UInt64(daysSince1904 * 86400) - 3000000000u));
+}
+
+// The words of compiled data from the first-command index on, which a failure shows readably.
+std::vector<SInt32> Words(const Bytes& data) {
+    std::vector<SInt32> words;
+    for (size_t at = kMacroFirstCommandAt; at + 4 <= data.size(); at += 4)
+        words.push_back(MacroWord(data.data(), SInt32(at / 4)));
+    return words;
+}
+
+CompiledSource Compile(const std::string& source, SInt32 start = 0) {
+    return CompileMacroSource(source.data(), SInt32(source.size()), start);
+}
+
+// The lines as the body of a macro, with carriage returns as the editor has them.
+std::string Macro(const std::string& body) {
+    return std::string(kMacroSourceStart) + "\r" + body + "\r" + kMacroSourceEnd + "\r";
+}
+
+struct LineCase {
+    const char* what;
+    const char* body; // lines separated by '\r'
+    B expected;
+    std::vector<std::string> messages;
+};
+
+std::vector<LineCase> LineCases() {
+    constexpr SInt32 kSwitch = 1, kTextSource = 8, kDate = 9, kTime = 43, kUnit = 64, kChoice = 66;
+    // 2026-12-11 is day 44,905 after 1904-01-01.
+    const SInt32 december11 = StoredDate(44905);
+    return {
+        {"a keyword", "ScrollMode on", B().Command(32, {B::Number(kSwitch, 1)}), {}},
+        {"an optional parameter given",
+         "OpenText \"Talk.txt\" nonverbal",
+         B().Command(2, {B::Text(kParamText, "Talk.txt"), B::Number(kTextSource, 2)}),
+         {}},
+        {"a unit and a choice",
+         "Label a\rWait 5 minutes\rGoTo second a a",
+         B().Labels(1)
+             .Command(kMacroCmdLabel, {B::Label(0)})
+             .Command(49, {B::Number(kParamNumber, 5), B::Number(kUnit, 60)})
+             .Command(54, {B::Number(kChoice, 1), B::Label(0), B::Label(0)}),
+         {}},
+        {"an optional parameter left out",
+         "OpenText \"Talk.txt\"",
+         B().Command(2, {B::Text(kParamText, "Talk.txt")}),
+         {}},
+        {"a label, a jump to it and a loop back",
+         "Label top\rGoTo top\rRepeat 3 top",
+         B().Labels(1)
+             .Command(kMacroCmdLabel, {B::Label(0)})
+             .Command(54, {B::Label(0)})
+             .Command(kMacroCmdRepeat, {B::Number(kParamNumber, 3), B::Label(0)}),
+         {}},
+        {"a text with doubled quotes, in brackets and after a comma",
+         "Dialog, [\"say \"\"hi\"\" now\"]",
+         B().Command(196, {B::Text(kParamQuotedText, "say \"hi\" now")}),
+         {}},
+        {"declarations with initial values, used by later lines",
+         "Variable count 5\rString greeting \"Hello\"\rCharacterVariable letter 'A'\rSetNumber count 7\r"
+         "SetString greeting \"Bye\"",
+         B().Variable(5)
+             .Character('A')
+             .String("Hello")
+             .Command(kMacroCmdDeclareVariable, {B::Number(kParamNumberVariable, 128)})
+             .Command(kMacroCmdDeclareString, {B::Number(kParamStringVariable, 128)})
+             .Command(kMacroCmdDeclareCharacter, {B::Number(kParamCharVariable, 128)})
+             .Command(187, {B::Number(kParamNumberVariable, 128), B::Number(kParamNumber, 7)})
+             .Command(188, {B::Number(kParamStringVariable, 128), B::Text(kParamText, "Bye")}),
+         {}},
+        {"a date in the fixed form",
+         "WaitUntil 2026-12-11",
+         B().Command(48, {B::Number(kDate, december11)}),
+         {}},
+        {"a date in the short form",
+         "WaitUntil 12/11/2026",
+         B().Command(48, {B::Number(kDate, december11)}),
+         {}},
+        {"a date and a time of day",
+         "WaitUntil 2026-12-11 13:05:09",
+         B().Command(48, {B::Number(kDate, december11), B::Number(kTime, 13 * 3600 + 5 * 60 + 9)}),
+         {}},
+        {"an unknown word leaves its line out",
+         "Xyzzyq 3\rScrollMode off",
+         B().Command(32, {B::Number(kSwitch, 0)}),
+         {"Xyzzyq  unrecognized", "1 line with errors was left out of the macro or cut short"}},
+        {"an unknown parameter keeps the parameters before it",
+         "Wait 5 fortnights\rScrollMode on",
+         B().Command(49, {B::Number(kParamNumber, 5)}).Command(32, {B::Number(kSwitch, 1)}),
+         {"Wait fortnights Unknown parameter encountered",
+          "1 line with errors was left out of the macro or cut short"}},
+        {"a jump to a label the macro does not declare",
+         "Label top\rGoTo \"top\"\rScrollMode on",
+         B().Labels(1)
+             .Command(kMacroCmdLabel, {B::Label(0)})
+             .Command(54)
+             .Command(32, {B::Number(kSwitch, 1)}),
+         {"GoTo \"top Unknown parameter encountered",
+          "1 line with errors was left out of the macro or cut short"}},
+        {"a loop without its label",
+         "Repeat 3\rScrollMode on",
+         B().Command(32, {B::Number(kSwitch, 1)}),
+         {"Repeat needs a label", "1 line with errors was left out of the macro or cut short"}},
+        {"a declared name that is a built-in variable",
+         "Variable n0\rScrollMode on",
+         B().Command(kMacroCmdDeclareVariable, {B::Number(kParamNumberVariable, 0)})
+             .Command(32, {B::Number(kSwitch, 1)}),
+         {"n0 Bad parameter for Variable", "1 line with errors was left out of the macro or cut short"}},
+    };
+}
+
+TEST_F(MacroCompiler, SourceLinesCompileToTheirExactBytes) {
+    for (const LineCase& c : LineCases()) {
+        ClearRecordedErrorMessages();
+        const CompiledSource compiled = Compile(Macro(c.body));
+        EXPECT_EQ(Words(compiled.data), Words(c.expected.HostBytes())) << c.what;
+        EXPECT_EQ(Messages(), c.messages) << c.what;
+        EXPECT_EQ(compiled.errorLines, c.messages.empty() ? 0 : 1) << c.what;
+        // Whatever compiles is a macro the program accepts to run.
+        Bytes copy = compiled.data;
+        EXPECT_EQ(PrepareCompiledMacro(copy), MacroFileProblem::kNone) << c.what;
+    }
+}
+
+TEST_F(MacroCompiler, TheHeaderTakesTheNameAndTheDescription) {
+    const CompiledSource compiled =
+        Compile("<Orvalis Macro>\n<M \"Opening.macro\">\n<D \"Starts the show\">\nScrollMode on\n<End>\n");
+    EXPECT_EQ(compiled.name, "Opening.macro");
+    EXPECT_EQ(compiled.data, B().Description("Starts the show").Command(32, {B::Number(1, 1)}).HostBytes());
+    EXPECT_TRUE(Messages().empty());
+    // An unquoted name loses its closing bracket.
+    EXPECT_EQ(Compile("<O\r<M Plain.macro>\rScrollMode on\r").name, "Plain.macro");
+}
+
+TEST_F(MacroCompiler, ACompileEndsWithoutAMacroOnlyForAMissingStartOrNoCommand) {
+    const struct {
+        const char* source;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"ScrollMode on\r<End>\r",
+         {"Macro data before Orvalis Macro declaration", "Macro start keyword missing"}},
+        {"<Orvalis Macro>\r\r   \r<End>\r", {"Empty macro"}},
+        {"<Orvalis Macro>\rXyzzyq\r<End>\r", {"Xyzzyq  unrecognized", "Empty macro"}},
+        {"", {"Macro start keyword missing"}},
+    };
+    for (const auto& c : cases) {
+        ClearRecordedErrorMessages();
+        EXPECT_TRUE(Compile(c.source).data.empty()) << c.source;
+        EXPECT_EQ(Messages(), c.messages) << c.source;
+    }
+}
+
+TEST_F(MacroCompiler, AThirtyThirdLabelIsRefusedAndTheOthersStay) {
+    std::string body;
+    for (int i = 0; i < 33; ++i)
+        body += "Label l" + std::to_string(i) + "\r";
+    const CompiledSource compiled = Compile(Macro(body + "GoTo l31"));
+    ASSERT_FALSE(compiled.data.empty());
+    MacroLayout layout;
+    ASSERT_TRUE(ReadMacroLayout(compiled.data.data(), Size(compiled.data.size()), &layout));
+    EXPECT_EQ(layout.labelCount, 32);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().front(), "Too many labels");
+    EXPECT_EQ(compiled.errorLines, 1);
+    // What compiles is a macro the program accepts.
+    std::vector<UInt8> copy = compiled.data;
+    EXPECT_EQ(PrepareCompiledMacro(copy), MacroFileProblem::kNone);
+}
+
+TEST_F(MacroCompiler, EachCompileGoesOnBehindTheLastEndLine) {
+    const std::string source = Macro("ScrollMode on") + "\r" + Macro("ScrollMode off");
+    const CompiledSource first = Compile(source);
+    EXPECT_EQ(first.data, B().Command(32, {B::Number(1, 1)}).HostBytes());
+    const CompiledSource second = Compile(source, first.next);
+    EXPECT_EQ(second.data, B().Command(32, {B::Number(1, 0)}).HostBytes());
+    EXPECT_TRUE(Compile(source, second.next).data.empty());
+}
+
+// Compiling, decompiling and compiling again gives the same bytes.
+void ExpectRoundTrip(const Bytes& data, const std::string& what) {
+    const std::string text = DecompileMacroText(data.data(), Size(data.size()), "Again.macro");
+    ClearRecordedErrorMessages();
+    const CompiledSource again = CompileMacroSource(text.data(), SInt32(text.size()), 0);
+    EXPECT_EQ(again.data, data) << what << "\n" << text;
+    EXPECT_TRUE(RecordedErrorMessages().empty()) << what << "\n" << text;
+    EXPECT_EQ(again.name, "Again.macro");
+}
+
+TEST_F(MacroCompiler, DecompiledTextCompilesToTheSameBytes) {
+    for (const LineCase& c : LineCases()) {
+        if (!c.messages.empty()) continue;
+        ExpectRoundTrip(Compile(Macro(c.body)).data, c.what);
+    }
+    // Texts and characters the tokeniser treats specially, a description and a late time of day.
+    const CompiledSource special = Compile("<O\r<D \"a \"\"quoted\"\" description\">\r" +
+                                           Macro("CharacterVariable q '''\r"
+                                                 "Dialog \"\"\"\"\rDialog \"a, b [c]\"\r"
+                                                 "SetCharacter q ','\rWaitUntil 23:59:59"));
+    ASSERT_FALSE(special.data.empty()) << Messages().front();
+    ExpectRoundTrip(special.data, "special texts");
+}
+
+TEST_F(MacroCompiler, EveryStandardMacroDecompilesToTextThatCompilesBackToIt) {
+    SInt16 count = 0;
+    for (SInt16 i = 1; i <= CountResources(FourCC("Mcro")); ++i) {
+        Handle h = GetIndResource(FourCC("Mcro"), i);
+        ASSERT_NE(h, nullptr);
+        Bytes bytes(reinterpret_cast<const UInt8*>(*h),
+                    reinterpret_cast<const UInt8*>(*h) + GetHandleSize(h));
+        ASSERT_EQ(PrepareCompiledMacro(bytes), MacroFileProblem::kNone);
+        ExpectRoundTrip(bytes, "standard macro " + std::to_string(i));
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST_F(MacroCompiler, TheDecompiledLineNamesDeclaredThingsAndShowsTheirValues) {
+    const CompiledSource compiled =
+        Compile(Macro("Variable v 5\rLabel here\rRepeat 2 here\rSetNumber v n3\rWaitUntil 12/11/2026 8:30"));
+    ASSERT_FALSE(compiled.data.empty());
+    const std::string text = DecompileMacroText(compiled.data.data(), Size(compiled.data.size()), "x");
+    EXPECT_NE(text.find("\rVariable MyVariable0 5\r"), std::string::npos) << text;
+    EXPECT_NE(text.find("\rRepeat 2 MyLabel0\r"), std::string::npos) << text;
+    EXPECT_NE(text.find("\rSetNumber MyVariable0 n3\r"), std::string::npos) << text;
+    EXPECT_NE(text.find("\rWaitUntil 2026-12-11 08:30:00\r"), std::string::npos) << text;
+}
+
+} // namespace
