@@ -29,7 +29,7 @@ void DumpElements(std::ostringstream& out, eBookPage page) {
         if (!e) break;
         const SInt32 id = GetRecordWord(e, 0);
         out << "    element " << i << ": id " << id;
-        if (id < kTemplateElementCount) out << " (" << ListName(kElementKindNames, id + 1) << ")";
+        if (id < kTemplateElementCount) out << " (" << ListName(kTemplateElementNames, id + 1) << ")";
         out << ", layer " << GetRecordWord(e, kElementLayer) << ", down "
             << GetRecordWord(e, kElementLinkDown) << ", up " << GetRecordWord(e, kElementLinkUp)
             << ", text \"" << GetRecordString(e, kElementText) << "\"\n";
