@@ -32,3 +32,11 @@ void KeyInFormatPalWindow(const EventRecord&, WindowReference reference, MyDialo
     NOTE_PENDING_CALL();
     KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
 }
+
+// ---- The palette's picture previews: no picture until they are built ----
+#include "ebook/palette_previews.h"
+#include "foundation/pending_calls.h"
+PicHandle GetTheFormatPalPicture(ConstStr255Param, ConstStr255Param, SInt32, const Rect*, SInt16) {
+    NOTE_PENDING_CALL();
+    return nullptr;
+}

@@ -3,6 +3,7 @@
 // then the event loop and the quit.
 #include "shell/startup.h"
 
+#include "ebook/book_dump.h"
 #include "foundation/app_paths.h"
 #include "foundation/app_utils.h"
 #include "foundation/cursors.h"
@@ -249,6 +250,7 @@ int OrvalisMain(int argc, char** argv) {
 
     if (StartUp()) {
         if (!files.empty()) OpenDocumentsEvent(files);
+        if (BookDumpAsked(argc, argv)) WriteBookDump();
         RunApplicationEventLoop();
         QuitProgram();
     } else {

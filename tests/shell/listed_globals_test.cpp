@@ -1,5 +1,7 @@
 // Every subsystem's reset puts each global of its list (<subsystem>_globals.def) back to the start value the
 // list gives it, whatever the global held before.
+#include "ebook/ebook.h"
+#include "ebook/ebook_globals_reset.h"
 #include "effects/effect_keywords.h"
 #include "effects/effects.h"
 #include "effects/effects_globals_reset.h"
@@ -97,6 +99,7 @@
 
 // Some listed globals have no header of their own; the lists declare them all.
 #define GLOBAL(T, name, ...) extern std::type_identity_t<T> name;
+#include "ebook/ebook_globals.def"
 #include "effects/effects_globals.def"
 #include "foundation/foundation_globals.def"
 #include "macros/macros_globals.def"
@@ -174,6 +177,19 @@ template <class T> bool AtStart(const T& global, const T& start) {
     }
 
 // Each test moves every global of one list away from its start, resets the subsystem and checks them all.
+TEST(ListedGlobalsTest, EbookResetRestoresEveryStartValue) {
+#define GLOBAL MOVE_AWAY
+#include "ebook/ebook_globals.def"
+#undef GLOBAL
+    // The books are real blocks, which the reset disposes of.
+    myeBookGlobal = CreateNeweBook(0);
+    defaulteBook = CreateNeweBook(1);
+    ResetEbookGlobals();
+#define GLOBAL EXPECT_AT_START
+#include "ebook/ebook_globals.def"
+#undef GLOBAL
+}
+
 TEST(ListedGlobalsTest, EffectsResetRestoresEveryStartValue) {
 #define GLOBAL MOVE_AWAY
 #include "effects/effects_globals.def"

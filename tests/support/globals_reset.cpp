@@ -1,6 +1,7 @@
 // Every test of the program's subsystems starts and ends with all of their globals at their start values
 // and the platform's run-time state at its start (the real clock among it), so that tests run in one
 // process cannot reach each other through what they leave.
+#include "ebook/ebook_globals_reset.h"
 #include "effects/effects_globals_reset.h"
 #include "foundation/foundation_globals_reset.h"
 #include "macros/macros_globals_reset.h"
@@ -27,6 +28,7 @@ void ResetProgramGlobals() {
     ResetMediaGlobals();
     ResetEffectsGlobals();
     ResetTextToolsGlobals();
+    ResetEbookGlobals();
     ResetPlatformState();
     UseFakeDisplayFrames(0);
 }

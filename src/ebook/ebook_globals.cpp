@@ -1,0 +1,8 @@
+// Definitions of the globals of the electronic book, from their list in ebook_globals.def.
+#include "ebook/ebook_globals.h"
+#include "ebook/ebook.h"
+#include "foundation/global_lists.h"
+
+#define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
+#include "ebook/ebook_globals.def"
+#undef GLOBAL

@@ -1,0 +1,7 @@
+// The format palette's selection state that the electronic book reads.
+#pragma once
+
+#include "platform/types.h"
+
+extern SInt16 gAddModifySwitch;
+extern SInt16 gAddModifyEventSwitch;

@@ -1,0 +1,18 @@
+// Putting the globals of the electronic book back to their start values: those of ebook_globals.def, and
+// the books and handle table, which need more than an assignment.
+#include "ebook/ebook_globals_reset.h"
+
+#include "ebook/ebook.h"
+#include "ebook/ebook_globals.h"
+#include "ebook/page_elements.h"
+#include "foundation/global_lists.h"
+
+void ResetEbookGlobals() {
+    DisposeeBook(myeBookGlobal);
+    DisposeeBook(defaulteBook);
+    ForgetBookHandles();
+    ForgetLayerReports();
+#define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
+#include "ebook/ebook_globals.def"
+#undef GLOBAL
+}
