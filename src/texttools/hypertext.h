@@ -152,7 +152,14 @@ bool HypertextTypeNeedsConsent(UInt16 type);
 bool MayRunHypertext(UInt16 type);
 // The fingerprint of a stored form of links: its size and two independent checksums, as text.
 std::string HypertextFingerprint(std::span<const UInt8> list, const std::vector<std::vector<UInt8>>& data);
-// Remembers a fingerprint as links made here (a save, or the operator's agreement), in the preferences
-// folder; whether a fingerprint was remembered.
+// Remembers a fingerprint as links made here (a save, or the operator's agreement); whether one was
+// remembered, in this session or before. WriteTrustedHypertext keeps the session's in the preferences
+// folder (at quit, and when the operator agrees).
 void RememberTrustedHypertext(const std::string& print);
 bool IsTrustedHypertext(const std::string& print);
+void WriteTrustedHypertext();
+// The fingerprints read from the preferences folder (once gHypertextPrintsRead) and those of this session
+// not written there yet.
+extern std::vector<std::string> gHypertextPrintsOnDisk;
+extern bool gHypertextPrintsRead;
+extern std::vector<std::string> gHypertextPrintsAdded;

@@ -71,7 +71,10 @@ bool MayRunHypertext(UInt16 type) {
     // A macro's preset answer is not taken: the question is the operator's alone.
     const bool agreed = AskOperator();
     gHypertextTrust = agreed ? kHyperTrusted : kHyperRefused;
-    if (agreed && !gHypertextStoredPrint.empty()) RememberTrustedHypertext(gHypertextStoredPrint);
+    if (agreed && !gHypertextStoredPrint.empty()) {
+        RememberTrustedHypertext(gHypertextStoredPrint);
+        WriteTrustedHypertext();
+    }
     return agreed;
 }
 
@@ -93,22 +96,43 @@ std::string HypertextFingerprint(std::span<const UInt8> list, const std::vector<
 }
 
 void RememberTrustedHypertext(const std::string& print) {
-    if (print.empty() || TrustFilePath().empty() || MakePreferencesFolder() != noErr) return;
+    if (print.empty()) return;
+    // Kept in memory: a save must not write anything but the document. The list goes to disk at quit
+    // or when the operator agrees.
+    std::erase(gHypertextPrintsAdded, print);
+    gHypertextPrintsAdded.push_back(print);
+    if (gHypertextPrintsAdded.size() > kMostRemembered)
+        gHypertextPrintsAdded.erase(gHypertextPrintsAdded.begin());
+}
+
+void WriteTrustedHypertext() {
+    if (gHypertextPrintsAdded.empty() || TrustFilePath().empty() || MakePreferencesFolder() != noErr) return;
     std::vector<std::string> prints = ReadPrints();
-    std::erase(prints, print);
-    prints.push_back(print);
+    for (const std::string& print : gHypertextPrintsAdded) {
+        std::erase(prints, print);
+        prints.push_back(print);
+    }
     if (prints.size() > kMostRemembered) prints.erase(prints.begin(), prints.end() - kMostRemembered);
     std::vector<UInt8> bytes;
     for (const std::string& p : prints) {
         bytes.insert(bytes.end(), p.begin(), p.end());
         bytes.push_back('\n');
     }
-    WriteFileAtomically(TrustFilePath(), bytes);
+    if (WriteFileAtomically(TrustFilePath(), bytes) != noErr) return;
+    gHypertextPrintsOnDisk = std::move(prints);
+    gHypertextPrintsRead = true;
+    gHypertextPrintsAdded.clear();
 }
 
 bool IsTrustedHypertext(const std::string& print) {
     if (print.empty()) return false;
-    for (const std::string& p : ReadPrints())
+    for (const std::string& p : gHypertextPrintsAdded)
+        if (p == print) return true;
+    if (!gHypertextPrintsRead) {
+        gHypertextPrintsOnDisk = ReadPrints();
+        gHypertextPrintsRead = true;
+    }
+    for (const std::string& p : gHypertextPrintsOnDisk)
         if (p == print) return true;
     return false;
 }

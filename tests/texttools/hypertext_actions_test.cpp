@@ -214,6 +214,11 @@ TEST_F(HypertextConsent, AnAgreementIsRememberedForThatDocument) {
     EXPECT_EQ(gHypertextTrust, kHyperTrusted);
     EXPECT_TRUE(MayFire(kHyperWebAddress)) << "asked once";
     EXPECT_TRUE(IsTrustedHypertext(gHypertextStoredPrint));
+    // Kept on disk: a later start reads it back.
+    gHypertextPrintsOnDisk.clear();
+    gHypertextPrintsRead = false;
+    EXPECT_TRUE(gHypertextPrintsAdded.empty());
+    EXPECT_TRUE(IsTrustedHypertext(gHypertextStoredPrint));
     EXPECT_FALSE(IsTrustedHypertext(HypertextFingerprint(std::vector<UInt8>{1, 2, 3}, {{5}})));
 }
 
