@@ -51,6 +51,8 @@ bool AskOperator() {
     Str255 name;
     SetPString(name, Utf8ToMacRoman(gOutName));
     SetDialogItemText(dialog, kDocumentNameItem, name);
+    // Return and Escape both refuse: only a deliberate click lets the links run.
+    SetDialogDefaultItem(dialog, kRefuseItem);
     run.Show();
     for (;;) {
         const SInt16 item = run.Next();
