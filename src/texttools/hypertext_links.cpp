@@ -38,26 +38,18 @@ Place Classify(SInt32 offset) {
     return {count, Where::kAfter};
 }
 
+// A link that goes lets go of its text, but the text stays in its slot until the list is cleared: undo and
+// the copies kept while prompting put back link records that still name their slots, and a slot is never
+// given to another link.
 void FreeParameter(HypertextLink& link) {
-    const UInt32 slot = link.parameter;
     link.parameter = 0;
-    if (slot == 0 || slot > gHypertextParameters.size()) return;
-    if (Handle& text = gHypertextParameters[slot - 1]) {
-        DisposeHandle(text);
-        text = nullptr;
-    }
 }
 
-// Keeps a copy of the text in a free slot; 0 (no parameter) for an empty text or when memory fails.
+// Keeps a copy of the text in a new slot; 0 (no parameter) for an empty text or when memory fails.
 UInt32 StoreParameter(Handle text) {
     if (!text || GetHandleSize(text) <= 0) return 0;
     Handle copy = text;
     if (HandToHand(&copy) != noErr) return 0;
-    auto free = std::find(gHypertextParameters.begin(), gHypertextParameters.end(), nullptr);
-    if (free != gHypertextParameters.end()) {
-        *free = copy;
-        return UInt32(free - gHypertextParameters.begin()) + 1;
-    }
     try {
         gHypertextParameters.push_back(copy);
     } catch (const std::bad_alloc&) {
@@ -262,7 +254,6 @@ SInt32 UnsetHypertext(SInt32 index) {
     }
     if (gNumHypertext == 0) {
         FreePools();
-        FreeAllParameters();
         gHypertextCurrentLinkSelected = -1;
     } else if (gHypertextCurrentLinkSelected >= gNumHypertext) {
         gHypertextCurrentLinkSelected = gNumHypertext - 1;

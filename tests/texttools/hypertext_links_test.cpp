@@ -3,6 +3,7 @@
 #include "texttools/hypertext.h"
 
 #include "platform/memory.h"
+#include "scroll/state_copies.h"
 #include "shell/script_documents.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
@@ -129,7 +130,6 @@ TEST(HypertextLinks, RemovingTheOnlyLinkFreesTheListAndItsPools) {
     EXPECT_EQ(gNumHypertext, 0);
     EXPECT_EQ(gHypertextStyles, nullptr);
     EXPECT_EQ(gHypertextIncludes, nullptr);
-    EXPECT_TRUE(gHypertextParameters.empty());
 }
 
 TEST(HypertextLinks, RemovingTheCurrentLastLinkSelectsTheNewLastOne) {
@@ -146,6 +146,17 @@ TEST(HypertextLinks, ALinkOfTypeZeroGoesWithTheNextRemoval) {
     UnsetHypertext(2);
     EXPECT_EQ(Ranges(), (std::vector<Range>{{30, 40}}));
     EXPECT_EQ(ParameterOf(0), "p30");
+}
+
+TEST(HypertextLinks, UndoPutsBackALinkRemovedByAnEditWithItsOwnText) {
+    MakeList({{10, 20}});
+    const KeptLinks kept = KeepLinks();
+    AdjustHypertext(5, 0, 20);
+    ASSERT_EQ(gNumHypertext, 0);
+    Add({30, 35}, "other");
+    PutBackLinks(kept);
+    ASSERT_EQ(Ranges(), (std::vector<Range>{{10, 20}}));
+    EXPECT_EQ(ParameterOf(0), "p10");
 }
 
 struct FindCase {
