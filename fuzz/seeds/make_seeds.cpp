@@ -506,7 +506,7 @@ void HypertextSeeds() {
     PtrToHand("&Chapter", &jump, 8);
     SetHypertext(1, 0, 2, 9, styles, includes, web, false);
     SetHypertext(12, 0, 20, 24, styles, includes, jump, false);
-    SetHypertext(28, 3, 30, 31, styles + 1, includes, nullptr, false);
+    SetHypertext(28, 3, 30, 31, styles, includes, nullptr, false);
     DisposeHandle(web);
     DisposeHandle(jump);
     Framed framed;

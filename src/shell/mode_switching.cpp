@@ -22,6 +22,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_settings.h"
+#include "shell/event_handlers.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_steps.h"
 #include "shell/offscreen_worlds.h"
@@ -31,7 +32,6 @@
 #include "shell/shell_globals.h"
 #include "shell/startup.h"
 #include "texttools/hypertext.h"
-#include "shell/event_handlers.h"
 #include "texttools/text_tools.h"
 
 void StartScroll(SInt16 mode) {
