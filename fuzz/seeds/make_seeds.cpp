@@ -22,6 +22,7 @@
 #include "tests/support/compiled_macro_builder.h"
 #include "textengine/font_tables.h"
 #include "textengine/text_engine.h"
+#include "texttools/hypertext.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -494,6 +495,31 @@ void TextMergeSeeds() {
     Seed("text_merge", "last_entry_cut", cut);
 }
 
+// The hypertext harness reads the text's length (two bytes, high first), the number of parameter texts
+// and each behind its length, then the 'HyTx' bytes; the seeds are lists this program writes.
+void HypertextSeeds() {
+    const HypertextStyle styles[2] = {{3, 4, 0, 24, 0xFFFF, 0, 0}, {0, 1, 0, 12, 0, 0, 0xFFFF}};
+    HypertextInclude includes[2] = {};
+    includes[0].face[2] = 1;
+    includes[1].color = 1;
+    Handle web = nullptr, jump = nullptr;
+    PtrToHand("example.org", &web, 11);
+    PtrToHand("&Chapter", &jump, 8);
+    SetHypertext(1, 0, 2, 9, styles, includes, web, false);
+    SetHypertext(12, 0, 20, 24, styles, includes, jump, false);
+    SetHypertext(28, 3, 30, 31, styles, includes, nullptr, false);
+    DisposeHandle(web);
+    DisposeHandle(jump);
+    Framed framed;
+    framed.Byte(0).Byte(100);
+    const std::vector<std::vector<UInt8>> texts = HypertextDataTexts();
+    framed.Byte(UInt8(texts.size()));
+    for (const std::vector<UInt8>& text : texts)
+        framed.Piece(text);
+    Seed("hypertext_list", "three_links", framed.Rest(EncodeHypertextList()).bytes);
+    ClearHypertextList();
+}
+
 void SideRecordSeeds() {
     Seed("side_records", "bookmarks",
          Framed().Byte(0).Rest(WithHeader(kBookmarkTag, Host32s({0, 10, 20}))).bytes);
@@ -656,6 +682,7 @@ int main(int argc, char** argv) {
     ColorTableSeeds();
     TextMergeSeeds();
     SideRecordSeeds();
+    HypertextSeeds();
     DialogTableSeeds();
     MenuSeeds();
     DialogItemSeeds();

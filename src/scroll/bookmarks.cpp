@@ -15,6 +15,7 @@
 #include "shell/script_documents.h"
 #include "shell/shell_globals.h"
 #include "textengine/text_engine.h"
+#include "texttools/hypertext.h"
 
 #include <algorithm>
 #include <cstring>
@@ -273,6 +274,8 @@ StringPtr GetBookmarkName(SInt16 slot) {
 // removed run goes to the run's start, one after it moves back by the run's length, and only a bookmark
 // that lands where another already stands is dropped.
 void AdjustBookmarks(SInt32 offset, SInt32 newLength, SInt32 oldLength) {
+    // The links keep their text through the same edit.
+    AdjustHypertext(offset, newLength, oldLength);
     const SInt32 d = newLength - oldLength;
     if (d == 0 || !gBookmarkList || gNumBookmarks <= 0) return;
     SInt32* slots = reinterpret_cast<SInt32*>(*gBookmarkList);

@@ -10,6 +10,7 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "scroll/cue_marker.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -25,6 +26,8 @@
 #include "shell/startup.h"
 #include "shell/window_frames.h"
 #include "textengine/text_engine.h"
+#include "texttools/hypertext.h"
+#include "texttools/text_tools.h"
 
 #include <cstdio>
 #include <string>
@@ -271,9 +274,13 @@ void DoCarbonUpdate(WindowPtr window) {
     DoUpdate(window);
 }
 
-void AdjustCursor(WindowPtr, UInt16, Point) {
-    // Links under the mouse and the tab ruler's cursors come with the hypertext and the tab stops.
+void AdjustCursor(WindowPtr window, UInt16, Point localPoint) {
+    // The tab ruler's cursors come with the tab stops.
     SetThisCursor(-1);
+    // A point link fires when the mouse comes onto it in the prompter's text while prompting.
+    if (window == myScrollWindow && gScrollOn == kScrollOn && gNumHypertext > 0 &&
+        PtInRect(localPoint, &gScrollTextRect))
+        PointAtHypertext(GetScreenPositionCharacter(localPoint));
 }
 
 void DoApp4Event(EventRecord* event) {

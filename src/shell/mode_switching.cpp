@@ -22,6 +22,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_settings.h"
+#include "shell/event_handlers.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_steps.h"
 #include "shell/offscreen_worlds.h"
@@ -30,6 +31,7 @@
 #include "shell/shell.h"
 #include "shell/shell_globals.h"
 #include "shell/startup.h"
+#include "texttools/hypertext.h"
 #include "texttools/text_tools.h"
 
 void StartScroll(SInt16 mode) {
@@ -70,6 +72,8 @@ void StartScroll(SInt16 mode) {
         CreateOffscreenWindows();
         FlipScreenRects(1);
     }
+    // Every link may fire afresh in this scroll.
+    gLastScrollToHyper = gLastReadPositionHyper = gLastPointAtHyper = -1;
     const bool backedUp = BackUpBeforeTransforming();
     if (myScrollWindow) SizeWindowForScrolling();
     GetCurrentScrollPos();

@@ -24,6 +24,7 @@
 #include "shell/script_documents.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
+#include "texttools/hypertext.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
@@ -60,9 +61,11 @@ SInt32 DoNewDocument() {
     StoreUndoInfo(15);
     gTheMusic = CloseTheMusic(gTheMusic);
     gSyllableArrayCustom = false;
-    if (gHypertextList) DisposeHandle(gHypertextList);
-    gHypertextList = nullptr;
-    gNumHypertext = 0;
+    // A new document's links are the operator's own.
+    ClearHypertextList();
+    gHypertextTrust = kHyperTrusted;
+    gHypertextStoredPrint.clear();
+    gHypertextStoreUnread = false;
     if (gTextMergeList) DisposeHandle(gTextMergeList);
     gTextMergeList = nullptr;
     gNumTextMerge = 0;

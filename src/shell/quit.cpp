@@ -21,6 +21,7 @@
 #include "shell/printing.h"
 #include "shell/shell_globals.h"
 #include "texttools/help_window.h"
+#include "texttools/hypertext.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void WriteChangedPreferences() {
         gClassPrefsChanged = false;
     if (gShapeChanged && DoPutPreferences(gRecentShape, kPrefsKindShape, gShapeName) == noErr)
         gShapeChanged = false;
+    WriteTrustedHypertext();
 }
 
 void CloseProgram() {

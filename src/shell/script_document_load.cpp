@@ -26,6 +26,7 @@
 #include "shell/shell_globals.h"
 #include "shell/text_import.h"
 #include "textengine/text_effect_globals.h"
+#include "texttools/hypertext.h"
 #include "texttools/text_tools.h"
 
 #include <algorithm>
@@ -192,7 +193,6 @@ void LoadTextMerge() {
 // reported at once; the bytes themselves stay kept for the next save.
 void CheckOtherSideData(const std::string& documentName) {
     CheckKeptCounts(FourCC("TxMg"), CheckTextMergeCompatibility, documentName);
-    CheckKeptCounts(FourCC("HyTx"), CheckHypertextCompatibility, documentName);
     // The script's mandalas replace those in memory; each that passes its check is read.
     std::vector<std::vector<UInt8>> mandalas;
     for (ResID id = kSideDataID; Handle mandala = CopyOfKept(FourCC("Mndl"), id); ++id) {
@@ -207,6 +207,32 @@ void CheckOtherSideData(const std::string& documentName) {
         CheckOverlayCompatibility(overlay, true);
         DisposeHandle(overlay);
     }
+}
+
+// The document's links from its 'HyTx' and 'HyDt' resources, each link checked against the text; a
+// damaged list is reported once and the links that could be kept are used. Links of a document this
+// program did not write ask the operator before they run anything.
+void LoadHypertext(const std::string& documentName) {
+    ClearHypertextList();
+    gHypertextTrust = kHyperTrusted;
+    gHypertextStoredPrint.clear();
+    gHypertextStoreUnread = false;
+    const KeptSideResource* list = FindKeptSideResource(FourCC("HyTx"), kSideDataID);
+    if (!list) return;
+    std::vector<std::vector<UInt8>> data;
+    for (const KeptSideResource& kept : gKeptSideResources) {
+        if (kept.type != FourCC("HyDt") || kept.id < kSideDataID) continue;
+        const size_t slot = size_t(kept.id - kSideDataID);
+        if (data.size() <= slot) data.resize(slot + 1);
+        data[slot] = kept.data;
+    }
+    gHypertextStoredPrint = HypertextFingerprint(list->data, data);
+    if (!IsTrustedHypertext(gHypertextStoredPrint)) gHypertextTrust = kHyperAsk;
+    const SInt32 textLength = myTextResource ? SInt32(GetHandleSize(myTextResource)) : 0;
+    if (DecodeHypertextList(list->data, data, textLength, nullptr)) return;
+    // Nothing kept: the stored list goes back as it came, so a save loses nothing.
+    gHypertextStoreUnread = gNumHypertext == 0;
+    ReportDamagedHypertext(documentName, gNumHypertext);
 }
 
 // Without document preferences, recorded syllable pacing cannot stand without its syllable times.
@@ -328,7 +354,10 @@ void InstallDocumentText(const DocumentText& found) {
         DisposeHandle(gBookmarkNames);
         gBookmarkNames = nullptr;
     }
-    if (gHypertextList) UnsetHypertext(-1);
+    ClearHypertextList();
+    gHypertextTrust = kHyperTrusted;
+    gHypertextStoredPrint.clear();
+    gHypertextStoreUnread = false;
     // The merge list and its word-swap request belong to the document that goes.
     UseTextMergeData(nullptr, 0);
     gFlagDoWordSwap = false;
@@ -354,6 +383,7 @@ void LoadSideResources(const std::string& folder, bool resourceScript, ResFileRe
         LoadBookmarks(documentName);
         LoadTabs(documentName);
         CheckOtherSideData(documentName);
+        LoadHypertext(documentName);
         LoadTextMerge();
         if (!LoadDocumentPreferences(documentName)) ResetPacingWithoutSyllables();
     }

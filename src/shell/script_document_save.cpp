@@ -21,12 +21,14 @@
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
+#include "shell/mode_switching.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "textengine/rtf_writer.h"
 #include "textengine/text_effect_globals.h"
+#include "texttools/hypertext.h"
 #include "texttools/text_tools.h"
 
 #include <cstring>
@@ -175,6 +177,29 @@ bool AddLiveTextMerge() {
     return true;
 }
 
+// The live links with their pools and parameter texts; a document whose stored list could not be read
+// and that has no links now keeps what it came with. What is written here counts as made here.
+bool AddLiveHypertext() {
+    // While prompting, the list kept for the stop still holds the pool indices as they are.
+    if (!gBackupMyHypertext) ConsolidateHypertextStyles();
+    const std::vector<UInt8> list = EncodeHypertextList();
+    if (list.empty()) return !gHypertextStoreUnread;
+    Handle resource = nullptr;
+    if (PtrToHand(list.data(), &resource, Size(list.size())) != noErr) return false;
+    AddNamedResource(resource, FourCC("HyTx"), kSideDataID, "Hypertext");
+    const std::vector<std::vector<UInt8>> texts = HypertextDataTexts();
+    ResID id = kSideDataID;
+    for (const std::vector<UInt8>& text : texts) {
+        Handle data = nullptr;
+        if (PtrToHand(text.data(), &data, Size(text.size())) == noErr)
+            AddNamedResource(data, FourCC("HyDt"), id, "Hypertext Data");
+        ++id;
+    }
+    gHypertextStoredPrint = HypertextFingerprint(list, texts);
+    RememberTrustedHypertext(gHypertextStoredPrint);
+    return true;
+}
+
 bool AddLiveColors() {
     if (!gColorsCustom || !gOVColors) return false;
     Handle colors = gOVColors;
@@ -225,7 +250,9 @@ bool AddLiveGroup(SideGroup group) {
         return AddLiveTextMerge();
     case SideGroup::kMandalas:
         return AddLiveMandalas();
-    default: // hypertext and overlays travel as the document had them
+    case SideGroup::kHypertext:
+        return AddLiveHypertext();
+    default: // overlays travel as the document had them
         return false;
     }
 }

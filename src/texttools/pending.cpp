@@ -15,10 +15,6 @@ MenuRef GetFindStyleFontMenu() {
     return nullptr;
 }
 
-bool DisplayAllHypertextLinks(SInt16) {
-    return false;
-}
-
 bool DoAllTextMerges(bool) {
     return false;
 }
@@ -28,6 +24,13 @@ void ClearMergeTextRecord() {}
 #include "texttools/help_window.h"
 
 void CloseHelpWindow(SInt16) {}
+// Until the help window exists, a link's message and file have nowhere to show.
+void ShowHelpPopupMessage(const std::string&) {
+    NOTE_PENDING_CALL();
+}
+void OpenHelpWindowOnFile(const std::string&, SInt16) {
+    NOTE_PENDING_CALL();
+}
 
 void OpenTextMergeWindow() {}
 void PutTextMergeInList() {
@@ -38,23 +41,6 @@ void PutTextMergeInList() {
 OSErr CompleteGettingHypertextFile(const std::string&) {
     return paramErr;
 }
-void UnsetHypertext(SInt32) {}
-
-// No links are live until the hypertext list is loaded, so none fires on open.
-SInt32 GetNextOnOpenHyper(Handle, SInt32, SInt32) {
-    return -1;
-}
-
-SInt16 ExecuteThisHyper(SInt16, Handle) {
-    return 0;
-}
-
-bool GetHypertextLinkAction(SInt32, SInt16* type, Handle* parameter) {
-    if (type) *type = 0;
-    if (parameter) *parameter = nullptr;
-    return false;
-}
-
 // Nothing can be asked before the merge window exists: as a cancel, so no merge macro runs.
 SInt16 PerformMergeFunction(Handle, SInt32) {
     return 0;
@@ -62,14 +48,6 @@ SInt16 PerformMergeFunction(Handle, SInt32) {
 
 bool MouseInSyllableSyncWindow(const EventRecord&, DialogPtr, Point, SInt16) {
     return false;
-}
-
-SInt32 ScrollToWhichHyper(Handle, SInt32, SInt32, SInt32, SInt32, SInt16) {
-    return -1;
-}
-
-SInt32 ReadPositionWhichHyper(Handle, SInt32, SInt32, SInt32, SInt16) {
-    return -1;
 }
 
 #include "texttools/text_tool_windows.h"
@@ -112,11 +90,6 @@ void OpenFindStyleWindow(SInt16) {}
 void OpenSearchDictWindow() {}
 void ToggleInstructions() {}
 SInt32 DoTextToolsCommand(SInt16, SInt16) {
-    return -1;
-}
-
-// No link fires on a click until the links are read.
-SInt32 ClickInWhichHyper(Handle, SInt32, SInt32) {
     return -1;
 }
 

@@ -73,8 +73,10 @@ void PutTextMergeInList();
 
 // The file chosen for the parameter of the hypertext link being edited (absolute path); 0 when taken.
 OSErr CompleteGettingHypertextFile(const std::string& file);
-// Removes the link (-1: every link) and its data.
-void UnsetHypertext(SInt32 index);
+// Removes the link (-1: every link) and its data; the index the hypertext window selects next (-1 none).
+SInt32 UnsetHypertext(SInt32 index);
+// True when the document's 'HyTx' could not be read at all and is written back as it came.
+extern bool gHypertextStoreUnread;
 
 // ---- Hypertext links that fire when a document opens, and the merge questions of a new document ----
 // The index of the next link after `after` marked to fire on open, or -1.

@@ -2,6 +2,7 @@
 // what needs more than an assignment.
 #include "texttools/texttools_globals_reset.h"
 
+#include "texttools/hypertext.h"
 #include "texttools/search_texts.h"
 #include "texttools/spell_dictionaries.h"
 #include "texttools/text_tool_windows.h"
@@ -15,6 +16,7 @@
 #include <string>
 
 void ResetTextToolsGlobals() {
+    ClearHypertextList();
     if (gTextMergeList) DisposeHandle(gTextMergeList);
         // Last, so that nothing above leaves a listed global away from its start value.
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)

@@ -84,6 +84,7 @@
 #include "textengine/text_effect_globals.h"
 #include "textengine/text_engine.h"
 #include "textengine/textengine_globals_reset.h"
+#include "texttools/hypertext.h"
 #include "texttools/search_texts.h"
 #include "texttools/spell_dictionaries.h"
 #include "texttools/text_tool_windows.h"

@@ -13,12 +13,16 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
 #include "scroll/doc_resource_header.h"
+#include "scroll/scroll_engine.h"
 #include "scroll/tab_ruler.h"
 #include "scroll/tab_stops.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
 #include "shell/shell_globals.h"
 #include "support/temp_dir.h"
+#include "support/temp_home.h"
+#include "texttools/hypertext.h"
+#include "texttools/text_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +204,15 @@ std::vector<UInt8> FontTable(bool bigEndian, const std::vector<std::pair<SInt16,
     return w.Raw(names).bytes;
 }
 
+// A link list of one "open a document" link over characters 5-7 without styles, whose text is 'HyDt' 128.
+std::vector<UInt8> OneLinkList(bool bigEndian) {
+    Writer w{bigEndian, {}};
+    w.Header(FourCC("HyTx")).U32(0).U32(0).U32(1).U16(14).U16(0).U32(5).U32(7);
+    for (int i = 0; i < 4; ++i)
+        w.U32(0xFFFFFFFF);
+    return w.U32(1).bytes;
+}
+
 // Side data of every kind, as a writer of the given order stores it.
 std::vector<Res> EveryKindOfSideData(bool bigEndian) {
     auto w = [bigEndian] { return Writer{bigEndian, {}}; };
@@ -212,20 +225,7 @@ std::vector<Res> EveryKindOfSideData(bool bigEndian) {
         {FourCC("OVTb"), 128, "Tabs", w().Header(FourCC("Tabs")).Raw(tabList).bytes},
         {FourCC("TxMg"), 128, "Text Merge",
          w().Header(FourCC("MerG")).PString("name").PString("").PString("Who?").bytes},
-        {FourCC("HyTx"), 128, "Hypertext",
-         w().Header(FourCC("HyTx"))
-             .U32(0)
-             .U32(0)
-             .U32(1)
-             .U32(2)
-             .U32(5)
-             .U32(0)
-             .U32(0)
-             .U32(0)
-             .U32(0)
-             .U32(0)
-             .U32(1)
-             .bytes},
+        {FourCC("HyTx"), 128, "Hypertext", OneLinkList(bigEndian)},
         {FourCC("HyDt"), 128, "Hypertext Data", Text("\"/scripts/\" \"Next.txt\"")},
         {FourCC("Mndl"), 128, "Mandala", w().Header(FourCC("Mndl")).Raw(Text("R1 120 R2 45")).bytes},
         {FourCC("Mndl"), 129, "Mandala", w().Header(FourCC("Mndl")).Raw(Text("R1 80 R2 5")).bytes},
@@ -263,6 +263,8 @@ class ScriptDocumentTest : public ::testing::Test {
         gDontQuitWithoutSaving = false;
         gDoOpenChangedFile = false;
     }
+    // Whether links were made here is looked up in the preferences folder of this home.
+    TempHome home;
     void TearDown() override {
         for (Handle* h : {&myTextResource, &myStyle, &gBookmarkList, &gBookmarkNames})
             if (*h) {
@@ -318,6 +320,9 @@ TEST_F(ScriptDocumentTest, SaveAndReopenKeepTheTextAndEverySideResource) {
     EXPECT_EQ(ReadBytes(dir.File("Copy.txt")), Text(text));
     // The side file also holds the length and CRC-32 of the text it was saved with.
     std::vector<Res> saved = side;
+    // The links are written big-endian whatever order they came in.
+    for (Res& res : saved)
+        if (res.type == FourCC("HyTx")) res.data = OneLinkList(true);
     saved.push_back({kTextCheckType, 128, "", {0, 0, 0, 23, 0xF5, 0xDF, 0xBF, 0x98}});
     // ... and the names of the fonts its runs use.
     saved.push_back({FourCC("FISH"), 128, "", FontTable(false, {{4, FontName(4)}, {3, FontName(3)}})});
@@ -933,3 +938,42 @@ TEST_F(ScriptDocumentTest, MandalasTravelWithTheScript) {
 }
 
 } // namespace
+
+TEST_F(ScriptDocumentTest, LinksComeBackWithTheDocumentAndOnlyForeignOnesAskBeforeRunning) {
+    ASSERT_TRUE(Load("Mac.txt", "Hello world", EveryKindOfSideData(true)));
+    ASSERT_EQ(gNumHypertext, 1);
+    EXPECT_EQ(HypertextLinkAt(0)->start, 5);
+    EXPECT_EQ(HypertextLinkAt(0)->end, 7);
+    const Handle parameter = HypertextParameter(*HypertextLinkAt(0));
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(HandleBytes(parameter), Text("\"/scripts/\" \"Next.txt\""));
+    EXPECT_EQ(gHypertextTrust, kHyperAsk) << "a document this program did not write";
+
+    // An edit of the text moves the link with it; the save writes the list as it now stands.
+    AdjustBookmarks(0, 3, 0);
+    ASSERT_EQ(DoSave(-1), noErr);
+    ASSERT_TRUE(GetText(1));
+    ASSERT_EQ(gNumHypertext, 1);
+    EXPECT_EQ(HypertextLinkAt(0)->start, 8);
+    EXPECT_EQ(gHypertextTrust, kHyperTrusted) << "written here";
+}
+
+TEST_F(ScriptDocumentTest, ADamagedLinkListKeepsItsSoundLinksWithOneMessage) {
+    Writer w{true, {}};
+    w.Header(FourCC("HyTx")).U32(0).U32(0).U32(2);
+    for (SInt32 start : {2, 40}) // the second ends past the text
+        w.U16(14).U16(0).U32(UInt32(start)).U32(UInt32(start + 2)).U32(~0u).U32(~0u).U32(~0u).U32(~0u).U32(1);
+    const std::vector<Res> side = {{FourCC("HyTx"), 128, "Hypertext", w.bytes},
+                                   {FourCC("HyDt"), 128, "Hypertext Data", Text("A")},
+                                   {FourCC("HyDt"), 129, "Hypertext Data", Text("B")}};
+    ASSERT_TRUE(Load("Talk.txt", "Twenty characters...", side));
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+    ASSERT_EQ(gNumHypertext, 1);
+    EXPECT_EQ(HandleBytes(HypertextParameter(*HypertextLinkAt(0))), Text("A"));
+    EXPECT_FALSE(gDontQuitWithoutSaving);
+
+    ASSERT_EQ(DoSave(-1), noErr);
+    const std::vector<Res> saved = ReadSide(SideFilePath(dir.File("Talk.txt")));
+    EXPECT_EQ(
+        std::count_if(saved.begin(), saved.end(), [](const Res& r) { return r.type == FourCC("HyDt"); }), 1);
+}

@@ -1,6 +1,7 @@
 // The platform's run-time state back to its start, file by file; what lives for the process stays.
 #include "platform/screens.h"
 #include "platform/state_reset.h"
+#include "platform/web.h"
 
 #include "state_resets.h"
 
@@ -19,4 +20,5 @@ void ResetPlatformState() {
     ResetPolygonRecording();
     ResetDisplayModeSwitches();
     EndFakeScreens();
+    RecordOpenedURLs(nullptr);
 }

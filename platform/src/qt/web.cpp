@@ -4,8 +4,20 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+namespace {
+std::vector<std::string>* gRecordedURLs = nullptr;
+}
+
 bool OpenURL(const char* address) {
+    if (gRecordedURLs) {
+        gRecordedURLs->push_back(address ? address : "");
+        return true;
+    }
     QUrl url = QUrl::fromUserInput(QString::fromUtf8(address));
     if (!url.isValid() || url.isEmpty()) return false;
     return QDesktopServices::openUrl(url);
+}
+
+void RecordOpenedURLs(std::vector<std::string>* list) {
+    gRecordedURLs = list;
 }

@@ -1,0 +1,254 @@
+// What a hypertext link does: the macro command line each link type makes of its parameter text, the
+// performing of a link (addresses, jumps within the text with the way back, commands), and the tests that
+// pick the link a click, the mouse, the reading position, the visible lines or the opening fire.
+#include "texttools/hypertext.h"
+
+#include "foundation/web_address.h"
+#include "macros/command_lines.h"
+#include "platform/pstring.h"
+#include "scroll/bookmarks.h"
+#include "shell/command_parts.h"
+#include "shell/event_handlers.h"
+#include "shell/script_documents.h"
+#include "shell/shell_globals.h"
+#include "texttools/help_window.h"
+#include "texttools/text_tools.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+struct CommandWord {
+    const char* word; // null for the types performed directly
+    bool quoted;
+};
+
+// Types 0-31. The stored type numbers keep these meanings.
+constexpr CommandWord kCommandWords[] = {
+    {nullptr, false},       {nullptr, false},        {nullptr, false},
+    {nullptr, false},       {nullptr, false},        {nullptr, false},
+    {nullptr, false},       {"PlayMusic ", true},    {"PlaySound ", false},
+    {"SpeakText ", true},   {"SpeakText ", true},    {nullptr, false},
+    {nullptr, false},       {"Open ", true},         {"Open ", true},
+    {"New ", true},         {"Open ", true},         {"InsertFile ", true},
+    {"Select ", false},     {"FindText ", true},     {"TextFont ", true},
+    {"TextSize ", false},   {"TextStyle ", false},   {"TextColor ", false},
+    {"ScrollMode ", false}, {"PauseScroll ", false}, {"Reverse ", false},
+    {"ScrollTo ", false},   {"Nop ", false},         {"WindowSize 0 0 ", false},
+    {nullptr, false},       {"RunMacro ", true},
+};
+static_assert(std::size(kCommandWords) == kHyperLastType + 1);
+
+constexpr UInt16 kHyperTextColor = 23;
+constexpr UInt16 kHyperOpenWithReturn = 13;
+
+std::string TextOf(Handle text) {
+    if (!text || GetHandleSize(text) <= 0) return {};
+    return std::string(*text, size_t(GetHandleSize(text)));
+}
+
+// Non-blank characters to the front in order, the blanks taken out standing at the end.
+std::string Compacted(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ') out += c;
+    out.append(text.size() - out.size(), ' ');
+    return out;
+}
+
+Handle ScriptText() {
+    return myTextResource;
+}
+
+SInt32 ScriptLength() {
+    return myTextResource ? SInt32(GetHandleSize(myTextResource)) : 0;
+}
+
+// The offset a jump's parameter names ("#" and a number, "&" and a text to find, or neither: the top),
+// clamped to the text; -1 when the text to find is not in the script.
+SInt32 JumpTarget(const std::string& parameter) {
+    size_t mark = parameter.find('#');
+    const bool byOffset = mark != std::string::npos;
+    if (!byOffset) mark = parameter.find('&');
+    if (mark == std::string::npos) return 0;
+    std::string value = parameter.substr(mark + 1);
+    if (!value.empty() && value.front() == '"') value.erase(0, 1);
+    if (value.size() > 255) value.resize(255);
+    if (!value.empty() && value.back() == '"') value.pop_back();
+    const SInt32 length = ScriptLength();
+    if (byOffset) {
+        // The leading digits, as far as they go; a number past the text goes to its end.
+        SInt64 offset = 0;
+        size_t at = 0;
+        while (at < value.size() && value[at] == ' ')
+            ++at;
+        const bool negative = at < value.size() && value[at] == '-';
+        if (negative) ++at;
+        for (; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at)
+            offset = std::min<SInt64>(offset * 10 + (value[at] - '0'), SInt64(1) << 40);
+        return negative ? 0 : SInt32(std::min<SInt64>(offset, length));
+    }
+    if (value.empty() || !ScriptText()) return -1;
+    const std::string_view text(*ScriptText(), size_t(length));
+    const size_t found = text.find(value);
+    return found == std::string_view::npos ? -1 : SInt32(found);
+}
+
+SInt16 Jump(UInt16 type, const std::string& parameter) {
+    const SInt32 target = JumpTarget(parameter);
+    // A text that is not there moves nothing and leaves no way back to take.
+    if (target < 0) return 0;
+    if (type == kHyperJumpWithReturn) SetReturnBookmark(0, -1);
+    if (SetReturnBookmark(0, target) == noErr) GoToReturnBookmark(1);
+    return 0;
+}
+
+const HypertextLink* LinksOf(Handle list, SInt32 count, SInt32* usable) {
+    *usable = 0;
+    if (!list || count <= 0) return nullptr;
+    *usable = SInt32(std::min<Size>(count, GetHandleSize(list) / Size(sizeof(HypertextLink))));
+    return reinterpret_cast<const HypertextLink*>(*list);
+}
+
+// The index of the link whose range holds the offset, or -1.
+SInt32 LinkHolding(Handle list, SInt32 count, SInt32 offset) {
+    SInt32 usable = 0;
+    const HypertextLink* links = LinksOf(list, count, &usable);
+    for (SInt32 i = 0; i < usable; ++i)
+        if (links[i].start <= offset && offset <= links[i].end) return i;
+    return -1;
+}
+
+} // namespace
+
+std::string MakeMacroCommandFromHypertext(UInt16 type, Handle parameter) {
+    if (type == 0 || type > kHyperLastType) return {};
+    const std::string text = TextOf(parameter);
+    const CommandWord& command = kCommandWords[type];
+    if (!command.word) return text;
+    std::string line = command.word;
+    if (type == kHyperTextColor) return line + Compacted(text);
+    const bool quote = command.quoted && !text.empty() && text.front() != '"';
+    if (quote) line += '"';
+    line += text;
+    if (quote) line += '"';
+    return line;
+}
+
+Handle MakeMacroCommandHandleFromHypertext(UInt16 type, Handle parameter) {
+    const std::string line = MakeMacroCommandFromHypertext(type, parameter);
+    Handle out = nullptr;
+    if (line.empty() || PtrToHand(line.data(), &out, Size(line.size())) != noErr) return nullptr;
+    return out;
+}
+
+std::string HypertextAddress(UInt16 type, const std::string& line) {
+    std::string address = line.substr(0, 255);
+    const char* scheme = type == kHyperMailAddress ? "mailto" : "http";
+    const char* prefix = type == kHyperMailAddress ? "mailto:" : "http://";
+    if (address.find(scheme) == std::string::npos) address = (prefix + address).substr(0, 255);
+    return address;
+}
+
+SInt16 ExecuteThisHyper(SInt16 type, Handle parameter) {
+    if (type <= 0 || type > SInt16(kHyperLastType)) return 0;
+    const UInt16 kind = UInt16(type);
+    const std::string line = MakeMacroCommandFromHypertext(kind, parameter);
+    if (line.empty()) return 0;
+    switch (kind) {
+    case kHyperWebAddress:
+    case kHyperMailAddress: {
+        Str255 address;
+        SetPString(address, HypertextAddress(kind, line));
+        DoWeb(address);
+        return 0;
+    }
+    case kHyperPopupMessage:
+        ShowHelpPopupMessage(line.substr(0, 255));
+        return 0;
+    case 4:
+    case 5:
+    case 6: {
+        std::string name = line.substr(0, 255);
+        name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
+        OpenHelpWindowOnFile(name, SInt16(kind - 4));
+        return 1;
+    }
+    case kHyperJumpWithReturn:
+    case kHyperJump:
+        return Jump(kind, line);
+    default:
+        break;
+    }
+    if (kind == kHyperOpenWithReturn) SetReturnBookmark(1, -1);
+    gDontCheckSaveStatus = true;
+    const SInt32 command = ParseCommand(line.data(), SInt32(line.size()));
+    gDontCheckSaveStatus = false;
+    return command >= 0 ? 1 : 0;
+}
+
+bool GetHypertextLinkAction(SInt32 index, SInt16* type, Handle* parameter) {
+    if (type) *type = 0;
+    if (parameter) *parameter = nullptr;
+    const HypertextLink* link = HypertextLinkAt(index);
+    if (!link || !MayRunHypertext(link->type)) return false;
+    if (type) *type = SInt16(link->type);
+    if (parameter) *parameter = HypertextParameter(*link);
+    return true;
+}
+
+SInt32 ClickInWhichHyper(Handle list, SInt32 count, SInt32 offset) {
+    const SInt32 i = LinkHolding(list, count, offset);
+    return i >= 0 && reinterpret_cast<const HypertextLink*>(*list)[i].activation == kHyperOnClick ? i : -1;
+}
+
+SInt32 PointAtWhichHyper(Handle list, SInt32 count, SInt32 offset) {
+    const SInt32 i = LinkHolding(list, count, offset);
+    return i >= 0 && reinterpret_cast<const HypertextLink*>(*list)[i].activation == kHyperPointAt ? i : -1;
+}
+
+SInt32 ReadPositionWhichHyper(Handle list, SInt32 count, SInt32 position, SInt32 last, SInt16 direction) {
+    if (direction == 0) return -1;
+    SInt32 usable = 0;
+    const HypertextLink* links = LinksOf(list, count, &usable);
+    for (SInt32 i = 0; i < usable; ++i) {
+        if (links[i].activation != kHyperReadPosition) continue;
+        if (direction >= 1 && position >= links[i].start && (i > last || last == -1)) return i;
+        if (direction < 0 && position <= links[i].end && (i < last || last == -1)) return i;
+    }
+    return -1;
+}
+
+SInt32 ScrollToWhichHyper(Handle list, SInt32 count, SInt32 first, SInt32 lastVisible, SInt32 lastFired,
+                          SInt16 direction) {
+    SInt32 usable = 0;
+    const HypertextLink* links = LinksOf(list, count, &usable);
+    for (SInt32 i = 0; i < usable; ++i) {
+        if (links[i].activation != kHyperScrolledIntoView) continue;
+        if (links[i].end < first || links[i].start > lastVisible) continue;
+        if (direction == 0 || lastFired == -1) return i;
+        if ((direction >= 1 && i > lastFired) || (direction < 0 && i < lastFired)) return i;
+    }
+    return -1;
+}
+
+SInt32 GetNextOnOpenHyper(Handle list, SInt32 count, SInt32 after) {
+    SInt32 usable = 0;
+    const HypertextLink* links = LinksOf(list, count, &usable);
+    for (SInt32 i = std::max(after + 1, SInt32(0)); i < usable; ++i)
+        if (links[i].activation == kHyperOnOpen) return i;
+    return -1;
+}
+
+void PointAtHypertext(SInt32 offset) {
+    const SInt32 link = PointAtWhichHyper(gHypertextList, gNumHypertext, offset);
+    if (link != -1 && link != gLastPointAtHyper) {
+        gLastPointAtHyper = link;
+        SInt16 type = 0;
+        Handle parameter = nullptr;
+        if (GetHypertextLinkAction(link, &type, &parameter)) ExecuteThisHyper(type, parameter);
+    }
+    gLastPointAtHyper = link;
+}

@@ -1,0 +1,140 @@
+// Consent before the links of a document that was not made here run commands, open files or open
+// addresses: the fingerprints of the links this program wrote (or the operator let run) are kept in the
+// preferences folder, and any other document's links ask the operator once.
+#include "texttools/hypertext.h"
+
+#include "platform/crc32.h"
+#include "platform/dialogs.h"
+#include "platform/file_io.h"
+#include "platform/folders.h"
+#include "platform/pstring.h"
+#include "platform/text_encoding.h"
+#include "resource_names.h"
+#include "scroll/modal_run.h"
+#include "shell/script_documents.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr SInt16 kAllowItem = 1, kRefuseItem = 2, kDocumentNameItem = 3;
+// Fingerprints beyond this many are forgotten, oldest first.
+constexpr size_t kMostRemembered = 2000;
+
+std::string TrustFilePath() {
+    const std::string folder = PreferencesFolder();
+    return folder.empty() ? std::string() : folder + "/Trusted Links";
+}
+
+std::vector<std::string> ReadPrints() {
+    std::vector<std::string> prints;
+    std::vector<UInt8> bytes;
+    const std::string path = TrustFilePath();
+    if (path.empty() || ReadWholeFile(path, bytes) != noErr) return prints;
+    std::string line;
+    for (UInt8 c : bytes) {
+        if (c != '\n') {
+            line += char(c);
+            continue;
+        }
+        if (!line.empty()) prints.push_back(line);
+        line.clear();
+    }
+    return prints;
+}
+
+bool AskOperator() {
+    ModalRun run(kHypertextConsentQuestion);
+    DialogPtr dialog = run.Dialog();
+    if (!dialog) return false;
+    Str255 name;
+    SetPString(name, Utf8ToMacRoman(gOutName));
+    SetDialogItemText(dialog, kDocumentNameItem, name);
+    // Return and Escape both refuse: only a deliberate click lets the links run.
+    SetDialogDefaultItem(dialog, kRefuseItem);
+    run.Show();
+    for (;;) {
+        const SInt16 item = run.Next();
+        if (item == kAllowItem) return true;
+        if (item == kRefuseItem) return false;
+    }
+}
+
+} // namespace
+
+bool HypertextTypeNeedsConsent(UInt16 type) {
+    return !(type == 0 || type == kHyperPopupMessage || type == kHyperJumpWithReturn || type == kHyperJump);
+}
+
+bool MayRunHypertext(UInt16 type) {
+    if (!HypertextTypeNeedsConsent(type) || gHypertextTrust == kHyperTrusted) return true;
+    if (gHypertextTrust == kHyperRefused) return false;
+    // A macro's preset answer is not taken: the question is the operator's alone.
+    const bool agreed = AskOperator();
+    gHypertextTrust = agreed ? kHyperTrusted : kHyperRefused;
+    if (agreed && !gHypertextStoredPrint.empty()) {
+        RememberTrustedHypertext(gHypertextStoredPrint);
+        WriteTrustedHypertext();
+    }
+    return agreed;
+}
+
+std::string HypertextFingerprint(std::span<const UInt8> list, const std::vector<std::vector<UInt8>>& data) {
+    // FNV-1a over the list and each text with its length, beside the CRC-32 of the same bytes.
+    UInt64 fnv = 0xcbf29ce484222325ULL;
+    std::vector<UInt8> all(list.begin(), list.end());
+    for (const std::vector<UInt8>& text : data) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            all.push_back(UInt8(text.size() >> shift));
+        all.insert(all.end(), text.begin(), text.end());
+    }
+    for (UInt8 c : all)
+        fnv = (fnv ^ c) * 0x100000001b3ULL;
+    char print[64];
+    std::snprintf(print, sizeof print, "%zx-%08x-%016llx", all.size(), unsigned(Crc32(all)),
+                  static_cast<unsigned long long>(fnv));
+    return print;
+}
+
+void RememberTrustedHypertext(const std::string& print) {
+    if (print.empty()) return;
+    // Kept in memory: a save must not write anything but the document. The list goes to disk at quit
+    // or when the operator agrees.
+    std::erase(gHypertextPrintsAdded, print);
+    gHypertextPrintsAdded.push_back(print);
+    if (gHypertextPrintsAdded.size() > kMostRemembered)
+        gHypertextPrintsAdded.erase(gHypertextPrintsAdded.begin());
+}
+
+void WriteTrustedHypertext() {
+    if (gHypertextPrintsAdded.empty() || TrustFilePath().empty() || MakePreferencesFolder() != noErr) return;
+    std::vector<std::string> prints = ReadPrints();
+    for (const std::string& print : gHypertextPrintsAdded) {
+        std::erase(prints, print);
+        prints.push_back(print);
+    }
+    if (prints.size() > kMostRemembered) prints.erase(prints.begin(), prints.end() - kMostRemembered);
+    std::vector<UInt8> bytes;
+    for (const std::string& p : prints) {
+        bytes.insert(bytes.end(), p.begin(), p.end());
+        bytes.push_back('\n');
+    }
+    if (WriteFileAtomically(TrustFilePath(), bytes) != noErr) return;
+    gHypertextPrintsOnDisk = std::move(prints);
+    gHypertextPrintsRead = true;
+    gHypertextPrintsAdded.clear();
+}
+
+bool IsTrustedHypertext(const std::string& print) {
+    if (print.empty()) return false;
+    for (const std::string& p : gHypertextPrintsAdded)
+        if (p == print) return true;
+    if (!gHypertextPrintsRead) {
+        gHypertextPrintsOnDisk = ReadPrints();
+        gHypertextPrintsRead = true;
+    }
+    for (const std::string& p : gHypertextPrintsOnDisk)
+        if (p == print) return true;
+    return false;
+}

@@ -1,0 +1,291 @@
+// What links do: the command line each link type makes, the addresses they open, jumps within the text
+// with the way back, the tests that pick the link to fire, the consent a document not made here needs,
+// and the links' styles drawn into the prompter's working text.
+#include "texttools/hypertext.h"
+
+#include "platform/dialogs.h"
+#include "platform/web.h"
+#include "scroll/bookmarks.h"
+#include "scroll/cue_marker.h"
+#include "scroll/prompter_fixture.h"
+#include "support/step_player.h"
+#include "support/temp_home.h"
+#include "texttools/text_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+Handle Text(const std::string& text) {
+    Handle h = nullptr;
+    PtrToHand(text.data(), &h, Size(text.size()));
+    return h;
+}
+
+struct LineCase {
+    UInt16 type;
+    const char* parameter; // null: no parameter text
+    const char* line;      // empty: no command line
+};
+
+TEST(HypertextActions, EachTypeMakesItsCommandLine) {
+    const LineCase cases[] = {
+        {0, "x", ""},
+        {32, "x", ""},
+        {1, "example.org", "example.org"},
+        {1, nullptr, ""},
+        {2, "", ""},
+        {3, "Hello", "Hello"},
+        {7, "Song", "PlayMusic \"Song\""},
+        {8, "Bell", "PlaySound Bell"},
+        {9, "Say this", "SpeakText \"Say this\""},
+        {10, "\"Quoted\"", "SpeakText \"Quoted\""},
+        {11, "#120", "#120"},
+        {12, nullptr, ""},
+        {13, "Next.txt", "Open \"Next.txt\""},
+        {14, "Next.txt", "Open \"Next.txt\""},
+        {15, "Blank", "New \"Blank\""},
+        {16, "Next.txt", "Open \"Next.txt\""},
+        {17, "Part", "InsertFile \"Part\""},
+        {18, "1 5", "Select 1 5"},
+        {19, "word", "FindText \"word\""},
+        {20, "Times", "TextFont \"Times\""},
+        {21, "24", "TextSize 24"},
+        {22, "bold", "TextStyle bold"},
+        {23, "10 20 30", "TextColor 102030  "},
+        {24, "2", "ScrollMode 2"},
+        {25, "3", "PauseScroll 3"},
+        {26, "", "Reverse "},
+        {27, "100", "ScrollTo 100"},
+        {28, nullptr, "Nop "},
+        {29, "640 480", "WindowSize 0 0 640 480"},
+        {30, "Beep", "Beep"},
+        {30, nullptr, ""},
+        {31, "Intro", "RunMacro \"Intro\""},
+        {31, "\"Intro\"", "RunMacro \"Intro\""},
+    };
+    for (const LineCase& c : cases) {
+        Handle parameter = c.parameter ? Text(c.parameter) : nullptr;
+        EXPECT_EQ(MakeMacroCommandFromHypertext(c.type, parameter), c.line)
+            << "type " << c.type << " parameter " << (c.parameter ? c.parameter : "(none)");
+        Handle line = MakeMacroCommandHandleFromHypertext(c.type, parameter);
+        EXPECT_EQ(line != nullptr, *c.line != 0) << "type " << c.type;
+        if (line) DisposeHandle(line);
+        if (parameter) DisposeHandle(parameter);
+    }
+}
+
+TEST(HypertextActions, AddressesGainASchemeOnlyWhenTheyHoldNone) {
+    struct Case {
+        UInt16 type;
+        const char* parameter;
+        const char* opened;
+    } const cases[] = {
+        {1, "example.org/a", "http://example.org/a"},
+        {1, "http://example.org", "http://example.org"},
+        {1, "https://example.org", "https://example.org"},
+        {2, "ann@example.org", "mailto:ann@example.org"},
+        {2, "mailto:ann@example.org", "mailto:ann@example.org"},
+    };
+    std::vector<std::string> opened;
+    RecordOpenedURLs(&opened);
+    for (const Case& c : cases) {
+        Handle parameter = Text(c.parameter);
+        EXPECT_EQ(ExecuteThisHyper(SInt16(c.type), parameter), 0);
+        DisposeHandle(parameter);
+    }
+    ASSERT_EQ(opened.size(), std::size(cases));
+    for (size_t i = 0; i < opened.size(); ++i)
+        EXPECT_EQ(opened[i], cases[i].opened);
+    EXPECT_EQ(HypertextAddress(1, std::string(300, 'a')).size(), 255u) << "cut to the address's room";
+}
+
+// Links by range and activation, one after the other.
+void MakeLinks(const std::vector<std::pair<std::pair<SInt32, SInt32>, UInt16>>& links) {
+    const HypertextStyle styles[2] = {};
+    const HypertextInclude includes[2] = {};
+    for (const auto& [range, activation] : links)
+        ASSERT_GE(SetHypertext(28, activation, range.first, range.second, styles, includes, nullptr, false),
+                  0);
+}
+
+TEST(HypertextActions, AClickFiresTheClickLinkItLandsOn) {
+    MakeLinks({{{10, 20}, kHyperOnClick}, {{25, 30}, kHyperPointAt}, {{40, 50}, kHyperOnClick}});
+    struct Case {
+        SInt32 offset, click, point;
+    } const cases[] = {{45, 2, -1}, {30, -1, 1}, {10, 0, -1}, {20, 0, -1}, {35, -1, -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClickInWhichHyper(gHypertextList, gNumHypertext, c.offset), c.click) << c.offset;
+        EXPECT_EQ(PointAtWhichHyper(gHypertextList, gNumHypertext, c.offset), c.point) << c.offset;
+    }
+    EXPECT_EQ(ClickInWhichHyper(gHypertextList, 0, 45), -1);
+}
+
+TEST(HypertextActions, ReadingPositionLinksFireOnceEachWayInOrder) {
+    MakeLinks({{{10, 12}, kHyperReadPosition},
+               {{20, 22}, kHyperOnClick},
+               {{30, 32}, kHyperReadPosition},
+               {{40, 42}, kHyperReadPosition}});
+    // Forward past all three, the memory updated as the scroll tick does.
+    SInt32 last = -1;
+    std::vector<SInt32> fired;
+    for (SInt32 position = 0; position <= 60; position += 5) {
+        const SInt32 link = ReadPositionWhichHyper(gHypertextList, gNumHypertext, position, last, 1);
+        if (link != -1 && link != last) fired.push_back(link);
+        if (link != -1) last = link;
+    }
+    EXPECT_EQ(fired, (std::vector<SInt32>{0, 2, 3}));
+    // Reversing resets the memory; on the way back they fire again, last first.
+    last = -1;
+    fired.clear();
+    for (SInt32 position = 60; position >= 0; position -= 5) {
+        const SInt32 link = ReadPositionWhichHyper(gHypertextList, gNumHypertext, position, last, -1);
+        if (link != -1 && link != last) fired.push_back(link);
+        if (link != -1) last = link;
+    }
+    EXPECT_EQ(fired, (std::vector<SInt32>{3, 2, 0}));
+    EXPECT_EQ(ReadPositionWhichHyper(gHypertextList, gNumHypertext, 50, -1, 0), -1) << "no direction";
+}
+
+TEST(HypertextActions, ScrolledIntoViewAndOnOpenLinks) {
+    MakeLinks({{{10, 12}, kHyperScrolledIntoView},
+               {{20, 22}, kHyperOnOpen},
+               {{30, 32}, kHyperScrolledIntoView},
+               {{40, 42}, kHyperOnOpen}});
+    EXPECT_EQ(ScrollToWhichHyper(gHypertextList, gNumHypertext, 0, 35, -1, 1), 0);
+    EXPECT_EQ(ScrollToWhichHyper(gHypertextList, gNumHypertext, 0, 35, 0, 1), 2);
+    EXPECT_EQ(ScrollToWhichHyper(gHypertextList, gNumHypertext, 0, 35, 2, 1), -1);
+    EXPECT_EQ(ScrollToWhichHyper(gHypertextList, gNumHypertext, 0, 35, 2, -1), 0);
+    EXPECT_EQ(ScrollToWhichHyper(gHypertextList, gNumHypertext, 12, 29, 2, 0), 0) << "an end in view counts";
+    EXPECT_EQ(ScrollToWhichHyper(gHypertextList, gNumHypertext, 13, 29, -1, 1), -1);
+    EXPECT_EQ(GetNextOnOpenHyper(gHypertextList, gNumHypertext, -1), 1);
+    EXPECT_EQ(GetNextOnOpenHyper(gHypertextList, gNumHypertext, 1), 3);
+    EXPECT_EQ(GetNextOnOpenHyper(gHypertextList, gNumHypertext, 3), -1);
+}
+
+class HypertextConsent : public PrompterFixture {
+  protected:
+    TempHome home;
+};
+
+// A document's link of each kind, as the shell asks for it before firing.
+bool MayFire(UInt16 type) {
+    UnsetHypertext(-1);
+    const HypertextStyle styles[2] = {};
+    const HypertextInclude includes[2] = {};
+    Handle parameter = Text("x");
+    SetHypertext(type, kHyperOnClick, 0, 1, styles, includes, parameter, false);
+    DisposeHandle(parameter);
+    SInt16 firedType = 0;
+    Handle firedParameter = nullptr;
+    return GetHypertextLinkAction(0, &firedType, &firedParameter) && firedType == type;
+}
+
+TEST_F(HypertextConsent, LinksOfADocumentNotMadeHereAskOnceBeforeRunningAnything) {
+    gHypertextTrust = kHyperAsk;
+    EXPECT_TRUE(MayFire(kHyperJump)) << "jumps never ask";
+    EXPECT_TRUE(MayFire(kHyperPopupMessage));
+    {
+        int shown = 0;
+        StepPlayer player({[&](DialogPtr d) {
+            ++shown;
+            PressDialogItem(d, 2);
+        }});
+        EXPECT_FALSE(MayFire(14));
+        EXPECT_EQ(shown, 1);
+    }
+    // Refused once, every later link of the document is refused without asking again.
+    EXPECT_FALSE(MayFire(kHyperWebAddress));
+    EXPECT_FALSE(MayFire(30));
+    EXPECT_TRUE(MayFire(kHyperJumpWithReturn));
+}
+
+TEST_F(HypertextConsent, AnAgreementIsRememberedForThatDocument) {
+    gHypertextTrust = kHyperAsk;
+    gHypertextStoredPrint = HypertextFingerprint(std::vector<UInt8>{1, 2, 3}, {{4}});
+    EXPECT_FALSE(IsTrustedHypertext(gHypertextStoredPrint));
+    {
+        StepPlayer player({[](DialogPtr d) { PressDialogItem(d, 1); }});
+        EXPECT_TRUE(MayFire(30));
+    }
+    EXPECT_EQ(gHypertextTrust, kHyperTrusted);
+    EXPECT_TRUE(MayFire(kHyperWebAddress)) << "asked once";
+    EXPECT_TRUE(IsTrustedHypertext(gHypertextStoredPrint));
+    // Kept on disk: a later start reads it back.
+    gHypertextPrintsOnDisk.clear();
+    gHypertextPrintsRead = false;
+    EXPECT_TRUE(gHypertextPrintsAdded.empty());
+    EXPECT_TRUE(IsTrustedHypertext(gHypertextStoredPrint));
+    EXPECT_FALSE(IsTrustedHypertext(HypertextFingerprint(std::vector<UInt8>{1, 2, 3}, {{5}})));
+}
+
+class HypertextInPrompter : public PrompterFixture {
+  protected:
+    void SetUp() override {
+        PrompterFixture::SetUp();
+        UsePlainOutput();
+        OpenAt({60, 60, 460, 660});
+        SetScript("Top line.\rThe chapter starts here.\rMore text follows the chapter.\r");
+    }
+};
+
+TEST_F(HypertextInPrompter, JumpsGoToTheirTargetAndTheJumpWithReturnComesBack) {
+    struct Case {
+        UInt16 type;
+        const char* parameter;
+        SInt32 returnEntries; // on the stack after the jump
+    } const cases[] = {
+        {kHyperJump, "#20", 0},
+        {kHyperJump, "&\"chapter\"", 0},
+        {kHyperJump, "&missing", 0},
+        {kHyperJumpWithReturn, "&missing", 0},
+        {kHyperJumpWithReturn, "#99999", 1},
+        {kHyperJumpWithReturn, "", 0},
+    };
+    for (const Case& c : cases) {
+        ClearAllReturnBookmarks();
+        Handle parameter = Text(c.parameter);
+        EXPECT_EQ(ExecuteThisHyper(SInt16(c.type), parameter), 0) << c.parameter;
+        DisposeHandle(parameter);
+        EXPECT_EQ(gNumInReturnStack, c.returnEntries) << c.parameter;
+    }
+    // A jump with a way back pushes where the cue stood, so the return goes there.
+    ClearAllReturnBookmarks();
+    Handle parameter = Text("#40");
+    ExecuteThisHyper(kHyperJumpWithReturn, parameter);
+    DisposeHandle(parameter);
+    SInt32 back = -1;
+    ASSERT_TRUE(PeekReturnBookmark(&back, nullptr, nullptr));
+    EXPECT_LT(back, 40);
+}
+
+TEST_F(HypertextInPrompter, AStyleNamingOnlyUnderlineKeepsTheTextsOtherAttributes) {
+    WERunInfo before;
+    WEGetRunInfo(12, &before, ScrollWEHandle);
+    HypertextStyle styles[2] = {{9999, 4 | 1, 0, 48, 0xFFFF, 0, 0}, {}};
+    HypertextInclude includes[2] = {};
+    includes[0].face[2] = 1; // underline only
+    SetHypertext(1, kHyperOnClick, 10, 20, styles, includes, nullptr, false);
+    // A link whose indices point outside the pools is passed over.
+    SetHypertext(1, kHyperOnClick, 30, 35, styles, includes, nullptr, false);
+    HypertextLinkAt(1)->style[0] = 7;
+    EXPECT_TRUE(DisplayAllHypertextLinks(0));
+    EXPECT_EQ(gHypertextDrawnCount, 1);
+    WERunInfo linked, outside, skipped;
+    WEGetRunInfo(15, &linked, ScrollWEHandle);
+    WEGetRunInfo(21, &outside, ScrollWEHandle);
+    WEGetRunInfo(32, &skipped, ScrollWEHandle);
+    EXPECT_EQ(linked.style.style.face, before.style.style.face | 4);
+    EXPECT_EQ(linked.style.style.font, before.style.style.font);
+    EXPECT_EQ(linked.style.style.size, before.style.style.size);
+    EXPECT_EQ(linked.style.style.color.red, before.style.style.color.red);
+    EXPECT_EQ(linked.start, 10);
+    EXPECT_EQ(linked.end, 21);
+    EXPECT_EQ(outside.style.style.face, before.style.style.face);
+    EXPECT_EQ(skipped.style.style.face, before.style.style.face);
+}
+
+} // namespace
