@@ -3,6 +3,9 @@
 #include "program_fixture.h"
 
 #include "platform/web.h"
+#include "prefs/prefs_fields.h"
+#include "scroll/bookmarks.h"
+#include "shell/shell_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/script_documents.h"
 #include "support/dialog_player.h"
@@ -71,6 +74,31 @@ TEST_F(HypertextProgram, AForeignScriptsOnOpenLinksWaitForTheOperatorOnce) {
     // Agreed once: the next opening fires at once.
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
     EXPECT_EQ(opened.size(), 2u);
+}
+
+// Bookmarks kept as marker characters are written into the saved text only; the links keep their places in
+// the text without the markers, which is the text a reopened script holds again.
+TEST_F(HypertextProgram, LinksAfterBookmarkMarkersKeepTheirPlacesAcrossASave) {
+    Start();
+    SetPref(gThePreferences, kPrefSaveBookmarks, 1);
+    SetPref(gThePreferences, kPrefBookmarkStorage, 1);
+    gBookmarkCharacter = 0xB5;
+    UseScript("Visit example.org today.\r");
+    SetBookmark(-1, 0, 0);
+    SetBookmark(-1, 3, 0);
+    const HypertextStyle styles[2] = {};
+    const HypertextInclude includes[2] = {};
+    ASSERT_EQ(SetHypertext(kHyperJump, kHyperOnClick, 6, 16, styles, includes, nullptr, true), 0);
+    gOutPath = home.path() + "/";
+    gOutName = "Marked.txt";
+    gIsTextFile = kTextDocument;
+    ASSERT_EQ(DoSave(-1), noErr);
+    ASSERT_EQ(OpenDocumentsEvent({home.path() + "/Marked.txt"}), noErr);
+    ASSERT_EQ(gNumHypertext, 1);
+    const HypertextLink& link = reinterpret_cast<const HypertextLink*>(*gHypertextList)[0];
+    EXPECT_EQ(link.start, 6);
+    EXPECT_EQ(link.end, 16);
+    EXPECT_EQ(gNumBookmarks, 2);
 }
 
 } // namespace
