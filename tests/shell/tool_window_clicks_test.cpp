@@ -139,7 +139,6 @@ const ButtonCase kButtonCases[] = {
     // Adding and clearing change the merge list itself and then refill the window's list from it.
     {"text merge add", &myTextMergeWindow, &gTextMergeAddRect, "PutTextMergeInList", NothingToPrepare},
     {"text merge clear", &myTextMergeWindow, &gTextMergeClearRect, "PutTextMergeInList", NothingToPrepare},
-    {"media queue pause", &myMediaQueueWindow, &gMediaQueuePauseRect, "pauseMovies", NothingToPrepare},
 };
 
 TEST_F(ToolWindowClicks, AButtonCallsItsOperationOnlyWhenLetGoInsideIt) {
@@ -156,6 +155,18 @@ TEST_F(ToolWindowClicks, AButtonCallsItsOperationOnlyWhenLetGoInsideIt) {
         EXPECT_FALSE(geeMouseIsDown) << c.name;
         *c.window = nullptr;
     }
+}
+
+// The pause button's operation is built: it is seen by what it does, the media list paused and resumed.
+TEST_F(ToolWindowClicks, TheMediaQueuePauseButtonTogglesThePauseOnlyWhenLetGoInsideIt) {
+    myMediaQueueWindow = window;
+    gMediaQueuePauseRect = kButton;
+    ClickAndRelease(kInside, kOutside);
+    EXPECT_FALSE(gPausePlayingMovies);
+    ClickAndRelease(kInside, kInside);
+    EXPECT_TRUE(gPausePlayingMovies);
+    ClickAndRelease(kInside, kInside);
+    EXPECT_FALSE(gPausePlayingMovies);
 }
 
 TEST_F(ToolWindowClicks, CompilingFromTheEditorReportsAMacroThatDidNotCompile) {

@@ -18,5 +18,6 @@ void ResetPlatformState() {
     ResetSpellingFolders();
     ResetPolygonRecording();
     ResetDisplayModeSwitches();
+    ResetFakeMediaPlayers();
     EndFakeScreens();
 }
