@@ -23,6 +23,7 @@ class BackgroundMusic : public ::testing::Test {
         UseFakeMediaPlayers();
         AddFakeMediaFile("/music/song.wav", MediaFileInfo{false, true, 0, 0, kLength});
         SetErrorMessageRecording(true);
+        ClearRecordedErrorMessages();
         saved = gThePreferences;
         SetPref(gThePreferences, kPrefMomentum, 0);
         gTheMusic = GetTheMusic("song.wav", "/music", "", nullptr, nullptr);

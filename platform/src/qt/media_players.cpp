@@ -35,6 +35,11 @@ struct MediaPlayerRecord {
     QMediaPlayer* player = nullptr;
     QAudioOutput* audio = nullptr;
     QVideoFrame frame;
+    // Frames arrived, and the count, world and box of the last one drawn: a frame is drawn once.
+    UInt64 frames = 0;
+    UInt64 drawnFrame = 0;
+    GWorldPtr drawnWorld = nullptr;
+    Rect drawnBox{};
     VideoScaleCache cache;
 };
 
@@ -104,7 +109,11 @@ void Connect(MediaPlayerRecord* r, QVideoSink* sink) {
     if (sink)
         QObject::connect(
             sink, &QVideoSink::videoFrameChanged, context,
-            [r](const QVideoFrame& frame) { r->frame = frame; }, Qt::QueuedConnection);
+            [r](const QVideoFrame& frame) {
+                r->frame = frame;
+                ++r->frames;
+            },
+            Qt::QueuedConnection);
 }
 
 bool ViewFrame(QVideoFrame& frame, VideoFrameView* view) {
@@ -255,6 +264,11 @@ void MediaPlayerSetVolume(MediaPlayer player, double volume, bool muted) {
 
 bool MediaPlayerDrawFrame(MediaPlayer player, GWorldPtr world, const Rect& box) {
     if (!player || player->fake || !player->frame.isValid()) return false;
+    if (player->drawnFrame == player->frames && player->drawnWorld == world && player->drawnBox == box)
+        return true;
+    player->drawnFrame = player->frames;
+    player->drawnWorld = world;
+    player->drawnBox = box;
     QVideoFrame& frame = player->frame;
     if (!frame.map(QVideoFrame::ReadOnly)) return false;
     VideoFrameView view;
