@@ -2,6 +2,7 @@
 // (gMatrixPort) that the scroll composites behind the text, played while the scroll runs unpaused.
 #include "media/background_media.h"
 
+#include "foundation/global_lists.h"
 #include "foundation/rect_fitting.h"
 #include "media/media_movies.h"
 #include "platform/pstring.h"
@@ -17,6 +18,22 @@ namespace {
 
 bool ScrollRunsUnpaused() {
     return gScrollOn != kScrollOff && !gPaused;
+}
+
+// The file of the last background movie that did not open: it is reported once, not on every attempt to
+// start the background.
+RESETTABLE(std::string, gRefusedMovie, {});
+
+// Opens the background movie the preferences name.
+Movie OpenPreferredMovie() {
+    Str255 name, folder;
+    GetPrefString(gThePreferences, kPrefMovieFileName, name);
+    GetPrefString(gThePreferences, kPrefMovieFolder, folder);
+    const std::string path = std::string(PStringView(folder)) + '\0' + std::string(PStringView(name));
+    if (path == gRefusedMovie) return nullptr;
+    Movie movie = GetTheMovie(name, folder, gMatrixPort, true);
+    gRefusedMovie = movie ? std::string() : path;
+    return movie;
 }
 
 void RunOrStop(Movie movie) {
@@ -105,6 +122,7 @@ Movie CloseTheMovie(Movie movie) {
 }
 
 void FixMovieBounds() {
+    if (!gTheMovie) gTheMovie = OpenPreferredMovie();
     if (!gTheMovie) return;
     if (!gPlayingMovie) StartTheMovie(gTheMovie, gMatrixPort, true, nullptr);
     if (gMatrixPort) {

@@ -5,9 +5,11 @@
 #include "platform/clock.h"
 #include "state_resets.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QImage>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <QVideoFrame>
@@ -161,8 +163,11 @@ MediaPlayer NewMediaPlayer(const std::string& path) {
     r->info = info;
     r->context = std::make_unique<QObject>();
     r->player = new QMediaPlayer(r->context.get());
-    r->audio = new QAudioOutput(r->context.get());
-    r->player->setAudioOutput(r->audio);
+    // Without a sound device the sound is left out: the backend's sound output fails without one.
+    if (!QMediaDevices::audioOutputs().isEmpty()) {
+        r->audio = new QAudioOutput(r->context.get());
+        r->player->setAudioOutput(r->audio);
+    }
     QVideoSink* sink = nullptr;
     if (info.hasVideo) {
         sink = new QVideoSink(r->context.get());
@@ -257,7 +262,7 @@ bool MediaPlayerFailed(MediaPlayer player) {
 }
 
 void MediaPlayerSetVolume(MediaPlayer player, double volume, bool muted) {
-    if (!player || player->fake) return;
+    if (!player || player->fake || !player->audio) return;
     player->audio->setVolume(float(std::clamp(volume, 0.0, 1.0)));
     player->audio->setMuted(muted);
 }
