@@ -169,4 +169,29 @@ TEST(MediaFiles, AFrameIsScaledIntoItsBoxAndClippedToTheWorld) {
     DisposeGWorld(world);
 }
 
+TEST(MediaFiles, AFrameAtItsOwnSizeIsClippedOnBothSides) {
+    // Columns black, white, black, white in both rows; grey chroma.
+    const std::vector<UInt8> luma = {16, 235, 16, 235, 16, 235, 16, 235};
+    const std::vector<UInt8> chroma = {128, 128};
+    VideoFrameView frame;
+    frame.layout = VideoPlaneLayout::kYuv420;
+    frame.width = 4;
+    frame.height = 2;
+    frame.planes[0] = luma.data();
+    frame.strides[0] = 4;
+    frame.planes[1] = frame.planes[2] = chroma.data();
+    frame.strides[1] = frame.strides[2] = 2;
+    const Rect bounds{0, 0, 2, 5};
+    GWorldPtr world = nullptr;
+    ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
+    const UInt32* base = GetPixBaseAddr(world);
+    const UInt32 black = 0xFF000000, white = 0xFFFFFFFF;
+    VideoScaleCache cache;
+    DrawVideoFrame(frame, world, Rect{0, -1, 2, 3}, &cache);
+    DrawVideoFrame(frame, world, Rect{0, 3, 2, 7}, &cache);
+    const std::vector<UInt32> row(base, base + 5);
+    EXPECT_EQ(row, (std::vector<UInt32>{white, black, white, black, white}));
+    DisposeGWorld(world);
+}
+
 } // namespace

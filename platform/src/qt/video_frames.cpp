@@ -7,17 +7,56 @@
 
 namespace {
 
-inline UInt32 Clamp255(SInt32 v) {
-    return UInt32(v < 0 ? 0 : (v > 255 ? 255 : v));
+// Video-range BT.601 to 0xFFRRGGBB through tables: each plane's share of each colour, and the clamp to
+// 0..255 of the sum.
+struct YuvTables {
+    SInt32 luma[256], redV[256], greenU[256], greenV[256], blueU[256];
+    UInt8 clamp[1024];
+    YuvTables() {
+        for (SInt32 i = 0; i < 256; ++i) {
+            luma[i] = 298 * (i - 16) + 128;
+            redV[i] = 409 * (i - 128);
+            greenU[i] = -100 * (i - 128);
+            greenV[i] = -208 * (i - 128);
+            blueU[i] = 516 * (i - 128);
+        }
+        for (SInt32 i = 0; i < 1024; ++i)
+            clamp[i] = UInt8(std::clamp(i - kClampOffset, 0, 255));
+    }
+    static constexpr SInt32 kClampOffset = 384;
+    UInt32 Pixel(SInt32 y, SInt32 u, SInt32 v) const {
+        const SInt32 c = luma[y];
+        const UInt8* k = clamp + kClampOffset;
+        return 0xFF000000u | (UInt32(k[(c + redV[v]) >> 8]) << 16) |
+               (UInt32(k[(c + greenU[u] + greenV[v]) >> 8]) << 8) | k[(c + blueU[u]) >> 8];
+    }
+};
+const YuvTables kYuv;
+
+inline UInt32 YuvPixel(SInt32 y, SInt32 u, SInt32 v) {
+    return kYuv.Pixel(y, u, v);
 }
 
-// Video-range BT.601 to 0xFFRRGGBB.
-inline UInt32 YuvPixel(SInt32 y, SInt32 u, SInt32 v) {
-    const SInt32 c = 298 * (y - 16) + 128;
-    const SInt32 d = u - 128;
-    const SInt32 e = v - 128;
-    return 0xFF000000u | (Clamp255((c + 409 * e) >> 8) << 16) |
-           (Clamp255((c - 100 * d - 208 * e) >> 8) << 8) | Clamp255((c + 516 * d) >> 8);
+// A row at its own size, source columns from..to into out[0..to-from]: each pair of pixels shares its
+// chroma, which is looked up once. Chroma samples are `step` bytes apart (1 planar, 2 interleaved).
+void YuvRowUnscaled(const UInt8* ys, const UInt8* us, const UInt8* vs, SInt32 step, UInt32* out, SInt32 from,
+                    SInt32 to) {
+    const UInt8* k = kYuv.clamp + YuvTables::kClampOffset;
+    SInt32 x = from;
+    if (x & 1) {
+        out[x - from] = YuvPixel(ys[x], us[(x >> 1) * step], vs[(x >> 1) * step]);
+        ++x;
+    }
+    for (; x + 1 < to; x += 2) {
+        const SInt32 u = us[(x >> 1) * step], v = vs[(x >> 1) * step];
+        const SInt32 red = kYuv.redV[v], green = kYuv.greenU[u] + kYuv.greenV[v], blue = kYuv.blueU[u];
+        for (SInt32 i = 0; i < 2; ++i) {
+            const SInt32 c = kYuv.luma[ys[x + i]];
+            out[x + i - from] = 0xFF000000u | (UInt32(k[(c + red) >> 8]) << 16) |
+                                (UInt32(k[(c + green) >> 8]) << 8) | k[(c + blue) >> 8];
+        }
+    }
+    if (x < to) out[x - from] = YuvPixel(ys[x], us[(x >> 1) * step], vs[(x >> 1) * step]);
 }
 
 void PrepareCache(const VideoFrameView& frame, SInt32 boxWidth, SInt32 boxHeight, VideoScaleCache* cache) {
@@ -70,6 +109,7 @@ void DrawVideoFrame(const VideoFrameView& frame, GWorldPtr world, const Rect& bo
     const SInt32 left = std::max<SInt32>(box.left, bounds.left);
     const SInt32 right = std::min<SInt32>(box.right, bounds.right);
     const SInt32* columns = cache->columns.data();
+    const bool unscaled = boxWidth == frame.width;
     for (SInt32 y = top; y < bottom; ++y) {
         const SInt32 sy = cache->rows[size_t(y - box.top)];
         UInt32* out =
@@ -79,6 +119,11 @@ void DrawVideoFrame(const VideoFrameView& frame, GWorldPtr world, const Rect& bo
         case VideoPlaneLayout::kYuv420: {
             const UInt8* us = frame.planes[1] + SInt64(sy / 2) * frame.strides[1];
             const UInt8* vs = frame.planes[2] + SInt64(sy / 2) * frame.strides[2];
+            if (unscaled) {
+                YuvRowUnscaled(row0, us, vs, 1, out + (left - bounds.left), left - box.left,
+                               right - box.left);
+                break;
+            }
             for (SInt32 x = left; x < right; ++x) {
                 const SInt32 sx = columns[x - box.left];
                 out[x - bounds.left] = YuvPixel(row0[sx], us[sx / 2], vs[sx / 2]);
@@ -87,6 +132,11 @@ void DrawVideoFrame(const VideoFrameView& frame, GWorldPtr world, const Rect& bo
         }
         case VideoPlaneLayout::kNv12: {
             const UInt8* uv = frame.planes[1] + SInt64(sy / 2) * frame.strides[1];
+            if (unscaled) {
+                YuvRowUnscaled(row0, uv, uv + 1, 2, out + (left - bounds.left), left - box.left,
+                               right - box.left);
+                break;
+            }
             for (SInt32 x = left; x < right; ++x) {
                 const SInt32 sx = columns[x - box.left];
                 const SInt32 pair = (sx / 2) * 2;
