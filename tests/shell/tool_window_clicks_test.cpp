@@ -7,12 +7,15 @@
 #include "controls/control_records.h"
 #include "foundation/error_dialog.h"
 #include "foundation/list_items.h"
+#include "foundation/machine_features.h"
 #include "foundation/pending_calls.h"
 #include "macros/macro_windows.h"
 #include "macros/macros_globals_reset.h"
 #include "media/media_globals_reset.h"
+#include "media/media_list.h"
 #include "media/media_windows.h"
 #include "platform/events.h"
+#include "platform/media_players.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "shell/event_handlers.h"
@@ -584,8 +587,8 @@ TEST_F(ToolWindowClicks, OnlyTheProgressBarAndInspectKeepTheMouseCountedAsDown) 
         const char* operation;
         bool staysDown;
     } cases[] = {
-        {"media progress bar", &myMediaQueueWindow, &gMediaQueueProgressRect, "SetPlayingMovieTimePercentage",
-         true},
+        // What the bar does is seen in TheMediaProgressBarMovesThePlayingEntry.
+        {"media progress bar", &myMediaQueueWindow, &gMediaQueueProgressRect, nullptr, true},
         {"macro monitor inspect", &myMacroMonitorWindow, &gMacroMonitorInspectRect, nullptr, true},
         {"media loop", &myMediaQueueWindow, &gMediaQueueLoopRect, nullptr, false},
         {"macro monitor kill", &myMacroMonitorWindow, &gMacroMonitorKillRect, nullptr, false},
@@ -601,6 +604,21 @@ TEST_F(ToolWindowClicks, OnlyTheProgressBarAndInspectKeepTheMouseCountedAsDown) 
         }
         *c.window = nullptr;
     }
+}
+
+// A click halfway along the media queue's progress bar moves the playing entry to its middle.
+TEST_F(ToolWindowClicks, TheMediaProgressBarMovesThePlayingEntry) {
+    UseFakeMediaPlayers();
+    AddFakeMediaFile("/media/a.mov", MediaFileInfo{true, false, 32, 24, 6000});
+    gMoviesOK = 1;
+    LogMovie("/media/a.mov");
+    ASSERT_TRUE(playingMovie);
+    EXPECT_EQ(GetPlayingMovieTimePercentage(), 0.0);
+    myMediaQueueWindow = window;
+    gMediaQueueProgressRect = kButton;
+    ClickAndRelease(kInside, kInside);
+    EXPECT_NEAR(GetPlayingMovieTimePercentage(), 0.5, 0.01);
+    killMovies();
 }
 
 // A click in the hypertext drawer's list makes the clicked link the selected one; with only that row
