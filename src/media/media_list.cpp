@@ -123,17 +123,27 @@ void LogMovie(const std::string& path) {
     PutMediaQueueInList();
 }
 
-void playMovie() {
-    if (!myMovie) return;
+namespace {
+
+// Where the playing entry shows: a sound in a single pixel, a movie fitted into the background picture's
+// place, or the text's when there is none.
+void PlaceListMovie() {
     if (gCurrentMovieIsSound) {
         movieBounds = Rect{0, 0, 1, 1};
         myMovie->box = movieBounds;
-    } else {
-        movieBounds = EmptyRect(&gPictureRect) ? gScrollTextRect : gPictureRect;
-        Rect box = GetMovieNaturalBounds(myMovie);
-        if (!EmptyRect(&box)) FitRectToRect(&box, &movieBounds, 0, kFitTopLeft);
-        myMovie->box = EmptyRect(&box) ? movieBounds : box;
+        return;
     }
+    movieBounds = EmptyRect(&gPictureRect) ? gScrollTextRect : gPictureRect;
+    Rect box = GetMovieNaturalBounds(myMovie);
+    if (!EmptyRect(&box)) FitRectToRect(&box, &movieBounds, 0, kFitTopLeft);
+    myMovie->box = EmptyRect(&box) ? movieBounds : box;
+}
+
+} // namespace
+
+void playMovie() {
+    if (!myMovie) return;
+    PlaceListMovie();
     GoToBeginningOfMovie(myMovie);
     StartMovie(myMovie);
     pauseMovies(gPausePlayingMovies);
@@ -158,6 +168,8 @@ void playMovies() {
     if (!playingMovie) return;
     SavedPort port;
     if (myMovie && !IsMovieDone(myMovie)) {
+        // A movie opened before the prompter was laid out gets its place now.
+        if (EmptyRect(&myMovie->box)) PlaceListMovie();
         MoviesTask(myMovie, PrompterPort());
         const UInt32 now = TickCount();
         if (now - gMediaProgressTick > UInt32(kProgressTicks)) gMediaProgressTick = now;

@@ -5,6 +5,7 @@
 #include "foundation/error_dialog.h"
 #include "platform/clock.h"
 #include "platform/text_encoding.h"
+#include "platform/windows.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -119,7 +120,9 @@ void SetMovieVolume(Movie movie, SInt16 volume) {
 
 void MoviesTask(Movie movie, GrafPtr port) {
     if (!movie || !port || movie->box.right <= movie->box.left || movie->box.bottom <= movie->box.top) return;
-    MediaPlayerDrawFrame(movie->player, port, movie->box);
+    // A window shows the new picture at once; a world is copied on by its owner.
+    if (MediaPlayerDrawFrame(movie->player, port, movie->box) && GetWindowFromPort(port))
+        QDFlushPortBuffer(port, nullptr);
 }
 
 SInt32 GetMediaTime(Movie movie) {

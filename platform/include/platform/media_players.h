@@ -50,8 +50,8 @@ bool MediaPlayerAtEnd(MediaPlayer player);
 bool MediaPlayerFailed(MediaPlayer player);
 // Volume 0..1; muted keeps the level.
 void MediaPlayerSetVolume(MediaPlayer player, double volume, bool muted);
-// Draws the newest video frame scaled into box of the world (a frame already drawn there is not drawn
-// again); false when there is no frame yet.
+// Draws the newest video frame scaled into box of the world; false when there was nothing new to draw (no
+// frame yet, or this frame already drawn there).
 bool MediaPlayerDrawFrame(MediaPlayer player, GWorldPtr world, const Rect& box);
 
 // ---- Video frames into worlds ----

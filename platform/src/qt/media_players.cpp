@@ -270,7 +270,7 @@ void MediaPlayerSetVolume(MediaPlayer player, double volume, bool muted) {
 bool MediaPlayerDrawFrame(MediaPlayer player, GWorldPtr world, const Rect& box) {
     if (!player || player->fake || !player->frame.isValid()) return false;
     if (player->drawnFrame == player->frames && player->drawnWorld == world && player->drawnBox == box)
-        return true;
+        return false;
     player->drawnFrame = player->frames;
     player->drawnWorld = world;
     player->drawnBox = box;
