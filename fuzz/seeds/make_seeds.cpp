@@ -197,6 +197,26 @@ void JpegSeeds(const std::string& source) {
     }
 }
 
+// The alert sound, a short sound built by hand, and the same cut off inside its samples.
+void MediaProbeSeeds(const std::string& source) {
+    Seed("media_probe", "beep", FileBytes(source + "/resources/sounds/beep.wav"));
+    Bytes wave = Of("RIFF");
+    auto put = [&wave](UInt32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wave.push_back(UInt8(v >> (8 * i)));
+    };
+    put(36 + 400, 4);
+    for (const char* tag : {"WAVE", "fmt "})
+        wave.insert(wave.end(), tag, tag + 4);
+    put(16, 4), put(1, 2), put(1, 2), put(8000, 4), put(16000, 4), put(2, 2), put(16, 2);
+    wave.insert(wave.end(), {'d', 'a', 't', 'a'});
+    put(400, 4);
+    for (UInt32 i = 0; i < 200; ++i)
+        put((i % 20) * 1500, 2);
+    Seed("media_probe", "tone", wave);
+    Seed("media_probe", "tone_cut", Bytes(wave.begin(), wave.begin() + 60));
+}
+
 // Pictures as the tests build them: a header, rows of runs and a map of row offsets.
 void RlePictureSeeds() {
     struct Spec {
@@ -672,6 +692,7 @@ int main(int argc, char** argv) {
     ResourceFileSeeds(fuzz::ScratchFolder());
     CompilerSeeds(source);
     JpegSeeds(source);
+    MediaProbeSeeds(source);
     RlePictureSeeds();
     PrefsRecordSeeds();
     PrefsFileSeeds();

@@ -1,5 +1,8 @@
 // Definitions of the globals of the media, from their list in media_globals.def.
 #include "foundation/global_lists.h"
+#include "media/background_media.h"
+#include "media/media_list.h"
+#include "media/media_movies.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
 

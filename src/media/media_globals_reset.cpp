@@ -2,6 +2,9 @@
 // what needs more than an assignment.
 #include "media/media_globals_reset.h"
 
+#include "media/background_media.h"
+#include "media/media_list.h"
+#include "media/media_movies.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
 
@@ -13,6 +16,10 @@
 #include <string>
 
 void ResetMediaGlobals() {
+    // Open movies are closed before their pointers go back to null.
+    if (gTheMovie != myMovie) DisposeMediaMovie(gTheMovie);
+    if (gTheMusic != myMovie && gTheMusic != gTheMovie) DisposeMediaMovie(gTheMusic);
+    DisposeMediaMovie(myMovie);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "media/media_globals.def"
 #undef GLOBAL

@@ -100,7 +100,8 @@ void ResumeLiveCapture();
 // The capture's own settings dialog, the capture started first when none runs; noErr, or the error that
 // stopped the capture (-1: no capture can be had).
 OSErr GetLiveCaptureSettings();
-// Re-fit the movie and the live video to the background picture's rectangle.
+// Re-fit the movie (opening the preferences' movie when none is open) and the live video to the background
+// picture's rectangle.
 void FixMovieBounds();
 void FixLiveVideoBounds();
 

@@ -3,28 +3,11 @@
 #include "media/media_services.h"
 
 void InitSounds() {}
-void InitMovies() {}
 void CheckSoundsDone() {}
-void killMovies() {}
-void playMovies() {}
 void StopLiveCapture() {
     gLiveCaptureRunning = false;
 }
 void StopRecordSnd() {}
-
-// No movie ever opens yet, so none is playing.
-Movie ContinueMovie(Movie, GrafPtr) {
-    return nullptr;
-}
-Movie ContinueMusic(Movie, GrafPtr) {
-    return nullptr;
-}
-Movie CloseTheMovie(Movie) {
-    return nullptr;
-}
-Movie CloseTheMusic(Movie) {
-    return nullptr;
-}
 
 void PositionCueLightWindow() {}
 void InitializeBalls() {}
@@ -39,21 +22,10 @@ double CalculateExactDistanceToChar(SInt32 offset) {
     return GetScrollDistanceToCharacter(offset);
 }
 
-// ---- The media clock of synchronised pacing ----
+// ---- The cue's character for synchronised pacing ----
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "textengine/text_engine.h"
-
-// No music or movie plays until the media player exists, so their clocks stand at 0.
-SInt32 GetMediaTime(Movie) {
-    return 0;
-}
-SInt32 GetMediaDuration(Movie) {
-    return 0;
-}
-SInt32 EstimateMusicTime() {
-    return 0;
-}
 
 // The cue's own character, at the start of its place in the line.
 SInt32 FindScrollExactOffset(SInt16, SInt32* line) {
@@ -66,19 +38,9 @@ void BounceBallToWordAtCue(SInt16, SInt16) {}
 void PlaySnd(SInt16, SInt16) {}
 void LiveCaptureUpdate() {}
 
-// ---- The background movie and live video ----
+// ---- Live video ----
 
-// No movie opens and no capture starts until the media player exists: the background movie kind shows
-// its built-in picture and live video its still.
-Movie GetTheMovie(ConstStr255Param, ConstStr255Param, GrafPtr, bool) {
-    return nullptr;
-}
-PicHandle GetMoviePosterPicture(Movie) {
-    return nullptr;
-}
-Rect GetMovieNaturalBounds(Movie) {
-    return Rect{};
-}
+// No capture starts until live video is built: live video shows its still.
 Rect GetVideoSourceBounds(VideoChannel) {
     return Rect{};
 }
@@ -87,13 +49,11 @@ void ResumeLiveCapture() {}
 OSErr GetLiveCaptureSettings() {
     return -1;
 }
-void FixMovieBounds() {}
 void FixLiveVideoBounds() {}
 
 void DrawBall() {}
 
-// ---- Script queues, the media list and the background music: nothing loads until the queue and the
-// media player are built ----
+// ---- Script queues: nothing loads until the queue is built ----
 #include "platform/memory.h"
 void DisposeQueue() {
     if (gQueue) DisposeHandle(gQueue);
@@ -114,11 +74,6 @@ Handle GetSampleQueueText(const std::string&, const std::string&, const std::str
     if (found) *found = false;
     return nullptr;
 }
-void LogMovie(const std::string&) {}
-Movie GetTheMusic(const std::string&, const std::string&, const std::string&, bool* found, GrafPtr) {
-    if (found) *found = false;
-    return nullptr;
-}
 
 // Until the queue and the exports exist, nothing of theirs is saved.
 OSErr DoSaveQueue(SInt16) {
@@ -132,7 +87,6 @@ OSErr DoSaveMovie(SInt16) {
 }
 
 void BallTimerAction() {}
-void GoToBeginningOfMovie(Movie) {}
 
 #include "media/media_windows.h"
 
@@ -159,32 +113,10 @@ bool initiTunes() {
 }
 void CloseiTunes() {}
 
-// ---- What the clicks in the media queue window call: until the media list is built each names itself to
+// ---- What the clicks in the media queue window call: until the window is built each names itself to
 // the pending-call observer and changes nothing ----
 #include "foundation/pending_calls.h"
 #include "media/media_windows.h"
-void MarkMediaInvalid(SInt32) {
-    NOTE_PENDING_CALL();
-}
-void RemoveInvalidMedia() {
-    NOTE_PENDING_CALL();
-}
-bool SwapMediaQueueText(SInt32, SInt32) {
-    NOTE_PENDING_CALL();
-    return false;
-}
-void MarkMediaLooped(SInt32) {
-    NOTE_PENDING_CALL();
-}
-void pauseMovies(SInt16) {
-    NOTE_PENDING_CALL();
-}
-void SetPlayingMovieTimePercentage(double) {
-    NOTE_PENDING_CALL();
-}
-void playThisMovieFromQueue(SInt32) {
-    NOTE_PENDING_CALL();
-}
 void PutMediaInQueueList() {
     NOTE_PENDING_CALL();
 }
@@ -201,10 +133,8 @@ void KeyInRecordWindow(const EventRecord&, WindowReference reference, MyDialogRe
 }
 void GetCurrentMediaQueuePos() {}
 
-// ---- The media list's keys: nothing plays until the media list is built ----
-#include "media/media_services.h"
+// ---- The media queue window's list, filled from the media list once the window is built ----
 #include "media/media_windows.h"
-void finishAMovie() {}
 void PutMediaQueueInList() {}
 
 #include "media/media_windows.h"

@@ -87,7 +87,8 @@ void StartAnimatedBackground(SInt16 kind, const Rect& upright) {
         running = gMatrixReady;
         break;
     case kPictureKindMovie:
-        if (gTheMovie) FixMovieBounds();
+        // Opens the preferences' movie when none is open yet.
+        FixMovieBounds();
         running = gTheMovie != nullptr;
         break;
     case kPictureKindStars:

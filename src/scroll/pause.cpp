@@ -4,6 +4,7 @@
 #include "foundation/dialog_items.h"
 #include "foundation/number_text.h"
 #include "foundation/window_references.h"
+#include "media/background_media.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -11,10 +12,13 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "scroll/background_picture.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
 #include "scroll/pacing.h"
 #include "scroll/scroll_engine.h"
+#include "scroll/scroll_windows.h"
+#include "shell/offscreen_worlds.h"
 #include "shell/scroll_tick.h"
 #include "shell/shell.h"
 #include "shell/shell_globals.h"
@@ -30,12 +34,20 @@ bool SpeedRamps() {
     return GetPref(gThePreferences, kPrefMomentum) != 0;
 }
 
+// The background music and the background movie stop with the text and go on with it.
+void MediaFollowScroll() {
+    UpdateMusicInfo(gTheMusic, myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr);
+    if (GetPref(gThePreferences, kPrefBackgroundKind) == kPictureKindMovie)
+        UpdateMovieInfo(gTheMovie, gMatrixPort);
+}
+
 } // namespace
 
 void PauseOn() {
     gPaused = true;
     // With ramping the timer now runs the speed down to 0.
     gWantScrollAmount = 0;
+    MediaFollowScroll();
     CreateWindowName(1);
 }
 
@@ -45,6 +57,7 @@ void PauseOff(SInt16) {
     gWantScrollAmount = gSaveScrollAmount;
     // The bookmark the text stopped at is not the next one to stop at.
     gPausedHere = GetScrollAdjustedCharacter();
+    MediaFollowScroll();
     CreateWindowName(1);
 }
 

@@ -8,12 +8,15 @@
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/list_items.h"
+#include "foundation/machine_features.h"
 #include "foundation/pending_calls.h"
 #include "macros/macro_windows.h"
 #include "macros/macros_globals_reset.h"
 #include "media/media_globals_reset.h"
+#include "media/media_list.h"
 #include "media/media_windows.h"
 #include "platform/events.h"
+#include "platform/media_players.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "shell/event_handlers.h"
@@ -152,7 +155,6 @@ const ButtonCase kButtonCases[] = {
     // Adding and clearing change the merge list itself and then refill the window's list from it.
     {"text merge add", &myTextMergeWindow, &gTextMergeAddRect, "PutTextMergeInList", NothingToPrepare},
     {"text merge clear", &myTextMergeWindow, &gTextMergeClearRect, "PutTextMergeInList", NothingToPrepare},
-    {"media queue pause", &myMediaQueueWindow, &gMediaQueuePauseRect, "pauseMovies", NothingToPrepare},
 };
 
 TEST_F(ToolWindowClicks, AButtonCallsItsOperationOnlyWhenLetGoInsideIt) {
@@ -171,6 +173,18 @@ TEST_F(ToolWindowClicks, AButtonCallsItsOperationOnlyWhenLetGoInsideIt) {
         EXPECT_FALSE(geeMouseIsDown) << c.name;
         *c.window = nullptr;
     }
+}
+
+// The pause button's operation is built: it is seen by what it does, the media list paused and resumed.
+TEST_F(ToolWindowClicks, TheMediaQueuePauseButtonTogglesThePauseOnlyWhenLetGoInsideIt) {
+    myMediaQueueWindow = window;
+    gMediaQueuePauseRect = kButton;
+    ClickAndRelease(kInside, kOutside);
+    EXPECT_FALSE(gPausePlayingMovies);
+    ClickAndRelease(kInside, kInside);
+    EXPECT_TRUE(gPausePlayingMovies);
+    ClickAndRelease(kInside, kInside);
+    EXPECT_FALSE(gPausePlayingMovies);
 }
 
 TEST_F(ToolWindowClicks, CompilingFromTheEditorReportsAMacroThatDidNotCompile) {
@@ -588,8 +602,8 @@ TEST_F(ToolWindowClicks, OnlyTheProgressBarAndInspectKeepTheMouseCountedAsDown) 
         const char* operation;
         bool staysDown;
     } cases[] = {
-        {"media progress bar", &myMediaQueueWindow, &gMediaQueueProgressRect, "SetPlayingMovieTimePercentage",
-         true},
+        // What the bar does is seen in TheMediaProgressBarMovesThePlayingEntry.
+        {"media progress bar", &myMediaQueueWindow, &gMediaQueueProgressRect, nullptr, true},
         {"macro monitor inspect", &myMacroMonitorWindow, &gMacroMonitorInspectRect, nullptr, true},
         {"media loop", &myMediaQueueWindow, &gMediaQueueLoopRect, nullptr, false},
         {"macro monitor kill", &myMacroMonitorWindow, &gMacroMonitorKillRect, nullptr, false},
@@ -605,6 +619,21 @@ TEST_F(ToolWindowClicks, OnlyTheProgressBarAndInspectKeepTheMouseCountedAsDown) 
         }
         *c.window = nullptr;
     }
+}
+
+// A click halfway along the media queue's progress bar moves the playing entry to its middle.
+TEST_F(ToolWindowClicks, TheMediaProgressBarMovesThePlayingEntry) {
+    UseFakeMediaPlayers();
+    AddFakeMediaFile("/media/a.mov", MediaFileInfo{true, false, 32, 24, 6000});
+    gMoviesOK = 1;
+    LogMovie("/media/a.mov");
+    ASSERT_TRUE(playingMovie);
+    EXPECT_EQ(GetPlayingMovieTimePercentage(), 0.0);
+    myMediaQueueWindow = window;
+    gMediaQueueProgressRect = kButton;
+    ClickAndRelease(kInside, kInside);
+    EXPECT_NEAR(GetPlayingMovieTimePercentage(), 0.5, 0.01);
+    killMovies();
 }
 
 // A click in the hypertext drawer's list makes the clicked link the selected one; with only that row

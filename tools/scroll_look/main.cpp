@@ -2,14 +2,16 @@
 // person (or a screenshot script) to look at: pacing mode 0-5, the output (upright, mirror, flip, turn or
 // turn-back, or several joined, as mirror-turn), the background kind, the highlight kind at the cue and the
 // information strip's kind, and with "stops" named bookmarks that the text stops at for two seconds after a
-// start delay of two seconds.
+// start delay of two seconds. With the background kind 3, "movie=PATH" names the background movie.
 // It starts the program normally, applies the settings, starts scrolling and prints "scrolling"; it quits
 // on SIGTERM like the program.
-//   scroll_look [pacing] [output] [background kind] [highlight kind] [strip kind] [stops]
+//   scroll_look [pacing] [output] [background kind] [highlight kind] [strip kind] [stops] [movie=PATH]
 #include "foundation/app_paths.h"
 #include "platform/application.h"
+#include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/single_instance.h"
+#include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
 #include "scroll/pause.h"
@@ -55,6 +57,17 @@ void SetStops() {
     }
 }
 
+// The background movie named on the command line: its folder and name go to the preferences.
+void SetMovie(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return;
+    Str255 folder, name;
+    SetPString(folder, Utf8ToMacRoman(path.substr(0, slash)));
+    SetPString(name, Utf8ToMacRoman(path.substr(slash + 1)));
+    SetPrefString(gThePreferences, kPrefMovieFolder, folder);
+    SetPrefString(gThePreferences, kPrefMovieFileName, name);
+}
+
 void Quit(void*) {
     gQuitting = true;
     QuitApplicationEventLoop();
@@ -89,6 +102,8 @@ int main(int argc, char** argv) {
     SetPref(p, kPrefCueMarkerShown, 1);
     PutScrollTextInBox(false);
     SetPref(p, kPrefFullScreen, 1);
+    for (int at = 1; at < argc; ++at)
+        if (std::strncmp(argv[at], "movie=", 6) == 0) SetMovie(argv[at] + 6);
     const bool stops = std::strcmp(argv[argc - 1], "stops") == 0;
     if (stops) SetStops();
     StartScroll(1);

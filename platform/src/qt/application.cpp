@@ -30,6 +30,9 @@ void InitPlatform(int argc, char** argv) {
     }
     gArgc = argc;
     gArgv = argv;
+    // Movies and sounds play through FFmpeg, which also probes them before they play, unless the user
+    // has chosen another media backend.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     gApplication = std::make_unique<QApplication>(gArgc, gArgv);
     QApplication::setApplicationName("Orvalis");
     QApplication::setQuitOnLastWindowClosed(false);

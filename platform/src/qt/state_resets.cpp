@@ -19,6 +19,7 @@ void ResetPlatformState() {
     ResetSpellingFolders();
     ResetPolygonRecording();
     ResetDisplayModeSwitches();
+    ResetFakeMediaPlayers();
     EndFakeScreens();
     RecordOpenedURLs(nullptr);
 }

@@ -14,3 +14,4 @@ void ResetPrintDialogResponder();
 void ResetSpellingFolders();
 void ResetPolygonRecording();
 void ResetDisplayModeSwitches();
+void ResetFakeMediaPlayers();

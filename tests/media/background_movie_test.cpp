@@ -1,0 +1,136 @@
+// The background movie on a fake player: the box it is given, following the scroll's pause and resume,
+// its end with and without looping, and closing a movie opened only to be measured.
+#include "media/background_media.h"
+
+#include "foundation/error_dialog.h"
+#include "media/media_movies.h"
+#include "platform/clock.h"
+#include "platform/media_players.h"
+#include "platform/pstring.h"
+#include "prefs/prefs_fields.h"
+#include "scroll/background_picture.h"
+#include "scroll/pause.h"
+#include "shell/shell_globals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr SInt64 kLength = 3000;
+
+class BackgroundMovie : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        UseFakeClock(100, 0);
+        UseFakeMediaPlayers();
+        AddFakeMediaFile("/movies/waves.mov", MediaFileInfo{true, true, 320, 240, kLength});
+        AddFakeMediaFile("/movies/song.wav", MediaFileInfo{false, true, 0, 0, kLength});
+        SetErrorMessageRecording(true);
+        ClearRecordedErrorMessages();
+        saved = gThePreferences;
+        SetPref(gThePreferences, kPrefMomentum, 0);
+        SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindMovie);
+    }
+    void TearDown() override {
+        gThePreferences = saved;
+        SetErrorMessageRecording(false);
+    }
+    static Movie Open(const char* name, bool background) {
+        Str255 file, folder;
+        SetPString(file, name);
+        SetPString(folder, "/movies");
+        return GetTheMovie(file, folder, nullptr, background);
+    }
+    PrefsRecord saved;
+};
+
+struct BoxCase {
+    const char* name;
+    const char* file;
+    bool background;
+    bool withFit;
+    Rect expected;
+};
+
+TEST_F(BackgroundMovie, IsBoxedToThePictureTheFitOrADefaultSize) {
+    gPictureRect = Rect{10, 20, 370, 660};
+    const Rect fit{0, 0, 120, 160};
+    const Rect kept{1, 2, 3, 4};
+    const BoxCase cases[] = {
+        {"as background: the picture rectangle at the origin", "waves.mov", true, false,
+         Rect{0, 0, 360, 640}},
+        {"fitted into the rectangle given", "waves.mov", false, true, Rect{0, 0, 120, 160}},
+        {"neither port nor rectangle: 640 x 480", "waves.mov", false, false, Rect{0, 0, 480, 640}},
+        {"without pictures it keeps its own box", "song.wav", true, false, kept},
+    };
+    for (const BoxCase& c : cases) {
+        Movie movie = Open(c.file, c.background);
+        ASSERT_NE(movie, nullptr) << c.name;
+        movie->box = kept;
+        StartTheMovie(movie, nullptr, c.background, c.withFit ? &fit : nullptr);
+        EXPECT_EQ(movie->box, c.expected) << c.name;
+        EXPECT_EQ(gPlayingMovie, c.background) << c.name;
+        CloseTheMovie(movie);
+        gPlayingMovie = false;
+    }
+}
+
+TEST_F(BackgroundMovie, ClosingAMovieOpenedToBeMeasuredLeavesTheBackgroundPlaying) {
+    gTheMovie = Open("waves.mov", true);
+    ASSERT_NE(gTheMovie, nullptr);
+    StartTheMovie(gTheMovie, nullptr, true, nullptr);
+    Movie measured = Open("waves.mov", false);
+    ASSERT_NE(measured, nullptr);
+    EXPECT_EQ(GetMovieNaturalBounds(measured), (Rect{0, 0, 240, 320}));
+    CloseTheMovie(measured);
+    EXPECT_TRUE(gPlayingMovie);
+    gTheMovie = CloseTheMovie(gTheMovie);
+    EXPECT_FALSE(gPlayingMovie);
+}
+
+TEST_F(BackgroundMovie, PlaysOnlyWhileTheScrollRunsUnpaused) {
+    gTheMovie = Open("waves.mov", true);
+    gScrollOn = 1;
+    PauseOn();
+    EXPECT_TRUE(gPlayingMovie);
+    EXPECT_FALSE(IsMovieRunning(gTheMovie));
+    PauseOff(0);
+    EXPECT_TRUE(IsMovieRunning(gTheMovie));
+    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindFile);
+    PauseOn();
+    EXPECT_TRUE(IsMovieRunning(gTheMovie)) << "a movie that is not the background is left alone";
+    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindMovie);
+    PauseOn();
+    EXPECT_FALSE(IsMovieRunning(gTheMovie));
+}
+
+TEST_F(BackgroundMovie, AtItsEndStartsAgainOnlyWhenItLoops) {
+    for (const bool loops : {true, false}) {
+        SetPref(gThePreferences, kPrefMovieLoops, loops ? 1 : 0);
+        gTheMovie = Open("waves.mov", true);
+        gScrollOn = 1;
+        gPaused = false;
+        StartTheMovie(gTheMovie, nullptr, true, nullptr);
+        AdvanceFakeClockMicroseconds(UInt64(kLength + 50) * 1000);
+        gTheMovie = ContinueMovie(gTheMovie, nullptr);
+        ASSERT_NE(gTheMovie, nullptr);
+        EXPECT_EQ(gPlayingMovie, loops);
+        EXPECT_EQ(GetMediaTime(gTheMovie), loops ? 0 : GetMediaDuration(gTheMovie));
+        gTheMovie = CloseTheMovie(gTheMovie);
+    }
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+TEST_F(BackgroundMovie, AMovieWhosePlayerFailsIsReportedAndStops) {
+    gTheMovie = Open("waves.mov", true);
+    StartTheMovie(gTheMovie, nullptr, true, nullptr);
+    FailFakeMediaFile("/movies/waves.mov");
+    gTheMovie = ContinueMovie(gTheMovie, nullptr);
+    EXPECT_FALSE(gPlayingMovie);
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+    gTheMovie = ContinueMovie(gTheMovie, nullptr);
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u) << "reported once";
+    gTheMovie = CloseTheMovie(gTheMovie);
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+// Looking at media files before they play (a sound written here, bytes that are no media, a missing
+// file), and decoded video pictures converted and scaled into a world.
+#include "platform/drawing.h"
+#include "platform/media_players.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Put16(std::vector<UInt8>& out, UInt16 v) {
+    out.push_back(UInt8(v));
+    out.push_back(UInt8(v >> 8));
+}
+void Put32(std::vector<UInt8>& out, UInt32 v) {
+    Put16(out, UInt16(v));
+    Put16(out, UInt16(v >> 16));
+}
+void PutTag(std::vector<UInt8>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
+
+// A mono 8 kHz 16-bit sound of the given length.
+std::vector<UInt8> Wave(UInt32 milliseconds) {
+    const UInt32 samples = 8000 * milliseconds / 1000;
+    std::vector<UInt8> out;
+    PutTag(out, "RIFF");
+    Put32(out, 36 + samples * 2);
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    Put32(out, 16);
+    Put16(out, 1);
+    Put16(out, 1);
+    Put32(out, 8000);
+    Put32(out, 16000);
+    Put16(out, 2);
+    Put16(out, 16);
+    PutTag(out, "data");
+    Put32(out, samples * 2);
+    for (UInt32 i = 0; i < samples; ++i)
+        Put16(out, UInt16((i % 40) * 800));
+    return out;
+}
+
+std::string Write(const TempDir& dir, const std::string& name, const std::vector<UInt8>& bytes) {
+    const std::string path = dir.path() + "/" + name;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    return path;
+}
+
+TEST(MediaFiles, ASoundProbesWithItsLengthAndOtherBytesDoNot) {
+    TempDir dir;
+    MediaFileInfo info;
+    const std::vector<UInt8> wave = Wave(1500);
+    ASSERT_EQ(ProbeMediaFile(Write(dir, "tone.wav", wave), &info), noErr);
+    EXPECT_TRUE(info.hasAudio);
+    EXPECT_FALSE(info.hasVideo);
+    EXPECT_NEAR(double(info.durationMs), 1500.0, 20.0);
+    EXPECT_EQ(ProbeMediaBytes(wave.data(), wave.size(), &info), noErr);
+
+    const std::vector<UInt8> text = {'J', 'u', 's', 't', ' ', 's', 'o', 'm',
+                                     'e', ' ', 't', 'e', 'x', 't', '\n'};
+    std::vector<UInt8> cut(wave.begin(), wave.begin() + 30);
+    const struct {
+        const char* name;
+        std::vector<UInt8> bytes;
+    } refused[] = {{"text.wav", text}, {"cut.wav", cut}, {"empty.mov", {}}};
+    for (const auto& c : refused) {
+        MediaFileInfo untouched;
+        untouched.durationMs = 77;
+        EXPECT_EQ(ProbeMediaFile(Write(dir, c.name, c.bytes), &untouched), mediaUnplayableErr) << c.name;
+        EXPECT_EQ(untouched.durationMs, 77) << c.name;
+        EXPECT_NE(ProbeMediaBytes(c.bytes.data(), c.bytes.size(), nullptr), noErr) << c.name;
+    }
+    EXPECT_EQ(ProbeMediaFile(dir.path() + "/missing.wav", &info), fnfErr);
+    EXPECT_EQ(ProbeMediaFile(dir.path(), &info), mediaUnplayableErr) << "a folder";
+}
+
+struct FrameCase {
+    const char* name;
+    VideoPlaneLayout layout;
+    std::vector<UInt8> plane0, plane1, plane2;
+    UInt32 expected;
+};
+
+TEST(MediaFiles, FramesOfEachLayoutBecomeTheWorldsColours) {
+    // 2 x 2 frames of one colour each.
+    const FrameCase cases[] = {
+        {"planar white", VideoPlaneLayout::kYuv420, {235, 235, 235, 235}, {128}, {128}, 0xFFFFFFFF},
+        {"planar black", VideoPlaneLayout::kYuv420, {16, 16, 16, 16}, {128}, {128}, 0xFF000000},
+        {"planar red", VideoPlaneLayout::kYuv420, {81, 81, 81, 81}, {90}, {240}, 0xFFFF0000},
+        {"interleaved red", VideoPlaneLayout::kNv12, {81, 81, 81, 81}, {90, 240}, {}, 0xFFFF0000},
+        {"bytes B G R X",
+         VideoPlaneLayout::kBgrx32,
+         {3, 2, 1, 0, 3, 2, 1, 0, 3, 2, 1, 0, 3, 2, 1, 0},
+         {},
+         {},
+         0xFF010203},
+        {"bytes R G B X",
+         VideoPlaneLayout::kRgbx32,
+         {1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0},
+         {},
+         {},
+         0xFF010203},
+        {"bytes X R G B",
+         VideoPlaneLayout::kXrgb32,
+         {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3},
+         {},
+         {},
+         0xFF010203},
+    };
+    const Rect bounds{0, 0, 4, 4};
+    GWorldPtr world = nullptr;
+    ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
+    for (const FrameCase& c : cases) {
+        VideoFrameView frame;
+        frame.layout = c.layout;
+        frame.width = 2;
+        frame.height = 2;
+        const bool packed = c.plane0.size() == 16;
+        frame.planes[0] = c.plane0.data();
+        frame.strides[0] = packed ? 8 : 2;
+        frame.planes[1] = c.plane1.empty() ? nullptr : c.plane1.data();
+        frame.strides[1] = SInt32(c.plane1.size());
+        frame.planes[2] = c.plane2.empty() ? nullptr : c.plane2.data();
+        frame.strides[2] = SInt32(c.plane2.size());
+        VideoScaleCache cache;
+        DrawVideoFrame(frame, world, bounds, &cache);
+        const UInt32* pixels = GetPixBaseAddr(world);
+        const SInt32 rowWords = GetPixRowBytes(world) / 4;
+        for (SInt32 y = 0; y < 4; ++y)
+            for (SInt32 x = 0; x < 4; ++x)
+                EXPECT_EQ(pixels[y * rowWords + x], c.expected) << c.name << " at " << x << "," << y;
+    }
+    DisposeGWorld(world);
+}
+
+TEST(MediaFiles, AFrameIsScaledIntoItsBoxAndClippedToTheWorld) {
+    // Four pixels of four colours, each becoming a 2 x 2 block of a 4 x 4 box that hangs over the
+    // world's bottom-right corner.
+    const std::vector<UInt8> pixels = {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0};
+    VideoFrameView frame;
+    frame.layout = VideoPlaneLayout::kBgrx32;
+    frame.width = 2;
+    frame.height = 2;
+    frame.planes[0] = pixels.data();
+    frame.strides[0] = 8;
+    const Rect bounds{0, 0, 5, 5};
+    GWorldPtr world = nullptr;
+    ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
+    const UInt32* base = GetPixBaseAddr(world);
+    const SInt32 rowWords = GetPixRowBytes(world) / 4;
+    const UInt32 before = base[0];
+    VideoScaleCache cache;
+    DrawVideoFrame(frame, world, Rect{3, 3, 7, 7}, &cache);
+    EXPECT_EQ(base[0], before) << "outside the box";
+    EXPECT_EQ(base[3 * rowWords + 3], 0xFF000001u);
+    EXPECT_EQ(base[3 * rowWords + 4], 0xFF000001u);
+    EXPECT_EQ(base[4 * rowWords + 4], 0xFF000001u);
+    DrawVideoFrame(frame, world, Rect{-2, -2, 2, 2}, &cache);
+    EXPECT_EQ(base[0], 0xFF000004u) << "the last quarter of a box hanging over the top-left";
+    EXPECT_EQ(base[1 * rowWords + 1], 0xFF000004u);
+    DisposeGWorld(world);
+}
+
+TEST(MediaFiles, AFrameAtItsOwnSizeIsClippedOnBothSides) {
+    // Columns black, white, black, white in both rows; grey chroma.
+    const std::vector<UInt8> luma = {16, 235, 16, 235, 16, 235, 16, 235};
+    const std::vector<UInt8> chroma = {128, 128};
+    VideoFrameView frame;
+    frame.layout = VideoPlaneLayout::kYuv420;
+    frame.width = 4;
+    frame.height = 2;
+    frame.planes[0] = luma.data();
+    frame.strides[0] = 4;
+    frame.planes[1] = frame.planes[2] = chroma.data();
+    frame.strides[1] = frame.strides[2] = 2;
+    const Rect bounds{0, 0, 2, 5};
+    GWorldPtr world = nullptr;
+    ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
+    const UInt32* base = GetPixBaseAddr(world);
+    const UInt32 black = 0xFF000000, white = 0xFFFFFFFF;
+    VideoScaleCache cache;
+    DrawVideoFrame(frame, world, Rect{0, -1, 2, 3}, &cache);
+    DrawVideoFrame(frame, world, Rect{0, 3, 2, 7}, &cache);
+    const std::vector<UInt32> row(base, base + 5);
+    EXPECT_EQ(row, (std::vector<UInt32>{white, black, white, black, white}));
+    DisposeGWorld(world);
+}
+
+} // namespace
