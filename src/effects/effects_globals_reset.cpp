@@ -4,6 +4,7 @@
 
 #include "effects/effect_keywords.h"
 #include "effects/effects.h"
+#include "effects/overlays.h"
 #include "effects/shape_dialog.h"
 #include "effects/shapes.h"
 
@@ -19,6 +20,8 @@ void ResetEffectsGlobals() {
     if (specialshapeinfo) DisposeHandle(specialshapeinfo);
     if (gShapesList) DisposeHandle(gShapesList);
     GetShapesList(kUserShapesGroup, false);
+    RemoveAllOverlays();
+    if (gOverlayKeywords) DisposeHandle(gOverlayKeywords);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "effects/effects_globals.def"
 #undef GLOBAL

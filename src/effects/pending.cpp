@@ -9,15 +9,6 @@ void finishmatrix() {}
 void finishstars() {}
 void finishSpirograph() {}
 
-void CopyOverlaysToPort(SInt16) {}
-
-// Nothing is inserted until overlays exist.
-bool DoTextFlowAroundPictures() {
-    return false;
-}
-
-void DisposeOverlayRectangles() {}
-
 void ExternalSpirographSetValues(SInt16) {}
 void ExternalOverlaySetValues(SInt16) {}
 
@@ -42,20 +33,11 @@ void FixStarBounds() {}
 void InitializeSpirograph() {}
 void FixSpirographBounds() {}
 
-// Until the mandala and overlay editors exist, their files can be neither opened nor saved.
+// Until the mandala editor exists, its files can be neither opened nor saved.
 OSErr DoOpenSpiroFile(const std::string&) {
     return paramErr;
 }
-OSErr DoOpenOverlayFile(const std::string&) {
-    return paramErr;
-}
-OSErr DoOpenOverlayPic(const std::string&) {
-    return paramErr;
-}
 OSErr DoSaveSpiroFile(SInt16) {
-    return paramErr;
-}
-OSErr DoSaveOverlayFile(SInt16) {
     return paramErr;
 }
 

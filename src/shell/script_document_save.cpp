@@ -1,5 +1,6 @@
 // Saving a script: the text and its side file are each written complete beside the old ones and only
 // then renamed over them, so a failed save leaves the previous document whole.
+#include "effects/effects.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/program_colors.h"
@@ -206,7 +207,10 @@ bool AddLiveGroup(SideGroup group) {
         return AddLiveColors();
     case SideGroup::kTextMerge:
         return AddLiveTextMerge();
-    default: // hypertext, mandalas and overlays travel as the document had them
+    case SideGroup::kOverlays:
+        AddDocumentOverlays();
+        return true;
+    default: // hypertext and mandalas travel as the document had them
         return false;
     }
 }

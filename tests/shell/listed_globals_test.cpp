@@ -3,6 +3,7 @@
 #include "effects/effect_keywords.h"
 #include "effects/effects.h"
 #include "effects/effects_globals_reset.h"
+#include "effects/overlays.h"
 #include "effects/shape_dialog.h"
 #include "effects/shapes.h"
 #include "foundation/app_paths.h"
