@@ -57,8 +57,8 @@ void DrawOverlay(const OverlayRec& record, LongRect where, const Rect& area, GWo
     const SInt32 cutTop = std::max<SInt32>(limit.top - where.top, 0);
     const SInt32 cutRight = std::max<SInt32>(where.right - limit.right, 0);
     const SInt32 cutBottom = std::max<SInt32>(where.bottom - limit.bottom, 0);
-    const Rect to{ToShort(where.top + cutTop), ToShort(where.left + cutLeft), ToShort(where.bottom - cutBottom),
-                  ToShort(where.right - cutRight)};
+    const Rect to{ToShort(where.top + cutTop), ToShort(where.left + cutLeft),
+                  ToShort(where.bottom - cutBottom), ToShort(where.right - cutRight)};
     if (to.right <= to.left || to.bottom <= to.top) return;
     const Rect from{SInt16(pictureBounds.top + cutTop), SInt16(pictureBounds.left + cutLeft),
                     SInt16(pictureBounds.top + cutTop + (to.bottom - to.top)),

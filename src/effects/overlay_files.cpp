@@ -100,8 +100,8 @@ void LoadDocumentOverlays(const std::string& documentName) {
     const bool changed = gDontQuitWithoutSaving;
     RemoveAllOverlays();
     bool damaged = false;
-    for (ResID id = kFirstOverlayResource; const KeptSideResource* kept = FindKeptSideResource(FourCC("OvLy"), id);
-         ++id) {
+    for (ResID id = kFirstOverlayResource;
+         const KeptSideResource* kept = FindKeptSideResource(FourCC("OvLy"), id); ++id) {
         Handle copy = nullptr;
         if (PtrToHand(kept->data.data(), &copy, Size(kept->data.size())) != noErr) break;
         if (GetHandleSize(copy) >= kDocResourceHeaderSize && CheckOverlayCompatibility(copy, false)) {

@@ -231,10 +231,12 @@ void SetOverlayValue(OverlayParam id, SInt16 sub, SInt16 whatChanged, SInt32 val
         record->spare = value;
         break;
     case kOvWidth:
-        if (value > 0) record->pictureRect.right = record->pictureRect.left + std::min(value, kOverlayMaxPictureSide);
+        if (value > 0)
+            record->pictureRect.right = record->pictureRect.left + std::min(value, kOverlayMaxPictureSide);
         break;
     case kOvHeight:
-        if (value > 0) record->pictureRect.bottom = record->pictureRect.top + std::min(value, kOverlayMaxPictureSide);
+        if (value > 0)
+            record->pictureRect.bottom = record->pictureRect.top + std::min(value, kOverlayMaxPictureSide);
         break;
     default: // the name, colour, rectangle and world have setters of their own
         break;
@@ -258,10 +260,12 @@ void SetOverlayPictureRect(OverlayRec* record, const LongRect& rect) {
     LongRect r = rect;
     r.left = Clamp(r.left, -kOverlayMaxPosition, kOverlayMaxPosition);
     r.top = Clamp(r.top, -kOverlayMaxPosition, kOverlayMaxPosition);
-    r.right = r.left + Clamp(SInt32(std::clamp<SInt64>(SInt64(rect.right) - rect.left, 0, kOverlayMaxPictureSide)), 0,
-                             kOverlayMaxPictureSide);
-    r.bottom = r.top + Clamp(SInt32(std::clamp<SInt64>(SInt64(rect.bottom) - rect.top, 0, kOverlayMaxPictureSide)),
-                             0, kOverlayMaxPictureSide);
+    r.right =
+        r.left + Clamp(SInt32(std::clamp<SInt64>(SInt64(rect.right) - rect.left, 0, kOverlayMaxPictureSide)),
+                       0, kOverlayMaxPictureSide);
+    r.bottom =
+        r.top + Clamp(SInt32(std::clamp<SInt64>(SInt64(rect.bottom) - rect.top, 0, kOverlayMaxPictureSide)),
+                      0, kOverlayMaxPictureSide);
     record->pictureRect = r;
     gDontQuitWithoutSaving = true;
 }
@@ -328,8 +332,10 @@ GWorldPtr OpenOverlayPicture(std::string_view name, const std::string& folder, L
     std::string path = folder + MacRomanToUtf8(name);
     std::string bare(name);
     // A name written on a Mac as a colon path is looked for by its file name.
-    if (!FileExists(path) && bare.find('/') == std::string::npos && bare.find(':') != std::string::npos)
+    if (!FileExists(path) && bare.find('/') == std::string::npos && bare.find(':') != std::string::npos) {
         bare = bare.substr(bare.rfind(':') + 1);
+        path = folder + MacRomanToUtf8(bare);
+    }
     if (!FileExists(path)) {
         Str255 pname;
         SetPString(pname, bare.substr(0, 255));

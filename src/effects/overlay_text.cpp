@@ -66,7 +66,8 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
         if (text[i] == '"') {
             const size_t close = text.find('"', i + 1);
             i = close == std::string_view::npos ? text.size() : close + 1;
-            words.push_back(text.substr(start, (close == std::string_view::npos ? text.size() : close) - start));
+            words.push_back(
+                text.substr(start, (close == std::string_view::npos ? text.size() : close) - start));
             continue;
         }
         while (i < text.size() && !blank(text[i]))
@@ -122,7 +123,7 @@ void SetFromText(SInt16 id, SInt16 sub, SInt16 whatChanged, SInt32 value, Overla
 }
 
 class OverlayTextReader {
-public:
+  public:
     OverlayTextReader(std::span<const std::string_view> words, OverlayRec* record, bool madeHere)
         : words_(words), record_(record), madeHere_(madeHere) {}
 
@@ -143,7 +144,7 @@ public:
     bool pictureChanged() const { return pictureChanged_; }
     bool sizeChanged() const { return sizeChanged_; }
 
-private:
+  private:
     std::optional<SInt32> NextNumber() {
         if (at_ >= words_.size()) return std::nullopt;
         const std::optional<SInt32> n = ParseNumber(words_[at_]);

@@ -101,7 +101,8 @@ bool DoTextFlowAroundPictures() {
     std::vector<LongRect> pictures;
     for (size_t i = 0; i < gOverlayList.size(); ++i) {
         const OverlayRec& r = gOverlayList[i];
-        if (r.positionKind != 1 && r.scrollsWithText && r.textFlowsAround && i < gOverlayRectangleList.size()) {
+        if (r.positionKind != 1 && r.scrollsWithText && r.textFlowsAround &&
+            i < gOverlayRectangleList.size()) {
             LongRect rect = gOverlayRectangleList[i];
             // Script coordinates measured from the text area's top.
             rect.top -= gScrollTextRect.top;
@@ -122,7 +123,8 @@ bool DoTextFlowAroundPictures() {
             continue;
         }
         const LongRect box = CharBox(we, i, scroll);
-        const auto hit = std::find_if(pictures.begin(), pictures.end(), [&](const LongRect& p) { return Meets(box, p); });
+        const auto hit =
+            std::find_if(pictures.begin(), pictures.end(), [&](const LongRect& p) { return Meets(box, p); });
         if (hit == pictures.end()) continue;
         const SInt32 wordStart = lastBlank + 1;
         LongPoint startPoint;

@@ -38,7 +38,8 @@ void AddOverlayInsertion(std::vector<OverlayInsertion>& runs, SInt32 offset, SIn
         run.working = run.offset;
     }
     if (merged) return;
-    const auto at = std::find_if(runs.begin(), runs.end(), [&](const OverlayInsertion& r) { return r.offset > offset; });
+    const auto at =
+        std::find_if(runs.begin(), runs.end(), [&](const OverlayInsertion& r) { return r.offset > offset; });
     runs.insert(at, OverlayInsertion{offset, count, offset});
 }
 
@@ -66,8 +67,9 @@ void ShiftOverlayInsertions(std::vector<OverlayInsertion>& runs, SInt32 offset, 
                 run.offset = offset;
             run.count -= cut;
         }
-        runs.erase(std::remove_if(runs.begin(), runs.end(), [](const OverlayInsertion& r) { return r.count <= 0; }),
-                   runs.end());
+        runs.erase(
+            std::remove_if(runs.begin(), runs.end(), [](const OverlayInsertion& r) { return r.count <= 0; }),
+            runs.end());
     }
     for (OverlayInsertion& run : runs)
         run.working = run.offset;
