@@ -338,15 +338,19 @@ std::vector<std::span<const UInt8>> SplitOverlayBlocks(std::span<const UInt8> fi
     std::vector<std::span<const UInt8>> blocks;
     if (file.size() < 8) return blocks;
     const std::span<const UInt8> separator = file.first(8);
+    // A picture name between quotes may hold anything, the separator too: it splits only outside them.
+    bool quoted = false;
     size_t start = 8;
-    while (start <= file.size()) {
-        const auto rest = file.subspan(start);
-        const auto next = std::search(rest.begin(), rest.end(), separator.begin(), separator.end());
-        const size_t length = size_t(next - rest.begin());
-        blocks.push_back(rest.first(length));
-        if (next == rest.end()) break;
-        start += length + 8;
+    for (size_t i = 8; i < file.size(); ++i) {
+        if (file[i] == '"') quoted = !quoted;
+        if (quoted || i + 8 > file.size() ||
+            !std::equal(separator.begin(), separator.end(), file.begin() + long(i)))
+            continue;
+        blocks.push_back(file.subspan(start, i - start));
+        start = i + 8;
+        i += 7;
     }
+    blocks.push_back(file.subspan(start));
     return blocks;
 }
 

@@ -180,7 +180,8 @@ TEST_F(OverlayText, AnOverlayFileSavesWholeAndOpensAppended) {
     TempDir dir;
     AddOverlay(0, nullptr);
     OverlayRec second = Sample();
-    second.pictureName = "second.jpg";
+    // A name that holds the blocks' separator stays one block.
+    second.pictureName = "Over0001 second.jpg";
     AddOverlay(1, &second);
     gOutPath = dir.path() + "/";
     gOutName = "Two.text";
@@ -193,7 +194,7 @@ TEST_F(OverlayText, AnOverlayFileSavesWholeAndOpensAppended) {
     RemoveAllOverlays();
     ASSERT_EQ(DoOpenOverlayFile(dir.File("Two.text")), noErr);
     ASSERT_EQ(gOverlayList.size(), 2u);
-    EXPECT_EQ(gOverlayList[1].pictureName, "second.jpg");
+    EXPECT_EQ(gOverlayList[1].pictureName, "Over0001 second.jpg");
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
