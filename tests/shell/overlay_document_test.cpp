@@ -65,10 +65,12 @@ TEST_F(OverlayDocument, ASaveWhileTheTextFlowsWritesTheScriptAsItWas) {
     SetOverlayValue(kOvAlignment, 0, 0, 0, picture);
     SetOverlayValue(kOvY, 0, 0, 0, picture);
     SetOverlayValue(kOvTextFlowsAround, 0, 0, 1, picture);
-    gDontQuitWithoutSaving = true;
+    gDontQuitWithoutSaving = false;
 
     StartScroll(kScrollOnEditable);
     ASSERT_TRUE(gTextHasFlowed);
+    EXPECT_FALSE(gDontQuitWithoutSaving) << "making room for the picture is no change of the script";
+    gDontQuitWithoutSaving = true;
     ASSERT_FALSE(gAAAAddedForOverlays.empty());
     const std::string flowed = PrompterText();
     EXPECT_GT(flowed.size(), shown.size()) << "filler made room beside the picture";
