@@ -14,8 +14,8 @@ void CheckLimits() {
         const SInt32 height = r.pictureRect.bottom - r.pictureRect.top;
         if (width < 0 || width > kOverlayMaxPictureSide || height < 0 || height > kOverlayMaxPictureSide)
             __builtin_trap();
-        if (r.layer < 1 || r.layer > 2 || r.alignment < 0 || r.alignment > 3 || r.effect < 0 || r.effect > 3 ||
-            std::abs(r.x) > kOverlayMaxPosition || std::abs(r.y) > kOverlayMaxPosition)
+        if (r.layer < 1 || r.layer > 2 || r.alignment < 0 || r.alignment > 3 || r.effect < 0 ||
+            r.effect > 3 || std::abs(r.x) > kOverlayMaxPosition || std::abs(r.y) > kOverlayMaxPosition)
             __builtin_trap();
         for (const OverlayEffectSlot& slot : r.slots)
             if (slot.percent < 0 || slot.percent > 100) __builtin_trap();
