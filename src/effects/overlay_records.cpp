@@ -270,7 +270,7 @@ void SetOverlayPictureRect(OverlayRec* record, const LongRect& rect) {
     gDontQuitWithoutSaving = true;
 }
 
-SInt32 AddOverlay(SInt32 insertAt, const OverlayRec* copyFrom) {
+SInt32 AddOverlay(SInt32 insertAt, const OverlayRec* copyFrom, bool readPicture) {
     const SInt32 count = SInt32(gOverlayList.size());
     const SInt32 at = insertAt >= 0 && insertAt < count ? insertAt : count;
     OverlayRec record = copyFrom ? *copyFrom : DefaultOverlay(at);
@@ -279,7 +279,7 @@ SInt32 AddOverlay(SInt32 insertAt, const OverlayRec* copyFrom) {
     record.number = at + 1;
     gOverlayList.insert(gOverlayList.begin() + at, std::move(record));
     gCurrentOverlay = at;
-    ReloadOverlayPicture(&gOverlayList[size_t(at)], copyFrom != nullptr);
+    if (readPicture) ReloadOverlayPicture(&gOverlayList[size_t(at)], copyFrom != nullptr);
     return SInt32(gOverlayList.size());
 }
 

@@ -124,8 +124,8 @@ void SetFromText(SInt16 id, SInt16 sub, SInt16 whatChanged, SInt32 value, Overla
 
 class OverlayTextReader {
   public:
-    OverlayTextReader(std::span<const std::string_view> words, OverlayRec* record, bool madeHere)
-        : words_(words), record_(record), madeHere_(madeHere) {}
+    OverlayTextReader(std::span<const std::string_view> words, OverlayRec* record)
+        : words_(words), record_(record) {}
 
     // False when a word was not understood.
     bool Read() {
@@ -236,7 +236,6 @@ class OverlayTextReader {
 
     std::span<const std::string_view> words_;
     OverlayRec* record_;
-    [[maybe_unused]] bool madeHere_;
     size_t at_ = 0;
     SInt32 nextSlot_ = 0;
     SInt16 slot_ = 0;
@@ -315,21 +314,24 @@ std::string GetStringFromOverlay(const OverlayRec& r, bool shortKeywords, bool f
 bool SetOverlayFromTextHandle(std::span<const UInt8> text, bool append) {
     const std::string_view view(reinterpret_cast<const char*>(text.data()), text.size());
     const std::vector<std::string_view> words = SplitWords(view);
-    bool made = false;
+    bool added = false;
+    // A new overlay's picture is read once the text has named it.
     if (gOverlayList.empty()) {
-        AddOverlay(0, nullptr);
-        made = true;
+        AddOverlay(0, nullptr, false);
+        added = true;
     } else if (words.size() != 1 && append) {
         OverlayClearSelected();
-        AddOverlay(SInt32(gOverlayList.size()), nullptr);
+        AddOverlay(SInt32(gOverlayList.size()), nullptr, false);
         RenumberOverlays();
+        added = true;
     }
     OverlayRec* record = OverlayAt(gCurrentOverlay);
     if (!record) return false;
-    OverlayTextReader reader(words, record, made);
+    OverlayTextReader reader(words, record);
     const bool whole = reader.Read();
     // The picture is read once, at the size the text asks for.
-    if (reader.pictureChanged() || reader.sizeChanged()) ReloadOverlayPicture(record, reader.sizeChanged());
+    if (reader.pictureChanged() || reader.sizeChanged() || added)
+        ReloadOverlayPicture(record, reader.sizeChanged());
     ExternalOverlaySetValues(230);
     return whole;
 }

@@ -109,8 +109,8 @@ void SetOverlaySlotColor(OverlayRec* record, SInt16 slot, const RGBColor& color)
 void SetOverlayPictureRect(OverlayRec* record, const LongRect& rect);
 
 // Makes an overlay (a default one, or a copy of `copyFrom`) at `insertAt` (appended when not below the
-// count), reads its picture and makes it current; the new count.
-SInt32 AddOverlay(SInt32 insertAt, const OverlayRec* copyFrom);
+// count), reads its picture unless told not to and makes it current; the new count.
+SInt32 AddOverlay(SInt32 insertAt, const OverlayRec* copyFrom, bool readPicture = true);
 // Removes overlay index; the current overlay steps back and is selected. Nothing for a bad index.
 void RemoveOverlay(SInt32 index);
 void RemoveAllOverlays();
