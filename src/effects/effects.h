@@ -30,6 +30,9 @@ void EndTextFlowAroundPictures();
 // once), and adds the overlays to the side file being written as 'OvLy' 128 upward.
 void LoadDocumentOverlays(const std::string& documentName);
 void AddDocumentOverlays();
+// The overlays were changed since the document's were read; until then a save writes the document's own
+// 'OvLy' resources back as they came, so that one that could not be read is not lost.
+extern bool gOverlaysEdited;
 // Refresh the open mandala and overlay editors.
 void ExternalSpirographSetValues(SInt16 what);
 void ExternalOverlaySetValues(SInt16 what);

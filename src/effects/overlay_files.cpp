@@ -1,5 +1,6 @@
 // Overlay ".text" files and the document's 'OvLy' side resources: opened from anywhere (a damaged one is
 // reported once, keeping what was read), saved whole or not at all.
+#include "effects/effect_keywords.h"
 #include "effects/effects.h"
 #include "effects/overlays.h"
 #include "foundation/error_dialog.h"
@@ -99,6 +100,10 @@ void LoadDocumentOverlays(const std::string& documentName) {
     // Reading the document's overlays is no change of it.
     const bool changed = gDontQuitWithoutSaving;
     RemoveAllOverlays();
+    gOverlaysEdited = false;
+    // Without the keyword table the document's overlays cannot be read: they travel on as they came.
+    GetOverlayKeywords();
+    if (!gOverlayKeywords) return;
     bool damaged = false;
     for (ResID id = kFirstOverlayResource;
          const KeptSideResource* kept = FindKeptSideResource(FourCC("OvLy"), id); ++id) {
@@ -119,6 +124,7 @@ void LoadDocumentOverlays(const std::string& documentName) {
         if (!GetPref(gThePreferences, kPrefOverlaysOn)) TurnOfOffOverlays(1);
     }
     gDontQuitWithoutSaving = changed;
+    gOverlaysEdited = false;
 }
 
 void AddDocumentOverlays() {

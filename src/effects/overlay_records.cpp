@@ -55,8 +55,13 @@ void MoveListedRectangle(const OverlayRec& record, bool horizontal, SInt32 to) {
     }
 }
 
-void ChangeDone(SInt16 whatChanged) {
+void MarkChanged() {
     gDontQuitWithoutSaving = true;
+    gOverlaysEdited = true;
+}
+
+void ChangeDone(SInt16 whatChanged) {
+    MarkChanged();
     if (whatChanged == 0) return;
     ExternalOverlaySetValues(whatChanged);
     ResetScreenIfScrolling();
@@ -247,12 +252,12 @@ void SetOverlayValue(OverlayParam id, SInt16 sub, SInt16 whatChanged, SInt32 val
 void SetOverlayPictureName(OverlayRec* record, std::string_view name) {
     if (!record) return;
     record->pictureName.assign(name.substr(0, 255));
-    gDontQuitWithoutSaving = true;
+    MarkChanged();
 }
 
 void SetOverlaySlotColor(OverlayRec* record, SInt16 slot, const RGBColor& color) {
     if (OverlayEffectSlot* s = record ? SlotOf(record, slot) : nullptr) s->color = color;
-    gDontQuitWithoutSaving = true;
+    MarkChanged();
 }
 
 void SetOverlayPictureRect(OverlayRec* record, const LongRect& rect) {
@@ -267,7 +272,7 @@ void SetOverlayPictureRect(OverlayRec* record, const LongRect& rect) {
         r.top + Clamp(SInt32(std::clamp<SInt64>(SInt64(rect.bottom) - rect.top, 0, kOverlayMaxPictureSide)),
                       0, kOverlayMaxPictureSide);
     record->pictureRect = r;
-    gDontQuitWithoutSaving = true;
+    MarkChanged();
 }
 
 SInt32 AddOverlay(SInt32 insertAt, const OverlayRec* copyFrom, bool readPicture) {
@@ -278,6 +283,7 @@ SInt32 AddOverlay(SInt32 insertAt, const OverlayRec* copyFrom, bool readPicture)
     record.picture = nullptr;
     record.number = at + 1;
     gOverlayList.insert(gOverlayList.begin() + at, std::move(record));
+    gOverlaysEdited = true;
     gCurrentOverlay = at;
     if (readPicture) ReloadOverlayPicture(&gOverlayList[size_t(at)], copyFrom != nullptr);
     return SInt32(gOverlayList.size());
@@ -287,6 +293,7 @@ void RemoveOverlay(SInt32 index) {
     if (index < 0 || index >= SInt32(gOverlayList.size())) return;
     if (gOverlayList[size_t(index)].picture) DisposeGWorld(gOverlayList[size_t(index)].picture);
     gOverlayList.erase(gOverlayList.begin() + index);
+    gOverlaysEdited = true;
     if (gOverlayList.empty()) {
         gOverlayList.shrink_to_fit();
         gCurrentOverlay = -1;
@@ -302,6 +309,7 @@ void RemoveAllOverlays() {
         if (record.picture) DisposeGWorld(record.picture);
     gOverlayList.clear();
     gOverlayList.shrink_to_fit();
+    gOverlaysEdited = true;
     gCurrentOverlay = -1;
     gOverlayRectangleList.clear();
 }

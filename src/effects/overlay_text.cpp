@@ -312,6 +312,9 @@ std::string GetStringFromOverlay(const OverlayRec& r, bool shortKeywords, bool f
 }
 
 bool SetOverlayFromTextHandle(std::span<const UInt8> text, bool append) {
+    // Without the keyword table no word can be read.
+    GetOverlayKeywords();
+    if (!gOverlayKeywords) return false;
     const std::string_view view(reinterpret_cast<const char*>(text.data()), text.size());
     const std::vector<std::string_view> words = SplitWords(view);
     bool added = false;

@@ -208,6 +208,7 @@ bool AddLiveGroup(SideGroup group) {
     case SideGroup::kTextMerge:
         return AddLiveTextMerge();
     case SideGroup::kOverlays:
+        if (!gOverlaysEdited) return false;
         AddDocumentOverlays();
         return true;
     default: // hypertext and mandalas travel as the document had them

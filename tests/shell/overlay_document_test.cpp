@@ -20,13 +20,6 @@ namespace {
 
 class OverlayDocument : public ProgramTest {
   protected:
-    static void SaveAtOnce() {
-        PlatformEvent save{};
-        save.kind = EventKind::KeyDown;
-        save.charCode = 'S';
-        save.modifiers = cmdKey | shiftKey;
-        DoKeyDown(save);
-    }
     static void Type(const std::string& keys) {
         for (char c : keys) {
             PlatformEvent event{};
@@ -81,7 +74,7 @@ TEST_F(OverlayDocument, ASaveWhileTheTextFlowsWritesTheScriptAsItWas) {
     WEGetPoint(firstWord, 0, &first, &height, ScrollWEHandle);
     EXPECT_GE(first.h - gScrollTextRect.left, 120);
 
-    SaveAtOnce();
+    ASSERT_EQ(DoSave(-1), noErr);
     EXPECT_FALSE(gDontQuitWithoutSaving);
     EXPECT_EQ(FileText(path), script);
     EXPECT_EQ(PrompterText(), flowed) << "the prompter keeps its flow while scrolling";
@@ -91,7 +84,7 @@ TEST_F(OverlayDocument, ASaveWhileTheTextFlowsWritesTheScriptAsItWas) {
     WESetSelection(end, end, 0, ScrollWEHandle);
     Type("More.");
     ASSERT_TRUE(gTextHasChanged);
-    SaveAtOnce();
+    ASSERT_EQ(DoSave(-1), noErr);
     EXPECT_EQ(Lines(FileText(path)), Lines(script + "More."));
 
     // Typing kept the changes: the prompter shows the script with the word and without the filler.
