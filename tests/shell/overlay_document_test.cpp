@@ -5,6 +5,7 @@
 #include "effects/effects.h"
 #include "effects/overlays.h"
 #include "platform/file_io.h"
+#include "platform/resources.h"
 #include "scroll/edit_window.h"
 #include "shell/desktop_events.h"
 #include "shell/input_dispatch.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +100,58 @@ TEST_F(OverlayDocument, ASaveWhileTheTextFlowsWritesTheScriptAsItWas) {
     EXPECT_EQ(gOverlayList[0].textFlowsAround, 1);
     EXPECT_EQ(gOverlayList[0].pictureRect.right - gOverlayList[0].pictureRect.left, 120);
     EXPECT_FALSE(gDontQuitWithoutSaving) << "opening is no change";
+}
+
+TEST_F(OverlayDocument, ADamagedOverlayIsReportedOnceAndTravelsOnUntilTheOverlaysChange) {
+    Start();
+    home.WriteFile("Talk.txt", "Hello there.\n");
+    const std::string path = home.path() + "/Talk.txt";
+    const auto headed = [](std::string_view text) {
+        std::string bytes = "Over0001" + std::string(text); // the header as a big-endian writer left it
+        return bytes;
+    };
+    const std::string good = headed("Undr #1 \"a.jpg\" AtXY 10 20 ");
+    const std::string damaged = headed("Ovr2 #2 \"b.jpg\" AtXY 30 Wobble 7");
+    {
+        const std::string side = SideFilePath(path);
+        CreateResFile(side);
+        const ResFileRefNum previous = CurResFile();
+        const ResFileRefNum file = OpenResFile(side, fsRdWrPerm);
+        ASSERT_GT(file, 0);
+        for (auto [id, bytes] : {std::pair<ResID, const std::string*>{128, &good}, {129, &damaged}}) {
+            Handle h = nullptr;
+            PtrToHand(bytes->data(), &h, Size(bytes->size()));
+            AddResource(h, FourCC("OvLy"), id, nullptr);
+        }
+        CloseResFile(file);
+        UseResFile(previous);
+    }
+    ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    ASSERT_EQ(gOverlayList.size(), 2u);
+    EXPECT_EQ(gOverlayList[0].x, 10);
+    EXPECT_EQ(gOverlayList[1].layer, 2);
+
+    const auto savedOverlay = [&](ResID id) {
+        const ResFileRefNum previous = CurResFile();
+        const ResFileRefNum file = OpenResFile(SideFilePath(path), fsRdPerm);
+        std::string bytes;
+        if (Handle h = file > 0 ? Get1Resource(FourCC("OvLy"), id) : nullptr)
+            bytes.assign(*h, size_t(GetHandleSize(h)));
+        if (file > 0) CloseResFile(file);
+        UseResFile(previous);
+        return bytes;
+    };
+    gDontQuitWithoutSaving = true;
+    ASSERT_EQ(DoSave(-1), noErr);
+    EXPECT_EQ(savedOverlay(129), damaged) << "an unchanged document keeps what it could not read";
+
+    SetOverlayValue(kOvX, 0, 0, 44, OverlayAt(1));
+    ASSERT_EQ(DoSave(-1), noErr);
+    const std::string rewritten = savedOverlay(129);
+    EXPECT_NE(rewritten.find("AtXY 44 "), std::string::npos) << rewritten;
+    EXPECT_EQ(rewritten.find("Wobble"), std::string::npos) << rewritten;
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
 }
 
 } // namespace
