@@ -141,8 +141,6 @@ struct OverlayKeyword {
     SInt32 kind = 0;
     SInt16 secondParam = 0;
 };
-// Loads the keyword table once (gOverlayKeywords).
-void GetOverlayKeywords();
 // Entry index of the table, read from gOverlayKeywords; false when there is none.
 bool OverlayKeywordAt(SInt32 index, OverlayKeyword* keyword);
 

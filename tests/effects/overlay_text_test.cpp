@@ -5,6 +5,7 @@
 #include "effects/effects.h"
 #include "effects/overlays.h"
 #include "foundation/file_finding.h"
+#include "foundation/keyword_dictionary.h"
 #include "foundation/offscreen_copy.h"
 #include "platform/file_io.h"
 #include "scroll/doc_resource_header.h"
@@ -221,4 +222,9 @@ TEST_F(OverlayText, ADocumentsDamagedOverlaysAreReportedOnceAndTheRestLoads) {
     EXPECT_EQ(gOverlayList[2].number, 3);
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
     gKeptSideResources.clear();
+}
+
+TEST_F(OverlayText, TheKeywordLookUpFindsOverlayKeywordsBeforeAnyOverlayWasRead) {
+    EXPECT_EQ(matchdict(kDictOverlayShortKeywords, kWholeList, kWholeList, "TFlw", kMatchExact), 15);
+    EXPECT_EQ(matchdict(kDictOverlayKeywords, kWholeList, kWholeList, "alignright", kMatchExact), 8);
 }
