@@ -4,6 +4,7 @@
 #include "fuzz/support/fuzz_support.h"
 
 #include "effects/mandalas.h"
+#include "effects/overlays.h"
 #include "effects/shapes.h"
 #include "platform/clipboard.h"
 #include "platform/file_io.h"
@@ -679,6 +680,27 @@ void MandalaSeeds() {
     seed("short", 0, "Mndl00");
 }
 
+// Overlay files: two overlays as the program writes them, long keywords, and damaged ones.
+void OverlayTextSeeds() {
+    AddOverlay(0, nullptr);
+    OverlayRec keyed;
+    keyed.layer = 2;
+    keyed.positionKind = 1;
+    keyed.textOffset = 0;
+    keyed.effect = 2;
+    keyed.pictureRect = LongRect{0, 0, 40, 60};
+    keyed.slots[0].active = keyed.slots[1].active = 1;
+    AddOverlay(1, &keyed);
+    const Bytes file = OverlayFileBytes();
+    Seed("overlay_text", "two", file);
+    std::string text = "Over0001" + GetStringFromOverlay(keyed, false, false);
+    Seed("overlay_text", "long_keywords", Bytes(text.begin(), text.end()));
+    text = "Over0001Ovr2 #9 \"a:b:c.jpg\" CKey #7 1 2 3 Pcnt # 2 900 Wdth 99999 Hght -4 Bogus";
+    Seed("overlay_text", "hostile", Bytes(text.begin(), text.end()));
+    Seed("overlay_text", "cut_short", Bytes(file.begin(), file.begin() + 5));
+    RemoveAllOverlays();
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s CORPUS_FOLDER SOURCE_FOLDER\n", argv[0]);
@@ -711,5 +733,6 @@ int main(int argc, char** argv) {
     ShapeFileSeeds();
     MacroSourceSeeds();
     MandalaSeeds();
+    OverlayTextSeeds();
     return 0;
 }

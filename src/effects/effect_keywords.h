@@ -12,5 +12,6 @@ inline constexpr SInt32 kSpiroKeywordCount = 44;
 inline constexpr Size kOverlayKeywordSize = 44;
 inline constexpr SInt32 kOverlayKeywordCount = 27;
 inline constexpr Size kEffectShortKeywordAt = 20;
-// Loads the mandala keyword table once.
+// Load the mandala and overlay keyword tables once.
 void GetSpiroKeywords();
+void GetOverlayKeywords();

@@ -23,6 +23,16 @@ void CopyOverlaysToPort(SInt16 layer);
 // Makes the prompter text flow around the overlay pictures; true when it inserted anything.
 bool DoTextFlowAroundPictures();
 void DisposeOverlayRectangles();
+// Ends the text flow when scrolling stops: its filler runs are forgotten and no longer follow edits (the
+// prompter's text is filled afresh from the script).
+void EndTextFlowAroundPictures();
+// Replaces the overlays with those of the loaded document's kept 'OvLy' resources (a damaged one reported
+// once), and adds the overlays to the side file being written as 'OvLy' 128 upward.
+void LoadDocumentOverlays(const std::string& documentName);
+void AddDocumentOverlays();
+// The overlays were changed since the document's were read; until then a save writes the document's own
+// 'OvLy' resources back as they came, so that one that could not be read is not lost.
+extern bool gOverlaysEdited;
 // Refresh the open mandala and overlay editors.
 void ExternalSpirographSetValues(SInt16 what);
 void ExternalOverlaySetValues(SInt16 what);

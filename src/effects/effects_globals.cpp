@@ -2,6 +2,7 @@
 #include "effects/effect_keywords.h"
 #include "effects/effects.h"
 #include "effects/mandalas.h"
+#include "effects/overlays.h"
 #include "effects/shape_dialog.h"
 #include "effects/shape_editing.h"
 #include "effects/shapes.h"

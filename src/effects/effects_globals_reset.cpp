@@ -5,6 +5,7 @@
 #include "effects/effect_keywords.h"
 #include "effects/effects.h"
 #include "effects/mandalas.h"
+#include "effects/overlays.h"
 #include "effects/shape_dialog.h"
 #include "effects/shape_editing.h"
 #include "effects/shapes.h"
@@ -21,6 +22,7 @@ void ResetEffectsGlobals() {
     if (specialshapeinfo) DisposeHandle(specialshapeinfo);
     if (gShapesList) DisposeHandle(gShapesList);
     GetShapesList(kUserShapesGroup, false);
+    RemoveAllOverlays();
     for (Handle* table : {&gSpiroKeywords, &gOverlayKeywords})
         if (*table) DisposeHandle(*table);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)

@@ -8,15 +8,6 @@ void CheckColorsInSpirographWin() {}
 void finishmatrix() {}
 void finishstars() {}
 
-void CopyOverlaysToPort(SInt16) {}
-
-// Nothing is inserted until overlays exist.
-bool DoTextFlowAroundPictures() {
-    return false;
-}
-
-void DisposeOverlayRectangles() {}
-
 void ExternalSpirographSetValues(SInt16) {}
 void ExternalOverlaySetValues(SInt16) {}
 
@@ -37,17 +28,6 @@ void InitializeMatrix() {}
 void FixTrixBounds() {}
 void InitializeStars() {}
 void FixStarBounds() {}
-
-// Until the overlay editor exists, its files can be neither opened nor saved.
-OSErr DoOpenOverlayFile(const std::string&) {
-    return paramErr;
-}
-OSErr DoOpenOverlayPic(const std::string&) {
-    return paramErr;
-}
-OSErr DoSaveOverlayFile(SInt16) {
-    return paramErr;
-}
 
 #include "effects/effect_windows.h"
 

@@ -185,6 +185,8 @@ bool OpenList(SInt16 kind, KeywordList* list) {
     }
     if ((kind == kDictSpiroKeywords || kind == kDictSpiroShortKeywords) && !gSpiroKeywords)
         GetSpiroKeywords();
+    if ((kind == kDictOverlayKeywords || kind == kDictOverlayShortKeywords) && !gOverlayKeywords)
+        GetOverlayKeywords();
     switch (kind) {
     case kDictCommandNames:
     case kDictCommandShortNames:

@@ -2,6 +2,7 @@
 // that saving, speaking and the scroll position work on what the user sees.
 #include "platform/memory.h"
 #include "scroll/edit_window.h"
+#include "scroll/overlay_insertions.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "shell/shell_globals.h"
@@ -39,6 +40,10 @@ void GetNewText(SInt16 fromPrompter) {
     const Size length = Size(WEGetTextLength(ScrollWEHandle));
     Handle copy = nullptr;
     if (!text || PtrToHand(*text, &copy, length) != noErr) return;
+    // Filler that makes room for overlay pictures lives only in the prompter.
+    if (!gAAAAddedForOverlays.empty())
+        SetHandleSize(copy, RemoveOverlayInsertions(gAAAAddedForOverlays, reinterpret_cast<UInt8*>(*copy),
+                                                    SInt32(length)));
     if (myTextResource) DisposeHandle(myTextResource);
     myTextResource = copy;
     // The engine copies runs in the memory form the script keeps: the run count, a format word (3 for the
@@ -46,6 +51,7 @@ void GetNewText(SInt16 fromPrompter) {
     Handle styles = NewHandle(0);
     if (styles && WECopyRange(0, length, nullptr, styles, nullptr, ScrollWEHandle) == noErr &&
         GetHandleSize(styles) >= 4) {
+        RemoveOverlayInsertionsFromStyles(gAAAAddedForOverlays, styles);
         const UInt16 format = 3;
         std::memcpy(*styles + 2, &format, 2);
         if (myStyle) DisposeHandle(myStyle);

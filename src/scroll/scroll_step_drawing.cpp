@@ -196,12 +196,13 @@ void ComposeTextOnly(const Rect& text, SInt32 pixels) {
         shape = specialshapeinfo;
     }
     if (shape) HLock(shape);
-    if (overlays) CopyOverlaysToPort(2);
     CopyOffscreentoOffscreen(gOffscreenScrollWindow, gOffscreenExtraWindow, &source, &destination,
                              GetPref(p, kPrefMirror) != 0, flip, GetPref(p, kPrefRotation),
                              UInt16(GetPref(p, kPrefTextFlowsInShape)), shape ? *shape : nullptr, kSourceCopy,
                              nullptr, nullptr, kDestinationCopy, nullptr, nullptr, false, 0);
     if (shape) HUnlock(shape);
+    // The second overlay layer lies over the text.
+    if (overlays) CopyOverlaysToPort(2);
     // Rows the highlight coloured outside the uncovered strip.
     Rect shown{};
     if (highlightChanged && destination != text) ComposeHighlightBand(band, &shown);

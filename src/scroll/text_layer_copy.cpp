@@ -74,7 +74,6 @@ bool ChooseTextLayerStyle(const PrefsRecord& prefs, TextLayerStyle* style) {
 void DoScrollToExtraCopy(const Rect* sourceRect, const Rect* destinationRect) {
     const PrefsRecord& p = gThePreferences;
     if (!sourceRect || !destinationRect || !gOffscreenScrollWindow || !gOffscreenExtraWindow) return;
-    if (GetPref(p, kPrefOverlaysOn)) CopyOverlaysToPort(2);
     TextLayerStyle style;
     if (!ChooseTextLayerStyle(p, &style)) return;
     const ColorValues values{GetPref(p, kPrefPrompterFormat).backColor, GetPref(p, kPrefTextRectBackColor),
@@ -92,4 +91,6 @@ void DoScrollToExtraCopy(const Rect* sourceRect, const Rect* destinationRect) {
                              Resolve(style.back2, values), style.colorMode, Resolve(style.text1, values),
                              Resolve(style.text2, values), false, 0);
     if (shape) HUnlock(shape);
+    // The second overlay layer lies over the text.
+    if (GetPref(p, kPrefOverlaysOn)) CopyOverlaysToPort(2);
 }

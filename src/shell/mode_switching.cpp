@@ -115,6 +115,7 @@ void StopScroll() {
     }
     const SInt32 cueCharacter = GetScrollCuePositionCharacter(0);
     DisposeOverlayRectangles();
+    EndTextFlowAroundPictures();
     const bool transformed = ScrollTextIsTransformed();
     if (transformed) {
         RestoreScrollBackups();

@@ -1,6 +1,7 @@
 // Loading a script into the document globals: the text from a text document, a resource script file or
 // a queue element, then its styles, timing arrays, music and side data.
 #include "effects/mandalas.h"
+#include "effects/effects.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
 #include "media/media_services.h"
@@ -387,6 +388,7 @@ void LoadSideResources(const std::string& folder, bool resourceScript, ResFileRe
         LoadTextMerge();
         if (!LoadDocumentPreferences(documentName)) ResetPacingWithoutSyllables();
     }
+    LoadDocumentOverlays(documentName);
     CloseDocumentResources(side, previous);
 }
 

@@ -1,6 +1,7 @@
 // Saving a script: the text and its side file are each written complete beside the old ones and only
 // then renamed over them, so a failed save leaves the previous document whole.
 #include "effects/mandalas.h"
+#include "effects/effects.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/program_colors.h"
@@ -252,7 +253,11 @@ bool AddLiveGroup(SideGroup group) {
         return AddLiveMandalas();
     case SideGroup::kHypertext:
         return AddLiveHypertext();
-    default: // overlays travel as the document had them
+    case SideGroup::kOverlays:
+        if (!gOverlaysEdited) return false;
+        AddDocumentOverlays();
+        return true;
+    default:
         return false;
     }
 }

@@ -1,7 +1,9 @@
 // The text layer copied onto the composed background with the back and colour styles.
 #include "scroll/text_layer_copy.h"
 
+#include "effects/overlays.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/prompter_window.h"
 #include "shell/shell_globals.h"
 #include "support/port_pixels.h"
 
@@ -104,6 +106,28 @@ TEST_F(TextLayerCopy, StylesOutsideTheTablesCopyNothing) {
         DoScrollToExtraCopy(&all, &all);
         EXPECT_EQ(composite.At(5, 5), kWhitePixel) << back << " " << color;
     }
+}
+
+TEST_F(TextLayerCopy, AnOverlayOfTheSecondLayerLiesOverTheText) {
+    SetPref(gThePreferences, kPrefOverlaysOn, 1);
+    const Rect savedTextRect = gScrollTextRect;
+    gScrollTextRect = all;
+    OverlayRec over;
+    over.layer = 2;
+    over.x = over.y = 0;
+    over.scrollsWithText = 0;
+    const Rect square{0, 0, 4, 4};
+    NewGWorld(&over.picture, 32, &square, nullptr, nullptr, 0);
+    SetGWorld(over.picture, nullptr);
+    RGBForeColor(&kGreenRGB);
+    PaintRect(&square);
+    over.pictureRect = LongRect{0, 0, 4, 4};
+    gOverlayList.push_back(over);
+    composite.MakeCurrent();
+    DoScrollToExtraCopy(&all, &all);
+    EXPECT_EQ(composite.At(2, 2), kGreenPixel) << "over the red text";
+    EXPECT_EQ(composite.At(6, 2), kRedPixel);
+    gScrollTextRect = savedTextRect;
 }
 
 } // namespace

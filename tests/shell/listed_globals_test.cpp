@@ -6,6 +6,7 @@
 #include "effects/effects.h"
 #include "effects/effects_globals_reset.h"
 #include "effects/mandalas.h"
+#include "effects/overlays.h"
 #include "effects/shape_dialog.h"
 #include "effects/shapes.h"
 #include "foundation/app_paths.h"
