@@ -5,6 +5,7 @@
 
 #include "foundation/file_dialogs.h"
 #include "platform/file_dialogs.h"
+#include "platform/events.h"
 #include "platform/file_io.h"
 #include "platform/resource_format.h"
 #include "shell/command_parts.h"
@@ -142,6 +143,17 @@ TEST_F(ScriptEncodings, ScriptsAreSavedInTheEncodingTheyCameInAndNewOnesAsUtf8Wi
     gOutPath = home.path() + "/";
     ASSERT_EQ(SaveAs("New.txt"), noErr);
     EXPECT_EQ(FileText(home.path() + "/New.txt"), Iconv("Caf\x8E\nnew\n", "MACINTOSH", "UTF-8"));
+}
+
+TEST_F(ScriptEncodings, TypingIntoTheScriptKeepsTheLineEndsItCameWith) {
+    ASSERT_EQ(OpenDocumentsEvent({Write("Lf.txt", "one\ntwo\n")}), noErr);
+    PostKeyEvent(myScrollWindow, EventKind::KeyDown, 'x', kKeyX, 0);
+    ProcessPendingEvents();
+    ASSERT_EQ(SaveAs("Typed.txt"), noErr);
+    const std::string saved = FileText(home.path() + "/Typed.txt");
+    EXPECT_NE(saved.find('x'), std::string::npos) << "the typed character is saved";
+    EXPECT_EQ(saved.find('\r'), std::string::npos) << saved;
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 2) << saved;
 }
 
 TEST_F(ScriptEncodings, AnRtfScriptIsSavedAsRtfAndComesBackWithItsStyles) {

@@ -18,6 +18,8 @@
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 
+#include "../support/program_resources.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -83,9 +85,7 @@ void NextStep(EventLoopTimerRef, void*) {
 
 int main(int argc, char** argv) {
     InitPlatform(argc, argv);
-    gMainResFileNum = OpenResFile(ApplicationFolder() + "/Orvalis.rsrc", fsRdPerm);
-    if (gMainResFileNum < 0) return 1;
-    gLastResFile = gMainResFileNum;
+    if (!OpenProgramResources()) return 1;
     InstallQuitRequestHandler(Quit, nullptr);
     if (!StartUp()) return 1;
     if (argc > 1) OpenDocumentsEvent(CommandLineFiles(2, argv));

@@ -14,6 +14,8 @@
 #include "shell/shell_globals.h"
 #include "shell/startup.h"
 
+#include "../support/program_resources.h"
+
 #include <cstdio>
 
 namespace {
@@ -27,9 +29,7 @@ void Announce(const char* name) {
 
 int main(int argc, char** argv) {
     InitPlatform(argc, argv);
-    gMainResFileNum = OpenResFile(ApplicationFolder() + "/Orvalis.rsrc", fsRdPerm);
-    if (gMainResFileNum < 0) return 1;
-    gLastResFile = gMainResFileNum;
+    if (!OpenProgramResources()) return 1;
     if (!StartUp()) return 1;
     Announce("size");
     DoSizeDialog(myScrollWindow, 0);

@@ -21,6 +21,8 @@
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 
+#include "../support/program_resources.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -77,9 +79,7 @@ void Quit(void*) {
 
 int main(int argc, char** argv) {
     InitPlatform(argc, argv);
-    gMainResFileNum = OpenResFile(ApplicationFolder() + "/Orvalis.rsrc", fsRdPerm);
-    if (gMainResFileNum < 0) return 1;
-    gLastResFile = gMainResFileNum;
+    if (!OpenProgramResources()) return 1;
     InstallQuitRequestHandler(Quit, nullptr);
     if (!StartUp()) return 1;
     PrefsRecord& p = gThePreferences;
