@@ -1,7 +1,7 @@
 // Loading a script into the document globals: the text from a text document, a resource script file or
 // a queue element, then its styles, timing arrays, music and side data.
-#include "effects/mandalas.h"
 #include "effects/effects.h"
+#include "effects/mandalas.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
 #include "media/media_services.h"

@@ -1,7 +1,7 @@
 // Saving a script: the text and its side file are each written complete beside the old ones and only
 // then renamed over them, so a failed save leaves the previous document whole.
-#include "effects/mandalas.h"
 #include "effects/effects.h"
+#include "effects/mandalas.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/program_colors.h"

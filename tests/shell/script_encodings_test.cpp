@@ -4,8 +4,8 @@
 #include "program_fixture.h"
 
 #include "foundation/file_dialogs.h"
-#include "platform/file_dialogs.h"
 #include "platform/events.h"
+#include "platform/file_dialogs.h"
 #include "platform/file_io.h"
 #include "platform/resource_format.h"
 #include "shell/command_parts.h"
