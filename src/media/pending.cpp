@@ -55,17 +55,7 @@ void DrawBall() {}
 
 // ---- Script queues: nothing loads until the queue is built ----
 #include "platform/memory.h"
-void DisposeQueue() {
-    if (gQueue) DisposeHandle(gQueue);
-    gQueue = nullptr;
-}
-Handle LoadQueueFile(const std::string&, const std::string&) {
-    return nullptr;
-}
 void RegisterQueueElement(SInt32) {}
-OSErr AddToQueueList(Handle, SInt32) {
-    return memFullErr;
-}
 void ChangeQueueList(Handle, SInt32) {}
 void FillQueueList(Handle) {}
 void FillQueueItemFields(SInt32, SInt32) {}
@@ -76,9 +66,6 @@ Handle GetSampleQueueText(const std::string&, const std::string&, const std::str
 }
 
 // Until the queue and the exports exist, nothing of theirs is saved.
-OSErr DoSaveQueue(SInt16) {
-    return paramErr;
-}
 OSErr DoSavePictureSequence(SInt16) {
     return paramErr;
 }

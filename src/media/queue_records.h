@@ -1,0 +1,40 @@
+// The script queue as one block: its header and elements, how the block grows, shrinks and reorders, and
+// its file form (big-endian, in a resource file or as bare bytes), checked before any field is read.
+#pragma once
+
+#include "platform/types.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+constexpr Size kQueueHeaderBytes = 780;
+constexpr Size kQueueElementBytes = 1060;
+// Elements of queues written by older versions lack the last field.
+constexpr Size kOldQueueElementBytes = 1058;
+constexpr ResType kQueueDataType = FourCC("OvQu");
+constexpr ResID kQueueDataID = 128;
+
+// A new queue of `count` empty elements, named with the untitled name; null when memory is short.
+Handle CreateNewQueue(SInt32 count);
+// Removes element `index`; false (and no change) on an empty queue, an index out of range or no memory.
+bool DeleteFromQueueList(Handle queue, SInt32 index);
+// Exchanges two elements whole; false when either index is out of range.
+bool SwapQueueListItems(Handle queue, SInt32 first, SInt32 second);
+// Makes `to` a copy of `from`; false (with a beep, `to` unchanged) when memory is short.
+bool CopyQueue(Handle from, Handle to);
+
+enum class QueueBytesProblem : UInt8 { None, TooShort, CountTooLarge, WrongSize };
+// The queue held by a resource's bytes (big-endian; old elements widened), or by a file's bare bytes
+// (either byte order, told apart by the count fitting the size). Null with the reason when the bytes
+// cannot hold what their header claims.
+Handle QueueFromResourceBytes(std::span<const UInt8> bytes, QueueBytesProblem* problem);
+Handle QueueFromBareBytes(std::span<const UInt8> bytes, QueueBytesProblem* problem);
+// The queue's bytes as they are stored: big-endian.
+std::vector<UInt8> QueueToFileBytes(Handle queue);
+// The whole queue file: a resource file holding the queue and the template that describes it, keeping
+// the other resources of `existing` (the file's former bytes, when it was a resource file).
+OSErr MakeQueueFile(Handle queue, std::span<const UInt8> existing, std::vector<UInt8>& out);
+// The name and folder kept in the header.
+void SetQueueFileName(Handle queue, const std::string& name, const std::string& folder);
+std::string GetQueueFileName(Handle queue);
