@@ -6,6 +6,7 @@
 #include "effects/mandalas.h"
 #include "effects/overlays.h"
 #include "effects/shapes.h"
+#include "media/queue_records.h"
 #include "platform/clipboard.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
@@ -480,6 +481,17 @@ void QueueSeeds() {
     Bytes bad = queue;
     StoreHost32(bad.data() + 768, 9);
     Seed("queue", "count_too_big", bad);
+    // The stored form: big-endian, and the old one whose elements lack their last two bytes.
+    if (Handle host = QueueFromBareBytes(queue, nullptr)) {
+        const Bytes stored = QueueToFileBytes(host);
+        Seed("queue", "big_endian", stored);
+        Bytes old(stored.begin(), stored.begin() + 780);
+        for (size_t e = 0; e < 2; ++e)
+            old.insert(old.end(), stored.begin() + 780 + long(e) * 1060,
+                       stored.begin() + 780 + long(e) * 1060 + 1058);
+        Seed("queue", "old_elements", old);
+        DisposeHandle(host);
+    }
 }
 
 void ColorTableSeeds() {

@@ -62,12 +62,18 @@ SInt16 OpenFileByType(const std::string& path) {
     }
     // The file replaces the text there and then, whoever opened it (the open dialog, the desktop, another
     // start, a macro): unsaved changes are asked about first, and a cancel leaves the text as it is.
-    if (!ReadyToReplaceText()) return userCanceledErr;
+    // A queue is read first: a damaged one is reported by the reader and the current queue and text stay.
+    Handle queue = nullptr;
+    if (type == kQueueFileType && !(queue = LoadQueueFile(name, folder))) return ioErr;
+    if (!ReadyToReplaceText()) {
+        if (queue) DisposeHandle(queue);
+        return userCanceledErr;
+    }
     DisposeQueue();
     // Only a file that becomes the document names it: a file used for a purpose leaves gPathSpec alone.
     gPathSpec = path;
-    if (type == kQueueFileType) {
-        gQueue = LoadQueueFile(name, folder);
+    if (queue) {
+        gQueue = queue;
         SetDocumentFromQueueElement(0);
         gCurrentScriptName.clear();
     } else {
