@@ -7,6 +7,7 @@
 #include "media/media_movies.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
+#include "media/queue_records.h"
 
 #include "foundation/global_lists.h"
 

@@ -60,10 +60,6 @@ void ChangeQueueList(Handle, SInt32) {}
 void FillQueueList(Handle) {}
 void FillQueueItemFields(SInt32, SInt32) {}
 void DrawQueueSample(DialogPtr, SInt16) {}
-Handle GetSampleQueueText(const std::string&, const std::string&, const std::string&, bool, bool* found) {
-    if (found) *found = false;
-    return nullptr;
-}
 
 // Until the queue and the exports exist, nothing of theirs is saved.
 OSErr DoSavePictureSequence(SInt16) {

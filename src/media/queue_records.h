@@ -38,3 +38,6 @@ OSErr MakeQueueFile(Handle queue, std::span<const UInt8> existing, std::vector<U
 // The name and folder kept in the header.
 void SetQueueFileName(Handle queue, const std::string& name, const std::string& folder);
 std::string GetQueueFileName(Handle queue);
+
+// The sample of the queue dialog's selected element (GetSampleQueueText without keep); null when none.
+extern Handle gSampleQueueText;

@@ -265,3 +265,47 @@ TEST_F(QueueFile, ElementsAreInsertedRemovedAndSwappedWithTheirNumbers) {
 }
 
 } // namespace
+
+namespace {
+
+class QueueSample : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        if (gSampleQueueText) DisposeHandle(gSampleQueueText);
+        gSampleQueueText = nullptr;
+        gIsDos = 0;
+    }
+    TempDir dir;
+};
+
+std::string TextOf(Handle h) {
+    return h ? std::string(*h, size_t(GetHandleSize(h))) : std::string("(none)");
+}
+
+TEST_F(QueueSample, PreviewOfADosScriptLeavesTheDocumentsLineEnds) {
+    dir.Write("scripts/Talk.txt", "First line\r\nSecond line\r\n");
+    gIsDos = 0;
+    Handle sample = GetSampleQueueText("Talk.txt", dir.path() + "/scripts/", "", false, nullptr);
+    EXPECT_EQ(TextOf(sample), "First line\rSecond line\r");
+    EXPECT_EQ(gSampleQueueText, sample);
+    EXPECT_EQ(gIsDos, 0);
+}
+
+TEST_F(QueueSample, ScriptIsLookedForInTheAlternateFolderThenNamedMissing) {
+    dir.Write("queues/Talk.txt", "Hello\r");
+    bool inAlternate = false;
+    Handle kept = GetSampleQueueText("Talk.txt", "/nowhere/", dir.path() + "/queues/", true, &inAlternate);
+    EXPECT_EQ(TextOf(kept), "Hello\r");
+    EXPECT_TRUE(inAlternate);
+    EXPECT_EQ(gSampleQueueText, nullptr) << "a kept sample is the caller's";
+    DisposeHandle(kept);
+
+    EXPECT_EQ(GetSampleQueueText("Gone.txt", "/nowhere/", "", true, &inAlternate), nullptr);
+    EXPECT_FALSE(inAlternate);
+    Handle note = GetSampleQueueText("Gone.txt", "/nowhere/", "", false, nullptr);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(GetHandleSize(note), 17);
+    EXPECT_EQ((*note)[16], 0) << "a terminated text of at most 16 characters";
+}
+
+} // namespace
