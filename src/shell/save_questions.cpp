@@ -8,6 +8,7 @@
 #include "foundation/window_references.h"
 #include "macros/macro_services.h"
 #include "media/media_services.h"
+#include "media/queue_records.h"
 #include "platform/dialogs.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
@@ -15,6 +16,7 @@
 #include "resource_names.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
+#include "shell/file_opening.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
 #include "shell/shell.h"
@@ -90,8 +92,23 @@ bool SaveText(bool automatic) {
     return gSaveInProgress || !gDontQuitWithoutSaving;
 }
 
+// Saves the queue: under a name the user chooses, or, when a macro answered, to the queue's own file (or
+// the folder of scripts saved without a dialog when it has none yet). gOutName and gOutPath name the open
+// script then, so they are lent to the queue's save only and given back: the script is never overwritten.
 bool SaveQueue(bool automatic) {
-    if (DoSaveQueue(automatic ? -1 : 1) == noErr) return true;
+    OSErr err = noErr;
+    if (automatic) {
+        const std::string scriptName = gOutName, scriptFolder = gOutPath;
+        gOutName = GetQueueFileName(gQueue);
+        gOutPath = GetQueueFolder(gQueue);
+        if (gOutPath.empty()) gOutPath = FolderOfSlot(kInstantSaveSlot);
+        err = DoSaveQueue(-1);
+        gOutName = scriptName;
+        gOutPath = scriptFolder;
+    } else {
+        err = DoSaveQueue(1);
+    }
+    if (err == noErr) return true;
     DoErrorMessageText("The queue could not be saved, so it stays open.");
     return false;
 }

@@ -117,7 +117,7 @@ TEST_F(QueueFile, OldNarrowElementsAreWidenedWithTheirFieldsInPlace) {
     WriteBE32(&old[772], 2);
     for (UInt32 i = 0; i < 3; ++i) {
         UInt8* element = &old[kHeader + i * kOldElement];
-        const std::string name = "part" + std::to_string(i) + ".txt";
+        const std::string name = "scene" + std::to_string(i) + ".txt";
         element[256] = UInt8(name.size());
         std::memcpy(element + 257, name.data(), name.size());
         WriteBE32(element + 1028, i);
@@ -132,7 +132,7 @@ TEST_F(QueueFile, OldNarrowElementsAreWidenedWithTheirFieldsInPlace) {
     EXPECT_EQ(GetQueueElementCount(queue), 3);
     EXPECT_EQ(GetQueueCurrentIndex(queue), 2);
     for (SInt32 i = 0; i < 3; ++i) {
-        EXPECT_EQ(GetQueueElementName(queue, i), "part" + std::to_string(i) + ".txt");
+        EXPECT_EQ(GetQueueElementName(queue, i), "scene" + std::to_string(i) + ".txt");
         EXPECT_EQ(GetQueueElementPauseAtEnd(queue, i), 10 + i);
         EXPECT_EQ(HostShort(queue, kHeader + size_t(i) * kElement + 1056), 20 + i);
     }

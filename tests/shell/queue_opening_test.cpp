@@ -2,10 +2,12 @@
 // reported once and the queue and script already open stay as they were.
 #include "foundation/error_dialog.h"
 #include "foundation/file_finding.h"
+#include "macros/macro_services.h"
 #include "media/media_services.h"
 #include "media/queue_records.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
+#include "resource_names.h"
 #include "shell/file_opening.h"
 #include "shell/program_fixture.h"
 #include "shell/script_documents.h"
@@ -54,6 +56,31 @@ TEST_F(QueueOpening, DamagedQueueFileLeavesTheOpenQueueAndScript) {
     EXPECT_EQ(GetQueueElementCount(gQueue), 2);
     EXPECT_EQ(gOutName, "One.txt");
     EXPECT_EQ(gPathSpec, folder + "Show.queue");
+}
+
+TEST_F(QueueOpening, AMacrosSaveAnswerWritesTheQueueToItsOwnFileAndNotOverTheScript) {
+    Start();
+    const std::string folder = dir.path() + "/";
+    std::ofstream(folder + "One.txt", std::ios::binary) << "Script one\r";
+    ASSERT_EQ(DoOpen(folder + "One.txt"), 1);
+    DisposeQueue();
+    gQueue = CreateNewQueue(1);
+    SetQueueElementFile(gQueue, 0, "One.txt", folder);
+    SetQueueFileName(gQueue, "Show.queue", folder);
+    gQueueIsDirty = true;
+
+    gAutoDialogAnswer = 1; // Save
+    EXPECT_TRUE(DoSaveCancelDialog(kQueueSaveQuestion));
+    gAutoDialogAnswer = 0;
+    EXPECT_FALSE(gQueueIsDirty);
+    EXPECT_EQ(gOutName, "One.txt");
+    std::vector<UInt8> script;
+    ASSERT_EQ(ReadWholeFile(folder + "One.txt", script), noErr);
+    EXPECT_EQ(std::string(script.begin(), script.end()), "Script one\r");
+    Handle saved = LoadQueueFile("Show.queue", folder);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(GetQueueElementName(saved, 0), "One.txt");
+    DisposeHandle(saved);
 }
 
 } // namespace
