@@ -31,8 +31,15 @@ bool DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macr
 bool DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 bool DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 bool DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
-// The commands of the scrolling, display and value groups not built yet.
-bool DoPendingScrollingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+// The scrolling commands that move the text and set its pace.
+bool DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+// The whole finish time in seconds that lets the text still to go in the scroll direction (from the
+// position and the pixels the text can scroll) take the given seconds; at most 0x1DFFFF.
+SInt64 FinishTimeForRest(SInt64 seconds, SInt32 extraHeight, double currentPos, SInt16 direction);
+// Jumps to a label of the macro: false when it did (the counter is set), true when the label is not
+// defined and the macro goes on.
+bool JumpToMacroLabel(MacroStruct* macro, SInt32 label);
+// The commands of the display and value groups not built yet.
 bool DoPendingDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 bool DoPendingValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
 // Waiting for a calendar moment (command 48).

@@ -179,10 +179,6 @@ bool DoWaitUntilMacroCommand(const MacroSlots&, MacroStruct*) {
     return true;
 }
 // The commands of these groups that are not built yet.
-bool DoPendingScrollingMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
-    NOTE_PENDING_CALL();
-    return true;
-}
 bool DoPendingDisplayMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
