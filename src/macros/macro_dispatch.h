@@ -2,6 +2,7 @@
 #pragma once
 
 #include "macros/macro_params.h"
+#include "platform/geometry.h"
 
 // What the step that ran the command does next, besides advancing (status 0).
 enum : SInt16 {
@@ -36,6 +37,12 @@ bool DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macr
 // The whole finish time in seconds that lets the text still to go in the scroll direction (from the
 // position and the pixels the text can scroll) take the given seconds; at most 0x1DFFFF.
 SInt64 FinishTimeForRest(SInt64 seconds, SInt32 extraHeight, double currentPos, SInt16 direction);
+// A face after a face command: which 1 plain, 2-8 the bits bold to extended (others keep the face);
+// action 32000 toggles, another non-zero value sets, 0 clears. changed receives the bits it may change.
+UInt8 MacroFace(UInt8 face, SInt32 which, SInt32 action, UInt8* changed);
+// The colour of colour parameters from slot first: a program colour number in first + 3, else red,
+// green and blue, else a colour value alone; none of them asks with the colour dialog. False: no colour.
+bool GetMacroColour(const MacroSlots& p, SInt16 first, RGBColor* colour);
 // Jumps to a label of the macro: false when it did (the counter is set), true when the label is not
 // defined and the macro goes on.
 bool JumpToMacroLabel(MacroStruct* macro, SInt32 label);

@@ -158,10 +158,6 @@ bool DoDocumentMacroCommand(SInt16, const MacroSlots&, MacroStruct*, SInt16*) {
     NOTE_PENDING_CALL();
     return true;
 }
-bool DoTextFormatMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
-    NOTE_PENDING_CALL();
-    return true;
-}
 bool DoWindowMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
