@@ -43,6 +43,11 @@ UInt8 MacroFace(UInt8 face, SInt32 which, SInt32 action, UInt8* changed);
 // The colour of colour parameters from slot first: a program colour number in first + 3, else red,
 // green and blue, else a colour value alone; none of them asks with the colour dialog. False: no colour.
 bool GetMacroColour(const MacroSlots& p, SInt16 first, RGBColor* colour);
+// The display and preference commands besides the mirrors.
+bool DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+// The momentum amount after command 142 asks for a value (-1 five more, -2 five less, -3 none, -4 all),
+// held within 0 to 100.
+SInt32 MomentumAfter(SInt32 current, SInt32 asked);
 // Jumps to a label of the macro: false when it did (the counter is set), true when the label is not
 // defined and the macro goes on.
 bool JumpToMacroLabel(MacroStruct* macro, SInt32 label);

@@ -46,7 +46,7 @@ bool DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* mac
         SwitchByMenu(p, GetPref(gThePreferences, kPrefFlip) != 0, kWindowsMenuID, kFlipItem);
         return true;
     default:
-        return DoPendingDisplayMacroCommand(command, p, macro);
+        return DoPreferenceMacroCommand(command, p, macro);
     }
 }
 
