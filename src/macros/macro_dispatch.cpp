@@ -350,6 +350,10 @@ bool RunCommand(SInt16 command, const MacroSlots& p, bool given, MacroStruct* ma
 
 } // namespace
 
+bool JumpToMacroLabel(MacroStruct* macro, SInt32 label) {
+    return JumpToLabel(macro, label);
+}
+
 SInt32 MacroWaitSeconds(const MacroSlots& p) {
     const auto n = [&](SInt16 k) { return SInt64(p.Number(k)); };
     SInt64 seconds = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "macros/macro_params.h"
+#include "platform/geometry.h"
 
 // What the step that ran the command does next, besides advancing (status 0).
 enum : SInt16 {
@@ -31,8 +32,26 @@ bool DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macr
 bool DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 bool DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 bool DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
-// The commands of the scrolling, display and value groups not built yet.
-bool DoPendingScrollingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+// The scrolling commands that move the text and set its pace.
+bool DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+// The whole finish time in seconds that lets the text still to go in the scroll direction (from the
+// position and the pixels the text can scroll) take the given seconds; at most 0x1DFFFF.
+SInt64 FinishTimeForRest(SInt64 seconds, SInt32 extraHeight, double currentPos, SInt16 direction);
+// A face after a face command: which 1 plain, 2-8 the bits bold to extended (others keep the face);
+// action 32000 toggles, another non-zero value sets, 0 clears. changed receives the bits it may change.
+UInt8 MacroFace(UInt8 face, SInt32 which, SInt32 action, UInt8* changed);
+// The colour of colour parameters from slot first: a program colour number in first + 3, else red,
+// green and blue, else a colour value alone; none of them asks with the colour dialog. False: no colour.
+bool GetMacroColour(const MacroSlots& p, SInt16 first, RGBColor* colour);
+// The display and preference commands besides the mirrors.
+bool DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+// The momentum amount after command 142 asks for a value (-1 five more, -2 five less, -3 none, -4 all),
+// held within 0 to 100.
+SInt32 MomentumAfter(SInt32 current, SInt32 asked);
+// Jumps to a label of the macro: false when it did (the counter is set), true when the label is not
+// defined and the macro goes on.
+bool JumpToMacroLabel(MacroStruct* macro, SInt32 label);
+// The commands of the display and value groups not built yet.
 bool DoPendingDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 bool DoPendingValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
 // Waiting for a calendar moment (command 48).

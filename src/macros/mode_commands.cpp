@@ -3,6 +3,7 @@
 #include "foundation/window_references.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_services.h"
+#include "macros/prompter_menu_commands.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -13,16 +14,14 @@
 
 namespace {
 
-constexpr SInt32 kToggle = 32000;
-// The prompter's window reference.
-constexpr SInt32 kPrompterWindowReference = 1;
-
 enum : SInt16 {
     kCmdMirror = 29,
     kCmdFlip = 30,
     kCmdEditMode = 31,
     kCmdScrollMode = 32,
 };
+
+} // namespace
 
 // The menu command performed on the prompter, as if it were in front.
 void ForcePrompterCommand(SInt16 menu, SInt16 item) {
@@ -34,11 +33,9 @@ void ForcePrompterCommand(SInt16 menu, SInt16 item) {
 // A setting switched by its menu item, only when it differs from the wanted one (32000: the opposite).
 void SwitchByMenu(const MacroSlots& p, bool current, SInt16 menu, SInt16 item) {
     if (!p.Given(0)) return;
-    const bool wanted = p.Number(0) == kToggle ? !current : p.Number(0) != 0;
+    const bool wanted = p.Number(0) == kMacroToggle ? !current : p.Number(0) != 0;
     if (wanted != current) ForcePrompterCommand(menu, item);
 }
-
-} // namespace
 
 bool DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
@@ -49,7 +46,7 @@ bool DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* mac
         SwitchByMenu(p, GetPref(gThePreferences, kPrefFlip) != 0, kWindowsMenuID, kFlipItem);
         return true;
     default:
-        return DoPendingDisplayMacroCommand(command, p, macro);
+        return DoPreferenceMacroCommand(command, p, macro);
     }
 }
 
@@ -57,7 +54,7 @@ bool DoScrollingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* m
     switch (command) {
     case kCmdEditMode: {
         if (!p.Given(0)) return true;
-        const bool on = p.Number(0) == kToggle ? !gEditOn : p.Number(0) != 0;
+        const bool on = p.Number(0) == kMacroToggle ? !gEditOn : p.Number(0) != 0;
         if (on && !gEditOn) ForcePrompterCommand(kScrollMenuID, kEditModeItem);
         if (!on && gScrollOn == 0) ForcePrompterCommand(kScrollMenuID, kScrollItem);
         return true;
@@ -65,7 +62,7 @@ bool DoScrollingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* m
     case kCmdScrollMode: {
         SInt32 wanted = 1;
         if (p.Given(0))
-            wanted = p.Number(0) == kToggle ? (gScrollOn != 1 ? 1 : 0) : p.Number(0);
+            wanted = p.Number(0) == kMacroToggle ? (gScrollOn != 1 ? 1 : 0) : p.Number(0);
         else if (p.Given(1))
             wanted = p.Number(1);
         if (wanted != 0 && wanted != 1 && wanted != 3) return true;
@@ -75,6 +72,6 @@ bool DoScrollingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* m
         return true;
     }
     default:
-        return DoPendingScrollingMacroCommand(command, p, macro);
+        return DoPacingMacroCommand(command, p, macro);
     }
 }

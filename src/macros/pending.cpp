@@ -158,10 +158,6 @@ bool DoDocumentMacroCommand(SInt16, const MacroSlots&, MacroStruct*, SInt16*) {
     NOTE_PENDING_CALL();
     return true;
 }
-bool DoTextFormatMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
-    NOTE_PENDING_CALL();
-    return true;
-}
 bool DoWindowMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
@@ -179,10 +175,6 @@ bool DoWaitUntilMacroCommand(const MacroSlots&, MacroStruct*) {
     return true;
 }
 // The commands of these groups that are not built yet.
-bool DoPendingScrollingMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
-    NOTE_PENDING_CALL();
-    return true;
-}
 bool DoPendingDisplayMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;

@@ -1,0 +1,182 @@
+// The macro commands that change display and behaviour settings of the preference record: each stores its
+// field and asks the prompter to lay itself out again where the change alters its geometry.
+#include "macros/macro_dispatch.h"
+#include "macros/prompter_menu_commands.h"
+#include "platform/windows.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "resource_names.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_windows.h"
+#include "shell/offscreen_worlds.h"
+#include "shell/shell_globals.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr SInt32 kMomentumStepUp = -1;
+constexpr SInt32 kMomentumStepDown = -2;
+constexpr SInt32 kMomentumNone = -3;
+constexpr SInt32 kMomentumFull = -4;
+constexpr SInt32 kMomentumStep = 5;
+
+// The settings that are only stored; others read them.
+struct ToggleField {
+    SInt16 command;
+    PrefShort field;
+    bool resize;
+};
+constexpr ToggleField kToggles[] = {
+    {78, kPrefSaveBookmarks, false},
+    {83, kPrefSavePositionsAtQuit, false},
+    {85, kPrefInfoShowsTimes, false},
+    {86, kPrefInfoShowsTimes, false},
+    {87, kPrefInfoShowsTimes, false},
+    {93, kPrefEditFollowsPrompterLines, false},
+    {94, kPrefPrompterFollowsEdit, false},
+    {95, kPrefPrompterHidesEdit, false},
+    {124, kPrefFullScreen, true},
+    {127, kPrefKeepScrollBar, true},
+    {132, kPrefCueMarkerShown, true},
+    {136, kPrefDelayedStart, false},
+    {137, kPrefChime, false},
+    {139, kPrefAllowHandTool, false},
+    {140, kPrefAllowTurbo, false},
+    {141, kPrefMomentum, false},
+    {143, kPrefSavePrefsAtQuit, false},
+    {144, kPrefNoSkippedTicks, false},
+    {145, kPrefMakeBackups, false},
+    {148, kPrefDisableScreenSaver, false},
+    {252, kPrefSaveWithDocument, false},
+};
+
+// The toggle rule: 32000 takes the opposite of the field, another value is stored as it is.
+SInt32 Toggled(const MacroSlots& p, SInt32 current) {
+    if (p.Number(0) == kMacroToggle) return current ? 0 : 1;
+    return p.Number(0);
+}
+
+bool Toggle(const MacroSlots& p, PrefShort field) {
+    if (!p.Given(0)) return false;
+    SetPref(gThePreferences, field, SInt16(Toggled(p, GetPref(gThePreferences, field))));
+    return true;
+}
+
+// The prompter laid out again for its window, after the screen rectangles are flipped back while scrolling.
+void Resize() {
+    if (gScrollOn) FlipScreenRects(0);
+    if (!myScrollWindow) return;
+    const Rect content = GetScrollWindowContent();
+    ShortNewScrollWindowSize(SInt16(RectWidth(content)), SInt16(RectHeight(content)));
+}
+
+// The text margins in the order the commands number them: left, top, right, bottom.
+void SetMargins(const MacroSlots& p) {
+    Rect margins = GetPref(gThePreferences, kPrefTextMargins);
+    SInt16* sides[4] = {&margins.left, &margins.top, &margins.right, &margins.bottom};
+    const auto value = [&](SInt16 k) { return SInt16(std::clamp<SInt32>(p.Number(k), 0, 32767)); };
+    if (p.Given(0)) {
+        const SInt16 v = p.Given(1) ? value(1) : SInt16(0);
+        const SInt32 which = p.Number(0);
+        if (which < 0 || which > 4) return;
+        for (SInt32 s = 0; s < 4; ++s)
+            if (which == 4 || which == s) *sides[s] = v;
+    } else {
+        for (SInt16 s = 0; s < 4; ++s)
+            if (p.Given(SInt16(s + 1))) *sides[s] = value(SInt16(s + 1));
+    }
+    SetPref(gThePreferences, kPrefTextMargins, margins);
+    Resize();
+}
+
+void SetOpacity(const MacroSlots& p) {
+    if (!p.Given(0)) return;
+    const SInt16 percent = SInt16(std::clamp<SInt32>(p.Number(0), 0, 100));
+    SetPref(gThePreferences, kPrefScrollingOpacity, percent);
+    if (gScrollOn && myScrollWindow) SetWindowAlpha(myScrollWindow, float(percent) / 100.0f);
+}
+
+} // namespace
+
+SInt32 MomentumAfter(SInt32 current, SInt32 asked) {
+    SInt64 value = asked;
+    if (asked == kMomentumStepUp) value = SInt64(current) + kMomentumStep;
+    if (asked == kMomentumStepDown) value = SInt64(current) - kMomentumStep;
+    if (asked == kMomentumNone) value = 0;
+    if (asked == kMomentumFull) value = 100;
+    return SInt32(std::clamp<SInt64>(value, 0, 100));
+}
+
+bool DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+    for (const ToggleField& t : kToggles) {
+        if (t.command != command) continue;
+        if (Toggle(p, t.field) && t.resize) Resize();
+        return true;
+    }
+    switch (command) {
+    case 28:
+        SwitchByMenu(p, GetPref(gThePreferences, kPrefToolbarOpen) != 0, kWindowsMenuID, kToolbarItem);
+        return true;
+    case 79:
+    case 80:
+        SetPref(gThePreferences, kPrefBookmarkStorage, SInt16(command == 79 ? 1 : 2));
+        return true;
+    case 81:
+    case 82:
+        SetPref(gThePreferences, kPrefStartScrolling, SInt16(command == 82 ? 1 : 0));
+        return true;
+    case 84: {
+        if (p.Given(1)) SetPref(gThePreferences, kPrefShowInformation, SInt16(p.Number(1)));
+        if (p.Given(0) && !(p.Given(1) && p.Number(0) != 0))
+            SetPref(gThePreferences, kPrefShowInformation,
+                    SInt16(Toggled(p, GetPref(gThePreferences, kPrefShowInformation))));
+        Resize();
+        return true;
+    }
+    case 88:
+    case 89:
+    case 90:
+        SetPref(gThePreferences, kPrefStartupAction, SInt16(p.Given(0) ? p.Number(0) : command - 86));
+        return true;
+    case 91:
+    case 92:
+        SetPref(gThePreferences, kPrefSeparateEditWindow, SInt16(command == 91 ? 1 : 0));
+        return true;
+    case 126:
+        if (Toggle(p, kPrefScrollInCapitals)) ResetScreenIfScrolling();
+        return true;
+    case 134:
+        if (!p.Given(0)) return true;
+        SetPref(gThePreferences, kPrefCuePositionKind, SInt16(p.Number(0)));
+        Resize();
+        return true;
+    case 135:
+        SetOpacity(p);
+        return true;
+    case 142:
+        if (p.Given(0))
+            SetPref(gThePreferences, kPrefMomentumAmount,
+                    MomentumAfter(GetPref(gThePreferences, kPrefMomentumAmount), p.Number(0)));
+        return true;
+    case 147:
+        Toggle(p, kPrefPauseAtBookmarks);
+        if (p.Given(1)) SetPref(gThePreferences, kPrefSecondsToPause, p.Number(1));
+        return true;
+    case 228:
+        if (!p.Given(0)) return true;
+        SetPref(gThePreferences, kPrefRotation, SInt16(p.Number(0)));
+        Resize();
+        return true;
+    case 233:
+        if (p.Given(0))
+            SetPref(gThePreferences, kPrefWheelControl,
+                    Toggled(p, GetPref(gThePreferences, kPrefWheelControl)));
+        return true;
+    case 250:
+        SetMargins(p);
+        return true;
+    default:
+        return DoPendingDisplayMacroCommand(command, p, macro);
+    }
+}

@@ -1,0 +1,229 @@
+// The macro commands that set the font, size, face, line spacing, justification and colours of the
+// prompter, edit and nonverbal texts: the preference's format block, and the shown text when it follows it.
+#include "foundation/pending_calls.h"
+#include "foundation/program_colors.h"
+#include "macros/macro_dispatch.h"
+#include "macros/macro_tables.h"
+#include "macros/prompter_menu_commands.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "scroll/edit_window.h"
+#include "scroll/nonverbal_window.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_engine.h"
+#include "scroll/scroll_position.h"
+#include "scroll/scroll_windows.h"
+#include "scroll/text_format_dialogs.h"
+#include "scroll/tool_windows.h"
+#include "shell/desktop_events.h"
+#include "textengine/text_engine.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr SInt32 kSmallerSize = 32001;
+constexpr SInt32 kLargerSize = 32002;
+constexpr SInt16 kSmallestSize = 2;
+constexpr SInt16 kLargestSize = 32766;
+constexpr SInt32 kHelpMark = 7;
+constexpr UInt8 kAllFaceBits = 0x7F;
+
+enum class Text { kPrompter, kEdit, kNonverbal };
+
+// Which text and what a command sets in it, from its number.
+struct FormatCommand {
+    Text text;
+    enum What { kFont, kSize, kFace, kSpacing, kJustification, kTextColour, kBackColour } what;
+};
+
+bool Decode(SInt16 command, FormatCommand* out) {
+    if (command < 103 || command > 123) return false;
+    const SInt16 index = SInt16(command - 103);
+    out->text = Text(index / 7);
+    out->what = FormatCommand::What(index % 7);
+    return true;
+}
+
+PrefFormat FieldOf(Text text) {
+    switch (text) {
+    case Text::kPrompter:
+        return kPrefPrompterFormat;
+    case Text::kEdit:
+        return kPrefEditFormat;
+    default:
+        return kPrefNonverbalFormat;
+    }
+}
+
+// The shown text that follows the preference: the prompter's unless it keeps its own styles, the edit and
+// nonverbal texts while their windows are open; null when none does.
+WEReference ShownText(Text text) {
+    switch (text) {
+    case Text::kPrompter:
+        return GetPref(gThePreferences, kPrefStyledText) ? nullptr : ScrollWEHandle;
+    case Text::kEdit:
+        return myEditWindow ? EditWEHandle : nullptr;
+    default:
+        return myNonverbalWindow ? NonverbalWEHandle : nullptr;
+    }
+}
+
+void LayOutAgain(Text text) {
+    switch (text) {
+    case Text::kPrompter:
+        ScrollRecalText();
+        SetScrollWindowScrolls();
+        GetCurrentScrollPos();
+        break;
+    case Text::kEdit:
+        EditRecalText();
+        SetEditWindowScrolls();
+        GetCurrentEditPos();
+        break;
+    default:
+        UpdateNonverbalWindow();
+        break;
+    }
+}
+
+// Sets the style over the whole shown text, keeping its selection, and lays it out again.
+void ApplyStyle(Text text, UInt16 mode, const WETextStyle& style) {
+    const WEReference we = ShownText(text);
+    if (!we) return;
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, we);
+    WESetSelection(0, WEGetTextLength(we), 0, we);
+    const bool colour = (mode & weDoColor) != 0;
+    if (colour) WEFeatureFlag(weFInhibitRecal, 1, we);
+    WESetStyle(mode, &style, we);
+    if (colour) WEFeatureFlag(weFInhibitRecal, 0, we);
+    WESetSelection(start, end, 0, we);
+    LayOutAgain(text);
+}
+
+// The size a size argument asks for from the current one; 0 for none.
+SInt16 WantedSize(const MacroSlots& p, SInt16 current) {
+    SInt32 size = 0;
+    if (!p.Given(0)) {
+        size = DoSizeDialog(FrontWindow(), 2);
+    } else if (p.Number(0) == kSmallerSize) {
+        size = current <= kSmallestSize ? current : current - 1;
+    } else if (p.Number(0) == kLargerSize) {
+        size = std::min<SInt32>(current + 1, kLargestSize);
+    } else {
+        size = p.Number(0);
+    }
+    return size >= 1 && size <= kLargestSize ? SInt16(size) : SInt16(0);
+}
+
+} // namespace
+
+UInt8 MacroFace(UInt8 face, SInt32 which, SInt32 action, UInt8* changed) {
+    *changed = kAllFaceBits;
+    if (which == 1) {
+        if (action == kMacroToggle) return UInt8(~face & kAllFaceBits);
+        return action != 0 ? UInt8(0) : face;
+    }
+    if (which < 2 || which > 8) return face;
+    const UInt8 bit = UInt8(1u << (which - 2));
+    *changed = bit;
+    if (action == kMacroToggle) return UInt8(face ^ bit);
+    return action != 0 ? UInt8(face | bit) : UInt8(face & ~bit);
+}
+
+bool GetMacroColour(const MacroSlots& p, SInt16 first, RGBColor* colour) {
+    if (p.Given(SInt16(first + 3))) return GetOVColor(SInt16(p.Number(SInt16(first + 3))), colour, 0);
+    if (p.Given(first) && p.Given(SInt16(first + 1)) && p.Given(SInt16(first + 2))) {
+        *colour = RGBColor{UInt16(p.Number(first)), UInt16(p.Number(SInt16(first + 1))),
+                           UInt16(p.Number(SInt16(first + 2)))};
+        return true;
+    }
+    if (p.Given(first)) return GetOVColor(SInt16(GetColorIDFromValue(p.Number(first))), colour, 0);
+    gNeedOpenModalDialog = true;
+    const bool chosen = GetColorDialog(0, colour);
+    gNeedOpenModalDialog = false;
+    return chosen;
+}
+
+bool DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+    FormatCommand c;
+    if (!Decode(command, &c)) {
+        // The font, size, style and colour menus as commands, and the styled-text switch, come later.
+        NOTE_PENDING_CALL();
+        return true;
+    }
+    const PrefFormat field = FieldOf(c.text);
+    TextFormatBlock format = GetPref(gThePreferences, field);
+    const bool help = c.text == Text::kPrompter && p.Given(1) && p.Number(1) == kHelpMark;
+    WETextStyle style;
+    switch (c.what) {
+    case FormatCommand::kFont:
+        if (!p.Given(0) || p.Number(0) == -1) return true;
+        format.font = SInt16(p.Number(0));
+        SetPref(gThePreferences, field, format);
+        style.font = format.font;
+        ApplyStyle(c.text, weDoFont, style);
+        return true;
+    case FormatCommand::kSize: {
+        const SInt16 size = WantedSize(p, format.size);
+        if (size == 0) return true;
+        format.size = size;
+        SetPref(gThePreferences, field, format);
+        style.size = size;
+        ApplyStyle(c.text, weDoSize, style);
+        return true;
+    }
+    case FormatCommand::kFace: {
+        UInt8 changed = 0;
+        format.face =
+            MacroFace(format.face, p.Given(0) ? p.Number(0) : 0, p.Given(1) ? p.Number(1) : 1, &changed);
+        SetPref(gThePreferences, field, format);
+        style.face = format.face;
+        style.faceMask = changed;
+        ApplyStyle(c.text, weDoFace | weDoFaceMask, style);
+        return true;
+    }
+    case FormatCommand::kSpacing:
+        // The help window's spacing comes with the help window.
+        if (help || !p.Given(0)) return true;
+        format.lineSpacing = SInt16(p.Number(0));
+        SetPref(gThePreferences, field, format);
+        if (c.text == Text::kPrompter) SetScrollSpacing();
+        if (c.text == Text::kEdit && myEditWindow) SetEditSpacing();
+        if (c.text == Text::kNonverbal && myNonverbalWindow) SetNonverbalSpacing();
+        if (ShownText(c.text) || c.text != Text::kPrompter) LayOutAgain(c.text);
+        return true;
+    case FormatCommand::kJustification: {
+        if (help) return true;
+        if (p.Given(0)) {
+            format.justification = SInt16(p.Number(0));
+            SetPref(gThePreferences, field, format);
+        } else if (c.text == Text::kPrompter) {
+            return true;
+        }
+        const WEReference we = c.text == Text::kPrompter ? ScrollWEHandle : ShownText(c.text);
+        if (we) {
+            WESetAlignment(SInt8(format.justification), we);
+            LayOutAgain(c.text);
+        }
+        return true;
+    }
+    case FormatCommand::kTextColour:
+        if (!GetMacroColour(p, 0, &style.color)) return true;
+        format.textColor = style.color;
+        SetPref(gThePreferences, field, format);
+        ApplyStyle(c.text, weDoColor, style);
+        return true;
+    case FormatCommand::kBackColour:
+        if (c.text == Text::kPrompter && p.Given(4) && p.Number(4) == kHelpMark) return true;
+        if (!GetMacroColour(p, 0, &style.color)) return true;
+        format.backColor = style.color;
+        SetPref(gThePreferences, field, format);
+        if (c.text == Text::kPrompter) SetScrollWindowBackColor();
+        if (c.text == Text::kEdit && myEditWindow) SetEditWindowBackColor(style.color);
+        if (c.text == Text::kNonverbal && myNonverbalWindow) SetNonverbalWindowColor(&style.color);
+        return true;
+    }
+    return true;
+}
