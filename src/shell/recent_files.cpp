@@ -229,12 +229,20 @@ void LoadRecentFile(SInt16 index) {
         AddRecentFilesToMenu();
         return;
     }
+    // A queue is read before the open one goes: a damaged queue file is reported and leaves the open queue
+    // and script as they were.
+    Handle queue = nullptr;
+    if (entry.kind == kQueueEntry) {
+        queue =
+            LoadQueueFile(MacRomanToUtf8(PStringView(entry.name)), MacRomanToUtf8(PStringView(entry.folder)));
+        if (!queue) return;
+    }
     DisposeQueue();
     MakeEntryCurrent(entry.name, entry.folder, entry.kind, entry.dos);
     gPathSpec = gInPath + gFileName;
     if (entry.kind == kQueueEntry) {
-        gQueue = LoadQueueFile(gFileName, gInPath);
-        if (gQueue && GetQueueElementCount(gQueue) > 0) {
+        gQueue = queue;
+        if (GetQueueElementCount(gQueue) > 0) {
             SetDocumentFromQueueElement(0);
         } else {
             gIsTextFile = kTextDocument;

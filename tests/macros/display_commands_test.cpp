@@ -97,6 +97,12 @@ TEST_F(DisplayCommands, MarginsGivenInTurnAreSetEachWhenGivenAndNeverBelowZero) 
         {"Margins 1 2 3 4", {2, 1, 4, 3}},
         {"Margins 5", {10, 5, 10, 10}},
         {"Margins -5 20", {20, 0, 10, 10}},
+        // A side named sets that side.
+        {"Margins top 12", {12, 10, 10, 10}},
+        {"Margins left 12", {10, 12, 10, 10}},
+        {"Margins bottom 12", {10, 10, 12, 10}},
+        {"Margins right 12", {10, 10, 10, 12}},
+        {"Margins allsides 3", {3, 3, 3, 3}},
     };
     for (const Case& c : cases) {
         SetPref(gThePreferences, kPrefTextMargins, Rect{10, 10, 10, 10});

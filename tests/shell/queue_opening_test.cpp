@@ -8,6 +8,7 @@
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "resource_names.h"
+#include "shell/command_parts.h"
 #include "shell/file_opening.h"
 #include "shell/program_fixture.h"
 #include "shell/script_documents.h"
@@ -56,6 +57,32 @@ TEST_F(QueueOpening, DamagedQueueFileLeavesTheOpenQueueAndScript) {
     EXPECT_EQ(GetQueueElementCount(gQueue), 2);
     EXPECT_EQ(gOutName, "One.txt");
     EXPECT_EQ(gPathSpec, folder + "Show.queue");
+}
+
+// The same from the recent files: a queue file damaged since it was listed leaves the open queue and script.
+TEST_F(QueueOpening, ARecentQueueFileDamagedSinceLeavesTheOpenQueueAndScript) {
+    Start();
+    const std::string folder = dir.path() + "/";
+    std::ofstream(folder + "One.txt", std::ios::binary) << "Script one\r";
+    Handle queue = CreateNewQueue(1);
+    SetQueueElementFile(queue, 0, "One.txt", folder);
+    std::vector<UInt8> file;
+    ASSERT_EQ(MakeQueueFile(queue, {}, file), noErr);
+    DisposeHandle(queue);
+    ASSERT_EQ(WriteFileAtomically(folder + "Show.queue", file), noErr);
+    ASSERT_EQ(DoOpen(folder + "Show.queue"), 1);
+    const Handle openQueue = gQueue;
+    ASSERT_NE(openQueue, nullptr);
+    AddToRecentFiles();
+
+    std::vector<UInt8> bad(780 + 1060, 0);
+    bad[771] = 9;
+    ASSERT_EQ(WriteFileAtomically(folder + "Show.queue", bad), noErr);
+    ClearRecordedErrorMessages();
+    LoadRecentFile(0);
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_EQ(gQueue, openQueue);
+    EXPECT_EQ(gOutName, "One.txt");
 }
 
 TEST_F(QueueOpening, AMacrosSaveAnswerWritesTheQueueToItsOwnFileAndNotOverTheScript) {
