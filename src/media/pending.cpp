@@ -2,8 +2,6 @@
 // definition moves to its own file when its Part is built.
 #include "media/media_services.h"
 
-void InitSounds() {}
-void CheckSoundsDone() {}
 void StopLiveCapture() {
     gLiveCaptureRunning = false;
 }
@@ -35,7 +33,6 @@ SInt32 FindScrollExactOffset(SInt16, SInt32* line) {
 }
 
 void BounceBallToWordAtCue(SInt16, SInt16) {}
-void PlaySnd(SInt16, SInt16) {}
 void LiveCaptureUpdate() {}
 
 // ---- Live video ----

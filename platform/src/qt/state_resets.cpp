@@ -20,6 +20,7 @@ void ResetPlatformState() {
     ResetPolygonRecording();
     ResetDisplayModeSwitches();
     ResetFakeMediaPlayers();
+    ResetFakeSoundChannels();
     EndFakeScreens();
     RecordOpenedURLs(nullptr);
 }

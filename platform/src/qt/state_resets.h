@@ -15,3 +15,4 @@ void ResetSpellingFolders();
 void ResetPolygonRecording();
 void ResetDisplayModeSwitches();
 void ResetFakeMediaPlayers();
+void ResetFakeSoundChannels();
