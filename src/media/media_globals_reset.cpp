@@ -7,6 +7,7 @@
 #include "media/media_movies.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
+#include "media/recording.h"
 #include "media/sound_effects.h"
 
 #include "foundation/global_lists.h"
@@ -22,6 +23,7 @@ void ResetMediaGlobals() {
     if (gTheMusic != myMovie && gTheMusic != gTheMovie) DisposeMediaMovie(gTheMusic);
     DisposeMediaMovie(myMovie);
     ResetSoundEffects();
+    ResetRecording();
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "media/media_globals.def"
 #undef GLOBAL

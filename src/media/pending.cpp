@@ -5,7 +5,6 @@
 void StopLiveCapture() {
     gLiveCaptureRunning = false;
 }
-void StopRecordSnd() {}
 
 void PositionCueLightWindow() {}
 void InitializeBalls() {}

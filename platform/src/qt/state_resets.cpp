@@ -21,6 +21,7 @@ void ResetPlatformState() {
     ResetDisplayModeSwitches();
     ResetFakeMediaPlayers();
     ResetFakeSoundChannels();
+    ResetFakeCapture();
     EndFakeScreens();
     RecordOpenedURLs(nullptr);
 }

@@ -16,3 +16,4 @@ void ResetPolygonRecording();
 void ResetDisplayModeSwitches();
 void ResetFakeMediaPlayers();
 void ResetFakeSoundChannels();
+void ResetFakeCapture();
