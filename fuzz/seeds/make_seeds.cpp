@@ -230,7 +230,8 @@ void SoundResourceSeeds(const std::string& source) {
     Bytes standard;
     be(standard, 1, 2), be(standard, 1, 2), be(standard, 5, 2), be(standard, 0x80, 4), be(standard, 1, 2);
     be(standard, 0x8051, 2), be(standard, 0, 2), be(standard, 20, 4);
-    be(standard, 0, 4), be(standard, 64, 4), be(standard, 11025u << 16, 4), be(standard, 0, 8);
+    be(standard, 0, 4), be(standard, 64, 4), be(standard, 11025u << 16, 4), be(standard, 0, 4),
+        be(standard, 0, 4);
     standard.push_back(0), standard.push_back(60);
     for (int i = 0; i < 64; ++i)
         standard.push_back(UInt8(128 + (i % 16) * 4));
@@ -238,7 +239,8 @@ void SoundResourceSeeds(const std::string& source) {
     Bytes extended;
     be(extended, 2, 2), be(extended, 0, 2), be(extended, 1, 2);
     be(extended, 0x8051, 2), be(extended, 0, 2), be(extended, 14, 4);
-    be(extended, 0, 4), be(extended, 2, 4), be(extended, 22050u << 16, 4), be(extended, 0, 8);
+    be(extended, 0, 4), be(extended, 2, 4), be(extended, 22050u << 16, 4), be(extended, 0, 4),
+        be(extended, 0, 4);
     extended.push_back(0xFF), extended.push_back(60), be(extended, 16, 4);
     extended.insert(extended.end(), 22, 0);
     be(extended, 16, 2);

@@ -61,6 +61,21 @@ Bytes SndResource(UInt32 length, UInt32 rate, long stated = -1, long offset = -1
     return b;
 }
 
+// A format 2 'snd ' with an extended header of `frames` 16-bit stereo frames; stated overrides the count.
+Bytes ExtendedSnd(UInt32 frames, long stated = -1) {
+    Bytes b;
+    Be(b, 2, 2), Be(b, 0, 2), Be(b, 1, 2);
+    Be(b, 0x8051, 2), Be(b, 0, 2), Be(b, 14, 4);
+    Be(b, 0, 4), Be(b, 2, 4), Be(b, 22050u << 16, 4), Be(b, 0, 4), Be(b, 0, 4);
+    b.push_back(0xFF), b.push_back(60), Be(b, stated < 0 ? frames : UInt32(stated), 4);
+    b.insert(b.end(), 22, 0);
+    Be(b, 16, 2);
+    b.insert(b.end(), 14, 0);
+    for (UInt32 i = 0; i < frames * 2; ++i)
+        Be(b, i * 300, 2);
+    return b;
+}
+
 TEST(SoundDecoder, GoodAndDamagedBytes) {
     struct Case {
         const char* what;
@@ -73,6 +88,8 @@ TEST(SoundDecoder, GoodAndDamagedBytes) {
         {"8-bit mono wave", Wave(1, 1, 22050, 8, 100), noErr, 22050, 1, 100},
         {"16-bit stereo wave", Wave(1, 2, 44100, 16, 50), noErr, 44100, 2, 100},
         {"standard 'snd '", SndResource(300, 11025), noErr, 11025, 1, 300},
+        {"extended 'snd '", ExtendedSnd(40), noErr, 22050, 2, 80},
+        {"extended frame count beyond the end", ExtendedSnd(40, 0x40000000), badSoundDataErr, 0, 0, 0},
         {"data longer than the file", Wave(1, 1, 22050, 8, 100, 5000), badSoundDataErr, 0, 0, 0},
         {"compressed wave", Wave(2, 1, 22050, 8, 100), badSoundDataErr, 0, 0, 0},
         {"rate of zero", Wave(1, 1, 0, 8, 100), badSoundDataErr, 0, 0, 0},
@@ -101,6 +118,9 @@ TEST(SoundDecoder, GoodAndDamagedBytes) {
     Bytes wide = Wave(1, 1, 8000, 16, 1);
     ASSERT_EQ(DecodeSound(wide.data(), wide.size(), &pcm), noErr);
     EXPECT_EQ(pcm.samples[0], SInt16(0x0700));
+    Bytes stereo = ExtendedSnd(1);
+    ASSERT_EQ(DecodeSound(stereo.data(), stereo.size(), &pcm), noErr);
+    EXPECT_EQ(pcm.samples[1], 300);
 }
 
 // Sounds 200..205 of a resource file in memory, each 100 ms long, and sound 209 damaged.
