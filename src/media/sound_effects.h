@@ -4,6 +4,8 @@
 
 #include "platform/types.h"
 
+#include <cstddef>
+
 constexpr SInt16 kSoundSlots = 4;
 constexpr SInt16 kSlotFree = 1;
 constexpr SInt16 kSlotPlaying = 2;
