@@ -219,6 +219,38 @@ void MediaProbeSeeds(const std::string& source) {
     Seed("media_probe", "tone_cut", Bytes(wave.begin(), wave.begin() + 60));
 }
 
+// The sounds we ship, and hand-built sound resources: a standard header of 8-bit samples behind a format 1
+// command list, and an extended header of 16-bit stereo behind a format 2 one.
+void SoundResourceSeeds(const std::string& source) {
+    for (const char* name : {"chime", "bell", "beep"})
+        Seed("sound_resource", name, FileBytes(source + "/resources/sounds/" + name + ".wav"));
+    auto be = [](Bytes& b, UInt32 v, int bytes) {
+        for (int i = bytes - 1; i >= 0; --i)
+            b.push_back(UInt8(v >> (8 * i)));
+    };
+    Bytes standard;
+    be(standard, 1, 2), be(standard, 1, 2), be(standard, 5, 2), be(standard, 0x80, 4), be(standard, 1, 2);
+    be(standard, 0x8051, 2), be(standard, 0, 2), be(standard, 20, 4);
+    be(standard, 0, 4), be(standard, 64, 4), be(standard, 11025u << 16, 4), be(standard, 0, 4),
+        be(standard, 0, 4);
+    standard.push_back(0), standard.push_back(60);
+    for (int i = 0; i < 64; ++i)
+        standard.push_back(UInt8(128 + (i % 16) * 4));
+    Seed("sound_resource", "standard", standard);
+    Bytes extended;
+    be(extended, 2, 2), be(extended, 0, 2), be(extended, 1, 2);
+    be(extended, 0x8051, 2), be(extended, 0, 2), be(extended, 14, 4);
+    be(extended, 0, 4), be(extended, 2, 4), be(extended, 22050u << 16, 4), be(extended, 0, 4),
+        be(extended, 0, 4);
+    extended.push_back(0xFF), extended.push_back(60), be(extended, 16, 4);
+    extended.insert(extended.end(), 22, 0);
+    be(extended, 16, 2);
+    extended.insert(extended.end(), 14, 0);
+    for (int i = 0; i < 64; ++i)
+        be(extended, UInt32(i * 900), 2);
+    Seed("sound_resource", "extended", extended);
+}
+
 // Pictures as the tests build them: a header, rows of runs and a map of row offsets.
 void RlePictureSeeds() {
     struct Spec {
@@ -727,6 +759,7 @@ int main(int argc, char** argv) {
     CompilerSeeds(source);
     JpegSeeds(source);
     MediaProbeSeeds(source);
+    SoundResourceSeeds(source);
     RlePictureSeeds();
     PrefsRecordSeeds();
     PrefsFileSeeds();

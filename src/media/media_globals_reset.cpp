@@ -8,6 +8,8 @@
 #include "media/media_services.h"
 #include "media/media_windows.h"
 #include "media/queue_records.h"
+#include "media/recording.h"
+#include "media/sound_effects.h"
 
 #include "foundation/global_lists.h"
 
@@ -21,6 +23,8 @@ void ResetMediaGlobals() {
     if (gTheMovie != myMovie) DisposeMediaMovie(gTheMovie);
     if (gTheMusic != myMovie && gTheMusic != gTheMovie) DisposeMediaMovie(gTheMusic);
     DisposeMediaMovie(myMovie);
+    ResetSoundEffects();
+    ResetRecording();
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "media/media_globals.def"
 #undef GLOBAL

@@ -2,6 +2,7 @@
 // list, sounds, live video and recording, and what quit must stop.
 #pragma once
 
+#include "media/sound_effects.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 #include "platform/types.h"
@@ -33,9 +34,7 @@ extern SInt32 gRecordShowCueLight, gDoRecordVideo, gDoRecordAudio, gRecordSyncWi
 extern SInt16 gCueLightPosition;
 extern SInt16 gLightThreshold;
 
-void InitSounds();
 void InitMovies();
-void CheckSoundsDone();
 void killMovies();
 // Ends the playing media-list movie, so that the next step goes on to the one after it.
 void finishAMovie();
@@ -63,8 +62,6 @@ extern bool gBallsReady;
 void BounceBallToWordAtCue(SInt16 mode, SInt16 flag);
 // Draws the bouncing ball at its current rectangle in the current port.
 void DrawBall();
-// Plays a sound of the program's resource file; async 0 waits for it to end.
-void PlaySnd(SInt16 id, SInt16 async);
 // Brings the newest live video frame into the background world.
 void LiveCaptureUpdate();
 // The media clock the synchronised pacing follows: media time units per tick of the music and the

@@ -2,12 +2,9 @@
 // definition moves to its own file when its Part is built.
 #include "media/media_services.h"
 
-void InitSounds() {}
-void CheckSoundsDone() {}
 void StopLiveCapture() {
     gLiveCaptureRunning = false;
 }
-void StopRecordSnd() {}
 
 void PositionCueLightWindow() {}
 void InitializeBalls() {}
@@ -35,7 +32,6 @@ SInt32 FindScrollExactOffset(SInt16, SInt32* line) {
 }
 
 void BounceBallToWordAtCue(SInt16, SInt16) {}
-void PlaySnd(SInt16, SInt16) {}
 void LiveCaptureUpdate() {}
 
 // ---- Live video ----

@@ -20,6 +20,8 @@ void ResetPlatformState() {
     ResetPolygonRecording();
     ResetDisplayModeSwitches();
     ResetFakeMediaPlayers();
+    ResetFakeSoundChannels();
+    ResetFakeCapture();
     EndFakeScreens();
     RecordOpenedURLs(nullptr);
 }

@@ -15,3 +15,5 @@ void ResetSpellingFolders();
 void ResetPolygonRecording();
 void ResetDisplayModeSwitches();
 void ResetFakeMediaPlayers();
+void ResetFakeSoundChannels();
+void ResetFakeCapture();

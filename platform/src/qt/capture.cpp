@@ -1,0 +1,210 @@
+// Recording over the toolkit's capture session (camera, microphone and recorder), and the fake recorder of
+// tests.
+#include "platform/capture.h"
+#include "platform/clock.h"
+#include "state_resets.h"
+
+#include <QAudioDevice>
+#include <QAudioInput>
+#include <QCamera>
+#include <QCameraDevice>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMediaCaptureSession>
+#include <QMediaDevices>
+#include <QMediaRecorder>
+#include <QStorageInfo>
+#include <QUrl>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+
+struct CaptureRecord {
+    bool fake = false;
+    std::string path;
+    // A fake's recorded time: what was recorded before the present run, and when the run began.
+    UInt64 recordedBefore = 0;
+    UInt64 runStartedAt = 0;
+    bool paused = false;
+    bool limitReached = false;
+    std::unique_ptr<QMediaCaptureSession> session;
+    std::unique_ptr<QCamera> camera;
+    std::unique_ptr<QAudioInput> microphone;
+    std::unique_ptr<QMediaRecorder> recorder;
+};
+
+namespace {
+
+struct FakeCapture {
+    bool inUse = false;
+    UInt64 limit = 0;
+    SInt64 freeBytes = SInt64(1) << 40;
+    OSErr failStart = noErr;
+    std::set<CaptureRecord*> open;
+};
+FakeCapture& Fakes() {
+    static FakeCapture fakes;
+    return fakes;
+}
+
+UInt64 FakeRecorded(const CaptureRecord* c) {
+    UInt64 recorded = c->recordedBefore;
+    if (!c->paused) recorded += MonotonicMicroseconds() - c->runStartedAt;
+    if (Fakes().limit && recorded > Fakes().limit) recorded = Fakes().limit;
+    return recorded;
+}
+
+// The fake's file: a line naming what is recorded, then one byte per recorded millisecond, written when
+// it starts and again when it stops.
+bool WriteFakeFile(const CaptureRecord* c) {
+    std::FILE* f = std::fopen(c->path.c_str(), "wb");
+    if (!f) return false;
+    std::fputs("fake recording\n", f);
+    for (UInt64 ms = FakeRecorded(c) / 1000; ms > 0; --ms)
+        std::fputc('.', f);
+    return std::fclose(f) == 0;
+}
+
+Capture StartFake(const CaptureRequest& request, OSErr* err) {
+    if (Fakes().failStart != noErr) {
+        *err = Fakes().failStart;
+        Fakes().failStart = noErr;
+        return nullptr;
+    }
+    auto* c = new CaptureRecord;
+    c->fake = true;
+    c->path = request.path;
+    c->runStartedAt = MonotonicMicroseconds();
+    if (!WriteFakeFile(c)) {
+        delete c;
+        *err = ioErr;
+        return nullptr;
+    }
+    Fakes().open.insert(c);
+    *err = noErr;
+    return c;
+}
+
+} // namespace
+
+Capture StartCapture(const CaptureRequest& request, OSErr* err) {
+    OSErr ignored = noErr;
+    if (!err) err = &ignored;
+    if (Fakes().inUse) return StartFake(request, err);
+    auto c = std::make_unique<CaptureRecord>();
+    c->path = request.path;
+    c->session = std::make_unique<QMediaCaptureSession>();
+    if (request.video) {
+        const QCameraDevice device = QMediaDevices::defaultVideoInput();
+        if (device.isNull()) {
+            *err = captureDeviceErr;
+            return nullptr;
+        }
+        c->camera = std::make_unique<QCamera>(device);
+        c->session->setCamera(c->camera.get());
+        c->camera->start();
+    }
+    if (request.audio) {
+        const QAudioDevice device = QMediaDevices::defaultAudioInput();
+        if (device.isNull()) {
+            *err = captureDeviceErr;
+            return nullptr;
+        }
+        c->microphone = std::make_unique<QAudioInput>(device);
+        c->microphone->setVolume(float(request.microphoneGain));
+        c->session->setAudioInput(c->microphone.get());
+    }
+    c->recorder = std::make_unique<QMediaRecorder>();
+    c->session->setRecorder(c->recorder.get());
+    c->recorder->setOutputLocation(QUrl::fromLocalFile(QString::fromStdString(request.path)));
+    c->recorder->record();
+    if (c->recorder->error() != QMediaRecorder::NoError) {
+        *err = captureDeviceErr;
+        return nullptr;
+    }
+    *err = noErr;
+    return c.release();
+}
+
+void PauseCapture(Capture capture, bool paused) {
+    if (!capture || capture->paused == paused) return;
+    if (capture->fake) {
+        if (paused)
+            capture->recordedBefore = FakeRecorded(capture);
+        else
+            capture->runStartedAt = MonotonicMicroseconds();
+    } else if (paused) {
+        capture->recorder->pause();
+    } else {
+        capture->recorder->record();
+    }
+    capture->paused = paused;
+}
+
+OSErr IdleCapture(Capture capture) {
+    if (!capture) return paramErr;
+    if (capture->fake) {
+        if (Fakes().limit && FakeRecorded(capture) >= Fakes().limit) return captureLimitReachedErr;
+        return noErr;
+    }
+    if (capture->recorder->error() != QMediaRecorder::NoError) return captureDeviceErr;
+    return noErr;
+}
+
+OSErr StopCapture(Capture capture) {
+    if (!capture) return noErr;
+    OSErr err = noErr;
+    if (capture->fake) {
+        if (!WriteFakeFile(capture)) err = ioErr;
+        Fakes().open.erase(capture);
+    } else {
+        capture->recorder->stop();
+        // The file is finished by the recorder's own thread; wait (a few seconds at most) until it is.
+        QDeadlineTimer deadline(5000);
+        while (capture->recorder->recorderState() != QMediaRecorder::StoppedState && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (capture->recorder->error() != QMediaRecorder::NoError) err = captureDeviceErr;
+        if (capture->camera) capture->camera->stop();
+    }
+    delete capture;
+    return err;
+}
+
+OSErr FolderFreeBytes(const std::string& folder, SInt64* bytes) {
+    if (Fakes().inUse) {
+        *bytes = Fakes().freeBytes;
+        return noErr;
+    }
+    const QStorageInfo storage(QString::fromStdString(folder));
+    if (!storage.isValid()) return fnfErr;
+    *bytes = storage.bytesAvailable();
+    return noErr;
+}
+
+void UseFakeCapture() {
+    Fakes().inUse = true;
+}
+
+void SetFakeCaptureLimit(UInt64 microseconds) {
+    Fakes().limit = microseconds;
+}
+
+void SetFakeFreeBytes(SInt64 bytes) {
+    Fakes().freeBytes = bytes;
+}
+
+void FailFakeCaptureStart(OSErr err) {
+    Fakes().failStart = err;
+}
+
+SInt32 CountFakeCaptures() {
+    return SInt32(Fakes().open.size());
+}
+
+void ResetFakeCapture() {
+    // Recorders still open belong to their owners; the fakes' settings go back to their start.
+    const std::set<CaptureRecord*> open = Fakes().open;
+    Fakes() = FakeCapture{};
+    Fakes().open = open;
+}

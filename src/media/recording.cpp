@@ -1,0 +1,132 @@
+// The recording: one recorder at a time, its timer on the event loop, the pause bookkeeping of the
+// elapsed time and the checks that end it (the recorder's limit, an error, a disk running full).
+#include "media/recording.h"
+
+#include "foundation/app_paths.h"
+#include "foundation/error_dialog.h"
+#include "media/media_services.h"
+#include "platform/capture.h"
+#include "platform/clock.h"
+#include "platform/timers.h"
+
+#include <algorithm>
+#include <cstdio>
+
+UInt32 gRecordTicksMovieStarted = 0;
+UInt32 gRecordTicksMoviePaused = 0;
+bool myRecordSndPaused = false;
+
+namespace {
+
+constexpr SInt16 kMoviesFolderSlot = 15;
+
+Capture recorder = nullptr;
+std::string recordingPath;
+std::string recordingFolder;
+EventLoopTimerRef recordTimer = nullptr;
+bool inRecordTimer = false;
+
+// Until the record window takes the stop over, the timer stops the recording itself when the keep-alive
+// says it must end.
+void RecordTimerAction(EventLoopTimerRef, void*) {
+    if (inRecordTimer) return;
+    inRecordTimer = true;
+    if (recorder && KeepRecordSndGoing() != noErr) FinishRecording();
+    inRecordTimer = false;
+}
+
+} // namespace
+
+double MicrophoneGain(SInt32 micVolume) {
+    return std::clamp(micVolume, SInt32(0), SInt32(99)) / 99.0;
+}
+
+OSErr StartRecordSnd(const std::string& name, const std::string& folder, bool video, bool audio) {
+    if (recorder) {
+        DoErrorMessageText("Component already allocated in StartRecordSnd");
+        FinishRecording();
+    }
+    if (!video && !audio) return noErr;
+    recordingFolder = folder.empty() ? GetAppPathFolder(kMoviesFolderSlot) : folder;
+    if (!recordingFolder.empty() && recordingFolder.back() != '/') recordingFolder += '/';
+    recordingPath = recordingFolder + name;
+    CaptureRequest request;
+    request.path = recordingPath;
+    request.video = video;
+    request.audio = audio;
+    request.microphoneGain = MicrophoneGain(gMicVolume);
+    OSErr err = noErr;
+    recorder = StartCapture(request, &err);
+    if (!recorder) {
+        std::printf("StartRecordSnd failed %d\n", int(err));
+        return err != noErr ? err : OSErr(ioErr);
+    }
+    InstallEventLoopTimer(0.05, 0.025, RecordTimerAction, nullptr, &recordTimer);
+    myRecordSndPaused = false;
+    gRecordTicksMovieStarted = TickCount();
+    gSoundRecordingRunning = true;
+    return noErr;
+}
+
+OSErr KeepRecordSndGoing() {
+    if (!recorder) return 1;
+    const OSErr err = IdleCapture(recorder);
+    if (err != noErr) return err;
+    SInt64 free = 0;
+    const OSErr query = FolderFreeBytes(recordingFolder, &free);
+    if (query != noErr) return query;
+    if (free < kRecordMinFreeBytes) {
+        DoErrorMessageText("The disk is nearly full: the recording was stopped.");
+        return dskFulErr;
+    }
+    return noErr;
+}
+
+void PauseRecordSnd(bool flag) {
+    if (!recorder) return;
+    const UInt32 now = TickCount();
+    // A second pause keeps the first one's start; a resume without a pause changes nothing.
+    if (flag && !myRecordSndPaused) gRecordTicksMoviePaused = now;
+    if (!flag && myRecordSndPaused) gRecordTicksMovieStarted += now - gRecordTicksMoviePaused;
+    PauseCapture(recorder, flag);
+    myRecordSndPaused = flag;
+}
+
+UInt32 RecordElapsedTicks() {
+    const UInt32 end = myRecordSndPaused ? gRecordTicksMoviePaused : TickCount();
+    return end - gRecordTicksMovieStarted;
+}
+
+const std::string& RecordingPath() {
+    return recordingPath;
+}
+
+OSErr FinishRecording() {
+    if (recordTimer) RemoveEventLoopTimer(recordTimer);
+    recordTimer = nullptr;
+    OSErr err = noErr;
+    if (recorder) {
+        err = StopCapture(recorder);
+        std::printf(err ? "StopRecordSnd failed %d\n" : "StopRecordSnd succeeded\n", int(err));
+    }
+    recorder = nullptr;
+    myRecordSndPaused = false;
+    gSoundRecordingRunning = false;
+    return err;
+}
+
+void StopRecordSnd() {
+    FinishRecording();
+}
+
+void ResetRecording() {
+    if (recordTimer) RemoveEventLoopTimer(recordTimer);
+    recordTimer = nullptr;
+    if (recorder) StopCapture(recorder);
+    recorder = nullptr;
+    recordingPath.clear();
+    recordingFolder.clear();
+    inRecordTimer = false;
+    myRecordSndPaused = false;
+    gRecordTicksMovieStarted = gRecordTicksMoviePaused = 0;
+}

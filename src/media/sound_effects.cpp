@@ -1,0 +1,146 @@
+// The sound effect slots: choosing a slot, decoding the resource, starting it on a channel of its own and
+// freeing the slot when the channel is done.
+#include "media/sound_effects.h"
+
+#include "foundation/error_dialog.h"
+#include "media/sound_resource.h"
+#include "platform/events.h"
+#include "platform/memory.h"
+#include "platform/resources.h"
+#include "platform/sounds.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+struct SoundSlot {
+    SInt16 id = 0;
+    SoundChannel channel = nullptr;
+    SInt16 status = kSlotFree;
+};
+
+SoundSlot soundlist[kSoundSlots];
+SoundSlot musiclist;
+// Sounds decoded once and kept, since the same few sounds play again and again; and the ids of those found
+// damaged, reported once.
+std::map<SInt16, SoundPcm> decoded;
+std::set<SInt16> damaged;
+
+SoundSlot* Slot(SInt16 slot) {
+    if (slot >= 0 && slot < kSoundSlots) return &soundlist[slot];
+    if (slot == kMusicSoundSlot) return &musiclist;
+    return nullptr;
+}
+
+void Free(SoundSlot& slot) {
+    DisposeSoundChannel(slot.channel);
+    slot = SoundSlot{};
+}
+
+// The sound of that id from the open resource files; null when there is none or it is damaged.
+const SoundPcm* FindSound(SInt16 id) {
+    auto known = decoded.find(id);
+    if (known != decoded.end()) return &known->second;
+    if (damaged.count(id)) return nullptr;
+    Handle resource = GetResource(FourCC("Chip"), id);
+    if (!resource) resource = GetResource(FourCC("snd "), id);
+    if (!resource || !*resource) return nullptr;
+    SoundPcm pcm;
+    const OSErr err =
+        DecodeSound(reinterpret_cast<const UInt8*>(*resource), size_t(GetHandleSize(resource)), &pcm);
+    ReleaseResource(resource);
+    if (err != noErr) {
+        damaged.insert(id);
+        DoErrorMessageText("The sound " + std::to_string(id) + " is damaged and cannot be played.");
+        return nullptr;
+    }
+    return &decoded.emplace(id, std::move(pcm)).first->second;
+}
+
+// Starts the sound on a new channel for the slot; false (the slot left free) when it cannot.
+bool Start(SoundSlot& slot, SInt16 id, const SoundPcm& sound) {
+    SoundChannel channel = NewSoundChannel();
+    if (!channel) return false;
+    if (SoundChannelPlay(channel, sound) != noErr) {
+        DisposeSoundChannel(channel);
+        return false;
+    }
+    slot.id = id;
+    slot.channel = channel;
+    slot.status = kSlotPlaying;
+    return true;
+}
+
+} // namespace
+
+void InitSounds() {
+    ResetSoundEffects();
+}
+
+SInt16 PlaySnd(SInt16 id, SInt16 beepOnError) {
+    SoundSlot* chosen = nullptr;
+    for (SoundSlot& slot : soundlist) {
+        // The same sound never plays twice at once.
+        if (slot.status == kSlotPlaying && slot.id == id) return 0;
+        if (!chosen && slot.status == kSlotFree) chosen = &slot;
+    }
+    if (!chosen) return 0;
+    const SoundPcm* sound = FindSound(id);
+    if (sound && Start(*chosen, id, *sound)) return 1;
+    if (beepOnError) SysBeep(10);
+    return 0;
+}
+
+SInt16 PlayMusicSound(SInt16 id, const UInt8* data, size_t size) {
+    JustStopTheMusic();
+    CheckSoundsDone();
+    SoundPcm pcm;
+    if (DecodeSound(data, size, &pcm) != noErr) return 0;
+    return Start(musiclist, id, pcm) ? 1 : 0;
+}
+
+SInt16 CheckSoundsDone() {
+    SInt16 playing = 0;
+    for (SInt16 i = 0; i <= kMusicSoundSlot; ++i) {
+        SoundSlot& slot = *Slot(i);
+        if (slot.status != kSlotPlaying) continue;
+        if (SoundChannelBusy(slot.channel))
+            ++playing;
+        else
+            Free(slot);
+    }
+    return playing;
+}
+
+void StopThisSound(SInt16 slot) {
+    SoundSlot* s = Slot(slot);
+    if (s && s->status == kSlotPlaying) SoundChannelQuiet(s->channel);
+}
+
+void StopAllNoise() {
+    for (SInt16 i = 0; i <= kMusicSoundSlot; ++i)
+        StopThisSound(i);
+}
+
+void JustStopTheMusic() {
+    StopThisSound(kMusicSoundSlot);
+}
+
+SInt16 SoundSlotId(SInt16 slot) {
+    const SoundSlot* s = Slot(slot);
+    return s ? s->id : 0;
+}
+
+SInt16 SoundSlotStatus(SInt16 slot) {
+    const SoundSlot* s = Slot(slot);
+    return s ? s->status : kSlotFree;
+}
+
+void ResetSoundEffects() {
+    for (SInt16 i = 0; i <= kMusicSoundSlot; ++i)
+        Free(*Slot(i));
+    decoded.clear();
+    damaged.clear();
+}

@@ -1,0 +1,32 @@
+// Sound effects: four slots that play short sounds of the open resource files at once without waiting,
+// and one slot for music, freed by the timer's polling when their sounds end.
+#pragma once
+
+#include "platform/types.h"
+
+#include <cstddef>
+
+constexpr SInt16 kSoundSlots = 4;
+constexpr SInt16 kSlotFree = 1;
+constexpr SInt16 kSlotPlaying = 2;
+// The music slot's number where a slot number is asked.
+constexpr SInt16 kMusicSoundSlot = kSoundSlots;
+
+// Every slot free (at start-up).
+void InitSounds();
+// Plays sound resource id ('Chip', else 'snd ') in the first free slot: 1 when it plays, 0 when it is
+// already playing, no slot is free, or it cannot be had or started (a beep then when asked).
+SInt16 PlaySnd(SInt16 id, SInt16 beepOnError);
+// Plays already decoded sound bytes in the music slot under id; 1 when it plays.
+SInt16 PlayMusicSound(SInt16 id, const UInt8* data, size_t size);
+// Frees every slot whose sound has ended; the number still playing, music included.
+SInt16 CheckSoundsDone();
+// Silences every playing slot, music included; the music slot only; one slot (0..3, or kMusicSoundSlot).
+void StopAllNoise();
+void JustStopTheMusic();
+void StopThisSound(SInt16 slot);
+// What a slot holds: its sound's id (0 when free) and its status (kSlotFree, kSlotPlaying).
+SInt16 SoundSlotId(SInt16 slot);
+SInt16 SoundSlotStatus(SInt16 slot);
+// Closes every channel and forgets the sounds known to be damaged (tests, quit).
+void ResetSoundEffects();

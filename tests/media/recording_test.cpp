@@ -1,0 +1,139 @@
+// Recording on the fake recorder under the fake clock: the elapsed time across pauses, the file made and
+// finished, the normal stop at the recorder's limit, the stop on a nearly full disk, and a recording left
+// open when a new one starts.
+#include "media/recording.h"
+
+#include "foundation/error_dialog.h"
+#include "media/media_services.h"
+#include "platform/capture.h"
+#include "platform/clock.h"
+#include "platform/timers.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr UInt64 kSecond = 1000000;
+// The fake's file: a 15-byte first line, then a byte per recorded millisecond.
+constexpr std::uintmax_t kFakeHeader = 15;
+
+class Recording : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        UseFakeClock(1000, 0);
+        UseFakeCapture();
+        SetErrorMessageRecording(true);
+        ClearRecordedErrorMessages();
+    }
+    void TearDown() override {
+        ResetRecording();
+        SetFakeCaptureLimit(0);
+        SetFakeFreeBytes(SInt64(1) << 40);
+        SetErrorMessageRecording(false);
+    }
+    // Lets the fake time pass in timer-sized steps, the record timer firing on the way.
+    static void Pass(UInt64 microseconds) {
+        for (UInt64 done = 0; done < microseconds; done += 25000) {
+            AdvanceFakeClockMicroseconds(std::min<UInt64>(25000, microseconds - done));
+            FireDueTimers();
+        }
+    }
+    static std::uintmax_t FileSize(const std::string& path) { return std::filesystem::file_size(path); }
+    TempDir dir;
+};
+
+TEST_F(Recording, MicrophoneSettingMapsMonotonicallyOntoTheLevel) {
+    EXPECT_EQ(MicrophoneGain(0), 0.0);
+    EXPECT_EQ(MicrophoneGain(99), 1.0);
+    EXPECT_EQ(MicrophoneGain(-5), 0.0);
+    EXPECT_EQ(MicrophoneGain(250), 1.0);
+    for (SInt32 v = 1; v <= 99; ++v)
+        EXPECT_GT(MicrophoneGain(v), MicrophoneGain(v - 1)) << v;
+}
+
+TEST_F(Recording, ElapsedTimeLeavesPausesOut) {
+    ASSERT_EQ(StartRecordSnd("take.mov", dir.path(), true, true), noErr);
+    struct Step {
+        const char* what;
+        UInt32 ticks;
+        int action; // 0 nothing, 1 pause, 2 resume
+        UInt32 elapsed;
+    } steps[] = {
+        {"recording", 60, 0, 60},
+        {"pause", 0, 1, 60},
+        {"time passes while paused", 30, 0, 60},
+        {"a second pause keeps the first one's start", 0, 1, 60},
+        {"more time paused", 20, 0, 60},
+        {"resume", 0, 2, 60},
+        {"recording again", 40, 0, 100},
+        {"a resume without a pause changes nothing", 0, 2, 100},
+        {"and the clock goes on", 10, 0, 110},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        AdvanceFakeClock(s.ticks);
+        if (s.action == 1) PauseRecordSnd(true);
+        if (s.action == 2) PauseRecordSnd(false);
+        EXPECT_EQ(RecordElapsedTicks(), s.elapsed);
+    }
+    EXPECT_FALSE(myRecordSndPaused);
+}
+
+TEST_F(Recording, MakesItsFileAndStopsCleanlyAtTheLimit) {
+    SetFakeCaptureLimit(2 * kSecond);
+    ASSERT_EQ(StartRecordSnd("take.mov", dir.path(), true, true), noErr);
+    const std::string path = dir.File("take.mov");
+    EXPECT_EQ(RecordingPath(), path);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(gSoundRecordingRunning);
+    // A paused second does not count towards the limit.
+    Pass(kSecond);
+    PauseRecordSnd(true);
+    Pass(kSecond);
+    PauseRecordSnd(false);
+    Pass(kSecond / 2);
+    EXPECT_TRUE(gSoundRecordingRunning);
+    Pass(kSecond);
+    // The limit is a normal end: stopped by the timer, the file finished, nothing reported.
+    EXPECT_FALSE(gSoundRecordingRunning);
+    EXPECT_EQ(CountFakeCaptures(), 0);
+    EXPECT_EQ(FileSize(path), kFakeHeader + 2000);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+    EXPECT_EQ(KeepRecordSndGoing(), 1);
+}
+
+TEST_F(Recording, StopsWhenTheDiskIsNearlyFull) {
+    ASSERT_EQ(StartRecordSnd("take.mov", dir.path(), false, true), noErr);
+    SetFakeFreeBytes(kRecordMinFreeBytes);
+    EXPECT_EQ(KeepRecordSndGoing(), noErr);
+    SetFakeFreeBytes(kRecordMinFreeBytes - 1);
+    Pass(kSecond / 10);
+    EXPECT_FALSE(gSoundRecordingRunning);
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_GT(FileSize(dir.File("take.mov")), kFakeHeader);
+}
+
+TEST_F(Recording, ARecordingLeftOpenIsFinishedBeforeTheNextStarts) {
+    ASSERT_EQ(StartRecordSnd("first.mov", dir.path(), true, false), noErr);
+    Pass(kSecond);
+    ASSERT_EQ(StartRecordSnd("second.mov", dir.path(), true, false), noErr);
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_EQ(CountFakeCaptures(), 1);
+    EXPECT_EQ(FileSize(dir.File("first.mov")), kFakeHeader + 1000);
+    StopRecordSnd();
+    EXPECT_EQ(CountFakeCaptures(), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("second.mov")));
+}
+
+TEST_F(Recording, AFailedStartLeavesNothingRunning) {
+    FailFakeCaptureStart(captureDeviceErr);
+    EXPECT_EQ(StartRecordSnd("take.mov", dir.path(), true, true), captureDeviceErr);
+    EXPECT_FALSE(gSoundRecordingRunning);
+    EXPECT_EQ(CountFakeCaptures(), 0);
+    EXPECT_EQ(KeepRecordSndGoing(), 1);
+}
+
+} // namespace
