@@ -6,14 +6,12 @@
 void CheckColorsInSpirographWin() {}
 
 void finishmatrix() {}
-void finishstars() {}
 
 void ExternalSpirographSetValues(SInt16) {}
 void ExternalOverlaySetValues(SInt16) {}
 
 // The animated backgrounds stand still until they are built.
 void MatrixTimerAction() {}
-void StarsTimerAction() {}
 void PerformOverlayMouseClick(Point, SInt16) {}
 
 // Without the star field there is no test picture and no colour grid to click.
@@ -26,8 +24,6 @@ void PerformSpiroMouseClick(Point, SInt16) {}
 // No animated background starts until they are built, so their kinds show their still pictures.
 void InitializeMatrix() {}
 void FixTrixBounds() {}
-void InitializeStars() {}
-void FixStarBounds() {}
 
 #include "effects/effect_windows.h"
 
