@@ -16,6 +16,7 @@
 #include "shell/offscreen_worlds.h"
 #include "shell/shell_globals.h"
 
+#include <algorithm>
 #include <cmath>
 
 RESETTABLE(StarField, gStarField, {});
@@ -26,6 +27,10 @@ constexpr UInt16 kGameFrames = 1200;
 constexpr UInt16 kNoFireAfterHit = 250;
 constexpr int kFieldEntries = 400;
 constexpr int kWarmUpFrames = 220;
+// A star grows without bound until it leaves the field; beyond this size it covers any picture, so it is
+// drawn at this size, which also keeps its box within 16-bit coordinates.
+constexpr double kMaxDrawnSize = 4000;
+constexpr double kMaxDrawnPlace = 28000;
 
 StarField& F() {
     return gStarField;
@@ -355,7 +360,9 @@ void DrawGunsight() {
 
 void DrawStar(int entry, bool draw) {
     const StarEntry& e = F().entries[entry];
-    const SInt16 x = SInt16(e.x), y = SInt16(e.y), size = SInt16(e.size);
+    const SInt16 x = SInt16(std::clamp(e.x, -kMaxDrawnPlace, kMaxDrawnPlace));
+    const SInt16 y = SInt16(std::clamp(e.y, -kMaxDrawnPlace, kMaxDrawnPlace));
+    const SInt16 size = SInt16(std::clamp(e.size, 0.0, kMaxDrawnSize));
     const SInt16 h = SInt16(size / 2);
     const SInt16 h2 = h ? h : SInt16(1);
     Rect box{SInt16(y - h), SInt16(x - h), SInt16(y + h2), SInt16(x + h2)};
@@ -482,6 +489,9 @@ void InitializeStars() {
     f = {};
     f.bounds = gMatrixPort ? WorldBounds(gMatrixPort) : AtOrigin(gPictureRect);
     f.backColor = gSaveStarBackColor;
+    // Painting the largest oval once sizes the drawing's scratch rows, so that no frame needs to grow them.
+    const SInt16 big = SInt16(kMaxDrawnSize);
+    PaintBack(f.backColor, {SInt16(-big), SInt16(-big), big, big}, true);
     PaintBack(f.backColor, f.bounds, false);
     for (StarEntry& e : f.entries)
         FreeEntry(e);
