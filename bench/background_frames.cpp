@@ -1,5 +1,5 @@
-// One frame of the star-field background at full-HD size, as the scroll tick runs it, beside a plain
-// frame copy. A frame allocates nothing: allocs_per_frame must read 0.
+// One frame of the star-field and falling-character backgrounds at full-HD size, as the scroll tick runs it,
+// beside a plain frame copy. A frame allocates nothing: allocs_per_frame must read 0.
 #include "support/allocation_counter.h"
 #include "support/plain_frame_copy.h"
 
@@ -42,6 +42,15 @@ void BM_StarFieldFrame(benchmark::State& state) {
     MeasureFrames(state, InitializeStars, StarsTimerAction, finishstars);
 }
 BENCHMARK(BM_StarFieldFrame)->Unit(benchmark::kMillisecond);
+void BM_FallingFrame(benchmark::State& state) {
+    static const ResFileRefNum app = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+    if (app <= 0) {
+        state.SkipWithError("the resource file did not open");
+        return;
+    }
+    MeasureFrames(state, InitializeMatrix, MatrixTimerAction, finishmatrix);
+}
+BENCHMARK(BM_FallingFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMillisecond);
 
 } // namespace

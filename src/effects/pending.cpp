@@ -5,13 +5,10 @@
 // The mandala editor reads the colour list afresh each time it draws, so a change needs nothing here.
 void CheckColorsInSpirographWin() {}
 
-void finishmatrix() {}
-
 void ExternalSpirographSetValues(SInt16) {}
 void ExternalOverlaySetValues(SInt16) {}
 
 // The animated backgrounds stand still until they are built.
-void MatrixTimerAction() {}
 void PerformOverlayMouseClick(Point, SInt16) {}
 
 // Without the star field there is no test picture and no colour grid to click.
@@ -22,8 +19,6 @@ SInt16 WhereClickedinStarColor(Point) {
 void PerformSpiroMouseClick(Point, SInt16) {}
 
 // No animated background starts until they are built, so their kinds show their still pictures.
-void InitializeMatrix() {}
-void FixTrixBounds() {}
 
 #include "effects/effect_windows.h"
 
