@@ -25,7 +25,6 @@ RESETTABLE(FallingField, gFallingField, {});
 namespace {
 
 constexpr RGBColor kWhite{65535, 65535, 65535};
-constexpr RGBColor kGreen{0, 65535, 0};
 constexpr RGBColor kBlack{0, 0, 0};
 constexpr UInt16 kHalfLit = 32000;
 
@@ -51,24 +50,82 @@ UInt16 FadeGreen(SInt16 progress) {
     return UInt16(~UInt16((65535 / kFallingCellSize) * progress));
 }
 
-// Draws the cell's stored character in the colour over a cleared cell.
-void DrawCell(SInt16 column, SInt16 row, const RGBColor& color) {
-    if (!M().okToDraw) return;
+// Drawing a character through the text drawing is slow and allocates, so every valid character is drawn
+// once at the start into a sheet, a row for white and one for each green of a fade, and frames copy cells
+// from it. Row 0 white, row 1 + progress the green of a fade at that progress (row 1 full green).
+constexpr SInt16 kBlackLevel = -1;
+constexpr SInt16 kWhiteLevel = 0;
+constexpr SInt16 kLevels = 2 + kFallingCellSize;
+constexpr SInt16 kAscent = 14;
+
+GWorldPtr gGlyphSheet = nullptr;
+
+SInt16 GreenLevel(SInt16 progress) {
+    return SInt16(1 + progress);
+}
+
+RGBColor LevelColor(SInt16 level) {
+    if (level == kWhiteLevel) return kWhite;
+    return {0, FadeGreen(SInt16(level - 1)), 0};
+}
+
+Rect CellRect(SInt16 column, SInt16 row) {
     const SInt16 x = SInt16(column * kFallingCellSize), y = SInt16(row * kFallingCellSize);
-    const Rect cell{SInt16(y - 14), x, SInt16(y + 4), SInt16(x + kFallingCellSize)};
+    return {SInt16(y - kAscent), x, SInt16(y - kAscent + kFallingCellSize), SInt16(x + kFallingCellSize)};
+}
+
+void DrawGlyph(UInt8 letter, SInt16 left, SInt16 baseline, const RGBColor& color) {
+    RGBForeColor(&color);
+    MoveTo(left, baseline);
+    DrawChar(letter);
+}
+
+// Draws the valid characters into the sheet in every level; none when no sheet can be made.
+void MakeGlyphSheet() {
+    DisposeWorld(&gGlyphSheet);
+    const Rect bounds{0, 0, SInt16(kLevels * kFallingCellSize), SInt16(256 * kFallingCellSize)};
+    gGlyphSheet = NewWorld(bounds);
+    if (!gGlyphSheet) return;
+    CGrafPtr savedPort;
+    GDHandle savedDevice;
+    GetGWorld(&savedPort, &savedDevice);
+    SetGWorld(gGlyphSheet, nullptr);
+    RGBForeColor(&kBlack);
+    PaintRect(&bounds);
+    TextFont(kFallingCellFont);
+    TextSize(kFallingCellSize);
+    TextFace(0);
+    for (SInt16 level = 0; level < kLevels; ++level)
+        for (SInt16 n = 0; n < M().numChars; ++n)
+            DrawGlyph(M().chars[n], SInt16(M().chars[n] * kFallingCellSize),
+                      SInt16(level * kFallingCellSize + kAscent), LevelColor(level));
+    SetGWorld(savedPort, savedDevice);
+}
+
+// Draws the cell's stored character in the level over a cleared cell (black only clears it).
+void DrawCell(SInt16 column, SInt16 row, SInt16 level) {
+    if (!M().okToDraw) return;
+    const Rect cell = CellRect(column, row);
+    const UInt8 letter = Letter(column, row);
+    if (level != kBlackLevel && gGlyphSheet) {
+        const Rect glyph{SInt16(level * kFallingCellSize), SInt16(letter * kFallingCellSize),
+                         SInt16((level + 1) * kFallingCellSize), SInt16((letter + 1) * kFallingCellSize)};
+        CGrafPtr port;
+        GDHandle device;
+        GetGWorld(&port, &device);
+        CopyBitsUnchanged(gGlyphSheet, port, &glyph, &cell);
+        return;
+    }
     RGBForeColor(&kBlack);
     PaintRect(&cell);
-    if (color.red == 0 && color.green == 0 && color.blue == 0) return;
-    RGBForeColor(&color);
-    MoveTo(x, y);
-    DrawChar(Letter(column, row));
+    if (level != kBlackLevel) DrawGlyph(letter, cell.left, SInt16(cell.top + kAscent), LevelColor(level));
 }
 
 // Stores the head character (the grid's own for a special column) and draws it white.
 void NewHead(SInt16 c, FallingColumn& col) {
     UInt8& letter = Letter(c, col.head);
     if (!col.special) letter = getachar();
-    DrawCell(c, col.head, kWhite);
+    DrawCell(c, col.head, kWhiteLevel);
 }
 
 void StepColumn(SInt16 c) {
@@ -90,7 +147,7 @@ void StepColumn(SInt16 c) {
         col.progress = SInt16(std::min(col.progress + 2, int(kFallingCellSize)));
         if (col.progress == kFallingCellSize) {
             col.progress = 0;
-            DrawCell(c, col.head, kGreen);
+            DrawCell(c, col.head, GreenLevel(0));
             if (++col.head > m.rows) {
                 col.status = kColumnTrail;
                 col.head = -1;
@@ -109,7 +166,7 @@ void StepColumn(SInt16 c) {
         bool passed = false;
         if (col.progress == kFallingCellSize) {
             col.progress = 0;
-            DrawCell(c, col.head, kGreen);
+            DrawCell(c, col.head, GreenLevel(0));
             if (++col.head > m.rows) {
                 col.status = kColumnFade;
                 col.head = SInt16(col.head - col.length);
@@ -118,16 +175,16 @@ void StepColumn(SInt16 c) {
         }
         const SInt16 tail = SInt16(col.head - col.length);
         if (!passed && tail >= 0) {
-            const UInt16 g = FadeGreen(col.progress);
-            if (!(col.special && g <= kHalfLit)) DrawCell(c, tail, {0, g, 0});
+            if (!(col.special && FadeGreen(col.progress) <= kHalfLit))
+                DrawCell(c, tail, GreenLevel(col.progress));
         }
         break;
     }
     case kColumnFade: {
         if (col.head == 0) col.special = Chance(-20000);
         ++col.progress;
-        const UInt16 g = FadeGreen(col.progress);
-        if (!(col.special && g <= kHalfLit)) DrawCell(c, col.head, {0, g, 0});
+        if (!(col.special && FadeGreen(col.progress) <= kHalfLit))
+            DrawCell(c, col.head, GreenLevel(col.progress));
         if (col.progress >= kFallingCellSize) {
             col.progress = 0;
             if (++col.head > m.rows) {
@@ -153,9 +210,9 @@ void Flicker() {
     const bool shows = (col.status == kColumnRain && col.head > cell.row) || col.status == kColumnTrail ||
                        (col.status == kColumnFade && col.head < cell.row);
     if (!shows) return;
-    DrawCell(cell.column, cell.row, kBlack);
+    DrawCell(cell.column, cell.row, kBlackLevel);
     Letter(cell.column, cell.row) = getachar();
-    DrawCell(cell.column, cell.row, Chance(-30000) ? kWhite : kGreen);
+    DrawCell(cell.column, cell.row, Chance(-30000) ? kWhiteLevel : GreenLevel(0));
 }
 
 } // namespace
@@ -222,6 +279,7 @@ void InitializeMatrix() {
     Handle table = GetResource(FourCC("FntL"), kFallingCellFontTable);
     SetFallingCharacters(table);
     if (table) ReleaseResource(table);
+    MakeGlyphSheet();
     // The first frames run unseen, so that the first one shown has columns already falling.
     const int delay = kFallingCellSize * m.rows;
     for (int i = 0; i < delay; ++i)
@@ -232,6 +290,7 @@ void InitializeMatrix() {
 
 void finishmatrix() {
     M().okToDraw = false;
+    DisposeWorld(&gGlyphSheet);
     gMatrixReady = false;
 }
 
