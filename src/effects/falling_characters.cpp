@@ -299,7 +299,17 @@ void FixTrixBounds() {
     CGrafPtr current;
     GDHandle device;
     GetGWorld(&current, &device);
-    if (!gMatrixPort || current == gMatrixPort) return;
+    if (!gMatrixPort) return;
+    // A new world made for the running field: the grid follows its size; heads beyond the new last row end
+    // their fall on the next frame.
+    if (current == gMatrixPort) {
+        FallingField& m = M();
+        m.bounds = WorldBounds(gMatrixPort);
+        RGBForeColor(&kBlack);
+        PaintRect(&m.bounds);
+        FallingGridSize(RectWidth(m.bounds), RectHeight(m.bounds), &m.columns, &m.rows);
+        return;
+    }
     const Rect upright =
         RotateRect(nullptr, AtOrigin(gPictureRect), SInt16(-GetPref(gThePreferences, kPrefRotation)), 1);
     if (WorldBounds(gMatrixPort) != upright) DestroyTheMatrix();

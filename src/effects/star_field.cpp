@@ -201,6 +201,7 @@ void MoveEntry(int i) {
             if (e.x > ship.x - half && e.x < ship.x + half && e.y > ship.y - half && e.y < ship.y + half) {
                 ExplodeShip(s, e.x, e.y);
                 e.size = 0;
+                break;
             }
         }
         MoveMissile(i, e);
@@ -518,7 +519,9 @@ void FixStarBounds() {
     CGrafPtr current;
     GDHandle device;
     GetGWorld(&current, &device);
-    if (!gMatrixPort || current == gMatrixPort) return;
+    if (!gMatrixPort) return;
+    // A new world made for the running field: the field flies on in it.
+    if (current == gMatrixPort) return void(gStarField.bounds = WorldBounds(gMatrixPort));
     const Rect upright =
         RotateRect(nullptr, AtOrigin(gPictureRect), SInt16(-GetPref(gThePreferences, kPrefRotation)), 1);
     if (WorldBounds(gMatrixPort) != upright) DestroyTheMatrix();

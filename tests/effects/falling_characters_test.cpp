@@ -122,6 +122,22 @@ TEST_F(FallingFieldTest, ColumnsFallAndDrawOnBlackWithinTheGrid) {
         ASSERT_EQ(gFallingField.letters[i], 0) << i;
 }
 
+TEST_F(FallingFieldTest, ANewWorldOfAnotherSizeRegridsTheRunningField) {
+    for (int i = 0; i < 50; ++i)
+        NewBall();
+    TestWorld smaller{100, 40};
+    gMatrixPort = smaller.get();
+    FixTrixBounds();
+    EXPECT_TRUE(gMatrixReady);
+    EXPECT_EQ(gFallingField.columns, 5);
+    EXPECT_EQ(gFallingField.rows, 3);
+    for (int i = 0; i < 200; ++i)
+        MatrixTimerAction();
+    for (SInt16 c = 0; c < 5; ++c)
+        EXPECT_LE(gFallingField.column[c].head, 3) << c;
+    gMatrixPort = world_.get();
+}
+
 TEST_F(FallingFieldTest, ARainingColumnLeavesItsTrailStandingUntilItFades) {
     FallingColumn& col = gFallingField.column[0];
     col = {kColumnRain, 0, 0, 0, false};

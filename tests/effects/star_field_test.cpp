@@ -69,6 +69,55 @@ TEST_F(StarFieldTest, FiveMissilesFlyAtMostAndNoneSoonAfterAHit) {
     EXPECT_EQ(gStarField.entries[kFirstPlayerMissile].status, kStarFree);
 }
 
+// Only the entries set up here live; births are held off by a count above the field's.
+void EmptyField() {
+    for (StarEntry& e : gStarField.entries)
+        e = {};
+    gStarField.count = 1000;
+}
+
+TEST_F(StarFieldTest, AMissileAtTheCentreExplodesTheShipItHitsAndBothGo) {
+    EmptyField();
+    StarEntry& ship = gStarField.entries[3];
+    ship.status = kStarShipRight;
+    ship.x = 200;
+    ship.y = 150;
+    ship.size = 40;
+    StarEntry& other = gStarField.entries[4];
+    other = ship;
+    StarEntry& missile = gStarField.entries[kFirstPlayerMissile];
+    missile.status = kStarPlayerMissile;
+    missile.x = 200;
+    missile.y = 150;
+    missile.size = 12;
+    NewStar();
+    EXPECT_EQ(missile.status, kStarFree);
+    EXPECT_EQ(gStarField.entries[kExplosionEntry].status, kStarExplosion);
+    EXPECT_EQ(gStarField.shipExploding, 3);
+    Frames(5);
+    EXPECT_EQ(ship.status, kStarFree);
+    EXPECT_EQ(gStarField.entries[kExplosionEntry].status, kStarFree);
+    // One missile destroys one ship.
+    EXPECT_EQ(other.status, kStarShipRight);
+}
+
+TEST_F(StarFieldTest, AnEnemyMissileReachingTheCentreHoldsFireFor250Frames) {
+    EmptyField();
+    StarEntry& missile = gStarField.entries[kEnemyMissileEntry];
+    missile.status = kStarEnemyMissile;
+    missile.x = 210;
+    missile.y = 140;
+    missile.size = 301;
+    NewStar();
+    EXPECT_EQ(missile.status, kStarFree);
+    EXPECT_GE(gStarField.noFire, 240);
+    StarsLaunchMissle();
+    EXPECT_EQ(gStarField.entries[kFirstPlayerMissile].status, kStarFree);
+    Frames(250);
+    StarsLaunchMissle();
+    EXPECT_EQ(gStarField.entries[kFirstPlayerMissile].status, kStarPlayerMissile);
+}
+
 TEST_F(StarFieldTest, WarpChangesTheFieldButNeverThePreferences) {
     SetPref(gThePreferences, kPrefStarWarp, 1);
     std::vector<UInt8> before(sizeof gThePreferences);
@@ -139,6 +188,18 @@ TEST_F(StarFieldTest, SameSizeKeepsTheWorldAndTheField) {
     FixStarBounds();
     EXPECT_EQ(gMatrixPort, world_.get());
     EXPECT_TRUE(gStarsReady);
+}
+
+TEST_F(StarFieldTest, ANewWorldOfAnotherSizeKeepsTheFieldRunningInIt) {
+    TestWorld larger{800, 500};
+    gMatrixPort = larger.get();
+    FixStarBounds();
+    EXPECT_TRUE(gStarsReady);
+    EXPECT_EQ(gStarField.bounds.right, 800);
+    EXPECT_EQ(gStarField.bounds.bottom, 500);
+    StarsLaunchMissle();
+    EXPECT_EQ(gStarField.entries[kFirstPlayerMissile].y, 630);
+    gMatrixPort = world_.get();
 }
 
 TEST_F(StarFieldTest, FramesDrawStarsOnTheFieldsColour) {
