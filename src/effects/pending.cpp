@@ -5,29 +5,18 @@
 // The mandala editor reads the colour list afresh each time it draws, so a change needs nothing here.
 void CheckColorsInSpirographWin() {}
 
-void finishmatrix() {}
-void finishstars() {}
-
 void ExternalSpirographSetValues(SInt16) {}
 void ExternalOverlaySetValues(SInt16) {}
 
-// The animated backgrounds stand still until they are built.
-void MatrixTimerAction() {}
-void StarsTimerAction() {}
+// Overlays are not placed by clicks until their design mode is built.
 void PerformOverlayMouseClick(Point, SInt16) {}
 
-// Without the star field there is no test picture and no colour grid to click.
+// The star field's picture test tool is not built: there is no test picture and no colour grid to click.
 void LoadTestPic(ConstStr255Param) {}
 SInt16 WhereClickedinStarColor(Point) {
     return -1;
 }
 void PerformSpiroMouseClick(Point, SInt16) {}
-
-// No animated background starts until they are built, so their kinds show their still pictures.
-void InitializeMatrix() {}
-void FixTrixBounds() {}
-void InitializeStars() {}
-void FixStarBounds() {}
 
 #include "effects/effect_windows.h"
 

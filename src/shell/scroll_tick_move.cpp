@@ -1,6 +1,7 @@
 // The move of a scroll tick: the whole pixels owed go to the scroll step, the background animates with
 // it, and at an end of the text the script loops or the end-of-text actions run once.
 #include "effects/effects.h"
+#include "effects/falling_characters.h"
 #include "foundation/global_lists.h"
 #include "macros/macro_services.h"
 #include "media/media_services.h"
@@ -63,12 +64,9 @@ void StepBackground(SInt32 movable) {
     const SInt16 kind = GetPref(gThePreferences, kPrefBackgroundKind);
     if (ThisScrollAgainstNeedsMatrixPort(kind) && gMatrixPort) {
         switch (kind) {
-        case kPictureKindFalling: {
-            const double before = std::trunc(matrixcount);
-            matrixcount += GetPref(gThePreferences, kPrefFallingRate) / 60.0;
-            if (std::trunc(matrixcount) != before) MatrixTimerAction();
+        case kPictureKindFalling:
+            if (FallingFrameDue(matrixcount, GetPref(gThePreferences, kPrefFallingRate))) MatrixTimerAction();
             break;
-        }
         case kPictureKindMovie:
             if (gTheMovie) gTheMovie = ContinueMovie(gTheMovie, gMatrixPort);
             break;

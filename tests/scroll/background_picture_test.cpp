@@ -6,8 +6,10 @@
 
 #include "effects/effects.h"
 #include "effects/mandalas.h"
+#include "effects/star_field.h"
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
+#include "foundation/offscreen_copy.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/pstring.h"
@@ -315,7 +317,13 @@ TEST_F(BackgroundPicture, MandalaWorldEndsWhenTheKindChanges) {
     SetGWorld(world, nullptr);
     DrawScrollPicture(0, 0);
     EXPECT_FALSE(gSpirographoktodraw);
-    EXPECT_EQ(gMatrixPort, nullptr);
+    EXPECT_FALSE(gSpirographReady);
+    // The star field runs in a world of its own.
+    ASSERT_TRUE(gMatrixPort);
+    EXPECT_TRUE(gStarsReady);
+    EXPECT_TRUE(gStarField.bounds == WorldBounds(gMatrixPort));
+    DestroyTheMatrix();
+    EXPECT_FALSE(gStarsReady);
     DisposeGWorld(world);
 }
 
