@@ -321,10 +321,11 @@ void ClickInHelpHyper(SInt32 offset) {
 }
 
 void ReturnHyperToHelp() {
-    if (!gInstructionsShowing || Instructions().page.records.empty()) return;
+    if (!gInstructionsShowing) return;
+    gHelpHyperShowing = true;
+    if (!HelpWEHandle || Instructions().page.records.empty()) return;
     ShowContentsPage();
-    if (HelpWEHandle && Instructions().contentsPosition > 0)
-        WEScroll(0, -Instructions().contentsPosition, HelpWEHandle);
+    if (Instructions().contentsPosition > 0) WEScroll(0, -Instructions().contentsPosition, HelpWEHandle);
 }
 
 void SetHelpWindowName(const std::string& title) {
