@@ -367,7 +367,8 @@ void UpdateHelpWindow() {
 }
 
 void NewHelpWindowSize(SInt16, SInt16) {
-    if (!myHelpWindow) return;
+    // Only a window that holds its text view has anything to lay out again.
+    if (!myHelpWindow || !HelpWEHandle) return;
     const std::string shown = myHelpText ? std::string(*myHelpText, size_t(GetHandleSize(myHelpText))) : "";
     const bool contents = gHelpHyperShowing;
     CreateHelpTextBox();
