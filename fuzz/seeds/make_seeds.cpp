@@ -585,6 +585,28 @@ void HypertextSeeds() {
     ClearHypertextList();
 }
 
+// A help document's side data: the text's length, its 'BkMk' list behind its length, then its 'BmkN'
+// names, in this machine's order as a save writes them.
+void HelpContentsSeeds() {
+    Bytes list(kDocResourceHeaderSize), names(kDocResourceHeaderSize);
+    WriteDocResourceHeader(list.data(), kBookmarkTag);
+    WriteDocResourceHeader(names.data(), kBookmarkTag);
+    for (const SInt32 offset : {0, 100, 250, -1}) {
+        const UInt8* bytes = reinterpret_cast<const UInt8*>(&offset);
+        list.insert(list.end(), bytes, bytes + 4);
+    }
+    const SInt16 count = 3;
+    const UInt8* countBytes = reinterpret_cast<const UInt8*>(&count);
+    names.insert(names.end(), countBytes, countBytes + 2);
+    for (const std::string name : {"Starting", "", "Macros"}) {
+        names.push_back(UInt8(name.size()));
+        names.insert(names.end(), name.begin(), name.end());
+    }
+    Framed framed;
+    framed.Byte(1).Byte(144).Piece(list);
+    Seed("help_contents", "three_sections", framed.Rest(names).bytes);
+}
+
 void SideRecordSeeds() {
     Seed("side_records", "bookmarks",
          Framed().Byte(0).Rest(WithHeader(kBookmarkTag, Host32s({0, 10, 20}))).bytes);
@@ -771,6 +793,7 @@ int main(int argc, char** argv) {
     TextMergeSeeds();
     SideRecordSeeds();
     HypertextSeeds();
+    HelpContentsSeeds();
     DialogTableSeeds();
     MenuSeeds();
     DialogItemSeeds();

@@ -15,7 +15,6 @@ constexpr WaitingCommands kWaiting[] = {
     {kFileMenuID, 9, 12, "media queues"},
     {kEditMenuID, 8, 8, "macro editor"},
     {kEditMenuID, 11, 11, "find and replace window"},
-    {kWindowsMenuID, 5, 5, "help window"},
     {kWindowsMenuID, 7, 7, "text merge window"},
     {kWindowsMenuID, 8, 9, "recording and media queue windows"},
     {kWindowsMenuID, 10, 10, "command window"},

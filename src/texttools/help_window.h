@@ -1,11 +1,22 @@
-// The help window as the shell closes it at quit.
+// The help window: the viewer of the instructions and their contents page, link messages and text files.
 #pragma once
 
 #include "platform/types.h"
 
 #include <string>
+#include <string_view>
 
+// Opens the window at its saved corner (530 by 350), or brings it forward; false when it cannot be made.
+// A call made while one is under way does nothing.
+bool OpenHelpWindow();
 void CloseHelpWindow(SInt16 flag);
+// Inserts the text at the help text's selection. Mode 0 leaves a caret after it, 1 the old selection,
+// 2 the inserted text selected, 3 a caret at the start. False when there is no help text to insert into.
+bool AddHelpText(std::string_view text, SInt16 mode);
+// Shows the help document at the path with the styles, bookmarks and names of its side file: its contents
+// page when it has bookmarks, else its plain text. False (with a beep) when the text cannot be read.
+bool ShowHelpDocument(const std::string& path, const std::string& sidePath, const std::string& title);
+void SetHelpWindowName(const std::string& title);
 // Opens the help window afresh titled "Hypertext Popup Message" with the text (Mac Roman) in 24 points.
 void ShowHelpPopupMessage(const std::string& text);
 // Opens the help window on the file named (a path): 0 as text, 1 as a picture, 2 as a movie.

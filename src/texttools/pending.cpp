@@ -21,17 +21,6 @@ bool DoAllTextMerges(bool) {
 
 void ClearMergeTextRecord() {}
 
-#include "texttools/help_window.h"
-
-void CloseHelpWindow(SInt16) {}
-// Until the help window exists, a link's message and file have nowhere to show.
-void ShowHelpPopupMessage(const std::string&) {
-    NOTE_PENDING_CALL();
-}
-void OpenHelpWindowOnFile(const std::string&, SInt16) {
-    NOTE_PENDING_CALL();
-}
-
 void OpenTextMergeWindow() {}
 void PutTextMergeInList() {
     NOTE_PENDING_CALL();
@@ -56,7 +45,6 @@ bool MouseInSyllableSyncWindow(const EventRecord&, DialogPtr, Point, SInt16) {
 // the window as it is.
 void NewFindReplaceWindowSize(SInt16, SInt16) {}
 void NewSyllableSyncWindowSize(SInt16, SInt16) {}
-void NewHelpWindowSize(SInt16, SInt16) {}
 void NewFindStyleWindowSize(SInt16, SInt16) {}
 void NewTextMergeWindowSize(SInt16, SInt16) {}
 void NewColorChartWindowSize(SInt16, SInt16) {}
@@ -74,7 +62,6 @@ void CloseSearchDictWindow(SInt16) {}
 #include "texttools/text_tool_windows.h"
 void UpdateHypertextWindow() {}
 void UpdateHypertextDrawer() {}
-void UpdateHelpWindow() {}
 void UpdateTextMergeWindow() {}
 void UpdateColorChartWindow() {}
 
@@ -88,7 +75,6 @@ void OpenColorChartWindow() {}
 void OpenFindReplaceWindow() {}
 void OpenFindStyleWindow(SInt16) {}
 void OpenSearchDictWindow() {}
-void ToggleInstructions() {}
 SInt32 DoTextToolsCommand(SInt16, SInt16) {
     return -1;
 }
@@ -127,13 +113,6 @@ SInt16 ChooseHelpPopupItem(Point) {
     NOTE_PENDING_CALL();
     return 0;
 }
-void ReturnHyperToHelp() {
-    NOTE_PENDING_CALL();
-}
-void ClickInHelpHyper(SInt32) {
-    NOTE_PENDING_CALL();
-}
-void DrawHelpButtons() {}
 void SelectHypertext(SInt32, SInt16, SInt16) {
     NOTE_PENDING_CALL();
 }

@@ -76,7 +76,7 @@ TEST_F(ProgramTest, MenusFollowTheModeTheSelectionAndTheUnsavedState) {
         // Printing and page setup are offered in every state.
         EXPECT_TRUE(Enabled(kFileMenuID, kPrintItem));
         EXPECT_TRUE(Enabled(kFileMenuID, kPageSetupItem));
-        EXPECT_FALSE(Enabled(kWindowsMenuID, 5)) << "instructions";
+        EXPECT_TRUE(Enabled(kWindowsMenuID, 5)) << "instructions";
         EXPECT_TRUE(Enabled(kWindowsMenuID, 4)) << "toolbar";
         EXPECT_TRUE(Enabled(kWindowsMenuID, 2)) << "bookmark list";
         // Without a voice there is nothing to speak with.

@@ -150,8 +150,9 @@ const ButtonCase kButtonCases[] = {
      NothingToPrepare},
     {"help button over the dictionary's help", &myHelpWindow, &gHelpButtonRect[2],
      "ProcessSearchDictHelpButton", [] { gHelpShowingSearchDict = true; }},
+    // Going back shows the instructions' contents page again.
     {"help button 1 over the instructions", &myHelpWindow, &gHelpButtonRect[0], "ReturnHyperToHelp",
-     [] { gInstructionsShowing = true; }},
+     [] { gInstructionsShowing = true, gHelpHyperShowing = false; }, [] { return gHelpHyperShowing; }},
     // Adding and clearing change the merge list itself and then refill the window's list from it.
     {"text merge add", &myTextMergeWindow, &gTextMergeAddRect, "PutTextMergeInList", NothingToPrepare},
     {"text merge clear", &myTextMergeWindow, &gTextMergeClearRect, "PutTextMergeInList", NothingToPrepare},

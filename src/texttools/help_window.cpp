@@ -1,0 +1,398 @@
+// The help window: one viewer for the instructions with their contents page, the messages of links and
+// text files. Its text view, the strip of buttons below it, opening a section from the contents page and
+// going back, and closing.
+#include "texttools/help_window.h"
+
+#include "controls/custom_controls.h"
+#include "foundation/app_paths.h"
+#include "foundation/pending_calls.h"
+#include "foundation/program_strings.h"
+#include "foundation/window_references.h"
+#include "platform/drawing.h"
+#include "platform/file_io.h"
+#include "platform/memory.h"
+#include "platform/pstring.h"
+#include "platform/resources.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "resource_names.h"
+#include "scroll/screens.h"
+#include "shell/event_handlers.h"
+#include "shell/script_documents.h"
+#include "shell/text_import.h"
+#include "shell/window_frames.h"
+#include "textengine/text_engine.h"
+#include "texttools/help_contents.h"
+#include "texttools/search_texts.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr SInt16 kWidth = 530, kHeight = 350;
+constexpr SInt16 kBarWidth = 16;
+constexpr SInt16 kSectionSize = 18, kContentsSize = 12;
+
+// The instructions document while it shows: its text, bookmarks and contents page, and where the
+// contents page was scrolled when a section was opened.
+struct InstructionsDocument {
+    std::string text;
+    HelpContentsPage page;
+    SInt32 contentsPosition = 0;
+};
+
+InstructionsDocument& Instructions() {
+    static InstructionsDocument document;
+    return document;
+}
+
+Str255 gButtonTitles[kHelpButtons] = {};
+
+class InHelpPort {
+  public:
+    InHelpPort() {
+        GetPort(&saved_);
+        if (myHelpWindow) SetPort(GetWindowPort(myHelpWindow));
+    }
+    ~InHelpPort() { SetPort(saved_); }
+    InHelpPort(const InHelpPort&) = delete;
+    InHelpPort& operator=(const InHelpPort&) = delete;
+
+  private:
+    GrafPtr saved_ = nullptr;
+};
+
+std::string ProgramString(SInt16 list, SInt16 item) {
+    Str255 text;
+    GetOrvalisString(list, item, text);
+    return std::string(PStringView(text));
+}
+
+void SetButtonTitle(SInt16 button, const std::string& title) {
+    SetPString(gButtonTitles[button], title.substr(0, 255));
+}
+
+Rect PortBounds() {
+    Rect bounds{};
+    if (myHelpWindow) GetPortBounds(GetWindowPort(myHelpWindow), &bounds);
+    return bounds;
+}
+
+Rect DefaultPlace() {
+    const Rect screen = GetAvailableBounds(GetMainDevice());
+    const SInt16 left = SInt16(screen.right - 625);
+    const SInt16 top = SInt16(screen.top + 32);
+    return Rect{top, left, SInt16(top + kHeight), SInt16(left + kWidth)};
+}
+
+void DisposeTextCopy() {
+    if (myHelpText) DisposeHandle(myHelpText);
+    myHelpText = nullptr;
+    if (gHelpWordLineArray) DisposeHandle(gHelpWordLineArray);
+    gHelpWordLineArray = nullptr;
+    gTotalHelpWords = 0;
+}
+
+// The copy of the text shown that searches read; refreshed after every change.
+void RefreshTextCopy() {
+    DisposeTextCopy();
+    if (!HelpWEHandle) return;
+    Handle text = WEGetText(HelpWEHandle);
+    if (text) PtrToHand(*text, &myHelpText, WEGetTextLength(HelpWEHandle));
+}
+
+void StyleAll(UInt16 mode, const WETextStyle& style) {
+    WESetSelection(0, WEGetTextLength(HelpWEHandle), 0, HelpWEHandle);
+    WESetStyle(mode, &style, HelpWEHandle);
+}
+
+void Invalidate() {
+    if (!myHelpWindow) return;
+    const Rect all = PortBounds();
+    InvalWindowRect(myHelpWindow, &all);
+}
+
+// Replaces the whole text shown.
+void ShowText(std::string_view text) {
+    if (!HelpWEHandle) return;
+    InHelpPort port;
+    WESetSelection(0, WEGetTextLength(HelpWEHandle), 0, HelpWEHandle);
+    WEDelete(HelpWEHandle);
+    if (!text.empty()) WEInsert(text.data(), SInt32(text.size()), nullptr, nullptr, HelpWEHandle, 0);
+    WESetSelection(0, 0, 0, HelpWEHandle);
+    LongRect dest;
+    WEGetDestRect(&dest, HelpWEHandle);
+    WEScroll(0, -dest.top + gHelpTextRect.top, HelpWEHandle);
+    WECalText(HelpWEHandle);
+    RefreshTextCopy();
+    Invalidate();
+}
+
+void ShowContentsPage() {
+    InstructionsDocument& document = Instructions();
+    ShowText(document.page.text);
+    WETextStyle size;
+    size.size = kContentsSize;
+    StyleAll(weDoSize, size);
+    for (size_t i = 0; i < document.page.records.size(); ++i) {
+        WETextStyle color;
+        color.color = HelpContentsEntryColor(i);
+        WESetSelection(document.page.records[i].entryStart, document.page.records[i].entryEnd, 0,
+                       HelpWEHandle);
+        WESetStyle(weDoColor, &color, HelpWEHandle);
+    }
+    WESetAlignment(1, HelpWEHandle); // centred
+    WESetSelection(0, 0, 0, HelpWEHandle);
+    WECalText(HelpWEHandle);
+    gHelpHyperShowing = true;
+}
+
+void LayOutStrip() {
+    const Rect port = PortBounds();
+    gHelpTextRect =
+        Rect{port.top, port.left, SInt16(port.bottom - kBarWidth), SInt16(port.right - kBarWidth)};
+    gHelpExtraRect = Rect{gHelpTextRect.bottom, gHelpTextRect.left, SInt16(gHelpTextRect.bottom + 17),
+                          gHelpTextRect.right};
+    const SInt16 top = SInt16(gHelpExtraRect.top + 2), bottom = SInt16(gHelpExtraRect.top + 15);
+    const SInt16 right = gHelpExtraRect.right, left = gHelpExtraRect.left;
+    const SInt16 edges[kHelpButtons][2] = {{69, 9}, {139, 79}, {209, 149}, {279, 219}, {359, 289}};
+    for (SInt16 i = 0; i < kHelpButtons; ++i)
+        gHelpButtonRect[i] = Rect{top, SInt16(right - edges[i][0]), bottom, SInt16(right - edges[i][1])};
+    gHelpOpacityRect = Rect{top, SInt16(left + 1), bottom, SInt16(left + 14)};
+    gHelpPopupRect =
+        Rect{top, SInt16(gHelpOpacityRect.right + 22), bottom, SInt16(gHelpOpacityRect.right + 132)};
+}
+
+void CreateHelpTextBox() {
+    if (HelpWEHandle) WEDispose(HelpWEHandle);
+    HelpWEHandle = nullptr;
+    LayOutStrip();
+    InHelpPort port;
+    LongRect box;
+    WERectToLongRect(&gHelpTextRect, &box);
+    WEReference we = nullptr;
+    if (WENew(&box, &box, 0, &we) != noErr || !we) return;
+    HelpWEHandle = we;
+    WEFeatureFlag(weFAutoScroll, 1, we);
+    WEActivate(we);
+}
+
+} // namespace
+
+bool OpenHelpWindow() {
+    static bool opening = false;
+    if (opening) return myHelpWindow != nullptr;
+    opening = true;
+    if (myHelpWindow) {
+        SelectWindow(myHelpWindow);
+    } else if (WindowPtr window = GetNewCWindow(kHelpWindowID, nullptr, kFirstWindowOfClass)) {
+        SetWRefCon(window, kHelpWindowReference);
+        Rect place = GetWindowPlace(gPositionPreferences, kPlaceHelp);
+        place.right = SInt16(place.left + kWidth);
+        place.bottom = SInt16(place.top + kHeight);
+        if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
+            place = DefaultPlace();
+            SetWindowPlace(gPositionPreferences, kPlaceHelp, place);
+            gPositionPrefsChanged = true;
+        }
+        place = PlaceWindowInsideScreens(window, place);
+        myHelpWindow = window;
+        myHelpDevice = GetMaxDevice(&place);
+        SetWindowAlpha(window, float(gHelpOpacity) / 100.0f);
+        CreateHelpTextBox();
+        InstallWindowHandlers(window);
+        ShowWindow(window);
+        gHelpButtonPushed = 0;
+    }
+    opening = false;
+    return myHelpWindow != nullptr;
+}
+
+void CloseHelpWindow(SInt16 alreadyGone) {
+    DisposeTextCopy();
+    if (HelpWEHandle) WEDispose(HelpWEHandle);
+    HelpWEHandle = nullptr;
+    if (myHelpWindow && !alreadyGone) DisposeWindow(myHelpWindow);
+    myHelpWindow = nullptr;
+    myHelpDevice = nullptr;
+    Instructions() = InstructionsDocument{};
+    gHelpButtonPushed = -1;
+    for (Str255& title : gButtonTitles)
+        title[0] = 0;
+    gInstructionsShowing = false;
+    gHelpHyperShowing = false;
+    gHelpShowingSearchDict = false;
+}
+
+bool AddHelpText(std::string_view text, SInt16 mode) {
+    if (!HelpWEHandle) return false;
+    InHelpPort port;
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, HelpWEHandle);
+    if (WEInsert(text.data(), SInt32(text.size()), nullptr, nullptr, HelpWEHandle, 0) != noErr) return false;
+    const SInt32 after = start + SInt32(text.size());
+    switch (mode) {
+    case 1:
+        WESetSelection(start, end, 0, HelpWEHandle);
+        break;
+    case 2:
+        WESetSelection(start, after, 0, HelpWEHandle);
+        break;
+    case 3:
+        WESetSelection(0, 0, 0, HelpWEHandle);
+        break;
+    default:
+        WESetSelection(after, after, 0, HelpWEHandle);
+        break;
+    }
+    WECalText(HelpWEHandle);
+    RefreshTextCopy();
+    Invalidate();
+    return true;
+}
+
+bool ShowHelpDocument(const std::string& path, const std::string& sidePath, const std::string& title) {
+    Handle text = GetAndProcessText(path);
+    if (!text) {
+        SysBeep(10);
+        return false;
+    }
+    InstructionsDocument document;
+    document.text.assign(*text, size_t(GetHandleSize(text)));
+    DisposeHandle(text);
+    std::vector<SInt32> offsets;
+    std::vector<std::string> names;
+    const ResFileRefNum saved = CurResFile();
+    const ResFileRefNum side = FileExists(sidePath) ? OpenResFile(sidePath, fsRdPerm) : -1;
+    if (side > 0) {
+        UseResFile(side);
+        std::string name = path.substr(path.rfind('/') + 1);
+        LoadHelpContentsResources(name, SInt32(document.text.size()), offsets, names);
+        CloseResFile(side);
+        if (saved > 0) UseResFile(saved);
+    }
+    if (!OpenHelpWindow()) return false;
+    Instructions() = InstructionsDocument{};
+    SetHelpWindowName(title);
+    gInstructionsShowing = true;
+    SetButtonTitle(0, ProgramString(kProgramTexts, kHelpBackTitle));
+    if (offsets.empty()) {
+        gHelpHyperShowing = false;
+        Instructions().text = document.text;
+        ShowText(document.text);
+        return true;
+    }
+    document.page = BuildHelpContentsPage(ProgramString(kProgramTexts, kHelpContentsHeading), document.text,
+                                          offsets, names, ProgramString(kProgramTexts, kNoTextHere));
+    Instructions() = std::move(document);
+    ShowContentsPage();
+    return true;
+}
+
+void ToggleInstructions() {
+    if (myHelpWindow && gInstructionsShowing) return CloseHelpWindow(0);
+    const std::string path =
+        GetAppPathFolder(kInstructionsSlot) + ProgramString(kHelpTexts, kInstructionsFileItem);
+    ShowHelpDocument(path, SideFilePath(path), ProgramString(kHelpTexts, kInstructionsTitleItem));
+}
+
+void ClickInHelpHyper(SInt32 offset) {
+    InstructionsDocument& document = Instructions();
+    const SInt32 entry = HelpContentsEntryAt(document.page, offset);
+    if (entry < 0 || !HelpWEHandle) return;
+    const HelpContentsRecord& record = document.page.records[size_t(entry)];
+    if (record.sectionStart < 0) return; // an unset bookmark opens nothing
+    LongRect dest;
+    WEGetDestRect(&dest, HelpWEHandle);
+    document.contentsPosition = gHelpTextRect.top - dest.top;
+    ShowText(std::string_view(document.text)
+                 .substr(size_t(record.sectionStart), size_t(record.sectionEnd - record.sectionStart)));
+    WETextStyle size;
+    size.size = kSectionSize;
+    StyleAll(weDoSize, size);
+    WESetAlignment(0, HelpWEHandle);
+    WESetSelection(0, 0, 0, HelpWEHandle);
+    WECalText(HelpWEHandle);
+    gHelpHyperShowing = false;
+}
+
+void ReturnHyperToHelp() {
+    if (!gInstructionsShowing) return;
+    gHelpHyperShowing = true;
+    if (!HelpWEHandle || Instructions().page.records.empty()) return;
+    ShowContentsPage();
+    if (Instructions().contentsPosition > 0) WEScroll(0, -Instructions().contentsPosition, HelpWEHandle);
+}
+
+void SetHelpWindowName(const std::string& title) {
+    if (!myHelpWindow) return;
+    Str255 name;
+    SetPString(name, title.substr(0, 255));
+    SetWTitle(myHelpWindow, name);
+}
+
+void ShowHelpPopupMessage(const std::string& text) {
+    if (myHelpWindow) CloseHelpWindow(0);
+    if (!OpenHelpWindow()) return;
+    SetHelpWindowName("Hypertext Popup Message");
+    ShowText(text);
+    WETextStyle size;
+    size.size = 24;
+    StyleAll(weDoSize, size);
+    WESetSelection(0, 0, 0, HelpWEHandle);
+    WECalText(HelpWEHandle);
+}
+
+void DrawHelpButtons() {
+    if (!myHelpWindow) return;
+    InHelpPort port;
+    EraseRect(&gHelpExtraRect);
+    const RGBColor black{0, 0, 0};
+    RGBForeColor(&black);
+    FrameRect(&gHelpExtraRect);
+    CGrafPtr grafPort = GetWindowPort(myHelpWindow);
+    for (SInt16 i = 0; i < kHelpButtons; ++i)
+        if (gButtonTitles[i][0]) Main3DButton(grafPort, &gHelpButtonRect[i], gButtonTitles[i], false, 1);
+}
+
+void UpdateHelpWindow() {
+    if (!myHelpWindow || !HelpWEHandle) return;
+    InHelpPort port;
+    WEUpdate(nullptr, HelpWEHandle);
+    DrawHelpButtons();
+}
+
+void NewHelpWindowSize(SInt16, SInt16) {
+    // Only a window that holds its text view has anything to lay out again.
+    if (!myHelpWindow || !HelpWEHandle) return;
+    const std::string shown = myHelpText ? std::string(*myHelpText, size_t(GetHandleSize(myHelpText))) : "";
+    const bool contents = gHelpHyperShowing;
+    CreateHelpTextBox();
+    if (contents)
+        ShowContentsPage();
+    else
+        ShowText(shown);
+}
+
+void OpenHelpWindowOnFile(const std::string& path, SInt16 kind) {
+    if (kind != 0) {
+        // Pictures and movies have no view in the help window yet.
+        NOTE_PENDING_CALL();
+        return;
+    }
+    Handle text = GetAndProcessText(path);
+    if (!text) {
+        SysBeep(10);
+        return;
+    }
+    const std::string bytes(*text, size_t(GetHandleSize(text)));
+    DisposeHandle(text);
+    if (myHelpWindow) CloseHelpWindow(0);
+    if (!OpenHelpWindow()) return;
+    SetHelpWindowName(path.substr(path.rfind('/') + 1));
+    ShowText(bytes);
+}

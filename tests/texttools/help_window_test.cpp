@@ -1,0 +1,134 @@
+// The help window on a help document with a side file: its contents page, a section opened from an entry
+// and the way back, a damaged side file, and where the window opens.
+#include "texttools/help_window.h"
+
+#include "foundation/error_dialog.h"
+#include "platform/memory.h"
+#include "platform/resources.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "textengine/text_engine.h"
+#include "texttools/search_texts.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<UInt8>;
+
+Bytes BigEndianList(const std::vector<SInt32>& offsets) {
+    Bytes out;
+    auto put = [&out](UInt32 v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.push_back(UInt8(v >> shift));
+    };
+    put(FourCC("BkMk"));
+    put(0x30303031);
+    for (SInt32 offset : offsets)
+        put(UInt32(offset));
+    return out;
+}
+
+void WriteSideFile(const std::string& path, const Bytes& list) {
+    CreateResFile(path);
+    const ResFileRefNum file = OpenResFile(path, fsRdWrPerm);
+    ASSERT_GT(file, 0);
+    Handle data = nullptr;
+    ASSERT_EQ(PtrToHand(list.data(), &data, Size(list.size())), noErr);
+    const UInt8 noName[1] = {0};
+    AddResource(data, FourCC("BkMk"), 128, noName);
+    CloseResFile(file);
+}
+
+std::string Shown() {
+    return myHelpText ? std::string(*myHelpText, size_t(GetHandleSize(myHelpText))) : std::string();
+}
+
+class HelpWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        program = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+        ASSERT_GT(program, 0);
+        SetErrorMessageRecording(true);
+        ClearRecordedErrorMessages();
+        text = std::string(100, 'a') + std::string(150, 'b') + std::string(150, 'c');
+        path = dir.Write("Guide.txt", text);
+    }
+    void TearDown() override {
+        CloseHelpWindow(0);
+        ClearRecordedErrorMessages();
+        if (program > 0) CloseResFile(program);
+    }
+    ResFileRefNum program = -1;
+    TempDir dir;
+    std::string text, path;
+};
+
+TEST_F(HelpWindow, ContentsEntriesOpenTheirSectionsAndButtonOneGoesBack) {
+    WriteSideFile(path + ".rsrc", BigEndianList({0, 100, 250}));
+    ASSERT_TRUE(ShowHelpDocument(path, path + ".rsrc", "Guide"));
+    ASSERT_TRUE(myHelpWindow);
+    EXPECT_TRUE(gInstructionsShowing);
+    EXPECT_TRUE(gHelpHyperShowing);
+    const std::string contents = Shown();
+    const size_t second = contents.find("bbbb");
+    ASSERT_NE(second, std::string::npos) << contents;
+
+    ClickInHelpHyper(SInt32(second));
+    EXPECT_EQ(Shown(), std::string(150, 'b'));
+    EXPECT_FALSE(gHelpHyperShowing);
+
+    ReturnHyperToHelp();
+    EXPECT_EQ(Shown(), contents);
+    EXPECT_TRUE(gHelpHyperShowing);
+    ClickInHelpHyper(0); // the heading opens nothing
+    EXPECT_EQ(Shown(), contents);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+TEST_F(HelpWindow, ADamagedListIsReportedOnceAndTheTextStillShows) {
+    Bytes list = BigEndianList({0, 100});
+    list.pop_back();
+    WriteSideFile(path + ".rsrc", list);
+    ASSERT_TRUE(ShowHelpDocument(path, path + ".rsrc", "Guide"));
+    EXPECT_EQ(Shown(), text);
+    EXPECT_FALSE(gHelpHyperShowing);
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+}
+
+TEST_F(HelpWindow, OpensAtTheSavedCornerWithItsOwnSize) {
+    Rect global{};
+    ASSERT_TRUE(OpenHelpWindow());
+    GetWindowBounds(myHelpWindow, kWindowContentRgn, &global);
+    const Rect first = global;
+    CloseHelpWindow(0);
+    const Rect saved{SInt16(first.top + 20), SInt16(first.left - 30), SInt16(first.top + 520),
+                     SInt16(first.left + 670)};
+    SetWindowPlace(gPositionPreferences, kPlaceHelp, saved);
+    ASSERT_TRUE(OpenHelpWindow());
+    GetWindowBounds(myHelpWindow, kWindowContentRgn, &global);
+    EXPECT_EQ(global.right - global.left, 530);
+    EXPECT_EQ(global.bottom - global.top, 350);
+}
+
+TEST_F(HelpWindow, AddedTextIsSelectedAsAsked) {
+    ASSERT_TRUE(OpenHelpWindow());
+    ASSERT_TRUE(AddHelpText("one ", 0));
+    ASSERT_TRUE(AddHelpText("two", 2));
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, HelpWEHandle);
+    EXPECT_EQ(Shown(), "one two");
+    EXPECT_EQ(start, 4);
+    EXPECT_EQ(end, 7);
+    CloseHelpWindow(0);
+    EXPECT_FALSE(AddHelpText("lost", 0));
+}
+
+} // namespace
