@@ -9,6 +9,7 @@
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/script_measures.h"
+#include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/text_sorting.h"
@@ -156,6 +157,7 @@ SInt32 ReplaceAll(const std::array<UInt8, 256>& pattern, const FindTarget& targe
                   UInt16 matchWord) {
     const bool savedInhibit = gInhibitUndo;
     const bool prompter = target.source == kSourceScript;
+    const bool script = prompter || target.source == kSourceEditWindow;
     WESetSelection(0, 0, kWESelectSet, target.we);
     if (prompter) SaveScrollPositionandReset();
     SInt32 count = 0;
@@ -168,6 +170,9 @@ SInt32 ReplaceAll(const std::array<UInt8, 256>& pattern, const FindTarget& targe
         if (found < 0) break;
         const SInt32 start = ViewOffset(target, found);
         WEFastSetSelection(start, start + length, kWESelectSet, target.we);
+        // The insertion measures the whole script again (words, lines, syllables) whenever the script is
+        // marked changed; within the run that is done once at the end. The insertion marks it changed again.
+        if (script && count > 0) gTextHasChanged = false;
         ReplaceTargetSelection(target, gFindReplaceReplaceString);
         ++count;
         // Only the state before the first replacement is kept, so one undo takes back the whole run.
@@ -179,6 +184,10 @@ SInt32 ReplaceAll(const std::array<UInt8, 256>& pattern, const FindTarget& targe
         if (stop.Stopped()) break;
     }
     gInhibitUndo = savedInhibit;
+    if (script && count > 0) {
+        gTextHasChanged = true;
+        MeasureScriptText();
+    }
     if (prompter) RestoreScrollPosition();
     return count;
 }
