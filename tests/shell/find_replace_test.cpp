@@ -10,6 +10,7 @@
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/fuzzy_search.h"
+#include "texttools/hypertext.h"
 #include "texttools/text_tools.h"
 
 #include <algorithm>
@@ -66,6 +67,21 @@ TEST_F(FindReplace, ReplaceAllMovesBookmarksWithTheText) {
     EXPECT_EQ(DoFindAllCommand("one", Prompter(), false, 0, kFindExact), 2);
     EXPECT_EQ(PrompterText(), "three two three two");
     EXPECT_EQ(GetBookmarkOffset(0), 10);
+}
+
+TEST_F(FindReplace, ReplaceAllMovesHypertextLinksWithTheirText) {
+    UseScript("a b link a");
+    const HypertextStyle styles[2] = {HypertextStyle{1, 1, 0, 12, 0, 0, 0},
+                                      HypertextStyle{1, 0, 0, 12, 0, 0, 0}};
+    const HypertextInclude includes[2] = {};
+    ASSERT_EQ(SetHypertext(1, kHyperOnClick, 4, 8, styles, includes, nullptr, false), 0);
+    gFindReplaceReplaceString = "aaa";
+    EXPECT_EQ(DoFindAllCommand("a", Prompter(), false, 0, kFindExact), 2);
+    EXPECT_EQ(PrompterText(), "aaa b link aaa");
+    const HypertextLink* link = HypertextLinkAt(0);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(std::make_pair(link->start, link->end), std::make_pair(SInt32(6), SInt32(10)));
+    UnsetHypertext(-1);
 }
 
 TEST_F(FindReplace, ReplaceAllWithNoMatchOrAnEmptyPatternChangesNothing) {
