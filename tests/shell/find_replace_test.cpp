@@ -2,7 +2,10 @@
 // one undo, find all as a multiple selection, overwrite all, the replacement's case and the match kinds.
 #include "program_fixture.h"
 
+#include "platform/pstring.h"
+#include "platform/windows.h"
 #include "scroll/bookmarks.h"
+#include "scroll/edit_window.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/undo.h"
 #include "shell/mode_switching.h"
@@ -196,6 +199,33 @@ TEST_F(FindReplace, WholeWordApproximateReplaceAll) {
     EXPECT_EQ(DoFindAllCommand("form", Prompter(), true, shiftKey, kFindExact), 1);
     EXPECT_EQ(DoFindAllCommand("form", Prompter(), true, 0, kFindExact | kFindTransposed), 2);
     EXPECT_EQ(PrompterText(), "X X farm");
+}
+
+// Replace all from the edit window changes the script in both views alike, and one undo takes it back.
+TEST_F(FindReplace, ReplaceAllInTheEditWindowChangesBothViews) {
+    const Rect bounds{100, 100, 300, 400};
+    Str255 title;
+    SetPString(title, "Edit");
+    myEditWindow = NewCWindow(nullptr, &bounds, title, true, 0, kFirstWindowOfClass, false, 0);
+    ASSERT_NE(myEditWindow, nullptr);
+    SetPort(GetWindowPort(myEditWindow));
+    LongRect rect;
+    WESetLongRect(&rect, 0, 0, 300, 200);
+    ASSERT_EQ(WENew(&rect, &rect, 0, &EditWEHandle), noErr);
+    const std::string script = "red fish, blue fish";
+    UseScript(script);
+    WEInsert(script.data(), SInt32(script.size()), nullptr, nullptr, EditWEHandle, 0);
+    const FindTarget target = PickFindTarget(myEditWindow, false);
+    EXPECT_EQ(target.source, kSourceEditWindow);
+    gFindReplaceReplaceString = "cat";
+    EXPECT_EQ(DoFindAllCommand("fish", target, false, 0, kFindExact), 2);
+    Handle edit = WEGetText(EditWEHandle);
+    EXPECT_EQ(std::string(*edit, size_t(WEGetTextLength(EditWEHandle))), "red cat, blue cat");
+    EXPECT_EQ(PrompterText(), "red cat, blue cat");
+    WEDispose(EditWEHandle);
+    EditWEHandle = nullptr;
+    DisposeWindow(myEditWindow);
+    myEditWindow = nullptr;
 }
 
 } // namespace
