@@ -79,8 +79,6 @@ SInt32 DoTextToolsCommand(SInt16, SInt16) {
     return -1;
 }
 
-void SetExactFindOptions() {}
-void FindWithoutDialog(const EventRecord*, WindowPtr) {}
 void RemoveFromDictionary() {}
 void RemoveFromIgnored() {}
 void CopyScrollWordsToDictionary(WindowPtr) {}

@@ -2,6 +2,7 @@
 // what needs more than an assignment.
 #include "texttools/texttools_globals_reset.h"
 
+#include "texttools/find_replace.h"
 #include "texttools/hypertext.h"
 #include "texttools/search_texts.h"
 #include "texttools/spell_dictionaries.h"

@@ -1,0 +1,314 @@
+// Find and replace: picking the text searched, finding, replacing one match or all of them, find all and
+// overwrite all, and fitting the replacement's case to the text it replaces.
+#include "texttools/find_replace.h"
+
+#include "foundation/mac_roman_case.h"
+#include "macros/macro_windows.h"
+#include "platform/clock.h"
+#include "platform/memory.h"
+#include "scroll/edit_window.h"
+#include "scroll/prompter_window.h"
+#include "scroll/script_measures.h"
+#include "scroll/scroll_engine.h"
+#include "scroll/scroll_position.h"
+#include "scroll/scroll_windows.h"
+#include "scroll/text_sorting.h"
+#include "scroll/undo.h"
+#include "shell/file_opening.h"
+#include "shell/mode_switching.h"
+#include "textengine/text_engine.h"
+#include "texttools/fuzzy_search.h"
+#include "texttools/search_texts.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr SInt32 kLongestPattern = 254;
+constexpr SInt32 kLongestCaseSample = 126;
+constexpr UInt32 kProgressTicks = 20;
+
+// The pattern as the search takes it, cut to the longest the window accepts.
+std::array<UInt8, 256> PatternOf(const std::string& text) {
+    std::array<UInt8, 256> pattern{};
+    const size_t length = std::min<size_t>(text.size(), kLongestPattern);
+    pattern[0] = UInt8(length);
+    std::memcpy(pattern.data() + 1, text.data(), length);
+    return pattern;
+}
+
+// The view offset of a search's answer: the prompter shows blank lines before the script while it loops.
+SInt32 ViewOffset(const FindTarget& target, SInt32 found) {
+    return target.source == kSourceScript ? found + gNumBlankLinesNeeded : found;
+}
+
+const UInt8* UpperTable() {
+    static const std::array<UInt8, 256> table = [] {
+        std::array<UInt8, 256> upper{};
+        const UInt8* lower = MacRomanLowerTable();
+        for (UInt32 c = 0; c < 256; ++c)
+            upper[c] = UInt8(c);
+        for (UInt32 c = 0; c < 256; ++c)
+            if (lower[c] != c) upper[lower[c]] = UInt8(c);
+        return upper;
+    }();
+    return table.data();
+}
+
+bool IsCapital(UInt8 c) {
+    return MacRomanLowerTable()[c] != c;
+}
+bool IsSmall(UInt8 c) {
+    return UpperTable()[c] != c;
+}
+
+// Mouse down stops a long run; looked at every 20 ticks.
+struct StopCheck {
+    UInt32 next = TickCount() + kProgressTicks;
+    bool Stopped() {
+        if (TickCount() < next) return false;
+        next = TickCount() + kProgressTicks;
+        return Button();
+    }
+};
+
+// A whole-word search walks the text's word data, which an edit leaves behind: it is counted afresh.
+void RecountWords(const FindTarget& target) {
+    if (target.source == kSourceScript || target.source == kSourceEditWindow) {
+        MeasureScriptText();
+    } else if (target.source == kSourceMacroEditor && gMacroEditWordLineArray) {
+        DisposeHandle(gMacroEditWordLineArray);
+        gMacroEditWordLineArray = nullptr;
+        gTotalMacroEditWords = 0;
+    }
+}
+
+} // namespace
+
+UInt16 MakeApproxMatchWord() {
+    UInt16 word = 0;
+    const std::pair<bool, UInt16> bits[] = {
+        {gFindReplaceExact, kFindExact},           {gFindReplaceTransposed, kFindTransposed},
+        {gFindReplaceExtra, kFindExtraLetters},    {gFindReplaceMissing, kFindMissingLetters},
+        {gFindReplaceMisspelled, kFindMisspelled}, {gFindReplacePartial, kFindPartial},
+        {gFindReplaceMixedUp, kFindMixedUp},       {gFindReplaceAny, kFindAnyLetter},
+        {gFRUpperCaseSetting, kFindCapitals},      {gFRLowerCaseSetting, kFindLowerCase},
+        {gFRNumericSetting, kFindDigits},          {gFRVowelSetting, kFindVowels},
+        {gFRConsonantSetting, kFindConsonants},    {gFROtherSetting, kFindPunctuation},
+    };
+    for (const auto& [on, bit] : bits)
+        if (on) word |= bit;
+    return word;
+}
+
+void SetExactFindOptions() {
+    gFindReplaceExact = true;
+    gFindReplaceTransposed = gFindReplaceExtra = gFindReplaceMissing = gFindReplaceMisspelled = false;
+    gFindReplacePartial = gFindReplaceMixedUp = gFindReplaceAny = false;
+    gFRUpperCaseSetting = gFRLowerCaseSetting = gFRNumericSetting = false;
+    gFRVowelSetting = gFRConsonantSetting = gFROtherSetting = false;
+}
+
+FindTarget PickFindTarget(WindowPtr window, bool allowHelp) {
+    const WindowPtr w = window ? window : FrontNonFloatingWindow();
+    FindTarget target;
+    if (!w) return target;
+    if (w == myScrollWindow && gEditOn && ScrollWEHandle)
+        target = {kSourceScript, ScrollWEHandle};
+    else if (w == myEditWindow && gEditOn && EditWEHandle)
+        target = {kSourceEditWindow, EditWEHandle};
+    else if (w == myMacroEditorWindow && MacroEditWEHandle)
+        target = {kSourceMacroEditor, MacroEditWEHandle};
+    else if (allowHelp && w == myHelpWindow && HelpWEHandle)
+        target = {kSourceHelp, HelpWEHandle};
+    return target;
+}
+
+bool FindInTarget(const FindTarget& target, bool backwards) {
+    if (target.source < 0 || gFindReplaceFindString.empty()) return false;
+    const auto pattern = PatternOf(gFindReplaceFindString);
+    if (gFindReplaceWholeWordsValue) RecountWords(target);
+    SInt32 length = 0;
+    const SInt32 found =
+        FindNextInText(target.source, pattern.data(), nullptr, 0, gFindReplaceWholeWordsValue, backwards,
+                       MakeApproxMatchWord(), &length, nullptr);
+    if (found < 0) return false;
+    const SInt32 start = ViewOffset(target, found);
+    WESetSelection(start, start + length, kWESelectSet, target.we);
+    return true;
+}
+
+void ReplaceTargetSelection(const FindTarget& target, const std::string& replacement) {
+    if (target.source < 0 || target.source == kSourceHelp) return;
+    const std::string text =
+        gFindReplaceMaintainCaseValue ? AdjustTextCases(replacement, target.we) : replacement;
+    FinishInsertText(text.data(), SInt32(text.size()), nullptr, target.we, nullptr, false, false, false);
+}
+
+namespace {
+
+// Replaces every match from the start of the text on; the inserted text is never searched again.
+SInt32 ReplaceAll(const std::array<UInt8, 256>& pattern, const FindTarget& target, bool wholeWords,
+                  UInt16 matchWord) {
+    const bool savedInhibit = gInhibitUndo;
+    const bool prompter = target.source == kSourceScript;
+    const bool script = prompter || target.source == kSourceEditWindow;
+    WESetSelection(0, 0, kWESelectSet, target.we);
+    if (prompter) SaveScrollPositionandReset();
+    SInt32 count = 0;
+    StopCheck stop;
+    for (;;) {
+        if (wholeWords) RecountWords(target);
+        SInt32 length = 0;
+        const SInt32 found = FindNextInText(target.source, pattern.data(), nullptr, 0, wholeWords, false,
+                                            matchWord, &length, nullptr);
+        if (found < 0) break;
+        const SInt32 start = ViewOffset(target, found);
+        WEFastSetSelection(start, start + length, kWESelectSet, target.we);
+        // The insertion measures the whole script again (words, lines, syllables) whenever the script is
+        // marked changed; within the run that is done once at the end. The insertion marks it changed again.
+        if (script && count > 0) gTextHasChanged = false;
+        ReplaceTargetSelection(target, gFindReplaceReplaceString);
+        ++count;
+        // Only the state before the first replacement is kept, so one undo takes back the whole run.
+        gInhibitUndo = true;
+        SInt32 caret = 0, end = 0;
+        WEGetSelection(&caret, &end, 0, target.we);
+        // A text that refused the insertion must not be matched before the same place again.
+        if (caret < start) break;
+        if (stop.Stopped()) break;
+    }
+    gInhibitUndo = savedInhibit;
+    if (script && count > 0) {
+        gTextHasChanged = true;
+        MeasureScriptText();
+    }
+    if (prompter) RestoreScrollPosition();
+    return count;
+}
+
+SInt32 FindAll(const std::array<UInt8, 256>& pattern, const FindTarget& target, bool wholeWords,
+               UInt16 matchWord) {
+    WESetSelection(0, 0, kWESelectSet, target.we);
+    if (wholeWords) RecountWords(target);
+    SInt32 count = 0, previous = -1;
+    StopCheck stop;
+    for (;;) {
+        SInt32 length = 0;
+        const SInt32 found = FindNextInText(target.source, pattern.data(), nullptr, 0, wholeWords, false,
+                                            matchWord, &length, nullptr);
+        // A pattern that matches at the same place again ends the run rather than looping.
+        if (found < 0 || found <= previous) break;
+        previous = found;
+        const SInt32 start = ViewOffset(target, found);
+        WEFastSetSelection(start, start + length, count == 0 ? kWESelectSet : kWESelectAdd, target.we);
+        ++count;
+        if (stop.Stopped()) break;
+    }
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, target.we);
+    WESetSelection(start, end, kWESelectRedrawOnly, target.we);
+    return count;
+}
+
+} // namespace
+
+SInt32 DoFindAllCommand(const std::string& pattern, const FindTarget& target, bool wholeWords,
+                        UInt16 modifiers, UInt16 matchWord) {
+    if (target.source < 0) return 0;
+    const auto bytes = PatternOf(pattern);
+    if (modifiers & (shiftKey | optionKey)) return FindAll(bytes, target, wholeWords, matchWord);
+    // Every place matches an empty pattern: there is nothing sensible to replace.
+    if (pattern.empty() || target.source == kSourceHelp) return 0;
+    return ReplaceAll(bytes, target, wholeWords, matchWord);
+}
+
+SInt32 OverwriteAllMatches(const std::string& pattern, const std::string& replacement,
+                           const FindTarget& target, bool wholeWords, UInt16 matchWord) {
+    if (target.source < 0 || target.source == kSourceHelp || pattern.empty()) return 0;
+    const SInt32 count = FindAll(PatternOf(pattern), target, wholeWords, matchWord);
+    if (count == 0 || replacement.empty()) return count;
+    // The ranges are the view's offsets: the view's own text is overwritten and then taken as the text.
+    Handle text = WEGetText(target.we);
+    Handle copy = nullptr, fill = nullptr;
+    if (!text || PtrToHand(*text, &copy, Size(WEGetTextLength(target.we))) != noErr) return count;
+    if (PtrToHand(replacement.data(), &fill, Size(replacement.size())) != noErr) {
+        DisposeHandle(copy);
+        return count;
+    }
+    ReplaceSelectedTextFromHandle(copy, target.we, fill);
+    DisposeHandle(fill);
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, target.we);
+    // The whole text goes through the program's insertion so undo and the changed flag follow; its length
+    // is unchanged, so bookmarks and links keep their places.
+    WESetSelection(0, WEGetTextLength(target.we), kWESelectSet, target.we);
+    HLock(copy);
+    const bool saved = gFindReplaceMaintainCaseValue;
+    gFindReplaceMaintainCaseValue = false;
+    FinishInsertText(*copy, SInt32(GetHandleSize(copy)), nullptr, target.we, nullptr, false, false, false);
+    gFindReplaceMaintainCaseValue = saved;
+    HUnlock(copy);
+    DisposeHandle(copy);
+    WESetSelection(start, end, kWESelectSet, target.we);
+    return count;
+}
+
+SInt16 GetTextCases(const UInt8* text, SInt32 length) {
+    if (!text || length <= 0) return kCaseMixed;
+    bool allCapitals = true, allSmall = true, anyCapital = false, anySmall = false;
+    for (SInt32 i = 0; i < length; ++i) {
+        const bool capital = IsCapital(text[i]), small = IsSmall(text[i]);
+        allCapitals &= capital;
+        allSmall &= small;
+        anyCapital |= capital;
+        anySmall |= small;
+    }
+    if (allCapitals) return kCaseUpper;
+    if (allSmall) return kCaseLower;
+    if (IsCapital(text[0])) return kCaseCapitalised;
+    if (anyCapital && !anySmall) return kCaseUpper;
+    if (anySmall && !anyCapital) return kCaseLower;
+    return kCaseMixed;
+}
+
+std::string AdjustTextCases(const std::string& replacement, WEReference we) {
+    std::string out = replacement;
+    if (!we || out.empty()) return out;
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, we);
+    const Handle text = WEGetText(we);
+    if (!text || end <= start || end - start > kLongestCaseSample || end > WEGetTextLength(we)) return out;
+    const UInt8* sample = reinterpret_cast<const UInt8*>(*text) + start;
+    const UInt8* lower = MacRomanLowerTable();
+    const UInt8* upper = UpperTable();
+    switch (GetTextCases(sample, end - start)) {
+    case kCaseCapitalised:
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = char(i == 0 ? upper[UInt8(out[i])] : lower[UInt8(out[i])]);
+        break;
+    case kCaseUpper:
+        for (char& c : out)
+            c = char(upper[UInt8(c)]);
+        break;
+    case kCaseLower:
+        for (char& c : out)
+            c = char(lower[UInt8(c)]);
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+void FindWithoutDialog(const EventRecord* event, WindowPtr window) {
+    const FindTarget target = PickFindTarget(window, window != nullptr);
+    if (target.source < 0 || gFindReplaceFindString.empty()) return;
+    const bool backwards = event && (event->modifiers & shiftKey);
+    if (!FindInTarget(target, backwards)) SysBeep(1);
+}

@@ -1,0 +1,55 @@
+// Find and replace over the script, the edit window, the macro editor and the help text: the search
+// settings, the choice of the text searched, replacing one match or all of them, finding all of them as one
+// multiple selection, and fitting a replacement's case to the text it replaces.
+#pragma once
+
+#include "platform/events.h"
+#include "platform/types.h"
+#include "platform/windows.h"
+#include "textengine/text_engine_types.h"
+
+#include <string>
+
+// The search settings, kept for the whole run. The find text lives in gFindReplaceFindString (text_tools.h).
+extern std::string gFindReplaceReplaceString;
+extern bool gFindReplaceWholeWordsValue;
+extern bool gFindReplaceMaintainCaseValue;
+// The match kinds a whole-word search accepts, and the character classes it may substitute.
+extern bool gFindReplaceExact, gFindReplaceTransposed, gFindReplaceExtra, gFindReplaceMissing,
+    gFindReplaceMisspelled, gFindReplacePartial, gFindReplaceMixedUp, gFindReplaceAny;
+extern bool gFRUpperCaseSetting, gFRLowerCaseSetting, gFRNumericSetting, gFRVowelSetting, gFRConsonantSetting,
+    gFROtherSetting;
+
+// The match kinds and classes above as the search's bit set.
+UInt16 MakeApproxMatchWord();
+
+// The text a find works on: which source the search reads and the view that shows it.
+struct FindTarget {
+    SInt16 source = -1; // -1: the window holds no searchable text
+    WEReference we = nullptr;
+};
+// The text of the window (null: the front non-floating one): the prompter or the edit window while the
+// script is editable, the macro editor, and with allowHelp the help text.
+FindTarget PickFindTarget(WindowPtr window, bool allowHelp);
+
+// Looks for the find text from the target's selection; a match becomes the selection. True on a match.
+bool FindInTarget(const FindTarget& target, bool backwards);
+// Puts the replacement (case-fitted when maintain case is on) in place of the target's selection through
+// the program's insertion, so undo, the changed flag, bookmarks and links follow.
+void ReplaceTargetSelection(const FindTarget& target, const std::string& replacement);
+
+// Replace all (no shift or option in modifiers) or find all (shift or option): the number of matches.
+// Replace all is undone by one undo and never finds the pattern again inside its own replacements; find
+// all leaves the matches as one multiple selection. Both stop early while the mouse button is down.
+SInt32 DoFindAllCommand(const std::string& pattern, const FindTarget& target, bool wholeWords,
+                        UInt16 modifiers, UInt16 matchWord);
+// Find all, then every match overwritten in place by the replacement repeated or cut to its length, so the
+// text keeps its length; the number of matches.
+SInt32 OverwriteAllMatches(const std::string& pattern, const std::string& replacement,
+                           const FindTarget& target, bool wholeWords, UInt16 matchWord);
+
+// The case of a run of text: 0 lower, 1 capitalised, 2 upper, 3 mixed.
+enum : SInt16 { kCaseLower = 0, kCaseCapitalised = 1, kCaseUpper = 2, kCaseMixed = 3 };
+SInt16 GetTextCases(const UInt8* text, SInt32 length);
+// The replacement in the case of the view's selection (a range of 1 to 126 bytes); otherwise unchanged.
+std::string AdjustTextCases(const std::string& replacement, WEReference we);

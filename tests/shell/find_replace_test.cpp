@@ -1,0 +1,231 @@
+// Find and replace on the running program's script: finding forward and back, replacing, replace all with
+// one undo, find all as a multiple selection, overwrite all, the replacement's case and the match kinds.
+#include "program_fixture.h"
+
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "scroll/bookmarks.h"
+#include "scroll/edit_window.h"
+#include "scroll/scroll_windows.h"
+#include "scroll/undo.h"
+#include "shell/mode_switching.h"
+#include "support/prompter_text.h"
+#include "textengine/text_engine.h"
+#include "texttools/find_replace.h"
+#include "texttools/fuzzy_search.h"
+#include "texttools/hypertext.h"
+#include "texttools/text_tools.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Ranges = std::vector<std::pair<SInt32, SInt32>>;
+
+class FindReplace : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        Start();
+        gEditOn = 1;
+    }
+    void TearDown() override {
+        CleanUpBookmarkList(1);
+        ProgramTest::TearDown();
+    }
+    static FindTarget Prompter() {
+        const FindTarget target = PickFindTarget(myScrollWindow, false);
+        EXPECT_EQ(target.source, kSourceScript);
+        return target;
+    }
+    static Ranges Selection() {
+        Ranges ranges;
+        for (SInt32 i = 0; i < std::max<SInt32>(WEGetNumberSelections(ScrollWEHandle), 1); ++i) {
+            SInt32 start = 0, end = 0;
+            WEGetSelection(&start, &end, i, ScrollWEHandle);
+            ranges.emplace_back(start, end);
+        }
+        return ranges;
+    }
+};
+
+TEST_F(FindReplace, ReplaceAllDoesNotFindThePatternInItsOwnReplacementAndOneUndoTakesItBack) {
+    UseScript("banana");
+    gFindReplaceReplaceString = "aa";
+    EXPECT_EQ(DoFindAllCommand("a", Prompter(), false, 0, kFindExact), 3);
+    EXPECT_EQ(PrompterText(), "baanaanaa");
+    EXPECT_TRUE(gTextHasChanged);
+    EXPECT_FALSE(gInhibitUndo);
+    RestoreUndoInfo();
+    EXPECT_EQ(PrompterText(), "banana");
+}
+
+TEST_F(FindReplace, ReplaceAllMovesBookmarksWithTheText) {
+    UseScript("one two one two");
+    SetBookmark(0, 8, 0); // the second "one"
+    gFindReplaceReplaceString = "three";
+    EXPECT_EQ(DoFindAllCommand("one", Prompter(), false, 0, kFindExact), 2);
+    EXPECT_EQ(PrompterText(), "three two three two");
+    EXPECT_EQ(GetBookmarkOffset(0), 10);
+}
+
+TEST_F(FindReplace, ReplaceAllMovesHypertextLinksWithTheirText) {
+    UseScript("a b link a");
+    const HypertextStyle styles[2] = {HypertextStyle{1, 1, 0, 12, 0, 0, 0},
+                                      HypertextStyle{1, 0, 0, 12, 0, 0, 0}};
+    const HypertextInclude includes[2] = {};
+    ASSERT_EQ(SetHypertext(1, kHyperOnClick, 4, 8, styles, includes, nullptr, false), 0);
+    gFindReplaceReplaceString = "aaa";
+    EXPECT_EQ(DoFindAllCommand("a", Prompter(), false, 0, kFindExact), 2);
+    EXPECT_EQ(PrompterText(), "aaa b link aaa");
+    const HypertextLink* link = HypertextLinkAt(0);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(std::make_pair(link->start, link->end), std::make_pair(SInt32(6), SInt32(10)));
+    UnsetHypertext(-1);
+}
+
+TEST_F(FindReplace, ReplaceAllWithNoMatchOrAnEmptyPatternChangesNothing) {
+    UseScript("banana");
+    gFindReplaceReplaceString = "x";
+    EXPECT_EQ(DoFindAllCommand("z", Prompter(), false, 0, kFindExact), 0);
+    EXPECT_EQ(DoFindAllCommand("", Prompter(), false, 0, kFindExact), 0);
+    EXPECT_EQ(PrompterText(), "banana");
+    EXPECT_FALSE(gTextHasChanged);
+}
+
+TEST_F(FindReplace, FindAllSelectsEveryMatchOnce) {
+    UseScript("an ant and a banana");
+    EXPECT_EQ(DoFindAllCommand("an", Prompter(), false, shiftKey, kFindExact), 5);
+    EXPECT_EQ(Selection(), (Ranges{{0, 2}, {3, 5}, {7, 9}, {14, 16}, {16, 18}}));
+    EXPECT_EQ(PrompterText(), "an ant and a banana");
+}
+
+TEST_F(FindReplace, OverwriteAllKeepsTheTextLength) {
+    UseScript("xabcdex abcde");
+    EXPECT_EQ(OverwriteAllMatches("abcde", "123", Prompter(), false, kFindExact), 2);
+    EXPECT_EQ(PrompterText(), "x12312x 31231");
+}
+
+TEST_F(FindReplace, FindGoesForwardAndBackFromTheSelectionAndReplaceUsesTheEngine) {
+    UseScript("cat dog cat dog");
+    gFindReplaceFindString = "dog";
+    const FindTarget target = Prompter();
+    WESetSelection(0, 0, 0, ScrollWEHandle);
+    ASSERT_TRUE(FindInTarget(target, false));
+    EXPECT_EQ(Selection(), (Ranges{{4, 7}}));
+    ASSERT_TRUE(FindInTarget(target, false));
+    EXPECT_EQ(Selection(), (Ranges{{12, 15}}));
+    EXPECT_FALSE(FindInTarget(target, false));
+    ASSERT_TRUE(FindInTarget(target, true));
+    EXPECT_EQ(Selection(), (Ranges{{4, 7}}));
+    ReplaceTargetSelection(target, "cow");
+    EXPECT_EQ(PrompterText(), "cat cow cat dog");
+    RestoreUndoInfo();
+    EXPECT_EQ(PrompterText(), "cat dog cat dog");
+}
+
+TEST_F(FindReplace, TheGKeyRepeatsTheStoredSearchWithoutTheWindow) {
+    UseScript("one two one");
+    gFindReplaceFindString = "one";
+    WESetSelection(0, 3, 0, ScrollWEHandle);
+    EventRecord event{};
+    SelectWindow(myScrollWindow);
+    FindWithoutDialog(&event, nullptr);
+    EXPECT_EQ(Selection(), (Ranges{{8, 11}}));
+    event.modifiers = shiftKey;
+    FindWithoutDialog(&event, myScrollWindow);
+    EXPECT_EQ(Selection(), (Ranges{{0, 3}}));
+}
+
+TEST_F(FindReplace, TheReplacementTakesTheCaseOfTheTextItReplaces) {
+    const struct {
+        const char* selected;
+        const char* replacement;
+        const char* result;
+    } cases[] = {
+        {"dog", "CoW", "cow"},  {"Dog", "cOW", "Cow"},  {"DOG", "cow", "COW"},  {"dOg", "cOw", "cOw"},
+        {"dog1", "Cow", "cow"}, {"1DOG", "cow", "COW"}, {"1Dog", "cow", "cow"}, // mixed: unchanged
+        {"", "CoW", "CoW"},                                                     // nothing selected
+    };
+    for (const auto& c : cases) {
+        UseScript(std::string("<") + c.selected + ">");
+        WESetSelection(1, 1 + SInt32(std::string(c.selected).size()), 0, ScrollWEHandle);
+        EXPECT_EQ(AdjustTextCases(c.replacement, ScrollWEHandle), c.result) << c.selected;
+    }
+    // A selection longer than 126 characters leaves the case alone.
+    UseScript(std::string(127, 'a'));
+    WESetSelection(0, 127, 0, ScrollWEHandle);
+    EXPECT_EQ(AdjustTextCases("CoW", ScrollWEHandle), "CoW");
+    WESetSelection(0, 126, 0, ScrollWEHandle);
+    EXPECT_EQ(AdjustTextCases("CoW", ScrollWEHandle), "cow");
+}
+
+TEST_F(FindReplace, MaintainCaseAppliesToEachReplacementOfReplaceAll) {
+    UseScript("Dog dog DOG");
+    gFindReplaceReplaceString = "cat";
+    gFindReplaceMaintainCaseValue = true;
+    EXPECT_EQ(DoFindAllCommand("dog", Prompter(), false, 0, kFindExact), 3);
+    EXPECT_EQ(PrompterText(), "Cat cat CAT");
+}
+
+TEST_F(FindReplace, TheMatchKindsAndClassesMakeTheSearchWord) {
+    bool* const flags[] = {&gFindReplaceExact,   &gFindReplaceTransposed, &gFindReplaceExtra,
+                           &gFindReplaceMissing, &gFindReplaceMisspelled, &gFindReplacePartial,
+                           &gFindReplaceMixedUp, &gFindReplaceAny,        &gFRUpperCaseSetting,
+                           &gFRLowerCaseSetting, &gFRNumericSetting,      &gFRVowelSetting,
+                           &gFRConsonantSetting, &gFROtherSetting};
+    const UInt16 bits[] = {0x0001, 0x0002, 0x0004, 0x0008, 0x0010, 0x0020, 0x0040,
+                           0x0080, 0x0200, 0x0400, 0x0800, 0x1000, 0x2000, 0x4000};
+    EXPECT_EQ(MakeApproxMatchWord(), 0x0001); // exact alone at start-up
+    for (bool* flag : flags)
+        *flag = false;
+    for (size_t i = 0; i < std::size(flags); ++i) {
+        *flags[i] = true;
+        EXPECT_EQ(MakeApproxMatchWord(), bits[i]) << i;
+        *flags[i] = false;
+    }
+    gFindReplaceTransposed = gFRVowelSetting = true;
+    EXPECT_EQ(MakeApproxMatchWord(), 0x1002);
+    SetExactFindOptions();
+    EXPECT_EQ(MakeApproxMatchWord(), 0x0001);
+}
+
+TEST_F(FindReplace, WholeWordApproximateReplaceAll) {
+    UseScript("form from farm");
+    gFindReplaceReplaceString = "X";
+    EXPECT_EQ(DoFindAllCommand("form", Prompter(), true, shiftKey, kFindExact), 1);
+    EXPECT_EQ(DoFindAllCommand("form", Prompter(), true, 0, kFindExact | kFindTransposed), 2);
+    EXPECT_EQ(PrompterText(), "X X farm");
+}
+
+// Replace all from the edit window changes the script in both views alike, and one undo takes it back.
+TEST_F(FindReplace, ReplaceAllInTheEditWindowChangesBothViews) {
+    const Rect bounds{100, 100, 300, 400};
+    Str255 title;
+    SetPString(title, "Edit");
+    myEditWindow = NewCWindow(nullptr, &bounds, title, true, 0, kFirstWindowOfClass, false, 0);
+    ASSERT_NE(myEditWindow, nullptr);
+    SetPort(GetWindowPort(myEditWindow));
+    LongRect rect;
+    WESetLongRect(&rect, 0, 0, 300, 200);
+    ASSERT_EQ(WENew(&rect, &rect, 0, &EditWEHandle), noErr);
+    const std::string script = "red fish, blue fish";
+    UseScript(script);
+    WEInsert(script.data(), SInt32(script.size()), nullptr, nullptr, EditWEHandle, 0);
+    const FindTarget target = PickFindTarget(myEditWindow, false);
+    EXPECT_EQ(target.source, kSourceEditWindow);
+    gFindReplaceReplaceString = "cat";
+    EXPECT_EQ(DoFindAllCommand("fish", target, false, 0, kFindExact), 2);
+    Handle edit = WEGetText(EditWEHandle);
+    EXPECT_EQ(std::string(*edit, size_t(WEGetTextLength(EditWEHandle))), "red cat, blue cat");
+    EXPECT_EQ(PrompterText(), "red cat, blue cat");
+    WEDispose(EditWEHandle);
+    EditWEHandle = nullptr;
+    DisposeWindow(myEditWindow);
+    myEditWindow = nullptr;
+}
+
+} // namespace
