@@ -1,6 +1,6 @@
 // The display and preference macro commands typed as command lines: the toggle rule, the momentum and
 // opacity limits, the scroll-bar switch and the four text margins.
-#include "../foundation/app_resources.h"
+#include "command_line_fixture.h"
 #include "macros/command_lines.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_services.h"
@@ -14,16 +14,7 @@
 
 namespace {
 
-class DisplayCommands : public AppResources {
-  protected:
-    void SetUp() override {
-        AppResources::SetUp();
-        InitializeMacros();
-        GetFunctions();
-        GetParameters();
-    }
-    static SInt32 Run(const std::string& line) { return ParseCommand(line.data(), SInt32(line.size())); }
-};
+class DisplayCommands : public CommandLineTest {};
 
 TEST(Momentum, StepsAndValuesStayWithinAHundred) {
     struct Case {

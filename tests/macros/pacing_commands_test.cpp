@@ -1,6 +1,6 @@
 // The scrolling and pacing macro commands, typed as command lines on the program's own command tables:
 // the finish-in-time arithmetic, pausing for a time, the pacing modes, direction, and the menu switches.
-#include "../foundation/app_resources.h"
+#include "command_line_fixture.h"
 #include "macros/command_lines.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_services.h"
@@ -19,15 +19,8 @@
 
 namespace {
 
-class PacingCommands : public AppResources {
+class PacingCommands : public CommandLineTest {
   protected:
-    void SetUp() override {
-        AppResources::SetUp();
-        InitializeMacros();
-        GetFunctions();
-        GetParameters();
-    }
-    static SInt32 Run(const std::string& line) { return ParseCommand(line.data(), SInt32(line.size())); }
     static SInt16 Pref(PrefShort field) { return GetPref(gThePreferences, field); }
 };
 

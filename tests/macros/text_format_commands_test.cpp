@@ -1,6 +1,6 @@
 // The text format macro commands typed as command lines: size steps and their limits, face bits set,
 // cleared and toggled, fonts, spacing, justification and colours reaching each text's format block.
-#include "../foundation/app_resources.h"
+#include "command_line_fixture.h"
 #include "macros/command_lines.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_services.h"
@@ -14,15 +14,8 @@
 
 namespace {
 
-class TextFormatCommands : public AppResources {
+class TextFormatCommands : public CommandLineTest {
   protected:
-    void SetUp() override {
-        AppResources::SetUp();
-        InitializeMacros();
-        GetFunctions();
-        GetParameters();
-    }
-    static SInt32 Run(const std::string& line) { return ParseCommand(line.data(), SInt32(line.size())); }
     static TextFormatBlock Format(PrefFormat field) { return GetPref(gThePreferences, field); }
     static void SetSize(PrefFormat field, SInt16 size) {
         TextFormatBlock format = Format(field);
