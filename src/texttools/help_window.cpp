@@ -191,10 +191,12 @@ bool OpenHelpWindow() {
         SelectWindow(myHelpWindow);
     } else if (WindowPtr window = GetNewCWindow(kHelpWindowID, nullptr, kFirstWindowOfClass)) {
         SetWRefCon(window, kHelpWindowReference);
+        // A place never saved is empty; one saved keeps its corner and takes the window's fixed size.
         Rect place = GetWindowPlace(gPositionPreferences, kPlaceHelp);
+        const bool saved = !EmptyRect(&place);
         place.right = SInt16(place.left + kWidth);
         place.bottom = SInt16(place.top + kHeight);
-        if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
+        if (!saved || !IsRectWithinADeviceRect(&place)) {
             place = DefaultPlace();
             SetWindowPlace(gPositionPreferences, kPlaceHelp, place);
             gPositionPrefsChanged = true;

@@ -108,6 +108,9 @@ TEST_F(HelpWindow, OpensAtTheSavedCornerWithItsOwnSize) {
     ASSERT_TRUE(OpenHelpWindow());
     GetWindowBounds(myHelpWindow, kWindowContentRgn, &global);
     const Rect first = global;
+    const Rect screen = GetAvailableBounds(GetMainDevice());
+    EXPECT_GE(first.right, screen.right - 100) << "a first opening goes near the top right";
+    EXPECT_LT(first.top, screen.top + 100);
     CloseHelpWindow(0);
     const Rect saved{SInt16(first.top + 20), SInt16(first.left - 30), SInt16(first.top + 520),
                      SInt16(first.left + 670)};
