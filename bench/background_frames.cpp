@@ -1,10 +1,13 @@
 // One frame of the star-field and falling-character backgrounds at full-HD size, as the scroll tick runs it,
-// beside a plain frame copy. A frame allocates nothing: allocs_per_frame must read 0.
+// beside a plain frame copy. A frame allocates nothing: allocs_per_frame must read 0. The star field draws
+// the pictures installed beside the program, as it does when the program runs.
 #include "support/allocation_counter.h"
 #include "support/plain_frame_copy.h"
 
 #include "effects/effects.h"
 #include "effects/shapes.h"
+#include "effects/star_field.h"
+#include "foundation/app_paths.h"
 #include "platform/drawing.h"
 #include "platform/resources.h"
 #include "prefs/prefs_fields.h"
@@ -36,15 +39,32 @@ void MeasureFrames(benchmark::State& state, Start start, Step step, Finish finis
     gMatrixPort = nullptr;
 }
 
+bool OpenAppResources() {
+    static const ResFileRefNum app = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+    return app > 0;
+}
+
 void BM_StarFieldFrame(benchmark::State& state) {
+    if (!OpenAppResources()) {
+        state.SkipWithError("the resource file did not open");
+        return;
+    }
+    const std::string resourceFile = ORVALIS_RESOURCE_FILE;
+    gOVPaths[kInstructionsSlot] = resourceFile.substr(0, resourceFile.rfind('/') + 1);
     SetPref(gThePreferences, kPrefStarSpeed, SInt32(65536));
     gSaveStarSpeed = 65536;
-    MeasureFrames(state, InitializeStars, StarsTimerAction, finishstars);
+    SInt16 pictures = 0;
+    const auto start = [&pictures] {
+        InitializeStars();
+        for (SInt16 row = 0; row < kStarPictureRows; ++row)
+            pictures = SInt16(pictures + StarPictureCount(row));
+    };
+    MeasureFrames(state, start, StarsTimerAction, finishstars);
+    state.counters["pictures"] = pictures;
 }
 BENCHMARK(BM_StarFieldFrame)->Unit(benchmark::kMillisecond);
 void BM_FallingFrame(benchmark::State& state) {
-    static const ResFileRefNum app = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
-    if (app <= 0) {
+    if (!OpenAppResources()) {
         state.SkipWithError("the resource file did not open");
         return;
     }

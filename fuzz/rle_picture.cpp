@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteScratch(path + ".rlem", rowMap);
     Handle h = ReadRLEPicture(path);
     if (h) {
+        RLEPictureReadsWhole(h);
         const Rect destination{SInt16(choice & 7), SInt16((choice >> 3) & 7), 30, 46};
         gInvisible = SInt16(choice & 0x80 ? -2 : -1);
         DrawRLEN(h, &destination, gWorld);

@@ -11,11 +11,6 @@ void ExternalOverlaySetValues(SInt16) {}
 // Overlays are not placed by clicks until their design mode is built.
 void PerformOverlayMouseClick(Point, SInt16) {}
 
-// The star field's picture test tool is not built: there is no test picture and no colour grid to click.
-void LoadTestPic(ConstStr255Param) {}
-SInt16 WhereClickedinStarColor(Point) {
-    return -1;
-}
 void PerformSpiroMouseClick(Point, SInt16) {}
 
 #include "effects/effect_windows.h"

@@ -8,6 +8,7 @@
 #include "foundation/global_lists.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
+#include "foundation/rle_pictures.h"
 #include "foundation/small_math.h"
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
@@ -93,7 +94,7 @@ void ExplodeShip(int ship, double x, double y) {
     e.y = y;
     e.moveX = e.moveY = e.distance = 0;
     e.size = 15;
-    e.picture = 0;
+    e.picture = UInt16(rnd(StarPictureCount(kExplosionPictureRow)));
     F().shipExploding = SInt16(ship);
     F().shipExplosionCount = 5;
 }
@@ -267,7 +268,8 @@ void LeaveField(StarEntry& e) {
 }
 
 // A galaxy picture no galaxy shows, -1 when all are in use. Without pictures every galaxy is an oval.
-SInt16 UnusedGalaxyPicture(SInt16 pictures) {
+SInt16 UnusedGalaxyPicture() {
+    const SInt16 pictures = StarPictureCount(kGalaxyPictureRow);
     if (pictures <= 0) return 0;
     SInt16 unused[30];
     SInt16 n = 0;
@@ -283,7 +285,7 @@ void BornStar(StarEntry& e, UInt16 kind, double spread, double size, double dist
     e.size = size;
     e.distance = distance;
     e.color = ModifyColorByAmount(GetPref(gThePreferences, kPrefStarColor), vary);
-    e.picture = 0;
+    e.picture = UInt16(rnd(StarPictureCount(kStarPictureRow)));
 }
 
 void Birth(StarEntry& e) {
@@ -294,7 +296,7 @@ void Birth(StarEntry& e) {
     const bool option = (GetCurrentKeyModifiers() & optionKey) != 0;
     if (!option && rnd(10000) >= 30) {
         SInt16 galaxyPicture = -1;
-        if (f.galaxies <= 9 && rnd(1000) < 20) galaxyPicture = UnusedGalaxyPicture(0);
+        if (f.galaxies <= 9 && rnd(1000) < 20) galaxyPicture = UnusedGalaxyPicture();
         if (galaxyPicture >= 0) {
             e.status = kStarGalaxy;
             e.x = U(width);
@@ -313,16 +315,17 @@ void Birth(StarEntry& e) {
             BornStar(e, 4, 3.5, U(1000) / 750 + 1, U(400) / 10000, 15000);
         }
     } else {
+        const SInt32 facings = StarPictureCount(kShipPictureRow) / 2;
         if (rnd(100) > 49) {
             e.status = kStarShipLeft;
             e.x = r.right;
             e.moveX = -U(8000) / 1000;
-            e.picture = 0;
+            e.picture = UInt16(rnd(facings));
         } else {
             e.status = kStarShipRight;
             e.x = 0;
             e.moveX = U(8000) / 1000;
-            e.picture = 5;
+            e.picture = UInt16(rnd(facings) + 5);
         }
         e.y = rnd(height / 2) + height / 4;
         e.moveY = U(3000) / 1000 - 1.5;
@@ -340,6 +343,24 @@ void Births() {
         if (f.entries[i].status != kStarFree) continue;
         Birth(f.entries[i]);
         if (U(100) * f.speed < 50) break;
+    }
+}
+
+// The row of pictures an entry of the kind draws from (-1: none).
+SInt16 PictureRow(UInt16 kind) {
+    switch (kind) {
+    case kStarGalaxy:
+        return kGalaxyPictureRow;
+    case kStarShipRight:
+    case kStarShipLeft:
+        return kShipPictureRow;
+    case kStarExplosion:
+        return kExplosionPictureRow;
+    case kStarPlayerMissile:
+    case kStarEnemyMissile:
+        return kMissilePictureRow;
+    default:
+        return kind >= kStarSmall && kind <= kStarLarge ? SInt16(kStarPictureRow) : SInt16(-1);
     }
 }
 
@@ -377,11 +398,21 @@ void DrawStar(int entry, bool draw) {
             color = ModifyColorByAmount(color, 12000);
         RGBForeColor(&color);
     }
-    // Without their pictures every entry is drawn as an oval; erasing paints the oval's box.
-    if (draw)
+    // Galaxies and explosions always show their picture, the others once larger than 8 pixels; an entry
+    // whose picture is missing is an oval. Erasing paints the box a picture covers, or the oval's.
+    const bool pictured = e.status == kStarGalaxy || e.status == kStarExplosion || size > 8;
+    Handle picture = pictured ? StarPicture(PictureRow(e.status), SInt16(e.picture)) : nullptr;
+    if (picture && draw) {
+        InsetRect(&box, 1, 1);
+        CGrafPtr port;
+        GDHandle device;
+        GetGWorld(&port, &device);
+        DrawRLENScaled(picture, &box, port, 0);
+    } else if (draw && !picture) {
         PaintOval(&box);
-    else
+    } else {
         PaintRect(&box);
+    }
 }
 
 void StarsLaunchMissle() {
@@ -414,7 +445,10 @@ void OpponentLaunchMissle(int ship) {
     m.status = kStarEnemyMissile;
     m.x = s.x;
     m.y = s.y;
-    m.picture = 0;
+    // Picture 0 is the player's missile; the enemy's take the others in turn. With fewer than two missile
+    // pictures the enemy missile is an oval.
+    const SInt16 missiles = StarPictureCount(kMissilePictureRow);
+    m.picture = missiles > 1 ? UInt16(ship % (missiles - 1) + 1) : UInt16(kStarPicturesPerRow);
     m.distance = 2;
     m.size = 10;
     m.moveX = (RectWidth(f.bounds) / 2 - s.x) / (150 * f.speed);
@@ -468,6 +502,12 @@ void NewStar() {
             for (int i = 0; i < kStarEntries; ++i)
                 if (f.entries[i].status == kind) DrawStar(i, true);
         if (f.interaction > 1) DrawGunsight();
+        if (gTestStarPic || gStarsShowColor) {
+            CGrafPtr port;
+            GDHandle device;
+            GetGWorld(&port, &device);
+            DrawStarTestTool(port);
+        }
     }
     if (f.interaction) --f.interaction;
     if (f.noFire) --f.noFire;
@@ -491,6 +531,7 @@ void InitializeStars() {
     f.bounds = gMatrixPort ? WorldBounds(gMatrixPort) : AtOrigin(gPictureRect);
     f.backColor = gSaveStarBackColor;
     // Painting the largest oval once sizes the drawing's scratch rows, so that no frame needs to grow them.
+    if (StarPictureCount(kMissilePictureRow) == 0) GetStarPics();
     const SInt16 big = SInt16(kMaxDrawnSize);
     PaintBack(f.backColor, {SInt16(-big), SInt16(-big), big, big}, true);
     PaintBack(f.backColor, f.bounds, false);
@@ -512,6 +553,7 @@ void finishstars() {
     f.warping = 0;
     f.galaxies = 0;
     gStarsReady = false;
+    DisposeStarPics();
 }
 
 // The picture's rectangle changed: a world of another size is made anew on the next drawing.

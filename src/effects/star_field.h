@@ -24,6 +24,18 @@ inline constexpr int kFirstPlayerMissile = 400;
 inline constexpr int kEnemyMissileEntry = 405;
 inline constexpr int kExplosionEntry = 406;
 
+// The picture rows, each of at most 30 pictures; the ships' row holds pictures 0 to 4 facing left and
+// 5 to 9 facing right.
+enum : SInt16 {
+    kMissilePictureRow = 0,
+    kExplosionPictureRow = 1,
+    kGalaxyPictureRow = 2,
+    kShipPictureRow = 3,
+    kStarPictureRow = 4,
+    kStarPictureRows = 5,
+    kStarPicturesPerRow = 30,
+};
+
 struct StarEntry {
     UInt16 status = kStarFree;
     double x = 0, y = 0;         // centre in pixels
@@ -63,3 +75,16 @@ void DrawStar(int entry, bool draw);
 // Fires a player missile from below the gunsight; nothing while five fly or the player was just hit.
 void StarsLaunchMissle();
 void OpponentLaunchMissle(int ship);
+
+// Reads the rows of pictures still missing from the star pictures folder; a row stops at its first missing
+// or damaged picture (a damaged one is reported). The pictures stay until DisposeStarPics.
+void GetStarPics();
+void DisposeStarPics();
+SInt16 StarPictureCount(SInt16 row);
+// Null outside the row's loaded pictures.
+Handle StarPicture(SInt16 row, SInt16 index);
+
+// The picture test tool: one cell of the standard colour grid, and the test picture and the grid with its
+// legend drawn over a frame while they are shown.
+void DrawStarColor(SInt16 index);
+void DrawStarTestTool(CGrafPtr port);

@@ -81,6 +81,7 @@ struct RLEView {
     size_t mapRows = 0;
     SInt16 transparent = -1; // -1: none
     SInt16 invisible = -1;
+    bool quiet = false; // a check reads the runs without reporting what it finds damaged
 
     size_t RowStart(size_t row) const { return row == 0 ? runStart : runStart + Get32(map + 4 * row); }
 };
@@ -129,12 +130,12 @@ enum class RunRead { kNext, kStopped, kDamaged };
 // Whether count more bytes from at lie inside the picture; reported when they do not.
 [[gnu::always_inline]] inline bool RunFits(const RLEView& p, size_t at, size_t count) {
     if (at + count <= p.size) return true;
-    DoErrorMessageText("Get pointer too high");
+    if (!p.quiet) DoErrorMessageText("Get pointer too high");
     return false;
 }
 
-RunRead EmptyRun() {
-    DoErrorMessageText("This rlen has a run of no pixels");
+RunRead EmptyRun(const RLEView& p) {
+    if (!p.quiet) DoErrorMessageText("This rlen has a run of no pixels");
     return RunRead::kDamaged;
 }
 
@@ -143,7 +144,7 @@ template <class Paint>
 [[gnu::always_inline]] inline RunRead ReadFourBitRun(const RLEView& p, size_t& at, int& x, Paint& paint) {
     const UInt8 run = p.bytes[at++];
     const int count = run >> 4, index = run & 0x0F;
-    if (count == 0) return EmptyRun();
+    if (count == 0) return EmptyRun(p);
     if (paint(x, count, index, index)) return RunRead::kStopped;
     x += count;
     return RunRead::kNext;
@@ -155,7 +156,7 @@ template <class Paint>
     if (!RunFits(p, at, 2)) return RunRead::kDamaged;
     const int count = p.bytes[at], index = p.bytes[at + 1];
     at += 2;
-    if (count == 0) return EmptyRun();
+    if (count == 0) return EmptyRun(p);
     if (paint(x, count, index, index)) return RunRead::kStopped;
     x += count;
     return RunRead::kNext;
@@ -232,7 +233,7 @@ bool StartRow(const RLEView& p, size_t row, size_t& at) {
     if (row >= p.mapRows) return false;
     at = p.RowStart(row);
     if (at < p.size) return true;
-    DoErrorMessageText("Get pointer too high");
+    if (!p.quiet) DoErrorMessageText("Get pointer too high");
     return false;
 }
 
@@ -408,6 +409,22 @@ void DrawRLENScaled(Handle picture, const Rect* destination, CGrafPtr port, doub
         });
         if (!read) break;
     }
+}
+
+bool RLEPictureReadsWhole(Handle picture) {
+    const LockedHandle lock(picture);
+    RLEView p;
+    if (!ViewPicture(picture, p) || (p.hasMapField && !p.map)) return false;
+    if (p.depth != 8 && p.depth != 4) return false;
+    p.quiet = true;
+    const int height = p.bounds.bottom - p.bounds.top;
+    const int rows = p.map ? int(p.mapRows) : height;
+    if (rows <= 0 || (p.map && height > rows)) return false;
+    size_t at = p.runStart;
+    for (int r = 0; r < rows; ++r)
+        if (!StartRow(p, size_t(r), at) || !ReadRow(p, at, p.width, [](int, int, int, int) { return false; }))
+            return false;
+    return true;
 }
 
 SInt16 GetRLENPixel(Handle picture, const Rect* frame, SInt16 h, SInt16 v) {

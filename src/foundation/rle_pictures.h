@@ -41,6 +41,9 @@ void SwapRLEC(Handle picture);
 void DrawRLEN(Handle picture, const Rect* destination, CGrafPtr port);
 // Draws it scaled by factor, or fitted into the destination when factor is 0.
 void DrawRLENScaled(Handle picture, const Rect* destination, CGrafPtr port, double factor);
+// Whether every row of the picture reads to its width within the block, without reporting anything: a
+// picture read from a file is checked once so that drawing it each frame never finds it damaged.
+bool RLEPictureReadsWhole(Handle picture);
 // The colour index at (h, v) of the frame (null: the picture's own bounds at 0,0), edges included; -1
 // outside or for a depth other than 8 and 4, 0 for a picture without its row map.
 SInt16 GetRLENPixel(Handle picture, const Rect* frame, SInt16 h, SInt16 v);

@@ -3,6 +3,7 @@
 #include "shell/input_dispatch.h"
 
 #include "effects/effects.h"
+#include "effects/star_field.h"
 #include "foundation/error_dialog.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
@@ -155,6 +156,11 @@ void CommandKey(const PlatformEvent& event) {
     const UInt8 character = event.charCode;
     const int key = std::toupper(event.charCode);
     if (key == ' ' && shift) return TogglePause();
+    // Command-shift-return fires a missile from the star field's gunsight while the text scrolls (the
+    // command-shift arrows steer).
+    if (shift && (character == kReturnCharCode || character == kEnterCharCode) && gScrollOn == kScrollOn &&
+        GetPref(gThePreferences, kPrefBackgroundKind) == kStarFieldBackground)
+        return StarsLaunchMissle();
     if (shift && (key == 'E' || key == 'F' || key == 'L' || key == 'M')) {
         DoCmdShiftFunction(char(key));
         return;
