@@ -63,12 +63,8 @@ bool Toggle(const MacroSlots& p, PrefShort field) {
     return true;
 }
 
-// The prompter laid out again for its window, after the screen rectangles are flipped back while scrolling.
 void Resize() {
-    if (gScrollOn) FlipScreenRects(0);
-    if (!myScrollWindow) return;
-    const Rect content = GetScrollWindowContent();
-    ShortNewScrollWindowSize(SInt16(RectWidth(content)), SInt16(RectHeight(content)));
+    ResizePrompter();
 }
 
 // The text margins in the order the commands number them: left, top, right, bottom.
@@ -98,6 +94,13 @@ void SetOpacity(const MacroSlots& p) {
 }
 
 } // namespace
+
+void ResizePrompter() {
+    if (gScrollOn) FlipScreenRects(0);
+    if (!myScrollWindow) return;
+    const Rect content = GetScrollWindowContent();
+    ShortNewScrollWindowSize(SInt16(RectWidth(content)), SInt16(RectHeight(content)));
+}
 
 SInt32 MomentumAfter(SInt32 current, SInt32 asked) {
     SInt64 value = asked;

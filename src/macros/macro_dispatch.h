@@ -54,6 +54,8 @@ bool JumpToMacroLabel(MacroStruct* macro, SInt32 label);
 // The commands of the display and value groups not built yet.
 bool DoPendingDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 bool DoPendingValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
+// The window commands, or the parts of them, whose windows or operations are not built yet.
+bool DoPendingWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // Waiting for a calendar moment (command 48).
 bool DoWaitUntilMacroCommand(const MacroSlots& p, MacroStruct* macro);
 // Starting another macro file (50) or calling one and waiting for it (51).
