@@ -180,6 +180,6 @@ bool DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* 
         SetMargins(p);
         return true;
     default:
-        return DoPendingDisplayMacroCommand(command, p, macro);
+        return DoDisplaySettingMacroCommand(command, p, macro);
     }
 }

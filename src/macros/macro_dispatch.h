@@ -45,6 +45,8 @@ UInt8 MacroFace(UInt8 face, SInt32 which, SInt32 action, UInt8* changed);
 bool GetMacroColour(const MacroSlots& p, SInt16 first, RGBColor* colour);
 // The display and preference commands besides the mirrors.
 bool DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+// The display commands that apply a setting to what the prompter shows (windows, styles, highlight, cue).
+bool DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // The momentum amount after command 142 asks for a value (-1 five more, -2 five less, -3 none, -4 all),
 // held within 0 to 100.
 SInt32 MomentumAfter(SInt32 current, SInt32 asked);
