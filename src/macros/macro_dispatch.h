@@ -43,6 +43,8 @@ UInt8 MacroFace(UInt8 face, SInt32 which, SInt32 action, UInt8* changed);
 // The colour of colour parameters from slot first: a program colour number in first + 3, else red,
 // green and blue, else a colour value alone; none of them asks with the colour dialog. False: no colour.
 bool GetMacroColour(const MacroSlots& p, SInt16 first, RGBColor* colour);
+// The font, size, style and colour menus chosen for a target text, and the styled-text switch.
+bool DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // The display and preference commands besides the mirrors.
 bool DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // The display commands that apply a setting to what the prompter shows (windows, styles, highlight, cue).
