@@ -8,6 +8,7 @@
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "shell/mode_steps.h"
 #include "shell/offscreen_worlds.h"
 #include "shell/shell_globals.h"
 
@@ -90,7 +91,8 @@ void SetOpacity(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const SInt16 percent = SInt16(std::clamp<SInt32>(p.Number(0), 0, 100));
     SetPref(gThePreferences, kPrefScrollingOpacity, percent);
-    if (gScrollOn && myScrollWindow) SetWindowAlpha(myScrollWindow, float(percent) / 100.0f);
+    // The scroll's own reading of the field: a prompter of 0 per cent would vanish and could not be stopped.
+    if (gScrollOn && myScrollWindow) SetWindowAlpha(myScrollWindow, ScrollingOpacity());
 }
 
 } // namespace

@@ -1,14 +1,10 @@
 // The menu forms of the format macro commands, typed as command lines against an open prompter: the size,
 // style and colour menus reach the prompter's text and its format, the closed macro editor's format is
 // written directly, and the styled-text switch brings its menu.
-#include "macros/command_lines.h"
-#include "macros/macro_services.h"
-#include "macros/macro_tables.h"
 #include "platform/menus.h"
+#include "prompter_command_fixture.h"
 #include "shell/menus.h"
 #include "shell/shell_globals.h"
-
-#include "scroll/prompter_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +12,8 @@
 
 namespace {
 
-class FormatMenuCommands : public PrompterFixture {
+class FormatMenuCommands : public PrompterCommandTest {
   protected:
-    void SetUp() override {
-        PrompterFixture::SetUp();
-        InitializeMacros();
-        GetFunctions();
-        GetParameters();
-        SetPref(gThePreferences, kPrefStyledText, 0);
-        UsePlainOutput();
-        OpenAt(Rect{100, 100, 500, 700});
-        SetScript("Read this aloud.");
-    }
-    static SInt32 Run(const std::string& line) { return ParseCommand(line.data(), SInt32(line.size())); }
     static WETextStyle StyleOfText() {
         WERunInfo run;
         WEGetRunInfo(3, &run, ScrollWEHandle);
