@@ -6,6 +6,8 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "prompter_command_fixture.h"
+#include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "textengine/text_engine.h"
@@ -106,6 +108,59 @@ TEST_F(WindowCommands, TextPlacesPutTheRectangleInTheAvailableArea) {
         EXPECT_EQ(Run(c.line), 155) << c.line;
         EXPECT_EQ(GetPref(gThePreferences, kPrefTextBoxRect), c.after) << c.line;
     }
+}
+
+} // namespace
+
+namespace {
+
+class PrompterWindowCommands : public PrompterCommandTest {
+  protected:
+    void TearDown() override {
+        if (myEditWindow) CloseEditWindow(0);
+        PrompterCommandTest::TearDown();
+    }
+};
+
+TEST_F(PrompterWindowCommands, ThePrompterMovesButIsNeverClosed) {
+    EXPECT_EQ(Run("SizeWindow 0 0"), 198);
+    EXPECT_NE(myScrollWindow, nullptr);
+    Run("MoveWindow 150 120 prompter");
+    Rect r{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &r);
+    EXPECT_EQ(r.left, 150);
+    EXPECT_EQ(r.top, 120);
+    EXPECT_EQ(RectWidth(r), 600);
+    EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlacePrompter), r);
+}
+
+TEST_F(PrompterWindowCommands, TheEditWindowOpensAndClosesWithItsSetting) {
+    SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
+    Run("OpenWindow edit");
+    ASSERT_NE(myEditWindow, nullptr);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefSeparateEditWindow), 1);
+    Run("SizeWindow 0 0 edit");
+    EXPECT_EQ(myEditWindow, nullptr);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefSeparateEditWindow), 0);
+    EXPECT_NE(myScrollWindow, nullptr);
+}
+
+TEST_F(PrompterWindowCommands, TextIsMeasuredInThePrompterFont) {
+    const auto measured = [](const char* line) {
+        Run(line);
+        return mySimpleMacro ? mySimpleMacro->values18to21[3] : -1;
+    };
+    TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
+    format.size = 20;
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    const SInt32 once = measured("MeasureWidth \"Hello\"");
+    EXPECT_GT(once, 0);
+    EXPECT_GT(measured("MeasureWidth \"Hello Hello\""), once);
+    const SInt32 line20 = measured("MeasureHeight \"x\"");
+    EXPECT_GE(line20, 20);
+    format.size = 40;
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    EXPECT_GT(measured("MeasureHeight \"x\""), line20);
 }
 
 } // namespace
