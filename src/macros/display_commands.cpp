@@ -8,6 +8,7 @@
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "shell/mode_steps.h"
 #include "shell/offscreen_worlds.h"
 #include "shell/shell_globals.h"
 
@@ -63,12 +64,8 @@ bool Toggle(const MacroSlots& p, PrefShort field) {
     return true;
 }
 
-// The prompter laid out again for its window, after the screen rectangles are flipped back while scrolling.
 void Resize() {
-    if (gScrollOn) FlipScreenRects(0);
-    if (!myScrollWindow) return;
-    const Rect content = GetScrollWindowContent();
-    ShortNewScrollWindowSize(SInt16(RectWidth(content)), SInt16(RectHeight(content)));
+    ResizePrompter();
 }
 
 // The text margins in the order the commands number them: left, top, right, bottom.
@@ -94,10 +91,18 @@ void SetOpacity(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const SInt16 percent = SInt16(std::clamp<SInt32>(p.Number(0), 0, 100));
     SetPref(gThePreferences, kPrefScrollingOpacity, percent);
-    if (gScrollOn && myScrollWindow) SetWindowAlpha(myScrollWindow, float(percent) / 100.0f);
+    // The scroll's own reading of the field: a prompter of 0 per cent would vanish and could not be stopped.
+    if (gScrollOn && myScrollWindow) SetWindowAlpha(myScrollWindow, ScrollingOpacity());
 }
 
 } // namespace
+
+void ResizePrompter() {
+    if (gScrollOn) FlipScreenRects(0);
+    if (!myScrollWindow) return;
+    const Rect content = GetScrollWindowContent();
+    ShortNewScrollWindowSize(SInt16(RectWidth(content)), SInt16(RectHeight(content)));
+}
 
 SInt32 MomentumAfter(SInt32 current, SInt32 asked) {
     SInt64 value = asked;
@@ -177,6 +182,6 @@ bool DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* 
         SetMargins(p);
         return true;
     default:
-        return DoPendingDisplayMacroCommand(command, p, macro);
+        return DoDisplaySettingMacroCommand(command, p, macro);
     }
 }

@@ -43,8 +43,12 @@ UInt8 MacroFace(UInt8 face, SInt32 which, SInt32 action, UInt8* changed);
 // The colour of colour parameters from slot first: a program colour number in first + 3, else red,
 // green and blue, else a colour value alone; none of them asks with the colour dialog. False: no colour.
 bool GetMacroColour(const MacroSlots& p, SInt16 first, RGBColor* colour);
+// The font, size, style and colour menus chosen for a target text, and the styled-text switch.
+bool DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // The display and preference commands besides the mirrors.
 bool DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+// The display commands that apply a setting to what the prompter shows (windows, styles, highlight, cue).
+bool DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // The momentum amount after command 142 asks for a value (-1 five more, -2 five less, -3 none, -4 all),
 // held within 0 to 100.
 SInt32 MomentumAfter(SInt32 current, SInt32 asked);
@@ -54,6 +58,8 @@ bool JumpToMacroLabel(MacroStruct* macro, SInt32 label);
 // The commands of the display and value groups not built yet.
 bool DoPendingDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 bool DoPendingValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
+// The window commands, or the parts of them, whose windows or operations are not built yet.
+bool DoPendingWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // Waiting for a calendar moment (command 48).
 bool DoWaitUntilMacroCommand(const MacroSlots& p, MacroStruct* macro);
 // Starting another macro file (50) or calling one and waiting for it (51).

@@ -158,7 +158,7 @@ bool DoDocumentMacroCommand(SInt16, const MacroSlots&, MacroStruct*, SInt16*) {
     NOTE_PENDING_CALL();
     return true;
 }
-bool DoWindowMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
+bool DoPendingWindowMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }

@@ -11,3 +11,5 @@ void ForcePrompterCommand(SInt16 menu, SInt16 item);
 // A setting switched by its menu item, only when it differs from the wanted one in P1 (32000: the
 // opposite); no P1 changes nothing.
 void SwitchByMenu(const MacroSlots& p, bool current, SInt16 menu, SInt16 item);
+// The prompter laid out again for its window, after the screen rectangles are flipped back while scrolling.
+void ResizePrompter();

@@ -1,6 +1,5 @@
 // The macro commands that set the font, size, face, line spacing, justification and colours of the
 // prompter, edit and nonverbal texts: the preference's format block, and the shown text when it follows it.
-#include "foundation/pending_calls.h"
 #include "foundation/program_colors.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_tables.h"
@@ -148,11 +147,7 @@ bool GetMacroColour(const MacroSlots& p, SInt16 first, RGBColor* colour) {
 
 bool DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     FormatCommand c;
-    if (!Decode(command, &c)) {
-        // The font, size, style and colour menus as commands, and the styled-text switch, come later.
-        NOTE_PENDING_CALL();
-        return true;
-    }
+    if (!Decode(command, &c)) return DoFormatMenuMacroCommand(command, p, macro);
     const PrefFormat field = FieldOf(c.text);
     TextFormatBlock format = GetPref(gThePreferences, field);
     const bool help = c.text == Text::kPrompter && p.Given(1) && p.Number(1) == kHelpMark;

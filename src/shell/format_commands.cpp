@@ -44,6 +44,8 @@ bool StyledText() {
 // The prompter's text is the target when the prompter is in front or a macro names it.
 bool PrompterIsTarget() {
     if (!ScrollWEHandle || !myScrollWindow) return false;
+    // The prompter's own reference is below the target markers (3, 5 and 6) and names it all the same.
+    if (gForceCommandFromMacro == kPrompterWindowReference) return true;
     if (gForceCommandFromMacro > 6)
         return GetWindowByReference(SInt16(gForceCommandFromMacro), true) == myScrollWindow;
     return gForceCommandFromMacro == 0 && FrontNonFloatingWindow() == myScrollWindow;

@@ -1,0 +1,293 @@
+// The macro commands that change how the prompter shows its text: settings sets, the scroll monitor and
+// hide-background windows, the text and background styles, highlight, cue picture, chime, start delay,
+// picture placement, screen size and tab colour; each stores its field and applies it to what shows.
+#include "foundation/error_dialog.h"
+#include "foundation/program_colors.h"
+#include "macros/macro_dispatch.h"
+#include "macros/prompter_menu_commands.h"
+#include "media/media_services.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/resources.h"
+#include "platform/screens.h"
+#include "platform/windows.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "resource_names.h"
+#include "scroll/cue_marker.h"
+#include "scroll/display_modes.h"
+#include "scroll/edit_window.h"
+#include "scroll/prompter_drawing.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_engine.h"
+#include "scroll/scroll_windows.h"
+#include "scroll/tool_windows.h"
+#include "scroll/window_settings.h"
+#include "shell/menus.h"
+#include "shell/mode_steps.h"
+#include "shell/offscreen_worlds.h"
+#include "shell/shell_globals.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Minutes and seconds of the delay before a scroll starts.
+constexpr PrefShort kStartDelayMinutes = ShortAt(4118);
+constexpr PrefLong kStartDelaySeconds = kPrefAutoSaveTimer;
+
+bool Wanted(const MacroSlots& p, bool current) {
+    return p.Number(0) == kMacroToggle ? !current : p.Number(0) != 0;
+}
+
+// Stores a switch by the toggle rule; true when the stored value changed.
+bool ToggleField(const MacroSlots& p, PrefShort field) {
+    if (!p.Given(0)) return false;
+    const SInt16 before = GetPref(gThePreferences, field);
+    const SInt16 after = p.Number(0) == kMacroToggle ? SInt16(before ? 0 : 1) : SInt16(p.Number(0));
+    SetPref(gThePreferences, field, after);
+    return after != before;
+}
+
+// The whole prompter drawn again on its next update.
+void RedrawPrompter() {
+    if (!myScrollWindow) return;
+    Rect bounds;
+    GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
+    InvalWindowRect(myScrollWindow, &bounds);
+}
+
+// The worlds the prompter is composed in follow a change of whether it needs them while it scrolls.
+void RenewOffscreens(bool neededBefore) {
+    if (!gScrollOn || RequiresOffscreens() == neededBefore) return;
+    FlipScreenRects(0);
+    if (neededBefore) DestroyOffscreenWindows();
+}
+
+// A style field that may change whether the prompter is composed offscreen (97, 99).
+void SetStyleField(const MacroSlots& p, PrefShort field) {
+    if (!p.Given(0)) return;
+    const bool before = RequiresOffscreens();
+    SetPref(gThePreferences, field, SInt16(p.Number(0)));
+    RenewOffscreens(before);
+    if (gScrollOn) ResizePrompter();
+}
+
+// Command 18: the first item of the user's sets, else of the built-in sets, whose text holds P1.
+void UseSettings(const MacroSlots& p) {
+    if (!p.Given(0) || !p.Text(0)[0]) return;
+    ConsistifyMenus();
+    const std::string_view wanted = p.Text(0);
+    for (const SInt16 menuID : {kUserSetsMenuID, kBuiltInSetsMenuID}) {
+        MenuRef menu = GetMenuHandle(menuID);
+        if (!menu) continue;
+        const UInt16 count = CountMenuItems(menu);
+        for (UInt16 item = 1; item <= count; ++item) {
+            Str255 text;
+            GetMenuItemText(menu, item, text);
+            if (PStringView(text).find(wanted) == std::string_view::npos) continue;
+            const bool before = RequiresOffscreens();
+            ForcePrompterCommand(menuID, SInt16(item));
+            RenewOffscreens(before);
+            ResizePrompter();
+            RedrawPrompter();
+            return;
+        }
+    }
+}
+
+// Command 96: the scroll monitor follows the switch (it opens only while scrolling).
+void ScrollMonitor(const MacroSlots& p) {
+    if (!p.Given(0)) return;
+    const bool on = Wanted(p, GetPref(gThePreferences, kPrefUseScrollMonitor) != 0);
+    SetPref(gThePreferences, kPrefUseScrollMonitor, on ? 1 : 0);
+    gPrefsChanged = true;
+    if (!on && myScrollMonitorWindow) CloseScrollMonitorWindow(0);
+    if (on && gScrollOn && !myScrollMonitorWindow) {
+        OpenScrollMonitorWindow();
+        PutScrollMonitorTextInBox();
+    }
+}
+
+// Command 128: the hide-background window follows the switch.
+void HideBackground(const MacroSlots& p) {
+    if (!p.Given(0)) return;
+    const bool on = Wanted(p, GetPref(gThePreferences, kPrefHideBackground) != 0);
+    SetPref(gThePreferences, kPrefHideBackground, on ? 1 : 0);
+    if (!on && myHideWindow) CloseHideBackgroundWindow();
+    if (on && !myHideWindow) OpenHideBackgroundWindow();
+}
+
+// Command 130: the old highlight is taken away before the kind changes, the new one drawn after.
+void Highlight(const MacroSlots& p) {
+    if (!p.Given(0)) return;
+    const SInt16 kind = SInt16(p.Number(0));
+    if (kind == GetPref(gThePreferences, kPrefHighlightKind)) return;
+    if (gScrollOn) {
+        if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightBall) finishballs();
+        EndScrollHighlight();
+    }
+    SetPref(gThePreferences, kPrefHighlightKind, kind);
+    ResizePrompter();
+    if (gScrollOn) {
+        StartScrollHighlight();
+        if (kind == kHighlightBall) InitializeBalls();
+    }
+    RedrawPrompter();
+}
+
+// A resource's number from a name in slot 0, else the number in slot 1; false for neither.
+bool ResourceNumber(const MacroSlots& p, ResType type, SInt16* id, Str255 name) {
+    name[0] = 0;
+    if (p.Given(0) && p.Text(0)[0]) {
+        SetPString(name, p.Text(0));
+        Handle resource = GetNamedResource(type, name);
+        if (!resource) return false;
+        ResID found = 0;
+        ResType foundType = 0;
+        Str255 ignored;
+        GetResInfo(resource, &found, &foundType, ignored);
+        *id = found;
+        return true;
+    }
+    if (!p.Given(1)) return false;
+    *id = SInt16(p.Number(1));
+    return true;
+}
+
+// Command 133.
+void CuePicture(const MacroSlots& p) {
+    SInt16 id = 0;
+    Str255 name;
+    if (!ResourceNumber(p, FourCC("cicn"), &id, name)) return;
+    if (id == GetPref(gThePreferences, kPrefCueMarkerIconID)) return;
+    SetPref(gThePreferences, kPrefCueMarkerIconID, id);
+    SetPrefString(gThePreferences, kPrefCueMarkerName, name);
+    DisposeCue();
+    ResizePrompter();
+    RedrawPrompter();
+}
+
+// Command 138.
+void ChimeSound(const MacroSlots& p) {
+    SInt16 id = 0;
+    Str255 name;
+    if (!ResourceNumber(p, FourCC("snd "), &id, name)) return;
+    SetPref(gThePreferences, kPrefChimeSound, id);
+    SetPrefString(gThePreferences, kPrefChimeName, name);
+}
+
+// Command 174: the screen size while scrolling, switched at once through the display modes.
+void ScreenResolution(const MacroSlots& p) {
+    if (!p.Given(0) || !p.Given(1) || !p.Given(2)) return;
+    SetPref(gThePreferences, kPrefSetScreenSize, p.Number(0));
+    SetPref(gThePreferences, kPrefScreenWidth, p.Number(1));
+    SetPref(gThePreferences, kPrefScreenHeight, p.Number(2));
+    gPrefsChanged = true;
+    GDHandle device = myScrollDevice ? myScrollDevice : GetMainDevice();
+    if (p.Number(0) == 0) {
+        SInt32 none[5] = {};
+        ChangeScreenResolution(device, none, kModeRestore);
+        return;
+    }
+    if (GetDisplayModes(device).empty()) {
+        DoErrorMessageText(
+            "This display offers no screen sizes to switch to; the screen size stays as it is.");
+        return;
+    }
+    SInt32 settings[5];
+    ScreenModeSettings(settings);
+    ChangeScreenResolution(device, settings, kModeSwitchAgain);
+}
+
+// Command 239.
+void TabColour(const MacroSlots& p) {
+    RGBColor colour;
+    if (!p.Given(0) || !GetOVColor(SInt16(p.Number(0)), &colour, 0)) return;
+    SetPref(gThePreferences, kPrefTabBarColor, SInt16(p.Number(0)));
+    if (!gTabBarShowing || !myScrollWindow) return;
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    SetPort(GetWindowPort(myScrollWindow));
+    const Rect content = GetScrollWindowContent();
+    DrawScrollTabBar(&content);
+    if (saved) SetPort(saved);
+}
+
+} // namespace
+
+bool DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+    RGBColor colour;
+    switch (command) {
+    case 18:
+        UseSettings(p);
+        return true;
+    case 96:
+        ScrollMonitor(p);
+        return true;
+    case 97:
+        SetStyleField(p, kPrefTextRectBackStyle);
+        return true;
+    case 99:
+        SetStyleField(p, kPrefTextColorStyle);
+        return true;
+    case 98:
+    case 100:
+        if (!p.Given(0)) return true;
+        SetPref(gThePreferences, command == 98 ? kPrefBackgroundFade : kPrefTextFade, SInt16(p.Number(0)));
+        if (gScrollOn) RedrawPrompter();
+        return true;
+    case 101:
+        if (GetMacroColour(p, 0, &colour)) SetPref(gThePreferences, kPrefTextRectBackColor, colour);
+        return true;
+    case 125:
+    case 232:
+        // The reading position stays where it is: the prompter is laid out again from the cue.
+        if (ToggleField(p, kPrefPositionsFromCue) && myScrollWindow) {
+            ResizePrompter();
+            RedrawPrompter();
+        }
+        return true;
+    case 128:
+        HideBackground(p);
+        return true;
+    case 129:
+        if (!GetMacroColour(p, 0, &colour)) return true;
+        SetPref(gThePreferences, kPrefHideBackgroundColor, colour);
+        SetHideBackgroundWindowColor();
+        return true;
+    case 130:
+        Highlight(p);
+        return true;
+    case 131:
+        if (GetMacroColour(p, 0, &colour)) SetPref(gThePreferences, kPrefHighlightColor, colour);
+        return true;
+    case 133:
+        CuePicture(p);
+        return true;
+    case 138:
+        ChimeSound(p);
+        return true;
+    case 146: {
+        if (!p.Given(0) && !p.Given(1) && !p.Given(2) && !p.Given(3) && !p.Given(4)) return true;
+        const SInt32 seconds = MacroWaitSeconds(p);
+        SetPref(gThePreferences, kStartDelayMinutes, SInt16(std::min<SInt32>(seconds / 60, 32767)));
+        SetPref(gThePreferences, kStartDelaySeconds, seconds % 60);
+        return true;
+    }
+    case 157:
+    case 158:
+        if (ToggleField(p, command == 157 ? kPrefPictureFillsArea : kPrefPictureKeepsProportions))
+            ResizePrompter();
+        return true;
+    case 174:
+        ScreenResolution(p);
+        return true;
+    case 239:
+        TabColour(p);
+        return true;
+    default:
+        return DoPendingDisplayMacroCommand(command, p, macro);
+    }
+}

@@ -1,0 +1,166 @@
+// The window macro commands typed as command lines: opening, moving, sizing, closing and measuring a tool
+// window, and what they leave alone (the prompter, closed windows, numbers that name no window).
+#include "command_line_fixture.h"
+#include "macros/macro_dispatch.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "prompter_command_fixture.h"
+#include "scroll/edit_window.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_windows.h"
+#include "textengine/text_engine.h"
+#include "texttools/help_window.h"
+#include "texttools/text_tool_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class WindowCommands : public CommandLineTest {
+  protected:
+    void TearDown() override {
+        if (myHelpWindow) CloseHelpWindow(0);
+        CommandLineTest::TearDown();
+    }
+    static Rect HelpBounds() {
+        Rect r{};
+        GetWindowBounds(myHelpWindow, kWindowContentRgn, &r);
+        return r;
+    }
+    // Runs a measuring command on a record of its own and answers variables 21 (value) and 20 (flag).
+    static std::pair<SInt32, SInt32> Measure(SInt16 command, SInt32 kind) {
+        MacroSlots p;
+        p.p[0].given = true;
+        p.p[0].number = kind;
+        MacroStruct macro;
+        macro.values18to21[2] = macro.values18to21[3] = -7;
+        DoWindowMacroCommand(command, p, &macro);
+        return {macro.values18to21[3], macro.values18to21[2]};
+    }
+};
+
+TEST_F(WindowCommands, AToolWindowOpensMovesSizesAndClosesByMacro) {
+    EXPECT_EQ(Run("OpenWindow help"), 0);
+    ASSERT_NE(myHelpWindow, nullptr);
+    const Rect opened = HelpBounds();
+
+    EXPECT_EQ(Run("MoveWindow 140 160 help"), 197);
+    Rect r = HelpBounds();
+    EXPECT_EQ(r.left, 140);
+    EXPECT_EQ(r.top, 160);
+    EXPECT_EQ(RectWidth(r), RectWidth(opened)) << "a move keeps the size";
+    EXPECT_EQ(RectHeight(r), RectHeight(opened));
+    EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlaceHelp), r) << "the place moves with the window";
+
+    EXPECT_EQ(Run("SizeWindow 300 200 help"), 198);
+    r = HelpBounds();
+    EXPECT_EQ(RectWidth(r), 300);
+    EXPECT_EQ(RectHeight(r), 200);
+    EXPECT_EQ(r.left, 140) << "sizing keeps the top-left corner";
+    EXPECT_EQ(r.top, 160);
+    EXPECT_EQ(Measure(205, 7), std::make_pair(SInt32(RectWidth(opened)), SInt32(0)))
+        << "the width measured is the remembered one, which a size does not change";
+
+    EXPECT_EQ(Run("SizeWindow 0 0 help"), 198);
+    EXPECT_EQ(myHelpWindow, nullptr);
+}
+
+TEST_F(WindowCommands, ClosedWindowsAndUnknownNumbersAreLeftAlone) {
+    EXPECT_EQ(Measure(205, 7), std::make_pair(SInt32(0), SInt32(1))) << "a closed window: width 0, flag 1";
+    EXPECT_EQ(Measure(206, 21), std::make_pair(SInt32(0), SInt32(1)));
+    EXPECT_EQ(Measure(206, 40), std::make_pair(SInt32(-7), SInt32(-7))) << "above 34 names no window";
+    const Rect place = GetWindowPlace(gPositionPreferences, kPlaceHelp);
+    EXPECT_EQ(Run("MoveWindow 10 10 help"), 197);
+    EXPECT_EQ(Run("SizeWindow 0 0 help"), 198);
+    EXPECT_EQ(myHelpWindow, nullptr);
+    EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlaceHelp), place) << "a closed window's place stays";
+    // The prompter is never closed by a size of nothing, open or not.
+    EXPECT_EQ(Run("SizeWindow 0 0"), 198);
+    EXPECT_EQ(Run("SizeWindow 0 0 prompter"), 198);
+}
+
+TEST_F(WindowCommands, TheScreenOfAWindowKindIsMeasured) {
+    const Rect screen = GetDeviceBounds(GetMainDevice());
+    EXPECT_EQ(Measure(205, 8 + 7).first, RectWidth(screen));
+    EXPECT_EQ(Measure(206, 8 + 0).first, RectHeight(screen));
+}
+
+TEST_F(WindowCommands, TextPlacesPutTheRectangleInTheAvailableArea) {
+    struct Case {
+        const char* line;
+        Rect after; // top, left, bottom, right
+    };
+    // A 100 x 50 text rectangle in an area from 0, 0 to 400, 300.
+    const Case cases[] = {
+        {"TextPlace topleft", {0, 0, 50, 100}},          {"TextPlace topright", {0, 300, 50, 400}},
+        {"TextPlace bottomleft", {250, 0, 300, 100}},    {"TextPlace bottomright", {250, 300, 300, 400}},
+        {"TextPlace middleheight", {125, 20, 175, 120}}, {"TextPlace middlewidth", {10, 150, 60, 250}},
+        {"TextPlace centre", {125, 150, 175, 250}},      {"TextPlace reset", {0, 0, 0, 0}},
+        {"TextPlace 5 6 70 80", {6, 5, 86, 75}},
+    };
+    for (const Case& c : cases) {
+        gAvailableRect = Rect{0, 0, 300, 400};
+        SetPref(gThePreferences, kPrefTextBoxRect, Rect{10, 20, 60, 120});
+        EXPECT_EQ(Run(c.line), 155) << c.line;
+        EXPECT_EQ(GetPref(gThePreferences, kPrefTextBoxRect), c.after) << c.line;
+    }
+}
+
+} // namespace
+
+namespace {
+
+class PrompterWindowCommands : public PrompterCommandTest {
+  protected:
+    void TearDown() override {
+        if (myEditWindow) CloseEditWindow(0);
+        PrompterCommandTest::TearDown();
+    }
+};
+
+TEST_F(PrompterWindowCommands, ThePrompterMovesButIsNeverClosed) {
+    EXPECT_EQ(Run("SizeWindow 0 0"), 198);
+    EXPECT_NE(myScrollWindow, nullptr);
+    Run("MoveWindow 150 120 prompter");
+    Rect r{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &r);
+    EXPECT_EQ(r.left, 150);
+    EXPECT_EQ(r.top, 120);
+    EXPECT_EQ(RectWidth(r), 600);
+    EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlacePrompter), r);
+}
+
+TEST_F(PrompterWindowCommands, TheEditWindowOpensAndClosesWithItsSetting) {
+    SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
+    Run("OpenWindow edit");
+    ASSERT_NE(myEditWindow, nullptr);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefSeparateEditWindow), 1);
+    Run("SizeWindow 0 0 edit");
+    EXPECT_EQ(myEditWindow, nullptr);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefSeparateEditWindow), 0);
+    EXPECT_NE(myScrollWindow, nullptr);
+}
+
+TEST_F(PrompterWindowCommands, TextIsMeasuredInThePrompterFont) {
+    const auto measured = [](const char* line) {
+        Run(line);
+        return mySimpleMacro ? mySimpleMacro->values18to21[3] : -1;
+    };
+    TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
+    format.size = 20;
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    const SInt32 once = measured("MeasureWidth \"Hello\"");
+    EXPECT_GT(once, 0);
+    EXPECT_GT(measured("MeasureWidth \"Hello Hello\""), once);
+    const SInt32 line20 = measured("MeasureHeight \"x\"");
+    EXPECT_GE(line20, 20);
+    format.size = 40;
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    EXPECT_GT(measured("MeasureHeight \"x\""), line20);
+}
+
+} // namespace
