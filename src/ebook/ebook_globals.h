@@ -5,3 +5,4 @@
 
 extern SInt16 gAddModifySwitch;
 extern SInt16 gAddModifyEventSwitch;
+extern SInt16 gLastEventType;
