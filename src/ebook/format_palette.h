@@ -27,12 +27,13 @@ void FormatWindowSmaller(MyDialogHandle dialog);
 // applied comes back in delta and as the result.
 SInt16 ScrollFormatPalWindow(SInt16* delta);
 // Where the window's bottom goes and how far the column scrolls, for a window whose top stands at top on a
-// screen whose usable area ends at screenBottom, showing a column of columnHeight pixels.
+// screen whose usable area ends at screenBottom, showing a column (the row above the panels and the panels)
+// that ends columnBottom pixels below the window's top. The column scrolls far enough to show its end.
 struct FormatPalFit {
     SInt16 bottom;
     SInt16 scrollMaximum;
 };
-FormatPalFit FitFormatPalColumn(SInt16 top, SInt16 screenBottom, SInt16 columnHeight);
+FormatPalFit FitFormatPalColumn(SInt16 top, SInt16 screenBottom, SInt16 columnBottom);
 // The delta a scroll may apply: no further down than room (what stands below the window) and no further
 // up than the column's top (offset: the column's present offset, 0 or negative).
 SInt16 ClampFormatPalScroll(SInt16 delta, SInt16 room, SInt16 offset);

@@ -36,8 +36,6 @@ constexpr SInt16 kFirstItemList = 162, kLastItemList = 179;
 // The palette's place when its dialog resource is missing, and its width then.
 constexpr Rect kMissingBounds{45, 440, 850, 640};
 constexpr SInt16 kMissingWidth = 217;
-// Below the column the window keeps this much room.
-constexpr SInt16 kColumnSlack = 16;
 constexpr MenuCommand kStopScrolling = 0x850001;
 
 bool PaletteDialogBounds(Rect* bounds) {
@@ -92,11 +90,10 @@ void SetColumnScroll(MyDialogHandle dialog, SInt16 value) {
 void Refit(MyDialogHandle dialog, bool smaller) {
     if (!dialog || !myFormatPalWindow) return;
     MyDialogLock lock(dialog);
-    const SInt16 column = GetFormatPalControlsHeight();
     Rect place{};
     GetWindowBounds(myFormatPalWindow, kWindowContentRgn, &place);
     const Rect screen = GetAvailableBounds(GetMaxDevice(&place));
-    const FormatPalFit fit = FitFormatPalColumn(place.top, screen.bottom, column);
+    const FormatPalFit fit = FitFormatPalColumn(place.top, screen.bottom, ColumnBottom(dialog));
     place.bottom = fit.bottom;
     SetWindowPlace(gPositionPreferences, kPlaceFormatPalette, place);
     gPositionPrefsChanged = true;
@@ -150,10 +147,10 @@ void KeyFromControls(const EventRecord* event, WindowReference reference, MyDial
 
 } // namespace
 
-FormatPalFit FitFormatPalColumn(SInt16 top, SInt16 screenBottom, SInt16 columnHeight) {
-    const SInt16 bottom = SInt16(std::min<int>(top + columnHeight + kColumnSlack, screenBottom));
+FormatPalFit FitFormatPalColumn(SInt16 top, SInt16 screenBottom, SInt16 columnBottom) {
+    const SInt16 bottom = SInt16(std::min<int>(top + columnBottom, screenBottom));
     const int height = bottom - top;
-    return FormatPalFit{bottom, SInt16(std::max(0, columnHeight - height))};
+    return FormatPalFit{bottom, SInt16(std::max(0, columnBottom - height))};
 }
 
 SInt16 ClampFormatPalScroll(SInt16 delta, SInt16 room, SInt16 offset) {
@@ -273,11 +270,8 @@ void KeyInFormatPalWindow(const EventRecord&, WindowReference reference, MyDialo
     switch (key.charCode) {
     case kEnterCharCode:
     case kReturnCharCode:
-        if (!focusHere) return;
-        if ((gHasfocus->kind & kMyKindMask) != kMyScrollingEditText &&
-            ExecuteFormatPalEditControl(gHasfocus->itemNumber))
-            return;
-        KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+        // The field commits itself (once) and keeps the focus; a key for another window's field is used up.
+        if (focusHere) KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
         return;
     case kTabCharCode:
         if (focusHere) {
