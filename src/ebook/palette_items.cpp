@@ -518,14 +518,38 @@ SInt16 FormatPalPanelOfItem(SInt16 item) {
     return header;
 }
 
-std::vector<std::string> CheckFormatPalItemTable() {
+const FormatPalTable& FormatPalItemTable() {
+    static const FormatPalTable table = [] {
+        FormatPalTable t;
+        t.rows = FormatPalRows();
+        t.setups = FormatPalItemSetups();
+        t.lineFields.assign(std::begin(kLineFields), std::end(kLineFields));
+        t.textFields.assign(std::begin(kTextFields), std::end(kTextFields));
+        t.upArrows.assign(std::begin(kUpArrows), std::end(kUpArrows));
+        t.downArrows.assign(std::begin(kDownArrows), std::end(kDownArrows));
+        for (size_t i = 0; i < 10; ++i)
+            t.steppers.push_back(
+                {kSteppers[0].items[i], kSteppers[1].items[i], kSteppers[2].items[i], kSteppers[3].items[i]});
+        t.popups.assign(std::begin(kPopups), std::end(kPopups));
+        t.colorPopups.assign(std::begin(kColorPopups), std::end(kColorPopups));
+        t.radioGroups = FormatPalRadioGroups();
+        return t;
+    }();
+    return table;
+}
+
+std::vector<std::string> CheckFormatPalItemTable(const FormatPalTable& table) {
     std::vector<std::string> problems;
     auto say = [&](SInt16 item, const std::string& what) {
         problems.push_back("item " + std::to_string(item) + ": " + what);
     };
+    auto isHeader = [](SInt16 item) {
+        return std::find(std::begin(kFormatPalHeaders), std::end(kFormatPalHeaders), item) !=
+               std::end(kFormatPalHeaders);
+    };
     // Every item below a header sits in exactly one row, under an earlier item of its own panel.
     std::map<SInt16, int> rowsOf;
-    for (const FormatPalRow& row : FormatPalRows()) {
+    for (const FormatPalRow& row : table.rows) {
         for (SInt16 item = row.first; item <= row.last; ++item) {
             ++rowsOf[item];
             if (FormatPalPanelOfItem(item) != FormatPalPanelOfItem(row.above))
@@ -534,53 +558,50 @@ std::vector<std::string> CheckFormatPalItemTable() {
         }
     }
     for (SInt16 item = kFormatPalHeaders[0]; item <= kFormatPalItemCount; ++item) {
-        const bool header = std::find(std::begin(kFormatPalHeaders), std::end(kFormatPalHeaders), item) !=
-                            std::end(kFormatPalHeaders);
         const int count = rowsOf.count(item) ? rowsOf[item] : 0;
-        if (header && count) say(item, "a header inside a row");
-        if (!header && count != 1) say(item, "in " + std::to_string(count) + " rows");
+        if (isHeader(item) && count) say(item, "a header inside a row");
+        if (!isHeader(item) && count != 1) say(item, "in " + std::to_string(count) + " rows");
     }
     for (const auto& [item, count] : rowsOf)
         if (item < kFormatPalHeaders[0] || item > kFormatPalItemCount) say(item, "outside the panels");
-    // Each item gets one kind at most, and the fields keep theirs.
+    // The fields the commit handles: all different, exactly 112.
+    std::set<SInt16> fields(table.lineFields.begin(), table.lineFields.end());
+    fields.insert(table.textFields.begin(), table.textFields.end());
+    if (fields.size() != 112 || table.lineFields.size() + table.textFields.size() != 112)
+        problems.push_back("the commit handles 112 fields, the table names " + std::to_string(fields.size()));
+    // Each item gets one kind at most, and the fields and headers keep theirs.
     std::map<SInt16, int> kinds;
-    for (const FormatPalItemSetup& setup : FormatPalItemSetups()) {
+    for (const FormatPalItemSetup& setup : table.setups) {
         if (setup.kind != kKeepKind && setup.kind != kMyScrollingEditText) ++kinds[setup.item];
         if (setup.item < 1 || setup.item > kFormatPalItemCount) say(setup.item, "a kind outside the palette");
     }
     for (const auto& [item, count] : kinds) {
         if (count > 1) say(item, "given " + std::to_string(count) + " kinds");
-        if (IsFormatPalEditField(item)) say(item, "an edit field given another kind");
-        if (std::find(std::begin(kFormatPalHeaders), std::end(kFormatPalHeaders), item) !=
-            std::end(kFormatPalHeaders))
-            say(item, "a header given another kind");
+        if (fields.count(item)) say(item, "an edit field given another kind");
+        if (isHeader(item)) say(item, "a header given another kind");
     }
-    // The fields the commit handles: all different, exactly 112.
-    std::set<SInt16> fields(std::begin(kLineFields), std::end(kLineFields));
-    fields.insert(std::begin(kTextFields), std::end(kTextFields));
-    if (fields.size() != 112 || std::size(kLineFields) + std::size(kTextFields) != 112)
-        problems.push_back("the commit handles 112 fields, the table names " + std::to_string(fields.size()));
     // An arrow pair stands right after its field; a stepper's four buttons stand two on each side of it.
-    if (std::size(kUpArrows) != std::size(kDownArrows)) problems.push_back("up and down arrows unpaired");
-    for (size_t i = 0; i < std::size(kUpArrows) && i < std::size(kDownArrows); ++i) {
-        if (!fields.count(SInt16(kUpArrows[i] - 1))) say(kUpArrows[i], "an up arrow with no field before it");
-        if (kDownArrows[i] != kUpArrows[i] + 1) say(kUpArrows[i], "an up arrow without its down arrow next");
+    if (table.upArrows.size() != table.downArrows.size()) problems.push_back("up and down arrows unpaired");
+    for (size_t i = 0; i < table.upArrows.size() && i < table.downArrows.size(); ++i) {
+        if (!fields.count(SInt16(table.upArrows[i] - 1)))
+            say(table.upArrows[i], "an up arrow with no field before it");
+        if (table.downArrows[i] != table.upArrows[i] + 1)
+            say(table.upArrows[i], "an up arrow without its down arrow next");
     }
-    for (size_t i = 0; i < 10; ++i) {
-        const SInt16 field = SInt16(kSteppers[1].items[i] + 1);
-        if (!fields.count(field)) say(kSteppers[1].items[i], "a stepper with no field after it");
-        if (kSteppers[0].items[i] != field - 2 || kSteppers[2].items[i] != field + 1 ||
-            kSteppers[3].items[i] != field + 2)
+    for (const auto& buttons : table.steppers) {
+        const SInt16 field = SInt16(buttons[1] + 1);
+        if (!fields.count(field)) say(buttons[1], "a stepper with no field after it");
+        if (buttons[0] != field - 2 || buttons[2] != field + 1 || buttons[3] != field + 2)
             say(field, "a stepper's buttons not two on each side of its field");
     }
     // Pop-ups and radio buttons are each named once.
     std::set<SInt16> popups;
-    for (const FormatPalPopup& popup : kPopups)
+    for (const FormatPalPopup& popup : table.popups)
         if (!popups.insert(popup.item).second) say(popup.item, "two pop-up menus");
-    for (SInt16 item : kColorPopups)
+    for (SInt16 item : table.colorPopups)
         if (!popups.count(item)) say(item, "a colour pop-up that is no pop-up");
     std::set<SInt16> radios;
-    for (const FormatPalRadioGroup& group : FormatPalRadioGroups())
+    for (const FormatPalRadioGroup& group : table.radioGroups)
         for (SInt16 item : group.items) {
             if (!radios.insert(item).second) say(item, "in two radio groups");
             if (FormatPalPanelOfItem(item) != FormatPalPanelOfItem(group.items.front()))

@@ -5,6 +5,7 @@
 
 #include "controls/control_records.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -56,8 +57,21 @@ std::span<const SInt16> FormatPalColorPopups();
 
 // The header of the panel holding the item; 0 for items 1 to 3 and numbers outside the palette.
 SInt16 FormatPalPanelOfItem(SInt16 item);
-// Everything that does not hold together in the table, one line each; empty when all is well.
-std::vector<std::string> CheckFormatPalItemTable();
+// The whole table, and everything that does not hold together in a table, one line each (empty when all
+// is well): items outside a panel, in two rows or under a later item, fields given another kind, arrows
+// away from their fields, anything but the 112 fields the commit handles, pop-ups and radios named twice.
+struct FormatPalTable {
+    std::vector<FormatPalRow> rows;
+    std::vector<FormatPalItemSetup> setups;
+    std::vector<SInt16> lineFields, textFields;
+    std::vector<SInt16> upArrows, downArrows;
+    std::vector<std::array<SInt16, 4>> steppers; // the buttons two before and two after their field
+    std::vector<FormatPalPopup> popups;
+    std::vector<SInt16> colorPopups;
+    std::vector<FormatPalRadioGroup> radioGroups;
+};
+const FormatPalTable& FormatPalItemTable();
+std::vector<std::string> CheckFormatPalItemTable(const FormatPalTable& table);
 
 // Lays the table on the palette's items as built from its item lists, fills the menus it can and shows the
 // values. Nothing for a null dialog or one without items.

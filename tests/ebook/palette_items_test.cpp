@@ -28,13 +28,60 @@ class BuiltItems {
 };
 
 TEST(PaletteItemTable, HoldsTogether) {
-    const std::vector<std::string> problems = CheckFormatPalItemTable();
+    const std::vector<std::string> problems = CheckFormatPalItemTable(FormatPalItemTable());
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first: " << problems.front();
     EXPECT_EQ(FormatPalLineFields().size() + FormatPalTextFields().size(), 112u);
     EXPECT_EQ(FormatPalPopups().size(), 125u);
     for (const auto& [item, header] : std::vector<std::pair<SInt16, SInt16>>{
              {3, 0}, {4, 4}, {40, 4}, {41, 41}, {237, 170}, {323, 295}, {743, 689}, {996, 744}, {997, 0}})
         EXPECT_EQ(FormatPalPanelOfItem(item), header) << "item " << item;
+}
+
+// Each fault, made in a copy of the table, is found and named by its item.
+TEST(PaletteItemTable, TheCheckFindsEachKindOfFault) {
+    const struct {
+        const char* fault;
+        void (*make)(FormatPalTable&);
+        const char* found;
+    } cases[] = {
+        {"an item left out of its row", [](FormatPalTable& t) { t.rows[0].last = 5; }, "item 6: in 0 rows"},
+        {"an item in two rows",
+         [](FormatPalTable& t) {
+             t.rows.push_back({4, 7, 7});
+         },
+         "item 7: in 2 rows"},
+        {"a row under a later item", [](FormatPalTable& t) { t.rows[1].above = 8; },
+         "item 7: hangs under a later item"},
+        {"a row under another panel", [](FormatPalTable& t) { t.rows.back().above = 40; },
+         "of another panel"},
+        {"a field too few", [](FormatPalTable& t) { t.lineFields.pop_back(); },
+         "the commit handles 112 fields"},
+        {"an arrow away from its field", [](FormatPalTable& t) { t.upArrows[0] = 76; },
+         "item 76: an up arrow"},
+        {"a stepper's button misplaced", [](FormatPalTable& t) { t.steppers[0][3] = 331; },
+         "item 328: a stepper"},
+        {"a field given a kind",
+         [](FormatPalTable& t) {
+             t.setups.push_back({12, kMySlider, 0, false, 0, 0, 0});
+         },
+         "item 12: an edit field given another kind"},
+        {"a pop-up named twice",
+         [](FormatPalTable& t) {
+             t.popups.push_back({6, 400});
+         },
+         "item 6: two pop-up menus"},
+        {"a radio in two groups", [](FormatPalTable& t) { t.radioGroups[1].items.push_back(82); },
+         "item 82: in two radio groups"},
+    };
+    for (const auto& c : cases) {
+        FormatPalTable table = FormatPalItemTable();
+        c.make(table);
+        const std::vector<std::string> problems = CheckFormatPalItemTable(table);
+        bool named = false;
+        for (const std::string& problem : problems)
+            named = named || problem.find(c.found) != std::string::npos;
+        EXPECT_TRUE(named) << c.fault << ": " << (problems.empty() ? "nothing found" : problems.front());
+    }
 }
 
 TEST_F(PaletteItems, TheItemListsHoldWhatTheTableNames) {
