@@ -36,7 +36,7 @@ constexpr SInt16 kFirstItemList = 162, kLastItemList = 179;
 // The palette's place when its dialog resource is missing, and its width then.
 constexpr Rect kMissingBounds{45, 440, 850, 640};
 constexpr SInt16 kMissingWidth = 217;
-constexpr MenuCommand kStopScrolling = 0x850001;
+constexpr MenuCommand kStopScrolling = MakeMenuCommand(kScrollMenuID, 1);
 
 bool PaletteDialogBounds(Rect* bounds) {
     Handle h = GetResource(FourCC("DLOG"), kPaletteWindowID);
@@ -207,6 +207,11 @@ void OpenFormatPalWindow(SInt16) {
     gFormatPalDialog = CreateMyDialogControls(kPalette, window, kFirstItemList, kLastItemList);
     SetMyWindowCallbacks(kPalette, MyWindowCallbacks{KeyFromControls, CommitField, nullptr, ScrollColumnTo});
     InitializeFormatPalButtons(gFormatPalDialog);
+    // The column's bar runs the window's whole height, whatever height the window opened at.
+    if (MyControlItem* bar = ControlFromItemNum(gFormatPalDialog, kFormatPalScrollItem)) {
+        bar->rect.bottom = bar->collapseRect.bottom = RectHeight(place);
+        ResizeMyControlScrollBar(kPalette, gFormatPalDialog, kFormatPalScrollItem);
+    }
     InstallWindowHandlers(window);
     ShowWindow(window);
     DrawPalette(gFormatPalDialog);

@@ -14,6 +14,8 @@
 #include "platform/screens.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "resource_names.h"
+#include "shell/commands.h"
 #include "shell/shell_globals.h"
 
 #include <climits>
@@ -196,6 +198,12 @@ TEST_F(PaletteWindow, TabMovesAmongShownFieldsAndEscapeStopsOnlyAScroll) {
     EXPECT_TRUE(gPendingCalls.empty());
     EXPECT_EQ(gScrollOn, kScrollOff);
     EXPECT_EQ(Focused(), 12);
+    EXPECT_NE(gLasttheMenu, kScrollMenuID);
+
+    gScrollOn = kScrollOn;
+    Key(kEscapeCharCode);
+    EXPECT_EQ(gLasttheMenu, kScrollMenuID) << "the scroll is stopped as its menu command stops it";
+    EXPECT_EQ(gLasttheItem, 1);
 }
 
 TEST_F(PaletteWindow, AClosedPanelTakesItsRecentValuesWithoutDrawingThem) {
