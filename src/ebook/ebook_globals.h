@@ -6,3 +6,4 @@
 extern SInt16 gAddModifySwitch;
 extern SInt16 gAddModifyEventSwitch;
 extern SInt16 gLastEventType;
+extern Handle gElementToAdd;

@@ -10,6 +10,8 @@
 #include "foundation/global_lists.h"
 
 void ResetEbookGlobals() {
+    KillElementHandles(gElementToAdd);
+    DisposeBookHandle(gElementToAdd);
     DisposeeBook(myeBookGlobal);
     DisposeeBook(defaulteBook);
     ForgetBookHandles();

@@ -55,3 +55,12 @@ SInt16 ConsistifySpacingMenu(MenuRef menu, SInt16* value, SInt16 choice);
 SInt16 ConsistifyJustifyMenu(MenuRef menu, SInt16* value, SInt16 choice);
 SInt16 ConsistifyFontMenu(MenuRef menu, SInt16* fontNumber, SInt16 choice);
 SInt16 ConsistifySizeMenu(MenuRef menu, SInt16* size, SInt16 choice);
+
+// ---- What the palette edits ----
+// The element: the one being prepared while adding (gAddModifySwitch), else the selected element of the
+// edited book's current page. The event: the selected event of the current event number, or in
+// default-event mode (gAddModifyEventSwitch) the first of that number in the book of defaults. The action:
+// for event number 1 (gLastEventType) the element's, for 2 to 6 that event's. Null when any is missing.
+Handle GetFormatPalSelectedElement();
+Handle GetFormatPalSelectedEvent();
+Handle GetFormatPalSelectedAction();
