@@ -1,6 +1,7 @@
 // Definitions of the globals of the electronic book, from their list in ebook_globals.def.
 #include "ebook/ebook_globals.h"
 #include "ebook/ebook.h"
+#include "ebook/format_palette.h"
 #include "foundation/global_lists.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)

@@ -5,3 +5,5 @@
 
 extern SInt16 gAddModifySwitch;
 extern SInt16 gAddModifyEventSwitch;
+extern SInt16 gLastEventType;
+extern Handle gElementToAdd;

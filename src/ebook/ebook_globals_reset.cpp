@@ -4,14 +4,19 @@
 
 #include "ebook/ebook.h"
 #include "ebook/ebook_globals.h"
+#include "ebook/format_palette.h"
 #include "ebook/page_elements.h"
+#include "ebook/recent_items.h"
 #include "foundation/global_lists.h"
 
 void ResetEbookGlobals() {
+    KillElementHandles(gElementToAdd);
+    DisposeBookHandle(gElementToAdd);
     DisposeeBook(myeBookGlobal);
     DisposeeBook(defaulteBook);
     ForgetBookHandles();
     ForgetLayerReports();
+    ResetRecentItems();
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "ebook/ebook_globals.def"
 #undef GLOBAL

@@ -19,6 +19,8 @@ void CloseFormatPalWindow(SInt16 alreadyGone);
 
 // Opens the format palette (first: show the palette's introduction first when it is the run's first).
 void OpenFormatPalWindow(SInt16 first);
+// Draws the palette's items again.
+void UpdateFormatPalWindow();
 
 // ---- Typed keys for a window whose edit field holds the keyboard focus ----
 #include "foundation/window_references.h"

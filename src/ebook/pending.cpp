@@ -1,41 +1,39 @@
 // What the electronic book's Parts not yet built provide to the rest of the program, in their least
 // form. Each definition moves to its own file when its Part is built.
-#include "ebook/format_palette.h"
-
-void CheckColorsInFormatPal() {}
-
-#include "ebook/font_menus.h"
-
-MenuRef GetFormatPaletteFontMenu(int) {
-    return nullptr;
-}
-
-#include "ebook/ebook_windows.h"
-
-// Until these windows lay themselves out and close themselves: nothing to lay out, and closing leaves
-// the window as it is.
-void NewFormatPalWindowSize(SInt16, SInt16) {}
-void CloseFormatPalWindow(SInt16) {}
-
-#include "ebook/ebook_windows.h"
-void OpenFormatPalWindow(SInt16) {}
 
 // The format palette has no fields yet, so its up/down buttons step nothing.
+#include "ebook/format_palette.h"
 void StepFormatPalField(SInt16, SInt16) {}
 
-// ---- Keys for the focused edit field of a window not built yet: the field takes them as it is ----
-#include "controls/edit_fields.h"
-#include "ebook/ebook_windows.h"
+// ---- The palette's edit fields commit nothing yet: the key goes on to the field ----
 #include "foundation/pending_calls.h"
-void KeyInFormatPalWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
-                          const PlatformEvent& key) {
+bool ExecuteFormatPalEditControl(SInt16) {
     NOTE_PENDING_CALL();
-    KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+    return false;
 }
+
+// ---- The panels' refreshers: the items keep the values they have ----
+#include "ebook/palette_refreshers.h"
+void ConsistifyFormatChar(MyDialogHandle, UInt32) {}
+void ConsistifyFormatPage(MyDialogHandle, UInt32) {}
+void ConsistifyFormatLayout(MyDialogHandle, UInt32) {}
+void ConsistifyFormatExtras(MyDialogHandle, UInt32) {}
+void ConsistifyFormatSpecial(MyDialogHandle, UInt32) {}
+void ConsistifyeBookInfo(MyDialogHandle, UInt32) {}
+void ConsistifyeBookOtherText(MyDialogHandle, UInt32) {}
+void ConsistifyeBookChapters(MyDialogHandle, UInt32) {}
+void ConsistifyeBookAddMedia(MyDialogHandle, UInt32) {}
+void ConsistifyeBookViewMedia(MyDialogHandle, UInt32) {}
+void ConsistifyeBookSectionsPages(MyDialogHandle, UInt32) {}
+void ConsistifyeBookAddModify(MyDialogHandle, UInt32) {}
+void ConsistifyeBookCustomize(MyDialogHandle, UInt32) {}
+void ConsistifyeBookTextWidgets(MyDialogHandle, UInt32) {}
+void ConsistifyeBookEffects(MyDialogHandle, UInt32) {}
+void ConsistifyeBookEvents(MyDialogHandle, UInt32) {}
+void ConsistifyeBookActions(MyDialogHandle, UInt32) {}
 
 // ---- The palette's picture previews: no picture until they are built ----
 #include "ebook/palette_previews.h"
-#include "foundation/pending_calls.h"
 PicHandle GetTheFormatPalPicture(ConstStr255Param, ConstStr255Param, SInt32, const Rect*, SInt16) {
     NOTE_PENDING_CALL();
     return nullptr;

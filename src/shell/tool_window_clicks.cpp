@@ -5,6 +5,8 @@
 #include "controls/control_records.h"
 #include "controls/custom_controls.h"
 #include "controls/edit_fields.h"
+#include "ebook/ebook_windows.h"
+#include "ebook/format_palette.h"
 #include "foundation/error_dialog.h"
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
@@ -710,6 +712,7 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
     if (window == myMacroMonitorWindow) return MacroMonitorClick(event, point), true;
     if (window == myHelpWindow) return HelpWindowClick(event, point), true;
     if (window == hypertextDrawerWindow) return HypertextDrawerClick(event, point), true;
+    if (window == myFormatPalWindow) return MouseInFormatPalWindow(window, gFormatPalDialog, point, 0), true;
     return false;
 }
 

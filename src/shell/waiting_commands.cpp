@@ -22,7 +22,6 @@ constexpr WaitingCommands kWaiting[] = {
     {kWindowsMenuID, 12, 12, "key-equivalents window"},
     {kWindowsMenuID, 13, 13, "colour chart"},
     {kWindowsMenuID, 16, 16, "functions window shortcut"},
-    {kWindowsMenuID, 24, 24, "format palette"},
     {kWindowsMenuID, 25, 26, "overlay and mandala editors"},
     {kScrollMenuID, 12, 13, "movie and picture export"},
     {kScrollMenuID, 17, 18, "music and the music player"},

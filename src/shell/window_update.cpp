@@ -2,6 +2,7 @@
 // BeginUpdate and EndUpdate, so that what was not uncovered keeps its pixels.
 #include "shell/window_update.h"
 
+#include "ebook/ebook_windows.h"
 #include "effects/shape_dialog.h"
 #include "foundation/window_references.h"
 #include "macros/macro_windows.h"
@@ -93,6 +94,8 @@ bool DrawProgramWindow(WindowPtr window) {
         PaintCueLight(window);
     } else if (window == myColorChartWindow) {
         UpdateColorChartWindow();
+    } else if (window == myFormatPalWindow) {
+        UpdateFormatPalWindow();
     } else {
         return false;
     }

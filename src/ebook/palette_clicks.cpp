@@ -1,0 +1,62 @@
+// Clicks in the format palette: finding the item under the mouse (passing over collapsed panels), letting
+// the control follow the click, then the item's action. Opening and closing panels refits the window; the
+// translucent box makes the palette half transparent. The panels' own items act when their actions exist.
+#include "controls/control_drawing.h"
+#include "controls/control_layout.h"
+#include "controls/control_values.h"
+#include "controls/edit_fields.h"
+#include "ebook/ebook_windows.h"
+#include "ebook/format_palette.h"
+#include "ebook/palette_items.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr WindowReference kPalette = kFormatPalWindowReference;
+constexpr SInt16 kTranslucentItem = 1;
+
+bool IsHeader(SInt16 item) {
+    return std::find(std::begin(kFormatPalHeaders), std::end(kFormatPalHeaders), item) !=
+           std::end(kFormatPalHeaders);
+}
+
+// The first item under the point whose control took the click, 0 for none.
+SInt16 TakeClick(MyDialogHandle dialog, Point point) {
+    const SInt16 count = CountMyControls(dialog);
+    for (SInt16 item = 1; item <= count; ++item) {
+        MyControlItem* record = ControlFromItemNum(dialog, item);
+        Rect r{};
+        const bool open = GetMyControlClickRect(dialog, item, &r) != 0;
+        if (PtInRect(point, &r) && TrackAMyDialogButton(kPalette, dialog, gHasfocus, nullptr, record, point))
+            return item;
+        // A closed panel's members are out of reach: go on after the last of them.
+        if (!open && IsHeader(item)) item = std::max<SInt16>(item, record->container);
+    }
+    return 0;
+}
+
+void TranslucentClicked(MyDialogHandle dialog) {
+    gFormatPalTranslucentValue = DoMyCheck(kPalette, dialog, ControlFromItemNum(dialog, kTranslucentItem));
+    if (myFormatPalWindow) SetWindowAlpha(myFormatPalWindow, gFormatPalTranslucentValue ? 0.5f : 1.0f);
+}
+
+} // namespace
+
+void MouseInFormatPalWindow(WindowPtr, MyDialogHandle dialog, Point point, SInt16 forcedItem) {
+    if (!dialog || dialog->items.empty()) return;
+    MyDialogLock lock(dialog);
+    const SInt16 item = forcedItem ? (ControlFromItemNum(dialog, forcedItem) ? forcedItem : SInt16(0))
+                                   : TakeClick(dialog, point);
+    if (item == 0) return;
+    if (gHasfocus && gHasfocusDialog == dialog && gHasfocus->itemNumber != item)
+        SetMyControlEditFocus(kPalette, dialog, gHasfocus->itemNumber, false);
+    if (IsHeader(item)) {
+        if (DoMyExpand(kPalette, dialog, item))
+            FormatWindowBigger(dialog);
+        else
+            FormatWindowSmaller(dialog);
+    } else if (item == kTranslucentItem) {
+        TranslucentClicked(dialog);
+    }
+}

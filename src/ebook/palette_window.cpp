@@ -1,0 +1,332 @@
+// The format palette's window: opening it at its saved place (or at the right edge of the main screen),
+// closing it, fitting it to its column of panels as they open and close, scrolling the column, its keys
+// and the refresh of every panel.
+#include "controls/control_drawing.h"
+#include "controls/control_focus.h"
+#include "controls/control_layout.h"
+#include "controls/control_values.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
+#include "controls/scroll_controls.h"
+#include "controls/window_callbacks.h"
+#include "ebook/ebook.h"
+#include "ebook/ebook_windows.h"
+#include "ebook/format_palette.h"
+#include "ebook/palette_items.h"
+#include "ebook/palette_refreshers.h"
+#include "ebook/recent_items.h"
+#include "platform/bytes.h"
+#include "platform/memory.h"
+#include "platform/resources.h"
+#include "prefs/companion_records.h"
+#include "scroll/screens.h"
+#include "scroll/scroll_windows.h"
+#include "shell/commands.h"
+#include "shell/event_handlers.h"
+#include "shell/shell.h"
+#include "shell/shell_globals.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr WindowReference kPalette = kFormatPalWindowReference;
+constexpr SInt16 kPaletteWindowID = 162;
+constexpr SInt16 kFirstItemList = 162, kLastItemList = 179;
+// The palette's place when its dialog resource is missing, and its width then.
+constexpr Rect kMissingBounds{45, 440, 850, 640};
+constexpr SInt16 kMissingWidth = 217;
+constexpr MenuCommand kStopScrolling = MakeMenuCommand(kScrollMenuID, 1);
+
+bool PaletteDialogBounds(Rect* bounds) {
+    Handle h = GetResource(FourCC("DLOG"), kPaletteWindowID);
+    if (!h || GetHandleSize(h) < 8) return false;
+    const auto* bytes = reinterpret_cast<const UInt8*>(*h);
+    *bounds = Rect{SInt16(ReadBE16(bytes)), SInt16(ReadBE16(bytes + 2)), SInt16(ReadBE16(bytes + 4)),
+                   SInt16(ReadBE16(bytes + 6))};
+    ReleaseResource(h);
+    return true;
+}
+
+SInt16 PortHeight() {
+    Rect bounds{};
+    if (myFormatPalWindow) GetPortBounds(GetWindowPort(myFormatPalWindow), &bounds);
+    return RectHeight(bounds);
+}
+
+// The bottom of the last panel, in the column's own coordinates.
+SInt16 ColumnBottom(MyDialogHandle dialog) {
+    const MyControlItem* last = ControlFromItemNum(dialog, kFormatPalHeaders[kFormatPalPanelCount - 1]);
+    return last ? MyControlPlace(last).bottom : 0;
+}
+
+MyScrollControl* ColumnBar(MyDialogHandle dialog) {
+    return GetMyControlScrollBar(kPalette, ControlFromItemNum(dialog, kFormatPalScrollItem));
+}
+
+void DrawPalette(MyDialogHandle dialog) {
+    if (!myFormatPalWindow || !dialog) return;
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    SetPort(GetWindowPort(myFormatPalWindow));
+    const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBBackColor(&white);
+    EraseRect(&dialog->bounds);
+    UpdateMyDialogWindow(kPalette, dialog, 0);
+    QDFlushPortBuffer(GetWindowPort(myFormatPalWindow), nullptr);
+    SetPort(saved);
+}
+
+// Moves the column to scroll value (pixels from its top), the focused field keeping its focus.
+void SetColumnScroll(MyDialogHandle dialog, SInt16 value) {
+    const SInt16 focus = gHasfocusDialog == dialog && gHasfocus ? gHasfocus->itemNumber : 0;
+    if (focus) SetMyControlKeyFocus(kPalette, dialog, 0);
+    dialog->contentOffsetV = SInt16(-value);
+    ResetMyEditControlRects(kPalette, dialog);
+    if (MyScrollControl* bar = ColumnBar(dialog)) SetMyScrollControlValue(bar, nullptr, value, false);
+    if (focus) SetMyControlKeyFocus(kPalette, dialog, focus);
+}
+
+void Refit(MyDialogHandle dialog, bool smaller) {
+    if (!dialog || !myFormatPalWindow) return;
+    MyDialogLock lock(dialog);
+    Rect place{};
+    GetWindowBounds(myFormatPalWindow, kWindowContentRgn, &place);
+    const Rect screen = GetAvailableBounds(GetMaxDevice(&place));
+    const FormatPalFit fit = FitFormatPalColumn(place.top, screen.bottom, ColumnBottom(dialog));
+    place.bottom = fit.bottom;
+    SetWindowPlace(gPositionPreferences, kPlaceFormatPalette, place);
+    gPositionPrefsChanged = true;
+    const SInt16 height = RectHeight(place);
+    SizeWindow(myFormatPalWindow, RectWidth(place), height, false);
+
+    dialog->bounds.bottom = height;
+    RectRgn(dialog->boundsRgn, &dialog->bounds);
+    Rect inner = dialog->bounds;
+    inner.top = SInt16(inner.top + 16);
+    inner.right = SInt16(inner.right - 9);
+    RectRgn(dialog->innerRgn, &inner);
+    if (MyControlItem* bar = ControlFromItemNum(dialog, kFormatPalScrollItem)) {
+        bar->rect.bottom = bar->collapseRect.bottom = height;
+        ResizeMyControlScrollBar(kPalette, dialog, kFormatPalScrollItem);
+    }
+    if (MyScrollControl* bar = ColumnBar(dialog))
+        SetMyScrollControlMaximum(bar, nullptr, fit.scrollMaximum, false);
+
+    SInt16 value = SInt16(-dialog->contentOffsetV);
+    if (smaller) {
+        const SInt16 bottom = SInt16(ColumnBottom(dialog) + dialog->contentOffsetV);
+        if (bottom < height) value = SInt16(std::max(0, value - (height - bottom)));
+    }
+    // A column shorter than before never stays scrolled beyond its new range.
+    value = std::clamp<SInt16>(value, 0, fit.scrollMaximum);
+    SetColumnScroll(dialog, value);
+    if (MyScrollControl* bar = ColumnBar(dialog)) RecalMyScrollControl(bar, false, kScrollBarNormal, nullptr);
+    InvalWindowRect(myFormatPalWindow, &dialog->bounds);
+    DrawPalette(dialog);
+}
+
+bool ScrollColumnTo(MyDialogHandle dialog, SInt16, SInt32 value) {
+    if (dialog != gFormatPalDialog) return false;
+    SInt16 delta = SInt16(std::clamp<SInt32>(value + dialog->contentOffsetV, -32767, 32767));
+    ScrollFormatPalWindow(&delta);
+    return true;
+}
+
+void CommitField(MyDialogHandle, SInt16 item) {
+    ExecuteFormatPalEditControl(item);
+}
+
+void KeyFromControls(const EventRecord* event, WindowReference reference, MyDialogHandle dialog, SInt32) {
+    if (!event) return;
+    PlatformEvent key;
+    key.charCode = UInt8(event->message & 0xFF);
+    key.modifiers = event->modifiers;
+    KeyInFormatPalWindow(*event, reference, dialog, key);
+}
+
+} // namespace
+
+FormatPalFit FitFormatPalColumn(SInt16 top, SInt16 screenBottom, SInt16 columnBottom) {
+    const SInt16 bottom = SInt16(std::min<int>(top + columnBottom, screenBottom));
+    const int height = bottom - top;
+    return FormatPalFit{bottom, SInt16(std::max(0, columnBottom - height))};
+}
+
+SInt16 ClampFormatPalScroll(SInt16 delta, SInt16 room, SInt16 offset) {
+    if (delta > 0) return std::min<SInt16>(delta, std::max<SInt16>(room, 0));
+    if (delta < 0) return std::max<SInt16>(delta, std::min<SInt16>(offset, 0));
+    return 0;
+}
+
+Rect FormatPalStartPlace(const Rect& saved, bool savedOnScreen, const Rect* windowBounds,
+                         const Rect& mainScreen, bool* moved) {
+    if (moved) *moved = !savedOnScreen;
+    if (savedOnScreen) {
+        const SInt16 width = windowBounds ? RectWidth(*windowBounds) : kMissingWidth;
+        const SInt16 height = windowBounds ? RectHeight(*windowBounds) : RectHeight(saved);
+        return Rect{saved.top, saved.left, SInt16(saved.top + height), SInt16(saved.left + width)};
+    }
+    Rect place = windowBounds ? *windowBounds : kMissingBounds;
+    place.bottom = SInt16(mainScreen.bottom - 4);
+    // Its right edge on the screen's right edge, whatever width the window has.
+    OffsetRect(&place, SInt16(mainScreen.right - place.right), 0);
+    return place;
+}
+
+void OpenFormatPalWindow(SInt16) {
+    if (myFormatPalWindow) {
+        ShowWindow(myFormatPalWindow);
+        SelectWindow(myFormatPalWindow);
+        gFormatPalWindowHidden = 0;
+        return;
+    }
+    WindowPtr window = GetNewCWindow(kPaletteWindowID, nullptr, kFirstWindowOfClass);
+    if (!window) return;
+    SetWRefCon(window, kPalette);
+    Rect bounds{};
+    const bool haveBounds = PaletteDialogBounds(&bounds);
+    Rect saved = GetWindowPlace(gPositionPreferences, kPlaceFormatPalette);
+    const bool onScreen = !EmptyRect(&saved) && IsRectWithinADeviceRect(&saved);
+    bool moved = false;
+    const Rect place = FormatPalStartPlace(saved, onScreen, haveBounds ? &bounds : nullptr,
+                                           GetAvailableBounds(GetMainDevice()), &moved);
+    if (moved) {
+        SetWindowPlace(gPositionPreferences, kPlaceFormatPalette, place);
+        gPositionPrefsChanged = true;
+    }
+    SizeWindow(window, RectWidth(place), RectHeight(place), false);
+    MoveWindow(window, place.left, place.top, false);
+    myFormatPalWindow = window;
+    myFormatPalDevice = GetMaxDevice(&place);
+    if (gFormatPalTranslucentValue) SetWindowAlpha(window, 0.5f);
+
+    GrafPtr savedPort = nullptr;
+    GetPort(&savedPort);
+    SetPort(GetWindowPort(window));
+    gFormatPalDialog = CreateMyDialogControls(kPalette, window, kFirstItemList, kLastItemList);
+    SetMyWindowCallbacks(kPalette, MyWindowCallbacks{KeyFromControls, CommitField, nullptr, ScrollColumnTo});
+    InitializeFormatPalButtons(gFormatPalDialog);
+    // The column's bar runs the window's whole height, whatever height the window opened at.
+    if (MyControlItem* bar = ControlFromItemNum(gFormatPalDialog, kFormatPalScrollItem)) {
+        bar->rect.bottom = bar->collapseRect.bottom = RectHeight(place);
+        ResizeMyControlScrollBar(kPalette, gFormatPalDialog, kFormatPalScrollItem);
+    }
+    InstallWindowHandlers(window);
+    ShowWindow(window);
+    DrawPalette(gFormatPalDialog);
+    gShowingEZ = 1;
+    SetPort(savedPort);
+}
+
+void CloseFormatPalWindow(SInt16 alreadyGone) {
+    if (!myFormatPalWindow && !gFormatPalDialog) return;
+    gShowingEZ = 0;
+    ClearMyWindowCallbacks(kPalette);
+    DisposeMyDialogControls(gFormatPalDialog);
+    gFormatPalDialog = nullptr;
+    if (myFormatPalWindow && !alreadyGone) DisposeWindow(myFormatPalWindow);
+    myFormatPalWindow = nullptr;
+    myFormatPalDevice = nullptr;
+    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+}
+
+// The window frame keeps the palette's own size: nothing to lay out.
+void NewFormatPalWindowSize(SInt16, SInt16) {}
+
+void UpdateFormatPalWindow() {
+    DrawPalette(gFormatPalDialog);
+}
+
+SInt16 GetFormatPalControlsHeight() {
+    int height = 0;
+    for (SInt16 header : kFormatPalHeaders)
+        if (const MyControlItem* record = ControlFromItemNum(gFormatPalDialog, header))
+            height += RectHeight(MyControlPlace(record));
+    return SInt16(std::min(height, 32767));
+}
+
+void FormatWindowBigger(MyDialogHandle dialog) {
+    Refit(dialog, false);
+}
+
+void FormatWindowSmaller(MyDialogHandle dialog) {
+    Refit(dialog, true);
+}
+
+SInt16 ScrollFormatPalWindow(SInt16* delta) {
+    MyDialogHandle dialog = gFormatPalDialog;
+    if (!delta) return 0;
+    if (*delta == 0 || !dialog || !myFormatPalWindow) return *delta = 0;
+    MyDialogLock lock(dialog);
+    const SInt16 room = SInt16(ColumnBottom(dialog) + dialog->contentOffsetV - PortHeight());
+    *delta = ClampFormatPalScroll(*delta, room, dialog->contentOffsetV);
+    if (*delta == 0) return 0;
+    SetColumnScroll(dialog, SInt16(-dialog->contentOffsetV + *delta));
+    DrawPalette(dialog);
+    return *delta;
+}
+
+void KeyInFormatPalWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
+                          const PlatformEvent& key) {
+    if (!dialog) return;
+    MyDialogLock lock(dialog);
+    const bool focusHere = gHasfocusDialog == dialog && gHasfocus;
+    switch (key.charCode) {
+    case kEnterCharCode:
+    case kReturnCharCode:
+        // The field commits itself (once) and keeps the focus; a key for another window's field is used up.
+        if (focusHere) KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+        return;
+    case kTabCharCode:
+        if (focusHere) {
+            SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
+        } else {
+            for (SInt16 item : FormatPalLineFields())
+                if (MyControlTakesFocus(ControlFromItemNum(dialog, item))) {
+                    SetMyControlKeyFocus(reference, dialog, item);
+                    break;
+                }
+        }
+        return;
+    case kEscapeCharCode:
+        if (gScrollOn != kScrollOff) DoCommand(kStopScrolling);
+        return;
+    default:
+        KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+        return;
+    }
+}
+
+void FormatPalSetValues(MyDialogHandle dialog) {
+    if (!dialog) return;
+    MyDialogLock lock(dialog);
+    if (!myeBookGlobal) myeBookGlobal = CreateNeweBook(0);
+    ExternalSetMyControlChecked(kPalette, dialog, 1, gFormatPalTranslucentValue != 0);
+    ExternalSetMyControlChecked(kPalette, dialog, 2, gScrollOn == kScrollOn);
+    ConsistifyFormatChar(dialog, 31);
+    ConsistifyFormatPage(dialog, 65535);
+    ConsistifyFormatLayout(dialog, 1023);
+    ConsistifyFormatExtras(dialog, 127);
+    ConsistifyFormatSpecial(dialog, 16383);
+    ConsistifyeBookInfo(dialog, 0x7ffff);
+    ConsistifyeBookOtherText(dialog, 16383);
+    ConsistifyeBookChapters(dialog, 31);
+    ConsistifyeBookAddMedia(dialog, 15);
+    ConsistifyeBookViewMedia(dialog, 7);
+    ConsistifyeBookSectionsPages(dialog, 2047);
+    ConsistifyeBookAddModify(dialog, 31);
+    ConsistifyeBookCustomize(dialog, 0x7fffffff);
+    ConsistifyeBookTextWidgets(dialog, 0xffffff);
+    ConsistifyeBookEffects(dialog, 8191);
+    ConsistifyeBookEvents(dialog, 65535);
+    ConsistifyeBookActions(dialog, 0x7ffffff);
+    ConsistifyRecentItems(dialog, 0x7fffffff);
+}
+
+void CheckColorsInFormatPal() {
+    if (!myFormatPalWindow || !gFormatPalDialog) return;
+    for (SInt16 item : FormatPalColorPopups())
+        if (MenuRef menu = GetMyControlPopupMenu(kPalette, ControlFromItemNum(gFormatPalDialog, item)))
+            CheckColorsInMenu(menu);
+}
