@@ -154,6 +154,8 @@ LIGHT_RANGES = [(24, 31), (44, 51), (54, 61), (64, 71), (88, 95), (98, 105), (13
 LIGHTS = [n for a, b in LIGHT_RANGES for n in span(a, b)]
 RECENT_VALUES = span(14, 21) + span(119, 124) + [217, 218, 232, 233, 469, 470] + span(578, 585) + \
     span(655, 660) + span(807, 810) + span(884, 891)
+# Recent rectangles read "left,top,right,bottom": wide enough for four numbers.
+RECENT_RECTANGLES = [217, 218, 232, 233, 469, 470]
 RECENT_PICTURES = span(176, 181) + span(188, 193) + span(395, 400)
 STRIPS = [174, 186, 349]
 STRIP_ARROWS = [173, 175, 185, 187, 348, 350]
@@ -425,6 +427,8 @@ def build():
             items[n] = Item("button", "", size=(44, 18))
         elif n in LIGHTS:
             items[n] = Item("user", size=(16, 16))
+        elif n in RECENT_RECTANGLES:
+            items[n] = Item("button", "", size=(92, 16))
         elif n in RECENT_VALUES:
             items[n] = Item("button", "", size=(20, 16))
         elif n in RECENT_PICTURES:
