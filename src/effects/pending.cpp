@@ -16,7 +16,6 @@ void LoadTestPic(ConstStr255Param) {}
 SInt16 WhereClickedinStarColor(Point) {
     return -1;
 }
-void PerformSpiroMouseClick(Point, SInt16) {}
 
 #include "effects/effect_windows.h"
 
@@ -31,9 +30,8 @@ void CloseOverlayWindow(SInt16) {}
 void OpenOverlayWindow() {}
 void OpenSpirographWindow() {}
 
-// Without overlays or mandala paths there is no selection to move.
+// Without overlays there is no selection to move.
 void MoveSelectedOverlay(SInt16, SInt16) {}
-void MoveSelectedSpirographPathPoints(SInt16, bool, bool, bool, bool) {}
 
 // ---- Keys for the focused edit field of a window not built yet: the field takes them as it is ----
 #include "controls/edit_fields.h"

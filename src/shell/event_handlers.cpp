@@ -207,8 +207,10 @@ OSStatus MyAppEventHandler(const PlatformEvent& event, void*) {
         DoMouseUp(&release);
         return eventNotHandledErr;
     }
-    case EventKind::MouseDown:
     case EventKind::MouseDragged:
+        if (gInModal == 0 && DoMouseDragged(event)) return noErr;
+        return eventNotHandledErr;
+    case EventKind::MouseDown:
     case EventKind::MouseWheel:
     case EventKind::DragEntered:
     case EventKind::DragMoved:
