@@ -30,12 +30,18 @@ struct DesignItem {
 };
 
 constexpr DesignItem kDesignItems[] = {
-    {kDesignCenterItem, DesignAction::Center, 0},       {kDesignRadiusItem, DesignAction::Radius, 0},
-    {kDesignOffsetItem, DesignAction::Offset, 0},       {kDesignRotationItem, DesignAction::Rotation, 0},
-    {114, DesignAction::AddPoint, 0},                   {197, DesignAction::AddPoint, 1},
-    {277, DesignAction::AddPoint, 2},                   {115, DesignAction::InsertPoint, 0},
-    {198, DesignAction::InsertPoint, 1},                {278, DesignAction::InsertPoint, 2},
-    {116, DesignAction::SelectPoint, 0},                {199, DesignAction::SelectPoint, 1},
+    {kDesignCenterItem, DesignAction::Center, 0},
+    {kDesignRadiusItem, DesignAction::Radius, 0},
+    {kDesignOffsetItem, DesignAction::Offset, 0},
+    {kDesignRotationItem, DesignAction::Rotation, 0},
+    {114, DesignAction::AddPoint, 0},
+    {197, DesignAction::AddPoint, 1},
+    {277, DesignAction::AddPoint, 2},
+    {115, DesignAction::InsertPoint, 0},
+    {198, DesignAction::InsertPoint, 1},
+    {278, DesignAction::InsertPoint, 2},
+    {116, DesignAction::SelectPoint, 0},
+    {199, DesignAction::SelectPoint, 1},
     {279, DesignAction::SelectPoint, 2},
 };
 
@@ -113,7 +119,8 @@ void PerformSpiroMouseClick(Point where, SInt16 modifiers) {
         InsertSpirographPathPoint(gCurrentSpirograph, d->slot, OffsetFromAnchor(*record, d->slot, where));
         break;
     case DesignAction::SelectPoint:
-        SelectPathPoint(gCurrentSpirograph, d->slot, OffsetFromAnchor(*record, d->slot, where), thismodifiers);
+        SelectPathPoint(gCurrentSpirograph, d->slot, OffsetFromAnchor(*record, d->slot, where),
+                        thismodifiers);
         break;
     case DesignAction::None:
         gPerformingSpiroDesign = false;

@@ -48,7 +48,6 @@ extern SInt16 gSpiroControlZoomed[kSpiroSliderCount];
 extern Rect gSpirographMaxWindowRect;
 extern SInt16 gSpiroExpandedNow;
 extern SInt16 gSpirographTranslucentValue;
-extern SInt16 gSpirographTranslucentWait;
 extern bool gSpirographWindowHidden;
 extern SInt16 gPathRadioValue[3];
 
@@ -77,3 +76,26 @@ bool SetSpirographCount(SInt32 count);
 // sets nothing.
 bool SpiroEndActionChoice(SInt32 value, SInt16 choice, SInt32* result);
 bool SpiroEndExtraChoice(UInt32 value, SInt16 choice, UInt32* result);
+
+// ---- The window ----
+// Refreshes the window's controls for what changed (bits: 1 top row, 2 count, 4 list, 8 show-what, 16 zoom
+// and design toggles, 32 the current mandala's values).
+void SpirographSetValues(MyDialogRec* dialog, SInt16 what);
+// Lays the column out for the open section and the current mandala's path types; true when anything
+// moved, showed or hid. Fitting the window to it redraws the items.
+bool HideShowSpirographControls();
+void SpirographWindowBiggerSmaller();
+void ExternalSpirographWindowBiggerSmaller();
+// The keyword text of a mandala (null: none) into the text section's field while that section is open.
+void SetCurrentSpiroString(const MandalaRec* record);
+void ExternalSetCurrentSpiroString();
+// A click at a local point of the window, or (item non-zero) the action of that item without tracking.
+// Control (or the secondary button) pops up the item's help line first.
+void MouseInSpirographWindow(const EventRecord* event, MyDialogRec* dialog, Point point, SInt16 item);
+bool SpiroHelpClick(UInt16 modifiers);
+// A typed field commits: 1 when the item is one of the editor's fields, else 0.
+SInt16 ExecuteSpirographEditControl(MyDialogRec* dialog, SInt16 item);
+// The slider index whose zoom button the item is, -1 for another item.
+SInt16 SpiroZoomButtonSlider(SInt16 item);
+// A slider dragged: the value it stands for now goes to the mandala (or all of them) at once.
+void SpiroSliderMoved(SInt16 item, double value);

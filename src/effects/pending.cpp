@@ -2,10 +2,6 @@
 // Each definition moves to its own file when its Part is built.
 #include "effects/effects.h"
 
-// The mandala editor reads the colour list afresh each time it draws, so a change needs nothing here.
-void CheckColorsInSpirographWin() {}
-
-void ExternalSpirographSetValues(SInt16) {}
 void ExternalOverlaySetValues(SInt16) {}
 
 // Overlays are not placed by clicks until their design mode is built.
@@ -21,14 +17,11 @@ SInt16 WhereClickedinStarColor(Point) {
 
 // Until these windows lay themselves out and close themselves: nothing to lay out, and closing leaves
 // the window as it is.
-void NewSpirographWindowSize(SInt16, SInt16) {}
 void NewOverlayWindowSize(SInt16, SInt16) {}
-void CloseSpirographWindow(SInt16) {}
 void CloseOverlayWindow(SInt16) {}
 
 #include "effects/effect_windows.h"
 void OpenOverlayWindow() {}
-void OpenSpirographWindow() {}
 
 // Without overlays there is no selection to move.
 void MoveSelectedOverlay(SInt16, SInt16) {}
@@ -37,11 +30,6 @@ void MoveSelectedOverlay(SInt16, SInt16) {}
 #include "controls/edit_fields.h"
 #include "effects/effect_windows.h"
 #include "foundation/pending_calls.h"
-void KeyInSpirographWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
-                           const PlatformEvent& key) {
-    NOTE_PENDING_CALL();
-    KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
-}
 void KeyInOverlayWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
                         const PlatformEvent& key) {
     NOTE_PENDING_CALL();

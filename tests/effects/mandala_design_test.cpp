@@ -117,11 +117,11 @@ TEST_F(MandalaDesign, SelectingKeepsOrChangesTheSelectionByShift) {
         SInt16 modifiers;
         std::vector<size_t> selected;
     } cases[] = {
-        {200, 0, {}},                // far from every point, no shift: the selection is cleared
-        {200, shiftKey, {2}},        // far, with shift: nothing changes
-        {31, 0, {3}},                // near point 3 alone
-        {31, shiftKey, {2, 3}},      // shift adds it
-        {21, shiftKey, {}},          // shift toggles the selected point 2 off
+        {200, 0, {}},           // far from every point, no shift: the selection is cleared
+        {200, shiftKey, {2}},   // far, with shift: nothing changes
+        {31, 0, {3}},           // near point 3 alone
+        {31, shiftKey, {2, 3}}, // shift adds it
+        {21, shiftKey, {}},     // shift toggles the selected point 2 off
     };
     for (const auto& c : cases) {
         SetPath({10, 20, 30, 40}, {2});

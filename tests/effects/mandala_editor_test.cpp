@@ -47,8 +47,9 @@ TEST_F(MandalaEditor, WindowRelativeLimitsAddTheWidthOrHeight) {
 TEST_F(MandalaEditor, SlidersOfThePathSlotsFollowTheirItems) {
     const struct {
         SInt16 item, index, param, slot;
-    } cases[] = {{44, 0, kSpiroColorSpeed, 0}, {57, 1, kSpiroColorSpeed, 1},  {165, 17, kSpiroCircleAnchorSpot, 1},
-                 {300, 40, kSpiroPathRepeatCount, 2}, {338, 46, kSpiroDifRotation, 0}, {64, -1, 0, 0}};
+    } cases[] = {{44, 0, kSpiroColorSpeed, 0},         {57, 1, kSpiroColorSpeed, 1},
+                 {165, 17, kSpiroCircleAnchorSpot, 1}, {300, 40, kSpiroPathRepeatCount, 2},
+                 {338, 46, kSpiroDifRotation, 0},      {64, -1, 0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(SpiroSliderIndex(c.item), c.index) << c.item;
         if (c.index < 0) continue;
