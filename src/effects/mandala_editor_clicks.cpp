@@ -106,7 +106,8 @@ void DoSpiroPopupEndClick(SInt16 item, SInt16 slot, bool all, bool extra) {
     const SInt32 from = extra ? SInt32(current->paths[slot].endExtra) : current->paths[slot].endAction;
     bool any = false;
     for (MandalaRec* r : Addressed(all)) {
-        const SInt32 start = all ? from : (extra ? SInt32(r->paths[slot].endExtra) : r->paths[slot].endAction);
+        const SInt32 start =
+            all ? from : (extra ? SInt32(r->paths[slot].endExtra) : r->paths[slot].endAction);
         if (extra) {
             UInt32 value = 0;
             if (!SpiroEndExtraChoice(UInt32(start), choice, &value)) continue;
@@ -224,8 +225,9 @@ void ItemClick(SInt16 item, UInt16 modifiers) {
     if (const SInt16 index = SpiroZoomButtonSlider(item); index >= 0) {
         const SpiroSlider* s = SpiroSliderAt(index);
         const MandalaRec* r = Current();
-        const double value = !r ? 0 : s->whole ? GetSpirographLong(s->param, s->slot, r)
-                                               : GetSpirographDouble(s->param, s->slot, r);
+        const double value = !r         ? 0
+                             : s->whole ? GetSpirographLong(s->param, s->slot, r)
+                                        : GetSpirographDouble(s->param, s->slot, r);
         SInt32 maximum = 0, minimum = 0;
         DoZoomClick(true, index, value, &maximum, &minimum);
         if (MyControlItem* slider = Item(s->item)) {
@@ -419,8 +421,7 @@ void MouseInSpirographWindow(const EventRecord* event, MyDialogRec* dialog, Poin
     if (item == 0) {
         item = ItemAt(point);
         if (item == 0) return;
-        if (!SpiroIsSection(item) &&
-            !TrackAMyDialogButton(kRef, dialog, gHasfocus, event, Item(item), point))
+        if (!SpiroIsSection(item) && !TrackAMyDialogButton(kRef, dialog, gHasfocus, event, Item(item), point))
             return;
     }
     const UInt16 kind = Item(item) ? UInt16(Item(item)->kind & kMyKindMask) : 0;
@@ -436,8 +437,8 @@ SInt16 ExecuteSpirographEditControl(MyDialogRec* dialog, SInt16 item) {
     const struct {
         SInt16 item, param;
         bool whole;
-    } numbers[] = {{65, kSpiroXCenter, false},       {72, kSpiroYCenter, false},
-                   {146, kSpiroXRadius, false},      {155, kSpiroYRadius, false},
+    } numbers[] = {{65, kSpiroXCenter, false},        {72, kSpiroYCenter, false},
+                   {146, kSpiroXRadius, false},       {155, kSpiroYRadius, false},
                    {228, kSpiroOffsetXCenter, false}, {235, kSpiroOffsetYCenter, false},
                    {309, kSpiroNumberPoints, true},   {318, kSpiroPointsSkipped, true}};
     if (item == 26) {

@@ -19,11 +19,11 @@ struct PathRow {
     bool shown[6]; // types 1 to 6
 };
 constexpr PathRow kPathRows[] = {
-    {77, 78, {0, 1, 0, 0, 0, 1}},     {79, 80, {0, 0, 1, 0, 0, 1}},     {81, 84, {0, 0, 0, 1, 0, 1}},
-    {85, 88, {0, 1, 0, 0, 0, 1}},     {89, 92, {0, 0, 1, 0, 0, 1}},     {93, 96, {0, 0, 1, 0, 0, 1}},
-    {97, 100, {0, 0, 0, 1, 0, 1}},    {101, 104, {0, 0, 0, 1, 0, 1}},   {105, 108, {0, 1, 1, 1, 1, 1}},
-    {109, 112, {0, 1, 1, 1, 0, 1}},   {113, 124, {0, 0, 0, 0, 1, 0}},   {125, 128, {0, 1, 1, 1, 1, 1}},
-    {129, 132, {0, 1, 1, 1, 1, 1}},   {133, 135, {0, 1, 1, 1, 1, 1}},   {136, 139, {0, 1, 1, 1, 1, 1}},
+    {77, 78, {0, 1, 0, 0, 0, 1}},   {79, 80, {0, 0, 1, 0, 0, 1}},   {81, 84, {0, 0, 0, 1, 0, 1}},
+    {85, 88, {0, 1, 0, 0, 0, 1}},   {89, 92, {0, 0, 1, 0, 0, 1}},   {93, 96, {0, 0, 1, 0, 0, 1}},
+    {97, 100, {0, 0, 0, 1, 0, 1}},  {101, 104, {0, 0, 0, 1, 0, 1}}, {105, 108, {0, 1, 1, 1, 1, 1}},
+    {109, 112, {0, 1, 1, 1, 0, 1}}, {113, 124, {0, 0, 0, 0, 1, 0}}, {125, 128, {0, 1, 1, 1, 1, 1}},
+    {129, 132, {0, 1, 1, 1, 1, 1}}, {133, 135, {0, 1, 1, 1, 1, 1}}, {136, 139, {0, 1, 1, 1, 1, 1}},
 };
 constexpr SInt16 kPathOffset[3] = {0, 83, 163};
 constexpr SInt16 kCompactColorFirst = 35, kCompactColorLast = 37;
@@ -96,7 +96,8 @@ bool SpiroPathRowShown(SInt16 row, SInt16 pathType) {
     return kPathRows[row].shown[std::clamp<SInt16>(pathType, 1, 6) - 1];
 }
 
-SpiroLayout LayOutSpirographItems(const std::vector<Rect>& original, SInt16 expanded, const SInt16 pathTypes[3]) {
+SpiroLayout LayOutSpirographItems(const std::vector<Rect>& original, SInt16 expanded,
+                                  const SInt16 pathTypes[3]) {
     SpiroLayout out;
     const SInt16 count = SInt16(original.size());
     out.rects = original;
@@ -128,7 +129,8 @@ SpiroLayout LayOutSpirographItems(const std::vector<Rect>& original, SInt16 expa
         const SInt16 k = kPathOffset[slot];
         for (size_t row = 0; row < std::size(kPathRows); ++row) {
             if (SpiroPathRowShown(SInt16(row), pathTypes[slot])) continue;
-            const SInt16 top = TopOf(original, SInt16(kPathRows[row].first + k), SInt16(kPathRows[row].last + k));
+            const SInt16 top =
+                TopOf(original, SInt16(kPathRows[row].first + k), SInt16(kPathRows[row].last + k));
             const SInt16 next = row + 1 < std::size(kPathRows)
                                     ? TopOf(original, SInt16(kPathRows[row + 1].first + k),
                                             SInt16(kPathRows[row + 1].last + k))
@@ -155,7 +157,8 @@ SpiroLayout LayOutSpirographItems(const std::vector<Rect>& original, SInt16 expa
         if (SpiroIsSection(n)) {
             // A section spans from its header to its last member still shown.
             r.top = SInt16(o.top - shiftAbove(o.top));
-            r.bottom = SInt16(n == expanded ? o.bottom - shiftAbove(SInt16(o.bottom + 1)) : r.top + kHeaderHeight);
+            r.bottom =
+                SInt16(n == expanded ? o.bottom - shiftAbove(SInt16(o.bottom + 1)) : r.top + kHeaderHeight);
             continue;
         }
         out.hidden[size_t(n - 1)] = removed(o.top);

@@ -20,4 +20,5 @@ struct SpiroLayout {
 };
 // The places for the items' rects as the item lists give them (every section open), with the section
 // `expanded` open (0: none) and the path types of slots 0-2.
-SpiroLayout LayOutSpirographItems(const std::vector<Rect>& original, SInt16 expanded, const SInt16 pathTypes[3]);
+SpiroLayout LayOutSpirographItems(const std::vector<Rect>& original, SInt16 expanded,
+                                  const SInt16 pathTypes[3]);

@@ -3,15 +3,14 @@
 #include "effects/mandala_editor.h"
 
 #include "controls/control_drawing.h"
-#include "controls/custom_controls.h"
 #include "controls/control_layout.h"
 #include "controls/control_values.h"
+#include "controls/custom_controls.h"
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
 #include "controls/window_callbacks.h"
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
-#include "platform/events.h"
 #include "effects/mandala_design.h"
 #include "effects/mandala_editor_layout.h"
 #include "foundation/global_lists.h"
@@ -19,14 +18,15 @@
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
+#include "platform/events.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "resource_names.h"
-#include "scroll/scroll_engine.h"
 #include "scroll/screens.h"
+#include "scroll/scroll_engine.h"
 #include "shell/event_handlers.h"
 #include "shell/shell_globals.h"
 #include "shell/window_frames.h"
@@ -135,7 +135,8 @@ void PutColorsetColorsInMenu(MenuRef menu, SInt16* displayed, SInt16 set) {
         AppendMenuItemText(menu, name);
         ChangeMenuItemAttributes(menu, CountMenuItems(menu), kMenuItemAttrCustomDraw, 0);
     }
-    if (GetMenuItemDrawHandler(menu, nullptr) != DrawColorItem) InstallMenuItemDrawHandler(menu, DrawColorItem, nullptr);
+    if (GetMenuItemDrawHandler(menu, nullptr) != DrawColorItem)
+        InstallMenuItemDrawHandler(menu, DrawColorItem, nullptr);
     *displayed = set;
 }
 
@@ -144,8 +145,9 @@ void PutColorsetColorsInMenu(MenuRef menu, SInt16* displayed, SInt16 set) {
 void InitializeSpirographButtons() {
     MyDialogRec* d = Dialog();
     MyDialogLock lock(d);
-    for (SInt16 section : {kSpiroTextSection, kSpiroColorSection, kSpiroCenterPathSection, kSpiroRadiusPathSection,
-                           kSpiroOffsetPathSection, kSpiroAngleSection, kSpiroRotationSection})
+    for (SInt16 section :
+         {kSpiroTextSection, kSpiroColorSection, kSpiroCenterPathSection, kSpiroRadiusPathSection,
+          kSpiroOffsetPathSection, kSpiroAngleSection, kSpiroRotationSection})
         SetKind(section, kMyContainer);
     SetKind(2, kMyKnifeSwitch);
     Popup(17, 554);
@@ -180,10 +182,14 @@ void InitializeSpirographButtons() {
     GetWindowRectIfScrolling(&gSpirographMaxWindowRect);
     for (SInt16 i = 0; i < kSpiroSliderCount; ++i) {
         const SpiroSlider* s = SpiroSliderAt(i);
-        const auto kindOf = [](SInt16 n) { return Item(n) ? UInt16(Item(n)->kind & kMyKindMask) : UInt16(0xFFFF); };
+        const auto kindOf = [](SInt16 n) {
+            return Item(n) ? UInt16(Item(n)->kind & kMyKindMask) : UInt16(0xFFFF);
+        };
         const SInt16 next = SInt16(s->item + 1), after = SInt16(s->item + 2);
         gSpiroZoomItem[i] = kindOf(after) == kMyUserItem && !SpiroIsSection(after) ? after : SInt16(0);
-        gSpiroValueItem[i] = kindOf(next) == kMyStaticText ? next : kindOf(after) == kMyStaticText ? after : SInt16(0);
+        gSpiroValueItem[i] = kindOf(next) == kMyStaticText    ? next
+                             : kindOf(after) == kMyStaticText ? after
+                                                              : SInt16(0);
         SetKind(s->item, kMySlider, 0);
         if (gSpiroZoomItem[i]) SetPictures(gSpiroZoomItem[i], kMyMultiStatePicture, kZoomPicture, 4);
     }
@@ -241,8 +247,8 @@ bool HideShowSpirographControls() {
             MoveMyControl(kRef, d, n, place, false, false);
             changed = true;
         }
-        const UInt16 kind = layout.hidden[size_t(n - 1)] ? UInt16(r->kind | kMyKindHidden)
-                                                         : UInt16(r->kind & ~kMyKindHidden);
+        const UInt16 kind =
+            layout.hidden[size_t(n - 1)] ? UInt16(r->kind | kMyKindHidden) : UInt16(r->kind & ~kMyKindHidden);
         changed = changed || kind != r->kind;
         r->kind = kind;
     }
@@ -308,7 +314,7 @@ void ShowSlider(SInt16 index, const MandalaRec& r) {
 void ShowRangeTexts() {
     const struct {
         SInt16 slider, low, high;
-    } ranges[] = {{62, 64, 66},   {68, 71, 73},   {142, 145, 147}, {150, 154, 156}, {225, 227, 229},
+    } ranges[] = {{62, 64, 66},    {68, 71, 73},    {142, 145, 147}, {150, 154, 156}, {225, 227, 229},
                   {231, 234, 236}, {305, 308, 310}, {313, 317, 319}, {330, 333, 335}};
     for (const auto& range : ranges) {
         const MyControlItem* r = Item(range.slider);
@@ -373,17 +379,24 @@ void ShowRecord(const MandalaRec& r) {
     const struct {
         SInt16 item;
         bool on;
-    } checks[] = {{20, r.animationAllowed != 0}, {30, r.evenSpace != 0},   {31, r.colors[0].connect != 0},
-                  {35, r.colors[1].connect != 0}, {48, r.colors[1].connect != 0}, {42, r.colors[0].wow != 0},
-                  {55, r.colors[1].wow != 0},     {148, r.radiusLinked != 0},   {311, r.skipLinked != 0}};
+    } checks[] = {
+        {20, r.animationAllowed != 0},  {30, r.evenSpace != 0},         {31, r.colors[0].connect != 0},
+        {35, r.colors[1].connect != 0}, {48, r.colors[1].connect != 0}, {42, r.colors[0].wow != 0},
+        {55, r.colors[1].wow != 0},     {148, r.radiusLinked != 0},     {311, r.skipLinked != 0}};
     for (const auto& c : checks)
         ExternalSetMyControlChecked(kRef, d, c.item, c.on);
     const struct {
         SInt16 item;
         double value;
-    } fields[] = {{65, r.xCenter},       {72, r.yCenter},       {146, r.xRadius},
-                  {155, r.yRadius},      {228, r.offsetXCenter}, {235, r.offsetYCenter},
-                  {309, double(r.numberPoints)}, {318, double(r.pointsSkipped)}, {334, r.startRotation / 10}};
+    } fields[] = {{65, r.xCenter},
+                  {72, r.yCenter},
+                  {146, r.xRadius},
+                  {155, r.yRadius},
+                  {228, r.offsetXCenter},
+                  {235, r.offsetYCenter},
+                  {309, double(r.numberPoints)},
+                  {318, double(r.pointsSkipped)},
+                  {334, r.startRotation / 10}};
     for (const auto& f : fields)
         if (gHasfocus != Item(f.item))
             SetMyControlEditNum(kRef, d, f.item, SInt32(std::lround(f.value)), kMyEditText);
@@ -470,6 +483,8 @@ void SpirographSetValues(MyDialogRec* d, SInt16 what) {
 void ExternalSpirographSetValues(SInt16 what) {
     if (!mySpirographWindow || !gSpirographDialog) return;
     SpirographSetValues(gSpirographDialog, what);
+    // A change made elsewhere (a drag in the prompter) shows at once, not at the window's next update.
+    QDFlushPortBuffer(GetWindowPort(mySpirographWindow), nullptr);
 }
 
 // ---- Opening and closing ----
@@ -514,8 +529,8 @@ void OpenSpirographWindow() {
     } else {
         // Never placed, or placed on a screen that is gone: at the right edge of the main screen.
         const Rect screen = GetAvailableBounds(GetMainDevice());
-        place = Rect{SInt16(screen.top + 24), SInt16(screen.right - kDefaultWidth - 20), SInt16(screen.bottom - 4),
-                     SInt16(screen.right - 20)};
+        place = Rect{SInt16(screen.top + 24), SInt16(screen.right - kDefaultWidth - 20),
+                     SInt16(screen.bottom - 4), SInt16(screen.right - 20)};
         SetWindowPlace(gPositionPreferences, kPlaceMandala, place);
         gPositionPrefsChanged = true;
     }
