@@ -11,6 +11,8 @@
 #include "foundation/app_resources.h"
 #include "platform/events.h"
 #include "platform/lists.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,19 @@ TEST_F(MandalaEditorWindow, DesignTogglesAndTypedFields) {
         EXPECT_EQ(gSpirographData[0].*c.field, c.stored) << c.text;
     }
     EXPECT_EQ(ExecuteSpirographEditControl(gSpirographDialog, 3), 0);
+}
+
+// Never placed before: the window stands inside the main screen's usable area, its place kept.
+TEST_F(MandalaEditorWindow, OpensInsideTheScreensUsableArea) {
+    Rect content;
+    ASSERT_EQ(GetWindowBounds(mySpirographWindow, kWindowContentRgn, &content), noErr);
+    const Rect screen = GetAvailableBounds(GetMainDevice());
+    EXPECT_GE(content.top, screen.top);
+    EXPECT_GE(content.left, screen.left);
+    EXPECT_LE(content.bottom, screen.bottom);
+    EXPECT_LE(content.right, screen.right);
+    const Rect kept = GetWindowPlace(gPositionPreferences, kPlaceMandala);
+    EXPECT_FALSE(EmptyRect(&kept));
 }
 
 TEST_F(MandalaEditorWindow, ClosingEndsDesignMode) {
