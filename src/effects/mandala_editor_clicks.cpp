@@ -28,6 +28,7 @@
 #include "shell/offscreen_worlds.h"
 #include "shell/script_documents.h"
 #include "shell/shell_globals.h"
+#include "shell/startup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -252,6 +253,13 @@ void ItemClick(SInt16 item, UInt16 modifiers) {
     }
     case 3:
         return UseAsBackground();
+    case 4: {
+        // Checked: the text box is clear; unchecked: it takes back the style it had.
+        const bool clear = DoMyCheck(kRef, gSpirographDialog, Item(4)) != 0;
+        SetPref(gThePreferences, kPrefTextRectBackStyle, SInt16(clear ? 2 : gRememberRectBackStyle));
+        gPrefsChanged = true;
+        return;
+    }
     case 5:
         RemoveAllSpirographs();
         return RecordsChanged();

@@ -24,9 +24,12 @@
 #include "platform/resources.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/screens.h"
 #include "scroll/scroll_engine.h"
+#include "shell/commands.h"
 #include "shell/event_handlers.h"
 #include "shell/shell_globals.h"
 #include "shell/window_frames.h"
@@ -422,6 +425,7 @@ void SpirographSetValues(MyDialogRec* d, SInt16 what) {
     MyDialogLock lock(d);
     if (what & 1) {
         ExternalSetMyControlChecked(kRef, d, 1, gSpirographTranslucentValue != 0);
+        ExternalSetMyControlChecked(kRef, d, 4, GetPref(gThePreferences, kPrefTextRectBackStyle) == 2);
         const SInt32 blade = gScrollOn == kScrollOnEditable ? kKnifeRight : kKnifeLeft;
         ExternalSetMyControlValues(kRef, d, 2, &blade, nullptr, nullptr);
     }
@@ -582,5 +586,10 @@ void CheckColorsInSpirographWin() {}
 void KeyInSpirographWindow(const EventRecord& event, WindowReference reference, MyDialogRec* dialog,
                            const PlatformEvent& key) {
     (void)event;
+    // Escape stops the scrolling the editor's switch started, as it does in the prompter.
+    if (key.charCode == 27) {
+        if (gScrollOn != kScrollOff) DoCommand(MakeMenuCommand(133, 1));
+        return;
+    }
     KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
 }

@@ -13,6 +13,9 @@
 #include "platform/lists.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +169,16 @@ TEST_F(MandalaEditorWindow, DesignTogglesAndTypedFields) {
         EXPECT_EQ(gSpirographData[0].*c.field, c.stored) << c.text;
     }
     EXPECT_EQ(ExecuteSpirographEditControl(gSpirographDialog, 3), 0);
+}
+
+TEST_F(MandalaEditorWindow, ClearTextBoxSwitchesTheBoxStyleAndBack) {
+    gRememberRectBackStyle = 4;
+    SetPref(gThePreferences, kPrefTextRectBackStyle, 4);
+    ExternalSpirographSetValues(1);
+    Click(4);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefTextRectBackStyle), 2);
+    Click(4);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefTextRectBackStyle), 4);
 }
 
 // Never placed before: the window stands inside the main screen's usable area, its place kept.
