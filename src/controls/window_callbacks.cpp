@@ -2,6 +2,8 @@
 // dialog, regions, offsets and slider scale belong to a window.
 #include "controls/window_callbacks.h"
 
+#include "controls/custom_tracking.h"
+
 #include "platform/clock.h"
 
 #include <map>
@@ -120,6 +122,12 @@ void DrawMyScrollingItemCallback(SInt32 stripID, SInt16 entry, const Rect* cell,
     RGBForeColor(selected ? &kRed : &kBlack);
     FrameRect(cell);
     RGBForeColor(&kBlack);
+}
+
+void ApplyToolWindowSlider(WindowReference window, SInt16 item, SInt32 position, double value,
+                           SInt16 arrowStep) {
+    const MyWindowCallbacks* callbacks = CallbacksFor(window);
+    if (callbacks && callbacks->slider) callbacks->slider(item, position, value, arrowStep);
 }
 
 bool ScrollMyWindowContent(MyDialogHandle dialog, SInt16 item, SInt32 value) {

@@ -13,12 +13,15 @@ using MyUserItemDrawer = void (*)(MyControlItem* record, bool pressed, const Rec
 // Scrolls the window's content to a scroll bar's new value; true when it did.
 using MyContentScroller = bool (*)(MyDialogHandle dialog, SInt16 item, SInt32 value);
 using MyStripEntryDrawer = void (*)(SInt16 entry, const Rect* cell, bool selected);
+// A slider of the window moved to position, standing for value (arrowStep -1 or 1 for its arrows).
+using MySliderHandler = void (*)(SInt16 item, SInt32 position, double value, SInt16 arrowStep);
 
 struct MyWindowCallbacks {
     MyKeyHandler key = nullptr;
     MyEditCommitHandler commit = nullptr;
     MyUserItemDrawer userItem = nullptr;
     MyContentScroller scroll = nullptr;
+    MySliderHandler slider = nullptr;
 };
 
 // What an arrow (up/down) button of a window does with its item, held: phase kUpDownPress, then

@@ -35,10 +35,13 @@ void OverlayArrowAction(SInt16 item, SInt16 phase) {
     }
 }
 
-void MandalaArrowAction(SInt16 item, SInt16) {
+void MandalaArrowAction(SInt16 item, SInt16 phase) {
+    // The press and each repeat move the points; the release only ends the hold.
+    if (phase == kUpDownRelease) return;
     for (SInt16 path = 0; path < 3; ++path)
         for (int side = 0; side < 4; ++side)
             if (kPathButtons[path][side] == item)
                 MoveSelectedSpirographPathPoints(path, side == 0, side == 1, side == 2, side == 3);
+    ExternalSpirographSetValues(32);
     TimerAction();
 }

@@ -117,6 +117,7 @@ OSErr DoOpenSpiroFile(const std::string& file) {
     DisposeHandle(text);
     SetPString(gSpiroTextName, Utf8ToMacRoman(BaseName(path)));
     if (!whole) ReportDamagedMandalas(BaseName(path));
+    ExternalSpirographSetValues(63);
     return noErr;
 }
 

@@ -188,6 +188,8 @@ OSStatus MyAppEventHandler(const PlatformEvent& event, void*) {
         return gInModal == 0 ? OSStatus(noErr) : OSStatus(eventNotHandledErr);
     case EventKind::MouseMoved:
         gNothingHappened = 0;
+        // A move that comes without the button flag while a design drag runs is still part of that drag.
+        if (gInModal == 0 && DoMouseDragged(event)) return noErr;
         return MouseMoved(event);
     case EventKind::ApplicationActivated:
         gNothingHappened = 0;
@@ -207,8 +209,10 @@ OSStatus MyAppEventHandler(const PlatformEvent& event, void*) {
         DoMouseUp(&release);
         return eventNotHandledErr;
     }
-    case EventKind::MouseDown:
     case EventKind::MouseDragged:
+        if (gInModal == 0 && DoMouseDragged(event)) return noErr;
+        return eventNotHandledErr;
+    case EventKind::MouseDown:
     case EventKind::MouseWheel:
     case EventKind::DragEntered:
     case EventKind::DragMoved:

@@ -7,6 +7,8 @@
 OSStatus DoKeyDown(const PlatformEvent& event);
 // A click in a window's content.
 void DoMouseDown(const PlatformEvent& event);
+// The mouse moved with a button held: a design drag on the prompter follows it. True when one did.
+bool DoMouseDragged(const PlatformEvent& event);
 
 // Which text an arrow key with shift last moved a selection in (1 prompter, 2 edit window, 8 macro editor;
 // 0 none): the timer speaks that selection once shift is let go.

@@ -9,6 +9,7 @@
 #include "controls/control_records.h"
 #include "controls/edit_fields.h"
 #include "effects/effects.h"
+#include "effects/mandala_design.h"
 #include "foundation/rle_pictures.h"
 #include "macros/macro_dialog.h"
 #include "macros/macro_windows.h"
@@ -608,4 +609,15 @@ void DoMouseDown(const PlatformEvent& event) {
             return TabBarClick(event, point, gEditTabBarRect);
         return EditWindowClick(point, event.modifiers, SecondaryClick(event));
     }
+}
+
+bool DoMouseDragged(const PlatformEvent& event) {
+    if (!gPerformingSpiroDesign || !myScrollWindow || event.window != myScrollWindow) return false;
+    if (gScrollOn != kScrollOnEditable) {
+        gPerformingSpiroDesign = false;
+        return false;
+    }
+    const Point point = event.localPoint;
+    SpiroDesignMouseDragged(Point{SInt16(point.v - gPictureRect.top), SInt16(point.h - gPictureRect.left)});
+    return true;
 }

@@ -48,16 +48,11 @@ void RedrawBackground(SInt32 movable) {
     }
 }
 
+// A design drag on the mandala follows the mouse's movements and ends with the release (both events); the
+// tick only ends one that scrolling left behind.
 void StepMandalaDesign() {
     SpirographTimerAction();
-    if (!gPerformingSpiroDesign) return;
-    if (gScrollOn == kScrollOnEditable && Button()) {
-        Point mouse;
-        GetGlobalMouse(&mouse);
-        PerformSpiroMouseClick(mouse, -1);
-    } else {
-        gPerformingSpiroDesign = false;
-    }
+    if (gPerformingSpiroDesign && gScrollOn != kScrollOnEditable) gPerformingSpiroDesign = false;
 }
 
 void StepBackground(SInt32 movable) {

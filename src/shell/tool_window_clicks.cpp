@@ -7,6 +7,8 @@
 #include "controls/edit_fields.h"
 #include "ebook/ebook_windows.h"
 #include "ebook/format_palette.h"
+#include "effects/effect_windows.h"
+#include "effects/mandala_editor.h"
 #include "foundation/error_dialog.h"
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
@@ -727,5 +729,12 @@ bool ToolWindowClickInFront(const PlatformEvent& event, Point point) {
     if (window == myMacroEditorWindow) return MacroEditorClick(event, point), true;
     if (window == myTextMergeWindow) return TextMergeWindowClick(event, point), true;
     if (window == myMediaQueueWindow) return MediaQueueWindowClick(event, point), true;
+    if (window == mySpirographWindow && gSpirographDialog) {
+        // The secondary button asks for an item's help as control-click does.
+        EventRecord click = curEvent;
+        if (SecondaryClick(event)) click.modifiers = UInt16(click.modifiers | controlKey);
+        MouseInSpirographWindow(&click, gSpirographDialog, point, 0);
+        return true;
+    }
     return false;
 }

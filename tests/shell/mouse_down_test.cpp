@@ -5,6 +5,8 @@
 #include "support/dialog_player.h"
 
 #include "effects/effects.h"
+#include "effects/mandala_design.h"
+#include "effects/mandalas.h"
 #include "foundation/error_dialog.h"
 #include "foundation/rle_pictures.h"
 #include "macros/macro_services.h"
@@ -732,6 +734,29 @@ TEST_F(MouseDown, TheBookmarkListRenamesTheSelectedBookmark) {
     renameRow(1, "Verse", 2, &offered);
     EXPECT_EQ(offered, "Chorus");
     EXPECT_EQ(nameOf(1), "Chorus") << "cancelled";
+}
+
+// In design mode a press in the picture places the mandala's centre and each movement of the held mouse
+// moves it, both relative to the picture's corner; after the release the movements change nothing.
+TEST_F(MouseDown, AMandalaDesignDragFollowsTheMouseInsideThePicture) {
+    AddSpirograph(-1, nullptr);
+    gPictureRect = Rect{100, 50, 300, 450};
+    gScrollOn = kScrollOnEditable;
+    gSpiroSettingNow = kDesignCenterItem;
+    DoMouseDown(Click({150, 80}));
+    EXPECT_EQ(gSpirographData[0].xCenter, 30);
+    EXPECT_EQ(gSpirographData[0].yCenter, 50);
+    PlatformEvent drag = Click({170, 120});
+    drag.kind = EventKind::MouseDragged;
+    EXPECT_TRUE(DoMouseDragged(drag));
+    EXPECT_EQ(gSpirographData[0].xCenter, 70);
+    EXPECT_EQ(gSpirographData[0].yCenter, 70);
+    DoMouseUp(nullptr);
+    drag.localPoint = Point{200, 200};
+    EXPECT_FALSE(DoMouseDragged(drag));
+    EXPECT_EQ(gSpirographData[0].xCenter, 70);
+    gSpiroSettingNow = 0;
+    gScrollOn = kScrollOff;
 }
 
 } // namespace

@@ -185,9 +185,9 @@ def mandala_items():
         for first, text, help in PATH_SLIDER_ROWS:
             slider_row(it, first + k, text, help)
         it[113 + k] = label("Edit:")
-        for n, text, help in [(114, "Select", "Click points in the prompter to select them."),
-                              (115, "Add", "Click in the prompter to add points."),
-                              (116, "Move", "Drag in the prompter to move the selected points.")]:
+        for n, text, help in [(114, "Add", "Click or drag in the prompter to add points at the end."),
+                              (115, "Insert", "Click in the prompter to put a point before the selected one."),
+                              (116, "Select", "Click points in the prompter to select them; Shift adds.")]:
             it[n + k] = Item("radio", text, help=help)
         it[117 + k] = Item("button", "Delete", help="Deletes the selected points.")
         it[118 + k] = user((1, 1), " ")

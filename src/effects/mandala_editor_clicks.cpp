@@ -1,0 +1,487 @@
+// What a click on each item of the mandala editor does to the mandalas, the help pop-up of an item, and
+// the commit of a typed field. Alt (or Shift, where the window manager takes Alt-clicks) applies a slider,
+// check box or pop-up to every mandala.
+#include "effects/mandala_editor.h"
+
+#include "controls/control_drawing.h"
+#include "controls/control_records.h"
+#include "controls/control_values.h"
+#include "controls/custom_controls.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
+#include "effects/effect_windows.h"
+#include "effects/effects.h"
+#include "effects/mandala_design.h"
+#include "effects/mandala_editor_layout.h"
+#include "foundation/file_dialogs.h"
+#include "foundation/program_strings.h"
+#include "foundation/window_references.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "scroll/background_picture.h"
+#include "scroll/prompter_window.h"
+#include "shell/file_opening.h"
+#include "shell/mode_switching.h"
+#include "shell/offscreen_worlds.h"
+#include "shell/script_documents.h"
+#include "shell/shell_globals.h"
+#include "shell/startup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr WindowReference kRef = kSpirographWindowReference;
+constexpr SInt16 kHelpMenu = 553, kHelpLines = 155;
+constexpr SInt16 kPathOffset[3] = {0, 83, 163};
+
+MyControlItem* Item(SInt16 n) {
+    return ControlFromItemNum(gSpirographDialog, n);
+}
+
+MandalaRec* Current() {
+    return SpiroRecord(gCurrentSpirograph);
+}
+
+// The records a click addresses: the current one, or every one.
+std::vector<MandalaRec*> Addressed(bool all) {
+    std::vector<MandalaRec*> out;
+    if (all) {
+        for (MandalaRec& r : gSpirographData)
+            out.push_back(&r);
+    } else if (MandalaRec* r = Current()) {
+        out.push_back(r);
+    }
+    return out;
+}
+
+void Refit() {
+    HideShowSpirographControls();
+    SpirographWindowBiggerSmaller();
+}
+
+void Refresh(SInt16 what) {
+    ExternalSpirographSetValues(what);
+}
+
+void DoSpiroSliderClick(SInt16 index, SInt32 value, bool all) {
+    const SpiroSlider* s = SpiroSliderAt(index);
+    if (!s) return;
+    for (MandalaRec* r : Addressed(all))
+        SetSpirographValue(s->param, s->slot, true, double(value), value, r);
+}
+
+void DoSpiroCheckClick(SInt16 item, SInt16 param, SInt16 slot, bool all) {
+    MyControlItem* record = Item(item);
+    if (!record) return;
+    const SInt16 state = DoMyCheck(kRef, gSpirographDialog, record);
+    for (MandalaRec* r : Addressed(all))
+        SetSpirographValue(param, slot, true, state, state, r);
+}
+
+void DoSpiroPopupClick(SInt16 item, SInt16 param, SInt16 slot, bool all, bool fit) {
+    const MyControlItem* record = Item(item);
+    if (!record || record->maximum < 1) return;
+    bool changed = false;
+    for (MandalaRec* r : Addressed(all)) {
+        if (GetSpirographLong(param, slot, r) == record->maximum) continue;
+        SetSpirographValue(param, slot, true, double(record->maximum), record->maximum, r);
+        changed = true;
+    }
+    if (!changed) return;
+    Refresh(36);
+    if (fit) Refit();
+}
+
+void DoSpiroPopupEndClick(SInt16 item, SInt16 slot, bool all, bool extra) {
+    const MyControlItem* record = Item(item);
+    const MandalaRec* current = Current();
+    if (!record || !current) return;
+    const SInt16 choice = SInt16(record->maximum);
+    const SInt32 from = extra ? SInt32(current->paths[slot].endExtra) : current->paths[slot].endAction;
+    bool any = false;
+    for (MandalaRec* r : Addressed(all)) {
+        const SInt32 start =
+            all ? from : (extra ? SInt32(r->paths[slot].endExtra) : r->paths[slot].endAction);
+        if (extra) {
+            UInt32 value = 0;
+            if (!SpiroEndExtraChoice(UInt32(start), choice, &value)) continue;
+            r->paths[slot].endExtra = value;
+        } else {
+            SInt32 value = 0;
+            if (!SpiroEndActionChoice(start, choice, &value)) continue;
+            SetSpirographValue(kSpiroPathEndAction, slot, true, value, value, r);
+        }
+        any = true;
+    }
+    if (!any) return;
+    gSpirographsAsLoaded = false;
+    gDontQuitWithoutSaving = true;
+    Refresh(36);
+}
+
+// The section's disclosure: one section open at a time.
+void ToggleSection(SInt16 section) {
+    gSpiroExpandedNow = gSpiroExpandedNow == section ? 0 : section;
+    Refit();
+    if (gSpiroExpandedNow == kSpiroTextSection) ExternalSetCurrentSpiroString();
+}
+
+void MoveCurrent(SInt32 to) {
+    if (MoveCurrentSpirograph(to)) Refresh(36);
+}
+
+void RecordsChanged() {
+    RenumberSpirographs();
+    Refresh(38);
+    Refit();
+}
+
+void UseAsBackground() {
+    DisposeScrollPicture();
+    DestroyTheMatrix();
+    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindMandala);
+    gPrefsChanged = true;
+    if (myScrollWindow) {
+        Rect content;
+        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+        ShortNewScrollWindowSize(SInt16(content.right - content.left), SInt16(content.bottom - content.top));
+    }
+}
+
+void OpenMandalaFile() {
+    static const OSType kText = FourCC("TEXT");
+    gIdflag = kOpenSpiroPurpose;
+    OpenFileDialog(0, 1, &kText, nullptr, kOpenSpiroPurpose, nullptr, nullptr, 0);
+}
+
+void ToggleTranslucency() {
+    gSpirographTranslucentValue = gSpirographTranslucentValue ? 0 : 1;
+    SetWindowAlpha(mySpirographWindow, gSpirographTranslucentValue ? 0.5f : 1.0f);
+    ExternalSetMyControlChecked(kRef, gSpirographDialog, 1, gSpirographTranslucentValue != 0);
+}
+
+// A path slot's items: what slot 0's item number the click is on, and which slot.
+bool InPathSlot(SInt16 item, SInt16* base, SInt16* slot) {
+    for (SInt16 s = 2; s >= 0; --s) {
+        const SInt16 b = SInt16(item - kPathOffset[s]);
+        if (b >= 75 && b <= 139) {
+            *base = b;
+            *slot = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PathItemClick(SInt16 item, bool all) {
+    SInt16 base = 0, slot = 0;
+    if (!InPathSlot(item, &base, &slot)) return false;
+    switch (base) {
+    case 76:
+        DoSpiroPopupClick(item, kSpiroPathType, slot, all, true);
+        return true;
+    case 78:
+        DoSpiroPopupClick(item, kSpiroLineAnchorSpot, slot, all, false);
+        return true;
+    case 80:
+        DoSpiroPopupClick(item, kSpiroRectAnchorSpot, slot, all, false);
+        return true;
+    case 114:
+    case 115:
+    case 116:
+        gPathRadioValue[slot] = SInt16(base - 114);
+        DoMyRadio(kRef, gSpirographDialog, item);
+        gSpiroSettingNow = item;
+        Refresh(16);
+        return true;
+    case 117:
+        DeleteSelectedSpirographPathPoints(gCurrentSpirograph, slot);
+        Refresh(36);
+        return true;
+    case 134:
+        DoSpiroPopupEndClick(item, slot, all, false);
+        return true;
+    case 135:
+        DoSpiroPopupEndClick(item, slot, all, true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ItemClick(SInt16 item, UInt16 modifiers) {
+    const bool all = SpiroAppliesToAll(modifiers);
+    const SInt32 count = SInt32(gSpirographData.size());
+    if (const SInt16 index = SpiroSliderIndex(item); index >= 0) {
+        if (const MyControlItem* r = Item(item)) DoSpiroSliderClick(index, r->value, all);
+        return;
+    }
+    if (const SInt16 index = SpiroZoomButtonSlider(item); index >= 0) {
+        const SpiroSlider* s = SpiroSliderAt(index);
+        const MandalaRec* r = Current();
+        const double value = !r         ? 0
+                             : s->whole ? GetSpirographLong(s->param, s->slot, r)
+                                        : GetSpirographDouble(s->param, s->slot, r);
+        SInt32 maximum = 0, minimum = 0;
+        DoZoomClick(true, index, value, &maximum, &minimum);
+        if (MyControlItem* slider = Item(s->item)) {
+            const SInt32 shown = std::clamp<SInt32>(slider->value, minimum, maximum);
+            SetMyControlValues(kRef, gSpirographDialog, slider, &shown, &maximum, &minimum);
+        }
+        Refresh(16);
+        return;
+    }
+    if (SpiroIsSection(item)) return ToggleSection(item);
+    if (PathItemClick(item, all)) return;
+    switch (item) {
+    case 1:
+        return ToggleTranslucency();
+    case 2: {
+        const MyControlItem* r = Item(2);
+        if (r && r->value > 0 && gScrollOn != kScrollOnEditable)
+            StartScroll(kScrollOnEditable);
+        else if (r && r->value <= 0 && gScrollOn != kScrollOff)
+            StopScroll();
+        return Refresh(1);
+    }
+    case 3:
+        return UseAsBackground();
+    case 4: {
+        // Checked: the text box is clear; unchecked: it takes back the style it had.
+        const bool clear = DoMyCheck(kRef, gSpirographDialog, Item(4)) != 0;
+        SetPref(gThePreferences, kPrefTextRectBackStyle, SInt16(clear ? 2 : gRememberRectBackStyle));
+        gPrefsChanged = true;
+        return;
+    }
+    case 5:
+        RemoveAllSpirographs();
+        return RecordsChanged();
+    case 6:
+        return OpenMandalaFile();
+    case 7:
+        if (gSpirographData.empty())
+            SysBeep(1);
+        else
+            DoSaveSpiroFile(8);
+        return;
+    case 8:
+        return MoveCurrent(gCurrentSpirograph - 1);
+    case 9:
+        return MoveCurrent(gCurrentSpirograph + 1);
+    case 10:
+        return MoveCurrent(0);
+    case 11:
+        return MoveCurrent(count - 1);
+    case 12:
+    case 13:
+        SpiroClearSelected();
+        AddSpirograph(item == 13 ? gCurrentSpirograph : -1, nullptr);
+        return RecordsChanged();
+    case 14:
+        if (const MandalaRec* r = Current()) {
+            const MandalaRec copy = *r;
+            SpiroClearSelected();
+            AddSpirograph(-1, &copy);
+            RecordsChanged();
+        }
+        return;
+    case 15:
+        if (Current()) {
+            RemoveSpirograph(gCurrentSpirograph);
+            RecordsChanged();
+        }
+        return;
+    case 17:
+        if (const MyControlItem* r = Item(17)) SetSpirographCount(r->maximum);
+        return RecordsChanged();
+    case 18: {
+        const SInt16 row = GetMyControlSelect(kRef, gSpirographDialog, 18, 0);
+        if (row >= 0 && row < count) gCurrentSpirograph = row;
+        for (SInt32 i = 0; i < count; ++i) {
+            const bool selected = GetMyControlSelect(kRef, gSpirographDialog, 18, SInt16(i)) == i;
+            SetSpirographValue(kSpiroSelected, 0, true, selected, selected, &gSpirographData[size_t(i)]);
+        }
+        Refresh(32);
+        return Refit();
+    }
+    case 19:
+        for (MandalaRec* r : Addressed(all))
+            ResetSpirographCurrents(r, -1, kResetAll);
+        return;
+    case 20:
+        return DoSpiroCheckClick(item, kSpiroAnimationAllowed, 0, all);
+    case 23:
+    case 24:
+    case 25:
+        gShowWhatRadioValue = SInt16(item - 23);
+        return Refresh(8);
+    case 29:
+        return DoSpiroPopupClick(item, kSpiroShape, 0, all, false);
+    case 30:
+        return DoSpiroCheckClick(item, kSpiroEvenSpace, 0, all);
+    case 31:
+        return DoSpiroCheckClick(item, kSpiroConnectPoints, 0, all);
+    case 35:
+    case 48:
+        return DoSpiroCheckClick(item, kSpiroConnectPoints, 1, all);
+    case 32:
+        return DoSpiroPopupClick(item, kSpiroColorNumber, 0, all, false);
+    case 36:
+    case 49:
+        return DoSpiroPopupClick(item, kSpiroColorNumber, 1, all, false);
+    case 33:
+    case 37:
+    case 50: {
+        const SInt16 slot = item == 33 ? 0 : 1;
+        for (SInt32 i = 0; i < count; ++i) {
+            if (!all && i != gCurrentSpirograph) continue;
+            const SInt16 color = GetRandomSpiroColor(i, slot);
+            SetSpirographValue(kSpiroColorNumber, slot, true, color, color, &gSpirographData[size_t(i)]);
+        }
+        return;
+    }
+    case 39:
+    case 52:
+        return DoSpiroPopupClick(item, kSpiroColorRule, item == 39 ? 0 : 1, all, false);
+    case 41:
+    case 54:
+        return DoSpiroPopupClick(item, kSpiroColorSet, item == 41 ? 0 : 1, all, false);
+    case 42:
+    case 55:
+        return DoSpiroCheckClick(item, kSpiroColorWow, item == 42 ? 0 : 1, all);
+    case 148:
+        return DoSpiroCheckClick(item, kSpiroRadiusLinked, 0, all);
+    case 311:
+        return DoSpiroCheckClick(item, kSpiroSkipLinked, 0, all);
+    case kDesignCenterItem:
+    case kDesignRadiusItem:
+    case kDesignOffsetItem:
+    case kDesignRotationItem:
+        gSpiroSettingNow = gSpiroSettingNow == item ? SInt16(0) : item;
+        return Refresh(16);
+    default:
+        return;
+    }
+}
+
+// The item under a local point that takes clicks: a section by its whole header band.
+SInt16 ItemAt(Point point) {
+    MyDialogRec* d = gSpirographDialog;
+    for (SInt16 n = 1; n <= kSpiroLastItem; ++n) {
+        const MyControlItem* r = Item(n);
+        if (!r || (r->kind & (kMyKindHidden | kMyKindDisabled)) || (r->flags & kMyFlagInactive)) continue;
+        Rect hit = SpiroIsSection(n) ? r->collapseRect : MyControlHitRect(d, r);
+        if (PtInRect(point, &hit)) return n;
+    }
+    return 0;
+}
+
+// The item's help line in a small pop-up at the point, the item framed in red meanwhile; the item when
+// the line was chosen, else 0.
+SInt16 HelpPopup(SInt16 item, Point point) {
+    Str255 line;
+    if (!GetOrvalisString(kHelpLines, item, line) || line[0] == 0 || line[1] == ' ') return 0;
+    MenuRef menu = GetMenu(kHelpMenu);
+    if (!menu) return 0;
+    DeleteMenuItems(menu, 1, CountMenuItems(menu));
+    AppendMenuItemText(menu, line);
+    MyControlItem* record = Item(item);
+    Rect frame = record->collapseRect;
+    InsetRect(&frame, -1, -1);
+    const RGBColor red{0xFFFF, 0, 0}, black{0, 0, 0};
+    RGBForeColor(&red);
+    FrameRect(&frame);
+    Point at = point;
+    LocalToGlobal(&at);
+    const SInt32 choice = PopUpMenuSelect(menu, at.v, at.h, 1);
+    DisposeMenu(menu);
+    SetPort(GetWindowPort(mySpirographWindow));
+    RGBForeColor(&black);
+    EraseRect(&frame);
+    UpdateMyDialogWindow(kRef, gSpirographDialog, 0);
+    return (choice & 0xFFFF) == 1 ? item : SInt16(0);
+}
+
+} // namespace
+
+bool SpiroHelpClick(UInt16 modifiers) {
+    return (modifiers & controlKey) != 0;
+}
+
+void MouseInSpirographWindow(const EventRecord* event, MyDialogRec* dialog, Point point, SInt16 item) {
+    if (!dialog || dialog != gSpirographDialog || !mySpirographWindow) return;
+    MyDialogLock lock(dialog);
+    const UInt16 modifiers = event ? event->modifiers : GetCurrentKeyModifiers();
+    SetPort(GetWindowPort(mySpirographWindow));
+    if (item == 0 && SpiroHelpClick(modifiers)) {
+        const SInt16 under = ItemAt(point);
+        if (under == 0) return;
+        item = HelpPopup(under, point);
+        if (item == 0) return;
+    }
+    if (item == 0) {
+        item = ItemAt(point);
+        if (item == 0) return;
+        if (!SpiroIsSection(item) && !TrackAMyDialogButton(kRef, dialog, gHasfocus, event, Item(item), point))
+            return;
+    }
+    const UInt16 kind = Item(item) ? UInt16(Item(item)->kind & kMyKindMask) : 0;
+    if (gHasfocus && gHasfocusDialog == dialog && gHasfocus != Item(item) && kind != kMyEditText &&
+        kind != kMyScrollingEditText)
+        SetMyControlEditFocus(kRef, dialog, gHasfocus->itemNumber, false);
+    ItemClick(item, modifiers);
+}
+
+SInt16 ExecuteSpirographEditControl(MyDialogRec* dialog, SInt16 item) {
+    MandalaRec* r = Current();
+    if (!r || !dialog) return 1;
+    const struct {
+        SInt16 item, param;
+        bool whole;
+    } numbers[] = {{65, kSpiroXCenter, false},        {72, kSpiroYCenter, false},
+                   {146, kSpiroXRadius, false},       {155, kSpiroYRadius, false},
+                   {228, kSpiroOffsetXCenter, false}, {235, kSpiroOffsetYCenter, false},
+                   {309, kSpiroNumberPoints, true},   {318, kSpiroPointsSkipped, true}};
+    if (item == 26) {
+        Handle text = GetNewTextHandleFromEditControl(nullptr, kRef, dialog, 26);
+        if (!text) return 1;
+        HLock(text);
+        SetSpirographFromText(*text, SInt32(GetHandleSize(text)), false);
+        HUnlock(text);
+        DisposeHandle(text);
+        RenumberSpirographs();
+        Refresh(38);
+        Refit();
+        return 1;
+    }
+    for (const auto& n : numbers) {
+        if (n.item != item) continue;
+        SInt32 number = 0;
+        if (GetMyControlEditNum(kRef, dialog, item, 0, 32767, &number) == noErr)
+            SetSpirographValue(n.param, 0, true, double(number), number, r);
+        return 1;
+    }
+    if (item == 334) {
+        Fixed degrees = 0;
+        if (GetMyControlEditFixed(kRef, dialog, item, 0, 32767, &degrees) == noErr) {
+            const SInt32 tenths = SpiroDegreesToTenths(degrees);
+            SetSpirographValue(kSpiroStartRotation, 0, true, double(tenths), tenths, r);
+        }
+        return 1;
+    }
+    SpiroDebugMessage("this edit control needs attention");
+    return 0;
+}
+
+void SpiroSliderMoved(SInt16 item, double value) {
+    const SInt16 index = SpiroSliderIndex(item);
+    if (index < 0) return;
+    DoSpiroSliderClick(index, SInt32(std::lround(value)), SpiroAppliesToAll(GetCurrentKeyModifiers()));
+}

@@ -1,0 +1,224 @@
+// The mandala editor's numbers: its sliders and their zoomable ranges, the text of a list row, the
+// typed start rotation, and the record moves, count and path-end choices behind its buttons and pop-ups.
+#include "effects/mandala_editor.h"
+
+#include "effects/effect_keywords.h"
+#include "foundation/global_lists.h"
+#include "foundation/number_text.h"
+#include "foundation/program_strings.h"
+#include "platform/pstring.h"
+#include "resource_names.h"
+#include "shell/script_documents.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+RESETTABLE(SInt16[kSpiroSliderCount], gSpiroControlZoomed, {});
+RESETTABLE(Rect, gSpirographMaxWindowRect, {});
+RESETTABLE(SInt16, gSpiroExpandedNow, 0);
+RESETTABLE(SInt16, gSpirographTranslucentValue, 0);
+RESETTABLE(SInt16, gSpirographTranslucentWait, 0);
+RESETTABLE(bool, gSpirographWindowHidden, false);
+RESETTABLE(SInt16[3], gPathRadioValue, {});
+
+namespace {
+
+constexpr SInt32 kW = kSpiroAddWidth | 500, kH = kSpiroAddHeight | 500;
+
+// The rows of one path slot, whose items are those of slot 0 plus 83 (slot 1) or 163 (slot 2).
+constexpr SpiroSlider kPathRows[] = {
+    {82, kSpiroCircleAnchorSpot, 0, true, 0, 360, 100, 0, 360},
+    {86, kSpiroPathLength, 0, false, 0, kW, 100, 0, 10000},
+    {90, kSpiroPathRectWidth, 0, false, 0, kW, 100, 0, 10000},
+    {94, kSpiroPathRectHeight, 0, false, 0, kH, 100, 0, 10000},
+    {98, kSpiroPathCircleXRadius, 0, false, 0, kW, 100, 0, 10000},
+    {102, kSpiroPathCircleYRadius, 0, false, 0, kH, 100, 0, 10000},
+    {106, kSpiroPathDensity, 0, false, 1, 200, 100, 1, 500},
+    {110, kSpiroPathRotate, 0, false, 0, 3600, 100, 0, 3600},
+    {126, kSpiroPathFrequency, 0, true, 0, 600, 100, 0, 5184000},
+    {130, kSpiroPathDistance, 0, false, -100, 100, 100, -500, 500},
+    {137, kSpiroPathRepeatCount, 0, true, 0, 200, 50, 0, 5184000},
+};
+constexpr SInt16 kPathItemOffset[3] = {0, 83, 163};
+
+struct SliderTable {
+    SpiroSlider rows[kSpiroSliderCount];
+    constexpr SliderTable() : rows{} {
+        rows[0] = {44, kSpiroColorSpeed, 0, false, 0, 100, 100, 0, 518400};
+        rows[1] = {57, kSpiroColorSpeed, 1, false, 0, 100, 100, 0, 518400};
+        rows[2] = {62, kSpiroXCenter, 0, false, -500, kW, 100, -10000, 10000};
+        rows[3] = {68, kSpiroYCenter, 0, false, -500, kH, 100, -10000, 10000};
+        for (SInt16 slot = 0; slot < 3; ++slot)
+            for (SInt16 row = 0; row < 11; ++row) {
+                SpiroSlider s = kPathRows[row];
+                s.item = SInt16(s.item + kPathItemOffset[slot]);
+                s.slot = slot;
+                rows[4 + 13 * slot + row] = s;
+            }
+        rows[15] = {142, kSpiroXRadius, 0, false, 1, kW, 100, 1, 10000};
+        rows[16] = {150, kSpiroYRadius, 0, false, 1, kH, 100, 1, 10000};
+        rows[28] = {225, kSpiroOffsetXCenter, 0, false, -500, kW, 100, -10000, 10000};
+        rows[29] = {231, kSpiroOffsetYCenter, 0, false, -500, kH, 100, -10000, 10000};
+        rows[41] = {305, kSpiroNumberPoints, 0, true, 2, 400, 100, 2, 1000};
+        rows[42] = {313, kSpiroPointsSkipped, 0, true, 0, 400, 100, 0, 1000};
+        rows[43] = {321, kSpiroStartAngle, 0, false, 0, 3600, 100, 0, 3600};
+        rows[44] = {325, kSpiroDifAngle, 0, false, 0, 3600, 100, 0, 3600};
+        rows[45] = {330, kSpiroStartRotation, 0, false, 0, 3600, 100, 0, 3600};
+        rows[46] = {338, kSpiroDifRotation, 0, false, 0, 3600, 100, 0, 3600};
+    }
+};
+constexpr SliderTable kSliders;
+
+std::string Pascal(SInt16 list, SInt16 item) {
+    Str255 text;
+    GetOrvalisString(list, item, text);
+    return std::string(PStringView(text));
+}
+
+std::string Number(double value) {
+    Str255 text;
+    DoubleToNum(value, text, true);
+    return std::string(PStringView(text));
+}
+
+} // namespace
+
+const SpiroSlider* SpiroSliderAt(SInt16 index) {
+    return index >= 0 && index < kSpiroSliderCount ? &kSliders.rows[index] : nullptr;
+}
+
+SInt16 SpiroSliderIndex(SInt16 item) {
+    for (SInt16 i = 0; i < kSpiroSliderCount; ++i)
+        if (kSliders.rows[i].item == item && item != 0) return i;
+    return -1;
+}
+
+SInt32 GetZoomValue(SInt32 encoded) {
+    if (encoded < 0) return encoded;
+    SInt32 value = encoded & kSpiroLimitMask;
+    const Rect& r = gSpirographMaxWindowRect;
+    if (encoded & kSpiroAddWidth) value += r.right - r.left;
+    if (encoded & kSpiroAddHeight) value += r.bottom - r.top;
+    return value;
+}
+
+void DoZoomClick(bool clicked, SInt16 index, double value, SInt32* maximum, SInt32* minimum) {
+    const SpiroSlider* s = SpiroSliderAt(index);
+    if (!s) return;
+    SInt16& state = gSpiroControlZoomed[index];
+    if (clicked) state = SInt16((state + 1) & 3);
+    const bool full = state >= 2;
+    const SInt32 outerMin = full ? s->fullMin : GetZoomValue(s->normalMin);
+    const SInt32 outerMax = full ? s->fullMax : GetZoomValue(s->normalMax);
+    SInt32 high = outerMax, low = outerMin;
+    if (state & 1) {
+        const SInt32 span = s->zoomSpan;
+        high = std::min<SInt32>(SInt32(std::trunc(value + span / 2)), outerMax);
+        low = high - span;
+        if (outerMin > low) {
+            low = outerMin;
+            high = outerMin + span;
+        }
+    }
+    if (maximum) *maximum = high;
+    if (minimum) *minimum = low;
+}
+
+bool SpiroAppliesToAll(UInt16 modifiers) {
+    return (modifiers & (optionKey | shiftKey)) != 0;
+}
+
+std::string GetStringFromSpirograph(const MandalaRec& r) {
+    if (!gSpiroKeywords) GetSpiroKeywords();
+    std::string row = "#" + std::to_string(r.circleNumber);
+    row += " " + Pascal(kMandalaShapeNames, r.shape);
+    if (r.colors[0].connect) row += Pascal(kProgramTexts, 195);
+    if (r.colors[1].connect) row += Pascal(kProgramTexts, 196);
+    for (double v : {r.xCenter, r.yCenter, r.xRadius, r.yRadius})
+        row += " " + Number(v);
+    if (r.radiusLinked) row += " " + Pascal(kProgramTexts, 197);
+    row += " " + Number(r.offsetXCenter) + " " + Number(r.offsetYCenter);
+    row += " " + std::to_string(r.numberPoints) + " " + std::to_string(r.pointsSkipped);
+    if (r.skipLinked) row += " " + Pascal(kProgramTexts, 197);
+    row += " " + Number(r.startAngle) + " " + Number(r.startRotation);
+    for (SInt16 slot = 0; slot < 2; ++slot)
+        row += " " + Pascal(kColorNamesList, SInt16(GetSpirographLong(kSpiroColorByName, slot, &r)));
+    return row;
+}
+
+SInt32 SpiroDegreesToTenths(Fixed degrees) {
+    // A tenth of a degree is 6553.6 in 16.16; rounding keeps 12.5 degrees at 125 tenths.
+    const double tenths = std::round(double(degrees) / 6553.6);
+    const SpiroSlider& s = kSliders.rows[45];
+    return SInt32(std::clamp<double>(tenths, s.fullMin, s.fullMax));
+}
+
+bool MoveCurrentSpirograph(SInt32 to) {
+    const SInt32 count = SInt32(gSpirographData.size());
+    const SInt32 from = gCurrentSpirograph;
+    if (from < 0 || from >= count) return false;
+    to = std::clamp<SInt32>(to, 0, count - 1);
+    if (to == from) return false;
+    MandalaRec moved = std::move(gSpirographData[size_t(from)]);
+    gSpirographData.erase(gSpirographData.begin() + from);
+    gSpirographData.insert(gSpirographData.begin() + to, std::move(moved));
+    gCurrentSpirograph = to;
+    RenumberSpirographs();
+    gSpirographsAsLoaded = false;
+    gDontQuitWithoutSaving = true;
+    return true;
+}
+
+bool SetSpirographCount(SInt32 count) {
+    if (count < 1) return true;
+    while (SInt32(gSpirographData.size()) < count) {
+        SpiroClearSelected();
+        if (AddSpirograph(-1, nullptr) < 0) return false;
+    }
+    while (SInt32(gSpirographData.size()) > count)
+        RemoveSpirograph(SInt32(gSpirographData.size()) - 1);
+    return true;
+}
+
+bool SpiroEndActionChoice(SInt32 value, SInt16 choice, SInt32* result) {
+    switch (choice) {
+    case 1:
+        *result = value;
+        return true;
+    case 4:
+        *result = value & ~0xF;
+        return true;
+    case 5:
+        *result = (value & ~0xF) | 1;
+        return true;
+    case 8:
+        *result = value & ~0xFF0;
+        return true;
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        *result = value ^ (16 << (choice - 9));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SpiroEndExtraChoice(UInt32 value, SInt16 choice, UInt32* result) {
+    if (choice == 1) {
+        *result = value;
+        return true;
+    }
+    if (choice == 4) {
+        *result = 0;
+        return true;
+    }
+    if (choice >= 5 && choice < 5 + 32) {
+        *result = value ^ (UInt32(1) << (choice - 5));
+        return true;
+    }
+    return false;
+}

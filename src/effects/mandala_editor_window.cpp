@@ -1,0 +1,595 @@
+// The mandala editor window: opening and placing it, giving its items their kinds, laying out its
+// column for the open section, fitting the window to it, and showing the current mandala in its controls.
+#include "effects/mandala_editor.h"
+
+#include "controls/control_drawing.h"
+#include "controls/control_layout.h"
+#include "controls/control_values.h"
+#include "controls/custom_controls.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
+#include "controls/window_callbacks.h"
+#include "effects/effect_windows.h"
+#include "effects/effects.h"
+#include "effects/mandala_design.h"
+#include "effects/mandala_editor_layout.h"
+#include "foundation/global_lists.h"
+#include "foundation/number_text.h"
+#include "foundation/program_colors.h"
+#include "foundation/program_strings.h"
+#include "foundation/window_references.h"
+#include "platform/events.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/resources.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "resource_names.h"
+#include "scroll/screens.h"
+#include "scroll/scroll_engine.h"
+#include "shell/commands.h"
+#include "shell/event_handlers.h"
+#include "shell/shell_globals.h"
+#include "shell/window_frames.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr WindowReference kRef = kSpirographWindowReference;
+constexpr SInt16 kWindowID = 207, kFirstList = 207, kLastList = 214;
+constexpr SInt16 kDefaultWidth = 220;
+constexpr SInt16 kZoomPicture = 518, kDesignPicture = 523, kLinkedPicture = 526;
+constexpr SInt16 kAcrossPicture = 529, kUpDownPicture = 530;
+constexpr SInt16 kPathOffset[3] = {0, 83, 163};
+
+// The item rectangles as the item lists give them, every section open: the layout's starting point.
+RESETTABLE(std::vector<Rect>, gSpiroListRects, {});
+// Each slider's zoom button and value text (0 for none): the two items after it, where the item lists
+// put a small picture box and a text there.
+RESETTABLE(SInt16[kSpiroSliderCount], gSpiroZoomItem, {});
+RESETTABLE(SInt16[kSpiroSliderCount], gSpiroValueItem, {});
+// The colour set (0-based) each colour pop-up's menu holds now: points, lines, lines again.
+RESETTABLE(SInt16[3], gSpiroColorMenuDisplayed, {-1, -1, -1});
+
+MyDialogRec* Dialog() {
+    return gSpirographDialog;
+}
+
+MyControlItem* Item(SInt16 n) {
+    return ControlFromItemNum(gSpirographDialog, n);
+}
+
+void SetKind(SInt16 n, UInt16 kind, SInt32 extra = 0) {
+    SetMyControlKind(kRef, Dialog(), n, kind, extra);
+}
+
+void SetPictures(SInt16 n, UInt16 kind, SInt32 picture, SInt32 pressed) {
+    SetKind(n, kind);
+    if (MyControlItem* r = Item(n)) {
+        r->value = picture;
+        r->maximum = pressed;
+    }
+}
+
+void Popup(SInt16 n, SInt16 menu) {
+    SetKind(n, kMyPopup);
+    SetMyControlPopupMenu(kRef, Item(n), menu);
+}
+
+void SetTitleText(SInt16 n, const std::string& text) {
+    Str255 title;
+    SetPString(title, text);
+    SetMyControlTitle(kRef, Dialog(), n, title);
+}
+
+std::string NumberText(double value) {
+    Str255 text;
+    DoubleToNum(value, text, true);
+    return std::string(PStringView(text));
+}
+
+std::string TenthsText(double value) {
+    Str255 text;
+    d_to_a(SInt32(value), 0, text);
+    return std::string(PStringView(text));
+}
+
+std::string ProgramText(SInt16 item) {
+    Str255 text;
+    GetOrvalisString(kProgramTexts, item, text);
+    return std::string(PStringView(text));
+}
+
+// ---- Colour pop-ups: each colour's name drawn in its colour ----
+
+SInt16 MenuSlot(MenuRef menu) {
+    for (SInt16 n : {SInt16(32), SInt16(36), SInt16(49)})
+        if (const MyControlItem* r = Item(n); r && r->object == menu) return n == 32 ? 0 : 1;
+    return -1;
+}
+
+OSStatus DrawColorItem(MenuRef menu, MenuItemIndex item, const Rect* textBounds, void*) {
+    const MandalaRec* record = SpiroRecord(gCurrentSpirograph);
+    const SInt16 slot = MenuSlot(menu);
+    Rect bounds = *textBounds;
+    OffsetRect(&bounds, 1, 0);
+    if (record && slot >= 0) {
+        const std::vector<SpiroColorEntry>& set = SpiroColorSet(record->colors[slot].set);
+        if (item >= 1 && item <= set.size()) SetOVColor(set[item - 1].colorID, nullptr);
+    }
+    return DrawStandardMenuItem(menu, item, &bounds);
+}
+
+// Fills a colour menu with the names of a colour set (0-based), unless it holds that set already.
+void PutColorsetColorsInMenu(MenuRef menu, SInt16* displayed, SInt16 set) {
+    if (!menu || *displayed == set) return;
+    DeleteMenuItems(menu, 1, CountMenuItems(menu));
+    const std::vector<SpiroColorEntry>& colors = SpiroColorSet(SInt16(set + 1));
+    for (const SpiroColorEntry& entry : colors) {
+        Str255 name;
+        const SInt16 id = entry.colorID >= 7 ? SInt16(entry.colorID - 3) : entry.colorID;
+        if (!GetOrvalisString(kColorNamesList, id, name)) break;
+        AppendMenuItemText(menu, name);
+        ChangeMenuItemAttributes(menu, CountMenuItems(menu), kMenuItemAttrCustomDraw, 0);
+    }
+    if (GetMenuItemDrawHandler(menu, nullptr) != DrawColorItem)
+        InstallMenuItemDrawHandler(menu, DrawColorItem, nullptr);
+    *displayed = set;
+}
+
+// ---- Set-up ----
+
+void InitializeSpirographButtons() {
+    MyDialogRec* d = Dialog();
+    MyDialogLock lock(d);
+    for (SInt16 section :
+         {kSpiroTextSection, kSpiroColorSection, kSpiroCenterPathSection, kSpiroRadiusPathSection,
+          kSpiroOffsetPathSection, kSpiroAngleSection, kSpiroRotationSection})
+        SetKind(section, kMyContainer);
+    SetKind(2, kMyKnifeSwitch);
+    Popup(17, 554);
+    SetKind(18, kMyList);
+    SetKind(26, kMyScrollingEditText);
+    for (SInt16 n = 23; n <= 25; ++n)
+        SetMyControlRadioid(kRef, Item(n), 1);
+    Popup(29, 555);
+    Popup(32, 552);
+    Popup(36, 556);
+    Popup(39, 557);
+    Popup(41, 558);
+    Popup(49, 559);
+    Popup(52, 560);
+    Popup(54, 561);
+    for (SInt16 slot = 0; slot < 3; ++slot) {
+        const SInt16 k = kPathOffset[slot];
+        Popup(SInt16(76 + k), SInt16(562 + slot));
+        Popup(SInt16(78 + k), SInt16(568 + slot));
+        Popup(SInt16(80 + k), SInt16(565 + slot));
+        Popup(SInt16(134 + k), SInt16(571 + slot));
+        Popup(SInt16(135 + k), SInt16(574 + slot));
+        for (SInt16 n = 114; n <= 116; ++n)
+            SetMyControlRadioid(kRef, Item(SInt16(n + k)), SInt16(2 + slot));
+        // The move buttons: left, up, right, down.
+        SetPictures(SInt16(122 + k), kMyPictureButton, 335, 336);
+        SetPictures(SInt16(119 + k), kMyPictureButton, 329, 330);
+        SetPictures(SInt16(124 + k), kMyPictureButton, 332, 333);
+        SetPictures(SInt16(123 + k), kMyPictureButton, 338, 339);
+    }
+    gSpiroColorMenuDisplayed[0] = gSpiroColorMenuDisplayed[1] = gSpiroColorMenuDisplayed[2] = -1;
+    GetWindowRectIfScrolling(&gSpirographMaxWindowRect);
+    for (SInt16 i = 0; i < kSpiroSliderCount; ++i) {
+        const SpiroSlider* s = SpiroSliderAt(i);
+        const auto kindOf = [](SInt16 n) {
+            return Item(n) ? UInt16(Item(n)->kind & kMyKindMask) : UInt16(0xFFFF);
+        };
+        const SInt16 next = SInt16(s->item + 1), after = SInt16(s->item + 2);
+        gSpiroZoomItem[i] = kindOf(after) == kMyUserItem && !SpiroIsSection(after) ? after : SInt16(0);
+        gSpiroValueItem[i] = kindOf(next) == kMyStaticText    ? next
+                             : kindOf(after) == kMyStaticText ? after
+                                                              : SInt16(0);
+        SetKind(s->item, kMySlider, 0);
+        if (gSpiroZoomItem[i]) SetPictures(gSpiroZoomItem[i], kMyMultiStatePicture, kZoomPicture, 4);
+    }
+    for (SInt16 n : {kDesignCenterItem, kDesignRadiusItem, kDesignOffsetItem, kDesignRotationItem})
+        SetPictures(n, kMyPictureCheckBox, kDesignPicture, kDesignPicture + 1);
+    SetPictures(148, kMyPictureCheckBox, kLinkedPicture, kLinkedPicture + 1);
+    SetPictures(311, kMyPictureCheckBox, kLinkedPicture, kLinkedPicture + 1);
+    for (SInt16 n : {SInt16(143), SInt16(306)})
+        SetPictures(n, kMyPictureCheckBox, kAcrossPicture, kAcrossPicture);
+    for (SInt16 n : {SInt16(151), SInt16(314)})
+        SetPictures(n, kMyPictureCheckBox, kUpDownPicture, kUpDownPicture);
+    for (SInt16 n : {27, 47, 60, 140, 223, 303, 328, 341}) {
+        SetKind(SInt16(n), kMyColorBox);
+        if (MyControlItem* r = Item(SInt16(n))) r->value = r->maximum = r->minimum = 0xB000;
+    }
+}
+
+void CurrentPathTypes(SInt16 types[3]) {
+    const MandalaRec* record = SpiroRecord(gCurrentSpirograph);
+    for (SInt16 slot = 0; slot < 3; ++slot)
+        types[slot] = record ? SInt16(record->paths[slot].type) : SInt16(kPathNone);
+}
+
+} // namespace
+
+SInt16 SpiroZoomButtonSlider(SInt16 item) {
+    for (SInt16 i = 0; i < kSpiroSliderCount; ++i)
+        if (item != 0 && gSpiroZoomItem[i] == item) return i;
+    return -1;
+}
+
+// ---- Layout ----
+
+bool HideShowSpirographControls() {
+    MyDialogRec* d = Dialog();
+    if (!d || gSpiroListRects.size() < size_t(kSpiroLastItem)) return false;
+    MyDialogLock lock(d);
+    SInt16 types[3];
+    CurrentPathTypes(types);
+    const SpiroLayout layout = LayOutSpirographItems(gSpiroListRects, gSpiroExpandedNow, types);
+    bool changed = false;
+    for (SInt16 n = 1; n <= kSpiroLastItem; ++n) {
+        MyControlItem* r = Item(n);
+        const Rect& place = layout.rects[size_t(n - 1)];
+        if (SpiroIsSection(n)) {
+            const bool open = n == gSpiroExpandedNow;
+            const Rect header{place.top, place.left, SInt16(place.top + 16), place.right};
+            changed = changed || !EqualRect(&r->rect, &place) || open != bool(r->flags & kMyFlagExpanded);
+            r->rect = place;
+            r->collapseRect = header;
+            r->flags = open ? (r->flags | kMyFlagExpanded) : (r->flags & ~UInt32(kMyFlagExpanded));
+            continue;
+        }
+        if (place.top != r->rect.top) {
+            MoveMyControl(kRef, d, n, place, false, false);
+            changed = true;
+        }
+        const UInt16 kind =
+            layout.hidden[size_t(n - 1)] ? UInt16(r->kind | kMyKindHidden) : UInt16(r->kind & ~kMyKindHidden);
+        changed = changed || kind != r->kind;
+        r->kind = kind;
+    }
+    return changed;
+}
+
+void SpirographWindowBiggerSmaller() {
+    MyDialogRec* d = Dialog();
+    if (!mySpirographWindow || !d) return;
+    const MyControlItem* last = Item(kSpiroLastItem);
+    const SInt16 height = SInt16(last ? last->rect.bottom + 4 : 200);
+    Rect content;
+    GetWindowBounds(mySpirographWindow, kWindowContentRgn, &content);
+    if (content.bottom - content.top != height) {
+        content.bottom = SInt16(content.top + height);
+        const Rect placed = PlaceWindowInsideScreens(mySpirographWindow, content);
+        d->bounds = Rect{0, 0, SInt16(placed.bottom - placed.top), SInt16(placed.right - placed.left)};
+    }
+    if (CGrafPtr port = GetWindowPort(mySpirographWindow)) {
+        const WindowReference saved = GetPortReference();
+        SetPortByReference(kRef);
+        Rect all = d->bounds;
+        EraseRect(&all);
+        InvalWindowRect(mySpirographWindow, &all);
+        SetPortByReference(saved);
+        (void)port;
+    }
+    UpdateMyDialogWindow(kRef, d, 0);
+}
+
+void ExternalSpirographWindowBiggerSmaller() {
+    HideShowSpirographControls();
+    SpirographWindowBiggerSmaller();
+}
+
+// ---- Showing the values ----
+
+namespace {
+
+void ShowSlider(SInt16 index, const MandalaRec& r) {
+    const SpiroSlider* s = SpiroSliderAt(index);
+    MyControlItem* item = Item(s->item);
+    if (!item) return;
+    const double value = s->whole ? double(GetSpirographLong(s->param, s->slot, &r))
+                                  : GetSpirographDouble(s->param, s->slot, &r);
+    SInt32 maximum = 0, minimum = 0;
+    DoZoomClick(false, index, value, &maximum, &minimum);
+    const SInt32 shown = SInt32(std::lround(std::clamp<double>(value, minimum, maximum)));
+    SetMyControlValues(kRef, Dialog(), item, &shown, &maximum, &minimum);
+    std::string text;
+    const bool zeroWord = value == 0 && (s->param == kSpiroColorSpeed || s->param == kSpiroPathFrequency ||
+                                         s->param == kSpiroPathRepeatCount);
+    if (zeroWord)
+        text = ProgramText(s->param == kSpiroPathRepeatCount ? 194 : 193);
+    else if (s->param == kSpiroPathRotate || s->param == kSpiroStartAngle || s->param == kSpiroDifAngle ||
+             s->param == kSpiroDifRotation || s->param == kSpiroStartRotation)
+        text = TenthsText(value);
+    else
+        text = NumberText(value);
+    if (gSpiroValueItem[index]) SetTitleText(gSpiroValueItem[index], text);
+}
+
+void ShowRangeTexts() {
+    const struct {
+        SInt16 slider, low, high;
+    } ranges[] = {{62, 64, 66},    {68, 71, 73},    {142, 145, 147}, {150, 154, 156}, {225, 227, 229},
+                  {231, 234, 236}, {305, 308, 310}, {313, 317, 319}, {330, 333, 335}};
+    for (const auto& range : ranges) {
+        const MyControlItem* r = Item(range.slider);
+        if (!r) continue;
+        const SInt32 divisor = range.slider == 330 ? 10 : 1;
+        SetMyControlTitleByNumber(kRef, Dialog(), range.low, r->minimum / divisor);
+        SetMyControlTitleByNumber(kRef, Dialog(), range.high, r->maximum / divisor);
+    }
+}
+
+void ShowChoice(SInt16 n, SInt32 choice) {
+    SetMyControlPopupChoice(kRef, Dialog(), Item(n), SInt16(choice));
+}
+
+void ShowEndMenus(SInt16 slot, const MandalaRec& r) {
+    const SInt16 k = kPathOffset[slot];
+    const MandalaPath& p = r.paths[slot];
+    if (MenuRef menu = GetMyControlPopupMenu(kRef, Item(SInt16(134 + k)))) {
+        CheckMenuItem(menu, 4, (p.endAction & 0xF) == 0);
+        CheckMenuItem(menu, 5, (p.endAction & 0xF) == 1);
+        CheckMenuItem(menu, 8, (p.endAction & 0x1F0) == 0);
+        for (SInt16 c = 9; c <= 13; ++c)
+            CheckMenuItem(menu, MenuItemIndex(c), (p.endAction & (16 << (c - 9))) != 0);
+        Str255 name;
+        GetMenuItemText(menu, (p.endAction & 0xF) == 1 ? 5 : 4, name);
+        SetMenuItemText(menu, 1, name);
+    }
+    if (MenuRef menu = GetMyControlPopupMenu(kRef, Item(SInt16(135 + k)))) {
+        CheckMenuItem(menu, 4, p.endExtra == 0);
+        for (MenuItemIndex c = 5; c <= CountMenuItems(menu); ++c)
+            CheckMenuItem(menu, c, c - 5 < 32 && (p.endExtra & (UInt32(1) << (c - 5))) != 0);
+    }
+    ShowChoice(SInt16(134 + k), 1);
+    ShowChoice(SInt16(135 + k), 1);
+}
+
+void ShowRecord(const MandalaRec& r) {
+    MyDialogRec* d = Dialog();
+    ShowChoice(29, r.shape);
+    PutColorsetColorsInMenu(GetMyControlPopupMenu(kRef, Item(32)), &gSpiroColorMenuDisplayed[0],
+                            SInt16(r.colors[0].set - 1));
+    PutColorsetColorsInMenu(GetMyControlPopupMenu(kRef, Item(36)), &gSpiroColorMenuDisplayed[1],
+                            SInt16(r.colors[1].set - 1));
+    PutColorsetColorsInMenu(GetMyControlPopupMenu(kRef, Item(49)), &gSpiroColorMenuDisplayed[2],
+                            SInt16(r.colors[1].set - 1));
+    ShowChoice(32, r.colors[0].number);
+    ShowChoice(36, r.colors[1].number);
+    ShowChoice(49, r.colors[1].number);
+    ShowChoice(39, r.colors[0].rule);
+    ShowChoice(52, r.colors[1].rule);
+    ShowChoice(41, r.colors[0].set);
+    ShowChoice(54, r.colors[1].set);
+    for (SInt16 slot = 0; slot < 3; ++slot) {
+        const SInt16 k = kPathOffset[slot];
+        ShowChoice(SInt16(76 + k), r.paths[slot].type);
+        ShowChoice(SInt16(78 + k), r.paths[slot].lineAnchor);
+        ShowChoice(SInt16(80 + k), r.paths[slot].rectAnchor);
+        ShowEndMenus(slot, r);
+    }
+    for (SInt16 i = 0; i < kSpiroSliderCount; ++i)
+        ShowSlider(i, r);
+    const struct {
+        SInt16 item;
+        bool on;
+    } checks[] = {
+        {20, r.animationAllowed != 0},  {30, r.evenSpace != 0},         {31, r.colors[0].connect != 0},
+        {35, r.colors[1].connect != 0}, {48, r.colors[1].connect != 0}, {42, r.colors[0].wow != 0},
+        {55, r.colors[1].wow != 0},     {148, r.radiusLinked != 0},     {311, r.skipLinked != 0}};
+    for (const auto& c : checks)
+        ExternalSetMyControlChecked(kRef, d, c.item, c.on);
+    const struct {
+        SInt16 item;
+        double value;
+    } fields[] = {{65, r.xCenter},
+                  {72, r.yCenter},
+                  {146, r.xRadius},
+                  {155, r.yRadius},
+                  {228, r.offsetXCenter},
+                  {235, r.offsetYCenter},
+                  {309, double(r.numberPoints)},
+                  {318, double(r.pointsSkipped)},
+                  {334, r.startRotation / 10}};
+    for (const auto& f : fields)
+        if (gHasfocus != Item(f.item))
+            SetMyControlEditNum(kRef, d, f.item, SInt32(std::lround(f.value)), kMyEditText);
+    ExternalSetCurrentSpiroString();
+}
+
+} // namespace
+
+void SetCurrentSpiroString(const MandalaRec* record) {
+    MyDialogRec* d = Dialog();
+    if (!d || !mySpirographWindow || gSpiroExpandedNow != kSpiroTextSection) return;
+    if (gHasfocus == Item(26)) return; // the user's typing is not overwritten
+    const std::string text = record ? GetTextFromSpirograph(*record, false) : std::string();
+    SetMyControlEditText(kRef, d, 26, text.data(), SInt32(text.size()), kMyScrollingEditText);
+}
+
+void ExternalSetCurrentSpiroString() {
+    SetCurrentSpiroString(SpiroRecord(gCurrentSpirograph));
+}
+
+void SpirographSetValues(MyDialogRec* d, SInt16 what) {
+    if (!d || d != gSpirographDialog) return;
+    MyDialogLock lock(d);
+    if (what & 1) {
+        ExternalSetMyControlChecked(kRef, d, 1, gSpirographTranslucentValue != 0);
+        ExternalSetMyControlChecked(kRef, d, 4, GetPref(gThePreferences, kPrefTextRectBackStyle) == 2);
+        const SInt32 blade = gScrollOn == kScrollOnEditable ? kKnifeRight : kKnifeLeft;
+        ExternalSetMyControlValues(kRef, d, 2, &blade, nullptr, nullptr);
+    }
+    if (what & 2) {
+        if (MenuRef menu = GetMyControlPopupMenu(kRef, Item(17))) {
+            while (CountMenuItems(menu) < gSpirographData.size() && CountMenuItems(menu) < kMaxSpirographs) {
+                Str255 number;
+                SetPString(number, std::to_string(CountMenuItems(menu) + 1));
+                AppendMenuItemText(menu, number);
+            }
+        }
+        ShowChoice(17, SInt32(gSpirographData.size()));
+    }
+    if (what & 4) {
+        DeleteItemFromMyControlList(kRef, d, 18, 0, 0);
+        for (const MandalaRec& r : gSpirographData) {
+            Str255 row;
+            SetPString(row, GetStringFromSpirograph(r));
+            AddItemToMyControlList(kRef, d, 18, row);
+        }
+        if (gCurrentSpirograph >= 0) {
+            SelectMyControlList(kRef, d, 18, SInt16(gCurrentSpirograph), true);
+            MyControlListAutoScroll(kRef, d, 18);
+        }
+        // Another mandala or path type may show other rows.
+        if (HideShowSpirographControls()) SpirographWindowBiggerSmaller();
+    }
+    if (what & 8)
+        for (SInt16 n = 23; n <= 25; ++n)
+            ExternalSetMyControlChecked(kRef, d, n, gShowWhatRadioValue == n - 23);
+    if (what & (16 | 32)) {
+        const MandalaRec* r = SpiroRecord(gCurrentSpirograph);
+        // A point-edit item of a slot whose path has no points to edit ends design mode.
+        const SInt16 slot = SpiroDesignSlot(gSpiroSettingNow);
+        if (slot >= 0 && (!r || r->paths[slot].type != kPathPoints)) gSpiroSettingNow = 0;
+        for (SInt16 k : kPathOffset)
+            for (SInt16 n = 114; n <= 116; ++n)
+                ExternalSetMyControlChecked(kRef, d, SInt16(n + k), gSpiroSettingNow == n + k);
+    }
+    if (what & 16) {
+        for (SInt16 i = 0; i < kSpiroSliderCount; ++i)
+            if (MyControlItem* zoom = gSpiroZoomItem[i] ? Item(gSpiroZoomItem[i]) : nullptr)
+                SetMyMultiStateValue(kRef, d, zoom, gSpiroControlZoomed[i]);
+        for (SInt16 n : {kDesignCenterItem, kDesignRadiusItem, kDesignOffsetItem, kDesignRotationItem})
+            ExternalSetMyControlChecked(kRef, d, n, gSpiroSettingNow == n);
+    }
+    if (what & 32) {
+        if (const MandalaRec* r = SpiroRecord(gCurrentSpirograph)) {
+            ShowRecord(*r);
+        } else {
+            SetCurrentSpiroString(nullptr);
+            for (SInt16 n : {29, 32, 36})
+                ShowChoice(SInt16(n), 0);
+        }
+    }
+    if (what & (16 | 32)) ShowRangeTexts();
+}
+
+void ExternalSpirographSetValues(SInt16 what) {
+    if (!mySpirographWindow || !gSpirographDialog) return;
+    SpirographSetValues(gSpirographDialog, what);
+    // A change made elsewhere (a drag in the prompter) shows at once, not at the window's next update.
+    QDFlushPortBuffer(GetWindowPort(mySpirographWindow), nullptr);
+}
+
+// ---- Opening and closing ----
+
+namespace {
+
+void KeyInEditor(const EventRecord* event, WindowReference reference, MyDialogHandle dialog, SInt32) {
+    if (!event) return;
+    KeyInMyEditField(reference, dialog, UInt8(event->message & 0xFF), event->modifiers);
+}
+
+void CommitEditor(MyDialogHandle dialog, SInt16 item) {
+    ExecuteSpirographEditControl(dialog, item);
+}
+
+// A slider's drag sets its value as it goes; an arrow steps it by one.
+void SliderMoved(SInt16 item, SInt32, double value, SInt16 arrowStep) {
+    if (arrowStep != 0) {
+        const MyControlItem* r = Item(item);
+        if (!r) return;
+        value = std::clamp<double>(r->value + arrowStep, r->minimum, r->maximum);
+    }
+    SpiroSliderMoved(item, value);
+}
+
+} // namespace
+
+void OpenSpirographWindow() {
+    if (mySpirographWindow) {
+        ShowWindow(mySpirographWindow);
+        SelectWindow(mySpirographWindow);
+        gSpirographWindowHidden = false;
+        return;
+    }
+    if (!gSpirographoktodraw) InitializeSpirograph();
+    WindowPtr window = GetNewCWindow(kWindowID, nullptr, kFirstWindowOfClass);
+    if (!window) return;
+    SetWRefCon(window, kRef);
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceMandala);
+    if (!EmptyRect(&place) && IsRectWithinADeviceRect(&place)) {
+        place.right = SInt16(place.left + kDefaultWidth);
+    } else {
+        // Never placed, or placed on a screen that is gone: at the right edge of the main screen.
+        const Rect screen = GetAvailableBounds(GetMainDevice());
+        place = Rect{SInt16(screen.top + 24), SInt16(screen.right - kDefaultWidth - 20),
+                     SInt16(screen.bottom - 4), SInt16(screen.right - 20)};
+        SetWindowPlace(gPositionPreferences, kPlaceMandala, place);
+        gPositionPrefsChanged = true;
+    }
+    place = PlaceWindowInsideScreens(window, place);
+    mySpirographWindow = window;
+    mySpirographDevice = GetMaxDevice(&place);
+    if (gSpirographTranslucentValue) SetWindowAlpha(window, 0.5f);
+    SetPort(GetWindowPort(window));
+    gSpirographDialog = CreateMyDialogControls(kRef, window, kFirstList, kLastList);
+    if (!gSpirographDialog) {
+        DisposeWindow(window);
+        mySpirographWindow = nullptr;
+        return;
+    }
+    SetMyWindowCallbacks(kRef, MyWindowCallbacks{KeyInEditor, CommitEditor, nullptr, nullptr, SliderMoved});
+    gSpiroListRects.clear();
+    for (const MyControlItem& r : gSpirographDialog->items)
+        gSpiroListRects.push_back(r.rect);
+    InitializeSpirographButtons();
+    HideShowSpirographControls();
+    SpirographSetValues(gSpirographDialog, 63);
+    InstallWindowHandlers(window);
+    ShowWindow(window);
+    SpirographWindowBiggerSmaller();
+}
+
+void CloseSpirographWindow(SInt16 alreadyGone) {
+    if (!mySpirographWindow) return;
+    if (gHasfocusDialog == gSpirographDialog) {
+        gHasfocus = nullptr;
+        gHasfocusDialog = nullptr;
+    }
+    ClearMyWindowCallbacks(kRef);
+    DisposeMyDialogControls(gSpirographDialog);
+    gSpirographDialog = nullptr;
+    if (!alreadyGone) DisposeWindow(mySpirographWindow);
+    mySpirographWindow = nullptr;
+    mySpirographDevice = nullptr;
+    gSpiroSettingNow = 0;
+    gPerformingSpiroDesign = false;
+    SetPortByReference(kPrompterWindowReference);
+}
+
+void NewSpirographWindowSize(SInt16, SInt16) {}
+
+// Colours come from the colour sets each time a pop-up is filled or drawn: nothing to follow here.
+void CheckColorsInSpirographWin() {}
+
+void KeyInSpirographWindow(const EventRecord& event, WindowReference reference, MyDialogRec* dialog,
+                           const PlatformEvent& key) {
+    (void)event;
+    // Escape stops the scrolling the editor's switch started, as it does in the prompter.
+    if (key.charCode == 27) {
+        if (gScrollOn != kScrollOff) DoCommand(MakeMenuCommand(133, 1));
+        return;
+    }
+    KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+}

@@ -1,0 +1,205 @@
+// The mandala editor window opened from the item lists: its column laid out for the open section, and
+// its items changing the mandalas.
+#include "controls/control_records.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
+#include "effects/effect_windows.h"
+#include "effects/effects.h"
+#include "effects/mandala_design.h"
+#include "effects/mandala_editor.h"
+#include "effects/mandalas.h"
+#include "foundation/app_resources.h"
+#include "platform/events.h"
+#include "platform/lists.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class MandalaEditorWindow : public AppResources {
+  protected:
+    void SetUp() override {
+        AppResources::SetUp();
+        for (int i = 0; i < 3; ++i)
+            AddSpirograph(-1, nullptr);
+        gCurrentSpirograph = 0;
+        OpenSpirographWindow();
+        ASSERT_NE(mySpirographWindow, nullptr);
+    }
+    void TearDown() override {
+        CloseSpirographWindow(0);
+        AppResources::TearDown();
+    }
+    static const MyControlItem* Item(SInt16 n) { return ControlFromItemNum(gSpirographDialog, n); }
+    static bool Hidden(SInt16 n) { return (Item(n)->kind & kMyKindHidden) != 0; }
+    // The item's action as a click on it does it, with the modifier keys given.
+    static void Click(SInt16 n, UInt16 modifiers = 0) {
+        EventRecord event{};
+        event.modifiers = modifiers;
+        MouseInSpirographWindow(&event, gSpirographDialog, Point{}, n);
+    }
+    static void Choose(SInt16 popup, SInt32 choice) {
+        ControlFromItemNum(gSpirographDialog, popup)->maximum = choice;
+        Click(popup);
+    }
+};
+
+TEST_F(MandalaEditorWindow, ClosedSectionsHideTheirMembersAndPullUpWhatFollows) {
+    gSpiroExpandedNow = 0;
+    ExternalSpirographWindowBiggerSmaller();
+    for (SInt16 n : {26, 38, 75, 158, 238, 320, 337})
+        EXPECT_TRUE(Hidden(n)) << n;
+    for (SInt16 n : {35, 62, 142, 225, 305, 330})
+        EXPECT_FALSE(Hidden(n)) << n;
+    // Each header sits just below what stands above it.
+    EXPECT_LT(Item(kSpiroCenterPathSection)->rect.top - Item(71)->rect.bottom, 8);
+    EXPECT_LT(Item(140)->rect.top - Item(kSpiroCenterPathSection)->collapseRect.bottom, 8);
+    const SInt16 closedHeight = Item(kSpiroLastItem)->rect.bottom;
+    Click(kSpiroAngleSection);
+    EXPECT_EQ(gSpiroExpandedNow, kSpiroAngleSection);
+    EXPECT_FALSE(Hidden(321));
+    EXPECT_GT(Item(kSpiroLastItem)->rect.bottom, closedHeight);
+    Click(kSpiroAngleSection);
+    EXPECT_EQ(gSpiroExpandedNow, 0);
+    EXPECT_EQ(Item(kSpiroLastItem)->rect.bottom, closedHeight);
+}
+
+TEST_F(MandalaEditorWindow, PathSectionShowsTheRowsOfItsPathType) {
+    const struct {
+        SInt16 type;
+        std::vector<SInt16> shown, hidden;
+    } cases[] = {
+        {kPathNone, {76}, {78, 82, 106, 114, 126, 137}},
+        {kPathLine, {76, 78, 86, 106, 110, 126, 134, 137}, {80, 82, 114}},
+        {kPathPoints, {76, 106, 114, 115, 116, 117, 119, 126}, {78, 110, 118, 120}},
+    };
+    Click(kSpiroCenterPathSection);
+    for (const auto& c : cases) {
+        Choose(76, c.type);
+        EXPECT_EQ(gSpirographData[0].paths[0].type, c.type);
+        for (SInt16 n : c.shown)
+            EXPECT_FALSE(Hidden(n)) << "type " << c.type << " item " << n;
+        for (SInt16 n : c.hidden)
+            EXPECT_TRUE(Hidden(n)) << "type " << c.type << " item " << n;
+    }
+}
+
+TEST_F(MandalaEditorWindow, AltAppliesToEveryMandala) {
+    for (MandalaRec& r : gSpirographData) {
+        r.evenSpace = 0;
+        r.shape = 1;
+    }
+    ExternalSpirographSetValues(32);
+    Click(30);
+    EXPECT_EQ(gSpirographData[0].evenSpace, 1);
+    EXPECT_EQ(gSpirographData[1].evenSpace, 0);
+    for (UInt16 modifiers : {UInt16(optionKey), UInt16(shiftKey)}) {
+        Click(30, modifiers);
+        const SInt16 state = gSpirographData[0].evenSpace;
+        for (const MandalaRec& r : gSpirographData)
+            EXPECT_EQ(r.evenSpace, state) << "modifiers " << modifiers;
+    }
+    Choose(29, 4);
+    EXPECT_EQ(gSpirographData[0].shape, 4);
+    EXPECT_EQ(gSpirographData[1].shape, 1);
+    Choose(29, 6);
+    ControlFromItemNum(gSpirographDialog, 29)->maximum = 7;
+    Click(29, optionKey);
+    for (const MandalaRec& r : gSpirographData)
+        EXPECT_EQ(r.shape, 7);
+}
+
+TEST_F(MandalaEditorWindow, RecordButtonsAndTheCountPopupKeepTheListInStep) {
+    const ListHandle list = GetMyControlListHandle(kSpirographWindowReference, Item(18));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(LCountRows(list), 3);
+    gSpirographData[0].xCenter = 4242;
+    Click(9); // down one place
+    EXPECT_EQ(gCurrentSpirograph, 1);
+    EXPECT_EQ(gSpirographData[1].xCenter, 4242);
+    Click(12); // a new one at the end
+    EXPECT_EQ(LCountRows(list), 4);
+    EXPECT_EQ(gCurrentSpirograph, 3);
+    Choose(17, 2);
+    EXPECT_EQ(gSpirographData.size(), 2u);
+    EXPECT_EQ(LCountRows(list), 2);
+    for (size_t i = 0; i < gSpirographData.size(); ++i)
+        EXPECT_EQ(gSpirographData[i].circleNumber, SInt16(i + 1));
+}
+
+TEST_F(MandalaEditorWindow, ZoomButtonNarrowsItsSlider) {
+    gSpirographData[0].xCenter = 10;
+    ExternalSpirographSetValues(32);
+    // The X centre slider has range texts beside it, no zoom button; the X radius slider has one.
+    EXPECT_EQ(SpiroZoomButtonSlider(64), -1);
+    const SInt16 pathDensityZoom = 108;
+    ASSERT_EQ(SpiroZoomButtonSlider(pathDensityZoom), SpiroSliderIndex(106));
+    SetSpirographValue(kSpiroPathDensity, 0, false, 10, 10, &gSpirographData[0]);
+    Click(pathDensityZoom);
+    EXPECT_EQ(Item(106)->minimum, 1);
+    EXPECT_EQ(Item(106)->maximum, 101);
+}
+
+TEST_F(MandalaEditorWindow, DesignTogglesAndTypedFields) {
+    Click(kDesignCenterItem);
+    EXPECT_EQ(gSpiroSettingNow, kDesignCenterItem);
+    Click(kDesignRadiusItem);
+    EXPECT_EQ(gSpiroSettingNow, kDesignRadiusItem);
+    Click(kDesignRadiusItem);
+    EXPECT_EQ(gSpiroSettingNow, 0);
+    const struct {
+        SInt16 item;
+        const char* text;
+        double MandalaRec::*field;
+        double stored;
+    } cases[] = {{334, "12.5", &MandalaRec::startRotation, 125},
+                 {334, "400", &MandalaRec::startRotation, 3600},
+                 {65, "123", &MandalaRec::xCenter, 123}};
+    for (const auto& c : cases) {
+        SetMyControlEditText(kSpirographWindowReference, gSpirographDialog, c.item, c.text,
+                             SInt32(std::strlen(c.text)), kMyEditText);
+        EXPECT_EQ(ExecuteSpirographEditControl(gSpirographDialog, c.item), 1);
+        EXPECT_EQ(gSpirographData[0].*c.field, c.stored) << c.text;
+    }
+    EXPECT_EQ(ExecuteSpirographEditControl(gSpirographDialog, 3), 0);
+}
+
+TEST_F(MandalaEditorWindow, ClearTextBoxSwitchesTheBoxStyleAndBack) {
+    gRememberRectBackStyle = 4;
+    SetPref(gThePreferences, kPrefTextRectBackStyle, 4);
+    ExternalSpirographSetValues(1);
+    Click(4);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefTextRectBackStyle), 2);
+    Click(4);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefTextRectBackStyle), 4);
+}
+
+// Never placed before: the window stands inside the main screen's usable area, its place kept.
+TEST_F(MandalaEditorWindow, OpensInsideTheScreensUsableArea) {
+    Rect content;
+    ASSERT_EQ(GetWindowBounds(mySpirographWindow, kWindowContentRgn, &content), noErr);
+    const Rect screen = GetAvailableBounds(GetMainDevice());
+    EXPECT_GE(content.top, screen.top);
+    EXPECT_GE(content.left, screen.left);
+    EXPECT_LE(content.bottom, screen.bottom);
+    EXPECT_LE(content.right, screen.right);
+    const Rect kept = GetWindowPlace(gPositionPreferences, kPlaceMandala);
+    EXPECT_FALSE(EmptyRect(&kept));
+}
+
+TEST_F(MandalaEditorWindow, ClosingEndsDesignMode) {
+    gSpiroSettingNow = kDesignCenterItem;
+    CloseSpirographWindow(0);
+    EXPECT_EQ(gSpiroSettingNow, 0);
+    EXPECT_EQ(gSpirographDialog, nullptr);
+    EXPECT_EQ(gSpirographData.size(), 3u) << "the mandalas stay";
+}
+
+} // namespace
