@@ -179,7 +179,3 @@ bool DoPendingDisplayMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }
-bool DoPendingValueMacroCommand(SInt16, const MacroSlots&, MacroStruct*, SInt16*) {
-    NOTE_PENDING_CALL();
-    return true;
-}

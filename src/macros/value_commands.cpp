@@ -2,6 +2,7 @@
 // group goes on to its own handlers.
 #include "foundation/small_math.h"
 #include "macros/macro_dispatch.h"
+#include "macros/macro_texts.h"
 #include "platform/pstring.h"
 
 #include <algorithm>
@@ -91,6 +92,6 @@ bool DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro
         if (p.Given(0)) SetResult(macro, p.Number(0));
         return true;
     default:
-        return DoPendingValueMacroCommand(command, p, macro, status);
+        return DoStringMacroCommand(command, p, macro, status);
     }
 }
