@@ -32,3 +32,9 @@ bool DoStringMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macr
 bool DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
 // The macro is still one of the running macros (or is the stand-alone record of typed commands).
 bool MacroStillRuns(const MacroStruct* macro);
+
+// A web address with "http://" in front unless it starts with "http://" or "https://"; a mail address with
+// "mailto:" in front unless it starts with it (either case).
+std::string MacroAddressWithScheme(std::string_view address, bool mail);
+// The text commands not built yet: finding a style without the dialog, tab stops, text merge entries.
+bool DoPendingTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);

@@ -162,7 +162,8 @@ bool DoWindowMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }
-bool DoTextMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
+// Finding a style without the dialog, tab stops and text merge entries.
+bool DoPendingTextMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }
