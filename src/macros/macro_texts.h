@@ -38,3 +38,6 @@ bool MacroStillRuns(const MacroStruct* macro);
 std::string MacroAddressWithScheme(std::string_view address, bool mail);
 // The text commands not built yet: finding a style without the dialog, tab stops, text merge entries.
 bool DoPendingTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+// The document commands not built yet: saving a settings set by name, exports, background music, the tab
+// ruler and media files opened as documents.
+bool DoPendingDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);

@@ -154,7 +154,9 @@ void FunctionsScrollThisMuch(SInt32) {}
 
 // ---- Macro commands whose groups are not built yet: each names itself and the macro goes on ----
 #include "macros/macro_dispatch.h"
-bool DoDocumentMacroCommand(SInt16, const MacroSlots&, MacroStruct*, SInt16*) {
+#include "macros/macro_texts.h"
+// Saving a settings set by name, exports, background music, the tab ruler and media files as documents.
+bool DoPendingDocumentMacroCommand(SInt16, const MacroSlots&, MacroStruct*, SInt16*) {
     NOTE_PENDING_CALL();
     return true;
 }
