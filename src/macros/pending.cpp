@@ -12,12 +12,6 @@ void DrawKeyEquivWindow(const Rect*, bool) {}
 
 #include "macros/macro_services.h"
 
-// No timed macros until macro files are read.
-UInt32 GetNextTimedMacro(StringPtr nameOut) {
-    if (nameOut) nameOut[0] = 0;
-    return kNoTimedMacro;
-}
-
 void UpdateMacroExecutingInfo(SInt16) {}
 void CloseMacroEditorWindow(SInt16) {}
 void CloseFunctionsWindow(SInt16) {}
