@@ -53,7 +53,8 @@ SInt32 MomentumAfter(SInt32 current, SInt32 asked);
 bool JumpToMacroLabel(MacroStruct* macro, SInt32 label);
 // The commands of the display group not built yet.
 bool DoPendingDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-// Waiting for a calendar moment (command 48).
+// Waiting for a calendar moment (command 48), and the moment its parameters name from now.
 bool DoWaitUntilMacroCommand(const MacroSlots& p, MacroStruct* macro);
+UInt32 WaitUntilMoment(const MacroSlots& p, UInt32 now);
 // Starting another macro file (50) or calling one and waiting for it (51).
 bool DoRunMacroFileCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);

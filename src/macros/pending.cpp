@@ -167,10 +167,6 @@ bool DoMediaMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }
-bool DoWaitUntilMacroCommand(const MacroSlots&, MacroStruct*) {
-    NOTE_PENDING_CALL();
-    return true;
-}
 // The commands of these groups that are not built yet.
 bool DoPendingDisplayMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();

@@ -1,6 +1,7 @@
 // Timed macros: the schedule a file name gives, the next due moment on the calendar under a fixed clock
 // (leap days, weekdays, weekends, the turn of the year), and the choice among the files of the folder.
 #include "foundation/app_paths.h"
+#include "macros/macro_dispatch.h"
 #include "macros/macro_services.h"
 #include "macros/timed_macros.h"
 #include "platform/clock.h"
@@ -141,6 +142,49 @@ TEST(TimedMacros, TheFolderGivesTheFileDueFirstAndOnTiesTheSmallerPriority) {
     EXPECT_EQ(std::string(PStringView(name)), "TMM15.macro");
     UseRealClock();
     gOVPaths[kMacroFolderSlot] = saved;
+}
+
+} // namespace
+
+namespace {
+
+MacroSlots WaitSlots(std::initializer_list<std::pair<SInt16, SInt32>> given) {
+    MacroSlots p;
+    for (const auto& [slot, value] : given) {
+        p.p[slot].given = true;
+        p.p[slot].number = value;
+    }
+    return p;
+}
+
+TEST(WaitUntil, TheMomentIsMovedPastNowWhereItHasPassed) {
+    const UInt32 saturdayTen = At(2026, 12, 12, 10, 0, 0);
+    const SInt32 christmas = SInt32(At(2026, 12, 25, 0, 0, 0) - 3000000000u);
+    struct Case {
+        const char* what;
+        MacroSlots p;
+        UInt32 until;
+    };
+    const Case cases[] = {
+        {"a date", WaitSlots({{0, christmas}}), At(2026, 12, 25, 0, 0, 0)},
+        {"a date and a time", WaitSlots({{0, christmas}, {3, 8 * 3600 + 30 * 60}}),
+         At(2026, 12, 25, 8, 30, 0)},
+        {"a time still to come", WaitSlots({{3, 11 * 3600}}), At(2026, 12, 12, 11, 0, 0)},
+        {"a time gone today is tomorrow's", WaitSlots({{3, 9 * 3600}}), At(2026, 12, 13, 9, 0, 0)},
+        {"a month gone is next year's", WaitSlots({{1, 3}}), At(2027, 3, 1, 0, 0, 0)},
+        {"Monday", WaitSlots({{2, 2}}), At(2026, 12, 14, 0, 0, 0)},
+        {"Saturday at nine, gone today", WaitSlots({{2, 7}, {3, 9 * 3600}}), At(2026, 12, 19, 9, 0, 0)},
+        {"ten days on", WaitSlots({{2, 17}}), At(2026, 12, 22, 0, 0, 0)},
+        {"hour 15", WaitSlots({{4, 15}}), At(2026, 12, 12, 15, 0, 0)},
+        {"the next second", WaitSlots({{4, 100}}), saturdayTen + 1},
+        {"the next minute", WaitSlots({{4, 101}}), At(2026, 12, 12, 10, 1, 0)},
+        {"the next quarter", WaitSlots({{4, 102}}), At(2026, 12, 12, 10, 15, 0)},
+        {"the next hour", WaitSlots({{4, 103}}), At(2026, 12, 12, 11, 0, 0)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WaitUntilMoment(c.p, saturdayTen), c.until) << c.what;
+    EXPECT_EQ(WaitUntilMoment(WaitSlots({{1, 12}}), At(2026, 12, 31, 23, 0, 0)), At(2026, 12, 31, 0, 0, 0))
+        << "this month is today";
 }
 
 } // namespace
