@@ -15,6 +15,7 @@
 #include "platform/text_encoding.h"
 #include "resource_names.h"
 #include "scroll/nonverbal_window.h"
+#include "scroll/prompter_drawing.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
@@ -70,6 +71,7 @@ enum : SInt16 {
     kCmdRevert = 45,
     kCmdInsertFile = 47,
     kCmdInstructions = 238,
+    kCmdTabRuler = 240,
     kCmdOpenDocument = 242,
     kCmdSwapClipboard = 253,
     kCmdKeepScrollChanges = 259,
@@ -449,6 +451,10 @@ bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* ma
             CloseHelpWindow(0);
         return true;
     }
+    case kCmdTabRuler:
+        if (p.Given(0) && (p.Number(0) == 32000 || (p.Number(0) != 0) != gTabBarShowing))
+            ForceCommand(kPrompterWindowReference, kWindowsMenuID, kTabRulerItem);
+        return true;
     case kCmdOpenDocument:
         OpenDocument(p);
         return true;

@@ -36,8 +36,11 @@ bool MacroStillRuns(const MacroStruct* macro);
 // A web address with "http://" in front unless it starts with "http://" or "https://"; a mail address with
 // "mailto:" in front unless it starts with it (either case).
 std::string MacroAddressWithScheme(std::string_view address, bool mail);
-// The text commands not built yet: finding a style without the dialog, tab stops, text merge entries.
+// Command 244: removes, adds, sets or reads a part of a text merge entry; variable 21 gets the entry acted
+// on (-1 none), variable 20 the number of the last entry.
+void DoMergeEntryCommand(const MacroSlots& p, MacroStruct* macro);
+// The text commands not built yet: finding a style without the dialog, tab stops.
 bool DoPendingTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-// The document commands not built yet: saving a settings set by name, exports, background music, the tab
-// ruler and media files opened as documents.
+// The document commands not built yet: saving a settings set by name, exports, background music and media
+// files opened as documents.
 bool DoPendingDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);

@@ -149,7 +149,7 @@ void FunctionsScrollThisMuch(SInt32) {}
 // ---- Macro commands whose groups are not built yet: each names itself and the macro goes on ----
 #include "macros/macro_dispatch.h"
 #include "macros/macro_texts.h"
-// Saving a settings set by name, exports, background music, the tab ruler and media files as documents.
+// Saving a settings set by name, exports, background music and media files as documents.
 bool DoPendingDocumentMacroCommand(SInt16, const MacroSlots&, MacroStruct*, SInt16*) {
     NOTE_PENDING_CALL();
     return true;
@@ -158,7 +158,7 @@ bool DoWindowMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }
-// Finding a style without the dialog, tab stops and text merge entries.
+// Finding a style without the dialog, and tab stops.
 bool DoPendingTextMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;

@@ -53,6 +53,7 @@ enum : SInt16 {
     kCmdMultipleSelections = 234,
     kCmdBlockSelections = 235,
     kCmdNameBookmark = 237,
+    kCmdMergeEntry = 244,
     kCmdOpenWeb = 257,
     kCmdOpenMail = 258,
 };
@@ -364,6 +365,9 @@ bool DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro)
                 std::string_view(MacroAddressWithScheme(p.Text(0), command == kCmdOpenMail)).substr(0, 255));
             DoWeb(address);
         }
+        return true;
+    case kCmdMergeEntry:
+        DoMergeEntryCommand(p, macro);
         return true;
     default:
         return DoPendingTextMacroCommand(command, p, macro);

@@ -125,3 +125,28 @@ TEST_F(ValueCommands, TheKeyWaitRunsAgainUntilAKeyComes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ValueCommands, MergeEntriesAreAddedSetReadAndRemoved) {
+    Run("MergeEntry add keyword 0 \"NAME\"");
+    EXPECT_EQ(Result(), 0);
+    Run("MergeEntry set replacement 0 \"Ada\"");
+    EXPECT_EQ(Result(), 0);
+    Run("MergeEntry add prompt 0 \"Date?\"");
+    EXPECT_EQ(Result(), 1);
+    EXPECT_EQ(Second(), 1) << "the number of the last entry";
+    Run("MergeEntry get replacement 0");
+    EXPECT_EQ(ResultText(), "Ada");
+    Run("MergeEntry get prompt 1");
+    EXPECT_EQ(ResultText(), "Date?");
+    Run("MergeEntry set keyword 5 \"X\"");
+    EXPECT_EQ(Result(), -1) << "entries beyond the count are not touched";
+    Run("MergeEntry remove keyword 0");
+    EXPECT_EQ(Result(), 0);
+    EXPECT_EQ(Second(), 0);
+    Run("MergeEntry get prompt 0");
+    EXPECT_EQ(ResultText(), "Date?");
+}
+
+} // namespace
