@@ -1,6 +1,7 @@
 // The value commands typed as command lines: arithmetic into variable 21, texts built into string
 // variable 20, user flags, the idle limit and the key wait that lets the program run on.
 #include "command_line_fixture.h"
+#include "foundation/error_dialog.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_records.h"
 #include "prefs/prefs_fields.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -39,10 +41,14 @@ TEST_F(ValueCommands, ArithmeticGoesToTheResultVariable) {
     }
 }
 
-TEST_F(ValueCommands, DividingByZeroLeavesTheResultAsItWas) {
+TEST_F(ValueCommands, DividingByZeroLeavesTheResultAsItWasAndSaysSo) {
+    SetErrorMessageRecording(true);
+    ClearRecordedErrorMessages();
     Run("Add 40 2");
     Run("Divide 9 0");
     EXPECT_EQ(Result(), 42);
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+    SetErrorMessageRecording(false);
 }
 
 TEST_F(ValueCommands, RandomRunsFromTheLowerBoundToOneBelowTheHigher) {
@@ -50,6 +56,24 @@ TEST_F(ValueCommands, RandomRunsFromTheLowerBoundToOneBelowTheHigher) {
         Run("Random 5 1");
         EXPECT_GE(Result(), 1);
         EXPECT_LE(Result(), 4);
+    }
+}
+
+TEST_F(ValueCommands, RandomSpreadsOverRangesWiderThanSixteenBits) {
+    struct Case {
+        const char* line;
+        SInt32 low, high;
+    };
+    const Case cases[] = {{"Random 0 70000", 0, 69999}, {"Random -40000 40000", -40000, 39999}};
+    for (const Case& c : cases) {
+        SInt32 highest = c.low;
+        for (int i = 0; i < 200; ++i) {
+            Run(c.line);
+            EXPECT_GE(Result(), c.low) << c.line;
+            EXPECT_LE(Result(), c.high) << c.line;
+            highest = std::max(highest, Result());
+        }
+        EXPECT_GT(highest, c.low + 20000) << c.line;
     }
 }
 
