@@ -276,7 +276,7 @@ UInt32 GetSecondsUntilThisFile(std::string_view name, SInt32* priority) {
 UInt32 GetNextTimedMacro(StringPtr nameOut) {
     if (nameOut) nameOut[0] = 0;
     const std::string folder = GetAppPathFolder(kMacroFolderSlot);
-    if (folder.empty()) return 0;
+    if (folder.empty()) return kNoTimedMacro;
     UInt32 best = 0;
     SInt32 bestPriority = 0;
     std::string bestName;
@@ -292,6 +292,7 @@ UInt32 GetNextTimedMacro(StringPtr nameOut) {
             bestName = name;
         }
     }
-    if (nameOut && best != 0) SetPString(nameOut, bestName);
+    if (best == 0) return kNoTimedMacro;
+    if (nameOut) SetPString(nameOut, bestName);
     return best;
 }

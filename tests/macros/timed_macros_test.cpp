@@ -131,7 +131,7 @@ TEST(TimedMacros, TheFolderGivesTheFileDueFirstAndOnTiesTheSmallerPriority) {
     gOVPaths[kMacroFolderSlot] = folder.path() + "/";
     UseFakeClock(0, At(2026, 12, 12, 10, 0, 0));
     Str255 name;
-    EXPECT_EQ(GetNextTimedMacro(name), 0u);
+    EXPECT_EQ(GetNextTimedMacro(name), kNoTimedMacro);
     EXPECT_EQ(name[0], 0);
     for (const char* file : {"TMH9P7.macro", "TMH9P2.macro", "TMH9.macro", "TMH11.text", "Notes.macro"})
         folder.Write(file, "x");
