@@ -2,7 +2,9 @@
 // text, the macro editor, the help text), keep bookmarks, and open web and mail addresses.
 #include "foundation/pending_calls.h"
 #include "foundation/web_address.h"
+#include "macros/macro_dialog.h"
 #include "macros/macro_dispatch.h"
+#include "macros/macro_records.h"
 #include "macros/macro_texts.h"
 #include "macros/macro_windows.h"
 #include "macros/prompter_menu_commands.h"
@@ -260,6 +262,16 @@ void TextLength(const MacroSlots& p, MacroStruct* macro) {
     SetResult(macro, length);
 }
 
+// A line the operator typed opens its address at once; a running macro asks the operator first, and its
+// preset dialog answer does not count.
+bool OperatorLetsMacroOpen(ConstStr255Param address, MacroStruct* macro) {
+    if (!macro || macro == mySimpleMacro) return true;
+    const std::string question = "A macro wants to open " + std::string(PStringView(address)) + " - open it?";
+    Str255 message;
+    SetPString(message, std::string_view(question).substr(0, 255));
+    return DoMacroDialog(1, message, nullptr, 0, nullptr) == 1;
+}
+
 bool Toggle(const MacroSlots& p, bool current) {
     if (!p.Given(0)) return current;
     return p.Number(0) == kMacroToggle ? !current : p.Number(0) != 0;
@@ -363,7 +375,7 @@ bool DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro)
             SetPString(
                 address,
                 std::string_view(MacroAddressWithScheme(p.Text(0), command == kCmdOpenMail)).substr(0, 255));
-            DoWeb(address);
+            if (OperatorLetsMacroOpen(address, macro)) DoWeb(address);
         }
         return true;
     case kCmdMergeEntry:

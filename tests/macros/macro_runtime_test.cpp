@@ -14,6 +14,7 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
+#include "platform/web.h"
 #include "resource_names.h"
 #include "support/compiled_macro_builder.h"
 #include "support/dialog_player.h"
@@ -331,6 +332,28 @@ TEST_F(MacroRuntime, ADialogWritesItsAnswerOnlyWhileItsMacroRuns) {
         }
         FinishAllMacros();
     }
+    CloseResFile(resources);
+}
+
+TEST_F(MacroRuntime, ARunningMacroOpensAnAddressOnlyWhenTheOperatorAgrees) {
+    const SInt16 resources = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+    ASSERT_GT(resources, 0);
+    std::vector<std::string> opened;
+    RecordOpenedURLs(&opened);
+    for (const SInt16 answer : {kMacroDialogCancelItem, kMacroDialogOKItem}) {
+        const DialogPlayer player({[answer](DialogPtr d) {
+            PressDialogItem(d, answer);
+            return true;
+        }});
+        B m;
+        m.Command(224, {Num(1)}).Command(257, {B::Text(kParamText, "example.org")});
+        Start(m);
+        Ticks(2);
+        EXPECT_TRUE(player.Finished());
+    }
+    ASSERT_EQ(opened.size(), 1u) << "refused once, agreed once; the macro's preset answer does not count";
+    EXPECT_EQ(opened[0], "http://example.org");
+    RecordOpenedURLs(nullptr);
     CloseResFile(resources);
 }
 
