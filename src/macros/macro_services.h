@@ -13,7 +13,8 @@ extern SInt16 gMacroRunning;
 extern SInt16 gAutoDialogAnswer;
 // Non-zero while a macro or the command window forces a menu command through.
 extern SInt32 gForceCommandFromMacro;
-// When the next timed macro is due, in date-time seconds (kNoTimedMacro: none; 0 while timed macros are off), and its file name.
+// When the next timed macro is due, in date-time seconds (kNoTimedMacro: none; 0 while timed macros are off),
+// and its file name.
 constexpr UInt32 kNoTimedMacro = 0xFFFFFFFF;
 extern UInt32 gNextTimedMacroTime;
 extern Str255 gTimedMacroName;

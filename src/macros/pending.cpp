@@ -158,7 +158,7 @@ bool DoWindowMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }
-// Finding a style without the dialog, and tab stops.
+// Finding a style without the dialog.
 bool DoPendingTextMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;

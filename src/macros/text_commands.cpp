@@ -55,6 +55,7 @@ enum : SInt16 {
     kCmdMultipleSelections = 234,
     kCmdBlockSelections = 235,
     kCmdNameBookmark = 237,
+    kCmdTabStop = 241,
     kCmdMergeEntry = 244,
     kCmdOpenWeb = 257,
     kCmdOpenMail = 258,
@@ -377,6 +378,9 @@ bool DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro)
                 std::string_view(MacroAddressWithScheme(p.Text(0), command == kCmdOpenMail)).substr(0, 255));
             if (OperatorLetsMacroOpen(address, macro)) DoWeb(address);
         }
+        return true;
+    case kCmdTabStop:
+        DoTabStopCommand(p, macro);
         return true;
     case kCmdMergeEntry:
         DoMergeEntryCommand(p, macro);

@@ -8,6 +8,7 @@
 #include "macros/macro_texts.h"
 #include "platform/pstring.h"
 #include "scroll/bookmarks.h"
+#include "scroll/tab_stops.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,35 @@ TEST_F(TextCommands, LengthsOfTextsAndSelections) {
     EXPECT_EQ(Result(), 8);
     Run("FindInText 50 \"one two one\" \"one\"");
     EXPECT_EQ(Result(), -1);
+}
+
+TEST_F(TextCommands, TabStopsAreInsertedReadAndRemoved) {
+    const auto find = [](SInt16 position) {
+        const TabList& list = CurrentTabList();
+        for (SInt32 i = 0; i < list.count; ++i)
+            if (list.positions[i] == position) return SInt32(list.kinds[i]);
+        return SInt32(-1);
+    };
+    Run("TabStop 250 righttab");
+    EXPECT_EQ(find(250), 2);
+    const TabList& list = CurrentTabList();
+    SInt32 index = 0;
+    while (index < list.count && list.positions[index] != 250)
+        ++index;
+    Run("TabStop " + std::to_string(index) + " position");
+    EXPECT_EQ(mySimpleMacro->values18to21[0], 250);
+    Run("TabStop 999 position");
+    EXPECT_EQ(mySimpleMacro->values18to21[0], -1);
+    Run("TabStop 250 lefttab off");
+    EXPECT_EQ(find(250), -1);
+    Run("TabStop lefttab off");
+    EXPECT_EQ(CurrentTabList().count, 0) << "without a position every stop goes";
+    Run("TabStop 50 centretab off");
+    Run("TabStop 300 spacing");
+    Run("TabStop");
+    EXPECT_EQ(find(300), 1);
+    EXPECT_EQ(find(600), 1);
+    EXPECT_EQ(find(100), -1) << "the spacing and the last kind used are the defaults";
 }
 
 TEST(MacroAddresses, ASchemeIsAddedOnlyWhenTheAddressDoesNotStartWithIt) {
