@@ -4,11 +4,14 @@
 #include "foundation/app_paths.h"
 #include "foundation/jpeg_pictures.h"
 #include "macros/command_lines.h"
+#include "macros/macro_dispatch.h"
 #include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "scroll/scroll_position.h"
+#include "shell/desktop_events.h"
 #include "shell/offscreen_worlds.h"
+#include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
 #include "support/temp_dir.h"
 
@@ -92,6 +95,23 @@ TEST_F(DocumentCommands, AMarkAfterTheNameIsFollowedOnlyWhenTheNameAsGivenIsNoFi
     EXPECT_LT(atPhrase, 0) << "the text moved to the phrase";
     Run("OpenText \"Long.txt#0\"");
     EXPECT_GT(gScrollCurrentPos, atPhrase);
+}
+
+TEST_F(DocumentCommands, AnOpenThatWaitsForTheSaveQuestionEndsTheBurstAndKeepsItsFile) {
+    folder.Write("Next.txt", "next script");
+    SetScript("changed text");
+    gDontQuitWithoutSaving = true;
+    MacroStruct macro;
+    MacroParam name[1] = {{kParamText, 0, "Next.txt"}};
+    SInt16 status = 0;
+    EXPECT_TRUE(ExecuteMacroCommand(2, 1, name, &macro, &status, 0));
+    EXPECT_EQ(status, kMacroStatusEndBurst);
+    EXPECT_EQ(BoxText(), "changed text") << "nothing is replaced before the question is answered";
+    ASSERT_NE(gGlobalSpecPtr, nullptr);
+    EXPECT_EQ(*gGlobalSpecPtr, folder.File("Next.txt")) << "the shell opens the file the macro found";
+    EXPECT_EQ(gSavedMid, kFileMenuID);
+    gSavedMid = 0;
+    gDontQuitWithoutSaving = false;
 }
 
 } // namespace
