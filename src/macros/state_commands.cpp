@@ -1,8 +1,10 @@
 // The macro commands that read and keep program state: user flags, the idle limit, the scroll position
 // and snapshot, applying settings, waiting for a key, and asking with the macro dialog.
 #include "foundation/file_dialogs.h"
+#include "foundation/global_lists.h"
 #include "macros/macro_dialog.h"
 #include "macros/macro_dispatch.h"
+#include "macros/macro_records.h"
 #include "macros/macro_texts.h"
 #include "macros/prompter_menu_commands.h"
 #include "platform/pstring.h"
@@ -14,6 +16,7 @@
 #include "shell/mode_switching.h"
 #include "shell/shell_globals.h"
 
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -56,11 +59,24 @@ void UserFlag(const MacroSlots& p, MacroStruct* macro) {
     SetPref(gThePreferences, field, p.Number(2) == kMacroToggle ? value ^ 1 : p.Number(2));
 }
 
+// By slot, the macro whose key wait has begun: only a key pressed after that counts.
+using KeyWaiters = std::array<const MacroStruct*, kMacroSlots>;
+RESETTABLE(KeyWaiters, keyWaiters, {});
+
 // The key wait does not hold the program: until a key comes the same command runs again on a later tick.
 bool GetKey(const MacroSlots& p, MacroStruct* macro, SInt16* status) {
-    if (p.Given(0) && p.Number(0) != 0 && gLastKeyPressed == 0 && status) {
-        *status = kMacroStatusRunAgain;
-        return true;
+    const bool slotted = macro && macro->ownSlot >= 0 && macro->ownSlot < kMacroSlots;
+    if (p.Given(0) && p.Number(0) != 0 && status && slotted) {
+        const MacroStruct*& waiter = keyWaiters[size_t(macro->ownSlot)];
+        if (waiter != macro) {
+            waiter = macro;
+            gLastKeyPressed = 0;
+        }
+        if (gLastKeyPressed == 0) {
+            *status = kMacroStatusRunAgain;
+            return true;
+        }
+        waiter = nullptr;
     }
     SetNumber(macro, kResultVariable, gLastKeyPressed);
     const char key = char(gLastKeyPressed & 0xFF);

@@ -134,9 +134,13 @@ TEST_F(ValueCommands, TheIdleLimitIsStoredOrRestartsTheCounter) {
 
 TEST_F(ValueCommands, TheKeyWaitRunsAgainUntilAKeyComes) {
     MacroStruct macro;
+    macro.ownSlot = 3;
     MacroParam on[1] = {{1, 1, nullptr}};
-    gLastKeyPressed = 0;
+    gLastKeyPressed = 'z'; // pressed before the wait began: it does not count
     SInt16 status = 0;
+    EXPECT_TRUE(ExecuteMacroCommand(221, 1, on, &macro, &status, 0));
+    EXPECT_EQ(status, kMacroStatusRunAgain);
+    status = 0;
     EXPECT_TRUE(ExecuteMacroCommand(221, 1, on, &macro, &status, 0));
     EXPECT_EQ(status, kMacroStatusRunAgain);
     gLastKeyPressed = 'q';
