@@ -723,6 +723,18 @@ void MacroSourceSeeds() {
          text("<O\r<M Plain.macro>\rScrollMode on\r<E\r<O\rScrollMode off\r<E\r   \r"));
 }
 
+// Timed-macro names after four bytes of clock: units, names of months and weekdays, a leap day.
+void TimedMacroNameSeeds() {
+    const auto named = [](const std::string& s) {
+        Bytes b = {0x00, 0xA2, 0x2F, 0xE0};
+        b.insert(b.end(), s.begin(), s.end());
+        return b;
+    };
+    Seed("timed_macro_name", "units", named("TMY2030N6D15H9M30S5P2.macro"));
+    Seed("timed_macro_name", "names", named("TM dec wed end day H24.macro"));
+    Seed("timed_macro_name", "leap_day", named("TMN2D29W2.macro"));
+}
+
 // Mandala files (the default mandala and a record with every kind of value, short and long keywords), a
 // script's mandala, and damaged ones. The first byte chooses a file (0) or a script's resource (1).
 void MandalaSeeds() {
@@ -800,6 +812,7 @@ int main(int argc, char** argv) {
     CompiledMacroSeeds();
     ShapeFileSeeds();
     MacroSourceSeeds();
+    TimedMacroNameSeeds();
     MandalaSeeds();
     OverlayTextSeeds();
     return 0;

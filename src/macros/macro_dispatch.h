@@ -55,12 +55,12 @@ SInt32 MomentumAfter(SInt32 current, SInt32 asked);
 // Jumps to a label of the macro: false when it did (the counter is set), true when the label is not
 // defined and the macro goes on.
 bool JumpToMacroLabel(MacroStruct* macro, SInt32 label);
-// The commands of the display and value groups not built yet.
+// The commands of the display group not built yet.
 bool DoPendingDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-bool DoPendingValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
 // The window commands, or the parts of them, whose windows or operations are not built yet.
 bool DoPendingWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-// Waiting for a calendar moment (command 48).
+// Waiting for a calendar moment (command 48), and the moment its parameters name from now.
 bool DoWaitUntilMacroCommand(const MacroSlots& p, MacroStruct* macro);
+UInt32 WaitUntilMoment(const MacroSlots& p, UInt32 now);
 // Starting another macro file (50) or calling one and waiting for it (51).
 bool DoRunMacroFileCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);

@@ -13,7 +13,8 @@ extern SInt16 gMacroRunning;
 extern SInt16 gAutoDialogAnswer;
 // Non-zero while a macro or the command window forces a menu command through.
 extern SInt32 gForceCommandFromMacro;
-// When the next timed macro is due, in date-time seconds (kNoTimedMacro: none), and its file name.
+// When the next timed macro is due, in date-time seconds (kNoTimedMacro: none; 0 while timed macros are off),
+// and its file name.
 constexpr UInt32 kNoTimedMacro = 0xFFFFFFFF;
 extern UInt32 gNextTimedMacroTime;
 extern Str255 gTimedMacroName;
@@ -34,6 +35,8 @@ void LoadCmdOpSlash();
 // fnfErr when there is no such file, else why it did not start.
 OSErr RunMacroByID(SInt16 id);
 OSErr RunMacroByName(ConstStr255Param name);
+// The timed macro of the macros folder due first (on equal moments the smaller priority, then the first
+// listed): its due moment in date-time seconds, kNoTimedMacro when none is due, and its name.
 UInt32 GetNextTimedMacro(StringPtr nameOut);
 void KeepMacroRunning();
 void UpdateMacroExecutingInfo(SInt16 slot);

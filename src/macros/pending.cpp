@@ -12,12 +12,6 @@ void DrawKeyEquivWindow(const Rect*, bool) {}
 
 #include "macros/macro_services.h"
 
-// No timed macros until macro files are read.
-UInt32 GetNextTimedMacro(StringPtr nameOut) {
-    if (nameOut) nameOut[0] = 0;
-    return kNoTimedMacro;
-}
-
 void UpdateMacroExecutingInfo(SInt16) {}
 void CloseMacroEditorWindow(SInt16) {}
 void CloseFunctionsWindow(SInt16) {}
@@ -154,7 +148,9 @@ void FunctionsScrollThisMuch(SInt32) {}
 
 // ---- Macro commands whose groups are not built yet: each names itself and the macro goes on ----
 #include "macros/macro_dispatch.h"
-bool DoDocumentMacroCommand(SInt16, const MacroSlots&, MacroStruct*, SInt16*) {
+#include "macros/macro_texts.h"
+// Saving a settings set by name, exports, background music and media files as documents.
+bool DoPendingDocumentMacroCommand(SInt16, const MacroSlots&, MacroStruct*, SInt16*) {
     NOTE_PENDING_CALL();
     return true;
 }
@@ -162,7 +158,8 @@ bool DoPendingWindowMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }
-bool DoTextMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
+// Finding a style without the dialog.
+bool DoPendingTextMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }
@@ -170,16 +167,8 @@ bool DoMediaMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }
-bool DoWaitUntilMacroCommand(const MacroSlots&, MacroStruct*) {
-    NOTE_PENDING_CALL();
-    return true;
-}
 // The commands of these groups that are not built yet.
 bool DoPendingDisplayMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
-    NOTE_PENDING_CALL();
-    return true;
-}
-bool DoPendingValueMacroCommand(SInt16, const MacroSlots&, MacroStruct*, SInt16*) {
     NOTE_PENDING_CALL();
     return true;
 }

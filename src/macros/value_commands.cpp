@@ -1,7 +1,9 @@
 // The macro commands that set variables and do arithmetic into the result variable 21; the rest of their
 // group goes on to its own handlers.
+#include "foundation/error_dialog.h"
 #include "foundation/small_math.h"
 #include "macros/macro_dispatch.h"
+#include "macros/macro_texts.h"
 #include "platform/pstring.h"
 
 #include <algorithm>
@@ -76,14 +78,18 @@ bool DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro
         if (p.Given(0) && p.Given(1)) SetResult(macro, Wrap(SInt64(p.Number(0)) - p.Number(1)));
         return true;
     case kCmdDivide:
-        // Dividing by 0 leaves the result alone.
-        if (p.Given(0) && p.Given(1) && p.Number(1) != 0)
+        // Dividing by 0 leaves the result as it was, and says so.
+        if (p.Given(0) && p.Given(1) && p.Number(1) == 0)
+            DoErrorMessageText("A macro divided by 0: its result was left as it was.");
+        else if (p.Given(0) && p.Given(1))
             SetResult(macro, Wrap(SInt64(p.Number(0)) / p.Number(1)));
         return true;
     case kCmdRandom:
         if (p.Given(0) && p.Given(1)) {
+            // The whole difference counts: cut to 16 bits, a range wider than 65535 would shrink.
             const SInt32 low = std::min(p.Number(0), p.Number(1));
-            const SInt32 difference = SInt16(std::max(p.Number(0), p.Number(1)) - low);
+            const SInt32 difference =
+                SInt32(std::min<SInt64>(SInt64(std::max(p.Number(0), p.Number(1))) - low, 0x7FFFFFFF));
             SetResult(macro, Wrap(SInt64(low) + (difference > 0 ? rnd(difference) : 0)));
         }
         return true;
@@ -91,6 +97,6 @@ bool DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro
         if (p.Given(0)) SetResult(macro, p.Number(0));
         return true;
     default:
-        return DoPendingValueMacroCommand(command, p, macro, status);
+        return DoStringMacroCommand(command, p, macro, status);
     }
 }

@@ -304,6 +304,10 @@ void DoTextPopup(Point where, SInt16 modifiers, UInt32 when, WindowPtr window, b
     DoTextPopupAction(code, window, UInt16(modifiers), when);
 }
 
+void RelayAfterTabStops() {
+    RelayAfterTabChange(true);
+}
+
 void DoTabPopupItem(MenuItemIndex item, Point point, WindowPtr window) {
     if (item >= kLeftTabItem && item <= kDecimalTabItem) {
         gCurrentTabKind = SInt16(item - kLeftTabItem);

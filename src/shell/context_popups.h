@@ -49,3 +49,6 @@ void DoTextPopupAction(SInt16 code, WindowPtr window, UInt16 modifiers, UInt32 w
 // The tab bar's pop-up at a point of the prompter's or the edit window's bar, and one of its items.
 void DoTabPopup(Point where, WindowPtr window);
 void DoTabPopupItem(MenuItemIndex item, Point point, WindowPtr window);
+// After the script's tab stops changed elsewhere: the prompter and the edit window are laid out again and
+// the stops become the document's own.
+void RelayAfterTabStops();

@@ -17,3 +17,7 @@ extern SInt16 gArrowKeysDuringShift;
 extern UInt16 gLastKeyPressed;
 // When the latest click came, in ticks.
 extern UInt32 geeMouseDownTime;
+// A key typed into the script's prompter view or the macro editor as if the operator typed it there (arrows
+// move the caret), with the same bookkeeping: undo, the other view, bookmarks, the changed flag.
+void TypeKeyIntoScript(UInt8 character);
+void TypeKeyIntoMacroEditor(UInt8 character);

@@ -720,6 +720,20 @@ void RecordKey(const PlatformEvent& event) {
 
 } // namespace
 
+void TypeKeyIntoScript(UInt8 character) {
+    PlatformEvent event;
+    event.kind = EventKind::KeyDown;
+    event.charCode = character;
+    TypeIntoScriptView(kPrompterTyping, kEditWindowTyping, event, character);
+}
+
+void TypeKeyIntoMacroEditor(UInt8 character) {
+    PlatformEvent event;
+    event.kind = EventKind::KeyDown;
+    event.charCode = character;
+    TypeIntoMacroEditor(event, character);
+}
+
 OSStatus DoKeyDown(const PlatformEvent& event) {
     RecordKey(event);
     ForgetStaleSearchFocus();

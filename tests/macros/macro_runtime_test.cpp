@@ -2,6 +2,7 @@
 // bursts, pause and step, calls that wait for the called macro, and the faults the runtime guards against.
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
+#include "foundation/file_dialogs.h"
 #include "foundation/pending_calls.h"
 #include "macro_test_tables.h"
 #include "macros/compiled_macros.h"
@@ -12,7 +13,11 @@
 #include "macros/macro_windows.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "platform/resources.h"
+#include "platform/web.h"
+#include "resource_names.h"
 #include "support/compiled_macro_builder.h"
+#include "support/dialog_player.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -268,14 +273,20 @@ TEST_F(MacroCalls, AFinishedMacroNeverWritesIntoAMacroThatTookItsCallersSlot) {
 }
 
 TEST_F(MacroRuntime, TheTimerNeverReentersASlotWhoseCommandIsStillRunning) {
-    // A dialog command runs the timer from its own loop; the observer stands in for that loop.
+    // The dialog command runs the timer from its own loop; each look at the dialog stands in for a tick.
+    const SInt16 resources = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+    ASSERT_GT(resources, 0);
     static int entered = 0;
     entered = 0;
-    SetPendingCallObserver([](const char* name) {
-        if (std::strcmp(name, "DoPendingValueMacroCommand") != 0) return;
-        if (++entered > 3) return;
+    const DialogPlayer::Step tick = [](DialogPtr) {
+        ++entered;
         KeepMacroRunning();
-    });
+        return true;
+    };
+    const DialogPlayer player({tick, tick, tick, [](DialogPtr d) {
+                                   PressDialogItem(d, kMacroDialogOKItem);
+                                   return true;
+                               }});
     B m;
     m.Command(196, {B::Text(kParamText, "Go on?")}).Command(187, {Var(8), Num(1)});
     Start(m);
@@ -283,10 +294,67 @@ TEST_F(MacroRuntime, TheTimerNeverReentersASlotWhoseCommandIsStillRunning) {
     other.Command(187, {Var(9), Num(1)});
     Start(other);
     Ticks(1);
-    EXPECT_EQ(entered, 1) << "the dialog's own command is not run again from inside it";
+    EXPECT_TRUE(player.Finished());
+    EXPECT_EQ(entered, 3);
+    EXPECT_EQ(Shared(8), 0) << "the dialog's own macro does not go on from inside it";
     EXPECT_EQ(Shared(9), 1) << "other macros go on meanwhile";
     Ticks(1);
     EXPECT_EQ(Shared(8), 1);
+    CloseResFile(resources);
+}
+
+TEST_F(MacroRuntime, ADialogWritesItsAnswerOnlyWhileItsMacroRuns) {
+    const SInt16 resources = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+    ASSERT_GT(resources, 0);
+    for (const bool endIt : {false, true}) {
+        SCOPED_TRACE(endIt ? "ended while asking" : "still running");
+        const DialogPlayer player({[endIt](DialogPtr d) {
+            if (endIt) FinishAllMacros();
+            PressDialogItem(d, kMacroDialogOKItem);
+            return true;
+        }});
+        gIGotCancelled = true;
+        B m;
+        m.Command(196, {B::Text(kParamText, "Go on?")}).Command(187, {Var(8), Var(20)});
+        const SInt16 slot = Start(m);
+        ASSERT_GE(slot, 0);
+        MacroStruct* record = gTheMacros[slot];
+        Ticks(1);
+        EXPECT_TRUE(player.Finished());
+        // An ended macro's record is gone: writing its answer there would be caught by the address checks.
+        EXPECT_EQ(gIGotCancelled, endIt);
+        if (!endIt) {
+            EXPECT_EQ(record->values18to21[2], 1) << "OK";
+            Ticks(1);
+            EXPECT_EQ(Shared(8), 1);
+        } else {
+            EXPECT_EQ(gTheMacros[slot], nullptr);
+        }
+        FinishAllMacros();
+    }
+    CloseResFile(resources);
+}
+
+TEST_F(MacroRuntime, ARunningMacroOpensAnAddressOnlyWhenTheOperatorAgrees) {
+    const SInt16 resources = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+    ASSERT_GT(resources, 0);
+    std::vector<std::string> opened;
+    RecordOpenedURLs(&opened);
+    for (const SInt16 answer : {kMacroDialogCancelItem, kMacroDialogOKItem}) {
+        const DialogPlayer player({[answer](DialogPtr d) {
+            PressDialogItem(d, answer);
+            return true;
+        }});
+        B m;
+        m.Command(224, {Num(1)}).Command(257, {B::Text(kParamText, "example.org")});
+        Start(m);
+        Ticks(2);
+        EXPECT_TRUE(player.Finished());
+    }
+    ASSERT_EQ(opened.size(), 1u) << "refused once, agreed once; the macro's preset answer does not count";
+    EXPECT_EQ(opened[0], "http://example.org");
+    RecordOpenedURLs(nullptr);
+    CloseResFile(resources);
 }
 
 TEST_F(MacroRuntime, ACommandNumberBeyondTheTablesDoesNothingAndGoesOn) {

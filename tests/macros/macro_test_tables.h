@@ -51,7 +51,9 @@ inline std::vector<MacroSlotSpecs> ControlCommandSlots(size_t commands = kMacroC
     set(191, {NumberSlot(0), NumberSlot(1), NumberSlot(2), NumberSlot(3)});
     set(196, {Slot({kParamText}, kParamText)});
     set(216, {NumberSlot(0), NumberSlot(1)});
+    set(224, {NumberSlot()});
     set(225, {NumberSlot(), label, Slot({kParamLabel}, kParamLabel, 1)});
+    set(257, {Slot({kParamText}, kParamText)});
     return table;
 }
 

@@ -1,0 +1,467 @@
+// The macro commands that make, open, save and print documents and queues and perform the File and Edit
+// menus' commands on a chosen text, as the operator would from the menus.
+#include "foundation/file_dialogs.h"
+#include "foundation/file_finding.h"
+#include "foundation/global_lists.h"
+#include "foundation/window_references.h"
+#include "macros/macro_dispatch.h"
+#include "macros/macro_services.h"
+#include "macros/macro_texts.h"
+#include "macros/macro_windows.h"
+#include "media/media_services.h"
+#include "platform/memory.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/text_encoding.h"
+#include "resource_names.h"
+#include "scroll/nonverbal_window.h"
+#include "scroll/prompter_drawing.h"
+#include "scroll/scroll_position.h"
+#include "scroll/scroll_windows.h"
+#include "scroll/tool_windows.h"
+#include "shell/command_parts.h"
+#include "shell/commands.h"
+#include "shell/desktop_events.h"
+#include "shell/edit_commands.h"
+#include "shell/file_opening.h"
+#include "shell/menus.h"
+#include "shell/mode_switching.h"
+#include "shell/periodic_timer.h"
+#include "shell/printing.h"
+#include "shell/script_documents.h"
+#include "textengine/text_engine.h"
+#include "texttools/fuzzy_search.h"
+#include "texttools/help_window.h"
+#include "texttools/search_texts.h"
+#include "texttools/text_tools.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr SInt16 kOpenPromptItem = 25;
+constexpr SInt16 kSaveSettingsNowItem = 20;
+constexpr AppPathSlot kTextSaveSlot = 16;
+constexpr AppPathSlot kQueueSaveSlot = 14;
+
+enum : SInt16 {
+    kCmdNewText = 1,
+    kCmdOpenText = 2,
+    kCmdSaveText = 3,
+    kCmdNewQueue = 4,
+    kCmdOpenQueue = 5,
+    kCmdSaveQueue = 6,
+    kCmdPreviousScript = 7,
+    kCmdNextScript = 8,
+    kCmdSelectScript = 9,
+    kCmdPrint = 10,
+    kCmdQuit = 11,
+    kCmdUndo = 12,
+    kCmdCut = 13,
+    kCmdCopy = 14,
+    kCmdPaste = 15,
+    kCmdClear = 16,
+    kCmdSaveSettingsNow = 20,
+    kCmdLarger = 23,
+    kCmdSmaller = 24,
+    kCmdScriptsMenuItem = 44,
+    kCmdRevert = 45,
+    kCmdInsertFile = 47,
+    kCmdInstructions = 238,
+    kCmdTabRuler = 240,
+    kCmdOpenDocument = 242,
+    kCmdSwapClipboard = 253,
+    kCmdKeepScrollChanges = 259,
+};
+
+// The file an open command hands to the shell, which may open it later from its timer.
+RESETTABLE(std::string, openingFile, std::string());
+
+std::string FileName(const MacroSlots& p, SInt16 slot) {
+    return p.Given(slot) ? std::string(p.Text(slot)) : std::string();
+}
+
+// A file named by a macro: only a plain name, looked up in the current folder and then in the folders.
+bool FindNamedFile(const std::string& name, std::span<const AppPathSlot> slots, std::string* found) {
+    if (!IsPlainMacroFileName(name)) return false;
+    if (LocateFile(name, slots, *found) == noErr) return true;
+    Str255 asked;
+    SetPString(asked, std::string_view(name).substr(0, 255));
+    std::string folder;
+    if (FindTextFile(asked, folder) != noErr) return false;
+    *found = folder + MacRomanToUtf8(PStringView(asked));
+    return true;
+}
+
+WindowReference WindowOfText(SInt32 selector) {
+    switch (selector) {
+    case 0:
+    case 1:
+        return kPrompterWindowReference;
+    case 2:
+        return kNonverbalWindowReference;
+    case 3:
+        return kMacroEditorWindowReference;
+    case 4:
+        return kHelpWindowReference;
+    default:
+        return kNoWindowReference;
+    }
+}
+
+SInt32 ForceCommand(WindowReference target, SInt16 menu, SInt16 item) {
+    gForceCommandFromMacro = target;
+    const SInt32 result = DoCommand(MakeMenuCommand(menu, item));
+    gForceCommandFromMacro = 0;
+    return result;
+}
+
+// New and Open may wait for the questions to save the text: then the shell runs them from its timer with
+// what is set here, and a running burst ends.
+bool DocumentCommand(SInt16 item, SInt16* status) {
+    gForceCommandFromMacro = kPrompterWindowReference;
+    const SInt32 result = DoCommand(MakeMenuCommand(kFileMenuID, item));
+    if (result != 0) {
+        gNeedOpenModalDialog = true;
+        gForceBreakUpReset = true;
+        if (status) *status = kMacroStatusEndBurst;
+        return false;
+    }
+    gNeedOpenModalDialog = false;
+    gForceCommandFromMacro = 0;
+    gGlobalSpecPtr = nullptr;
+    gIdflag = 0;
+    return true;
+}
+
+void NewText(const MacroSlots& p, SInt16* status) {
+    const std::string name = FileName(p, 0);
+    if (!name.empty() && !IsPlainMacroFileName(name)) return;
+    SetPString(gForceFileName, std::string_view(name).substr(0, 255));
+    bool done = true;
+    switch (p.Given(1) ? p.Number(1) : 0) {
+    case 0:
+    case 1:
+        done = DocumentCommand(kNewItem, status);
+        break;
+    case 2:
+        if (!myNonverbalWindow) OpenNonverbalWindow();
+        if (NonverbalWEHandle) {
+            WESetSelection(0, 0x3FFFFFFF, 0, NonverbalWEHandle);
+            WEDelete(NonverbalWEHandle);
+            GetNonverbalText();
+        }
+        break;
+    case 4:
+        OpenHelpWindow();
+        if (HelpWEHandle) {
+            WESetSelection(0, 0x3FFFFFFF, 0, HelpWEHandle);
+            WEDelete(HelpWEHandle);
+        }
+        break;
+    default:
+        break;
+    }
+    if (done) gForceFileName[0] = 0;
+}
+
+// "Talk.txt#120" goes to character 120 after opening, "Talk.txt&Act two" to the first "Act two"; a mark
+// is read only when the file as named does not exist. "#" is looked for before "&".
+struct MarkedName {
+    std::string name;
+    SInt32 offset = -1;
+    std::string phrase;
+};
+
+MarkedName SplitMark(const std::string& given) {
+    MarkedName out;
+    out.name = given;
+    std::string found;
+    if (IsPlainMacroFileName(given) && LocateFile(given, kOpenSearchSlots, found) == noErr) return out;
+    if (const size_t hash = given.find('#'); hash != std::string::npos) {
+        SInt32 n = 0;
+        const char* first = given.data() + hash + 1;
+        const auto parsed = std::from_chars(first, given.data() + given.size(), n);
+        if (parsed.ec == std::errc() && n >= 0) {
+            out.name = given.substr(0, hash);
+            out.offset = n;
+            return out;
+        }
+    }
+    if (const size_t amp = given.find('&'); amp != std::string::npos && amp + 1 < given.size()) {
+        out.name = given.substr(0, amp);
+        out.phrase = given.substr(amp + 1);
+    }
+    return out;
+}
+
+SInt32 PhraseOffset(SInt32 selector, const std::string& phrase) {
+    const std::string text = MacroTextOf(selector);
+    const size_t at = text.find(phrase);
+    return at == std::string::npos ? -1 : SInt32(at);
+}
+
+void OpenText(const MacroSlots& p, SInt16* status) {
+    const std::string given = FileName(p, 0);
+    if (given.empty()) return;
+    const MarkedName marked = SplitMark(given);
+    std::string path;
+    if (!FindNamedFile(marked.name, kOpenSearchSlots, &path)) path.clear();
+    const SInt32 selector = p.Given(1) ? p.Number(1) : 0;
+    switch (selector) {
+    case 0:
+    case 1: {
+        if (path.empty()) return;
+        const OSType type = GetFileTypeOfPath(path);
+        if (type == kMovieFileType || type == kPictureFileType) gDontCheckSaveStatus = true;
+        openingFile = path;
+        gGlobalSpecPtr = &openingFile;
+        const bool done = DocumentCommand(kOpenItem, status);
+        gDontCheckSaveStatus = false;
+        if (!done) return;
+        const SInt32 offset = marked.phrase.empty() ? marked.offset : PhraseOffset(0, marked.phrase);
+        if (offset >= 0) ScrollScrollToCharacter(offset, 0);
+        break;
+    }
+    case 2: {
+        if (!myNonverbalWindow) OpenNonverbalWindow();
+        gIdflag = kOpenNonverbalText;
+        if (path.empty()) {
+            StartTextOpenDialog(kOpenPromptItem, kOpenNonverbalText);
+            return;
+        }
+        DoOpen(path);
+        gIdflag = 0;
+        const SInt32 offset = marked.phrase.empty() ? marked.offset : PhraseOffset(2, marked.phrase);
+        if (offset >= 0) NonverbalScrollToCharacter(offset);
+        break;
+    }
+    case 3:
+        if (!path.empty()) DoOpenMacroSource(path);
+        break;
+    case 4:
+        if (!path.empty()) OpenHelpWindowOnFile(path, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void SaveText(const MacroSlots& p) {
+    const SInt32 selector = p.Given(1) ? p.Number(1) : 0;
+    if (selector != 0 && selector != 1 && selector != 3) return;
+    if (p.Given(0)) {
+        const std::string name = p.Text(0);
+        if (!IsPlainMacroFileName(name)) return;
+        const std::string folder = GetAppPathFolder(kTextSaveSlot);
+        if (folder.empty()) return;
+        gOutName = name;
+        gOutPath = folder;
+        if (selector == 3) {
+            if (MacroEditWEHandle) DoSaveMacroSource(-7);
+        } else {
+            DoSave(-1);
+        }
+        return;
+    }
+    gNeedOpenModalDialog = true;
+    if (selector == 3) {
+        if (MacroEditWEHandle) DoSaveMacroSource(7);
+    } else {
+        DoSave(3);
+    }
+    gNeedOpenModalDialog = false;
+}
+
+void OpenQueue(const MacroSlots& p) {
+    static constexpr AppPathSlot kQueueSlots[] = {4, kDesktopSlot, kDocumentsSlot};
+    std::string path;
+    gNeedOpenModalDialog = true;
+    if (p.Given(0) && FindNamedFile(p.Text(0), kQueueSlots, &path)) {
+        openingFile = path;
+        gGlobalSpecPtr = &openingFile;
+        gNeedOpenModalDialog = false;
+    }
+    ForceCommand(kPrompterWindowReference, kFileMenuID, kOpenIntoQueueItem);
+    gNeedOpenModalDialog = false;
+    gGlobalSpecPtr = nullptr;
+}
+
+void SaveQueue(const MacroSlots& p) {
+    if (p.Given(0)) {
+        const std::string folder = GetAppPathFolder(kQueueSaveSlot);
+        if (!IsPlainMacroFileName(p.Text(0)) || folder.empty()) return;
+        gOutName = p.Text(0);
+        gOutPath = folder;
+        DoSaveQueue(-1);
+        return;
+    }
+    gNeedOpenModalDialog = true;
+    DoSaveQueue(1);
+    gNeedOpenModalDialog = false;
+}
+
+// An item of the scripts menu, by number or by its text ignoring case.
+void ScriptsMenuItem(SInt32 item, const char* text) {
+    MenuHandle menu = GetMenuHandle(kDocumentScriptsMenuID);
+    if (!menu) return;
+    const SInt32 count = CountMenuItems(menu);
+    if (text) {
+        item = 0;
+        for (SInt32 i = 1; i <= count && item == 0; ++i) {
+            Str255 itemText;
+            GetMenuItemText(menu, SInt16(i), itemText);
+            const std::string name(PStringView(itemText));
+            if (MacroTextsEqual(name.c_str(), text)) item = i;
+        }
+    }
+    if (item >= 1 && item <= count)
+        ForceCommand(kPrompterWindowReference, kDocumentScriptsMenuID, SInt16(item));
+}
+
+void OpenDocument(const MacroSlots& p) {
+    static constexpr AppPathSlot kDocumentSlots[] = {4, 14, 2, kDesktopSlot, kDocumentsSlot};
+    std::string path;
+    if (p.Given(0) && FindNamedFile(p.Text(0), kDocumentSlots, &path)) {
+        DoOpen(path);
+    } else if (!p.Given(0)) {
+        StartTextOpenDialog(kOpenPromptItem, kOpenDocumentPurpose);
+    }
+}
+
+void InsertFile(const MacroSlots& p) {
+    static constexpr AppPathSlot kInsertSlots[] = {4, kDesktopSlot, kDocumentsSlot};
+    std::string path;
+    if (p.Given(0) && !FindNamedFile(p.Text(0), kInsertSlots, &path)) return;
+    if (p.Given(1) && p.Number(1) == 4) {
+        if (!path.empty()) OpenHelpWindowOnFile(path, 0);
+        return;
+    }
+    DoInsertText(path);
+}
+
+void EditCommand(const MacroSlots& p, SInt16 item, bool tricking) {
+    const WindowReference target = WindowOfText(p.Given(0) ? p.Number(0) : 0);
+    if (target == kNoWindowReference) return;
+    const SInt32 mode = p.Given(1) ? p.Number(1) : 1;
+    SInt16 menu = kEditMenuID;
+    if (item == kCopyItem || item == kPasteItem) gCopyPasteMode = SInt16(mode);
+    if (item == kPasteItem && mode == 3) {
+        menu = kPasteSpecialMenuID;
+        item = 3;
+    }
+    if (tricking) ++gTrickingMenu;
+    ForceCommand(target, menu, item);
+    if (tricking) --gTrickingMenu;
+}
+
+} // namespace
+
+bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
+    switch (command) {
+    case kCmdNewText:
+        NewText(p, status);
+        return true;
+    case kCmdOpenText:
+        OpenText(p, status);
+        return true;
+    case kCmdSaveText:
+        SaveText(p);
+        return true;
+    case kCmdNewQueue:
+        ForceCommand(kPrompterWindowReference, kFileMenuID, kNewQueueItem);
+        return true;
+    case kCmdOpenQueue:
+        OpenQueue(p);
+        return true;
+    case kCmdSaveQueue:
+        SaveQueue(p);
+        return true;
+    case kCmdPreviousScript:
+    case kCmdNextScript:
+        ForceCommand(kPrompterWindowReference, kFileMenuID,
+                     command == kCmdPreviousScript ? kPreviousScriptItem : kNextScriptItem);
+        return true;
+    case kCmdSelectScript:
+        if (p.Given(0) && gSelectText != -1) ScriptsMenuItem(p.Number(0), nullptr);
+        return true;
+    case kCmdScriptsMenuItem:
+        if (p.Given(0))
+            ScriptsMenuItem(p.Number(0), nullptr);
+        else if (p.Given(1))
+            ScriptsMenuItem(0, p.Text(1));
+        return true;
+    case kCmdPrint: {
+        const SInt32 what = p.Given(0) ? p.Number(0) : 0;
+        if (what != 0 && what != 1) return true; // the macro editor prints once it exists
+        gPrintSelectionOnly = what == 1;
+        gNeedOpenModalDialog = true;
+        ForceCommand(kPrompterWindowReference, kFileMenuID, kPrintItem);
+        gNeedOpenModalDialog = false;
+        gPrintSelectionOnly = false;
+        return true;
+    }
+    case kCmdQuit:
+        ForceCommand(kPrompterWindowReference, kFileMenuID, kQuitItem);
+        return true;
+    case kCmdUndo:
+        ForceCommand(kPrompterWindowReference, kEditMenuID, kUndoItem);
+        return true;
+    case kCmdCut:
+        EditCommand(p, kCutItem, false);
+        return true;
+    case kCmdCopy:
+        EditCommand(p, kCopyItem, true);
+        return true;
+    case kCmdPaste:
+        EditCommand(p, kPasteItem, true);
+        return true;
+    case kCmdClear:
+        EditCommand(p, kClearItem, false);
+        return true;
+    case kCmdSwapClipboard:
+        EditCommand(p, kSwapClipboardItem, true);
+        return true;
+    case kCmdSaveSettingsNow:
+        ForceCommand(kPrompterWindowReference, kEditMenuID, kSaveSettingsNowItem);
+        return true;
+    case kCmdLarger:
+    case kCmdSmaller: {
+        const SInt32 count = p.Given(0) ? std::clamp<SInt32>(p.Number(0), 0, 1000) : 1;
+        for (SInt32 i = 0; i < count; ++i)
+            ForceCommand(kPrompterWindowReference, kSizeMenuID,
+                         command == kCmdLarger ? kLargerItem : kSmallerItem);
+        return true;
+    }
+    case kCmdRevert:
+        ForceCommand(kPrompterWindowReference, kFileMenuID, kRevertItem);
+        return true;
+    case kCmdInsertFile:
+        InsertFile(p);
+        return true;
+    case kCmdInstructions: {
+        if (!p.Given(0)) return true;
+        const bool wanted = p.Number(0) == 32000 ? !gInstructionsShowing : p.Number(0) != 0;
+        if (wanted && !gInstructionsShowing)
+            ForceCommand(kPrompterWindowReference, kWindowsMenuID, kInstructionsItem);
+        else if (!wanted && gInstructionsShowing)
+            CloseHelpWindow(0);
+        return true;
+    }
+    case kCmdTabRuler:
+        if (p.Given(0) && (p.Number(0) == 32000 || (p.Number(0) != 0) != gTabBarShowing))
+            ForceCommand(kPrompterWindowReference, kWindowsMenuID, kTabRulerItem);
+        return true;
+    case kCmdOpenDocument:
+        OpenDocument(p);
+        return true;
+    case kCmdKeepScrollChanges:
+        KeepScrollChanges();
+        return true;
+    default:
+        return DoPendingDocumentMacroCommand(command, p, macro, status);
+    }
+}

@@ -1,0 +1,58 @@
+// The program's texts as macro commands choose them by text selector, and the check of file names that
+// macros hand to the program.
+#include "macros/macro_texts.h"
+
+#include "macros/macro_windows.h"
+#include "platform/memory.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_engine.h"
+#include "scroll/tool_windows.h"
+#include "shell/shell_globals.h"
+#include "textengine/text_engine.h"
+#include "texttools/search_texts.h"
+
+WEReference MacroTextView(SInt32 selector) {
+    switch (selector) {
+    case 0:
+    case 1:
+        return ScrollWEHandle;
+    case 2:
+        return NonverbalWEHandle;
+    case 3:
+        return MacroEditWEHandle;
+    case 4:
+        return HelpWEHandle;
+    default:
+        return nullptr;
+    }
+}
+
+std::string MacroTextOf(SInt32 selector) {
+    Handle text = nullptr;
+    SInt32 length = 0;
+    if (selector == 0 || selector == 1) {
+        GetNewText(0);
+        text = myTextResource;
+        length = text ? SInt32(GetHandleSize(text)) : 0;
+    } else if (WEReference view = MacroTextView(selector)) {
+        text = WEGetText(view);
+        length = WEGetTextLength(view);
+    }
+    if (!text || !*text || length <= 0) return std::string();
+    return std::string(*text, size_t(length));
+}
+
+bool IsPlainMacroFileName(std::string_view name) {
+    if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == ':' || UInt8(c) < 0x20) return false;
+    return true;
+}
+
+bool MacroStillRuns(const MacroStruct* macro) {
+    if (!macro) return false;
+    if (macro == mySimpleMacro) return true;
+    for (const MacroStruct* running : gTheMacros)
+        if (running == macro) return true;
+    return false;
+}

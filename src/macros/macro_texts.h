@@ -1,0 +1,50 @@
+// What the macro commands share about the program's texts (by text selector), file names they are given,
+// and the cutting of texts into string variables.
+#pragma once
+
+#include "macros/macro_params.h"
+#include "textengine/text_engine_types.h"
+
+#include <string>
+#include <string_view>
+
+// The text selectors of text commands: absent, 0 and 1 the script, 2 the nonverbal text, 3 the macro
+// editor, 4 the help text; above 4 none.
+constexpr SInt32 kLastTextSelector = 4;
+// The view that shows the chosen text, null when it is not open or the selector names none.
+WEReference MacroTextView(SInt32 selector);
+// The chosen text as it stands now (the script brought up to date from the prompter first); empty when
+// there is none.
+std::string MacroTextOf(SInt32 selector);
+
+// The part of a text from start for length characters (to the end when toEnd), held within the text.
+std::string MacroPartOfText(std::string_view text, SInt32 start, SInt32 length, bool toEnd);
+// The text with count characters from start replaced (the end cut to the text); false when start lies
+// outside the text.
+bool MacroReplaceInText(std::string_view text, SInt32 start, SInt32 count, std::string_view with,
+                        std::string* out);
+
+// A file name a macro may use: not empty, no folder separators, no "..", no control characters.
+bool IsPlainMacroFileName(std::string_view name);
+
+// The string and state commands of the value group, each handing on what it does not know.
+bool DoStringMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
+bool DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
+// The macro is still one of the running macros (or is the stand-alone record of typed commands).
+bool MacroStillRuns(const MacroStruct* macro);
+
+// A web address with "http://" in front unless it starts with "http://" or "https://"; a mail address with
+// "mailto:" in front unless it starts with it (either case).
+std::string MacroAddressWithScheme(std::string_view address, bool mail);
+// Command 244: removes, adds, sets or reads a part of a text merge entry; variable 21 gets the entry acted
+// on (-1 none), variable 20 the number of the last entry.
+void DoMergeEntryCommand(const MacroSlots& p, MacroStruct* macro);
+// Command 241: P2 5 reads the position of stop P1 into variable 18; P2 4 sets the default spacing (P1);
+// otherwise a stop of kind P2 is inserted at P1 (without P1, stops spread at the default spacing), or with
+// P3 = 0 the stop at P1 (without P1, every stop) is removed.
+void DoTabStopCommand(const MacroSlots& p, MacroStruct* macro);
+// The text command not built yet: finding a style without the dialog.
+bool DoPendingTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+// The document commands not built yet: saving a settings set by name, exports, background music and media
+// files opened as documents.
+bool DoPendingDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);

@@ -1,0 +1,117 @@
+// The document commands typed as command lines: a macro that opens a script, selects, finds, inserts and
+// saves it gives the expected file; names with folders are refused; a mark after the name is followed.
+#include "../scroll/prompter_fixture.h"
+#include "foundation/app_paths.h"
+#include "foundation/jpeg_pictures.h"
+#include "macros/command_lines.h"
+#include "macros/macro_dispatch.h"
+#include "macros/macro_records.h"
+#include "macros/macro_services.h"
+#include "macros/macro_tables.h"
+#include "scroll/scroll_position.h"
+#include "shell/desktop_events.h"
+#include "shell/offscreen_worlds.h"
+#include "shell/periodic_timer.h"
+#include "shell/script_documents.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class DocumentCommands : public PrompterFixture {
+  protected:
+    void SetUp() override {
+        PrompterFixture::SetUp();
+        InitializeMacros();
+        GetFunctions();
+        GetParameters();
+        UsePlainOutput();
+        gMyBitWidth = 32;
+        OpenAt(Rect{60, 60, 460, 700});
+        SetScript("");
+        savedSlot = gOVPaths[16];
+        gOVPaths[16] = folder.path() + "/";
+    }
+    void TearDown() override {
+        gOVPaths[16] = savedSlot;
+        DestroyOffscreenWindows();
+        gScrollCurrentPos = 0;
+        PrompterFixture::TearDown();
+    }
+    static SInt32 Run(const std::string& line) { return ParseCommand(line.data(), SInt32(line.size())); }
+    TempDir folder;
+    std::string savedSlot;
+};
+
+TEST_F(DocumentCommands, AMacroOpensSelectsFindsInsertsAndSaves) {
+    folder.Write("Talk.txt", "Good evening.\nTonight the news is short.\n");
+    ASSERT_GE(Run("OpenText \"Talk.txt\""), 0);
+    ASSERT_EQ(BoxText(), "Good evening.\rTonight the news is short.\r");
+    Run("Select caret");
+    Run("Find \"short\"");
+    Run("InsertText \"brief\"");
+    Run("Select caret");
+    Run("InsertText \"Hello. \"");
+    Run("SaveText \"Talk copy.txt\"");
+    EXPECT_EQ(ReadFile(folder.File("Talk copy.txt")), "Hello. Good evening.\nTonight the news is brief.\n");
+    EXPECT_EQ(ReadFile(folder.File("Talk.txt")), "Good evening.\nTonight the news is short.\n");
+}
+
+TEST_F(DocumentCommands, NamesWithFoldersAreRefused) {
+    folder.Write("inner/Secret.txt", "hidden");
+    folder.Write("Plain.txt", "plain");
+    for (const char* name : {"inner/Secret.txt", "../Plain.txt", "..", "inner\\\\Secret.txt"}) {
+        SetScript("kept");
+        Run(std::string("OpenText \"") + name + "\"");
+        EXPECT_EQ(BoxText(), "kept") << name;
+        Run(std::string("SaveText \"") + name + "\"");
+    }
+    EXPECT_EQ(ReadFile(folder.File("inner/Secret.txt")), "hidden");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/../Plain.txt"));
+}
+
+TEST_F(DocumentCommands, AMarkAfterTheNameIsFollowedOnlyWhenTheNameAsGivenIsNoFile) {
+    std::string longText;
+    for (int i = 0; i < 200; ++i)
+        longText += "Line " + std::to_string(i) + " of the script.\n";
+    folder.Write("Long.txt", longText);
+    folder.Write("Odd#5.txt", "odd");
+    Run("OpenText \"Odd#5.txt\"");
+    EXPECT_EQ(BoxText(), "odd");
+    Run("OpenText \"Long.txt&Line 150 \"");
+    EXPECT_EQ(BoxText().size(), longText.size());
+    ASSERT_GT(gScrollExtraHeight, 1000);
+    const double atPhrase = gScrollCurrentPos;
+    EXPECT_LT(atPhrase, 0) << "the text moved to the phrase";
+    Run("OpenText \"Long.txt#0\"");
+    EXPECT_GT(gScrollCurrentPos, atPhrase);
+}
+
+TEST_F(DocumentCommands, AnOpenThatWaitsForTheSaveQuestionEndsTheBurstAndKeepsItsFile) {
+    folder.Write("Next.txt", "next script");
+    SetScript("changed text");
+    gDontQuitWithoutSaving = true;
+    MacroStruct macro;
+    MacroParam name[1] = {{kParamText, 0, "Next.txt"}};
+    SInt16 status = 0;
+    EXPECT_TRUE(ExecuteMacroCommand(2, 1, name, &macro, &status, 0));
+    EXPECT_EQ(status, kMacroStatusEndBurst);
+    EXPECT_EQ(BoxText(), "changed text") << "nothing is replaced before the question is answered";
+    ASSERT_NE(gGlobalSpecPtr, nullptr);
+    EXPECT_EQ(*gGlobalSpecPtr, folder.File("Next.txt")) << "the shell opens the file the macro found";
+    EXPECT_EQ(gSavedMid, kFileMenuID);
+    gSavedMid = 0;
+    gDontQuitWithoutSaving = false;
+}
+
+} // namespace
