@@ -7,7 +7,6 @@ void ExternalOverlaySetValues(SInt16) {}
 // Overlays are not placed by clicks until their design mode is built.
 void PerformOverlayMouseClick(Point, SInt16) {}
 
-
 #include "effects/effect_windows.h"
 
 // Until these windows lay themselves out and close themselves: nothing to lay out, and closing leaves

@@ -78,7 +78,8 @@ void GetStarPics() {
     if (folder.empty()) return;
     for (SInt16 row = 0; row < kStarPictureRows; ++row) {
         Str255 base;
-        if (!GetOrvalisString(kBuiltInPictureNames, SInt16(kFirstStarPictureItem + row), base) || base[0] == 0)
+        if (!GetOrvalisString(kBuiltInPictureNames, SInt16(kFirstStarPictureItem + row), base) ||
+            base[0] == 0)
             continue;
         const std::string baseName = MacRomanToUtf8(PStringView(base));
         SInt16 count = 0;

@@ -1,5 +1,6 @@
 // Running macro files: by path, by name from the macros folder, and the standard macros by number.
 #include "foundation/app_paths.h"
+#include "foundation/error_dialog.h"
 #include "foundation/folder_files.h"
 #include "foundation/program_strings.h"
 #include "macros/compiled_macros.h"
@@ -7,6 +8,7 @@
 #include "macros/macro_running.h"
 #include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
+#include "macros/macro_texts.h"
 #include "macros/standard_macro_files.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
@@ -20,14 +22,17 @@ namespace {
 // Where a macro file named without its folder is looked for, in order.
 constexpr AppPathSlot kMacroFolders[] = {kMacroFolderSlot, kApplicationSlot, kDesktopSlot, kDocumentsSlot};
 
-std::string FindMacroFile(const std::string& file) {
-    if (FileExists(file)) return file;
-    const std::string name = std::filesystem::path(file).filename().string();
+std::string FindMacroInFolders(const std::string& name) {
     for (AppPathSlot slot : kMacroFolders) {
         const std::string folder = GetAppPathFolder(slot);
         if (!folder.empty() && FileExists(folder + name)) return folder + name;
     }
     return {};
+}
+
+std::string FindMacroFile(const std::string& file) {
+    if (FileExists(file)) return file;
+    return FindMacroInFolders(std::filesystem::path(file).filename().string());
 }
 
 } // namespace
@@ -75,9 +80,17 @@ OSErr RunMacroByID(SInt16 id) {
 bool DoRunMacroFileCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     constexpr SInt16 kCmdCallFile = 51;
     if (!p.Given(0) || !p.Text(0)[0]) return true;
+    // A macro starts another only by its name, from the macros folders: a macro a document brings may not
+    // run files from elsewhere on the machine.
+    const std::string name = p.Text(0);
+    const std::string path = IsPlainMacroFileName(name) ? FindMacroInFolders(name) : std::string();
+    if (path.empty()) {
+        DoErrorMessageText("No macro named \"" + name + "\" is in the macros folders.");
+        return true;
+    }
     const bool call = command == kCmdCallFile && VerifyMacroValid(macro);
     SInt16 slot = -1;
-    RunMacroFile(p.Text(0), &slot, call ? macro : nullptr);
+    RunMacroFile(path, &slot, call ? macro : nullptr);
     if (call && slot >= 0) {
         macro->awaitedSlot = slot;
         RefreshMacroMonitorList();

@@ -5,6 +5,7 @@
 #include "effects/shapes.h"
 #include "effects/star_field.h"
 #include "foundation/app_paths.h"
+#include "foundation/app_resources.h"
 #include "foundation/error_dialog.h"
 #include "foundation/program_colors.h"
 #include "foundation/rle_pictures.h"
@@ -14,7 +15,6 @@
 #include "scroll/background_picture.h"
 #include "shell/offscreen_worlds.h"
 #include "support/port_pixels.h"
-#include "foundation/app_resources.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -157,8 +157,8 @@ TEST_F(StarPictureField, AGalaxyShowsItsPictureAndAShortMissileRowLeavesTheEnemy
 TEST(StarColorGrid, ClicksFindTheirCell) {
     const struct {
         SInt16 h, v, cell;
-    } cases[] = {{250, 250, 0},  {265, 250, 0},   {266, 250, 1}, {250, 266, 16}, {505, 505, 255},
-                 {249, 300, -1}, {300, 249, -1},  {506, 300, -1}, {300, 506, -1}};
+    } cases[] = {{250, 250, 0},  {265, 250, 0},  {266, 250, 1},  {250, 266, 16}, {505, 505, 255},
+                 {249, 300, -1}, {300, 249, -1}, {506, 300, -1}, {300, 506, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(WhereClickedinStarColor(Point{c.v, c.h}), c.cell) << c.h << "," << c.v;
 }
