@@ -12,6 +12,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "textengine/text_engine.h"
+#include "textengine/word_lines.h"
 
 #include <benchmark/benchmark.h>
 

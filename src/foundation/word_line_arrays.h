@@ -2,8 +2,6 @@
 // growth, line fields and accessors, through which pacing, the highlight and the bouncing ball read it.
 #pragma once
 
-#include "textengine/text_engine_types.h"
-
 #include "platform/memory.h"
 #include "platform/types.h"
 
@@ -92,10 +90,6 @@ inline WordLineRec* WordLinesOf(WordLineHdl words) {
 inline SyllableRec* SyllablesOf(SyllableHdl syllables) {
     return reinterpret_cast<SyllableRec*>(*syllables);
 }
-
-// Fills the line fields of every word from the text engine's lines; bias is the number of one-return
-// lines put before the text in the engine. Answers the number of lines of the text.
-SInt32 AddLinesToWordLineStruct(WordLineHdl words, WEReference we, SInt32 bias);
 
 // Selectors of WordLineArrayAccessor.
 enum WordLineSelector : SInt16 {

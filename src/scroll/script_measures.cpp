@@ -9,6 +9,7 @@
 #include "scroll/scroll_position.h"
 #include "shell/script_documents.h"
 #include "shell/shell_globals.h"
+#include "textengine/word_lines.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/word_line_arrays.h"
+#include "textengine/text_engine_types.h"
 
 void HighlightSyllables(SyllableHdl syllables, WEReference we, SInt32 first, SInt32 last);
 void HighlightWords(WordLineHdl words, WEReference we);

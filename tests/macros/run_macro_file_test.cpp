@@ -37,9 +37,10 @@ TEST_F(RunMacroFile, PathsAndNamesOutsideTheMacrosFoldersAreRefused) {
     char saved[4096];
     ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
     ASSERT_EQ(chdir(elsewhere_.path().c_str()), 0);
-    const std::string relative = "../" + elsewhere_.path().substr(elsewhere_.path().rfind('/') + 1) +
-                                 "/outside.macro";
-    for (const std::string& name : {elsewhere_.File("outside.macro"), relative, std::string("outside.macro")}) {
+    const std::string relative =
+        "../" + elsewhere_.path().substr(elsewhere_.path().rfind('/') + 1) + "/outside.macro";
+    for (const std::string& name :
+         {elsewhere_.File("outside.macro"), relative, std::string("outside.macro")}) {
         for (const char* command : {"RunMacro", "CallMacro"}) {
             ClearRecordedErrorMessages();
             Run(std::string(command) + " \"" + name + "\"");

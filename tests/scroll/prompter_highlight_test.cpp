@@ -8,6 +8,7 @@
 #include "scroll/script_measures.h"
 #include "scroll/scroll_step_drawing.h"
 #include "shell/mode_switching.h"
+#include "textengine/text_engine_types.h"
 
 #include "prompter_fixture.h"
 
