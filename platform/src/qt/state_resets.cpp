@@ -22,6 +22,7 @@ void ResetPlatformState() {
     ResetFakeMediaPlayers();
     ResetFakeSoundChannels();
     ResetFakeCapture();
+    ResetFakeMovieWriters();
     EndFakeScreens();
     RecordOpenedURLs(nullptr);
 }
