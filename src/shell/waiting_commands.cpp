@@ -24,7 +24,6 @@ constexpr WaitingCommands kWaiting[] = {
     {kWindowsMenuID, 16, 16, "functions window shortcut"},
     {kWindowsMenuID, 24, 24, "format palette"},
     {kWindowsMenuID, 25, 26, "overlay and mandala editors"},
-    {kScrollMenuID, 12, 13, "movie and picture export"},
     {kScrollMenuID, 17, 18, "music and the music player"},
     {kMacroMenuID, 1, 1, "macro editor"},
     {kMacroMenuID, 4, 5, "macro editor and monitor"},

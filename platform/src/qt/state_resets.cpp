@@ -23,6 +23,7 @@ void ResetPlatformState() {
     ResetFakeSoundChannels();
     ResetFakeCapture();
     ResetFakeMovieWriters();
+    ResetFakeLiveVideo();
     EndFakeScreens();
     RecordOpenedURLs(nullptr);
 }

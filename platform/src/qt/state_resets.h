@@ -18,3 +18,4 @@ void ResetFakeMediaPlayers();
 void ResetFakeSoundChannels();
 void ResetFakeCapture();
 void ResetFakeMovieWriters();
+void ResetFakeLiveVideo();
