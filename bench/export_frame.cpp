@@ -18,6 +18,7 @@ namespace {
 
 constexpr SInt16 kWidth = 1280;
 constexpr SInt16 kHeight = 720;
+constexpr SInt32 kQueuedFrames = 24;
 
 GWorldPtr GradientWorld() {
     const Rect bounds{0, 0, kHeight, kWidth};
@@ -45,12 +46,12 @@ void BM_PlainFrameCopy720(benchmark::State& state) {
     PlainFrameCopies(state, kWidth, kHeight);
 }
 
-// The step's share: a copy into a free buffer of the queue. When the queue is full the wait is left out of
-// the measure.
+// The step's share: a copy into a free buffer of the queue. The queue is as long as the run, so no frame
+// waits for the encoder.
 void BM_FrameHandOff(benchmark::State& state) {
     const std::string path = "/tmp/bench_export_" + std::to_string(getpid()) + ".mov";
     GWorldPtr world = GradientWorld();
-    MovieWriter writer = OpenMovie(path, 8);
+    MovieWriter writer = OpenMovie(path, kQueuedFrames);
     if (!writer) {
         state.SkipWithError("the movie writer did not open");
         return;
@@ -58,11 +59,7 @@ void BM_FrameHandOff(benchmark::State& state) {
     long frames = 0;
     const long before = gHeapAllocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
-        if (HandFrameToWriter(writer, world, nullptr, false) == movieWriterBehindErr) {
-            state.PauseTiming();
-            HandFrameToWriter(writer, world, nullptr, true);
-            state.ResumeTiming();
-        }
+        if (HandFrameToWriter(writer, world, nullptr, false) != noErr) state.SkipWithError("a frame waited");
         ++frames;
     }
     const long made = gHeapAllocations.load(std::memory_order_relaxed) - before;
@@ -91,5 +88,5 @@ void BM_FrameHandOffAndEncode(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_PlainFrameCopy720);
-BENCHMARK(BM_FrameHandOff);
-BENCHMARK(BM_FrameHandOffAndEncode)->UseRealTime();
+BENCHMARK(BM_FrameHandOff)->Iterations(kQueuedFrames);
+BENCHMARK(BM_FrameHandOffAndEncode)->UseRealTime()->Iterations(120);

@@ -39,7 +39,6 @@ void FillQueueList(Handle) {}
 void FillQueueItemFields(SInt32, SInt32) {}
 void DrawQueueSample(DialogPtr, SInt16) {}
 
-
 void BallTimerAction() {}
 
 #include "media/media_windows.h"
