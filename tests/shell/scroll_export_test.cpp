@@ -193,11 +193,11 @@ TEST_F(ScrollExport, FailingWriterIsReportedOnceAndTheScrollGoesOn) {
 }
 
 TEST_F(ScrollExport, WriterFallingBehindIsSaidOnceAndNoFrameIsLost) {
-    // The fake writes nothing until asked: its four buffers fill, then each step waits for one.
+    // The fake writes nothing until asked: its buffers fill, then each step waits for one.
     Export(kSaveMovieItem, "take.mov");
     PassTicks(30);
     const SInt32 handed = gScrollPICTCount;
-    EXPECT_GT(handed, 4);
+    EXPECT_GT(handed, FakeMovieWriterFiles()[0].settings.queueLength);
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
     StopScrolling();
     EXPECT_EQ(FakeMovieWriterFiles()[0].frames, handed);

@@ -23,7 +23,7 @@ struct MovieWriterSettings {
     SInt32 timeScale = 600;
     SInt32 frameUnits = 10;
     // How many frames may wait for the writer's thread.
-    SInt32 queueLength = 4;
+    SInt32 queueLength = 8;
     // The longest picture name the writer keeps room for.
     size_t longestName = 4096;
 };

@@ -151,7 +151,8 @@ OSErr OpenEncoder(MovieWriterRecord* w) {
     // Without reordered frames every packet is one frame in order, which keeps the durations exact.
     m.codec->max_b_frames = 0;
     if (m.format->oformat->flags & AVFMT_GLOBALHEADER) m.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    av_opt_set(m.codec->priv_data, "preset", "veryfast", 0);
+    // The fastest preset keeps pace with a 60 Hz scroll; the pictures are plain text on still backgrounds.
+    av_opt_set(m.codec->priv_data, "preset", "ultrafast", 0);
     if (avcodec_open2(m.codec, encoder, nullptr) < 0) return movieWriterFailedErr;
     if (avcodec_parameters_from_context(m.stream->codecpar, m.codec) < 0) return movieWriterFailedErr;
     m.stream->time_base = m.codec->time_base;
