@@ -3,6 +3,7 @@
 #include "platform/drawing.h"
 #include "platform/media_players.h"
 #include "platform/movie_writer.h"
+#include "platform/state_reset.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -106,10 +107,17 @@ TEST(MovieWriter, UnwritableMovieFails) {
     EXPECT_EQ(err, paramErr);
 }
 
-TEST(MovieWriter, FullQueueRefusesUntilAFrameIsWrittenOrTheCallerWaits) {
-    UseFakeMovieWriters();
+// The fakes stay in use until the platform's state is reset.
+class FakeMovieWriters : public ::testing::Test {
+  protected:
+    void SetUp() override { UseFakeMovieWriters(); }
+    void TearDown() override { ResetPlatformState(); }
+};
+
+TEST_F(FakeMovieWriters, FullQueueRefusesUntilAFrameIsWrittenOrTheCallerWaits) {
     MovieWriterSettings s = Movie("/fake/a.mov", 8, 8, 10);
     s.queueLength = 2;
+    const size_t index = FakeMovieWriterFiles().size();
     OSErr err = paramErr;
     MovieWriter writer = OpenMovieWriter(s, &err);
     ASSERT_NE(writer, nullptr);
@@ -117,18 +125,35 @@ TEST(MovieWriter, FullQueueRefusesUntilAFrameIsWrittenOrTheCallerWaits) {
     EXPECT_EQ(HandFrameToWriter(writer, red, nullptr, false), noErr);
     EXPECT_EQ(HandFrameToWriter(writer, blue, nullptr, false), noErr);
     EXPECT_EQ(HandFrameToWriter(writer, red, nullptr, false), movieWriterBehindErr);
-    EXPECT_EQ(FakeMovieWriterFiles()[0].frames, 0);
+    EXPECT_EQ(FakeMovieWriterFiles()[index].frames, 0);
     // Waiting writes the oldest frame first.
     EXPECT_EQ(HandFrameToWriter(writer, red, nullptr, true), noErr);
-    EXPECT_EQ(FakeMovieWriterFiles()[0].frames, 1);
+    EXPECT_EQ(FakeMovieWriterFiles()[index].frames, 1);
     DrainFakeMovieWriters();
     EXPECT_EQ(HandFrameToWriter(writer, blue, nullptr, false), noErr);
     EXPECT_EQ(CloseMovieWriter(writer), noErr);
-    const FakeFrameFile& file = FakeMovieWriterFiles()[0];
+    const FakeFrameFile& file = FakeMovieWriterFiles()[index];
     EXPECT_TRUE(file.closed);
     EXPECT_EQ(file.firstPixels, (std::vector<UInt32>{0xFFFF0000, 0xFF0000FF, 0xFFFF0000, 0xFF0000FF}));
     DisposeGWorld(red);
     DisposeGWorld(blue);
+}
+
+TEST_F(FakeMovieWriters, FramesKeepTheFirstSizeWhateverTheWorldsSize) {
+    const size_t index = FakeMovieWriterFiles().size();
+    OSErr err = paramErr;
+    MovieWriter writer = OpenMovieWriter(Movie("/fake/b.mov", 8, 6, 10), &err);
+    ASSERT_NE(writer, nullptr);
+    // The window grew, then shrank: the frame takes the top-left corner, and black where the world ends.
+    GWorldPtr larger = SolidWorld(12, 10, 0xFF00FF00), smaller = SolidWorld(4, 3, 0xFFFF0000);
+    EXPECT_EQ(HandFrameToWriter(writer, larger, nullptr, true), noErr);
+    EXPECT_EQ(HandFrameToWriter(writer, smaller, nullptr, true), noErr);
+    EXPECT_EQ(CloseMovieWriter(writer), noErr);
+    const FakeFrameFile& file = FakeMovieWriterFiles()[index];
+    EXPECT_EQ(file.firstPixels, (std::vector<UInt32>{0xFF00FF00, 0xFFFF0000}));
+    EXPECT_EQ(file.lastPixels, (std::vector<UInt32>{0xFF00FF00, 0xFF000000}));
+    DisposeGWorld(larger);
+    DisposeGWorld(smaller);
 }
 
 } // namespace

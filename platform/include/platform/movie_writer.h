@@ -55,8 +55,8 @@ struct FakeFrameFile {
     // Pictures named, in order (sequences), and frames written.
     std::vector<std::string> names;
     SInt32 frames = 0;
-    // The first pixel (0xAARRGGBB) of each frame written.
-    std::vector<UInt32> firstPixels;
+    // The first and the last pixel (0xAARRGGBB) of each frame written.
+    std::vector<UInt32> firstPixels, lastPixels;
     bool closed = false;
 };
 
