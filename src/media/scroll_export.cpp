@@ -53,6 +53,8 @@ bool RefuseSmoothness() {
 }
 
 void StartScrollForExport() {
+    // An export chosen while another runs (from a macro) ends the first one, its file finished.
+    StopSaveToFile();
     gScrollToFile = true;
     gScrollPICTCount = 0;
     gExportFailureReported = gExportBehindReported = false;

@@ -159,6 +159,19 @@ TEST_F(ScrollExport, PicturesAreNumberedFromZeroInEachExportWithTheChosenFormat)
         ADD_FAILURE() << m;
 }
 
+TEST_F(ScrollExport, ASecondExportFinishesTheFirst) {
+    Export(kSaveMovieItem, "first.mov");
+    PassTicksWriting(20);
+    Export(kSavePictureSequenceItem, "second", 1);
+    ASSERT_EQ(FakeMovieWriterFiles().size(), 2u);
+    EXPECT_TRUE(FakeMovieWriterFiles()[0].closed);
+    EXPECT_FALSE(FakeMovieWriterFiles()[1].closed);
+    EXPECT_TRUE(gSequenceReady);
+    EXPECT_FALSE(gMovieReady);
+    StopScrolling();
+    EXPECT_TRUE(FakeMovieWriterFiles()[1].closed);
+}
+
 TEST_F(ScrollExport, SmoothnessZeroIsRefusedBeforeTheScrollStarts) {
     SetPref(gThePreferences, kPrefScrollSmoothness, 0);
     Export(kSaveMovieItem, "take.mov");
