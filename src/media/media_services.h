@@ -2,6 +2,7 @@
 // list, sounds, live video and recording, and what quit must stop.
 #pragma once
 
+#include "media/scroll_export.h"
 #include "media/sound_effects.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
@@ -94,6 +95,10 @@ Rect GetVideoSourceBounds(VideoChannel channel);
 // Starts the capture into gLiveVideoPort, or resumes a paused one.
 void StartLiveCapture(SInt16 flags, SInt16 mode);
 void ResumeLiveCapture();
+// Pauses or resumes a running capture: noErr (also when it already was so), -1 without a capture.
+OSErr PauseLiveCapture(bool pause);
+// Disposes the live video's world when it was made for the capture (at quit).
+void DisposeLiveVideoWorld();
 // The capture's own settings dialog, the capture started first when none runs; noErr, or the error that
 // stopped the capture (-1: no capture can be had).
 OSErr GetLiveCaptureSettings();
@@ -137,7 +142,7 @@ void LogMovie(const std::string& path);
 Movie GetTheMusic(const std::string& name, const std::string& folder, const std::string& alternate,
                   bool* foundInAlternate, GrafPtr port);
 
-// The format of an exported picture sequence: 3 JPEG, 1 PICT.
+// The format of an exported picture sequence: 3 JPEG, 1 PNG.
 extern SInt16 gChosenSequenceType;
 // Save the queue (kind -1, -2), the scroll as a picture sequence (-4) or as a movie (-5) to gOutPath +
 // gOutName; 0 when saved.

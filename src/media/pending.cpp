@@ -2,10 +2,6 @@
 // definition moves to its own file when its Part is built.
 #include "media/media_services.h"
 
-void StopLiveCapture() {
-    gLiveCaptureRunning = false;
-}
-
 void PositionCueLightWindow() {}
 void InitializeBalls() {}
 void finishballs() {}
@@ -32,20 +28,6 @@ SInt32 FindScrollExactOffset(SInt16, SInt32* line) {
 }
 
 void BounceBallToWordAtCue(SInt16, SInt16) {}
-void LiveCaptureUpdate() {}
-
-// ---- Live video ----
-
-// No capture starts until live video is built: live video shows its still.
-Rect GetVideoSourceBounds(VideoChannel) {
-    return Rect{};
-}
-void StartLiveCapture(SInt16, SInt16) {}
-void ResumeLiveCapture() {}
-OSErr GetLiveCaptureSettings() {
-    return -1;
-}
-void FixLiveVideoBounds() {}
 
 void DrawBall() {}
 
@@ -56,14 +38,6 @@ void ChangeQueueList(Handle, SInt32) {}
 void FillQueueList(Handle) {}
 void FillQueueItemFields(SInt32, SInt32) {}
 void DrawQueueSample(DialogPtr, SInt16) {}
-
-// Until the queue and the exports exist, nothing of theirs is saved.
-OSErr DoSavePictureSequence(SInt16) {
-    return paramErr;
-}
-OSErr DoSaveMovie(SInt16) {
-    return paramErr;
-}
 
 void BallTimerAction() {}
 

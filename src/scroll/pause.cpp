@@ -34,8 +34,9 @@ bool SpeedRamps() {
     return GetPref(gThePreferences, kPrefMomentum) != 0;
 }
 
-// The background music and the background movie stop with the text and go on with it.
+// The background music, the background movie and the live video stop with the text and go on with it.
 void MediaFollowScroll() {
+    if (gLiveCaptureRunning) PauseLiveCapture(gPaused);
     UpdateMusicInfo(gTheMusic, myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr);
     if (GetPref(gThePreferences, kPrefBackgroundKind) == kPictureKindMovie)
         UpdateMovieInfo(gTheMovie, gMatrixPort);

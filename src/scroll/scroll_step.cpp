@@ -81,6 +81,7 @@ SInt32 ScrollScrollThisMuch(SInt32 pixels, SInt16 mode) {
         }
         SetPort(saved);
         DrawScrollStep(pixels);
+        if (gScrollToFile) WriteScrollExportFrame();
     }
     if (mode == 0 && PacingFollowsLines()) gScrollDistance = CalculateScrollDistanceThisLine(2);
     if (GetPref(gThePreferences, kPrefUseScrollMonitor)) SyncScrollMonitorToScroll();

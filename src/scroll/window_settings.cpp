@@ -2,6 +2,7 @@
 // offscreen first.
 #include "scroll/window_settings.h"
 
+#include "media/media_services.h"
 #include "platform/geometry.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
@@ -21,7 +22,8 @@ bool PictureMeetsText() {
 
 bool RequiresOffscreens() {
     const PrefsRecord& p = gThePreferences;
-    return PictureMeetsText() || GetPref(p, kPrefMirror) || GetPref(p, kPrefFlip) ||
+    // An export takes its frames from the composed picture.
+    return gScrollToFile || PictureMeetsText() || GetPref(p, kPrefMirror) || GetPref(p, kPrefFlip) ||
            GetPref(p, kPrefRotation) || GetPref(p, kPrefTextFlowsInShape) ||
            GetPref(p, kPrefBackgroundKind) || GetPref(p, kPrefTextColorStyle) != kPlainTextColorStyle ||
            GetPref(p, kPrefTextRectBackStyle) != 0 || GetPref(p, kPrefOverlaysOn);

@@ -114,6 +114,8 @@ void StopScroll() {
         gArrowandShiftKeyFlag = false;
     }
     const SInt32 cueCharacter = GetScrollCuePositionCharacter(0);
+    // The export ends with the scroll, its last frames written from buffers of their own.
+    StopSaveToFile();
     DisposeOverlayRectangles();
     EndTextFlowAroundPictures();
     const bool transformed = ScrollTextIsTransformed();

@@ -28,6 +28,7 @@ namespace {
 void StopMedia() {
     if (playingMovie) killMovies();
     if (gLiveCaptureRunning) StopLiveCapture();
+    DisposeLiveVideoWorld();
     if (gSoundRecordingRunning) StopRecordSnd();
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-// The format menu of a picture sequence: item 0 JPEG, item 1 PICT.
+// The format menu of a picture sequence: item 0 JPEG, item 1 PNG.
 void SaveFormatChosen(FileDialogRef, SInt16 item) {
     gChosenSequenceType = item == 0 ? 3 : 1;
 }
@@ -62,6 +62,8 @@ std::vector<FileDialogFilter> SaveFilters(SInt16 saveKind) {
         return {{"Queues", {"*.queue"}}};
     case kSaveMacro:
         return {{"Macros", {"*.macro"}}};
+    case kSaveMovie:
+        return {{"Movies", {"*.mov"}}};
     default:
         return {};
     }
@@ -84,7 +86,11 @@ OSStatus SaveFileDialog(WindowPtr parent, ConstStr255Param defaultName, OSType, 
     options.folder = gOutPath;
     options.parent = parent;
     options.applicationModal = gNeedOpenModalDialog || !parent;
-    if (saveKind == kSavePictureSequence) options.formats = {"JPEG", "PICT"};
+    if (saveKind == kSavePictureSequence) {
+        options.formats = {"JPEG", "PNG"};
+        // The menu opens on its first item: the format is that one until another is chosen.
+        gChosenSequenceType = 3;
+    }
     options.filters = SaveFilters(saveKind);
     options.companionEnding = SideFilePath("");
     FileDialogCallbacks callbacks;

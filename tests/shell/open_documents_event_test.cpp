@@ -162,14 +162,14 @@ TEST_F(OpenDocumentsEventTest, SaveDialogAnswerEndsInTheSaverWithTheChosenNameAn
     EXPECT_FALSE(gSaveInProgress);
     EXPECT_EQ(gOpenFileDialog, nullptr);
 
-    // A picture sequence offers its two formats; choosing PICT sets the sequence's format.
+    // A picture sequence offers its two formats; choosing PNG sets the sequence's format.
     gChosenSequenceType = 3;
     FileDialogAnswer pict;
     pict.action = kFileDialogCancel;
     pict.format = 1;
     AnswerNextFileDialog(pict);
     GetFileName(noText, name, FourCC("PICT"), kSavePictureSequence);
-    EXPECT_EQ(LastFileDialogOptions().formats, (std::vector<std::string>{"JPEG", "PICT"}));
+    EXPECT_EQ(LastFileDialogOptions().formats, (std::vector<std::string>{"JPEG", "PNG"}));
     ProcessPendingEvents();
     EXPECT_EQ(gChosenSequenceType, 1);
     gChosenSequenceType = 3;

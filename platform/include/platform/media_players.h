@@ -18,6 +18,11 @@ struct MediaFileInfo {
     SInt32 height = 0;
     // Milliseconds; 0 when the file does not say.
     SInt64 durationMs = 0;
+    // The video's frames as its container counts them, its time base (num / den seconds) and its
+    // average frame rate (num / den per second); 0 when the file does not say.
+    SInt64 frameCount = 0;
+    SInt32 timeBaseNum = 0, timeBaseDen = 0;
+    SInt32 frameRateNum = 0, frameRateDen = 0;
 };
 
 enum : OSErr { mediaUnplayableErr = -2048 };

@@ -3,6 +3,7 @@
 // call on the program's thread, so the record is only ever touched there.
 #include "platform/media_players.h"
 #include "platform/clock.h"
+#include "qt/video_frame_draw.h"
 #include "state_resets.h"
 
 #include <QAudioDevice>
@@ -118,6 +119,10 @@ void Connect(MediaPlayerRecord* r, QVideoSink* sink) {
             Qt::QueuedConnection);
 }
 
+} // namespace
+
+namespace {
+
 bool ViewFrame(QVideoFrame& frame, VideoFrameView* view) {
     view->width = frame.width();
     view->height = frame.height();
@@ -153,6 +158,26 @@ bool ViewFrame(QVideoFrame& frame, VideoFrameView* view) {
 }
 
 } // namespace
+
+bool DrawQtVideoFrame(QVideoFrame& frame, GWorldPtr world, const Rect& box, VideoScaleCache* cache) {
+    if (!frame.map(QVideoFrame::ReadOnly)) return false;
+    VideoFrameView view;
+    if (ViewFrame(frame, &view)) {
+        DrawVideoFrame(view, world, box, cache);
+        frame.unmap();
+    } else {
+        // A layout the converter does not know goes through the toolkit's own conversion.
+        frame.unmap();
+        const QImage image = frame.toImage().convertToFormat(QImage::Format_RGB32);
+        view.layout = VideoPlaneLayout::kBgrx32;
+        view.width = image.width();
+        view.height = image.height();
+        view.planes[0] = image.constBits();
+        view.strides[0] = SInt32(image.bytesPerLine());
+        DrawVideoFrame(view, world, box, cache);
+    }
+    return true;
+}
 
 MediaPlayer NewMediaPlayer(const std::string& path) {
     if (Fakes().inUse) return NewFakePlayer(path);
@@ -274,24 +299,7 @@ bool MediaPlayerDrawFrame(MediaPlayer player, GWorldPtr world, const Rect& box) 
     player->drawnFrame = player->frames;
     player->drawnWorld = world;
     player->drawnBox = box;
-    QVideoFrame& frame = player->frame;
-    if (!frame.map(QVideoFrame::ReadOnly)) return false;
-    VideoFrameView view;
-    if (ViewFrame(frame, &view)) {
-        DrawVideoFrame(view, world, box, &player->cache);
-        frame.unmap();
-    } else {
-        // A layout the converter does not know goes through the toolkit's own conversion.
-        frame.unmap();
-        const QImage image = frame.toImage().convertToFormat(QImage::Format_RGB32);
-        view.layout = VideoPlaneLayout::kBgrx32;
-        view.width = image.width();
-        view.height = image.height();
-        view.planes[0] = image.constBits();
-        view.strides[0] = SInt32(image.bytesPerLine());
-        DrawVideoFrame(view, world, box, &player->cache);
-    }
-    return true;
+    return DrawQtVideoFrame(player->frame, world, box, &player->cache);
 }
 
 void UseFakeMediaPlayers() {

@@ -44,6 +44,12 @@ OSErr Inspect(AVFormatContext* context, MediaFileInfo* info) {
             found.hasVideo = true;
             found.width = codec->width;
             found.height = codec->height;
+            const AVStream* stream = context->streams[i];
+            found.frameCount = std::max<int64_t>(stream->nb_frames, 0);
+            found.timeBaseNum = stream->time_base.num;
+            found.timeBaseDen = stream->time_base.den;
+            found.frameRateNum = stream->avg_frame_rate.num;
+            found.frameRateDen = stream->avg_frame_rate.den;
         } else if (codec->codec_type == AVMEDIA_TYPE_AUDIO) {
             found.hasAudio = true;
         }

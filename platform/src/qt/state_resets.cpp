@@ -22,6 +22,8 @@ void ResetPlatformState() {
     ResetFakeMediaPlayers();
     ResetFakeSoundChannels();
     ResetFakeCapture();
+    ResetFakeMovieWriters();
+    ResetFakeLiveVideo();
     EndFakeScreens();
     RecordOpenedURLs(nullptr);
 }

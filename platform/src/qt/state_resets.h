@@ -17,3 +17,5 @@ void ResetDisplayModeSwitches();
 void ResetFakeMediaPlayers();
 void ResetFakeSoundChannels();
 void ResetFakeCapture();
+void ResetFakeMovieWriters();
+void ResetFakeLiveVideo();

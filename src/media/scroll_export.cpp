@@ -1,0 +1,206 @@
+// The scroll exported as a movie or as numbered pictures: the save commands that start it, the frame
+// handed to the writer after each scroll step, and the end of the export when the scroll stops.
+#include "media/scroll_export.h"
+
+#include "foundation/error_dialog.h"
+#include "foundation/global_lists.h"
+#include "media/media_services.h"
+#include "platform/movie_writer.h"
+#include "platform/pstring.h"
+#include "platform/text_encoding.h"
+#include "prefs/prefs_fields.h"
+#include "resource_names.h"
+#include "scroll/prompter_window.h"
+#include "shell/commands.h"
+#include "shell/script_documents.h"
+#include "shell/shell_globals.h"
+#include "shell/shell_services.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr SInt32 kUnitsPerSecond = 600;
+constexpr SInt32 kUnitsPerTick = kUnitsPerSecond / 60;
+constexpr size_t kLongestName = 4096;
+
+RESETTABLE(MovieWriter, gExportWriter, nullptr);
+// Folder and base name of the pictures (UTF-8), and their ending.
+RESETTABLE(std::string, gSequencePrefix, {});
+RESETTABLE(const char*, gSequenceEnding, ".png");
+// An export reports at most one failure and one falling behind.
+RESETTABLE(bool, gExportFailureReported, false);
+RESETTABLE(bool, gExportBehindReported, false);
+
+// The frame is the prompter's content less its scroll bar: what the window shows of the composed picture.
+// A movie's sides are even, as its pictures' colour planes need.
+bool ExportFrameSize(bool movie, SInt32* width, SInt32* height) {
+    const Rect content = GetScrollWindowContent();
+    *width = content.right - content.left - kScrollBarStrip;
+    *height = content.bottom - content.top;
+    if (movie) {
+        *width &= ~1;
+        *height &= ~1;
+    }
+    return *width > 0 && *height > 0;
+}
+
+bool RefuseSmoothness() {
+    if (ExportFrameUnits(GetPref(gThePreferences, kPrefScrollSmoothness)) > 0) return false;
+    DoErrorMessageText("The scroll can't be exported at a smoothness of 0: choose a smoothness of 1 or more");
+    return true;
+}
+
+void StartScrollForExport() {
+    // An export chosen while another runs (from a macro) ends the first one, its file finished.
+    StopSaveToFile();
+    gScrollToFile = true;
+    gScrollPICTCount = 0;
+    gExportFailureReported = gExportBehindReported = false;
+    DoCommand(MakeMenuCommand(kScrollMenuID, kScrollItem));
+}
+
+void ReportExportFailure() {
+    if (gExportFailureReported) return;
+    gExportFailureReported = true;
+    DoErrorMessageText("The export stopped: its frames could not be written. The script is unchanged.");
+}
+
+// A picture's base name without an ending the user may have typed: the number goes before the ending.
+std::string SequenceBase(std::string name) {
+    for (const char* ending : {".png", ".jpg", ".jpeg", ".pic", ".PNG", ".JPG", ".JPEG"}) {
+        const std::string e = ending;
+        if (name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0) {
+            name.resize(name.size() - e.size());
+            break;
+        }
+    }
+    return name;
+}
+
+} // namespace
+
+SInt16 ExportFramesPerSecond(SInt32 smoothness) {
+    return smoothness > 0 ? SInt16(60 / smoothness) : 0;
+}
+
+SInt32 ExportFrameUnits(SInt32 smoothness) {
+    return smoothness > 0 ? smoothness * kUnitsPerTick : 0;
+}
+
+size_t FormatPictureSequenceName(char* out, size_t size, const char* prefix, SInt32 number,
+                                 const char* ending) {
+    const int written = std::snprintf(out, size, "%s%06ld%s", prefix, long(number), ending);
+    if (written < 0 || size_t(written) >= size) {
+        if (size > 0) out[0] = 0;
+        return 0;
+    }
+    return size_t(written);
+}
+
+OSErr DoSavePictureSequence(SInt16 kind) {
+    if (kind >= 1) return GetOutFile(kind);
+    if (RefuseSmoothness()) return paramErr;
+    SetPString(gPictSequenceName, Utf8ToMacRoman(gOutName));
+    gPictSequencePath = gOutPath;
+    gScrollFileFormat = gChosenSequenceType == kScrollFileJpeg ? kScrollFileJpeg : kScrollFilePictures;
+    const bool jpeg = gScrollFileFormat == kScrollFileJpeg;
+    gSequencePrefix = gOutPath + SequenceBase(gOutName);
+    gSequenceEnding = jpeg ? ".jpg" : ".png";
+    StartScrollForExport();
+    SInt32 width = 0, height = 0;
+    OSErr err = paramErr;
+    if (ExportFrameSize(false, &width, &height)) {
+        MovieWriterSettings settings;
+        settings.kind = jpeg ? FrameFileKind::kJpegSequence : FrameFileKind::kPngSequence;
+        settings.width = width;
+        settings.height = height;
+        settings.longestName = kLongestName;
+        gExportWriter = OpenMovieWriter(settings, &err);
+    }
+    if (!gExportWriter) {
+        DoErrorMessageText("Can't write the pictures");
+        DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
+        return err == noErr ? OSErr(paramErr) : err;
+    }
+    gSequenceReady = true;
+    return noErr;
+}
+
+OSErr DoSaveMovie(SInt16 kind) {
+    if (kind >= 1) return GetOutFile(kind);
+    if (RefuseSmoothness()) return paramErr;
+    SetPString(gMovieName, Utf8ToMacRoman(gOutName));
+    gMoviePath = gOutPath;
+    gScrollFileFormat = kScrollFileMovie;
+    StartScrollForExport();
+    SInt32 width = 0, height = 0;
+    OSErr err = paramErr;
+    if (ExportFrameSize(true, &width, &height)) {
+        MovieWriterSettings settings;
+        settings.kind = FrameFileKind::kMovie;
+        settings.path = gOutPath + gOutName;
+        settings.width = width;
+        settings.height = height;
+        settings.timeScale = kUnitsPerSecond;
+        settings.frameUnits = ExportFrameUnits(GetPref(gThePreferences, kPrefScrollSmoothness));
+        gExportWriter = OpenMovieWriter(settings, &err);
+    }
+    if (!gExportWriter) {
+        DoErrorMessageText("Can't open movie file");
+        DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
+        return fnfErr;
+    }
+    gMovieReady = true;
+    return noErr;
+}
+
+void StopSaveToFile() {
+    if (gScrollToFile) {
+        gScrollToFile = false;
+        MovieWriter writer = gExportWriter;
+        gExportWriter = nullptr;
+        if (writer && CloseMovieWriter(writer) != noErr) ReportExportFailure();
+        gMovieReady = false;
+    }
+    gSequenceReady = false;
+}
+
+void WriteScrollExportFrame() {
+    if (!gScrollToFile || !gExportWriter || !(gMovieReady || gSequenceReady)) return;
+    if (!gOffscreenExtraWindow) {
+        DoErrorMessageText("There is no gOffscreenExtraWindow");
+        gExportFailureReported = true;
+        StopSaveToFile();
+        return;
+    }
+    // Built in place: the step allocates nothing.
+    static char name[kLongestName + 1];
+    const char* fileName = nullptr;
+    if (gSequenceReady) {
+        if (!FormatPictureSequenceName(name, sizeof name, gSequencePrefix.c_str(), gScrollPICTCount,
+                                       gSequenceEnding)) {
+            ReportExportFailure();
+            StopSaveToFile();
+            return;
+        }
+        fileName = name;
+    }
+    OSErr err = HandFrameToWriter(gExportWriter, gOffscreenExtraWindow, fileName, false);
+    if (err == movieWriterBehindErr) {
+        // Every frame is one tick of motion: the scroll waits for the writer rather than lose a frame.
+        if (!gExportBehindReported) {
+            gExportBehindReported = true;
+            DoErrorMessageText("The export can't keep up with the scroll: the scroll now waits for each "
+                               "frame to be written");
+        }
+        err = HandFrameToWriter(gExportWriter, gOffscreenExtraWindow, fileName, true);
+    }
+    if (err != noErr) {
+        ReportExportFailure();
+        StopSaveToFile();
+        return;
+    }
+    ++gScrollPICTCount;
+}

@@ -1,0 +1,32 @@
+// The scroll exported to files while it runs: one frame per scroll step, as a movie or as numbered
+// pictures, from the prompter's composed picture.
+#pragma once
+
+#include "platform/types.h"
+
+#include <cstddef>
+
+// What an export writes: 1 PNG pictures (in place of the old picture format), 2 a movie, 3 JPEG pictures.
+enum : SInt16 { kScrollFilePictures = 1, kScrollFileMovie = 2, kScrollFileJpeg = 3 };
+extern SInt16 gScrollFileFormat;
+// The number of the next picture; for a movie, the frames handed to the writer.
+extern SInt32 gScrollPICTCount;
+// A picture sequence, or the movie, is open and takes frames.
+extern bool gSequenceReady;
+extern bool gMovieReady;
+
+// The movie's nominal frames per second for a smoothness setting (60 / smoothness, whole); 0 for a
+// smoothness that gives no rate.
+SInt16 ExportFramesPerSecond(SInt32 smoothness);
+// How long each frame lasts in 1/600 second: exactly the ticks between two scroll steps, so the movie
+// keeps the scroll's own time; 0 for a smoothness that gives no rate.
+SInt32 ExportFrameUnits(SInt32 smoothness);
+// Writes prefix + the number with at least six digits + ending into out (size bytes with the terminator)
+// without allocating; the length written, or 0 when it does not fit.
+size_t FormatPictureSequenceName(char* out, size_t size, const char* prefix, SInt32 number,
+                                 const char* ending);
+
+// Ends a running export: the writer finishes what it was given and closes its file.
+void StopSaveToFile();
+// The scroll engine's call after each drawn step while an export runs: hands the composed frame over.
+void WriteScrollExportFrame();

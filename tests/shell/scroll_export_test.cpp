@@ -1,0 +1,219 @@
+// The scroll exported through the Scroll menu on the fake frame writers: picture names and movie rates,
+// one frame per step until the scroll stops, a refused smoothness, a writer that fails or falls behind.
+#include "program_fixture.h"
+
+#include "media/media_services.h"
+#include "media/scroll_export.h"
+#include "platform/file_dialogs.h"
+#include "platform/movie_writer.h"
+#include "resource_names.h"
+#include "scroll/pause.h"
+#include "shell/commands.h"
+#include "shell/desktop_events.h"
+#include "support/prompter_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string LongScript() {
+    std::string script;
+    for (int line = 0; script.size() < 20'000; ++line)
+        script += "Line " + std::to_string(line) + " of a script long enough to scroll for a while.\n";
+    return script;
+}
+
+class ScrollExport : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        UseFakeMovieWriters();
+        Start();
+        home.WriteFile("long.txt", LongScript());
+        ASSERT_EQ(OpenDocumentsEvent({home.path() + "/long.txt"}), noErr);
+        SetPref(gThePreferences, kPrefMomentum, 0);
+        SetPref(gThePreferences, kPrefLoopingText, 0);
+        SetPref(gThePreferences, kPrefScrollSmoothness, 1);
+        folder = home.MakeFolder("exports");
+        script = PrompterText();
+    }
+
+    // Chooses the command and answers its save dialog with the name (and the picture format item).
+    void Export(SInt16 item, const std::string& name, SInt16 format = 0) {
+        FileDialogAnswer answer;
+        answer.action = kFileDialogSaveAs;
+        answer.folder = folder;
+        answer.name = name;
+        answer.format = format;
+        AnswerNextFileDialog(answer);
+        DoCommand(MakeMenuCommand(kScrollMenuID, item));
+        ProcessPendingEvents();
+        if (gScrollOn) PauseOff(0);
+    }
+
+    void StopScrolling() { DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem)); }
+
+    // Ticks pass with the writer keeping pace.
+    void PassTicksWriting(int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            PassTicks(1);
+            DrainFakeMovieWriters();
+        }
+    }
+
+    std::string folder;
+    std::string script;
+};
+
+TEST(ScrollExportNames, SixDigitsAtLeastThenTheEnding) {
+    struct Case {
+        SInt32 number;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "/x/take000000.png"},
+        {123, "/x/take000123.png"},
+        {999999, "/x/take999999.png"},
+        {1'000'000, "/x/take1000000.png"},
+    };
+    for (const Case& c : cases) {
+        char name[64];
+        EXPECT_EQ(FormatPictureSequenceName(name, sizeof name, "/x/take", c.number, ".png"),
+                  std::string(c.expected).size());
+        EXPECT_STREQ(name, c.expected) << c.number;
+    }
+    char small[8];
+    EXPECT_EQ(FormatPictureSequenceName(small, sizeof small, "/x/take", 1, ".png"), 0u);
+    EXPECT_STREQ(small, "");
+}
+
+TEST(ScrollExportRates, FramesLastExactlyTheTicksBetweenSteps) {
+    struct Case {
+        SInt32 smoothness;
+        SInt16 framesPerSecond;
+        SInt32 unitsOf600;
+    };
+    const Case cases[] = {
+        {1, 60, 10}, {2, 30, 20}, {7, 8, 70}, {9, 6, 90}, {11, 5, 110}, {15, 4, 150}, {0, 0, 0}, {-1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ExportFramesPerSecond(c.smoothness), c.framesPerSecond) << c.smoothness;
+        EXPECT_EQ(ExportFrameUnits(c.smoothness), c.unitsOf600) << c.smoothness;
+    }
+}
+
+TEST_F(ScrollExport, MovieTakesAFramePerStepUntilTheScrollStops) {
+    SetPref(gThePreferences, kPrefScrollSmoothness, 7);
+    Export(kSaveMovieItem, "take.mov");
+    ASSERT_TRUE(gScrollOn);
+    ASSERT_TRUE(gMovieReady);
+    ASSERT_EQ(FakeMovieWriterFiles().size(), 1u);
+    PassTicksWriting(120);
+    const SInt32 handed = gScrollPICTCount;
+    EXPECT_GT(handed, 5);
+    StopScrolling();
+    EXPECT_FALSE(gScrollToFile);
+    EXPECT_FALSE(gMovieReady);
+    const FakeFrameFile& movie = FakeMovieWriterFiles()[0];
+    EXPECT_TRUE(movie.closed);
+    EXPECT_EQ(movie.frames, handed);
+    EXPECT_EQ(movie.settings.kind, FrameFileKind::kMovie);
+    EXPECT_EQ(movie.settings.path, folder + "take.mov");
+    EXPECT_EQ(movie.settings.timeScale, 600);
+    EXPECT_EQ(movie.settings.frameUnits, 70);
+    EXPECT_EQ(movie.settings.width % 2, 0);
+    EXPECT_EQ(movie.settings.height % 2, 0);
+    EXPECT_GT(movie.settings.width, 0);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+    EXPECT_EQ(PrompterText(), script);
+}
+
+TEST_F(ScrollExport, PicturesAreNumberedFromZeroInEachExportWithTheChosenFormat) {
+    struct Case {
+        const char* typed;
+        SInt16 format;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"take.png", 1, "take000000.png", "take000001.png"},
+        {"shot", 0, "shot000000.jpg", "shot000001.jpg"},
+    };
+    size_t index = 0;
+    for (const Case& c : cases) {
+        Export(kSavePictureSequenceItem, c.typed, c.format);
+        ASSERT_TRUE(gSequenceReady) << c.typed;
+        PassTicksWriting(90);
+        StopScrolling();
+        const FakeFrameFile& file = FakeMovieWriterFiles()[index++];
+        EXPECT_EQ(gScrollPICTCount, file.frames) << c.typed;
+        EXPECT_EQ(file.settings.kind, c.format ? FrameFileKind::kPngSequence : FrameFileKind::kJpegSequence);
+        ASSERT_GE(file.names.size(), 2u) << c.typed;
+        EXPECT_EQ(file.names[0], folder + c.first);
+        EXPECT_EQ(file.names[1], folder + c.second);
+        EXPECT_EQ(SInt32(file.names.size()), file.frames);
+    }
+    for (const std::string& m : RecordedErrorMessages())
+        ADD_FAILURE() << m;
+}
+
+TEST_F(ScrollExport, ASecondExportFinishesTheFirst) {
+    Export(kSaveMovieItem, "first.mov");
+    PassTicksWriting(20);
+    Export(kSavePictureSequenceItem, "second", 1);
+    ASSERT_EQ(FakeMovieWriterFiles().size(), 2u);
+    EXPECT_TRUE(FakeMovieWriterFiles()[0].closed);
+    EXPECT_FALSE(FakeMovieWriterFiles()[1].closed);
+    EXPECT_TRUE(gSequenceReady);
+    EXPECT_FALSE(gMovieReady);
+    StopScrolling();
+    EXPECT_TRUE(FakeMovieWriterFiles()[1].closed);
+}
+
+TEST_F(ScrollExport, SmoothnessZeroIsRefusedBeforeTheScrollStarts) {
+    SetPref(gThePreferences, kPrefScrollSmoothness, 0);
+    Export(kSaveMovieItem, "take.mov");
+    EXPECT_FALSE(gScrollOn);
+    EXPECT_FALSE(gScrollToFile);
+    EXPECT_TRUE(FakeMovieWriterFiles().empty());
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+}
+
+TEST_F(ScrollExport, MovieThatCannotOpenReturnsToEditMode) {
+    FailFakeMovieWriterOpen(ioErr);
+    Export(kSaveMovieItem, "take.mov");
+    EXPECT_FALSE(gScrollOn);
+    EXPECT_FALSE(gScrollToFile);
+    EXPECT_EQ(RecordedErrorMessages(), (std::vector<std::string>{"Can't open movie file"}));
+}
+
+TEST_F(ScrollExport, FailingWriterIsReportedOnceAndTheScrollGoesOn) {
+    FailFakeMovieWriterAtFrame(2);
+    Export(kSaveMovieItem, "take.mov");
+    ASSERT_TRUE(gMovieReady);
+    PassTicksWriting(60);
+    EXPECT_FALSE(gScrollToFile);
+    EXPECT_FALSE(gMovieReady);
+    EXPECT_TRUE(gScrollOn) << "the scroll goes on without the export";
+    EXPECT_TRUE(FakeMovieWriterFiles()[0].closed);
+    EXPECT_EQ(FakeMovieWriterFiles()[0].frames, 2);
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+    StopScrolling();
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_EQ(PrompterText(), script);
+}
+
+TEST_F(ScrollExport, WriterFallingBehindIsSaidOnceAndNoFrameIsLost) {
+    // The fake writes nothing until asked: its buffers fill, then each step waits for one.
+    Export(kSaveMovieItem, "take.mov");
+    PassTicks(30);
+    const SInt32 handed = gScrollPICTCount;
+    EXPECT_GT(handed, FakeMovieWriterFiles()[0].settings.queueLength);
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+    StopScrolling();
+    EXPECT_EQ(FakeMovieWriterFiles()[0].frames, handed);
+}
+
+} // namespace
