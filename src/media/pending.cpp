@@ -49,14 +49,6 @@ void FixLiveVideoBounds() {}
 
 void DrawBall() {}
 
-// ---- Script queues: nothing loads until the queue is built ----
-#include "platform/memory.h"
-void RegisterQueueElement(SInt32) {}
-void ChangeQueueList(Handle, SInt32) {}
-void FillQueueList(Handle) {}
-void FillQueueItemFields(SInt32, SInt32) {}
-void DrawQueueSample(DialogPtr, SInt16) {}
-
 // Until the queue and the exports exist, nothing of theirs is saved.
 OSErr DoSavePictureSequence(SInt16) {
     return paramErr;
@@ -84,9 +76,6 @@ void UpdateMediaQueueWindow() {}
 #include "media/media_windows.h"
 void OpenRecordWindow() {}
 void OpenMediaQueueWindow() {}
-void DoNewQueue() {}
-void DoOpenIntoQueue() {}
-void DoQueueDialog() {}
 bool initiTunes() {
     return false;
 }
