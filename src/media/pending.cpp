@@ -7,17 +7,6 @@ void StopLiveCapture() {
 }
 
 void PositionCueLightWindow() {}
-void InitializeBalls() {}
-void finishballs() {}
-
-// ---- Reading position ----
-#include "scroll/scroll_position.h"
-
-// Measured on the laid-out text alone until the media clock's syllable timing exists.
-double CalculateExactDistanceToChar(SInt32 offset) {
-    if (offset < 0) return 0;
-    return GetScrollDistanceToCharacter(offset);
-}
 
 // ---- The cue's character for synchronised pacing ----
 #include "scroll/prompter_drawing.h"
@@ -31,7 +20,6 @@ SInt32 FindScrollExactOffset(SInt16, SInt32* line) {
     return offset;
 }
 
-void BounceBallToWordAtCue(SInt16, SInt16) {}
 void LiveCaptureUpdate() {}
 
 // ---- Live video ----
@@ -47,8 +35,6 @@ OSErr GetLiveCaptureSettings() {
 }
 void FixLiveVideoBounds() {}
 
-void DrawBall() {}
-
 // Until the queue and the exports exist, nothing of theirs is saved.
 OSErr DoSavePictureSequence(SInt16) {
     return paramErr;
@@ -56,8 +42,6 @@ OSErr DoSavePictureSequence(SInt16) {
 OSErr DoSaveMovie(SInt16) {
     return paramErr;
 }
-
-void BallTimerAction() {}
 
 #include "media/media_windows.h"
 
