@@ -132,7 +132,7 @@ SInt32 AimTimed(SInt16 mode) {
 }
 
 // Puts the saved pixels back where the ball was last drawn.
-void HideBall(CGrafPtr port) {
+void HideBallIn(CGrafPtr port) {
     if (!sBallPort || EmptyRect(&sLastBallRect)) return;
     const Rect saved{0, 0, sBallSize, sBallSize};
     CopyBits(sBallPort, port, &saved, &sLastBallRect, srcCopy, nullptr);
@@ -235,11 +235,19 @@ void BallTimerAction() {
             BallRectAt(sHop, sBallClock - sBeginBallTick, gScrollTextRect, sOrientation, sBallSize);
     Rect changed = sCurrentBallRect;
     if (!EmptyRect(&sLastBallRect)) UnionRect(&changed, &sLastBallRect, &changed);
-    HideBall(port);
+    HideBallIn(port);
     ShowBall(port);
     RectRgn(sFlushRgn, &changed);
     QDFlushPortBuffer(port, sFlushRgn);
     sMoving = false;
+}
+
+// Before the text moves: the pixels under the ball go back, so that the ball does not move with the text.
+void HideBall() {
+    CGrafPtr port = BallTarget();
+    if (!gBallsReady || !port) return;
+    HideBallIn(port);
+    sLastBallRect = Rect{};
 }
 
 // The window was drawn again under the ball: what was saved is gone with it, so the ball is only painted.
@@ -247,7 +255,10 @@ void DrawBall() {
     CGrafPtr port = BallTarget();
     if (!gBallsReady || !port) return;
     sLastBallRect = Rect{};
-    if (!EmptyRect(&sCurrentBallRect)) ShowBall(port);
+    if (EmptyRect(&sCurrentBallRect)) return;
+    ShowBall(port);
+    RectRgn(sFlushRgn, &sCurrentBallRect);
+    QDFlushPortBuffer(port, sFlushRgn);
 }
 
 // The distance from the reading position to an offset along the scroll, in pixels: positive when the

@@ -6,7 +6,6 @@
 #include "effects/shapes.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
-#include "media/media_services.h"
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/highlight.h"
@@ -261,7 +260,6 @@ void DrawScrollStep(SInt32 pixels) {
     else
         ComposeTextOnly(text, pixels);
     CopyOffscreenToScrollWindow();
-    if (gBallsReady) DrawBall();
     DrawPrompterScrollBar(false);
     QDFlushPortBuffer(windowPort, nullptr);
     SetGWorld(savedPort, savedDevice);
