@@ -12,6 +12,7 @@
 #include "media/sound_effects.h"
 
 #include "foundation/global_lists.h"
+#include "platform/memory.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -25,6 +26,9 @@ void ResetMediaGlobals() {
     DisposeMediaMovie(myMovie);
     ResetSoundEffects();
     ResetRecording();
+    // The queue, the queue dialog's working copy and its sample are blocks of their own.
+    for (Handle* block : {&gQueue, &gQueueForDialog, &gSampleQueueText})
+        if (*block) DisposeHandle(*block);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "media/media_globals.def"
 #undef GLOBAL

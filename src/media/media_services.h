@@ -63,6 +63,8 @@ extern bool gBallsReady;
 void BounceBallToWordAtCue(SInt16 mode, SInt16 flag);
 // Draws the bouncing ball at its current rectangle in the current port.
 void DrawBall();
+// Puts back the pixels under the ball before the text moves.
+void HideBall();
 // Brings the newest live video frame into the background world.
 void LiveCaptureUpdate();
 // The media clock the synchronised pacing follows: media time units per tick of the music and the

@@ -3,17 +3,6 @@
 #include "media/media_services.h"
 
 void PositionCueLightWindow() {}
-void InitializeBalls() {}
-void finishballs() {}
-
-// ---- Reading position ----
-#include "scroll/scroll_position.h"
-
-// Measured on the laid-out text alone until the media clock's syllable timing exists.
-double CalculateExactDistanceToChar(SInt32 offset) {
-    if (offset < 0) return 0;
-    return GetScrollDistanceToCharacter(offset);
-}
 
 // ---- The cue's character for synchronised pacing ----
 #include "scroll/prompter_drawing.h"
@@ -27,19 +16,6 @@ SInt32 FindScrollExactOffset(SInt16, SInt32* line) {
     return offset;
 }
 
-void BounceBallToWordAtCue(SInt16, SInt16) {}
-
-void DrawBall() {}
-
-// ---- Script queues: nothing loads until the queue is built ----
-#include "platform/memory.h"
-void RegisterQueueElement(SInt32) {}
-void ChangeQueueList(Handle, SInt32) {}
-void FillQueueList(Handle) {}
-void FillQueueItemFields(SInt32, SInt32) {}
-void DrawQueueSample(DialogPtr, SInt16) {}
-
-void BallTimerAction() {}
 
 #include "media/media_windows.h"
 
@@ -58,9 +34,6 @@ void UpdateMediaQueueWindow() {}
 #include "media/media_windows.h"
 void OpenRecordWindow() {}
 void OpenMediaQueueWindow() {}
-void DoNewQueue() {}
-void DoOpenIntoQueue() {}
-void DoQueueDialog() {}
 bool initiTunes() {
     return false;
 }

@@ -307,3 +307,44 @@ std::string GetQueueFileName(Handle queue) {
     if (!queue || GetHandleSize(queue) < kQueueHeaderBytes) return {};
     return MacRomanToUtf8(PStringView(reinterpret_cast<ConstStringPtr>(Bytes(queue) + kNameAt)));
 }
+
+namespace {
+
+bool HasElement(Handle queue, SInt32 index) {
+    return index >= 0 && index < GetQueueElementCount(queue);
+}
+
+std::string ReadPString(const UInt8* at) {
+    return MacRomanToUtf8(PStringView(reinterpret_cast<ConstStringPtr>(at)));
+}
+
+} // namespace
+
+UInt16 GetQueueFlag(Handle queue, SInt32 index, QueueFlag flag) {
+    if (!HasElement(queue, index)) return 0;
+    UInt16 value;
+    std::memcpy(&value, Bytes(queue) + ElementOffset(index) + Size(flag), 2);
+    return value;
+}
+
+void SetQueueFlag(Handle queue, SInt32 index, QueueFlag flag, UInt16 value) {
+    if (HasElement(queue, index)) std::memcpy(Bytes(queue) + ElementOffset(index) + Size(flag), &value, 2);
+}
+
+std::string GetQueueText(Handle queue, SInt32 index, QueueText text) {
+    return HasElement(queue, index) ? ReadPString(Bytes(queue) + ElementOffset(index) + Size(text))
+                                    : std::string();
+}
+
+void SetQueueText(Handle queue, SInt32 index, QueueText text, const std::string& value) {
+    if (HasElement(queue, index)) StorePString(Bytes(queue) + ElementOffset(index) + Size(text), value);
+}
+
+std::string GetQueueNote(Handle queue) {
+    if (!queue || GetHandleSize(queue) < kQueueHeaderBytes) return {};
+    return ReadPString(Bytes(queue));
+}
+
+void SetQueueNote(Handle queue, const std::string& note) {
+    if (queue && GetHandleSize(queue) >= kQueueHeaderBytes) StorePString(Bytes(queue), note);
+}

@@ -39,5 +39,31 @@ OSErr MakeQueueFile(Handle queue, std::span<const UInt8> existing, std::vector<U
 void SetQueueFileName(Handle queue, const std::string& name, const std::string& folder);
 std::string GetQueueFileName(Handle queue);
 
+// The 16-bit settings of an element, at their offsets in it (host order).
+enum class QueueFlag : Size {
+    ApplySet = 1040,
+    IsText = 1042,
+    IsDos = 1044,
+    PauseAtEnd = 1048,
+    WaitBefore = 1050,
+    GoOn = 1052,
+    AutoStart = 1054,
+    Marked = 1056,
+};
+// The texts of an element: its note and the name of the preference set it applies.
+enum class QueueText : Size { Note = 0, SetName = 768 };
+// Reads give 0 or "" for an element that is not there; writes to one do nothing. Texts are UTF-8.
+UInt16 GetQueueFlag(Handle queue, SInt32 index, QueueFlag flag);
+void SetQueueFlag(Handle queue, SInt32 index, QueueFlag flag, UInt16 value);
+std::string GetQueueText(Handle queue, SInt32 index, QueueText text);
+void SetQueueText(Handle queue, SInt32 index, QueueText text, const std::string& value);
+// The note of the queue itself.
+std::string GetQueueNote(Handle queue);
+void SetQueueNote(Handle queue, const std::string& note);
+
+// The last non-zero wait before a script and pause at its end, offered when a box is ticked.
+extern UInt16 grememberbeginningtime;
+extern UInt16 grememberendtime;
+
 // The sample of the queue dialog's selected element (GetSampleQueueText without keep); null when none.
 extern Handle gSampleQueueText;

@@ -116,6 +116,7 @@ void RunTimerStep() {
         DoEditChores();
     else
         DoScrollTick(ScrollFrameTick(now));
+    OpenNextQueueScript();
     PaintScrollLinesAhead();
     if (SInt32(now - (gCurrentTick + 60)) >= 0) DoOncePerSecond(now);
     ContinueScrollTextLayout();

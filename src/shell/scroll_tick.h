@@ -15,6 +15,8 @@ extern SInt16 gIScrolled;
 // The queue script to open next, and whether one is to be opened.
 extern SInt16 nexttoskipto;
 extern bool skiptonext;
+// Opens the queue script the end of the last one asked for, once the scroll is not paused.
+void OpenNextQueueScript();
 
 // One scroll step at tick `now`.
 void DoScrollTick(UInt32 now);

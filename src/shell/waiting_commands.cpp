@@ -12,7 +12,6 @@ struct WaitingCommands {
 };
 
 constexpr WaitingCommands kWaiting[] = {
-    {kFileMenuID, 9, 12, "media queues"},
     {kEditMenuID, 8, 8, "macro editor"},
     {kEditMenuID, 11, 11, "find and replace window"},
     {kWindowsMenuID, 7, 7, "text merge window"},

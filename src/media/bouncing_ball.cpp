@@ -1,0 +1,297 @@
+// The bouncing ball over the prompter: set up at the start of a scroll, aimed at the syllable at the cue
+// after each step, moved every tick, and drawn by saving the pixels under it and putting them back, so a
+// tick touches only the ball's own rectangle.
+#include "media/ball_geometry.h"
+
+#include "foundation/global_lists.h"
+#include "foundation/syllable_arrays.h"
+#include "foundation/word_line_arrays.h"
+#include "media/media_services.h"
+#include "platform/clock.h"
+#include "platform/drawing.h"
+#include "platform/windows.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "scroll/cue_marker.h"
+#include "scroll/pause.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_windows.h"
+#include "shell/shell_globals.h"
+#include "textengine/text_engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+RESETTABLE(BallHop, sHop, {});
+RESETTABLE(BallOrientation, sOrientation, {});
+RESETTABLE(SInt16, sBallSize, 30);
+RESETTABLE(SInt16, sArc, 150);
+RESETTABLE(SInt32, sBeginBallTick, 0);
+RESETTABLE(SInt32, sBallClock, 0);
+RESETTABLE(SInt32, sLastSyllable, -1);
+RESETTABLE(Rect, sCurrentBallRect, {});
+RESETTABLE(Rect, sLastBallRect, {});
+RESETTABLE(RGBColor, sBallColor, {});
+RESETTABLE(bool, sAiming, false);
+RESETTABLE(bool, sMoving, false);
+// The pixels under the ball (ball-sized) and the region a tick flushes; made by InitializeBalls and
+// released by finishballs, so that a tick allocates nothing.
+GWorldPtr sBallPort = nullptr;
+RgnHandle sFlushRgn = nullptr;
+
+bool Synchronised() {
+    return GetPref(gThePreferences, kPrefPacingMode) == kPacingKaraoke && (gTheMusic || gTheMovie);
+}
+
+// The media's time in ticks, for synchronised hops.
+SInt32 MediaTicks() {
+    if (gTheMusic && gMusicTimePerTick > 0) return SInt32(GetMediaTime(gTheMusic) / gMusicTimePerTick);
+    if (gTheMovie && gMovieTimePerTick > 0) return SInt32(GetMediaTime(gTheMovie) / gMovieTimePerTick);
+    return SInt32(TickCount());
+}
+
+SInt16 Direction() {
+    return GetPref(gThePreferences, kPrefScrollDirection) < 0 ? -1 : 1;
+}
+
+// The middle of a range of text and the top of its line, in window pixels.
+struct TextSpot {
+    SInt32 middle = 0;
+    SInt32 top = 0;
+    SInt16 lineHeight = 0;
+};
+TextSpot SpotOf(SInt32 start, SInt32 end) {
+    LongPoint a{}, b{};
+    SInt16 height = 0;
+    WEGetPoint(start, 0, &a, &height, ScrollWEHandle);
+    WEGetPoint(end, 0, &b, nullptr, ScrollWEHandle);
+    TextSpot spot;
+    spot.middle = SInt32((a.h + b.h) / 2);
+    spot.top = SInt32(a.v);
+    spot.lineHeight = height;
+    return spot;
+}
+
+// Sets the hop from one syllable to the next: along the line from the middle of one to the middle of the
+// other, resting on the syllable's line, and changing level at the top of the arc when the next one is on
+// another line.
+void SetHop(SInt32 from, SInt32 to, SInt32 ticks) {
+    const SInt32 fromStart = SyllableArrayAccessor(mySyllableArray, from, kSyllableStart, myWordLineArray);
+    const SInt32 fromEnd = SyllableArrayAccessor(mySyllableArray, from, kSyllableEnd, myWordLineArray);
+    const SInt32 toStart = SyllableArrayAccessor(mySyllableArray, to, kSyllableStart, myWordLineArray);
+    const SInt32 toEnd = SyllableArrayAccessor(mySyllableArray, to, kSyllableEnd, myWordLineArray);
+    const TextSpot here = SpotOf(fromStart, fromEnd), next = SpotOf(toStart, toEnd);
+    const Rect& text = gScrollTextRect;
+    sHop.beginX = here.middle - text.left - sBallSize / 2;
+    sHop.beginY = here.top - text.top;
+    sHop.width = next.middle - here.middle;
+    sHop.ticks = std::max<SInt32>(1, ticks);
+    sHop.height = sArc;
+    sHop.adjust = next.top != here.top ? next.top - text.top : kNoLevelChange;
+}
+
+SInt32 AimSynchronised(SInt16 mode) {
+    const SInt32 now = MediaTicks();
+    const SInt16 direction = Direction();
+    const SInt32 syllable = SyllableArrayAccessor(
+        mySyllableArray, now, direction > 0 ? kSyllableAtTime : kSyllableBeforeTime, myWordLineArray);
+    if (syllable < 0) return 0;
+    if (mode == 2 && syllable == sLastSyllable) return 0;
+    const SInt32 count = TotalSyllables(mySyllableArray);
+    const SInt32 next = std::clamp<SInt32>(syllable + direction, 0, std::max<SInt32>(0, count - 1));
+    const SInt32 time = SyllableArrayAccessor(mySyllableArray, syllable, kSyllableTime, myWordLineArray);
+    const SInt32 nextTime = SyllableArrayAccessor(mySyllableArray, next, kSyllableTime, myWordLineArray);
+    SetHop(syllable, next, SyncedHopTicks(time, nextTime));
+    sBeginBallTick = time;
+    sBallClock = time;
+    sLastSyllable = syllable;
+    return 1;
+}
+
+SInt32 AimTimed(SInt16 mode) {
+    const SInt32 offset = FindScrollExactOffset(1, nullptr);
+    const SInt32 syllable =
+        SyllableArrayAccessor(mySyllableArray, offset, kSyllableBeforeOffset, myWordLineArray);
+    if (syllable < 0) {
+        sLastSyllable = -1;
+        return 0;
+    }
+    if (mode == 2 && syllable == sLastSyllable) return 0;
+    const SInt16 direction = Direction();
+    SInt32 start = 0, end = 0;
+    SInt32 next = FindNextSyllable(mySyllableArray, syllable, direction, &start, &end);
+    if (next < 0) next = syllable;
+    const SInt32 spm = GetPref(gThePreferences, kPrefSyllablesPerMinute);
+    SetHop(syllable, next, TimedHopTicks(spm, next - syllable));
+    sBeginBallTick = SInt32(TickCount());
+    sBallClock = sBeginBallTick;
+    sLastSyllable = syllable;
+    return 1;
+}
+
+// Puts the saved pixels back where the ball was last drawn.
+void HideBallIn(CGrafPtr port) {
+    if (!sBallPort || EmptyRect(&sLastBallRect)) return;
+    const Rect saved{0, 0, sBallSize, sBallSize};
+    CopyBits(sBallPort, port, &saved, &sLastBallRect, srcCopy, nullptr);
+}
+
+// Saves the pixels under the rectangle and paints the ball there, clipped to the text.
+void ShowBall(CGrafPtr port) {
+    if (!sBallPort) return;
+    const Rect saved{0, 0, sBallSize, sBallSize};
+    CopyBits(port, sBallPort, &sCurrentBallRect, &saved, srcCopy, nullptr);
+    GrafPtr previous;
+    GetPort(&previous);
+    SetPort(port);
+    RGBColor foreground;
+    GetForeColor(&foreground);
+    RGBForeColor(&sBallColor);
+    Rect oval;
+    SectRect(&sCurrentBallRect, &gScrollTextRect, &oval);
+    if (EqualRect(&oval, &sCurrentBallRect)) PaintOval(&sCurrentBallRect);
+    RGBForeColor(&foreground);
+    SetPort(previous);
+    sLastBallRect = sCurrentBallRect;
+}
+
+CGrafPtr BallTarget() {
+    return myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr;
+}
+
+} // namespace
+
+void finishballs() {
+    gBallsReady = false;
+    if (sBallPort) DisposeGWorld(sBallPort);
+    sBallPort = nullptr;
+    if (sFlushRgn) DisposeRgn(sFlushRgn);
+    sFlushRgn = nullptr;
+    sLastBallRect = Rect{};
+}
+
+void InitializeBalls() {
+    finishballs();
+    if (!ScrollWEHandle || !myScrollWindow) return;
+    sOrientation = BallOrientationFor(gScrollOn != kScrollOff, GetPref(gThePreferences, kPrefRotation),
+                                      GetPref(gThePreferences, kPrefFlip) != 0,
+                                      GetPref(gThePreferences, kPrefMirror) != 0);
+    const Rect& text = gScrollTextRect;
+    const bool sideways = sOrientation.travel == 0 || sOrientation.travel == 2;
+    const SInt32 width = text.right - text.left, height = text.bottom - text.top;
+    const SInt32 along = sideways ? height : width, across = sideways ? width : height;
+    const BallSizes sizes = BallSizesFor(along, across, GetCueScrollRectPosition());
+    sBallSize = sizes.ball;
+    sArc = sizes.arc;
+    sBallColor = GetPref(gThePreferences, kPrefHighlightColor);
+    const Rect bounds{0, 0, sBallSize, sBallSize};
+    for (int attempt = 0; attempt < 3 && !sBallPort; ++attempt)
+        if (NewGWorld(&sBallPort, 32, &bounds, nullptr, nullptr, 0) != noErr) sBallPort = nullptr;
+    sFlushRgn = NewRgn();
+    if (!sBallPort || !sFlushRgn) {
+        finishballs();
+        return;
+    }
+    // The ball waits at the start of the line, resting above the cue, until the first hop is aimed.
+    sHop = BallHop{};
+    sHop.beginY = GetCueScrollRectPosition();
+    sHop.height = sArc;
+    sLastSyllable = -1;
+    sBeginBallTick = sBallClock = 0;
+    sCurrentBallRect = sLastBallRect = Rect{};
+    gBallsReady = true;
+    BounceBallToWordAtCue(1, 0);
+}
+
+void BounceBallToWordAtCue(SInt16 mode, SInt16) {
+    if (sAiming || gScrollOn == kScrollOff || !ScrollWEHandle) return;
+    if (mode == 1 || mode == 3) sLastSyllable = -1;
+    if (mode == 3 || !mySyllableArray || !myWordLineArray) return;
+    sAiming = true;
+    if (Synchronised())
+        AimSynchronised(mode);
+    else
+        AimTimed(mode);
+    sAiming = false;
+}
+
+// One tick of the ball: its clock, its place on the arc, then the old place restored and the new one
+// painted, and only those two rectangles flushed.
+void BallTimerAction() {
+    if (!gBallsReady || sMoving) return;
+    CGrafPtr port = BallTarget();
+    if (!port) return;
+    sMoving = true;
+    if (Synchronised())
+        sBallClock = MediaTicks();
+    else if (GetPref(gThePreferences, kPrefNoSkippedTicks) || gScrollToFile)
+        sBallClock += 1;
+    else
+        sBallClock = SInt32(TickCount());
+    if (!IsPaused())
+        sCurrentBallRect =
+            BallRectAt(sHop, sBallClock - sBeginBallTick, gScrollTextRect, sOrientation, sBallSize);
+    Rect changed = sCurrentBallRect;
+    if (!EmptyRect(&sLastBallRect)) UnionRect(&changed, &sLastBallRect, &changed);
+    HideBallIn(port);
+    ShowBall(port);
+    RectRgn(sFlushRgn, &changed);
+    QDFlushPortBuffer(port, sFlushRgn);
+    sMoving = false;
+}
+
+// Before the text moves: the pixels under the ball go back, so that the ball does not move with the text.
+void HideBall() {
+    CGrafPtr port = BallTarget();
+    if (!gBallsReady || !port) return;
+    HideBallIn(port);
+    sLastBallRect = Rect{};
+}
+
+// The window was drawn again under the ball: what was saved is gone with it, so the ball is only painted.
+void DrawBall() {
+    CGrafPtr port = BallTarget();
+    if (!gBallsReady || !port) return;
+    sLastBallRect = Rect{};
+    if (EmptyRect(&sCurrentBallRect)) return;
+    ShowBall(port);
+    RectRgn(sFlushRgn, &sCurrentBallRect);
+    QDFlushPortBuffer(port, sFlushRgn);
+}
+
+// The distance from the reading position to an offset along the scroll, in pixels: positive when the
+// offset lies above the reading position.
+double CalculateExactDistanceToChar(SInt32 offset) {
+    if (!ScrollWEHandle || offset < 0) return 0;
+    if (gTotalLines < 0) gTotalLines = WECountLines(ScrollWEHandle);
+    auto place = [](SInt32 at, SInt32* line, SInt16* height) {
+        *line = WEOffsetToLine(at, ScrollWEHandle);
+        SInt32 start = 0, end = 0;
+        WEGetLineRange(*line, &start, &end, ScrollWEHandle);
+        LongPoint point{};
+        WEGetPoint(start, 0, &point, height, ScrollWEHandle);
+        const SInt32 length = end - start;
+        return length > 0 ? SInt32(double(at - start) / length * *height) : 0;
+    };
+    SInt32 readLine = 0, targetLine = 0;
+    SInt16 readHeight = 0, targetHeight = 0;
+    const SInt32 a = place(GetScrollReadPositionCharacter(), &readLine, &readHeight);
+    const SInt32 b = place(offset, &targetLine, &targetHeight);
+    if (readLine == targetLine) return double(a - b);
+    auto between = [](SInt32 first, SInt32 last) {
+        double sum = 0;
+        for (SInt32 line = first + 1; line < last; ++line) {
+            SInt32 start = 0, end = 0;
+            WEGetLineRange(line, &start, &end, ScrollWEHandle);
+            LongPoint point{};
+            SInt16 height = 0;
+            WEGetPoint(start, 0, &point, &height, ScrollWEHandle);
+            sum += height;
+        }
+        return sum;
+    };
+    if (targetLine > readLine) return -between(readLine, targetLine) - (readHeight - a) - b;
+    return a + between(targetLine, readLine) + (targetHeight - b);
+}

@@ -1,0 +1,69 @@
+// The menu's queue commands: a new queue holding the open script, a script opened into the queue, and
+// the preference set a queue element asks for when it is loaded.
+#include "media/queue_records.h"
+
+#include "foundation/file_dialogs.h"
+#include "media/media_services.h"
+#include "media/media_windows.h"
+#include "platform/events.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/text_encoding.h"
+#include "resource_names.h"
+#include "shell/commands.h"
+#include "shell/desktop_events.h"
+#include "shell/file_opening.h"
+#include "shell/menus.h"
+#include "shell/script_documents.h"
+#include "shell/shell_globals.h"
+
+namespace {
+
+constexpr SInt16 kOpenIntoQueuePrompt = 123;
+constexpr SInt16 kInsertQueueElement = 2;
+
+} // namespace
+
+void RegisterQueueElement(SInt32 index) {
+    if (index < 0 || index >= GetQueueElementCount(gQueue)) return;
+    if (!GetQueueFlag(gQueue, index, QueueFlag::ApplySet)) return;
+    Str255 name;
+    SetPString(name, Utf8ToMacRoman(GetQueueText(gQueue, index, QueueText::SetName)));
+    if (name[0] == 0) return;
+    const SInt16 item = FindNameInMenu(MenuResToMenuRef(kUserSetsMenuID), name);
+    if (item > 0) DoCommand((SInt32(kUserSetsMenuID) << 16) + item);
+}
+
+void DoNewQueue() {
+    DisposeQueue();
+    gQueue = CreateNewQueue(0);
+    if (!gQueue) {
+        SysBeep(10);
+        return;
+    }
+    gQueueIsDirty = true;
+    if (AddToQueueList(gQueue, -1) != noErr) return;
+    SetQueueOpeningIndex(gQueue, 0);
+    SetQueueElementFile(gQueue, 0, gOutName, gOutPath);
+    if (!SetScriptMenu(true) || CountScriptMenuItems() < 1) return;
+    SInt16 item = FindScriptMenuItem(gCurrentScriptName);
+    if (item < 1) item = 1;
+    CheckScriptMenuItem(SInt16(gSelectText));
+    gSelectText = item;
+    CheckScriptMenuItem(item);
+    EnableWhenSelect();
+    RegisterQueueElement(item - 1);
+    ShowText(item);
+}
+
+void DoOpenIntoQueue() {
+    if (!gQueue) return;
+    if (gGlobalSpecPtr && !gGlobalSpecPtr->empty()) {
+        gIdflag = kOpenQueueElement;
+        gQueueOpenFlag = kInsertQueueElement;
+        DoOpen(*gGlobalSpecPtr);
+        return;
+    }
+    InitCursor();
+    StartTextOpenDialog(kOpenIntoQueuePrompt, kOpenQueueElement);
+}

@@ -1,0 +1,612 @@
+// The queue dialog: edits a working copy of the script queue (its scripts, their order and the settings of
+// each), saves it to a file, and hands it to the shell on OK.
+#include "media/queue_records.h"
+
+#include "foundation/dialog_filters.h"
+#include "foundation/dialog_items.h"
+#include "foundation/file_dialogs.h"
+#include "foundation/list_items.h"
+#include "foundation/number_text.h"
+#include "foundation/program_strings.h"
+#include "foundation/window_references.h"
+#include "media/media_services.h"
+#include "media/media_windows.h"
+#include "platform/dialogs.h"
+#include "platform/drawing.h"
+#include "platform/events.h"
+#include "platform/memory.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/text_drawing.h"
+#include "platform/text_encoding.h"
+#include "platform/windows.h"
+#include "prefs/preference_sets.h"
+#include "resource_names.h"
+#include "shell/file_opening.h"
+#include "shell/menus.h"
+#include "shell/script_documents.h"
+#include "shell/shell_globals.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+enum : SInt16 {
+    kQueueSaveItem = 1,
+    kQueueCancelItem = 2,
+    kQueueOkItem = 3,
+    kQueueNameItem = 5,
+    kQueueNoteItem = 7,
+    kElementNameItem = 9,
+    kChooseItem = 10,
+    kElementNoteItem = 12,
+    kApplySetItem = 13,
+    kSetPopupItem = 14,
+    kWaitItem = 15,
+    kPauseItem = 16,
+    kGoOnItem = 17,
+    kAutoStartItem = 18,
+    kMarkedItem = 19,
+    kUpItem = 21,
+    kDownItem = 22,
+    kAddItem = 23,
+    kRemoveItem = 24,
+    kListItem = 25,
+    kFirstLineItem = 26,
+    kLastLineItem = 29,
+    kSampleItem = 30,
+    kWaitValueItem = 31,
+    kPauseValueItem = 32,
+};
+
+constexpr SInt16 kNoSampleItem = 1, kAddTitle = 7, kInsertTitle = 8, kChoosePrompt = 123;
+constexpr SInt16 kReplaceElement = 1, kInsertElement = 2;
+
+// The check boxes and the element settings they show.
+struct FlagBox {
+    SInt16 item;
+    QueueFlag flag;
+};
+constexpr FlagBox kFlagBoxes[] = {
+    {kApplySetItem, QueueFlag::ApplySet},   {kWaitItem, QueueFlag::WaitBefore},
+    {kPauseItem, QueueFlag::PauseAtEnd},    {kGoOnItem, QueueFlag::GoOn},
+    {kAutoStartItem, QueueFlag::AutoStart}, {kMarkedItem, QueueFlag::Marked},
+};
+constexpr SInt16 kElementItems[] = {kChooseItem, kElementNoteItem, kApplySetItem, kSetPopupItem,
+                                    kWaitItem,   kPauseItem,       kGoOnItem,     kAutoStartItem,
+                                    kMarkedItem, kUpItem,          kDownItem};
+
+// What the dialog keeps while it runs: its list of scripts, the pop-up of preference sets and its choice,
+// and where and with which keys the last click came.
+ListHandle sList = nullptr;
+MenuRef sSetsMenu = nullptr;
+SInt16 sSetsChoice = 0;
+Point sWhere{};
+UInt16 sModifiers = 0;
+
+void ShowItemText(DialogPtr dialog, SInt16 item, const std::string& utf8) {
+    Str255 text;
+    SetPString(text, Utf8ToMacRoman(utf8));
+    SetDialogItemText(dialog, item, text);
+}
+
+std::string ItemText(DialogPtr dialog, SInt16 item) {
+    Str255 text;
+    GetDialogItemText(dialog, item, text);
+    return MacRomanToUtf8(PStringView(text));
+}
+
+std::string ProgramText(SInt16 item) {
+    Str255 text;
+    GetOrvalisString(kProgramTexts, item, text);
+    return MacRomanToUtf8(PStringView(text));
+}
+
+std::string UntitledName(const char* ending) {
+    return ProgramText(kUntitledNameItem) + ending;
+}
+
+SInt32 Count() {
+    return GetQueueElementCount(gQueueForDialog);
+}
+
+bool HasSelection() {
+    return gQueueDialogCurrent >= 0 && gQueueDialogCurrent < Count();
+}
+
+void ShowItem(DialogPtr dialog, SInt16 item, bool shown) {
+    if (shown)
+        ShowDialogItem(dialog, item);
+    else
+        HideDialogItem(dialog, item);
+}
+
+std::string RowText(SInt32 index) {
+    const std::string note = GetQueueText(gQueueForDialog, index, QueueText::Note);
+    const std::string name = GetQueueElementName(gQueueForDialog, index);
+    return note.empty() ? name : name + " -> " + note;
+}
+
+void SetRow(SInt32 index) {
+    Str255 text;
+    SetPString(text, Utf8ToMacRoman(RowText(index)));
+    SetListRow(text, SInt16(index), 0, sList);
+}
+
+// The value field of a wait or pause: shown with the value when it is not 0.
+void ShowValue(DialogPtr dialog, SInt16 item, UInt16 value) {
+    ShowItem(dialog, item, value != 0);
+    ShowItemText(dialog, item, value != 0 ? std::to_string(value) : std::string());
+}
+
+void UpdateSetsChoice(const std::string& name) {
+    sSetsChoice = 0;
+    if (!sSetsMenu) return;
+    Str255 wanted;
+    SetPString(wanted, Utf8ToMacRoman(name));
+    for (MenuItemIndex item = 1; item <= CountMenuItems(sSetsMenu); ++item) {
+        Str255 text;
+        GetMenuItemText(sSetsMenu, item, text);
+        if (text[0] == wanted[0] && std::memcmp(text + 1, wanted + 1, text[0]) == 0)
+            sSetsChoice = SInt16(item);
+    }
+}
+
+// Reads a wait or pause field: true with the value for a whole number from 0 to 65535 (an empty field
+// keeps the value it had).
+bool ReadSeconds(DialogPtr dialog, SInt16 item, UInt16 current, UInt16* value) {
+    const std::string text = ItemText(dialog, item);
+    if (text.empty()) {
+        *value = current;
+        return true;
+    }
+    if (text.size() > 5 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const SInt32 number = StringToNum(text);
+    if (number > 65535) return false;
+    *value = UInt16(number);
+    return true;
+}
+
+// Takes what was typed into the note and value fields into the working copy. A value that is not a
+// whole number is refused: its text is selected, the dialog beeps and false is returned.
+bool TakeTypedFields(DialogPtr dialog) {
+    const std::string note = ItemText(dialog, kQueueNoteItem);
+    if (note != GetQueueNote(gQueueForDialog)) {
+        SetQueueNote(gQueueForDialog, note);
+        squeuechanged = true;
+    }
+    if (!HasSelection()) return true;
+    const SInt32 at = gQueueDialogCurrent;
+    const std::string elementNote = ItemText(dialog, kElementNoteItem);
+    if (elementNote != GetQueueText(gQueueForDialog, at, QueueText::Note)) {
+        SetQueueText(gQueueForDialog, at, QueueText::Note, elementNote);
+        SetRow(at);
+        squeuechanged = true;
+    }
+    const struct {
+        SInt16 item;
+        QueueFlag flag;
+        UInt16* remembered;
+    } values[] = {{kWaitValueItem, QueueFlag::WaitBefore, &grememberbeginningtime},
+                  {kPauseValueItem, QueueFlag::PauseAtEnd, &grememberendtime}};
+    for (const auto& v : values) {
+        if (!IsDialogItemVisible(dialog, v.item)) continue;
+        const UInt16 current = GetQueueFlag(gQueueForDialog, at, v.flag);
+        UInt16 value = 0;
+        if (!ReadSeconds(dialog, v.item, current, &value)) {
+            SelectDialogItemText(dialog, v.item, 0, 32767);
+            SysBeep(1);
+            return false;
+        }
+        if (value != current) {
+            SetQueueFlag(gQueueForDialog, at, v.flag, value);
+            squeuechanged = true;
+        }
+        if (value != 0) *v.remembered = value;
+    }
+    return true;
+}
+
+void SetAddTitle(DialogPtr dialog, bool selected) {
+    Str255 title;
+    GetOrvalisString(kProgramTexts, selected ? kInsertTitle : kAddTitle, title);
+    SetDialogItemText(dialog, kAddItem, title);
+}
+
+// ---- Drawing of the user items ----
+
+void DrawListItem(DialogPtr, SInt16) {
+    DrawList(sList, nullptr);
+}
+
+void DrawSetsPopup(DialogPtr dialog, SInt16 item) {
+    Rect r = GetDialogItemRect(dialog, item);
+    EraseRect(&r);
+    FrameRect(&r);
+    Str255 text = {0};
+    if (sSetsMenu && sSetsChoice > 0) GetMenuItemText(sSetsMenu, MenuItemIndex(sSetsChoice), text);
+    MoveTo(SInt16(r.left + 6), SInt16(r.bottom - 5));
+    DrawString(text);
+    // The pop-up's mark: a small triangle pointing down at the right.
+    const SInt16 x = SInt16(r.right - 14), y = SInt16(r.top + (r.bottom - r.top) / 2 - 2);
+    for (SInt16 row = 0; row < 4; ++row) {
+        MoveTo(SInt16(x + row), SInt16(y + row));
+        LineTo(SInt16(x + 8 - row), SInt16(y + row));
+    }
+}
+
+// The sample: the first characters of the selected script, wrapped to the box, clipped to it.
+void DrawSampleBox(DialogPtr dialog, SInt16 item) {
+    Rect r = GetDialogItemRect(dialog, item);
+    EraseRect(&r);
+    FrameRect(&r);
+    InsetRect(&r, 1, 1);
+    if (!gSampleQueueText) return;
+    const char* text = *gSampleQueueText;
+    const size_t size = size_t(GetHandleSize(gSampleQueueText));
+    const size_t length = std::find(text, text + size, '\0') - text;
+    RgnHandle saved = NewRgn();
+    GetClip(saved);
+    ClipRect(&r);
+    FontInfo info{};
+    GetFontInfo(&info);
+    const SInt16 lineHeight = SInt16(info.ascent + info.descent + info.leading);
+    const SInt16 width = SInt16(r.right - r.left - 4);
+    SInt16 baseline = SInt16(r.top + info.ascent + 1);
+    size_t start = 0;
+    while (start < length && baseline - info.ascent < r.bottom) {
+        size_t end = start, lastBreak = start;
+        while (end < length && text[end] != '\r' && text[end] != '\n' &&
+               TextWidth(text, SInt16(start), SInt16(end - start + 1)) <= width) {
+            if (text[end] == ' ') lastBreak = end + 1;
+            ++end;
+        }
+        if (end < length && text[end] != '\r' && text[end] != '\n' && lastBreak > start) end = lastBreak;
+        if (end == start && end < length && text[end] != '\r' && text[end] != '\n') ++end;
+        MoveTo(SInt16(r.left + 2), baseline);
+        DrawText(text, SInt16(start), SInt16(end - start));
+        start = end;
+        if (start < length && (text[start] == '\r' || text[start] == '\n')) ++start;
+        baseline = SInt16(baseline + lineHeight);
+    }
+    SetClip(saved);
+    DisposeRgn(saved);
+}
+
+// ---- Selection ----
+
+void SelectRow(SInt32 index, SInt32 count) {
+    if (!sList) return;
+    for (SInt16 row = 0; row < SInt16(count); ++row)
+        LSetSelect(false, Cell{row, 0}, sList);
+    if (index < 0 || index >= count) return;
+    LSetSelect(true, Cell{SInt16(index), 0}, sList);
+    const SInt16 top = LTopRow(sList);
+    const Point cell = LGetCellSize(sList);
+    const Rect view = LGetView(sList);
+    const SInt16 visible = cell.v > 0 ? SInt16((view.bottom - view.top) / cell.v) : 1;
+    if (index < top)
+        LScroll(SInt16(index - top), sList);
+    else if (visible > 0 && index >= top + visible)
+        LScroll(SInt16(index - top - visible + 1), sList);
+}
+
+// The selection moves: what was typed goes with the old one, and the new one's fields are shown.
+void Select(DialogPtr dialog, SInt32 index) {
+    gQueueDialogCurrent = index;
+    FillQueueItemFields(index, Count());
+    if (HasSelection()) {
+        if (UInt16 wait = GetQueueFlag(gQueueForDialog, index, QueueFlag::WaitBefore))
+            grememberbeginningtime = wait;
+        if (UInt16 pause = GetQueueFlag(gQueueForDialog, index, QueueFlag::PauseAtEnd))
+            grememberendtime = pause;
+    }
+    DrawDialog(dialog);
+}
+
+void ClickInList(DialogPtr dialog) {
+    if (!sList) return;
+    GetDialogRefandSetPort(dialog);
+    Point local = sWhere;
+    GlobalToLocal(&local);
+    LClick(local, sModifiers, 1, sList);
+    SInt16 row = -1;
+    GetListChoice(&row, sList);
+    Select(dialog, row);
+}
+
+void ChooseSet(DialogPtr dialog) {
+    if (!sSetsMenu || CountMenuItems(sSetsMenu) == 0) {
+        SysBeep(1);
+        return;
+    }
+    const Rect r = GetDialogItemRect(dialog, kSetPopupItem);
+    Point at{r.top, r.left};
+    GetDialogRefandSetPort(dialog);
+    LocalToGlobal(&at);
+    const SInt32 choice =
+        PopUpMenuSelect(sSetsMenu, at.v, at.h, MenuItemIndex(std::max<SInt16>(sSetsChoice, 1)));
+    const SInt16 item = SInt16(choice & 0xFFFF);
+    if (item <= 0 || item == sSetsChoice) return;
+    sSetsChoice = item;
+    Str255 text;
+    GetMenuItemText(sSetsMenu, MenuItemIndex(item), text);
+    SetQueueText(gQueueForDialog, gQueueDialogCurrent, QueueText::SetName, MacRomanToUtf8(PStringView(text)));
+    squeuechanged = true;
+}
+
+void ToggleFlag(DialogPtr dialog, SInt16 item) {
+    const SInt32 at = gQueueDialogCurrent;
+    for (const FlagBox& box : kFlagBoxes) {
+        if (box.item != item) continue;
+        const bool on = GetDialogItemValue(dialog, item) == 0;
+        SetDialogItemValue(dialog, item, on ? 1 : 0);
+        UInt16 value = on ? 1 : 0;
+        if (item == kWaitItem || item == kPauseItem) {
+            const SInt16 field = item == kWaitItem ? kWaitValueItem : kPauseValueItem;
+            const UInt16 remembered = item == kWaitItem ? grememberbeginningtime : grememberendtime;
+            // A ticked box offers the last wait or pause used; an unticked one clears it.
+            value = on ? std::max<UInt16>(remembered, 1) : 0;
+            ShowValue(dialog, field, value);
+            if (on) SelectDialogItemText(dialog, field, 0, 32767);
+        }
+        if (item == kApplySetItem) ShowItem(dialog, kSetPopupItem, on);
+        SetQueueFlag(gQueueForDialog, at, box.flag, value);
+        squeuechanged = true;
+    }
+}
+
+void MoveSelected(DialogPtr dialog, SInt32 step) {
+    const SInt32 count = Count();
+    const SInt32 other = gQueueDialogCurrent + step;
+    if (count < 2 || !SwapQueueListItems(gQueueForDialog, gQueueDialogCurrent, other)) return;
+    gQueueDialogCurrent = other;
+    squeuechanged = true;
+    FillQueueList(gQueueForDialog);
+    Select(dialog, other);
+}
+
+void RemoveSelected(DialogPtr dialog) {
+    if (!DeleteFromQueueList(gQueueForDialog, gQueueDialogCurrent)) return;
+    squeuechanged = true;
+    const SInt32 count = Count();
+    // The selection keeps its place, or moves to the new last script when it was the last.
+    const SInt32 next = count == 0 ? -1 : std::min(gQueueDialogCurrent, count - 1);
+    gQueueDialogCurrent = next;
+    FillQueueList(gQueueForDialog);
+    Select(dialog, next);
+}
+
+void StartChoosing(SInt16 flag) {
+    gQueueOpenFlag = flag;
+    InitCursor();
+    StartTextOpenDialog(kChoosePrompt, kOpenQueueElement);
+}
+
+void MakeSetsMenu() {
+    if (CreateNewMenu(kQueueSetsMenuID, 0, &sSetsMenu) != noErr) sSetsMenu = nullptr;
+    if (!sSetsMenu) return;
+    std::vector<PreferenceSetEntry> sets;
+    ListPreferenceSets(sets);
+    for (const PreferenceSetEntry& set : sets) {
+        Str255 text;
+        SetPString(text, set.name);
+        AppendMenuItemText(sSetsMenu, text);
+    }
+}
+
+// The dialog takes the working copy to the shell: the scripts menu follows it and the current script
+// (or the first one, when the current one is gone) is loaded.
+void AcceptQueue() {
+    if (!gQueue) gQueue = CreateNewQueue(0);
+    if (!gQueue || !CopyQueue(gQueueForDialog, gQueue)) return;
+    if (squeuechanged) gQueueIsDirty = true;
+    if (!SetScriptMenu(true) || CountScriptMenuItems() < 1) {
+        gSelectText = -1;
+        return;
+    }
+    if (gSelectText < 1 || gSelectText > CountScriptMenuItems()) gSelectText = 1;
+    const SInt16 item = SInt16(gSelectText);
+    ShowText(item);
+    CheckScriptMenuItem(item);
+    gCurrentScriptName = GetScriptMenuItemText(item);
+    EnableWhenSelect();
+}
+
+bool FilterDoQueue(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
+    if (event->what == mouseDown) {
+        sWhere = event->where;
+        sModifiers = event->modifiers;
+    }
+    // The save button is hidden: Return and Enter take the queue as OK does.
+    if (event->what == keyDown || event->what == autoKey) {
+        const char c = char(event->message & charCodeMask);
+        if (c == kReturnCharCode || c == kEnterCharCode) {
+            *itemHit = kQueueOkItem;
+            return true;
+        }
+    }
+    return StandardFilter(dialog, event, itemHit);
+}
+
+// Runs one item; true when the dialog ends.
+bool HandleItem(DialogPtr dialog, SInt16 item) {
+    const bool selected = HasSelection();
+    switch (item) {
+    case kQueueSaveItem:
+        if (TakeTypedFields(dialog)) DoSaveQueue(2);
+        return false;
+    case kQueueCancelItem:
+        return true;
+    case kQueueOkItem:
+        if (!TakeTypedFields(dialog)) return false;
+        AcceptQueue();
+        return true;
+    case kChooseItem:
+        if (selected && TakeTypedFields(dialog)) StartChoosing(kReplaceElement);
+        return false;
+    case kAddItem:
+        if (TakeTypedFields(dialog)) StartChoosing(kInsertElement);
+        return false;
+    case kSetPopupItem:
+        if (selected) ChooseSet(dialog);
+        DrawDialog(dialog);
+        return false;
+    case kUpItem:
+    case kDownItem:
+        if (selected && TakeTypedFields(dialog)) MoveSelected(dialog, item == kUpItem ? -1 : 1);
+        return false;
+    case kRemoveItem:
+        if (selected) RemoveSelected(dialog);
+        return false;
+    case kListItem:
+        if (TakeTypedFields(dialog)) ClickInList(dialog);
+        return false;
+    default:
+        if (selected) ToggleFlag(dialog, item);
+        DrawDialog(dialog);
+        return false;
+    }
+}
+
+void CloseQueueDialog(DialogPtr dialog) {
+    if (gSampleQueueText) DisposeHandle(gSampleQueueText);
+    gSampleQueueText = nullptr;
+    if (sSetsMenu) DisposeMenu(sSetsMenu);
+    sSetsMenu = nullptr;
+    if (sList) LDispose(sList);
+    sList = nullptr;
+    gQueueDialog = nullptr;
+    DisposeDialog(dialog);
+    if (gQueueForDialog) DisposeHandle(gQueueForDialog);
+    gQueueForDialog = nullptr;
+}
+
+} // namespace
+
+void FillQueueList(Handle queue) {
+    if (!sList) return;
+    LDelRow(0, 0, sList);
+    const SInt32 count = GetQueueElementCount(queue);
+    for (SInt32 index = 0; index < count; ++index) {
+        Str255 text;
+        SetPString(text, Utf8ToMacRoman(RowText(index)));
+        AddToList(text, sList);
+    }
+    SelectRow(gQueueDialogCurrent, count);
+}
+
+void ChangeQueueList(Handle queue, SInt32 index) {
+    if (sList && index >= 0 && index < GetQueueElementCount(queue)) SetRow(index);
+}
+
+void FillQueueItemFields(SInt32 index, SInt32 count) {
+    DialogPtr dialog = gQueueDialog;
+    if (!dialog) return;
+    const bool selected = index >= 0 && index < count;
+    for (SInt16 item : kElementItems)
+        ShowItem(dialog, item, selected);
+    SetAddTitle(dialog, selected);
+    if (!selected) {
+        ShowItemText(dialog, kElementNameItem, "");
+        ShowItemText(dialog, kElementNoteItem, "");
+        for (const FlagBox& box : kFlagBoxes)
+            SetDialogItemValue(dialog, box.item, 0);
+        ShowItem(dialog, kWaitValueItem, false);
+        ShowItem(dialog, kPauseValueItem, false);
+        sSetsChoice = 0;
+        SelectRow(-1, count);
+        if (gSampleQueueText) DisposeHandle(gSampleQueueText);
+        gSampleQueueText = nullptr;
+        return;
+    }
+    const std::string name = GetQueueElementName(gQueueForDialog, index);
+    ShowItemText(dialog, kElementNameItem, name.empty() ? UntitledName(".text") : name);
+    ShowItemText(dialog, kElementNoteItem, GetQueueText(gQueueForDialog, index, QueueText::Note));
+    for (const FlagBox& box : kFlagBoxes)
+        SetDialogItemValue(dialog, box.item, GetQueueFlag(gQueueForDialog, index, box.flag) != 0 ? 1 : 0);
+    ShowValue(dialog, kWaitValueItem, GetQueueFlag(gQueueForDialog, index, QueueFlag::WaitBefore));
+    ShowValue(dialog, kPauseValueItem, GetQueueFlag(gQueueForDialog, index, QueueFlag::PauseAtEnd));
+    ShowItem(dialog, kSetPopupItem, GetQueueFlag(gQueueForDialog, index, QueueFlag::ApplySet) != 0);
+    UpdateSetsChoice(GetQueueText(gQueueForDialog, index, QueueText::SetName));
+    SelectRow(index, count);
+    // The sample: the script's start, looked for in its folder and then in the queue's.
+    const std::string queueFolder = GetQueueFolder(gQueueForDialog);
+    bool inQueueFolder = false;
+    GetSampleQueueText(name, GetQueueElementFolder(gQueueForDialog, index), queueFolder, false,
+                       &inQueueFolder);
+    if (inQueueFolder) SetQueueElementFile(gQueueForDialog, index, name, queueFolder);
+}
+
+// After a file was chosen for an element: its fields and sample are shown again.
+void DrawQueueSample(DialogPtr dialog, SInt16) {
+    if (!dialog || dialog != gQueueDialog) return;
+    FillQueueItemFields(gQueueDialogCurrent, Count());
+    DrawDialog(dialog);
+}
+
+void DoQueueDialog() {
+    if (gQueueDialog) return;
+    gQueueForDialog = CreateNewQueue(0);
+    if (!gQueueForDialog || (gQueue && !CopyQueue(gQueue, gQueueForDialog))) {
+        if (gQueueForDialog) DisposeHandle(gQueueForDialog);
+        gQueueForDialog = nullptr;
+        SysBeep(10);
+        return;
+    }
+    squeuechanged = false;
+    const WindowReference saved = GetPortReference();
+    InitCursor();
+    DialogPtr dialog = GetNewDialog(kQueueDialogID, nullptr, kFirstWindowOfClass);
+    if (!dialog) {
+        DisposeHandle(gQueueForDialog);
+        gQueueForDialog = nullptr;
+        return;
+    }
+    gQueueDialog = dialog;
+    SetWRefCon(GetDialogWindow(dialog), kQueueDialogID);
+    GetDialogRefandSetPort(dialog);
+    MakeSetsMenu();
+    sList = Vert1List(dialog, kListItem);
+    if (sList) LSetSelFlags(lOnlyOne, sList);
+    SetDialogItemUserProc(dialog, kListItem, DrawListItem);
+    SetDialogItemUserProc(dialog, kSetPopupItem, DrawSetsPopup);
+    SetDialogItemUserProc(dialog, kSampleItem, DrawSampleBox);
+    for (SInt16 item = kFirstLineItem; item <= kLastLineItem; ++item)
+        SetDialogItemUserProc(dialog, item, LineItem);
+
+    if (GetQueueFileName(gQueueForDialog).empty())
+        SetQueueFileName(gQueueForDialog, UntitledName(".queue"), std::string());
+    ShowItemText(dialog, kQueueNameItem, GetQueueFileName(gQueueForDialog));
+    ShowItemText(dialog, kQueueNoteItem, GetQueueNote(gQueueForDialog));
+    const SInt32 count = Count();
+    SInt32 first = -1;
+    if (count > 0) {
+        first = GetQueueOpeningIndex(gQueueForDialog);
+        if (first < 0 || first >= count) first = 0;
+    }
+    gQueueDialogCurrent = first;
+    FillQueueList(gQueueForDialog);
+    if (sList) LSetDrawingMode(true, sList);
+    FillQueueItemFields(first, count);
+
+    HideDialogItem(dialog, kQueueSaveItem);
+    SetDialogDefaultItem(dialog, kQueueOkItem);
+    SetDialogCancelItem(dialog, kQueueCancelItem);
+    ShowWindow(GetDialogWindow(dialog));
+    SelectWindow(GetDialogWindow(dialog));
+    DrawDialog(dialog);
+    ++gInModal;
+    for (bool done = false; !done;) {
+        SInt16 item = 0;
+        MovableDialog(FilterDoQueue, &item);
+        GetDialogRefandSetPort(dialog);
+        done = HandleItem(dialog, item);
+    }
+    --gInModal;
+    CloseQueueDialog(dialog);
+    SetPortByReference(saved);
+}

@@ -1,0 +1,44 @@
+// Walking a script queue while it scrolls: the script that asked to go on at its end opens the next one,
+// which starts by itself (after its wait) or waits paused, as its queue element says.
+#include "media/media_services.h"
+#include "media/queue_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "scroll/pause.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_position.h"
+#include "shell/commands.h"
+#include "shell/menus.h"
+#include "shell/mode_switching.h"
+#include "shell/scroll_tick.h"
+#include "shell/shell_globals.h"
+
+namespace {
+
+// Scrolling this far back puts a script that is read backwards at its end.
+constexpr SInt32 kToTheEnd = -1073741823;
+
+} // namespace
+
+void OpenNextQueueScript() {
+    if (!skiptonext || IsPaused() || gScriptsMenuExists == 0) return;
+    const SInt16 direction = GetPref(gThePreferences, kPrefScrollDirection);
+    const SInt16 target = nexttoskipto;
+    skiptonext = false;
+    nexttoskipto = 0;
+    DoCommand((SInt32(gScriptsMenuExists) << 16) + target);
+    StartScroll(1);
+    SetPref(gThePreferences, kPrefScrollDirection, direction);
+    const SInt32 element = gSelectText - 1;
+    if (!GetQueueFlag(gQueue, element, QueueFlag::AutoStart)) {
+        PauseOn();
+    } else {
+        PauseOff(0);
+        if (const UInt16 wait = GetQueueFlag(gQueue, element, QueueFlag::WaitBefore); wait != 0) {
+            gDelayScroll = SInt32(wait) * 60;
+            PauseOn();
+            gPaused = true;
+        }
+    }
+    if (direction < 0 && myScrollWindowAlias) ScrollScrollThisMuch(kToTheEnd, 0);
+}

@@ -1,0 +1,259 @@
+// The queue dialog, played as the user would: scripts added through the open dialog, their settings
+// ticked and typed, the list reordered and pruned, the queue saved from it and handed to the shell; and
+// the walk to the next script at the end of one.
+#include "media/media_services.h"
+#include "media/queue_records.h"
+#include "platform/dialogs.h"
+#include "platform/file_dialogs.h"
+#include "platform/memory.h"
+#include "resource_names.h"
+#include "scroll/pause.h"
+#include "shell/commands.h"
+#include "shell/file_opening.h"
+#include "shell/menus.h"
+#include "shell/mode_switching.h"
+#include "shell/program_fixture.h"
+#include "shell/script_documents.h"
+#include "shell/scroll_tick.h"
+#include "support/dialog_player.h"
+#include "support/temp_dir.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr SInt16 kSave = 1, kCancel = 2, kOk = 3, kQueueName = 5, kNote = 7, kElementName = 9;
+constexpr SInt16 kWait = 15, kAutoStart = 18, kUp = 21, kDown = 22, kAdd = 23, kRemove = 24;
+constexpr SInt16 kWaitValue = 31;
+
+// One press; the dialog takes one item at a time.
+DialogPlayer::Step Press(SInt16 item) {
+    return [item](DialogPtr d) {
+        PressDialogItem(d, item);
+        return true;
+    };
+}
+
+class QueueDialog : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        Start();
+        // The dialog player's steps come on the real clock.
+        UseRealClock();
+        folder = dir.path() + "/";
+        for (const char* name : {"One.txt", "Two.txt", "Three.txt"})
+            std::ofstream(folder + name, std::ios::binary) << "Script " << name << "\r";
+    }
+    void TearDown() override {
+        ForgetFileDialogAnswers();
+        DisposeQueue();
+        ProgramTest::TearDown();
+    }
+    // The open dialog's next answer: this script.
+    void ChooseNext(const std::string& name) {
+        FileDialogAnswer answer;
+        answer.action = kFileDialogOpen;
+        answer.files = {folder + name};
+        AnswerNextFileDialog(answer);
+    }
+    // A queue of these scripts as the current one.
+    void UseQueue(const std::vector<std::string>& names) {
+        DisposeQueue();
+        gQueue = CreateNewQueue(SInt32(names.size()));
+        for (size_t i = 0; i < names.size(); ++i)
+            SetQueueElementFile(gQueue, SInt32(i), names[i], folder);
+    }
+    void RunDialog(std::vector<DialogPlayer::Step> steps) {
+        DialogPlayer player(std::move(steps));
+        DoCommand(MakeMenuCommand(kFileMenuID, kEditQueueItem));
+        EXPECT_TRUE(player.Finished());
+        EXPECT_EQ(gQueueDialog, nullptr);
+    }
+    TempDir dir;
+    std::string folder;
+};
+
+TEST_F(QueueDialog, ScriptsAddedAndSetUpInTheDialogBecomeTheQueue) {
+    DisposeQueue();
+    RunDialog({
+        [&](DialogPtr d) {
+            EXPECT_EQ(ItemTextOf(d, kQueueName), "Untitled.queue");
+            EXPECT_FALSE(IsDialogItemVisible(d, kElementName + 1)) << "nothing to choose without a script";
+            ChooseNext("One.txt");
+            PressDialogItem(d, kAdd);
+            return true;
+        },
+        [&](DialogPtr d) {
+            if (GetQueueElementCount(gQueueForDialog) != 1) return false;
+            EXPECT_EQ(ItemTextOf(d, kElementName), "One.txt");
+            ChooseNext("Two.txt");
+            PressDialogItem(d, kAdd);
+            return true;
+        },
+        [&](DialogPtr d) {
+            if (GetQueueElementCount(gQueueForDialog) != 2) return false;
+            EXPECT_EQ(gQueueDialogCurrent, 1);
+            EXPECT_EQ(ItemTextOf(d, kElementName), "Two.txt");
+            PressDialogItem(d, kAutoStart);
+            return true;
+        },
+        [&](DialogPtr d) {
+            TypeInto(d, kNote, "Evening show");
+            PressDialogItem(d, kOk);
+            return true;
+        },
+    });
+    ASSERT_NE(gQueue, nullptr);
+    ASSERT_EQ(GetQueueElementCount(gQueue), 2);
+    EXPECT_EQ(GetQueueElementName(gQueue, 0), "One.txt");
+    EXPECT_EQ(GetQueueElementName(gQueue, 1), "Two.txt");
+    EXPECT_EQ(GetQueueElementFolder(gQueue, 1), folder);
+    EXPECT_EQ(GetQueueFlag(gQueue, 0, QueueFlag::AutoStart), 0);
+    EXPECT_EQ(GetQueueFlag(gQueue, 1, QueueFlag::AutoStart), 1);
+    EXPECT_EQ(GetQueueNote(gQueue), "Evening show");
+    EXPECT_TRUE(gQueueIsDirty);
+    EXPECT_EQ(CountScriptMenuItems(), 2);
+    EXPECT_EQ(gSelectText, 1);
+    EXPECT_EQ(gOutName, "One.txt");
+}
+
+TEST_F(QueueDialog, CancelLeavesTheQueueAsItWas) {
+    UseQueue({"One.txt", "Two.txt"});
+    const std::vector<char> before(*gQueue, *gQueue + GetHandleSize(gQueue));
+    RunDialog({Press(kRemove), Press(kCancel)});
+    EXPECT_EQ(std::vector<char>(*gQueue, *gQueue + GetHandleSize(gQueue)), before);
+    EXPECT_FALSE(gQueueIsDirty);
+}
+
+// Each case presses buttons on a queue of three with the first script selected.
+TEST_F(QueueDialog, ReorderingAndRemovingKeepTheSelectionInPlace) {
+    struct Case {
+        const char* name;
+        std::vector<SInt16> presses;
+        std::vector<std::string> order;
+        SInt32 selection;
+    };
+    const Case cases[] = {
+        {"first up changes nothing", {kUp}, {"One.txt", "Two.txt", "Three.txt"}, 0},
+        {"down twice, then up", {kDown, kDown, kUp}, {"Two.txt", "One.txt", "Three.txt"}, 1},
+        {"last down changes nothing", {kDown, kDown, kDown}, {"Two.txt", "Three.txt", "One.txt"}, 2},
+        {"removing the last selects the new last", {kDown, kDown, kRemove}, {"Two.txt", "Three.txt"}, 1},
+        {"removing the first keeps the place", {kRemove}, {"Two.txt", "Three.txt"}, 0},
+        {"removing all leaves no selection", {kRemove, kRemove, kRemove, kRemove}, {}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseQueue({"One.txt", "Two.txt", "Three.txt"});
+        std::vector<std::string> names;
+        SInt32 selection = -2;
+        std::string shownName = "?";
+        std::vector<DialogPlayer::Step> steps;
+        for (SInt16 item : c.presses)
+            steps.push_back(Press(item));
+        steps.push_back([&](DialogPtr d) {
+            for (SInt32 i = 0; i < GetQueueElementCount(gQueueForDialog); ++i) {
+                names.push_back(GetQueueElementName(gQueueForDialog, i));
+                EXPECT_EQ(GetQueueElementCount(gQueueForDialog), SInt32(c.order.size()));
+            }
+            selection = gQueueDialogCurrent;
+            shownName = ItemTextOf(d, kElementName);
+            PressDialogItem(d, kCancel);
+            return true;
+        });
+        RunDialog(std::move(steps));
+        EXPECT_EQ(names, c.order);
+        EXPECT_EQ(selection, c.selection);
+        EXPECT_EQ(shownName, c.selection < 0 ? std::string() : c.order[size_t(c.selection)]);
+    }
+}
+
+TEST_F(QueueDialog, AWaitThatIsNotAWholeNumberIsRefusedAndTheDialogStays) {
+    UseQueue({"One.txt"});
+    RunDialog({
+        Press(kWait),
+        [&](DialogPtr d) {
+            EXPECT_TRUE(IsDialogItemVisible(d, kWaitValue));
+            TypeInto(d, kWaitValue, "-3");
+            PressDialogItem(d, kOk);
+            return true;
+        },
+        [&](DialogPtr d) {
+            EXPECT_NE(gQueueDialog, nullptr) << "the dialog stays open";
+            TypeInto(d, kWaitValue, "7");
+            PressDialogItem(d, kOk);
+            return true;
+        },
+    });
+    EXPECT_EQ(GetQueueFlag(gQueue, 0, QueueFlag::WaitBefore), 7);
+    EXPECT_EQ(grememberbeginningtime, 7);
+}
+
+TEST_F(QueueDialog, SavingFromTheDialogWritesTheWorkingCopy) {
+    UseQueue({"One.txt", "Two.txt"});
+    RunDialog({
+        [&](DialogPtr d) {
+            TypeInto(d, kNote, "Saved here");
+            FileDialogAnswer answer;
+            answer.action = kFileDialogSaveAs;
+            answer.folder = folder;
+            answer.name = "Show.queue";
+            AnswerNextFileDialog(answer);
+            PressDialogItem(d, kSave);
+            return true;
+        },
+        [&](DialogPtr d) {
+            if (ItemTextOf(d, kQueueName) != "Show.queue") return false;
+            EXPECT_FALSE(squeuechanged);
+            PressDialogItem(d, kCancel);
+            return true;
+        },
+    });
+    Handle saved = LoadQueueFile("Show.queue", folder);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(GetQueueElementCount(saved), 2);
+    EXPECT_EQ(GetQueueNote(saved), "Saved here");
+    EXPECT_EQ(GetQueueNote(gQueue), "") << "cancel keeps the queue that was open";
+    DisposeHandle(saved);
+}
+
+// At the end of a script that goes on, the next one opens and starts as its element says.
+TEST_F(QueueDialog, TheNextScriptStartsAsItsElementSays) {
+    struct Case {
+        const char* name;
+        UInt16 autoStart, wait;
+        bool paused;
+        SInt32 delay;
+    };
+    const Case cases[] = {
+        {"waits paused", 0, 0, true, 0},
+        {"starts by itself", 1, 0, false, 0},
+        {"starts after its wait", 1, 2, true, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StopScroll();
+        UseQueue({"One.txt", "Two.txt"});
+        SetQueueFlag(gQueue, 1, QueueFlag::AutoStart, c.autoStart);
+        SetQueueFlag(gQueue, 1, QueueFlag::WaitBefore, c.wait);
+        ASSERT_TRUE(SetScriptMenu(true));
+        ASSERT_EQ(DoCommand(MakeMenuCommand(SInt16(gScriptsMenuExists), 1)), 0);
+        StartScroll(1);
+        PauseOff(0);
+        gDelayScroll = 0;
+        nexttoskipto = 2;
+        skiptonext = true;
+        OpenNextQueueScript();
+        EXPECT_FALSE(skiptonext);
+        EXPECT_EQ(gSelectText, 2);
+        EXPECT_EQ(gOutName, "Two.txt");
+        EXPECT_NE(gScrollOn, 0);
+        EXPECT_EQ(IsPaused(), c.paused);
+        EXPECT_EQ(gDelayScroll, c.delay);
+    }
+    StopScroll();
+}
+
+} // namespace
