@@ -16,6 +16,7 @@
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "resource_names.h"
+#include "scroll/mouse_wheel.h"
 #include "scroll/screens.h"
 #include "shell/event_handlers.h"
 #include "shell/script_documents.h"
@@ -28,6 +29,8 @@
 #include "texttools/text_tools.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,7 @@ constexpr SInt16 kSectionSize = 18, kContentsSize = 12;
 // contents page was scrolled when a section was opened.
 struct InstructionsDocument {
     std::string text;
+    std::shared_ptr<char*> styles; // the style scrap of the whole text; null when it has none
     HelpContentsPage page;
     SInt32 contentsPosition = 0;
 };
@@ -105,6 +109,12 @@ void RefreshTextCopy() {
     if (text) PtrToHand(*text, &myHelpText, WEGetTextLength(HelpWEHandle));
 }
 
+// Measures the text again and brings its place and bar in line with it.
+void Remeasure() {
+    HelpRecalText();
+    GetCurrentHelpPos();
+}
+
 void StyleAll(UInt16 mode, const WETextStyle& style) {
     WESetSelection(0, WEGetTextLength(HelpWEHandle), 0, HelpWEHandle);
     WESetStyle(mode, &style, HelpWEHandle);
@@ -116,19 +126,27 @@ void Invalidate() {
     InvalWindowRect(myHelpWindow, &all);
 }
 
-// Replaces the whole text shown.
-void ShowText(std::string_view text) {
+// A handle that disposes of itself.
+std::shared_ptr<char*> Owned(Handle handle) {
+    return std::shared_ptr<char*>(handle, [](Handle h) {
+        if (h) DisposeHandle(h);
+    });
+}
+
+// Replaces the whole text shown, with its style runs when given.
+void ShowText(std::string_view text, Handle styles = nullptr) {
     if (!HelpWEHandle) return;
     InHelpPort port;
     WESetSelection(0, WEGetTextLength(HelpWEHandle), 0, HelpWEHandle);
     WEDelete(HelpWEHandle);
-    if (!text.empty()) WEInsert(text.data(), SInt32(text.size()), nullptr, nullptr, HelpWEHandle, 0);
+    if (!text.empty()) WEInsert(text.data(), SInt32(text.size()), styles, nullptr, HelpWEHandle, 0);
     WESetSelection(0, 0, 0, HelpWEHandle);
     LongRect dest;
     WEGetDestRect(&dest, HelpWEHandle);
     WEScroll(0, -dest.top + gHelpTextRect.top, HelpWEHandle);
     WECalText(HelpWEHandle);
     RefreshTextCopy();
+    Remeasure();
     Invalidate();
 }
 
@@ -148,6 +166,7 @@ void ShowContentsPage() {
     WESetAlignment(1, HelpWEHandle); // centred
     WESetSelection(0, 0, 0, HelpWEHandle);
     WECalText(HelpWEHandle);
+    Remeasure();
     gHelpHyperShowing = true;
 }
 
@@ -207,6 +226,8 @@ bool OpenHelpWindow() {
         SetWindowAlpha(window, float(gHelpOpacity) / 100.0f);
         CreateHelpTextBox();
         InstallWindowHandlers(window);
+        InstallWindowEventHandler(window, GetMouseWheelHandler(),
+                                  reinterpret_cast<void*>(std::intptr_t(kHelpWindowReference)));
         ShowWindow(window);
         gHelpButtonPushed = 0;
     }
@@ -221,6 +242,10 @@ void CloseHelpWindow(SInt16 alreadyGone) {
     if (myHelpWindow && !alreadyGone) DisposeWindow(myHelpWindow);
     myHelpWindow = nullptr;
     myHelpDevice = nullptr;
+    ForgetHelpScrollBar();
+    gHelpCurrentPos = gHelpTextHeight = gHelpExtraHeight = 0;
+    gVHelpScroll = ScrollBarValues{};
+    gVScrollHelpDivisor = 1.0;
     Instructions() = InstructionsDocument{};
     gHelpButtonPushed = -1;
     for (Str255& title : gButtonTitles)
@@ -253,6 +278,7 @@ bool AddHelpText(std::string_view text, SInt16 mode) {
     }
     WECalText(HelpWEHandle);
     RefreshTextCopy();
+    Remeasure();
     Invalidate();
     return true;
 }
@@ -274,6 +300,7 @@ bool ShowHelpDocument(const std::string& path, const std::string& sidePath, cons
         UseResFile(side);
         std::string name = path.substr(path.rfind('/') + 1);
         LoadHelpContentsResources(name, SInt32(document.text.size()), offsets, names);
+        document.styles = Owned(LoadStyleResource(128, false));
         CloseResFile(side);
         if (saved > 0) UseResFile(saved);
     }
@@ -285,7 +312,7 @@ bool ShowHelpDocument(const std::string& path, const std::string& sidePath, cons
     if (offsets.empty()) {
         gHelpHyperShowing = false;
         Instructions().text = document.text;
-        ShowText(document.text);
+        ShowText(document.text, document.styles.get());
         return true;
     }
     document.page = BuildHelpContentsPage(ProgramString(kProgramTexts, kHelpContentsHeading), document.text,
@@ -297,9 +324,10 @@ bool ShowHelpDocument(const std::string& path, const std::string& sidePath, cons
 
 void ToggleInstructions() {
     if (myHelpWindow && gInstructionsShowing) return CloseHelpWindow(0);
-    const std::string path =
-        GetAppPathFolder(kInstructionsSlot) + ProgramString(kHelpTexts, kInstructionsFileItem);
-    ShowHelpDocument(path, SideFilePath(path), ProgramString(kHelpTexts, kInstructionsTitleItem));
+    const std::string folder = GetAppPathFolder(kInstructionsSlot);
+    ShowHelpDocument(folder + ProgramString(kHelpTexts, kInstructionsFileItem),
+                     folder + ProgramString(kHelpTexts, kInstructionsSideItem),
+                     ProgramString(kHelpTexts, kInstructionsTitleItem));
 }
 
 void ClickInHelpHyper(SInt32 offset) {
@@ -311,14 +339,29 @@ void ClickInHelpHyper(SInt32 offset) {
     LongRect dest;
     WEGetDestRect(&dest, HelpWEHandle);
     document.contentsPosition = gHelpTextRect.top - dest.top;
-    ShowText(std::string_view(document.text)
-                 .substr(size_t(record.sectionStart), size_t(record.sectionEnd - record.sectionStart)));
+    const std::string_view section =
+        std::string_view(document.text)
+            .substr(size_t(record.sectionStart), size_t(record.sectionEnd - record.sectionStart));
+    // The section keeps the style runs that cover it.
+    std::shared_ptr<char*> styles;
+    if (document.styles) {
+        Handle whole = nullptr;
+        PtrToHand(document.text.data(), &whole, Size(document.text.size()));
+        std::shared_ptr<char*> source = Owned(whole), copied = Owned(NewHandle(0)),
+                               runs = Owned(NewHandle(0));
+        if (whole && copied && runs &&
+            WECopyRangeFromTextStyleBlock(record.sectionStart, record.sectionEnd, copied.get(), runs.get(),
+                                          nullptr, whole, document.styles.get()) == noErr)
+            styles = runs;
+    }
+    ShowText(section, styles.get());
     WETextStyle size;
     size.size = kSectionSize;
     StyleAll(weDoSize, size);
     WESetAlignment(0, HelpWEHandle);
     WESetSelection(0, 0, 0, HelpWEHandle);
     WECalText(HelpWEHandle);
+    Remeasure();
     gHelpHyperShowing = false;
 }
 
@@ -327,7 +370,11 @@ void ReturnHyperToHelp() {
     gHelpHyperShowing = true;
     if (!HelpWEHandle || Instructions().page.records.empty()) return;
     ShowContentsPage();
-    if (Instructions().contentsPosition > 0) WEScroll(0, -Instructions().contentsPosition, HelpWEHandle);
+    if (Instructions().contentsPosition > 0) {
+        InHelpPort port;
+        WEScroll(0, -Instructions().contentsPosition, HelpWEHandle);
+    }
+    GetCurrentHelpPos();
 }
 
 void SetHelpWindowName(const std::string& title) {
@@ -347,6 +394,7 @@ void ShowHelpPopupMessage(const std::string& text) {
     StyleAll(weDoSize, size);
     WESetSelection(0, 0, 0, HelpWEHandle);
     WECalText(HelpWEHandle);
+    Remeasure();
 }
 
 void DrawHelpButtons() {
@@ -366,6 +414,7 @@ void UpdateHelpWindow() {
     InHelpPort port;
     WEUpdate(nullptr, HelpWEHandle);
     DrawHelpButtons();
+    DrawHelpScrollBar();
 }
 
 void NewHelpWindowSize(SInt16, SInt16) {
@@ -373,11 +422,17 @@ void NewHelpWindowSize(SInt16, SInt16) {
     if (!myHelpWindow || !HelpWEHandle) return;
     const std::string shown = myHelpText ? std::string(*myHelpText, size_t(GetHandleSize(myHelpText))) : "";
     const bool contents = gHelpHyperShowing;
+    // The line at the top stays at the top, and the text keeps its styles.
+    const SInt32 top = GetHelpZeroPositionCharacter();
+    std::shared_ptr<char*> styles = Owned(NewHandle(0));
+    if (styles && WECopyRange(0, WEGetTextLength(HelpWEHandle), nullptr, styles.get(), nullptr, HelpWEHandle))
+        styles.reset();
     CreateHelpTextBox();
     if (contents)
         ShowContentsPage();
     else
-        ShowText(shown);
+        ShowText(shown, styles.get());
+    HelpScrollToCharacter(top);
 }
 
 void OpenHelpWindowOnFile(const std::string& path, SInt16 kind) {
