@@ -5,6 +5,7 @@
 #include "foundation/error_dialog.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
+#include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "textengine/text_engine.h"
@@ -90,6 +91,39 @@ TEST_F(HelpWindow, ContentsEntriesOpenTheirSectionsAndButtonOneGoesBack) {
     EXPECT_TRUE(gHelpHyperShowing);
     ClickInHelpHyper(0); // the heading opens nothing
     EXPECT_EQ(Shown(), contents);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// The instructions beside the program: every contents entry opens the section that begins with the heading
+// it names, in the heading's bold and the body's plain face from the companion's styles.
+TEST_F(HelpWindow, TheInstructionsEntriesOpenTheSectionsTheyName) {
+    std::string folder = ORVALIS_RESOURCE_FILE;
+    folder.erase(folder.rfind('/') + 1);
+    ASSERT_TRUE(ShowHelpDocument(folder + "Orvalis Instructions.txt",
+                                 folder + "Orvalis Instructions Contents.rsrc", "Orvalis Instructions"));
+    ASSERT_TRUE(gHelpHyperShowing) << "the instructions have no contents page";
+    const std::string contents = Shown();
+    size_t line = contents.find('\r') + 1; // past the heading
+    int entries = 0;
+    while (line < contents.size()) {
+        const size_t end = contents.find('\r', line);
+        ASSERT_NE(end, std::string::npos);
+        const std::string name = contents.substr(line, end - line);
+        ClickInHelpHyper(SInt32(line));
+        EXPECT_FALSE(gHelpHyperShowing) << name;
+        EXPECT_EQ(Shown().substr(0, name.size() + 1), name + "\r")
+            << "the section does not start at its heading";
+        WERunInfo heading, body;
+        WEGetRunInfo(0, &heading, HelpWEHandle);
+        WEGetRunInfo(SInt32(name.size()) + 1, &body, HelpWEHandle);
+        EXPECT_EQ(heading.style.style.face & bold, bold) << name;
+        EXPECT_EQ(body.style.style.face & bold, 0) << name;
+        ReturnHyperToHelp();
+        EXPECT_EQ(Shown(), contents);
+        line = end + 1;
+        ++entries;
+    }
+    EXPECT_GE(entries, 2);
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
