@@ -110,7 +110,8 @@ void SetHelpWindowScrolls() {
     if (gHelpExtraHeight > 0) {
         gVHelpScroll.minimum = 0;
         gVHelpScroll.maximum = GetScrollAdjustedValues(gHelpExtraHeight, &gVScrollHelpDivisor);
-        gVHelpScroll.value = SInt16(std::clamp<double>(-gHelpCurrentPos / Divisor(), 0, gVHelpScroll.maximum));
+        gVHelpScroll.value =
+            SInt16(std::clamp<double>(-gHelpCurrentPos / Divisor(), 0, gVHelpScroll.maximum));
         gHelpPageScrollSize = SInt16(std::clamp<SInt32>(gHelpTextRectHeight - gHelpPixelSpace, 0, 0x7FFF));
         gVHelpScroll.reference = SInt32(gHelpPageScrollSize / Divisor());
     } else {
@@ -128,7 +129,8 @@ void GetCurrentHelpPos() {
     LongRect dest;
     WEGetDestRect(&dest, HelpWEHandle);
     gHelpCurrentPos = dest.top - gHelpTextRect.top;
-    // A text left scrolled past its end (it became shorter) comes back so that its last line is at the bottom.
+    // A text left scrolled past its end (it became shorter) comes back so that its last line is at the
+    // bottom.
     const SInt32 past = -gHelpCurrentPos - std::max<SInt32>(gHelpExtraHeight, 0);
     if (gHelpCurrentPos != 0 && past > 0) {
         InHelpPort port;
@@ -141,7 +143,8 @@ void GetCurrentHelpPos() {
 
 void HelpScrollThisMuch(SInt32 pixels) {
     if (!HelpWEHandle || gHelpExtraHeight < 0) return;
-    if (pixels < 0 && gHelpCurrentPos + pixels < -gHelpExtraHeight) pixels = -gHelpExtraHeight - gHelpCurrentPos;
+    if (pixels < 0 && gHelpCurrentPos + pixels < -gHelpExtraHeight)
+        pixels = -gHelpExtraHeight - gHelpCurrentPos;
     if (pixels > 0 && pixels > -gHelpCurrentPos) pixels = -gHelpCurrentPos;
     if (pixels == 0) return;
     {
@@ -150,7 +153,8 @@ void HelpScrollThisMuch(SInt32 pixels) {
     }
     gHelpCurrentPos += pixels;
     if (gHelpExtraHeight > 0)
-        gVHelpScroll.value = SInt16(std::clamp<double>(-gHelpCurrentPos / Divisor(), 0, gVHelpScroll.maximum));
+        gVHelpScroll.value =
+            SInt16(std::clamp<double>(-gHelpCurrentPos / Divisor(), 0, gVHelpScroll.maximum));
     DrawHelpScrollBar();
 }
 
