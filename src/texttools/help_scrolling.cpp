@@ -29,13 +29,18 @@ constexpr UInt32 kDragWaitTicks = 60;
 // The bar as drawn: the control layer's arrows, track and thumb over the help window's right column.
 RESETTABLE(MyScrollControl, gHelpBarControl, {});
 
+// Runs with the help window's port current; what was drawn meanwhile is shown at once (a scroll draws
+// straight into the port, with no update to follow).
 class InHelpPort {
   public:
     InHelpPort() {
         GetPort(&saved_);
         if (myHelpWindow) SetPort(GetWindowPort(myHelpWindow));
     }
-    ~InHelpPort() { SetPort(saved_); }
+    ~InHelpPort() {
+        if (myHelpWindow) QDFlushPortBuffer(GetWindowPort(myHelpWindow), nullptr);
+        SetPort(saved_);
+    }
     InHelpPort(const InHelpPort&) = delete;
     InHelpPort& operator=(const InHelpPort&) = delete;
 

@@ -5,6 +5,7 @@
 
 #include "controls/custom_controls.h"
 #include "foundation/app_paths.h"
+#include "foundation/global_lists.h"
 #include "foundation/pending_calls.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
@@ -55,6 +56,9 @@ InstructionsDocument& Instructions() {
 }
 
 Str255 gButtonTitles[kHelpButtons] = {};
+// The style a new text view starts with: a text shown without style runs takes it, not the runs of the
+// text it replaces.
+RESETTABLE(WETextStyle, gHelpPlainStyle, {});
 
 class InHelpPort {
   public:
@@ -140,6 +144,10 @@ void ShowText(std::string_view text, Handle styles = nullptr) {
     WESetSelection(0, WEGetTextLength(HelpWEHandle), 0, HelpWEHandle);
     WEDelete(HelpWEHandle);
     if (!text.empty()) WEInsert(text.data(), SInt32(text.size()), styles, nullptr, HelpWEHandle, 0);
+    if (!styles) {
+        WESetSelection(0, WEGetTextLength(HelpWEHandle), 0, HelpWEHandle);
+        WESetStyle(weDoAll, &gHelpPlainStyle, HelpWEHandle);
+    }
     WESetSelection(0, 0, 0, HelpWEHandle);
     LongRect dest;
     WEGetDestRect(&dest, HelpWEHandle);
@@ -196,6 +204,9 @@ void CreateHelpTextBox() {
     WEReference we = nullptr;
     if (WENew(&box, &box, 0, &we) != noErr || !we) return;
     HelpWEHandle = we;
+    WERunInfo start;
+    WEGetRunInfo(0, &start, we);
+    gHelpPlainStyle = start.style.style;
     WEFeatureFlag(weFAutoScroll, 1, we);
     WEActivate(we);
 }

@@ -120,6 +120,9 @@ TEST_F(HelpWindow, TheInstructionsEntriesOpenTheSectionsTheyName) {
         EXPECT_EQ(body.style.style.face & bold, 0) << name;
         ReturnHyperToHelp();
         EXPECT_EQ(Shown(), contents);
+        WERunInfo entry;
+        WEGetRunInfo(SInt32(line), &entry, HelpWEHandle);
+        EXPECT_EQ(entry.style.style.face, 0) << "the contents page took the section's heading style";
         line = end + 1;
         ++entries;
     }
