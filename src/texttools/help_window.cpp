@@ -8,6 +8,7 @@
 #include "foundation/global_lists.h"
 #include "foundation/pending_calls.h"
 #include "foundation/program_strings.h"
+#include "foundation/rect_fitting.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/file_io.h"
@@ -17,6 +18,7 @@
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "resource_names.h"
+#include "scroll/background_picture.h"
 #include "scroll/mouse_wheel.h"
 #include "scroll/screens.h"
 #include "shell/event_handlers.h"
@@ -59,6 +61,9 @@ Str255 gButtonTitles[kHelpButtons] = {};
 // The style a new text view starts with: a text shown without style runs takes it, not the runs of the
 // text it replaces.
 RESETTABLE(WETextStyle, gHelpPlainStyle, {});
+// A picture shown in place of text, and where in the window it is drawn.
+RESETTABLE(PicHandle, myHelpPicture, nullptr);
+RESETTABLE(Rect, myHelpPictureBounds, {});
 
 class InHelpPort {
   public:
@@ -248,6 +253,9 @@ bool OpenHelpWindow() {
 
 void CloseHelpWindow(SInt16 alreadyGone) {
     DisposeTextCopy();
+    if (myHelpPicture) DisposeHandle(myHelpPicture);
+    myHelpPicture = nullptr;
+    myHelpPictureBounds = Rect{};
     if (HelpWEHandle) WEDispose(HelpWEHandle);
     HelpWEHandle = nullptr;
     if (myHelpWindow && !alreadyGone) DisposeWindow(myHelpWindow);
@@ -423,6 +431,11 @@ void DrawHelpButtons() {
 void UpdateHelpWindow() {
     if (!myHelpWindow || !HelpWEHandle) return;
     InHelpPort port;
+    if (myHelpPicture) {
+        DrawPicture(myHelpPicture, &myHelpPictureBounds);
+        DrawHelpScrollBar();
+        return;
+    }
     WEUpdate(nullptr, HelpWEHandle);
     DrawHelpButtons();
     DrawHelpScrollBar();
@@ -446,9 +459,50 @@ void NewHelpWindowSize(SInt16, SInt16) {
     HelpScrollToCharacter(top);
 }
 
+Rect HelpPictureBounds() {
+    return myHelpPictureBounds;
+}
+
+void ShowHelpPicture(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    Str255 pictureName, pictureFolder;
+    SetPString(pictureName, name.substr(0, 255));
+    SetPString(pictureFolder, folder.substr(0, 255));
+    // A name without a folder is looked for where the program keeps pictures.
+    PicHandle picture = GetThePicture(pictureName, pictureFolder, nullptr, nullptr, 0, 0, 0);
+    if (!picture) {
+        SysBeep(10);
+        return;
+    }
+    if (myHelpWindow) CloseHelpWindow(0);
+    if (!OpenHelpWindow()) {
+        DisposeHandle(picture);
+        return;
+    }
+    SetHelpWindowName(name);
+    ShowText("");
+    myHelpPicture = picture;
+    // A picture that fits is shown at its size in the middle of the window; a larger one is scaled down
+    // to fit it.
+    const Rect window = PortBounds();
+    Rect bounds{};
+    QDGetPictureBounds(picture, &bounds);
+    OffsetRect(&bounds, SInt16(-bounds.left), SInt16(-bounds.top));
+    if (bounds.right <= window.right - window.left && bounds.bottom <= window.bottom - window.top)
+        OffsetRect(&bounds, SInt16(window.left + (window.right - window.left - bounds.right) / 2),
+                   SInt16(window.top + (window.bottom - window.top - bounds.bottom) / 2));
+    else
+        FitRectToRect(&bounds, &window, 0, kFitCentred);
+    myHelpPictureBounds = bounds;
+    Invalidate();
+}
+
 void OpenHelpWindowOnFile(const std::string& path, SInt16 kind) {
+    if (kind == 1) return ShowHelpPicture(path);
     if (kind != 0) {
-        // Pictures and movies have no view in the help window yet.
+        // Movies have no view in the help window yet.
         NOTE_PENDING_CALL();
         return;
     }

@@ -158,6 +158,43 @@ TEST_F(HelpWindow, OpensAtTheSavedCornerWithItsOwnSize) {
     EXPECT_EQ(global.bottom - global.top, 350);
 }
 
+// A link's picture: one smaller than the window at its own size in the middle, a larger one scaled
+// down to fit the window with its proportions kept.
+TEST_F(HelpWindow, APictureFitsTheWindow) {
+    struct Case {
+        std::string path;
+        SInt16 width, height;
+    };
+    const Case cases[] = {
+        {std::string(ORVALIS_TEST_DATA) + "/scroll/corners.png", 6, 4},
+        {std::string(ORVALIS_RESOURCE_SOURCES) + "/scroll/backgrounds/Mandala Background.jpg", 640, 360},
+    };
+    for (const Case& c : cases) {
+        OpenHelpWindowOnFile(c.path, 1);
+        ASSERT_TRUE(myHelpWindow) << c.path;
+        Rect port{};
+        GetPortBounds(GetWindowPort(myHelpWindow), &port);
+        const Rect shown = HelpPictureBounds();
+        const SInt16 width = SInt16(shown.right - shown.left), height = SInt16(shown.bottom - shown.top);
+        EXPECT_GE(shown.left, port.left) << c.path;
+        EXPECT_GE(shown.top, port.top) << c.path;
+        EXPECT_LE(shown.right, port.right) << c.path;
+        EXPECT_LE(shown.bottom, port.bottom) << c.path;
+        if (c.width <= port.right - port.left && c.height <= port.bottom - port.top) {
+            EXPECT_EQ(width, c.width);
+            EXPECT_EQ(height, c.height);
+            EXPECT_NEAR(shown.left - port.left, port.right - shown.right, 1);
+            EXPECT_NEAR(shown.top - port.top, port.bottom - shown.bottom, 1);
+        } else {
+            EXPECT_TRUE(width == port.right - port.left || height == port.bottom - port.top) << c.path;
+            EXPECT_NEAR(double(width) / height, double(c.width) / c.height, 0.02) << c.path;
+        }
+    }
+    CloseHelpWindow(0);
+    const Rect gone = HelpPictureBounds();
+    EXPECT_TRUE(EmptyRect(&gone));
+}
+
 TEST_F(HelpWindow, AddedTextIsSelectedAsAsked) {
     ASSERT_TRUE(OpenHelpWindow());
     ASSERT_TRUE(AddHelpText("one ", 0));
