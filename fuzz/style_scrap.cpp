@@ -1,9 +1,10 @@
 // Style scraps from outside: checked, swapped, read run by run, applied over a selection, pasted as
-// styles only, combined with another scrap and inserted with text.
+// styles only, combined with another scrap, inserted with text, and a range of text and runs copied out.
 #include "support/engine_support.h"
 
 #include "textengine/style_scrap.h"
 
+#include <algorithm>
 #include <string_view>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -35,6 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         WEPasteStylesOnly(scrap, engine.get(), SInt16(choice & 3), SInt32(end));
         WESetSelection(start, start, 0, engine.get());
         WEInsert(text.data(), SInt32(text.size()), scrap, nullptr, engine.get(), 0);
+    }
+    // A section of a help document keeps the runs that cover it, copied out of the whole text's scrap.
+    if (Handle whole = fuzz::HandleOf(text)) {
+        Handle sectionText = NewHandle(0), sectionStyles = NewHandle(0);
+        if (sectionText && sectionStyles &&
+            WECopyRangeFromTextStyleBlock(SInt32(std::min(start, end)), SInt32(std::max(start, end)),
+                                          sectionText, sectionStyles, nullptr, whole, scrap) == noErr) {
+            fuzz::Engine section;
+            WEInsert(*sectionText, GetHandleSize(sectionText), sectionStyles, nullptr, section.get(), 0);
+        }
+        if (sectionText) DisposeHandle(sectionText);
+        if (sectionStyles) DisposeHandle(sectionStyles);
+        DisposeHandle(whole);
     }
     Handle copy = fuzz::HandleOf(scrapBytes);
     if (copy) {

@@ -35,6 +35,7 @@
 #include "shell/speech.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
+#include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
@@ -79,6 +80,7 @@ WEReference TextOf(WindowPtr window) {
     if (window && window == myScrollWindow) return ScrollWEHandle;
     if (window && window == myEditWindow) return EditWEHandle;
     if (window && window == myMacroEditorWindow) return MacroEditWEHandle;
+    if (window && window == myHelpWindow) return HelpWEHandle;
     return nullptr;
 }
 
@@ -134,6 +136,8 @@ void ExtendSelectionToClick(WindowPtr window, UInt16 modifiers, UInt32 when) {
         StartSpeakingSelected(GetRealEditPosition(start), GetRealEditPosition(end), kSpeakPrompterScript);
     } else if (window == myMacroEditorWindow) {
         StartSpeakingSelected(start, end, kSpeakMacroEditor);
+    } else if (window == myHelpWindow) {
+        StartSpeakingSelected(start, end, kSpeakHelp);
     }
 }
 
@@ -235,7 +239,27 @@ MenuRef BuildTextPopup(Point point, WindowPtr window) {
         ScrollWindowAppendMenuItems(gTextPopupMenuHdl, point);
     else if (window && window == myEditWindow)
         EditWindowAppendMenuItems(gTextPopupMenuHdl);
+    else if (window && window == myHelpWindow)
+        HelpWindowAppendMenuItems(gTextPopupMenuHdl);
     return gTextPopupMenuHdl;
+}
+
+// The help window's items by what it lists: a word list's paste goes into the list and its words can be
+// removed, the spell checker's ignored words can be removed, other texts' words go to the search
+// dictionary while it is open; any help text can go into the script or the macro editor.
+void HelpWindowAppendMenuItems(MenuRef menu) {
+    if (!menu) return;
+    if (gSearchDictShowWhat == 1) {
+        Str255 paste;
+        GetOrvalisString(kProgramTexts, kPasteIntoListText, paste);
+        SetMenuItemText(menu, kPopupPaste, paste);
+    } else if (gSearchDictShowWhat == 4) {
+        AppendCodedItem(menu, kProgramTexts, kRemoveFromListText, kPopupRemoveFromDictionary);
+    } else if (mySearchDictWindow) {
+        AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupEditWordsToDictionary);
+    }
+    AppendCodedItem(menu, kProgramTexts, kInsertIntoScriptText, kPopupTransferIntoScript);
+    AppendCodedItem(menu, kProgramTexts, kCopyToMacroEditorText, kPopupTransferToMacroEditor);
 }
 
 // The edit window adds one item: the script's words to the search dictionary, while that window is open.

@@ -42,6 +42,8 @@ extern bool gMainPopupShowingPicItems;
 // The prompter's items after the text's own: while scrolling only "stop"; in edit mode the picture's
 // items over the picture, then the transfer, dictionary, find-style and press-and-hold items.
 void ScrollWindowAppendMenuItems(MenuRef menu, Point point);
+// The help window's items after the text's own, by what the window lists.
+void HelpWindowAppendMenuItems(MenuRef menu);
 // Loads the text pop-up for a click at a point of the window, with that window's items; null without it.
 MenuRef BuildTextPopup(Point point, WindowPtr window);
 // Carries out an action code of the text pop-up for the window clicked.

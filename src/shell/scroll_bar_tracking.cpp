@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "scroll/edit_window.h"
 #include "scroll/scroll_position.h"
+#include "texttools/text_tool_windows.h"
 
 #include <algorithm>
 
@@ -52,10 +53,12 @@ SInt32 Movement(SInt16 part, SInt32 value, SInt32 minimum, SInt32 maximum, SInt3
 
 void MyLiveScrollProc(SInt16 windowReference, SInt16 part) {
     const UInt32 now = TickCount();
-    const bool textView = windowReference == kPrompterWindowReference || windowReference == kEditReference;
+    const bool textView = windowReference == kPrompterWindowReference || windowReference == kEditReference ||
+                          windowReference == kHelpWindowReference;
     const SInt16 step = StepFor(textView, now - lasttick);
     lastdelta = step;
     lasttick = now;
+    if (windowReference == kHelpWindowReference) return HelpScrollStep(part, step);
     if (windowReference == kEditReference || windowReference == kScrollMonitorWindowReference) {
         TextWindow& tw = windowReference == kEditReference ? gEditView : gScrollMonitorView;
         const SInt32 movement = Movement(part, tw.bar.value, tw.bar.minimum, tw.bar.maximum, step,

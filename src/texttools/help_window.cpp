@@ -5,8 +5,10 @@
 
 #include "controls/custom_controls.h"
 #include "foundation/app_paths.h"
+#include "foundation/global_lists.h"
 #include "foundation/pending_calls.h"
 #include "foundation/program_strings.h"
+#include "foundation/rect_fitting.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/file_io.h"
@@ -16,6 +18,8 @@
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "resource_names.h"
+#include "scroll/background_picture.h"
+#include "scroll/mouse_wheel.h"
 #include "scroll/screens.h"
 #include "shell/event_handlers.h"
 #include "shell/script_documents.h"
@@ -28,6 +32,8 @@
 #include "texttools/text_tools.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +47,7 @@ constexpr SInt16 kSectionSize = 18, kContentsSize = 12;
 // contents page was scrolled when a section was opened.
 struct InstructionsDocument {
     std::string text;
+    std::shared_ptr<char*> styles; // the style scrap of the whole text; null when it has none
     HelpContentsPage page;
     SInt32 contentsPosition = 0;
 };
@@ -51,6 +58,12 @@ InstructionsDocument& Instructions() {
 }
 
 Str255 gButtonTitles[kHelpButtons] = {};
+// The style a new text view starts with: a text shown without style runs takes it, not the runs of the
+// text it replaces.
+RESETTABLE(WETextStyle, gHelpPlainStyle, {});
+// A picture shown in place of text, and where in the window it is drawn.
+RESETTABLE(PicHandle, myHelpPicture, nullptr);
+RESETTABLE(Rect, myHelpPictureBounds, {});
 
 class InHelpPort {
   public:
@@ -105,6 +118,12 @@ void RefreshTextCopy() {
     if (text) PtrToHand(*text, &myHelpText, WEGetTextLength(HelpWEHandle));
 }
 
+// Measures the text again and brings its place and bar in line with it.
+void Remeasure() {
+    HelpRecalText();
+    GetCurrentHelpPos();
+}
+
 void StyleAll(UInt16 mode, const WETextStyle& style) {
     WESetSelection(0, WEGetTextLength(HelpWEHandle), 0, HelpWEHandle);
     WESetStyle(mode, &style, HelpWEHandle);
@@ -116,19 +135,31 @@ void Invalidate() {
     InvalWindowRect(myHelpWindow, &all);
 }
 
-// Replaces the whole text shown.
-void ShowText(std::string_view text) {
+// A handle that disposes of itself.
+std::shared_ptr<char*> Owned(Handle handle) {
+    return std::shared_ptr<char*>(handle, [](Handle h) {
+        if (h) DisposeHandle(h);
+    });
+}
+
+// Replaces the whole text shown, with its style runs when given.
+void ShowText(std::string_view text, Handle styles = nullptr) {
     if (!HelpWEHandle) return;
     InHelpPort port;
     WESetSelection(0, WEGetTextLength(HelpWEHandle), 0, HelpWEHandle);
     WEDelete(HelpWEHandle);
-    if (!text.empty()) WEInsert(text.data(), SInt32(text.size()), nullptr, nullptr, HelpWEHandle, 0);
+    if (!text.empty()) WEInsert(text.data(), SInt32(text.size()), styles, nullptr, HelpWEHandle, 0);
+    if (!styles) {
+        WESetSelection(0, WEGetTextLength(HelpWEHandle), 0, HelpWEHandle);
+        WESetStyle(weDoAll, &gHelpPlainStyle, HelpWEHandle);
+    }
     WESetSelection(0, 0, 0, HelpWEHandle);
     LongRect dest;
     WEGetDestRect(&dest, HelpWEHandle);
     WEScroll(0, -dest.top + gHelpTextRect.top, HelpWEHandle);
     WECalText(HelpWEHandle);
     RefreshTextCopy();
+    Remeasure();
     Invalidate();
 }
 
@@ -148,6 +179,7 @@ void ShowContentsPage() {
     WESetAlignment(1, HelpWEHandle); // centred
     WESetSelection(0, 0, 0, HelpWEHandle);
     WECalText(HelpWEHandle);
+    Remeasure();
     gHelpHyperShowing = true;
 }
 
@@ -177,6 +209,9 @@ void CreateHelpTextBox() {
     WEReference we = nullptr;
     if (WENew(&box, &box, 0, &we) != noErr || !we) return;
     HelpWEHandle = we;
+    WERunInfo start;
+    WEGetRunInfo(0, &start, we);
+    gHelpPlainStyle = start.style.style;
     WEFeatureFlag(weFAutoScroll, 1, we);
     WEActivate(we);
 }
@@ -207,6 +242,8 @@ bool OpenHelpWindow() {
         SetWindowAlpha(window, float(gHelpOpacity) / 100.0f);
         CreateHelpTextBox();
         InstallWindowHandlers(window);
+        InstallWindowEventHandler(window, GetMouseWheelHandler(),
+                                  reinterpret_cast<void*>(std::intptr_t(kHelpWindowReference)));
         ShowWindow(window);
         gHelpButtonPushed = 0;
     }
@@ -216,11 +253,18 @@ bool OpenHelpWindow() {
 
 void CloseHelpWindow(SInt16 alreadyGone) {
     DisposeTextCopy();
+    if (myHelpPicture) DisposeHandle(myHelpPicture);
+    myHelpPicture = nullptr;
+    myHelpPictureBounds = Rect{};
     if (HelpWEHandle) WEDispose(HelpWEHandle);
     HelpWEHandle = nullptr;
     if (myHelpWindow && !alreadyGone) DisposeWindow(myHelpWindow);
     myHelpWindow = nullptr;
     myHelpDevice = nullptr;
+    ForgetHelpScrollBar();
+    gHelpCurrentPos = gHelpTextHeight = gHelpExtraHeight = 0;
+    gVHelpScroll = ScrollBarValues{};
+    gVScrollHelpDivisor = 1.0;
     Instructions() = InstructionsDocument{};
     gHelpButtonPushed = -1;
     for (Str255& title : gButtonTitles)
@@ -253,6 +297,7 @@ bool AddHelpText(std::string_view text, SInt16 mode) {
     }
     WECalText(HelpWEHandle);
     RefreshTextCopy();
+    Remeasure();
     Invalidate();
     return true;
 }
@@ -274,6 +319,7 @@ bool ShowHelpDocument(const std::string& path, const std::string& sidePath, cons
         UseResFile(side);
         std::string name = path.substr(path.rfind('/') + 1);
         LoadHelpContentsResources(name, SInt32(document.text.size()), offsets, names);
+        document.styles = Owned(LoadStyleResource(128, false));
         CloseResFile(side);
         if (saved > 0) UseResFile(saved);
     }
@@ -285,7 +331,7 @@ bool ShowHelpDocument(const std::string& path, const std::string& sidePath, cons
     if (offsets.empty()) {
         gHelpHyperShowing = false;
         Instructions().text = document.text;
-        ShowText(document.text);
+        ShowText(document.text, document.styles.get());
         return true;
     }
     document.page = BuildHelpContentsPage(ProgramString(kProgramTexts, kHelpContentsHeading), document.text,
@@ -297,9 +343,10 @@ bool ShowHelpDocument(const std::string& path, const std::string& sidePath, cons
 
 void ToggleInstructions() {
     if (myHelpWindow && gInstructionsShowing) return CloseHelpWindow(0);
-    const std::string path =
-        GetAppPathFolder(kInstructionsSlot) + ProgramString(kHelpTexts, kInstructionsFileItem);
-    ShowHelpDocument(path, SideFilePath(path), ProgramString(kHelpTexts, kInstructionsTitleItem));
+    const std::string folder = GetAppPathFolder(kInstructionsSlot);
+    ShowHelpDocument(folder + ProgramString(kHelpTexts, kInstructionsFileItem),
+                     folder + ProgramString(kHelpTexts, kInstructionsSideItem),
+                     ProgramString(kHelpTexts, kInstructionsTitleItem));
 }
 
 void ClickInHelpHyper(SInt32 offset) {
@@ -311,14 +358,29 @@ void ClickInHelpHyper(SInt32 offset) {
     LongRect dest;
     WEGetDestRect(&dest, HelpWEHandle);
     document.contentsPosition = gHelpTextRect.top - dest.top;
-    ShowText(std::string_view(document.text)
-                 .substr(size_t(record.sectionStart), size_t(record.sectionEnd - record.sectionStart)));
+    const std::string_view section =
+        std::string_view(document.text)
+            .substr(size_t(record.sectionStart), size_t(record.sectionEnd - record.sectionStart));
+    // The section keeps the style runs that cover it.
+    std::shared_ptr<char*> styles;
+    if (document.styles) {
+        Handle whole = nullptr;
+        PtrToHand(document.text.data(), &whole, Size(document.text.size()));
+        std::shared_ptr<char*> source = Owned(whole), copied = Owned(NewHandle(0)),
+                               runs = Owned(NewHandle(0));
+        if (whole && copied && runs &&
+            WECopyRangeFromTextStyleBlock(record.sectionStart, record.sectionEnd, copied.get(), runs.get(),
+                                          nullptr, whole, document.styles.get()) == noErr)
+            styles = runs;
+    }
+    ShowText(section, styles.get());
     WETextStyle size;
     size.size = kSectionSize;
     StyleAll(weDoSize, size);
     WESetAlignment(0, HelpWEHandle);
     WESetSelection(0, 0, 0, HelpWEHandle);
     WECalText(HelpWEHandle);
+    Remeasure();
     gHelpHyperShowing = false;
 }
 
@@ -327,7 +389,11 @@ void ReturnHyperToHelp() {
     gHelpHyperShowing = true;
     if (!HelpWEHandle || Instructions().page.records.empty()) return;
     ShowContentsPage();
-    if (Instructions().contentsPosition > 0) WEScroll(0, -Instructions().contentsPosition, HelpWEHandle);
+    if (Instructions().contentsPosition > 0) {
+        InHelpPort port;
+        WEScroll(0, -Instructions().contentsPosition, HelpWEHandle);
+    }
+    GetCurrentHelpPos();
 }
 
 void SetHelpWindowName(const std::string& title) {
@@ -347,6 +413,7 @@ void ShowHelpPopupMessage(const std::string& text) {
     StyleAll(weDoSize, size);
     WESetSelection(0, 0, 0, HelpWEHandle);
     WECalText(HelpWEHandle);
+    Remeasure();
 }
 
 void DrawHelpButtons() {
@@ -364,8 +431,14 @@ void DrawHelpButtons() {
 void UpdateHelpWindow() {
     if (!myHelpWindow || !HelpWEHandle) return;
     InHelpPort port;
+    if (myHelpPicture) {
+        DrawPicture(myHelpPicture, &myHelpPictureBounds);
+        DrawHelpScrollBar();
+        return;
+    }
     WEUpdate(nullptr, HelpWEHandle);
     DrawHelpButtons();
+    DrawHelpScrollBar();
 }
 
 void NewHelpWindowSize(SInt16, SInt16) {
@@ -373,16 +446,63 @@ void NewHelpWindowSize(SInt16, SInt16) {
     if (!myHelpWindow || !HelpWEHandle) return;
     const std::string shown = myHelpText ? std::string(*myHelpText, size_t(GetHandleSize(myHelpText))) : "";
     const bool contents = gHelpHyperShowing;
+    // The line at the top stays at the top, and the text keeps its styles.
+    const SInt32 top = GetHelpZeroPositionCharacter();
+    std::shared_ptr<char*> styles = Owned(NewHandle(0));
+    if (styles && WECopyRange(0, WEGetTextLength(HelpWEHandle), nullptr, styles.get(), nullptr, HelpWEHandle))
+        styles.reset();
     CreateHelpTextBox();
     if (contents)
         ShowContentsPage();
     else
-        ShowText(shown);
+        ShowText(shown, styles.get());
+    HelpScrollToCharacter(top);
+}
+
+Rect HelpPictureBounds() {
+    return myHelpPictureBounds;
+}
+
+void ShowHelpPicture(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    Str255 pictureName, pictureFolder;
+    SetPString(pictureName, name.substr(0, 255));
+    SetPString(pictureFolder, folder.substr(0, 255));
+    // A name without a folder is looked for where the program keeps pictures.
+    PicHandle picture = GetThePicture(pictureName, pictureFolder, nullptr, nullptr, 0, 0, 0);
+    if (!picture) {
+        SysBeep(10);
+        return;
+    }
+    if (myHelpWindow) CloseHelpWindow(0);
+    if (!OpenHelpWindow()) {
+        DisposeHandle(picture);
+        return;
+    }
+    SetHelpWindowName(name);
+    ShowText("");
+    myHelpPicture = picture;
+    // A picture that fits is shown at its size in the middle of the window; a larger one is scaled down
+    // to fit it.
+    const Rect window = PortBounds();
+    Rect bounds{};
+    QDGetPictureBounds(picture, &bounds);
+    OffsetRect(&bounds, SInt16(-bounds.left), SInt16(-bounds.top));
+    if (bounds.right <= window.right - window.left && bounds.bottom <= window.bottom - window.top)
+        OffsetRect(&bounds, SInt16(window.left + (window.right - window.left - bounds.right) / 2),
+                   SInt16(window.top + (window.bottom - window.top - bounds.bottom) / 2));
+    else
+        FitRectToRect(&bounds, &window, 0, kFitCentred);
+    myHelpPictureBounds = bounds;
+    Invalidate();
 }
 
 void OpenHelpWindowOnFile(const std::string& path, SInt16 kind) {
+    if (kind == 1) return ShowHelpPicture(path);
     if (kind != 0) {
-        // Pictures and movies have no view in the help window yet.
+        // Movies have no view in the help window yet.
         NOTE_PENDING_CALL();
         return;
     }

@@ -1,6 +1,7 @@
 // The help window: the viewer of the instructions and their contents page, link messages and text files.
 #pragma once
 
+#include "platform/geometry.h"
 #include "platform/types.h"
 
 #include <string>
@@ -19,5 +20,8 @@ bool ShowHelpDocument(const std::string& path, const std::string& sidePath, cons
 void SetHelpWindowName(const std::string& title);
 // Opens the help window afresh titled "Hypertext Popup Message" with the text (Mac Roman) in 24 points.
 void ShowHelpPopupMessage(const std::string& text);
-// Opens the help window on the file named (a path): 0 as text, 1 as a picture, 2 as a movie.
+// Opens the help window on the file named (a path, or a picture's bare name): 0 as text, 1 as a picture,
+// 2 as a movie.
 void OpenHelpWindowOnFile(const std::string& path, SInt16 kind);
+// Where the picture shown is drawn in the window; empty when none shows.
+Rect HelpPictureBounds();

@@ -94,13 +94,6 @@ bool MouseInHelpWindow(const EventRecord&, MyDialogRec*, Point, SInt16) {
     NOTE_PENDING_CALL();
     return false;
 }
-void TrackHelpScrollBar(Point) {
-    NOTE_PENDING_CALL();
-}
-bool DragHelpRect(Point, bool) {
-    NOTE_PENDING_CALL();
-    return false;
-}
 void ProcessSearchDictHelpButton(SInt16) {
     NOTE_PENDING_CALL();
 }
@@ -157,9 +150,6 @@ void KeyInSearchDictWindow(const EventRecord&, WindowReference reference, MyDial
     KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
 }
 void ConsistifyHypertextParameterPopup(SInt16) {}
-void HelpRecalText() {}
-void SetHelpWindowScrolls() {}
-void GetCurrentHelpPos() {}
 void GetCurrentHypertextDrawerPos() {}
 void GetCurrentTextMergePos() {}
 

@@ -138,6 +138,32 @@ void ConsistifyHypertextParameterPopup(SInt16 which);
 void HelpRecalText();
 void SetHelpWindowScrolls();
 void GetCurrentHelpPos();
+
+// ---- Scrolling the help text ----
+#include "scroll/scroll_position.h"
+// The text's heights (the visible one is the port's less the strip), its place (0 with its first line at
+// the text area's top, negative further on) and its bar, whose units are gVScrollHelpDivisor pixels so
+// that the bar's maximum stays within 16 bits.
+extern SInt32 gHelpCurrentPos, gHelpTextHeight, gHelpTextRectHeight, gHelpExtraHeight, gHelpSingleSpace;
+extern SInt16 gHelpPixelSpace, gHelpPageScrollSize;
+extern double gVScrollHelpDivisor;
+extern ScrollBarValues gVHelpScroll;
+// Moves the text by pixels (negative: on towards its end), never past its start or end; a text that fits
+// does not move.
+void HelpScrollThisMuch(SInt32 pixels);
+// The bar's live action: the text follows a change of the bar's value.
+void VHelpScrollGlue(SInt16 newValue, SInt16 oldValue);
+// One step of an arrow, the track or the wheel (a scroll bar part), of step bar units for the arrows.
+void HelpScrollStep(SInt16 part, SInt16 step);
+// Brings the line holding the offset to the top of the text area.
+void HelpScrollToCharacter(SInt32 offset);
+// The text offset at the top-left corner of the text area.
+SInt32 GetHelpZeroPositionCharacter();
+// The bar's column at the window's right edge above the size box, and drawing it.
+Rect HelpScrollBarRect();
+void DrawHelpScrollBar();
+// Lets go of the drawn bar when the window closes.
+void ForgetHelpScrollBar();
 // Remember where the lists are scrolled to.
 void GetCurrentHypertextDrawerPos();
 void GetCurrentTextMergePos();

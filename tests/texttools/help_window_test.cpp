@@ -5,6 +5,7 @@
 #include "foundation/error_dialog.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
+#include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "textengine/text_engine.h"
@@ -93,6 +94,42 @@ TEST_F(HelpWindow, ContentsEntriesOpenTheirSectionsAndButtonOneGoesBack) {
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
+// The instructions beside the program: every contents entry opens the section that begins with the heading
+// it names, in the heading's bold and the body's plain face from the companion's styles.
+TEST_F(HelpWindow, TheInstructionsEntriesOpenTheSectionsTheyName) {
+    std::string folder = ORVALIS_RESOURCE_FILE;
+    folder.erase(folder.rfind('/') + 1);
+    ASSERT_TRUE(ShowHelpDocument(folder + "Orvalis Instructions.txt",
+                                 folder + "Orvalis Instructions Contents.rsrc", "Orvalis Instructions"));
+    ASSERT_TRUE(gHelpHyperShowing) << "the instructions have no contents page";
+    const std::string contents = Shown();
+    size_t line = contents.find('\r') + 1; // past the heading
+    int entries = 0;
+    while (line < contents.size()) {
+        const size_t end = contents.find('\r', line);
+        ASSERT_NE(end, std::string::npos);
+        const std::string name = contents.substr(line, end - line);
+        ClickInHelpHyper(SInt32(line));
+        EXPECT_FALSE(gHelpHyperShowing) << name;
+        EXPECT_EQ(Shown().substr(0, name.size() + 1), name + "\r")
+            << "the section does not start at its heading";
+        WERunInfo heading, body;
+        WEGetRunInfo(0, &heading, HelpWEHandle);
+        WEGetRunInfo(SInt32(name.size()) + 1, &body, HelpWEHandle);
+        EXPECT_EQ(heading.style.style.face & bold, bold) << name;
+        EXPECT_EQ(body.style.style.face & bold, 0) << name;
+        ReturnHyperToHelp();
+        EXPECT_EQ(Shown(), contents);
+        WERunInfo entry;
+        WEGetRunInfo(SInt32(line), &entry, HelpWEHandle);
+        EXPECT_EQ(entry.style.style.face, 0) << "the contents page took the section's heading style";
+        line = end + 1;
+        ++entries;
+    }
+    EXPECT_GE(entries, 2);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
 TEST_F(HelpWindow, ADamagedListIsReportedOnceAndTheTextStillShows) {
     Bytes list = BigEndianList({0, 100});
     list.pop_back();
@@ -119,6 +156,43 @@ TEST_F(HelpWindow, OpensAtTheSavedCornerWithItsOwnSize) {
     GetWindowBounds(myHelpWindow, kWindowContentRgn, &global);
     EXPECT_EQ(global.right - global.left, 530);
     EXPECT_EQ(global.bottom - global.top, 350);
+}
+
+// A link's picture: one smaller than the window at its own size in the middle, a larger one scaled
+// down to fit the window with its proportions kept.
+TEST_F(HelpWindow, APictureFitsTheWindow) {
+    struct Case {
+        std::string path;
+        SInt16 width, height;
+    };
+    const Case cases[] = {
+        {std::string(ORVALIS_TEST_DATA) + "/scroll/corners.png", 6, 4},
+        {std::string(ORVALIS_RESOURCE_SOURCES) + "/scroll/backgrounds/Mandala Background.jpg", 640, 360},
+    };
+    for (const Case& c : cases) {
+        OpenHelpWindowOnFile(c.path, 1);
+        ASSERT_TRUE(myHelpWindow) << c.path;
+        Rect port{};
+        GetPortBounds(GetWindowPort(myHelpWindow), &port);
+        const Rect shown = HelpPictureBounds();
+        const SInt16 width = SInt16(shown.right - shown.left), height = SInt16(shown.bottom - shown.top);
+        EXPECT_GE(shown.left, port.left) << c.path;
+        EXPECT_GE(shown.top, port.top) << c.path;
+        EXPECT_LE(shown.right, port.right) << c.path;
+        EXPECT_LE(shown.bottom, port.bottom) << c.path;
+        if (c.width <= port.right - port.left && c.height <= port.bottom - port.top) {
+            EXPECT_EQ(width, c.width);
+            EXPECT_EQ(height, c.height);
+            EXPECT_NEAR(shown.left - port.left, port.right - shown.right, 1);
+            EXPECT_NEAR(shown.top - port.top, port.bottom - shown.bottom, 1);
+        } else {
+            EXPECT_TRUE(width == port.right - port.left || height == port.bottom - port.top) << c.path;
+            EXPECT_NEAR(double(width) / height, double(c.width) / c.height, 0.02) << c.path;
+        }
+    }
+    CloseHelpWindow(0);
+    const Rect gone = HelpPictureBounds();
+    EXPECT_TRUE(EmptyRect(&gone));
 }
 
 TEST_F(HelpWindow, AddedTextIsSelectedAsAsked) {
