@@ -27,6 +27,7 @@
 #include "shell/speech.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_replace.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
@@ -710,6 +711,8 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
     if (window == myMacroMonitorWindow) return MacroMonitorClick(event, point), true;
     if (window == myHelpWindow) return HelpWindowClick(event, point), true;
     if (window == hypertextDrawerWindow) return HypertextDrawerClick(event, point), true;
+    if (window == myFindReplaceWindow && gFindReplaceDialog)
+        return MouseInFindReplaceWindow(curEvent, gFindReplaceDialog, point, 0), true;
     return false;
 }
 
