@@ -464,6 +464,10 @@ SInt32 Dispatch(SInt16 menu, SInt16 item) {
     case kEditMenuID:
         if (item == kPreferencesItem) return PreferencesCommand();
         if (item == 17 || item == 18 || item == 20) return DoSetEditCommand(item);
+        if (item == kFindReplaceItem) {
+            OpenFindReplaceWindow();
+            return 0;
+        }
         return DoEditCommand(menu, item);
     case kCopySpecialMenuID:
     case kPasteSpecialMenuID:
@@ -505,6 +509,9 @@ SInt32 Dispatch(SInt16 menu, SInt16 item) {
     case kMacroFilesMenuID:
         return DoMacroMenuCommand(menu, item, OptionHeld());
     case kFindToolsMenuID:
+        if (item != 1) return kNotDone;
+        OpenFindReplaceWindow();
+        return 0;
     case kSpellingDictionariesMenuID:
         return ChooseSpellCheckDictionary(item);
     case kSpellingMenuID:

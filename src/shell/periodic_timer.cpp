@@ -26,6 +26,7 @@
 #include "shell/shell_globals.h"
 #include "shell/speech.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_replace.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ void RunTimerStep() {
     }
     RunPendingWordSwap();
     BlinkCueLight();
+    RetitleFindReplaceButtons(GetCurrentKeyModifiers());
 
     RunRoundRobinSlot(breakitup);
     if (++breakitup >= kRoundRobinSlots) breakitup = kDeferredCommandSlot;

@@ -31,6 +31,7 @@
 #include "shell/speech.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_replace.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
@@ -715,6 +716,8 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
     if (window == myHelpWindow) return HelpWindowClick(event, point), true;
     if (window == hypertextDrawerWindow) return HypertextDrawerClick(event, point), true;
     if (window == myFormatPalWindow) return MouseInFormatPalWindow(window, gFormatPalDialog, point, 0), true;
+    if (window == myFindReplaceWindow && gFindReplaceDialog)
+        return MouseInFindReplaceWindow(curEvent, gFindReplaceDialog, point, 0), true;
     return false;
 }
 

@@ -13,7 +13,6 @@ struct WaitingCommands {
 
 constexpr WaitingCommands kWaiting[] = {
     {kEditMenuID, 8, 8, "macro editor"},
-    {kEditMenuID, 11, 11, "find and replace window"},
     {kWindowsMenuID, 7, 7, "text merge window"},
     {kWindowsMenuID, 8, 9, "recording and media queue windows"},
     {kWindowsMenuID, 10, 10, "command window"},
@@ -26,7 +25,7 @@ constexpr WaitingCommands kWaiting[] = {
     {kMacroMenuID, 1, 1, "macro editor"},
     {kMacroMenuID, 4, 5, "macro editor and monitor"},
     {kBookmarkToolsMenuID, 3, 3, "bookmarks from a file"},
-    {kFindToolsMenuID, 0, 0, "find tools"},
+    {kFindToolsMenuID, 2, 2, "find by style"},
     {kSpellingMenuID, 0, 0, "spelling"},
     {kSpellingOptionsMenuID, 0, 0, "spelling"},
 };

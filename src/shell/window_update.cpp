@@ -18,6 +18,7 @@
 #include "scroll/tool_windows.h"
 #include "shell/preferences_dialog.h"
 #include "shell/shell_globals.h"
+#include "texttools/find_replace.h"
 #include "texttools/text_tool_windows.h"
 
 namespace {
@@ -84,6 +85,8 @@ bool DrawProgramWindow(WindowPtr window) {
         UpdateShapeDialog();
     } else if (window == myHelpWindow) {
         EraseAnd(window, UpdateHelpWindow);
+    } else if (window == myFindReplaceWindow) {
+        EraseAnd(window, UpdateFindReplaceWindow);
     } else if (window == myTextMergeWindow) {
         UpdateTextMergeWindow();
     } else if (window == myMediaQueueWindow) {

@@ -67,12 +67,13 @@ bool IsSmall(UInt8 c) {
     return UpperTable()[c] != c;
 }
 
-// Mouse down stops a long run; looked at every 20 ticks.
+// Every 20 ticks a long run shows its count so far, and mouse down stops it.
 struct StopCheck {
     UInt32 next = TickCount() + kProgressTicks;
-    bool Stopped() {
+    bool Stopped(SInt32 count) {
         if (TickCount() < next) return false;
         next = TickCount() + kProgressTicks;
+        ShowFindReplaceCount(count);
         return Button();
     }
 };
@@ -181,7 +182,7 @@ SInt32 ReplaceAll(const std::array<UInt8, 256>& pattern, const FindTarget& targe
         WEGetSelection(&caret, &end, 0, target.we);
         // A text that refused the insertion must not be matched before the same place again.
         if (caret < start) break;
-        if (stop.Stopped()) break;
+        if (stop.Stopped(count)) break;
     }
     gInhibitUndo = savedInhibit;
     if (script && count > 0) {
@@ -208,7 +209,7 @@ SInt32 FindAll(const std::array<UInt8, 256>& pattern, const FindTarget& target, 
         const SInt32 start = ViewOffset(target, found);
         WEFastSetSelection(start, start + length, count == 0 ? kWESelectSet : kWESelectAdd, target.we);
         ++count;
-        if (stop.Stopped()) break;
+        if (stop.Stopped(count)) break;
     }
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, target.we);

@@ -53,3 +53,30 @@ enum : SInt16 { kCaseLower = 0, kCaseCapitalised = 1, kCaseUpper = 2, kCaseMixed
 SInt16 GetTextCases(const UInt8* text, SInt32 length);
 // The replacement in the case of the view's selection (a range of 1 to 126 bytes); otherwise unchanged.
 std::string AdjustTextCases(const std::string& replacement, WEReference we);
+
+// ---- The find and replace window ----
+struct MyDialogRec;
+// The window is drawn half transparent; the approximate-match options are open; the window shows its
+// spelling form. The string-list items last put on the find button and on the forget-word button.
+extern bool gFindReplaceTranslucentValue;
+extern bool gFindReplaceOtherDisclosed;
+extern bool gFindReplaceOpenForSpellCheck;
+extern SInt16 gCurrentFindReplaceMessage;
+extern SInt16 gCurrentForgetWordMessage;
+
+// The window's height for its form: 195 without the options, 211 with them folded, 361 open.
+SInt16 GetFindReplaceWindowControlsHeight();
+void InitializeFindReplaceButtons(MyDialogRec* dialog);
+// The spelling form's items active and the find form's inactive, or the reverse.
+void ShowHideFindReplaceButtons(MyDialogRec* dialog, bool spellingForm);
+// Grows or shrinks the window to its form's height, moving it up first where it would leave its screen.
+void FindReplaceWindowBiggerSmaller();
+void UpdateFindReplaceWindow();
+void DrawFindReplaceUserItemCallback(SInt16 item, MyDialogRec* dialog, const Rect* rect);
+// The find and all buttons take the labels of the modifier keys held; called on every timer tick.
+void RetitleFindReplaceButtons(UInt16 modifiers);
+// A click at the point (item 0) or one item run directly. True only when find, or replace and find,
+// found a match.
+bool MouseInFindReplaceWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item);
+// The running count of a long replace all or find all, shown while the window is open.
+void ShowFindReplaceCount(SInt32 count);

@@ -15,10 +15,6 @@ MenuRef GetFindStyleFontMenu() {
     return nullptr;
 }
 
-bool DoAllTextMerges(bool) {
-    return false;
-}
-
 void ClearMergeTextRecord() {}
 
 void OpenTextMergeWindow() {}
@@ -30,10 +26,6 @@ void PutTextMergeInList() {
 OSErr CompleteGettingHypertextFile(const std::string&) {
     return paramErr;
 }
-// Nothing can be asked before the merge window exists: as a cancel, so no merge macro runs.
-SInt16 PerformMergeFunction(Handle, SInt32) {
-    return 0;
-}
 
 bool MouseInSyllableSyncWindow(const EventRecord&, DialogPtr, Point, SInt16) {
     return false;
@@ -43,14 +35,12 @@ bool MouseInSyllableSyncWindow(const EventRecord&, DialogPtr, Point, SInt16) {
 
 // Until these windows lay themselves out and close themselves: nothing to lay out, and closing leaves
 // the window as it is.
-void NewFindReplaceWindowSize(SInt16, SInt16) {}
 void NewSyllableSyncWindowSize(SInt16, SInt16) {}
 void NewFindStyleWindowSize(SInt16, SInt16) {}
 void NewTextMergeWindowSize(SInt16, SInt16) {}
 void NewColorChartWindowSize(SInt16, SInt16) {}
 void NewHypertextWindowSize(SInt16, SInt16) {}
 void NewSearchDictWindowSize(SInt16, SInt16) {}
-void CloseFindReplaceWindow(SInt16) {}
 void CloseSyllableSyncWindow(SInt16) {}
 void CloseFindStyleWindow(SInt16) {}
 void CloseTextMergeWindow(SInt16) {}
@@ -72,7 +62,6 @@ void UpdateColorChartWindow() {}
 #include "texttools/text_tools.h"
 void OpenHypertextWindow() {}
 void OpenColorChartWindow() {}
-void OpenFindReplaceWindow() {}
 void OpenFindStyleWindow(SInt16) {}
 void OpenSearchDictWindow() {}
 SInt32 DoTextToolsCommand(SInt16, SInt16) {
@@ -124,11 +113,6 @@ void DrawTextMergeButtons() {}
 #include "controls/edit_fields.h"
 #include "foundation/pending_calls.h"
 #include "texttools/text_tool_windows.h"
-void KeyInFindReplaceWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
-                            const PlatformEvent& key) {
-    NOTE_PENDING_CALL();
-    KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
-}
 void KeyInFindStyleWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
                           const PlatformEvent& key) {
     NOTE_PENDING_CALL();

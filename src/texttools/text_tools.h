@@ -21,6 +21,14 @@ bool DisplayAllHypertextLinks(SInt16 which);
 // Replaces every text-merge keyword in the prompter text (underlined when asked); true when anything was
 // replaced. ClearMergeTextRecord forgets the merges made.
 bool DoAllTextMerges(bool underline);
+// One keyword replaced throughout the prompter text by the replacement, styled by its leading codes (and
+// underlined when asked), its special codes filled in and, with keepCase, in the case of each occurrence.
+// True when something was replaced, and for an empty keyword.
+bool DoAMerge(ConstStr255Param keyword, ConstStr255Param replacement, bool keepCase, bool underline);
+// The value special code n of string list 146 stands for (1-10; others give an empty text).
+void GetSpecialText(SInt16 number, StringPtr result);
+// The first occurrence of each special code in the text replaced by its value.
+void SetTextMergeSpecialText(StringPtr text);
 void ClearMergeTextRecord();
 // Empties every merge entry's replace-with text, so that the next merge asks for all of them afresh.
 void ClearTextMergeReplaceWith();

@@ -2,6 +2,8 @@
 // list, a word-swapped save brings them back asking for the word swap, and an empty list writes nothing.
 #include "program_fixture.h"
 
+#include "prefs/prefs_fields.h"
+
 #include "platform/pstring.h"
 #include "shell/commands.h"
 #include "shell/desktop_events.h"
@@ -53,6 +55,8 @@ class TextMergeDocument : public ProgramTest {
 
 TEST_F(TextMergeDocument, EntriesComeBackAsSavedAndAWordSwappedSaveAsksForTheSwap) {
     Start();
+    // Storage alone: opening a document whose entries wait for values would ask for them (text_merge_test).
+    SetPref(gThePreferences, kPrefAllowTextMerge, 0);
     home.WriteFile("Letter.txt", "Dear NAME, see you in CITY.\n");
     const std::string path = home.path() + "/Letter.txt";
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);

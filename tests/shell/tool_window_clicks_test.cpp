@@ -501,7 +501,7 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
         MyDialogRec* record;
         const char* handler;
     } windows[] = {
-        {"find", &myFindReplaceWindow, &gFindReplaceDialog, &findDialog, "KeyInFindReplaceWindow"},
+        {"find style", &myFindStyleWindow, &gFindStyleDialog, &findDialog, "KeyInFindStyleWindow"},
         {"command", &myCommandWindow, &gCommandDialog, &commandDialog, "KeyInCommandWindow"},
         {"dictionary", &mySearchDictWindow, &gSearchDictDialog, &dictionaryDialog, "KeyInSearchDictWindow"},
     };

@@ -1,0 +1,560 @@
+// The find and replace window: opening and placing it, its items and what they do, its keys, the button
+// labels that follow the modifier keys, and the three heights of its form.
+#include "controls/control_drawing.h"
+#include "controls/control_focus.h"
+#include "controls/control_layout.h"
+#include "controls/control_values.h"
+#include "controls/edit_fields.h"
+#include "controls/window_callbacks.h"
+#include "foundation/checked_wrappers.h"
+#include "foundation/program_colors.h"
+#include "foundation/program_strings.h"
+#include "foundation/string_drawing.h"
+#include "foundation/window_references.h"
+#include "macros/macro_windows.h"
+#include "platform/drawing.h"
+#include "platform/events.h"
+#include "platform/memory.h"
+#include "platform/pstring.h"
+#include "platform/text_drawing.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "resource_names.h"
+#include "scroll/edit_window.h"
+#include "scroll/screens.h"
+#include "scroll/scroll_position.h"
+#include "shell/commands.h"
+#include "shell/event_handlers.h"
+#include "shell/shell_globals.h"
+#include "shell/window_frames.h"
+#include "textengine/text_engine.h"
+#include "texttools/find_replace.h"
+#include "texttools/fuzzy_search.h"
+#include "texttools/search_texts.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace {
+
+constexpr WindowReference kReference = kFindReplaceWindowReference;
+constexpr SInt16 kDialogID = 156;
+constexpr SInt16 kTexts = 129;
+
+enum : SInt16 {
+    kFindItem = 1,
+    kReplaceFindItem = 2,
+    kReplaceItem = 3,
+    kAllItem = 4,
+    kKeepCaseItem = 5,
+    kWholeWordsItem = 6,
+    kTranslucentItem = 7,
+    kFindField = 8,
+    kReplaceField = 9,
+    kResultItem = 12,
+    kCountLabelItem = 13,
+    kClassesLabelItem = 14,
+    kFirstClassItem = 15,
+    kLastClassItem = 20,
+    kLettersItem = 21,
+    kFirstSpellingItem = 22,
+    kLastSpellingItem = 27,
+    kOptionsItem = 28,
+    kFirstOptionMember = 29,
+    kLastOptionMember = 47,
+};
+
+// Texts of string list 129.
+enum : SInt16 {
+    kFindText = 101,
+    kFindAllText = 102,
+    kReplaceAllText = 108,
+    kFoundText = 182,
+    kNotFoundText = 227,
+    kFindPreviousText = 228,
+    kOverwriteAllText = 229,
+    kCheckNextText = 189,
+    kEmptyPatternText = 230,
+    kForgetWordText = 191,
+    kOptionsTitleText = 198,
+};
+
+constexpr SInt16 kPlainHeight = 195, kFoldedHeight = 211, kOpenHeight = 361;
+constexpr SInt16 kMissingDialogWidth = 383, kMissingDialogHeight = 117;
+constexpr SInt32 kLongestField = 254;
+constexpr SInt16 kLettersColor = 33;
+
+// The match kinds behind check boxes 32, 34 ... 46 and the classes behind 15-20.
+bool* const kKindSettings[] = {&gFindReplaceExact,   &gFindReplaceTransposed, &gFindReplaceExtra,
+                               &gFindReplaceMissing, &gFindReplaceMisspelled, &gFindReplacePartial,
+                               &gFindReplaceMixedUp, &gFindReplaceAny};
+bool* const kClassSettings[] = {&gFRUpperCaseSetting, &gFRLowerCaseSetting, &gFRNumericSetting,
+                                &gFRVowelSetting,     &gFRConsonantSetting, &gFROtherSetting};
+constexpr SInt16 kFirstKindItem = 32;
+
+bool* SettingOf(SInt16 item) {
+    switch (item) {
+    case kKeepCaseItem:
+        return &gFindReplaceMaintainCaseValue;
+    case kWholeWordsItem:
+        return &gFindReplaceWholeWordsValue;
+    case kTranslucentItem:
+        return &gFindReplaceTranslucentValue;
+    default:
+        break;
+    }
+    if (item >= kFirstClassItem && item <= kLastClassItem) return kClassSettings[item - kFirstClassItem];
+    if (item >= kFirstKindItem && item <= kFirstKindItem + 14 && (item - kFirstKindItem) % 2 == 0)
+        return kKindSettings[(item - kFirstKindItem) / 2];
+    return nullptr;
+}
+
+std::string ProgramText(SInt16 index) {
+    Str255 text;
+    GetOrvalisString(kTexts, index, text);
+    return std::string(PStringView(text));
+}
+
+void SetTitle(SInt16 item, const std::string& title) {
+    Str255 text;
+    SetPString(text, title);
+    SetMyControlTitle(kReference, gFindReplaceDialog, item, text);
+}
+
+void ShowResult(const std::string& text) {
+    SetTitle(kResultItem, text);
+    MyHideControl(kReference, gFindReplaceDialog, kResultItem, false);
+}
+
+// The size dialog 156 gives the window; the classic size when the resource is missing.
+Point DialogSize() {
+    Point size{kMissingDialogHeight, kMissingDialogWidth};
+    if (Handle h = MyGetResource(FourCC("DLOG"), kDialogID, 0)) {
+        if (GetHandleSize(h) >= 8) {
+            const auto* bytes = reinterpret_cast<const UInt8*>(*h);
+            const auto word = [&](int at) { return SInt16(UInt16(bytes[at] << 8 | bytes[at + 1])); };
+            const SInt16 height = SInt16(word(4) - word(0)), width = SInt16(word(6) - word(2));
+            if (height > 0 && width > 0) size = Point{height, width};
+        }
+        MyReleaseResource(h, __FILE__, __LINE__);
+    }
+    return size;
+}
+
+std::string FieldText(SInt16 item) {
+    char buffer[kLongestField + 2] = {};
+    SInt32 length = kLongestField, total = 0;
+    if (GetMyControlEditText(kReference, gFindReplaceDialog, item, 0, kLongestField, buffer, &length,
+                             &total) != noErr)
+        return {};
+    return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, kLongestField)));
+}
+
+void ReadFields() {
+    gFindReplaceFindString = FieldText(kFindField);
+    gFindReplaceReplaceString = FieldText(kReplaceField);
+}
+
+// Keeps the dialog record's regions in step with the window's content after a change of size.
+void RefitDialog() {
+    MyDialogHandle dialog = gFindReplaceDialog;
+    if (!dialog || !myFindReplaceWindow) return;
+    GetPortBounds(GetWindowPort(myFindReplaceWindow), &dialog->bounds);
+    OffsetRect(&dialog->bounds, SInt16(-dialog->bounds.left), SInt16(-dialog->bounds.top));
+    if (dialog->boundsRgn) RectRgn(dialog->boundsRgn, &dialog->bounds);
+    Rect inner = dialog->bounds;
+    inner.top = SInt16(inner.top + 16);
+    inner.right = SInt16(inner.right - 9);
+    if (dialog->innerRgn) RectRgn(dialog->innerRgn, &inner);
+}
+
+void RedrawWindow() {
+    if (!myFindReplaceWindow || !gFindReplaceDialog) return;
+    const WindowReference saved = GetPortReference();
+    SetPortByReference(kReference);
+    const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBBackColor(&white);
+    EraseRect(&gFindReplaceDialog->bounds);
+    SetPortByReference(saved);
+    UpdateMyDialogWindow(kReference, gFindReplaceDialog, 0);
+}
+
+// The approximate-match options show only for whole-word searches, open when they were left open.
+void ShowOptionsGroup() {
+    MyDialogHandle dialog = gFindReplaceDialog;
+    const bool shown = gFindReplaceWholeWordsValue && !gFindReplaceOpenForSpellCheck;
+    SetMyControlExpanded(kReference, dialog, kOptionsItem, shown && gFindReplaceOtherDisclosed);
+    MyHideControl(kReference, dialog, kOptionsItem, !shown);
+}
+
+void UpdateTargetScrollBar(const FindTarget& target) {
+    switch (target.source) {
+    case kSourceScript:
+        GetCurrentScrollPos();
+        SetScrollWindowScrolls();
+        break;
+    case kSourceEditWindow:
+        GetCurrentEditPos();
+        SetEditWindowScrolls();
+        break;
+    case kSourceMacroEditor:
+        GetCurrentMacroEditorPos();
+        break;
+    default:
+        break;
+    }
+}
+
+bool FindAndReport(const FindTarget& target, bool backwards) {
+    const bool found = FindInTarget(target, backwards);
+    if (!found) SysBeep(1);
+    ShowResult(ProgramText(found ? kFoundText : kNotFoundText));
+    return found;
+}
+
+// The searching buttons refuse an empty pattern: every place would match it.
+bool RefuseEmptyPattern() {
+    if (!gFindReplaceFindString.empty()) return false;
+    SysBeep(1);
+    ShowResult(ProgramText(kEmptyPatternText));
+    return true;
+}
+
+bool RunSearchButton(SInt16 item, UInt16 modifiers) {
+    const FindTarget target = PickFindTarget(nullptr, false);
+    if (target.source < 0) return false;
+    ReadFields();
+    const bool shift = modifiers & shiftKey, option = modifiers & optionKey;
+    bool found = false;
+    switch (item) {
+    case kFindItem:
+        if (RefuseEmptyPattern()) return false;
+        found = FindAndReport(target, shift);
+        break;
+    case kReplaceFindItem:
+        if (RefuseEmptyPattern()) return false;
+        ReplaceTargetSelection(target, gFindReplaceReplaceString);
+        found = FindAndReport(target, false);
+        break;
+    case kReplaceItem:
+        ReplaceTargetSelection(target, gFindReplaceReplaceString);
+        return false;
+    case kAllItem: {
+        if (RefuseEmptyPattern()) return false;
+        MyHideControl(kReference, gFindReplaceDialog, kCountLabelItem, false);
+        ShowResult("0");
+        const UInt16 word = MakeApproxMatchWord();
+        const SInt32 count = option && !shift
+                                 ? OverwriteAllMatches(gFindReplaceFindString, gFindReplaceReplaceString,
+                                                       target, gFindReplaceWholeWordsValue, word)
+                                 : DoFindAllCommand(gFindReplaceFindString, target,
+                                                    gFindReplaceWholeWordsValue, modifiers, word);
+        ShowResult(std::to_string(count));
+        break;
+    }
+    default:
+        return false;
+    }
+    UpdateTargetScrollBar(target);
+    return found;
+}
+
+void Toggle(SInt16 item) {
+    bool* setting = SettingOf(item);
+    if (!setting) return;
+    *setting = !*setting;
+    ExternalSetMyControlChecked(kReference, gFindReplaceDialog, item, *setting);
+    if (item == kTranslucentItem) SetWindowAlpha(myFindReplaceWindow, *setting ? 0.5f : 1.0f);
+    if (item == kWholeWordsItem) {
+        ShowOptionsGroup();
+        FindReplaceWindowBiggerSmaller();
+    }
+    if (item >= kFirstClassItem && item <= kLastClassItem) {
+        if (MyControlItem* letters = ControlFromItemNum(gFindReplaceDialog, kLettersItem))
+            DrawAMyDialogButton(kReference, gFindReplaceDialog, letters, false, false);
+    }
+}
+
+SInt16 ItemAt(MyDialogHandle dialog, Point point) {
+    const SInt16 count = CountMyControls(dialog);
+    for (SInt16 n = 1; n <= count; ++n) {
+        const MyControlItem* record = ControlFromItemNum(dialog, n);
+        if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled)) ||
+            (record->flags & kMyFlagInactive))
+            continue;
+        const Rect hit = MyControlHitRect(dialog, record);
+        if (PtInRect(point, &hit)) return n;
+    }
+    return 0;
+}
+
+// The letters a search may substitute, in the order of the class check boxes.
+std::string ChosenLetters() {
+    static const char* const kLetters[] = {"ABCDEFGHIJKLMNOPQRSTUVWXYZ ",
+                                           "abcdefghijklmnopqrstuvwxyz ",
+                                           "01234567890 ",
+                                           "aeiou ",
+                                           "bcdfghjklmnpqrstvwxyz ",
+                                           nullptr};
+    std::string out;
+    for (size_t i = 0; i < std::size(kClassSettings); ++i) {
+        if (!*kClassSettings[i]) continue;
+        if (kLetters[i]) {
+            out += kLetters[i];
+        } else {
+            for (char c = '!'; c <= '~'; ++c)
+                if (!std::isalnum(static_cast<unsigned char>(c))) out += c;
+            out += char(127);
+        }
+    }
+    return out;
+}
+
+void DrawLettersItem(MyControlItem* record, bool, const Rect* rect) {
+    if (!record || record->itemNumber != kLettersItem || gFindReplaceOpenForSpellCheck) return;
+    DrawFindReplaceUserItemCallback(kLettersItem, gFindReplaceDialog, rect);
+}
+
+bool gRunningReturn = false;
+
+} // namespace
+
+SInt16 GetFindReplaceWindowControlsHeight() {
+    if (!gFindReplaceWholeWordsValue || gFindReplaceOpenForSpellCheck) return kPlainHeight;
+    return gFindReplaceOtherDisclosed ? kOpenHeight : kFoldedHeight;
+}
+
+void InitializeFindReplaceButtons(MyDialogHandle dialog) {
+    if (!dialog) return;
+    for (SInt16 item : {SInt16(10), SInt16(11), SInt16(22)})
+        if (MyControlItem* record = ControlFromItemNum(dialog, item)) record->value = 1;
+    if (MyControlItem* record = ControlFromItemNum(dialog, kFindItem)) record->value = 5;
+    for (SInt16 item = 1; item <= kLastOptionMember; ++item)
+        if (bool* setting = SettingOf(item)) ExternalSetMyControlChecked(kReference, dialog, item, *setting);
+    SetMyControlEditText(kReference, dialog, kReplaceField, gFindReplaceReplaceString.data(),
+                         SInt32(gFindReplaceReplaceString.size()), kMyEditText);
+    SetMyControlEditText(kReference, dialog, kFindField, gFindReplaceFindString.data(),
+                         SInt32(gFindReplaceFindString.size()), kMyEditText);
+    SetMyControlEditFocus(kReference, dialog, kFindField, true);
+    SetMyControlEditSetPosition(kReference, dialog, kFindField, 0, SInt32(gFindReplaceFindString.size()));
+    MyHideControl(kReference, dialog, kResultItem, true);
+    MyHideControl(kReference, dialog, kCountLabelItem, true);
+    SetMyControlKind(kReference, dialog, kOptionsItem, kMyContainer, 0);
+    Str255 title;
+    GetOrvalisString(kTexts, kOptionsTitleText, title);
+    SetMyControlTitle(kReference, dialog, kOptionsItem, title);
+    for (SInt16 item = kFirstOptionMember; item <= kLastOptionMember; ++item)
+        SetMyControlContainer(kReference, dialog, item, kOptionsItem, 0, false);
+}
+
+void ShowHideFindReplaceButtons(MyDialogHandle dialog, bool spellingForm) {
+    for (SInt16 item :
+         {SInt16(kKeepCaseItem), SInt16(kWholeWordsItem), SInt16(10), SInt16(kClassesLabelItem)})
+        SetMyControlInactive(kReference, dialog, item, spellingForm);
+    for (SInt16 item = kFirstClassItem; item <= kLastClassItem; ++item)
+        SetMyControlInactive(kReference, dialog, item, spellingForm);
+    for (SInt16 item = kFirstSpellingItem; item <= kLastSpellingItem; ++item)
+        SetMyControlInactive(kReference, dialog, item, !spellingForm);
+}
+
+void OpenFindReplaceWindow() {
+    static bool opening = false;
+    if (opening) return;
+    if (myFindReplaceWindow && gFindReplaceOpenForSpellCheck) CloseFindReplaceWindow(0);
+    if (myFindReplaceWindow) {
+        SelectWindow(myFindReplaceWindow);
+        return;
+    }
+    opening = true;
+    gFindReplaceOpenForSpellCheck = false;
+    WindowPtr window = GetNewCWindow(kDialogID, nullptr, kFirstWindowOfClass);
+    if (!window) {
+        opening = false;
+        return;
+    }
+    SetWRefCon(window, kReference);
+    const Point size = DialogSize();
+    const SInt16 height = GetFindReplaceWindowControlsHeight();
+    // A place saved before keeps its corner; the size always comes from the form.
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceFindReplace);
+    const bool saved = !EmptyRect(&place);
+    place.right = SInt16(place.left + size.h);
+    place.bottom = SInt16(place.top + size.v);
+    if (!saved || !IsRectWithinADeviceRect(&place)) {
+        const Rect screen = GetAvailableBounds(GetMainDevice());
+        const SInt16 left = SInt16((screen.left + screen.right - size.h) / 2);
+        const SInt16 top = SInt16((screen.top + screen.bottom - size.v) / 2);
+        place = Rect{top, left, SInt16(top + size.v), SInt16(left + size.h)};
+        gPositionPrefsChanged = true;
+    }
+    place.bottom = SInt16(place.top + height);
+    place = PlaceWindowInsideScreens(window, place);
+    SetWindowPlace(gPositionPreferences, kPlaceFindReplace, place);
+    myFindReplaceWindow = window;
+    myFindReplaceDevice = GetMaxDevice(&place);
+    SetWindowAlpha(window, gFindReplaceTranslucentValue ? 0.5f : 1.0f);
+    MyWindowCallbacks callbacks;
+    callbacks.userItem = DrawLettersItem;
+    SetMyWindowCallbacks(kReference, callbacks);
+    gFindReplaceDialog = CreateMyDialogControls(kReference, window, kDialogID, kDialogID);
+    InitializeFindReplaceButtons(gFindReplaceDialog);
+    ShowHideFindReplaceButtons(gFindReplaceDialog, false);
+    ShowOptionsGroup();
+    InstallWindowHandlers(window);
+    ShowWindow(window);
+    RedrawWindow();
+    gCurrentFindReplaceMessage = kFindText;
+    gCurrentForgetWordMessage = kForgetWordText;
+    opening = false;
+}
+
+void CloseFindReplaceWindow(SInt16 alreadyGone) {
+    static bool closing = false;
+    if (closing || !myFindReplaceWindow) return;
+    closing = true;
+    if (gFindReplaceDialog) DisposeMyDialogControls(gFindReplaceDialog);
+    gFindReplaceDialog = nullptr;
+    ClearMyWindowCallbacks(kReference);
+    if (!alreadyGone) DisposeWindow(myFindReplaceWindow);
+    myFindReplaceWindow = nullptr;
+    myFindReplaceDevice = nullptr;
+    if (gSearchDictShowWhat == 3) gSearchDictShowWhat = 0;
+    gFindReplaceOpenForSpellCheck = false;
+    closing = false;
+    SetPortByReference(kPrompterWindowReference);
+}
+
+void FindReplaceWindowBiggerSmaller() {
+    WindowPtr window = myFindReplaceWindow;
+    if (!window) return;
+    Rect content;
+    GetWindowBounds(window, kWindowContentRgn, &content);
+    const SInt16 height = GetFindReplaceWindowControlsHeight();
+    if (RectHeight(content) != height) {
+        Rect place = content;
+        place.bottom = SInt16(place.top + height);
+        const Rect screen = GetAvailableBounds(myFindReplaceDevice ? myFindReplaceDevice : GetMainDevice());
+        if (place.bottom > screen.bottom) OffsetRect(&place, 0, SInt16(screen.bottom - place.bottom));
+        MoveWindow(window, place.left, place.top, false);
+        SizeWindow(window, RectWidth(place), height, true);
+        SetWindowPlace(gPositionPreferences, kPlaceFindReplace, place);
+        gPositionPrefsChanged = true;
+    }
+    RefitDialog();
+    RedrawWindow();
+}
+
+void NewFindReplaceWindowSize(SInt16, SInt16) {
+    RefitDialog();
+}
+
+void UpdateFindReplaceWindow() {
+    if (gFindReplaceDialog) UpdateMyDialogWindow(kReference, gFindReplaceDialog, 0);
+}
+
+void DrawFindReplaceUserItemCallback(SInt16 item, MyDialogHandle, const Rect* rect) {
+    if (item != kLettersItem || !rect) return;
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    const SInt16 font = GetPortTextFont(port), size = GetPortTextSize(port), face = GetPortTextFace(port);
+    RGBColor ink;
+    GetForeColor(&ink);
+    TextFont(systemFont);
+    TextSize(12);
+    TextFace(0);
+    RGBColor colour{};
+    if (GetOVColor(kLettersColor, &colour, 0)) RGBForeColor(&colour);
+    EraseRect(rect);
+    Str255 letters;
+    SetPString(letters, ChosenLetters());
+    DrawStringInBox(rect, letters, 0, 100, false);
+    TextFont(font);
+    TextSize(size);
+    TextFace(face);
+    RGBForeColor(&ink);
+}
+
+void RetitleFindReplaceButtons(UInt16 modifiers) {
+    if (!myFindReplaceWindow || !gFindReplaceDialog) return;
+    // Which labels the buttons want: remembered by the label that tells the cases apart.
+    SInt16 find = kFindText, all = kReplaceAllText, wanted = kFindText;
+    if (gFindReplaceOpenForSpellCheck) {
+        find = wanted = kCheckNextText;
+    } else if (modifiers & shiftKey) {
+        find = wanted = kFindPreviousText;
+        all = kFindAllText;
+    } else if (modifiers & optionKey) {
+        all = wanted = kOverwriteAllText;
+    }
+    if (wanted == gCurrentFindReplaceMessage) return;
+    gCurrentFindReplaceMessage = wanted;
+    SetTitle(kFindItem, ProgramText(find));
+    SetTitle(kAllItem, ProgramText(all));
+}
+
+bool MouseInFindReplaceWindow(const EventRecord& event, MyDialogHandle dialog, Point point, SInt16 item) {
+    if (!dialog || dialog != gFindReplaceDialog) return false;
+    if (item == 0) {
+        item = ItemAt(dialog, point);
+        MyControlItem* record = ControlFromItemNum(dialog, item);
+        if (!record) return false;
+        const UInt16 kind = record->kind & kMyKindMask;
+        if (kind == kMyEditText) {
+            MyHideControl(kReference, dialog, kResultItem, true);
+            MyHideControl(kReference, dialog, kCountLabelItem, true);
+        }
+        if (TrackAMyDialogButton(kReference, dialog, gHasfocus, &event, record, point) == 0) return false;
+        if (kind == kMyEditText) return false;
+        // The window may have been closed while the button was held.
+        if (dialog != gFindReplaceDialog) return false;
+    }
+    if (item >= kFindItem && item <= kAllItem) {
+        const bool found = RunSearchButton(item, event.modifiers);
+        return found && (item == kFindItem || item == kReplaceFindItem);
+    }
+    if (item == kOptionsItem) {
+        gFindReplaceOtherDisclosed = !gFindReplaceOtherDisclosed;
+        ShowOptionsGroup();
+        FindReplaceWindowBiggerSmaller();
+        return false;
+    }
+    Toggle(item);
+    return false;
+}
+
+void KeyInFindReplaceWindow(const EventRecord& event, WindowReference reference, MyDialogRec* dialog,
+                            const PlatformEvent& key) {
+    switch (key.charCode) {
+    case 13:
+    case 3: {
+        if (gRunningReturn) return;
+        gRunningReturn = true;
+        EventRecord press = event;
+        press.modifiers = key.modifiers;
+        const bool found = MouseInFindReplaceWindow(press, dialog, Point{}, kFindItem);
+        gRunningReturn = false;
+        if (found) CloseFindReplaceWindow(0);
+        return;
+    }
+    case 9:
+        SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
+        return;
+    case 27:
+        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, 1));
+        return;
+    default:
+        MyHideControl(reference, dialog, kResultItem, true);
+        MyHideControl(reference, dialog, kCountLabelItem, true);
+        KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+        return;
+    }
+}
+
+void ShowFindReplaceCount(SInt32 count) {
+    if (!myFindReplaceWindow || !gFindReplaceDialog) return;
+    ShowResult(std::to_string(count));
+    QDFlushPortBuffer(GetWindowPort(myFindReplaceWindow), nullptr);
+}

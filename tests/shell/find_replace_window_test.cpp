@@ -1,0 +1,206 @@
+// The find and replace window in the running program: opened from the menus, its forms' heights, its
+// buttons over the script, the refusal of an empty pattern, the labels that follow the modifier keys and
+// Return closing it after a find.
+#include "program_fixture.h"
+
+#include "controls/control_records.h"
+#include "controls/edit_fields.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "resource_names.h"
+#include "scroll/scroll_windows.h"
+#include "scroll/undo.h"
+#include "shell/commands.h"
+#include "shell/mode_switching.h"
+#include "support/prompter_text.h"
+#include "textengine/text_engine.h"
+#include "texttools/find_replace.h"
+#include "texttools/search_texts.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <string>
+
+namespace {
+
+class FindReplaceWindow : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        Start();
+        gEditOn = 1;
+        SelectWindow(myScrollWindow);
+    }
+    void TearDown() override {
+        CloseFindReplaceWindow(0);
+        ProgramTest::TearDown();
+    }
+    static void Open() {
+        DoCommand(MakeMenuCommand(kEditMenuID, kFindReplaceItem));
+        ASSERT_NE(myFindReplaceWindow, nullptr);
+        ASSERT_NE(gFindReplaceDialog, nullptr);
+    }
+    static SInt16 Height() {
+        Rect r;
+        GetWindowBounds(myFindReplaceWindow, kWindowContentRgn, &r);
+        return SInt16(r.bottom - r.top);
+    }
+    static void Type(SInt16 field, const std::string& text) {
+        SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, field, text.data(),
+                             SInt32(text.size()), kMyEditText);
+    }
+    static bool Press(SInt16 item, UInt16 modifiers = 0) {
+        EventRecord event{};
+        event.modifiers = modifiers;
+        return MouseInFindReplaceWindow(event, gFindReplaceDialog, Point{}, item);
+    }
+    static std::string Title(SInt16 item) {
+        const MyControlItem* record = ControlFromItemNum(gFindReplaceDialog, item);
+        return record ? std::string(PStringView(record->title)) : std::string("(none)");
+    }
+    static bool Shown(SInt16 item) {
+        const MyControlItem* record = ControlFromItemNum(gFindReplaceDialog, item);
+        return record && !(record->kind & kMyKindHidden);
+    }
+    static std::pair<SInt32, SInt32> Selection() {
+        SInt32 start = 0, end = 0;
+        WEGetSelection(&start, &end, 0, ScrollWEHandle);
+        return {start, end};
+    }
+};
+
+TEST_F(FindReplaceWindow, OpensFromBothMenusWithTheStoredStrings) {
+    EXPECT_EQ(CommandWaitsFor(kEditMenuID, kFindReplaceItem), nullptr);
+    EXPECT_EQ(CommandWaitsFor(kFindToolsMenuID, 1), nullptr);
+    gFindReplaceFindString = "cat";
+    gFindReplaceReplaceString = "dog";
+    DoCommand(MakeMenuCommand(kFindToolsMenuID, 1));
+    ASSERT_NE(gFindReplaceDialog, nullptr);
+    char text[16] = {};
+    SInt32 length = 15, total = 0;
+    GetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, 8, 0, 15, text, &length, &total);
+    EXPECT_EQ(std::string(text, size_t(length)), "cat");
+    length = 15;
+    GetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, 9, 0, 15, text, &length, &total);
+    EXPECT_EQ(std::string(text, size_t(length)), "dog");
+    EXPECT_FALSE(Shown(12));
+    EXPECT_FALSE(Shown(13));
+    CloseFindReplaceWindow(0);
+    EXPECT_EQ(myFindReplaceWindow, nullptr);
+    EXPECT_EQ(gFindReplaceDialog, nullptr);
+}
+
+TEST_F(FindReplaceWindow, TheFormsHeightFollowsWholeWordsAndTheOptionsGroup) {
+    Open();
+    const struct {
+        SInt16 item; // pressed before the check; 0 none
+        SInt16 height;
+        bool optionsShown;
+    } steps[] = {
+        {0, 195, false}, // whole words off
+        {6, 211, true},  // whole words on: the options folded
+        {28, 361, true}, // the options opened
+        {6, 195, false}, // whole words off hides them though they were open
+        {6, 361, true},  // and on again brings them back open
+        {28, 211, true}, // folded again
+    };
+    for (const auto& step : steps) {
+        if (step.item) Press(step.item);
+        EXPECT_EQ(Height(), step.height) << "after item " << step.item;
+        EXPECT_EQ(GetFindReplaceWindowControlsHeight(), step.height);
+        EXPECT_EQ(Shown(28), step.optionsShown) << "after item " << step.item;
+    }
+}
+
+TEST_F(FindReplaceWindow, FindShowsFoundOrNotFoundAndReturnClosesTheWindowAfterAFind) {
+    UseScript("one two one");
+    Open();
+    Type(8, "one");
+    WESetSelection(0, 3, 0, ScrollWEHandle);
+    EXPECT_TRUE(Press(1));
+    EXPECT_EQ(Selection(), std::make_pair(SInt32(8), SInt32(11)));
+    EXPECT_TRUE(Shown(12));
+    EXPECT_EQ(Title(12), "Found");
+    EXPECT_FALSE(Press(1));
+    EXPECT_EQ(Title(12), "Not found");
+    EXPECT_TRUE(Press(1, shiftKey)); // backward
+    EXPECT_EQ(Selection(), std::make_pair(SInt32(0), SInt32(3)));
+
+    PlatformEvent key{};
+    key.charCode = 13;
+    EventRecord event{};
+    KeyInFindReplaceWindow(event, kFindReplaceWindowReference, gFindReplaceDialog, key);
+    EXPECT_EQ(Selection(), std::make_pair(SInt32(8), SInt32(11)));
+    EXPECT_EQ(myFindReplaceWindow, nullptr);
+}
+
+TEST_F(FindReplaceWindow, ReplaceAllCountsAndOneUndoTakesItBack) {
+    UseScript("banana");
+    Open();
+    Type(8, "a");
+    Type(9, "aa");
+    Press(4);
+    EXPECT_EQ(PrompterText(), "baanaanaa");
+    EXPECT_TRUE(Shown(12));
+    EXPECT_TRUE(Shown(13));
+    EXPECT_EQ(Title(12), "3");
+    RestoreUndoInfo();
+    EXPECT_EQ(PrompterText(), "banana");
+}
+
+TEST_F(FindReplaceWindow, ReplaceAndReplaceThenFindWorkOnTheSelection) {
+    UseScript("cat dog cat");
+    Open();
+    Type(8, "cat");
+    Type(9, "cow");
+    WESetSelection(0, 3, 0, ScrollWEHandle);
+    EXPECT_TRUE(Press(2)); // replaces the first, finds the second
+    EXPECT_EQ(PrompterText(), "cow dog cat");
+    EXPECT_EQ(Selection(), std::make_pair(SInt32(8), SInt32(11)));
+    EXPECT_FALSE(Press(3));
+    EXPECT_EQ(PrompterText(), "cow dog cow");
+}
+
+TEST_F(FindReplaceWindow, TheSearchingButtonsRefuseAnEmptyPattern) {
+    UseScript("banana");
+    Open();
+    Type(8, "");
+    Type(9, "x");
+    for (SInt16 item : {1, 2, 4}) {
+        WESetSelection(1, 2, 0, ScrollWEHandle);
+        EXPECT_FALSE(Press(item)) << item;
+        EXPECT_EQ(PrompterText(), "banana") << item;
+        EXPECT_EQ(Title(12), "Type the text to find first") << item;
+    }
+}
+
+TEST_F(FindReplaceWindow, TheButtonLabelsFollowTheModifierKeys) {
+    Open();
+    const struct {
+        UInt16 modifiers;
+        const char* find;
+        const char* all;
+    } cases[] = {
+        {shiftKey, "Find Previous", "Find All"},
+        {optionKey, "Find", "Overwrite All"},
+        {shiftKey | optionKey, "Find Previous", "Find All"},
+        {0, "Find", "Replace All"},
+    };
+    for (const auto& c : cases) {
+        RetitleFindReplaceButtons(c.modifiers);
+        EXPECT_EQ(Title(1), c.find) << c.modifiers;
+        EXPECT_EQ(Title(4), c.all) << c.modifiers;
+    }
+}
+
+TEST_F(FindReplaceWindow, FindAllWithShiftSelectsEveryMatch) {
+    UseScript("an ant and");
+    Open();
+    Type(8, "an");
+    Press(4, shiftKey);
+    EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 3);
+    EXPECT_EQ(Title(12), "3");
+    EXPECT_EQ(PrompterText(), "an ant and");
+}
+
+} // namespace
