@@ -22,6 +22,7 @@ void ResetPlatformState() {
     ResetFakeMediaPlayers();
     ResetFakeSoundChannels();
     ResetFakeCapture();
+    ResetMusicPlayer();
     EndFakeScreens();
     RecordOpenedURLs(nullptr);
 }

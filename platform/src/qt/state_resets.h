@@ -17,3 +17,4 @@ void ResetDisplayModeSwitches();
 void ResetFakeMediaPlayers();
 void ResetFakeSoundChannels();
 void ResetFakeCapture();
+void ResetMusicPlayer();
