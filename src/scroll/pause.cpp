@@ -5,6 +5,9 @@
 #include "foundation/number_text.h"
 #include "foundation/window_references.h"
 #include "media/background_media.h"
+#include "media/media_windows.h"
+#include "media/music_player_control.h"
+#include "media/record_window.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -34,8 +37,11 @@ bool SpeedRamps() {
     return GetPref(gThePreferences, kPrefMomentum) != 0;
 }
 
-// The background music and the background movie stop with the text and go on with it.
+// The background music and the background movie stop with the text and go on with it, and so does a
+// recording that is set to follow the scroll, and the linked music player.
 void MediaFollowScroll() {
+    RecordingFollowsScroll(gPaused);
+    if (gSynciTunes) ControliTunes(gPaused ? 6 : 5);
     UpdateMusicInfo(gTheMusic, myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr);
     if (GetPref(gThePreferences, kPrefBackgroundKind) == kPictureKindMovie)
         UpdateMovieInfo(gTheMovie, gMatrixPort);

@@ -710,6 +710,7 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
     if (window == myMacroMonitorWindow) return MacroMonitorClick(event, point), true;
     if (window == myHelpWindow) return HelpWindowClick(event, point), true;
     if (window == hypertextDrawerWindow) return HypertextDrawerClick(event, point), true;
+    if (window == myRecordWindow) return MouseInRecordWindow(&curEvent, gRecordDialog, point, 0), true;
     return false;
 }
 
