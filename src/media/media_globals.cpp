@@ -5,7 +5,9 @@
 #include "media/media_movies.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
+#include "media/music_player_control.h"
 #include "media/queue_records.h"
+#include "media/record_window.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
 #include "media/media_globals.def"

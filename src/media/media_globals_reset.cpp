@@ -7,7 +7,9 @@
 #include "media/media_movies.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
+#include "media/music_player_control.h"
 #include "media/queue_records.h"
+#include "media/record_window.h"
 #include "media/recording.h"
 #include "media/sound_effects.h"
 
@@ -24,6 +26,7 @@ void ResetMediaGlobals() {
     if (gTheMovie != myMovie) DisposeMediaMovie(gTheMovie);
     if (gTheMusic != myMovie && gTheMusic != gTheMovie) DisposeMediaMovie(gTheMusic);
     DisposeMediaMovie(myMovie);
+    DisposeMediaMovie(myRecordMovie);
     ResetSoundEffects();
     ResetRecording();
     // The queue, the queue dialog's working copy and its sample are blocks of their own.

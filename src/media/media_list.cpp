@@ -172,7 +172,10 @@ void playMovies() {
         if (EmptyRect(&myMovie->box)) PlaceListMovie();
         MoviesTask(myMovie, PrompterPort());
         const UInt32 now = TickCount();
-        if (now - gMediaProgressTick > UInt32(kProgressTicks)) gMediaProgressTick = now;
+        if (now - gMediaProgressTick > UInt32(kProgressTicks)) {
+            gMediaProgressTick = now;
+            UpdateMediaQueueProgressRect();
+        }
         return;
     }
     // The entry has ended (or its player failed, which ends it for good).

@@ -57,6 +57,26 @@ extern bool gLoopPlayingMovies;
 extern bool gPausePlayingMovies;
 // The window stepped aside for the open dialog of its add button.
 extern bool gMediaQueueHiddenByOpen;
+// Rows in the list, their height, the pixels they overflow the list (0 or less: nothing to scroll) and
+// the pixels scrolled.
+extern SInt16 gNumMediaQueue;
+extern SInt16 gMediaQueueSingleSpace;
+extern SInt32 gMediaQueueExtraHeight;
+extern SInt32 gMediaQueueCurrentPos;
+
+// The strip's parts from the list's rectangle; the list made again (at the window's size) with them.
+void GetMediaQueueRects();
+void CreateMediaQueueList();
+// The red part of the progress bar's inside, in whole pixels, for the playing entry's time fraction.
+SInt16 MediaQueueProgressWidth(const Rect& bar, double fraction);
+// The progress bar in the current port; the same in the window's port.
+void DrawMediaQueueProgressRect();
+void UpdateMediaQueueProgressRect();
+// Row height and overflow from the rows now in the list; scrolls the list by rows.
+void MediaQueueRecalText();
+void MediaQueueScrollThisMuch(SInt16 rows);
+// A changed text format or background colour of the tool windows applied to the list.
+void SetMediaQueueWindowColor();
 
 // ---- The operations those clicks call ----
 void MarkMediaInvalid(SInt32 entry);

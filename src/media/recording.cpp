@@ -5,6 +5,7 @@
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
 #include "media/media_services.h"
+#include "media/record_window.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
 #include "platform/timers.h"
@@ -26,12 +27,12 @@ std::string recordingFolder;
 EventLoopTimerRef recordTimer = nullptr;
 bool inRecordTimer = false;
 
-// Until the record window takes the stop over, the timer stops the recording itself when the keep-alive
-// says it must end.
+// When the keep-alive says the recording must end, the record window's stop button ends it (or, with the
+// window closed, the recording is finished here).
 void RecordTimerAction(EventLoopTimerRef, void*) {
     if (inRecordTimer) return;
     inRecordTimer = true;
-    if (recorder && KeepRecordSndGoing() != noErr) FinishRecording();
+    if (recorder && KeepRecordSndGoing() != noErr) RecordingMustStop();
     inRecordTimer = false;
 }
 

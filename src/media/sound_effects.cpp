@@ -2,6 +2,7 @@
 // freeing the slot when the channel is done.
 #include "media/sound_effects.h"
 
+#include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
 #include "media/sound_resource.h"
 #include "platform/events.h"
@@ -99,6 +100,40 @@ SInt16 PlayMusicSound(SInt16 id, const UInt8* data, size_t size) {
     SoundPcm pcm;
     if (DecodeSound(data, size, &pcm) != noErr) return 0;
     return Start(musiclist, id, pcm) ? 1 : 0;
+}
+
+SInt16 PlayMusic(const std::string& fileName) {
+    // The music file is open only for the length of this call; a call from within it is refused.
+    static bool musicFileOpen = false;
+    if (musicFileOpen || fileName.empty() || fileName.find('/') != std::string::npos ||
+        fileName.find("..") != std::string::npos)
+        return 0;
+    const std::string folder = GetAppPathFolder(18);
+    if (folder.empty()) return 0;
+    const ResFileRefNum saved = CurResFile();
+    const ResFileRefNum file = OpenResFile(folder + fileName, fsRdPerm);
+    if (file == -1) return 0;
+    musicFileOpen = true;
+    Handle resource = Get1IndResource(FourCC("snd "), 1);
+    ResID id = 0;
+    ResType type = 0;
+    Str255 name;
+    if (resource) {
+        GetResInfo(resource, &id, &type, name);
+        DetachResource(resource);
+    }
+    CloseResFile(file);
+    if (saved) UseResFile(saved);
+    musicFileOpen = false;
+    if (!resource) return 0;
+    SInt16 playing = 0;
+    if (*resource) {
+        HLock(resource);
+        playing =
+            PlayMusicSound(id, reinterpret_cast<const UInt8*>(*resource), size_t(GetHandleSize(resource)));
+    }
+    DisposeHandle(resource);
+    return playing;
 }
 
 SInt16 CheckSoundsDone() {

@@ -5,6 +5,7 @@
 #include "platform/types.h"
 
 #include <cstddef>
+#include <string>
 
 constexpr SInt16 kSoundSlots = 4;
 constexpr SInt16 kSlotFree = 1;
@@ -19,6 +20,9 @@ void InitSounds();
 SInt16 PlaySnd(SInt16 id, SInt16 beepOnError);
 // Plays already decoded sound bytes in the music slot under id; 1 when it plays.
 SInt16 PlayMusicSound(SInt16 id, const UInt8* data, size_t size);
+// Plays the first sound of the resource file of that name in the music folder in the music slot, stopping
+// the music that plays; 1 when it plays. A name that leaves the folder ('/' or "..") is refused.
+SInt16 PlayMusic(const std::string& fileName);
 // Frees every slot whose sound has ended; the number still playing, music included.
 SInt16 CheckSoundsDone();
 // Silences every playing slot, music included; the music slot only; one slot (0..3, or kMusicSoundSlot).

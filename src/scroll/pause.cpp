@@ -5,6 +5,9 @@
 #include "foundation/number_text.h"
 #include "foundation/window_references.h"
 #include "media/background_media.h"
+#include "media/media_windows.h"
+#include "media/music_player_control.h"
+#include "media/record_window.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -34,9 +37,12 @@ bool SpeedRamps() {
     return GetPref(gThePreferences, kPrefMomentum) != 0;
 }
 
-// The background music, the background movie and the live video stop with the text and go on with it.
+// The background music, the background movie and the live video stop with the text and go on with it,
+// and so do a recording that is set to follow the scroll and the linked music player.
 void MediaFollowScroll() {
     if (gLiveCaptureRunning) PauseLiveCapture(gPaused);
+    RecordingFollowsScroll(gPaused);
+    if (gSynciTunes) ControliTunes(gPaused ? 6 : 5);
     UpdateMusicInfo(gTheMusic, myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr);
     if (GetPref(gThePreferences, kPrefBackgroundKind) == kPictureKindMovie)
         UpdateMovieInfo(gTheMovie, gMatrixPort);

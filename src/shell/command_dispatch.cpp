@@ -11,6 +11,7 @@
 #include "macros/macro_windows.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
+#include "media/music_player_control.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
 #include "platform/web.h"
@@ -196,8 +197,11 @@ SInt32 FileMenuCommand(SInt16 item) {
         DoQueueDialog();
         return 0;
     case kPreviousScriptItem:
+        // Linked to the music player, the script steps are the player's track steps.
+        if (gSynciTunes) return ControliTunes(2), 0;
         return StepScript(item, -1);
     case kNextScriptItem:
+        if (gSynciTunes) return ControliTunes(1), 0;
         return StepScript(item, 1);
     case kReturnBookmarkItem:
         GoToReturnBookmark(1);

@@ -6,6 +6,8 @@
 #include "macros/macro_services.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
+#include "media/record_window.h"
+#include "media/recording.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
@@ -49,10 +51,10 @@ void ApplyLoadedTextPrefs() {
     ResetForNewPrefs();
 }
 
-// The cue light shows only while a sound recording runs.
+// The cue light shows only while a sound recording runs, not while it is paused.
 void BlinkCueLight() {
     if (!myCueLightWindow || --blinklight > 0) return;
-    if (gSoundRecordingRunning) {
+    if (gSoundRecordingRunning && !myRecordSndPaused) {
         ShowWindow(myCueLightWindow);
         BringToFront(myCueLightWindow);
     } else {
@@ -108,6 +110,7 @@ void RunTimerStep() {
     RunPendingWordSwap();
     BlinkCueLight();
     RetitleFindReplaceButtons(GetCurrentKeyModifiers());
+    if (myRecordWindow) RecordWindowTick();
 
     RunRoundRobinSlot(breakitup);
     if (++breakitup >= kRoundRobinSlots) breakitup = kDeferredCommandSlot;

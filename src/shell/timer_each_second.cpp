@@ -2,6 +2,8 @@
 // smoothness calibration that coarsens the smoothness until the machine keeps up with it.
 #include "shell/periodic_timer.h"
 
+#include "media/media_windows.h"
+#include "media/music_player_control.h"
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/info_strip.h"
@@ -64,6 +66,8 @@ void DoOncePerSecond(UInt32 now) {
     thisloop = gThisTick = thisscroll = 0;
     gCurrentTick = now;
     if (gAutoScrollMode) CalibrateSmoothness();
+    // The linked music player is asked what it plays; its answer comes in by the next second.
+    if (gSynciTunes) PeriodicTimerAction();
     // The strip's times and states change by themselves; only the strip is drawn again, never the text.
     if (myScrollWindow)
         DrawInfoRect(GetPref(gThePreferences, kPrefShowInformation), 1,

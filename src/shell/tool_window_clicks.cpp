@@ -718,6 +718,7 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
     if (window == myFormatPalWindow) return MouseInFormatPalWindow(window, gFormatPalDialog, point, 0), true;
     if (window == myFindReplaceWindow && gFindReplaceDialog)
         return MouseInFindReplaceWindow(curEvent, gFindReplaceDialog, point, 0), true;
+    if (window == myRecordWindow) return MouseInRecordWindow(&curEvent, gRecordDialog, point, 0), true;
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/window_references.h"
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
+#include "media/record_window.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 #include "prefs/prefs_fields.h"
@@ -93,6 +94,8 @@ bool DrawProgramWindow(WindowPtr window) {
         UpdateMediaQueueWindow();
     } else if (window == myKeyEquivWindow) {
         UpdateKeyEquivWindow();
+    } else if (window == myRecordWindow) {
+        UpdateRecordWindow();
     } else if (window == myCueLightWindow) {
         PaintCueLight(window);
     } else if (window == myColorChartWindow) {

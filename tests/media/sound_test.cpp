@@ -3,11 +3,14 @@
 #include "media/sound_effects.h"
 #include "media/sound_resource.h"
 
+#include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
 #include "platform/clock.h"
+#include "platform/memory.h"
 #include "platform/resource_format.h"
 #include "platform/resources.h"
 #include "platform/sounds.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +221,53 @@ TEST_F(SoundSlots, StoppingSilencesAndTheTimerFrees) {
     EXPECT_EQ(SoundSlotStatus(kMusicSoundSlot), kSlotFree);
     StopAllNoise();
     EXPECT_EQ(CheckSoundsDone(), 0);
+}
+
+// A resource file on disk holding the sounds given, each under its id.
+void WriteSoundFile(const std::string& path, const std::vector<std::pair<ResID, Bytes>>& sounds) {
+    const ResFileRefNum saved = CurResFile();
+    CreateResFile(path);
+    const ResFileRefNum file = OpenResFile(path, fsRdWrPerm);
+    ASSERT_GT(file, 0);
+    for (const auto& [id, bytes] : sounds) {
+        Handle h = NewHandle(Size(bytes.size()));
+        std::copy(bytes.begin(), bytes.end(), reinterpret_cast<UInt8*>(*h));
+        AddResource(h, FourCC("snd "), id, reinterpret_cast<const UInt8*>("\0"));
+    }
+    CloseResFile(file);
+    UseResFile(saved);
+}
+
+TEST_F(SoundSlots, MusicByFileNameFromTheMusicFolder) {
+    TempDir music;
+    WriteSoundFile(music.File("Song"), {{301, good}});
+    WriteSoundFile(music.File("Silent"), {});
+    gOVPaths[18] = music.path() + "/";
+    struct Case {
+        const char* name;
+        SInt16 played;
+        SInt16 id;
+    } cases[] = {
+        {"Song", 1, 301},  {"Silent", 0, 0},   {"Missing", 0, 0},
+        {"../Song", 0, 0}, {"sub/Song", 0, 0}, {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JustStopTheMusic();
+        CheckSoundsDone();
+        EXPECT_EQ(PlayMusic(c.name), c.played);
+        EXPECT_EQ(SoundSlotId(kMusicSoundSlot), c.id);
+        // The music file is closed again and the resource files open before stay as they were.
+        EXPECT_EQ(CurResFile(), refNum);
+        EXPECT_EQ(PlaySnd(200, 0), 1);
+        StopAllNoise();
+        CheckSoundsDone();
+    }
+    // Music started over music replaces it.
+    ASSERT_EQ(PlayMusic("Song"), 1);
+    ASSERT_EQ(PlayMusic("Song"), 1);
+    EXPECT_EQ(CheckSoundsDone(), 1);
+    gOVPaths[18].clear();
 }
 
 TEST_F(SoundSlots, TheChimeWeShipPlays) {

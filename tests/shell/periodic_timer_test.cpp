@@ -1,12 +1,20 @@
 // The timer under the fake clock: a deferred command runs only on the round robin's slot 0, a quit ends the
 // event loop on the following turn of that slot, nothing is asked or run while a save question is up, and
 // the script is measured again after a quiet spell, and the smoothness calibration counts failed seconds
-// (a stored smoothness of 0 read as 1).
+// (a stored smoothness of 0 read as 1), and the cue light is lit only while a recording runs unpaused.
 #include "program_fixture.h"
 
+#include "foundation/app_paths.h"
 #include "foundation/word_line_arrays.h"
+#include "media/media_services.h"
+#include "media/media_windows.h"
+#include "media/record_window.h"
+#include "media/recording.h"
+#include "platform/capture.h"
+#include "platform/windows.h"
 #include "shell/commands.h"
 #include "shell/shell.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -126,6 +134,38 @@ TEST_F(ProgramTest, FiveFailedSecondsMoveTheCalibrationToTheNextCoarserSmoothnes
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSmoothness), 2) << "0 read as 1, then one coarser";
     EXPECT_EQ(gAutoFailCount, 0);
     EXPECT_EQ(gAutoScrollCount, 22);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgramTest, TheCueLightIsLitOnlyWhileTheRecordingRunsUnpaused) {
+    Start();
+    UseFakeCapture();
+    TempDir movies;
+    gOVPaths[kChosenMoviesSlot] = movies.path() + "/";
+    gRecordShowCueLight = 1;
+    gDoRecordVideo = gDoRecordAudio = 1;
+    OpenRecordWindow();
+    ASSERT_NE(gRecordDialog, nullptr);
+    OpenCueLightWindow();
+    ASSERT_NE(myCueLightWindow, nullptr);
+    const auto tenTicks = [] {
+        for (int call = 0; call < 10; ++call)
+            TimerAction();
+        return IsWindowVisible(myCueLightWindow);
+    };
+    EXPECT_FALSE(tenTicks()) << "nothing records yet";
+    MouseInRecordWindow(nullptr, gRecordDialog, Point{}, 33);
+    ASSERT_TRUE(gSoundRecordingRunning);
+    EXPECT_TRUE(tenTicks());
+    PauseRecordSnd(true);
+    EXPECT_FALSE(tenTicks()) << "paused";
+    PauseRecordSnd(false);
+    EXPECT_TRUE(tenTicks());
+    CloseRecordWindow(0);
+    CloseCueLightWindow();
 }
 
 } // namespace

@@ -24,6 +24,7 @@ void ResetPlatformState() {
     ResetFakeCapture();
     ResetFakeMovieWriters();
     ResetFakeLiveVideo();
+    ResetMusicPlayer();
     EndFakeScreens();
     RecordOpenedURLs(nullptr);
 }

@@ -19,3 +19,4 @@ void ResetFakeSoundChannels();
 void ResetFakeCapture();
 void ResetFakeMovieWriters();
 void ResetFakeLiveVideo();
+void ResetMusicPlayer();

@@ -1,0 +1,328 @@
+// The media queue window: the media list as a one-column list above a strip of buttons and the playing
+// entry's progress bar. It keeps no media of its own; its clicks are handled with the program's other
+// mouse-downs and every change goes through the media list, which asks it to rebuild its rows.
+#include "media/media_list.h"
+#include "media/media_windows.h"
+
+#include "controls/custom_controls.h"
+#include "foundation/list_items.h"
+#include "foundation/window_references.h"
+#include "platform/drawing.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "resource_names.h"
+#include "scroll/prompter_window.h"
+#include "scroll/screens.h"
+#include "shell/event_handlers.h"
+#include "shell/shell_globals.h"
+#include "shell/window_frames.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr RGBColor kBlack{0, 0, 0}, kRed{0xFFFF, 0, 0}, kWhite{0xFFFF, 0xFFFF, 0xFFFF};
+
+// Titles of the push buttons in 'STR#' 145.
+constexpr SInt16 kAddTitle = 35, kRemoveTitle = 36, kUpTitle = 39, kDownTitle = 40;
+
+TextStyle ListStyle() {
+    const TextFormatBlock format = GetPref(gThePreferences, kPrefOtherWindowsFormat);
+    return TextStyle{format.font, SInt16(format.face), format.size, format.textColor};
+}
+
+// Draws with the window's port current, shows what was drawn and puts the caller's port back.
+class InMediaQueueWindow {
+  public:
+    InMediaQueueWindow() : saved_(GetPortReference()) { SetPortByReference(kMediaQueueWindowReference); }
+    ~InMediaQueueWindow() {
+        if (myMediaQueueWindow) QDFlushPortBuffer(GetWindowPort(myMediaQueueWindow), nullptr);
+        SetPortByReference(saved_);
+    }
+    InMediaQueueWindow(const InMediaQueueWindow&) = delete;
+    InMediaQueueWindow& operator=(const InMediaQueueWindow&) = delete;
+
+  private:
+    WindowReference saved_;
+};
+
+// 360 by 153 at the left of the main screen, 37 pixels below the menu bar.
+Rect DefaultMediaQueuePlace(WindowPtr window) {
+    const Rect screen = GetDeviceBounds(GetMainDevice());
+    const SInt16 top = SInt16(DefaultToolWindowTop(window) + 37);
+    return Rect{top, SInt16(screen.left + 15), SInt16(top + 153), SInt16(screen.left + 375)};
+}
+
+bool SelectedEntryLoops() {
+    if (!MediaQueueListHandle) return false;
+    SInt16 row = -1;
+    return GetListChoice(&row, MediaQueueListHandle) && GetMediaLooped(row);
+}
+
+void DrawLoopCheck() {
+    MainUpDownButton(&gMediaQueueLoopRect, kMediaQueueLoopUpPicture, kMediaQueueLoopDownPicture,
+                     SInt16(SelectedEntryLoops() ? 1 : 0), kButtonPictures);
+}
+
+void DrawRepeatCheck() {
+    MainUpDownButton(&gMediaQueueRepeatRect, kMediaQueueRepeatUpPicture, kMediaQueueRepeatDownPicture,
+                     SInt16(gLoopPlayingMovies ? 1 : 0), kButtonPictures);
+}
+
+void DrawPauseCheck() {
+    MainUpDownButton(&gMediaQueuePauseRect, kMediaQueuePauseUpPicture, kMediaQueuePauseDownPicture,
+                     SInt16(gPausePlayingMovies ? 1 : 0), kButtonPictures);
+}
+
+void DrawOpacityButton() {
+    MainUpDownButton(&gMediaQueueOpacityRect, kOpacityUpPicture, kOpacityDownPicture,
+                     SInt16(gMediaQueueWinOpacity <= 99 ? 1 : 0), kButtonPictures);
+}
+
+void DrawStrip() {
+    EraseRect(&gMediaQueueExtraRect);
+    RGBForeColor(&kBlack);
+    FrameRect(&gMediaQueueExtraRect);
+    const struct {
+        const Rect* rect;
+        SInt16 title;
+    } pushes[] = {{&gMediaQueueAddRect, kAddTitle},
+                  {&gMediaQueueRemoveRect, kRemoveTitle},
+                  {&gMediaQueueUpRect, kUpTitle},
+                  {&gMediaQueueDownRect, kDownTitle}};
+    for (const auto& push : pushes)
+        MainUpDownButton(push.rect, kBookmarkButtonTitles, push.title, 0, kButtonPush);
+    DrawLoopCheck();
+    DrawRepeatCheck();
+    DrawPauseCheck();
+    DrawMediaQueueProgressRect();
+    DrawOpacityButton();
+}
+
+void DrawRows() {
+    if (!MediaQueueListHandle) return;
+    const TextStyle style = ListStyle();
+    SetListFont(LGetPort(MediaQueueListHandle), &style);
+    LUpdate(MediaQueueListHandle);
+    RestoreFont();
+}
+
+} // namespace
+
+void GetMediaQueueRects() {
+    const SInt16 s = gMediaQueueListRect.bottom, l = gMediaQueueListRect.left;
+    const SInt16 rs = SInt16(gMediaQueueListRect.right - 15);
+    gMediaQueueExtraRect = Rect{s, l, SInt16(s + 17), rs};
+    const auto part = [s](SInt32 left, SInt32 right, SInt16 inset = 2) {
+        return Rect{SInt16(s + inset), SInt16(left), SInt16(s + 17 - inset), SInt16(right)};
+    };
+    gMediaQueueAddRect = part(rs - 46, rs - 17);
+    gMediaQueueRemoveRect = part(rs - 75, rs - 33);
+    gMediaQueueUpRect = part(rs - 100, rs - 77);
+    gMediaQueueDownRect = part(rs - 138, rs - 102);
+    gMediaQueueLoopRect = part(rs - 173, rs - 140);
+    gMediaQueueRepeatRect = part(rs - 220, rs - 175);
+    gMediaQueuePauseRect = part(rs - 261, rs - 222);
+    gMediaQueueProgressRect = part(l + 16, rs - 263, 3);
+    gMediaQueueOpacityRect = part(l + 1, l + 14);
+    // In a narrow window the opacity button gives way, moving left of the pause button.
+    if (gMediaQueueOpacityRect.right >= gMediaQueuePauseRect.left)
+        OffsetRect(&gMediaQueueOpacityRect, SInt16(gMediaQueueOpacityRect.left - gMediaQueuePauseRect.right),
+                   0);
+}
+
+SInt16 MediaQueueProgressWidth(const Rect& bar, double fraction) {
+    const SInt32 inner = std::max(0, bar.right - bar.left - 2);
+    if (!(fraction > 0)) return 0;
+    return SInt16(std::min<SInt32>(inner, SInt32(std::floor(std::min(fraction, 1.0) * inner))));
+}
+
+void DrawMediaQueueProgressRect() {
+    RGBColor saved;
+    GetForeColor(&saved);
+    RGBForeColor(&kBlack);
+    FrameRect(&gMediaQueueProgressRect);
+    Rect inner = gMediaQueueProgressRect;
+    InsetRect(&inner, 1, 1);
+    if (inner.right > inner.left && inner.bottom > inner.top) {
+        const SInt16 done = MediaQueueProgressWidth(gMediaQueueProgressRect, GetPlayingMovieTimePercentage());
+        Rect red = inner, white = inner;
+        red.right = SInt16(inner.left + done);
+        white.left = red.right;
+        RGBForeColor(&kRed);
+        PaintRect(&red);
+        RGBForeColor(&kWhite);
+        PaintRect(&white);
+    }
+    RGBForeColor(&saved);
+}
+
+void UpdateMediaQueueProgressRect() {
+    if (!myMediaQueueWindow) return;
+    InMediaQueueWindow port;
+    DrawMediaQueueProgressRect();
+}
+
+void DrawMediaQueueButtons() {
+    if (!myMediaQueueWindow) return;
+    InMediaQueueWindow port;
+    DrawLoopCheck();
+    DrawRepeatCheck();
+    DrawPauseCheck();
+    EraseRect(&gMediaQueueOpacityRect);
+    DrawOpacityButton();
+}
+
+void CreateMediaQueueList() {
+    if (!myMediaQueueWindow) return;
+    if (MediaQueueListHandle) LDispose(MediaQueueListHandle);
+    MediaQueueListHandle = nullptr;
+    GetPortBounds(GetWindowPort(myMediaQueueWindow), &gMediaQueueListRect);
+    gMediaQueueListRect.bottom = SInt16(gMediaQueueListRect.bottom - 16);
+    const TextStyle style = ListStyle();
+    MediaQueueListHandle = NewV1List(0, &gMediaQueueListRect, GetWindowPort(myMediaQueueWindow), &style);
+    if (MediaQueueListHandle) LSetSelFlags(lOnlyOne | lNoNilHilite, MediaQueueListHandle);
+    GetMediaQueueRects();
+}
+
+void MediaQueueRecalText() {
+    gMediaQueueSingleSpace = MediaQueueListHandle ? LGetCellSize(MediaQueueListHandle).v : SInt16(0);
+    gMediaQueueExtraHeight = SInt32(gMediaQueueSingleSpace) * gNumMediaQueue -
+                             (gMediaQueueListRect.bottom - gMediaQueueListRect.top);
+}
+
+void GetCurrentMediaQueuePos() {
+    gMediaQueueCurrentPos =
+        MediaQueueListHandle ? -SInt32(LTopRow(MediaQueueListHandle)) * LGetCellSize(MediaQueueListHandle).v
+                             : 0;
+}
+
+void MediaQueueScrollThisMuch(SInt16 rows) {
+    if (!MediaQueueListHandle || !myMediaQueueWindow) return;
+    InMediaQueueWindow port;
+    const TextStyle style = ListStyle();
+    SetListFont(LGetPort(MediaQueueListHandle), &style);
+    LScroll(rows, MediaQueueListHandle);
+    LUpdate(MediaQueueListHandle);
+    RestoreFont();
+    GetCurrentMediaQueuePos();
+}
+
+void PutMediaQueueInList() {
+    if (!MediaQueueListHandle || !myMediaQueueWindow) return;
+    if (gMediaQueueHiddenByOpen) SelectWindow(myMediaQueueWindow);
+    InMediaQueueWindow port;
+    const TextStyle style = ListStyle();
+    SetListFont(LGetPort(MediaQueueListHandle), &style);
+    SInt16 selected = -1;
+    if (!GetListChoice(&selected, MediaQueueListHandle)) selected = -1;
+    gMediaQueueCurrentPos = 0;
+    LSetDrawingMode(false, MediaQueueListHandle);
+    LDelRow(0, 0, MediaQueueListHandle);
+    gNumMediaQueue = 0;
+    std::string name;
+    for (SInt32 entry = 0; gNumMediaQueue < 0x7FFF && GetMediaQueueName(entry, &name); ++entry) {
+        Str255 text;
+        SetPString(text, name.substr(0, 255));
+        AddToList(text, MediaQueueListHandle);
+        ++gNumMediaQueue;
+    }
+    // The selection survives a rebuild by row number; a row that is gone selects nothing.
+    if (selected >= 0 && selected < gNumMediaQueue) SetListChoice(selected, MediaQueueListHandle);
+    MediaQueueRecalText();
+    GetCurrentMediaQueuePos();
+    LSetDrawingMode(true, MediaQueueListHandle);
+    LUpdate(MediaQueueListHandle);
+    RestoreFont();
+    DrawLoopCheck();
+    gMediaQueueHiddenByOpen = false;
+}
+
+void PutMediaInQueueList() {
+    PutMediaQueueInList();
+}
+
+void UpdateMediaQueueWindow() {
+    if (!myMediaQueueWindow) return;
+    InMediaQueueWindow port;
+    DrawRows();
+    DrawStrip();
+}
+
+void SetMediaQueueWindowColor() {
+    if (!MediaQueueListHandle || !myMediaQueueWindow) return;
+    {
+        InMediaQueueWindow port;
+        const RGBColor back = GetPref(gThePreferences, kPrefOtherWindowsFormat).backColor;
+        RGBBackColor(&back);
+        Rect content;
+        GetPortBounds(GetWindowPort(myMediaQueueWindow), &content);
+        EraseRect(&content);
+        InvalWindowRect(myMediaQueueWindow, &content);
+    }
+    CreateMediaQueueList();
+    PutMediaQueueInList();
+}
+
+void OpenMediaQueueWindow() {
+    if (myMediaQueueWindow) {
+        SelectWindow(myMediaQueueWindow);
+        ShowWindow(myMediaQueueWindow);
+        return;
+    }
+    WindowPtr window = GetNewCWindow(kMediaQueueWindowID, nullptr, kFirstWindowOfClass);
+    if (!window) return;
+    SetWRefCon(window, kMediaQueueWindowReference);
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceMediaQueue);
+    const bool fallback = EmptyRect(&place) || !IsRectWithinADeviceRect(&place);
+    if (fallback) place = DefaultMediaQueuePlace(window);
+    place = PlaceWindowInsideScreens(window, place);
+    if (fallback) {
+        SetWindowPlace(gPositionPreferences, kPlaceMediaQueue, place);
+        gPositionPrefsChanged = true;
+    }
+    myMediaQueueWindow = window;
+    myMediaQueueDevice = GetMaxDevice(&place);
+    SetWindowAlpha(window, float(std::clamp<SInt16>(gMediaQueueWinOpacity, 0, 100)) / 100.0f);
+    {
+        InMediaQueueWindow port;
+        const RGBColor back = GetPref(gThePreferences, kPrefOtherWindowsFormat).backColor;
+        RGBBackColor(&back);
+        Rect content;
+        GetPortBounds(GetWindowPort(window), &content);
+        InvalWindowRect(window, &content);
+    }
+    CreateMediaQueueList();
+    PutMediaQueueInList();
+    InstallWindowHandlers(window);
+    ShowWindow(window);
+}
+
+void CloseMediaQueueWindow(SInt16 alreadyGone) {
+    if (!myMediaQueueWindow) return;
+    if (MediaQueueListHandle) LDispose(MediaQueueListHandle);
+    MediaQueueListHandle = nullptr;
+    if (!alreadyGone) DisposeWindow(myMediaQueueWindow);
+    myMediaQueueWindow = nullptr;
+    myMediaQueueDevice = nullptr;
+    gNumMediaQueue = 0;
+    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+}
+
+void NewMediaQueueWindowSize(SInt16, SInt16) {
+    if (!myMediaQueueWindow) return;
+    const SInt16 top = MediaQueueListHandle ? LTopRow(MediaQueueListHandle) : SInt16(0);
+    SInt16 selected = -1;
+    if (MediaQueueListHandle && !GetListChoice(&selected, MediaQueueListHandle)) selected = -1;
+    CreateMediaQueueList();
+    PutMediaQueueInList();
+    if (selected >= 0 && selected < gNumMediaQueue) SetListChoice(selected, MediaQueueListHandle);
+    if (top > 0) MediaQueueScrollThisMuch(top);
+    Rect content;
+    GetPortBounds(GetWindowPort(myMediaQueueWindow), &content);
+    InvalWindowRect(myMediaQueueWindow, &content);
+    gWaitingForUpdate = true;
+}

@@ -1,0 +1,24 @@
+// Linking the prompter to an outside music player: the commands the scroll, the toolbar and the menus
+// send it, the once-a-second poll of what it plays, and the small window showing that in two lines.
+#pragma once
+
+#include "platform/music_player.h"
+#include "platform/windows.h"
+
+#include <string>
+
+// The player last said that it plays (the toolbar's play button sends pause then, else play).
+extern bool giTunesIsPlaying;
+// The window showing what the player does; null while the link is off.
+extern WindowPtr giTunesWindow;
+
+// Sends command 1 next track, 2 previous track, 3 volume up, 4 volume down, 5 play or 6 pause; returns 0
+// when sent, 1 when no player runs, and the code itself for any other code (nothing sent).
+SInt32 ControliTunes(SInt16 code);
+// The window's two lines for what the player reports.
+void MusicStatusLines(const MusicPlayerReport& report, std::string* line1, std::string* line2);
+// The poll, once a second while the link is on: the player asked, the lines and giTunesIsPlaying set, and
+// the window drawn.
+void PeriodicTimerAction();
+// The two lines the window shows now.
+const std::string& MusicStatusLine(int line);

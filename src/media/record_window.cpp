@@ -1,0 +1,746 @@
+// The record window: the operator's console for recording the presenter while the script scrolls. It
+// starts, pauses and stops the recording, shows its elapsed time, plays recordings of the movies folder
+// back in its monitor box, keeps the recording settings in the preferences and places the cue light.
+#include "media/record_window.h"
+
+#include "controls/control_drawing.h"
+#include "controls/control_records.h"
+#include "controls/control_values.h"
+#include "controls/custom_controls.h"
+#include "controls/edit_fields.h"
+#include "foundation/app_paths.h"
+#include "foundation/error_dialog.h"
+#include "foundation/folder_files.h"
+#include "foundation/global_lists.h"
+#include "foundation/program_strings.h"
+#include "foundation/time_strings.h"
+#include "foundation/window_references.h"
+#include "media/media_folders_dialog.h"
+#include "media/media_movies.h"
+#include "media/media_services.h"
+#include "media/media_windows.h"
+#include "media/record_window_values.h"
+#include "media/recording.h"
+#include "platform/clock.h"
+#include "platform/file_io.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "resource_names.h"
+#include "scroll/info_strip.h"
+#include "scroll/pause.h"
+#include "scroll/prompter_window.h"
+#include "scroll/screens.h"
+#include "scroll/scroll_engine.h"
+#include "scroll/style_code_dialog.h"
+#include "shell/event_handlers.h"
+#include "shell/shell_globals.h"
+#include "shell/window_frames.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr WindowReference kReference = kRecordWindowReference;
+
+enum : SInt16 {
+    kTranslucentItem = 1,
+    kNameItem = 4,
+    kRecordingsItem = 5,
+    kVideoItem = 6,
+    kVideoSettingsItem = 7,
+    kClearNameItem = 8,
+    kAudioItem = 9,
+    kAudioSettingsItem = 10,
+    kDeleteRecordingItem = 11,
+    kSyncItem = 12,
+    kPauseWithScrollItem = 13,
+    kWithoutHoggingItem = 14,
+    kFoldersItem = 15,
+    kStopAtClickItem = 19,
+    kCueLightItem = 23,
+    kSizeItem = 28,
+    kMicButtonItem = 29,
+    kMicSliderItem = 30,
+    kSpeakerButtonItem = 31,
+    kSpeakerSliderItem = 32,
+    kRecordItem = 33,
+    kStopItem = 34,
+    kPauseItem = 35,
+    kPlayItem = 36,
+    kToStartItem = 37,
+    kRewindItem = 38,
+    kFastForwardItem = 39,
+    kToEndItem = 40,
+    kMonitorTitleItem = 41,
+    kMonitorItem = 42,
+    kElapsedItem = 43,
+    kPositionItem = 44,
+    kLengthItem = 45,
+};
+
+// Texts of 'STR#' 196.
+enum : SInt16 {
+    kMonitorText = 1,
+    kMonitorRecordingText = 2,
+    kSizeTexts = 3,
+    kMicText = 6,
+    kSpeakerText = 7,
+    kRateTexts = 8,
+    kFoldersText = 14,
+};
+
+constexpr SInt16 kPositionItems[] = {16, 17, 18, 20, 21, 22, 24, 25, 26};
+constexpr UInt16 kGrey = 52000;
+
+// The last whole second shown while recording or playing, so that the texts are drawn only on a change.
+RESETTABLE(UInt32, shownSecond, UINT32_MAX);
+
+MyControlItem* Item(SInt16 item) {
+    return ControlFromItemNum(gRecordDialog, item);
+}
+
+std::string Text(SInt16 index) {
+    Str255 text;
+    if (!GetOrvalisString(kRecordWindowTexts, index, text)) return {};
+    return std::string(PStringView(text));
+}
+
+void Title(SInt16 item, const std::string& text) {
+    Str255 title;
+    SetPString(title, text.substr(0, 255));
+    SetMyControlTitle(kReference, gRecordDialog, item, title);
+}
+
+void Check(SInt16 item, bool on) {
+    if (MyControlItem* record = Item(item)) SetMyControlChecked(kReference, gRecordDialog, record, on);
+}
+
+void Radio(SInt16 item) {
+    DoMyRadio(kReference, gRecordDialog, item);
+}
+
+std::string MoviesFolder() {
+    std::string folder = GetAppPathFolder(kChosenMoviesSlot);
+    if (folder.empty()) folder = GetAppPathFolder(15);
+    return folder;
+}
+
+std::string NameField() {
+    char buffer[255];
+    SInt32 length = SInt32(sizeof buffer), total = 0;
+    if (GetMyControlEditText(kReference, gRecordDialog, kNameItem, 0, 255, buffer, &length, &total) != noErr)
+        return {};
+    return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, 255)));
+}
+
+void SetNameField(const std::string& name) {
+    SetMyControlEditText(kReference, gRecordDialog, kNameItem, name.data(), SInt32(name.size()), kMyEditText);
+}
+
+// A setting of the window: its global, its preference field, and the preferences marked changed.
+void Store(SInt32& global, PrefShort field, SInt32 value) {
+    global = value;
+    SetPref(gThePreferences, field, SInt16(value));
+    gPrefsChanged = true;
+}
+
+void TrackLength(SInt16 item, SInt32* length) {
+    Rect r{};
+    GetMyControlRect(gRecordDialog, item, &r, false);
+    *length = std::max(0, RectWidth(r) - RectHeight(r));
+}
+
+void ShowVolume(SInt16 button, SInt16 slider, SInt32 volume, SInt16 text, SInt16 level) {
+    Title(button, Text(text) + " " + std::to_string(level));
+    SInt32 track = 0;
+    TrackLength(slider, &track);
+    const SInt32 value = VolumeToSlider(volume, track);
+    const SInt32 maximum = track;
+    const SInt32 minimum = 0;
+    ExternalSetMyControlValues(kReference, gRecordDialog, slider, &value, &maximum, &minimum);
+}
+
+void ApplySpeakerVolume() {
+    if (myRecordMovie) SetMovieVolume(myRecordMovie, SInt16(gSpeakerVolume * 256 / 100));
+}
+
+void SetMonitorTitle() {
+    std::string title = Text(gSoundRecordingRunning ? kMonitorRecordingText : kMonitorText);
+    if (!gSoundRecordingRunning && myRecordMovie)
+        title += " " + Text(SInt16(kRateTexts + RateWordItem(myRecordMovieRate) - 144));
+    Title(kMonitorTitleItem, title);
+}
+
+void ShowTime(SInt16 item, UInt32 seconds) {
+    Str255 text;
+    SecondsToTimeString(SInt32(std::min<UInt32>(seconds, 0x7FFFFFFF)), text);
+    SetMyControlTitle(kReference, gRecordDialog, item, text);
+}
+
+void DisposeRecordMovie() {
+    if (myRecordMovie) DisposeMediaMovie(myRecordMovie);
+    myRecordMovie = nullptr;
+    myRecordMoviePaused = false;
+    shownSecond = UINT32_MAX;
+}
+
+Rect MonitorBox() {
+    Rect box{};
+    GetMyControlRect(gRecordDialog, kMonitorItem, &box, true);
+    return box;
+}
+
+// The named recording of the movies folder, loaded stopped at its start; false when it does not open.
+bool LoadRecording(const std::string& name) {
+    if (!RecordNameIsSafe(name)) return false;
+    OSErr err = noErr;
+    Movie movie = OpenMediaMovie(JoinMediaPath(MoviesFolder(), name), &err);
+    if (!movie) return false;
+    DisposeRecordMovie();
+    myRecordMovie = movie;
+    myRecordMovie->box = MonitorBox();
+    myRecordMovieRate = kNormalRate;
+    myRecordMoviePaused = true;
+    ApplySpeakerVolume();
+    ShowTime(kLengthItem, UInt32(std::max<SInt32>(0, GetMediaDuration(movie)) / kMediaTimeScale));
+    ShowTime(kElapsedItem, 0);
+    SetMonitorTitle();
+    return true;
+}
+
+void PlayRecording() {
+    if (!myRecordMovie) return;
+    if (IsMovieDone(myRecordMovie)) SetMovieTimeValue(myRecordMovie, 0);
+    StartMovie(myRecordMovie);
+    myRecordMoviePaused = false;
+    Radio(kPlayItem);
+}
+
+void PauseRecording() {
+    if (!myRecordMovie) return;
+    StopMovie(myRecordMovie);
+    myRecordMoviePaused = true;
+    Radio(kPauseItem);
+}
+
+// The recording stopped where its rate took it: at its start going backward, else at its end.
+void FinishRecordMovie() {
+    if (!myRecordMovie) return;
+    if (myRecordMovieRate < 0)
+        SetMovieTimeValue(myRecordMovie, 0);
+    else
+        GoToEndOfMovie(myRecordMovie);
+    PauseRecording();
+}
+
+void FillRecordingsMenu(MenuRef menu) {
+    for (const std::string& name : GetFolderFileNames(MoviesFolder())) {
+        if (name.empty() || name[0] == '.' || name.size() > 255) continue;
+        Str255 text;
+        SetPString(text, name);
+        AppendMenuItemText(menu, text);
+    }
+}
+
+// The operator confirms in the dialog showing the name; false on Cancel.
+bool Confirm(SInt16 dialogID, const std::string& name) {
+    Str255 text;
+    SetPString(text, name.substr(0, 255));
+    return GetFontSetName(text, dialogID);
+}
+
+void StartRecording() {
+    Radio(kRecordItem);
+    DisposeRecordMovie();
+    const std::string name = RecordFileName(NameField());
+    if (!RecordNameIsSafe(name)) {
+        DoErrorMessageText("A recording's name cannot hold \"/\" or \"..\".");
+        Radio(kStopItem);
+        return;
+    }
+    const std::string folder = MoviesFolder();
+    const std::string path = JoinMediaPath(folder, name);
+    // Another recording of the name is replaced only when the operator says so.
+    if (FileExists(path)) {
+        if (!Confirm(kReplaceRecordingDialog, name)) {
+            Radio(kStopItem);
+            return;
+        }
+        DeleteFile(path);
+    }
+    SetNameField(name);
+    myRecordSndPaused = false;
+    if (StartRecordSnd(name, folder, gDoRecordVideo != 0, gDoRecordAudio != 0) != noErr ||
+        !gSoundRecordingRunning) {
+        Radio(kStopItem);
+        return;
+    }
+    shownSecond = UINT32_MAX;
+    if ((gRecordPauseWithScroll && IsPaused()) || (gRecordSyncWithText && gScrollOn != kScrollOn)) {
+        PauseRecordSnd(true);
+        Check(kPauseItem, true);
+    }
+    SetMonitorTitle();
+}
+
+void StopRecording() {
+    Radio(kStopItem);
+    if (gSoundRecordingRunning) {
+        StopRecordSnd();
+        SetMonitorTitle();
+    }
+    FinishRecordMovie();
+}
+
+void TogglePause() {
+    if (gSoundRecordingRunning) {
+        PauseRecordSnd(!myRecordSndPaused);
+        if (myRecordSndPaused)
+            Radio(kPauseItem);
+        else
+            Radio(kRecordItem);
+        if (!myRecordSndPaused && myCueLightWindow) BringToFront(myCueLightWindow);
+        return;
+    }
+    if (!myRecordMovie) return;
+    if (myRecordMoviePaused)
+        PlayRecording();
+    else
+        PauseRecording();
+}
+
+void Transport(SInt16 item) {
+    if (gSoundRecordingRunning) {
+        Radio(myRecordSndPaused ? kPauseItem : kRecordItem);
+        return;
+    }
+    if (item == kPlayItem && !myRecordMovie) {
+        if (!LoadRecording(RecordFileName(NameField()))) return Radio(kStopItem);
+        PlayRecording();
+        return;
+    }
+    if (!myRecordMovie) return;
+    switch (item) {
+    case kPlayItem:
+        myRecordMovieRate = kNormalRate;
+        PlayRecording();
+        break;
+    case kToStartItem:
+        SetMovieTimeValue(myRecordMovie, 0);
+        break;
+    case kToEndItem:
+        GoToEndOfMovie(myRecordMovie);
+        break;
+    case kRewindItem:
+        myRecordMovieRate = NextRewindRate(myRecordMovieRate);
+        break;
+    case kFastForwardItem:
+        myRecordMovieRate = NextFastForwardRate(myRecordMovieRate);
+        break;
+    default:
+        break;
+    }
+    // The players play forward at normal speed only; the rate chosen is shown and decides where a
+    // finished recording stops.
+    Radio(myRecordMoviePaused               ? kPauseItem
+          : myRecordMovieRate > kNormalRate ? kFastForwardItem
+          : myRecordMovieRate < 0           ? kRewindItem
+                                            : kPlayItem);
+    SetMonitorTitle();
+}
+
+void ChooseRecording() {
+    MenuRef menu = nullptr;
+    if (CreateNewMenu(kRecordWindowID, 0, &menu) != noErr || !menu) return;
+    FillRecordingsMenu(menu);
+    Rect box{};
+    GetMyControlRect(gRecordDialog, kRecordingsItem, &box, true);
+    SInt16 choice = 0;
+    if (CountMenuItems(menu) > 0 && TrackWindowPopup(myRecordWindow, &box, 0, &choice, menu) && choice > 0) {
+        Str255 text;
+        GetMenuItemText(menu, MenuItemIndex(choice), text);
+        const std::string name(PStringView(text));
+        SetNameField(name);
+        if (LoadRecording(name)) Radio(kPauseItem);
+    }
+    DisposeMenu(menu);
+}
+
+void DeleteNamedRecording() {
+    const std::string name = NameField();
+    // The file removed is the one the field names; the question only confirms it.
+    if (!RecordNameIsSafe(name)) return;
+    if (!Confirm(kDeleteRecordingDialog, name)) return;
+    DisposeRecordMovie();
+    DeleteFile(JoinMediaPath(MoviesFolder(), name));
+    SetNameField({});
+}
+
+void ChooseFolders() {
+    const auto folder = [](PrefString field) {
+        Str255 text;
+        GetPrefString(gThePreferences, field, text);
+        return std::string(PStringView(text));
+    };
+    std::string music = folder(kPrefMusicFolder), pictures = folder(kPrefPictureFolder),
+                movies = folder(kPrefMovieFolder);
+    if (!GetNewPathsDialog(music, pictures, movies)) return;
+    gPrefsChanged = true;
+    ChangeMoviePath(movies);
+    ChangeMusicPath(music);
+    ChangePicturePath(pictures);
+    SetNameField({});
+}
+
+void SetVolumeFromSlider(SInt16 slider, SInt32& volume, PrefShort field) {
+    MyControlItem* record = Item(slider);
+    if (!record) return;
+    SInt32 track = 0;
+    TrackLength(slider, &track);
+    Store(volume, field, SliderToVolume(record->value, track));
+}
+
+} // namespace
+
+void ConsistifyMicVolume() {
+    if (!gRecordDialog) return;
+    ShowVolume(kMicButtonItem, kMicSliderItem, gMicVolume, kMicText, MicLevel(gMicVolume));
+}
+
+void ConsistifySpeakerVolume() {
+    if (!gRecordDialog) return;
+    ShowVolume(kSpeakerButtonItem, kSpeakerSliderItem, gSpeakerVolume, kSpeakerText,
+               SpeakerLevel(gSpeakerVolume));
+}
+
+void ConsistifyCueLightPosition() {
+    if (gRecordDialog) {
+        const bool on = gRecordShowCueLight != 0;
+        // With the cue light on, the folders button gives its place to the nine positions.
+        MyHideControl(kReference, gRecordDialog, kFoldersItem, on);
+        const RGBColor light = GetPref(gThePreferences, kPrefCueLightColor);
+        for (SInt16 position = 0; position < 9; ++position) {
+            const SInt16 item = kPositionItems[position];
+            const bool current = position == gCueLightPosition;
+            const SInt32 value = current ? light.red : kGrey, maximum = current ? light.green : kGrey,
+                         minimum = current ? light.blue : kGrey;
+            ExternalSetMyControlValues(kReference, gRecordDialog, item, &value, &maximum, &minimum);
+            MyHideControl(kReference, gRecordDialog, item, !on);
+        }
+    }
+    if (myCueLightWindow) {
+        PositionCueLightWindow();
+    }
+}
+
+void PositionCueLightWindow() {
+    if (!myCueLightWindow || !gRecordShowCueLight || !myScrollWindow) return;
+    Rect prompter{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &prompter);
+    const Point place = CueLightPlace(prompter, gCueLightPosition);
+    MoveWindow(myCueLightWindow, place.h, place.v, false);
+    const WindowReference saved = GetPortReference();
+    SetPort(GetWindowPort(myCueLightWindow));
+    const RGBColor light = GetPref(gThePreferences, kPrefCueLightColor);
+    RGBBackColor(&light);
+    Rect content;
+    GetPortBounds(GetWindowPort(myCueLightWindow), &content);
+    InvalWindowRect(myCueLightWindow, &content);
+    SetPortByReference(saved);
+}
+
+void OpenCueLightWindow() {
+    if (myCueLightWindow) return PositionCueLightWindow();
+    WindowPtr window = GetNewCWindow(kCueLightWindowID, nullptr, kFirstWindowOfClass);
+    if (!window) return;
+    SetWRefCon(window, kCueLightWindowReference);
+    myCueLightWindow = window;
+    SetWindowAlpha(window, 0.8f);
+    PositionCueLightWindow();
+    myCueLightDevice = GetMainDevice();
+    InstallWindowHandlers(window);
+    if (gSoundRecordingRunning) ShowWindow(window);
+}
+
+void CloseCueLightWindow() {
+    if (!myCueLightWindow) return;
+    DisposeWindow(myCueLightWindow);
+    myCueLightWindow = nullptr;
+    myCueLightDevice = nullptr;
+}
+
+void OpenRecordWindow() {
+    if (myRecordWindow) {
+        ShowWindow(myRecordWindow);
+        SelectWindow(myRecordWindow);
+        return;
+    }
+    WindowPtr window = GetNewCWindow(kRecordWindowID, nullptr, kFirstWindowOfClass);
+    if (!window) return;
+    SetWRefCon(window, kReference);
+    Rect size{};
+    GetPortBounds(GetWindowPort(window), &size);
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceRecord);
+    if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
+        place = Rect{45, 350, 471, 640};
+        gPositionPrefsChanged = true;
+    } else {
+        place.bottom = SInt16(place.top + RectHeight(size));
+        place.right = SInt16(place.left + RectWidth(size));
+    }
+    place = PlaceWindowInsideScreens(window, place);
+    SetWindowPlace(gPositionPreferences, kPlaceRecord, place);
+    myRecordWindow = window;
+    myRecordDevice = GetMaxDevice(&place);
+    if (gRecordTranslucentValue) SetWindowAlpha(window, 0.5f);
+    SetPort(GetWindowPort(window));
+    gRecordDialog = CreateMyDialogControls(kReference, window, kRecordWindowID, kRecordWindowID);
+    InitializeRecordButtons();
+    InstallWindowHandlers(window);
+    ShowWindow(window);
+    UpdateMyDialogWindow(kReference, gRecordDialog, 0);
+}
+
+void InitializeRecordButtons() {
+    if (!gRecordDialog) return;
+    SetMyControlKind(kReference, gRecordDialog, kNameItem, kMyEditText, 0);
+    for (SInt16 item : kPositionItems)
+        SetMyControlKind(kReference, gRecordDialog, item, kMyColorSwatch, 0);
+    for (SInt16 item : {kMicSliderItem, kSpeakerSliderItem})
+        SetMyControlKind(kReference, gRecordDialog, item, kMySlider, 2);
+    SetMyControlKind(kReference, gRecordDialog, kPositionItem, kMySlider, 1);
+    for (SInt16 item = kRecordItem; item <= kToEndItem; ++item)
+        if (MyControlItem* record = Item(item)) SetMyControlRadioid(kReference, record, 1);
+    // The camera's and microphone's own settings are not offered: the default devices are used.
+    for (SInt16 item : {kVideoSettingsItem, kAudioSettingsItem})
+        if (MyControlItem* record = Item(item)) MyDisableControl(kReference, gRecordDialog, record, true);
+    Title(kFoldersItem, Text(kFoldersText));
+    RecordWindowSetValues();
+}
+
+void RecordWindowSetValues() {
+    if (!gRecordDialog) return;
+    Check(kTranslucentItem, gRecordTranslucentValue);
+    SetNameField({});
+    const std::pair<SInt16, SInt32> checks[] = {{kVideoItem, gDoRecordVideo},
+                                                {kAudioItem, gDoRecordAudio},
+                                                {kSyncItem, gRecordSyncWithText},
+                                                {kPauseWithScrollItem, gRecordPauseWithScroll},
+                                                {kWithoutHoggingItem, gRecordWithoutHogging},
+                                                {kStopAtClickItem, gRecordUntilMouseClick},
+                                                {kCueLightItem, gRecordShowCueLight}};
+    for (const auto& [item, value] : checks)
+        Check(item, value != 0);
+    Title(kSizeItem, Text(SInt16(kSizeTexts + std::clamp<SInt32>(gRecordSize, 0, 2))));
+    Radio(gSoundRecordingRunning ? (myRecordSndPaused ? kPauseItem : kRecordItem) : kStopItem);
+    SetMonitorTitle();
+    ConsistifyCueLightPosition();
+    ConsistifyMicVolume();
+    ConsistifySpeakerVolume();
+}
+
+bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point where, SInt16 item) {
+    if (!dialog || dialog != gRecordDialog) return false;
+    if (item == 0) {
+        for (SInt16 n = 1; n <= CountMyControls(dialog) && item == 0; ++n) {
+            MyControlItem* record = Item(n);
+            Rect hit{};
+            if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled)) ||
+                !GetMyControlClickRect(dialog, n, &hit) || !PtInRect(where, &hit))
+                continue;
+            if (TrackAMyDialogButton(kReference, dialog, nullptr, event, record, where))
+                item = n;
+            else
+                return true;
+        }
+        if (item == 0) return false;
+    }
+    ++dialog->lockCount;
+    switch (item) {
+    case kTranslucentItem:
+        gRecordTranslucentValue = !gRecordTranslucentValue;
+        SetWindowAlpha(myRecordWindow, gRecordTranslucentValue ? 0.5f : 1.0f);
+        Check(kTranslucentItem, gRecordTranslucentValue);
+        break;
+    case kRecordingsItem:
+        ChooseRecording();
+        break;
+    case kVideoItem:
+        Store(gDoRecordVideo, kPrefRecordVideo, !gDoRecordVideo);
+        Check(item, gDoRecordVideo);
+        break;
+    case kAudioItem:
+        Store(gDoRecordAudio, kPrefRecordAudio, !gDoRecordAudio);
+        Check(item, gDoRecordAudio);
+        break;
+    case kSyncItem:
+        Store(gRecordSyncWithText, kPrefRecordSyncWithText, !gRecordSyncWithText);
+        Check(item, gRecordSyncWithText);
+        break;
+    case kPauseWithScrollItem:
+        Store(gRecordPauseWithScroll, kPrefRecordPauseWithScroll, !gRecordPauseWithScroll);
+        Check(item, gRecordPauseWithScroll);
+        break;
+    case kWithoutHoggingItem:
+        Store(gRecordWithoutHogging, kPrefRecordWithoutHogging, !gRecordWithoutHogging);
+        Check(item, gRecordWithoutHogging);
+        break;
+    case kStopAtClickItem:
+        Store(gRecordUntilMouseClick, kPrefRecordUntilMouseClick, !gRecordUntilMouseClick);
+        Check(item, gRecordUntilMouseClick);
+        break;
+    case kClearNameItem:
+        SetNameField({});
+        break;
+    case kDeleteRecordingItem:
+        DeleteNamedRecording();
+        break;
+    case kFoldersItem:
+        ChooseFolders();
+        break;
+    case kCueLightItem:
+        Store(gRecordShowCueLight, kPrefRecordShowCueLight, !gRecordShowCueLight);
+        Check(item, gRecordShowCueLight);
+        if (gRecordShowCueLight)
+            OpenCueLightWindow();
+        else
+            CloseCueLightWindow();
+        ConsistifyCueLightPosition();
+        UpdateMyDialogWindow(kReference, gRecordDialog, 0);
+        break;
+    case kSizeItem:
+        Store(gRecordSize, kPrefRecordSize, (std::clamp<SInt32>(gRecordSize, 0, 2) + 1) % 3);
+        Title(kSizeItem, Text(SInt16(kSizeTexts + gRecordSize)));
+        break;
+    case kMicButtonItem:
+        Store(gMicVolume, kPrefMicVolume, NextMicVolume(gMicVolume));
+        ConsistifyMicVolume();
+        break;
+    case kSpeakerButtonItem:
+        Store(gSpeakerVolume, kPrefSpeakerVolume, NextSpeakerVolume(gSpeakerVolume));
+        ConsistifySpeakerVolume();
+        ApplySpeakerVolume();
+        break;
+    case kMicSliderItem:
+        SetVolumeFromSlider(item, gMicVolume, kPrefMicVolume);
+        break;
+    case kSpeakerSliderItem:
+        SetVolumeFromSlider(item, gSpeakerVolume, kPrefSpeakerVolume);
+        ApplySpeakerVolume();
+        break;
+    case kRecordItem:
+        StartRecording();
+        break;
+    case kStopItem:
+        StopRecording();
+        break;
+    case kPauseItem:
+        TogglePause();
+        break;
+    case kPlayItem:
+    case kToStartItem:
+    case kRewindItem:
+    case kFastForwardItem:
+    case kToEndItem:
+        Transport(item);
+        break;
+    case kPositionItem:
+        if (MyControlItem* record = Item(item); record && myRecordMovie) {
+            SInt32 track = 0;
+            TrackLength(item, &track);
+            if (track > 0) {
+                const double fraction = std::clamp(double(record->value) / track, 0.0, 1.0);
+                SetMovieTimeValue(myRecordMovie, SInt32(fraction * GetMediaDuration(myRecordMovie)));
+            }
+        }
+        break;
+    default:
+        if (item >= 16 && item <= 26 && item != kStopAtClickItem && item != kCueLightItem) {
+            const auto at = std::find(std::begin(kPositionItems), std::end(kPositionItems), item);
+            if (at != std::end(kPositionItems)) {
+                const SInt32 position = SInt32(at - std::begin(kPositionItems));
+                gCueLightPosition = SInt16(position);
+                SetPref(gThePreferences, kPrefCueLightPosition, SInt16(position));
+                gPrefsChanged = true;
+                ConsistifyCueLightPosition();
+            }
+        }
+        break;
+    }
+    --dialog->lockCount;
+    return true;
+}
+
+void RecordWindowTick() {
+    if (!myRecordWindow || !gRecordDialog) return;
+    if (gSoundRecordingRunning) {
+        const UInt32 second = RecordElapsedTicks() / 60;
+        if (second == shownSecond) return;
+        shownSecond = second;
+        ShowTime(kElapsedItem, second);
+        ShowTime(kLengthItem,
+                 gScrollOn == kScrollOn ? UInt32(std::max<SInt32>(0, GetScrollTicksLeft(0))) / 60 : 0);
+        return;
+    }
+    if (!myRecordMovie || myRecordMoviePaused) return;
+    MoviesTask(myRecordMovie, GetWindowPort(myRecordWindow));
+    if (IsMovieDone(myRecordMovie)) {
+        MouseInRecordWindow(nullptr, gRecordDialog, Point{}, kStopItem);
+        return;
+    }
+    const SInt64 time = std::max<SInt32>(0, GetMediaTime(myRecordMovie));
+    const UInt32 second = UInt32(time / kMediaTimeScale);
+    if (second == shownSecond) return;
+    shownSecond = second;
+    ShowTime(kElapsedItem, second);
+    SInt32 track = 0;
+    TrackLength(kPositionItem, &track);
+    const SInt64 duration = std::max<SInt32>(1, GetMediaDuration(myRecordMovie));
+    const SInt32 value = SInt32(std::clamp<SInt64>(time * track / duration, 0, track));
+    const SInt32 maximum = track, minimum = 0;
+    ExternalSetMyControlValues(kReference, gRecordDialog, kPositionItem, &value, &maximum, &minimum);
+}
+
+void RecordingFollowsScroll(bool paused) {
+    if (!gSoundRecordingRunning || (!gRecordPauseWithScroll && !gRecordSyncWithText)) return;
+    if (paused == myRecordSndPaused) return;
+    PauseRecordSnd(paused);
+    if (gRecordDialog) Radio(paused ? kPauseItem : kRecordItem);
+}
+
+void RecordingMustStop() {
+    if (myRecordWindow && gRecordDialog)
+        MouseInRecordWindow(nullptr, gRecordDialog, Point{}, kStopItem);
+    else
+        FinishRecording();
+}
+
+void CloseRecordWindow(SInt16 alreadyGone) {
+    if (!myRecordWindow) return;
+    // A recording is not left running without its console.
+    if (gSoundRecordingRunning) StopRecordSnd();
+    DisposeRecordMovie();
+    myRecordSndPaused = false;
+    if (!alreadyGone) DisposeWindow(myRecordWindow);
+    if (gRecordDialog) DisposeMyDialogControls(gRecordDialog);
+    gRecordDialog = nullptr;
+    myRecordWindow = nullptr;
+    myRecordDevice = nullptr;
+    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+}
+
+void NewRecordWindowSize(SInt16, SInt16) {}
+
+void KeyInRecordWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
+                       const PlatformEvent& key) {
+    if (key.charCode == '\r' || key.charCode == 3) return;
+    KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+}
+
+void UpdateRecordWindow() {
+    if (myRecordWindow && gRecordDialog) UpdateMyDialogWindow(kReference, gRecordDialog, 0);
+}

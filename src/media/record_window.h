@@ -1,0 +1,33 @@
+// The record window (its opening, closing, clicks and keys are declared with the other media windows in
+// media_windows.h): the recording loaded for playback, the per-tick display, the controls brought into
+// agreement with the settings, and the cue light window.
+#pragma once
+
+#include "media/media_services.h"
+
+// The recording loaded for playback (null when none), paused, and its rate (16.16, 65,536 normal forward).
+extern Movie myRecordMovie;
+extern bool myRecordMoviePaused;
+extern SInt32 myRecordMovieRate;
+// The translucency button is on.
+extern bool gRecordTranslucentValue;
+
+// The timer's step while the window is open: the elapsed time while recording, and a loaded recording
+// given time, its slider and time shown, stopped at its end. Draws only when the shown second changes.
+void RecordWindowTick();
+// The recording must end (its limit, an error, a full disk): the window's stop button when the window is
+// open, else the recording is finished directly.
+void RecordingMustStop();
+// The scroll paused or went on: a recording set to pause with the scroll or to follow the text does the
+// same, and the window's transport shows it.
+void RecordingFollowsScroll(bool paused);
+// The window's items drawn in its port.
+void UpdateRecordWindow();
+
+void InitializeRecordButtons();
+void RecordWindowSetValues();
+void ConsistifyMicVolume();
+void ConsistifySpeakerVolume();
+void ConsistifyCueLightPosition();
+void OpenCueLightWindow();
+void CloseCueLightWindow();

@@ -1,0 +1,152 @@
+// The media queue window: where the strip's buttons and progress bar lie in wide and narrow windows, how
+// much of the bar is red, and the rows following the media list as it plays, is reordered and shrinks.
+#include "media/media_list.h"
+#include "media/media_windows.h"
+
+#include "foundation/list_items.h"
+#include "foundation/machine_features.h"
+#include "platform/clock.h"
+#include "platform/media_players.h"
+#include "platform/pstring.h"
+#include "platform/resources.h"
+#include "platform/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(MediaQueueStrip, PartsAreMeasuredFromTheListsCorners) {
+    struct Case {
+        const char* what;
+        Rect list;
+        std::vector<std::pair<const Rect*, Rect>> parts;
+    } cases[] = {
+        {"default width",
+         Rect{0, 0, 137, 360},
+         {{&gMediaQueueExtraRect, {137, 0, 154, 345}},
+          {&gMediaQueueAddRect, {139, 299, 152, 328}},
+          {&gMediaQueueRemoveRect, {139, 270, 152, 312}},
+          {&gMediaQueueUpRect, {139, 245, 152, 268}},
+          {&gMediaQueueDownRect, {139, 207, 152, 243}},
+          {&gMediaQueueLoopRect, {139, 172, 152, 205}},
+          {&gMediaQueueRepeatRect, {139, 125, 152, 170}},
+          {&gMediaQueuePauseRect, {139, 84, 152, 123}},
+          {&gMediaQueueProgressRect, {140, 16, 151, 82}},
+          {&gMediaQueueOpacityRect, {139, 1, 152, 14}}}},
+        // The pause button reaches over the opacity button, which moves left of it.
+        {"narrow",
+         Rect{0, 0, 100, 250},
+         {{&gMediaQueuePauseRect, {102, -26, 115, 13}}, {&gMediaQueueOpacityRect, {102, -11, 115, 2}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gMediaQueueListRect = c.list;
+        GetMediaQueueRects();
+        for (const auto& [rect, want] : c.parts)
+            EXPECT_EQ(*rect, want);
+    }
+}
+
+TEST(MediaQueueStrip, RedPartOfTheProgressBar) {
+    struct Case {
+        Rect bar;
+        double fraction;
+        SInt16 red;
+    } cases[] = {
+        {{0, 0, 10, 102}, 0.0, 0},
+        {{0, 0, 10, 102}, 0.5, 50},
+        {{0, 0, 10, 102}, 0.999, 99},
+        {{0, 0, 10, 102}, 1.0, 100},
+        {{0, 0, 10, 102}, 1.5, 100},
+        {{0, 0, 10, 102}, -0.25, 0},
+        {{0, 0, 10, 102}, std::nan(""), 0},
+        {{0, 0, 10, 2}, 0.5, 0}, // a bar 2 pixels wide has no inside
+        {{0, 5, 10, 4}, 1.0, 0}, // nor does one turned inside out
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MediaQueueProgressWidth(c.bar, c.fraction), c.red)
+            << c.fraction << " of " << (c.bar.right - c.bar.left);
+}
+
+class MediaQueueWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        appFile = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+        ASSERT_GT(appFile, 0);
+        gMoviesOK = 1;
+        UseFakeClock(1000, 0);
+        UseFakeMediaPlayers();
+        for (char name : std::string("abc"))
+            AddFakeMediaFile(Path(name), MediaFileInfo{true, true, 320, 240, 2000});
+    }
+    void TearDown() override {
+        CloseMediaQueueWindow(0);
+        killMovies();
+        CloseResFile(appFile);
+    }
+    static std::string Path(char name) { return std::string("/media/") + name + ".mov"; }
+    static std::vector<std::string> Rows() {
+        std::vector<std::string> rows;
+        for (SInt16 row = 0; MediaQueueListHandle && row < LCountRows(MediaQueueListHandle); ++row) {
+            Str255 text;
+            GetListRow(text, row, MediaQueueListHandle);
+            rows.emplace_back(PStringView(text));
+        }
+        return rows;
+    }
+    static SInt16 Selected() {
+        SInt16 row = -1;
+        return GetListChoice(&row, MediaQueueListHandle) ? row : SInt16(-1);
+    }
+    ResFileRefNum appFile = 0;
+};
+
+TEST_F(MediaQueueWindow, RowsFollowTheMediaList) {
+    OpenMediaQueueWindow();
+    ASSERT_NE(myMediaQueueWindow, nullptr);
+    EXPECT_TRUE(Rows().empty());
+    for (char name : std::string("abc"))
+        LogMovie(Path(name));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Now playing - a.mov", "b.mov", "c.mov"}));
+    EXPECT_EQ(gNumMediaQueue, 3);
+
+    // Moved down, as the down button does, the selection staying with the row number.
+    SetListChoice(0, MediaQueueListHandle);
+    ASSERT_TRUE(SwapMediaQueueText(0, 1));
+    PutMediaInQueueList();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"b.mov", "Now playing - a.mov", "c.mov"}));
+    EXPECT_EQ(Selected(), 0);
+
+    // The last row removed, as the remove button does, while the first plays: a selection past the end
+    // selects nothing.
+    SetListChoice(2, MediaQueueListHandle);
+    MarkMediaInvalid(2);
+    RemoveInvalidMedia();
+    PutMediaInQueueList();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"b.mov", "Now playing - a.mov"}));
+    EXPECT_EQ(Selected(), -1);
+}
+
+TEST_F(MediaQueueWindow, OpacityLastsAcrossClosingAndTheDefaultPlaceIsKept) {
+    gMediaQueueWinOpacity = 50;
+    OpenMediaQueueWindow();
+    ASSERT_NE(myMediaQueueWindow, nullptr);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(myMediaQueueWindow), 0.5f);
+    CloseMediaQueueWindow(0);
+    EXPECT_EQ(myMediaQueueWindow, nullptr);
+    EXPECT_EQ(MediaQueueListHandle, nullptr);
+    OpenMediaQueueWindow();
+    ASSERT_NE(myMediaQueueWindow, nullptr);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(myMediaQueueWindow), 0.5f);
+    // The list fills the window above a 16-pixel strip.
+    Rect content;
+    GetPortBounds(GetWindowPort(myMediaQueueWindow), &content);
+    EXPECT_EQ(gMediaQueueListRect.bottom, content.bottom - 16);
+    EXPECT_EQ(gMediaQueueExtraRect.top, gMediaQueueListRect.bottom);
+}
+
+} // namespace
