@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 UInt32 gRecordTicksMovieStarted = 0;
 UInt32 gRecordTicksMoviePaused = 0;
@@ -47,7 +48,10 @@ OSErr StartRecordSnd(const std::string& name, const std::string& folder, bool vi
         DoErrorMessageText("Component already allocated in StartRecordSnd");
         FinishRecording();
     }
-    if (!video && !audio) return noErr;
+    if (!video && !audio) {
+        DoErrorMessageText("Nothing to record: choose sound, video or both.");
+        return paramErr;
+    }
     recordingFolder = folder.empty() ? GetAppPathFolder(kMoviesFolderSlot) : folder;
     if (!recordingFolder.empty() && recordingFolder.back() != '/') recordingFolder += '/';
     recordingPath = recordingFolder + name;
@@ -59,7 +63,9 @@ OSErr StartRecordSnd(const std::string& name, const std::string& folder, bool vi
     OSErr err = noErr;
     recorder = StartCapture(request, &err);
     if (!recorder) {
-        std::printf("StartRecordSnd failed %d\n", int(err));
+        DoErrorMessageText(err == captureDeviceErr
+                               ? "The recording could not start: no camera or microphone is available."
+                               : "The recording could not start (error " + std::to_string(err) + ").");
         return err != noErr ? err : OSErr(ioErr);
     }
     InstallEventLoopTimer(0.05, 0.025, RecordTimerAction, nullptr, &recordTimer);
@@ -108,7 +114,9 @@ OSErr FinishRecording() {
     OSErr err = noErr;
     if (recorder) {
         err = StopCapture(recorder);
-        std::printf(err ? "StopRecordSnd failed %d\n" : "StopRecordSnd succeeded\n", int(err));
+        if (err != noErr)
+            DoErrorMessageText("The recording did not finish properly (error " + std::to_string(err) +
+                               "); the file may be incomplete.");
     }
     recorder = nullptr;
     myRecordSndPaused = false;

@@ -128,12 +128,19 @@ TEST_F(Recording, ARecordingLeftOpenIsFinishedBeforeTheNextStarts) {
     EXPECT_TRUE(std::filesystem::exists(dir.File("second.mov")));
 }
 
-TEST_F(Recording, AFailedStartLeavesNothingRunning) {
+TEST_F(Recording, AFailedStartLeavesNothingRunningAndSaysWhy) {
     FailFakeCaptureStart(captureDeviceErr);
     EXPECT_EQ(StartRecordSnd("take.mov", dir.path(), true, true), captureDeviceErr);
     EXPECT_FALSE(gSoundRecordingRunning);
     EXPECT_EQ(CountFakeCaptures(), 0);
     EXPECT_EQ(KeepRecordSndGoing(), 1);
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_NE(RecordedErrorMessages()[0].find("no camera or microphone"), std::string::npos);
+    // Asked to record neither sound nor video, nothing starts and the operator is told.
+    ClearRecordedErrorMessages();
+    EXPECT_NE(StartRecordSnd("take.mov", dir.path(), false, false), noErr);
+    EXPECT_FALSE(gSoundRecordingRunning);
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
 }
 
 } // namespace
