@@ -1,0 +1,226 @@
+// The palette's text format panels over an open prompter: what the panels show of the preferences, and
+// typed fields committed into the preferences, the prompter and the book with their limits.
+#include "controls/control_records.h"
+#include "controls/control_values.h"
+#include "controls/edit_fields.h"
+#include "ebook/book_navigation.h"
+#include "ebook/ebook.h"
+#include "ebook/ebook_globals.h"
+#include "ebook/ebook_windows.h"
+#include "ebook/format_palette.h"
+#include "ebook/palette_refreshers.h"
+#include "ebook/recent_items.h"
+#include "foundation/window_references.h"
+
+#include "scroll/prompter_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr WindowReference kPalette = kFormatPalWindowReference;
+
+class FormatPanels : public PrompterFixture {
+  protected:
+    void SetUp() override {
+        PrompterFixture::SetUp();
+        UsePlainOutput();
+        SetPref(gThePreferences, kPrefStyledText, 0);
+        OpenAt(Rect{100, 100, 500, 700});
+        std::string script;
+        for (int i = 0; i < 40; ++i)
+            script += "Line " + std::to_string(i) + " of the script\r";
+        SetScript(script);
+        OpenFormatPalWindow(1);
+        ASSERT_NE(gFormatPalDialog, nullptr);
+        ASSERT_NE(myeBookGlobal, nullptr) << "opening the palette makes the book it edits";
+    }
+    void TearDown() override {
+        CloseFormatPalWindow(0);
+        PrompterFixture::TearDown();
+    }
+    static MyControlItem* Item(SInt16 item) { return ControlFromItemNum(gFormatPalDialog, item); }
+    static bool Checked(SInt16 item) { return GetMyControlChecked(Item(item)); }
+    static SInt16 Choice(SInt16 item) { return SInt16(Item(item)->maximum); }
+    static std::string Text(SInt16 item) {
+        char buffer[64];
+        SInt32 length = sizeof buffer, total = 0;
+        GetMyControlEditText(kPalette, gFormatPalDialog, item, 0, 64, buffer, &length, &total);
+        return std::string(buffer, size_t(length));
+    }
+    static bool Commit(SInt16 item, const std::string& text) {
+        SetMyControlEditText(kPalette, gFormatPalDialog, item, text.data(), SInt32(text.size()), kMyEditText);
+        return ExecuteFormatPalEditControl(item);
+    }
+    static SInt32 ScriptSize() { return SInt32(GetHandleSize(myTextResource)); }
+};
+
+TEST_F(FormatPanels, TheCharacterPanelShowsTheFacesOfThePrompterFormat) {
+    const struct {
+        UInt8 face;
+        std::vector<SInt16> checked;
+    } cases[] = {
+        {0, {32}},
+        {kFaceBold | kFaceItalic, {33, 34}},
+        {kFaceUnderline | kFaceExtended, {35, 39}},
+        {kFaceStrikeOut | kFaceShadow | kFaceCondensed, {36, 37, 38}},
+    };
+    for (const auto& c : cases) {
+        TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
+        format.face = c.face;
+        SetPref(gThePreferences, kPrefPrompterFormat, format);
+        ConsistifyFormatChar(gFormatPalDialog, 8);
+        std::vector<SInt16> shown;
+        for (SInt16 item = 32; item <= 39; ++item)
+            if (Checked(item)) shown.push_back(item);
+        EXPECT_EQ(shown, c.checked) << "face " << int(c.face);
+    }
+}
+
+TEST_F(FormatPanels, StyledTextShowsTheRunAtTheSelection) {
+    TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
+    format.size = 18;
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    SetPref(gThePreferences, kPrefStyledText, 1);
+    WETextStyle style;
+    style.size = 40;
+    WESetSelection(20, 30, 0, ScrollWEHandle);
+    WESetStyle(weDoSize, &style, ScrollWEHandle);
+    WESetSelection(0, 0, 0, ScrollWEHandle);
+    WERunInfo first;
+    WEGetRunInfo(0, &first, ScrollWEHandle);
+    ASSERT_NE(first.style.style.size, 40);
+    ConsistifyFormatChar(gFormatPalDialog, 2 | 16);
+    EXPECT_EQ(Text(12), std::to_string(first.style.style.size)) << "the first run keeps its size";
+    EXPECT_TRUE(Checked(40));
+    WESetSelection(25, 25, 0, ScrollWEHandle);
+    ConsistifyFormatChar(gFormatPalDialog, 2);
+    EXPECT_EQ(Text(12), "40");
+    SetPref(gThePreferences, kPrefStyledText, 0);
+    ConsistifyFormatChar(gFormatPalDialog, 2 | 16);
+    EXPECT_EQ(Text(12), "18") << "plain text shows the preferences";
+    EXPECT_FALSE(Checked(40));
+}
+
+TEST_F(FormatPanels, TheSpecialAndLayoutPanelsShowRotationRectanglesAndTheCue) {
+    for (const auto& [rotation, choice] : {std::pair{0, 1}, {1, 3}, {-1, 2}, {5, 1}}) {
+        SetPref(gThePreferences, kPrefRotation, SInt16(rotation));
+        ConsistifyFormatSpecial(gFormatPalDialog, 8192);
+        EXPECT_EQ(Choice(237), choice) << "rotation " << rotation;
+    }
+    SetPref(gThePreferences, kPrefTextBoxRect, Rect{10, 20, 110, 220});
+    SetPref(gThePreferences, kPrefPictureRect, Rect{-5, 0, 45, 30});
+    ConsistifyFormatSpecial(gFormatPalDialog, 512 | 1024);
+    EXPECT_EQ((std::vector<std::string>{Text(205), Text(208), Text(211), Text(214)}),
+              (std::vector<std::string>{"10", "20", "100", "200"}));
+    EXPECT_EQ((std::vector<std::string>{Text(220), Text(223), Text(226), Text(229)}),
+              (std::vector<std::string>{"-5", "0", "50", "30"}));
+
+    SetPref(gThePreferences, kPrefCueRect, Rect{77, 0, 97, 20});
+    SetPref(gThePreferences, kPrefCuePositionKind, 7);
+    ConsistifyFormatLayout(gFormatPalDialog, 16);
+    EXPECT_EQ(Choice(134), 8);
+    EXPECT_EQ(Text(133), "77") << "a cue placed by hand shows its spot";
+    SetPref(gThePreferences, kPrefCuePositionKind, 2);
+    ConsistifyFormatLayout(gFormatPalDialog, 16);
+    EXPECT_EQ(Choice(134), 3);
+    EXPECT_EQ(Text(133), "") << "every other kind empties the field";
+}
+
+TEST_F(FormatPanels, TypedPrompterFieldsAreLimitedAndNothingIsTakenFromAnUnreadableField) {
+    SetPref(gThePreferences, kPrefTextBoxRect, Rect{20, 30, 60, 90});
+    const struct {
+        SInt16 item;
+        const char* text;
+        Rect expected;
+    } cases[] = {
+        {211, "100", {20, 30, 120, 90}},         // the height: top and sides stay
+        {205, "50", {50, 30, 150, 90}},          // the top moves the bottom with it
+        {214, "-40", {50, 30, 150, 30}},         // a width is never negative
+        {208, "40000", {50, 32767, 150, 32767}}, // coordinates stay within 16 bits
+        {208, "", {50, 32767, 150, 32767}},      // empty: nothing changes
+        {205, "abc", {50, 32767, 150, 32767}},   // no number: nothing changes
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(Commit(c.item, c.text));
+        const Rect r = GetPref(gThePreferences, kPrefTextBoxRect);
+        EXPECT_TRUE(r.top == c.expected.top && r.left == c.expected.left && r.bottom == c.expected.bottom &&
+                    r.right == c.expected.right)
+            << c.item << " \"" << c.text << "\": " << r.top << "," << r.left << "," << r.bottom << ","
+            << r.right;
+    }
+    EXPECT_EQ(gFMRecentItems.textRects[0].rect.right, 30) << "the width's commit records the rectangle";
+}
+
+TEST_F(FormatPanels, TheSizeFieldGoesThroughTheSizeCommand) {
+    TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
+    format.size = 18;
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    ASSERT_TRUE(Commit(12, "12.5"));
+    EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).size, 12) << "the text is cut at the period";
+    WERunInfo run;
+    WEGetRunInfo(0, &run, ScrollWEHandle);
+    EXPECT_EQ(run.style.style.size, 12) << "the prompter's text takes the size";
+    EXPECT_EQ(gFMRecentItems.charSizes[0].value, 12);
+    EXPECT_EQ(Text(12), "12");
+    ASSERT_TRUE(Commit(12, "0"));
+    EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).size, 12) << "0 changes nothing";
+    for (const char* large : {"32001", "99999"}) {
+        ASSERT_TRUE(Commit(12, large));
+        EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).size, 31999)
+            << large << " is a size, never the command's step code";
+    }
+}
+
+TEST_F(FormatPanels, BookFieldsKeepTheirLimits) {
+    gLastEventType = 1;
+    eBookAction action = GetFormatPalSelectedAction();
+    ASSERT_NE(action, nullptr);
+    const struct {
+        SInt16 item;
+        const char* text;
+        SInt32 word;
+        SInt8 half;
+        SInt32 expected;
+        const char* shown;
+    } cases[] = {
+        {812, "40000", kActionRect, 0, 32767, "32767"},
+        {812, "-40000", kActionRect, 0, -32767, "-32767"},
+        {955, "500", 27, -1, 360, "360"},
+        {955, "-500", 27, -1, -360, "-360"},
+        {959, "45", 29, -1, 45, "45"},
+        {837, "-3", 14, 0, 0, "0"},
+        {946, "0", 33, -1, 1, "1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(Commit(c.item, c.text));
+        const SInt32 stored =
+            c.half < 0 ? GetRecordWord(action, c.word) : GetRecordHalf(action, c.word, c.half);
+        EXPECT_EQ(stored, c.expected) << c.item << " \"" << c.text << "\"";
+        EXPECT_EQ(Text(c.item), c.shown) << "the limited value is shown where it was typed";
+    }
+
+    eBookChapter chapter =
+        GeteBookChapter(myeBookGlobal, nullptr, GetRecordWord(myeBookGlobal, kBookCurrentChapter));
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_TRUE(Commit(334, "999999"));
+    EXPECT_EQ(GetRecordWord(chapter, kChapterLastOffset), ScriptSize() - 1) << "an offset past the script";
+    EXPECT_EQ(Text(334), std::to_string(ScriptSize() - 1));
+    EXPECT_TRUE(Commit(332, "-7"));
+    EXPECT_EQ(GetRecordWord(chapter, kChapterFirstOffset), 0);
+    EXPECT_EQ(Text(332), "0");
+}
+
+TEST_F(FormatPanels, AnythingButAnEditFieldIsReportedOnce) {
+    ClearRecordedErrorMessages();
+    EXPECT_FALSE(ExecuteFormatPalEditControl(6));
+    EXPECT_FALSE(ExecuteFormatPalEditControl(997));
+    ASSERT_EQ(RecordedErrorMessages().size(), 2u);
+    EXPECT_EQ(RecordedErrorMessages()[0], "this edit control needs attention");
+    EXPECT_TRUE(ExecuteFormatPalEditControl(12)) << "a field is handled whatever it holds";
+    EXPECT_EQ(RecordedErrorMessages().size(), 2u);
+}
+
+} // namespace
