@@ -1,12 +1,13 @@
 // Clicks in the format palette: finding the item under the mouse (passing over collapsed panels), letting
 // the control follow the click, then the item's action. Opening and closing panels refits the window; the
-// translucent box makes the palette half transparent. The panels' own items act when their actions exist.
+// translucent box makes the palette half transparent; the text format panels act on the prompter.
 #include "controls/control_drawing.h"
 #include "controls/control_layout.h"
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
 #include "ebook/ebook_windows.h"
 #include "ebook/format_palette.h"
+#include "ebook/palette_format_clicks.h"
 #include "ebook/palette_items.h"
 
 #include <algorithm>
@@ -58,5 +59,7 @@ void MouseInFormatPalWindow(WindowPtr, MyDialogHandle dialog, Point point, SInt1
             FormatWindowSmaller(dialog);
     } else if (item == kTranslucentItem) {
         TranslucentClicked(dialog);
+    } else {
+        FormatPanelClick(dialog, item);
     }
 }

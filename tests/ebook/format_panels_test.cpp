@@ -3,6 +3,7 @@
 #include "controls/control_records.h"
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
+#include "controls/list_controls.h"
 #include "ebook/book_navigation.h"
 #include "ebook/ebook.h"
 #include "ebook/ebook_globals.h"
@@ -10,13 +11,20 @@
 #include "ebook/format_palette.h"
 #include "ebook/palette_refreshers.h"
 #include "ebook/recent_items.h"
+#include "foundation/program_colors.h"
 #include "foundation/window_references.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/text_drawing.h"
+#include "resource_names.h"
+#include "shell/menus.h"
 
 #include "scroll/prompter_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +63,16 @@ class FormatPanels : public PrompterFixture {
         return ExecuteFormatPalEditControl(item);
     }
     static SInt32 ScriptSize() { return SInt32(GetHandleSize(myTextResource)); }
+    static void Click(SInt16 item) { MouseInFormatPalWindow(nullptr, gFormatPalDialog, Point{}, item); }
+    static void Choose(SInt16 popup, SInt16 choice) {
+        SetMyControlPopupChoice(kPalette, gFormatPalDialog, Item(popup), choice);
+        Click(popup);
+    }
+    static WETextStyle RunAt(SInt32 offset) {
+        WERunInfo run;
+        WEGetRunInfo(offset, &run, ScrollWEHandle);
+        return run.style.style;
+    }
 };
 
 TEST_F(FormatPanels, TheCharacterPanelShowsTheFacesOfThePrompterFormat) {
@@ -221,6 +239,97 @@ TEST_F(FormatPanels, AnythingButAnEditFieldIsReportedOnce) {
     EXPECT_EQ(RecordedErrorMessages()[0], "this edit control needs attention");
     EXPECT_TRUE(ExecuteFormatPalEditControl(12)) << "a field is handled whatever it holds";
     EXPECT_EQ(RecordedErrorMessages().size(), 2u);
+}
+
+TEST_F(FormatPanels, FontSizeColourAndFaceGoThroughTheFormatCommands) {
+    WEFeatureFlag(weFUndo, 1, ScrollWEHandle);
+    const SInt16 sizeBefore = RunAt(0).size;
+    ASSERT_NE(sizeBefore, 24);
+    Choose(13, 5);
+    EXPECT_EQ(RunAt(0).size, 24) << "size item 5 is 24 points, as in the Size menu";
+    EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).size, 24);
+    EXPECT_EQ(gFMRecentItems.charSizes[0].value, 24);
+    EXPECT_EQ(Text(12), "24");
+    ASSERT_EQ(WEUndo(ScrollWEHandle), noErr);
+    EXPECT_EQ(RunAt(0).size, sizeBefore) << "the change is one step of the text's undo";
+
+    RGBColor red{};
+    ASSERT_TRUE(GetOVColor(3, &red, 0));
+    Choose(23, 3);
+    EXPECT_TRUE(RunAt(0).color == red);
+    EXPECT_TRUE(GetPref(gThePreferences, kPrefPrompterFormat).textColor == red);
+    EXPECT_TRUE(gFMRecentItems.textColors[0].color == red);
+    EXPECT_EQ(Choice(23), 3);
+
+    const bool bold = RunAt(0).face & kFaceBold;
+    ASSERT_EQ(Checked(33), bold);
+    Click(33);
+    EXPECT_EQ(bool(RunAt(0).face & kFaceBold), !bold);
+    EXPECT_EQ(Checked(33), !bold);
+    Click(33);
+    EXPECT_EQ(bool(RunAt(0).face & kFaceBold), bold);
+
+    // The font goes through the menu bar's Font menu.
+    SetUpMenus();
+    ASSERT_NE(MenuResToMenuRef(kFontMenuID), nullptr);
+    MenuRef fonts = GetMyControlPopupMenu(kPalette, Item(6));
+    ASSERT_NE(fonts, nullptr);
+    SInt16 other = 0;
+    Str255 name;
+    for (SInt16 i = 1; i <= SInt16(CountMenuItems(fonts)) && !other; ++i) {
+        GetMenuItemText(fonts, MenuItemIndex(i), name);
+        SInt16 family = 0;
+        GetFNum(name, &family);
+        if (family != RunAt(0).font) other = i;
+    }
+    ASSERT_GT(other, 0) << "no second font";
+    Choose(6, other);
+    SInt16 family = 0;
+    GetFNum(name, &family);
+    EXPECT_EQ(RunAt(0).font, family);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).font, family);
+    EXPECT_EQ(std::string(PStringView(gFMRecentItems.charFonts[0].name)), std::string(PStringView(name)));
+}
+
+TEST_F(FormatPanels, MirrorsHighlightAndRotationActOnlyOnAChange) {
+    SetPref(gThePreferences, kPrefMirror, 0);
+    ConsistifyFormatSpecial(gFormatPalDialog, 2048);
+    Click(234);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 1);
+    Click(234);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 0);
+    // The box shows off while the setting is already on: checking it sends nothing.
+    SetPref(gThePreferences, kPrefMirror, 1);
+    Click(234);
+    EXPECT_TRUE(Checked(234));
+    EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 1) << "the menu's switch would have turned it off";
+
+    SetPref(gThePreferences, kPrefRotation, 0);
+    Choose(237, 2);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefRotation), -1);
+    Choose(237, 3);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefRotation), 1);
+    Choose(237, 1);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefRotation), 0);
+    gPrefsChanged = false;
+    Choose(237, 1);
+    EXPECT_FALSE(gPrefsChanged) << "the same rotation rebuilds nothing";
+
+    SetPref(gThePreferences, kPrefHighlightKind, 0);
+    Choose(149, 3);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), 2);
+    gPrefsChanged = false;
+    Choose(149, 3);
+    EXPECT_FALSE(gPrefsChanged) << "the same kind neither ends nor restarts the highlight";
+
+    SetPref(gThePreferences, kPrefStrikeLinesLessOne, 0);
+    gPrefsChanged = false;
+    Click(82);
+    EXPECT_FALSE(gPrefsChanged) << "the radio already on changes nothing";
+    Click(83);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefStrikeLinesLessOne), 1);
+    EXPECT_TRUE(Checked(83));
+    EXPECT_FALSE(Checked(82));
 }
 
 } // namespace
