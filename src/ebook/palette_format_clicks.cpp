@@ -16,12 +16,15 @@
 #include "macros/prompter_menu_commands.h"
 #include "media/media_services.h"
 #include "media/sound_effects.h"
+#include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
+#include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "scroll/background_picture.h"
 #include "scroll/cue_marker.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -475,6 +478,26 @@ bool ExtrasClick(MyDialogHandle dialog, SInt16 item) {
     return false;
 }
 
+// A remembered background file: its name and folder go into the preferences only when the file is there,
+// so a file that has gone leaves the background as it was.
+void RecentFileClicked(MyDialogHandle dialog, SInt16 item) {
+    const bool movies = gLastScrollAgainst == 3;
+    RecentFileEntry* list = movies ? gFMRecentItems.movies : gFMRecentItems.pictures;
+    const RecentFileEntry entry = list[item - 188];
+    if (entry.name[0] == 0) return;
+    const std::string path =
+        MacRomanToUtf8(std::string(PStringView(entry.path)) + std::string(PStringView(entry.name)));
+    if (!FileExists(path)) return;
+    SetPrefString(gThePreferences, movies ? kPrefMovieFileName : kPrefPictureFileName, entry.name);
+    SetPrefString(gThePreferences, movies ? kPrefMovieFolder : kPrefPictureFolder, entry.path);
+    gPrefsChanged = true;
+    AddToRecentFPFiles(list, 6, 1, entry.preview, entry.name, entry.path);
+    ConsistifyRecentItems(dialog, movies ? 1 << 12 : 1 << 11);
+    if (!movies) DisposeScrollPicture();
+    Rebuild();
+    ConsistifyFormatSpecial(dialog, 8);
+}
+
 // A mirror box sends its menu command only when the box and the setting differ.
 void MirrorClicked(MyDialogHandle dialog, SInt16 item, PrefShort field, SInt16 menuItem) {
     const bool on = Toggled(dialog, item);
@@ -542,6 +565,10 @@ bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
     }
     default:
         break;
+    }
+    if (item >= 188 && item <= 193) {
+        RecentFileClicked(dialog, item);
+        return true;
     }
     const auto recentRect = [&](SInt16 first, RecentRectEntry* list, int group, PrefRect field) {
         const Rect r = list[item - first].rect;

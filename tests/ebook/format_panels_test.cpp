@@ -20,6 +20,7 @@
 #include "shell/menus.h"
 
 #include "scroll/prompter_fixture.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -330,6 +331,47 @@ TEST_F(FormatPanels, MirrorsHighlightAndRotationActOnlyOnAChange) {
     EXPECT_EQ(GetPref(gThePreferences, kPrefStrikeLinesLessOne), 1);
     EXPECT_TRUE(Checked(83));
     EXPECT_FALSE(Checked(82));
+}
+
+TEST_F(FormatPanels, AContextualClickOnlyInformsAboutTheItemUnderTheMouse) {
+    Click(170); // the special panel opens
+    SetPref(gThePreferences, kPrefMirror, 0);
+    ConsistifyFormatSpecial(gFormatPalDialog, 2048);
+    Rect r{};
+    ASSERT_TRUE(GetMyControlClickRect(gFormatPalDialog, 234, &r));
+    const Point inside{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
+    for (MenuItemIndex choice : {1, 2}) {
+        AnswerNextPopUpMenu(choice);
+        MouseInFormatPalWindow(myFormatPalWindow, gFormatPalDialog, inside, 0, true);
+        EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 0) << "choice " << choice;
+        EXPECT_FALSE(Checked(234));
+        EXPECT_EQ(gFormatPalTranslucentValue, 0) << "nor is item 1 or 2 acted on by the entry's place";
+        EXPECT_EQ(gScrollOn, 0);
+    }
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+TEST_F(FormatPanels, ARememberedPictureIsTakenOnlyWhenItsFileIsThere) {
+    TempDir folder;
+    folder.Write("sunrise.jpg", "not checked here");
+    Str255 there, gone, path;
+    SetPString(there, "sunrise.jpg");
+    SetPString(gone, "moved-away.jpg");
+    SetPString(path, folder.path() + "/");
+    gLastScrollAgainst = 1;
+    AddToRecentFPFiles(gFMRecentItems.pictures, 6, 1, nullptr, there, path);
+    AddToRecentFPFiles(gFMRecentItems.pictures, 6, 1, nullptr, gone, path);
+    Str255 name;
+    Click(188); // the newest: the file that has gone
+    GetPrefString(gThePreferences, kPrefPictureFileName, name);
+    EXPECT_NE(std::string(PStringView(name)), "moved-away.jpg") << "a missing file is not stored";
+    Click(189);
+    GetPrefString(gThePreferences, kPrefPictureFileName, name);
+    EXPECT_EQ(std::string(PStringView(name)), "sunrise.jpg");
+    GetPrefString(gThePreferences, kPrefPictureFolder, name);
+    EXPECT_EQ(std::string(PStringView(name)), folder.path() + "/");
+    EXPECT_EQ(std::string(PStringView(gFMRecentItems.pictures[0].name)), "sunrise.jpg")
+        << "used again: newest";
 }
 
 } // namespace
