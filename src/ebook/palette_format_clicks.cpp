@@ -45,6 +45,8 @@
 namespace {
 
 constexpr WindowReference kPalette = kFormatPalWindowReference;
+// The sizes of the Size menu's first ten items, which the palette's size pop-up repeats.
+constexpr SInt16 kMenuSizes[] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};
 
 MyControlItem* Item(MyDialogHandle dialog, SInt16 item) {
     return ControlFromItemNum(dialog, item);
@@ -96,14 +98,20 @@ SInt16 PrompterSize() {
     return GetPref(gThePreferences, kPrefPrompterFormat).size;
 }
 
+// A size from the pop-up (its menu item) or from the recent sizes (menu item 0 with gGlobalSize). The size
+// asked for is remembered; for a step or the size dialog, the size the text took.
 void SizeChosen(MyDialogHandle dialog, SInt16 menuItem) {
     const SInt16 before = PrompterSize();
+    if (menuItem >= 1 && menuItem <= 10) gGlobalSize = kMenuSizes[menuItem - 1];
+    const SInt16 asked = menuItem >= 1 && menuItem <= 10 ? gGlobalSize
+                         : menuItem == 0                 ? gGlobalSize
+                                                         : SInt16(0);
     ForcePrompterCommand(kSizeMenuID, menuItem);
     ConsistifyFormatChar(dialog, 2);
     const SInt16 after = PrompterSize();
-    // Only a size the text took is worth remembering.
-    if (after != before || menuItem != kOtherSizeItem) {
-        AddToRecentLongs(gFMRecentItems.charSizes, 8, 1, after);
+    const SInt16 remembered = asked > 0 ? asked : after != before ? after : SInt16(0);
+    if (remembered > 0) {
+        AddToRecentLongs(gFMRecentItems.charSizes, 8, 1, remembered);
         ConsistifyRecentItems(dialog, 1);
     }
 }
@@ -126,8 +134,8 @@ bool PrompterHasStyleRuns() {
 
 void StyledTextClicked(MyDialogHandle dialog) {
     const bool on = Toggled(dialog, 40);
-    if (!on && PrompterHasStyleRuns() && gDontQuitWithoutSaving && !DoSaveCancelDialog(kTextSaveQuestion)) {
-        // Kept: the styles stay with the script.
+    // The save question is answered there and then; cancelling keeps the styles with the script.
+    if (!on && PrompterHasStyleRuns() && !ReadyToReplaceText()) {
         ConsistifyFormatChar(dialog, 16);
         return;
     }

@@ -13,11 +13,13 @@
 #include "ebook/recent_items.h"
 #include "foundation/program_colors.h"
 #include "foundation/window_references.h"
+#include "macros/macro_services.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
 #include "resource_names.h"
 #include "shell/menus.h"
+#include "shell/script_documents.h"
 
 #include "scroll/prompter_fixture.h"
 #include "support/temp_dir.h"
@@ -372,6 +374,28 @@ TEST_F(FormatPanels, ARememberedPictureIsTakenOnlyWhenItsFileIsThere) {
     EXPECT_EQ(std::string(PStringView(name)), folder.path() + "/");
     EXPECT_EQ(std::string(PStringView(gFMRecentItems.pictures[0].name)), "sunrise.jpg")
         << "used again: newest";
+}
+
+TEST_F(FormatPanels, TurningStyledTextOffAsksBeforeItsRunsAreLost) {
+    SetPref(gThePreferences, kPrefStyledText, 1);
+    ConsistifyFormatChar(gFormatPalDialog, 16);
+    WETextStyle style;
+    style.size = 40;
+    WESetSelection(20, 30, 0, ScrollWEHandle);
+    WESetStyle(weDoSize, &style, ScrollWEHandle);
+    ASSERT_GT(WECountRuns(ScrollWEHandle), 1);
+    gDontQuitWithoutSaving = true;
+    constexpr SInt16 kCancel = 2, kDontSave = 3;
+    gAutoDialogAnswer = kCancel;
+    Click(40);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefStyledText), 1) << "cancelled: the styles stay";
+    EXPECT_TRUE(Checked(40));
+    gAutoDialogAnswer = kDontSave;
+    Click(40);
+    gAutoDialogAnswer = 0;
+    EXPECT_EQ(GetPref(gThePreferences, kPrefStyledText), 0);
+    EXPECT_FALSE(Checked(40));
+    gDontQuitWithoutSaving = false;
 }
 
 } // namespace
