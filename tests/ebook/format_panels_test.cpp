@@ -294,6 +294,16 @@ TEST_F(FormatPanels, FontSizeColourAndFaceGoThroughTheFormatCommands) {
     EXPECT_EQ(std::string(PStringView(gFMRecentItems.charFonts[0].name)), std::string(PStringView(name)));
 }
 
+TEST_F(FormatPanels, TheSizeAskedForIsRememberedEvenWhenNoTextTakesIt) {
+    SetPref(gThePreferences, kPrefStyledText, 1);
+    WESetSelection(0, 0, 0, ScrollWEHandle);
+    const SInt16 before = RunAt(0).size;
+    ASSERT_NE(before, 18);
+    Choose(13, 4);
+    EXPECT_EQ(RunAt(0).size, before) << "styled text with nothing selected: the text keeps its size";
+    EXPECT_EQ(gFMRecentItems.charSizes[0].value, 18);
+}
+
 TEST_F(FormatPanels, MirrorsHighlightAndRotationActOnlyOnAChange) {
     SetPref(gThePreferences, kPrefMirror, 0);
     ConsistifyFormatSpecial(gFormatPalDialog, 2048);
