@@ -14,9 +14,11 @@
 #include "foundation/program_colors.h"
 #include "foundation/window_references.h"
 #include "macros/macro_services.h"
+#include "platform/drawing.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
+#include "platform/windows.h"
 #include "resource_names.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"
@@ -232,6 +234,40 @@ TEST_F(FormatPanels, BookFieldsKeepTheirLimits) {
     EXPECT_TRUE(Commit(332, "-7"));
     EXPECT_EQ(GetRecordWord(chapter, kChapterFirstOffset), 0);
     EXPECT_EQ(Text(332), "0");
+}
+
+TEST_F(FormatPanels, ThePageSizeResizesThePrompterNoLargerThanItsScreen) {
+    Rect place{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
+    const Rect screen = GetAvailableBounds(GetMaxDevice(&place));
+    EXPECT_TRUE(Commit(260, "500"));
+    EXPECT_EQ(RectWidth(GetRecordRect(myeBookGlobal, kBookPageRect)), 500);
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
+    EXPECT_EQ(RectWidth(place), 500);
+    EXPECT_TRUE(Commit(260, "30000"));
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
+    EXPECT_LE(RectWidth(place), RectWidth(screen)) << "the prompter never outgrows its screen";
+    EXPECT_GT(RectWidth(place), 500);
+}
+
+TEST_F(FormatPanels, AClosedPanelTakesItsValuesWithoutDrawing) {
+    CGrafPtr port = GetWindowPort(myFormatPalWindow);
+    Rect bounds{};
+    GetPortBounds(port, &bounds);
+    auto pixels = [&] {
+        std::vector<UInt32> all;
+        for (SInt16 v = bounds.top; v < bounds.bottom; v += 2)
+            for (SInt16 h = bounds.left; h < bounds.right; h += 2)
+                all.push_back(GetPortPixel(port, h, v));
+        return all;
+    };
+    const std::vector<UInt32> before = pixels();
+    SetPref(gThePreferences, kPrefTextBoxRect, Rect{11, 22, 133, 244});
+    SetPref(gThePreferences, kPrefRotation, -1);
+    ConsistifyFormatSpecial(gFormatPalDialog, 16383);
+    EXPECT_EQ(Text(211), "122");
+    EXPECT_EQ(Choice(237), 2);
+    EXPECT_TRUE(pixels() == before) << "nothing of the closed panel is drawn";
 }
 
 TEST_F(FormatPanels, AnythingButAnEditFieldIsReportedOnce) {
