@@ -10,6 +10,7 @@
 #include "foundation/program_colors.h"
 #include "platform/drawing.h"
 #include "platform/memory.h"
+#include "platform/resources.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
 #include "shell/menus.h"
@@ -122,6 +123,38 @@ CharacterFormat ShownCharacterFormat() {
 constexpr UInt8 kFaceBits[] = {kFaceBold,   kFaceItalic,    kFaceUnderline, kFaceStrikeOut,
                                kFaceShadow, kFaceCondensed, kFaceExtended};
 
+ResID IdOf(Handle resource) {
+    ResID id = 0;
+    ResType type = 0;
+    Str255 name;
+    GetResInfo(resource, &id, &type, name);
+    return id;
+}
+
+// The chime is found by its name; the sound of that name then gives the stored number, and the
+// preferences count as changed when it differed. A name the menu lacks is looked up by the number.
+void ShowChime(MyDialogHandle dialog) {
+    MenuRef menu = MenuOf(dialog, 164);
+    Str255 name;
+    GetPrefString(gThePreferences, kPrefChimeName, name);
+    SInt16 choice = name[0] ? FindNameInMenu(menu, name) : SInt16(0);
+    if (choice > 0) {
+        if (Handle sound = GetNamedResource(FourCC("snd "), name)) {
+            const ResID id = IdOf(sound);
+            if (id != GetPref(gThePreferences, kPrefChimeSound)) {
+                SetPref(gThePreferences, kPrefChimeSound, id);
+                gPrefsChanged = true;
+            }
+        }
+    } else if (Handle sound = GetResource(FourCC("snd "), GetPref(gThePreferences, kPrefChimeSound))) {
+        ResID id = 0;
+        ResType type = 0;
+        GetResInfo(sound, &id, &type, name);
+        choice = name[0] ? FindNameInMenu(menu, name) : SInt16(0);
+    }
+    Choose(dialog, 164, choice);
+}
+
 SInt16 RotationChoice(SInt16 rotation) {
     switch (rotation) {
     case 1:
@@ -230,12 +263,7 @@ void ConsistifyFormatExtras(MyDialogHandle dialog, UInt32 mask) {
     const PrefsRecord& p = gThePreferences;
     if (mask & 1) Check(dialog, 161, On(kPrefDelayedStart));
     if (mask & 2) Check(dialog, 162, On(kPrefChime));
-    if (mask & 4) {
-        // The chime is shown by its name; the menu lists the sounds by name only.
-        Str255 name;
-        GetPrefString(p, kPrefChimeName, name);
-        Choose(dialog, 164, name[0] ? FindNameInMenu(MenuOf(dialog, 164), name) : SInt16(0));
-    }
+    if (mask & 4) ShowChime(dialog);
     if (mask & 8) {
         Check(dialog, 165, On(kPrefMomentum));
         SliderValue(dialog, 166, GetPref(p, kPrefMomentumAmount));

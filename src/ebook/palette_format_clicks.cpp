@@ -20,6 +20,7 @@
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
+#include "platform/resources.h"
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
@@ -374,6 +375,22 @@ bool PageClick(MyDialogHandle dialog, SInt16 item) {
     return false;
 }
 
+// The resource a pop-up of resource names chose: its name and number; false when there is none.
+bool ChosenResource(MyDialogHandle dialog, SInt16 item, ResType type, StringPtr name, SInt16* id) {
+    name[0] = 0;
+    const SInt16 choice = DoMyPopup(kPalette, dialog, item);
+    if (choice <= 0) return false;
+    GetMyControlPopupText(kPalette, Item(dialog, item), choice, name);
+    Handle resource = name[0] ? GetNamedResource(type, name) : nullptr;
+    if (!resource) return false;
+    ResID found = 0;
+    ResType foundType = 0;
+    Str255 ignored;
+    GetResInfo(resource, &found, &foundType, ignored);
+    *id = found;
+    return true;
+}
+
 void EndHighlight(SInt16 kind) {
     if (!gScrollOn) return;
     if (kind == kHighlightBall) finishballs();
@@ -420,6 +437,21 @@ bool LayoutClick(MyDialogHandle dialog, SInt16 item) {
         Rebuild();
         ConsistifyFormatLayout(dialog, 8);
         return true;
+    case 131: {
+        Str255 name;
+        SInt16 id = 0;
+        if (ChosenResource(dialog, 131, FourCC("cicn"), name, &id)) {
+            SetPrefString(gThePreferences, kPrefCueMarkerName, name);
+            gPrefsChanged = true;
+            if (id != GetPref(gThePreferences, kPrefCueMarkerIconID)) {
+                SetPref(gThePreferences, kPrefCueMarkerIconID, id);
+                DisposeCue();
+                Rebuild();
+            }
+        }
+        ConsistifyFormatLayout(dialog, 8);
+        return true;
+    }
     case 134:
         if (KindChosen(dialog, 134, kPrefCuePositionKind)) Rebuild();
         ConsistifyFormatLayout(dialog, 0x10);
@@ -470,12 +502,13 @@ bool ExtrasClick(MyDialogHandle dialog, SInt16 item) {
         }
     if (item == 164) {
         Str255 name;
-        GetMyControlPopupText(kPalette, Item(dialog, 164), DoMyPopup(kPalette, dialog, 164), name);
-        if (name[0] == 0) return true;
+        SInt16 id = 0;
+        if (!ChosenResource(dialog, 164, FourCC("snd "), name, &id)) return true;
+        SetPref(gThePreferences, kPrefChimeSound, id);
         SetPrefString(gThePreferences, kPrefChimeName, name);
         gPrefsChanged = true;
         ConsistifyFormatExtras(dialog, 4);
-        PlaySnd(GetPref(gThePreferences, kPrefChimeSound), 0);
+        PlaySnd(id, 0);
         return true;
     }
     if (item == 166) {

@@ -270,6 +270,41 @@ TEST_F(FormatPanels, AClosedPanelTakesItsValuesWithoutDrawing) {
     EXPECT_TRUE(pixels() == before) << "nothing of the closed panel is drawn";
 }
 
+TEST_F(FormatPanels, TheChimeAndCuePictureAreChosenByName) {
+    MenuRef chimes = GetMyControlPopupMenu(kPalette, Item(164));
+    ASSERT_NE(chimes, nullptr);
+    Str255 bell;
+    SetPString(bell, "Bell");
+    const SInt16 bellItem = FindNameInMenu(chimes, bell);
+    ASSERT_GT(bellItem, 0) << "the chimes menu lists the program's sounds";
+    // A stored number that disagrees with the name is put right by the name, and counts as a change.
+    SetPrefString(gThePreferences, kPrefChimeName, bell);
+    SetPref(gThePreferences, kPrefChimeSound, 128);
+    gPrefsChanged = false;
+    ConsistifyFormatExtras(gFormatPalDialog, 4);
+    EXPECT_EQ(Choice(164), bellItem);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefChimeSound), 129);
+    EXPECT_TRUE(gPrefsChanged);
+
+    Str255 chime;
+    SetPString(chime, "Chime");
+    Choose(164, FindNameInMenu(chimes, chime));
+    EXPECT_EQ(GetPref(gThePreferences, kPrefChimeSound), 128);
+    Str255 stored;
+    GetPrefString(gThePreferences, kPrefChimeName, stored);
+    EXPECT_EQ(std::string(PStringView(stored)), "Chime");
+
+    Str255 dot;
+    SetPString(dot, "Dot");
+    const SInt16 dotItem = FindNameInMenu(GetMyControlPopupMenu(kPalette, Item(131)), dot);
+    ASSERT_GT(dotItem, 0);
+    Choose(131, dotItem);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefCueMarkerIconID), 129);
+    GetPrefString(gThePreferences, kPrefCueMarkerName, stored);
+    EXPECT_EQ(std::string(PStringView(stored)), "Dot");
+    EXPECT_EQ(Choice(131), dotItem);
+}
+
 TEST_F(FormatPanels, AnythingButAnEditFieldIsReportedOnce) {
     ClearRecordedErrorMessages();
     EXPECT_FALSE(ExecuteFormatPalEditControl(6));
