@@ -10,6 +10,7 @@
 #include "ebook/format_palette.h"
 #include "ebook/palette_refreshers.h"
 #include "ebook/recent_items.h"
+#include "effects/effect_windows.h"
 #include "foundation/program_colors.h"
 #include "foundation/window_references.h"
 #include "macros/macro_services.h"
@@ -37,6 +38,7 @@
 #include "shell/menus.h"
 #include "shell/mode_steps.h"
 #include "shell/mode_switching.h"
+#include "shell/offscreen_worlds.h"
 #include "shell/script_documents.h"
 #include "shell/shell.h"
 #include "shell/shell_globals.h"
@@ -539,6 +541,34 @@ void RecentFileClicked(MyDialogHandle dialog, SInt16 item) {
     ConsistifyFormatSpecial(dialog, 8);
 }
 
+// What stands behind the text changed: the old background's picture and world go, live video runs only
+// for its kind, a picture kind gets a rectangle to fill, and the mandala editor follows the mandalas.
+void BackgroundKindChosen(MyDialogHandle dialog) {
+    constexpr SInt16 kPictureKind = 1, kMovieKind = 3, kLiveVideoKind = 5, kMandalaKind = 6;
+    const SInt16 kind = GetPref(gThePreferences, kPrefBackgroundKind);
+    DisposeScrollPicture();
+    DestroyTheMatrix();
+    if ((kind == kPictureKind || kind == kMovieKind) && gLastScrollAgainst != kind) {
+        gLastScrollAgainst = kind;
+        ConsistifyRecentItems(dialog, kind == kMovieKind ? 1 << 12 : 1 << 11);
+    }
+    if (kind == kLiveVideoKind) {
+        if (!gLiveCaptureRunning) StartLiveCapture(0, 0);
+    } else if (gLiveCaptureRunning) {
+        StopLiveCapture();
+    }
+    Rect picture = GetPref(gThePreferences, kPrefPictureRect);
+    if (kind != 0 && EmptyRect(&picture)) {
+        GetWindowRectIfScrolling(&picture);
+        SetPref(gThePreferences, kPrefPictureRect, picture);
+    }
+    if (mySpirographWindow) {
+        CloseSpirographWindow(0);
+        if (kind == kMandalaKind) OpenSpirographWindow();
+    }
+    Rebuild();
+}
+
 // A mirror box sends its menu command only when the box and the setting differ.
 void MirrorClicked(MyDialogHandle dialog, SInt16 item, PrefShort field, SInt16 menuItem) {
     const bool on = Toggled(dialog, item);
@@ -556,11 +586,7 @@ bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
         ConsistifyFormatSpecial(dialog, 1);
         return true;
     case 184:
-        if (KindChosen(dialog, 184, kPrefBackgroundKind)) {
-            const SInt16 kind = GetPref(gThePreferences, kPrefBackgroundKind);
-            if ((kind == 1 || kind == 3) && gLastScrollAgainst != kind) gLastScrollAgainst = kind;
-            Rebuild();
-        }
+        if (KindChosen(dialog, 184, kPrefBackgroundKind)) BackgroundKindChosen(dialog);
         ConsistifyFormatSpecial(dialog, 0x18);
         return true;
     case 196: {

@@ -305,6 +305,25 @@ TEST_F(FormatPanels, TheChimeAndCuePictureAreChosenByName) {
     EXPECT_EQ(Choice(131), dotItem);
 }
 
+TEST_F(FormatPanels, ABackgroundKindGetsAPictureRectangleAndItsFileList) {
+    SetPref(gThePreferences, kPrefBackgroundKind, 0);
+    SetPref(gThePreferences, kPrefPictureRect, Rect{});
+    Str255 movie;
+    SetPString(movie, "evening.mov");
+    SetPrefString(gThePreferences, kPrefMovieFileName, movie);
+    Choose(184, 4);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefBackgroundKind), 3);
+    EXPECT_EQ(gLastScrollAgainst, 3) << "the movies are listed";
+    const Rect picture = GetPref(gThePreferences, kPrefPictureRect);
+    EXPECT_FALSE(EmptyRect(&picture)) << "an empty picture rectangle is given the prompter's";
+    Str255 title;
+    GetMyControlTitle(Item(195), title);
+    EXPECT_EQ(std::string(PStringView(title)), "evening.mov");
+    Choose(184, 1);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefBackgroundKind), 0);
+    EXPECT_EQ(gLastScrollAgainst, 3) << "a plain background keeps the list it had";
+}
+
 TEST_F(FormatPanels, AnythingButAnEditFieldIsReportedOnce) {
     ClearRecordedErrorMessages();
     EXPECT_FALSE(ExecuteFormatPalEditControl(6));
