@@ -7,3 +7,4 @@ extern SInt16 gAddModifySwitch;
 extern SInt16 gAddModifyEventSwitch;
 extern SInt16 gLastEventType;
 extern Handle gElementToAdd;
+extern SInt16 gLastScrollAgainst;

@@ -46,8 +46,10 @@ Rect FormatPalStartPlace(const Rect& saved, bool savedOnScreen, const Rect* wind
 void FormatPalSetValues(MyDialogHandle dialog);
 // Commits the palette's edit field; true when the commit handled the item.
 bool ExecuteFormatPalEditControl(SInt16 item);
-// A click in the palette (forcedItem 0), or the action of forcedItem without a click.
-void MouseInFormatPalWindow(WindowPtr window, MyDialogHandle dialog, Point point, SInt16 forcedItem);
+// A click in the palette (forcedItem 0), or the action of forcedItem without a click. A contextual click
+// (control key or secondary button) shows the help of the item under the point and performs nothing.
+void MouseInFormatPalWindow(WindowPtr window, MyDialogHandle dialog, Point point, SInt16 forcedItem,
+                            bool contextual = false);
 
 // ---- The text format menus: apply a choice (0: none) to the value and check the item that shows it ----
 // Each returns the checked item, 0 when none shows the value.

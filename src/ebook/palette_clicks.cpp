@@ -1,20 +1,29 @@
 // Clicks in the format palette: finding the item under the mouse (passing over collapsed panels), letting
 // the control follow the click, then the item's action. Opening and closing panels refits the window; the
-// translucent box makes the palette half transparent. The panels' own items act when their actions exist.
+// translucent box makes the palette half transparent; the text format panels act on the prompter.
 #include "controls/control_drawing.h"
 #include "controls/control_layout.h"
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
 #include "ebook/ebook_windows.h"
 #include "ebook/format_palette.h"
+#include "ebook/palette_format_clicks.h"
 #include "ebook/palette_items.h"
+#include "foundation/program_strings.h"
+#include "platform/drawing.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
 constexpr WindowReference kPalette = kFormatPalWindowReference;
 constexpr SInt16 kTranslucentItem = 1;
+constexpr SInt16 kFormatPalHelpMenu = 504;
+constexpr SInt16 kFormatPalHelpLines = 142;
 
 bool IsHeader(SInt16 item) {
     return std::find(std::begin(kFormatPalHeaders), std::end(kFormatPalHeaders), item) !=
@@ -36,6 +45,52 @@ SInt16 TakeClick(MyDialogHandle dialog, Point point) {
     return 0;
 }
 
+// The item under the point for its help: collapsed panels and disabled items are passed over.
+SInt16 ItemUnder(MyDialogHandle dialog, Point point) {
+    const SInt16 count = CountMyControls(dialog);
+    for (SInt16 item = 1; item <= count; ++item) {
+        MyControlItem* record = ControlFromItemNum(dialog, item);
+        Rect r{};
+        const bool open = GetMyControlClickRect(dialog, item, &r) != 0;
+        if (record && !(record->kind & (kMyKindDisabled | kMyKindHidden)) && PtInRect(point, &r)) return item;
+        if (!open && IsHeader(item)) item = std::max<SInt16>(item, record->container);
+    }
+    return 0;
+}
+
+// A control-click or secondary click shows the item's help line and number in a small menu beside the
+// item, framed in red meanwhile. The menu only informs: whatever is chosen, nothing is performed.
+void ShowItemHelp(MyDialogHandle dialog, Point point) {
+    const SInt16 item = ItemUnder(dialog, point);
+    if (item == 0 || !myFormatPalWindow) return;
+    MenuRef menu = GetMenu(kFormatPalHelpMenu);
+    if (!menu) return;
+    DeleteMenuItems(menu, 1, CountMenuItems(menu));
+    Str255 line;
+    if (GetOrvalisString(kFormatPalHelpLines, item, line) && line[0] > 0 && line[1] != ' ')
+        AppendMenuItemText(menu, line);
+    Str255 number;
+    SetPString(number, "Item " + std::to_string(item));
+    AppendMenuItemText(menu, number);
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    SetPort(GetWindowPort(myFormatPalWindow));
+    Rect frame{};
+    GetMyControlClickRect(dialog, item, &frame);
+    InsetRect(&frame, -1, -1);
+    const RGBColor red{0xFFFF, 0, 0}, black{0, 0, 0};
+    RGBForeColor(&red);
+    FrameRect(&frame);
+    QDFlushPortBuffer(GetWindowPort(myFormatPalWindow), nullptr);
+    Point at = point;
+    LocalToGlobal(&at);
+    PopUpMenuSelect(menu, at.v, at.h, 1);
+    DisposeMenu(menu);
+    RGBForeColor(&black);
+    SetPort(saved);
+    UpdateFormatPalWindow();
+}
+
 void TranslucentClicked(MyDialogHandle dialog) {
     gFormatPalTranslucentValue = DoMyCheck(kPalette, dialog, ControlFromItemNum(dialog, kTranslucentItem));
     if (myFormatPalWindow) SetWindowAlpha(myFormatPalWindow, gFormatPalTranslucentValue ? 0.5f : 1.0f);
@@ -43,9 +98,14 @@ void TranslucentClicked(MyDialogHandle dialog) {
 
 } // namespace
 
-void MouseInFormatPalWindow(WindowPtr, MyDialogHandle dialog, Point point, SInt16 forcedItem) {
+void MouseInFormatPalWindow(WindowPtr, MyDialogHandle dialog, Point point, SInt16 forcedItem,
+                            bool contextual) {
     if (!dialog || dialog->items.empty()) return;
     MyDialogLock lock(dialog);
+    if (contextual && forcedItem == 0) {
+        ShowItemHelp(dialog, point);
+        return;
+    }
     const SInt16 item = forcedItem ? (ControlFromItemNum(dialog, forcedItem) ? forcedItem : SInt16(0))
                                    : TakeClick(dialog, point);
     if (item == 0) return;
@@ -58,5 +118,7 @@ void MouseInFormatPalWindow(WindowPtr, MyDialogHandle dialog, Point point, SInt1
             FormatWindowSmaller(dialog);
     } else if (item == kTranslucentItem) {
         TranslucentClicked(dialog);
+    } else {
+        FormatPanelClick(dialog, item);
     }
 }

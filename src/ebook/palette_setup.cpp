@@ -11,6 +11,7 @@
 #include "ebook/palette_items.h"
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/program_strings.h"
+#include "platform/resources.h"
 #include "platform/text_drawing.h"
 #include "resource_names.h"
 #include "shell/shell.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr WindowReference kPalette = kFormatPalWindowReference;
 // The font pop-ups of the character panel, the text widgets and the actions.
 constexpr SInt16 kFontPopups[] = {6, 570, 876};
+constexpr SInt16 kCuePicturePopup = 131, kChimePopup = 164;
 
 void FillFontMenu(MenuRef menu) {
     if (!menu) return;
@@ -29,6 +31,21 @@ void FillFontMenu(MenuRef menu) {
         if (name[0] > 0) AppendMenuItemText(menu, name);
     }
     SetFontMenuFonts(menu, true);
+}
+
+// The names of the program's resources of a type, one item each: the cue pictures and the chimes.
+void FillResourceMenu(MenuRef menu, ResType type) {
+    if (!menu) return;
+    const SInt16 count = CountResources(type);
+    for (SInt16 index = 1; index <= count; ++index) {
+        Handle resource = GetIndResource(type, index);
+        if (!resource) continue;
+        ResID id = 0;
+        ResType found = 0;
+        Str255 name;
+        GetResInfo(resource, &id, &found, name);
+        if (name[0] > 0) AppendMenuItemText(menu, name);
+    }
 }
 
 void SetUpPanels(MyDialogHandle dialog) {
@@ -70,6 +87,10 @@ void SetUpKinds(MyDialogHandle dialog) {
     }
     for (SInt16 item : kFontPopups)
         FillFontMenu(GetMyControlPopupMenu(kPalette, ControlFromItemNum(dialog, item)));
+    FillResourceMenu(GetMyControlPopupMenu(kPalette, ControlFromItemNum(dialog, kCuePicturePopup)),
+                     FourCC("cicn"));
+    FillResourceMenu(GetMyControlPopupMenu(kPalette, ControlFromItemNum(dialog, kChimePopup)),
+                     FourCC("snd "));
     for (SInt16 item : FormatPalColorPopups())
         if (MenuRef menu = GetMyControlPopupMenu(kPalette, ControlFromItemNum(dialog, item)))
             CheckColorsInMenu(menu);

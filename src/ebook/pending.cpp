@@ -5,20 +5,8 @@
 #include "ebook/format_palette.h"
 void StepFormatPalField(SInt16, SInt16) {}
 
-// ---- The palette's edit fields commit nothing yet: the key goes on to the field ----
-#include "foundation/pending_calls.h"
-bool ExecuteFormatPalEditControl(SInt16) {
-    NOTE_PENDING_CALL();
-    return false;
-}
-
-// ---- The panels' refreshers: the items keep the values they have ----
+// ---- The book panels' refreshers: the items keep the values they have ----
 #include "ebook/palette_refreshers.h"
-void ConsistifyFormatChar(MyDialogHandle, UInt32) {}
-void ConsistifyFormatPage(MyDialogHandle, UInt32) {}
-void ConsistifyFormatLayout(MyDialogHandle, UInt32) {}
-void ConsistifyFormatExtras(MyDialogHandle, UInt32) {}
-void ConsistifyFormatSpecial(MyDialogHandle, UInt32) {}
 void ConsistifyeBookInfo(MyDialogHandle, UInt32) {}
 void ConsistifyeBookOtherText(MyDialogHandle, UInt32) {}
 void ConsistifyeBookChapters(MyDialogHandle, UInt32) {}
@@ -34,6 +22,7 @@ void ConsistifyeBookActions(MyDialogHandle, UInt32) {}
 
 // ---- The palette's picture previews: no picture until they are built ----
 #include "ebook/palette_previews.h"
+#include "foundation/pending_calls.h"
 PicHandle GetTheFormatPalPicture(ConstStr255Param, ConstStr255Param, SInt32, const Rect*, SInt16) {
     NOTE_PENDING_CALL();
     return nullptr;

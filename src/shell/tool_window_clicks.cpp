@@ -715,7 +715,8 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
     if (window == myMacroMonitorWindow) return MacroMonitorClick(event, point), true;
     if (window == myHelpWindow) return HelpWindowClick(event, point), true;
     if (window == hypertextDrawerWindow) return HypertextDrawerClick(event, point), true;
-    if (window == myFormatPalWindow) return MouseInFormatPalWindow(window, gFormatPalDialog, point, 0), true;
+    if (window == myFormatPalWindow)
+        return MouseInFormatPalWindow(window, gFormatPalDialog, point, 0, SecondaryClick(event)), true;
     if (window == myFindReplaceWindow && gFindReplaceDialog)
         return MouseInFindReplaceWindow(curEvent, gFindReplaceDialog, point, 0), true;
     if (window == myRecordWindow) return MouseInRecordWindow(&curEvent, gRecordDialog, point, 0), true;

@@ -3,6 +3,7 @@
 #include "controls/control_focus.h"
 #include "controls/control_records.h"
 #include "controls/control_values.h"
+#include "controls/edit_fields.h"
 #include "ebook/ebook_windows.h"
 #include "ebook/format_palette.h"
 #include "ebook/palette_items.h"
@@ -14,6 +15,7 @@
 #include "platform/screens.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "shell/commands.h"
 #include "shell/shell_globals.h"
@@ -187,17 +189,20 @@ TEST_F(PaletteWindow, TabMovesAmongShownFieldsAndEscapeStopsOnlyAScroll) {
     Key(kTabCharCode, shiftKey);
     EXPECT_EQ(Focused(), 12);
 
-    gPendingCalls.clear();
+    Key(kTabCharCode);
+    const std::string typed = "2.5";
+    SetMyControlEditText(kFormatPalWindowReference, gFormatPalDialog, 76, typed.data(), SInt32(typed.size()),
+                         kMyEditText);
     Key(kReturnCharCode);
-    EXPECT_EQ(gPendingCalls, std::vector<std::string>{"ExecuteFormatPalEditControl"});
-    EXPECT_EQ(Focused(), 12) << "the field keeps the focus";
+    EXPECT_EQ(GetPref(gThePreferences, kPrefDropShadowV), 0x28000) << "Return commits the field";
+    EXPECT_EQ(Focused(), 76) << "the field keeps the focus";
 
     gScrollOn = kScrollOff;
     gPendingCalls.clear();
     Key(kEscapeCharCode);
     EXPECT_TRUE(gPendingCalls.empty());
     EXPECT_EQ(gScrollOn, kScrollOff);
-    EXPECT_EQ(Focused(), 12);
+    EXPECT_EQ(Focused(), 76);
     EXPECT_NE(gLasttheMenu, kScrollMenuID);
 
     gScrollOn = kScrollOn;

@@ -1,0 +1,630 @@
+// Committing a typed field of the format palette: the text is read, limited and written into the
+// preferences, the prompter's geometry or the edited book, recorded where the palette keeps recent values,
+// and the panel that shows it is brought up to date. Sizes go through the Size menu's command.
+#include "controls/edit_fields.h"
+#include "ebook/book_navigation.h"
+#include "ebook/ebook.h"
+#include "ebook/ebook_globals.h"
+#include "ebook/ebook_windows.h"
+#include "ebook/format_palette.h"
+#include "ebook/palette_items.h"
+#include "ebook/palette_refreshers.h"
+#include "ebook/recent_items.h"
+#include "foundation/error_dialog.h"
+#include "foundation/window_references.h"
+#include "macros/macro_services.h"
+#include "platform/memory.h"
+#include "platform/pstring.h"
+#include "prefs/prefs_fields.h"
+#include "scroll/cue_marker.h"
+#include "scroll/prompter_drawing.h"
+#include "scroll/prompter_window.h"
+#include "scroll/screens.h"
+#include "scroll/scroll_position.h"
+#include "shell/command_parts.h"
+#include "shell/commands.h"
+#include "shell/mode_switching.h"
+#include "shell/offscreen_worlds.h"
+#include "shell/shell_globals.h"
+#include "textengine/text_effect_globals.h"
+#include "textengine/text_engine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr WindowReference kPalette = kFormatPalWindowReference;
+constexpr SInt32 kMostCoordinate = 32767;
+// The Size command reads 32000 and above as its step codes (32001 one point smaller, 32002 larger), so a
+// typed size stays below them.
+constexpr SInt32 kLargestTypedSize = 31999;
+
+SInt32 Clamp(SInt32 n, SInt32 low, SInt32 high) {
+    return std::clamp(n, low, high);
+}
+
+std::string ReadText(SInt16 item) {
+    Handle text = GetNewTextHandleFromEditControl(nullptr, kPalette, gFormatPalDialog, item);
+    if (!text) return {};
+    std::string out(*text, size_t(GetHandleSize(text)));
+    DisposeHandle(text);
+    return out;
+}
+
+// The field's whole number, the text cut at its first period. An empty field or one that holds no number
+// is not read, so that it never commits as 0.
+bool ReadNumber(SInt16 item, SInt32* n) {
+    std::string text = ReadText(item);
+    text = text.substr(0, text.find('.'));
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return false;
+    const size_t last = text.find_last_not_of(" \t");
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    if (*begin == '+') ++begin;
+    long long value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) return false;
+    if (error == std::errc::result_out_of_range) value = *begin == '-' ? LLONG_MIN : LLONG_MAX;
+    *n = SInt32(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+    return true;
+}
+
+bool ReadFixed(SInt16 item, Fixed* n) {
+    return GetMyControlEditFixed(kPalette, gFormatPalDialog, item, 0, 32768, n) == noErr;
+}
+
+void ShowNumber(SInt16 item, SInt32 n) {
+    SetMyControlEditNum(kPalette, gFormatPalDialog, item, n, kMyEditText);
+}
+
+// Re-lays out the prompter for the size it has.
+void Relayout() {
+    if (!myScrollWindow) return;
+    Rect bounds{};
+    GetWindowBoundsNormalized(myScrollWindow, kWindowContentRgn, &bounds);
+    ShortNewScrollWindowSize(RectWidth(bounds), RectHeight(bounds));
+}
+
+void Flip(SInt16 on) {
+    if (gScrollOn) FlipScreenRects(on);
+}
+
+SInt32 ScriptSize() {
+    return myTextResource ? SInt32(GetHandleSize(myTextResource)) : 0;
+}
+
+void SizeField(MyDialogHandle dialog, SInt16 item) {
+    SInt32 n = 0;
+    if (!ReadNumber(item, &n) || n == 0) return;
+    const SInt16 before = gGlobalSize;
+    gGlobalSize = SInt16(Clamp(n, 1, kLargestTypedSize));
+    gForceCommandFromMacro = kPrompterWindowReference;
+    DoCommand(MakeMenuCommand(kSizeMenuID, 0));
+    gForceCommandFromMacro = 0;
+    AddToRecentLongs(gFMRecentItems.charSizes, 8, 1, gGlobalSize);
+    gGlobalSize = before;
+    ConsistifyRecentItems(dialog, 1);
+    ConsistifyFormatChar(dialog, 2);
+}
+
+void SpacingField(MyDialogHandle dialog, SInt16 item) {
+    SInt32 n = 0;
+    if (!ReadNumber(item, &n) || n == 0) return;
+    const SInt16 spacing = SInt16(Clamp(n, 1, kMostCoordinate));
+    TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
+    format.lineSpacing = spacing;
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    gPrefsChanged = true;
+    if (ScrollWEHandle) {
+        SetScrollSpacing();
+        WECalText(ScrollWEHandle);
+        ScrollRecalText();
+        SetScrollWindowScrolls();
+        GetCurrentScrollPos();
+        UpdateScrollWindow();
+    }
+    AddToRecentLongs(gFMRecentItems.spacings, 6, 1, spacing);
+    ConsistifyRecentItems(dialog, 1 << 7);
+    ConsistifyFormatPage(dialog, 1 << 14);
+}
+
+void ShadowField(SInt16 item) {
+    Fixed n = 0;
+    if (!ReadFixed(item, &n) || n == 0) return;
+    if (item == 76) {
+        gDropHeight = n;
+        SetPref(gThePreferences, kPrefDropShadowV, n);
+    } else {
+        gDropWidth = n;
+        SetPref(gThePreferences, kPrefDropShadowH, n);
+    }
+    gPrefsChanged = true;
+    Relayout();
+}
+
+void CueField(MyDialogHandle dialog, SInt16 item) {
+    SInt32 n = 0;
+    if (!ReadNumber(item, &n)) return;
+    n = Clamp(n, 0, kMostCoordinate);
+    Rect cue = GetPref(gThePreferences, kPrefCueRect);
+    cue.bottom = SInt16(Clamp(cue.bottom + (n - cue.top), -kMostCoordinate, kMostCoordinate));
+    cue.top = SInt16(n);
+    SetPref(gThePreferences, kPrefCueRect, cue);
+    gPrefsChanged = true;
+    if (GetPref(gThePreferences, kPrefCuePositionKind) == 7) {
+        Flip(0);
+        Relayout();
+    }
+    ConsistifyFormatLayout(dialog, 16);
+}
+
+// One side of a rectangle typed in a field (0 top, 1 left, 2 height, 3 width): moving the top or left
+// keeps the size; every coordinate stays within the 16-bit range and a size is never negative.
+Rect ApplyRectField(Rect r, int side, SInt32 n) {
+    auto coordinate = [](SInt32 v) { return SInt16(Clamp(v, -kMostCoordinate, kMostCoordinate)); };
+    switch (side) {
+    case 0: // top, keeping the height
+        n = Clamp(n, -kMostCoordinate, kMostCoordinate);
+        r.bottom = coordinate(SInt32(r.bottom) + n - r.top);
+        r.top = SInt16(n);
+        break;
+    case 1: // left, keeping the width
+        n = Clamp(n, -kMostCoordinate, kMostCoordinate);
+        r.right = coordinate(SInt32(r.right) + n - r.left);
+        r.left = SInt16(n);
+        break;
+    case 2: // height
+        r.bottom = coordinate(SInt32(r.top) + Clamp(n, 0, kMostCoordinate));
+        break;
+    default: // width
+        r.right = coordinate(SInt32(r.left) + Clamp(n, 0, kMostCoordinate));
+        break;
+    }
+    return r;
+}
+
+void TextRectField(MyDialogHandle dialog, SInt16 item) {
+    SInt32 n = 0;
+    if (!ReadNumber(item, &n)) return;
+    gPrefsChanged = true;
+    const Rect old = GetPref(gThePreferences, kPrefTextBoxRect);
+    if (gScrollOn)
+        Flip(0);
+    else
+        gScrollStartScrollingRect = old;
+    gScrollStartScrollingRect = ApplyRectField(gScrollStartScrollingRect, (item - 205) / 3, n);
+    Rect cue = GetPref(gThePreferences, kPrefCueRect);
+    AdjustRectCue(&old, &gScrollStartScrollingRect, &cue);
+    SetPref(gThePreferences, kPrefCueRect, cue);
+    SetPref(gThePreferences, kPrefTextBoxRect, gScrollStartScrollingRect);
+    Relayout();
+    if (item == 214) {
+        AddToRecentRects(gFMRecentItems.textRects, 2, 1, gScrollStartScrollingRect);
+        ConsistifyRecentItems(dialog, 1 << 13);
+    }
+}
+
+void PictureRectField(MyDialogHandle dialog, SInt16 item) {
+    SInt32 n = 0;
+    if (!ReadNumber(item, &n)) return;
+    gPrefsChanged = true;
+    Flip(0);
+    if (!gScrollOn) gScrollStartPictureRect = GetPref(gThePreferences, kPrefPictureRect);
+    gScrollStartPictureRect = ApplyRectField(gScrollStartPictureRect, (item - 220) / 3, n);
+    SetPref(gThePreferences, kPrefPicturePosition, -1);
+    SetPref(gThePreferences, kPrefPictureRect, gScrollStartPictureRect);
+    if (GetPref(gThePreferences, kPrefBackgroundKind) != 0) Relayout();
+    if (item == 229) {
+        AddToRecentRects(gFMRecentItems.pictureRects, 2, 1, gScrollStartPictureRect);
+        ConsistifyRecentItems(dialog, 1 << 14);
+    }
+}
+
+// ---- The book ----
+
+// A book text kept in a handle word: replaced by the field's text, the old one kept when no new one is made.
+void TextHandleField(Handle record, SInt32 word, SInt16 item) {
+    if (!record) return;
+    Handle old = GetRecordHandle(record, word);
+    Handle text = GetNewTextHandleFromEditControl(nullptr, kPalette, gFormatPalDialog, item);
+    if (!text) return;
+    if (old) DisposeBookHandle(old);
+    SetRecordHandle(record, word, text);
+}
+
+constexpr SInt32 kOtherTextEntries[] = {1, 2, 6, 7, 9, 10, 11, 12, 14, 15, 17, 18, 19, 20};
+
+eBookChapter CurrentChapter() {
+    const SInt32 section = GetRecordWord(myeBookGlobal, kBookCurrentSection);
+    const SInt32 chapter = GetRecordWord(myeBookGlobal, kBookCurrentChapter);
+    if (section < 0 || section >= GetRecordWord(myeBookGlobal, kBookSectionCount)) return nullptr;
+    if (chapter < 0 || chapter >= GetRecordWord(myeBookGlobal, kBookChapterCount)) return nullptr;
+    return GeteBookChapter(myeBookGlobal, nullptr, chapter);
+}
+
+// An offset into the script: limited to the script and shown again when it had to be.
+bool ReadOffset(SInt16 item, SInt32* n) {
+    if (!ReadNumber(item, n)) return false;
+    const SInt32 limited = Clamp(*n, 0, std::max<SInt32>(ScriptSize() - 1, 0));
+    if (limited != *n) ShowNumber(item, limited);
+    *n = limited;
+    return true;
+}
+
+void ChapterField(MyDialogHandle dialog, SInt16 item) {
+    if (item == 338 || item == 340) {
+        TextHandleField(CurrentChapter(), item == 338 ? kChapterName : kChapterDescription, item);
+        return;
+    }
+    SInt32 n = 0;
+    if (item == 328) {
+        if (ReadNumber(item, &n) && n >= 1 && n <= GetRecordWord(myeBookGlobal, kBookChapterCount))
+            ChangeToCharacter(-1, n, -1, -1);
+        return;
+    }
+    if (!ReadOffset(item, &n)) return;
+    eBookChapter chapter = CurrentChapter();
+    if (!chapter) return;
+    SetRecordWord(chapter, item == 332 ? kChapterFirstOffset : kChapterLastOffset, n);
+    ValidateChapters(myeBookGlobal);
+    ConsistifyeBookChapters(dialog, 31);
+}
+
+void SectionField(SInt16 item) {
+    SInt32 n = 0;
+    const SInt32 index = GetRecordWord(myeBookGlobal, kBookCurrentSection);
+    if (item == 369 || item == 373) {
+        if (!ReadNumber(item, &n)) return;
+        eBookSection section = GeteBookSection(myeBookGlobal, defaulteBook, index);
+        if (!section) return;
+        if (item == 369) {
+            SetRecordWord(section, kSectionFirstPageNumber, n);
+            return;
+        }
+        const SInt32 first = GetRecordWord(section, kSectionFirstPageNumber);
+        if (n >= first && n < first + GetRecordWord(section, kSectionPageCount))
+            ChangeToCharacter(GetRecordWord(section, 0), -1, n, -1);
+        return;
+    }
+    if (!ReadOffset(item, &n)) return;
+    if (index < 0 || index >= GetRecordWord(myeBookGlobal, kBookSectionCount)) return;
+    eBookSection section = GeteBookSection(myeBookGlobal, nullptr, index);
+    SInt32 pageNumber = 1;
+    if (!ReadNumber(373, &pageNumber)) pageNumber = 1;
+    eBookPage page =
+        section ? GeteBookPageByID(myeBookGlobal, nullptr, section, pageNumber, nullptr) : nullptr;
+    if (page) SetRecordWord(page, item == 377 ? kPageFirstOffset : kPageLastOffset, n);
+}
+
+bool BookInfoField(SInt16 item) {
+    SInt32 n = 0;
+    switch (item) {
+    case 246:
+    case 248:
+        if (ReadNumber(item, &n)) SetRecordWord(myeBookGlobal, item == 246 ? 5 : 6, n);
+        return true;
+    case 257:
+    case 260:
+    case 267:
+    case 270:
+    case 273:
+    case 276: {
+        if (!ReadNumber(item, &n)) return true;
+        const bool page = item <= 260;
+        const SInt32 word = page ? kBookPageRect : kBookSecondRect;
+        const int side = page ? (item == 257 ? 2 : 3) : (item - 267) / 3;
+        const Rect r = ApplyRectField(GetRecordRect(myeBookGlobal, word), side, n);
+        SetRecordRect(myeBookGlobal, word, r);
+        // The prompter takes the page's size, no larger than its screen.
+        if (page && myScrollWindow) {
+            Rect place{};
+            GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
+            const Rect screen = GetAvailableBounds(GetMaxDevice(&place));
+            const SInt16 width =
+                SInt16(std::clamp<SInt32>(RectWidth(r), 1, std::max<SInt32>(1, RectWidth(screen))));
+            const SInt16 height =
+                SInt16(std::clamp<SInt32>(RectHeight(r), 1, std::max<SInt32>(1, RectHeight(screen))));
+            SizeWindow(myScrollWindow, width, height, false);
+            NewScrollWindowSize(width, height);
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    constexpr SInt16 kInfoTexts[] = {284, 286, 288, 290, 292, 294};
+    constexpr SInt32 kInfoEntries[] = {3, 30, 4, 8, 5, 16};
+    for (size_t i = 0; i < std::size(kInfoTexts); ++i)
+        if (item == kInfoTexts[i]) {
+            TextHandleField(myeBookGlobal, kBookTextEntries + 3 * kInfoEntries[i] + 1, item);
+            return true;
+        }
+    if (item >= 297 && item <= 323 && item % 2 == 1) {
+        TextHandleField(myeBookGlobal, kBookTextEntries + 3 * kOtherTextEntries[(item - 297) / 2] + 1, item);
+        return true;
+    }
+    return false;
+}
+
+// A number written into one word or one half of a word of the element, event or action, limited.
+struct NumberField {
+    SInt16 item;
+    char target; // 'e' element, 'v' event, 'a' action
+    SInt32 word;
+    SInt8 half; // -1: the whole word
+    SInt32 low, high;
+    bool nonZero;
+    char refresher; // 'c' customize, 'w' text widgets, 'v' events, 'a' actions, 0 none
+    UInt32 mask;
+};
+
+constexpr SInt32 kAny = 0x7fffffff;
+constexpr NumberField kNumberFields[] = {
+    {527, 'e', 88 + 3, 1, 0, kAny, false, 'c', 1u << 11},
+    {529, 'e', 88 + 4, 0, 0, kAny, false, 'c', 1u << 11},
+    {541, 'e', 88 + 6, 0, 0, kAny, false, 'c', 1u << 16},
+    {563, 'e', 25, -1, -kAny, kAny, false, 'c', 1u << 28},
+    {576, 'e', 8, -1, 1, kMostCoordinate, true, 'w', 1u << 1},
+    {653, 'e', 11, -1, 1, kMostCoordinate, true, 'w', 1u << 13},
+    {664, 'e', 83, -1, -kAny, kAny, false, 'w', 1u << 16},
+    {671, 'e', 17, -1, -kAny, kAny, false, 'w', 1u << 19},
+    {686, 'e', 51, -1, -kAny, kAny, false, 'w', 1u << 23},
+    {688, 'e', 52, -1, -kAny, kAny, false, 'w', 1u << 23},
+    {774, 'v', 7, -1, 0, kAny, false, 'v', 1u << 8},
+    {794, 'a', 3, -1, 1, kAny, false, 'v', 1u << 8},
+    {812, 'a', kActionRect, 0, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 2},
+    {815, 'a', kActionRect, 1, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 2},
+    {827, 'a', 10, -1, 1, kMostCoordinate, false, 'a', 1u << 3},
+    {830, 'a', 11, 0, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 4},
+    {833, 'a', 11, 1, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 4},
+    {837, 'a', 14, 0, 0, kMostCoordinate, false, 'a', 1u << 4},
+    {841, 'a', 14, 1, 0, kMostCoordinate, false, 'a', 1u << 4},
+    {845, 'a', 15, -1, 0, kMostCoordinate, false, 'a', 1u << 5},
+    {848, 'a', 18, -1, 0, kMostCoordinate, false, 'a', 1u << 5},
+    {853, 'a', 20, 0, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 6},
+    {856, 'a', 20, 1, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 6},
+    {860, 'a', 23, 0, 0, kMostCoordinate, false, 'a', 1u << 6},
+    {864, 'a', 23, 1, 0, kMostCoordinate, false, 'a', 1u << 6},
+    {871, 'a', 25, -1, 0, kAny, false, 'a', 1u << 6},
+    {882, 'a', 37, -1, 1, kMostCoordinate, true, 'a', 1u << 8},
+    {923, 'a', 45, -1, 0, kAny, false, 'a', 1u << 13},
+    {926, 'a', 46, -1, 0, kAny, false, 'a', 1u << 13},
+    {942, 'a', 53, -1, 0, kAny, false, 'a', 1u << 19},
+    {946, 'a', 33, -1, 1, kAny, false, 'a', 1u << 20},
+    {955, 'a', 27, -1, -360, 360, false, 'a', 1u << 23},
+    {959, 'a', 29, -1, -360, 360, false, 'a', 1u << 24},
+    {963, 'a', 31, 0, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 26},
+    {966, 'a', 31, 1, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 26},
+    {972, 'a', 56, -1, 0, kMostCoordinate, false, 'v', 1u << 11},
+    {976, 'a', 57, -1, 0, kMostCoordinate, false, 'v', 1u << 12},
+    {981, 'a', 60, -1, 0, kMostCoordinate, false, 'v', 1u << 13},
+};
+
+void Refresh(MyDialogHandle dialog, char refresher, UInt32 mask) {
+    switch (refresher) {
+    case 'c':
+        ConsistifyeBookCustomize(dialog, mask);
+        break;
+    case 'w':
+        ConsistifyeBookTextWidgets(dialog, mask);
+        break;
+    case 'v':
+        ConsistifyeBookEvents(dialog, mask);
+        break;
+    case 'a':
+        ConsistifyeBookActions(dialog, mask);
+        break;
+    default:
+        break;
+    }
+}
+
+Handle Target(char target) {
+    switch (target) {
+    case 'e':
+        return GetFormatPalSelectedElement();
+    case 'v':
+        return GetFormatPalSelectedEvent();
+    default:
+        return GetFormatPalSelectedAction();
+    }
+}
+
+void WriteNumber(Handle record, SInt32 word, SInt8 half, SInt32 n) {
+    if (half < 0)
+        SetRecordWord(record, word, n);
+    else
+        SetRecordHalf(record, word, half, SInt16(n));
+}
+
+void NumberFieldCommit(MyDialogHandle dialog, const NumberField& field) {
+    Handle record = Target(field.target);
+    SInt32 n = 0;
+    if (!record || !ReadNumber(field.item, &n) || (field.nonZero && n == 0)) return;
+    const SInt32 typed = n;
+    n = Clamp(n, field.low, field.high);
+    if (n != typed) ShowNumber(field.item, n);
+    WriteNumber(record, field.word, field.half, n);
+    if (field.item == 576 || field.item == 653 || field.item == 882) {
+        const int group = field.item == 576 ? 19 : field.item == 653 ? 24 : 28;
+        RecentLongEntry* list = field.item == 576   ? gFMRecentItems.widgetSizes
+                                : field.item == 653 ? gFMRecentItems.widgetSpacings
+                                                    : gFMRecentItems.actionSizes;
+        AddToRecentLongs(list, field.item == 653 ? 6 : 8, 1, n);
+        ConsistifyRecentItems(dialog, SInt32(1u << group));
+    }
+    Refresh(dialog, field.refresher, field.mask);
+}
+
+// The number of pages of the current section (1 without one).
+SInt32 CurrentSectionPages() {
+    eBookSection section =
+        GeteBookSection(myeBookGlobal, nullptr, GetRecordWord(myeBookGlobal, kBookCurrentSection));
+    return section ? std::max<SInt32>(GetRecordWord(section, kSectionPageCount), 1) : 1;
+}
+
+// At or above the limit becomes limit - 1, then below 0 becomes 0.
+SInt32 BelowLimit(SInt32 n, SInt32 limit) {
+    if (n >= limit) n = limit - 1;
+    return std::max<SInt32>(n, 0);
+}
+
+bool EventOrActionField(MyDialogHandle dialog, SInt16 item) {
+    SInt32 n = 0;
+    if (item == 753) {
+        const SInt32 count = GetRecordWord(myeBookGlobal, kBookEventCounts + gLastEventType);
+        if (myeBookGlobal && count > 0 && ReadNumber(item, &n))
+            ChangeToThisEvent(gLastEventType, Clamp(n, 0, count - 1));
+        return true;
+    }
+    if (item == 759 || item == 761 || item == 763 || item == 767) {
+        eBookEvent event = GetFormatPalSelectedEvent();
+        if (!event || !ReadNumber(item, &n)) return true;
+        const SInt32 kind = GetRecordWord(event, kEventKind);
+        SInt32 limit = 0;
+        if (item == 763 || (kind >= 1 && kind <= 13)) limit = ScriptSize() - 1;
+        if (item == 767) {
+            eBookSection section = GeteBookSection(myeBookGlobal, nullptr, kind - 1);
+            limit = section ? GetRecordWord(section, kSectionPageCount) : 0;
+        }
+        const SInt32 word = item == 759 ? 3 : item == 761 ? 4 : item == 763 ? 5 : 6;
+        const SInt32 value = BelowLimit(n, limit);
+        if (value != n) ShowNumber(item, value);
+        SetRecordWord(event, word, value);
+        ConsistifyeBookEvents(dialog, item == 767 ? 1u << 5 : 1u << 4);
+        return true;
+    }
+    if (item == 800 || item == 804) {
+        eBookAction action = GetFormatPalSelectedAction();
+        if (!action || !ReadNumber(item, &n)) return true;
+        SetRecordWord(action, item == 800 ? 4 : 5, Clamp(n, 1, CurrentSectionPages()));
+        ConsistifyeBookEvents(dialog, item == 800 ? 1u << 5 : 1u << 4);
+        return true;
+    }
+    if (item == 818 || item == 821) {
+        eBookAction action = GetFormatPalSelectedAction();
+        if (!action || !ReadNumber(item, &n)) return true;
+        Rect r = GetRecordRect(action, kActionRect);
+        r = ApplyRectField(r, item == 818 ? 3 : 2, n);
+        SetRecordRect(action, kActionRect, r);
+        ConsistifyeBookActions(dialog, 1u << 2);
+        return true;
+    }
+    if (item == 987 || item == 993) {
+        eBookAction action = GetFormatPalSelectedAction();
+        if (!action || !ReadNumber(item, &n)) return true;
+        const SInt32 games = GetRecordWord(myeBookGlobal, kBookGameCount);
+        SetRecordWord(action, item == 987 ? 62 : 64,
+                      myeBookGlobal ? Clamp(n, 0, std::max<SInt32>(games - 1, 0)) : 0);
+        ConsistifyeBookEvents(dialog, item == 987 ? 1u << 14 : 1u << 15);
+        return true;
+    }
+    if (item == 934) {
+        TextHandleField(GetFormatPalSelectedAction(), kActionText, item);
+        return true;
+    }
+    return false;
+}
+
+void ElementRectField(MyDialogHandle dialog, SInt16 item) {
+    eBookElement element = GetFormatPalSelectedElement();
+    SInt32 n = 0;
+    if (!element || !ReadNumber(item, &n)) return;
+    const bool first = item <= 466;
+    const SInt32 word = first ? kElementRect : kElementSecondRect;
+    const Rect r = ApplyRectField(GetRecordRect(element, word), (item - (first ? 457 : 480)) / 3, n);
+    SetRecordRect(element, word, r);
+    if (item == 466) {
+        AddToRecentRects(gFMRecentItems.elementRects, 2, 1, r);
+        ConsistifyRecentItems(dialog, SInt32(1u << 17));
+    }
+}
+
+void ElementTextField(MyDialogHandle dialog, SInt16 item) {
+    eBookElement element = GetFormatPalSelectedElement();
+    if (!element) return;
+    const bool name = item == 443;
+    std::string text = ReadText(item);
+    text.resize(std::min<size_t>(text.size(), name ? 31 : 255));
+    SetRecordString(element, name ? kElementName : kElementText, name ? 32 : 256, text);
+    if (name) ConsistifyeBookAddModify(dialog, 2);
+}
+
+void WidgetShadowField(MyDialogHandle dialog, SInt16 item) {
+    eBookElement element = GetFormatPalSelectedElement();
+    Fixed n = 0;
+    if (!element || !ReadFixed(item, &n) || n == 0) return;
+    SetRecordWord(element, item == 638 ? 79 : 78, n);
+    ConsistifyeBookTextWidgets(dialog, 1u << 8);
+}
+
+} // namespace
+
+bool ExecuteFormatPalEditControl(SInt16 item) {
+    MyDialogHandle dialog = gFormatPalDialog;
+    if (!IsFormatPalEditField(item)) {
+        Str255 message;
+        SetPString(message, "this edit control needs attention");
+        DoErrorMessage(message);
+        return false;
+    }
+    if (!dialog) return true;
+    MyDialogLock lock(dialog);
+    switch (item) {
+    case 12:
+        SizeField(dialog, item);
+        return true;
+    case 117:
+        SpacingField(dialog, item);
+        return true;
+    case 76:
+    case 79:
+        ShadowField(item);
+        return true;
+    case 133:
+        CueField(dialog, item);
+        return true;
+    default:
+        break;
+    }
+    if (item >= 205 && item <= 214) {
+        TextRectField(dialog, item);
+        return true;
+    }
+    if (item >= 220 && item <= 229) {
+        PictureRectField(dialog, item);
+        return true;
+    }
+    for (const NumberField& field : kNumberFields)
+        if (field.item == item) {
+            NumberFieldCommit(dialog, field);
+            return true;
+        }
+    if (item == 443 || item == 649) {
+        ElementTextField(dialog, item);
+        return true;
+    }
+    if ((item >= 457 && item <= 466) || (item >= 480 && item <= 489)) {
+        ElementRectField(dialog, item);
+        return true;
+    }
+    if (item == 638 || item == 641) {
+        WidgetShadowField(dialog, item);
+        return true;
+    }
+    if (EventOrActionField(dialog, item)) return true;
+    // The rest edits the book itself: nothing without one.
+    if (!myeBookGlobal) return true;
+    if (BookInfoField(item)) return true;
+    if (item >= 328 && item <= 340) {
+        ChapterField(dialog, item);
+        return true;
+    }
+    if (item >= 369 && item <= 379) SectionField(item);
+    return true;
+}

@@ -1,0 +1,675 @@
+// What a click on an item of the palette's five text format panels does: the font, size, style and colour
+// go through the format menus' commands on the prompter (so undo and the menus stay in step), the other
+// settings are written into the preferences and the prompter is rebuilt only when a value changed.
+#include "ebook/palette_format_clicks.h"
+#include "controls/control_records.h"
+#include "controls/control_values.h"
+#include "controls/list_controls.h"
+#include "ebook/ebook_globals.h"
+#include "ebook/ebook_windows.h"
+#include "ebook/format_palette.h"
+#include "ebook/palette_refreshers.h"
+#include "ebook/recent_items.h"
+#include "effects/effect_windows.h"
+#include "foundation/program_colors.h"
+#include "foundation/window_references.h"
+#include "macros/macro_services.h"
+#include "macros/prompter_menu_commands.h"
+#include "media/media_services.h"
+#include "media/sound_effects.h"
+#include "platform/file_io.h"
+#include "platform/memory.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/resources.h"
+#include "platform/text_encoding.h"
+#include "platform/windows.h"
+#include "prefs/prefs_fields.h"
+#include "resource_names.h"
+#include "scroll/background_picture.h"
+#include "scroll/cue_marker.h"
+#include "scroll/prompter_drawing.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_engine.h"
+#include "scroll/scroll_position.h"
+#include "scroll/tool_windows.h"
+#include "shell/command_parts.h"
+#include "shell/commands.h"
+#include "shell/menus.h"
+#include "shell/mode_steps.h"
+#include "shell/mode_switching.h"
+#include "shell/offscreen_worlds.h"
+#include "shell/script_documents.h"
+#include "shell/shell.h"
+#include "shell/shell_globals.h"
+#include "textengine/text_effect_globals.h"
+#include "textengine/text_engine.h"
+
+namespace {
+
+constexpr WindowReference kPalette = kFormatPalWindowReference;
+// The sizes of the Size menu's first ten items, which the palette's size pop-up repeats.
+constexpr SInt16 kMenuSizes[] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};
+
+MyControlItem* Item(MyDialogHandle dialog, SInt16 item) {
+    return ControlFromItemNum(dialog, item);
+}
+
+MenuRef PopupMenu(MyDialogHandle dialog, SInt16 item) {
+    return GetMyControlPopupMenu(kPalette, Item(dialog, item));
+}
+
+// The new state of a check box the click toggled.
+bool Toggled(MyDialogHandle dialog, SInt16 item) {
+    return DoMyCheck(kPalette, dialog, Item(dialog, item)) != 0;
+}
+
+void SetFlag(PrefShort field, bool on) {
+    SetPref(gThePreferences, field, on ? 1 : 0);
+    gPrefsChanged = true;
+}
+
+// The prompter rebuilt for a changed look: the mirrored rectangles put back while scrolling, then laid out.
+void Rebuild() {
+    ResizePrompter();
+    if (myScrollWindow) {
+        Rect bounds{};
+        GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
+        InvalWindowRect(myScrollWindow, &bounds);
+    }
+}
+
+// ---- Character panel ----
+
+void ApplyFont(MyDialogHandle dialog, ConstStr255Param name) {
+    if (!name || name[0] == 0) return;
+    AddToRecentFonts(gFMRecentItems.charFonts, 4, 1, name);
+    ConsistifyRecentItems(dialog, 1);
+    if (const SInt16 item = FindNameInMenu(MenuResToMenuRef(kFontMenuID), name))
+        ForcePrompterCommand(kFontMenuID, item);
+    ConsistifyFormatChar(dialog, 1);
+}
+
+SInt16 PrompterSize() {
+    if (GetPref(gThePreferences, kPrefStyledText) && ScrollWEHandle) {
+        SInt32 start = 0, end = 0;
+        WEGetSelection(&start, &end, 0, ScrollWEHandle);
+        WERunInfo run;
+        WEGetRunInfo(start, &run, ScrollWEHandle);
+        return run.style.style.size;
+    }
+    return GetPref(gThePreferences, kPrefPrompterFormat).size;
+}
+
+// A size from the pop-up (its menu item) or from the recent sizes (menu item 0 with gGlobalSize). The size
+// asked for is remembered; for a step or the size dialog, the size the text took.
+void SizeChosen(MyDialogHandle dialog, SInt16 menuItem) {
+    const SInt16 before = PrompterSize();
+    if (menuItem >= 1 && menuItem <= 10) gGlobalSize = kMenuSizes[menuItem - 1];
+    const SInt16 asked = menuItem >= 1 && menuItem <= 10 ? gGlobalSize
+                         : menuItem == 0                 ? gGlobalSize
+                                                         : SInt16(0);
+    ForcePrompterCommand(kSizeMenuID, menuItem);
+    ConsistifyFormatChar(dialog, 2);
+    const SInt16 after = PrompterSize();
+    const SInt16 remembered = asked > 0 ? asked : after != before ? after : SInt16(0);
+    if (remembered > 0) {
+        AddToRecentLongs(gFMRecentItems.charSizes, 8, 1, remembered);
+        ConsistifyRecentItems(dialog, 1);
+    }
+}
+
+void ColorChosen(MyDialogHandle dialog, SInt16 choice) {
+    gGlobalColorValid = false;
+    ForcePrompterCommand(kColorMenuID, choice);
+    ConsistifyFormatChar(dialog, 4);
+    if (choice != kColorListSwitch && gGlobalColorValid) {
+        AddToRecentColors(gFMRecentItems.textColors, 8, 1, gGlobalColors);
+        ConsistifyRecentItems(dialog, 2);
+    }
+    gGlobalColorValid = false;
+}
+
+// More than one run in the prompter: turning styled text off loses them.
+bool PrompterHasStyleRuns() {
+    return ScrollWEHandle && WECountRuns(ScrollWEHandle) > 1;
+}
+
+void StyledTextClicked(MyDialogHandle dialog) {
+    const bool on = Toggled(dialog, 40);
+    // The save question is answered there and then; cancelling keeps the styles with the script.
+    if (!on && PrompterHasStyleRuns() && !ReadyToReplaceText()) {
+        ConsistifyFormatChar(dialog, 16);
+        return;
+    }
+    SetFlag(kPrefStyledText, on);
+    MenuRef& slot = myMenus[kStyledTextMenuSlot];
+    if (on && !slot) {
+        slot = GetMenu(kStyledTextMenuID);
+        if (slot) InsertMenu(slot, kWindowsMenuID);
+    } else if (!on && slot) {
+        DeleteMenu(kStyledTextMenuID);
+        DisposeMenu(slot);
+        slot = nullptr;
+    }
+    DrawMenuBar();
+    if (!on && myStyle) {
+        DisposeHandle(myStyle);
+        myStyle = nullptr;
+    }
+    const bool capitals = gScrollingInAllCAPS;
+    gScrollingInAllCAPS = true;
+    Rebuild();
+    gScrollingInAllCAPS = capitals;
+    ConsistifyFormatChar(dialog, 31);
+}
+
+bool CharacterClick(MyDialogHandle dialog, SInt16 item) {
+    if (item == 6) {
+        Str255 name;
+        GetMyControlPopupText(kPalette, Item(dialog, 6), DoMyPopup(kPalette, dialog, 6), name);
+        ApplyFont(dialog, name);
+    } else if (item >= 7 && item <= 10) {
+        ApplyFont(dialog, gFMRecentItems.charFonts[item - 7].name);
+    } else if (item == 13) {
+        SizeChosen(dialog, DoMyPopup(kPalette, dialog, 13));
+    } else if (item >= 14 && item <= 21) {
+        const SInt32 size = gFMRecentItems.charSizes[item - 14].value;
+        if (size <= 0) return true;
+        const SInt16 before = gGlobalSize;
+        gGlobalSize = SInt16(size);
+        SizeChosen(dialog, 0);
+        gGlobalSize = before;
+    } else if (item == 23) {
+        ColorChosen(dialog, DoMyPopup(kPalette, dialog, 23));
+    } else if (item >= 24 && item <= 31) {
+        const RGBColor color = gFMRecentItems.textColors[item - 24].color;
+        gGlobalRed = color.red;
+        gGlobalGreen = color.green;
+        gGlobalBlue = color.blue;
+        ColorChosen(dialog, 0);
+    } else if (item >= 32 && item <= 39) {
+        const SInt16 before = gGlobalStyle;
+        gGlobalStyle = SInt16(Toggled(dialog, item) ? 1 : 0);
+        ForcePrompterCommand(kStyleMenuID, SInt16(item - 31));
+        gGlobalStyle = before;
+        ConsistifyFormatChar(dialog, 8);
+    } else if (item == 40) {
+        StyledTextClicked(dialog);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// ---- Colour groups: a pop-up and eight recent colours ----
+
+struct ColorGroup {
+    SInt16 popup;
+    PrefColor field;
+    RecentColorEntry* recent;
+    int group;
+    SInt16 panel; // 41 page, 126 layout
+    UInt32 mask;
+};
+
+// The colour of a colour pop-up's choice: a colour of the list, or one picked in the colour dialog (8).
+// The list switch (9) lengthens the list and gives no colour.
+bool ColorOfChoice(MyDialogHandle dialog, SInt16 popup, SInt16 choice, RGBColor* color) {
+    if (choice == kColorListSwitch) {
+        const SInt32 list = GetPref(gThePreferences, kPrefColorListLength);
+        SetPref(gThePreferences, kPrefColorListLength, list >= kFullColorList ? 0 : list + 1);
+        gPrefsChanged = true;
+        CheckColorsInFormatPal();
+        return false;
+    }
+    if (choice == kDefaultColor) return GetColorDialog(1, color);
+    return choice > 0 && choice != kNotAColor && GetOVColor(choice, color, 0);
+}
+
+void AfterColor(const ColorGroup& g, const RGBColor& color) {
+    if (g.field.offset == kPrefDropShadowColor.offset) gDropColor = color;
+    if (g.field.offset == kPrefUnderlineColor.offset) gUnderlineColor = color;
+    if (g.field.offset == kPrefStrikeColor.offset) gStrikeColor = color;
+    if (g.field.offset == kPrefHideBackgroundColor.offset) SetHideBackgroundWindowColor();
+}
+
+bool ColorGroupClick(MyDialogHandle dialog, SInt16 item) {
+    const ColorGroup groups[] = {
+        {43, kPrefDropShadowColor, gFMRecentItems.shadowColors, 2, 41, 1},
+        {53, kPrefUnderlineColor, gFMRecentItems.underlineColors, 3, 41, 2},
+        {63, kPrefStrikeColor, gFMRecentItems.strikeColors, 4, 41, 4},
+        {87, PrefColor{28}, gFMRecentItems.backColors, 5, 41, 0x80},
+        {97, kPrefTextRectBackColor, gFMRecentItems.rectBackColors, 6, 41, 0x100},
+        {137, kPrefHideBackgroundColor, gFMRecentItems.hideColors, 8, 126, 0x40},
+        {151, kPrefHighlightColor, gFMRecentItems.highlightColors, 9, 126, 0x200},
+    };
+    for (const ColorGroup& g : groups) {
+        if (item < g.popup || item > g.popup + 8) continue;
+        RGBColor color = GetPref(gThePreferences, g.field);
+        SInt16 choice = 0;
+        if (item == g.popup) {
+            choice = DoMyPopup(kPalette, dialog, item);
+            if (!ColorOfChoice(dialog, item, choice, &color)) return true;
+        } else {
+            color = g.recent[item - g.popup - 1].color;
+        }
+        SetPref(gThePreferences, g.field, color);
+        gPrefsChanged = true;
+        AfterColor(g, color);
+        AddToRecentColors(g.recent, 8, 1, color);
+        ConsistifyRecentItems(dialog, SInt32(1u << g.group));
+        if (g.panel == 41)
+            ConsistifyFormatPage(dialog, g.mask);
+        else
+            ConsistifyFormatLayout(dialog, g.mask);
+        if (g.popup == 87) {
+            SetScrollWindowBackColor();
+        } else if (g.popup == 151) {
+            if (gScrollOn) EndScrollHighlight();
+            Rebuild();
+            if (gScrollOn) StartScrollHighlight();
+        } else if (g.popup != 137) {
+            Rebuild();
+        }
+        return true;
+    }
+    return false;
+}
+
+// ---- Page, layout, extras and special panels ----
+
+// A pop-up that stores its choice - 1; true when the value changed.
+bool KindChosen(MyDialogHandle dialog, SInt16 item, PrefShort field) {
+    const SInt16 value = SInt16(DoMyPopup(kPalette, dialog, item) - 1);
+    if (value < 0 || value == GetPref(gThePreferences, field)) return false;
+    SetPref(gThePreferences, field, value);
+    gPrefsChanged = true;
+    return true;
+}
+
+SInt32 SliderValue(MyDialogHandle dialog, SInt16 item) {
+    return GetMySliderValue(kPalette, Item(dialog, item));
+}
+
+void SpacingChosen(MyDialogHandle dialog, SInt16 spacing) {
+    if (spacing <= 0) return;
+    TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
+    format.lineSpacing = spacing;
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    gPrefsChanged = true;
+    AddToRecentLongs(gFMRecentItems.spacings, 6, 1, spacing);
+    ConsistifyRecentItems(dialog, 1 << 7);
+    if (ScrollWEHandle) {
+        SetScrollSpacing();
+        WECalText(ScrollWEHandle);
+        ScrollRecalText();
+        SetScrollWindowScrolls();
+        GetCurrentScrollPos();
+        UpdateScrollWindow();
+    }
+    ConsistifyFormatPage(dialog, 0x4000);
+}
+
+bool PageClick(MyDialogHandle dialog, SInt16 item) {
+    switch (item) {
+    case 73:
+        if (KindChosen(dialog, 73, kPrefDropShadowBlur)) {
+            gDropBlur = float(GetPref(gThePreferences, kPrefDropShadowBlur));
+            Rebuild();
+        }
+        ConsistifyFormatPage(dialog, 8);
+        return true;
+    case 82:
+    case 83:
+    case 84:
+    case 85: {
+        const bool strike = item <= 83;
+        const SInt16 lines = SInt16(item - (strike ? 82 : 84));
+        DoMyRadio(kPalette, dialog, item);
+        const PrefShort field = strike ? kPrefStrikeLinesLessOne : kPrefUnderlinesLessOne;
+        // A radio already on changes nothing.
+        if (GetPref(gThePreferences, field) != lines) {
+            SetPref(gThePreferences, field, lines);
+            gPrefsChanged = true;
+            (strike ? gStrikeCount : gUnderlineCount) = SInt16(lines + 1);
+            Rebuild();
+        }
+        ConsistifyFormatPage(dialog, strike ? 0x20 : 0x40);
+        return true;
+    }
+    case 107:
+    case 111:
+        if (KindChosen(dialog, item, item == 107 ? kPrefTextRectBackStyle : kPrefTextColorStyle)) Rebuild();
+        ConsistifyFormatPage(dialog, item == 107 ? 0x200 : 0x800);
+        return true;
+    case 109:
+    case 113:
+        SetPref(gThePreferences, item == 109 ? kPrefBackgroundFade : kPrefTextFade,
+                SInt16(SliderValue(dialog, item)));
+        gPrefsChanged = true;
+        ResetScreenIfScrolling();
+        return true;
+    case 115: {
+        const SInt16 choice = DoMyPopup(kPalette, dialog, 115);
+        // The palette lists left, centre, right and full; the menu has its default first.
+        if (choice >= 1) ForcePrompterCommand(kJustificationMenuID, SInt16(choice + 1));
+        ConsistifyFormatPage(dialog, 0x2000);
+        return true;
+    }
+    case 118: {
+        SInt16 spacing = GetPref(gThePreferences, kPrefPrompterFormat).lineSpacing;
+        ConsistifySpacingMenu(PopupMenu(dialog, 118), &spacing, DoMyPopup(kPalette, dialog, 118));
+        SpacingChosen(dialog, spacing);
+        return true;
+    }
+    case 125:
+        SetFlag(kPrefScrollInCapitals, Toggled(dialog, 125));
+        ResetScreenIfScrolling();
+        return true;
+    default:
+        break;
+    }
+    if (item >= 119 && item <= 124) {
+        SpacingChosen(dialog, SInt16(gFMRecentItems.spacings[item - 119].value));
+        return true;
+    }
+    return false;
+}
+
+// The resource a pop-up of resource names chose: its name and number; false when there is none.
+bool ChosenResource(MyDialogHandle dialog, SInt16 item, ResType type, StringPtr name, SInt16* id) {
+    name[0] = 0;
+    const SInt16 choice = DoMyPopup(kPalette, dialog, item);
+    if (choice <= 0) return false;
+    GetMyControlPopupText(kPalette, Item(dialog, item), choice, name);
+    Handle resource = name[0] ? GetNamedResource(type, name) : nullptr;
+    if (!resource) return false;
+    ResID found = 0;
+    ResType foundType = 0;
+    Str255 ignored;
+    GetResInfo(resource, &found, &foundType, ignored);
+    *id = found;
+    return true;
+}
+
+void EndHighlight(SInt16 kind) {
+    if (!gScrollOn) return;
+    if (kind == kHighlightBall) finishballs();
+    EndScrollHighlight();
+}
+
+void StartHighlight(SInt16 kind) {
+    if (!gScrollOn) return;
+    StartScrollHighlight();
+    if (kind == kHighlightBall) InitializeBalls();
+}
+
+bool LayoutClick(MyDialogHandle dialog, SInt16 item) {
+    switch (item) {
+    case 127: {
+        const bool on = Toggled(dialog, 127);
+        const bool changed = on != (GetPref(gThePreferences, kPrefFullScreen) != 0);
+        SetFlag(kPrefFullScreen, on);
+        if (gScrollOn && changed) {
+            const SInt16 mode = gScrollOn;
+            StopScroll();
+            StartScroll(mode);
+        }
+        return true;
+    }
+    case 128: {
+        const bool on = Toggled(dialog, 128);
+        const bool changed = on != (GetPref(gThePreferences, kPrefLoopingText) != 0);
+        if (gScrollOn && changed) {
+            ForcePrompterCommand(kScrollMenuID, kLoopingItem);
+        } else {
+            SetFlag(kPrefLoopingText, on);
+            SetFlag(kPrefMusicLoops, on);
+        }
+        ConsistifyFormatLayout(dialog, 2);
+        return true;
+    }
+    case 129:
+        SetFlag(kPrefPositionsFromCue, Toggled(dialog, 129));
+        Rebuild();
+        return true;
+    case 130:
+        SetFlag(kPrefCueMarkerShown, Toggled(dialog, 130));
+        Rebuild();
+        ConsistifyFormatLayout(dialog, 8);
+        return true;
+    case 131: {
+        Str255 name;
+        SInt16 id = 0;
+        if (ChosenResource(dialog, 131, FourCC("cicn"), name, &id)) {
+            SetPrefString(gThePreferences, kPrefCueMarkerName, name);
+            gPrefsChanged = true;
+            if (id != GetPref(gThePreferences, kPrefCueMarkerIconID)) {
+                SetPref(gThePreferences, kPrefCueMarkerIconID, id);
+                DisposeCue();
+                Rebuild();
+            }
+        }
+        ConsistifyFormatLayout(dialog, 8);
+        return true;
+    }
+    case 134:
+        if (KindChosen(dialog, 134, kPrefCuePositionKind)) Rebuild();
+        ConsistifyFormatLayout(dialog, 0x10);
+        return true;
+    case 135: {
+        const bool on = Toggled(dialog, 135);
+        SetFlag(kPrefHideBackground, on);
+        if (on)
+            OpenHideBackgroundWindow();
+        else
+            CloseHideBackgroundWindow();
+        return true;
+    }
+    case 147:
+        SetPref(gThePreferences, kPrefScrollingOpacity, SInt16(SliderValue(dialog, 147)));
+        gPrefsChanged = true;
+        if (myScrollWindow) SetWindowAlpha(myScrollWindow, float(SliderValue(dialog, 147)) / 100.0f);
+        return true;
+    case 149: {
+        const SInt16 old = GetPref(gThePreferences, kPrefHighlightKind);
+        const SInt16 kind = SInt16(DoMyPopup(kPalette, dialog, 149) - 1);
+        // The same kind again neither ends nor restarts the highlight.
+        if (kind >= 0 && kind != old) {
+            EndHighlight(old);
+            SetPref(gThePreferences, kPrefHighlightKind, kind);
+            gPrefsChanged = true;
+            Rebuild();
+            StartHighlight(kind);
+        }
+        ConsistifyFormatLayout(dialog, 0x100);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool ExtrasClick(MyDialogHandle dialog, SInt16 item) {
+    const struct {
+        SInt16 item;
+        PrefShort field;
+    } flags[] = {{161, kPrefDelayedStart},  {162, kPrefChime},      {167, kPrefPauseAtBookmarks},
+                 {168, kPrefAllowHandTool}, {169, kPrefAllowTurbo}, {165, kPrefMomentum}};
+    for (const auto& f : flags)
+        if (f.item == item) {
+            SetFlag(f.field, Toggled(dialog, item));
+            return true;
+        }
+    if (item == 164) {
+        Str255 name;
+        SInt16 id = 0;
+        if (!ChosenResource(dialog, 164, FourCC("snd "), name, &id)) return true;
+        SetPref(gThePreferences, kPrefChimeSound, id);
+        SetPrefString(gThePreferences, kPrefChimeName, name);
+        gPrefsChanged = true;
+        ConsistifyFormatExtras(dialog, 4);
+        PlaySnd(id, 0);
+        return true;
+    }
+    if (item == 166) {
+        SetPref(gThePreferences, kPrefMomentumAmount, SliderValue(dialog, 166));
+        gPrefsChanged = true;
+        return true;
+    }
+    return false;
+}
+
+// A remembered background file: its name and folder go into the preferences only when the file is there,
+// so a file that has gone leaves the background as it was.
+void RecentFileClicked(MyDialogHandle dialog, SInt16 item) {
+    const bool movies = gLastScrollAgainst == 3;
+    RecentFileEntry* list = movies ? gFMRecentItems.movies : gFMRecentItems.pictures;
+    const RecentFileEntry entry = list[item - 188];
+    if (entry.name[0] == 0) return;
+    const std::string path =
+        MacRomanToUtf8(std::string(PStringView(entry.path)) + std::string(PStringView(entry.name)));
+    if (!FileExists(path)) return;
+    SetPrefString(gThePreferences, movies ? kPrefMovieFileName : kPrefPictureFileName, entry.name);
+    SetPrefString(gThePreferences, movies ? kPrefMovieFolder : kPrefPictureFolder, entry.path);
+    gPrefsChanged = true;
+    AddToRecentFPFiles(list, 6, 1, entry.preview, entry.name, entry.path);
+    ConsistifyRecentItems(dialog, movies ? 1 << 12 : 1 << 11);
+    if (!movies) DisposeScrollPicture();
+    Rebuild();
+    ConsistifyFormatSpecial(dialog, 8);
+}
+
+// What stands behind the text changed: the old background's picture and world go, live video runs only
+// for its kind, a picture kind gets a rectangle to fill, and the mandala editor follows the mandalas.
+void BackgroundKindChosen(MyDialogHandle dialog) {
+    constexpr SInt16 kPictureKind = 1, kMovieKind = 3, kLiveVideoKind = 5, kMandalaKind = 6;
+    const SInt16 kind = GetPref(gThePreferences, kPrefBackgroundKind);
+    DisposeScrollPicture();
+    DestroyTheMatrix();
+    if ((kind == kPictureKind || kind == kMovieKind) && gLastScrollAgainst != kind) {
+        gLastScrollAgainst = kind;
+        ConsistifyRecentItems(dialog, kind == kMovieKind ? 1 << 12 : 1 << 11);
+    }
+    if (kind == kLiveVideoKind) {
+        if (!gLiveCaptureRunning) StartLiveCapture(0, 0);
+    } else if (gLiveCaptureRunning) {
+        StopLiveCapture();
+    }
+    Rect picture = GetPref(gThePreferences, kPrefPictureRect);
+    if (kind != 0 && EmptyRect(&picture)) {
+        GetWindowRectIfScrolling(&picture);
+        SetPref(gThePreferences, kPrefPictureRect, picture);
+    }
+    if (mySpirographWindow) {
+        CloseSpirographWindow(0);
+        if (kind == kMandalaKind) OpenSpirographWindow();
+    }
+    Rebuild();
+}
+
+// A mirror box sends its menu command only when the box and the setting differ.
+void MirrorClicked(MyDialogHandle dialog, SInt16 item, PrefShort field, SInt16 menuItem) {
+    const bool on = Toggled(dialog, item);
+    if (on != (GetPref(gThePreferences, field) != 0)) {
+        ForcePrompterCommand(kWindowsMenuID, menuItem);
+        Rebuild();
+    }
+    ConsistifyFormatSpecial(dialog, item == 234 ? 2048 : 4096);
+}
+
+bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
+    switch (item) {
+    case 172:
+        if (KindChosen(dialog, 172, kPrefTextFlowsInShape)) Rebuild();
+        ConsistifyFormatSpecial(dialog, 1);
+        return true;
+    case 184:
+        if (KindChosen(dialog, 184, kPrefBackgroundKind)) BackgroundKindChosen(dialog);
+        ConsistifyFormatSpecial(dialog, 0x18);
+        return true;
+    case 196: {
+        const Str255 empty{};
+        for (PrefString field :
+             {kPrefPictureFolder, kPrefPictureFileName, kPrefMovieFolder, kPrefMovieFileName})
+            SetPrefString(gThePreferences, field, empty);
+        gPrefsChanged = true;
+        Rebuild();
+        ConsistifyFormatSpecial(dialog, 8);
+        return true;
+    }
+    case 199:
+    case 200:
+        SetFlag(item == 199 ? kPrefPictureFillsArea : kPrefPictureKeepsProportions, Toggled(dialog, item));
+        Rebuild();
+        if (item == 199) ConsistifyFormatSpecial(dialog, 0x20);
+        return true;
+    case 201:
+    case 202:
+        SetPref(gThePreferences, item == 201 ? kPrefMovieLoops : kPrefMovieSound,
+                Toggled(dialog, item) ? 1 : 0);
+        gPrefsChanged = true;
+        return true;
+    case 234:
+        MirrorClicked(dialog, 234, kPrefMirror, kMirrorItem);
+        return true;
+    case 235:
+        MirrorClicked(dialog, 235, kPrefFlip, kFlipItem);
+        return true;
+    case 237: {
+        const SInt16 choice = DoMyPopup(kPalette, dialog, 237);
+        const SInt16 wanted = choice == 2 ? -1 : choice == 3 ? 1 : 0;
+        const SInt16 now = GetPref(gThePreferences, kPrefRotation);
+        // The Windows menu's turn items switch a turn on and off: the one asked for, or the one to undo.
+        if (wanted != now) {
+            ForcePrompterCommand(kWindowsMenuID, (wanted != 0 ? wanted : now) < 0 ? kWindowsTurnLeftItem
+                                                                                  : kWindowsTurnRightItem);
+            Rebuild();
+        }
+        ConsistifyFormatSpecial(dialog, 0x2000);
+        return true;
+    }
+    default:
+        break;
+    }
+    if (item >= 188 && item <= 193) {
+        RecentFileClicked(dialog, item);
+        return true;
+    }
+    const auto recentRect = [&](SInt16 first, RecentRectEntry* list, int group, PrefRect field) {
+        const Rect r = list[item - first].rect;
+        if (EmptyRect(&r)) return;
+        const Rect old = GetPref(gThePreferences, kPrefTextBoxRect);
+        if (field.offset == kPrefTextBoxRect.offset) {
+            Rect cue = GetPref(gThePreferences, kPrefCueRect);
+            AdjustRectCue(&old, &r, &cue);
+            SetPref(gThePreferences, kPrefCueRect, cue);
+        } else {
+            SetPref(gThePreferences, kPrefPicturePosition, -1);
+        }
+        SetPref(gThePreferences, field, r);
+        gPrefsChanged = true;
+        AddToRecentRects(list, 2, 1, r);
+        ConsistifyRecentItems(dialog, SInt32(1u << group));
+        Rebuild();
+        ConsistifyFormatSpecial(dialog, field.offset == kPrefTextBoxRect.offset ? 512 : 1024);
+    };
+    if (item == 217 || item == 218) {
+        recentRect(217, gFMRecentItems.textRects, 13, kPrefTextBoxRect);
+        return true;
+    }
+    if (item == 232 || item == 233) {
+        recentRect(232, gFMRecentItems.pictureRects, 14, kPrefPictureRect);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool FormatPanelClick(MyDialogHandle dialog, SInt16 item) {
+    if (!dialog || item < 5 || item > 237) return false;
+    return CharacterClick(dialog, item) || ColorGroupClick(dialog, item) || PageClick(dialog, item) ||
+           LayoutClick(dialog, item) || ExtrasClick(dialog, item) || SpecialClick(dialog, item);
+}
