@@ -22,7 +22,6 @@ constexpr WaitingCommands kWaiting[] = {
     {kWindowsMenuID, 12, 12, "key-equivalents window"},
     {kWindowsMenuID, 13, 13, "colour chart"},
     {kWindowsMenuID, 16, 16, "functions window shortcut"},
-    {kWindowsMenuID, 25, 25, "overlay editor"},
     {kScrollMenuID, 12, 13, "movie and picture export"},
     {kScrollMenuID, 17, 18, "music and the music player"},
     {kMacroMenuID, 1, 1, "macro editor"},
