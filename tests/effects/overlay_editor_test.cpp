@@ -11,6 +11,8 @@
 #include "effects/overlay_editor.h"
 #include "effects/overlays.h"
 #include "platform/events.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
 
 #include <gtest/gtest.h>
 
@@ -176,4 +178,20 @@ TEST_F(OverlayEditorWindow, ClosingForgetsTheDesignSettingAndTheKeywordTable) {
     EXPECT_EQ(gOverlaySettingNow, 0);
     EXPECT_EQ(gOverlayKeywords, nullptr);
     EXPECT_FALSE(GetStringFromOverlay(gOverlayList[0], true, true).empty()) << "read again on next use";
+}
+
+TEST_F(OverlayEditorWindow, ANewEditorStandsInsideTheScreensAvailableArea) {
+    CloseOverlayWindow(0);
+    SetWindowPlace(gPositionPreferences, kPlaceOverlay, Rect{});
+    OpenOverlayWindow();
+    ASSERT_NE(myOverlayWindow, nullptr);
+    Rect frame{};
+    GetWindowBounds(myOverlayWindow, kWindowContentRgn, &frame);
+    const Rect screen = GetAvailableBounds(GetMainDevice());
+    EXPECT_GE(frame.top, screen.top);
+    EXPECT_GE(frame.left, screen.left);
+    EXPECT_LE(frame.bottom, screen.bottom);
+    EXPECT_LE(frame.right, screen.right);
+    EXPECT_EQ(frame.bottom - frame.top, ControlFromItemNum(gOverlayDialog, kOverlayLastItem)->rect.bottom + 4)
+        << "fitted to the column";
 }
