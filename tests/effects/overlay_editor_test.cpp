@@ -47,7 +47,7 @@ class OverlayEditorWindow : public AppResources {
     }
     void TearDown() override {
         CloseOverlayWindow(0);
-        gOverlayList.clear();
+        RemoveAllOverlays();
         gCurrentOverlay = -1;
         AppResources::TearDown();
     }
@@ -194,4 +194,11 @@ TEST_F(OverlayEditorWindow, ANewEditorStandsInsideTheScreensAvailableArea) {
     EXPECT_LE(frame.right, screen.right);
     EXPECT_EQ(frame.bottom - frame.top, ControlFromItemNum(gOverlayDialog, kOverlayLastItem)->rect.bottom + 4)
         << "fitted to the column";
+}
+
+TEST_F(OverlayEditorWindow, AChosenPictureShowsItsSizeInTheEditor) {
+    ASSERT_EQ(DoOpenOverlayPic(std::string(ORVALIS_TEST_DATA) + "/scroll/corners.png"), noErr);
+    EXPECT_EQ(Width(gOverlayList[0]), 6);
+    EXPECT_EQ(FieldText(22), "6");
+    EXPECT_EQ(FieldText(25), "4");
 }
