@@ -91,7 +91,8 @@ OSErr DoOpenOverlayPic(const std::string& file) {
     record->picture = world;
     SetOverlayPictureName(record, Utf8ToMacRoman(file));
     SetOverlayPictureRect(record, rect);
-    ExternalOverlaySetValues(4);
+    // The list row and the size fields both show the new picture.
+    ExternalOverlaySetValues(4 | 64);
     ResetScreenIfScrolling();
     return noErr;
 }

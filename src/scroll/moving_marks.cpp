@@ -3,6 +3,7 @@
 #include "scroll/rubber_band.h"
 
 #include "effects/effects.h"
+#include "effects/overlay_design.h"
 #include "foundation/global_lists.h"
 #include "foundation/window_references.h"
 #include "platform/clock.h"
@@ -121,7 +122,10 @@ void FinishMovingMark(Point mouse) {
     const bool moved = UnitOffset.h != 0 || UnitOffset.v != 0;
     Rect r = gShiftingRect;
     OffsetRect(&r, UnitOffset.h, UnitOffset.v);
-    if (moved) {
+    if (gWhatsShifting == kShiftingOverlay) {
+        // An overlay belongs to the document: its drag or click is settled there, not in the preferences.
+        FinishOverlayDesignDrag(UnitOffset, MoveUnitStart, TickCount());
+    } else if (moved) {
         switch (gWhatsShifting) {
         case kShiftingCue:
             PlaceCueMarker(r);

@@ -28,6 +28,7 @@ enum : UInt16 {
     kShiftingTextBox = 2,
     kShiftingSwatch = 3,
     kShiftingTabs = 4,
+    kShiftingOverlay = 5,
 };
 extern UInt16 gWhatsShifting;
 // The mark moved, the outline's clip, where the move began and where the mouse was at the last step, and

@@ -9,6 +9,7 @@
 #include "ebook/format_palette.h"
 #include "effects/effect_windows.h"
 #include "effects/mandala_editor.h"
+#include "effects/overlay_editor.h"
 #include "foundation/error_dialog.h"
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
@@ -739,6 +740,12 @@ bool ToolWindowClickInFront(const PlatformEvent& event, Point point) {
         EventRecord click = curEvent;
         if (SecondaryClick(event)) click.modifiers = UInt16(click.modifiers | controlKey);
         MouseInSpirographWindow(&click, gSpirographDialog, point, 0);
+        return true;
+    }
+    if (window == myOverlayWindow && gOverlayDialog) {
+        EventRecord click = curEvent;
+        if (SecondaryClick(event)) click.modifiers = UInt16(click.modifiers | controlKey);
+        MouseInOverlayWindow(&click, gOverlayDialog, point, 0);
         return true;
     }
     return false;

@@ -19,7 +19,6 @@ constexpr WaitingCommands kWaiting[] = {
     {kWindowsMenuID, 12, 12, "key-equivalents window"},
     {kWindowsMenuID, 13, 13, "colour chart"},
     {kWindowsMenuID, 16, 16, "functions window shortcut"},
-    {kWindowsMenuID, 25, 25, "overlay editor"},
     {kScrollMenuID, 17, 17, "music"},
     {kMacroMenuID, 1, 1, "macro editor"},
     {kMacroMenuID, 4, 5, "macro editor and monitor"},

@@ -367,7 +367,7 @@ def menus():
         584: ("Layer", ["Under the text", "Over the text"]),
         585: ("Number", ["1"]),
         586: ("Help", []),
-        587: ("Effect", ["None", "Plain", "Tint", "Replace Colour", "Make Clear", "Colour Key"]),
+        587: ("Effect", ["None", "Plain", "Colours Clear", "Only the Colours"]),
     })
     return m
 

@@ -1,0 +1,405 @@
+// What a click on each item of the overlay editor does to the overlays, the help pop-up of an item, the
+// commit of a typed field and the percentage sliders.
+#include "effects/overlay_editor.h"
+
+#include "controls/control_drawing.h"
+#include "controls/control_records.h"
+#include "controls/control_values.h"
+#include "controls/custom_controls.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
+#include "effects/effect_windows.h"
+#include "effects/effects.h"
+#include "effects/mandalas.h"
+#include "effects/overlay_design.h"
+#include "foundation/file_dialogs.h"
+#include "foundation/program_strings.h"
+#include "foundation/window_references.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_engine.h"
+#include "shell/file_opening.h"
+#include "shell/mode_switching.h"
+#include "shell/shell_globals.h"
+#include "shell/startup.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace {
+
+constexpr WindowReference kRef = kOverlayWindowReference;
+constexpr SInt16 kHelpMenu = 586, kHelpLines = 158;
+
+MyControlItem* Item(SInt16 n) {
+    return ControlFromItemNum(gOverlayDialog, n);
+}
+
+OverlayRec* Current() {
+    return OverlayAt(gCurrentOverlay);
+}
+
+void Refresh(SInt16 what) {
+    ExternalOverlaySetValues(what);
+}
+
+// The overlays were added, removed, moved or counted anew.
+void RecordsChanged(SInt16 what) {
+    RenumberOverlays();
+    Refresh(what);
+    HideShowOverlayControls();
+    ResetScreenIfScrolling();
+}
+
+void OpenDialogFor(SInt16 purpose, SInt16 typeCount, const OSType* types) {
+    gIdflag = purpose;
+    OpenFileDialog(0, typeCount, types, nullptr, purpose, nullptr, nullptr, 0);
+}
+
+void ToggleTranslucency() {
+    gOverlayTranslucentValue = gOverlayTranslucentValue ? 0 : 1;
+    SetWindowAlpha(myOverlayWindow, gOverlayTranslucentValue ? 0.5f : 1.0f);
+    ExternalSetMyControlChecked(kRef, gOverlayDialog, 1, gOverlayTranslucentValue != 0);
+}
+
+void SwitchOverlays() {
+    const bool on = DoMyCheck(kRef, gOverlayDialog, Item(3)) != 0;
+    SetPref(gThePreferences, kPrefOverlaysOn, on ? 1 : 0);
+    gPrefsChanged = true;
+    ResetScreenIfScrolling();
+}
+
+// A pop-up's new choice for a field of the current overlay, when it differs.
+void PopupField(SInt16 item, OverlayParam id, SInt16 code) {
+    const MyControlItem* r = Item(item);
+    OverlayRec* record = Current();
+    if (!r || !record || r->maximum < 1 || GetOverlayValue(id, 0, record) == r->maximum) return;
+    SetOverlayValue(id, 0, code, r->maximum, record);
+}
+
+void CheckField(SInt16 item, OverlayParam id) {
+    OverlayRec* record = Current();
+    if (!record) return;
+    const SInt16 state = DoMyCheck(kRef, gOverlayDialog, Item(item));
+    SetOverlayValue(id, 0, 68, state, record);
+}
+
+void RadioField(SInt16 item, OverlayParam id, SInt32 value) {
+    OverlayRec* record = Current();
+    if (!record) return;
+    DoMyRadio(kRef, gOverlayDialog, item);
+    SetOverlayValue(id, 0, 68, value, record);
+}
+
+void ToggleSetting(SInt16 item) {
+    gOverlaySettingNow = gOverlaySettingNow == item ? SInt16(0) : item;
+    Refresh(16);
+}
+
+// The effect slot row buttons: turn slots off from one on, or turn the next one on.
+void SlotButton(SInt16 slot, bool add) {
+    OverlayRec* record = Current();
+    if (!record) return;
+    if (add) {
+        if (slot + 1 < kOverlaySlotCount && !record->slots[slot + 1].active)
+            SetOverlayValue(kOvSlotActive, SInt16(slot + 1), 0, 1, record);
+    } else {
+        for (SInt16 s = slot; s < kOverlaySlotCount; ++s)
+            SetOverlayValue(kOvSlotActive, s, 0, 0, record);
+        if (slot == 0) SetOverlayValue(kOvEffect, 0, 0, 1, record);
+    }
+    Refresh(132);
+    HideShowOverlayControls();
+    ResetScreenIfScrolling();
+}
+
+void SwatchClick(SInt16 slot) {
+    OverlayRec* record = Current();
+    if (!record) return;
+    RGBColor color = record->slots[slot].color;
+    if (!GetColorDialog(0, &color)) return;
+    SetOverlaySlotColor(record, slot, color);
+    Refresh(132);
+    ResetScreenIfScrolling();
+}
+
+bool SlotRowClick(SInt16 item) {
+    if (item < 70 || item > 108) return false;
+    const SInt16 slot = SInt16((item - 70) / 10), base = SInt16((item - 70) % 10 + 70);
+    switch (base) {
+    case 70:
+        SlotButton(slot, false);
+        return true;
+    case 71:
+        if (slot < 3) SlotButton(slot, true);
+        return true;
+    case 72:
+        SwatchClick(slot);
+        return true;
+    case 76:
+        if (const MyControlItem* r = Item(item)) OverlaySliderMoved(item, r->value);
+        return true;
+    case 78:
+        ToggleSetting(item);
+        return true;
+    default:
+        return base >= 73 && base <= 77;
+    }
+}
+
+void ItemClick(SInt16 item) {
+    if (SlotRowClick(item)) return;
+    OverlayRec* record = Current();
+    switch (item) {
+    case 1:
+        return ToggleTranslucency();
+    case 2: {
+        const MyControlItem* r = Item(2);
+        if (r && r->value > 0 && gScrollOn != kScrollOnEditable)
+            StartScroll(kScrollOnEditable);
+        else if (r && r->value <= 0 && gScrollOn != kScrollOff)
+            StopScroll();
+        return Refresh(1);
+    }
+    case 3:
+        return SwitchOverlays();
+    case 4:
+        RemoveAllOverlays();
+        return RecordsChanged(230);
+    case 5: {
+        static const OSType kText = FourCC("TEXT");
+        return OpenDialogFor(kOpenOverlayFilePurpose, 1, &kText);
+    }
+    case 6:
+        if (gOverlayList.empty())
+            SysBeep(1);
+        else
+            DoSaveOverlayFile(9);
+        return;
+    case 7:
+    case 8:
+    case 9:
+    case 10: {
+        const SInt32 count = SInt32(gOverlayList.size());
+        const SInt32 to = item == 7   ? gCurrentOverlay - 1
+                          : item == 8 ? gCurrentOverlay + 1
+                          : item == 9 ? 0
+                                      : count - 1;
+        if (MoveCurrentOverlay(to)) RecordsChanged(36);
+        return;
+    }
+    case 11:
+    case 12:
+        OverlayClearSelected();
+        AddOverlay(item == 12 ? gCurrentOverlay : SInt32(gOverlayList.size()), nullptr);
+        return RecordsChanged(230);
+    case 13:
+        if (record) {
+            const OverlayRec copy = *record;
+            OverlayClearSelected();
+            AddOverlay(SInt32(gOverlayList.size()), &copy);
+            RecordsChanged(230);
+        }
+        return;
+    case 14:
+        if (record) {
+            RemoveOverlay(gCurrentOverlay);
+            RecordsChanged(230);
+        }
+        return;
+    case 16:
+        if (const MyControlItem* r = Item(16)) SetOverlayCount(r->maximum);
+        return RecordsChanged(230);
+    case 17: {
+        const SInt32 count = SInt32(gOverlayList.size());
+        const SInt16 row = GetMyControlSelect(kRef, gOverlayDialog, 17, 0);
+        if (row >= 0 && row < count) gCurrentOverlay = row;
+        for (SInt32 i = 0; i < count; ++i) {
+            const bool selected = GetMyControlSelect(kRef, gOverlayDialog, 17, SInt16(i)) == i;
+            SetOverlayValue(kOvSelected, 0, 0, selected, &gOverlayList[size_t(i)]);
+        }
+        Refresh(224);
+        HideShowOverlayControls();
+        ResetScreenIfScrolling();
+        return;
+    }
+    case 19:
+        if (record) {
+            gIdflag = kOpenOverlayPicturePurpose;
+            OpenFileDialog(0, 0, nullptr, nullptr, kOpenOverlayPicturePurpose, nullptr, nullptr, 0);
+        }
+        return;
+    case 23:
+        gOverlayLinked = DoMyCheck(kRef, gOverlayDialog, Item(23)) != 0;
+        return;
+    case 26:
+        if (record) SetOverlayValue(kOvReloadPicture, 0, 64, 0, nullptr);
+        return;
+    case 29:
+    case 30:
+    case 31:
+        gOverlayShowWhatRadioValue = SInt16(item - 29);
+        Refresh(8);
+        ResetScreenIfScrolling();
+        return;
+    case 34:
+        return PopupField(34, kOvLayer, 36);
+    case 36:
+        if (const MyControlItem* r = Item(36); r && SwapCurrentOverlayWith(r->maximum)) RecordsChanged(36);
+        return;
+    case 44:
+    case 53:
+        return RadioField(item, kOvPositionKind, item == 44 ? 0 : 1);
+    case kOverlayDesignPosition:
+        return ToggleSetting(item);
+    case 55:
+    case 56:
+    case 57:
+    case 58:
+        return RadioField(item, kOvAlignment, item - 55);
+    case 59:
+        return CheckField(59, kOvScrollsWithText);
+    case 60:
+        return CheckField(60, kOvTextFlowsAround);
+    case 61:
+        SetOverlayValue(kOvRestartScroll, 0, 0, 0, nullptr);
+        return;
+    case 64:
+        if (const MyControlItem* r = Item(64); r && record && r->maximum >= 1) {
+            ChooseOverlayEffect(record, r->maximum - 1);
+            HideShowOverlayControls();
+        }
+        return;
+    case 110: {
+        const bool clear = DoMyCheck(kRef, gOverlayDialog, Item(110)) != 0;
+        SetPref(gThePreferences, kPrefTextRectBackStyle, SInt16(clear ? 2 : gRememberRectBackStyle));
+        gPrefsChanged = true;
+        ResetScreenIfScrolling();
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+// The item under a local point that takes clicks.
+SInt16 ItemAt(Point point) {
+    for (SInt16 n = 1; n <= kOverlayLastItem; ++n) {
+        const MyControlItem* r = Item(n);
+        if (!r || (r->kind & (kMyKindHidden | kMyKindDisabled)) || (r->flags & kMyFlagInactive)) continue;
+        Rect hit = MyControlHitRect(gOverlayDialog, r);
+        if (PtInRect(point, &hit)) return n;
+    }
+    return 0;
+}
+
+// The item's help line in a small pop-up at the point; the item when the line was chosen, else 0.
+SInt16 HelpPopup(SInt16 item, Point point) {
+    Str255 line;
+    if (!GetOrvalisString(kHelpLines, item, line) || line[0] == 0 || line[1] == ' ') return 0;
+    MenuRef menu = GetMenu(kHelpMenu);
+    if (!menu) return 0;
+    DeleteMenuItems(menu, 1, CountMenuItems(menu));
+    AppendMenuItemText(menu, line);
+    Point at = point;
+    LocalToGlobal(&at);
+    const SInt32 choice = PopUpMenuSelect(menu, at.v, at.h, 1);
+    DisposeMenu(menu);
+    SetPort(GetWindowPort(myOverlayWindow));
+    UpdateMyDialogWindow(kRef, gOverlayDialog, 0);
+    return (choice & 0xFFFF) == 1 ? item : SInt16(0);
+}
+
+// The field's text as a whole number (a fraction cut off); false when it holds none.
+bool ReadFieldNumber(MyDialogRec* dialog, SInt16 item, SInt32* number) {
+    char buffer[64];
+    SInt32 length = SInt32(sizeof buffer), total = 0;
+    if (GetMyControlEditText(kRef, dialog, item, 0, 32767, buffer, &length, &total) != noErr) return false;
+    std::string text(buffer, size_t(std::clamp<SInt32>(length, 0, SInt32(sizeof buffer))));
+    text = text.substr(0, text.find('.'));
+    const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    if (first == std::string::npos) return false;
+    text = text.substr(first, last - first + 1);
+    if (!text.empty() && text[0] == '+') text.erase(0, 1);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        value = text[0] == '-' ? -2147483647LL - 1 : 2147483647LL;
+    } else if (error != std::errc() || end != text.data() + text.size()) {
+        return false;
+    }
+    *number = SInt32(std::clamp<long long>(value, -2147483647LL - 1, 2147483647LL));
+    return true;
+}
+
+} // namespace
+
+void MouseInOverlayWindow(const EventRecord* event, MyDialogRec* dialog, Point point, SInt16 item) {
+    if (!dialog || dialog != gOverlayDialog || !myOverlayWindow) return;
+    MyDialogLock lock(dialog);
+    const UInt16 modifiers = event ? event->modifiers : GetCurrentKeyModifiers();
+    SetPort(GetWindowPort(myOverlayWindow));
+    if (item == 0 && (modifiers & controlKey)) {
+        const SInt16 under = ItemAt(point);
+        if (under == 0) return;
+        item = HelpPopup(under, point);
+        if (item == 0) return;
+    }
+    if (item == 0) {
+        item = ItemAt(point);
+        if (item == 0) return;
+        if (!TrackAMyDialogButton(kRef, dialog, gHasfocus, event, Item(item), point)) return;
+    }
+    if (item > kOverlayLastItem) return;
+    const UInt16 kind = Item(item) ? UInt16(Item(item)->kind & kMyKindMask) : 0;
+    if (gHasfocus && gHasfocusDialog == dialog && gHasfocus != Item(item) && kind != kMyEditText)
+        SetMyControlEditFocus(kRef, dialog, gHasfocus->itemNumber, false);
+    ItemClick(item);
+    if (gDolistafterclick) Refresh(4);
+}
+
+SInt16 ExecuteOverlayEditControl(MyDialogRec* dialog, SInt16 item) {
+    OverlayRec* r = Current();
+    if (!r || !dialog) return 1;
+    SInt32 number = 0;
+    if (!ReadFieldNumber(dialog, item, &number)) return 0;
+    switch (item) {
+    case 22:
+    case 25:
+        if (!CommitOverlaySize(r, item == 22, number, gOverlayLinked)) return 0;
+        Refresh(64);
+        ResetScreenIfScrolling();
+        break;
+    case 45:
+        SetOverlayValue(kOvX, 0, 64, number, r);
+        break;
+    case 46:
+        SetOverlayValue(kOvY, 0, 64, number, r);
+        break;
+    case 54:
+        SetOverlayValue(kOvTextOffset, 1, 64, number, r);
+        break;
+    default:
+        if (item >= 73 && item <= 105 && (item - 70) % 10 >= 3 && (item - 70) % 10 <= 5) {
+            SetOverlaySlotComponent(r, SInt16((item - 70) / 10), SInt16((item - 70) % 10 - 3), number);
+            Refresh(128);
+            ResetScreenIfScrolling();
+            break;
+        }
+        SpiroDebugMessage("this overlay edit control needs attention");
+        return 0;
+    }
+    gDolistafterclick = true;
+    return 1;
+}
+
+void OverlaySliderMoved(SInt16 item, SInt32 value) {
+    OverlayRec* r = Current();
+    if (!r || item < 76 || item > 106 || (item - 76) % 10 != 0) return;
+    SetOverlayValue(kOvSlotPercent, SInt16((item - 76) / 10), 132, value, r);
+}

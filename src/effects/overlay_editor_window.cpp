@@ -1,0 +1,377 @@
+// The overlay editor window: opening and placing it, giving its items their kinds, showing the overlays
+// and the current one in its controls, making the effect slot rows active, and closing it.
+#include "effects/overlay_editor.h"
+
+#include "controls/control_drawing.h"
+#include "controls/control_values.h"
+#include "controls/custom_controls.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
+#include "controls/window_callbacks.h"
+#include "effects/effect_keywords.h"
+#include "effects/effect_windows.h"
+#include "effects/effects.h"
+#include "effects/overlay_design.h"
+#include "foundation/global_lists.h"
+#include "foundation/window_references.h"
+#include "platform/events.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "scroll/screens.h"
+#include "shell/commands.h"
+#include "shell/event_handlers.h"
+#include "shell/shell_globals.h"
+#include "shell/window_frames.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr WindowReference kRef = kOverlayWindowReference;
+constexpr SInt16 kWindowID = 220, kItemList = 220;
+constexpr SInt16 kDefaultWidth = 220;
+constexpr SInt16 kDesignPicture = 533, kLinkedPicture = 536, kAddPicture = 538, kRemovePicture = 541;
+constexpr SInt16 kSeparators[] = {18, 20, 27, 37, 41, 43, 50, 52, 62, 79, 89, 99};
+
+MyDialogRec* Dialog() {
+    return gOverlayDialog;
+}
+
+MyControlItem* Item(SInt16 n) {
+    return ControlFromItemNum(gOverlayDialog, n);
+}
+
+void SetKind(SInt16 n, UInt16 kind) {
+    SetMyControlKind(kRef, Dialog(), n, kind, 0);
+}
+
+void SetPictures(SInt16 n, UInt16 kind, SInt32 picture, SInt32 pressed) {
+    SetKind(n, kind);
+    if (MyControlItem* r = Item(n)) {
+        r->value = picture;
+        r->maximum = pressed;
+    }
+}
+
+void Popup(SInt16 n, SInt16 menu) {
+    SetKind(n, kMyPopup);
+    SetMyControlPopupMenu(kRef, Item(n), menu);
+}
+
+void ShowChoice(SInt16 n, SInt32 choice) {
+    SetMyControlPopupChoice(kRef, Dialog(), Item(n), SInt16(choice));
+}
+
+void Check(SInt16 n, bool on) {
+    ExternalSetMyControlChecked(kRef, Dialog(), n, on);
+}
+
+// An edit field shows the number unless the user is typing in it.
+void ShowNumber(SInt16 n, SInt32 number) {
+    if (gHasfocus != Item(n)) SetMyControlEditNum(kRef, Dialog(), n, number, kMyEditText);
+}
+
+void ShowSwatch(SInt16 n, const RGBColor& color) {
+    if (MyControlItem* r = Item(n)) {
+        r->value = color.red;
+        r->maximum = color.green;
+        r->minimum = color.blue;
+    }
+}
+
+void InitializeOverlayButtons() {
+    MyDialogRec* d = Dialog();
+    MyDialogLock lock(d);
+    SetKind(2, kMyKnifeSwitch);
+    Popup(16, 583);
+    Popup(64, 587);
+    SetKind(17, kMyList);
+    Popup(34, 584);
+    Popup(36, 585);
+    for (SInt16 slot = 0; slot < kOverlaySlotCount; ++slot) {
+        const SInt16 k = SInt16(10 * slot);
+        SetKind(SInt16(76 + k), kMySlider);
+        const SInt32 value = 0, maximum = 100, minimum = 0;
+        SetMyControlValues(kRef, d, Item(SInt16(76 + k)), &value, &maximum, &minimum);
+        SetPictures(SInt16(70 + k), kMyPictureButton, kRemovePicture, kRemovePicture + 1);
+        if (slot < 3) SetPictures(SInt16(71 + k), kMyPictureButton, kAddPicture, kAddPicture + 1);
+        SetKind(SInt16(72 + k), kMyColorSwatch);
+        ShowSwatch(SInt16(72 + k), RGBColor{65535, 65535, 65535});
+        SetPictures(SInt16(78 + k), kMyPictureCheckBox, kDesignPicture, kDesignPicture + 1);
+    }
+    // The arrow steps: up, left, down, right, as the arrow action reads them.
+    SetPictures(42, kMyPictureButton, 329, 330);
+    SetPictures(47, kMyPictureButton, 335, 336);
+    SetPictures(48, kMyPictureButton, 338, 339);
+    SetPictures(49, kMyPictureButton, 332, 333);
+    for (SInt16 n = 29; n <= 31; ++n)
+        SetMyControlRadioid(kRef, Item(n), 1);
+    for (SInt16 n : {44, 53})
+        SetMyControlRadioid(kRef, Item(n), 2);
+    for (SInt16 n = 55; n <= 58; ++n)
+        SetMyControlRadioid(kRef, Item(n), 3);
+    for (SInt16 n : kSeparators) {
+        SetKind(n, kMyColorBox);
+        if (MyControlItem* r = Item(n)) r->value = r->maximum = r->minimum = 0xB000;
+    }
+    SetPictures(kOverlayDesignPosition, kMyPictureCheckBox, kDesignPicture, kDesignPicture + 1);
+    SetPictures(23, kMyPictureCheckBox, kLinkedPicture, kLinkedPicture + 1);
+}
+
+void ShowList() {
+    MyDialogRec* d = Dialog();
+    DeleteItemFromMyControlList(kRef, d, 17, 0, 0);
+    for (const OverlayRec& r : gOverlayList) {
+        Str255 row;
+        SetPString(row, GetStringFromOverlay(r, true, true));
+        AddItemToMyControlList(kRef, d, 17, row);
+    }
+    for (size_t i = 0; i < gOverlayList.size(); ++i)
+        if (gOverlayList[i].selected) SelectMyControlList(kRef, d, 17, SInt16(i), true);
+    if (gCurrentOverlay >= 0) MyControlListAutoScroll(kRef, d, 17);
+    gDolistafterclick = false;
+}
+
+void ShowNumberMenu(const OverlayRec* r) {
+    if (MenuRef menu = GetMyControlPopupMenu(kRef, Item(36))) {
+        const UInt16 count = UInt16(std::min<size_t>(gOverlayList.size(), 999));
+        while (CountMenuItems(menu) > count && CountMenuItems(menu) > 0)
+            DeleteMenuItem(menu, CountMenuItems(menu));
+        while (CountMenuItems(menu) < count) {
+            Str255 number;
+            SetPString(number, std::to_string(CountMenuItems(menu) + 1));
+            AppendMenuItemText(menu, number);
+        }
+    }
+    ShowChoice(34, r ? r->layer : 0);
+    ShowChoice(36, r ? r->number : 0);
+}
+
+void ShowPlace(const OverlayRec* r) {
+    Check(44, r && r->positionKind == 0);
+    Check(53, r && r->positionKind == 1);
+    ShowNumber(22, r ? r->pictureRect.right - r->pictureRect.left : 0);
+    ShowNumber(25, r ? r->pictureRect.bottom - r->pictureRect.top : 0);
+    ShowNumber(45, r ? r->x : 0);
+    ShowNumber(46, r ? r->y : 0);
+    ShowNumber(54, r ? r->textOffset : 0);
+    for (SInt16 n = 55; n <= 58; ++n)
+        Check(n, r && r->alignment == n - 55);
+    Check(59, r && r->scrollsWithText);
+    Check(60, r && r->textFlowsAround == 1);
+}
+
+void ShowEffects(const OverlayRec* r) {
+    MyDialogRec* d = Dialog();
+    ShowChoice(64, r ? r->effect + 1 : 0);
+    for (SInt16 slot = 0; slot < kOverlaySlotCount; ++slot) {
+        const SInt16 k = SInt16(10 * slot);
+        const RGBColor color = r ? r->slots[slot].color : RGBColor{65535, 65535, 65535};
+        ShowSwatch(SInt16(72 + k), color);
+        // Without an overlay the fields show the full component, which no typed value can reach.
+        const UInt16 parts[3] = {color.red, color.green, color.blue};
+        for (SInt16 c = 0; c < 3; ++c)
+            ShowNumber(SInt16(73 + k + c), r ? parts[c] / 256 : 65535);
+        const SInt32 percent = r ? r->slots[slot].percent : 0;
+        ExternalSetMyControlValues(kRef, d, SInt16(76 + k), &percent, nullptr, nullptr);
+        SetMyControlTitleByNumber(kRef, d, SInt16(77 + k), percent);
+    }
+    ShowNumber(45, r ? r->x : 0);
+    ShowNumber(46, r ? r->y : 0);
+}
+
+} // namespace
+
+void OverlaySetValues(MyDialogRec* d, SInt16 what) {
+    if (!d || d != gOverlayDialog) return;
+    MyDialogLock lock(d);
+    const OverlayRec* r = OverlayAt(gCurrentOverlay);
+    if (what & 1) {
+        Check(1, gOverlayTranslucentValue != 0);
+        const SInt32 blade = gScrollOn == kScrollOnEditable ? kKnifeRight : kKnifeLeft;
+        ExternalSetMyControlValues(kRef, d, 2, &blade, nullptr, nullptr);
+    }
+    if (what & 2) {
+        if (MenuRef menu = GetMyControlPopupMenu(kRef, Item(16))) {
+            while (CountMenuItems(menu) < gOverlayList.size() && CountMenuItems(menu) < 999) {
+                Str255 number;
+                SetPString(number, std::to_string(CountMenuItems(menu) + 1));
+                AppendMenuItemText(menu, number);
+            }
+        }
+        ShowChoice(16, SInt32(gOverlayList.size()));
+    }
+    if (what & 4) ShowList();
+    if (what & 8)
+        for (SInt16 n = 29; n <= 31; ++n)
+            Check(n, gOverlayShowWhatRadioValue == n - 29);
+    if (what & 16) {
+        for (SInt16 n : {SInt16(kOverlayDesignPosition), kOverlayDesignColor[0], kOverlayDesignColor[1],
+                         kOverlayDesignColor[2], kOverlayDesignColor[3]})
+            Check(n, gOverlaySettingNow == n);
+        Check(3, GetPref(gThePreferences, kPrefOverlaysOn) > 0);
+        Check(110, GetPref(gThePreferences, kPrefTextRectBackStyle) == 2);
+        Check(23, gOverlayLinked);
+    }
+    if (what & 32) ShowNumberMenu(r);
+    if (what & 64) ShowPlace(r);
+    if (what & 128) ShowEffects(r);
+}
+
+void ExternalOverlaySetValues(SInt16 what) {
+    if (!myOverlayWindow || !gOverlayDialog) return;
+    OverlaySetValues(gOverlayDialog, what);
+    // A change made in the prompter shows at once, not at the window's next update.
+    QDFlushPortBuffer(GetWindowPort(myOverlayWindow), nullptr);
+}
+
+void HideShowOverlayControls() {
+    MyDialogRec* d = Dialog();
+    if (!d) return;
+    const SInt16 n = ActiveOverlaySlotRows(OverlayAt(gCurrentOverlay));
+    const auto setRows = [&](bool all) {
+        MyDialogLock lock(d);
+        for (SInt16 k = 0; k < kOverlaySlotCount; ++k)
+            for (SInt16 item = SInt16(70 + 10 * k); item <= 78 + 10 * k; ++item)
+                SetMyControlInactive(kRef, d, item, !all && n <= k);
+        SetMyControlInactive(kRef, d, 79, !all && n < 1);
+    };
+    // An inactive field keeps its text: the rows show the current values before they are greyed.
+    setRows(true);
+    OverlaySetValues(d, 128);
+    setRows(false);
+    OverlayWindowBiggerSmaller();
+}
+
+void ExternalHideShowOverlayControls() {
+    if (myOverlayWindow && gOverlayDialog) HideShowOverlayControls();
+}
+
+void OverlayWindowBiggerSmaller() {
+    MyDialogRec* d = Dialog();
+    if (!myOverlayWindow || !d) return;
+    const MyControlItem* last = Item(kOverlayLastItem);
+    const SInt16 height = SInt16(last ? last->rect.bottom + 4 : 200);
+    Rect content;
+    GetWindowBounds(myOverlayWindow, kWindowContentRgn, &content);
+    if (content.bottom - content.top != height) {
+        content.bottom = SInt16(content.top + height);
+        const Rect placed = PlaceWindowInsideScreens(myOverlayWindow, content);
+        d->bounds = Rect{0, 0, SInt16(placed.bottom - placed.top), SInt16(placed.right - placed.left)};
+    }
+    const WindowReference saved = GetPortReference();
+    SetPortByReference(kRef);
+    Rect all = d->bounds;
+    EraseRect(&all);
+    InvalWindowRect(myOverlayWindow, &all);
+    SetPortByReference(saved);
+    UpdateMyDialogWindow(kRef, d, 0);
+}
+
+// ---- Opening and closing ----
+
+namespace {
+
+void KeyInEditor(const EventRecord* event, WindowReference reference, MyDialogHandle dialog, SInt32) {
+    if (!event) return;
+    KeyInMyEditField(reference, dialog, UInt8(event->message & 0xFF), event->modifiers);
+}
+
+void CommitEditor(MyDialogHandle dialog, SInt16 item) {
+    ExecuteOverlayEditControl(dialog, item);
+}
+
+void SliderMoved(SInt16 item, SInt32, double value, SInt16 arrowStep) {
+    const MyControlItem* r = Item(item);
+    if (!r) return;
+    if (arrowStep != 0) value = std::clamp<double>(r->value + arrowStep, r->minimum, r->maximum);
+    OverlaySliderMoved(item, SInt32(value));
+}
+
+} // namespace
+
+void OpenOverlayWindow() {
+    if (myOverlayWindow) {
+        ShowWindow(myOverlayWindow);
+        SelectWindow(myOverlayWindow);
+        gOverlayWindowHidden = false;
+        return;
+    }
+    WindowPtr window = GetNewCWindow(kWindowID, nullptr, kFirstWindowOfClass);
+    if (!window) return;
+    SetWRefCon(window, kRef);
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceOverlay);
+    if (!EmptyRect(&place) && IsRectWithinADeviceRect(&place)) {
+        place.right = SInt16(place.left + kDefaultWidth);
+    } else {
+        // Never placed, or placed on a screen that is gone: against the right edge of the main screen's
+        // available area, so that no part of it lies under a panel or off the screen.
+        const Rect screen = GetAvailableBounds(GetMainDevice());
+        place = Rect{SInt16(screen.top + 24), SInt16(screen.right - kDefaultWidth - 20),
+                     SInt16(screen.bottom - 4), SInt16(screen.right - 20)};
+        SetWindowPlace(gPositionPreferences, kPlaceOverlay, place);
+        gPositionPrefsChanged = true;
+    }
+    place = PlaceWindowInsideScreens(window, place);
+    myOverlayWindow = window;
+    myOverlayDevice = GetMaxDevice(&place);
+    if (gOverlayTranslucentValue) SetWindowAlpha(window, 0.5f);
+    SetPort(GetWindowPort(window));
+    gOverlayDialog = CreateMyDialogControls(kRef, window, kItemList, kItemList);
+    if (!gOverlayDialog) {
+        DisposeWindow(window);
+        myOverlayWindow = nullptr;
+        return;
+    }
+    SetMyWindowCallbacks(kRef, MyWindowCallbacks{KeyInEditor, CommitEditor, nullptr, nullptr, SliderMoved});
+    InitializeOverlayButtons();
+    OverlaySetValues(gOverlayDialog, 255);
+    InstallWindowHandlers(window);
+    ShowWindow(window);
+    HideShowOverlayControls();
+}
+
+void CloseOverlayWindow(SInt16 alreadyGone) {
+    if (!myOverlayWindow) return;
+    if (gHasfocusDialog == gOverlayDialog) {
+        gHasfocus = nullptr;
+        gHasfocusDialog = nullptr;
+    }
+    ClearMyWindowCallbacks(kRef);
+    DisposeMyDialogControls(gOverlayDialog);
+    gOverlayDialog = nullptr;
+    if (!alreadyGone) DisposeWindow(myOverlayWindow);
+    myOverlayWindow = nullptr;
+    myOverlayDevice = nullptr;
+    gOverlaySettingNow = 0;
+    gPerformingOverlayDesign = false;
+    // The keyword table is read again when it is next needed.
+    if (gOverlayKeywords) {
+        DisposeHandle(gOverlayKeywords);
+        gOverlayKeywords = nullptr;
+    }
+    SetPortByReference(kPrompterWindowReference);
+}
+
+void NewOverlayWindowSize(SInt16, SInt16) {}
+
+void KeyInOverlayWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
+                        const PlatformEvent& key) {
+    // Escape stops the scrolling the editor's switch started, as it does in the prompter.
+    if (key.charCode == 27) {
+        if (gScrollOn != kScrollOff) DoCommand(MakeMenuCommand(133, 1));
+        return;
+    }
+    if ((key.charCode == '\r' || key.charCode == 3) && gHasfocus && gHasfocusDialog == dialog) {
+        if (ExecuteOverlayEditControl(dialog, gHasfocus->itemNumber) == 0)
+            KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+        OverlaySetValues(dialog, 4);
+        return;
+    }
+    KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+}
