@@ -29,8 +29,6 @@ constexpr WaitingCommands kWaiting[] = {
     {kMacroMenuID, 4, 5, "macro editor and monitor"},
     {kBookmarkToolsMenuID, 3, 3, "bookmarks from a file"},
     {kFindToolsMenuID, 0, 0, "find tools"},
-    {kSpellingMenuID, 0, 0, "spelling"},
-    {kSpellingOptionsMenuID, 0, 0, "spelling"},
 };
 
 } // namespace
