@@ -7,6 +7,7 @@
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "platform/dialogs.h"
+#include "platform/drawing.h"
 #include "platform/folders.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
@@ -19,6 +20,7 @@
 #include "resource_names.h"
 #include "shell/commands.h"
 #include "shell/menus.h"
+#include "shell/window_update.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/search_texts.h"
@@ -90,7 +92,17 @@ void SetLearnLabel(DialogPtr dialog) {
 
 std::vector<std::string> gGuesses;
 
+// The target window shows its new selection and text at once: the dialog's own loop draws only itself.
+void RedrawTarget(WindowPtr target) {
+    if (!target) return;
+    Rect bounds;
+    GetPortBounds(GetWindowPort(target), &bounds);
+    InvalWindowRect(target, &bounds);
+    DoUpdate(target);
+}
+
 void ShowWord(DialogPtr dialog, WindowPtr target, bool found) {
+    RedrawTarget(target);
     gGuesses = found ? SpellSuggestions(gMisspelledWord) : std::vector<std::string>{};
     for (SInt16 item = kFirstGuessItem; item <= kLastGuessItem; ++item) {
         const size_t n = size_t(item - kFirstGuessItem);
@@ -139,6 +151,7 @@ void PerformSpellingCheck() {
         return;
     }
     SelectSpellCheckerLanguage(gSpellCheckDictionaryValue - 1);
+    OpenSpellCheckerPersonalFile();
     // Without a dictionary the program's own spelling list decides.
     gSpellCheckUseMine = !SpellCheckerAvailable();
     if (gSpellCheckUseMine && !LoadSpellingList(Text(kSpellingListName))) {
