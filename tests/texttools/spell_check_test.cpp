@@ -3,12 +3,16 @@
 // ignoring, and the spelling menus.
 #include "shell/program_fixture.h"
 
+#include "platform/file_io.h"
+#include "platform/folders.h"
 #include "platform/menus.h"
 #include "platform/spelling.h"
 #include "scroll/prompter_window.h"
 #include "shell/commands.h"
 #include "shell/mode_switching.h"
+#include "support/dialog_player.h"
 #include "support/prompter_text.h"
+#include "support/step_player.h"
 #include "textengine/text_engine.h"
 #include "texttools/spell_check.h"
 
@@ -156,6 +160,36 @@ TEST_F(SpellCheck, TheOptionsMenuTogglesEachAcceptanceWithItsMark) {
         EXPECT_FALSE(*flag);
         EXPECT_EQ(GetItemMark(menu, MenuItemIndex(item)), 0);
     }
+}
+
+TEST_F(SpellCheck, TheSpellingWindowLearnsOneWordAndReplacesAnotherFromTheGuesses) {
+    UseScript("zorp thw cat");
+    SelectWindow(myScrollWindow);
+    std::vector<std::string> shown;
+    StepPlayer player({
+        [&](DialogPtr d) {
+            shown.push_back(ItemTextOf(d, 8));
+            PressDialogItem(d, 5); // learn
+        },
+        [&](DialogPtr d) {
+            shown.push_back(ItemTextOf(d, 8));
+            PressDialogItem(d, 12); // the first guess into the correction field
+        },
+        [&](DialogPtr d) {
+            shown.push_back(ItemTextOf(d, 9));
+            PressDialogItem(d, 3); // replace
+        },
+        [&](DialogPtr d) {
+            shown.push_back(ItemTextOf(d, 10));
+            PressDialogItem(d, 2); // done
+        },
+    });
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, 1)), 0);
+    EXPECT_EQ(shown, (std::vector<std::string>{"zorp", "thw", "the", "No misspelt words found."}));
+    EXPECT_EQ(PrompterText(), "zorp the cat");
+    std::vector<UInt8> words;
+    ASSERT_EQ(ReadWholeFile(PreferencesFolder() + "/spelling words", words), noErr);
+    EXPECT_EQ(std::string(words.begin(), words.end()), "zorp\n");
 }
 
 } // namespace
