@@ -25,6 +25,7 @@
 #include "textengine/font_tables.h"
 #include "textengine/text_engine.h"
 #include "texttools/hypertext.h"
+#include "texttools/letter_points.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -735,6 +736,17 @@ void TimedMacroNameSeeds() {
     Seed("timed_macro_name", "leap_day", named("TMN2D29W2.macro"));
 }
 
+// Letter-point files: two sets as the program writes them, and a short values line followed by a set.
+void LetterPointSeeds() {
+    LetterValues values{};
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = UInt8(i + 1);
+    const std::string written = TextifyArray(values, "Mine") + TextifyArray(values, "Theirs");
+    Seed("letter_points", "written", Bytes(written.begin(), written.end()));
+    const std::string shortLine = "Short\r1 2 3\rNext\r300 x 4\n";
+    Seed("letter_points", "short_line", Bytes(shortLine.begin(), shortLine.end()));
+}
+
 // Mandala files (the default mandala and a record with every kind of value, short and long keywords), a
 // script's mandala, and damaged ones. The first byte chooses a file (0) or a script's resource (1).
 void MandalaSeeds() {
@@ -813,6 +825,7 @@ int main(int argc, char** argv) {
     ShapeFileSeeds();
     MacroSourceSeeds();
     TimedMacroNameSeeds();
+    LetterPointSeeds();
     MandalaSeeds();
     OverlayTextSeeds();
     return 0;

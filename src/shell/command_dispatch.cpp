@@ -44,6 +44,7 @@
 #include "shell/speech.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
+#include "texttools/spelling_window.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
@@ -520,7 +521,7 @@ SInt32 Dispatch(SInt16 menu, SInt16 item) {
         return ChooseSpellCheckDictionary(item);
     case kSpellingMenuID:
     case kSpellingOptionsMenuID:
-        return DoTextToolsCommand(menu, item);
+        return DoSpellingMenuCommand(menu, item);
     default:
         return kNotDone;
     }

@@ -24,8 +24,6 @@ constexpr WaitingCommands kWaiting[] = {
     {kMacroMenuID, 4, 5, "macro editor and monitor"},
     {kBookmarkToolsMenuID, 3, 3, "bookmarks from a file"},
     {kFindToolsMenuID, 2, 2, "find by style"},
-    {kSpellingMenuID, 0, 0, "spelling"},
-    {kSpellingOptionsMenuID, 0, 0, "spelling"},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "texttools/find_replace.h"
 #include "texttools/hypertext.h"
 #include "texttools/search_texts.h"
+#include "texttools/spell_check.h"
 #include "texttools/spell_dictionaries.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"

@@ -16,7 +16,7 @@ void ResetPlatformState() {
     ResetColorPickerAnswers();
     ResetPopUpMenuAnswer();
     ResetPrintDialogResponder();
-    ResetSpellingFolders();
+    ResetSpellingState();
     ResetPolygonRecording();
     ResetDisplayModeSwitches();
     ResetFakeMediaPlayers();

@@ -11,7 +11,7 @@ void ResetFileDialogAnswers();
 void ResetColorPickerAnswers();
 void ResetPopUpMenuAnswer();
 void ResetPrintDialogResponder();
-void ResetSpellingFolders();
+void ResetSpellingState();
 void ResetPolygonRecording();
 void ResetDisplayModeSwitches();
 void ResetFakeMediaPlayers();
