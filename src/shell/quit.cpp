@@ -20,6 +20,7 @@
 #include "shell/offscreen_worlds.h"
 #include "shell/printing.h"
 #include "shell/shell_globals.h"
+#include "shell/shell_services.h"
 #include "texttools/help_window.h"
 #include "texttools/hypertext.h"
 
@@ -43,6 +44,8 @@ void CloseWindows() {
     CloseToolbarWindow(0);
     CloseEditWindow(0);
     CloseScrollMonitorWindow(0);
+    // Every tool window still open goes before the prompter, so nothing of the program is left on screen.
+    CloseAllWindows();
     CloseScrollWindow();
 }
 

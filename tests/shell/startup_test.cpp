@@ -3,9 +3,11 @@
 // defaults; and quit writing back only the records that changed and that the settings say to keep.
 #include "program_fixture.h"
 
+#include "ebook/ebook_windows.h"
 #include "effects/shapes.h"
 #include "foundation/app_paths.h"
 #include "platform/folders.h"
+#include "platform/windows.h"
 #include "scroll/bookmarks.h"
 #include "shell/loop_timer.h"
 #include "support/prompter_text.h"
@@ -160,4 +162,15 @@ TEST_F(ProgramTest, AFirstRunTakesTheDefaultShapeAndMakesItForTheText) {
     ASSERT_NE(specialshapeinfo, nullptr);
     EXPECT_GT(ShapeEntryCount(reinterpret_cast<const UInt8*>(*specialshapeinfo)), 0);
     EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// Quitting closes every window, the tool windows among them (the format palette was once left open).
+TEST_F(ProgramTest, QuittingClosesEveryToolWindow) {
+    Start();
+    OpenFormatPalWindow(1);
+    ASSERT_NE(myFormatPalWindow, nullptr);
+    QuitProgram();
+    started = false;
+    EXPECT_EQ(myFormatPalWindow, nullptr);
+    EXPECT_EQ(FrontWindow(), nullptr);
 }
