@@ -6,6 +6,7 @@
 #include "macros/macro_windows.h"
 #include "platform/clock.h"
 #include "platform/memory.h"
+#include "platform/windows.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/script_measures.h"
@@ -189,7 +190,14 @@ SInt32 ReplaceAll(const std::array<UInt8, 256>& pattern, const FindTarget& targe
         gTextHasChanged = true;
         MeasureScriptText();
     }
-    if (prompter) RestoreScrollPosition();
+    if (prompter) {
+        RestoreScrollPosition();
+        // The run drew nothing (the prompter was clipped to nothing while it went): show the changed text.
+        if (count > 0 && myScrollWindow) {
+            const Rect content = GetScrollWindowContent();
+            InvalWindowRect(myScrollWindow, &content);
+        }
+    }
     return count;
 }
 
