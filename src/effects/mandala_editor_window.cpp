@@ -9,6 +9,7 @@
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
 #include "controls/window_callbacks.h"
+#include "effects/editor_window_place.h"
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
 #include "effects/mandala_design.h"
@@ -527,18 +528,7 @@ void OpenSpirographWindow() {
     WindowPtr window = GetNewCWindow(kWindowID, nullptr, kFirstWindowOfClass);
     if (!window) return;
     SetWRefCon(window, kRef);
-    Rect place = GetWindowPlace(gPositionPreferences, kPlaceMandala);
-    if (!EmptyRect(&place) && IsRectWithinADeviceRect(&place)) {
-        place.right = SInt16(place.left + kDefaultWidth);
-    } else {
-        // Never placed, or placed on a screen that is gone: at the right edge of the main screen.
-        const Rect screen = GetAvailableBounds(GetMainDevice());
-        place = Rect{SInt16(screen.top + 24), SInt16(screen.right - kDefaultWidth - 20),
-                     SInt16(screen.bottom - 4), SInt16(screen.right - 20)};
-        SetWindowPlace(gPositionPreferences, kPlaceMandala, place);
-        gPositionPrefsChanged = true;
-    }
-    place = PlaceWindowInsideScreens(window, place);
+    const Rect place = EditorWindowPlace(window, kPlaceMandala, kDefaultWidth);
     mySpirographWindow = window;
     mySpirographDevice = GetMaxDevice(&place);
     if (gSpirographTranslucentValue) SetWindowAlpha(window, 0.5f);

@@ -8,6 +8,7 @@
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
 #include "controls/window_callbacks.h"
+#include "effects/editor_window_place.h"
 #include "effects/effect_keywords.h"
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
@@ -305,19 +306,7 @@ void OpenOverlayWindow() {
     WindowPtr window = GetNewCWindow(kWindowID, nullptr, kFirstWindowOfClass);
     if (!window) return;
     SetWRefCon(window, kRef);
-    Rect place = GetWindowPlace(gPositionPreferences, kPlaceOverlay);
-    if (!EmptyRect(&place) && IsRectWithinADeviceRect(&place)) {
-        place.right = SInt16(place.left + kDefaultWidth);
-    } else {
-        // Never placed, or placed on a screen that is gone: against the right edge of the main screen's
-        // available area, so that no part of it lies under a panel or off the screen.
-        const Rect screen = GetAvailableBounds(GetMainDevice());
-        place = Rect{SInt16(screen.top + 24), SInt16(screen.right - kDefaultWidth - 20),
-                     SInt16(screen.bottom - 4), SInt16(screen.right - 20)};
-        SetWindowPlace(gPositionPreferences, kPlaceOverlay, place);
-        gPositionPrefsChanged = true;
-    }
-    place = PlaceWindowInsideScreens(window, place);
+    const Rect place = EditorWindowPlace(window, kPlaceOverlay, kDefaultWidth);
     myOverlayWindow = window;
     myOverlayDevice = GetMaxDevice(&place);
     if (gOverlayTranslucentValue) SetWindowAlpha(window, 0.5f);
