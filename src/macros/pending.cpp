@@ -163,7 +163,8 @@ bool DoPendingTextMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }
-bool DoMediaMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
+// Shapes by name, mandalas and overlays from a macro line, and picking a colour into the colour chart.
+bool DoPendingMediaMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }
