@@ -3,7 +3,9 @@
 // windows; the record window's commands are in record_commands.cpp.
 #include "macros/media_commands.h"
 
+#include "effects/effect_keywords.h"
 #include "effects/effect_windows.h"
+#include "effects/mandalas.h"
 #include "effects/shapes.h"
 #include "foundation/app_paths.h"
 #include "foundation/checked_wrappers.h"
@@ -28,6 +30,8 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/background_picture.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_engine.h"
 #include "shell/command_parts.h"
 #include "shell/mode_switching.h"
 #include "shell/shell_globals.h"
@@ -53,6 +57,7 @@ enum : SInt16 {
     kCmdMovieSound = 159,
     kCmdFallingRate = 160,
     kCmdStarSpeed = 161,
+    kCmdShape = 201,
     kCmdSavePicture = 204,
     kCmdStop = 216,
     kCmdPlaySound = 222,
@@ -62,6 +67,7 @@ enum : SInt16 {
     kCmdRecordWindow = 247,
     kCmdCueLight = 248,
     kCmdMediaFolder = 249,
+    kCmdMandala = 254,
 };
 
 constexpr SInt16 kSnapshotNameItem = 222;
@@ -289,6 +295,36 @@ void SavePicture(const MacroSlots& p) {
         DoErrorMessageText("The picture \"" + name + "\" could not be saved.");
 }
 
+// Command 201: the text flows in the shape named P1 (a shape file or a saved shape), or in shape P3 of
+// group P2, made for the prompter's rectangle.
+void Shape(const MacroSlots& p) {
+    Rect r{};
+    GetWindowRectIfScrolling(&r);
+    Handle made = nullptr;
+    if (p.Given(0) && p.Text(0)[0] != 0) {
+        if (!MacroFileNameIsSafe(p.Text(0))) return RefuseName(p.Text(0));
+        Str255 name;
+        PString(name, p.Text(0));
+        made = MakeShapeFromName(name, &r);
+    } else if (p.Given(1) && p.Given(2)) {
+        made = MakeShapeFromID(SInt16(std::clamp<SInt32>(p.Number(1), 0, 327)), p.Number(2), &r);
+    }
+    if (!made) return;
+    if (specialshapeinfo) DisposeHandle(specialshapeinfo);
+    specialshapeinfo = made;
+    ResetScreenIfScrolling();
+}
+
+// Command 254: the mandalas read from the keyword text of P1.
+void Mandala(const MacroSlots& p) {
+    if (!p.Given(0) || p.Text(0)[0] == 0) return;
+    if (!SpiroKeywordsLoaded()) GetSpiroKeywords();
+    const bool whole = SetSpirographFromText(p.Text(0), SInt32(std::strlen(p.Text(0))), false);
+    RenumberSpirographs();
+    if (!whole) DoErrorMessageText("The mandala text was read only up to a word it does not know.");
+    ResetScreenIfScrolling();
+}
+
 // Command 249: P1 1 music, 2 movies, 3 pictures, 4 all three; P2 the folder.
 void SetMediaFolder(const MacroSlots& p) {
     if (!p.Given(0) || !p.Given(1)) return;
@@ -397,6 +433,12 @@ bool DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro
         return true;
     case kCmdSavePicture:
         SavePicture(p);
+        return true;
+    case kCmdShape:
+        Shape(p);
+        return true;
+    case kCmdMandala:
+        Mandala(p);
         return true;
     case kCmdStop:
         StopMediaByMacro(p.Given(0) ? p.Number(0) : 0, p.Given(1) && p.Number(1) != 0);

@@ -1,6 +1,8 @@
 // The media macro commands on the fake services: speech with its voice, rate and pitch, the sound slots,
 // the background's kind, picture and movie, JPEG pictures of the prompter, the record window's settings,
 // playback rates and cue light, the media folders, and the file names they refuse.
+#include "effects/mandalas.h"
+#include "effects/shapes.h"
 #include "foundation/app_paths.h"
 #include "foundation/file_finding.h"
 #include "macros/macro_dispatch.h"
@@ -140,6 +142,24 @@ TEST_F(MediaCommands, ABackgroundPictureIsFoundAndCleared) {
     EXPECT_EQ(PrefText(kPrefPictureFolder), "");
 }
 
+TEST_F(MediaCommands, TheTextFlowsInANamedShapeAndMandalasComeFromText) {
+    TempDir shapes;
+    gOVPaths[19] = shapes.path() + "/";
+    UInt8 spec[kShapeRecordMaxSize];
+    SetDefaultShape(spec);
+    Str255 name;
+    SetPString(name, "Narrow Top");
+    ASSERT_EQ(WriteShapeFile(name, spec), noErr);
+    EXPECT_EQ(Run("Shape " + Quoted("Narrow Top")), 201);
+    EXPECT_NE(specialshapeinfo, nullptr);
+
+    RemoveAllSpirographs();
+    EXPECT_EQ(Run("Mandala " + Quoted("CNum 1 Shap 7")), 254);
+    ASSERT_EQ(gSpirographData.size(), 1u);
+    EXPECT_EQ(gSpirographData[0].shape, 7);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
 TEST_F(MediaCommands, SavePictureWritesTheComposedPrompterAsJpeg) {
     TempDir pictures;
     gOVPaths[kChosenPicturesSlot] = pictures.path() + "/";
@@ -167,6 +187,7 @@ TEST_F(MediaCommands, HostileNamesAreRefusedWithOneMessage) {
         "BackgroundMovie " + Quoted("a/b.mov"),
         "SavePicture " + Quoted("../escaped.jpg"),
         "PlaySound " + Quoted("../noise"),
+        "Shape " + Quoted("../shape"),
         "MediaFolder movies " + Quoted(folder.path() + "/../elsewhere"),
     };
     for (const std::string& line : lines) {
