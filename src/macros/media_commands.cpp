@@ -6,6 +6,8 @@
 #include "effects/effect_keywords.h"
 #include "effects/effect_windows.h"
 #include "effects/mandalas.h"
+#include "effects/overlay_editor.h"
+#include "effects/overlays.h"
 #include "effects/shapes.h"
 #include "foundation/app_paths.h"
 #include "foundation/checked_wrappers.h"
@@ -14,6 +16,7 @@
 #include "foundation/folder_files.h"
 #include "foundation/global_lists.h"
 #include "foundation/jpeg_pictures.h"
+#include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "macros/macro_dispatch.h"
 #include "macros/prompter_menu_commands.h"
@@ -68,6 +71,7 @@ enum : SInt16 {
     kCmdCueLight = 248,
     kCmdMediaFolder = 249,
     kCmdMandala = 254,
+    kCmdOverlay = 255,
 };
 
 constexpr SInt16 kSnapshotNameItem = 222;
@@ -325,6 +329,47 @@ void Mandala(const MacroSlots& p) {
     ResetScreenIfScrolling();
 }
 
+// Command 255: one overlay keyword (entry P1 of the keyword table, the first 19 of them) with the values
+// its kind takes: P2 and P3 a place, P2 a number, P2 to P4 a colour or P5 a program colour, P6 a picture.
+void Overlay(const MacroSlots& p) {
+    constexpr SInt32 kMacroOverlayEntries = 19;
+    if (!p.Given(0) || p.Number(0) < 0 || p.Number(0) >= kMacroOverlayEntries) return;
+    GetOverlayKeywords();
+    OverlayKeyword keyword;
+    if (!OverlayKeywordAt(p.Number(0), &keyword)) return;
+    const auto n = [&](SInt16 k) { return " " + std::to_string(p.Given(k) ? p.Number(k) : 0); };
+    std::string text = keyword.shortWord;
+    switch (keyword.kind) {
+    case 1:
+        // The picture's name is one quoted word: a quote inside it would end it early.
+        if (p.Given(5) && !std::strchr(p.Text(5), '"')) text += std::string(" \"") + p.Text(5) + "\"";
+        break;
+    case 2:
+        text += n(1) + n(2);
+        break;
+    case 3:
+    case 5:
+        text += n(1);
+        break;
+    case 4: {
+        RGBColor colour{UInt16(std::clamp<SInt32>(p.Number(1), 0, 65535)),
+                        UInt16(std::clamp<SInt32>(p.Number(2), 0, 65535)),
+                        UInt16(std::clamp<SInt32>(p.Number(3), 0, 65535))};
+        if (p.Given(4)) GetOVColor(SInt16(std::clamp<SInt32>(p.Number(4), 0, 32767)), &colour, 0);
+        text += " " + std::to_string(colour.red) + " " + std::to_string(colour.green) + " " +
+                std::to_string(colour.blue);
+        break;
+    }
+    default:
+        break;
+    }
+    const auto bytes = reinterpret_cast<const UInt8*>(text.data());
+    if (!SetOverlayFromTextHandle(std::span<const UInt8>(bytes, text.size()), false))
+        DoErrorMessageText("The overlay could not take \"" + text + "\".");
+    HideShowOverlayControls();
+    ResetScreenIfScrolling();
+}
+
 // Command 249: P1 1 music, 2 movies, 3 pictures, 4 all three; P2 the folder.
 void SetMediaFolder(const MacroSlots& p) {
     if (!p.Given(0) || !p.Given(1)) return;
@@ -439,6 +484,9 @@ bool DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro
         return true;
     case kCmdMandala:
         Mandala(p);
+        return true;
+    case kCmdOverlay:
+        Overlay(p);
         return true;
     case kCmdStop:
         StopMediaByMacro(p.Given(0) ? p.Number(0) : 0, p.Given(1) && p.Number(1) != 0);

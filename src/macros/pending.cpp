@@ -163,7 +163,7 @@ bool DoPendingTextMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }
-// Overlays from a macro line, and picking a colour of a window into the colour chart.
+// Picking a colour of a window into the colour chart.
 bool DoPendingMediaMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;

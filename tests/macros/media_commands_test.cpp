@@ -1,7 +1,9 @@
 // The media macro commands on the fake services: speech with its voice, rate and pitch, the sound slots,
 // the background's kind, picture and movie, JPEG pictures of the prompter, the record window's settings,
 // playback rates and cue light, the media folders, and the file names they refuse.
+#include "effects/effect_keywords.h"
 #include "effects/mandalas.h"
+#include "effects/overlays.h"
 #include "effects/shapes.h"
 #include "foundation/app_paths.h"
 #include "foundation/file_finding.h"
@@ -158,6 +160,25 @@ TEST_F(MediaCommands, TheTextFlowsInANamedShapeAndMandalasComeFromText) {
     ASSERT_EQ(gSpirographData.size(), 1u);
     EXPECT_EQ(gSpirographData[0].shape, 7);
     EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+TEST_F(MediaCommands, AnOverlayKeywordTakesItsValues) {
+    GetOverlayKeywords();
+    SInt32 entry = -1;
+    OverlayKeyword keyword;
+    for (SInt32 i = 0; i < 19 && entry < 0; ++i)
+        if (OverlayKeywordAt(i, &keyword) && keyword.kind == 2) entry = i;
+    ASSERT_GE(entry, 0) << "a keyword that takes a place";
+    RemoveAllOverlays();
+    EXPECT_EQ(Run("Overlay " + std::to_string(entry) + " 40 60"), 255);
+    const OverlayRec* overlay = OverlayAt(gCurrentOverlay);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(GetOverlayValue(OverlayParam(keyword.secondParam), 0, overlay), 40);
+    EXPECT_EQ(GetOverlayValue(OverlayParam(keyword.secondParam + 1), 0, overlay), 60);
+    EXPECT_EQ(Run("Overlay 19 1"), 255);
+    EXPECT_EQ(GetOverlayValue(OverlayParam(keyword.secondParam), 0, overlay), 40) << "past the 19 entries";
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+    RemoveAllOverlays();
 }
 
 TEST_F(MediaCommands, SavePictureWritesTheComposedPrompterAsJpeg) {
