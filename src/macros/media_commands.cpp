@@ -37,6 +37,7 @@
 #include "scroll/scroll_engine.h"
 #include "shell/command_parts.h"
 #include "shell/mode_switching.h"
+#include "shell/offscreen_worlds.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "shell/speech.h"
@@ -205,7 +206,14 @@ void SetBackgroundKind(const MacroSlots& p) {
         CloseSpirographWindow(0);
         if (kind == kPictureKindMandala) OpenSpirographWindow();
     }
+    // The old kind's picture and world go; a kind with a picture needs a rectangle to fill.
     DisposeScrollPicture();
+    DestroyTheMatrix();
+    Rect picture = GetPref(gThePreferences, kPrefPictureRect);
+    if (kind != kPictureKindNone && EmptyRect(&picture)) {
+        GetWindowRectIfScrolling(&picture);
+        SetPref(gThePreferences, kPrefPictureRect, picture);
+    }
     RegisterPrefChanges();
     ResizePrompter();
 }

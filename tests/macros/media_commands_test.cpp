@@ -122,8 +122,11 @@ TEST_F(MediaCommands, ANamedSoundPlaysInTheSlotAsked) {
 }
 
 TEST_F(MediaCommands, TheBackgroundKindChangesOnlyToAKnownOne) {
+    SetPref(gThePreferences, kPrefPictureRect, Rect{});
     EXPECT_EQ(Run("Background picture"), 150);
     EXPECT_EQ(GetPref(gThePreferences, kPrefBackgroundKind), 1);
+    const Rect picture = GetPref(gThePreferences, kPrefPictureRect);
+    EXPECT_FALSE(EmptyRect(&picture)) << "a picture kind gets a rectangle to fill";
     EXPECT_EQ(Run("Background 9"), 150);
     EXPECT_EQ(GetPref(gThePreferences, kPrefBackgroundKind), 1) << "an unknown kind changes nothing";
     EXPECT_EQ(Run("Background stars"), 150);
