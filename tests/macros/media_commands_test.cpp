@@ -42,6 +42,7 @@ class MediaCommands : public PrompterCommandTest {
         CloseRecordWindow(0);
         CloseCueLightWindow();
         ResetSoundEffects();
+        gTheMovie = CloseTheMovie(gTheMovie);
         PrompterCommandTest::TearDown();
     }
     static void Number(MacroSlots& p, SInt16 k, SInt32 n) {
@@ -145,6 +146,27 @@ TEST_F(MediaCommands, ABackgroundPictureIsFoundAndCleared) {
     EXPECT_EQ(Run("NoBackgroundPicture"), 152);
     EXPECT_EQ(PrefText(kPrefPictureFileName), "");
     EXPECT_EQ(PrefText(kPrefPictureFolder), "");
+}
+
+TEST_F(MediaCommands, ABackgroundMovieOpensPlaysItsSoundAndCloses) {
+    UseFakeClock(100, 0);
+    UseFakeMediaPlayers();
+    TempDir folder;
+    AddFakeMediaFile(folder.Write("waves.mov", "frames"), MediaFileInfo{true, true, 320, 240, 3000});
+    gOutPath = folder.path() + "/";
+    SetPref(gThePreferences, kPrefBackgroundKind, 3);
+    EXPECT_EQ(Run("BackgroundMovie " + Quoted("waves.mov")), 153);
+    EXPECT_NE(gTheMovie, nullptr);
+    EXPECT_EQ(PrefText(kPrefMovieFileName), "waves.mov");
+    EXPECT_EQ(Run("MovieSound off"), 159);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefMovieSound), 0);
+    SetPref(gThePreferences, kPrefMovieLoops, 0);
+    EXPECT_EQ(Run("MovieLoops toggle"), 229);
+    EXPECT_NE(GetPref(gThePreferences, kPrefMovieLoops), 0);
+    EXPECT_EQ(Run("NoBackgroundMovie"), 154);
+    EXPECT_EQ(gTheMovie, nullptr);
+    EXPECT_EQ(PrefText(kPrefMovieFileName), "");
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 TEST_F(MediaCommands, TheTextFlowsInANamedShapeAndMandalasComeFromText) {
