@@ -33,8 +33,10 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/background_picture.h"
+#include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
+#include "scroll/scroll_position.h"
 #include "shell/command_parts.h"
 #include "shell/mode_switching.h"
 #include "shell/offscreen_worlds.h"
@@ -187,6 +189,21 @@ void PlaySound(const MacroSlots& p) {
         PlaySnd(id, 0);
 }
 
+// The prompter shown again over its new background: a running scroll is rebuilt around the settings, the
+// prompter in edit mode laid out and drawn as the preferences dialog does.
+void ShowNewBackground() {
+    if (gScrollOn) {
+        RegisterPrefChanges();
+        return;
+    }
+    ResizePrompter();
+    if (!myScrollWindow) return;
+    SetScrollWindowBackColor();
+    if (ScrollWEHandle) PutScrollTextInBox(false);
+    ScrollRecalText();
+    UpdateScrollWindow();
+}
+
 // Command 150.
 void SetBackgroundKind(const MacroSlots& p) {
     if (!p.Given(0)) return;
@@ -214,8 +231,7 @@ void SetBackgroundKind(const MacroSlots& p) {
         GetWindowRectIfScrolling(&picture);
         SetPref(gThePreferences, kPrefPictureRect, picture);
     }
-    RegisterPrefChanges();
-    ResizePrompter();
+    ShowNewBackground();
 }
 
 void SetFolderAndName(PrefString folderField, PrefString nameField, const std::string& folder,
@@ -244,7 +260,7 @@ void SetBackgroundFile(const MacroSlots& p, bool movie) {
         SetFolderAndName(kPrefPictureFolder, kPrefPictureFileName, folder, name);
         DisposeScrollPicture();
     }
-    ResizePrompter();
+    ShowNewBackground();
 }
 
 // Commands 152 and 154.
@@ -259,7 +275,7 @@ void ClearBackgroundFile(bool movie) {
         gTheMovie = CloseTheMovie(gTheMovie);
     else
         DisposeScrollPicture();
-    ResizePrompter();
+    ShowNewBackground();
 }
 
 void SetLong(const MacroSlots& p, PrefLong field) {
