@@ -3,6 +3,7 @@
 
 #include "macros/macro_params.h"
 #include "platform/geometry.h"
+#include "platform/windows.h"
 
 // What the step that ran the command does next, besides advancing (status 0).
 enum : SInt16 {
@@ -57,6 +58,10 @@ SInt32 MomentumAfter(SInt32 current, SInt32 asked);
 bool JumpToMacroLabel(MacroStruct* macro, SInt32 label);
 // The commands of the display group not built yet.
 bool DoPendingDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+// The media commands whose subsystems are not built yet.
+bool DoPendingMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+// The open window a window-kind number names (0 the prompter); null when it names none or is closed.
+WindowPtr MacroWindowOfKind(SInt32 kind);
 // The window commands, or the parts of them, whose windows or operations are not built yet.
 bool DoPendingWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // Waiting for a calendar moment (command 48), and the moment its parameters name from now.

@@ -163,7 +163,8 @@ bool DoPendingTextMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }
-bool DoMediaMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
+// Picking a colour of a window into the colour chart.
+bool DoPendingMediaMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }

@@ -482,6 +482,11 @@ void Nonverbal(const MacroSlots& p, MacroStruct* macro) {
 
 } // namespace
 
+WindowPtr MacroWindowOfKind(SInt32 kind) {
+    const MacroWindow* w = WindowOfKind(kind);
+    return w ? *w->window : nullptr;
+}
+
 bool DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
     case kCmdOpenWindow:

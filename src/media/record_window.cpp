@@ -406,6 +406,20 @@ void SetVolumeFromSlider(SInt16 slider, SInt32& volume, PrefShort field) {
 
 } // namespace
 
+void SetRecordWindowName(const std::string& name) {
+    if (gRecordDialog) SetNameField(name);
+}
+
+bool PlayRecordingNamed(const std::string& name) {
+    if (!gRecordDialog || gSoundRecordingRunning) return false;
+    SetNameField(name);
+    if (!LoadRecording(name)) return false;
+    myRecordMovieRate = kNormalRate;
+    PlayRecording();
+    SetMonitorTitle();
+    return true;
+}
+
 void ConsistifyMicVolume() {
     if (!gRecordDialog) return;
     ShowVolume(kMicButtonItem, kMicSliderItem, gMicVolume, kMicText, MicLevel(gMicVolume));

@@ -5,6 +5,8 @@
 
 #include "media/media_services.h"
 
+#include <string>
+
 // The recording loaded for playback (null when none), paused, and its rate (16.16, 65,536 normal forward).
 extern Movie myRecordMovie;
 extern bool myRecordMoviePaused;
@@ -23,6 +25,12 @@ void RecordingMustStop();
 void RecordingFollowsScroll(bool paused);
 // The window's items drawn in its port.
 void UpdateRecordWindow();
+
+// The name field of the open window, as a macro sets it.
+void SetRecordWindowName(const std::string& name);
+// The open window loads the named recording of the movies folder and plays it at normal speed; false
+// when it cannot be opened.
+bool PlayRecordingNamed(const std::string& name);
 
 void InitializeRecordButtons();
 void RecordWindowSetValues();

@@ -94,6 +94,15 @@ SInt16 PlaySnd(SInt16 id, SInt16 beepOnError) {
     return 0;
 }
 
+SInt16 PlaySndInSlot(SInt16 id, SInt16 slot) {
+    SoundSlot* chosen = Slot(slot);
+    if (!chosen) return 0;
+    const SoundPcm* sound = FindSound(id);
+    if (!sound) return 0;
+    Free(*chosen);
+    return Start(*chosen, id, *sound) ? 1 : 0;
+}
+
 SInt16 PlayMusicSound(SInt16 id, const UInt8* data, size_t size) {
     JustStopTheMusic();
     CheckSoundsDone();

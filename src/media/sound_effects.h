@@ -18,6 +18,9 @@ void InitSounds();
 // Plays sound resource id ('Chip', else 'snd ') in the first free slot: 1 when it plays, 0 when it is
 // already playing, no slot is free, or it cannot be had or started (a beep then when asked).
 SInt16 PlaySnd(SInt16 id, SInt16 beepOnError);
+// Plays sound resource id in that slot (0..3, or kMusicSoundSlot), silencing what the slot played; 1 when
+// it plays, 0 for another slot number or a sound that cannot be had or started.
+SInt16 PlaySndInSlot(SInt16 id, SInt16 slot);
 // Plays already decoded sound bytes in the music slot under id; 1 when it plays.
 SInt16 PlayMusicSound(SInt16 id, const UInt8* data, size_t size);
 // Plays the first sound of the resource file of that name in the music folder in the music slot, stopping

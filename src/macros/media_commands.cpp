@@ -1,0 +1,527 @@
+// The macro commands for speech, sounds, the background behind the text (its kind, picture and movie),
+// the star and falling-character settings, the music player link, the media folders and JPEG pictures of
+// windows; the record window's commands are in record_commands.cpp.
+#include "macros/media_commands.h"
+
+#include "effects/effect_keywords.h"
+#include "effects/effect_windows.h"
+#include "effects/mandalas.h"
+#include "effects/overlay_editor.h"
+#include "effects/overlays.h"
+#include "effects/shapes.h"
+#include "foundation/app_paths.h"
+#include "foundation/checked_wrappers.h"
+#include "foundation/error_dialog.h"
+#include "foundation/file_finding.h"
+#include "foundation/folder_files.h"
+#include "foundation/global_lists.h"
+#include "foundation/jpeg_pictures.h"
+#include "foundation/program_colors.h"
+#include "foundation/program_strings.h"
+#include "macros/macro_dispatch.h"
+#include "macros/prompter_menu_commands.h"
+#include "media/background_media.h"
+#include "media/media_movies.h"
+#include "media/media_services.h"
+#include "media/media_windows.h"
+#include "platform/memory.h"
+#include "platform/pstring.h"
+#include "platform/resources.h"
+#include "platform/speech.h"
+#include "platform/text_encoding.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "resource_names.h"
+#include "scroll/background_picture.h"
+#include "scroll/prompter_drawing.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_engine.h"
+#include "scroll/scroll_position.h"
+#include "shell/command_parts.h"
+#include "shell/mode_switching.h"
+#include "shell/offscreen_worlds.h"
+#include "shell/shell_globals.h"
+#include "shell/shell_services.h"
+#include "shell/speech.h"
+#include "shell/text_import.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+enum : SInt16 {
+    kCmdSpeak = 41,
+    kCmdTextShape = 149,
+    kCmdBackground = 150,
+    kCmdBackgroundPicture = 151,
+    kCmdNoBackgroundPicture = 152,
+    kCmdBackgroundMovie = 153,
+    kCmdNoBackgroundMovie = 154,
+    kCmdMovieSound = 159,
+    kCmdFallingRate = 160,
+    kCmdStarSpeed = 161,
+    kCmdShape = 201,
+    kCmdSavePicture = 204,
+    kCmdStop = 216,
+    kCmdPlaySound = 222,
+    kCmdMovieLoops = 229,
+    kCmdMusicPlayerLink = 230,
+    kCmdSpeechOn = 231,
+    kCmdRecordWindow = 247,
+    kCmdCueLight = 248,
+    kCmdMediaFolder = 249,
+    kCmdMandala = 254,
+    kCmdOverlay = 255,
+};
+
+constexpr SInt16 kSnapshotNameItem = 222;
+constexpr SInt32 kLastBackgroundKind = kPictureKindMandala;
+constexpr SInt32 kNormalWordsPerMinute = 180;
+constexpr SInt32 kNormalPitch = 60;
+
+// Speech that cannot be had is said once, not on every command of a looping macro.
+RESETTABLE(bool, noSpeechReported, false);
+
+bool Wanted(const MacroSlots& p, SInt16 k, bool current) {
+    return p.Number(k) == kMacroToggle ? !current : p.Number(k) != 0;
+}
+
+void PString(StringPtr out, const char* text) {
+    SetPString(out, std::string_view(text).substr(0, 255));
+}
+
+void RefuseName(const char* name) {
+    DoErrorMessageText("A macro cannot use the file name \"" + MacRomanToUtf8(name) +
+                       "\": names may not hold \"/\" or \"..\".");
+}
+
+// The speech channel, made when there is none; null (said once) without speech.
+SpeechChannel Channel() {
+    DoSetupSpeech();
+    if (!gChan && !noSpeechReported) {
+        noSpeechReported = true;
+        DoErrorMessageText("Speech is not available: no voice is installed.");
+    }
+    return gChan;
+}
+
+// P2 as the name of a text file: a safe name with an ending. Anything else is words to say.
+bool LooksLikeFileName(const char* text) {
+    const char* dot = std::strrchr(text, '.');
+    return MacroFileNameIsSafe(text) && dot && dot != text && dot[1] != 0 && !std::strchr(text, ' ') &&
+           !std::strchr(text, '\r');
+}
+
+void SpeakWords(SpeechChannel channel, const char* words) {
+    StopSpeech(channel);
+    if (gSpeechBuffer) {
+        MyDisposePtr(gSpeechBuffer, ORVALIS_HERE);
+        gSpeechBuffer = nullptr;
+    }
+    if (LooksLikeFileName(words)) {
+        Str255 name;
+        PString(name, words);
+        if (Handle text = FindGetAndProcessText(name)) {
+            HLock(text);
+            SpeakThisText(channel, *text, SInt32(GetHandleSize(text)));
+            DisposeHandle(text);
+            return;
+        }
+    }
+    SpeakThisText(channel, words, SInt32(std::strlen(words)));
+}
+
+// Command 41.
+void Speak(const MacroSlots& p) {
+    if (p.Given(3)) {
+        const std::string voice = MacRomanToUtf8(p.Text(3));
+        const auto voices = SpeechVoiceNames();
+        // A voice no installed voice has keeps the channel as it is.
+        if (std::find(voices.begin(), voices.end(), voice) != voices.end()) {
+            NoMorespeech();
+            if (SpeechChannel channel = Channel()) SetSpeechVoice(channel, voice);
+        }
+    }
+    SpeechChannel channel = Channel();
+    if (!channel) return;
+    if (p.Given(4) && p.Number(4) != -1) SetSpeechRate(channel, SpeechRateFromWordsPerMinute(p.Number(4)));
+    if (p.Given(5) && p.Number(5) != -1) SetSpeechPitch(channel, SpeechPitchFromNote(p.Number(5)));
+    if (p.Given(0)) {
+        if (IsSpeaking(channel)) StopSpeech(channel);
+        if (gLiveCaptureRunning) StopLiveCapture();
+        killMovies();
+        const bool on = Wanted(p, 0, GetPref(gThePreferences, kPrefSpeakSelections) != 0);
+        SetPref(gThePreferences, kPrefSpeakSelections, on ? 1 : 0);
+        gPrefsChanged = true;
+        gSelectedSpeakStart = gSelectedSpeakEnd = 0;
+        if (on) ForcePrompterCommand(kScrollMenuID, kSpeakItem);
+    }
+    if (p.Given(1) && p.Text(1)[0] != 0) SpeakWords(channel, p.Text(1));
+    // The macro editor's or the help window's text (the nonverbal window's is not spoken yet).
+    if (p.Given(2) && (p.Number(2) == 3 || p.Number(2) == 4))
+        StartSpeakingSelected(-1, -1, p.Number(2) == 3 ? kSpeakMacroEditor : kSpeakHelp);
+}
+
+// Command 222: a sound of the open resource files by name, in the slot P2 asks for (the first free one
+// without it); a name no sound resource has is a sound file of the music folder.
+void PlaySound(const MacroSlots& p) {
+    if (!p.Given(0) || p.Text(0)[0] == 0) return;
+    Str255 name;
+    PString(name, p.Text(0));
+    Handle sound = MyGetNamedResource(FourCC("snd "), name, 0);
+    if (!sound) sound = MyGetNamedResource(FourCC("Chip"), name, 0);
+    if (!sound) {
+        if (!MacroFileNameIsSafe(p.Text(0))) return RefuseName(p.Text(0));
+        PlayMusic(MacRomanToUtf8(p.Text(0)));
+        return;
+    }
+    ResID id = 0;
+    ResType type = 0;
+    Str255 found;
+    GetResInfo(sound, &id, &type, found);
+    ReleaseResource(sound);
+    if (p.Given(1))
+        PlaySndInSlot(id, SInt16(std::clamp<SInt32>(p.Number(1), -1, kMusicSoundSlot)));
+    else
+        PlaySnd(id, 0);
+}
+
+// The prompter shown again over its new background: a running scroll is rebuilt around the settings, the
+// prompter in edit mode laid out and drawn as the preferences dialog does.
+void ShowNewBackground() {
+    if (gScrollOn) {
+        RegisterPrefChanges();
+        return;
+    }
+    ResizePrompter();
+    if (!myScrollWindow) return;
+    SetScrollWindowBackColor();
+    if (ScrollWEHandle) PutScrollTextInBox(false);
+    ScrollRecalText();
+    UpdateScrollWindow();
+}
+
+// Command 150.
+void SetBackgroundKind(const MacroSlots& p) {
+    if (!p.Given(0)) return;
+    const SInt32 kind = p.Number(0);
+    // A kind the program does not have changes nothing.
+    if (kind < 0 || kind > kLastBackgroundKind) return;
+    if (kind == GetPref(gThePreferences, kPrefBackgroundKind)) return;
+    SetPref(gThePreferences, kPrefBackgroundKind, SInt16(kind));
+    gPrefsChanged = true;
+    if (kind == kPictureKindLiveVideo) {
+        if (!gLiveCaptureRunning) StartLiveCapture(0, 0);
+        PauseLiveCapture(true);
+    } else if (gLiveCaptureRunning) {
+        StopLiveCapture();
+    }
+    if (mySpirographWindow) {
+        CloseSpirographWindow(0);
+        if (kind == kPictureKindMandala) OpenSpirographWindow();
+    }
+    // The old kind's picture and world go; a kind with a picture needs a rectangle to fill.
+    DisposeScrollPicture();
+    DestroyTheMatrix();
+    Rect picture = GetPref(gThePreferences, kPrefPictureRect);
+    if (kind != kPictureKindNone && EmptyRect(&picture)) {
+        GetWindowRectIfScrolling(&picture);
+        SetPref(gThePreferences, kPrefPictureRect, picture);
+    }
+    ShowNewBackground();
+}
+
+void SetFolderAndName(PrefString folderField, PrefString nameField, const std::string& folder,
+                      ConstStr255Param name) {
+    Str255 macFolder;
+    SetPString(macFolder, Utf8ToMacRoman(folder).substr(0, 255));
+    SetPrefString(gThePreferences, folderField, macFolder);
+    SetPrefString(gThePreferences, nameField, name);
+    gPrefsChanged = true;
+}
+
+// Commands 151 and 153: the file is looked for in the program's folders; one found nowhere changes
+// nothing.
+void SetBackgroundFile(const MacroSlots& p, bool movie) {
+    if (!p.Given(0) || p.Text(0)[0] == 0) return;
+    if (!MacroFileNameIsSafe(p.Text(0))) return RefuseName(p.Text(0));
+    Str255 name;
+    PString(name, p.Text(0));
+    std::string folder;
+    if ((movie ? FindMovieFile(name, folder) : FindPictureFile(name, folder)) != noErr) return;
+    if (movie) {
+        SetFolderAndName(kPrefMovieFolder, kPrefMovieFileName, folder, name);
+        gTheMovie = CloseTheMovie(gTheMovie);
+        FixMovieBounds();
+    } else {
+        SetFolderAndName(kPrefPictureFolder, kPrefPictureFileName, folder, name);
+        DisposeScrollPicture();
+    }
+    ShowNewBackground();
+}
+
+// Commands 152 and 154.
+void ClearBackgroundFile(bool movie) {
+    const Str255 empty{};
+    const bool loaded = movie ? gTheMovie != nullptr : gThePicture != nullptr;
+    SetPrefString(gThePreferences, movie ? kPrefMovieFolder : kPrefPictureFolder, empty);
+    SetPrefString(gThePreferences, movie ? kPrefMovieFileName : kPrefPictureFileName, empty);
+    gPrefsChanged = true;
+    if (!loaded) return;
+    if (movie)
+        gTheMovie = CloseTheMovie(gTheMovie);
+    else
+        DisposeScrollPicture();
+    ShowNewBackground();
+}
+
+void SetLong(const MacroSlots& p, PrefLong field) {
+    if (!p.Given(0)) return;
+    SetPref(gThePreferences, field, p.Number(0));
+    gPrefsChanged = true;
+}
+
+void ToggleLong(const MacroSlots& p, PrefLong field) {
+    if (!p.Given(0)) return;
+    SetPref(gThePreferences, field, Wanted(p, 0, GetPref(gThePreferences, field) != 0) ? 1 : 0);
+    gPrefsChanged = true;
+}
+
+// Command 161: P1 times the normal speed.
+void SetStarSpeed(const MacroSlots& p) {
+    if (!p.Given(0)) return;
+    const SInt32 speed = SInt32(std::clamp<SInt32>(p.Number(0), 0, 64) * 65536);
+    SetPref(gThePreferences, kPrefStarSpeed, speed);
+    gSaveStarSpeed = speed;
+    gPrefsChanged = true;
+}
+
+// Command 204: a JPEG of the window's content in the pictures folder, under P1 or the next free
+// snapshot name.
+void SavePicture(const MacroSlots& p) {
+    if (p.Given(0) && !MacroFileNameIsSafe(p.Text(0))) return RefuseName(p.Text(0));
+    WindowPtr window = MacroWindowOfKind(p.Given(1) ? p.Number(1) : 0);
+    if (!window) return;
+    std::string folder = GetAppPathFolder(kChosenPicturesSlot);
+    if (folder.empty()) folder = GetAppPathFolder(kPictureDocumentsSlot);
+    if (folder.empty()) return;
+    std::string name;
+    if (p.Given(0)) {
+        name = MacRomanToUtf8(p.Text(0));
+    } else {
+        Str255 prefix, suffix, next;
+        if (!GetOrvalisString(kProgramTexts, kSnapshotNameItem, prefix)) SetPString(prefix, "Snapshot");
+        SetPString(suffix, ".jpg");
+        if (GetNextUnusedName(folder, prefix, suffix, next) != noErr) return;
+        name = MacRomanToUtf8(PStringView(next));
+    }
+    const std::string path = folder + name;
+    if (SaveJPEG(window, 0, path.c_str(), true) != noErr)
+        DoErrorMessageText("The picture \"" + name + "\" could not be saved.");
+}
+
+// Command 201: the text flows in the shape named P1 (a shape file or a saved shape), or in shape P3 of
+// group P2, made for the prompter's rectangle.
+void Shape(const MacroSlots& p) {
+    Rect r{};
+    GetWindowRectIfScrolling(&r);
+    Handle made = nullptr;
+    if (p.Given(0) && p.Text(0)[0] != 0) {
+        if (!MacroFileNameIsSafe(p.Text(0))) return RefuseName(p.Text(0));
+        Str255 name;
+        PString(name, p.Text(0));
+        made = MakeShapeFromName(name, &r);
+    } else if (p.Given(1) && p.Given(2)) {
+        made = MakeShapeFromID(SInt16(std::clamp<SInt32>(p.Number(1), 0, 327)), p.Number(2), &r);
+    }
+    if (!made) return;
+    if (specialshapeinfo) DisposeHandle(specialshapeinfo);
+    specialshapeinfo = made;
+    ResetScreenIfScrolling();
+}
+
+// Command 254: the mandalas read from the keyword text of P1.
+void Mandala(const MacroSlots& p) {
+    if (!p.Given(0) || p.Text(0)[0] == 0) return;
+    if (!SpiroKeywordsLoaded()) GetSpiroKeywords();
+    const bool whole = SetSpirographFromText(p.Text(0), SInt32(std::strlen(p.Text(0))), false);
+    RenumberSpirographs();
+    if (!whole) DoErrorMessageText("The mandala text was read only up to a word it does not know.");
+    ResetScreenIfScrolling();
+}
+
+// Command 255: one overlay keyword (entry P1 of the keyword table, the first 19 of them) with the values
+// its kind takes: P2 and P3 a place, P2 a number, P2 to P4 a colour or P5 a program colour, P6 a picture.
+void Overlay(const MacroSlots& p) {
+    constexpr SInt32 kMacroOverlayEntries = 19;
+    if (!p.Given(0) || p.Number(0) < 0 || p.Number(0) >= kMacroOverlayEntries) return;
+    GetOverlayKeywords();
+    OverlayKeyword keyword;
+    if (!OverlayKeywordAt(p.Number(0), &keyword)) return;
+    const auto n = [&](SInt16 k) { return " " + std::to_string(p.Given(k) ? p.Number(k) : 0); };
+    std::string text = keyword.shortWord;
+    switch (keyword.kind) {
+    case 1:
+        // The picture's name is one quoted word: a quote inside it would end it early.
+        if (p.Given(5) && !std::strchr(p.Text(5), '"')) text += std::string(" \"") + p.Text(5) + "\"";
+        break;
+    case 2:
+        text += n(1) + n(2);
+        break;
+    case 3:
+    case 5:
+        text += n(1);
+        break;
+    case 4: {
+        RGBColor colour{UInt16(std::clamp<SInt32>(p.Number(1), 0, 65535)),
+                        UInt16(std::clamp<SInt32>(p.Number(2), 0, 65535)),
+                        UInt16(std::clamp<SInt32>(p.Number(3), 0, 65535))};
+        if (p.Given(4)) GetOVColor(SInt16(std::clamp<SInt32>(p.Number(4), 0, 32767)), &colour, 0);
+        text += " " + std::to_string(colour.red) + " " + std::to_string(colour.green) + " " +
+                std::to_string(colour.blue);
+        break;
+    }
+    default:
+        break;
+    }
+    const auto bytes = reinterpret_cast<const UInt8*>(text.data());
+    if (!SetOverlayFromTextHandle(std::span<const UInt8>(bytes, text.size()), false))
+        DoErrorMessageText("The overlay could not take \"" + text + "\".");
+    HideShowOverlayControls();
+    ResetScreenIfScrolling();
+}
+
+// Command 249: P1 1 music, 2 movies, 3 pictures, 4 all three; P2 the folder.
+void SetMediaFolder(const MacroSlots& p) {
+    if (!p.Given(0) || !p.Given(1)) return;
+    const SInt32 which = p.Number(0);
+    if (which < 1 || which > 4) return;
+    if (!MacroFolderPathIsSafe(p.Text(1))) {
+        DoErrorMessageText("A macro cannot use the folder \"" + MacRomanToUtf8(p.Text(1)) +
+                           "\": it may not step out with \"..\".");
+        return;
+    }
+    const std::string path = MacRomanToUtf8(p.Text(1));
+    OSErr err = noErr;
+    if (which == 1 || which == 4) err = ChangeMusicPath(path);
+    if (err == noErr && (which == 2 || which == 4)) err = ChangeMoviePath(path);
+    if (err == noErr && (which == 3 || which == 4)) err = ChangePicturePath(path);
+    if (err != noErr) DoErrorMessageText("The media folder \"" + path + "\" cannot be used.");
+    gPrefsChanged = true;
+}
+
+} // namespace
+
+bool MacroFileNameIsSafe(const char* name) {
+    const std::string_view text(name ? name : "");
+    return !text.empty() && text.find('/') == std::string_view::npos &&
+           text.find(':') == std::string_view::npos && text.find("..") == std::string_view::npos;
+}
+
+bool MacroFolderPathIsSafe(const char* path) {
+    const std::string_view text(path ? path : "");
+    if (text.empty()) return false;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('/', start), text.size());
+        if (text.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+double SpeechRateFromWordsPerMinute(SInt32 wordsPerMinute) {
+    if (wordsPerMinute <= 0) return -1;
+    return std::clamp(std::log2(double(wordsPerMinute) / kNormalWordsPerMinute), -1.0, 1.0);
+}
+
+double SpeechPitchFromNote(SInt32 note) {
+    return std::clamp(double(note - kNormalPitch) / 40.0, -1.0, 1.0);
+}
+
+void StopMediaByMacro(SInt32 what, bool all) {
+    if (what == 1 || what == 2 || what == 6) {
+        if (all)
+            killMovies();
+        else if (playingMovie)
+            finishAMovie();
+        if (myMediaQueueWindow) PutMediaQueueInList();
+    }
+    if ((what == 4 || what == 6) && gLiveCaptureRunning) StopLiveCapture();
+    if ((what == 5 || what == 6) && gChan && IsSpeaking(gChan)) StopSpeech(gChan);
+}
+
+bool DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+    switch (command) {
+    case kCmdSpeak:
+        Speak(p);
+        return true;
+    case kCmdSpeechOn:
+        SwitchByMenu(p, GetPref(gThePreferences, kPrefSpeakSelections) != 0, kScrollMenuID,
+                     kSpeakWhileScrollingItem);
+        return true;
+    case kCmdPlaySound:
+        PlaySound(p);
+        return true;
+    case kCmdBackground:
+        SetBackgroundKind(p);
+        return true;
+    case kCmdBackgroundPicture:
+    case kCmdBackgroundMovie:
+        SetBackgroundFile(p, command == kCmdBackgroundMovie);
+        return true;
+    case kCmdNoBackgroundPicture:
+    case kCmdNoBackgroundMovie:
+        ClearBackgroundFile(command == kCmdNoBackgroundMovie);
+        return true;
+    case kCmdMovieSound:
+        ToggleLong(p, kPrefMovieSound);
+        if (p.Given(0) && gTheMovie)
+            SetMovieVolume(gTheMovie, GetPref(gThePreferences, kPrefMovieSound) ? 256 : -256);
+        return true;
+    case kCmdFallingRate:
+        SetLong(p, kPrefFallingRate);
+        return true;
+    case kCmdStarSpeed:
+        SetStarSpeed(p);
+        return true;
+    case kCmdMovieLoops:
+        ToggleLong(p, kPrefMovieLoops);
+        return true;
+    case kCmdMusicPlayerLink:
+        SwitchByMenu(p, gSynciTunes, kScrollMenuID, kLinkMusicPlayerItem);
+        return true;
+    case kCmdTextShape:
+        if (!p.Given(0)) return true;
+        SetPref(gThePreferences, kPrefTextFlowsInShape, SInt16(std::clamp<SInt32>(p.Number(0), 0, 32767)));
+        gPrefsChanged = true;
+        ResizePrompter();
+        return true;
+    case kCmdSavePicture:
+        SavePicture(p);
+        return true;
+    case kCmdShape:
+        Shape(p);
+        return true;
+    case kCmdMandala:
+        Mandala(p);
+        return true;
+    case kCmdOverlay:
+        Overlay(p);
+        return true;
+    case kCmdStop:
+        StopMediaByMacro(p.Given(0) ? p.Number(0) : 0, p.Given(1) && p.Number(1) != 0);
+        return true;
+    case kCmdRecordWindow:
+    case kCmdCueLight:
+        return DoRecordMacroCommand(command, p, macro);
+    case kCmdMediaFolder:
+        SetMediaFolder(p);
+        return true;
+    default:
+        return DoPendingMediaMacroCommand(command, p, macro);
+    }
+}

@@ -1,0 +1,233 @@
+// The macro commands of the record window and the cue light: the window's settings, recording, playing a
+// recording back, and the cue light's visibility, place and colour. While the window is open its own
+// controls are pressed, so that the window shows what the macro did.
+#include "foundation/program_colors.h"
+#include "macros/macro_dispatch.h"
+#include "macros/media_commands.h"
+#include "macros/prompter_menu_commands.h"
+#include "media/media_movies.h"
+#include "media/media_services.h"
+#include "media/media_windows.h"
+#include "media/record_window.h"
+#include "media/record_window_values.h"
+#include "media/recording.h"
+#include "platform/text_encoding.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "shell/shell_globals.h"
+
+#include <algorithm>
+
+namespace {
+
+enum : SInt16 { kCmdRecordWindow = 247, kCmdCueLight = 248 };
+
+// The record window's items a macro presses.
+enum : SInt16 {
+    kVideoItem = 6,
+    kAudioItem = 9,
+    kSyncItem = 12,
+    kPauseWithScrollItem = 13,
+    kStopAtClickItem = 19,
+    kCueLightItem = 23,
+    kSizeItem = 28,
+    kRecordItem = 33,
+    kStopItem = 34,
+    kPauseItem = 35,
+    kToStartItem = 37,
+    kRewindItem = 38,
+    kFastForwardItem = 39,
+};
+
+enum : SInt32 {
+    kActionOpen = 0,
+    kActionLastSwitch = 5,
+    kActionMicrophone = 6,
+    kActionSpeaker = 7,
+    kActionSize = 8,
+    kActionRecording = 9,
+    kActionPlayback = 10,
+};
+
+struct RecordSwitch {
+    SInt32* global;
+    PrefShort field;
+    SInt16 item;
+};
+
+bool WindowOpen() {
+    return myRecordWindow && gRecordDialog;
+}
+
+void Press(SInt16 item) {
+    MouseInRecordWindow(nullptr, gRecordDialog, Point{}, item);
+}
+
+void Store(SInt32& global, PrefShort field, SInt32 value) {
+    global = value;
+    SetPref(gThePreferences, field, SInt16(value));
+    gPrefsChanged = true;
+}
+
+std::string NameOf(const MacroSlots& p) {
+    return RecordFileName(p.Given(1) ? MacRomanToUtf8(p.Text(1)) : std::string());
+}
+
+// A check box of the window set as P3 asks (32000: the opposite).
+void Switch(const RecordSwitch& s, const MacroSlots& p) {
+    if (!p.Given(2)) return;
+    const bool current = *s.global != 0;
+    const bool wanted = p.Number(2) == kMacroToggle ? !current : p.Number(2) != 0;
+    if (wanted == current) return;
+    if (WindowOpen())
+        Press(s.item);
+    else
+        Store(*s.global, s.field, wanted ? 1 : 0);
+}
+
+// Action 9: P3 0 starts, 1 stops, 2 pauses or resumes the recording.
+void Recording(const MacroSlots& p) {
+    const SInt32 step = p.Given(2) ? p.Number(2) : 0;
+    if (WindowOpen()) {
+        if (step == 0 && p.Given(1)) SetRecordWindowName(NameOf(p));
+        if (step >= 0 && step <= 2) Press(step == 0 ? kRecordItem : step == 1 ? kStopItem : kPauseItem);
+        return;
+    }
+    if (step == 0 && !gSoundRecordingRunning) {
+        const std::string name = NameOf(p);
+        if (!MacroFileNameIsSafe(Utf8ToMacRoman(name).c_str())) return;
+        StartRecordSnd(name, std::string(), gDoRecordVideo != 0, gDoRecordAudio != 0);
+    } else if (step == 1 && gSoundRecordingRunning) {
+        StopRecordSnd();
+    } else if (step == 2 && gSoundRecordingRunning) {
+        PauseRecordSnd(!myRecordSndPaused);
+    }
+}
+
+// Action 10: P3 0 loads P2 and plays it, 1 finishes, 2 pauses or resumes, 3 goes to the beginning, 4 runs
+// backward and 5 forward, doubling the speed on each call. While sound is recorded, 3 to 6 pause or
+// resume the recording instead.
+void Playback(const MacroSlots& p) {
+    const SInt32 step = p.Given(2) ? p.Number(2) : 0;
+    if (!WindowOpen()) OpenRecordWindow();
+    if (!WindowOpen()) return;
+    if (gSoundRecordingRunning && step >= 3 && step <= 6) return Press(kPauseItem);
+    switch (step) {
+    case 0: {
+        const std::string name = NameOf(p);
+        if (MacroFileNameIsSafe(Utf8ToMacRoman(name).c_str())) PlayRecordingNamed(name);
+        return;
+    }
+    case 1:
+        return Press(kStopItem);
+    case 2:
+        return Press(kPauseItem);
+    case 3:
+        return Press(kToStartItem);
+    case 4:
+        return Press(kRewindItem);
+    case 5:
+        return Press(kFastForwardItem);
+    default:
+        return;
+    }
+}
+
+void RecordWindowCommand(const MacroSlots& p) {
+    if (!p.Given(0)) return;
+    const SInt32 action = p.Number(0);
+    static const RecordSwitch kSwitches[] = {
+        {&gDoRecordVideo, kPrefRecordVideo, kVideoItem},
+        {&gDoRecordAudio, kPrefRecordAudio, kAudioItem},
+        {&gRecordSyncWithText, kPrefRecordSyncWithText, kSyncItem},
+        {&gRecordUntilMouseClick, kPrefRecordUntilMouseClick, kStopAtClickItem},
+        {&gRecordPauseWithScroll, kPrefRecordPauseWithScroll, kPauseWithScrollItem},
+    };
+    const SInt32 value = p.Given(2) ? p.Number(2) : 0;
+    switch (action) {
+    case kActionOpen:
+        OpenRecordWindow();
+        SetRecordWindowName(NameOf(p));
+        return;
+    case 1 ... kActionLastSwitch:
+        return Switch(kSwitches[action - 1], p);
+    case kActionMicrophone:
+        if (!p.Given(2)) return;
+        Store(gMicVolume, kPrefMicVolume, std::clamp<SInt32>(value, 0, 100));
+        ConsistifyMicVolume();
+        return;
+    case kActionSpeaker:
+        if (!p.Given(2)) return;
+        Store(gSpeakerVolume, kPrefSpeakerVolume, std::clamp<SInt32>(value, 0, 100));
+        ConsistifySpeakerVolume();
+        if (myRecordMovie) SetMovieVolume(myRecordMovie, SInt16(gSpeakerVolume * 256 / 100));
+        return;
+    case kActionSize: {
+        if (!p.Given(2)) return;
+        const SInt32 size = std::clamp<SInt32>(value, 0, 2);
+        // The window's size button steps through the three sizes.
+        for (int press = 0; WindowOpen() && gRecordSize != size && press < 3; ++press)
+            Press(kSizeItem);
+        if (gRecordSize != size) Store(gRecordSize, kPrefRecordSize, size);
+        return;
+    }
+    case kActionRecording:
+        return Recording(p);
+    case kActionPlayback:
+        return Playback(p);
+    default:
+        return;
+    }
+}
+
+bool Present(const MacroSlots& p, SInt16 k) {
+    return p.Given(k) && p.Number(k) != -1;
+}
+
+// Command 248: P1 shows or hides the light, P2 places it (0-8), P3 colours it from the program's colours,
+// P4 to P6 (with P6 given) set its red, green and blue; an absent or -1 value leaves its setting alone.
+void CueLight(const MacroSlots& p) {
+    if (Present(p, 0)) {
+        const bool current = gRecordShowCueLight != 0;
+        const bool wanted = p.Number(0) == kMacroToggle ? !current : p.Number(0) != 0;
+        if (wanted != current) {
+            if (WindowOpen()) {
+                Press(kCueLightItem);
+            } else {
+                Store(gRecordShowCueLight, kPrefRecordShowCueLight, wanted ? 1 : 0);
+                if (wanted)
+                    OpenCueLightWindow();
+                else
+                    CloseCueLightWindow();
+            }
+        }
+    }
+    if (Present(p, 1) && p.Number(1) >= 0 && p.Number(1) <= 8) {
+        gCueLightPosition = SInt16(p.Number(1));
+        SetPref(gThePreferences, kPrefCueLightPosition, gCueLightPosition);
+        gPrefsChanged = true;
+    }
+    RGBColor light = GetPref(gThePreferences, kPrefCueLightColor);
+    bool coloured = false;
+    if (Present(p, 2)) coloured = GetOVColor(SInt16(std::clamp<SInt32>(p.Number(2), 0, 32767)), &light, 0);
+    if (p.Given(5)) {
+        const auto part = [&](SInt16 k, UInt16 now) {
+            return Present(p, k) ? UInt16(std::clamp<SInt32>(p.Number(k), 0, 65535)) : now;
+        };
+        light = {part(3, light.red), part(4, light.green), part(5, light.blue)};
+        coloured = true;
+    }
+    if (coloured) {
+        SetPref(gThePreferences, kPrefCueLightColor, light);
+        gPrefsChanged = true;
+    }
+    ConsistifyCueLightPosition();
+}
+
+} // namespace
+
+bool DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*) {
+    if (command == kCmdRecordWindow) RecordWindowCommand(p);
+    if (command == kCmdCueLight) CueLight(p);
+    return true;
+}
