@@ -27,6 +27,7 @@
 #include "shell/window_frames.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_contents.h"
+#include "texttools/letter_points.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
@@ -252,6 +253,8 @@ bool OpenHelpWindow() {
 }
 
 void CloseHelpWindow(SInt16 alreadyGone) {
+    if (gHelpPopupMenuHandle) DisposeMenu(gHelpPopupMenuHandle);
+    gHelpPopupMenuHandle = nullptr;
     DisposeTextCopy();
     if (myHelpPicture) DisposeHandle(myHelpPicture);
     myHelpPicture = nullptr;
@@ -426,6 +429,7 @@ void DrawHelpButtons() {
     CGrafPtr grafPort = GetWindowPort(myHelpWindow);
     for (SInt16 i = 0; i < kHelpButtons; ++i)
         if (gButtonTitles[i][0]) Main3DButton(grafPort, &gHelpButtonRect[i], gButtonTitles[i], false, 1);
+    DrawHelpPointsPopup();
 }
 
 void UpdateHelpWindow() {
