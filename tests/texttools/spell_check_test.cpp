@@ -15,10 +15,12 @@
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
+#include "foundation/word_line_arrays.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/menus.h"
 #include "platform/spelling.h"
+#include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "shell/commands.h"
 #include "shell/mode_switching.h"
@@ -291,6 +293,22 @@ TEST_F(SpellingForm, IgnoredWordsAreListedInTheHelpWindowAndRemovedFromThere) {
     RemoveFromIgnored();
     EXPECT_EQ(HelpText(), "");
     EXPECT_TRUE(SpellCheckerIgnoredWords().empty());
+}
+
+TEST_F(SpellingForm, CheckingTheEditWindowCountsTheScriptsWordsAndSyllablesAgain) {
+    UseScript("thw cat sat");
+    OpenTextEditWindow();
+    ASSERT_TRUE(PutEditTextInBox());
+    SelectWindow(myEditWindow);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, 1)), 0);
+    ASSERT_EQ(Field(8), "thw");
+    SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, 9, "the big", 7, kMyEditText);
+    Press(2);
+    const Handle text = WEGetText(EditWEHandle);
+    EXPECT_EQ(std::string(*text, size_t(WEGetTextLength(EditWEHandle))), "the big cat sat");
+    EXPECT_EQ(gTotalWords, 4);
+    EXPECT_EQ(gTotalSyllables, 4);
+    CloseEditWindow(0);
 }
 
 } // namespace
