@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Opens the window at its saved corner (530 by 350), or brings it forward; false when it cannot be made.
 // A call made while one is under way does nothing.
@@ -25,3 +26,6 @@ void ShowHelpPopupMessage(const std::string& text);
 void OpenHelpWindowOnFile(const std::string& path, SInt16 kind);
 // Where the picture shown is drawn in the window; empty when none shows.
 Rect HelpPictureBounds();
+// The words of the help text that its selection touches, from the word at its start to the word at its
+// end.
+std::vector<std::string> SelectedHelpWords();

@@ -22,7 +22,8 @@ namespace {
 constexpr SInt16 kIgnoredWordsTitle = 212;
 constexpr SInt16 kIgnoredListing = 4;
 
-// The words of the help text the selection touches: from the word at its start to the word at its end.
+} // namespace
+
 std::vector<std::string> SelectedHelpWords() {
     std::vector<std::string> words;
     if (!HelpWEHandle) return words;
@@ -43,8 +44,6 @@ std::vector<std::string> SelectedHelpWords() {
     DisposeHandle(array);
     return words;
 }
-
-} // namespace
 
 void ShowIgnoredWords() {
     if (myHelpWindow) CloseHelpWindow(0);

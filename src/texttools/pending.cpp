@@ -68,7 +68,6 @@ SInt32 DoTextToolsCommand(SInt16, SInt16) {
     return -1;
 }
 
-void RemoveFromDictionary() {}
 void CopyScrollWordsToDictionary(WindowPtr) {}
 void GetStyleForFindStyleDialog() {}
 void SetFindStyleWindowForHypertext() {}
