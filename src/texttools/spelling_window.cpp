@@ -68,8 +68,9 @@ enum : SInt16 {
     kForgetText = 192,
 };
 
-// The list is taller than the one row the letters need in the find form.
-constexpr Rect kGuessListPlace{134, 10, 192, 220};
+// The list is taller than the one row the letters need in the find form; the result is as wide as the list.
+constexpr Rect kGuessListPlace{134, 10, 190, 216};
+constexpr Rect kResultPlace{116, 10, 132, 216};
 constexpr SInt32 kLongestCorrection = 255;
 
 std::string SpellingText(SInt16 index) {
@@ -253,8 +254,20 @@ void OpenSpellCheckWindow() {
 
 void InitializeSpellingForm(MyDialogRec* dialog) {
     if (!dialog) return;
-    SetMyControlRect(kReference, dialog, kGuessList, &kGuessListPlace, false);
     SetMyControlKind(kReference, dialog, kGuessList, kMyList, 0);
+    // Both places: an item that does not fold is drawn in its collapse rect.
+    if (MyControlItem* result = ControlFromItemNum(dialog, kResultItem)) {
+        SetMyCollapseRect(kReference, dialog, result, &kResultPlace);
+        result->rect = kResultPlace;
+    }
+    if (MyControlItem* list = ControlFromItemNum(dialog, kGuessList)) {
+        SetMyCollapseRect(kReference, dialog, list, &kGuessListPlace);
+        list->rect = kGuessListPlace;
+        Rect place = kGuessListPlace;
+        const Point offset = MyControlOffset(dialog, list);
+        OffsetRect(&place, offset.h, offset.v);
+        PlaceMyControlList(list, place);
+    }
     SetMyControlEditText(kReference, dialog, kWordField, nullptr, 0, kMyEditText);
     SetMyControlEditText(kReference, dialog, kCorrectionField, nullptr, 0, kMyEditText);
     SetMyControlEditReadOnly(kReference, dialog, kWordField, true);
