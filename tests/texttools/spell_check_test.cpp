@@ -7,6 +7,8 @@
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
 #include "platform/pstring.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "texttools/find_replace.h"
 #include "texttools/help_window.h"
@@ -309,6 +311,20 @@ TEST_F(SpellingForm, CheckingTheEditWindowCountsTheScriptsWordsAndSyllablesAgain
     EXPECT_EQ(gTotalWords, 4);
     EXPECT_EQ(gTotalSyllables, 4);
     CloseEditWindow(0);
+}
+
+TEST_F(SpellingForm, ShowInContextIsKeptAndFindAllCountsInTheForm) {
+    Open("The cat sat on teh mat wiht a dog");
+    EXPECT_EQ(Field(8), "teh");
+    Press(23);
+    EXPECT_EQ(Field(8), "The cat sat on teh mat wiht a dog");
+    EXPECT_EQ(GetPref(gThePreferences, kPrefSpellCheckShowInContext), 1);
+    Press(4);
+    EXPECT_EQ(Title(12), "2");
+    EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 2);
+    UseScript("the cat");
+    Press(4);
+    EXPECT_EQ(Title(12), "0");
 }
 
 } // namespace
