@@ -28,6 +28,10 @@
 #include "shell/shell_globals.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_replace.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+#include "texttools/word_lists.h"
 
 #include <algorithm>
 #include <string>
@@ -208,8 +212,14 @@ SInt32 EditMenuCommand(SInt16 item) {
     switch (item) {
     case kUndoItem:
         return UndoOrRepeat();
-    case kCutItem:
     case kPasteItem:
+        // A word list shown in the help window takes the clipboard's words into its user words.
+        if (myHelpWindow && FrontWindow() == myHelpWindow && gSearchDictShowWhat == 1) {
+            PasteWordsIntoDictionary(gFindReplaceOpenForSpellCheck ? 1 : 0);
+            return 0;
+        }
+        [[fallthrough]];
+    case kCutItem:
     case kSwapClipboardItem:
     case kClearItem: {
         const WEReference target = FocusedTextView();

@@ -29,6 +29,7 @@
 #include "shell/speech.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
+#include "texttools/help_window.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ void RunTimerStep() {
     RunPendingWordSwap();
     BlinkCueLight();
     RetitleFindReplaceButtons(GetCurrentKeyModifiers());
+    ContinueHelpMovie();
     if (myRecordWindow) RecordWindowTick();
 
     RunRoundRobinSlot(breakitup);

@@ -64,6 +64,8 @@ extern bool gFindReplaceOpenForSpellCheck;
 extern SInt16 gCurrentFindReplaceMessage;
 extern SInt16 gCurrentForgetWordMessage;
 
+// Makes the window in the find form or the spelling form; false when it is open already or cannot be made.
+bool OpenFindReplaceForm(bool spellingForm);
 // The window's height for its form: 195 without the options, 211 with them folded, 361 open.
 SInt16 GetFindReplaceWindowControlsHeight();
 void InitializeFindReplaceButtons(MyDialogRec* dialog);

@@ -31,6 +31,7 @@
 #include "texttools/find_replace.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/search_texts.h"
+#include "texttools/spelling_window.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
@@ -78,8 +79,9 @@ enum : SInt16 {
     kOverwriteAllText = 229,
     kCheckNextText = 189,
     kEmptyPatternText = 230,
-    kForgetWordText = 191,
+    kLearnWordText = 191,
     kOptionsTitleText = 198,
+    kSpellingTitleText = 211,
 };
 
 constexpr SInt16 kPlainHeight = 195, kFoldedHeight = 211, kOpenHeight = 361;
@@ -361,21 +363,30 @@ void ShowHideFindReplaceButtons(MyDialogHandle dialog, bool spellingForm) {
 }
 
 void OpenFindReplaceWindow() {
-    static bool opening = false;
-    if (opening) return;
     if (myFindReplaceWindow && gFindReplaceOpenForSpellCheck) CloseFindReplaceWindow(0);
     if (myFindReplaceWindow) {
         SelectWindow(myFindReplaceWindow);
         return;
     }
+    OpenFindReplaceForm(false);
+}
+
+bool OpenFindReplaceForm(bool spellingForm) {
+    static bool opening = false;
+    if (opening || myFindReplaceWindow) return false;
     opening = true;
-    gFindReplaceOpenForSpellCheck = false;
+    gFindReplaceOpenForSpellCheck = spellingForm;
     WindowPtr window = GetNewCWindow(kDialogID, nullptr, kFirstWindowOfClass);
     if (!window) {
+        gFindReplaceOpenForSpellCheck = false;
         opening = false;
-        return;
+        return false;
     }
     SetWRefCon(window, kReference);
+    if (spellingForm) {
+        Str255 title;
+        if (GetOrvalisString(kTexts, kSpellingTitleText, title)) SetWTitle(window, title);
+    }
     const Point size = DialogSize();
     const SInt16 height = GetFindReplaceWindowControlsHeight();
     // A place saved before keeps its corner; the size always comes from the form.
@@ -401,14 +412,16 @@ void OpenFindReplaceWindow() {
     SetMyWindowCallbacks(kReference, callbacks);
     gFindReplaceDialog = CreateMyDialogControls(kReference, window, kDialogID, kDialogID);
     InitializeFindReplaceButtons(gFindReplaceDialog);
-    ShowHideFindReplaceButtons(gFindReplaceDialog, false);
+    ShowHideFindReplaceButtons(gFindReplaceDialog, spellingForm);
+    if (spellingForm) InitializeSpellingForm(gFindReplaceDialog);
     ShowOptionsGroup();
     InstallWindowHandlers(window);
     ShowWindow(window);
     RedrawWindow();
     gCurrentFindReplaceMessage = kFindText;
-    gCurrentForgetWordMessage = kForgetWordText;
+    gCurrentForgetWordMessage = kLearnWordText;
     opening = false;
+    return true;
 }
 
 void CloseFindReplaceWindow(SInt16 alreadyGone) {
@@ -422,6 +435,7 @@ void CloseFindReplaceWindow(SInt16 alreadyGone) {
     myFindReplaceWindow = nullptr;
     myFindReplaceDevice = nullptr;
     if (gSearchDictShowWhat == 3) gSearchDictShowWhat = 0;
+    if (gFindReplaceOpenForSpellCheck) ForgetSpellingForm();
     gFindReplaceOpenForSpellCheck = false;
     closing = false;
     SetPortByReference(kPrompterWindowReference);
@@ -489,6 +503,7 @@ void RetitleFindReplaceButtons(UInt16 modifiers) {
     } else if (modifiers & optionKey) {
         all = wanted = kOverwriteAllText;
     }
+    if (gFindReplaceOpenForSpellCheck) RetitleSpellingLearnButton(modifiers);
     if (wanted == gCurrentFindReplaceMessage) return;
     gCurrentFindReplaceMessage = wanted;
     SetTitle(kFindItem, ProgramText(find));
@@ -511,6 +526,7 @@ bool MouseInFindReplaceWindow(const EventRecord& event, MyDialogHandle dialog, P
         // The window may have been closed while the button was held.
         if (dialog != gFindReplaceDialog) return false;
     }
+    if (gFindReplaceOpenForSpellCheck && SpellingFormItem(item, event.modifiers)) return false;
     if (item >= kFindItem && item <= kAllItem) {
         const bool found = RunSearchButton(item, event.modifiers);
         return found && (item == kFindItem || item == kReplaceFindItem);

@@ -6,10 +6,12 @@
 #include "controls/custom_controls.h"
 #include "foundation/app_paths.h"
 #include "foundation/global_lists.h"
-#include "foundation/pending_calls.h"
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/window_references.h"
+#include "media/background_media.h"
+#include "media/media_movies.h"
+#include "media/media_services.h"
 #include "platform/drawing.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
@@ -27,6 +29,7 @@
 #include "shell/window_frames.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_contents.h"
+#include "texttools/letter_points.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
@@ -64,6 +67,9 @@ RESETTABLE(WETextStyle, gHelpPlainStyle, {});
 // A picture shown in place of text, and where in the window it is drawn.
 RESETTABLE(PicHandle, myHelpPicture, nullptr);
 RESETTABLE(Rect, myHelpPictureBounds, {});
+// A movie or music shown in place of text, and whether it still plays.
+RESETTABLE(Movie, myHelpMovie, nullptr);
+RESETTABLE(bool, myHelpMoviePlaying, false);
 
 class InHelpPort {
   public:
@@ -252,10 +258,14 @@ bool OpenHelpWindow() {
 }
 
 void CloseHelpWindow(SInt16 alreadyGone) {
+    if (gHelpPopupMenuHandle) DisposeMenu(gHelpPopupMenuHandle);
+    gHelpPopupMenuHandle = nullptr;
     DisposeTextCopy();
     if (myHelpPicture) DisposeHandle(myHelpPicture);
     myHelpPicture = nullptr;
     myHelpPictureBounds = Rect{};
+    myHelpMovie = CloseTheMovie(myHelpMovie);
+    myHelpMoviePlaying = false;
     if (HelpWEHandle) WEDispose(HelpWEHandle);
     HelpWEHandle = nullptr;
     if (myHelpWindow && !alreadyGone) DisposeWindow(myHelpWindow);
@@ -426,11 +436,17 @@ void DrawHelpButtons() {
     CGrafPtr grafPort = GetWindowPort(myHelpWindow);
     for (SInt16 i = 0; i < kHelpButtons; ++i)
         if (gButtonTitles[i][0]) Main3DButton(grafPort, &gHelpButtonRect[i], gButtonTitles[i], false, 1);
+    DrawHelpPointsPopup();
 }
 
 void UpdateHelpWindow() {
     if (!myHelpWindow || !HelpWEHandle) return;
     InHelpPort port;
+    if (myHelpMovie) {
+        MoviesTask(myHelpMovie, GetWindowPort(myHelpWindow));
+        DrawHelpScrollBar();
+        return;
+    }
     if (myHelpPicture) {
         DrawPicture(myHelpPicture, &myHelpPictureBounds);
         DrawHelpScrollBar();
@@ -499,13 +515,48 @@ void ShowHelpPicture(const std::string& path) {
     Invalidate();
 }
 
-void OpenHelpWindowOnFile(const std::string& path, SInt16 kind) {
-    if (kind == 1) return ShowHelpPicture(path);
-    if (kind != 0) {
-        // Movies have no view in the help window yet.
-        NOTE_PENDING_CALL();
+void ShowHelpMovie(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    Str255 name, folder;
+    SetPString(name, (slash == std::string::npos ? path : path.substr(slash + 1)).substr(0, 255));
+    SetPString(folder, (slash == std::string::npos ? std::string() : path.substr(0, slash)).substr(0, 255));
+    // The movie is tried before the window changes, so one that cannot be opened leaves it as it was.
+    Movie movie = GetTheMovie(name, folder, nullptr, false);
+    if (!movie) {
+        SysBeep(10);
         return;
     }
+    if (myHelpWindow) CloseHelpWindow(0);
+    if (!OpenHelpWindow()) {
+        CloseTheMovie(movie);
+        return;
+    }
+    SetHelpWindowName(std::string(PStringView(name)));
+    ShowText("");
+    myHelpMovie = movie;
+    const Rect window = PortBounds();
+    StartTheMovie(movie, GetWindowPort(myHelpWindow), false, &window);
+    myHelpMoviePlaying = true;
+    Invalidate();
+}
+
+bool HelpMoviePlaying() {
+    return myHelpMovie && myHelpMoviePlaying;
+}
+
+void ContinueHelpMovie() {
+    if (!myHelpMovie || !myHelpMoviePlaying || !myHelpWindow) return;
+    if (IsMovieDone(myHelpMovie)) {
+        myHelpMoviePlaying = false;
+        return;
+    }
+    MoviesTask(myHelpMovie, GetWindowPort(myHelpWindow));
+}
+
+void OpenHelpWindowOnFile(const std::string& path, SInt16 kind) {
+    if (kind == 1) return ShowHelpPicture(path);
+    if (kind == 2) return ShowHelpMovie(path);
+    if (kind != 0) return;
     Handle text = GetAndProcessText(path);
     if (!text) {
         SysBeep(10);

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Opens the window at its saved corner (530 by 350), or brings it forward; false when it cannot be made.
 // A call made while one is under way does nothing.
@@ -23,5 +24,14 @@ void ShowHelpPopupMessage(const std::string& text);
 // Opens the help window on the file named (a path, or a picture's bare name): 0 as text, 1 as a picture,
 // 2 as a movie.
 void OpenHelpWindowOnFile(const std::string& path, SInt16 kind);
+// Opens the help window afresh on the movie or music at the path and starts it; a file that cannot be
+// played beeps and leaves the window as it was.
+void ShowHelpMovie(const std::string& path);
+// The movie shown still plays; the timer gives it time on each tick until it ends.
+bool HelpMoviePlaying();
+void ContinueHelpMovie();
 // Where the picture shown is drawn in the window; empty when none shows.
 Rect HelpPictureBounds();
+// The words of the help text that its selection touches, from the word at its start to the word at its
+// end.
+std::vector<std::string> SelectedHelpWords();

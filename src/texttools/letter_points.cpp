@@ -2,9 +2,13 @@
 #include "texttools/letter_points.h"
 
 #include "foundation/app_paths.h"
+#include "foundation/checked_wrappers.h"
 #include "foundation/global_lists.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
+#include "platform/memory.h"
+#include "platform/pstring.h"
+#include "platform/resources.h"
 
 #include <algorithm>
 #include <optional>
@@ -52,6 +56,23 @@ std::string NameOf(std::string name) {
     name.erase(std::remove(name.begin(), name.end(), '\r'), name.end());
     if (name.size() > kLongestName) name.resize(kLongestName);
     return name;
+}
+
+constexpr ResID kFirstBuiltInSet = 128;
+constexpr Size kPointTableSize = 256;
+
+// A built-in table: one byte of points per character code; only the letters' entries are read.
+std::optional<LetterValues> BuiltInValues(SInt16 choice) {
+    Handle table = MyGetResource(FourCC("LVal"), ResID(kFirstBuiltInSet + choice - 1), 0);
+    if (!table) return std::nullopt;
+    std::optional<LetterValues> values;
+    if (GetHandleSize(table) >= kPointTableSize) {
+        values.emplace();
+        for (size_t n = 0; n < values->size(); ++n)
+            (*values)[n] = UInt8((*table)['A' + n]);
+    }
+    MyReleaseResource(table, __FILE__, __LINE__);
+    return values;
 }
 
 struct Cache {
@@ -127,6 +148,17 @@ OSErr SaveCharacterValues(SInt16 choice, const LetterValues& values, const std::
     return err;
 }
 
+std::string BuiltInLetterPointSetName(int n) {
+    Handle table = MyGetResource(FourCC("LVal"), ResID(kFirstBuiltInSet + n), 0);
+    if (!table) return {};
+    ResID id = 0;
+    ResType type = 0;
+    Str255 name{};
+    GetResInfo(table, &id, &type, name);
+    MyReleaseResource(table, __FILE__, __LINE__);
+    return std::string(PStringView(name));
+}
+
 SInt16 GetCharacterValue(SInt16 choice, UInt8 character) {
     if (choice == 0) {
         gCache = {};
@@ -134,7 +166,9 @@ SInt16 GetCharacterValue(SInt16 choice, UInt8 character) {
     }
     if (gCache.choice != choice) {
         gCache = {choice, std::nullopt};
-        if (choice >= kFirstUserChoice) {
+        if (choice > 0 && choice < kFirstUserChoice) {
+            gCache.values = BuiltInValues(choice);
+        } else if (choice >= kFirstUserChoice) {
             const std::vector<LetterPointSet> sets = LoadLetterPointSets();
             if (size_t(choice - kFirstUserChoice) < sets.size())
                 gCache.values = sets[size_t(choice - kFirstUserChoice)].values;

@@ -2,6 +2,7 @@
 // own point sets live in one text file, two lines a set (its name, then the 26 values of A to Z).
 #pragma once
 
+#include "platform/menus.h"
 #include "platform/types.h"
 
 #include <array>
@@ -34,7 +35,20 @@ std::vector<LetterPointSet> LoadLetterPointSets();
 // and removed when no set is left. A choice below 4 (the built-in sets) beeps. noErr when written.
 OSErr SaveCharacterValues(SInt16 choice, const LetterValues& values, const std::string& name, bool remove);
 
-// The points of a character in the set of the choice (4 and above: user set choice - 4), cached until
-// choice 0 drops the cache (and answers 0). A capital and its small letter score the same; other
+// The built-in sets are choices 1-3, from the program's resources; their names as the pop-up shows them.
+constexpr int kBuiltInLetterPointSets = 3;
+std::string BuiltInLetterPointSetName(int n);
+
+// The points of a character in the set of the choice (1-3 built in, 4 and above: user set choice - 4), cached
+// until choice 0 drops the cache (and answers 0). A capital and its small letter score the same; other
 // characters 0. Without a table for the choice every character scores 1.
 SInt16 GetCharacterValue(SInt16 choice, UInt8 character);
+
+// The points dialog on a set's values and name; true (and both changed) on OK.
+bool DoLetterPointsDialog(LetterValues* values, std::string* name);
+// The user sets appended to the menu, one item each, by name.
+void AddPointFileToMenu(MenuRef menu);
+// The help window's letter-points pop-up made again: its commands, the built-in sets, the user sets.
+void SetHelpPointsPopup();
+// The pop-up in the help window's strip, showing the current choice; the help port is current.
+void DrawHelpPointsPopup();

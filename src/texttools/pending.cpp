@@ -68,8 +68,6 @@ SInt32 DoTextToolsCommand(SInt16, SInt16) {
     return -1;
 }
 
-void RemoveFromDictionary() {}
-void RemoveFromIgnored() {}
 void CopyScrollWordsToDictionary(WindowPtr) {}
 void GetStyleForFindStyleDialog() {}
 void SetFindStyleWindowForHypertext() {}
@@ -85,13 +83,6 @@ bool MouseInHelpWindow(const EventRecord&, MyDialogRec*, Point, SInt16) {
 }
 void ProcessSearchDictHelpButton(SInt16) {
     NOTE_PENDING_CALL();
-}
-void ProcessSearchDictHelpPopupButton(SInt16) {
-    NOTE_PENDING_CALL();
-}
-SInt16 ChooseHelpPopupItem(Point) {
-    NOTE_PENDING_CALL();
-    return 0;
 }
 void SelectHypertext(SInt32, SInt16, SInt16) {
     NOTE_PENDING_CALL();

@@ -17,6 +17,8 @@ extern Handle dictionaryWordLineArray;
 extern SInt32 gTotalDictionaryWords;
 
 extern Handle gSpellCheckResource;
+// Where the user's own words start in the spelling list.
+extern SInt32 gSpellCheckOrigSize;
 extern WEReference SpellCheckWEHandle;
 extern Handle spellcheckDictionaryWordLineArray;
 extern SInt32 gTotalSpellCheckWords;

@@ -198,6 +198,20 @@ bool ReplaceMisspelledWord(const std::string& correction, bool fromStart, Window
     return true;
 }
 
+bool ReplaceMisspelledWordOnly(const std::string& correction, WindowPtr window) {
+    const TargetText t = ChooseText(window);
+    if (!t.bytes || gMisspelledWord.empty() || gMisspelledEnd > t.length) return false;
+    WESetSelection(gMisspelledStart, gMisspelledEnd, kWESelectSet, t.target.we);
+    ReplaceTargetSelection(t.target, correction);
+    SInt32 caret = 0, end = 0;
+    WEGetSelection(&caret, &end, 0, t.target.we);
+    // The inserted text ends at the caret; it becomes the place a second replace works on.
+    gMisspelledEnd = end;
+    WESetSelection(gMisspelledStart, gMisspelledEnd, kWESelectSet, t.target.we);
+    GetSpellCheckActionValues(window);
+    return true;
+}
+
 SInt32 AllSpellCheckSearch(WindowPtr window) {
     const std::vector<SpellWord> words = GetSpellCheckActionValues(window);
     const TargetText t = ChooseText(window);

@@ -51,6 +51,9 @@ bool NewSpellCheckSearch(SInt32 index, WindowPtr window);
 // The correction in place of the current misspelt word; the walk goes on from the word after it, or with
 // fromStart from word 0. False when there is no current word.
 bool ReplaceMisspelledWord(const std::string& correction, bool fromStart, WindowPtr window);
+// The correction in place of the current misspelt word, selected, without moving on. False when there is
+// no current word.
+bool ReplaceMisspelledWordOnly(const std::string& correction, WindowPtr window);
 // Selects every misspelt word at once as one multiple selection; the count.
 SInt32 AllSpellCheckSearch(WindowPtr window);
 // The checker's guesses for the current misspelt word (Mac Roman).

@@ -1,13 +1,19 @@
-// The spelling window: shows each misspelt word of the front text with its context and the checker's
-// guesses, and replaces, learns, forgets, ignores or selects all of them; and the spelling menus.
+// The spelling form of the find and replace window: shows each misspelt word of the front text with its
+// context and the checker's guesses, and replaces, learns, forgets, ignores or selects all of them; and the
+// spelling menus.
 #include "texttools/spelling_window.h"
 
+#include "controls/control_drawing.h"
+#include "controls/control_layout.h"
+#include "controls/control_records.h"
+#include "controls/control_values.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
 #include "foundation/error_dialog.h"
-#include "foundation/event_state.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
-#include "platform/dialogs.h"
 #include "platform/drawing.h"
+#include "platform/events.h"
 #include "platform/folders.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
@@ -18,7 +24,6 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "shell/commands.h"
 #include "shell/menus.h"
 #include "shell/window_update.h"
 #include "textengine/text_engine.h"
@@ -26,74 +31,131 @@
 #include "texttools/search_texts.h"
 #include "texttools/spell_check.h"
 #include "texttools/spell_dictionaries.h"
+#include "texttools/text_tool_windows.h"
 #include "texttools/word_lists.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
+constexpr WindowReference kReference = kFindReplaceWindowReference;
+
 enum : SInt16 {
     kNextItem = 1,
-    kDoneItem = 2,
+    kReplaceGoOnItem = 2,
     kReplaceItem = 3,
-    kReplaceFromStartItem = 4,
-    kLearnItem = 5,
-    kIgnoreItem = 6,
-    kFindAllItem = 7,
-    kWordItem = 8,
-    kCorrectionItem = 9,
-    kResultItem = 10,
-    kContextItem = 11,
-    kFirstGuessItem = 12,
-    kLastGuessItem = 17,
+    kAllItem = 4,
+    kWordField = 8,
+    kCorrectionField = 9,
+    kResultItem = 12,
+    kCountItem = 13,
+    kGuessList = 21,
+    kContextItem = 23,
+    kFromStartItem = 24,
+    kLearnItem = 25,
+    kIgnoreItem = 26,
+    kShowIgnoredItem = 27,
 };
 
-std::string Text(SInt16 index) {
+// Texts of string list 129.
+enum : SInt16 {
+    kFoundText = 182,
+    kNotLearnedText = 183,
+    kNoneLeftText = 190,
+    kLearnText = 191,
+    kForgetText = 192,
+};
+
+// The list is taller than the one row the letters need in the find form; the result is as wide as the list.
+constexpr Rect kGuessListPlace{134, 10, 190, 216};
+constexpr Rect kResultPlace{116, 10, 132, 216};
+constexpr SInt32 kLongestCorrection = 255;
+
+std::string SpellingText(SInt16 index) {
     Str255 s;
     if (!GetOrvalisString(kSpellingTexts, index, s)) return {};
     return std::string(PStringView(s));
 }
 
-void SetItem(DialogPtr dialog, SInt16 item, const std::string& text) {
+std::string ProgramText(SInt16 index) {
     Str255 s;
-    SetPString(s, text.substr(0, 255));
-    SetDialogItemText(dialog, item, s);
-}
-
-std::string ItemText(DialogPtr dialog, SInt16 item) {
-    Str255 s;
-    GetDialogItemText(dialog, item, s);
+    if (!GetOrvalisString(kProgramTexts, index, s)) return {};
     return std::string(PStringView(s));
 }
 
-// The misspelt word alone, or with the text around it.
-std::string WordShown(WindowPtr target) {
-    if (gMisspelledWord.empty()) return {};
-    if (!gSpellCheckShowInContext) return gMisspelledWord;
-    const FindTarget t = PickFindTarget(target, false);
-    const Handle text = t.we ? WEGetText(t.we) : nullptr;
-    if (!text) return gMisspelledWord;
-    SInt32 start = 0, length = 0;
-    const UInt8* context = GetTextForShowContext(reinterpret_cast<const UInt8*>(*text), WEGetTextLength(t.we),
-                                                 gMisspelledStart, gMisspelledEnd, &start, &length);
-    std::string shown(reinterpret_cast<const char*>(context), size_t(length));
-    for (char& c : shown)
-        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
-    return shown;
+MyDialogHandle Form() {
+    return gFindReplaceOpenForSpellCheck ? gFindReplaceDialog : nullptr;
 }
 
-// Learn for a word not learned yet, Forget for the correction field's word when the checker learned it.
-void SetLearnLabel(DialogPtr dialog) {
-    const std::string typed = ItemText(dialog, kCorrectionItem);
-    const bool learned = !typed.empty() && SpellCheckerHasLearnedWord(MacRomanToUtf8(typed));
-    SetItem(dialog, kLearnItem, Text(learned ? kSpellingForgetText : kSpellingLearnText));
+void SetTitle(SInt16 item, const std::string& title) {
+    Str255 s;
+    SetPString(s, title.substr(0, 255));
+    SetMyControlTitle(kReference, Form(), item, s);
+}
+
+void ShowResult(const std::string& text) {
+    SetTitle(kResultItem, text);
+    MyHideControl(kReference, Form(), kResultItem, false);
+}
+
+void SetField(SInt16 item, const std::string& text) {
+    SetMyControlEditText(kReference, Form(), item, text.data(), SInt32(text.size()), kMyEditText);
+}
+
+std::string FieldText(SInt16 item) {
+    char buffer[kLongestCorrection + 1] = {};
+    SInt32 length = kLongestCorrection, total = 0;
+    if (GetMyControlEditText(kReference, Form(), item, 0, kLongestCorrection, buffer, &length, &total) !=
+        noErr)
+        return {};
+    return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, kLongestCorrection)));
 }
 
 std::vector<std::string> gGuesses;
 
-// The target window shows its new selection and text at once: the dialog's own loop draws only itself.
-void RedrawTarget(WindowPtr target) {
+void ColourWordInField(const std::string& shown, SInt32 wordAt);
+
+// The word field: the misspelt word alone, or with the text around it and the word in red.
+void ShowWordInField() {
+    std::string shown = gMisspelledWord;
+    SInt32 wordAt = 0;
+    const FindTarget t = PickFindTarget(nullptr, false);
+    const Handle text = t.we ? WEGetText(t.we) : nullptr;
+    if (gSpellCheckShowInContext && text && !gMisspelledWord.empty()) {
+        SInt32 start = 0, length = 0;
+        const UInt8* context =
+            GetTextForShowContext(reinterpret_cast<const UInt8*>(*text), WEGetTextLength(t.we),
+                                  gMisspelledStart, gMisspelledEnd, &start, &length);
+        shown.assign(reinterpret_cast<const char*>(context), size_t(length));
+        for (char& c : shown)
+            if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+        wordAt = gMisspelledStart - start;
+    }
+    // The field is read-only to the user, not to the form.
+    SetMyControlEditReadOnly(kReference, Form(), kWordField, false);
+    SetField(kWordField, shown);
+    ColourWordInField(shown, wordAt);
+    SetMyControlEditReadOnly(kReference, Form(), kWordField, true);
+}
+
+void ColourWordInField(const std::string& shown, SInt32 wordAt) {
+    if (shown.size() <= gMisspelledWord.size()) return;
+    MyControlItem* record = ControlFromItemNum(Form(), kWordField);
+    WEReference we = record ? GetMyControlTXNObject(kReference, record) : nullptr;
+    if (!we) return;
+    WETextStyle red;
+    red.color = RGBColor{0xFFFF, 0, 0};
+    WESetSelection(wordAt, wordAt + SInt32(gMisspelledWord.size()), kWESelectSet, we);
+    WESetStyle(weDoColor, &red, we);
+    WESetSelection(0, 0, kWESelectSet, we);
+    DrawAMyDialogButton(kReference, Form(), record, false, false);
+}
+
+// The target window shows its new selection and text at once.
+void RedrawTarget() {
+    WindowPtr target = FrontNonFloatingWindow();
     if (!target) return;
     Rect bounds;
     GetPortBounds(GetWindowPort(target), &bounds);
@@ -101,32 +163,45 @@ void RedrawTarget(WindowPtr target) {
     DoUpdate(target);
 }
 
-void ShowWord(DialogPtr dialog, WindowPtr target, bool found) {
-    RedrawTarget(target);
-    gGuesses = found ? SpellSuggestions(gMisspelledWord) : std::vector<std::string>{};
-    for (SInt16 item = kFirstGuessItem; item <= kLastGuessItem; ++item) {
-        const size_t n = size_t(item - kFirstGuessItem);
-        if (n < gGuesses.size()) {
-            SetItem(dialog, item, gGuesses[n]);
-            ShowDialogItem(dialog, item);
-        } else {
-            HideDialogItem(dialog, item);
-        }
+void FillGuessList() {
+    DeleteItemFromMyControlList(kReference, Form(), kGuessList, 0, 0);
+    for (const std::string& guess : gGuesses) {
+        Str255 s;
+        SetPString(s, guess);
+        AddItemToMyControlList(kReference, Form(), kGuessList, s);
     }
-    SetItem(dialog, kWordItem, WordShown(target));
-    SetItem(dialog, kCorrectionItem, gGuesses.empty() ? std::string() : gGuesses[0]);
-    SelectDialogItemText(dialog, kCorrectionItem, 0, 255);
-    SetItem(dialog, kResultItem, Text(found ? kSpellingFoundText : kSpellingNoneText));
-    if (!found) SysBeep(1);
-    SetLearnLabel(dialog);
+    if (!gGuesses.empty()) SelectMyControlList(kReference, Form(), kGuessList, 0, true);
+    if (MyControlItem* list = ControlFromItemNum(Form(), kGuessList))
+        DrawAMyDialogButton(kReference, Form(), list, false, false);
 }
 
-void LearnOrForget(DialogPtr dialog, WindowPtr target) {
-    const std::string typed = ItemText(dialog, kCorrectionItem);
-    if (!typed.empty() && SpellCheckerHasLearnedWord(MacRomanToUtf8(typed))) {
-        if (!SpellCheckerForgetWord(MacRomanToUtf8(typed)))
+// What the form shows after a step of the walk: the word and its guesses, or that none is left.
+void ShowWord(bool found) {
+    RedrawTarget();
+    gGuesses = found ? SpellSuggestions(gMisspelledWord) : std::vector<std::string>{};
+    FillGuessList();
+    ShowWordInField();
+    SetField(kCorrectionField, gGuesses.empty() ? std::string() : gGuesses[0]);
+    MyHideControl(kReference, Form(), kCountItem, true);
+    if (found) {
+        ShowResult(ProgramText(kFoundText));
+    } else {
+        SysBeep(1);
+        ShowResult(ProgramText(kNoneLeftText));
+    }
+}
+
+void Search(SInt32 index) {
+    if (PickFindTarget(nullptr, false).source < 0) return;
+    ShowWord(NewSpellCheckSearch(index, nullptr));
+}
+
+// The learn button forgets with Option when the correction field holds a learned word.
+void LearnOrForget() {
+    if (gCurrentForgetWordMessage == kNotLearnedText) return;
+    if (gCurrentForgetWordMessage == kForgetText) {
+        if (!SpellCheckerForgetWord(MacRomanToUtf8(FieldText(kCorrectionField))))
             DoErrorMessageText("The personal word file could not be written.");
-        SetLearnLabel(dialog);
         return;
     }
     if (gMisspelledWord.empty()) return;
@@ -134,101 +209,156 @@ void LearnOrForget(DialogPtr dialog, WindowPtr target) {
         DoErrorMessageText("The personal word file could not be written.");
         return;
     }
-    ShowWord(dialog, target, NewSpellCheckSearch(gSpellCheckWordFoundNum, target));
+    Search(gSpellCheckWordFoundNum);
+}
+
+void ReplaceInPlace() {
+    const std::string correction = FieldText(kCorrectionField);
+    if (!ReplaceMisspelledWordOnly(correction, nullptr)) return;
+    RedrawTarget();
+    if (gSpellCheckShowInContext) return ShowWordInField();
+    SetMyControlEditReadOnly(kReference, Form(), kWordField, false);
+    SetField(kWordField, correction);
+    SetMyControlEditReadOnly(kReference, Form(), kWordField, true);
 }
 
 } // namespace
 
 void OpenSpellCheckerPersonalFile() {
     if (MakePreferencesFolder() != noErr) return;
-    SetSpellCheckerPersonalFile(PreferencesFolder() + "/" + Text(kSpellingPersonalFile));
+    SetSpellCheckerPersonalFile(PreferencesFolder() + "/" + SpellingText(kSpellingPersonalFile));
 }
 
 void PerformSpellingCheck() {
-    WindowPtr target = FrontNonFloatingWindow();
-    if (PickFindTarget(target, false).source < 0) {
-        SysBeep(1);
-        return;
-    }
     SelectSpellCheckerLanguage(gSpellCheckDictionaryValue - 1);
+    OpenSpellCheckWindow();
+}
+
+void OpenSpellCheckWindow() {
     OpenSpellCheckerPersonalFile();
     // Without a dictionary the program's own spelling list decides.
     gSpellCheckUseMine = !SpellCheckerAvailable();
-    if (gSpellCheckUseMine && !LoadSpellingList(Text(kSpellingListName))) {
-        DoErrorMessageText(Text(kSpellingNoDictionaryText));
+    if (gSpellCheckUseMine && !gSpellCheckResource && !LoadSpellingList(SpellingText(kSpellingListName))) {
+        DoErrorMessageText(SpellingText(kSpellingNoDictionaryText));
         return;
     }
-    const WindowReference saved = GetPortReference();
-    DialogPtr dialog = GetNewDialog(kSpellingDialogID, nullptr, kFirstWindowOfClass);
-    if (!dialog) {
-        SetPortByReference(saved);
+    if (myFindReplaceWindow && !gFindReplaceOpenForSpellCheck) CloseFindReplaceWindow(0);
+    if (myFindReplaceWindow) {
+        SelectWindow(myFindReplaceWindow);
         return;
     }
-    GetDialogRefandSetPort(dialog);
-    SetDialogDefaultItem(dialog, kNextItem);
-    SetDialogCancelItem(dialog, kDoneItem);
+    gMisspelledWord.clear();
+    if (!OpenFindReplaceForm(true)) return;
+    Search(0);
+}
+
+void InitializeSpellingForm(MyDialogRec* dialog) {
+    if (!dialog) return;
+    SetMyControlKind(kReference, dialog, kGuessList, kMyList, 0);
+    // Both places: an item that does not fold is drawn in its collapse rect.
+    if (MyControlItem* result = ControlFromItemNum(dialog, kResultItem)) {
+        SetMyCollapseRect(kReference, dialog, result, &kResultPlace);
+        result->rect = kResultPlace;
+    }
+    if (MyControlItem* list = ControlFromItemNum(dialog, kGuessList)) {
+        SetMyCollapseRect(kReference, dialog, list, &kGuessListPlace);
+        list->rect = kGuessListPlace;
+        Rect place = kGuessListPlace;
+        const Point offset = MyControlOffset(dialog, list);
+        OffsetRect(&place, offset.h, offset.v);
+        PlaceMyControlList(list, place);
+    }
+    SetMyControlEditText(kReference, dialog, kWordField, nullptr, 0, kMyEditText);
+    SetMyControlEditText(kReference, dialog, kCorrectionField, nullptr, 0, kMyEditText);
+    SetMyControlEditReadOnly(kReference, dialog, kWordField, true);
+    SetMyControlEditFocus(kReference, dialog, kCorrectionField, true);
     gSpellCheckShowInContext = GetPref(gThePreferences, kPrefSpellCheckShowInContext) != 0;
-    SetDialogItemValue(dialog, kContextItem, gSpellCheckShowInContext ? 1 : 0);
-    ShowWord(dialog, target, NewSpellCheckSearch(0, target));
-    ShowWindow(GetDialogWindow(dialog));
-    SelectWindow(GetDialogWindow(dialog));
-    ++gInModal;
-    for (;;) {
-        SInt16 item = 0;
-        ModalDialog(nullptr, &item);
-        if (item == kDoneItem) break;
-        switch (item) {
-        case kNextItem:
-            ShowWord(dialog, target, NewSpellCheckSearch(gSpellCheckWordFoundNum + 1, target));
-            break;
-        case kReplaceItem:
-        case kReplaceFromStartItem:
-            if (ReplaceMisspelledWord(ItemText(dialog, kCorrectionItem), item == kReplaceFromStartItem,
-                                      target))
-                ShowWord(dialog, target, !gMisspelledWord.empty());
-            break;
-        case kLearnItem:
-            LearnOrForget(dialog, target);
-            break;
-        case kIgnoreItem:
-            if (!gMisspelledWord.empty()) {
-                SpellCheckerIgnoreWord(MacRomanToUtf8(gMisspelledWord));
-                ShowWord(dialog, target, NewSpellCheckSearch(gSpellCheckWordFoundNum, target));
-            }
-            break;
-        case kFindAllItem: {
-            const SInt32 count = AllSpellCheckSearch(target);
-            ShowWord(dialog, target, false);
-            SetItem(dialog, kResultItem, std::to_string(count) + " " + Text(kSpellingAllText));
-            break;
-        }
-        case kContextItem:
-            gSpellCheckShowInContext = !gSpellCheckShowInContext;
-            SetDialogItemValue(dialog, kContextItem, gSpellCheckShowInContext ? 1 : 0);
-            SetPref(gThePreferences, kPrefSpellCheckShowInContext, gSpellCheckShowInContext ? 1 : 0);
-            gPrefsChanged = true;
-            SetItem(dialog, kWordItem, WordShown(target));
-            break;
-        case kCorrectionItem:
-            SetLearnLabel(dialog);
-            break;
-        default:
-            if (item >= kFirstGuessItem && item <= kLastGuessItem &&
-                size_t(item - kFirstGuessItem) < gGuesses.size()) {
-                SetItem(dialog, kCorrectionItem, gGuesses[size_t(item - kFirstGuessItem)]);
-                SetLearnLabel(dialog);
-            }
-            break;
-        }
+    ExternalSetMyControlChecked(kReference, dialog, kContextItem, gSpellCheckShowInContext);
+    // The checker in use cannot learn words when the own spelling list decides.
+    MyHideControl(kReference, dialog, kLearnItem, gSpellCheckUseMine);
+}
+
+bool SpellingFormItem(SInt16 item, UInt16) {
+    if (!Form()) return false;
+    switch (item) {
+    case kNextItem:
+        Search(gSpellCheckWordFoundNum + 1);
+        return true;
+    case kReplaceGoOnItem:
+    case kFromStartItem:
+        if (PickFindTarget(nullptr, false).source < 0) return true;
+        if (ReplaceMisspelledWord(FieldText(kCorrectionField), item == kFromStartItem, nullptr))
+            ShowWord(!gMisspelledWord.empty());
+        return true;
+    case kReplaceItem:
+        ReplaceInPlace();
+        return true;
+    case kAllItem: {
+        if (PickFindTarget(nullptr, false).source < 0) return true;
+        gGuesses.clear();
+        FillGuessList();
+        SetMyControlEditReadOnly(kReference, Form(), kWordField, false);
+        SetField(kWordField, {});
+        SetMyControlEditReadOnly(kReference, Form(), kWordField, true);
+        SetField(kCorrectionField, {});
+        const SInt32 count = AllSpellCheckSearch(nullptr);
+        if (count == 0) SysBeep(1);
+        RedrawTarget();
+        ShowResult(std::to_string(count));
+        MyHideControl(kReference, Form(), kCountItem, false);
+        return true;
     }
-    --gInModal;
+    case kGuessList: {
+        bool twice = false;
+        const SInt16 row = DoMyList(kReference, Form(), kGuessList, &twice);
+        if (row < 0 || size_t(row) >= gGuesses.size()) return true;
+        SetField(kCorrectionField, gGuesses[size_t(row)]);
+        if (twice) SpellingFormItem(kReplaceGoOnItem, 0);
+        return true;
+    }
+    case kContextItem:
+        gSpellCheckShowInContext = !gSpellCheckShowInContext;
+        ExternalSetMyControlChecked(kReference, Form(), kContextItem, gSpellCheckShowInContext);
+        SetPref(gThePreferences, kPrefSpellCheckShowInContext, gSpellCheckShowInContext ? 1 : 0);
+        gPrefsChanged = true;
+        ShowWordInField();
+        return true;
+    case kLearnItem:
+        LearnOrForget();
+        return true;
+    case kIgnoreItem:
+        if (!gMisspelledWord.empty()) {
+            SpellCheckerIgnoreWord(MacRomanToUtf8(gMisspelledWord));
+            Search(gSpellCheckWordFoundNum);
+        }
+        return true;
+    case kShowIgnoredItem:
+        ShowIgnoredWords();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RetitleSpellingLearnButton(UInt16 modifiers) {
+    if (!Form()) return;
+    SInt16 wanted = kLearnText;
+    if (modifiers & optionKey) {
+        const std::string typed = FieldText(kCorrectionField);
+        wanted = !typed.empty() && SpellCheckerHasLearnedWord(MacRomanToUtf8(typed)) ? kForgetText
+                                                                                     : kNotLearnedText;
+    }
+    if (wanted == gCurrentForgetWordMessage) return;
+    gCurrentForgetWordMessage = wanted;
+    SetTitle(kLearnItem, ProgramText(wanted));
+}
+
+void ForgetSpellingForm() {
     gGuesses.clear();
     if (gSpellCheckResource) {
         DisposeHandle(gSpellCheckResource);
         gSpellCheckResource = nullptr;
     }
-    DisposeDialog(dialog);
-    SetPortByReference(saved);
 }
 
 void CheckSpellingOptionsMenu() {

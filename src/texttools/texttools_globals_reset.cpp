@@ -20,6 +20,7 @@
 void ResetTextToolsGlobals() {
     ClearHypertextList();
     if (gTextMergeList) DisposeHandle(gTextMergeList);
+    if (gSpellCheckResource) DisposeHandle(gSpellCheckResource);
         // Last, so that nothing above leaves a listed global away from its start value.
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "texttools/texttools_globals.def"

@@ -158,5 +158,6 @@ bool LoadSpellingList(const std::string& mainName) {
     Handle text = nullptr;
     if (PtrToHand(list.text.data(), &text, Size(list.text.size())) != noErr) return false;
     gSpellCheckResource = text;
+    gSpellCheckOrigSize = list.mainSize;
     return true;
 }

@@ -40,3 +40,10 @@ OSErr AddToWordList(const std::string& mainName, const std::string& words, Loade
 OSErr RemoveFromWordList(const std::string& mainName, const std::string& words, LoadedWordList* list);
 // The own spelling list (gSpellCheckResource) loaded from the named list when it is not loaded yet.
 bool LoadSpellingList(const std::string& mainName);
+
+// The loaded list shown in the help window (0 the search dictionary's, 1 the spelling list), the user's
+// words in their own colour; a list not loaded beeps.
+void OpenAndDisplayDictionary(SInt16 which);
+// The clipboard's words added to the list's user words (1 the spelling list); false (with a beep) when
+// there is nothing to add or the list is not loaded.
+bool PasteWordsIntoDictionary(SInt16 listIndex);

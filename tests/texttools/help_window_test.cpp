@@ -3,6 +3,8 @@
 #include "texttools/help_window.h"
 
 #include "foundation/error_dialog.h"
+#include "platform/clock.h"
+#include "platform/media_players.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "platform/text_drawing.h"
@@ -206,6 +208,28 @@ TEST_F(HelpWindow, AddedTextIsSelectedAsAsked) {
     EXPECT_EQ(end, 7);
     CloseHelpWindow(0);
     EXPECT_FALSE(AddHelpText("lost", 0));
+}
+
+TEST_F(HelpWindow, AMoviePlaysUntilItsEndAndClosesWithTheWindow) {
+    UseFakeClock(100, 0);
+    UseFakeMediaPlayers();
+    AddFakeMediaFile("/movies/waves.mov", MediaFileInfo{true, true, 320, 240, 2000});
+    ASSERT_TRUE(OpenHelpWindow());
+    // A movie that cannot be had leaves the window as it was.
+    OpenHelpWindowOnFile("/movies/missing.mov", 2);
+    EXPECT_FALSE(HelpMoviePlaying());
+    EXPECT_NE(HelpWEHandle, nullptr);
+    OpenHelpWindowOnFile("/movies/waves.mov", 2);
+    ASSERT_NE(myHelpWindow, nullptr);
+    EXPECT_TRUE(HelpMoviePlaying());
+    EXPECT_EQ(CountFakeMediaPlayers(), 1);
+    ContinueHelpMovie();
+    EXPECT_TRUE(HelpMoviePlaying());
+    AdvanceFakeClockMicroseconds(2'050'000);
+    ContinueHelpMovie();
+    EXPECT_FALSE(HelpMoviePlaying());
+    CloseHelpWindow(0);
+    EXPECT_EQ(CountFakeMediaPlayers(), 0);
 }
 
 } // namespace

@@ -1,18 +1,32 @@
 // The spelling walk on the running program's script with the fake checker: which words are accepted, the
 // text shown around a word, moving on after a correction, checking again from the start, learning and
-// ignoring, and the spelling menus.
+// ignoring, the spelling menus and the spelling form of the find window.
 #include "shell/program_fixture.h"
 
+#include "controls/control_records.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
+#include "platform/pstring.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "resource_names.h"
+#include "texttools/find_replace.h"
+#include "texttools/help_window.h"
+#include "texttools/search_texts.h"
+#include "texttools/spelling_window.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include "foundation/word_line_arrays.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/menus.h"
 #include "platform/spelling.h"
+#include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "shell/commands.h"
 #include "shell/mode_switching.h"
-#include "support/dialog_player.h"
 #include "support/prompter_text.h"
-#include "support/step_player.h"
 #include "textengine/text_engine.h"
 #include "texttools/spell_check.h"
 
@@ -162,34 +176,155 @@ TEST_F(SpellCheck, TheOptionsMenuTogglesEachAcceptanceWithItsMark) {
     }
 }
 
-TEST_F(SpellCheck, TheSpellingWindowLearnsOneWordAndReplacesAnotherFromTheGuesses) {
-    UseScript("zorp thw cat");
-    SelectWindow(myScrollWindow);
-    std::vector<std::string> shown;
-    StepPlayer player({
-        [&](DialogPtr d) {
-            shown.push_back(ItemTextOf(d, 8));
-            PressDialogItem(d, 5); // learn
-        },
-        [&](DialogPtr d) {
-            shown.push_back(ItemTextOf(d, 8));
-            PressDialogItem(d, 12); // the first guess into the correction field
-        },
-        [&](DialogPtr d) {
-            shown.push_back(ItemTextOf(d, 9));
-            PressDialogItem(d, 3); // replace
-        },
-        [&](DialogPtr d) {
-            shown.push_back(ItemTextOf(d, 10));
-            PressDialogItem(d, 2); // done
-        },
-    });
-    ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, 1)), 0);
-    EXPECT_EQ(shown, (std::vector<std::string>{"zorp", "thw", "the", "No misspelt words found."}));
+// The spelling form of the find window, driven as its clicks drive it.
+class SpellingForm : public SpellCheck {
+  protected:
+    void TearDown() override {
+        CloseFindReplaceWindow(0);
+        if (myHelpWindow) CloseHelpWindow(0);
+        SpellCheck::TearDown();
+    }
+    static void Open(const std::string& script) {
+        UseScript(script);
+        SelectWindow(myScrollWindow);
+        ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, 1)), 0);
+        ASSERT_NE(gFindReplaceDialog, nullptr);
+        ASSERT_TRUE(gFindReplaceOpenForSpellCheck);
+    }
+    static void Press(SInt16 item, UInt16 modifiers = 0) {
+        EventRecord event{};
+        event.modifiers = modifiers;
+        MouseInFindReplaceWindow(event, gFindReplaceDialog, Point{}, item);
+    }
+    static std::string Field(SInt16 item) {
+        char text[256] = {};
+        SInt32 length = 255, total = 0;
+        GetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, item, 0, 255, text, &length,
+                             &total);
+        return std::string(text, size_t(length));
+    }
+    static std::string Title(SInt16 item) {
+        const MyControlItem* record = ControlFromItemNum(gFindReplaceDialog, item);
+        return record ? std::string(PStringView(record->title)) : std::string();
+    }
+    static void ChooseGuess(SInt16 row) {
+        SelectMyControlList(kFindReplaceWindowReference, gFindReplaceDialog, 21, row, true);
+        Press(21);
+    }
+    static std::string HelpText() {
+        const Handle text = HelpWEHandle ? WEGetText(HelpWEHandle) : nullptr;
+        return text ? std::string(*text, size_t(WEGetTextLength(HelpWEHandle))) : std::string();
+    }
+};
+
+TEST_F(SpellingForm, LearnsOneWordAndReplacesAnotherFromTheGuesses) {
+    Open("zorp thw cat");
+    EXPECT_EQ(Field(8), "zorp");
+    Press(25); // learn
+    EXPECT_EQ(Field(8), "thw");
+    ChooseGuess(0);
+    EXPECT_EQ(Field(9), "the");
+    Press(2); // replace and go on
     EXPECT_EQ(PrompterText(), "zorp the cat");
+    EXPECT_EQ(Title(12), "No misspelt words found.");
     std::vector<UInt8> words;
     ASSERT_EQ(ReadWholeFile(PreferencesFolder() + "/spelling words", words), noErr);
     EXPECT_EQ(std::string(words.begin(), words.end()), "zorp\n");
+}
+
+TEST_F(SpellingForm, ReplaceAloneStaysOnTheWordAndReturnKeepsTheWindowOpen) {
+    Open("thw cat wiht");
+    EXPECT_EQ(Field(8), "thw");
+    EXPECT_EQ(Field(9), "the");
+    Press(3);
+    EXPECT_EQ(PrompterText(), "the cat wiht");
+    EXPECT_EQ(Selection(), Place("the"));
+    EXPECT_EQ(Field(8), "the");
+    EXPECT_EQ(gSpellCheckWordFoundNum, 0);
+    PlatformEvent key{};
+    key.charCode = 13;
+    KeyInFindReplaceWindow(EventRecord{}, kFindReplaceWindowReference, gFindReplaceDialog, key);
+    EXPECT_EQ(Field(8), "wiht");
+    EXPECT_NE(myFindReplaceWindow, nullptr);
+}
+
+TEST_F(SpellingForm, TheFindFormAndTheSpellingFormReplaceEachOther) {
+    Open("teh");
+    EXPECT_EQ(Title(1), "Find");
+    RetitleFindReplaceButtons(0);
+    EXPECT_EQ(Title(1), "Check Next");
+    DoCommand(MakeMenuCommand(kEditMenuID, kFindReplaceItem));
+    ASSERT_NE(gFindReplaceDialog, nullptr);
+    EXPECT_FALSE(gFindReplaceOpenForSpellCheck);
+    RetitleFindReplaceButtons(0);
+    EXPECT_EQ(Title(1), "Find");
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, 1)), 0);
+    EXPECT_TRUE(gFindReplaceOpenForSpellCheck);
+}
+
+TEST_F(SpellingForm, TheLearnButtonForgetsALearnedWordWithOption) {
+    Open("blip");
+    ASSERT_TRUE(SpellCheckerLearnWord("zorp"));
+    const std::pair<UInt16, const char*> labels[] = {
+        {0, "Learn Word"}, {optionKey, "Not Learned"}, {0, "Learn Word"}};
+    for (const auto& [modifiers, label] : labels) {
+        RetitleSpellingLearnButton(modifiers);
+        EXPECT_EQ(Title(25), label);
+    }
+    SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, 9, "zorp", 4, kMyEditText);
+    RetitleSpellingLearnButton(optionKey);
+    EXPECT_EQ(Title(25), "Forget Word");
+    Press(25);
+    EXPECT_FALSE(SpellCheckerHasLearnedWord("zorp"));
+    EXPECT_EQ(PrompterText(), "blip");
+}
+
+TEST_F(SpellingForm, IgnoredWordsAreListedInTheHelpWindowAndRemovedFromThere) {
+    Open("blip zorp cat");
+    Press(26);
+    Press(26);
+    EXPECT_EQ(Title(12), "No misspelt words found.");
+    Press(27);
+    ASSERT_NE(myHelpWindow, nullptr);
+    EXPECT_EQ(gSearchDictShowWhat, 4);
+    EXPECT_EQ(HelpText(), "blip zorp ");
+    WESetSelection(1, 2, kWESelectSet, HelpWEHandle); // inside "blip"
+    RemoveFromIgnored();
+    EXPECT_EQ(HelpText(), "zorp ");
+    WESetSelection(0, 4, kWESelectSet, HelpWEHandle);
+    RemoveFromIgnored();
+    EXPECT_EQ(HelpText(), "");
+    EXPECT_TRUE(SpellCheckerIgnoredWords().empty());
+}
+
+TEST_F(SpellingForm, CheckingTheEditWindowCountsTheScriptsWordsAndSyllablesAgain) {
+    UseScript("thw cat sat");
+    OpenTextEditWindow();
+    ASSERT_TRUE(PutEditTextInBox());
+    SelectWindow(myEditWindow);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, 1)), 0);
+    ASSERT_EQ(Field(8), "thw");
+    SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, 9, "the big", 7, kMyEditText);
+    Press(2);
+    const Handle text = WEGetText(EditWEHandle);
+    EXPECT_EQ(std::string(*text, size_t(WEGetTextLength(EditWEHandle))), "the big cat sat");
+    EXPECT_EQ(gTotalWords, 4);
+    EXPECT_EQ(gTotalSyllables, 4);
+    CloseEditWindow(0);
+}
+
+TEST_F(SpellingForm, ShowInContextIsKeptAndFindAllCountsInTheForm) {
+    Open("The cat sat on teh mat wiht a dog");
+    EXPECT_EQ(Field(8), "teh");
+    Press(23);
+    EXPECT_EQ(Field(8), "The cat sat on teh mat wiht a dog");
+    EXPECT_EQ(GetPref(gThePreferences, kPrefSpellCheckShowInContext), 1);
+    Press(4);
+    EXPECT_EQ(Title(12), "2");
+    EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 2);
+    UseScript("the cat");
+    Press(4);
+    EXPECT_EQ(Title(12), "0");
 }
 
 } // namespace

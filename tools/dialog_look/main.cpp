@@ -1,6 +1,7 @@
-// The text format dialogs, the special attribute dialog, the name dialog and the macro message shown one
-// after another in the running program, for a person (or a screenshot script) to look at. Before each it
-// prints the dialog's name; closing a dialog (Escape cancels it) brings the next. It quits after the last.
+// The text format dialogs, the special attribute dialog, the name dialog, the macro message and the letter
+// points shown one after another in the running program, for a person (or a screenshot script) to look at.
+// Before each it prints the dialog's name; closing a dialog (Escape cancels it) brings the next. It quits
+// after the last.
 #include "foundation/app_paths.h"
 #include "macros/macro_dialog.h"
 #include "platform/application.h"
@@ -13,10 +14,12 @@
 #include "scroll/text_format_dialogs.h"
 #include "shell/shell_globals.h"
 #include "shell/startup.h"
+#include "texttools/letter_points.h"
 
 #include "../support/program_resources.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -52,6 +55,12 @@ int main(int argc, char** argv) {
     SetPString(message, "Ready to roll the next segment?");
     SetPString(answer, "Segment two");
     DoMacroDialog(3, message, answer, 0, nullptr);
+    Announce("letter points");
+    LetterValues points{};
+    for (size_t n = 0; n < points.size(); ++n)
+        points[n] = UInt8(GetCharacterValue(1, UInt8('A' + n)));
+    std::string setName = "Letter Game";
+    DoLetterPointsDialog(&points, &setName);
     Announce("done");
     ShutdownPlatform();
     return 0;

@@ -1,0 +1,202 @@
+// The letter-points dialog and the letter-points pop-up of the help window's listing: choosing the set
+// that scores found words, and editing, adding and deleting the user's own sets.
+#include "foundation/event_state.h"
+#include "foundation/program_strings.h"
+#include "foundation/string_drawing.h"
+#include "macros/macro_dialog.h"
+#include "media/sound_effects.h"
+#include "platform/dialogs.h"
+#include "platform/drawing.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "resource_names.h"
+#include "texttools/letter_points.h"
+#include "texttools/text_tool_windows.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+enum : SInt16 { kOKItem = 1, kCancelItem = 2, kNameItem = 3, kFirstPointsItem = 5 };
+enum : SInt16 { kEditCommand = 2, kDeleteCommand = 3, kNewCommand = 4, kCommandItems = 5 };
+enum : SInt16 { kPlaceholderText = 32, kDeleteQuestionText = 209, kNewSetNameText = 210 };
+constexpr SInt16 kSavedSound = 128;
+constexpr SInt16 kFirstUserChoice = 4;
+
+SInt16 CurrentChoice() {
+    return std::max<SInt16>(1, GetPref(gThePreferences, kPrefSearchDictScoringChoice));
+}
+
+void SetChoice(SInt16 choice) {
+    SetPref(gThePreferences, kPrefSearchDictScoringChoice, choice);
+    gPrefsChanged = true;
+    GetCharacterValue(0, 0);
+}
+
+std::string ProgramText(SInt16 item) {
+    Str255 s;
+    GetOrvalisString(kProgramTexts, item, s);
+    return std::string(PStringView(s));
+}
+
+SInt16 PointsItem(size_t letter) {
+    return SInt16(kFirstPointsItem + 2 * letter);
+}
+
+void SetText(DialogPtr dialog, SInt16 item, const std::string& text) {
+    Str255 s;
+    SetPString(s, text.substr(0, 255));
+    SetDialogItemText(dialog, item, s);
+}
+
+std::string TextOf(DialogPtr dialog, SInt16 item) {
+    Str255 s;
+    GetDialogItemText(dialog, item, s);
+    return std::string(PStringView(s));
+}
+
+// The points field's number kept as one byte, as the point file keeps it; no digits read as 0.
+UInt8 PointsOf(const std::string& text) {
+    UInt32 number = 0;
+    for (char c : text)
+        if (c >= '0' && c <= '9') number = (number * 10 + UInt32(c - '0')) & 0xFF;
+    return UInt8(number);
+}
+
+// The set of the current choice with its name: a user set read from the file, or a built-in one.
+bool CurrentSet(SInt16 choice, LetterPointSet* set) {
+    if (choice < kFirstUserChoice) return false;
+    const std::vector<LetterPointSet> sets = LoadLetterPointSets();
+    if (size_t(choice - kFirstUserChoice) >= sets.size()) return false;
+    *set = sets[size_t(choice - kFirstUserChoice)];
+    return true;
+}
+
+} // namespace
+
+bool DoLetterPointsDialog(LetterValues* values, std::string* name) {
+    if (!values || !name) return false;
+    const WindowReference saved = GetPortReference();
+    DialogPtr dialog = GetNewDialog(kLetterPointsDialogID, nullptr, kFirstWindowOfClass);
+    if (!dialog) {
+        SetPortByReference(saved);
+        return false;
+    }
+    GetDialogRefandSetPort(dialog);
+    SetDialogDefaultItem(dialog, kOKItem);
+    SetDialogCancelItem(dialog, kCancelItem);
+    for (size_t n = 0; n < values->size(); ++n)
+        SetText(dialog, PointsItem(n), std::to_string((*values)[n]));
+    SetText(dialog, kNameItem, *name);
+    SelectDialogItemText(dialog, kNameItem, 0, 255);
+    ShowWindow(GetDialogWindow(dialog));
+    SelectWindow(GetDialogWindow(dialog));
+    ++gInModal;
+    SInt16 item = 0;
+    while (item != kOKItem && item != kCancelItem)
+        ModalDialog(nullptr, &item);
+    --gInModal;
+    if (item == kOKItem) {
+        for (size_t n = 0; n < values->size(); ++n)
+            (*values)[n] = PointsOf(TextOf(dialog, PointsItem(n)));
+        std::string typed = TextOf(dialog, kNameItem);
+        typed.erase(std::remove(typed.begin(), typed.end(), '\r'), typed.end());
+        *name = typed;
+    }
+    DisposeDialog(dialog);
+    SetPortByReference(saved);
+    return item == kOKItem;
+}
+
+void AddPointFileToMenu(MenuRef menu) {
+    if (!menu) return;
+    Str255 placeholder;
+    GetOrvalisString(kProgramTexts, kPlaceholderText, placeholder);
+    for (const LetterPointSet& set : LoadLetterPointSets()) {
+        // The name goes in as the item's text, so characters the menus read as commands show as they are.
+        AppendMenuItemText(menu, placeholder);
+        Str255 name;
+        SetPString(name, set.name.empty() ? std::string(" ") : set.name);
+        SetMenuItemText(menu, CountMenuItems(menu), name);
+    }
+}
+
+void SetHelpPointsPopup() {
+    if (gHelpPopupMenuHandle) DisposeMenu(gHelpPopupMenuHandle);
+    gHelpPopupMenuHandle = GetMenu(kLetterPointsMenuID);
+    if (!gHelpPopupMenuHandle) return;
+    for (int n = 0; n < kBuiltInLetterPointSets; ++n) {
+        Str255 name;
+        SetPString(name, BuiltInLetterPointSetName(n));
+        AppendMenuItemText(gHelpPopupMenuHandle, name);
+    }
+    AddPointFileToMenu(gHelpPopupMenuHandle);
+}
+
+SInt16 ChooseHelpPopupItem(Point where) {
+    if (!gHelpPopupMenuHandle || !myHelpWindow) return 0;
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    SetPort(GetWindowPort(myHelpWindow));
+    Point corner{gHelpPopupRect.top, gHelpPopupRect.left};
+    LocalToGlobal(&corner);
+    SetPort(port);
+    (void)where;
+    const SInt32 chosen = PopUpMenuSelect(gHelpPopupMenuHandle, corner.v, corner.h,
+                                          MenuItemIndex(CurrentChoice() + kCommandItems));
+    return SInt16(chosen & 0xFFFF);
+}
+
+void ProcessSearchDictHelpPopupButton(SInt16 item) {
+    const SInt16 choice = CurrentChoice();
+    if (item > kCommandItems) {
+        SetChoice(SInt16(item - kCommandItems));
+    } else if (item == kEditCommand) {
+        LetterPointSet set;
+        if (!CurrentSet(choice, &set)) {
+            SysBeep(1);
+        } else if (DoLetterPointsDialog(&set.values, &set.name) &&
+                   SaveCharacterValues(choice, set.values, set.name, false) == noErr) {
+            PlaySnd(kSavedSound, 1);
+        }
+    } else if (item == kDeleteCommand) {
+        LetterPointSet set;
+        if (!CurrentSet(choice, &set)) {
+            SysBeep(1);
+        } else {
+            Str255 question, name;
+            GetOrvalisString(kProgramTexts, kDeleteQuestionText, question);
+            SetPString(name, set.name);
+            if (DoMacroDialog(1, question, name, 0, nullptr) == 1 &&
+                SaveCharacterValues(choice, set.values, set.name, true) == noErr)
+                SetChoice(SInt16(choice - 1));
+        }
+    } else if (item == kNewCommand) {
+        LetterPointSet set{ProgramText(kNewSetNameText), {}};
+        for (size_t n = 0; n < set.values.size(); ++n)
+            set.values[n] = UInt8(GetCharacterValue(choice, UInt8('A' + n)));
+        const SInt16 added = SInt16(kFirstUserChoice + SInt16(LoadLetterPointSets().size()));
+        if (DoLetterPointsDialog(&set.values, &set.name) &&
+            SaveCharacterValues(added, set.values, set.name, false) == noErr) {
+            PlaySnd(kSavedSound, 1);
+            SetChoice(added);
+        }
+    }
+    SetHelpPointsPopup();
+    DrawHelpButtons();
+}
+
+void DrawHelpPointsPopup() {
+    if (!gHelpPopupMenuHandle) return;
+    Str255 shown;
+    GetMenuItemText(gHelpPopupMenuHandle, MenuItemIndex(CurrentChoice() + kCommandItems), shown);
+    EraseRect(&gHelpPopupRect);
+    FrameRect(&gHelpPopupRect);
+    Rect text = gHelpPopupRect;
+    InsetRect(&text, 3, 0);
+    DrawStringInBox(&text, shown, 0, 100, false);
+}
