@@ -13,6 +13,7 @@
 #include "media/media_movies.h"
 #include "media/media_services.h"
 #include "platform/drawing.h"
+#include "platform/events.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
@@ -226,7 +227,11 @@ void CreateHelpTextBox() {
 
 bool OpenHelpWindow() {
     static bool opening = false;
-    if (opening) return myHelpWindow != nullptr;
+    // Opening is not re-entered (a source that asks for the window while it opens): say so with a beep.
+    if (opening) {
+        SysBeep(1);
+        return myHelpWindow != nullptr;
+    }
     opening = true;
     if (myHelpWindow) {
         SelectWindow(myHelpWindow);
