@@ -25,6 +25,7 @@ void ResetPlatformState() {
     ResetFakeMovieWriters();
     ResetFakeLiveVideo();
     ResetMusicPlayer();
+    ResetPreviewPictures();
     EndFakeScreens();
     RecordOpenedURLs(nullptr);
 }

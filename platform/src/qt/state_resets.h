@@ -20,3 +20,4 @@ void ResetFakeCapture();
 void ResetFakeMovieWriters();
 void ResetFakeLiveVideo();
 void ResetMusicPlayer();
+void ResetPreviewPictures();
