@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/drawing.h"
+#include "platform/media_players.h"
 #include "platform/types.h"
 
 #include <string>
