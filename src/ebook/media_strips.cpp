@@ -31,6 +31,7 @@ constexpr SInt16 kMediaMenuID = 434, kPictureNamesMenuID = 424, kMovieNamesMenuI
 constexpr SInt32 kMadeAtOnce = 3;
 constexpr SInt32 kBackgroundMovies = 3, kBackgroundPictures = 1;
 constexpr SInt32 kMovieMedia = 4, kShapeMedia = 14;
+constexpr SInt16 kMoviesSupportSlot = 15, kPicturesSupportSlot = 17;
 
 SInt32 PreviewCount(Handle previews) {
     return previews ? SInt32(GetHandleSize(previews) / Size(sizeof(PicHandle))) : 0;
@@ -74,12 +75,20 @@ void StopFill(MediaStripFill& fill) {
     fill = MediaStripFill{};
 }
 
+// The folder the background pictures or movies are listed from: the one chosen for them, else the
+// program's own pictures or movies folder among the user's media.
+SInt16 BackgroundFolderSlot(bool movies) {
+    const SInt16 chosen = movies ? gFormatPalMoviesDirectoryID : gFormatPalPicturesDirectoryID;
+    if (!GetAppPathFolder(chosen).empty()) return chosen;
+    return movies ? kMoviesSupportSlot : kPicturesSupportSlot;
+}
+
 // The media kind an entry of a list of this mode is made as, and the folder slot it is listed from.
 void EntrySource(SInt32 kind, SInt16 mode, SInt32* mediaKind, SInt16* folderSlot) {
     if (mode == kBackgroundMediaMode) {
         const bool movies = kind == kBackgroundMovies;
         *mediaKind = movies ? kMovieMedia : 0;
-        *folderSlot = movies ? gFormatPalMoviesDirectoryID : gFormatPalPicturesDirectoryID;
+        *folderSlot = BackgroundFolderSlot(movies);
         return;
     }
     *mediaKind = mode == kAddMediaMode ? kind : 0;
@@ -287,9 +296,7 @@ void ChangeFormatPalMediaList(MyDialogHandle dialog) {
     if (list) DisposeHandle(list);
     list = nullptr;
     DisposePreviews(&previews);
-    list = GetFormatPalMediaList(&count, &menu, kind,
-                                 movies ? gFormatPalMoviesDirectoryID : gFormatPalPicturesDirectoryID,
-                                 kBackgroundMediaMode);
+    list = GetFormatPalMediaList(&count, &menu, kind, BackgroundFolderSlot(movies), kBackgroundMediaMode);
     const Rect cell = dialog ? StripCell(dialog, kBackgroundStrip) : Rect{0, 0, 48, 48};
     previews = GetFormatPalMediaPtrs(list, menu, count, kind, &cell, kBackgroundMediaMode);
     if (!dialog) return;
