@@ -113,13 +113,17 @@ void ReportUnreadable(MenuRef menu, SInt32 index) {
                        "\": it is not a picture or movie that can be read. A stand-in picture shows it.");
 }
 
-void RedrawStripEntry(MyDialogHandle dialog, SInt16 item, SInt32 index) {
+void RedrawStrip(MyDialogHandle dialog, SInt16 item) {
     if (!dialog || !myFormatPalWindow) return;
-    MySlidingStrip* strip = GetMyScrollingPicturesItem(kPalette, dialog, item);
-    if (!strip || index < strip->firstVisible || index > strip->lastVisible) return;
     MyDialogLock lock(dialog);
     DrawAMyDialogButton(kPalette, dialog, ControlFromItemNum(dialog, item), false, false);
     QDFlushPortBuffer(GetWindowPort(myFormatPalWindow), nullptr);
+}
+
+// Only a preview that shows in the strip's view is worth drawing.
+void RedrawStripEntry(MyDialogHandle dialog, SInt16 item, SInt32 index) {
+    const MySlidingStrip* strip = dialog ? GetMyScrollingPicturesItem(kPalette, dialog, item) : nullptr;
+    if (strip && index >= strip->firstVisible && index <= strip->lastVisible) RedrawStrip(dialog, item);
 }
 
 // One step of a list's previews: entries already made are passed over; the next missing one is asked of
@@ -302,7 +306,7 @@ void ChangeFormatPalMediaList(MyDialogHandle dialog) {
     if (!dialog) return;
     SetMyStripEntryDrawer(StripID(kBackgroundStrip), DrawBackgroundEntry);
     if (count > 0) AddMyScrollingPicturesItem(kPalette, dialog, kBackgroundStrip, &cell, count, false);
-    RedrawStripEntry(dialog, kBackgroundStrip, std::max<SInt32>(0, gFormatPalMediaFill.next - 1));
+    RedrawStrip(dialog, kBackgroundStrip);
 }
 
 void ChangeFormatPalAddMediaList(MyDialogHandle dialog) {
@@ -325,6 +329,7 @@ void ChangeFormatPalAddMediaList(MyDialogHandle dialog) {
         AddMyScrollingPicturesItem(kPalette, dialog, kAddMediaStrip, &cell, selector.count, false);
         SelectThisSlidingPictureControl(kPalette, dialog, kAddMediaStrip, selector.selected[kind]);
     }
+    RedrawStrip(dialog, kAddMediaStrip);
 }
 
 void ExecuteShapesFreeWheeling(MyDialogHandle dialog) {
