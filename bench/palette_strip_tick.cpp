@@ -7,6 +7,7 @@
 #include "ebook/ebook_globals.h"
 #include "ebook/palette_media.h"
 #include "foundation/app_paths.h"
+#include "foundation/error_dialog.h"
 #include "platform/movie_writer.h"
 #include "platform/preview_pictures.h"
 #include "platform/resources.h"
@@ -48,15 +49,24 @@ const std::string& MovieFolder() {
     return folder;
 }
 
-bool Prepare(benchmark::State& state) {
-    static const ResFileRefNum resources = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
-    if (resources <= 0) {
+// The program's resource file (file kinds, built-in picture names) open for one benchmark, closed after.
+struct ProgramResources {
+    ResFileRefNum file = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+    ~ProgramResources() {
+        if (file > 0) CloseResFile(file);
+    }
+};
+
+bool Prepare(benchmark::State& state, const ProgramResources& resources) {
+    if (resources.file <= 0) {
         state.SkipWithError("the built resource file did not open");
         return false;
     }
     gOVPaths[kChosenMoviesSlot] = MovieFolder();
     gFormatPalMoviesDirectoryID = kChosenMoviesSlot;
     gLastScrollAgainst = kBackgroundMovieList;
+    // A file that gives no preview is logged, never shown in a dialog that would wait for a click.
+    SetErrorMessageLogging(true);
     return true;
 }
 
@@ -67,7 +77,8 @@ void Rebuild() {
 }
 
 void BM_StripTickTakingAPreview(benchmark::State& state) {
-    if (!Prepare(state)) return;
+    const ProgramResources resources;
+    if (!Prepare(state, resources)) return;
     Rebuild();
     for (auto _ : state) {
         state.PauseTiming();
@@ -81,8 +92,11 @@ void BM_StripTickTakingAPreview(benchmark::State& state) {
 }
 
 void BM_StripTickWhileTheWorkerIsBusy(benchmark::State& state) {
-    if (!Prepare(state)) return;
+    const ProgramResources resources;
+    if (!Prepare(state, resources)) return;
     UseFakePreviewDecoder();
+    for (int i = 0; i < kMovies; ++i)
+        AddFakePreviewFile(MovieFolder() + "movie" + std::to_string(100 + i) + ".mov", true);
     Rebuild();
     HoldFakePreviews(true);
     for (auto _ : state)

@@ -96,15 +96,17 @@ struct AddMediaSelector {
     SInt16 folder[kMediaKindCount] = {};
     SInt16 count = 0;
 };
-// How far a list's previews are made: more to make, the next entry, the frame, the preview being made on
-// the worker (0: none), and whether an undecodable file was reported.
+// How far a list's previews are made: the preview being made on the worker (0: none), the next entry, the
+// frame, more to make, and whether an undecodable file was reported. Laid out without padding, so that
+// two records with the same fields hold the same bytes.
 struct MediaStripFill {
-    Boolean needMore = false;
+    UInt32 ticket = 0;
     SInt32 next = 0;
     Rect frame{};
-    UInt32 ticket = 0;
-    Boolean reported = false;
+    SInt16 needMore = 0;
+    SInt16 reported = 0;
 };
+static_assert(sizeof(MediaStripFill) == 20);
 
 extern Handle gFormatPalPictureList, gFormatPalPicturePtrs, gFormatPalMovieList, gFormatPalMoviePtrs;
 extern MenuRef gFormatPalPictureNamesMenuHdl, gFormatPalMovieNamesMenuHdl;
