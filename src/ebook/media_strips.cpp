@@ -12,6 +12,7 @@
 #include "ebook/format_palette.h"
 #include "ebook/palette_media.h"
 #include "ebook/palette_previews.h"
+#include "effects/shapes.h"
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
 #include "foundation/string_drawing.h"
@@ -32,6 +33,7 @@ constexpr SInt32 kMadeAtOnce = 3;
 constexpr SInt32 kBackgroundMovies = 3, kBackgroundPictures = 1;
 constexpr SInt32 kMovieMedia = 4, kShapeMedia = 14;
 constexpr SInt16 kMoviesSupportSlot = 15, kPicturesSupportSlot = 17;
+constexpr SInt16 kShapeColor = 409;
 
 SInt32 PreviewCount(Handle previews) {
     return previews ? SInt32(GetHandleSize(previews) / Size(sizeof(PicHandle))) : 0;
@@ -212,6 +214,17 @@ void DrawBackgroundEntry(SInt16 entry, const Rect* cell, bool) {
         DrawEntry(gFormatPalPicturePtrs, gFormatPalPictureNamesMenuHdl, entry, cell);
 }
 
+// A shape's outline drawn into its cell, blue as the palette draws shapes.
+void DrawShapeEntry(SInt16 entry, const Rect* cell, bool) {
+    if (!cell || !gFormatPalShapePtrs || entry < 0 || entry >= gNumberFormatPalShapes) return;
+    Handle shape = nullptr;
+    std::memcpy(&shape, *gFormatPalShapePtrs + size_t(entry) * sizeof shape, sizeof shape);
+    if (!shape) return;
+    Rect inner = *cell;
+    InsetRect(&inner, 3, 3);
+    DrawShape(reinterpret_cast<const UInt8*>(*shape), &inner, kShapeColor);
+}
+
 void DrawAddMediaEntry(SInt16 entry, const Rect* cell, bool) {
     DrawEntry(gAddMediaPtrs, gAddMediaNamesMenu, entry, cell);
 }
@@ -309,6 +322,22 @@ void ChangeFormatPalMediaList(MyDialogHandle dialog) {
     RedrawStrip(dialog, kBackgroundStrip);
 }
 
+void SetUpFormatPalShapeStrip(MyDialogHandle dialog) {
+    DisposeFormatPalShapePtrs(&gFormatPalShapePtrs);
+    if (gFormatPalShapesList) DisposeHandle(gFormatPalShapesList);
+    if (gFormatPalShapeNamesMenuHdl)
+        DeleteMenuItems(gFormatPalShapeNamesMenuHdl, 1, CountMenuItems(gFormatPalShapeNamesMenuHdl));
+    gFormatPalShapesList = GetFormatPalShapesList(&gNumberFormatPalShapes, &gFormatPalShapeNamesMenuHdl);
+    gFormatPalShapePtrs = GetFormatPalShapePtrs(gFormatPalShapesList, gNumberFormatPalShapes);
+    if (!dialog) return;
+    RemoveMyScrollingPicturesItem(kPalette, dialog, kShapeStrip, -1, -1, false);
+    SetMyStripEntryDrawer(StripID(kShapeStrip), DrawShapeEntry);
+    const Rect cell = StripCell(dialog, kShapeStrip);
+    if (gNumberFormatPalShapes > 0)
+        AddMyScrollingPicturesItem(kPalette, dialog, kShapeStrip, &cell, gNumberFormatPalShapes, false);
+    RedrawStrip(dialog, kShapeStrip);
+}
+
 void ChangeFormatPalAddMediaList(MyDialogHandle dialog) {
     StopFill(gAddMediaFill);
     if (dialog) RemoveMyScrollingPicturesItem(kPalette, dialog, kAddMediaStrip, -1, -1, false);
@@ -356,7 +385,12 @@ void DisposeFormatPalMediaLists() {
     DisposeList(&gFormatPalPictureList, &gFormatPalPicturePtrs, &gFormatPalPictureNamesMenuHdl);
     DisposeList(&gFormatPalMovieList, &gFormatPalMoviePtrs, &gFormatPalMovieNamesMenuHdl);
     DisposeList(&gAddMediaList, &gAddMediaPtrs, &gAddMediaNamesMenu);
-    gNumberFormatPalPictures = gNumberFormatPalMovies = 0;
+    DisposeFormatPalShapePtrs(&gFormatPalShapePtrs);
+    if (gFormatPalShapesList) DisposeHandle(gFormatPalShapesList);
+    gFormatPalShapesList = nullptr;
+    if (gFormatPalShapeNamesMenuHdl) DisposeMenu(gFormatPalShapeNamesMenuHdl);
+    gFormatPalShapeNamesMenuHdl = nullptr;
+    gNumberFormatPalPictures = gNumberFormatPalMovies = gNumberFormatPalShapes = 0;
     gAddMediaSelector.count = 0;
 }
 

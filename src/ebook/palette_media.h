@@ -79,6 +79,8 @@ SInt16 GetThisFormatPalMediaPtr(Handle previews, Handle list, MenuRef menu, SInt
                                 const Rect* frame, SInt16 mode);
 // Rebuilds the background list and strip after the background kind changed.
 void ChangeFormatPalMediaList(MyDialogHandle dialog);
+// Builds the shape list and fills the shape strip with one cell per shape.
+void SetUpFormatPalShapeStrip(MyDialogHandle dialog);
 // Rebuilds the add-media list and strip for the selected media kind.
 void ChangeFormatPalAddMediaList(MyDialogHandle dialog);
 // The palette's idle step, every tick while it is open: the strips slide, one finished preview of each
@@ -108,6 +110,9 @@ struct MediaStripFill {
 };
 static_assert(sizeof(MediaStripFill) == 20);
 
+extern Handle gFormatPalShapesList, gFormatPalShapePtrs;
+extern MenuRef gFormatPalShapeNamesMenuHdl;
+extern SInt16 gNumberFormatPalShapes;
 extern Handle gFormatPalPictureList, gFormatPalPicturePtrs, gFormatPalMovieList, gFormatPalMoviePtrs;
 extern MenuRef gFormatPalPictureNamesMenuHdl, gFormatPalMovieNamesMenuHdl;
 extern SInt16 gNumberFormatPalPictures, gNumberFormatPalMovies;

@@ -121,6 +121,7 @@ void InitializeFormatPalButtons(MyDialogHandle dialog) {
     gLastScrollAgainst = GetPref(gThePreferences, kPrefBackgroundKind) == kBackgroundMovieList
                              ? SInt16(kBackgroundMovieList)
                              : SInt16(kBackgroundPictureList);
+    SetUpFormatPalShapeStrip(dialog);
     ChangeFormatPalMediaList(dialog);
     FormatPalSetValues(dialog);
 }

@@ -238,6 +238,18 @@ TEST_F(PaletteMedia, ShapeCodesNameTheirGroupAndReadBackTheirShape) {
     DisposeMenu(names);
 }
 
+TEST_F(PaletteMedia, TheShapeStripHoldsEveryShapeOfTheList) {
+    SetUpFormatPalShapeStrip(nullptr);
+    ASSERT_GT(gNumberFormatPalShapes, 0);
+    EXPECT_EQ(CountMenuItems(gFormatPalShapeNamesMenuHdl), UInt16(gNumberFormatPalShapes));
+    EXPECT_EQ(GetHandleSize(gFormatPalShapePtrs), Size(gNumberFormatPalShapes) * Size(sizeof(Handle)));
+    // Built again, it holds the same shapes, not twice as many.
+    const SInt16 first = gNumberFormatPalShapes;
+    SetUpFormatPalShapeStrip(nullptr);
+    EXPECT_EQ(gNumberFormatPalShapes, first);
+    EXPECT_EQ(CountMenuItems(gFormatPalShapeNamesMenuHdl), UInt16(first));
+}
+
 std::vector<std::string> Numbered(const std::string& stem, const std::string& ending, int n) {
     std::vector<std::string> names;
     for (int i = 0; i < n; ++i)
