@@ -10,6 +10,7 @@
 #include "platform/clipboard.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
+#include "platform/movie_writer.h"
 #include "platform/pstring.h"
 #include "platform/resource_format.h"
 #include "platform/resources.h"
@@ -218,6 +219,40 @@ void MediaProbeSeeds(const std::string& source) {
         put((i % 20) * 1500, 2);
     Seed("media_probe", "tone", wave);
     Seed("media_probe", "tone_cut", Bytes(wave.begin(), wave.begin() + 60));
+}
+
+// A shipped background picture, a short movie of one colour written by the movie writer, and the movie cut
+// off after its header.
+void PreviewPictureSeeds(const std::string& source) {
+    Seed("preview_picture", "picture",
+         Framed()
+             .Byte(48)
+             .Rest(FileBytes(source + "/resources/scroll/backgrounds/Plain Background.jpg"))
+             .bytes);
+    const std::string path = (fs::temp_directory_path() / "orvalis-seed-preview.mov").string();
+    MovieWriterSettings settings;
+    settings.path = path;
+    settings.width = 32;
+    settings.height = 24;
+    OSErr err = noErr;
+    if (MovieWriter writer = OpenMovieWriter(settings, &err)) {
+        GWorldPtr world = nullptr;
+        const Rect bounds{0, 0, 24, 32};
+        if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) == noErr) {
+            for (int i = 0; i < 2; ++i)
+                HandFrameToWriter(writer, world, nullptr, true);
+            DisposeGWorld(world);
+        }
+        CloseMovieWriter(writer);
+        const Bytes movie = FileBytes(path);
+        Seed("preview_picture", "movie", Framed().Byte(33).Rest(movie).bytes);
+        Seed("preview_picture", "movie_cut",
+             Framed()
+                 .Byte(33)
+                 .Rest(Bytes(movie.begin(), movie.begin() + std::min<size_t>(movie.size(), 400)))
+                 .bytes);
+        fs::remove(path);
+    }
 }
 
 // The sounds we ship, and hand-built sound resources: a standard header of 8-bit samples behind a format 1
@@ -805,6 +840,7 @@ int main(int argc, char** argv) {
     CompilerSeeds(source);
     JpegSeeds(source);
     MediaProbeSeeds(source);
+    PreviewPictureSeeds(source);
     SoundResourceSeeds(source);
     RlePictureSeeds();
     PrefsRecordSeeds();

@@ -6,10 +6,12 @@
 #include "ebook/ebook_globals.h"
 #include "ebook/format_palette.h"
 #include "ebook/page_elements.h"
+#include "ebook/palette_media.h"
 #include "ebook/recent_items.h"
 #include "foundation/global_lists.h"
 
 void ResetEbookGlobals() {
+    DisposeFormatPalMediaLists();
     KillElementHandles(gElementToAdd);
     DisposeBookHandle(gElementToAdd);
     DisposeeBook(myeBookGlobal);

@@ -8,6 +8,7 @@
 #include "ebook/ebook_globals.h"
 #include "ebook/ebook_windows.h"
 #include "ebook/format_palette.h"
+#include "ebook/palette_media.h"
 #include "ebook/palette_refreshers.h"
 #include "ebook/recent_items.h"
 #include "effects/effect_windows.h"
@@ -550,6 +551,7 @@ void BackgroundKindChosen(MyDialogHandle dialog) {
     DestroyTheMatrix();
     if ((kind == kPictureKind || kind == kMovieKind) && gLastScrollAgainst != kind) {
         gLastScrollAgainst = kind;
+        ChangeFormatPalMediaList(dialog);
         ConsistifyRecentItems(dialog, kind == kMovieKind ? 1 << 12 : 1 << 11);
     }
     if (kind == kLiveVideoKind) {

@@ -5,14 +5,18 @@
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
+#include "ebook/ebook_globals.h"
 #include "ebook/ebook_windows.h"
 #include "ebook/font_menus.h"
 #include "ebook/format_palette.h"
 #include "ebook/palette_items.h"
+#include "ebook/palette_media.h"
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/program_strings.h"
 #include "platform/resources.h"
 #include "platform/text_drawing.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "shell/shell.h"
 
@@ -113,6 +117,12 @@ void InitializeFormatPalButtons(MyDialogHandle dialog) {
         SetMyControlDontScroll(kPalette, dialog, item, true);
     SetMyControlKind(kPalette, dialog, kFormatPalScrollItem, kMyVerticalScrollBar, 0);
     SetUpKinds(dialog);
+    // The background strip lists the movies when movies stand behind the text, else the pictures.
+    gLastScrollAgainst = GetPref(gThePreferences, kPrefBackgroundKind) == kBackgroundMovieList
+                             ? SInt16(kBackgroundMovieList)
+                             : SInt16(kBackgroundPictureList);
+    SetUpFormatPalShapeStrip(dialog);
+    ChangeFormatPalMediaList(dialog);
     FormatPalSetValues(dialog);
 }
 

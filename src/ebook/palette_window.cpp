@@ -13,6 +13,7 @@
 #include "ebook/ebook_windows.h"
 #include "ebook/format_palette.h"
 #include "ebook/palette_items.h"
+#include "ebook/palette_media.h"
 #include "ebook/palette_refreshers.h"
 #include "ebook/recent_items.h"
 #include "platform/bytes.h"
@@ -222,6 +223,7 @@ void OpenFormatPalWindow(SInt16) {
 void CloseFormatPalWindow(SInt16 alreadyGone) {
     if (!myFormatPalWindow && !gFormatPalDialog) return;
     gShowingEZ = 0;
+    DisposeFormatPalMediaLists();
     ClearMyWindowCallbacks(kPalette);
     DisposeMyDialogControls(gFormatPalDialog);
     gFormatPalDialog = nullptr;

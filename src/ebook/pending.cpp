@@ -19,11 +19,3 @@ void ConsistifyeBookTextWidgets(MyDialogHandle, UInt32) {}
 void ConsistifyeBookEffects(MyDialogHandle, UInt32) {}
 void ConsistifyeBookEvents(MyDialogHandle, UInt32) {}
 void ConsistifyeBookActions(MyDialogHandle, UInt32) {}
-
-// ---- The palette's picture previews: no picture until they are built ----
-#include "ebook/palette_previews.h"
-#include "foundation/pending_calls.h"
-PicHandle GetTheFormatPalPicture(ConstStr255Param, ConstStr255Param, SInt32, const Rect*, SInt16) {
-    NOTE_PENDING_CALL();
-    return nullptr;
-}

@@ -120,6 +120,10 @@ Handle GetShapeByID(ResID id, StringPtr name) {
     return TakeShapeResource(GetResource(kShapeType, id), name);
 }
 
+Handle GetSavedShapeByID(ResID id, StringPtr name) {
+    return SavedShapeByID(id, name);
+}
+
 Handle GetShapeResource(SInt16 group, SInt32 index, StringPtr name) {
     ClearName(name);
     if (index < 0) return nullptr;

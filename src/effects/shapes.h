@@ -66,6 +66,8 @@ void CheckShapeInfoSize(const Rect* rect);
 Handle GetShapeResource(SInt16 group, SInt32 index, StringPtr name);
 // A built-in or saved shape by its resource ID, wherever a list stands.
 Handle GetShapeByID(ResID id, StringPtr name);
+// A saved shape of the shapes preference file by its own ID, whatever list stands; null when missing.
+Handle GetSavedShapeByID(ResID id, StringPtr name);
 void ReleaseShapeResource(Handle* shape);
 // open: lists the group into gShapesList and gNumShapeSamples; not open: closes the shapes preference file.
 void GetShapesList(SInt16 group, bool open);

@@ -8,6 +8,7 @@
 #include "controls/control_values.h"
 #include "controls/custom_controls.h"
 #include "controls/edit_fields.h"
+#include "ebook/palette_media.h"
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
 #include "foundation/folder_files.h"
@@ -23,6 +24,7 @@
 #include "media/recording.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
+#include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
@@ -237,13 +239,12 @@ void FinishRecordMovie() {
     PauseRecording();
 }
 
+// The movie files of the recordings folder, as the format palette lists background movies.
 void FillRecordingsMenu(MenuRef menu) {
-    for (const std::string& name : GetFolderFileNames(MoviesFolder())) {
-        if (name.empty() || name[0] == '.' || name.size() > 255) continue;
-        Str255 text;
-        SetPString(text, name);
-        AppendMenuItemText(menu, text);
-    }
+    const AppPathSlot slot = GetAppPathFolder(kChosenMoviesSlot).empty() ? 15 : kChosenMoviesSlot;
+    SInt16 count = 0;
+    if (Handle codes = GetFormatPalMediaList(&count, &menu, kBackgroundMovieList, slot, kBackgroundMediaMode))
+        DisposeHandle(codes);
 }
 
 // The operator confirms in the dialog showing the name; false on Cancel.

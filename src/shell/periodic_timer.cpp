@@ -2,6 +2,8 @@
 // macros, the mode's own work and the once-a-second jobs.
 #include "shell/periodic_timer.h"
 
+#include "ebook/ebook_windows.h"
+#include "ebook/palette_media.h"
 #include "foundation/global_lists.h"
 #include "macros/macro_services.h"
 #include "media/media_services.h"
@@ -113,6 +115,7 @@ void RunTimerStep() {
     RetitleFindReplaceButtons(GetCurrentKeyModifiers());
     ContinueHelpMovie();
     if (myRecordWindow) RecordWindowTick();
+    if (myFormatPalWindow && gFormatPalDialog) ExecuteShapesFreeWheeling(gFormatPalDialog);
 
     RunRoundRobinSlot(breakitup);
     if (++breakitup >= kRoundRobinSlots) breakitup = kDeferredCommandSlot;

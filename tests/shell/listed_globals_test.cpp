@@ -2,6 +2,7 @@
 // list gives it, whatever the global held before.
 #include "ebook/ebook.h"
 #include "ebook/ebook_globals_reset.h"
+#include "ebook/palette_media.h"
 #include "effects/effect_keywords.h"
 #include "effects/effects.h"
 #include "effects/effects_globals_reset.h"

@@ -41,7 +41,9 @@ SInt32 PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, MenuItemIndex popU
             popup.addSeparator();
             continue;
         }
-        QAction* action = popup.addAction(QStringFromMacRoman(label));
+        // An item shows its text as it is: a '&' in a file name is no keyboard mark.
+        QAction* action =
+            popup.addAction(QStringFromMacRoman(label).replace(QLatin1Char('&'), QLatin1String("&&")));
         action->setData(int(i));
         action->setEnabled(IsMenuItemEnabled(menu, i));
         action->setCheckable(GetItemMark(menu, i) != kNoMark);

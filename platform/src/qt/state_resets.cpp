@@ -26,6 +26,7 @@ void ResetPlatformState() {
     ResetFakeLiveVideo();
     ResetMusicPlayer();
     ResetFakeSpeech();
+    ResetPreviewPictures();
     EndFakeScreens();
     RecordOpenedURLs(nullptr);
 }

@@ -21,3 +21,4 @@ void ResetFakeMovieWriters();
 void ResetFakeLiveVideo();
 void ResetMusicPlayer();
 void ResetFakeSpeech();
+void ResetPreviewPictures();
