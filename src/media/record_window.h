@@ -9,8 +9,11 @@
 extern Movie myRecordMovie;
 extern bool myRecordMoviePaused;
 extern SInt32 myRecordMovieRate;
-// The translucency button is on.
+// The translucency button is on; the timer ticks left in which a second click hides the window (0: none);
+// the window was hidden by that second click.
 extern bool gRecordTranslucentValue;
+extern SInt32 gRecordTranslucentWait;
+extern bool gRecordWindowHidden;
 
 // The timer's step while the window is open: the elapsed time while recording, and a loaded recording
 // given time, its slider and time shown, stopped at its end. Draws only when the shown second changes.
@@ -23,6 +26,12 @@ void RecordingMustStop();
 void RecordingFollowsScroll(bool paused);
 // The window's items drawn in its port.
 void UpdateRecordWindow();
+
+// The countdown of the translucency button, once a tick.
+void ExecuteRecordFreeWheeling();
+// The height the open panels need, and the window fitted to it.
+SInt16 GetRecordWindowControlsHeight();
+void RecordWindowBiggerSmaller();
 
 void InitializeRecordButtons();
 void RecordWindowSetValues();

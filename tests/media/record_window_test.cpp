@@ -3,6 +3,7 @@
 // recording never left running when the window closes.
 #include "media/record_window.h"
 
+#include "controls/control_layout.h"
 #include "controls/control_records.h"
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
@@ -13,8 +14,10 @@
 #include "media/recording.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
+#include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/timers.h"
+#include "platform/windows.h"
 #include "scroll/pause.h"
 #include "support/dialog_player.h"
 #include "support/temp_dir.h"
@@ -158,6 +161,84 @@ TEST_F(RecordWindow, ClosingTheWindowStopsTheRecording) {
     EXPECT_FALSE(gSoundRecordingRunning);
     EXPECT_EQ(CountFakeCaptures(), 0);
     EXPECT_EQ(gRecordDialog, nullptr);
+}
+
+std::string TitleOf(SInt16 item) {
+    return std::string(PStringView(ControlFromItemNum(gRecordDialog, item)->title));
+}
+
+bool Shown(SInt16 item) {
+    return !(ControlFromItemNum(gRecordDialog, item)->kind & kMyKindHidden);
+}
+
+TEST_F(RecordWindow, ASecondTranslucencyClickSoonAfterHidesTheWindow) {
+    constexpr SInt16 kTranslucent = 1;
+    Press(kTranslucent);
+    EXPECT_TRUE(gRecordTranslucentValue);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(myRecordWindow), 0.5f);
+    EXPECT_EQ(TitleOf(kTranslucent), "Click again to hide");
+    for (int tick = 0; tick < 29; ++tick)
+        RecordWindowTick();
+    Press(kTranslucent);
+    EXPECT_FALSE(IsWindowVisible(myRecordWindow));
+    EXPECT_TRUE(gRecordWindowHidden);
+    EXPECT_TRUE(gRecordTranslucentValue) << "hiding keeps the translucency";
+    EXPECT_EQ(TitleOf(kTranslucent), "Translucent");
+    // The window command shows it again, as it was.
+    OpenRecordWindow();
+    EXPECT_TRUE(IsWindowVisible(myRecordWindow));
+    EXPECT_FALSE(gRecordWindowHidden);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(myRecordWindow), 0.5f);
+
+    // Once the countdown has run out a click switches the translucency off instead.
+    Press(kTranslucent);
+    EXPECT_FALSE(gRecordTranslucentValue);
+    Press(kTranslucent);
+    for (int tick = 0; tick < 30; ++tick)
+        RecordWindowTick();
+    EXPECT_EQ(gRecordTranslucentWait, 0);
+    EXPECT_TRUE(Checked(kTranslucent));
+    EXPECT_EQ(TitleOf(kTranslucent), "Translucent");
+    Press(kTranslucent);
+    EXPECT_TRUE(IsWindowVisible(myRecordWindow));
+    EXPECT_FALSE(gRecordTranslucentValue);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(myRecordWindow), 1.0f);
+}
+
+TEST_F(RecordWindow, ClosingAPanelHidesItsItemsAndFitsTheWindow) {
+    constexpr SInt16 kSettings = 2, kMonitorPanel = 41, kMonitor = 42, kFolders = 15, kFirstPlace = 16;
+    gRecordShowCueLight = 0;
+    const auto height = [] {
+        Rect content;
+        GetWindowBounds(myRecordWindow, kWindowContentRgn, &content);
+        return RectHeight(content);
+    };
+    const SInt16 open = height();
+    EXPECT_EQ(open, GetRecordWindowControlsHeight());
+    const SInt16 recordTop = MyControlPlace(ControlFromItemNum(gRecordDialog, kRecord)).top;
+
+    Press(kSettings);
+    for (SInt16 item : {kName, SInt16(7), SInt16(32)})
+        EXPECT_FALSE(Shown(item)) << item;
+    const SInt16 settingsDrop =
+        SInt16(recordTop - MyControlPlace(ControlFromItemNum(gRecordDialog, kRecord)).top);
+    EXPECT_GT(settingsDrop, 150);
+    EXPECT_EQ(height(), open - settingsDrop);
+
+    Press(kMonitorPanel);
+    EXPECT_FALSE(Shown(kMonitor));
+    EXPECT_LT(height(), open - settingsDrop);
+    EXPECT_EQ(height(), GetRecordWindowControlsHeight());
+
+    // Reopened, the settings show again, but the cue light's places only with the light on.
+    Press(kSettings);
+    Press(kMonitorPanel);
+    EXPECT_EQ(height(), open);
+    EXPECT_TRUE(Shown(kName));
+    EXPECT_TRUE(Shown(kFolders));
+    EXPECT_FALSE(Shown(kFirstPlace));
+    EXPECT_TRUE(Shown(kMonitor));
+    EXPECT_EQ(MyControlPlace(ControlFromItemNum(gRecordDialog, kRecord)).top, recordTop);
 }
 
 } // namespace
