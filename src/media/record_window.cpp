@@ -89,9 +89,6 @@ enum : SInt16 {
 enum : SInt16 {
     kMonitorText = 1,
     kMonitorRecordingText = 2,
-    kSizeTexts = 3,
-    kMicText = 6,
-    kSpeakerText = 7,
     kRateTexts = 8,
     kFoldersText = 14,
     kSettingsTitleText = 15,
@@ -100,6 +97,10 @@ enum : SInt16 {
 };
 
 enum : SInt16 { kSettingsPanelItem = 2 };
+// The picture buttons: the size's three states, the levels of the microphone (0-3) and the speaker (0-6),
+// and the transport's up and down pictures, two to a button from record to the end.
+constexpr SInt16 kFirstSizePicture = 486, kFirstMicPicture = 489, kFirstSpeakerPicture = 493,
+                 kFirstTransportPicture = 500;
 // The item menu of a control-click, and the line of each item saying what it does.
 constexpr SInt16 kRecordContextMenu = 548, kRecordItemHelp = 149;
 // Timer ticks within which a second click on the translucency button hides the window.
@@ -168,8 +169,19 @@ void TrackLength(SInt16 item, SInt32* length) {
     *length = std::max(0, RectWidth(r) - RectHeight(r));
 }
 
-void ShowVolume(SInt16 button, SInt16 slider, SInt32 volume, SInt16 text, SInt16 level) {
-    Title(button, Text(text) + " " + std::to_string(level));
+// A picture item's pictures (or, for the size, its first picture, states and state), drawn at once.
+void ShowPictures(SInt16 item, SInt32 value, SInt32 maximum, SInt32 minimum) {
+    ExternalSetMyControlValues(kReference, gRecordDialog, item, &value, &maximum, &minimum);
+}
+
+void ShowSize() {
+    ShowPictures(kSizeItem, kFirstSizePicture, 3, std::clamp<SInt32>(gRecordSize, 0, 2));
+}
+
+// The button shows the volume's level, and pressed the level a release goes to; the slider the volume.
+void ShowVolume(SInt16 button, SInt16 slider, SInt32 volume, SInt16 firstPicture, SInt16 level, SInt16 next) {
+    Check(button, false);
+    ShowPictures(button, firstPicture + level, firstPicture + next, 0);
     SInt32 track = 0;
     TrackLength(slider, &track);
     const SInt32 value = VolumeToSlider(volume, track);
@@ -580,13 +592,14 @@ void ExecuteRecordFreeWheeling() {
 
 void ConsistifyMicVolume() {
     if (!gRecordDialog) return;
-    ShowVolume(kMicButtonItem, kMicSliderItem, gMicVolume, kMicText, MicLevel(gMicVolume));
+    ShowVolume(kMicButtonItem, kMicSliderItem, gMicVolume, kFirstMicPicture, MicLevel(gMicVolume),
+               MicLevel(NextMicVolume(gMicVolume)));
 }
 
 void ConsistifySpeakerVolume() {
     if (!gRecordDialog) return;
-    ShowVolume(kSpeakerButtonItem, kSpeakerSliderItem, gSpeakerVolume, kSpeakerText,
-               SpeakerLevel(gSpeakerVolume));
+    ShowVolume(kSpeakerButtonItem, kSpeakerSliderItem, gSpeakerVolume, kFirstSpeakerPicture,
+               SpeakerLevel(gSpeakerVolume), SpeakerLevel(NextSpeakerVolume(gSpeakerVolume)));
 }
 
 void ConsistifyCueLightPosition() {
@@ -686,8 +699,18 @@ void InitializeRecordButtons() {
     for (SInt16 item : {kMicSliderItem, kSpeakerSliderItem})
         SetMyControlKind(kReference, gRecordDialog, item, kMySlider, 2);
     SetMyControlKind(kReference, gRecordDialog, kPositionItem, kMySlider, 1);
-    for (SInt16 item = kRecordItem; item <= kToEndItem; ++item)
-        if (MyControlItem* record = Item(item)) SetMyControlRadioid(kReference, record, 1);
+    SetMyControlKind(kReference, gRecordDialog, kSizeItem, kMyMultiStatePicture, 0);
+    for (SInt16 item : {kMicButtonItem, kSpeakerButtonItem})
+        SetMyControlKind(kReference, gRecordDialog, item, kMyPictureCheckBox, 0);
+    for (SInt16 item = kRecordItem; item <= kToEndItem; ++item) {
+        SetMyControlKind(kReference, gRecordDialog, item, kMyPictureRadio, 0);
+        const SInt16 up = SInt16(kFirstTransportPicture + 2 * (item - kRecordItem));
+        if (MyControlItem* record = Item(item)) {
+            SetMyControlRadioid(kReference, record, 1);
+            record->value = up;
+            record->maximum = up + 1;
+        }
+    }
     Title(kFoldersItem, Text(kFoldersText));
     SetUpPanels();
     RecordWindowSetValues();
@@ -706,7 +729,7 @@ void RecordWindowSetValues() {
                                                 {kCueLightItem, gRecordShowCueLight}};
     for (const auto& [item, value] : checks)
         Check(item, value != 0);
-    Title(kSizeItem, Text(SInt16(kSizeTexts + std::clamp<SInt32>(gRecordSize, 0, 2))));
+    ShowSize();
     Radio(gSoundRecordingRunning ? (myRecordSndPaused ? kPauseItem : kRecordItem) : kStopItem);
     SetMonitorTitle();
     ConsistifyCueLightPosition();
@@ -804,7 +827,7 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
         break;
     case kSizeItem:
         Store(gRecordSize, kPrefRecordSize, (std::clamp<SInt32>(gRecordSize, 0, 2) + 1) % 3);
-        Title(kSizeItem, Text(SInt16(kSizeTexts + gRecordSize)));
+        ShowSize();
         break;
     case kMicButtonItem:
         Store(gMicVolume, kPrefMicVolume, NextMicVolume(gMicVolume));

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -239,6 +240,41 @@ TEST_F(RecordWindow, ClosingAPanelHidesItsItemsAndFitsTheWindow) {
     EXPECT_FALSE(Shown(kFirstPlace));
     EXPECT_TRUE(Shown(kMonitor));
     EXPECT_EQ(MyControlPlace(ControlFromItemNum(gRecordDialog, kRecord)).top, recordTop);
+}
+
+TEST_F(RecordWindow, LevelButtonsCycleAndShowTheirLevelAndTheNext) {
+    constexpr SInt16 kMicButton = 29, kSpeakerButton = 31;
+    struct Step {
+        SInt32 volume;
+        SInt32 up, down;
+    };
+    const struct {
+        SInt16 button;
+        SInt32* volume;
+        std::vector<Step> steps;
+    } buttons[] = {
+        {kMicButton, &gMicVolume, {{0, 489, 490}, {33, 490, 491}, {66, 491, 492}, {99, 492, 489}}},
+        {kSpeakerButton,
+         &gSpeakerVolume,
+         {{0, 493, 494},
+          {16, 494, 495},
+          {33, 495, 496},
+          {49, 496, 497},
+          {66, 497, 498},
+          {82, 498, 499},
+          {99, 499, 493}}},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button);
+        *b.volume = 99;
+        for (const Step& step : b.steps) {
+            Press(b.button);
+            const MyControlItem* record = ControlFromItemNum(gRecordDialog, b.button);
+            EXPECT_EQ(*b.volume, step.volume);
+            EXPECT_EQ(record->value, step.up) << step.volume;
+            EXPECT_EQ(record->maximum, step.down) << step.volume;
+        }
+    }
 }
 
 } // namespace
