@@ -17,6 +17,7 @@
 #include "foundation/time_strings.h"
 #include "foundation/window_references.h"
 #include "media/capture_devices.h"
+#include "media/light_trigger.h"
 #include "media/media_folders_dialog.h"
 #include "media/media_movies.h"
 #include "media/media_services.h"
@@ -39,11 +40,14 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/style_code_dialog.h"
 #include "shell/event_handlers.h"
+#include "shell/file_opening.h"
 #include "shell/shell_globals.h"
 #include "shell/window_frames.h"
 #include "texttools/help_window.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -279,9 +283,27 @@ bool Confirm(SInt16 dialogID, const std::string& name) {
     return GetFontSetName(text, dialogID);
 }
 
+// The recordings the trigger chooses among: the files of the movies folder, as the recordings menu lists
+// them.
+std::vector<std::string> RecordingNames() {
+    std::vector<std::string> names;
+    for (std::string& name : GetFolderFileNames(MoviesFolder()))
+        if (!name.empty() && name[0] != '.' && name.size() <= 255) names.push_back(std::move(name));
+    return names;
+}
+
+// With neither sound nor video chosen the camera is only watched, for the light trigger.
+void StartWatchingTheLight() {
+    if (StartLightTrigger(MonitorBox()))
+        Radio(kRecordItem);
+    else
+        Radio(kStopItem);
+}
+
 void StartRecording() {
     Radio(kRecordItem);
     DisposeRecordMovie();
+    if (!gDoRecordVideo && !gDoRecordAudio) return StartWatchingTheLight();
     const std::string name = RecordFileName(NameField());
     if (!RecordNameIsSafe(name)) {
         DoErrorMessageText("A recording's name cannot hold \"/\" or \"..\".");
@@ -315,6 +337,7 @@ void StartRecording() {
 
 void StopRecording() {
     Radio(kStopItem);
+    StopLightTrigger();
     if (gSoundRecordingRunning) {
         StopRecordSnd();
         SetMonitorTitle();
@@ -535,6 +558,22 @@ void ItemMenu(MyDialogRec* dialog, Point where) {
             UpdateMyDialogWindow(kReference, gRecordDialog, 0);
         }
     }
+}
+
+// The light shown on the position slider; above the threshold a recording opens, as a document opened
+// by the operator would.
+void LightTriggerStep() {
+    const SInt16 light = MeasureLight();
+    if (light < 0) return;
+    SInt32 track = 0;
+    TrackLength(kPositionItem, &track);
+    const SInt32 value = light * track / 100, maximum = track, minimum = 0;
+    ExternalSetMyControlValues(kReference, gRecordDialog, kPositionItem, &value, &maximum, &minimum);
+    // The folder is read only when the trigger may fire.
+    if (light <= gLightThreshold || TickCount() <= gLastLightThresholdTick) return;
+    const std::vector<std::string> names = RecordingNames();
+    const SInt32 choice = LightTriggerChoice(light, gLightThreshold, TickCount(), SInt32(names.size()));
+    if (choice >= 0) DoOpen(JoinMediaPath(MoviesFolder(), names[size_t(choice)]));
 }
 
 } // namespace
@@ -862,6 +901,15 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
         Transport(item);
         break;
     case kPositionItem:
+        if (MyControlItem* record = Item(item); record && !myRecordMovie) {
+            SInt32 track = 0;
+            TrackLength(item, &track);
+            if (track > 0) {
+                gLightThreshold = SInt16(std::clamp<SInt32>(record->value * 100 / track, 0, 100));
+                SetPref(gThePreferences, kPrefLightThreshold, gLightThreshold);
+                gPrefsChanged = true;
+            }
+        }
         if (MyControlItem* record = Item(item); record && myRecordMovie) {
             SInt32 track = 0;
             TrackLength(item, &track);
@@ -891,6 +939,7 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
 void RecordWindowTick() {
     if (!myRecordWindow || !gRecordDialog) return;
     ExecuteRecordFreeWheeling();
+    if (LightTriggerRunning()) return LightTriggerStep();
     if (gSoundRecordingRunning) {
         const UInt32 second = RecordElapsedTicks() / 60;
         if (second == shownSecond) return;
@@ -937,6 +986,7 @@ void CloseRecordWindow(SInt16 alreadyGone) {
     if (!myRecordWindow) return;
     // A recording is not left running without its console.
     if (gSoundRecordingRunning) StopRecordSnd();
+    StopLightTrigger();
     DisposeRecordMovie();
     myRecordSndPaused = false;
     gRecordTranslucentWait = 0;

@@ -9,11 +9,14 @@
 #include "controls/edit_fields.h"
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
+#include "media/light_trigger.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
 #include "media/recording.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
+#include "platform/live_video.h"
+#include "platform/media_players.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/timers.h"
@@ -275,6 +278,69 @@ TEST_F(RecordWindow, LevelButtonsCycleAndShowTheirLevelAndTheNext) {
             EXPECT_EQ(record->maximum, step.down) << step.volume;
         }
     }
+}
+
+TEST(LightTrigger, FiresAboveTheThresholdAtMostOnceIn480Ticks) {
+    gLastLightThresholdTick = 0;
+    struct Case {
+        SInt16 light;
+        UInt32 now;
+        SInt32 count;
+        bool fires;
+    } cases[] = {
+        {50, 100, 3, false},                      // at the threshold: not above it
+        {51, 100, 0, false},                      // nothing to open
+        {51, 100, 3, true},  {99, 300, 3, false}, // resting until tick 580
+        {99, 580, 3, false}, {99, 581, 3, true},
+    };
+    for (const Case& c : cases) {
+        const SInt32 choice = LightTriggerChoice(c.light, 50, c.now, c.count);
+        EXPECT_EQ(choice >= 0, c.fires) << c.light << " at " << c.now;
+        if (choice >= 0) {
+            EXPECT_LT(choice, c.count);
+            EXPECT_EQ(gLastLightThresholdTick, c.now + 480);
+        }
+    }
+}
+
+TEST_F(RecordWindow, WithNeitherSoundNorVideoRecordWatchesTheLight) {
+    UseFakeLiveVideo();
+    gDoRecordVideo = gDoRecordAudio = 0;
+    gLightThreshold = 50;
+    gLastLightThresholdTick = 0;
+    const auto deliver = [](UInt32 color) {
+        std::vector<UInt32> pixels(8, color);
+        VideoFrameView frame;
+        frame.layout = VideoPlaneLayout::kBgrx32;
+        frame.width = 4;
+        frame.height = 2;
+        frame.planes[0] = reinterpret_cast<const UInt8*>(pixels.data());
+        frame.strides[0] = 16;
+        DeliverFakeLiveVideoFrame(frame);
+    };
+    Press(kRecord);
+    ASSERT_TRUE(LightTriggerRunning());
+    EXPECT_FALSE(gSoundRecordingRunning);
+    EXPECT_EQ(CountFakeCaptures(), 0) << "nothing is recorded";
+    EXPECT_EQ(CountFakeLiveVideos(), 1);
+
+    deliver(0x202020);
+    EXPECT_EQ(MeasureLight(), 12);
+    EXPECT_EQ(MeasureLight(), -1) << "no new picture";
+    deliver(0xFFFFFF);
+    EXPECT_EQ(MeasureLight(), 100);
+
+    Press(kStop);
+    EXPECT_FALSE(LightTriggerRunning());
+    EXPECT_EQ(CountFakeLiveVideos(), 0);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+
+    // Without a camera the operator is told, and nothing runs.
+    SetFakeCameraPresent(false);
+    Press(kRecord);
+    EXPECT_FALSE(LightTriggerRunning());
+    EXPECT_TRUE(Checked(kStop));
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
 }
 
 } // namespace
