@@ -21,7 +21,8 @@ RESETTABLE(GWorldPtr, picture, nullptr);
 
 bool StartLightTrigger(const Rect& box) {
     StopLightTrigger();
-    const Rect bounds{0, 0, SInt16(std::max<SInt32>(1, RectHeight(box))), SInt16(std::max<SInt32>(1, RectWidth(box)))};
+    const Rect bounds{0, 0, SInt16(std::max<SInt32>(1, RectHeight(box))),
+                      SInt16(std::max<SInt32>(1, RectWidth(box)))};
     if (NewGWorld(&picture, 32, &bounds, nullptr, nullptr, 0) != noErr) {
         picture = nullptr;
         DoErrorMessageText("The light trigger could not start: not enough memory for the camera's picture.");
