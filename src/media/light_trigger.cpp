@@ -67,6 +67,14 @@ SInt16 MeasureLight() {
     return most ? SInt16(sum * 100 / most) : SInt16(0);
 }
 
+void ShowLightTriggerPicture(CGrafPtr port, const Rect& box) {
+    if (!picture || !port) return;
+    Rect bounds;
+    GetPortBounds(picture, &bounds);
+    CopyBits(picture, port, &bounds, &box, srcCopy, nullptr);
+    QDFlushPortBuffer(port, nullptr);
+}
+
 SInt32 LightTriggerChoice(SInt16 light, SInt16 threshold, UInt32 now, SInt32 count) {
     if (light <= threshold || now <= gLastLightThresholdTick || count <= 0) return -1;
     gLastLightThresholdTick = now + kLightTriggerRestTicks;

@@ -565,6 +565,7 @@ void ItemMenu(MyDialogRec* dialog, Point where) {
 void LightTriggerStep() {
     const SInt16 light = MeasureLight();
     if (light < 0) return;
+    ShowLightTriggerPicture(GetWindowPort(myRecordWindow), MonitorBox());
     SInt32 track = 0;
     TrackLength(kPositionItem, &track);
     const SInt32 value = light * track / 100, maximum = track, minimum = 0;

@@ -15,6 +15,7 @@
 #include "media/recording.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
+#include "platform/drawing.h"
 #include "platform/live_video.h"
 #include "platform/media_players.h"
 #include "platform/pstring.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -329,6 +331,21 @@ TEST_F(RecordWindow, WithNeitherSoundNorVideoRecordWatchesTheLight) {
     EXPECT_EQ(MeasureLight(), -1) << "no new picture";
     deliver(0xFFFFFF);
     EXPECT_EQ(MeasureLight(), 100);
+
+    // The window's step shows the picture in the monitor and the light on the slider; with no recording in
+    // the folder there is nothing to open, and the trigger stays ready.
+    deliver(0x808080);
+    RecordWindowTick();
+    Rect monitor{};
+    GetMyControlRect(gRecordDialog, 42, &monitor, true);
+    CGrafPtr port = GetWindowPort(myRecordWindow);
+    const UInt32 middle =
+        GetPixBaseAddr(port)[((monitor.top + monitor.bottom) / 2) * (GetPixRowBytes(port) / 4) +
+                             (monitor.left + monitor.right) / 2];
+    EXPECT_EQ(middle & 0xFFFFFF, 0x808080u);
+    const MyControlItem* slider = ControlFromItemNum(gRecordDialog, 44);
+    EXPECT_NEAR(double(slider->value) / std::max<SInt32>(1, slider->maximum), 0.50, 0.02);
+    EXPECT_EQ(gLastLightThresholdTick, 0u);
 
     Press(kStop);
     EXPECT_FALSE(LightTriggerRunning());
