@@ -6,6 +6,7 @@
 #include "effects/mandalas.h"
 #include "effects/overlays.h"
 #include "effects/shapes.h"
+#include "media/capture_devices.h"
 #include "media/queue_records.h"
 #include "platform/clipboard.h"
 #include "platform/file_io.h"
@@ -784,6 +785,11 @@ void LetterPointSeeds() {
 
 // Mandala files (the default mandala and a record with every kind of value, short and long keywords), a
 // script's mandala, and damaged ones. The first byte chooses a file (0) or a script's resource (1).
+void CaptureChoicesSeeds() {
+    Seed("capture_choices", "chosen", FlattenCaptureChoices({"/dev/video0", "alsa_input.usb-mic"}));
+    Seed("capture_choices", "defaults", FlattenCaptureChoices({}));
+}
+
 void MandalaSeeds() {
     MandalaRec record;
     SetDefaultSpirograph(&record);
@@ -864,5 +870,6 @@ int main(int argc, char** argv) {
     LetterPointSeeds();
     MandalaSeeds();
     OverlayTextSeeds();
+    CaptureChoicesSeeds();
     return 0;
 }

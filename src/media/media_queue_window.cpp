@@ -13,6 +13,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "scroll/mouse_wheel.h"
 #include "scroll/prompter_window.h"
 #include "scroll/screens.h"
 #include "shell/event_handlers.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -120,13 +122,16 @@ void GetMediaQueueRects() {
         return Rect{SInt16(s + inset), SInt16(left), SInt16(s + 17 - inset), SInt16(right)};
     };
     gMediaQueueAddRect = part(rs - 46, rs - 17);
-    gMediaQueueRemoveRect = part(rs - 75, rs - 33);
-    gMediaQueueUpRect = part(rs - 100, rs - 77);
-    gMediaQueueDownRect = part(rs - 138, rs - 102);
-    gMediaQueueLoopRect = part(rs - 173, rs - 140);
-    gMediaQueueRepeatRect = part(rs - 220, rs - 175);
-    gMediaQueuePauseRect = part(rs - 261, rs - 222);
-    gMediaQueueProgressRect = part(l + 16, rs - 263, 3);
+    // Remove and the parts left of it keep their widths and gaps but stand clear of Add, so that a click
+    // on either button's face does what its title says.
+    constexpr SInt32 kClearOfAdd = 15;
+    gMediaQueueRemoveRect = part(rs - 75 - kClearOfAdd, rs - 33 - kClearOfAdd);
+    gMediaQueueUpRect = part(rs - 100 - kClearOfAdd, rs - 77 - kClearOfAdd);
+    gMediaQueueDownRect = part(rs - 138 - kClearOfAdd, rs - 102 - kClearOfAdd);
+    gMediaQueueLoopRect = part(rs - 173 - kClearOfAdd, rs - 140 - kClearOfAdd);
+    gMediaQueueRepeatRect = part(rs - 220 - kClearOfAdd, rs - 175 - kClearOfAdd);
+    gMediaQueuePauseRect = part(rs - 261 - kClearOfAdd, rs - 222 - kClearOfAdd);
+    gMediaQueueProgressRect = part(l + 16, rs - 263 - kClearOfAdd, 3);
     gMediaQueueOpacityRect = part(l + 1, l + 14);
     // In a narrow window the opacity button gives way, moving left of the pause button.
     if (gMediaQueueOpacityRect.right >= gMediaQueuePauseRect.left)
@@ -298,6 +303,8 @@ void OpenMediaQueueWindow() {
     CreateMediaQueueList();
     PutMediaQueueInList();
     InstallWindowHandlers(window);
+    InstallWindowEventHandler(window, GetMouseWheelHandler(),
+                              reinterpret_cast<void*>(std::intptr_t(kMediaQueueWindowReference)));
     ShowWindow(window);
 }
 

@@ -8,17 +8,33 @@
 #include "platform/drawing.h"
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
+#include "platform/text_encoding.h"
 #include "resource_names.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_position.h"
+#include "shell/command_parts.h"
+#include "shell/desktop_events.h"
+#include "shell/file_opening.h"
+#include "shell/script_documents.h"
 
 #include <algorithm>
 
 namespace {
 
 // Texts of 'STR#' 197.
-enum : SInt16 { kNotRunningText = 1, kPausedText = 2, kStoppedText = 3, kNoAnswerText = 4 };
+enum : SInt16 {
+    kNotRunningText = 1,
+    kPausedText = 2,
+    kStoppedText = 3,
+    kNoAnswerText = 4,
+    kNoLyricsText = 5,
+    kLyricsNameText = 6,
+};
 
 RESETTABLE(std::string, firstLine, {});
 RESETTABLE(std::string, secondLine, {});
+// The track whose lyrics were last offered.
+RESETTABLE(std::string, lastTrack, {});
 
 std::string Text(SInt16 index) {
     Str255 text;
@@ -98,8 +114,32 @@ void MusicStatusLines(const MusicPlayerReport& report, std::string* line1, std::
     }
 }
 
+bool LyricsFollowTrack(const MusicPlayerReport& report) {
+    if (report.state != MusicPlayerState::Playing || report.trackId.empty() || report.trackId == lastTrack)
+        return false;
+    lastTrack = report.trackId;
+    // Unsaved edits are never thrown away for a song: the operator saves them, lets them go or keeps them.
+    if (!ReadyToReplaceText()) return false;
+    std::string text =
+        report.hasLyrics && !report.lyrics.empty() ? Utf8ToMacRoman(report.lyrics) : Text(kNoLyricsText);
+    // Lines end as the script's do.
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at + 1, 1);
+    std::replace(text.begin(), text.end(), '\n', '\r');
+    SetPString(gForceFileName, Text(kLyricsNameText).substr(0, 255));
+    DoNewDocument();
+    if (ScrollWEHandle)
+        FinishInsertText(text.data(), SInt32(text.size()), nullptr, ScrollWEHandle, nullptr, true, true,
+                         false);
+    ScrollScrollToBeginning(0);
+    gDontQuitWithoutSaving = false;
+    gQueueIsDirty = false;
+    return true;
+}
+
 void PeriodicTimerAction() {
     const MusicPlayerReport report = PollMusicPlayer();
+    LyricsFollowTrack(report);
     MusicStatusLines(report, &firstLine, &secondLine);
     if (report.state == MusicPlayerState::Playing)
         giTunesIsPlaying = true;
@@ -128,5 +168,6 @@ void CloseiTunes() {
     giTunesIsPlaying = false;
     firstLine.clear();
     secondLine.clear();
+    lastTrack.clear();
     ForgetMusicPlayer();
 }

@@ -17,6 +17,10 @@ extern WindowPtr giTunesWindow;
 SInt32 ControliTunes(SInt16 code);
 // The window's two lines for what the player reports.
 void MusicStatusLines(const MusicPlayerReport& report, std::string* line1, std::string* line2);
+// A new track that plays: once unsaved changes to the script were saved or let go, its lyrics (or a line
+// saying there are none) become the script, named "Lyrics". A track is taken once; when the operator keeps
+// the script instead, that track is left alone. True when the script was replaced.
+bool LyricsFollowTrack(const MusicPlayerReport& report);
 // The poll, once a second while the link is on: the player asked, the lines and giTunesIsPlaying set, and
 // the window drawn.
 void PeriodicTimerAction();

@@ -4,6 +4,7 @@
 #include "media/record_window.h"
 
 #include "controls/control_drawing.h"
+#include "controls/control_layout.h"
 #include "controls/control_records.h"
 #include "controls/control_values.h"
 #include "controls/custom_controls.h"
@@ -16,6 +17,8 @@
 #include "foundation/program_strings.h"
 #include "foundation/time_strings.h"
 #include "foundation/window_references.h"
+#include "media/capture_devices.h"
+#include "media/light_trigger.h"
 #include "media/media_folders_dialog.h"
 #include "media/media_movies.h"
 #include "media/media_services.h"
@@ -39,10 +42,14 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/style_code_dialog.h"
 #include "shell/event_handlers.h"
+#include "shell/file_opening.h"
 #include "shell/shell_globals.h"
 #include "shell/window_frames.h"
+#include "texttools/help_window.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -88,12 +95,24 @@ enum : SInt16 {
 enum : SInt16 {
     kMonitorText = 1,
     kMonitorRecordingText = 2,
-    kSizeTexts = 3,
-    kMicText = 6,
-    kSpeakerText = 7,
     kRateTexts = 8,
     kFoldersText = 14,
+    kSettingsTitleText = 15,
+    kTranslucentText = 16,
+    kHideText = 17,
 };
+
+enum : SInt16 { kSettingsPanelItem = 2 };
+// The picture buttons: the size's three states, the levels of the microphone (0-3) and the speaker (0-6),
+// and the transport's up and down pictures, two to a button from record to the end.
+constexpr SInt16 kFirstSizePicture = 486, kFirstMicPicture = 489, kFirstSpeakerPicture = 493,
+                 kFirstTransportPicture = 500;
+// The item menu of a control-click, and the line of each item saying what it does.
+constexpr SInt16 kRecordContextMenu = 548, kRecordItemHelp = 149;
+// Timer ticks within which a second click on the translucency button hides the window.
+constexpr SInt32 kTranslucentWaitTicks = 30;
+// Space kept under the lowest item when the window is fitted to its panels.
+constexpr SInt16 kBottomMargin = 6;
 
 constexpr SInt16 kPositionItems[] = {16, 17, 18, 20, 21, 22, 24, 25, 26};
 constexpr UInt16 kGrey = 52000;
@@ -156,8 +175,19 @@ void TrackLength(SInt16 item, SInt32* length) {
     *length = std::max(0, RectWidth(r) - RectHeight(r));
 }
 
-void ShowVolume(SInt16 button, SInt16 slider, SInt32 volume, SInt16 text, SInt16 level) {
-    Title(button, Text(text) + " " + std::to_string(level));
+// A picture item's pictures (or, for the size, its first picture, states and state), drawn at once.
+void ShowPictures(SInt16 item, SInt32 value, SInt32 maximum, SInt32 minimum) {
+    ExternalSetMyControlValues(kReference, gRecordDialog, item, &value, &maximum, &minimum);
+}
+
+void ShowSize() {
+    ShowPictures(kSizeItem, kFirstSizePicture, 3, std::clamp<SInt32>(gRecordSize, 0, 2));
+}
+
+// The button shows the volume's level, and pressed the level a release goes to; the slider the volume.
+void ShowVolume(SInt16 button, SInt16 slider, SInt32 volume, SInt16 firstPicture, SInt16 level, SInt16 next) {
+    Check(button, false);
+    ShowPictures(button, firstPicture + level, firstPicture + next, 0);
     SInt32 track = 0;
     TrackLength(slider, &track);
     const SInt32 value = VolumeToSlider(volume, track);
@@ -254,9 +284,27 @@ bool Confirm(SInt16 dialogID, const std::string& name) {
     return GetFontSetName(text, dialogID);
 }
 
+// The recordings the trigger chooses among: the files of the movies folder, as the recordings menu lists
+// them.
+std::vector<std::string> RecordingNames() {
+    std::vector<std::string> names;
+    for (std::string& name : GetFolderFileNames(MoviesFolder()))
+        if (!name.empty() && name[0] != '.' && name.size() <= 255) names.push_back(std::move(name));
+    return names;
+}
+
+// With neither sound nor video chosen the camera is only watched, for the light trigger.
+void StartWatchingTheLight() {
+    if (StartLightTrigger(MonitorBox()))
+        Radio(kRecordItem);
+    else
+        Radio(kStopItem);
+}
+
 void StartRecording() {
     Radio(kRecordItem);
     DisposeRecordMovie();
+    if (!gDoRecordVideo && !gDoRecordAudio) return StartWatchingTheLight();
     const std::string name = RecordFileName(NameField());
     if (!RecordNameIsSafe(name)) {
         DoErrorMessageText("A recording's name cannot hold \"/\" or \"..\".");
@@ -290,6 +338,7 @@ void StartRecording() {
 
 void StopRecording() {
     Radio(kStopItem);
+    StopLightTrigger();
     if (gSoundRecordingRunning) {
         StopRecordSnd();
         SetMonitorTitle();
@@ -397,12 +446,136 @@ void ChooseFolders() {
     SetNameField({});
 }
 
+// A second click within the countdown hides the window (the window command shows it again); otherwise
+// the click switches the translucency, and switching it on starts the countdown.
+void ToggleTranslucency() {
+    if (gRecordTranslucentWait > 0) {
+        gRecordTranslucentWait = 0;
+        Title(kTranslucentItem, Text(kTranslucentText));
+        Check(kTranslucentItem, gRecordTranslucentValue);
+        HideWindow(myRecordWindow);
+        gRecordWindowHidden = true;
+        return;
+    }
+    gRecordTranslucentValue = !gRecordTranslucentValue;
+    SetWindowAlpha(myRecordWindow, gRecordTranslucentValue ? 0.5f : 1.0f);
+    if (!gRecordTranslucentValue) {
+        Check(kTranslucentItem, false);
+        return;
+    }
+    Title(kTranslucentItem, Text(kHideText));
+    Check(kTranslucentItem, false);
+    gRecordTranslucentWait = kTranslucentWaitTicks;
+}
+
 void SetVolumeFromSlider(SInt16 slider, SInt32& volume, PrefShort field) {
     MyControlItem* record = Item(slider);
     if (!record) return;
     SInt32 track = 0;
     TrackLength(slider, &track);
     Store(volume, field, SliderToVolume(record->value, track));
+}
+
+// The settings panel holds items 3-32 and the monitor panel 42-45; the transport hangs under the settings
+// and the monitor under the transport, so that closing a panel pulls up what follows it.
+void SetUpPanels() {
+    const std::pair<SInt16, SInt16> panels[] = {{kSettingsPanelItem, kSettingsTitleText},
+                                                {kMonitorTitleItem, kMonitorText}};
+    for (const auto& [panel, title] : panels) {
+        SetMyControlKind(kReference, gRecordDialog, panel, kMyContainer, 0);
+        if (MyControlItem* record = Item(panel)) record->flags |= kMyFlagExpanded;
+        Title(panel, Text(title));
+    }
+    for (SInt16 item = 3; item < kRecordItem; ++item)
+        SetMyControlContainer(kReference, gRecordDialog, item, kSettingsPanelItem, 0, false);
+    for (SInt16 item = kMonitorItem; item <= kLengthItem; ++item)
+        SetMyControlContainer(kReference, gRecordDialog, item, kMonitorTitleItem, 0, false);
+    const auto hang = [](SInt16 item, SInt16 above) {
+        if (MyControlItem* record = Item(item)) record->itemAbove = above;
+    };
+    for (SInt16 item = kRecordItem; item <= kToEndItem; ++item)
+        hang(item, kSettingsPanelItem);
+    hang(kMonitorTitleItem, kRecordItem);
+    hang(kMonitorItem, kRecordItem);
+    for (SInt16 item = kElapsedItem; item <= kLengthItem; ++item)
+        hang(item, kMonitorItem);
+}
+
+// The first enabled item under the point, members of a closed panel left out; 0 when none.
+SInt16 ItemUnder(MyDialogRec* dialog, Point where) {
+    for (SInt16 n = 1; n <= CountMyControls(dialog); ++n) {
+        const MyControlItem* record = Item(n);
+        Rect hit{};
+        if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled))) continue;
+        GetMyControlClickRect(dialog, n, &hit);
+        if (PtInRect(where, &hit)) return n;
+    }
+    return 0;
+}
+
+void FrameItem(SInt16 item, const RGBColor& colour) {
+    Rect frame{};
+    GetMyControlClickRect(gRecordDialog, item, &frame);
+    const WindowReference saved = GetPortReference();
+    SetPort(GetWindowPort(myRecordWindow));
+    RGBColor ink;
+    GetForeColor(&ink);
+    RGBForeColor(&colour);
+    FrameRect(&frame);
+    RGBForeColor(&ink);
+    QDFlushPortBuffer(GetWindowPort(myRecordWindow), nullptr);
+    SetPortByReference(saved);
+}
+
+// The contextual menu of an item: the help, the cue light's colour, and what the item does.
+void ItemMenu(MyDialogRec* dialog, Point where) {
+    const SInt16 item = ItemUnder(dialog, where);
+    if (item == 0) return;
+    MenuRef menu = GetMenu(kRecordContextMenu);
+    if (!menu) return;
+    Str255 line;
+    if (GetOrvalisString(kRecordItemHelp, item, line) && line[0] > 0 && line[1] != ' ')
+        AppendMenuItemText(menu, line);
+    FrameItem(item, RGBColor{0xFFFF, 0, 0});
+    Rect at{where.v, where.h, SInt16(where.v + 24), SInt16(where.h + 150)};
+    SInt16 choice = 0;
+    TrackWindowPopup(myRecordWindow, &at, 0, &choice, menu);
+    DisposeMenu(menu);
+    if (myRecordWindow && gRecordDialog) FrameItem(item, RGBColor{0, 0, 0});
+    if (choice == 1) {
+        const std::string folder = GetAppPathFolder(kInstructionsSlot);
+        const auto help = [](SInt16 index) {
+            Str255 text;
+            return GetOrvalisString(kHelpTexts, index, text) ? std::string(PStringView(text)) : std::string();
+        };
+        ShowHelpDocument(folder + help(kInstructionsFileItem), folder + help(kInstructionsSideItem),
+                         help(kInstructionsTitleItem));
+    } else if (choice == 2) {
+        RGBColor light = GetPref(gThePreferences, kPrefCueLightColor);
+        if (GetColorDialog(0, &light)) {
+            SetPref(gThePreferences, kPrefCueLightColor, light);
+            gPrefsChanged = true;
+            ConsistifyCueLightPosition();
+            UpdateMyDialogWindow(kReference, gRecordDialog, 0);
+        }
+    }
+}
+
+// The light shown on the position slider; above the threshold a recording opens, as a document opened
+// by the operator would.
+void LightTriggerStep() {
+    const SInt16 light = MeasureLight();
+    if (light < 0) return;
+    ShowLightTriggerPicture(GetWindowPort(myRecordWindow), MonitorBox());
+    SInt32 track = 0;
+    TrackLength(kPositionItem, &track);
+    const SInt32 value = light * track / 100, maximum = track, minimum = 0;
+    ExternalSetMyControlValues(kReference, gRecordDialog, kPositionItem, &value, &maximum, &minimum);
+    // The folder is read only when the trigger may fire.
+    if (light <= gLightThreshold || TickCount() <= gLastLightThresholdTick) return;
+    const std::vector<std::string> names = RecordingNames();
+    const SInt32 choice = LightTriggerChoice(light, gLightThreshold, TickCount(), SInt32(names.size()));
+    if (choice >= 0) DoOpen(JoinMediaPath(MoviesFolder(), names[size_t(choice)]));
 }
 
 } // namespace
@@ -421,15 +594,67 @@ bool PlayRecordingNamed(const std::string& name) {
     return true;
 }
 
+SInt16 GetRecordWindowControlsHeight() {
+    if (!gRecordDialog) return 0;
+    SInt16 bottom = 0;
+    for (SInt16 n = 1; n <= CountMyControls(gRecordDialog); ++n) {
+        const MyControlItem* record = Item(n);
+        if (!record || (record->kind & kMyKindHidden)) continue;
+        const Rect place = MyControlPlace(record);
+        if (!EmptyRect(&place)) bottom = std::max(bottom, place.bottom);
+    }
+    return SInt16(bottom + kBottomMargin);
+}
+
+void RecordWindowBiggerSmaller() {
+    if (!myRecordWindow || !gRecordDialog) return;
+    const SInt16 height = GetRecordWindowControlsHeight();
+    Rect content;
+    GetWindowBounds(myRecordWindow, kWindowContentRgn, &content);
+    if (RectHeight(content) != height) {
+        Rect place = content;
+        place.bottom = SInt16(place.top + height);
+        // A window that would reach below its screen moves up instead.
+        const Rect screen = GetAvailableBounds(myRecordDevice ? myRecordDevice : GetMainDevice());
+        if (place.bottom > screen.bottom) OffsetRect(&place, 0, SInt16(screen.bottom - place.bottom));
+        MoveWindow(myRecordWindow, place.left, place.top, false);
+        SizeWindow(myRecordWindow, RectWidth(place), height, true);
+        SetWindowPlace(gPositionPreferences, kPlaceRecord, place);
+        gPositionPrefsChanged = true;
+    }
+    MyDialogRec* dialog = gRecordDialog;
+    GetPortBounds(GetWindowPort(myRecordWindow), &dialog->bounds);
+    OffsetRect(&dialog->bounds, SInt16(-dialog->bounds.left), SInt16(-dialog->bounds.top));
+    if (dialog->boundsRgn) RectRgn(dialog->boundsRgn, &dialog->bounds);
+    Rect inner = dialog->bounds;
+    inner.top = SInt16(inner.top + 16);
+    inner.right = SInt16(inner.right - 9);
+    if (dialog->innerRgn) RectRgn(dialog->innerRgn, &inner);
+    const WindowReference saved = GetPortReference();
+    SetPort(GetWindowPort(myRecordWindow));
+    EraseRect(&dialog->bounds);
+    InvalWindowRect(myRecordWindow, &dialog->bounds);
+    SetPortByReference(saved);
+    UpdateMyDialogWindow(kReference, gRecordDialog, 0);
+}
+
+void ExecuteRecordFreeWheeling() {
+    if (gRecordTranslucentWait <= 0 || !gRecordDialog) return;
+    if (--gRecordTranslucentWait > 0) return;
+    Title(kTranslucentItem, Text(kTranslucentText));
+    Check(kTranslucentItem, gRecordTranslucentValue);
+}
+
 void ConsistifyMicVolume() {
     if (!gRecordDialog) return;
-    ShowVolume(kMicButtonItem, kMicSliderItem, gMicVolume, kMicText, MicLevel(gMicVolume));
+    ShowVolume(kMicButtonItem, kMicSliderItem, gMicVolume, kFirstMicPicture, MicLevel(gMicVolume),
+               MicLevel(NextMicVolume(gMicVolume)));
 }
 
 void ConsistifySpeakerVolume() {
     if (!gRecordDialog) return;
-    ShowVolume(kSpeakerButtonItem, kSpeakerSliderItem, gSpeakerVolume, kSpeakerText,
-               SpeakerLevel(gSpeakerVolume));
+    ShowVolume(kSpeakerButtonItem, kSpeakerSliderItem, gSpeakerVolume, kFirstSpeakerPicture,
+               SpeakerLevel(gSpeakerVolume), SpeakerLevel(NextSpeakerVolume(gSpeakerVolume)));
 }
 
 void ConsistifyCueLightPosition() {
@@ -492,6 +717,7 @@ void OpenRecordWindow() {
     if (myRecordWindow) {
         ShowWindow(myRecordWindow);
         SelectWindow(myRecordWindow);
+        gRecordWindowHidden = false;
         return;
     }
     WindowPtr window = GetNewCWindow(kRecordWindowID, nullptr, kFirstWindowOfClass);
@@ -528,12 +754,20 @@ void InitializeRecordButtons() {
     for (SInt16 item : {kMicSliderItem, kSpeakerSliderItem})
         SetMyControlKind(kReference, gRecordDialog, item, kMySlider, 2);
     SetMyControlKind(kReference, gRecordDialog, kPositionItem, kMySlider, 1);
-    for (SInt16 item = kRecordItem; item <= kToEndItem; ++item)
-        if (MyControlItem* record = Item(item)) SetMyControlRadioid(kReference, record, 1);
-    // The camera's and microphone's own settings are not offered: the default devices are used.
-    for (SInt16 item : {kVideoSettingsItem, kAudioSettingsItem})
-        if (MyControlItem* record = Item(item)) MyDisableControl(kReference, gRecordDialog, record, true);
+    SetMyControlKind(kReference, gRecordDialog, kSizeItem, kMyMultiStatePicture, 0);
+    for (SInt16 item : {kMicButtonItem, kSpeakerButtonItem})
+        SetMyControlKind(kReference, gRecordDialog, item, kMyPictureCheckBox, 0);
+    for (SInt16 item = kRecordItem; item <= kToEndItem; ++item) {
+        SetMyControlKind(kReference, gRecordDialog, item, kMyPictureRadio, 0);
+        const SInt16 up = SInt16(kFirstTransportPicture + 2 * (item - kRecordItem));
+        if (MyControlItem* record = Item(item)) {
+            SetMyControlRadioid(kReference, record, 1);
+            record->value = up;
+            record->maximum = up + 1;
+        }
+    }
     Title(kFoldersItem, Text(kFoldersText));
+    SetUpPanels();
     RecordWindowSetValues();
 }
 
@@ -550,7 +784,7 @@ void RecordWindowSetValues() {
                                                 {kCueLightItem, gRecordShowCueLight}};
     for (const auto& [item, value] : checks)
         Check(item, value != 0);
-    Title(kSizeItem, Text(SInt16(kSizeTexts + std::clamp<SInt32>(gRecordSize, 0, 2))));
+    ShowSize();
     Radio(gSoundRecordingRunning ? (myRecordSndPaused ? kPauseItem : kRecordItem) : kStopItem);
     SetMonitorTitle();
     ConsistifyCueLightPosition();
@@ -560,13 +794,18 @@ void RecordWindowSetValues() {
 
 bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point where, SInt16 item) {
     if (!dialog || dialog != gRecordDialog) return false;
+    if (item == 0 && event && (event->modifiers & controlKey)) {
+        ItemMenu(dialog, where);
+        return true;
+    }
     if (item == 0) {
         for (SInt16 n = 1; n <= CountMyControls(dialog) && item == 0; ++n) {
             MyControlItem* record = Item(n);
             Rect hit{};
-            if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled)) ||
-                !GetMyControlClickRect(dialog, n, &hit) || !PtInRect(where, &hit))
-                continue;
+            // A closed panel answers 0 but still has its title bar to click.
+            if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled))) continue;
+            GetMyControlClickRect(dialog, n, &hit);
+            if (!PtInRect(where, &hit)) continue;
             if (TrackAMyDialogButton(kReference, dialog, nullptr, event, record, where))
                 item = n;
             else
@@ -577,9 +816,14 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
     ++dialog->lockCount;
     switch (item) {
     case kTranslucentItem:
-        gRecordTranslucentValue = !gRecordTranslucentValue;
-        SetWindowAlpha(myRecordWindow, gRecordTranslucentValue ? 0.5f : 1.0f);
-        Check(kTranslucentItem, gRecordTranslucentValue);
+        ToggleTranslucency();
+        break;
+    case kSettingsPanelItem:
+    case kMonitorTitleItem:
+        DoMyExpand(kReference, gRecordDialog, item);
+        // Opening the settings shows all their members; the cue light's places show only with the light.
+        if (item == kSettingsPanelItem) ConsistifyCueLightPosition();
+        RecordWindowBiggerSmaller();
         break;
     case kRecordingsItem:
         ChooseRecording();
@@ -608,6 +852,15 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
         Store(gRecordUntilMouseClick, kPrefRecordUntilMouseClick, !gRecordUntilMouseClick);
         Check(item, gRecordUntilMouseClick);
         break;
+    case kVideoSettingsItem:
+    case kAudioSettingsItem:
+        // The devices are not changed under a running recording: it ends first.
+        if (gSoundRecordingRunning) StopRecording();
+        if (item == kVideoSettingsItem)
+            VideoRecordSettings();
+        else
+            AudioRecordsettings();
+        break;
     case kClearNameItem:
         SetNameField({});
         break;
@@ -629,7 +882,7 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
         break;
     case kSizeItem:
         Store(gRecordSize, kPrefRecordSize, (std::clamp<SInt32>(gRecordSize, 0, 2) + 1) % 3);
-        Title(kSizeItem, Text(SInt16(kSizeTexts + gRecordSize)));
+        ShowSize();
         break;
     case kMicButtonItem:
         Store(gMicVolume, kPrefMicVolume, NextMicVolume(gMicVolume));
@@ -664,6 +917,15 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
         Transport(item);
         break;
     case kPositionItem:
+        if (MyControlItem* record = Item(item); record && !myRecordMovie) {
+            SInt32 track = 0;
+            TrackLength(item, &track);
+            if (track > 0) {
+                gLightThreshold = SInt16(std::clamp<SInt32>(record->value * 100 / track, 0, 100));
+                SetPref(gThePreferences, kPrefLightThreshold, gLightThreshold);
+                gPrefsChanged = true;
+            }
+        }
         if (MyControlItem* record = Item(item); record && myRecordMovie) {
             SInt32 track = 0;
             TrackLength(item, &track);
@@ -692,6 +954,8 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
 
 void RecordWindowTick() {
     if (!myRecordWindow || !gRecordDialog) return;
+    ExecuteRecordFreeWheeling();
+    if (LightTriggerRunning()) return LightTriggerStep();
     if (gSoundRecordingRunning) {
         const UInt32 second = RecordElapsedTicks() / 60;
         if (second == shownSecond) return;
@@ -738,8 +1002,11 @@ void CloseRecordWindow(SInt16 alreadyGone) {
     if (!myRecordWindow) return;
     // A recording is not left running without its console.
     if (gSoundRecordingRunning) StopRecordSnd();
+    StopLightTrigger();
     DisposeRecordMovie();
     myRecordSndPaused = false;
+    gRecordTranslucentWait = 0;
+    gRecordWindowHidden = false;
     if (!alreadyGone) DisposeWindow(myRecordWindow);
     if (gRecordDialog) DisposeMyDialogControls(gRecordDialog);
     gRecordDialog = nullptr;

@@ -11,8 +11,11 @@
 extern Movie myRecordMovie;
 extern bool myRecordMoviePaused;
 extern SInt32 myRecordMovieRate;
-// The translucency button is on.
+// The translucency button is on; the timer ticks left in which a second click hides the window (0: none);
+// the window was hidden by that second click.
 extern bool gRecordTranslucentValue;
+extern SInt32 gRecordTranslucentWait;
+extern bool gRecordWindowHidden;
 
 // The timer's step while the window is open: the elapsed time while recording, and a loaded recording
 // given time, its slider and time shown, stopped at its end. Draws only when the shown second changes.
@@ -31,6 +34,11 @@ void SetRecordWindowName(const std::string& name);
 // The open window loads the named recording of the movies folder and plays it at normal speed; false
 // when it cannot be opened.
 bool PlayRecordingNamed(const std::string& name);
+// The countdown of the translucency button, once a tick.
+void ExecuteRecordFreeWheeling();
+// The height the open panels need, and the window fitted to it.
+SInt16 GetRecordWindowControlsHeight();
+void RecordWindowBiggerSmaller();
 
 void InitializeRecordButtons();
 void RecordWindowSetValues();

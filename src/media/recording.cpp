@@ -4,6 +4,7 @@
 
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
+#include "media/capture_devices.h"
 #include "media/media_services.h"
 #include "media/record_window.h"
 #include "platform/capture.h"
@@ -60,6 +61,8 @@ OSErr StartRecordSnd(const std::string& name, const std::string& folder, bool vi
     request.video = video;
     request.audio = audio;
     request.microphoneGain = MicrophoneGain(gMicVolume);
+    request.cameraId = GetCaptureChoices().cameraId;
+    request.microphoneId = GetCaptureChoices().microphoneId;
     OSErr err = noErr;
     recorder = StartCapture(request, &err);
     if (!recorder) {

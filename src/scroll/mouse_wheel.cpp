@@ -41,6 +41,7 @@ bool WheelScrollsWindow(SInt16 windowReference) {
     case kTextMergeWindowReference:
     case kSpirographWindowReference:
     case kHypertextDrawerWindowReference:
+    case kMediaQueueWindowReference:
         return true;
     default:
         return false;

@@ -6,6 +6,7 @@
 #include "foundation/global_lists.h"
 #include "foundation/scroll_bar_parts.h"
 #include "foundation/window_references.h"
+#include "media/media_windows.h"
 #include "platform/clock.h"
 #include "scroll/edit_window.h"
 #include "scroll/scroll_position.h"
@@ -67,6 +68,16 @@ void MyLiveScrollProc(SInt16 windowReference, SInt16 part) {
         const SInt32 pixels = SInt32(-(movement * tw.divisor));
         return windowReference == kEditReference ? EditScrollThisMuch(pixels)
                                                  : ScrollMonitorScrollThisMuch(pixels);
+    }
+    if (windowReference == kMediaQueueWindowReference) {
+        // The list scrolls by rows over its overflow; the position is in pixels.
+        GetCurrentMediaQueuePos();
+        const SInt32 row = std::max<SInt32>(1, gMediaQueueSingleSpace);
+        const SInt32 maximum = std::max<SInt32>(0, (gMediaQueueExtraHeight + row - 1) / row);
+        const SInt32 page = std::max<SInt32>(2, RectHeight(gMediaQueueListRect) / row);
+        const SInt32 movement = Movement(part, -gMediaQueueCurrentPos / row, 0, maximum, step, page);
+        if (movement != 0) MediaQueueScrollThisMuch(SInt16(movement));
+        return;
     }
     // The editors and the lists come with them.
     if (windowReference != kPrompterWindowReference) return;

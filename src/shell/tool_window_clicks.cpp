@@ -720,7 +720,12 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
         return MouseInFormatPalWindow(window, gFormatPalDialog, point, 0, SecondaryClick(event)), true;
     if (window == myFindReplaceWindow && gFindReplaceDialog)
         return MouseInFindReplaceWindow(curEvent, gFindReplaceDialog, point, 0), true;
-    if (window == myRecordWindow) return MouseInRecordWindow(&curEvent, gRecordDialog, point, 0), true;
+    if (window == myRecordWindow) {
+        // The record window takes a secondary click as a control-click: both bring its item menu.
+        EventRecord click = curEvent;
+        if (SecondaryClick(event)) click.modifiers |= controlKey;
+        return MouseInRecordWindow(&click, gRecordDialog, point, 0), true;
+    }
     return false;
 }
 

@@ -10,10 +10,12 @@
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/windows.h"
+#include "scroll/mouse_wheel.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,18 +31,19 @@ TEST(MediaQueueStrip, PartsAreMeasuredFromTheListsCorners) {
          Rect{0, 0, 137, 360},
          {{&gMediaQueueExtraRect, {137, 0, 154, 345}},
           {&gMediaQueueAddRect, {139, 299, 152, 328}},
-          {&gMediaQueueRemoveRect, {139, 270, 152, 312}},
-          {&gMediaQueueUpRect, {139, 245, 152, 268}},
-          {&gMediaQueueDownRect, {139, 207, 152, 243}},
-          {&gMediaQueueLoopRect, {139, 172, 152, 205}},
-          {&gMediaQueueRepeatRect, {139, 125, 152, 170}},
-          {&gMediaQueuePauseRect, {139, 84, 152, 123}},
-          {&gMediaQueueProgressRect, {140, 16, 151, 82}},
+          {&gMediaQueueRemoveRect, {139, 255, 152, 297}},
+          {&gMediaQueueUpRect, {139, 230, 152, 253}},
+          {&gMediaQueueDownRect, {139, 192, 152, 228}},
+          {&gMediaQueueLoopRect, {139, 157, 152, 190}},
+          {&gMediaQueueRepeatRect, {139, 110, 152, 155}},
+          {&gMediaQueuePauseRect, {139, 69, 152, 108}},
+          {&gMediaQueueProgressRect, {140, 16, 151, 67}},
           {&gMediaQueueOpacityRect, {139, 1, 152, 14}}}},
-        // The pause button reaches over the opacity button, which moves left of it.
+        // The pause button reaches past the opacity button's right edge, which moves aside by its own left
+        // minus the pause button's right.
         {"narrow",
          Rect{0, 0, 100, 250},
-         {{&gMediaQueuePauseRect, {102, -26, 115, 13}}, {&gMediaQueueOpacityRect, {102, -11, 115, 2}}}},
+         {{&gMediaQueuePauseRect, {102, -41, 115, -2}}, {&gMediaQueueOpacityRect, {102, 4, 115, 17}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -48,6 +51,30 @@ TEST(MediaQueueStrip, PartsAreMeasuredFromTheListsCorners) {
         GetMediaQueueRects();
         for (const auto& [rect, want] : c.parts)
             EXPECT_EQ(*rect, want);
+    }
+}
+
+// A click on a button's face must reach that button: no two parts of the strip share a pixel in a window
+// of the default width or wider.
+TEST(MediaQueueStrip, NoTwoPartsOverlap) {
+    for (SInt16 right : {360, 480, 800}) {
+        SCOPED_TRACE(right);
+        gMediaQueueListRect = Rect{0, 0, 137, right};
+        GetMediaQueueRects();
+        const struct {
+            const char* name;
+            const Rect* rect;
+        } parts[] = {{"add", &gMediaQueueAddRect},        {"remove", &gMediaQueueRemoveRect},
+                     {"up", &gMediaQueueUpRect},          {"down", &gMediaQueueDownRect},
+                     {"loop", &gMediaQueueLoopRect},      {"repeat", &gMediaQueueRepeatRect},
+                     {"pause", &gMediaQueuePauseRect},    {"progress", &gMediaQueueProgressRect},
+                     {"opacity", &gMediaQueueOpacityRect}};
+        for (size_t a = 0; a < std::size(parts); ++a)
+            for (size_t b = a + 1; b < std::size(parts); ++b) {
+                Rect common;
+                EXPECT_FALSE(SectRect(parts[a].rect, parts[b].rect, &common))
+                    << parts[a].name << " overlaps " << parts[b].name;
+            }
     }
 }
 
@@ -147,6 +174,40 @@ TEST_F(MediaQueueWindow, OpacityLastsAcrossClosingAndTheDefaultPlaceIsKept) {
     GetPortBounds(GetWindowPort(myMediaQueueWindow), &content);
     EXPECT_EQ(gMediaQueueListRect.bottom, content.bottom - 16);
     EXPECT_EQ(gMediaQueueExtraRect.top, gMediaQueueListRect.bottom);
+}
+
+TEST_F(MediaQueueWindow, TheWheelScrollsTheRowsAndStopsAtTheEnds) {
+    OpenMediaQueueWindow();
+    ASSERT_NE(myMediaQueueWindow, nullptr);
+    for (int n = 0; n < 40; ++n) {
+        const std::string path = "/media/many" + std::to_string(n) + ".mov";
+        AddFakeMediaFile(path, MediaFileInfo{true, true, 320, 240, 2000});
+        LogMovie(path);
+    }
+    ASSERT_EQ(gNumMediaQueue, 40);
+    ASSERT_GT(gMediaQueueExtraHeight, 0);
+    const auto wheel = [](SInt32 delta) {
+        PlatformEvent event;
+        event.kind = EventKind::MouseWheel;
+        event.wheelAxis = 0; // vertical
+        event.wheelDelta = delta;
+        // Far apart in time, so that each notch moves one row.
+        AdvanceFakeClockMicroseconds(2000000);
+        return MouseWheelHandler(event, reinterpret_cast<void*>(std::intptr_t(kMediaQueueWindowReference)));
+    };
+    EXPECT_EQ(wheel(1), noErr);
+    EXPECT_EQ(LTopRow(MediaQueueListHandle), 0) << "nothing above the first row";
+    wheel(-1);
+    wheel(-1);
+    EXPECT_EQ(LTopRow(MediaQueueListHandle), 2);
+    EXPECT_EQ(gMediaQueueCurrentPos, -2 * gMediaQueueSingleSpace);
+    wheel(1);
+    EXPECT_EQ(LTopRow(MediaQueueListHandle), 1);
+    for (int n = 0; n < 60; ++n)
+        wheel(-1);
+    const SInt16 visible = SInt16(RectHeight(gMediaQueueListRect) / gMediaQueueSingleSpace);
+    EXPECT_GE(LTopRow(MediaQueueListHandle) + visible, 40) << "the last row is in view";
+    EXPECT_LE(LTopRow(MediaQueueListHandle), 40 - visible + 1);
 }
 
 } // namespace

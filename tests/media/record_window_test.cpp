@@ -3,27 +3,36 @@
 // recording never left running when the window closes.
 #include "media/record_window.h"
 
+#include "controls/control_layout.h"
 #include "controls/control_records.h"
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
+#include "media/light_trigger.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
 #include "media/recording.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
+#include "platform/drawing.h"
+#include "platform/live_video.h"
+#include "platform/media_players.h"
+#include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/timers.h"
+#include "platform/windows.h"
 #include "scroll/pause.h"
 #include "support/dialog_player.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,6 +167,197 @@ TEST_F(RecordWindow, ClosingTheWindowStopsTheRecording) {
     EXPECT_FALSE(gSoundRecordingRunning);
     EXPECT_EQ(CountFakeCaptures(), 0);
     EXPECT_EQ(gRecordDialog, nullptr);
+}
+
+std::string TitleOf(SInt16 item) {
+    return std::string(PStringView(ControlFromItemNum(gRecordDialog, item)->title));
+}
+
+bool Shown(SInt16 item) {
+    return !(ControlFromItemNum(gRecordDialog, item)->kind & kMyKindHidden);
+}
+
+TEST_F(RecordWindow, ASecondTranslucencyClickSoonAfterHidesTheWindow) {
+    constexpr SInt16 kTranslucent = 1;
+    Press(kTranslucent);
+    EXPECT_TRUE(gRecordTranslucentValue);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(myRecordWindow), 0.5f);
+    EXPECT_EQ(TitleOf(kTranslucent), "Click again to hide");
+    for (int tick = 0; tick < 29; ++tick)
+        RecordWindowTick();
+    Press(kTranslucent);
+    EXPECT_FALSE(IsWindowVisible(myRecordWindow));
+    EXPECT_TRUE(gRecordWindowHidden);
+    EXPECT_TRUE(gRecordTranslucentValue) << "hiding keeps the translucency";
+    EXPECT_EQ(TitleOf(kTranslucent), "Translucent");
+    // The window command shows it again, as it was.
+    OpenRecordWindow();
+    EXPECT_TRUE(IsWindowVisible(myRecordWindow));
+    EXPECT_FALSE(gRecordWindowHidden);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(myRecordWindow), 0.5f);
+
+    // Once the countdown has run out a click switches the translucency off instead.
+    Press(kTranslucent);
+    EXPECT_FALSE(gRecordTranslucentValue);
+    Press(kTranslucent);
+    for (int tick = 0; tick < 30; ++tick)
+        RecordWindowTick();
+    EXPECT_EQ(gRecordTranslucentWait, 0);
+    EXPECT_TRUE(Checked(kTranslucent));
+    EXPECT_EQ(TitleOf(kTranslucent), "Translucent");
+    Press(kTranslucent);
+    EXPECT_TRUE(IsWindowVisible(myRecordWindow));
+    EXPECT_FALSE(gRecordTranslucentValue);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(myRecordWindow), 1.0f);
+}
+
+TEST_F(RecordWindow, ClosingAPanelHidesItsItemsAndFitsTheWindow) {
+    constexpr SInt16 kSettings = 2, kMonitorPanel = 41, kMonitor = 42, kFolders = 15, kFirstPlace = 16;
+    gRecordShowCueLight = 0;
+    const auto height = [] {
+        Rect content;
+        GetWindowBounds(myRecordWindow, kWindowContentRgn, &content);
+        return RectHeight(content);
+    };
+    const SInt16 open = height();
+    EXPECT_EQ(open, GetRecordWindowControlsHeight());
+    const SInt16 recordTop = MyControlPlace(ControlFromItemNum(gRecordDialog, kRecord)).top;
+
+    Press(kSettings);
+    for (SInt16 item : {kName, SInt16(7), SInt16(32)})
+        EXPECT_FALSE(Shown(item)) << item;
+    const SInt16 settingsDrop =
+        SInt16(recordTop - MyControlPlace(ControlFromItemNum(gRecordDialog, kRecord)).top);
+    EXPECT_GT(settingsDrop, 150);
+    EXPECT_EQ(height(), open - settingsDrop);
+
+    Press(kMonitorPanel);
+    EXPECT_FALSE(Shown(kMonitor));
+    EXPECT_LT(height(), open - settingsDrop);
+    EXPECT_EQ(height(), GetRecordWindowControlsHeight());
+
+    // Reopened, the settings show again, but the cue light's places only with the light on.
+    Press(kSettings);
+    Press(kMonitorPanel);
+    EXPECT_EQ(height(), open);
+    EXPECT_TRUE(Shown(kName));
+    EXPECT_TRUE(Shown(kFolders));
+    EXPECT_FALSE(Shown(kFirstPlace));
+    EXPECT_TRUE(Shown(kMonitor));
+    EXPECT_EQ(MyControlPlace(ControlFromItemNum(gRecordDialog, kRecord)).top, recordTop);
+}
+
+TEST_F(RecordWindow, LevelButtonsCycleAndShowTheirLevelAndTheNext) {
+    constexpr SInt16 kMicButton = 29, kSpeakerButton = 31;
+    struct Step {
+        SInt32 volume;
+        SInt32 up, down;
+    };
+    const struct {
+        SInt16 button;
+        SInt32* volume;
+        std::vector<Step> steps;
+    } buttons[] = {
+        {kMicButton, &gMicVolume, {{0, 489, 490}, {33, 490, 491}, {66, 491, 492}, {99, 492, 489}}},
+        {kSpeakerButton,
+         &gSpeakerVolume,
+         {{0, 493, 494},
+          {16, 494, 495},
+          {33, 495, 496},
+          {49, 496, 497},
+          {66, 497, 498},
+          {82, 498, 499},
+          {99, 499, 493}}},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button);
+        *b.volume = 99;
+        for (const Step& step : b.steps) {
+            Press(b.button);
+            const MyControlItem* record = ControlFromItemNum(gRecordDialog, b.button);
+            EXPECT_EQ(*b.volume, step.volume);
+            EXPECT_EQ(record->value, step.up) << step.volume;
+            EXPECT_EQ(record->maximum, step.down) << step.volume;
+        }
+    }
+}
+
+TEST(LightTrigger, FiresAboveTheThresholdAtMostOnceIn480Ticks) {
+    gLastLightThresholdTick = 0;
+    struct Case {
+        SInt16 light;
+        UInt32 now;
+        SInt32 count;
+        bool fires;
+    } cases[] = {
+        {50, 100, 3, false},                      // at the threshold: not above it
+        {51, 100, 0, false},                      // nothing to open
+        {51, 100, 3, true},  {99, 300, 3, false}, // resting until tick 580
+        {99, 580, 3, false}, {99, 581, 3, true},
+    };
+    for (const Case& c : cases) {
+        const SInt32 choice = LightTriggerChoice(c.light, 50, c.now, c.count);
+        EXPECT_EQ(choice >= 0, c.fires) << c.light << " at " << c.now;
+        if (choice >= 0) {
+            EXPECT_LT(choice, c.count);
+            EXPECT_EQ(gLastLightThresholdTick, c.now + 480);
+        }
+    }
+}
+
+TEST_F(RecordWindow, WithNeitherSoundNorVideoRecordWatchesTheLight) {
+    UseFakeLiveVideo();
+    gDoRecordVideo = gDoRecordAudio = 0;
+    gLightThreshold = 50;
+    gLastLightThresholdTick = 0;
+    const auto deliver = [](UInt32 color) {
+        std::vector<UInt32> pixels(8, color);
+        VideoFrameView frame;
+        frame.layout = VideoPlaneLayout::kBgrx32;
+        frame.width = 4;
+        frame.height = 2;
+        frame.planes[0] = reinterpret_cast<const UInt8*>(pixels.data());
+        frame.strides[0] = 16;
+        DeliverFakeLiveVideoFrame(frame);
+    };
+    Press(kRecord);
+    ASSERT_TRUE(LightTriggerRunning());
+    EXPECT_FALSE(gSoundRecordingRunning);
+    EXPECT_EQ(CountFakeCaptures(), 0) << "nothing is recorded";
+    EXPECT_EQ(CountFakeLiveVideos(), 1);
+
+    deliver(0x202020);
+    EXPECT_EQ(MeasureLight(), 12);
+    EXPECT_EQ(MeasureLight(), -1) << "no new picture";
+    deliver(0xFFFFFF);
+    EXPECT_EQ(MeasureLight(), 100);
+
+    // The window's step shows the picture in the monitor and the light on the slider; with no recording in
+    // the folder there is nothing to open, and the trigger stays ready.
+    deliver(0x808080);
+    RecordWindowTick();
+    Rect monitor{};
+    GetMyControlRect(gRecordDialog, 42, &monitor, true);
+    CGrafPtr port = GetWindowPort(myRecordWindow);
+    const UInt32 middle =
+        GetPixBaseAddr(port)[((monitor.top + monitor.bottom) / 2) * (GetPixRowBytes(port) / 4) +
+                             (monitor.left + monitor.right) / 2];
+    EXPECT_EQ(middle & 0xFFFFFF, 0x808080u);
+    const MyControlItem* slider = ControlFromItemNum(gRecordDialog, 44);
+    EXPECT_NEAR(double(slider->value) / std::max<SInt32>(1, slider->maximum), 0.50, 0.02);
+    EXPECT_EQ(gLastLightThresholdTick, 0u);
+
+    Press(kStop);
+    EXPECT_FALSE(LightTriggerRunning());
+    EXPECT_EQ(CountFakeLiveVideos(), 0);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+
+    // Without a camera the operator is told, and nothing runs.
+    SetFakeCameraPresent(false);
+    Press(kRecord);
+    EXPECT_FALSE(LightTriggerRunning());
+    EXPECT_TRUE(Checked(kStop));
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/types.h"
 
 #include <string>
+#include <vector>
 
 enum : OSErr {
     // The recorder reached the device's limit and stopped: a normal end of the recording.
@@ -14,11 +15,24 @@ enum : OSErr {
     captureDeviceErr = -9400,
 };
 
+// A camera or microphone the machine offers: the id it is chosen by, and the name the user sees (UTF-8).
+struct CaptureDevice {
+    std::string id;
+    std::string name;
+};
+enum class CaptureDeviceKind { kCamera, kMicrophone };
+
+// The cameras or microphones present now.
+std::vector<CaptureDevice> ListCaptureDevices(CaptureDeviceKind kind);
+
 struct CaptureRequest {
     // The movie file to write (UTF-8 path); it is replaced.
     std::string path;
     bool video = false;
     bool audio = false;
+    // The devices to record from by id; empty, or a device no longer present: the default one.
+    std::string cameraId;
+    std::string microphoneId;
     // The microphone's level, 0..1.
     double microphoneGain = 1;
 };
@@ -50,3 +64,6 @@ void SetFakeFreeBytes(SInt64 bytes);
 void FailFakeCaptureStart(OSErr err);
 // How many fake recorders are open.
 SInt32 CountFakeCaptures();
+// The devices the fake machine offers (none until set), and the request of the last fake start.
+void SetFakeCaptureDevices(CaptureDeviceKind kind, std::vector<CaptureDevice> devices);
+CaptureRequest LastFakeCaptureRequest();

@@ -42,6 +42,8 @@ struct FakeCapture {
     SInt64 freeBytes = SInt64(1) << 40;
     OSErr failStart = noErr;
     std::set<CaptureRecord*> open;
+    std::vector<CaptureDevice> cameras, microphones;
+    CaptureRequest last;
 };
 FakeCapture& Fakes() {
     static FakeCapture fakes;
@@ -67,6 +69,7 @@ bool WriteFakeFile(const CaptureRecord* c) {
 }
 
 Capture StartFake(const CaptureRequest& request, OSErr* err) {
+    Fakes().last = request;
     if (Fakes().failStart != noErr) {
         *err = Fakes().failStart;
         Fakes().failStart = noErr;
@@ -86,7 +89,32 @@ Capture StartFake(const CaptureRequest& request, OSErr* err) {
     return c;
 }
 
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+// The device of the id among those present, else the default one.
+template <typename Device>
+Device ChooseDevice(const QList<Device>& present, const Device& fallback, const std::string& id) {
+    for (const Device& device : present)
+        if (!id.empty() && device.id().toStdString() == id) return device;
+    return fallback;
+}
+
 } // namespace
+
+std::vector<CaptureDevice> ListCaptureDevices(CaptureDeviceKind kind) {
+    if (Fakes().inUse) return kind == CaptureDeviceKind::kCamera ? Fakes().cameras : Fakes().microphones;
+    std::vector<CaptureDevice> devices;
+    if (kind == CaptureDeviceKind::kCamera) {
+        for (const QCameraDevice& d : QMediaDevices::videoInputs())
+            devices.push_back({d.id().toStdString(), Utf8(d.description())});
+    } else {
+        for (const QAudioDevice& d : QMediaDevices::audioInputs())
+            devices.push_back({d.id().toStdString(), Utf8(d.description())});
+    }
+    return devices;
+}
 
 Capture StartCapture(const CaptureRequest& request, OSErr* err) {
     OSErr ignored = noErr;
@@ -96,7 +124,8 @@ Capture StartCapture(const CaptureRequest& request, OSErr* err) {
     c->path = request.path;
     c->session = std::make_unique<QMediaCaptureSession>();
     if (request.video) {
-        const QCameraDevice device = QMediaDevices::defaultVideoInput();
+        const QCameraDevice device =
+            ChooseDevice(QMediaDevices::videoInputs(), QMediaDevices::defaultVideoInput(), request.cameraId);
         if (device.isNull()) {
             *err = captureDeviceErr;
             return nullptr;
@@ -106,7 +135,8 @@ Capture StartCapture(const CaptureRequest& request, OSErr* err) {
         c->camera->start();
     }
     if (request.audio) {
-        const QAudioDevice device = QMediaDevices::defaultAudioInput();
+        const QAudioDevice device = ChooseDevice(QMediaDevices::audioInputs(),
+                                                 QMediaDevices::defaultAudioInput(), request.microphoneId);
         if (device.isNull()) {
             *err = captureDeviceErr;
             return nullptr;
@@ -200,6 +230,14 @@ void FailFakeCaptureStart(OSErr err) {
 
 SInt32 CountFakeCaptures() {
     return SInt32(Fakes().open.size());
+}
+
+void SetFakeCaptureDevices(CaptureDeviceKind kind, std::vector<CaptureDevice> devices) {
+    (kind == CaptureDeviceKind::kCamera ? Fakes().cameras : Fakes().microphones) = std::move(devices);
+}
+
+CaptureRequest LastFakeCaptureRequest() {
+    return Fakes().last;
 }
 
 void ResetFakeCapture() {
