@@ -721,6 +721,8 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
     if (window == myFindReplaceWindow && gFindReplaceDialog)
         return MouseInFindReplaceWindow(curEvent, gFindReplaceDialog, point, 0), true;
     if (window == myRecordWindow) return MouseInRecordWindow(&curEvent, gRecordDialog, point, 0), true;
+    if (window == mySyllableSyncWindow && gSylSyncDialog)
+        return MouseInSyllableSyncWindow(curEvent, gSylSyncDialog, point, 0), true;
     return false;
 }
 
