@@ -31,13 +31,14 @@ void ShowTappedSyllable(SInt32 syllable) {
     const SInt32 start = SyllableArrayAccessor(mySyllableArray, syllable, kSyllableStart, myWordLineArray);
     const SInt32 end = SyllableArrayAccessor(mySyllableArray, syllable, kSyllableEnd, myWordLineArray);
     WEFeatureFlag(weFAutoScroll, 0, ScrollWEHandle);
+    // Quietly, selection and all: a drawn selection would cost regions on every tap.
+    const SInt16 inhibited = WEFeatureFlag(weFInhibitRecal, 1, ScrollWEHandle);
     WESetSelection(start, end, 0, ScrollWEHandle);
     WETextStyle style;
     style.color = GetPref(gThePreferences, kPrefPrompterFormat).textColor;
-    const SInt16 inhibited = WEFeatureFlag(weFInhibitRecal, 1, ScrollWEHandle);
     WESetStyle(weDoColor, &style, ScrollWEHandle);
-    WEFeatureFlag(weFInhibitRecal, inhibited, ScrollWEHandle);
     WESetSelection(0, 0, 0, ScrollWEHandle);
+    WEFeatureFlag(weFInhibitRecal, inhibited, ScrollWEHandle);
 }
 
 } // namespace
