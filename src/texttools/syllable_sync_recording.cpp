@@ -15,6 +15,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/pause.h"
+#include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/text_highlighting.h"
@@ -108,7 +109,9 @@ void PrepareText(bool selection) {
         HighlightSyllables(mySyllableArray, we, gSylWhichSyl1, gSylWhichSyl2);
     else
         HighlightSyllables(mySyllableArray, we, 0, -1);
+    ScrollRecalText();
     GetCurrentScrollPos();
+    UpdateScrollWindow();
     if (selection)
         ScrollScrollToCharacter(
             SyllableArrayAccessor(mySyllableArray, gSylWhichSyl1, kSyllableStart, myWordLineArray), 1);

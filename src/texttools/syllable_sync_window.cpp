@@ -18,6 +18,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/pause.h"
+#include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/screens.h"
 #include "scroll/script_measures.h"
@@ -336,7 +337,10 @@ void RecolorSyllableSyncText() {
     if (gSylShowLinesValue) HighlightLines(myWordLineArray, we);
     if (gSylShowWordsValue) HighlightWords(myWordLineArray, we);
     if (gSylShowSylsValue) HighlightSyllables(mySyllableArray, we, 0, -1);
+    ScrollRecalText();
     GetCurrentScrollPos();
+    // The colours were given quietly: show them all at once.
+    UpdateScrollWindow();
 }
 
 void SylSyncSetSyllableValues(MyDialogHandle dialog, SyllableHdl syllables, SInt32 first, SInt32 last,
