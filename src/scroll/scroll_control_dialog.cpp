@@ -22,6 +22,7 @@
 #include "shell/mode_switching.h"
 #include "shell/periodic_timer.h"
 #include "shell/shell_globals.h"
+#include "texttools/text_tools.h"
 
 #include <cstring>
 #include <optional>
@@ -325,5 +326,6 @@ void DoScrollControl() {
     DisposeDialog(dialog);
     SetPortByReference(saved);
     if (applied != 0 && gSmoothnessMenuChoice == kFindBestSmoothness) FindBestSmoothness();
-    // The syllable-sync window, where the recorded times are made, opens with the text tools' windows.
+    // The syllable-sync window is where the recorded times are made.
+    if (applied == kRecordTimesItem) OpenSyllableSyncWindow();
 }

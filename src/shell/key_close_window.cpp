@@ -43,6 +43,7 @@ const ClosableWindow kFloatingWindows[] = {
     {&myFunctionsWindow, [] { CloseFunctionsWindow(0); }},
     {&myMacroMonitorWindow, [] { CloseMacroMonitorWindow(0); }},
     {&myFindReplaceWindow, [] { CloseFindReplaceWindow(0); }},
+    {&mySyllableSyncWindow, [] { CloseSyllableSyncWindow(0); }},
     {&myFindStyleWindow, [] { CloseFindStyleWindow(0); }},
     {&myFormatPalWindow, [] { CloseFormatPalWindow(0); }},
     {&myRecordWindow, [] { CloseRecordWindow(0); }},

@@ -9,24 +9,20 @@
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_window.h"
 #include "textengine/text_engine.h"
+#include "texttools/syllable_sync.h"
 #include "texttools/text_tools.h"
 
 namespace {
 
 // The media clock in ticks, less the time the key waited before it reached us, so that a late event
 // does not make the syllable late.
-SInt32 MediaTapTime(Movie movie, double timePerTick, UInt32 pressed, UInt32 now) {
-    const SInt32 mediaTicks = SInt32(double(GetMediaTime(movie)) / timePerTick);
-    return mediaTicks - SInt32(now - pressed);
-}
-
 SInt32 TapTime(const PlatformEvent& event) {
     const UInt32 now = TickCount();
     if (gTheMusic && gMusicTimePerTick > 0)
-        return MediaTapTime(gTheMusic, gMusicTimePerTick, event.when, now);
+        return SylTapTime(true, SInt32(double(GetMediaTime(gTheMusic)) / gMusicTimePerTick), event.when, now);
     if (gTheMovie && gMovieTimePerTick > 0)
-        return MediaTapTime(gTheMovie, gMovieTimePerTick, event.when, now);
-    return SInt32(now);
+        return SylTapTime(true, SInt32(double(GetMediaTime(gTheMovie)) / gMovieTimePerTick), event.when, now);
+    return SylTapTime(false, 0, event.when, now);
 }
 
 // The tapped syllable takes the prompter's text colour, which tells it from the syllables still waiting.
@@ -35,13 +31,14 @@ void ShowTappedSyllable(SInt32 syllable) {
     const SInt32 start = SyllableArrayAccessor(mySyllableArray, syllable, kSyllableStart, myWordLineArray);
     const SInt32 end = SyllableArrayAccessor(mySyllableArray, syllable, kSyllableEnd, myWordLineArray);
     WEFeatureFlag(weFAutoScroll, 0, ScrollWEHandle);
+    // Quietly, selection and all: a drawn selection would cost regions on every tap.
+    const SInt16 inhibited = WEFeatureFlag(weFInhibitRecal, 1, ScrollWEHandle);
     WESetSelection(start, end, 0, ScrollWEHandle);
     WETextStyle style;
     style.color = GetPref(gThePreferences, kPrefPrompterFormat).textColor;
-    const SInt16 inhibited = WEFeatureFlag(weFInhibitRecal, 1, ScrollWEHandle);
     WESetStyle(weDoColor, &style, ScrollWEHandle);
-    WEFeatureFlag(weFInhibitRecal, inhibited, ScrollWEHandle);
     WESetSelection(0, 0, 0, ScrollWEHandle);
+    WEFeatureFlag(weFInhibitRecal, inhibited, ScrollWEHandle);
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "shell/shell_globals.h"
 #include "shell/startup.h"
 #include "texttools/hypertext.h"
+#include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
 void StartScroll(SInt16 mode) {
@@ -131,6 +132,8 @@ void StopScroll() {
     RemoveLoopTimer();
     if (myNonverbalWindow) CloseNonverbalWindow();
     if (myScrollMonitorWindow) CloseScrollMonitorWindow(0);
+    // The syllable-sync window works only in scroll mode.
+    if (mySyllableSyncWindow) CloseSyllableSyncWindow(0);
     if (gScrollOn) {
         gTimerRunning = false;
         gScrollOn = kScrollOff;

@@ -137,6 +137,7 @@ void CloseAllWindows() {
     if (myFunctionsWindow) CloseFunctionsWindow(0);
     if (myMacroMonitorWindow) CloseMacroMonitorWindow(0);
     if (myFindReplaceWindow) CloseFindReplaceWindow(0);
+    if (mySyllableSyncWindow) CloseSyllableSyncWindow(0);
     if (myFindStyleWindow) CloseFindStyleWindow(0);
     if (myFormatPalWindow) CloseFormatPalWindow(0);
     if (myRecordWindow) CloseRecordWindow(0);

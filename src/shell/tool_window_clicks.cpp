@@ -726,6 +726,8 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
         if (SecondaryClick(event)) click.modifiers |= controlKey;
         return MouseInRecordWindow(&click, gRecordDialog, point, 0), true;
     }
+    if (window == mySyllableSyncWindow && gSylSyncDialog)
+        return MouseInSyllableSyncWindow(curEvent, gSylSyncDialog, point, 0), true;
     return false;
 }
 

@@ -20,6 +20,7 @@
 #include "shell/preferences_dialog.h"
 #include "shell/shell_globals.h"
 #include "texttools/find_replace.h"
+#include "texttools/syllable_sync.h"
 #include "texttools/text_tool_windows.h"
 
 namespace {
@@ -88,6 +89,8 @@ bool DrawProgramWindow(WindowPtr window) {
         EraseAnd(window, UpdateHelpWindow);
     } else if (window == myFindReplaceWindow) {
         EraseAnd(window, UpdateFindReplaceWindow);
+    } else if (window == mySyllableSyncWindow) {
+        UpdateSyllableSyncWindow();
     } else if (window == myTextMergeWindow) {
         UpdateTextMergeWindow();
     } else if (window == myMediaQueueWindow) {

@@ -27,21 +27,15 @@ OSErr CompleteGettingHypertextFile(const std::string&) {
     return paramErr;
 }
 
-bool MouseInSyllableSyncWindow(const EventRecord&, DialogPtr, Point, SInt16) {
-    return false;
-}
-
 #include "texttools/text_tool_windows.h"
 
 // Until these windows lay themselves out and close themselves: nothing to lay out, and closing leaves
 // the window as it is.
-void NewSyllableSyncWindowSize(SInt16, SInt16) {}
 void NewFindStyleWindowSize(SInt16, SInt16) {}
 void NewTextMergeWindowSize(SInt16, SInt16) {}
 void NewColorChartWindowSize(SInt16, SInt16) {}
 void NewHypertextWindowSize(SInt16, SInt16) {}
 void NewSearchDictWindowSize(SInt16, SInt16) {}
-void CloseSyllableSyncWindow(SInt16) {}
 void CloseFindStyleWindow(SInt16) {}
 void CloseTextMergeWindow(SInt16) {}
 void CloseColorChartWindow(SInt16) {}
@@ -71,7 +65,6 @@ SInt32 DoTextToolsCommand(SInt16, SInt16) {
 void CopyScrollWordsToDictionary(WindowPtr) {}
 void GetStyleForFindStyleDialog() {}
 void SetFindStyleWindowForHypertext() {}
-void TellSylSyncNewSyl() {}
 
 // ---- What the clicks in the help window, the hypertext drawer and the text merge window call: until
 // those windows are built each names itself to the pending-call observer and changes nothing ----

@@ -99,11 +99,13 @@ bool CheckForTextMergeFunction(Handle list, SInt32 count);
 SInt16 PerformMergeFunction(Handle list, SInt32 count);
 
 // ---- What the scroll tick asks of the syllable timing and the hypertext links ----
-// The syllable-timing window (null when closed) and the offset at which its recording stops (-1 none).
-extern DialogPtr gSylSyncDialog;
+// The syllable-timing window's items (null when closed) and the offset at which its recording stops (-1
+// none).
+struct MyDialogRec;
+extern MyDialogRec* gSylSyncDialog;
 extern SInt32 gSylStopThisOffset;
 // Presses an item of the syllable-timing window as a click would; true when the window closes.
-bool MouseInSyllableSyncWindow(const EventRecord& event, DialogPtr dialog, Point where, SInt16 item);
+bool MouseInSyllableSyncWindow(const EventRecord& event, MyDialogRec* dialog, Point where, SInt16 item);
 // The link that entered the visible range, or the reading position reached, since `last`; -1 none.
 SInt32 ScrollToWhichHyper(Handle list, SInt32 count, SInt32 start, SInt32 end, SInt32 last, SInt16 direction);
 SInt32 ReadPositionWhichHyper(Handle list, SInt32 count, SInt32 offset, SInt32 last, SInt16 direction);
@@ -145,6 +147,8 @@ void GetStyleForFindStyleDialog();
 void SetFindStyleWindowForHypertext();
 // Tells the syllable-timing window that the prompter's selection changed.
 void TellSylSyncNewSyl();
+// Opens the syllable-timing window (in scroll mode).
+void OpenSyllableSyncWindow();
 
 // The type of the hypertext link being made or last fired (macro variable 68).
 SInt32 GetHypertextCurrentLinkType();

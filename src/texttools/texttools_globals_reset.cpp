@@ -7,6 +7,7 @@
 #include "texttools/search_texts.h"
 #include "texttools/spell_check.h"
 #include "texttools/spell_dictionaries.h"
+#include "texttools/syllable_sync.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 

@@ -477,3 +477,35 @@ TEST(Sound, BeepWithoutAnAudioDeviceIsSilent) {
 }
 
 } // namespace
+
+namespace {
+
+// The window system stamps input on a clock of its own; an event is dated by how much longer it waited
+// than the quickest event seen, so a key that sat in the queue while the program drew keeps its moment.
+TEST(InputStamps, AnEventIsDatedByItsWaitBeyondTheQuickestSeen) {
+    UseFakeClock(1000, 0);
+    const struct {
+        UInt64 advanceMs;      // the fake clock moves on first
+        SInt64 stampFromNowMs; // the stamp, against the stamp an event of now would carry
+        SInt32 ticksBack;
+    } steps[] = {
+        {0, 0, 0},        // the first event sets the reckoning
+        {1000, -100, 6},  // waited 100 ms: six ticks earlier
+        {1000, -500, 30}, // half a second: thirty ticks
+        {1000, 0, 0},
+        {1000, 50, 0},    // quicker than any before: it waited nothing, and is the new quickest
+        {1000, 0, 3},     // so an event 50 ms slower than it waited three ticks
+        {1000, -4000, 0}, // an impossible wait: the clocks jumped, the reckoning starts afresh
+    };
+    UInt64 stampNow = 50'000;
+    for (const auto& s : steps) {
+        AdvanceFakeClockMicroseconds(s.advanceMs * 1000);
+        stampNow += s.advanceMs;
+        EXPECT_EQ(SInt32(TickCount() - TicksOfInputStamp(UInt64(SInt64(stampNow) + s.stampFromNowMs))),
+                  s.ticksBack)
+            << "stamp " << s.stampFromNowMs << " ms from now";
+    }
+    UseRealClock();
+}
+
+} // namespace

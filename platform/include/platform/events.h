@@ -254,6 +254,11 @@ bool IsHandlingUpdateEvent();
 // Calls proc(userData) from the event loop once the event being handled now is done.
 void CallAfterCurrentEvent(void (*proc)(void* userData), void* userData);
 
+// The tick at which the window system says an input event happened, from its stamp (milliseconds on a
+// clock of its own): the tick now, less what the event waited beyond the shortest wait seen. An event
+// that seems to have waited over two seconds starts the reckoning afresh (the clocks jumped).
+UInt32 TicksOfInputStamp(UInt64 stampMs);
+
 // ---- Polling, for tracking loops ----
 // Whether the primary button is down now; StillDown also handles pending events first, so timers and
 // drawing go on while the caller loops.

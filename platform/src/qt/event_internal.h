@@ -62,6 +62,10 @@ struct InputState {
     SInt16 lastPressButton = -1;
     SInt16 clickCount = 0;
     SInt16 pressedAs = 0; // the button the last press was reported as (control-click: secondary)
+    // Dating input by the window system's stamps: the least seen of (our monotonic milliseconds - the
+    // stamp), the difference of an event that waited for nothing, once a stamp was seen.
+    bool stampSeen = false;
+    SInt64 stampOffsetMs = 0;
 };
 extern InputState gInputState;
 

@@ -110,6 +110,17 @@ PlatformEvent MakePlatformEvent(EventKind kind, WindowPtr window) {
     return event;
 }
 
+UInt32 TicksOfInputStamp(UInt64 stampMs) {
+    constexpr SInt64 kLongestWaitMs = 2000;
+    const UInt32 now = TickCount();
+    const SInt64 offset = SInt64(MonotonicMicroseconds() / 1000) - SInt64(stampMs);
+    SInt64& least = gInputState.stampOffsetMs;
+    if (!gInputState.stampSeen || offset < least || offset - least > kLongestWaitMs) least = offset;
+    gInputState.stampSeen = true;
+    const SInt64 waitedMs = offset - least;
+    return now - UInt32(waitedMs * 60 / 1000);
+}
+
 void TranslateKeyEvent(WindowPtr window, const QKeyEvent& key) {
     DispatchScope scope;
     bool press = key.type() == QEvent::KeyPress;
@@ -128,6 +139,9 @@ void TranslateKeyEvent(WindowPtr window, const QKeyEvent& key) {
                      : key.isAutoRepeat() ? EventKind::KeyRepeat
                                           : EventKind::KeyDown;
     PlatformEvent event = MakePlatformEvent(kind, window);
+    // A key from the window system is dated by its own stamp, so that a key that waited while the program
+    // drew still tells when it was pressed (the syllable taps depend on it).
+    if (key.spontaneous() && key.timestamp() != 0) event.when = TicksOfInputStamp(key.timestamp());
     event.globalPoint = gInputState.globalMouse;
     event.keyCode = mapping.keyCode;
     if (mapping.charCode) {

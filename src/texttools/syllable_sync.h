@@ -1,0 +1,70 @@
+// The syllable-sync window: recording each syllable's time from taps of the space bar against music or a
+// movie, stepping through the syllables, nudging, joining and splitting them, and colouring the script.
+#pragma once
+
+#include "controls/control_records.h"
+#include "foundation/word_line_arrays.h"
+#include "platform/events.h"
+
+#include <string>
+
+// The syllable selection (kept between openings), the display switches and what the window saved of the
+// prompter's settings when it opened.
+extern SInt32 gSylWhichSyl1;
+extern SInt32 gSylWhichSyl2;
+extern bool gSylShowTickTime;
+extern bool gSylShowLinesValue;
+extern bool gSylShowWordsValue;
+extern bool gSylShowSylsValue;
+extern bool gSylTranslucentValue;
+extern SInt16 gSylSaveMarkerStyle;
+extern SInt16 gSylSaveLoop;
+
+// Opens the window and enters scroll mode; nothing when it is open, and a message when the scroll cannot
+// run or the script has no syllables.
+void OpenSyllableSyncWindow();
+void InitializeSylSyncButtons(MyDialogHandle dialog);
+// Shows the figures of syllables first..last, selecting their text in the prompter when asked.
+void SylSyncSetSyllableValues(MyDialogHandle dialog, SyllableHdl syllables, SInt32 first, SInt32 last,
+                              bool select);
+// Erases the window's port from the top of item itemIndex + 1 down (all of it when there is no such item).
+void EraseSyllableSyncWindow(SInt16 windowReference, MyDialogHandle dialog, SInt16 itemIndex);
+void UpdateSyllableSyncWindow();
+// Gives the prompter its text colour again, then the lines, words and syllables as the switches say.
+void RecolorSyllableSyncText();
+
+// ---- The editing rules, apart from the window ----
+
+// A time as the window shows it: whole ticks, or seconds with up to three decimals.
+std::string SylTimeText(SInt32 ticks, bool inTicks);
+// The step of an arrow (1, 10, 100) or time button (1, 60, 600 ticks) for the modifiers; kSylStepAll for
+// Command with Option, which goes as far as the button can.
+constexpr SInt32 kSylStepAll = -1;
+SInt32 SylStepSize(UInt16 modifiers, bool ticks);
+// Items 38-39 and 44-51: moves the selection first..last; false when the step would leave the array.
+bool SylMoveSelection(SInt16 item, UInt16 modifiers, SInt32* first, SInt32* last);
+// Items 52 and 53: make the selected times earlier or later. Later keeps the following syllables after
+// the moved ones.
+void SylMakeEarlier(SInt32 first, SInt32 last, UInt16 modifiers);
+void SylMakeLater(SInt32 first, SInt32 last, UInt16 modifiers);
+// Joins the selected syllables to their neighbours, or splits at every offset start..end-1; both repair
+// the array, recount the syllables and keep the selection inside it.
+void SylJoinSelection(SInt32* first, SInt32* last);
+void SylSplitRange(SInt32 start, SInt32 end, SInt32* first, SInt32* last);
+// The countdown title (5..1 seconds before the end) at which the music starts for a first syllable at
+// time t, with the music's start time; 0 when it does not start during the countdown.
+SInt16 SylCountdownMusicStart(SInt32 t, SInt32* startTicks);
+// The time of a tap: the media clock in ticks less the wait of the key event (pressed and now are ticks),
+// or the tick count without media; never below 0.
+SInt32 SylTapTime(bool media, SInt32 mediaTicks, UInt32 pressed, UInt32 now);
+
+// ---- Recording ----
+// Starts recording from the selection (item 5) or the beginning (item 6): prepares the text and runs
+// the five-second countdown from a timer; the taps are taken once it ends.
+void StartSyllableRecording(SInt16 item);
+// The countdown runs: 5..1 the seconds left, 0 none.
+SInt16 SylCountdownSecondsLeft();
+// Ends a countdown before it is over, giving the buttons their titles again.
+void CancelSyllableCountdown();
+// One second of the countdown has passed (the timer's step).
+void StepSyllableCountdown();

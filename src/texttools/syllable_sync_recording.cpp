@@ -1,0 +1,174 @@
+// Recording syllable times from taps: preparing the text, the five-second countdown that a timer runs
+// (starting the music so that the first syllable is due as the countdown ends), and opening the taps.
+#include "texttools/syllable_sync.h"
+
+#include "controls/control_drawing.h"
+#include "controls/control_values.h"
+#include "foundation/program_strings.h"
+#include "foundation/syllable_arrays.h"
+#include "foundation/window_references.h"
+#include "media/background_media.h"
+#include "media/media_movies.h"
+#include "media/media_services.h"
+#include "platform/clock.h"
+#include "platform/timers.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "scroll/pause.h"
+#include "scroll/prompter_drawing.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_position.h"
+#include "scroll/text_highlighting.h"
+#include "shell/startup.h"
+#include "textengine/text_engine.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr WindowReference kReference = kSyllableSyncWindowReference;
+constexpr SInt16 kTexts = 129;
+constexpr SInt16 kTappingText = 44, kRecordSelectionText = 46, kRecordAllText = 47, kFirstCountText = 48,
+                 kPreparingText = 53;
+constexpr SInt16 kRecordSelectionItem = 5, kCountdownSeconds = 5;
+
+struct Countdown {
+    SInt16 item = 0;
+    SInt16 secondsLeft = 0;
+    // The title at which the music starts (seconds left), 0 never; and the time it starts at.
+    SInt16 musicAt = 0;
+    SInt32 musicStart = 0;
+    bool musicStarted = false;
+    EventLoopTimerRef timer = nullptr;
+};
+Countdown gCountdown;
+
+void SetButtonTitle(SInt16 item, SInt16 text) {
+    if (!gSylSyncDialog) return;
+    Str255 title;
+    GetOrvalisString(kTexts, text, title);
+    SetMyControlTitle(kReference, gSylSyncDialog, item, title);
+    if (MyControlItem* record = ControlFromItemNum(gSylSyncDialog, item))
+        DrawAMyDialogButton(kReference, gSylSyncDialog, record, false, false);
+    if (mySyllableSyncWindow) QDFlushPortBuffer(GetWindowPort(mySyllableSyncWindow), nullptr);
+}
+
+void StartMusicAt(SInt32 ticks) {
+    SetMovieTimeValue(gTheMusic, SInt32(std::lround(ticks * gMusicTimePerTick)));
+    gMusicTimeAtUnpause = UInt32(ticks);
+    gTickTimeAtUnpause = TickCount();
+    StartMovie(gTheMusic);
+    gPlayingMusic = true;
+    gCountdown.musicStarted = true;
+}
+
+// The title of this second, and the music when this is its second.
+void ShowSecond() {
+    SetButtonTitle(gCountdown.item, SInt16(kFirstCountText + kCountdownSeconds - gCountdown.secondsLeft));
+    if (gTheMusic && gCountdown.musicAt == gCountdown.secondsLeft && !gCountdown.musicStarted)
+        StartMusicAt(gCountdown.musicStart);
+}
+
+void StopTimer() {
+    if (gCountdown.timer) RemoveEventLoopTimer(gCountdown.timer);
+    gCountdown.timer = nullptr;
+}
+
+void OpenTheTaps() {
+    const SInt16 item = gCountdown.item;
+    const bool started = gCountdown.musicStarted;
+    StopTimer();
+    gCountdown = Countdown{};
+    SetButtonTitle(item, kTappingText);
+    gRecordingTaps = true;
+    gSylWaitingForThisTap = item == kRecordSelectionItem ? gSylWhichSyl1 : 0;
+    if (item == kRecordSelectionItem)
+        gSylStopThisOffset =
+            SyllableArrayAccessor(mySyllableArray, gSylWhichSyl2, kSyllableEnd, myWordLineArray);
+    PauseOff(started ? 1 : 0);
+}
+
+void CountdownTimer(EventLoopTimerRef, void*) {
+    StepSyllableCountdown();
+}
+
+// The text in its own colour with the syllables to tap in the syllable colour, at its starting place.
+void PrepareText(bool selection) {
+    WEReference we = ScrollWEHandle;
+    if (!we) return;
+    WESetSelection(0, WEGetTextLength(we), 0, we);
+    const SInt16 inhibited = WEFeatureFlag(weFInhibitRecal, 1, we);
+    WETextStyle style;
+    style.color = GetPref(gThePreferences, kPrefPrompterFormat).textColor;
+    WESetStyle(weDoColor, &style, we);
+    WEFeatureFlag(weFInhibitRecal, inhibited, we);
+    WESetSelection(0, 0, 0, we);
+    if (selection)
+        HighlightSyllables(mySyllableArray, we, gSylWhichSyl1, gSylWhichSyl2);
+    else
+        HighlightSyllables(mySyllableArray, we, 0, -1);
+    ScrollRecalText();
+    GetCurrentScrollPos();
+    UpdateScrollWindow();
+    if (selection)
+        ScrollScrollToCharacter(
+            SyllableArrayAccessor(mySyllableArray, gSylWhichSyl1, kSyllableStart, myWordLineArray), 1);
+    else
+        ScrollScrollToBeginning(0);
+}
+
+} // namespace
+
+void StartSyllableRecording(SInt16 item) {
+    if (gCountdown.secondsLeft > 0 || !mySyllableArray || gTotalSyllables <= 0) return;
+    const bool selection = item == kRecordSelectionItem;
+    gSyllableArrayCustom = true;
+    SetButtonTitle(item, kPreparingText);
+    SetPref(gThePreferences, kPrefHighlightKind, 0);
+    finishballs();
+    PauseOn();
+    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    gWantScrollDir = 1;
+    gSaveScrollDir = 1;
+    PrepareText(selection);
+    if (myScrollWindow) QDFlushPortBuffer(GetWindowPort(myScrollWindow), nullptr);
+
+    gCountdown = Countdown{};
+    gCountdown.item = item;
+    gCountdown.secondsLeft = kCountdownSeconds;
+    // Only the selection's recording with music starts the music early, so that the first syllable at the
+    // cue is due as the countdown ends.
+    if (selection && gTheMusic) {
+        const SInt32 cue = FindScrollExactOffset(0, nullptr);
+        const SInt32 syllable =
+            SyllableArrayAccessor(mySyllableArray, cue, kSyllableAtOffset, myWordLineArray);
+        const SInt32 t = SyllableArrayAccessor(mySyllableArray, syllable, kSyllableTime, myWordLineArray);
+        gCountdown.musicAt = SylCountdownMusicStart(t, &gCountdown.musicStart);
+    }
+    ShowSecond();
+    InstallEventLoopTimer(kEventDurationSecond, kEventDurationSecond, CountdownTimer, nullptr,
+                          &gCountdown.timer);
+}
+
+void StepSyllableCountdown() {
+    if (gCountdown.secondsLeft <= 0) return;
+    if (--gCountdown.secondsLeft > 0) {
+        ShowSecond();
+        return;
+    }
+    OpenTheTaps();
+}
+
+SInt16 SylCountdownSecondsLeft() {
+    return gCountdown.secondsLeft;
+}
+
+void CancelSyllableCountdown() {
+    if (gCountdown.secondsLeft <= 0 && !gCountdown.timer) return;
+    const SInt16 item = gCountdown.item;
+    StopTimer();
+    gCountdown = Countdown{};
+    SetButtonTitle(item, item == kRecordSelectionItem ? kRecordSelectionText : kRecordAllText);
+}

@@ -1,0 +1,520 @@
+// The syllable-sync window itself: opening it in scroll mode and closing it, its figures, its items and
+// what each does, the prompter's selection taken as the syllable selection, and colouring the script.
+#include "texttools/syllable_sync.h"
+
+#include "controls/control_drawing.h"
+#include "controls/control_values.h"
+#include "foundation/checked_wrappers.h"
+#include "foundation/error_dialog.h"
+#include "foundation/program_strings.h"
+#include "foundation/syllable_arrays.h"
+#include "foundation/window_references.h"
+#include "media/media_services.h"
+#include "platform/drawing.h"
+#include "platform/memory.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "scroll/pause.h"
+#include "scroll/prompter_drawing.h"
+#include "scroll/prompter_window.h"
+#include "scroll/screens.h"
+#include "scroll/script_measures.h"
+#include "scroll/scroll_engine.h"
+#include "scroll/scroll_position.h"
+#include "scroll/text_highlighting.h"
+#include "shell/event_handlers.h"
+#include "shell/mode_switching.h"
+#include "shell/shell_globals.h"
+#include "shell/startup.h"
+#include "shell/window_frames.h"
+#include "textengine/text_engine.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr WindowReference kReference = kSyllableSyncWindowReference;
+constexpr SInt16 kDialogID = 152;
+constexpr SInt16 kTexts = 129;
+constexpr SInt16 kMissingWidth = 383, kMissingHeight = 217;
+
+enum : SInt16 {
+    kCloseItem = 1,
+    kStopItem = 2,
+    kPlaySelectionItem = 3,
+    kPlayAllItem = 4,
+    kRecordSelectionItem = 5,
+    kRecordAllItem = 6,
+    kJoinItem = 7,
+    kSplitItem = 8,
+    kTranslucentItem = 9,
+    kLinesItem = 10,
+    kWordsItem = 11,
+    kSyllablesItem = 12,
+    kFirstColorItem = 14,
+    kLastColorItem = 18,
+    kLineCountItem = 20,
+    kStartItem = 24,
+    kEndItem = 25,
+    kIndexItem = 26,
+    kInWordItem = 27,
+    kOnLineItem = 28,
+    kWordItem = 29,
+    kTimeItem = 30,
+    kTimeUnitItem = 37,
+    kFirstArrowItem = 38,
+    kLastArrowItem = 53,
+    kEarlierItem = 52,
+    kLaterItem = 53,
+};
+
+// Texts of string list 129.
+enum : SInt16 {
+    kShowSecondsText = 41,
+    kShowTicksText = 42,
+    kNoScrollText = 43,
+    kRecordSelectionText = 46,
+    kRecordAllText = 47,
+    kNoSyllablesText = 45,
+};
+
+// The pictures of the arrow buttons: normal, pressed and dimmed, back and forward.
+constexpr SInt32 kBackPictures[3] = {265, 266, 269};
+constexpr SInt32 kForwardPictures[3] = {267, 268, 270};
+
+RGBColor* const kColors[5] = {&gSylLinesColor1Value, &gSylLinesColor2Value, &gSylWordsColor1Value,
+                              &gSylWordsColor2Value, &gSylSylsColorValue};
+
+bool* SwitchOf(SInt16 item) {
+    switch (item) {
+    case kTranslucentItem:
+        return &gSylTranslucentValue;
+    case kLinesItem:
+        return &gSylShowLinesValue;
+    case kWordsItem:
+        return &gSylShowWordsValue;
+    case kSyllablesItem:
+        return &gSylShowSylsValue;
+    default:
+        return nullptr;
+    }
+}
+
+MyDialogHandle Dialog() {
+    return gSylSyncDialog;
+}
+
+void SetTitle(SInt16 item, const std::string& title) {
+    if (!Dialog()) return;
+    Str255 text;
+    SetPString(text, title);
+    SetMyControlTitle(kReference, Dialog(), item, text);
+}
+
+void SetTitleFromList(SInt16 item, SInt16 index) {
+    if (!Dialog()) return;
+    Str255 text;
+    GetOrvalisString(kTexts, index, text);
+    SetMyControlTitle(kReference, Dialog(), item, text);
+}
+
+// The size dialog 152 gives the window; the classic size when the resource is missing.
+Point DialogSize() {
+    Point size{kMissingHeight, kMissingWidth};
+    if (Handle h = MyGetResource(FourCC("DLOG"), kDialogID, 0)) {
+        if (GetHandleSize(h) >= 8) {
+            const auto* bytes = reinterpret_cast<const UInt8*>(*h);
+            const auto word = [&](int at) { return SInt16(UInt16(bytes[at] << 8 | bytes[at + 1])); };
+            const SInt16 height = SInt16(word(4) - word(0)), width = SInt16(word(6) - word(2));
+            if (height > 0 && width > 0) size = Point{height, width};
+        }
+        MyReleaseResource(h, __FILE__, __LINE__);
+    }
+    return size;
+}
+
+SInt32 Field(SInt32 syllable, SInt16 selector) {
+    return SyllableArrayAccessor(mySyllableArray, syllable, selector, myWordLineArray);
+}
+
+// "first" or "first/last" when the two differ.
+std::string Pair(const std::string& first, const std::string& last, bool both) {
+    return both ? first + "/" + last : first;
+}
+
+void ShowSelection(bool select) {
+    gSylWhichSyl1 = std::clamp<SInt32>(gSylWhichSyl1, 0, std::max<SInt32>(gTotalSyllables - 1, 0));
+    gSylWhichSyl2 =
+        std::clamp<SInt32>(gSylWhichSyl2, gSylWhichSyl1, std::max<SInt32>(gTotalSyllables - 1, 0));
+    SylSyncSetSyllableValues(Dialog(), mySyllableArray, gSylWhichSyl1, gSylWhichSyl2, select);
+}
+
+void SetDirectionForward() {
+    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    gWantScrollDir = 1;
+    gSaveScrollDir = 1;
+}
+
+void Stop() {
+    gSylStopThisOffset = -1;
+    CancelSyllableCountdown();
+    PauseOn();
+    finishballs();
+    SetPref(gThePreferences, kPrefHighlightKind, 0);
+    if (gRecordingTaps) {
+        SaveScrollPositionandReset();
+        RecolorSyllableSyncText();
+        RestoreScrollPosition();
+        ValidateSyllableArray(mySyllableArray, myWordLineArray, nullptr, 0, -1);
+    }
+    gRecordingTaps = false;
+    SetTitleFromList(kRecordSelectionItem, kRecordSelectionText);
+    SetTitleFromList(kRecordAllItem, kRecordAllText);
+}
+
+void Play(bool fromStart) {
+    CancelSyllableCountdown();
+    SetPref(gThePreferences, kPrefHighlightKind, gSylSaveMarkerStyle);
+    if (gSylSaveMarkerStyle == kHighlightBall) InitializeBalls();
+    SetDirectionForward();
+    if (fromStart) {
+        ScrollScrollToBeginning(0);
+        gSylStopThisOffset = -1;
+    } else {
+        ScrollScrollToCharacter(Field(gSylWhichSyl1, kSyllableStart), 1);
+        gSylStopThisOffset = Field(gSylWhichSyl2, kSyllableEnd);
+    }
+    PauseOff(0);
+}
+
+void AfterRestructure() {
+    if (ScrollWEHandle) RecolorSyllableSyncText();
+    GetCurrentScrollPos();
+    if (Dialog()) {
+        SetMyControlTitleByNumber(kReference, Dialog(), SInt16(kLineCountItem + 2), gTotalSyllables);
+        UpdateMyDialogWindow(kReference, Dialog(), 0);
+    }
+}
+
+void PickColor(SInt16 item) {
+    RGBColor* target = kColors[item - kFirstColorItem];
+    RGBColor chosen = *target;
+    if (!GetColorDialog(22, &chosen)) return;
+    *target = chosen;
+    const SInt32 r = chosen.red, g = chosen.green, b = chosen.blue;
+    ExternalSetMyControlValues(kReference, Dialog(), item, &r, &g, &b);
+    const bool shown = item <= 15 ? gSylShowLinesValue : item <= 17 ? gSylShowWordsValue : gSylShowSylsValue;
+    if (ScrollWEHandle && shown) RecolorSyllableSyncText();
+}
+
+// The action of one item; false when it leaves the selection as it is.
+bool Act(SInt16 item, UInt16 modifiers) {
+    switch (item) {
+    case kStopItem:
+        Stop();
+        return true;
+    case kPlaySelectionItem:
+    case kPlayAllItem:
+        Play(item == kPlayAllItem);
+        return true;
+    case kRecordSelectionItem:
+    case kRecordAllItem:
+        if (SylCountdownSecondsLeft() == 0 && !gRecordingTaps) StartSyllableRecording(item);
+        return false;
+    case kJoinItem:
+        SylJoinSelection(&gSylWhichSyl1, &gSylWhichSyl2);
+        AfterRestructure();
+        return true;
+    case kSplitItem: {
+        SInt32 start = 0, end = 0;
+        if (ScrollWEHandle) WEGetSelection(&start, &end, 0, ScrollWEHandle);
+        if (start >= end) return true;
+        SylSplitRange(start, end, &gSylWhichSyl1, &gSylWhichSyl2);
+        AfterRestructure();
+        return true;
+    }
+    case kTimeUnitItem:
+        gSylShowTickTime = !gSylShowTickTime;
+        SetTitleFromList(kTimeUnitItem, gSylShowTickTime ? kShowSecondsText : kShowTicksText);
+        ShowSelection(false);
+        return false;
+    case kEarlierItem:
+        SylMakeEarlier(gSylWhichSyl1, gSylWhichSyl2, modifiers);
+        return true;
+    case kLaterItem:
+        SylMakeLater(gSylWhichSyl1, gSylWhichSyl2, modifiers);
+        return true;
+    default:
+        break;
+    }
+    if (bool* setting = SwitchOf(item)) {
+        *setting = !*setting;
+        ExternalSetMyControlChecked(kReference, Dialog(), item, *setting);
+        if (item == kTranslucentItem) {
+            SetWindowAlpha(mySyllableSyncWindow, *setting ? 0.5f : 1.0f);
+            return false;
+        }
+        if (ScrollWEHandle) RecolorSyllableSyncText();
+        return true;
+    }
+    if (item >= kFirstColorItem && item <= kLastColorItem) {
+        PickColor(item);
+        return true;
+    }
+    if (item >= kFirstArrowItem && item <= kLastArrowItem) {
+        SylMoveSelection(item, modifiers, &gSylWhichSyl1, &gSylWhichSyl2);
+        return true;
+    }
+    return false;
+}
+
+SInt16 ItemAt(MyDialogHandle dialog, Point point) {
+    const SInt16 count = CountMyControls(dialog);
+    for (SInt16 n = 1; n <= count; ++n) {
+        const MyControlItem* record = ControlFromItemNum(dialog, n);
+        if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled)) ||
+            (record->flags & kMyFlagInactive))
+            continue;
+        const Rect hit = MyControlHitRect(dialog, record);
+        if (PtInRect(point, &hit)) return n;
+    }
+    return 0;
+}
+
+bool Refuse(SInt16 text) {
+    Str255 message;
+    GetOrvalisString(kTexts, text, message);
+    DoErrorMessage(message);
+    return false;
+}
+
+bool ReadyToOpen() {
+    if (!myScrollWindow || !ScrollWEHandle) return Refuse(kNoScrollText);
+    if (gTotalLines == -1) gTotalLines = WECountLines(ScrollWEHandle);
+    StartScroll(1);
+    if (gScrollOn != kScrollOn) return Refuse(kNoScrollText);
+    if (!mySyllableArray || !myWordLineArray) MeasureAndValidateScriptText();
+    if (!mySyllableArray || !myWordLineArray || gTotalSyllables <= 0) {
+        StopScroll();
+        return Refuse(kNoSyllablesText);
+    }
+    return true;
+}
+
+Rect SavedOrCentredPlace() {
+    const Point size = DialogSize();
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceSyllableSync);
+    place.right = SInt16(place.left + size.h);
+    place.bottom = SInt16(place.top + size.v);
+    if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
+        const Rect screen = GetAvailableBounds(GetMainDevice());
+        const SInt16 left = SInt16((screen.left + screen.right - size.h) / 2);
+        const SInt16 top = SInt16((screen.top + screen.bottom - size.v) / 2);
+        place = Rect{top, left, SInt16(top + size.v), SInt16(left + size.h)};
+        SetWindowPlace(gPositionPreferences, kPlaceSyllableSync, place);
+        gPositionPrefsChanged = true;
+    }
+    return place;
+}
+
+} // namespace
+
+void RecolorSyllableSyncText() {
+    WEReference we = ScrollWEHandle;
+    if (!we) return;
+    WESetSelection(0, WEGetTextLength(we), 0, we);
+    const SInt16 inhibited = WEFeatureFlag(weFInhibitRecal, 1, we);
+    WETextStyle style;
+    style.color = GetPref(gThePreferences, kPrefPrompterFormat).textColor;
+    WESetStyle(weDoColor, &style, we);
+    WEFeatureFlag(weFInhibitRecal, inhibited, we);
+    WESetSelection(0, 0, 0, we);
+    if (gSylShowLinesValue) HighlightLines(myWordLineArray, we);
+    if (gSylShowWordsValue) HighlightWords(myWordLineArray, we);
+    if (gSylShowSylsValue) HighlightSyllables(mySyllableArray, we, 0, -1);
+    ScrollRecalText();
+    GetCurrentScrollPos();
+    // The colours were given quietly: show them all at once.
+    UpdateScrollWindow();
+}
+
+void SylSyncSetSyllableValues(MyDialogHandle dialog, SyllableHdl syllables, SInt32 first, SInt32 last,
+                              bool select) {
+    if (!dialog || !syllables || gTotalSyllables <= 0) return;
+    const SInt32 start = Field(first, kSyllableStart), end = Field(last, kSyllableEnd);
+    SetMyControlTitleByNumber(kReference, dialog, kStartItem, start);
+    SetMyControlTitleByNumber(kReference, dialog, kEndItem, end);
+    if (ScrollWEHandle) {
+        WEActivate(ScrollWEHandle);
+        if (select) WESetSelection(start, end, 0, ScrollWEHandle);
+        WEFeatureFlag(weFAutoScroll, 1, ScrollWEHandle);
+        GetCurrentScrollPos();
+    }
+    SetTitle(kIndexItem,
+             first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last));
+    const SInt32 word1 = Field(first, kSyllableWord), word2 = Field(last, kSyllableWord);
+    const bool words = word1 != word2;
+    const bool lines = words && Field(first, kSyllableLine) != Field(last, kSyllableLine);
+    const auto figure = [&](SInt32 syllable, SInt16 selector) {
+        return std::to_string(Field(syllable, selector));
+    };
+    SetTitle(kInWordItem, Pair(figure(first, kSyllablesInWord), figure(last, kSyllablesInWord), words));
+    SetTitle(kOnLineItem, Pair(figure(first, kSyllablesOnLine), figure(last, kSyllablesOnLine), lines));
+    SetTitle(kWordItem, Pair(std::to_string(word1), std::to_string(word2), words));
+    SetTitle(kTimeItem, Pair(SylTimeText(Field(first, kSyllableTime), gSylShowTickTime),
+                             SylTimeText(Field(last, kSyllableTime), gSylShowTickTime), first != last));
+}
+
+void InitializeSylSyncButtons(MyDialogHandle dialog) {
+    if (!dialog) return;
+    for (SInt16 item = kTranslucentItem; item <= kSyllablesItem; ++item)
+        ExternalSetMyControlChecked(kReference, dialog, item, *SwitchOf(item));
+    for (SInt16 item = kFirstColorItem; item <= kLastColorItem; ++item) {
+        SetMyControlKind(kReference, dialog, item, kMyIndicatorLight, 0);
+        const RGBColor& c = *kColors[item - kFirstColorItem];
+        const SInt32 r = c.red, g = c.green, b = c.blue;
+        ExternalSetMyControlValues(kReference, dialog, item, &r, &g, &b);
+    }
+    SetMyControlTitleByNumber(kReference, dialog, kLineCountItem, gTotalLines);
+    SetMyControlTitleByNumber(kReference, dialog, kLineCountItem + 1, gTotalWords);
+    SetMyControlTitleByNumber(kReference, dialog, kLineCountItem + 2, gTotalSyllables);
+    for (SInt16 item = 23; item <= kTimeUnitItem; ++item)
+        ExternalSetMyControlChecked(kReference, dialog, item, true);
+    if (gSylWhichSyl1 >= gTotalSyllables) gSylWhichSyl1 = gSylWhichSyl2 = 0;
+    for (SInt16 item = kFirstArrowItem; item <= kLastArrowItem; ++item) {
+        SetMyControlKind(kReference, dialog, item, kMyPictureButton, 0);
+        const SInt32* pictures = item % 2 == 0 ? kBackPictures : kForwardPictures;
+        ExternalSetMyControlValues(kReference, dialog, item, &pictures[0], &pictures[1], &pictures[2]);
+    }
+    for (SInt16 item = 40; item <= 43; ++item)
+        MyHideControl(kReference, dialog, item, true);
+    SetTitleFromList(kTimeUnitItem, gSylShowTickTime ? kShowSecondsText : kShowTicksText);
+    SetTitleFromList(kRecordSelectionItem, kRecordSelectionText);
+    SetTitleFromList(kRecordAllItem, kRecordAllText);
+    ShowSelection(true);
+}
+
+void OpenSyllableSyncWindow() {
+    static bool opening = false;
+    if (opening || mySyllableSyncWindow) return;
+    opening = true;
+    // What the window changes for its work, given back when it closes.
+    gSylSaveMarkerStyle = GetPref(gThePreferences, kPrefHighlightKind);
+    gSylSaveLoop = GetPref(gThePreferences, kPrefLoopingText);
+    const SInt16 savedMusicLoop = GetPref(gThePreferences, kPrefMusicLoops);
+    SetPref(gThePreferences, kPrefHighlightKind, 0);
+    if (gSylSaveLoop) {
+        SetPref(gThePreferences, kPrefLoopingText, 0);
+        SetPref(gThePreferences, kPrefMusicLoops, 0);
+        RemoveScrollLoopingText();
+    }
+    if (!ReadyToOpen()) {
+        SetPref(gThePreferences, kPrefHighlightKind, gSylSaveMarkerStyle);
+        if (gSylSaveLoop) {
+            SetPref(gThePreferences, kPrefLoopingText, gSylSaveLoop);
+            SetPref(gThePreferences, kPrefMusicLoops, savedMusicLoop);
+            AddScrollLoopingText();
+        }
+        opening = false;
+        return;
+    }
+    WindowPtr window = GetNewCWindow(kDialogID, nullptr, kFirstWindowOfClass);
+    if (!window) {
+        opening = false;
+        CloseSyllableSyncWindow(1);
+        return;
+    }
+    SetWRefCon(window, kReference);
+    const Rect place = PlaceWindowInsideScreens(window, SavedOrCentredPlace());
+    mySyllableSyncWindow = window;
+    mySyllableSyncDevice = GetMaxDevice(&place);
+    SetWindowAlpha(window, gSylTranslucentValue ? 0.5f : 1.0f);
+    gSylSyncDialog = CreateMyDialogControls(kReference, window, kDialogID, kDialogID);
+    InitializeSylSyncButtons(gSylSyncDialog);
+    RecolorSyllableSyncText();
+    InstallWindowHandlers(window);
+    ShowWindow(window);
+    UpdateSyllableSyncWindow();
+    opening = false;
+}
+
+void CloseSyllableSyncWindow(SInt16 alreadyGone) {
+    static bool closing = false;
+    if (closing) return;
+    closing = true;
+    CancelSyllableCountdown();
+    gSylStopThisOffset = -1;
+    gRecordingTaps = false;
+    if (mySyllableSyncWindow && !alreadyGone) DisposeWindow(mySyllableSyncWindow);
+    if (gSylSyncDialog) DisposeMyDialogControls(gSylSyncDialog);
+    gSylSyncDialog = nullptr;
+    mySyllableSyncWindow = nullptr;
+    mySyllableSyncDevice = nullptr;
+    SetPortByReference(kPrompterWindowReference);
+    StopScroll();
+    SetPref(gThePreferences, kPrefHighlightKind, gSylSaveMarkerStyle);
+    if (gSylSaveLoop && !GetPref(gThePreferences, kPrefLoopingText)) {
+        SetPref(gThePreferences, kPrefLoopingText, 1);
+        SetPref(gThePreferences, kPrefMusicLoops, 1);
+        AddScrollLoopingText();
+    }
+    finishballs();
+    closing = false;
+}
+
+bool MouseInSyllableSyncWindow(const EventRecord& event, MyDialogHandle dialog, Point where, SInt16 item) {
+    if (!dialog || dialog != gSylSyncDialog) return false;
+    if (item == 0) {
+        item = ItemAt(dialog, where);
+        MyControlItem* record = ControlFromItemNum(dialog, item);
+        if (!record) return false;
+        if (TrackAMyDialogButton(kReference, dialog, gHasfocus, &event, record, where) == 0) return false;
+        // The window may have closed while the button was held.
+        if (dialog != gSylSyncDialog) return false;
+    }
+    if (item == kCloseItem) {
+        CloseSyllableSyncWindow(0);
+        return false;
+    }
+    if (Act(item, event.modifiers) && gSylSyncDialog) ShowSelection(true);
+    return false;
+}
+
+void TellSylSyncNewSyl() {
+    if (!gSylSyncDialog || !ScrollWEHandle || !mySyllableArray) return;
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, ScrollWEHandle);
+    gSylWhichSyl1 = SyllableArrayAccessor(mySyllableArray, start, kNearestSyllableOfWord, myWordLineArray);
+    gSylWhichSyl2 = SyllableArrayAccessor(mySyllableArray, end, kNearestSyllableOfWord, myWordLineArray);
+    if (gSylWhichSyl2 < gSylWhichSyl1) gSylWhichSyl2 = gSylWhichSyl1;
+    WEFeatureFlag(weFAutoScroll, 0, ScrollWEHandle);
+    ShowSelection(false);
+    UpdateMyDialogWindow(kReference, gSylSyncDialog, 0);
+}
+
+void EraseSyllableSyncWindow(SInt16 windowReference, MyDialogHandle dialog, SInt16 itemIndex) {
+    if (!dialog) return;
+    const WindowReference saved = GetPortReference();
+    SetPortByReference(WindowReference(windowReference));
+    Rect area = dialog->bounds;
+    Rect item{};
+    if (itemIndex + 1 <= CountMyControls(dialog)) {
+        GetMyControlRect(dialog, SInt16(itemIndex + 1), &item, true);
+        area.top = item.top;
+    }
+    EraseRect(&area);
+    SetPortByReference(saved);
+}
+
+void UpdateSyllableSyncWindow() {
+    if (!gSylSyncDialog || !mySyllableSyncWindow) return;
+    EraseSyllableSyncWindow(kReference, gSylSyncDialog, 0);
+    UpdateMyDialogWindow(kReference, gSylSyncDialog, 0);
+}
+
+void NewSyllableSyncWindowSize(SInt16, SInt16) {}

@@ -1,0 +1,368 @@
+// The syllable-sync window on the running program's script under the fake clock: how times read, the
+// steps of its buttons, nudging, moving, joining and splitting the selection, the countdown that starts
+// the music, taps dated by their key events, and what opening and closing change and give back.
+#include "shell/program_fixture.h"
+
+#include "foundation/error_dialog.h"
+#include "foundation/syllable_arrays.h"
+#include "media/background_media.h"
+#include "media/media_movies.h"
+#include "media/media_services.h"
+#include "platform/clock.h"
+#include "platform/media_players.h"
+#include "prefs/prefs_fields.h"
+#include "scroll/prompter_window.h"
+#include "shell/key_stages.h"
+#include "shell/mode_switching.h"
+#include "shell/shell_globals.h"
+#include "support/prompter_text.h"
+#include "textengine/text_engine.h"
+#include "texttools/syllable_sync.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Five one-syllable words on one line.
+const std::string kFiveWords = "cat dog sun hat pen";
+
+class SyllableSync : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        Start();
+        UseScript(kFiveWords);
+        SetPref(gThePreferences, kPrefLoopingText, 0);
+        SetPref(gThePreferences, kPrefMusicLoops, 0);
+    }
+    void TearDown() override {
+        CloseSyllableSyncWindow(0);
+        if (gTheMusic) gTheMusic = CloseTheMusic(gTheMusic);
+        ProgramTest::TearDown();
+    }
+    void Open() {
+        OpenSyllableSyncWindow();
+        ASSERT_NE(mySyllableSyncWindow, nullptr);
+        ASSERT_EQ(gTotalSyllables, 5);
+    }
+    static void SetTimes(const std::vector<SInt32>& ticks) {
+        for (size_t k = 0; k < ticks.size(); ++k)
+            SyllableArraySetter(mySyllableArray, SInt32(k), ticks[k], kSyllableTime);
+    }
+    static std::vector<SInt32> Times() {
+        std::vector<SInt32> out;
+        for (SInt32 k = 0; k < gTotalSyllables; ++k)
+            out.push_back(SyllableArrayAccessor(mySyllableArray, k, kSyllableTime, myWordLineArray));
+        return out;
+    }
+    static void Press(SInt16 item, UInt16 modifiers = 0) {
+        EventRecord event;
+        event.modifiers = modifiers;
+        MouseInSyllableSyncWindow(event, gSylSyncDialog, Point{0, 0}, item);
+    }
+    static PlatformEvent Space(UInt32 when) {
+        PlatformEvent key;
+        key.kind = EventKind::KeyDown;
+        key.charCode = ' ';
+        key.when = when;
+        return key;
+    }
+};
+
+TEST(SyllableSyncTexts, TimesReadInTicksOrInSecondsWithTheZerosCut) {
+    const struct {
+        SInt32 ticks;
+        bool inTicks;
+        const char* text;
+    } cases[] = {{125, true, "125"}, {125, false, "2.083"}, {120, false, "2"},
+                 {90, false, "1.5"}, {61, false, "1.016"},  {0, false, "0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SylTimeText(c.ticks, c.inTicks), c.text) << c.ticks << " in ticks " << c.inTicks;
+}
+
+TEST(SyllableSyncTexts, TheModifiersChooseTheStep) {
+    const struct {
+        UInt16 modifiers;
+        SInt32 arrow, ticks;
+    } cases[] = {{0, 1, 1},
+                 {optionKey, 10, 60},
+                 {cmdKey, 100, 600},
+                 {cmdKey | optionKey, kSylStepAll, kSylStepAll},
+                 {shiftKey, 1, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SylStepSize(c.modifiers, false), c.arrow) << c.modifiers;
+        EXPECT_EQ(SylStepSize(c.modifiers, true), c.ticks) << c.modifiers;
+    }
+}
+
+TEST(SyllableSyncTexts, TheCountdownStartsTheMusicSoThatTheFirstSyllableIsDueAtItsEnd) {
+    const struct {
+        SInt32 t;
+        SInt16 title;
+        SInt32 start;
+    } cases[] = {{150, 2, 30}, {400, 5, 100}, {300, 5, 0}, {60, 1, 0}, {59, 0, -1}, {0, 0, -1}};
+    for (const auto& c : cases) {
+        SInt32 start = -1;
+        EXPECT_EQ(SylCountdownMusicStart(c.t, &start), c.title) << c.t;
+        EXPECT_EQ(start, c.start) << c.t;
+    }
+}
+
+TEST(SyllableSyncTexts, ATapTakesTheMediaTimeLessTheWaitOfItsKey) {
+    const struct {
+        bool media;
+        SInt32 mediaTicks;
+        UInt32 pressed, now;
+        SInt32 time;
+    } cases[] = {
+        {false, 0, 990, 1000, 1000}, // no media: the tick count
+        {true, 500, 1000, 1000, 500},
+        {true, 500, 997, 1000, 497}, // a key three ticks late
+        {true, 5, 990, 1000, 0},     // before the media's start: 0
+        {true, 500, 1003, 1000, 500} // a key dated after now waited nothing
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SylTapTime(c.media, c.mediaTicks, c.pressed, c.now), c.time)
+            << c.mediaTicks << " pressed " << c.pressed;
+}
+
+TEST_F(SyllableSync, OpeningEntersScrollModeAndClosingGivesBackLoopingAndTheHighlight) {
+    SetPref(gThePreferences, kPrefLoopingText, 1);
+    SetPref(gThePreferences, kPrefMusicLoops, 1);
+    SetPref(gThePreferences, kPrefHighlightKind, kHighlightBall);
+    Open();
+    EXPECT_EQ(gScrollOn, kScrollOn);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), 0);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefLoopingText), 0);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefMusicLoops), 0);
+    WindowPtr window = mySyllableSyncWindow;
+    OpenSyllableSyncWindow();
+    EXPECT_EQ(mySyllableSyncWindow, window);
+    Press(1);
+    EXPECT_EQ(mySyllableSyncWindow, nullptr);
+    EXPECT_EQ(gSylSyncDialog, nullptr);
+    EXPECT_NE(gScrollOn, kScrollOn);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), kHighlightBall);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefLoopingText), 1);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefMusicLoops), 1);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+TEST_F(SyllableSync, LeavingScrollModeClosesTheWindow) {
+    Open();
+    StopScroll();
+    EXPECT_EQ(mySyllableSyncWindow, nullptr);
+    EXPECT_EQ(gSylSyncDialog, nullptr);
+}
+
+TEST_F(SyllableSync, AScriptWithoutSyllablesIsRefusedWithAMessageAndNothingChanges) {
+    UseScript("");
+    SetPref(gThePreferences, kPrefHighlightKind, kHighlightBall);
+    OpenSyllableSyncWindow();
+    EXPECT_EQ(mySyllableSyncWindow, nullptr);
+    EXPECT_NE(gScrollOn, kScrollOn);
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), kHighlightBall);
+}
+
+TEST_F(SyllableSync, NudgesMoveTheSelectedTimesAndKeepTheOthersInOrder) {
+    Open();
+    const struct {
+        const char* name;
+        SInt16 item;
+        UInt16 modifiers;
+        SInt32 first, last;
+        std::vector<SInt32> before, after;
+    } cases[] = {
+        {"later by a tick", 53, 0, 1, 1, {0, 100, 130, 200, 300}, {0, 101, 130, 200, 300}},
+        {"later by ten seconds: the rest follow by the gap, then stay after the moved one",
+         53,
+         cmdKey,
+         1,
+         1,
+         {0, 100, 130, 200, 5000},
+         {0, 700, 701, 702, 5030}},
+        {"later with one syllable after: it stays after the moved one",
+         53,
+         cmdKey | optionKey,
+         3,
+         3,
+         {0, 100, 130, 200, 300},
+         {0, 100, 130, 800, 801}},
+        {"later with a gap larger than the step",
+         53,
+         optionKey,
+         1,
+         2,
+         {0, 100, 130, 400, 500},
+         {0, 160, 190, 400, 500}},
+        {"earlier never before the syllable in front",
+         52,
+         optionKey,
+         2,
+         2,
+         {0, 100, 130, 200, 300},
+         {0, 100, 100, 200, 300}},
+        {"earlier to 0 with Command and Option",
+         52,
+         cmdKey | optionKey,
+         0,
+         0,
+         {50, 100, 130, 200, 300},
+         {0, 100, 130, 200, 300}},
+        {"earlier on the first never below 0",
+         52,
+         cmdKey,
+         0,
+         1,
+         {50, 100, 130, 200, 300},
+         {0, 50, 130, 200, 300}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetTimes(c.before);
+        gSyllableArrayCustom = false;
+        gSylWhichSyl1 = c.first;
+        gSylWhichSyl2 = c.last;
+        Press(c.item, c.modifiers);
+        EXPECT_EQ(Times(), c.after);
+        EXPECT_FALSE(gSyllableArrayCustom) << "nudging alone keeps the array's kind";
+        EXPECT_EQ(gSylWhichSyl1, c.first);
+        EXPECT_EQ(gSylWhichSyl2, c.last);
+    }
+}
+
+TEST_F(SyllableSync, TheArrowsMoveTheSelectionWithinTheScript) {
+    Open();
+    const struct {
+        SInt16 item;
+        UInt16 modifiers;
+        SInt32 first, last, newFirst, newLast;
+    } cases[] = {
+        {38, 0, 2, 3, 1, 1},
+        {38, cmdKey | optionKey, 3, 3, 0, 0},
+        {38, optionKey, 3, 3, 3, 3},
+        {39, 0, 1, 2, 3, 3},
+        {39, cmdKey | optionKey, 1, 1, 4, 4},
+        {39, 0, 4, 4, 4, 4},
+        {44, cmdKey | optionKey, 2, 3, 0, 1},
+        {45, 0, 2, 3, 3, 4},
+        {45, 0, 3, 4, 3, 4},
+        {46, 0, 2, 2, 1, 1},
+        {47, cmdKey, 1, 1, 4, 4},
+        {50, 0, 1, 2, 0, 1},
+        {51, optionKey, 1, 2, 3, 4}, // On a script of one line the line selection is the whole line.
+        {48, 0, 2, 2, 0, 4},
+        {49, 0, 2, 3, 0, 4},
+    };
+    for (const auto& c : cases) {
+        gSylWhichSyl1 = c.first;
+        gSylWhichSyl2 = c.last;
+        Press(c.item, c.modifiers);
+        EXPECT_EQ(gSylWhichSyl1, c.newFirst) << "item " << c.item << " from " << c.first << "-" << c.last;
+        EXPECT_EQ(gSylWhichSyl2, c.newLast) << "item " << c.item << " from " << c.first << "-" << c.last;
+    }
+}
+
+TEST_F(SyllableSync, JoiningKeepsTheSelectionWithinTheSyllablesLeft) {
+    Open();
+    gSyllableArrayCustom = false;
+    gSylWhichSyl1 = 3;
+    gSylWhichSyl2 = 4;
+    Press(7);
+    EXPECT_EQ(gTotalSyllables, 3);
+    EXPECT_TRUE(gSyllableArrayCustom);
+    EXPECT_EQ(gSylWhichSyl1, 2);
+    EXPECT_EQ(gSylWhichSyl2, 2);
+    // Joining everything leaves one syllable, never none.
+    gSylWhichSyl1 = 0;
+    gSylWhichSyl2 = 2;
+    Press(7);
+    EXPECT_EQ(gTotalSyllables, 1);
+    EXPECT_EQ(gSylWhichSyl1, 0);
+    EXPECT_EQ(gSylWhichSyl2, 0);
+}
+
+TEST_F(SyllableSync, SplittingMakesASyllableAtEachSelectedOffset) {
+    Open();
+    gSyllableArrayCustom = false;
+    WESetSelection(4, 4, 0, ScrollWEHandle);
+    Press(8);
+    EXPECT_EQ(gTotalSyllables, 5) << "an empty selection splits nothing";
+    EXPECT_FALSE(gSyllableArrayCustom);
+    // "dog", whose syllable begins at its vowel: a syllable begins at each of its three letters, and no
+    // second one at the vowel.
+    WESetSelection(4, 7, 0, ScrollWEHandle);
+    Press(8);
+    EXPECT_EQ(gTotalSyllables, 7);
+    EXPECT_TRUE(gSyllableArrayCustom);
+    std::vector<SInt32> starts;
+    for (SInt32 k = 0; k < gTotalSyllables; ++k)
+        starts.push_back(SyllableArrayAccessor(mySyllableArray, k, kSyllableStart, myWordLineArray));
+    EXPECT_EQ(starts, (std::vector<SInt32>{1, 4, 5, 6, 9, 13, 17}));
+    const std::vector<SInt32> times = Times();
+    for (size_t k = 1; k < times.size(); ++k)
+        EXPECT_GT(times[k], times[k - 1]) << k;
+}
+
+TEST_F(SyllableSync, TheCountdownRunsFromTheTimerAndStartsTheMusicOnce) {
+    UseFakeMediaPlayers();
+    AddFakeMediaFile("/music/song.wav", MediaFileInfo{false, true, 0, 0, 60000});
+    Open();
+    gTheMusic = GetTheMusic("song.wav", "/music", "", nullptr, nullptr);
+    ASSERT_NE(gTheMusic, nullptr);
+    SetTimes({150, 200, 250, 300, 350});
+    gSylWhichSyl1 = gSylWhichSyl2 = 0;
+    Press(5);
+    EXPECT_EQ(SylCountdownSecondsLeft(), 5) << "the click returns at once";
+    EXPECT_FALSE(gRecordingTaps);
+    EXPECT_FALSE(IsMovieRunning(gTheMusic));
+    PassTicks(120);
+    EXPECT_EQ(SylCountdownSecondsLeft(), 3);
+    EXPECT_FALSE(IsMovieRunning(gTheMusic));
+    PassTicks(60);
+    // Two seconds before the end, at 30 ticks, so that the syllable at 150 is due as the taps open.
+    EXPECT_EQ(SylCountdownSecondsLeft(), 2);
+    EXPECT_TRUE(IsMovieRunning(gTheMusic));
+    EXPECT_EQ(gMusicTimeAtUnpause, 30u);
+    PassTicks(120);
+    EXPECT_EQ(SylCountdownSecondsLeft(), 0);
+    EXPECT_TRUE(gRecordingTaps);
+    EXPECT_EQ(gSylWaitingForThisTap, 0);
+    EXPECT_EQ(gSylStopThisOffset, SyllableArrayAccessor(mySyllableArray, 0, kSyllableEnd, myWordLineArray));
+    EXPECT_TRUE(gSyllableArrayCustom);
+}
+
+TEST_F(SyllableSync, StoppingDuringTheCountdownEndsItWithoutOpeningTheTaps) {
+    Open();
+    Press(6);
+    PassTicks(90);
+    Press(2);
+    EXPECT_EQ(SylCountdownSecondsLeft(), 0);
+    PassTicks(300);
+    EXPECT_FALSE(gRecordingTaps);
+}
+
+TEST_F(SyllableSync, TapsWithoutMediaTakeTheTickCountAndAreNotText) {
+    // Blank lines after the words keep the scroll from reaching the end, which stops the recording.
+    const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
+    UseScript(script);
+    Open();
+    Press(6);
+    PassTicks(300);
+    ASSERT_TRUE(gRecordingTaps);
+    std::vector<SInt32> tapped;
+    for (int k = 0; k < 5; ++k) {
+        PassTicks(20);
+        EXPECT_TRUE(TapSyllableKey(Space(TickCount() - 2)));
+        tapped.push_back(SInt32(TickCount()));
+    }
+    EXPECT_EQ(Times(), tapped);
+    EXPECT_EQ(PrompterText(), script);
+    EXPECT_FALSE(TapSyllableKey(Space(TickCount()))) << "no syllable waits any more";
+}
+
+} // namespace
