@@ -10,6 +10,7 @@
 #include "foundation/list_items.h"
 #include "foundation/machine_features.h"
 #include "foundation/pending_calls.h"
+#include "macros/macro_editor.h"
 #include "macros/macro_windows.h"
 #include "macros/macros_globals_reset.h"
 #include "media/media_globals_reset.h"
@@ -17,6 +18,7 @@
 #include "media/media_windows.h"
 #include "platform/events.h"
 #include "platform/media_players.h"
+#include "platform/memory.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "shell/event_handlers.h"
@@ -143,7 +145,14 @@ const ButtonCase kButtonCases[] = {
      ReportedMacroNotCompiled},
     {"macro editor open", &myMacroEditorWindow, &gMacroOpenRect, "DoOpenMacroSource", [] { gIdflag = 0; },
      [] { return gIdflag == kOpenMacroSourcePurpose; }},
-    {"macro editor save", &myMacroEditorWindow, &gMacroSaveTextRect, "DoSaveMacroSource", NothingToPrepare},
+    // Saving asks for the name the source's name line gives.
+    {"macro editor save", &myMacroEditorWindow, &gMacroSaveTextRect, "DoSaveMacroSource",
+     [] {
+         static const char kSource[] = "<M \"Saved.macro\">";
+         if (myMacroEditorText) DisposeHandle(myMacroEditorText);
+         PtrToHand(kSource, &myMacroEditorText, SInt32(sizeof kSource - 1));
+     },
+     [] { return gMacroTextName == "Saved.txt"; }},
     {"macro editor functions", &myMacroEditorWindow, &gMacroFunctionsRect, "OpenFunctionsWindow",
      NothingToPrepare},
     {"macro editor to command", &myMacroEditorWindow, &gMacroToCommandRect, "OpenCommandWindow",
