@@ -10,6 +10,7 @@
 #include "foundation/list_items.h"
 #include "foundation/machine_features.h"
 #include "foundation/pending_calls.h"
+#include "macros/command_window.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_windows.h"
 #include "macros/macros_globals_reset.h"
@@ -73,6 +74,7 @@ class ToolWindowClicks : public ProgramTest {
         SelectWindow(window);
     }
     void TearDown() override {
+        if (myCommandWindow && myCommandWindow != window) CloseCommandWindow(0);
         ResetToolWindowState();
         SetPendingCallObserver(nullptr);
         for (WindowPtr* global :
@@ -156,7 +158,7 @@ const ButtonCase kButtonCases[] = {
     {"macro editor functions", &myMacroEditorWindow, &gMacroFunctionsRect, "OpenFunctionsWindow",
      NothingToPrepare},
     {"macro editor to command", &myMacroEditorWindow, &gMacroToCommandRect, "OpenCommandWindow",
-     NothingToPrepare},
+     NothingToPrepare, [] { return myCommandWindow != nullptr; }},
     {"help button over the dictionary's help", &myHelpWindow, &gHelpButtonRect[2],
      "ProcessSearchDictHelpButton", [] { gHelpShowingSearchDict = true; }},
     // Going back shows the instructions' contents page again.
@@ -502,7 +504,7 @@ TEST(MacroEditorText, ADoubleClickedNameTakesInItsBrackets) {
 
 // A typed key goes to the first open tool window (in a fixed order) whose edit field holds the focus.
 TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
-    MyDialogRec findDialog{}, commandDialog{}, dictionaryDialog{};
+    MyDialogRec findDialog{}, dictionaryDialog{};
     struct {
         const char* name;
         WindowPtr* window;
@@ -511,7 +513,6 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
         const char* handler;
     } windows[] = {
         {"find style", &myFindStyleWindow, &gFindStyleDialog, &findDialog, "KeyInFindStyleWindow"},
-        {"command", &myCommandWindow, &gCommandDialog, &commandDialog, "KeyInCommandWindow"},
         {"dictionary", &mySearchDictWindow, &gSearchDictDialog, &dictionaryDialog, "KeyInSearchDictWindow"},
     };
     PlatformEvent key{};
@@ -528,8 +529,8 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
         EXPECT_EQ(gCalls, std::vector<std::string>{w.handler}) << w.name;
     }
     // The focus in a window that is closed, or in no window's dialog: no tool window takes the key.
-    myCommandWindow = nullptr;
-    gHasfocusDialog = &commandDialog;
+    myFindStyleWindow = nullptr;
+    gHasfocusDialog = &findDialog;
     gCalls.clear();
     DoKeyDown(key);
     EXPECT_TRUE(gCalls.empty());
@@ -540,6 +541,13 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
         *w.window = nullptr;
         *w.dialog = nullptr;
     }
+    // The command window's field takes the key into its line.
+    OpenCommandWindow();
+    ASSERT_NE(gCommandDialog, nullptr);
+    gHasfocusDialog = gCommandDialog;
+    DoKeyDown(key);
+    EXPECT_EQ(CommandWindowLine(), "a");
+    CloseCommandWindow(0);
 }
 
 // The functions window's search field is asked first, and keeps the focus only while the list shows the
