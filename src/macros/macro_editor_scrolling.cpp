@@ -145,6 +145,8 @@ void GetCurrentMacroEditorPos() {
         gMacroEditCurrentPos = dest.top - gMacroEditTextRect.top;
     }
     SetMacroEditorWindowScrolls();
+    // Every key and click in the text ends here: the text is drawn again as it now stands.
+    if (myMacroEditorWindow) InvalWindowRect(myMacroEditorWindow, &gMacroEditTextRect);
 }
 
 void MacroEditorScrollThisMuch(SInt32 pixels) {
