@@ -1,8 +1,10 @@
 // Running single command lines in the stand-alone macro record, and the stored command-option-slash line.
 #include "macros/command_lines.h"
+#include "macros/command_window.h"
 
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
+#include "foundation/file_finding.h"
 #include "foundation/folder_files.h"
 #include "foundation/keyword_dictionary.h"
 #include "foundation/program_strings.h"
@@ -11,12 +13,14 @@
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "macros/param_matching.h"
+#include "platform/events.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
 
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,8 @@ constexpr SInt16 kCmdOpSlashFileItem = 18;
 constexpr SInt16 kAllMatchPasses = 6;
 // The folder of the default word list, which also holds the command-option-slash file.
 constexpr AppPathSlot kCmdOpSlashFolderSlot = 4;
+// The user's own copy of that folder, where the line is saved.
+constexpr AppPathSlot kCmdOpSlashUserSlot = 16;
 constexpr SInt16 kAnalysisPasses = 4;
 
 // The stand-alone record from 'MacS' 128; it has no slot, so ending it does nothing and its variables
@@ -85,16 +91,55 @@ void ExecuteCmdOpSlashCommand(const std::string& command) {
     if (!command.empty()) ParseCommand(command.data(), SInt32(command.size()));
 }
 
+std::string CmdOpSlashFilePath() {
+    Str255 name;
+    if (!GetOrvalisString(kSupportFileNames, kCmdOpSlashFileItem, name) || name[0] == 0) return {};
+    return PathInFolder(GetAppPathFolder(kCmdOpSlashUserSlot), name);
+}
+
 void LoadCmdOpSlash() {
     gCmdOpSlashText.clear();
     Str255 name;
     if (!GetOrvalisString(kSupportFileNames, kCmdOpSlashFileItem, name) || name[0] == 0) return;
-    const std::string path = PathInFolder(GetAppPathFolder(kCmdOpSlashFolderSlot), name);
+    // The user's own line first, then one installed beside the program.
     std::vector<UInt8> bytes;
-    if (path.empty() || ReadWholeFile(path, bytes) != noErr) return;
+    bool found = false;
+    for (AppPathSlot slot : {kCmdOpSlashUserSlot, kCmdOpSlashFolderSlot}) {
+        const std::string path = PathInFolder(GetAppPathFolder(slot), name);
+        if (!path.empty() && ReadWholeFile(path, bytes) == noErr) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) return;
     // The first line is the command.
     std::string line(bytes.begin(), bytes.end());
     const size_t end = line.find_first_of("\r\n");
     if (end != std::string::npos) line.resize(end);
     gCmdOpSlashText = line;
+}
+
+OSErr SaveCmdOpSlash() {
+    const std::string path = CmdOpSlashFilePath();
+    OSErr err = path.empty() ? OSErr(fnfErr) : OSErr(noErr);
+    if (err == noErr && gCmdOpSlashText.empty()) {
+        err = DeleteFile(path);
+        if (err == fnfErr) err = noErr;
+    } else if (err == noErr) {
+        // The new line replaces the old one only once it is written whole.
+        const std::span<const UInt8> bytes(reinterpret_cast<const UInt8*>(gCmdOpSlashText.data()),
+                                           gCmdOpSlashText.size());
+        std::string written;
+        err = WriteFileBeside(path, bytes, written);
+        if (err == noErr) {
+            err = RenameFile(written, path);
+            if (err != noErr) DeleteFile(written);
+        }
+    }
+    if (err != noErr) {
+        SysBeep(10);
+        DoErrorMessageText(std::string("The Ctrl+Alt+/ command line was not saved: ") +
+                           DescribeFileError(err));
+    }
+    return err;
 }

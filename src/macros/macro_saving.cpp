@@ -58,8 +58,8 @@ OSErr WriteMacroFile(const std::string& folder, const std::string& name) {
     if (OSErr err = WriteFileBeside(path, bytes, written); err != noErr) return SaveFailed(err, name);
     const std::string backup = path + ".bak";
     const bool keepOld = FileExists(path) && GetPref(gThePreferences, kPrefMakeBackups) != 0;
+    // Renamed over an older backup, which stays until this one has taken its place.
     if (keepOld) {
-        DeleteFile(backup);
         if (OSErr err = RenameFile(path, backup); err != noErr) {
             DeleteFile(written);
             return SaveFailed(err, name);

@@ -46,6 +46,7 @@ void CloseFunctionsWindow(SInt16 flag);
 void OpenFunctionsWindow(bool clearSearch);
 // The command line that command-option-slash runs, and running it.
 extern std::string gCmdOpSlashText;
+extern SInt32 gCommandTranslucentValue;
 void ExecuteCmdOpSlashCommand(const std::string& command);
 // Compiles the macro editor's text (first a check, then for real); noErr when it compiled.
 OSErr CompileMacro(SInt16 check, SInt16 show);

@@ -1,27 +1,37 @@
-// Macro source files and the Macro menu: a source file opened from the menu becomes the text the compiler
-// reads, and until the macro editor shows it, it is compiled and run at once; Compile Macro saves it as a
-// macro file, which the Run Macro menu then lists; a compiled macro opened for editing comes back as source.
+// Macro source files and the Macro menu: a source file opens in the macro editor (plain text put in the
+// frame of a new macro), the editor's source is saved as text, Compile Macro saves it as a macro file,
+// which the Run Macro menu then lists; a compiled macro opened for editing comes back as source.
 #include "macros/macro_compiler.h"
 
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
+#include "foundation/file_finding.h"
 #include "foundation/folder_files.h"
 #include "foundation/pending_calls.h"
+#include "foundation/program_strings.h"
 #include "macros/compiled_macros.h"
+#include "macros/macro_editor.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
+#include "platform/events.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "shell/file_opening.h"
 #include "shell/menus.h"
+#include "shell/script_documents.h"
+#include "shell/shell_services.h"
+#include "shell/text_import.h"
 
 #include <cstring>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +41,7 @@ enum : SInt16 {
     kNewMacroItem = 1,
     kOpenMacroSourceItem = 2,
     kCompileMacroItem = 3,
+    kSaveMacroSourceItem = 4,
     kChooseMacroItem = 1, // of the macro files menu; the files follow
 };
 
@@ -62,20 +73,84 @@ OSErr StartOpenDialog(SInt16 purpose, const char* prompt) {
     return OSErr(GetFileName(text, nullptr, FourCC("TEXT"), purpose));
 }
 
+// The file itself, or a file of its name in the macros folder and the other folders sources are kept in.
+std::string FindMacroSourceFile(const std::string& file) {
+    if (FileExists(file)) return file;
+    const std::string name = std::filesystem::path(file).filename().string();
+    for (AppPathSlot slot :
+         {AppPathSlot(kMacroFolderSlot), AppPathSlot(16), AppPathSlot(14), AppPathSlot(kApplicationSlot),
+          AppPathSlot(kDesktopSlot), AppPathSlot(kDocumentsSlot)}) {
+        const std::string folder = GetAppPathFolder(slot);
+        if (folder.empty()) continue;
+        const std::string path = folder.back() == '/' ? folder + name : folder + "/" + name;
+        if (FileExists(path)) return path;
+    }
+    return {};
+}
+
 } // namespace
+
+// Writes the source (Mac Roman, carriage returns) as UTF-8 text with line feeds. The old file is replaced
+// only once the new one is whole, and kept as ".bak" when the preference asks.
+OSErr WriteMacroSourceFile(const std::string& path, const std::string& source) {
+    std::string text = MacRomanToUtf8(source);
+    for (char& c : text)
+        if (c == '\r') c = '\n';
+    const std::span<const UInt8> bytes(reinterpret_cast<const UInt8*>(text.data()), text.size());
+    std::string written;
+    if (const OSErr err = WriteFileBeside(path, bytes, written); err != noErr) return err;
+    const std::string backup = path + ".bak";
+    const bool keepOld = FileExists(path) && GetPref(gThePreferences, kPrefMakeBackups) != 0;
+    // Renamed over an older backup, which stays until this one has taken its place.
+    if (keepOld) {
+        if (const OSErr err = RenameFile(path, backup); err != noErr) {
+            DeleteFile(written);
+            return err;
+        }
+    }
+    if (const OSErr err = RenameFile(written, path); err != noErr) {
+        if (keepOld) RenameFile(backup, path);
+        DeleteFile(written);
+        return err;
+    }
+    return noErr;
+}
 
 OSErr DoOpenMacroSource(const std::string& file) {
     if (file.empty()) return StartOpenDialog(kOpenMacroSourcePurpose, "Open a macro source");
-    std::vector<UInt8> bytes;
-    if (const OSErr err = ReadWholeFile(file, bytes); err != noErr) {
-        DoErrorMessageText("The macro source " + std::filesystem::path(file).filename().string() +
-                           " could not be read: " + DescribeFileError(err));
-        return err;
+    const std::string path = FindMacroSourceFile(file);
+    const std::string name = std::filesystem::path(file).filename().string();
+    if (path.empty()) {
+        SysBeep(10);
+        DoErrorMessageText("The macro source " + name + " could not be found");
+        return fnfErr;
     }
-    // Sources are UTF-8 text; the compiler reads Mac Roman.
-    const std::string text(bytes.begin(), bytes.end());
-    if (const OSErr err = TakeMacroSource(Utf8ToMacRoman(text)); err != noErr) return err;
-    return CompileSource(true);
+    Handle text = nullptr;
+    Handle styles = nullptr;
+    bool wasCut = false;
+    if (const OSErr err = ReadWholeTextFile(path, &text, &styles, &wasCut); err != noErr || !text) {
+        SysBeep(10);
+        DoErrorMessageText("The macro source " + name + " could not be read: " + DescribeFileError(err));
+        return err != noErr ? err : OSErr(ioErr);
+    }
+    std::string source(*text, size_t(GetHandleSize(text)));
+    DisposeHandle(text);
+    if (!OpenMacroEditWindow()) {
+        if (styles) DisposeHandle(styles);
+        return memFullErr;
+    }
+    // Plain text without the start line becomes the body of a new macro named for the file.
+    if (!styles && !IsFramedMacroSource(source))
+        source = FrameMacroSource(source, Utf8ToMacRoman(MacroNameFromFileName(name)));
+    const bool added = AddMacroEditorText(source, 3, styles);
+    if (styles) DisposeHandle(styles);
+    if (!added) {
+        SysBeep(10);
+        return memFullErr;
+    }
+    gCurrentMacroName = gMacroTextName = Utf8ToMacRoman(name);
+    if (wasCut) DoErrorMessageText("The macro source " + name + " was too long: only its start was read");
+    return noErr;
 }
 
 OSErr DoEditMacro(const std::string& file) {
@@ -88,21 +163,63 @@ OSErr DoEditMacro(const std::string& file) {
     if (!data) return paramErr;
     const std::string text = DecompileMacroText(*data, GetHandleSize(data), Utf8ToMacRoman(name));
     DisposeHandle(data);
-    return TakeMacroSource(text);
+    if (!OpenMacroEditWindow()) return TakeMacroSource(text);
+    if (!AddMacroEditorText(text, 2)) return memFullErr;
+    gCurrentMacroName = Utf8ToMacRoman(name);
+    return noErr;
+}
+
+OSErr DoSaveMacroSource(SInt16 kind) {
+    GetNewMacroEditorText();
+    const std::string source =
+        myMacroEditorText ? std::string(*myMacroEditorText, size_t(GetHandleSize(myMacroEditorText))) : "";
+    if (kind >= 0) {
+        if (!myMacroEditorText) {
+            SysBeep(10);
+            return fnfErr;
+        }
+        const std::string named = MacroTextNameFromSource(source);
+        if (!named.empty()) gMacroTextName = named;
+        if (gMacroTextName.empty()) {
+            Str255 untitled;
+            GetOrvalisString(kProgramTexts, kUntitledNameItem, untitled);
+            gMacroTextName = std::string(PStringView(untitled)) + ".text";
+        }
+        return OSErr(GetOutFile(kSaveMacroSource));
+    }
+    const std::string name = gOutName;
+    if (gOutPath.empty() || name.empty()) return paramErr;
+    const std::string path = gOutPath.back() == '/' ? gOutPath + name : gOutPath + "/" + name;
+    const OSErr err = WriteMacroSourceFile(path, source);
+    if (err != noErr) {
+        SysBeep(10);
+        DoErrorMessageText("The macro source " + name + " was not saved: " + DescribeFileError(err));
+        return err;
+    }
+    gMacroTextName = Utf8ToMacRoman(name);
+    return noErr;
 }
 
 SInt32 DoMacroMenuCommand(SInt16 menu, SInt16 item, bool option) {
     if (menu == kMacroMenuID) {
         switch (item) {
+        case kNewMacroItem:
+            if (!OpenMacroEditWindow()) return -1;
+            AddMacroEditDefault(false);
+            return 0;
         case kOpenMacroSourceItem:
             DoOpenMacroSource(std::string());
+            return 0;
+        case kSaveMacroSourceItem:
+            if (!MacroEditWEHandle) return -1;
+            DoSaveMacroSource(kSaveMacroSource);
             return 0;
         case kCompileMacroItem:
             if (!myMacroEditorText && !MacroEditWEHandle) return -1;
             CompileSource(false);
             return 0;
         default:
-            // A new macro, saving the source and the monitor belong to windows not built yet.
+            // The monitor belongs to a window not built yet.
             NOTE_PENDING_CALL();
             return -1;
         }

@@ -5,6 +5,7 @@
 #include "macros/key_equivalents.h"
 #include "macros/macro_compiler.h"
 #include "macros/macro_dialog.h"
+#include "macros/macro_editor.h"
 #include "macros/macro_params.h"
 #include "macros/macro_records.h"
 #include "macros/macro_services.h"

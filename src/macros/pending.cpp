@@ -13,7 +13,6 @@ void DrawKeyEquivWindow(const Rect*, bool) {}
 #include "macros/macro_services.h"
 
 void UpdateMacroExecutingInfo(SInt16) {}
-void CloseMacroEditorWindow(SInt16) {}
 void CloseFunctionsWindow(SInt16) {}
 void OpenFunctionsWindow(bool) {
     NOTE_PENDING_CALL();
@@ -21,42 +20,23 @@ void OpenFunctionsWindow(bool) {
 void OpenMacroMonitorWindow() {}
 void CloseMacroMonitorWindow(SInt16) {}
 
-// ---- The macro editor's text: there is no editor until it is built ----
-#include "macros/macro_windows.h"
-void MacroEditorRecalText() {}
-void SetMacroEditorWindowScrolls() {}
-void GetCurrentMacroEditorPos() {}
-void GetNewMacroEditorText() {}
-
-OSErr DoSaveMacroSource(SInt16) {
-    NOTE_PENDING_CALL();
-    return paramErr;
-}
-
 #include "macros/macro_windows.h"
 
 // Until these windows lay themselves out and close themselves: nothing to lay out, and closing leaves
 // the window as it is.
-void NewMacroEditorWindowSize(SInt16, SInt16) {}
 void NewFunctionsWindowSize(SInt16, SInt16) {}
 void NewMacroMonitorWindowSize(SInt16, SInt16) {}
 void NewKeyEquivWindowSize(SInt16, SInt16) {}
-void NewCommandWindowSize(SInt16, SInt16) {}
 void CloseKeyEquivWindow(SInt16) {}
-void CloseCommandWindow(SInt16) {}
 
 // ---- Drawing of windows that are never open until their subsystems are built ----
 #include "macros/macro_windows.h"
-void UpdateMacroEditorWindow() {}
 void UpdateFunctionsWindow() {}
 void UpdateMacroMonitorWindow() {}
 void UpdateKeyEquivWindow() {}
 
 // ---- The menus' macro commands ----
 #include "macros/macro_windows.h"
-void OpenCommandWindow() {
-    NOTE_PENDING_CALL();
-}
 void OpenKeyEquivWindow() {}
 
 // ---- What the clicks in the functions window, the macro monitor and the macro editor call: until those
@@ -114,36 +94,15 @@ void DrawFunctionsButtons() {}
 void UpdateMacroPauseButton() {}
 void ChangeMacrosListText(SInt16) {}
 void DrawMacroMonitorButtons() {}
-void TrackMacroEditorScrollBar(Point) {
-    NOTE_PENDING_CALL();
-}
-bool DragMacroEditorRect(Point, bool) {
-    NOTE_PENDING_CALL();
-    return false;
-}
-void CopyTextToCommandWindow(const std::string&) {
-    NOTE_PENDING_CALL();
-}
-void DrawMacroEditorButtons() {}
 
 // ---- Keys for the focused edit field of a window not built yet: the field takes them as it is ----
 #include "controls/edit_fields.h"
 #include "foundation/pending_calls.h"
 #include "macros/macro_windows.h"
-void KeyInCommandWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
-                        const PlatformEvent& key) {
-    NOTE_PENDING_CALL();
-    KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
-}
-void ConsistifyCommandPopup(SInt16) {}
 void GetCurrentFunctionsPos() {}
 
-// ---- Scrolling the macro editor and the functions list by keys: neither window opens yet ----
+// ---- Scrolling the functions list by keys: the window does not open yet ----
 #include "macros/macro_windows.h"
-void MacroEditorScrollThisMuch(SInt32) {}
-SInt32 GetMacroEditorMiddleofScreenCharacter(SInt32) {
-    return 0;
-}
 void FunctionsScrollThisMuch(SInt32) {}
 
 // ---- Macro commands whose groups are not built yet: each names itself and the macro goes on ----

@@ -6,6 +6,7 @@
 #include "foundation/global_lists.h"
 #include "foundation/scroll_bar_parts.h"
 #include "foundation/window_references.h"
+#include "macros/macro_editor.h"
 #include "media/media_windows.h"
 #include "platform/clock.h"
 #include "scroll/edit_window.h"
@@ -55,11 +56,13 @@ SInt32 Movement(SInt16 part, SInt32 value, SInt32 minimum, SInt32 maximum, SInt3
 void MyLiveScrollProc(SInt16 windowReference, SInt16 part) {
     const UInt32 now = TickCount();
     const bool textView = windowReference == kPrompterWindowReference || windowReference == kEditReference ||
-                          windowReference == kHelpWindowReference;
+                          windowReference == kHelpWindowReference ||
+                          windowReference == kMacroEditorWindowReference;
     const SInt16 step = StepFor(textView, now - lasttick);
     lastdelta = step;
     lasttick = now;
     if (windowReference == kHelpWindowReference) return HelpScrollStep(part, step);
+    if (windowReference == kMacroEditorWindowReference) return MacroEditorScrollStep(part, step);
     if (windowReference == kEditReference || windowReference == kScrollMonitorWindowReference) {
         TextWindow& tw = windowReference == kEditReference ? gEditView : gScrollMonitorView;
         const SInt32 movement = Movement(part, tw.bar.value, tw.bar.minimum, tw.bar.maximum, step,

@@ -8,6 +8,7 @@
 #include "foundation/cursors.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/program_strings.h"
+#include "macros/macro_editor.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "media/media_services.h"
@@ -62,6 +63,8 @@ std::string DefaultSaveName(SInt16 kind) {
         return std::string(PStringView(gPictSequenceName));
     case kSaveMovie:
         return std::string(PStringView(gMovieName));
+    case kSaveMacroSource:
+        return gMacroTextName;
     default:
         return Utf8ToMacRoman(gOutName);
     }

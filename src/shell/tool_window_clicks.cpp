@@ -15,6 +15,7 @@
 #include "foundation/program_strings.h"
 #include "foundation/scroll_bar_parts.h"
 #include "foundation/window_references.h"
+#include "macros/command_window.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
@@ -728,6 +729,8 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
     }
     if (window == mySyllableSyncWindow && gSylSyncDialog)
         return MouseInSyllableSyncWindow(curEvent, gSylSyncDialog, point, 0), true;
+    if (window == myCommandWindow && gCommandDialog)
+        return MouseInCommandWindow(curEvent, gCommandDialog, point, 0), true;
     return false;
 }
 

@@ -14,14 +14,12 @@ struct WaitingCommands {
 constexpr WaitingCommands kWaiting[] = {
     {kEditMenuID, 8, 8, "macro editor"},
     {kWindowsMenuID, 7, 7, "text merge window"},
-    {kWindowsMenuID, 10, 10, "command window"},
     {kWindowsMenuID, 11, 11, "hypertext window"},
     {kWindowsMenuID, 12, 12, "key-equivalents window"},
     {kWindowsMenuID, 13, 13, "colour chart"},
     {kWindowsMenuID, 16, 16, "functions window shortcut"},
     {kScrollMenuID, 17, 17, "music"},
-    {kMacroMenuID, 1, 1, "macro editor"},
-    {kMacroMenuID, 4, 5, "macro editor and monitor"},
+    {kMacroMenuID, 5, 5, "macro monitor"},
     {kBookmarkToolsMenuID, 3, 3, "bookmarks from a file"},
     {kFindToolsMenuID, 2, 2, "find by style"},
 };

@@ -5,6 +5,7 @@
 #include "ebook/ebook_windows.h"
 #include "effects/shape_dialog.h"
 #include "foundation/window_references.h"
+#include "macros/command_window.h"
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
 #include "media/record_window.h"
@@ -91,6 +92,8 @@ bool DrawProgramWindow(WindowPtr window) {
         EraseAnd(window, UpdateFindReplaceWindow);
     } else if (window == mySyllableSyncWindow) {
         UpdateSyllableSyncWindow();
+    } else if (window == myCommandWindow) {
+        EraseAnd(window, UpdateCommandWindow);
     } else if (window == myTextMergeWindow) {
         UpdateTextMergeWindow();
     } else if (window == myMediaQueueWindow) {

@@ -1,12 +1,14 @@
 // Compiling the macro source on request: saving into the macros folder (whole or not at all, with a
 // ".bak" copy when asked), names that would leave the folder, running at once, the macro commands that
-// compile, macro source files opened from the Macro menu, and the next line a running macro shows.
+// compile, macro source files opened from the Macro menu into the editor, and the next line a running macro
+// shows.
 #include "foundation/app_resources.h"
 
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
 #include "macros/macro_compiler.h"
 #include "macros/macro_dispatch.h"
+#include "macros/macro_editor.h"
 #include "macros/macro_records.h"
 #include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
@@ -38,6 +40,7 @@ class MacroSaving : public AppResources {
     }
     void TearDown() override {
         ClearFileFaults();
+        if (myMacroEditorWindow) CloseMacroEditorWindow(0);
         AppResources::TearDown();
     }
     static void SetSource(const std::string& text) {
@@ -111,6 +114,17 @@ TEST_F(MacroSaving, TheOldFileBecomesTheBackupWhenThePreferenceAsks) {
     EXPECT_FALSE(FileExists(folder + "Other.macro.bak"));
 }
 
+TEST_F(MacroSaving, AFailedSaveKeepsTheOlderBackupToo) {
+    home.WriteFile("Macros/Start.macro", "old macro");
+    home.WriteFile("Macros/Start.macro.bak", "older macro");
+    SetPref(gThePreferences, kPrefMakeBackups, SInt16(1));
+    SetSource(Named("Start.macro", "ScrollMode on"));
+    InjectFileFault(FileFaultStep::kRename);
+    EXPECT_NE(CompileAndSave(), noErr);
+    EXPECT_EQ(FileText(folder + "Start.macro"), "old macro");
+    EXPECT_EQ(FileText(folder + "Start.macro.bak"), "older macro");
+}
+
 TEST_F(MacroSaving, ANameThatWouldLeaveTheMacrosFolderIsRefused) {
     home.WriteFile("Victim", "keep me");
     for (const char* name : {"../Victim", "a/b.macro", "..macro"}) {
@@ -151,18 +165,19 @@ TEST_F(MacroSaving, TheCompileCommandsOfAMacroReachTheCompiler) {
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
-TEST_F(MacroSaving, AMacroSourceFileOpenedIsCompiledAndRun) {
+TEST_F(MacroSaving, AMacroSourceFileOpensInTheEditorWithoutRunning) {
     const std::string path = home.path() + "/Source.txt";
     home.WriteFile("Source.txt", "<Orvalis Macro>\n<M \"From file\">\nSetNumber n8 7\n<End>\n");
     ASSERT_EQ(DoOpenMacroSource(path), noErr);
-    EXPECT_EQ(gMacroRunning, 1);
+    EXPECT_EQ(gMacroRunning, 0);
+    ASSERT_NE(myMacroEditorWindow, nullptr);
     ASSERT_NE(myMacroEditorText, nullptr);
+    const std::string source(*myMacroEditorText, size_t(GetHandleSize(myMacroEditorText)));
+    EXPECT_EQ(source, "<Orvalis Macro>\r<M \"From file\">\rSetNumber n8 7\r<End>\r");
 
     ClearRecordedErrorMessages();
-    home.WriteFile("Broken.txt", "ScrollMode on\n");
-    EXPECT_NE(DoOpenMacroSource(home.path() + "/Broken.txt"), noErr);
-    EXPECT_TRUE(Reported("Macro not compiled"));
-    EXPECT_EQ(gMacroRunning, 1);
+    EXPECT_NE(DoOpenMacroSource(home.path() + "/Missing.txt"), noErr);
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
 }
 
 TEST_F(MacroSaving, ASavedMacroOpenedForEditingComesBackAsItsSource) {

@@ -27,6 +27,7 @@
 #include "foundation/window_references.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/key_equivalents.h"
+#include "macros/macro_editor.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"

@@ -10,6 +10,8 @@
 #include "foundation/list_items.h"
 #include "foundation/machine_features.h"
 #include "foundation/pending_calls.h"
+#include "macros/command_window.h"
+#include "macros/macro_editor.h"
 #include "macros/macro_windows.h"
 #include "macros/macros_globals_reset.h"
 #include "media/media_globals_reset.h"
@@ -17,6 +19,7 @@
 #include "media/media_windows.h"
 #include "platform/events.h"
 #include "platform/media_players.h"
+#include "platform/memory.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "shell/event_handlers.h"
@@ -71,6 +74,7 @@ class ToolWindowClicks : public ProgramTest {
         SelectWindow(window);
     }
     void TearDown() override {
+        if (myCommandWindow && myCommandWindow != window) CloseCommandWindow(0);
         ResetToolWindowState();
         SetPendingCallObserver(nullptr);
         for (WindowPtr* global :
@@ -143,11 +147,18 @@ const ButtonCase kButtonCases[] = {
      ReportedMacroNotCompiled},
     {"macro editor open", &myMacroEditorWindow, &gMacroOpenRect, "DoOpenMacroSource", [] { gIdflag = 0; },
      [] { return gIdflag == kOpenMacroSourcePurpose; }},
-    {"macro editor save", &myMacroEditorWindow, &gMacroSaveTextRect, "DoSaveMacroSource", NothingToPrepare},
+    // Saving asks for the name the source's name line gives.
+    {"macro editor save", &myMacroEditorWindow, &gMacroSaveTextRect, "DoSaveMacroSource",
+     [] {
+         static const char kSource[] = "<M \"Saved.macro\">";
+         if (myMacroEditorText) DisposeHandle(myMacroEditorText);
+         PtrToHand(kSource, &myMacroEditorText, SInt32(sizeof kSource - 1));
+     },
+     [] { return gMacroTextName == "Saved.txt"; }},
     {"macro editor functions", &myMacroEditorWindow, &gMacroFunctionsRect, "OpenFunctionsWindow",
      NothingToPrepare},
     {"macro editor to command", &myMacroEditorWindow, &gMacroToCommandRect, "OpenCommandWindow",
-     NothingToPrepare},
+     NothingToPrepare, [] { return myCommandWindow != nullptr; }},
     {"help button over the dictionary's help", &myHelpWindow, &gHelpButtonRect[2],
      "ProcessSearchDictHelpButton", [] { gHelpShowingSearchDict = true; }},
     // Going back shows the instructions' contents page again.
@@ -493,7 +504,7 @@ TEST(MacroEditorText, ADoubleClickedNameTakesInItsBrackets) {
 
 // A typed key goes to the first open tool window (in a fixed order) whose edit field holds the focus.
 TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
-    MyDialogRec findDialog{}, commandDialog{}, dictionaryDialog{};
+    MyDialogRec findDialog{}, dictionaryDialog{};
     struct {
         const char* name;
         WindowPtr* window;
@@ -502,7 +513,6 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
         const char* handler;
     } windows[] = {
         {"find style", &myFindStyleWindow, &gFindStyleDialog, &findDialog, "KeyInFindStyleWindow"},
-        {"command", &myCommandWindow, &gCommandDialog, &commandDialog, "KeyInCommandWindow"},
         {"dictionary", &mySearchDictWindow, &gSearchDictDialog, &dictionaryDialog, "KeyInSearchDictWindow"},
     };
     PlatformEvent key{};
@@ -519,8 +529,8 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
         EXPECT_EQ(gCalls, std::vector<std::string>{w.handler}) << w.name;
     }
     // The focus in a window that is closed, or in no window's dialog: no tool window takes the key.
-    myCommandWindow = nullptr;
-    gHasfocusDialog = &commandDialog;
+    myFindStyleWindow = nullptr;
+    gHasfocusDialog = &findDialog;
     gCalls.clear();
     DoKeyDown(key);
     EXPECT_TRUE(gCalls.empty());
@@ -531,6 +541,13 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
         *w.window = nullptr;
         *w.dialog = nullptr;
     }
+    // The command window's field takes the key into its line.
+    OpenCommandWindow();
+    ASSERT_NE(gCommandDialog, nullptr);
+    gHasfocusDialog = gCommandDialog;
+    DoKeyDown(key);
+    EXPECT_EQ(CommandWindowLine(), "a");
+    CloseCommandWindow(0);
 }
 
 // The functions window's search field is asked first, and keeps the focus only while the list shows the

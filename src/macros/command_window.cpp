@@ -1,0 +1,428 @@
+// The command window: opening and placing it, running its line, the list of commands and choices at the
+// caret, copying the line to the macro editor, and its Ctrl+Alt+/ box.
+#include "macros/command_window.h"
+
+#include "controls/control_drawing.h"
+#include "controls/control_layout.h"
+#include "controls/control_records.h"
+#include "controls/control_values.h"
+#include "controls/edit_fields.h"
+#include "foundation/checked_wrappers.h"
+#include "foundation/program_strings.h"
+#include "foundation/window_references.h"
+#include "macros/command_lines.h"
+#include "macros/macro_editor.h"
+#include "macros/macro_services.h"
+#include "macros/macro_tables.h"
+#include "macros/macro_windows.h"
+#include "platform/memory.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "resource_names.h"
+#include "scroll/screens.h"
+#include "shell/commands.h"
+#include "shell/event_handlers.h"
+#include "shell/shell_globals.h"
+#include "shell/window_frames.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr WindowReference kReference = kCommandWindowReference;
+constexpr SInt32 kLongestLine = 255;
+
+enum : SInt16 {
+    kRunItem = 1,
+    kCloseItem = 2,
+    kTranslucentItem = 3,
+    kLineField = 6,
+    kListItem = 7,
+    kAutoDismissItem = 24,
+    kFunctionsButton = 25,
+    kShowFunctionsItem = 26,
+    kToEditorItem = 27,
+    kToHypertextItem = 28,
+    kRecallItem = 29,
+    kCmdOpSlashItem = 30,
+};
+
+constexpr SInt16 kMissingWidth = 356, kMissingHeight = 189;
+
+// The size dialog 205 gives the window; the classic size when the resource is missing.
+Point DialogSize() {
+    Point size{kMissingHeight, kMissingWidth};
+    if (Handle h = MyGetResource(FourCC("DLOG"), kCommandDialogID, 0)) {
+        if (GetHandleSize(h) >= 8) {
+            const auto* bytes = reinterpret_cast<const UInt8*>(*h);
+            const auto word = [&](int at) { return SInt16(UInt16(bytes[at] << 8 | bytes[at + 1])); };
+            const SInt16 height = SInt16(word(4) - word(0)), width = SInt16(word(6) - word(2));
+            if (height > 0 && width > 0) size = Point{height, width};
+        }
+        MyReleaseResource(h, __FILE__, __LINE__);
+    }
+    return size;
+}
+
+std::string CommandName(SInt32 command) {
+    const auto* record =
+        reinterpret_cast<const UInt8*>(*gFunctionsList) + size_t(command) * kFunctionRecordSize;
+    return std::string(reinterpret_cast<const char*>(record + 1), std::min<size_t>(record[0], 23));
+}
+
+std::string ParamTypeName(SInt32 type) {
+    if (!gParamTypesList || type <= 0 || type >= gNumParamTypes) return {};
+    const auto* record =
+        reinterpret_cast<const UInt8*>(*gParamTypesList) + size_t(type) * kParamTypeRecordSize;
+    return std::string(reinterpret_cast<const char*>(record + 1), std::min<size_t>(record[0], 25));
+}
+
+void AddKeywords(SInt16 list, std::vector<std::string>& out) {
+    Str255 word;
+    for (SInt16 index = 1, misses = 0; index < 1000 && misses < 3; ++index) {
+        if (!GetOrvalisString(list, index, word)) {
+            ++misses;
+            continue;
+        }
+        misses = 0;
+        out.emplace_back(PStringView(word));
+    }
+}
+
+void UpdateCmdOpSlashBox() {
+    if (!gCommandDialog) return;
+    ExternalSetMyControlChecked(kReference, gCommandDialog, kCmdOpSlashItem,
+                                CmdOpSlashLineMatches(CommandWindowLine()));
+}
+
+void SetLine(const std::string& line, SInt32 selStart, SInt32 selEnd) {
+    if (!gCommandDialog) return;
+    const std::string kept = line.substr(0, kLongestLine);
+    SetMyControlEditText(kReference, gCommandDialog, kLineField, kept.data(), SInt32(kept.size()),
+                         kMyEditText);
+    SetMyControlEditFocus(kReference, gCommandDialog, kLineField, true);
+    SetMyControlEditSetPosition(kReference, gCommandDialog, kLineField, selStart, selEnd);
+    UpdateCmdOpSlashBox();
+}
+
+SInt32 Caret() {
+    SInt32 start = 0, end = 0;
+    if (GetMyControlEditPosition(kReference, gCommandDialog, kLineField, &start, &end) != noErr) return 0;
+    return start;
+}
+
+// The list at the item: the commands or the choices at the caret; the choice goes into the line.
+void ChooseFromList() {
+    const std::string line = CommandWindowLine();
+    const SInt32 caret = Caret();
+    const std::vector<std::string> choices = CommandLineChoices(line, caret);
+    if (choices.empty()) return SysBeep(10);
+    MenuRef menu = GetMenu(kCommandListMenuID);
+    if (!menu) return;
+    DeleteMenuItems(menu, 1, CountMenuItems(menu));
+    for (const std::string& choice : choices) {
+        Str255 text;
+        SetPString(text, choice.substr(0, 255));
+        AppendMenuItemText(menu, text);
+    }
+    Rect place{};
+    GetMyControlRect(gCommandDialog, kListItem, &place, true);
+    Point at{place.bottom, place.left};
+    LocalToGlobal(&at);
+    const SInt32 chosen = PopUpMenuSelect(menu, at.v, at.h, 1) & 0xFFFF;
+    DisposeMenu(menu);
+    if (myCommandWindow) SetPort(GetWindowPort(myCommandWindow));
+    if (chosen < 1 || size_t(chosen) > choices.size() || !gCommandDialog) return;
+    std::string choice = choices[size_t(chosen - 1)];
+    // A text in quotes keeps its blanks; a keyword of several words is written as one.
+    if (choice.empty() || choice[0] != '"')
+        choice.erase(std::remove(choice.begin(), choice.end(), ' '), choice.end());
+    SInt32 after = 0;
+    const std::string changed = PutChoiceInLine(line, caret, choice, &after);
+    SetLine(changed, after, after);
+}
+
+void CopyLineToEditor() {
+    const std::string line = CommandWindowLine().substr(0, 254);
+    if (line.empty()) return;
+    const bool fresh = !myMacroEditorWindow;
+    if (!OpenMacroEditWindow()) return SysBeep(10);
+    if (fresh) AddMacroEditDefault(false);
+    if (!AddMacroEditorText(line + "\r", 0)) SysBeep(10);
+}
+
+void StoreTheLine(bool checked) {
+    const std::string line = CommandWindowLine();
+    if (checked) {
+        if (line.empty()) {
+            ExternalSetMyControlChecked(kReference, gCommandDialog, kCmdOpSlashItem, false);
+            return;
+        }
+        gCmdOpSlashText = line;
+    } else {
+        gCmdOpSlashText.clear();
+    }
+    SaveCmdOpSlash();
+}
+
+void TogglePreference(SInt32& setting, PrefShort field, bool value) {
+    setting = value ? 1 : 0;
+    SetPref(gThePreferences, field, SInt16(setting));
+    gPrefsChanged = true;
+}
+
+SInt16 ItemAt(MyDialogRec* dialog, Point point) {
+    for (SInt16 n = 1; n <= kCmdOpSlashItem; ++n) {
+        const MyControlItem* r = ControlFromItemNum(dialog, n);
+        if (!r || (r->kind & (kMyKindHidden | kMyKindDisabled)) || (r->flags & kMyFlagInactive)) continue;
+        Rect hit = MyControlHitRect(dialog, r);
+        if (PtInRect(point, &hit)) return n;
+    }
+    return 0;
+}
+
+} // namespace
+
+SInt16 CommandLineCaretToken(const std::string& line, SInt32 caret, SInt16* command, SInt32* tokenStart,
+                             SInt32* tokenEnd) {
+    LineTokens tokens;
+    SInt16 count = -1;
+    SInt16 starts[kLineTokens] = {}, ends[kLineTokens] = {};
+    const std::string kept = line.substr(0, kLongestLine);
+    const SInt32 found = ParseCommandString(kept.data(), SInt32(kept.size()), tokens, &count, starts, ends);
+    if (command) *command = SInt16(found);
+    if (found < 0 || count < 0) return -1;
+    SInt16 token = 0;
+    while (token <= count && ends[token] < caret)
+        ++token;
+    if (tokenStart) *tokenStart = token <= count ? starts[token] : caret;
+    if (tokenEnd) *tokenEnd = token <= count ? ends[token] : caret;
+    return token;
+}
+
+std::vector<std::string> CommandLineChoices(const std::string& line, SInt32 caret) {
+    std::vector<std::string> out;
+    if (!gFunctionsList) GetFunctions();
+    if (!gParamTypesList) GetParameters();
+    if (!gFunctionsList) return out;
+    SInt16 command = -1;
+    const SInt16 token = CommandLineCaretToken(line, caret, &command, nullptr, nullptr);
+    if (token <= 0) {
+        for (SInt32 c = 0; c < gNumFunctions; ++c)
+            if (std::string name = CommandName(c); !name.empty()) out.push_back(name);
+        if (gTypeCommandsSorted) std::sort(out.begin(), out.end());
+        return out;
+    }
+    if (token > 4) return out;
+    for (SInt32 alternative = 0; alternative < 4; ++alternative) {
+        const SInt32 type = FunctionGridByte(command, token - 1, alternative) & 0x7F;
+        if (type == 0) continue;
+        const SInt16 list = GetParamTypeList(type);
+        if (list >= kFirstValueListID)
+            AddKeywords(list, out);
+        else if (std::string name = ParamTypeName(type); !name.empty())
+            out.push_back(name);
+    }
+    return out;
+}
+
+std::string PutChoiceInLine(const std::string& line, SInt32 caret, const std::string& choice,
+                            SInt32* caretOut) {
+    caret = std::clamp<SInt32>(caret, 0, SInt32(std::min<size_t>(line.size(), kLongestLine)));
+    LineTokens tokens;
+    SInt16 starts[kLineTokens] = {}, ends[kLineTokens] = {};
+    const std::string kept = line.substr(0, kLongestLine);
+    const SInt16 count = ParseThisLine(kept.data(), SInt32(kept.size()), tokens, starts, ends);
+    SInt32 start = caret, end = caret;
+    for (SInt16 token = 0; token <= count; ++token)
+        if (starts[token] <= caret && caret <= ends[token]) {
+            start = starts[token];
+            end = ends[token];
+            break;
+        }
+    std::string before = line.substr(0, size_t(start)), after = line.substr(size_t(end));
+    if (!before.empty() && before.back() != ' ') before += ' ';
+    if (!after.empty() && after.front() != ' ') after.insert(0, 1, ' ');
+    if (caretOut) *caretOut = SInt32(before.size() + choice.size());
+    return before + choice + after;
+}
+
+bool CmdOpSlashLineMatches(const std::string& field) {
+    return !gCmdOpSlashText.empty() && !field.empty() && field == gCmdOpSlashText;
+}
+
+std::string CommandWindowLine() {
+    if (!gCommandDialog || !myCommandWindow) return {};
+    char buffer[kLongestLine + 1] = {};
+    SInt32 length = kLongestLine, total = 0;
+    if (GetMyControlEditText(kReference, gCommandDialog, kLineField, 0, kLongestLine, buffer, &length,
+                             &total) != noErr)
+        return {};
+    return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, kLongestLine)));
+}
+
+bool ExecuteCommandWindowLine() {
+    const std::string line = CommandWindowLine();
+    if (line.empty()) return false;
+    if (ParseCommand(line.data(), SInt32(line.size())) < 0) {
+        SysBeep(10);
+        return false;
+    }
+    if (gCommandWindowAutoDismiss) {
+        CloseCommandWindow(0);
+    } else if (gCommandDialog) {
+        SetMyControlEditFocus(kReference, gCommandDialog, kLineField, true);
+        SetMyControlEditSetPosition(kReference, gCommandDialog, kLineField, 0, SInt32(line.size()));
+    }
+    return true;
+}
+
+void OpenCommandWindow() {
+    if (myCommandWindow) {
+        ShowWindow(myCommandWindow);
+        SelectWindow(myCommandWindow);
+        return;
+    }
+    WindowPtr window = GetNewCWindow(kCommandWindowID, nullptr, kFirstWindowOfClass);
+    if (!window) return;
+    SetWRefCon(window, kReference);
+    const Point size = DialogSize();
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceCommand);
+    const bool saved = !EmptyRect(&place);
+    place.right = SInt16(place.left + size.h);
+    place.bottom = SInt16(place.top + size.v);
+    if (!saved || !IsRectWithinADeviceRect(&place)) {
+        place = Rect{140, 330, SInt16(140 + size.v), SInt16(330 + size.h)};
+        gPositionPrefsChanged = true;
+    }
+    place = PlaceWindowInsideScreens(window, place);
+    SetWindowPlace(gPositionPreferences, kPlaceCommand, place);
+    myCommandWindow = window;
+    myCommandDevice = GetMaxDevice(&place);
+    SetWindowAlpha(window, gCommandTranslucentValue ? 0.5f : 1.0f);
+    gCommandDialog = CreateMyDialogControls(kReference, window, kCommandDialogID, kCommandDialogID);
+    MyDialogRec* dialog = gCommandDialog;
+    ExternalSetMyControlChecked(kReference, dialog, kTranslucentItem, gCommandTranslucentValue != 0);
+    ExternalSetMyControlChecked(kReference, dialog, kAutoDismissItem, gCommandWindowAutoDismiss != 0);
+    ExternalSetMyControlChecked(kReference, dialog, kShowFunctionsItem, gCommandWindowShowFunctions != 0);
+    // The functions window and the hypertext window are not there yet.
+    for (SInt16 item : {kFunctionsButton, kShowFunctionsItem, kToHypertextItem})
+        SetMyControlInactive(kReference, dialog, item, true);
+    for (SInt16 item = 8; item <= 23; ++item)
+        MyHideControl(kReference, dialog, item, true);
+    SetLine("", 0, 0);
+    InstallWindowHandlers(window);
+    ShowWindow(window);
+    UpdateMyDialogWindow(kReference, dialog, 0);
+}
+
+void CloseCommandWindow(SInt16 alreadyGone) {
+    static bool closing = false;
+    if (closing || !myCommandWindow) return;
+    closing = true;
+    if (gCommandDialog) DisposeMyDialogControls(gCommandDialog);
+    gCommandDialog = nullptr;
+    if (!alreadyGone) DisposeWindow(myCommandWindow);
+    myCommandWindow = nullptr;
+    myCommandDevice = nullptr;
+    closing = false;
+    SetPortByReference(kPrompterWindowReference);
+}
+
+void NewCommandWindowSize(SInt16, SInt16) {}
+
+void UpdateCommandWindow() {
+    if (gCommandDialog) UpdateMyDialogWindow(kReference, gCommandDialog, 0);
+}
+
+void CopyTextToCommandWindow(const std::string& text) {
+    if (!myCommandWindow || !gCommandDialog) return;
+    const std::string line = text.substr(0, kLongestLine);
+    // The first parameter is selected, ready to be typed over.
+    const size_t blank = line.find(' ');
+    SInt32 start = SInt32(line.size()), end = start;
+    if (blank != std::string::npos) {
+        start = SInt32(blank + 1);
+        const size_t next = line.find(' ', blank + 1);
+        end = next == std::string::npos ? SInt32(line.size()) : SInt32(next);
+    }
+    SetLine(line, start, end);
+}
+
+void KeyInCommandWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
+                        const PlatformEvent& key) {
+    switch (key.charCode) {
+    case 13:
+    case 3:
+        if (gHasfocus && gHasfocus->itemNumber == kLineField)
+            ExecuteCommandWindowLine();
+        else
+            KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+        return;
+    case 9:
+        SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
+        return;
+    case 27:
+        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, 1));
+        return;
+    default:
+        KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+        UpdateCmdOpSlashBox();
+        return;
+    }
+}
+
+void ConsistifyCommandPopup(SInt16) {}
+
+bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item) {
+    if (!dialog || dialog != gCommandDialog) return false;
+    const bool realClick = item == 0;
+    if (realClick) {
+        item = ItemAt(dialog, point);
+        MyControlItem* record = ControlFromItemNum(dialog, item);
+        if (!record) return false;
+        if (TrackAMyDialogButton(kReference, dialog, gHasfocus, &event, record, point) == 0) return false;
+        if (dialog != gCommandDialog) return false;
+    }
+    MyControlItem* record = ControlFromItemNum(dialog, item);
+    // A press by number (from a macro or a timer) changes a check box as a click would.
+    if (!realClick && record && (record->kind & kMyKindMask) == kMyCheckBox)
+        SetMyControlChecked(kReference, dialog, record, !GetMyControlChecked(record));
+    switch (item) {
+    case kRunItem:
+        ExecuteCommandWindowLine();
+        return true;
+    case kCloseItem:
+        CloseCommandWindow(0);
+        return true;
+    case kTranslucentItem:
+        gCommandTranslucentValue = record && GetMyControlChecked(record) ? 1 : 0;
+        SetWindowAlpha(myCommandWindow, gCommandTranslucentValue ? 0.5f : 1.0f);
+        return true;
+    case kLineField:
+        UpdateCmdOpSlashBox();
+        return true;
+    case kListItem:
+        ChooseFromList();
+        return true;
+    case kAutoDismissItem:
+        TogglePreference(gCommandWindowAutoDismiss, kPrefCommandWindowAutoDismiss,
+                         record && GetMyControlChecked(record));
+        return true;
+    case kToEditorItem:
+        CopyLineToEditor();
+        return true;
+    case kRecallItem:
+        if (!gCmdOpSlashText.empty()) SetLine(gCmdOpSlashText, 0, SInt32(gCmdOpSlashText.size()));
+        return true;
+    case kCmdOpSlashItem:
+        StoreTheLine(record && GetMyControlChecked(record));
+        return true;
+    default:
+        return false;
+    }
+}

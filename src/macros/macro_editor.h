@@ -1,0 +1,67 @@
+// The macro editor window: its text view of the macro source, its scroll bar and its strip of buttons,
+// and the macro source files it opens and saves.
+#pragma once
+
+#include "platform/drawing.h"
+#include "platform/types.h"
+#include "scroll/scroll_position.h"
+
+#include <string>
+#include <string_view>
+
+// The measures of the text (pixels): its whole height, the view's height, how far it can scroll (negative
+// when it fits), the line height scrolling uses, and the scroll bar's values with its pixels per unit.
+extern SInt32 gMacroEditTextHeight;
+extern SInt32 gMacroEditTextRectHeight;
+extern SInt32 gMacroEditExtraHeight;
+extern SInt32 gMacroEditSingleSpace;
+extern SInt16 gMacroEditPixelSpace;
+extern ScrollBarValues gVMacroEditScroll;
+extern double gVScrollMacroEditDivisor;
+// The file name the source is saved under (empty: asked for), and the name of the macro opened last.
+extern std::string gMacroTextName;
+extern std::string gCurrentMacroName;
+
+// Opens the window, or brings it to the front; false when it could not be made.
+bool OpenMacroEditWindow();
+bool FrontIsMacroEditor();
+
+// Places the strip's buttons for the strip's rectangle (the view's width, below the text). A strip too
+// narrow for all of them puts the opacity button out of sight rather than over the To Command button.
+void LayOutMacroEditorButtons(const Rect& strip);
+
+// Inserts text at the selection with the editor's format, or with the style runs given. selectMode:
+// 0 caret after the text, 1 the selection as it was, 2 the inserted text selected, 3 caret at the start.
+// False when there is no editor or the insert failed.
+bool AddMacroEditorText(std::string_view text, SInt16 selectMode, Handle styles = nullptr);
+// Inserts the frame of a new macro (start, name, description and end lines) around the caret; atEnds puts
+// what was there between the description and the end line.
+void AddMacroEditDefault(bool atEnds);
+// Replaces the whole text with myMacroEditorText; false when there is no editor.
+bool PutMacroEditorTextInBox();
+
+// The save name a source asks for: the name line's name with ".macro" turned into ".txt"; empty when the
+// source has no name line.
+std::string MacroTextNameFromSource(std::string_view source);
+// The macro name for a text file: everything after its last full stop becomes "macro".
+std::string MacroNameFromFileName(std::string_view fileName);
+// Whether a text opens as it is: it starts (after blanks) with the start line. Other plain text is put in
+// the frame of a new macro.
+bool IsFramedMacroSource(std::string_view text);
+// The frame of a new macro with the name given (quoted) in its name line and `body` before its end line.
+std::string FrameMacroSource(std::string_view body, std::string_view name);
+
+// The scroll bar's column, one step of an arrow or page part, the scroll to a character's line, and the
+// character at the view's top-left corner.
+Rect MacroEditorScrollBarRect();
+void DrawMacroEditorScrollBar();
+void ForgetMacroEditorScrollBar();
+void MacroEditorScrollStep(SInt16 part, SInt16 step);
+void VMacroEditorScrollGlue(SInt16 newValue, SInt16 oldValue);
+void MacroEditorScrollToCharacter(SInt32 offset);
+SInt32 GetMacroEditorZeroPositionCharacter();
+
+// Writes macro source (Mac Roman, carriage returns) to the file as UTF-8 text with line feeds, replacing
+// the old file only once the new one is whole (kept as ".bak" when the preference asks); noErr or the
+// file system's error, the old file untouched.
+OSErr WriteMacroSourceFile(const std::string& path, const std::string& source);

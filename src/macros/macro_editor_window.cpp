@@ -1,0 +1,341 @@
+// The macro editor window: opening and placing it, its text view in the editor's format, inserting text
+// and the frame of a new macro, its strip of buttons, drawing, resizing and closing.
+#include "macros/macro_editor.h"
+
+#include "controls/custom_controls.h"
+#include "foundation/global_lists.h"
+#include "foundation/program_strings.h"
+#include "foundation/window_references.h"
+#include "macros/macro_compiler.h"
+#include "macros/macro_services.h"
+#include "macros/macro_tables.h"
+#include "macros/macro_windows.h"
+#include "platform/memory.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "resource_names.h"
+#include "scroll/mouse_wheel.h"
+#include "scroll/screens.h"
+#include "scroll/scroll_engine.h"
+#include "shell/event_handlers.h"
+#include "shell/window_frames.h"
+#include "textengine/text_engine.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+constexpr SInt16 kStrip = 16;
+constexpr SInt16 kDefaultWidth = 530, kDefaultHeight = 382;
+// Undo keeps the editor's text, the current macro name and the editor's place.
+constexpr SInt16 kMacroEditorUndo = 240;
+
+class InEditorPort {
+  public:
+    InEditorPort() {
+        GetPort(&saved_);
+        if (myMacroEditorWindow) SetPort(GetWindowPort(myMacroEditorWindow));
+    }
+    ~InEditorPort() { SetPort(saved_); }
+    InEditorPort(const InEditorPort&) = delete;
+    InEditorPort& operator=(const InEditorPort&) = delete;
+
+  private:
+    GrafPtr saved_ = nullptr;
+};
+
+Rect PortBounds() {
+    Rect bounds{};
+    if (myMacroEditorWindow) GetPortBounds(GetWindowPort(myMacroEditorWindow), &bounds);
+    return bounds;
+}
+
+Rect DefaultPlace() {
+    const Rect screen = GetAvailableBounds(GetMainDevice());
+    const SInt16 left = SInt16(screen.right - 625);
+    const SInt16 top = SInt16(screen.top + 32);
+    return Rect{top, left, SInt16(top + kDefaultHeight), SInt16(left + kDefaultWidth)};
+}
+
+TextFormatBlock EditorFormat() {
+    return GetPref(gThePreferences, kPrefMacroEditorFormat);
+}
+
+void Invalidate() {
+    if (!myMacroEditorWindow) return;
+    const Rect all = PortBounds();
+    InvalWindowRect(myMacroEditorWindow, &all);
+}
+
+// The whole text in the editor's font, face, size and colour.
+void ApplyFormatToAll() {
+    const TextFormatBlock format = EditorFormat();
+    WETextStyle style;
+    style.font = format.font;
+    style.face = format.face;
+    style.size = format.size;
+    style.color = format.textColor;
+    WESetSelection(0, WEGetTextLength(MacroEditWEHandle), 0, MacroEditWEHandle);
+    WESetStyle(weDoFont | weDoFace | weDoSize | weDoColor | weDoReplaceFace, &style, MacroEditWEHandle);
+}
+
+void ApplyLayoutOfFormat() {
+    const TextFormatBlock format = EditorFormat();
+    WESetSpacing(format.lineSpacing > 0 ? format.lineSpacing : 100, MacroEditWEHandle);
+    WESetAlignment(SInt8(format.justification), MacroEditWEHandle);
+}
+
+void Remeasure() {
+    WECalText(MacroEditWEHandle);
+    MacroEditorRecalText();
+    SetMacroEditorWindowScrolls();
+    GetCurrentMacroEditorPos();
+}
+
+void CreateMacroEditorTextBox() {
+    if (MacroEditWEHandle) WEDispose(MacroEditWEHandle);
+    MacroEditWEHandle = nullptr;
+    const Rect port = PortBounds();
+    gMacroEditTextRect = Rect{port.top, port.left, SInt16(port.bottom - kStrip), SInt16(port.right - kStrip)};
+    LayOutMacroEditorButtons(Rect{gMacroEditTextRect.bottom, gMacroEditTextRect.left,
+                                  SInt16(gMacroEditTextRect.bottom + kStrip + 1), gMacroEditTextRect.right});
+    InEditorPort in;
+    LongRect box;
+    WERectToLongRect(&gMacroEditTextRect, &box);
+    WEReference we = nullptr;
+    if (WENew(&box, &box, 0, &we) != noErr || !we) return;
+    MacroEditWEHandle = we;
+    WEFeatureFlag(weFAutoScroll, 1, we);
+    WEActivate(we);
+    ApplyLayoutOfFormat();
+}
+
+void DisposeTextCopy() {
+    if (myMacroEditorText) DisposeHandle(myMacroEditorText);
+    myMacroEditorText = nullptr;
+    if (gMacroEditWordLineArray) DisposeHandle(gMacroEditWordLineArray);
+    gMacroEditWordLineArray = nullptr;
+    gTotalMacroEditWords = 0;
+}
+
+} // namespace
+
+void LayOutMacroEditorButtons(const Rect& strip) {
+    gMacroExtraRect = strip;
+    const SInt16 top = SInt16(strip.top + 2), bottom = SInt16(strip.top + 15), right = strip.right;
+    const auto button = [&](SInt16 fromLeft, SInt16 fromRight) {
+        return Rect{top, SInt16(right - fromLeft), bottom, SInt16(right - fromRight)};
+    };
+    gMacroCompileRect = button(69, 9);
+    gMacroTestRect = button(139, 79);
+    gMacroOpenRect = button(209, 149);
+    gMacroSaveTextRect = button(279, 219);
+    gMacroFunctionsRect = button(359, 289);
+    gMacroToCommandRect = button(439, 369);
+    gMacroOpacityRect = Rect{top, SInt16(strip.left + 1), bottom, SInt16(strip.left + 14)};
+    // In a narrow window the opacity button goes out of sight rather than over To Command.
+    if (gMacroOpacityRect.right >= gMacroToCommandRect.left) OffsetRect(&gMacroOpacityRect, -439, 0);
+}
+
+bool OpenMacroEditWindow() {
+    if (myMacroEditorWindow) {
+        SelectWindow(myMacroEditorWindow);
+        SetPort(GetWindowPort(myMacroEditorWindow));
+        return true;
+    }
+    WindowPtr window = GetNewCWindow(kMacroEditorWindowID, nullptr, kFirstWindowOfClass);
+    if (!window) return false;
+    SetWRefCon(window, kMacroEditorWindowReference);
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceMacroEditor);
+    if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
+        place = DefaultPlace();
+        SetWindowPlace(gPositionPreferences, kPlaceMacroEditor, place);
+        gPositionPrefsChanged = true;
+    }
+    place = PlaceWindowInsideScreens(window, place);
+    myMacroEditorWindow = window;
+    myMacroEditorDevice = GetMaxDevice(&place);
+    SetWindowAlpha(window, float(gMacroEditOpacity) / 100.0f);
+    SetPort(GetWindowPort(window));
+    const RGBColor back = EditorFormat().backColor;
+    RGBBackColor(&back);
+    GetFunctions();
+    GetParameters();
+    gMacroEditCurrentPos = 0;
+    CreateMacroEditorTextBox();
+    InstallWindowHandlers(window);
+    InstallWindowEventHandler(window, GetMouseWheelHandler(),
+                              reinterpret_cast<void*>(std::intptr_t(kMacroEditorWindowReference)));
+    ShowWindow(window);
+    gMacroTextName.clear();
+    return MacroEditWEHandle != nullptr;
+}
+
+bool FrontIsMacroEditor() {
+    return myMacroEditorWindow && FrontNonFloatingWindow() == myMacroEditorWindow;
+}
+
+void CloseMacroEditorWindow(SInt16 alreadyGone) {
+    if (MacroEditWEHandle) WEDispose(MacroEditWEHandle);
+    MacroEditWEHandle = nullptr;
+    if (myMacroEditorWindow && !alreadyGone) DisposeWindow(myMacroEditorWindow);
+    myMacroEditorWindow = nullptr;
+    myMacroEditorDevice = nullptr;
+    ForgetMacroEditorScrollBar();
+    gMacroEditCurrentPos = gMacroEditTextHeight = gMacroEditExtraHeight = 0;
+    gVMacroEditScroll = ScrollBarValues{};
+    gVScrollMacroEditDivisor = 1.0;
+}
+
+void GetNewMacroEditorText() {
+    // Without the editor the copy stays: it is the source a menu or macro command compiles.
+    if (!MacroEditWEHandle) return;
+    DisposeTextCopy();
+    Handle text = WEGetText(MacroEditWEHandle);
+    const SInt32 length = WEGetTextLength(MacroEditWEHandle);
+    if (text) PtrToHand(*text, &myMacroEditorText, length);
+}
+
+bool AddMacroEditorText(std::string_view text, SInt16 selectMode, Handle styles) {
+    if (!MacroEditWEHandle) return false;
+    StoreUndoInfo(kMacroEditorUndo);
+    {
+        InEditorPort in;
+        SInt32 start = 0, end = 0;
+        WEGetSelection(&start, &end, 0, MacroEditWEHandle);
+        const SInt32 top = GetMacroEditorZeroPositionCharacter();
+        if (WEInsert(text.data(), SInt32(text.size()), styles, nullptr, MacroEditWEHandle, 0) != noErr)
+            return false;
+        ApplyLayoutOfFormat();
+        if (!styles) ApplyFormatToAll();
+        const SInt32 after = start + SInt32(text.size());
+        switch (selectMode) {
+        case 1:
+            WESetSelection(start, end, 0, MacroEditWEHandle);
+            break;
+        case 2:
+            WESetSelection(start, after, 0, MacroEditWEHandle);
+            break;
+        case 3:
+            WESetSelection(0, 0, 0, MacroEditWEHandle);
+            break;
+        default:
+            WESetSelection(after, after, 0, MacroEditWEHandle);
+            break;
+        }
+        WECalText(MacroEditWEHandle);
+        MacroEditorRecalText();
+        // The view stays where it was (the top of the text when the caret went there).
+        MacroEditorScrollToCharacter(selectMode == 3 ? 0 : top);
+    }
+    Remeasure();
+    GetNewMacroEditorText();
+    Invalidate();
+    OpenMacroEditWindow();
+    return true;
+}
+
+void AddMacroEditDefault(bool atEnds) {
+    if (!MacroEditWEHandle) return;
+    const std::string head = std::string(kMacroSourceStart) + "\r" + kMacroSourceName + " \"" +
+                             kUntitledMacroName + "\">\r" + kMacroSourceDescription + " \"\">\r\r";
+    AddMacroEditorText(head, 0);
+    if (atEnds) {
+        const SInt32 end = WEGetTextLength(MacroEditWEHandle);
+        if (end > 0 && WEGetChar(end - 1, MacroEditWEHandle) != '\r') {
+            WESetSelection(end, end, 0, MacroEditWEHandle);
+            AddMacroEditorText("\r", 0);
+        }
+        const SInt32 last = WEGetTextLength(MacroEditWEHandle);
+        WESetSelection(last, last, 0, MacroEditWEHandle);
+    }
+    AddMacroEditorText(std::string(kMacroSourceEnd) + "\r", 1);
+    gMacroTextName.clear();
+}
+
+bool PutMacroEditorTextInBox() {
+    if (!MacroEditWEHandle) return false;
+    const std::string text =
+        myMacroEditorText ? std::string(*myMacroEditorText, size_t(GetHandleSize(myMacroEditorText))) : "";
+    {
+        InEditorPort in;
+        WESetSelection(0, WEGetTextLength(MacroEditWEHandle), 0, MacroEditWEHandle);
+        WEDelete(MacroEditWEHandle);
+    }
+    return AddMacroEditorText(text, 3);
+}
+
+void DrawMacroEditorButtons() {
+    if (!myMacroEditorWindow) return;
+    InEditorPort in;
+    EraseRect(&gMacroExtraRect);
+    const RGBColor black{0, 0, 0};
+    RGBForeColor(&black);
+    FrameRect(&gMacroExtraRect);
+    CGrafPtr port = GetWindowPort(myMacroEditorWindow);
+    const struct {
+        const Rect* rect;
+        SInt16 title;
+        bool enabled;
+    } buttons[] = {
+        {&gMacroCompileRect, kMacroCompileTitle, true},
+        {&gMacroTestRect, kMacroTestTitle, true},
+        {&gMacroOpenRect, kMacroOpenTitle, true},
+        {&gMacroSaveTextRect, kMacroSaveTitle, true},
+        {&gMacroToCommandRect, kMacroToCommandTitle, true},
+        // The functions window is not there yet: its button is shown greyed.
+        {&gMacroFunctionsRect, kMacroFunctionsTitle, false},
+    };
+    for (const auto& button : buttons) {
+        Str255 title;
+        GetOrvalisString(kBookmarkButtonTitles, button.title, title);
+        const RGBColor ink = button.enabled ? black : RGBColor{0x9999, 0x9999, 0x9999};
+        RGBForeColor(&ink);
+        Main3DButton(port, button.rect, title, false, 1);
+    }
+    RGBForeColor(&black);
+    MainUpDownButton(&gMacroOpacityRect, kOpacityUpPicture, kOpacityDownPicture,
+                     SInt16(gMacroEditOpacity <= 99 ? 1 : 0), kButtonPictures);
+}
+
+void UpdateMacroEditorWindow() {
+    if (!myMacroEditorWindow || !MacroEditWEHandle) return;
+    InEditorPort in;
+    WEUpdate(nullptr, MacroEditWEHandle);
+    DrawMacroEditorButtons();
+    DrawMacroEditorScrollBar();
+}
+
+void NewMacroEditorWindowSize(SInt16, SInt16) {
+    if (!myMacroEditorWindow || !MacroEditWEHandle) return;
+    // The line at the top stays at the top, and the text keeps its styles.
+    const SInt32 top = GetMacroEditorZeroPositionCharacter();
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, MacroEditWEHandle);
+    Handle text = nullptr;
+    PtrToHand(*WEGetText(MacroEditWEHandle), &text, WEGetTextLength(MacroEditWEHandle));
+    Handle styles = NewHandle(0);
+    if (styles &&
+        WECopyRange(0, WEGetTextLength(MacroEditWEHandle), nullptr, styles, nullptr, MacroEditWEHandle)) {
+        DisposeHandle(styles);
+        styles = nullptr;
+    }
+    gMacroEditCurrentPos = 0;
+    CreateMacroEditorTextBox();
+    if (MacroEditWEHandle && text) {
+        InEditorPort in;
+        WEInsert(*text, GetHandleSize(text), styles, nullptr, MacroEditWEHandle, 0);
+        if (!styles) ApplyFormatToAll();
+        WESetSelection(start, end, 0, MacroEditWEHandle);
+        WECalText(MacroEditWEHandle);
+        MacroEditorRecalText();
+        MacroEditorScrollToCharacter(top);
+    }
+    if (text) DisposeHandle(text);
+    if (styles) DisposeHandle(styles);
+    Invalidate();
+}

@@ -1,0 +1,177 @@
+// The command window: the token at the caret and the choices the list offers there, a choice put into the
+// line, running the line, copying it to the macro editor, and the stored Ctrl+Alt+/ line and its box.
+#include "foundation/app_resources.h"
+
+#include "controls/control_records.h"
+#include "controls/control_values.h"
+#include "foundation/app_paths.h"
+#include "foundation/error_dialog.h"
+#include "macros/command_window.h"
+#include "macros/macro_editor.h"
+#include "macros/macro_records.h"
+#include "macros/macro_services.h"
+#include "macros/macro_windows.h"
+#include "platform/file_io.h"
+#include "support/temp_home.h"
+#include "textengine/text_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CommandWindow : public AppResources {
+  protected:
+    void SetUp() override {
+        AppResources::SetUp();
+        InitializeMacros();
+        folder = home.MakeFolder("Scripts");
+        gOVPaths[16] = folder;
+    }
+    void TearDown() override {
+        ClearFileFaults();
+        if (myCommandWindow) CloseCommandWindow(0);
+        if (myMacroEditorWindow) CloseMacroEditorWindow(0);
+        AppResources::TearDown();
+    }
+    static bool Has(const std::vector<std::string>& list, const std::string& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    }
+    static std::string FileText(const std::string& path) {
+        std::vector<UInt8> bytes;
+        if (ReadWholeFile(path, bytes) != noErr) return "(none)";
+        return std::string(bytes.begin(), bytes.end());
+    }
+    static void Press(SInt16 item) { MouseInCommandWindow(EventRecord{}, gCommandDialog, Point{}, item); }
+    static bool Checked(SInt16 item) { return GetMyControlChecked(ControlFromItemNum(gCommandDialog, item)); }
+
+    TempHome home;
+    std::string folder;
+};
+
+TEST_F(CommandWindow, TheCaretTokenIsTheFirstThatEndsAtOrAfterTheCaret) {
+    const struct {
+        const char* line;
+        SInt32 caret;
+        SInt16 token;
+    } cases[] = {
+        {"ScrollMode on", 0, 0},   {"ScrollMode on", 10, 0},  {"ScrollMode on", 11, 1},
+        {"ScrollMode on", 13, 1},  {"ScrollMode  on", 11, 1}, {"ScrollMode on ", 14, 2},
+        {"SetNumber n8 7", 13, 2}, {"Nonsense on", 0, -1},    {"", 0, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandLineCaretToken(c.line, c.caret, nullptr, nullptr, nullptr), c.token)
+            << c.line << " @" << c.caret;
+}
+
+TEST_F(CommandWindow, TheListOffersCommandsAtTheCommandWordAndTheParameterChoicesAfterIt) {
+    const std::vector<std::string> commands = CommandLineChoices("Scr", 1);
+    EXPECT_TRUE(Has(commands, "ScrollMode"));
+    EXPECT_TRUE(Has(commands, "SetNumber"));
+    const std::vector<std::string> switches = CommandLineChoices("ScrollMode on", 12);
+    EXPECT_TRUE(Has(switches, "off"));
+    EXPECT_FALSE(Has(switches, "ScrollMode"));
+    EXPECT_TRUE(CommandLineChoices("ScrollMode on a b c d", 21).empty());
+
+    const struct {
+        const char* line;
+        SInt32 caret;
+        const char* choice;
+        const char* result;
+        SInt32 after;
+    } puts[] = {
+        {"ScrollMode of", 12, "off", "ScrollMode off", 14},
+        {"ScrollMode", 10, "SetNumber", "SetNumber", 9},
+        {"ScrollMode ", 11, "on", "ScrollMode on", 13},
+        {"Scroll on", 2, "ScrollMode", "ScrollMode on", 10},
+    };
+    for (const auto& p : puts) {
+        SInt32 after = -1;
+        EXPECT_EQ(PutChoiceInLine(p.line, p.caret, p.choice, &after), p.result) << p.line;
+        EXPECT_EQ(after, p.after) << p.line;
+    }
+}
+
+TEST_F(CommandWindow, ALineRunsAndAnUnknownOneStaysForCorrection) {
+    OpenCommandWindow();
+    ASSERT_NE(gCommandDialog, nullptr);
+    CopyTextToCommandWindow("Add 2 3");
+    EXPECT_EQ(CommandWindowLine(), "Add 2 3");
+    EXPECT_TRUE(ExecuteCommandWindowLine());
+    ASSERT_NE(mySimpleMacro, nullptr);
+    EXPECT_EQ(mySimpleMacro->values18to21[3], 5);
+
+    CopyTextToCommandWindow("Nonsense 3");
+    EXPECT_FALSE(ExecuteCommandWindowLine());
+    ASSERT_NE(myCommandWindow, nullptr);
+    EXPECT_EQ(CommandWindowLine(), "Nonsense 3");
+
+    // With Close After Running, a line that ran closes the window; one that failed does not.
+    Press(24);
+    EXPECT_EQ(gCommandWindowAutoDismiss, 1);
+    EXPECT_FALSE(ExecuteCommandWindowLine());
+    ASSERT_NE(myCommandWindow, nullptr);
+    CopyTextToCommandWindow("Add 4 5");
+    EXPECT_TRUE(ExecuteCommandWindowLine());
+    EXPECT_EQ(myCommandWindow, nullptr);
+    EXPECT_EQ(mySimpleMacro->values18to21[3], 9);
+}
+
+TEST_F(CommandWindow, TheLineGoesToTheMacroEditorInTheFrameOfANewMacro) {
+    OpenCommandWindow();
+    CopyTextToCommandWindow("ScrollMode on");
+    Press(27);
+    ASSERT_NE(MacroEditWEHandle, nullptr);
+    const std::string text(*WEGetText(MacroEditWEHandle), size_t(WEGetTextLength(MacroEditWEHandle)));
+    EXPECT_EQ(text, "<Orvalis Macro>\r<M \"untitled.macro\">\r<D \"\">\r\rScrollMode on\r<End>\r");
+}
+
+TEST_F(CommandWindow, TheStoredLineBoxFollowsTheFieldAndTheFileFollowsTheBox) {
+    const std::string file = CmdOpSlashFilePath();
+    ASSERT_FALSE(file.empty());
+    OpenCommandWindow();
+    CopyTextToCommandWindow("SetNumber n8 4");
+    Press(30);
+    EXPECT_TRUE(Checked(30));
+    EXPECT_EQ(gCmdOpSlashText, "SetNumber n8 4");
+    EXPECT_EQ(FileText(file), "SetNumber n8 4");
+    // Another line unchecks it; the same line again checks it.
+    CopyTextToCommandWindow("SetNumber n8 5");
+    EXPECT_FALSE(Checked(30));
+    CopyTextToCommandWindow("SetNumber n8 4");
+    EXPECT_TRUE(Checked(30));
+    // Read back at the next start.
+    gCmdOpSlashText.clear();
+    LoadCmdOpSlash();
+    EXPECT_EQ(gCmdOpSlashText, "SetNumber n8 4");
+
+    // A failed write keeps the old file and the line in memory, and says so.
+    CopyTextToCommandWindow("SetNumber n8 6");
+    for (FileFaultStep step : {FileFaultStep::kOpen, FileFaultStep::kWrite, FileFaultStep::kRename}) {
+        ClearRecordedErrorMessages();
+        InjectFileFault(step);
+        gCmdOpSlashText = "SetNumber n8 6";
+        EXPECT_NE(SaveCmdOpSlash(), noErr);
+        EXPECT_EQ(FileText(file), "SetNumber n8 4");
+        EXPECT_EQ(gCmdOpSlashText, "SetNumber n8 6");
+        EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+        ClearFileFaults();
+    }
+    // Unchecked, the line is dropped and its file deleted.
+    gCmdOpSlashText = "SetNumber n8 4";
+    CopyTextToCommandWindow("SetNumber n8 4");
+    ASSERT_TRUE(Checked(30));
+    Press(30);
+    EXPECT_TRUE(gCmdOpSlashText.empty());
+    EXPECT_FALSE(FileExists(file));
+    // An empty field cannot be stored: the box stays unchecked.
+    CopyTextToCommandWindow("");
+    Press(30);
+    EXPECT_FALSE(Checked(30));
+    EXPECT_FALSE(FileExists(file));
+}
+
+} // namespace
