@@ -190,8 +190,13 @@ void ShowOnWindow(CGrafPtr surface, const Rect& changed) {
 } // namespace
 
 void finishballs() {
-    // Left in the composed frame the ball would move on with the text.
-    if (sDrawnOn && sDrawnOn == gOffscreenExtraWindow) HideBallIn(sDrawnOn);
+    // Left behind, the ball would move on with the text: it comes off the surface it is on, if that is still
+    // the prompter's.
+    if (sDrawnOn && sDrawnOn == BallSurface()) {
+        const Rect was = sLastBallRect;
+        HideBallIn(sDrawnOn);
+        ShowOnWindow(sDrawnOn, was);
+    }
     sDrawnOn = nullptr;
     gBallsReady = false;
     if (sBallPort) DisposeGWorld(sBallPort);

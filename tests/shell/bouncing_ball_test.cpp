@@ -215,6 +215,11 @@ TEST_F(BouncingBall, IsPaintedIntoTheFrameAndLeavesNoTrace) {
         }
         HideBall();
         EXPECT_TRUE(TextPixels(frame) == before);
+        BallTimerAction();
+        finishballs();
+        long left = 0;
+        BallBounds(frame, &left);
+        EXPECT_EQ(left, 0) << "the ball comes off when it ends";
         StopScroll();
         EXPECT_FALSE(gBallsReady);
     }
