@@ -6,9 +6,11 @@
 #include "foundation/global_lists.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/word_line_arrays.h"
+#include "media/ball_frame.h"
 #include "media/media_services.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
+#include "platform/rect_flush.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
@@ -16,6 +18,7 @@
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "shell/offscreen_worlds.h"
 #include "shell/shell_globals.h"
 #include "textengine/text_engine.h"
 
@@ -36,10 +39,13 @@ RESETTABLE(Rect, sLastBallRect, {});
 RESETTABLE(RGBColor, sBallColor, {});
 RESETTABLE(bool, sAiming, false);
 RESETTABLE(bool, sMoving, false);
-// The pixels under the ball (ball-sized) and the region a tick flushes; made by InitializeBalls and
-// released by finishballs, so that a tick allocates nothing.
+// The pixels under the ball (ball-sized); made by InitializeBalls and released by finishballs, so that a
+// tick allocates nothing.
 GWorldPtr sBallPort = nullptr;
-RgnHandle sFlushRgn = nullptr;
+RgnHandle sClip = nullptr;
+// Where the ball was painted last and its part of sBallPort, and the surface it was painted on.
+RESETTABLE(Rect, sSavedRect, {});
+RESETTABLE(CGrafPtr, sDrawnOn, nullptr);
 
 bool Synchronised() {
     return GetPref(gThePreferences, kPrefPacingMode) == kPacingKaraoke && (gTheMusic || gTheMovie);
@@ -131,44 +137,72 @@ SInt32 AimTimed(SInt16 mode) {
     return 1;
 }
 
-// Puts the saved pixels back where the ball was last drawn.
-void HideBallIn(CGrafPtr port) {
-    if (!sBallPort || EmptyRect(&sLastBallRect)) return;
-    const Rect saved{0, 0, sBallSize, sBallSize};
-    CopyBits(sBallPort, port, &saved, &sLastBallRect, srcCopy, nullptr);
+// Where the ball is drawn: into the prompter's composed frame when it composes one, so that the window
+// copy, the mirrored and turned output and the exported frames all carry it; else straight on the window.
+CGrafPtr BallSurface() {
+    if (gOffscreenExtraWindow && gOffscreenScrollWindow) return gOffscreenExtraWindow;
+    return myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr;
 }
 
-// Saves the pixels under the rectangle and paints the ball there, clipped to the text.
-void ShowBall(CGrafPtr port) {
-    if (!sBallPort) return;
-    const Rect saved{0, 0, sBallSize, sBallSize};
-    CopyBits(port, sBallPort, &sCurrentBallRect, &saved, srcCopy, nullptr);
-    GrafPtr previous;
-    GetPort(&previous);
-    SetPort(port);
+// Puts the saved pixels back where the ball was last drawn, if that is still the surface drawn on.
+void HideBallIn(CGrafPtr surface) {
+    if (sBallPort && !EmptyRect(&sLastBallRect) && surface == sDrawnOn)
+        CopyBits(sBallPort, surface, &sSavedRect, &sLastBallRect, srcCopy, nullptr);
+    sLastBallRect = Rect{};
+}
+
+// Saves the pixels under the ball's rectangle (its part inside the text) and paints the ball there,
+// clipped to the text.
+void ShowBallIn(CGrafPtr surface) {
+    Rect shown{};
+    if (!sBallPort || !SectRect(&sCurrentBallRect, &gScrollTextRect, &shown)) return;
+    sSavedRect = shown;
+    OffsetRect(&sSavedRect, SInt16(-sCurrentBallRect.left), SInt16(-sCurrentBallRect.top));
+    CopyBits(surface, sBallPort, &shown, &sSavedRect, srcCopy, nullptr);
+    CGrafPtr savedPort;
+    GDHandle savedDevice;
+    GetGWorld(&savedPort, &savedDevice);
+    SetGWorld(surface, nullptr);
     RGBColor foreground;
     GetForeColor(&foreground);
+    GetClip(sClip);
+    ClipRect(&gScrollTextRect);
     RGBForeColor(&sBallColor);
-    Rect oval;
-    SectRect(&sCurrentBallRect, &gScrollTextRect, &oval);
-    if (EqualRect(&oval, &sCurrentBallRect)) PaintOval(&sCurrentBallRect);
+    PaintOval(&sCurrentBallRect);
+    SetClip(sClip);
     RGBForeColor(&foreground);
-    SetPort(previous);
-    sLastBallRect = sCurrentBallRect;
+    SetGWorld(savedPort, savedDevice);
+    sLastBallRect = shown;
+    sDrawnOn = surface;
 }
 
-CGrafPtr BallTarget() {
-    return myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr;
+// Shows a changed part of the ball's surface on the window.
+void ShowOnWindow(CGrafPtr surface, const Rect& changed) {
+    if (!myScrollWindow || EmptyRect(&changed)) return;
+    CGrafPtr savedPort;
+    GDHandle savedDevice;
+    GetGWorld(&savedPort, &savedDevice);
+    if (surface == gOffscreenExtraWindow) CopyOffscreenRectToScrollWindow(changed);
+    QDFlushPortRect(GetWindowPort(myScrollWindow), &changed);
+    SetGWorld(savedPort, savedDevice);
 }
 
 } // namespace
 
 void finishballs() {
+    // Left behind, the ball would move on with the text: it comes off the surface it is on, if that is still
+    // the prompter's.
+    if (sDrawnOn && sDrawnOn == BallSurface()) {
+        const Rect was = sLastBallRect;
+        HideBallIn(sDrawnOn);
+        ShowOnWindow(sDrawnOn, was);
+    }
+    sDrawnOn = nullptr;
     gBallsReady = false;
     if (sBallPort) DisposeGWorld(sBallPort);
     sBallPort = nullptr;
-    if (sFlushRgn) DisposeRgn(sFlushRgn);
-    sFlushRgn = nullptr;
+    if (sClip) DisposeRgn(sClip);
+    sClip = nullptr;
     sLastBallRect = Rect{};
 }
 
@@ -189,8 +223,8 @@ void InitializeBalls() {
     const Rect bounds{0, 0, sBallSize, sBallSize};
     for (int attempt = 0; attempt < 3 && !sBallPort; ++attempt)
         if (NewGWorld(&sBallPort, 32, &bounds, nullptr, nullptr, 0) != noErr) sBallPort = nullptr;
-    sFlushRgn = NewRgn();
-    if (!sBallPort || !sFlushRgn) {
+    sClip = NewRgn();
+    if (!sBallPort || !sClip) {
         finishballs();
         return;
     }
@@ -218,11 +252,11 @@ void BounceBallToWordAtCue(SInt16 mode, SInt16) {
 }
 
 // One tick of the ball: its clock, its place on the arc, then the old place restored and the new one
-// painted, and only those two rectangles flushed.
+// painted, and only those two rectangles shown on the window.
 void BallTimerAction() {
     if (!gBallsReady || sMoving) return;
-    CGrafPtr port = BallTarget();
-    if (!port) return;
+    CGrafPtr surface = BallSurface();
+    if (!surface) return;
     sMoving = true;
     if (Synchronised())
         sBallClock = MediaTicks();
@@ -233,65 +267,35 @@ void BallTimerAction() {
     if (!IsPaused())
         sCurrentBallRect =
             BallRectAt(sHop, sBallClock - sBeginBallTick, gScrollTextRect, sOrientation, sBallSize);
-    Rect changed = sCurrentBallRect;
-    if (!EmptyRect(&sLastBallRect)) UnionRect(&changed, &sLastBallRect, &changed);
-    HideBallIn(port);
-    ShowBall(port);
-    RectRgn(sFlushRgn, &changed);
-    QDFlushPortBuffer(port, sFlushRgn);
+    Rect changed = sLastBallRect;
+    HideBallIn(surface);
+    ShowBallIn(surface);
+    if (EmptyRect(&changed))
+        changed = sLastBallRect;
+    else if (!EmptyRect(&sLastBallRect))
+        UnionRect(&changed, &sLastBallRect, &changed);
+    ShowOnWindow(surface, changed);
     sMoving = false;
 }
 
 // Before the text moves: the pixels under the ball go back, so that the ball does not move with the text.
 void HideBall() {
-    CGrafPtr port = BallTarget();
-    if (!gBallsReady || !port) return;
-    HideBallIn(port);
-    sLastBallRect = Rect{};
+    if (!gBallsReady) return;
+    if (CGrafPtr surface = BallSurface()) HideBallIn(surface);
 }
 
-// The window was drawn again under the ball: what was saved is gone with it, so the ball is only painted.
+void PaintBallInFrame() {
+    if (!gBallsReady || !(gOffscreenExtraWindow && gOffscreenScrollWindow)) return;
+    HideBallIn(gOffscreenExtraWindow);
+    ShowBallIn(gOffscreenExtraWindow);
+}
+
+// The surface was drawn again under the ball: what was saved is gone with it, so the ball is only painted.
 void DrawBall() {
-    CGrafPtr port = BallTarget();
-    if (!gBallsReady || !port) return;
+    CGrafPtr surface = BallSurface();
+    if (!gBallsReady || !surface) return;
     sLastBallRect = Rect{};
     if (EmptyRect(&sCurrentBallRect)) return;
-    ShowBall(port);
-    RectRgn(sFlushRgn, &sCurrentBallRect);
-    QDFlushPortBuffer(port, sFlushRgn);
-}
-
-// The distance from the reading position to an offset along the scroll, in pixels: positive when the
-// offset lies above the reading position.
-double CalculateExactDistanceToChar(SInt32 offset) {
-    if (!ScrollWEHandle || offset < 0) return 0;
-    if (gTotalLines < 0) gTotalLines = WECountLines(ScrollWEHandle);
-    auto place = [](SInt32 at, SInt32* line, SInt16* height) {
-        *line = WEOffsetToLine(at, ScrollWEHandle);
-        SInt32 start = 0, end = 0;
-        WEGetLineRange(*line, &start, &end, ScrollWEHandle);
-        LongPoint point{};
-        WEGetPoint(start, 0, &point, height, ScrollWEHandle);
-        const SInt32 length = end - start;
-        return length > 0 ? SInt32(double(at - start) / length * *height) : 0;
-    };
-    SInt32 readLine = 0, targetLine = 0;
-    SInt16 readHeight = 0, targetHeight = 0;
-    const SInt32 a = place(GetScrollReadPositionCharacter(), &readLine, &readHeight);
-    const SInt32 b = place(offset, &targetLine, &targetHeight);
-    if (readLine == targetLine) return double(a - b);
-    auto between = [](SInt32 first, SInt32 last) {
-        double sum = 0;
-        for (SInt32 line = first + 1; line < last; ++line) {
-            SInt32 start = 0, end = 0;
-            WEGetLineRange(line, &start, &end, ScrollWEHandle);
-            LongPoint point{};
-            SInt16 height = 0;
-            WEGetPoint(start, 0, &point, &height, ScrollWEHandle);
-            sum += height;
-        }
-        return sum;
-    };
-    if (targetLine > readLine) return -between(readLine, targetLine) - (readHeight - a) - b;
-    return a + between(targetLine, readLine) + (targetHeight - b);
+    ShowBallIn(surface);
+    ShowOnWindow(surface, sLastBallRect);
 }

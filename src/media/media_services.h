@@ -61,7 +61,8 @@ double CalculateExactDistanceToChar(SInt32 offset);
 extern bool gBallsReady;
 // The bouncing ball over the word at the cue; mode 1 starts it, 2 moves it on.
 void BounceBallToWordAtCue(SInt16 mode, SInt16 flag);
-// Draws the bouncing ball at its current rectangle in the current port.
+// Draws the bouncing ball at its current rectangle after the prompter was drawn again under it (into the
+// composed frame when there is one) and shows it on the window.
 void DrawBall();
 // Puts back the pixels under the ball before the text moves.
 void HideBall();

@@ -3,12 +3,14 @@
 #include "media/queue_records.h"
 
 #include "foundation/file_dialogs.h"
+#include "foundation/mac_roman_case.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
 #include "platform/events.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "prefs/preference_sets.h"
 #include "resource_names.h"
 #include "shell/commands.h"
 #include "shell/desktop_events.h"
@@ -17,20 +19,47 @@
 #include "shell/script_documents.h"
 #include "shell/shell_globals.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 constexpr SInt16 kOpenIntoQueuePrompt = 123;
 constexpr SInt16 kInsertQueueElement = 2;
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (MacRomanToLower(UInt8(a[i])) != MacRomanToLower(UInt8(b[i]))) return false;
+    return true;
+}
+
+// The sets menu's item of a set named in a queue element. The menu names each set with its ID after it,
+// while the queue dialog stores the set's own name, so the name is looked up among the sets when it is not
+// an item's whole text.
+SInt16 FindSetItem(MenuRef menu, const std::string& name) {
+    Str255 text;
+    SetPString(text, name);
+    if (const SInt16 item = FindNameInMenu(menu, text); item > 0) return item;
+    std::vector<PreferenceSetEntry> sets;
+    if (ListPreferenceSets(sets) != noErr) return 0;
+    for (const PreferenceSetEntry& set : sets)
+        if (SameNameIgnoringCase(set.name, name)) {
+            SetPString(text, set.name + " (" + std::to_string(set.id) + ")");
+            return FindNameInMenu(menu, text);
+        }
+    return 0;
+}
 
 } // namespace
 
 void RegisterQueueElement(SInt32 index) {
     if (index < 0 || index >= GetQueueElementCount(gQueue)) return;
     if (!GetQueueFlag(gQueue, index, QueueFlag::ApplySet)) return;
-    Str255 name;
-    SetPString(name, Utf8ToMacRoman(GetQueueText(gQueue, index, QueueText::SetName)));
-    if (name[0] == 0) return;
-    const SInt16 item = FindNameInMenu(MenuResToMenuRef(kUserSetsMenuID), name);
+    const std::string name = Utf8ToMacRoman(GetQueueText(gQueue, index, QueueText::SetName));
+    if (name.empty()) return;
+    const SInt16 item = FindSetItem(MenuResToMenuRef(kUserSetsMenuID), name);
     if (item > 0) DoCommand((SInt32(kUserSetsMenuID) << 16) + item);
 }
 

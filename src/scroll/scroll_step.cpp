@@ -73,7 +73,7 @@ SInt32 ScrollScrollThisMuch(SInt32 pixels, SInt16 mode) {
         GrafPtr saved;
         GetPort(&saved);
         if (myScrollWindowAlias) SetPort(myScrollWindowAlias);
-        // The ball is drawn over the window: it comes off before the text moves and goes back after.
+        // The ball comes off before the text moves and goes back when the step draws the frame.
         if (gBallsReady) HideBall();
         WEScroll(0, pixels, ScrollWEHandle);
         DriveHighlight();
@@ -83,7 +83,6 @@ SInt32 ScrollScrollThisMuch(SInt32 pixels, SInt16 mode) {
         }
         SetPort(saved);
         DrawScrollStep(pixels);
-        if (gBallsReady) DrawBall();
         if (gScrollToFile) WriteScrollExportFrame();
     }
     if (mode == 0 && PacingFollowsLines()) gScrollDistance = CalculateScrollDistanceThisLine(2);

@@ -6,6 +6,8 @@
 #include "effects/shapes.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
+#include "media/ball_frame.h"
+#include "media/media_services.h"
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/highlight.h"
@@ -247,6 +249,7 @@ void DrawScrollStep(SInt32 pixels) {
     if (!gOffscreenExtraWindow || !gOffscreenScrollWindow) {
         // The text engine drew the move straight into the window; the bar still has to follow it.
         TakeHighlightBand(nullptr);
+        if (gBallsReady) DrawBall();
         DrawPrompterScrollBar(false);
         QDFlushPortBuffer(windowPort, nullptr);
         return;
@@ -259,6 +262,8 @@ void DrawScrollStep(SInt32 pixels) {
         ComposeOverBackground(text);
     else
         ComposeTextOnly(text, pixels);
+    // The ball goes into the frame itself, so that the window and an exported frame both show it.
+    if (gBallsReady) PaintBallInFrame();
     CopyOffscreenToScrollWindow();
     DrawPrompterScrollBar(false);
     QDFlushPortBuffer(windowPort, nullptr);

@@ -1,10 +1,12 @@
-// Putting a window's port on an X display, as every scroll tick does: the flush of the whole frame and of a
-// band makes no heap allocation. It needs an X display (ctest runs it under a virtual one of its own when
-// xvfb-run is installed) and the sanitizer build, whose allocator counts every allocation, the toolkit's
-// and the X library's included; elsewhere it is skipped.
+// Putting a window's port on an X display, as every scroll tick does: the flush of the whole frame, of a
+// band and of a small rectangle that moves every frame (the bouncing ball's) makes no heap allocation. It
+// needs an X display (ctest runs it under a virtual one of its own when xvfb-run is installed) and the
+// sanitizer build, whose allocator counts every allocation, the toolkit's and the X library's included;
+// elsewhere it is skipped.
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
+#include "platform/rect_flush.h"
 #include "platform/windows.h"
 
 #include <gtest/gtest.h>
@@ -60,12 +62,16 @@ TEST(WindowFlushOnX11, FlushingTheFrameOrABandAllocatesNothing) {
     EraseRect(&all);
     QDFlushPortBuffer(port, nullptr);
     QDFlushPortBuffer(port, band);
+    Rect ball{300, 10, 330, 40};
+    QDFlushPortRect(port, &ball);
     const long before = gAllocations;
     for (int frame = 0; frame < 120; ++frame) {
         QDFlushPortBuffer(port, nullptr);
         QDFlushPortBuffer(port, band);
+        OffsetRect(&ball, 3, SInt16(frame % 2 ? -2 : 2));
+        QDFlushPortRect(port, &ball);
     }
-    EXPECT_EQ(gAllocations - before, 0) << "heap allocations in 240 flushes";
+    EXPECT_EQ(gAllocations - before, 0) << "heap allocations in 360 flushes";
     DisposeRgn(band);
     DisposeWindow(window);
 }

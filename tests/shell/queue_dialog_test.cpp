@@ -4,11 +4,13 @@
 #include "media/media_services.h"
 #include "media/queue_records.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/file_dialogs.h"
 #include "platform/memory.h"
 #include "resource_names.h"
 #include "scroll/pause.h"
 #include "shell/commands.h"
+#include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
@@ -254,6 +256,74 @@ TEST_F(QueueDialog, TheNextScriptStartsAsItsElementSays) {
         EXPECT_EQ(gDelayScroll, c.delay);
     }
     StopScroll();
+}
+
+// Return and Enter take the working copy as OK does (the save button that would be the default is hidden).
+TEST_F(QueueDialog, ReturnOrEnterTakesTheQueueAsOkDoes) {
+    struct Case {
+        const char* name;
+        UInt8 charCode, keyCode;
+    };
+    const Case cases[] = {{"return", kReturnCharCode, kKeyReturn}, {"enter", kEnterCharCode, kKeyEnter}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseQueue({"One.txt", "Two.txt"});
+        gQueueIsDirty = false;
+        RunDialog({Press(kRemove), [&c](DialogPtr d) {
+                       PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, c.charCode, c.keyCode, 0);
+                       return true;
+                   }});
+        ASSERT_EQ(GetQueueElementCount(gQueue), 1);
+        EXPECT_EQ(GetQueueElementName(gQueue, 0), "Two.txt");
+        EXPECT_TRUE(gQueueIsDirty);
+    }
+}
+
+// A new queue holds the open script alone, replacing the queue there was, and the scripts menu lists it.
+TEST_F(QueueDialog, NewQueueHoldsTheOpenScript) {
+    UseQueue({"One.txt", "Two.txt", "Three.txt"});
+    gQueueIsDirty = false;
+    ASSERT_EQ(OpenDocumentsEvent({folder + "Two.txt"}), noErr);
+    ASSERT_EQ(gOutName, "Two.txt");
+    DisposeQueue();
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kFileMenuID, kNewQueueItem)), 0);
+    ASSERT_NE(gQueue, nullptr);
+    ASSERT_EQ(GetQueueElementCount(gQueue), 1);
+    EXPECT_EQ(GetQueueElementName(gQueue, 0), "Two.txt");
+    EXPECT_EQ(GetQueueElementFolder(gQueue, 0) + GetQueueElementName(gQueue, 0), folder + "Two.txt");
+    EXPECT_TRUE(gQueueIsDirty);
+    EXPECT_EQ(CountScriptMenuItems(), 1);
+    EXPECT_EQ(gSelectText, 1);
+}
+
+// A loaded element applies the preference set it names, found by its name whatever its case, though the
+// sets menu shows each set with its number; an element that does not ask, or names no set, changes nothing.
+TEST_F(QueueDialog, ALoadedElementAppliesItsNamedSet) {
+    SetPref(gThePreferences, kPrefScrollSpeed, 66);
+    SetPString(gForceFileName, "Evening");
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, 17)), 0);
+    struct Case {
+        const char* name;
+        SInt32 index;
+        UInt16 apply;
+        const char* set;
+        SInt16 speed;
+    };
+    const Case cases[] = {
+        {"named set", 0, 1, "evening", 66},
+        {"not asked for", 0, 0, "Evening", 200},
+        {"no such set", 0, 1, "Morning", 200},
+        {"no such element", 1, 1, "Evening", 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseQueue({"One.txt"});
+        SetQueueFlag(gQueue, 0, QueueFlag::ApplySet, c.apply);
+        SetQueueText(gQueue, 0, QueueText::SetName, c.set);
+        SetPref(gThePreferences, kPrefScrollSpeed, 200);
+        RegisterQueueElement(c.index);
+        EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), c.speed);
+    }
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // person (or a screenshot script) to look at: pacing mode 0-5, the output (upright, mirror, flip, turn or
 // turn-back, or several joined, as mirror-turn), the background kind, the highlight kind at the cue and the
 // information strip's kind, and with "stops" named bookmarks that the text stops at for two seconds after a
-// start delay of two seconds. With the background kind 3, "movie=PATH" names the background movie.
+// start delay of two seconds. With the background kind 3, "movie=PATH" names the background movie;
+// "cue=KIND" places the cue by its position kind (0 the middle) and counts positions from it.
 // It starts the program normally, applies the settings, starts scrolling and prints "scrolling"; it quits
 // on SIGTERM like the program.
 //   scroll_look [pacing] [output] [background kind] [highlight kind] [strip kind] [stops] [movie=PATH]
+//               [cue=KIND]
 #include "foundation/app_paths.h"
 #include "platform/application.h"
 #include "platform/pstring.h"
@@ -103,7 +105,12 @@ int main(int argc, char** argv) {
     PutScrollTextInBox(false);
     SetPref(p, kPrefFullScreen, 1);
     for (int at = 1; at < argc; ++at)
-        if (std::strncmp(argv[at], "movie=", 6) == 0) SetMovie(argv[at] + 6);
+        if (std::strncmp(argv[at], "movie=", 6) == 0) {
+            SetMovie(argv[at] + 6);
+        } else if (std::strncmp(argv[at], "cue=", 4) == 0) {
+            SetPref(p, kPrefPositionsFromCue, 1);
+            SetPref(p, kPrefCuePositionKind, SInt16(std::atoi(argv[at] + 4)));
+        }
     const bool stops = std::strcmp(argv[argc - 1], "stops") == 0;
     if (stops) SetStops();
     StartScroll(1);

@@ -15,6 +15,10 @@ bool NewPortImage(QImage* image, int width, int height);
 // The same for a window's port: where the X server can read the pixels from shared memory, the image
 // lives there, so that showing the window does not copy the frame on our side (shared_port_images.cpp).
 bool NewWindowPortImage(QImage* image, int width, int height);
-// Shows imageArea of a window port (all of it when empty) straight from shared memory; false when the
-// port or its window cannot be shown that way, and the toolkit must repaint instead.
-bool PutPortOnScreen(GrafPort* port, const QRegion& imageArea);
+// Shows the count rectangles of a window port's image (all of it when count is 0) straight from shared
+// memory; false when the port or its window cannot be shown that way, and the toolkit must repaint instead.
+// Taking plain rectangles lets a per-tick flush of one small area go without making a region.
+bool PutPortOnScreen(GrafPort* port, const QRect* rects, int count);
+inline bool PutPortOnScreen(GrafPort* port, const QRegion& imageArea) {
+    return PutPortOnScreen(port, imageArea.begin(), int(imageArea.end() - imageArea.begin()));
+}

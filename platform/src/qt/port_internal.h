@@ -78,3 +78,5 @@ inline int ImageY(const GrafPort* p, int v) {
 // The windows half: called by QDFlushPortBuffer to show the port's pixels (the whole port when rgn is
 // empty) on screen.
 void FlushWindowPort(GrafPort* port, const QRegion& imageArea);
+// The same for one rectangle of the image, without making a region (nothing when it is empty).
+void FlushWindowPortRect(GrafPort* port, const QRect& imageRect);

@@ -1,6 +1,7 @@
 // Ports: the current port and device, window ports, port bounds and origin, and flushing a port to its
 // window.
 #include "platform/drawing.h"
+#include "platform/rect_flush.h"
 #include "qt/polygon_internal.h"
 #include "qt/port_image.h"
 #include "qt/port_internal.h"
@@ -110,6 +111,17 @@ void SetOrigin(SInt16 h, SInt16 v) {
 void QDFlushPortBuffer(CGrafPtr port, RgnHandle rgn) {
     if (!port || !port->window) return;
     if (!rgn) return FlushWindowPort(port, QRegion());
+    // A rectangle, the common case, goes without region arithmetic, which allocates.
+    if (rgn->area.rectCount() == 1) {
+        const QRect r = rgn->area.boundingRect().translated(-port->origin.h, -port->origin.v);
+        return FlushWindowPortRect(port, r & port->image.rect());
+    }
     QRegion imageArea = rgn->area.translated(-port->origin.h, -port->origin.v) & port->image.rect();
     if (!imageArea.isEmpty()) FlushWindowPort(port, imageArea);
+}
+
+void QDFlushPortRect(CGrafPtr port, const Rect* r) {
+    if (!port || !port->window || !r) return;
+    const QRect local(r->left, r->top, int(r->right) - int(r->left), int(r->bottom) - int(r->top));
+    FlushWindowPortRect(port, local.translated(-port->origin.h, -port->origin.v) & port->image.rect());
 }

@@ -196,7 +196,7 @@ bool NewWindowPortImage(QImage* image, int width, int height) {
     return true;
 }
 
-bool PutPortOnScreen(GrafPort* port, const QRegion& imageArea) {
+bool PutPortOnScreen(GrafPort* port, const QRect* rects, int count) {
     X11Link* link = SharedMemoryLink();
     WindowHost* host = port->host;
     const QImage& image = port->image;
@@ -211,7 +211,10 @@ bool PutPortOnScreen(GrafPort* port, const QRegion& imageArea) {
     if (!target->usable) return false;
     const int inset = MenuBarInset(port->window);
     const QRect whole = image.rect();
-    const QRect bounds = imageArea.isEmpty() ? whole : imageArea.boundingRect() & whole;
+    QRect bounds = count > 0 ? QRect() : whole;
+    for (int i = 0; i < count; ++i)
+        bounds |= rects[i];
+    bounds &= whole;
     if (AreaMeetsChildWidgets(host, bounds.translated(0, inset))) return false;
     SharedSegment* segment = SegmentAt(image.constBits(), size_t(image.sizeInBytes()));
     if (PresentsAtRetrace(link) && ChangesMostOf(bounds, whole)) {
@@ -226,11 +229,11 @@ bool PutPortOnScreen(GrafPort* port, const QRegion& imageArea) {
                           SInt16(r.y() + inset), link->screen->root_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
                           segment->seg, 0);
     };
-    if (imageArea.isEmpty())
+    if (count == 0)
         put(whole);
     else
-        for (const QRect& r : imageArea)
-            put(r & whole);
+        for (int i = 0; i < count; ++i)
+            put(rects[i] & whole);
     xcb_flush(link->connection);
     return true;
 }
@@ -245,7 +248,7 @@ bool NewWindowPortImage(QImage* image, int width, int height) {
     return NewPortImage(image, width, height);
 }
 
-bool PutPortOnScreen(GrafPort*, const QRegion&) {
+bool PutPortOnScreen(GrafPort*, const QRect*, int) {
     return false;
 }
 #endif

@@ -14,3 +14,9 @@ void FlushWindowPort(GrafPort* port, const QRegion& imageArea) {
     else
         port->host->repaint(imageArea.translated(0, port->window ? MenuBarInset(port->window) : 0));
 }
+
+void FlushWindowPortRect(GrafPort* port, const QRect& imageRect) {
+    if (!port || !port->host || !port->host->isVisible() || imageRect.isEmpty()) return;
+    if (PutPortOnScreen(port, &imageRect, 1)) return;
+    port->host->repaint(imageRect.translated(0, port->window ? MenuBarInset(port->window) : 0));
+}
