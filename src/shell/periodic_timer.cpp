@@ -29,6 +29,8 @@
 #include "shell/speech.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
+#include "texttools/hypertext_window.h"
+#include "texttools/text_tool_windows.h"
 
 namespace {
 
@@ -111,6 +113,7 @@ void RunTimerStep() {
     BlinkCueLight();
     RetitleFindReplaceButtons(GetCurrentKeyModifiers());
     if (myRecordWindow) RecordWindowTick();
+    if (myHypertextWindow) ExecuteHypertextFreeWheeling();
 
     RunRoundRobinSlot(breakitup);
     if (++breakitup >= kRoundRobinSlots) breakitup = kDeferredCommandSlot;
