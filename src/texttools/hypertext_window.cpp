@@ -224,6 +224,12 @@ bool SaveHypertextFromWindow() {
         DoErrorMessageText("A link needs a start no later than its end, both inside the script.");
         return false;
     }
+    // Type 0 marks a link for removal: such a link would vanish at the next change of the list.
+    if (gHypertextCurrentLinkType == 0 || gHypertextCurrentLinkType > kHyperLastType) {
+        SysBeep(1);
+        DoErrorMessageText("Choose the link's type before saving it.");
+        return false;
+    }
     const SInt32 index = SetHypertext(gHypertextCurrentLinkType, gHypertextCurrentActivation,
                                       gHypertextStartPos, gHypertextEndPos, gHypertextCurrentStyle,
                                       gHypertextCurrentIncludes, gHypertextData, true);

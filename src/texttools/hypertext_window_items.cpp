@@ -112,8 +112,7 @@ FileKind FileKindOf(UInt16 type) {
 // The prompter shows the links as they are now.
 void RedrawPrompter() {
     if (!myScrollWindow) return;
-    Rect content{};
-    GetPortBounds(GetWindowPort(myScrollWindow), &content);
+    const Rect content = GetScrollWindowContent();
     InvalWindowRect(myScrollWindow, &content);
 }
 
@@ -694,6 +693,8 @@ void OpenHypertextWindow() {
     gCurrentHyperSaveButtonColor = 0;
     TakePrompterSelection();
     gHypertextCurrentLinkSelected = -1;
+    // Type 0 only marks a link for removal: a new link starts as a message.
+    if (gHypertextCurrentLinkType == 0) gHypertextCurrentLinkType = kHyperPopupMessage;
     HypertextWindowSetValues();
     const SInt16 focus = gLastHypertextWinFocusID > 0 ? gLastHypertextWinFocusID : SInt16(kStartField);
     SetMyControlEditFocus(kReference, gHypertextDialog, focus, true);

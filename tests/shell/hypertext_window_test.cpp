@@ -167,20 +167,28 @@ TEST_F(HypertextWindow, TheSampleStaysInsideTheScriptAndItsLimit) {
     EXPECT_EQ(std::string(*gHypertextSample, size_t(GetHandleSize(gHypertextSample))), "dog.");
 }
 
-// A link is stored only over characters of the script, its start not after its end.
-TEST_F(HypertextWindow, SavingRefusesARangeThatDoesNotFitTheScript) {
+// A link is stored only over characters of the script, its start not after its end, and with a type: type
+// 0 marks a link for removal.
+TEST_F(HypertextWindow, SavingRefusesARangeThatDoesNotFitTheScriptOrNoType) {
     OpenHypertextWindow();
     ASSERT_NE(gHypertextDialog, nullptr);
+    EXPECT_NE(gHypertextCurrentLinkType, 0);
     const SInt32 length = SInt32(std::strlen(kScript));
     struct Case {
         SInt32 start, end;
+        UInt16 type;
         bool stored;
-    } cases[] = {{12, 8, false}, {40, length, false}, {-1, 3, false}, {0, length - 1, true}};
+    } cases[] = {{12, 8, 12, false},
+                 {40, length, 12, false},
+                 {-1, 3, 12, false},
+                 {0, 3, 0, false},
+                 {0, length - 1, 12, true}};
     for (const Case& c : cases) {
         ClearRecordedErrorMessages();
         UnsetHypertext(-1);
         gHypertextStartPos = c.start;
         gHypertextEndPos = c.end;
+        gHypertextCurrentLinkType = c.type;
         EXPECT_EQ(SaveHypertextFromWindow(), c.stored) << c.start << "-" << c.end;
         EXPECT_EQ(gNumHypertext, c.stored ? 1 : 0) << c.start << "-" << c.end;
         EXPECT_EQ(RecordedErrorMessages().size(), c.stored ? 0u : 1u) << c.start << "-" << c.end;
