@@ -32,6 +32,8 @@
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/help_window.h"
+#include "texttools/hypertext_window.h"
+#include "texttools/text_tool_windows.h"
 
 namespace {
 
@@ -116,6 +118,7 @@ void RunTimerStep() {
     ContinueHelpMovie();
     if (myRecordWindow) RecordWindowTick();
     if (myFormatPalWindow && gFormatPalDialog) ExecuteShapesFreeWheeling(gFormatPalDialog);
+    if (myHypertextWindow) ExecuteHypertextFreeWheeling();
 
     RunRoundRobinSlot(breakitup);
     if (++breakitup >= kRoundRobinSlots) breakitup = kDeferredCommandSlot;

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "scroll/edit_window.h"
 #include "scroll/scroll_position.h"
+#include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>
@@ -82,7 +83,20 @@ void MyLiveScrollProc(SInt16 windowReference, SInt16 part) {
         if (movement != 0) MediaQueueScrollThisMuch(SInt16(movement));
         return;
     }
-    // The editors and the lists come with them.
+    // The text merge list and the hypertext drawer move a row a step, a page less a row for a page.
+    if (windowReference == kTextMergeWindowReference || windowReference == kHypertextDrawerWindowReference) {
+        const SInt32 page =
+            windowReference == kTextMergeWindowReference ? 4 : std::max<SInt16>(gHypertextPageScrollSize, 1);
+        const SInt32 rows = part == kScrollUpPart         ? -1
+                            : part == kScrollDownPart     ? 1
+                            : part == kScrollPageUpPart   ? -page
+                            : part == kScrollPageDownPart ? page
+                                                          : 0;
+        if (rows == 0) return;
+        return windowReference == kTextMergeWindowReference ? TextMergeScrollThisMuch(rows)
+                                                            : HypertextScrollThisMuch(rows);
+    }
+    // The editors and the other lists come with them.
     if (windowReference != kPrompterWindowReference) return;
     ScrollBarValues& bar = gVScrollScroll;
     if (part == kScrollThumbPart) {

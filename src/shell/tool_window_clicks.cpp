@@ -35,6 +35,7 @@
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/search_texts.h"
+#include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
@@ -496,51 +497,65 @@ void PutTextInSelectedMergeCell(std::string_view text) {
 
 void TextMergeWindowClick(const PlatformEvent& event, Point point) {
     if (ReportedCornerClick(myTextMergeWindow, point)) return;
-    if (Inside(point, gTextMergeAddRect)) {
+    switch (TextMergeButtonAt(point)) {
+    case kMergeAddButton:
         if (Released(gTextMergeAddRect) && AddTextMergeText()) {
             PutTextMergeInList();
             if (TextMergeListHandle && LCountRows(TextMergeListHandle) > 0)
                 SelectOnly(TextMergeListHandle, SInt16(LCountRows(TextMergeListHandle) - 1));
         }
-    } else if (Inside(point, gTextMergeRemoveRect)) {
+        break;
+    case kMergeRemoveButton:
         if (Released(gTextMergeRemoveRect)) RemoveSelectedRows(TextMergeListHandle, TextMergeRows());
-    } else if (Inside(point, gTextMergeCopyRect)) {
+        break;
+    case kMergeCopyButton:
         if (Released(gTextMergeCopyRect) && ScrollWEHandle) {
             const std::string text = SelectedText(ScrollWEHandle);
             if (!text.empty()) PutTextInSelectedMergeCell(text);
         }
-    } else if (Inside(point, gTextMergeSpecialRect)) {
+        break;
+    case kMergeSpecialButton: {
         const SInt16 item = ChooseTextMergeSpecial(point);
         if (item >= 1 && item <= kTextMergeSpecialItems) {
             Str255 special{};
             GetOrvalisString(kSpecialCodes, item, special);
             PutTextInSelectedMergeCell(PStringView(special));
         }
-    } else if (Inside(point, gTextMergeUpRect)) {
+        break;
+    }
+    case kMergeUpButton:
         if (Released(gTextMergeUpRect)) MoveSelectedRow(TextMergeListHandle, -1, TextMergeRows());
-    } else if (Inside(point, gTextMergeDownRect)) {
+        break;
+    case kMergeDownButton:
         if (Released(gTextMergeDownRect)) MoveSelectedRow(TextMergeListHandle, 1, TextMergeRows());
-    } else if (Inside(point, gTextMergeEnableRect)) {
+        break;
+    case kMergeEnableButton:
         if (Released(gTextMergeEnableRect)) {
             SetPref(gThePreferences, kPrefAllowTextMerge,
                     GetPref(gThePreferences, kPrefAllowTextMerge) ? 0 : 1);
             gPrefsChanged = true;
             DrawTextMergeButtons();
         }
-    } else if (Inside(point, gTextMergeImportRect)) {
+        break;
+    case kMergeImportButton:
         if (Released(gTextMergeImportRect)) StartTextOpenDialog(kImportMergePrompt, kOpenTextMerge);
-    } else if (Inside(point, gTextMergeClearRect)) {
+        break;
+    case kMergeClearButton:
         if (Released(gTextMergeClearRect)) ClearTextMergeReplaceWith();
-    } else if (Inside(point, gTextMergeOpacityRect)) {
+        break;
+    case kMergeOpacityButton:
         if (Released(gTextMergeOpacityRect)) {
             ToggleOpacity(myTextMergeWindow, gTextMergeWinOpacity);
             DrawTextMergeButtons();
         }
-    } else if (TextMergeListHandle && Inside(point, gTextMergeListRect)) {
-        if (ListClick(TextMergeListHandle, FormatStyle(kPrefOtherWindowsFormat), event, point)) {
+        break;
+    default:
+        if (TextMergeListHandle && Inside(point, gTextMergeListRect) &&
+            ListClick(TextMergeListHandle, FormatStyle(kPrefOtherWindowsFormat), event, point)) {
             Cell cell{0, 0};
             if (LGetSelect(true, &cell, TextMergeListHandle)) EditTextMergeCell(cell.v, cell.h);
         }
+        break;
     }
     geeMouseIsDown = false;
     GetCurrentTextMergePos();
@@ -721,6 +736,8 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
         return MouseInFormatPalWindow(window, gFormatPalDialog, point, 0, SecondaryClick(event)), true;
     if (window == myFindReplaceWindow && gFindReplaceDialog)
         return MouseInFindReplaceWindow(curEvent, gFindReplaceDialog, point, 0), true;
+    if (window == myHypertextWindow && gHypertextDialog)
+        return MouseInHypertextWindow(curEvent, gHypertextDialog, point, 0), true;
     if (window == myRecordWindow) {
         // The record window takes a secondary click as a control-click: both bring its item menu.
         EventRecord click = curEvent;

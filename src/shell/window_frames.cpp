@@ -21,6 +21,7 @@
 #include "shell/mode_switching.h"
 #include "shell/shell_globals.h"
 #include "texttools/help_window.h"
+#include "texttools/hypertext_window.h"
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>
@@ -230,6 +231,7 @@ void DoBoundsChanged(WindowPtr window) {
     *entry->device = GetWindowDevice(window);
     if (sizeChanged) LayOut(window, *entry, width, height);
     if (entry->window == &myScrollWindow && myCueLightWindow) PositionCueLightWindow();
+    if (entry->window == &myHypertextWindow) PlaceHypertextDrawer();
 }
 
 void DoGrow(WindowPtr window) {

@@ -15,16 +15,6 @@ MenuRef GetFindStyleFontMenu() {
     return nullptr;
 }
 
-void ClearMergeTextRecord() {}
-
-void OpenTextMergeWindow() {}
-void PutTextMergeInList() {
-    NOTE_PENDING_CALL();
-}
-
-// Until the hypertext editor exists, no link waits for a file.
-OSErr CompleteGettingHypertextFile(const std::string&) {
-    return paramErr;
 }
 
 #include "texttools/text_tool_windows.h"
@@ -32,21 +22,14 @@ OSErr CompleteGettingHypertextFile(const std::string&) {
 // Until these windows lay themselves out and close themselves: nothing to lay out, and closing leaves
 // the window as it is.
 void NewFindStyleWindowSize(SInt16, SInt16) {}
-void NewTextMergeWindowSize(SInt16, SInt16) {}
 void NewColorChartWindowSize(SInt16, SInt16) {}
-void NewHypertextWindowSize(SInt16, SInt16) {}
 void NewSearchDictWindowSize(SInt16, SInt16) {}
 void CloseFindStyleWindow(SInt16) {}
-void CloseTextMergeWindow(SInt16) {}
 void CloseColorChartWindow(SInt16) {}
-void CloseHypertextWindow(SInt16) {}
 void CloseSearchDictWindow(SInt16) {}
 
 // ---- Drawing of windows that are never open until their subsystems are built ----
 #include "texttools/text_tool_windows.h"
-void UpdateHypertextWindow() {}
-void UpdateHypertextDrawer() {}
-void UpdateTextMergeWindow() {}
 void UpdateColorChartWindow() {}
 
 // ---- No help text, word list or spelling list exists until their windows are built ----
@@ -54,7 +37,6 @@ void UpdateColorChartWindow() {}
 
 // ---- The menus' text-tool commands ----
 #include "texttools/text_tools.h"
-void OpenHypertextWindow() {}
 void OpenColorChartWindow() {}
 void OpenFindStyleWindow(SInt16) {}
 void OpenSearchDictWindow() {}
@@ -77,21 +59,6 @@ bool MouseInHelpWindow(const EventRecord&, MyDialogRec*, Point, SInt16) {
 void ProcessSearchDictHelpButton(SInt16) {
     NOTE_PENDING_CALL();
 }
-void SelectHypertext(SInt32, SInt16, SInt16) {
-    NOTE_PENDING_CALL();
-}
-void SetHypertextNumAndCurrent() {
-    NOTE_PENDING_CALL();
-}
-SInt16 ChooseTextMergeSpecial(Point) {
-    NOTE_PENDING_CALL();
-    return 0;
-}
-bool EditTextMergeCell(SInt32, SInt16) {
-    NOTE_PENDING_CALL();
-    return false;
-}
-void DrawTextMergeButtons() {}
 
 // ---- Keys for the focused edit field of a window not built yet: the field takes them as it is ----
 #include "controls/edit_fields.h"
@@ -107,22 +74,11 @@ void KeyInHelpWindow(const EventRecord&, WindowReference reference, MyDialogRec*
     NOTE_PENDING_CALL();
     KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
 }
-void KeyInHypertextWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
-                          const PlatformEvent& key) {
-    NOTE_PENDING_CALL();
-    KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
-}
 void KeyInSearchDictWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
                            const PlatformEvent& key) {
     NOTE_PENDING_CALL();
     KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
 }
-void ConsistifyHypertextParameterPopup(SInt16) {}
-void GetCurrentHypertextDrawerPos() {}
-void GetCurrentTextMergePos() {}
-
-// ---- The hypertext list's keys, until its window is built ----
-void HypertextScrollThisMuch(SInt32) {}
 
 // ---- What macros read and write of the help window and the hypertext links ----
 #include "foundation/pending_calls.h"
@@ -141,12 +97,5 @@ void GetHelpButtonLabel(SInt16, StringPtr label) {
     if (label) label[0] = 0;
 }
 void SetHelpButtonLabel(SInt16, ConstStr255Param) {
-    NOTE_PENDING_CALL();
-}
-SInt32 GetHypertextCurrentLinkType() {
-    NOTE_PENDING_CALL();
-    return 0;
-}
-void SetHypertextCurrentLinkType(SInt32) {
     NOTE_PENDING_CALL();
 }

@@ -186,6 +186,10 @@ bool DoAMerge(ConstStr255Param keyword, ConstStr255Param replacement, bool keepC
     return merged;
 }
 
+// Merges change only the prompter's working copy, which the scroll backups replace when prompting ends:
+// nothing else remembers them.
+void ClearMergeTextRecord() {}
+
 bool DoAllTextMerges(bool underline) {
     bool merged = false;
     Str255 keyword, replaceWith;

@@ -109,8 +109,12 @@ void ReturnHyperToHelp();
 void ClickInHelpHyper(SInt32 offset);
 void DrawHelpButtons();
 
-// Hypertext drawer.
+// Hypertext window and drawer. A click at a local point of the window, or with an item number as if that
+// item were clicked; SelectHypertext makes link current (-1 none) with the parts of the mask, and with
+// the list flag selects its row alone in the drawer.
+bool MouseInHypertextWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item);
 void SelectHypertext(SInt32 link, SInt16 flags, SInt16 mask);
+// The titles that show the current link's number and the number of links.
 void SetHypertextNumAndCurrent();
 
 // Text merge window.

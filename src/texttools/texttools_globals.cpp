@@ -2,10 +2,12 @@
 #include "foundation/global_lists.h"
 #include "texttools/find_replace.h"
 #include "texttools/hypertext.h"
+#include "texttools/hypertext_window.h"
 #include "texttools/search_texts.h"
 #include "texttools/spell_check.h"
 #include "texttools/spell_dictionaries.h"
 #include "texttools/syllable_sync.h"
+#include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 

@@ -4,10 +4,12 @@
 
 #include "texttools/find_replace.h"
 #include "texttools/hypertext.h"
+#include "texttools/hypertext_window.h"
 #include "texttools/search_texts.h"
 #include "texttools/spell_check.h"
 #include "texttools/spell_dictionaries.h"
 #include "texttools/syllable_sync.h"
+#include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
@@ -20,6 +22,8 @@
 
 void ResetTextToolsGlobals() {
     ClearHypertextList();
+    for (Handle* text : {&gHypertextData, &gHypertextSample})
+        if (*text) DisposeHandle(*text);
     if (gTextMergeList) DisposeHandle(gTextMergeList);
     if (gSpellCheckResource) DisposeHandle(gSpellCheckResource);
         // Last, so that nothing above leaves a listed global away from its start value.

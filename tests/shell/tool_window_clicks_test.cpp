@@ -26,6 +26,7 @@
 #include "shell/file_opening.h"
 #include "shell/input_dispatch.h"
 #include "shell/tool_window_clicks.h"
+#include "texttools/hypertext.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 #include "texttools/texttools_globals_reset.h"
@@ -164,9 +165,19 @@ const ButtonCase kButtonCases[] = {
     // Going back shows the instructions' contents page again.
     {"help button 1 over the instructions", &myHelpWindow, &gHelpButtonRect[0], "ReturnHyperToHelp",
      [] { gInstructionsShowing = true, gHelpHyperShowing = false; }, [] { return gHelpHyperShowing; }},
-    // Adding and clearing change the merge list itself and then refill the window's list from it.
-    {"text merge add", &myTextMergeWindow, &gTextMergeAddRect, "PutTextMergeInList", NothingToPrepare},
-    {"text merge clear", &myTextMergeWindow, &gTextMergeClearRect, "PutTextMergeInList", NothingToPrepare},
+    // Adding and clearing change the merge list itself.
+    {"text merge add", &myTextMergeWindow, &gTextMergeAddRect, "AddTextMergeText", NothingToPrepare,
+     [] { return gNumTextMerge == 1; }},
+    {"text merge clear", &myTextMergeWindow, &gTextMergeClearRect, "ClearTextMergeReplaceWith",
+     [] {
+         const UInt8 text[] = {1, 'x'};
+         AddTextMergeText();
+         SetTextMergeText(0, 1, text);
+     },
+     [] {
+         Str255 replaceWith{};
+         return GetTextMergeText(0, nullptr, replaceWith, nullptr) && replaceWith[0] == 0;
+     }},
 };
 
 TEST_F(ToolWindowClicks, AButtonCallsItsOperationOnlyWhenLetGoInsideIt) {
@@ -311,12 +322,12 @@ TEST_F(ToolWindowClicks, ABehindWindowIsOnlyBroughtForwardUnlessItTakesClicksAny
     SelectWindow(other);
     ASSERT_NE(FrontNonFloatingWindow(), window);
     myTextMergeWindow = window;
-    gTextMergeClearRect = kButton;
+    gTextMergeAddRect = kButton;
     ClickAndRelease(kInside, kInside);
-    EXPECT_FALSE(Called("PutTextMergeInList"));
+    EXPECT_EQ(gNumTextMerge, 0);
     EXPECT_EQ(FrontNonFloatingWindow(), window);
     ClickAndRelease(kInside, kInside);
-    EXPECT_TRUE(Called("PutTextMergeInList"));
+    EXPECT_EQ(gNumTextMerge, 1);
     myTextMergeWindow = nullptr;
     // The functions window takes its clicks from behind.
     SelectWindow(other);
@@ -654,16 +665,21 @@ TEST_F(ToolWindowClicks, TheMediaProgressBarMovesThePlayingEntry) {
     killMovies();
 }
 
-// A click in the hypertext drawer's list makes the clicked link the selected one; with only that row
-// selected, the current link is left as it is.
+// A click in the hypertext drawer's list makes the clicked link the current one.
 TEST_F(ToolWindowClicks, AClickInTheHypertextDrawerSelectsTheLink) {
+    const HypertextStyle styles[2] = {};
+    const HypertextInclude includes[2] = {};
+    for (SInt32 n = 0; n < 5; ++n)
+        ASSERT_EQ(SetHypertext(12, 0, n * 10, n * 10 + 4, styles, includes, nullptr, false), n);
     hypertextDrawerWindow = window;
     HypertextListHandle = MakeList(5, Rect{0, 0, 160, 385});
     gHypertextCurrentLinkSelected = 4;
-    ClickAndRelease(Point{5, 40}, Point{5, 40});
-    EXPECT_TRUE(Called("SelectHypertext"));
-    EXPECT_FALSE(Called("SetHypertextNumAndCurrent"));
-    EXPECT_EQ(gHypertextCurrentLinkSelected, 4);
+    const SInt16 rowHeight = LGetCellSize(HypertextListHandle).v;
+    ASSERT_GT(rowHeight, 0);
+    const Point second{SInt16(rowHeight + rowHeight / 2), 40};
+    ClickAndRelease(second, second);
+    EXPECT_EQ(gHypertextCurrentLinkSelected, 1);
+    HypertextListHandle = nullptr;
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+// The hypertext window's state: the link it shows and the values being edited, and the pieces of its
+// items that do not need the window open (the range check, the sample, the save button's title).
+#pragma once
+
+#include "platform/memory.h"
+#include "platform/types.h"
+#include "texttools/hypertext.h"
+
+#include <string>
+
+// The range shown (end inclusive), the type and activation chosen, the two styles and their include
+// records, the parameter text being edited (never null while the window is open) and the sample text.
+extern SInt32 gHypertextStartPos, gHypertextEndPos;
+extern UInt16 gHypertextCurrentLinkType, gHypertextCurrentActivation;
+extern HypertextStyle gHypertextCurrentStyle[2];
+extern HypertextInclude gHypertextCurrentIncludes[2];
+extern Handle gHypertextData;
+extern Handle gHypertextSample;
+// The translucency switch, the countdown of its double click (timer ticks) and the windows hidden by it.
+extern bool gHypertextTranslucentValue;
+extern SInt16 gHypertextTranslucentWait;
+extern bool gHypertextWindowHidden;
+// The drawer was open when the window last closed; the window is open; the save button's highlight (0 or
+// 5) and the relation its title shows (-1 before the first).
+extern bool gRememberHypertextDrawWindow;
+extern bool gShowingHypertext;
+extern SInt16 gCurrentHyperSaveButtonColor;
+extern SInt16 gHypertextSaveRelation;
+
+// SelectHypertext's parts.
+enum : SInt16 {
+    kHyperPartRange = 1,
+    kHyperPartStyles = 2,
+    kHyperPartType = 4,
+    kHyperPartActivation = 8,
+    kHyperPartParameter = 16,
+    kHyperPartControls = 32,
+    kHyperPartSelect = 64,
+    kHyperPartsAll = 127,
+};
+
+// The script characters a sample of [start, end] shows: from max(start, 0) to min(end + 1, length), at
+// most 255 of them; an empty span when the range holds none.
+void SampleSpan(SInt32 start, SInt32 end, SInt32 length, SInt32* from, SInt32* to);
+// Sets gHypertextSample to the prompter's text over the range.
+void SetSampleToRange(SInt32 start, SInt32 end);
+// A range a link may take: start not past end, both inside a text of the length.
+bool HypertextRangeFits(SInt32 start, SInt32 end, SInt32 length);
+// The save button's title for a relation of FindHypertext, touched the number of links it meets.
+std::string HypertextSaveTitle(SInt16 relation, SInt32 touched);
+// Brings the save button's title and highlight in line with the window's range and values.
+void ConsistifyHypertextSaveButton();
+// Removes the links of the drawer's selected rows, highest first; the index the window shows next.
+SInt32 RemoveSelectedHypertextRows();
+// The drawer's rows again from the links, and row n alone.
+void PutHypertextInList();
+void SetHypertextListText(SInt32 n);
+// The range, styles, type, activation and parameter of the window stored as a link, which becomes current.
+// False (nothing stored, the reason reported) for a range that does not fit the text.
+bool SaveHypertextFromWindow();
+void OpenHypertextDrawerWindow();
+// Puts the drawer against the window's right edge, as the window moved.
+void PlaceHypertextDrawer();
+void CloseHypertextDrawerWindow();
+// Per-tick step of the translucency countdown.
+void ExecuteHypertextFreeWheeling();
+// Every item shown from the window's state.
+void HypertextWindowSetValues();
+// Puts text into the parameter field: mode 0 sets it, 1 appends, 2 replaces the field's selection (sets
+// it when the field is empty). False without the window.
+bool AddHypertextText(const char* text, SInt32 length, SInt16 mode);
+// The action of a field of the window when Return is pressed in it.
+void ExecuteHypertextWindowEditControl(SInt16 item);

@@ -1,0 +1,735 @@
+// The hypertext window and its drawer as windows: opening, placing and closing them, drawing the style
+// samples, and what each item does when clicked or when a key reaches its fields.
+#include "controls/control_drawing.h"
+#include "controls/control_focus.h"
+#include "controls/control_values.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
+#include "controls/window_callbacks.h"
+#include "foundation/checked_wrappers.h"
+#include "foundation/error_dialog.h"
+#include "foundation/file_dialogs.h"
+#include "foundation/global_lists.h"
+#include "foundation/list_items.h"
+#include "foundation/program_strings.h"
+#include "foundation/window_references.h"
+#include "macros/macro_dialog.h"
+#include "platform/drawing.h"
+#include "platform/events.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/text_drawing.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "resource_names.h"
+#include "scroll/mouse_wheel.h"
+#include "scroll/prompter_window.h"
+#include "scroll/screens.h"
+#include "scroll/scroll_position.h"
+#include "scroll/scroll_windows.h"
+#include "shell/commands.h"
+#include "shell/event_handlers.h"
+#include "shell/file_opening.h"
+#include "shell/shell_globals.h"
+#include "shell/window_frames.h"
+#include "textengine/text_engine.h"
+#include "texttools/hypertext_window.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr WindowReference kReference = kHypertextWindowReference;
+constexpr SInt16 kDialogID = 206;
+enum : SInt16 {
+    kCloseItem = 1,
+    kDrawerItem = 2,
+    kTranslucentItem = 3,
+    kStartField = 6,
+    kEndField = 8,
+    kFirstSampleItem = 10,
+    kSecondSampleItem = 12,
+    kTypePopup = 14,
+    kActivationPopup = 16,
+    kEditParameterItem = 17,
+    kParameterField = 18,
+    kSuggestionPopup = 20,
+    kSaveLinkItem = 21,
+    kDeleteItem = 22,
+    kTakeSelectionItem = 23,
+    kStylesItem = 24,
+    kDisabledItem = 25,
+    kPreviousItem = 27,
+    kNextItem = 31,
+    kFileItem = 32,
+    kTestItem = 33,
+    kShowAllItem = 34,
+};
+constexpr SInt16 kTypeMenu = 549, kSuggestionMenu = 550, kActivationMenu = 551;
+constexpr SInt16 kSuggestionHeads = 154;
+constexpr SInt16 kTranslucentTitle = 99, kHideTitle = 100, kShowListTitle = 166, kHideListTitle = 167;
+constexpr SInt16 kDoubleClickTicks = 30;
+constexpr SInt16 kDrawerWidth = 200, kDrawerHeight = 230;
+// What a new link looks like until its styles are picked: underlined in blue.
+constexpr HypertextStyle kLinkStyle{0, 4, 0, 0, 0, 0, 0xFFFF};
+constexpr HypertextInclude kLinkInclude{0, 0, {0, 0, 1, 0, 0, 0, 0}, 1, {}};
+
+// The file chooser by link type: the open kind, its prompt (an item of the program's texts) and file type.
+struct FileKind {
+    SInt16 kind, prompt;
+    OSType type;
+};
+FileKind FileKindOf(UInt16 type) {
+    switch (type) {
+    case 1:
+        return {-17, 25, FourCC("HTML")};
+    case 4:
+    case 10:
+    case 13:
+    case 14:
+    case 16:
+    case 17:
+        return {-18, 25, FourCC("TEXT")};
+    case 5:
+        return {-19, 3, FourCC("PICT")};
+    case 6:
+        return {-20, 40, FourCC("MooV")};
+    case 7:
+        return {-21, 54, FourCC("mp3 ")};
+    case 31:
+        return {-22, 65, FourCC("OMac")};
+    default:
+        return {0, 0, 0};
+    }
+}
+
+// The prompter shows the links as they are now.
+void RedrawPrompter() {
+    if (!myScrollWindow) return;
+    const Rect content = GetScrollWindowContent();
+    InvalWindowRect(myScrollWindow, &content);
+}
+
+MyControlItem* Item(SInt16 n) {
+    return gHypertextDialog ? ControlFromItemNum(gHypertextDialog, n) : nullptr;
+}
+
+void SetTitle(SInt16 item, SInt16 textIndex) {
+    if (!gHypertextDialog) return;
+    Str255 text;
+    GetOrvalisString(kProgramTexts, textIndex, text);
+    SetMyControlTitle(kReference, gHypertextDialog, item, text);
+}
+
+void ShowNumber(SInt16 item, SInt32 number) {
+    if (gHypertextDialog) SetMyControlEditNum(kReference, gHypertextDialog, item, number, kMyEditText);
+}
+
+// The parameter field into gHypertextData.
+void ReadParameter() {
+    if (gHypertextDialog)
+        gHypertextData =
+            GetNewTextHandleFromEditControl(gHypertextData, kReference, gHypertextDialog, kParameterField);
+}
+
+void ShowParameter() {
+    if (!gHypertextDialog) return;
+    const Size size = gHypertextData ? GetHandleSize(gHypertextData) : 0;
+    SetMyControlEditText(kReference, gHypertextDialog, kParameterField, size > 0 ? *gHypertextData : "",
+                         SInt32(size), kMyEditText);
+}
+
+void SelectInPrompter(SInt32 start, SInt32 end) {
+    if (!ScrollWEHandle) return;
+    WESetSelection(start, end + 1, 0, ScrollWEHandle);
+    GetCurrentScrollPos();
+    SetScrollWindowScrolls();
+}
+
+// A range field read as a number: a refused entry leaves the range as it was.
+bool GetHypTextPos(SInt16 item) {
+    SInt32 number = 0;
+    if (!gHypertextDialog || !CheckMyNumericField(kReference, gHypertextDialog, item, &number)) return false;
+    (item == kStartField ? gHypertextStartPos : gHypertextEndPos) = number;
+    return true;
+}
+
+void RedrawSamples() {
+    for (SInt16 item : {kFirstSampleItem, kSecondSampleItem})
+        if (MyControlItem* record = Item(item))
+            DrawAMyDialogButton(kReference, gHypertextDialog, record, false, false);
+}
+
+// The range from the prompter's selection, its last character the end.
+void TakePrompterSelection() {
+    SInt32 start = 0, end = 0;
+    if (ScrollWEHandle) WEGetSelection(&start, &end, 0, ScrollWEHandle);
+    gHypertextStartPos = start;
+    gHypertextEndPos = end > start ? end - 1 : end;
+    SetSampleToRange(gHypertextStartPos, gHypertextEndPos);
+}
+
+void GetAndSetHypertextPosition(SInt32 start, SInt32 end, SInt16 mask) {
+    SInt32 first = -1, last = -1;
+    const SInt16 relation = FindHypertext(start, end, &first, &last);
+    if (relation == 2) {
+        SelectHypertext(first, 1, mask);
+    } else {
+        SelectHypertext(-1, 0, kHyperPartControls);
+    }
+    SelectInPrompter(start, end);
+}
+
+void ClickTranslucent() {
+    WindowPtr windows[] = {myHypertextWindow, hypertextDrawerWindow};
+    if (gHypertextTranslucentWait > 0) {
+        // A second click while the countdown runs hides both windows.
+        gHypertextTranslucentWait = 0;
+        SetTitle(kTranslucentItem, kTranslucentTitle);
+        gHypertextWindowHidden = true;
+        for (WindowPtr window : windows)
+            if (window) HideWindow(window);
+        return;
+    }
+    gHypertextTranslucentValue = !gHypertextTranslucentValue;
+    ExternalSetMyControlChecked(kReference, gHypertextDialog, kTranslucentItem, gHypertextTranslucentValue);
+    for (WindowPtr window : windows)
+        if (window) SetWindowAlpha(window, gHypertextTranslucentValue ? 0.5f : 1.0f);
+    if (gHypertextTranslucentValue) {
+        SetTitle(kTranslucentItem, kHideTitle);
+        gHypertextTranslucentWait = kDoubleClickTicks;
+    }
+}
+
+void DeleteLinks() {
+    SInt32 next = -1;
+    if (gHypertextCurrentLinkSelected >= 0)
+        next = UnsetHypertext(gHypertextCurrentLinkSelected);
+    else
+        next = RemoveSelectedHypertextRows();
+    PutHypertextInList();
+    SelectHypertext(next, 1, kHyperPartsAll);
+    RedrawPrompter();
+}
+
+void TakeSelectionAsRange() {
+    TakePrompterSelection();
+    SInt32 first = -1, last = -1;
+    const SInt16 relation = FindHypertext(gHypertextStartPos, gHypertextEndPos, &first, &last);
+    if (relation == 2) {
+        SelectHypertext(first, 1,
+                        kHyperPartStyles | kHyperPartType | kHyperPartActivation | kHyperPartParameter |
+                            kHyperPartControls);
+    } else if (relation == 3) {
+        SelectHypertext(-1, 0, 0);
+        gHypertextCurrentLinkSelected = first;
+        HypertextWindowSetValues();
+        SetHypertextNumAndCurrent();
+    } else {
+        SelectHypertext(-1, 0, kHyperPartControls);
+    }
+}
+
+void TestLink() {
+    ReadParameter();
+    if (ExecuteThisHyper(SInt16(gHypertextCurrentLinkType), gHypertextData) != 0) return;
+    SetMyControlEditFocus(kReference, gHypertextDialog, kParameterField, true);
+    const Size size = gHypertextData ? GetHandleSize(gHypertextData) : 0;
+    SetMyControlEditSetPosition(kReference, gHypertextDialog, kParameterField, 0, SInt32(size));
+}
+
+void ShowAllLinks() {
+    if (!ScrollWEHandle || gNumHypertext <= 0) return;
+    const SInt16 recal = WEFeatureFlag(weFInhibitRecal, 1, ScrollWEHandle);
+    for (SInt32 n = 0; n < gNumHypertext; ++n)
+        if (const HypertextLink* link = HypertextLinkAt(n))
+            WEFastSetSelection(link->start, link->end + 1, n == 0 ? 0 : 1, ScrollWEHandle);
+    WEFeatureFlag(weFInhibitRecal, recal, ScrollWEHandle);
+    RedrawPrompter();
+    SetScrollWindowScrolls();
+}
+
+void EditParameterInDialog() {
+    ReadParameter();
+    Str255 text{};
+    const Size size = gHypertextData ? std::min<Size>(GetHandleSize(gHypertextData), 255) : 0;
+    text[0] = UInt8(size);
+    if (size > 0) std::memcpy(text + 1, *gHypertextData, size_t(size));
+    Str255 message;
+    SetPString(message, "The link's parameter:");
+    if (DoMacroDialog(3, message, text, 0, nullptr) != 1) return;
+    AddHypertextText(reinterpret_cast<const char*>(text + 1), text[0], 0);
+}
+
+void ChooseFile() {
+    const FileKind kind = FileKindOf(gHypertextCurrentLinkType);
+    if (kind.kind == 0) {
+        SysBeep(1);
+        return;
+    }
+    Str255 prompt;
+    GetOrvalisString(kProgramTexts, kind.prompt, prompt);
+    const UInt8 noName[1] = {0};
+    GetFileName(prompt, noName, kind.type, kind.kind);
+}
+
+void DrawSample(MyControlItem* record, bool, const Rect* rect) {
+    if (!record || !rect ||
+        (record->itemNumber != kFirstSampleItem && record->itemNumber != kSecondSampleItem))
+        return;
+    const HypertextStyle& style = gHypertextCurrentStyle[record->itemNumber == kFirstSampleItem ? 0 : 1];
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    const SInt16 font = GetPortTextFont(port), size = GetPortTextSize(port), face = GetPortTextFace(port);
+    RGBColor ink;
+    GetForeColor(&ink);
+    EraseRect(rect);
+    TextFont(style.font);
+    TextSize(style.size > 0 ? style.size : 12);
+    TextFace(style.face);
+    const RGBColor color{style.red, style.green, style.blue};
+    RGBForeColor(&color);
+    const Size length = gHypertextSample ? std::min<Size>(GetHandleSize(gHypertextSample), 255) : 0;
+    MoveTo(SInt16(rect->left + 3), SInt16(rect->bottom - 5));
+    if (length > 0) DrawText(*gHypertextSample, 0, SInt16(length));
+    TextFont(font);
+    TextSize(size);
+    TextFace(face);
+    RGBForeColor(&ink);
+}
+
+SInt16 ItemAt(Point point) {
+    const SInt16 count = CountMyControls(gHypertextDialog);
+    for (SInt16 n = 1; n <= count; ++n) {
+        const MyControlItem* record = ControlFromItemNum(gHypertextDialog, n);
+        if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled)) ||
+            (record->flags & kMyFlagInactive))
+            continue;
+        const Rect hit = MyControlHitRect(gHypertextDialog, record);
+        if (PtInRect(point, &hit)) return n;
+    }
+    return 0;
+}
+
+Point DialogSize() {
+    Point size{224, 396};
+    if (Handle h = MyGetResource(FourCC("DLOG"), kDialogID, 0)) {
+        if (GetHandleSize(h) >= 8) {
+            const auto* bytes = reinterpret_cast<const UInt8*>(*h);
+            const auto word = [&](int at) { return SInt16(UInt16(bytes[at] << 8 | bytes[at + 1])); };
+            const SInt16 height = SInt16(word(4) - word(0)), width = SInt16(word(6) - word(2));
+            if (height > 0 && width > 0) size = Point{height, width};
+        }
+        MyReleaseResource(h, __FILE__, __LINE__);
+    }
+    return size;
+}
+
+void InitializeHypertextItems() {
+    MyDialogHandle dialog = gHypertextDialog;
+    for (SInt16 item : {5, 7, 9, 11, 13, 15, 19})
+        if (MyControlItem* record = Item(item)) record->value = 1;
+    for (SInt16 item : {26, 28, 30})
+        if (MyControlItem* record = Item(item)) record->value = 2;
+    const std::pair<SInt16, SInt16> popups[] = {
+        {kTypePopup, kTypeMenu}, {kActivationPopup, kActivationMenu}, {kSuggestionPopup, kSuggestionMenu}};
+    for (const auto& [item, menu] : popups) {
+        SetMyControlKind(kReference, dialog, item, kMyPopup, 0);
+        if (MyControlItem* record = Item(item)) SetMyControlPopupMenu(kReference, record, menu);
+    }
+    if (MyControlItem* record = Item(kDisabledItem)) MyDisableControl(kReference, dialog, record, true);
+    for (SInt16 field : {kStartField, kEndField})
+        SetMyControlEditRange(kReference, dialog, field, 0, 0x7FFFFFFF);
+    ExternalSetMyControlChecked(kReference, dialog, kTranslucentItem, gHypertextTranslucentValue);
+    SetTitle(kDrawerItem, hypertextDrawerWindow ? kHideListTitle : kShowListTitle);
+}
+
+} // namespace
+
+void HypertextWindowSetValues() {
+    if (!gHypertextDialog) return;
+    ShowNumber(kStartField, gHypertextStartPos);
+    ShowNumber(kEndField, gHypertextEndPos);
+    SetMyControlPopupChoice(kReference, gHypertextDialog, Item(kTypePopup),
+                            SInt16(gHypertextCurrentLinkType));
+    SetMyControlPopupChoice(kReference, gHypertextDialog, Item(kActivationPopup),
+                            SInt16(gHypertextCurrentActivation + 1));
+    ShowParameter();
+    ConsistifyHypertextParameterPopup(1);
+    RedrawSamples();
+    SetHypertextNumAndCurrent();
+    ConsistifyHypertextSaveButton();
+}
+
+SInt32 GetHypertextCurrentLinkType() {
+    return gHypertextCurrentLinkType;
+}
+
+void SetHypertextCurrentLinkType(SInt32 type) {
+    gHypertextCurrentLinkType = UInt16(std::clamp<SInt32>(type, 0, kHyperLastType));
+    if (gHypertextDialog)
+        SetMyControlPopupChoice(kReference, gHypertextDialog, Item(kTypePopup),
+                                SInt16(gHypertextCurrentLinkType));
+}
+
+bool AddHypertextText(const char* text, SInt32 length, SInt16 mode) {
+    if (!gHypertextDialog || !text || length < 0) return false;
+    SInt32 start = 0, end = 0, total = 0;
+    GetMyControlEditPosition(kReference, gHypertextDialog, kParameterField, &start, &end);
+    char probe[2];
+    SInt32 got = 1;
+    GetMyControlEditText(kReference, gHypertextDialog, kParameterField, 0, 1, probe, &got, &total);
+    if (mode == 0 || (mode == 2 && total == 0)) {
+        SetMyControlEditText(kReference, gHypertextDialog, kParameterField, text, length, kMyEditText);
+    } else if (mode == 1) {
+        ReplaceMyControlEditText(kReference, gHypertextDialog, kParameterField, text, length, total, 0,
+                                 kMyEditText);
+    } else {
+        ReplaceMyControlEditText(kReference, gHypertextDialog, kParameterField, text, length, start,
+                                 end - start, kMyEditText);
+    }
+    ReadParameter();
+    ConsistifyHypertextSaveButton();
+    return true;
+}
+
+// The link type the suggestions were last made for.
+RESETTABLE(SInt32, sSuggestionsBuiltFor, -1);
+
+void ConsistifyHypertextParameterPopup(SInt16 reset) {
+    SInt32& builtFor = sSuggestionsBuiltFor;
+    if (!gHypertextDialog) {
+        builtFor = -1;
+        return;
+    }
+    MyControlItem* record = Item(kSuggestionPopup);
+    MenuRef menu = record ? GetMyControlPopupMenu(kReference, record) : nullptr;
+    if (!menu || (!reset && builtFor == gHypertextCurrentLinkType)) return;
+    builtFor = gHypertextCurrentLinkType;
+    DeleteMenuItems(menu, 1, CountMenuItems(menu));
+    Str255 text;
+    GetOrvalisString(kSuggestionHeads, SInt16(gHypertextCurrentLinkType + 1), text);
+    AppendMenuItemText(menu, text);
+    DisableMenuItem(menu, 1);
+    if (gHypertextCurrentLinkType == kHyperWebAddress || gHypertextCurrentLinkType == kHyperMailAddress) {
+        SetPString(text, gHypertextCurrentLinkType == kHyperWebAddress ? "https://www.example.com/"
+                                                                       : "someone@example.com");
+        AppendMenuItemText(menu, text);
+    }
+    SetMyControlPopupChoice(kReference, gHypertextDialog, record, 1);
+}
+
+OSErr CompleteGettingHypertextFile(const std::string& file) {
+    if (!gHypertextDialog || file.empty()) return paramErr;
+    std::string found;
+    if (LocateFile(file, kOpenSearchSlots, found) != noErr) return fnfErr;
+    if (!AddHypertextText(found.data(), SInt32(found.size()), 2)) {
+        SysBeep(1);
+        return paramErr;
+    }
+    return noErr;
+}
+
+void ExecuteHypertextFreeWheeling() {
+    if (gHypertextTranslucentWait <= 0) return;
+    if (--gHypertextTranslucentWait > 0) return;
+    SetTitle(kTranslucentItem, kTranslucentTitle);
+    ExternalSetMyControlChecked(kReference, gHypertextDialog, kTranslucentItem, gHypertextTranslucentValue);
+}
+
+void ExecuteHypertextWindowEditControl(SInt16 item) {
+    switch (item) {
+    case kStartField:
+    case kEndField:
+        if (!GetHypTextPos(item)) return;
+        ShowNumber(item, item == kStartField ? gHypertextStartPos : gHypertextEndPos);
+        SetSampleToRange(gHypertextStartPos, gHypertextEndPos);
+        RedrawSamples();
+        GetAndSetHypertextPosition(gHypertextStartPos, gHypertextEndPos,
+                                   kHyperPartsAll & ~(kHyperPartRange | kHyperPartStyles));
+        return;
+    case kParameterField:
+        ReadParameter();
+        ConsistifyHypertextSaveButton();
+        return;
+    default:
+        DoErrorMessageText("this hypertext edit control needs attention");
+        return;
+    }
+}
+
+bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Point point, SInt16 item) {
+    if (!dialog || dialog != gHypertextDialog) return false;
+    if (item == 0) {
+        item = ItemAt(point);
+        MyControlItem* record = Item(item);
+        if (!record) return false;
+        if (TrackAMyDialogButton(kReference, dialog, gHasfocus, &event, record, point) == 0) return false;
+        if (dialog != gHypertextDialog) return false;
+    }
+    switch (item) {
+    case kCloseItem:
+        CloseHypertextWindow(0);
+        return false;
+    case kDrawerItem:
+        if (hypertextDrawerWindow)
+            CloseHypertextDrawerWindow();
+        else
+            OpenHypertextDrawerWindow();
+        break;
+    case kTranslucentItem:
+        ClickTranslucent();
+        break;
+    case kStartField:
+    case kEndField:
+        GetHypTextPos(item);
+        break;
+    case kTypePopup:
+        if (const MyControlItem* record = Item(kTypePopup))
+            gHypertextCurrentLinkType = UInt16(std::clamp<SInt32>(record->maximum, 0, kHyperLastType));
+        ConsistifyHypertextParameterPopup(1);
+        break;
+    case kActivationPopup:
+        if (const MyControlItem* record = Item(kActivationPopup))
+            gHypertextCurrentActivation = UInt16(std::clamp<SInt32>(record->maximum - 1, 0, kHyperOnOpen));
+        break;
+    case kEditParameterItem:
+        EditParameterInDialog();
+        break;
+    case kSuggestionPopup:
+        if (const MyControlItem* record = Item(kSuggestionPopup)) {
+            MenuRef menu = GetMyControlPopupMenu(kReference, record);
+            Str255 text;
+            if (menu && record->maximum > 1 && record->maximum <= CountMenuItems(menu)) {
+                GetMenuItemText(menu, MenuItemIndex(record->maximum), text);
+                if (!AddHypertextText(reinterpret_cast<const char*>(text + 1), text[0], 2)) SysBeep(1);
+            }
+            SetMyControlPopupChoice(kReference, dialog, Item(kSuggestionPopup), 1);
+        }
+        break;
+    case kSaveLinkItem: {
+        const SInt32 start = gHypertextStartPos, end = gHypertextEndPos;
+        GetHypTextPos(kStartField);
+        GetHypTextPos(kEndField);
+        if (start != gHypertextStartPos || end != gHypertextEndPos) {
+            SetSampleToRange(gHypertextStartPos, gHypertextEndPos);
+            RedrawSamples();
+            SelectInPrompter(gHypertextStartPos, gHypertextEndPos);
+        }
+        ReadParameter();
+        if (SaveHypertextFromWindow()) RedrawPrompter();
+        break;
+    }
+    case kDeleteItem:
+        DeleteLinks();
+        break;
+    case kTakeSelectionItem:
+        TakeSelectionAsRange();
+        break;
+    case kStylesItem:
+        // The find-style window picks the two styles in its link-style mode.
+        SetFindStyleWindowForHypertext();
+        break;
+    case kPreviousItem:
+        if (gHypertextCurrentLinkSelected > 0)
+            SelectHypertext(gHypertextCurrentLinkSelected - 1, 1, kHyperPartsAll);
+        break;
+    case kNextItem:
+        if (gHypertextCurrentLinkSelected + 1 < gNumHypertext)
+            SelectHypertext(gHypertextCurrentLinkSelected + 1, 1, kHyperPartsAll);
+        break;
+    case kFileItem:
+        ChooseFile();
+        break;
+    case kTestItem:
+        TestLink();
+        break;
+    case kShowAllItem:
+        ShowAllLinks();
+        break;
+    default:
+        break;
+    }
+    if (gHypertextDialog) ConsistifyHypertextSaveButton();
+    return false;
+}
+
+void KeyInHypertextWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
+                          const PlatformEvent& key) {
+    switch (key.charCode) {
+    case 13:
+    case 3: {
+        const SInt16 focus = GetMyControlKeyFocus(dialog);
+        if (focus == kStartField || focus == kEndField || focus == kParameterField) {
+            ExecuteHypertextWindowEditControl(focus);
+            return;
+        }
+        KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+        return;
+    }
+    case 9:
+        SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
+        return;
+    case 27:
+        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, 1));
+        return;
+    default:
+        KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+        if (GetMyControlKeyFocus(dialog) == kParameterField) ReadParameter();
+        ConsistifyHypertextParameterPopup(0);
+        ConsistifyHypertextSaveButton();
+        return;
+    }
+}
+
+namespace {
+
+Rect DrawerPlace() {
+    Rect frame{};
+    GetWindowBounds(myHypertextWindow, kWindowContentRgn, &frame);
+    Rect outer{};
+    GetWindowBounds(myHypertextWindow, kWindowStructureRgn, &outer);
+    const SInt16 left = std::max(frame.right, outer.right);
+    return Rect{SInt16(frame.top + 2), left, SInt16(frame.top + 2 + kDrawerHeight),
+                SInt16(left + kDrawerWidth)};
+}
+
+} // namespace
+
+void PlaceHypertextDrawer() {
+    if (!hypertextDrawerWindow || !myHypertextWindow) return;
+    const Rect place = DrawerPlace();
+    MoveWindow(hypertextDrawerWindow, place.left, place.top, false);
+}
+
+void OpenHypertextDrawerWindow() {
+    if (hypertextDrawerWindow || !myHypertextWindow) return;
+    const Rect bounds = DrawerPlace();
+    WindowPtr drawer =
+        NewWindowOfClass(kFloatingWindowClass, &bounds, nullptr, kHypertextDrawerWindowReference);
+    if (!drawer) return;
+    SetWRefCon(drawer, kHypertextDrawerWindowReference);
+    hypertextDrawerWindow = drawer;
+    myHypertextDrawerDevice = GetMaxDevice(&bounds);
+    SetWindowAlpha(drawer, gHypertextTranslucentValue ? 0.5f : 1.0f);
+    {
+        const WindowReference saved = GetPortReference();
+        SetPortByReference(kHypertextDrawerWindowReference);
+        const RGBColor back = GetPref(gThePreferences, kPrefBookmarkFormat).backColor;
+        RGBBackColor(&back);
+        Rect content{};
+        GetPortBounds(GetWindowPort(drawer), &content);
+        const TextFormatBlock format = GetPref(gThePreferences, kPrefBookmarkFormat);
+        const TextStyle style{format.font, SInt16(format.face), format.size, format.textColor};
+        HypertextListHandle = NewV1List(0, &content, GetWindowPort(drawer), &style);
+        SetPortByReference(saved);
+    }
+    InstallWindowHandlers(drawer);
+    InstallWindowEventHandler(drawer, GetMouseWheelHandler(),
+                              reinterpret_cast<void*>(std::intptr_t(kHypertextDrawerWindowReference)));
+    PutHypertextInList();
+    ShowWindow(drawer);
+    SetTitle(kDrawerItem, kHideListTitle);
+}
+
+void CloseHypertextDrawerWindow() {
+    if (!hypertextDrawerWindow) return;
+    if (HypertextListHandle) LDispose(HypertextListHandle);
+    HypertextListHandle = nullptr;
+    DisposeWindow(hypertextDrawerWindow);
+    hypertextDrawerWindow = nullptr;
+    myHypertextDrawerDevice = nullptr;
+    SetTitle(kDrawerItem, kShowListTitle);
+}
+
+void OpenHypertextWindow() {
+    if (myHypertextWindow) {
+        if (gHypertextWindowHidden) {
+            gHypertextWindowHidden = false;
+            ShowWindow(myHypertextWindow);
+            if (hypertextDrawerWindow) ShowWindow(hypertextDrawerWindow);
+        }
+        SelectWindow(myHypertextWindow);
+        return;
+    }
+    if (!gHypertextData) gHypertextData = NewHandle(0);
+    if (!gHypertextSample) {
+        gHypertextSample = NewHandle(6);
+        if (gHypertextSample) std::memcpy(*gHypertextSample, "Sample", 6);
+    }
+    WindowPtr window = GetNewCWindow(kDialogID, nullptr, kFirstWindowOfClass);
+    if (!window) return;
+    SetWRefCon(window, kReference);
+    const Point size = DialogSize();
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceHypertext);
+    place.right = SInt16(place.left + size.h);
+    place.bottom = SInt16(place.top + size.v);
+    if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
+        place = Rect{140, 330, SInt16(140 + size.v), SInt16(330 + size.h)};
+        gPositionPrefsChanged = true;
+    }
+    place = PlaceWindowInsideScreens(window, place);
+    SetWindowPlace(gPositionPreferences, kPlaceHypertext, place);
+    myHypertextWindow = window;
+    myHypertextDevice = GetMaxDevice(&place);
+    if (gHypertextCurrentStyle[0].face == 0 && gHypertextCurrentIncludes[0].color == 0)
+        for (int i = 0; i < 2; ++i) {
+            gHypertextCurrentStyle[i] = kLinkStyle;
+            gHypertextCurrentIncludes[i] = kLinkInclude;
+        }
+    SetWindowAlpha(window, gHypertextTranslucentValue ? 0.5f : 1.0f);
+    MyWindowCallbacks callbacks;
+    callbacks.userItem = DrawSample;
+    SetMyWindowCallbacks(kReference, callbacks);
+    gHypertextDialog = CreateMyDialogControls(kReference, window, kDialogID, kDialogID);
+    InitializeHypertextItems();
+    gHypertextSaveRelation = -1;
+    gCurrentHyperSaveButtonColor = 0;
+    TakePrompterSelection();
+    gHypertextCurrentLinkSelected = -1;
+    // Type 0 only marks a link for removal: a new link starts as a message.
+    if (gHypertextCurrentLinkType == 0) gHypertextCurrentLinkType = kHyperPopupMessage;
+    HypertextWindowSetValues();
+    const SInt16 focus = gLastHypertextWinFocusID > 0 ? gLastHypertextWinFocusID : SInt16(kStartField);
+    SetMyControlEditFocus(kReference, gHypertextDialog, focus, true);
+    SetMyControlEditSetPosition(kReference, gHypertextDialog, focus, 0, 0x7FFF);
+    InstallWindowHandlers(window);
+    ShowWindow(window);
+    gShowingHypertext = true;
+    UpdateMyDialogWindow(kReference, gHypertextDialog, 0);
+    if (gRememberHypertextDrawWindow) OpenHypertextDrawerWindow();
+}
+
+void CloseHypertextWindow(SInt16 alreadyGone) {
+    static bool closing = false;
+    if (closing || !myHypertextWindow) return;
+    closing = true;
+    gRememberHypertextDrawWindow = hypertextDrawerWindow != nullptr;
+    CloseHypertextDrawerWindow();
+    if (gHypertextDialog) DisposeMyDialogControls(gHypertextDialog);
+    gHypertextDialog = nullptr;
+    ConsistifyHypertextParameterPopup(1);
+    ClearMyWindowCallbacks(kReference);
+    if (!alreadyGone) DisposeWindow(myHypertextWindow);
+    myHypertextWindow = nullptr;
+    myHypertextDevice = nullptr;
+    if (gHypertextSample) DisposeHandle(gHypertextSample);
+    gHypertextSample = nullptr;
+    gShowingHypertext = false;
+    gHypertextWindowHidden = false;
+    gHypertextTranslucentWait = 0;
+    closing = false;
+    SetPortByReference(kPrompterWindowReference);
+}
+
+void NewHypertextWindowSize(SInt16, SInt16) {}
+
+void UpdateHypertextWindow() {
+    if (gHypertextDialog) UpdateMyDialogWindow(kReference, gHypertextDialog, 0);
+}

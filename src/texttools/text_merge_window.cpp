@@ -1,0 +1,308 @@
+// The text merge window: the merge entries as a three-column list (keyword, replace-with text, prompt)
+// with a strip of buttons under it. Its clicks are handled with the program's other mouse-downs.
+#include "texttools/text_merge_window.h"
+#include "controls/custom_controls.h"
+#include "foundation/list_items.h"
+#include "foundation/program_strings.h"
+#include "foundation/window_references.h"
+#include "platform/drawing.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "resource_names.h"
+#include "scroll/mouse_wheel.h"
+#include "scroll/prompter_window.h"
+#include "scroll/screens.h"
+#include "scroll/style_code_dialog.h"
+#include "shell/event_handlers.h"
+#include "shell/shell_globals.h"
+#include "shell/window_frames.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr SInt16 kStripHeight = 16;
+constexpr SInt16 kSpecialMenu = 385;
+constexpr SInt16 kMergeTextDialog = 195;
+// Titles of the strip's buttons in the strip-button list.
+constexpr SInt16 kAddTitle = 35, kRemoveTitle = 36, kCopyTitle = 37, kSpecialTitle = 38, kUpTitle = 39,
+                 kDownTitle = 40, kImportTitle = 41, kEnableTitle = 42, kClearTitle = 45;
+// Shown in a cell whose text is empty, and in the cells of a row without an entry.
+const char* const kEmptyCell[3] = {"(keyword)", "(replace with)", "(prompt)"};
+const char* const kMissingCell[3] = {"+++", "---", ",,,"};
+
+// Left and right edges relative to the strip's right end R, in drawing order. Add sits right of Remove
+// so that neither covers the other's title.
+struct StripButton {
+    Rect* rect;
+    SInt16 left, right, title;
+};
+const StripButton kStripButtons[] = {
+    {&gTextMergeAddRect, 27, 2, kAddTitle},          {&gTextMergeRemoveRect, 71, 29, kRemoveTitle},
+    {&gTextMergeCopyRect, 103, 73, kCopyTitle},      {&gTextMergeSpecialRect, 151, 105, kSpecialTitle},
+    {&gTextMergeUpRect, 172, 153, kUpTitle},         {&gTextMergeDownRect, 204, 174, kDownTitle},
+    {&gTextMergeEnableRect, 266, 206, kEnableTitle}, {&gTextMergeImportRect, 311, 268, kImportTitle},
+    {&gTextMergeClearRect, 356, 313, kClearTitle},
+};
+
+TextStyle ListStyle() {
+    const TextFormatBlock format = GetPref(gThePreferences, kPrefOtherWindowsFormat);
+    return TextStyle{format.font, SInt16(format.face), format.size, format.textColor};
+}
+
+// Draws with the window's port current, shows what was drawn and puts the caller's port back.
+class InMergeWindow {
+  public:
+    InMergeWindow() : saved_(GetPortReference()) { SetPortByReference(kTextMergeWindowReference); }
+    ~InMergeWindow() {
+        if (myTextMergeWindow) QDFlushPortBuffer(GetWindowPort(myTextMergeWindow), nullptr);
+        SetPortByReference(saved_);
+    }
+    InMergeWindow(const InMergeWindow&) = delete;
+    InMergeWindow& operator=(const InMergeWindow&) = delete;
+
+  private:
+    WindowReference saved_;
+};
+
+// 380 by 153 at the main screen's left, under the menu bar.
+Rect DefaultMergePlace(WindowPtr window) {
+    const Rect screen = GetDeviceBounds(GetMainDevice());
+    const SInt16 left = SInt16(screen.left + 15), top = SInt16(DefaultToolWindowTop(window) + 37);
+    return Rect{top, left, SInt16(top + 153), SInt16(left + 380)};
+}
+
+void MeasureList() {
+    gTextMergeSingleSpace = TextMergeListHandle ? LGetCellSize(TextMergeListHandle).v : SInt16(0);
+    GetCurrentTextMergePos();
+}
+
+} // namespace
+
+void GetTextMergeRects() {
+    const SInt16 top = gTextMergeListRect.bottom, left = gTextMergeListRect.left;
+    const SInt16 right = SInt16(gTextMergeListRect.right - 15);
+    gTextMergeExtraRect = Rect{top, left, SInt16(top + 17), right};
+    for (const StripButton& button : kStripButtons)
+        *button.rect = Rect{SInt16(top + 2), SInt16(right - button.left), SInt16(top + 15),
+                            SInt16(right - button.right)};
+    gTextMergeOpacityRect = Rect{SInt16(top + 2), SInt16(left + 1), SInt16(top + 15), SInt16(left + 14)};
+}
+
+SInt16 TextMergeButtonAt(Point point) {
+    // The opacity button is drawn last, over any button a narrow window pushes under it.
+    if (PtInRect(point, &gTextMergeOpacityRect)) return kMergeOpacityButton;
+    for (SInt16 n = SInt16(std::size(kStripButtons)) - 1; n >= 0; --n)
+        if (PtInRect(point, kStripButtons[n].rect)) return SInt16(kMergeAddButton + n);
+    return kMergeNoButton;
+}
+
+void CreateTextMergeList() {
+    if (!myTextMergeWindow) return;
+    if (TextMergeListHandle) LDispose(TextMergeListHandle);
+    TextMergeListHandle = nullptr;
+    GetPortBounds(GetWindowPort(myTextMergeWindow), &gTextMergeListRect);
+    gTextMergeListRect.bottom = SInt16(gTextMergeListRect.bottom - kStripHeight);
+    const TextStyle style = ListStyle();
+    TextMergeListHandle = NewV3List(0, &gTextMergeListRect, GetWindowPort(myTextMergeWindow), &style);
+    if (TextMergeListHandle) LSetSelFlags(lNoNilHilite, TextMergeListHandle);
+    GetTextMergeRects();
+}
+
+void SetTextMergeListText(SInt16 n) {
+    if (!TextMergeListHandle || n < 0 || n >= LCountRows(TextMergeListHandle)) return;
+    Str255 fields[3];
+    const bool entry = GetTextMergeText(n, fields[0], fields[1], fields[2]);
+    for (SInt16 column = 0; column < 3; ++column) {
+        Str255 shown;
+        if (!entry)
+            SetPString(shown, kMissingCell[column]);
+        else if (fields[column][0] == 0)
+            SetPString(shown, kEmptyCell[column]);
+        else
+            CopyPString(fields[column], shown, sizeof shown);
+        SetListRow(shown, n, column, TextMergeListHandle);
+    }
+}
+
+void PutTextMergeInList() {
+    if (!TextMergeListHandle || !myTextMergeWindow) return;
+    InMergeWindow port;
+    const TextStyle style = ListStyle();
+    SetListFont(LGetPort(TextMergeListHandle), &style);
+    LSetDrawingMode(false, TextMergeListHandle);
+    LDelRow(0, 0, TextMergeListHandle);
+    const SInt16 rows = SInt16(std::clamp<SInt32>(gNumTextMerge, 0, 0x7FFF));
+    if (rows > 0) LAddRow(rows, 0, TextMergeListHandle);
+    for (SInt16 n = 0; n < rows; ++n)
+        SetTextMergeListText(n);
+    LSetDrawingMode(true, TextMergeListHandle);
+    LUpdate(TextMergeListHandle);
+    RestoreFont();
+    MeasureList();
+}
+
+void GetCurrentTextMergePos() {
+    gTextMergeCurrentPos =
+        TextMergeListHandle ? -SInt32(LTopRow(TextMergeListHandle)) * LGetCellSize(TextMergeListHandle).v : 0;
+}
+
+void TextMergeScrollThisMuch(SInt32 rows) {
+    if (!TextMergeListHandle) return;
+    InMergeWindow port;
+    const TextStyle style = ListStyle();
+    SetListFont(LGetPort(TextMergeListHandle), &style);
+    LScroll(SInt16(std::clamp<SInt32>(rows, -32767, 32767)), TextMergeListHandle);
+    LUpdate(TextMergeListHandle);
+    RestoreFont();
+    GetCurrentTextMergePos();
+}
+
+void DrawTextMergeButtons() {
+    if (!myTextMergeWindow) return;
+    InMergeWindow port;
+    const RGBColor back = GetPref(gThePreferences, kPrefOtherWindowsFormat).backColor;
+    RGBBackColor(&back);
+    EraseRect(&gTextMergeExtraRect);
+    FrameRect(&gTextMergeExtraRect);
+    const bool merging = GetPref(gThePreferences, kPrefAllowTextMerge) != 0;
+    for (const StripButton& button : kStripButtons) {
+        const bool pressed = button.rect == &gTextMergeEnableRect && merging;
+        MainUpDownButton(button.rect, kBookmarkButtonTitles, button.title, SInt16(pressed ? 1 : 0),
+                         kButtonPush);
+    }
+    UpdateTextMergeOpacityButton();
+}
+
+void UpdateTextMergeOpacityButton() {
+    if (!myTextMergeWindow) return;
+    InMergeWindow port;
+    EraseRect(&gTextMergeOpacityRect);
+    MainUpDownButton(&gTextMergeOpacityRect, kOpacityUpPicture, kOpacityDownPicture,
+                     SInt16(gTextMergeWinOpacity <= 99 ? 1 : 0), kButtonPictures);
+}
+
+void UpdateTextMergeWindow() {
+    if (!myTextMergeWindow) return;
+    if (TextMergeListHandle) {
+        InMergeWindow port;
+        const TextStyle style = ListStyle();
+        SetListFont(LGetPort(TextMergeListHandle), &style);
+        LUpdate(TextMergeListHandle);
+        RestoreFont();
+    }
+    DrawTextMergeButtons();
+}
+
+void SetTextMergeWindowColor() {
+    if (!myTextMergeWindow) return;
+    {
+        InMergeWindow port;
+        const RGBColor back = GetPref(gThePreferences, kPrefOtherWindowsFormat).backColor;
+        RGBBackColor(&back);
+        Rect content;
+        GetPortBounds(GetWindowPort(myTextMergeWindow), &content);
+        EraseRect(&content);
+        InvalWindowRect(myTextMergeWindow, &content);
+    }
+    CreateTextMergeList();
+    PutTextMergeInList();
+}
+
+void OpenTextMergeWindow() {
+    if (myTextMergeWindow) {
+        SelectWindow(myTextMergeWindow);
+        return;
+    }
+    WindowPtr window = GetNewCWindow(kTextMergeWindowID, nullptr, kFirstWindowOfClass);
+    if (!window) return;
+    SetWRefCon(window, kTextMergeWindowReference);
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceTextMerge);
+    const bool fallback = EmptyRect(&place) || !IsRectWithinADeviceRect(&place);
+    if (fallback) place = DefaultMergePlace(window);
+    place = PlaceWindowInsideScreens(window, place);
+    if (fallback) {
+        SetWindowPlace(gPositionPreferences, kPlaceTextMerge, place);
+        gPositionPrefsChanged = true;
+    }
+    myTextMergeWindow = window;
+    myTextMergeDevice = GetMaxDevice(&place);
+    SetWindowAlpha(window, float(std::clamp<SInt16>(gTextMergeWinOpacity, 0, 100)) / 100.0f);
+    {
+        InMergeWindow port;
+        const RGBColor back = GetPref(gThePreferences, kPrefOtherWindowsFormat).backColor;
+        RGBBackColor(&back);
+        Rect content;
+        GetPortBounds(GetWindowPort(window), &content);
+        InvalWindowRect(window, &content);
+    }
+    CreateTextMergeList();
+    PutTextMergeInList();
+    InstallWindowHandlers(window);
+    InstallWindowEventHandler(window, GetMouseWheelHandler(),
+                              reinterpret_cast<void*>(std::intptr_t(kTextMergeWindowReference)));
+    ShowWindow(window);
+}
+
+void CloseTextMergeWindow(SInt16 alreadyGone) {
+    if (!myTextMergeWindow) return;
+    if (TextMergeListHandle) LDispose(TextMergeListHandle);
+    TextMergeListHandle = nullptr;
+    if (!alreadyGone) DisposeWindow(myTextMergeWindow);
+    myTextMergeWindow = nullptr;
+    myTextMergeDevice = nullptr;
+    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+}
+
+void NewTextMergeWindowSize(SInt16, SInt16) {
+    if (!myTextMergeWindow) return;
+    // The list is made again at the new size, keeping its top row and selection.
+    const SInt16 top = TextMergeListHandle ? LTopRow(TextMergeListHandle) : SInt16(0);
+    Cell selected{-1, -1};
+    Cell cell{0, 0};
+    if (TextMergeListHandle && LGetSelect(true, &cell, TextMergeListHandle)) selected = cell;
+    CreateTextMergeList();
+    PutTextMergeInList();
+    if (top > 0) TextMergeScrollThisMuch(top);
+    if (selected.v >= 0 && TextMergeListHandle) LSetSelect(true, selected, TextMergeListHandle);
+    Rect content;
+    GetPortBounds(GetWindowPort(myTextMergeWindow), &content);
+    InvalWindowRect(myTextMergeWindow, &content);
+    gWaitingForUpdate = true;
+}
+
+SInt16 ChooseTextMergeSpecial(Point where) {
+    if (!myTextMergeWindow) return 0;
+    MenuRef menu = GetMenu(kSpecialMenu);
+    if (!menu) return 0;
+    InMergeWindow port;
+    Point at{gTextMergeSpecialRect.bottom, gTextMergeSpecialRect.left};
+    if (!PtInRect(where, &gTextMergeSpecialRect)) at = where;
+    LocalToGlobal(&at);
+    const SInt32 choice = PopUpMenuSelect(menu, at.v, at.h, 1);
+    DisposeMenu(menu);
+    return SInt16(choice & 0xFFFF);
+}
+
+bool EditTextMergeCell(SInt32 row, SInt16 column) {
+    if (row < 0 || row >= gNumTextMerge || row > 0x7FFF || column < 0 || column > 2) return false;
+    Str255 fields[3];
+    if (!GetTextMergeText(SInt16(row), fields[0], fields[1], fields[2])) return false;
+    if (!GetFontSetName(fields[column], kMergeTextDialog)) return false;
+    if (!SetTextMergeText(row, column, fields[column])) return false;
+    if (TextMergeListHandle) {
+        InMergeWindow port;
+        const TextStyle style = ListStyle();
+        SetListFont(LGetPort(TextMergeListHandle), &style);
+        SetTextMergeListText(SInt16(row));
+        LUpdate(TextMergeListHandle);
+        RestoreFont();
+    }
+    return true;
+}

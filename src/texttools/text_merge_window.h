@@ -1,0 +1,37 @@
+// The text merge window's list and strip as the rest of the program drives them.
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/types.h"
+
+// The list's row height and its scroll place in pixels (0 at the top, negative further down).
+extern SInt16 gTextMergeSingleSpace;
+extern SInt32 gTextMergeCurrentPos;
+
+// The strip's buttons; the one under a point, the topmost where two meet.
+enum : SInt16 {
+    kMergeNoButton = 0,
+    kMergeAddButton,
+    kMergeRemoveButton,
+    kMergeCopyButton,
+    kMergeSpecialButton,
+    kMergeUpButton,
+    kMergeDownButton,
+    kMergeEnableButton,
+    kMergeImportButton,
+    kMergeClearButton,
+    kMergeOpacityButton,
+};
+SInt16 TextMergeButtonAt(Point point);
+
+// Lays the strip's buttons out under gTextMergeListRect.
+void GetTextMergeRects();
+// (Re)makes the list over the window's content less the strip, and lays the strip out.
+void CreateTextMergeList();
+// Fills row n's three cells from entry n.
+void SetTextMergeListText(SInt16 n);
+// Scrolls the list by rows (positive towards the end).
+void TextMergeScrollThisMuch(SInt32 rows);
+// Re-applies the background colour of the preferences and rebuilds the list.
+void SetTextMergeWindowColor();
+void UpdateTextMergeOpacityButton();

@@ -1,0 +1,240 @@
+// The hypertext window over a running program: which parts of a link SelectHypertext takes, the save
+// button's title by where the range lies, the sample's bounds, the refusal of a range that does not fit
+// the script, and the drawer deleting the rows selected in it.
+#include "program_fixture.h"
+
+#include "controls/control_records.h"
+#include "controls/edit_fields.h"
+#include "foundation/error_dialog.h"
+#include "platform/lists.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_windows.h"
+#include "shell/mode_switching.h"
+#include "textengine/text_engine.h"
+#include "texttools/hypertext.h"
+#include "texttools/hypertext_window.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kScript[] = "The quick brown fox jumps over the lazy dog.";
+constexpr SInt16 kSaveLinkItem = 21, kDeleteItem = 22, kStartField = 6, kEndField = 8;
+
+class HypertextWindow : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        Start();
+        gEditOn = 1;
+        SelectWindow(myScrollWindow);
+        WESetSelection(0, WEGetTextLength(ScrollWEHandle), 0, ScrollWEHandle);
+        WEInsert(kScript, SInt32(std::strlen(kScript)), nullptr, nullptr, ScrollWEHandle, 0);
+        WESetSelection(0, 0, 0, ScrollWEHandle);
+    }
+    void TearDown() override {
+        CloseHypertextWindow(0);
+        ProgramTest::TearDown();
+    }
+    // A link over [start, end] whose style is bold (face 1) in red.
+    static SInt32 Link(SInt32 start, SInt32 end, UInt16 type = 12, UInt16 activation = 1,
+                       const std::string& parameter = "#9") {
+        const HypertextStyle styles[2] = {{0, 1, 0, 12, 0xFFFF, 0, 0}, {0, 1, 0, 12, 0xFFFF, 0, 0}};
+        const HypertextInclude includes[2] = {{0, 0, {1}, 1, {}}, {0, 0, {1}, 1, {}}};
+        Handle text = nullptr;
+        PtrToHand(parameter.data(), &text, Size(parameter.size()));
+        const SInt32 index = SetHypertext(type, activation, start, end, styles, includes, text, false);
+        DisposeHandle(text);
+        return index;
+    }
+    static std::string Title(SInt16 item) {
+        const MyControlItem* record = ControlFromItemNum(gHypertextDialog, item);
+        return record ? std::string(PStringView(record->title)) : std::string("(none)");
+    }
+    static void Press(SInt16 item) {
+        EventRecord event{};
+        MouseInHypertextWindow(event, gHypertextDialog, Point{}, item);
+    }
+    static std::string DataText() {
+        return gHypertextData ? std::string(*gHypertextData, size_t(GetHandleSize(gHypertextData))) : "";
+    }
+};
+
+TEST_F(HypertextWindow, OpeningTakesThePrompterSelectionAsTheRange) {
+    WESetSelection(10, 20, 0, ScrollWEHandle);
+    OpenHypertextWindow();
+    ASSERT_NE(gHypertextDialog, nullptr);
+    EXPECT_EQ(gHypertextStartPos, 10);
+    EXPECT_EQ(gHypertextEndPos, 19);
+    SInt32 start = 0, end = 0;
+    GetMyControlEditNum(kHypertextWindowReference, gHypertextDialog, kStartField, 0, 32767, &start);
+    GetMyControlEditNum(kHypertextWindowReference, gHypertextDialog, kEndField, 0, 32767, &end);
+    EXPECT_EQ(start, 10);
+    EXPECT_EQ(end, 19);
+    ASSERT_NE(gHypertextSample, nullptr);
+    EXPECT_EQ(std::string(*gHypertextSample, size_t(GetHandleSize(gHypertextSample))), "brown fox ");
+}
+
+TEST_F(HypertextWindow, SelectHypertextTakesOnlyThePartsOfItsMask) {
+    ASSERT_EQ(Link(4, 8), 0);
+    struct Case {
+        SInt16 mask;
+        bool range, styles, type, activation, parameter, selects;
+    };
+    const Case cases[] = {
+        {kHyperPartRange, true, false, false, false, false, false},
+        {kHyperPartStyles, false, true, false, false, false, false},
+        {kHyperPartType, false, false, true, false, false, false},
+        {kHyperPartActivation, false, false, false, true, false, false},
+        {kHyperPartParameter, false, false, false, false, true, false},
+        {kHyperPartSelect, false, false, false, false, false, true},
+        {kHyperPartsAll, true, true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mask " + std::to_string(c.mask));
+        gHypertextStartPos = gHypertextEndPos = 30;
+        gHypertextCurrentStyle[0] = HypertextStyle{};
+        gHypertextCurrentLinkType = 3;
+        gHypertextCurrentActivation = 0;
+        if (gHypertextData) DisposeHandle(gHypertextData);
+        PtrToHand("x", &gHypertextData, 1);
+        WESetSelection(0, 0, 0, ScrollWEHandle);
+
+        SelectHypertext(0, 0, c.mask);
+        EXPECT_EQ(gHypertextCurrentLinkSelected, 0);
+        EXPECT_EQ(gHypertextStartPos == 4 && gHypertextEndPos == 8, c.range);
+        EXPECT_EQ(gHypertextCurrentStyle[0].face == 1 && gHypertextCurrentStyle[0].red == 0xFFFF, c.styles);
+        EXPECT_EQ(gHypertextCurrentLinkType == 12, c.type);
+        EXPECT_EQ(gHypertextCurrentActivation == 1, c.activation);
+        EXPECT_EQ(DataText() == "#9", c.parameter);
+        SInt32 start = 0, end = 0;
+        WEGetSelection(&start, &end, 0, ScrollWEHandle);
+        EXPECT_EQ(start == 4 && end == 9, c.selects);
+    }
+    // A link that does not exist leaves the window showing none.
+    SelectHypertext(5, 0, kHyperPartsAll);
+    EXPECT_EQ(gHypertextCurrentLinkSelected, -1);
+}
+
+TEST_F(HypertextWindow, TheSaveButtonNamesWhatSavingWillDo) {
+    ASSERT_EQ(Link(4, 8), 0);
+    ASSERT_EQ(Link(16, 20), 1);
+    OpenHypertextWindow();
+    ASSERT_NE(gHypertextDialog, nullptr);
+    struct Case {
+        SInt32 start, end;
+        const char* title;
+    } cases[] = {
+        {30, 35, "Add Link"},         {10, 12, "Insert Link"},      {4, 8, "Update Link"},
+        {6, 18, "Replace Links (2)"}, {0, 10, "Replace Links (1)"}, {30, 33, "Add Link"},
+    };
+    for (const Case& c : cases) {
+        gHypertextStartPos = c.start;
+        gHypertextEndPos = c.end;
+        ConsistifyHypertextSaveButton();
+        EXPECT_EQ(Title(kSaveLinkItem), c.title) << c.start << "-" << c.end;
+    }
+    // On a link, the button lights up once a value differs from that link's.
+    gHypertextStartPos = 4;
+    gHypertextEndPos = 8;
+    SelectHypertext(0, 0, kHyperPartsAll);
+    EXPECT_EQ(gCurrentHyperSaveButtonColor, 0);
+    gHypertextCurrentLinkType = 7;
+    ConsistifyHypertextSaveButton();
+    EXPECT_EQ(gCurrentHyperSaveButtonColor, 5);
+}
+
+TEST_F(HypertextWindow, TheSampleStaysInsideTheScriptAndItsLimit) {
+    struct Case {
+        SInt32 start, end, length, from, to;
+    } cases[] = {
+        {10, 19, 100, 10, 20}, {-5, 3, 100, 0, 4}, {90, 200, 100, 90, 100},   {0, 400, 1000, 0, 255},
+        {50, 40, 100, 50, 50}, {5, 5, 0, 0, 0},    {120, 130, 100, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SInt32 from = -1, to = -1;
+        SampleSpan(c.start, c.end, c.length, &from, &to);
+        EXPECT_EQ(from, c.from) << c.start << "-" << c.end << " of " << c.length;
+        EXPECT_EQ(to, c.to) << c.start << "-" << c.end << " of " << c.length;
+    }
+    SetSampleToRange(40, 60);
+    EXPECT_EQ(std::string(*gHypertextSample, size_t(GetHandleSize(gHypertextSample))), "dog.");
+}
+
+// A link is stored only over characters of the script, its start not after its end, and with a type: type
+// 0 marks a link for removal.
+TEST_F(HypertextWindow, SavingRefusesARangeThatDoesNotFitTheScriptOrNoType) {
+    OpenHypertextWindow();
+    ASSERT_NE(gHypertextDialog, nullptr);
+    EXPECT_NE(gHypertextCurrentLinkType, 0);
+    const SInt32 length = SInt32(std::strlen(kScript));
+    struct Case {
+        SInt32 start, end;
+        UInt16 type;
+        bool stored;
+    } cases[] = {{12, 8, 12, false},
+                 {40, length, 12, false},
+                 {-1, 3, 12, false},
+                 {0, 3, 0, false},
+                 {0, length - 1, 12, true}};
+    for (const Case& c : cases) {
+        ClearRecordedErrorMessages();
+        UnsetHypertext(-1);
+        gHypertextStartPos = c.start;
+        gHypertextEndPos = c.end;
+        gHypertextCurrentLinkType = c.type;
+        EXPECT_EQ(SaveHypertextFromWindow(), c.stored) << c.start << "-" << c.end;
+        EXPECT_EQ(gNumHypertext, c.stored ? 1 : 0) << c.start << "-" << c.end;
+        EXPECT_EQ(RecordedErrorMessages().size(), c.stored ? 0u : 1u) << c.start << "-" << c.end;
+    }
+}
+
+TEST_F(HypertextWindow, DeletingRemovesExactlyTheRowsSelectedInTheDrawer) {
+    for (SInt32 n = 0; n < 5; ++n)
+        ASSERT_EQ(Link(n * 8, n * 8 + 3), n);
+    OpenHypertextWindow();
+    OpenHypertextDrawerWindow();
+    ASSERT_NE(HypertextListHandle, nullptr);
+    ASSERT_EQ(LCountRows(HypertextListHandle), 5);
+    Str255 row{};
+    SInt16 length = 255;
+    LGetCell(row + 1, &length, Cell{2, 0}, HypertextListHandle);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(row + 1), size_t(length)), "fox ");
+
+    LSetSelect(true, Cell{1, 0}, HypertextListHandle);
+    LSetSelect(true, Cell{3, 0}, HypertextListHandle);
+    gHypertextCurrentLinkSelected = -1;
+    Press(kDeleteItem);
+    ASSERT_EQ(gNumHypertext, 3);
+    std::vector<SInt32> starts;
+    for (SInt32 n = 0; n < gNumHypertext; ++n)
+        starts.push_back(HypertextLinkAt(n)->start);
+    EXPECT_EQ(starts, (std::vector<SInt32>{0, 16, 32}));
+    EXPECT_EQ(LCountRows(HypertextListHandle), 3);
+}
+
+TEST_F(HypertextWindow, ALinkMadeFromThePrompterSelectionIsListedAndDeleted) {
+    OpenHypertextWindow();
+    OpenHypertextDrawerWindow();
+    WESetSelection(4, 9, 0, ScrollWEHandle);
+    Press(23);
+    EXPECT_EQ(gHypertextStartPos, 4);
+    EXPECT_EQ(gHypertextEndPos, 8);
+    Press(kSaveLinkItem);
+    ASSERT_EQ(gNumHypertext, 1);
+    EXPECT_EQ(gHypertextCurrentLinkSelected, 0);
+    EXPECT_EQ(LCountRows(HypertextListHandle), 1);
+    EXPECT_EQ(Title(kSaveLinkItem), "Update Link");
+    Press(kDeleteItem);
+    EXPECT_EQ(gNumHypertext, 0);
+    EXPECT_EQ(LCountRows(HypertextListHandle), 0);
+    EXPECT_EQ(gHypertextCurrentLinkSelected, -1);
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// The text merge window over a running program: its strip's buttons each answer for their own place at
+// any width, its rows follow the entries, removing several rows removes exactly those entries, moving a
+// row moves its entry, and asking for the merge values fills the replace-with texts.
+#include "program_fixture.h"
+
+#include "macros/macro_dialog.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/lists.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "resource_names.h"
+#include "shell/input_dispatch.h"
+#include "shell/mode_switching.h"
+#include "support/dialog_player.h"
+#include "texttools/text_merge_window.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class TextMergeWindow : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        Start();
+        gEditOn = 1;
+    }
+    void TearDown() override {
+        CloseTextMergeWindow(0);
+        UseTextMergeData(nullptr, 0);
+        ProgramTest::TearDown();
+    }
+    static void AddEntry(const std::string& keyword, const std::string& replaceWith = {},
+                         const std::string& prompt = {}) {
+        const SInt32 n = gNumTextMerge;
+        ASSERT_TRUE(AddTextMergeText());
+        const std::string fields[] = {keyword, replaceWith, prompt};
+        for (SInt16 field = 0; field < 3; ++field) {
+            Str255 text;
+            SetPString(text, fields[field]);
+            ASSERT_TRUE(SetTextMergeText(n, field, text));
+        }
+    }
+    static std::vector<std::string> Keywords() {
+        std::vector<std::string> words;
+        for (SInt32 n = 0; n < gNumTextMerge; ++n) {
+            Str255 keyword{};
+            GetTextMergeText(SInt16(n), keyword, nullptr, nullptr);
+            words.emplace_back(PStringView(keyword));
+        }
+        return words;
+    }
+    static std::string Cell(SInt16 row, SInt16 column) {
+        char text[256];
+        SInt16 length = 255;
+        LGetCell(text, &length, ::Cell{row, column}, TextMergeListHandle);
+        return std::string(text, size_t(length));
+    }
+    // A press in the middle of a strip button, let go there.
+    static void Click(const Rect& button) {
+        const Point at{SInt16((button.top + button.bottom) / 2), SInt16((button.left + button.right) / 2)};
+        PostMouseEvent(myTextMergeWindow, EventKind::MouseUp, at, 0);
+        PlatformEvent event{};
+        event.kind = EventKind::MouseDown;
+        event.window = myTextMergeWindow;
+        event.localPoint = at;
+        event.clickCount = 1;
+        DoMouseDown(event);
+        ProcessPendingEvents();
+    }
+};
+
+// Each strip button answers for the middle of its own place, nothing else does, and no two buttons share a
+// pixel; where the opacity button meets a button in a narrow window, the opacity button drawn over it wins.
+TEST_F(TextMergeWindow, EachStripButtonAnswersForItsOwnPlaceAtAnyWidth) {
+    Rect* const buttons[] = {&gTextMergeAddRect,     &gTextMergeRemoveRect, &gTextMergeCopyRect,
+                             &gTextMergeSpecialRect, &gTextMergeUpRect,     &gTextMergeDownRect,
+                             &gTextMergeEnableRect,  &gTextMergeImportRect, &gTextMergeClearRect};
+    for (const SInt16 width : {SInt16(380), SInt16(420), SInt16(640)}) {
+        SCOPED_TRACE("width " + std::to_string(width));
+        gTextMergeListRect = Rect{0, 0, 137, width};
+        GetTextMergeRects();
+        EXPECT_EQ(gTextMergeExtraRect.right, width - 15);
+        for (SInt16 n = 0; n < SInt16(std::size(buttons)); ++n) {
+            const Rect& r = *buttons[n];
+            EXPECT_LE(r.right, gTextMergeExtraRect.right) << n;
+            const Point middle{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
+            if (!PtInRect(middle, &gTextMergeOpacityRect)) {
+                EXPECT_EQ(TextMergeButtonAt(middle), kMergeAddButton + n);
+            }
+            for (SInt16 m = 0; m < n; ++m) {
+                Rect both;
+                EXPECT_FALSE(SectRect(&r, buttons[m], &both)) << n << " meets " << m;
+            }
+        }
+        const Point opacity{SInt16(gTextMergeOpacityRect.top + 6), SInt16(gTextMergeOpacityRect.right - 2)};
+        EXPECT_EQ(TextMergeButtonAt(opacity), kMergeOpacityButton);
+        EXPECT_EQ(TextMergeButtonAt(Point{40, 40}), kMergeNoButton);
+    }
+    // The Remove button's title is not under the Add button any more: its whole place removes.
+    gTextMergeListRect = Rect{0, 0, 137, 380};
+    GetTextMergeRects();
+    const Point removeRight{SInt16(gTextMergeRemoveRect.top + 6), SInt16(gTextMergeRemoveRect.right - 1)};
+    EXPECT_EQ(TextMergeButtonAt(removeRight), kMergeRemoveButton);
+}
+
+TEST_F(TextMergeWindow, RowsShowTheEntriesAndResizingKeepsThirds) {
+    AddEntry("NAME", "", "Who?");
+    OpenTextMergeWindow();
+    ASSERT_NE(TextMergeListHandle, nullptr);
+    ASSERT_EQ(LCountRows(TextMergeListHandle), 1);
+    EXPECT_EQ(Cell(0, 0), "NAME");
+    EXPECT_EQ(Cell(0, 1), "(replace with)");
+    EXPECT_EQ(Cell(0, 2), "Who?");
+    SizeWindow(myTextMergeWindow, 315, 150, true);
+    NewTextMergeWindowSize(315, 150);
+    EXPECT_EQ(LGetCellSize(TextMergeListHandle).h, 100);
+}
+
+TEST_F(TextMergeWindow, RemovingRowsOneAndThreeOfFiveRemovesExactlyThoseEntries) {
+    for (const char* word : {"A", "B", "C", "D", "E"})
+        AddEntry(word);
+    OpenTextMergeWindow();
+    ASSERT_EQ(LCountRows(TextMergeListHandle), 5);
+    LSetSelect(true, ::Cell{1, 0}, TextMergeListHandle);
+    LSetSelect(true, ::Cell{3, 0}, TextMergeListHandle);
+    Click(gTextMergeRemoveRect);
+    EXPECT_EQ(Keywords(), (std::vector<std::string>{"A", "C", "E"}));
+    EXPECT_EQ(LCountRows(TextMergeListHandle), 3);
+    EXPECT_EQ(Cell(1, 0), "C");
+
+    // The entry moved up keeps the selection; up on the first row does nothing.
+    Click(gTextMergeUpRect);
+    EXPECT_EQ(Keywords(), (std::vector<std::string>{"C", "A", "E"}));
+    Click(gTextMergeUpRect);
+    EXPECT_EQ(Keywords(), (std::vector<std::string>{"C", "A", "E"}));
+    Click(gTextMergeAddRect);
+    EXPECT_EQ(gNumTextMerge, 4);
+    EXPECT_EQ(Cell(3, 0), "(keyword)");
+}
+
+// Asking for the merge values: each entry's prompt is shown, and its answer becomes the replace-with
+// text; a cancel stops the asking, keeping the answers given before it.
+TEST_F(TextMergeWindow, AskingForMergeValuesFillsTheReplaceWithTexts) {
+    AddEntry("NAME", "", "Who is it for?");
+    AddEntry("CITY", "", "Where?");
+    // The player's later steps wait for the clock, which the fixture holds still.
+    UseRealClock();
+    std::vector<std::string> prompts;
+    const auto type = [&prompts](const std::string& text) -> DialogPlayer::Step {
+        return [&prompts, text](DialogPtr d) {
+            prompts.push_back(ItemTextOf(d, kMacroDialogMessageItem));
+            TypeInto(d, kMacroDialogTextItem, text);
+            return true;
+        };
+    };
+    const auto press = [](SInt16 item) -> DialogPlayer::Step {
+        return [item](DialogPtr d) {
+            PressDialogItem(d, item);
+            return true;
+        };
+    };
+    {
+        const DialogPlayer player(
+            {type("Ann"), press(kMacroDialogOKItem), type("Oslo"), press(kMacroDialogOKItem)});
+        EXPECT_EQ(PerformMergeFunction(gTextMergeList, gNumTextMerge), 1);
+        EXPECT_TRUE(player.Finished());
+    }
+    EXPECT_EQ(prompts, (std::vector<std::string>{"Who is it for?", "Where?"}));
+    Str255 first{}, second{};
+    GetTextMergeText(0, nullptr, first, nullptr);
+    GetTextMergeText(1, nullptr, second, nullptr);
+    EXPECT_EQ(std::string(PStringView(first)), "Ann");
+    EXPECT_EQ(std::string(PStringView(second)), "Oslo");
+
+    {
+        const DialogPlayer player(
+            {type("Bo"), press(kMacroDialogOKItem), type("Rome"), press(kMacroDialogCancelItem)});
+        EXPECT_EQ(PerformMergeFunction(gTextMergeList, gNumTextMerge), 0);
+    }
+    GetTextMergeText(0, nullptr, first, nullptr);
+    GetTextMergeText(1, nullptr, second, nullptr);
+    EXPECT_EQ(std::string(PStringView(first)), "Bo");
+    EXPECT_EQ(std::string(PStringView(second)), "Oslo");
+    // A list that is not the document's is not asked about.
+    EXPECT_EQ(PerformMergeFunction(nullptr, 2), 0);
+}
+
+} // namespace
