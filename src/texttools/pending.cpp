@@ -15,8 +15,6 @@ MenuRef GetFindStyleFontMenu() {
     return nullptr;
 }
 
-}
-
 #include "texttools/text_tool_windows.h"
 
 // Until these windows lay themselves out and close themselves: nothing to lay out, and closing leaves
