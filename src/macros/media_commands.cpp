@@ -197,11 +197,7 @@ void ShowNewBackground() {
         return;
     }
     ResizePrompter();
-    if (!myScrollWindow) return;
-    SetScrollWindowBackColor();
-    if (ScrollWEHandle) PutScrollTextInBox(false);
-    ScrollRecalText();
-    UpdateScrollWindow();
+    RedrawPrompterForNewPrefs();
 }
 
 // Command 150.

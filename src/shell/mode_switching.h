@@ -48,6 +48,8 @@ void ResumeScroll();
 void KeepScrollChanges();
 // Re-applies changed settings to a running scroll.
 void RegisterPrefChanges();
+// The prompter drawn again in edit mode after its settings changed: its colours, its text laid out anew.
+void RedrawPrompterForNewPrefs();
 
 // Backups of the script around a transformation. MakeScrollBackups copies every part that exists and
 // answers whether all of them were copied: a text may be transformed only then. RestoreScrollBackups

@@ -61,6 +61,14 @@ void RegisterPrefChanges() {
     InstallModeTimer(kScrollTimerInterval);
 }
 
+void RedrawPrompterForNewPrefs() {
+    if (!myScrollWindow) return;
+    SetScrollWindowBackColor();
+    if (ScrollWEHandle) PutScrollTextInBox(false);
+    ScrollRecalText();
+    UpdateScrollWindow();
+}
+
 void ResetForNewPrefs() {
     if (myHideWindow) CloseHideBackgroundWindow();
     if (myBookmarkWindow) CloseBookmarkWindow(0);

@@ -137,12 +137,7 @@ void ApplyPreferencesChanges(const PrefsRecord& before) {
         RegisterPrefChanges();
         return;
     }
-    if (myScrollWindow) {
-        SetScrollWindowBackColor();
-        if (ScrollWEHandle) PutScrollTextInBox(false);
-        ScrollRecalText();
-        UpdateScrollWindow();
-    }
+    RedrawPrompterForNewPrefs();
     if (myEditWindow && (FormatChanged(before, kPrefEditFormat) || Changed(before, kPrefClassicText)))
         PutEditTextInBox();
     CalculateScrollDistance();

@@ -19,11 +19,14 @@
 #include "platform/sounds.h"
 #include "platform/speech.h"
 #include "prompter_command_fixture.h"
+#include "scroll/background_picture.h"
+#include "shell/prefs_dialog_items.h"
 #include "shell/shell_services.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -146,6 +149,74 @@ TEST_F(MediaCommands, ABackgroundPictureIsFoundAndCleared) {
     EXPECT_EQ(Run("NoBackgroundPicture"), 152);
     EXPECT_EQ(PrefText(kPrefPictureFileName), "");
     EXPECT_EQ(PrefText(kPrefPictureFolder), "");
+}
+
+// A background a macro chooses is drawn at once exactly as the same settings from the preferences dialog:
+// in edit mode around the text box, and while scrolling through a text box that lets it show.
+TEST_F(MediaCommands, ABackgroundShowsAsFromThePreferences) {
+    TempDir folder;
+    std::filesystem::copy_file(std::string(ORVALIS_TEST_DATA) + "/scroll/corners.png",
+                               folder.File("corners.png"));
+    gOutPath = folder.path() + "/";
+    const std::string resources = ORVALIS_RESOURCE_FILE;
+    const std::string savedProgramFolder = gOVPaths[kInstructionsSlot];
+    gOVPaths[kInstructionsSlot] = resources.substr(0, resources.rfind('/') + 1);
+    SetPref(gThePreferences, kPrefPictureFillsArea, 1);
+    SetPref(gThePreferences, kPrefPictureKeepsProportions, 0);
+    SetPref(gThePreferences, kPrefTextBoxRect, Rect{40, 40, 200, 300});
+    // The text box lets what lies behind it show through its back colour.
+    SetPref(gThePreferences, kPrefTextRectBackStyle, 2);
+    const auto pixels = [] {
+        CGrafPtr port = GetWindowPort(myScrollWindow);
+        const UInt32* base = GetPixBaseAddr(port);
+        const SInt32 stride = GetPixRowBytes(port) / 4;
+        const Rect content = GetScrollWindowContent();
+        std::vector<UInt32> out;
+        for (SInt16 v = content.top; v < content.bottom; ++v)
+            out.insert(out.end(), base + v * stride + content.left, base + v * stride + content.right);
+        return out;
+    };
+    const auto share = [](const std::vector<UInt32>& all, UInt32 colour) {
+        return double(std::count(all.begin(), all.end(), colour)) / double(all.size());
+    };
+    struct Case {
+        const char* macro;
+        SInt16 kind;
+    };
+    for (const Case& c :
+         {Case{"Background picture", kPictureKindFile}, Case{"Background stars", kPictureKindStars}}) {
+        SCOPED_TRACE(c.macro);
+        const PrefsRecord plain = gThePreferences;
+        SetPref(gThePreferences, kPrefBackgroundKind, c.kind);
+        Str255 name, where;
+        SetPString(name, "corners.png");
+        SetPString(where, gOutPath);
+        SetPrefString(gThePreferences, kPrefPictureFileName, name);
+        SetPrefString(gThePreferences, kPrefPictureFolder, where);
+        ApplyPreferencesChanges(plain);
+        const std::vector<UInt32> fromPreferences = pixels();
+
+        gThePreferences = plain;
+        DisposeScrollPicture();
+        RedrawPrompterForNewPrefs();
+        ASSERT_NE(pixels(), fromPreferences) << "the background shows from the preferences";
+        EXPECT_EQ(Run(c.macro), 150);
+        EXPECT_EQ(Run("BackgroundPicture " + Quoted("corners.png")), 151);
+        EXPECT_EQ(pixels(), fromPreferences) << "edit mode";
+
+        if (c.kind == kPictureKindFile) {
+            EXPECT_GT(share(fromPreferences, 0xFF0000FF), 0.2) << "the picture's blue half around the box";
+            StartScroll(kScrollOn);
+            UpdateScrollWindow();
+            EXPECT_GT(share(pixels(), 0xFF0000FF), 0.2) << "while scrolling";
+            StopScroll();
+        }
+        gThePreferences = plain;
+        DisposeScrollPicture();
+        RedrawPrompterForNewPrefs();
+    }
+    gOVPaths[kInstructionsSlot] = savedProgramFolder;
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 TEST_F(MediaCommands, ABackgroundMovieOpensPlaysItsSoundAndCloses) {
