@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -74,11 +75,14 @@ int main(int argc, char** argv) {
     }
     std::printf("movies folder %s\n", MoviesFolder().c_str());
     if (argc > 1 && std::strcmp(argv[1], "queue") == 0) {
+        // All three are made before the first plays, so none has ended by the time the window opens.
+        std::vector<std::string> paths;
         for (const char* name : {"Take One.mov", "Take Two.mov", "Take Three.mov"}) {
-            const std::string path = MakeRecording(name, 3);
-            if (path.empty()) return 1;
-            LogMovie(path);
+            paths.push_back(MakeRecording(name, 5));
+            if (paths.back().empty()) return 1;
         }
+        for (const std::string& path : paths)
+            LogMovie(path);
         OpenMediaQueueWindow();
     }
     OpenRecordWindow();
