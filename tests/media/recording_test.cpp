@@ -7,6 +7,7 @@
 #include "media/media_services.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
+#include "platform/media_players.h"
 #include "platform/timers.h"
 #include "support/temp_dir.h"
 
@@ -32,6 +33,7 @@ class Recording : public ::testing::Test {
         ResetRecording();
         SetFakeCaptureLimit(0);
         SetFakeFreeBytes(SInt64(1) << 40);
+        SetFakeCaptureMovies(false);
         SetErrorMessageRecording(false);
     }
     // Lets the fake time pass in timer-sized steps, the record timer firing on the way.
@@ -103,6 +105,26 @@ TEST_F(Recording, MakesItsFileAndStopsCleanlyAtTheLimit) {
     EXPECT_EQ(FileSize(path), kFakeHeader + 2000);
     EXPECT_TRUE(RecordedErrorMessages().empty());
     EXPECT_EQ(KeepRecordSndGoing(), 1);
+}
+
+TEST_F(Recording, FakeMovieIsARealMovieOfTheRecordedTime) {
+    SetFakeCaptureMovies(true);
+    ASSERT_EQ(StartRecordSnd("take.mov", dir.path(), true, true), noErr);
+    Pass(kSecond);
+    PauseRecordSnd(true);
+    Pass(kSecond);
+    PauseRecordSnd(false);
+    Pass(kSecond / 2);
+    ASSERT_EQ(FinishRecording(), noErr);
+    // A second and a half recorded, the pause left out: fifteen frames of a tenth of a second.
+    MediaFileInfo info;
+    ASSERT_EQ(ProbeMediaFile(dir.File("take.mov"), &info), noErr);
+    EXPECT_TRUE(info.hasVideo);
+    EXPECT_EQ(info.width, 320);
+    EXPECT_EQ(info.height, 240);
+    EXPECT_EQ(info.frameCount, 15);
+    EXPECT_NEAR(double(info.durationMs), 1500, 2);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 TEST_F(Recording, StopsWhenTheDiskIsNearlyFull) {

@@ -60,6 +60,10 @@ void UseFakeCapture();
 // The recorded microseconds (pauses excluded) at which a fake stops by itself; 0: no limit.
 void SetFakeCaptureLimit(UInt64 microseconds);
 void SetFakeFreeBytes(SInt64 bytes);
+// With movies on, a fake's file is finished as a real movie when it stops: a moving test pattern, a frame
+// for each tenth of a second recorded (a minute at most), so a recording can be played back and looked at
+// on a machine without a camera. Off: the file stays the text of the fake.
+void SetFakeCaptureMovies(bool movies);
 // The next fake start fails with err (noErr: starts succeed).
 void FailFakeCaptureStart(OSErr err);
 // How many fake recorders are open.

@@ -2,6 +2,8 @@
 // tests.
 #include "platform/capture.h"
 #include "platform/clock.h"
+#include "platform/drawing.h"
+#include "platform/movie_writer.h"
 #include "state_resets.h"
 
 #include <QAudioDevice>
@@ -16,6 +18,7 @@
 #include <QStorageInfo>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -41,6 +44,7 @@ struct FakeCapture {
     UInt64 limit = 0;
     SInt64 freeBytes = SInt64(1) << 40;
     OSErr failStart = noErr;
+    bool movies = false;
     std::set<CaptureRecord*> open;
     std::vector<CaptureDevice> cameras, microphones;
     CaptureRequest last;
@@ -66,6 +70,51 @@ bool WriteFakeFile(const CaptureRecord* c) {
     for (UInt64 ms = FakeRecorded(c) / 1000; ms > 0; --ms)
         std::fputc('.', f);
     return std::fclose(f) == 0;
+}
+
+// The fake's movie: colour bars with a white band that sweeps across once a second, so playback is seen to
+// move, at ten frames a second.
+constexpr SInt16 kFakeMovieWidth = 320, kFakeMovieHeight = 240;
+constexpr SInt32 kFakeFrameUnits = 60, kFakeTimeScale = 600;
+constexpr UInt64 kFakeFrameMicroseconds = 100000, kFakeMostFrames = 600;
+
+void DrawFakeFrame(GWorldPtr world, UInt64 frame) {
+    static constexpr UInt32 kBars[] = {0xFFC0C0C0, 0xFFC0C000, 0xFF00C0C0, 0xFF00C000,
+                                       0xFFC000C0, 0xFFC00000, 0xFF0000C0};
+    constexpr SInt32 bars = SInt32(sizeof kBars / sizeof kBars[0]);
+    UInt32* pixels = GetPixBaseAddr(world);
+    const SInt32 row = GetPixRowBytes(world) / 4;
+    const SInt32 band = SInt32(frame % 10) * kFakeMovieWidth / 10;
+    for (SInt32 y = 0; y < kFakeMovieHeight; ++y)
+        for (SInt32 x = 0; x < kFakeMovieWidth; ++x)
+            pixels[y * row + x] =
+                x >= band && x < band + kFakeMovieWidth / 10 ? 0xFFFFFFFF : kBars[x * bars / kFakeMovieWidth];
+}
+
+OSErr WriteFakeMovie(const CaptureRecord* c) {
+    MovieWriterSettings settings;
+    settings.path = c->path;
+    settings.width = kFakeMovieWidth;
+    settings.height = kFakeMovieHeight;
+    settings.timeScale = kFakeTimeScale;
+    settings.frameUnits = kFakeFrameUnits;
+    OSErr err = noErr;
+    MovieWriter writer = OpenMovieWriter(settings, &err);
+    if (!writer) return err;
+    GWorldPtr world = nullptr;
+    const Rect bounds{0, 0, kFakeMovieHeight, kFakeMovieWidth};
+    if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) != noErr || !world) {
+        CloseMovieWriter(writer);
+        return memFullErr;
+    }
+    const UInt64 frames = std::clamp<UInt64>(FakeRecorded(c) / kFakeFrameMicroseconds, 1, kFakeMostFrames);
+    for (UInt64 frame = 0; frame < frames && err == noErr; ++frame) {
+        DrawFakeFrame(world, frame);
+        err = HandFrameToWriter(writer, world, nullptr, true);
+    }
+    DisposeGWorld(world);
+    const OSErr closed = CloseMovieWriter(writer);
+    return err != noErr ? err : closed;
 }
 
 Capture StartFake(const CaptureRequest& request, OSErr* err) {
@@ -187,6 +236,7 @@ OSErr StopCapture(Capture capture) {
     OSErr err = noErr;
     if (capture->fake) {
         if (!WriteFakeFile(capture)) err = ioErr;
+        if (err == noErr && Fakes().movies) err = WriteFakeMovie(capture);
         Fakes().open.erase(capture);
     } else {
         capture->recorder->stop();
@@ -218,6 +268,10 @@ void UseFakeCapture() {
 
 void SetFakeCaptureLimit(UInt64 microseconds) {
     Fakes().limit = microseconds;
+}
+
+void SetFakeCaptureMovies(bool movies) {
+    Fakes().movies = movies;
 }
 
 void SetFakeFreeBytes(SInt64 bytes) {
