@@ -95,6 +95,15 @@ void GetOVPaths() {
     gOVPaths[kChosenMusicSlot] = ChosenFolder(FoundationPrefFolder::Music);
 }
 
+std::string MakeUserMediaFolder(AppPathSlot slot) {
+    const StandardFolderKind media = slot == 15 ? kMoviesFolder : slot == 17 ? kPicturesFolder : kMusicFolder;
+    const SInt16 item = slot == 15 ? 3 : slot == 17 ? 5 : 6;
+    if (slot != 15 && slot != 17 && slot != 18) return {};
+    const std::string folder = MadeSupportFolder(AsFolderPath(StandardFolder(media)), item);
+    if (!folder.empty()) gOVPaths[slot] = folder;
+    return folder;
+}
+
 std::string GetAppPathFolder(AppPathSlot slot) {
     return slot >= 0 && slot < kAppPathSlotCount ? gOVPaths[slot] : std::string();
 }

@@ -39,6 +39,10 @@ void GetOVPaths();
 
 // The slot's folder, or empty when the folder is not known or the slot is out of range.
 std::string GetAppPathFolder(AppPathSlot slot);
+// The user's own media support folder of slot 15, 17 or 18 (among the user's movies, pictures or music),
+// made when missing and kept in the slot, for a file the program writes: the installed folder beside the
+// program may not be writable. Empty when it cannot be made or for another slot.
+std::string MakeUserMediaFolder(AppPathSlot slot);
 
 // Store a newly chosen media folder in the preferences and in slot 20, 21 or 22; an empty path clears
 // the choice. The slot stays empty when the folder does not exist. bdNamErr, and nothing changed, when

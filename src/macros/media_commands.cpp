@@ -160,9 +160,11 @@ void Speak(const MacroSlots& p) {
         if (on) ForcePrompterCommand(kScrollMenuID, kSpeakItem);
     }
     if (p.Given(1) && p.Text(1)[0] != 0) SpeakWords(channel, p.Text(1));
-    // The macro editor's or the help window's text (the nonverbal window's is not spoken yet).
-    if (p.Given(2) && (p.Number(2) == 3 || p.Number(2) == 4))
-        StartSpeakingSelected(-1, -1, p.Number(2) == 3 ? kSpeakMacroEditor : kSpeakHelp);
+    // The nonverbal window's, the macro editor's or the help window's selection (all of it when none).
+    if (p.Given(2) && p.Number(2) >= 2 && p.Number(2) <= 4) {
+        constexpr SInt16 sources[] = {kSpeakNonverbal, kSpeakMacroEditor, kSpeakHelp};
+        StartSpeakingSelected(-1, -1, sources[p.Number(2) - 2]);
+    }
 }
 
 // Command 222: a sound of the open resource files by name, in the slot P2 asks for (the first free one

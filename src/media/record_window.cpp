@@ -311,7 +311,10 @@ void StartRecording() {
         Radio(kStopItem);
         return;
     }
-    const std::string folder = MoviesFolder();
+    // Without a chosen folder a recording goes into the user's own movies folder, made when missing.
+    std::string folder = GetAppPathFolder(kChosenMoviesSlot);
+    if (folder.empty()) folder = MakeUserMediaFolder(15);
+    if (folder.empty()) folder = MoviesFolder();
     const std::string path = JoinMediaPath(folder, name);
     // Another recording of the name is replaced only when the operator says so.
     if (FileExists(path)) {

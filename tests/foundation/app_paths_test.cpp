@@ -87,6 +87,21 @@ TEST_F(AppPaths, TableIsBuiltFromTheHomeAndBesideTheProgram) {
     EXPECT_EQ(GetAppPathFolder(kAppPathSlotCount), "");
 }
 
+// A file the program writes (a recording) needs a folder the user owns: the user's own media support
+// folder is made on demand and replaces the installed fall-back in its slot.
+TEST_F(AppPaths, AUserMediaFolderIsMadeWhenAFileMustBeWritten) {
+    const std::string movies = home.MakeFolder("Videos");
+    GetOVPaths();
+    ASSERT_EQ(gOVPaths[15], ApplicationFolder() + "/Orvalis Movies/");
+
+    const std::string made = MakeUserMediaFolder(15);
+    EXPECT_EQ(made, movies + "Orvalis Movies/");
+    EXPECT_TRUE(FolderExists(made));
+    EXPECT_EQ(GetAppPathFolder(15), made);
+    EXPECT_EQ(MakeUserMediaFolder(15), made) << "made once, found again";
+    EXPECT_EQ(MakeUserMediaFolder(13), "") << "only the media slots";
+}
+
 TEST_F(AppPaths, ChosenMediaFoldersThatNoLongerExistLeaveTheirSlotsEmpty) {
     const std::string kept = home.MakeFolder("media/kept");
     const std::string gone = home.MakeFolder("media/gone");

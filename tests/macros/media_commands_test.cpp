@@ -20,6 +20,10 @@
 #include "platform/speech.h"
 #include "prompter_command_fixture.h"
 #include "scroll/background_picture.h"
+#include "scroll/nonverbal_window.h"
+#include "scroll/tool_windows.h"
+#include "shell/speech.h"
+#include "textengine/text_engine.h"
 #include "shell/prefs_dialog_items.h"
 #include "shell/shell_services.h"
 #include "support/temp_dir.h"
@@ -103,6 +107,26 @@ TEST_F(MediaCommands, SpeechTakesTheVoiceRateAndPitchAndSaysTheText) {
     EXPECT_EQ(Run("SpeechOn toggle"), 231);
     EXPECT_EQ(GetPref(gThePreferences, kPrefSpeakSelections), 0);
     EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// The script's selection is spoken, all of it when nothing is selected, and the other sources speak their
+// own windows' texts.
+TEST_F(MediaCommands, SpeechTakesTheSelectionOfTheTextItNames) {
+    UseFakeSpeech({"Anna"});
+    WESetSelection(5, 9, 0, ScrollWEHandle);
+    ASSERT_EQ(StartSpeakingSelected(-1, -1, kSpeakScript), noErr);
+    EXPECT_EQ(FakeSpeechSaid().text, "this");
+    WESetSelection(3, 3, 0, ScrollWEHandle);
+    StartSpeakingSelected(-1, -1, kSpeakScript);
+    EXPECT_EQ(FakeSpeechSaid().text, "Read this aloud.");
+
+    OpenNonverbalWindow();
+    ASSERT_NE(NonverbalWEHandle, nullptr);
+    const std::string cue = "Smile";
+    WEInsert(cue.data(), SInt32(cue.size()), nullptr, nullptr, NonverbalWEHandle, 0);
+    EXPECT_EQ(Run("Speak nonverbal"), 41);
+    EXPECT_EQ(FakeSpeechSaid().text, "Smile");
+    CloseNonverbalWindow();
 }
 
 TEST_F(MediaCommands, WithoutAVoiceSpeechIsReportedOnce) {
