@@ -84,7 +84,7 @@ void ReadCaptureChoices() {
 }
 
 // The dialogs, one for each kind of device, and their items.
-constexpr SInt16 kCameraChoiceDialog = 205, kMicrophoneChoiceDialog = 206;
+constexpr SInt16 kCameraChoiceDialog = 241, kMicrophoneChoiceDialog = 242;
 enum : SInt16 { kOkItem = 1, kCancelItem = 2, kDefaultItem = 4, kFirstDeviceItem = 5, kMissingItem = 10 };
 constexpr size_t kDeviceLines = kMissingItem - kFirstDeviceItem;
 
