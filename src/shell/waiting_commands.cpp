@@ -12,7 +12,6 @@ struct WaitingCommands {
 };
 
 constexpr WaitingCommands kWaiting[] = {
-    {kEditMenuID, 8, 8, "macro editor"},
     {kWindowsMenuID, 7, 7, "text merge window"},
     {kWindowsMenuID, 11, 11, "hypertext window"},
     {kWindowsMenuID, 12, 12, "key-equivalents window"},
