@@ -26,6 +26,7 @@
 #include "scroll/screens.h"
 #include "shell/commands.h"
 #include "shell/event_handlers.h"
+#include "shell/key_table.h"
 #include "shell/shell_globals.h"
 #include "shell/window_frames.h"
 
@@ -40,8 +41,11 @@ enum : SInt16 {
     kRunItem = 1,
     kCloseItem = 2,
     kTranslucentItem = 3,
+    kLineKeyField = 5,
     kLineField = 6,
     kListItem = 7,
+    kMacrosNeedShiftItem = 8,
+    kNoMacrosItem = 9,
     kAutoDismissItem = 24,
     kFunctionsButton = 25,
     kShowFunctionsItem = 26,
@@ -167,6 +171,48 @@ void StoreTheLine(bool checked) {
         gCmdOpSlashText.clear();
     }
     SaveCmdOpSlash();
+}
+
+// The command-option keys: the line key's field shows its character, the two boxes how letters run macros.
+void ShowMacroKeys() {
+    if (!gCommandDialog) return;
+    const UInt8 key = CommandLineKeyCharacter(GetPref(gThePreferences, kPrefCommandLineKey));
+    const char shown[1] = {char(key)};
+    SetMyControlEditText(kReference, gCommandDialog, kLineKeyField, shown, key ? 1 : 0, kMyEditText);
+    const SInt16 letters = GetPref(gThePreferences, kPrefLetterMacroKeys);
+    ExternalSetMyControlChecked(kReference, gCommandDialog, kMacrosNeedShiftItem,
+                                letters == kLetterMacrosWithShift);
+    ExternalSetMyControlChecked(kReference, gCommandDialog, kNoMacrosItem, letters == kLetterMacrosOff);
+}
+
+// A character typed into the line key's field becomes the key, one with a meaning of its own (a digit or a
+// bracket) is refused with a beep, and a field emptied by deleting turns the key off.
+void TakeLineKeyField(UInt8 typed) {
+    SInt16 setting = GetPref(gThePreferences, kPrefCommandLineKey);
+    if (typed > ' ' && typed != 0x7F) {
+        if (UsableCommandLineKey(typed))
+            setting = typed == '/' ? SInt16(0) : SInt16(CommandLineKeyCharacter(typed));
+        else
+            SysBeep(10);
+    } else {
+        char buffer[8] = {};
+        SInt32 length = sizeof buffer, total = 0;
+        if (GetMyControlEditText(kReference, gCommandDialog, kLineKeyField, 0, sizeof buffer, buffer, &length,
+                                 &total) == noErr &&
+            total == 0)
+            setting = -1;
+    }
+    SetPref(gThePreferences, kPrefCommandLineKey, setting);
+    gPrefsChanged = true;
+    ShowMacroKeys();
+    // The key stays selected, so the next one typed replaces it.
+    SetMyControlEditSetPosition(kReference, gCommandDialog, kLineKeyField, 0, 1);
+}
+
+void SetLetterMacroKeys(SInt16 setting) {
+    SetPref(gThePreferences, kPrefLetterMacroKeys, setting);
+    gPrefsChanged = true;
+    ShowMacroKeys();
 }
 
 void TogglePreference(SInt32& setting, PrefShort field, bool value) {
@@ -312,7 +358,8 @@ void OpenCommandWindow() {
     // The functions window and the hypertext window are not there yet.
     for (SInt16 item : {kFunctionsButton, kShowFunctionsItem, kToHypertextItem})
         SetMyControlInactive(kReference, dialog, item, true);
-    for (SInt16 item = 8; item <= 23; ++item)
+    ShowMacroKeys();
+    for (SInt16 item = 10; item <= 23; ++item)
         MyHideControl(kReference, dialog, item, true);
     SetLine("", 0, 0);
     InstallWindowHandlers(window);
@@ -371,6 +418,7 @@ void KeyInCommandWindow(const EventRecord&, WindowReference reference, MyDialogR
         return;
     default:
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+        if (gHasfocus && gHasfocus->itemNumber == kLineKeyField) TakeLineKeyField(key.charCode);
         UpdateCmdOpSlashBox();
         return;
     }
@@ -421,6 +469,15 @@ bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point p
         return true;
     case kCmdOpSlashItem:
         StoreTheLine(record && GetMyControlChecked(record));
+        return true;
+    case kMacrosNeedShiftItem:
+        SetLetterMacroKeys(record && GetMyControlChecked(record) ? kLetterMacrosWithShift
+                                                                 : kLetterMacrosPlain);
+        return true;
+    case kNoMacrosItem:
+        SetLetterMacroKeys(record && GetMyControlChecked(record) ? kLetterMacrosOff : kLetterMacrosPlain);
+        return true;
+    case kLineKeyField:
         return true;
     default:
         return false;

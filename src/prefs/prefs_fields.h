@@ -138,6 +138,10 @@ inline constexpr PrefShort kPrefHoldOpensPopup = ShortAt(2196);
 inline constexpr PrefShort kPrefSearchDictTextSize = ShortAt(2198); // 9-255
 inline constexpr PrefShort kPrefSpeedReadingWords = ShortAt(2200);
 inline constexpr PrefShort kPrefSpeedReadingFade = ShortAt(2202);
+// Keys with command and option: the stored command line's key and how the letter keys run macros
+// (shell/key_table.h says what the values mean; 0 in both is the usual keys).
+inline constexpr PrefShort kPrefCommandLineKey = ShortAt(2204);
+inline constexpr PrefShort kPrefLetterMacroKeys = ShortAt(2206);
 
 inline constexpr PrefString kPrefCueMarkerName = StringAt(2244, 32);
 inline constexpr PrefString kPrefDictionaryName = StringAt(2276, 32);

@@ -7,6 +7,7 @@
 
 #include "foundation/file_dialogs.h"
 #include "foundation/program_strings.h"
+#include "foundation/window_references.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "platform/drawing.h"
@@ -163,7 +164,10 @@ void FindSelection(WindowPtr window) {
 }
 
 void RunEditItem(WindowPtr window, SInt16 item, bool option) {
-    gForceCommandFromMacro = window ? 1 : 0;
+    // A transfer takes its text from the help window when the pop-up was the help window's.
+    gForceCommandFromMacro = !window                                           ? 0
+                             : item == kTransferItem && window == myHelpWindow ? kHelpWindowReference
+                                                                               : 1;
     const UInt16 saved = curEvent.modifiers;
     if (option)
         curEvent.modifiers |= optionKey;
@@ -217,10 +221,7 @@ void ScrollWindowAppendMenuItems(MenuRef menu, Point point) {
         if (GetPref(gThePreferences, kPrefPictureFlipH)) CheckMenuItem(menu, MenuItemIndex(before + 3), true);
         if (GetPref(gThePreferences, kPrefPictureFlipV)) CheckMenuItem(menu, MenuItemIndex(before + 4), true);
     }
-    // The transfer goes to the macro editor: greyed while the Edit menu's transfer waits for it.
-    const MenuItemIndex transfer =
-        AppendCodedItem(menu, kProgramTexts, kCopyToMacroEditorText, kPopupTransferToMacroEditor);
-    if (CommandWaitsFor(kEditMenuID, kTransferItem)) DisableMenuItem(menu, transfer);
+    AppendCodedItem(menu, kProgramTexts, kCopyToMacroEditorText, kPopupTransferToMacroEditor);
     if (mySearchDictWindow)
         AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupScriptWordsToDictionary);
     if (myFindStyleWindow) AppendCodedItem(menu, kProgramTexts, kFindThisStyleText, kPopupFindStyle);
@@ -241,6 +242,8 @@ MenuRef BuildTextPopup(Point point, WindowPtr window) {
         EditWindowAppendMenuItems(gTextPopupMenuHdl);
     else if (window && window == myHelpWindow)
         HelpWindowAppendMenuItems(gTextPopupMenuHdl);
+    else if (window && window == myMacroEditorWindow)
+        MacroEditorWindowAppendMenuItems(gTextPopupMenuHdl);
     return gTextPopupMenuHdl;
 }
 
@@ -266,6 +269,14 @@ void HelpWindowAppendMenuItems(MenuRef menu) {
 void EditWindowAppendMenuItems(MenuRef menu) {
     if (!menu || !mySearchDictWindow) return;
     AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupEditWordsToDictionary);
+}
+
+// The macro editor's items: its text into the script, and the search dictionary's item while that is open.
+void MacroEditorWindowAppendMenuItems(MenuRef menu) {
+    if (!menu) return;
+    AppendCodedItem(menu, kProgramTexts, kInsertIntoScriptText, kPopupTransferIntoScript);
+    if (mySearchDictWindow)
+        AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupEditWordsToDictionary);
 }
 
 void DoTextPopupAction(SInt16 code, WindowPtr window, UInt16 modifiers, UInt32 when) {

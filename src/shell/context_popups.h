@@ -44,6 +44,9 @@ extern bool gMainPopupShowingPicItems;
 void ScrollWindowAppendMenuItems(MenuRef menu, Point point);
 // The help window's items after the text's own, by what the window lists.
 void HelpWindowAppendMenuItems(MenuRef menu);
+// The macro editor's items after the text's own: its text into the script; the search dictionary's item
+// while that window is open.
+void MacroEditorWindowAppendMenuItems(MenuRef menu);
 // Loads the text pop-up for a click at a point of the window, with that window's items; null without it.
 MenuRef BuildTextPopup(Point point, WindowPtr window);
 // Carries out an action code of the text pop-up for the window clicked.

@@ -4,8 +4,11 @@
 #include "shell/edit_commands.h"
 
 #include "foundation/error_dialog.h"
+#include "foundation/window_references.h"
 #include "foundation/word_line_arrays.h"
+#include "macros/macro_editor.h"
 #include "macros/macro_services.h"
+#include "macros/macro_windows.h"
 #include "platform/events.h"
 #include "platform/lists.h"
 #include "platform/memory.h"
@@ -22,6 +25,7 @@
 #include "scroll/window_dialogs.h"
 #include "shell/command_parts.h"
 #include "shell/commands.h"
+#include "shell/file_opening.h"
 #include "shell/mode_switching.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
@@ -29,6 +33,7 @@
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
+#include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 #include "texttools/word_lists.h"
@@ -208,10 +213,80 @@ SInt32 UndoOrRepeat() {
     return 0;
 }
 
+// A text's selected ranges, or the whole text when nothing is selected, each copied with its styles.
+struct CopiedRange {
+    std::string text;
+    Handle styles = nullptr;
+};
+
+std::vector<CopiedRange> CopySelectedRanges(WEReference we) {
+    std::vector<std::pair<SInt32, SInt32>> ranges;
+    const SInt32 count = std::max(WEGetNumberSelections(we), SInt32(1));
+    for (SInt32 i = 0; i < count; ++i) {
+        SInt32 start = 0, end = 0;
+        WEGetSelection(&start, &end, i, we);
+        if (start < end) ranges.emplace_back(start, end);
+    }
+    if (ranges.empty()) ranges.emplace_back(0, WEGetTextLength(we));
+    std::vector<CopiedRange> copies;
+    for (const auto& [start, end] : ranges) {
+        Handle text = NewHandle(0);
+        Handle styles = NewHandle(0);
+        if (text && styles && WECopyRange(start, end, text, styles, nullptr, we) == noErr) {
+            copies.push_back(CopiedRange{std::string(*text, size_t(GetHandleSize(text))), styles});
+            styles = nullptr;
+        }
+        if (text) DisposeHandle(text);
+        if (styles) DisposeHandle(styles);
+    }
+    return copies;
+}
+
+// Transfer: the selected text of the script (or of the help window, when the command names it) goes to
+// the macro editor, which is opened with the frame of a new macro when it was closed; with option the
+// macro editor's selected text goes into the script instead. Nothing selected takes the whole text.
+SInt32 TransferText() {
+    const bool intoScript = (curEvent.modifiers & optionKey) != 0;
+    WEReference source = ScrollWEHandle;
+    if (intoScript)
+        source = MacroEditWEHandle;
+    else if (gForceCommandFromMacro == kHelpWindowReference)
+        source = HelpWEHandle;
+    if (!source || (intoScript && !ScrollWEHandle)) {
+        SysBeep(10);
+        return kNotDone;
+    }
+    std::vector<CopiedRange> copies = CopySelectedRanges(source);
+    bool failed = copies.empty();
+    if (intoScript) {
+        SuspendScroll();
+        StoreUndoInfo(kUndoText | kUndoBookmarks | kUndoSelections);
+        for (const CopiedRange& copy : copies)
+            FinishInsertText(copy.text.data(), SInt32(copy.text.size()), copy.styles, ScrollWEHandle, nullptr,
+                             false, true, false);
+        ResumeScroll();
+    } else {
+        const bool fresh = !myMacroEditorWindow;
+        if (!OpenMacroEditWindow()) {
+            failed = true;
+        } else {
+            if (fresh) AddMacroEditDefault(false);
+            for (const CopiedRange& copy : copies)
+                if (!AddMacroEditorText(copy.text, 0, copy.styles)) failed = true;
+        }
+    }
+    for (CopiedRange& copy : copies)
+        if (copy.styles) DisposeHandle(copy.styles);
+    if (failed) SysBeep(10);
+    return kNotDone;
+}
+
 SInt32 EditMenuCommand(SInt16 item) {
     switch (item) {
     case kUndoItem:
         return UndoOrRepeat();
+    case kTransferItem:
+        return TransferText();
     case kPasteItem:
         // A word list shown in the help window takes the clipboard's words into its user words.
         if (myHelpWindow && FrontWindow() == myHelpWindow && gSearchDictShowWhat == 1) {

@@ -52,10 +52,9 @@
 
 namespace {
 
-// Where the bracket, slash, comma and period keys sit on a US keyboard.
+// Where the bracket keys sit on a US keyboard.
 constexpr UInt8 kKeyRightBracket = 0x1E;
 constexpr UInt8 kKeyLeftBracket = 0x21;
-constexpr UInt8 kKeySlash = 0x2C;
 
 // The end of any text, for moves that go as far as they can.
 constexpr SInt32 kFarAway = 1073741823;
@@ -114,9 +113,10 @@ void CommandOptionKey(const PlatformEvent& event) {
         shift ? ClearAllTemporaryBookmarks() : SetTemporaryBookmark();
     } else if (event.keyCode == kKeyRightBracket || character == ']' || character == '}') {
         GoToTemporaryBookmark(shift ? 0 : 1);
-    } else if (event.keyCode == kKeySlash || character == '/') {
+    } else if (IsCommandLineKey(character, event.keyCode, GetPref(gThePreferences, kPrefCommandLineKey))) {
         ExecuteCmdOpSlashCommand(gCmdOpSlashText);
-    } else if (const SInt16 macro = CommandOptionMacro(character, event.keyCode)) {
+    } else if (const SInt16 macro = CommandOptionMacroFor(character, event.keyCode, shift,
+                                                          GetPref(gThePreferences, kPrefLetterMacroKeys))) {
         RunMacroByID(macro);
     }
 }

@@ -19,6 +19,9 @@ constexpr LetterKey kUSLetterKeys[] = {
 
 // The characters option and a digit type on a US keyboard, for the digits 1 to 9 and 0.
 constexpr UInt8 kOptionDigitCharacters[10] = {0xC1, 0xAA, 0xA3, 0xA2, 0xB0, 0xA4, 0xA6, 0xA5, 0xBB, 0xBC};
+// Where the slash key sits on a US keyboard.
+constexpr UInt8 kKeySlash = 0x2C;
+
 constexpr UInt8 kDigitKeys[10] = {kKey1, kKey2, kKey3, kKey4, kKey5, kKey6, kKey7, kKey8, kKey9, kKey0};
 
 } // namespace
@@ -35,6 +38,37 @@ SInt16 CommandOptionMacro(UInt8 character, UInt8 keyCode) {
     for (const LetterKey& key : kUSLetterKeys)
         if (key.keyCode == keyCode) return SInt16(key.letter - 'a' + 1);
     return 0;
+}
+
+SInt16 CommandOptionMacroFor(UInt8 character, UInt8 keyCode, bool shift, SInt16 setting) {
+    if (setting == kLetterMacrosOff || (setting == kLetterMacrosWithShift && !shift)) return 0;
+    return CommandOptionMacro(character, keyCode);
+}
+
+bool UsableCommandLineKey(UInt8 character) {
+    // Digits and brackets keep their bookmark meanings, which come first.
+    if (character <= ' ' || character >= 0x7F || (character >= '0' && character <= '9')) return false;
+    return character != '[' && character != ']' && character != '{' && character != '}';
+}
+
+UInt8 CommandLineKeyCharacter(SInt16 setting) {
+    if (setting < 0) return 0;
+    if (setting == 0 || setting > 0xFF || !UsableCommandLineKey(UInt8(setting))) return '/';
+    const UInt8 character = UInt8(setting);
+    return character >= 'A' && character <= 'Z' ? UInt8(character - 'A' + 'a') : character;
+}
+
+bool IsCommandLineKey(UInt8 character, UInt8 keyCode, SInt16 setting) {
+    const UInt8 key = CommandLineKeyCharacter(setting);
+    if (key == 0) return false;
+    if (character >= 'A' && character <= 'Z') character = UInt8(character - 'A' + 'a');
+    if (character == key) return true;
+    if (key == '/') return keyCode == kKeySlash;
+    // A letter is known by its place as well, so layouts without Latin letters reach it.
+    if (character >= 'a' && character <= 'z') return false;
+    for (const LetterKey& letter : kUSLetterKeys)
+        if (letter.letter == char(key)) return letter.keyCode == keyCode;
+    return false;
 }
 
 SInt16 DigitKeySlot(UInt8 keyCode) {

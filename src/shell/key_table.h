@@ -8,6 +8,22 @@
 // 4 and period 8; any other character on a letter key runs the letter at that place of a US keyboard, so
 // layouts without Latin letters reach every macro. 0 for other keys.
 SInt16 CommandOptionMacro(UInt8 character, UInt8 keyCode);
+
+// How the command-option letter keys (and comma and period) run macros, as the preferences keep it:
+// with command and option alone, only with shift as well (for desktops that take some of the plain keys),
+// or not at all. Any other stored value reads as the plain keys.
+enum : SInt16 { kLetterMacrosPlain = 0, kLetterMacrosWithShift = 1, kLetterMacrosOff = 2 };
+// The macro a command-option key runs under that setting; 0 when the setting keeps the key from macros.
+SInt16 CommandOptionMacroFor(UInt8 character, UInt8 keyCode, bool shift, SInt16 setting);
+
+// The key that runs the stored command line with command and option, as the preferences keep it: 0 is
+// the slash key, a negative value no key at all, any other value the character of the key.
+bool UsableCommandLineKey(UInt8 character);
+// The character of the command-line key under a setting, 0 when there is none.
+UInt8 CommandLineKeyCharacter(SInt16 setting);
+// Whether a command-option key is the command-line key: its character, or its place on a US keyboard.
+bool IsCommandLineKey(UInt8 character, UInt8 keyCode, SInt16 setting);
+
 // The bookmark slot (0 to 9, option-0 the tenth) an option-digit key sets, from the character option and
 // the digit type or from the digit's key; -1 for other keys.
 SInt16 OptionDigitBookmarkSlot(UInt8 character, UInt8 keyCode);

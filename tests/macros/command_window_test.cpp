@@ -4,14 +4,19 @@
 
 #include "controls/control_records.h"
 #include "controls/control_values.h"
+#include "controls/edit_fields.h"
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
+#include "foundation/window_references.h"
 #include "macros/command_window.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
+#include "platform/events.h"
 #include "platform/file_io.h"
+#include "prefs/prefs_fields.h"
+#include "shell/key_table.h"
 #include "support/temp_home.h"
 #include "textengine/text_engine.h"
 
@@ -172,6 +177,50 @@ TEST_F(CommandWindow, TheStoredLineBoxFollowsTheFieldAndTheFileFollowsTheBox) {
     Press(30);
     EXPECT_FALSE(Checked(30));
     EXPECT_FALSE(FileExists(file));
+}
+
+TEST_F(CommandWindow, TheKeyFieldAndTheBoxesSetTheCommandOptionKeys) {
+    SetPref(gThePreferences, kPrefCommandLineKey, 0);
+    SetPref(gThePreferences, kPrefLetterMacroKeys, kLetterMacrosPlain);
+    OpenCommandWindow();
+    ASSERT_NE(gCommandDialog, nullptr);
+    const auto field = [] {
+        char buffer[8] = {};
+        SInt32 length = sizeof buffer, total = 0;
+        GetMyControlEditText(kCommandWindowReference, gCommandDialog, 5, 0, sizeof buffer, buffer, &length,
+                             &total);
+        return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, 8)));
+    };
+    EXPECT_EQ(field(), "/");
+    SetMyControlEditFocus(kCommandWindowReference, gCommandDialog, 5, true);
+    const auto type = [](UInt8 character) {
+        PlatformEvent key{};
+        key.kind = EventKind::KeyDown;
+        key.charCode = character;
+        KeyInCommandWindow(EventRecord{}, kCommandWindowReference, gCommandDialog, key);
+    };
+    // Each typed character replaces the key; a digit is refused; an emptied field turns the key off.
+    type('K');
+    EXPECT_EQ(GetPref(gThePreferences, kPrefCommandLineKey), 'k');
+    EXPECT_EQ(field(), "k");
+    type('7');
+    EXPECT_EQ(GetPref(gThePreferences, kPrefCommandLineKey), 'k');
+    EXPECT_EQ(field(), "k");
+    type('/');
+    EXPECT_EQ(GetPref(gThePreferences, kPrefCommandLineKey), 0);
+    type(8);
+    type(8);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefCommandLineKey), -1);
+    EXPECT_EQ(field(), "");
+
+    Press(8);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefLetterMacroKeys), kLetterMacrosWithShift);
+    Press(9);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefLetterMacroKeys), kLetterMacrosOff);
+    EXPECT_FALSE(Checked(8));
+    Press(9);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefLetterMacroKeys), kLetterMacrosPlain);
+    SetPref(gThePreferences, kPrefCommandLineKey, 0);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // scrolling; over the background picture), what its choices do, and the tab bar's pop-up.
 #include "program_fixture.h"
 
+#include "macros/macro_editor.h"
+#include "macros/macro_windows.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
@@ -13,6 +15,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/tab_ruler.h"
 #include "scroll/tab_stops.h"
+#include "shell/commands.h"
 #include "shell/context_popups.h"
 #include "shell/desktop_events.h"
 #include "shell/input_dispatch.h"
@@ -90,7 +93,7 @@ TEST_F(ContextPopup, ThePrompterOffersTheTextItemsThenItsOwnWhereverTheClickFall
         MenuRef menu = BuildTextPopup(place.point, myScrollWindow);
         const std::vector<Item> items = Items(menu);
         ASSERT_EQ(items.size(), expected.size()) << place.name;
-        EXPECT_FALSE(IsMenuItemEnabled(menu, 8)) << "the macro editor it copies to is not there yet";
+        EXPECT_TRUE(IsMenuItemEnabled(menu, 8)) << place.name;
         for (size_t i = 0; i < items.size(); ++i) {
             EXPECT_EQ(items[i].text, expected[i].text) << place.name;
             EXPECT_EQ(items[i].code, expected[i].code) << place.name << " " << expected[i].text;
@@ -168,6 +171,40 @@ TEST_F(ContextPopup, ChoicesActAndADismissedPopupDoesNothing) {
     AnswerNextPopUpMenu(1);
     DoTextPopup(onSecond, 0, 0, myScrollWindow, true);
     EXPECT_EQ(gScrollOn, 0);
+}
+
+TEST_F(ContextPopup, TransferCopiesTheSelectionToTheMacroEditorAndItsPopupInsertsIntoTheScript) {
+    const auto text = [](WEReference we) { return std::string(*WEGetText(we), size_t(WEGetTextLength(we))); };
+    // The selected word goes into the frame of a new macro, at the caret between its heading and its end.
+    WESetSelection(0, 5, 0, ScrollWEHandle);
+    AnswerNextPopUpMenu(8);
+    DoTextPopup(PointOf(2), 0, 0, myScrollWindow, true);
+    ASSERT_NE(myMacroEditorWindow, nullptr);
+    ASSERT_NE(MacroEditWEHandle, nullptr);
+    EXPECT_EQ(text(MacroEditWEHandle), "<Orvalis Macro>\r<M \"untitled.macro\">\r<D \"\">\r\rFirst<End>\r");
+
+    // The macro editor's pop-up: the text's own items, then its text into the script.
+    const std::vector<Item> items = Items(BuildTextPopup(Point{20, 20}, myMacroEditorWindow));
+    ASSERT_EQ(items.size(), 8u);
+    EXPECT_EQ(items[7].text, "Insert into the Script");
+    EXPECT_EQ(items[7].code, kPopupTransferIntoScript);
+    WESetSelection(0, 15, 0, MacroEditWEHandle);
+    const SInt32 end = WEGetTextLength(ScrollWEHandle);
+    WESetSelection(end, end, 0, ScrollWEHandle);
+    AnswerNextPopUpMenu(8);
+    DoTextPopup(Point{20, 20}, 0, 0, myMacroEditorWindow, true);
+    EXPECT_EQ(text(ScrollWEHandle), "First words of the script.\rA second line.\r<Orvalis Macro>");
+
+    // From the Edit menu with nothing selected the whole script goes, after what the editor holds.
+    const std::string script = text(ScrollWEHandle);
+    WESetSelection(3, 3, 0, ScrollWEHandle);
+    const SInt32 editorEnd = WEGetTextLength(MacroEditWEHandle);
+    WESetSelection(editorEnd, editorEnd, 0, MacroEditWEHandle);
+    DoCommand(MakeMenuCommand(kEditMenuID, kTransferItem));
+    const std::string editor = text(MacroEditWEHandle);
+    ASSERT_GE(editor.size(), script.size());
+    EXPECT_EQ(editor.substr(editor.size() - script.size()), script);
+    CloseMacroEditorWindow(0);
 }
 
 TEST_F(ContextPopup, TheTabPopupSetsTheKindAddsAndRemovesStops) {

@@ -4,6 +4,7 @@
 
 #include "effects/effects.h"
 #include "foundation/syllable_arrays.h"
+#include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -72,6 +73,53 @@ TEST(KeyTable, CommandOptionKeysRunTheMacroOfTheUSLetterAtTheirPlace) {
     for (const MacroKeyCase& c : cases)
         EXPECT_EQ(CommandOptionMacro(c.character, c.keyCode), c.macro)
             << "character " << int(c.character) << " key " << int(c.keyCode);
+}
+
+TEST(KeyTable, TheCommandLineKeyAndTheLetterMacrosFollowTheirSettings) {
+    struct LineKeyCase {
+        SInt16 setting;
+        UInt8 character;
+        UInt8 keyCode;
+        bool runs;
+    };
+    const LineKeyCase lineKeys[] = {
+        // The usual slash, by character or by its US place; a changed key leaves the slash to nothing.
+        {0, '/', 0x2C, true},
+        {0, 0xA7, 0x2C, true},
+        {'k', '/', 0x2C, false},
+        {'k', 'k', kKeyK, true},
+        {'k', 'K', kKeyK, true},
+        {'K', 'k', kKeyK, true},
+        {'k', 0x8A, kKeyK, true},
+        {'k', 'q', kKeyK, false},
+        {';', ';', kKeyUnknown, true},
+        // Turned off, nothing is the key; a stored value no key can be reads as the slash.
+        {-1, '/', 0x2C, false},
+        {'5', '/', 0x2C, true},
+        {'[', '[', 0x21, false},
+        {400, '/', 0x2C, true},
+    };
+    for (const LineKeyCase& c : lineKeys)
+        EXPECT_EQ(IsCommandLineKey(c.character, c.keyCode, c.setting), c.runs)
+            << "setting " << c.setting << " character " << int(c.character);
+
+    struct LetterCase {
+        SInt16 setting;
+        bool shift;
+        SInt16 macro;
+    };
+    const LetterCase letters[] = {
+        {kLetterMacrosPlain, false, 7},
+        {kLetterMacrosPlain, true, 7},
+        {kLetterMacrosWithShift, false, 0},
+        {kLetterMacrosWithShift, true, 7},
+        {kLetterMacrosOff, false, 0},
+        {kLetterMacrosOff, true, 0},
+        {99, false, 7},
+    };
+    for (const LetterCase& c : letters)
+        EXPECT_EQ(CommandOptionMacroFor(c.shift ? 'G' : 'g', kKeyG, c.shift, c.setting), c.macro)
+            << "setting " << c.setting << " shift " << c.shift;
 }
 
 TEST(KeyTable, OptionDigitsAndSpeedPresets) {
@@ -665,6 +713,25 @@ TEST_F(KeyDown, HomeEndAndPageKeysMoveTheCaretWhereTheTextIsEdited) {
 
 // The window shortcuts, command-shift and a letter: E and M open and close the edit window and the scroll
 // monitor (the monitor only while scrolling), L brings the prompter forward.
+TEST_F(KeyDown, AChangedCommandLineKeyRunsTheStoredLineAndTheSlashNoLonger) {
+    gCmdOpSlashText = "Add 2 3";
+    const auto ranTheLine = [](const PlatformEvent& key) {
+        if (!mySimpleMacro) return false;
+        mySimpleMacro->values18to21[3] = 0;
+        DoKeyDown(key);
+        return mySimpleMacro->values18to21[3] == 5;
+    };
+    ASSERT_NE(mySimpleMacro, nullptr);
+    EXPECT_TRUE(ranTheLine(Key('/', 0x2C, cmdKey | optionKey)));
+    SetPref(gThePreferences, kPrefCommandLineKey, SInt16(';'));
+    EXPECT_FALSE(ranTheLine(Key('/', 0x2C, cmdKey | optionKey)));
+    EXPECT_TRUE(ranTheLine(Key(';', kKeyUnknown, cmdKey | optionKey)));
+    SetPref(gThePreferences, kPrefCommandLineKey, -1);
+    EXPECT_FALSE(ranTheLine(Key(';', kKeyUnknown, cmdKey | optionKey)));
+    SetPref(gThePreferences, kPrefCommandLineKey, 0);
+    gCmdOpSlashText.clear();
+}
+
 TEST_F(KeyDown, CommandShiftLettersToggleTheWindowsTheyName) {
     const auto commandShift = [](UInt8 letter, UInt8 keyCode) {
         DoKeyDown(Key(letter, keyCode, cmdKey | shiftKey));
