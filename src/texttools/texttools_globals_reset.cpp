@@ -13,6 +13,7 @@
 #include "texttools/text_tools.h"
 
 #include "foundation/global_lists.h"
+#include "platform/lists.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -24,7 +25,10 @@ void ResetTextToolsGlobals() {
     for (Handle* text : {&gHypertextData, &gHypertextSample})
         if (*text) DisposeHandle(*text);
     if (gTextMergeList) DisposeHandle(gTextMergeList);
-        // Last, so that nothing above leaves a listed global away from its start value.
+    // A window left open by a test goes with the platform's reset; the lists it held are ours to free.
+    for (ListHandle* list : {&HypertextListHandle, &TextMergeListHandle})
+        if (*list) LDispose(*list);
+            // Last, so that nothing above leaves a listed global away from its start value.
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "texttools/texttools_globals.def"
 #undef GLOBAL
