@@ -611,8 +611,11 @@ void PlaceHypertextDrawer() {
 void OpenHypertextDrawerWindow() {
     if (hypertextDrawerWindow || !myHypertextWindow) return;
     const Rect bounds = DrawerPlace();
+    // Without a title of its own the window system would show the program's name over the list.
+    Str255 title{};
+    SetPString(title, "Links");
     WindowPtr drawer =
-        NewWindowOfClass(kFloatingWindowClass, &bounds, nullptr, kHypertextDrawerWindowReference);
+        NewWindowOfClass(kFloatingWindowClass, &bounds, title, kHypertextDrawerWindowReference);
     if (!drawer) return;
     SetWRefCon(drawer, kHypertextDrawerWindowReference);
     hypertextDrawerWindow = drawer;

@@ -14,6 +14,7 @@
 #include "texttools/text_tools.h"
 
 #include "foundation/global_lists.h"
+#include "platform/lists.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -26,7 +27,10 @@ void ResetTextToolsGlobals() {
         if (*text) DisposeHandle(*text);
     if (gTextMergeList) DisposeHandle(gTextMergeList);
     if (gSpellCheckResource) DisposeHandle(gSpellCheckResource);
-        // Last, so that nothing above leaves a listed global away from its start value.
+    // A window left open by a test goes with the platform's reset; the lists it held are ours to free.
+    for (ListHandle* list : {&HypertextListHandle, &TextMergeListHandle})
+        if (*list) LDispose(*list);
+    // Last, so that nothing above leaves a listed global away from its start value.
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "texttools/texttools_globals.def"
 #undef GLOBAL

@@ -201,6 +201,9 @@ TEST_F(HypertextWindow, DeletingRemovesExactlyTheRowsSelectedInTheDrawer) {
     OpenHypertextWindow();
     OpenHypertextDrawerWindow();
     ASSERT_NE(HypertextListHandle, nullptr);
+    Str255 title{};
+    GetWTitle(hypertextDrawerWindow, title);
+    EXPECT_EQ(PStringView(title), "Links");
     ASSERT_EQ(LCountRows(HypertextListHandle), 5);
     Str255 row{};
     SInt16 length = 255;
