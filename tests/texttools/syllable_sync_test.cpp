@@ -12,8 +12,11 @@
 #include "platform/media_players.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
+#include "shell/command_parts.h"
+#include "shell/desktop_events.h"
 #include "shell/key_stages.h"
 #include "shell/mode_switching.h"
+#include "shell/script_documents.h"
 #include "shell/shell_globals.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
@@ -225,14 +228,38 @@ TEST_F(SyllableSync, NudgesMoveTheSelectedTimesAndKeepTheOthersInOrder) {
         SCOPED_TRACE(c.name);
         SetTimes(c.before);
         gSyllableArrayCustom = false;
+        gDontQuitWithoutSaving = false;
         gSylWhichSyl1 = c.first;
         gSylWhichSyl2 = c.last;
         Press(c.item, c.modifiers);
         EXPECT_EQ(Times(), c.after);
-        EXPECT_FALSE(gSyllableArrayCustom) << "nudging alone keeps the array's kind";
+        EXPECT_TRUE(gSyllableArrayCustom) << "nudged times are the script's own";
+        EXPECT_TRUE(gDontQuitWithoutSaving);
         EXPECT_EQ(gSylWhichSyl1, c.first);
         EXPECT_EQ(gSylWhichSyl2, c.last);
     }
+}
+
+TEST_F(SyllableSync, NudgedTimesOfAnUntouchedScriptAreSavedWithIt) {
+    home.WriteFile("Song.txt", kFiveWords);
+    const std::string path = home.path() + "/Song.txt";
+    ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
+    Open();
+    ASSERT_FALSE(gSyllableArrayCustom);
+    ASSERT_FALSE(gDontQuitWithoutSaving);
+    std::vector<SInt32> nudged = Times();
+    nudged[4] += 600;
+    gSylWhichSyl1 = gSylWhichSyl2 = 4;
+    Press(53, cmdKey);
+    ASSERT_EQ(Times(), nudged);
+    EXPECT_TRUE(gDontQuitWithoutSaving) << "the script is not closed without asking";
+    Press(1);
+    ASSERT_EQ(DoSaveInstant(), noErr);
+
+    ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
+    ASSERT_EQ(gTotalSyllables, 5);
+    EXPECT_EQ(Times(), nudged);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 TEST_F(SyllableSync, TheArrowsMoveTheSelectionWithinTheScript) {
