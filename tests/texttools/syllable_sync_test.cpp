@@ -11,6 +11,8 @@
 #include "platform/clock.h"
 #include "platform/media_players.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/pacing.h"
+#include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
@@ -24,6 +26,7 @@
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -390,6 +393,38 @@ TEST_F(SyllableSync, TapsWithoutMediaTakeTheTickCountAndAreNotText) {
     EXPECT_EQ(Times(), tapped);
     EXPECT_EQ(PrompterText(), script);
     EXPECT_FALSE(TapSyllableKey(Space(TickCount()))) << "no syllable waits any more";
+}
+
+TEST_F(SyllableSync, PlayingATimingTappedWithoutMediaKeepsToItsPaceAndTheText) {
+    const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
+    UseScript(script);
+    SetPref(gThePreferences, kPrefPacingMode, kPacingKaraoke);
+    Open();
+    Press(6);
+    PassTicks(300);
+    ASSERT_TRUE(gRecordingTaps);
+    // One syllable a line, a line every 20 ticks.
+    for (int k = 0; k < 5; ++k) {
+        PassTicks(20);
+        ASSERT_TRUE(TapSyllableKey(Space(TickCount())));
+    }
+    Press(2);
+    Press(4);
+    ASSERT_FALSE(gPaused);
+    const double pace = WEGetHeight(1, 2, ScrollWEHandle) / 20.0;
+    const SInt32 lastStart = SyllableArrayAccessor(mySyllableArray, 4, kSyllableStart, myWordLineArray);
+    double fastest = 0;
+    for (int tick = 0; tick < 60; ++tick) {
+        PassTicks(1);
+        fastest = std::max(fastest, gScrollDistance);
+    }
+    // Three lines read in the first second: the last line is still to come.
+    EXPECT_LT(FindScrollExactOffset(0, nullptr), lastStart);
+    for (int tick = 0; tick < 120; ++tick) {
+        PassTicks(1);
+        fastest = std::max(fastest, gScrollDistance);
+    }
+    EXPECT_LT(fastest, 2 * pace) << "the text never runs away from the times tapped";
 }
 
 } // namespace
