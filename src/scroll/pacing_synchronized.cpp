@@ -74,6 +74,8 @@ double MediaTicks(Movie movie, double perTick, double fallback) {
 SInt32 CharacterAtTime(SInt32 now) {
     const SInt32 j = Syllable(now, kSyllableBeforeTime);
     if (j < 0 || j + 1 >= gTotalSyllables) return -1;
+    // Past the last syllable's time the search stops on the pair before it: nothing is read any more.
+    if (now > Syllable(j + 1, kSyllableTime)) return -1;
     const SInt32 start = Syllable(j, kSyllableStart), end = Syllable(j + 1, kSyllableEnd);
     const SInt32 t0 = Syllable(j, kSyllableTime), t1 = Syllable(j + 1, kSyllableTime);
     if (t1 == t0) return end;
@@ -132,6 +134,10 @@ double CalculateSynchronizedDistanceInstantaneous(SInt16 flag) {
             cueOffset >= WEGetTextLength(ScrollWEHandle) - gNumBlankLinesNeeded)
             return LoopTailDistance();
         if (k < 0 || k + 1 >= gTotalSyllables) return Exhausted(flag, modifiers);
+        // A cue beyond the last syllable's start also finds the pair before it. Its time, stretched past
+        // that pair, would put the target ever further ahead, and without media (whose clock is then the
+        // cue's own time) the text would race off the end.
+        if (cueOffset > Syllable(k + 1, kSyllableStart)) return Exhausted(flag, modifiers);
         const SInt32 cueTime = TimeAtOffset(cueOffset, k);
         // The clock is read a second ahead, the second in which the distance is to be covered.
         double now = cueTime;

@@ -8,6 +8,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_window.h"
+#include "shell/script_documents.h"
 #include "textengine/text_engine.h"
 #include "texttools/syllable_sync.h"
 #include "texttools/text_tools.h"
@@ -51,5 +52,6 @@ bool TapSyllableKey(const PlatformEvent& event) {
     if (SyllableArraySetter(mySyllableArray, syllable, TapTime(event), kSyllableTime) == 0)
         ShowTappedSyllable(syllable);
     gSylWaitingForThisTap = syllable + 1;
+    gDontQuitWithoutSaving = true;
     return true;
 }

@@ -3,11 +3,19 @@
 #include "texttools/syllable_sync.h"
 
 #include "foundation/syllable_arrays.h"
+#include "shell/script_documents.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>
 
 namespace {
+
+// Times or syllables the operator changed are the document's own from now on: saved with it, and the
+// script is not closed without asking.
+void MarkEdited() {
+    gSyllableArrayCustom = true;
+    gDontQuitWithoutSaving = true;
+}
 
 SInt32 SyllableCount() {
     return mySyllableArray ? CountSyllableRecords(mySyllableArray) : 0;
@@ -198,8 +206,10 @@ void SylMakeEarlier(SInt32 first, SInt32 last, UInt16 modifiers) {
     // Never before the syllable in front, nor below 0.
     if (first > 0) step = std::min(step, s[first].time - s[first - 1].time);
     step = std::clamp<SInt32>(step, 0, s[first].time);
+    if (step == 0) return;
     for (SInt32 k = first; k <= last; ++k)
         s[k].time -= step;
+    MarkEdited();
 }
 
 void SylMakeLater(SInt32 first, SInt32 last, UInt16 modifiers) {
@@ -219,6 +229,7 @@ void SylMakeLater(SInt32 first, SInt32 last, UInt16 modifiers) {
     // Moving the following syllables by the gap alone can leave them before the moved ones: put them back
     // in order.
     if (last + 1 < count) ValidateSyllableArray(mySyllableArray, myWordLineArray, nullptr, last + 1, -1);
+    MarkEdited();
 }
 
 void SylJoinSelection(SInt32* first, SInt32* last) {
@@ -227,7 +238,7 @@ void SylJoinSelection(SInt32* first, SInt32* last) {
         mySyllableArray = RemoveSyllableFromArray(mySyllableArray, myWordLineArray, k);
     ValidateSyllableArray(mySyllableArray, myWordLineArray, nullptr, 0, -1);
     gTotalSyllables = CountSyllableRecords(mySyllableArray);
-    gSyllableArrayCustom = true;
+    MarkEdited();
     *first = std::clamp<SInt32>(*first, 0, std::max<SInt32>(gTotalSyllables - 1, 0));
     *last = std::clamp<SInt32>(*last, *first, std::max<SInt32>(gTotalSyllables - 1, 0));
 }
@@ -243,7 +254,7 @@ void SylSplitRange(SInt32 start, SInt32 end, SInt32* first, SInt32* last) {
     }
     ValidateSyllableArray(mySyllableArray, myWordLineArray, nullptr, 0, -1);
     gTotalSyllables = CountSyllableRecords(mySyllableArray);
-    gSyllableArrayCustom = true;
+    MarkEdited();
     *first = std::clamp<SInt32>(*first, 0, std::max<SInt32>(gTotalSyllables - 1, 0));
     *last = std::clamp<SInt32>(*last, *first, std::max<SInt32>(gTotalSyllables - 1, 0));
 }

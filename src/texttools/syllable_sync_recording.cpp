@@ -139,12 +139,11 @@ void StartSyllableRecording(SInt16 item) {
     gCountdown.item = item;
     gCountdown.secondsLeft = kCountdownSeconds;
     // Only the selection's recording with music starts the music early, so that the first syllable at the
-    // cue is due as the countdown ends.
+    // cue is due as the countdown ends. That syllable was just scrolled to the cue; the character under
+    // the cue lies further along its line, so it is not asked for.
     if (selection && gTheMusic) {
-        const SInt32 cue = FindScrollExactOffset(0, nullptr);
-        const SInt32 syllable =
-            SyllableArrayAccessor(mySyllableArray, cue, kSyllableAtOffset, myWordLineArray);
-        const SInt32 t = SyllableArrayAccessor(mySyllableArray, syllable, kSyllableTime, myWordLineArray);
+        const SInt32 t =
+            SyllableArrayAccessor(mySyllableArray, gSylWhichSyl1, kSyllableTime, myWordLineArray);
         gCountdown.musicAt = SylCountdownMusicStart(t, &gCountdown.musicStart);
     }
     ShowSecond();

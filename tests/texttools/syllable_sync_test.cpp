@@ -11,9 +11,14 @@
 #include "platform/clock.h"
 #include "platform/media_players.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/pacing.h"
+#include "scroll/pause.h"
 #include "scroll/prompter_window.h"
+#include "shell/command_parts.h"
+#include "shell/desktop_events.h"
 #include "shell/key_stages.h"
 #include "shell/mode_switching.h"
+#include "shell/script_documents.h"
 #include "shell/shell_globals.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
@@ -21,6 +26,7 @@
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -225,14 +231,38 @@ TEST_F(SyllableSync, NudgesMoveTheSelectedTimesAndKeepTheOthersInOrder) {
         SCOPED_TRACE(c.name);
         SetTimes(c.before);
         gSyllableArrayCustom = false;
+        gDontQuitWithoutSaving = false;
         gSylWhichSyl1 = c.first;
         gSylWhichSyl2 = c.last;
         Press(c.item, c.modifiers);
         EXPECT_EQ(Times(), c.after);
-        EXPECT_FALSE(gSyllableArrayCustom) << "nudging alone keeps the array's kind";
+        EXPECT_TRUE(gSyllableArrayCustom) << "nudged times are the script's own";
+        EXPECT_TRUE(gDontQuitWithoutSaving);
         EXPECT_EQ(gSylWhichSyl1, c.first);
         EXPECT_EQ(gSylWhichSyl2, c.last);
     }
+}
+
+TEST_F(SyllableSync, NudgedTimesOfAnUntouchedScriptAreSavedWithIt) {
+    home.WriteFile("Song.txt", kFiveWords);
+    const std::string path = home.path() + "/Song.txt";
+    ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
+    Open();
+    ASSERT_FALSE(gSyllableArrayCustom);
+    ASSERT_FALSE(gDontQuitWithoutSaving);
+    std::vector<SInt32> nudged = Times();
+    nudged[4] += 600;
+    gSylWhichSyl1 = gSylWhichSyl2 = 4;
+    Press(53, cmdKey);
+    ASSERT_EQ(Times(), nudged);
+    EXPECT_TRUE(gDontQuitWithoutSaving) << "the script is not closed without asking";
+    Press(1);
+    ASSERT_EQ(DoSaveInstant(), noErr);
+
+    ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
+    ASSERT_EQ(gTotalSyllables, 5);
+    EXPECT_EQ(Times(), nudged);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 TEST_F(SyllableSync, TheArrowsMoveTheSelectionWithinTheScript) {
@@ -363,6 +393,38 @@ TEST_F(SyllableSync, TapsWithoutMediaTakeTheTickCountAndAreNotText) {
     EXPECT_EQ(Times(), tapped);
     EXPECT_EQ(PrompterText(), script);
     EXPECT_FALSE(TapSyllableKey(Space(TickCount()))) << "no syllable waits any more";
+}
+
+TEST_F(SyllableSync, PlayingATimingTappedWithoutMediaKeepsToItsPaceAndTheText) {
+    const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
+    UseScript(script);
+    SetPref(gThePreferences, kPrefPacingMode, kPacingKaraoke);
+    Open();
+    Press(6);
+    PassTicks(300);
+    ASSERT_TRUE(gRecordingTaps);
+    // One syllable a line, a line every 20 ticks.
+    for (int k = 0; k < 5; ++k) {
+        PassTicks(20);
+        ASSERT_TRUE(TapSyllableKey(Space(TickCount())));
+    }
+    Press(2);
+    Press(4);
+    ASSERT_FALSE(gPaused);
+    const double pace = WEGetHeight(1, 2, ScrollWEHandle) / 20.0;
+    const SInt32 lastStart = SyllableArrayAccessor(mySyllableArray, 4, kSyllableStart, myWordLineArray);
+    double fastest = 0;
+    for (int tick = 0; tick < 60; ++tick) {
+        PassTicks(1);
+        fastest = std::max(fastest, gScrollDistance);
+    }
+    // Three lines read in the first second: the last line is still to come.
+    EXPECT_LT(FindScrollExactOffset(0, nullptr), lastStart);
+    for (int tick = 0; tick < 120; ++tick) {
+        PassTicks(1);
+        fastest = std::max(fastest, gScrollDistance);
+    }
+    EXPECT_LT(fastest, 2 * pace) << "the text never runs away from the times tapped";
 }
 
 } // namespace
