@@ -113,6 +113,7 @@ TEST_F(MediaCommands, SpeechTakesTheVoiceRateAndPitchAndSaysTheText) {
 // own windows' texts.
 TEST_F(MediaCommands, SpeechTakesTheSelectionOfTheTextItNames) {
     UseFakeSpeech({"Anna"});
+    ASSERT_EQ(Run("Speak " + Quoted("Ready")), 41); // sets the speech channel up
     WESetSelection(5, 9, 0, ScrollWEHandle);
     ASSERT_EQ(StartSpeakingSelected(-1, -1, kSpeakScript), noErr);
     EXPECT_EQ(FakeSpeechSaid().text, "this");
