@@ -30,7 +30,7 @@ void ResetTextToolsGlobals() {
     // A window left open by a test goes with the platform's reset; the lists it held are ours to free.
     for (ListHandle* list : {&HypertextListHandle, &TextMergeListHandle})
         if (*list) LDispose(*list);
-    // Last, so that nothing above leaves a listed global away from its start value.
+            // Last, so that nothing above leaves a listed global away from its start value.
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "texttools/texttools_globals.def"
 #undef GLOBAL
