@@ -196,6 +196,14 @@ void ShowContentsPage() {
     gHelpHyperShowing = true;
 }
 
+// A shape's outline spans the whole window, 2 pixels in from its edges.
+void PlaceHelpShape() {
+    Rect bounds = PortBounds();
+    InsetRect(&bounds, 2, 2);
+    myHelpPictureBounds = bounds;
+    Invalidate();
+}
+
 void LayOutStrip() {
     const Rect port = PortBounds();
     gHelpTextRect =
@@ -493,6 +501,7 @@ void NewHelpWindowSize(SInt16, SInt16) {
     else
         ShowText(shown, styles.get());
     HelpScrollToCharacter(top);
+    if (!myHelpShape.empty()) PlaceHelpShape();
 }
 
 Rect HelpPictureBounds() {
@@ -572,11 +581,7 @@ bool ShowHelpShape(std::span<const UInt8> spec, const std::string& name) {
     if (!name.empty()) SetHelpWindowName(name);
     ShowText("");
     myHelpShape = std::move(shape);
-    // The outline spans the whole window, 2 pixels in from its edges.
-    Rect bounds = PortBounds();
-    InsetRect(&bounds, 2, 2);
-    myHelpPictureBounds = bounds;
-    Invalidate();
+    PlaceHelpShape();
     return true;
 }
 

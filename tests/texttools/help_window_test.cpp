@@ -235,7 +235,7 @@ TEST_F(HelpWindow, AMoviePlaysUntilItsEndAndClosesWithTheWindow) {
 }
 
 // A shape's outline fills the window 2 pixels in from its edges, in blue, whichever byte order its block
-// is in; a block that is no shape definition leaves the text shown as it was.
+// is in, and again after a resize; a block that is no shape definition leaves the text shown as it was.
 TEST_F(HelpWindow, AShapeOutlineFillsTheWindow) {
     const std::vector<UInt8> frame = SpecOf({{0, 0, 100, 0}, {0, 100, 100, 100}});
     for (const std::vector<UInt8>& block : {frame, ShapeFileBytes(frame.data())}) {
@@ -256,6 +256,16 @@ TEST_F(HelpWindow, AShapeOutlineFillsTheWindow) {
         EXPECT_EQ(GetPortPixel(window, inner.right, middleV), kBluePixel);
         EXPECT_EQ(GetPortPixel(window, middleH, middleV), kWhitePixel);
     }
+
+    // A resized window keeps the outline across it.
+    SizeWindow(myHelpWindow, 600, 420, false);
+    NewHelpWindowSize(600, 420);
+    Rect resized{};
+    GetPortBounds(GetWindowPort(myHelpWindow), &resized);
+    InsetRect(&resized, 2, 2);
+    const Rect after = HelpPictureBounds();
+    EXPECT_EQ(resized.right - resized.left, 596);
+    EXPECT_TRUE(EqualRect(&after, &resized));
 
     std::vector<UInt8> made = frame, onePoint = frame, otherMagic = frame;
     StoreHost32(made.data() + kShapeKindAt, kMadeShapeKind);
