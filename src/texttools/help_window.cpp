@@ -4,6 +4,7 @@
 #include "texttools/help_window.h"
 
 #include "controls/custom_controls.h"
+#include "effects/shapes.h"
 #include "foundation/app_paths.h"
 #include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
@@ -20,6 +21,7 @@
 #include "platform/resources.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/host_order.h"
 #include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "scroll/mouse_wheel.h"
@@ -71,6 +73,10 @@ RESETTABLE(Rect, myHelpPictureBounds, {});
 // A movie or music shown in place of text, and whether it still plays.
 RESETTABLE(Movie, myHelpMovie, nullptr);
 RESETTABLE(bool, myHelpMoviePlaying, false);
+// A shape definition whose outline is shown in place of text (host order), empty when none; drawn in
+// myHelpPictureBounds.
+RESETTABLE(std::vector<UInt8>, myHelpShape, {});
+constexpr SInt16 kHelpShapeColor = 409; // blue
 
 class InHelpPort {
   public:
@@ -190,6 +196,14 @@ void ShowContentsPage() {
     gHelpHyperShowing = true;
 }
 
+// A shape's outline spans the whole window, 2 pixels in from its edges.
+void PlaceHelpShape() {
+    Rect bounds = PortBounds();
+    InsetRect(&bounds, 2, 2);
+    myHelpPictureBounds = bounds;
+    Invalidate();
+}
+
 void LayOutStrip() {
     const Rect port = PortBounds();
     gHelpTextRect =
@@ -269,6 +283,7 @@ void CloseHelpWindow(SInt16 alreadyGone) {
     if (myHelpPicture) DisposeHandle(myHelpPicture);
     myHelpPicture = nullptr;
     myHelpPictureBounds = Rect{};
+    myHelpShape.clear();
     myHelpMovie = CloseTheMovie(myHelpMovie);
     myHelpMoviePlaying = false;
     if (HelpWEHandle) WEDispose(HelpWEHandle);
@@ -457,6 +472,14 @@ void UpdateHelpWindow() {
         DrawHelpScrollBar();
         return;
     }
+    if (!myHelpShape.empty()) {
+        const Rect all = PortBounds();
+        EraseRect(&all);
+        // The outline goes over the bar: it spans the whole window.
+        DrawHelpScrollBar();
+        DrawShape(myHelpShape.data(), &myHelpPictureBounds, kHelpShapeColor);
+        return;
+    }
     WEUpdate(nullptr, HelpWEHandle);
     DrawHelpButtons();
     DrawHelpScrollBar();
@@ -478,6 +501,7 @@ void NewHelpWindowSize(SInt16, SInt16) {
     else
         ShowText(shown, styles.get());
     HelpScrollToCharacter(top);
+    if (!myHelpShape.empty()) PlaceHelpShape();
 }
 
 Rect HelpPictureBounds() {
@@ -543,6 +567,22 @@ void ShowHelpMovie(const std::string& path) {
     StartTheMovie(movie, GetWindowPort(myHelpWindow), false, &window);
     myHelpMoviePlaying = true;
     Invalidate();
+}
+
+bool ShowHelpShape(std::span<const UInt8> spec, const std::string& name) {
+    // The block is checked before the window changes: one that is no shape definition leaves it as it was.
+    std::vector<UInt8> shape(spec.begin(), spec.end());
+    if (!TakeShapeBytes(shape) || LoadHost32(shape.data() + kShapeKindAt) != kShapeSpecKind) {
+        SysBeep(10);
+        return false;
+    }
+    if (myHelpWindow) CloseHelpWindow(0);
+    if (!OpenHelpWindow()) return false;
+    if (!name.empty()) SetHelpWindowName(name);
+    ShowText("");
+    myHelpShape = std::move(shape);
+    PlaceHelpShape();
+    return true;
 }
 
 bool HelpMoviePlaying() {

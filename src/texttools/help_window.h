@@ -4,6 +4,7 @@
 #include "platform/geometry.h"
 #include "platform/types.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +28,14 @@ void OpenHelpWindowOnFile(const std::string& path, SInt16 kind);
 // Opens the help window afresh on the movie or music at the path and starts it; a file that cannot be
 // played beeps and leaves the window as it was.
 void ShowHelpMovie(const std::string& path);
+// Opens the help window afresh on the outline of the shape definition (host or stored byte order), drawn
+// in blue across the window and titled with the name when one is given. A block that is no shape
+// definition beeps, leaves the window as it was and gives false.
+bool ShowHelpShape(std::span<const UInt8> spec, const std::string& name);
 // The movie shown still plays; the timer gives it time on each tick until it ends.
 bool HelpMoviePlaying();
 void ContinueHelpMovie();
-// Where the picture shown is drawn in the window; empty when none shows.
+// Where the picture or the shape outline shown is drawn in the window; empty when neither shows.
 Rect HelpPictureBounds();
 // The words of the help text that its selection touches, from the word at its start to the word at its
 // end.

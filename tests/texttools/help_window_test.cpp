@@ -15,6 +15,8 @@
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
+#include "effects/shape_blocks.h"
+#include "support/port_pixels.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +232,56 @@ TEST_F(HelpWindow, AMoviePlaysUntilItsEndAndClosesWithTheWindow) {
     EXPECT_FALSE(HelpMoviePlaying());
     CloseHelpWindow(0);
     EXPECT_EQ(CountFakeMediaPlayers(), 0);
+}
+
+// A shape's outline fills the window 2 pixels in from its edges, in blue, whichever byte order its block
+// is in, and again after a resize; a block that is no shape definition leaves the text shown as it was.
+TEST_F(HelpWindow, AShapeOutlineFillsTheWindow) {
+    const std::vector<UInt8> frame = SpecOf({{0, 0, 100, 0}, {0, 100, 100, 100}});
+    for (const std::vector<UInt8>& block : {frame, ShapeFileBytes(frame.data())}) {
+        ASSERT_TRUE(ShowHelpShape(block, "Frame"));
+        ASSERT_TRUE(myHelpWindow);
+        Rect port{};
+        GetPortBounds(GetWindowPort(myHelpWindow), &port);
+        Rect inner = port;
+        InsetRect(&inner, 2, 2);
+        const Rect shown = HelpPictureBounds();
+        EXPECT_TRUE(EqualRect(&shown, &inner));
+        UpdateHelpWindow();
+        const SInt16 middleV = SInt16((inner.top + inner.bottom) / 2),
+                     middleH = SInt16((inner.left + inner.right) / 2);
+        CGrafPtr window = GetWindowPort(myHelpWindow);
+        EXPECT_EQ(GetPortPixel(window, inner.left, middleV), kBluePixel);
+        EXPECT_EQ(GetPortPixel(window, middleH, inner.top), kBluePixel);
+        EXPECT_EQ(GetPortPixel(window, inner.right, middleV), kBluePixel);
+        EXPECT_EQ(GetPortPixel(window, middleH, middleV), kWhitePixel);
+    }
+
+    // A resized window keeps the outline across it.
+    SizeWindow(myHelpWindow, 600, 420, false);
+    NewHelpWindowSize(600, 420);
+    Rect resized{};
+    GetPortBounds(GetWindowPort(myHelpWindow), &resized);
+    InsetRect(&resized, 2, 2);
+    const Rect after = HelpPictureBounds();
+    EXPECT_EQ(resized.right - resized.left, 596);
+    EXPECT_TRUE(EqualRect(&after, &resized));
+
+    std::vector<UInt8> made = frame, onePoint = frame, otherMagic = frame;
+    StoreHost32(made.data() + kShapeKindAt, kMadeShapeKind);
+    StoreHost32(onePoint.data() + kShapeCountAt, 1);
+    StoreHost32(otherMagic.data() + kShapeMagicAt, 0x50494354);
+    const std::vector<UInt8> cut(frame.begin(), frame.begin() + kShapeEntriesAt + kShapeEntrySize);
+    CloseHelpWindow(0);
+    ASSERT_TRUE(OpenHelpWindow());
+    ASSERT_TRUE(AddHelpText("kept", 0));
+    for (const std::vector<UInt8>& bad : {made, onePoint, otherMagic, cut}) {
+        EXPECT_FALSE(ShowHelpShape(bad, "Bad"));
+        EXPECT_EQ(Shown(), "kept");
+        const Rect none = HelpPictureBounds();
+        EXPECT_TRUE(EmptyRect(&none));
+    }
+    CloseHelpWindow(0);
 }
 
 } // namespace
