@@ -7,6 +7,7 @@
 #include "controls/edit_fields.h"
 #include "controls/window_callbacks.h"
 #include "foundation/checked_wrappers.h"
+#include "foundation/dialog_size.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/string_drawing.h"
@@ -133,17 +134,7 @@ void ShowResult(const std::string& text) {
 
 // The size dialog 156 gives the window; the classic size when the resource is missing.
 Point DialogSize() {
-    Point size{kMissingDialogHeight, kMissingDialogWidth};
-    if (Handle h = MyGetResource(FourCC("DLOG"), kDialogID, 0)) {
-        if (GetHandleSize(h) >= 8) {
-            const auto* bytes = reinterpret_cast<const UInt8*>(*h);
-            const auto word = [&](int at) { return SInt16(UInt16(bytes[at] << 8 | bytes[at + 1])); };
-            const SInt16 height = SInt16(word(4) - word(0)), width = SInt16(word(6) - word(2));
-            if (height > 0 && width > 0) size = Point{height, width};
-        }
-        MyReleaseResource(h, __FILE__, __LINE__);
-    }
-    return size;
+    return DialogResourceSize(kDialogID, Point{kMissingDialogHeight, kMissingDialogWidth});
 }
 
 std::string FieldText(SInt16 item) {
