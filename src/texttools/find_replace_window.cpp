@@ -2,6 +2,7 @@
 // labels that follow the modifier keys, and the three heights of its form.
 #include "controls/control_drawing.h"
 #include "controls/control_focus.h"
+#include "controls/control_hit.h"
 #include "controls/control_layout.h"
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
@@ -272,16 +273,7 @@ void Toggle(SInt16 item) {
 }
 
 SInt16 ItemAt(MyDialogHandle dialog, Point point) {
-    const SInt16 count = CountMyControls(dialog);
-    for (SInt16 n = 1; n <= count; ++n) {
-        const MyControlItem* record = ControlFromItemNum(dialog, n);
-        if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled)) ||
-            (record->flags & kMyFlagInactive))
-            continue;
-        const Rect hit = MyControlHitRect(dialog, record);
-        if (PtInRect(point, &hit)) return n;
-    }
-    return 0;
+    return MyControlItemAt(dialog, point);
 }
 
 // The letters a search may substitute, in the order of the class check boxes.

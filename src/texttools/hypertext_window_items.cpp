@@ -2,6 +2,7 @@
 // samples, and what each item does when clicked or when a key reaches its fields.
 #include "controls/control_drawing.h"
 #include "controls/control_focus.h"
+#include "controls/control_hit.h"
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
@@ -306,16 +307,7 @@ void DrawSample(MyControlItem* record, bool, const Rect* rect) {
 }
 
 SInt16 ItemAt(Point point) {
-    const SInt16 count = CountMyControls(gHypertextDialog);
-    for (SInt16 n = 1; n <= count; ++n) {
-        const MyControlItem* record = ControlFromItemNum(gHypertextDialog, n);
-        if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled)) ||
-            (record->flags & kMyFlagInactive))
-            continue;
-        const Rect hit = MyControlHitRect(gHypertextDialog, record);
-        if (PtInRect(point, &hit)) return n;
-    }
-    return 0;
+    return MyControlItemAt(gHypertextDialog, point);
 }
 
 Point DialogSize() {

@@ -3,6 +3,7 @@
 #include "texttools/syllable_sync.h"
 
 #include "controls/control_drawing.h"
+#include "controls/control_hit.h"
 #include "controls/control_values.h"
 #include "foundation/checked_wrappers.h"
 #include "foundation/dialog_size.h"
@@ -265,16 +266,7 @@ bool Act(SInt16 item, UInt16 modifiers) {
 }
 
 SInt16 ItemAt(MyDialogHandle dialog, Point point) {
-    const SInt16 count = CountMyControls(dialog);
-    for (SInt16 n = 1; n <= count; ++n) {
-        const MyControlItem* record = ControlFromItemNum(dialog, n);
-        if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled)) ||
-            (record->flags & kMyFlagInactive))
-            continue;
-        const Rect hit = MyControlHitRect(dialog, record);
-        if (PtInRect(point, &hit)) return n;
-    }
-    return 0;
+    return MyControlItemAt(dialog, point);
 }
 
 bool Refuse(SInt16 text) {
