@@ -8,6 +8,7 @@
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
 #include "foundation/checked_wrappers.h"
+#include "foundation/dialog_size.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "macros/command_lines.h"
@@ -59,17 +60,7 @@ constexpr SInt16 kMissingWidth = 356, kMissingHeight = 189;
 
 // The size dialog 205 gives the window; the classic size when the resource is missing.
 Point DialogSize() {
-    Point size{kMissingHeight, kMissingWidth};
-    if (Handle h = MyGetResource(FourCC("DLOG"), kCommandDialogID, 0)) {
-        if (GetHandleSize(h) >= 8) {
-            const auto* bytes = reinterpret_cast<const UInt8*>(*h);
-            const auto word = [&](int at) { return SInt16(UInt16(bytes[at] << 8 | bytes[at + 1])); };
-            const SInt16 height = SInt16(word(4) - word(0)), width = SInt16(word(6) - word(2));
-            if (height > 0 && width > 0) size = Point{height, width};
-        }
-        MyReleaseResource(h, __FILE__, __LINE__);
-    }
-    return size;
+    return DialogResourceSize(kCommandDialogID, Point{kMissingHeight, kMissingWidth});
 }
 
 std::string CommandName(SInt32 command) {

@@ -2,11 +2,13 @@
 // labels that follow the modifier keys, and the three heights of its form.
 #include "controls/control_drawing.h"
 #include "controls/control_focus.h"
+#include "controls/control_hit.h"
 #include "controls/control_layout.h"
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
 #include "controls/window_callbacks.h"
 #include "foundation/checked_wrappers.h"
+#include "foundation/dialog_size.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/string_drawing.h"
@@ -133,17 +135,7 @@ void ShowResult(const std::string& text) {
 
 // The size dialog 156 gives the window; the classic size when the resource is missing.
 Point DialogSize() {
-    Point size{kMissingDialogHeight, kMissingDialogWidth};
-    if (Handle h = MyGetResource(FourCC("DLOG"), kDialogID, 0)) {
-        if (GetHandleSize(h) >= 8) {
-            const auto* bytes = reinterpret_cast<const UInt8*>(*h);
-            const auto word = [&](int at) { return SInt16(UInt16(bytes[at] << 8 | bytes[at + 1])); };
-            const SInt16 height = SInt16(word(4) - word(0)), width = SInt16(word(6) - word(2));
-            if (height > 0 && width > 0) size = Point{height, width};
-        }
-        MyReleaseResource(h, __FILE__, __LINE__);
-    }
-    return size;
+    return DialogResourceSize(kDialogID, Point{kMissingDialogHeight, kMissingDialogWidth});
 }
 
 std::string FieldText(SInt16 item) {
@@ -281,16 +273,7 @@ void Toggle(SInt16 item) {
 }
 
 SInt16 ItemAt(MyDialogHandle dialog, Point point) {
-    const SInt16 count = CountMyControls(dialog);
-    for (SInt16 n = 1; n <= count; ++n) {
-        const MyControlItem* record = ControlFromItemNum(dialog, n);
-        if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled)) ||
-            (record->flags & kMyFlagInactive))
-            continue;
-        const Rect hit = MyControlHitRect(dialog, record);
-        if (PtInRect(point, &hit)) return n;
-    }
-    return 0;
+    return MyControlItemAt(dialog, point);
 }
 
 // The letters a search may substitute, in the order of the class check boxes.

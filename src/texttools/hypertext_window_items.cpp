@@ -2,11 +2,13 @@
 // samples, and what each item does when clicked or when a key reaches its fields.
 #include "controls/control_drawing.h"
 #include "controls/control_focus.h"
+#include "controls/control_hit.h"
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
 #include "controls/window_callbacks.h"
 #include "foundation/checked_wrappers.h"
+#include "foundation/dialog_size.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/global_lists.h"
@@ -305,30 +307,11 @@ void DrawSample(MyControlItem* record, bool, const Rect* rect) {
 }
 
 SInt16 ItemAt(Point point) {
-    const SInt16 count = CountMyControls(gHypertextDialog);
-    for (SInt16 n = 1; n <= count; ++n) {
-        const MyControlItem* record = ControlFromItemNum(gHypertextDialog, n);
-        if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled)) ||
-            (record->flags & kMyFlagInactive))
-            continue;
-        const Rect hit = MyControlHitRect(gHypertextDialog, record);
-        if (PtInRect(point, &hit)) return n;
-    }
-    return 0;
+    return MyControlItemAt(gHypertextDialog, point);
 }
 
 Point DialogSize() {
-    Point size{224, 396};
-    if (Handle h = MyGetResource(FourCC("DLOG"), kDialogID, 0)) {
-        if (GetHandleSize(h) >= 8) {
-            const auto* bytes = reinterpret_cast<const UInt8*>(*h);
-            const auto word = [&](int at) { return SInt16(UInt16(bytes[at] << 8 | bytes[at + 1])); };
-            const SInt16 height = SInt16(word(4) - word(0)), width = SInt16(word(6) - word(2));
-            if (height > 0 && width > 0) size = Point{height, width};
-        }
-        MyReleaseResource(h, __FILE__, __LINE__);
-    }
-    return size;
+    return DialogResourceSize(kDialogID, Point{224, 396});
 }
 
 void InitializeHypertextItems() {

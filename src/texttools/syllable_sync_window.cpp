@@ -3,8 +3,10 @@
 #include "texttools/syllable_sync.h"
 
 #include "controls/control_drawing.h"
+#include "controls/control_hit.h"
 #include "controls/control_values.h"
 #include "foundation/checked_wrappers.h"
+#include "foundation/dialog_size.h"
 #include "foundation/error_dialog.h"
 #include "foundation/program_strings.h"
 #include "foundation/syllable_arrays.h"
@@ -125,17 +127,7 @@ void SetTitleFromList(SInt16 item, SInt16 index) {
 
 // The size dialog 152 gives the window; the classic size when the resource is missing.
 Point DialogSize() {
-    Point size{kMissingHeight, kMissingWidth};
-    if (Handle h = MyGetResource(FourCC("DLOG"), kDialogID, 0)) {
-        if (GetHandleSize(h) >= 8) {
-            const auto* bytes = reinterpret_cast<const UInt8*>(*h);
-            const auto word = [&](int at) { return SInt16(UInt16(bytes[at] << 8 | bytes[at + 1])); };
-            const SInt16 height = SInt16(word(4) - word(0)), width = SInt16(word(6) - word(2));
-            if (height > 0 && width > 0) size = Point{height, width};
-        }
-        MyReleaseResource(h, __FILE__, __LINE__);
-    }
-    return size;
+    return DialogResourceSize(kDialogID, Point{kMissingHeight, kMissingWidth});
 }
 
 SInt32 Field(SInt32 syllable, SInt16 selector) {
@@ -274,16 +266,7 @@ bool Act(SInt16 item, UInt16 modifiers) {
 }
 
 SInt16 ItemAt(MyDialogHandle dialog, Point point) {
-    const SInt16 count = CountMyControls(dialog);
-    for (SInt16 n = 1; n <= count; ++n) {
-        const MyControlItem* record = ControlFromItemNum(dialog, n);
-        if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled)) ||
-            (record->flags & kMyFlagInactive))
-            continue;
-        const Rect hit = MyControlHitRect(dialog, record);
-        if (PtInRect(point, &hit)) return n;
-    }
-    return 0;
+    return MyControlItemAt(dialog, point);
 }
 
 bool Refuse(SInt16 text) {

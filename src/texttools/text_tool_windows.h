@@ -149,7 +149,8 @@ void GetCurrentHelpPos();
 // the text area's top, negative further on) and its bar, whose units are gVScrollHelpDivisor pixels so
 // that the bar's maximum stays within 16 bits.
 extern SInt32 gHelpCurrentPos, gHelpTextHeight, gHelpTextRectHeight, gHelpExtraHeight, gHelpSingleSpace;
-extern SInt16 gHelpPixelSpace, gHelpPageScrollSize;
+extern SInt16 gHelpPixelSpace;
+extern SInt32 gHelpPageScrollSize;
 extern double gVScrollHelpDivisor;
 extern ScrollBarValues gVHelpScroll;
 // Moves the text by pixels (negative: on towards its end), never past its start or end; a text that fits

@@ -2,6 +2,7 @@
 #include "controls/control_layout.h"
 
 #include "controls/control_drawing.h"
+#include "controls/control_hit.h"
 #include "controls/control_values.h"
 #include "texttools/text_tool_windows.h"
 #include "tool_window_items.h"
@@ -82,6 +83,18 @@ TEST_F(ControlLayout, AnInactiveItemSitsItsGapBelowTheItemAbove) {
     EXPECT_EQ(At(kNote)->rect.bottom, 260 + 10);
     SetMyControlInactive(reference, dialog, kNote, false);
     EXPECT_EQ(At(kNote)->rect.top, 260 + 10);
+}
+
+TEST_F(ControlLayout, AClickFindsOnlyAShownEnabledActiveItem) {
+    const Point onMirror{45, 20}, onLoop{195, 30}, outside{-50, -50};
+    EXPECT_EQ(MyControlItemAt(dialog, onMirror), kMirror);
+    EXPECT_EQ(MyControlItemAt(dialog, onLoop), kLoop);
+    EXPECT_EQ(MyControlItemAt(dialog, outside), 0);
+    MyDisableControl(reference, dialog, At(kMirror), true);
+    EXPECT_EQ(MyControlItemAt(dialog, onMirror), 0);
+    MyDisableControl(reference, dialog, At(kMirror), false);
+    SetMyControlInactive(reference, dialog, kMirror, true);
+    EXPECT_EQ(MyControlItemAt(dialog, onMirror), 0);
 }
 
 } // namespace
