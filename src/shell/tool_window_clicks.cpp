@@ -736,8 +736,12 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
         return MouseInFormatPalWindow(window, gFormatPalDialog, point, 0, SecondaryClick(event)), true;
     if (window == myFindReplaceWindow && gFindReplaceDialog)
         return MouseInFindReplaceWindow(curEvent, gFindReplaceDialog, point, 0), true;
-    if (window == myHypertextWindow && gHypertextDialog)
-        return MouseInHypertextWindow(curEvent, gHypertextDialog, point, 0), true;
+    if (window == myHypertextWindow && gHypertextDialog) {
+        // A secondary click is taken as a control-click: both bring the window's menu.
+        EventRecord click = curEvent;
+        if (SecondaryClick(event)) click.modifiers |= controlKey;
+        return MouseInHypertextWindow(click, gHypertextDialog, point, 0), true;
+    }
     if (window == myRecordWindow) {
         // The record window takes a secondary click as a control-click: both bring its item menu.
         EventRecord click = curEvent;

@@ -58,7 +58,19 @@ void SetHypertextListText(SInt32 n);
 // The range, styles, type, activation and parameter of the window stored as a link, which becomes current.
 // False (nothing stored, the reason reported) for a range that does not fit the text.
 bool SaveHypertextFromWindow();
+// Opens the drawer fading in (or turns a fade-out back); FadeOutHypertextDrawer fades it out and then
+// closes it. The fade takes kHypertextFadeTicks timer ticks; CloseHypertextDrawerWindow closes at once.
 void OpenHypertextDrawerWindow();
+void FadeOutHypertextDrawer();
+// The drawer is open and not fading out.
+bool HypertextDrawerShown();
+constexpr SInt16 kHypertextFadeTicks = 20;
+// The drawer's opacity after step ticks of a fade: it rises from 0 (or falls to 0) in even steps of its
+// full opacity, 1.0 or 0.5 when the windows are translucent.
+float HypertextDrawerFadeAlpha(SInt16 step, bool fadingIn, bool translucent);
+// What a choice of the window's control-click menu does: item 1 runs the hypertext standard macro.
+constexpr SInt16 kHypertextPopupMacro = 42;
+void DoHypertextMenuChoice(SInt16 choice);
 // Puts the drawer against the window's right edge, as the window moved.
 void PlaceHypertextDrawer();
 void CloseHypertextDrawerWindow();

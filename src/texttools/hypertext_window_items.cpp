@@ -4,6 +4,7 @@
 #include "controls/control_focus.h"
 #include "controls/control_hit.h"
 #include "controls/control_values.h"
+#include "controls/custom_controls.h"
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
 #include "controls/window_callbacks.h"
@@ -16,6 +17,7 @@
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "macros/macro_dialog.h"
+#include "macros/macro_services.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
 #include "platform/menus.h"
@@ -310,6 +312,51 @@ SInt16 ItemAt(Point point) {
     return MyControlItemAt(gHypertextDialog, point);
 }
 
+// The drawer's fade in timer ticks left: positive while it fades in, negative while it fades out.
+SInt16 gDrawerFade = 0;
+
+void StepDrawerFade() {
+    if (gDrawerFade == 0) return;
+    if (!hypertextDrawerWindow) {
+        gDrawerFade = 0;
+        return;
+    }
+    const bool fadingIn = gDrawerFade > 0;
+    gDrawerFade = SInt16(gDrawerFade + (fadingIn ? -1 : 1));
+    const SInt16 step = SInt16(kHypertextFadeTicks - std::abs(gDrawerFade));
+    SetWindowAlpha(hypertextDrawerWindow,
+                   HypertextDrawerFadeAlpha(step, fadingIn, gHypertextTranslucentValue));
+    if (!fadingIn && gDrawerFade == 0) CloseHypertextDrawerWindow();
+}
+
+void FrameItem(SInt16 item, const RGBColor& colour) {
+    Rect frame{};
+    GetMyControlClickRect(gHypertextDialog, item, &frame);
+    const WindowReference saved = GetPortReference();
+    SetPort(GetWindowPort(myHypertextWindow));
+    RGBColor ink;
+    GetForeColor(&ink);
+    RGBForeColor(&colour);
+    FrameRect(&frame);
+    RGBForeColor(&ink);
+    QDFlushPortBuffer(GetWindowPort(myHypertextWindow), nullptr);
+    SetPortByReference(saved);
+}
+
+// The menu of a control-click or secondary click, with the item under the point framed while it shows.
+void ItemMenu(Point where) {
+    MenuRef menu = GetMenu(kHypertextContextMenu);
+    if (!menu) return;
+    const SInt16 item = ItemAt(where);
+    if (item) FrameItem(item, RGBColor{0xFFFF, 0, 0});
+    Rect at{where.v, where.h, SInt16(where.v + 24), SInt16(where.h + 150)};
+    SInt16 choice = 0;
+    TrackWindowPopup(myHypertextWindow, &at, 0, &choice, menu);
+    DisposeMenu(menu);
+    if (item && gHypertextDialog) UpdateMyDialogWindow(kReference, gHypertextDialog, 0);
+    DoHypertextMenuChoice(choice);
+}
+
 Point DialogSize() {
     return DialogResourceSize(kDialogID, Point{224, 396});
 }
@@ -330,7 +377,7 @@ void InitializeHypertextItems() {
     for (SInt16 field : {kStartField, kEndField})
         SetMyControlEditRange(kReference, dialog, field, 0, 0x7FFFFFFF);
     ExternalSetMyControlChecked(kReference, dialog, kTranslucentItem, gHypertextTranslucentValue);
-    SetTitle(kDrawerItem, hypertextDrawerWindow ? kHideListTitle : kShowListTitle);
+    SetTitle(kDrawerItem, HypertextDrawerShown() ? kHideListTitle : kShowListTitle);
 }
 
 } // namespace
@@ -420,6 +467,7 @@ OSErr CompleteGettingHypertextFile(const std::string& file) {
 }
 
 void ExecuteHypertextFreeWheeling() {
+    StepDrawerFade();
     if (gHypertextTranslucentWait <= 0) return;
     if (--gHypertextTranslucentWait > 0) return;
     SetTitle(kTranslucentItem, kTranslucentTitle);
@@ -449,6 +497,10 @@ void ExecuteHypertextWindowEditControl(SInt16 item) {
 
 bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Point point, SInt16 item) {
     if (!dialog || dialog != gHypertextDialog) return false;
+    if (item == 0 && (event.modifiers & controlKey)) {
+        ItemMenu(point);
+        return true;
+    }
     if (item == 0) {
         item = ItemAt(point);
         MyControlItem* record = Item(item);
@@ -461,8 +513,8 @@ bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Poi
         CloseHypertextWindow(0);
         return false;
     case kDrawerItem:
-        if (hypertextDrawerWindow)
-            CloseHypertextDrawerWindow();
+        if (HypertextDrawerShown())
+            FadeOutHypertextDrawer();
         else
             OpenHypertextDrawerWindow();
         break;
@@ -585,6 +637,21 @@ Rect DrawerPlace() {
 
 } // namespace
 
+float HypertextDrawerFadeAlpha(SInt16 step, bool fadingIn, bool translucent) {
+    const float full = translucent ? 0.5f : 1.0f;
+    const float done = full * float(std::clamp<SInt16>(step, 0, kHypertextFadeTicks)) / kHypertextFadeTicks;
+    return fadingIn ? done : full - done;
+}
+
+void DoHypertextMenuChoice(SInt16 choice) {
+    if (choice != kHypertextRunMacroItem) return;
+    // A file that is there but refused has been reported already.
+    if (RunMacroByID(kHypertextPopupMacro) != fnfErr) return;
+    Str255 name;
+    GetOrvalisString(kStandardMacroNames, kHypertextPopupMacro, name);
+    DoErrorMessageText("The macro \"" + std::string(PStringView(name)) + "\" is not in the macros folder.");
+}
+
 void PlaceHypertextDrawer() {
     if (!hypertextDrawerWindow || !myHypertextWindow) return;
     const Rect place = DrawerPlace();
@@ -592,6 +659,12 @@ void PlaceHypertextDrawer() {
 }
 
 void OpenHypertextDrawerWindow() {
+    if (hypertextDrawerWindow && gDrawerFade < 0) {
+        // Fading out: it turns back from the opacity it has reached.
+        gDrawerFade = SInt16(kHypertextFadeTicks + gDrawerFade);
+        SetTitle(kDrawerItem, kHideListTitle);
+        return;
+    }
     if (hypertextDrawerWindow || !myHypertextWindow) return;
     const Rect bounds = DrawerPlace();
     // Without a title of its own the window system would show the program's name over the list.
@@ -603,7 +676,8 @@ void OpenHypertextDrawerWindow() {
     SetWRefCon(drawer, kHypertextDrawerWindowReference);
     hypertextDrawerWindow = drawer;
     myHypertextDrawerDevice = GetMaxDevice(&bounds);
-    SetWindowAlpha(drawer, gHypertextTranslucentValue ? 0.5f : 1.0f);
+    SetWindowAlpha(drawer, HypertextDrawerFadeAlpha(0, true, gHypertextTranslucentValue));
+    gDrawerFade = kHypertextFadeTicks;
     {
         const WindowReference saved = GetPortReference();
         SetPortByReference(kHypertextDrawerWindowReference);
@@ -624,7 +698,20 @@ void OpenHypertextDrawerWindow() {
     SetTitle(kDrawerItem, kHideListTitle);
 }
 
+void FadeOutHypertextDrawer() {
+    if (!HypertextDrawerShown()) return;
+    // Fading in: it turns back from the opacity it has reached.
+    gDrawerFade = SInt16(-(kHypertextFadeTicks - gDrawerFade));
+    if (gDrawerFade == 0) CloseHypertextDrawerWindow();
+    SetTitle(kDrawerItem, kShowListTitle);
+}
+
+bool HypertextDrawerShown() {
+    return hypertextDrawerWindow && gDrawerFade >= 0;
+}
+
 void CloseHypertextDrawerWindow() {
+    gDrawerFade = 0;
     if (!hypertextDrawerWindow) return;
     if (HypertextListHandle) LDispose(HypertextListHandle);
     HypertextListHandle = nullptr;
@@ -696,7 +783,7 @@ void CloseHypertextWindow(SInt16 alreadyGone) {
     static bool closing = false;
     if (closing || !myHypertextWindow) return;
     closing = true;
-    gRememberHypertextDrawWindow = hypertextDrawerWindow != nullptr;
+    gRememberHypertextDrawWindow = HypertextDrawerShown();
     CloseHypertextDrawerWindow();
     if (gHypertextDialog) DisposeMyDialogControls(gHypertextDialog);
     gHypertextDialog = nullptr;

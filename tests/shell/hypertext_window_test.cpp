@@ -1,12 +1,16 @@
 // The hypertext window over a running program: which parts of a link SelectHypertext takes, the save
 // button's title by where the range lies, the sample's bounds, the refusal of a range that does not fit
-// the script, and the drawer deleting the rows selected in it.
+// the script, the drawer deleting the rows selected in it and fading in and out, and the window's
+// control-click menu.
 #include "program_fixture.h"
 
+#include "controls/control_drawing.h"
 #include "controls/control_records.h"
 #include "controls/edit_fields.h"
+#include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
 #include "platform/lists.h"
+#include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "scroll/prompter_window.h"
@@ -25,7 +29,7 @@
 namespace {
 
 constexpr char kScript[] = "The quick brown fox jumps over the lazy dog.";
-constexpr SInt16 kSaveLinkItem = 21, kDeleteItem = 22, kStartField = 6, kEndField = 8;
+constexpr SInt16 kDrawerItem = 2, kSaveLinkItem = 21, kDeleteItem = 22, kStartField = 6, kEndField = 8;
 
 class HypertextWindow : public ProgramTest {
   protected:
@@ -238,6 +242,89 @@ TEST_F(HypertextWindow, ALinkMadeFromThePrompterSelectionIsListedAndDeleted) {
     EXPECT_EQ(gNumHypertext, 0);
     EXPECT_EQ(LCountRows(HypertextListHandle), 0);
     EXPECT_EQ(gHypertextCurrentLinkSelected, -1);
+}
+
+// The drawer fades in and out over the timer's ticks, to half opacity when the windows are translucent, and
+// a fade turns back from the opacity it has reached; only the end of a fade-out closes it.
+TEST_F(HypertextWindow, TheDrawerFadesInAndOutWithTheTimer) {
+    OpenHypertextWindow();
+    const std::string showTitle = Title(kDrawerItem);
+    const auto ticks = [](int n) {
+        for (int i = 0; i < n; ++i)
+            ExecuteHypertextFreeWheeling();
+    };
+    for (const bool translucent : {false, true}) {
+        gHypertextTranslucentValue = translucent;
+        const float full = translucent ? 0.5f : 1.0f;
+        Press(kDrawerItem);
+        ASSERT_NE(hypertextDrawerWindow, nullptr);
+        EXPECT_TRUE(HypertextDrawerShown());
+        EXPECT_NE(Title(kDrawerItem), showTitle);
+        EXPECT_FLOAT_EQ(GetWindowAlpha(hypertextDrawerWindow), 0.0f);
+        ticks(5);
+        EXPECT_NEAR(GetWindowAlpha(hypertextDrawerWindow), full / 4, 1e-4);
+        ticks(kHypertextFadeTicks);
+        EXPECT_NEAR(GetWindowAlpha(hypertextDrawerWindow), full, 1e-4);
+
+        Press(kDrawerItem);
+        EXPECT_FALSE(HypertextDrawerShown());
+        EXPECT_EQ(Title(kDrawerItem), showTitle) << "the button offers to open it again at once";
+        ticks(kHypertextFadeTicks / 2);
+        EXPECT_NEAR(GetWindowAlpha(hypertextDrawerWindow), full / 2, 1e-4);
+        Press(kDrawerItem); // back in from where it is
+        EXPECT_TRUE(HypertextDrawerShown());
+        ticks(1);
+        EXPECT_NEAR(GetWindowAlpha(hypertextDrawerWindow), full * 11 / 20, 1e-4);
+        Press(kDrawerItem);
+        ticks(kHypertextFadeTicks - 10);
+        ASSERT_NE(hypertextDrawerWindow, nullptr);
+        ticks(1);
+        EXPECT_EQ(hypertextDrawerWindow, nullptr);
+        EXPECT_EQ(HypertextListHandle, nullptr);
+    }
+}
+
+// A drawer fading out when the window closes is not reopened with it.
+TEST_F(HypertextWindow, ADrawerFadingOutStaysClosedAtTheNextOpening) {
+    OpenHypertextWindow();
+    Press(kDrawerItem);
+    Press(kDrawerItem);
+    CloseHypertextWindow(0);
+    EXPECT_EQ(hypertextDrawerWindow, nullptr);
+    OpenHypertextWindow();
+    EXPECT_EQ(hypertextDrawerWindow, nullptr);
+}
+
+// A control-click shows the menu instead of pressing the item under it; its first item runs the hypertext
+// standard macro, and a missing macro file is reported once (a refused one by the macro loader alone).
+TEST_F(HypertextWindow, TheControlClickMenuRunsTheHypertextMacro) {
+    gOVPaths[kMacroFolderSlot] = home.MakeFolder("Macros");
+    ASSERT_GE(Link(0, 3), 0);
+    OpenHypertextWindow();
+    SelectHypertext(0, 1, kHyperPartsAll);
+    const MyControlItem* remove = ControlFromItemNum(gHypertextDialog, kDeleteItem);
+    ASSERT_NE(remove, nullptr);
+    const Rect hit = MyControlHitRect(gHypertextDialog, remove);
+    const Point onDelete{SInt16(hit.top + 2), SInt16(hit.left + 2)};
+    EventRecord click{};
+    click.modifiers = controlKey;
+    struct Case {
+        MenuItemIndex answer;
+        bool fileThere;
+        size_t errors;
+    } cases[] = {{0, false, 0}, {1, false, 1}, {1, true, 1}};
+    for (const Case& c : cases) {
+        ClearRecordedErrorMessages();
+        if (c.fileThere) home.WriteFile("Macros/Hypertext Macro", "not a macro at all");
+        AnswerNextPopUpMenu(c.answer);
+        EXPECT_TRUE(MouseInHypertextWindow(click, gHypertextDialog, onDelete, 0));
+        EXPECT_EQ(gNumHypertext, 1) << "the click did not press Delete";
+        const std::vector<std::string>& errors = RecordedErrorMessages();
+        ASSERT_EQ(errors.size(), c.errors) << c.answer << c.fileThere;
+        if (c.errors && !c.fileThere) {
+            EXPECT_NE(errors[0].find("\"Hypertext Macro\""), std::string::npos);
+        }
+    }
 }
 
 } // namespace
