@@ -33,6 +33,7 @@
 #include "texttools/find_replace.h"
 #include "texttools/help_window.h"
 #include "texttools/hypertext_window.h"
+#include "texttools/search_dict_window.h"
 #include "texttools/text_tool_windows.h"
 
 namespace {
@@ -119,6 +120,7 @@ void RunTimerStep() {
     if (myRecordWindow) RecordWindowTick();
     if (myFormatPalWindow && gFormatPalDialog) ExecuteShapesFreeWheeling(gFormatPalDialog);
     if (myHypertextWindow) ExecuteHypertextFreeWheeling();
+    if (mySearchDictWindow && gSearchDictDialog) ExecuteSearchDictFreeWheeling(gSearchDictDialog);
 
     RunRoundRobinSlot(breakitup);
     if (++breakitup >= kRoundRobinSlots) breakitup = kDeferredCommandSlot;

@@ -34,6 +34,7 @@
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
+#include "texttools/search_dict_window.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
@@ -747,6 +748,13 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
         EventRecord click = curEvent;
         if (SecondaryClick(event)) click.modifiers |= controlKey;
         return MouseInRecordWindow(&click, gRecordDialog, point, 0), true;
+    }
+    if (window == mySearchDictWindow && gSearchDictDialog) {
+        // A secondary click is taken as a control-click: both bring the item's menu.
+        EventRecord click = curEvent;
+        if (SecondaryClick(event)) click.modifiers |= controlKey;
+        if (MouseInSearchDictWindow(click, gSearchDictDialog, point, 0)) CloseSearchDictWindow(0);
+        return true;
     }
     if (window == mySyllableSyncWindow && gSylSyncDialog)
         return MouseInSyllableSyncWindow(curEvent, gSylSyncDialog, point, 0), true;

@@ -433,6 +433,19 @@ void SetHelpWindowName(const std::string& title) {
     SetWTitle(myHelpWindow, name);
 }
 
+void GetHelpButtonLabel(SInt16 button, StringPtr label) {
+    if (!label) return;
+    label[0] = 0;
+    if (button >= 0 && button < kHelpButtons)
+        BlockMove(gButtonTitles[button], label, gButtonTitles[button][0] + 1);
+}
+
+void SetHelpButtonLabel(SInt16 button, ConstStr255Param label) {
+    if (button < 0 || button >= kHelpButtons || !label) return;
+    BlockMove(label, gButtonTitles[button], label[0] + 1);
+    if (myHelpWindow) DrawHelpButtons();
+}
+
 void ShowHelpPopupMessage(const std::string& text) {
     if (myHelpWindow) CloseHelpWindow(0);
     if (!OpenHelpWindow()) return;

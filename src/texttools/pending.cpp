@@ -21,10 +21,8 @@ MenuRef GetFindStyleFontMenu() {
 // the window as it is.
 void NewFindStyleWindowSize(SInt16, SInt16) {}
 void NewColorChartWindowSize(SInt16, SInt16) {}
-void NewSearchDictWindowSize(SInt16, SInt16) {}
 void CloseFindStyleWindow(SInt16) {}
 void CloseColorChartWindow(SInt16) {}
-void CloseSearchDictWindow(SInt16) {}
 
 // ---- Drawing of windows that are never open until their subsystems are built ----
 #include "texttools/text_tool_windows.h"
@@ -37,7 +35,6 @@ void UpdateColorChartWindow() {}
 #include "texttools/text_tools.h"
 void OpenColorChartWindow() {}
 void OpenFindStyleWindow(SInt16) {}
-void OpenSearchDictWindow() {}
 SInt32 DoTextToolsCommand(SInt16, SInt16) {
     return -1;
 }
@@ -54,9 +51,6 @@ bool MouseInHelpWindow(const EventRecord&, MyDialogRec*, Point, SInt16) {
     NOTE_PENDING_CALL();
     return false;
 }
-void ProcessSearchDictHelpButton(SInt16) {
-    NOTE_PENDING_CALL();
-}
 
 // ---- Keys for the focused edit field of a window not built yet: the field takes them as it is ----
 #include "controls/edit_fields.h"
@@ -72,11 +66,6 @@ void KeyInHelpWindow(const EventRecord&, WindowReference reference, MyDialogRec*
     NOTE_PENDING_CALL();
     KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
 }
-void KeyInSearchDictWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
-                           const PlatformEvent& key) {
-    NOTE_PENDING_CALL();
-    KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
-}
 
 // ---- What macros read and write of the help window and the hypertext links ----
 #include "foundation/pending_calls.h"
@@ -89,11 +78,4 @@ SInt32 TakeHelpClickForMacro() {
 SInt32 HelpClickOffsetForMacro() {
     NOTE_PENDING_CALL();
     return -1;
-}
-void GetHelpButtonLabel(SInt16, StringPtr label) {
-    NOTE_PENDING_CALL();
-    if (label) label[0] = 0;
-}
-void SetHelpButtonLabel(SInt16, ConstStr255Param) {
-    NOTE_PENDING_CALL();
 }

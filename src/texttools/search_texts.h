@@ -15,6 +15,8 @@ extern Handle gDictionaryResource;
 extern WEReference DictionaryWEHandle;
 extern Handle dictionaryWordLineArray;
 extern SInt32 gTotalDictionaryWords;
+// Where the user's own words start in the search dictionary's list.
+extern SInt32 gDictionaryOrigSize;
 
 extern Handle gSpellCheckResource;
 // Where the user's own words start in the spelling list.

@@ -3,6 +3,7 @@
 #include "texttools/find_replace.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
+#include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/spell_check.h"
 #include "texttools/spell_dictionaries.h"

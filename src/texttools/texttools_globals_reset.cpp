@@ -5,6 +5,7 @@
 #include "texttools/find_replace.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
+#include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/spell_check.h"
 #include "texttools/spell_dictionaries.h"
@@ -27,6 +28,7 @@ void ResetTextToolsGlobals() {
         if (*text) DisposeHandle(*text);
     if (gTextMergeList) DisposeHandle(gTextMergeList);
     if (gSpellCheckResource) DisposeHandle(gSpellCheckResource);
+    DisposeSearchDictionary();
     // A window left open by a test goes with the platform's reset; the lists it held are ours to free.
     for (ListHandle* list : {&HypertextListHandle, &TextMergeListHandle})
         if (*list) LDispose(*list);

@@ -160,8 +160,14 @@ const ButtonCase kButtonCases[] = {
      NothingToPrepare},
     {"macro editor to command", &myMacroEditorWindow, &gMacroToCommandRect, "OpenCommandWindow",
      NothingToPrepare, [] { return myCommandWindow != nullptr; }},
-    {"help button over the dictionary's help", &myHelpWindow, &gHelpButtonRect[2],
-     "ProcessSearchDictHelpButton", [] { gHelpShowingSearchDict = true; }},
+    // Over the dictionary's listing the fourth button makes the listing one point larger.
+    {"help button over the dictionary's listing", &myHelpWindow, &gHelpButtonRect[3],
+     "ProcessSearchDictHelpButton",
+     [] {
+         gHelpShowingSearchDict = true;
+         SetPref(gThePreferences, kPrefSearchDictTextSize, 18);
+     },
+     [] { return GetPref(gThePreferences, kPrefSearchDictTextSize) == 19; }},
     // Going back shows the instructions' contents page again.
     {"help button 1 over the instructions", &myHelpWindow, &gHelpButtonRect[0], "ReturnHyperToHelp",
      [] { gInstructionsShowing = true, gHelpHyperShowing = false; }, [] { return gHelpHyperShowing; }},

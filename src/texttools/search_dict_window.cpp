@@ -1,0 +1,883 @@
+// The search dictionary window: opening and placing it, its items and what they do, its keys, the word-list
+// and length pop-ups, the search run from the search button with its stop, and the strip of found words
+// with its slider.
+#include "texttools/search_dict_window.h"
+
+#include "controls/control_drawing.h"
+#include "controls/control_hit.h"
+#include "controls/control_values.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
+#include "controls/sliding_pictures.h"
+#include "controls/window_callbacks.h"
+#include "foundation/app_paths.h"
+#include "foundation/dialog_size.h"
+#include "foundation/error_dialog.h"
+#include "foundation/folder_menus.h"
+#include "foundation/program_colors.h"
+#include "foundation/program_strings.h"
+#include "foundation/window_references.h"
+#include "platform/clipboard.h"
+#include "platform/drawing.h"
+#include "platform/events.h"
+#include "platform/file_io.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/text_drawing.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "resource_names.h"
+#include "scroll/prompter_window.h"
+#include "scroll/screens.h"
+#include "scroll/script_measures.h"
+#include "scroll/scroll_position.h"
+#include "shell/commands.h"
+#include "shell/event_handlers.h"
+#include "shell/shell_globals.h"
+#include "shell/window_frames.h"
+#include "textengine/text_engine.h"
+#include "texttools/help_window.h"
+#include "texttools/search_dictionary.h"
+#include "texttools/search_texts.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+#include "texttools/word_lists.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr WindowReference kReference = kSearchDictWindowReference;
+constexpr SInt16 kWindowID = 208, kDialogID = 216;
+constexpr SInt16 kMissingWidth = 383, kMissingHeight = 117;
+constexpr SInt32 kLongestField = 254;
+constexpr SInt16 kCellWidth = 96;
+constexpr SInt32 kStripStep = 15;
+constexpr SInt16 kFrameColourBox = 205;
+
+enum : SInt16 {
+    kCloseItem = 1,
+    kTranslucentItem = 2,
+    kListPopup = 4,
+    kAvailableField = 6,
+    kRequiredCheck = 7,
+    kRequiredField = 8,
+    kPossibleCheck = 9,
+    kPossibleField = 10,
+    kNotCheck = 11,
+    kNotField = 12,
+    kTemplateCheck = 13,
+    kTemplateField = 14,
+    kMinimumCheck = 15,
+    kMinimumPopup = 16,
+    kMaximumCheck = 17,
+    kMaximumPopup = 18,
+    kShowListItem = 19,
+    kShowFoundItem = 20,
+    kFirstWordItem = 21,
+    kRunBackItem = 22,
+    kRunOnItem = 23,
+    kLastWordItem = 24,
+    kLeftFrameItem = 25,
+    kStripItem = 26,
+    kRightFrameItem = 27,
+    kCountItem = 29,
+    kCopyWordItem = 30,
+    kCopyAllItem = 31,
+    kSliderItem = 32,
+    kSearchItem = 33,
+    kHelpItem = 34,
+    kListLight = 35,
+    kFoundLight = 36,
+    kListsOnlyItem = 37,
+    kScriptItem = 38,
+};
+
+// Texts of string list 129.
+enum : SInt16 {
+    kShowListText = 178,
+    kHideListText = 179,
+    kShowFoundText = 180,
+    kHideFoundText = 181,
+    kStopText = 200,
+    kSearchText = 201,
+};
+
+constexpr UInt8 kWordListFilter[] = {8, 'w', 'o', 'r', 'd', 'l', 'i', 's', 't'};
+constexpr SInt16 kWordListNameLimit = 31;
+constexpr const char* kNoListMessage = "No word list loaded";
+constexpr const char* kNoDefaultListMessage = "Default word list file not found";
+
+MyControlItem* Item(SInt16 item) {
+    return ControlFromItemNum(gSearchDictDialog, item);
+}
+
+std::string ProgramText(SInt16 index) {
+    Str255 text;
+    GetOrvalisString(kProgramTexts, index, text);
+    return std::string(PStringView(text));
+}
+
+void SetTitle(SInt16 item, const std::string& title) {
+    if (!gSearchDictDialog) return;
+    Str255 text;
+    SetPString(text, title.substr(0, 255));
+    SetMyControlTitle(kReference, gSearchDictDialog, item, text);
+}
+
+std::string FieldText(SInt16 item) {
+    char buffer[kLongestField + 2] = {};
+    SInt32 length = kLongestField, total = 0;
+    if (GetMyControlEditText(kReference, gSearchDictDialog, item, 0, kLongestField, buffer, &length,
+                             &total) != noErr)
+        return {};
+    return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, kLongestField)));
+}
+
+void SetField(SInt16 item, const std::string& text) {
+    SetMyControlEditText(kReference, gSearchDictDialog, item, text.data(), SInt32(text.size()), kMyEditText);
+}
+
+std::string* FieldSetting(SInt16 field) {
+    switch (field) {
+    case kAvailableField:
+        return &gSearchDictAvailableString;
+    case kRequiredField:
+        return &gSearchDictLettersRequiredString;
+    case kPossibleField:
+        return &gSearchDictPossibleSingleString;
+    case kNotField:
+        return &gSearchDictLettersNotString;
+    case kTemplateField:
+        return &gSearchDictWordTemplateString;
+    default:
+        return nullptr;
+    }
+}
+
+bool* CheckSetting(SInt16 item) {
+    switch (item) {
+    case kTranslucentItem:
+        return &gSearchDictTranslucentValue;
+    case kRequiredCheck:
+        return &gSearchDictRequiredValue;
+    case kPossibleCheck:
+        return &gSearchDictPossibleValue;
+    case kNotCheck:
+        return &gSearchDictNotAllowedValue;
+    case kTemplateCheck:
+        return &gSearchDictWordTemplateValue;
+    case kListsOnlyItem:
+        return &gSearchDictDictionariesOnly;
+    case kScriptItem:
+        return &gSearchDictSearchScrollText;
+    default:
+        return nullptr;
+    }
+}
+
+MenuRef PopupMenu(SInt16 item) {
+    return GetMyControlPopupMenu(kReference, Item(item));
+}
+
+SInt16 PopupChoice(SInt16 item) {
+    const MyControlItem* record = Item(item);
+    return record ? SInt16(record->maximum) : 0;
+}
+
+std::string PopupText(SInt16 item, SInt16 choice) {
+    Str255 text{0};
+    if (choice > 0) GetMyControlPopupText(kReference, Item(item), choice, text);
+    return std::string(PStringView(text));
+}
+
+// The number an item of a length pop-up stands for; 0 when it is none.
+SInt32 LengthOfItem(SInt16 popup, SInt16 choice) {
+    const std::string text = PopupText(popup, choice);
+    SInt32 n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return 0;
+        n = std::min<SInt32>(n * 10 + (c - '0'), 9999);
+    }
+    return n;
+}
+
+// The text the search reads and the view that shows it.
+SInt16 SearchedSource() {
+    return gSearchDictSearchScrollText ? kSourceScript : kSourceDictionary;
+}
+
+WEReference SearchedView() {
+    return gSearchDictSearchScrollText ? ScrollWEHandle : DictionaryWEHandle;
+}
+
+std::string ChosenListName() {
+    return PopupText(kListPopup, PopupChoice(kListPopup));
+}
+
+void ShowCount(SInt32 count) {
+    SetTitle(kCountItem, std::to_string(count));
+    if (mySearchDictWindow) QDFlushPortBuffer(GetWindowPort(mySearchDictWindow), nullptr);
+}
+
+void RedrawWindow() {
+    if (!mySearchDictWindow || !gSearchDictDialog) return;
+    const WindowReference saved = GetPortReference();
+    SetPortByReference(kReference);
+    const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBBackColor(&white);
+    EraseRect(&gSearchDictDialog->bounds);
+    SetPortByReference(saved);
+    UpdateMyDialogWindow(kReference, gSearchDictDialog, 0);
+}
+
+// ---- The strip of found words ----
+
+MySlidingStrip* Strip() {
+    return GetMyScrollingPicturesItem(kReference, gSearchDictDialog, kStripItem);
+}
+
+// The range of found word index in the searched view; false when there is none.
+bool FoundRange(SInt32 index, SInt32* start, SInt32* end) {
+    WEReference we = SearchedView();
+    if (!we || index < 0 || index >= WEGetNumberSelections(we)) return false;
+    WEGetSelection(start, end, index, we);
+    return *end > *start && *end <= WEGetTextLength(we);
+}
+
+void DrawStripEntry(SInt16 entry, const Rect* cell, bool) {
+    if (!cell || entry >= gNumberSearchDictText) return;
+    Str255 word;
+    SetPString(word, SearchDictFoundWord(entry).substr(0, 255));
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    const SInt16 font = GetPortTextFont(port), size = GetPortTextSize(port);
+    TextFont(systemFont);
+    TextSize(14);
+    const SInt16 width = StringWidth(word);
+    MoveTo(SInt16(cell->left + std::max(2, (RectWidth(*cell) - width) / 2)),
+           SInt16((cell->top + cell->bottom) / 2 + 5));
+    DrawString(word);
+    TextFont(font);
+    TextSize(size);
+}
+
+SInt32 SliderTrack() {
+    const MyControlItem* slider = Item(kSliderItem);
+    return slider ? slider->maximum - slider->minimum : 0;
+}
+
+void SetSliderValue(SInt32 value) {
+    if (MyControlItem* slider = Item(kSliderItem)) {
+        if (slider->value == value) return;
+        SetMyControlValues(kReference, gSearchDictDialog, slider, &value, nullptr, nullptr);
+    }
+}
+
+void FillStrip() {
+    RemoveMyScrollingPicturesItem(kReference, gSearchDictDialog, kStripItem, -1, -1, false);
+    const MyControlItem* record = Item(kStripItem);
+    if (!record) return;
+    const Rect cell{0, 0, SInt16(RectHeight(record->rect)), kCellWidth};
+    for (SInt32 left = gNumberSearchDictText; left > 0;) {
+        const SInt16 chunk = SInt16(std::min<SInt32>(left, 0x7FFF));
+        AddMyScrollingPicturesItem(kReference, gSearchDictDialog, kStripItem, &cell, chunk, false);
+        left -= chunk;
+    }
+    if (MyControlItem* strip = Item(kStripItem))
+        DrawAMyDialogButton(kReference, gSearchDictDialog, strip, false, false);
+}
+
+// ---- The pop-ups ----
+
+void FillLengthPopup(SInt16 popup, SInt16 menuID, SInt16 value, SInt16 fallback) {
+    MyControlItem* record = Item(popup);
+    SetMyControlKind(kReference, gSearchDictDialog, popup, kMyPopup, 0);
+    SetMyControlPopupMenu(kReference, record, menuID);
+    const SInt16 wanted = value > 0 ? value : fallback;
+    // The menu grows to hold the choice kept from an earlier run.
+    if (MenuRef menu = PopupMenu(popup))
+        while (wanted >= CountMenuItems(menu) && CountMenuItems(menu) > 0)
+            ConsistifySearchDictMinMaxMenu(menu, SInt16(CountMenuItems(menu)), wanted);
+    SetMyControlPopupChoice(kReference, gSearchDictDialog, record, wanted);
+}
+
+void ChooseLength(SInt16 popup, SInt16 previous) {
+    MenuRef menu = PopupMenu(popup);
+    const SInt16 chosen = ConsistifySearchDictMinMaxMenu(menu, PopupChoice(popup), previous);
+    SetMyControlPopupChoice(kReference, gSearchDictDialog, Item(popup), chosen);
+    SInt16& value = popup == kMinimumPopup ? gSearchDictMinimumValue : gSearchDictMaximumValue;
+    if (value != 0) value = chosen;
+}
+
+// ---- Lights and titles ----
+
+void SetLight(SInt16 item, bool on) {
+    MyControlItem* light = Item(item);
+    if (!light) return;
+    const SInt32 red = on ? 0 : 65535, green = 65535, blue = on ? 0 : 65535;
+    SetMyControlValues(kReference, gSearchDictDialog, light, &red, &green, &blue);
+}
+
+void ListWordsIfShown() {
+    if (gSearchDictShowWhat == kShowFoundWords && myHelpWindow) SearchDictShowFoundWords(kSearchItem);
+}
+
+void ChangeList() {
+    DisposeSearchDictionary();
+    gSearchDictShowDictionaryValue = PopupChoice(kListPopup);
+    const std::string name = ChosenListName();
+    LoadSearchDictionary(name);
+    Str255 stored;
+    SetPString(stored, name.substr(0, kWordListNameLimit));
+    SetPrefString(gThePreferences, kPrefDictionaryName, stored);
+    gPrefsChanged = true;
+    if (gSearchDictShowWhat == kShowWordList && myHelpWindow) OpenAndDisplayDictionary(0);
+    ConsistifySearchDictShowLights(gSearchDictDialog);
+}
+
+void ToggleWordListShown() {
+    if (!gDictionaryResource) return;
+    if (gSearchDictShowWhat == kShowWordList && myHelpWindow)
+        CloseHelpWindow(0);
+    else
+        OpenAndDisplayDictionary(0);
+    ConsistifySearchDictShowLights(gSearchDictDialog);
+}
+
+void FocusFieldAllSelected() {
+    const SInt16 field = gLastSearchDictFocusID ? gLastSearchDictFocusID : SInt16(kAvailableField);
+    SetMyControlEditFocus(kReference, gSearchDictDialog, field, true);
+    SetMyControlEditSetPosition(kReference, gSearchDictDialog, field, 0, kLongestField + 1);
+}
+
+void ShowSearchDictHelpFile() {
+    if (myHelpWindow) CloseHelpWindow(0);
+    Str255 file, title;
+    GetOrvalisString(kHelpTexts, kSearchDictHelpFileItem, file);
+    GetOrvalisString(kHelpTexts, kSearchDictHelpTitleItem, title);
+    const std::string folder = GetAppPathFolder(kInstructionsSlot);
+    ShowHelpDocument(folder + std::string(PStringView(file)), std::string(), std::string(PStringView(title)));
+}
+
+void ContextClick(SInt16 item) {
+    MyControlItem* record = Item(item);
+    if (!record || !mySearchDictWindow) return;
+    const WindowReference saved = GetPortReference();
+    SetPortByReference(kReference);
+    RGBColor frame{0xFFFF, 0, 0};
+    GetOVColor(kFrameColourBox, &frame, 0);
+    Rect r = record->rect;
+    InsetRect(&r, -2, -2);
+    RGBForeColor(&frame);
+    FrameRect(&r);
+    MenuRef menu = GetMenu(kSearchDictContextMenu);
+    if (menu) {
+        SearchDictWindowAppendMenuItems(menu, item);
+        Point corner{r.bottom, r.left};
+        LocalToGlobal(&corner);
+        const SInt32 chosen = CountMenuItems(menu) ? PopUpMenuSelect(menu, corner.v, corner.h, 0) : 0;
+        const SInt16 choice = SInt16(chosen & 0xFFFF);
+        DisposeMenu(menu);
+        if (choice == 1) ShowSearchDictHelpFile();
+        if (choice == 2) {
+            const std::string letters = FieldText(kAvailableField).substr(0, 254);
+            LoadedWordList list;
+            if (AddToWordList(ChosenListName(), letters, &list) == noErr) {
+                DisposeSearchDictionary();
+                InstallSearchDictionary(list.text, list.mainSize);
+            } else {
+                SysBeep(1);
+            }
+        }
+    }
+    const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBForeColor(&white);
+    FrameRect(&r);
+    const RGBColor black{0, 0, 0};
+    RGBForeColor(&black);
+    SetPortByReference(saved);
+    DrawAMyDialogButton(kReference, gSearchDictDialog, record, false, false);
+}
+
+void InitializeItems() {
+    MyDialogHandle dialog = gSearchDictDialog;
+    SetMyControlKind(kReference, dialog, kListPopup, kMyPopup, 0);
+    SetMyControlPopupMenu(kReference, Item(kListPopup), kSearchDictListMenu);
+    Str255 stored;
+    GetPrefString(gThePreferences, kPrefDictionaryName, stored);
+    SetSearchDictDictionaryMenu(dialog, std::string(PStringView(stored)));
+    FillLengthPopup(kMinimumPopup, kSearchDictMinimumMenu, gSearchDictMinimumValue, 1);
+    FillLengthPopup(kMaximumPopup, kSearchDictMaximumMenu, gSearchDictMaximumValue, 15);
+    for (SInt16 item = 1; item <= kScriptItem; ++item)
+        if (bool* setting = CheckSetting(item))
+            ExternalSetMyControlChecked(kReference, dialog, item, *setting);
+    ExternalSetMyControlChecked(kReference, dialog, kMinimumCheck, gSearchDictMinimumValue != 0);
+    ExternalSetMyControlChecked(kReference, dialog, kMaximumCheck, gSearchDictMaximumValue != 0);
+    for (SInt16 field : {kRequiredField, kPossibleField, kNotField, kTemplateField, kAvailableField})
+        SetField(field, *FieldSetting(field));
+    SetMyControlEditFocus(kReference, dialog, kAvailableField, true);
+    SetMyControlEditSetPosition(kReference, dialog, kAvailableField, 0, kLongestField + 1);
+    for (SInt16 box : {kLeftFrameItem, kRightFrameItem}) {
+        SetMyControlKind(kReference, dialog, box, kMyColorBox, 0);
+        if (MyControlItem* record = Item(box)) {
+            const SInt32 grey = 30000;
+            SetMyControlValues(kReference, dialog, record, &grey, &grey, &grey);
+        }
+    }
+    SetMyControlKind(kReference, dialog, kStripItem, kMySlidingPictures, 1);
+    SetMyStripEntryDrawer(SInt32(UInt32(kReference) << 16 | kStripItem), DrawStripEntry);
+    SetMyControlKind(kReference, dialog, kSliderItem, kMySlider, 1);
+    for (SInt16 light : {kListLight, kFoundLight}) {
+        SetMyControlKind(kReference, dialog, light, kMyIndicatorLight, 2);
+        if (MyControlItem* record = Item(light)) MyDisableControl(kReference, dialog, record, true);
+    }
+    gNumberSearchDictText = gTotalDictionaryFoundWords > 0 ? GetSearchDictWordList() : 0;
+    FillStrip();
+    SetTitle(kCountItem, std::to_string(gTotalDictionaryFoundWords));
+    SetTitle(kSearchItem, ProgramText(kSearchText));
+    ConsistifySearchDictShowLights(dialog);
+}
+
+bool gRunningReturn = false;
+bool gClosing = false;
+
+} // namespace
+
+// ---- Public operations ----
+
+std::string SearchDictFoundWord(SInt32 index) {
+    SInt32 start = 0, end = 0;
+    if (!FoundRange(index, &start, &end)) return {};
+    const Handle text = WEGetText(SearchedView());
+    return text ? std::string(*text + start, size_t(end - start)) : std::string();
+}
+
+SInt32 GetSearchDictWordList() {
+    WEReference we = SearchedView();
+    if (!we) return 0;
+    const SInt32 ranges = WEGetNumberSelections(we);
+    if (ranges != 1) return ranges;
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, we);
+    return end > start ? 1 : 0;
+}
+
+SInt16 ConsistifySearchDictMinMaxMenu(MenuRef menu, SInt16 chosen, SInt16 current) {
+    if (!menu) return current;
+    SInt16 count = SInt16(CountMenuItems(menu));
+    if (chosen < count) return chosen;
+    // The last item asks for more: five more numbers go in before it, after the last one there is.
+    do {
+        Str255 text;
+        GetMenuItemText(menu, MenuItemIndex(count - 1), text);
+        SInt32 last = 0;
+        for (const char c : PStringView(text))
+            if (c >= '0' && c <= '9') last = last * 10 + (c - '0');
+        for (SInt32 k = 1; k <= 5; ++k) {
+            Str255 number;
+            SetPString(number, std::to_string(last + k));
+            InsertMenuItemText(menu, number, MenuItemIndex(count - 1 + k - 1));
+        }
+        count = SInt16(CountMenuItems(menu));
+    } while (chosen >= count && count < 0x7FF0);
+    return current;
+}
+
+void SetSearchDictDictionaryMenu(MyDialogRec* dialog, const std::string& name) {
+    if (!dialog) return;
+    MyControlItem* record = ControlFromItemNum(dialog, kListPopup);
+    MenuRef menu = GetMyControlPopupMenu(kReference, record);
+    if (!menu) return;
+    const std::string keep = name.empty() ? ChosenListName() : name;
+    while (CountMenuItems(menu) > 1)
+        DeleteMenuItem(menu, MenuItemIndex(CountMenuItems(menu)));
+    Str255 first{0};
+    if (CountMenuItems(menu) > 0) GetMenuItemText(menu, 1, first);
+    const std::string defaultFolder = GetAppPathFolder(kInstalledScriptsSlot);
+    if (CountMenuItems(menu) > 0 &&
+        (defaultFolder.empty() || !FileExists(defaultFolder + std::string(PStringView(first))))) {
+        DoErrorMessageText(kNoDefaultListMessage);
+        DeleteMenuItem(menu, 1);
+    }
+    const std::string folder = GetAppPathFolder(kFirstUserSupportSlot + 3);
+    if (!folder.empty())
+        AddFilesofTypeToMenu(menu, folder, false, gSearchDictDictionariesOnly ? kWordListFilter : nullptr);
+    SInt16 choice = gSearchDictShowDictionaryValue;
+    for (UInt16 i = 1; i <= CountMenuItems(menu); ++i) {
+        Str255 text;
+        GetMenuItemText(menu, MenuItemIndex(i), text);
+        if (std::string(PStringView(text)) == keep) choice = SInt16(i);
+    }
+    if (choice > SInt16(CountMenuItems(menu)) || choice < 1) choice = 1;
+    if (CountMenuItems(menu) == 0) choice = 0;
+    gSearchDictShowDictionaryValue = choice;
+    SetMyControlPopupChoice(kReference, dialog, record, choice);
+}
+
+void ConsistifySearchDictShowLights(MyDialogRec* dialog) {
+    if (!dialog || dialog != gSearchDictDialog) return;
+    switch (gSearchDictShowWhat) {
+    case kShowNothing:
+        SetTitle(kShowListItem, ProgramText(kShowListText));
+        SetTitle(kShowFoundItem, ProgramText(kShowFoundText));
+        SetLight(kListLight, false);
+        SetLight(kFoundLight, false);
+        break;
+    case kShowWordList:
+        SetTitle(kShowListItem, ProgramText(kHideListText));
+        SetTitle(kShowFoundItem, ProgramText(kShowFoundText));
+        SetLight(kListLight, true);
+        SetLight(kFoundLight, false);
+        break;
+    case kShowFoundWords:
+        SetTitle(kShowListItem, ProgramText(kShowListText));
+        SetTitle(kShowFoundItem, ProgramText(kHideFoundText));
+        SetLight(kListLight, false);
+        SetLight(kFoundLight, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void ExternalConsistifySearchDictShowLights() {
+    if (mySearchDictWindow) ConsistifySearchDictShowLights(gSearchDictDialog);
+}
+
+void SearchDictProgressBarAction(const SInt32* value) {
+    if (!gSearchDictDialog) return;
+    if (value) SetSliderValue(*value);
+    MySlidingStrip* strip = Strip();
+    const MyControlItem* slider = Item(kSliderItem);
+    if (!strip || !slider || gNumberSearchDictText <= 0) return;
+    const SInt32 index =
+        StripIndexForSlider(slider->value - slider->minimum, SliderTrack(), gNumberSearchDictText);
+    strip->offset = -index * strip->cellWidth;
+    strip->current = index;
+    strip->speed = 0;
+    if (MyControlItem* record = Item(kStripItem))
+        DrawAMyDialogButton(kReference, gSearchDictDialog, record, false, false);
+}
+
+void ExecuteSearchDictFreeWheeling(MyDialogRec* dialog) {
+    if (!dialog || dialog != gSearchDictDialog) return;
+    const SInt32 moved = ScrollThisSlidingPictureControl(kReference, dialog, kStripItem, 0);
+    if (moved == 0) return;
+    const MySlidingStrip* strip = Strip();
+    SetSliderValue(strip && gNumberSearchDictText > 0
+                       ? SliderValueForStrip(strip->offset, -strip->extent, SliderTrack())
+                       : 0);
+}
+
+SInt32 FindReplaceSearchDictionary(MyDialogRec* dialog) {
+    if (!dialog) return 0;
+    const SInt16 source = SearchedSource();
+    if (source == kSourceScript) MeasureScriptText();
+    WEReference we = SearchedView();
+    const Handle text = source == kSourceScript ? myTextResource : gDictionaryResource;
+    if (!we || !text) {
+        DoErrorMessageText(kNoListMessage);
+        return 0;
+    }
+    for (SInt16 field : {kAvailableField, kRequiredField, kPossibleField, kNotField, kTemplateField}) {
+        std::string value = FieldText(field);
+        if (field != kPossibleField) {
+            Str255 cleaned;
+            SetPString(cleaned, value);
+            if (RemoveNonAlphaPlus(cleaned) > 0) {
+                value = std::string(PStringView(cleaned));
+                SetField(field, value);
+            }
+        }
+        *FieldSetting(field) = value;
+    }
+    gSearchDictMinimumLen =
+        gSearchDictMinimumValue ? LengthOfItem(kMinimumPopup, PopupChoice(kMinimumPopup)) : 0;
+    gSearchDictMaximumLen =
+        gSearchDictMaximumValue ? LengthOfItem(kMaximumPopup, PopupChoice(kMaximumPopup)) : 0;
+    SearchDictRecord record;
+    FillSearchDictRecord(&record, gSearchDictMinimumLen, gSearchDictMaximumLen);
+    const Rect stopRect = Item(kSearchItem) ? Item(kSearchItem)->rect : Rect{};
+    const auto stopped = [&](SInt32 count) {
+        ShowCount(count);
+        if (!Button()) return false;
+        const WindowReference saved = GetPortReference();
+        SetPortByReference(kReference);
+        Point mouse{};
+        GetMouse(&mouse);
+        SetPortByReference(saved);
+        if (!PtInRect(mouse, &stopRect)) return false;
+        // The press that stopped the search is not taken as a new click.
+        while (StillDown()) {
+        }
+        return true;
+    };
+    const SInt16 savedHiliting = gInhibitWEHiliting;
+    gInhibitWEHiliting = 1;
+    std::vector<UInt32> masks;
+    const SInt32 count = SearchDictionaryText(source, we, &record.options, &masks, stopped);
+    gInhibitWEHiliting = savedHiliting;
+    gBlankFlags = std::move(masks);
+    gBlankFlags.shrink_to_fit();
+    gTotalDictionaryFoundWords = count;
+    ShowCount(count);
+    if (source == kSourceScript) {
+        SInt32 start = 0, end = 0;
+        WEGetSelection(&start, &end, 0, we);
+        WESetSelection(start, end, kWESelectRedrawOnly, we);
+        GetCurrentScrollPos();
+        SetScrollWindowScrolls();
+    }
+    return count;
+}
+
+void NewSearchDictSearch(MyDialogRec* dialog) {
+    if (!dialog) return;
+    SetSliderValue(0);
+    gNumberSearchDictText = 0;
+    FillStrip();
+    SetTitle(kSearchItem, ProgramText(kStopText));
+    QDFlushPortBuffer(GetWindowPort(mySearchDictWindow), nullptr);
+    FindReplaceSearchDictionary(dialog);
+    if (dialog != gSearchDictDialog) return;
+    SetTitle(kSearchItem, ProgramText(kSearchText));
+    gNumberSearchDictText = gTotalDictionaryFoundWords > 0 ? GetSearchDictWordList() : 0;
+    FillStrip();
+}
+
+void SearchDictWindowAppendMenuItems(MenuRef menu, SInt16) {
+    if (!menu) return;
+    for (SInt16 i = 1; i <= 2; ++i) {
+        Str255 text;
+        GetOrvalisString(kSearchDictContextTexts, i, text);
+        if (text[0] > 0 && text[1] != ' ') AppendMenuItemText(menu, text);
+    }
+}
+
+void ShowSearchDictHelp() {
+    ShowSearchDictHelpFile();
+}
+
+void OpenSearchDictWindow() {
+    static bool opening = false;
+    if (opening) return;
+    if (mySearchDictWindow) {
+        SelectWindow(mySearchDictWindow);
+        return;
+    }
+    opening = true;
+    WindowPtr window = GetNewCWindow(kWindowID, nullptr, kFirstWindowOfClass);
+    if (!window) {
+        opening = false;
+        return;
+    }
+    SetWRefCon(window, kReference);
+    const Point size = DialogResourceSize(kDialogID, Point{kMissingHeight, kMissingWidth});
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceSearchDictionary);
+    const bool saved = !EmptyRect(&place);
+    place.right = SInt16(place.left + size.h);
+    place.bottom = SInt16(place.top + size.v);
+    if (!saved || !IsRectWithinADeviceRect(&place)) {
+        const Rect screen = GetAvailableBounds(GetMainDevice());
+        const SInt16 left = SInt16((screen.left + screen.right - size.h) / 2);
+        const SInt16 top = SInt16((screen.top + screen.bottom - size.v) / 2);
+        place = Rect{top, left, SInt16(top + size.v), SInt16(left + size.h)};
+        gPositionPrefsChanged = true;
+    }
+    place = PlaceWindowInsideScreens(window, place);
+    SetWindowPlace(gPositionPreferences, kPlaceSearchDictionary, place);
+    mySearchDictWindow = window;
+    mySearchDictDevice = GetMaxDevice(&place);
+    SetWindowAlpha(window, gSearchDictTranslucentValue ? 0.5f : 1.0f);
+    SetMyWindowCallbacks(kReference, MyWindowCallbacks{});
+    gSearchDictDialog = CreateMyDialogControls(kReference, window, kDialogID, kDialogID);
+    if (!gDictionaryResource) LoadSearchDictionary(ChosenListName());
+    InitializeItems();
+    if (!gDictionaryResource) LoadSearchDictionary(ChosenListName());
+    InstallWindowHandlers(window);
+    ShowWindow(window);
+    RedrawWindow();
+    opening = false;
+}
+
+void CloseSearchDictWindow(SInt16 alreadyGone) {
+    if (gClosing || !mySearchDictWindow) return;
+    gClosing = true;
+    SetMyStripEntryDrawer(SInt32(UInt32(kReference) << 16 | kStripItem), nullptr);
+    if (gSearchDictDialog) DisposeMyDialogControls(gSearchDictDialog);
+    gSearchDictDialog = nullptr;
+    ClearMyWindowCallbacks(kReference);
+    if (!alreadyGone) DisposeWindow(mySearchDictWindow);
+    mySearchDictWindow = nullptr;
+    mySearchDictDevice = nullptr;
+    if (gSearchDictShowWhat == kShowWordList || gSearchDictShowWhat == kShowFoundWords)
+        gSearchDictShowWhat = kShowNothing;
+    DisposeSearchDictionary();
+    gBlankFlags.clear();
+    gBlankFlags.shrink_to_fit();
+    gTotalDictionaryFoundWords = 0;
+    gNumberSearchDictText = 0;
+    gClosing = false;
+    SetPortByReference(kPrompterWindowReference);
+}
+
+void NewSearchDictWindowSize(SInt16, SInt16) {
+    if (!gSearchDictDialog || !mySearchDictWindow) return;
+    GetPortBounds(GetWindowPort(mySearchDictWindow), &gSearchDictDialog->bounds);
+    OffsetRect(&gSearchDictDialog->bounds, SInt16(-gSearchDictDialog->bounds.left),
+               SInt16(-gSearchDictDialog->bounds.top));
+    if (gSearchDictDialog->boundsRgn) RectRgn(gSearchDictDialog->boundsRgn, &gSearchDictDialog->bounds);
+}
+
+bool MouseInSearchDictWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item) {
+    if (!dialog || dialog != gSearchDictDialog) return false;
+    if (item == 0) {
+        item = MyControlItemAt(dialog, point);
+        MyControlItem* record = ControlFromItemNum(dialog, item);
+        if (!record) return false;
+        if (event.modifiers & controlKey) {
+            ContextClick(item);
+            return false;
+        }
+        const SInt16 previous = SInt16(record->maximum);
+        if (TrackAMyDialogButton(kReference, dialog, gHasfocus, &event, record, point) == 0) return false;
+        if (dialog != gSearchDictDialog) return false;
+        const UInt16 kind = record->kind & kMyKindMask;
+        if (kind == kMyEditText) return false;
+        if (item == kMinimumPopup || item == kMaximumPopup) {
+            ChooseLength(item, previous);
+            return false;
+        }
+        if (item == kListPopup) {
+            if (PopupChoice(kListPopup) != previous) ChangeList();
+            return false;
+        }
+    }
+    switch (item) {
+    case kCloseItem:
+        return true;
+    case kTranslucentItem:
+    case kRequiredCheck:
+    case kPossibleCheck:
+    case kNotCheck:
+    case kTemplateCheck:
+    case kScriptItem:
+    case kListsOnlyItem: {
+        bool* setting = CheckSetting(item);
+        *setting = !*setting;
+        ExternalSetMyControlChecked(kReference, dialog, item, *setting);
+        if (item == kTranslucentItem) SetWindowAlpha(mySearchDictWindow, *setting ? 0.5f : 1.0f);
+        if (item == kListsOnlyItem) {
+            SetPref(gThePreferences, kPrefSearchDictDictionariesOnly, *setting ? 1 : 0);
+            SetSearchDictDictionaryMenu(dialog, ChosenListName());
+        }
+        return false;
+    }
+    case kMinimumCheck:
+    case kMaximumCheck: {
+        SInt16& value = item == kMinimumCheck ? gSearchDictMinimumValue : gSearchDictMaximumValue;
+        value = value ? 0 : std::max<SInt16>(PopupChoice(SInt16(item + 1)), 1);
+        ExternalSetMyControlChecked(kReference, dialog, item, value != 0);
+        return false;
+    }
+    case kShowListItem:
+        ToggleWordListShown();
+        return false;
+    case kShowFoundItem:
+        SearchDictShowFoundWords(kShowFoundItem);
+        return false;
+    case kFirstWordItem:
+    case kLastWordItem:
+        if (MySlidingStrip* strip = Strip()) {
+            const SInt32 step =
+                item == kFirstWordItem ? -strip->offset : strip->extent + strip->cellWidth - strip->offset;
+            ScrollThisSlidingPictureControl(kReference, dialog, kStripItem, step);
+            ExecuteSearchDictFreeWheeling(dialog);
+            SetSliderValue(gNumberSearchDictText > 0
+                               ? SliderValueForStrip(strip->offset, -strip->extent, SliderTrack())
+                               : 0);
+        }
+        return false;
+    case kRunBackItem:
+    case kRunOnItem:
+        if (MySlidingStrip* strip = Strip()) strip->speed = item == kRunBackItem ? kStripStep : -kStripStep;
+        return false;
+    case kStripItem:
+        if (gNumberSearchDictText > 0 && myHelpWindow && gSearchDictShowWhat == kShowFoundWords)
+            SelectFoundWordInListing(
+                SearchDictFoundWord(GetMyControlScrollingPicsCurrentValue(kReference, dialog, kStripItem)));
+        return false;
+    case kCopyWordItem:
+        if (gNumberSearchDictText > 0)
+            SetClipboardText(
+                SearchDictFoundWord(GetMyControlScrollingPicsCurrentValue(kReference, dialog, kStripItem)));
+        return false;
+    case kCopyAllItem:
+        if (gNumberSearchDictText > 0 && SearchedView()) WECopy(SearchedView(), 0);
+        return false;
+    case kSliderItem:
+        if (gNumberSearchDictText > 0) SearchDictProgressBarAction(nullptr);
+        return false;
+    case kSearchItem:
+        NewSearchDictSearch(dialog);
+        if (dialog != gSearchDictDialog) return false;
+        ListWordsIfShown();
+        FocusFieldAllSelected();
+        return false;
+    case kHelpItem:
+        ShowSearchDictHelpFile();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void KeyInSearchDictWindow(const EventRecord& event, WindowReference reference, MyDialogRec* dialog,
+                           const PlatformEvent& key) {
+    switch (key.charCode) {
+    case 13:
+    case 3:
+        if (gRunningReturn) return;
+        gRunningReturn = true;
+        MouseInSearchDictWindow(event, dialog, Point{}, kSearchItem);
+        gRunningReturn = false;
+        return;
+    case 9:
+        SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
+        return;
+    case 27:
+        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, 1));
+        return;
+    default:
+        break;
+    }
+    KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+    const SInt16 field = gLastSearchDictFocusID;
+    SInt16 check = 0;
+    switch (field) {
+    case kRequiredField:
+        check = kRequiredCheck;
+        break;
+    case kPossibleField:
+        check = kPossibleCheck;
+        break;
+    case kNotField:
+        check = kNotCheck;
+        break;
+    case kTemplateField:
+        check = kTemplateCheck;
+        break;
+    default:
+        break;
+    }
+    // Typing letters into an optional field turns it on; emptying it turns it off.
+    if (check && (IsDictionaryMatchChar(UInt8(key.charCode)) || key.charCode == 8 || key.charCode == 127)) {
+        bool* setting = CheckSetting(check);
+        *setting = !FieldText(field).empty();
+        ExternalSetMyControlChecked(reference, dialog, check, *setting);
+    }
+}

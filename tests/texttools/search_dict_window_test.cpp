@@ -1,0 +1,171 @@
+// The search dictionary window over a word list of the user's: a search from letters typed with digits
+// (cleaned back into the field), the strip of found words, the listing in the help window with the blank
+// letters in their colour, regrouped by length, letter and score, typing that checks a field's box, and the
+// script searched as a multiple selection.
+#include "shell/program_fixture.h"
+
+#include "controls/control_records.h"
+#include "controls/edit_fields.h"
+#include "controls/sliding_pictures.h"
+#include "foundation/app_paths.h"
+#include "platform/pstring.h"
+#include "prefs/prefs_record.h"
+#include "textengine/text_engine.h"
+#include "texttools/help_window.h"
+#include "texttools/search_dict_window.h"
+#include "texttools/search_dictionary.h"
+#include "texttools/search_texts.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+namespace {
+
+class SearchDictWindow : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        Start();
+        std::ofstream(GetAppPathFolder(kFirstUserSupportSlot + 3) + "Fruit wordlist.txt")
+            << "cat act tac at a cart scar tracks arc car craft dog doggy";
+        Str255 name;
+        SetPString(name, "Fruit wordlist.txt");
+        SetPrefString(gThePreferences, kPrefDictionaryName, name);
+        OpenSearchDictWindow();
+        ASSERT_NE(gSearchDictDialog, nullptr);
+    }
+    void TearDown() override {
+        if (myHelpWindow) CloseHelpWindow(0);
+        if (mySearchDictWindow) CloseSearchDictWindow(0);
+        ProgramTest::TearDown();
+    }
+    static void Type(SInt16 field, const std::string& text) {
+        SetMyControlEditText(kSearchDictWindowReference, gSearchDictDialog, field, text.data(),
+                             SInt32(text.size()), kMyEditText);
+    }
+    static std::string Field(SInt16 field) {
+        char buffer[256] = {};
+        SInt32 length = 255, total = 0;
+        GetMyControlEditText(kSearchDictWindowReference, gSearchDictDialog, field, 0, 255, buffer, &length,
+                             &total);
+        return std::string(buffer, size_t(length));
+    }
+    static bool Press(SInt16 item) {
+        return MouseInSearchDictWindow(EventRecord{}, gSearchDictDialog, Point{}, item);
+    }
+    static std::string Listed() {
+        const Handle text = HelpWEHandle ? WEGetText(HelpWEHandle) : nullptr;
+        return text ? std::string(*text, size_t(WEGetTextLength(HelpWEHandle))) : std::string();
+    }
+    static bool Black(SInt32 offset) {
+        WERunInfo run;
+        WEGetRunInfo(offset, &run, HelpWEHandle);
+        const RGBColor c = run.style.style.color;
+        return c.red == 0 && c.green == 0 && c.blue == 0;
+    }
+};
+
+TEST_F(SearchDictWindow, ASearchFillsTheStripAndTheListingShowsBlankLettersInColour) {
+    ASSERT_NE(gDictionaryResource, nullptr);
+    Type(6, "c1a -");
+    EXPECT_FALSE(Press(33));
+    EXPECT_EQ(Field(6), "ca-");
+    EXPECT_EQ(gTotalDictionaryFoundWords, 7);
+    EXPECT_EQ(gNumberSearchDictText, 7);
+    const MySlidingStrip* strip =
+        GetMyScrollingPicturesItem(kSearchDictWindowReference, gSearchDictDialog, 26);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->entries.size(), 7u);
+    EXPECT_EQ(SearchDictFoundWord(5), "arc");
+
+    Press(20);
+    EXPECT_EQ(gSearchDictShowWhat, kShowFoundWords);
+    ASSERT_NE(myHelpWindow, nullptr);
+    EXPECT_EQ(Listed(), "cat act tac at a arc car ");
+    EXPECT_TRUE(Black(0));
+    EXPECT_FALSE(Black(2)); // the t of "cat" came from the blank
+    EXPECT_TRUE(Black(4));
+
+    ProcessSearchDictHelpButton(kGroupByLength);
+    EXPECT_EQ(Listed(), "a at cat act tac arc car ");
+    EXPECT_FALSE(Black(3)); // the t of "at" keeps its colour
+    EXPECT_TRUE(Black(2));
+    ProcessSearchDictHelpButton(kGroupByLetter);
+    EXPECT_EQ(Listed(), "a act arc at car cat tac ");
+    // Each blank letter scores nothing: with one point a letter, "at" scores 1, "a" 1 and "cat" 2.
+    ProcessSearchDictHelpButton(kGroupByScore);
+    const std::string byScore = Listed();
+    EXPECT_EQ(byScore.substr(0, 5), "a at ") << byScore;
+
+    // The show button again closes the listing.
+    Press(20);
+    EXPECT_EQ(myHelpWindow, nullptr);
+    EXPECT_EQ(gSearchDictShowWhat, kShowNothing);
+    EXPECT_TRUE(Press(1));
+}
+
+TEST_F(SearchDictWindow, TypingIntoAnOptionalFieldChecksItsBoxAndEmptyingItUnchecks) {
+    SetMyControlEditFocus(kSearchDictWindowReference, gSearchDictDialog, 8, true);
+    PlatformEvent key{};
+    key.charCode = 'k';
+    KeyInSearchDictWindow(EventRecord{}, kSearchDictWindowReference, gSearchDictDialog, key);
+    EXPECT_EQ(Field(8), "k");
+    EXPECT_TRUE(gSearchDictRequiredValue);
+    key.charCode = 8;
+    KeyInSearchDictWindow(EventRecord{}, kSearchDictWindowReference, gSearchDictDialog, key);
+    EXPECT_EQ(Field(8), "");
+    EXPECT_FALSE(gSearchDictRequiredValue);
+}
+
+TEST_F(SearchDictWindow, SearchingTheScriptSelectsItsWordsTogether) {
+    UseScript("The cat sat at the mat.");
+    Press(38);
+    EXPECT_TRUE(gSearchDictSearchScrollText);
+    Type(6, "tac");
+    Press(33);
+    EXPECT_EQ(gTotalDictionaryFoundWords, 2);
+    EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 2);
+    EXPECT_EQ(SearchDictFoundWord(0), "cat");
+    EXPECT_EQ(SearchDictFoundWord(1), "at");
+}
+
+TEST_F(SearchDictWindow, WithoutAWordListTheSearchSaysSo) {
+    DisposeSearchDictionary();
+    ClearRecordedErrorMessages();
+    Type(6, "abc");
+    Press(33);
+    EXPECT_EQ(gTotalDictionaryFoundWords, 0);
+    const auto& messages = RecordedErrorMessages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "No word list loaded"), messages.end());
+}
+
+TEST(SearchDictLengthMenu, TheLastItemAddsFiveNumbersAndKeepsTheChoice) {
+    MenuRef menu = nullptr;
+    ASSERT_EQ(CreateNewMenu(1, 0, &menu), noErr);
+    ASSERT_NE(menu, nullptr);
+    for (const char* item : {"\x01"
+                             "1",
+                             "\x01"
+                             "2",
+                             "\x01"
+                             "3",
+                             "\x05More."})
+        AppendMenuItemText(menu, reinterpret_cast<ConstStr255Param>(item));
+    EXPECT_EQ(ConsistifySearchDictMinMaxMenu(menu, 2, 3), 2);
+    EXPECT_EQ(CountMenuItems(menu), 4);
+    EXPECT_EQ(ConsistifySearchDictMinMaxMenu(menu, 4, 3), 3);
+    ASSERT_EQ(CountMenuItems(menu), 9);
+    Str255 text;
+    GetMenuItemText(menu, 4, text);
+    EXPECT_EQ(std::string(PStringView(text)), "4");
+    GetMenuItemText(menu, 8, text);
+    EXPECT_EQ(std::string(PStringView(text)), "8");
+    GetMenuItemText(menu, 9, text);
+    EXPECT_EQ(std::string(PStringView(text)), "More.");
+    DisposeMenu(menu);
+}
+
+} // namespace
