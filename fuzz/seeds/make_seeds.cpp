@@ -783,6 +783,28 @@ void LetterPointSeeds() {
     Seed("letter_points", "short_line", Bytes(shortLine.begin(), shortLine.end()));
 }
 
+// Word-list searches: letters with both kinds of blank over a small list, and every limit turned on.
+void SearchDictionarySeeds() {
+    auto piece = [](Bytes& out, const std::string& text) {
+        out.push_back(UInt8(text.size() & 0xFF));
+        out.push_back(UInt8(text.size() >> 8));
+        out.insert(out.end(), text.begin(), text.end());
+    };
+    const std::string list = "cat act tac at a cart scar tracks arc car craft dog doggy \x8Etude";
+    Bytes blanks{0, 0, 0};
+    for (const std::string& field :
+         {std::string("ca-+"), std::string(), std::string(), std::string(), std::string()})
+        piece(blanks, field);
+    blanks.insert(blanks.end(), list.begin(), list.end());
+    Seed("search_dictionary", "blanks", blanks);
+    Bytes limits{15, 2, 9};
+    for (const std::string& field : {std::string("tcarks--"), std::string("k"), std::string("dog"),
+                                     std::string("z"), std::string("+*s")})
+        piece(limits, field);
+    limits.insert(limits.end(), list.begin(), list.end());
+    Seed("search_dictionary", "limits", limits);
+}
+
 // Mandala files (the default mandala and a record with every kind of value, short and long keywords), a
 // script's mandala, and damaged ones. The first byte chooses a file (0) or a script's resource (1).
 void CaptureChoicesSeeds() {
@@ -868,6 +890,7 @@ int main(int argc, char** argv) {
     MacroSourceSeeds();
     TimedMacroNameSeeds();
     LetterPointSeeds();
+    SearchDictionarySeeds();
     MandalaSeeds();
     OverlayTextSeeds();
     CaptureChoicesSeeds();
