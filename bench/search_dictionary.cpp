@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/text_view.h"
+
 #include <filesystem>
 #include <string>
 
@@ -43,6 +45,8 @@ struct Resources {
 
 void BM_SearchDictionary(benchmark::State& state) {
     static Resources resources;
+    // The list's hidden view takes its port from the world of this view.
+    BenchTextView port{400, 300, 12};
     if (!InstallSearchDictionary(MakeList(state.range(0)), 0) || !DictionaryWEHandle) {
         state.SkipWithError("no word list");
         return;

@@ -6,9 +6,12 @@
 #include "foundation/text_counting.h"
 #include "foundation/word_line_arrays.h"
 #include "platform/clock.h"
+#include "platform/drawing.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "platform/windows.h"
 #include "scroll/scroll_position.h"
+#include "scroll/scroll_windows.h"
 #include "textengine/text_engine.h"
 #include "texttools/search_texts.h"
 #include "texttools/word_lists.h"
@@ -116,10 +119,16 @@ bool InstallSearchDictionary(const std::string& text, SInt32 mainSize) {
     if (PtrToHand(text.data(), &copy, Size(text.size())) != noErr || !copy) return false;
     gDictionaryResource = copy;
     gDictionaryOrigSize = std::clamp<SInt32>(mainSize, 0, SInt32(text.size()));
-    // A hidden view that is never drawn: the search reads its selection and keeps the words found in it.
-    const LongRect box{0, 0, 1000, 1000};
+    // A hidden view that is never drawn (its view is empty): the search reads its selection and keeps the
+    // words found in it. It is made in the prompter's port, whose font it starts with.
+    const LongRect box{0, 0, 1000, 1000}, none{0, 0, 0, 0};
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
     WEReference we = nullptr;
-    if (WENew(&box, &box, 0, &we) != noErr || !we) return true;
+    const OSErr made = WENew(&box, &none, 0, &we);
+    SetPort(saved);
+    if (made != noErr || !we) return true;
     HLock(copy);
     WEInsert(*copy, SInt32(text.size()), nullptr, nullptr, we, 0);
     HUnlock(copy);

@@ -1,6 +1,8 @@
 // The search dictionary: cleaning its letter fields, the words a small list gives for each kind of limit
 // (blanks, required letters, groups, letters not allowed, template, lengths) with the blank masks, a search
 // stopped part way, and the listing's text, groups and scores.
+#include "shell/program_fixture.h"
+
 #include "texttools/search_dictionary.h"
 
 #include "foundation/app_paths.h"
@@ -56,15 +58,20 @@ TEST(SearchDictionary, RemoveNonAlphaPlusKeepsLettersBlanksAndWildcards) {
 }
 
 // A small list loaded as the search dictionary, and what a search over it selects.
-class DictionarySearch : public ::testing::Test {
+class DictionarySearch : public ProgramTest {
   protected:
     void SetUp() override {
+        ProgramTest::SetUp();
+        Start();
         ASSERT_TRUE(InstallSearchDictionary("cat act tac at a cart scar tracks arc car craft dog doggy " +
                                                 std::string(32, 'q') + " " + std::string(33, 'z'),
                                             0));
         ASSERT_NE(DictionaryWEHandle, nullptr);
     }
-    void TearDown() override { DisposeSearchDictionary(); }
+    void TearDown() override {
+        DisposeSearchDictionary();
+        ProgramTest::TearDown();
+    }
 
     struct Found {
         std::vector<std::string> words;
