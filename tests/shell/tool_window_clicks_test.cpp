@@ -5,6 +5,7 @@
 #include "program_fixture.h"
 
 #include "controls/control_records.h"
+#include "controls/edit_fields.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/list_items.h"
@@ -521,7 +522,7 @@ TEST(MacroEditorText, ADoubleClickedNameTakesInItsBrackets) {
 
 // A typed key goes to the first open tool window (in a fixed order) whose edit field holds the focus.
 TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
-    MyDialogRec findDialog{}, dictionaryDialog{};
+    MyDialogRec findDialog{};
     struct {
         const char* name;
         WindowPtr* window;
@@ -530,7 +531,6 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
         const char* handler;
     } windows[] = {
         {"find style", &myFindStyleWindow, &gFindStyleDialog, &findDialog, "KeyInFindStyleWindow"},
-        {"dictionary", &mySearchDictWindow, &gSearchDictDialog, &dictionaryDialog, "KeyInSearchDictWindow"},
     };
     PlatformEvent key{};
     key.kind = EventKind::KeyDown;
@@ -565,6 +565,16 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
     DoKeyDown(key);
     EXPECT_EQ(CommandWindowLine(), "a");
     CloseCommandWindow(0);
+    // The search dictionary's letters field, focused when it opens, takes the key into its text.
+    OpenSearchDictWindow();
+    ASSERT_NE(gSearchDictDialog, nullptr);
+    gHasfocusDialog = gSearchDictDialog;
+    DoKeyDown(key);
+    char letters[8] = {};
+    SInt32 length = 7, total = 0;
+    GetMyControlEditText(kSearchDictWindowReference, gSearchDictDialog, 6, 0, 7, letters, &length, &total);
+    EXPECT_EQ(std::string(letters, size_t(length)), "a");
+    CloseSearchDictWindow(0);
 }
 
 // The functions window's search field is asked first, and keeps the focus only while the list shows the
