@@ -128,6 +128,14 @@ std::string GroupListing(const std::string& listing, SInt16 which, SInt16 choice
         groups[size_t(std::clamp<SInt32>(group, 0, groupCount - 1))].push_back(SInt32(w));
     }
     if (which == kGroupByLetter) {
+        // Words compare by their letters: a capital marks a blank, which changes nothing of the word.
+        const UInt8* lower = MacRomanLowerTable();
+        std::vector<std::string> folded(words.size());
+        for (size_t w = 0; w < words.size(); ++w) {
+            folded[w].assign(words[w]);
+            for (char& c : folded[w])
+                c = char(lower[UInt8(c)]);
+        }
         bool halted = false;
         for (SInt16 g = 0; g < groupCount && !halted; ++g) {
             if (stopped && stopped(g)) {
@@ -135,7 +143,7 @@ std::string GroupListing(const std::string& listing, SInt16 which, SInt16 choice
                 break;
             }
             std::stable_sort(groups[size_t(g)].begin(), groups[size_t(g)].end(), [&](SInt32 a, SInt32 b) {
-                return ComesBefore(words[size_t(a)], words[size_t(b)]);
+                return ComesBefore(folded[size_t(a)], folded[size_t(b)]);
             });
         }
     }

@@ -243,7 +243,7 @@ MySlidingStrip* Strip() {
 // The range of found word index in the searched view; false when there is none.
 bool FoundRange(SInt32 index, SInt32* start, SInt32* end) {
     WEReference we = SearchedView();
-    if (!we || index < 0 || index >= WEGetNumberSelections(we)) return false;
+    if (!we || index < 0 || index >= std::max<SInt32>(WEGetNumberSelections(we), 1)) return false;
     WEGetSelection(start, end, index, we);
     return *end > *start && *end <= WEGetTextLength(we);
 }
@@ -459,8 +459,9 @@ std::string SearchDictFoundWord(SInt32 index) {
 SInt32 GetSearchDictWordList() {
     WEReference we = SearchedView();
     if (!we) return 0;
+    // The engine counts the ranges of a multiple selection; a plain selection is not counted.
     const SInt32 ranges = WEGetNumberSelections(we);
-    if (ranges != 1) return ranges;
+    if (ranges > 1) return ranges;
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, we);
     return end > start ? 1 : 0;

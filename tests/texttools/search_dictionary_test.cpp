@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -90,7 +91,8 @@ class DictionarySearch : public ProgramTest {
     static std::vector<std::string> SelectedWords() {
         std::vector<std::string> words;
         const Handle text = WEGetText(DictionaryWEHandle);
-        const SInt32 ranges = WEGetNumberSelections(DictionaryWEHandle);
+        // A single range is the plain selection, which the engine does not count as a range.
+        const SInt32 ranges = std::max<SInt32>(WEGetNumberSelections(DictionaryWEHandle), 1);
         for (SInt32 i = 0; i < ranges; ++i) {
             SInt32 start = 0, end = 0;
             WEGetSelection(&start, &end, i, DictionaryWEHandle);
@@ -201,6 +203,7 @@ TEST(SearchDictionaryListing, GroupsByLetterSortEachGroupKeepingEqualWordsInOrde
     // "\x8Etude" (e acute) goes with the e words; the two "bee"s (one with a blank) keep their order.
     EXPECT_EQ(GroupListing("cow bee ant \x8Etude Bee ear apple ", kGroupByLetter, 1),
               "ant apple bee Bee cow ear \x8Etude ");
+    EXPECT_EQ(GroupListing("Bee bee baa ", kGroupByLetter, 1), "baa Bee bee ");
     EXPECT_EQ(GroupListing("", kGroupByLetter, 1), "");
 }
 
