@@ -46,12 +46,15 @@ class InHelpPort {
     GrafPtr saved_ = nullptr;
 };
 
-// The colour of letters made from blanks: the program colour chosen for them, red when it cannot be had.
+// The colour of letters made from blanks: the program colour chosen for them, red when it cannot be had or
+// is the listing's white background (where the letters would vanish) or its black text (where they would
+// not stand out).
 RGBColor BlankLetterColour() {
-    RGBColor colour = kRed;
-    if (RGBColor chosen; GetOVColor(GetPref(gThePreferences, kPrefFoundWordsColor), &chosen, 0))
-        colour = chosen;
-    return colour;
+    RGBColor chosen{};
+    if (!GetOVColor(GetPref(gThePreferences, kPrefFoundWordsColor), &chosen, 0)) return kRed;
+    const bool white = chosen.red == 0xFFFF && chosen.green == 0xFFFF && chosen.blue == 0xFFFF;
+    const bool black = chosen.red == 0 && chosen.green == 0 && chosen.blue == 0;
+    return white || black ? kRed : chosen;
 }
 
 bool SameColour(const RGBColor& a, const RGBColor& b) {

@@ -88,6 +88,10 @@ TEST_F(SearchDictWindow, ASearchFillsTheStripAndTheListingShowsBlankLettersInCol
     EXPECT_TRUE(Black(0));
     EXPECT_FALSE(Black(2)); // the t of "cat" came from the blank
     EXPECT_TRUE(Black(4));
+    WERunInfo run;
+    WEGetRunInfo(2, &run, HelpWEHandle);
+    EXPECT_EQ(run.style.style.color.red, 0xFFFF); // the default colour is white: red stands in for it
+    EXPECT_EQ(run.style.style.color.green, 0);
 
     ProcessSearchDictHelpButton(kGroupByLength);
     EXPECT_EQ(Listed(), "a at cat act tac arc car ");
@@ -105,6 +109,26 @@ TEST_F(SearchDictWindow, ASearchFillsTheStripAndTheListingShowsBlankLettersInCol
     EXPECT_EQ(myHelpWindow, nullptr);
     EXPECT_EQ(gSearchDictShowWhat, kShowNothing);
     EXPECT_TRUE(Press(1));
+}
+
+TEST_F(SearchDictWindow, BlankLettersTakeTheirChosenColourButNeverTheBackgrounds) {
+    SetPref(gThePreferences, kPrefFoundWordsColor, 5); // blue
+    Type(6, "ca-");
+    Press(33);
+    Press(20);
+    ASSERT_NE(HelpWEHandle, nullptr);
+    WERunInfo chosen;
+    WEGetRunInfo(2, &chosen, HelpWEHandle);
+    EXPECT_EQ(chosen.style.style.color.blue, 0xFFFF);
+    EXPECT_EQ(chosen.style.style.color.red, 0);
+    // A search while the words are listed lists them again.
+    SetPref(gThePreferences, kPrefFoundWordsColor, 2); // white
+    Press(33);
+    ASSERT_NE(HelpWEHandle, nullptr);
+    WERunInfo run;
+    WEGetRunInfo(2, &run, HelpWEHandle);
+    EXPECT_EQ(run.style.style.color.red, 0xFFFF);
+    EXPECT_EQ(run.style.style.color.green, 0);
 }
 
 TEST_F(SearchDictWindow, TypingIntoAnOptionalFieldChecksItsBoxAndEmptyingItUnchecks) {
