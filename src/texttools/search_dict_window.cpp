@@ -341,10 +341,12 @@ void ChangeList() {
 
 void ToggleWordListShown() {
     if (!gDictionaryResource) return;
-    if (gSearchDictShowWhat == kShowWordList && myHelpWindow)
+    if (gSearchDictShowWhat == kShowWordList && myHelpWindow) {
         CloseHelpWindow(0);
-    else
+        gSearchDictShowWhat = kShowNothing;
+    } else {
         OpenAndDisplayDictionary(0);
+    }
     ConsistifySearchDictShowLights(gSearchDictDialog);
 }
 

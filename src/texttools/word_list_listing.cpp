@@ -58,7 +58,7 @@ void ShowAgainIfListed(SInt16 listIndex, SInt32 caret) {
 void OpenAndDisplayDictionary(SInt16 which) {
     // The search dictionary's own list comes with its window; only the spelling list loads here.
     const Handle list = which == kSpellingList ? gSpellCheckResource : gDictionaryResource;
-    const SInt32 mainSize = which == kSpellingList ? gSpellCheckOrigSize : 0;
+    const SInt32 mainSize = which == kSpellingList ? gSpellCheckOrigSize : gDictionaryOrigSize;
     if (!list) {
         SysBeep(1);
         return;

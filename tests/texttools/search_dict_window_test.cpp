@@ -108,6 +108,14 @@ TEST_F(SearchDictWindow, ASearchFillsTheStripAndTheListingShowsBlankLettersInCol
     Press(20);
     EXPECT_EQ(myHelpWindow, nullptr);
     EXPECT_EQ(gSearchDictShowWhat, kShowNothing);
+    // The list shows and hides in turn.
+    Press(19);
+    EXPECT_EQ(gSearchDictShowWhat, kShowWordList);
+    EXPECT_EQ(Listed().substr(0, 8), "cat act ");
+    EXPECT_TRUE(Black(0)); // the list's own words; the user's would follow in their colour
+    Press(19);
+    EXPECT_EQ(myHelpWindow, nullptr);
+    EXPECT_EQ(gSearchDictShowWhat, kShowNothing);
     EXPECT_TRUE(Press(1));
 }
 
