@@ -91,10 +91,13 @@ bool RecordsOf(SInt16 kind, KeywordRecords* records) {
            records->recordSize > 0;
 }
 
-// The handle a look-up in the list reads, for locking.
+// The handle a look-up in the list reads, for locking: only the lists loaded once for the program's life,
+// the command names and the effect keywords.
 Handle ListHandle(SInt16 kind) {
+    const bool fixed =
+        kind == kDictCommandNames || kind == kDictCommandShortNames || kind >= kDictSpiroKeywords;
     KeywordRecords records;
-    return RecordsOf(kind, &records) ? records.records : nullptr;
+    return fixed && RecordsOf(kind, &records) ? records.records : nullptr;
 }
 
 SInt32 RecordsIn(Handle h, Size recordSize, SInt32 count) {
