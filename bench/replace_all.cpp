@@ -1,6 +1,7 @@
 // Replace all over a script of 1 MB in the running program: a rare word (one match every 50 KB or so) and a
-// word on every line (10 KB and 100 KB: each replacement lays the script out again, so a match on every line
-// of 1 MB takes minutes), each run through the program's insertion, undo kept once.
+// word on every line (10 KB, 100 KB and 1 MB), each run through the program's insertion, undo kept once. The
+// script is laid out once when the run ends; what a replacement still costs is moving the bytes after it,
+// so a match on every line of 1 MB (16,000 replacements) takes about two seconds.
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "scroll/prompter_window.h"
@@ -67,5 +68,6 @@ BENCHMARK_CAPTURE(BM_ReplaceAll, rare_word, "Rarely", "Seldom")
 BENCHMARK_CAPTURE(BM_ReplaceAll, word_on_every_line, "nation", "country")
     ->Arg(10'000)
     ->Arg(100'000)
+    ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

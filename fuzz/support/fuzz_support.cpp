@@ -4,6 +4,7 @@
 #include "foundation/error_dialog.h"
 #include "platform/application.h"
 #include "platform/resources.h"
+#include "shell/layer_hooks.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +73,8 @@ void StartQuiet() {
     ::unsetenv("XDG_CONFIG_HOME");
     ::unsetenv("XDG_DATA_HOME");
     SetErrorMessageRecording(true);
+    // The lower layers reach the program's keyword lists and windows as the program itself does.
+    InstallLayerHooks();
 }
 
 void StartPlatform(int*, char***) {

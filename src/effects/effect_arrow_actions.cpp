@@ -4,6 +4,7 @@
 
 #include "controls/custom_controls.h"
 #include "effects/effects.h"
+#include "foundation/arrow_codes.h"
 #include "platform/events.h"
 #include "shell/shell.h"
 
@@ -18,16 +19,16 @@ void OverlayArrowAction(SInt16 item, SInt16 phase) {
     if (phase == kUpDownRelease) return;
     const SInt16 distance = (GetCurrentKeyModifiers() & optionKey) ? 10 : 1;
     switch (item) {
-    case 47:
+    case kOverlayMoveLeftItem:
         MoveSelectedOverlay(SInt16(-distance), 0);
         break;
-    case 42:
+    case kOverlayMoveUpItem:
         MoveSelectedOverlay(0, SInt16(-distance));
         break;
-    case 49:
+    case kOverlayMoveRightItem:
         MoveSelectedOverlay(distance, 0);
         break;
-    case 48:
+    case kOverlayMoveDownItem:
         MoveSelectedOverlay(0, distance);
         break;
     default:

@@ -4,6 +4,7 @@
 #include "effects/shape_dialog_parts.h"
 #include "effects/shape_editing.h"
 #include "effects/shapes.h"
+#include "foundation/arrow_codes.h"
 #include "foundation/arrow_functions.h"
 #include "foundation/cursors.h"
 #include "foundation/dialog_filters.h"
@@ -97,12 +98,12 @@ bool IsPictureButton(SInt16 item) {
 // The step code of an arrow button, 0 for the tool buttons.
 UInt16 StepCodeOf(SInt16 item) {
     if (item >= kShapeGroupBackItem && item <= kShapeSamplesForwardItem)
-        return UInt16(45 + item - kShapeGroupBackItem);
+        return UInt16(kArrowShapeGroupBack + item - kShapeGroupBackItem);
     if (item >= kShapeFirstMoveItem && item <= kShapeLastMoveItem)
-        return UInt16(49 + item - kShapeFirstMoveItem);
-    if (item == kShapePreviousPointItem) return 63;
-    if (item == kShapeNextPointItem) return 64;
-    if (item == kShapeMirroredMoveItem) return 65;
+        return UInt16(kArrowShapeMoveUp + item - kShapeFirstMoveItem);
+    if (item == kShapePreviousPointItem) return kArrowShapePreviousPoint;
+    if (item == kShapeNextPointItem) return kArrowShapeNextPoint;
+    if (item == kShapeMirroredMoveItem) return kArrowShapeMirroredMoveRight;
     return 0;
 }
 

@@ -10,4 +10,7 @@ constexpr UInt16 kRepeatedPressBit = 0x8000;
 // One step of value towards direction (+1 or -1) by step, within [lower, upper]; a value found outside
 // the range is brought back to its nearer end first.
 SInt32 StepWithin(SInt32 value, int direction, SInt32 step, SInt32 lower, SInt32 upper);
+// Hands the code of a step (foundation/arrow_codes.h) to the installed arrow function.
 void PerformFunction(UInt16 code);
+using ArrowFunction = void (*)(UInt16 code);
+void SetArrowFunction(ArrowFunction function);

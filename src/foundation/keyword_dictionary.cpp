@@ -2,20 +2,17 @@
 // the command, name, font, effect and value lists, and the font look-ups built on it.
 #include "foundation/keyword_dictionary.h"
 
-#include "effects/effect_keywords.h"
 #include "foundation/character_classes.h"
 #include "foundation/error_dialog.h"
 #include "foundation/global_lists.h"
 #include "foundation/mac_roman_case.h"
 #include "foundation/program_strings.h"
-#include "macros/macro_tables.h"
 #include "platform/bytes.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/text_drawing.h"
-#include "shell/menus.h"
 
 #include <algorithm>
 #include <array>
@@ -73,21 +70,34 @@ const std::vector<std::string>* LoadValueList(SInt16 kind) {
     return &gValueLists[slot];
 }
 
-// The handle a look-up in the list reads, for locking.
+// Wiring made once at start-up, not state: the resets leave it. Where the record lists and the Font menu
+// come from.
+KeywordRecordSource gKeywordRecords = nullptr;
+MenuRef (*gFontMenu)() = nullptr;
+
+bool IsRecordList(SInt16 kind) {
+    return (kind >= kDictCommandNames && kind <= kDictCommandShortNames) ||
+           (kind >= kDictSpiroKeywords && kind <= kDictOverlayShortKeywords);
+}
+
+MenuRef FontMenu() {
+    return gFontMenu ? gFontMenu() : nullptr;
+}
+
+// The records of a record list, loaded when needed; false for any other list, or one with none.
+bool RecordsOf(SInt16 kind, KeywordRecords* records) {
+    *records = KeywordRecords{};
+    return IsRecordList(kind) && gKeywordRecords && gKeywordRecords(kind, records) && records->records &&
+           records->recordSize > 0;
+}
+
+// The handle a look-up in the list reads, for locking: only the lists loaded once for the program's life,
+// the command names and the effect keywords.
 Handle ListHandle(SInt16 kind) {
-    switch (kind) {
-    case kDictCommandNames:
-    case kDictCommandShortNames:
-        return gFunctionsList;
-    case kDictSpiroKeywords:
-    case kDictSpiroShortKeywords:
-        return gSpiroKeywords;
-    case kDictOverlayKeywords:
-    case kDictOverlayShortKeywords:
-        return gOverlayKeywords;
-    default:
-        return nullptr;
-    }
+    const bool fixed =
+        kind == kDictCommandNames || kind == kDictCommandShortNames || kind >= kDictSpiroKeywords;
+    KeywordRecords records;
+    return fixed && RecordsOf(kind, &records) ? records.records : nullptr;
 }
 
 SInt32 RecordsIn(Handle h, Size recordSize, SInt32 count) {
@@ -101,28 +111,36 @@ struct KeywordList {
     SInt32 count = 0;
     const std::vector<std::string>* values = nullptr;
     MenuRef fontMenu = nullptr;
+    KeywordRecords records;
 
     void Entry(SInt32 i, char* out) const {
         out[0] = 0;
+        if (records.records) {
+            const char* p = *records.records + i * records.recordSize + records.nameAt;
+            const Size room = records.recordSize - records.nameAt;
+            switch (records.form) {
+            case kNamePascal: {
+                const size_t n = std::min<size_t>(UInt8(p[0]), size_t(room - 1));
+                std::memcpy(out, p + 1, n);
+                out[n] = 0;
+                break;
+            }
+            case kNameFourLetters: {
+                const size_t n = strnlen(p, size_t(std::min<Size>(room, 4)));
+                std::memcpy(out, p, n);
+                out[n] = 0;
+                break;
+            }
+            default: {
+                // A name that fills its record without a NUL is cut at the record's end.
+                const size_t n = strnlen(p, size_t(room - 1));
+                std::memcpy(out, p, n);
+                out[n] = 0;
+            }
+            }
+            return;
+        }
         switch (kind) {
-        case kDictCommandNames:
-            CopyPascal(gFunctionsList, kFunctionRecordSize, i, out);
-            break;
-        case kDictCommandShortNames:
-            CopyFour(gFunctionsList, kFunctionRecordSize, kFunctionShortNameAt, i, out);
-            break;
-        case kDictVariableNames:
-            CopyNamed(gVariableNames, i, out);
-            break;
-        case kDictByteNames:
-            CopyNamed(gByteNames, i, out);
-            break;
-        case kDictASCIINames:
-            CopyNamed(gASCIINames, i, out);
-            break;
-        case kDictLabelNames:
-            CopyNamed(gLabelNames, i, out);
-            break;
         case kDictFontMenu: {
             Str255 text;
             GetMenuItemText(fontMenu, MenuItemIndex(i + 1), text);
@@ -133,18 +151,6 @@ struct KeywordList {
         case kDictGlobalWord:
             std::strcpy(out, gGlobalWord.c_str());
             break;
-        case kDictSpiroKeywords:
-            CopyPascal(gSpiroKeywords, kSpiroKeywordSize, i, out);
-            break;
-        case kDictSpiroShortKeywords:
-            CopyFour(gSpiroKeywords, kSpiroKeywordSize, kEffectShortKeywordAt, i, out);
-            break;
-        case kDictOverlayKeywords:
-            CopyPascal(gOverlayKeywords, kOverlayKeywordSize, i, out);
-            break;
-        case kDictOverlayShortKeywords:
-            CopyFour(gOverlayKeywords, kOverlayKeywordSize, kEffectShortKeywordAt, i, out);
-            break;
         default:
             if (values) {
                 const std::string& s = (*values)[size_t(i)];
@@ -153,71 +159,24 @@ struct KeywordList {
             }
         }
     }
-
-  private:
-    // A name that fills its record without a NUL is cut at the record's end.
-    static void CopyNamed(Handle h, SInt32 i, char* out) {
-        const char* p = *h + i * kMacroNameSize;
-        const size_t n = strnlen(p, kMacroNameSize - 1);
-        std::memcpy(out, p, n);
-        out[n] = 0;
-    }
-    static void CopyPascal(Handle h, Size recordSize, SInt32 i, char* out) {
-        const UInt8* p = reinterpret_cast<const UInt8*>(*h + i * recordSize);
-        const size_t n = std::min<size_t>(p[0], size_t(recordSize - 1));
-        std::memcpy(out, p + 1, n);
-        out[n] = 0;
-    }
-    static void CopyFour(Handle h, Size recordSize, Size at, SInt32 i, char* out) {
-        const char* p = *h + i * recordSize + at;
-        const size_t n = strnlen(p, 4);
-        std::memcpy(out, p, n);
-        out[n] = 0;
-    }
 };
 
 // Loads what the list needs on first use; false when the list has no entries to offer.
 bool OpenList(SInt16 kind, KeywordList* list) {
     list->kind = kind;
-    if ((kind == kDictCommandNames || kind == kDictCommandShortNames) && !gFunctionsList) {
-        GetFunctions();
-        GetParameters();
+    if (IsRecordList(kind)) {
+        // A list whose records are not there (yet) is an empty one.
+        if (RecordsOf(kind, &list->records))
+            list->count = RecordsIn(list->records.records, list->records.recordSize, list->records.count);
+        return true;
     }
-    if ((kind == kDictSpiroKeywords || kind == kDictSpiroShortKeywords) && !gSpiroKeywords)
-        GetSpiroKeywords();
-    if ((kind == kDictOverlayKeywords || kind == kDictOverlayShortKeywords) && !gOverlayKeywords)
-        GetOverlayKeywords();
     switch (kind) {
-    case kDictCommandNames:
-    case kDictCommandShortNames:
-        list->count = RecordsIn(gFunctionsList, kFunctionRecordSize, gNumFunctions);
-        break;
-    case kDictVariableNames:
-        list->count = RecordsIn(gVariableNames, kMacroNameSize, gNumVariables);
-        break;
-    case kDictByteNames:
-        list->count = RecordsIn(gByteNames, kMacroNameSize, gNumBytes);
-        break;
-    case kDictASCIINames:
-        list->count = RecordsIn(gASCIINames, kMacroNameSize, gNumASCIIs);
-        break;
-    case kDictLabelNames:
-        list->count = RecordsIn(gLabelNames, kMacroNameSize, gNumLabels);
-        break;
     case kDictFontMenu:
-        list->fontMenu = GetProgramMenu(kFontMenuSlot);
+        list->fontMenu = FontMenu();
         list->count = list->fontMenu ? CountMenuItems(list->fontMenu) : 0;
         break;
     case kDictGlobalWord:
         list->count = 1;
-        break;
-    case kDictSpiroKeywords:
-    case kDictSpiroShortKeywords:
-        list->count = RecordsIn(gSpiroKeywords, kSpiroKeywordSize, kSpiroKeywordCount);
-        break;
-    case kDictOverlayKeywords:
-    case kDictOverlayShortKeywords:
-        list->count = RecordsIn(gOverlayKeywords, kOverlayKeywordSize, kOverlayKeywordCount);
         break;
     default:
         if (!IsValueList(kind)) return false;
@@ -272,6 +231,14 @@ SInt32 CountScored(const char* s) {
 }
 
 } // namespace
+
+void SetKeywordRecordSource(KeywordRecordSource source) {
+    gKeywordRecords = source;
+}
+
+void SetFontMenuSource(MenuRef (*source)()) {
+    gFontMenu = source;
+}
 
 void InitializeDictionary() {
     if (gDictionaryInitialized) return;
@@ -393,7 +360,7 @@ SInt16 FindFontFamilyByName(ConstStr255Param name, bool fallback) {
     if (family < 0) {
         const SInt16 item =
             matchdict(kDictFontMenu, kWholeList, kWholeList, asText, kMatchClosestSameLetters);
-        MenuRef menu = GetProgramMenu(kFontMenuSlot);
+        MenuRef menu = FontMenu();
         if (item >= 0 && menu) family = GetFontFamilyFromMenuSelection(menu, MenuItemIndex(item + 1));
     }
     if (family < 0 && fallback) family = kFontTimes;
@@ -401,7 +368,7 @@ SInt16 FindFontFamilyByName(ConstStr255Param name, bool fallback) {
 }
 
 SInt16 FindFontMenuIDByFamilyID(SInt16 family) {
-    MenuRef menu = GetProgramMenu(kFontMenuSlot);
+    MenuRef menu = FontMenu();
     if (!menu || !IsFontFamilyInstalled(family)) return -1;
     Str255 name;
     GetFontName(family, name);

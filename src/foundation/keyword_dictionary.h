@@ -2,6 +2,7 @@
 // keywords and the value lists of string lists 997 to 1053 (1001 holds the colour names).
 #pragma once
 
+#include "platform/menus.h"
 #include "platform/types.h"
 #include "resource_names.h"
 
@@ -29,6 +30,25 @@ enum : SInt16 {
     kDictOverlayKeywords = 10,
     kDictOverlayShortKeywords = 11,
 };
+
+// How a keyword record keeps its name.
+enum KeywordNameForm : SInt16 { kNamePascal = 0, kNameFourLetters = 1, kNameTerminated = 2 };
+// A list of keyword records kept by a higher layer (lists 0 to 5 and 8 to 11: the macro language's names,
+// the effects' keywords): entry i's name is read from the record at i * recordSize, at nameAt in it, and
+// no more than count records the handle holds are read.
+struct KeywordRecords {
+    Handle records = nullptr;
+    Size recordSize = 0;
+    SInt32 count = 0;
+    Size nameAt = 0;
+    KeywordNameForm form = kNamePascal;
+};
+// Fills in the records of list kind, loading them first when they are not yet; false when there are none.
+using KeywordRecordSource = bool (*)(SInt16 kind, KeywordRecords* records);
+// Both installed by InstallLayerHooks: where the record lists come from, and the Font menu (list 6), null
+// while there is none.
+void SetKeywordRecordSource(KeywordRecordSource source);
+void SetFontMenuSource(MenuRef (*source)());
 
 // The index (from 0) of the entry of list `kind` that the word matches between from and to, or -1; an
 // empty word gives 0. from = kWholeList means 0; to = kWholeList means the list's count.

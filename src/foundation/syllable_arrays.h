@@ -1,5 +1,5 @@
 // The syllable array: one record per syllable of a text with the time at which it is spoken, read and
-// edited through accessors, split and joined by the syllable-sync window and repaired after such edits.
+// edited through accessors (scroll/syllable_edits.h splits, joins and repairs it).
 #pragma once
 
 #include "foundation/word_line_arrays.h"
@@ -43,18 +43,6 @@ SInt32 FindNextSyllable(SyllableHdl syllables, SInt32 index, SInt16 direction, S
 
 // Ticks at a text offset, interpolated between the syllables around it.
 SInt32 GetTimeAtOffset(SyllableHdl syllables, WordLineHdl words, SInt32 offset);
-
-// Splits: inserts a syllable at the offset. Joins: removes one syllable. Both answer the handle.
-SyllableHdl AddSyllableToArray(SyllableHdl syllables, WordLineHdl words, SInt32 offset);
-SyllableHdl RemoveSyllableFromArray(SyllableHdl syllables, WordLineHdl words, SInt32 index);
-
-// Repairs records first..last in place against their predecessors (first -1 or 0 means 1, last -1 the last
-// syllable). Answers 0, 1 without a syllable array, 2 without a word-line array, 3 when a syllable names
-// a word past the last (the caller then runs FixWordCountError and validates again).
-SInt16 ValidateSyllableArray(SyllableHdl syllables, WordLineHdl words, SInt32* lineCount, SInt32 first,
-                             SInt32 last);
-// Reattaches the syllables to the words that contain them.
-void FixWordCountError(SyllableHdl syllables, WordLineHdl words);
 
 // Sets the sentinel after the last syllable: start at the last syllable's end, end and time at the mark.
 void RefreshSyllableSentinel(SyllableHdl syllables);

@@ -1,14 +1,9 @@
 // The table of window references, the saved-port stack and the current-port discipline.
 #include "foundation/window_references.h"
 
-#include "ebook/ebook_windows.h"
-#include "effects/effect_windows.h"
 #include "foundation/error_dialog.h"
-#include "macros/macro_windows.h"
-#include "media/media_windows.h"
-#include "scroll/scroll_windows.h"
-#include "shell/shell_globals.h"
-#include "texttools/text_tool_windows.h"
+
+#include <array>
 
 WindowPtr gWindowSaver[kSavedPortDepth] = {};
 GrafPtr gPortSaver[kSavedPortDepth] = {};
@@ -17,55 +12,37 @@ GDHandle gDeviceSaver[kSavedPortDepth] = {};
 namespace {
 
 struct WindowSlot {
-    WindowPtr* window;
-    GDHandle* device;
+    WindowPtr* window = nullptr;
+    GDHandle* device = nullptr;
 };
 
-// References 1 to 27, in order.
-const WindowSlot kWindows[] = {
-    {&myScrollWindow, &myScrollDevice},
-    {&myEditWindow, &myEditDevice},
-    {&myHideWindow, &myHideDevice},
-    {&myBookmarkWindow, &myBookmarkDevice},
-    {&myNonverbalWindow, &myNonverbalDevice},
-    {&myToolbarWindow, &myToolbarDevice},
-    {&myScrollMonitorWindow, &myScrollMonitorDevice},
-    {&myMacroEditorWindow, &myMacroEditorDevice},
-    {&myFunctionsWindow, &myFunctionsDevice},
-    {&myMacroMonitorWindow, &myMacroMonitorDevice},
-    {&myFindReplaceWindow, &myFindReplaceDevice},
-    {&mySyllableSyncWindow, &mySyllableSyncDevice},
-    {&myHelpWindow, &myHelpDevice},
-    {&myFormatPalWindow, &myFormatPalDevice},
-    {&myFindStyleWindow, &myFindStyleDevice},
-    {&myTextMergeWindow, &myTextMergeDevice},
-    {&myMediaQueueWindow, &myMediaQueueDevice},
-    {&myRecordWindow, &myRecordDevice},
-    {&myKeyEquivWindow, &myKeyEquivDevice},
-    {&myCueLightWindow, &myCueLightDevice},
-    {&myCommandWindow, &myCommandDevice},
-    {&myColorChartWindow, &myColorChartDevice},
-    {&myHypertextWindow, &myHypertextDevice},
-    {&mySpirographWindow, &mySpirographDevice},
-    {&mySearchDictWindow, &mySearchDictDevice},
-    {&myOverlayWindow, &myOverlayDevice},
-    {&hypertextDrawerWindow, &myHypertextDrawerDevice},
-};
-static_assert(std::size(kWindows) == kLastWindowReference);
-
-// References 28 to 32.
-GWorldPtr* const kWorlds[] = {&gOffscreenScrollWindow, &gOffscreenExtraWindow, &gOffscreenNonverbalWindow,
-                              &gOffscreenExtraNonverbalWindow, &gOffscreenBlankWindow};
+// Wiring made once at start-up, not state: the resets leave it. Where each subsystem keeps the window
+// of references 1 to 27 and the worlds of references 28 to 32; a reference whose place is not set names
+// no window.
+std::array<WindowSlot, kLastWindowReference> gWindowSlots;
+std::array<GWorldPtr*, kLastWorldReference - kFirstWorldReference + 1> gWorldSlots{};
 const char* const kWorldNames[] = {"gOffscreenScrollWindow", "gOffscreenExtraWindow",
                                    "gOffscreenNonverbalWindow", "gOffscreenExtraNonverbalWindow",
                                    "gOffscreenBlankWindow"};
+static_assert(std::size(kWorldNames) == std::tuple_size_v<decltype(gWorldSlots)>);
 
 // The order in which pointers are matched against the windows: 1 to 23, then 27, then 24 to 26.
 const WindowReference kMatchOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                                        15, 16, 17, 18, 19, 20, 21, 22, 23, 27, 24, 25, 26};
 
-const WindowSlot& Slot(WindowReference reference) {
-    return kWindows[reference - 1];
+WindowPtr WindowOf(WindowReference reference) {
+    const WindowSlot& slot = gWindowSlots[size_t(reference - kFirstWindowReference)];
+    return slot.window ? *slot.window : nullptr;
+}
+
+GDHandle DeviceOf(WindowReference reference) {
+    const WindowSlot& slot = gWindowSlots[size_t(reference - kFirstWindowReference)];
+    return slot.device ? *slot.device : nullptr;
+}
+
+GWorldPtr WorldOf(WindowReference reference) {
+    GWorldPtr* slot = gWorldSlots[size_t(reference - kFirstWorldReference)];
+    return slot ? *slot : nullptr;
 }
 
 GDHandle DeviceOrGreatestArea(GDHandle device, WindowPtr window) {
@@ -74,6 +51,16 @@ GDHandle DeviceOrGreatestArea(GDHandle device, WindowPtr window) {
 }
 
 } // namespace
+
+void SetWindowReferencePlace(WindowReference reference, WindowPtr* window, GDHandle* device) {
+    if (reference < kFirstWindowReference || reference > kLastWindowReference) return;
+    gWindowSlots[size_t(reference - kFirstWindowReference)] = WindowSlot{window, device};
+}
+
+void SetWorldReferencePlace(WindowReference reference, GWorldPtr* world) {
+    if (reference < kFirstWorldReference || reference > kLastWorldReference) return;
+    gWorldSlots[size_t(reference - kFirstWorldReference)] = world;
+}
 
 GDHandle GetWindowDevice(WindowPtr window) {
     Rect structure;
@@ -93,13 +80,13 @@ WindowReference GetWindowReference(void* pointer, GDHandle device, UInt16 kind) 
     void* dialogWindow =
         kind == kReferenceToDialog ? GetDialogWindow(static_cast<DialogPtr>(pointer)) : nullptr;
     for (WindowReference reference : kMatchOrder) {
-        WindowPtr window = *Slot(reference).window;
+        WindowPtr window = WindowOf(reference);
         if (!window) continue;
         if (pointer == window || pointer == GetWindowPort(window) || (dialogWindow && dialogWindow == window))
             return reference;
     }
-    for (WindowReference i = 0; i < WindowReference(std::size(kWorlds)); ++i)
-        if (*kWorlds[i] && pointer == *kWorlds[i]) return WindowReference(kFirstWorldReference + i);
+    for (WindowReference reference = kFirstWorldReference; reference <= kLastWorldReference; ++reference)
+        if (GWorldPtr world = WorldOf(reference); world && pointer == world) return reference;
 
     if (gPortCount >= kSavedPortDepth) return kNoWindowReference;
     const int depth = gPortCount;
@@ -149,13 +136,11 @@ WindowReference GetPortReference() {
 void SetPortByReference(WindowReference reference) {
     if (reference <= 0 || reference > kLastSavedPortReference) return;
     if (reference <= kLastWindowReference) {
-        const WindowSlot& slot = Slot(reference);
-        if (*slot.window) SetGWorld(GetWindowPort(*slot.window), *slot.device);
+        if (WindowPtr window = WindowOf(reference)) SetGWorld(GetWindowPort(window), DeviceOf(reference));
         return;
     }
     if (reference <= kLastWorldReference) {
-        GWorldPtr world = *kWorlds[reference - kFirstWorldReference];
-        if (world) SetGWorld(world, nullptr);
+        if (GWorldPtr world = WorldOf(reference)) SetGWorld(world, nullptr);
         return;
     }
     const int entry = reference - kFirstSavedPortReference;
@@ -183,7 +168,7 @@ void SetPortByReference(WindowReference reference) {
 
 WindowPtr GetWindowByReference(WindowReference reference, bool quiet) {
     if (reference <= 0 || reference > kLastSavedPortReference) return nullptr;
-    if (reference <= kLastWindowReference) return *Slot(reference).window;
+    if (reference <= kLastWindowReference) return WindowOf(reference);
     if (reference <= kLastWorldReference) {
         if (!quiet)
             DoErrorMessageText(std::string("Need a window for ") +
@@ -198,10 +183,10 @@ WindowPtr GetWindowByReference(WindowReference reference, bool quiet) {
 GrafPtr GetPortByReference(WindowReference reference) {
     if (reference <= 0 || reference > kLastSavedPortReference) return nullptr;
     if (reference <= kLastWindowReference) {
-        WindowPtr window = *Slot(reference).window;
+        WindowPtr window = WindowOf(reference);
         return window ? GetWindowPort(window) : nullptr;
     }
-    if (reference <= kLastWorldReference) return *kWorlds[reference - kFirstWorldReference];
+    if (reference <= kLastWorldReference) return WorldOf(reference);
     const int entry = reference - kFirstSavedPortReference;
     if (gWindowSaver[entry]) return GetWindowPort(gWindowSaver[entry]);
     return gPortSaver[entry];
@@ -221,9 +206,11 @@ void GetPortRefandSetPort(GrafPtr port) {
 
 void GetAliasRefandSetPort(void* pointer) {
     UInt16 kind;
-    if (pointer && (pointer == myScrollWindow || pointer == myNonverbalWindow)) {
+    if (pointer &&
+        (pointer == WindowOf(kPrompterWindowReference) || pointer == WindowOf(kNonverbalWindowReference))) {
         kind = kReferenceToWindow;
-    } else if (pointer && (pointer == gOffscreenScrollWindow || pointer == gOffscreenNonverbalWindow)) {
+    } else if (pointer && (pointer == WorldOf(kOffscreenScrollWorldReference) ||
+                           pointer == WorldOf(kOffscreenNonverbalWorldReference))) {
         kind = kReferenceToPort;
     } else {
         DoErrorMessageText("Unknown window or grafport in GetAliasRefandSetPort");

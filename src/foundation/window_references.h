@@ -40,6 +40,11 @@ enum : WindowReference {
     kHypertextDrawerWindowReference = 27,
     kLastWindowReference = 27,
     kFirstWorldReference = 28,
+    kOffscreenScrollWorldReference = 28,
+    kOffscreenExtraWorldReference = 29,
+    kOffscreenNonverbalWorldReference = 30,
+    kOffscreenExtraNonverbalWorldReference = 31,
+    kOffscreenBlankWorldReference = 32,
     kLastWorldReference = 32,
     kFirstSavedPortReference = 33,
     kLastSavedPortReference = 42,
@@ -54,6 +59,11 @@ extern SInt16 gPortCount;
 extern WindowPtr gWindowSaver[kSavedPortDepth];
 extern GrafPtr gPortSaver[kSavedPortDepth];
 extern GDHandle gDeviceSaver[kSavedPortDepth];
+
+// Where the subsystem that owns it keeps the window (and its device) of a window reference, or the world of a
+// world reference: set once for every reference by InstallLayerHooks.
+void SetWindowReferencePlace(WindowReference reference, WindowPtr* window, GDHandle* device);
+void SetWorldReferencePlace(WindowReference reference, GWorldPtr* world);
 
 WindowReference GetWindowReference(void* pointer, GDHandle device, UInt16 kind);
 WindowReference GetPortReference();

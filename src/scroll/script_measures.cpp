@@ -7,6 +7,7 @@
 #include "platform/memory.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
+#include "scroll/syllable_edits.h"
 #include "shell/script_documents.h"
 #include "shell/shell_globals.h"
 #include "textengine/word_lines.h"

@@ -3,6 +3,7 @@
 #include "scroll/text_format_dialogs.h"
 
 #include "ebook/ebook_windows.h"
+#include "foundation/arrow_codes.h"
 #include "foundation/arrow_functions.h"
 #include "foundation/dialog_filters.h"
 #include "foundation/dialog_items.h"
@@ -41,8 +42,6 @@ enum : SInt16 {
     kUpItem = 6,
     kDownItem = 7
 };
-// The arrow functions that step the size and the spacing fields.
-constexpr UInt16 kSizeUp = 9, kSizeDown = 10, kSpacingUp = 11, kSpacingDown = 12;
 constexpr SInt16 kSizeOfItem[] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};
 
 // The field as a number with an optional sign, held to 0..32767 however many digits were typed; text
@@ -163,8 +162,8 @@ SInt16 DoSizeDialogStartingAt(SInt16 size) {
         const SInt16 item = run.Next();
         if (item == kOkItem) return ReadLimitedNumber(dialog, kValueItem);
         if (item == kCancelItem) return 0;
-        if (item == kUpItem) PerformFunction(kSizeUp);
-        if (item == kDownItem) PerformFunction(kSizeDown);
+        if (item == kUpItem) PerformFunction(kArrowSizeUp);
+        if (item == kDownItem) PerformFunction(kArrowSizeDown);
     }
 }
 
@@ -186,8 +185,8 @@ SInt16 DoSpacingDialog(WindowPtr window) {
         const SInt16 item = run.Next();
         if (item == kOkItem) return ReadLimitedNumber(dialog, kValueItem);
         if (item == kCancelItem) return applied ? old : 0;
-        if (item == kUpItem) PerformFunction(kSpacingUp);
-        if (item == kDownItem) PerformFunction(kSpacingDown);
+        if (item == kUpItem) PerformFunction(kArrowSpacingUp);
+        if (item == kDownItem) PerformFunction(kArrowSpacingDown);
         if (item == kApplyItem) {
             const SInt16 spacing = ReadLimitedNumber(dialog, kValueItem);
             ShowNumber(dialog, kValueItem, spacing, true);

@@ -6,15 +6,24 @@
 #include "ebook/ebook_windows.h"
 #include "ebook/format_palette.h"
 #include "effects/effect_windows.h"
+#include "foundation/arrow_functions.h"
 #include "foundation/dialog_filters.h"
 #include "foundation/jpeg_pictures.h"
+#include "foundation/keyword_dictionary.h"
 #include "foundation/my_delay.h"
+#include "foundation/window_references.h"
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
 #include "scroll/scroll_engine.h"
+#include "scroll/scroll_windows.h"
+#include "shell/arrow_steps.h"
+#include "shell/keyword_lists.h"
 #include "shell/shell.h"
+#include "shell/shell_globals.h"
 #include "textengine/pasteboard.h"
 #include "texttools/text_tool_windows.h"
+
+#include <iterator>
 
 namespace {
 
@@ -28,25 +37,77 @@ void ScrollingArea(Rect* limit) {
     GetWindowRectIfScrolling(limit);
 }
 
+// Where each window reference's window and device live, references 1 to 27 in order, and the worlds of
+// references 28 to 32.
+void InstallWindowReferencePlaces() {
+    struct Place {
+        WindowPtr* window;
+        GDHandle* device;
+    };
+    const Place places[] = {
+        {&myScrollWindow, &myScrollDevice},
+        {&myEditWindow, &myEditDevice},
+        {&myHideWindow, &myHideDevice},
+        {&myBookmarkWindow, &myBookmarkDevice},
+        {&myNonverbalWindow, &myNonverbalDevice},
+        {&myToolbarWindow, &myToolbarDevice},
+        {&myScrollMonitorWindow, &myScrollMonitorDevice},
+        {&myMacroEditorWindow, &myMacroEditorDevice},
+        {&myFunctionsWindow, &myFunctionsDevice},
+        {&myMacroMonitorWindow, &myMacroMonitorDevice},
+        {&myFindReplaceWindow, &myFindReplaceDevice},
+        {&mySyllableSyncWindow, &mySyllableSyncDevice},
+        {&myHelpWindow, &myHelpDevice},
+        {&myFormatPalWindow, &myFormatPalDevice},
+        {&myFindStyleWindow, &myFindStyleDevice},
+        {&myTextMergeWindow, &myTextMergeDevice},
+        {&myMediaQueueWindow, &myMediaQueueDevice},
+        {&myRecordWindow, &myRecordDevice},
+        {&myKeyEquivWindow, &myKeyEquivDevice},
+        {&myCueLightWindow, &myCueLightDevice},
+        {&myCommandWindow, &myCommandDevice},
+        {&myColorChartWindow, &myColorChartDevice},
+        {&myHypertextWindow, &myHypertextDevice},
+        {&mySpirographWindow, &mySpirographDevice},
+        {&mySearchDictWindow, &mySearchDictDevice},
+        {&myOverlayWindow, &myOverlayDevice},
+        {&hypertextDrawerWindow, &myHypertextDrawerDevice},
+    };
+    static_assert(std::size(places) == kLastWindowReference);
+    WindowReference reference = kFirstWindowReference;
+    for (const Place& place : places)
+        SetWindowReferencePlace(reference++, place.window, place.device);
+    GWorldPtr* const worlds[] = {&gOffscreenScrollWindow, &gOffscreenExtraWindow, &gOffscreenNonverbalWindow,
+                                 &gOffscreenExtraNonverbalWindow, &gOffscreenBlankWindow};
+    static_assert(std::size(worlds) == kLastWorldReference - kFirstWorldReference + 1);
+    reference = kFirstWorldReference;
+    for (GWorldPtr* world : worlds)
+        SetWorldReferencePlace(reference++, world);
+}
+
 } // namespace
 
 void InstallLayerHooks() {
     SetMainTimerStep(&TimerAction);
     SetDialogPasteReader(&ClipboardTextOfEngine);
     SetPictureLimitSource(&ScrollingArea);
+    SetArrowFunction(&StepArrowField);
+    InstallWindowReferencePlaces();
+    SetKeywordRecordSource(&KeywordRecordsOf);
+    SetFontMenuSource(&FontMenuOfProgram);
 
     // The tool windows built from item lists, by window reference.
-    SetMyWindowRecords(11, &myFindReplaceWindow, &gFindReplaceDialog);
-    SetMyWindowRecords(13, &myHelpWindow, &myHelpWidgets);
-    SetMyWindowRecords(14, &myFormatPalWindow, &gFormatPalDialog);
-    SetMyWindowRecords(15, &myFindStyleWindow, &gFindStyleDialog);
-    SetMyWindowRecords(18, &myRecordWindow, &gRecordDialog);
-    SetMyWindowRecords(21, &myCommandWindow, &gCommandDialog);
-    SetMyWindowRecords(23, &myHypertextWindow, &gHypertextDialog);
-    SetMyWindowRecords(24, &mySpirographWindow, &gSpirographDialog);
-    SetMyWindowRecords(25, &mySearchDictWindow, &gSearchDictDialog);
-    SetMyWindowRecords(26, &myOverlayWindow, &gOverlayDialog);
-    SetMyArrowAction(14, &StepFormatPalField);
-    SetMyArrowAction(24, &MandalaArrowAction);
-    SetMyArrowAction(26, &OverlayArrowAction);
+    SetMyWindowRecords(kFindReplaceWindowReference, &myFindReplaceWindow, &gFindReplaceDialog);
+    SetMyWindowRecords(kHelpWindowReference, &myHelpWindow, &myHelpWidgets);
+    SetMyWindowRecords(kFormatPalWindowReference, &myFormatPalWindow, &gFormatPalDialog);
+    SetMyWindowRecords(kFindStyleWindowReference, &myFindStyleWindow, &gFindStyleDialog);
+    SetMyWindowRecords(kRecordWindowReference, &myRecordWindow, &gRecordDialog);
+    SetMyWindowRecords(kCommandWindowReference, &myCommandWindow, &gCommandDialog);
+    SetMyWindowRecords(kHypertextWindowReference, &myHypertextWindow, &gHypertextDialog);
+    SetMyWindowRecords(kSpirographWindowReference, &mySpirographWindow, &gSpirographDialog);
+    SetMyWindowRecords(kSearchDictWindowReference, &mySearchDictWindow, &gSearchDictDialog);
+    SetMyWindowRecords(kOverlayWindowReference, &myOverlayWindow, &gOverlayDialog);
+    SetMyArrowAction(kFormatPalWindowReference, &StepFormatPalField);
+    SetMyArrowAction(kSpirographWindowReference, &MandalaArrowAction);
+    SetMyArrowAction(kOverlayWindowReference, &OverlayArrowAction);
 }

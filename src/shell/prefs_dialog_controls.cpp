@@ -1,5 +1,6 @@
 // The preferences dialog's standard controls: which pane shows which items, the check boxes and radio
 // groups bound to settings, the typed fields with their ranges, and the arrows beside them.
+#include "foundation/arrow_codes.h"
 #include "foundation/arrow_functions.h"
 #include "foundation/dialog_items.h"
 #include "foundation/error_dialog.h"
@@ -163,17 +164,38 @@ struct ArrowItem {
     UInt16 code;
 };
 constexpr ArrowItem kArrowItems[] = {
-    {kSizeMoreItem, 13},          {kSizeLessItem, 14},          {kSpacingMoreItem, 15},
-    {kSpacingLessItem, 16},       {kOpacityLessItem, 33},       {kOpacityMoreItem, 34},
-    {kMomentumLessItem, 43},      {kMomentumMoreItem, 44},      {kTopMarginMoreItem, 66},
-    {kTopMarginLessItem, 67},     {kLeftMarginMoreItem, 68},    {kLeftMarginLessItem, 69},
-    {kBottomMarginMoreItem, 70},  {kBottomMarginLessItem, 71},  {kRightMarginMoreItem, 72},
-    {kRightMarginLessItem, 73},   {kTextBoxTopMoreItem, 17},    {kTextBoxTopLessItem, 18},
-    {kTextBoxLeftMoreItem, 19},   {kTextBoxLeftLessItem, 20},   {kTextBoxBottomMoreItem, 21},
-    {kTextBoxBottomLessItem, 22}, {kTextBoxRightMoreItem, 23},  {kTextBoxRightLessItem, 24},
-    {kPictureTopMoreItem, 25},    {kPictureTopLessItem, 26},    {kPictureLeftMoreItem, 27},
-    {kPictureLeftLessItem, 28},   {kPictureBottomMoreItem, 29}, {kPictureBottomLessItem, 30},
-    {kPictureRightMoreItem, 31},  {kPictureRightLessItem, 32},
+    {kSizeMoreItem, kArrowPrefsSizeUp},
+    {kSizeLessItem, kArrowPrefsSizeDown},
+    {kSpacingMoreItem, kArrowPrefsSpacingUp},
+    {kSpacingLessItem, kArrowPrefsSpacingDown},
+    {kOpacityLessItem, kArrowOpacityDown},
+    {kOpacityMoreItem, kArrowOpacityUp},
+    {kMomentumLessItem, kArrowMomentumDown},
+    {kMomentumMoreItem, kArrowMomentumUp},
+    {kTopMarginMoreItem, kArrowTopMarginUp},
+    {kTopMarginLessItem, kArrowTopMarginDown},
+    {kLeftMarginMoreItem, kArrowLeftMarginUp},
+    {kLeftMarginLessItem, kArrowLeftMarginDown},
+    {kBottomMarginMoreItem, kArrowBottomMarginUp},
+    {kBottomMarginLessItem, kArrowBottomMarginDown},
+    {kRightMarginMoreItem, kArrowRightMarginUp},
+    {kRightMarginLessItem, kArrowRightMarginDown},
+    {kTextBoxTopMoreItem, kArrowTextBoxTopUp},
+    {kTextBoxTopLessItem, kArrowTextBoxTopDown},
+    {kTextBoxLeftMoreItem, kArrowTextBoxLeftUp},
+    {kTextBoxLeftLessItem, kArrowTextBoxLeftDown},
+    {kTextBoxBottomMoreItem, kArrowTextBoxBottomUp},
+    {kTextBoxBottomLessItem, kArrowTextBoxBottomDown},
+    {kTextBoxRightMoreItem, kArrowTextBoxRightUp},
+    {kTextBoxRightLessItem, kArrowTextBoxRightDown},
+    {kPictureTopMoreItem, kArrowPictureTopUp},
+    {kPictureTopLessItem, kArrowPictureTopDown},
+    {kPictureLeftMoreItem, kArrowPictureLeftUp},
+    {kPictureLeftLessItem, kArrowPictureLeftDown},
+    {kPictureBottomMoreItem, kArrowPictureBottomUp},
+    {kPictureBottomLessItem, kArrowPictureBottomDown},
+    {kPictureRightMoreItem, kArrowPictureRightUp},
+    {kPictureRightLessItem, kArrowPictureRightDown},
 };
 
 SInt16 SideOf(const Rect& r, SInt16 side) {
@@ -470,8 +492,10 @@ bool HandlePrefsControlItem(DialogPtr dialog, SInt16 item) {
         RedrawPrefsItem(dialog, kFadeSliderItem);
         return true;
     }
-    const UInt16 fadeDown = gFadedSelectRadio ? 41 : 39;
-    UInt16 code = item == kFadeLessItem ? fadeDown : item == kFadeMoreItem ? UInt16(fadeDown + 1) : 0;
+    const bool fadeText = gFadedSelectRadio != 0;
+    UInt16 code = item == kFadeLessItem   ? (fadeText ? kArrowFadeTextDown : kArrowFadeBackDown)
+                  : item == kFadeMoreItem ? (fadeText ? kArrowFadeTextUp : kArrowFadeBackUp)
+                                          : 0;
     for (const ArrowItem& a : kArrowItems)
         if (a.item == item) code = a.code;
     if (code == 0) return false;

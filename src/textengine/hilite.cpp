@@ -7,13 +7,6 @@
 
 namespace {
 
-void AddRect(RgnHandle rgn, RgnHandle scratch, SInt32 left, SInt32 top, SInt32 right, SInt32 bottom) {
-    if (left >= right || top >= bottom) return;
-    const Rect rect = ToShortRect(LongRect{top, left, bottom, right});
-    RectRgn(scratch, &rect);
-    UnionRgn(rgn, scratch, rgn);
-}
-
 // An offset's point for a hilite, which is cut to the view: an offset among a long text's provisional lines
 // lies below the view (the lines through it and one view more are real), and its estimated place does, so
 // that selecting the whole text lays out no more of it.
@@ -30,26 +23,53 @@ void HilitePoint(SInt32 offset, LongPoint* point, SInt16* height, WEReference we
     *height = SInt16(std::min<SInt32>(LinesOf(r)[line + 1].origin - LinesOf(r)[line].origin, 0x7FFF));
 }
 
-} // namespace
-
-RgnHandle WEGetHiliteRgn(SInt32 start, SInt32 end, WEReference we) {
+// The rectangles a range covers on screen, one per band of lines (its first line, the whole lines between,
+// its last line): none overlaps another. Answers how many there are, at most 3.
+int HiliteRects(SInt32 start, SInt32 end, WEReference we, Rect rects[3]) {
     const WERec& r = RecordOf(we);
-    RgnHandle rgn = NewRgn();
-    if (!rgn) return nullptr;
     _WEReorder(&start, &end);
     LongPoint p1, p2;
     SInt16 h1 = 0, h2 = 0;
     HilitePoint(start, &p1, &h1, we);
     HilitePoint(end, &p2, &h2, we);
-    RgnHandle scratch = NewRgn();
+    int count = 0;
+    auto add = [&](SInt32 left, SInt32 top, SInt32 right, SInt32 bottom) {
+        if (left < right && top < bottom) rects[count++] = ToShortRect(LongRect{top, left, bottom, right});
+    };
     if (p1.v == p2.v) {
-        AddRect(rgn, scratch, p1.h, p1.v, p2.h, p1.v + h2);
+        add(p1.h, p1.v, p2.h, p1.v + h2);
     } else {
-        AddRect(rgn, scratch, p1.h, p1.v, r.destRect.right, p1.v + h1);
-        if (p1.v + h1 < p2.v) AddRect(rgn, scratch, r.destRect.left, p1.v + h1, r.destRect.right, p2.v);
-        AddRect(rgn, scratch, r.destRect.left, p2.v, p2.h, p2.v + h2);
+        add(p1.h, p1.v, r.destRect.right, p1.v + h1);
+        if (p1.v + h1 < p2.v) add(r.destRect.left, p1.v + h1, r.destRect.right, p2.v);
+        add(r.destRect.left, p2.v, p2.h, p2.v + h2);
+    }
+    return count;
+}
+
+// Sets rgn to the region the range covers, cut to the view; scratch is used along the way.
+void FillHiliteRgn(SInt32 start, SInt32 end, RgnHandle rgn, RgnHandle scratch, WEReference we) {
+    const WERec& r = RecordOf(we);
+    SetEmptyRgn(rgn);
+    Rect rects[3];
+    const int count = HiliteRects(start, end, we, rects);
+    for (int i = 0; i < count; i++) {
+        RectRgn(scratch, &rects[i]);
+        UnionRgn(rgn, scratch, rgn);
     }
     if (r.viewRgn) SectRgn(rgn, r.viewRgn, rgn);
+}
+
+// The regions an inactive text's outlined hilites are drawn with, made once for the program's life.
+RgnHandle gOutlineArea = nullptr;
+RgnHandle gOutlineScratch = nullptr;
+
+} // namespace
+
+RgnHandle WEGetHiliteRgn(SInt32 start, SInt32 end, WEReference we) {
+    RgnHandle rgn = NewRgn();
+    if (!rgn) return nullptr;
+    RgnHandle scratch = NewRgn();
+    FillHiliteRgn(start, end, rgn, scratch, we);
     DisposeRgn(scratch);
     return rgn;
 }
@@ -59,21 +79,29 @@ void _WEHiliteRange(SInt32 start, SInt32 end, WEReference we) {
     if (start == end || !r.port) return;
     const bool active = r.stateBits & kWEStateActive;
     if (!active && !HasFeature(r, weFOutlineHilite)) return;
-    RgnHandle rgn = WEGetHiliteRgn(start, end, we);
-    if (!rgn) return;
     ViewClip clip;
     if (EnterViewClip(r, nullptr, &clip)) {
         if (active) {
-            InvertRgn(rgn);
+            // The bands never overlap, so inverting each inverts their union; the clip holds drawing to the
+            // view. A selection drawn again with every redrawn line (a word coloured as the text scrolls)
+            // then makes no region.
+            Rect rects[3];
+            const int count = HiliteRects(start, end, we, rects);
+            for (int i = 0; i < count; i++)
+                InvertRect(&rects[i]);
         } else {
-            PenNormal();
-            PenMode(patXor);
-            FrameRgn(rgn);
-            PenNormal();
+            if (!gOutlineArea) gOutlineArea = NewRgn();
+            if (!gOutlineScratch) gOutlineScratch = NewRgn();
+            if (gOutlineArea && gOutlineScratch) {
+                FillHiliteRgn(start, end, gOutlineArea, gOutlineScratch, we);
+                PenNormal();
+                PenMode(patXor);
+                FrameRgn(gOutlineArea);
+                PenNormal();
+            }
         }
     }
     LeaveViewClip(&clip);
-    DisposeRgn(rgn);
 }
 
 void _WEHiliteAllRanges(WEReference we) {

@@ -145,6 +145,35 @@ bool FindInTarget(const FindTarget& target, bool backwards) {
     return true;
 }
 
+namespace {
+
+// Holds a text's line breaking and drawing while a run of replacements changes it, and lays it out once
+// when released: each replacement then costs the bytes it moves, not a layout of the text around it.
+class HeldLayout {
+  public:
+    explicit HeldLayout(WEReference we) : we_(we) {
+        if (!we_) return;
+        recal_ = WEFeatureFlag(weFInhibitRecal, 1, we_);
+        redraw_ = WEFeatureFlag(weFInhibitRedraw, 1, we_);
+    }
+    ~HeldLayout() { Release(); }
+    HeldLayout(const HeldLayout&) = delete;
+    HeldLayout& operator=(const HeldLayout&) = delete;
+    void Release() {
+        if (!we_) return;
+        WEFeatureFlag(weFInhibitRecal, recal_, we_);
+        WEFeatureFlag(weFInhibitRedraw, redraw_, we_);
+        if (!recal_) WECalText(we_);
+        we_ = nullptr;
+    }
+
+  private:
+    WEReference we_;
+    SInt16 recal_ = 0, redraw_ = 0;
+};
+
+} // namespace
+
 void ReplaceTargetSelection(const FindTarget& target, const std::string& replacement) {
     if (target.source < 0 || target.source == kSourceHelp) return;
     const std::string text =
@@ -162,6 +191,10 @@ SInt32 ReplaceAll(const std::array<UInt8, 256>& pattern, const FindTarget& targe
     const bool script = prompter || target.source == kSourceEditWindow;
     WESetSelection(0, 0, kWESelectSet, target.we);
     if (prompter) SaveScrollPositionandReset();
+    // The script's insertion changes the prompter and the edit window together; both are laid out once,
+    // when the run ends.
+    HeldLayout heldPrompter(script ? ScrollWEHandle : nullptr);
+    HeldLayout heldEditWindow(script ? EditWEHandle : nullptr);
     SInt32 count = 0;
     StopCheck stop;
     for (;;) {
@@ -174,6 +207,7 @@ SInt32 ReplaceAll(const std::array<UInt8, 256>& pattern, const FindTarget& targe
         WEFastSetSelection(start, start + length, kWESelectSet, target.we);
         // The insertion measures the whole script again (words, lines, syllables) whenever the script is
         // marked changed; within the run that is done once at the end. The insertion marks it changed again.
+        // It does take the script's copy of the text each time, which the next search reads.
         if (script && count > 0) gTextHasChanged = false;
         ReplaceTargetSelection(target, gFindReplaceReplaceString);
         ++count;
@@ -186,7 +220,13 @@ SInt32 ReplaceAll(const std::array<UInt8, 256>& pattern, const FindTarget& targe
         if (stop.Stopped(count)) break;
     }
     gInhibitUndo = savedInhibit;
+    heldPrompter.Release();
+    heldEditWindow.Release();
     if (script && count > 0) {
+        // The text's height and the bar follow the lines laid out now.
+        ScrollRecalText();
+        SetScrollWindowScrolls();
+        GetCurrentScrollPos();
         gTextHasChanged = true;
         MeasureScriptText();
     }

@@ -3,6 +3,7 @@
 #include "texttools/syllable_sync.h"
 
 #include "foundation/syllable_arrays.h"
+#include "scroll/syllable_edits.h"
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"
 

@@ -26,6 +26,7 @@
 #include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
+#include "scroll/syllable_edits.h"
 #include "scroll/text_highlighting.h"
 #include "shell/event_handlers.h"
 #include "shell/mode_switching.h"

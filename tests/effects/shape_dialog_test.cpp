@@ -6,6 +6,7 @@
 #include "effects/shape_editing.h"
 #include "effects/shapes.h"
 #include "foundation/app_resources.h"
+#include "foundation/arrow_codes.h"
 #include "foundation/arrow_functions.h"
 #include "platform/pstring.h"
 #include "resource_names.h"
@@ -143,13 +144,13 @@ TEST_F(ShapeDialog, SamplesPageByOneAndStopAtTheLastEight) {
     ChangeSampleShapes(4, 0);
     const SInt32 count = gNumShapeSamples;
     ASSERT_GE(count, 12);
-    PerformFunction(48);
+    PerformFunction(kArrowShapeSamplesForward);
     EXPECT_EQ(gSampleVariant, 1);
     ChangeSampleShapes(4, 1000);
     EXPECT_EQ(gSampleVariant, count - 8);
-    PerformFunction(48);
+    PerformFunction(kArrowShapeSamplesForward);
     EXPECT_EQ(gSampleVariant, count - 8);
-    PerformFunction(47);
+    PerformFunction(kArrowShapeSamplesBack);
     EXPECT_EQ(gSampleVariant, count - 9);
     for (SInt16 i = 0; i < kShapeSampleCount; ++i)
         EXPECT_NE(shapesamples[i], nullptr) << i;
@@ -233,10 +234,10 @@ TEST(ShapeArrowSteps, MovesGoByPixelsOfTheAreaShownAndSelectionSteps) {
     gShapeRect = Rect{0, 0, 400, 400};
     SetShapePointFlagsSelected(spec.data(), 1, kShapeRightSide, true);
     gNumPointsSelected = 1;
-    PerformFunction(51); // right
+    PerformFunction(kArrowShapeMoveRight);
     EXPECT_EQ(GetShapeLeftPosition(spec.data(), 1, kShapeRightSide), 70 * kPercent + kPercent / 4);
     EXPECT_EQ(GetShapeLeftPosition(spec.data(), 1, kShapeLeftSide), 30 * kPercent);
-    PerformFunction(64); // the next point: left 2
+    PerformFunction(kArrowShapeNextPoint); // left 2
     EXPECT_TRUE(IsShapePointSelected(spec.data(), 2, kShapeLeftSide));
     EXPECT_EQ(gNumPointsSelected, 1);
     gsaveshapespec = nullptr;

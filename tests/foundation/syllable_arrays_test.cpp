@@ -2,6 +2,8 @@
 // searches of the syllable-sync window and the time at an offset.
 #include "text_measure_fixture.h"
 
+#include "scroll/syllable_edits.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -99,6 +99,46 @@ TEST(DrawingRegions, OffsetAndInsetMoveGrowAndShrink) {
     EXPECT_EQ(*GetRegionBounds(box.get(), &bounds), MakeRect(0, 5, 3, 8));
 }
 
+// A region set to a rectangle changes alone: copies made of it before (by CopyRgn, or by setting another
+// region to the same rectangle) keep what they had, whether the new rectangle is the old one moved, another
+// size, or nothing, and whether the region was set once or many times.
+TEST(DrawingRegions, SettingARectangleLeavesEarlierCopiesAlone) {
+    struct Case {
+        const char* name;
+        Rect next;
+    };
+    const Case cases[] = {
+        {"moved", MakeRect(30, 40, 50, 50)},
+        {"moved by its height", MakeRect(10, 30, 30, 40)},
+        {"another size", MakeRect(0, 0, 5, 5)},
+        {"empty", Rect{}},
+    };
+    const Rect first = MakeRect(10, 20, 30, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int times = 1; times <= 3; ++times) {
+            Rgn region = RectRegion(first.left, first.top, first.right, first.bottom);
+            Rgn copied(NewRgn()), sameRect(NewRgn());
+            CopyRgn(region.get(), copied.get());
+            RectRgn(sameRect.get(), &first);
+            for (int k = 0; k < times; ++k) {
+                // Back and forth, so that the region is set while it shares its rectangle and after.
+                RectRgn(region.get(), &first);
+                RectRgn(region.get(), &c.next);
+            }
+            Rect bounds;
+            EXPECT_EQ(*GetRegionBounds(region.get(), &bounds), c.next);
+            EXPECT_EQ(*GetRegionBounds(copied.get(), &bounds), first);
+            EXPECT_EQ(*GetRegionBounds(sameRect.get(), &bounds), first);
+            EXPECT_TRUE(IsRegionRectangular(copied.get()));
+            // And the other way: moving a copy leaves the region where it was set.
+            OffsetRgn(copied.get(), 5, 5);
+            EXPECT_EQ(*GetRegionBounds(sameRect.get(), &bounds), first);
+            EXPECT_EQ(*GetRegionBounds(region.get(), &bounds), c.next);
+        }
+    }
+}
+
 TEST(DrawingRegions, DrawingARegionFollowsItsShape) {
     TestWorld w(10, 8);
     Rgn r = RectRegion(0, 0, 4, 4), other = RectRegion(6, 3, 10, 8);

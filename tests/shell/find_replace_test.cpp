@@ -2,6 +2,7 @@
 // one undo, find all as a multiple selection, overwrite all, the replacement's case and the match kinds.
 #include "program_fixture.h"
 
+#include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "scroll/bookmarks.h"
@@ -61,6 +62,47 @@ TEST_F(FindReplace, ReplaceAllDoesNotFindThePatternInItsOwnReplacementAndOneUndo
     EXPECT_FALSE(gInhibitUndo);
     RestoreUndoInfo();
     EXPECT_EQ(PrompterText(), "banana");
+}
+
+// Replace all lays the script out once, when the run ends: the prompter's lines are then those a fresh
+// layout of the result gives, though every replacement lengthened its line past the width, every
+// replacement is where its match was, the script's own copy holds the result, and the prompter breaks and
+// draws its lines again afterwards.
+TEST_F(FindReplace, ReplaceAllLeavesTheLinesAndTheScriptAsAFreshLayoutWould) {
+    std::string script;
+    for (int line = 0; line < 60; ++line)
+        script += "A word, a word and " + std::to_string(line) + " words.\r";
+    UseScript(script);
+    gFindReplaceReplaceString = "sentence of many words";
+    EXPECT_EQ(DoFindAllCommand("word", Prompter(), false, 0, kFindExact), 180);
+    auto lines = [] {
+        std::vector<std::pair<SInt32, SInt32>> ranges;
+        for (SInt32 line = 0; line < WECountLines(ScrollWEHandle); ++line) {
+            SInt32 start = 0, end = 0;
+            WEGetLineRange(line, &start, &end, ScrollWEHandle);
+            ranges.emplace_back(start, end);
+        }
+        return ranges;
+    };
+    const auto afterRun = lines();
+    const SInt32 heightAfterRun = WEGetHeight(0, WECountLines(ScrollWEHandle), ScrollWEHandle);
+    EXPECT_EQ(WEFeatureFlag(weFInhibitRecal, -1, ScrollWEHandle), 0);
+    EXPECT_EQ(WEFeatureFlag(weFInhibitRedraw, -1, ScrollWEHandle), 0);
+    std::string expected = script;
+    for (size_t at = expected.find("word"); at != std::string::npos;
+         at = expected.find("word", at + gFindReplaceReplaceString.size())) {
+        expected.replace(at, 4, gFindReplaceReplaceString);
+    }
+    const std::string result = PrompterText();
+    EXPECT_EQ(result, expected);
+    ASSERT_NE(myTextResource, nullptr);
+    EXPECT_EQ(std::string(*myTextResource, size_t(GetHandleSize(myTextResource))), result);
+    EXPECT_GT(afterRun.size(), size_t(60)); // the longer lines wrapped
+    WECalText(ScrollWEHandle);
+    EXPECT_EQ(lines(), afterRun);
+    EXPECT_EQ(WEGetHeight(0, WECountLines(ScrollWEHandle), ScrollWEHandle), heightAfterRun);
+    RestoreUndoInfo();
+    EXPECT_EQ(PrompterText(), script);
 }
 
 TEST_F(FindReplace, ReplaceAllMovesBookmarksWithTheText) {

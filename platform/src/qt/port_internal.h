@@ -46,8 +46,8 @@ struct Region {
 };
 
 // Makes region the one rectangle r. A QRegion of a rectangle is allocated afresh every time one is made,
-// and the scroll tick sets the same few rectangles (clips, the scrolled band) on every call: recently made
-// rectangle regions are kept and shared instead.
+// and the scroll tick sets the same few rectangles (clips, the scrolled band) on every call: a rectangle of
+// the same size is moved in place, and recently made rectangle regions are kept and shared.
 void SetRegionToRect(QRegion& region, const QRect& r);
 
 // The region is exactly the rectangle r.

@@ -51,6 +51,13 @@ void SetRegionToRect(QRegion& region, const QRect& r) {
         return;
     }
     if (RegionIsRect(region, r)) return;
+    // A rectangle of the same size is moved where it stands: a region no one else holds changes in place
+    // and allocates nothing, and one that shares its rectangle gets a copy of its own first, so that every
+    // earlier copy keeps the rectangle it had.
+    if (region.rectCount() == 1 && region.boundingRect().size() == r.size()) {
+        region.translate(r.topLeft() - region.boundingRect().topLeft());
+        return;
+    }
     // A few slots, replaced in turn; a region taken from one is shared until someone changes it.
     constexpr int kKeptRects = 8;
     static QRegion kept[kKeptRects];

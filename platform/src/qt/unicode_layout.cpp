@@ -672,6 +672,13 @@ static void PaintLine(QPainter& painter, const UnicodeParagraph* p, QTextLine& l
     constexpr SInt16 kDrawnByUs = dropShadow | underline | strikeOut;
     if (p->runs.size() == 1 && !(p->runs[0].face & kDrawnByUs)) {
         const QRgb color = PixelFromRGB(p->runs[0].color);
+        // A line painted again (its colours changed back to one) draws the glyphs it kept: asking the
+        // layout for its glyph runs makes them afresh.
+        if (canvas && kept && kept->valid && lineEnd > lineStart) {
+            painter.setPen(PenOf(color));
+            DrawKeptGlyphs(painter, canvas, *kept, origin, 0, lineEnd - lineStart, color);
+            return;
+        }
         if (canvas) {
             for (const QGlyphRun& g : line.glyphRuns())
                 DrawGlyphs(painter, canvas, g, origin, QColor::fromRgb(color));

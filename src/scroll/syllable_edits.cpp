@@ -1,6 +1,6 @@
 // Editing the syllable array by hand: splitting and joining syllables, and the repair passes that bring
 // the records back into order and onto the right words afterwards.
-#include "foundation/syllable_arrays.h"
+#include "scroll/syllable_edits.h"
 
 #include "foundation/error_dialog.h"
 #include "platform/memory.h"
