@@ -303,8 +303,10 @@ void DoColorChartPopup(SInt16 colorID, Point point) {
     RGBColor rgb;
     const std::string name = colorID > 0 ? ColorChartName(colorID) : std::string();
     Str255 title;
-    if (colorID > 0 && !name.empty() && GetOVColor(colorID, &rgb, 0))
-        SetPString(title, ColorChartMenuTitle(name, rgb));
+    // The colours of the full list past the named ones go by their number.
+    if (colorID > 0 && GetOVColor(colorID, &rgb, 0))
+        SetPString(title,
+                   ColorChartMenuTitle(name.empty() ? "Colour " + std::to_string(colorID) : name, rgb));
     else
         GetOrvalisString(kColorChartTexts, kColorChartNoColorTitle, title);
     SetMenuItemText(menu, kTitleItem, title);
