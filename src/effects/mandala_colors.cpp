@@ -1,5 +1,4 @@
-// The mandalas' colour sets: the program colours grouped by hue and ordered by lightness, and the
-// conversion to hue, saturation and lightness they are grouped by.
+// The mandalas' colour sets: the program colours grouped by hue and ordered by lightness.
 #include "effects/mandalas.h"
 
 #include "foundation/program_colors.h"
@@ -8,40 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-// The usual hexcone model, each part on a 0..65535 scale:
-//   max, min = the largest and smallest of red, green and blue (0..1); lightness L = (max + min) / 2;
-//   saturation 0 for a grey, else (max - min) / (max + min) when L <= 0.5, else (max - min) / (2 - max -
-//   min); hue (in sixths of a turn) (g - b) / (max - min) when red is largest (plus 6 when negative), 2 + (b
-//   - r) / (max - min) when green is, 4 + (r - g) / (max - min) when blue is; 0 for a grey.
-// Each part is then scaled by 65535 (hue by 65536 / 6 per sixth, a full turn wrapping to 0) and rounded.
-HSLColor RGB2HSL(const RGBColor& rgb) {
-    const double r = rgb.red / 65535.0, g = rgb.green / 65535.0, b = rgb.blue / 65535.0;
-    const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
-    const double lightness = (hi + lo) / 2;
-    double saturation = 0, hue = 0;
-    if (hi > lo) {
-        const double span = hi - lo;
-        saturation = lightness <= 0.5 ? span / (hi + lo) : span / (2 - hi - lo);
-        if (hi == r)
-            hue = (g - b) / span + (g < b ? 6 : 0);
-        else if (hi == g)
-            hue = 2 + (b - r) / span;
-        else
-            hue = 4 + (r - g) / span;
-    }
-    HSLColor out;
-    out.hue = UInt16(SInt32(std::lround(hue * 65536.0 / 6)) & 0xFFFF);
-    out.saturation = UInt16(std::lround(saturation * 65535));
-    out.lightness = UInt16(std::lround(lightness * 65535));
-    return out;
-}
-
-bool HSLLightnessIsGreaterThan(const HSLColor& a, const HSLColor& b) {
-    if (a.lightness != b.lightness) return a.lightness > b.lightness;
-    if (a.hue != b.hue) return a.hue > b.hue;
-    return a.saturation > b.saturation;
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // colour sets, keyword text, files, drawing and animation.
 #pragma once
 
+#include "foundation/hsl_colors.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
 
@@ -214,15 +215,6 @@ void DeleteAllSpirographPathPoints(MandalaRec* record, SInt16 slot);
 // The values of the built-in default mandala.
 void SetDefaultSpirograph(MandalaRec* record);
 
-// Hue, saturation and lightness on 0..65535 scales (hue 65536 would be a full turn).
-struct HSLColor {
-    UInt16 hue = 0;
-    UInt16 saturation = 0;
-    UInt16 lightness = 0;
-};
-HSLColor RGB2HSL(const RGBColor& rgb);
-// Ascending by lightness, then hue, then saturation.
-bool HSLLightnessIsGreaterThan(const HSLColor& a, const HSLColor& b);
 // Builds colour set 1-9; returns its number of colours.
 SInt16 CreateSpirographColors(SInt16 set);
 // The set of a slot's colour set number, made when missing.

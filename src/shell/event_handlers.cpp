@@ -26,7 +26,9 @@
 #include "shell/startup.h"
 #include "shell/window_frames.h"
 #include "textengine/text_engine.h"
+#include "texttools/color_chart.h"
 #include "texttools/hypertext.h"
+#include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
 #include <cstdio>
@@ -56,6 +58,12 @@ OSStatus MouseMoved(const PlatformEvent& event) {
     if (GetWindowBounds(front, kWindowContentRgn, &content) != noErr) return eventNotHandledErr;
     const Point local{SInt16(event.globalPoint.v - content.top), SInt16(event.globalPoint.h - content.left)};
     AdjustCursor(front, event.modifiers, local);
+    // With the option key held, the colour chart (which floats over the others) names the colour under the
+    // mouse.
+    if (myColorChartWindow && (event.modifiers & optionKey) &&
+        GetWindowBounds(myColorChartWindow, kWindowContentRgn, &content) == noErr)
+        ShowColorName(
+            Point{SInt16(event.globalPoint.v - content.top), SInt16(event.globalPoint.h - content.left)});
     return noErr;
 }
 

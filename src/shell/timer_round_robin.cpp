@@ -17,6 +17,7 @@
 #include "shell/offscreen_worlds.h"
 #include "shell/shell_globals.h"
 #include "textengine/text_engine.h"
+#include "texttools/color_chart.h"
 
 namespace {
 
@@ -80,13 +81,15 @@ void RunRoundRobinSlot(SInt16 slot) {
     case kSpeechSlot:
         ReleaseFinishedSpeech();
         break;
+    case kFunctionsSearchSlot:
+        ReshuffleColorChart();
+        break;
     case kTimedMacroSlot:
         RunDueTimedMacro();
         break;
     default:
-        // The macro editor's caret, the compiling of a pending macro, the functions search field and the
-        // colour chart, the help and record movies: each belongs to a window that is not part of the
-        // program yet.
+        // The macro editor's caret, the compiling of a pending macro, the functions search field, the help
+        // and record movies: each belongs to a window that is not part of the program yet.
         break;
     }
 }

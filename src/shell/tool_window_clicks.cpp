@@ -33,6 +33,7 @@
 #include "shell/speech.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
+#include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
 #include "texttools/search_dict_window.h"
 #include "texttools/search_texts.h"
@@ -760,6 +761,9 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
         return MouseInSyllableSyncWindow(curEvent, gSylSyncDialog, point, 0), true;
     if (window == myCommandWindow && gCommandDialog)
         return MouseInCommandWindow(curEvent, gCommandDialog, point, 0), true;
+    if (window == myColorChartWindow)
+        return MouseInColorChartWindow(curEvent.modifiers, SInt16(SecondaryClick(event) ? 2 : 1), point),
+               true;
     return false;
 }
 

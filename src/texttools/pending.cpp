@@ -20,20 +20,13 @@ MenuRef GetFindStyleFontMenu() {
 // Until these windows lay themselves out and close themselves: nothing to lay out, and closing leaves
 // the window as it is.
 void NewFindStyleWindowSize(SInt16, SInt16) {}
-void NewColorChartWindowSize(SInt16, SInt16) {}
 void CloseFindStyleWindow(SInt16) {}
-void CloseColorChartWindow(SInt16) {}
-
-// ---- Drawing of windows that are never open until their subsystems are built ----
-#include "texttools/text_tool_windows.h"
-void UpdateColorChartWindow() {}
 
 // ---- No help text, word list or spelling list exists until their windows are built ----
 #include "texttools/search_texts.h"
 
 // ---- The menus' text-tool commands ----
 #include "texttools/text_tools.h"
-void OpenColorChartWindow() {}
 void OpenFindStyleWindow(SInt16) {}
 SInt32 DoTextToolsCommand(SInt16, SInt16) {
     return -1;

@@ -1,5 +1,6 @@
 // Definitions of the globals of the text tools, from their list in texttools_globals.def.
 #include "foundation/global_lists.h"
+#include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"

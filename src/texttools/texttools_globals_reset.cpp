@@ -2,6 +2,7 @@
 // what needs more than an assignment.
 #include "texttools/texttools_globals_reset.h"
 
+#include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
@@ -27,6 +28,7 @@ void ResetTextToolsGlobals() {
     for (Handle* text : {&gHypertextData, &gHypertextSample})
         if (*text) DisposeHandle(*text);
     if (gTextMergeList) DisposeHandle(gTextMergeList);
+    if (gTheColorChartList) DisposeHandle(gTheColorChartList);
     if (gSpellCheckResource) DisposeHandle(gSpellCheckResource);
     DisposeSearchDictionary();
     // A window left open by a test goes with the platform's reset; the lists it held are ours to free.

@@ -71,8 +71,8 @@ TEST_F(ProgramTest, MenusFollowTheModeTheSelectionAndTheUnsavedState) {
         EXPECT_TRUE(Enabled(kScrollMenuID, kScrollItem));
         EXPECT_EQ(Enabled(kEditMenuID, 4), c.selection && !c.scrolling) << "copy";
         EXPECT_EQ(Enabled(kEditMenuID, 11), !c.scrolling) << "find and replace";
-        // Waiting for code that is not written: greyed whatever the state.
-        EXPECT_FALSE(Enabled(kWindowsMenuID, 13)) << "colour chart";
+        // The colour chart opens in every state.
+        EXPECT_TRUE(Enabled(kWindowsMenuID, 13)) << "colour chart";
         // Printing and page setup are offered in every state.
         EXPECT_TRUE(Enabled(kFileMenuID, kPrintItem));
         EXPECT_TRUE(Enabled(kFileMenuID, kPageSetupItem));

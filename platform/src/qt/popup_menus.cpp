@@ -22,17 +22,13 @@ void AnswerNextPopUpMenu(MenuItemIndex item) {
     gNextAnswer = item;
 }
 
-SInt32 PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, MenuItemIndex popUpItem) {
-    if (!menu) return 0;
-    const UInt16 count = CountMenuItems(menu);
-    if (gNextAnswer) {
-        const MenuItemIndex item = *gNextAnswer;
-        gNextAnswer.reset();
-        if (item < 1 || item > count || !IsMenuItemEnabled(menu, item)) return 0;
-        return (SInt32(GetMenuID(menu)) << 16) | item;
-    }
-    QMenu popup;
+namespace {
+
+// Fills the native menu from the record; an item whose submenu is in the submenu list leads to it (built the
+// same way), and every action carries its menu's ID and item number. Answers the action of `popUpItem`.
+QAction* FillPopUp(QMenu& popup, MenuRef menu, MenuItemIndex popUpItem, int depth) {
     QAction* under = nullptr;
+    const UInt16 count = CountMenuItems(menu);
     for (MenuItemIndex i = 1; i <= count; ++i) {
         Str255 text;
         GetMenuItemText(menu, i, text);
@@ -42,9 +38,18 @@ SInt32 PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, MenuItemIndex popU
             continue;
         }
         // An item shows its text as it is: a '&' in a file name is no keyboard mark.
-        QAction* action =
-            popup.addAction(QStringFromMacRoman(label).replace(QLatin1Char('&'), QLatin1String("&&")));
-        action->setData(int(i));
+        const QString title = QStringFromMacRoman(label).replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* action = nullptr;
+        const MenuID sub = GetItemSubmenu(menu, i);
+        MenuRef subMenu = sub && depth < 4 ? GetMenuHandle(sub) : nullptr;
+        if (subMenu && subMenu != menu) {
+            QMenu* nested = popup.addMenu(title);
+            FillPopUp(*nested, subMenu, 0, depth + 1);
+            action = nested->menuAction();
+        } else {
+            action = popup.addAction(title);
+            action->setData(int((UInt32(UInt16(GetMenuID(menu))) << 16) | i));
+        }
         action->setEnabled(IsMenuItemEnabled(menu, i));
         action->setCheckable(GetItemMark(menu, i) != kNoMark);
         action->setChecked(GetItemMark(menu, i) != kNoMark);
@@ -58,11 +63,27 @@ SInt32 PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, MenuItemIndex popU
         }
         if (i == popUpItem) under = action;
     }
+    return under;
+}
+
+} // namespace
+
+SInt32 PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, MenuItemIndex popUpItem) {
+    if (!menu) return 0;
+    const UInt16 count = CountMenuItems(menu);
+    if (gNextAnswer) {
+        const MenuItemIndex item = *gNextAnswer;
+        gNextAnswer.reset();
+        if (item < 1 || item > count || !IsMenuItemEnabled(menu, item)) return 0;
+        return (SInt32(GetMenuID(menu)) << 16) | item;
+    }
+    QMenu popup;
+    QAction* under = FillPopUp(popup, menu, popUpItem, 0);
     QPoint at(left, top);
     if (under) at.ry() -= popup.actionGeometry(under).top();
     QAction* chosen = popup.exec(at, under);
-    if (!chosen) return 0;
-    return (SInt32(GetMenuID(menu)) << 16) | MenuItemIndex(chosen->data().toInt());
+    if (!chosen || !chosen->data().isValid()) return 0;
+    return SInt32(chosen->data().toInt());
 }
 
 void ResetPopUpMenuAnswer() {

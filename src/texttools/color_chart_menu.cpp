@@ -1,0 +1,322 @@
+// The colour chart's contextual menu: the order or view of the chart, its translucency, and the colour
+// under the click given to one of the program's colour settings.
+#include "texttools/color_chart.h"
+
+#include "controls/custom_controls.h"
+#include "effects/mandalas.h"
+#include "effects/shapes.h"
+#include "foundation/program_colors.h"
+#include "foundation/program_strings.h"
+#include "macros/key_equivalents.h"
+#include "macros/macro_services.h"
+#include "macros/macro_windows.h"
+#include "media/media_windows.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "prefs/prefs_fields.h"
+#include "resource_names.h"
+#include "scroll/bookmark_list_window.h"
+#include "scroll/edit_window.h"
+#include "scroll/nonverbal_window.h"
+#include "scroll/prompter_drawing.h"
+#include "scroll/prompter_window.h"
+#include "scroll/tool_windows.h"
+#include "textengine/text_effect_globals.h"
+#include "textengine/text_engine.h"
+#include "texttools/text_merge_window.h"
+#include "texttools/text_tool_windows.h"
+
+namespace {
+
+constexpr SInt16 kChartMenuID = kColorChartMenuID;
+constexpr SInt16 kChartOrdersMenuID = kColorChartOrdersMenuID;
+
+enum : SInt16 {
+    kTitleItem = 1,
+    kTableOrHueItem = 2,
+    kTranslucentItem = 3,
+    kColorSelectionItem = 6,
+    kFirstColorItem = 6,
+    kLastColorItem = 35,
+    kMandalaSecondItem = 35,
+    kFirstWordItem = 36,
+    kLastWordItem = 43,
+};
+
+// Gives the whole of a text the colour, keeping its selection.
+void ColorWholeText(WEReference we, const RGBColor& color) {
+    if (!we) return;
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, we);
+    WESetSelection(0, WEGetTextLength(we), 0, we);
+    WETextStyle style;
+    style.color = color;
+    WESetStyle(weDoColor, &style, we);
+    WESetSelection(start, end, 0, we);
+}
+
+void ResizePrompter() {
+    if (!myScrollWindow) return;
+    const Rect content = GetScrollWindowContent();
+    InvalWindowRect(myScrollWindow, &content);
+    NewScrollWindowSize(RectWidth(content), RectHeight(content));
+}
+
+void SetTextColor(PrefFormat field, const RGBColor& color) {
+    TextFormatBlock format = GetPref(gThePreferences, field);
+    format.textColor = color;
+    SetPref(gThePreferences, field, format);
+}
+
+void SetBackColor(PrefFormat field, const RGBColor& color) {
+    TextFormatBlock format = GetPref(gThePreferences, field);
+    format.backColor = color;
+    SetPref(gThePreferences, field, format);
+}
+
+// Items 7 to 35: the colour becomes a colour setting, and the windows showing it follow.
+void GiveColorToSetting(SInt16 item, SInt16 id, const RGBColor& color) {
+    switch (item) {
+    case 7:
+        SetTextColor(kPrefPrompterFormat, color);
+        if (!GetPref(gThePreferences, kPrefStyledText)) {
+            ColorWholeText(ScrollWEHandle, color);
+            ResizePrompter();
+        }
+        break;
+    case 8:
+        SetTextColor(kPrefEditFormat, color);
+        if (myEditWindow) ColorWholeText(EditWEHandle, color);
+        break;
+    case 9:
+        SetTextColor(kPrefNonverbalFormat, color);
+        if (myNonverbalWindow) {
+            ColorWholeText(NonverbalWEHandle, color);
+            ResizePrompter();
+        }
+        break;
+    case 10:
+        SetTextColor(kPrefBookmarkFormat, color);
+        SetBookmarkWindowColor(GetPref(gThePreferences, kPrefBookmarkFormat).backColor);
+        break;
+    case 11:
+        SetTextColor(kPrefScrollMonitorFormat, color);
+        if (myScrollMonitorWindow) ColorWholeText(ScrollMonitorWEHandle, color);
+        SetScrollMonitorWindowColor();
+        break;
+    case 12:
+        if (!MacroEditWEHandle) return;
+        SetTextColor(kPrefMacroEditorFormat, color);
+        ColorWholeText(MacroEditWEHandle, color);
+        break;
+    case 13:
+        SetTextColor(kPrefOtherWindowsFormat, color);
+        SetTextMergeWindowColor();
+        SetMediaQueueWindowColor();
+        break;
+    case 14:
+        SetPref(gThePreferences, kPrefTextRectBackColor, color);
+        ResizePrompter();
+        break;
+    case 15:
+        SetBackColor(kPrefPrompterFormat, color);
+        SetScrollWindowBackColor();
+        break;
+    case 16:
+        SetBackColor(kPrefEditFormat, color);
+        SetEditWindowBackColor(color);
+        break;
+    case 17:
+        SetBackColor(kPrefNonverbalFormat, color);
+        SetNonverbalWindowColor(&color);
+        break;
+    case 18:
+        SetBackColor(kPrefBookmarkFormat, color);
+        SetBookmarkWindowColor(color);
+        break;
+    case 19:
+        SetBackColor(kPrefScrollMonitorFormat, color);
+        SetScrollMonitorWindowColor();
+        break;
+    case 20:
+        SetBackColor(kPrefMacroEditorFormat, color);
+        if (myMacroEditorWindow) InvalWindowRect(myMacroEditorWindow, nullptr);
+        break;
+    case 21:
+        SetBackColor(kPrefOtherWindowsFormat, color);
+        SetTextMergeWindowColor();
+        SetMediaQueueWindowColor();
+        break;
+    case 22:
+        SetPref(gThePreferences, kPrefHideBackgroundColor, color);
+        SetHideBackgroundWindowColor();
+        break;
+    case 23:
+        SetPref(gThePreferences, kPrefStrikeColor, color);
+        gStrikeColor = color;
+        ResizePrompter();
+        break;
+    case 24:
+        SetPref(gThePreferences, kPrefUnderlineColor, color);
+        gUnderlineColor = color;
+        ResizePrompter();
+        break;
+    case 25:
+        SetPref(gThePreferences, kPrefDropShadowColor, color);
+        gDropColor = color;
+        ResizePrompter();
+        break;
+    case 26:
+        SetPref(gThePreferences, kPrefHighlightColor, color);
+        break;
+    case 27:
+        // The default colour is read back as a colour number, so the number itself is stored.
+        SetPref(gThePreferences, kPrefTabBarColor, id);
+        if (gTabBarShowing) ResizePrompter();
+        break;
+    case 28:
+        SetPref(gThePreferences, kPrefCueLightColor, color);
+        break;
+    case 29:
+    case 30:
+    case 31: {
+        const PrefColor fields[] = {kPrefKeyEquivListColor, kPrefKeyEquivTitleColor, kPrefKeyEquivBackColor};
+        RGBColor* globals[] = {&gKeyEquivListColor, &gKeyEquivTitleColor, &gKeyEquivBackColor};
+        SetPref(gThePreferences, fields[item - 29], color);
+        *globals[item - 29] = color;
+        DrawKeyEquivWindow(nullptr, true);
+        break;
+    }
+    case 32:
+        SetPref(gThePreferences, kPrefStarColor, color);
+        break;
+    case 33:
+        SetPref(gThePreferences, kPrefStarBackColor, color);
+        gSaveStarBackColor = color;
+        break;
+    case 34:
+    case kMandalaSecondItem:
+        if (MandalaRec* record = SpiroRecord(gCurrentSpirograph))
+            SetSpirographValue(kSpiroColorNumber, SInt16(item - 34), true, id, id, record);
+        return;
+    default:
+        return;
+    }
+    // Settings given here are kept at quit like those of the preferences dialog.
+    gPrefsChanged = true;
+}
+
+void Redraw() {
+    DrawColorChartWindow(nullptr, true);
+}
+
+void ChooseOrder(SInt16 item, SInt16 id) {
+    gColorChartShowing = 0;
+    const SInt16 order = SInt16(item - 1);
+    switch (item) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+        if (gWantColorOrder != order || gCurrentColorOrder != order) {
+            gWantColorOrder = order;
+            Redraw();
+        }
+        break;
+    case 6:
+        if (id > 0) gCurrentFirstColor = id;
+        [[fallthrough]];
+    case 7:
+        gWantColorOrder = order;
+        gCurrentColorOrder = kChartSortAgain;
+        Redraw();
+        break;
+    case 9:
+    case 10:
+    case 11: {
+        RGBColor rgb;
+        if (id <= 0 || !GetOVColor(id, &rgb, 0)) return;
+        gWantColorOrder = order;
+        gColorChartShowing = order;
+        gColorChartHSLColor = RGB2HSL(rgb);
+        gLastColorShown = -1;
+        Redraw();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void DoColorChartMenuChoice(SInt16 menuID, SInt16 item, SInt16 colorID) {
+    if (menuID == kChartOrdersMenuID) {
+        ChooseOrder(item, colorID);
+        return;
+    }
+    if (menuID != kChartMenuID) return;
+    if (item == kTableOrHueItem) {
+        gColorChartShowing = 0;
+        // Switches between table order and hue order; any other order goes back to the table.
+        gWantColorOrder = gWantColorOrder == kChartTableOrder ? kChartHueOrder : kChartTableOrder;
+        Redraw();
+        return;
+    }
+    if (item == kTranslucentItem) {
+        gColorChartWinOpacity = gColorChartWinOpacity == 100 ? 35 : 100;
+        if (myColorChartWindow) SetWindowAlpha(myColorChartWindow, float(gColorChartWinOpacity) / 100.0f);
+        return;
+    }
+    RGBColor color;
+    if (colorID <= 0 || !GetOVColor(colorID, &color, 0)) return;
+    if (item == kColorSelectionItem) {
+        ColorPrompterSelection(colorID);
+    } else if (item > kFirstColorItem && item <= kLastColorItem) {
+        GiveColorToSetting(item, colorID, color);
+    } else if (item >= kFirstWordItem && item <= kLastWordItem) {
+        const SInt16 index = SInt16(item - kFirstWordItem);
+        if (index < 5)
+            SetPref(gThePreferences, kPrefMandalaColors, size_t(index), colorID);
+        else if (index == 5)
+            SetPref(gThePreferences, kPrefSearchDictColor, colorID);
+        else if (index == 6)
+            SetPref(gThePreferences, kPrefFoundWordsColor, colorID);
+        else
+            SetPref(gThePreferences, kPrefOverlayColor, colorID);
+        gPrefsChanged = true;
+    }
+}
+
+void DoColorChartPopup(SInt16 colorID, Point point) {
+    if (!myColorChartWindow) return;
+    MenuRef menu = GetMenu(kChartMenuID);
+    MenuRef orders = GetMenu(kChartOrdersMenuID);
+    if (!menu || !orders) {
+        if (menu) DisposeMenu(menu);
+        if (orders) DisposeMenu(orders);
+        return;
+    }
+    RGBColor rgb;
+    const std::string name = colorID > 0 ? ColorChartName(colorID) : std::string();
+    Str255 title;
+    // The colours of the full list past the named ones go by their number.
+    if (colorID > 0 && GetOVColor(colorID, &rgb, 0))
+        SetPString(title,
+                   ColorChartMenuTitle(name.empty() ? "Colour " + std::to_string(colorID) : name, rgb));
+    else
+        GetOrvalisString(kColorChartTexts, kColorChartNoColorTitle, title);
+    SetMenuItemText(menu, kTitleItem, title);
+    CheckMenuItem(orders, MenuItemIndex(gWantColorOrder + 1), true);
+    CheckMenuItem(menu, kTranslucentItem, gColorChartWinOpacity != 100);
+    const Rect box{point.v, point.h, SInt16(point.v + 24), SInt16(point.h + 150)};
+    SInt16 item = 0, chosenMenu = 0;
+    TrackWindowPopupWithSub(myColorChartWindow, &box, kChartMenuID, kChartOrdersMenuID, &item, &chosenMenu,
+                            menu, orders);
+    DisposeMenu(menu);
+    DisposeMenu(orders);
+    if (chosenMenu != 0 && item > 0) DoColorChartMenuChoice(chosenMenu, item, colorID);
+}

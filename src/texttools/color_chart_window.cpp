@@ -1,0 +1,300 @@
+// The colour chart window: opening and closing it, drawing the swatches or a ramp, its clicks, the
+// command-drag of a ramp and the readout of the colour under the mouse.
+#include "texttools/color_chart.h"
+
+#include "foundation/color_table_loading.h"
+#include "foundation/global_lists.h"
+#include "foundation/program_colors.h"
+#include "foundation/string_drawing.h"
+#include "foundation/window_references.h"
+#include "macros/macro_services.h"
+#include "platform/drawing.h"
+#include "platform/events.h"
+#include "platform/memory.h"
+#include "platform/pstring.h"
+#include "platform/text_drawing.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "resource_names.h"
+#include "scroll/prompter_window.h"
+#include "scroll/rubber_band.h"
+#include "scroll/screens.h"
+#include "shell/commands.h"
+#include "shell/event_handlers.h"
+#include "shell/window_frames.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <algorithm>
+
+static_assert(sizeof(ColorChartEntry) == 12);
+
+// The window's size when the chart was last drawn: a redraw that is not forced waits for a new size.
+RESETTABLE(Rect, gColorChartDrawnBounds, {});
+
+namespace {
+
+// Draws with the chart's port current and puts the caller's port back.
+class InColorChart {
+  public:
+    InColorChart() : saved_(GetPortReference()) { SetPortByReference(kColorChartWindowReference); }
+    ~InColorChart() { SetPortByReference(saved_); }
+    InColorChart(const InColorChart&) = delete;
+    InColorChart& operator=(const InColorChart&) = delete;
+
+  private:
+    WindowReference saved_;
+};
+
+SInt16 ChartColorsInTable() {
+    Handle table = GetMyColorPalette();
+    return table ? ChartColorCount(ColorTableEntryCount(table)) : SInt16(0);
+}
+
+// The list holds one record per chart colour and a spare; it is made again (and sorted again) when the
+// colour table no longer matches it.
+ColorChartEntry* ChartList(SInt16 colors) {
+    const Size wanted = Size(colors + 1) * Size(sizeof(ColorChartEntry));
+    if (gTheColorChartList && GetHandleSize(gTheColorChartList) != wanted) {
+        DisposeHandle(gTheColorChartList);
+        gTheColorChartList = nullptr;
+    }
+    if (!gTheColorChartList) {
+        gTheColorChartList = NewHandleClear(wanted);
+        if (!gTheColorChartList) return nullptr;
+        gCurrentColorOrder = kChartSortAgain;
+    }
+    return reinterpret_cast<ColorChartEntry*>(*gTheColorChartList);
+}
+
+ColorChartGrid ChartGrid(SInt16 colors) {
+    Rect port{};
+    if (myColorChartWindow) GetPortBounds(GetWindowPort(myColorChartWindow), &port);
+    return LayOutColorChart(RectWidth(port), RectHeight(port), SInt32(colors) + 1);
+}
+
+bool IsRampView() {
+    return gColorChartShowing >= kChartLightnessRamp && gColorChartShowing <= kChartHueRamp;
+}
+
+void SortChartList(ColorChartEntry* list, SInt16 colors) {
+    if (gCurrentColorOrder == kChartShuffledOrder || gCurrentColorOrder == kChartReshuffledOrder) {
+        ShuffleColorChart(list, colors);
+        return;
+    }
+    const std::vector<ChartColor> chart = ProgramChartColors();
+    SortColorChart(std::span<const ChartColor>(chart.data(), std::min<size_t>(chart.size(), size_t(colors))),
+                   gCurrentColorOrder, gCurrentFirstColor, list);
+}
+
+// The colour ID under a point of the window, 0 for none (the gaps, the spare record, no window).
+SInt16 ColorIDAt(Point point, SInt32* cellOut = nullptr) {
+    const SInt16 colors = ChartColorsInTable();
+    const SInt32 cell = ColorChartCellAt(ChartGrid(colors), point);
+    if (cellOut) *cellOut = cell;
+    if (cell < 0 || cell >= colors || !gTheColorChartList) return 0;
+    const Size records = GetHandleSize(gTheColorChartList) / Size(sizeof(ColorChartEntry));
+    if (cell >= records) return 0;
+    return reinterpret_cast<const ColorChartEntry*>(*gTheColorChartList)[cell].colorID;
+}
+
+void DrawReadout(const std::string& text) {
+    if (!myColorChartWindow) return;
+    InColorChart port;
+    Rect bounds;
+    GetPortBounds(GetWindowPort(myColorChartWindow), &bounds);
+    const SInt16 w = RectWidth(bounds), h = RectHeight(bounds);
+    const Rect box{SInt16(h - 17), SInt16(w - 266), SInt16(h - 2), SInt16(w - 16)};
+    const RGBColor black{0, 0, 0}, white{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBForeColor(&black);
+    RGBBackColor(&white);
+    TextFont(4);
+    TextSize(10);
+    TextFace(0);
+    EraseRect(&box);
+    Str255 string;
+    SetPString(string, text);
+    DrawStringInBox(&box, string, kAlignRight, 100, false);
+    QDFlushPortBuffer(GetWindowPort(myColorChartWindow), nullptr);
+}
+
+void DragRamp(Point start) {
+    // The mouse is read in the chart's own coordinates.
+    InColorChart port;
+    const HSLColor from = gColorChartHSLColor;
+    HeyImMovingAUnit = true;
+    Point last = start;
+    while (StillDown()) {
+        Point mouse;
+        GetMouse(&mouse);
+        if (mouse == last) {
+            Delay(1, nullptr);
+            continue;
+        }
+        last = mouse;
+        gColorChartHSLColor =
+            DraggedRampColor(gColorChartShowing, from, SInt16(mouse.h - start.h), SInt16(mouse.v - start.v));
+        DrawColorChartWindow(nullptr, true);
+        if (GetCurrentKeyModifiers() & optionKey) ShowColorName(mouse);
+        if (myColorChartWindow) QDFlushPortBuffer(GetWindowPort(myColorChartWindow), nullptr);
+    }
+    HeyImMovingAUnit = false;
+}
+
+} // namespace
+
+void UpdateColorChartWindow() {
+    if (!myColorChartWindow) return;
+    const SInt16 colors = ChartColorsInTable();
+    ColorChartEntry* list = ChartList(colors);
+    if (!list) return;
+    const ColorChartGrid grid = ChartGrid(colors);
+    gColorWidth = grid.columns;
+    gColorHeight = grid.rows;
+    gColorSWidth = grid.swatchWidth;
+    gColorSHeight = grid.swatchHeight;
+    if (gWantColorOrder != gCurrentColorOrder) {
+        gCurrentColorOrder = gWantColorOrder;
+        if (gCurrentColorOrder >= kChartTableOrder && gCurrentColorOrder <= kChartReshuffledOrder) {
+            SortChartList(list, colors);
+            list = reinterpret_cast<ColorChartEntry*>(*gTheColorChartList);
+        }
+    }
+    const RGBColor black{0, 0, 0};
+    const bool ramp = IsRampView();
+    ColorChartCells cells(grid);
+    for (SInt16 k = 0; k < colors; ++k) {
+        const Rect cell = cells.Next();
+        RGBColor rgb;
+        if (ramp) {
+            rgb = HSL2RGB(ColorChartRampColor(gColorChartShowing, gColorChartHSLColor, k));
+            RGBForeColor(&rgb);
+            PaintRect(&cell);
+        } else {
+            list[k].swatch = cell;
+            if (GetOVColor(list[k].colorID, &rgb, 0)) {
+                RGBForeColor(&rgb);
+                PaintRect(&cell);
+            } else {
+                // A colour the table cannot give is crossed out.
+                RGBForeColor(&black);
+                MoveTo(cell.left, cell.top);
+                LineTo(SInt16(cell.right - 1), SInt16(cell.bottom - 1));
+                MoveTo(cell.left, SInt16(cell.bottom - 1));
+                LineTo(SInt16(cell.right - 1), cell.top);
+            }
+        }
+        RGBForeColor(&black);
+        FrameRect(&cell);
+    }
+}
+
+void DrawColorChartWindow(const Rect* bounds, bool force) {
+    if (!myColorChartWindow) return;
+    Rect now;
+    GetPortBounds(GetWindowPort(myColorChartWindow), &now);
+    if (bounds) now = *bounds;
+    if (!force && now == gColorChartDrawnBounds) return;
+    gColorChartDrawnBounds = now;
+    InColorChart port;
+    UpdateColorChartWindow();
+    QDFlushPortBuffer(GetWindowPort(myColorChartWindow), nullptr);
+}
+
+void NewColorChartWindowSize(SInt16, SInt16) {}
+
+void ReshuffleColorChart() {
+    if (!myColorChartWindow || gWantColorOrder != kChartReshuffledOrder) return;
+    gCurrentColorOrder = kChartSortAgain;
+    DrawColorChartWindow(nullptr, true);
+}
+
+void ShowColorName(Point point) {
+    if (!myColorChartWindow) return;
+    SInt32 cell = -1;
+    const SInt16 id = ColorIDAt(point, &cell);
+    if (IsRampView()) {
+        if (cell < 0 || cell >= ChartColorsInTable() || cell == gLastColorShown) return;
+        gLastColorShown = SInt16(cell);
+        DrawReadout(RampReadoutText(ColorChartRampColor(gColorChartShowing, gColorChartHSLColor, cell),
+                                    gColorChartShowHSL != 0));
+        return;
+    }
+    RGBColor rgb;
+    if (id <= 0 || id == gLastColorShown || !GetOVColor(id, &rgb, 0)) return;
+    gLastColorShown = id;
+    DrawReadout(ColorReadoutText(ColorChartName(id), id, rgb, gColorChartShowHSL != 0));
+}
+
+void ColorPrompterSelection(SInt16 colorID) {
+    const SInt32 saved = gForceCommandFromMacro;
+    gForceCommandFromMacro = kPrompterWindowReference;
+    DoCommand(MakeMenuCommand(kColorMenuID, colorID));
+    gForceCommandFromMacro = saved;
+}
+
+void MouseInColorChartWindow(UInt16 modifiers, SInt16 button, Point point) {
+    if (!myColorChartWindow) return;
+    if ((modifiers & cmdKey) && IsRampView()) {
+        DragRamp(point);
+        return;
+    }
+    SInt32 cell = -1;
+    const SInt16 id = ColorIDAt(point, &cell);
+    RGBColor rgb;
+    const bool hasColor = id > 0 && GetOVColor(id, &rgb, 0);
+    const bool secondary = (button & 2) != 0;
+    if ((modifiers & controlKey) || secondary) {
+        DoColorChartPopup(hasColor ? id : SInt16(-1), point);
+        return;
+    }
+    if (hasColor) {
+        ColorPrompterSelection(id);
+        return;
+    }
+    if ((modifiers & optionKey) && cell < 0) {
+        gColorChartShowHSL = gColorChartShowHSL ? 0 : 1;
+        gLastColorShown = 0;
+    }
+}
+
+void OpenColorChartWindow() {
+    if (myColorChartWindow) {
+        SelectWindow(myColorChartWindow);
+        ShowWindow(myColorChartWindow);
+        return;
+    }
+    GetMyColorPalette();
+    WindowPtr window = GetNewCWindow(kColorChartWindowID, nullptr, kFirstWindowOfClass);
+    if (!window) return;
+    SetWRefCon(window, kColorChartWindowReference);
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceColorChart);
+    const bool fallback = EmptyRect(&place) || !IsRectWithinADeviceRect(&place);
+    if (fallback) {
+        const Rect screen = GetDeviceBounds(GetMainDevice());
+        const SInt16 left = SInt16(screen.left + 100), top = SInt16(DefaultToolWindowTop(window) + 100);
+        place = Rect{top, left, SInt16(top + 530), SInt16(left + 783)};
+    }
+    place = PlaceWindowInsideScreens(window, place);
+    if (fallback) {
+        SetWindowPlace(gPositionPreferences, kPlaceColorChart, place);
+        gPositionPrefsChanged = true;
+    }
+    myColorChartWindow = window;
+    myColorChartDevice = GetMaxDevice(&place);
+    SetWindowAlpha(window, float(std::clamp<SInt16>(gColorChartWinOpacity, 0, 100)) / 100.0f);
+    InstallWindowHandlers(window);
+    gLastColorShown = 0;
+    ShowWindow(window);
+    Rect content;
+    GetPortBounds(GetWindowPort(window), &content);
+    InvalWindowRect(window, &content);
+}
+
+void CloseColorChartWindow(SInt16 alreadyGone) {
+    if (!myColorChartWindow) return;
+    if (!alreadyGone) DisposeWindow(myColorChartWindow);
+    myColorChartWindow = nullptr;
+    myColorChartDevice = nullptr;
+    SetPortByReference(kPrompterWindowReference);
+}

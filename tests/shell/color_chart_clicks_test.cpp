@@ -1,0 +1,84 @@
+// The colour chart in the running program: the Windows menu opens and closes it, a click on a swatch
+// colours the prompter's selection, and a click between swatches changes nothing.
+#include "program_fixture.h"
+
+#include "platform/windows.h"
+#include "shell/commands.h"
+#include "shell/desktop_events.h"
+#include "shell/menus.h"
+#include "shell/script_documents.h"
+#include "textengine/text_engine.h"
+#include "texttools/color_chart.h"
+#include "texttools/text_tool_windows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char kScript[] = "Good evening and welcome to the news at nine.";
+constexpr SInt16 kColourChartItem = 13;
+
+RGBColor ColourAt(SInt32 offset) {
+    WERunInfo run;
+    WEGetRunInfo(offset, &run, ScrollWEHandle);
+    return run.style.style.color;
+}
+
+class ColorChartClicks : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        PrefsRecord prefs = gDefaultPreferences;
+        SetPref(prefs, kPrefStyledText, 1);
+        StorePreferences(prefs);
+        Start();
+        home.WriteFile("News.txt", kScript);
+        ASSERT_EQ(OpenDocumentsEvent({home.path() + "/News.txt"}), noErr);
+        ASSERT_NE(ScrollWEHandle, nullptr);
+        gDontQuitWithoutSaving = false;
+    }
+    void TearDown() override {
+        CloseColorChartWindow(0);
+        gDontQuitWithoutSaving = false;
+        ProgramTest::TearDown();
+    }
+    // The chart open at 1000 by 500 and drawn; the swatch of list record k.
+    Rect OpenChart(SInt32 k) {
+        DoCommand(MakeMenuCommand(kWindowsMenuID, kColourChartItem));
+        EXPECT_NE(myColorChartWindow, nullptr);
+        if (!myColorChartWindow) return Rect{};
+        SizeWindow(myColorChartWindow, 1000, 500, false);
+        DrawColorChartWindow(nullptr, true);
+        return reinterpret_cast<const ColorChartEntry*>(*gTheColorChartList)[k].swatch;
+    }
+};
+
+TEST_F(ColorChartClicks, TheWindowsMenuOpensTheChartAndClosesItInFront) {
+    OpenChart(0);
+    ASSERT_NE(myColorChartWindow, nullptr);
+    SelectWindow(myColorChartWindow);
+    DoCommand(MakeMenuCommand(kWindowsMenuID, kColourChartItem));
+    EXPECT_EQ(myColorChartWindow, nullptr);
+}
+
+TEST_F(ColorChartClicks, AClickOnASwatchColoursTheSelection) {
+    const Rect red = OpenChart(2); // table order: record 2 is colour 3, red
+    WESetSelection(5, 12, 0, ScrollWEHandle);
+    const RGBColor before = ColourAt(0);
+    MouseInColorChartWindow(0, 1, Point{SInt16(red.top + 4), SInt16(red.left + 4)});
+    EXPECT_EQ(ColourAt(5), (RGBColor{0xFFFF, 0, 0}));
+    EXPECT_EQ(ColourAt(11), (RGBColor{0xFFFF, 0, 0}));
+    EXPECT_EQ(ColourAt(0), before) << "only the selection";
+    EXPECT_EQ(ColourAt(13), before) << "only the selection";
+
+    // Between the swatches and after the last one, a plain click does nothing; with Alt it switches the
+    // readout to hue, saturation and lightness.
+    WESetSelection(0, 4, 0, ScrollWEHandle);
+    MouseInColorChartWindow(0, 1, Point{499, 990});
+    EXPECT_EQ(ColourAt(0), before);
+    EXPECT_EQ(gColorChartShowHSL, 0);
+    MouseInColorChartWindow(optionKey, 1, Point{499, 990});
+    EXPECT_EQ(gColorChartShowHSL, 1);
+}
+
+} // namespace
