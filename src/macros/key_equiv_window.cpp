@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr SInt16 kKeyEquivWindowID = 200;
+constexpr SInt16 kKeyEquivWindowID = 197;
 constexpr SInt16 kKeyEquivMenuID = 389;
 // The menu's items.
 enum : SInt16 {

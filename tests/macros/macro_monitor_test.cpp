@@ -13,6 +13,8 @@
 #include "platform/events.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "resource_names.h"
+#include "shell/commands.h"
 #include "shell/input_dispatch.h"
 #include "support/compiled_macro_builder.h"
 
@@ -123,6 +125,11 @@ TEST(MacroMonitorRows, EachStateOfASlotShowsInItsRow) {
     EXPECT_EQ(MacroMonitorRowText(19, &ended, 1000), "19 ---")
         << "a record no longer in use is an empty slot";
     CloseResFile(file);
+}
+
+TEST(MacroMonitorMenu, TheMonitorAndTheKeyEquivalentsWindowNoLongerWaitInTheirMenus) {
+    EXPECT_EQ(CommandWaitsFor(kMacroMenuID, 5), nullptr);
+    EXPECT_EQ(CommandWaitsFor(kWindowsMenuID, 12), nullptr);
 }
 
 TEST(MacroMonitorLayout, TheButtonsStandFromTheBarsRightAndTheOpacityButtonGivesWay) {
