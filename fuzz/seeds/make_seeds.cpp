@@ -805,6 +805,23 @@ void SearchDictionarySeeds() {
     Seed("search_dictionary", "limits", limits);
 }
 
+// The key card the program ships, in a window of its default size, and a narrow window holding a card of
+// long lines with every kind of line end, dragged up and left.
+void KeyCardSeeds(const std::string& source) {
+    const auto framed = [](SInt16 width, SInt16 height, SInt16 x, SInt16 y, const Bytes& text) {
+        Bytes b(8);
+        const SInt16 fields[4] = {width, height, x, y};
+        std::memcpy(b.data(), fields, sizeof fields);
+        b.insert(b.end(), text.begin(), text.end());
+        return b;
+    };
+    Seed("key_card", "shipped",
+         framed(855, 607, 0, 0, FileBytes(source + "/resources/macros/Orvalis Key Equivalents.txt")));
+    const std::string lines =
+        "Heading\rTitle\r" + std::string(400, 'x') + "\n\r\nA-line,with?breaks) and blanks\r\r";
+    Seed("key_card", "narrow", framed(120, 90, -40, -300, Bytes(lines.begin(), lines.end())));
+}
+
 // Mandala files (the default mandala and a record with every kind of value, short and long keywords), a
 // script's mandala, and damaged ones. The first byte chooses a file (0) or a script's resource (1).
 void CaptureChoicesSeeds() {
@@ -894,5 +911,6 @@ int main(int argc, char** argv) {
     MandalaSeeds();
     OverlayTextSeeds();
     CaptureChoicesSeeds();
+    KeyCardSeeds(source);
     return 0;
 }

@@ -1,6 +1,7 @@
 // The built-in macro variables: the program's state as numbers 22-68 and texts 18-29.
 #include "macros/builtin_values.h"
 
+#include "foundation/global_lists.h"
 #include "foundation/time_strings.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
@@ -79,16 +80,18 @@ SInt32 Selection(WEReference we, bool end) {
     return end ? e : s;
 }
 
-// Reading a click report clears it.
+RESETTABLE(bool, gOnlyPeeking, false);
+
+// Reading a click report clears it, unless the value is only being looked at.
 SInt32 Take(SInt32& flag) {
     const SInt32 value = flag;
-    flag = 0;
+    if (!gOnlyPeeking) flag = 0;
     return value;
 }
 
 SInt16 TakeShort(SInt16& flag) {
     const SInt16 value = flag;
-    flag = 0;
+    if (!gOnlyPeeking) flag = 0;
     return value;
 }
 
@@ -206,6 +209,7 @@ SInt32 GetBuiltInNumber(SInt32 number) {
     case 56:
         return gMEMouseTextPosAtClickVariable;
     case 57:
+        if (gOnlyPeeking) return myHelpWindow ? 0 : -1;
         return myHelpWindow ? TakeHelpClickForMacro() : -1;
     case 58:
         return SelectionPoint(HelpWEHandle, 0);
@@ -224,7 +228,7 @@ SInt32 GetBuiltInNumber(SInt32 number) {
     case 65:
         return SecondsRoundedUp(ScrollSecondsPassed());
     case 66:
-        return TakeNeedsUpdate() ? 1 : 0;
+        return !gOnlyPeeking && TakeNeedsUpdate() ? 1 : 0;
     case 67:
         return gTextMergeUnderline ? 1 : 0;
     case 68:
@@ -292,4 +296,12 @@ void SetBuiltInString(SInt32 number, ConstStr255Param text) {
             SetHelpButtonLabel(b, label);
         }
     }
+}
+
+PeekAtBuiltInNumbers::PeekAtBuiltInNumbers() : saved_(gOnlyPeeking) {
+    gOnlyPeeking = true;
+}
+
+PeekAtBuiltInNumbers::~PeekAtBuiltInNumbers() {
+    gOnlyPeeking = saved_;
 }

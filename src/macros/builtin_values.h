@@ -6,6 +6,19 @@
 
 // Number variable 22 to 68; reading some of them clears what they report (clicks, updates).
 SInt32 GetBuiltInNumber(SInt32 number);
+// While one lives, the built-in numbers are only looked at: a report that reading clears stays for the
+// command that reads it (the macro monitor shows the next command's values this way). The reports kept
+// outside the macro language (help clicks, updates) show as none meanwhile.
+class PeekAtBuiltInNumbers {
+  public:
+    PeekAtBuiltInNumbers();
+    ~PeekAtBuiltInNumbers();
+    PeekAtBuiltInNumbers(const PeekAtBuiltInNumbers&) = delete;
+    PeekAtBuiltInNumbers& operator=(const PeekAtBuiltInNumbers&) = delete;
+
+  private:
+    bool saved_;
+};
 // Only 67 and 68 can be written; the others are read only.
 void SetBuiltInNumber(SInt32 number, SInt32 value);
 // String variable 18 to 29 but 20 (the macro's own), as zero-terminated text in a buffer of its own.

@@ -4,6 +4,7 @@
 
 #include "foundation/error_dialog.h"
 #include "foundation/program_strings.h"
+#include "macros/builtin_values.h"
 #include "macros/macro_params.h"
 #include "macros/macro_runtime.h"
 #include "macros/macro_tables.h"
@@ -200,6 +201,8 @@ std::string CreateTextFromMacroCommand(const void* data, Size size, const MacroC
     if (!gFunctionsList) GetFunctions();
     if (!gParamTypesList) GetParameters();
     if (!gFunctionsList || record.command < 0 || record.command >= gNumFunctions) return {};
+    // Showing a value must not use up a click report that the command itself is still to read.
+    const PeekAtBuiltInNumbers peek;
     std::string text = CommandName(record.command);
     for (SInt32 i = 0; i < record.paramCount && i < kMacroMaxParams; ++i) {
         const SInt32 type = record.types[i];

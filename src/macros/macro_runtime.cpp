@@ -4,6 +4,7 @@
 #include "foundation/error_dialog.h"
 #include "foundation/global_lists.h"
 #include "macros/macro_dispatch.h"
+#include "macros/macro_monitor.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "platform/clock.h"
@@ -71,6 +72,13 @@ SInt32 SkipDeclarations(const MacroStruct& m, SInt32 pc) {
     return pc;
 }
 
+// The monitor's strip follows the selected macro: the command it runs next.
+void ShowNextLineWhenSelected(SInt16 slot) {
+    if (!ThisIsMacroSelected(slot)) return;
+    GetMacroNextLine(slot, 0, gInspectOn, gMacroExecutingInfoString[slot]);
+    UpdateMacroExecutingInfo(slot);
+}
+
 void EndWithLostData(MacroStruct* m) {
     DoErrorMessageText("Something happened to macro data");
     FinishMacro(m);
@@ -129,6 +137,7 @@ bool StepSlot(SInt16 slot, UInt32 now, SInt16& burstLeft) {
         if (m->pause == 0) m->pc = SkipDeclarations(*m, m->pc);
     }
     if (advance && status == kMacroStatusEndBurst && m->burst && m->pause == 0) burstLeft = 1;
+    ShowNextLineWhenSelected(slot);
     if (!m->burst || m->pause != 0) return false;
     return --burstLeft > 0;
 }
@@ -210,6 +219,13 @@ SInt16 RunThisMacro(Handle compiledData, ConstStr255Param name, MacroStruct* cal
     ++gMacroRunning;
     gTheMacros[slot] = m;
     RefreshMacroMonitorList();
+    if (myMacroMonitorWindow) {
+        if (WhichMacroMonitorCellSelected() < 0) {
+            SelectMacro(slot);
+            UpdateMacroPauseButton();
+        }
+        ShowNextLineWhenSelected(slot);
+    }
     return slot;
 }
 
@@ -219,11 +235,14 @@ void FinishMacro(MacroStruct* macro) {
     if (IsSlot(slot)) {
         if (gTheMacros[slot] != macro) return; // not the record the slot holds
         const SInt32 callerSlot = macro->callerSlot;
+        bool showCaller = false;
         if (IsSlot(callerSlot) && callerSlot != slot && gTheMacros[callerSlot] &&
             gSlotGeneration[callerSlot] == gCallerGeneration[slot]) {
             MacroStruct* caller = gTheMacros[callerSlot];
             CopyArguments(*macro, *caller);
             if (caller->awaitedSlot == slot) caller->awaitedSlot = -1;
+            // The monitor follows the macro being watched back into the one that called it.
+            showCaller = ThisIsMacroSelected(SInt16(slot));
         }
         gMacroExecutingInfoString[slot][0] = 0;
         gTheMacros[slot] = nullptr;
@@ -231,6 +250,11 @@ void FinishMacro(MacroStruct* macro) {
         gSlotExecuting[slot] = false;
         if (gMacroRunning > 0) --gMacroRunning;
         DisposeMacroStruct(macro);
+        if (showCaller) {
+            SelectMacro(SInt16(callerSlot));
+            UpdateMacroPauseButton();
+            ShowNextLineWhenSelected(SInt16(callerSlot));
+        }
     } else if (!VerifyMacroValid(macro)) {
         DisposeMacroStruct(macro);
     }

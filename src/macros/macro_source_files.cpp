@@ -8,7 +8,6 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/file_finding.h"
 #include "foundation/folder_files.h"
-#include "foundation/pending_calls.h"
 #include "foundation/program_strings.h"
 #include "macros/compiled_macros.h"
 #include "macros/macro_editor.h"
@@ -20,6 +19,7 @@
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -42,6 +42,7 @@ enum : SInt16 {
     kOpenMacroSourceItem = 2,
     kCompileMacroItem = 3,
     kSaveMacroSourceItem = 4,
+    kMacroMonitorItem = 5,
     kChooseMacroItem = 1, // of the macro files menu; the files follow
 };
 
@@ -218,9 +219,16 @@ SInt32 DoMacroMenuCommand(SInt16 menu, SInt16 item, bool option) {
             if (!myMacroEditorText && !MacroEditWEHandle) return -1;
             CompileSource(false);
             return 0;
+        case kMacroMonitorItem:
+            // Opens when closed, closes when in front, else comes to the front.
+            if (!myMacroMonitorWindow)
+                OpenMacroMonitorWindow();
+            else if (FrontWindow() == myMacroMonitorWindow)
+                CloseMacroMonitorWindow(0);
+            else
+                SelectWindow(myMacroMonitorWindow);
+            return 0;
         default:
-            // The monitor belongs to a window not built yet.
-            NOTE_PENDING_CALL();
             return -1;
         }
     }

@@ -30,6 +30,7 @@ void ResetMacroGlobals() {
     mySimpleMacro = nullptr;
     DisposeMacroTables();
     if (myMacroEditorText) DisposeHandle(myMacroEditorText);
+    if (gKeyEquivHdl) DisposeHandle(gKeyEquivHdl);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #include "macros/macros_globals.def"
 #undef GLOBAL

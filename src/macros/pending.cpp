@@ -1,43 +1,25 @@
 // What the macro language's Parts not yet built provide to the rest of the program, in their least form.
 // Each definition moves to its own file when its Part is built.
-#include "macros/key_equivalents.h"
-
 #include "foundation/pending_calls.h"
-
-void SetKeyEquivOffsets(SInt16, SInt32) {}
-
-void DrawKeyEquivWindow(const Rect*, bool) {}
 
 // ---- What start-up, the timer and quit use of the macro language ----
 
 #include "macros/macro_services.h"
 
-void UpdateMacroExecutingInfo(SInt16) {}
 void CloseFunctionsWindow(SInt16) {}
 void OpenFunctionsWindow(bool) {
     NOTE_PENDING_CALL();
 }
-void OpenMacroMonitorWindow() {}
-void CloseMacroMonitorWindow(SInt16) {}
 
 #include "macros/macro_windows.h"
 
 // Until these windows lay themselves out and close themselves: nothing to lay out, and closing leaves
 // the window as it is.
 void NewFunctionsWindowSize(SInt16, SInt16) {}
-void NewMacroMonitorWindowSize(SInt16, SInt16) {}
-void NewKeyEquivWindowSize(SInt16, SInt16) {}
-void CloseKeyEquivWindow(SInt16) {}
 
 // ---- Drawing of windows that are never open until their subsystems are built ----
 #include "macros/macro_windows.h"
 void UpdateFunctionsWindow() {}
-void UpdateMacroMonitorWindow() {}
-void UpdateKeyEquivWindow() {}
-
-// ---- The menus' macro commands ----
-#include "macros/macro_windows.h"
-void OpenKeyEquivWindow() {}
 
 // ---- What the clicks in the functions window, the macro monitor and the macro editor call: until those
 // windows are built each names itself to the pending-call observer and changes nothing ----
@@ -91,9 +73,6 @@ bool KeyInFunctionsSearchField(const PlatformEvent&) {
     return false;
 }
 void DrawFunctionsButtons() {}
-void UpdateMacroPauseButton() {}
-void ChangeMacrosListText(SInt16) {}
-void DrawMacroMonitorButtons() {}
 
 // ---- Keys for the focused edit field of a window not built yet: the field takes them as it is ----
 #include "controls/edit_fields.h"

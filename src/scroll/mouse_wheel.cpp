@@ -78,7 +78,8 @@ OSStatus KeyEquivMouseWheelHandler(const PlatformEvent& event, void*) {
     // Installed for every event of its window; only the wheel counts as input here.
     if (event.kind != EventKind::MouseWheel) return eventNotHandledErr;
     gNothingHappened = 0;
-    SetKeyEquivOffsets(event.wheelAxis, event.wheelDelta * gKeyEquivScrollDir);
-    DrawKeyEquivWindow(nullptr, false);
+    // The wheel counts lines; the card moves a row of its text for each.
+    SetKeyEquivOffsets(event.wheelAxis, event.wheelDelta * kKeyCardRowHeight * gKeyEquivScrollDir);
+    DrawKeyEquivWindow(nullptr, true);
     return noErr;
 }

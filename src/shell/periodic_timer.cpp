@@ -5,7 +5,9 @@
 #include "ebook/ebook_windows.h"
 #include "ebook/palette_media.h"
 #include "foundation/global_lists.h"
+#include "macros/key_equivalents.h"
 #include "macros/macro_services.h"
+#include "macros/macro_windows.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
 #include "media/record_window.h"
@@ -121,6 +123,7 @@ void RunTimerStep() {
     if (myFormatPalWindow && gFormatPalDialog) ExecuteShapesFreeWheeling(gFormatPalDialog);
     if (myHypertextWindow) ExecuteHypertextFreeWheeling();
     if (mySearchDictWindow && gSearchDictDialog) ExecuteSearchDictFreeWheeling(gSearchDictDialog);
+    if (myKeyEquivWindow) ExecuteKeyEquivFreeWheeling();
 
     RunRoundRobinSlot(breakitup);
     if (++breakitup >= kRoundRobinSlots) breakitup = kDeferredCommandSlot;

@@ -16,6 +16,7 @@
 #include "foundation/scroll_bar_parts.h"
 #include "foundation/window_references.h"
 #include "macros/command_window.h"
+#include "macros/key_equivalents.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
@@ -732,6 +733,13 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
     if (!window) return false;
     if (window == myFunctionsWindow) return FunctionsWindowClick(event, point), true;
     if (window == myMacroMonitorWindow) return MacroMonitorClick(event, point), true;
+    if (window == myKeyEquivWindow) {
+        if (SecondaryClick(event))
+            DoKeyEquivPopup(point);
+        else
+            MouseInKeyEquivWindow(window, point);
+        return true;
+    }
     if (window == myHelpWindow) return HelpWindowClick(event, point), true;
     if (window == hypertextDrawerWindow) return HypertextDrawerClick(event, point), true;
     if (window == myFormatPalWindow)

@@ -1,0 +1,396 @@
+// The key equivalents window: the key card read from its support file, laid out in columns of rows,
+// dragged by hand with momentum that carries it on after the release, moved by the wheel, and its menu.
+#include "macros/key_equivalents.h"
+
+#include "foundation/app_paths.h"
+#include "foundation/event_state.h"
+#include "foundation/folder_files.h"
+#include "foundation/global_lists.h"
+#include "foundation/program_strings.h"
+#include "foundation/text_search.h"
+#include "foundation/window_references.h"
+#include "macros/macro_services.h"
+#include "macros/macro_windows.h"
+#include "platform/clock.h"
+#include "platform/color_picker.h"
+#include "platform/drawing.h"
+#include "platform/events.h"
+#include "platform/menus.h"
+#include "platform/text_drawing.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "resource_names.h"
+#include "scroll/mouse_wheel.h"
+#include "scroll/prompter_window.h"
+#include "scroll/screens.h"
+#include "shell/event_handlers.h"
+#include "shell/text_import.h"
+#include "shell/window_frames.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr SInt16 kKeyEquivWindowID = 197;
+constexpr SInt16 kKeyEquivMenuID = 389;
+// The menu's items.
+enum : SInt16 {
+    kKeyEquivHomeItem = 1,
+    kKeyEquivFullSizeItem,
+    kKeyEquivListColorItem,
+    kKeyEquivTitleColorItem,
+    kKeyEquivBackColorItem,
+    kKeyEquivTranslucentItem,
+    kKeyEquivWheelItem,
+};
+// The key card's file name among the support files' names.
+constexpr SInt16 kKeyEquivFileItem = 9;
+constexpr SInt16 kInset = 8;
+constexpr SInt16 kMinColumn = 160, kMaxColumn = 350;
+constexpr SInt16 kCharacterWidth = 6;
+constexpr SInt16 kBaseline = 10;
+constexpr SInt16 kMonaco = 4, kCardTextSize = 10, kUnderline = 4;
+constexpr SInt16 kFullWidth = 855, kFullHeight = 607;
+
+// The size the window was last drawn at, so that a redraw for an unchanged size can be skipped.
+RESETTABLE(SInt16, gKeyEquivLastWidth, 0);
+RESETTABLE(SInt16, gKeyEquivLastHeight, 0);
+
+constexpr RGBColor kDefaultListColor{0, 0, 0};
+constexpr RGBColor kDefaultTitleColor{0, 0, 65535};
+constexpr RGBColor kDefaultBackColor{58000, 58000, 65535};
+
+bool SameColor(const RGBColor& a, const RGBColor& b) {
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+class InKeyEquivPort {
+  public:
+    InKeyEquivPort() : saved_(GetPortReference()) { SetPortByReference(kKeyEquivWindowReference); }
+    ~InKeyEquivPort() {
+        if (myKeyEquivWindow) QDFlushPortBuffer(GetWindowPort(myKeyEquivWindow), nullptr);
+        SetPortByReference(saved_);
+    }
+    InKeyEquivPort(const InKeyEquivPort&) = delete;
+    InKeyEquivPort& operator=(const InKeyEquivPort&) = delete;
+
+  private:
+    WindowReference saved_;
+};
+
+Rect WindowBounds() {
+    Rect bounds{};
+    if (myKeyEquivWindow) GetPortBounds(GetWindowPort(myKeyEquivWindow), &bounds);
+    return bounds;
+}
+
+// 855 by 607 a little in from the main screen's top-left corner, below the menu bar.
+Rect DefaultKeyEquivPlace() {
+    const Rect screen = GetDeviceBounds(GetMainDevice());
+    const SInt16 base = SInt16(screen.top + GetMenuBarHeight());
+    return Rect{SInt16(base + 100), SInt16(screen.left + 100), SInt16(base + 707), SInt16(screen.left + 955)};
+}
+
+// The key card is a support file beside the program, named by the program's file names.
+void LoadKeyCard() {
+    if (gKeyEquivHdl) return;
+    Str255 name;
+    if (!GetOrvalisString(kHelpTexts, kKeyEquivFileItem, name)) return;
+    const std::string path = PathInFolder(GetAppPathFolder(kInstructionsSlot), name);
+    if (!path.empty()) gKeyEquivHdl = GetAndProcessText(path);
+}
+
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+void DrawRow(const KeyCardRow& row, void*) {
+    TextFace(row.title ? kUnderline : 0);
+    RGBForeColor(row.title ? &gKeyEquivTitleColor : &gKeyEquivListColor);
+    MoveTo(row.box.left, SInt16(row.box.top + kBaseline));
+    DrawText(row.text, 0, row.length);
+}
+
+void DrawKeyCard(const Rect* given) {
+    LoadKeyCard();
+    Rect bounds = given ? *given : WindowBounds();
+    OffsetRect(&bounds, SInt16(-bounds.left), SInt16(-bounds.top));
+    RGBColor savedFore, savedBack;
+    GetForeColor(&savedFore);
+    GetBackColor(&savedBack);
+    RGBForeColor(&gKeyEquivBackColor);
+    PaintRect(&bounds);
+    TextFont(kMonaco);
+    TextSize(kCardTextSize);
+    if (gKeyEquivHdl) {
+        const SInt8 state = HGetState(gKeyEquivHdl);
+        HLock(gKeyEquivHdl);
+        LayOutKeyCard(*gKeyEquivHdl, GetHandleSize(gKeyEquivHdl), bounds, DrawRow, nullptr);
+        HSetState(gKeyEquivHdl, state);
+    }
+    TextFace(0);
+    RGBForeColor(&savedFore);
+    RGBBackColor(&savedBack);
+}
+
+void ResetPosition() {
+    gKeyEquivOffsetX = gKeyEquivOffsetY = 0;
+    gKeyEquivMomentumX = gKeyEquivMomentumY = 0;
+}
+
+// Chooses one of the card's colours; on OK it is kept in the preferences too.
+void ChooseColor(RGBColor& color, PrefColor field, Point where, SInt16 item) {
+    Str255 prompt;
+    prompt[0] = 0;
+    if (MenuRef menu = GetMenu(kKeyEquivMenuID)) {
+        GetMenuItemText(menu, MenuItemIndex(item), prompt);
+        DisposeMenu(menu);
+    }
+    RGBColor chosen = color;
+    if (!PickColor(where, prompt, &color, &chosen)) return;
+    color = chosen;
+    SetPref(gThePreferences, field, chosen);
+    gPrefsChanged = true;
+    DrawKeyEquivWindow(nullptr, true);
+}
+
+SInt16 StepTowardZero(SInt16 momentum) {
+    return SInt16(momentum > 0 ? momentum - 1 : momentum + 1);
+}
+
+} // namespace
+
+SInt16 KeyEquivColumnWidth(const Rect& bounds) {
+    const SInt32 width = SInt32(bounds.right - bounds.left) - 2 * kInset;
+    return SInt16(std::clamp<SInt32>(width / 3, kMinColumn, kMaxColumn));
+}
+
+void LayOutKeyCard(const char* text, Size length, const Rect& bounds, KeyCardRowVisitor visitor,
+                   void* context) {
+    if (!text || length <= 0 || !visitor) return;
+    Rect inset = bounds;
+    InsetRect(&inset, kInset, kInset);
+    const SInt16 column = KeyEquivColumnWidth(bounds);
+    const SInt16 perRow = SInt16(column / kCharacterWidth);
+    Rect box{inset.top, inset.left, SInt16(inset.top + kKeyCardRowHeight), SInt16(inset.left + column)};
+    OffsetRect(&box, gKeyEquivOffsetX, gKeyEquivOffsetY);
+    const SInt32 columnTop = box.top;
+    const SInt32 columnBottom = SInt32(inset.bottom) + gKeyEquivOffsetY;
+    const auto nextRow = [&] {
+        OffsetRect(&box, 0, kKeyCardRowHeight);
+        if (box.bottom > columnBottom) {
+            OffsetRect(&box, column, SInt16(columnTop - box.top));
+        }
+    };
+
+    Size at = 0;
+    // The first line is the card's own heading, not shown.
+    while (at < length && !IsLineEnd(text[at]))
+        ++at;
+    if (at < length && text[at] == '\r' && at + 1 < length && text[at + 1] == '\n') ++at;
+    if (at < length) ++at;
+    bool afterEmpty = true;
+    // Columns only move right: once one starts past the window's right edge nothing more shows.
+    while (at < length && box.left < bounds.right) {
+        Size end = at;
+        while (end < length && !IsLineEnd(text[end]))
+            ++end;
+        const bool title = afterEmpty && end > at;
+        afterEmpty = end == at;
+        // A long line goes on over as many rows as it needs; the rows after the first continue it.
+        Size start = at;
+        bool first = true;
+        do {
+            const UInt16 left = UInt16(std::min<Size>(end - start, 0xFFFF));
+            UInt16 take = BreakLine(text + start, left, UInt16(std::max<SInt16>(perRow, 1)));
+            if (take == 0) take = left;
+            visitor(KeyCardRow{text + start, SInt16(take), title && first, box}, context);
+            nextRow();
+            start += take;
+            first = false;
+        } while (start < end && box.left < bounds.right);
+        at = end;
+        if (at < length && text[at] == '\r' && at + 1 < length && text[at + 1] == '\n') ++at;
+        if (at < length) ++at;
+    }
+}
+
+void SetKeyEquivOffsets(SInt16 axis, SInt32 delta) {
+    SInt16& offset = axis == 0 ? gKeyEquivOffsetY : gKeyEquivOffsetX;
+    offset = SInt16(std::clamp<SInt32>(offset - delta, -0x7FFF, 0x7FFF));
+}
+
+void DrawKeyEquivWindow(const Rect* bounds, bool force) {
+    if (!myKeyEquivWindow) return;
+    const Rect size = bounds ? *bounds : WindowBounds();
+    const SInt16 width = SInt16(size.right - size.left), height = SInt16(size.bottom - size.top);
+    if (!force && width == gKeyEquivLastWidth && height == gKeyEquivLastHeight) return;
+    gKeyEquivLastWidth = width;
+    gKeyEquivLastHeight = height;
+    InKeyEquivPort port;
+    DrawKeyCard(bounds);
+}
+
+void UpdateKeyEquivWindow() {
+    if (!myKeyEquivWindow) return;
+    const Rect bounds = WindowBounds();
+    gKeyEquivLastWidth = SInt16(bounds.right - bounds.left);
+    gKeyEquivLastHeight = SInt16(bounds.bottom - bounds.top);
+    InKeyEquivPort port;
+    DrawKeyCard(nullptr);
+}
+
+bool StepKeyEquivMomentum() {
+    bool moved = false;
+    if (gKeyEquivMomentumX != 0) {
+        gKeyEquivOffsetX = SInt16(gKeyEquivOffsetX - gKeyEquivMomentumX);
+        gKeyEquivMomentumX = StepTowardZero(gKeyEquivMomentumX);
+        moved = true;
+    }
+    if (gKeyEquivMomentumY != 0) {
+        gKeyEquivOffsetY = SInt16(gKeyEquivOffsetY - gKeyEquivMomentumY);
+        gKeyEquivMomentumY = StepTowardZero(gKeyEquivMomentumY);
+        moved = true;
+    }
+    return moved;
+}
+
+void ExecuteKeyEquivFreeWheeling() {
+    if (gKeyEquivMomentumX == 0 && gKeyEquivMomentumY == 0) return;
+    const UInt32 now = TickCount();
+    if (SInt32(now - gKeyEquivMomentumTime) < 0) return;
+    if (StepKeyEquivMomentum()) DrawKeyEquivWindow(nullptr, true);
+    gKeyEquivMomentumTime = now + kKeyEquivMomentumTicks;
+}
+
+void MouseInKeyEquivWindow(WindowPtr window, Point where) {
+    if (!window || window != myKeyEquivWindow) return;
+    gKeyEquivMomentumX = gKeyEquivMomentumY = 0;
+    // The mouse is sampled once a tick; a tick without movement counts as a movement of 0, so that a
+    // mouse held still before the release leaves momentum and one let go while moving evenly does not.
+    Point last = where;
+    SInt16 lastH = 0, lastV = 0, beforeH = 0, beforeV = 0;
+    UInt32 sampled = TickCount();
+    UInt32 lastMove = sampled;
+    {
+        InKeyEquivPort port;
+        while (StillDown()) {
+            const UInt32 now = TickCount();
+            if (now == sampled) continue;
+            sampled = now;
+            Point mouse{};
+            GetMouse(&mouse);
+            beforeH = lastH;
+            beforeV = lastV;
+            lastH = SInt16(mouse.h - last.h);
+            lastV = SInt16(mouse.v - last.v);
+            last = mouse;
+            if (lastH == 0 && lastV == 0) continue;
+            lastMove = now;
+            gKeyEquivOffsetX = SInt16(gKeyEquivOffsetX + lastH);
+            gKeyEquivOffsetY = SInt16(gKeyEquivOffsetY + lastV);
+            DrawKeyCard(nullptr);
+            QDFlushPortBuffer(GetWindowPort(window), nullptr);
+        }
+    }
+    gKeyEquivMomentumX = SInt16(lastH - beforeH);
+    gKeyEquivMomentumY = SInt16(lastV - beforeV);
+    gKeyEquivMomentumTime = lastMove + kKeyEquivMomentumTicks;
+    geeMouseIsDown = false;
+}
+
+void DoKeyEquivMenuItem(SInt16 item, Point where) {
+    switch (item) {
+    case kKeyEquivHomeItem:
+        ResetPosition();
+        DrawKeyEquivWindow(nullptr, true);
+        break;
+    case kKeyEquivFullSizeItem:
+        ResetPosition();
+        if (myKeyEquivWindow) SizeWindow(myKeyEquivWindow, kFullWidth, kFullHeight, true);
+        DrawKeyEquivWindow(nullptr, true);
+        break;
+    case kKeyEquivListColorItem:
+        ChooseColor(gKeyEquivListColor, kPrefKeyEquivListColor, where, item);
+        break;
+    case kKeyEquivTitleColorItem:
+        ChooseColor(gKeyEquivTitleColor, kPrefKeyEquivTitleColor, where, item);
+        break;
+    case kKeyEquivBackColorItem:
+        ChooseColor(gKeyEquivBackColor, kPrefKeyEquivBackColor, where, item);
+        break;
+    case kKeyEquivTranslucentItem:
+        gKeyEquivWinOpacity = gKeyEquivWinOpacity == 100 ? 50 : 100;
+        if (myKeyEquivWindow) SetWindowAlpha(myKeyEquivWindow, float(gKeyEquivWinOpacity) / 100.0f);
+        break;
+    case kKeyEquivWheelItem:
+        gKeyEquivScrollDir = gKeyEquivScrollDir == 1 ? -1 : 1;
+        SetPref(gThePreferences, kPrefKeyEquivScrollDir, gKeyEquivScrollDir);
+        gPrefsChanged = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void DoKeyEquivPopup(Point where) {
+    if (!myKeyEquivWindow) return;
+    MenuRef menu = GetMenu(kKeyEquivMenuID);
+    if (!menu) return;
+    CheckMenuItem(menu, kKeyEquivTranslucentItem, gKeyEquivWinOpacity != 100);
+    Point at = where;
+    {
+        InKeyEquivPort port;
+        LocalToGlobal(&at);
+    }
+    const SInt32 choice = PopUpMenuSelect(menu, at.v, at.h, 1);
+    DisposeMenu(menu);
+    if (choice != 0) DoKeyEquivMenuItem(SInt16(choice & 0xFFFF), at);
+}
+
+void OpenKeyEquivWindow() {
+    if (myKeyEquivWindow) {
+        SelectWindow(myKeyEquivWindow);
+        ShowWindow(myKeyEquivWindow);
+        return;
+    }
+    WindowPtr window = GetNewCWindow(kKeyEquivWindowID, nullptr, kFirstWindowOfClass);
+    if (!window) return;
+    SetWRefCon(window, kKeyEquivWindowReference);
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceKeyEquivalents);
+    const bool fallback = EmptyRect(&place) || !IsRectWithinADeviceRect(&place);
+    if (fallback) place = DefaultKeyEquivPlace();
+    place = PlaceWindowInsideScreens(window, place);
+    if (fallback) {
+        SetWindowPlace(gPositionPreferences, kPlaceKeyEquivalents, place);
+        gPositionPrefsChanged = true;
+    }
+    myKeyEquivWindow = window;
+    myKeyEquivDevice = GetMaxDevice(&place);
+    SetWindowAlpha(window, float(std::clamp<SInt16>(gKeyEquivWinOpacity, 0, 100)) / 100.0f);
+    InstallWindowHandlers(window);
+    InstallWindowEventHandler(window, GetKeyEquivMouseWheelHandler(),
+                              reinterpret_cast<void*>(std::intptr_t(kKeyEquivWindowReference)));
+    // Text the colour of its background could not be read: such a choice is undone here.
+    if (SameColor(gKeyEquivListColor, gKeyEquivBackColor)) {
+        gKeyEquivListColor = kDefaultListColor;
+        gKeyEquivTitleColor = kDefaultTitleColor;
+        gKeyEquivBackColor = kDefaultBackColor;
+    }
+    ShowWindow(window);
+    const Rect all = WindowBounds();
+    InvalWindowRect(window, &all);
+}
+
+void CloseKeyEquivWindow(SInt16 alreadyGone) {
+    if (!myKeyEquivWindow) return;
+    if (!alreadyGone) DisposeWindow(myKeyEquivWindow);
+    myKeyEquivWindow = nullptr;
+    myKeyEquivDevice = nullptr;
+    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+}
+
+void NewKeyEquivWindowSize(SInt16, SInt16) {}

@@ -1,0 +1,413 @@
+// The macro monitor window: the twenty slots as list rows, the strip with the selected macro's next
+// command, the button bar, opening, placing, resizing and closing. Its clicks are taken with the program's
+// other mouse-downs; the runtime re-texts the rows as macros start, step and finish.
+#include "macros/macro_monitor.h"
+
+#include "controls/custom_controls.h"
+#include "foundation/list_items.h"
+#include "foundation/program_strings.h"
+#include "foundation/time_strings.h"
+#include "foundation/window_references.h"
+#include "macros/macro_runtime.h"
+#include "macros/macro_services.h"
+#include "macros/macro_windows.h"
+#include "platform/drawing.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/text_drawing.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "resource_names.h"
+#include "scroll/prompter_window.h"
+#include "scroll/screens.h"
+#include "shell/event_handlers.h"
+#include "shell/menus.h"
+#include "shell/window_frames.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr SInt16 kMacroMonitorWindowID = 137;
+// The row states in the program's texts, the buttons' titles among the strip buttons' titles, and the
+// pictures of the auto-pause and inspect buttons, released and pressed.
+constexpr SInt16 kMacroRunningText = 139, kMacroWaitingText = 140, kMacroAwaitingText = 141,
+                 kMacroBurstText = 142, kMacroPausedText = 143;
+constexpr SInt16 kMacroKillTitle = 24, kMacroStepTitle = 27;
+constexpr SInt16 kAutoPauseUpPicture = 317, kAutoPauseDownPicture = 318;
+constexpr SInt16 kInspectUpPicture = 323, kInspectDownPicture = 324;
+constexpr SInt16 kBelowList = 32;
+constexpr SInt16 kStripHeight = 16;
+constexpr SInt16 kScrollStrip = 15;
+constexpr SInt16 kPauseTitle = 25; // + gPauseUnpause: "Pause" or "Resume"
+constexpr MenuItemIndex kMacroMonitorMenuItem = 5;
+
+// Draws with the monitor's port current, shows what was drawn and puts the caller's port back.
+class InMonitorWindow {
+  public:
+    InMonitorWindow() : saved_(GetPortReference()) { SetPortByReference(kMacroMonitorWindowReference); }
+    ~InMonitorWindow() {
+        if (myMacroMonitorWindow) QDFlushPortBuffer(GetWindowPort(myMacroMonitorWindow), nullptr);
+        SetPortByReference(saved_);
+    }
+    InMonitorWindow(const InMonitorWindow&) = delete;
+    InMonitorWindow& operator=(const InMonitorWindow&) = delete;
+
+  private:
+    WindowReference saved_;
+};
+
+// The list's own format: the plain default list font.
+class InListFont {
+  public:
+    InListFont() { SetListFont(LGetPort(MacroMonitorListHandle), nullptr); }
+    ~InListFont() { RestoreFont(); }
+    InListFont(const InListFont&) = delete;
+    InListFont& operator=(const InListFont&) = delete;
+};
+
+std::string ProgramText(SInt16 item) {
+    Str255 text;
+    if (!GetOrvalisString(kProgramTexts, item, text)) return {};
+    return std::string(PStringView(text));
+}
+
+// 356 by 270 near the left of the main screen, below the menu bar.
+Rect DefaultMonitorPlace() {
+    const Rect screen = GetDeviceBounds(GetMainDevice());
+    const SInt16 base = SInt16(screen.top + GetMenuBarHeight());
+    return Rect{SInt16(base + 42), SInt16(screen.left + 20), SInt16(base + 312), SInt16(screen.left + 376)};
+}
+
+Rect ContentBounds() {
+    Rect bounds{};
+    if (myMacroMonitorWindow) GetPortBounds(GetWindowPort(myMacroMonitorWindow), &bounds);
+    return bounds;
+}
+
+bool AnyRowHoldsAMacro() {
+    for (SInt16 row = 0; row < kMacroSlots; ++row)
+        if (MonitorListToMacro(row)) return true;
+    return false;
+}
+
+void DeselectAll() {
+    Cell cell{0, 0};
+    while (MacroMonitorListHandle && LGetSelect(true, &cell, MacroMonitorListHandle)) {
+        LSetSelect(false, cell, MacroMonitorListHandle);
+        ++cell.v;
+    }
+}
+
+// The pause button offers what the selected macro's state calls for: to resume a paused one.
+SInt16 PauseStateOfSelection() {
+    const MacroStruct* macro = MonitorListToMacro(WhichMacroMonitorCellSelected());
+    return macro && macro->pause != 0 ? 1 : 0;
+}
+
+void FollowSelectionWithPauseButton() {
+    const SInt16 state = PauseStateOfSelection();
+    if (state == gPauseUnpause) return;
+    gPauseUnpause = state;
+    UpdateMacroPauseButton();
+}
+
+void DrawPushButton(const Rect& r, SInt16 title) {
+    MainUpDownButton(&r, kBookmarkButtonTitles, title, 0, kButtonPush);
+}
+
+void DrawInspectButton() {
+    MainUpDownButton(&gMacroMonitorInspectRect, kInspectUpPicture, kInspectDownPicture,
+                     SInt16(gInspectOn ? 1 : 0), kButtonPictures);
+}
+
+// The next timed macro's name and the time it is due, for the strip while no macro is selected.
+std::string NextTimedMacroText() {
+    if (gNextTimedMacroTime == 0 || gNextTimedMacroTime == kNoTimedMacro) return {};
+    Str255 time;
+    SecondsToTimeString(SInt32(gNextTimedMacroTime % 86400), time);
+    return std::string(PStringView(gTimedMacroName)) + " " + std::string(PStringView(time));
+}
+
+} // namespace
+
+std::string MacroMonitorRowText(SInt16 slot, const MacroStruct* macro, UInt32 now) {
+    std::string text = std::to_string(slot);
+    if (!macro || !macro->inUse) return text + " ---";
+    const auto* name = reinterpret_cast<const char*>(macro->name + 1);
+    text += ' ';
+    text.append(name, std::min<size_t>(macro->name[0], kMacroNameSize32 - 1));
+    if (macro->running) text += ProgramText(kMacroRunningText);
+    if (macro->waiting) {
+        const UInt32 left = macro->waitUntil > now ? macro->waitUntil - now : 0;
+        text += ProgramText(kMacroWaitingText) + std::to_string(left);
+    }
+    if (macro->awaitedSlot != -1)
+        text += ProgramText(kMacroAwaitingText) + std::to_string(macro->awaitedSlot);
+    if (macro->burst) text += ProgramText(kMacroBurstText);
+    if (macro->pause != 0) text += ProgramText(kMacroPausedText);
+    return text;
+}
+
+void GetMacroMonitorRects() {
+    const SInt16 listBottom = gMacroMonitorListRect.bottom, left = gMacroMonitorListRect.left;
+    const SInt16 right = SInt16(gMacroMonitorListRect.right - kScrollStrip);
+    gMacroMonitorMacroInfoRect = Rect{listBottom, left, SInt16(listBottom + kStripHeight), right};
+    const SInt16 barTop = SInt16(listBottom + kStripHeight);
+    gMacroMonitorExtraRect = Rect{barTop, left, SInt16(barTop + kBelowList - kStripHeight), right};
+    const SInt16 top = SInt16(barTop + 2), bottom = SInt16(barTop + 15);
+    const auto button = [&](SInt16 fromLeft, SInt16 fromRight) {
+        return Rect{top, SInt16(right - fromLeft), bottom, SInt16(right - fromRight)};
+    };
+    gMacroMonitorKillRect = button(69, 9);
+    gMacroMonitorPauseRect = button(139, 79);
+    gMacroMonitorStepRect = button(209, 149);
+    gMacroMonitorAutoPauseRect = button(282, 219);
+    gMacroMonitorOpacityRect = Rect{top, SInt16(left + 1), bottom, SInt16(left + 14)};
+    // In a narrow window the opacity button gives way, moving left of the auto-pause button.
+    if (gMacroMonitorOpacityRect.right >= gMacroMonitorAutoPauseRect.left)
+        OffsetRect(&gMacroMonitorOpacityRect,
+                   SInt16(gMacroMonitorOpacityRect.left - gMacroMonitorAutoPauseRect.right), 0);
+    const Rect& strip = gMacroMonitorMacroInfoRect;
+    gMacroMonitorInspectRect =
+        Rect{SInt16(strip.top + 1), SInt16(strip.left + 1), SInt16(strip.top + 15), SInt16(strip.left + 15)};
+}
+
+void CreateMacroMonitorList() {
+    if (!myMacroMonitorWindow) return;
+    if (MacroMonitorListHandle) LDispose(MacroMonitorListHandle);
+    MacroMonitorListHandle = nullptr;
+    gMacroMonitorListRect = ContentBounds();
+    gMacroMonitorListRect.bottom = SInt16(gMacroMonitorListRect.bottom - kBelowList);
+    MacroMonitorListHandle =
+        NewV1List(0, &gMacroMonitorListRect, GetWindowPort(myMacroMonitorWindow), nullptr);
+    if (MacroMonitorListHandle) LSetSelFlags(lOnlyOne | lNoNilHilite, MacroMonitorListHandle);
+    GetMacroMonitorRects();
+}
+
+void SetMacroMonitorListText(const MacroStruct* macro, SInt16 row) {
+    if (!MacroMonitorListHandle || row < 0 || row >= LCountRows(MacroMonitorListHandle)) return;
+    const std::string text = MacroMonitorRowText(row, macro, MacroClockNow());
+    Str255 cell;
+    SetPString(cell, text);
+    SetListRow(cell, row, 0, MacroMonitorListHandle);
+}
+
+void PutMacrosInList() {
+    if (!MacroMonitorListHandle) return;
+    InMonitorWindow port;
+    InListFont font;
+    const SInt16 selected = WhichMacroMonitorCellSelected();
+    LSetDrawingMode(false, MacroMonitorListHandle);
+    LDelRow(0, 0, MacroMonitorListHandle);
+    LAddRow(kMacroSlots, 0, MacroMonitorListHandle);
+    for (SInt16 slot = 0; slot < kMacroSlots; ++slot)
+        SetMacroMonitorListText(gTheMacros[slot], slot);
+    LSetDrawingMode(true, MacroMonitorListHandle);
+    if (selected >= 0) LSetSelect(true, Cell{selected, 0}, MacroMonitorListHandle);
+    LUpdate(MacroMonitorListHandle);
+    gPauseUnpause = PauseStateOfSelection();
+}
+
+void ChangeMacrosListText(SInt16) {
+    if (!myMacroMonitorWindow || !MacroMonitorListHandle) return;
+    {
+        InMonitorWindow port;
+        InListFont font;
+        LSetDrawingMode(false, MacroMonitorListHandle);
+        for (SInt16 row = 0; row < LCountRows(MacroMonitorListHandle) && row < kMacroSlots; ++row)
+            SetMacroMonitorListText(MonitorListToMacro(row), row);
+        if (!AnyRowHoldsAMacro()) DeselectAll();
+        LSetDrawingMode(true, MacroMonitorListHandle);
+        LUpdate(MacroMonitorListHandle);
+    }
+    // The button keeps offering what the selected macro needs, whatever changed its state.
+    FollowSelectionWithPauseButton();
+    if (gMacroRunning == 0) UpdateMacroExecutingInfo(-1);
+}
+
+MacroStruct* MonitorListToMacro(SInt16 row) {
+    if (!MacroMonitorListHandle || row < 0 || row >= kMacroSlots || row >= LCountRows(MacroMonitorListHandle))
+        return nullptr;
+    Str255 text;
+    GetListRow(text, row, MacroMonitorListHandle);
+    const std::string cell(PStringView(text));
+    if (cell.empty() || cell[0] < '0' || cell[0] > '9') return nullptr;
+    const long slot = std::strtol(cell.c_str(), nullptr, 10);
+    if (slot < 0 || slot >= kMacroSlots) return nullptr;
+    MacroStruct* macro = gTheMacros[slot];
+    return macro && macro->inUse ? macro : nullptr;
+}
+
+void SelectMacro(SInt16 row) {
+    if (!MacroMonitorListHandle) return;
+    DeselectAll();
+    if (row < 0 || row >= LCountRows(MacroMonitorListHandle)) return;
+    LSetSelect(true, Cell{row, 0}, MacroMonitorListHandle);
+    const Point cellSize = LGetCellSize(MacroMonitorListHandle);
+    const Rect view = LGetView(MacroMonitorListHandle);
+    const SInt16 visible = cellSize.v > 0 ? SInt16(std::max(1, (view.bottom - view.top) / cellSize.v)) : 1;
+    const SInt16 top = LTopRow(MacroMonitorListHandle);
+    if (row < top)
+        MacroMonitorScrollThisMuch(SInt16(row - top));
+    else if (row >= top + visible)
+        MacroMonitorScrollThisMuch(SInt16(row - (top + visible) + 1));
+    else if (myMacroMonitorWindow) {
+        InMonitorWindow port;
+        InListFont font;
+        LUpdate(MacroMonitorListHandle);
+    }
+    gPauseUnpause = PauseStateOfSelection();
+}
+
+SInt16 WhichMacroMonitorCellSelected() {
+    if (!myMacroMonitorWindow || !MacroMonitorListHandle) return -1;
+    SInt16 row = -1;
+    return GetListChoice(&row, MacroMonitorListHandle) ? row : SInt16(-1);
+}
+
+bool ThisIsMacroSelected(SInt16 slot) {
+    return slot >= 0 && WhichMacroMonitorCellSelected() == slot;
+}
+
+void MacroMonitorScrollThisMuch(SInt16 rows) {
+    if (!MacroMonitorListHandle) return;
+    InMonitorWindow port;
+    InListFont font;
+    LScroll(rows, MacroMonitorListHandle);
+    LUpdate(MacroMonitorListHandle);
+}
+
+void DrawMacroExecutingInfo(SInt16 row) {
+    if (!myMacroMonitorWindow) return;
+    if (row < 0) row = WhichMacroMonitorCellSelected();
+    InMonitorWindow port;
+    const Rect& strip = gMacroMonitorMacroInfoRect;
+    FrameRect(&strip);
+    RgnHandle saved = NewRgn();
+    GetClip(saved);
+    ClipRect(&strip);
+    std::string text;
+    if (row >= 0 && row < kMacroSlots) {
+        text.assign(PStringView(gMacroExecutingInfoString[row]));
+        // The command's text ends its line with a return, which is not drawn.
+        while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
+            text.pop_back();
+    } else {
+        text = NextTimedMacroText();
+    }
+    TextFont(3);
+    TextFace(0);
+    TextSize(9);
+    MoveTo(SInt16(strip.left + 18), SInt16(strip.bottom - 3));
+    DrawText(text.data(), 0, SInt16(std::min<size_t>(text.size(), 0x7FFF)));
+    SetClip(saved);
+    DisposeRgn(saved);
+}
+
+void UpdateMacroExecutingInfo(SInt16 row) {
+    if (!myMacroMonitorWindow) return;
+    InMonitorWindow port;
+    EraseRect(&gMacroMonitorMacroInfoRect);
+    DrawMacroExecutingInfo(row);
+    DrawInspectButton();
+}
+
+void UpdateMacroPauseButton() {
+    if (!myMacroMonitorWindow) return;
+    InMonitorWindow port;
+    EraseRect(&gMacroMonitorPauseRect);
+    DrawPushButton(gMacroMonitorPauseRect, SInt16(kPauseTitle + (gPauseUnpause ? 1 : 0)));
+}
+
+void UpdateMacroMonitorOpacityButton() {
+    if (!myMacroMonitorWindow) return;
+    InMonitorWindow port;
+    EraseRect(&gMacroMonitorOpacityRect);
+    MainUpDownButton(&gMacroMonitorOpacityRect, kOpacityUpPicture, kOpacityDownPicture,
+                     SInt16(gMacroMonitorOpacity <= 99 ? 1 : 0), kButtonPictures);
+}
+
+void DrawMacroMonitorButtons() {
+    if (!myMacroMonitorWindow) return;
+    InMonitorWindow port;
+    EraseRect(&gMacroMonitorExtraRect);
+    DrawPushButton(gMacroMonitorKillRect, kMacroKillTitle);
+    DrawPushButton(gMacroMonitorPauseRect, SInt16(kPauseTitle + (gPauseUnpause ? 1 : 0)));
+    DrawPushButton(gMacroMonitorStepRect, kMacroStepTitle);
+    MainUpDownButton(&gMacroMonitorAutoPauseRect, kAutoPauseUpPicture, kAutoPauseDownPicture,
+                     SInt16(gMacroMonitorAutoPauseOn ? 1 : 0), kButtonPictures);
+    UpdateMacroMonitorOpacityButton();
+    DrawInspectButton();
+}
+
+void UpdateMacroMonitorWindow() {
+    if (!myMacroMonitorWindow) return;
+    InMonitorWindow port;
+    if (MacroMonitorListHandle) {
+        InListFont font;
+        LUpdate(MacroMonitorListHandle);
+    }
+    DrawMacroMonitorButtons();
+    UpdateMacroExecutingInfo(-1);
+}
+
+void OpenMacroMonitorWindow() {
+    if (myMacroMonitorWindow) {
+        SelectWindow(myMacroMonitorWindow);
+        return;
+    }
+    WindowPtr window = GetNewCWindow(kMacroMonitorWindowID, nullptr, kFirstWindowOfClass);
+    if (!window) return;
+    SetWRefCon(window, kMacroMonitorWindowReference);
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceMacroMonitor);
+    const bool fallback = EmptyRect(&place) || !IsRectWithinADeviceRect(&place);
+    if (fallback) place = DefaultMonitorPlace();
+    place = PlaceWindowInsideScreens(window, place);
+    if (fallback) {
+        SetWindowPlace(gPositionPreferences, kPlaceMacroMonitor, place);
+        gPositionPrefsChanged = true;
+    }
+    myMacroMonitorWindow = window;
+    myMacroMonitorDevice = GetMaxDevice(&place);
+    SetWindowAlpha(window, float(std::clamp<SInt16>(gMacroMonitorOpacity, 0, 100)) / 100.0f);
+    CreateMacroMonitorList();
+    PutMacrosInList();
+    gPauseUnpause = 0;
+    InstallWindowHandlers(window);
+    ShowWindow(window);
+    const Rect all = ContentBounds();
+    InvalWindowRect(window, &all);
+    if (MenuRef macro = GetProgramMenu(kMacroMenuSlot)) CheckMenuItem(macro, kMacroMonitorMenuItem, true);
+}
+
+void CloseMacroMonitorWindow(SInt16 alreadyGone) {
+    if (!myMacroMonitorWindow) return;
+    if (MacroMonitorListHandle) LDispose(MacroMonitorListHandle);
+    MacroMonitorListHandle = nullptr;
+    if (!alreadyGone) DisposeWindow(myMacroMonitorWindow);
+    myMacroMonitorWindow = nullptr;
+    myMacroMonitorDevice = nullptr;
+    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+    if (MenuRef macro = GetProgramMenu(kMacroMenuSlot)) CheckMenuItem(macro, kMacroMonitorMenuItem, false);
+}
+
+void NewMacroMonitorWindowSize(SInt16, SInt16) {
+    if (!myMacroMonitorWindow) return;
+    {
+        InMonitorWindow port;
+        EraseRect(&gMacroMonitorExtraRect);
+        EraseRect(&gMacroMonitorMacroInfoRect);
+    }
+    // The list is made again at the new size, keeping its top row and selection.
+    const SInt16 top = MacroMonitorListHandle ? LTopRow(MacroMonitorListHandle) : SInt16(0);
+    const SInt16 selected = WhichMacroMonitorCellSelected();
+    CreateMacroMonitorList();
+    PutMacrosInList();
+    if (top > 0) MacroMonitorScrollThisMuch(top);
+    if (selected >= 0) SelectMacro(selected);
+    const Rect all = ContentBounds();
+    InvalWindowRect(myMacroMonitorWindow, &all);
+    gWaitingForUpdate = true;
+}
