@@ -14,7 +14,6 @@ struct WaitingCommands {
 constexpr WaitingCommands kWaiting[] = {
     {kWindowsMenuID, 12, 12, "key-equivalents window"},
     {kWindowsMenuID, 13, 13, "colour chart"},
-    {kWindowsMenuID, 16, 16, "functions window shortcut"},
     {kScrollMenuID, 17, 17, "music"},
     {kMacroMenuID, 5, 5, "macro monitor"},
     {kBookmarkToolsMenuID, 3, 3, "bookmarks from a file"},
