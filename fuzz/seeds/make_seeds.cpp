@@ -346,6 +346,23 @@ void PrefsRecordSeeds() {
     Seed("prefs_record", "shape", Framed().Byte(kPrefsKindShape).Rest(shape).bytes);
 }
 
+// The record of command use: empty, with full recent and favourite sets as the program keeps them, and
+// the same in the other byte order, each followed by some uses.
+void MacroClassesSeeds() {
+    Bytes empty(size_t(kMacroClassesSize), 0);
+    Seed("macro_classes", "empty", Framed().Byte(40).Rest(empty).bytes);
+    Bytes full = empty;
+    for (UInt32 c = 0; c < 30; ++c) {
+        StoreHost32(full.data() + 4 * (1 + c), 0x80 | 0x100 | 0x1);
+        StoreHost32(full.data() + 4 * (513 + c), 3'900'000'000u + c);
+        StoreHost32(full.data() + 4 * (1025 + c), c + 1);
+    }
+    Seed("macro_classes", "full", Framed().Byte(64).Rest(full).bytes);
+    Bytes swapped = full;
+    SwapPrefs(swapped.data(), kMacroClassesType, Size(swapped.size()));
+    Seed("macro_classes", "full_swapped", Framed().Byte(7).Rest(swapped).bytes);
+}
+
 // A preferences file and a sets file written by the program into the run's home folder.
 void PrefsFileSeeds() {
     const std::string folder = std::string(std::getenv("HOME")) + "/.config/Orvalis";
@@ -906,6 +923,7 @@ int main(int argc, char** argv) {
     ShapeFileSeeds();
     MacroSourceSeeds();
     TimedMacroNameSeeds();
+    MacroClassesSeeds();
     LetterPointSeeds();
     SearchDictionarySeeds();
     MandalaSeeds();

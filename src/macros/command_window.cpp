@@ -12,6 +12,9 @@
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "macros/command_lines.h"
+#include "macros/command_usage.h"
+#include "macros/functions_list.h"
+#include "macros/functions_window.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
@@ -110,35 +113,82 @@ SInt32 Caret() {
     return start;
 }
 
-// The list at the item: the commands or the choices at the caret; the choice goes into the line.
+// The list at the item: the commands, or the values of the parameter under the caret, as the functions
+// window's pop-ups offer them; the choice goes into the line.
 void ChooseFromList() {
     const std::string line = CommandWindowLine();
     const SInt32 caret = Caret();
-    const std::vector<std::string> choices = CommandLineChoices(line, caret);
-    if (choices.empty()) return SysBeep(10);
     MenuRef menu = GetMenu(kCommandListMenuID);
     if (!menu) return;
     DeleteMenuItems(menu, 1, CountMenuItems(menu));
-    for (const std::string& choice : choices) {
-        Str255 text;
-        SetPString(text, choice.substr(0, 255));
-        AppendMenuItemText(menu, text);
+    SInt16 command = -1;
+    const SInt16 token = CommandLineCaretToken(line, caret, &command, nullptr, nullptr);
+    if (token <= 0)
+        PutFunctionsInPopup(menu, "", gTypeCommandsSorted != 0, false);
+    else if (token <= 4)
+        PutFunctionParamsInPopup(menu, command, SInt16(token - 1), false);
+    if (CountMenuItems(menu) == 0) {
+        DisposeMenu(menu);
+        return SysBeep(10);
     }
     Rect place{};
     GetMyControlRect(gCommandDialog, kListItem, &place, true);
     Point at{place.bottom, place.left};
     LocalToGlobal(&at);
     const SInt32 chosen = PopUpMenuSelect(menu, at.v, at.h, 1) & 0xFFFF;
+    Str255 text{};
+    if (chosen >= 1 && chosen <= CountMenuItems(menu)) GetMenuItemText(menu, MenuItemIndex(chosen), text);
     DisposeMenu(menu);
     if (myCommandWindow) SetPort(GetWindowPort(myCommandWindow));
-    if (chosen < 1 || size_t(chosen) > choices.size() || !gCommandDialog) return;
-    std::string choice = choices[size_t(chosen - 1)];
+    if (chosen < 1 || text[0] == 0 || !gCommandDialog) return;
+    std::string choice(PStringView(text));
     // A text in quotes keeps its blanks; a keyword of several words is written as one.
     if (choice.empty() || choice[0] != '"')
         choice.erase(std::remove(choice.begin(), choice.end(), ' '), choice.end());
     SInt32 after = 0;
     const std::string changed = PutChoiceInLine(line, caret, choice, &after);
     SetLine(changed, after, after);
+}
+
+// While the functions window is open, a line of one word narrows its list to the commands named like it.
+void RefilterFunctionsWindow() {
+    if (!myFunctionsWindow) return;
+    const std::string line = CommandWindowLine();
+    LineTokens tokens;
+    SInt16 count = -1;
+    SInt16 starts[kLineTokens] = {}, ends[kLineTokens] = {};
+    ParseCommandString(line.data(), SInt32(line.size()), tokens, &count, starts, ends);
+    if (count != 0) return;
+    const std::string word = line.substr(size_t(starts[0]), size_t(std::max(0, ends[0] - starts[0])));
+    gFunctionsListSelect = kFunctionsSearchGroup;
+    gFunctionsShowInfo = 0;
+    gFunctionsShowHelpInstead = 0;
+    SetFunctionsSearchText(word, false);
+    DrawFunctionsButtons();
+    gFunctionsSearchHasFocus = false;
+    if (gCommandDialog) SetMyControlEditFocus(kReference, gCommandDialog, kLineField, true);
+}
+
+// The Functions button: closed, the functions window opens searching for the line's first word; open,
+// it closes.
+void ToggleFunctionsFromCommandWindow() {
+    if (myFunctionsWindow) return CloseFunctionsWindow(0);
+    const std::string line = CommandWindowLine().substr(0, 254);
+    LineTokens tokens;
+    SInt16 count = -1;
+    SInt16 starts[kLineTokens] = {}, ends[kLineTokens] = {};
+    ParseCommandString(line.data(), SInt32(line.size()), tokens, &count, starts, ends);
+    const std::string word =
+        count >= 0 ? line.substr(size_t(starts[0]), size_t(std::max(0, ends[0] - starts[0]))) : std::string();
+    ClearFunctionsSearchText();
+    OpenFunctionsWindow(false);
+    if (!word.empty()) {
+        gFunctionsListSelect = kFunctionsSearchGroup;
+        SetFunctionsSearchText(word, false);
+        DrawFunctionsButtons();
+    }
+    gFunctionsSearchHasFocus = false;
+    if (myCommandWindow) SelectWindow(myCommandWindow);
 }
 
 void CopyLineToEditor() {
@@ -346,9 +396,8 @@ void OpenCommandWindow() {
     ExternalSetMyControlChecked(kReference, dialog, kTranslucentItem, gCommandTranslucentValue != 0);
     ExternalSetMyControlChecked(kReference, dialog, kAutoDismissItem, gCommandWindowAutoDismiss != 0);
     ExternalSetMyControlChecked(kReference, dialog, kShowFunctionsItem, gCommandWindowShowFunctions != 0);
-    // The functions window and the hypertext window are not there yet.
-    for (SInt16 item : {kFunctionsButton, kShowFunctionsItem, kToHypertextItem})
-        SetMyControlInactive(kReference, dialog, item, true);
+    // The hypertext window does not take lines from here yet.
+    SetMyControlInactive(kReference, dialog, kToHypertextItem, true);
     ShowMacroKeys();
     for (SInt16 item = 10; item <= 23; ++item)
         MyHideControl(kReference, dialog, item, true);
@@ -356,6 +405,12 @@ void OpenCommandWindow() {
     InstallWindowHandlers(window);
     ShowWindow(window);
     UpdateMyDialogWindow(kReference, dialog, 0);
+    if (gCommandWindowShowFunctions && !myFunctionsWindow) {
+        ClearFunctionsSearchText();
+        OpenFunctionsWindow(false);
+        if (myCommandWindow) SelectWindow(myCommandWindow);
+    }
+    gFunctionsSearchHasFocus = false;
 }
 
 void CloseCommandWindow(SInt16 alreadyGone) {
@@ -409,13 +464,57 @@ void KeyInCommandWindow(const EventRecord&, WindowReference reference, MyDialogR
         return;
     default:
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
-        if (gHasfocus && gHasfocus->itemNumber == kLineKeyField) TakeLineKeyField(key.charCode);
-        UpdateCmdOpSlashBox();
+        if (gHasfocus && gHasfocus->itemNumber == kLineKeyField) {
+            TakeLineKeyField(key.charCode);
+        } else {
+            UpdateCmdOpSlashBox();
+            RefilterFunctionsWindow();
+        }
         return;
     }
 }
 
 void ConsistifyCommandPopup(SInt16) {}
+
+void UpdateCommandFunctionsButton() {
+    if (!gCommandDialog || !myCommandWindow) return;
+    GrafPtr saved;
+    GetPort(&saved);
+    SetPort(GetWindowPort(myCommandWindow));
+    if (MyControlItem* record = ControlFromItemNum(gCommandDialog, kFunctionsButton))
+        DrawAMyDialogButton(kReference, gCommandDialog, record, false, false);
+    SetPort(saved);
+}
+
+void CopyFunctionToCommandWindow(SInt16 command, SInt16 form) {
+    if (!myCommandWindow || !gCommandDialog) return;
+    if (!gFunctionsList) GetFunctions();
+    if (!gFunctionsList || command < 0 || command >= gNumFunctions) return;
+    const std::string line = GetFunctionsSampleText(command, std::max<SInt16>(form, 0), 0, true);
+    if (line.empty()) return SysBeep(10);
+    CopyTextToCommandWindow(line);
+    FunctionsUsed(command);
+    gFunctionsSearchHasFocus = false;
+}
+
+bool PasteCommandWindowText(const std::string& text) {
+    if (!myCommandWindow || !gCommandDialog || text.empty()) return false;
+    SetMyControlEditFocus(kReference, gCommandDialog, kLineField, true);
+    SInt32 start = 0, end = 0;
+    GetMyControlEditPosition(kReference, gCommandDialog, kLineField, &start, &end);
+    const std::string line = CommandWindowLine();
+    start = std::clamp<SInt32>(start, 0, SInt32(line.size()));
+    end = std::clamp<SInt32>(end, start, SInt32(line.size()));
+    const std::string changed = line.substr(0, size_t(start)) + text + line.substr(size_t(end));
+    // The next token after the inserted text is selected, ready to be typed over.
+    size_t next = changed.find_first_not_of(' ', size_t(start) + text.size());
+    if (next == std::string::npos) next = changed.size();
+    size_t nextEnd = changed.find(' ', next);
+    if (nextEnd == std::string::npos) nextEnd = changed.size();
+    SetLine(changed, SInt32(std::min<size_t>(next, 255)), SInt32(std::min<size_t>(nextEnd, 255)));
+    gFunctionsSearchHasFocus = false;
+    return true;
+}
 
 bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item) {
     if (!dialog || dialog != gCommandDialog) return false;
@@ -469,6 +568,13 @@ bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point p
         SetLetterMacroKeys(record && GetMyControlChecked(record) ? kLetterMacrosOff : kLetterMacrosPlain);
         return true;
     case kLineKeyField:
+        return true;
+    case kFunctionsButton:
+        ToggleFunctionsFromCommandWindow();
+        return true;
+    case kShowFunctionsItem:
+        TogglePreference(gCommandWindowShowFunctions, kPrefCommandWindowShowFunctions,
+                         record && GetMyControlChecked(record));
         return true;
     default:
         return false;

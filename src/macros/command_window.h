@@ -39,3 +39,11 @@ bool ExecuteCommandWindowLine();
 void UpdateCommandWindow();
 // The field's text (at most 255 bytes); empty when the window is closed.
 std::string CommandWindowLine();
+// Redraws the Functions button after the functions window opened or closed.
+void UpdateCommandFunctionsButton();
+// The sample line of a command form becomes the line, its first parameter selected; the command counts
+// as used.
+void CopyFunctionToCommandWindow(SInt16 command, SInt16 form);
+// Puts the text in place of the field's selection and selects the token after it; false when the window
+// is closed or the text empty.
+bool PasteCommandWindowText(const std::string& text);

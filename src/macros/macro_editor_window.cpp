@@ -287,8 +287,7 @@ void DrawMacroEditorButtons() {
         {&gMacroOpenRect, kMacroOpenTitle, true},
         {&gMacroSaveTextRect, kMacroSaveTitle, true},
         {&gMacroToCommandRect, kMacroToCommandTitle, true},
-        // The functions window is not there yet: its button is shown greyed.
-        {&gMacroFunctionsRect, kMacroFunctionsTitle, false},
+        {&gMacroFunctionsRect, kMacroFunctionsTitle, true},
     };
     for (const auto& button : buttons) {
         Str255 title;

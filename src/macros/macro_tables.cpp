@@ -6,6 +6,7 @@
 #include "foundation/error_dialog.h"
 #include "foundation/global_lists.h"
 #include "foundation/program_colors.h"
+#include "macros/command_usage.h"
 #include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
@@ -53,8 +54,12 @@ void LoadMacroClasses() {
         // The stored record, when there is one; reading the classes never creates a preference file.
         const Boolean make = gMakeIfDontExist;
         gMakeIfDontExist = false;
-        DoGetPreferences(*gMacroClasses, kPrefsKindMacroClasses, nullptr);
+        const OSErr read = DoGetPreferences(*gMacroClasses, kPrefsKindMacroClasses, nullptr);
         gMakeIfDontExist = make;
+        // A record of the right size can still hold what no run writes: it is cleared and said so once.
+        if (read == noErr &&
+            !MacroClassesRecordSound(reinterpret_cast<UInt8*>(*gMacroClasses), GetHandleSize(gMacroClasses)))
+            ResetDamagedMacroClasses();
     }
     const SInt32 words = SInt32(GetHandleSize(gMacroClasses) / 4);
     for (SInt32 command = 0; command < gNumFunctions && command + 1 < words; ++command) {

@@ -1,5 +1,7 @@
 // Definitions of the globals of the macro language, from their list in macros_globals.def.
 #include "foundation/global_lists.h"
+#include "macros/command_usage.h"
+#include "macros/functions_window.h"
 #include "macros/key_equivalents.h"
 #include "macros/macro_compiler.h"
 #include "macros/macro_dialog.h"

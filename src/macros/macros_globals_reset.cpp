@@ -2,6 +2,8 @@
 // what needs more than an assignment.
 #include "macros/macros_globals_reset.h"
 
+#include "macros/command_usage.h"
+#include "macros/functions_window.h"
 #include "macros/key_equivalents.h"
 #include "macros/macro_compiler.h"
 #include "macros/macro_dialog.h"

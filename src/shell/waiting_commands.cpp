@@ -12,7 +12,6 @@ struct WaitingCommands {
 };
 
 constexpr WaitingCommands kWaiting[] = {
-    {kWindowsMenuID, 16, 16, "functions window shortcut"},
     {kScrollMenuID, 17, 17, "music"},
     {kBookmarkToolsMenuID, 3, 3, "bookmarks from a file"},
     {kFindToolsMenuID, 2, 2, "find by style"},

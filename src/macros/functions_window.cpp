@@ -1,0 +1,655 @@
+// The functions window: the macro commands as a one-column list of their forms under a grey strip with the
+// search box, a page of information about one command and its parameter types, the help page, the button
+// bar, and copying lines and words out into the macro editor or the command window.
+#include "macros/functions_window.h"
+
+#include "controls/custom_controls.h"
+#include "foundation/app_paths.h"
+#include "foundation/global_lists.h"
+#include "foundation/list_items.h"
+#include "foundation/program_strings.h"
+#include "foundation/window_references.h"
+#include "macros/command_usage.h"
+#include "macros/command_window.h"
+#include "macros/functions_list.h"
+#include "macros/macro_editor.h"
+#include "macros/macro_services.h"
+#include "macros/macro_tables.h"
+#include "macros/macro_windows.h"
+#include "platform/clipboard.h"
+#include "platform/memory.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/text_drawing.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "resource_names.h"
+#include "scroll/mouse_wheel.h"
+#include "scroll/prompter_window.h"
+#include "scroll/screens.h"
+#include "shell/event_handlers.h"
+#include "shell/shell_globals.h"
+#include "shell/text_import.h"
+#include "shell/window_frames.h"
+#include "textengine/text_engine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+namespace {
+
+constexpr SInt16 kStrip = 16;
+constexpr SInt16 kScrollBar = 15;
+constexpr SInt16 kSearchBoxWidth = 135;
+constexpr SInt16 kSortItem = 13;
+// Monaco 9, the program's fixed-width text style: six pixels a character.
+constexpr TextStyle kListStyle{4, 0, 9, {}};
+constexpr SInt16 kCharacterWidth = 6;
+constexpr RGBColor kBlack{0, 0, 0}, kWhite{0xFFFF, 0xFFFF, 0xFFFF}, kStripGrey{0xD000, 0xD000, 0xD000};
+
+// The rows of the list page, the search text and the information texts loaded on first use.
+RESETTABLE(std::vector<FunctionRow>, sRows, {});
+RESETTABLE(std::string, sSearchText, {});
+RESETTABLE(std::string, sCommandInfo, {});
+RESETTABLE(std::string, sParamInfo, {});
+RESETTABLE(std::string, sHelpText, {});
+RESETTABLE(std::vector<SInt32>, sCommandInfoOffsets, {});
+RESETTABLE(std::vector<SInt32>, sParamInfoOffsets, {});
+RESETTABLE(bool, sCommandInfoRead, false);
+RESETTABLE(bool, sParamInfoRead, false);
+RESETTABLE(bool, sHelpRead, false);
+RESETTABLE(SInt16, sSingleSpace, 12);
+
+class InFunctionsPort {
+  public:
+    InFunctionsPort() {
+        GetPort(&saved_);
+        if (myFunctionsWindow) SetPort(GetWindowPort(myFunctionsWindow));
+    }
+    ~InFunctionsPort() {
+        if (myFunctionsWindow) QDFlushPortBuffer(GetWindowPort(myFunctionsWindow), nullptr);
+        SetPort(saved_);
+    }
+    InFunctionsPort(const InFunctionsPort&) = delete;
+    InFunctionsPort& operator=(const InFunctionsPort&) = delete;
+
+  private:
+    GrafPtr saved_ = nullptr;
+};
+
+Rect PortBounds() {
+    Rect bounds{};
+    if (myFunctionsWindow) GetPortBounds(GetWindowPort(myFunctionsWindow), &bounds);
+    return bounds;
+}
+
+std::string ProgramString(SInt16 list, SInt16 item) {
+    Str255 text;
+    return GetOrvalisString(list, item, text) ? std::string(PStringView(text)) : std::string();
+}
+
+std::string InfoFileText(SInt16 item) {
+    const std::string folder = GetAppPathFolder(kInstructionsSlot);
+    const std::string name = ProgramString(kHelpTexts, item);
+    if (folder.empty() || name.empty()) return {};
+    Handle text = GetAndProcessText(folder + name);
+    if (!text) return {};
+    std::string out(*text, size_t(GetHandleSize(text)));
+    DisposeHandle(text);
+    return out;
+}
+
+void LoadCommandInfo() {
+    if (sCommandInfoRead) return;
+    sCommandInfoRead = true;
+    sCommandInfo = InfoFileText(kCommandInfoFileItem);
+    if (!sCommandInfo.empty())
+        sCommandInfoOffsets = InfoEntryOffsets(
+            sCommandInfo, ProgramString(kProgramTexts, kCommandInfoSeparator), gNumFunctions);
+}
+
+void LoadParamInfo() {
+    if (sParamInfoRead) return;
+    sParamInfoRead = true;
+    sParamInfo = InfoFileText(kParamInfoFileItem);
+    if (!sParamInfo.empty())
+        sParamInfoOffsets =
+            InfoEntryOffsets(sParamInfo, ProgramString(kProgramTexts, kParamInfoSeparator), gNumParamTypes);
+}
+
+void LoadHelp() {
+    if (sHelpRead) return;
+    sHelpRead = true;
+    sHelpText = InfoFileText(kMacroHelpFileItem);
+}
+
+void FreeInfoTexts() {
+    sCommandInfo.clear();
+    sParamInfo.clear();
+    sHelpText.clear();
+    sCommandInfoOffsets.clear();
+    sParamInfoOffsets.clear();
+    sCommandInfoRead = sParamInfoRead = sHelpRead = false;
+}
+
+SInt32 TextColumns() {
+    return std::max(8, RectWidth(gFunctionsListRect) / kCharacterWidth);
+}
+
+void LayOut() {
+    const Rect port = PortBounds();
+    gFunctionsListRect = Rect{SInt16(port.top + kStrip), port.left, SInt16(port.bottom - kStrip), port.right};
+    gFunctionsTopRect = Rect{port.top, port.left, gFunctionsListRect.top, port.right};
+    gFunctionsSearchBoxRect =
+        Rect{SInt16(gFunctionsTopRect.top + 1), SInt16(port.right - kSearchBoxWidth - 2),
+             SInt16(gFunctionsTopRect.top + 15), SInt16(port.right - 2)};
+    LayOutFunctionsButtons(Rect{gFunctionsListRect.bottom, gFunctionsListRect.left,
+                                SInt16(gFunctionsListRect.bottom + 17),
+                                SInt16(gFunctionsListRect.right - kScrollBar)});
+}
+
+void Measure() {
+    if (!FunctionsListHandle) return;
+    sSingleSpace = std::max<SInt16>(1, LGetCellSize(FunctionsListHandle).v);
+    const SInt32 view = RectHeight(LGetView(FunctionsListHandle));
+    const SInt32 visible = view / sSingleSpace;
+    gFunctionsPageScrollSize = LCountRows(FunctionsListHandle) > visible ? SInt16(visible - 1) : SInt16(0);
+    GetCurrentFunctionsPos();
+}
+
+void CreateList() {
+    if (FunctionsListHandle) LDispose(FunctionsListHandle);
+    FunctionsListHandle = nullptr;
+    LayOut();
+    FunctionsListHandle = NewV1List(0, &gFunctionsListRect, GetWindowPort(myFunctionsWindow), &kListStyle);
+    if (FunctionsListHandle) LSetSelFlags(lNoNilHilite, FunctionsListHandle);
+}
+
+// Replaces the rows by the texts, drawing once at the end.
+void FillList(const std::vector<std::string>& texts) {
+    if (!FunctionsListHandle) return;
+    InFunctionsPort in;
+    SetListFont(LGetPort(FunctionsListHandle), &kListStyle);
+    LSetDrawingMode(false, FunctionsListHandle);
+    LDelRow(0, 0, FunctionsListHandle);
+    const SInt16 count = SInt16(std::min<size_t>(texts.size(), 0x7FFF));
+    if (count > 0) LAddRow(count, 0, FunctionsListHandle);
+    for (SInt16 row = 0; row < count; ++row) {
+        const std::string& text = texts[size_t(row)];
+        LSetCell(text.data(), SInt16(std::min<size_t>(text.size(), 255)), Cell{row, 0}, FunctionsListHandle);
+    }
+    LSetDrawingMode(true, FunctionsListHandle);
+    Measure();
+    EraseRect(&gFunctionsListRect);
+    LUpdate(FunctionsListHandle);
+    RestoreFont();
+}
+
+void DrawPrompt(SInt16 textItem) {
+    Str255 prompt;
+    GetOrvalisString(kProgramTexts, textItem, prompt);
+    TextFont(4);
+    TextSize(9);
+    TextFace(0);
+    RGBForeColor(&kBlack);
+    MoveTo(SInt16(gFunctionsTopRect.left + 2), SInt16(gFunctionsTopRect.bottom - 6));
+    DrawString(prompt);
+}
+
+void DrawTopStrip() {
+    RGBForeColor(&kStripGrey);
+    PaintRect(&gFunctionsTopRect);
+    RGBForeColor(&kBlack);
+    if (gFunctionsShowInfo && gFunctionsShowHelpInstead) {
+        DrawPrompt(kFunctionsHelpHeading);
+        return;
+    }
+    if (!FunctionsSearchWEHandle) return;
+    DrawPrompt(kFunctionsSearchPrompt);
+    RGBForeColor(&kWhite);
+    PaintRect(&gFunctionsSearchBoxRect);
+    RGBForeColor(&kBlack);
+    Rect frame = gFunctionsSearchBoxRect;
+    InsetRect(&frame, -1, -1);
+    FrameRect(&frame);
+    WEUpdate(nullptr, FunctionsSearchWEHandle);
+}
+
+void SetSearchBoxText(const std::string& text) {
+    if (!FunctionsSearchWEHandle) return;
+    WESetSelection(0, WEGetTextLength(FunctionsSearchWEHandle), 0, FunctionsSearchWEHandle);
+    WEDelete(FunctionsSearchWEHandle);
+    WEInsert(text.data(), SInt32(text.size()), nullptr, nullptr, FunctionsSearchWEHandle, 0);
+    WETextStyle style;
+    style.font = 4;
+    style.size = 9;
+    style.face = 0;
+    style.color = kBlack;
+    WESetSelection(0, WEGetTextLength(FunctionsSearchWEHandle), 0, FunctionsSearchWEHandle);
+    WESetStyle(weDoFont | weDoFace | weDoSize | weDoColor | weDoReplaceFace, &style, FunctionsSearchWEHandle);
+    const SInt32 end = WEGetTextLength(FunctionsSearchWEHandle);
+    WESetSelection(end, end, 0, FunctionsSearchWEHandle);
+}
+
+std::string SearchBoxText() {
+    if (!FunctionsSearchWEHandle) return sSearchText;
+    std::string text;
+    const SInt32 length = std::min<SInt32>(WEGetTextLength(FunctionsSearchWEHandle), 255);
+    for (SInt32 i = 0; i < length; ++i)
+        text += char(WEGetChar(i, FunctionsSearchWEHandle));
+    return text;
+}
+
+SInt16 ModeTitle(SInt16 mode) {
+    return mode >= 0 && mode <= kFunctionsSearchGroup ? SInt16(kFunctionsModeTitles + mode)
+                                                      : kFunctionsOtherModeTitle;
+}
+
+void SelectOnlyRow(SInt16 row) {
+    if (!FunctionsListHandle) return;
+    Cell cell{0, 0};
+    while (LGetSelect(true, &cell, FunctionsListHandle)) {
+        LSetSelect(false, cell, FunctionsListHandle);
+        cell = Cell{SInt16(cell.v + 1), 0};
+    }
+    if (row < 0) return;
+    LSetSelect(true, Cell{row, 0}, FunctionsListHandle);
+    const SInt16 top = LTopRow(FunctionsListHandle);
+    const SInt16 visible = SInt16(std::max(1, RectHeight(LGetView(FunctionsListHandle)) / sSingleSpace));
+    if (row < top || row >= top + visible) LScroll(SInt16(row - top - visible / 2), FunctionsListHandle);
+}
+
+} // namespace
+
+void LayOutFunctionsButtons(const Rect& bar) {
+    gFunctionsExtraRect = bar;
+    const SInt16 top = SInt16(bar.top + 2), bottom = SInt16(bar.top + 15), right = bar.right;
+    const auto button = [&](SInt16 fromLeft, SInt16 fromRight) {
+        return Rect{top, SInt16(right - fromLeft), bottom, SInt16(right - fromRight)};
+    };
+    gFunctionsCopyRect = button(69, 9);
+    gFunctionsInfoRect = button(139, 79);
+    gFunctionsMoreRect = button(209, 149);
+    gFunctionsHelpRect = button(279, 219);
+    gFunctionsOpacityRect = Rect{top, SInt16(bar.left + 1), bottom, SInt16(bar.left + 14)};
+    // In a narrow window the opacity button gives way to the left of Help rather than lie over it (moved
+    // by its own left edge less Help's right edge it could still overlap Help).
+    if (gFunctionsOpacityRect.right >= gFunctionsHelpRect.left)
+        OffsetRect(&gFunctionsOpacityRect, SInt16(gFunctionsHelpRect.left - 1 - gFunctionsOpacityRect.right),
+                   0);
+}
+
+void DrawFunctionsButtons() {
+    if (!myFunctionsWindow) return;
+    InFunctionsPort in;
+    EraseRect(&gFunctionsExtraRect);
+    RGBForeColor(&kBlack);
+    FrameRect(&gFunctionsExtraRect);
+    CGrafPtr port = GetWindowPort(myFunctionsWindow);
+    const struct {
+        const Rect* rect;
+        SInt16 title;
+    } buttons[] = {
+        {&gFunctionsCopyRect, kFunctionsCopyTitle},
+        {&gFunctionsInfoRect, gFunctionsShowInfo ? kFunctionsListTitle : kFunctionsInfoTitle},
+        {&gFunctionsMoreRect, ModeTitle(gFunctionsListSelect)},
+        {&gFunctionsHelpRect, kFunctionsHelpTitle},
+    };
+    for (const auto& button : buttons) {
+        Str255 title;
+        GetOrvalisString(kBookmarkButtonTitles, button.title, title);
+        Main3DButton(port, button.rect, title, false, 1);
+    }
+    RGBForeColor(&kBlack);
+    MainUpDownButton(&gFunctionsOpacityRect, kOpacityUpPicture, kOpacityDownPicture,
+                     SInt16(gFunctionsOpacity <= 99 ? 1 : 0), kButtonPictures);
+}
+
+void PutFunctionsInList() {
+    if (!myFunctionsWindow || !FunctionsListHandle) return;
+    BuildFunctionRows(gFunctionsListSelect, gSortFunctions != 0, sRows);
+    std::vector<std::string> texts;
+    texts.reserve(sRows.size());
+    for (const FunctionRow& row : sRows)
+        texts.push_back(FunctionRowText(row));
+    gNumFunctionLines = gNumFunctionPlaces = SInt16(std::min<size_t>(sRows.size(), 0x7FFF));
+    FillList(texts);
+    if (gFunctionsListSelect == kFunctionsSearchGroup && !FunctionsSearchWEHandle) {
+        CreateFunctionsSearchField();
+    } else {
+        InFunctionsPort in;
+        DrawTopStrip();
+    }
+    gFunctionsSelectedChanged = false;
+}
+
+void PutFunctionInfoInList(SInt16 function, SInt16 form) {
+    if (!myFunctionsWindow || !FunctionsListHandle) return;
+    RemoveFunctionsSearchField();
+    sRows.clear();
+    std::vector<std::string> texts;
+    if (!gFunctionsList) GetFunctions();
+    if (!gParamTypesList) GetParameters();
+    if (gFunctionsList && function >= 0 && function < gNumFunctions) {
+        LoadCommandInfo();
+        const SInt32 columns = TextColumns();
+        const bool haveEntry = size_t(function) < sCommandInfoOffsets.size() &&
+                               (function == 0 || sCommandInfoOffsets[size_t(function)] > 0);
+        if (haveEntry) {
+            texts =
+                WrapInfoText(InfoEntryAt(sCommandInfo, sCommandInfoOffsets[size_t(function)]), columns, true);
+        } else {
+            texts.push_back(GetFunctionsSampleText(function, std::max<SInt16>(form, 0), 0, true));
+        }
+        LoadParamInfo();
+        std::vector<SInt32> shown;
+        for (SInt32 byte = 0; byte < 16; ++byte) {
+            const SInt32 type = FunctionGridByte(function, byte % 4, byte / 4) & 0x7F;
+            if (type == 0 || std::find(shown.begin(), shown.end(), type) != shown.end()) continue;
+            shown.push_back(type);
+            if (size_t(type) >= sParamInfoOffsets.size() || sParamInfoOffsets[size_t(type)] <= 0) continue;
+            texts.emplace_back();
+            for (std::string& row :
+                 WrapInfoText(InfoEntryAt(sParamInfo, sParamInfoOffsets[size_t(type)]), columns, true))
+                texts.push_back(std::move(row));
+        }
+    }
+    gNumFunctionLines = SInt16(std::min<size_t>(texts.size(), 0x7FFF));
+    gNumFunctionPlaces = 0;
+    FillList(texts);
+    InFunctionsPort in;
+    DrawTopStrip();
+}
+
+void PutFunctionHelpInList() {
+    if (!myFunctionsWindow || !FunctionsListHandle) return;
+    RemoveFunctionsSearchField();
+    sRows.clear();
+    LoadHelp();
+    const std::vector<std::string> texts = WrapInfoText(sHelpText, TextColumns(), false);
+    gNumFunctionLines = SInt16(std::min<size_t>(texts.size(), 0x7FFF));
+    gNumFunctionPlaces = 0;
+    FillList(sHelpText.empty() ? std::vector<std::string>{} : texts);
+    InFunctionsPort in;
+    DrawTopStrip();
+    DrawFunctionsButtons();
+}
+
+bool GetSelectedFunction(SInt16* function, SInt16* form) {
+    if (function) *function = -1;
+    if (form) *form = -1;
+    if (!FunctionsListHandle || gFunctionsShowInfo) return false;
+    Cell cell{0, 0};
+    if (!LGetSelect(true, &cell, FunctionsListHandle) || cell.v < 0 || size_t(cell.v) >= sRows.size())
+        return false;
+    if (function) *function = SInt16(sRows[size_t(cell.v)].command);
+    if (form) *form = SInt16(sRows[size_t(cell.v)].form);
+    return true;
+}
+
+void GetLastSelectedNumbers(SInt16 row, SInt16* function, SInt16* form) {
+    const bool have = FunctionsListHandle && row >= 0 && size_t(row) < sRows.size();
+    if (function) *function = have ? SInt16(sRows[size_t(row)].command) : SInt16(-1);
+    if (form) *form = have ? SInt16(sRows[size_t(row)].form) : SInt16(-1);
+}
+
+void SelectFunctionInList(SInt16 function, SInt16 form) {
+    if (!FunctionsListHandle) return;
+    for (size_t row = 0; row < sRows.size(); ++row)
+        if (sRows[row].command == UInt16(function) && sRows[row].form == UInt16(form)) {
+            InFunctionsPort in;
+            SetListFont(LGetPort(FunctionsListHandle), &kListStyle);
+            SelectOnlyRow(SInt16(row));
+            LUpdate(FunctionsListHandle);
+            RestoreFont();
+            GetCurrentFunctionsPos();
+            return;
+        }
+    gLastFunctionSelected = -1;
+    gLastFormSelected = -1;
+}
+
+SInt16 ChooseFunctionsGroup(Point where) {
+    MenuRef menu = GetMenu(kFunctionsModeMenu);
+    if (!menu) return 0;
+    for (UInt16 item = 1; item <= CountMenuItems(menu); ++item)
+        CheckMenuItem(menu, item, item == kSortItem ? gSortFunctions != 0 : item == gFunctionsListSelect + 1);
+    Point at = where;
+    {
+        InFunctionsPort in;
+        LocalToGlobal(&at);
+    }
+    const SInt32 chosen = PopUpMenuSelect(menu, at.v, at.h, MenuItemIndex(gFunctionsListSelect + 1)) & 0xFFFF;
+    DisposeMenu(menu);
+    return SInt16(chosen);
+}
+
+void CreateFunctionsSearchField() {
+    if (!myFunctionsWindow) return;
+    InFunctionsPort in;
+    if (FunctionsSearchWEHandle) WEDispose(FunctionsSearchWEHandle);
+    FunctionsSearchWEHandle = nullptr;
+    LongRect box;
+    WERectToLongRect(&gFunctionsSearchBoxRect, &box);
+    WEReference we = nullptr;
+    if (WENew(&box, &box, 0, &we) != noErr || !we) return;
+    FunctionsSearchWEHandle = we;
+    SetSearchBoxText(sSearchText);
+    WEActivate(we);
+    gFunctionsSearchHasFocus = true;
+    // The box starts with every command matching, or with the matches of the text it is given back.
+    SearchFunctions(sSearchText, false);
+    DrawTopStrip();
+}
+
+void RemoveFunctionsSearchField() {
+    gFunctionsSearchHasFocus = false;
+    if (!FunctionsSearchWEHandle) return;
+    WEDispose(FunctionsSearchWEHandle);
+    FunctionsSearchWEHandle = nullptr;
+    if (!myFunctionsWindow) return;
+    InFunctionsPort in;
+    DrawTopStrip();
+}
+
+void ClickInFunctionsSearchField(Point where, UInt16 modifiers, UInt32 when) {
+    if (!FunctionsSearchWEHandle) return;
+    InFunctionsPort in;
+    WEActivate(FunctionsSearchWEHandle);
+    WEClick(where, modifiers, when, FunctionsSearchWEHandle);
+    gFunctionsSearchHasFocus = true;
+}
+
+bool KeyInFunctionsSearchField(const PlatformEvent& event) {
+    if (!FunctionsSearchWEHandle) {
+        gFunctionsSearchHasFocus = false;
+        return false;
+    }
+    const bool wholeLines = event.charCode == 13 || event.charCode == 3;
+    {
+        InFunctionsPort in;
+        if (!wholeLines) WEKey(SInt16(event.charCode), event.modifiers, FunctionsSearchWEHandle);
+        sSearchText = SearchBoxText();
+        DrawTopStrip();
+    }
+    SetFunctionsSearchText(sSearchText, wholeLines);
+    return true;
+}
+
+void SetFunctionsSearchText(const std::string& text, bool wholeLines) {
+    sSearchText = text.substr(0, 255);
+    SearchFunctions(sSearchText, wholeLines);
+    if (myFunctionsWindow && gFunctionsShowInfo == 0) PutFunctionsInList();
+}
+
+const std::string& FunctionsSearchText() {
+    return sSearchText;
+}
+
+void ClearFunctionsSearchText() {
+    sSearchText.clear();
+}
+
+void CopyFunctionToMacroEditor(SInt16 function, SInt16 form) {
+    if (!gFunctionsList) GetFunctions();
+    if (!gFunctionsList || function < 0 || function >= gNumFunctions) return;
+    const std::string line = GetFunctionsSampleText(function, std::max<SInt16>(form, 0), 0, true);
+    if (line.empty()) return SysBeep(10);
+    const bool fresh = !myMacroEditorWindow;
+    if (fresh) {
+        if (!OpenMacroEditWindow()) return SysBeep(10);
+        AddMacroEditDefault(false);
+    }
+    if (!AddMacroEditorText(line + "\r", 0)) return SysBeep(10);
+    FunctionsUsed(function);
+}
+
+void CopySelectedFunctionsToMacroEditor() {
+    if (!FunctionsListHandle || gFunctionsShowInfo) return;
+    std::vector<FunctionRow> chosen;
+    Cell cell{0, 0};
+    while (LGetSelect(true, &cell, FunctionsListHandle)) {
+        if (cell.v >= 0 && size_t(cell.v) < sRows.size()) chosen.push_back(sRows[size_t(cell.v)]);
+        cell = Cell{SInt16(cell.v + 1), 0};
+    }
+    if (chosen.empty()) return;
+    gLastFunctionSelected = SInt16(chosen.front().command);
+    gLastFormSelected = SInt16(chosen.front().form);
+    for (const FunctionRow& row : chosen) {
+        if (myCommandWindow)
+            CopyFunctionToCommandWindow(SInt16(row.command), SInt16(row.form));
+        else
+            CopyFunctionToMacroEditor(SInt16(row.command), SInt16(row.form));
+    }
+}
+
+std::string WordAtColumn(const std::string& text, SInt32 column) {
+    const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    if (column < 0 || size_t(column) >= text.size() || !isWord(text[size_t(column)])) return {};
+    size_t start = size_t(column), end = size_t(column);
+    while (start > 0 && isWord(text[start - 1]))
+        --start;
+    while (end < text.size() && isWord(text[end]))
+        ++end;
+    return text.substr(start, end - start);
+}
+
+void CopyMacroInfoToMacroEditor(SInt16 row, SInt16 column) {
+    if (!FunctionsListHandle) return;
+    Str255 text;
+    GetListRow(text, row, FunctionsListHandle);
+    const std::string word = WordAtColumn(std::string(PStringView(text)), column);
+    if (word.empty()) return;
+    if (myCommandWindow)
+        PasteCommandWindowText(word);
+    else if (!AddMacroEditorText(word, 0))
+        SysBeep(10);
+}
+
+void CopyMacroHelpToClipboard() {
+    LoadHelp();
+    SetClipboardText(sHelpText);
+    if (myFunctionsWindow) UpdateFunctionsWindow();
+}
+
+void GetCurrentFunctionsPos() {
+    gFunctionsCurrentPos =
+        FunctionsListHandle ? -SInt32(LTopRow(FunctionsListHandle)) * LGetCellSize(FunctionsListHandle).v : 0;
+}
+
+void FunctionsScrollThisMuch(SInt32 rows) {
+    if (!FunctionsListHandle || !myFunctionsWindow) return;
+    InFunctionsPort in;
+    SetListFont(LGetPort(FunctionsListHandle), &kListStyle);
+    LScroll(SInt16(std::clamp<SInt32>(rows, -32767, 32767)), FunctionsListHandle);
+    LUpdate(FunctionsListHandle);
+    RestoreFont();
+    GetCurrentFunctionsPos();
+}
+
+void UpdateFunctionsWindow() {
+    if (!myFunctionsWindow) return;
+    InFunctionsPort in;
+    DrawTopStrip();
+    if (FunctionsListHandle) {
+        SetListFont(LGetPort(FunctionsListHandle), &kListStyle);
+        LUpdate(FunctionsListHandle);
+        RestoreFont();
+    }
+    DrawFunctionsButtons();
+}
+
+void OpenFunctionsWindow(bool clearSearch) {
+    if (myFunctionsWindow) {
+        ShowWindow(myFunctionsWindow);
+        SelectWindow(myFunctionsWindow);
+        return;
+    }
+    WindowPtr window = GetNewCWindow(kFunctionsWindowID, nullptr, kFirstWindowOfClass);
+    if (!window) return;
+    SetWRefCon(window, kFunctionsWindowReference);
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceFunctions);
+    if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
+        const Rect screen = GetDeviceBounds(GetMainDevice());
+        const SInt16 top = SInt16(DefaultToolWindowTop(window) + 37);
+        place = Rect{top, SInt16(screen.left + 15), SInt16(top + 337), SInt16(screen.left + 367)};
+        SetWindowPlace(gPositionPreferences, kPlaceFunctions, place);
+        gPositionPrefsChanged = true;
+    }
+    place = PlaceWindowInsideScreens(window, place);
+    myFunctionsWindow = window;
+    myFunctionsDevice = GetMaxDevice(&place);
+    SetWindowAlpha(window, float(std::clamp<SInt16>(gFunctionsOpacity, 0, 100)) / 100.0f);
+    GetFunctions();
+    GetParameters();
+    if (clearSearch) sSearchText.clear();
+    gFunctionsShowInfo = 0;
+    gFunctionsShowHelpInstead = 0;
+    gLastFunctionSelected = -1;
+    gLastFormSelected = -1;
+    CreateList();
+    PutFunctionsInList();
+    InstallWindowHandlers(window);
+    InstallWindowEventHandler(window, GetMouseWheelHandler(),
+                              reinterpret_cast<void*>(std::intptr_t(kFunctionsWindowReference)));
+    ShowWindow(window);
+    Rect content = PortBounds();
+    InvalWindowRect(window, &content);
+    UpdateCommandFunctionsButton();
+}
+
+void CloseFunctionsWindow(SInt16 alreadyGone) {
+    if (!myFunctionsWindow) return;
+    RemoveFunctionsSearchField();
+    if (FunctionsListHandle) LDispose(FunctionsListHandle);
+    FunctionsListHandle = nullptr;
+    if (!alreadyGone) DisposeWindow(myFunctionsWindow);
+    myFunctionsWindow = nullptr;
+    myFunctionsDevice = nullptr;
+    sRows.clear();
+    gNumFunctionLines = gNumFunctionPlaces = 0;
+    FreeInfoTexts();
+    UpdateCommandFunctionsButton();
+    SetPortByReference(kPrompterWindowReference);
+}
+
+void NewFunctionsWindowSize(SInt16, SInt16) {
+    if (!myFunctionsWindow) return;
+    const SInt16 top = FunctionsListHandle ? LTopRow(FunctionsListHandle) : SInt16(0);
+    CreateList();
+    if (gFunctionsShowInfo == 0) {
+        RemoveFunctionsSearchField();
+        CreateFunctionsSearchField();
+        PutFunctionsInList();
+        if (gLastFunctionSelected >= 0) SelectFunctionInList(gLastFunctionSelected, gLastFormSelected);
+    } else if (gFunctionsShowHelpInstead) {
+        PutFunctionHelpInList();
+    } else {
+        PutFunctionInfoInList(gLastFunctionSelected, gLastFormSelected);
+    }
+    if (top > 0) FunctionsScrollThisMuch(top);
+    Rect content = PortBounds();
+    InvalWindowRect(myFunctionsWindow, &content);
+    gWaitingForUpdate = true;
+}
