@@ -3,6 +3,7 @@
 #include "program_fixture.h"
 
 #include "platform/windows.h"
+#include "prefs/companion_records.h"
 #include "shell/commands.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
@@ -41,6 +42,8 @@ class ColorChartClicks : public ProgramTest {
         CloseColorChartWindow(0);
         gDontQuitWithoutSaving = false;
         ProgramTest::TearDown();
+        // The script opened here leaves the list of recent files as it found it.
+        SetRecentCount(gRecentPreferences, 0);
     }
     // The chart open at 1000 by 500 and drawn; the swatch of list record k.
     Rect OpenChart(SInt32 k) {
