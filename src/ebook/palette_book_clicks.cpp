@@ -574,7 +574,7 @@ bool SectionsPagesClick(MyDialogHandle dialog, SInt16 item) {
     }
     if (item >= 395 && item <= 400) {
         const SInt32 value = gFMRecentItems.pageShapes[item - 395].value;
-        PageShapeChosen(dialog, value - 1);
+        PageShapeChosen(dialog, value);
         return true;
     }
     if (item >= 402 && item <= 429) {
@@ -1176,7 +1176,7 @@ bool ActionClick(MyDialogHandle dialog, SInt16 item) {
         break;
     }
     if (item >= 807 && item <= 810) {
-        ActionElementNumber(dialog, gFMRecentItems.actionElements[item - 807].value - 1);
+        ActionElementNumber(dialog, gFMRecentItems.actionElements[item - 807].value);
         return true;
     }
     if (item >= 877 && item <= 880) {
