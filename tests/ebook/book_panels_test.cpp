@@ -163,8 +163,7 @@ TEST_F(BookPanels, ElementBoxesAreCheckedForTheTemplateElementsOnThePage) {
     SetRecordWord(nine, 1, 0);
     ConsistifyeBookSectionsPages(D(), 256);
     EXPECT_FALSE(Checked(410));
-    for (SInt16 item : checked)
-        EXPECT_TRUE(item == 405 || item == 410) << item;
+    EXPECT_EQ(checked, (std::vector<SInt16>{405, 410}));
 }
 
 TEST_F(BookPanels, TheViewMediaListShrinksWithTheMediaAndTheSelectionFollows) {
@@ -198,7 +197,8 @@ TEST_F(BookPanels, TheViewMediaListShrinksWithTheMediaAndTheSelectionFollows) {
 
 TEST_F(BookPanels, ASpokenTextIsSaidOncePerChoice) {
     UseFakeSpeech({"Voice"});
-    if (!gChan) gChan = NewSpeechChannel();
+    SpeechChannel before = gChan;
+    gChan = NewSpeechChannel();
     ASSERT_NE(gChan, nullptr);
     const std::string folder = ::testing::TempDir();
     const std::string path = folder + "/spoken.txt";
@@ -221,7 +221,7 @@ TEST_F(BookPanels, ASpokenTextIsSaidOncePerChoice) {
     Click(359);
     EXPECT_EQ(FakeSpeechSaid().spoken, said + 1) << "choosing it again does";
     DisposeSpeechChannel(gChan);
-    gChan = nullptr;
+    gChan = before;
 }
 
 TEST_F(BookPanels, CheckingATemplateBoxPutsThatElementOnThePageAndUncheckingTakesItOff) {
@@ -401,15 +401,23 @@ TEST_F(BookPanels, ADefaultEventIsCopiedIntoTheBookAndTheOnlyEventIsKept) {
     EXPECT_LT(GetRecordWord(myeBookGlobal, kBookCurrentEvent + n), count);
 }
 
-TEST_F(BookPanels, APageAndAChapterAreAddedAndTheBookStaysQuiet) {
-    const SInt32 chapters = GetRecordWord(myeBookGlobal, kBookChapterCount);
+TEST_F(BookPanels, ANewChapterStartsAfterTheCurrentPageAndMakesItsPageCurrent) {
+    eBookSection section = Section();
+    SetRecordWord(Page(), kPageLastOffset, 99);
     Click(380);
+    ChangeToCharacter(kBodySectionID, -1, 1, -1);
+    ASSERT_EQ(GetRecordWord(section, kSectionCurrentPage), 1);
+    const SInt32 chapters = GetRecordWord(myeBookGlobal, kBookChapterCount);
     Click(335);
-    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookChapterCount), chapters + 1);
+    ASSERT_EQ(GetRecordWord(myeBookGlobal, kBookChapterCount), chapters + 1);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookCurrentChapter), 1);
-    const SInt32 current = GetRecordWord(myeBookGlobal, kBookCurrentPage);
-    EXPECT_NE(GeteBookPage(myeBookGlobal, nullptr, current), nullptr)
-        << "the book's current page is an index of its page list";
+    eBookChapter chapter = GeteBookChapter(myeBookGlobal, nullptr, 1);
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(GetRecordWord(chapter, kChapterFirstOffset), 100);
+    SInt32 index = -1;
+    ASSERT_NE(GeteBookPageByID(myeBookGlobal, nullptr, section, 2, &index), nullptr);
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookCurrentPage), index)
+        << "the book's current page is the index of the chapter's page in the page list";
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
