@@ -365,6 +365,13 @@ bool MediaClick(MyDialogHandle dialog, SInt16 item) {
 
 // ---- Sections and pages ----
 
+// After the book moved to another section or page: the panels show where it now stands.
+void ShowCurrentPage(MyDialogHandle dialog) {
+    ConsistifyeBookChapters(dialog, 0x1f);
+    ConsistifyeBookSectionsPages(dialog, 0x7ff);
+    RefreshFormatPalElementPanels(dialog);
+}
+
 void AddPage(MyDialogHandle dialog) {
     eBookRecord book = myeBookGlobal;
     eBookSection section = FormatPalSection(nullptr);
@@ -384,6 +391,7 @@ void AddPage(MyDialogHandle dialog) {
     ValidatePages(book);
     FillElementsPopup(dialog, made, kElementsPopup);
     ChangeToCharacter(Word(section, 0), -1, Word(section, kSectionCurrentPage), -1);
+    ShowCurrentPage(dialog);
 }
 
 void DeletePage(MyDialogHandle dialog) {
@@ -407,6 +415,7 @@ void DeletePage(MyDialogHandle dialog) {
     ValidatePages(book);
     if (eBookPage now = FormatPalPage(section, nullptr)) FillElementsPopup(dialog, now, kElementsPopup);
     ChangeToCharacter(Word(section, 0), -1, Word(section, kSectionCurrentPage), -1);
+    ShowCurrentPage(dialog);
 }
 
 // A template element (ID 1 to 28) put on the current page or taken off it.
@@ -486,6 +495,7 @@ bool SectionsPagesClick(MyDialogHandle dialog, SInt16 item) {
     switch (item) {
     case 364:
         ChangeToCharacter(Popup(dialog, 364), -1, -1, -1);
+        ShowCurrentPage(dialog);
         return true;
     case 365: {
         // The section's switch is kept in the section itself; the book's words past the section count
@@ -1054,6 +1064,7 @@ bool EventClick(MyDialogHandle dialog, SInt16 item) {
         if (eBookEvent event = GetFormatPalSelectedEvent()) {
             const SInt32 section = GetSectionID(myeBookGlobal, Word(event, kEventKind) - 1);
             ChangeToCharacter(section > 0 ? section : -1, -1, Word(event, 6), -1);
+            ShowCurrentPage(dialog);
         }
         return true;
     case 776:

@@ -298,6 +298,8 @@ TEST_F(BookPanels, PagesAddedAndDeletedKeepThePagesConsistent) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(GetRecordWord(second, kPageFirstOffset), 100) << "one character after the page before";
     EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 2);
+    EXPECT_EQ(Text(373), "2") << "the panel shows the page the book moved to";
+    EXPECT_EQ(Text(377), "100");
     Click(381);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookPageCount), pages + 2);
     EXPECT_EQ(GetRecordWord(section, kSectionPageCount), 3);
