@@ -362,7 +362,8 @@ void ConsistifyeBookAddMedia(MyDialogHandle dialog, UInt32 mask) {
     // The variant pop-up keeps its choice itself, which is also the key of a medium added.
     if (mask & 2) Choose(dialog, 345, add.choice[kind]);
     if (mask & 4) Choose(dialog, 347, SInt16(add.folder[kind] + 1));
-    if (mask & 8) SetMyControlTitle(kPalette, dialog, 352, add.fileName);
+    // The preview button names the file chosen; until one is chosen it keeps its own title.
+    if ((mask & 8) && add.fileName[0]) SetMyControlTitle(kPalette, dialog, 352, add.fileName);
 }
 
 void ConsistifyeBookViewMedia(MyDialogHandle dialog, UInt32 mask) {
