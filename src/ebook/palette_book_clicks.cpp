@@ -143,8 +143,10 @@ void NewChapter(MyDialogHandle dialog) {
     // The book's current page becomes the page where the new chapter starts, as an index of the page list.
     const SInt32 number = GetCharacterPageNumber(kBodySectionID, Word(made, kChapterFirstOffset));
     SInt32 index = -1;
-    if (GeteBookPageByID(book, nullptr, section, number, &index) && index >= 0)
+    if (GeteBookPageByID(book, nullptr, section, number, &index) && index >= 0) {
         SetWord(book, kBookCurrentPage, index);
+        SetWord(section, kSectionCurrentPage, number);
+    }
     ConsistifyeBookChapters(dialog, 0x1f);
     ConsistifyeBookSectionsPages(dialog, 0x7ff);
     RefreshFormatPalElementPanels(dialog);

@@ -122,4 +122,6 @@ void MouseInFormatPalWindow(WindowPtr, MyDialogHandle dialog, Point point, SInt1
     } else if (!FormatPanelClick(dialog, item)) {
         BookPanelClick(dialog, item);
     }
+    // What the item's action changed on the palette shows at once, not with the next click.
+    if (myFormatPalWindow) QDFlushPortBuffer(GetWindowPort(myFormatPalWindow), nullptr);
 }

@@ -420,6 +420,7 @@ TEST_F(BookPanels, ANewChapterStartsAfterTheCurrentPageAndMakesItsPageCurrent) {
     ASSERT_NE(GeteBookPageByID(myeBookGlobal, nullptr, section, 2, &index), nullptr);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookCurrentPage), index)
         << "the book's current page is the index of the chapter's page in the page list";
+    EXPECT_EQ(Text(373), "2") << "the sections panel shows the chapter's page";
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
