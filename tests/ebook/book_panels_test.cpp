@@ -424,4 +424,42 @@ TEST_F(BookPanels, ANewChapterStartsAfterTheCurrentPageAndMakesItsPageCurrent) {
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
+TEST_F(BookPanels, TheChosenMediumIsAddedUnderItsVariantAndListedWhenItsKindIsShown) {
+    gAddMediaSelector.kind = 0;
+    ConsistifyeBookAddMedia(D(), 15);
+    EXPECT_EQ(Choice(345), gAddMediaSelector.choice[0]) << "the variant is shown as it is kept";
+    Choose(345, 2);
+    EXPECT_EQ(gAddMediaSelector.choice[0], 2);
+    EXPECT_EQ(Choice(345), 2);
+
+    gViewMediaSelector.kind = 0;
+    const SInt32 before = GetRecordWord(myeBookGlobal, kBookMediaCounts);
+    Click(353);
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookMediaCounts), before) << "nothing chosen, nothing added";
+    SetPString(gAddMediaSelector.name, "Harbour");
+    SetPString(gAddMediaSelector.fileName, "harbour.jpg");
+    SetPString(gAddMediaSelector.folderPath, "/pictures/");
+    Click(353);
+    ASSERT_EQ(GetRecordWord(myeBookGlobal, kBookMediaCounts), before + 1);
+    eBookMedia media = GeteBookMedia(myeBookGlobal, 0, before);
+    ASSERT_NE(media, nullptr);
+    EXPECT_EQ(GetRecordString(media, kMediaFirstString), "Harbour");
+    EXPECT_EQ(GetRecordString(media, kMediaFileName), "harbour.jpg");
+    EXPECT_EQ(GetRecordString(media, kMediaLocation), "/pictures/");
+    EXPECT_EQ(GetRecordWord(media, 1), 2) << "the variant is the medium's key";
+    MenuRef menu = GetMyControlPopupMenu(kPalette, Item(358));
+    ASSERT_EQ(CountMenuItems(menu), before + 1) << "the view-media list shows the same kind";
+    Str255 name;
+    GetMenuItemText(menu, MenuItemIndex(before + 1), name);
+    EXPECT_EQ(std::string(PStringView(name)), "Harbour");
+}
+
+TEST_F(BookPanels, ANewChapterOutsideTheScriptsSectionIsReported) {
+    ChangeToCharacter(3, -1, -1, -1);
+    const SInt32 chapters = GetRecordWord(myeBookGlobal, kBookChapterCount);
+    Click(335);
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookChapterCount), chapters);
+    EXPECT_EQ(RecordedErrorMessages(), (std::vector<std::string>{"not bodyid"}));
+}
+
 } // namespace
