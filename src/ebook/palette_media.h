@@ -104,15 +104,17 @@ struct AddMediaSelector {
     Str255 fileName{};
     Str255 folderPath{};
 };
-// ---- The view-media state: the kind shown, per kind the medium selected, whether the preview may show,
-// the number of media of the kind shown, and whether the selected spoken text was spoken already ----
+// ---- The view-media state: the kind shown, whether the preview may show, whether the selected spoken
+// text was spoken already, per kind the medium selected, and the number of media of the kind shown. Laid
+// out without padding, so that two records with the same fields hold the same bytes ----
 struct ViewMediaSelector {
     SInt16 kind = 0;
-    SInt16 selected[kMediaKindCount] = {};
     SInt16 show = 0;
-    SInt32 count = 0;
     SInt16 spoken = 0;
+    SInt16 selected[kMediaKindCount] = {};
+    SInt32 count = 0;
 };
+static_assert(sizeof(ViewMediaSelector) == 48);
 // How far a list's previews are made: the preview being made on the worker (0: none), the next entry, the
 // frame, more to make, and whether an undecodable file was reported. Laid out without padding, so that
 // two records with the same fields hold the same bytes.
