@@ -8,3 +8,10 @@ extern SInt16 gAddModifyEventSwitch;
 extern SInt16 gLastEventType;
 extern Handle gElementToAdd;
 extern SInt16 gLastScrollAgainst;
+extern SInt16 gAddModifyNameIDMenuIs;
+// The customize panel's polygon drawing: on, and the kind of polygon.
+struct PolygonShapeState {
+    SInt16 on = 0;
+    SInt16 kind = 0;
+};
+extern PolygonShapeState gPolygonShape;

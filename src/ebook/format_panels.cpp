@@ -7,6 +7,7 @@
 #include "ebook/ebook_windows.h"
 #include "ebook/format_palette.h"
 #include "ebook/palette_refreshers.h"
+#include "ebook/panel_values.h"
 #include "foundation/program_colors.h"
 #include "platform/drawing.h"
 #include "platform/memory.h"
@@ -18,63 +19,11 @@
 
 #include <iterator>
 
+using namespace panels;
+
 namespace {
 
 constexpr WindowReference kPalette = kFormatPalWindowReference;
-
-// The frame every refresher shares: the palette's port current, and an empty clip while the panel is
-// collapsed so that its items take their values without drawing; all put back at the end.
-class PanelFrame {
-  public:
-    PanelFrame(MyDialogHandle dialog, SInt16 header) {
-        GetPort(&savedPort_);
-        SetPort(GetWindowPort(myFormatPalWindow));
-        savedClip_ = NewRgn();
-        GetClip(savedClip_);
-        const MyControlItem* record = ControlFromItemNum(dialog, header);
-        if (record && !GetMyControlExpanded(record)) {
-            const Rect nothing{0, 0, 0, 0};
-            ClipRect(&nothing);
-        }
-    }
-    ~PanelFrame() {
-        SetClip(savedClip_);
-        DisposeRgn(savedClip_);
-        SetPort(savedPort_);
-    }
-    PanelFrame(const PanelFrame&) = delete;
-    PanelFrame& operator=(const PanelFrame&) = delete;
-
-  private:
-    GrafPtr savedPort_ = nullptr;
-    RgnHandle savedClip_ = nullptr;
-};
-
-bool Open(MyDialogHandle dialog) {
-    return myFormatPalWindow && dialog && !dialog->items.empty();
-}
-
-void Check(MyDialogHandle dialog, SInt16 item, bool on) {
-    if (MyControlItem* record = ControlFromItemNum(dialog, item))
-        SetMyControlChecked(kPalette, dialog, record, on);
-}
-
-void Choose(MyDialogHandle dialog, SInt16 item, SInt16 choice) {
-    if (MyControlItem* record = ControlFromItemNum(dialog, item))
-        SetMyControlPopupChoice(kPalette, dialog, record, choice);
-}
-
-MenuRef MenuOf(MyDialogHandle dialog, SInt16 item) {
-    return GetMyControlPopupMenu(kPalette, ControlFromItemNum(dialog, item));
-}
-
-void Number(MyDialogHandle dialog, SInt16 item, SInt32 value) {
-    SetMyControlEditNum(kPalette, dialog, item, value, kMyEditText);
-}
-
-void SliderValue(MyDialogHandle dialog, SInt16 item, SInt32 value) {
-    ExternalSetMyControlValues(kPalette, dialog, item, &value, nullptr, nullptr);
-}
 
 void Title(MyDialogHandle dialog, SInt16 item, PrefString field) {
     Str255 text;
@@ -84,15 +33,6 @@ void Title(MyDialogHandle dialog, SInt16 item, PrefString field) {
 
 bool On(PrefShort field) {
     return GetPref(gThePreferences, field) != 0;
-}
-
-// A colour pop-up's item is the program colour number of the colour, 0 when the colour is not one of the
-// menu's.
-void ShowColor(MyDialogHandle dialog, SInt16 item, const RGBColor& color) {
-    MenuRef menu = MenuOf(dialog, item);
-    const SInt16 number = FindColorInClut(&color, 0);
-    const SInt16 count = menu ? SInt16(CountMenuItems(menu)) : 0;
-    Choose(dialog, item, number > 0 && number <= count ? number : SInt16(0));
 }
 
 // The 1-based popup item a stored enumeration shows.

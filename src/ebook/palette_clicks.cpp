@@ -7,6 +7,7 @@
 #include "controls/edit_fields.h"
 #include "ebook/ebook_windows.h"
 #include "ebook/format_palette.h"
+#include "ebook/palette_book.h"
 #include "ebook/palette_format_clicks.h"
 #include "ebook/palette_items.h"
 #include "foundation/program_strings.h"
@@ -118,7 +119,9 @@ void MouseInFormatPalWindow(WindowPtr, MyDialogHandle dialog, Point point, SInt1
             FormatWindowSmaller(dialog);
     } else if (item == kTranslucentItem) {
         TranslucentClicked(dialog);
-    } else {
-        FormatPanelClick(dialog, item);
+    } else if (!FormatPanelClick(dialog, item)) {
+        BookPanelClick(dialog, item);
     }
+    // What the item's action changed on the palette shows at once, not with the next click.
+    if (myFormatPalWindow) QDFlushPortBuffer(GetWindowPort(myFormatPalWindow), nullptr);
 }

@@ -670,6 +670,10 @@ bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
 
 } // namespace
 
+bool FormatPalColorOfChoice(MyDialogHandle dialog, SInt16 popup, SInt16 choice, RGBColor* color) {
+    return ColorOfChoice(dialog, popup, choice, color);
+}
+
 bool FormatPanelClick(MyDialogHandle dialog, SInt16 item) {
     if (!dialog || item < 5 || item > 237) return false;
     return CharacterClick(dialog, item) || ColorGroupClick(dialog, item) || PageClick(dialog, item) ||

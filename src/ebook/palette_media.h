@@ -92,12 +92,29 @@ void DisposeFormatPalMediaLists();
 PicHandle GetFormatPalBackgroundPreview(SInt32 entry);
 
 // ---- The add-media state (the media kind shown and, per kind, the entry chosen and the folder) ----
+// Per kind: the choice of the variant pop-up (the value given to the media constructor as its key), the
+// strip entry selected and the folder slot listed. Then the strip's count and the medium chosen for adding.
 struct AddMediaSelector {
     SInt16 kind = 0;
+    SInt16 choice[kMediaKindCount] = {1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 3, 1, 3, 1, 0, 0, 0};
     SInt16 selected[kMediaKindCount] = {};
-    SInt16 folder[kMediaKindCount] = {};
+    SInt16 folder[kMediaKindCount] = {11, 5, 4, 4, 10, 10, 9, 9, 4, 1, 5, 1, 0, 0, 0, 0, 0, 0, 0};
     SInt16 count = 0;
+    Str255 name{};
+    Str255 fileName{};
+    Str255 folderPath{};
 };
+// ---- The view-media state: the kind shown, whether the preview may show, whether the selected spoken
+// text was spoken already, per kind the medium selected, and the number of media of the kind shown. Laid
+// out without padding, so that two records with the same fields hold the same bytes ----
+struct ViewMediaSelector {
+    SInt16 kind = 0;
+    SInt16 show = 0;
+    SInt16 spoken = 0;
+    SInt16 selected[kMediaKindCount] = {};
+    SInt32 count = 0;
+};
+static_assert(sizeof(ViewMediaSelector) == 48);
 // How far a list's previews are made: the preview being made on the worker (0: none), the next entry, the
 // frame, more to make, and whether an undecodable file was reported. Laid out without padding, so that
 // two records with the same fields hold the same bytes.
@@ -120,6 +137,7 @@ extern SInt16 gFormatPalPicturesDirectoryID, gFormatPalMoviesDirectoryID;
 extern MediaStripFill gFormatPalMediaFill;
 extern SInt32 gFormatPalTranslucentWait;
 extern AddMediaSelector gAddMediaSelector;
+extern ViewMediaSelector gViewMediaSelector;
 extern Handle gAddMediaList, gAddMediaPtrs;
 extern MenuRef gAddMediaNamesMenu;
 extern MediaStripFill gAddMediaFill;

@@ -9,6 +9,7 @@
 #include "ebook/ebook_windows.h"
 #include "ebook/font_menus.h"
 #include "ebook/format_palette.h"
+#include "ebook/palette_book.h"
 #include "ebook/palette_items.h"
 #include "ebook/palette_media.h"
 #include "foundation/menu_bar_and_menus.h"
@@ -123,6 +124,7 @@ void InitializeFormatPalButtons(MyDialogHandle dialog) {
                              : SInt16(kBackgroundPictureList);
     SetUpFormatPalShapeStrip(dialog);
     ChangeFormatPalMediaList(dialog);
+    SetUpFormatPalBookLists(dialog);
     FormatPalSetValues(dialog);
 }
 

@@ -1,6 +1,7 @@
 // Every subsystem's reset puts each global of its list (<subsystem>_globals.def) back to the start value the
 // list gives it, whatever the global held before.
 #include "ebook/ebook.h"
+#include "ebook/ebook_globals.h"
 #include "ebook/ebook_globals_reset.h"
 #include "ebook/palette_media.h"
 #include "effects/effect_keywords.h"

@@ -1,0 +1,465 @@
+// The format palette's book panels over an open prompter: what they show of a book (placeholders, the
+// second rectangle, the layer pop-up, the element check boxes, a shrinking media list, the element, event
+// and action panels), and clicks that change the book's pages, elements, media and events.
+#include "controls/control_records.h"
+#include "controls/control_values.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
+#include "ebook/book_navigation.h"
+#include "ebook/ebook.h"
+#include "ebook/ebook_globals.h"
+#include "ebook/ebook_windows.h"
+#include "ebook/format_palette.h"
+#include "ebook/page_elements.h"
+#include "ebook/palette_book.h"
+#include "ebook/palette_media.h"
+#include "ebook/palette_refreshers.h"
+#include "foundation/error_dialog.h"
+#include "platform/memory.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/speech.h"
+#include "shell/shell_globals.h"
+
+#include "scroll/prompter_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr WindowReference kPalette = kFormatPalWindowReference;
+
+class BookPanels : public PrompterFixture {
+  protected:
+    void SetUp() override {
+        PrompterFixture::SetUp();
+        UsePlainOutput();
+        SetPref(gThePreferences, kPrefStyledText, 0);
+        OpenAt(Rect{100, 100, 500, 700});
+        std::string script;
+        for (int i = 0; i < 40; ++i)
+            script += "Line " + std::to_string(i) + " of the script\r";
+        SetScript(script);
+        OpenFormatPalWindow(1);
+        ASSERT_NE(gFormatPalDialog, nullptr);
+        ASSERT_NE(myeBookGlobal, nullptr);
+        SetErrorMessageRecording(true);
+        ClearRecordedErrorMessages();
+    }
+    void TearDown() override {
+        SetErrorMessageRecording(false);
+        CloseFormatPalWindow(0);
+        PrompterFixture::TearDown();
+    }
+    static MyDialogHandle D() { return gFormatPalDialog; }
+    static MyControlItem* Item(SInt16 item) { return ControlFromItemNum(gFormatPalDialog, item); }
+    static bool Checked(SInt16 item) { return GetMyControlChecked(Item(item)); }
+    static SInt16 Choice(SInt16 item) { return SInt16(Item(item)->maximum); }
+    static std::string Text(SInt16 item) {
+        char buffer[256];
+        SInt32 length = sizeof buffer, total = 0;
+        GetMyControlEditText(kPalette, gFormatPalDialog, item, 0, 256, buffer, &length, &total);
+        return std::string(buffer, size_t(length));
+    }
+    static void Click(SInt16 item) { MouseInFormatPalWindow(nullptr, gFormatPalDialog, Point{}, item); }
+    static void Choose(SInt16 popup, SInt16 choice) {
+        SetMyControlPopupChoice(kPalette, gFormatPalDialog, Item(popup), choice);
+        Click(popup);
+    }
+    static eBookSection Section() { return FormatPalSection(nullptr); }
+    static eBookPage Page() { return FormatPalPage(Section(), nullptr); }
+    static SInt32 Count(eBookPage page) { return GetRecordWord(page, kPageElementCount); }
+    static Handle TextHandle(const std::string& text) {
+        Handle h = NewHandle(SInt32(text.size()));
+        std::memcpy(*h, text.data(), text.size());
+        return h;
+    }
+    // Appends an element of an automatic ID on top of the page's layers; its index.
+    static SInt32 AddElement(eBookPage page) {
+        eBookElement element = nullptr;
+        Boolean created = 0;
+        SInt32 index = -1;
+        SetRecordHandle(page, kPageElements,
+                        CreateNewElement(GetRecordHandle(page, kPageElements), 1, kAutomaticBookID, 0, 0,
+                                         page, 0, &element, 1, &created, &index));
+        SetRecordWord(page, kPageElementCount, Count(page) + 1);
+        ValidateElementLayers(myeBookGlobal, page, index, -1);
+        return index;
+    }
+    static void AddMedia(SInt32 kind, const std::string& name) {
+        eBookMedia media = nullptr;
+        Boolean created = 0;
+        const SInt32 count = GetRecordWord(myeBookGlobal, kBookMediaCounts + kind);
+        SetRecordHandle(myeBookGlobal, kBookMediaLists + kind,
+                        CreateNewMedia(GetRecordHandle(myeBookGlobal, kBookMediaLists + kind), 1, count, 0, 0,
+                                       kind, &media, 1, &created));
+        ASSERT_TRUE(created);
+        SetRecordString(media, kMediaFirstString, 256, name);
+        SetRecordWord(myeBookGlobal, kBookMediaCounts + kind, count + 1);
+    }
+};
+
+TEST_F(BookPanels, EmptyTextsShowTheirPlaceholdersAndTypedOnesThemselves) {
+    const SInt32 titleWord = kBookTextEntries + 3 * 3 + 1;
+    ConsistifyeBookInfo(D(), 0x7ffff);
+    EXPECT_EQ(Text(284), "This is the book title");
+    EXPECT_EQ(Text(290), "This is the book's dedication line");
+    ConsistifyeBookOtherText(D(), 16383);
+    EXPECT_EQ(Text(297), "bbb");
+    ConsistifyeBookChapters(D(), 31);
+    EXPECT_EQ(Text(338), "This is the name of the chapter");
+
+    SetRecordHandle(myeBookGlobal, titleWord, TextHandle("A Winter Tale"));
+    ConsistifyeBookInfo(D(), 8192);
+    EXPECT_EQ(Text(284), "A Winter Tale");
+
+    gLastEventType = 2;
+    ConsistifyeBookActions(D(), 131072);
+    EXPECT_EQ(Text(934), "Type your text here");
+}
+
+TEST_F(BookPanels, TheSecondRectangleShowsItsOwnHeightAndWidth) {
+    SetRecordRect(myeBookGlobal, kBookPageRect, Rect{0, 0, 480, 640});
+    SetRecordRect(myeBookGlobal, kBookSecondRect, Rect{5, 7, 105, 207});
+    ConsistifyeBookInfo(D(), 512);
+    EXPECT_EQ(Text(257), "480");
+    EXPECT_EQ(Text(260), "640");
+    EXPECT_EQ((std::vector<std::string>{Text(267), Text(270), Text(273), Text(276)}),
+              (std::vector<std::string>{"5", "7", "100", "200"}));
+}
+
+TEST_F(BookPanels, TheLayerPopupListsTheTopLayerFirst) {
+    eBookPage page = Page();
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < 4; ++i)
+        AddElement(page);
+    FillElementsPopup(D(), page, 434);
+    ASSERT_EQ(CountMenuItems(GetMyControlPopupMenu(kPalette, Item(434))), 5);
+    for (SInt32 layer : {0, 2, 4}) {
+        SetRecordWord(page, kPageSelectedElement, FindElementByLayer(page, layer));
+        ConsistifyeBookSectionsPages(D(), 1024);
+        EXPECT_EQ(Choice(434), 5 - layer) << "layer " << layer;
+    }
+}
+
+TEST_F(BookPanels, ElementBoxesAreCheckedForTheTemplateElementsOnThePage) {
+    eBookPage page = Page();
+    Click(405);
+    Click(410);
+    ConsistifyeBookSectionsPages(D(), 256);
+    std::vector<SInt16> checked;
+    for (SInt16 item = 402; item <= 429; ++item)
+        if (Checked(item)) checked.push_back(item);
+    // A template element whose switch (word 1) is off does not count.
+    SInt32 index = -1;
+    eBookElement nine = GeteBookElementByID(myeBookGlobal, page, 9, &index);
+    ASSERT_NE(nine, nullptr);
+    SetRecordWord(nine, 1, 0);
+    ConsistifyeBookSectionsPages(D(), 256);
+    EXPECT_FALSE(Checked(410));
+    EXPECT_EQ(checked, (std::vector<SInt16>{405, 410}));
+}
+
+TEST_F(BookPanels, TheViewMediaListShrinksWithTheMediaAndTheSelectionFollows) {
+    for (int i = 0; i < 7; ++i)
+        AddMedia(0, "Picture " + std::to_string(i));
+    gViewMediaSelector.kind = 0;
+    ChangeFormatPalViewMediaList(D());
+    EXPECT_EQ(CountMenuItems(GetMyControlPopupMenu(kPalette, Item(358))), 7);
+    Choose(358, 7);
+    EXPECT_EQ(gViewMediaSelector.selected[0], 6);
+    Click(359);
+    EXPECT_EQ(gViewMediaSelector.show, 1);
+    // Four taken away leaves three: the selection moves onto the last and the preview goes.
+    for (int i = 0; i < 4; ++i) {
+        Choose(358, 1);
+        Click(361);
+    }
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookMediaCounts), 3);
+    MenuRef menu = GetMyControlPopupMenu(kPalette, Item(358));
+    ASSERT_EQ(CountMenuItems(menu), 3);
+    Str255 name;
+    GetMenuItemText(menu, 1, name);
+    EXPECT_EQ(std::string(PStringView(name)), "Picture 4");
+    gViewMediaSelector.selected[0] = 6;
+    Click(359);
+    EXPECT_EQ(ChangeFormatPalViewMediaList(D()), 1);
+    EXPECT_EQ(gViewMediaSelector.selected[0], 2);
+    EXPECT_EQ(gViewMediaSelector.show, 0);
+    EXPECT_EQ(Item(360)->object, nullptr) << "the preview is erased";
+}
+
+TEST_F(BookPanels, ASpokenTextIsSaidOncePerChoice) {
+    UseFakeSpeech({"Voice"});
+    SpeechChannel before = gChan;
+    gChan = NewSpeechChannel();
+    ASSERT_NE(gChan, nullptr);
+    const std::string folder = ::testing::TempDir();
+    const std::string path = folder + "/spoken.txt";
+    FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("Hello there", file);
+    std::fclose(file);
+    AddMedia(8, "Spoken");
+    eBookMedia media = GeteBookMedia(myeBookGlobal, 8, 0);
+    SetRecordString(media, kMediaFileName, 256, "spoken.txt");
+    SetRecordString(media, kMediaLocation, 256, folder + "/");
+    Choose(356, 9);
+    Click(359);
+    const int said = FakeSpeechSaid().spoken;
+    EXPECT_EQ(FakeSpeechSaid().text, "Hello there");
+    ConsistifyeBookViewMedia(D(), 7);
+    ConsistifyeBookViewMedia(D(), 4);
+    EXPECT_EQ(FakeSpeechSaid().spoken, said) << "a refresh does not say it again";
+    Choose(358, 1);
+    Click(359);
+    EXPECT_EQ(FakeSpeechSaid().spoken, said + 1) << "choosing it again does";
+    DisposeSpeechChannel(gChan);
+    gChan = before;
+}
+
+TEST_F(BookPanels, CheckingATemplateBoxPutsThatElementOnThePageAndUncheckingTakesItOff) {
+    eBookPage page = Page();
+    const SInt32 before = Count(page);
+    Click(405);
+    SInt32 index = -1;
+    ASSERT_NE(GeteBookElementByID(myeBookGlobal, page, 4, &index), nullptr);
+    EXPECT_EQ(Count(page), before + 1);
+    EXPECT_TRUE(CheckElementLayers(page));
+    Click(405);
+    EXPECT_EQ(GeteBookElementByID(myeBookGlobal, page, 4, &index), nullptr);
+    EXPECT_EQ(Count(page), before);
+    EXPECT_TRUE(CheckElementLayers(page)) << "the chain was mended before the element left";
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+TEST_F(BookPanels, AddingAnElementWorksOnlyInAddModeAndGivesANewID) {
+    eBookPage page = Page();
+    Click(405);
+    Click(420);
+    const SInt32 before = Count(page);
+    gAddModifySwitch = 0;
+    Click(451);
+    EXPECT_EQ(Count(page), before) << "modify mode adds nothing";
+
+    Click(441);
+    ASSERT_EQ(gAddModifySwitch, 1);
+    ASSERT_NE(gElementToAdd, nullptr);
+    SetRecordWord(gElementToAdd, 8, 31);
+    Click(451);
+    ASSERT_EQ(Count(page), before + 1);
+    EXPECT_EQ(gAddModifySwitch, 0) << "back to editing the book";
+    const SInt32 selected = GetRecordWord(page, kPageSelectedElement);
+    eBookElement added = GeteBookElement(myeBookGlobal, nullptr, page, selected);
+    ASSERT_NE(added, nullptr);
+    SInt32 highest = 0;
+    for (SInt32 i = 0; i < Count(page); ++i)
+        if (i != selected) highest = std::max(highest, GetElementID(page, i));
+    EXPECT_GT(GetRecordWord(added, 0), highest);
+    EXPECT_EQ(GetRecordWord(page, 10), GetRecordWord(added, 0));
+    EXPECT_EQ(GetRecordWord(added, 8), 31) << "a copy of the template";
+    EXPECT_EQ(GetElementLayer(page, selected), Count(page) - 1) << "on top";
+    EXPECT_EQ(Choice(434), 1);
+    EXPECT_TRUE(CheckElementLayers(page));
+}
+
+TEST_F(BookPanels, DeletingTheSelectedLastElementSelectsTheNewLast) {
+    eBookPage page = Page();
+    AddElement(page);
+    const SInt32 last = AddElement(page);
+    SetRecordWord(page, kPageSelectedElement, last);
+    Click(438);
+    ASSERT_EQ(Count(page), 2);
+    EXPECT_EQ(GetRecordWord(page, kPageSelectedElement), 1);
+    EXPECT_EQ(GetRecordWord(page, 10), GetElementID(page, 1));
+    EXPECT_TRUE(CheckElementLayers(page));
+    // The base element (ID 0) is never deleted.
+    SetRecordWord(page, kPageSelectedElement, 0);
+    Click(438);
+    EXPECT_EQ(Count(page), 2);
+}
+
+TEST_F(BookPanels, PagesAddedAndDeletedKeepThePagesConsistent) {
+    eBookSection section = Section();
+    eBookPage page = Page();
+    ASSERT_NE(page, nullptr);
+    const SInt32 pages = GetRecordWord(myeBookGlobal, kBookPageCount);
+    SetRecordWord(page, kPageLastOffset, 99);
+    Click(382);
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookPageCount), pages) << "a section's only page stays";
+    Click(380);
+    eBookPage second = GeteBookPageByID(myeBookGlobal, nullptr, section, 2, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(GetRecordWord(second, kPageFirstOffset), 100) << "one character after the page before";
+    EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 2);
+    EXPECT_EQ(Text(373), "2") << "the panel shows the page the book moved to";
+    EXPECT_EQ(Text(377), "100");
+    Click(381);
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookPageCount), pages + 2);
+    EXPECT_EQ(GetRecordWord(section, kSectionPageCount), 3);
+    EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 3);
+    for (SInt32 n = 1; n <= 3; ++n)
+        EXPECT_NE(GeteBookPageByID(myeBookGlobal, nullptr, section, n, nullptr), nullptr) << n;
+    Click(382);
+    Click(382);
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookPageCount), pages);
+    EXPECT_EQ(GetRecordWord(section, kSectionPageCount), 1);
+    EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 1);
+    EXPECT_NE(Page(), nullptr);
+    ValidatePages(myeBookGlobal);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+TEST_F(BookPanels, TheElementPanelsShowTheTemplateInAddModeAndTheSelectionOtherwise) {
+    eBookPage page = Page();
+    eBookElement selected =
+        GeteBookElement(myeBookGlobal, nullptr, page, GetRecordWord(page, kPageSelectedElement));
+    ASSERT_NE(selected, nullptr);
+    SetRecordWord(selected, 5, 1);
+    SetRecordRect(selected, kElementRect, Rect{10, 20, 110, 220});
+    Click(441);
+    SetRecordWord(gElementToAdd, 5, 0);
+    ConsistifyeBookCustomize(D(), 0x7fffffff);
+    EXPECT_FALSE(Checked(453));
+    Click(440);
+    EXPECT_TRUE(Checked(453));
+    EXPECT_EQ((std::vector<std::string>{Text(457), Text(460), Text(463), Text(466)}),
+              (std::vector<std::string>{"10", "20", "100", "200"}));
+}
+
+TEST_F(BookPanels, TheVariantPopupFollowsTheElementsMedium) {
+    eBookElement e = GetFormatPalSelectedElement();
+    ASSERT_NE(e, nullptr);
+    SetRecordWord(e, 87, 2);
+    const struct {
+        SInt32 medium;
+        SInt16 popup;
+    } cases[] = {{1, 493}, {2, 493}, {9, 495}, {33, 509}};
+    for (const auto& c : cases) {
+        SetRecordWord(e, kElementMediaIndex, c.medium);
+        SetMyControlPopupChoice(kPalette, D(), Item(c.popup), 1);
+        ConsistifyeBookCustomize(D(), 128);
+        EXPECT_EQ(Choice(c.popup), 2) << c.medium;
+    }
+    SetMyControlPopupChoice(kPalette, D(), Item(493), 1);
+    SetRecordWord(e, kElementMediaIndex, 4);
+    ConsistifyeBookCustomize(D(), 128);
+    EXPECT_EQ(Choice(493), 1) << "a medium without a variant leaves the pop-ups alone";
+}
+
+TEST_F(BookPanels, TheTextWidgetSizePopupGivesItsSizesAndStopsAtTheLargest) {
+    eBookElement e = GetFormatPalSelectedElement();
+    ASSERT_NE(e, nullptr);
+    Choose(577, 8);
+    EXPECT_EQ(GetRecordWord(e, 8), 50);
+    SetRecordWord(e, 8, 32767);
+    Choose(577, 12);
+    EXPECT_EQ(GetRecordWord(e, 8), 32767);
+    SetRecordWord(e, 8, 20);
+    Choose(577, 12);
+    EXPECT_EQ(GetRecordWord(e, 8), 21);
+    Choose(577, 13);
+    EXPECT_EQ(GetRecordWord(e, 8), 20);
+}
+
+TEST_F(BookPanels, EventsInDefaultModeReadAddingAndLeaveTheBooksEventNumber) {
+    SetRecordWord(myeBookGlobal, kBookCurrentEvent, 1);
+    gLastEventType = 0;
+    ConsistifyeBookEvents(D(), 65535);
+    EXPECT_EQ(gLastEventType, 1);
+    EXPECT_EQ(Text(753), "0");
+    Click(748);
+    EXPECT_EQ(gAddModifyEventSwitch, 1);
+    EXPECT_EQ(Text(753), "Adding");
+    // Another event number in default mode: the book's own number stays.
+    SetRecordWord(defaulteBook, kBookCurrentEvent, 3);
+    ConsistifyeBookEvents(D(), 65535);
+    EXPECT_EQ(gLastEventType, 3);
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookCurrentEvent), 1);
+}
+
+TEST_F(BookPanels, ADefaultEventIsCopiedIntoTheBookAndTheOnlyEventIsKept) {
+    const SInt32 n = 2;
+    Choose(746, SInt16(n));
+    ASSERT_EQ(GetRecordWord(myeBookGlobal, kBookCurrentEvent), n);
+    ConsistifyeBookEvents(D(), 65535);
+    const SInt32 count = GetRecordWord(myeBookGlobal, kBookEventCounts + n);
+    Click(784);
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookEventCounts + n), count) << "the only event stays";
+    Click(783);
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookEventCounts + n), count) << "only in default mode";
+    Click(748);
+    Click(783);
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookEventCounts + n), count + 1);
+    EXPECT_EQ(gAddModifyEventSwitch, 0);
+    Click(784);
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookEventCounts + n), count);
+    EXPECT_LT(GetRecordWord(myeBookGlobal, kBookCurrentEvent + n), count);
+}
+
+TEST_F(BookPanels, ANewChapterStartsAfterTheCurrentPageAndMakesItsPageCurrent) {
+    eBookSection section = Section();
+    SetRecordWord(Page(), kPageLastOffset, 99);
+    Click(380);
+    ChangeToCharacter(kBodySectionID, -1, 1, -1);
+    ASSERT_EQ(GetRecordWord(section, kSectionCurrentPage), 1);
+    const SInt32 chapters = GetRecordWord(myeBookGlobal, kBookChapterCount);
+    Click(335);
+    ASSERT_EQ(GetRecordWord(myeBookGlobal, kBookChapterCount), chapters + 1);
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookCurrentChapter), 1);
+    eBookChapter chapter = GeteBookChapter(myeBookGlobal, nullptr, 1);
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(GetRecordWord(chapter, kChapterFirstOffset), 100);
+    SInt32 index = -1;
+    ASSERT_NE(GeteBookPageByID(myeBookGlobal, nullptr, section, 2, &index), nullptr);
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookCurrentPage), index)
+        << "the book's current page is the index of the chapter's page in the page list";
+    EXPECT_EQ(Text(373), "2") << "the sections panel shows the chapter's page";
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+TEST_F(BookPanels, TheChosenMediumIsAddedUnderItsVariantAndListedWhenItsKindIsShown) {
+    gAddMediaSelector.kind = 0;
+    ConsistifyeBookAddMedia(D(), 15);
+    EXPECT_EQ(Choice(345), gAddMediaSelector.choice[0]) << "the variant is shown as it is kept";
+    Choose(345, 2);
+    EXPECT_EQ(gAddMediaSelector.choice[0], 2);
+    EXPECT_EQ(Choice(345), 2);
+
+    gViewMediaSelector.kind = 0;
+    const SInt32 before = GetRecordWord(myeBookGlobal, kBookMediaCounts);
+    Click(353);
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookMediaCounts), before) << "nothing chosen, nothing added";
+    SetPString(gAddMediaSelector.name, "Harbour");
+    SetPString(gAddMediaSelector.fileName, "harbour.jpg");
+    SetPString(gAddMediaSelector.folderPath, "/pictures/");
+    Click(353);
+    ASSERT_EQ(GetRecordWord(myeBookGlobal, kBookMediaCounts), before + 1);
+    eBookMedia media = GeteBookMedia(myeBookGlobal, 0, before);
+    ASSERT_NE(media, nullptr);
+    EXPECT_EQ(GetRecordString(media, kMediaFirstString), "Harbour");
+    EXPECT_EQ(GetRecordString(media, kMediaFileName), "harbour.jpg");
+    EXPECT_EQ(GetRecordString(media, kMediaLocation), "/pictures/");
+    EXPECT_EQ(GetRecordWord(media, 1), 2) << "the variant is the medium's key";
+    MenuRef menu = GetMyControlPopupMenu(kPalette, Item(358));
+    ASSERT_EQ(CountMenuItems(menu), before + 1) << "the view-media list shows the same kind";
+    Str255 name;
+    GetMenuItemText(menu, MenuItemIndex(before + 1), name);
+    EXPECT_EQ(std::string(PStringView(name)), "Harbour");
+}
+
+TEST_F(BookPanels, ANewChapterOutsideTheScriptsSectionIsReported) {
+    ChangeToCharacter(3, -1, -1, -1);
+    const SInt32 chapters = GetRecordWord(myeBookGlobal, kBookChapterCount);
+    Click(335);
+    EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookChapterCount), chapters);
+    EXPECT_EQ(RecordedErrorMessages(), (std::vector<std::string>{"not bodyid"}));
+}
+
+} // namespace
