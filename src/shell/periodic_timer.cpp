@@ -31,6 +31,7 @@
 #include "shell/speech.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
+#include "texttools/find_style.h"
 #include "texttools/help_window.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/text_tool_windows.h"
@@ -115,6 +116,7 @@ void RunTimerStep() {
     RunPendingWordSwap();
     BlinkCueLight();
     RetitleFindReplaceButtons(GetCurrentKeyModifiers());
+    RetitleFindStyleButtons(GetCurrentKeyModifiers());
     ContinueHelpMovie();
     if (myRecordWindow) RecordWindowTick();
     if (myFormatPalWindow && gFormatPalDialog) ExecuteShapesFreeWheeling(gFormatPalDialog);

@@ -18,7 +18,6 @@ constexpr WaitingCommands kWaiting[] = {
     {kScrollMenuID, 17, 17, "music"},
     {kMacroMenuID, 5, 5, "macro monitor"},
     {kBookmarkToolsMenuID, 3, 3, "bookmarks from a file"},
-    {kFindToolsMenuID, 2, 2, "find by style"},
 };
 
 } // namespace

@@ -4,25 +4,15 @@
 
 #include "foundation/pending_calls.h"
 
-void CheckColorsInFindStyle() {}
-
 // No swatch is ever picked up until the colour chart lets one be dragged.
 void FinishMovingColorSwatch(Point) {}
-
-#include "texttools/font_menus.h"
-
-MenuRef GetFindStyleFontMenu() {
-    return nullptr;
-}
 
 #include "texttools/text_tool_windows.h"
 
 // Until these windows lay themselves out and close themselves: nothing to lay out, and closing leaves
 // the window as it is.
-void NewFindStyleWindowSize(SInt16, SInt16) {}
 void NewColorChartWindowSize(SInt16, SInt16) {}
 void NewSearchDictWindowSize(SInt16, SInt16) {}
-void CloseFindStyleWindow(SInt16) {}
 void CloseColorChartWindow(SInt16) {}
 void CloseSearchDictWindow(SInt16) {}
 
@@ -36,15 +26,12 @@ void UpdateColorChartWindow() {}
 // ---- The menus' text-tool commands ----
 #include "texttools/text_tools.h"
 void OpenColorChartWindow() {}
-void OpenFindStyleWindow(SInt16) {}
 void OpenSearchDictWindow() {}
 SInt32 DoTextToolsCommand(SInt16, SInt16) {
     return -1;
 }
 
 void CopyScrollWordsToDictionary(WindowPtr) {}
-void GetStyleForFindStyleDialog() {}
-void SetFindStyleWindowForHypertext() {}
 
 // ---- What the clicks in the help window, the hypertext drawer and the text merge window call: until
 // those windows are built each names itself to the pending-call observer and changes nothing ----
@@ -62,11 +49,6 @@ void ProcessSearchDictHelpButton(SInt16) {
 #include "controls/edit_fields.h"
 #include "foundation/pending_calls.h"
 #include "texttools/text_tool_windows.h"
-void KeyInFindStyleWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
-                          const PlatformEvent& key) {
-    NOTE_PENDING_CALL();
-    KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
-}
 void KeyInHelpWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
                      const PlatformEvent& key) {
     NOTE_PENDING_CALL();

@@ -1,6 +1,7 @@
 // Definitions of the globals of the text tools, from their list in texttools_globals.def.
 #include "foundation/global_lists.h"
 #include "texttools/find_replace.h"
+#include "texttools/find_style.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/search_texts.h"

@@ -3,6 +3,7 @@
 #include "texttools/texttools_globals_reset.h"
 
 #include "texttools/find_replace.h"
+#include "texttools/find_style.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/search_texts.h"

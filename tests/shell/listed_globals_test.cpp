@@ -89,6 +89,7 @@
 #include "textengine/text_effect_globals.h"
 #include "textengine/text_engine.h"
 #include "textengine/textengine_globals_reset.h"
+#include "texttools/find_style.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/search_texts.h"

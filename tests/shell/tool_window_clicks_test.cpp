@@ -523,7 +523,6 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
         MyDialogRec* record;
         const char* handler;
     } windows[] = {
-        {"find style", &myFindStyleWindow, &gFindStyleDialog, &findDialog, "KeyInFindStyleWindow"},
         {"dictionary", &mySearchDictWindow, &gSearchDictDialog, &dictionaryDialog, "KeyInSearchDictWindow"},
     };
     PlatformEvent key{};
