@@ -59,11 +59,12 @@ void RestoreViewSelections(const ViewSelections& saved, WEReference we) {
     }
     // Automatic scrolling off while the ranges go back: the caller puts the view's position back itself.
     const SInt16 autoScroll = WEFeatureFlag(weFAutoScroll, 0, we);
-    ++gInhibitWEHiliting;
-    WESetSelection(clamp(saved.starts[0]), clamp(saved.ends[0]), 0, we);
-    for (size_t i = 1; i < saved.starts.size(); ++i)
-        WESetSelection(clamp(saved.starts[i]), clamp(saved.ends[i]), 1, we);
-    --gInhibitWEHiliting;
+    std::vector<SInt32> starts(saved.starts.size()), ends(saved.starts.size());
+    for (size_t i = 0; i < saved.starts.size(); ++i) {
+        starts[i] = clamp(saved.starts[i]);
+        ends[i] = clamp(i < saved.ends.size() ? saved.ends[i] : saved.starts[i]);
+    }
+    WESetSelections(starts.data(), ends.data(), SInt32(starts.size()), kWESelectSet, we);
     WESetSelection(clamp(saved.starts[0]), clamp(saved.ends[0]), 4, we);
     WEFeatureFlag(weFAutoScroll, autoScroll, we);
 }

@@ -514,6 +514,10 @@ SInt32 Dispatch(SInt16 menu, SInt16 item) {
     case kMacroFilesMenuID:
         return DoMacroMenuCommand(menu, item, OptionHeld());
     case kFindToolsMenuID:
+        if (item == 2) {
+            OpenFindStyleWindow(0);
+            return 0;
+        }
         if (item == 3) {
             OpenSearchDictWindow();
             return 0;

@@ -36,6 +36,7 @@
 #include "shell/speech.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_style.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
@@ -312,7 +313,7 @@ void DoTextPopupAction(SInt16 code, WindowPtr window, UInt16 modifiers, UInt32 w
         return CopyScrollWordsToDictionary(window);
     case kPopupFindStyle:
         GetStyleForFindStyleDialog();
-        SetFindStyleWindowForHypertext();
+        SetFindStyleWindowForHypertext(gFindStyleWindowIsForHypertext);
         return;
     case kPopupTransferIntoScript:
         // With option the transfer goes from the macro editor into the script.

@@ -388,11 +388,14 @@ void InvertSelection(WEReference we) {
         WESetSelection(0, 0, 0, we);
         return;
     }
-    ++gInhibitWEHiliting;
-    WESetSelection(gaps[0].first, gaps[0].second, 0, we);
-    for (size_t i = 1; i < gaps.size(); ++i)
-        WESetSelection(gaps[i].first, gaps[i].second, 1, we);
-    --gInhibitWEHiliting;
+    std::vector<SInt32> starts, ends;
+    starts.reserve(gaps.size());
+    ends.reserve(gaps.size());
+    for (const auto& [start, end] : gaps) {
+        starts.push_back(start);
+        ends.push_back(end);
+    }
+    WESetSelections(starts.data(), ends.data(), SInt32(gaps.size()), kWESelectSet, we);
     WESetSelection(gaps[0].first, gaps[0].second, 4, we);
 }
 

@@ -33,6 +33,7 @@
 #include "shell/speech.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
+#include "texttools/find_style.h"
 #include "texttools/help_window.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/search_dict_window.h"
@@ -118,6 +119,7 @@ void RunTimerStep() {
     RunPendingWordSwap();
     BlinkCueLight();
     RetitleFindReplaceButtons(GetCurrentKeyModifiers());
+    RetitleFindStyleButtons(GetCurrentKeyModifiers());
     ContinueHelpMovie();
     if (myRecordWindow) RecordWindowTick();
     if (myFormatPalWindow && gFormatPalDialog) ExecuteShapesFreeWheeling(gFormatPalDialog);

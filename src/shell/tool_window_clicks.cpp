@@ -36,6 +36,7 @@
 #include "textengine/text_engine.h"
 #include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
+#include "texttools/find_style.h"
 #include "texttools/search_dict_window.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_merge_window.h"
@@ -746,6 +747,8 @@ bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
         return MouseInFormatPalWindow(window, gFormatPalDialog, point, 0, SecondaryClick(event)), true;
     if (window == myFindReplaceWindow && gFindReplaceDialog)
         return MouseInFindReplaceWindow(curEvent, gFindReplaceDialog, point, 0), true;
+    if (window == myFindStyleWindow && gFindStyleDialog)
+        return MouseInFindStyleWindow(curEvent, gFindStyleDialog, point, 0), true;
     if (window == myHypertextWindow && gHypertextDialog) {
         // A secondary click is taken as a control-click: both bring the window's menu.
         EventRecord click = curEvent;

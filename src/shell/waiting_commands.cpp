@@ -14,7 +14,6 @@ struct WaitingCommands {
 constexpr WaitingCommands kWaiting[] = {
     {kScrollMenuID, 17, 17, "music"},
     {kBookmarkToolsMenuID, 3, 3, "bookmarks from a file"},
-    {kFindToolsMenuID, 2, 2, "find by style"},
 };
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "shell/preferences_dialog.h"
 #include "shell/shell_globals.h"
 #include "texttools/find_replace.h"
+#include "texttools/find_style.h"
 #include "texttools/syllable_sync.h"
 #include "texttools/text_tool_windows.h"
 
@@ -90,6 +91,8 @@ bool DrawProgramWindow(WindowPtr window) {
         EraseAnd(window, UpdateHelpWindow);
     } else if (window == myFindReplaceWindow) {
         EraseAnd(window, UpdateFindReplaceWindow);
+    } else if (window == myFindStyleWindow) {
+        EraseAnd(window, UpdateFindStyleWindow);
     } else if (window == mySyllableSyncWindow) {
         UpdateSyllableSyncWindow();
     } else if (window == myCommandWindow) {

@@ -48,6 +48,17 @@ struct Tracking {
     Point origin{};
     Ranges saved; // the ranges before a modifier click, kept under every pass
 
+    void SetRanges(const Ranges& list, SInt16 rangeMode) const {
+        std::vector<SInt32> starts, ends;
+        starts.reserve(list.size());
+        ends.reserve(list.size());
+        for (const auto& [start, end] : list) {
+            starts.push_back(start);
+            ends.push_back(end);
+        }
+        WESetSelections(starts.data(), ends.data(), SInt32(list.size()), rangeMode, we);
+    }
+
     // Rebuilds the selection out of sight: the saved ranges when a modifier mode is active, then the
     // given ranges with the mode (0 set plainly), then the hilites drawn once over the result.
     void Rebuild(const Ranges& ranges, SInt16 rangeMode) const {
@@ -55,14 +66,18 @@ struct Tracking {
         const SInt16 wasInhibited = WEFeatureFlag(weFInhibitRedraw, 1, we);
         WESetSelection(0, 0, 0, we);
         bool first = true;
-        if (mode != 0)
-            for (const auto& [start, end] : saved) {
-                WESetSelection(start, end, first ? 0 : 1, we);
+        // Thousands of saved ranges are put back on every move of the mouse: as one list, not one by one.
+        if (mode != 0 && !saved.empty()) {
+            SetRanges(saved, kWESelectSet);
+            first = false;
+        }
+        if (ranges.size() > 1 && rangeMode != 0) {
+            SetRanges(ranges, first && rangeMode == 1 ? SInt16(kWESelectSet) : rangeMode);
+        } else {
+            for (const auto& [start, end] : ranges) {
+                WESetSelection(start, end, first && rangeMode == 1 ? 0 : rangeMode, we);
                 first = false;
             }
-        for (const auto& [start, end] : ranges) {
-            WESetSelection(start, end, first && rangeMode == 1 ? 0 : rangeMode, we);
-            first = false;
         }
         WEFeatureFlag(weFInhibitRedraw, wasInhibited, we);
         _WEHiliteAllRanges(we);

@@ -129,6 +129,32 @@ OSErr WESetSelection(SInt32 start, SInt32 end, SInt16 mode, WEReference we) {
     return noErr;
 }
 
+OSErr WESetSelections(const SInt32* starts, const SInt32* ends, SInt32 count, SInt16 mode, WEReference we) {
+    if (mode < kWESelectSet || mode > kWESelectRemove || count < 0 || (count > 0 && (!starts || !ends)))
+        return paramErr;
+    WERec& r = RecordOf(we);
+    const Boolean wasLocked = _WESetHandleLock(reinterpret_cast<Handle>(we), true);
+    std::vector<SInt32> pinnedStarts(static_cast<size_t>(count)), pinnedEnds(static_cast<size_t>(count));
+    for (SInt32 i = 0; i < count; i++) {
+        pinnedStarts[size_t(i)] = std::clamp(std::min(starts[i], ends[i]), SInt32(0), r.textLength);
+        pinnedEnds[size_t(i)] = std::clamp(std::max(starts[i], ends[i]), SInt32(0), r.textLength);
+    }
+    const bool draws = !HasFeature(r, weFInhibitRecal) && !HasFeature(r, weFInhibitRedraw);
+    // The old hilites come down first, all at once, and the new ones go up once at the end.
+    if (draws) _WEHiliteAllRanges(we);
+    r.stateBits &= ~(kWEStateTypingStyle | kWEStateAnchorIsEnd);
+    r.clickCount = 0;
+    _WEHideCaret(we);
+    r.selCount = CombineSelectionLists(r.selCount, &r.selStart, &r.selEnd, pinnedStarts.data(),
+                                       pinnedEnds.data(), count, mode);
+    if (draws) {
+        _WEHiliteAllRanges(we);
+        if (!(r.stateBits & kWEStateTracking)) WESelView(we);
+    }
+    _WESetHandleLock(reinterpret_cast<Handle>(we), wasLocked);
+    return noErr;
+}
+
 OSErr WEFastSetSelection(SInt32 start, SInt32 end, SInt16 mode, WEReference we) {
     WERec& r = RecordOf(we);
     if (mode == kWESelectInvert) {

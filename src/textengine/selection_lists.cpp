@@ -5,6 +5,7 @@
 #include "platform/memory.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -42,33 +43,61 @@ bool Member(Combine how, bool inOld, bool inNew) {
     return false;
 }
 
-// Every offset where membership in the old list or in the range can change, walked in order: each stretch
-// between two boundaries belongs to the result or not as a whole. Touching stretches merge.
-std::vector<Interval> CombineIntervals(const std::vector<Interval>& old, Interval range, Combine how) {
-    std::vector<SInt32> boundaries;
-    boundaries.reserve(old.size() * 2 + 2);
-    for (const Interval& i : old) {
-        boundaries.push_back(i.start);
-        boundaries.push_back(i.end);
-    }
-    boundaries.push_back(range.start);
-    boundaries.push_back(range.end);
-    std::sort(boundaries.begin(), boundaries.end());
-    boundaries.erase(std::unique(boundaries.begin(), boundaries.end()), boundaries.end());
-
-    std::vector<Interval> result;
-    size_t oldIndex = 0;
-    for (size_t b = 0; b + 1 < boundaries.size(); b++) {
-        SInt32 from = boundaries[b], to = boundaries[b + 1];
-        while (oldIndex < old.size() && old[oldIndex].end <= from)
-            oldIndex++;
-        bool inOld = oldIndex < old.size() && old[oldIndex].start <= from;
-        bool inNew = range.start <= from && from < range.end;
-        if (!Member(how, inOld, inNew)) continue;
-        if (!result.empty() && result.back().end == from)
-            result.back().end = to;
+// Ascending, with no two intervals overlapping or touching and none empty. Lists kept by the engine are
+// already so and pass through in one linear check.
+void Normalise(std::vector<Interval>& list) {
+    std::erase_if(list, [](const Interval& i) { return i.start >= i.end; });
+    bool ordered = true;
+    for (size_t i = 1; i < list.size() && ordered; i++)
+        ordered = list[i - 1].end < list[i].start;
+    if (ordered) return;
+    std::sort(list.begin(), list.end(),
+              [](const Interval& a, const Interval& b) { return a.start < b.start; });
+    size_t kept = 0;
+    for (size_t i = 1; i < list.size(); i++) {
+        if (list[i].start <= list[kept].end)
+            list[kept].end = std::max(list[kept].end, list[i].end);
         else
-            result.push_back({from, to});
+            list[++kept] = list[i];
+    }
+    list.resize(kept + 1);
+}
+
+// Both lists walked together, boundary by boundary: each stretch between two boundaries belongs to the
+// result or not as a whole, and touching stretches merge. Linear in the two lists' lengths, so that a
+// list of thousands of ranges combined with thousands more stays quick.
+std::vector<Interval> CombineIntervals(std::vector<Interval> old, std::vector<Interval> added, Combine how) {
+    Normalise(old);
+    Normalise(added);
+    std::vector<Interval> result;
+    result.reserve(old.size() + added.size());
+    size_t a = 0, b = 0;
+    // Each interval gives two boundaries; position walks them in order.
+    auto next = [](const std::vector<Interval>& list, size_t index, bool inside) {
+        return inside ? list[index].end : list[index].start;
+    };
+    constexpr SInt32 kBeyond = std::numeric_limits<SInt32>::max();
+    bool inOld = false, inNew = false;
+    SInt32 from = 0;
+    while (a < old.size() || b < added.size()) {
+        const SInt32 oldEdge = a < old.size() ? next(old, a, inOld) : kBeyond;
+        const SInt32 newEdge = b < added.size() ? next(added, b, inNew) : kBeyond;
+        const SInt32 to = std::min(oldEdge, newEdge);
+        if (to > from && Member(how, inOld, inNew)) {
+            if (!result.empty() && result.back().end == from)
+                result.back().end = to;
+            else
+                result.push_back({from, to});
+        }
+        if (oldEdge == to) {
+            if (inOld) a++;
+            inOld = !inOld;
+        }
+        if (newEdge == to) {
+            if (inNew) b++;
+            inNew = !inNew;
+        }
+        from = to;
     }
     return result;
 }
@@ -102,12 +131,37 @@ SInt32 Sweep(Combine how, SInt32 count, WESelectionField* starts, WESelectionFie
         return 0;
     }
     std::vector<Interval> result =
-        CombineIntervals(CurrentIntervals(count, *starts, *ends), {start, end}, how);
+        CombineIntervals(CurrentIntervals(count, *starts, *ends), {{start, end}}, how);
     FreeRanges(count, starts, ends);
     return StoreIntervals(result, starts, ends);
 }
 
+Combine CombineOfMode(SInt16 mode) {
+    switch (mode) {
+    case kWESelectInvert:
+        return Combine::kExclusive;
+    case kWESelectRemove:
+        return Combine::kDifference;
+    default:
+        return Combine::kUnion;
+    }
+}
+
 } // namespace
+
+SInt32 CombineSelectionLists(SInt32 count, WESelectionField* starts, WESelectionField* ends,
+                             const SInt32* rangeStarts, const SInt32* rangeEnds, SInt32 rangeCount,
+                             SInt16 mode) {
+    std::vector<Interval> added;
+    added.reserve(size_t(std::max(rangeCount, SInt32(0))));
+    for (SInt32 i = 0; i < rangeCount; i++)
+        added.push_back({rangeStarts[i], rangeEnds[i]});
+    std::vector<Interval> old;
+    if (mode != kWESelectSet) old = CurrentIntervals(count, *starts, *ends);
+    std::vector<Interval> result = CombineIntervals(std::move(old), std::move(added), CombineOfMode(mode));
+    FreeRanges(count, starts, ends);
+    return StoreIntervals(result, starts, ends);
+}
 
 SInt32 AddUniqueSequentialSelection(SInt32 count, WESelectionField* starts, WESelectionField* ends,
                                     SInt32 start, SInt32 end) {

@@ -78,6 +78,12 @@ SInt32 InvertThisSelection(SInt32 count, WESelectionField* starts, WESelectionFi
                            SInt32 end);
 SInt32 NotThisSelection(SInt32 count, WESelectionField* starts, WESelectionField* ends, SInt32 start,
                         SInt32 end);
+// Many ranges at once, by WESetSelection's modes 0-3: the list becomes the selection, or is added to,
+// inverted in or removed from it, in one pass over both lists whatever their lengths. Ranges of the list
+// that overlap count as their union (an offset is inverted once). The new count.
+SInt32 CombineSelectionLists(SInt32 count, WESelectionField* starts, WESelectionField* ends,
+                             const SInt32* rangeStarts, const SInt32* rangeEnds, SInt32 rangeCount,
+                             SInt16 mode);
 void ChangeThisSelection(SInt32 count, SInt32 index, WESelectionField* starts, WESelectionField* ends,
                          SInt32 start, SInt32 end);
 SInt32 RemoveThisSelection(SInt32 count, SInt32 index, Handle starts, Handle ends);
@@ -112,6 +118,9 @@ enum : SInt16 {
     kWESelectRedrawOnly = 4,
 };
 OSErr WESetSelection(SInt32 start, SInt32 end, SInt16 mode, WEReference we);
+// WESetSelection for a list of ranges at once (modes 0-3): the hilites are redrawn once and the active
+// end scrolled into view once, however many ranges there are.
+OSErr WESetSelections(const SInt32* starts, const SInt32* ends, SInt32 count, SInt16 mode, WEReference we);
 // Sets (0) or appends (1, ranges in ascending order) a range without drawing or scrolling.
 OSErr WEFastSetSelection(SInt32 start, SInt32 end, SInt16 mode, WEReference we);
 // Whether an operation of that mode would change the selection held in starts and ends.

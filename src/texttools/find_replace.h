@@ -32,6 +32,8 @@ struct FindTarget {
 // script is editable, the macro editor, and with allowHelp the help text.
 FindTarget PickFindTarget(WindowPtr window, bool allowHelp);
 
+// The target window's scroll bar set from its re-read position after a search moved its selection.
+void UpdateFindTargetScrollBar(const FindTarget& target);
 // Looks for the find text from the target's selection; a match becomes the selection. True on a match.
 bool FindInTarget(const FindTarget& target, bool backwards);
 // Puts the replacement (case-fitted when maintain case is on) in place of the target's selection through

@@ -184,24 +184,6 @@ void ShowOptionsGroup() {
     MyHideControl(kReference, dialog, kOptionsItem, !shown);
 }
 
-void UpdateTargetScrollBar(const FindTarget& target) {
-    switch (target.source) {
-    case kSourceScript:
-        GetCurrentScrollPos();
-        SetScrollWindowScrolls();
-        break;
-    case kSourceEditWindow:
-        GetCurrentEditPos();
-        SetEditWindowScrolls();
-        break;
-    case kSourceMacroEditor:
-        GetCurrentMacroEditorPos();
-        break;
-    default:
-        break;
-    }
-}
-
 bool FindAndReport(const FindTarget& target, bool backwards) {
     const bool found = FindInTarget(target, backwards);
     if (!found) SysBeep(1);
@@ -252,7 +234,7 @@ bool RunSearchButton(SInt16 item, UInt16 modifiers) {
     default:
         return false;
     }
-    UpdateTargetScrollBar(target);
+    UpdateFindTargetScrollBar(target);
     return found;
 }
 
@@ -306,6 +288,24 @@ void DrawLettersItem(MyControlItem* record, bool, const Rect* rect) {
 bool gRunningReturn = false;
 
 } // namespace
+
+void UpdateFindTargetScrollBar(const FindTarget& target) {
+    switch (target.source) {
+    case kSourceScript:
+        GetCurrentScrollPos();
+        SetScrollWindowScrolls();
+        break;
+    case kSourceEditWindow:
+        GetCurrentEditPos();
+        SetEditWindowScrolls();
+        break;
+    case kSourceMacroEditor:
+        GetCurrentMacroEditorPos();
+        break;
+    default:
+        break;
+    }
+}
 
 SInt16 GetFindReplaceWindowControlsHeight() {
     if (!gFindReplaceWholeWordsValue || gFindReplaceOpenForSpellCheck) return kPlainHeight;

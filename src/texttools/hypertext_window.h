@@ -76,6 +76,11 @@ void PlaceHypertextDrawer();
 void CloseHypertextDrawerWindow();
 // Per-tick step of the translucency countdown.
 void ExecuteHypertextFreeWheeling();
+// The style button's title follows the find-style window's mode; the samples and the save button follow
+// the link styles the find-style window set.
+void ConsistifyHypertextStyleButton();
+void ConsistifyHypertextWindowSample(SInt16 which);
+void CheckHyperSaveButtonColor();
 // Every item shown from the window's state.
 void HypertextWindowSetValues();
 // Puts text into the parameter field: mode 0 sets it, 1 appends, 2 replaces the field's selection (sets

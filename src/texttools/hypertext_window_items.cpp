@@ -40,6 +40,7 @@
 #include "shell/shell_globals.h"
 #include "shell/window_frames.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_style.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
@@ -80,6 +81,8 @@ enum : SInt16 {
 };
 constexpr SInt16 kTypeMenu = 549, kSuggestionMenu = 550, kActivationMenu = 551;
 constexpr SInt16 kSuggestionHeads = 154;
+// The style button's titles of string list 129: pick the link styles, or they are being picked.
+constexpr SInt16 kStylesTitle = 155, kStylesPickingTitle = 156;
 constexpr SInt16 kTranslucentTitle = 99, kHideTitle = 100, kShowListTitle = 166, kHideListTitle = 167;
 constexpr SInt16 kDoubleClickTicks = 30;
 constexpr SInt16 kDrawerWidth = 200, kDrawerHeight = 230;
@@ -670,8 +673,8 @@ bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Poi
         TakeSelectionAsRange();
         break;
     case kStylesItem:
-        // The find-style window picks the two styles in its link-style mode.
-        SetFindStyleWindowForHypertext();
+        // The find-style window picks the two styles in its link-style mode; a second click closes it.
+        ToggleFindStyleForHypertext();
         break;
     case kPreviousItem:
         if (gHypertextCurrentLinkSelected > 0)
@@ -877,8 +880,22 @@ void OpenHypertextWindow() {
     InstallWindowHandlers(window);
     ShowWindow(window);
     gShowingHypertext = true;
+    ConsistifyHypertextStyleButton();
     UpdateMyDialogWindow(kReference, gHypertextDialog, 0);
     if (gRememberHypertextDrawWindow) OpenHypertextDrawerWindow();
+}
+
+void ConsistifyHypertextStyleButton() {
+    SetTitle(kStylesItem,
+             myFindStyleWindow && gFindStyleWindowIsForHypertext != 0 ? kStylesPickingTitle : kStylesTitle);
+}
+
+void ConsistifyHypertextWindowSample(SInt16) {
+    if (gHypertextDialog) RedrawSamples();
+}
+
+void CheckHyperSaveButtonColor() {
+    if (gHypertextDialog) ConsistifyHypertextSaveButton();
 }
 
 void CloseHypertextWindow(SInt16 alreadyGone) {
@@ -887,6 +904,8 @@ void CloseHypertextWindow(SInt16 alreadyGone) {
     closing = true;
     gRememberHypertextDrawWindow = HypertextDrawerShown();
     CloseHypertextDrawerWindow();
+    // The style picker has nothing left to pick for.
+    if (myFindStyleWindow && gFindStyleWindowIsForHypertext != 0) CloseFindStyleWindow(0);
     if (gHypertextDialog) DisposeMyDialogControls(gHypertextDialog);
     gHypertextDialog = nullptr;
     ConsistifyHypertextParameterPopup(1);

@@ -4,37 +4,19 @@
 
 #include "foundation/pending_calls.h"
 
-void CheckColorsInFindStyle() {}
-
 // No swatch is ever picked up until the colour chart lets one be dragged.
 void FinishMovingColorSwatch(Point) {}
-
-#include "texttools/font_menus.h"
-
-MenuRef GetFindStyleFontMenu() {
-    return nullptr;
-}
-
-#include "texttools/text_tool_windows.h"
-
-// Until these windows lay themselves out and close themselves: nothing to lay out, and closing leaves
-// the window as it is.
-void NewFindStyleWindowSize(SInt16, SInt16) {}
-void CloseFindStyleWindow(SInt16) {}
 
 // ---- No help text, word list or spelling list exists until their windows are built ----
 #include "texttools/search_texts.h"
 
 // ---- The menus' text-tool commands ----
 #include "texttools/text_tools.h"
-void OpenFindStyleWindow(SInt16) {}
 SInt32 DoTextToolsCommand(SInt16, SInt16) {
     return -1;
 }
 
 void CopyScrollWordsToDictionary(WindowPtr) {}
-void GetStyleForFindStyleDialog() {}
-void SetFindStyleWindowForHypertext() {}
 
 // ---- What the clicks in the help window, the hypertext drawer and the text merge window call: until
 // those windows are built each names itself to the pending-call observer and changes nothing ----
@@ -49,11 +31,6 @@ bool MouseInHelpWindow(const EventRecord&, MyDialogRec*, Point, SInt16) {
 #include "controls/edit_fields.h"
 #include "foundation/pending_calls.h"
 #include "texttools/text_tool_windows.h"
-void KeyInFindStyleWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
-                          const PlatformEvent& key) {
-    NOTE_PENDING_CALL();
-    KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
-}
 void KeyInHelpWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
                      const PlatformEvent& key) {
     NOTE_PENDING_CALL();

@@ -142,9 +142,10 @@ void RemoveFromIgnored();
 // Copies the words selected in the window's text (all of it when nothing is selected) into the dictionary
 // chosen for them.
 void CopyScrollWordsToDictionary(WindowPtr window);
-// Loads the find-style window from the style at the selection and sets it to look for links.
+// Loads the find-style window's current mode from the style at the selection of the front text; switches
+// an open window to a mode (0 text, 1 and 2 the link styles) and shows that mode's values.
 void GetStyleForFindStyleDialog();
-void SetFindStyleWindowForHypertext();
+void SetFindStyleWindowForHypertext(SInt16 mode);
 // Tells the syllable-timing window that the prompter's selection changed.
 void TellSylSyncNewSyl();
 // Opens the syllable-timing window (in scroll mode).

@@ -2,6 +2,7 @@
 #include "foundation/global_lists.h"
 #include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
+#include "texttools/find_style.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/search_dictionary.h"

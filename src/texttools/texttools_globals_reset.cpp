@@ -4,6 +4,7 @@
 
 #include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
+#include "texttools/find_style.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/search_dictionary.h"

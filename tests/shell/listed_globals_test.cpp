@@ -91,6 +91,7 @@
 #include "textengine/text_engine.h"
 #include "textengine/textengine_globals_reset.h"
 #include "texttools/color_chart.h"
+#include "texttools/find_style.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/search_texts.h"

@@ -114,6 +114,63 @@ TEST(SelectionLists, RandomSweepsAgreeWithASetOfOffsets) {
     }
 }
 
+// A list of ranges apart from each other combined at once gives what the same ranges applied one by one
+// give, for every mode, in whatever order the list comes.
+TEST(SelectionLists, AListCombinedAtOnceAgreesWithItsRangesOneByOne) {
+    constexpr int kSpan = 80;
+    std::mt19937 random(11);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const struct {
+        SInt16 mode;
+        Op op;
+    } modes[] = {{kWESelectAdd, Op::kAdd}, {kWESelectInvert, Op::kInvert}, {kWESelectRemove, Op::kNot}};
+    for (int round = 0; round < 200; round++) {
+        Ranges before;
+        for (int i = 0, n = pick(0, 6); i < n; i++) {
+            const int start = pick(0, kSpan - 1);
+            before.emplace_back(start, pick(start, kSpan));
+        }
+        // Ranges apart from each other (as the runs of a style are), given in any order.
+        std::vector<SInt32> starts, ends;
+        for (int at = pick(0, 6); at < kSpan - 1; at += pick(1, 12)) {
+            const int end = std::min(kSpan, at + pick(1, 8));
+            starts.push_back(at);
+            ends.push_back(end);
+            at = end;
+        }
+        for (size_t i = starts.size(); i > 1; i--) {
+            const size_t j = size_t(pick(0, int(i) - 1));
+            std::swap(starts[i - 1], starts[j]);
+            std::swap(ends[i - 1], ends[j]);
+        }
+        for (const auto& m : modes) {
+            Selection oneByOne, atOnce;
+            for (auto [s, e] : before) {
+                Apply(Op::kAdd, oneByOne, s, e);
+                Apply(Op::kAdd, atOnce, s, e);
+            }
+            for (size_t i = 0; i < starts.size(); i++)
+                Apply(m.op, oneByOne, starts[i], ends[i]);
+            atOnce.count = CombineSelectionLists(atOnce.count, &atOnce.starts, &atOnce.ends, starts.data(),
+                                                 ends.data(), SInt32(starts.size()), m.mode);
+            // An empty result is an insertion point whose place the one-by-one walk leaves where it fell.
+            Ranges expected = oneByOne.Get(), got = atOnce.Get();
+            if (expected.size() == 1 && expected[0].first == expected[0].second) expected = {};
+            if (got.size() == 1 && got[0].first == got[0].second) got = {};
+            ASSERT_EQ(got, expected) << "round " << round << " mode " << m.mode;
+            ASSERT_NE(atOnce.count, 1);
+        }
+    }
+}
+
+// Setting a list replaces whatever was selected; ranges out of order and overlapping come out merged.
+TEST(SelectionLists, SettingAListReplacesTheSelection) {
+    Selection sel({{0, 2}, {40, 50}});
+    const SInt32 starts[] = {30, 5, 8, 20}, ends[] = {35, 9, 12, 21};
+    sel.count = CombineSelectionLists(sel.count, &sel.starts, &sel.ends, starts, ends, 4, kWESelectSet);
+    EXPECT_EQ(sel.Get(), (Ranges{{5, 12}, {20, 21}, {30, 35}}));
+}
+
 TEST(SelectionLists, RemovingRangesShrinksTheListAndFreesItAtOne) {
     Selection sel({{0, 1}, {3, 4}, {6, 7}});
     sel.count = RemoveThisSelection(sel.count, 1, sel.starts.ranges, sel.ends.ranges);
@@ -201,3 +258,29 @@ TEST_F(EngineTest, ReadOnlyTextRefusesManyRangeEdits) {
 }
 
 } // namespace
+
+// The engine's own list: many ranges set, added to, inverted in and removed from it in one call each, the
+// ranges pinned to the text.
+TEST_F(EngineTest, ManyRangesAtOnceChangeTheRecordsSelection) {
+    Insert(0, std::string(100, 'x'));
+    const SInt32 starts[] = {10, 30, 50, 90}, ends[] = {20, 40, 60, 130};
+    ASSERT_EQ(WESetSelections(starts, ends, 4, kWESelectSet, we), noErr);
+    auto ranges = [&] {
+        Ranges out;
+        for (SInt32 i = 0; i < std::max(WEGetNumberSelections(we), SInt32(1)); i++) {
+            SInt32 s = 0, e = 0;
+            WEGetSelection(&s, &e, i, we);
+            out.emplace_back(s, e);
+        }
+        return out;
+    };
+    EXPECT_EQ(ranges(), (Ranges{{10, 20}, {30, 40}, {50, 60}, {90, 100}}));
+    const SInt32 moreStarts[] = {15, 35}, moreEnds[] = {30, 45};
+    ASSERT_EQ(WESetSelections(moreStarts, moreEnds, 2, kWESelectRemove, we), noErr);
+    EXPECT_EQ(ranges(), (Ranges{{10, 15}, {30, 35}, {50, 60}, {90, 100}}));
+    ASSERT_EQ(WESetSelections(moreStarts, moreEnds, 2, kWESelectInvert, we), noErr);
+    EXPECT_EQ(ranges(), (Ranges{{10, 45}, {50, 60}, {90, 100}}));
+    ASSERT_EQ(WESetSelections(moreStarts, moreEnds, 2, kWESelectAdd, we), noErr);
+    EXPECT_EQ(ranges(), (Ranges{{10, 45}, {50, 60}, {90, 100}}));
+    EXPECT_EQ(WESetSelections(moreStarts, moreEnds, 2, kWESelectRedrawOnly, we), paramErr);
+}

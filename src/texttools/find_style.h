@@ -1,0 +1,91 @@
+// Finding text by its style: the settings of the find-style window's three modes, the include record and
+// style they make, the searches for the next run and for every run, and the window itself.
+#pragma once
+
+#include "platform/events.h"
+#include "platform/types.h"
+#include "platform/windows.h"
+#include "textengine/text_engine_types.h"
+#include "texttools/hypertext.h"
+
+#include <vector>
+
+// The window's mode: 0 finding in text, 1 and 2 picking the first and the second link style.
+extern SInt16 gFindStyleWindowIsForHypertext;
+constexpr SInt16 kFindStyleModes = 3;
+
+// Each setting once per mode. The include flags say which attributes the comparison takes.
+extern SInt32 gFindStyleFontChecked[kFindStyleModes], gFindStyleSizeChecked[kFindStyleModes],
+    gFindStyleBoldChecked[kFindStyleModes], gFindStyleItalicChecked[kFindStyleModes],
+    gFindStyleUnderlineChecked[kFindStyleModes], gFindStyleStrikeoutChecked[kFindStyleModes],
+    gFindStyleDropShadowChecked[kFindStyleModes], gFindStyleCondenseChecked[kFindStyleModes],
+    gFindStyleExtendChecked[kFindStyleModes], gFindStyleTextColorChecked[kFindStyleModes];
+extern SInt16 gFindStyleFontValue[kFindStyleModes];
+extern SInt16 gFindStyleSizeValue[kFindStyleModes];
+// The face: plain is on exactly when no face flag is.
+extern SInt16 gFSPlainTextSetting[kFindStyleModes], gFSBoldSetting[kFindStyleModes],
+    gFSItalicSetting[kFindStyleModes], gFSUnderlineSetting[kFindStyleModes],
+    gFSStrikeoutSetting[kFindStyleModes], gFSDropShadowSetting[kFindStyleModes],
+    gFSCondenseSetting[kFindStyleModes], gFSExtendSetting[kFindStyleModes];
+extern RGBColor gFindStyleColorValue[kFindStyleModes];
+// One for all modes: the window is drawn half transparent.
+extern bool gFindStyleTranslucentValue;
+// The string-list items last put on items 1, 2 and 4 and on the title.
+extern SInt16 gCurrentFindStyleMessage, gCurrentFindAllStyleMessage, gCurrentFindIncludeMessage,
+    gCurrentFindTitle;
+
+// The sizes a style may have.
+constexpr SInt16 kSmallestStyleSize = 1, kLargestStyleSize = 32767;
+
+// The include record (its first ten bytes: font, size, bold ... extended, colour) and the style of a
+// mode's settings, and the reverse; a mode outside 0-2 does nothing.
+void FindStyleWindowValuesToStyle(HypertextInclude* include, WETextStyle* style, SInt16 mode);
+void StyleToFindStyleWindowValues(const HypertextInclude* include, const WETextStyle* style, SInt16 mode);
+// The comparison mask FindNextStyleInText takes for an include record: bit 0 font, 1 size, 2-8 the face
+// bits from bold to extended, 9 colour.
+UInt16 FindStyleMask(const HypertextInclude& include);
+
+// The size popup's choice applied to a size: items 1-10 the listed sizes, 12 one larger, 13 one smaller
+// (never past the limits); 0 (nothing chosen) gives the fallback. Any other item leaves the size.
+SInt16 FindStyleSizeOfChoice(SInt16 choice, SInt16 size, SInt16 fallback);
+// The size popup's item showing the size, or 0 when the size is not listed.
+SInt16 FindStyleSizeItem(SInt16 size);
+// A size field's text read as a size: 1-32767 (larger numbers are held at 32767), or 0 when the text holds
+// no number above 0.
+SInt16 FindStyleSizeFromText(const char* text, SInt32 length);
+
+// Every stretch of the view's text whose runs match the style under the mask, from `from` on, in order:
+// each search goes on from the end of the previous stretch, and the walk ends when none is found or a
+// search answers a start it answered before. Long walks stop when the mouse is pressed.
+struct StyleRange {
+    SInt32 start;
+    SInt32 end;
+};
+std::vector<StyleRange> FindAllStyleRuns(SInt16 source, const WETextStyle& style, UInt16 mask, SInt32 from);
+
+// Selects every run of the style in the view as the modifiers say: Shift adds them to the selection, Shift
+// with Command removes them, Command alone inverts them, neither replaces the selection. The number of
+// runs found.
+SInt32 SelectAllStyleRuns(SInt16 source, WEReference we, const WETextStyle& style, UInt16 mask,
+                          UInt16 modifiers);
+
+// The search without the window, in the given window's text (null: the front one): mode 2 selects every
+// run from the selection on, the others the next (or previous) run, beeping when there is none. The first
+// match's offset, or -1.
+SInt32 FindStyleWithoutDialog(SInt16 mode, bool backward, WindowPtr window, const HypertextInclude* include,
+                              const WETextStyle* style);
+
+// ---- The window ----
+struct MyDialogRec;
+void InitializeFindStyleButtons(MyDialogRec* dialog);
+// Every control of the window shown from the mode's settings.
+void FindStyleWindowSetValues(MyDialogRec* dialog);
+void DrawFindStyleUserItemCallback(SInt16 item, MyDialogRec* dialog, const Rect* rect);
+// A click at the point (item 0) or one item run directly; true when a single find found a match.
+bool MouseInFindStyleWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item);
+// The title and the labels of items 1, 2 and 4 for the mode and the modifier keys; called on every tick.
+void RetitleFindStyleButtons(UInt16 modifiers);
+void UpdateFindStyleWindow();
+// The hypertext window's style button: gives the two link styles to the window in its link mode, or
+// closes it when it is already there.
+void ToggleFindStyleForHypertext();

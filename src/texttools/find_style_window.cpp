@@ -1,0 +1,674 @@
+// The find-style window: opening and placing it, showing a mode's settings in its items, what each item
+// does, its keys, the labels that follow the mode and the modifier keys, and its sample of the style.
+#include "texttools/find_style.h"
+
+#include "controls/control_drawing.h"
+#include "controls/control_focus.h"
+#include "controls/control_hit.h"
+#include "controls/control_layout.h"
+#include "controls/control_values.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
+#include "controls/window_callbacks.h"
+#include "foundation/dialog_size.h"
+#include "foundation/keyword_dictionary.h"
+#include "foundation/menu_bar_and_menus.h"
+#include "foundation/program_colors.h"
+#include "foundation/program_strings.h"
+#include "foundation/string_drawing.h"
+#include "foundation/window_references.h"
+#include "platform/drawing.h"
+#include "platform/events.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/text_drawing.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "resource_names.h"
+#include "scroll/screens.h"
+#include "scroll/scroll_engine.h"
+#include "scroll/text_format_dialogs.h"
+#include "shell/command_parts.h"
+#include "shell/commands.h"
+#include "shell/event_handlers.h"
+#include "shell/shell.h"
+#include "shell/shell_globals.h"
+#include "shell/window_frames.h"
+#include "textengine/text_engine.h"
+#include "texttools/find_replace.h"
+#include "texttools/font_menus.h"
+#include "texttools/fuzzy_search.h"
+#include "texttools/hypertext_window.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr WindowReference kReference = kFindStyleWindowReference;
+constexpr SInt16 kDialogID = 191;
+constexpr SInt16 kMissingDialogWidth = 360, kMissingDialogHeight = 240;
+constexpr SInt16 kFontMenu = 542, kSizeMenu = 543, kColorMenu = 544;
+constexpr SInt16 kOtherSizeItem = 15;
+constexpr SInt32 kLongestSizeText = 8;
+
+enum : SInt16 {
+    kFindItem = 1,
+    kAllItem = 2,
+    kTranslucentItem = 3,
+    kLabelItem = 4,
+    kIncludeFontItem = 5,
+    kIncludeSizeItem = 6,
+    kIncludeBoldItem = 8,
+    kIncludeColorItem = 15,
+    kFontPopup = 16,
+    kSizeField = 17,
+    kSizePopup = 18,
+    kColorPopup = 19,
+    kPlainItem = 20,
+    kBoldItem = 21,
+    kExtendItem = 27,
+    kSwatchItem = 28,
+    kSampleItem = 29,
+};
+
+// Texts of string list 129.
+enum : SInt16 {
+    kFindText = 101,
+    kSelectAllText = 103,
+    kAddAllText = 104,
+    kInvertAllText = 105,
+    kRemoveAllText = 106,
+    kSetLinkStyleText = 152,
+    kFindTitle = 153,
+    kLinkTitle = 154,
+    kFindLabel = 157,
+    kFirstLinkLabel = 158,
+    kSecondLinkLabel = 159,
+    kToFirstSlotText = 160,
+    kToSecondSlotText = 161,
+    kSampleText = 199,
+    kFindPreviousText = 228,
+};
+
+SInt16 Mode() {
+    return std::clamp<SInt16>(gFindStyleWindowIsForHypertext, 0, kFindStyleModes - 1);
+}
+
+// The include flag of check boxes 5, 6 and 8-15, and the face flag of 21-27.
+SInt32* IncludeOf(SInt16 item, SInt16 mode) {
+    SInt32* const flags[] = {gFindStyleBoldChecked,       gFindStyleItalicChecked,
+                             gFindStyleUnderlineChecked,  gFindStyleStrikeoutChecked,
+                             gFindStyleDropShadowChecked, gFindStyleCondenseChecked,
+                             gFindStyleExtendChecked,     gFindStyleTextColorChecked};
+    if (item == kIncludeFontItem) return &gFindStyleFontChecked[mode];
+    if (item == kIncludeSizeItem) return &gFindStyleSizeChecked[mode];
+    if (item >= kIncludeBoldItem && item <= kIncludeColorItem) return &flags[item - kIncludeBoldItem][mode];
+    return nullptr;
+}
+
+SInt16* FaceOf(SInt16 item, SInt16 mode) {
+    SInt16* const faces[] = {gFSBoldSetting,      gFSItalicSetting,     gFSUnderlineSetting,
+                             gFSStrikeoutSetting, gFSDropShadowSetting, gFSCondenseSetting,
+                             gFSExtendSetting};
+    if (item >= kBoldItem && item <= kExtendItem) return &faces[item - kBoldItem][mode];
+    return nullptr;
+}
+
+MyControlItem* Item(SInt16 item) {
+    return gFindStyleDialog ? ControlFromItemNum(gFindStyleDialog, item) : nullptr;
+}
+
+MenuRef PopupMenu(SInt16 item) {
+    MyControlItem* record = Item(item);
+    return record ? GetMyControlPopupMenu(kReference, record) : nullptr;
+}
+
+void SetCheck(SInt16 item, bool on) {
+    if (gFindStyleDialog) ExternalSetMyControlChecked(kReference, gFindStyleDialog, item, on);
+}
+
+void SetTitle(SInt16 item, SInt16 textIndex) {
+    if (!gFindStyleDialog) return;
+    Str255 text;
+    GetOrvalisString(kProgramTexts, textIndex, text);
+    SetMyControlTitle(kReference, gFindStyleDialog, item, text);
+}
+
+void RedrawItem(SInt16 item) {
+    if (MyControlItem* record = Item(item))
+        DrawAMyDialogButton(kReference, gFindStyleDialog, record, false, false);
+}
+
+// The font popup's item naming the family; 0 when the family is not installed.
+SInt16 FontItem(SInt16 family) {
+    MenuRef menu = PopupMenu(kFontPopup);
+    if (!menu) return 0;
+    Str255 name, text;
+    GetFontName(family, name);
+    if (name[0] == 0) return 0;
+    for (MenuItemIndex item = 1; item <= CountMenuItems(menu); ++item) {
+        GetMenuItemText(menu, item, text);
+        if (PStringView(text) == PStringView(name)) return SInt16(item);
+    }
+    return 0;
+}
+
+// The colour popup's check mark and the swatch, whose value, maximum and minimum carry red, green, blue.
+void ShowColor(SInt16 mode) {
+    const RGBColor color = gFindStyleColorValue[mode];
+    if (MyControlItem* record = Item(kColorPopup)) {
+        SInt16 choice = FindColorInClut(&color, 0);
+        MenuRef menu = GetMyControlPopupMenu(kReference, record);
+        if (choice < 1 || choice == kNotAColor || choice == kDefaultColor || choice == kColorListSwitch ||
+            !menu || choice > SInt16(CountMenuItems(menu)))
+            choice = kDefaultColor;
+        SetMyControlPopupChoice(kReference, gFindStyleDialog, record, choice);
+    }
+    const SInt32 red = color.red, green = color.green, blue = color.blue;
+    ExternalSetMyControlValues(kReference, gFindStyleDialog, kSwatchItem, &red, &green, &blue);
+}
+
+void ShowSize(SInt16 mode, bool selectText) {
+    const std::string text = std::to_string(gFindStyleSizeValue[mode]);
+    SetMyControlEditText(kReference, gFindStyleDialog, kSizeField, text.data(), SInt32(text.size()),
+                         kMyEditText);
+    if (selectText) SetMyControlEditSetPosition(kReference, gFindStyleDialog, kSizeField, 0, 0x7FFF);
+    SetMyControlPopupChoice(kReference, gFindStyleDialog, Item(kSizePopup),
+                            FindStyleSizeItem(gFindStyleSizeValue[mode]));
+}
+
+void ShowFaces(SInt16 mode) {
+    SetCheck(kPlainItem, gFSPlainTextSetting[mode] != 0);
+    for (SInt16 item = kBoldItem; item <= kExtendItem; ++item)
+        SetCheck(item, *FaceOf(item, mode) != 0);
+}
+
+// Item 17 read as a size: a number above 0 becomes the size (held within 1-32767); anything else leaves it.
+void ReadSizeField() {
+    if (!gFindStyleDialog) return;
+    char buffer[kLongestSizeText + 1] = {};
+    SInt32 length = kLongestSizeText, total = 0;
+    if (GetMyControlEditText(kReference, gFindStyleDialog, kSizeField, 0, kLongestSizeText, buffer, &length,
+                             &total) != noErr)
+        return;
+    // More characters than a size has: the field holds no size.
+    if (total > kLongestSizeText) return;
+    const SInt16 size = FindStyleSizeFromText(buffer, std::clamp<SInt32>(length, 0, kLongestSizeText));
+    if (size <= 0) return;
+    const SInt16 mode = Mode();
+    if (size != gFindStyleSizeValue[mode]) {
+        gFindStyleSizeValue[mode] = size;
+        RedrawItem(kSampleItem);
+    }
+    SetMyControlPopupChoice(kReference, gFindStyleDialog, Item(kSizePopup), FindStyleSizeItem(size));
+}
+
+void ChooseSize(SInt16 choice) {
+    const SInt16 mode = Mode();
+    SInt16 size = gFindStyleSizeValue[mode];
+    if (choice == kOtherSizeItem) {
+        const SInt16 asked = DoSizeDialogStartingAt(size);
+        if (asked > 0) size = std::clamp(asked, kSmallestStyleSize, kLargestStyleSize);
+    } else {
+        size = FindStyleSizeOfChoice(choice, size, gGlobalSize);
+    }
+    gFindStyleSizeValue[mode] = size;
+    ShowSize(mode, false);
+    RedrawItem(kSampleItem);
+}
+
+void ChooseFont() {
+    MenuRef menu = PopupMenu(kFontPopup);
+    MyControlItem* record = Item(kFontPopup);
+    if (!menu || !record || record->maximum < 1 || record->maximum > SInt32(CountMenuItems(menu))) return;
+    const MenuItemIndex chosen = MenuItemIndex(record->maximum);
+    Str255 name;
+    GetMenuItemText(menu, chosen, name);
+    SInt16 family = FindFontFamilyByName(name, false);
+    if (family == 0) family = GetFontFamilyFromMenuSelection(menu, chosen);
+    if (family == 0) return;
+    gFindStyleFontValue[Mode()] = family;
+    RedrawItem(kSampleItem);
+}
+
+void ChooseColor() {
+    MyControlItem* record = Item(kColorPopup);
+    if (!record) return;
+    const SInt16 choice = SInt16(record->maximum);
+    const SInt16 mode = Mode();
+    RGBColor color = gFindStyleColorValue[mode];
+    bool chosen = false;
+    if (choice == kColorListSwitch) {
+        // A longer or shorter list for every colour menu; no colour is chosen.
+        SInt32 list = GetPref(gThePreferences, kPrefColorListLength);
+        SetPref(gThePreferences, kPrefColorListLength, list >= kFullColorList ? kShortColorList : list + 1);
+        gPrefsChanged = true;
+        CheckColorsInFindStyle();
+    } else if (choice == kDefaultColor) {
+        chosen = GetColorDialog(0, &color);
+    } else if (choice > 0 && choice != kNotAColor) {
+        chosen = GetOVColor(choice, &color, 0);
+    }
+    if (chosen) gFindStyleColorValue[mode] = color;
+    ShowColor(mode);
+    RedrawItem(kSwatchItem);
+    RedrawItem(kSampleItem);
+}
+
+void ToggleFace(SInt16 item) {
+    const SInt16 mode = Mode();
+    if (item == kPlainItem) {
+        gFSPlainTextSetting[mode] = gFSPlainTextSetting[mode] ? 0 : 1;
+        // Plain means no face at all.
+        if (gFSPlainTextSetting[mode])
+            for (SInt16 face = kBoldItem; face <= kExtendItem; ++face)
+                *FaceOf(face, mode) = 0;
+    } else if (SInt16* face = FaceOf(item, mode)) {
+        *face = *face ? 0 : 1;
+        if (*face) gFSPlainTextSetting[mode] = 0;
+    }
+    ShowFaces(mode);
+    RedrawItem(kSampleItem);
+}
+
+void RedrawWindow() {
+    if (!myFindStyleWindow || !gFindStyleDialog) return;
+    const WindowReference saved = GetPortReference();
+    SetPortByReference(kReference);
+    const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBBackColor(&white);
+    EraseRect(&gFindStyleDialog->bounds);
+    SetPortByReference(saved);
+    UpdateMyDialogWindow(kReference, gFindStyleDialog, 0);
+}
+
+void DrawSampleItem(MyControlItem* record, bool, const Rect* rect) {
+    if (!record || record->itemNumber != kSampleItem) return;
+    DrawFindStyleUserItemCallback(kSampleItem, gFindStyleDialog, rect);
+}
+
+// The text of the front window that mode 0 works on; none when another window is in front.
+FindTarget StyleTarget() {
+    return PickFindTarget(nullptr, false);
+}
+
+// Item 1 in a link mode: the pair becomes the hypertext window's style of that slot.
+void SetLinkStyle(SInt16 mode, const HypertextInclude& include, const WETextStyle& style) {
+    const int slot = mode - 1;
+    gHypertextCurrentIncludes[slot] = include;
+    HypertextStyle& link = gHypertextCurrentStyle[slot];
+    link = HypertextStyle{};
+    link.font = style.font;
+    link.face = style.face;
+    link.size = style.size;
+    link.red = style.color.red;
+    link.green = style.color.green;
+    link.blue = style.color.blue;
+    ConsistifyHypertextWindowSample(SInt16(slot));
+    CheckHyperSaveButtonColor();
+}
+
+bool RunButton(SInt16 item, UInt16 modifiers) {
+    const SInt16 mode = Mode();
+    ReadSizeField();
+    HypertextInclude include{};
+    WETextStyle style{};
+    FindStyleWindowValuesToStyle(&include, &style, mode);
+    if (mode != 0) {
+        if (item == kFindItem) {
+            SetLinkStyle(mode, include, style);
+        } else {
+            SetFindStyleWindowForHypertext(SInt16(3 - mode));
+            CheckHyperSaveButtonColor();
+        }
+        return false;
+    }
+    const FindTarget target = StyleTarget();
+    if (target.source < 0) return false;
+    bool found = false;
+    if (item == kFindItem) {
+        SInt32 length = 0;
+        const SInt32 at = FindNextStyleInText(target.source, &style, FindStyleMask(include), &length,
+                                              (modifiers & shiftKey) != 0, -1, 0);
+        found = at >= 0;
+        if (found)
+            WESetSelection(at, at + length, kWESelectSet, target.we);
+        else
+            SysBeep(1);
+    } else {
+        SelectAllStyleRuns(target.source, target.we, style, FindStyleMask(include), modifiers);
+    }
+    UpdateFindTargetScrollBar(target);
+    // The new hilites are drawn into the text's port: shown now, not at the window's next redraw.
+    if (WindowPtr front = FrontNonFloatingWindow()) QDFlushPortBuffer(GetWindowPort(front), nullptr);
+    return found;
+}
+
+void FillFontMenu(MenuRef menu) {
+    if (!menu) return;
+    for (SInt16 family : ListFontFamilies()) {
+        Str255 name;
+        GetFontName(family, name);
+        if (name[0] > 0) AppendMenuItemText(menu, name);
+    }
+    // Each family shown in its own face, as the preference allows.
+    SetFontMenuFonts(menu, true);
+}
+
+bool gRunningReturn = false;
+
+Point DialogSize() {
+    return DialogResourceSize(kDialogID, Point{kMissingDialogHeight, kMissingDialogWidth});
+}
+
+} // namespace
+
+void InitializeFindStyleButtons(MyDialogHandle dialog) {
+    if (!dialog) return;
+    const std::pair<SInt16, SInt16> popups[] = {
+        {kFontPopup, kFontMenu}, {kSizePopup, kSizeMenu}, {kColorPopup, kColorMenu}};
+    for (const auto& [item, menu] : popups) {
+        SetMyControlKind(kReference, dialog, item, kMyPopup, 0);
+        if (MyControlItem* record = ControlFromItemNum(dialog, item))
+            SetMyControlPopupMenu(kReference, record, menu);
+    }
+    if (MyControlItem* record = ControlFromItemNum(dialog, kFontPopup))
+        FillFontMenu(GetMyControlPopupMenu(kReference, record));
+    if (MyControlItem* record = ControlFromItemNum(dialog, kColorPopup))
+        CheckColorsInMenu(GetMyControlPopupMenu(kReference, record));
+    SetMyControlKind(kReference, dialog, kSwatchItem, kMyIndicatorLight, 0);
+    if (MyControlItem* record = ControlFromItemNum(dialog, kFindItem)) record->value = 5;
+    ExternalSetMyControlChecked(kReference, dialog, kTranslucentItem, gFindStyleTranslucentValue);
+}
+
+void FindStyleWindowSetValues(MyDialogHandle dialog) {
+    if (!dialog || dialog != gFindStyleDialog) return;
+    const SInt16 mode = Mode();
+    for (SInt16 item = kIncludeFontItem; item <= kIncludeColorItem; ++item)
+        if (SInt32* include = IncludeOf(item, mode)) SetCheck(item, *include != 0);
+    SetMyControlPopupChoice(kReference, dialog, Item(kFontPopup), FontItem(gFindStyleFontValue[mode]));
+    ShowSize(mode, true);
+    SetMyControlEditFocus(kReference, dialog, kSizeField, true);
+    ShowFaces(mode);
+    ShowColor(mode);
+    RedrawItem(kSampleItem);
+}
+
+void OpenFindStyleWindow(SInt16 mode) {
+    if (myFindStyleWindow) {
+        // Open already: the values are reloaded in the present mode, whatever was asked.
+        if (Mode() == 0) GetStyleForFindStyleDialog();
+        FindStyleWindowSetValues(gFindStyleDialog);
+        SelectWindow(myFindStyleWindow);
+        RedrawWindow();
+        return;
+    }
+    static bool opening = false;
+    if (opening) return;
+    opening = true;
+    WindowPtr window = GetNewCWindow(kDialogID, nullptr, kFirstWindowOfClass);
+    if (!window) {
+        opening = false;
+        return;
+    }
+    SetWRefCon(window, kReference);
+    const Point size = DialogSize();
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceFindStyle);
+    const bool saved = !EmptyRect(&place);
+    place.right = SInt16(place.left + size.h);
+    place.bottom = SInt16(place.top + size.v);
+    if (!saved || !IsRectWithinADeviceRect(&place)) {
+        const Rect screen = GetAvailableBounds(GetMainDevice());
+        const SInt16 left = SInt16((screen.left + screen.right - size.h) / 2);
+        const SInt16 top = SInt16((screen.top + screen.bottom - size.v) / 2);
+        place = Rect{top, left, SInt16(top + size.v), SInt16(left + size.h)};
+        gPositionPrefsChanged = true;
+    }
+    place = PlaceWindowInsideScreens(window, place);
+    SetWindowPlace(gPositionPreferences, kPlaceFindStyle, place);
+    myFindStyleWindow = window;
+    myFindStyleDevice = GetMaxDevice(&place);
+    gFindStyleWindowIsForHypertext = std::clamp<SInt16>(mode, 0, kFindStyleModes - 1);
+    SetWindowAlpha(window, gFindStyleTranslucentValue ? 0.5f : 1.0f);
+    MyWindowCallbacks callbacks;
+    callbacks.userItem = DrawSampleItem;
+    SetMyWindowCallbacks(kReference, callbacks);
+    gFindStyleDialog = CreateMyDialogControls(kReference, window, kDialogID, kDialogID);
+    // Finding in text starts from the style at the selection; the link modes start from the link styles
+    // they were given.
+    if (Mode() == 0) GetStyleForFindStyleDialog();
+    InitializeFindStyleButtons(gFindStyleDialog);
+    FindStyleWindowSetValues(gFindStyleDialog);
+    InstallWindowHandlers(window);
+    ShowWindow(window);
+    gCurrentFindStyleMessage = gCurrentFindAllStyleMessage = gCurrentFindIncludeMessage = gCurrentFindTitle =
+        0;
+    RetitleFindStyleButtons(0);
+    RedrawWindow();
+    ConsistifyHypertextStyleButton();
+    opening = false;
+}
+
+void CloseFindStyleWindow(SInt16 alreadyGone) {
+    static bool closing = false;
+    if (!closing && myFindStyleWindow) {
+        closing = true;
+        if (gFindStyleDialog) DisposeMyDialogControls(gFindStyleDialog);
+        gFindStyleDialog = nullptr;
+        ClearMyWindowCallbacks(kReference);
+        if (!alreadyGone) DisposeWindow(myFindStyleWindow);
+        myFindStyleWindow = nullptr;
+        myFindStyleDevice = nullptr;
+        closing = false;
+    }
+    gFindStyleWindowIsForHypertext = 0;
+    ConsistifyHypertextStyleButton();
+    SetPortByReference(kPrompterWindowReference);
+}
+
+void NewFindStyleWindowSize(SInt16, SInt16) {}
+
+MenuRef GetFindStyleFontMenu() {
+    return myFindStyleWindow ? PopupMenu(kFontPopup) : nullptr;
+}
+
+void CheckColorsInFindStyle() {
+    if (!myFindStyleWindow || !gFindStyleDialog) return;
+    if (MenuRef menu = PopupMenu(kColorPopup)) CheckColorsInMenu(menu);
+    ShowColor(Mode());
+    RedrawItem(kColorPopup);
+}
+
+void SetFindStyleWindowForHypertext(SInt16 mode) {
+    if (!myFindStyleWindow || !gFindStyleDialog) return;
+    gFindStyleWindowIsForHypertext = std::clamp<SInt16>(mode, 0, kFindStyleModes - 1);
+    FindStyleWindowSetValues(gFindStyleDialog);
+    RetitleFindStyleButtons(GetCurrentKeyModifiers());
+    RedrawWindow();
+    ConsistifyHypertextStyleButton();
+}
+
+void GetStyleForFindStyleDialog() {
+    const FindTarget target = PickFindTarget(nullptr, false);
+    if (target.source < 0 || !target.we) return;
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, target.we);
+    const SInt32 length = WEGetTextLength(target.we);
+    if (length <= 0) return;
+    WERunInfo run;
+    WEGetRunInfo(std::clamp(start, SInt32(0), length - 1), &run, target.we);
+    StyleToFindStyleWindowValues(nullptr, &run.style.style, Mode());
+}
+
+void ToggleFindStyleForHypertext() {
+    if (myFindStyleWindow && gFindStyleWindowIsForHypertext != 0) {
+        CloseFindStyleWindow(0);
+        return;
+    }
+    for (SInt16 slot = 0; slot < 2; ++slot) {
+        const HypertextStyle& link = gHypertextCurrentStyle[slot];
+        WETextStyle style{};
+        style.font = link.font;
+        style.face = link.face;
+        style.size = link.size > 0 ? link.size : 12;
+        style.color = RGBColor{link.red, link.green, link.blue};
+        StyleToFindStyleWindowValues(&gHypertextCurrentIncludes[slot], &style, SInt16(slot + 1));
+    }
+    if (myFindStyleWindow)
+        SetFindStyleWindowForHypertext(1);
+    else
+        OpenFindStyleWindow(1);
+}
+
+void UpdateFindStyleWindow() {
+    if (gFindStyleDialog) UpdateMyDialogWindow(kReference, gFindStyleDialog, 0);
+}
+
+void DrawFindStyleUserItemCallback(SInt16 item, MyDialogHandle, const Rect* rect) {
+    if (item != kSampleItem || !rect) return;
+    const SInt16 mode = Mode();
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    const SInt16 font = GetPortTextFont(port), size = GetPortTextSize(port), face = GetPortTextFace(port);
+    RGBColor ink, paper;
+    GetForeColor(&ink);
+    GetBackColor(&paper);
+    // The second link slot's sample stands out, so the two slots are not taken for each other.
+    const RGBColor back = mode == 2 ? RGBColor{0xD8D8, 0xE8E8, 0xFFFF} : RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBBackColor(&back);
+    EraseRect(rect);
+    HypertextInclude include{};
+    WETextStyle style{};
+    FindStyleWindowValuesToStyle(&include, &style, mode);
+    TextFont(style.font);
+    TextSize(style.size);
+    TextFace(style.face);
+    RGBForeColor(&style.color);
+    Str255 text;
+    GetOrvalisString(kProgramTexts, kSampleText, text);
+    Rect inner = *rect;
+    InsetRect(&inner, 2, 2);
+    DrawStringInBox(&inner, text, 0, 100, false);
+    TextFont(font);
+    TextSize(size);
+    TextFace(face);
+    RGBForeColor(&ink);
+    RGBBackColor(&paper);
+}
+
+void RetitleFindStyleButtons(UInt16 modifiers) {
+    if (!myFindStyleWindow || !gFindStyleDialog) return;
+    const SInt16 mode = Mode();
+    const bool shift = modifiers & shiftKey, command = modifiers & cmdKey;
+    SInt16 title = kFindTitle, find = kFindText, all = kSelectAllText, label = kFindLabel;
+    if (mode == 0) {
+        find = shift ? kFindPreviousText : kFindText;
+        all = shift && command ? kRemoveAllText
+              : shift          ? kAddAllText
+              : command        ? kInvertAllText
+                               : kSelectAllText;
+    } else {
+        title = kLinkTitle;
+        find = kSetLinkStyleText;
+        label = mode == 1 ? kFirstLinkLabel : kSecondLinkLabel;
+        all = mode == 1 ? kToSecondSlotText : kToFirstSlotText;
+    }
+    if (title != gCurrentFindTitle) {
+        gCurrentFindTitle = title;
+        Str255 text;
+        GetOrvalisString(kProgramTexts, title, text);
+        SetWTitle(myFindStyleWindow, text);
+    }
+    if (find != gCurrentFindStyleMessage) {
+        gCurrentFindStyleMessage = find;
+        SetTitle(kFindItem, find);
+    }
+    if (all != gCurrentFindAllStyleMessage) {
+        gCurrentFindAllStyleMessage = all;
+        SetTitle(kAllItem, all);
+    }
+    if (label != gCurrentFindIncludeMessage) {
+        gCurrentFindIncludeMessage = label;
+        SetTitle(kLabelItem, label);
+    }
+}
+
+bool MouseInFindStyleWindow(const EventRecord& event, MyDialogHandle dialog, Point point, SInt16 item) {
+    if (!dialog || dialog != gFindStyleDialog) return false;
+    if (item == 0) {
+        item = MyControlItemAt(dialog, point);
+        MyControlItem* record = ControlFromItemNum(dialog, item);
+        if (!record) return false;
+        const UInt16 kind = record->kind & kMyKindMask;
+        if (TrackAMyDialogButton(kReference, dialog, gHasfocus, &event, record, point) == 0) return false;
+        if (kind == kMyEditText) return false;
+        // The window may have been closed while the button was held.
+        if (dialog != gFindStyleDialog) return false;
+    }
+    const SInt16 mode = Mode();
+    switch (item) {
+    case kFindItem:
+    case kAllItem:
+        return RunButton(item, event.modifiers);
+    case kTranslucentItem:
+        gFindStyleTranslucentValue = !gFindStyleTranslucentValue;
+        SetCheck(kTranslucentItem, gFindStyleTranslucentValue);
+        SetWindowAlpha(myFindStyleWindow, gFindStyleTranslucentValue ? 0.5f : 1.0f);
+        return false;
+    case kFontPopup:
+        ChooseFont();
+        return false;
+    case kSizeField:
+        ReadSizeField();
+        return false;
+    case kSizePopup:
+        if (MyControlItem* record = Item(kSizePopup)) ChooseSize(SInt16(record->maximum));
+        return false;
+    case kColorPopup:
+        ChooseColor();
+        return false;
+    default:
+        break;
+    }
+    if (SInt32* include = IncludeOf(item, mode)) {
+        *include = *include ? 0 : 1;
+        SetCheck(item, *include != 0);
+    } else if (item >= kPlainItem && item <= kExtendItem) {
+        ToggleFace(item);
+    }
+    return false;
+}
+
+void KeyInFindStyleWindow(const EventRecord& event, WindowReference reference, MyDialogRec* dialog,
+                          const PlatformEvent& key) {
+    switch (key.charCode) {
+    case 13:
+    case 3: {
+        // Return finds (or sets the link style) and always closes the window.
+        if (gRunningReturn) return;
+        gRunningReturn = true;
+        EventRecord press = event;
+        press.modifiers = key.modifiers;
+        MouseInFindStyleWindow(press, dialog, Point{}, kFindItem);
+        gRunningReturn = false;
+        CloseFindStyleWindow(0);
+        return;
+    }
+    case 9:
+        return;
+    case 27:
+        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, 1));
+        return;
+    default:
+        KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
+        // The size follows each key stroke.
+        if (dialog == gFindStyleDialog) ReadSizeField();
+        return;
+    }
+}
