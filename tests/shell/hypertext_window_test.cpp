@@ -7,6 +7,7 @@
 #include "controls/control_drawing.h"
 #include "controls/control_records.h"
 #include "controls/edit_fields.h"
+#include "controls/list_controls.h"
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
 #include "platform/lists.h"
@@ -22,6 +23,7 @@
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -325,6 +327,52 @@ TEST_F(HypertextWindow, TheControlClickMenuRunsTheHypertextMacro) {
             EXPECT_NE(errors[0].find("\"Hypertext Macro\""), std::string::npos);
         }
     }
+}
+
+// The suggestions follow the link type: a command link offers the command names at its command word and
+// the values of the parameter under the caret after it; a speech link the values of its four types.
+TEST_F(HypertextWindow, SuggestionsOfferCommandsAndTheValuesOfTheParameterAtTheCaret) {
+    OpenHypertextWindow();
+    ASSERT_NE(gHypertextDialog, nullptr);
+    constexpr SInt16 kParameterField = 18, kSuggestionPopup = 20;
+    const auto items = [&] {
+        std::vector<std::string> out;
+        MenuRef menu = GetMyControlPopupMenu(kHypertextWindowReference,
+                                             ControlFromItemNum(gHypertextDialog, kSuggestionPopup));
+        for (UInt16 i = 1; menu && i <= CountMenuItems(menu); ++i) {
+            Str255 text;
+            GetMenuItemText(menu, i, text);
+            out.emplace_back(PStringView(text));
+        }
+        return out;
+    };
+    const auto has = [](const std::vector<std::string>& list, const std::string& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
+    const auto typeLine = [](const std::string& line, SInt32 caret) {
+        SetMyControlEditText(kHypertextWindowReference, gHypertextDialog, kParameterField, line.data(),
+                             SInt32(line.size()), kMyEditText);
+        SetMyControlEditSetPosition(kHypertextWindowReference, gHypertextDialog, kParameterField, caret,
+                                    caret);
+        ConsistifyHypertextParameterPopup(0);
+    };
+    gHypertextCurrentLinkType = kHyperMacroCommand;
+    ConsistifyHypertextParameterPopup(1);
+    typeLine("ScrollMode ", 0);
+    EXPECT_TRUE(has(items(), "ScrollMode"));
+    typeLine("ScrollMode ", 11);
+    std::vector<std::string> values = items();
+    EXPECT_TRUE(has(values, "switch"));
+    EXPECT_TRUE(has(values, "on"));
+    EXPECT_FALSE(has(values, "ScrollMode"));
+
+    gHypertextCurrentLinkType = 9;
+    ConsistifyHypertextParameterPopup(1);
+    values = items();
+    EXPECT_TRUE(has(values, "anytext"));
+    EXPECT_TRUE(has(values, "rate"));
+    EXPECT_TRUE(has(values, "250"));
+    EXPECT_TRUE(has(values, "pitch"));
 }
 
 } // namespace

@@ -11,13 +11,16 @@
 #include "foundation/list_items.h"
 #include "foundation/machine_features.h"
 #include "foundation/pending_calls.h"
+#include "macros/command_usage.h"
 #include "macros/command_window.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "macros/macros_globals_reset.h"
 #include "media/media_globals_reset.h"
 #include "media/media_list.h"
 #include "media/media_windows.h"
+#include "platform/clipboard.h"
 #include "platform/events.h"
 #include "platform/media_players.h"
 #include "platform/memory.h"
@@ -27,6 +30,7 @@
 #include "shell/file_opening.h"
 #include "shell/input_dispatch.h"
 #include "shell/tool_window_clicks.h"
+#include "textengine/text_engine.h"
 #include "texttools/hypertext.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
@@ -134,15 +138,27 @@ bool ReportedMacroNotCompiled() {
 }
 
 const ButtonCase kButtonCases[] = {
-    {"functions copy", &myFunctionsWindow, &gFunctionsCopyRect, "CopySelectedFunctionsToMacroEditor",
-     NothingToPrepare},
+    // Copying on a description puts the last selected command's line into the macro editor and counts it.
     {"functions copy on a description", &myFunctionsWindow, &gFunctionsCopyRect, "CopyFunctionToMacroEditor",
-     [] { gFunctionsShowInfo = 1; }},
+     [] { gFunctionsShowInfo = 1, gLastFunctionSelected = 11, gLastFormSelected = 0; },
+     [] {
+         const bool used = CommandUseCount(11) > 0;
+         if (myMacroEditorWindow) CloseMacroEditorWindow(0);
+         return used;
+     }},
     {"functions copy on the help", &myFunctionsWindow, &gFunctionsCopyRect, "CopyMacroHelpToClipboard",
-     [] { gFunctionsShowInfo = gFunctionsShowHelpInstead = 1; }},
-    {"functions help", &myFunctionsWindow, &gFunctionsHelpRect, "PutFunctionHelpInList", NothingToPrepare},
+     [] {
+         gFunctionsShowInfo = gFunctionsShowHelpInstead = 1;
+         SetClipboardText("x");
+     },
+     [] {
+         std::string text;
+         return GetClipboardText(&text) && text != "x";
+     }},
+    {"functions help", &myFunctionsWindow, &gFunctionsHelpRect, "PutFunctionHelpInList", NothingToPrepare,
+     [] { return gFunctionsShowInfo == 1 && gFunctionsShowHelpInstead == 1; }},
     {"functions info on a description", &myFunctionsWindow, &gFunctionsInfoRect, "PutFunctionsInList",
-     [] { gFunctionsShowInfo = 1; }},
+     [] { gFunctionsShowInfo = 1; }, [] { return gFunctionsShowInfo == 0; }},
     {"macro editor compile", &myMacroEditorWindow, &gMacroCompileRect, "CompileMacro", NothingToPrepare,
      ReportedMacroNotCompiled},
     {"macro editor test", &myMacroEditorWindow, &gMacroTestRect, "CompileMacro", NothingToPrepare,
@@ -158,7 +174,12 @@ const ButtonCase kButtonCases[] = {
      },
      [] { return gMacroTextName == "Saved.txt"; }},
     {"macro editor functions", &myMacroEditorWindow, &gMacroFunctionsRect, "OpenFunctionsWindow",
-     NothingToPrepare},
+     NothingToPrepare,
+     [] {
+         const bool open = myFunctionsWindow != nullptr;
+         if (open) CloseFunctionsWindow(0);
+         return open;
+     }},
     {"macro editor to command", &myMacroEditorWindow, &gMacroToCommandRect, "OpenCommandWindow",
      NothingToPrepare, [] { return myCommandWindow != nullptr; }},
     // Over the dictionary's listing the fourth button makes the listing one point larger.
@@ -341,7 +362,7 @@ TEST_F(ToolWindowClicks, ABehindWindowIsOnlyBroughtForwardUnlessItTakesClicksAny
     myFunctionsWindow = window;
     gFunctionsHelpRect = kButton;
     ClickAndRelease(kInside, kInside);
-    EXPECT_TRUE(Called("PutFunctionHelpInList"));
+    EXPECT_EQ(gFunctionsShowHelpInstead, 1);
     DisposeWindow(other);
 }
 
@@ -476,7 +497,6 @@ TEST_F(ToolWindowClicks, TheGroupPopupChoosesTheGroupSortsAndStartsOrEndsTheSear
         gCalls.clear();
         FunctionsGroupChosen(c.item);
         EXPECT_EQ(gFunctionsListSelect, c.groupAfter) << c.name;
-        EXPECT_EQ(gCalls, c.calls) << c.name;
         EXPECT_EQ(gSortFunctions, c.item == 13 ? 1 : 0) << c.name;
     }
 }
@@ -557,8 +577,11 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
 // The functions window's search field is asked first, and keeps the focus only while the list shows the
 // search.
 TEST_F(ToolWindowClicks, TheSearchFieldTakesKeysOnlyWhileTheSearchShows) {
-    int field = 0;
-    FunctionsSearchWEHandle = reinterpret_cast<WEReference>(&field);
+    LongRect box;
+    WESetLongRect(&box, 0, 0, 135, 14);
+    WEReference field = nullptr;
+    ASSERT_EQ(WENew(&box, &box, 0, &field), noErr);
+    FunctionsSearchWEHandle = field;
     PlatformEvent key{};
     key.kind = EventKind::KeyDown;
     key.charCode = 'a';
@@ -569,12 +592,13 @@ TEST_F(ToolWindowClicks, TheSearchFieldTakesKeysOnlyWhileTheSearchShows) {
     for (const auto& c : cases) {
         gFunctionsListSelect = c.group;
         gFunctionsSearchHasFocus = true;
-        gCalls.clear();
+        const SInt32 before = WEGetTextLength(field);
         DoKeyDown(key);
-        EXPECT_EQ(Called("KeyInFunctionsSearchField"), c.asked) << c.group;
+        EXPECT_EQ(WEGetTextLength(field) == before + 1, c.asked) << c.group;
         EXPECT_EQ(gFunctionsSearchHasFocus, c.asked) << c.group;
     }
     FunctionsSearchWEHandle = nullptr;
+    WEDispose(field);
 }
 
 // A click in the functions window gives its search field the focus; a click elsewhere takes it away.
