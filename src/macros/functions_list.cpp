@@ -11,10 +11,13 @@
 #include "macros/timed_macros.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "platform/menus.h"
 #include "platform/pstring.h"
+#include "platform/resources.h"
 #include "platform/speech.h"
 #include "platform/text_encoding.h"
 #include "prefs/preference_sets.h"
+#include "shell/menus.h"
 
 #include <algorithm>
 #include <array>
@@ -125,6 +128,33 @@ void AppendFiles(MenuRef menu, SInt16 fileKind, SInt16& added) {
     }
 }
 
+// The names of a type's resources, in double quotes; unnamed ones are left out.
+void AppendResourceNames(MenuRef menu, ResType type, SInt16& added) {
+    for (SInt16 index = 1; index <= CountResources(type); ++index) {
+        Handle resource = GetIndResource(type, index);
+        if (!resource) continue;
+        ResID id = 0;
+        ResType kind = 0;
+        Str255 name = {0};
+        GetResInfo(resource, &id, &kind, name);
+        if (name[0] == 0) continue;
+        AppendItem(menu, Quoted(std::string(reinterpret_cast<const char*>(name + 1), name[0])));
+        ++added;
+    }
+}
+
+// The items of one of the program's menus, in double quotes.
+void AppendMenuItems(MenuRef menu, MenuRef source, SInt16& added) {
+    if (!source) return;
+    for (UInt16 item = 1; item <= CountMenuItems(source); ++item) {
+        Str255 text = {0};
+        GetMenuItemText(source, MenuItemIndex(item), text);
+        if (text[0] == 0) continue;
+        AppendItem(menu, Quoted(std::string(reinterpret_cast<const char*>(text + 1), text[0])));
+        ++added;
+    }
+}
+
 // The file kinds a text parameter of a command offers, in order.
 std::vector<SInt16> FileKindsOfCommand(SInt32 command) {
     switch (command) {
@@ -169,6 +199,20 @@ void AppendTypeValues(MenuRef menu, SInt32 type, const std::vector<SInt16>& file
     case 11:
         for (SInt16 kind : fileKinds)
             AppendFiles(menu, kind, added);
+        break;
+    case 12:
+        AppendMenuItems(menu, myMenus[kFontMenuSlot], added);
+        break;
+    case 28:
+        AppendMenuItems(menu, myMenus[kScriptsMenuSlot], added);
+        break;
+    case 25:
+        AppendResourceNames(menu, FourCC("Chip"), added);
+        AppendResourceNames(menu, FourCC("snd "), added);
+        break;
+    case 26:
+        // Each cue picture is one colour icon here, so every one is offered.
+        AppendResourceNames(menu, FourCC("cicn"), added);
         break;
     case 16: {
         const std::string folder = GetAppPathFolder(kMacroFolderSlot);

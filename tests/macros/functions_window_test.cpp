@@ -18,6 +18,7 @@
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "shell/event_handlers.h"
+#include "shell/menus.h"
 #include "support/temp_home.h"
 #include "textengine/text_engine.h"
 
@@ -274,6 +275,37 @@ TEST_F(FunctionsWindow, ParameterPopupsOfferEachTypeOnceAndLookPastOptionalOnes)
     EXPECT_FALSE(ValueOfferedForType(36, 31));
     EXPECT_TRUE(ValueOfferedForType(6, 1));
     EXPECT_EQ(TypeForLinks(15), 0);
+}
+
+// Sound and cue-picture parameters offer the names of the program's sounds and cue pictures; font and
+// script parameters the items of the Font and Scripts menus; each in double quotes.
+TEST_F(FunctionsWindow, ResourceAndMenuTypesOfferTheirNamesInQuotes) {
+    MenuRef menu = nullptr;
+    ASSERT_EQ(CreateNewMenu(9001, 0, &menu), noErr);
+    PutParamsInPopup(menu, 25, 0);
+    std::vector<std::string> items = MenuItems(menu);
+    EXPECT_NE(std::find(items.begin(), items.end(), "\"Chime\""), items.end());
+    EXPECT_NE(std::find(items.begin(), items.end(), "\"Bell\""), items.end());
+    DeleteMenuItems(menu, 1, CountMenuItems(menu));
+    PutParamsInPopup(menu, 26, 0);
+    items = MenuItems(menu);
+    EXPECT_NE(std::find(items.begin(), items.end(), "\"Arrow\""), items.end());
+    EXPECT_NE(std::find(items.begin(), items.end(), "\"Dot\""), items.end());
+
+    MenuRef scripts = nullptr;
+    ASSERT_EQ(CreateNewMenu(9002, 0, &scripts), noErr);
+    Str255 name;
+    SetPString(name, "news.txt");
+    AppendMenuItemText(scripts, name);
+    MenuRef const kept = myMenus[kScriptsMenuSlot];
+    myMenus[kScriptsMenuSlot] = scripts;
+    DeleteMenuItems(menu, 1, CountMenuItems(menu));
+    PutParamsInPopup(menu, 28, 0);
+    items = MenuItems(menu);
+    EXPECT_NE(std::find(items.begin(), items.end(), "\"news.txt\""), items.end());
+    myMenus[kScriptsMenuSlot] = kept;
+    DisposeMenu(scripts);
+    DisposeMenu(menu);
 }
 
 } // namespace
