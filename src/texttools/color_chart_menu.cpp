@@ -11,6 +11,7 @@
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
+#include "media/record_window.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
@@ -177,6 +178,7 @@ void GiveColorToSetting(SInt16 item, SInt16 id, const RGBColor& color) {
         break;
     case 28:
         SetPref(gThePreferences, kPrefCueLightColor, color);
+        ConsistifyCueLightPosition();
         break;
     case 29:
     case 30:
