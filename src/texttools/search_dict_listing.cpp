@@ -58,14 +58,19 @@ UInt8 CapitalOf(UInt8 c) {
     return upper[c];
 }
 
-// The words of a listing: runs of letters.
+// The words of a listing: what lies between its blanks. A word of the list may hold other characters than
+// letters (a blank stands for any character), and regrouping keeps it whole.
+bool IsListingGap(char c) {
+    return c == ' ' || c == '\r' || c == '\n' || c == '\t';
+}
+
 std::vector<std::string_view> WordsOf(const std::string& text) {
     std::vector<std::string_view> words;
     for (size_t i = 0; i < text.size();) {
-        while (i < text.size() && !IsListedLetter(UInt8(text[i])))
+        while (i < text.size() && IsListingGap(text[i]))
             ++i;
         const size_t from = i;
-        while (i < text.size() && IsListedLetter(UInt8(text[i])))
+        while (i < text.size() && !IsListingGap(text[i]))
             ++i;
         if (i > from) words.emplace_back(text.data() + from, i - from);
     }

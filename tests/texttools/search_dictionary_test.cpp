@@ -205,6 +205,9 @@ TEST(SearchDictionaryListing, GroupsByLetterSortEachGroupKeepingEqualWordsInOrde
               "ant apple bee Bee cow ear \x8Etude ");
     EXPECT_EQ(GroupListing("Bee bee baa ", kGroupByLetter, 1), "baa Bee bee ");
     EXPECT_EQ(GroupListing("", kGroupByLetter, 1), "");
+    // A found word that holds other characters than letters stays one word in every grouping.
+    for (SInt16 which : {kGroupByLetter, kGroupByLength, kGroupByScore})
+        EXPECT_EQ(GroupListing("c>>art ", which, 1), "c>>art ") << which;
 }
 
 TEST(SearchDictionaryListing, GroupsByLengthPutEveryLongWordInTheLastGroup) {
