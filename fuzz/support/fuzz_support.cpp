@@ -22,7 +22,7 @@ ResFileRefNum gAppFile = 0;
 void StopPlatform() {
     if (gAppFile > 0) CloseResFile(gAppFile);
     gAppFile = 0;
-    ShutdownPlatform();
+    ShutdownPlatformAtExit();
 }
 
 void RemoveScratchFolder() {

@@ -11,5 +11,8 @@ bool IsPlatformStarted();
 // Started without a display (the offscreen platform): nobody can answer a dialog.
 bool IsPlatformHeadless();
 void ShutdownPlatform();
+// The same from an exit handler: the windows and painted lines go, the application object stays. By then
+// the media framework's statics, whose drawing contexts the application would tear down, are gone.
+void ShutdownPlatformAtExit();
 // The folder that holds the program and its resource file.
 std::string ApplicationFolder();

@@ -9,11 +9,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 namespace {
 
-std::unique_ptr<QApplication> gApplication;
+// Made and destroyed by the calls below, never by the static destructors: a run that ends in exit() (the
+// X server gone, a fuzzer's end) would tear Qt down after the libraries it uses had gone.
+QApplication* gApplication = nullptr;
 // QApplication keeps references to these for its whole life.
 int gArgc = 0;
 char** gArgv = nullptr;
@@ -33,7 +34,7 @@ void InitPlatform(int argc, char** argv) {
     // Movies and sounds play through FFmpeg, which also probes them before they play, unless the user
     // has chosen another media backend.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    gApplication = std::make_unique<QApplication>(gArgc, gArgv);
+    gApplication = new QApplication(gArgc, gArgv);
     QApplication::setApplicationName("Orvalis");
     QApplication::setQuitOnLastWindowClosed(false);
     InitWindowing();
@@ -51,7 +52,14 @@ void ShutdownPlatform() {
     if (!gApplication) return;
     ShutdownWindowing();
     ReleasePaintedLines();
-    gApplication.reset();
+    delete gApplication;
+    gApplication = nullptr;
+}
+
+void ShutdownPlatformAtExit() {
+    if (!gApplication) return;
+    ShutdownWindowing();
+    ReleasePaintedLines();
 }
 
 std::string ApplicationFolder() {
