@@ -373,17 +373,7 @@ bool OpenFindReplaceForm(bool spellingForm) {
     const Point size = DialogSize();
     const SInt16 height = GetFindReplaceWindowControlsHeight();
     // A place saved before keeps its corner; the size always comes from the form.
-    Rect place = GetWindowPlace(gPositionPreferences, kPlaceFindReplace);
-    const bool saved = !EmptyRect(&place);
-    place.right = SInt16(place.left + size.h);
-    place.bottom = SInt16(place.top + size.v);
-    if (!saved || !IsRectWithinADeviceRect(&place)) {
-        const Rect screen = GetAvailableBounds(GetMainDevice());
-        const SInt16 left = SInt16((screen.left + screen.right - size.h) / 2);
-        const SInt16 top = SInt16((screen.top + screen.bottom - size.v) / 2);
-        place = Rect{top, left, SInt16(top + size.v), SInt16(left + size.h)};
-        gPositionPrefsChanged = true;
-    }
+    Rect place = SavedOrCentredPlace(kPlaceFindReplace, size);
     place.bottom = SInt16(place.top + height);
     place = PlaceWindowInsideScreens(window, place);
     SetWindowPlace(gPositionPreferences, kPlaceFindReplace, place);

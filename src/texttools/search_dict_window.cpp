@@ -680,17 +680,7 @@ void OpenSearchDictWindow() {
     }
     SetWRefCon(window, kReference);
     const Point size = DialogResourceSize(kDialogID, Point{kMissingHeight, kMissingWidth});
-    Rect place = GetWindowPlace(gPositionPreferences, kPlaceSearchDictionary);
-    const bool saved = !EmptyRect(&place);
-    place.right = SInt16(place.left + size.h);
-    place.bottom = SInt16(place.top + size.v);
-    if (!saved || !IsRectWithinADeviceRect(&place)) {
-        const Rect screen = GetAvailableBounds(GetMainDevice());
-        const SInt16 left = SInt16((screen.left + screen.right - size.h) / 2);
-        const SInt16 top = SInt16((screen.top + screen.bottom - size.v) / 2);
-        place = Rect{top, left, SInt16(top + size.v), SInt16(left + size.h)};
-        gPositionPrefsChanged = true;
-    }
+    Rect place = SavedOrCentredPlace(kPlaceSearchDictionary, size);
     place = PlaceWindowInsideScreens(window, place);
     SetWindowPlace(gPositionPreferences, kPlaceSearchDictionary, place);
     mySearchDictWindow = window;
