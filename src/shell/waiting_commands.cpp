@@ -12,7 +12,6 @@ struct WaitingCommands {
 };
 
 constexpr WaitingCommands kWaiting[] = {
-    {kScrollMenuID, 17, 17, "music"},
     {kBookmarkToolsMenuID, 3, 3, "bookmarks from a file"},
 };
 

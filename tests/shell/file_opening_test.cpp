@@ -4,9 +4,11 @@
 #include "foundation/word_line_arrays.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/doc_resource_header.h"
 #include "scroll/scroll_engine.h"
+#include "shell/commands.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/menus.h"
@@ -244,6 +246,8 @@ TEST_F(FileOpeningTest, FileChosenForAPurposeLeavesTheDocumentAlone) {
         EXPECT_EQ(gOutName, "Talk.txt") << purpose;
         EXPECT_EQ(gPathSpec, document) << purpose;
     }
+    // Scroll > Music… asks for the music with that purpose, so the menu offers it.
+    EXPECT_EQ(CommandWaitsFor(kScrollMenuID, kMusicItem), nullptr);
     // Movies go to the media list and pictures to the prompter's window, whatever the purpose.
     gIdflag = 0;
     for (const char* media : {"Clip.mov", "Backdrop.png"}) {
