@@ -290,22 +290,6 @@ bool ReadyToOpen() {
     return true;
 }
 
-Rect SavedOrCentredPlace() {
-    const Point size = DialogSize();
-    Rect place = GetWindowPlace(gPositionPreferences, kPlaceSyllableSync);
-    place.right = SInt16(place.left + size.h);
-    place.bottom = SInt16(place.top + size.v);
-    if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
-        const Rect screen = GetAvailableBounds(GetMainDevice());
-        const SInt16 left = SInt16((screen.left + screen.right - size.h) / 2);
-        const SInt16 top = SInt16((screen.top + screen.bottom - size.v) / 2);
-        place = Rect{top, left, SInt16(top + size.v), SInt16(left + size.h)};
-        SetWindowPlace(gPositionPreferences, kPlaceSyllableSync, place);
-        gPositionPrefsChanged = true;
-    }
-    return place;
-}
-
 } // namespace
 
 void RecolorSyllableSyncText() {
@@ -414,7 +398,10 @@ void OpenSyllableSyncWindow() {
         return;
     }
     SetWRefCon(window, kReference);
-    const Rect place = PlaceWindowInsideScreens(window, SavedOrCentredPlace());
+    // A window never placed before opens centred, not in the screen's corner over the menu titles.
+    const Rect place =
+        PlaceWindowInsideScreens(window, SavedOrCentredPlace(kPlaceSyllableSync, DialogSize()));
+    SetWindowPlace(gPositionPreferences, kPlaceSyllableSync, place);
     mySyllableSyncWindow = window;
     mySyllableSyncDevice = GetMaxDevice(&place);
     SetWindowAlpha(window, gSylTranslucentValue ? 0.5f : 1.0f);

@@ -10,6 +10,7 @@
 #include "media/media_services.h"
 #include "platform/clock.h"
 #include "platform/media_players.h"
+#include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
@@ -144,6 +145,12 @@ TEST_F(SyllableSync, OpeningEntersScrollModeAndClosingGivesBackLoopingAndTheHigh
     EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), 0);
     EXPECT_EQ(GetPref(gThePreferences, kPrefLoopingText), 0);
     EXPECT_EQ(GetPref(gThePreferences, kPrefMusicLoops), 0);
+    // Never placed before, it opens centred on the screen, clear of its corner and the menu titles.
+    Rect bounds{};
+    GetWindowBounds(mySyllableSyncWindow, kWindowContentRgn, &bounds);
+    const Rect screen = GetAvailableBounds(GetMainDevice());
+    EXPECT_NEAR((bounds.left + bounds.right) / 2, (screen.left + screen.right) / 2, 2);
+    EXPECT_NEAR((bounds.top + bounds.bottom) / 2, (screen.top + screen.bottom) / 2, 40);
     WindowPtr window = mySyllableSyncWindow;
     OpenSyllableSyncWindow();
     EXPECT_EQ(mySyllableSyncWindow, window);
