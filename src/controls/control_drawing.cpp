@@ -479,6 +479,17 @@ void UpdateMyDialogWindow(WindowReference reference, MyDialogHandle dialog, SInt
     SetPortByReference(saved);
 }
 
+void RedrawMyDialogWindow(WindowReference reference, MyDialogHandle dialog) {
+    if (!dialog || !GetPortByReference(reference)) return;
+    const WindowReference saved = GetPortReference();
+    SetPortByReference(reference);
+    const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBBackColor(&white);
+    EraseRect(&dialog->bounds);
+    DrawMyDialogButtons(reference, dialog, 0);
+    SetPortByReference(saved);
+}
+
 void EraseAMyDialogButton(WindowReference reference, MyControlItem* record) {
     if (!record || IsHidden(record)) return;
     WindowReference saved;

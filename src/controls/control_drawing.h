@@ -11,6 +11,8 @@ void DrawAMyDialogButton(WindowReference reference, MyDialogHandle dialog, MyCon
 void DrawMyDialogButtons(WindowReference reference, MyDialogHandle dialog, SInt16 firstIndex);
 // The same with the window's port made current for the time.
 void UpdateMyDialogWindow(WindowReference reference, MyDialogHandle dialog, SInt16 firstIndex);
+// The whole form drawn afresh: its bounds erased to white, then every item drawn.
+void RedrawMyDialogWindow(WindowReference reference, MyDialogHandle dialog);
 void EraseAMyDialogButton(WindowReference reference, MyControlItem* record);
 // Follows a click at a local point; 1 when the item was hit or changed.
 SInt16 TrackAMyDialogButton(WindowReference reference, MyDialogHandle dialog, MyControlItem* focus,

@@ -166,14 +166,7 @@ void RefitDialog() {
 }
 
 void RedrawWindow() {
-    if (!myFindReplaceWindow || !gFindReplaceDialog) return;
-    const WindowReference saved = GetPortReference();
-    SetPortByReference(kReference);
-    const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
-    RGBBackColor(&white);
-    EraseRect(&gFindReplaceDialog->bounds);
-    SetPortByReference(saved);
-    UpdateMyDialogWindow(kReference, gFindReplaceDialog, 0);
+    if (myFindReplaceWindow) RedrawMyDialogWindow(kReference, gFindReplaceDialog);
 }
 
 // The approximate-match options show only for whole-word searches, open when they were left open.

@@ -278,14 +278,7 @@ void ToggleFace(SInt16 item) {
 }
 
 void RedrawWindow() {
-    if (!myFindStyleWindow || !gFindStyleDialog) return;
-    const WindowReference saved = GetPortReference();
-    SetPortByReference(kReference);
-    const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
-    RGBBackColor(&white);
-    EraseRect(&gFindStyleDialog->bounds);
-    SetPortByReference(saved);
-    UpdateMyDialogWindow(kReference, gFindStyleDialog, 0);
+    if (myFindStyleWindow) RedrawMyDialogWindow(kReference, gFindStyleDialog);
 }
 
 void DrawSampleItem(MyControlItem* record, bool, const Rect* rect) {

@@ -224,14 +224,7 @@ void ShowCount(SInt32 count) {
 }
 
 void RedrawWindow() {
-    if (!mySearchDictWindow || !gSearchDictDialog) return;
-    const WindowReference saved = GetPortReference();
-    SetPortByReference(kReference);
-    const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
-    RGBBackColor(&white);
-    EraseRect(&gSearchDictDialog->bounds);
-    SetPortByReference(saved);
-    UpdateMyDialogWindow(kReference, gSearchDictDialog, 0);
+    if (mySearchDictWindow) RedrawMyDialogWindow(kReference, gSearchDictDialog);
 }
 
 // ---- The strip of found words ----
