@@ -23,6 +23,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_settings.h"
+#include "shell/event_handlers.h"
 #include "shell/menus.h"
 #include "shell/mode_steps.h"
 #include "shell/offscreen_worlds.h"
@@ -92,6 +93,7 @@ void UseSettings(const MacroSlots& p) {
             RenewOffscreens(before);
             ResizePrompter();
             RedrawPrompter();
+            gNeedsUpdate = true;
             return;
         }
     }
@@ -288,6 +290,6 @@ bool DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStru
         TabColour(p);
         return true;
     default:
-        return DoPendingDisplayMacroCommand(command, p, macro);
+        return true;
     }
 }

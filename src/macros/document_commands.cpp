@@ -29,6 +29,8 @@
 #include "shell/periodic_timer.h"
 #include "shell/printing.h"
 #include "shell/script_documents.h"
+#include "shell/shell.h"
+#include "shell/shell_services.h"
 #include "textengine/text_engine.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/help_window.h"
@@ -46,6 +48,11 @@ constexpr SInt16 kOpenPromptItem = 25;
 constexpr SInt16 kSaveSettingsNowItem = 20;
 constexpr AppPathSlot kTextSaveSlot = 16;
 constexpr AppPathSlot kQueueSaveSlot = 14;
+// Exports named by a macro go into the movies kept among the user's media.
+constexpr AppPathSlot kExportSlot = 15;
+// The export kinds that take gOutName and gOutPath as they are, without a dialog.
+constexpr SInt16 kExportPicturesAtOnce = -4;
+constexpr SInt16 kExportMovieAtOnce = -5;
 
 enum : SInt16 {
     kCmdNewText = 1,
@@ -64,15 +71,23 @@ enum : SInt16 {
     kCmdCopy = 14,
     kCmdPaste = 15,
     kCmdClear = 16,
+    kCmdSaveSettingsSet = 19,
     kCmdSaveSettingsNow = 20,
     kCmdLarger = 23,
     kCmdSmaller = 24,
+    kCmdExportPictures = 39,
+    kCmdExportMovie = 40,
+    kCmdOpenMusic = 42,
+    kCmdCloseMusic = 43,
     kCmdScriptsMenuItem = 44,
     kCmdRevert = 45,
     kCmdInsertFile = 47,
     kCmdInstructions = 238,
     kCmdTabRuler = 240,
     kCmdOpenDocument = 242,
+    kCmdBookmarkEveryLine = 243,
+    kCmdOpenMovieDocument = 245,
+    kCmdOpenMusicDocument = 246,
     kCmdSwapClipboard = 253,
     kCmdKeepScrollChanges = 259,
 };
@@ -358,9 +373,69 @@ void EditCommand(const MacroSlots& p, SInt16 item, bool tricking) {
     if (tricking) --gTrickingMenu;
 }
 
+// Commands 39 and 40: with a name the scroll is exported at once into the movies folder under it; without
+// one the save dialog asks, as the Scroll menu's item does.
+void ExportScroll(const MacroSlots& p, bool movie) {
+    if (p.Given(0)) {
+        const std::string name = p.Text(0);
+        const std::string folder = GetAppPathFolder(kExportSlot);
+        if (!IsPlainMacroFileName(name) || folder.empty()) return;
+        gOutName = name;
+        gOutPath = folder;
+        if (movie)
+            DoSaveMovie(kExportMovieAtOnce);
+        else
+            DoSavePictureSequence(kExportPicturesAtOnce);
+        return;
+    }
+    gNeedOpenModalDialog = true;
+    ForceCommand(kPrompterWindowReference, kScrollMenuID, movie ? kSaveMovieItem : kSavePictureSequenceItem);
+    gNeedOpenModalDialog = false;
+}
+
+// Command 42: the background music by name from the music folders, or the open dialog when it is not
+// found.
+void OpenMusic(const MacroSlots& p) {
+    static constexpr AppPathSlot kMusicSlots[] = {6, kMusicDocumentsSlot, kDesktopSlot, kDocumentsSlot};
+    std::string path;
+    if (p.Given(0) && IsPlainMacroFileName(p.Text(0))) {
+        if (LocateFile(p.Text(0), kMusicSlots, path) != noErr) {
+            Str255 asked;
+            SetPString(asked, std::string_view(p.Text(0)).substr(0, 255));
+            std::string folder;
+            if (FindMusicFile(asked, folder) == noErr) path = folder + MacRomanToUtf8(PStringView(asked));
+        }
+    }
+    if (path.empty()) {
+        gNeedOpenModalDialog = true;
+        DoOpenMusic();
+        gNeedOpenModalDialog = false;
+        return;
+    }
+    gIdflag = kOpenMusic;
+    DoOpen(path);
+    gIdflag = 0;
+}
+
+// Commands 245 and 246: a movie or a music file opened as the document, through File > Open with the
+// deferred-open rules of the other open commands; the save question is not asked for media.
+void OpenMediaDocument(const MacroSlots& p, bool movie, SInt16* status) {
+    if (!p.Given(0) || !IsPlainMacroFileName(p.Text(0))) return;
+    Str255 asked;
+    SetPString(asked, std::string_view(p.Text(0)).substr(0, 255));
+    std::string folder;
+    const OSErr found = movie ? FindMovieFile(asked, folder) : FindMusicFile(asked, folder);
+    if (found != noErr) return;
+    openingFile = folder + MacRomanToUtf8(PStringView(asked));
+    gGlobalSpecPtr = &openingFile;
+    gDontCheckSaveStatus = true;
+    DocumentCommand(kOpenItem, status);
+    gDontCheckSaveStatus = false;
+}
+
 } // namespace
 
-bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
+bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*, SInt16* status) {
     switch (command) {
     case kCmdNewText:
         NewText(p, status);
@@ -396,10 +471,12 @@ bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* ma
         return true;
     case kCmdPrint: {
         const SInt32 what = p.Given(0) ? p.Number(0) : 0;
-        if (what != 0 && what != 1) return true; // the macro editor prints once it exists
+        if (what != 0 && what != 1 && what != 3) return true;
+        if (what == 3 && !myMacroEditorWindow) return true;
         gPrintSelectionOnly = what == 1;
         gNeedOpenModalDialog = true;
-        ForceCommand(kPrompterWindowReference, kFileMenuID, kPrintItem);
+        ForceCommand(what == 3 ? kMacroEditorWindowReference : kPrompterWindowReference, kFileMenuID,
+                     kPrintItem);
         gNeedOpenModalDialog = false;
         gPrintSelectionOnly = false;
         return true;
@@ -461,7 +538,33 @@ bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* ma
     case kCmdKeepScrollChanges:
         KeepScrollChanges();
         return true;
+    case kCmdSaveSettingsSet:
+        // The set takes the macro's name; without one the name dialog asks.
+        if (p.Given(0)) SetPString(gForceFileName, std::string_view(p.Text(0)).substr(0, 255));
+        ForceCommand(kPrompterWindowReference, kEditMenuID, kSaveSettingsAsSetItem);
+        gForceFileName[0] = 0;
+        return true;
+    case kCmdExportPictures:
+    case kCmdExportMovie:
+        ExportScroll(p, command == kCmdExportMovie);
+        return true;
+    case kCmdOpenMusic:
+        OpenMusic(p);
+        return true;
+    case kCmdCloseMusic:
+        if (gTheMusic) {
+            gTheMusic = CloseTheMusic(gTheMusic);
+            CreateWindowName(0);
+        }
+        return true;
+    case kCmdBookmarkEveryLine:
+        ForceCommand(kPrompterWindowReference, kBookmarkToolsMenuID, kBookmarkEveryLineItem);
+        return true;
+    case kCmdOpenMovieDocument:
+    case kCmdOpenMusicDocument:
+        OpenMediaDocument(p, command == kCmdOpenMovieDocument, status);
+        return true;
     default:
-        return DoPendingDocumentMacroCommand(command, p, macro, status);
+        return true; // the other numbers of this group are not document commands
     }
 }

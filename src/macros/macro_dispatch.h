@@ -56,14 +56,8 @@ SInt32 MomentumAfter(SInt32 current, SInt32 asked);
 // Jumps to a label of the macro: false when it did (the counter is set), true when the label is not
 // defined and the macro goes on.
 bool JumpToMacroLabel(MacroStruct* macro, SInt32 label);
-// The commands of the display group not built yet.
-bool DoPendingDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-// The media commands whose subsystems are not built yet.
-bool DoPendingMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // The open window a window-kind number names (0 the prompter); null when it names none or is closed.
 WindowPtr MacroWindowOfKind(SInt32 kind);
-// The window commands, or the parts of them, whose windows or operations are not built yet.
-bool DoPendingWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // Waiting for a calendar moment (command 48), and the moment its parameters name from now.
 bool DoWaitUntilMacroCommand(const MacroSlots& p, MacroStruct* macro);
 UInt32 WaitUntilMoment(const MacroSlots& p, UInt32 now);

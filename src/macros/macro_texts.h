@@ -45,6 +45,3 @@ void DoMergeEntryCommand(const MacroSlots& p, MacroStruct* macro);
 void DoTabStopCommand(const MacroSlots& p, MacroStruct* macro);
 // The text command not built yet: finding a style without the dialog.
 bool DoPendingTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-// The document commands not built yet: saving a settings set by name, exports, background music and media
-// files opened as documents.
-bool DoPendingDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);

@@ -24,11 +24,13 @@
 #include "media/media_movies.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
+#include "platform/drawing.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/speech.h"
 #include "platform/text_encoding.h"
+#include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -44,6 +46,7 @@
 #include "shell/shell_services.h"
 #include "shell/speech.h"
 #include "shell/text_import.h"
+#include "texttools/color_chart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +76,7 @@ enum : SInt16 {
     kCmdRecordWindow = 247,
     kCmdCueLight = 248,
     kCmdMediaFolder = 249,
+    kCmdPickColour = 251,
     kCmdMandala = 254,
     kCmdOverlay = 255,
 };
@@ -411,6 +415,23 @@ void SetMediaFolder(const MacroSlots& p) {
     gPrefsChanged = true;
 }
 
+// Command 251: the colour of the pixel at (P1, P2) of a window's port (P4 the window, the prompter when
+// absent) goes to the colour chart.
+void PickColour(const MacroSlots& p) {
+    if (!p.Given(0) || !p.Given(1)) return;
+    WindowPtr window = MacroWindowOfKind(p.Given(3) ? p.Number(3) : 0);
+    if (!window) return;
+    const SInt16 h = SInt16(std::clamp<SInt32>(p.Number(0), -32000, 32000));
+    const SInt16 v = SInt16(std::clamp<SInt32>(p.Number(1), -32000, 32000));
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    SetPort(GetWindowPort(window));
+    RGBColor colour{};
+    GetCPixel(h, v, &colour);
+    SetPort(saved);
+    ShowPickedColorInChart(colour);
+}
+
 } // namespace
 
 bool MacroFileNameIsSafe(const char* name) {
@@ -519,7 +540,10 @@ bool DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro
     case kCmdMediaFolder:
         SetMediaFolder(p);
         return true;
+    case kCmdPickColour:
+        PickColour(p);
+        return true;
     default:
-        return DoPendingMediaMacroCommand(command, p, macro);
+        return true;
     }
 }

@@ -5,27 +5,8 @@
 // ---- Macro commands whose groups are not built yet: each names itself and the macro goes on ----
 #include "macros/macro_dispatch.h"
 #include "macros/macro_texts.h"
-// Saving a settings set by name, exports, background music and media files as documents.
-bool DoPendingDocumentMacroCommand(SInt16, const MacroSlots&, MacroStruct*, SInt16*) {
-    NOTE_PENDING_CALL();
-    return true;
-}
-bool DoPendingWindowMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
-    NOTE_PENDING_CALL();
-    return true;
-}
 // Finding a style without the dialog.
 bool DoPendingTextMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
-    NOTE_PENDING_CALL();
-    return true;
-}
-// Picking a colour of a window into the colour chart.
-bool DoPendingMediaMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
-    NOTE_PENDING_CALL();
-    return true;
-}
-// The commands of these groups that are not built yet.
-bool DoPendingDisplayMacroCommand(SInt16, const MacroSlots&, MacroStruct*) {
     NOTE_PENDING_CALL();
     return true;
 }

@@ -5,10 +5,12 @@
 #include "foundation/small_math.h"
 #include "foundation/window_references.h"
 #include "macros/macro_dispatch.h"
+#include "macros/macro_editor.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "macros/prompter_menu_commands.h"
 #include "media/media_windows.h"
+#include "media/record_window.h"
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
@@ -29,6 +31,7 @@
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
 #include "texttools/search_texts.h"
+#include "texttools/spelling_window.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
@@ -56,6 +59,7 @@ enum : SInt32 {
     kKindEdit = 1,
     kKindNonverbal = 2,
     kKindBookmarks = 3,
+    kKindMacroEditor = 4,
     kKindScrollMonitor = 6,
     kKindHelp = 7,
     kKindFirstScreen = 8,
@@ -100,7 +104,7 @@ const MacroWindow kWindows[] = {
     {kKindEdit, &myEditWindow, kPlaceEdit, nullptr, CloseEditByMacro},
     {kKindNonverbal, &myNonverbalWindow, kPlaceNonverbal, OpenNonverbalWindow, CloseNonverbal},
     {kKindBookmarks, &myBookmarkWindow, kPlaceBookmark, nullptr, CloseBookmarkWindow},
-    {4, &myMacroEditorWindow, kPlaceMacroEditor, nullptr, CloseMacroEditorWindow},
+    {kKindMacroEditor, &myMacroEditorWindow, kPlaceMacroEditor, nullptr, CloseMacroEditorWindow},
     {5, &myFunctionsWindow, kPlaceFunctions, nullptr, CloseFunctionsWindow},
     {kKindScrollMonitor, &myScrollMonitorWindow, kPlaceScrollMonitor, nullptr, CloseScrollMonitorWindow},
     {kKindHelp, &myHelpWindow, kPlaceHelp, OpenHelp, CloseHelpWindow},
@@ -168,7 +172,7 @@ void Raise(WindowPtr window) {
 }
 
 // Command 0.
-void OpenWindow(const MacroSlots& p, MacroStruct* macro) {
+void OpenWindow(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const SInt32 kind = p.Number(0);
     switch (kind) {
@@ -202,9 +206,13 @@ void OpenWindow(const MacroSlots& p, MacroStruct* macro) {
         if (myFindReplaceWindow) CloseFindReplaceWindow(0);
         OpenFindReplaceWindow();
         return;
-    case 4:             // the macro editor
-    case kKindSpelling: // the spelling check
-        DoPendingWindowMacroCommand(kCmdOpenWindow, p, macro);
+    case kKindMacroEditor:
+        if (myMacroEditorWindow) return Raise(myMacroEditorWindow);
+        OpenMacroEditWindow();
+        return;
+    case kKindSpelling:
+        if (myFindReplaceWindow) CloseFindReplaceWindow(0);
+        PerformSpellingCheck();
         return;
     default:
         break;
@@ -250,10 +258,8 @@ void SizeWindowTo(const MacroSlots& p) {
     const SInt32 width = p.Number(0), height = p.Number(1);
     if (width == 0 && height == 0) {
         if (w->kind == kKindPrompter) return;
-        if (w->kind == kKindCueLight || !w->close) {
-            DoPendingWindowMacroCommand(kCmdSizeWindow, p, nullptr);
-            return;
-        }
+        if (w->kind == kKindCueLight) return TurnCueLightOff();
+        if (!w->close) return;
         w->close(0);
         if (w->kind == kKindScrollMonitor) SetPref(gThePreferences, kPrefUseScrollMonitor, 0);
         if (w->kind == kKindBookmarks) SetPref(gThePreferences, kPrefBookmarkWindowOpen, 0);
@@ -451,8 +457,27 @@ void PlacePicture(const MacroSlots& p) {
     ResizePrompter();
 }
 
+// Command 173's action 4: the window is sized to P2 x P3 where it stands. At its display place that size is
+// kept as the display place's size (the width the text is shown at); elsewhere as its own rectangle.
+void PlaceNonverbal(const MacroSlots& p) {
+    if (!myNonverbalWindow || !p.Given(1) || !p.Given(2)) return;
+    const SInt32 width = std::clamp<SInt32>(p.Number(1), 1, 32000);
+    const SInt32 height = std::clamp<SInt32>(p.Number(2), 1, 32000);
+    Rect r{};
+    GetWindowRect(myNonverbalWindow, &r);
+    r.right = SInt16(std::min<SInt32>(r.left + width, 32000));
+    r.bottom = SInt16(std::min<SInt32>(r.top + height, 32000));
+    const bool atDisplayPlace = !gNonverbalHasntMoved;
+    SetWindowPlace(gPositionPreferences, atDisplayPlace ? kPlaceNonverbalMoved : kPlaceNonverbal, r);
+    gPositionPrefsChanged = true;
+    if (atDisplayPlace)
+        MoveNonverbalToDisplayPosition(true);
+    else
+        PutWindowAt(myNonverbalWindow, r);
+}
+
 // Command 173.
-void Nonverbal(const MacroSlots& p, MacroStruct* macro) {
+void Nonverbal(const MacroSlots& p) {
     if (!p.Given(0)) return;
     switch (p.Number(0)) {
     case 0:
@@ -470,7 +495,7 @@ void Nonverbal(const MacroSlots& p, MacroStruct* macro) {
         if (myNonverbalWindow && p.Given(3)) AddNonverbalText(p.Text(3), SInt32(std::strlen(p.Text(3))));
         return;
     case 4:
-        DoPendingWindowMacroCommand(kCmdNonverbal, p, macro);
+        PlaceNonverbal(p);
         return;
     case 5:
         if (myNonverbalWindow) HideWindow(myNonverbalWindow);
@@ -490,7 +515,7 @@ WindowPtr MacroWindowOfKind(SInt32 kind) {
 bool DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
     case kCmdOpenWindow:
-        OpenWindow(p, macro);
+        OpenWindow(p);
         return true;
     case kCmdMoveWindow:
         MoveWindowTo(p);
@@ -509,12 +534,15 @@ bool DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macr
         PlacePicture(p);
         return true;
     case kCmdNonverbal:
-        Nonverbal(p, macro);
+        Nonverbal(p);
         return true;
     case kCmdBringToFront:
         MakeMeTheFrontProcess();
         return true;
-    default: // hiding the program comes with the shell's hiding
-        return DoPendingWindowMacroCommand(command, p, macro);
+    case kCmdHideProgram:
+        HideMe();
+        return true;
+    default:
+        return true;
     }
 }

@@ -709,6 +709,16 @@ void OpenCueLightWindow() {
     if (gSoundRecordingRunning) ShowWindow(window);
 }
 
+void TurnCueLightOff() {
+    Store(gRecordShowCueLight, kPrefRecordShowCueLight, 0);
+    if (gRecordDialog) Check(kCueLightItem, false);
+    CloseCueLightWindow();
+    if (gRecordDialog) {
+        ConsistifyCueLightPosition();
+        UpdateMyDialogWindow(kReference, gRecordDialog, 0);
+    }
+}
+
 void CloseCueLightWindow() {
     if (!myCueLightWindow) return;
     DisposeWindow(myCueLightWindow);

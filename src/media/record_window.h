@@ -47,3 +47,5 @@ void ConsistifySpeakerVolume();
 void ConsistifyCueLightPosition();
 void OpenCueLightWindow();
 void CloseCueLightWindow();
+// The cue light goes out for good: its window, its setting and the record window's check box.
+void TurnCueLightOff();

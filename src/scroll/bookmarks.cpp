@@ -186,6 +186,7 @@ void ShortenBookmarkList() {
     if (names.size() > slots.size()) names.resize(slots.size());
     WriteSlots(slots);
     WriteNames(names);
+    FitBookmarksMenu();
     SetBookmarkListText(-1);
 }
 
@@ -207,6 +208,7 @@ void CleanUpBookmarkList(SInt16 all) {
         return;
     }
     WriteNames(keptNames);
+    FitBookmarksMenu();
     for (size_t i = 0; i < kept.size() && i < 10; ++i)
         SetBookmarkListText(SInt16(i));
     if (kept.empty()) SetBookmarkListText(-1);

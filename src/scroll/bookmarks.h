@@ -53,7 +53,11 @@ void DeleteBookmarkName(SInt16 slot);
 StringPtr GetBookmarkName(SInt16 slot);
 
 // Rewrites the bookmarks menu's item for the slot at the offset, and the slot's line in the list window.
+// Option (remove) or control (name from the selection) in modifiers retitles an existing item for that
+// use; offset -1 labels the item as an empty slot.
 void SetBookmarkMenuItem(SInt32 offset, SInt16 item, SInt16 modifiers);
+// Makes the Bookmarks menu hold one item per slot again, each with its text and key.
+void FitBookmarksMenu();
 void SetBookmarkListText(SInt16 slot);
 
 // The first set bookmark in slot order at or after the offset (direction 1 or more), or at or before it

@@ -7,6 +7,7 @@
 
 // The program is not the active application.
 extern bool inBackground;
+extern bool gNeedsUpdate;
 // The tool window whose edit field had the keyboard focus when the program was deactivated.
 extern WindowPtr gFocusWindowWhenDeactivated;
 // The functions window's search field owns the keys.

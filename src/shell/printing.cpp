@@ -3,6 +3,7 @@
 #include "shell/printing.h"
 
 #include "foundation/error_dialog.h"
+#include "foundation/window_references.h"
 #include "macros/macro_windows.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
@@ -131,7 +132,11 @@ SInt16 Do_Print_Choice(SInt32 window) {
         return 1;
     }
 
-    if (window == 0 && myMacroEditorWindow && FrontNonFloatingWindow() == myMacroEditorWindow) {
+    // The macro editor's text prints when it is in front, or when a macro asks for it by its window.
+    const bool macroEditor =
+        myMacroEditorWindow && ((window == 0 && FrontNonFloatingWindow() == myMacroEditorWindow) ||
+                                window == kMacroEditorWindowReference);
+    if (macroEditor) {
         GetNewMacroEditorText();
         DoPrintLoop(printSession, pageFormat, printSettings, myMacroEditorText,
                     RunsOfFormat(kPrefMacroEditorFormat));

@@ -202,7 +202,13 @@ bool StartUp() {
 }
 
 OSStatus MakeMeTheFrontProcess() {
+    if (IsApplicationHidden()) ShowApplication();
     if (WindowPtr front = FrontNonFloatingWindow()) SelectWindow(front);
+    return noErr;
+}
+
+OSStatus HideMe() {
+    HideApplication();
     return noErr;
 }
 

@@ -56,8 +56,10 @@ void CloseProgram();
 // Writes back the preference records that changed and that the settings say to keep.
 void WriteChangedPreferences();
 
-// Brings the program's windows in front of other programs'.
+// Brings the program's windows in front of other programs' (back from hiding first).
 OSStatus MakeMeTheFrontProcess();
+// Hides the program's windows, as the desktop's Hide does.
+OSStatus HideMe();
 
 // The key under which a running copy serves later starts: one per settings folder, so that copies with
 // different homes (tests, other users) never meet.

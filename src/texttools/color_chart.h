@@ -118,3 +118,6 @@ void DoColorChartMenuChoice(SInt16 menuID, SInt16 item, SInt16 colorID);
 void ColorPrompterSelection(SInt16 colorID);
 // The order-7 reshuffle, from the timer's slot.
 void ReshuffleColorChart();
+// A colour picked from a window (a macro's pick): it becomes the ramp's colour, and an open chart shows
+// its ramp (the lightness ramp unless a ramp shows already).
+void ShowPickedColorInChart(const RGBColor& rgb);

@@ -322,3 +322,14 @@ void DoColorChartPopup(SInt16 colorID, Point point) {
     DisposeMenu(orders);
     if (chosenMenu != 0 && item > 0) DoColorChartMenuChoice(chosenMenu, item, colorID);
 }
+
+void ShowPickedColorInChart(const RGBColor& rgb) {
+    gColorChartHSLColor = RGB2HSL(rgb);
+    if (!myColorChartWindow) return;
+    if (gColorChartShowing < kChartLightnessRamp || gColorChartShowing > kChartHueRamp) {
+        gWantColorOrder = kChartLightnessRamp;
+        gColorChartShowing = kChartLightnessRamp;
+    }
+    gLastColorShown = -1;
+    DrawColorChartWindow(nullptr, true);
+}

@@ -8,12 +8,15 @@
 #include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
+#include "prefs/preference_sets.h"
+#include "scroll/bookmarks.h"
 #include "scroll/scroll_position.h"
 #include "shell/desktop_events.h"
 #include "shell/offscreen_worlds.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
 #include "support/temp_dir.h"
+#include "support/temp_home.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +115,22 @@ TEST_F(DocumentCommands, AnOpenThatWaitsForTheSaveQuestionEndsTheBurstAndKeepsIt
     EXPECT_EQ(gSavedMid, kFileMenuID);
     gSavedMid = 0;
     gDontQuitWithoutSaving = false;
+}
+
+TEST_F(DocumentCommands, EveryLineIsBookmarkedAndASettingsSetIsSavedUnderTheMacrosName) {
+    TempHome home;
+    SetScript("One\rTwo\rThree\r");
+    CleanUpBookmarkList(1);
+    Run("BookmarkEveryLine");
+    EXPECT_EQ(gNumBookmarks, 3);
+    EXPECT_EQ(GetBookmarkOffset(1), 4);
+
+    Run("SaveSettingsAs \"Evening news\"");
+    std::vector<PreferenceSetEntry> sets;
+    ListPreferenceSets(sets);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].name, "Evening news");
+    EXPECT_EQ(gForceFileName[0], 0) << "the name is used once";
 }
 
 } // namespace

@@ -2,15 +2,23 @@
 // window, and what they leave alone (the prompter, closed windows, numbers that name no window).
 #include "command_line_fixture.h"
 #include "macros/macro_dispatch.h"
+#include "macros/macro_windows.h"
+#include "media/media_services.h"
+#include "media/media_windows.h"
+#include "media/record_window.h"
+#include "platform/application.h"
+#include "platform/drawing.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "prompter_command_fixture.h"
 #include "scroll/edit_window.h"
+#include "scroll/nonverbal_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "textengine/text_engine.h"
+#include "texttools/color_chart.h"
 #include "texttools/help_window.h"
 #include "texttools/text_tool_windows.h"
 
@@ -118,6 +126,11 @@ class PrompterWindowCommands : public PrompterCommandTest {
   protected:
     void TearDown() override {
         if (myEditWindow) CloseEditWindow(0);
+        if (myMacroEditorWindow) CloseMacroEditorWindow(0);
+        if (myColorChartWindow) CloseColorChartWindow(0);
+        if (myNonverbalWindow) CloseNonverbalWindow();
+        CloseCueLightWindow();
+        if (IsApplicationHidden()) ShowApplication();
         PrompterCommandTest::TearDown();
     }
 };
@@ -161,6 +174,60 @@ TEST_F(PrompterWindowCommands, TextIsMeasuredInThePrompterFont) {
     format.size = 40;
     SetPref(gThePreferences, kPrefPrompterFormat, format);
     EXPECT_GT(measured("MeasureHeight \"x\""), line20);
+}
+
+TEST_F(PrompterWindowCommands, TheMacroEditorOpensTheCueLightGoesOutAndTheProgramHides) {
+    Run("OpenWindow macroeditor");
+    ASSERT_NE(myMacroEditorWindow, nullptr);
+
+    SetPref(gThePreferences, kPrefRecordShowCueLight, 1);
+    gRecordShowCueLight = 1;
+    OpenCueLightWindow();
+    ASSERT_NE(myCueLightWindow, nullptr);
+    Run("SizeWindow 0 0 cuelight");
+    EXPECT_EQ(myCueLightWindow, nullptr);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefRecordShowCueLight), 0) << "it stays out";
+    EXPECT_EQ(gRecordShowCueLight, 0);
+
+    EXPECT_EQ(Run("HideProgram"), 208);
+    EXPECT_TRUE(IsApplicationHidden());
+    Run("BringToFront");
+    EXPECT_FALSE(IsApplicationHidden());
+}
+
+TEST_F(PrompterWindowCommands, ANonverbalSizeIsKeptWhereTheWindowStands) {
+    Run("Nonverbal 0");
+    ASSERT_NE(myNonverbalWindow, nullptr);
+    ASSERT_TRUE(gNonverbalHasntMoved);
+    MacroSlots p;
+    for (SInt16 i : {0, 1, 2})
+        p.p[i].given = true;
+    p.p[0].number = 4;
+    p.p[1].number = 300;
+    p.p[2].number = 120;
+    DoWindowMacroCommand(173, p, nullptr);
+    Rect r{};
+    GetWindowRect(myNonverbalWindow, &r);
+    EXPECT_EQ(RectWidth(r), 300);
+    EXPECT_EQ(RectHeight(r), 120);
+    EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlaceNonverbal), r);
+}
+
+TEST_F(PrompterWindowCommands, APickedPixelBecomesTheChartsRampColour) {
+    Run("OpenWindow colourchart");
+    ASSERT_NE(myColorChartWindow, nullptr);
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    SetPort(GetWindowPort(myScrollWindow));
+    const RGBColor red{65535, 0, 0};
+    RGBForeColor(&red);
+    Rect dot{10, 20, 11, 21};
+    PaintRect(&dot);
+    SetPort(saved);
+    Run("PickColour 20 10 prompter");
+    EXPECT_EQ(gColorChartHSLColor.hue, RGB2HSL(red).hue);
+    EXPECT_EQ(gColorChartHSLColor.saturation, RGB2HSL(red).saturation);
+    EXPECT_EQ(gColorChartShowing, kChartLightnessRamp) << "a chart of named colours turns to the ramp";
 }
 
 } // namespace

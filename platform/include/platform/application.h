@@ -16,3 +16,8 @@ void ShutdownPlatform();
 void ShutdownPlatformAtExit();
 // The folder that holds the program and its resource file.
 std::string ApplicationFolder();
+// Hides the program as the desktop's own Hide does: its shown windows are minimised. ShowApplication
+// brings back what HideApplication minimised; IsApplicationHidden says whether it is hidden now.
+void HideApplication();
+void ShowApplication();
+bool IsApplicationHidden();

@@ -1,5 +1,6 @@
 // The front-to-back order of windows, kept by us in layers (modal windows in front of floating ones,
 // floating ones in front of the rest) and mirrored onto the window system's stacking.
+#include "platform/application.h"
 #include "platform/windows.h"
 
 #include "window_host.h"
@@ -10,6 +11,8 @@
 namespace {
 
 std::vector<WindowPtr> gWindowOrder;
+// The windows HideApplication minimised, for ShowApplication to bring back.
+std::vector<WindowPtr> gHiddenByHide;
 
 int Layer(WindowPtr window) {
     switch (window->windowClass) {
@@ -41,7 +44,7 @@ bool IsFrontOfItsClass(WindowPtr window) {
 }
 
 void MoveInOrder(WindowPtr window, WindowPtr behind) {
-    RemoveWindowFromOrder(window);
+    gWindowOrder.erase(std::remove(gWindowOrder.begin(), gWindowOrder.end(), window), gWindowOrder.end());
     InsertWindowInOrder(window, behind);
 }
 
@@ -71,6 +74,7 @@ void InsertWindowInOrder(WindowPtr window, WindowPtr behind) {
 
 void RemoveWindowFromOrder(WindowPtr window) {
     gWindowOrder.erase(std::remove(gWindowOrder.begin(), gWindowOrder.end(), window), gWindowOrder.end());
+    gHiddenByHide.erase(std::remove(gHiddenByHide.begin(), gHiddenByHide.end(), window), gHiddenByHide.end());
 }
 
 void RestackWindowHosts() {
@@ -142,4 +146,26 @@ void BringToFront(WindowPtr window) {
     if (!window || !window->host) return;
     MoveInOrder(window, kFirstWindowOfClass);
     RestackWindowHosts();
+}
+
+void HideApplication() {
+    for (WindowPtr window : gWindowOrder) {
+        if (!window->host || !window->host->isVisible() || window->host->isMinimized()) continue;
+        if (std::find(gHiddenByHide.begin(), gHiddenByHide.end(), window) == gHiddenByHide.end())
+            gHiddenByHide.push_back(window);
+        window->host->showMinimized();
+    }
+}
+
+void ShowApplication() {
+    std::vector<WindowPtr> hidden;
+    hidden.swap(gHiddenByHide);
+    for (WindowPtr window : hidden) {
+        if (window->host && window->host->isMinimized()) window->host->showNormal();
+    }
+    RestackWindowHosts();
+}
+
+bool IsApplicationHidden() {
+    return !gHiddenByHide.empty();
 }
