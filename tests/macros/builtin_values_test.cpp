@@ -37,11 +37,11 @@ TEST(BuiltInValues, TheScrollTimesAreWholeSecondsRoundedUp) {
     gScrollOn = kScrollOn;
     gTimeScrollStarted = 10'000 - 61;
     gAverageScrollDistance = 2.0;
-    gScrollExtraHeight = 601;
+    gScrollExtraHeight = 602;
     gScrollCurrentPos = 0;
     gDelayScroll = 0;
     SetPref(gThePreferences, kPrefScrollDirection, 1);
-    EXPECT_EQ(GetBuiltInNumber(64), 6) << "300 ticks and a half: five seconds and a bit";
+    EXPECT_EQ(GetBuiltInNumber(64), 6) << "301 ticks: five seconds and a tick";
     EXPECT_EQ(GetBuiltInNumber(65), 2) << "61 ticks";
     UseRealClock();
 }

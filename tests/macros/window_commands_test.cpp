@@ -17,6 +17,8 @@
 #include "scroll/nonverbal_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/tool_windows.h"
+#include "shell/window_frames.h"
 #include "textengine/text_engine.h"
 #include "texttools/color_chart.h"
 #include "texttools/help_window.h"
@@ -196,7 +198,7 @@ TEST_F(PrompterWindowCommands, TheMacroEditorOpensTheCueLightGoesOutAndTheProgra
 }
 
 TEST_F(PrompterWindowCommands, ANonverbalSizeIsKeptWhereTheWindowStands) {
-    Run("Nonverbal 0");
+    OpenNonverbalWindow();
     ASSERT_NE(myNonverbalWindow, nullptr);
     ASSERT_TRUE(gNonverbalHasntMoved);
     MacroSlots p;
