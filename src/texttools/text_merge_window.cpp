@@ -338,7 +338,8 @@ void SelectTextMergeCell(Cell cell) {
 
 bool KeyInTextMergeWindow(const PlatformEvent& key) {
     if (!gTextMergeHasKeys || !myTextMergeWindow || !TextMergeListHandle) return false;
-    if (key.modifiers & (cmdKey | controlKey)) return false;
+    // While the prompter scrolls its keys steer it.
+    if (gScrollOn == kScrollOn || (key.modifiers & (cmdKey | controlKey))) return false;
     Cell cell{0, 0};
     if (!LGetSelect(true, &cell, TextMergeListHandle)) return false;
     const SInt16 rows = LCountRows(TextMergeListHandle);
