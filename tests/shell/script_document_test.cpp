@@ -405,7 +405,7 @@ TEST_F(ScriptDocumentTest, ADocumentNamedLikeASideFileKeepsItsTextWhenSaved) {
 }
 
 TEST_F(ScriptDocumentTest, ASideFileOfTheEarlierNameIsReadAndThenShadowedBySaves) {
-    const std::vector<Res> side = {{FourCC("styl"), 128, "", StoredStyles(false)}};
+    const std::vector<Res> side = {{FourCC("styl"), 128, "", StoredStyles(true)}};
     WriteBytes(dir.File("Old.txt"), Text("Old text"));
     WriteBytes(dir.File("Old.rsrc"), SideFileBytes(side));
     gOutName = "Old.txt";
@@ -414,7 +414,7 @@ TEST_F(ScriptDocumentTest, ASideFileOfTheEarlierNameIsReadAndThenShadowedBySaves
 
     ASSERT_EQ(DoSave(-1), noErr);
     std::vector<Res> saved = side;
-    saved.push_back({FourCC("FISH"), 128, "", FontTable(false, {{4, FontName(4)}, {3, FontName(3)}})});
+    saved.push_back({FourCC("FISH"), 128, "", FontTable(true, {{4, FontName(4)}, {3, FontName(3)}})});
     EXPECT_EQ(ReadSide(SideFilePath(dir.File("Old.txt"))), Sorted(saved));
     EXPECT_EQ(ReadSide(dir.File("Old.rsrc")), side)
         << "the earlier file may be another document's: left alone";
@@ -744,7 +744,7 @@ TEST_F(ScriptDocumentTest, RunsKeepTheirFontsByNameWhereTheFontsAreNumberedDiffe
     const std::vector<Res> saved = ReadSide(SideFilePath(dir.File("Fonts.txt")));
     const Res table{
         FourCC("FISH"), 128, "",
-        FontTable(false, {{kFontCourier, FontName(kFontCourier)}, {kFontTimes, FontName(kFontTimes)}})};
+        FontTable(true, {{kFontCourier, FontName(kFontCourier)}, {kFontTimes, FontName(kFontTimes)}})};
     EXPECT_NE(std::find(saved.begin(), saved.end(), table), saved.end());
 
     // Opened where the fonts carry other numbers (Courier 300 and Times 301 where the script was saved).
