@@ -8,6 +8,7 @@
 #include "effects/shapes.h"
 #include "media/capture_devices.h"
 #include "media/queue_records.h"
+#include "platform/bytes.h"
 #include "platform/clipboard.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
@@ -640,17 +641,18 @@ void HypertextSeeds() {
 }
 
 // A help document's side data: the text's length, its 'BkMk' list behind its length, then its 'BmkN'
-// names, in this machine's order as a save writes them.
+// names, big-endian as a save writes them.
 void HelpContentsSeeds() {
     Bytes list(kDocResourceHeaderSize), names(kDocResourceHeaderSize);
     WriteDocResourceHeader(list.data(), kBookmarkTag);
     WriteDocResourceHeader(names.data(), kBookmarkTag);
     for (const SInt32 offset : {0, 100, 250, -1}) {
-        const UInt8* bytes = reinterpret_cast<const UInt8*>(&offset);
+        UInt8 bytes[4];
+        WriteBE32(bytes, UInt32(offset));
         list.insert(list.end(), bytes, bytes + 4);
     }
-    const SInt16 count = 3;
-    const UInt8* countBytes = reinterpret_cast<const UInt8*>(&count);
+    UInt8 countBytes[2];
+    WriteBE16(countBytes, 3);
     names.insert(names.end(), countBytes, countBytes + 2);
     for (const std::string name : {"Starting", "", "Macros"}) {
         names.push_back(UInt8(name.size()));

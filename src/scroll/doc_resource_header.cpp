@@ -8,6 +8,7 @@
 #include "texttools/text_tools.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -38,6 +39,23 @@ void MarkDocumentChanged(bool markChanged) {
 
 enum class HeaderOrder { kNone, kNative, kSwapped };
 
+// Resources are stored big-endian; one found in the other order came from an older writer, and the
+// document is marked changed so that the next save stores it as it should be.
+bool StoredOutOfOrder(HeaderOrder order) {
+    if (order == HeaderOrder::kNone) return false;
+    return (order == HeaderOrder::kNative) != (std::endian::native == std::endian::big);
+}
+
+// Rewrites a 32-bit or 16-bit unit of this machine's order as big-endian.
+void Native32ToBig(UInt8* p) {
+    WriteBE32(p, ReadNative32(p));
+}
+void Native16ToBig(UInt8* p) {
+    UInt16 value;
+    std::memcpy(&value, p, 2);
+    WriteBE16(p, value);
+}
+
 // Recognises the tag in either order; a swapped header is left swapped into this machine's order, a
 // foreign one is left as it was.
 HeaderOrder TestHeaderTag(Handle handle, ResType tag, ResType otherTag = 0) {
@@ -60,7 +78,7 @@ bool HasCurrentVersion(Handle handle) {
 SInt16 CheckHeaderOnly(Handle handle, ResType tag, bool markChanged) {
     const HeaderOrder order = TestHeaderTag(handle, tag);
     if (order == HeaderOrder::kNone || !HasCurrentVersion(handle)) return 0;
-    if (order == HeaderOrder::kSwapped) MarkDocumentChanged(markChanged);
+    if (StoredOutOfOrder(order)) MarkDocumentChanged(markChanged);
     return 1;
 }
 
@@ -112,8 +130,33 @@ void ConvertHeaderlessBookmarks(Handle* handle, bool markChanged) {
 } // namespace
 
 void WriteDocResourceHeader(UInt8* out, ResType tag) {
-    WriteNative32(out, tag);
-    WriteNative32(out + 4, kDocResourceVersion);
+    WriteBE32(out, tag);
+    WriteBE32(out + 4, kDocResourceVersion);
+}
+
+void PutBookmarksInStoredOrder(Handle resource) {
+    if (!resource) return;
+    UInt8* bytes = reinterpret_cast<UInt8*>(*resource);
+    for (Size at = kDocResourceHeaderSize; at + 4 <= GetHandleSize(resource); at += 4)
+        Native32ToBig(bytes + at);
+}
+
+void PutBookmarkNamesInStoredOrder(Handle resource) {
+    if (!resource || GetHandleSize(resource) < kDocResourceHeaderSize + 2) return;
+    Native16ToBig(reinterpret_cast<UInt8*>(*resource) + kDocResourceHeaderSize);
+}
+
+void PutTabsInStoredOrder(Handle resource) {
+    if (!resource) return;
+    UInt8* bytes = reinterpret_cast<UInt8*>(*resource);
+    const Size size = GetHandleSize(resource);
+    if (size >= 16) {
+        Native32ToBig(bytes + 8);
+        Native32ToBig(bytes + 12);
+    }
+    // Every stop slot is written, used or not, so the stored list is the whole list in one order.
+    for (Size at = 16; at + 2 <= size && at < 216; at += 2)
+        Native16ToBig(bytes + at);
 }
 
 DocResourceHeader ReadDocResourceHeader(const UInt8* in) {
@@ -145,10 +188,8 @@ void CheckBookmarkCompatibility(Handle* handle, bool markChanged) {
     BlockMove(**handle + kDocResourceHeaderSize, *content, contentSize);
     DisposeHandle(*handle);
     *handle = content;
-    if (order == HeaderOrder::kSwapped) {
-        SwapBookmarks(content, false, 0);
-        MarkDocumentChanged(markChanged);
-    }
+    if (order == HeaderOrder::kSwapped) SwapBookmarks(content, false, 0);
+    if (StoredOutOfOrder(order)) MarkDocumentChanged(markChanged);
 }
 
 bool CheckBookmarkNamesSwapped(Handle* handle) {
@@ -172,8 +213,8 @@ SInt16 CheckTabCompatibility(Handle* handle, bool markChanged) {
             if (16 + i * 2 + 2 <= size) Swap16At(bytes + 16 + i * 2);
             if (116 + i * 2 + 2 <= size) Swap16At(bytes + 116 + i * 2);
         }
-        MarkDocumentChanged(markChanged);
     }
+    if (StoredOutOfOrder(order)) MarkDocumentChanged(markChanged);
     return 1;
 }
 
@@ -181,7 +222,7 @@ SInt16 CheckTextMergeCompatibility(Handle handle, bool markChanged) {
     const HeaderOrder order = TestHeaderTag(handle, kTextMergeTag, kWordSwapTag);
     if (order == HeaderOrder::kNone || !HasCurrentVersion(handle)) return 0;
     IsNotTextMergeData(ReadNative32(reinterpret_cast<const UInt8*>(*handle)));
-    if (order == HeaderOrder::kSwapped) MarkDocumentChanged(markChanged);
+    if (StoredOutOfOrder(order)) MarkDocumentChanged(markChanged);
     return 1;
 }
 

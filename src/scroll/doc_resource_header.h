@@ -7,7 +7,8 @@
 
 #include <cstddef>
 
-// Tag and version, each a 32-bit integer in the byte order of the machine that wrote the resource.
+// Tag and version, each a 32-bit integer. This program writes them big-endian; resources from writers that
+// used their own machine's order are recognised by the order the tag reads in.
 struct DocResourceHeader {
     ResType tag;
     UInt32 version;
@@ -17,8 +18,14 @@ constexpr UInt32 kDocResourceVersion = 0x30303031; // "0001"
 static_assert(offsetof(DocResourceHeader, tag) == 0 && offsetof(DocResourceHeader, version) == 4);
 static_assert(sizeof(DocResourceHeader) == kDocResourceHeaderSize);
 
-// Serialised in this machine's order (the order every save writes).
+// Written big-endian, the order every save stores.
 void WriteDocResourceHeader(UInt8* out, ResType tag);
+// A headed resource made from one of this machine's lists, brought into the stored (big-endian) order:
+// the 32-bit bookmark offsets; the bookmark names' count word; the tab list's first stop, count, kinds and
+// positions.
+void PutBookmarksInStoredOrder(Handle resource);
+void PutBookmarkNamesInStoredOrder(Handle resource);
+void PutTabsInStoredOrder(Handle resource);
 DocResourceHeader ReadDocResourceHeader(const UInt8* in);
 
 constexpr ResType kBookmarkTag = FourCC("BkMk");

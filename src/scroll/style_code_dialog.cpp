@@ -354,7 +354,7 @@ SInt16 GetSpecialAttribute(StringPtr code) {
     return result;
 }
 
-bool GetFontSetName(StringPtr name, SInt16 dialogID) {
+bool GetFontSetName(StringPtr name, SInt16 dialogID, bool caretAtEnd) {
     const WindowReference saved = GetPortReference();
     InitCursor();
     DialogPtr dialog = GetNewDialog(dialogID, nullptr, kFirstWindowOfClass);
@@ -367,7 +367,10 @@ bool GetFontSetName(StringPtr name, SInt16 dialogID) {
     SetDialogDefaultItem(dialog, kOkItem);
     SetDialogCancelItem(dialog, kCancelItem);
     if (name && name[0] > 0) SetDText(dialog, kNameItem, name, true);
-    SelectDialogItemText(dialog, kNameItem, 0, 255);
+    if (caretAtEnd && name)
+        SelectDialogItemText(dialog, kNameItem, name[0], name[0]);
+    else
+        SelectDialogItemText(dialog, kNameItem, 0, 255);
     ShowWindow(GetDialogWindow(dialog));
     SelectWindow(GetDialogWindow(dialog));
     ++gInModal;

@@ -26,5 +26,6 @@ void DrawSpecialItemsPopup(DialogPtr dialog, SInt16 item);
 void DrawSpecialValuesPopup(DialogPtr dialog, SInt16 item);
 // Asks for a name in the dialog with the ID, the name given filled in; true with the edited name on OK.
 // A dialog with an item 6 offers the special attribute dialog, whose code replaces any code of the same
-// attribute in the name.
-bool GetFontSetName(StringPtr name, SInt16 dialogID);
+// attribute in the name. The name is selected whole, or with caretAtEnd the caret follows it (the name was
+// begun by typing).
+bool GetFontSetName(StringPtr name, SInt16 dialogID, bool caretAtEnd = false);

@@ -108,16 +108,24 @@ SInt32 ApplyEdit(SInt16 item, WEReference we, bool useClipboard, SInt16 swapFlag
     return pasted;
 }
 
+} // namespace
+
+bool CustomTimesMayGo() {
+    if (!gSyllableArrayCustom) return true;
+    // Item 1 of the question keeps the times.
+    if (DoEditCustomWarning(kCustomTimingDialogID)) return false;
+    gSyllableArrayCustom = false;
+    return true;
+}
+
+namespace {
+
 // Cut, paste, swap and clear on the script. The prompter's text is the script: the view in front changes
 // first, the other follows with the same ranges, and the bookmarks and soft returns move with the text.
 SInt32 EditScript(SInt16 item, WEReference target) {
     const bool keepsCharacters =
         (item == kPasteItem || item == kSwapClipboardItem) && (gCopyPasteMode & kPasteUnchangedCharacters);
-    if (gSyllableArrayCustom && !keepsCharacters) {
-        // Item 1 of the question keeps the times and cancels the command.
-        if (DoEditCustomWarning(kCustomTimingDialogID)) return 0;
-        gSyllableArrayCustom = false;
-    }
+    if (!keepsCharacters && !CustomTimesMayGo()) return 0;
     SuspendScroll();
     StoreUndoInfo(kUndoText | kUndoBookmarks | kUndoSelections);
     gDontQuitWithoutSaving = true;

@@ -10,6 +10,11 @@
 // characters as they are, so no timing question, no re-measuring and no bookmark shift.
 extern SInt16 gCopyPasteMode;
 
+// Syllable times recorded by hand belong to the text as it is: an edit that would change the script asks
+// first. True when there are none or the operator lets them go (they are then dropped); false when the
+// answer keeps them, and the edit is not to be made.
+bool CustomTimesMayGo();
+
 // The view of the script the edit commands act on: the prompter's text, or the edit window's when that
 // window is in front; null while the script is not editable or another window has the focus.
 WEReference FocusedTextView();

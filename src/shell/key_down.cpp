@@ -635,21 +635,13 @@ void TypeIntoMacroEditor(const PlatformEvent& event, UInt8 character) {
     GetNewMacroEditorText();
 }
 
-// Custom syllable times belong to the text as it is: a key that would change the script asks first.
-// False when the answer keeps the times, which drops the key.
-bool CustomTimesMayGo() {
-    if (!gSyllableArrayCustom) return true;
-    if (DoEditCustomWarning(kCustomTimingDialogID)) return false;
-    gSyllableArrayCustom = false;
-    return true;
-}
-
 // Typing: the script's views take typed keys in edit mode (and while the text scrolls editable); the
 // macro editor takes them whenever it is in front; elsewhere typed keys are dropped.
 void TypedKey(const PlatformEvent& event, UInt8 character) {
     if (MacroEditorInFront()) return TypeIntoMacroEditor(event, character);
     const bool editing = gEditOn != 0 || gScrollOn != kScrollOn;
     if (!editing) return;
+    // A key the answer keeps the times for is dropped.
     if (!CustomTimesMayGo()) return;
     const WindowPtr front = FrontNonFloatingWindow();
     if (!front || front == myScrollWindow) {

@@ -18,6 +18,7 @@
 #include "platform/pstring.h"
 #include "shell/event_handlers.h"
 #include "texttools/search_texts.h"
+#include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
 
 #include "shell/context_popups.h"
@@ -585,6 +586,7 @@ void DoMouseDown(const PlatformEvent& event) {
     // Click to pause: a plain click anywhere in the scrolling prompter.
     if (window == myScrollWindow && GetPref(gThePreferences, kPrefWheelControl) != 0 &&
         gScrollOn == kScrollOn && !SecondaryClick(event)) {
+        gTextMergeHasKeys = false;
         IsPaused() ? PauseOff(0) : PauseOn();
         return;
     }

@@ -92,7 +92,8 @@ void AddNamedResource(Handle data, ResType type, ResID id, const char* name) {
     WriteResource(data);
 }
 
-// A header followed by the bytes of a handle (nothing after the header for a null one).
+// A header followed by the bytes of a handle (nothing after the header for a null one); lists of numbers are
+// then brought into the stored order by their writers.
 Handle MakeHeadedResource(ResType tag, Handle content) {
     const Size contentSize = content ? GetHandleSize(content) : 0;
     Handle resource = NewHandle(kDocResourceHeaderSize + contentSize);
@@ -109,11 +110,15 @@ bool AddLiveBookmarks() {
     if (!PrefOn(kPrefSaveBookmarks)) return false;
     if (!gBookmarkList || gNumBookmarks <= 0 || GetPref(gThePreferences, kPrefBookmarkStorage) != 2)
         return true;
-    if (Handle list = MakeHeadedResource(kBookmarkTag, gBookmarkList))
+    if (Handle list = MakeHeadedResource(kBookmarkTag, gBookmarkList)) {
+        PutBookmarksInStoredOrder(list);
         AddNamedResource(list, FourCC("BkMk"), kSideDataID, "Bookmarks");
+    }
     if (gBookmarkNames)
-        if (Handle names = MakeHeadedResource(kBookmarkTag, gBookmarkNames))
+        if (Handle names = MakeHeadedResource(kBookmarkTag, gBookmarkNames)) {
+            PutBookmarkNamesInStoredOrder(names);
             AddNamedResource(names, FourCC("BmkN"), kSideDataID, "Bookmark Names");
+        }
     return true;
 }
 
@@ -121,8 +126,10 @@ bool AddLiveBookmarks() {
 // it came with (nothing, or a list this program could not read).
 bool AddLiveTabs() {
     if (!gTabsAreCustom || !gTabList) return false;
-    if (Handle tabs = MakeHeadedResource(kTabsTag, gTabList))
+    if (Handle tabs = MakeHeadedResource(kTabsTag, gTabList)) {
+        PutTabsInStoredOrder(tabs);
         AddNamedResource(tabs, FourCC("OVTb"), kSideDataID, "Tabs");
+    }
     return true;
 }
 

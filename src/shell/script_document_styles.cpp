@@ -1,5 +1,5 @@
 // Style runs between their stored form (a run count, then 20-byte runs) and the memory form the text
-// engine takes (the count, the format word 3, then the same runs), in either byte order on reading.
+// engine takes (the count, the format word 3, then the same runs): stored big-endian, read in either order.
 #include "foundation/error_dialog.h"
 #include "platform/bytes.h"
 #include "platform/resources.h"
@@ -8,6 +8,7 @@
 #include "textengine/font_tables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -60,17 +61,20 @@ Handle LoadStyleResource(ResID id, bool onlyIfStyled) {
         return nullptr;
     }
     UInt8* bytes = reinterpret_cast<UInt8*>(*styles);
-    UInt16 count = ReadHost16(bytes);
+    // Stored big-endian; a count that only fits read in the other order came from an older writer.
+    UInt16 count = ReadBE16(bytes);
+    bool bigEndian = true;
     if (!CountFits(count, size)) {
         count = SwapBytes16(count);
+        bigEndian = false;
         // Neither order describes the bytes: the runs cannot be trusted.
         if (!CountFits(count, size)) {
             DisposeHandle(styles);
             return nullptr;
         }
-        std::memcpy(bytes, &count, 2);
-        SwapStyleRuns(bytes + 2, count);
     }
+    std::memcpy(bytes, &count, 2);
+    if (bigEndian != (std::endian::native == std::endian::big)) SwapStyleRuns(bytes + 2, count);
     SetHandleSize(styles, size + 2);
     if (MemError() != noErr) {
         DisposeHandle(styles);
@@ -94,8 +98,11 @@ void AddStyleResource(Handle styles) {
     Handle stored = NewHandle(length);
     if (!stored) return;
     const UInt16 storedCount = UInt16((length - 2) / kStyleRunSize);
-    std::memcpy(*stored, &storedCount, 2);
-    std::memcpy(*stored + 2, bytes + 4, size_t(length - 2));
+    UInt8* out = reinterpret_cast<UInt8*>(*stored);
+    WriteBE16(out, storedCount);
+    std::memcpy(out + 2, bytes + 4, size_t(length - 2));
+    // The runs are stored big-endian like every other number of the side file.
+    if (std::endian::native != std::endian::big) SwapStyleRuns(out + 2, storedCount);
     const UInt8 noName[1] = {0};
     AddResource(stored, kStyleType, 128, noName);
     if (ResError() != noErr) {

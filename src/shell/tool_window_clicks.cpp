@@ -505,8 +505,9 @@ void TextMergeWindowClick(const PlatformEvent& event, Point point) {
     case kMergeAddButton:
         if (Released(gTextMergeAddRect) && AddTextMergeText()) {
             PutTextMergeInList();
+            // The new row's keyword is the selected cell, and the keys typed next go into it.
             if (TextMergeListHandle && LCountRows(TextMergeListHandle) > 0)
-                SelectOnly(TextMergeListHandle, SInt16(LCountRows(TextMergeListHandle) - 1));
+                SelectTextMergeCell(Cell{SInt16(LCountRows(TextMergeListHandle) - 1), 0});
         }
         break;
     case kMergeRemoveButton:
@@ -715,6 +716,7 @@ void NoteToolWindowClick(const PlatformEvent& event, Point point) {
                               gHasfocus->itemNumber, false);
     gFunctionsSearchHasFocus = window && window == myFunctionsWindow && FunctionsSearchWEHandle;
     if (gFunctionsSearchHasFocus) WEActivate(FunctionsSearchWEHandle);
+    gTextMergeHasKeys = window && window == myTextMergeWindow;
     if (window && window == myMacroEditorWindow) {
         gMEMouseClickedVariable = 1;
         gMEMouseTextPosAtClickVariable = TextOffsetAt(point, gMacroEditTextRect, MacroEditWEHandle);

@@ -1,5 +1,6 @@
-// Which tool window takes a typed key: the functions window's search field while it holds the focus, then
-// the first open tool window whose edit field holds the keyboard focus.
+// Which tool window takes a typed key: the functions window's search field while it holds the focus, the
+// text merge window's selected cell after a click in that window, then the first open tool window whose
+// edit field holds the keyboard focus.
 #include "shell/tool_window_clicks.h"
 
 #include "controls/control_records.h"
@@ -47,6 +48,7 @@ void ForgetStaleSearchFocus() {
 
 bool ToolWindowTakesKey(const PlatformEvent& event) {
     if (gFunctionsSearchHasFocus && KeyInFunctionsSearchField(event)) return true;
+    if (KeyInTextMergeWindow(event)) return true;
     if (!gHasfocusDialog) return false;
     for (const FocusWindow& candidate : kFocusWindows) {
         if (!*candidate.window || !*candidate.dialog || *candidate.dialog != gHasfocusDialog) continue;

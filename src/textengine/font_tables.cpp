@@ -9,6 +9,7 @@
 #include "platform/text_drawing.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -30,8 +31,12 @@ SInt16 Load16(const UInt8* p, bool swapped) {
     return SInt16(swapped ? __builtin_bswap16(v) : v);
 }
 
-void Store32(UInt8* p, UInt32 v) {
-    std::memcpy(p, &v, 4);
+// Tables are built big-endian, the order of stored documents; an update writes back in the table's order.
+void StoreBE32(UInt8* p, UInt32 v) {
+    p[0] = UInt8(v >> 24);
+    p[1] = UInt8(v >> 16);
+    p[2] = UInt8(v >> 8);
+    p[3] = UInt8(v);
 }
 
 void Store16(UInt8* p, SInt16 v, bool swapped) {
@@ -97,16 +102,17 @@ OSErr FillTable(Handle fontTable, const std::vector<SInt16>& fonts, WEFontIDToNa
     if (const OSErr err = MemError(); err != noErr) return err;
     auto* p = reinterpret_cast<UInt8*>(*fontTable);
     std::memset(p, 0, size_t(entriesEnd));
-    Store32(p, kFontTableTag);
-    Store32(p + 4, kFontTableVersion);
-    Store32(p + 8, UInt32(fonts.size()));
+    const bool swapped = std::endian::native != std::endian::big;
+    StoreBE32(p, kFontTableTag);
+    StoreBE32(p + 4, kFontTableVersion);
+    StoreBE32(p + 8, UInt32(fonts.size()));
     for (size_t i = 0; i < fonts.size(); ++i) {
         UInt8* e = p + kHeaderSize + i * kEntrySize;
-        Store16(e, fonts[i], false);
-        Store16(e + 2, fonts[i], false);
+        Store16(e, fonts[i], swapped);
+        Store16(e + 2, fonts[i], swapped);
         // Every font is read as the program's one script: right-to-left runs are told apart by face.
-        Store16(e + 4, 0, false);
-        Store32(e + 12, UInt32(entriesEnd) + nameOffsets[i]);
+        Store16(e + 4, 0, swapped);
+        StoreBE32(e + 12, UInt32(entriesEnd) + nameOffsets[i]);
     }
     if (!names.empty()) std::memcpy(p + entriesEnd, names.data(), names.size());
     return noErr;

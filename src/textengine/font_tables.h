@@ -14,7 +14,7 @@ using WEFontIDToNameProcPtr = OSErr (*)(SInt16 fontID, StringPtr fontName);
 // update and is answered.
 using WEFontNameToIDProcPtr = OSErr (*)(ConstStr255Param fontName, SInt16 oldFontID, SInt16* newFontID);
 
-// Fills the handle with the fonts the record's runs use, once each, in the host's byte order.
+// Fills the handle with the fonts the record's runs use, once each, big-endian as documents store it.
 OSErr WEBuildFontTable(Handle fontTable, WEFontIDToNameProcPtr filter, WEReference we);
 // The same for the runs of a style scrap (either header form): what a stored scrap's fonts are called.
 OSErr WEBuildStyleScrapFontTable(Handle fontTable, Handle styleScrap);

@@ -15,6 +15,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/text_sorting.h"
 #include "scroll/undo.h"
+#include "shell/edit_commands.h"
 #include "shell/file_opening.h"
 #include "shell/mode_switching.h"
 #include "textengine/text_engine.h"
@@ -174,11 +175,19 @@ class HeldLayout {
 
 } // namespace
 
-void ReplaceTargetSelection(const FindTarget& target, const std::string& replacement) {
-    if (target.source < 0 || target.source == kSourceHelp) return;
+bool ScriptMayChange(const FindTarget& target) {
+    const bool script = target.source == kSourceScript || target.source == kSourceEditWindow;
+    return !script || CustomTimesMayGo();
+}
+
+bool ReplaceTargetSelection(const FindTarget& target, const std::string& replacement) {
+    if (target.source < 0 || target.source == kSourceHelp) return false;
+    // Hand-recorded syllable times are asked about once: letting them go clears them for the rest of a run.
+    if (!ScriptMayChange(target)) return false;
     const std::string text =
         gFindReplaceMaintainCaseValue ? AdjustTextCases(replacement, target.we) : replacement;
     FinishInsertText(text.data(), SInt32(text.size()), nullptr, target.we, nullptr, false, false, false);
+    return true;
 }
 
 namespace {
@@ -209,7 +218,8 @@ SInt32 ReplaceAll(const std::array<UInt8, 256>& pattern, const FindTarget& targe
         // marked changed; within the run that is done once at the end. The insertion marks it changed again.
         // It does take the script's copy of the text each time, which the next search reads.
         if (script && count > 0) gTextHasChanged = false;
-        ReplaceTargetSelection(target, gFindReplaceReplaceString);
+        // Keeping hand-recorded times stops the run before its first replacement.
+        if (!ReplaceTargetSelection(target, gFindReplaceReplaceString)) break;
         ++count;
         // Only the state before the first replacement is kept, so one undo takes back the whole run.
         gInhibitUndo = true;
@@ -282,6 +292,8 @@ SInt32 OverwriteAllMatches(const std::string& pattern, const std::string& replac
     if (target.source < 0 || target.source == kSourceHelp || pattern.empty()) return 0;
     const SInt32 count = FindAll(PatternOf(pattern), target, wholeWords, matchWord);
     if (count == 0 || replacement.empty()) return count;
+    // Keeping hand-recorded times leaves the matches found and selected, unchanged.
+    if (!ScriptMayChange(target)) return count;
     // The ranges are the view's offsets: the view's own text is overwritten and then taken as the text.
     Handle text = WEGetText(target.we);
     Handle copy = nullptr, fill = nullptr;

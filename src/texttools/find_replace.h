@@ -36,9 +36,13 @@ FindTarget PickFindTarget(WindowPtr window, bool allowHelp);
 void UpdateFindTargetScrollBar(const FindTarget& target);
 // Looks for the find text from the target's selection; a match becomes the selection. True on a match.
 bool FindInTarget(const FindTarget& target, bool backwards);
+// Whether the target's text may be changed: a script whose syllable times were recorded by hand asks
+// first (the times are dropped when the operator lets them go); other texts always may.
+bool ScriptMayChange(const FindTarget& target);
 // Puts the replacement (case-fitted when maintain case is on) in place of the target's selection through
-// the program's insertion, so undo, the changed flag, bookmarks and links follow.
-void ReplaceTargetSelection(const FindTarget& target, const std::string& replacement);
+// the program's insertion, so undo, the changed flag, bookmarks and links follow. False when nothing was
+// replaced: no text, or hand-recorded times the operator keeps.
+bool ReplaceTargetSelection(const FindTarget& target, const std::string& replacement);
 
 // Replace all (no shift or option in modifiers) or find all (shift or option): the number of matches.
 // Replace all is undone by one undo and never finds the pattern again inside its own replacements; find

@@ -205,7 +205,8 @@ bool RunSearchButton(SInt16 item, UInt16 modifiers) {
         break;
     case kReplaceFindItem:
         if (RefuseEmptyPattern()) return false;
-        ReplaceTargetSelection(target, gFindReplaceReplaceString);
+        // Times kept: nothing is replaced and the search does not move on.
+        if (!ReplaceTargetSelection(target, gFindReplaceReplaceString)) return false;
         found = FindAndReport(target, false);
         break;
     case kReplaceItem:

@@ -891,7 +891,14 @@ void ConsistifyHypertextStyleButton() {
 }
 
 void ConsistifyHypertextWindowSample(SInt16) {
-    if (gHypertextDialog) RedrawSamples();
+    if (!gHypertextDialog || !myHypertextWindow) return;
+    // Called from the style picker too, whose window is the current port then: the samples are drawn in
+    // this window and shown at once.
+    const WindowReference saved = GetPortReference();
+    SetPort(GetWindowPort(myHypertextWindow));
+    RedrawSamples();
+    QDFlushPortBuffer(GetWindowPort(myHypertextWindow), nullptr);
+    SetPortByReference(saved);
 }
 
 void CheckHyperSaveButtonColor() {

@@ -189,7 +189,8 @@ bool ReplaceMisspelledWord(const std::string& correction, bool fromStart, Window
     if (!t.bytes || gMisspelledWord.empty() || gMisspelledEnd > t.length) return false;
     // The selection may have moved since the word was found: the word's own place is replaced.
     WESetSelection(gMisspelledStart, gMisspelledEnd, kWESelectSet, t.target.we);
-    ReplaceTargetSelection(t.target, correction);
+    // Hand-recorded times the operator keeps leave the word as it is.
+    if (!ReplaceTargetSelection(t.target, correction)) return false;
     SInt32 caret = 0, end = 0;
     WEGetSelection(&caret, &end, 0, t.target.we);
     // The words are counted again: the correction may hold more or fewer words than the word it replaced.
@@ -202,7 +203,7 @@ bool ReplaceMisspelledWordOnly(const std::string& correction, WindowPtr window) 
     const TargetText t = ChooseText(window);
     if (!t.bytes || gMisspelledWord.empty() || gMisspelledEnd > t.length) return false;
     WESetSelection(gMisspelledStart, gMisspelledEnd, kWESelectSet, t.target.we);
-    ReplaceTargetSelection(t.target, correction);
+    if (!ReplaceTargetSelection(t.target, correction)) return false;
     SInt32 caret = 0, end = 0;
     WEGetSelection(&caret, &end, 0, t.target.we);
     // The inserted text ends at the caret; it becomes the place a second replace works on.

@@ -32,7 +32,7 @@ constexpr SInt16 kSpecialMenu = 385;
 constexpr SInt16 kMergeTextDialog = 195;
 // Titles of the strip's buttons in the strip-button list.
 constexpr SInt16 kAddTitle = 35, kRemoveTitle = 36, kCopyTitle = 37, kSpecialTitle = 38, kUpTitle = 39,
-                 kDownTitle = 40, kImportTitle = 41, kEnableTitle = 42, kClearTitle = 45;
+                 kDownTitle = 40, kImportTitle = 41, kClearTitle = 45;
 // Shown in a cell whose text is empty, and in the cells of a row without an entry.
 const char* const kEmptyCell[3] = {"(keyword)", "(replace with)", "(prompt)"};
 const char* const kMissingCell[3] = {"+++", "---", ",,,"};
@@ -44,10 +44,10 @@ struct StripButton {
     SInt16 left, right, title;
 };
 const StripButton kStripButtons[] = {
-    {&gTextMergeAddRect, 27, 2, kAddTitle},          {&gTextMergeRemoveRect, 71, 29, kRemoveTitle},
-    {&gTextMergeCopyRect, 103, 73, kCopyTitle},      {&gTextMergeSpecialRect, 151, 105, kSpecialTitle},
-    {&gTextMergeUpRect, 172, 153, kUpTitle},         {&gTextMergeDownRect, 204, 174, kDownTitle},
-    {&gTextMergeEnableRect, 266, 206, kEnableTitle}, {&gTextMergeImportRect, 311, 268, kImportTitle},
+    {&gTextMergeAddRect, 27, 2, kAddTitle},        {&gTextMergeRemoveRect, 71, 29, kRemoveTitle},
+    {&gTextMergeCopyRect, 103, 73, kCopyTitle},    {&gTextMergeSpecialRect, 151, 105, kSpecialTitle},
+    {&gTextMergeUpRect, 172, 153, kUpTitle},       {&gTextMergeDownRect, 204, 174, kDownTitle},
+    {&gTextMergeEnableRect, 266, 206, 0},          {&gTextMergeImportRect, 311, 268, kImportTitle},
     {&gTextMergeClearRect, 356, 313, kClearTitle},
 };
 
@@ -121,13 +121,16 @@ void SetTextMergeListText(SInt16 n) {
     const bool entry = GetTextMergeText(n, fields[0], fields[1], fields[2]);
     for (SInt16 column = 0; column < 3; ++column) {
         Str255 shown;
+        // An empty field shows what belongs there, lighter than the texts themselves.
+        const bool placeholder = entry && fields[column][0] == 0;
         if (!entry)
             SetPString(shown, kMissingCell[column]);
-        else if (fields[column][0] == 0)
+        else if (placeholder)
             SetPString(shown, kEmptyCell[column]);
         else
             CopyPString(fields[column], shown, sizeof shown);
         SetListRow(shown, n, column, TextMergeListHandle);
+        LSetCellDimmed(placeholder, Cell{n, column}, TextMergeListHandle);
     }
 }
 
@@ -173,9 +176,11 @@ void DrawTextMergeButtons() {
     FrameRect(&gTextMergeExtraRect);
     const bool merging = GetPref(gThePreferences, kPrefAllowTextMerge) != 0;
     for (const StripButton& button : kStripButtons) {
-        const bool pressed = button.rect == &gTextMergeEnableRect && merging;
-        MainUpDownButton(button.rect, kBookmarkButtonTitles, button.title, SInt16(pressed ? 1 : 0),
-                         kButtonPush);
+        if (button.rect == &gTextMergeEnableRect)
+            MainUpDownButton(button.rect, kMergingUpPicture, kMergingDownPicture, SInt16(merging ? 1 : 0),
+                             kButtonPictures);
+        else
+            MainUpDownButton(button.rect, kBookmarkButtonTitles, button.title, 0, kButtonPush);
     }
     UpdateTextMergeOpacityButton();
 }
@@ -251,6 +256,7 @@ void OpenTextMergeWindow() {
 }
 
 void CloseTextMergeWindow(SInt16 alreadyGone) {
+    gTextMergeHasKeys = false;
     if (!myTextMergeWindow) return;
     if (TextMergeListHandle) LDispose(TextMergeListHandle);
     TextMergeListHandle = nullptr;
@@ -290,11 +296,12 @@ SInt16 ChooseTextMergeSpecial(Point where) {
     return SInt16(choice & 0xFFFF);
 }
 
-bool EditTextMergeCell(SInt32 row, SInt16 column) {
+bool EditTextMergeCell(SInt32 row, SInt16 column, const std::string* typed) {
     if (row < 0 || row >= gNumTextMerge || row > 0x7FFF || column < 0 || column > 2) return false;
     Str255 fields[3];
     if (!GetTextMergeText(SInt16(row), fields[0], fields[1], fields[2])) return false;
-    if (!GetFontSetName(fields[column], kMergeTextDialog)) return false;
+    if (typed) SetPString(fields[column], typed->substr(0, 255));
+    if (!GetFontSetName(fields[column], kMergeTextDialog, typed != nullptr)) return false;
     if (!SetTextMergeText(row, column, fields[column])) return false;
     if (TextMergeListHandle) {
         InMergeWindow port;
@@ -304,5 +311,74 @@ bool EditTextMergeCell(SInt32 row, SInt16 column) {
         LUpdate(TextMergeListHandle);
         RestoreFont();
     }
+    return true;
+}
+
+void SelectTextMergeCell(Cell cell) {
+    if (!TextMergeListHandle) return;
+    InMergeWindow port;
+    const TextStyle style = ListStyle();
+    SetListFont(LGetPort(TextMergeListHandle), &style);
+    Cell other{0, 0};
+    while (LGetSelect(true, &other, TextMergeListHandle))
+        LSetSelect(false, other, TextMergeListHandle);
+    LSetSelect(true, cell, TextMergeListHandle);
+    const SInt16 height = std::max<SInt16>(LGetCellSize(TextMergeListHandle).v, 1);
+    const SInt16 shown =
+        std::max<SInt16>(SInt16((gTextMergeListRect.bottom - gTextMergeListRect.top) / height), 1);
+    const SInt16 top = LTopRow(TextMergeListHandle);
+    if (cell.v < top)
+        LScroll(SInt16(cell.v - top), TextMergeListHandle);
+    else if (cell.v >= top + shown)
+        LScroll(SInt16(cell.v - top - shown + 1), TextMergeListHandle);
+    LUpdate(TextMergeListHandle);
+    RestoreFont();
+    GetCurrentTextMergePos();
+}
+
+bool KeyInTextMergeWindow(const PlatformEvent& key) {
+    if (!gTextMergeHasKeys || !myTextMergeWindow || !TextMergeListHandle) return false;
+    // While the prompter scrolls its keys steer it.
+    if (gScrollOn == kScrollOn || (key.modifiers & (cmdKey | controlKey))) return false;
+    Cell cell{0, 0};
+    if (!LGetSelect(true, &cell, TextMergeListHandle)) return false;
+    const SInt16 rows = LCountRows(TextMergeListHandle);
+    const UInt8 character = key.charCode;
+    switch (character) {
+    case kReturnCharCode:
+    case kEnterCharCode:
+        EditTextMergeCell(cell.v, cell.h);
+        return true;
+    case kUpArrowCharCode:
+        if (cell.v > 0) SelectTextMergeCell(Cell{SInt16(cell.v - 1), cell.h});
+        return true;
+    case kDownArrowCharCode:
+        if (cell.v + 1 < rows) SelectTextMergeCell(Cell{SInt16(cell.v + 1), cell.h});
+        return true;
+    case kLeftArrowCharCode:
+        if (cell.h > 0) SelectTextMergeCell(Cell{cell.v, SInt16(cell.h - 1)});
+        return true;
+    case kRightArrowCharCode:
+        if (cell.h < 2) SelectTextMergeCell(Cell{cell.v, SInt16(cell.h + 1)});
+        return true;
+    case kTabCharCode: {
+        // Along the row and on to the next one (back with shift).
+        const SInt32 at = SInt32(cell.v) * 3 + cell.h + ((key.modifiers & shiftKey) ? -1 : 1);
+        if (at >= 0 && at < SInt32(rows) * 3) SelectTextMergeCell(Cell{SInt16(at / 3), SInt16(at % 3)});
+        return true;
+    }
+    case kBackspaceCharCode:
+    case kDeleteCharCode: {
+        // The cell's text is typed afresh; Cancel keeps it.
+        const std::string none;
+        EditTextMergeCell(cell.v, cell.h, &none);
+        return true;
+    }
+    default:
+        break;
+    }
+    if (character < 0x20) return false;
+    const std::string typed(1, char(character));
+    EditTextMergeCell(cell.v, cell.h, &typed);
     return true;
 }

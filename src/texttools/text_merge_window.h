@@ -2,11 +2,14 @@
 #pragma once
 
 #include "platform/geometry.h"
+#include "platform/lists.h"
 #include "platform/types.h"
 
 // The list's row height and its scroll place in pixels (0 at the top, negative further down).
 extern SInt16 gTextMergeSingleSpace;
 extern SInt32 gTextMergeCurrentPos;
+// Typed keys go to the window's selected cell (set by a click in the window, cleared by one elsewhere).
+extern bool gTextMergeHasKeys;
 
 // The strip's buttons; the one under a point, the topmost where two meet.
 enum : SInt16 {
@@ -30,6 +33,8 @@ void GetTextMergeRects();
 void CreateTextMergeList();
 // Fills row n's three cells from entry n.
 void SetTextMergeListText(SInt16 n);
+// Selects the cell alone and scrolls its row into view.
+void SelectTextMergeCell(Cell cell);
 // Scrolls the list by rows (positive towards the end).
 void TextMergeScrollThisMuch(SInt32 rows);
 // Re-applies the background colour of the preferences and rebuilds the list.

@@ -1,6 +1,8 @@
 // The windows of the text tools.
 #pragma once
 
+#include <string>
+
 #include "platform/drawing.h"
 #include "platform/windows.h"
 
@@ -120,8 +122,13 @@ void SetHypertextNumAndCurrent();
 // Text merge window.
 // The special-text pop-up at the point: the item chosen, 0 none.
 SInt16 ChooseTextMergeSpecial(Point where);
-// Edits the entry's column in the text dialog; true when a new text was stored.
-bool EditTextMergeCell(SInt32 row, SInt16 column);
+// Edits the entry's column in the text dialog; true when a new text was stored. With typed, the dialog
+// starts from that text instead, the caret after it (editing begun by typing into the cell).
+bool EditTextMergeCell(SInt32 row, SInt16 column, const std::string* typed = nullptr);
+// After a click in the merge window the keys are its own (Add leaves them with the new row's keyword):
+// typing into the selected cell edits it, Return edits it as it is, the arrows and Tab move between
+// cells. False for a key it leaves to the program, or when the window does not hold the keys.
+bool KeyInTextMergeWindow(const PlatformEvent& key);
 void DrawTextMergeButtons();
 
 // ---- Typed keys for a window whose edit field holds the keyboard focus ----

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -19,6 +20,13 @@ std::vector<UInt8> BigEndian32(std::initializer_list<UInt32> values) {
     std::vector<UInt8> bytes;
     for (UInt32 v : values)
         bytes.insert(bytes.end(), {UInt8(v >> 24), UInt8(v >> 16), UInt8(v >> 8), UInt8(v)});
+    return bytes;
+}
+
+std::vector<UInt8> LittleEndian32(std::initializer_list<UInt32> values) {
+    std::vector<UInt8> bytes;
+    for (UInt32 v : values)
+        bytes.insert(bytes.end(), {UInt8(v), UInt8(v >> 8), UInt8(v >> 16), UInt8(v >> 24)});
     return bytes;
 }
 
@@ -63,10 +71,11 @@ TEST_F(DocResourceHeaderTest, BookmarksFromEitherWriterEndAsNativeOffsets) {
         bool marksChanged;
     };
     const Case cases[] = {
-        {"big-endian", BigEndian32({FourCC("BkMk"), kDocResourceVersion, 10, 70000}), true},
-        {"little-endian", Native32({FourCC("BkMk"), kDocResourceVersion, 10, 70000}), false},
+        // Big-endian is the stored order; a list in the other order offers a save that stores it so.
+        {"big-endian", BigEndian32({FourCC("BkMk"), kDocResourceVersion, 10, 70000}), false},
+        {"little-endian", LittleEndian32({FourCC("BkMk"), kDocResourceVersion, 10, 70000}), true},
         // The version is not examined for bookmarks.
-        {"little-endian, other version", Native32({FourCC("BkMk"), 0x30303032, 10, 70000}), false},
+        {"little-endian, other version", LittleEndian32({FourCC("BkMk"), 0x30303032, 10, 70000}), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.writer);
@@ -95,14 +104,14 @@ TEST_F(DocResourceHeaderTest, HeaderOnlyChecksNeedTagAndVersionInEitherOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Handle native = MakeHandle(Native32({c.tag, kDocResourceVersion, 1}));
+        Handle native = MakeHandle(LittleEndian32({c.tag, kDocResourceVersion, 1}));
         Handle foreign = MakeHandle(BigEndian32({c.tag, kDocResourceVersion, 1}));
         Handle oldVersion = MakeHandle(Native32({c.tag, 0x30303030, 1}));
         Handle otherTag = MakeHandle(Native32({FourCC("Junk"), kDocResourceVersion, 1}));
         SetUp();
-        EXPECT_EQ(c.check(native, true), 1);
-        EXPECT_FALSE(gDontQuitWithoutSaving);
         EXPECT_EQ(c.check(foreign, true), 1);
+        EXPECT_FALSE(gDontQuitWithoutSaving) << "big-endian is the stored order";
+        EXPECT_EQ(c.check(native, true), 1);
         EXPECT_TRUE(gDontQuitWithoutSaving);
         std::vector<UInt8> headerSwapped = Native32({c.tag, kDocResourceVersion});
         headerSwapped.push_back(0), headerSwapped.push_back(0), headerSwapped.push_back(0),
@@ -150,7 +159,64 @@ TEST_F(DocResourceHeaderTest, TabsFromABigEndianWriterSwapTheCountedEntriesOnly)
     EXPECT_EQ(kinds[2], 0x0900) << "entries past the count stay as stored";
     EXPECT_EQ(positions[0], 256);
     EXPECT_EQ(positions[1], 512);
-    EXPECT_TRUE(gDontQuitWithoutSaving);
+    EXPECT_FALSE(gDontQuitWithoutSaving) << "big-endian is the stored order";
+    DisposeHandle(h);
+}
+
+TEST_F(DocResourceHeaderTest, WritersStoreTheHeaderAndTheListsBigEndianAndTheReadersTakeThemBack) {
+    UInt8 header[8];
+    WriteDocResourceHeader(header, FourCC("MerG"));
+    EXPECT_EQ(std::vector<UInt8>(header, header + 8),
+              std::vector<UInt8>({'M', 'e', 'r', 'G', '0', '0', '0', '1'}));
+
+    // Bookmarks: two offsets.
+    std::vector<UInt8> marks(8);
+    WriteDocResourceHeader(marks.data(), FourCC("BkMk"));
+    const std::vector<UInt8> offsets = Native32({10, 70000});
+    marks.insert(marks.end(), offsets.begin(), offsets.end());
+    Handle h = MakeHandle(marks);
+    PutBookmarksInStoredOrder(h);
+    EXPECT_EQ(Bytes(h), BigEndian32({FourCC("BkMk"), kDocResourceVersion, 10, 70000}));
+    CheckBookmarkCompatibility(&h, true);
+    EXPECT_EQ(Bytes(h), offsets);
+    EXPECT_FALSE(gDontQuitWithoutSaving);
+    DisposeHandle(h);
+
+    // Bookmark names: the count word, then the strings as bytes.
+    std::vector<UInt8> names(8);
+    WriteDocResourceHeader(names.data(), FourCC("BkMk"));
+    const UInt16 count = 2;
+    names.insert(names.end(), {UInt8(count & 0xFF), UInt8(count >> 8), 1, 'A', 1, 'B'});
+    if (std::endian::native == std::endian::big) std::swap(names[8], names[9]);
+    h = MakeHandle(names);
+    PutBookmarkNamesInStoredOrder(h);
+    std::vector<UInt8> namesStored = BigEndian32({FourCC("BkMk"), kDocResourceVersion});
+    namesStored.insert(namesStored.end(), {0, 2, 1, 'A', 1, 'B'});
+    EXPECT_EQ(Bytes(h), namesStored);
+    DisposeHandle(h);
+
+    // Tabs: first stop and count, then every kind and position slot.
+    std::vector<UInt8> tabs(8 + 208, 0);
+    WriteDocResourceHeader(tabs.data(), FourCC("Tabs"));
+    const SInt32 first = 7, used = 2;
+    std::memcpy(tabs.data() + 8, &first, 4);
+    std::memcpy(tabs.data() + 12, &used, 4);
+    const SInt16 kinds[2] = {1, 3}, positions[2] = {256, 512};
+    std::memcpy(tabs.data() + 16, kinds, 4);
+    std::memcpy(tabs.data() + 116, positions, 4);
+    h = MakeHandle(tabs);
+    PutTabsInStoredOrder(h);
+    std::vector<UInt8> tabsStored = BigEndian32({FourCC("Tabs"), kDocResourceVersion, 7, 2});
+    tabsStored.resize(8 + 208, 0);
+    std::memcpy(tabsStored.data() + 16, "\x00\x01\x00\x03", 4);
+    std::memcpy(tabsStored.data() + 116, "\x01\x00\x02\x00", 4);
+    EXPECT_EQ(Bytes(h), tabsStored);
+    ASSERT_EQ(CheckTabCompatibility(&h, true), 1);
+    const std::vector<UInt8> read = Bytes(h);
+    EXPECT_EQ(std::vector<UInt8>(read.begin() + 8, read.end()),
+              std::vector<UInt8>(tabs.begin() + 8, tabs.end()))
+        << "the stops read back as they were in memory";
+    EXPECT_FALSE(gDontQuitWithoutSaving);
     DisposeHandle(h);
 }
 

@@ -2,6 +2,7 @@
 // document a dropped file becomes, and text with bookmarks inserted into the prompter.
 #include "foundation/app_paths.h"
 #include "foundation/word_line_arrays.h"
+#include "platform/bytes.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "resource_names.h"
@@ -51,13 +52,13 @@ void WriteResourceFile(const std::string& path, const std::vector<ResourceSpec>&
     UseResFile(saved);
 }
 
-// Host-order offsets after the bookmarks header, as this machine writes them.
+// Big-endian offsets after the bookmarks header, as a save writes them.
 std::vector<UInt8> BookmarkResource(std::initializer_list<SInt32> offsets) {
     std::vector<UInt8> bytes(kDocResourceHeaderSize + offsets.size() * 4);
     WriteDocResourceHeader(bytes.data(), kBookmarkTag);
     size_t at = kDocResourceHeaderSize;
     for (SInt32 offset : offsets) {
-        std::memcpy(bytes.data() + at, &offset, 4);
+        WriteBE32(bytes.data() + at, UInt32(offset));
         at += 4;
     }
     return bytes;
@@ -349,8 +350,7 @@ TEST_F(FileInsertingTest, InsertedDocumentBringsItsBookmarksAfterTheDocumentsOwn
     WriteFile(path, "ABCDEFGHIJ");
     std::vector<UInt8> names(kDocResourceHeaderSize + 2);
     WriteDocResourceHeader(names.data(), kBookmarkTag);
-    const UInt16 count = 2;
-    std::memcpy(names.data() + kDocResourceHeaderSize, &count, 2);
+    WriteBE16(names.data() + kDocResourceHeaderSize, 2);
     for (const char* name : {"\x03One", "\x03Two"})
         names.insert(names.end(), name, name + 4);
     WriteResourceFile(SideFilePath(path),

@@ -2,6 +2,8 @@
 // one undo, find all as a multiple selection, overwrite all, the replacement's case and the match kinds.
 #include "program_fixture.h"
 
+#include "foundation/word_line_arrays.h"
+#include "macros/macro_services.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
@@ -136,6 +138,43 @@ TEST_F(FindReplace, ReplaceAllWithNoMatchOrAnEmptyPatternChangesNothing) {
     EXPECT_EQ(DoFindAllCommand("", Prompter(), false, 0, kFindExact), 0);
     EXPECT_EQ(PrompterText(), "banana");
     EXPECT_FALSE(gTextHasChanged);
+}
+
+// Syllable times recorded by hand belong to the text as it is: every way of replacing asks first, as
+// typing does. Keeping them (answer 1) changes nothing; letting them go (answer 2) drops them once, and
+// the rest of the run goes on without asking again.
+TEST_F(FindReplace, ReplacingInAScriptWithRecordedTimesAsksFirst) {
+    using Replace = bool (*)();
+    const struct {
+        const char* name;
+        Replace replace;
+        const char* replaced;
+    } kinds[] = {
+        {"replace all", [] { return DoFindAllCommand("a", Prompter(), false, 0, kFindExact) > 0; }, "bxnxnx"},
+        {"overwrite all", [] { return OverwriteAllMatches("a", "x", Prompter(), false, kFindExact) > 0; },
+         "bxnxnx"},
+        {"replace the selection",
+         [] {
+             WESetSelection(1, 2, kWESelectSet, ScrollWEHandle);
+             return ReplaceTargetSelection(Prompter(), "x");
+         },
+         "bxnana"},
+    };
+    for (const auto& kind : kinds) {
+        for (const SInt16 answer : {1, 2}) {
+            SCOPED_TRACE(::testing::Message() << kind.name << ", answer " << answer);
+            UseScript("banana");
+            gFindReplaceReplaceString = "x";
+            gSyllableArrayCustom = true;
+            gAutoDialogAnswer = answer;
+            kind.replace();
+            EXPECT_EQ(PrompterText(), answer == 1 ? "banana" : kind.replaced);
+            EXPECT_EQ(gSyllableArrayCustom, answer == 1);
+            EXPECT_FALSE(gInhibitUndo);
+        }
+    }
+    gAutoDialogAnswer = 0;
+    gSyllableArrayCustom = false;
 }
 
 TEST_F(FindReplace, FindAllSelectsEveryMatchOnce) {

@@ -311,22 +311,20 @@ TEST(SideFileNames, AppendToTheWholeNameAndNeverNameTheDocument) {
 
 TEST_F(ScriptDocumentTest, SaveAndReopenKeepTheTextAndEverySideResource) {
     const std::string text = "Line one\rLine two\r\xA5 end";
-    const std::vector<Res> side = EveryKindOfSideData(false);
+    const std::vector<Res> side = EveryKindOfSideData(true);
     ASSERT_TRUE(Load("Talk.txt", text, side));
     EXPECT_EQ(HandleBytes(myTextResource), Text(text));
     EXPECT_EQ(HandleBytes(myStyle), MemoryStyles());
+    EXPECT_FALSE(gDontQuitWithoutSaving) << "side data stored big-endian is no change";
 
     gOutName = "Copy.txt";
     ASSERT_EQ(DoSave(-1), noErr);
     EXPECT_EQ(ReadBytes(dir.File("Copy.txt")), Text(text));
     // The side file also holds the length and CRC-32 of the text it was saved with.
     std::vector<Res> saved = side;
-    // The links are written big-endian whatever order they came in.
-    for (Res& res : saved)
-        if (res.type == FourCC("HyTx")) res.data = OneLinkList(true);
     saved.push_back({kTextCheckType, 128, "", {0, 0, 0, 23, 0xF5, 0xDF, 0xBF, 0x98}});
     // ... and the names of the fonts its runs use.
-    saved.push_back({FourCC("FISH"), 128, "", FontTable(false, {{4, FontName(4)}, {3, FontName(3)}})});
+    saved.push_back({FourCC("FISH"), 128, "", FontTable(true, {{4, FontName(4)}, {3, FontName(3)}})});
     EXPECT_EQ(ReadSide(SideFilePath(dir.File("Copy.txt")), true), Sorted(saved));
     EXPECT_EQ(gPathSpec, dir.File("Copy.txt"));
 
@@ -337,15 +335,47 @@ TEST_F(ScriptDocumentTest, SaveAndReopenKeepTheTextAndEverySideResource) {
     EXPECT_FALSE(gDontQuitWithoutSaving);
 }
 
-TEST_F(ScriptDocumentTest, ABigEndianWritersDocumentOpensWithTheSameStylesAndBookmarkNames) {
-    ASSERT_TRUE(Load("Mac.txt", "Hello world", EveryKindOfSideData(true)));
-    EXPECT_EQ(FirstRunFace(myStyle), kBold) << "the face byte is a byte in either order";
+TEST_F(ScriptDocumentTest, SideDataFromALittleEndianWriterIsSavedBigEndian) {
+    // Written from the live lists: bookmarks and their names, tabs, the merge list, links, styles and fonts.
+    SetPref(gThePreferences, kPrefSaveBookmarks, 1);
+    SetPref(gThePreferences, kPrefBookmarkStorage, 2);
+    ASSERT_TRUE(Load("Old.txt", "Line one\rLine two\r\xA5 end", EveryKindOfSideData(false)));
     EXPECT_EQ(HandleBytes(myStyle), MemoryStyles());
-    const std::vector<UInt8> names = Writer{false, {}}.U16(2).PString("One").PString("Two").bytes;
-    EXPECT_EQ(HandleBytes(gBookmarkNames), names);
-    EXPECT_TRUE(gDontQuitWithoutSaving) << "converted side data offers a save in this machine's order";
+    EXPECT_TRUE(gDontQuitWithoutSaving) << "side data in the other order offers a save that stores it right";
     EXPECT_TRUE(gDoOpenChangedFile);
-    EXPECT_TRUE(RecordedErrorMessages().empty());
+    ASSERT_EQ(DoSave(-1), noErr);
+
+    const std::vector<Res> little = EveryKindOfSideData(false);
+    std::vector<Res> expected = EveryKindOfSideData(true);
+    // Mandalas and overlays unchanged since loading travel on as they came.
+    for (Res& res : expected)
+        if (res.type == FourCC("Mndl") || res.type == FourCC("OvLy"))
+            res = *std::find_if(little.begin(), little.end(),
+                                [&](const Res& l) { return l.type == res.type && l.id == res.id; });
+    expected.push_back({FourCC("FISH"), 128, "", FontTable(true, {{4, FontName(4)}, {3, FontName(3)}})});
+    const std::vector<Res> saved = ReadSide(SideFilePath(dir.File("Old.txt")));
+    for (const Res& res : Sorted(expected)) {
+        SCOPED_TRACE(::testing::Message() << res);
+        const auto found = std::find_if(saved.begin(), saved.end(),
+                                        [&](const Res& s) { return s.type == res.type && s.id == res.id; });
+        ASSERT_NE(found, saved.end());
+        EXPECT_EQ(found->data, res.data);
+    }
+}
+
+TEST_F(ScriptDocumentTest, ABigEndianOrALittleEndianWritersDocumentOpensWithTheSameStylesAndBookmarkNames) {
+    for (bool bigEndian : {true, false}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        gDontQuitWithoutSaving = gDoOpenChangedFile = false;
+        ASSERT_TRUE(Load("Mac.txt", "Hello world", EveryKindOfSideData(bigEndian)));
+        EXPECT_EQ(FirstRunFace(myStyle), kBold) << "the face byte is a byte in either order";
+        EXPECT_EQ(HandleBytes(myStyle), MemoryStyles());
+        const std::vector<UInt8> names = Writer{false, {}}.U16(2).PString("One").PString("Two").bytes;
+        EXPECT_EQ(HandleBytes(gBookmarkNames), names);
+        EXPECT_EQ(gDontQuitWithoutSaving, !bigEndian) << "only data stored out of order offers a save";
+        EXPECT_EQ(gDoOpenChangedFile, !bigEndian);
+        EXPECT_TRUE(RecordedErrorMessages().empty());
+    }
 }
 
 TEST_F(ScriptDocumentTest, AppleDoubleCompanionIsReadWhenThereIsNoSideFile) {
@@ -375,7 +405,7 @@ TEST_F(ScriptDocumentTest, ADocumentNamedLikeASideFileKeepsItsTextWhenSaved) {
 }
 
 TEST_F(ScriptDocumentTest, ASideFileOfTheEarlierNameIsReadAndThenShadowedBySaves) {
-    const std::vector<Res> side = {{FourCC("styl"), 128, "", StoredStyles(false)}};
+    const std::vector<Res> side = {{FourCC("styl"), 128, "", StoredStyles(true)}};
     WriteBytes(dir.File("Old.txt"), Text("Old text"));
     WriteBytes(dir.File("Old.rsrc"), SideFileBytes(side));
     gOutName = "Old.txt";
@@ -384,7 +414,7 @@ TEST_F(ScriptDocumentTest, ASideFileOfTheEarlierNameIsReadAndThenShadowedBySaves
 
     ASSERT_EQ(DoSave(-1), noErr);
     std::vector<Res> saved = side;
-    saved.push_back({FourCC("FISH"), 128, "", FontTable(false, {{4, FontName(4)}, {3, FontName(3)}})});
+    saved.push_back({FourCC("FISH"), 128, "", FontTable(true, {{4, FontName(4)}, {3, FontName(3)}})});
     EXPECT_EQ(ReadSide(SideFilePath(dir.File("Old.txt"))), Sorted(saved));
     EXPECT_EQ(ReadSide(dir.File("Old.rsrc")), side)
         << "the earlier file may be another document's: left alone";
@@ -647,8 +677,11 @@ TEST_F(ScriptDocumentTest, BackupIsReplacedOnTheSecondSave) {
 TEST_F(ScriptDocumentTest, StoredBookmarksOpenSlotForSlotAndAreSavedAsTheListNowStands) {
     SetPref(gThePreferences, kPrefSaveBookmarks, 1);
     SetPref(gThePreferences, kPrefBookmarkStorage, 2);
-    const auto w = [] { return Writer{false, {}}; };
+    // Stored big-endian; the names' count word is in this machine's order in memory.
+    const auto w = [] { return Writer{true, {}}; };
     const std::vector<UInt8> names = w().U16(3).PString("Intro").PString("").PString("End").bytes;
+    const std::vector<UInt8> namesInMemory =
+        Writer{false, {}}.U16(3).PString("Intro").PString("").PString("End").bytes;
     const std::vector<Res> side = {
         {FourCC("BkMk"), 128, "Bookmarks", w().Header(FourCC("BkMk")).U32(9).U32(UInt32(-1)).U32(2).bytes},
         {FourCC("BmkN"), 128, "Bookmark Names", w().Header(FourCC("BkMk")).Raw(names).bytes}};
@@ -657,7 +690,7 @@ TEST_F(ScriptDocumentTest, StoredBookmarksOpenSlotForSlotAndAreSavedAsTheListNow
     EXPECT_EQ(GetBookmarkOffset(0), 9);
     EXPECT_EQ(GetBookmarkOffset(1), -1);
     EXPECT_EQ(GetBookmarkOffset(2), 2);
-    EXPECT_EQ(HandleBytes(gBookmarkNames), names);
+    EXPECT_EQ(HandleBytes(gBookmarkNames), namesInMemory);
 
     ASSERT_EQ(DoSave(-1), noErr);
     EXPECT_EQ(ReadSide(SideFilePath(dir.File("Old.txt"))), side) << "saved unchanged, byte for byte";
@@ -711,7 +744,7 @@ TEST_F(ScriptDocumentTest, RunsKeepTheirFontsByNameWhereTheFontsAreNumberedDiffe
     const std::vector<Res> saved = ReadSide(SideFilePath(dir.File("Fonts.txt")));
     const Res table{
         FourCC("FISH"), 128, "",
-        FontTable(false, {{kFontCourier, FontName(kFontCourier)}, {kFontTimes, FontName(kFontTimes)}})};
+        FontTable(true, {{kFontCourier, FontName(kFontCourier)}, {kFontTimes, FontName(kFontTimes)}})};
     EXPECT_NE(std::find(saved.begin(), saved.end(), table), saved.end());
 
     // Opened where the fonts carry other numbers (Courier 300 and Times 301 where the script was saved).

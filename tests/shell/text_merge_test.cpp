@@ -114,6 +114,8 @@ TEST_F(TextMerge, OneKeywordIsReplacedThroughoutTheScript) {
         {"three x x x", "x", "yy", false, "three yy yy yy", true},
         {"x and x", "x", "xx", false, "xx and xx", true},          // the replacement is not merged again
         {"Name is name", "name", "bob", true, "Bob is bob", true}, // the case of each occurrence
+        {"NAME", "name", "McKay", true, "MCKAY", true},            // a keyword in capitals: capitals
+        {"a nAMe", "name", "McKay", true, "a McKay", true},        // mixed case: the value as typed
         {"a NAME b", "NAME", "\\b1 ", false, "a  b", true},        // codes alone delete the keyword
         {"nothing here", "NAME", "Ann", false, "nothing here", false},
         {"a b", "", "Ann", false, "a b", true}, // an empty keyword does nothing

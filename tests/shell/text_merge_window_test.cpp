@@ -13,6 +13,7 @@
 #include "shell/input_dispatch.h"
 #include "shell/mode_switching.h"
 #include "support/dialog_player.h"
+#include "support/prompter_text.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
@@ -141,6 +142,68 @@ TEST_F(TextMergeWindow, RemovingRowsOneAndThreeOfFiveRemovesExactlyThoseEntries)
     Click(gTextMergeAddRect);
     EXPECT_EQ(gNumTextMerge, 4);
     EXPECT_EQ(Cell(3, 0), "(keyword)");
+}
+
+// After Add the keys belong to the new row's keyword: a typed letter opens its text with that letter and
+// the caret after it, and the prompter's script is not touched. Empty fields show their placeholders
+// lighter than real texts.
+TEST_F(TextMergeWindow, AfterAddTheTypedKeysGoToTheNewRowsKeyword) {
+    UseScript("The script");
+    AddEntry("A", "Ann", "Who?");
+    OpenTextMergeWindow();
+    // A cell of another column was selected before.
+    LSetSelect(true, ::Cell{0, 2}, TextMergeListHandle);
+    Click(gTextMergeAddRect);
+    ASSERT_EQ(LCountRows(TextMergeListHandle), 2);
+    ::Cell selected{0, 0};
+    ASSERT_TRUE(LGetSelect(true, &selected, TextMergeListHandle));
+    EXPECT_EQ(selected.v, 1);
+    EXPECT_EQ(selected.h, 0);
+    ++selected.h;
+    EXPECT_FALSE(LGetSelect(true, &selected, TextMergeListHandle)) << "the keyword cell alone";
+    for (SInt16 column = 0; column < 3; ++column) {
+        EXPECT_FALSE(LGetCellDimmed(::Cell{0, column}, TextMergeListHandle));
+        EXPECT_TRUE(LGetCellDimmed(::Cell{1, column}, TextMergeListHandle));
+    }
+
+    UseRealClock();
+    std::string shown;
+    SInt16 caret = -1, end = -1;
+    {
+        const DialogPlayer player({[&](DialogPtr d) {
+                                       shown = ItemTextOf(d, 5);
+                                       GetDialogItemSelection(d, 5, &caret, &end);
+                                       TypeInto(d, 5, "NAME");
+                                       return true;
+                                   },
+                                   [](DialogPtr d) {
+                                       PressDialogItem(d, 1);
+                                       return true;
+                                   }});
+        PlatformEvent key{};
+        key.kind = EventKind::KeyDown;
+        key.charCode = 'N';
+        DoKeyDown(key);
+        EXPECT_TRUE(player.Finished());
+    }
+    EXPECT_EQ(shown, "N");
+    EXPECT_EQ(caret, 1);
+    EXPECT_EQ(end, 1);
+    EXPECT_EQ(Keywords(), (std::vector<std::string>{"A", "NAME"}));
+    EXPECT_EQ(Cell(1, 0), "NAME");
+    EXPECT_FALSE(LGetCellDimmed(::Cell{1, 0}, TextMergeListHandle));
+    EXPECT_EQ(PrompterText(), "The script");
+
+    // The arrows move between cells; a click elsewhere gives the keys back to the program.
+    PlatformEvent up{};
+    up.kind = EventKind::KeyDown;
+    up.charCode = kUpArrowCharCode;
+    DoKeyDown(up);
+    selected = ::Cell{0, 0};
+    ASSERT_TRUE(LGetSelect(true, &selected, TextMergeListHandle));
+    EXPECT_EQ(selected.v, 0);
+    CloseTextMergeWindow(0);
+    EXPECT_FALSE(gTextMergeHasKeys);
 }
 
 // Asking for the merge values: each entry's prompt is shown, and its answer becomes the replace-with

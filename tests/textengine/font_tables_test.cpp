@@ -7,6 +7,7 @@
 #include "textengine/font_tables.h"
 #include "textengine/style_scrap.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -95,8 +96,11 @@ TEST_F(FontTables, ATableNamesEachFontInUseOnce) {
     SetStyle(12, 16, MakeStyle(0, 18, kFontCourier));
     Handle table = NewHandle(0);
     ASSERT_EQ(WEBuildFontTable(table, nullptr, we), noErr);
+    // Built big-endian, the order documents store.
+    const bool otherOrder = std::endian::native != std::endian::big;
     const std::vector<UInt8> expected =
-        TableBytes({{kFontTimes, Name(kFontTimes)}, {kFontCourier, Name(kFontCourier)}});
+        TableBytes({{kFontTimes, Name(kFontTimes)}, {kFontCourier, Name(kFontCourier)}}, otherOrder);
+    EXPECT_EQ(std::vector<UInt8>(*table, *table + 4), std::vector<UInt8>({'F', 'I', 'S', 'H'}));
     ASSERT_EQ(GetHandleSize(table), Size(expected.size()));
     EXPECT_EQ(std::memcmp(*table, expected.data(), expected.size()), 0);
     // A filter's error stops the build.

@@ -30,6 +30,9 @@ SInt16 LAddRow(SInt16 count, SInt16 rowNum, ListHandle list);
 // Deletes count rows from rowNum; a count of 0 deletes every row.
 void LDelRow(SInt16 count, SInt16 rowNum, ListHandle list);
 void LSetCell(const void* data, SInt16 length, Cell cell, ListHandle list);
+// A dimmed cell's text is drawn lighter: halfway from the text colour to the background (placeholders).
+void LSetCellDimmed(bool dimmed, Cell cell, ListHandle list);
+bool LGetCellDimmed(Cell cell, ListHandle list);
 // Copies at most *length bytes of the cell and sets *length to what was copied; 0 for no such cell.
 void LGetCell(void* data, SInt16* length, Cell cell, ListHandle list);
 void LSetSelect(bool select, Cell cell, ListHandle list);

@@ -20,6 +20,7 @@ struct OpaqueList {
     struct Row {
         std::vector<std::string> cells;
         std::vector<bool> selected;
+        std::vector<bool> dimmed;
     };
     std::vector<Row> rows;
 };
@@ -69,7 +70,19 @@ void DrawCells(OpaqueList* list) {
                       SInt16(view.left + (c + 1) * list->cellSize.h)};
             const std::string& text = list->rows[row].cells[size_t(c)];
             MoveTo(SInt16(cell.left + 4), SInt16(cell.top + info.ascent + info.leading));
+            RGBColor fore{};
+            const bool dimmed = list->rows[row].dimmed[size_t(c)];
+            if (dimmed) {
+                // Halfway from the text colour to the background.
+                RGBColor back{};
+                GetForeColor(&fore);
+                GetBackColor(&back);
+                const RGBColor light{UInt16((fore.red + back.red) / 2), UInt16((fore.green + back.green) / 2),
+                                     UInt16((fore.blue + back.blue) / 2)};
+                RGBForeColor(&light);
+            }
             DrawText(text.data(), 0, SInt16(std::min<size_t>(text.size(), 32767)));
+            if (dimmed) RGBForeColor(&fore);
             const bool empty = text.empty() && (list->selFlags & lNoNilHilite);
             if (list->rows[row].selected[size_t(c)] && !empty) InvertRect(&cell);
         }
@@ -132,7 +145,7 @@ SInt16 LAddRow(SInt16 count, SInt16 rowNum, ListHandle list) {
     if (!list || count <= 0) return 0;
     const size_t at = std::min(size_t(std::max<SInt16>(rowNum, 0)), list->rows.size());
     OpaqueList::Row row{std::vector<std::string>(size_t(list->columns)),
-                        std::vector<bool>(size_t(list->columns))};
+                        std::vector<bool>(size_t(list->columns)), std::vector<bool>(size_t(list->columns))};
     list->rows.insert(list->rows.begin() + std::ptrdiff_t(at), size_t(count), row);
     Redraw(list);
     return SInt16(at);
@@ -157,6 +170,16 @@ void LSetCell(const void* data, SInt16 length, Cell cell, ListHandle list) {
     list->rows[size_t(cell.v)].cells[size_t(cell.h)].assign(bytes && length > 0 ? bytes : "",
                                                             bytes && length > 0 ? size_t(length) : 0);
     Redraw(list);
+}
+
+void LSetCellDimmed(bool dimmed, Cell cell, ListHandle list) {
+    if (!ValidCell(list, cell) || list->rows[size_t(cell.v)].dimmed[size_t(cell.h)] == dimmed) return;
+    list->rows[size_t(cell.v)].dimmed[size_t(cell.h)] = dimmed;
+    Redraw(list);
+}
+
+bool LGetCellDimmed(Cell cell, ListHandle list) {
+    return ValidCell(list, cell) && list->rows[size_t(cell.v)].dimmed[size_t(cell.h)];
 }
 
 void LGetCell(void* data, SInt16* length, Cell cell, ListHandle list) {
