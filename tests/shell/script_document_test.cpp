@@ -321,9 +321,11 @@ TEST_F(ScriptDocumentTest, SaveAndReopenKeepTheTextAndEverySideResource) {
     EXPECT_EQ(ReadBytes(dir.File("Copy.txt")), Text(text));
     // The side file also holds the length and CRC-32 of the text it was saved with.
     std::vector<Res> saved = side;
-    // The links are written big-endian whatever order they came in.
-    for (Res& res : saved)
+    // The links and the style runs are written big-endian whatever order they came in.
+    for (Res& res : saved) {
         if (res.type == FourCC("HyTx")) res.data = OneLinkList(true);
+        if (res.type == FourCC("styl")) res.data = StoredStyles(true);
+    }
     saved.push_back({kTextCheckType, 128, "", {0, 0, 0, 23, 0xF5, 0xDF, 0xBF, 0x98}});
     // ... and the names of the fonts its runs use.
     saved.push_back({FourCC("FISH"), 128, "", FontTable(false, {{4, FontName(4)}, {3, FontName(3)}})});
@@ -346,6 +348,36 @@ TEST_F(ScriptDocumentTest, ABigEndianWritersDocumentOpensWithTheSameStylesAndBoo
     EXPECT_TRUE(gDontQuitWithoutSaving) << "converted side data offers a save in this machine's order";
     EXPECT_TRUE(gDoOpenChangedFile);
     EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+TEST_F(ScriptDocumentTest, RunsWhoseCountReadsTheSameInBothOrdersAreReadInTheOrderTheirStartsFit) {
+    // 257 runs: the count is 0x0101 either way, so only the runs' starts tell the order.
+    const std::string text(300, 'a');
+    for (bool bigEndian : {true, false}) {
+        Writer w{bigEndian, {}};
+        w.U16(257);
+        for (UInt32 run = 0; run < 257; ++run)
+            w.U32(run)
+                .U16(16)
+                .U16(12)
+                .U16(4)
+                .Raw({UInt8(run & 1 ? kBold : 0), 0})
+                .U16(12)
+                .U16(0)
+                .U16(0)
+                .U16(0);
+        ASSERT_TRUE(Load("Many.txt", text, {{FourCC("styl"), 128, "", w.bytes}})) << bigEndian;
+        ASSERT_NE(myStyle, nullptr);
+        ASSERT_EQ(GetHandleSize(myStyle), 4 + 257 * 20) << bigEndian;
+        for (SInt32 run : {0, 1, 2, 256}) {
+            SInt32 start = -1;
+            std::memcpy(&start, *myStyle + 4 + run * 20, 4);
+            EXPECT_EQ(start, run) << bigEndian;
+            SInt16 size = 0;
+            std::memcpy(&size, *myStyle + 4 + run * 20 + 12, 2);
+            EXPECT_EQ(size, 12) << bigEndian;
+        }
+    }
 }
 
 TEST_F(ScriptDocumentTest, AppleDoubleCompanionIsReadWhenThereIsNoSideFile) {
