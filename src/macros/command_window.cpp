@@ -628,8 +628,9 @@ bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point p
         if (dialog != gCommandDialog) return false;
     }
     MyControlItem* record = ControlFromItemNum(dialog, item);
-    // A press by number (from a macro or a timer) changes a check box as a click would.
-    if (!realClick && record && (record->kind & kMyKindMask) == kMyCheckBox)
+    // Tracking leaves a check box as it was: a click, or a press by number (from a macro or a timer),
+    // changes it here.
+    if (record && (record->kind & kMyKindMask) == kMyCheckBox)
         SetMyControlChecked(kReference, dialog, record, !GetMyControlChecked(record));
     switch (item) {
     case kRunItem:
