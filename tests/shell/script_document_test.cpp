@@ -415,7 +415,8 @@ TEST_F(ScriptDocumentTest, ASideFileOfTheEarlierNameIsReadAndThenShadowedBySaves
     EXPECT_EQ(HandleBytes(myStyle), MemoryStyles());
 
     ASSERT_EQ(DoSave(-1), noErr);
-    std::vector<Res> saved = side;
+    // Written big-endian, whatever order the earlier file had.
+    std::vector<Res> saved = {{FourCC("styl"), 128, "", StoredStyles(true)}};
     saved.push_back({FourCC("FISH"), 128, "", FontTable(false, {{4, FontName(4)}, {3, FontName(3)}})});
     EXPECT_EQ(ReadSide(SideFilePath(dir.File("Old.txt"))), Sorted(saved));
     EXPECT_EQ(ReadSide(dir.File("Old.rsrc")), side)
