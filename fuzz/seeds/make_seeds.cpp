@@ -6,6 +6,7 @@
 #include "effects/mandalas.h"
 #include "effects/overlays.h"
 #include "effects/shapes.h"
+#include "macros/macro_editor.h"
 #include "media/capture_devices.h"
 #include "media/queue_records.h"
 #include "platform/bytes.h"
@@ -779,6 +780,35 @@ void MacroSourceSeeds() {
          text("<O\r<M Plain.macro>\rScrollMode on\r<E\r<O\rScrollMode off\r<E\r   \r"));
 }
 
+// A macro source with a bold word and a bigger one, saved by the macro editor's writer with its side file;
+// the same text without it, and a side file beside a text it was not saved with.
+void MacroSourceSideSeeds() {
+    const std::string source = "<Orvalis Macro>\r<M \"Styled.macro\">\rBeep\rSay \"Hello\"\r<End>\r";
+    StyledText styled;
+    WESetSelection(0, WEGetTextLength(styled.we), 0, styled.we);
+    WEDelete(styled.we);
+    WEInsert(source.data(), SInt32(source.size()), nullptr, nullptr, styled.we, 0);
+    WETextStyle style;
+    style.face = 1;
+    WESetSelection(35, 39, 0, styled.we);
+    WESetStyle(weDoFace, &style, styled.we);
+    style.size = 24;
+    WESetSelection(45, 50, 0, styled.we);
+    WESetStyle(weDoSize, &style, styled.we);
+    Handle styles = NewHandle(0);
+    WECopyRange(0, WEGetTextLength(styled.we), nullptr, styles, nullptr, styled.we);
+    const std::string folder = fuzz::ScratchPath("macro_seeds");
+    fs::create_directories(folder);
+    const std::string path = folder + "/Styled.txt";
+    WriteMacroSourceFile(path, source, styles);
+    DisposeHandle(styles);
+    const Bytes text = FileBytes(path), side = FileBytes(path + ".rsrc");
+    Seed("macro_source_side", "styled", Framed().Piece(text).Rest(side).bytes);
+    Seed("macro_source_side", "plain", Framed().Piece(text).Rest({}).bytes);
+    Seed("macro_source_side", "unframed_with_side", Framed().Piece(Of("Beep\nSay \"x\"\n")).Rest(side).bytes);
+    fs::remove_all(folder);
+}
+
 // Timed-macro names after four bytes of clock: units, names of months and weekdays, a leap day.
 void TimedMacroNameSeeds() {
     const auto named = [](const std::string& s) {
@@ -924,6 +954,7 @@ int main(int argc, char** argv) {
     CompiledMacroSeeds();
     ShapeFileSeeds();
     MacroSourceSeeds();
+    MacroSourceSideSeeds();
     TimedMacroNameSeeds();
     MacroClassesSeeds();
     LetterPointSeeds();

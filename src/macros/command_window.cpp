@@ -6,6 +6,7 @@
 #include "controls/control_layout.h"
 #include "controls/control_records.h"
 #include "controls/control_values.h"
+#include "controls/custom_controls.h"
 #include "controls/edit_fields.h"
 #include "foundation/checked_wrappers.h"
 #include "foundation/dialog_size.h"
@@ -19,6 +20,7 @@
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"
+#include "platform/drawing.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
@@ -33,6 +35,10 @@
 #include "shell/key_table.h"
 #include "shell/shell_globals.h"
 #include "shell/window_frames.h"
+#include "texttools/hypertext.h"
+#include "texttools/hypertext_window.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
 
 #include <algorithm>
 
@@ -60,6 +66,13 @@ enum : SInt16 {
 };
 
 constexpr SInt16 kMissingWidth = 356, kMissingHeight = 189;
+// Titles in the program's texts: the Translucent box and its offer to hide the window, and the Functions
+// button while the functions window is open and while it is closed.
+constexpr SInt16 kTranslucentTitle = 99, kHideTitle = 100, kHideFunctionsTitle = 126, kFunctionsTitle = 127;
+// Timer ticks the offer to hide the window lasts after Translucent is checked.
+constexpr SInt32 kHideOfferTicks = 30;
+// The window's own menu of a control-click or secondary click: its first item sorts the command list.
+constexpr SInt16 kSortCommandsItem = 1;
 
 // The size dialog 205 gives the window; the classic size when the resource is missing.
 Point DialogSize() {
@@ -105,6 +118,34 @@ void SetLine(const std::string& line, SInt32 selStart, SInt32 selEnd) {
     SetMyControlEditFocus(kReference, gCommandDialog, kLineField, true);
     SetMyControlEditSetPosition(kReference, gCommandDialog, kLineField, selStart, selEnd);
     UpdateCmdOpSlashBox();
+}
+
+void SetTitle(SInt16 item, SInt16 textIndex) {
+    if (!gCommandDialog) return;
+    Str255 text;
+    GetOrvalisString(kProgramTexts, textIndex, text);
+    SetMyControlTitle(kReference, gCommandDialog, item, text);
+}
+
+// Translucent, checked, turns the window half transparent and for a moment offers to hide it: its title
+// asks for a second click and the box shows unchecked, so that the second click checks it and hides the
+// window. Unchecked, the window is opaque again.
+void ClickTranslucent(bool checked) {
+    gCommandTranslucentValue = checked ? 1 : 0;
+    if (gCommandTranslucentWait >= 1) {
+        gCommandTranslucentWait = 0;
+        SetTitle(kTranslucentItem, kTranslucentTitle);
+        ExternalSetMyControlChecked(kReference, gCommandDialog, kTranslucentItem,
+                                    gCommandTranslucentValue != 0);
+        gCommandWindowHidden = true;
+        HideWindow(myCommandWindow);
+        return;
+    }
+    SetWindowAlpha(myCommandWindow, checked ? 0.5f : 1.0f);
+    if (!checked) return;
+    SetTitle(kTranslucentItem, kHideTitle);
+    ExternalSetMyControlChecked(kReference, gCommandDialog, kTranslucentItem, false);
+    gCommandTranslucentWait = kHideOfferTicks;
 }
 
 SInt32 Caret() {
@@ -189,6 +230,48 @@ void ToggleFunctionsFromCommandWindow() {
     }
     gFunctionsSearchHasFocus = false;
     if (myCommandWindow) SelectWindow(myCommandWindow);
+}
+
+// The line becomes the parameter of a command-line link in the hypertext window.
+void CopyLineToHypertext() {
+    const std::string line = CommandWindowLine().substr(0, 254);
+    if (!myHypertextWindow) OpenHypertextWindow();
+    if (AddHypertextText(line.data(), SInt32(line.size()), 0))
+        SetHypertextCurrentLinkType(kHyperMacroCommand);
+    else
+        SysBeep(10);
+    ConsistifyHypertextSaveButton();
+}
+
+// The window's own menu at a control-click: the item under the mouse framed in red while it shows; its
+// one choice sorts the command list by name or puts it back in its own order.
+void DoTypeCommandPopup(MyDialogRec* dialog, Point where, SInt16 item) {
+    MenuRef menu = GetMenu(kCommandWindowMenuID);
+    if (!menu) return;
+    Rect frame{};
+    if (item != 0) GetMyControlRect(dialog, item, &frame, true);
+    const bool framed = !EmptyRect(&frame);
+    const auto frameItem = [&](const RGBColor& ink) {
+        if (!framed) return;
+        RGBColor saved;
+        GetForeColor(&saved);
+        RGBForeColor(&ink);
+        FrameRect(&frame);
+        RGBForeColor(&saved);
+        QDFlushPortBuffer(GetWindowPort(myCommandWindow), nullptr);
+    };
+    frameItem(RGBColor{0xFFFF, 0, 0});
+    CheckMenuItem(menu, kSortCommandsItem, gTypeCommandsSorted != 0);
+    Rect at{where.v, where.h, SInt16(where.v + 24), SInt16(where.h + 150)};
+    SInt16 choice = 0;
+    TrackWindowPopup(myCommandWindow, &at, 0, &choice, menu);
+    DisposeMenu(menu);
+    if (myCommandWindow) SetPort(GetWindowPort(myCommandWindow));
+    frameItem(RGBColor{0, 0, 0});
+    if (choice != kSortCommandsItem) return;
+    gTypeCommandsSorted = gTypeCommandsSorted ? 0 : 1;
+    SetPref(gThePreferences, kPrefTypeCommandsSorted, SInt16(gTypeCommandsSorted));
+    gPrefsChanged = true;
 }
 
 void CopyLineToEditor() {
@@ -370,6 +453,8 @@ bool ExecuteCommandWindowLine() {
 
 void OpenCommandWindow() {
     if (myCommandWindow) {
+        // A window hidden by its Translucent box comes back.
+        gCommandWindowHidden = false;
         ShowWindow(myCommandWindow);
         SelectWindow(myCommandWindow);
         return;
@@ -396,8 +481,7 @@ void OpenCommandWindow() {
     ExternalSetMyControlChecked(kReference, dialog, kTranslucentItem, gCommandTranslucentValue != 0);
     ExternalSetMyControlChecked(kReference, dialog, kAutoDismissItem, gCommandWindowAutoDismiss != 0);
     ExternalSetMyControlChecked(kReference, dialog, kShowFunctionsItem, gCommandWindowShowFunctions != 0);
-    // The hypertext window does not take lines from here yet.
-    SetMyControlInactive(kReference, dialog, kToHypertextItem, true);
+    SetTitle(kFunctionsButton, myFunctionsWindow ? kHideFunctionsTitle : kFunctionsTitle);
     ShowMacroKeys();
     for (SInt16 item = 10; item <= 23; ++item)
         MyHideControl(kReference, dialog, item, true);
@@ -417,6 +501,8 @@ void CloseCommandWindow(SInt16 alreadyGone) {
     static bool closing = false;
     if (closing || !myCommandWindow) return;
     closing = true;
+    gCommandTranslucentWait = 0;
+    gCommandWindowHidden = false;
     if (gCommandDialog) DisposeMyDialogControls(gCommandDialog);
     gCommandDialog = nullptr;
     if (!alreadyGone) DisposeWindow(myCommandWindow);
@@ -481,9 +567,20 @@ void UpdateCommandFunctionsButton() {
     GrafPtr saved;
     GetPort(&saved);
     SetPort(GetWindowPort(myCommandWindow));
+    SetTitle(kFunctionsButton, myFunctionsWindow ? kHideFunctionsTitle : kFunctionsTitle);
     if (MyControlItem* record = ControlFromItemNum(gCommandDialog, kFunctionsButton))
         DrawAMyDialogButton(kReference, gCommandDialog, record, false, false);
     SetPort(saved);
+}
+
+void ExecuteCommandFreeWheeling() {
+    if (gCommandTranslucentWait <= 0) return;
+    if (--gCommandTranslucentWait > 0) return;
+    // The offer to hide ran out: the box shows the window's translucency again.
+    SetTitle(kTranslucentItem, kTranslucentTitle);
+    if (gCommandDialog)
+        ExternalSetMyControlChecked(kReference, gCommandDialog, kTranslucentItem,
+                                    gCommandTranslucentValue != 0);
 }
 
 void CopyFunctionToCommandWindow(SInt16 command, SInt16 form) {
@@ -519,6 +616,10 @@ bool PasteCommandWindowText(const std::string& text) {
 bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item) {
     if (!dialog || dialog != gCommandDialog) return false;
     const bool realClick = item == 0;
+    if (realClick && (event.modifiers & controlKey)) {
+        DoTypeCommandPopup(dialog, point, ItemAt(dialog, point));
+        return true;
+    }
     if (realClick) {
         item = ItemAt(dialog, point);
         MyControlItem* record = ControlFromItemNum(dialog, item);
@@ -527,8 +628,9 @@ bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point p
         if (dialog != gCommandDialog) return false;
     }
     MyControlItem* record = ControlFromItemNum(dialog, item);
-    // A press by number (from a macro or a timer) changes a check box as a click would.
-    if (!realClick && record && (record->kind & kMyKindMask) == kMyCheckBox)
+    // Tracking leaves a check box as it was: a click, or a press by number (from a macro or a timer),
+    // changes it here.
+    if (record && (record->kind & kMyKindMask) == kMyCheckBox)
         SetMyControlChecked(kReference, dialog, record, !GetMyControlChecked(record));
     switch (item) {
     case kRunItem:
@@ -538,8 +640,7 @@ bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point p
         CloseCommandWindow(0);
         return true;
     case kTranslucentItem:
-        gCommandTranslucentValue = record && GetMyControlChecked(record) ? 1 : 0;
-        SetWindowAlpha(myCommandWindow, gCommandTranslucentValue ? 0.5f : 1.0f);
+        ClickTranslucent(record && GetMyControlChecked(record));
         return true;
     case kLineField:
         UpdateCmdOpSlashBox();
@@ -553,6 +654,9 @@ bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point p
         return true;
     case kToEditorItem:
         CopyLineToEditor();
+        return true;
+    case kToHypertextItem:
+        CopyLineToHypertext();
         return true;
     case kRecallItem:
         if (!gCmdOpSlashText.empty()) SetLine(gCmdOpSlashText, 0, SInt32(gCmdOpSlashText.size()));

@@ -39,7 +39,9 @@ bool ExecuteCommandWindowLine();
 void UpdateCommandWindow();
 // The field's text (at most 255 bytes); empty when the window is closed.
 std::string CommandWindowLine();
-// Redraws the Functions button after the functions window opened or closed.
+// Per timer tick: counts down the offer to hide the window that checking Translucent makes.
+void ExecuteCommandFreeWheeling();
+// Retitles and redraws the Functions button after the functions window opened or closed.
 void UpdateCommandFunctionsButton();
 // The sample line of a command form becomes the line, its first parameter selected; the command counts
 // as used.

@@ -61,7 +61,14 @@ void VMacroEditorScrollGlue(SInt16 newValue, SInt16 oldValue);
 void MacroEditorScrollToCharacter(SInt32 offset);
 SInt32 GetMacroEditorZeroPositionCharacter();
 
-// Writes macro source (Mac Roman, carriage returns) to the file as UTF-8 text with line feeds, replacing
-// the old file only once the new one is whole (kept as ".bak" when the preference asks); noErr or the
-// file system's error, the old file untouched.
-OSErr WriteMacroSourceFile(const std::string& path, const std::string& source);
+// Writes macro source (Mac Roman, carriage returns) to the file as UTF-8 text with line feeds, and its
+// style runs (when given) into the side file beside it; an old side file goes when none is given. The old
+// files are replaced only once the new ones are whole (kept as ".bak" and its side file when the preference
+// asks); noErr or the file system's error, the old files untouched.
+OSErr WriteMacroSourceFile(const std::string& path, const std::string& source, Handle styles);
+// The style runs kept in the side file of the source at path, or null: none kept, or a side file that is
+// damaged or was saved with another text (said once through the error reporter).
+Handle ReadMacroSourceStyles(const std::string& path);
+// The editor's style runs when they say more than the editor's own format (more than one run, or one in
+// another font, face, size or colour); null for plain source.
+Handle MacroEditorStylesToKeep();

@@ -257,6 +257,28 @@ void AddMacroEditDefault(bool atEnds) {
     gMacroTextName.clear();
 }
 
+Handle MacroEditorStylesToKeep() {
+    if (!MacroEditWEHandle) return nullptr;
+    const SInt32 length = WEGetTextLength(MacroEditWEHandle);
+    if (length == 0) return nullptr;
+    if (WECountRuns(MacroEditWEHandle) <= 1) {
+        WERunInfo run;
+        WEGetRunInfo(0, &run, MacroEditWEHandle);
+        const TextFormatBlock format = EditorFormat();
+        const WETextStyle& style = run.style.style;
+        if (style.font == format.font && style.face == format.face && style.size == format.size &&
+            style.color.red == format.textColor.red && style.color.green == format.textColor.green &&
+            style.color.blue == format.textColor.blue)
+            return nullptr;
+    }
+    Handle styles = NewHandle(0);
+    if (styles && WECopyRange(0, length, nullptr, styles, nullptr, MacroEditWEHandle) != noErr) {
+        DisposeHandle(styles);
+        styles = nullptr;
+    }
+    return styles;
+}
+
 bool PutMacroEditorTextInBox() {
     if (!MacroEditWEHandle) return false;
     const std::string text =

@@ -47,6 +47,8 @@ void OpenFunctionsWindow(bool clearSearch);
 // The command line that command-option-slash runs, and running it.
 extern std::string gCmdOpSlashText;
 extern SInt32 gCommandTranslucentValue;
+extern SInt32 gCommandTranslucentWait;
+extern bool gCommandWindowHidden;
 void ExecuteCmdOpSlashCommand(const std::string& command);
 // Compiles the macro editor's text (first a check, then for real); noErr when it compiled.
 OSErr CompileMacro(SInt16 check, SInt16 show);

@@ -91,32 +91,6 @@ std::string FindMacroSourceFile(const std::string& file) {
 
 } // namespace
 
-// Writes the source (Mac Roman, carriage returns) as UTF-8 text with line feeds. The old file is replaced
-// only once the new one is whole, and kept as ".bak" when the preference asks.
-OSErr WriteMacroSourceFile(const std::string& path, const std::string& source) {
-    std::string text = MacRomanToUtf8(source);
-    for (char& c : text)
-        if (c == '\r') c = '\n';
-    const std::span<const UInt8> bytes(reinterpret_cast<const UInt8*>(text.data()), text.size());
-    std::string written;
-    if (const OSErr err = WriteFileBeside(path, bytes, written); err != noErr) return err;
-    const std::string backup = path + ".bak";
-    const bool keepOld = FileExists(path) && GetPref(gThePreferences, kPrefMakeBackups) != 0;
-    // Renamed over an older backup, which stays until this one has taken its place.
-    if (keepOld) {
-        if (const OSErr err = RenameFile(path, backup); err != noErr) {
-            DeleteFile(written);
-            return err;
-        }
-    }
-    if (const OSErr err = RenameFile(written, path); err != noErr) {
-        if (keepOld) RenameFile(backup, path);
-        DeleteFile(written);
-        return err;
-    }
-    return noErr;
-}
-
 OSErr DoOpenMacroSource(const std::string& file) {
     if (file.empty()) return StartOpenDialog(kOpenMacroSourcePurpose, "Open a macro source");
     const std::string path = FindMacroSourceFile(file);
@@ -136,11 +110,14 @@ OSErr DoOpenMacroSource(const std::string& file) {
     }
     std::string source(*text, size_t(GetHandleSize(text)));
     DisposeHandle(text);
+    // Plain text keeps its styles in its side file.
+    if (!styles) styles = ReadMacroSourceStyles(path);
     if (!OpenMacroEditWindow()) {
         if (styles) DisposeHandle(styles);
         return memFullErr;
     }
-    // Plain text without the start line becomes the body of a new macro named for the file.
+    // Plain text without the start line becomes the body of a new macro named for the file; styled text
+    // opens as it is.
     if (!styles && !IsFramedMacroSource(source))
         source = FrameMacroSource(source, Utf8ToMacRoman(MacroNameFromFileName(name)));
     const bool added = AddMacroEditorText(source, 3, styles);
@@ -191,7 +168,9 @@ OSErr DoSaveMacroSource(SInt16 kind) {
     const std::string name = gOutName;
     if (gOutPath.empty() || name.empty()) return paramErr;
     const std::string path = gOutPath.back() == '/' ? gOutPath + name : gOutPath + "/" + name;
-    const OSErr err = WriteMacroSourceFile(path, source);
+    Handle styles = MacroEditorStylesToKeep();
+    const OSErr err = WriteMacroSourceFile(path, source, styles);
+    if (styles) DisposeHandle(styles);
     if (err != noErr) {
         SysBeep(10);
         DoErrorMessageText("The macro source " + name + " was not saved: " + DescribeFileError(err));

@@ -5,6 +5,7 @@
 #include "ebook/ebook_windows.h"
 #include "ebook/palette_media.h"
 #include "foundation/global_lists.h"
+#include "macros/command_window.h"
 #include "macros/key_equivalents.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
@@ -124,6 +125,7 @@ void RunTimerStep() {
     if (myRecordWindow) RecordWindowTick();
     if (myFormatPalWindow && gFormatPalDialog) ExecuteShapesFreeWheeling(gFormatPalDialog);
     if (myHypertextWindow) ExecuteHypertextFreeWheeling();
+    if (myCommandWindow) ExecuteCommandFreeWheeling();
     if (mySearchDictWindow && gSearchDictDialog) ExecuteSearchDictFreeWheeling(gSearchDictDialog);
     if (myKeyEquivWindow) ExecuteKeyEquivFreeWheeling();
 

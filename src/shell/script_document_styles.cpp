@@ -1,5 +1,5 @@
 // Style runs between their stored form (a run count, then 20-byte runs) and the memory form the text
-// engine takes (the count, the format word 3, then the same runs): stored big-endian, read in either order.
+// engine takes (the count, the format word 3, then the same runs), in either byte order on reading.
 #include "foundation/error_dialog.h"
 #include "platform/bytes.h"
 #include "platform/resources.h"
@@ -8,7 +8,6 @@
 #include "textengine/font_tables.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace {
@@ -45,6 +44,27 @@ bool CountFits(UInt16 count, Size size) {
     return Size(count) * kStyleRunSize + 2 == size;
 }
 
+// Whether the runs, read in this order, start at the text's start and go forward: a count that reads the
+// same both ways (257 runs, say) leaves only the runs to tell the orders apart.
+bool RunsInOrder(const UInt8* runs, UInt16 count, bool bigEndian) {
+    UInt32 last = 0;
+    for (UInt16 i = 0; i < count; ++i) {
+        const UInt8* run = runs + size_t(i) * kStyleRunSize;
+        const UInt32 start =
+            bigEndian ? ReadBE32(run) : UInt32(run[0] | run[1] << 8 | run[2] << 16 | run[3] << 24);
+        if ((i == 0 && start != 0) || start < last) return false;
+        last = start;
+    }
+    return true;
+}
+
+bool HostIsBigEndian() {
+    const UInt16 probe = 1;
+    UInt8 first = 0;
+    std::memcpy(&first, &probe, 1);
+    return first == 0;
+}
+
 } // namespace
 
 Handle LoadStyleResource(ResID id, bool onlyIfStyled) {
@@ -61,20 +81,20 @@ Handle LoadStyleResource(ResID id, bool onlyIfStyled) {
         return nullptr;
     }
     UInt8* bytes = reinterpret_cast<UInt8*>(*styles);
-    // Stored big-endian; a count that only fits read in the other order came from an older writer.
-    UInt16 count = ReadBE16(bytes);
-    bool bigEndian = true;
-    if (!CountFits(count, size)) {
-        count = SwapBytes16(count);
-        bigEndian = false;
-        // Neither order describes the bytes: the runs cannot be trusted.
-        if (!CountFits(count, size)) {
-            DisposeHandle(styles);
-            return nullptr;
-        }
+    // Written big-endian; earlier saves wrote this machine's order, so either is read.
+    const UInt16 big = ReadBE16(bytes), little = UInt16(bytes[0] | bytes[1] << 8);
+    const bool bigFits = CountFits(big, size), littleFits = CountFits(little, size);
+    bool bigEndian = bigFits;
+    if (bigFits && littleFits)
+        bigEndian = RunsInOrder(bytes + 2, big, true) || !RunsInOrder(bytes + 2, big, false);
+    // Neither order describes the bytes: the runs cannot be trusted.
+    if (!bigFits && !littleFits) {
+        DisposeHandle(styles);
+        return nullptr;
     }
+    const UInt16 count = bigEndian ? big : little;
+    if (bigEndian != HostIsBigEndian()) SwapStyleRuns(bytes + 2, count);
     std::memcpy(bytes, &count, 2);
-    if (bigEndian != (std::endian::native == std::endian::big)) SwapStyleRuns(bytes + 2, count);
     SetHandleSize(styles, size + 2);
     if (MemError() != noErr) {
         DisposeHandle(styles);
@@ -99,10 +119,10 @@ void AddStyleResource(Handle styles) {
     if (!stored) return;
     const UInt16 storedCount = UInt16((length - 2) / kStyleRunSize);
     UInt8* out = reinterpret_cast<UInt8*>(*stored);
-    WriteBE16(out, storedCount);
     std::memcpy(out + 2, bytes + 4, size_t(length - 2));
-    // The runs are stored big-endian like every other number of the side file.
-    if (std::endian::native != std::endian::big) SwapStyleRuns(out + 2, storedCount);
+    // Stored big-endian, whatever this machine's order.
+    WriteBE16(out, storedCount);
+    if (!HostIsBigEndian()) SwapStyleRuns(out + 2, storedCount);
     const UInt8 noName[1] = {0};
     AddResource(stored, kStyleType, 128, noName);
     if (ResError() != noErr) {

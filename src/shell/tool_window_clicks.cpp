@@ -343,7 +343,8 @@ void ToggleFunctionsWindow() {
 }
 
 void SendMacroTextToCommandWindow() {
-    if (!myCommandWindow) OpenCommandWindow();
+    // A command window hidden by its Translucent box shows again to take the line.
+    if (!myCommandWindow || gCommandWindowHidden) OpenCommandWindow();
     if (!MacroEditWEHandle) return;
     GetNewMacroEditorText();
     SInt32 start = 0;

@@ -1,5 +1,6 @@
 // The command window: the token at the caret and the choices the list offers there, a choice put into the
-// line, running the line, copying it to the macro editor, and the stored Ctrl+Alt+/ line and its box.
+// line, running the line, copying it to the macro editor and the hypertext window, the stored Ctrl+Alt+/
+// line and its box, the Translucent box's offer to hide the window, and the Functions button's title.
 #include "foundation/app_resources.h"
 
 #include "controls/control_records.h"
@@ -15,10 +16,17 @@
 #include "macros/macro_windows.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
+#include "platform/memory.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "shell/key_table.h"
 #include "support/temp_home.h"
 #include "textengine/text_engine.h"
+#include "texttools/hypertext.h"
+#include "texttools/hypertext_window.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +60,11 @@ class CommandWindow : public AppResources {
     }
     static void Press(SInt16 item) { MouseInCommandWindow(EventRecord{}, gCommandDialog, Point{}, item); }
     static bool Checked(SInt16 item) { return GetMyControlChecked(ControlFromItemNum(gCommandDialog, item)); }
+    static std::string Title(SInt16 item) {
+        Str255 title{};
+        GetMyControlTitle(ControlFromItemNum(gCommandDialog, item), title);
+        return std::string(PStringView(title));
+    }
 
     TempHome home;
     std::string folder;
@@ -221,6 +234,76 @@ TEST_F(CommandWindow, TheKeyFieldAndTheBoxesSetTheCommandOptionKeys) {
     Press(9);
     EXPECT_EQ(GetPref(gThePreferences, kPrefLetterMacroKeys), kLetterMacrosPlain);
     SetPref(gThePreferences, kPrefCommandLineKey, 0);
+}
+
+TEST_F(CommandWindow, TranslucentOnceHalvesTheOpacityAndASecondClickWithinTheOfferHidesTheWindow) {
+    gCommandTranslucentValue = 0;
+    OpenCommandWindow();
+    ASSERT_NE(myCommandWindow, nullptr);
+    EXPECT_EQ(Title(3), "Translucent");
+    // Checked once: half opacity, and for 30 ticks the box offers to hide the window, shown unchecked.
+    Press(3);
+    EXPECT_EQ(gCommandTranslucentValue, 1);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(myCommandWindow), 0.5f);
+    EXPECT_EQ(Title(3), "Click Again to Hide");
+    EXPECT_FALSE(Checked(3));
+    for (int tick = 0; tick < 29; ++tick)
+        ExecuteCommandFreeWheeling();
+    EXPECT_EQ(Title(3), "Click Again to Hide");
+    ExecuteCommandFreeWheeling();
+    // The offer ran out: the box shows the translucency again.
+    EXPECT_EQ(Title(3), "Translucent");
+    EXPECT_TRUE(Checked(3));
+    EXPECT_TRUE(IsWindowVisible(myCommandWindow));
+    EXPECT_FLOAT_EQ(GetWindowAlpha(myCommandWindow), 0.5f);
+    // Unchecked: opaque, no offer.
+    Press(3);
+    EXPECT_EQ(gCommandTranslucentValue, 0);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(myCommandWindow), 1.0f);
+    EXPECT_EQ(Title(3), "Translucent");
+
+    // Checked twice within the offer: the window hides; opening it again shows it as it was.
+    Press(3);
+    for (int tick = 0; tick < 10; ++tick)
+        ExecuteCommandFreeWheeling();
+    Press(3);
+    ASSERT_NE(myCommandWindow, nullptr);
+    EXPECT_FALSE(IsWindowVisible(myCommandWindow));
+    EXPECT_TRUE(gCommandWindowHidden);
+    EXPECT_EQ(Title(3), "Translucent");
+    EXPECT_TRUE(Checked(3));
+    CopyTextToCommandWindow("Add 1 1");
+    OpenCommandWindow();
+    EXPECT_TRUE(IsWindowVisible(myCommandWindow));
+    EXPECT_FALSE(gCommandWindowHidden);
+    EXPECT_EQ(CommandWindowLine(), "Add 1 1");
+    gCommandTranslucentValue = 0;
+}
+
+TEST_F(CommandWindow, TheLineBecomesTheParameterOfACommandLineLinkInTheHypertextWindow) {
+    OpenCommandWindow();
+    CopyTextToCommandWindow("ScrollMode on");
+    gHypertextCurrentLinkType = 0;
+    Press(28);
+    ASSERT_NE(myHypertextWindow, nullptr);
+    EXPECT_EQ(gHypertextCurrentLinkType, kHyperMacroCommand);
+    ASSERT_NE(gHypertextData, nullptr);
+    EXPECT_EQ(std::string(*gHypertextData, size_t(GetHandleSize(gHypertextData))), "ScrollMode on");
+    CloseHypertextWindow(0);
+}
+
+TEST_F(CommandWindow, TheFunctionsButtonSaysWhetherItWillOpenOrCloseTheFunctionsWindow) {
+    gCommandWindowShowFunctions = 0;
+    if (myFunctionsWindow) CloseFunctionsWindow(0);
+    OpenCommandWindow();
+    EXPECT_EQ(Title(25), "Functions");
+    CopyTextToCommandWindow("ScrollMode on");
+    Press(25);
+    ASSERT_NE(myFunctionsWindow, nullptr);
+    EXPECT_EQ(Title(25), "Hide Functions");
+    Press(25);
+    EXPECT_EQ(myFunctionsWindow, nullptr);
+    EXPECT_EQ(Title(25), "Functions");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The macro editor: its strip of buttons for window widths, the names a source is saved and compiled
-// under, plain text opened into the frame of a new macro, and saving the source whole or not at all.
+// under, plain text opened into the frame of a new macro, saving the source whole or not at all, and the
+// source's styles kept in its side file.
 #include "foundation/app_resources.h"
 
 #include "foundation/app_paths.h"
@@ -12,6 +13,7 @@
 #include "macros/macro_windows.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
+#include "platform/resources.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "shell/script_documents.h"
@@ -19,6 +21,9 @@
 #include "textengine/text_engine.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -45,6 +50,19 @@ class MacroEditor : public AppResources {
         std::vector<UInt8> bytes;
         ReadWholeFile(path, bytes);
         return std::string(bytes.begin(), bytes.end());
+    }
+
+    // Makes the characters [start, end) bold in the editor.
+    static void MakeBold(SInt32 start, SInt32 end) {
+        WETextStyle bold;
+        bold.face = 1;
+        WESetSelection(start, end, 0, MacroEditWEHandle);
+        WESetStyle(weDoFace, &bold, MacroEditWEHandle);
+    }
+    static UInt8 FaceAt(SInt32 offset) {
+        WERunInfo run;
+        WEGetRunInfo(offset, &run, MacroEditWEHandle);
+        return run.style.style.face;
     }
 
     TempHome home;
@@ -177,6 +195,142 @@ TEST_F(MacroEditor, ASaveThatCannotBeWrittenKeepsTheOldFilesAndSaysSo) {
     ASSERT_EQ(DoSaveMacroSource(-kSaveMacroSource), noErr);
     EXPECT_EQ(FileText(folder + "Keep.txt"), "new source\n");
     EXPECT_EQ(FileText(folder + "Keep.txt.bak"), "old source");
+}
+
+TEST_F(MacroEditor, StylesAreKeptInTheSideFileAndComeBackWhenTheSourceOpens) {
+    const std::string source = "<Orvalis Macro>\r<M \"Styled.macro\">\rBeep\r<End>\r";
+    ASSERT_TRUE(OpenMacroEditWindow());
+    AddMacroEditorText(source, 0);
+    const SInt32 beep = SInt32(source.find("Beep"));
+    MakeBold(beep, beep + 4);
+    gOutPath = folder;
+    gOutName = "Styled.txt";
+    ASSERT_EQ(DoSaveMacroSource(-kSaveMacroSource), noErr);
+    const std::string side = SideFilePath(folder + "Styled.txt");
+    ASSERT_TRUE(FileExists(side));
+    // The text file stays plain text; the runs are big-endian in the side file.
+    EXPECT_EQ(FileText(folder + "Styled.txt"), "<Orvalis Macro>\n<M \"Styled.macro\">\nBeep\n<End>\n");
+    const std::string stored = FileText(side);
+    EXPECT_NE(stored.find("styl"), std::string::npos);
+
+    CloseMacroEditorWindow(0);
+    ClearRecordedErrorMessages();
+    ASSERT_EQ(DoOpenMacroSource(folder + "Styled.txt"), noErr);
+    EXPECT_EQ(EditorText(), source);
+    EXPECT_EQ(FaceAt(beep) & 1, 1) << "the bold word is bold again";
+    EXPECT_EQ(FaceAt(beep + 4) & 1, 0);
+    EXPECT_EQ(FaceAt(0) & 1, 0);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+
+    // Saved again without styles beyond the editor's own, the side file goes.
+    MakeBold(0, WEGetTextLength(MacroEditWEHandle));
+    WETextStyle plain;
+    WESetStyle(weDoFace | weDoReplaceFace, &plain, MacroEditWEHandle);
+    ASSERT_EQ(DoSaveMacroSource(-kSaveMacroSource), noErr);
+    EXPECT_FALSE(FileExists(side));
+}
+
+TEST_F(MacroEditor, ADamagedOrForeignSideFileIsReportedOnceAndTheTextStillOpens) {
+    const std::string source = "<Orvalis Macro>\n<M \"Hurt.macro\">\nBeep\n<End>\n";
+    const struct {
+        const char* what;
+        std::string side;
+    } cases[] = {
+        {"not a resource file", "this is no resource file at all, just some bytes"},
+        {"a resource file without styles", ""},
+    };
+    for (const auto& c : cases) {
+        home.WriteFile("Macros/Hurt.txt", source);
+        home.WriteFile("Macros/Hurt.txt.rsrc", c.side);
+        if (c.side.empty()) {
+            // A side file whose 'styl' has a count that fits neither byte order.
+            const std::string path = folder + "Hurt.txt.rsrc";
+            DeleteFile(path);
+            CreateResFile(path);
+            const ResFileRefNum previous = CurResFile();
+            const ResFileRefNum file = OpenResFile(path, fsRdWrPerm);
+            ASSERT_NE(file, -1);
+            Handle bad = NewHandle(7);
+            std::fill(*bad, *bad + 7, char(0x33));
+            const UInt8 noName[1] = {0};
+            AddResource(bad, FourCC("styl"), 128, noName);
+            CloseResFile(file);
+            UseResFile(previous);
+        }
+        ClearRecordedErrorMessages();
+        ASSERT_EQ(DoOpenMacroSource(folder + "Hurt.txt"), noErr) << c.what;
+        EXPECT_EQ(EditorText(), "<Orvalis Macro>\r<M \"Hurt.macro\">\rBeep\r<End>\r") << c.what;
+        EXPECT_EQ(RecordedErrorMessages().size(), 1u) << c.what;
+        CloseMacroEditorWindow(0);
+    }
+
+    // Styles saved with another text are not put on this one.
+    ASSERT_TRUE(OpenMacroEditWindow());
+    AddMacroEditorText("<Orvalis Macro>\rBeep\r<End>\r", 0);
+    MakeBold(0, 5);
+    gOutPath = folder;
+    gOutName = "Moved.txt";
+    ASSERT_EQ(DoSaveMacroSource(-kSaveMacroSource), noErr);
+    CloseMacroEditorWindow(0);
+    home.WriteFile("Macros/Moved.txt", "<Orvalis Macro>\nBeep 2\n<End>\n");
+    ClearRecordedErrorMessages();
+    ASSERT_EQ(DoOpenMacroSource(folder + "Moved.txt"), noErr);
+    EXPECT_EQ(FaceAt(0) & 1, 0);
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+}
+
+TEST_F(MacroEditor, AStyledSaveThatFailsKeepsTheOldTextAndSideFileAndTheBackupHasBoth) {
+    ASSERT_TRUE(OpenMacroEditWindow());
+    AddMacroEditorText("old source\r", 0);
+    MakeBold(0, 3);
+    SetPref(gThePreferences, kPrefMakeBackups, SInt16(1));
+    gOutPath = folder;
+    gOutName = "Pair.txt";
+    ASSERT_EQ(DoSaveMacroSource(-kSaveMacroSource), noErr);
+    const std::string text = folder + "Pair.txt", side = SideFilePath(text);
+    const std::string oldSide = FileText(side);
+    ASSERT_FALSE(oldSide.empty());
+
+    WESetSelection(0, WEGetTextLength(MacroEditWEHandle), 0, MacroEditWEHandle);
+    AddMacroEditorText("new source\r", 0);
+    MakeBold(4, 10);
+    // Every step of the save failing in turn: the rename of the side file comes after the text's.
+    for (int skip = 0; skip < 2; ++skip)
+        for (FileFaultStep step :
+             {FileFaultStep::kOpen, FileFaultStep::kWrite, FileFaultStep::kSync, FileFaultStep::kRename}) {
+            ClearRecordedErrorMessages();
+            InjectFileFault(step, skip);
+            EXPECT_NE(DoSaveMacroSource(-kSaveMacroSource), noErr) << int(step) << " " << skip;
+            ClearFileFaults();
+            EXPECT_EQ(FileText(text), "old source\n") << int(step) << " " << skip;
+            EXPECT_EQ(FileText(side), oldSide) << int(step) << " " << skip;
+            EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+        }
+    ASSERT_EQ(DoSaveMacroSource(-kSaveMacroSource), noErr);
+    EXPECT_EQ(FileText(text), "new source\n");
+    EXPECT_EQ(FileText(text + ".bak"), "old source\n");
+    EXPECT_EQ(FileText(SideFilePath(text + ".bak")), oldSide);
+    // The backup opens with its own styles.
+    CloseMacroEditorWindow(0);
+    ASSERT_EQ(DoOpenMacroSource(text + ".bak"), noErr);
+    EXPECT_EQ(FaceAt(0) & 1, 1);
+    EXPECT_EQ(FaceAt(4) & 1, 0);
+}
+
+TEST_F(MacroEditor, ASaveIntoAFolderThatCannotBeWrittenKeepsTheOldFiles) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
+    const std::string locked = home.MakeFolder("Locked");
+    home.WriteFile("Locked/Keep.txt", "old source");
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    ASSERT_TRUE(OpenMacroEditWindow());
+    AddMacroEditorText("new source\r", 0);
+    gOutPath = locked;
+    gOutName = "Keep.txt";
+    ClearRecordedErrorMessages();
+    EXPECT_NE(DoSaveMacroSource(-kSaveMacroSource), noErr);
+    ::chmod(locked.c_str(), 0755);
+    EXPECT_EQ(FileText(locked + "Keep.txt"), "old source");
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
 }
 
 } // namespace

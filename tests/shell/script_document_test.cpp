@@ -378,6 +378,36 @@ TEST_F(ScriptDocumentTest, ABigEndianOrALittleEndianWritersDocumentOpensWithTheS
     }
 }
 
+TEST_F(ScriptDocumentTest, RunsWhoseCountReadsTheSameInBothOrdersAreReadInTheOrderTheirStartsFit) {
+    // 257 runs: the count is 0x0101 either way, so only the runs' starts tell the order.
+    const std::string text(300, 'a');
+    for (bool bigEndian : {true, false}) {
+        Writer w{bigEndian, {}};
+        w.U16(257);
+        for (UInt32 run = 0; run < 257; ++run)
+            w.U32(run)
+                .U16(16)
+                .U16(12)
+                .U16(4)
+                .Raw({UInt8(run & 1 ? kBold : 0), 0})
+                .U16(12)
+                .U16(0)
+                .U16(0)
+                .U16(0);
+        ASSERT_TRUE(Load("Many.txt", text, {{FourCC("styl"), 128, "", w.bytes}})) << bigEndian;
+        ASSERT_NE(myStyle, nullptr);
+        ASSERT_EQ(GetHandleSize(myStyle), 4 + 257 * 20) << bigEndian;
+        for (SInt32 run : {0, 1, 2, 256}) {
+            SInt32 start = -1;
+            std::memcpy(&start, *myStyle + 4 + run * 20, 4);
+            EXPECT_EQ(start, run) << bigEndian;
+            SInt16 size = 0;
+            std::memcpy(&size, *myStyle + 4 + run * 20 + 12, 2);
+            EXPECT_EQ(size, 12) << bigEndian;
+        }
+    }
+}
+
 TEST_F(ScriptDocumentTest, AppleDoubleCompanionIsReadWhenThereIsNoSideFile) {
     const std::vector<UInt8> fork = SideFileBytes({{FourCC("styl"), 128, "", StoredStyles(false)}});
     std::vector<UInt8> appleDouble(26 + 12, 0);
