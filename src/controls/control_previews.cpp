@@ -2,6 +2,8 @@
 #include "controls/control_previews.h"
 
 #include "controls/control_drawing.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
 #include "platform/memory.h"
 #include "textengine/text_engine.h"
 
@@ -85,5 +87,13 @@ void PlaceMyPreviewContent(MyControlItem* record, const Rect& r) {
         nested->rect.right = SInt16(nested->rect.left + w);
         nested->rect.bottom = SInt16(nested->rect.top + h);
         nested->collapseRect = nested->rect;
+        // A list or a text the nested item owns moves with it.
+        PlaceMyControlList(nested, nested->rect);
+        Rect text = nested->rect;
+        InsetRect(&text, 1, 1);
+        if ((nested->kind & kMyKindMask) == kMyScrollingEditText) text.right = SInt16(text.right - 9);
+        if ((nested->kind & kMyKindMask) == kMyEditText ||
+            (nested->kind & kMyKindMask) == kMyScrollingEditText)
+            PlaceMyEditText(nested, text);
     }
 }

@@ -251,6 +251,12 @@ void SetMyControlEditText(WindowReference, MyDialogHandle dialog, SInt16 item, c
     ReplaceText(dialog, ControlFromItemNum(dialog, item), text, length, 0, kWholeText, kind);
 }
 
+void CompleteSetMyControlEditText(MyDialogHandle dialog, MyControlItem* record, const void* text,
+                                  SInt32 length, UInt16 kind) {
+    MyDialogLock lock(dialog);
+    ReplaceText(dialog, record, text, length, 0, kWholeText, kind);
+}
+
 void ReplaceMyControlEditText(WindowReference, MyDialogHandle dialog, SInt16 item, const void* text,
                               SInt32 length, SInt32 start, SInt32 count, UInt16 kind) {
     MyDialogLock lock(dialog);

@@ -26,6 +26,9 @@ void DisposeMyEditText(MyControlItem* record);
 
 void SetMyControlEditText(WindowReference reference, MyDialogHandle dialog, SInt16 item, const void* text,
                           SInt32 length, UInt16 kind);
+// The same for a record, which may stand alone (dialog null: nothing is redrawn).
+void CompleteSetMyControlEditText(MyDialogHandle dialog, MyControlItem* record, const void* text,
+                                  SInt32 length, UInt16 kind);
 void ReplaceMyControlEditText(WindowReference reference, MyDialogHandle dialog, SInt16 item, const void* text,
                               SInt32 length, SInt32 start, SInt32 count, UInt16 kind);
 void SetMyControlEditNum(WindowReference reference, MyDialogHandle dialog, SInt16 item, SInt32 number,

@@ -110,7 +110,10 @@ void SetMyControlList(WindowReference, MyDialogHandle dialog, MyControlItem* rec
 
 void AddItemToMyControlList(WindowReference, MyDialogHandle dialog, SInt16 item, ConstStr255Param text) {
     MyDialogLock lock(dialog);
-    MyControlItem* record = ControlFromItemNum(dialog, item);
+    FinishAddItemToMyControlList(ControlFromItemNum(dialog, item), text);
+}
+
+void FinishAddItemToMyControlList(MyControlItem* record, ConstStr255Param text) {
     ListHandle list = ListOf(record);
     if (!list || !text) return;
     ListFont font(list);

@@ -11,6 +11,8 @@
 void SetMyControlList(WindowReference reference, MyDialogHandle dialog, MyControlItem* record);
 void AddItemToMyControlList(WindowReference reference, MyDialogHandle dialog, SInt16 item,
                             ConstStr255Param text);
+// The same for a record, which may stand alone.
+void FinishAddItemToMyControlList(MyControlItem* record, ConstStr255Param text);
 // count 0 deletes every row.
 void DeleteItemFromMyControlList(WindowReference reference, MyDialogHandle dialog, SInt16 item, SInt16 row,
                                  SInt16 count);

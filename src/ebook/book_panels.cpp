@@ -5,6 +5,7 @@
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
+#include "controls/sample_widgets.h"
 #include "ebook/book_navigation.h"
 #include "ebook/ebook.h"
 #include "ebook/ebook_globals.h"
@@ -41,7 +42,8 @@ constexpr SInt16 kViewMediaPopup = 358;
 constexpr SInt16 kViewMediaPreview = 360;
 constexpr SInt16 kElementsPopup = 434;
 constexpr SInt16 kMediaListItemText = 32; // of the program texts: the stand-in text of a new menu item
-constexpr SInt16 kWidgetSamples = 190;
+constexpr SInt16 kPreviewPopupMenu = 541; // the text widget preview's pop-up and radio group
+constexpr SInt16 kPreviewRadioGroup = 15;
 
 // A text of the book (a handle of plain text), or its placeholder when there is none.
 std::string TextOr(Handle text, const char* placeholder) {
@@ -101,11 +103,14 @@ void SpeakOnce(const std::string& text) {
     if (!text.empty()) SpeakThisText(gChan, text.data(), SInt32(text.size()));
 }
 
-// A sample control of a text-widget medium: item (media word 4) - 1 of the sample list, centred in the
-// frame, given the kind and values of its widget type (media word 2).
+// A sample control of a text-widget medium: the sample of its widget type (media word 2), centred in the
+// frame. The type is also the sample's item number in the list; a type the list has no sample for shows
+// nothing (a book from elsewhere may hold any number there). Word 4, which the type was once read from,
+// lies inside the medium's name.
 MyControlItem* WidgetPreview(MyDialogHandle dialog, eBookMedia media) {
-    MyControlItem* widget =
-        CreateWidgetFromDITL(0, myFormatPalWindow, kWidgetSamples, SInt16(GetRecordWord(media, 4) - 1));
+    const SInt32 type = GetRecordWord(media, 2);
+    if (type < 1 || type > kSampleWidgetCount) return nullptr;
+    MyControlItem* widget = CreateWidgetFromDITL(0, myFormatPalWindow, kSampleWidgetList, SInt16(type - 1));
     if (!widget) return nullptr;
     const Rect frame = PreviewFrame(dialog);
     const SInt16 w = SInt16(widget->rect.right - widget->rect.left);
@@ -114,60 +119,7 @@ MyControlItem* WidgetPreview(MyDialogHandle dialog, eBookMedia media) {
     const SInt16 top = SInt16(frame.top + (frame.bottom - frame.top - h) / 2);
     widget->rect = Rect{top, left, SInt16(top + h), SInt16(left + w)};
     widget->collapseRect = widget->rect;
-    auto set = [&](UInt16 kind, SInt32 value, SInt32 maximum, SInt32 minimum) {
-        widget->kind = kind;
-        widget->value = value;
-        widget->maximum = maximum;
-        widget->minimum = minimum;
-    };
-    auto title = [&](const char* text) { SetPString(widget->title, text); };
-    switch (GetRecordWord(media, 2)) {
-    case 6:
-        widget->kind = kMyStaticText;
-        title("Edit text");
-        break;
-    case 7:
-        set(kMyPictureButton, 461, 462, 463);
-        break;
-    case 8:
-        set(kMyIndicatorLight, 40000, 10000, 40000);
-        break;
-    case 9:
-        widget->kind = kMyList;
-        break;
-    case 10:
-        set(kMyPopup, 1, 541, 0);
-        break;
-    case 11:
-        set(kMySlider, 50, 100, 0);
-        break;
-    case 12:
-        widget->kind = kMyStaticText;
-        title("Text block Text block Text Block");
-        break;
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-        set(UInt16(kMyColorBox + GetRecordWord(media, 2) - 13), 0, 0, 40000);
-        break;
-    case 18:
-        set(kMyPictureRadio, 467, 468, 469);
-        break;
-    case 19:
-        set(kMyPictureCheckBox, 464, 465, 466);
-        break;
-    case 20:
-        set(kMyKnifeSwitch, -15, 3, 460);
-        break;
-    case 21:
-        set(kMyFontButton, 3, 4, 5);
-        title("Helvetica");
-        break;
-    default:
-        break;
-    }
+    MakeSampleWidget(kPalette, nullptr, widget, type, kPreviewPopupMenu, kPreviewRadioGroup);
     return widget;
 }
 

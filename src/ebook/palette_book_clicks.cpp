@@ -231,6 +231,11 @@ void PreviewAddMedia() {
     case 7:
         if (add.fileName[0]) OpenHelpWindowOnFile(path, 2);
         return;
+    case 12:
+        // Built-in text widget n is sample n of the help window's gallery.
+        ShowHelpWidgetSample(add.selected[kind] + 1,
+                             MacRomanToUtf8(PathText(const_cast<StringPtr>(add.name))));
+        return;
     case 14:
         if (Handle shape = GetSingleShape(GetMediaCode(gAddMediaList, add.selected[kind]))) {
             ShowHelpShape(

@@ -82,7 +82,7 @@ void OpenFindStyle() {
     OpenFindStyleWindow(0);
 }
 void OpenHelp() {
-    OpenHelpWindow();
+    if (OpenHelpWindow()) gMacroOpenedHelpWindow = true;
 }
 void CloseNonverbal(SInt16) {
     CloseNonverbalWindow();

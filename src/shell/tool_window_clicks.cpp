@@ -457,7 +457,7 @@ void HelpWindowClick(const PlatformEvent& event, Point point) {
         }
     } else if (Inside(point, gHelpGoBackRect)) {
         if (Released(gHelpGoBackRect)) DoErrorMessageText("Put something here to make help go back");
-    } else if (!Inside(point, gHelpExtraRect)) {
+    } else if (!Inside(point, gHelpExtraRect) && !myHelpWidgets) {
         HelpTextClick(event, point);
     }
     geeMouseIsDown = false;
@@ -722,13 +722,9 @@ void NoteToolWindowClick(const PlatformEvent& event, Point point) {
         gMEMouseClickedVariable = 1;
         gMEMouseTextPosAtClickVariable = TextOffsetAt(point, gMacroEditTextRect, MacroEditWEHandle);
     } else if (window && window == myHelpWindow) {
-        if (myHelpWidgets) {
+        // A drag of the text with the hand tool is no click in it; the gallery's samples take every click.
+        if (myHelpWidgets || !(GetPref(gThePreferences, kPrefAllowHandTool) && SecondaryClick(event)))
             MouseInHelpWindow(curEvent, myHelpWidgets, point, 0);
-        } else if (!(GetPref(gThePreferences, kPrefAllowHandTool) && SecondaryClick(event))) {
-            gHelpMouseClickedVariable = 1;
-            gHelpMouseTextPosAtClickVariable = TextOffsetAt(point, gHelpTextRect, HelpWEHandle);
-            if (gInstructionsShowing && gHelpHyperShowing) ClickInHelpHyper(gHelpMouseTextPosAtClickVariable);
-        }
     }
 }
 

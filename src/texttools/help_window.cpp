@@ -3,6 +3,7 @@
 // going back, and closing.
 #include "texttools/help_window.h"
 
+#include "controls/control_drawing.h"
 #include "controls/custom_controls.h"
 #include "effects/shapes.h"
 #include "foundation/app_paths.h"
@@ -32,6 +33,7 @@
 #include "shell/window_frames.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_contents.h"
+#include "texttools/help_widgets.h"
 #include "texttools/letter_points.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
@@ -279,6 +281,7 @@ bool OpenHelpWindow() {
 void CloseHelpWindow(SInt16 alreadyGone) {
     if (gHelpPopupMenuHandle) DisposeMenu(gHelpPopupMenuHandle);
     gHelpPopupMenuHandle = nullptr;
+    DisposeHelpGallery();
     DisposeTextCopy();
     if (myHelpPicture) DisposeHandle(myHelpPicture);
     myHelpPicture = nullptr;
@@ -302,10 +305,16 @@ void CloseHelpWindow(SInt16 alreadyGone) {
     gInstructionsShowing = false;
     gHelpHyperShowing = false;
     gHelpShowingSearchDict = false;
+    gMacroOpenedHelpWindow = false;
 }
 
 bool AddHelpText(std::string_view text, SInt16 mode) {
     if (!HelpWEHandle) return false;
+    // Text put in the window takes the place of a widget sample.
+    if (myHelpWidgets) {
+        DisposeHelpGallery();
+        Invalidate();
+    }
     InHelpPort port;
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, HelpWEHandle);
@@ -354,6 +363,7 @@ bool ShowHelpDocument(const std::string& path, const std::string& sidePath, cons
         if (saved > 0) UseResFile(saved);
     }
     if (!OpenHelpWindow()) return false;
+    DisposeHelpGallery();
     Instructions() = InstructionsDocument{};
     SetHelpWindowName(title);
     gInstructionsShowing = true;
@@ -493,6 +503,12 @@ void UpdateHelpWindow() {
         DrawShape(myHelpShape.data(), &myHelpPictureBounds, kHelpShapeColor);
         return;
     }
+    if (myHelpWidgets) {
+        // The sample shown stands alone in the window, without the text's strip.
+        RedrawMyDialogWindow(kHelpWindowReference, myHelpWidgets);
+        DrawHelpScrollBar();
+        return;
+    }
     WEUpdate(nullptr, HelpWEHandle);
     DrawHelpButtons();
     DrawHelpScrollBar();
@@ -595,6 +611,32 @@ bool ShowHelpShape(std::span<const UInt8> spec, const std::string& name) {
     ShowText("");
     myHelpShape = std::move(shape);
     PlaceHelpShape();
+    return true;
+}
+
+bool ShowHelpWidgetSample(SInt32 sample, const std::string& title) {
+    if (!OpenHelpWindow()) return false;
+    // What the window showed goes, except a gallery already made: that only changes its sample.
+    if (myHelpPicture) DisposeHandle(myHelpPicture);
+    myHelpPicture = nullptr;
+    myHelpMovie = CloseTheMovie(myHelpMovie);
+    myHelpMoviePlaying = false;
+    myHelpShape.clear();
+    Instructions() = InstructionsDocument{};
+    gInstructionsShowing = false;
+    gHelpHyperShowing = false;
+    ShowText("");
+    if (myHelpWidgets) {
+        SetHelpSampleShown(myHelpWidgets, sample);
+        HelpSetValues(myHelpWidgets);
+    } else {
+        myHelpWidgets = CreateHelpGallery(myHelpWindow, sample);
+        if (!myHelpWidgets) return false;
+    }
+    if (!title.empty()) SetHelpWindowName(title);
+    myHelpPictureBounds = PortBounds();
+    InsetRect(&myHelpPictureBounds, 2, 2);
+    Invalidate();
     return true;
 }
 

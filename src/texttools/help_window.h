@@ -32,6 +32,9 @@ void ShowHelpMovie(const std::string& path);
 // in blue across the window and titled with the name when one is given. A block that is no shape
 // definition beeps, leaves the window as it was and gives false.
 bool ShowHelpShape(std::span<const UInt8> spec, const std::string& name);
+// Opens the help window on sample n (1 to 21) of the widget gallery, titled with the name when one is
+// given, in place of what it showed; a gallery already shown only changes its sample.
+bool ShowHelpWidgetSample(SInt32 sample, const std::string& title);
 // The movie shown still plays; the timer gives it time on each tick until it ends.
 bool HelpMoviePlaying();
 void ContinueHelpMovie();

@@ -17,35 +17,3 @@ SInt32 DoTextToolsCommand(SInt16, SInt16) {
 }
 
 void CopyScrollWordsToDictionary(WindowPtr) {}
-
-// ---- What the clicks in the help window, the hypertext drawer and the text merge window call: until
-// those windows are built each names itself to the pending-call observer and changes nothing ----
-#include "foundation/pending_calls.h"
-#include "texttools/text_tool_windows.h"
-bool MouseInHelpWindow(const EventRecord&, MyDialogRec*, Point, SInt16) {
-    NOTE_PENDING_CALL();
-    return false;
-}
-
-// ---- Keys for the focused edit field of a window not built yet: the field takes them as it is ----
-#include "controls/edit_fields.h"
-#include "foundation/pending_calls.h"
-#include "texttools/text_tool_windows.h"
-void KeyInHelpWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
-                     const PlatformEvent& key) {
-    NOTE_PENDING_CALL();
-    KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
-}
-
-// ---- What macros read and write of the help window and the hypertext links ----
-#include "foundation/pending_calls.h"
-#include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
-SInt32 TakeHelpClickForMacro() {
-    NOTE_PENDING_CALL();
-    return -1;
-}
-SInt32 HelpClickOffsetForMacro() {
-    NOTE_PENDING_CALL();
-    return -1;
-}

@@ -83,6 +83,8 @@ extern bool gHelpHyperShowing;
 // What a macro reads about the latest click in the help text (offset -1 outside the text).
 extern SInt32 gHelpMouseClickedVariable;
 extern SInt32 gHelpMouseTextPosAtClickVariable;
+// A macro opened the help window: only then are its clicks reported to macros.
+extern bool gMacroOpenedHelpWindow;
 
 // Hypertext drawer: its list of links, and the link that is current (-1 none or several).
 extern ListHandle HypertextListHandle;

@@ -1,6 +1,7 @@
 // The format palette's book panels over an open prompter: what they show of a book (placeholders, the
 // second rectangle, the layer pop-up, the element check boxes, a shrinking media list, the element, event
 // and action panels), and clicks that change the book's pages, elements, media and events.
+#include "controls/control_previews.h"
 #include "controls/control_records.h"
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
@@ -20,6 +21,8 @@
 #include "platform/pstring.h"
 #include "platform/speech.h"
 #include "shell/shell_globals.h"
+#include "texttools/help_window.h"
+#include "texttools/text_tool_windows.h"
 
 #include "scroll/prompter_fixture.h"
 
@@ -193,6 +196,51 @@ TEST_F(BookPanels, TheViewMediaListShrinksWithTheMediaAndTheSelectionFollows) {
     EXPECT_EQ(gViewMediaSelector.selected[0], 2);
     EXPECT_EQ(gViewMediaSelector.show, 0);
     EXPECT_EQ(Item(360)->object, nullptr) << "the preview is erased";
+}
+
+// A text widget's preview is the sample of its widget type, centred in the preview's frame and made as the
+// help window's gallery makes it; a type without a sample shows nothing and says nothing.
+TEST_F(BookPanels, ATextWidgetPreviewIsTheSampleOfItsType) {
+    AddMedia(12, "List");
+    AddMedia(12, "Elsewhere");
+    SetRecordWord(GeteBookMedia(myeBookGlobal, 12, 0), 2, 9);
+    SetRecordWord(GeteBookMedia(myeBookGlobal, 12, 1), 2, 99);
+    Choose(356, 13);
+    Choose(358, 1);
+    Click(359);
+    ASSERT_EQ(gViewMediaSelector.show, 1);
+    MyControlItem* preview = Item(360);
+    ASSERT_EQ(preview->maximum, kPreviewNestedItem);
+    auto* sample = static_cast<MyControlItem*>(preview->object);
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->kind & kMyKindMask, kMyList);
+    ListHandle rows = GetMyControlListHandle(kPalette, sample);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(LCountRows(rows), 12);
+    Rect frame{};
+    GetMyControlRect(D(), 360, &frame, true);
+    EXPECT_NEAR(sample->rect.left - frame.left, frame.right - sample->rect.right, 1);
+    EXPECT_NEAR(sample->rect.top - frame.top, frame.bottom - sample->rect.bottom, 1);
+    ConsistifyeBookViewMedia(D(), 7);
+
+    Choose(358, 2);
+    EXPECT_EQ(Item(360)->object, nullptr);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// The add-media preview of a built-in text widget opens the help window on the gallery's sample of it.
+TEST_F(BookPanels, PreviewingABuiltInWidgetShowsItsSampleInTheHelpWindow) {
+    Choose(343, 13);
+    ASSERT_EQ(gAddMediaSelector.kind, 12);
+    gAddMediaSelector.selected[12] = 8;
+    SetPString(gAddMediaSelector.name, "List");
+    Click(352);
+    ASSERT_NE(myHelpWidgets, nullptr);
+    EXPECT_EQ(myHelpWidgets->stateWord, 9);
+    EXPECT_FALSE(ControlFromItemNum(myHelpWidgets, 9)->kind & kMyKindHidden);
+    EXPECT_TRUE(ControlFromItemNum(myHelpWidgets, 8)->kind & kMyKindHidden);
+    CloseHelpWindow(0);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 TEST_F(BookPanels, ASpokenTextIsSaidOncePerChoice) {

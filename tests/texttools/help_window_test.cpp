@@ -162,6 +162,40 @@ TEST_F(HelpWindow, OpensAtTheSavedCornerWithItsOwnSize) {
     EXPECT_EQ(global.bottom - global.top, 350);
 }
 
+// The text area leaves the bar's column and the strip; the strip's buttons, opacity button and pop-up stand
+// at their places from its right and left ends.
+TEST_F(HelpWindow, TheStripsButtonsStandAtTheirPlaces) {
+    ASSERT_TRUE(OpenHelpWindow());
+    Rect port{};
+    GetPortBounds(GetWindowPort(myHelpWindow), &port);
+    ASSERT_EQ(port.right - port.left, 530);
+    ASSERT_EQ(port.bottom - port.top, 350);
+    auto local = [&](SInt16 top, SInt16 left, SInt16 bottom, SInt16 right) {
+        return Rect{SInt16(port.top + top), SInt16(port.left + left), SInt16(port.top + bottom),
+                    SInt16(port.left + right)};
+    };
+    struct Case {
+        const char* what;
+        const Rect* rect;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {"text", &gHelpTextRect, local(0, 0, 334, 514)},
+        {"strip", &gHelpExtraRect, local(334, 0, 351, 514)},
+        {"button 1", &gHelpButtonRect[0], local(336, 445, 349, 505)},
+        {"button 2", &gHelpButtonRect[1], local(336, 375, 349, 435)},
+        {"button 3", &gHelpButtonRect[2], local(336, 305, 349, 365)},
+        {"button 4", &gHelpButtonRect[3], local(336, 235, 349, 295)},
+        {"button 5", &gHelpButtonRect[4], local(336, 155, 349, 225)},
+        {"opacity", &gHelpOpacityRect, local(336, 1, 349, 14)},
+        {"pop-up", &gHelpPopupRect, local(336, 36, 349, 146)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(EqualRect(c.rect, &c.expected)) << c.what << ": " << c.rect->top << " " << c.rect->left
+                                                    << " " << c.rect->bottom << " " << c.rect->right;
+    }
+}
+
 // A link's picture: one smaller than the window at its own size in the middle, a larger one scaled
 // down to fit the window with its proportions kept.
 TEST_F(HelpWindow, APictureFitsTheWindow) {

@@ -1,0 +1,218 @@
+// The help window's widget gallery: each sample of the widget item list shown alone with the kind and
+// values of its type, switching samples without rebuilding, its clicks and keys, text taking its place,
+// and the click values macros read of the help window.
+#include "texttools/help_widgets.h"
+
+#include "controls/control_values.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
+#include "controls/sample_widgets.h"
+#include "foundation/error_dialog.h"
+#include "foundation/window_references.h"
+#include "platform/events.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/resources.h"
+#include "platform/windows.h"
+#include "textengine/text_engine.h"
+#include "texttools/help_window.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include "support/port_pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr WindowReference kRef = kHelpWindowReference;
+
+class HelpWidgets : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        program = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+        ASSERT_GT(program, 0);
+        SetErrorMessageRecording(true);
+        ClearRecordedErrorMessages();
+    }
+    void TearDown() override {
+        CloseHelpWindow(0);
+        gMacroOpenedHelpWindow = false;
+        ClearRecordedErrorMessages();
+        SetErrorMessageRecording(false);
+        if (program > 0) CloseResFile(program);
+    }
+    static MyControlItem* Item(SInt16 item) { return ControlFromItemNum(myHelpWidgets, item); }
+    static std::vector<SInt16> Shown() {
+        std::vector<SInt16> shown;
+        for (SInt16 item = 1; item <= CountMyControls(myHelpWidgets); ++item)
+            if (!(Item(item)->kind & kMyKindHidden)) shown.push_back(item);
+        return shown;
+    }
+    static std::string FieldText(SInt16 item) {
+        char buffer[256];
+        SInt32 length = sizeof buffer, total = 0;
+        GetMyControlEditText(kRef, myHelpWidgets, item, 0, 256, buffer, &length, &total);
+        return std::string(buffer, size_t(length));
+    }
+    static void Key(UInt8 character, UInt16 modifiers = 0) {
+        PlatformEvent key{};
+        key.charCode = character;
+        key.modifiers = modifiers;
+        KeyInHelpWindow(EventRecord{}, kRef, myHelpWidgets, key);
+    }
+    ResFileRefNum program = -1;
+};
+
+// Every sample has the kind and the three values of its type, and only the one asked for is shown.
+TEST_F(HelpWidgets, EachSampleIsShownAloneWithTheKindAndValuesOfItsType) {
+    struct Case {
+        SInt16 item;
+        UInt16 kind;
+        SInt32 value, maximum, minimum;
+    };
+    const Case cases[] = {
+        {7, kMyPictureButton, 461, 462, 463},
+        {8, kMyIndicatorLight, 40000, 10000, 40000},
+        {13, kMyColorBox, 0, 0, 40000},
+        {14, kMyColorBoxToo, 0, 0, 40000},
+        {15, kMyLineDown, 0, 0, 40000},
+        {16, kMyLineUp, 0, 0, 40000},
+        {17, kMyColorSwatch, 0, 0, 40000},
+        {18, kMyPictureRadio, 467, 468, 469},
+        {19, kMyPictureCheckBox, 464, 465, 466},
+        {20, kMyKnifeSwitch, -15, 3, 460},
+        {21, kMyFontButton, 3, 4, 5},
+    };
+    ASSERT_TRUE(ShowHelpWidgetSample(1, "Push Button"));
+    ASSERT_NE(myHelpWidgets, nullptr);
+    EXPECT_EQ(CountMyControls(myHelpWidgets), kSampleWidgetCount);
+    EXPECT_EQ(Shown(), std::vector<SInt16>{1});
+    for (const Case& c : cases) {
+        MyControlItem* record = Item(c.item);
+        EXPECT_EQ(record->kind & kMyKindMask, c.kind) << c.item;
+        EXPECT_EQ(record->value, c.value) << c.item;
+        EXPECT_EQ(record->maximum, c.maximum) << c.item;
+        EXPECT_EQ(record->minimum, c.minimum) << c.item;
+    }
+    EXPECT_EQ(GetMyControlRadioid(kRef, Item(18)), 14);
+    Str255 title;
+    GetMyControlTitle(Item(21), title);
+    EXPECT_EQ(std::string(PStringView(title)), "Helvetica");
+    EXPECT_EQ(Item(6)->kind & kMyKindMask, kMyEditText);
+    EXPECT_EQ(FieldText(6), "Edit text");
+    EXPECT_EQ(Item(12)->kind & kMyKindMask, kMyScrollingEditText);
+    EXPECT_EQ(FieldText(12), "Text block Text block Text Block");
+    EXPECT_EQ(Item(11)->kind & kMyKindMask, kMySlider);
+    ListHandle list = GetMyControlListHandle(kRef, Item(9));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(LCountRows(list), 12);
+    MenuRef popup = GetMyControlPopupMenu(kRef, Item(10));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(CountMenuItems(popup), 3);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// Loading another sample while the gallery shows only switches the sample: the items are the same records.
+TEST_F(HelpWidgets, AnotherSampleSwitchesWithoutRebuilding) {
+    ASSERT_TRUE(ShowHelpWidgetSample(7, "Arrow Button"));
+    MyDialogHandle gallery = myHelpWidgets;
+    ListHandle list = GetMyControlListHandle(kRef, Item(9));
+    ASSERT_TRUE(ShowHelpWidgetSample(9, "List"));
+    EXPECT_EQ(myHelpWidgets, gallery);
+    EXPECT_EQ(GetMyControlListHandle(kRef, Item(9)), list);
+    EXPECT_EQ(Shown(), std::vector<SInt16>{9});
+    // A number the gallery has no sample for shows none.
+    ASSERT_TRUE(ShowHelpWidgetSample(40, ""));
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// The sample is drawn in the window in place of the text, and text put in the window takes its place.
+TEST_F(HelpWidgets, TheSampleIsDrawnAndTextTakesItsPlace) {
+    ASSERT_TRUE(ShowHelpWidgetSample(8, "Light"));
+    UpdateHelpWindow();
+    const Rect light = Item(8)->rect;
+    CGrafPtr port = GetWindowPort(myHelpWindow);
+    EXPECT_NE(
+        GetPortPixel(port, SInt16((light.left + light.right) / 2), SInt16((light.top + light.bottom) / 2)),
+        kWhitePixel)
+        << "the light is not drawn";
+    ASSERT_TRUE(AddHelpText("Now a text", 0));
+    EXPECT_EQ(myHelpWidgets, nullptr);
+    ASSERT_TRUE(ShowHelpWidgetSample(3, "Check Box"));
+    CloseHelpWindow(0);
+    EXPECT_EQ(myHelpWidgets, nullptr);
+}
+
+// Check boxes and the switch toggle, the radio buttons are chosen, the pop-up keeps its choice.
+TEST_F(HelpWidgets, ClicksToggleCheckAndChooseTheSamples) {
+    ASSERT_TRUE(ShowHelpWidgetSample(3, "Check Box"));
+    for (SInt16 item : {3, 19, 20}) {
+        const bool before = GetMyControlChecked(Item(item));
+        MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{}, item);
+        EXPECT_NE(GetMyControlChecked(Item(item)), before) << item;
+        MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{}, item);
+        EXPECT_EQ(GetMyControlChecked(Item(item)), before) << item;
+    }
+    for (SInt16 item : {4, 18}) {
+        MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{}, item);
+        EXPECT_TRUE(GetMyControlChecked(Item(item))) << item;
+    }
+    SetMyControlPopupChoice(kRef, myHelpWidgets, Item(10), 2);
+    MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{}, 10);
+    EXPECT_EQ(DoMyPopup(kRef, myHelpWidgets, 10), 2);
+    // A click where no sample is shown does nothing.
+    MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{2, 2}, 0);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// Return in the edit field does nothing, in the text block it breaks the line; a field the gallery does not
+// know is reported.
+TEST_F(HelpWidgets, ReturnInASampleDoesNothingHarmful) {
+    ASSERT_TRUE(ShowHelpWidgetSample(6, "Edit Field"));
+    SetMyControlEditFocus(kRef, myHelpWidgets, 6, true);
+    Key(kReturnCharCode);
+    Key(kEnterCharCode);
+    EXPECT_EQ(FieldText(6), "Edit text");
+    EXPECT_EQ(myHelpWidgets->items.size(), size_t(kSampleWidgetCount));
+    Key('x');
+    EXPECT_NE(FieldText(6).find('x'), std::string::npos) << "other keys go to the field";
+
+    ASSERT_TRUE(ShowHelpWidgetSample(12, "Text Block"));
+    EXPECT_EQ(gHasfocus, nullptr) << "the focus left the sample put away";
+    SetMyControlEditFocus(kRef, myHelpWidgets, 12, true);
+    SetMyControlEditSetPosition(kRef, myHelpWidgets, 12, 0, 0);
+    Key(kReturnCharCode);
+    EXPECT_EQ(FieldText(12), "\rText block Text block Text Block");
+    SetMyControlEditFocus(kRef, myHelpWidgets, 12, false);
+    EXPECT_TRUE(RecordedErrorMessages().empty()) << "the fields of the gallery commit quietly";
+
+    EXPECT_TRUE(ExecuteHelpEditControl(kRef, myHelpWidgets, 6));
+    EXPECT_FALSE(ExecuteHelpEditControl(kRef, myHelpWidgets, 5));
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_NE(RecordedErrorMessages()[0].find("this edit control needs attention"), std::string::npos);
+}
+
+// A click in the text is told to macros: its offset always, the click itself only when a macro opened the
+// window, and only once.
+TEST_F(HelpWidgets, MacrosReadAClickInTheText) {
+    ASSERT_TRUE(OpenHelpWindow());
+    ASSERT_TRUE(AddHelpText("Some text to click in", 3));
+    const Point inText{SInt16(gHelpTextRect.top + 4), SInt16(gHelpTextRect.left + 2)};
+    MouseInHelpWindow(EventRecord{}, nullptr, inText, 0);
+    EXPECT_EQ(HelpClickOffsetForMacro(), 0);
+    EXPECT_EQ(TakeHelpClickForMacro(), -1) << "the window was not opened by a macro";
+    gMacroOpenedHelpWindow = true;
+    EXPECT_EQ(TakeHelpClickForMacro(), 1);
+    EXPECT_EQ(TakeHelpClickForMacro(), 0);
+    MouseInHelpWindow(EventRecord{}, nullptr, Point{SInt16(gHelpExtraRect.top + 4), 2}, 0);
+    EXPECT_EQ(HelpClickOffsetForMacro(), -1) << "outside the text";
+    CloseHelpWindow(0);
+    EXPECT_FALSE(gMacroOpenedHelpWindow);
+}
+
+} // namespace
