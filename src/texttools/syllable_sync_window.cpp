@@ -11,6 +11,7 @@
 #include "foundation/program_strings.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/window_references.h"
+#include "media/media_movies.h"
 #include "media/media_services.h"
 #include "platform/drawing.h"
 #include "platform/memory.h"
@@ -183,6 +184,8 @@ void Play(bool fromStart) {
         gSylStopThisOffset = Field(gSylWhichSyl2, kSyllableEnd);
     }
     PauseOff(0);
+    // The movie plays from the text's time at the cue as the music does, whatever paces the scroll.
+    MediaToTextAtCue(true, false);
 }
 
 void AfterRestructure() {
@@ -291,6 +294,23 @@ bool ReadyToOpen() {
 }
 
 } // namespace
+
+bool SylSyncMediaPlayedPast() {
+    if (!gSylSyncDialog || gRecordingTaps || !mySyllableArray || gTotalSyllables <= 0) return false;
+    Movie media = gTheMusic ? gTheMusic : gTheMovie;
+    const double perTick = gTheMusic ? gMusicTimePerTick : gMovieTimePerTick;
+    if (!media || perTick <= 0) return false;
+    if (IsMovieDone(media)) return true;
+    const SInt32 last = gSylStopThisOffset == -1 ? gTotalSyllables - 1 : gSylWhichSyl2;
+    return GetMediaTime(media) / perTick > Field(last, kSyllableTime);
+}
+
+bool SylSyncEndOfTextStops() {
+    if (!gSylSyncDialog || !mySyllableArray || gTotalSyllables <= 0) return true;
+    if (gRecordingTaps) return gSylWaitingForThisTap >= gTotalSyllables;
+    if (!gTheMusic && !gTheMovie) return true;
+    return SylSyncMediaPlayedPast();
+}
 
 void RecolorSyllableSyncText() {
     WEReference we = ScrollWEHandle;
