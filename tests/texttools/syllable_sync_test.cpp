@@ -586,4 +586,20 @@ TEST_F(SyllableSync, TheStepsDrawNothingIntoTheSyncWindow) {
     EXPECT_EQ(current, window) << "the port is given back";
 }
 
+// The window's hidden items have no place: nothing of them shows in its corner, on opening or after an
+// update.
+TEST_F(SyllableSync, NothingIsDrawnInTheWindowsCorner) {
+    Open();
+    CGrafPtr window = GetWindowPort(mySyllableSyncWindow);
+    for (int pass = 0; pass < 2; ++pass) {
+        const UInt32 background = GetPortPixel(window, 380, 2);
+        int stray = 0;
+        for (SInt16 v = 0; v < 4; ++v)
+            for (SInt16 h = 0; h < 8; ++h)
+                stray += GetPortPixel(window, h, v) != background;
+        EXPECT_EQ(stray, 0) << (pass == 0 ? "opened" : "updated");
+        UpdateSyllableSyncWindow();
+    }
+}
+
 } // namespace
