@@ -602,4 +602,25 @@ TEST_F(SyllableSync, NothingIsDrawnInTheWindowsCorner) {
     }
 }
 
+// Times just tapped are the script's own: after stopping and closing, the script is not let go unasked.
+TEST_F(SyllableSync, TappedTimesKeepTheScriptUnsavedUntilAsked) {
+    home.WriteFile("Song.txt", "cat\rdog\rsun\rhat\rpen");
+    const std::string path = home.path() + "/Song.txt";
+    ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
+    ASSERT_FALSE(gDontQuitWithoutSaving);
+    Open();
+    Press(6);
+    PassTicks(300);
+    ASSERT_TRUE(gRecordingTaps);
+    for (int k = 0; k < 3; ++k) {
+        PassTicks(20);
+        ASSERT_TRUE(TapSyllableKey(Space(TickCount())));
+    }
+    EXPECT_TRUE(gDontQuitWithoutSaving) << "tapped";
+    Press(2);
+    EXPECT_TRUE(gDontQuitWithoutSaving) << "stopped";
+    Press(1);
+    EXPECT_TRUE(gDontQuitWithoutSaving) << "closed";
+}
+
 } // namespace
