@@ -3,8 +3,12 @@
 
 #include "foundation/dialog_items.h"
 #include "foundation/number_text.h"
+#include "foundation/syllable_arrays.h"
 #include "foundation/window_references.h"
+#include "foundation/word_line_arrays.h"
 #include "media/background_media.h"
+#include "media/media_movies.h"
+#include "media/media_services.h"
 #include "media/media_windows.h"
 #include "media/music_player_control.h"
 #include "media/record_window.h"
@@ -19,6 +23,7 @@
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
 #include "scroll/pacing.h"
+#include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
 #include "shell/offscreen_worlds.h"
@@ -26,6 +31,8 @@
 #include "shell/shell.h"
 #include "shell/shell_globals.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -48,23 +55,54 @@ void MediaFollowScroll() {
         UpdateMovieInfo(gTheMovie, gMatrixPort);
 }
 
+bool Synchronised() {
+    return GetPref(gThePreferences, kPrefPacingMode) == kPacingKaraoke;
+}
+
+// The time, in ticks, at which the recorded syllable times read the character under the cue; -1 when the
+// script has no times.
+SInt32 TicksAtCue() {
+    if (!mySyllableArray || !myWordLineArray || !ScrollWEHandle) return -1;
+    return std::max<SInt32>(
+        0, GetTimeAtOffset(mySyllableArray, myWordLineArray, FindScrollExactOffset(0, nullptr)));
+}
+
+void SetMediaTicks(Movie media, double perTick, SInt32 ticks) {
+    if (media && perTick > 0) SetMovieTimeValue(media, SInt32(std::lround(ticks * perTick)));
+}
+
 } // namespace
+
+void MediaToTextAtCue(bool movie, bool music) {
+    if (!(movie && gTheMovie) && !(music && gTheMusic)) return;
+    const SInt32 ticks = TicksAtCue();
+    if (ticks < 0) return;
+    if (movie) SetMediaTicks(gTheMovie, gMovieTimePerTick, ticks);
+    if (music && gTheMusic) {
+        SetMediaTicks(gTheMusic, gMusicTimePerTick, ticks);
+        gMusicTimeAtUnpause = UInt32(ticks);
+        gTickTimeAtUnpause = TickCount();
+    }
+}
 
 void PauseOn() {
     gPaused = true;
     // With ramping the timer now runs the speed down to 0.
     gWantScrollAmount = 0;
     MediaFollowScroll();
+    if (Synchronised()) MediaToTextAtCue(true, true);
     CreateWindowName(1);
 }
 
-void PauseOff(SInt16) {
+void PauseOff(SInt16 keepMusic) {
     gPaused = false;
     if (!SpeedRamps()) SetPref(gThePreferences, kPrefScrollSpeed, SInt16(gSaveScrollAmount));
     gWantScrollAmount = gSaveScrollAmount;
     // The bookmark the text stopped at is not the next one to stop at.
     gPausedHere = GetScrollAdjustedCharacter();
+    // After the media follow: a movie or music that had played out starts again from its beginning there.
     MediaFollowScroll();
+    MediaToTextAtCue(Synchronised(), keepMusic == 0);
     CreateWindowName(1);
 }
 

@@ -11,6 +11,9 @@ extern bool gPaused;
 void PauseOn();
 // keepMusic set leaves the music's time alone.
 void PauseOff(SInt16 keepMusic);
+// The media meet the text where it stands: the background movie and (or) the music are set to the time at
+// which the recorded syllable times read the character under the cue. Nothing without recorded times.
+void MediaToTextAtCue(bool movie, bool music);
 // The text is paused: with speed ramping only once the speed has run down to 0.
 bool IsPaused();
 // The largest start delay in seconds: its ticks still fit the 32-bit count.

@@ -3,6 +3,7 @@
 #include "shell/key_stages.h"
 
 #include "foundation/syllable_arrays.h"
+#include "media/media_movies.h"
 #include "media/media_services.h"
 #include "platform/clock.h"
 #include "prefs/prefs_fields.h"
@@ -19,11 +20,19 @@ namespace {
 // does not make the syllable late.
 SInt32 TapTime(const PlatformEvent& event) {
     const UInt32 now = TickCount();
-    if (gTheMusic && gMusicTimePerTick > 0)
-        return SylTapTime(true, SInt32(double(GetMediaTime(gTheMusic)) / gMusicTimePerTick), event.when, now);
-    if (gTheMovie && gMovieTimePerTick > 0)
-        return SylTapTime(true, SInt32(double(GetMediaTime(gTheMovie)) / gMovieTimePerTick), event.when, now);
-    return SylTapTime(false, 0, event.when, now);
+    Movie media = nullptr;
+    double perTick = 0;
+    if (gTheMusic && gMusicTimePerTick > 0) {
+        media = gTheMusic;
+        perTick = gMusicTimePerTick;
+    } else if (gTheMovie && gMovieTimePerTick > 0) {
+        media = gTheMovie;
+        perTick = gMovieTimePerTick;
+    }
+    if (!media) return SylTapTime(false, 0, event.when, now);
+    const SInt32 clock =
+        SylMediaClock(IsMovieRunning(media), SInt32(double(GetMediaTime(media)) / perTick), now);
+    return SylTapTime(true, clock, event.when, now);
 }
 
 // The tapped syllable takes the prompter's text colour, which tells it from the syllables still waiting.

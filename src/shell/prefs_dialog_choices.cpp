@@ -120,7 +120,8 @@ void PutBackScreen() {
 // The file chooser for the background kind: a picture or a movie.
 void AskForBackgroundFile() {
     Str255 prompt;
-    GetOrvalisString(kProgramTexts, kBackgroundPicturePrompt, prompt);
+    GetOrvalisString(kProgramTexts,
+                     Kind() == kPictureKindMovie ? kBackgroundMoviePrompt : kBackgroundPicturePrompt, prompt);
     const Str255 noName = {0};
     GetFileName(prompt, noName, Kind() == kPictureKindMovie ? kMovieType : kPictureType, kOpenPrefsPicture);
 }

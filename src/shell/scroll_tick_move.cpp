@@ -25,6 +25,7 @@
 #include "shell/shell_globals.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
+#include "texttools/syllable_sync.h"
 #include "texttools/text_tools.h"
 
 #include <cmath>
@@ -42,10 +43,19 @@ RESETTABLE(double, matrixcount, 0);
 void RedrawBackground(SInt32 movable) {
     if (movable == 0) {
         UpdateScrollWindow();
-    } else {
-        DrawScrollPicture(0, 0);
-        UpdateCueMark();
+        return;
     }
+    if (!myScrollWindow) return;
+    // The step runs with whatever port the last event left current; a tool window's (the syllable-sync
+    // window's, say) would take the cue marker into its corner and the background nowhere.
+    GrafPtr saved;
+    GetPort(&saved);
+    CGrafPtr prompter = GetWindowPort(myScrollWindow);
+    const bool otherWindow = saved != prompter && GetWindowFromPort(saved);
+    if (otherWindow) SetPort(prompter);
+    DrawScrollPicture(0, 0);
+    UpdateCueMark();
+    if (otherWindow) SetPort(saved);
 }
 
 // A design drag on the mandala follows the mouse's movements and ends with the release (both events); the
@@ -149,6 +159,9 @@ void HandleEndOfText() {
         }
         return;
     }
+    // The syllable-sync window's recording or playing may outlast a text that is at its end (one shorter
+    // than the window is there from the start): the end's actions wait for it.
+    if (gSylSyncDialog && !SylSyncEndOfTextStops()) return;
     if (iscrolled) ContinueQueue(direction);
     if (iscrolled && GetPref(gThePreferences, kPrefChime))
         PlaySnd(GetPref(gThePreferences, kPrefChimeSound), 0);
@@ -168,6 +181,7 @@ void MoveOwedPixels() {
     StepBackground(movable);
     if (gTheMusic && myScrollWindow) gTheMusic = ContinueMusic(gTheMusic, GetWindowPort(myScrollWindow));
     if (gBallsReady) BallTimerAction();
+    if (!gPaused && SylSyncMediaPlayedPast()) PressSyllableSyncStop();
     if (pixels == 0) {
         CheckSoundsDone();
         gIScrolled = 1;

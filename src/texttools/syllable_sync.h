@@ -30,6 +30,13 @@ void SylSyncSetSyllableValues(MyDialogHandle dialog, SyllableHdl syllables, SInt
 // Erases the window's port from the top of item itemIndex + 1 down (all of it when there is no such item).
 void EraseSyllableSyncWindow(SInt16 windowReference, MyDialogHandle dialog, SInt16 itemIndex);
 void UpdateSyllableSyncWindow();
+// Whether reaching the end of the text ends the window's playing or recording now. A script shorter than
+// the window is at its end from the start: a recording goes on until every syllable has its tap, and
+// playing against music or a movie until the media's time passes the last syllable to be played.
+bool SylSyncEndOfTextStops();
+// The window plays against music or a movie that has passed the last syllable to be played (or played
+// out): the playing is over, wherever the text stands.
+bool SylSyncMediaPlayedPast();
 // Gives the prompter its text colour again, then the lines, words and syllables as the switches say.
 void RecolorSyllableSyncText();
 
@@ -57,6 +64,11 @@ SInt16 SylCountdownMusicStart(SInt32 t, SInt32* startTicks);
 // The time of a tap: the media clock in ticks less the wait of the key event (pressed and now are ticks),
 // or the tick count without media; never below 0.
 SInt32 SylTapTime(bool media, SInt32 mediaTicks, UInt32 pressed, UInt32 now);
+// The media clock a tap reads, in ticks: the media's own time while it plays; once it has played out, the
+// last time it showed carried on at the tick count's pace, so that taps after its end keep their spacing
+// instead of all taking its end. SylForgetMediaClock starts a new recording's clock.
+SInt32 SylMediaClock(bool running, SInt32 mediaTicks, UInt32 now);
+void SylForgetMediaClock();
 
 // ---- Recording ----
 // Starts recording from the selection (item 5) or the beginning (item 6): prepares the text and runs

@@ -87,7 +87,11 @@ void OpenTheTaps() {
     if (item == kRecordSelectionItem)
         gSylStopThisOffset =
             SyllableArrayAccessor(mySyllableArray, gSylWhichSyl2, kSyllableEnd, myWordLineArray);
+    SylForgetMediaClock();
     PauseOff(started ? 1 : 0);
+    // The taps are timed on the media's clock, whatever paces the scroll: a movie (and music the
+    // countdown did not start) begin at the time of the text at the cue, not where they happened to be.
+    MediaToTextAtCue(true, !started);
 }
 
 void CountdownTimer(EventLoopTimerRef, void*) {

@@ -11,6 +11,7 @@
 #include "foundation/program_strings.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/window_references.h"
+#include "media/media_movies.h"
 #include "media/media_services.h"
 #include "platform/drawing.h"
 #include "platform/memory.h"
@@ -166,8 +167,12 @@ void Stop() {
         ValidateSyllableArray(mySyllableArray, myWordLineArray, nullptr, 0, -1);
     }
     gRecordingTaps = false;
+    // The recording buttons show their own titles again at once, not at the window's next update.
     SetTitleFromList(kRecordSelectionItem, kRecordSelectionText);
     SetTitleFromList(kRecordAllItem, kRecordAllText);
+    for (SInt16 item : {kRecordSelectionItem, kRecordAllItem})
+        if (MyControlItem* record = Dialog() ? ControlFromItemNum(Dialog(), item) : nullptr)
+            DrawAMyDialogButton(kReference, Dialog(), record, false, false);
 }
 
 void Play(bool fromStart) {
@@ -183,6 +188,8 @@ void Play(bool fromStart) {
         gSylStopThisOffset = Field(gSylWhichSyl2, kSyllableEnd);
     }
     PauseOff(0);
+    // The movie plays from the text's time at the cue as the music does, whatever paces the scroll.
+    MediaToTextAtCue(true, false);
 }
 
 void AfterRestructure() {
@@ -292,6 +299,23 @@ bool ReadyToOpen() {
 
 } // namespace
 
+bool SylSyncMediaPlayedPast() {
+    if (!gSylSyncDialog || gRecordingTaps || !mySyllableArray || gTotalSyllables <= 0) return false;
+    Movie media = gTheMusic ? gTheMusic : gTheMovie;
+    const double perTick = gTheMusic ? gMusicTimePerTick : gMovieTimePerTick;
+    if (!media || perTick <= 0) return false;
+    if (IsMovieDone(media)) return true;
+    const SInt32 last = gSylStopThisOffset == -1 ? gTotalSyllables - 1 : gSylWhichSyl2;
+    return GetMediaTime(media) / perTick > Field(last, kSyllableTime);
+}
+
+bool SylSyncEndOfTextStops() {
+    if (!gSylSyncDialog || !mySyllableArray || gTotalSyllables <= 0) return true;
+    if (gRecordingTaps) return gSylWaitingForThisTap >= gTotalSyllables;
+    if (!gTheMusic && !gTheMovie) return true;
+    return SylSyncMediaPlayedPast();
+}
+
 void RecolorSyllableSyncText() {
     WEReference we = ScrollWEHandle;
     if (!we) return;
@@ -354,13 +378,14 @@ void InitializeSylSyncButtons(MyDialogHandle dialog) {
     for (SInt16 item = 23; item <= kTimeUnitItem; ++item)
         ExternalSetMyControlChecked(kReference, dialog, item, true);
     if (gSylWhichSyl1 >= gTotalSyllables) gSylWhichSyl1 = gSylWhichSyl2 = 0;
+    // Hidden before they get their pictures: items without a place would draw theirs in the corner.
+    for (SInt16 item = 40; item <= 43; ++item)
+        MyHideControl(kReference, dialog, item, true);
     for (SInt16 item = kFirstArrowItem; item <= kLastArrowItem; ++item) {
         SetMyControlKind(kReference, dialog, item, kMyPictureButton, 0);
         const SInt32* pictures = item % 2 == 0 ? kBackPictures : kForwardPictures;
         ExternalSetMyControlValues(kReference, dialog, item, &pictures[0], &pictures[1], &pictures[2]);
     }
-    for (SInt16 item = 40; item <= 43; ++item)
-        MyHideControl(kReference, dialog, item, true);
     SetTitleFromList(kTimeUnitItem, gSylShowTickTime ? kShowSecondsText : kShowTicksText);
     SetTitleFromList(kRecordSelectionItem, kRecordSelectionText);
     SetTitleFromList(kRecordAllItem, kRecordAllText);
@@ -484,7 +509,8 @@ void EraseSyllableSyncWindow(SInt16 windowReference, MyDialogHandle dialog, SInt
 
 void UpdateSyllableSyncWindow() {
     if (!gSylSyncDialog || !mySyllableSyncWindow) return;
-    EraseSyllableSyncWindow(kReference, gSylSyncDialog, 0);
+    // The whole window: past the last item there is none to start from.
+    EraseSyllableSyncWindow(kReference, gSylSyncDialog, CountMyControls(gSylSyncDialog));
     UpdateMyDialogWindow(kReference, gSylSyncDialog, 0);
 }
 

@@ -596,6 +596,13 @@ TEST_F(PreferencesDialog, EachChoiceBeyondPlainFieldsReachesItsSettings) {
                     PrefText(gThePreferences, kPrefPictureFileName) == "corners.png" &&
                     PrefText(gThePreferences, kPrefPictureFolder) + "corners.png" == picture;
          }},
+        {"special: a movie is asked for by a chooser titled for movies",
+         CancelNextOpenDialog,
+         {Tab(4), Pick(kBackgroundKindItem, 4)},
+         [] {
+             return GetPref(gThePreferences, kPrefBackgroundKind) == kPictureKindMovie &&
+                    LastFileDialogOptions().title == "Choose a background movie";
+         }},
         {"display: the automatic file",
          CancelNextOpenDialog,
          {Tab(0), Press(kChooseAutoFileItem), ChosenInOpenDialog(-14, autoFolder + "news.txt"),

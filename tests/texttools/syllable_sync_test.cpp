@@ -9,9 +9,11 @@
 #include "media/media_movies.h"
 #include "media/media_services.h"
 #include "platform/clock.h"
+#include "platform/drawing.h"
 #include "platform/media_players.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/background_picture.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
@@ -134,6 +136,24 @@ TEST(SyllableSyncTexts, ATapTakesTheMediaTimeLessTheWaitOfItsKey) {
     for (const auto& c : cases)
         EXPECT_EQ(SylTapTime(c.media, c.mediaTicks, c.pressed, c.now), c.time)
             << c.mediaTicks << " pressed " << c.pressed;
+}
+
+TEST(SyllableSyncTexts, AfterTheMediaPlayedOutTheTapClockGoesOnAtTheTickPace) {
+    SylForgetMediaClock();
+    const struct {
+        bool running;
+        SInt32 mediaTicks;
+        UInt32 now;
+        SInt32 clock;
+    } steps[] = {
+        {true, 100, 1000, 100},  {true, 150, 1050, 150},
+        {false, 180, 1100, 200}, // played out at 180: 50 ticks after the last time heard
+        {false, 180, 1160, 260}, {true, 30, 1200, 30}, // playing again: its own time
+    };
+    for (const auto& s : steps)
+        EXPECT_EQ(SylMediaClock(s.running, s.mediaTicks, s.now), s.clock) << s.now;
+    SylForgetMediaClock();
+    EXPECT_EQ(SylMediaClock(false, 180, 2000), 180) << "nothing heard yet: the media's own time";
 }
 
 TEST_F(SyllableSync, OpeningEntersScrollModeAndClosingGivesBackLoopingAndTheHighlight) {
@@ -432,6 +452,175 @@ TEST_F(SyllableSync, PlayingATimingTappedWithoutMediaKeepsToItsPaceAndTheText) {
         fastest = std::max(fastest, gScrollDistance);
     }
     EXPECT_LT(fastest, 2 * pace) << "the text never runs away from the times tapped";
+}
+
+// Taps are timed on the media's clock from the time of the text at the cue: music that played before the
+// recording starts again there, and taps after it played out keep their spacing.
+TEST_F(SyllableSync, TapsFromTheStartAreTimedFromTheTextNotFromWhereTheMusicWas) {
+    const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
+    UseScript(script);
+    UseFakeMediaPlayers();
+    AddFakeMediaFile("/music/song.wav", MediaFileInfo{false, true, 0, 0, 3000});
+    Open();
+    gTheMusic = GetTheMusic("song.wav", "/music", "", nullptr, nullptr);
+    ASSERT_NE(gTheMusic, nullptr);
+    // The music has played for two seconds before the recording.
+    StartTheMusic(gTheMusic, nullptr);
+    PassTicks(120);
+    Press(6);
+    PassTicks(300);
+    ASSERT_TRUE(gRecordingTaps);
+    const SInt32 start = GetTimeAtOffset(mySyllableArray, myWordLineArray, FindScrollExactOffset(0, nullptr));
+    EXPECT_LT(start, 30) << "the text at the cue is the script's start";
+    const UInt32 opened = TickCount();
+    const auto tapAt = [&](UInt32 after) {
+        PassTicks(opened + after - TickCount());
+        ReportFakeMediaPositions();
+        ASSERT_TRUE(TapSyllableKey(Space(TickCount())));
+    };
+    tapAt(20);
+    tapAt(40);
+    // The music (three seconds) ends at 180 ticks; the taps after it go on counting.
+    tapAt(240);
+    tapAt(260);
+    const std::vector<SInt32> times = Times();
+    const SInt32 expected[] = {20, 40, 240, 260};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(times[size_t(k)], start + expected[k], 2) << k;
+}
+
+TEST_F(SyllableSync, PlayingFromTheStartPutsTheMusicAtTheTextsTime) {
+    UseFakeMediaPlayers();
+    AddFakeMediaFile("/music/song.wav", MediaFileInfo{false, true, 0, 0, 60000});
+    Open();
+    gTheMusic = GetTheMusic("song.wav", "/music", "", nullptr, nullptr);
+    ASSERT_NE(gTheMusic, nullptr);
+    SetTimes({600, 660, 720, 780, 840});
+    StartTheMusic(gTheMusic, nullptr);
+    PassTicks(200);
+    Press(4);
+    EXPECT_FALSE(gPaused);
+    const SInt32 atCue = GetTimeAtOffset(mySyllableArray, myWordLineArray, FindScrollExactOffset(0, nullptr));
+    EXPECT_NEAR(GetMediaTime(gTheMusic) / gMusicTimePerTick, atCue, 1);
+    EXPECT_LE(atCue, 600);
+    // The selection plays from its first syllable's time.
+    gSylWhichSyl1 = gSylWhichSyl2 = 3;
+    Press(3);
+    EXPECT_NEAR(GetMediaTime(gTheMusic) / gMusicTimePerTick, 780, 30);
+}
+
+// A script shorter than the window is at its end from the start: the recording takes every tap, and
+// ends once the last syllable has its time.
+TEST_F(SyllableSync, AShortScriptIsRecordedToItsLastTap) {
+    Open();
+    Press(6);
+    PassTicks(300);
+    ASSERT_TRUE(gRecordingTaps);
+    PassTicks(30);
+    ASSERT_TRUE(gRecordingTaps) << "the end of the text does not end the recording";
+    std::vector<SInt32> tapped;
+    for (int k = 0; k < 5; ++k) {
+        PassTicks(20);
+        EXPECT_TRUE(TapSyllableKey(Space(TickCount())));
+        tapped.push_back(SInt32(TickCount()));
+        if (k < 4) {
+            EXPECT_TRUE(gRecordingTaps) << k;
+        }
+    }
+    PassTicks(2);
+    EXPECT_FALSE(gRecordingTaps) << "every syllable tapped: the end of the text ends it";
+    EXPECT_EQ(Times(), tapped);
+}
+
+// Playing a short script against music goes on while the music has syllables to come, with the ball
+// hopping over them, and stops once it has passed the last.
+TEST_F(SyllableSync, AShortScriptPlaysWhileTheMusicHasSyllablesToCome) {
+    UseFakeMediaPlayers();
+    AddFakeMediaFile("/music/song.wav", MediaFileInfo{false, true, 0, 0, 60000});
+    SetPref(gThePreferences, kPrefPacingMode, kPacingKaraoke);
+    SetPref(gThePreferences, kPrefHighlightKind, kHighlightBall);
+    Open();
+    gTheMusic = GetTheMusic("song.wav", "/music", "", nullptr, nullptr);
+    ASSERT_NE(gTheMusic, nullptr);
+    SetTimes({60, 120, 180, 240, 300});
+    Press(4);
+    const auto passReporting = [&](int ticks) {
+        for (int k = 0; k < ticks; ++k) {
+            PassTicks(1);
+            ReportFakeMediaPositions();
+        }
+    };
+    passReporting(150);
+    EXPECT_FALSE(gPaused) << "the text is at its end, but syllables are still to come";
+    EXPECT_TRUE(gBallsReady);
+    passReporting(200);
+    EXPECT_TRUE(gPaused) << "past the last syllable the window stops";
+    EXPECT_FALSE(gBallsReady);
+}
+
+// The scroll's steps draw the cue marker on the prompter, not into the window whose port is current.
+TEST_F(SyllableSync, TheStepsDrawNothingIntoTheSyncWindow) {
+    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindFalling);
+    SetPref(gThePreferences, kPrefCueMarkerShown, 1);
+    const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
+    UseScript(script);
+    Open();
+    CGrafPtr window = GetWindowPort(mySyllableSyncWindow);
+    Rect bounds{};
+    GetPortBounds(window, &bounds);
+    UpdateSyllableSyncWindow();
+    std::vector<UInt32> before;
+    for (SInt16 v = bounds.top; v < bounds.bottom; v += 2)
+        for (SInt16 h = bounds.left; h < bounds.right; h += 2)
+            before.push_back(GetPortPixel(window, h, v));
+    Press(4);
+    SetPort(window);
+    PassTicks(30);
+    std::vector<UInt32> after;
+    for (SInt16 v = bounds.top; v < bounds.bottom; v += 2)
+        for (SInt16 h = bounds.left; h < bounds.right; h += 2)
+            after.push_back(GetPortPixel(window, h, v));
+    EXPECT_TRUE(before == after);
+    GrafPtr current = nullptr;
+    GetPort(&current);
+    EXPECT_EQ(current, window) << "the port is given back";
+}
+
+// The window's hidden items have no place: nothing of them shows in its corner, on opening or after an
+// update.
+TEST_F(SyllableSync, NothingIsDrawnInTheWindowsCorner) {
+    Open();
+    CGrafPtr window = GetWindowPort(mySyllableSyncWindow);
+    for (int pass = 0; pass < 2; ++pass) {
+        const UInt32 background = GetPortPixel(window, 380, 2);
+        int stray = 0;
+        for (SInt16 v = 0; v < 4; ++v)
+            for (SInt16 h = 0; h < 8; ++h)
+                stray += GetPortPixel(window, h, v) != background;
+        EXPECT_EQ(stray, 0) << (pass == 0 ? "opened" : "updated");
+        UpdateSyllableSyncWindow();
+    }
+}
+
+// Times just tapped are the script's own: after stopping and closing, the script is not let go unasked.
+TEST_F(SyllableSync, TappedTimesKeepTheScriptUnsavedUntilAsked) {
+    home.WriteFile("Song.txt", "cat\rdog\rsun\rhat\rpen");
+    const std::string path = home.path() + "/Song.txt";
+    ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
+    ASSERT_FALSE(gDontQuitWithoutSaving);
+    Open();
+    Press(6);
+    PassTicks(300);
+    ASSERT_TRUE(gRecordingTaps);
+    for (int k = 0; k < 3; ++k) {
+        PassTicks(20);
+        ASSERT_TRUE(TapSyllableKey(Space(TickCount())));
+    }
+    EXPECT_TRUE(gDontQuitWithoutSaving) << "tapped";
+    Press(2);
+    EXPECT_TRUE(gDontQuitWithoutSaving) << "stopped";
+    Press(1);
+    EXPECT_TRUE(gDontQuitWithoutSaving) << "closed";
 }
 
 } // namespace
