@@ -36,12 +36,14 @@ std::string Script(size_t size) {
     return script;
 }
 
-// The resident set in megabytes, as the kernel counts it for this process.
-double ResidentMegabytes() {
+// A resident figure in megabytes, as the kernel counts it for this process: "VmRSS:" the whole set, or its
+// parts "RssAnon:" (the heap and blocks of our own), "RssFile:" (the program and the shared libraries, whose
+// pages other processes share) and "RssShmem:" (buffers shared with the X server).
+double ResidentMegabytes(const std::string& field = "VmRSS:") {
     std::ifstream status("/proc/self/status");
     std::string word;
     while (status >> word)
-        if (word == "VmRSS:") {
+        if (word == field) {
             double kilobytes = 0;
             status >> kilobytes;
             return kilobytes / 1024;
@@ -49,12 +51,15 @@ double ResidentMegabytes() {
     return 0;
 }
 
-// Whether the whole script was laid out, the resident set and its growth since `before`; then the program
-// quits and its fresh home goes.
+// Whether the whole script was laid out, the resident set, its growth since `before` and its parts; then the
+// program quits and its fresh home goes.
 void ReportAndQuit(benchmark::State& state, double before, const std::string& home) {
     state.counters["laid_out_whole"] = ScrollWEHandle && !WEHasProvisionalLines(ScrollWEHandle);
     state.counters["resident_mb"] = ResidentMegabytes();
     state.counters["resident_growth_mb"] = ResidentMegabytes() - before;
+    state.counters["anon_mb"] = ResidentMegabytes("RssAnon:");
+    state.counters["file_mb"] = ResidentMegabytes("RssFile:");
+    state.counters["shmem_mb"] = ResidentMegabytes("RssShmem:");
     QuitProgram();
     if (gMainResFileNum > 0) CloseResFile(gMainResFileNum);
     std::filesystem::remove_all(home);

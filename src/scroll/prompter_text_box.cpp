@@ -149,7 +149,10 @@ bool PutScrollTextInBox(bool relayoutEdit) {
         }
         SetScrollSpacing();
     }
+    // The lines are worked out next: measuring them now would lay the whole text out as its one line.
+    const SInt16 recal = WEFeatureFlag(weFInhibitRecal, 1, ScrollWEHandle);
     WESetAlignment(SInt8(GetPref(gThePreferences, kPrefPrompterFormat).justification), ScrollWEHandle);
+    WEFeatureFlag(weFInhibitRecal, recal, ScrollWEHandle);
     WECalText(ScrollWEHandle);
     ScrollRecalText();
     SetScrollWindowScrolls();

@@ -248,7 +248,10 @@ bool FillTextWindow(TextWindow& tw, bool breakLikePrompter, std::span<const Over
     const SInt16 justification = tw.kind->alwaysBreakLikePrompter
                                      ? GetPref(gThePreferences, kPrefPrompterFormat).justification
                                      : tw.kind->format().justification;
+    // The lines are worked out next: measuring them now would lay the whole text out as its one line.
+    const SInt16 recal = WEFeatureFlag(weFInhibitRecal, 1, we);
     WESetAlignment(SInt8(justification), we);
+    WEFeatureFlag(weFInhibitRecal, recal, we);
     WECalText(we);
     TextWindowRecalText(tw);
     SetTextWindowScrolls(tw);

@@ -30,6 +30,11 @@ struct StyleOverride {
 };
 
 constexpr size_t kShapedParagraphs = 2048;
+// In a script of more paragraphs, those laid out only to find their lines (as the whole script is broken
+// into lines) are let go to their lines once this many more have been: the ones about to be drawn (the
+// first screen, the paragraph just typed) stay laid out until they are, while the thousands far from the
+// view do not hold their glyphs.
+constexpr size_t kBrieflyShaped = 64;
 
 struct ParagraphCache {
     std::vector<Paragraph> paragraphs;    // cover the text in order
@@ -47,6 +52,8 @@ struct ParagraphCache {
     // lines, so that a long script holds little more than its text.
     std::array<UnicodeParagraph*, kShapedParagraphs> shaped{};
     size_t nextShaped = 0;
+    std::array<UnicodeParagraph*, kBrieflyShaped> brief{};
+    size_t nextBrief = 0;
 };
 
 ParagraphCache* CacheOf(const WERec& r) {
@@ -170,19 +177,35 @@ void LayOut(ParagraphCache& c, const WERec& r, Paragraph& p) {
     p.stale = false;
 }
 
+bool IsKeptShaped(const ParagraphCache& c, const UnicodeParagraph* layout) {
+    return std::find(c.shaped.begin(), c.shaped.end(), layout) != c.shaped.end();
+}
+
 // Keeps layout among the paragraphs laid out whole, letting the longest kept one go to its lines.
 void KeepShaped(ParagraphCache& c, UnicodeParagraph* layout) {
     if (c.shaped[(c.nextShaped + kShapedParagraphs - 1) % kShapedParagraphs] == layout) return;
-    if (std::find(c.shaped.begin(), c.shaped.end(), layout) != c.shaped.end()) return;
+    if (IsKeptShaped(c, layout)) return;
+    std::replace(c.brief.begin(), c.brief.end(), layout, static_cast<UnicodeParagraph*>(nullptr));
     UnicodeParagraph*& slot = c.shaped[c.nextShaped];
     c.nextShaped = (c.nextShaped + 1) % kShapedParagraphs;
     if (slot) ReleaseUnicodeLayout(slot);
     slot = layout;
 }
 
+// Keeps layout, laid out for its lines only, among the few that stay laid out a while, letting the longest
+// kept one go to its lines.
+void KeepBriefly(ParagraphCache& c, UnicodeParagraph* layout) {
+    if (std::find(c.brief.begin(), c.brief.end(), layout) != c.brief.end()) return;
+    UnicodeParagraph*& slot = c.brief[c.nextBrief];
+    c.nextBrief = (c.nextBrief + 1) % kBrieflyShaped;
+    if (slot && !IsKeptShaped(c, slot)) ReleaseUnicodeLayout(slot);
+    slot = layout;
+}
+
 // The paragraph holding offset, bounds and options brought up to date and laid out; whole (to measure
 // positions or draw) or, when only its lines are asked for, as it is. A script of up to kShapedParagraphs
-// paragraphs stays laid out whole, so that scrolling through it lays nothing out again.
+// paragraphs stays laid out whole, so that scrolling through it lays nothing out again; a longer one keeps
+// laid out whole the paragraphs last drawn or measured.
 Paragraph* ReadyParagraphAt(WERec& r, SInt32 offset, bool whole = true) {
     ParagraphCache* c = CacheOf(r);
     if (!c) return nullptr;
@@ -192,7 +215,10 @@ Paragraph* ReadyParagraphAt(WERec& r, SInt32 offset, bool whole = true) {
     Paragraph& p = c->paragraphs[IndexAt(*c, offset)];
     const bool layOut = p.stale || (whole && IsUnicodeLayoutReleased(p.layout));
     if (layOut) LayOut(*c, r, p);
-    if (whole || layOut) KeepShaped(*c, p.layout);
+    if (whole || (layOut && (c->paragraphs.size() <= kShapedParagraphs || IsKeptShaped(*c, p.layout))))
+        KeepShaped(*c, p.layout);
+    else if (layOut)
+        KeepBriefly(*c, p.layout);
     return &p;
 }
 

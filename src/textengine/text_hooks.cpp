@@ -47,6 +47,13 @@ const UnicodeParagraph* LayOutPortText(const UInt8* text, SInt32 length, SInt32 
     static UnicodeParagraph* paragraph = NewUnicodeParagraph();
     static std::vector<UInt16> units;
     static UnicodeTab tabs[50];
+    // A long text laid out here (a whole script measured as one line) would leave its glyph arrays at that
+    // size in this paragraph for good, tens of megabytes: they go before the next text is laid out.
+    constexpr size_t kLongText = 4096;
+    if (units.size() > kLongText) {
+        ReleaseUnicodeLayout(paragraph);
+        units = std::vector<UInt16>();
+    }
     units.resize(size_t(std::max<SInt32>(length, 0)));
     for (SInt32 i = 0; i < length; i++)
         units[size_t(i)] = MacRomanToUnicode(text[i]);

@@ -104,6 +104,44 @@ TEST(UnicodeLayoutDrawing, ALayoutLetGoKeepsItsLinesAndNeitherMeasuresNorDrawsUn
     EXPECT_EQ(UnicodeOffsetToX(p.get(), 5), x);
 }
 
+// A paragraph keeps one line in place and more in a list: laid out again from many lines to one and back,
+// released between, it answers the lines of its last layout.
+TEST(UnicodeLayoutDrawing, LinesFollowEachLayoutFromManyToOneAndBack) {
+    const std::string text = "Quick brown jumps; glyphs gj reach down";
+    Paragraph p(NewUnicodeParagraph());
+    EXPECT_FALSE(IsUnicodeLayoutReleased(p.get())) << "nothing laid out is not let go";
+    EXPECT_EQ(CountUnicodeLines(p.get()), 0);
+    std::vector<UnicodeLineInfo> wrapped;
+    for (SInt32 width : {220, 0, 150, 0, 220}) {
+        p = LaidOut(text, kBlackRGB, width, p.release());
+        const SInt32 count = CountUnicodeLines(p.get());
+        if (width == 0) {
+            ASSERT_EQ(count, 1);
+        } else {
+            ASSERT_GT(count, 1) << width;
+        }
+        std::vector<UnicodeLineInfo> lines(size_t(count), UnicodeLineInfo{});
+        for (SInt32 i = 0; i < count; i++)
+            GetUnicodeLine(p.get(), i, &lines[size_t(i)]);
+        EXPECT_EQ(lines.front().start, 0) << width;
+        EXPECT_EQ(lines.back().start + lines.back().length, SInt32(text.size())) << width;
+        for (SInt32 i = 1; i < count; i++) {
+            EXPECT_EQ(lines[size_t(i)].start, lines[size_t(i) - 1].start + lines[size_t(i) - 1].length);
+            EXPECT_EQ(UnicodeLineOfOffset(p.get(), lines[size_t(i)].start), i) << width;
+        }
+        if (width == 220 && wrapped.empty()) wrapped = lines;
+        ReleaseUnicodeLayout(p.get());
+        EXPECT_EQ(CountUnicodeLines(p.get()), count) << "released at " << width;
+        if (width == 220 && !wrapped.empty())
+            for (SInt32 i = 0; i < count; i++) {
+                UnicodeLineInfo kept{};
+                GetUnicodeLine(p.get(), i, &kept);
+                EXPECT_EQ(kept.start, wrapped[size_t(i)].start);
+                EXPECT_EQ(kept.width, wrapped[size_t(i)].width);
+            }
+    }
+}
+
 TEST(UnicodeLayoutDrawing, InkStaysInsideAClipOfTwoRectangles) {
     const Paragraph p = LaidOut("MMMMMMMM", kBlackRGB);
     TestWorld world(200, 40);

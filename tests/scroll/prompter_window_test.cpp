@@ -5,6 +5,7 @@
 #include "foundation/error_dialog.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
+#include "platform/unicode_layout.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/cue_marker.h"
@@ -109,6 +110,26 @@ TEST_F(PrompterWindow, FillingTheBoxStylesEveryLineAndLeavesTheEngineAsItFoundIt
         WEGetRunInfo(at, &run, ScrollWEHandle);
         EXPECT_EQ(run.style.style.size, format.size) << at;
         EXPECT_EQ(run.style.style.font, format.font) << at;
+    }
+}
+
+// A long script put in the box, in any alignment, is laid out only as far as it is shown: setting the
+// alignment before its lines were worked out laid its whole text out as one line (tens of megabytes kept).
+TEST_F(PrompterWindow, ALongScriptInAnyAlignmentIsLaidOutOnlyAsFarAsItIsShown) {
+    OpenAt(Rect{100, 100, 500, 700});
+    std::string script;
+    for (int i = 0; script.size() < 210'000; i++)
+        script += "Paragraph " + std::to_string(i) + " of the script, read aloud.\r";
+    for (SInt16 justification : {SInt16(1), SInt16(2), SInt16(-1), SInt16(0)}) {
+        TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
+        format.justification = justification;
+        SetPref(gThePreferences, kPrefPrompterFormat, format);
+        const UInt64 before = UnicodeBreakingReads();
+        SetScript(script);
+        ASSERT_TRUE(WEHasProvisionalLines(ScrollWEHandle)) << justification;
+        const UInt64 reads = UnicodeBreakingReads() - before;
+        EXPECT_GT(reads, 0u) << "the lines shown are laid out";
+        EXPECT_LT(reads, script.size() / 10) << justification;
     }
 }
 

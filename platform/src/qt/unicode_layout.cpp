@@ -31,20 +31,60 @@ static constexpr size_t kRecolourRoom = 4;
 static constexpr SInt32 kFadeRunRoom = 160;
 static bool gRoomForCharacterColours = false;
 
-struct UnicodeParagraph {
-    // Made when the paragraph is laid out and gone when it is released: even an empty layout holds its
-    // engine, a quarter of a kilobyte in each of a long script's paragraphs.
+// What a laid-out paragraph holds besides its lines: made when it is laid out and gone when it is released,
+// so that a long script's released paragraphs hold only their lines. Even an empty layout holds its engine,
+// a quarter of a kilobyte.
+struct ShapedParagraph {
     std::optional<QTextLayout> layout;
     QString text;
     std::vector<UnicodeRunStyle> runs;
     std::vector<SInt32> runStarts; // runs.size() + 1 entries
     std::vector<QFont> fonts;
-    std::vector<UnicodeLineInfo> lines;
     QList<QTextLayout::FormatRange> formats;
     QList<QTextOption::Tab> tabs;
-    UInt64 generation = 0; // new for every layout, so painted lines of an older one are never reused
-    bool released = false; // only the lines are kept
 };
+
+// A paragraph's lines. Most paragraphs have one, kept in place: a long script's thousands of paragraphs
+// then hold no block of their own for them.
+class ParagraphLines {
+  public:
+    size_t size() const { return size_t(count_); }
+    bool empty() const { return count_ == 0; }
+    const UnicodeLineInfo* begin() const { return count_ > 1 ? many_.data() : &one_; }
+    const UnicodeLineInfo* end() const { return begin() + count_; }
+    const UnicodeLineInfo& operator[](size_t i) const { return begin()[i]; }
+    // Keeps the room of a paragraph of many lines for its next layout.
+    void clear() {
+        many_.clear();
+        count_ = 0;
+    }
+    void push_back(const UnicodeLineInfo& line) {
+        if (count_ == 0) {
+            one_ = line;
+        } else {
+            if (count_ == 1) many_.push_back(one_);
+            many_.push_back(line);
+        }
+        count_++;
+    }
+
+  private:
+    UnicodeLineInfo one_;
+    SInt32 count_ = 0;
+    std::vector<UnicodeLineInfo> many_;
+};
+
+struct UnicodeParagraph {
+    std::unique_ptr<ShapedParagraph> shaped; // null before the first layout and once released
+    ParagraphLines lines;
+    // New for every layout, so painted lines of an older one are never reused; 0 before the first.
+    UInt64 generation = 0;
+};
+
+// Only the lines are kept.
+static bool IsReleased(const UnicodeParagraph* p) {
+    return p->generation != 0 && !p->shaped;
+}
 
 // Every drawn line is painted once, off to the side, and blended onto ports from then on: scrolling
 // exposes a line a few rows at a time, and each exposure then costs a copy of those rows and no painter,
@@ -201,7 +241,7 @@ inline QRgb BlendOver(QRgb s, QRgb d) {
 
 // The lines of the paragraph's layout; none once it is released.
 static int LineCount(const UnicodeParagraph* p) {
-    return p->layout ? p->layout->lineCount() : 0;
+    return p->shaped && p->shaped->layout ? p->shaped->layout->lineCount() : 0;
 }
 
 static QColor ColorOf(const RGBColor& c) {
@@ -269,12 +309,13 @@ void ReleasePaintedLines() {
 // Room for a colour a character, at once, while the speed reader fades the text.
 static void MakeRoomForCharacterColours(UnicodeParagraph* p) {
     if (!gRoomForCharacterColours) return;
-    const size_t room =
-        p->runs.size() + size_t(std::min<SInt32>(SInt32(p->text.size()), kFadeRunRoom)) + kRecolourRoom;
-    if (p->runs.capacity() >= room) return;
-    p->runs.reserve(room);
-    p->runStarts.reserve(room + 1);
-    p->fonts.reserve(room);
+    const size_t room = p->shaped->runs.size() +
+                        size_t(std::min<SInt32>(SInt32(p->shaped->text.size()), kFadeRunRoom)) +
+                        kRecolourRoom;
+    if (p->shaped->runs.capacity() >= room) return;
+    p->shaped->runs.reserve(room);
+    p->shaped->runStarts.reserve(room + 1);
+    p->shaped->fonts.reserve(room);
 }
 
 // Breaking at word boundaries reads a word whole before it weighs whether the word fits on the line, and a
@@ -375,34 +416,35 @@ UInt64 UnicodeBreakingReads() {
 SInt32 LayOutUnicodeParagraph(UnicodeParagraph* p, const UInt16* text, SInt32 length,
                               const UnicodeRunStyle* runs, SInt32 runCount,
                               const UnicodeLayoutOptions& options) {
-    p->text = QString::fromUtf16(reinterpret_cast<const char16_t*>(text), length);
+    if (!p->shaped) p->shaped = std::make_unique<ShapedParagraph>();
+    p->shaped->text = QString::fromUtf16(reinterpret_cast<const char16_t*>(text), length);
     // Room for a highlighted range's runs (one run split in three), so that colouring one allocates nothing.
     const size_t room = size_t(runCount) + kRecolourRoom;
-    p->runs.reserve(room);
-    p->runStarts.reserve(room + 1);
-    p->fonts.reserve(room);
-    p->runs.assign(runs, runs + runCount);
-    p->runStarts.resize(size_t(runCount) + 1);
-    p->fonts.resize(size_t(runCount));
-    p->formats.clear();
+    p->shaped->runs.reserve(room);
+    p->shaped->runStarts.reserve(room + 1);
+    p->shaped->fonts.reserve(room);
+    p->shaped->runs.assign(runs, runs + runCount);
+    p->shaped->runStarts.resize(size_t(runCount) + 1);
+    p->shaped->fonts.resize(size_t(runCount));
+    p->shaped->formats.clear();
     // The formats carry fonts only, a range for each stretch of one font: runs that differ only in colour
     // are shaped as one, so that colouring a word never moves a glyph. Colours are the pens' when drawn.
     SInt32 at = 0;
     for (SInt32 i = 0; i < runCount; i++) {
-        p->runStarts[size_t(i)] = at;
-        p->fonts[size_t(i)] = FontOfRun(runs[i]);
-        if (i > 0 && p->fonts[size_t(i)] == p->fonts[size_t(i) - 1]) {
-            p->formats.last().length += runs[i].length;
+        p->shaped->runStarts[size_t(i)] = at;
+        p->shaped->fonts[size_t(i)] = FontOfRun(runs[i]);
+        if (i > 0 && p->shaped->fonts[size_t(i)] == p->shaped->fonts[size_t(i) - 1]) {
+            p->shaped->formats.last().length += runs[i].length;
         } else {
             QTextLayout::FormatRange range;
             range.start = at;
             range.length = runs[i].length;
-            range.format.setFont(p->fonts[size_t(i)]);
-            p->formats.append(range);
+            range.format.setFont(p->shaped->fonts[size_t(i)]);
+            p->shaped->formats.append(range);
         }
         at += runs[i].length;
     }
-    p->runStarts[size_t(runCount)] = at;
+    p->shaped->runStarts[size_t(runCount)] = at;
 
     QTextOption option;
     const bool unbounded = options.lineWidth <= 0;
@@ -426,21 +468,21 @@ SInt32 LayOutUnicodeParagraph(UnicodeParagraph* p, const UInt16* text, SInt32 le
             made.append(tabAt(i));
         sharedTabs = made;
     }
-    p->tabs = sharedTabs;
-    option.setTabs(p->tabs);
+    p->shaped->tabs = sharedTabs;
+    option.setTabs(p->shaped->tabs);
 
-    if (!p->layout) p->layout.emplace();
-    p->layout->clearLayout();
-    p->layout->setText(p->text);
-    p->layout->setFont(runCount > 0 ? p->fonts[0] : MakeFont(0, 0, 12));
-    p->layout->setTextOption(option);
+    if (!p->shaped->layout) p->shaped->layout.emplace();
+    p->shaped->layout->clearLayout();
+    p->shaped->layout->setText(p->shaped->text);
+    p->shaped->layout->setFont(runCount > 0 ? p->shaped->fonts[0] : MakeFont(0, 0, 12));
+    p->shaped->layout->setTextOption(option);
     // One font needs no formats: the layout's font is the run's, and the colour is the pen's when drawn.
     // A layout without formats draws without making fonts and pens for every item.
-    if (p->formats.size() > 1)
-        p->layout->setFormats(p->formats);
+    if (p->shaped->formats.size() > 1)
+        p->shaped->layout->setFormats(p->shaped->formats);
     else
-        p->layout->clearFormats();
-    p->layout->beginLayout();
+        p->shaped->layout->clearFormats();
+    p->shaped->layout->beginLayout();
     p->lines.clear();
     const qreal width = unbounded ? kUnboundedWidth : qreal(options.lineWidth);
     // More than any glyph reaches past its advance: a word wider than the line by this much cannot fit.
@@ -448,44 +490,34 @@ SInt32 LayOutUnicodeParagraph(UnicodeParagraph* p, const UInt16* text, SInt32 le
     for (SInt32 i = 0; i < runCount; i++)
         largest = std::max(largest, runs[i].size);
     const qreal slack = 2.0 * largest + 16;
-    WordEnds ends(p->text, !unbounded);
+    WordEnds ends(p->shaped->text, !unbounded);
     for (;;) {
-        QTextLine line = p->layout->createLine();
+        QTextLine line = p->shaped->layout->createLine();
         if (!line.isValid()) break;
         if (unbounded) {
             line.setLineWidth(width);
             gBreakingReads += UInt64(line.textLength());
         } else {
-            BreakLine(*p->layout, line, width, slack, ends);
+            BreakLine(*p->shaped->layout, line, width, slack, ends);
         }
         line.setPosition(QPointF(0, 0)); // vertical placement is the engine's
         p->lines.push_back(UnicodeLineInfo{SInt32(line.textStart()), SInt32(line.textLength()),
                                            SInt32(std::ceil(line.naturalTextWidth() - 0.01))});
     }
-    p->layout->endLayout();
+    p->shaped->layout->endLayout();
     if (p->lines.empty()) p->lines.push_back(UnicodeLineInfo{});
     p->generation = ++gLayoutGeneration;
-    p->released = false;
     return SInt32(p->lines.size());
 }
 
+// A cleared layout would keep the capacity of its line and glyph arrays, and an empty one its engine; the
+// runs, their fonts and the tabs are set afresh when the paragraph is laid out again.
 void ReleaseUnicodeLayout(UnicodeParagraph* p) {
-    if (p->released) return;
-    // A cleared layout would keep the capacity of its line and glyph arrays, and an empty one its engine.
-    p->layout.reset();
-    p->text = QString();
-    p->formats = QList<QTextLayout::FormatRange>();
-    // The runs, their fonts and the tabs are set afresh when the paragraph is laid out again; a long
-    // script's released paragraphs keep nothing but their lines.
-    p->runs = std::vector<UnicodeRunStyle>();
-    p->runStarts = std::vector<SInt32>();
-    p->fonts = std::vector<QFont>();
-    p->tabs = QList<QTextOption::Tab>();
-    p->released = true;
+    p->shaped.reset();
 }
 
 bool IsUnicodeLayoutReleased(const UnicodeParagraph* p) {
-    return p->released;
+    return IsReleased(p);
 }
 
 SInt32 CountUnicodeLines(const UnicodeParagraph* p) {
@@ -504,14 +536,14 @@ SInt32 UnicodeLineOfOffset(const UnicodeParagraph* p, SInt32 offset) {
 
 SInt32 UnicodeOffsetToX(const UnicodeParagraph* p, SInt32 offset) {
     if (LineCount(p) == 0) return 0;
-    QTextLine line = p->layout->lineAt(UnicodeLineOfOffset(p, offset));
-    return SInt32(std::lround(line.cursorToX(std::clamp<SInt32>(offset, 0, SInt32(p->text.size())))));
+    QTextLine line = p->shaped->layout->lineAt(UnicodeLineOfOffset(p, offset));
+    return SInt32(std::lround(line.cursorToX(std::clamp<SInt32>(offset, 0, SInt32(p->shaped->text.size())))));
 }
 
 SInt32 UnicodeXToOffset(const UnicodeParagraph* p, SInt32 line, SInt32 x, bool* leading) {
     *leading = true;
     if (LineCount(p) == 0) return 0;
-    QTextLine tl = p->layout->lineAt(std::clamp<SInt32>(line, 0, LineCount(p) - 1));
+    QTextLine tl = p->shaped->layout->lineAt(std::clamp<SInt32>(line, 0, LineCount(p) - 1));
     const SInt32 offset = tl.xToCursor(x, QTextLine::CursorOnCharacter);
     const SInt32 nearest = tl.xToCursor(x, QTextLine::CursorBetweenCharacters);
     if (nearest > offset) *leading = false;
@@ -602,8 +634,10 @@ static void DrawKeptGlyphs(QPainter& painter, QImage* canvas, LineGlyphs& kept, 
 // text's.
 static bool HasDrawnEffects(const UnicodeParagraph* p, SInt32 from, SInt32 to) {
     constexpr SInt16 kDrawnByUs = dropShadow | underline | strikeOut;
-    for (size_t i = 0; i < p->runs.size(); i++)
-        if (p->runStarts[i] < to && p->runStarts[i + 1] > from && (p->runs[i].face & kDrawnByUs)) return true;
+    for (size_t i = 0; i < p->shaped->runs.size(); i++)
+        if (p->shaped->runStarts[i] < to && p->shaped->runStarts[i + 1] > from &&
+            (p->shaped->runs[i].face & kDrawnByUs))
+            return true;
     return false;
 }
 
@@ -670,8 +704,8 @@ static void PaintLine(QPainter& painter, const UnicodeParagraph* p, QTextLine& l
     line.cursorToX(lineStart); // settles justification before glyph positions are read
     const QPointF origin(h, v - line.ascent());
     constexpr SInt16 kDrawnByUs = dropShadow | underline | strikeOut;
-    if (p->runs.size() == 1 && !(p->runs[0].face & kDrawnByUs)) {
-        const QRgb color = PixelFromRGB(p->runs[0].color);
+    if (p->shaped->runs.size() == 1 && !(p->shaped->runs[0].face & kDrawnByUs)) {
+        const QRgb color = PixelFromRGB(p->shaped->runs[0].color);
         // A line painted again (its colours changed back to one) draws the glyphs it kept: asking the
         // layout for its glyph runs makes them afresh.
         if (canvas && kept && kept->valid && lineEnd > lineStart) {
@@ -689,20 +723,21 @@ static void PaintLine(QPainter& painter, const UnicodeParagraph* p, QTextLine& l
         return;
     }
     if (kept && kept->valid && !HasDrawnEffects(p, lineStart, lineEnd)) {
-        for (size_t i = 0; i < p->runs.size(); i++) {
-            const SInt32 from = std::max(p->runStarts[i], lineStart);
-            const SInt32 to = std::min(p->runStarts[i + 1], lineEnd);
+        for (size_t i = 0; i < p->shaped->runs.size(); i++) {
+            const SInt32 from = std::max(p->shaped->runStarts[i], lineStart);
+            const SInt32 to = std::min(p->shaped->runStarts[i + 1], lineEnd);
             if (from >= to) continue;
-            const QRgb color = PixelFromRGB(p->runs[i].color);
+            const QRgb color = PixelFromRGB(p->shaped->runs[i].color);
             painter.setPen(PenOf(color));
             DrawKeptGlyphs(painter, canvas, *kept, origin, from - lineStart, to - lineStart, color);
         }
         return;
     }
-    for (size_t i = 0; i < p->runs.size(); i++) {
-        const SInt32 from = std::max(p->runStarts[i], lineStart), to = std::min(p->runStarts[i + 1], lineEnd);
+    for (size_t i = 0; i < p->shaped->runs.size(); i++) {
+        const SInt32 from = std::max(p->shaped->runStarts[i], lineStart),
+                     to = std::min(p->shaped->runStarts[i + 1], lineEnd);
         if (from >= to) continue;
-        const UnicodeRunStyle& run = p->runs[i];
+        const UnicodeRunStyle& run = p->shaped->runs[i];
         const QList<QGlyphRun> glyphs = line.glyphRuns(from, to - from);
         if (run.face & dropShadow)
             for (const QGlyphRun& g : glyphs)
@@ -715,7 +750,7 @@ static void PaintLine(QPainter& painter, const UnicodeParagraph* p, QTextLine& l
                                  g.positions().constData(), int(g.glyphIndexes().size()), origin, color))
                 painter.drawGlyphRun(origin, g);
         if (!(run.face & (underline | strikeOut))) continue;
-        const QFontMetricsF metrics(p->fonts[i]);
+        const QFontMetricsF metrics(p->shaped->fonts[i]);
         const qreal left = h + line.cursorToX(from), right = h + line.cursorToX(to);
         const qreal thickness = std::max<qreal>(1.0, std::round(metrics.lineWidth()));
         if (run.face & underline)
@@ -733,9 +768,9 @@ static void PaintLine(QPainter& painter, const UnicodeParagraph* p, QTextLine& l
 static int BlurMargin(const UnicodeParagraph* p, const QTextLine& line) {
     const SInt32 lineStart = SInt32(line.textStart()), lineEnd = lineStart + SInt32(line.textLength());
     int margin = 0;
-    for (size_t i = 0; i < p->runs.size(); i++) {
-        const UnicodeRunStyle& run = p->runs[i];
-        if (p->runStarts[i] >= lineEnd || p->runStarts[i + 1] <= lineStart) continue;
+    for (size_t i = 0; i < p->shaped->runs.size(); i++) {
+        const UnicodeRunStyle& run = p->shaped->runs[i];
+        if (p->shaped->runStarts[i] >= lineEnd || p->shaped->runStarts[i + 1] <= lineStart) continue;
         if (!(run.face & dropShadow) || run.shadowBlur <= 0) continue;
         const int reach = std::min<int>(run.shadowBlur, 8) + int(std::ceil(std::abs(run.shadowDx))) +
                           int(std::ceil(std::abs(run.shadowDy))) + 4;
@@ -829,7 +864,7 @@ void PaintUnicodeLineAhead(const UnicodeParagraph* p, SInt32 lineIndex) {
     // A line about to be shown may be coloured a character at a time (the speed reader's fades): its
     // paragraph makes room for those runs now rather than while the text scrolls.
     MakeRoomForCharacterColours(const_cast<UnicodeParagraph*>(p));
-    QTextLine line = p->layout->lineAt(lineIndex);
+    QTextLine line = p->shaped->layout->lineAt(lineIndex);
     KeptLine(p, lineIndex, line);
 }
 
@@ -838,7 +873,7 @@ void DrawUnicodeLine(const UnicodeParagraph* p, SInt32 lineIndex, SInt32 h, SInt
     GrafPort* port = CurrentPort();
     const DrawableArea area(port);
     if (area.IsEmpty() || port->image.isNull()) return;
-    QTextLine line = p->layout->lineAt(lineIndex);
+    QTextLine line = p->shaped->layout->lineAt(lineIndex);
     const int ascent = int(std::ceil(line.ascent()));
     PaintedLine* kept = KeptLine(p, lineIndex, line);
     if (!kept) {
@@ -919,8 +954,8 @@ bool InkColumns(const UnicodeParagraph* p, const QTextLine& line, const PaintedL
     auto x = [&](SInt32 offset) { return painted.margin + line.cursorToX(offset); };
     // Where the colour changes between offset - 1 and offset, or -1.
     auto split = [&](SInt32 offset) -> qreal {
-        if (IsBlank(p->text[offset - 1])) return (x(offset - 1) + x(offset)) / 2;
-        if (IsBlank(p->text[offset])) return (x(offset) + x(offset + 1)) / 2;
+        if (IsBlank(p->shaped->text[offset - 1])) return (x(offset - 1) + x(offset)) / 2;
+        if (IsBlank(p->shaped->text[offset])) return (x(offset) + x(offset + 1)) / 2;
         return EmptyColumnNear(painted, x(offset));
     };
     qreal l = 0, r = painted.width;
@@ -935,8 +970,9 @@ std::vector<UnicodeRunStyle> gRecolouredRuns; // kept between calls
 } // namespace
 
 bool RecolourUnicodeRange(UnicodeParagraph* p, SInt32 from, SInt32 to, const RGBColor& color) {
-    if (p->released) return false;
-    const SInt32 length = p->runStarts.empty() ? 0 : p->runStarts.back();
+    if (IsReleased(p)) return false;
+    if (!p->shaped) return true; // nothing laid out yet: nothing to colour
+    const SInt32 length = p->shaped->runStarts.empty() ? 0 : p->shaped->runStarts.back();
     from = std::clamp(from, SInt32(0), length);
     to = std::clamp(to, from, length);
     if (from >= to) return true;
@@ -953,29 +989,29 @@ bool RecolourUnicodeRange(UnicodeParagraph* p, SInt32 from, SInt32 to, const RGB
         runs.push_back(run);
         runs.back().length = units;
     };
-    for (size_t i = 0; i < p->runs.size(); i++) {
-        const SInt32 s = p->runStarts[i], e = p->runStarts[i + 1];
+    for (size_t i = 0; i < p->shaped->runs.size(); i++) {
+        const SInt32 s = p->shaped->runStarts[i], e = p->shaped->runStarts[i + 1];
         if (e <= from || s >= to) {
-            add(p->runs[i], e - s);
+            add(p->shaped->runs[i], e - s);
             continue;
         }
-        UnicodeRunStyle coloured = p->runs[i];
+        UnicodeRunStyle coloured = p->shaped->runs[i];
         coloured.color = color;
-        add(p->runs[i], from - s);
+        add(p->shaped->runs[i], from - s);
         add(coloured, std::min(e, to) - std::max(s, from));
-        add(p->runs[i], e - to);
+        add(p->shaped->runs[i], e - to);
     }
-    if (runs.size() > p->runs.capacity()) MakeRoomForCharacterColours(p);
-    p->runs.assign(runs.begin(), runs.end());
-    p->runStarts.resize(p->runs.size() + 1);
-    p->fonts.resize(p->runs.size());
+    if (runs.size() > p->shaped->runs.capacity()) MakeRoomForCharacterColours(p);
+    p->shaped->runs.assign(runs.begin(), runs.end());
+    p->shaped->runStarts.resize(p->shaped->runs.size() + 1);
+    p->shaped->fonts.resize(p->shaped->runs.size());
     SInt32 at = 0;
-    for (size_t i = 0; i < p->runs.size(); i++) {
-        p->runStarts[i] = at;
-        p->fonts[i] = FontOfRun(p->runs[i]);
-        at += p->runs[i].length;
+    for (size_t i = 0; i < p->shaped->runs.size(); i++) {
+        p->shaped->runStarts[i] = at;
+        p->shaped->fonts[i] = FontOfRun(p->shaped->runs[i]);
+        at += p->shaped->runs[i].length;
     }
-    p->runStarts[p->runs.size()] = at;
+    p->shaped->runStarts[p->shaped->runs.size()] = at;
 
     // The kept lines of the range take the colour; where a glyph of the range may share columns with its
     // neighbour's, the line is painted again instead.
@@ -984,7 +1020,7 @@ bool RecolourUnicodeRange(UnicodeParagraph* p, SInt32 from, SInt32 to, const RGB
         if (painted.generation != p->generation || painted.width == 0 || painted.line < 0 ||
             painted.line >= LineCount(p))
             continue;
-        const QTextLine line = p->layout->lineAt(painted.line);
+        const QTextLine line = p->shaped->layout->lineAt(painted.line);
         const SInt32 lineStart = SInt32(line.textStart()), lineEnd = lineStart + SInt32(line.textLength());
         const SInt32 a = std::max(from, lineStart), b = std::min(to, lineEnd);
         if (a >= b) continue;
