@@ -4,6 +4,7 @@
 
 #include "ebook/ebook_windows.h"
 #include "ebook/palette_media.h"
+#include "ebook/palette_movie.h"
 #include "foundation/global_lists.h"
 #include "macros/key_equivalents.h"
 #include "macros/macro_services.h"
@@ -123,6 +124,7 @@ void RunTimerStep() {
     ContinueHelpMovie();
     if (myRecordWindow) RecordWindowTick();
     if (myFormatPalWindow && gFormatPalDialog) ExecuteShapesFreeWheeling(gFormatPalDialog);
+    ContinueFormatPalMovie();
     if (myHypertextWindow) ExecuteHypertextFreeWheeling();
     if (mySearchDictWindow && gSearchDictDialog) ExecuteSearchDictFreeWheeling(gSearchDictDialog);
     if (myKeyEquivWindow) ExecuteKeyEquivFreeWheeling();
