@@ -632,4 +632,23 @@ TEST_F(BookPanels, UpDownButtonsStepTheirFieldsWithinTheBookAndCommitWhenLetGo) 
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
+TEST_F(BookPanels, ThePageButtonsGoToThePageTheyStepToAndThePanelFollows) {
+    eBookSection section = Section();
+    SetRecordWord(Page(), kPageLastOffset, 99);
+    Click(380);
+    ASSERT_EQ(GetRecordWord(section, kSectionCurrentPage), 2);
+    ASSERT_EQ(Text(377), "100");
+    Step(372);
+    EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 2) << "held, the button only steps the field";
+    StepFormatPalField(372, 2);
+    EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 1);
+    EXPECT_EQ(Text(373), "1");
+    EXPECT_EQ(Text(377), "0") << "the panel shows the page the book went to";
+    Step(375);
+    StepFormatPalField(375, 2);
+    EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 2);
+    EXPECT_EQ(Text(377), "100");
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
 } // namespace
