@@ -77,6 +77,8 @@ SInt16 TrackMainMultiState(const Rect* r, SInt32 firstPictureID, SInt32 stateCou
 // Answers whether the mouse was last inside.
 SInt16 TrackMainUpDownButton(const Rect* r, SInt32 pictureID, SInt32 pressedPictureID, SInt16 source,
                              SInt16 firstDelay, SInt16 minimumDelay, SInt32 actionCode);
+// Pops the menu at the box; a different item chosen becomes *choice with the check mark. 1 when an item
+// was chosen, the current one included; 0 when the menu closed without a choice.
 SInt16 TrackMainPopup(WindowRef window, const Rect* r, SInt16 menuID, SInt32* choice, MenuRef menu);
 SInt16 TrackMainRadial(WindowRef window, const Rect* r, SInt32* value, SInt32* maximum);
 SInt16 TrackMainSlider(WindowRef window, SInt16 item, const Rect* r, SInt32* position);

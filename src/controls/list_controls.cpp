@@ -391,13 +391,13 @@ SInt16 TrackMainPopup(WindowRef window, const Rect* r, SInt16 menuID, SInt32* ch
     const SInt32 picked =
         PopUpMenuSelect(shown, corner.v, corner.h, MenuItemIndex(std::max<SInt32>(*choice, 1)));
     const SInt16 item = SInt16(picked & 0xFFFF);
-    SInt16 result = 0;
     if (item > 0 && item != *choice) {
         if (*choice > 0) CheckMenuItem(shown, MenuItemIndex(*choice), false);
         CheckMenuItem(shown, MenuItemIndex(item), true);
         *choice = item;
-        result = 1;
     }
     if (!menu) DisposeMenu(shown);
-    return result;
+    // Choosing the item already chosen is a choice too (its action runs again: Larger once more, a medium
+    // shown again); only a menu closed without a choice is none.
+    return item > 0 ? 1 : 0;
 }

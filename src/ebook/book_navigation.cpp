@@ -2,6 +2,10 @@
 #include "ebook/book_navigation.h"
 
 #include "ebook/ebook_globals.h"
+#include "ebook/ebook_windows.h"
+#include "ebook/palette_book.h"
+#include "ebook/palette_media.h"
+#include "ebook/palette_refreshers.h"
 #include "foundation/error_dialog.h"
 #include "platform/events.h"
 #include "platform/memory.h"
@@ -230,6 +234,8 @@ bool GoToPage(eBookSection section, SInt32 pageNumber, SInt32* targetOut) {
     const SInt32 target = GetRecordWord(page, kPageFirstOffset);
     SetRecordWord(myeBookGlobal, kBookCurrentPage, index);
     SetRecordWord(section, kSectionCurrentPage, GetRecordWord(page, kPageNumber));
+    // The palette's element pop-up lists the elements of the page now current.
+    if (gFormatPalDialog) FillElementsPopup(gFormatPalDialog, page, 434);
     ScrollPrompterTo(target);
     *targetOut = target;
     return true;
@@ -245,10 +251,11 @@ void GoToSection(SInt32 sectionID, SInt32 pageNumber) {
     SetRecordWord(myeBookGlobal, kBookCurrentChapter, chapter);
 }
 
-void GoToChapter(SInt32 chapterID) {
+// False when it stopped: the chapter is current already, or its page is not found (a beep says so).
+bool GoToChapter(SInt32 chapterID) {
     const SInt32 currentIndex = GetRecordWord(myeBookGlobal, kBookCurrentChapter);
     const SInt32 sectionID = GetSectionID(myeBookGlobal, GetRecordWord(myeBookGlobal, kBookCurrentSection));
-    if (GetChapterID(myeBookGlobal, currentIndex) == chapterID) return;
+    if (GetChapterID(myeBookGlobal, currentIndex) == chapterID) return false;
     SInt32 index = -1;
     SInt32 target = 0;
     if (eBookChapter chapter = GeteBookChapterByID(myeBookGlobal, chapterID, &index)) {
@@ -256,19 +263,33 @@ void GoToChapter(SInt32 chapterID) {
         target = GetRecordWord(chapter, index > currentIndex ? kChapterFirstOffset : kChapterLastOffset);
     }
     eBookSection section = GeteBookSectionByID(myeBookGlobal, sectionID, nullptr);
-    if (!section || !GoToPage(section, GetCharacterPageNumber(sectionID, target), &target)) SysBeep(10);
+    if (section && GoToPage(section, GetCharacterPageNumber(sectionID, target), &target)) return true;
+    SysBeep(10);
+    return false;
+}
+
+// The palette's panels that show the book's place, after it moved.
+void ShowPlaceInPalette() {
+    MyDialogHandle dialog = gFormatPalDialog;
+    if (!dialog || !myFormatPalWindow) return;
+    ConsistifyeBookChapters(dialog, 31);
+    ConsistifyeBookSectionsPages(dialog, 2047);
+    ConsistifyeBookAddModify(dialog, 31);
+    if (gAddModifySwitch) return;
+    ConsistifyeBookCustomize(dialog, 0x7fffffff);
+    ConsistifyeBookTextWidgets(dialog, 0xffffff);
+    ConsistifyeBookEffects(dialog, 8191);
+    ConsistifyeBookActions(dialog, 0x7ffffff);
 }
 
 } // namespace
 
 void ChangeToCharacter(SInt32 sectionID, SInt32 chapterID, SInt32 pageNumber, SInt32 offset) {
     if (!myeBookGlobal) return;
-    // The format palette, which shows the current section, page and chapter, refreshes its panels from
-    // the book when it opens; there is nothing else to bring up to date here.
     if (sectionID != -1) {
         GoToSection(sectionID, pageNumber);
     } else if (chapterID != -1) {
-        GoToChapter(chapterID);
+        if (!GoToChapter(chapterID)) return;
     } else if (pageNumber != -1) {
         // A page alone is a page of the current section.
         const SInt32 current = GetSectionID(myeBookGlobal, GetRecordWord(myeBookGlobal, kBookCurrentSection));
@@ -278,7 +299,10 @@ void ChangeToCharacter(SInt32 sectionID, SInt32 chapterID, SInt32 pageNumber, SI
             DoErrorMessageText("ChangeToCharacter pagenum");
     } else if (offset != -1) {
         DoErrorMessageText("ChangeToCHaracter charnum");
+    } else {
+        return;
     }
+    ShowPlaceInPalette();
 }
 
 void ChangeToThisEvent(SInt32 eventNumber, SInt32 eventIndex) {
@@ -287,4 +311,8 @@ void ChangeToThisEvent(SInt32 eventNumber, SInt32 eventIndex) {
     if (!book || eventNumber > kEventNumberCount) return;
     SetRecordWord(book, kBookCurrentEvent, eventNumber);
     SetRecordWord(book, kBookCurrentEvent + eventNumber, eventIndex);
+    if (gFormatPalDialog && myFormatPalWindow) {
+        ConsistifyeBookEvents(gFormatPalDialog, 0xffff);
+        ConsistifyeBookActions(gFormatPalDialog, 0x7ffffff);
+    }
 }

@@ -14,6 +14,7 @@
 #include "ebook/page_elements.h"
 #include "ebook/palette_book.h"
 #include "ebook/palette_media.h"
+#include "ebook/palette_movie.h"
 #include "ebook/palette_previews.h"
 #include "ebook/palette_refreshers.h"
 #include "ebook/panel_values.h"
@@ -130,6 +131,8 @@ void ShowViewMediaPreview(MyDialogHandle dialog) {
     const SInt32 index = view.selected[kind];
     eBookMedia media =
         view.show && index >= 0 && index < view.count ? GeteBookMedia(myeBookGlobal, kind, index) : nullptr;
+    // Whatever the preview shows next, a movie it played ends here.
+    CloseFormatPalMovie();
     if (!media) {
         ClearPreview(dialog);
         return;
@@ -160,9 +163,11 @@ void ShowViewMediaPreview(MyDialogHandle dialog) {
     case 4:
     case 6:
     case 7:
-        // The movie's poster stands for it.
-        SetMyControlPicture(kPalette, dialog, kViewMediaPreview,
-                            GetTheFormatPalMoviePicture(name, folder, &frame), kPreviewPicture);
+        // The preview plays the movie itself; one that cannot be opened leaves the preview empty.
+        if (StartFormatPalMovie(dialog, name, folder))
+            SetMyControlPicture(kPalette, dialog, kViewMediaPreview, myFormatPalMovie, SInt32(kind));
+        else
+            SetMyControlPicture(kPalette, dialog, kViewMediaPreview, nullptr, kPreviewMovie);
         return;
     case 12:
         SetMyControlPicture(kPalette, dialog, kViewMediaPreview, WidgetPreview(dialog, media),

@@ -3,6 +3,7 @@
 #include "ebook/ebook.h"
 #include "ebook/format_palette.h"
 #include "ebook/palette_media.h"
+#include "ebook/palette_movie.h"
 #include "foundation/global_lists.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)

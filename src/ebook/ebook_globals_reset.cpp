@@ -7,10 +7,12 @@
 #include "ebook/format_palette.h"
 #include "ebook/page_elements.h"
 #include "ebook/palette_media.h"
+#include "ebook/palette_movie.h"
 #include "ebook/recent_items.h"
 #include "foundation/global_lists.h"
 
 void ResetEbookGlobals() {
+    CloseFormatPalMovie();
     DisposeFormatPalMediaLists();
     KillElementHandles(gElementToAdd);
     DisposeBookHandle(gElementToAdd);

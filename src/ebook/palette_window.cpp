@@ -14,6 +14,7 @@
 #include "ebook/format_palette.h"
 #include "ebook/palette_items.h"
 #include "ebook/palette_media.h"
+#include "ebook/palette_movie.h"
 #include "ebook/palette_refreshers.h"
 #include "ebook/recent_items.h"
 #include "platform/bytes.h"
@@ -223,6 +224,7 @@ void OpenFormatPalWindow(SInt16) {
 void CloseFormatPalWindow(SInt16 alreadyGone) {
     if (!myFormatPalWindow && !gFormatPalDialog) return;
     gShowingEZ = 0;
+    CloseFormatPalMovie();
     DisposeFormatPalMediaLists();
     ClearMyWindowCallbacks(kPalette);
     DisposeMyDialogControls(gFormatPalDialog);

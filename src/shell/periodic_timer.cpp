@@ -4,6 +4,7 @@
 
 #include "ebook/ebook_windows.h"
 #include "ebook/palette_media.h"
+#include "ebook/palette_movie.h"
 #include "foundation/global_lists.h"
 #include "macros/command_window.h"
 #include "macros/key_equivalents.h"
@@ -124,6 +125,7 @@ void RunTimerStep() {
     ContinueHelpMovie();
     if (myRecordWindow) RecordWindowTick();
     if (myFormatPalWindow && gFormatPalDialog) ExecuteShapesFreeWheeling(gFormatPalDialog);
+    ContinueFormatPalMovie();
     if (myHypertextWindow) ExecuteHypertextFreeWheeling();
     if (myCommandWindow) ExecuteCommandFreeWheeling();
     if (mySearchDictWindow && gSearchDictDialog) ExecuteSearchDictFreeWheeling(gSearchDictDialog);

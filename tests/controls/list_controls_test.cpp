@@ -7,6 +7,8 @@
 #include "texttools/text_tool_windows.h"
 #include "tool_window_items.h"
 
+#include <utility>
+
 namespace {
 
 const char* const kFruit[] = {"Apple", "Banana", "Blueberry", "Cherry", "Damson"};
@@ -168,6 +170,16 @@ TEST_F(ListControls, APopupShowsAMenuAndMovesItsCheckMark) {
     EXPECT_EQ(DoMyPopup(reference, dialog, 2), 5);
     EXPECT_EQ(GetItemMark(menu, 4), 0);
     EXPECT_NE(GetItemMark(menu, 5), 0);
+    // The item already chosen, chosen again, is a choice its window acts on; closing the menu without one
+    // is none. Either way the choice and its mark stay.
+    for (const auto& [answer, hit] : {std::pair{MenuItemIndex(5), 1}, std::pair{MenuItemIndex(0), 0}}) {
+        AnswerNextPopUpMenu(answer);
+        PressDragRelease(Point{150, 40}, Point{150, 40});
+        EXPECT_EQ(TrackAMyDialogButton(reference, dialog, nullptr, nullptr, At(2), Point{150, 40}), hit)
+            << "answer " << answer;
+        EXPECT_EQ(DoMyPopup(reference, dialog, 2), 5);
+        EXPECT_NE(GetItemMark(menu, 5), 0);
+    }
 }
 
 } // namespace

@@ -14,8 +14,11 @@
 #include "ebook/page_elements.h"
 #include "ebook/palette_book.h"
 #include "ebook/palette_media.h"
+#include "ebook/palette_movie.h"
 #include "ebook/palette_refreshers.h"
 #include "foundation/error_dialog.h"
+#include "media/media_movies.h"
+#include "platform/media_players.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
@@ -74,6 +77,31 @@ class BookPanels : public PrompterFixture {
     static void Choose(SInt16 popup, SInt16 choice) {
         SetMyControlPopupChoice(kPalette, gFormatPalDialog, Item(popup), choice);
         Click(popup);
+    }
+    // A click on the middle of the item as the mouse gives it, the pop-up answered with the entry.
+    static void ClickPopup(SInt16 popup, MenuItemIndex entry) {
+        Rect r{};
+        ASSERT_TRUE(GetMyControlClickRect(gFormatPalDialog, popup, &r)) << popup;
+        AnswerNextPopUpMenu(entry);
+        MouseInFormatPalWindow(myFormatPalWindow, gFormatPalDialog,
+                               Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)}, 0);
+    }
+    // Opens the panel under the header when it is closed.
+    static void OpenPanel(SInt16 header) {
+        if (!(Item(header)->flags & kMyFlagExpanded)) Click(header);
+        ASSERT_TRUE(Item(header)->flags & kMyFlagExpanded) << header;
+    }
+    static void AddMovie(const std::string& name, const std::string& file) {
+        AddMedia(4, name);
+        eBookMedia media =
+            GeteBookMedia(myeBookGlobal, 4, GetRecordWord(myeBookGlobal, kBookMediaCounts + 4) - 1);
+        SetRecordString(media, kMediaFileName, 256, file);
+        SetRecordString(media, kMediaLocation, 256, "/movies/");
+    }
+    static std::string Field(SInt16 item) { return Text(item); }
+    static void Step(SInt16 button, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            StepFormatPalField(button, i == 0 ? 0 : 1);
     }
     static eBookSection Section() { return FormatPalSection(nullptr); }
     static eBookPage Page() { return FormatPalPage(Section(), nullptr); }
@@ -508,6 +536,167 @@ TEST_F(BookPanels, ANewChapterOutsideTheScriptsSectionIsReported) {
     Click(335);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookChapterCount), chapters);
     EXPECT_EQ(RecordedErrorMessages(), (std::vector<std::string>{"not bodyid"}));
+}
+
+TEST_F(BookPanels, AMoviePreviewPlaysTheMovieUntilThePreviewChangesOrThePaletteCloses) {
+    UseFakeMediaPlayers();
+    MediaFileInfo clip;
+    clip.hasVideo = clip.hasAudio = true;
+    clip.width = 320;
+    clip.height = 240;
+    clip.durationMs = 4000;
+    AddFakeMediaFile("/movies/clip.mov", clip);
+    AddMovie("Clip", "clip.mov");
+    AddMovie("Gone", "gone.mov");
+    Choose(356, 5);
+    Choose(358, 1);
+    Click(359);
+    ASSERT_NE(myFormatPalMovie, nullptr);
+    EXPECT_TRUE(myFormatPalMoviePlaying);
+    EXPECT_TRUE(IsMovieRunning(myFormatPalMovie)) << "the preview plays the movie, not its poster";
+    EXPECT_EQ(Item(360)->object, myFormatPalMovie);
+    EXPECT_EQ(Item(360)->maximum, 4);
+    EXPECT_EQ(CountFakeMediaPlayers(), 1);
+
+    // Its pictures go where the whole preview shows, kept in proportion; nowhere while its panel is shut.
+    OpenPanel(354);
+    Rect place{};
+    GetMyControlPosition(D(), 360, &place, true);
+    SInt16 delta = SInt16(place.top - 40);
+    ScrollFormatPalWindow(&delta);
+    GetMyControlPosition(D(), 360, &place, true);
+    const Rect box = FormatPalMovieBox(D());
+    ASSERT_FALSE(EmptyRect(&box));
+    EXPECT_TRUE(box.left >= place.left && box.right <= place.right && box.top >= place.top &&
+                box.bottom <= place.bottom);
+    EXPECT_EQ(RectWidth(box) * 3, RectHeight(box) * 4);
+    ContinueFormatPalMovie();
+    EXPECT_EQ(myFormatPalMovie->box, box) << "each tick draws where the preview is now";
+    Click(354);
+    Rect shut = FormatPalMovieBox(D());
+    EXPECT_TRUE(EmptyRect(&shut));
+    OpenPanel(354);
+
+    // Another medium closes the movie; one that cannot be opened leaves the preview empty.
+    Choose(358, 2);
+    EXPECT_EQ(myFormatPalMovie, nullptr);
+    EXPECT_EQ(CountFakeMediaPlayers(), 0);
+    Click(359);
+    EXPECT_EQ(myFormatPalMovie, nullptr);
+    EXPECT_EQ(Item(360)->object, nullptr);
+    EXPECT_EQ(Item(360)->maximum, 4);
+
+    // Played to its end it stays open on its last picture; the palette closing closes it.
+    Choose(358, 1);
+    Click(359);
+    ASSERT_NE(myFormatPalMovie, nullptr);
+    GoToEndOfMovie(myFormatPalMovie);
+    ContinueFormatPalMovie();
+    EXPECT_FALSE(myFormatPalMoviePlaying);
+    EXPECT_EQ(CountFakeMediaPlayers(), 1);
+    CloseFormatPalWindow(0);
+    EXPECT_EQ(myFormatPalMovie, nullptr);
+    EXPECT_EQ(CountFakeMediaPlayers(), 0);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+TEST_F(BookPanels, ChoosingTheMediumAlreadyChosenActsAgain) {
+    UseFakeMediaPlayers();
+    MediaFileInfo clip;
+    clip.hasVideo = true;
+    clip.width = clip.height = 100;
+    clip.durationMs = 4000;
+    AddFakeMediaFile("/movies/clip.mov", clip);
+    AddMovie("Clip", "clip.mov");
+    Choose(356, 5);
+    Choose(358, 1);
+    Click(359);
+    ASSERT_NE(myFormatPalMovie, nullptr);
+    OpenPanel(354);
+    // The list's choice is already the movie: choosing it again stops the preview, as a new choice would.
+    ClickPopup(358, 1);
+    EXPECT_EQ(gViewMediaSelector.show, 0);
+    EXPECT_EQ(myFormatPalMovie, nullptr);
+    Click(359);
+    EXPECT_NE(myFormatPalMovie, nullptr) << "and View plays it again";
+    ClickPopup(358, 0);
+    EXPECT_NE(myFormatPalMovie, nullptr) << "a menu closed without a choice does nothing";
+}
+
+TEST_F(BookPanels, UpDownButtonsStepTheirFieldsWithinTheBookAndCommitWhenLetGo) {
+    // The chapter stepper: first, one down (not below 1), one up (not above the count), last.
+    const SInt32 chapters = GetRecordWord(myeBookGlobal, kBookChapterCount);
+    ASSERT_GE(chapters, 1);
+    ConsistifyeBookChapters(D(), 31);
+    Step(329, chapters + 3);
+    EXPECT_EQ(Field(328), std::to_string(chapters));
+    Step(326);
+    EXPECT_EQ(Field(328), "1");
+    Step(327, 3);
+    EXPECT_EQ(Field(328), "1");
+    Step(330);
+    EXPECT_EQ(Field(328), std::to_string(chapters));
+
+    // The event stepper reaches only the first event while the default events are edited.
+    gLastEventType = 1;
+    SetMyControlEditNum(kPalette, D(), 753, 0, kMyEditText);
+    gAddModifyEventSwitch = 1;
+    Step(754, 2);
+    EXPECT_EQ(Field(753), "0");
+    gAddModifyEventSwitch = 0;
+
+    // The action's rectangle: signed steps within the coordinates; its sizes not below 0.
+    SetMyControlEditNum(kPalette, D(), 812, -32766, kMyEditText);
+    Step(814, 3);
+    EXPECT_EQ(Field(812), "-32767");
+    SetMyControlEditNum(kPalette, D(), 837, 1, kMyEditText);
+    Step(839, 3);
+    EXPECT_EQ(Field(837), "0");
+
+    // The drop shadow steps by a tenth and goes no higher than 400.
+    SetMyControlEditFixed(kPalette, D(), 76, 400 << 16, kMyEditText);
+    const std::string top = Field(76);
+    Step(77);
+    EXPECT_EQ(Field(76), top);
+    Step(78);
+    Fixed lowered = 0;
+    GetMyControlEditFixed(kPalette, D(), 76, 0, 32768, &lowered);
+    EXPECT_NEAR(lowered, (400 << 16) - 6553, 70);
+
+    // Let go, the element's rectangle field goes into the element, as if typed.
+    eBookElement element = GetFormatPalSelectedElement();
+    ASSERT_NE(element, nullptr);
+    SetRecordRect(element, kElementRect, Rect{10, 20, 110, 220});
+    ConsistifyeBookCustomize(D(), 0x7fffffff);
+    Step(458, 5);
+    EXPECT_EQ(Field(457), "15");
+    EXPECT_EQ(GetRecordRect(element, kElementRect).top, 10) << "not before the button is let go";
+    StepFormatPalField(458, 2);
+    EXPECT_EQ(GetRecordRect(element, kElementRect).top, 15);
+    // A down button of the second rectangle steps down too.
+    SetMyControlEditNum(kPalette, D(), 480, 2, kMyEditText);
+    Step(482, 5);
+    EXPECT_EQ(Field(480), "0");
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+TEST_F(BookPanels, ThePageButtonsGoToThePageTheyStepToAndThePanelFollows) {
+    eBookSection section = Section();
+    SetRecordWord(Page(), kPageLastOffset, 99);
+    Click(380);
+    ASSERT_EQ(GetRecordWord(section, kSectionCurrentPage), 2);
+    ASSERT_EQ(Text(377), "100");
+    Step(372);
+    EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 2) << "held, the button only steps the field";
+    StepFormatPalField(372, 2);
+    EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 1);
+    EXPECT_EQ(Text(373), "1");
+    EXPECT_EQ(Text(377), "0") << "the panel shows the page the book went to";
+    Step(375);
+    StepFormatPalField(375, 2);
+    EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 2);
+    EXPECT_EQ(Text(377), "100");
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 } // namespace

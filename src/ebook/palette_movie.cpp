@@ -1,0 +1,79 @@
+// The view-media panel's movie preview: the movie plays where the preview item is now, so that it follows
+// the palette's column as it scrolls and leaves off drawing while its panel is collapsed.
+#include "ebook/palette_movie.h"
+
+#include "controls/control_previews.h"
+#include "controls/control_values.h"
+#include "ebook/ebook_windows.h"
+#include "ebook/format_palette.h"
+#include "foundation/rect_fitting.h"
+#include "media/background_media.h"
+#include "media/media_movies.h"
+#include "platform/windows.h"
+
+namespace {
+
+constexpr WindowReference kPalette = kFormatPalWindowReference;
+constexpr SInt16 kViewMediaPreview = 360;
+// The palette's column: below its 16-pixel title row and left of its 9-pixel scroll bar.
+constexpr SInt16 kColumnTop = 16, kColumnRightMargin = 9;
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.top >= outer.top && inner.left >= outer.left && inner.bottom <= outer.bottom &&
+           inner.right <= outer.right;
+}
+
+} // namespace
+
+Rect FormatPalMovieBox(MyDialogHandle dialog) {
+    const MyControlItem* record = ControlFromItemNum(dialog, kViewMediaPreview);
+    if (!myFormatPalMovie || !record || (record->kind & kMyKindHidden) || (record->flags & kMyFlagInactive))
+        return Rect{};
+    Rect place{};
+    GetMyControlPosition(dialog, kViewMediaPreview, &place, true);
+    Rect column = dialog->bounds;
+    column.top = SInt16(column.top + kColumnTop);
+    column.right = SInt16(column.right - kColumnRightMargin);
+    // Drawn only where the whole preview shows: the pictures are not clipped to the column.
+    if (EmptyRect(&place) || !Inside(place, column)) return Rect{};
+    Rect box = GetMovieNaturalBounds(myFormatPalMovie);
+    if (EmptyRect(&box)) return place;
+    FitRectToRect(&box, &place, 0, kFitCentred);
+    return box;
+}
+
+bool StartFormatPalMovie(MyDialogHandle dialog, ConstStr255Param name, ConstStr255Param folder) {
+    CloseFormatPalMovie();
+    if (!dialog || !myFormatPalWindow) return false;
+    Movie movie = GetTheMovie(name, folder, GetWindowPort(myFormatPalWindow), false);
+    if (!movie) return false;
+    Rect place{};
+    GetMyControlPosition(dialog, kViewMediaPreview, &place, true);
+    StartTheMovie(movie, GetWindowPort(myFormatPalWindow), false, &place);
+    myFormatPalMovie = movie;
+    myFormatPalMoviePlaying = true;
+    movie->box = FormatPalMovieBox(dialog);
+    return true;
+}
+
+void CloseFormatPalMovie() {
+    if (!myFormatPalMovie) return;
+    StopMovie(myFormatPalMovie);
+    CloseTheMovie(myFormatPalMovie);
+    myFormatPalMovie = nullptr;
+    myFormatPalMoviePlaying = false;
+}
+
+void ContinueFormatPalMovie() {
+    Movie movie = myFormatPalMovie;
+    if (!movie || !myFormatPalMoviePlaying || !myFormatPalWindow || !gFormatPalDialog) return;
+    if (IsMovieDone(movie)) {
+        // The last picture stays in the preview; a movie that broke off says so once.
+        myFormatPalMoviePlaying = false;
+        if (MovieFailed(movie)) ReportUnplayableMedia(movie->path);
+        return;
+    }
+    // A hidden palette shows nothing; the movie plays on and shows again with the palette.
+    movie->box = gFormatPalWindowHidden ? Rect{} : FormatPalMovieBox(gFormatPalDialog);
+    MoviesTask(movie, GetWindowPort(myFormatPalWindow));
+}

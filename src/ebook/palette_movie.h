@@ -1,0 +1,23 @@
+// The movie the format palette's view-media panel plays in its preview: opened and started when a movie
+// medium is shown, given time on every tick in the preview's current place, closed when the preview
+// changes or the palette closes.
+#pragma once
+
+#include "controls/control_records.h"
+#include "media/media_services.h"
+
+// The preview's movie (null when none) and whether it still plays.
+extern Movie myFormatPalMovie;
+extern Boolean myFormatPalMoviePlaying;
+
+// Opens the movie file and starts it in the preview item (360), whose content it becomes; false (nothing
+// open) when it cannot be opened.
+bool StartFormatPalMovie(MyDialogHandle dialog, ConstStr255Param name, ConstStr255Param folder);
+// Stops and closes the preview's movie; nothing when none is open.
+void CloseFormatPalMovie();
+// The timer's step while the palette is open: the newest picture of the playing movie drawn where the
+// preview item is now, nothing while the item is hidden or scrolled partly out of the palette's column.
+// Allocates nothing.
+void ContinueFormatPalMovie();
+// Where the preview's movie is drawn now (window coordinates); empty while it is not shown.
+Rect FormatPalMovieBox(MyDialogHandle dialog);
