@@ -15,11 +15,13 @@
 #include "effects/shapes.h"
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
+#include "foundation/program_strings.h"
 #include "foundation/string_drawing.h"
 #include "platform/memory.h"
 #include "platform/preview_pictures.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,6 +36,7 @@ constexpr SInt32 kBackgroundMovies = 3, kBackgroundPictures = 1;
 constexpr SInt32 kMovieMedia = 4, kShapeMedia = 14;
 constexpr SInt16 kMoviesSupportSlot = 15, kPicturesSupportSlot = 17;
 constexpr SInt16 kShapeColor = 409;
+constexpr SInt16 kTranslucentItem = 1, kTranslucentTitle = 99;
 
 SInt32 PreviewCount(Handle previews) {
     return previews ? SInt32(GetHandleSize(previews) / Size(sizeof(PicHandle))) : 0;
@@ -226,7 +229,15 @@ void DrawShapeEntry(SInt16 entry, const Rect* cell, bool) {
 }
 
 void DrawAddMediaEntry(SInt16 entry, const Rect* cell, bool) {
-    DrawEntry(gAddMediaPtrs, gAddMediaNamesMenu, entry, cell);
+    if (gAddMediaSelector.kind != kShapeMedia) {
+        DrawEntry(gAddMediaPtrs, gAddMediaNamesMenu, entry, cell);
+        return;
+    }
+    Handle shape = PreviewAt(gAddMediaPtrs, entry);
+    if (!cell || !shape || !*shape) return;
+    Rect inner = *cell;
+    InsetRect(&inner, 3, 3);
+    DrawShape(reinterpret_cast<const UInt8*>(*shape), &inner, kShapeColor);
 }
 
 SInt32 StripID(SInt16 item) {
@@ -347,8 +358,10 @@ void ChangeFormatPalAddMediaList(MyDialogHandle dialog) {
     gAddMediaList = GetFormatPalMediaList(&selector.count, &gAddMediaNamesMenu, kind, selector.folder[kind],
                                           kAddMediaMode);
     const Rect cell = dialog ? StripCell(dialog, kAddMediaStrip) : Rect{0, 0, 48, 48};
-    // Shapes have no pictures to read: the strip draws them from their definitions.
-    if (kind != kShapeMedia)
+    // Shapes have no pictures to read: their previews are their definitions, drawn as outlines.
+    if (kind == kShapeMedia)
+        gAddMediaPtrs = GetFormatPalShapePtrs(gAddMediaList, selector.count);
+    else
         gAddMediaPtrs = GetFormatPalMediaPtrs(gAddMediaList, gAddMediaNamesMenu, selector.count, kind, &cell,
                                               kAddMediaMode);
     if (selector.selected[kind] >= selector.count) selector.selected[kind] = 0;
@@ -359,6 +372,8 @@ void ChangeFormatPalAddMediaList(MyDialogHandle dialog) {
         SelectThisSlidingPictureControl(kPalette, dialog, kAddMediaStrip, selector.selected[kind]);
     }
     RedrawStrip(dialog, kAddMediaStrip);
+    // The entry selected becomes the medium to add, as if it had been clicked.
+    MouseInFormatPalWindow(nullptr, dialog, Point{}, kAddMediaStrip);
 }
 
 void ExecuteShapesFreeWheeling(MyDialogHandle dialog) {
@@ -373,9 +388,12 @@ void ExecuteShapesFreeWheeling(MyDialogHandle dialog) {
              kBackgroundStrip);
     StepFill(gAddMediaFill, gAddMediaPtrs, gAddMediaNamesMenu, gAddMediaSelector.count,
              gAddMediaSelector.kind, kAddMediaMode, dialog, kAddMediaStrip);
+    // The offer to hide the palette runs out: the box shows the translucency again, under its own title.
     if (gFormatPalTranslucentWait > 0 && --gFormatPalTranslucentWait == 0 && dialog) {
-        const SInt32 value = gFormatPalTranslucentValue ? 1 : 0;
-        ExternalSetMyControlValues(kPalette, dialog, 1, &value, nullptr, nullptr);
+        ExternalSetMyControlChecked(kPalette, dialog, kTranslucentItem, gFormatPalTranslucentValue != 0);
+        Str255 title;
+        if (GetOrvalisString(kProgramTexts, kTranslucentTitle, title))
+            SetMyControlTitle(kPalette, dialog, kTranslucentItem, title);
     }
 }
 
@@ -392,6 +410,10 @@ void DisposeFormatPalMediaLists() {
     gFormatPalShapeNamesMenuHdl = nullptr;
     gNumberFormatPalPictures = gNumberFormatPalMovies = gNumberFormatPalShapes = 0;
     gAddMediaSelector.count = 0;
+}
+
+SInt16 GetFormatPalBackgroundFolderSlot(bool movies) {
+    return BackgroundFolderSlot(movies);
 }
 
 PicHandle GetFormatPalBackgroundPreview(SInt32 entry) {

@@ -275,21 +275,7 @@ void FolderChosen(MyDialogHandle dialog) {
     const SInt16 slot = SInt16(Popup(dialog, 347) - 1);
     if (slot < 0 || slot >= kAppPathSlotCount) return;
     add.folder[kind] = slot;
-    if (gOVPaths[slot].empty()) {
-        const auto folder = [](PrefString field) {
-            Str255 text;
-            GetPrefString(gThePreferences, field, text);
-            return std::string(PStringView(text));
-        };
-        std::string music = folder(kPrefMusicFolder), pictures = folder(kPrefPictureFolder),
-                    movies = folder(kPrefMovieFolder);
-        if (GetNewPathsDialog(music, pictures, movies)) {
-            gPrefsChanged = true;
-            ChangeMoviePath(movies);
-            ChangeMusicPath(music);
-            ChangePicturePath(pictures);
-        }
-    }
+    AskForMediaFoldersWhenMissing(slot);
 }
 
 bool MediaClick(MyDialogHandle dialog, SInt16 item) {

@@ -10,11 +10,13 @@
 #include "ebook/palette_book.h"
 #include "ebook/palette_format_clicks.h"
 #include "ebook/palette_items.h"
+#include "ebook/palette_media.h"
 #include "foundation/program_strings.h"
 #include "platform/drawing.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 
 #include <algorithm>
 #include <string>
@@ -23,6 +25,8 @@ namespace {
 
 constexpr WindowReference kPalette = kFormatPalWindowReference;
 constexpr SInt16 kTranslucentItem = 1;
+constexpr SInt16 kTranslucentTitle = 99, kHideTitle = 100;
+constexpr SInt32 kTranslucentWaitTicks = 30;
 constexpr SInt16 kFormatPalHelpMenu = 504;
 constexpr SInt16 kFormatPalHelpLines = 142;
 
@@ -92,9 +96,31 @@ void ShowItemHelp(MyDialogHandle dialog, Point point) {
     UpdateFormatPalWindow();
 }
 
+void SetTranslucentTitle(MyDialogHandle dialog, SInt16 index) {
+    Str255 title;
+    if (GetOrvalisString(kProgramTexts, index, title))
+        SetMyControlTitle(kPalette, dialog, kTranslucentItem, title);
+}
+
+// A click that makes the palette translucent offers, for the idle step's countdown, to hide it: the box
+// shows "Click Again to Hide", unchecked. A second click within the countdown hides the palette and keeps
+// the translucency as it was; the Windows menu shows the palette again.
 void TranslucentClicked(MyDialogHandle dialog) {
-    gFormatPalTranslucentValue = DoMyCheck(kPalette, dialog, ControlFromItemNum(dialog, kTranslucentItem));
+    MyControlItem* box = ControlFromItemNum(dialog, kTranslucentItem);
+    if (gFormatPalTranslucentWait > 0) {
+        gFormatPalTranslucentWait = 0;
+        SetTranslucentTitle(dialog, kTranslucentTitle);
+        SetMyControlChecked(kPalette, dialog, box, gFormatPalTranslucentValue != 0);
+        if (myFormatPalWindow) HideWindow(myFormatPalWindow);
+        gFormatPalWindowHidden = 1;
+        return;
+    }
+    gFormatPalTranslucentValue = DoMyCheck(kPalette, dialog, box);
     if (myFormatPalWindow) SetWindowAlpha(myFormatPalWindow, gFormatPalTranslucentValue ? 0.5f : 1.0f);
+    if (!gFormatPalTranslucentValue) return;
+    SetTranslucentTitle(dialog, kHideTitle);
+    SetMyControlChecked(kPalette, dialog, box, false);
+    gFormatPalTranslucentWait = kTranslucentWaitTicks;
 }
 
 } // namespace

@@ -522,26 +522,6 @@ bool ExtrasClick(MyDialogHandle dialog, SInt16 item) {
     return false;
 }
 
-// A remembered background file: its name and folder go into the preferences only when the file is there,
-// so a file that has gone leaves the background as it was.
-void RecentFileClicked(MyDialogHandle dialog, SInt16 item) {
-    const bool movies = gLastScrollAgainst == 3;
-    RecentFileEntry* list = movies ? gFMRecentItems.movies : gFMRecentItems.pictures;
-    const RecentFileEntry entry = list[item - 188];
-    if (entry.name[0] == 0) return;
-    const std::string path =
-        MacRomanToUtf8(std::string(PStringView(entry.path)) + std::string(PStringView(entry.name)));
-    if (!FileExists(path)) return;
-    SetPrefString(gThePreferences, movies ? kPrefMovieFileName : kPrefPictureFileName, entry.name);
-    SetPrefString(gThePreferences, movies ? kPrefMovieFolder : kPrefPictureFolder, entry.path);
-    gPrefsChanged = true;
-    AddToRecentFPFiles(list, 6, 1, entry.preview, entry.name, entry.path);
-    ConsistifyRecentItems(dialog, movies ? 1 << 12 : 1 << 11);
-    if (!movies) DisposeScrollPicture();
-    Rebuild();
-    ConsistifyFormatSpecial(dialog, 8);
-}
-
 // What stands behind the text changed: the old background's picture and world go, live video runs only
 // for its kind, a picture kind gets a rectangle to fill, and the mandala editor follows the mandalas.
 void BackgroundKindChosen(MyDialogHandle dialog) {
@@ -597,6 +577,8 @@ bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
              {kPrefPictureFolder, kPrefPictureFileName, kPrefMovieFolder, kPrefMovieFileName})
             SetPrefString(gThePreferences, field, empty);
         gPrefsChanged = true;
+        DisposeScrollPicture();
+        gTheMovie = CloseTheMovie(gTheMovie);
         Rebuild();
         ConsistifyFormatSpecial(dialog, 8);
         return true;
@@ -634,10 +616,6 @@ bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
     }
     default:
         break;
-    }
-    if (item >= 188 && item <= 193) {
-        RecentFileClicked(dialog, item);
-        return true;
     }
     const auto recentRect = [&](SInt16 first, RecentRectEntry* list, int group, PrefRect field) {
         const Rect r = list[item - first].rect;
@@ -677,5 +655,6 @@ bool FormatPalColorOfChoice(MyDialogHandle dialog, SInt16 popup, SInt16 choice, 
 bool FormatPanelClick(MyDialogHandle dialog, SInt16 item) {
     if (!dialog || item < 5 || item > 237) return false;
     return CharacterClick(dialog, item) || ColorGroupClick(dialog, item) || PageClick(dialog, item) ||
-           LayoutClick(dialog, item) || ExtrasClick(dialog, item) || SpecialClick(dialog, item);
+           LayoutClick(dialog, item) || ExtrasClick(dialog, item) || SpecialClick(dialog, item) ||
+           FormatPalStripClick(dialog, item);
 }

@@ -90,6 +90,17 @@ void ExecuteShapesFreeWheeling(MyDialogHandle dialog);
 void DisposeFormatPalMediaLists();
 // The preview picture of a background strip entry (null when none), for the strip and the recent items.
 PicHandle GetFormatPalBackgroundPreview(SInt32 entry);
+// The folder slot the background movies or pictures are listed from: the one chosen, else the program's.
+SInt16 GetFormatPalBackgroundFolderSlot(bool movies);
+
+// ---- Clicks on the strips ----
+// The special panel's shape strip and recent shapes (174-181), background strip and recent files
+// (186-193), its open-as-document button (195) and folder pop-up (198); false for other items.
+bool FormatPalStripClick(MyDialogHandle dialog, SInt16 item);
+// A media folder slot that has no folder yet: the media folders dialog is offered, and what it sets kept.
+void AskForMediaFoldersWhenMissing(SInt16 slot);
+// The palette's user items: recent shapes (176-181, 395-400) and recent background files (188-193).
+void DrawFormatPalUserItemCallback(MyControlItem* record, bool pressed, const Rect* rect);
 
 // ---- The add-media state (the media kind shown and, per kind, the entry chosen and the folder) ----
 // Per kind: the choice of the variant pop-up (the value given to the media constructor as its key), the

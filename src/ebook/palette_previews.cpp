@@ -13,7 +13,7 @@
 namespace {
 
 constexpr SInt16 kColoringBookSide = 100;
-constexpr SInt16 kLiveVideoItem = 14, kFirstWidgetItem = 15;
+constexpr SInt16 kLiveVideoItem = 14, kFirstWidgetItem = 15, kLastWidgetItem = 35;
 constexpr SInt16 kDeviceItems[3] = {37, 39, 41};
 
 std::string BuiltInPath(SInt16 item) {
@@ -68,7 +68,9 @@ bool PlanFormatPalPreview(SInt32 kind, ConstStr255Param name, const std::string&
         plan->placeholder = BuiltInPath(kFallbackPictureItem);
         break;
     case 12:
-        if (index >= 0 && index < 200) plan->path = BuiltInPath(SInt16(index + kFirstWidgetItem));
+        // Past the widgets' items the list names other pictures: such a widget has none.
+        if (index >= 0 && index <= kLastWidgetItem - kFirstWidgetItem)
+            plan->path = BuiltInPath(SInt16(index + kFirstWidgetItem));
         break;
     case 15:
         if (named) plan->path = BuiltInPath(kLiveVideoItem);

@@ -207,7 +207,8 @@ void OpenFormatPalWindow(SInt16) {
     GetPort(&savedPort);
     SetPort(GetWindowPort(window));
     gFormatPalDialog = CreateMyDialogControls(kPalette, window, kFirstItemList, kLastItemList);
-    SetMyWindowCallbacks(kPalette, MyWindowCallbacks{KeyFromControls, CommitField, nullptr, ScrollColumnTo});
+    SetMyWindowCallbacks(kPalette, MyWindowCallbacks{KeyFromControls, CommitField,
+                                                     DrawFormatPalUserItemCallback, ScrollColumnTo});
     InitializeFormatPalButtons(gFormatPalDialog);
     // The column's bar runs the window's whole height, whatever height the window opened at.
     if (MyControlItem* bar = ControlFromItemNum(gFormatPalDialog, kFormatPalScrollItem)) {

@@ -4,10 +4,12 @@
 
 #include "ebook/ebook_globals.h"
 #include "ebook/palette_media.h"
+#include "ebook/palette_previews.h"
 #include "effects/shapes.h"
 #include "foundation/app_paths.h"
 #include "foundation/app_resources.h"
 #include "foundation/error_dialog.h"
+#include "platform/file_io.h"
 #include "platform/menus.h"
 #include "platform/preview_pictures.h"
 #include "platform/pstring.h"
@@ -333,6 +335,84 @@ TEST_F(PaletteMedia, TheAddMediaListTakesBuiltInNamesOrTheFilesOfTheKindsFolder)
     ChangeFormatPalAddMediaList(nullptr);
     EXPECT_EQ(Items(gAddMediaNamesMenu), (std::vector<std::string>{"First Camera", "Second Camera"}));
     EXPECT_EQ(Codes(gAddMediaList), (std::vector<SInt32>{1, 2}));
+}
+
+// The built-in media the palette pictures from the program's own folder: the list names a picture for each
+// live video source, text widget and device, and each animated background's small picture is its name
+// followed by "tiny.jpg"; past the widgets' items, and below device 0, there is none.
+TEST_F(PaletteMedia, BuiltInMediaArePicturedByTheProgramsOwnFiles) {
+    const std::string previews = std::string(ORVALIS_RESOURCE_SOURCES) + "/effects/palette_previews/";
+    gOVPaths[kInstructionsSlot] = previews;
+    Str255 named;
+    SetPString(named, "First Camera");
+    const Rect frame{0, 0, 48, 48};
+    const struct {
+        SInt32 kind;
+        SInt32 index;
+        bool withName;
+        const char* file; // null: no preview
+    } cases[] = {
+        {12, 0, false, "Edit Field Widget.jpg"},
+        {12, 15, false, "Font Button Widget.jpg"},
+        {12, 16, false, nullptr},
+        {12, 21, false, nullptr},
+        {12, -1, false, nullptr},
+        {15, 0, true, "Live Video Preview.jpg"},
+        {15, 0, false, nullptr},
+        {18, -1, false, nullptr},
+        {18, 0, false, "Foot Pedal Preview.jpg"},
+        {18, 1, false, "Hand Control Preview.jpg"},
+        {18, 2, false, "Other Device Preview.jpg"},
+        {18, 7, false, "Other Device Preview.jpg"},
+    };
+    for (const auto& c : cases) {
+        FormatPalPreviewPlan plan;
+        const bool planned =
+            PlanFormatPalPreview(c.kind, c.withName ? named : nullptr, {}, c.index, &frame, &plan);
+        EXPECT_EQ(planned, c.file != nullptr) << "kind " << c.kind << " entry " << c.index;
+        if (!c.file || !planned) continue;
+        EXPECT_EQ(plan.path, previews + c.file) << "kind " << c.kind << " entry " << c.index;
+        EXPECT_TRUE(FileExists(plan.path)) << plan.path;
+    }
+    // Every widget of the list and every animated background has its picture.
+    SInt16 widgets = 0;
+    AddBuiltInTypesToMenu(menu, 12, 0, nullptr, false, 0, &widgets);
+    EXPECT_EQ(widgets, 16);
+    for (SInt32 widget = 0; widget < widgets; ++widget) {
+        FormatPalPreviewPlan plan;
+        EXPECT_TRUE(PlanFormatPalPreview(12, nullptr, {}, widget, &frame, &plan) && FileExists(plan.path))
+            << "widget " << widget;
+    }
+    MenuRef backdrops = nullptr;
+    CreateNewMenu(435, 0, &backdrops);
+    SInt16 count = 0;
+    AddBuiltInTypesToMenu(backdrops, 5, 0, nullptr, false, 0, &count);
+    EXPECT_EQ(Items(backdrops), (std::vector<std::string>{"Stars", "Falling Characters", "Mandala"}));
+    for (const std::string& name : Items(backdrops)) {
+        Str255 text;
+        SetPString(text, name);
+        FormatPalPreviewPlan plan;
+        EXPECT_TRUE(PlanFormatPalPreview(5, text, {}, 0, &frame, &plan));
+        EXPECT_EQ(plan.path, previews + name + "tiny.jpg");
+        EXPECT_TRUE(FileExists(plan.path)) << plan.path;
+    }
+    DisposeMenu(backdrops);
+}
+
+TEST_F(PaletteMedia, TheAddMediaShapesArePreviewedByTheirDefinitions) {
+    gAddMediaSelector.kind = 14;
+    ChangeFormatPalAddMediaList(nullptr);
+    ASSERT_GT(gAddMediaSelector.count, 0);
+    ASSERT_NE(gAddMediaPtrs, nullptr);
+    EXPECT_EQ(GetHandleSize(gAddMediaPtrs), Size(gAddMediaSelector.count) * Size(sizeof(Handle)));
+    for (SInt32 i = 0; i < gAddMediaSelector.count; ++i) {
+        Handle shape = nullptr;
+        std::memcpy(&shape, *gAddMediaPtrs + size_t(i) * sizeof shape, sizeof shape);
+        ASSERT_NE(shape, nullptr) << "shape " << i;
+        EXPECT_GE(ShapeEntryCount(reinterpret_cast<const UInt8*>(*shape)), 2) << "shape " << i;
+    }
+    EXPECT_FALSE(gAddMediaFill.needMore) << "no pictures are left to make";
+    gAddMediaSelector.kind = 0;
 }
 
 } // namespace
