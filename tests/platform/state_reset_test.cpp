@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(PlatformStateReset, PutsBackWhatACaseLeaves) {
          [] { return IsApplicationEventLoopQuitPending(); }},
         {"the fake clock", [] { UseFakeClock(1000, 0); }, [] { return IsClockFake(); }},
         {"the frame pacing of a fake display", [] { UseFakeDisplayFrames(16667); },
-         [] { return DisplayFramesPace(); }},
+         [] { return ChooseFramePacing().reason == std::string("a fake display"); }},
     };
     for (const Case& c : cases) {
         c.leave();
