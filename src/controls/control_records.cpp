@@ -8,6 +8,7 @@
 #include "controls/sliding_pictures.h"
 #include "foundation/checked_wrappers.h"
 #include "foundation/error_dialog.h"
+#include "foundation/global_lists.h"
 #include "platform/bytes.h"
 #include "platform/color_icons.h"
 #include "platform/lists.h"
@@ -20,8 +21,8 @@
 #include <string>
 
 TextControlReg gTextControlRegVals[kMyTextRegistrySize] = {};
-MyControlItem* gHasfocus = nullptr;
-MyDialogHandle gHasfocusDialog = nullptr;
+RESETTABLE(MyControlItem*, gHasfocus, nullptr);
+RESETTABLE(MyDialogHandle, gHasfocusDialog, nullptr);
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "controls/scroll_controls.h"
 #include "controls/window_callbacks.h"
 #include "foundation/error_dialog.h"
+#include "foundation/global_lists.h"
 #include "foundation/number_text.h"
 #include "foundation/window_references.h"
 #include "platform/events.h"
@@ -19,14 +20,14 @@
 #include <cstdio>
 #include <string>
 
-SInt16 gLastFindReplaceFocusID = 0;
-SInt16 gLastFormatPalFocusID = 0;
-SInt16 gLastRecordWinFocusID = 0;
-SInt16 gLastCommandWinFocusID = 0;
-SInt16 gLastHypertextWinFocusID = 0;
-SInt16 gLastSpirographFocusID = 0;
-SInt16 gLastOverlayFocusID = 0;
-SInt16 gLastSearchDictFocusID = 0;
+RESETTABLE(SInt16, gLastFindReplaceFocusID, 0);
+RESETTABLE(SInt16, gLastFormatPalFocusID, 0);
+RESETTABLE(SInt16, gLastRecordWinFocusID, 0);
+RESETTABLE(SInt16, gLastCommandWinFocusID, 0);
+RESETTABLE(SInt16, gLastHypertextWinFocusID, 0);
+RESETTABLE(SInt16, gLastSpirographFocusID, 0);
+RESETTABLE(SInt16, gLastOverlayFocusID, 0);
+RESETTABLE(SInt16, gLastSearchDictFocusID, 0);
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "ebook/palette_refreshers.h"
 #include "ebook/recent_items.h"
 #include "effects/effect_windows.h"
+#include "foundation/color_dialog.h"
 #include "foundation/program_colors.h"
 #include "foundation/window_references.h"
 #include "macros/macro_services.h"

@@ -21,6 +21,7 @@
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "prefs/companion_records.h"
+#include "resource_names.h"
 #include "scroll/screens.h"
 #include "scroll/scroll_windows.h"
 #include "shell/commands.h"
@@ -38,7 +39,7 @@ constexpr SInt16 kFirstItemList = 162, kLastItemList = 179;
 // The palette's place when its dialog resource is missing, and its width then.
 constexpr Rect kMissingBounds{45, 440, 850, 640};
 constexpr SInt16 kMissingWidth = 217;
-constexpr MenuCommand kStopScrolling = MakeMenuCommand(kScrollMenuID, 1);
+constexpr MenuCommand kStopScrolling = MakeMenuCommand(kScrollMenuID, kEditModeItem);
 
 bool PaletteDialogBounds(Rect* bounds) {
     Handle h = GetResource(FourCC("DLOG"), kPaletteWindowID);

@@ -133,14 +133,14 @@ std::string GetStringFromSpirograph(const MandalaRec& r) {
     if (!gSpiroKeywords) GetSpiroKeywords();
     std::string row = "#" + std::to_string(r.circleNumber);
     row += " " + Pascal(kMandalaShapeNames, r.shape);
-    if (r.colors[0].connect) row += Pascal(kProgramTexts, 195);
-    if (r.colors[1].connect) row += Pascal(kProgramTexts, 196);
+    if (r.colors[0].connect) row += Pascal(kProgramTexts, kConnectLinesText);
+    if (r.colors[1].connect) row += Pascal(kProgramTexts, kConnectSpokesText);
     for (double v : {r.xCenter, r.yCenter, r.xRadius, r.yRadius})
         row += " " + Number(v);
-    if (r.radiusLinked) row += " " + Pascal(kProgramTexts, 197);
+    if (r.radiusLinked) row += " " + Pascal(kProgramTexts, kLinkedText);
     row += " " + Number(r.offsetXCenter) + " " + Number(r.offsetYCenter);
     row += " " + std::to_string(r.numberPoints) + " " + std::to_string(r.pointsSkipped);
-    if (r.skipLinked) row += " " + Pascal(kProgramTexts, 197);
+    if (r.skipLinked) row += " " + Pascal(kProgramTexts, kLinkedText);
     row += " " + Number(r.startAngle) + " " + Number(r.startRotation);
     for (SInt16 slot = 0; slot < 2; ++slot)
         row += " " + Pascal(kColorNamesList, SInt16(GetSpirographLong(kSpiroColorByName, slot, &r)));

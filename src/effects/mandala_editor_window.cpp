@@ -306,7 +306,7 @@ void ShowSlider(SInt16 index, const MandalaRec& r) {
     const bool zeroWord = value == 0 && (s->param == kSpiroColorSpeed || s->param == kSpiroPathFrequency ||
                                          s->param == kSpiroPathRepeatCount);
     if (zeroWord)
-        text = ProgramText(s->param == kSpiroPathRepeatCount ? 194 : 193);
+        text = ProgramText(s->param == kSpiroPathRepeatCount ? kRepeatForeverText : kRepeatOffText);
     else if (s->param == kSpiroPathRotate || s->param == kSpiroStartAngle || s->param == kSpiroDifAngle ||
              s->param == kSpiroDifRotation || s->param == kSpiroStartRotation)
         text = TenthsText(value);
@@ -578,7 +578,7 @@ void KeyInSpirographWindow(const EventRecord& event, WindowReference reference, 
     (void)event;
     // Escape stops the scrolling the editor's switch started, as it does in the prompter.
     if (key.charCode == 27) {
-        if (gScrollOn != kScrollOff) DoCommand(MakeMenuCommand(133, 1));
+        if (gScrollOn != kScrollOff) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     }
     KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);

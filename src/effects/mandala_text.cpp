@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr SInt16 kColorSlotList = 1044;
-constexpr SInt16 kPathSlotList = 1045;
+constexpr SInt16 kColorSlotList = kMandalaColorSlotNames;
+constexpr SInt16 kPathSlotList = kMandalaPathSlotNames;
 constexpr SInt32 kLastWrittenKeyword = 43;
 
 // One entry of the keyword table, as read from its big-endian bytes.
@@ -228,7 +228,7 @@ MandalaRec* AppendForReading() {
 
 void GetSpiroKeywords() {
     if (gSpiroKeywords) return;
-    Handle table = GetResource(FourCC("SpiF"), 128);
+    Handle table = GetResource(FourCC("SpiF"), kSpiroKeywordTable);
     if (!table) return;
     Handle copy = table;
     if (HandToHand(&copy) == noErr) gSpiroKeywords = copy;

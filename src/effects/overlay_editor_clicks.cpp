@@ -12,6 +12,7 @@
 #include "effects/effects.h"
 #include "effects/mandalas.h"
 #include "effects/overlay_design.h"
+#include "foundation/color_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"

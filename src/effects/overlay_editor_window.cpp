@@ -22,6 +22,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/screens.h"
 #include "shell/commands.h"
 #include "shell/event_handlers.h"
@@ -353,7 +354,7 @@ void KeyInOverlayWindow(const EventRecord&, WindowReference reference, MyDialogR
                         const PlatformEvent& key) {
     // Escape stops the scrolling the editor's switch started, as it does in the prompter.
     if (key.charCode == 27) {
-        if (gScrollOn != kScrollOff) DoCommand(MakeMenuCommand(133, 1));
+        if (gScrollOn != kScrollOff) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     }
     if ((key.charCode == '\r' || key.charCode == 3) && gHasfocus && gHasfocusDialog == dialog) {

@@ -7,6 +7,7 @@
 #include "platform/bytes.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
+#include "resource_names.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr ResID kOverlayKeywordTableID = 128;
+constexpr ResID kOverlayKeywordTableID = kOverlayKeywordTable;
 
 // The entries the writer uses.
 enum : SInt32 {

@@ -42,9 +42,9 @@ constexpr SInt16 kModifiedMarkItem = 113, kSaveTitle = 84, kSaveAsFileTitle = 85
 constexpr SInt16 kFirstGroup = 1, kLastGroup = 11;
 
 // The working copy the editor changes, and the caller's shape to go back to.
-UInt8 gWorkingShape[kShapeRecordMaxSize];
-UInt8 gShapeAtOpening[kShapeRecordMaxSize];
-Str255 gNameAtOpening;
+RESETTABLE(UInt8[kShapeRecordMaxSize], gWorkingShape, {});
+RESETTABLE(UInt8[kShapeRecordMaxSize], gShapeAtOpening, {});
+RESETTABLE(Str255, gNameAtOpening, {});
 
 UInt8* Working() {
     return reinterpret_cast<UInt8*>(gsaveshapespec);

@@ -29,8 +29,8 @@ const RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF}, kBlack{0, 0, 0}, kGrey{20480, 204
 const RGBColor kRed{0xDD00, 0x0800, 0x0600}, kLabelBlue{0, 0, 0xD400}, kYellow{0xC000, 0xA000, 0};
 
 // The rectangles of the points drawn and of the labels placed in this drawing pass.
-std::vector<Rect> gPointRects;
-std::vector<Rect> gMyNameRect;
+RESETTABLE(std::vector<Rect>, gPointRects, {});
+RESETTABLE(std::vector<Rect>, gMyNameRect, {});
 
 // Saves the port, pen, colours and clip, sets the dialog's port, and puts them back when done.
 class DialogDrawing {

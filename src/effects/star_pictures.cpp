@@ -6,6 +6,7 @@
 
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
+#include "foundation/global_lists.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/rle_pictures.h"
@@ -29,7 +30,7 @@ struct StarPictureTable {
     SInt16 counts[kStarPictureRows] = {};
 };
 StarPictureTable gStarPics;
-std::string gTestStarName;
+RESETTABLE(std::string, gTestStarName, {});
 
 // The grid of the 256 standard colours: 16 cells of 16 pixels to a row, from (250, 250).
 constexpr SInt16 kGridLeft = 250, kGridTop = 250, kGridCell = 16, kGridColumns = 16;

@@ -6,6 +6,7 @@
 #include "foundation/dialog_items.h"
 #include "foundation/error_dialog.h"
 #include "foundation/event_state.h"
+#include "foundation/global_lists.h"
 #include "foundation/my_delay.h"
 #include "platform/bytes.h"
 #include "platform/clipboard.h"
@@ -18,8 +19,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-
-DialogPtr gCurDialog = nullptr;
 
 namespace {
 
@@ -41,14 +40,15 @@ bool IsKeyEvent(const EventRecord* event) {
 }
 
 // Damaged key tables already reported, by ID and content: each is reported once a run.
-std::set<std::pair<SInt16, size_t>> gReportedTables;
+using ReportedTables = std::set<std::pair<SInt16, size_t>>;
+RESETTABLE(ReportedTables, gReportedTables, {});
 
 // The filter a movable-modal loop was given, for the filter that wraps it.
-ModalFilterProc gLoopFilter = nullptr;
+RESETTABLE(ModalFilterProc, gLoopFilter, nullptr);
 
 // Set while a filter runs: a button flash waits with events flowing, and what arrives then must not
 // reach the filter a second time (a key would choose twice).
-bool gInFilter = false;
+RESETTABLE(bool, gInFilter, false);
 
 bool LoopFilter(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
     *itemHit = 0;

@@ -2,6 +2,7 @@
 #include "foundation/drawing_environment.h"
 
 #include "foundation/error_dialog.h"
+#include "foundation/global_lists.h"
 #include "foundation/window_references.h"
 #include "platform/text_drawing.h"
 
@@ -16,8 +17,8 @@ struct SavedEnvironment {
     RGBColor fore{};
 };
 
-SavedEnvironment gSaved;
-SInt16 gSaveCount = 0;
+RESETTABLE(SavedEnvironment, gSaved, {});
+RESETTABLE(SInt16, gSaveCount, 0);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "foundation/dialog_items.h"
 #include "foundation/event_state.h"
+#include "foundation/global_lists.h"
 #include "foundation/machine_features.h"
 #include "foundation/window_references.h"
 #include "platform/application.h"
@@ -23,14 +24,14 @@ constexpr SInt16 kOkItem = 1;
 constexpr SInt16 kMessageItem = 3;
 constexpr SInt16 kSilenceItem = 4;
 
-bool gRecording = false;
-bool gLogging = false;
-std::vector<std::string> gRecorded;
+RESETTABLE(bool, gRecording, false);
+RESETTABLE(bool, gLogging, false);
+RESETTABLE(std::vector<std::string>, gRecorded, {});
 // Set while the dialog is up: a message raised from inside it (a failure while it draws) is dropped.
-bool gShowingErrorMessage = false;
+RESETTABLE(bool, gShowingErrorMessage, false);
 // Messages raised while a window was being redrawn: a dialog in the middle of drawing would leave the
 // window half drawn and run a modal loop inside its update, so they wait until the update is done.
-std::deque<std::string> gDeferredMessages;
+RESETTABLE(std::deque<std::string>, gDeferredMessages, {});
 
 void ShowErrorDialog(ConstStr255Param message) {
     gShowingErrorMessage = true;

@@ -1,6 +1,7 @@
 // Lists in dialogs and windows, in a text style set around each call and undone after.
 #include "foundation/list_items.h"
 
+#include "foundation/global_lists.h"
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
 
@@ -20,8 +21,8 @@ struct SavedListFont {
     RGBColor color{};
 };
 
-SavedListFont gSaved;
-SInt16 gListFontCounter = 0;
+RESETTABLE(SavedListFont, gSaved, {});
+RESETTABLE(SInt16, gListFontCounter, 0);
 
 ListHandle NewList(SInt16 columns, SInt16 rows, const Rect* rectangle, CGrafPtr port,
                    const TextStyle* style) {

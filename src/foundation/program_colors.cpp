@@ -2,19 +2,13 @@
 // pictures.
 #include "foundation/program_colors.h"
 
-#include "ebook/format_palette.h"
-#include "effects/effects.h"
+#include "foundation/color_dialog.h"
 #include "foundation/foundation_prefs.h"
 #include "foundation/keyword_dictionary.h"
 #include "foundation/small_math.h"
 #include "platform/drawing.h"
 #include "platform/memory.h"
 #include "resource_names.h"
-#include "scroll/scroll_engine.h"
-#include "shell/shell.h"
-#include "shell/shell_globals.h"
-#include "textengine/text_effect_globals.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +26,11 @@ constexpr RGBColor kDefaultMarker{1, 2, 3};
 
 Handle standardColors = nullptr;
 std::vector<MenuRef> gColorMenus;
+
+// Installed once by the program (the resets leave them).
+void (*gCheckColorMenu)(MenuRef) = nullptr;
+void (*gCheckColorWindows)() = nullptr;
+const RGBColor* gPaddingColor = nullptr;
 
 Handle GetStandardColors() {
     if (!standardColors) standardColors = LoadColorTable(kStandardTableType, kStandardTableId);
@@ -61,11 +60,10 @@ void CycleColorListLength() {
     else if (length == kFullColorList)
         next = kShortColorList;
     SetFoundationPref(FoundationPref::ColorListLength, next);
-    for (MenuRef menu : gColorMenus)
-        CheckColorsInMenu(menu);
-    CheckColorsInFormatPal();
-    CheckColorsInSpirographWin();
-    CheckColorsInFindStyle();
+    if (gCheckColorMenu)
+        for (MenuRef menu : gColorMenus)
+            gCheckColorMenu(menu);
+    if (gCheckColorWindows) gCheckColorWindows();
 }
 
 struct HSL {
@@ -101,12 +99,21 @@ UInt32 HSLDistance(const HSL& a, const HSL& b) {
 
 } // namespace
 
+void SetColorListHooks(void (*checkMenu)(MenuRef menu), void (*checkWindows)()) {
+    gCheckColorMenu = checkMenu;
+    gCheckColorWindows = checkWindows;
+}
+
+void SetPaddingColorPlace(const RGBColor* color) {
+    gPaddingColor = color;
+}
+
 Handle GetMyColorPalette() {
     if (gOVColors) return gOVColors;
     Handle table = LoadColorTable(kProgramTableType, kProgramTableId);
     if (!table) return nullptr;
     if (ColorTableEntryCount(table) < kHighestProgramColorIndex) {
-        if (!PadColorTable(table, kProgramColorCount, gDropColor)) {
+        if (!PadColorTable(table, kProgramColorCount, gPaddingColor ? *gPaddingColor : RGBColor{})) {
             DisposeHandle(table);
             return nullptr;
         }

@@ -28,6 +28,17 @@ enum : SInt32 { kShortColorList = 0, kNamedColorList = 1, kFullColorList = 2 };
 // The program colour table; set when it had to be padded to 774 entries.
 extern Handle gOVColors;
 extern bool gColorsCustom;
+// The colour the user chose last (program colour 773).
+extern RGBColor gGotColor;
+// The standard colour index that star pictures recolour (-1 none) and the colour it becomes: a standard
+// index up to 999, or a program colour number plus 1000 above that.
+extern SInt16 gRemapIndex;
+extern SInt16 gRemapColor;
+
+// Installed by InstallLayerHooks: what brings a colour menu and the windows that show colour lists in
+// line with a new colour-list length, and where the colour lives that pads a short program table.
+void SetColorListHooks(void (*checkMenu)(MenuRef menu), void (*checkWindows)());
+void SetPaddingColorPlace(const RGBColor* color);
 
 // The program table, loaded on first use; null when the resource is missing.
 Handle GetMyColorPalette();

@@ -1,11 +1,12 @@
 // Random numbers and the integer square root.
 #include "foundation/small_math.h"
+#include "foundation/global_lists.h"
 
 #include <initializer_list>
 
 namespace {
 
-UInt32 gRandomState = 1;
+RESETTABLE(UInt32, gRandomState, 1);
 
 } // namespace
 

@@ -546,7 +546,7 @@ void KeyInCommandWindow(const EventRecord&, WindowReference reference, MyDialogR
         SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
         return;
     case 27:
-        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, 1));
+        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     default:
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);

@@ -3,6 +3,7 @@
 
 #include "platform/geometry.h"
 #include "platform/types.h"
+#include "resource_names.h"
 
 // 64-byte command records: the command's name as a length-prefixed string at the start and a
 // four-character second name at bytes 52-55. Null until GetFunctions loads it.
@@ -70,7 +71,7 @@ ParamLocationEntry* GetParamLocationEntry(SInt32 command);
 // 'MacV' N (N 1000 and up): the values of the keywords of string list N, cached at N - 1000.
 inline constexpr SInt16 kFirstValueListID = 1000;
 inline constexpr Size kValueRecordSize = 52;
-inline constexpr SInt16 kColorValueList = 1001;
+inline constexpr SInt16 kColorValueList = kColorNamesList;
 extern Handle gParameterValues[kMaxParamTypes];
 // The value of entry `index` (from 0) of value list N; false when the list is missing or the index is
 // outside it.

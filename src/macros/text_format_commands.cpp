@@ -1,5 +1,6 @@
 // The macro commands that set the font, size, face, line spacing, justification and colours of the
 // prompter, edit and nonverbal texts: the preference's format block, and the shown text when it follows it.
+#include "foundation/color_dialog.h"
 #include "foundation/program_colors.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_tables.h"

@@ -5,6 +5,7 @@
 #include "foundation/dialog_filters.h"
 #include "foundation/dialog_items.h"
 #include "foundation/file_dialogs.h"
+#include "foundation/global_lists.h"
 #include "foundation/list_items.h"
 #include "foundation/number_text.h"
 #include "foundation/program_strings.h"
@@ -81,9 +82,9 @@ constexpr SInt16 kElementItems[] = {kChooseItem, kElementNoteItem, kApplySetItem
 // and where and with which keys the last click came.
 ListHandle sList = nullptr;
 MenuRef sSetsMenu = nullptr;
-SInt16 sSetsChoice = 0;
-Point sWhere{};
-UInt16 sModifiers = 0;
+RESETTABLE(SInt16, sSetsChoice, 0);
+RESETTABLE(Point, sWhere, {});
+RESETTABLE(UInt16, sModifiers, 0);
 
 void ShowItemText(DialogPtr dialog, SInt16 item, const std::string& utf8) {
     Str255 text;

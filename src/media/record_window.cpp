@@ -11,6 +11,7 @@
 #include "controls/edit_fields.h"
 #include "ebook/palette_media.h"
 #include "foundation/app_paths.h"
+#include "foundation/color_dialog.h"
 #include "foundation/error_dialog.h"
 #include "foundation/folder_files.h"
 #include "foundation/global_lists.h"

@@ -26,16 +26,6 @@
 #include <cstdint>
 
 ListHandle BookmarkListHandle = nullptr;
-Rect gBookmarkListRect{};
-Rect gBookmarkExtraRect{}, gBookmarkGotoRect{}, gBookmarkFillinRect{}, gBookmarkRemoveRect{},
-    gBookmarkSortRect{}, gBookmarkNamesRect{}, gBookmarkRenameRect{}, gBookmarkOpacityRect{};
-SInt16 gBookmarkSingleSpace = 0;
-SInt32 gBookmarkListHeight = 0;
-SInt16 gBookmarkWindowHeight = 0;
-SInt32 gBookmarkExtraHeight = 0;
-SInt32 gBookmarkCurrentPos = 0;
-SInt16 gBookmarkPageScrollSize = 10;
-SInt16 gBookmarkOpacity = 100;
 
 namespace {
 

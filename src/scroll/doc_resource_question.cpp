@@ -31,7 +31,7 @@ RESETTABLE(bool, gAnswering, false);
 RESETTABLE(bool, gAnswerConfirm, false);
 RESETTABLE(bool, gAnswerWiden, false);
 RESETTABLE(bool, gAnswerSwap, false);
-BookmarkConversionQuestion gLastQuestion;
+RESETTABLE(BookmarkConversionQuestion, gLastQuestion, {});
 
 bool AskInDialog(bool looks16, bool notAscending, bool outOfRange, bool* widen, bool* swap) {
     const WindowReference saved = GetPortReference();

@@ -4,6 +4,7 @@
 #include "foundation/dialog_filters.h"
 #include "foundation/dialog_items.h"
 #include "foundation/error_dialog.h"
+#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "platform/events.h"
@@ -26,7 +27,7 @@ struct MarkFields {
     UInt8 value = 0;
     std::string character, code;
 };
-MarkFields gMarkFields;
+RESETTABLE(MarkFields, gMarkFields, {});
 
 std::string FieldText(DialogPtr dialog, SInt16 item) {
     Str255 text;

@@ -3,6 +3,7 @@
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_finding.h"
+#include "foundation/global_lists.h"
 #include "foundation/jpeg_pictures.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
@@ -24,7 +25,7 @@ namespace {
 
 // Names of pictures already reported as unreadable: the background is drawn on every full redraw, and
 // the user needs to hear about a damaged file only once.
-std::set<std::string> gReportedPictures;
+RESETTABLE(std::set<std::string>, gReportedPictures, {});
 
 std::string FolderPath(ConstStr255Param folder) {
     std::string path = folder ? MacRomanToUtf8(PStringView(folder)) : std::string();

@@ -14,8 +14,6 @@ void SetScrollAmount(SInt32 speed, SInt16 direction);
 void UpdateInfoRect(SInt16 style, SInt16 flag, SInt32 value);
 // The tab ruler above the prompter text in edit mode, within the frame.
 void DrawScrollTabBar(const Rect* frame);
-// Runs the colour picker on the colour; true when the user confirmed a new one.
-bool GetColorDialog(SInt16 whichPrompt, RGBColor* color);
 
 // The script was edited since the text arrays and myTextResource were last brought up to date.
 extern bool gTextHasChanged;

@@ -1,6 +1,7 @@
 // Definitions of the globals of the scroll engine, from their list in scroll_globals.def.
 #include "foundation/global_lists.h"
 #include "scroll/background_picture.h"
+#include "scroll/bookmark_list_window.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
 #include "scroll/display_modes.h"
@@ -17,6 +18,7 @@
 #include "scroll/scroll_step_drawing.h"
 #include "scroll/style_code_dialog.h"
 #include "scroll/tab_ruler.h"
+#include "scroll/tab_stops.h"
 #include "scroll/text_sorting.h"
 #include "scroll/tool_windows.h"
 #include "scroll/toolbar_window.h"

@@ -1,6 +1,7 @@
 // Putting the globals of the scroll engine back to their start values: those of scroll_globals.def, and
 // what needs more than an assignment.
 #include "scroll/scroll_globals_reset.h"
+#include "scroll/bookmark_list_window.h"
 #include "scroll/style_code_dialog.h"
 
 #include "scroll/background_picture.h"
@@ -19,6 +20,7 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_step_drawing.h"
 #include "scroll/tab_ruler.h"
+#include "scroll/tab_stops.h"
 #include "scroll/text_sorting.h"
 #include "scroll/tool_windows.h"
 #include "scroll/toolbar_window.h"

@@ -3,6 +3,7 @@
 // colour or size; a font-mode code after the codes already there.
 #include "scroll/style_code_dialog.h"
 
+#include "foundation/color_dialog.h"
 #include "foundation/dialog_filters.h"
 #include "foundation/dialog_items.h"
 #include "foundation/popup_items.h"

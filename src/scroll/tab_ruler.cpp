@@ -4,6 +4,7 @@
 
 #include "effects/effects.h"
 #include "foundation/app_paths.h"
+#include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/rle_pictures.h"
 #include "platform/drawing.h"

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-SInt16 gCurrentTabKind = 0;
 Handle gMovingTabsList = nullptr;
-Rect gEditTabBarRect{};
 
 namespace {
 

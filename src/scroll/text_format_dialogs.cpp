@@ -1,4 +1,4 @@
-// The size, spacing and colour dialogs of the text windows. Each keeps the caller's port and counts
+// The size and spacing dialogs of the text windows. Each keeps the caller's port and counts
 // itself as modal while it runs; typed numbers are kept within what a 16-bit size or spacing can hold.
 #include "scroll/text_format_dialogs.h"
 
@@ -10,7 +10,6 @@
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "macros/macro_windows.h"
-#include "platform/color_picker.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
@@ -194,17 +193,4 @@ SInt16 DoSpacingDialog(WindowPtr window) {
             applied = true;
         }
     }
-}
-
-bool GetColorDialog(SInt16 whichPrompt, RGBColor* color) {
-    if (!color) return false;
-    Str255 prompt;
-    if (!GetOrvalisString(kProgramTexts, whichPrompt ? kTextColorPrompt : kBackColorPrompt, prompt))
-        prompt[0] = 0;
-    const WindowReference saved = GetPortReference();
-    ++gInModal;
-    const bool chosen = PickColor(Point{150, 150}, prompt, color, color);
-    --gInModal;
-    SetPortByReference(saved);
-    return chosen;
 }

@@ -1,4 +1,4 @@
-// The small dialogs that ask for one value of a window's text format (size, line spacing, colour) and
+// The small dialogs that ask for one value of a window's text format (size, line spacing) and
 // the Size menu item of a size.
 #pragma once
 

@@ -4,6 +4,7 @@
 #include "controls/custom_controls.h"
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
+#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "macros/macro_running.h"
@@ -44,7 +45,7 @@ constexpr Size kEntrySize = 6;
 constexpr SInt16 kToolbarHeight = 24, kToolbarWidth = 373;
 constexpr SInt16 kOpenMacroFlag = -6;
 
-ToolbarGrid gGrid;
+RESETTABLE(ToolbarGrid, gGrid, {});
 
 SInt16 ButtonPicture(SInt16 index) {
     if (!gToolbarButtonList || index < 0 || index >= gToolbarButtonCount) return 0;

@@ -51,10 +51,6 @@
 #include <algorithm>
 #include <cstring>
 
-SInt16 gLasttheMenu = 0;
-SInt16 gLasttheItem = 0;
-SInt16 gTrickingMenu = 0;
-
 namespace {
 
 constexpr SInt16 kNotDone = -1;

@@ -5,17 +5,18 @@
 #include "macros/macro_services.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "resource_names.h"
 
 #include <memory>
 
 namespace {
 
-// The buttons as a macro numbers them: 1 Save, 2 Cancel, 3 Don't Save.
+// The buttons as a macro numbers them, which are the items of the program's own question.
 SInt16 ActionOfAutoAnswer(SInt16 item) {
     switch (item) {
-    case 1:
+    case kSaveQuestionSaveItem:
         return kFileDialogSaveChanges;
-    case 3:
+    case kSaveQuestionDontSaveItem:
         return kFileDialogDontSaveChanges;
     default:
         return kFileDialogCancel;

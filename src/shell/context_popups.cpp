@@ -6,6 +6,7 @@
 #include "shell/file_opening.h"
 
 #include "foundation/file_dialogs.h"
+#include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "macros/macro_services.h"

@@ -35,8 +35,6 @@
 #include <string>
 #include <vector>
 
-WindowPtr gFocusWindowWhenDeactivated = nullptr;
-
 namespace {
 
 // An event nobody expects is a fault of the program, not something the user can act on: it goes to the

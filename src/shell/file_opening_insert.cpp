@@ -8,6 +8,7 @@
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-constexpr SInt16 kInsertPrompt = 25;
-constexpr SInt16 kInsertTextKind = -8;
 constexpr SInt16 kTextCutDialog = 134;
 constexpr SInt16 kUndoTextAndStyle = 15;
 constexpr SInt16 kUndoMacroEditor = 240;
@@ -128,7 +127,7 @@ void FinishInsertText(const void* text, SInt32 length, Handle styles, WEReferenc
 }
 
 OSErr DoInsertText(const std::string& file) {
-    if (file.empty()) return OSErr(StartTextOpenDialog(kInsertPrompt, kInsertTextKind));
+    if (file.empty()) return OSErr(StartTextOpenDialog(kInsertFilePrompt, kOpenInsertTextPurpose));
     gSaveInProgress = false;
     std::string path;
     if (OSErr error = LocateFile(file, kInsertSearchSlots, path); error != noErr) return error;

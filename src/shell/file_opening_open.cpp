@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr SInt16 kOpenScriptPrompt = 6;
-constexpr SInt16 kOpenTextDocumentKind = -3;
-
 // Fitted into the room the prompter offers, drawn there; the picture itself is not kept.
 void ShowPictureInPrompter(const std::string& folder, const std::string& name) {
     Str255 macName, macFolder;
@@ -97,7 +94,7 @@ OSStatus StartTextOpenDialog(SInt16 promptItem, SInt16 purpose) {
 }
 
 SInt16 DoOpen(const std::string& file) {
-    if (file.empty()) return SInt16(StartTextOpenDialog(kOpenScriptPrompt, kOpenTextDocumentKind));
+    if (file.empty()) return SInt16(StartTextOpenDialog(kScriptPrompt, kOpenScriptPurpose));
     gSaveInProgress = false;
     std::string path;
     SInt16 result = 1;

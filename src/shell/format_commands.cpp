@@ -1,6 +1,7 @@
 // The Font, Size, Style, Colour and Justification menus applied to the script in the prompter: to the
 // selection, or to the whole text when nothing is selected and the script is not styled text. Each change
 // of font, size, style or colour is one step of the text engine's undo.
+#include "foundation/color_dialog.h"
 #include "foundation/global_lists.h"
 #include "foundation/program_colors.h"
 #include "foundation/window_references.h"

@@ -8,8 +8,6 @@
 
 #include <cmath>
 
-UInt64 gLoopTimerDueMicros = 0;
-
 namespace {
 
 constexpr double kTicksPerSecond = 60;

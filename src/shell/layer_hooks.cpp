@@ -6,11 +6,13 @@
 #include "ebook/ebook_windows.h"
 #include "ebook/format_palette.h"
 #include "effects/effect_windows.h"
+#include "effects/effects.h"
 #include "foundation/arrow_functions.h"
 #include "foundation/dialog_filters.h"
 #include "foundation/jpeg_pictures.h"
 #include "foundation/keyword_dictionary.h"
 #include "foundation/my_delay.h"
+#include "foundation/program_colors.h"
 #include "foundation/window_references.h"
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
@@ -21,7 +23,9 @@
 #include "shell/shell.h"
 #include "shell/shell_globals.h"
 #include "textengine/pasteboard.h"
+#include "textengine/text_effect_globals.h"
 #include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
 
 #include <iterator>
 
@@ -35,6 +39,13 @@ Handle ClipboardTextOfEngine() {
 
 void ScrollingArea(Rect* limit) {
     GetWindowRectIfScrolling(limit);
+}
+
+// The tool windows whose colour pop-ups follow the colour-list length.
+void CheckColorsInWindows() {
+    CheckColorsInFormatPal();
+    CheckColorsInSpirographWin();
+    CheckColorsInFindStyle();
 }
 
 // Where each window reference's window and device live, references 1 to 27 in order, and the worlds of
@@ -95,6 +106,8 @@ void InstallLayerHooks() {
     InstallWindowReferencePlaces();
     SetKeywordRecordSource(&KeywordRecordsOf);
     SetFontMenuSource(&FontMenuOfProgram);
+    SetColorListHooks(&CheckColorsInMenu, &CheckColorsInWindows);
+    SetPaddingColorPlace(&gDropColor);
 
     // The tool windows built from item lists, by window reference.
     SetMyWindowRecords(kFindReplaceWindowReference, &myFindReplaceWindow, &gFindReplaceDialog);

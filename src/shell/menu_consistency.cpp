@@ -118,12 +118,12 @@ void EditItems() {
     }
     const bool canPaste = target && WECanPaste(target);
     const bool hasText = target && WEGetTextLength(target) > 0;
-    for (MenuItemIndex item : {3, 4, 7})
+    for (MenuItemIndex item : {kCutItem, kCopyItem, kClearItem})
         SetEnabled(edit, item, selected);
-    SetEnabled(edit, 5, canPaste);
-    SetEnabled(edit, 6, canPaste);
+    SetEnabled(edit, kPasteItem, canPaste);
+    SetEnabled(edit, kSwapClipboardItem, canPaste);
     const bool listInFront = myBookmarkWindow && BookmarkListHandle && FrontWindow() == myBookmarkWindow;
-    SetEnabled(edit, 10, hasText || listInFront);
+    SetEnabled(edit, kSelectAllItem, hasText || listInFront);
     auto everyItem = [](MenuRef menu, bool enabled) {
         for (MenuItemIndex item = 1; menu && item <= CountMenuItems(menu); ++item)
             SetEnabled(menu, item, enabled);
@@ -131,8 +131,8 @@ void EditItems() {
     everyItem(Slot(kCopySpecialMenuSlot), selected);
     everyItem(Slot(kSelectionMenuSlot), target != nullptr || listInFront);
     everyItem(Slot(kTextTransformsMenuSlot), hasText);
-    Check(Slot(kSelectionMenuSlot), 5, gSelectMultipleMode);
-    Check(Slot(kSelectionMenuSlot), 6, gSelectBlockMode);
+    Check(Slot(kSelectionMenuSlot), kMultipleSelectionsItem, gSelectMultipleMode);
+    Check(Slot(kSelectionMenuSlot), kBlockSelectionItem, gSelectBlockMode);
 }
 
 bool PrompterInFront() {
@@ -141,23 +141,24 @@ bool PrompterInFront() {
 
 void WindowsMenuMarks() {
     MenuRef windows = Slot(kWindowsMenuSlot);
-    Check(windows, 2, PrefSet(kPrefBookmarkWindowOpen));
-    Check(windows, 3, PrefSet(kPrefCueMarkerShown));
-    Check(windows, 4, PrefSet(kPrefToolbarOpen));
-    Check(windows, 5, gInstructionsShowing);
-    Check(windows, 6, gTabBarShowing);
+    Check(windows, kBookmarkListItem, PrefSet(kPrefBookmarkWindowOpen));
+    Check(windows, kCueMarkerItem, PrefSet(kPrefCueMarkerShown));
+    Check(windows, kToolbarItem, PrefSet(kPrefToolbarOpen));
+    Check(windows, kInstructionsItem, gInstructionsShowing);
+    Check(windows, kTabRulerItem, gTabBarShowing);
     const WindowPtr shown[] = {myTextMergeWindow, myRecordWindow,    myMediaQueueWindow,   myCommandWindow,
                                myHypertextWindow, myKeyEquivWindow,  myColorChartWindow,   myEditWindow,
                                myScrollWindow,    myFunctionsWindow, myScrollMonitorWindow};
+    static_assert(kScrollMonitorItem - kTextMergeWindowItem + 1 == std::size(shown));
     for (MenuItemIndex i = 0; i < std::size(shown); ++i)
-        Check(windows, MenuItemIndex(7 + i), shown[i] != nullptr);
-    Check(windows, 19, PrefSet(kPrefMirror));
-    Check(windows, 20, PrefSet(kPrefFlip));
-    Check(windows, 21, GetPref(gThePreferences, kPrefRotation) == -1);
-    Check(windows, 22, GetPref(gThePreferences, kPrefRotation) == 1);
-    Check(windows, 24, myFormatPalWindow != nullptr);
-    Check(windows, 25, myOverlayWindow != nullptr);
-    Check(windows, 26, mySpirographWindow != nullptr);
+        Check(windows, MenuItemIndex(kTextMergeWindowItem + i), shown[i] != nullptr);
+    Check(windows, kMirrorItem, PrefSet(kPrefMirror));
+    Check(windows, kFlipItem, PrefSet(kPrefFlip));
+    Check(windows, kWindowsTurnLeftItem, GetPref(gThePreferences, kPrefRotation) == -1);
+    Check(windows, kWindowsTurnRightItem, GetPref(gThePreferences, kPrefRotation) == 1);
+    Check(windows, kFormatPaletteWindowItem, myFormatPalWindow != nullptr);
+    Check(windows, kOverlayEditorWindowItem, myOverlayWindow != nullptr);
+    Check(windows, kMandalaEditorWindowItem, mySpirographWindow != nullptr);
 }
 
 // Step 11: the font, size, style and colour menus show the format at the start of the selection.
@@ -191,7 +192,7 @@ void FormatMarks() {
     if (MenuRef colors = Slot(kColorMenuSlot)) {
         const SInt16 number = FindColorInClut(&style.color, 0);
         for (MenuItemIndex item = 1; item <= CountMenuItems(colors); ++item)
-            CheckMenuItem(colors, item, item == number && item != 8 && item != 9);
+            CheckMenuItem(colors, item, item == number && item != kDefaultColor && item != kColorListSwitch);
     }
 }
 
@@ -202,8 +203,8 @@ void ListMacroFiles() {
     if (CountMenuItems(menu) > 1) DeleteMenuItems(menu, 2, UInt16(CountMenuItems(menu) - 1));
     const std::string folder = GetAppPathFolder(kMacroFolderSlot);
     Str255 standard;
-    if (folder.empty() ||
-        (GetOrvalisString(kStandardMacroNames, 1, standard) && !DoesFileExist(standard, folder)))
+    if (folder.empty() || (GetOrvalisString(kStandardMacroNames, kFirstLetterMacro, standard) &&
+                           !DoesFileExist(standard, folder)))
         return;
     for (const std::string& name : GetFolderFileNames(folder)) {
         const bool macro = name.size() > 6 && name.compare(name.size() - 6, 6, ".macro") == 0;

@@ -96,8 +96,8 @@ void EnableWhenSelect() {
 
 void FixFormatMenuItems(MenuRef menu) {
     const bool outline = GetPref(gThePreferences, kPrefClassicText) != 0;
-    SetItemFromList(menu, 5, outline ? 96 : 94);
-    SetItemFromList(menu, 6, outline ? 97 : 95);
+    SetItemFromList(menu, 5, outline ? kOutlineTitle : kStrikeOutTitle);
+    SetItemFromList(menu, 6, outline ? kOutlineShadowTitle : kShadowTitle);
 }
 
 void CheckColorsInMenu(MenuRef menu) {
@@ -119,5 +119,5 @@ void CheckColorsInMenu(MenuRef menu) {
     } else if (count >= 10) {
         DeleteItemsAfter(menu, 9);
     }
-    SetItemFromList(menu, 9, list == 1 ? 93 : list == 2 ? 73 : 72);
+    SetItemFromList(menu, 9, list == 1 ? kAllColorsTitle : list == 2 ? kFewerColorsTitle : kMoreColorsTitle);
 }

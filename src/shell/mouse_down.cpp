@@ -3,6 +3,8 @@
 // bookmark list's buttons and rows.
 #include "shell/input_dispatch.h"
 
+#include "foundation/global_lists.h"
+#include "foundation/program_colors.h"
 #include "foundation/scroll_bar_parts.h"
 #include "texttools/text_tools.h"
 
@@ -77,9 +79,9 @@
 #include <cstring>
 #include <string>
 
-UInt16 curButton = 0;
-
 namespace {
+
+RESETTABLE(UInt16, curButton, 0);
 
 constexpr SInt16 kRecordStopsAtClick = 34;
 
@@ -522,7 +524,8 @@ void BookmarkListClick(const PlatformEvent& event, Point point) {
     } else if (PtInRect(point, &gBookmarkFillinRect)) {
         if (TrackStripButton(gBookmarkFillinRect)) CleanUpBookmarkList(0);
     } else if (PtInRect(point, &gBookmarkRemoveRect)) {
-        if (TrackStripButton(gBookmarkRemoveRect)) DoCommand(MakeMenuCommand(216, 2));
+        if (TrackStripButton(gBookmarkRemoveRect))
+            DoCommand(MakeMenuCommand(kBookmarkToolsMenuID, kRemoveBookmarkItem));
     } else if (PtInRect(point, &gBookmarkSortRect)) {
         if (TrackStripButton(gBookmarkSortRect)) SortBookmarkList();
     } else if (PtInRect(point, &gBookmarkNamesRect)) {

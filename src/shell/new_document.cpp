@@ -83,7 +83,7 @@ SInt32 DoNewDocument() {
         gForceFileName[0] = 0;
     } else {
         Str255 untitled;
-        GetOrvalisString(kProgramTexts, 5, untitled);
+        GetOrvalisString(kProgramTexts, kUntitledNameItem, untitled);
         name = MacRomanToUtf8(PStringView(untitled)) + ".text";
     }
     ClearKaraokeMode();

@@ -15,6 +15,7 @@
 #include "platform/text_encoding.h"
 #include "scroll/scroll_windows.h"
 #include "shell/desktop_events.h"
+#include "shell/file_opening.h"
 #include "shell/preferences_dialog.h"
 #include "shell/script_documents.h"
 #include "texttools/text_tool_windows.h"
@@ -107,10 +108,10 @@ std::vector<FileDialogFilter> FiltersForTypes(SInt16 count, const OSType* types)
 std::vector<OSType> KindsOpenedFor(SInt16 openKind) {
     const OSType scripts[] = {FourCC("TEXT"), FourCC("rtf "), FourCC("rsrc")};
     switch (openKind) {
-    case -3:
+    case kOpenScriptPurpose:
         return {scripts[0], scripts[1], scripts[2], FourCC("TpQu"), FourCC("MooV"), FourCC("PICT")};
-    case -4:
-    case -8:
+    case kOpenQueueElement:
+    case kOpenInsertTextPurpose:
         return {std::begin(scripts), std::end(scripts)};
     default:
         return {};

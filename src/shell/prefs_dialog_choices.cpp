@@ -269,7 +269,7 @@ void ResetPrefsChoices() {
 
 void FillPrefsChoiceMenu(SInt16 menuID, MenuRef menu) {
     // The shape menu starts with its two fixed items; the built-in shapes follow them.
-    if (menu && menuID == 365 && CountMenuItems(menu) == kFirstBuiltInShapeChoice - 1)
+    if (menu && menuID == kScrollingShapeMenuID && CountMenuItems(menu) == kFirstBuiltInShapeChoice - 1)
         AddBuiltInShapesToMenu(menu, gBuiltInShapeIDs);
     if (!menu || CountMenuItems(menu) > 0) return;
     if (menuID == kChimeMenuID) FillFromResources(menu, FourCC("snd "), gChimeSoundIDs);

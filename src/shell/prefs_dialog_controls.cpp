@@ -390,7 +390,10 @@ void ShowHidePrefControls(DialogPtr dialog) {
         ShowItem(dialog, item, shown);
     }
     Str255 label;
-    if (GetOrvalisString(kProgramTexts, GetPref(p, kPrefHighlightKind) > kHighlightLine ? 226 : 225, label))
+    if (GetOrvalisString(kProgramTexts,
+                         GetPref(p, kPrefHighlightKind) > kHighlightLine ? kReadingWidthLabel
+                                                                         : kHighlightColorLabel,
+                         label))
         SetDialogItemText(dialog, kHighlightColorLabelItem, label);
 }
 

@@ -1,5 +1,6 @@
 // The preferences dialog's pop-up menus: loading them, which item shows each setting, and what a chosen
 // item sets. The format pop-ups act on the window chosen in the window pop-up.
+#include "foundation/color_dialog.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "platform/menus.h"

@@ -99,7 +99,7 @@ void DrawSample(DialogPtr dialog, SInt16 item) {
     if (gSampleString[0] > 0)
         std::memcpy(text, gSampleString, size_t(gSampleString[0]) + 1);
     else
-        GetOrvalisString(kSampleTextsList, 1, text);
+        GetOrvalisString(kSampleTextsList, kDefaultSampleText, text);
     Rect inner = r;
     InsetRect(&inner, 4, 4);
     DrawStringInBox(&inner, text, WEtoMyUtilsJustification(f.justification), f.lineSpacing, false);

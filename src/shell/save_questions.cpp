@@ -24,8 +24,6 @@
 
 namespace {
 
-enum : SInt16 { kSaveButtonItem = 1, kCancelItem = 2, kDontSaveItem = 3, kDocumentNameItem = 4 };
-
 // The folder of scripts saved without a dialog.
 constexpr AppPathSlot kInstantSaveSlot = 16;
 
@@ -45,11 +43,11 @@ SInt16 TakeAnswer(SInt16 dialogID) {
     if (dialogID == kTextSaveQuestion && !gOutName.empty()) {
         Str255 name;
         SetPString(name, Utf8ToMacRoman(gOutName));
-        SetDialogItemText(dialog, kDocumentNameItem, name);
+        SetDialogItemText(dialog, kSaveQuestionNameItem, name);
     }
     gIGotCancelled = false;
-    SetDialogDefaultItem(dialog, kSaveButtonItem);
-    SetDialogCancelItem(dialog, kCancelItem);
+    SetDialogDefaultItem(dialog, kSaveQuestionSaveItem);
+    SetDialogCancelItem(dialog, kSaveQuestionCancelItem);
     ++gInModal;
     SInt16 item = 0;
     if (gAutoDialogAnswer) {
@@ -57,7 +55,8 @@ SInt16 TakeAnswer(SInt16 dialogID) {
     } else {
         ShowWindow(GetDialogWindow(dialog));
         SelectWindow(GetDialogWindow(dialog));
-        while (item != kSaveButtonItem && item != kCancelItem && item != kDontSaveItem)
+        while (item != kSaveQuestionSaveItem && item != kSaveQuestionCancelItem &&
+               item != kSaveQuestionDontSaveItem)
             MovableDialog(nullptr, &item);
     }
     --gInModal;
@@ -118,15 +117,15 @@ bool SaveQueue(bool automatic) {
 bool DoSaveCancelDialog(SInt16 dialogID) {
     const bool automatic = gAutoDialogAnswer != 0;
     switch (TakeAnswer(dialogID)) {
-    case kSaveButtonItem:
+    case kSaveQuestionSaveItem:
         return dialogID == kTextSaveQuestion ? SaveText(automatic) : SaveQueue(automatic);
-    case kDontSaveItem:
+    case kSaveQuestionDontSaveItem:
         if (dialogID == kTextSaveQuestion)
             gDontQuitWithoutSaving = false;
         else
             gQueueIsDirty = false;
         return true;
-    case kCancelItem:
+    case kSaveQuestionCancelItem:
         gIGotCancelled = true;
         return false;
     default:

@@ -5,6 +5,7 @@
 
 #include "foundation/file_dialogs.h"
 #include "shell/command_parts.h"
+#include "shell/commands.h"
 #include "shell/context_popups.h"
 #include "shell/desktop_events.h"
 #include "shell/edit_commands.h"

@@ -25,8 +25,6 @@ extern GWorldPtr gOffscreenNonverbalWindow;
 extern GWorldPtr gOffscreenExtraNonverbalWindow;
 extern GWorldPtr gOffscreenBlankWindow;
 
-// The colour the user chose last (program colour 773).
-extern RGBColor gGotColor;
 // kScrollOff in edit mode, kScrollOn scrolling, kScrollOnEditable scrolling with the text still editable.
 extern SInt16 gScrollOn;
 inline constexpr SInt16 kScrollOff = 0;

@@ -50,7 +50,6 @@ namespace {
 
 constexpr SInt16 kSortItem = 13;
 constexpr SInt16 kTextMergeSpecialItems = 10;
-constexpr SInt16 kImportMergePrompt = 25;
 // The functions list is drawn in the program's fixed-width text style.
 constexpr TextStyle kFunctionsListStyle{4, 0, 9, {}};
 // Columns of the functions window's description page, as its fixed-width font sets them.
@@ -544,7 +543,7 @@ void TextMergeWindowClick(const PlatformEvent& event, Point point) {
         }
         break;
     case kMergeImportButton:
-        if (Released(gTextMergeImportRect)) StartTextOpenDialog(kImportMergePrompt, kOpenTextMerge);
+        if (Released(gTextMergeImportRect)) StartTextOpenDialog(kInsertFilePrompt, kOpenTextMerge);
         break;
     case kMergeClearButton:
         if (Released(gTextMergeClearRect)) ClearTextMergeReplaceWith();

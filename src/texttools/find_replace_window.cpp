@@ -9,6 +9,7 @@
 #include "controls/window_callbacks.h"
 #include "foundation/checked_wrappers.h"
 #include "foundation/dialog_size.h"
+#include "foundation/global_lists.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/string_drawing.h"
@@ -44,8 +45,8 @@
 namespace {
 
 constexpr WindowReference kReference = kFindReplaceWindowReference;
-constexpr SInt16 kDialogID = 156;
-constexpr SInt16 kTexts = 129;
+constexpr SInt16 kDialogID = kFindReplaceDialogID;
+constexpr SInt16 kTexts = kProgramTexts;
 
 enum : SInt16 {
     kFindItem = 1,
@@ -279,7 +280,7 @@ void DrawLettersItem(MyControlItem* record, bool, const Rect* rect) {
     DrawFindReplaceUserItemCallback(kLettersItem, gFindReplaceDialog, rect);
 }
 
-bool gRunningReturn = false;
+RESETTABLE(bool, gRunningReturn, false);
 
 } // namespace
 
@@ -526,7 +527,7 @@ void KeyInFindReplaceWindow(const EventRecord& event, WindowReference reference,
         SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
         return;
     case 27:
-        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, 1));
+        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     default:
         MyHideControl(reference, dialog, kResultItem, true);

@@ -10,7 +10,9 @@
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
 #include "controls/window_callbacks.h"
+#include "foundation/color_dialog.h"
 #include "foundation/dialog_size.h"
+#include "foundation/global_lists.h"
 #include "foundation/keyword_dictionary.h"
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/program_colors.h"
@@ -51,9 +53,10 @@
 namespace {
 
 constexpr WindowReference kReference = kFindStyleWindowReference;
-constexpr SInt16 kDialogID = 191;
+constexpr SInt16 kDialogID = kFindStyleDialogID;
 constexpr SInt16 kMissingDialogWidth = 360, kMissingDialogHeight = 240;
-constexpr SInt16 kFontMenu = 542, kSizeMenu = 543, kColorMenu = 544;
+constexpr SInt16 kFontMenu = kFindStyleFontMenuID, kSizeMenu = kFindStyleSizeMenuID,
+                 kColorMenu = kFindStyleColorMenuID;
 constexpr SInt16 kOtherSizeItem = 15;
 constexpr SInt32 kLongestSizeText = 8;
 
@@ -354,7 +357,7 @@ void FillFontMenu(MenuRef menu) {
     SetFontMenuFonts(menu, true);
 }
 
-bool gRunningReturn = false;
+RESETTABLE(bool, gRunningReturn, false);
 
 Point DialogSize() {
     return DialogResourceSize(kDialogID, Point{kMissingDialogHeight, kMissingDialogWidth});
@@ -646,7 +649,7 @@ void KeyInFindStyleWindow(const EventRecord& event, WindowReference reference, M
     case 9:
         return;
     case 27:
-        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, 1));
+        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     default:
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);

@@ -54,7 +54,7 @@
 namespace {
 
 constexpr WindowReference kReference = kHypertextWindowReference;
-constexpr SInt16 kDialogID = 206;
+constexpr SInt16 kDialogID = kHypertextDialogID;
 enum : SInt16 {
     kCloseItem = 1,
     kDrawerItem = 2,
@@ -79,7 +79,8 @@ enum : SInt16 {
     kTestItem = 33,
     kShowAllItem = 34,
 };
-constexpr SInt16 kTypeMenu = 549, kSuggestionMenu = 550, kActivationMenu = 551;
+constexpr SInt16 kTypeMenu = kHypertextTypeMenu, kSuggestionMenu = kHypertextParameterMenu,
+                 kActivationMenu = kHypertextActivationMenu;
 constexpr SInt16 kSuggestionHeads = 154;
 // The style button's titles of string list 129: pick the link styles, or they are being picked.
 constexpr SInt16 kStylesTitle = 155, kStylesPickingTitle = 156;
@@ -319,7 +320,7 @@ SInt16 ItemAt(Point point) {
 }
 
 // The drawer's fade in timer ticks left: positive while it fades in, negative while it fades out.
-SInt16 gDrawerFade = 0;
+RESETTABLE(SInt16, gDrawerFade, 0);
 
 void StepDrawerFade() {
     if (gDrawerFade == 0) return;
@@ -717,7 +718,7 @@ void KeyInHypertextWindow(const EventRecord&, WindowReference reference, MyDialo
         SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
         return;
     case 27:
-        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, 1));
+        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     default:
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);

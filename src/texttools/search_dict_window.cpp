@@ -14,6 +14,7 @@
 #include "foundation/dialog_size.h"
 #include "foundation/error_dialog.h"
 #include "foundation/folder_menus.h"
+#include "foundation/global_lists.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
@@ -51,7 +52,7 @@
 namespace {
 
 constexpr WindowReference kReference = kSearchDictWindowReference;
-constexpr SInt16 kWindowID = 208, kDialogID = 216;
+constexpr SInt16 kWindowID = kSearchDictWindowID, kDialogID = kSearchDictDialogID;
 constexpr SInt16 kMissingWidth = 383, kMissingHeight = 117;
 constexpr SInt32 kLongestField = 254;
 constexpr SInt16 kCellWidth = 96;
@@ -437,8 +438,8 @@ void InitializeItems() {
     ConsistifySearchDictShowLights(dialog);
 }
 
-bool gRunningReturn = false;
-bool gClosing = false;
+RESETTABLE(bool, gRunningReturn, false);
+RESETTABLE(bool, gClosing, false);
 
 } // namespace
 
@@ -836,7 +837,7 @@ void KeyInSearchDictWindow(const EventRecord& event, WindowReference reference, 
         SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
         return;
     case 27:
-        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, 1));
+        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     default:
         break;

@@ -10,6 +10,7 @@
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
 #include "foundation/error_dialog.h"
+#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
@@ -113,7 +114,7 @@ std::string FieldText(SInt16 item) {
     return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, kLongestCorrection)));
 }
 
-std::vector<std::string> gGuesses;
+RESETTABLE(std::vector<std::string>, gGuesses, {});
 
 void ColourWordInField(const std::string& shown, SInt32 wordAt);
 

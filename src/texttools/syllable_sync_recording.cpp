@@ -14,6 +14,7 @@
 #include "platform/timers.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -29,7 +30,7 @@
 namespace {
 
 constexpr WindowReference kReference = kSyllableSyncWindowReference;
-constexpr SInt16 kTexts = 129;
+constexpr SInt16 kTexts = kProgramTexts;
 constexpr SInt16 kTappingText = 44, kRecordSelectionText = 46, kRecordAllText = 47, kFirstCountText = 48,
                  kPreparingText = 53;
 constexpr SInt16 kRecordSelectionItem = 5, kCountdownSeconds = 5;

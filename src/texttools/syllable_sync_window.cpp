@@ -6,6 +6,7 @@
 #include "controls/control_hit.h"
 #include "controls/control_values.h"
 #include "foundation/checked_wrappers.h"
+#include "foundation/color_dialog.h"
 #include "foundation/dialog_size.h"
 #include "foundation/error_dialog.h"
 #include "foundation/program_strings.h"
@@ -20,6 +21,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -43,8 +45,8 @@
 namespace {
 
 constexpr WindowReference kReference = kSyllableSyncWindowReference;
-constexpr SInt16 kDialogID = 152;
-constexpr SInt16 kTexts = 129;
+constexpr SInt16 kDialogID = kSyllableSyncDialogID;
+constexpr SInt16 kTexts = kProgramTexts;
 constexpr SInt16 kMissingWidth = 383, kMissingHeight = 217;
 
 enum : SInt16 {

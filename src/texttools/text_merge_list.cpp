@@ -3,6 +3,7 @@
 // entries in order costs one step each. Every change checks the strings against the handle's end first.
 #include "texttools/text_tools.h"
 
+#include "foundation/global_lists.h"
 #include "shell/script_documents.h"
 
 #include <cstring>
@@ -18,7 +19,7 @@ struct WalkMemory {
     SInt32 entry = -1;
     Size offset = 0;
 };
-WalkMemory gWalk;
+RESETTABLE(WalkMemory, gWalk, {});
 
 void ForgetWalk() {
     gWalk = WalkMemory{};

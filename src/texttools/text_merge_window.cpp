@@ -28,8 +28,8 @@
 namespace {
 
 constexpr SInt16 kStripHeight = 16;
-constexpr SInt16 kSpecialMenu = 385;
-constexpr SInt16 kMergeTextDialog = 195;
+constexpr SInt16 kSpecialMenu = kMergeSpecialMenu;
+constexpr SInt16 kMergeTextDialog = kMergeTextDialogID;
 // Titles of the strip's buttons in the strip-button list.
 constexpr SInt16 kAddTitle = 35, kRemoveTitle = 36, kCopyTitle = 37, kSpecialTitle = 38, kUpTitle = 39,
                  kDownTitle = 40, kImportTitle = 41, kClearTitle = 45;

@@ -2,15 +2,15 @@
 #include "foundation/program_colors.h"
 
 #include "app_resources.h"
-#include "effects/effects.h"
 #include "foundation/foundation_prefs.h"
 #include "foundation/program_strings.h"
 #include "foundation/small_math.h"
 #include "platform/bytes.h"
 #include "platform/drawing.h"
+#include "platform/menus.h"
 #include "platform/pstring.h"
 #include "prefs/prefs_record.h"
-#include "shell/shell_globals.h"
+#include "resource_names.h"
 #include "support/temp_dir.h"
 #include "textengine/text_effect_globals.h"
 
@@ -136,6 +136,30 @@ TEST_F(ProgramColors, NumberNineCyclesTheListLength) {
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(GetOVColor(kColorListSwitch, nullptr, 0));
     EXPECT_EQ(GetFoundationPref(FoundationPref::ColorListLength), 1);
+}
+
+// The colour menus added to the list, and only those, follow the length that number 9 moves to.
+TEST_F(ProgramColors, NumberNineBringsTheAddedColourMenusInLine) {
+    MenuRef added = GetMenu(kColorMenuID);
+    MenuRef other = GetMenu(kColorMenuID);
+    ASSERT_NE(added, nullptr);
+    ASSERT_NE(other, nullptr);
+    const UInt16 shortCount = CountMenuItems(added);
+    ASSERT_EQ(CountMenuItems(other), shortCount);
+    AddColorMenu(added);
+
+    SetFoundationPref(FoundationPref::ColorListLength, kShortColorList);
+    EXPECT_FALSE(GetOVColor(kColorListSwitch, nullptr, 0));
+    EXPECT_GT(CountMenuItems(added), shortCount) << "the named colours were appended";
+    EXPECT_EQ(CountMenuItems(other), shortCount);
+
+    RemoveColorMenu(added);
+    const UInt16 namedCount = CountMenuItems(added);
+    EXPECT_FALSE(GetOVColor(kColorListSwitch, nullptr, 0));
+    EXPECT_EQ(GetFoundationPref(FoundationPref::ColorListLength), kFullColorList);
+    EXPECT_EQ(CountMenuItems(added), namedCount) << "a removed menu is left alone";
+    DisposeMenu(added);
+    DisposeMenu(other);
 }
 
 TEST_F(ProgramColors, SetOVColorColoursThePortAndFollowsTheDefault) {

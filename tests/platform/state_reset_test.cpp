@@ -1,9 +1,10 @@
 // The platform's reset puts back what tests change between calls: armed faults, the last error codes,
-// prepared answers and their counts, a pending quit and the fake clock.
+// prepared answers and their counts, a pending quit, the fake clock and the frame pacing.
 #include "platform/state_reset.h"
 
 #include "platform/clock.h"
 #include "platform/color_picker.h"
+#include "platform/display_frames.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -54,6 +56,8 @@ TEST(PlatformStateReset, PutsBackWhatACaseLeaves) {
         {"a quit asked for", [] { QuitApplicationEventLoop(); },
          [] { return IsApplicationEventLoopQuitPending(); }},
         {"the fake clock", [] { UseFakeClock(1000, 0); }, [] { return IsClockFake(); }},
+        {"the frame pacing of a fake display", [] { UseFakeDisplayFrames(16667); },
+         [] { return ChooseFramePacing().reason == std::string("a fake display"); }},
     };
     for (const Case& c : cases) {
         c.leave();

@@ -2,6 +2,7 @@
 // of a size.
 #include "scroll/text_format_dialogs.h"
 
+#include "foundation/color_dialog.h"
 #include "foundation/program_strings.h"
 #include "platform/color_picker.h"
 #include "platform/pstring.h"

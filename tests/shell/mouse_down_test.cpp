@@ -1,6 +1,7 @@
 // The mouse-down dispatcher: clicks in the running prompter by region (tab bar, information strip, text,
 // scroll bar column) and in the bookmark list, under the fake clock. No button is held in these runs, so
 // every tracked press ends where it began.
+#include "foundation/program_colors.h"
 #include "program_fixture.h"
 #include "support/dialog_player.h"
 

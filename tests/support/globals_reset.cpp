@@ -6,7 +6,6 @@
 #include "foundation/foundation_globals_reset.h"
 #include "macros/macros_globals_reset.h"
 #include "media/media_globals_reset.h"
-#include "platform/display_frames.h"
 #include "platform/state_reset.h"
 #include "prefs/prefs_globals_reset.h"
 #include "scroll/scroll_globals_reset.h"
@@ -30,7 +29,6 @@ void ResetProgramGlobals() {
     ResetTextToolsGlobals();
     ResetEbookGlobals();
     ResetPlatformState();
-    UseFakeDisplayFrames(0);
 }
 
 // Runs before each test's fixture is made and after it is gone, so a failing assertion cannot skip it.

@@ -3,6 +3,7 @@
 // Before each it prints the dialog's name; closing a dialog (Escape cancels it) brings the next. It quits
 // after the last.
 #include "foundation/app_paths.h"
+#include "foundation/color_dialog.h"
 #include "macros/macro_dialog.h"
 #include "platform/application.h"
 #include "platform/pstring.h"

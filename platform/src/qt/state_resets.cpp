@@ -1,4 +1,5 @@
 // The platform's run-time state back to its start, file by file; what lives for the process stays.
+#include "platform/display_frames.h"
 #include "platform/screens.h"
 #include "platform/state_reset.h"
 #include "platform/web.h"
@@ -28,5 +29,7 @@ void ResetPlatformState() {
     ResetFakeSpeech();
     ResetPreviewPictures();
     EndFakeScreens();
+    // The frame pacing chosen, the display rate measured and any look at the display under way.
+    UseFakeDisplayFrames(0);
     RecordOpenedURLs(nullptr);
 }
