@@ -352,9 +352,9 @@ TEST_F(PaletteMedia, BuiltInMediaArePicturedByTheProgramsOwnFiles) {
         bool withName;
         const char* file; // null: no preview
     } cases[] = {
-        {12, 0, false, "Edit Field Widget.jpg"},
-        {12, 15, false, "Font Button Widget.jpg"},
-        {12, 16, false, nullptr},
+        {12, 0, false, "Push Button Widget.jpg"},
+        {12, 5, false, "Edit Field Widget.jpg"},
+        {12, 20, false, "Font Button Widget.jpg"},
         {12, 21, false, nullptr},
         {12, -1, false, nullptr},
         {15, 0, true, "Live Video Preview.jpg"},
@@ -377,7 +377,7 @@ TEST_F(PaletteMedia, BuiltInMediaArePicturedByTheProgramsOwnFiles) {
     // Every widget of the list and every animated background has its picture.
     SInt16 widgets = 0;
     AddBuiltInTypesToMenu(menu, 12, 0, nullptr, false, 0, &widgets);
-    EXPECT_EQ(widgets, 16);
+    EXPECT_EQ(widgets, 21);
     for (SInt32 widget = 0; widget < widgets; ++widget) {
         FormatPalPreviewPlan plan;
         EXPECT_TRUE(PlanFormatPalPreview(12, nullptr, {}, widget, &frame, &plan) && FileExists(plan.path))

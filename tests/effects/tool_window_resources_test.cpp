@@ -234,7 +234,7 @@ TEST_F(ToolWindowResources, NameListsHoldWhatTheBookLooksUp) {
         SInt16 named; // items with text
         bool endsEmpty;
     } cases[] = {
-        {133, 56, false}, {136, 3, true},   {137, 6, true},   {138, 16, true},  {50, 2, true},
+        {133, 56, false}, {136, 3, true},   {137, 3, true},   {138, 21, true},  {50, 2, true},
         {51, 3, true},    {139, 33, false}, {140, 19, false}, {141, 13, false},
     };
     for (const auto& c : cases) {
@@ -247,7 +247,7 @@ TEST_F(ToolWindowResources, NameListsHoldWhatTheBookLooksUp) {
     }
     Handle widgets = GetResource(FourCC("DITL"), 190);
     ASSERT_NE(widgets, nullptr);
-    EXPECT_EQ(SInt16((UInt8((*widgets)[0]) << 8) | UInt8((*widgets)[1])) + 1, 16);
+    EXPECT_EQ(SInt16((UInt8((*widgets)[0]) << 8) | UInt8((*widgets)[1])) + 1, 21);
     ReleaseResource(widgets);
 }
 
