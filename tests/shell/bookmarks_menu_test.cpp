@@ -1,6 +1,7 @@
 // The Bookmarks menu keeps one item per bookmark slot: the slot's name or the text at it, an empty slot's
 // label, the digit keys on the first ten, and the option and control titles for removing and naming.
 #include "program_fixture.h"
+#include "support/menu_texts.h"
 
 #include "platform/menus.h"
 #include "platform/pstring.h"
@@ -13,14 +14,7 @@
 namespace {
 
 std::vector<std::string> ItemTexts() {
-    std::vector<std::string> texts;
-    MenuRef menu = GetMenuHandle(kBookmarksMenuID);
-    for (UInt16 item = 1; menu && item <= CountMenuItems(menu); ++item) {
-        Str255 text;
-        GetMenuItemText(menu, item, text);
-        texts.emplace_back(PStringView(text));
-    }
-    return texts;
+    return MenuItemTexts(GetMenuHandle(kBookmarksMenuID));
 }
 
 TEST_F(ProgramTest, TheBookmarksMenuHasAnItemPerSlot) {

@@ -1,6 +1,7 @@
 // The dictionaries menu lists one language per dictionary the spell checker has, by its readable name, and
 // keeps the chosen one checked, falling back to the first when the chosen one has gone.
 #include "program_fixture.h"
+#include "support/menu_texts.h"
 
 #include "platform/menus.h"
 #include "platform/pstring.h"
@@ -23,14 +24,7 @@ MenuRef DictionariesMenu() {
 }
 
 std::vector<std::string> DictionaryItems() {
-    std::vector<std::string> items;
-    MenuRef menu = DictionariesMenu();
-    for (MenuItemIndex item = 1; menu && item <= CountMenuItems(menu); ++item) {
-        Str255 text;
-        GetMenuItemText(menu, item, text);
-        items.emplace_back(PStringView(text));
-    }
-    return items;
+    return MenuItemTexts(DictionariesMenu());
 }
 
 TEST_F(ProgramTest, TheDictionariesMenuNamesEachLanguageAndChecksTheChosenOne) {

@@ -1,6 +1,7 @@
 // The recent-files list survives a restart; a file removed meanwhile is greyed in the menu and, when it is
 // chosen all the same, reported without the current script being lost.
 #include "program_fixture.h"
+#include "support/menu_texts.h"
 
 #include "platform/menus.h"
 #include "platform/pstring.h"
@@ -18,14 +19,7 @@
 namespace {
 
 std::vector<std::string> RecentMenuItems() {
-    std::vector<std::string> items;
-    MenuRef menu = MenuResToMenuRef(kRecentFilesMenuID);
-    for (MenuItemIndex item = 1; menu && item <= CountMenuItems(menu); ++item) {
-        Str255 text;
-        GetMenuItemText(menu, item, text);
-        items.emplace_back(PStringView(text));
-    }
-    return items;
+    return MenuItemTexts(MenuResToMenuRef(kRecentFilesMenuID));
 }
 
 TEST_F(ProgramTest, RecentFilesSurviveARestartAndAFileRemovedMeanwhileIsGreyedAndReported) {

@@ -1,6 +1,7 @@
 // Settings sets from their menus: saved under a name (typed or given by a macro), loaded back over changed
 // settings, and deleted, each reflected in the sets menu.
 #include "program_fixture.h"
+#include "support/menu_texts.h"
 
 #include "platform/dialogs.h"
 #include "platform/menus.h"
@@ -54,14 +55,7 @@ struct DialogAnswer {
 };
 
 std::vector<std::string> SetsMenuItems() {
-    std::vector<std::string> items;
-    MenuRef menu = MenuResToMenuRef(kUserSetsMenuID);
-    for (MenuItemIndex item = 1; menu && item <= CountMenuItems(menu); ++item) {
-        Str255 text;
-        GetMenuItemText(menu, item, text);
-        items.emplace_back(PStringView(text));
-    }
-    return items;
+    return MenuItemTexts(MenuResToMenuRef(kUserSetsMenuID));
 }
 
 TEST_F(ProgramTest, ASetIsSavedLoadedBackOverChangesAndDeleted) {
