@@ -70,8 +70,9 @@ void ChooseFont(const MacroSlots& p) {
         SetEditorFormat([](TextFormatBlock& f, SInt32 v) { f.font = SInt16(v); }, p.Number(0));
         return;
     }
-    SInt16 item = FindFontMenuIDByFamilyID(SInt16(p.Number(0)));
-    if (target == kTargetMarkerB) item = SInt16(p.Number(0));
+    // The include flags take the number itself, 0 leaving the font out of the comparison.
+    if (target == kTargetMarkerB) return PerformFor(target, kFontMenuID, p.Number(0) != 0 ? 1 : 0);
+    const SInt16 item = FindFontMenuIDByFamilyID(SInt16(p.Number(0)));
     if (item <= 0) return;
     PerformFor(target, kFontMenuID, item);
 }
@@ -85,7 +86,8 @@ void ChooseSize(const MacroSlots& p) {
         WindowPtr window = GetWindowByReference(SInt16(TargetReference(target)), true);
         size = DoSizeDialog(window, 1);
     }
-    if (size <= 0 || size > 32767) return;
+    // For the include flags 0 leaves the size out of the comparison.
+    if (size < 0 || size > 32767 || (size == 0 && (target != kTargetMarkerB || !p.Given(0)))) return;
     if (EditorClosed(target)) {
         SetEditorFormat([](TextFormatBlock& f, SInt32 v) { f.size = SInt16(v); }, size);
         return;

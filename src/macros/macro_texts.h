@@ -43,5 +43,3 @@ void DoMergeEntryCommand(const MacroSlots& p, MacroStruct* macro);
 // otherwise a stop of kind P2 is inserted at P1 (without P1, stops spread at the default spacing), or with
 // P3 = 0 the stop at P1 (without P1, every stop) is removed.
 void DoTabStopCommand(const MacroSlots& p, MacroStruct* macro);
-// The text command not built yet: finding a style without the dialog.
-bool DoPendingTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);

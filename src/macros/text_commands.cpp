@@ -23,8 +23,10 @@
 #include "shell/mode_switching.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
+#include "texttools/find_style.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/help_window.h"
+#include "texttools/text_tool_windows.h"
 
 #include <algorithm>
 #include <cctype>
@@ -54,6 +56,7 @@ enum : SInt16 {
     kCmdTextLength = 183,
     kCmdMultipleSelections = 234,
     kCmdBlockSelections = 235,
+    kCmdFindStyle = 236,
     kCmdNameBookmark = 237,
     kCmdTabStop = 241,
     kCmdMergeEntry = 244,
@@ -186,6 +189,37 @@ void Find(const MacroSlots& p, MacroStruct* macro) {
             ScrollScrollToCharacter(found, 0);
             FrameScriptSelection(found, found + length);
         }
+    }
+    SetResult(macro, found);
+}
+
+// The window showing the chosen text, for the searches that pick their text by window.
+WindowPtr MacroTextWindow(SInt32 selector) {
+    switch (selector) {
+    case 0:
+    case 1:
+        return myScrollWindow;
+    case 2:
+        return myNonverbalWindow;
+    case 3:
+        return myMacroEditorWindow;
+    case 4:
+        return myHelpWindow;
+    default:
+        return nullptr;
+    }
+}
+
+// The next run of the style the format menus' find targets set, in the chosen text; P1 is the search's
+// mode (2 selects every run from the selection on). A text that is not open finds nothing rather than
+// searching whatever window is in front.
+void FindStyle(const MacroSlots& p, MacroStruct* macro) {
+    WindowPtr window = MacroTextWindow(Selector(p, 1));
+    SInt32 found = -1;
+    if (window) {
+        const HypertextInclude include = IncludeOfSpec(gIncludeSpec);
+        found = FindStyleWithoutDialog(SInt16(std::clamp<SInt32>(Selector(p, 0), 0, 2)), false, window,
+                                       &include, &gFindSpec);
     }
     SetResult(macro, found);
 }
@@ -379,6 +413,9 @@ bool DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro)
             if (OperatorLetsMacroOpen(address, macro)) DoWeb(address);
         }
         return true;
+    case kCmdFindStyle:
+        FindStyle(p, macro);
+        return true;
     case kCmdTabStop:
         DoTabStopCommand(p, macro);
         return true;
@@ -386,6 +423,6 @@ bool DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro)
         DoMergeEntryCommand(p, macro);
         return true;
     default:
-        return DoPendingTextMacroCommand(command, p, macro);
+        return true;
     }
 }

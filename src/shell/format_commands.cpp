@@ -1,6 +1,7 @@
 // The Font, Size, Style, Colour and Justification menus applied to the script in the prompter: to the
 // selection, or to the whole text when nothing is selected and the script is not styled text. Each change
-// of font, size, style or colour is one step of the text engine's undo.
+// of font, size, style or colour is one step of the text engine's undo. A macro may instead aim the font,
+// size, style and colour menus at the style and the include flags of its find-style search.
 #include "foundation/color_dialog.h"
 #include "foundation/global_lists.h"
 #include "foundation/program_colors.h"
@@ -22,6 +23,7 @@
 #include "shell/shell.h"
 #include "shell/shell_globals.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_style.h"
 
 #include <algorithm>
 
@@ -34,6 +36,11 @@ constexpr SInt16 kSmallerBySize = 32001, kLargerBySize = 32002;
 constexpr SInt16 kToggleStyle = 32000;
 constexpr SInt16 kSmallestSize = 2, kLargestSize = 32766;
 constexpr SInt16 kOtherColorItem = 8, kColorListItem = 9;
+// The markers a macro puts in place of a window to aim a menu at the find-style search's style or at its
+// include flags.
+constexpr SInt32 kFindSpecTarget = 5, kIncludeSpecTarget = 6;
+constexpr SInt16 kFirstFaceItem = 2, kLastFaceItem = 8;
+constexpr size_t kIncludeFont = 0, kIncludeSize = 1, kIncludeColor = 9;
 // Justification items 1-5: default, left, centre, right, full.
 constexpr SInt16 kJustificationOfItem[] = {kJustifyDefault, kJustifyLeft, kJustifyCentre, kJustifyRight,
                                            kJustifyFull};
@@ -50,6 +57,19 @@ bool PrompterIsTarget() {
     if (gForceCommandFromMacro > 6)
         return GetWindowByReference(SInt16(gForceCommandFromMacro), true) == myScrollWindow;
     return gForceCommandFromMacro == 0 && FrontNonFloatingWindow() == myScrollWindow;
+}
+
+bool FindSpecIsTarget() {
+    return gForceCommandFromMacro == kFindSpecTarget;
+}
+
+bool IncludeSpecIsTarget() {
+    return gForceCommandFromMacro == kIncludeSpecTarget;
+}
+
+// A macro's style value for one face bit or flag: 32000 toggles the present state, 0 clears, others set.
+bool FaceValueOn(bool present) {
+    return gGlobalStyle == kToggleStyle ? !present : gGlobalStyle != 0;
 }
 
 WETextStyle StyleAtSelectionStart() {
@@ -137,17 +157,51 @@ void StoreFace(const WETextStyle&) {
 }
 
 SInt32 FontCommand(SInt16 item) {
-    if (!PrompterIsTarget()) return kNotDone;
+    // For the include flags the item itself says whether the font is compared.
+    if (IncludeSpecIsTarget()) {
+        gIncludeSpec[kIncludeFont] = item != 0 ? 1 : 0;
+        return 0;
+    }
+    if (!FindSpecIsTarget() && !PrompterIsTarget()) return kNotDone;
     MenuRef menu = MenuResToMenuRef(kFontMenuID);
     const SInt16 family = menu ? GetFontFamilyFromMenuSelection(menu, MenuItemIndex(item)) : SInt16(-1);
     if (family < 0) return kNotDone;
+    if (FindSpecIsTarget()) {
+        gFindSpec.font = family;
+        return 0;
+    }
     WETextStyle style;
     style.font = family;
     ApplyToScript(weDoFont, style, true, StoreFont);
     return 0;
 }
 
+// The size menu aimed at the find-style search: the listed sizes, one larger or smaller than the search's
+// size, or the macro's size; for the include flags any size named includes the size, a macro's 0 leaves
+// it out.
+SInt32 SpecSizeCommand(SInt16 item) {
+    SInt32 size = gFindSpec.size;
+    if (item >= 1 && item <= SInt16(std::size(kSizeOfItem))) {
+        size = gGlobalSize = kSizeOfItem[item - 1];
+    } else if (item == kLargerItem || (item == 0 && gGlobalSize == kLargerBySize)) {
+        size = std::min<SInt32>(size + 1, kLargestSize);
+    } else if (item == kSmallerItem || (item == 0 && gGlobalSize == kSmallerBySize)) {
+        size = std::max<SInt32>(size - 1, kSmallestSize);
+    } else if (item == 0 && gGlobalSize >= 0 && gGlobalSize < kSmallerBySize) {
+        size = gGlobalSize;
+    } else {
+        return kNotDone;
+    }
+    if (IncludeSpecIsTarget()) {
+        gIncludeSpec[kIncludeSize] = size > 0 ? 1 : 0;
+    } else if (size > 0) {
+        gFindSpec.size = SInt16(std::clamp<SInt32>(size, kSmallestSize, kLargestSize));
+    }
+    return 0;
+}
+
 SInt32 SizeCommand(SInt16 item) {
+    if (FindSpecIsTarget() || IncludeSpecIsTarget()) return SpecSizeCommand(item);
     if (!PrompterIsTarget()) return kNotDone;
     SInt16 step = 0, size = 0;
     if (item >= 1 && item <= SInt16(std::size(kSizeOfItem))) {
@@ -188,7 +242,55 @@ void ApplyFaceBits(UInt8 bits, bool on) {
     ApplyToScript(UInt16(weDoFace | weDoFaceMask), style, true, StoreFace);
 }
 
+// The style menu aimed at the find-style search's face: plain clears bold, italic, underline and
+// strike-out; items 2-8 set, clear or toggle their bit; item 0 sets the macro's bits, or clears them when
+// its value is negative.
+SInt32 FindSpecStyleCommand(SInt16 item) {
+    UInt8& face = gFindSpec.face;
+    if (item == 1) {
+        face = UInt8(face & ~(kFaceBold | kFaceItalic | kFaceUnderline | kFaceStrikeOut));
+    } else if (item == 0) {
+        if (gGlobalStyle == 0 || gGlobalStyle == kToggleStyle) return kNotDone;
+        if (gGlobalStyle < 0)
+            face = UInt8(face & ~(~gGlobalStyle & 0x7F));
+        else
+            face = UInt8(face | (gGlobalStyle & 0x7F));
+    } else if (item >= kFirstFaceItem && item <= kLastFaceItem) {
+        const UInt8 bit = UInt8(1 << (item - kFirstFaceItem));
+        face = FaceValueOn(face & bit) ? UInt8(face | bit) : UInt8(face & ~bit);
+    } else {
+        return kNotDone;
+    }
+    return 0;
+}
+
+// The style menu aimed at the include flags: items 2-8 set, clear or toggle their face's flag, plain every
+// face flag; item 0 sets the flags of the macro's bits, or clears them when its value is negative.
+SInt32 IncludeSpecStyleCommand(SInt16 item) {
+    const auto change = [](SInt16 faceItem) {
+        UInt8& flag = gIncludeSpec[faceItem];
+        flag = FaceValueOn(flag != 0) ? 1 : 0;
+    };
+    if (item == 1) {
+        for (SInt16 i = kFirstFaceItem; i <= kLastFaceItem; ++i)
+            change(i);
+    } else if (item == 0) {
+        if (gGlobalStyle == 0 || gGlobalStyle == kToggleStyle) return kNotDone;
+        const bool clear = gGlobalStyle < 0;
+        const SInt16 bits = SInt16((clear ? ~gGlobalStyle : gGlobalStyle) & 0x7F);
+        for (SInt16 i = kFirstFaceItem; i <= kLastFaceItem; ++i)
+            if (bits & (1 << (i - kFirstFaceItem))) gIncludeSpec[i] = clear ? 0 : 1;
+    } else if (item >= kFirstFaceItem && item <= kLastFaceItem) {
+        change(item);
+    } else {
+        return kNotDone;
+    }
+    return 0;
+}
+
 SInt32 StyleCommand(SInt16 item) {
+    if (FindSpecIsTarget()) return FindSpecStyleCommand(item);
+    if (IncludeSpecIsTarget()) return IncludeSpecStyleCommand(item);
     if (!PrompterIsTarget()) return kNotDone;
     if (item == 1) {
         ApplyFaceBits(kFaceBold | kFaceItalic | kFaceUnderline | kFaceStrikeOut, false);
@@ -221,18 +323,28 @@ SInt32 ColorCommand(SInt16 item) {
         CheckColorsInMenu(menu);
         return 0;
     }
-    if (!PrompterIsTarget()) return kNotDone;
+    const bool toSpec = FindSpecIsTarget() || IncludeSpecIsTarget();
+    if (!toSpec && !PrompterIsTarget()) return kNotDone;
     RGBColor color{};
     if (item == 0) {
         color = RGBColor{gGlobalRed, gGlobalGreen, gGlobalBlue};
     } else if (item == kOtherColorItem) {
-        color = StyleAtSelectionStart().color;
+        color = toSpec ? gFindSpec.color : StyleAtSelectionStart().color;
         if (!GetColorDialog(1, &color)) return 0;
     } else if (item == kNotAColor || item == kDefaultColor || !GetOVColor(item, &color, 0)) {
         return kNotDone;
     }
     gGlobalColors = color;
     gGlobalColorValid = true;
+    // The include flags compare the colour for any colour but black.
+    if (IncludeSpecIsTarget()) {
+        gIncludeSpec[kIncludeColor] = color == RGBColor{0, 0, 0} ? 0 : 1;
+        return 0;
+    }
+    if (FindSpecIsTarget()) {
+        gFindSpec.color = color;
+        return 0;
+    }
     WETextStyle style;
     style.color = color;
     ApplyToScript(weDoColor, style, true, StoreColor);

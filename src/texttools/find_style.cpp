@@ -85,6 +85,14 @@ void StyleToFindStyleWindowValues(const HypertextInclude* include, const WETextS
     }
 }
 
+HypertextInclude IncludeOfSpec(const UInt8 (&spec)[kIncludeSpecBytes]) {
+    HypertextInclude include{};
+    const auto bytes = IncludeBytes(&include);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        *bytes[i] = spec[i] ? 1 : 0;
+    return include;
+}
+
 UInt16 FindStyleMask(const HypertextInclude& include) {
     HypertextInclude copy = include;
     const auto bytes = IncludeBytes(&copy);

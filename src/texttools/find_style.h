@@ -34,6 +34,15 @@ extern bool gFindStyleTranslucentValue;
 extern SInt16 gCurrentFindStyleMessage, gCurrentFindAllStyleMessage, gCurrentFindIncludeMessage,
     gCurrentFindTitle;
 
+// What the format menus' find targets set for the macros' find-style search: the style (font, face, size,
+// colour) and the include flags: byte 0 font, 1 size, 2-8 one per face item 2-8 of the Style menu (bold
+// to extended), 9 colour.
+extern WETextStyle gFindSpec;
+constexpr SInt16 kIncludeSpecBytes = 10;
+extern UInt8 gIncludeSpec[kIncludeSpecBytes];
+// The include record the searches take for the include flags: each flag included when not 0.
+HypertextInclude IncludeOfSpec(const UInt8 (&spec)[kIncludeSpecBytes]);
+
 // The sizes a style may have.
 constexpr SInt16 kSmallestStyleSize = 1, kLargestStyleSize = 32767;
 

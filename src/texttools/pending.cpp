@@ -12,8 +12,5 @@ void FinishMovingColorSwatch(Point) {}
 
 // ---- The menus' text-tool commands ----
 #include "texttools/text_tools.h"
-SInt32 DoTextToolsCommand(SInt16, SInt16) {
-    return -1;
-}
 
 void CopyScrollWordsToDictionary(WindowPtr) {}

@@ -122,8 +122,6 @@ void OpenSearchDictWindow();
 // Opens the help window on the instructions, or closes it while they show.
 void ToggleInstructions();
 extern bool gInstructionsShowing;
-// The find tools and the spelling menus; DoCommand's status.
-SInt32 DoTextToolsCommand(SInt16 menu, SInt16 item);
 
 // ---- What the prompter's clicks and its text pop-up ask of the links and the find tools ----
 // The link a click at the offset fires, or -1.

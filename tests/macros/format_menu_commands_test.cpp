@@ -1,14 +1,19 @@
 // The menu forms of the format macro commands, typed as command lines against an open prompter: the size,
 // style and colour menus reach the prompter's text and its format, the closed macro editor's format is
-// written directly, and the styled-text switch brings its menu.
+// written directly, the styled-text switch brings its menu, and the find targets set the style and the
+// include flags that FindStyle searches the script for.
+#include "macros/macro_records.h"
 #include "platform/menus.h"
 #include "prompter_command_fixture.h"
 #include "shell/menus.h"
 #include "shell/shell_globals.h"
+#include "texttools/find_style.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,6 +63,96 @@ TEST_F(FormatMenuCommands, StyledTextBringsItsMenuOnlyOnAChange) {
     Run("StyledText toggle");
     EXPECT_EQ(GetPref(gThePreferences, kPrefStyledText), 0);
     EXPECT_EQ(myMenus[kStyledTextMenuSlot], nullptr);
+}
+
+// "palette" and "ebook" name the markers of the find-style search's style and of its include flags.
+TEST_F(FormatMenuCommands, FindStyleSearchesForTheStyleTheFindTargetsSet) {
+    // "BB" bold; "DD" bold, italic and red.
+    SetScript("aa BB cc DD ee");
+    const auto styleRange = [](SInt32 start, SInt32 end, UInt8 face, RGBColor color) {
+        WETextStyle style;
+        style.face = face;
+        style.color = color;
+        WESetSelection(start, end, 0, ScrollWEHandle);
+        WESetStyle(weDoFace | weDoReplaceFace | weDoColor, &style, ScrollWEHandle);
+    };
+    styleRange(0, 14, 0, RGBColor{0, 0, 0});
+    styleRange(3, 5, kFaceBold, RGBColor{0, 0, 0});
+    styleRange(9, 11, kFaceBold | kFaceItalic, RGBColor{0xFFFF, 0, 0});
+    struct Case {
+        std::vector<std::string> lines;
+        SInt32 found;
+    };
+    const Case cases[] = {
+        {{"Style bold on palette", "Style bold on ebook"}, 3},
+        {{"Style bold on palette", "Style italic on palette", "Style bold on ebook", "Style italic on ebook"},
+         9},
+        {{"Style bold on palette", "Style bold on ebook", "Style italic on ebook"}, 3},
+        {{"Style bold on palette", "Style bold on ebook", "Colour 65535 0 0 palette",
+          "Colour 65535 0 0 ebook"},
+         9},
+        {{"Style bold on palette", "Style bold on ebook", "Colour 0 65535 0 palette",
+          "Colour 0 65535 0 ebook"},
+         -1},
+        // Black leaves the colour out of the comparison again.
+        {{"Style bold on palette", "Style bold on ebook", "Colour 0 65535 0 palette",
+          "Colour 65535 0 0 ebook", "Colour 0 0 0 ebook"},
+         3},
+        {{"Style bold on palette", "Style bold on ebook", "Size 40 palette", "Size 40 ebook"}, -1},
+        {{"Style bold on palette", "Style bold on ebook", "Size 40 palette", "Size 40 ebook", "Size 0 ebook"},
+         3},
+        // Plain text includes every face; "DD" is also italic.
+        {{"Style bold on palette", "Style plaintext on ebook"}, 3},
+        {{"Style bold on palette", "Style italic on palette", "Style plaintext on ebook"}, 9},
+        // Plain and a toggle take bold away from the style: the first plain run, at the caret, matches.
+        {{"Style italic on palette", "Style bold on palette", "Style plaintext palette",
+          "Style bold on ebook"},
+         0},
+        {{"Style bold on palette", "Style bold on ebook", "Style bold toggle palette", "Size 40 ebook"}, -1},
+        {{"Style bold on palette", "Style italic on ebook", "Style italic toggle ebook",
+          "Style bold on ebook"},
+         3},
+        {{"Style bold on palette", "Style bold on ebook", "FindStyle"}, 9},
+    };
+    const RGBColor prompterColour = StyleOfText().color;
+    for (const Case& c : cases) {
+        gFindSpec = WETextStyle{};
+        std::fill(std::begin(gIncludeSpec), std::end(gIncludeSpec), UInt8(0));
+        WESetSelection(0, 0, 0, ScrollWEHandle);
+        std::string trace;
+        for (const std::string& line : c.lines) {
+            Run(line);
+            trace += line + "; ";
+        }
+        EXPECT_GE(Run("FindStyle"), 0) << trace;
+        ASSERT_NE(mySimpleMacro, nullptr);
+        EXPECT_EQ(mySimpleMacro->values18to21[3], c.found) << trace;
+        SInt32 start = 0, end = 0;
+        WEGetSelection(&start, &end, 0, ScrollWEHandle);
+        if (c.found >= 0) {
+            EXPECT_EQ(start, c.found) << trace;
+        }
+    }
+    // The find targets leave the prompter's text alone.
+    EXPECT_EQ(StyleOfText().color, prompterColour);
+    // A text that is not open finds nothing.
+    Run("Style bold on palette");
+    Run("Style bold on ebook");
+    Run("FindStyle 0 macroeditor");
+    EXPECT_EQ(mySimpleMacro->values18to21[3], -1);
+}
+
+TEST_F(FormatMenuCommands, TheIncludeTargetTakesTheFontNumberItselfAndSizesStepTheFindStyle) {
+    gFindSpec = WETextStyle{};
+    std::fill(std::begin(gIncludeSpec), std::end(gIncludeSpec), UInt8(0));
+    Run("Font 1 ebook");
+    EXPECT_EQ(gIncludeSpec[0], 1);
+    Run("Font 0 ebook");
+    EXPECT_EQ(gIncludeSpec[0], 0);
+    Run("Size 30 palette");
+    Run("Size 32002 palette");
+    EXPECT_EQ(gFindSpec.size, 31);
+    EXPECT_EQ(gIncludeSpec[1], 0);
 }
 
 } // namespace

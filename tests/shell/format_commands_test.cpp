@@ -12,7 +12,9 @@
 #include "shell/script_documents.h"
 #include "support/dialog_player.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_style.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -229,6 +231,27 @@ TEST_F(FormatCommands, OtherSizeAndOtherColourAskAndChangeTheSelectionAsOneStep)
         ASSERT_EQ(WEUndo(ScrollWEHandle), noErr);
         EXPECT_TRUE(SameStyle(StyleAt(5), original)) << "undone";
     }
+}
+
+// A macro's find-style markers in place of a window: the font menu's family goes to the search's style,
+// the item itself to the include flags, and the script keeps its font.
+TEST_F(FormatCommands, TheFindStyleMarkersTakeTheFontInsteadOfTheScript) {
+    StartOn(false);
+    const WETextStyle before = StyleAt(0);
+    SInt16 family = -1;
+    const SInt16 item = OtherFontItem(before.font, &family);
+    ASSERT_GT(item, 0);
+    gFindSpec = WETextStyle{};
+    std::fill(std::begin(gIncludeSpec), std::end(gIncludeSpec), UInt8(0));
+    gForceCommandFromMacro = 5;
+    EXPECT_EQ(DoCommand(MakeMenuCommand(kFontMenuID, item)), 0);
+    gForceCommandFromMacro = 6;
+    EXPECT_EQ(DoCommand(MakeMenuCommand(kFontMenuID, item)), 0);
+    gForceCommandFromMacro = 0;
+    EXPECT_EQ(gFindSpec.font, family);
+    EXPECT_EQ(gIncludeSpec[0], 1);
+    EXPECT_TRUE(SameStyle(StyleAt(0), before));
+    EXPECT_FALSE(gDontQuitWithoutSaving);
 }
 
 } // namespace
