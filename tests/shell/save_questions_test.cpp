@@ -17,6 +17,8 @@
 #include "shell/shell.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
 
 #include <filesystem>
 #include <string>
@@ -240,3 +242,48 @@ TEST_F(SaveQuestions, SavingWithShiftWritesTheScriptsOwnFileWithoutADialog) {
 }
 
 } // namespace
+
+// Syllable times tapped in the syllable-sync window are the script's changes: after Stop and closing the
+// window, opening another script still asks first.
+TEST_F(SaveQuestions, TappedSyllableTimesAreAskedAboutBeforeAnotherScriptOpens) {
+    Start();
+    home.WriteFile("Song.txt", "cat\rdog\rsun\rhat\rpen");
+    ASSERT_EQ(OpenDocumentsEvent({home.path() + "/Song.txt"}), noErr);
+    ASSERT_FALSE(gDontQuitWithoutSaving);
+    SetPref(gThePreferences, kPrefLoopingText, 0);
+    OpenSyllableSyncWindow();
+    ASSERT_NE(gSylSyncDialog, nullptr);
+    const auto press = [](SInt16 item) {
+        EventRecord event{};
+        MouseInSyllableSyncWindow(event, gSylSyncDialog, Point{0, 0}, item);
+    };
+    press(6); // record all: the countdown, then the taps
+    PassTicks(320);
+    ASSERT_TRUE(gRecordingTaps);
+    for (int k = 0; k < 3; ++k) {
+        PassTicks(20);
+        PlatformEvent space{};
+        space.kind = EventKind::KeyDown;
+        space.charCode = ' ';
+        space.when = TickCount();
+        MyAppEventHandler(space, nullptr);
+    }
+    EXPECT_TRUE(gDontQuitWithoutSaving);
+    press(2); // stop
+    PassTicks(10);
+    PlatformEvent close{};
+    close.kind = EventKind::WindowClose;
+    close.window = mySyllableSyncWindow;
+    MyWindowEventHandler(close, nullptr);
+    PassTicks(10);
+    ASSERT_EQ(mySyllableSyncWindow, nullptr);
+    EXPECT_TRUE(gDontQuitWithoutSaving);
+
+    const int dialogsBefore = CountFileDialogsRun();
+    Key('o', cmdKey);
+    Presser presser(kCancel);
+    TurnToSlotZero();
+    EXPECT_EQ(presser.questions, 1);
+    EXPECT_EQ(CountFileDialogsRun(), dialogsBefore);
+    EXPECT_TRUE(gDontQuitWithoutSaving);
+}
