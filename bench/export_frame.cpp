@@ -1,8 +1,20 @@
 // One 1280x720 frame of an export: handed from the composed picture to the writer's queue (what the
 // scroll step pays), and handed over and encoded into a movie with the writer keeping pace (what the
-// export costs in all). Read beside the plain copy of a frame of the same size.
+// export costs in all). Read beside the plain copy of a frame of the same size. And the frame composed
+// from the running program's prompter (text, cue marker, information strip, plain areas), which must
+// allocate nothing: allocs_per_frame reads 0 but for the strip's text drawn again once a second.
 #include "support/allocation_counter.h"
 #include "support/plain_frame_copy.h"
+#include "support/program_start.h"
+#include "support/sample_script.h"
+
+#include "media/scroll_export.h"
+#include "prefs/prefs_fields.h"
+#include "scroll/pause.h"
+#include "scroll/prompter_window.h"
+#include "shell/desktop_events.h"
+#include "shell/mode_switching.h"
+#include "shell/offscreen_worlds.h"
 
 #include "platform/drawing.h"
 #include "platform/movie_writer.h"
@@ -12,6 +24,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -85,8 +98,47 @@ void BM_FrameHandOffAndEncode(benchmark::State& state) {
     std::remove(path.c_str());
 }
 
+// The program's prompter scrolling mirrored (so it composes its frame offscreen) with the cue marker and
+// the information strip's fields shown; each iteration composes one export frame of the prompter's size.
+void BM_ExportFrameComposed(benchmark::State& state) {
+    const std::string home = StartProgramInFreshHome(state, "orvalis-export");
+    if (home.empty()) return;
+    const std::string path = home + "/script.txt";
+    std::ofstream(path, std::ios::binary) << SampleScript();
+    OpenDocumentsEvent({path});
+    PrefsRecord& p = gThePreferences;
+    SetPref(p, kPrefFullScreen, 0);
+    SetPref(p, kPrefMirror, 1);
+    SetPref(p, kPrefCueMarkerShown, 1);
+    SetPref(p, kPrefShowInformation, 1);
+    SetPref(p, kPrefInfoShowsTimes, 1);
+    StartScroll(1);
+    PauseOff(0);
+    Rect frame = GetScrollWindowContent();
+    frame.right -= kScrollBarStrip;
+    GWorldPtr world = NewWorld(frame);
+    if (!world || !gOffscreenExtraWindow) {
+        state.SkipWithError("the prompter composes no frame");
+        return;
+    }
+    DrawScrollWindowtoWindow(world);
+    long frames = 0;
+    const long before = gHeapAllocations.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        DrawScrollWindowtoWindow(world);
+        ++frames;
+    }
+    const long made = gHeapAllocations.load(std::memory_order_relaxed) - before;
+    state.counters["allocs_per_frame"] = frames ? double(made) / double(frames) : 0;
+    state.counters["width"] = frame.right - frame.left;
+    state.counters["height"] = frame.bottom - frame.top;
+    StopScroll();
+    DisposeWorld(&world);
+}
+
 } // namespace
 
 BENCHMARK(BM_PlainFrameCopy720);
+BENCHMARK(BM_ExportFrameComposed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameHandOff)->Iterations(kQueuedFrames);
 BENCHMARK(BM_FrameHandOffAndEncode)->UseRealTime()->Iterations(120);

@@ -1,5 +1,5 @@
 // The scroll exported as a movie or as numbered pictures: the save commands that start it, the frame
-// handed to the writer after each scroll step, and the end of the export when the scroll stops.
+// composed and handed to the writer after each scroll step, and the end of the export when the scroll stops.
 #include "media/scroll_export.h"
 
 #include "foundation/error_dialog.h"
@@ -12,6 +12,7 @@
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "shell/commands.h"
+#include "shell/offscreen_worlds.h"
 #include "shell/script_documents.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
@@ -26,6 +27,8 @@ constexpr SInt32 kUnitsPerTick = kUnitsPerSecond / 60;
 constexpr size_t kLongestName = 4096;
 
 RESETTABLE(MovieWriter, gExportWriter, nullptr);
+// Where each frame is composed: the frame's size in window coordinates, made when the export starts.
+RESETTABLE(GWorldPtr, gExportFrame, nullptr);
 // Folder and base name of the pictures (UTF-8), and their ending.
 RESETTABLE(std::string, gSequencePrefix, {});
 RESETTABLE(const char*, gSequenceEnding, ".png");
@@ -44,6 +47,14 @@ bool ExportFrameSize(bool movie, SInt32* width, SInt32* height) {
         *height &= ~1;
     }
     return *width > 0 && *height > 0;
+}
+
+// The world each frame is composed in, of the frame's size from the content's top-left corner.
+bool MakeExportFrame(SInt32 width, SInt32 height) {
+    const Rect content = GetScrollWindowContent();
+    const Rect frame{content.top, content.left, SInt16(content.top + height), SInt16(content.left + width)};
+    gExportFrame = NewWorld(frame);
+    return gExportFrame != nullptr;
 }
 
 bool RefuseSmoothness() {
@@ -111,7 +122,7 @@ OSErr DoSavePictureSequence(SInt16 kind) {
     StartScrollForExport();
     SInt32 width = 0, height = 0;
     OSErr err = paramErr;
-    if (ExportFrameSize(false, &width, &height)) {
+    if (ExportFrameSize(false, &width, &height) && MakeExportFrame(width, height)) {
         MovieWriterSettings settings;
         settings.kind = jpeg ? FrameFileKind::kJpegSequence : FrameFileKind::kPngSequence;
         settings.width = width;
@@ -120,6 +131,7 @@ OSErr DoSavePictureSequence(SInt16 kind) {
         gExportWriter = OpenMovieWriter(settings, &err);
     }
     if (!gExportWriter) {
+        DisposeWorld(&gExportFrame);
         DoErrorMessageText("Can't write the pictures");
         DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return err == noErr ? OSErr(paramErr) : err;
@@ -137,7 +149,7 @@ OSErr DoSaveMovie(SInt16 kind) {
     StartScrollForExport();
     SInt32 width = 0, height = 0;
     OSErr err = paramErr;
-    if (ExportFrameSize(true, &width, &height)) {
+    if (ExportFrameSize(true, &width, &height) && MakeExportFrame(width, height)) {
         MovieWriterSettings settings;
         settings.kind = FrameFileKind::kMovie;
         settings.path = gOutPath + gOutName;
@@ -148,6 +160,7 @@ OSErr DoSaveMovie(SInt16 kind) {
         gExportWriter = OpenMovieWriter(settings, &err);
     }
     if (!gExportWriter) {
+        DisposeWorld(&gExportFrame);
         DoErrorMessageText("Can't open movie file");
         DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return fnfErr;
@@ -164,11 +177,13 @@ void StopSaveToFile() {
         if (writer && CloseMovieWriter(writer) != noErr) ReportExportFailure();
         gMovieReady = false;
     }
+    DisposeWorld(&gExportFrame);
+    ForgetExportFrameStrip();
     gSequenceReady = false;
 }
 
 void WriteScrollExportFrame() {
-    if (!gScrollToFile || !gExportWriter || !(gMovieReady || gSequenceReady)) return;
+    if (!gScrollToFile || !gExportWriter || !gExportFrame || !(gMovieReady || gSequenceReady)) return;
     if (!gOffscreenExtraWindow) {
         DoErrorMessageText("There is no gOffscreenExtraWindow");
         gExportFailureReported = true;
@@ -187,7 +202,8 @@ void WriteScrollExportFrame() {
         }
         fileName = name;
     }
-    OSErr err = HandFrameToWriter(gExportWriter, gOffscreenExtraWindow, fileName, false);
+    DrawScrollWindowtoWindow(gExportFrame);
+    OSErr err = HandFrameToWriter(gExportWriter, gExportFrame, fileName, false);
     if (err == movieWriterBehindErr) {
         // Every frame is one tick of motion: the scroll waits for the writer rather than lose a frame.
         if (!gExportBehindReported) {
@@ -195,7 +211,7 @@ void WriteScrollExportFrame() {
             DoErrorMessageText("The export can't keep up with the scroll: the scroll now waits for each "
                                "frame to be written");
         }
-        err = HandFrameToWriter(gExportWriter, gOffscreenExtraWindow, fileName, true);
+        err = HandFrameToWriter(gExportWriter, gExportFrame, fileName, true);
     }
     if (err != noErr) {
         ReportExportFailure();

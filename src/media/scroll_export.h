@@ -2,6 +2,7 @@
 // pictures, from the prompter's composed picture.
 #pragma once
 
+#include "platform/drawing.h"
 #include "platform/types.h"
 
 #include <cstddef>
@@ -30,3 +31,9 @@ size_t FormatPictureSequenceName(char* out, size_t size, const char* prefix, SIn
 void StopSaveToFile();
 // The scroll engine's call after each drawn step while an export runs: hands the composed frame over.
 void WriteScrollExportFrame();
+
+// Composes the present prompter picture into the port as the window shows it: the back colour, the
+// background, the composed text, the cue marker and the information strip (window coordinates).
+void DrawScrollWindowtoWindow(CGrafPtr port);
+// Lets go of the information strip kept for exported frames (when an export ends).
+void ForgetExportFrameStrip();

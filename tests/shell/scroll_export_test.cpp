@@ -7,7 +7,9 @@
 #include "platform/file_dialogs.h"
 #include "platform/movie_writer.h"
 #include "resource_names.h"
+#include "scroll/cue_marker.h"
 #include "scroll/pause.h"
+#include "scroll/prompter_window.h"
 #include "shell/commands.h"
 #include "shell/desktop_events.h"
 #include "support/prompter_text.h"
@@ -214,6 +216,81 @@ TEST_F(ScrollExport, WriterFallingBehindIsSaidOnceAndNoFrameIsLost) {
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
     StopScrolling();
     EXPECT_EQ(FakeMovieWriterFiles()[0].frames, handed);
+}
+
+// The pixels of a frame (window coordinates from the content's top-left corner) inside r.
+struct FramePixels {
+    const FakeFrameFile& file;
+    Rect content;
+    template <class Test> SInt32 Count(const Rect& r, Test test) const {
+        SInt32 n = 0;
+        const SInt32 width = file.settings.width, height = file.settings.height;
+        for (SInt32 v = r.top; v < r.bottom; ++v)
+            for (SInt32 h = r.left; h < r.right; ++h) {
+                const SInt32 x = h - content.left, y = v - content.top;
+                if (x >= 0 && y >= 0 && x < width && y < height &&
+                    test(file.lastFrame[size_t(y) * size_t(width) + size_t(x)]))
+                    ++n;
+            }
+        return n;
+    }
+};
+
+UInt32 Pixel(const RGBColor& c) {
+    return 0xFF000000u | UInt32(c.red >> 8) << 16 | UInt32(c.green >> 8) << 8 | UInt32(c.blue >> 8);
+}
+
+TEST_F(ScrollExport, FramesShowTheCueMarkerAndTheStripAsThePrompterDoes) {
+    // Blue behind yellow text: the strip's black frame and the marker stand out from both.
+    TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
+    format.backColor = RGBColor{0, 0, 0xFFFF};
+    format.textColor = RGBColor{0xFFFF, 0xFFFF, 0};
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    const UInt32 back = Pixel(format.backColor);
+    struct Case {
+        SInt16 cue, strip;
+    };
+    // Both first: the places the marker and the strip take are where the later cases look.
+    const Case cases[] = {{1, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 2}};
+    Rect cueSpot{}, strip{};
+    size_t index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cue " << c.cue << ", strip " << c.strip);
+        SetPref(gThePreferences, kPrefCueMarkerShown, c.cue);
+        SetPref(gThePreferences, kPrefShowInformation, c.strip);
+        Export(kSavePictureSequenceItem, "frame", 1);
+        ASSERT_TRUE(gSequenceReady);
+        PassTicksWriting(30);
+        if (c.cue) cueSpot = gCueSpot;
+        if (c.strip) strip = gInfoRect;
+        const FramePixels frame{FakeMovieWriterFiles()[index++], GetScrollWindowContent()};
+        StopScrolling();
+        ASSERT_GT(frame.file.frames, 0);
+        ASSERT_FALSE(EmptyRect(&strip));
+        // The marker's icon is warm; the script (black on blue) and the strip (black and yellow on blue)
+        // have as much red as green wherever they are drawn, the text standing in the cue column too.
+        const SInt32 marker =
+            frame.Count(cueSpot, [](UInt32 p) { return ((p >> 16) & 0xFF) != ((p >> 8) & 0xFF); });
+        if (c.cue)
+            EXPECT_GT(marker, 0) << "the marker is drawn where the cue stands";
+        else
+            EXPECT_EQ(marker, 0) << "no marker without the cue";
+        ASSERT_FALSE(EmptyRect(&strip));
+        // The strip's frame line runs across the whole strip; the script's text standing there does not.
+        const Rect top{strip.top, strip.left, SInt16(strip.top + 1), strip.right};
+        const SInt32 line = frame.Count(top, [](UInt32 p) { return p == 0xFF000000u; });
+        if (c.strip) {
+            EXPECT_EQ(line, strip.right - strip.left) << "the strip's frame line";
+            const Rect inside{SInt16(strip.top + 1), SInt16(strip.left + 1), SInt16(strip.bottom - 1),
+                              SInt16(strip.right - 1)};
+            EXPECT_GT(frame.Count(inside, [back](UInt32 p) { return p != back; }), 0)
+                << "the strip's contents";
+        } else {
+            EXPECT_LT(line, strip.right - strip.left) << "no strip";
+        }
+    }
+    for (const std::string& m : RecordedErrorMessages())
+        ADD_FAILURE() << m;
 }
 
 } // namespace

@@ -58,6 +58,8 @@ struct FakeFrameFile {
     // The first and the last pixel (0xAARRGGBB) of each frame written.
     std::vector<UInt32> firstPixels, lastPixels;
     bool closed = false;
+    // Every pixel of the last frame written, row by row.
+    std::vector<UInt32> lastFrame;
 };
 
 // From now on writers are fakes: nothing is written to disk; a queued frame is written when the test

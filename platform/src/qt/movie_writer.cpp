@@ -214,6 +214,7 @@ void WriteFakeSlot(MovieWriterRecord* w) {
     if (w->settings.kind != FrameFileKind::kMovie) file.names.push_back(slot.name);
     file.firstPixels.push_back(slot.pixels.empty() ? 0 : slot.pixels.front());
     file.lastPixels.push_back(slot.pixels.empty() ? 0 : slot.pixels.back());
+    file.lastFrame = slot.pixels;
 }
 
 void DrainFake(MovieWriterRecord* w) {
@@ -248,7 +249,7 @@ MovieWriter OpenMovieWriter(const MovieWriterSettings& settings, OSErr* err) {
     if (Fakes().inUse) {
         w->fake = true;
         w->fakeIndex = Fakes().files.size();
-        Fakes().files.push_back(FakeFrameFile{settings, {}, 0, {}, {}, false});
+        Fakes().files.push_back(FakeFrameFile{settings, {}, 0, {}, {}, false, {}});
         Fakes().open.insert(w.get());
         *err = noErr;
         return w.release();
