@@ -226,6 +226,12 @@ void ShowColorName(Point point) {
     DrawReadout(ColorReadoutText(ColorChartName(id), id, rgb, gColorChartShowHSL != 0));
 }
 
+// The chart's swatches are clicked, never carried off, so a swatch drag that ends leaves only the chart to
+// be drawn again without its feedback.
+void FinishMovingColorSwatch(Point) {
+    DrawColorChartWindow(nullptr, true);
+}
+
 void ColorPrompterSelection(SInt16 colorID) {
     const SInt32 saved = gForceCommandFromMacro;
     gForceCommandFromMacro = kPrompterWindowReference;

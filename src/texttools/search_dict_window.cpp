@@ -379,16 +379,7 @@ void ContextClick(SInt16 item) {
         const SInt16 choice = SInt16(chosen & 0xFFFF);
         DisposeMenu(menu);
         if (choice == 1) ShowSearchDictHelpFile();
-        if (choice == 2) {
-            const std::string letters = FieldText(kAvailableField).substr(0, 254);
-            LoadedWordList list;
-            if (AddToWordList(ChosenListName(), letters, &list) == noErr) {
-                DisposeSearchDictionary();
-                InstallSearchDictionary(list.text, list.mainSize);
-            } else {
-                SysBeep(1);
-            }
-        }
+        if (choice == 2 && !AddWordsToSearchDictionary(FieldText(kAvailableField).substr(0, 254))) SysBeep(1);
     }
     const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
     RGBForeColor(&white);
@@ -867,4 +858,14 @@ void KeyInSearchDictWindow(const EventRecord& event, WindowReference reference, 
         *setting = !FieldText(field).empty();
         ExternalSetMyControlChecked(reference, dialog, check, *setting);
     }
+}
+
+bool AddWordsToSearchDictionary(const std::string& words) {
+    if (!mySearchDictWindow) return false;
+    LoadedWordList list;
+    if (AddToWordList(ChosenListName(), words, &list) != noErr) return false;
+    DisposeSearchDictionary();
+    InstallSearchDictionary(list.text, list.mainSize);
+    if (gSearchDictShowWhat == kShowWordList && myHelpWindow) OpenAndDisplayDictionary(0);
+    return true;
 }

@@ -34,6 +34,9 @@ void SearchDictProgressBarAction(const SInt32* value);
 // The control-click menu of the window's items, and the window's help document.
 void SearchDictWindowAppendMenuItems(MenuRef menu, SInt16 item);
 void ShowSearchDictHelp();
+// The words of a text added to the user's words of the list the window has chosen, and the list loaded
+// again; false when the window is closed or the list could not be written.
+bool AddWordsToSearchDictionary(const std::string& words);
 
 // The found words listed in the help window, letters made from blanks in their own colour; from the show
 // button (item 20) a listing already shown is closed instead.

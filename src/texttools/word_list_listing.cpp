@@ -99,14 +99,18 @@ bool PasteWordsIntoDictionary(SInt16 listIndex) {
     Handle paste = WEGetPasteText(1);
     const std::string words = paste ? std::string(*paste, size_t(GetHandleSize(paste))) : std::string();
     if (paste) DisposeHandle(paste);
-    LoadedWordList list;
-    if (listIndex != kSpellingList || !gSpellCheckResource ||
-        AddToWordList(SpellingListName(), words, &list) != noErr) {
+    if (listIndex != kSpellingList || !AddWordsToSpellingList(words)) {
         SysBeep(1);
         return false;
     }
+    return true;
+}
+
+bool AddWordsToSpellingList(const std::string& words) {
+    LoadedWordList list;
+    if (!gSpellCheckResource || AddToWordList(SpellingListName(), words, &list) != noErr) return false;
     ReplaceSpellingList(list);
-    ShowAgainIfListed(listIndex, SInt32(list.text.size()));
+    ShowAgainIfListed(kSpellingList, SInt32(list.text.size()));
     return true;
 }
 

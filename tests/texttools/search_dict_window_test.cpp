@@ -8,18 +8,26 @@
 #include "controls/edit_fields.h"
 #include "controls/sliding_pictures.h"
 #include "foundation/app_paths.h"
+#include "foundation/syllable_arrays.h"
 #include "platform/pstring.h"
+#include "platform/spelling.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
+#include "shell/commands.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_replace.h"
 #include "texttools/help_window.h"
 #include "texttools/search_dict_window.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
+#include "texttools/spell_check.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
+#include "texttools/word_lists.h"
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -162,6 +170,48 @@ TEST_F(SearchDictWindow, SearchingTheScriptSelectsItsWordsTogether) {
     EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 2);
     EXPECT_EQ(SearchDictFoundWord(0), "cat");
     EXPECT_EQ(SearchDictFoundWord(1), "at");
+}
+
+// The text pop-up's "add to dictionary": the prompter's selected words (or the whole script without a
+// selection) join the list's user words, and only the words the list lacks.
+TEST_F(SearchDictWindow, TheScriptsWordsGoToTheChosenListsUserWords) {
+    UseScript("zebra cat\nquokka yak");
+    const SInt32 blanks = gNumBlankLinesNeeded;
+    WESetSelection(blanks, blanks + 9, kWESelectSet, ScrollWEHandle);
+    CopyScrollWordsToDictionary(myScrollWindow);
+    std::string list(*gDictionaryResource, size_t(GetHandleSize(gDictionaryResource)));
+    EXPECT_EQ(list.substr(size_t(gDictionaryOrigSize)), " zebra") << list;
+
+    WESetSelection(0, 0, kWESelectSet, ScrollWEHandle);
+    CopyScrollWordsToDictionary(myScrollWindow);
+    list.assign(*gDictionaryResource, size_t(GetHandleSize(gDictionaryResource)));
+    EXPECT_EQ(list.substr(size_t(gDictionaryOrigSize)), " zebra quokka yak") << list;
+    std::ifstream aux(GetAppPathFolder(kFirstUserSupportSlot + 3) +
+                      MakeAuxDictionaryName("Fruit wordlist.txt"));
+    std::string stored((std::istreambuf_iterator<char>(aux)), std::istreambuf_iterator<char>());
+    EXPECT_NE(stored.find("quokka"), std::string::npos) << stored;
+
+    // With the spelling form open the words go to the spelling list instead.
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, 1)), 0);
+    ASSERT_TRUE(gFindReplaceOpenForSpellCheck);
+    const Size searchListSize = GetHandleSize(gDictionaryResource);
+    UseScript("wombatish");
+    CopyScrollWordsToDictionary(myScrollWindow);
+    EXPECT_EQ(GetHandleSize(gDictionaryResource), searchListSize);
+    if (gSpellCheckUseMine)
+        EXPECT_NE(
+            std::string(*gSpellCheckResource, size_t(GetHandleSize(gSpellCheckResource))).find("wombatish"),
+            std::string::npos);
+    else
+        EXPECT_TRUE(SpellCheckerHasLearnedWord("wombatish"));
+    CloseFindReplaceWindow(0);
+
+    // With the window closed nothing is added.
+    CloseSearchDictWindow(0);
+    const auto size = [] { return gDictionaryResource ? GetHandleSize(gDictionaryResource) : 0; };
+    const Size before = size();
+    CopyScrollWordsToDictionary(myScrollWindow);
+    EXPECT_EQ(size(), before);
 }
 
 TEST_F(SearchDictWindow, WithoutAWordListTheSearchSaysSo) {
