@@ -16,6 +16,7 @@
 #include "media/recording.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/idle_tasks.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/edit_window.h"
 #include "scroll/pacing.h"
@@ -141,7 +142,9 @@ void RunTimerStep() {
     else
         DoScrollTick(ScrollFrameTick(now));
     OpenNextQueueScript();
-    PaintScrollLinesAhead();
+    // Lines coming into view are painted between frames, so the frame's own step stays short and makes no
+    // allocation even when a new line's text is laid out.
+    RunWhenIdle(PaintScrollLinesAhead);
     if (SInt32(now - (gCurrentTick + 60)) >= 0) DoOncePerSecond(now);
     ContinueScrollTextLayout();
     ReformatEditText();

@@ -2,6 +2,7 @@
 // waiting, and waiting a number of ticks. Every one of them fires due timers, the fake clock's included.
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/idle_tasks.h"
 #include "platform/timers.h"
 
 #include "event_internal.h"
@@ -78,6 +79,8 @@ void ProcessPendingEvents(SInt32 maxMillis) {
         if (!dispatcher->processEvents(QEventLoop::AllEvents)) break;
         if (maxMillis > 0 && deadline.hasExpired()) break;
     }
+    // A loop that polls (a drag's tracking, say) never waits, so the idle work has its turn here.
+    RunIdleTasks();
 }
 
 void RunNestedEventLoop() {

@@ -10,6 +10,7 @@
 #include "synthetic_mouse_event.h"
 #include "window_record.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -259,8 +260,14 @@ void TranslateActivation(WindowPtr window, bool active) {
 void TranslateApplicationActivation(bool active) {
     if (active == gApplicationActive) return;
     gApplicationActive = active;
-    // Keys released while another program had the keyboard never reach us.
-    if (!active) gInputState.keysDown.reset();
+    // Keys released while another program had the keyboard never reach us; modifiers pressed there are
+    // asked of the window system once, as the program comes back.
+    if (!active) {
+        gInputState.keysDown.reset();
+        gInputState.modifiers = 0;
+    } else if (!gInputState.synthetic && QGuiApplication::instance()) {
+        gInputState.modifiers = ClassicModifiers(QGuiApplication::queryKeyboardModifiers());
+    }
     DispatchPlatformEvent(MakePlatformEvent(
         active ? EventKind::ApplicationActivated : EventKind::ApplicationDeactivated, nullptr));
 }

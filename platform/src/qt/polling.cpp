@@ -61,10 +61,10 @@ void GetMouse(Point* pt) {
 }
 
 UInt16 GetCurrentKeyModifiers() {
+    // The modifiers of the latest input event; asking the window system would be a round trip to the X
+    // server (and an allocation) on every call, and the timer step asks several times a frame. Modifiers
+    // pressed while another program had the keyboard are read once as the program comes to the front.
     UInt16 modifiers = gInputState.modifiers;
-    // The window system knows modifiers pressed while another window had the keyboard.
-    if (!gInputState.synthetic && QGuiApplication::instance())
-        modifiers = ClassicModifiers(QGuiApplication::queryKeyboardModifiers());
     if (gInputState.alphaLock) modifiers |= alphaLock;
     if (gInputState.buttons) modifiers |= btnState;
     return modifiers;

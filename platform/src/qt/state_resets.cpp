@@ -28,6 +28,7 @@ void ResetPlatformState() {
     ResetMusicPlayer();
     ResetFakeSpeech();
     ResetPreviewPictures();
+    ResetIdleTasks();
     EndFakeScreens();
     // The frame pacing chosen, the display rate measured and any look at the display under way.
     UseFakeDisplayFrames(0);

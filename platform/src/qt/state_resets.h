@@ -22,3 +22,4 @@ void ResetFakeLiveVideo();
 void ResetMusicPlayer();
 void ResetFakeSpeech();
 void ResetPreviewPictures();
+void ResetIdleTasks();
