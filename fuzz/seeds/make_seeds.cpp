@@ -705,6 +705,20 @@ void MenuSeeds() {
          Framed().Byte(1).Byte(0).Rest({0, 128, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 5}).bytes);
 }
 
+// The program's own cursors, and one whose picture is cut short.
+void CursorSeeds() {
+    for (const ResID id : {128, 129, 132, 133, 138, 142})
+        if (Handle h = GetResource(FourCC("crsr"), id)) {
+            Seed("color_cursor", "cursor" + std::to_string(id), Of(h));
+            if (id == 142) {
+                Bytes cut = Of(h);
+                cut.resize(cut.size() / 2);
+                Seed("color_cursor", "cut", cut);
+            }
+            ReleaseResource(h);
+        }
+}
+
 // The program's own dialogs: each template with the item list it names.
 void DialogItemSeeds() {
     for (const ResID id : {139, 154, 403})
@@ -950,6 +964,7 @@ int main(int argc, char** argv) {
     HelpContentsSeeds();
     DialogTableSeeds();
     MenuSeeds();
+    CursorSeeds();
     DialogItemSeeds();
     CompiledMacroSeeds();
     ShapeFileSeeds();

@@ -576,6 +576,13 @@ void IdleMyEditFields() {
     QDFlushPortBuffer(GetWindowPort(gHasfocus->window), nullptr);
 }
 
+bool AdjustCursorInMyEditField(Point globalMouse) {
+    WEReference text = TextOf(gHasfocus);
+    if (!text || !gHasfocus->window) return false;
+    TextPort port(gHasfocus->window);
+    return WEAdjustCursor(globalMouse, nullptr, text);
+}
+
 void MyEditFieldFocusChanged(MyDialogHandle dialog, MyControlItem* record, bool gained) {
     WEReference text = TextOf(record);
     if (!gained) CommitField(dialog, record);

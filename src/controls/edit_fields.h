@@ -86,6 +86,10 @@ void MyEditFieldFocusChanged(MyDialogHandle dialog, MyControlItem* record, bool 
 void MyTXNScrollInfoProc(SInt32 value, SInt32 maximum, SInt16 orientation, UInt32 key);
 // Blinks the focused field's caret; call from the timer.
 void IdleMyEditFields();
+// Over the focused field's text the text sets the cursor (an I-beam, or an arrow over a selection that can
+// be dragged) and the answer is true; elsewhere, or with no field focused, nothing is set and it is false.
+// The mouse is in global coordinates.
+bool AdjustCursorInMyEditField(Point globalMouse);
 // Draws the field's text in r (its frame is the caller's).
 void DrawMyEditText(MyControlItem* record, const Rect& r);
 // Places the field's text again at r after the item moved.

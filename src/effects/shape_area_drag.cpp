@@ -251,9 +251,11 @@ bool FilterShapeSelect(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
                 DrawUserInfo(dialog, kShapeInfoItem);
             }
         }
-        SInt16 cursor = 0;
+        SInt16 cursor = kArrowCursor;
         if (PtInRect(local, &area))
-            cursor = gShapeObjectKind == kObjectMove ? 5 : gShapeToolModeRadio == 1 ? 4 : 1;
+            cursor = gShapeObjectKind == kObjectMove ? kMoveObjectCursor
+                     : gShapeToolModeRadio == 1      ? kSelectCursor
+                                                     : kPushCursor;
         SetThisCursor(cursor);
         return ProgramFilter(dialog, event, itemHit);
     }

@@ -5,6 +5,7 @@
 #include "scroll/rubber_band.h"
 #include "shell/window_update.h"
 
+#include "controls/edit_fields.h"
 #include "foundation/cursors.h"
 #include "macros/macro_services.h"
 #include "platform/windows.h"
@@ -15,6 +16,8 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/tab_ruler.h"
+#include "scroll/tab_stops.h"
 #include "scroll/tool_windows.h"
 #include "shell/about_box.h"
 #include "shell/commands.h"
@@ -285,12 +288,34 @@ void DoCarbonUpdate(WindowPtr window) {
 }
 
 void AdjustCursor(WindowPtr window, UInt16, Point localPoint) {
-    // The tab ruler's cursors come with the tab stops.
-    SetThisCursor(-1);
     // A point link fires when the mouse comes onto it in the prompter's text while prompting.
     if (window == myScrollWindow && gScrollOn == kScrollOn && gNumHypertext > 0 &&
         PtInRect(localPoint, &gScrollTextRect))
         PointAtHypertext(GetScreenPositionCharacter(localPoint));
+    // Over a tab ruler: a stop can be moved, elsewhere a click adds a stop of the kind chosen. (While a
+    // stop is dragged the drag's own loop shows the cursor.)
+    SInt16 tab = -1;
+    bool overRuler = false;
+    if (window == myScrollWindow && gTabBarShowing && PtInRect(localPoint, &gTabBarRect)) {
+        overRuler = true;
+        tab = FindScrollTab(localPoint, nullptr);
+    } else if (window && window == myEditWindow && PtInRect(localPoint, &gEditTabBarRect)) {
+        overRuler = true;
+        tab = FindEditTab(localPoint, nullptr);
+    }
+    if (overRuler)
+        return SetThisCursor(tab >= 0 ? SInt16(kTabMoveCursor) : SInt16(kTabKindCursor + gCurrentTabKind));
+    // Over the text of a tool window's field that has the keyboard focus, the text sets the cursor itself;
+    // the number last set is then no longer shown, and the next numbered cursor must be asked for again.
+    Rect content;
+    if (gHasfocus && window && GetWindowBounds(window, kWindowContentRgn, &content) == noErr) {
+        const Point global{SInt16(localPoint.v + content.top), SInt16(localPoint.h + content.left)};
+        if (AdjustCursorInMyEditField(global)) {
+            cursorSet = -1;
+            return;
+        }
+    }
+    SetThisCursor(-1);
 }
 
 void DoApp4Event(EventRecord* event) {

@@ -12,6 +12,7 @@
 #include "controls/edit_fields.h"
 #include "effects/effects.h"
 #include "effects/mandala_design.h"
+#include "foundation/cursors.h"
 #include "foundation/rle_pictures.h"
 #include "macros/macro_dialog.h"
 #include "macros/macro_windows.h"
@@ -165,6 +166,8 @@ void TabBarClick(const PlatformEvent& event, Point point, const Rect& bar) {
     const SInt16 savedKind = gCurrentTabKind;
     const TabList& tabs = CurrentTabList();
     if (tab < tabs.count) gCurrentTabKind = tabs.kinds[tab];
+    // The stop in hand shows as the cursor while it is dragged.
+    SetThisCursor(SInt16(kTabKindCursor + gCurrentTabKind));
     const bool group = (event.modifiers & optionKey) != 0;
     if (group) {
         // The default stops have no handle of their own; the group is copied from the list in use.

@@ -152,7 +152,6 @@ void Initialize() {
     InstallLayerHooks();
     CheckMachineFeatures();
     LoadCursors();
-    SetThisCursor(-1);
     InitAEHandlers();
     InitSounds();
     Initialize_Printing();

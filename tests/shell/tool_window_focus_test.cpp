@@ -3,7 +3,10 @@
 #include "controls/control_focus.h"
 #include "controls/edit_fields.h"
 #include "controls/tool_window_items.h"
+#include "foundation/cursors.h"
 #include "foundation/window_references.h"
+#include "platform/color_cursors.h"
+#include "shell/event_handlers.h"
 #include "shell/input_dispatch.h"
 #include "texttools/text_tool_windows.h"
 
@@ -68,6 +71,22 @@ TEST_F(ToolWindowFocus, KeysGoToTheFocusedFieldUntilAClickElsewhereTakesTheFocus
     EXPECT_EQ(gHasfocus, nullptr);
     Type('d');
     EXPECT_EQ(FieldText(), "abc");
+}
+
+// Over the focused field's text the text sets the cursor itself; the numbered cursor shown before is then
+// asked for again when the mouse goes back to where it belongs.
+TEST_F(ToolWindowFocus, OverTheFocusedFieldTheTextSetsTheCursor) {
+    SetThisCursor(kTabMoveCursor);
+    const UInt32 before = CountCursorRequests();
+    AdjustCursor(window, 0, Point{30, 100});
+    EXPECT_EQ(CountCursorRequests(), before + 1);
+    EXPECT_EQ(cursorSet, -1);
+    SetThisCursor(kTabMoveCursor);
+    EXPECT_EQ(CountCursorRequests(), before + 2);
+    // Away from the field, the arrow.
+    AdjustCursor(window, 0, Point{150, 300});
+    EXPECT_EQ(cursorSet, -1);
+    EXPECT_EQ(CountCursorRequests(), before + 3);
 }
 
 } // namespace

@@ -18,12 +18,14 @@
 // be a PNG file and is stored as PNG data. Bodies by type:
 //   'STR#'  strings                       'STR '  one string
 //   'MENU'  see menu_body.h               'DLOG', 'WIND'  see window_bodies.h
-//   'DITL'  see item_list_body.h          anything else: typed fields, see record_body.h
+//   'DITL'  see item_list_body.h          'crsr'  see cursor_body.h
+//   anything else: typed fields, see record_body.h
 #include "rc/compiler.h"
 
 #include "platform/bytes.h"
 #include "platform/file_io.h"
 #include "platform/text_encoding.h"
+#include "rc/cursor_body.h"
 #include "rc/item_list_body.h"
 #include "rc/lexer.h"
 #include "rc/menu_body.h"
@@ -51,6 +53,7 @@ constexpr TypeLayout kTypeLayouts[] = {
     {FourCC("STR#"), CompileStringListBody}, {FourCC("STR "), CompileStringBody},
     {FourCC("MENU"), CompileMenuBody},       {FourCC("DLOG"), CompileDialogBody},
     {FourCC("WIND"), CompileWindowBody},     {FourCC("DITL"), CompileItemListBody},
+    {FourCC("crsr"), CompileCursorBody},
 };
 
 constexpr ResType kPictureType = FourCC("PICT");
@@ -98,6 +101,7 @@ std::vector<UInt8> ReadReferencedFile(TokenCursor& cursor, const std::string& so
 void CompileResource(TokenCursor& cursor, const std::string& path, CompiledResources& out) {
     ResourceHeader header;
     header.line = PeekToken(cursor).line;
+    header.sourcePath = path;
     if (!TakeWord(cursor, "resource")) FailExpected(cursor, "resource");
     header.type = ExpectFourChar(cursor, "a resource type such as 'STR#'");
     header.id = ResID(ExpectInteger(cursor, -32768, 32767, "resource ID"));

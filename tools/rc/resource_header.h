@@ -14,7 +14,8 @@ struct ResourceHeader {
     bool hasName = false;
     std::string name; // Mac Roman
     UInt8 attributes = 0;
-    int line = 0; // of the `resource` word
+    int line = 0;           // of the `resource` word
+    std::string sourcePath; // of the source file, which files named in the body are relative to
     // Where names given to the resource's ID and its items (`as kName`) are kept.
     std::vector<NumberName>* names = nullptr;
 };
