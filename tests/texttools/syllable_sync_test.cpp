@@ -23,6 +23,7 @@
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"
 #include "shell/shell_globals.h"
+#include "support/port_pixels.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
 #include "texttools/syllable_sync.h"
@@ -622,5 +623,63 @@ TEST_F(SyllableSync, TappedTimesKeepTheScriptUnsavedUntilAsked) {
     Press(1);
     EXPECT_TRUE(gDontQuitWithoutSaving) << "closed";
 }
+
+} // namespace
+
+namespace {
+
+// Reddish pixels of the prompter window as shown: the syllables awaiting a tap are drawn red.
+int RedPixelsShown() {
+    if (!myScrollWindow) return 0;
+    CGrafPtr port = GetWindowPort(myScrollWindow);
+    Rect bounds{};
+    GetPortBounds(port, &bounds);
+    int red = 0;
+    for (SInt16 v = bounds.top; v < bounds.bottom; v += 2)
+        for (SInt16 h = bounds.left; h < bounds.right; h += 2) {
+            const UInt32 pixel = GetPortPixel(port, h, v);
+            const UInt32 r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+            red += r > 160 && g < 90 && b < 90;
+        }
+    return red;
+}
+
+// A tap's colour shows on the prompter at once, also while the text stands still: nothing else would
+// draw it until the text moved again. Over a moving background the text is composed onto it, so a
+// change to the text alone never reached the window.
+class TappedColour : public SyllableSync, public ::testing::WithParamInterface<SInt16> {};
+
+TEST_P(TappedColour, ATappedSyllableLosesItsColourOnScreenWhileTheTextStandsStill) {
+    TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
+    format.textColor = kWhiteRGB;
+    format.backColor = kBlackRGB;
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    SetPref(gThePreferences, kPrefBackgroundKind, GetParam());
+    const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
+    UseScript(script);
+    Open();
+    PassTicks(2);
+    // Whatever else is red on the prompter (the cue marker).
+    const int others = RedPixelsShown();
+    Press(6);
+    PassTicks(300);
+    ASSERT_TRUE(gRecordingTaps);
+    PauseOn();
+    PassTicks(2);
+    const int waiting = RedPixelsShown() - others;
+    ASSERT_GT(waiting, 20) << "the five syllables await their taps in red";
+    // The key comes while the sync window is in front, its port current.
+    SetPort(GetWindowPort(mySyllableSyncWindow));
+    ASSERT_TRUE(TapSyllableKey(Space(TickCount())));
+    const int afterOne = RedPixelsShown() - others;
+    EXPECT_LT(afterOne, waiting) << "the tapped syllable is drawn in the text colour at once";
+    EXPECT_GT(afterOne, waiting / 2) << "only the tapped syllable changed";
+    for (int k = 1; k < 5; ++k)
+        ASSERT_TRUE(TapSyllableKey(Space(TickCount())));
+    EXPECT_LT(RedPixelsShown() - others, waiting / 10) << "every syllable tapped";
+}
+
+INSTANTIATE_TEST_SUITE_P(OverEachBackground, TappedColour,
+                         ::testing::Values(SInt16(0), SInt16(kPictureKindStars)));
 
 } // namespace
