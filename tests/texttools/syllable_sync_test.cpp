@@ -490,6 +490,36 @@ TEST_F(SyllableSync, TapsFromTheStartAreTimedFromTheTextNotFromWhereTheMusicWas)
         EXPECT_NEAR(times[size_t(k)], start + expected[k], 2) << k;
 }
 
+// Music of sound alone: taps read its position as last reported, carried on by the time since (the
+// player reports a few times a second), in ticks (milliseconds x 60 / 1000) from the text's time.
+TEST_F(SyllableSync, TapsFollowSoundOnlyMusicBetweenItsReports) {
+    const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
+    UseScript(script);
+    UseFakeMediaPlayers();
+    AddFakeMediaFile("/music/tone.wav", MediaFileInfo{false, true, 0, 0, 10000});
+    Open();
+    gTheMusic = GetTheMusic("tone.wav", "/music", "", nullptr, nullptr);
+    ASSERT_NE(gTheMusic, nullptr);
+    Press(6);
+    PassTicks(300);
+    ASSERT_TRUE(gRecordingTaps);
+    ASSERT_TRUE(IsMovieRunning(gTheMusic));
+    const SInt32 start = GetTimeAtOffset(mySyllableArray, myWordLineArray, FindScrollExactOffset(0, nullptr));
+    ReportFakeMediaPositions();
+    const UInt32 opened = TickCount();
+    const SInt32 after[] = {20, 33, 45, 52};
+    for (SInt32 ticks : after) {
+        PassTicks(opened + UInt32(ticks) - TickCount());
+        // The key waited three ticks before it was read.
+        ASSERT_TRUE(TapSyllableKey(Space(TickCount() - 3)));
+    }
+    const std::vector<SInt32> times = Times();
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(times[k], start + after[k] - 3, 1) << k;
+    const SInt32 heard = SInt32(GetMediaTime(gTheMusic) / gMusicTimePerTick);
+    EXPECT_NEAR(heard, start + 52, 1) << "the music's own clock, not the tick count";
+}
+
 TEST_F(SyllableSync, PlayingFromTheStartPutsTheMusicAtTheTextsTime) {
     UseFakeMediaPlayers();
     AddFakeMediaFile("/music/song.wav", MediaFileInfo{false, true, 0, 0, 60000});
