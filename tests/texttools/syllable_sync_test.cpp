@@ -4,6 +4,7 @@
 #include "shell/program_fixture.h"
 
 #include "foundation/error_dialog.h"
+#include "foundation/offscreen_copy.h"
 #include "foundation/syllable_arrays.h"
 #include "media/background_media.h"
 #include "media/media_movies.h"
@@ -11,16 +12,19 @@
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/media_players.h"
+#include "platform/pstring.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
+#include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/key_stages.h"
 #include "shell/mode_switching.h"
+#include "shell/offscreen_worlds.h"
 #include "shell/script_documents.h"
 #include "shell/shell_globals.h"
 #include "support/port_pixels.h"
@@ -711,5 +715,84 @@ TEST_P(TappedColour, ATappedSyllableLosesItsColourOnScreenWhileTheTextStandsStil
 
 INSTANTIATE_TEST_SUITE_P(OverEachBackground, TappedColour,
                          ::testing::Values(SInt16(0), SInt16(kPictureKindStars)));
+
+// Bright pixels inside the prompter's text rectangle as the window shows them: the white text.
+int TextPixelsShown() {
+    if (!myScrollWindow) return 0;
+    CGrafPtr port = GetWindowPort(myScrollWindow);
+    const Rect text = gScrollTextRect;
+    int bright = 0;
+    for (SInt16 v = text.top; v < text.bottom; v += 2)
+        for (SInt16 h = text.left; h < text.right; h += 2) {
+            const UInt32 pixel = GetPortPixel(port, h, v);
+            bright += ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 200 && (pixel & 0xFF) > 200;
+        }
+    return bright;
+}
+
+// Red pixels of a world or window port inside r.
+int RedPixelsIn(CGrafPtr port, const Rect& r) {
+    int red = 0;
+    for (SInt16 v = r.top; v < r.bottom; v += 2)
+        for (SInt16 h = r.left; h < r.right; h += 2) {
+            const UInt32 pixel = GetPortPixel(port, h, v);
+            red += ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) < 60 && (pixel & 0xFF) < 60;
+        }
+    return red;
+}
+
+// A background movie lies behind the text: each new frame goes into the background and the text is put
+// over it, never a frame over the text nor into the text's own layer, whichever port the last event left
+// current. (A frame drawn into the text layer scrolled on with the text, in pieces.)
+TEST_F(SyllableSync, TheBackgroundMovieStaysBehindTheTextWhilePlaying) {
+    TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
+    format.textColor = kWhiteRGB;
+    format.backColor = kBlackRGB;
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    SetPref(gThePreferences, kPrefTextRectBackStyle, 2);
+    SetPref(gThePreferences, kPrefPictureFillsArea, 1);
+    UseFakeMediaPlayers();
+    AddFakeMediaFile("/movies/night.mov", MediaFileInfo{true, true, 320, 240, 60000});
+    Str255 folder, name;
+    SetPString(folder, "/movies");
+    SetPString(name, "night.mov");
+    SetPrefString(gThePreferences, kPrefMovieFolder, folder);
+    SetPrefString(gThePreferences, kPrefMovieFileName, name);
+    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindMovie);
+    SetPref(gThePreferences, kPrefPacingMode, kPacingKaraoke);
+    const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
+    UseScript(script);
+    Open();
+    SetTimes({30, 60, 90, 120, 150});
+    Press(4);
+    ASSERT_FALSE(gPaused);
+    ASSERT_NE(gTheMovie, nullptr);
+    ASSERT_NE(gMatrixPort, nullptr);
+    ASSERT_NE(gOffscreenScrollWindow, nullptr);
+    CGrafPtr window = GetWindowPort(myScrollWindow);
+    const Rect textWorld = WorldBounds(gOffscreenScrollWindow);
+    const Rect frame = WorldBounds(gMatrixPort);
+    SetGWorld(gMatrixPort, nullptr);
+    RGBForeColor(&kRedRGB);
+    PaintRect(&frame);
+    UpdateScrollWindow();
+    const int words = TextPixelsShown();
+    ASSERT_GT(words, 50) << "the words show over the movie";
+    const CGrafPtr current[] = {window, GetWindowPort(mySyllableSyncWindow), gOffscreenScrollWindow};
+    int redInText = 0, redOnWindow = 0;
+    for (int tick = 0; tick < 120; ++tick) {
+        // The movie's new frame: all red.
+        SetGWorld(gMatrixPort, nullptr);
+        RGBForeColor(&kRedRGB);
+        PaintRect(&frame);
+        SetGWorld(current[tick % 3], nullptr);
+        PassTicks(1);
+        redInText = std::max(redInText, RedPixelsIn(gOffscreenScrollWindow, textWorld));
+        redOnWindow = std::max(redOnWindow, RedPixelsIn(window, gScrollTextRect));
+    }
+    EXPECT_GT(TextPixelsShown(), 50) << "the words show over the frames";
+    EXPECT_EQ(redInText, 0) << "a frame went into the text's layer";
+    EXPECT_GT(redOnWindow, 1000) << "the frames show behind the text";
+}
 
 } // namespace
