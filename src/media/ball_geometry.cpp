@@ -57,18 +57,21 @@ Rect BallRectAt(BallHop& hop, SInt32 elapsed, const Rect& text, BallOrientation 
     const SInt32 across = hop.beginY - rise;
     const SInt32 along = hop.beginX + SInt32(travel);
     SInt32 top = 0, left = 0, bottom = 0, right = 0;
+    // The ball rises toward the edge its side names; with the cue line at that edge there is no room above
+    // the syllable, and a ball drawn past the edge would not be seen at all: it stops at the edge, over the
+    // syllable, instead.
     switch (orientation.side) {
     case 1:
-        left = text.right - across, right = left + ballSize;
+        right = std::min<SInt32>(text.right - across + ballSize, text.right), left = right - ballSize;
         break;
     case 2:
-        top = text.bottom - across, bottom = top + ballSize;
+        bottom = std::min<SInt32>(text.bottom - across + ballSize, text.bottom), top = bottom - ballSize;
         break;
     case 3:
-        right = text.left + across, left = right - ballSize;
+        left = std::max<SInt32>(text.left + across - ballSize, text.left), right = left + ballSize;
         break;
     default:
-        bottom = text.top + across, top = bottom - ballSize;
+        top = std::max<SInt32>(text.top + across - ballSize, text.top), bottom = top + ballSize;
         break;
     }
     switch (orientation.travel) {

@@ -37,5 +37,5 @@ struct BallHop {
     SInt32 adjust = kNoLevelChange; // the level the next syllable's line rests at, taken at the arc's top
 };
 // The ball's rectangle `elapsed` ticks into the hop inside the text rectangle. A pending level change is
-// taken (and cleared) once half the hop has passed.
+// taken (and cleared) once half the hop has passed. The ball never rises past the text rectangle's edge.
 Rect BallRectAt(BallHop& hop, SInt32 elapsed, const Rect& text, BallOrientation orientation, SInt16 ballSize);

@@ -27,6 +27,9 @@ void EraseRestoreRunColor(SInt32 fadeStart, SInt32 fadeEnd, SInt32 visibleStart,
 SInt16 GetTextBackgroundColor(SInt16 ignored, RGBColor* out);
 // Colours start..end in the highlight colour, the colours of its runs saved first.
 void ColourHighlightRange(SInt32 start, SInt32 end);
+// Gives start..end the colour, drawing nothing while it does, and puts the changed lines on the prompter
+// at once (inside a batch, when the batch ends), whether or not the text is moving.
+void ColourRangeAndShow(SInt32 start, SInt32 end, const RGBColor& color);
 // The colour hidden text is given: the text back colour moved 2000 towards the middle in each component.
 RGBColor InvisibleTextColor(const RGBColor& back);
 // The colour of the character k (1..count) of a fade from `from` to `to`, exactly `to` at k == count.

@@ -205,6 +205,21 @@ void ColourHighlightRange(SInt32 start, SInt32 end) {
     RedrawLines(start, end);
 }
 
+void ColourRangeAndShow(SInt32 start, SInt32 end, const RGBColor& color) {
+    if (!ScrollWEHandle) return;
+    const SInt32 length = TextLength();
+    start = std::clamp(start, SInt32(0), length);
+    end = std::clamp(end, start, length);
+    if (start >= end) return;
+    {
+        QuietColouring colouring(ScrollWEHandle);
+        colouring.Colour(start, end, color);
+    }
+    RedrawLines(start, end);
+    // A text standing still has no frame coming that would show the change.
+    if (gBatchDepth == 0) DrawHighlightChange();
+}
+
 void MakeTextInvisible(SInt32 start, SInt32 end) {
     if (!ScrollWEHandle) return;
     const SInt32 length = TextLength();

@@ -145,6 +145,24 @@ void UpdateScrollWindow() {
     SetPort(saved);
 }
 
+void RedrawBackgroundAroundText() {
+    if (!myScrollWindow) return;
+    GrafPtr saved;
+    GetPort(&saved);
+    CGrafPtr windowPort = GetWindowPort(myScrollWindow);
+    SetPort(windowPort);
+    // Made once: this runs on every step of an animated background.
+    static RgnHandle clip = NewRgn(), around = NewRgn(), text = NewRgn();
+    GetClip(clip);
+    RectRgn(text, &gScrollTextRect);
+    DiffRgn(clip, text, around);
+    SetClip(around);
+    DrawScrollPicture(0, 0);
+    SetPort(windowPort);
+    SetClip(clip);
+    SetPort(saved);
+}
+
 void UpdateScrollExtraRects() {
     if (!myScrollWindow) return;
     const PrefsRecord& p = gThePreferences;

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "scroll/highlight.h"
 #include "scroll/prompter_window.h"
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"
@@ -35,20 +36,14 @@ SInt32 TapTime(const PlatformEvent& event) {
     return SylTapTime(true, clock, event.when, now);
 }
 
-// The tapped syllable takes the prompter's text colour, which tells it from the syllables still waiting.
+// The tapped syllable takes the prompter's text colour, which tells it from the syllables still waiting;
+// the change shows at once, also while the text stands still.
 void ShowTappedSyllable(SInt32 syllable) {
     if (!ScrollWEHandle) return;
     const SInt32 start = SyllableArrayAccessor(mySyllableArray, syllable, kSyllableStart, myWordLineArray);
     const SInt32 end = SyllableArrayAccessor(mySyllableArray, syllable, kSyllableEnd, myWordLineArray);
     WEFeatureFlag(weFAutoScroll, 0, ScrollWEHandle);
-    // Quietly, selection and all: a drawn selection would cost regions on every tap.
-    const SInt16 inhibited = WEFeatureFlag(weFInhibitRecal, 1, ScrollWEHandle);
-    WESetSelection(start, end, 0, ScrollWEHandle);
-    WETextStyle style;
-    style.color = GetPref(gThePreferences, kPrefPrompterFormat).textColor;
-    WESetStyle(weDoColor, &style, ScrollWEHandle);
-    WESetSelection(0, 0, 0, ScrollWEHandle);
-    WEFeatureFlag(weFInhibitRecal, inhibited, ScrollWEHandle);
+    ColourRangeAndShow(start, end, GetPref(gThePreferences, kPrefPrompterFormat).textColor);
 }
 
 } // namespace

@@ -50,12 +50,10 @@ void RedrawBackground(SInt32 movable) {
     // window's, say) would take the cue marker into its corner and the background nowhere.
     GrafPtr saved;
     GetPort(&saved);
-    CGrafPtr prompter = GetWindowPort(myScrollWindow);
-    const bool otherWindow = saved != prompter && GetWindowFromPort(saved);
-    if (otherWindow) SetPort(prompter);
-    DrawScrollPicture(0, 0);
+    SetPort(GetWindowPort(myScrollWindow));
+    RedrawBackgroundAroundText();
     UpdateCueMark();
-    if (otherWindow) SetPort(saved);
+    SetPort(saved);
 }
 
 // A design drag on the mandala follows the mouse's movements and ends with the release (both events); the

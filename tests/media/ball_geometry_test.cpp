@@ -110,4 +110,36 @@ TEST(BallGeometry, RectangleTurnsWithTheOrientation) {
     }
 }
 
+// With the cue line at the top of the text the syllables there have no room above them: the ball stays
+// inside the text, at its edge over the syllable, instead of hopping where it cannot be seen. Each
+// orientation rises toward its own edge; a ball with room moves as before.
+TEST(BallGeometry, WithTheCueAtTheEdgeTheBallStaysInsideTheText) {
+    const Rect text{10, 20, 490, 660};
+    struct Case {
+        BallOrientation o;
+        SInt32 level;
+        Rect rect;
+    };
+    const Case cases[] = {
+        {{0, 3}, 12, {10, 70, 40, 100}},    // would be -18..12 below the top edge
+        {{0, 3}, 5, {10, 70, 40, 100}},     // even resting above the text
+        {{0, 3}, 200, {180, 70, 210, 100}}, // room enough: unchanged
+        {{2, 1}, 12, {460, 580, 490, 610}}, {{1, 0}, 12, {60, 630, 90, 660}},
+        {{3, 2}, 12, {410, 20, 440, 50}},
+    };
+    for (const Case& c : cases) {
+        BallHop hop{50, c.level, 0, 0, 10, kNoLevelChange};
+        const Rect r = BallRectAt(hop, 0, text, c.o, 30);
+        EXPECT_EQ(r.top, c.rect.top) << c.o.side << " " << c.level;
+        EXPECT_EQ(r.left, c.rect.left) << c.o.side << " " << c.level;
+        EXPECT_EQ(r.bottom, c.rect.bottom) << c.o.side << " " << c.level;
+        EXPECT_EQ(r.right, c.rect.right) << c.o.side << " " << c.level;
+    }
+    // At the top of a 40-pixel arc from a syllable 12 pixels below the edge the ball still shows.
+    BallHop rising{50, 12, 80, 40, 10, kNoLevelChange};
+    const Rect top = BallRectAt(rising, 5, text, BallOrientation{0, 3}, 30);
+    EXPECT_EQ(top.top, text.top);
+    EXPECT_EQ(top.left, 20 + 50 + 40);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // Looking at media files before they play (a sound written here, bytes that are no media, a missing
 // file), and decoded video pictures converted and scaled into a world.
+#include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/media_players.h"
 #include "support/temp_dir.h"
@@ -80,6 +81,39 @@ TEST(MediaFiles, ASoundProbesWithItsLengthAndOtherBytesDoNot) {
     }
     EXPECT_EQ(ProbeMediaFile(dir.path() + "/missing.wav", &info), fnfErr);
     EXPECT_EQ(ProbeMediaFile(dir.path(), &info), mediaUnplayableErr) << "a folder";
+}
+
+// With no sound device the toolkit's player neither keeps time nor ends for a sound alone (it reported one
+// millisecond a second and never finished): such a sound keeps time on the program's clock, as if heard.
+TEST(MediaFiles, ASoundWithNoDeviceKeepsTimeOnTheProgramsClock) {
+    if (MediaSoundOutputAvailable()) GTEST_SKIP() << "this machine plays sound";
+    TempDir dir;
+    UseFakeClock(1000, 0);
+    MediaPlayer player = NewMediaPlayer(Write(dir, "tone.wav", Wave(1500)));
+    ASSERT_NE(player, nullptr);
+    const SInt64 length = MediaPlayerDuration(player);
+    EXPECT_NEAR(double(length), 1500.0, 20.0);
+    UInt64 at = 0;
+    EXPECT_EQ(MediaPlayerReportedPosition(player, &at), 0);
+    EXPECT_FALSE(MediaPlayerIsRunning(player));
+    MediaPlayerStart(player);
+    AdvanceFakeClockMicroseconds(400000);
+    EXPECT_EQ(MediaPlayerReportedPosition(player, &at), 400);
+    EXPECT_EQ(at, MonotonicMicroseconds()) << "reported now, nothing to interpolate";
+    MediaPlayerStop(player);
+    AdvanceFakeClockMicroseconds(300000);
+    EXPECT_EQ(MediaPlayerReportedPosition(player, nullptr), 400) << "stopped where it was";
+    MediaPlayerSetPosition(player, 1000);
+    MediaPlayerStart(player);
+    AdvanceFakeClockMicroseconds(250000);
+    EXPECT_EQ(MediaPlayerReportedPosition(player, nullptr), 1250);
+    EXPECT_TRUE(MediaPlayerIsRunning(player));
+    AdvanceFakeClockMicroseconds(600000);
+    EXPECT_TRUE(MediaPlayerAtEnd(player)) << "it ends at its length";
+    EXPECT_FALSE(MediaPlayerIsRunning(player));
+    EXPECT_FALSE(MediaPlayerFailed(player));
+    DisposeMediaPlayer(player);
+    UseRealClock();
 }
 
 struct FrameCase {

@@ -4,6 +4,7 @@
 #include "shell/program_fixture.h"
 
 #include "foundation/error_dialog.h"
+#include "foundation/offscreen_copy.h"
 #include "foundation/syllable_arrays.h"
 #include "media/background_media.h"
 #include "media/media_movies.h"
@@ -11,18 +12,22 @@
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/media_players.h"
+#include "platform/pstring.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
+#include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/key_stages.h"
 #include "shell/mode_switching.h"
+#include "shell/offscreen_worlds.h"
 #include "shell/script_documents.h"
 #include "shell/shell_globals.h"
+#include "support/port_pixels.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
 #include "texttools/syllable_sync.h"
@@ -489,6 +494,36 @@ TEST_F(SyllableSync, TapsFromTheStartAreTimedFromTheTextNotFromWhereTheMusicWas)
         EXPECT_NEAR(times[size_t(k)], start + expected[k], 2) << k;
 }
 
+// Music of sound alone: taps read its position as last reported, carried on by the time since (the
+// player reports a few times a second), in ticks (milliseconds x 60 / 1000) from the text's time.
+TEST_F(SyllableSync, TapsFollowSoundOnlyMusicBetweenItsReports) {
+    const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
+    UseScript(script);
+    UseFakeMediaPlayers();
+    AddFakeMediaFile("/music/tone.wav", MediaFileInfo{false, true, 0, 0, 10000});
+    Open();
+    gTheMusic = GetTheMusic("tone.wav", "/music", "", nullptr, nullptr);
+    ASSERT_NE(gTheMusic, nullptr);
+    Press(6);
+    PassTicks(300);
+    ASSERT_TRUE(gRecordingTaps);
+    ASSERT_TRUE(IsMovieRunning(gTheMusic));
+    const SInt32 start = GetTimeAtOffset(mySyllableArray, myWordLineArray, FindScrollExactOffset(0, nullptr));
+    ReportFakeMediaPositions();
+    const UInt32 opened = TickCount();
+    const SInt32 after[] = {20, 33, 45, 52};
+    for (SInt32 ticks : after) {
+        PassTicks(opened + UInt32(ticks) - TickCount());
+        // The key waited three ticks before it was read.
+        ASSERT_TRUE(TapSyllableKey(Space(TickCount() - 3)));
+    }
+    const std::vector<SInt32> times = Times();
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(times[k], start + after[k] - 3, 1) << k;
+    const SInt32 heard = SInt32(GetMediaTime(gTheMusic) / gMusicTimePerTick);
+    EXPECT_NEAR(heard, start + 52, 1) << "the music's own clock, not the tick count";
+}
+
 TEST_F(SyllableSync, PlayingFromTheStartPutsTheMusicAtTheTextsTime) {
     UseFakeMediaPlayers();
     AddFakeMediaFile("/music/song.wav", MediaFileInfo{false, true, 0, 0, 60000});
@@ -621,6 +656,143 @@ TEST_F(SyllableSync, TappedTimesKeepTheScriptUnsavedUntilAsked) {
     EXPECT_TRUE(gDontQuitWithoutSaving) << "stopped";
     Press(1);
     EXPECT_TRUE(gDontQuitWithoutSaving) << "closed";
+}
+
+} // namespace
+
+namespace {
+
+// Reddish pixels of the prompter window as shown: the syllables awaiting a tap are drawn red.
+int RedPixelsShown() {
+    if (!myScrollWindow) return 0;
+    CGrafPtr port = GetWindowPort(myScrollWindow);
+    Rect bounds{};
+    GetPortBounds(port, &bounds);
+    int red = 0;
+    for (SInt16 v = bounds.top; v < bounds.bottom; v += 2)
+        for (SInt16 h = bounds.left; h < bounds.right; h += 2) {
+            const UInt32 pixel = GetPortPixel(port, h, v);
+            const UInt32 r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+            red += r > 160 && g < 90 && b < 90;
+        }
+    return red;
+}
+
+// A tap's colour shows on the prompter at once, also while the text stands still: nothing else would
+// draw it until the text moved again. Over a moving background the text is composed onto it, so a
+// change to the text alone never reached the window.
+class TappedColour : public SyllableSync, public ::testing::WithParamInterface<SInt16> {};
+
+TEST_P(TappedColour, ATappedSyllableLosesItsColourOnScreenWhileTheTextStandsStill) {
+    TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
+    format.textColor = kWhiteRGB;
+    format.backColor = kBlackRGB;
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    SetPref(gThePreferences, kPrefBackgroundKind, GetParam());
+    const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
+    UseScript(script);
+    Open();
+    PassTicks(2);
+    // Whatever else is red on the prompter (the cue marker).
+    const int others = RedPixelsShown();
+    Press(6);
+    PassTicks(300);
+    ASSERT_TRUE(gRecordingTaps);
+    PauseOn();
+    PassTicks(2);
+    const int waiting = RedPixelsShown() - others;
+    ASSERT_GT(waiting, 20) << "the five syllables await their taps in red";
+    // The key comes while the sync window is in front, its port current.
+    SetPort(GetWindowPort(mySyllableSyncWindow));
+    ASSERT_TRUE(TapSyllableKey(Space(TickCount())));
+    const int afterOne = RedPixelsShown() - others;
+    EXPECT_LT(afterOne, waiting) << "the tapped syllable is drawn in the text colour at once";
+    EXPECT_GT(afterOne, waiting / 2) << "only the tapped syllable changed";
+    for (int k = 1; k < 5; ++k)
+        ASSERT_TRUE(TapSyllableKey(Space(TickCount())));
+    EXPECT_LT(RedPixelsShown() - others, waiting / 10) << "every syllable tapped";
+}
+
+INSTANTIATE_TEST_SUITE_P(OverEachBackground, TappedColour,
+                         ::testing::Values(SInt16(0), SInt16(kPictureKindStars)));
+
+// Bright pixels inside the prompter's text rectangle as the window shows them: the white text.
+int TextPixelsShown() {
+    if (!myScrollWindow) return 0;
+    CGrafPtr port = GetWindowPort(myScrollWindow);
+    const Rect text = gScrollTextRect;
+    int bright = 0;
+    for (SInt16 v = text.top; v < text.bottom; v += 2)
+        for (SInt16 h = text.left; h < text.right; h += 2) {
+            const UInt32 pixel = GetPortPixel(port, h, v);
+            bright += ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 200 && (pixel & 0xFF) > 200;
+        }
+    return bright;
+}
+
+// Red pixels of a world or window port inside r.
+int RedPixelsIn(CGrafPtr port, const Rect& r) {
+    int red = 0;
+    for (SInt16 v = r.top; v < r.bottom; v += 2)
+        for (SInt16 h = r.left; h < r.right; h += 2) {
+            const UInt32 pixel = GetPortPixel(port, h, v);
+            red += ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) < 60 && (pixel & 0xFF) < 60;
+        }
+    return red;
+}
+
+// A background movie lies behind the text: each new frame goes into the background and the text is put
+// over it, never a frame over the text nor into the text's own layer, whichever port the last event left
+// current. (A frame drawn into the text layer scrolled on with the text, in pieces.)
+TEST_F(SyllableSync, TheBackgroundMovieStaysBehindTheTextWhilePlaying) {
+    TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
+    format.textColor = kWhiteRGB;
+    format.backColor = kBlackRGB;
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    SetPref(gThePreferences, kPrefTextRectBackStyle, 2);
+    SetPref(gThePreferences, kPrefPictureFillsArea, 1);
+    UseFakeMediaPlayers();
+    AddFakeMediaFile("/movies/night.mov", MediaFileInfo{true, true, 320, 240, 60000});
+    Str255 folder, name;
+    SetPString(folder, "/movies");
+    SetPString(name, "night.mov");
+    SetPrefString(gThePreferences, kPrefMovieFolder, folder);
+    SetPrefString(gThePreferences, kPrefMovieFileName, name);
+    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindMovie);
+    SetPref(gThePreferences, kPrefPacingMode, kPacingKaraoke);
+    const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
+    UseScript(script);
+    Open();
+    SetTimes({30, 60, 90, 120, 150});
+    Press(4);
+    ASSERT_FALSE(gPaused);
+    ASSERT_NE(gTheMovie, nullptr);
+    ASSERT_NE(gMatrixPort, nullptr);
+    ASSERT_NE(gOffscreenScrollWindow, nullptr);
+    CGrafPtr window = GetWindowPort(myScrollWindow);
+    const Rect textWorld = WorldBounds(gOffscreenScrollWindow);
+    const Rect frame = WorldBounds(gMatrixPort);
+    SetGWorld(gMatrixPort, nullptr);
+    RGBForeColor(&kRedRGB);
+    PaintRect(&frame);
+    UpdateScrollWindow();
+    const int words = TextPixelsShown();
+    ASSERT_GT(words, 50) << "the words show over the movie";
+    const CGrafPtr current[] = {window, GetWindowPort(mySyllableSyncWindow), gOffscreenScrollWindow};
+    int redInText = 0, redOnWindow = 0;
+    for (int tick = 0; tick < 120; ++tick) {
+        // The movie's new frame: all red.
+        SetGWorld(gMatrixPort, nullptr);
+        RGBForeColor(&kRedRGB);
+        PaintRect(&frame);
+        SetGWorld(current[tick % 3], nullptr);
+        PassTicks(1);
+        redInText = std::max(redInText, RedPixelsIn(gOffscreenScrollWindow, textWorld));
+        redOnWindow = std::max(redOnWindow, RedPixelsIn(window, gScrollTextRect));
+    }
+    EXPECT_GT(TextPixelsShown(), 50) << "the words show over the frames";
+    EXPECT_EQ(redInText, 0) << "a frame went into the text's layer";
+    EXPECT_GT(redOnWindow, 1000) << "the frames show behind the text";
 }
 
 } // namespace

@@ -36,9 +36,12 @@ OSErr ProbeMediaBytes(const UInt8* data, size_t size, MediaFileInfo* info);
 struct MediaPlayerRecord;
 using MediaPlayer = MediaPlayerRecord*;
 
-// A stopped player at the start of the file; null when the file does not probe as playable.
+// A stopped player at the start of the file; null when the file does not probe as playable. A sound file
+// with no sound device to play on keeps its time on the program's clock.
 MediaPlayer NewMediaPlayer(const std::string& path);
 void DisposeMediaPlayer(MediaPlayer player);
+// There is a device that sound can be played on.
+bool MediaSoundOutputAvailable();
 const MediaFileInfo& MediaPlayerInfo(MediaPlayer player);
 void MediaPlayerStart(MediaPlayer player);
 void MediaPlayerStop(MediaPlayer player);

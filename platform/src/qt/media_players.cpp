@@ -29,8 +29,10 @@ struct MediaPlayerRecord {
     bool failed = false;
     SInt64 reported = 0;
     UInt64 reportedAt = 0;
-    // A fake's position at its last start or move, and the clock then.
+    // A player timed by the program's own clock (a fake, or a sound with no device to play it on, which
+    // the toolkit would not pace): its position at its last start or move, and the clock then.
     bool fake = false;
+    bool ownClock = false;
     SInt64 basePosition = 0;
     UInt64 startedAt = 0;
     // The toolkit's player, owned by the context object, which also ends the queued calls' lifetime.
@@ -63,7 +65,7 @@ std::set<MediaPlayerRecord*>& OpenFakes() {
     return open;
 }
 
-SInt64 FakePosition(const MediaPlayerRecord* r) {
+SInt64 OwnClockPosition(const MediaPlayerRecord* r) {
     SInt64 at = r->basePosition;
     if (r->running) at += SInt64((MonotonicMicroseconds() - r->startedAt) / 1000);
     return r->info.durationMs > 0 ? std::min(at, r->info.durationMs) : at;
@@ -81,6 +83,7 @@ MediaPlayer NewFakePlayer(const std::string& path) {
     r->path = path;
     r->info = found->second;
     r->fake = true;
+    r->ownClock = true;
     Report(r, 0);
     OpenFakes().insert(r);
     return r;
@@ -179,6 +182,10 @@ bool DrawQtVideoFrame(QVideoFrame& frame, GWorldPtr world, const Rect& box, Vide
     return true;
 }
 
+bool MediaSoundOutputAvailable() {
+    return QCoreApplication::instance() && !QMediaDevices::audioOutputs().isEmpty();
+}
+
 MediaPlayer NewMediaPlayer(const std::string& path) {
     if (Fakes().inUse) return NewFakePlayer(path);
     MediaFileInfo info;
@@ -186,6 +193,14 @@ MediaPlayer NewMediaPlayer(const std::string& path) {
     auto* r = new MediaPlayerRecord;
     r->path = path;
     r->info = info;
+    if (!info.hasVideo && !MediaSoundOutputAvailable()) {
+        // A sound with nowhere to play: the toolkit's player, with no sound output and no pictures to pace
+        // it, neither keeps time nor ends. Its time runs on the program's clock instead, as if it were
+        // heard, so that music still paces the scroll and times the taps.
+        r->ownClock = true;
+        Report(r, 0);
+        return r;
+    }
     r->context = std::make_unique<QObject>();
     r->player = new QMediaPlayer(r->context.get());
     // Without a sound device the sound is left out: the backend's sound output fails without one.
@@ -208,7 +223,7 @@ void DisposeMediaPlayer(MediaPlayer player) {
     if (!player) return;
     if (player->fake) {
         OpenFakes().erase(player);
-    } else if (player->player) {
+    } else if (player->player && !player->ownClock) {
         player->player->stop();
     }
     delete player;
@@ -222,7 +237,7 @@ const MediaFileInfo& MediaPlayerInfo(MediaPlayer player) {
 void MediaPlayerStart(MediaPlayer player) {
     if (!player || player->running || player->failed || player->atEnd) return;
     player->running = true;
-    if (player->fake) {
+    if (player->ownClock) {
         player->startedAt = MonotonicMicroseconds();
         Report(player, player->basePosition);
     } else {
@@ -232,8 +247,8 @@ void MediaPlayerStart(MediaPlayer player) {
 
 void MediaPlayerStop(MediaPlayer player) {
     if (!player || !player->running) return;
-    if (player->fake) {
-        player->basePosition = FakePosition(player);
+    if (player->ownClock) {
+        player->basePosition = OwnClockPosition(player);
         Report(player, player->basePosition);
     } else {
         player->player->pause();
@@ -251,7 +266,7 @@ void MediaPlayerSetPosition(MediaPlayer player, SInt64 ms) {
     ms = std::max<SInt64>(ms, 0);
     if (duration > 0) ms = std::min(ms, duration);
     player->atEnd = false;
-    if (player->fake) {
+    if (player->ownClock) {
         player->basePosition = ms;
         player->startedAt = MonotonicMicroseconds();
     } else {
@@ -263,6 +278,8 @@ void MediaPlayerSetPosition(MediaPlayer player, SInt64 ms) {
 
 SInt64 MediaPlayerReportedPosition(MediaPlayer player, UInt64* reportedAtMicroseconds) {
     if (!player) return 0;
+    // A fake reports when its test says so; a player on the program's clock knows its position now.
+    if (player->ownClock && !player->fake && player->running) Report(player, OwnClockPosition(player));
     if (reportedAtMicroseconds) *reportedAtMicroseconds = player->reportedAt;
     return player->reported;
 }
@@ -276,7 +293,8 @@ SInt64 MediaPlayerDuration(MediaPlayer player) {
 
 bool MediaPlayerAtEnd(MediaPlayer player) {
     if (!player) return true;
-    if (player->fake) return player->info.durationMs <= 0 || FakePosition(player) >= player->info.durationMs;
+    if (player->ownClock)
+        return player->info.durationMs <= 0 || OwnClockPosition(player) >= player->info.durationMs;
     return player->atEnd;
 }
 
@@ -287,13 +305,13 @@ bool MediaPlayerFailed(MediaPlayer player) {
 }
 
 void MediaPlayerSetVolume(MediaPlayer player, double volume, bool muted) {
-    if (!player || player->fake || !player->audio) return;
+    if (!player || player->ownClock || !player->audio) return;
     player->audio->setVolume(float(std::clamp(volume, 0.0, 1.0)));
     player->audio->setMuted(muted);
 }
 
 bool MediaPlayerDrawFrame(MediaPlayer player, GWorldPtr world, const Rect& box) {
-    if (!player || player->fake || !player->frame.isValid()) return false;
+    if (!player || player->ownClock || !player->frame.isValid()) return false;
     if (player->drawnFrame == player->frames && player->drawnWorld == world && player->drawnBox == box)
         return false;
     player->drawnFrame = player->frames;
@@ -324,7 +342,7 @@ OSErr ProbeFakeMediaFile(const std::string& path, MediaFileInfo* info) {
 
 void ReportFakeMediaPositions() {
     for (MediaPlayerRecord* r : OpenFakes())
-        if (r->running) Report(r, FakePosition(r));
+        if (r->running) Report(r, OwnClockPosition(r));
 }
 
 void FailFakeMediaFile(const std::string& path) {
