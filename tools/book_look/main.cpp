@@ -63,14 +63,9 @@ void DivideScript() {
     ValidatePages(book);
 }
 
-void Quit(void*) {
-    gQuitting = true;
-    QuitApplicationEventLoop();
-}
-
 void NextStep(EventLoopTimerRef, void*) {
     if (gStep >= std::size(kTour)) {
-        Quit(nullptr);
+        QuitLook(nullptr);
         return;
     }
     const Step& s = kTour[gStep++];
@@ -84,9 +79,7 @@ void NextStep(EventLoopTimerRef, void*) {
 } // namespace
 
 int main(int argc, char** argv) {
-    InitPlatform(argc, argv);
-    if (!OpenProgramResources()) return 1;
-    InstallQuitRequestHandler(Quit, nullptr);
+    if (!StartLookPlatform(argc, argv)) return 1;
     if (!StartUp()) return 1;
     if (argc > 1) OpenDocumentsEvent(CommandLineFiles(2, argv));
     myeBookGlobal = CreateNeweBook(0);

@@ -50,17 +50,10 @@ std::string MakeRecording(const std::string& name, double seconds) {
     return StopCapture(capture) == noErr ? request.path : std::string();
 }
 
-void Quit(void*) {
-    gQuitting = true;
-    QuitApplicationEventLoop();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    InitPlatform(argc, argv);
-    if (!OpenProgramResources()) return 1;
-    InstallQuitRequestHandler(Quit, nullptr);
+    if (!StartLookPlatform(argc, argv)) return 1;
     UseFakeCapture();
     SetFakeCaptureMovies(true);
     SetFakeCaptureDevices(CaptureDeviceKind::kCamera, {{"pattern", "Test Pattern Camera"}});

@@ -62,27 +62,11 @@ void SetStops() {
 }
 
 // The background movie named on the command line: its folder and name go to the preferences.
-void SetMovie(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return;
-    Str255 folder, name;
-    SetPString(folder, Utf8ToMacRoman(path.substr(0, slash)));
-    SetPString(name, Utf8ToMacRoman(path.substr(slash + 1)));
-    SetPrefString(gThePreferences, kPrefMovieFolder, folder);
-    SetPrefString(gThePreferences, kPrefMovieFileName, name);
-}
-
-void Quit(void*) {
-    gQuitting = true;
-    QuitApplicationEventLoop();
-}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    InitPlatform(argc, argv);
-    if (!OpenProgramResources()) return 1;
-    InstallQuitRequestHandler(Quit, nullptr);
+    if (!StartLookPlatform(argc, argv)) return 1;
     if (!StartUp()) return 1;
     PrefsRecord& p = gThePreferences;
     SetPref(p, kPrefPacingMode, SInt16(argc > 1 ? std::atoi(argv[1]) : 0));
@@ -106,7 +90,7 @@ int main(int argc, char** argv) {
     SetPref(p, kPrefFullScreen, 1);
     for (int at = 1; at < argc; ++at)
         if (std::strncmp(argv[at], "movie=", 6) == 0) {
-            SetMovie(argv[at] + 6);
+            SetBackgroundMovieFile(argv[at] + 6);
         } else if (std::strncmp(argv[at], "cue=", 4) == 0) {
             SetPref(p, kPrefPositionsFromCue, 1);
             SetPref(p, kPrefCuePositionKind, SInt16(std::atoi(argv[at] + 4)));

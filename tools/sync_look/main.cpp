@@ -42,13 +42,7 @@ void Split(const std::string& path, std::string* folder, std::string* name) {
 }
 
 void SetMovie(const std::string& path) {
-    std::string folder, name;
-    Split(path, &folder, &name);
-    Str255 f, n;
-    SetPString(f, Utf8ToMacRoman(folder));
-    SetPString(n, Utf8ToMacRoman(name));
-    SetPrefString(gThePreferences, kPrefMovieFolder, f);
-    SetPrefString(gThePreferences, kPrefMovieFileName, n);
+    SetBackgroundMovieFile(path);
     SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindMovie);
 }
 
@@ -70,17 +64,10 @@ void PrintItems() {
     }
 }
 
-void Quit(void*) {
-    gQuitting = true;
-    QuitApplicationEventLoop();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    InitPlatform(argc, argv);
-    if (!OpenProgramResources()) return 1;
-    InstallQuitRequestHandler(Quit, nullptr);
+    if (!StartLookPlatform(argc, argv)) return 1;
     if (!StartUp()) return 1;
     PrefsRecord& p = gThePreferences;
     SetPref(p, kPrefPacingMode, kPacingKaraoke);
