@@ -51,10 +51,11 @@ double ResidentMegabytes(const std::string& field = "VmRSS:") {
     return 0;
 }
 
-// Whether the whole script was laid out, the resident set, its growth since `before` and its parts; then the
-// program quits and its fresh home goes.
+// Whether the whole script was laid out, the resident set before the script was opened and after, its growth
+// and its parts; then the program quits and its fresh home goes.
 void ReportAndQuit(benchmark::State& state, double before, const std::string& home) {
     state.counters["laid_out_whole"] = ScrollWEHandle && !WEHasProvisionalLines(ScrollWEHandle);
+    state.counters["before_mb"] = before;
     state.counters["resident_mb"] = ResidentMegabytes();
     state.counters["resident_growth_mb"] = ResidentMegabytes() - before;
     state.counters["anon_mb"] = ResidentMegabytes("RssAnon:");

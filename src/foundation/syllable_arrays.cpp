@@ -57,7 +57,7 @@ SInt32 LineOfSyllable(const SyllableRec& s, const WordLineRec* w, SInt32 wordCou
 void RefreshSyllableSentinel(SyllableHdl syllables) {
     const SInt32 count = CountSyllableRecords(syllables);
     SyllableRec* s = SyllablesOf(syllables);
-    s[count] = SyllableRec{count > 0 ? s[count - 1].end : 0, kArrayEndMark, 0, 0, 0, 0, kArrayEndMark};
+    s[count] = SyllableRec{count > 0 ? s[count - 1].end : 0, kArrayEndMark, 0, 0, 0, kArrayEndMark};
 }
 
 SInt32 SyllableArrayAccessor(SyllableHdl syllables, SInt32 argument, SInt16 selector, WordLineHdl words) {
@@ -75,7 +75,7 @@ SInt32 SyllableArrayAccessor(SyllableHdl syllables, SInt32 argument, SInt16 sele
     case kSyllableEnd:
         return s[argument].end + gNumBlankLinesNeeded;
     case kSyllableIndex:
-        return s[argument].index;
+        return RecordNumber(argument, count);
     case kSyllablesInWord:
         return s[argument].syllablesInWord;
     case kSyllablesOnLine:
@@ -112,8 +112,29 @@ SInt32 SyllableArraySetter(SyllableHdl syllables, SInt32 index, SInt32 value, SI
         return ReportSyllable("Syllable too high in SyllableArraySetter");
     if (selector < kSyllableStart || selector > kSyllableTime)
         return ReportSyllable("access value not supported in SyllableArraySetter");
-    SInt32* fields = &SyllablesOf(syllables)[index].start;
-    fields[selector] = selector == kSyllableTime ? std::max(SInt32(0), value) : value;
+    SyllableRec& s = SyllablesOf(syllables)[index];
+    switch (selector) {
+    case kSyllableStart:
+        s.start = value;
+        break;
+    case kSyllableEnd:
+        s.end = value;
+        break;
+    case kSyllableIndex:
+        break; // a syllable's number is its place in the array
+    case kSyllablesInWord:
+        s.syllablesInWord = value;
+        break;
+    case kSyllablesOnLine:
+        s.syllablesOnLine = value;
+        break;
+    case kSyllableWord:
+        s.word = value;
+        break;
+    case kSyllableTime:
+        s.time = std::max(SInt32(0), value);
+        break;
+    }
     return 0;
 }
 

@@ -131,7 +131,7 @@ struct SyllableWriter {
         if (!slot) return false;
         if (wordFirst == count) words[word].firstSyllable = count;
         const SInt32 time = SInt32(count * kTicksPerMinute / rate);
-        *slot = SyllableRec{o, o + 1, count, 0, 0, word, time};
+        *slot = SyllableRec{o, o + 1, 0, 0, word, time};
         ++count;
         return true;
     }

@@ -59,14 +59,14 @@ struct WordRecords {
 
     // Records are written whole: a reused array holds the old text's words.
     void Open(SInt32 o, SInt32 count) {
-        if (WordLineRec* r = out.Slot(count)) *r = WordLineRec{o, o, count, 0, 0, 0, 0, 0, 0, 0};
+        if (WordLineRec* r = out.Slot(count)) *r = WordLineRec{o, o, 0, 0, 0, 0, 0, 0};
     }
     void Close(SInt32 o, SInt32 count) {
         if (WordLineRec* r = out.Slot(count - 1)) r->end = o;
         lastEnd = o;
     }
     void Single(SInt32 o, SInt32 count) {
-        if (WordLineRec* r = out.Slot(count)) *r = WordLineRec{o, o + 1, count, 0, 0, 0, 0, 0, 0, 0};
+        if (WordLineRec* r = out.Slot(count)) *r = WordLineRec{o, o + 1, 0, 0, 0, 0, 0, 0};
         lastEnd = o + 1;
     }
 };
@@ -95,7 +95,6 @@ SInt32 CountWords(const UInt8* text, SInt32 length, WordLineHdl* words) {
     if (!array) array = NeedMoreWordLines(nullptr, wanted);
     WordRecords made{{array}};
     WalkWords(text, length, made);
-    *words =
-        made.out.Close(count, WordLineRec{made.lastEnd, kArrayEndMark, 0, 0, 0, kArrayEndMark, 0, 0, 0, 0});
+    *words = made.out.Close(count, WordLineRec{made.lastEnd, kArrayEndMark, 0, 0, kArrayEndMark, 0, 0, 0});
     return count;
 }

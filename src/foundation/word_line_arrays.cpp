@@ -104,7 +104,7 @@ SInt32 WordLineArrayAccessor(WordLineHdl words, SInt32 argument, SInt16 selector
     case kWordEnd:
         return w[argument].end + bias;
     case kWordIndex:
-        return w[argument].index;
+        return RecordNumber(argument, count);
     case kWordsOnLine:
         return w[argument].wordsOnLine;
     case kWordFirstSyllable:
@@ -118,7 +118,7 @@ SInt32 WordLineArrayAccessor(WordLineHdl words, SInt32 argument, SInt16 selector
     case kWordLine:
         return w[argument].line;
     case kWordReserved:
-        return w[argument].reserved;
+        return 0; // documents' reserved field, never kept
     case kWordSyllables: {
         const SInt32 first = w[argument].firstSyllable;
         if (first < 0 || first >= CountSyllableRecords(syllables)) return 0;

@@ -5,32 +5,40 @@
 #include "platform/memory.h"
 #include "platform/types.h"
 
-// Ten 32-bit fields, kept in host order in memory; documents store them field by field.
+// A word's record, in host order. Documents store ten 32-bit fields a word ('WrdA', kStoredWordLineSize),
+// two of which are not kept here: the word's number (its place in the array; 0 in the sentinel) and a
+// reserved field (0). A script of a million characters holds some 200,000 of them.
 struct WordLineRec {
     SInt32 start;             // offset of the word's first character
     SInt32 end;               // offset just past its last character
-    SInt32 index;             // word number from 0
     SInt32 wordsOnLine;       // same in every word of a line
     SInt32 firstSyllable;     // -1 when the word has none
     SInt32 firstSyllableTime; // set by FixWordCountError, else 0
     SInt32 lineStart;
     SInt32 lineEnd;
     SInt32 line; // line number from 0
-    SInt32 reserved;
 };
-static_assert(sizeof(WordLineRec) == 40);
+static_assert(sizeof(WordLineRec) == 32);
+inline constexpr Size kStoredWordLineSize = 40;
 
-// Seven 32-bit fields.
+// A syllable's record, in host order. Documents store seven 32-bit fields a syllable ('SylA',
+// kStoredSyllableSize), the third of which, the syllable's number, is its place in the array here (0 in the
+// sentinel).
 struct SyllableRec {
     SInt32 start; // the byte that opened the syllable
     SInt32 end;   // start + 1 when counted; the syllable's end after edits
-    SInt32 index;
     SInt32 syllablesInWord;
     SInt32 syllablesOnLine;
     SInt32 word; // index into the word-line array
     SInt32 time; // ticks from the start of the text at which it is spoken
 };
-static_assert(sizeof(SyllableRec) == 28);
+static_assert(sizeof(SyllableRec) == 24);
+inline constexpr Size kStoredSyllableSize = 28;
+
+// The number a word or syllable has in documents: its place, and 0 for the sentinel after the last.
+inline SInt32 RecordNumber(SInt32 place, SInt32 count) {
+    return place < count ? place : 0;
+}
 
 using WordLineHdl = Handle;
 using SyllableHdl = Handle;

@@ -67,9 +67,7 @@ SyllableHdl AddSyllableToArray(SyllableHdl syllables, WordLineHdl words, SInt32 
     SInt32 time = 0;
     if (k > 0)
         time = k == count ? s[k - 1].time + kTicksAfterLastSyllable : (s[k - 1].time + s[k + 1].time) / 2;
-    s[k] = SyllableRec{offset, offset + 1, k, 0, 0, word, time};
-    for (SInt32 j = k + 1; j <= count; ++j)
-        s[j].index = j;
+    s[k] = SyllableRec{offset, offset + 1, 0, 0, word, time};
 
     WordLineRec* w = WordLinesOf(words);
     for (SInt32 v = 0; v < wordCount; ++v)
@@ -100,8 +98,6 @@ SyllableHdl RemoveSyllableFromArray(SyllableHdl syllables, WordLineHdl words, SI
     SetHandleSize(syllables, count * Size(sizeof(SyllableRec)));
     if (MemError() != noErr) return syllables;
     s = SyllablesOf(syllables);
-    for (SInt32 j = index; j < count - 1; ++j)
-        s[j].index = j;
 
     const SInt32 wordCount = CountWordLineRecords(words);
     WordLineRec* w = WordLinesOf(words);
@@ -135,7 +131,6 @@ SInt16 ValidateSyllableArray(SyllableHdl syllables, WordLineHdl words, SInt32*, 
         SyllableRec& r = s[i];
         r.start = std::max(r.start, previous.start);
         r.end = std::max(r.end, previous.end);
-        r.index = i;
         if (r.word < previous.word && !reportedWordOrder) {
             DoErrorMessageText("Invalid myword order in ValidateSyllableArray");
             reportedWordOrder = true;

@@ -1,10 +1,12 @@
 // Counts stored inside side resources, checked against the resource's size before anything trusts them,
-// and the byte order of the word and syllable arrays as documents store them.
+// and the word and syllable arrays turned between the records documents store and the smaller ones kept in
+// memory.
 #include "foundation/error_dialog.h"
 #include "platform/bytes.h"
 #include "shell/script_document_parts.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -67,23 +69,64 @@ void ReportDamagedSideResource(ResType type, const std::string& documentName) {
                        "open, and that data is written back unchanged when it is saved.");
 }
 
-void SwapArrayToHost(Handle array) {
-    if (!array) return;
-    UInt8* bytes = reinterpret_cast<UInt8*>(*array);
-    for (Size at = 0; at + 4 <= GetHandleSize(array); at += 4) {
-        const UInt32 host = ReadBE32(bytes + at);
-        std::memcpy(bytes + at, &host, 4);
+namespace {
+
+// The stored fields kept in memory, in the memory record's order; the others are the record's number
+// (stored field 2 of both) and the words' reserved field (stored field 9, 0).
+constexpr int kWordFieldsKept[] = {0, 1, 3, 4, 5, 6, 7, 8};
+constexpr int kSyllableFieldsKept[] = {0, 1, 3, 4, 5, 6};
+constexpr int kNumberField = 2;
+static_assert(std::size(kWordFieldsKept) * 4 == sizeof(WordLineRec) && kStoredWordLineSize == 40);
+static_assert(std::size(kSyllableFieldsKept) * 4 == sizeof(SyllableRec) && kStoredSyllableSize == 28);
+
+// Records are made smaller front to back, each read whole before it is written, so one handle serves.
+template <size_t N> Handle FromStored(Handle stored, Size storedSize, const int (&kept)[N]) {
+    if (!stored) return nullptr;
+    const Size count = GetHandleSize(stored) / storedSize;
+    UInt8* bytes = reinterpret_cast<UInt8*>(*stored);
+    for (Size k = 0; k < count; ++k) {
+        SInt32 fields[N];
+        for (size_t f = 0; f < N; ++f)
+            fields[f] = SInt32(ReadBE32(bytes + k * storedSize + Size(kept[f]) * 4));
+        std::memcpy(bytes + k * Size(N * 4), fields, N * 4);
     }
+    SetHandleSize(stored, count * Size(N * 4));
+    return stored;
 }
 
-Handle CopyArrayBigEndian(Handle array) {
-    Handle copy = array;
-    if (!array || HandToHand(&copy) != noErr) return nullptr;
-    UInt8* bytes = reinterpret_cast<UInt8*>(*copy);
-    for (Size at = 0; at + 4 <= GetHandleSize(copy); at += 4) {
-        UInt32 host;
-        std::memcpy(&host, bytes + at, 4);
-        WriteBE32(bytes + at, host);
+template <size_t N> Handle ToStored(Handle array, Size storedSize, const int (&kept)[N]) {
+    if (!array) return nullptr;
+    const SInt32 records = SInt32(GetHandleSize(array) / Size(N * 4));
+    Handle stored = NewHandleClear(records * storedSize);
+    if (!stored) return nullptr;
+    const UInt8* from = reinterpret_cast<const UInt8*>(*array);
+    UInt8* to = reinterpret_cast<UInt8*>(*stored);
+    for (SInt32 k = 0; k < records; ++k) {
+        UInt8* record = to + k * storedSize;
+        for (size_t f = 0; f < N; ++f) {
+            SInt32 field;
+            std::memcpy(&field, from + (size_t(k) * N + f) * 4, 4);
+            WriteBE32(record + kept[f] * 4, UInt32(field));
+        }
+        WriteBE32(record + kNumberField * 4, UInt32(RecordNumber(k, records - 1)));
     }
-    return copy;
+    return stored;
+}
+
+} // namespace
+
+WordLineHdl WordLinesFromStored(Handle stored) {
+    return FromStored(stored, kStoredWordLineSize, kWordFieldsKept);
+}
+
+SyllableHdl SyllablesFromStored(Handle stored) {
+    return FromStored(stored, kStoredSyllableSize, kSyllableFieldsKept);
+}
+
+Handle StoredWordLines(WordLineHdl words) {
+    return ToStored(words, kStoredWordLineSize, kWordFieldsKept);
+}
+
+Handle StoredSyllables(SyllableHdl syllables) {
+    return ToStored(syllables, kStoredSyllableSize, kSyllableFieldsKept);
 }

@@ -89,10 +89,8 @@ void LoadScriptCompanions(ResID id, bool wantStyles, const std::string& document
         myStyle = LoadStyleResource(id, true);
         ApplyStoredFontTable(id, myStyle, gOutName);
     }
-    myWordLineArray = DetachOwnResource(kWordArrayType, id);
-    SwapArrayToHost(myWordLineArray);
-    mySyllableArray = DetachOwnResource(kSyllableArrayType, id);
-    SwapArrayToHost(mySyllableArray);
+    myWordLineArray = WordLinesFromStored(DetachOwnResource(kWordArrayType, id));
+    mySyllableArray = SyllablesFromStored(DetachOwnResource(kSyllableArrayType, id));
     if (mySyllableArray) gSyllableArrayCustom = true;
     LoadDocumentMusic(id, documentFolder);
 }

@@ -2,6 +2,7 @@
 // the opening of a document's resources and the checks of the counts stored in side resources.
 #pragma once
 
+#include "foundation/word_line_arrays.h"
 #include "platform/memory.h"
 #include "platform/types.h"
 
@@ -63,10 +64,15 @@ bool LoadDocumentPreferences(const std::string& documentName);
 // The document's preference record and shape as a save stores them: 'fPrf' 128 and 'Shap' 128.
 void AddDocumentPreferences();
 
-// Reads the 32-bit big-endian units of a detached 'WrdA' or 'SylA' into host order.
-void SwapArrayToHost(Handle array);
-// A copy of a host-order array with every 32-bit unit big-endian, as documents store it.
-Handle CopyArrayBigEndian(Handle array);
+// A detached 'WrdA' or 'SylA' (big-endian records of ten or seven 32-bit fields) made, in place, into the
+// array the program keeps in memory, whose records leave out the fields it works out (word_line_arrays.h);
+// bytes after the last whole record are dropped. Null stays null.
+WordLineHdl WordLinesFromStored(Handle stored);
+SyllableHdl SyllablesFromStored(Handle stored);
+// A new handle holding the array as documents store it, every field big-endian; null for null or when
+// there is no memory.
+Handle StoredWordLines(WordLineHdl words);
+Handle StoredSyllables(SyllableHdl syllables);
 
 // Disposes of the script's text, styles, word-line and syllable arrays (counts to 0).
 void DisposeDocumentText();

@@ -136,11 +136,11 @@ bool AddLiveTabs() {
 bool AddLiveTimings() {
     if (!mySyllableArray || !gSyllableArrayCustom) return false;
     const UInt8 noName[1] = {0};
-    if (Handle syllables = CopyArrayBigEndian(mySyllableArray)) {
+    if (Handle syllables = StoredSyllables(mySyllableArray)) {
         AddResource(syllables, FourCC("SylA"), kSideDataID, noName);
         WriteResource(syllables);
     }
-    if (Handle words = CopyArrayBigEndian(myWordLineArray)) {
+    if (Handle words = StoredWordLines(myWordLineArray)) {
         AddResource(words, FourCC("WrdA"), kSideDataID, noName);
         WriteResource(words);
     }

@@ -41,12 +41,12 @@ TEST_F(TextCountingTest, WordRecordsCloseWithASentinelAndLeaveTheOtherFieldsZero
     ASSERT_EQ(w.size(), 4u);
     EXPECT_EQ(w[1].start, 3);
     EXPECT_EQ(w[1].end, 5);
-    EXPECT_EQ(w[1].index, 1);
+    EXPECT_EQ(WordLineArrayAccessor(words, 1, kWordIndex, nullptr, 0), 1);
     EXPECT_EQ(w[2].end, 9); // the text ends inside the word
     EXPECT_EQ(w[3].start, 9);
     EXPECT_EQ(w[3].end, kArrayEndMark);
     EXPECT_EQ(w[3].firstSyllableTime, kArrayEndMark);
-    EXPECT_EQ(w[3].index, 0);
+    // The sentinel's number (0) lives only in documents: the script document tests check it.
 
     EXPECT_EQ(Count("   "), 0);
     ASSERT_EQ(GetHandleSize(words), Size(sizeof(WordLineRec)));
@@ -88,7 +88,7 @@ TEST_F(TextCountingTest, SyllablesAreAttachedToTheirWordsAndTimedByTheRate) {
     const SInt32 wordOf[] = {0, 1, 2, 2};
     const SInt32 inWord[] = {1, 1, 2, 2};
     for (SInt32 k = 0; k < 4; ++k) {
-        EXPECT_EQ(s[size_t(k)].index, k);
+        EXPECT_EQ(SyllableArrayAccessor(syllables, k, kSyllableIndex, words), k);
         EXPECT_EQ(s[size_t(k)].end, s[size_t(k)].start + 1);
         EXPECT_EQ(s[size_t(k)].word, wordOf[k]);
         EXPECT_EQ(s[size_t(k)].syllablesInWord, inWord[k]);

@@ -57,6 +57,12 @@ std::vector<UInt32> Drawn(const std::string& text, SInt16 font, SInt16 size, SIn
     return Pixels(world);
 }
 
+// Lines kept as whole pixels, as the speed reader keeps them, while it lives.
+struct KeptWhole {
+    KeptWhole() { KeepRoomForCharacterColours(true); }
+    ~KeptWhole() { KeepRoomForCharacterColours(false); }
+};
+
 // How many pixels of two drawings differ by more than a rounding (1 in any channel), and by how much at most.
 struct Difference {
     int largest = 0, pixels = 0;
@@ -166,6 +172,8 @@ TEST_F(GlyphCache, KeptGlyphsStayWithinTheirBoundAndTheOldestGo) {
 // Lines kept painted hold no more pixels than their room, however many are drawn; the last drawn stay.
 TEST_F(GlyphCache, LinesKeptPaintedStayWithinTheirRoom) {
     constexpr UInt64 kLeastRoom = UInt64(1920) * 1080 * 2;
+    // Lines in one colour keep a quarter of their pixels; kept whole, these fill the room.
+    const KeptWhole whole;
     SetPaintedLinesRoom(0);
     std::vector<Paragraph> lines;
     TestWorld world(400, 300);
@@ -193,6 +201,7 @@ TEST_F(GlyphCache, LinesKeptPaintedStayWithinTheirRoom) {
 // column drawn a second time paints nothing.
 TEST_F(GlyphCache, ATurned4KColumnOfLinesStaysPaintedBetweenFrames) {
     constexpr UInt64 kViewWidth = 2160, kViewHeight = 3840, kAhead = 256;
+    const KeptWhole whole; // as the speed reader keeps them: the room counted in whole pixels
     SetPaintedLinesRoom(kViewWidth * (kViewHeight + 2 * kAhead) * 3 / 2);
     TestWorld world(400, 300);
     std::vector<Paragraph> lines;

@@ -211,6 +211,46 @@ int CountDifferences(const std::vector<UInt32>& a, const std::vector<UInt32>& b)
     return n;
 }
 
+// A line kept in one colour holds its glyphs' coverage, a quarter of the memory of its pixels, and draws the
+// pixels the line kept whole draws (as the speed reader keeps lines, to colour them a character at a time);
+// a line in two colours keeps its pixels. A paragraph disposed of takes its kept lines with it.
+TEST(UnicodeLayoutDrawing, ALineInOneColourKeepsAQuarterOfItsPixelsAndDrawsThem) {
+    const std::string text = "Quick brown jumps; glyphs gj reach down";
+    const SInt32 length = SInt32(text.size());
+    SetPaintedLinesRoom(UInt64(1) << 40); // nothing is let go to make room while the lines are counted
+    // The pixels drawn, and what the paragraph's kept lines held, from what disposing of it gives back.
+    auto drawnAndHeld = [](Paragraph p, std::vector<UInt32>* drawn) {
+        *drawn = DrawnLines(p.get());
+        const UInt64 held = PaintedLinesPixels();
+        p.reset();
+        return held - PaintedLinesPixels();
+    };
+    struct Case {
+        const char* name;
+        std::vector<StyledRun> runs;
+        bool wholePixels;
+    } cases[] = {
+        {"one colour", {{length, kRedRGB}}, false},
+        {"one colour, kept for colours a character", {{length, kRedRGB}}, true},
+        {"two colours", {{6, kBlueRGB}, {length - 6, kRedRGB}}, false},
+        {"two colours, kept for colours a character", {{6, kBlueRGB}, {length - 6, kRedRGB}}, true},
+    };
+    std::vector<UInt32> drawn[4];
+    UInt64 held[4] = {};
+    for (size_t i = 0; i < 4; i++) {
+        KeepRoomForCharacterColours(cases[i].wholePixels);
+        held[i] = drawnAndHeld(LaidOutRuns(text, cases[i].runs, 0), &drawn[i]);
+        KeepRoomForCharacterColours(false);
+        EXPECT_GT(held[i], 0u) << cases[i].name;
+    }
+    SetPaintedLinesRoom(0);
+    EXPECT_EQ(CountDifferences(drawn[0], drawn[1]), 0);
+    EXPECT_EQ(CountDifferences(drawn[2], drawn[3]), 0);
+    EXPECT_LE(held[0] * 3, held[1]) << "one colour keeps the coverage only";
+    EXPECT_EQ(held[2], held[3]) << "two colours keep the pixels";
+    EXPECT_EQ(held[1], held[3]);
+}
+
 // A range given a colour after its lines were drawn (and kept) draws exactly what a paragraph laid out in
 // those colours from the start draws, and given its colour back draws what it drew before.
 TEST(UnicodeLayoutRecolour, ARecolouredRangeDrawsAsIfLaidOutInItsColours) {

@@ -2,6 +2,8 @@
 // through a round trip, documents of a big-endian writer, damaged side files and failed saves.
 #include "effects/mandalas.h"
 #include "foundation/error_dialog.h"
+#include "foundation/syllable_arrays.h"
+#include "foundation/word_line_arrays.h"
 #include "media/media_services.h"
 #include "platform/bytes.h"
 #include "platform/file_io.h"
@@ -333,6 +335,71 @@ TEST_F(ScriptDocumentTest, SaveAndReopenKeepTheTextAndEverySideResource) {
     EXPECT_EQ(HandleBytes(myStyle), MemoryStyles());
     EXPECT_TRUE(RecordedErrorMessages().empty());
     EXPECT_FALSE(gDontQuitWithoutSaving);
+}
+
+// Recorded syllable times come in 'SylA' and 'WrdA' records of seven and ten 32-bit fields; the program keeps
+// smaller ones (without each record's number, and the words' reserved field) and stores them as they came:
+// the same sizes, the numbers in place, a time changed since written in its field.
+TEST_F(ScriptDocumentTest, RecordedTimingsOpenWithTheScriptAndAreSavedInTheirStoredRecords) {
+    const std::string text = "make a table";
+    // Words: start, end, number, words on line, first syllable, its time, line start, line end, line,
+    // reserved.
+    const std::vector<std::array<UInt32, 10>> words = {
+        {0, 4, 0, 3, 0, 0, 0, 12, 0, 0},
+        {5, 6, 1, 3, 1, 40, 0, 12, 0, 0},
+        {7, 12, 2, 3, 2, 80, 0, 12, 0, 0},
+        {12, 0x7FFFFFFF, 0, 0, 0, 0x7FFFFFFF, 0, 0, 0, 0},
+    };
+    // Syllables: start, end, number, syllables in word, on line, word, time.
+    const std::vector<std::array<UInt32, 7>> syllables = {
+        {1, 2, 0, 1, 4, 0, 0},
+        {5, 6, 1, 1, 4, 1, 40},
+        {8, 9, 2, 2, 4, 2, 80},
+        {11, 12, 3, 2, 4, 2, 99},
+        {12, 0x7FFFFFFF, 0, 0, 0, 0, 0x7FFFFFFF},
+    };
+    auto stored = [](const auto& records) {
+        Writer w{true, {}};
+        for (const auto& record : records)
+            for (UInt32 field : record)
+                w.U32(field);
+        return w.bytes;
+    };
+    ASSERT_TRUE(
+        Load("Timed.txt", text,
+             {{FourCC("SylA"), 128, "", stored(syllables)}, {FourCC("WrdA"), 128, "", stored(words)}}));
+    ASSERT_TRUE(gSyllableArrayCustom);
+    EXPECT_EQ(GetHandleSize(myWordLineArray), Size(4 * sizeof(WordLineRec)));
+    EXPECT_EQ(GetHandleSize(mySyllableArray), Size(5 * sizeof(SyllableRec)));
+    const WordLineRec& table = WordLinesOf(myWordLineArray)[2];
+    EXPECT_EQ(std::vector<SInt32>({table.start, table.end, table.wordsOnLine, table.firstSyllable,
+                                   table.firstSyllableTime, table.lineStart, table.lineEnd, table.line}),
+              std::vector<SInt32>({7, 12, 3, 2, 80, 0, 12, 0}));
+    for (SInt32 k = 0; k < 4; ++k) {
+        if (k < 3) { // the words' sentinel is not one to ask for
+            EXPECT_EQ(WordLineArrayAccessor(myWordLineArray, k, kWordIndex, mySyllableArray, 0),
+                      SInt32(words[size_t(k)][2]));
+        }
+        EXPECT_EQ(SyllableArrayAccessor(mySyllableArray, k, kSyllableIndex, myWordLineArray),
+                  SInt32(syllables[size_t(k)][2]));
+        EXPECT_EQ(SyllableArrayAccessor(mySyllableArray, k, kSyllableTime, myWordLineArray),
+                  SInt32(syllables[size_t(k)][6]));
+    }
+
+    SyllablesOf(mySyllableArray)[3].time = 120;
+    ASSERT_EQ(DoSave(-1), noErr);
+    std::vector<std::array<UInt32, 7>> retimed = syllables;
+    retimed[3][6] = 120;
+    const std::vector<Res> saved = ReadSide(SideFilePath(dir.File("Timed.txt")));
+    auto data = [&](ResType type) {
+        const auto found = std::find_if(saved.begin(), saved.end(),
+                                        [&](const Res& r) { return r.type == type && r.id == 128; });
+        return found == saved.end() ? std::vector<UInt8>() : found->data;
+    };
+    EXPECT_EQ(data(FourCC("WrdA")), stored(words));
+    EXPECT_EQ(data(FourCC("SylA")), stored(retimed));
+    DisposeDocumentText();
+    gSyllableArrayCustom = false;
 }
 
 TEST_F(ScriptDocumentTest, SideDataFromALittleEndianWriterIsSavedBigEndian) {

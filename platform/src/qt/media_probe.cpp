@@ -3,13 +3,7 @@
 // reading is bounded in bytes and time.
 #include "platform/media_players.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/avutil.h>
-#include <libavutil/log.h>
-#include <libavutil/mem.h>
-}
+#include "qt/ffmpeg_library.h"
 
 #include <sys/stat.h>
 
@@ -24,7 +18,7 @@ constexpr int kIoBufferSize = 4096;
 
 void Quiet() {
     static const bool once = [] {
-        av_log_set_level(AV_LOG_QUIET);
+        FFmpeg().av_log_set_level(AV_LOG_QUIET);
         return true;
     }();
     (void)once;
@@ -32,11 +26,11 @@ void Quiet() {
 
 // What the opened container holds; the context is the caller's to close.
 OSErr Inspect(AVFormatContext* context, MediaFileInfo* info) {
-    if (avformat_find_stream_info(context, nullptr) < 0) return mediaUnplayableErr;
+    if (FFmpeg().avformat_find_stream_info(context, nullptr) < 0) return mediaUnplayableErr;
     MediaFileInfo found;
     for (unsigned i = 0; i < context->nb_streams; ++i) {
         const AVCodecParameters* codec = context->streams[i]->codecpar;
-        if (!codec || !avcodec_find_decoder(codec->codec_id)) continue;
+        if (!codec || !FFmpeg().avcodec_find_decoder(codec->codec_id)) continue;
         if (codec->codec_type == AVMEDIA_TYPE_VIDEO && !found.hasVideo) {
             if (context->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC) continue;
             if (codec->width <= 0 || codec->height <= 0 || codec->width > 16384 || codec->height > 16384)
@@ -113,33 +107,35 @@ OSErr ProbeMediaFile(const std::string& path, MediaFileInfo* info) {
     struct stat status {};
     if (path.empty() || ::stat(path.c_str(), &status) != 0) return fnfErr;
     if (!S_ISREG(status.st_mode)) return mediaUnplayableErr;
+    if (!FFmpegReady()) return mediaUnplayableErr;
     Quiet();
-    AVFormatContext* context = avformat_alloc_context();
+    AVFormatContext* context = FFmpeg().avformat_alloc_context();
     if (!context) return mediaUnplayableErr;
     Limit(context);
     // A playlist inside the file may name other files; it may not reach the network.
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    const int opened = avformat_open_input(&context, path.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    FFmpeg().av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const int opened = FFmpeg().avformat_open_input(&context, path.c_str(), nullptr, &options);
+    FFmpeg().av_dict_free(&options);
     if (opened < 0) return mediaUnplayableErr;
     const OSErr result = Inspect(context, info);
-    avformat_close_input(&context);
+    FFmpeg().avformat_close_input(&context);
     return result;
 }
 
 OSErr ProbeMediaBytes(const UInt8* data, size_t size, MediaFileInfo* info) {
-    if (!data || size == 0) return mediaUnplayableErr;
+    if (!data || size == 0 || !FFmpegReady()) return mediaUnplayableErr;
     Quiet();
     MemoryReader reader{data, size, 0};
-    auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
+    auto* buffer = static_cast<uint8_t*>(FFmpeg().av_malloc(kIoBufferSize));
     if (!buffer) return mediaUnplayableErr;
-    AVIOContext* io = avio_alloc_context(buffer, kIoBufferSize, 0, &reader, ReadMemory, nullptr, SeekMemory);
+    AVIOContext* io =
+        FFmpeg().avio_alloc_context(buffer, kIoBufferSize, 0, &reader, ReadMemory, nullptr, SeekMemory);
     if (!io) {
-        av_free(buffer);
+        FFmpeg().av_free(buffer);
         return mediaUnplayableErr;
     }
-    AVFormatContext* context = avformat_alloc_context();
+    AVFormatContext* context = FFmpeg().avformat_alloc_context();
     OSErr result = mediaUnplayableErr;
     if (context) {
         Limit(context);
@@ -147,15 +143,15 @@ OSErr ProbeMediaBytes(const UInt8* data, size_t size, MediaFileInfo* info) {
         context->flags |= AVFMT_FLAG_CUSTOM_IO;
         // Opening frees the context on failure.
         AVDictionary* options = nullptr;
-        av_dict_set(&options, "protocol_whitelist", "", 0);
-        const int opened = avformat_open_input(&context, nullptr, nullptr, &options);
-        av_dict_free(&options);
+        FFmpeg().av_dict_set(&options, "protocol_whitelist", "", 0);
+        const int opened = FFmpeg().avformat_open_input(&context, nullptr, nullptr, &options);
+        FFmpeg().av_dict_free(&options);
         if (opened >= 0) {
             result = Inspect(context, info);
-            avformat_close_input(&context);
+            FFmpeg().avformat_close_input(&context);
         }
     }
-    av_freep(&io->buffer);
-    avio_context_free(&io);
+    FFmpeg().av_freep(&io->buffer);
+    FFmpeg().avio_context_free(&io);
     return result;
 }

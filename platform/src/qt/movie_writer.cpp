@@ -4,13 +4,7 @@
 
 #include "state_resets.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
-}
+#include "qt/ffmpeg_library.h"
 
 #include <QImage>
 #include <QSaveFile>
@@ -78,24 +72,25 @@ namespace {
 
 // Sends a picture (null: the end) to the encoder and writes every packet it gives back.
 OSErr EncodeAndWrite(MovieEncoder& m, const AVFrame* picture, SInt32 frameUnits) {
-    if (avcodec_send_frame(m.codec, picture) < 0) return movieWriterFailedErr;
+    if (FFmpeg().avcodec_send_frame(m.codec, picture) < 0) return movieWriterFailedErr;
     for (;;) {
-        const int got = avcodec_receive_packet(m.codec, m.packet);
+        const int got = FFmpeg().avcodec_receive_packet(m.codec, m.packet);
         if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return noErr;
         if (got < 0) return movieWriterFailedErr;
         m.packet->duration = frameUnits;
-        av_packet_rescale_ts(m.packet, m.codec->time_base, m.stream->time_base);
+        FFmpeg().av_packet_rescale_ts(m.packet, m.codec->time_base, m.stream->time_base);
         m.packet->stream_index = m.stream->index;
-        if (av_interleaved_write_frame(m.format, m.packet) < 0) return movieWriterFailedErr;
+        if (FFmpeg().av_interleaved_write_frame(m.format, m.packet) < 0) return movieWriterFailedErr;
     }
 }
 
 OSErr WriteMovieFrame(MovieWriterRecord* w, const FrameSlot& slot) {
     MovieEncoder& m = w->movie;
-    if (av_frame_make_writable(m.picture) < 0) return movieWriterFailedErr;
+    if (FFmpeg().av_frame_make_writable(m.picture) < 0) return movieWriterFailedErr;
     const uint8_t* source[1] = {reinterpret_cast<const uint8_t*>(slot.pixels.data())};
     const int sourceStride[1] = {int(w->settings.width * 4)};
-    sws_scale(m.convert, source, sourceStride, 0, w->settings.height, m.picture->data, m.picture->linesize);
+    FFmpeg().sws_scale(m.convert, source, sourceStride, 0, w->settings.height, m.picture->data,
+                       m.picture->linesize);
     m.picture->pts = m.frameNumber * w->settings.frameUnits;
     ++m.frameNumber;
     return EncodeAndWrite(m, m.picture, w->settings.frameUnits);
@@ -117,66 +112,68 @@ OSErr WriteSlot(MovieWriterRecord* w, const FrameSlot& slot) {
 }
 
 void FreeEncoder(MovieEncoder& m) {
-    if (m.format && m.format->pb) avio_closep(&m.format->pb);
-    avformat_free_context(m.format);
-    avcodec_free_context(&m.codec);
-    sws_freeContext(m.convert);
-    av_frame_free(&m.picture);
-    av_packet_free(&m.packet);
+    if (m.format && m.format->pb) FFmpeg().avio_closep(&m.format->pb);
+    FFmpeg().avformat_free_context(m.format);
+    FFmpeg().avcodec_free_context(&m.codec);
+    FFmpeg().sws_freeContext(m.convert);
+    FFmpeg().av_frame_free(&m.picture);
+    FFmpeg().av_packet_free(&m.packet);
     m.format = nullptr;
     m.convert = nullptr;
 }
 
 OSErr OpenEncoder(MovieWriterRecord* w) {
-    av_log_set_level(AV_LOG_QUIET);
+    FFmpeg().av_log_set_level(AV_LOG_QUIET);
     const MovieWriterSettings& s = w->settings;
     MovieEncoder& m = w->movie;
     m.writingPath = s.path + ".writing";
-    if (avformat_alloc_output_context2(&m.format, nullptr, "mov", m.writingPath.c_str()) < 0 || !m.format)
+    if (FFmpeg().avformat_alloc_output_context2(&m.format, nullptr, "mov", m.writingPath.c_str()) < 0 ||
+        !m.format)
         return movieWriterFailedErr;
-    const AVCodec* encoder = avcodec_find_encoder_by_name("libx264");
-    if (!encoder) encoder = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    const AVCodec* encoder = FFmpeg().avcodec_find_encoder_by_name("libx264");
+    if (!encoder) encoder = FFmpeg().avcodec_find_encoder(AV_CODEC_ID_MPEG4);
     if (!encoder) return movieWriterFailedErr;
-    m.stream = avformat_new_stream(m.format, nullptr);
-    m.codec = avcodec_alloc_context3(encoder);
-    m.picture = av_frame_alloc();
-    m.packet = av_packet_alloc();
+    m.stream = FFmpeg().avformat_new_stream(m.format, nullptr);
+    m.codec = FFmpeg().avcodec_alloc_context3(encoder);
+    m.picture = FFmpeg().av_frame_alloc();
+    m.packet = FFmpeg().av_packet_alloc();
     if (!m.stream || !m.codec || !m.picture || !m.packet) return movieWriterFailedErr;
     m.codec->width = s.width;
     m.codec->height = s.height;
     m.codec->pix_fmt = AV_PIX_FMT_YUV420P;
     m.codec->time_base = AVRational{1, s.timeScale};
-    av_reduce(&m.codec->framerate.num, &m.codec->framerate.den, s.timeScale, s.frameUnits, 1 << 30);
+    FFmpeg().av_reduce(&m.codec->framerate.num, &m.codec->framerate.den, s.timeScale, s.frameUnits, 1 << 30);
     m.codec->gop_size = 60;
     // Without reordered frames every packet is one frame in order, which keeps the durations exact.
     m.codec->max_b_frames = 0;
     if (m.format->oformat->flags & AVFMT_GLOBALHEADER) m.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // The fastest preset keeps pace with a 60 Hz scroll; the pictures are plain text on still backgrounds.
-    av_opt_set(m.codec->priv_data, "preset", "ultrafast", 0);
-    if (avcodec_open2(m.codec, encoder, nullptr) < 0) return movieWriterFailedErr;
-    if (avcodec_parameters_from_context(m.stream->codecpar, m.codec) < 0) return movieWriterFailedErr;
+    FFmpeg().av_opt_set(m.codec->priv_data, "preset", "ultrafast", 0);
+    if (FFmpeg().avcodec_open2(m.codec, encoder, nullptr) < 0) return movieWriterFailedErr;
+    if (FFmpeg().avcodec_parameters_from_context(m.stream->codecpar, m.codec) < 0)
+        return movieWriterFailedErr;
     m.stream->time_base = m.codec->time_base;
     m.stream->avg_frame_rate = m.codec->framerate;
-    if (avio_open(&m.format->pb, m.writingPath.c_str(), AVIO_FLAG_WRITE) < 0) return ioErr;
+    if (FFmpeg().avio_open(&m.format->pb, m.writingPath.c_str(), AVIO_FLAG_WRITE) < 0) return ioErr;
     AVDictionary* options = nullptr;
-    av_dict_set_int(&options, "video_track_timescale", s.timeScale, 0);
-    const int header = avformat_write_header(m.format, &options);
-    av_dict_free(&options);
+    FFmpeg().av_dict_set_int(&options, "video_track_timescale", s.timeScale, 0);
+    const int header = FFmpeg().avformat_write_header(m.format, &options);
+    FFmpeg().av_dict_free(&options);
     if (header < 0) return movieWriterFailedErr;
-    m.convert = sws_getContext(s.width, s.height, AV_PIX_FMT_RGB32, s.width, s.height, AV_PIX_FMT_YUV420P,
-                               SWS_BILINEAR, nullptr, nullptr, nullptr);
+    m.convert = FFmpeg().sws_getContext(s.width, s.height, AV_PIX_FMT_RGB32, s.width, s.height,
+                                        AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     m.picture->format = AV_PIX_FMT_YUV420P;
     m.picture->width = s.width;
     m.picture->height = s.height;
-    if (!m.convert || av_frame_get_buffer(m.picture, 0) < 0) return movieWriterFailedErr;
+    if (!m.convert || FFmpeg().av_frame_get_buffer(m.picture, 0) < 0) return movieWriterFailedErr;
     return noErr;
 }
 
 OSErr FinishEncoder(MovieWriterRecord* w) {
     MovieEncoder& m = w->movie;
     OSErr err = EncodeAndWrite(m, nullptr, w->settings.frameUnits);
-    if (err == noErr && av_write_trailer(m.format) < 0) err = movieWriterFailedErr;
-    if (m.format->pb && avio_closep(&m.format->pb) < 0 && err == noErr) err = ioErr;
+    if (err == noErr && FFmpeg().av_write_trailer(m.format) < 0) err = movieWriterFailedErr;
+    if (m.format->pb && FFmpeg().avio_closep(&m.format->pb) < 0 && err == noErr) err = ioErr;
     return err;
 }
 
@@ -255,6 +252,11 @@ MovieWriter OpenMovieWriter(const MovieWriterSettings& settings, OSErr* err) {
         return w.release();
     }
     if (movie) {
+        // Without FFmpeg's libraries there is no encoder and nothing to free.
+        if (!FFmpegReady()) {
+            *err = movieWriterFailedErr;
+            return nullptr;
+        }
         *err = OpenEncoder(w.get());
         if (*err != noErr) {
             FreeEncoder(w->movie);

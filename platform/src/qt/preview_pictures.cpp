@@ -7,12 +7,7 @@
 #include "platform/memory.h"
 #include "qt/state_resets.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/log.h>
-#include <libswscale/swscale.h>
-}
+#include "qt/ffmpeg_library.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -69,16 +64,16 @@ QImage ReadPicture(const QString& path, int width, int height, OSErr* result) {
 struct MovieDecoding {
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
-    AVFrame* frame = av_frame_alloc();
-    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = FFmpeg().av_frame_alloc();
+    AVPacket* packet = FFmpeg().av_packet_alloc();
     ~MovieDecoding() {
-        av_packet_free(&packet);
-        av_frame_free(&frame);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        FFmpeg().av_packet_free(&packet);
+        FFmpeg().av_frame_free(&frame);
+        FFmpeg().avcodec_free_context(&codec);
+        FFmpeg().avformat_close_input(&format);
     }
     // True once a frame came out of the decoder.
-    bool Receive() { return avcodec_receive_frame(codec, frame) == 0; }
+    bool Receive() { return FFmpeg().avcodec_receive_frame(codec, frame) == 0; }
 };
 
 // The poster (an attached picture stream) when the movie has one, else its first video stream; -1 without.
@@ -87,7 +82,8 @@ int PreviewStream(const AVFormatContext* format, bool* poster) {
     for (unsigned i = 0; i < format->nb_streams; ++i) {
         const AVStream* stream = format->streams[i];
         const AVCodecParameters* codec = stream->codecpar;
-        if (!codec || codec->codec_type != AVMEDIA_TYPE_VIDEO || !avcodec_find_decoder(codec->codec_id))
+        if (!codec || codec->codec_type != AVMEDIA_TYPE_VIDEO ||
+            !FFmpeg().avcodec_find_decoder(codec->codec_id))
             continue;
         if (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) {
             *poster = true;
@@ -100,39 +96,40 @@ int PreviewStream(const AVFormatContext* format, bool* poster) {
 }
 
 QImage ReadMovieFrame(const std::string& path, int width, int height, OSErr* result) {
+    *result = mediaUnplayableErr;
+    if (!FFmpegReady()) return {};
     static const bool quiet = [] {
-        av_log_set_level(AV_LOG_QUIET);
+        FFmpeg().av_log_set_level(AV_LOG_QUIET);
         return true;
     }();
     (void)quiet;
-    *result = mediaUnplayableErr;
     MovieDecoding d;
     if (!d.frame || !d.packet) return {};
-    d.format = avformat_alloc_context();
+    d.format = FFmpeg().avformat_alloc_context();
     if (!d.format) return {};
     d.format->probesize = kProbeBytes;
     d.format->max_analyze_duration = 2 * AV_TIME_BASE;
-    if (avformat_open_input(&d.format, path.c_str(), nullptr, nullptr) < 0) return {};
-    if (avformat_find_stream_info(d.format, nullptr) < 0) return {};
+    if (FFmpeg().avformat_open_input(&d.format, path.c_str(), nullptr, nullptr) < 0) return {};
+    if (FFmpeg().avformat_find_stream_info(d.format, nullptr) < 0) return {};
     bool poster = false;
     const int index = PreviewStream(d.format, &poster);
     if (index < 0) return {};
     const AVStream* stream = d.format->streams[index];
-    d.codec = avcodec_alloc_context3(avcodec_find_decoder(stream->codecpar->codec_id));
-    if (!d.codec || avcodec_parameters_to_context(d.codec, stream->codecpar) < 0) return {};
+    d.codec = FFmpeg().avcodec_alloc_context3(FFmpeg().avcodec_find_decoder(stream->codecpar->codec_id));
+    if (!d.codec || FFmpeg().avcodec_parameters_to_context(d.codec, stream->codecpar) < 0) return {};
     d.codec->thread_count = 1;
-    if (avcodec_open2(d.codec, nullptr, nullptr) < 0) return {};
+    if (FFmpeg().avcodec_open2(d.codec, nullptr, nullptr) < 0) return {};
     bool got = false;
     if (poster) {
-        got = avcodec_send_packet(d.codec, &stream->attached_pic) >= 0 && d.Receive();
+        got = FFmpeg().avcodec_send_packet(d.codec, &stream->attached_pic) >= 0 && d.Receive();
     } else {
-        for (int packets = 0; !got && packets < kMostPackets && av_read_frame(d.format, d.packet) >= 0;
-             ++packets) {
-            if (d.packet->stream_index == index && avcodec_send_packet(d.codec, d.packet) >= 0)
+        for (int packets = 0;
+             !got && packets < kMostPackets && FFmpeg().av_read_frame(d.format, d.packet) >= 0; ++packets) {
+            if (d.packet->stream_index == index && FFmpeg().avcodec_send_packet(d.codec, d.packet) >= 0)
                 got = d.Receive();
-            av_packet_unref(d.packet);
+            FFmpeg().av_packet_unref(d.packet);
         }
-        if (!got && avcodec_send_packet(d.codec, nullptr) >= 0) got = d.Receive();
+        if (!got && FFmpeg().avcodec_send_packet(d.codec, nullptr) >= 0) got = d.Receive();
     }
     const AVFrame* frame = d.frame;
     if (!got || frame->width <= 0 || frame->height <= 0 || frame->width > kLargestSource ||
@@ -140,14 +137,15 @@ QImage ReadMovieFrame(const std::string& path, int width, int height, OSErr* res
         return {};
     const QSize size = Fitted(QSize(frame->width, frame->height), width, height);
     SwsContext* scale =
-        sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), size.width(), size.height(),
-                       AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        FFmpeg().sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), size.width(),
+                                size.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scale) return {};
     QImage image(size, QImage::Format_ARGB32);
     uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
     int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
-    const int rows = sws_scale(scale, frame->data, frame->linesize, 0, frame->height, planes, strides);
-    sws_freeContext(scale);
+    const int rows =
+        FFmpeg().sws_scale(scale, frame->data, frame->linesize, 0, frame->height, planes, strides);
+    FFmpeg().sws_freeContext(scale);
     if (rows <= 0) return {};
     *result = noErr;
     return image;

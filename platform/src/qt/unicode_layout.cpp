@@ -105,16 +105,63 @@ struct LineGlyphs {
     std::vector<QGlyphRun> faces;   // one per font and flags, drawn with its data pointed at a slice
 };
 
+// From column left on (to the next entry's), the ink of a kept line in one colour has this pen.
+struct ColumnPen {
+    int left = 0;
+    QRgb pen = 0; // opaque
+};
+// Colour changes a line in one colour keeps without painting it again: enough for a highlighted word or two.
+constexpr size_t kColumnPensRoom = 16;
+
+// A line painted in one colour over nothing holds, in each pixel, the colour scaled by the glyph's coverage,
+// rounded as the toolkit rounds its text (ScaledByCoverage): such a line keeps only the coverage, a quarter
+// of the pixels' size, and the pens of its columns. Any other line keeps its pixels.
 struct PaintedLine {
     UInt64 generation = 0;
     SInt32 line = -1;
     UInt64 lastUse = 0;
     int width = 0;
-    int height = 0;
-    int margin = 0;           // room around the line's box for glyphs and shadows that reach past it
-    std::vector<QRgb> pixels; // premultiplied, width x height; the buffer is kept for the next line
+    int height = 0;              // the rows kept: those from inkTop that any glyph or shadow inks
+    int inkTop = 0;              // the first kept row, from the top of the painted box
+    int margin = 0;              // room around the line's box for glyphs and shadows that reach past it
+    bool oneColour = false;      // coverage and pens hold the line, else pixels
+    std::vector<QRgb> pixels;    // premultiplied, width x height; the buffer is kept for the next line
+    std::vector<UInt8> coverage; // width x height
+    std::vector<ColumnPen> pens; // from column 0 on, ascending
     LineGlyphs glyphs;
 };
+
+// The line's memory, in pixels of four bytes.
+size_t HeldPixels(const PaintedLine& entry) {
+    return entry.pixels.capacity() + (entry.coverage.capacity() + 3) / 4;
+}
+
+// s scaled by a coverage (0-255), rounded as the toolkit rounds its text.
+inline QRgb ScaledByCoverage(QRgb opaque, UInt32 coverage) {
+    UInt32 rb = (opaque & 0xff00ff) * coverage;
+    rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    UInt32 ag = ((opaque >> 8) & 0xff00ff) * coverage;
+    ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return rb | ag;
+}
+
+// The premultiplied pixel of a kept line, from the top-left of its kept rows.
+inline QRgb KeptPixel(const PaintedLine& painted, const QRgb* pen, int x, int y) {
+    const size_t at = size_t(y) * size_t(painted.width) + size_t(x);
+    if (!painted.oneColour) return painted.pixels[at];
+    const UInt32 coverage = painted.coverage[at];
+    return coverage == 255 ? *pen : coverage ? ScaledByCoverage(*pen, coverage) : 0;
+}
+
+// The pen of a column of a kept line in one colour.
+inline const QRgb* PenOfColumn(const PaintedLine& painted, int column) {
+    const QRgb* pen = &painted.pens.front().pen;
+    for (const ColumnPen& p : painted.pens) {
+        if (p.left > column) break;
+        pen = &p.pen;
+    }
+    return pen;
+}
 // The kept lines' pixel buffers hold at most a room of pixels together, as much as the lines in and around
 // the view asked for last (SetPaintedLinesRoom: the prompter asks for its view and the lines painted ahead
 // of it while it scrolls) and never less than a full-HD screen, so that their memory follows the window, not
@@ -130,7 +177,7 @@ UInt64 gLinesPainted = 0;
 size_t KeptPixels() {
     size_t pixels = 0;
     for (const PaintedLine& entry : gPaintedLines)
-        pixels += entry.pixels.capacity();
+        pixels += HeldPixels(entry);
     return pixels;
 }
 
@@ -140,10 +187,10 @@ void TrimPaintedLines(const PaintedLine* keep) {
     while (pixels > gPaintedLinesRoom) {
         PaintedLine* oldest = nullptr;
         for (PaintedLine& entry : gPaintedLines)
-            if (&entry != keep && entry.pixels.capacity() > 0 && (!oldest || entry.lastUse < oldest->lastUse))
+            if (&entry != keep && HeldPixels(entry) > 0 && (!oldest || entry.lastUse < oldest->lastUse))
                 oldest = &entry;
         if (!oldest) return;
-        pixels -= oldest->pixels.capacity();
+        pixels -= HeldPixels(*oldest);
         *oldest = PaintedLine{};
     }
 }
@@ -162,8 +209,8 @@ PaintedLine& PaintedLineSlot(UInt64 generation, SInt32 line) {
             entry.lastUse = gPaintClock;
             return entry;
         }
-        pixels += entry.pixels.capacity();
-        if (!empty && entry.pixels.capacity() == 0) empty = &entry;
+        pixels += HeldPixels(entry);
+        if (!empty && HeldPixels(entry) == 0) empty = &entry;
         if (!oldest || entry.lastUse < oldest->lastUse) oldest = &entry;
     }
     if (pixels < gPaintedLinesRoom) {
@@ -253,6 +300,10 @@ UnicodeParagraph* NewUnicodeParagraph() {
 }
 
 void DisposeUnicodeParagraph(UnicodeParagraph* paragraph) {
+    // Its kept lines would never be drawn again: their memory goes with it, not when the room runs out.
+    if (paragraph && paragraph->generation != 0)
+        for (PaintedLine& entry : gPaintedLines)
+            if (entry.generation == paragraph->generation) entry = PaintedLine{};
     delete paragraph;
 }
 
@@ -788,15 +839,33 @@ static void BlendPaintedLine(GrafPort* port, const DrawableArea& area, const Pai
     const bool opaque = port->image.format() == QImage::Format_RGB32;
     area.ForEachPiece(box & image, [&](const QRect& piece) {
         for (int y = piece.top(); y <= piece.bottom(); y++) {
-            const QRgb* from =
-                painted.pixels.data() + size_t(y - top) * size_t(painted.width) + (piece.left() - left);
+            const size_t row = size_t(y - top) * size_t(painted.width) + size_t(piece.left() - left);
             auto* to = reinterpret_cast<QRgb*>(port->image.scanLine(y - port->origin.v)) +
                        (piece.left() - port->origin.h);
-            for (int x = 0; x < piece.width(); x++) {
-                const QRgb s = from[x];
-                if (qAlpha(s) == 0) continue;
-                to[x] = qAlpha(s) == 255 ? s : BlendOver(s, to[x]);
-                if (opaque) to[x] |= 0xff000000u;
+            if (!painted.oneColour) {
+                const QRgb* from = painted.pixels.data() + row;
+                for (int x = 0; x < piece.width(); x++) {
+                    const QRgb s = from[x];
+                    if (qAlpha(s) == 0) continue;
+                    to[x] = qAlpha(s) == 255 ? s : BlendOver(s, to[x]);
+                    if (opaque) to[x] |= 0xff000000u;
+                }
+                continue;
+            }
+            // The pens change at their columns: each stretch is blended in its own.
+            const UInt8* from = painted.coverage.data() + row;
+            int x = 0;
+            for (size_t k = 0; k < painted.pens.size() && x < piece.width(); k++) {
+                const int next = k + 1 < painted.pens.size()
+                                     ? painted.pens[k + 1].left - (piece.left() - left)
+                                     : piece.width();
+                const QRgb pen = painted.pens[k].pen;
+                for (const int end = std::min(next, piece.width()); x < end; x++) {
+                    const UInt32 coverage = from[x];
+                    if (coverage == 0) continue;
+                    to[x] = coverage == 255 ? pen : BlendOver(ScaledByCoverage(pen, coverage), to[x]);
+                    if (opaque) to[x] |= 0xff000000u;
+                }
             }
         }
     });
@@ -804,6 +873,32 @@ static void BlendPaintedLine(GrafPort* port, const DrawableArea& area, const Pai
 
 // The most pixels a line keeps painted for later frames: a full-HD screen's worth.
 constexpr size_t kMaxKeptLinePixels = size_t(1920) * 1080;
+
+// Keeps rows first..last of the canvas as coverage and one pen when every pixel is the pen of the first
+// opaque one scaled by its own alpha; false (and nothing kept) for any other line.
+static bool KeepCoverage(PaintedLine* painted, int first, int last) {
+    const int width = painted->width;
+    QRgb pen = 0;
+    for (int y = first; y < last && !pen; y++) {
+        const auto* row = reinterpret_cast<const QRgb*>(gCanvas.image.constScanLine(y));
+        for (int x = 0; x < width && !pen; x++)
+            if (qAlpha(row[x]) == 255) pen = row[x];
+    }
+    if (!pen && first < last) return false;
+    painted->coverage.resize(size_t(width) * size_t(last - first));
+    for (int y = first; y < last; y++) {
+        const auto* row = reinterpret_cast<const QRgb*>(gCanvas.image.constScanLine(y));
+        UInt8* to = painted->coverage.data() + size_t(y - first) * size_t(width);
+        for (int x = 0; x < width; x++) {
+            const UInt32 coverage = qAlpha(row[x]);
+            if (row[x] != (coverage ? ScaledByCoverage(pen, coverage) : 0)) return false;
+            to[x] = UInt8(coverage);
+        }
+    }
+    if (painted->pens.capacity() < kColumnPensRoom) painted->pens.reserve(kColumnPensRoom);
+    painted->pens.assign(1, ColumnPen{0, pen | 0xff000000u});
+    return true;
+}
 
 // The line painted and kept, found or painted now; null for a line too big to keep.
 static PaintedLine* KeptLine(const UnicodeParagraph* p, SInt32 lineIndex, QTextLine& line) {
@@ -828,15 +923,35 @@ static PaintedLine* KeptLine(const UnicodeParagraph* p, SInt32 lineIndex, QTextL
     ++gLinesPainted;
     QPainter& canvas = CanvasOfSize(width, height);
     PaintLine(canvas, p, line, margin, margin + ascent, &painted.glyphs, &gCanvas.image);
-    painted.width = width;
-    painted.height = height;
-    painted.margin = margin;
-    painted.pixels.resize(size_t(width) * size_t(height));
-    TrimPaintedLines(&painted);
-    for (int y = 0; y < height; y++) {
+    // Only the rows between the first and the last inked one are kept: the margins above and below the
+    // glyphs, and the leading, are transparent, and were a third of what a screen of kept lines held.
+    auto inked = [&](int y) {
         const auto* row = reinterpret_cast<const QRgb*>(gCanvas.image.constScanLine(y));
-        std::copy(row, row + width, painted.pixels.data() + size_t(y) * size_t(width));
+        return std::any_of(row, row + width, [](QRgb pixel) { return pixel != 0; });
+    };
+    int first = 0, last = height;
+    while (first < last && !inked(first))
+        first++;
+    while (last > first && !inked(last - 1))
+        last--;
+    painted.width = width;
+    painted.height = last - first;
+    painted.inkTop = first;
+    painted.margin = margin;
+    // A line in one colour keeps its coverage, unless the speed reader is about to colour it a character
+    // at a time.
+    painted.oneColour = !gRoomForCharacterColours && KeepCoverage(&painted, first, last);
+    if (painted.oneColour) {
+        painted.pixels = std::vector<QRgb>();
+    } else {
+        painted.coverage = std::vector<UInt8>();
+        painted.pixels.resize(size_t(width) * size_t(painted.height));
+        for (int y = first; y < last; y++) {
+            const auto* row = reinterpret_cast<const QRgb*>(gCanvas.image.constScanLine(y));
+            std::copy(row, row + width, painted.pixels.data() + size_t(y - first) * size_t(width));
+        }
     }
+    TrimPaintedLines(&painted);
     return &painted;
 }
 
@@ -887,14 +1002,25 @@ void DrawUnicodeLine(const UnicodeParagraph* p, SInt32 lineIndex, SInt32 h, SInt
         return;
     }
     const PaintedLine& painted = *kept;
-    const int left = h - painted.margin, top = v - ascent - painted.margin;
+    const int left = h - painted.margin, top = v - ascent - painted.margin + painted.inkTop;
+    if (painted.height == 0) return; // nothing inked: a blank line
     const QImage::Format format = port->image.format();
     if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) {
         BlendPaintedLine(port, area, painted, left, top);
         return;
     }
-    // Other pixel formats are blended by the toolkit.
-    const QImage image(reinterpret_cast<const uchar*>(painted.pixels.data()), painted.width, painted.height,
+    // Other pixel formats are blended by the toolkit, from the line's pixels.
+    static std::vector<QRgb> expanded;
+    const QRgb* pixels = painted.pixels.data();
+    if (painted.oneColour) {
+        expanded.resize(size_t(painted.width) * size_t(painted.height));
+        for (int y = 0; y < painted.height; y++)
+            for (int x = 0; x < painted.width; x++)
+                expanded[size_t(y) * size_t(painted.width) + size_t(x)] =
+                    KeptPixel(painted, PenOfColumn(painted, x), x, y);
+        pixels = expanded.data();
+    }
+    const QImage image(reinterpret_cast<const uchar*>(pixels), painted.width, painted.height,
                        QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&port->image);
     painter.translate(-port->origin.h, -port->origin.v);
@@ -915,17 +1041,6 @@ bool SameLook(const UnicodeRunStyle& a, const UnicodeRunStyle& b) {
            same(a.underlineColor, b.underlineColor);
 }
 
-// A glyph's pixel painted in one colour over nothing holds the colour scaled by the glyph's coverage, which
-// its alpha keeps: the same pixel in another colour is that colour scaled by the alpha, rounded as the
-// toolkit rounds its text.
-inline QRgb ScaledByCoverage(QRgb opaque, UInt32 coverage) {
-    UInt32 rb = (opaque & 0xff00ff) * coverage;
-    rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    UInt32 ag = ((opaque >> 8) & 0xff00ff) * coverage;
-    ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return rb | ag;
-}
-
 bool IsBlank(QChar c) {
     return c == QChar(' ') || c == QChar('\t');
 }
@@ -938,7 +1053,9 @@ int EmptyColumnNear(const PaintedLine& painted, qreal x) {
         if (column < 0 || column >= painted.width) continue;
         bool empty = true;
         for (int y = 0; empty && y < painted.height; y++)
-            empty = qAlpha(painted.pixels[size_t(y) * size_t(painted.width) + size_t(column)]) == 0;
+            empty = (painted.oneColour
+                         ? painted.coverage[size_t(y) * size_t(painted.width) + size_t(column)]
+                         : qAlpha(painted.pixels[size_t(y) * size_t(painted.width) + size_t(column)])) == 0;
         if (empty) return column;
     }
     return -1;
@@ -963,6 +1080,32 @@ bool InkColumns(const UnicodeParagraph* p, const QTextLine& line, const PaintedL
     if (to < lineEnd && (r = split(to)) < 0) return false;
     *left = std::clamp(int(std::lround(l)), 0, painted.width);
     *right = std::clamp(int(std::lround(r)), *left, painted.width);
+    return true;
+}
+
+// Gives columns left..right of a kept line in one colour the pen, merging stretches of one pen; false when
+// its pens would need more room than they have (the line is then painted again), as growing them would
+// allocate while the text scrolls.
+bool PenColumns(std::vector<ColumnPen>* pens, int left, int right, QRgb pen) {
+    if (left >= right) return true;
+    auto firstAfter = [&](int column) {
+        return std::upper_bound(pens->begin(), pens->end(), column,
+                                [](int c, const ColumnPen& p) { return c < p.left; });
+    };
+    const QRgb after = std::prev(firstAfter(right))->pen;
+    // The stretches that start within left..right give way to the new one and to what follows right.
+    auto from = std::lower_bound(pens->begin(), pens->end(), left,
+                                 [](const ColumnPen& p, int c) { return p.left < c; });
+    const size_t at = size_t(from - pens->begin());
+    const size_t removed = size_t(firstAfter(right) - from);
+    if (pens->size() - removed + 2 > pens->capacity()) return false;
+    pens->erase(from, from + ptrdiff_t(removed));
+    pens->insert(pens->begin() + ptrdiff_t(at), {ColumnPen{left, pen}, ColumnPen{right, after}});
+    // Neighbours of one pen are one stretch.
+    size_t kept = 0;
+    for (size_t k = 0; k < pens->size(); k++)
+        if (kept == 0 || (*pens)[kept - 1].pen != (*pens)[k].pen) (*pens)[kept++] = (*pens)[k];
+    pens->resize(kept);
     return true;
 }
 
@@ -1027,6 +1170,10 @@ bool RecolourUnicodeRange(UnicodeParagraph* p, SInt32 from, SInt32 to, const RGB
         int left = 0, right = 0;
         if (!InkColumns(p, line, painted, a, b, &left, &right)) {
             painted.width = painted.height = 0; // painted again when next drawn
+            continue;
+        }
+        if (painted.oneColour) {
+            if (!PenColumns(&painted.pens, left, right, pen)) painted.width = painted.height = 0;
             continue;
         }
         for (int y = 0; y < painted.height; y++) {
