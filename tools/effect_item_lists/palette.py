@@ -299,6 +299,17 @@ def menu_table():
     spacing = ["Single", "1.3", "1.5", "Double"]
     justify = ["Left", "Centre", "Right", "Full"]
     numbers = [str(n) for n in range(1, 11)]
+    # The media kinds, media folders and section kinds as the book numbers them.
+    media_kinds = ["Picture", "Sound", "Text", "Styled Text", "Movie", "Backdrop", "Animation", "Music Video",
+                   "Spoken Text", "Music", "Colouring Picture", "Web Link", "Text Widget", "Sound Effect",
+                   "Shape", "Live Video", "Speech", "Macro", "Device"]
+    media_folders = ["Program Folder"] + ["Support Folder %d" % n for n in range(1, 8)] + \
+        ["Desktop", "Music", "Movies", "Pictures", "Documents"] + ["My Folder %d" % n for n in range(1, 8)] + \
+        ["Chosen Movies", "Chosen Pictures", "Chosen Music", "Instructions"]
+    section_kinds = ["Cover", "Inside Cover", "Title Page", "Copyright", "Contents", "Foreword", "Preface",
+                     "Dedication", "Acknowledgements", "Introduction", "Prologue", "Part Opening", "Body",
+                     "Epilogue", "Afterword", "Index", "Appendix", "Glossary", "Bibliography", "Notes",
+                     "About the Author", "Colophon", "Back Matter", "Back Cover"]
     m = {
         400: ("Font", []), 401: ("Size", sizes), 402: ("Text colour", colors),
         403: ("Shadow colour", colors), 404: ("Outline colour", colors), 405: ("Glow colour", colors),
@@ -324,17 +335,17 @@ def menu_table():
         428: ("Book style", ["Plain", "Novel", "Picture book", "Magazine", "Presentation"]),
         429: ("Page size", ["Screen", "Letter", "A4", "A5", "Square"]),
         430: ("Paper", ["White", "Cream", "Grey", "Dark"]),
-        431: ("Media kind", ["Pictures", "Movies", "Sounds", "Music", "Text widgets", "Shapes"]),
+        431: ("Media kind", media_kinds),
         432: ("Choose", ["All", "Built-in", "From a folder"]),
-        433: ("Folder", ["Folder 1", "Folder 2", "Folder 3"]),
+        433: ("Folder", media_folders),
         434: ("Media", []),
-        435: ("Media kind", ["Pictures", "Movies", "Sounds", "Music", "Text widgets", "Shapes"]),
+        435: ("Media kind", media_kinds),
         436: ("Medium", []),
-        437: ("Section", ["1"]),
+        437: ("Section", section_kinds),
         438: ("Page colour", colors),
         440: ("Element", []),
         441: ("Element kind", ["Picture", "Movie", "Text", "Shape", "Button", "Widget"]),
-        442: ("Media kind", ["Pictures", "Movies", "Sounds", "Music", "Text widgets", "Shapes"]),
+        442: ("Media kind", media_kinds),
         443: ("Medium", []),
         444: ("Font", []), 445: ("Size", sizes), 446: ("Text colour", colors),
         447: ("Shadow colour", colors), 448: ("Outline colour", colors), 449: ("Glow colour", colors),
@@ -513,6 +524,13 @@ def build():
         height = bottom + 4
         items[h].rect = (top, 0, top + height, WIDTH)
         top += height
+    # The chapters panel gives the chapter's place as "From:" line "to character:", and its New Chapter
+    # button stands where a label stood; the rows below it and the help lines stay as laid out before.
+    items[331].text = "From:"
+    items[333].text = "to character:"
+    new_chapter = Item("button", "New Chapter", help=items[335].help)
+    new_chapter.rect = (77, 6, 95, 100)
+    items[335] = new_chapter
     return items, menus
 
 
