@@ -42,7 +42,6 @@ constexpr WindowReference kPalette = kFormatPalWindowReference;
 constexpr SInt16 kViewMediaPopup = 358;
 constexpr SInt16 kViewMediaPreview = 360;
 constexpr SInt16 kElementsPopup = 434;
-constexpr SInt16 kMediaListItemText = 32; // of the program texts: the stand-in text of a new menu item
 constexpr SInt16 kPreviewPopupMenu = 541; // the text widget preview's pop-up and radio group
 constexpr SInt16 kPreviewRadioGroup = 15;
 
@@ -343,7 +342,7 @@ SInt16 ChangeFormatPalViewMediaList(MyDialogHandle dialog) {
     const SInt32 count =
         myeBookGlobal ? std::max<SInt32>(GetRecordWord(myeBookGlobal, kBookMediaCounts + kind), 0) : 0;
     Str255 standIn;
-    if (!GetOrvalisString(kProgramTexts, kMediaListItemText, standIn)) SetPString(standIn, "x");
+    if (!GetOrvalisString(kProgramTexts, kLanguageItemText, standIn)) SetPString(standIn, "x");
     for (SInt32 i = 0; i < count; ++i) {
         AppendMenuItemText(menu, standIn);
         eBookMedia media = GeteBookMedia(myeBookGlobal, kind, i);

@@ -36,7 +36,7 @@ constexpr SInt32 kBackgroundMovies = 3, kBackgroundPictures = 1;
 constexpr SInt32 kMovieMedia = 4, kShapeMedia = 14;
 constexpr SInt16 kMoviesSupportSlot = 15, kPicturesSupportSlot = 17;
 constexpr SInt16 kShapeColor = 409;
-constexpr SInt16 kTranslucentItem = 1, kTranslucentTitle = 99;
+constexpr SInt16 kTranslucentItem = 1;
 
 SInt32 PreviewCount(Handle previews) {
     return previews ? SInt32(GetHandleSize(previews) / Size(sizeof(PicHandle))) : 0;

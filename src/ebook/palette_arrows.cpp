@@ -8,6 +8,7 @@
 #include "ebook/format_palette.h"
 #include "ebook/palette_items.h"
 #include "platform/types.h"
+#include "resource_names.h"
 
 #include <algorithm>
 #include <array>
@@ -81,35 +82,37 @@ SInt32 BookCount(SInt32 word) {
 Bounds BoundsOf(SInt16 field) {
     eBookRecord book = Book();
     switch (field) {
-    case 328: // the chapter
+    case kPalChapterItem: // the chapter
         return {1, std::max<SInt32>(BookCount(kBookChapterCount), 1), 1};
-    case 373: { // the page of the current section
+    case kPalPageNumberItem: { // the page of the current section
         eBookSection section = CurrentSection(book);
         const SInt32 first = section ? GetRecordWord(section, kSectionFirstPageNumber) : 1;
         const SInt32 pages = section ? std::max<SInt32>(GetRecordWord(section, kSectionPageCount), 1) : 1;
         return {first, first + pages - 1, first};
     }
-    case 753: { // the event of the number shown; only the first while the default events are edited
+    case kPalEventNumberItem: { // the event of the number shown; only the first while the default events are
+                                // edited
         const SInt32 count = BookCount(kBookEventCounts + gLastEventType);
         return {0, gAddModifyEventSwitch ? 0 : std::max<SInt32>(count - 1, 0), 0};
     }
-    case 767: { // the page of the selected event's section, counted from 0 as the field commits it
+    case kPalEventPageItem: { // the page of the selected event's section, counted from 0 as the field commits
+                              // it
         eBookEvent event = GetFormatPalSelectedEvent();
         eBookSection section =
             event && book ? GeteBookSection(book, nullptr, GetRecordWord(event, kEventKind) - 1) : nullptr;
         const SInt32 pages = section ? GetRecordWord(section, kSectionPageCount) : 0;
         return {0, std::max<SInt32>(pages - 1, 0), 0};
     }
-    case 794:
+    case kPalActionChapterItem:
         return {0, std::max<SInt32>(BookCount(kBookChapterCount), 1), 1};
-    case 800: {
+    case kPalActionPageItem: {
         eBookSection section = CurrentSection(book);
         return {0, section ? std::max<SInt32>(GetRecordWord(section, kSectionPageCount), 1) : 1, 1};
     }
-    case 972:
-    case 981:
-    case 987:
-    case 993:
+    case kPalJumpNextNumberItem:
+    case kPalJumpBackNumberItem:
+    case kPalRepeatCountNumberItem:
+    case kPalStopAfterNumberItem:
         return {0, std::max<SInt32>(BookCount(kBookGameCount) - 1, 0), 0};
     default:
         break;

@@ -28,6 +28,7 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/text_format_dialogs.h"
 #include "shell/command_parts.h"
@@ -272,7 +273,7 @@ void AddSelectedMedia(MyDialogHandle dialog) {
 void FolderChosen(MyDialogHandle dialog) {
     AddMediaSelector& add = gAddMediaSelector;
     const SInt32 kind = std::clamp<SInt32>(add.kind, 0, kMediaKindCount - 1);
-    const SInt16 slot = SInt16(Popup(dialog, 347) - 1);
+    const SInt16 slot = SInt16(Popup(dialog, kPalAddMediaFolderItem) - 1);
     if (slot < 0 || slot >= kAppPathSlotCount) return;
     add.folder[kind] = slot;
     AskForMediaFoldersWhenMissing(slot);
@@ -282,57 +283,58 @@ bool MediaClick(MyDialogHandle dialog, SInt16 item) {
     AddMediaSelector& add = gAddMediaSelector;
     ViewMediaSelector& view = gViewMediaSelector;
     switch (item) {
-    case 343: {
-        const SInt16 kind = SInt16(Popup(dialog, 343) - 1);
+    case kPalAddMediaKindItem: {
+        const SInt16 kind = SInt16(Popup(dialog, kPalAddMediaKindItem) - 1);
         if (kind >= 0 && kind < kMediaKindCount) add.kind = kind;
         ChangeFormatPalAddMediaList(dialog);
         ConsistifyeBookAddMedia(dialog, 0xe);
         return true;
     }
-    case 345: {
+    case kPalAddMediaChoiceItem: {
         // The variant is kept as its choice, which the refresher shows as it is.
-        const SInt16 choice = Popup(dialog, 345);
+        const SInt16 choice = Popup(dialog, kPalAddMediaChoiceItem);
         if (choice > 0) add.choice[std::clamp<SInt32>(add.kind, 0, kMediaKindCount - 1)] = choice;
         ChangeFormatPalAddMediaList(dialog);
         ConsistifyeBookAddMedia(dialog, 0xc);
         return true;
     }
-    case 347:
+    case kPalAddMediaFolderItem:
         FolderChosen(dialog);
         ChangeFormatPalAddMediaList(dialog);
         ConsistifyeBookAddMedia(dialog, 8);
         return true;
-    case 349:
-        AddMediaEntryChosen(SInt16(GetMyControlScrollingPicsCurrentValue(kPalette, dialog, 349)));
+    case kPalAddMediaStripItem:
+        AddMediaEntryChosen(
+            SInt16(GetMyControlScrollingPicsCurrentValue(kPalette, dialog, kPalAddMediaStripItem)));
         ConsistifyeBookAddMedia(dialog, 8);
         return true;
-    case 352:
+    case kPalPreviewMediaItem:
         PreviewAddMedia();
         return true;
-    case 353:
+    case kPalAddToBookItem:
         AddSelectedMedia(dialog);
         return true;
-    case 356: {
-        const SInt16 kind = SInt16(Popup(dialog, 356) - 1);
+    case kPalViewMediaKindItem: {
+        const SInt16 kind = SInt16(Popup(dialog, kPalViewMediaKindItem) - 1);
         if (kind >= 0 && kind < kMediaKindCount) view.kind = kind;
         view.show = 0;
         view.spoken = 0;
         if (!ChangeFormatPalViewMediaList(dialog)) ConsistifyeBookViewMedia(dialog, 6);
         return true;
     }
-    case 358: {
-        const SInt16 index = SInt16(Popup(dialog, 358) - 1);
+    case kPalViewMediumItem: {
+        const SInt16 index = SInt16(Popup(dialog, kPalViewMediumItem) - 1);
         if (index >= 0) view.selected[std::clamp<SInt32>(view.kind, 0, kMediaKindCount - 1)] = index;
         view.show = 0;
         view.spoken = 0;
         ConsistifyeBookViewMedia(dialog, 4);
         return true;
     }
-    case 359:
+    case kPalShowMediumItem:
         view.show = 1;
         ConsistifyeBookViewMedia(dialog, 4);
         return true;
-    case 361: {
+    case kPalRemoveMediumItem: {
         const SInt32 kind = std::clamp<SInt32>(view.kind, 0, kMediaKindCount - 1);
         eBookItemList list = myeBookGlobal ? GetRecordHandle(myeBookGlobal, kBookMediaLists + kind) : nullptr;
         if (!list) return true;
@@ -486,54 +488,54 @@ bool SectionsPagesClick(MyDialogHandle dialog, SInt16 item) {
     eBookSection section = FormatPalSection(defaulteBook);
     eBookPage page = FormatPalPage(section, defaulteBook);
     switch (item) {
-    case 364:
-        ChangeToCharacter(Popup(dialog, 364), -1, -1, -1);
+    case kPalSectionItem:
+        ChangeToCharacter(Popup(dialog, kPalSectionItem), -1, -1, -1);
         ShowCurrentPage(dialog);
         return true;
-    case 365: {
+    case kPalSectionChapterItem: {
         // The section's switch is kept in the section itself; the book's words past the section count
         // hold book information.
-        const SInt32 on = Checked(dialog, 365);
+        const SInt32 on = Checked(dialog, kPalSectionChapterItem);
         if (myeBookGlobal && section) SetWord(section, 1, on);
         return true;
     }
-    case 367: {
-        const SInt32 choice = Popup(dialog, 367) - 1;
+    case kPalSectionKindItem: {
+        const SInt32 choice = Popup(dialog, kPalSectionKindItem) - 1;
         if (section && choice >= 0) SetWord(section, 2, choice);
         return true;
     }
-    case 380:
-    case 381:
+    case kPalAddPageItem:
+    case kPalInsertPageItem:
         AddPage(dialog);
         return true;
-    case 382:
+    case kPalDeletePageItem:
         DeletePage(dialog);
         return true;
-    case 393: {
-        const SInt32 on = Checked(dialog, 393);
+    case kPalShapedPageItem: {
+        const SInt32 on = Checked(dialog, kPalShapedPageItem);
         if (page) SetWord(page, 4, on);
         ConsistifyeBookSectionsPages(dialog, 0x80);
         return true;
     }
-    case 394:
-        PageShapeChosen(dialog, Popup(dialog, 394) - 1);
+    case kPalPageShapeItem:
+        PageShapeChosen(dialog, Popup(dialog, kPalPageShapeItem) - 1);
         return true;
-    case 430: {
-        const SInt32 on = Checked(dialog, 430);
+    case kPalPageLockedItem: {
+        const SInt32 on = Checked(dialog, kPalPageLockedItem);
         if (eBookPage own = FormatPalPage(FormatPalSection(nullptr), nullptr)) SetWord(own, 6, on);
         ConsistifyeBookSectionsPages(dialog, 0x100);
         return true;
     }
-    case 432: {
-        const SInt32 choice = Popup(dialog, 432) - 1;
+    case kPalPageStyleItem: {
+        const SInt32 choice = Popup(dialog, kPalPageStyleItem) - 1;
         if (page && choice >= 0) SetWord(page, 7, choice);
         ConsistifyeBookSectionsPages(dialog, 0x200);
         return true;
     }
-    case 434: {
+    case kPalElementItem: {
         // The pop-up lists the elements from the top layer down; the selection keeps the element's index
         // and its ID.
-        const SInt32 choice = Popup(dialog, 434);
+        const SInt32 choice = Popup(dialog, kPalElementItem);
         if (!page || choice <= 0) return true;
         const SInt32 index = FindElementByLayer(page, Word(page, kPageElementCount) - choice);
         if (index < 0) return true;
@@ -542,13 +544,13 @@ bool SectionsPagesClick(MyDialogHandle dialog, SInt16 item) {
         RefreshFormatPalElementPanels(dialog);
         return true;
     }
-    case 435:
+    case kPalLayerUpItem:
         MoveLayer(dialog, kLayerUp);
         return true;
-    case 437:
+    case kPalLayerDownItem:
         MoveLayer(dialog, kLayerDown);
         return true;
-    case 436:
+    case kPalFindElementItem:
         // The selected element is the one looked up.
         if (page) {
             eBookElement element =
@@ -557,7 +559,7 @@ bool SectionsPagesClick(MyDialogHandle dialog, SInt16 item) {
             Report("Okay got the element, now show it");
         }
         return true;
-    case 438:
+    case kPalDeleteElementItem:
         DeleteSelectedElement(dialog);
         return true;
     default:
@@ -591,25 +593,29 @@ bool SectionsPagesClick(MyDialogHandle dialog, SInt16 item) {
 
 bool AddModifyClick(MyDialogHandle dialog, SInt16 item) {
     switch (item) {
-    case 440:
-    case 441:
+    case kPalModifyItem:
+    case kPalAddItem:
         DoMyRadio(kPalette, dialog, item);
-        gAddModifySwitch = SInt16(item - 440);
+        gAddModifySwitch = SInt16(item - kPalModifyItem);
         RefreshFormatPalElementPanels(dialog);
         return true;
-    case 445:
-    case 447:
-    case 449: {
+    case kPalElementKindItem:
+    case kPalElementMediaKindItem:
+    case kPalElementMediumItem: {
         const SInt32 value = Popup(dialog, item) - 1;
         eBookElement element = GetFormatPalSelectedElement();
         if (!element || value < 0) return true;
-        SetWord(element, item == 445 ? 2 : item == 447 ? kElementMediaKind : kElementMediaIndex, value);
-        if (item == 445) ConsistifyeBookAddModify(dialog, 0x18);
-        if (item == 447) ConsistifyeBookAddModify(dialog, 0x10);
+        SetWord(element,
+                item == kPalElementKindItem        ? 2
+                : item == kPalElementMediaKindItem ? kElementMediaKind
+                                                   : kElementMediaIndex,
+                value);
+        if (item == kPalElementKindItem) ConsistifyeBookAddModify(dialog, 0x18);
+        if (item == kPalElementMediaKindItem) ConsistifyeBookAddModify(dialog, 0x10);
         if (item != 445) ConsistifyeBookCustomize(dialog, 0x7fffffff);
         return true;
     }
-    case 451: {
+    case kPalAddElementItem: {
         if (!gAddModifySwitch || !gElementToAdd) return true;
         eBookPage page = FormatPalPage(FormatPalSection(nullptr), nullptr);
         if (!page) return true;
@@ -879,9 +885,9 @@ bool ElementClick(MyDialogHandle dialog, SInt16 item) {
         return true;
     }
     switch (item) {
-    case 469:
-    case 470: {
-        const Rect r = gFMRecentItems.elementRects[item - 469].rect;
+    case kPalRecentRect1Item:
+    case kPalRecentRect2Item: {
+        const Rect r = gFMRecentItems.elementRects[item - kPalRecentRect1Item].rect;
         if (!element || EmptyRect(&r)) return true;
         SetRecordRect(element, kElementRect, r);
         AddToRecentRects(gFMRecentItems.elementRects, 2, 1, r);
@@ -889,26 +895,26 @@ bool ElementClick(MyDialogHandle dialog, SInt16 item) {
         ConsistifyeBookCustomize(dialog, 0xc);
         return true;
     }
-    case 471:
-    case 472:
-        NaturalBounds(dialog, item == 471);
+    case kPalFitItem:
+    case kPalNaturalSizeItem:
+        NaturalBounds(dialog, item == kPalFitItem);
         return true;
-    case 474:
+    case kPalClearPictureDataItem:
         if (element) {
             DisposeBookHandle(GetRecordHandle(element, kElementThirdData));
             SetRecordHandle(element, kElementThirdData, nullptr);
             ConsistifyeBookCustomize(dialog, 0x30);
         }
         return true;
-    case 532: {
-        const SInt16 on = SInt16(Checked(dialog, 532));
+    case kPalPolygonItem: {
+        const SInt16 on = SInt16(Checked(dialog, kPalPolygonItem));
         gPolygonShape.on = on;
         gPolygonShape.kind = on ? 1 : 0;
         ConsistifyeBookCustomize(dialog, 0x1000);
         return true;
     }
-    case 533: {
-        const SInt16 choice = Popup(dialog, 533);
+    case kPalWidgetOptionItem: {
+        const SInt16 choice = Popup(dialog, kPalWidgetOptionItem);
         if (!element || !IsWidgetElement(element)) return true;
         gPolygonShape.kind = choice;
         if (choice == 2) {
@@ -917,26 +923,28 @@ bool ElementClick(MyDialogHandle dialog, SInt16 item) {
         }
         return true;
     }
-    case 570: {
+    case kPalWidgetFontItem: {
         Str255 name;
-        GetMyControlPopupText(kPalette, Item(dialog, 570), Popup(dialog, 570), name);
+        GetMyControlPopupText(kPalette, Item(dialog, kPalWidgetFontItem), Popup(dialog, kPalWidgetFontItem),
+                              name);
         FontNamed(dialog, element, 7, name, gFMRecentItems.widgetFonts, 19, true);
         return true;
     }
-    case 577:
-        if (element) WidgetSize(dialog, element, SizeOfEntry(Popup(dialog, 577), Word(element, 8)));
+    case kPalWidgetSizeItem:
+        if (element)
+            WidgetSize(dialog, element, SizeOfEntry(Popup(dialog, kPalWidgetSizeItem), Word(element, 8)));
         return true;
-    case 651: {
+    case kPalWidgetAlignmentItem: {
         SInt16 justification = SInt16(element ? Word(element, 10) : 0);
-        ConsistifyJustifyMenu(GetMyControlPopupMenu(kPalette, Item(dialog, 651)), &justification,
-                              Popup(dialog, 651));
+        ConsistifyJustifyMenu(GetMyControlPopupMenu(kPalette, Item(dialog, kPalWidgetAlignmentItem)),
+                              &justification, Popup(dialog, kPalWidgetAlignmentItem));
         if (element) SetWord(element, 10, justification);
         return true;
     }
-    case 654: {
+    case kPalWidgetSpacingItem: {
         SInt16 spacing = SInt16(element ? Word(element, 11) : 0);
-        ConsistifySpacingMenu(GetMyControlPopupMenu(kPalette, Item(dialog, 654)), &spacing,
-                              Popup(dialog, 654));
+        ConsistifySpacingMenu(GetMyControlPopupMenu(kPalette, Item(dialog, kPalWidgetSpacingItem)), &spacing,
+                              Popup(dialog, kPalWidgetSpacingItem));
         if (element && spacing > 0) {
             SetWord(element, 11, spacing);
             AddToRecentLongs(gFMRecentItems.widgetSpacings, 6, 1, spacing);
@@ -1032,27 +1040,27 @@ void DeleteEvent(MyDialogHandle dialog) {
 
 bool EventClick(MyDialogHandle dialog, SInt16 item) {
     switch (item) {
-    case 746: {
-        const SInt32 choice = Popup(dialog, 746);
+    case kPalEventItem: {
+        const SInt32 choice = Popup(dialog, kPalEventItem);
         if (choice < 1 || choice > kEventNumberCount) return true;
         if (myeBookGlobal) SetWord(myeBookGlobal, kBookCurrentEvent, choice);
         if (defaulteBook) SetWord(defaulteBook, kBookCurrentEvent, choice);
         RefreshEvents(dialog);
         return true;
     }
-    case 747:
-    case 748:
+    case kPalBookEventsItem:
+    case kPalDefaultEventsItem:
         DoMyRadio(kPalette, dialog, item);
-        gAddModifyEventSwitch = SInt16(item - 747);
+        gAddModifyEventSwitch = SInt16(item - kPalBookEventsItem);
         RefreshEvents(dialog);
         return true;
-    case 757: {
-        const SInt32 choice = Popup(dialog, 757);
+    case kPalEventKindItem: {
+        const SInt32 choice = Popup(dialog, kPalEventKindItem);
         if (eBookEvent event = GetFormatPalSelectedEvent()) SetWord(event, kEventKind, choice);
         ConsistifyeBookEvents(dialog, 0x3a);
         return true;
     }
-    case 772:
+    case kPalGoToPageItem:
         // The event's page is a page of the event's own section.
         if (eBookEvent event = GetFormatPalSelectedEvent()) {
             const SInt32 section = GetSectionID(myeBookGlobal, Word(event, kEventKind) - 1);
@@ -1060,26 +1068,28 @@ bool EventClick(MyDialogHandle dialog, SInt16 item) {
             ShowCurrentPage(dialog);
         }
         return true;
-    case 776:
-    case 780:
-    case 782: {
+    case kPalEventTriggerItem:
+    case kPalEventCursorItem:
+    case kPalEventSoundItem: {
         const SInt32 choice = Popup(dialog, item);
         if (eBookEvent event = GetFormatPalSelectedEvent())
-            SetWord(event, item == 776 ? 8 : item == 780 ? 11 : 12, choice);
+            SetWord(event, item == kPalEventTriggerItem ? 8 : item == kPalEventCursorItem ? 11 : 12, choice);
         return true;
     }
-    case 778: {
+    case kPalEventColorItem: {
         eBookEvent event = GetFormatPalSelectedEvent();
         RGBColor color = event ? GetRecordColor(event, 9, 0) : RGBColor{};
-        if (!FormatPalColorOfChoice(dialog, 778, Popup(dialog, 778), &color) || !event) return true;
+        if (!FormatPalColorOfChoice(dialog, kPalEventColorItem, Popup(dialog, kPalEventColorItem), &color) ||
+            !event)
+            return true;
         SetRecordColor(event, 9, 0, color);
         ConsistifyeBookEvents(dialog, 0x80);
         return true;
     }
-    case 783:
+    case kPalCopyDefaultItem:
         CopyDefaultEvent(dialog);
         return true;
-    case 784:
+    case kPalDeleteEventItem:
         DeleteEvent(dialog);
         return true;
     default:
@@ -1143,37 +1153,38 @@ bool ActionClick(MyDialogHandle dialog, SInt16 item) {
     }
     eBookAction action = GetFormatPalSelectedAction();
     switch (item) {
-    case 806:
-        ActionElementNumber(dialog, Popup(dialog, 806) - 1);
+    case kPalActionElementItem:
+        ActionElementNumber(dialog, Popup(dialog, kPalActionElementItem) - 1);
         return true;
-    case 851:
-    case 867:
-    case 873:
+    case kPalActionShowItem:
+    case kPalActionHideItem:
+    case kPalActionToggleItem:
         DoMyRadio(kPalette, dialog, item);
-        if (action) SetWord(action, 19, item == 851 ? 0 : item == 867 ? 1 : 2);
+        if (action) SetWord(action, 19, item == kPalActionShowItem ? 0 : item == kPalActionHideItem ? 1 : 2);
         ConsistifyeBookActions(dialog, 0x40);
         return true;
-    case 876: {
+    case kPalActionFontItem: {
         Str255 name;
-        GetMyControlPopupText(kPalette, Item(dialog, 876), Popup(dialog, 876), name);
+        GetMyControlPopupText(kPalette, Item(dialog, kPalActionFontItem), Popup(dialog, kPalActionFontItem),
+                              name);
         FontNamed(dialog, action, 36, name, gFMRecentItems.actionFonts, 28, false);
         return true;
     }
-    case 883:
-        if (action) ActionSize(dialog, SizeOfEntry(Popup(dialog, 883), Word(action, 37)));
+    case kPalActionSizeItem:
+        if (action) ActionSize(dialog, SizeOfEntry(Popup(dialog, kPalActionSizeItem), Word(action, 37)));
         return true;
-    case 915: {
+    case kPalActionAlignmentItem: {
         SInt16 justification = SInt16(action ? Word(action, 42) : 0);
-        ConsistifyJustifyMenu(GetMyControlPopupMenu(kPalette, Item(dialog, 915)), &justification,
-                              Popup(dialog, 915));
+        ConsistifyJustifyMenu(GetMyControlPopupMenu(kPalette, Item(dialog, kPalActionAlignmentItem)),
+                              &justification, Popup(dialog, kPalActionAlignmentItem));
         if (action) SetWord(action, 42, justification);
         ConsistifyeBookActions(dialog, 0x1000);
         return true;
     }
-    case 916:
-    case 921:
+    case kPalBorderInsideItem:
+    case kPalBorderOutsideItem:
         DoMyRadio(kPalette, dialog, item);
-        if (action) SetWord(action, 43, item == 916 ? 0 : 1);
+        if (action) SetWord(action, 43, item == kPalBorderInsideItem ? 0 : 1);
         ConsistifyeBookActions(dialog, 0x2000);
         return true;
     default:

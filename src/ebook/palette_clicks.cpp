@@ -25,10 +25,7 @@ namespace {
 
 constexpr WindowReference kPalette = kFormatPalWindowReference;
 constexpr SInt16 kTranslucentItem = 1;
-constexpr SInt16 kTranslucentTitle = 99, kHideTitle = 100;
 constexpr SInt32 kTranslucentWaitTicks = 30;
-constexpr SInt16 kFormatPalHelpMenu = 504;
-constexpr SInt16 kFormatPalHelpLines = 142;
 
 bool IsHeader(SInt16 item) {
     return std::find(std::begin(kFormatPalHeaders), std::end(kFormatPalHeaders), item) !=
@@ -118,7 +115,7 @@ void TranslucentClicked(MyDialogHandle dialog) {
     gFormatPalTranslucentValue = DoMyCheck(kPalette, dialog, box);
     if (myFormatPalWindow) SetWindowAlpha(myFormatPalWindow, gFormatPalTranslucentValue ? 0.5f : 1.0f);
     if (!gFormatPalTranslucentValue) return;
-    SetTranslucentTitle(dialog, kHideTitle);
+    SetTranslucentTitle(dialog, kClickToHideTitle);
     SetMyControlChecked(kPalette, dialog, box, false);
     gFormatPalTranslucentWait = kTranslucentWaitTicks;
 }

@@ -16,6 +16,7 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/cue_marker.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -136,7 +137,7 @@ void SpacingField(MyDialogHandle dialog, SInt16 item) {
 void ShadowField(SInt16 item) {
     Fixed n = 0;
     if (!ReadFixed(item, &n) || n == 0) return;
-    if (item == 76) {
+    if (item == kPalShadowHeightItem) {
         gDropHeight = n;
         SetPref(gThePreferences, kPrefDropShadowV, n);
     } else {
@@ -262,7 +263,7 @@ void ChapterField(MyDialogHandle dialog, SInt16 item) {
         return;
     }
     SInt32 n = 0;
-    if (item == 328) {
+    if (item == kPalChapterItem) {
         if (ReadNumber(item, &n) && n >= 1 && n <= GetRecordWord(myeBookGlobal, kBookChapterCount))
             ChangeToCharacter(-1, n, -1, -1);
         return;
@@ -278,7 +279,7 @@ void ChapterField(MyDialogHandle dialog, SInt16 item) {
 void SectionField(SInt16 item) {
     SInt32 n = 0;
     const SInt32 index = GetRecordWord(myeBookGlobal, kBookCurrentSection);
-    if (item == 369 || item == 373) {
+    if (item == 369 || item == kPalPageNumberItem) {
         if (!ReadNumber(item, &n)) return;
         eBookSection section = GeteBookSection(myeBookGlobal, defaulteBook, index);
         if (!section) return;
@@ -304,20 +305,20 @@ void SectionField(SInt16 item) {
 bool BookInfoField(SInt16 item) {
     SInt32 n = 0;
     switch (item) {
-    case 246:
-    case 248:
-        if (ReadNumber(item, &n)) SetRecordWord(myeBookGlobal, item == 246 ? 5 : 6, n);
+    case kPalBookFirstNumberItem:
+    case kPalBookSecondNumberItem:
+        if (ReadNumber(item, &n)) SetRecordWord(myeBookGlobal, item == kPalBookFirstNumberItem ? 5 : 6, n);
         return true;
-    case 257:
-    case 260:
-    case 267:
-    case 270:
-    case 273:
-    case 276: {
+    case kPalPageHeightItem:
+    case kPalPageWidthItem:
+    case kPalSecondTopItem:
+    case kPalSecondLeftItem:
+    case kPalSecondBottomItem:
+    case kPalSecondRightItem: {
         if (!ReadNumber(item, &n)) return true;
-        const bool page = item <= 260;
+        const bool page = item <= kPalPageWidthItem;
         const SInt32 word = page ? kBookPageRect : kBookSecondRect;
-        const int side = page ? (item == 257 ? 2 : 3) : (item - 267) / 3;
+        const int side = page ? (item == kPalPageHeightItem ? 2 : 3) : (item - kPalSecondTopItem) / 3;
         const Rect r = ApplyRectField(GetRecordRect(myeBookGlobal, word), side, n);
         SetRecordRect(myeBookGlobal, word, r);
         // The prompter takes the page's size, no larger than its screen.
@@ -476,19 +477,19 @@ SInt32 BelowLimit(SInt32 n, SInt32 limit) {
 
 bool EventOrActionField(MyDialogHandle dialog, SInt16 item) {
     SInt32 n = 0;
-    if (item == 753) {
+    if (item == kPalEventNumberItem) {
         const SInt32 count = GetRecordWord(myeBookGlobal, kBookEventCounts + gLastEventType);
         if (myeBookGlobal && count > 0 && ReadNumber(item, &n))
             ChangeToThisEvent(gLastEventType, Clamp(n, 0, count - 1));
         return true;
     }
-    if (item == 759 || item == 761 || item == 763 || item == 767) {
+    if (item == 759 || item == 761 || item == 763 || item == kPalEventPageItem) {
         eBookEvent event = GetFormatPalSelectedEvent();
         if (!event || !ReadNumber(item, &n)) return true;
         const SInt32 kind = GetRecordWord(event, kEventKind);
         SInt32 limit = 0;
         if (item == 763 || (kind >= 1 && kind <= 13)) limit = ScriptSize() - 1;
-        if (item == 767) {
+        if (item == kPalEventPageItem) {
             eBookSection section = GeteBookSection(myeBookGlobal, nullptr, kind - 1);
             limit = section ? GetRecordWord(section, kSectionPageCount) : 0;
         }
@@ -496,14 +497,14 @@ bool EventOrActionField(MyDialogHandle dialog, SInt16 item) {
         const SInt32 value = BelowLimit(n, limit);
         if (value != n) ShowNumber(item, value);
         SetRecordWord(event, word, value);
-        ConsistifyeBookEvents(dialog, item == 767 ? 1u << 5 : 1u << 4);
+        ConsistifyeBookEvents(dialog, item == kPalEventPageItem ? 1u << 5 : 1u << 4);
         return true;
     }
-    if (item == 800 || item == 804) {
+    if (item == kPalActionPageItem || item == 804) {
         eBookAction action = GetFormatPalSelectedAction();
         if (!action || !ReadNumber(item, &n)) return true;
-        SetRecordWord(action, item == 800 ? 4 : 5, Clamp(n, 1, CurrentSectionPages()));
-        ConsistifyeBookEvents(dialog, item == 800 ? 1u << 5 : 1u << 4);
+        SetRecordWord(action, item == kPalActionPageItem ? 4 : 5, Clamp(n, 1, CurrentSectionPages()));
+        ConsistifyeBookEvents(dialog, item == kPalActionPageItem ? 1u << 5 : 1u << 4);
         return true;
     }
     if (item == 818 || item == 821) {
@@ -515,13 +516,13 @@ bool EventOrActionField(MyDialogHandle dialog, SInt16 item) {
         ConsistifyeBookActions(dialog, 1u << 2);
         return true;
     }
-    if (item == 987 || item == 993) {
+    if (item == kPalRepeatCountNumberItem || item == kPalStopAfterNumberItem) {
         eBookAction action = GetFormatPalSelectedAction();
         if (!action || !ReadNumber(item, &n)) return true;
         const SInt32 games = GetRecordWord(myeBookGlobal, kBookGameCount);
-        SetRecordWord(action, item == 987 ? 62 : 64,
+        SetRecordWord(action, item == kPalRepeatCountNumberItem ? 62 : 64,
                       myeBookGlobal ? Clamp(n, 0, std::max<SInt32>(games - 1, 0)) : 0);
-        ConsistifyeBookEvents(dialog, item == 987 ? 1u << 14 : 1u << 15);
+        ConsistifyeBookEvents(dialog, item == kPalRepeatCountNumberItem ? 1u << 14 : 1u << 15);
         return true;
     }
     if (item == 934) {
@@ -576,17 +577,17 @@ bool ExecuteFormatPalEditControl(SInt16 item) {
     if (!dialog) return true;
     MyDialogLock lock(dialog);
     switch (item) {
-    case 12:
+    case kPalTextSizeItem:
         SizeField(dialog, item);
         return true;
-    case 117:
+    case kPalSpacingEditItem:
         SpacingField(dialog, item);
         return true;
-    case 76:
-    case 79:
+    case kPalShadowHeightItem:
+    case kPalShadowWidthItem:
         ShadowField(item);
         return true;
-    case 133:
+    case kPalCueTopItem:
         CueField(dialog, item);
         return true;
     default:

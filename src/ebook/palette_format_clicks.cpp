@@ -315,19 +315,19 @@ void SpacingChosen(MyDialogHandle dialog, SInt16 spacing) {
 
 bool PageClick(MyDialogHandle dialog, SInt16 item) {
     switch (item) {
-    case 73:
-        if (KindChosen(dialog, 73, kPrefDropShadowBlur)) {
+    case kPalShadowBlurItem:
+        if (KindChosen(dialog, kPalShadowBlurItem, kPrefDropShadowBlur)) {
             gDropBlur = float(GetPref(gThePreferences, kPrefDropShadowBlur));
             Rebuild();
         }
         ConsistifyFormatPage(dialog, 8);
         return true;
-    case 82:
-    case 83:
-    case 84:
-    case 85: {
-        const bool strike = item <= 83;
-        const SInt16 lines = SInt16(item - (strike ? 82 : 84));
+    case kPalStrikeSingleItem:
+    case kPalStrikeDoubleItem:
+    case kPalUnderlineSingleItem:
+    case kPalUnderlineDoubleItem: {
+        const bool strike = item <= kPalStrikeDoubleItem;
+        const SInt16 lines = SInt16(item - (strike ? kPalStrikeSingleItem : kPalUnderlineSingleItem));
         DoMyRadio(kPalette, dialog, item);
         const PrefShort field = strike ? kPrefStrikeLinesLessOne : kPrefUnderlinesLessOne;
         // A radio already on changes nothing.
@@ -340,33 +340,36 @@ bool PageClick(MyDialogHandle dialog, SInt16 item) {
         ConsistifyFormatPage(dialog, strike ? 0x20 : 0x40);
         return true;
     }
-    case 107:
-    case 111:
-        if (KindChosen(dialog, item, item == 107 ? kPrefTextRectBackStyle : kPrefTextColorStyle)) Rebuild();
-        ConsistifyFormatPage(dialog, item == 107 ? 0x200 : 0x800);
+    case kPalTextBoxKindItem:
+    case kPalTextStyleItem:
+        if (KindChosen(dialog, item,
+                       item == kPalTextBoxKindItem ? kPrefTextRectBackStyle : kPrefTextColorStyle))
+            Rebuild();
+        ConsistifyFormatPage(dialog, item == kPalTextBoxKindItem ? 0x200 : 0x800);
         return true;
-    case 109:
-    case 113:
-        SetPref(gThePreferences, item == 109 ? kPrefBackgroundFade : kPrefTextFade,
+    case kPalBoxOpacityItem:
+    case kPalTextFadeItem:
+        SetPref(gThePreferences, item == kPalBoxOpacityItem ? kPrefBackgroundFade : kPrefTextFade,
                 SInt16(SliderValue(dialog, item)));
         gPrefsChanged = true;
         ResetScreenIfScrolling();
         return true;
-    case 115: {
-        const SInt16 choice = DoMyPopup(kPalette, dialog, 115);
+    case kPalAlignmentItem: {
+        const SInt16 choice = DoMyPopup(kPalette, dialog, kPalAlignmentItem);
         // The palette lists left, centre, right and full; the menu has its default first.
         if (choice >= 1) ForcePrompterCommand(kJustificationMenuID, SInt16(choice + 1));
         ConsistifyFormatPage(dialog, 0x2000);
         return true;
     }
-    case 118: {
+    case kPalSpacingItem: {
         SInt16 spacing = GetPref(gThePreferences, kPrefPrompterFormat).lineSpacing;
-        ConsistifySpacingMenu(PopupMenu(dialog, 118), &spacing, DoMyPopup(kPalette, dialog, 118));
+        ConsistifySpacingMenu(PopupMenu(dialog, kPalSpacingItem), &spacing,
+                              DoMyPopup(kPalette, dialog, kPalSpacingItem));
         SpacingChosen(dialog, spacing);
         return true;
     }
-    case 125:
-        SetFlag(kPrefScrollInCapitals, Toggled(dialog, 125));
+    case kPalCapitalsItem:
+        SetFlag(kPrefScrollInCapitals, Toggled(dialog, kPalCapitalsItem));
         ResetScreenIfScrolling();
         return true;
     default:
@@ -409,8 +412,8 @@ void StartHighlight(SInt16 kind) {
 
 bool LayoutClick(MyDialogHandle dialog, SInt16 item) {
     switch (item) {
-    case 127: {
-        const bool on = Toggled(dialog, 127);
+    case kPalFullScreenItem: {
+        const bool on = Toggled(dialog, kPalFullScreenItem);
         const bool changed = on != (GetPref(gThePreferences, kPrefFullScreen) != 0);
         SetFlag(kPrefFullScreen, on);
         if (gScrollOn && changed) {
@@ -420,8 +423,8 @@ bool LayoutClick(MyDialogHandle dialog, SInt16 item) {
         }
         return true;
     }
-    case 128: {
-        const bool on = Toggled(dialog, 128);
+    case kPalLoopingTextItem: {
+        const bool on = Toggled(dialog, kPalLoopingTextItem);
         const bool changed = on != (GetPref(gThePreferences, kPrefLoopingText) != 0);
         if (gScrollOn && changed) {
             ForcePrompterCommand(kScrollMenuID, kLoopingItem);
@@ -432,19 +435,19 @@ bool LayoutClick(MyDialogHandle dialog, SInt16 item) {
         ConsistifyFormatLayout(dialog, 2);
         return true;
     }
-    case 129:
-        SetFlag(kPrefPositionsFromCue, Toggled(dialog, 129));
+    case kPalPositionsFromCueItem:
+        SetFlag(kPrefPositionsFromCue, Toggled(dialog, kPalPositionsFromCueItem));
         Rebuild();
         return true;
-    case 130:
-        SetFlag(kPrefCueMarkerShown, Toggled(dialog, 130));
+    case kPalCueShownItem:
+        SetFlag(kPrefCueMarkerShown, Toggled(dialog, kPalCueShownItem));
         Rebuild();
         ConsistifyFormatLayout(dialog, 8);
         return true;
-    case 131: {
+    case kPalCuePictureItem: {
         Str255 name;
         SInt16 id = 0;
-        if (ChosenResource(dialog, 131, FourCC("cicn"), name, &id)) {
+        if (ChosenResource(dialog, kPalCuePictureItem, FourCC("cicn"), name, &id)) {
             SetPrefString(gThePreferences, kPrefCueMarkerName, name);
             gPrefsChanged = true;
             if (id != GetPref(gThePreferences, kPrefCueMarkerIconID)) {
@@ -456,12 +459,12 @@ bool LayoutClick(MyDialogHandle dialog, SInt16 item) {
         ConsistifyFormatLayout(dialog, 8);
         return true;
     }
-    case 134:
-        if (KindChosen(dialog, 134, kPrefCuePositionKind)) Rebuild();
+    case kPalCuePlaceItem:
+        if (KindChosen(dialog, kPalCuePlaceItem, kPrefCuePositionKind)) Rebuild();
         ConsistifyFormatLayout(dialog, 0x10);
         return true;
-    case 135: {
-        const bool on = Toggled(dialog, 135);
+    case kPalHideBackgroundItem: {
+        const bool on = Toggled(dialog, kPalHideBackgroundItem);
         SetFlag(kPrefHideBackground, on);
         if (on)
             OpenHideBackgroundWindow();
@@ -469,14 +472,15 @@ bool LayoutClick(MyDialogHandle dialog, SInt16 item) {
             CloseHideBackgroundWindow();
         return true;
     }
-    case 147:
-        SetPref(gThePreferences, kPrefScrollingOpacity, SInt16(SliderValue(dialog, 147)));
+    case kPalScrollOpacityItem:
+        SetPref(gThePreferences, kPrefScrollingOpacity, SInt16(SliderValue(dialog, kPalScrollOpacityItem)));
         gPrefsChanged = true;
-        if (myScrollWindow) SetWindowAlpha(myScrollWindow, float(SliderValue(dialog, 147)) / 100.0f);
+        if (myScrollWindow)
+            SetWindowAlpha(myScrollWindow, float(SliderValue(dialog, kPalScrollOpacityItem)) / 100.0f);
         return true;
-    case 149: {
+    case kPalHighlightItem: {
         const SInt16 old = GetPref(gThePreferences, kPrefHighlightKind);
-        const SInt16 kind = SInt16(DoMyPopup(kPalette, dialog, 149) - 1);
+        const SInt16 kind = SInt16(DoMyPopup(kPalette, dialog, kPalHighlightItem) - 1);
         // The same kind again neither ends nor restarts the highlight.
         if (kind >= 0 && kind != old) {
             EndHighlight(old);
@@ -559,20 +563,20 @@ void MirrorClicked(MyDialogHandle dialog, SInt16 item, PrefShort field, SInt16 m
         ForcePrompterCommand(kWindowsMenuID, menuItem);
         Rebuild();
     }
-    ConsistifyFormatSpecial(dialog, item == 234 ? 2048 : 4096);
+    ConsistifyFormatSpecial(dialog, item == kPalMirrorItem ? 2048 : 4096);
 }
 
 bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
     switch (item) {
-    case 172:
-        if (KindChosen(dialog, 172, kPrefTextFlowsInShape)) Rebuild();
+    case kPalTextShapeItem:
+        if (KindChosen(dialog, kPalTextShapeItem, kPrefTextFlowsInShape)) Rebuild();
         ConsistifyFormatSpecial(dialog, 1);
         return true;
-    case 184:
-        if (KindChosen(dialog, 184, kPrefBackgroundKind)) BackgroundKindChosen(dialog);
+    case kPalBackgroundKindItem:
+        if (KindChosen(dialog, kPalBackgroundKindItem, kPrefBackgroundKind)) BackgroundKindChosen(dialog);
         ConsistifyFormatSpecial(dialog, 0x18);
         return true;
-    case 196: {
+    case kPalClearBackgroundFileItem: {
         const Str255 empty{};
         for (PrefString field :
              {kPrefPictureFolder, kPrefPictureFileName, kPrefMovieFolder, kPrefMovieFileName})
@@ -584,26 +588,27 @@ bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
         ConsistifyFormatSpecial(dialog, 8);
         return true;
     }
-    case 199:
-    case 200:
-        SetFlag(item == 199 ? kPrefPictureFillsArea : kPrefPictureKeepsProportions, Toggled(dialog, item));
+    case kPalPictureFillsItem:
+    case kPalKeepProportionsItem:
+        SetFlag(item == kPalPictureFillsItem ? kPrefPictureFillsArea : kPrefPictureKeepsProportions,
+                Toggled(dialog, item));
         Rebuild();
-        if (item == 199) ConsistifyFormatSpecial(dialog, 0x20);
+        if (item == kPalPictureFillsItem) ConsistifyFormatSpecial(dialog, 0x20);
         return true;
-    case 201:
-    case 202:
-        SetPref(gThePreferences, item == 201 ? kPrefMovieLoops : kPrefMovieSound,
+    case kPalMovieLoopsItem:
+    case kPalMovieSoundItem:
+        SetPref(gThePreferences, item == kPalMovieLoopsItem ? kPrefMovieLoops : kPrefMovieSound,
                 Toggled(dialog, item) ? 1 : 0);
         gPrefsChanged = true;
         return true;
-    case 234:
-        MirrorClicked(dialog, 234, kPrefMirror, kMirrorItem);
+    case kPalMirrorItem:
+        MirrorClicked(dialog, kPalMirrorItem, kPrefMirror, kMirrorItem);
         return true;
-    case 235:
-        MirrorClicked(dialog, 235, kPrefFlip, kFlipItem);
+    case kPalFlipItem:
+        MirrorClicked(dialog, kPalFlipItem, kPrefFlip, kFlipItem);
         return true;
-    case 237: {
-        const SInt16 choice = DoMyPopup(kPalette, dialog, 237);
+    case kPalRotationItem: {
+        const SInt16 choice = DoMyPopup(kPalette, dialog, kPalRotationItem);
         const SInt16 wanted = choice == 2 ? -1 : choice == 3 ? 1 : 0;
         const SInt16 now = GetPref(gThePreferences, kPrefRotation);
         // The Windows menu's turn items switch a turn on and off: the one asked for, or the one to undo.

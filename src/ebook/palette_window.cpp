@@ -34,15 +34,13 @@
 namespace {
 
 constexpr WindowReference kPalette = kFormatPalWindowReference;
-constexpr SInt16 kPaletteWindowID = 162;
-constexpr SInt16 kFirstItemList = 162, kLastItemList = 179;
 // The palette's place when its dialog resource is missing, and its width then.
 constexpr Rect kMissingBounds{45, 440, 850, 640};
 constexpr SInt16 kMissingWidth = 217;
 constexpr MenuCommand kStopScrolling = MakeMenuCommand(kScrollMenuID, kEditModeItem);
 
 bool PaletteDialogBounds(Rect* bounds) {
-    Handle h = GetResource(FourCC("DLOG"), kPaletteWindowID);
+    Handle h = GetResource(FourCC("DLOG"), kFormatPalWindowID);
     if (!h || GetHandleSize(h) < 8) return false;
     const auto* bytes = reinterpret_cast<const UInt8*>(*h);
     *bounds = Rect{SInt16(ReadBE16(bytes)), SInt16(ReadBE16(bytes + 2)), SInt16(ReadBE16(bytes + 4)),
@@ -184,7 +182,7 @@ void OpenFormatPalWindow(SInt16) {
         gFormatPalWindowHidden = 0;
         return;
     }
-    WindowPtr window = GetNewCWindow(kPaletteWindowID, nullptr, kFirstWindowOfClass);
+    WindowPtr window = GetNewCWindow(kFormatPalWindowID, nullptr, kFirstWindowOfClass);
     if (!window) return;
     SetWRefCon(window, kPalette);
     Rect bounds{};
@@ -207,7 +205,8 @@ void OpenFormatPalWindow(SInt16) {
     GrafPtr savedPort = nullptr;
     GetPort(&savedPort);
     SetPort(GetWindowPort(window));
-    gFormatPalDialog = CreateMyDialogControls(kPalette, window, kFirstItemList, kLastItemList);
+    gFormatPalDialog =
+        CreateMyDialogControls(kPalette, window, kFormatPalFirstItemList, kFormatPalLastItemList);
     SetMyWindowCallbacks(kPalette, MyWindowCallbacks{KeyFromControls, CommitField,
                                                      DrawFormatPalUserItemCallback, ScrollColumnTo});
     InitializeFormatPalButtons(gFormatPalDialog);

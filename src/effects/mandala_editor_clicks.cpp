@@ -21,6 +21,7 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "scroll/prompter_window.h"
 #include "shell/file_opening.h"
@@ -38,7 +39,7 @@
 namespace {
 
 constexpr WindowReference kRef = kSpirographWindowReference;
-constexpr SInt16 kHelpMenu = 553, kHelpLines = 155;
+constexpr SInt16 kHelpMenu = kMandalaEditorHelpMenu, kHelpLines = kMandalaEditorHelpLines;
 constexpr SInt16 kPathOffset[3] = {0, 83, 163};
 
 MyControlItem* Item(SInt16 n) {
@@ -164,14 +165,15 @@ void OpenMandalaFile() {
 void ToggleTranslucency() {
     gSpirographTranslucentValue = gSpirographTranslucentValue ? 0 : 1;
     SetWindowAlpha(mySpirographWindow, gSpirographTranslucentValue ? 0.5f : 1.0f);
-    ExternalSetMyControlChecked(kRef, gSpirographDialog, 1, gSpirographTranslucentValue != 0);
+    ExternalSetMyControlChecked(kRef, gSpirographDialog, kSpiroTranslucentItem,
+                                gSpirographTranslucentValue != 0);
 }
 
 // A path slot's items: what slot 0's item number the click is on, and which slot.
 bool InPathSlot(SInt16 item, SInt16* base, SInt16* slot) {
     for (SInt16 s = 2; s >= 0; --s) {
         const SInt16 b = SInt16(item - kPathOffset[s]);
-        if (b >= 75 && b <= 139) {
+        if (b >= kSpiroPathLabelItem && b <= kSpiroPathRepeatZoomItem) {
             *base = b;
             *slot = s;
             return true;
@@ -184,31 +186,31 @@ bool PathItemClick(SInt16 item, bool all) {
     SInt16 base = 0, slot = 0;
     if (!InPathSlot(item, &base, &slot)) return false;
     switch (base) {
-    case 76:
+    case kSpiroPathTypeItem:
         DoSpiroPopupClick(item, kSpiroPathType, slot, all, true);
         return true;
-    case 78:
+    case kSpiroPathLineStartItem:
         DoSpiroPopupClick(item, kSpiroLineAnchorSpot, slot, all, false);
         return true;
-    case 80:
+    case kSpiroPathCornerItem:
         DoSpiroPopupClick(item, kSpiroRectAnchorSpot, slot, all, false);
         return true;
-    case 114:
-    case 115:
-    case 116:
-        gPathRadioValue[slot] = SInt16(base - 114);
+    case kSpiroPathAddItem:
+    case kSpiroPathInsertItem:
+    case kSpiroPathSelectItem:
+        gPathRadioValue[slot] = SInt16(base - kSpiroPathAddItem);
         DoMyRadio(kRef, gSpirographDialog, item);
         gSpiroSettingNow = item;
         Refresh(16);
         return true;
-    case 117:
+    case kSpiroPathDeleteItem:
         DeleteSelectedSpirographPathPoints(gCurrentSpirograph, slot);
         Refresh(36);
         return true;
-    case 134:
+    case kSpiroPathEndItem:
         DoSpiroPopupEndClick(item, slot, all, false);
         return true;
-    case 135:
+    case kSpiroPathRestartsItem:
         DoSpiroPopupEndClick(item, slot, all, true);
         return true;
     default:
@@ -241,50 +243,50 @@ void ItemClick(SInt16 item, UInt16 modifiers) {
     if (SpiroIsSection(item)) return ToggleSection(item);
     if (PathItemClick(item, all)) return;
     switch (item) {
-    case 1:
+    case kSpiroTranslucentItem:
         return ToggleTranslucency();
-    case 2: {
-        const MyControlItem* r = Item(2);
+    case kSpiroScrollKnifeItem: {
+        const MyControlItem* r = Item(kSpiroScrollKnifeItem);
         if (r && r->value > 0 && gScrollOn != kScrollOnEditable)
             StartScroll(kScrollOnEditable);
         else if (r && r->value <= 0 && gScrollOn != kScrollOff)
             StopScroll();
         return Refresh(1);
     }
-    case 3:
+    case kSpiroUseAsBackgroundItem:
         return UseAsBackground();
-    case 4: {
+    case kSpiroClearTextBoxItem: {
         // Checked: the text box is clear; unchecked: it takes back the style it had.
-        const bool clear = DoMyCheck(kRef, gSpirographDialog, Item(4)) != 0;
+        const bool clear = DoMyCheck(kRef, gSpirographDialog, Item(kSpiroClearTextBoxItem)) != 0;
         SetPref(gThePreferences, kPrefTextRectBackStyle, SInt16(clear ? 2 : gRememberRectBackStyle));
         gPrefsChanged = true;
         return;
     }
-    case 5:
+    case kSpiroRemoveAllItem:
         RemoveAllSpirographs();
         return RecordsChanged();
-    case 6:
+    case kSpiroOpenItem:
         return OpenMandalaFile();
-    case 7:
+    case kSpiroSaveItem:
         if (gSpirographData.empty())
             SysBeep(1);
         else
             DoSaveSpiroFile(8);
         return;
-    case 8:
+    case kSpiroPlaceUpItem:
         return MoveCurrent(gCurrentSpirograph - 1);
-    case 9:
+    case kSpiroPlaceDownItem:
         return MoveCurrent(gCurrentSpirograph + 1);
-    case 10:
+    case kSpiroPlaceFirstItem:
         return MoveCurrent(0);
-    case 11:
+    case kSpiroPlaceLastItem:
         return MoveCurrent(count - 1);
-    case 12:
-    case 13:
+    case kSpiroNewItem:
+    case kSpiroInsertItem:
         SpiroClearSelected();
-        AddSpirograph(item == 13 ? gCurrentSpirograph : -1, nullptr);
+        AddSpirograph(item == kSpiroInsertItem ? gCurrentSpirograph : -1, nullptr);
         return RecordsChanged();
-    case 14:
+    case kSpiroCopyItem:
         if (const MandalaRec* r = Current()) {
             const MandalaRec copy = *r;
             SpiroClearSelected();
@@ -292,54 +294,54 @@ void ItemClick(SInt16 item, UInt16 modifiers) {
             RecordsChanged();
         }
         return;
-    case 15:
+    case kSpiroRemoveItem:
         if (Current()) {
             RemoveSpirograph(gCurrentSpirograph);
             RecordsChanged();
         }
         return;
-    case 17:
-        if (const MyControlItem* r = Item(17)) SetSpirographCount(r->maximum);
+    case kSpiroCountItem:
+        if (const MyControlItem* r = Item(kSpiroCountItem)) SetSpirographCount(r->maximum);
         return RecordsChanged();
-    case 18: {
-        const SInt16 row = GetMyControlSelect(kRef, gSpirographDialog, 18, 0);
+    case kSpiroListItem: {
+        const SInt16 row = GetMyControlSelect(kRef, gSpirographDialog, kSpiroListItem, 0);
         if (row >= 0 && row < count) gCurrentSpirograph = row;
         for (SInt32 i = 0; i < count; ++i) {
-            const bool selected = GetMyControlSelect(kRef, gSpirographDialog, 18, SInt16(i)) == i;
+            const bool selected = GetMyControlSelect(kRef, gSpirographDialog, kSpiroListItem, SInt16(i)) == i;
             SetSpirographValue(kSpiroSelected, 0, true, selected, selected, &gSpirographData[size_t(i)]);
         }
         Refresh(32);
         return Refit();
     }
-    case 19:
+    case kSpiroRestartItem:
         for (MandalaRec* r : Addressed(all))
             ResetSpirographCurrents(r, -1, kResetAll);
         return;
-    case 20:
+    case kSpiroAnimateItem:
         return DoSpiroCheckClick(item, kSpiroAnimationAllowed, 0, all);
-    case 23:
-    case 24:
-    case 25:
-        gShowWhatRadioValue = SInt16(item - 23);
+    case kSpiroShowAllItem:
+    case kSpiroShowSelectedItem:
+    case kSpiroShowCurrentItem:
+        gShowWhatRadioValue = SInt16(item - kSpiroShowAllItem);
         return Refresh(8);
-    case 29:
+    case kSpiroShapeItem:
         return DoSpiroPopupClick(item, kSpiroShape, 0, all, false);
-    case 30:
+    case kSpiroEvenSpaceItem:
         return DoSpiroCheckClick(item, kSpiroEvenSpace, 0, all);
-    case 31:
+    case kSpiroDotsItem:
         return DoSpiroCheckClick(item, kSpiroConnectPoints, 0, all);
-    case 35:
-    case 48:
+    case kSpiroLinesItem:
+    case kSpiroColorsLinesItem:
         return DoSpiroCheckClick(item, kSpiroConnectPoints, 1, all);
-    case 32:
+    case kSpiroPointColorItem:
         return DoSpiroPopupClick(item, kSpiroColorNumber, 0, all, false);
-    case 36:
-    case 49:
+    case kSpiroLineColorItem:
+    case kSpiroColorsLineColorItem:
         return DoSpiroPopupClick(item, kSpiroColorNumber, 1, all, false);
-    case 33:
-    case 37:
-    case 50: {
-        const SInt16 slot = item == 33 ? 0 : 1;
+    case kSpiroPointAnyColorItem:
+    case kSpiroLineAnyColorItem:
+    case kSpiroColorsLineAnyColorItem: {
+        const SInt16 slot = item == kSpiroPointAnyColorItem ? 0 : 1;
         for (SInt32 i = 0; i < count; ++i) {
             if (!all && i != gCurrentSpirograph) continue;
             const SInt16 color = GetRandomSpiroColor(i, slot);
@@ -347,18 +349,18 @@ void ItemClick(SInt16 item, UInt16 modifiers) {
         }
         return;
     }
-    case 39:
-    case 52:
-        return DoSpiroPopupClick(item, kSpiroColorRule, item == 39 ? 0 : 1, all, false);
-    case 41:
-    case 54:
-        return DoSpiroPopupClick(item, kSpiroColorSet, item == 41 ? 0 : 1, all, false);
-    case 42:
-    case 55:
-        return DoSpiroCheckClick(item, kSpiroColorWow, item == 42 ? 0 : 1, all);
-    case 148:
+    case kSpiroPointRuleItem:
+    case kSpiroLineRuleItem:
+        return DoSpiroPopupClick(item, kSpiroColorRule, item == kSpiroPointRuleItem ? 0 : 1, all, false);
+    case kSpiroPointSetItem:
+    case kSpiroLineSetItem:
+        return DoSpiroPopupClick(item, kSpiroColorSet, item == kSpiroPointSetItem ? 0 : 1, all, false);
+    case kSpiroPointWowItem:
+    case kSpiroLineWowItem:
+        return DoSpiroCheckClick(item, kSpiroColorWow, item == kSpiroPointWowItem ? 0 : 1, all);
+    case kSpiroRadiiLinkedItem:
         return DoSpiroCheckClick(item, kSpiroRadiusLinked, 0, all);
-    case 311:
+    case kSpiroSkipLinkedItem:
         return DoSpiroCheckClick(item, kSpiroSkipLinked, 0, all);
     case kDesignCenterItem:
     case kDesignRadiusItem:

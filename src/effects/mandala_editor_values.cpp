@@ -183,24 +183,24 @@ bool SetSpirographCount(SInt32 count) {
 
 bool SpiroEndActionChoice(SInt32 value, SInt16 choice, SInt32* result) {
     switch (choice) {
-    case 1:
+    case kSpiroEndShownItem:
         *result = value;
         return true;
-    case 4:
+    case kSpiroEndWrapAroundItem:
         *result = value & ~0xF;
         return true;
-    case 5:
+    case kSpiroEndBounceItem:
         *result = (value & ~0xF) | 1;
         return true;
-    case 8:
+    case kSpiroEndRestartNothingItem:
         *result = value & ~0xFF0;
         return true;
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-        *result = value ^ (16 << (choice - 9));
+    case kSpiroEndRestartColorsItem:
+    case kSpiroEndRestartCentreItem:
+    case kSpiroEndRestartRadiusItem:
+    case kSpiroEndRestartOffsetItem:
+    case kSpiroEndRestartAnglesItem:
+        *result = value ^ (16 << (choice - kSpiroEndRestartColorsItem));
         return true;
     default:
         return false;
@@ -208,16 +208,16 @@ bool SpiroEndActionChoice(SInt32 value, SInt16 choice, SInt32* result) {
 }
 
 bool SpiroEndExtraChoice(UInt32 value, SInt16 choice, UInt32* result) {
-    if (choice == 1) {
+    if (choice == kSpiroRestartsShownItem) {
         *result = value;
         return true;
     }
-    if (choice == 4) {
+    if (choice == kSpiroRestartsNoneItem) {
         *result = 0;
         return true;
     }
-    if (choice >= 5 && choice < 5 + 32) {
-        *result = value ^ (UInt32(1) << (choice - 5));
+    if (choice >= kSpiroRestartsFirstItem && choice < kSpiroRestartsFirstItem + 32) {
+        *result = value ^ (UInt32(1) << (choice - kSpiroRestartsFirstItem));
         return true;
     }
     return false;

@@ -43,7 +43,8 @@
 namespace {
 
 constexpr WindowReference kRef = kSpirographWindowReference;
-constexpr SInt16 kWindowID = 207, kFirstList = 207, kLastList = 214;
+constexpr SInt16 kWindowID = kMandalaEditorWindowID, kFirstList = kMandalaEditorFirstItemList,
+                 kLastList = kMandalaEditorLastItemList;
 constexpr SInt16 kDefaultWidth = 220;
 constexpr SInt16 kZoomPicture = 518, kDesignPicture = 523, kLinkedPicture = 526;
 constexpr SInt16 kAcrossPicture = 529, kUpDownPicture = 530;

@@ -21,6 +21,7 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "shell/file_opening.h"
@@ -35,7 +36,9 @@
 namespace {
 
 constexpr WindowReference kRef = kOverlayWindowReference;
-constexpr SInt16 kHelpMenu = 586, kHelpLines = 158;
+constexpr SInt16 kHelpMenu = kOverlayEditorHelpMenu, kHelpLines = kOverlayEditorHelpLines;
+// The four colour rows stand one under the other, ten items each.
+constexpr SInt16 kSlotRowItems = 10;
 
 MyControlItem* Item(SInt16 n) {
     return ControlFromItemNum(gOverlayDialog, n);
@@ -130,26 +133,27 @@ void SwatchClick(SInt16 slot) {
 }
 
 bool SlotRowClick(SInt16 item) {
-    if (item < 70 || item > 108) return false;
-    const SInt16 slot = SInt16((item - 70) / 10), base = SInt16((item - 70) % 10 + 70);
+    if (item < kOverlaySlotOffItem || item > kOverlayLastSlotPickItem) return false;
+    const SInt16 slot = SInt16((item - kOverlaySlotOffItem) / kSlotRowItems),
+                 base = SInt16((item - kOverlaySlotOffItem) % kSlotRowItems + kOverlaySlotOffItem);
     switch (base) {
-    case 70:
+    case kOverlaySlotOffItem:
         SlotButton(slot, false);
         return true;
-    case 71:
+    case kOverlaySlotAddItem:
         if (slot < 3) SlotButton(slot, true);
         return true;
-    case 72:
+    case kOverlaySlotSwatchItem:
         SwatchClick(slot);
         return true;
-    case 76:
+    case kOverlaySlotAmountItem:
         if (const MyControlItem* r = Item(item)) OverlaySliderMoved(item, r->value);
         return true;
-    case 78:
+    case kOverlaySlotPickItem:
         ToggleSetting(item);
         return true;
     default:
-        return base >= 73 && base <= 77;
+        return base >= kOverlaySlotRedItem && base <= kOverlaySlotAmountTextItem;
     }
 }
 
@@ -157,49 +161,49 @@ void ItemClick(SInt16 item) {
     if (SlotRowClick(item)) return;
     OverlayRec* record = Current();
     switch (item) {
-    case 1:
+    case kOverlayTranslucentItem:
         return ToggleTranslucency();
-    case 2: {
-        const MyControlItem* r = Item(2);
+    case kOverlayScrollKnifeItem: {
+        const MyControlItem* r = Item(kOverlayScrollKnifeItem);
         if (r && r->value > 0 && gScrollOn != kScrollOnEditable)
             StartScroll(kScrollOnEditable);
         else if (r && r->value <= 0 && gScrollOn != kScrollOff)
             StopScroll();
         return Refresh(1);
     }
-    case 3:
+    case kOverlaysOnItem:
         return SwitchOverlays();
-    case 4:
+    case kOverlayRemoveAllItem:
         RemoveAllOverlays();
         return RecordsChanged(230);
-    case 5: {
+    case kOverlayOpenItem: {
         static const OSType kText = FourCC("TEXT");
         return OpenDialogFor(kOpenOverlayFilePurpose, 1, &kText);
     }
-    case 6:
+    case kOverlaySaveItem:
         if (gOverlayList.empty())
             SysBeep(1);
         else
             DoSaveOverlayFile(9);
         return;
-    case 7:
-    case 8:
-    case 9:
-    case 10: {
+    case kOverlayPlaceUpItem:
+    case kOverlayPlaceDownItem:
+    case kOverlayPlaceFirstItem:
+    case kOverlayPlaceLastItem: {
         const SInt32 count = SInt32(gOverlayList.size());
-        const SInt32 to = item == 7   ? gCurrentOverlay - 1
-                          : item == 8 ? gCurrentOverlay + 1
-                          : item == 9 ? 0
-                                      : count - 1;
+        const SInt32 to = item == kOverlayPlaceUpItem      ? gCurrentOverlay - 1
+                          : item == kOverlayPlaceDownItem  ? gCurrentOverlay + 1
+                          : item == kOverlayPlaceFirstItem ? 0
+                                                           : count - 1;
         if (MoveCurrentOverlay(to)) RecordsChanged(36);
         return;
     }
-    case 11:
-    case 12:
+    case kOverlayNewItem:
+    case kOverlayInsertItem:
         OverlayClearSelected();
-        AddOverlay(item == 12 ? gCurrentOverlay : SInt32(gOverlayList.size()), nullptr);
+        AddOverlay(item == kOverlayInsertItem ? gCurrentOverlay : SInt32(gOverlayList.size()), nullptr);
         return RecordsChanged(230);
-    case 13:
+    case kOverlayCopyItem:
         if (record) {
             const OverlayRec copy = *record;
             OverlayClearSelected();
@@ -207,21 +211,21 @@ void ItemClick(SInt16 item) {
             RecordsChanged(230);
         }
         return;
-    case 14:
+    case kOverlayRemoveItem:
         if (record) {
             RemoveOverlay(gCurrentOverlay);
             RecordsChanged(230);
         }
         return;
-    case 16:
-        if (const MyControlItem* r = Item(16)) SetOverlayCount(r->maximum);
+    case kOverlayCountItem:
+        if (const MyControlItem* r = Item(kOverlayCountItem)) SetOverlayCount(r->maximum);
         return RecordsChanged(230);
-    case 17: {
+    case kOverlayListItem: {
         const SInt32 count = SInt32(gOverlayList.size());
-        const SInt16 row = GetMyControlSelect(kRef, gOverlayDialog, 17, 0);
+        const SInt16 row = GetMyControlSelect(kRef, gOverlayDialog, kOverlayListItem, 0);
         if (row >= 0 && row < count) gCurrentOverlay = row;
         for (SInt32 i = 0; i < count; ++i) {
-            const bool selected = GetMyControlSelect(kRef, gOverlayDialog, 17, SInt16(i)) == i;
+            const bool selected = GetMyControlSelect(kRef, gOverlayDialog, kOverlayListItem, SInt16(i)) == i;
             SetOverlayValue(kOvSelected, 0, 0, selected, &gOverlayList[size_t(i)]);
         }
         Refresh(224);
@@ -229,55 +233,56 @@ void ItemClick(SInt16 item) {
         ResetScreenIfScrolling();
         return;
     }
-    case 19:
+    case kOverlayPictureItem:
         if (record) {
             gIdflag = kOpenOverlayPicturePurpose;
             OpenFileDialog(0, 0, nullptr, nullptr, kOpenOverlayPicturePurpose, nullptr, nullptr, 0);
         }
         return;
-    case 23:
-        gOverlayLinked = DoMyCheck(kRef, gOverlayDialog, Item(23)) != 0;
+    case kOverlayKeepProportionsItem:
+        gOverlayLinked = DoMyCheck(kRef, gOverlayDialog, Item(kOverlayKeepProportionsItem)) != 0;
         return;
-    case 26:
+    case kOverlayReloadItem:
         if (record) SetOverlayValue(kOvReloadPicture, 0, 64, 0, nullptr);
         return;
-    case 29:
-    case 30:
-    case 31:
-        gOverlayShowWhatRadioValue = SInt16(item - 29);
+    case kOverlayShowAllItem:
+    case kOverlayShowSelectedItem:
+    case kOverlayShowNoneItem:
+        gOverlayShowWhatRadioValue = SInt16(item - kOverlayShowAllItem);
         Refresh(8);
         ResetScreenIfScrolling();
         return;
-    case 34:
-        return PopupField(34, kOvLayer, 36);
-    case 36:
-        if (const MyControlItem* r = Item(36); r && SwapCurrentOverlayWith(r->maximum)) RecordsChanged(36);
+    case kOverlayLayerItem:
+        return PopupField(kOverlayLayerItem, kOvLayer, 36);
+    case kOverlayNumberItem:
+        if (const MyControlItem* r = Item(kOverlayNumberItem); r && SwapCurrentOverlayWith(r->maximum))
+            RecordsChanged(36);
         return;
-    case 44:
-    case 53:
-        return RadioField(item, kOvPositionKind, item == 44 ? 0 : 1);
+    case kOverlayAtPositionItem:
+    case kOverlayWithTextItem:
+        return RadioField(item, kOvPositionKind, item == kOverlayAtPositionItem ? 0 : 1);
     case kOverlayDesignPosition:
         return ToggleSetting(item);
-    case 55:
-    case 56:
-    case 57:
-    case 58:
-        return RadioField(item, kOvAlignment, item - 55);
-    case 59:
-        return CheckField(59, kOvScrollsWithText);
-    case 60:
-        return CheckField(60, kOvTextFlowsAround);
-    case 61:
+    case kOverlayAlignLeftItem:
+    case kOverlayAlignCentreItem:
+    case kOverlayAlignRightItem:
+    case kOverlayAlignFullItem:
+        return RadioField(item, kOvAlignment, item - kOverlayAlignLeftItem);
+    case kOverlayScrollsWithTextItem:
+        return CheckField(kOverlayScrollsWithTextItem, kOvScrollsWithText);
+    case kOverlayTextFlowsAroundItem:
+        return CheckField(kOverlayTextFlowsAroundItem, kOvTextFlowsAround);
+    case kOverlayFlowNowItem:
         SetOverlayValue(kOvRestartScroll, 0, 0, 0, nullptr);
         return;
-    case 64:
-        if (const MyControlItem* r = Item(64); r && record && r->maximum >= 1) {
+    case kOverlayEffectItem:
+        if (const MyControlItem* r = Item(kOverlayEffectItem); r && record && r->maximum >= 1) {
             ChooseOverlayEffect(record, r->maximum - 1);
             HideShowOverlayControls();
         }
         return;
-    case 110: {
-        const bool clear = DoMyCheck(kRef, gOverlayDialog, Item(110)) != 0;
+    case kOverlayClearTextBoxItem: {
+        const bool clear = DoMyCheck(kRef, gOverlayDialog, Item(kOverlayClearTextBoxItem)) != 0;
         SetPref(gThePreferences, kPrefTextRectBackStyle, SInt16(clear ? 2 : gRememberRectBackStyle));
         gPrefsChanged = true;
         ResetScreenIfScrolling();
@@ -370,24 +375,27 @@ SInt16 ExecuteOverlayEditControl(MyDialogRec* dialog, SInt16 item) {
     SInt32 number = 0;
     if (!ReadFieldNumber(dialog, item, &number)) return 0;
     switch (item) {
-    case 22:
-    case 25:
-        if (!CommitOverlaySize(r, item == 22, number, gOverlayLinked)) return 0;
+    case kOverlayWidthItem:
+    case kOverlayHeightItem:
+        if (!CommitOverlaySize(r, item == kOverlayWidthItem, number, gOverlayLinked)) return 0;
         Refresh(64);
         ResetScreenIfScrolling();
         break;
-    case 45:
+    case kOverlayXItem:
         SetOverlayValue(kOvX, 0, 64, number, r);
         break;
-    case 46:
+    case kOverlayYItem:
         SetOverlayValue(kOvY, 0, 64, number, r);
         break;
-    case 54:
+    case kOverlayTextOffsetItem:
         SetOverlayValue(kOvTextOffset, 1, 64, number, r);
         break;
     default:
-        if (item >= 73 && item <= 105 && (item - 70) % 10 >= 3 && (item - 70) % 10 <= 5) {
-            SetOverlaySlotComponent(r, SInt16((item - 70) / 10), SInt16((item - 70) % 10 - 3), number);
+        const SInt16 inRow = SInt16((item - kOverlaySlotOffItem) % kSlotRowItems + kOverlaySlotOffItem);
+        if (item >= kOverlaySlotRedItem && item <= kOverlayLastSlotBlueItem && inRow >= kOverlaySlotRedItem &&
+            inRow <= kOverlaySlotBlueItem) {
+            SetOverlaySlotComponent(r, SInt16((item - kOverlaySlotOffItem) / kSlotRowItems),
+                                    SInt16(inRow - kOverlaySlotRedItem), number);
             Refresh(128);
             ResetScreenIfScrolling();
             break;

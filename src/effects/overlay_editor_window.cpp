@@ -35,7 +35,7 @@
 namespace {
 
 constexpr WindowReference kRef = kOverlayWindowReference;
-constexpr SInt16 kWindowID = 220, kItemList = 220;
+constexpr SInt16 kWindowID = kOverlayEditorWindowID, kItemList = kOverlayEditorItemList;
 constexpr SInt16 kDefaultWidth = 220;
 constexpr SInt16 kDesignPicture = 533, kLinkedPicture = 536, kAddPicture = 538, kRemovePicture = 541;
 constexpr SInt16 kSeparators[] = {18, 20, 27, 37, 41, 43, 50, 52, 62, 79, 89, 99};

@@ -38,7 +38,6 @@ namespace {
 constexpr SInt16 kNameDialog = 159, kPointDialog = 160, kPointXItem = 5, kPointYItem = 6;
 constexpr SInt16 kDeleteMenu = 376;
 constexpr SInt16 kFirstUserShapeID = 1000;
-constexpr SInt16 kModifiedMarkItem = 113, kSaveTitle = 84, kSaveAsFileTitle = 85;
 constexpr SInt16 kFirstGroup = 1, kLastGroup = 11;
 
 // The working copy the editor changes, and the caller's shape to go back to.
@@ -64,7 +63,7 @@ void FreeSamples() {
 // The name without the modified mark the first change appended.
 void NameWithoutMark(ConstStr255Param name, StringPtr out) {
     Str255 mark;
-    GetOrvalisString(kProgramTexts, kModifiedMarkItem, mark);
+    GetOrvalisString(kProgramTexts, kShapeChangedMark, mark);
     std::string text(PStringView(name));
     const std::string_view m = PStringView(mark);
     if (!m.empty() && text.size() >= m.size() && text.compare(text.size() - m.size(), m.size(), m) == 0)
@@ -286,7 +285,7 @@ OSErr DeleteSampleShape(SInt16 group, SInt32 index) {
 void RegisterShapeChanged(SInt32* changeCounter, StringPtr name, SInt32, SInt16 check) {
     if (changeCounter && *changeCounter == 0 && name) {
         Str255 mark;
-        GetOrvalisString(kProgramTexts, kModifiedMarkItem, mark);
+        GetOrvalisString(kProgramTexts, kShapeChangedMark, mark);
         if (name[0] + mark[0] <= 255) {
             std::memcpy(name + 1 + name[0], mark + 1, mark[0]);
             name[0] = UInt8(name[0] + mark[0]);
@@ -425,7 +424,7 @@ SInt16 DoShapeSelectDialog(UInt8* spec, const Rect* target) {
     ShowShapeName(gnewname, WorkingCount());
     ChangeUserInfo(kShapeOKItem);
     SetToolControls(dialog);
-    SetSaveTitle(dialog, kSaveTitle);
+    SetSaveTitle(dialog, kShapeSaveTitle);
     ShowWindow(GetDialogWindow(dialog));
     SelectWindow(GetDialogWindow(dialog));
     DrawDialog(dialog);
@@ -452,6 +451,6 @@ SInt16 DoShapeSelectDialog(UInt8* spec, const Rect* target) {
 
 void SetShapeSaveTitleFor(UInt16 modifiers) {
     if (!gShapeDialog) return;
-    const SInt16 message = ShapeAltHeld(modifiers) ? kSaveAsFileTitle : kSaveTitle;
+    const SInt16 message = ShapeAltHeld(modifiers) ? kShapeSaveAsFileTitle : kShapeSaveTitle;
     if (message != gShapeCurrentPictureMessage) SetSaveTitle(gShapeDialog, message);
 }

@@ -26,6 +26,8 @@ constexpr SInt16 kFirstValueList = 997;
 constexpr SInt16 kLastValueList = 1053;
 // List 1040 is scored on every character and any match there counts as whole.
 constexpr SInt16 kUnskippedList = 1040;
+// IDs within that range that hold no value list of their own.
+constexpr SInt16 kNotValueLists[] = {1021, 1042, 1043};
 
 // The value lists, each read once from its string list and kept for the life of the program.
 std::array<std::vector<std::string>, 100> gValueLists;
@@ -34,7 +36,8 @@ bool gDictionaryInitialized = false;
 RESETTABLE(std::string, gGlobalWord, {});
 
 bool IsValueList(SInt16 kind) {
-    return kind >= kFirstValueList && kind <= kLastValueList && kind != 1021 && kind != 1042 && kind != 1043;
+    return kind >= kFirstValueList && kind <= kLastValueList &&
+           std::find(std::begin(kNotValueLists), std::end(kNotValueLists), kind) == std::end(kNotValueLists);
 }
 
 bool IsTerminator(char c) {

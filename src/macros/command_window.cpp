@@ -68,7 +68,6 @@ enum : SInt16 {
 constexpr SInt16 kMissingWidth = 356, kMissingHeight = 189;
 // Titles in the program's texts: the Translucent box and its offer to hide the window, and the Functions
 // button while the functions window is open and while it is closed.
-constexpr SInt16 kTranslucentTitle = 99, kHideTitle = 100, kHideFunctionsTitle = 126, kFunctionsTitle = 127;
 // Timer ticks the offer to hide the window lasts after Translucent is checked.
 constexpr SInt32 kHideOfferTicks = 30;
 // The window's own menu of a control-click or secondary click: its first item sorts the command list.
@@ -143,7 +142,7 @@ void ClickTranslucent(bool checked) {
     }
     SetWindowAlpha(myCommandWindow, checked ? 0.5f : 1.0f);
     if (!checked) return;
-    SetTitle(kTranslucentItem, kHideTitle);
+    SetTitle(kTranslucentItem, kClickToHideTitle);
     ExternalSetMyControlChecked(kReference, gCommandDialog, kTranslucentItem, false);
     gCommandTranslucentWait = kHideOfferTicks;
 }

@@ -44,7 +44,6 @@
 
 namespace {
 
-constexpr SInt16 kOpenPromptItem = 25;
 constexpr SInt16 kSaveSettingsNowItem = 20;
 constexpr AppPathSlot kTextSaveSlot = 16;
 constexpr AppPathSlot kQueueSaveSlot = 14;
@@ -245,7 +244,7 @@ void OpenText(const MacroSlots& p, SInt16* status) {
         if (!myNonverbalWindow) OpenNonverbalWindow();
         gIdflag = kOpenNonverbalText;
         if (path.empty()) {
-            StartTextOpenDialog(kOpenPromptItem, kOpenNonverbalText);
+            StartTextOpenDialog(kInsertFilePrompt, kOpenNonverbalText);
             return;
         }
         DoOpen(path);
@@ -343,7 +342,7 @@ void OpenDocument(const MacroSlots& p) {
     if (p.Given(0) && FindNamedFile(p.Text(0), kDocumentSlots, &path)) {
         DoOpen(path);
     } else if (!p.Given(0)) {
-        StartTextOpenDialog(kOpenPromptItem, kOpenDocumentPurpose);
+        StartTextOpenDialog(kInsertFilePrompt, kOpenDocumentPurpose);
     }
 }
 

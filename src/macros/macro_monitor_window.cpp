@@ -32,15 +32,11 @@ namespace {
 constexpr SInt16 kMacroMonitorWindowID = 137;
 // The row states in the program's texts, the buttons' titles among the strip buttons' titles, and the
 // pictures of the auto-pause and inspect buttons, released and pressed.
-constexpr SInt16 kMacroRunningText = 139, kMacroWaitingText = 140, kMacroAwaitingText = 141,
-                 kMacroBurstText = 142, kMacroPausedText = 143;
-constexpr SInt16 kMacroKillTitle = 24, kMacroStepTitle = 27;
 constexpr SInt16 kAutoPauseUpPicture = 317, kAutoPauseDownPicture = 318;
 constexpr SInt16 kInspectUpPicture = 323, kInspectDownPicture = 324;
 constexpr SInt16 kBelowList = 32;
 constexpr SInt16 kStripHeight = 16;
 constexpr SInt16 kScrollStrip = 15;
-constexpr SInt16 kPauseTitle = 25; // + gPauseUnpause: "Pause" or "Resume"
 constexpr MenuItemIndex kMacroMonitorMenuItem = 5;
 
 // Draws with the monitor's port current, shows what was drawn and puts the caller's port back.
@@ -318,7 +314,7 @@ void UpdateMacroPauseButton() {
     if (!myMacroMonitorWindow) return;
     InMonitorWindow port;
     EraseRect(&gMacroMonitorPauseRect);
-    DrawPushButton(gMacroMonitorPauseRect, SInt16(kPauseTitle + (gPauseUnpause ? 1 : 0)));
+    DrawPushButton(gMacroMonitorPauseRect, SInt16(kMacroPauseTitle + (gPauseUnpause ? 1 : 0)));
 }
 
 void UpdateMacroMonitorOpacityButton() {
@@ -334,7 +330,7 @@ void DrawMacroMonitorButtons() {
     InMonitorWindow port;
     EraseRect(&gMacroMonitorExtraRect);
     DrawPushButton(gMacroMonitorKillRect, kMacroKillTitle);
-    DrawPushButton(gMacroMonitorPauseRect, SInt16(kPauseTitle + (gPauseUnpause ? 1 : 0)));
+    DrawPushButton(gMacroMonitorPauseRect, SInt16(kMacroPauseTitle + (gPauseUnpause ? 1 : 0)));
     DrawPushButton(gMacroMonitorStepRect, kMacroStepTitle);
     MainUpDownButton(&gMacroMonitorAutoPauseRect, kAutoPauseUpPicture, kAutoPauseDownPicture,
                      SInt16(gMacroMonitorAutoPauseOn ? 1 : 0), kButtonPictures);

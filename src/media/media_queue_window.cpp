@@ -29,7 +29,6 @@ namespace {
 constexpr RGBColor kBlack{0, 0, 0}, kRed{0xFFFF, 0, 0}, kWhite{0xFFFF, 0xFFFF, 0xFFFF};
 
 // Titles of the push buttons in 'STR#' 145.
-constexpr SInt16 kAddTitle = 35, kRemoveTitle = 36, kUpTitle = 39, kDownTitle = 40;
 
 TextStyle ListStyle() {
     const TextFormatBlock format = GetPref(gThePreferences, kPrefOtherWindowsFormat);
@@ -91,10 +90,10 @@ void DrawStrip() {
     const struct {
         const Rect* rect;
         SInt16 title;
-    } pushes[] = {{&gMediaQueueAddRect, kAddTitle},
-                  {&gMediaQueueRemoveRect, kRemoveTitle},
-                  {&gMediaQueueUpRect, kUpTitle},
-                  {&gMediaQueueDownRect, kDownTitle}};
+    } pushes[] = {{&gMediaQueueAddRect, kStripAddTitle},
+                  {&gMediaQueueRemoveRect, kStripRemoveTitle},
+                  {&gMediaQueueUpRect, kStripUpTitle},
+                  {&gMediaQueueDownRect, kStripDownTitle}};
     for (const auto& push : pushes)
         MainUpDownButton(push.rect, kBookmarkButtonTitles, push.title, 0, kButtonPush);
     DrawLoopCheck();

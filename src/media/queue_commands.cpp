@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr SInt16 kOpenIntoQueuePrompt = 123;
 constexpr SInt16 kInsertQueueElement = 2;
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {

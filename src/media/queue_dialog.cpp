@@ -61,7 +61,7 @@ enum : SInt16 {
     kPauseValueItem = 32,
 };
 
-constexpr SInt16 kNoSampleItem = 1, kAddTitle = 7, kInsertTitle = 8, kChoosePrompt = 123;
+constexpr SInt16 kNoSampleItem = 1, kAddTitle = 7, kInsertTitle = 8, kChoosePrompt = kOpenIntoQueuePrompt;
 constexpr SInt16 kReplaceElement = 1, kInsertElement = 2;
 
 // The check boxes and the element settings they show.

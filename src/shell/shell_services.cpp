@@ -163,8 +163,9 @@ void CreateWindowName(SInt16 alsoEdit) {
     if (gTheMusic && !gMusicFileName.empty()) title += " (" + Utf8ToMacRoman(gMusicFileName) + ")";
     std::string mode;
     if (gScrollOn) {
-        mode = ProgramText(gScrollOn == kScrollOnEditable ? 171 : 110);
-        if (IsPaused()) mode += ProgramText(111);
+        mode = ProgramText(gScrollOn == kScrollOnEditable ? kEditableScrollingTitleSuffix
+                                                          : kScrollingTitleSuffix);
+        if (IsPaused()) mode += ProgramText(kPausedTitleSuffix);
     }
     title += mode;
     if (PeekReturnBookmark(nullptr, nullptr, nullptr)) title += " - Press cmd-shift-] to return";
@@ -172,7 +173,7 @@ void CreateWindowName(SInt16 alsoEdit) {
     SetPString(text, title);
     if (myScrollWindow) SetWTitle(myScrollWindow, text);
     if (alsoEdit && myEditWindow) {
-        SetPString(text, ProgramText(109) + mode);
+        SetPString(text, ProgramText(kEditWindowTitleText) + mode);
         SetWTitle(myEditWindow, text);
     }
 }

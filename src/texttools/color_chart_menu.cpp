@@ -33,18 +33,6 @@ namespace {
 constexpr SInt16 kChartMenuID = kColorChartMenuID;
 constexpr SInt16 kChartOrdersMenuID = kColorChartOrdersMenuID;
 
-enum : SInt16 {
-    kTitleItem = 1,
-    kTableOrHueItem = 2,
-    kTranslucentItem = 3,
-    kColorSelectionItem = 6,
-    kFirstColorItem = 6,
-    kLastColorItem = 35,
-    kMandalaSecondItem = 35,
-    kFirstWordItem = 36,
-    kLastWordItem = 43,
-};
-
 // Gives the whole of a text the colour, keeping its selection.
 void ColorWholeText(WEReference we, const RGBColor& color) {
     if (!we) return;
@@ -76,131 +64,133 @@ void SetBackColor(PrefFormat field, const RGBColor& color) {
     SetPref(gThePreferences, field, format);
 }
 
-// Items 7 to 35: the colour becomes a colour setting, and the windows showing it follow.
+// The items from the prompter text to the mandala's second colour: the colour becomes a colour setting, and
+// the windows showing it follow.
 void GiveColorToSetting(SInt16 item, SInt16 id, const RGBColor& color) {
     switch (item) {
-    case 7:
+    case kChartPrompterTextItem:
         SetTextColor(kPrefPrompterFormat, color);
         if (!GetPref(gThePreferences, kPrefStyledText)) {
             ColorWholeText(ScrollWEHandle, color);
             ResizePrompter();
         }
         break;
-    case 8:
+    case kChartEditTextItem:
         SetTextColor(kPrefEditFormat, color);
         if (myEditWindow) ColorWholeText(EditWEHandle, color);
         break;
-    case 9:
+    case kChartNonverbalTextItem:
         SetTextColor(kPrefNonverbalFormat, color);
         if (myNonverbalWindow) {
             ColorWholeText(NonverbalWEHandle, color);
             ResizePrompter();
         }
         break;
-    case 10:
+    case kChartBookmarkTextItem:
         SetTextColor(kPrefBookmarkFormat, color);
         SetBookmarkWindowColor(GetPref(gThePreferences, kPrefBookmarkFormat).backColor);
         break;
-    case 11:
+    case kChartScrollMonitorTextItem:
         SetTextColor(kPrefScrollMonitorFormat, color);
         if (myScrollMonitorWindow) ColorWholeText(ScrollMonitorWEHandle, color);
         SetScrollMonitorWindowColor();
         break;
-    case 12:
+    case kChartMacroEditorTextItem:
         if (!MacroEditWEHandle) return;
         SetTextColor(kPrefMacroEditorFormat, color);
         ColorWholeText(MacroEditWEHandle, color);
         break;
-    case 13:
+    case kChartOtherWindowsTextItem:
         SetTextColor(kPrefOtherWindowsFormat, color);
         SetTextMergeWindowColor();
         SetMediaQueueWindowColor();
         break;
-    case 14:
+    case kChartTextBoxBackItem:
         SetPref(gThePreferences, kPrefTextRectBackColor, color);
         ResizePrompter();
         break;
-    case 15:
+    case kChartPrompterBackItem:
         SetBackColor(kPrefPrompterFormat, color);
         SetScrollWindowBackColor();
         break;
-    case 16:
+    case kChartEditBackItem:
         SetBackColor(kPrefEditFormat, color);
         SetEditWindowBackColor(color);
         break;
-    case 17:
+    case kChartNonverbalBackItem:
         SetBackColor(kPrefNonverbalFormat, color);
         SetNonverbalWindowColor(&color);
         break;
-    case 18:
+    case kChartBookmarkBackItem:
         SetBackColor(kPrefBookmarkFormat, color);
         SetBookmarkWindowColor(color);
         break;
-    case 19:
+    case kChartScrollMonitorBackItem:
         SetBackColor(kPrefScrollMonitorFormat, color);
         SetScrollMonitorWindowColor();
         break;
-    case 20:
+    case kChartMacroEditorBackItem:
         SetBackColor(kPrefMacroEditorFormat, color);
         if (myMacroEditorWindow) InvalWindowRect(myMacroEditorWindow, nullptr);
         break;
-    case 21:
+    case kChartOtherWindowsBackItem:
         SetBackColor(kPrefOtherWindowsFormat, color);
         SetTextMergeWindowColor();
         SetMediaQueueWindowColor();
         break;
-    case 22:
+    case kChartHiddenBackItem:
         SetPref(gThePreferences, kPrefHideBackgroundColor, color);
         SetHideBackgroundWindowColor();
         break;
-    case 23:
+    case kChartStrikeItem:
         SetPref(gThePreferences, kPrefStrikeColor, color);
         gStrikeColor = color;
         ResizePrompter();
         break;
-    case 24:
+    case kChartUnderlineItem:
         SetPref(gThePreferences, kPrefUnderlineColor, color);
         gUnderlineColor = color;
         ResizePrompter();
         break;
-    case 25:
+    case kChartDropShadowItem:
         SetPref(gThePreferences, kPrefDropShadowColor, color);
         gDropColor = color;
         ResizePrompter();
         break;
-    case 26:
+    case kChartBallItem:
         SetPref(gThePreferences, kPrefHighlightColor, color);
         break;
-    case 27:
+    case kChartDefaultColorItem:
         // The default colour is read back as a colour number, so the number itself is stored.
         SetPref(gThePreferences, kPrefTabBarColor, id);
         if (gTabBarShowing) ResizePrompter();
         break;
-    case 28:
+    case kChartCueLightItem:
         SetPref(gThePreferences, kPrefCueLightColor, color);
         ConsistifyCueLightPosition();
         break;
-    case 29:
-    case 30:
-    case 31: {
+    case kChartKeyEquivListItem:
+    case kChartKeyEquivTitlesItem:
+    case kChartKeyEquivBackItem: {
         const PrefColor fields[] = {kPrefKeyEquivListColor, kPrefKeyEquivTitleColor, kPrefKeyEquivBackColor};
         RGBColor* globals[] = {&gKeyEquivListColor, &gKeyEquivTitleColor, &gKeyEquivBackColor};
-        SetPref(gThePreferences, fields[item - 29], color);
-        *globals[item - 29] = color;
+        SetPref(gThePreferences, fields[item - kChartKeyEquivListItem], color);
+        *globals[item - kChartKeyEquivListItem] = color;
         DrawKeyEquivWindow(nullptr, true);
         break;
     }
-    case 32:
+    case kChartStarsItem:
         SetPref(gThePreferences, kPrefStarColor, color);
         break;
-    case 33:
+    case kChartStarBackItem:
         SetPref(gThePreferences, kPrefStarBackColor, color);
         gSaveStarBackColor = color;
         break;
-    case 34:
-    case kMandalaSecondItem:
+    case kChartMandalaFirstItem:
+    case kChartMandalaSecondItem:
         if (MandalaRec* record = SpiroRecord(gCurrentSpirograph))
-            SetSpirographValue(kSpiroColorNumber, SInt16(item - 34), true, id, id, record);
+            SetSpirographValue(kSpiroColorNumber, SInt16(item - kChartMandalaFirstItem), true, id, id,
+                               record);
         return;
     default:
         return;
@@ -217,28 +207,28 @@ void ChooseOrder(SInt16 item, SInt16 id) {
     gColorChartShowing = 0;
     const SInt16 order = SInt16(item - 1);
     switch (item) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 8:
+    case kChartTableOrderItem:
+    case kChartByNameItem:
+    case kChartByHueItem:
+    case kChartBySaturationItem:
+    case kChartByLightnessItem:
+    case kChartShufflingItem:
         if (gWantColorOrder != order || gCurrentColorOrder != order) {
             gWantColorOrder = order;
             Redraw();
         }
         break;
-    case 6:
+    case kChartNearestItem:
         if (id > 0) gCurrentFirstColor = id;
         [[fallthrough]];
-    case 7:
+    case kChartShuffledItem:
         gWantColorOrder = order;
         gCurrentColorOrder = kChartSortAgain;
         Redraw();
         break;
-    case 9:
-    case 10:
-    case 11: {
+    case kChartLightnessRampItem:
+    case kChartSaturationRampItem:
+    case kChartHueRampItem: {
         RGBColor rgb;
         if (id <= 0 || !GetOVColor(id, &rgb, 0)) return;
         gWantColorOrder = order;
@@ -261,26 +251,26 @@ void DoColorChartMenuChoice(SInt16 menuID, SInt16 item, SInt16 colorID) {
         return;
     }
     if (menuID != kChartMenuID) return;
-    if (item == kTableOrHueItem) {
+    if (item == kChartTableOrHueItem) {
         gColorChartShowing = 0;
         // Switches between table order and hue order; any other order goes back to the table.
         gWantColorOrder = gWantColorOrder == kChartTableOrder ? kChartHueOrder : kChartTableOrder;
         Redraw();
         return;
     }
-    if (item == kTranslucentItem) {
+    if (item == kChartTranslucentItem) {
         gColorChartWinOpacity = gColorChartWinOpacity == 100 ? 35 : 100;
         if (myColorChartWindow) SetWindowAlpha(myColorChartWindow, float(gColorChartWinOpacity) / 100.0f);
         return;
     }
     RGBColor color;
     if (colorID <= 0 || !GetOVColor(colorID, &color, 0)) return;
-    if (item == kColorSelectionItem) {
+    if (item == kChartColorSelectionItem) {
         ColorPrompterSelection(colorID);
-    } else if (item > kFirstColorItem && item <= kLastColorItem) {
+    } else if (item > kChartColorSelectionItem && item <= kChartMandalaSecondItem) {
         GiveColorToSetting(item, colorID, color);
-    } else if (item >= kFirstWordItem && item <= kLastWordItem) {
-        const SInt16 index = SInt16(item - kFirstWordItem);
+    } else if (item >= kChartMandalaColor1Item && item <= kChartOverlayColorItem) {
+        const SInt16 index = SInt16(item - kChartMandalaColor1Item);
         if (index < 5)
             SetPref(gThePreferences, kPrefMandalaColors, size_t(index), colorID);
         else if (index == 5)
@@ -311,9 +301,9 @@ void DoColorChartPopup(SInt16 colorID, Point point) {
                    ColorChartMenuTitle(name.empty() ? "Colour " + std::to_string(colorID) : name, rgb));
     else
         GetOrvalisString(kColorChartTexts, kColorChartNoColorTitle, title);
-    SetMenuItemText(menu, kTitleItem, title);
+    SetMenuItemText(menu, kChartTitleItem, title);
     CheckMenuItem(orders, MenuItemIndex(gWantColorOrder + 1), true);
-    CheckMenuItem(menu, kTranslucentItem, gColorChartWinOpacity != 100);
+    CheckMenuItem(menu, kChartTranslucentItem, gColorChartWinOpacity != 100);
     const Rect box{point.v, point.h, SInt16(point.v + 24), SInt16(point.h + 150)};
     SInt16 item = 0, chosenMenu = 0;
     TrackWindowPopupWithSub(myColorChartWindow, &box, kChartMenuID, kChartOrdersMenuID, &item, &chosenMenu,

@@ -31,7 +31,6 @@ namespace {
 
 constexpr WindowReference kReference = kHypertextWindowReference;
 constexpr SInt16 kSaveLinkItem = 21, kLinkNumberItem = 28, kLinkCountItem = 30;
-constexpr SInt16 kFirstSaveTitle = 162, kRemovedRowText = 128;
 constexpr SInt32 kSampleLimit = 255;
 
 TextStyle DrawerStyle() {
@@ -122,7 +121,7 @@ bool HypertextRangeFits(SInt32 start, SInt32 end, SInt32 length) {
 
 std::string HypertextSaveTitle(SInt16 relation, SInt32 touched) {
     Str255 text;
-    GetOrvalisString(kProgramTexts, SInt16(kFirstSaveTitle + std::clamp<SInt16>(relation, 0, 3)), text);
+    GetOrvalisString(kProgramTexts, SInt16(kFirstLinkSaveTitle + std::clamp<SInt16>(relation, 0, 3)), text);
     std::string title(PStringView(text));
     const size_t mark = title.find("%d");
     if (mark != std::string::npos) title.replace(mark, 2, std::to_string(touched));
@@ -248,7 +247,7 @@ void SetHypertextListText(SInt32 n) {
     const HypertextLink* link = HypertextLinkAt(n);
     Str255 text;
     if (!link || link->type == 0 || link->start < 0) {
-        GetOrvalisString(kProgramTexts, kRemovedRowText, text);
+        GetOrvalisString(kProgramTexts, kEmptySlotLabelItem, text);
     } else {
         SInt32 from = 0, to = 0;
         SampleSpan(link->start, link->end, PrompterLength(), &from, &to);

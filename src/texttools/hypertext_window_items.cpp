@@ -81,10 +81,7 @@ enum : SInt16 {
 };
 constexpr SInt16 kTypeMenu = kHypertextTypeMenu, kSuggestionMenu = kHypertextParameterMenu,
                  kActivationMenu = kHypertextActivationMenu;
-constexpr SInt16 kSuggestionHeads = 154;
 // The style button's titles of string list 129: pick the link styles, or they are being picked.
-constexpr SInt16 kStylesTitle = 155, kStylesPickingTitle = 156;
-constexpr SInt16 kTranslucentTitle = 99, kHideTitle = 100, kShowListTitle = 166, kHideListTitle = 167;
 constexpr SInt16 kDoubleClickTicks = 30;
 constexpr SInt16 kDrawerWidth = 200, kDrawerHeight = 230;
 // What a new link looks like until its styles are picked: underlined in blue.
@@ -213,7 +210,7 @@ void ClickTranslucent() {
     for (WindowPtr window : windows)
         if (window) SetWindowAlpha(window, gHypertextTranslucentValue ? 0.5f : 1.0f);
     if (gHypertextTranslucentValue) {
-        SetTitle(kTranslucentItem, kHideTitle);
+        SetTitle(kTranslucentItem, kClickToHideTitle);
         gHypertextTranslucentWait = kDoubleClickTicks;
     }
 }
@@ -537,7 +534,7 @@ void ConsistifyHypertextParameterPopup(SInt16 reset) {
     sSuggestionsToken = token;
     DeleteMenuItems(menu, 1, CountMenuItems(menu));
     Str255 text;
-    GetOrvalisString(kSuggestionHeads, SInt16(gHypertextCurrentLinkType + 1), text);
+    GetOrvalisString(kHypertextSuggestionHeads, SInt16(gHypertextCurrentLinkType + 1), text);
     AppendMenuItemText(menu, text);
     DisableMenuItem(menu, 1);
     if (gHypertextCurrentLinkType == kHyperWebAddress || gHypertextCurrentLinkType == kHyperMailAddress) {
@@ -887,8 +884,8 @@ void OpenHypertextWindow() {
 }
 
 void ConsistifyHypertextStyleButton() {
-    SetTitle(kStylesItem,
-             myFindStyleWindow && gFindStyleWindowIsForHypertext != 0 ? kStylesPickingTitle : kStylesTitle);
+    SetTitle(kStylesItem, myFindStyleWindow && gFindStyleWindowIsForHypertext != 0 ? kDoneWithStylesTitle
+                                                                                   : kLinkStylesTitle);
 }
 
 void ConsistifyHypertextWindowSample(SInt16) {

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr SInt16 kIgnoredWordsTitle = 212;
 constexpr SInt16 kIgnoredListing = 4;
 
 } // namespace

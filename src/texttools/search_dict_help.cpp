@@ -27,7 +27,6 @@
 namespace {
 
 constexpr SInt16 kListingButtonTexts[kHelpButtons] = {204, 205, 206, 223, 224};
-constexpr SInt16 kListingTitle = 207, kSortingText = 208;
 constexpr SInt16 kSmallestListing = 9, kLargestListing = 255;
 constexpr RGBColor kBlack{0, 0, 0};
 constexpr RGBColor kRed{0xFFFF, 0, 0};
@@ -185,7 +184,7 @@ void SearchDictShowFoundWords(SInt16 trigger) {
     for (SInt16 b = 0; b < kHelpButtons; ++b)
         SetButtonText(b, kListingButtonTexts[b]);
     Str255 title;
-    GetOrvalisString(kProgramTexts, kListingTitle, title);
+    GetOrvalisString(kProgramTexts, kFoundWordsTitle, title);
     SetHelpWindowName(std::string(PStringView(title)));
     if (GetPref(gThePreferences, kPrefSearchDictScoringChoice) == 0)
         SetPref(gThePreferences, kPrefSearchDictScoringChoice, 1);
@@ -206,7 +205,7 @@ void ProcessSearchDictHelpButton(SInt16 which) {
     const SInt16 choice = std::max<SInt16>(GetPref(gThePreferences, kPrefSearchDictScoringChoice), 1);
     std::string grouped;
     if (which == kGroupByLetter) {
-        SetButtonText(0, kSortingText);
+        SetButtonText(0, kStopSortingText);
         // A press inside the button stops the sorting; the groups not sorted keep their order.
         grouped = GroupListing(listing, which, choice, [](SInt16 group) {
             ShowSortingProgress(group);

@@ -4,6 +4,7 @@
 
 #include "foundation/global_lists.h"
 #include "foundation/syllable_arrays.h"
+#include "resource_names.h"
 #include "scroll/syllable_edits.h"
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"
@@ -145,54 +146,54 @@ bool SylMoveSelection(SInt16 item, UInt16 modifiers, SInt32* first, SInt32* last
     *last = std::clamp<SInt32>(*last, *first, count - 1);
     const SInt32 words = WordCount();
     switch (item) {
-    case 38: {
+    case kSylPreviousSyllableItem: {
         const SInt32 n = Step(modifiers, *first);
         if (*first < n) return false;
         *first = *last = *first - n;
         return true;
     }
-    case 39: {
+    case kSylNextSyllableItem: {
         const SInt32 n = Step(modifiers, count - *last - 1);
         if (*last >= count - n) return false;
         *first = *last = *last + n;
         return true;
     }
-    case 44: {
+    case kSylSelectionBackItem: {
         const SInt32 n = Step(modifiers, *first);
         if (*first < n) return false;
         *first -= n;
         *last -= n;
         return true;
     }
-    case 45: {
+    case kSylSelectionForwardItem: {
         const SInt32 n = (modifiers & cmdKey) ? 100 : SylStepSize(modifiers, false);
         if (*last >= count - n) return false;
         *first += n;
         *last += n;
         return true;
     }
-    case 46: {
+    case kSylPreviousWordItem: {
         const SInt32 w = WordOf(*first);
         const SInt32 n = std::min(Step(modifiers, w), w);
         SelectWords(w - n, w - n, first, last);
         return true;
     }
-    case 47: {
+    case kSylNextWordItem: {
         const SInt32 w = WordOf(*last);
         const SInt32 n = std::min(Step(modifiers, words - w - 1), words - w - 1);
         SelectWords(w + n, w + n, first, last);
         return true;
     }
-    case 48:
-    case 49:
-        return MoveLines(item == 48, modifiers, first, last);
-    case 50: {
+    case kSylLinesBackItem:
+    case kSylLinesForwardItem:
+        return MoveLines(item == kSylLinesBackItem, modifiers, first, last);
+    case kSylWordsBackItem: {
         const SInt32 w1 = WordOf(*first), w2 = WordOf(*last);
         const SInt32 n = std::min(Step(modifiers, w1), w1);
         SelectWords(w1 - n, w2 - n, first, last);
         return true;
     }
-    case 51: {
+    case kSylWordsForwardItem: {
         const SInt32 w1 = WordOf(*first), w2 = WordOf(*last);
         const SInt32 n = std::min(Step(modifiers, words - w2 - 1), words - w2 - 1);
         SelectWords(w1 + n, w2 + n, first, last);

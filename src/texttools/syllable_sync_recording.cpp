@@ -31,8 +31,6 @@ namespace {
 
 constexpr WindowReference kReference = kSyllableSyncWindowReference;
 constexpr SInt16 kTexts = kProgramTexts;
-constexpr SInt16 kTappingText = 44, kRecordSelectionText = 46, kRecordAllText = 47, kFirstCountText = 48,
-                 kPreparingText = 53;
 constexpr SInt16 kRecordSelectionItem = 5, kCountdownSeconds = 5;
 
 struct Countdown {

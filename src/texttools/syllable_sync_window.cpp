@@ -79,16 +79,6 @@ enum : SInt16 {
     kLaterItem = 53,
 };
 
-// Texts of string list 129.
-enum : SInt16 {
-    kShowSecondsText = 41,
-    kShowTicksText = 42,
-    kNoScrollText = 43,
-    kRecordSelectionText = 46,
-    kRecordAllText = 47,
-    kNoSyllablesText = 45,
-};
-
 // The pictures of the arrow buttons: normal, pressed and dimmed, back and forward.
 constexpr SInt32 kBackPictures[3] = {265, 266, 269};
 constexpr SInt32 kForwardPictures[3] = {267, 268, 270};

@@ -31,8 +31,6 @@ constexpr SInt16 kStripHeight = 16;
 constexpr SInt16 kSpecialMenu = kMergeSpecialMenu;
 constexpr SInt16 kMergeTextDialog = kMergeTextDialogID;
 // Titles of the strip's buttons in the strip-button list.
-constexpr SInt16 kAddTitle = 35, kRemoveTitle = 36, kCopyTitle = 37, kSpecialTitle = 38, kUpTitle = 39,
-                 kDownTitle = 40, kImportTitle = 41, kClearTitle = 45;
 // Shown in a cell whose text is empty, and in the cells of a row without an entry.
 const char* const kEmptyCell[3] = {"(keyword)", "(replace with)", "(prompt)"};
 const char* const kMissingCell[3] = {"+++", "---", ",,,"};
@@ -44,11 +42,15 @@ struct StripButton {
     SInt16 left, right, title;
 };
 const StripButton kStripButtons[] = {
-    {&gTextMergeAddRect, 27, 2, kAddTitle},        {&gTextMergeRemoveRect, 71, 29, kRemoveTitle},
-    {&gTextMergeCopyRect, 103, 73, kCopyTitle},    {&gTextMergeSpecialRect, 151, 105, kSpecialTitle},
-    {&gTextMergeUpRect, 172, 153, kUpTitle},       {&gTextMergeDownRect, 204, 174, kDownTitle},
-    {&gTextMergeEnableRect, 266, 206, 0},          {&gTextMergeImportRect, 311, 268, kImportTitle},
-    {&gTextMergeClearRect, 356, 313, kClearTitle},
+    {&gTextMergeAddRect, 27, 2, kStripAddTitle},
+    {&gTextMergeRemoveRect, 71, 29, kStripRemoveTitle},
+    {&gTextMergeCopyRect, 103, 73, kStripCopyTitle},
+    {&gTextMergeSpecialRect, 151, 105, kStripSpecialTitle},
+    {&gTextMergeUpRect, 172, 153, kStripUpTitle},
+    {&gTextMergeDownRect, 204, 174, kStripDownTitle},
+    {&gTextMergeEnableRect, 266, 206, 0},
+    {&gTextMergeImportRect, 311, 268, kStripImportTitle},
+    {&gTextMergeClearRect, 356, 313, kStripClearTitle},
 };
 
 TextStyle ListStyle() {

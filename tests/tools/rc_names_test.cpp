@@ -38,6 +38,36 @@ resource 'STR#' 302 as kSomeTexts { "a" "b" as kSecondText }
               ToHex(FindEntry(plain.contents, FourCC("STR#"), 302)->data));
 }
 
+TEST(NumberNames, AListThatContinuesAWindowsItemsNamesThemByTheirNumberInTheWindow) {
+    CompiledResources compiled;
+    CompileResourceSource("continued.rdef", R"(
+resource 'DITL' 310 {
+    first 4
+    static rect 0 0 1 1 "Label" disabled as kFourthItem
+    user rect 0 0 1 1
+    edit rect 0 0 1 1 "" as kSixthItem
+}
+)",
+                          compiled);
+    ASSERT_TRUE(compiled.errors.empty()) << ::testing::PrintToString(compiled.errors);
+    ASSERT_EQ(compiled.names.size(), 2u);
+    EXPECT_EQ(compiled.names[0].value, 4);
+    EXPECT_EQ(compiled.names[0].what, "'DITL' 310 item 4");
+    EXPECT_EQ(compiled.names[1].value, 6);
+    // The first number is for the names only: the list compiles as it does without it.
+    CompiledResources plain;
+    CompileResourceSource("plain.rdef", R"(
+resource 'DITL' 310 {
+    static rect 0 0 1 1 "Label" disabled
+    user rect 0 0 1 1
+    edit rect 0 0 1 1 ""
+}
+)",
+                          plain);
+    EXPECT_EQ(ToHex(FindEntry(compiled.contents, FourCC("DITL"), 310)->data),
+              ToHex(FindEntry(plain.contents, FourCC("DITL"), 310)->data));
+}
+
 TEST(NumberNames, ANameIsGivenOnceAcrossAllSources) {
     TempDir dir;
     const std::string first = dir.Write("a.rdef", "resource 'STR ' 1 as kHello { \"a\" }\n");

@@ -372,6 +372,58 @@ def menus():
     return m
 
 
+# The names the code gives the mandala editor's items (resource_names.h); a path item is named by its place
+# in the centre path, the first of the three path slots.
+MANDALA_NAMES = {
+    1: "kSpiroTranslucentItem", 2: "kSpiroScrollKnifeItem", 3: "kSpiroUseAsBackgroundItem",
+    4: "kSpiroClearTextBoxItem", 5: "kSpiroRemoveAllItem", 6: "kSpiroOpenItem", 7: "kSpiroSaveItem",
+    8: "kSpiroPlaceUpItem", 9: "kSpiroPlaceDownItem", 10: "kSpiroPlaceFirstItem", 11: "kSpiroPlaceLastItem",
+    12: "kSpiroNewItem", 13: "kSpiroInsertItem", 14: "kSpiroCopyItem", 15: "kSpiroRemoveItem",
+    17: "kSpiroCountItem", 18: "kSpiroListItem", 19: "kSpiroRestartItem", 20: "kSpiroAnimateItem",
+    23: "kSpiroShowAllItem", 24: "kSpiroShowSelectedItem", 25: "kSpiroShowCurrentItem",
+    29: "kSpiroShapeItem", 30: "kSpiroEvenSpaceItem", 31: "kSpiroDotsItem", 32: "kSpiroPointColorItem",
+    33: "kSpiroPointAnyColorItem", 35: "kSpiroLinesItem", 36: "kSpiroLineColorItem",
+    37: "kSpiroLineAnyColorItem", 39: "kSpiroPointRuleItem", 41: "kSpiroPointSetItem",
+    42: "kSpiroPointWowItem", 48: "kSpiroColorsLinesItem", 49: "kSpiroColorsLineColorItem",
+    50: "kSpiroColorsLineAnyColorItem", 52: "kSpiroLineRuleItem", 54: "kSpiroLineSetItem",
+    55: "kSpiroLineWowItem", 75: "kSpiroPathLabelItem", 76: "kSpiroPathTypeItem",
+    78: "kSpiroPathLineStartItem", 80: "kSpiroPathCornerItem", 114: "kSpiroPathAddItem",
+    115: "kSpiroPathInsertItem", 116: "kSpiroPathSelectItem", 117: "kSpiroPathDeleteItem",
+    134: "kSpiroPathEndItem", 135: "kSpiroPathRestartsItem", 139: "kSpiroPathRepeatZoomItem",
+    148: "kSpiroRadiiLinkedItem", 311: "kSpiroSkipLinkedItem",
+}
+
+# The overlay editor's; a colour row's item is named by its place in the first row.
+OVERLAY_NAMES = {
+    1: "kOverlayTranslucentItem", 2: "kOverlayScrollKnifeItem", 3: "kOverlaysOnItem",
+    4: "kOverlayRemoveAllItem", 5: "kOverlayOpenItem", 6: "kOverlaySaveItem", 7: "kOverlayPlaceUpItem",
+    8: "kOverlayPlaceDownItem", 9: "kOverlayPlaceFirstItem", 10: "kOverlayPlaceLastItem",
+    11: "kOverlayNewItem", 12: "kOverlayInsertItem", 13: "kOverlayCopyItem", 14: "kOverlayRemoveItem",
+    16: "kOverlayCountItem", 17: "kOverlayListItem", 19: "kOverlayPictureItem", 22: "kOverlayWidthItem",
+    23: "kOverlayKeepProportionsItem", 25: "kOverlayHeightItem", 26: "kOverlayReloadItem",
+    29: "kOverlayShowAllItem", 30: "kOverlayShowSelectedItem", 31: "kOverlayShowNoneItem",
+    34: "kOverlayLayerItem", 36: "kOverlayNumberItem", 44: "kOverlayAtPositionItem", 45: "kOverlayXItem",
+    46: "kOverlayYItem", 53: "kOverlayWithTextItem", 54: "kOverlayTextOffsetItem",
+    55: "kOverlayAlignLeftItem", 56: "kOverlayAlignCentreItem", 57: "kOverlayAlignRightItem",
+    58: "kOverlayAlignFullItem", 59: "kOverlayScrollsWithTextItem", 60: "kOverlayTextFlowsAroundItem",
+    61: "kOverlayFlowNowItem", 64: "kOverlayEffectItem", 70: "kOverlaySlotOffItem",
+    71: "kOverlaySlotAddItem", 72: "kOverlaySlotSwatchItem", 73: "kOverlaySlotRedItem",
+    75: "kOverlaySlotBlueItem", 76: "kOverlaySlotAmountItem", 77: "kOverlaySlotAmountTextItem",
+    78: "kOverlaySlotPickItem", 105: "kOverlayLastSlotBlueItem", 108: "kOverlayLastSlotPickItem",
+    110: "kOverlayClearTextBoxItem",
+}
+
+# The menus the code names, and the items it tells apart: those of the centre path's end menu stand for the
+# same items of the radius and offset paths' menus.
+MENU_NAMES = {553: "kMandalaEditorHelpMenu", 586: "kOverlayEditorHelpMenu"}
+MENU_ITEM_NAMES = {571: {1: "kSpiroEndShownItem", 4: "kSpiroEndWrapAroundItem", 5: "kSpiroEndBounceItem",
+                         8: "kSpiroEndRestartNothingItem", 9: "kSpiroEndRestartColorsItem",
+                         10: "kSpiroEndRestartCentreItem", 11: "kSpiroEndRestartRadiusItem",
+                         12: "kSpiroEndRestartOffsetItem", 13: "kSpiroEndRestartAnglesItem"},
+                   574: {1: "kSpiroRestartsShownItem", 4: "kSpiroRestartsNoneItem",
+                         5: "kSpiroRestartsFirstItem"}}
+
+
 def write():
     mandala = mandala_items()
     rows, sections = mandala_rows()
@@ -389,7 +441,8 @@ def write():
            "# pop-ups, sliders, zoom buttons, picture boxes and separators are user items that the editor",
            "# gives their kinds. Item 341 closes the column.", ""]
     for kind in ("WIND", "DLOG"):
-        out.append("resource '%s' 207 \"Mandalas\" {" % kind)
+        name = " as kMandalaEditorWindowID" if kind == "WIND" else ""
+        out.append("resource '%s' 207%s \"Mandalas\" {" % (kind, name))
         out.append("    rect 45 440 850 660")  # the editor fits its height to the sections open
         out.append("    proc 1984")
         out.append("    visible false")
@@ -400,16 +453,18 @@ def write():
         out.append("}")
         out.append("")
     write_lists(out, mandala, [(207, 1, 20), (208, 21, 69), (209, 70, 139), (210, 140, 152), (211, 153, 222),
-                               (212, 223, 232), (213, 233, 302), (214, 303, 341)])
+                               (212, 223, 232), (213, 233, 302), (214, 303, 341)], MANDALA_NAMES,
+                {207: "kMandalaEditorFirstItemList", 214: "kMandalaEditorLastItemList"})
     out.append("# One help line per mandala editor item, shown by a control-click on the item.")
-    write_help(out, 155, "Mandala editor help", mandala, 341)
+    write_help(out, 155, "Mandala editor help", mandala, 341, "kMandalaEditorHelpLines")
     out.append("")
 
     oout = ["# The overlay editor: window and dialog 220 and its 110 items in one column. The pop-ups,",
             "# sliders, swatches, arrows, picture boxes and separators are user items that the editor",
             "# gives their kinds. Item 110 closes the column.", ""]
     for kind in ("WIND", "DLOG"):
-        oout.append("resource '%s' 220 \"Overlays\" {" % kind)
+        name = " as kOverlayEditorWindowID" if kind == "WIND" else ""
+        oout.append("resource '%s' 220%s \"Overlays\" {" % (kind, name))
         oout.append("    rect 45 440 %d 660" % (45 + oheight))
         oout.append("    proc 1984")
         oout.append("    visible false")
@@ -419,15 +474,15 @@ def write():
             oout.append("    items 220")
         oout.append("}")
         oout.append("")
-    write_lists(oout, overlay, [(220, 1, 110)])
+    write_lists(oout, overlay, [(220, 1, 110)], OVERLAY_NAMES, {220: "kOverlayEditorItemList"})
     oout.append("# One help line per overlay editor item, shown by a control-click on the item.")
-    write_help(oout, 158, "Overlay editor help", overlay, 110)
+    write_help(oout, 158, "Overlay editor help", overlay, 110, "kOverlayEditorHelpLines")
     oout.append("")
 
     mout = ["# The pop-up menus of the mandala and overlay editors. The point and line colour menus are",
             "# filled from the mandala's colour set when the editor opens; the end menus get their",
             "# symbols then.", ""]
     for menu_id, (title, entries) in sorted(menus().items()):
-        write_menu(mout, menu_id, title, entries)
+        write_menu(mout, menu_id, title, entries, MENU_NAMES.get(menu_id, ""), MENU_ITEM_NAMES.get(menu_id))
         mout.append("")
     return out, oout, mout

@@ -62,7 +62,7 @@ def quote(text):
     return '"' + "".join(out) + '"'
 
 
-def item_line(number, item):
+def item_line(number, item, name=""):
     top, left, bottom, right = item.rect
     head = "    %s rect %d %d %d %d" % (item.kind, top, left, bottom, right)
     if item.kind in ("button", "check", "radio", "static", "edit"):
@@ -71,25 +71,41 @@ def item_line(number, item):
         head += " id %d" % item.pic
     if item.disabled:
         head += " disabled"
+    if name:
+        head += " as " + name
     return "%-100s # %d" % (head, number)
 
 
-def write_lists(out, items, lists):
-    """Writes one 'DITL' per (ID, first, last) of lists; items is a dict by number."""
+def write_lists(out, items, lists, names=None, list_names=None):
+    """Writes one 'DITL' per (ID, first, last) of lists; items is a dict by number. names gives the code's
+    names of items by number, list_names those of lists by ID; a list after the first says which number its
+    first item has in the window."""
+    names = names or {}
+    list_names = list_names or {}
+    unplaced = [n for n in names if not any(first <= n <= last for _, first, last in lists)]
+    assert not unplaced, "names of items not in the lists: %s" % unplaced
     for list_id, first, last in lists:
-        out.append("resource 'DITL' %d {" % list_id)
+        out.append("resource 'DITL' %d%s {" % (list_id, named(list_names.get(list_id))))
+        if first > 1:
+            out.append("    first %d" % first)
         for number in range(first, last + 1):
-            out.append(item_line(number, items[number]))
+            out.append(item_line(number, items[number], names.get(number, "")))
         out.append("}")
         out.append("")
 
 
-def write_menu(out, menu_id, title, entries):
-    out.append("resource 'MENU' %d %s {" % (menu_id, quote(title)))
+def named(name):
+    return " as " + name if name else ""
+
+
+def write_menu(out, menu_id, title, entries, name="", item_names=None):
+    """item_names gives the code's names of items by number."""
+    item_names = item_names or {}
+    out.append("resource 'MENU' %d%s %s {" % (menu_id, named(name), quote(title)))
     out.append("    title " + quote(title))
     line = "   "
-    for entry in entries:
-        piece = " item " + quote(entry)
+    for number, entry in enumerate(entries, 1):
+        piece = " item " + quote(entry) + named(item_names.get(number))
         if len(line) + len(piece) > 108:
             out.append(line)
             line = "   "
@@ -99,9 +115,9 @@ def write_menu(out, menu_id, title, entries):
     out.append("}")
 
 
-def write_help(out, list_id, name, items, count):
+def write_help(out, list_id, name, items, count, code_name=""):
     """A string list with one help line per item; items without one get a blank, which the menu skips."""
-    out.append("resource 'STR#' %d %s {" % (list_id, quote(name)))
+    out.append("resource 'STR#' %d%s %s {" % (list_id, named(code_name), quote(name)))
     for number in range(1, count + 1):
         text = items[number].help if number in items else ""
         out.append("    %-100s # %d" % (quote(text if text else " "), number))

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the item lists, pop-up menus and help lines of the format palette and the mandala and overlay
 editors as resource source (resources/effects/*.rdef). The item numbers are fixed by the code that drives
-these windows; the texts and places are written here.
+these windows; the texts and places are written here, and the names the code knows the items, lists and menus
+by (`as kName`, which the resource compiler writes into resource_names.h).
 
 Usage: tools/effect_item_lists/main.py [--pictures] [resources folder]
 The .rdef files are committed; run this again after changing the tables here. --pictures also draws the

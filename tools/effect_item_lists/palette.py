@@ -299,6 +299,18 @@ def menu_table():
     spacing = ["Single", "1.3", "1.5", "Double"]
     justify = ["Left", "Centre", "Right", "Full"]
     numbers = [str(n) for n in range(1, 11)]
+    # The media kinds, media folders and section kinds as the book numbers them.
+    media_kinds = ["Picture", "Sound", "Text", "Styled Text", "Movie", "Backdrop", "Animation", "Music Video",
+                   "Spoken Text", "Music", "Colouring Picture", "Web Link", "Text Widget", "Sound Effect",
+                   "Shape", "Live Video", "Speech", "Macro", "Device"]
+    media_folders = (["Program Folder"] + ["Support Folder %d" % n for n in range(1, 8)] +
+                     ["Desktop", "Music", "Movies", "Pictures", "Documents"] +
+                     ["My Folder %d" % n for n in range(1, 8)] +
+                     ["Chosen Movies", "Chosen Pictures", "Chosen Music", "Instructions"])
+    section_kinds = ["Cover", "Inside Cover", "Title Page", "Copyright", "Contents", "Foreword", "Preface",
+                     "Dedication", "Acknowledgements", "Introduction", "Prologue", "Part Opening", "Body",
+                     "Epilogue", "Afterword", "Index", "Appendix", "Glossary", "Bibliography", "Notes",
+                     "About the Author", "Colophon", "Back Matter", "Back Cover"]
     m = {
         400: ("Font", []), 401: ("Size", sizes), 402: ("Text colour", colors),
         403: ("Shadow colour", colors), 404: ("Outline colour", colors), 405: ("Glow colour", colors),
@@ -324,17 +336,17 @@ def menu_table():
         428: ("Book style", ["Plain", "Novel", "Picture book", "Magazine", "Presentation"]),
         429: ("Page size", ["Screen", "Letter", "A4", "A5", "Square"]),
         430: ("Paper", ["White", "Cream", "Grey", "Dark"]),
-        431: ("Media kind", ["Pictures", "Movies", "Sounds", "Music", "Text widgets", "Shapes"]),
+        431: ("Media kind", media_kinds),
         432: ("Choose", ["All", "Built-in", "From a folder"]),
-        433: ("Folder", ["Folder 1", "Folder 2", "Folder 3"]),
+        433: ("Folder", media_folders),
         434: ("Media", []),
-        435: ("Media kind", ["Pictures", "Movies", "Sounds", "Music", "Text widgets", "Shapes"]),
+        435: ("Media kind", media_kinds),
         436: ("Medium", []),
-        437: ("Section", ["1"]),
+        437: ("Section", section_kinds),
         438: ("Page colour", colors),
         440: ("Element", []),
         441: ("Element kind", ["Picture", "Movie", "Text", "Shape", "Button", "Widget"]),
-        442: ("Media kind", ["Pictures", "Movies", "Sounds", "Music", "Text widgets", "Shapes"]),
+        442: ("Media kind", media_kinds),
         443: ("Medium", []),
         444: ("Font", []), 445: ("Size", sizes), 446: ("Text colour", colors),
         447: ("Shadow colour", colors), 448: ("Outline colour", colors), 449: ("Glow colour", colors),
@@ -513,12 +525,60 @@ def build():
         height = bottom + 4
         items[h].rect = (top, 0, top + height, WIDTH)
         top += height
+    # The chapters panel gives the chapter's place as "From:" line "to character:", and its New Chapter
+    # button stands where a label stood; the rows below it and the help lines stay as laid out before.
+    items[331].text = "From:"
+    items[333].text = "to character:"
+    new_chapter = Item("button", "New Chapter", help=items[335].help)
+    new_chapter.rect = (77, 6, 95, 100)
+    items[335] = new_chapter
     return items, menus
 
 
 LISTS = [(162, 1, 3), (163, 4, 40), (164, 41, 125), (165, 126, 159), (166, 160, 169), (167, 170, 237),
          (168, 238, 294), (169, 295, 323), (170, 324, 340), (171, 341, 353), (172, 354, 361), (173, 362, 438),
          (174, 439, 451), (175, 452, 567), (176, 568, 688), (177, 689, 743), (178, 744, 870), (179, 871, 996)]
+
+# The names the code gives the items it handles one by one (resource_names.h).
+NAMES = {
+    12: "kPalTextSizeItem", 73: "kPalShadowBlurItem", 76: "kPalShadowHeightItem", 79: "kPalShadowWidthItem",
+    82: "kPalStrikeSingleItem", 83: "kPalStrikeDoubleItem", 84: "kPalUnderlineSingleItem",
+    85: "kPalUnderlineDoubleItem", 107: "kPalTextBoxKindItem", 109: "kPalBoxOpacityItem",
+    111: "kPalTextStyleItem", 113: "kPalTextFadeItem", 115: "kPalAlignmentItem", 117: "kPalSpacingEditItem",
+    118: "kPalSpacingItem", 125: "kPalCapitalsItem", 127: "kPalFullScreenItem", 128: "kPalLoopingTextItem",
+    129: "kPalPositionsFromCueItem", 130: "kPalCueShownItem", 131: "kPalCuePictureItem",
+    133: "kPalCueTopItem", 134: "kPalCuePlaceItem", 135: "kPalHideBackgroundItem",
+    147: "kPalScrollOpacityItem", 149: "kPalHighlightItem", 172: "kPalTextShapeItem",
+    184: "kPalBackgroundKindItem", 196: "kPalClearBackgroundFileItem", 199: "kPalPictureFillsItem",
+    200: "kPalKeepProportionsItem", 201: "kPalMovieLoopsItem", 202: "kPalMovieSoundItem",
+    234: "kPalMirrorItem", 235: "kPalFlipItem", 237: "kPalRotationItem",
+    246: "kPalBookFirstNumberItem", 248: "kPalBookSecondNumberItem", 257: "kPalPageHeightItem",
+    260: "kPalPageWidthItem", 267: "kPalSecondTopItem", 270: "kPalSecondLeftItem",
+    273: "kPalSecondBottomItem", 276: "kPalSecondRightItem", 328: "kPalChapterItem",
+    343: "kPalAddMediaKindItem", 345: "kPalAddMediaChoiceItem", 347: "kPalAddMediaFolderItem",
+    349: "kPalAddMediaStripItem", 352: "kPalPreviewMediaItem", 353: "kPalAddToBookItem",
+    356: "kPalViewMediaKindItem", 358: "kPalViewMediumItem", 359: "kPalShowMediumItem",
+    361: "kPalRemoveMediumItem", 364: "kPalSectionItem", 365: "kPalSectionChapterItem",
+    367: "kPalSectionKindItem", 373: "kPalPageNumberItem", 380: "kPalAddPageItem", 381: "kPalInsertPageItem",
+    382: "kPalDeletePageItem", 393: "kPalShapedPageItem", 394: "kPalPageShapeItem",
+    430: "kPalPageLockedItem", 432: "kPalPageStyleItem", 434: "kPalElementItem", 435: "kPalLayerUpItem",
+    436: "kPalFindElementItem", 437: "kPalLayerDownItem", 438: "kPalDeleteElementItem",
+    440: "kPalModifyItem", 441: "kPalAddItem", 445: "kPalElementKindItem", 447: "kPalElementMediaKindItem",
+    449: "kPalElementMediumItem", 451: "kPalAddElementItem", 469: "kPalRecentRect1Item",
+    470: "kPalRecentRect2Item", 471: "kPalFitItem", 472: "kPalNaturalSizeItem",
+    474: "kPalClearPictureDataItem", 532: "kPalPolygonItem", 533: "kPalWidgetOptionItem",
+    570: "kPalWidgetFontItem", 577: "kPalWidgetSizeItem", 651: "kPalWidgetAlignmentItem",
+    654: "kPalWidgetSpacingItem", 746: "kPalEventItem", 747: "kPalBookEventsItem",
+    748: "kPalDefaultEventsItem", 753: "kPalEventNumberItem", 757: "kPalEventKindItem",
+    767: "kPalEventPageItem", 772: "kPalGoToPageItem", 776: "kPalEventTriggerItem",
+    778: "kPalEventColorItem", 780: "kPalEventCursorItem", 782: "kPalEventSoundItem",
+    783: "kPalCopyDefaultItem", 784: "kPalDeleteEventItem", 794: "kPalActionChapterItem",
+    800: "kPalActionPageItem", 806: "kPalActionElementItem", 851: "kPalActionShowItem",
+    867: "kPalActionHideItem", 873: "kPalActionToggleItem", 876: "kPalActionFontItem",
+    883: "kPalActionSizeItem", 915: "kPalActionAlignmentItem", 916: "kPalBorderInsideItem",
+    921: "kPalBorderOutsideItem", 972: "kPalJumpNextNumberItem", 981: "kPalJumpBackNumberItem",
+    987: "kPalRepeatCountNumberItem", 993: "kPalStopAfterNumberItem",
+}
 
 
 ITEMS_NOTE = """\
@@ -540,7 +600,7 @@ MENUS_NOTE = """\
 def write(out):
     items, menus = build()
     out.extend(ITEMS_NOTE.splitlines() + [""])
-    out.append("resource 'WIND' 162 \"Format Palette\" {")
+    out.append("resource 'WIND' 162 as kFormatPalWindowID \"Format Palette\" {")
     out.append("    rect 45 440 850 657")
     out.append("    proc 1984")
     out.append("    visible false")
@@ -557,13 +617,13 @@ def write(out):
     out.append("    items 162")
     out.append("}")
     out.append("")
-    write_lists(out, items, LISTS)
+    write_lists(out, items, LISTS, NAMES, {162: "kFormatPalFirstItemList", 179: "kFormatPalLastItemList"})
     menus_out = MENUS_NOTE.splitlines() + [""]
     for menu_id in sorted(menus):
         title, entries = menus[menu_id]
-        write_menu(menus_out, menu_id, title, entries)
+        write_menu(menus_out, menu_id, title, entries, "kFormatPalHelpMenu" if menu_id == 504 else "")
         menus_out.append("")
     help_out = ["# One help line per format palette item, shown by a control-click on the item; a blank line",
                 "# gives the item no help.", ""]
-    write_help(help_out, 142, "Format palette help", items, COUNT)
+    write_help(help_out, 142, "Format palette help", items, COUNT, "kFormatPalHelpLines")
     return menus_out, help_out

@@ -77,9 +77,13 @@ void CompileItemListBody(TokenCursor& cursor, const ResourceHeader& header, Byte
     size_t countAt = out.size();
     out.u16(0);
     UInt32 count = 0;
+    // Only the names see the first number: the window counts its items from 1 across all its lists.
+    SInt32 first = 1;
+    if (TakeWord(cursor, "first"))
+        first = SInt32(ExpectInteger(cursor, 1, 32767, "the number the list's first item has in its window"));
     while (!PeekIsKind(cursor, TokenKind::CloseBrace)) {
         if (count == 0x10000) FailAt(PeekToken(cursor), "an item list holds at most 65536 items");
-        CompileItem(cursor, header, SInt32(count + 1), out);
+        CompileItem(cursor, header, first + SInt32(count), out);
         ++count;
     }
     if (count == 0) throw SourceError{header.line, "an item list needs at least one item"};
