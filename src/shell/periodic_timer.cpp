@@ -134,6 +134,9 @@ void RunTimerStep() {
 
     RunRoundRobinSlot(breakitup);
     if (++breakitup >= kRoundRobinSlots) breakitup = kDeferredCommandSlot;
+    // A movie opened into the prompter gets every call, so that each frame it delivers is shown in the call
+    // it arrives in and the movie keeps its own frame rate; it draws only when a new frame has come.
+    if (playingMovie) playMovies();
     if (gMacroRunning) KeepMacroRunning();
 
     const UInt32 now = TickCount();

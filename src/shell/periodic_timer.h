@@ -11,7 +11,7 @@ enum RoundRobinSlot : SInt16 {
     kPrompterCaretSlot = 1, // or the caret of a tool window's field holding the focus
     kEditCaretSlot = 2,
     kMacroEditorCaretSlot = 3,
-    kMoviesSlot = 4,
+    kMoviesSlot = 4, // free: the prompter's movies step on every call, not once a turn
     kMatrixMovieSlot = 5,
     kMusicSlot = 6,
     kMacroCompileSlot = 7,

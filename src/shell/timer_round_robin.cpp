@@ -68,9 +68,6 @@ void RunRoundRobinSlot(SInt16 slot) {
         if (gScrollOn == kScrollOff && myEditWindow)
             BlinkCaret(EditWEHandle, GetWindowPort(myEditWindow), myEditWindow);
         break;
-    case kMoviesSlot:
-        if (playingMovie) playMovies();
-        break;
     case kMatrixMovieSlot:
         if (gTheMovie && gMatrixPort) gTheMovie = ContinueMovie(gTheMovie, gMatrixPort);
         break;
@@ -89,7 +86,8 @@ void RunRoundRobinSlot(SInt16 slot) {
         break;
     default:
         // The macro editor's caret, the compiling of a pending macro, the functions search field, the help
-        // and record movies: each belongs to a window that is not part of the program yet.
+        // and record movies: each belongs to a window that is not part of the program yet. The prompter's
+        // movies step on every call instead (periodic_timer.cpp).
         break;
     }
 }

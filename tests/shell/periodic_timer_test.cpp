@@ -1,16 +1,22 @@
 // The timer under the fake clock: a deferred command runs only on the round robin's slot 0, a quit ends the
 // event loop on the following turn of that slot, nothing is asked or run while a save question is up, and
 // the script is measured again after a quiet spell, and the smoothness calibration counts failed seconds
-// (a stored smoothness of 0 read as 1), and the cue light is lit only while a recording runs unpaused.
+// (a stored smoothness of 0 read as 1), and the cue light is lit only while a recording runs unpaused, and a
+// movie opened into the prompter shows every frame it delivers in the call it arrives in.
 #include "program_fixture.h"
 
 #include "foundation/app_paths.h"
+#include "foundation/machine_features.h"
 #include "foundation/word_line_arrays.h"
+#include "media/media_list.h"
+#include "media/media_movies.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
 #include "media/record_window.h"
 #include "media/recording.h"
 #include "platform/capture.h"
+#include "platform/drawing.h"
+#include "platform/media_players.h"
 #include "platform/windows.h"
 #include "shell/commands.h"
 #include "shell/shell.h"
@@ -166,6 +172,48 @@ TEST_F(ProgramTest, TheCueLightIsLitOnlyWhileTheRecordingRunsUnpaused) {
     EXPECT_TRUE(tenTicks());
     CloseRecordWindow(0);
     CloseCueLightWindow();
+}
+
+} // namespace
+
+namespace {
+
+// The frame number a fake movie's picture shows (its blue and green bytes, see the fake players).
+UInt32 FakeFrameShown(UInt32 pixel) {
+    return pixel & 0xFFFF;
+}
+
+TEST_F(ProgramTest, AMovieOpenedIntoThePrompterShowsEachFrameInTheCallItArrivesIn) {
+    Start();
+    gMoviesOK = 1;
+    UseFakeMediaPlayers();
+    constexpr UInt64 kCallMicros = 1'000'000 / 60;
+    for (const SInt32 rate : {25, 30, 60}) {
+        const std::string path = "/media/movie" + std::to_string(rate) + ".mov";
+        MediaFileInfo info{true, false, 320, 240, 10'000};
+        info.frameRateNum = rate;
+        info.frameRateDen = 1;
+        AddFakeMediaFile(path, info);
+        killMovies();
+        LogMovie(path);
+        ASSERT_TRUE(playingMovie && myMovie) << rate;
+        const Rect box = myMovie->box;
+        ASSERT_FALSE(EmptyRect(&box)) << rate;
+        const SInt16 h = SInt16((box.left + box.right) / 2);
+        const SInt16 v = SInt16((box.top + box.bottom) / 2);
+        UInt32 first = 0;
+        UInt32 last = 0;
+        for (UInt64 call = 1; call <= 60; ++call) {
+            AdvanceFakeClockMicroseconds(kCallMicros);
+            TimerAction();
+            const UInt32 due = UInt32(call * kCallMicros / 1000 * UInt64(rate) / 1000 + 1);
+            last = FakeFrameShown(GetPortPixel(GetWindowPort(myScrollWindow), h, v));
+            ASSERT_EQ(last, due) << rate << " frames a second, call " << call;
+            if (first == 0) first = last;
+        }
+        EXPECT_GE(last - first + 1, UInt32(rate - 1)) << "frames shown in a second at " << rate;
+    }
+    killMovies();
 }
 
 } // namespace

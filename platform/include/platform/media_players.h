@@ -87,7 +87,9 @@ void DrawVideoFrame(const VideoFrameView& frame, GWorldPtr world, const Rect& bo
 // ---- The fake players of tests ----
 
 // From now on players are fakes: only files added with AddFakeMediaFile open (and probe), and a running
-// player's time moves with MonotonicMicroseconds. Ended by ResetPlatformState.
+// player's time moves with MonotonicMicroseconds. Ended by ResetPlatformState. A fake with video and a
+// frame rate has its frames arrive at that rate from time 0 on; frame n (counted from 1) is drawn all in
+// the colour red 0x80, green n >> 8 & 0xFF, blue n & 0xFF.
 void UseFakeMediaPlayers();
 bool FakeMediaPlayersInUse();
 // A file with neither video nor audio is there but does not play.

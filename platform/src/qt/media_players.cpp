@@ -310,13 +310,43 @@ void MediaPlayerSetVolume(MediaPlayer player, double volume, bool muted) {
     player->audio->setMuted(muted);
 }
 
-bool MediaPlayerDrawFrame(MediaPlayer player, GWorldPtr world, const Rect& box) {
-    if (!player || player->ownClock || !player->frame.isValid()) return false;
+namespace {
+
+// Whether the player's newest frame is yet to be drawn there; if so it counts as drawn from now on.
+bool TakeNewFrame(MediaPlayerRecord* player, GWorldPtr world, const Rect& box) {
     if (player->drawnFrame == player->frames && player->drawnWorld == world && player->drawnBox == box)
         return false;
     player->drawnFrame = player->frames;
     player->drawnWorld = world;
     player->drawnBox = box;
+    return true;
+}
+
+// A fake movie's frames arrive at its frame rate on the program's clock; frame n is one colour (see
+// the header), so that a test can tell which frame a window shows.
+bool DrawFakeFrame(MediaPlayerRecord* player, GWorldPtr world, const Rect& box) {
+    const MediaFileInfo& info = player->info;
+    if (!info.hasVideo || info.frameRateNum <= 0 || info.frameRateDen <= 0) return false;
+    player->frames =
+        UInt64(OwnClockPosition(player)) * UInt64(info.frameRateNum) / (UInt64(info.frameRateDen) * 1000) + 1;
+    if (!TakeNewFrame(player, world, box)) return false;
+    const UInt8 pixel[4] = {UInt8(player->frames & 0xFF), UInt8((player->frames >> 8) & 0xFF), 0x80, 0xFF};
+    VideoFrameView view;
+    view.layout = VideoPlaneLayout::kBgrx32;
+    view.width = 1;
+    view.height = 1;
+    view.planes[0] = pixel;
+    view.strides[0] = 4;
+    DrawVideoFrame(view, world, box, &player->cache);
+    return true;
+}
+
+} // namespace
+
+bool MediaPlayerDrawFrame(MediaPlayer player, GWorldPtr world, const Rect& box) {
+    if (player && player->fake) return DrawFakeFrame(player, world, box);
+    if (!player || player->ownClock || !player->frame.isValid()) return false;
+    if (!TakeNewFrame(player, world, box)) return false;
     return DrawQtVideoFrame(player->frame, world, box, &player->cache);
 }
 
