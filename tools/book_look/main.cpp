@@ -90,9 +90,6 @@ int main(int argc, char** argv) {
     InstallEventLoopTimer(seconds, seconds, NextStep, nullptr, &timer);
     RunApplicationEventLoop();
     RemoveEventLoopTimer(timer);
-    QuitProgram();
-    InstallQuitRequestHandler(nullptr, nullptr);
-    CloseResFile(gMainResFileNum);
-    ShutdownPlatform();
+    EndLook();
     return 0;
 }

@@ -82,9 +82,6 @@ int main(int argc, char** argv) {
     std::printf("ready\n");
     std::fflush(stdout);
     RunApplicationEventLoop();
-    QuitProgram();
-    InstallQuitRequestHandler(nullptr, nullptr);
-    CloseResFile(gMainResFileNum);
-    ShutdownPlatform();
+    EndLook();
     return 0;
 }

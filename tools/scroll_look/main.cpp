@@ -105,9 +105,6 @@ int main(int argc, char** argv) {
     std::printf("scrolling\n");
     std::fflush(stdout);
     RunApplicationEventLoop();
-    QuitProgram();
-    InstallQuitRequestHandler(nullptr, nullptr);
-    CloseResFile(gMainResFileNum);
-    ShutdownPlatform();
+    EndLook();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
+#include "shell/startup.h"
 
 #include <string>
 
@@ -36,6 +37,14 @@ inline bool StartLookPlatform(int argc, char** argv) {
     if (!OpenProgramResources()) return false;
     InstallQuitRequestHandler(QuitLook, nullptr);
     return true;
+}
+
+// The program's quit path after the event loop ends, then the platform shut down.
+inline void EndLook() {
+    QuitProgram();
+    InstallQuitRequestHandler(nullptr, nullptr);
+    CloseResFile(gMainResFileNum);
+    ShutdownPlatform();
 }
 
 // The background movie's folder and name in the preferences, from a path (a bare name is in ".").
