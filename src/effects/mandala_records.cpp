@@ -112,11 +112,15 @@ void MarkPathChanged(MandalaPath& path) {
     path.changed = true;
 }
 
+// A colour number held to the positions of a set (at least one).
+SInt16 NumberInSet(SInt32 value, SInt16 set) {
+    return ClampInt<SInt16>(value, 1, double(std::max<size_t>(1, SpiroColorSet(set).size())));
+}
+
 // The colour number of a slot, as id 8 stores it: a position in the slot's set, so that the colour index
 // always names an entry (or the first, for a set without colours).
 void StoreColorNumber(MandalaColorSlot& slot, SInt32 value) {
-    const double count = double(std::max<size_t>(1, SpiroColorSet(slot.set).size()));
-    const SInt16 number = ClampInt<SInt16>(value, 1, count);
+    const SInt16 number = NumberInSet(value, slot.set);
     slot.number = number;
     slot.index = SInt16(std::max(0, number - 1));
     slot.position = number;
@@ -167,7 +171,9 @@ SInt32 GetSpirographLong(SInt16 param, SInt16 subIndex, const MandalaRec* r) {
     case kSpiroConnectPoints:
         return c.connect;
     case kSpiroColorNumber:
-        return c.number;
+        // The position the slot draws from, as storing a number makes it: a slot never given one (0) or
+        // given one past the end of a set chosen afterwards reads as the nearest position in its set.
+        return NumberInSet(c.number, c.set);
     case kSpiroRadiusLinked:
         return r->radiusLinked;
     case kSpiroNumberPoints:
@@ -201,9 +207,12 @@ SInt32 GetSpirographLong(SInt16 param, SInt16 subIndex, const MandalaRec* r) {
     case kSpiroPathPoints:
         return SInt32(p.points.size());
     case kSpiroColorByName: {
+        // The colour the slot draws: an index left past the end of its set (the set changed under a running
+        // animation, say) draws the set's last colour.
         const std::vector<SpiroColorEntry>& set = SpiroColorSet(c.set);
-        if (c.index < 0 || size_t(c.index) >= set.size()) return 0;
-        const SInt16 id = set[size_t(c.index)].colorID;
+        if (set.empty()) return 0;
+        const SInt16 id =
+            set[std::clamp<size_t>(size_t(std::max<SInt16>(c.index, 0)), 0, set.size() - 1)].colorID;
         return id >= 7 ? id - 3 : id;
     }
     default:

@@ -49,6 +49,23 @@ MandalaRec ReadOne(const std::string& text) {
     return gSpirographData.empty() ? MandalaRec{} : gSpirographData[0];
 }
 
+// A colour slot that never got a number, whose number lies past the end of a set chosen afterwards, or
+// whose index ran past its set, is written as the colour it draws, so its text reads back to itself.
+TEST_F(MandalaText, AColourNumberOutsideItsSetIsWrittenAsThePositionItDrawsFrom) {
+    MandalaRec r;
+    SetDefaultSpirograph(&r);
+    r.colors[0].number = 0;
+    SetSpirographValue(kSpiroColorSet, 1, false, 9, 9, &r);
+    SetSpirographValue(kSpiroColorNumber, 1, false, 20, 20, &r);
+    SetSpirographValue(kSpiroColorSet, 1, false, 1, 1, &r);
+    EXPECT_EQ(GetSpirographLong(kSpiroColorNumber, 0, &r), 1);
+    // An index left past the end of the set names the set's last colour, not none.
+    r.colors[1].index = 500;
+    EXPECT_NE(GetSpirographLong(kSpiroColorByName, 1, &r), 0);
+    const std::string text = GetTextFromSpirograph(r, true);
+    EXPECT_EQ(GetTextFromSpirograph(ReadOne(text), true), text);
+}
+
 TEST_F(MandalaText, ShortAndLongKeywordTextsReadToTheSameRecord) {
     const MandalaRec sample = SampleRecord();
     const std::string shortText = GetTextFromSpirograph(sample, true);
