@@ -103,9 +103,7 @@ void BM_FrameHandOffAndEncode(benchmark::State& state) {
 void BM_ExportFrameComposed(benchmark::State& state) {
     const std::string home = StartProgramInFreshHome(state, "orvalis-export");
     if (home.empty()) return;
-    const std::string path = home + "/script.txt";
-    std::ofstream(path, std::ios::binary) << SampleScript();
-    OpenDocumentsEvent({path});
+    OpenSampleScript(home);
     PrefsRecord& p = gThePreferences;
     SetPref(p, kPrefFullScreen, 0);
     SetPref(p, kPrefMirror, 1);

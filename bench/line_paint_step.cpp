@@ -82,9 +82,7 @@ void BM_LinePaintStep(benchmark::State& state) {
     TextFormatBlock format = GetPref(p, kPrefPrompterFormat);
     format.size = size;
     SetPref(p, kPrefPrompterFormat, format);
-    const std::string path = home + "/script.txt";
-    std::ofstream(path, std::ios::binary) << SampleScript();
-    OpenDocumentsEvent({path});
+    OpenSampleScript(home);
     SetPref(p, kPrefFullScreen, 0);
     SetPref(p, kPrefMirror, output == kMirrored);
     SetPref(p, kPrefBackgroundKind, output == kOverPicture ? 1 : 0);

@@ -189,9 +189,7 @@ void BM_ScrollCadence(benchmark::State& state) {
     PrompterSize(&width, &height);
     const std::string home = StartProgramInFreshHome(state, "orvalis-cadence");
     if (home.empty()) return;
-    const std::string path = home + "/script.txt";
-    std::ofstream(path, std::ios::binary) << SampleScript();
-    OpenDocumentsEvent({path});
+    OpenSampleScript(home);
     PrefsRecord& p = gThePreferences;
     SetPref(p, kPrefFullScreen, 0);
     SetPref(p, kPrefMirror, output == kMirrored || output == kMirroredFlipped);

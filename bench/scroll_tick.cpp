@@ -28,6 +28,7 @@
 
 #include "support/allocation_counter.h"
 #include "support/plain_frame_copy.h"
+#include "support/program_start.h"
 #include "support/sample_script.h"
 
 #include <execinfo.h>
@@ -66,9 +67,7 @@ class RunningPrompter {
         gLastResFile = gMainResFileNum;
         CopyPreferences(&gDefaultPreferences, &gThePreferences);
         started_ = StartUp();
-        const std::string path = home_ + "/script.txt";
-        std::ofstream(path, std::ios::binary) << SampleScript();
-        OpenDocumentsEvent({path});
+        OpenSampleScript(home_);
         PrefsRecord& p = gThePreferences;
         SetPref(p, kPrefFullScreen, 0);
         SetPref(p, kPrefMirror, output == kMirrored || output == kMirroredOverPicture);

@@ -6,12 +6,16 @@
 #include "foundation/error_dialog.h"
 #include "platform/resources.h"
 #include "prefs/prefs_record.h"
+#include "shell/desktop_events.h"
 #include "shell/shell_globals.h"
 #include "shell/startup.h"
+
+#include "sample_script.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 inline std::string StartProgramInFreshHome(benchmark::State& state, const char* prefix) {
@@ -32,4 +36,11 @@ inline std::string StartProgramInFreshHome(benchmark::State& state, const char* 
         return {};
     }
     return home;
+}
+
+// The sample script written into the home folder and opened as the operator opens a file.
+inline void OpenSampleScript(const std::string& home) {
+    const std::string path = home + "/script.txt";
+    std::ofstream(path, std::ios::binary) << SampleScript();
+    OpenDocumentsEvent({path});
 }
