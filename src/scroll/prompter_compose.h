@@ -12,3 +12,5 @@ void CopyTurnedAsOutput(GWorldPtr source, GWorldPtr destination, const Rect& fro
 // The text layer alone into the composite world after the text moved by pixels: what is already there
 // moves with the text and only the uncovered strip is copied where the output allows (0: all of it).
 void ComposeTextOnly(const Rect& text, SInt32 pixels);
+// The same into frame: the composite world or the prompter window itself (drawn within its frame clip).
+void ComposeTextOnlyInto(const Rect& text, SInt32 pixels, CGrafPtr frame);

@@ -96,7 +96,7 @@ void ComposeOverBackgroundWorld(CGrafPtr windowPort) {
         CopyBitsUnchanged(gAnotherOffscreen, gOffscreenExtraWindow, &whole, &gPictureRect);
     }
     const Rect source = TurnedToTextWorld(gScrollTextRect);
-    DoScrollToExtraCopy(&source, &gScrollTextRect);
+    DoScrollToExtraCopy(&source, &gScrollTextRect, gOffscreenExtraWindow);
 }
 
 // The tab ruler's band, which the ruler paints itself.

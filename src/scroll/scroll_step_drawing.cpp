@@ -10,6 +10,7 @@
 #include "media/media_services.h"
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/cue_marker.h"
 #include "scroll/highlight.h"
 #include "scroll/prompter_compose.h"
 #include "scroll/prompter_drawing.h"
@@ -22,13 +23,15 @@
 #include "textengine/text_engine.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-// What the composite world holds after a frame was composed from the text layer alone: the text layer
-// as the text world stood then, in that output. Only from there can a tick move the frame with the text
-// and copy the strip it uncovers; anything else (a world made anew, another output, text moved or edited
-// without a frame) needs the whole layer.
+// What the port that composed the last frame (the composite world or the prompter window) holds after a
+// frame was composed from the text layer alone: the text layer as the text world stood then, in that
+// output. Only from there can a tick move the frame with the text and copy the strip it uncovers;
+// anything else (a world made anew, another output, text moved or edited without a frame) needs the
+// whole layer.
 struct ComposedFrame {
     bool valid = false;
     GWorldPtr world = nullptr;
@@ -39,11 +42,44 @@ struct ComposedFrame {
 };
 ComposedFrame gComposedFrame;
 
-ComposedFrame FrameNow(const Rect& text) {
+// Composing the frame straight onto the prompter window saves copying the whole frame there each tick.
+// The composite world is kept for what needs the frame on its own: the ball (painted into the frame and
+// lifted off it again), an export (which writes the frame out), the overlays (whose first layer lies on
+// the window under the frame), text flowing in a shape, and a text rectangle that the window's frame
+// clip cuts or the cue column overlaps.
+CGrafPtr FramePort(const Rect& text) {
+    const PrefsRecord& p = gThePreferences;
+    if (!myScrollWindow || gBallsReady || gScrollToFile || GetPref(p, kPrefOverlaysOn) ||
+        GetPref(p, kPrefTextFlowsInShape))
+        return gOffscreenExtraWindow;
+    const Rect clip = ScrollWindowFrameClip();
+    Rect inside{};
+    if (!SectRect(&text, &clip, &inside) || inside != text) return gOffscreenExtraWindow;
+    if (GetPref(p, kPrefCueMarkerShown) && SectRect(&text, &gCueRect, &inside)) return gOffscreenExtraWindow;
+    return GetWindowPort(myScrollWindow);
+}
+
+bool ComposesOnWindow(CGrafPtr frame) {
+    return frame != gOffscreenExtraWindow;
+}
+
+// Makes the frame port current; on the window, drawing keeps to the frame clip while this lives.
+class FrameDrawing {
+  public:
+    explicit FrameDrawing(CGrafPtr frame) {
+        SetGWorld(frame, nullptr);
+        if (ComposesOnWindow(frame)) clipping_.emplace();
+    }
+
+  private:
+    std::optional<ScrollWindowFrameClipping> clipping_;
+};
+
+ComposedFrame FrameNow(const Rect& text, CGrafPtr frame) {
     const PrefsRecord& p = gThePreferences;
     ComposedFrame now;
-    now.valid = gOffscreenExtraWindow && ScrollWEHandle;
-    now.world = gOffscreenExtraWindow;
+    now.valid = gOffscreenExtraWindow && frame && ScrollWEHandle;
+    now.world = frame;
     now.text = text;
     now.mirror = GetPref(p, kPrefMirror);
     now.flip = GetPref(p, kPrefFlip);
@@ -57,14 +93,17 @@ ComposedFrame FrameNow(const Rect& text) {
     return now;
 }
 
-// True when the composite world holds the frame of pixels ago: the text layer moved by pixels since.
+// True when the frame port holds the frame of pixels ago: the text layer moved by pixels since. A frame
+// composed in the composite world was copied whole onto the window, so the window holds it too.
 // Colouring the highlight counts as an edit of the text; its band is drawn on its own, so a frame that
 // draws a highlight band does not compare the edit counts.
-bool FrameMovesWithText(const Rect& text, SInt32 pixels, bool highlightBand) {
+bool FrameMovesWithText(const Rect& text, SInt32 pixels, bool highlightBand, CGrafPtr frame) {
     const ComposedFrame& was = gComposedFrame;
-    const ComposedFrame now = FrameNow(text);
-    return was.valid && now.valid && was.world == now.world && was.text == now.text &&
-           was.mirror == now.mirror && was.flip == now.flip && was.rotation == now.rotation &&
+    const ComposedFrame now = FrameNow(text, frame);
+    const bool sameWorld =
+        was.world == now.world || (ComposesOnWindow(frame) && was.world == gOffscreenExtraWindow);
+    return was.valid && now.valid && sameWorld && was.text == now.text && was.mirror == now.mirror &&
+           was.flip == now.flip && was.rotation == now.rotation &&
            (was.edits == now.edits || highlightBand) && SInt64(was.textTop) + pixels == SInt64(now.textTop);
 }
 
@@ -86,10 +125,10 @@ Rect ShownRowsOfTextWorld(const Rect& text, SInt16 turn, bool flip, SInt16 from,
     return Rect{text.top, SInt16(text.left + from), text.bottom, SInt16(text.left + to)};
 }
 
-// Copies the rows of the text world that the highlight changed onto the composite world as the output
-// shows them, and gives the part of the window they cover. False when the output shapes the text or lays
+// Copies the rows of the text world that the highlight changed onto the frame port as the output shows
+// them, and gives the part of the window they cover. False when the output shapes the text or lays
 // overlays over it: the whole layer must then be copied.
-bool ComposeHighlightBand(const Rect& band, Rect* shown) {
+bool ComposeHighlightBand(const Rect& band, Rect* shown, CGrafPtr frame) {
     const PrefsRecord& p = gThePreferences;
     const SInt16 turn = OutputTurn();
     if (GetPref(p, kPrefTextFlowsInShape) || GetPref(p, kPrefOverlaysOn) ||
@@ -104,8 +143,8 @@ bool ComposeHighlightBand(const Rect& band, Rect* shown) {
     const bool flip = GetPref(p, kPrefFlip) != 0;
     const Rect source{SInt16(world.top + from), world.left, SInt16(world.top + to), world.right};
     const Rect destination = ShownRowsOfTextWorld(text, turn, flip, from, to);
-    SetGWorld(gOffscreenExtraWindow, nullptr);
-    CopyOffscreentoOffscreen(gOffscreenScrollWindow, gOffscreenExtraWindow, &source, &destination,
+    const FrameDrawing drawing(frame);
+    CopyOffscreentoOffscreen(gOffscreenScrollWindow, frame, &source, &destination,
                              GetPref(p, kPrefMirror) != 0, flip, turn, 0, nullptr, kSourceCopy, nullptr,
                              nullptr, kDestinationCopy, nullptr, nullptr, false, 0);
     *shown = destination;
@@ -141,12 +180,12 @@ void ComposeBackgroundWorld() {
     }
 }
 
-void ComposeOverBackground(const Rect& text) {
+void ComposeOverBackground(const Rect& text, CGrafPtr frame) {
     // The whole text layer is copied, the highlight's changes with it.
     TakeHighlightBand(nullptr);
     gComposedFrame.valid = false;
     ComposeBackgroundWorld();
-    SetGWorld(gOffscreenExtraWindow, nullptr);
+    const FrameDrawing drawing(frame);
     Rect covered{};
     const bool any = SectRect(&gPictureRect, &text, &covered);
     // Where the background covers the whole text rectangle, erasing first would only be written over.
@@ -158,15 +197,19 @@ void ComposeOverBackground(const Rect& text) {
     if (any) {
         Rect from = covered;
         OffsetRect(&from, SInt16(-gPictureRect.left), SInt16(-gPictureRect.top));
-        CopyBitsUnchanged(gAnotherOffscreen, gOffscreenExtraWindow, &from, &covered);
+        CopyBitsUnchanged(gAnotherOffscreen, frame, &from, &covered);
     }
     const Rect source = TurnedToTextWorld(text);
-    DoScrollToExtraCopy(&source, &text);
+    DoScrollToExtraCopy(&source, &text, frame);
 }
 
 } // namespace
 
 void ComposeTextOnly(const Rect& text, SInt32 pixels) {
+    ComposeTextOnlyInto(text, pixels, gOffscreenExtraWindow);
+}
+
+void ComposeTextOnlyInto(const Rect& text, SInt32 pixels, CGrafPtr frame) {
     const PrefsRecord& p = gThePreferences;
     const bool flip = GetPref(p, kPrefFlip) != 0;
     const bool lineHighlight = GetPref(p, kPrefHighlightKind) == kHighlightLine;
@@ -180,8 +223,8 @@ void ComposeTextOnly(const Rect& text, SInt32 pixels) {
     const bool strips = !GetPref(p, kPrefTextFlowsInShape) &&
                         !(GetPref(p, kPrefRotation) && gScrollOn && turn == 0) && !lineHighlight &&
                         (flip || !overlays) && !(turn && overlays) && !(highlightChanged && overlays) &&
-                        FrameMovesWithText(text, pixels, highlightChanged);
-    SetGWorld(gOffscreenExtraWindow, nullptr);
+                        FrameMovesWithText(text, pixels, highlightChanged, frame);
+    const FrameDrawing drawing(frame);
     if (strips && turn == 0 && FindExposedStrip(text, pixels, flip, &destination, &source))
         ScrollRect(&text, 0, SInt16(flip ? -pixels : pixels), gUpdateRgn);
     const Rect world = source;
@@ -198,7 +241,7 @@ void ComposeTextOnly(const Rect& text, SInt32 pixels) {
         shape = specialshapeinfo;
     }
     if (shape) HLock(shape);
-    CopyOffscreentoOffscreen(gOffscreenScrollWindow, gOffscreenExtraWindow, &source, &destination,
+    CopyOffscreentoOffscreen(gOffscreenScrollWindow, frame, &source, &destination,
                              GetPref(p, kPrefMirror) != 0, flip, GetPref(p, kPrefRotation),
                              UInt16(GetPref(p, kPrefTextFlowsInShape)), shape ? *shape : nullptr, kSourceCopy,
                              nullptr, nullptr, kDestinationCopy, nullptr, nullptr, false, 0);
@@ -207,13 +250,13 @@ void ComposeTextOnly(const Rect& text, SInt32 pixels) {
     if (overlays) CopyOverlaysToPort(2);
     // Rows the highlight coloured outside the uncovered strip.
     Rect shown{};
-    if (highlightChanged && destination != text) ComposeHighlightBand(band, &shown);
-    gComposedFrame = FrameNow(text);
+    if (highlightChanged && destination != text) ComposeHighlightBand(band, &shown, frame);
+    gComposedFrame = FrameNow(text, frame);
 }
 
 void NoteWholeFrameComposed() {
     // Over the plain background in the plain styles the whole frame is the text layer alone.
-    gComposedFrame = FrameNow(gScrollTextRect);
+    gComposedFrame = FrameNow(gScrollTextRect, gOffscreenExtraWindow);
     gComposedFrame.valid = gComposedFrame.valid && TextLayerCoversBackground();
 }
 
@@ -258,13 +301,14 @@ void DrawScrollStep(SInt32 pixels) {
     GDHandle savedDevice;
     GetGWorld(&savedPort, &savedDevice);
     const Rect text = gScrollTextRect;
+    CGrafPtr frame = FramePort(text);
     if (gAnotherOffscreen && !TextLayerCoversBackground())
-        ComposeOverBackground(text);
+        ComposeOverBackground(text, frame);
     else
-        ComposeTextOnly(text, pixels);
+        ComposeTextOnlyInto(text, pixels, frame);
     // The ball goes into the frame itself, so that the window and an exported frame both show it.
     if (gBallsReady) PaintBallInFrame();
-    CopyOffscreenToScrollWindow();
+    if (!ComposesOnWindow(frame)) CopyOffscreenToScrollWindow();
     DrawPrompterScrollBar(false);
     QDFlushPortBuffer(windowPort, nullptr);
     SetGWorld(savedPort, savedDevice);
@@ -281,15 +325,17 @@ void DrawHighlightChange() {
         GetGWorld(&savedPort, &savedDevice);
         Rect shown{};
         const bool overBackground = gAnotherOffscreen && !TextLayerCoversBackground();
-        if (!overBackground && FrameMovesWithText(gScrollTextRect, 0, true) &&
-            ComposeHighlightBand(band, &shown)) {
-            if (!EmptyRect(&shown)) CopyOffscreenRectToScrollWindow(shown);
+        CGrafPtr frame = FramePort(gScrollTextRect);
+        const bool onWindow = ComposesOnWindow(frame);
+        if (!overBackground && FrameMovesWithText(gScrollTextRect, 0, true, frame) &&
+            ComposeHighlightBand(band, &shown, frame)) {
+            if (!EmptyRect(&shown) && !onWindow) CopyOffscreenRectToScrollWindow(shown);
         } else {
             if (overBackground)
-                ComposeOverBackground(gScrollTextRect);
+                ComposeOverBackground(gScrollTextRect, frame);
             else
-                ComposeTextOnly(gScrollTextRect, 0);
-            CopyOffscreenToScrollWindow();
+                ComposeTextOnlyInto(gScrollTextRect, 0, frame);
+            if (!onWindow) CopyOffscreenToScrollWindow();
         }
         SetGWorld(savedPort, savedDevice);
     }

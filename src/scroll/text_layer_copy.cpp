@@ -71,9 +71,9 @@ bool ChooseTextLayerStyle(const PrefsRecord& prefs, TextLayerStyle* style) {
     return true;
 }
 
-void DoScrollToExtraCopy(const Rect* sourceRect, const Rect* destinationRect) {
+void DoScrollToExtraCopy(const Rect* sourceRect, const Rect* destinationRect, CGrafPtr frame) {
     const PrefsRecord& p = gThePreferences;
-    if (!sourceRect || !destinationRect || !gOffscreenScrollWindow || !gOffscreenExtraWindow) return;
+    if (!sourceRect || !destinationRect || !gOffscreenScrollWindow || !frame) return;
     TextLayerStyle style;
     if (!ChooseTextLayerStyle(p, &style)) return;
     const ColorValues values{GetPref(p, kPrefPrompterFormat).backColor, GetPref(p, kPrefTextRectBackColor),
@@ -84,12 +84,11 @@ void DoScrollToExtraCopy(const Rect* sourceRect, const Rect* destinationRect) {
         shape = specialshapeinfo;
     }
     if (shape) HLock(shape);
-    CopyOffscreentoOffscreen(gOffscreenScrollWindow, gOffscreenExtraWindow, sourceRect, destinationRect,
-                             GetPref(p, kPrefMirror) != 0, GetPref(p, kPrefFlip) != 0,
-                             GetPref(p, kPrefRotation), UInt16(GetPref(p, kPrefTextFlowsInShape)),
-                             shape ? *shape : nullptr, style.backKind, Resolve(style.back1, values),
-                             Resolve(style.back2, values), style.colorMode, Resolve(style.text1, values),
-                             Resolve(style.text2, values), false, 0);
+    CopyOffscreentoOffscreen(
+        gOffscreenScrollWindow, frame, sourceRect, destinationRect, GetPref(p, kPrefMirror) != 0,
+        GetPref(p, kPrefFlip) != 0, GetPref(p, kPrefRotation), UInt16(GetPref(p, kPrefTextFlowsInShape)),
+        shape ? *shape : nullptr, style.backKind, Resolve(style.back1, values), Resolve(style.back2, values),
+        style.colorMode, Resolve(style.text1, values), Resolve(style.text2, values), false, 0);
     if (shape) HUnlock(shape);
     // The second overlay layer lies over the text.
     if (GetPref(p, kPrefOverlaysOn)) CopyOverlaysToPort(2);

@@ -2,6 +2,7 @@
 // and the colour style of the text, mirrored, flipped and turned as the output is.
 #pragma once
 
+#include "platform/drawing.h"
 #include "platform/geometry.h"
 #include "prefs/prefs_record.h"
 
@@ -25,6 +26,6 @@ struct TextLayerStyle {
 // False for a back style or colour style outside the known ones: nothing is then copied.
 bool ChooseTextLayerStyle(const PrefsRecord& prefs, TextLayerStyle* style);
 
-// Copies the text layer from the text world onto the composite world, from sourceRect (in the text
-// world's turned frame) to destinationRect.
-void DoScrollToExtraCopy(const Rect* sourceRect, const Rect* destinationRect);
+// Copies the text layer from the text world onto the port that composes the frame (the composite world
+// or the prompter window), from sourceRect (in the text world's turned frame) to destinationRect.
+void DoScrollToExtraCopy(const Rect* sourceRect, const Rect* destinationRect, CGrafPtr frame);

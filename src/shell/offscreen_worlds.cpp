@@ -165,9 +165,7 @@ void CopyOffscreenToScrollWindow() {
     CopyOffscreenRectToScrollWindow(WorldBounds(gOffscreenExtraWindow));
 }
 
-void CopyOffscreenRectToScrollWindow(const Rect& part) {
-    if (!gOffscreenExtraWindow || !myScrollWindow) return;
-    SetPort(GetWindowPort(myScrollWindow));
+Rect ScrollWindowFrameClip() {
     Rect clip = GetScrollWindowContent();
     clip.right -= kScrollBarStrip;
     if (GetPref(gThePreferences, kPrefShowInformation)) {
@@ -176,12 +174,28 @@ void CopyOffscreenRectToScrollWindow(const Rect& part) {
         else
             clip.bottom -= kInfoStrip;
     }
+    return clip;
+}
+
+ScrollWindowFrameClipping::ScrollWindowFrameClipping() {
     // Runs every tick: the region that keeps the clip is made once.
-    static RgnHandle savedClip = NewRgn();
-    GetClip(savedClip);
+    static RgnHandle saved = NewRgn();
+    savedClip_ = saved;
+    if (!savedClip_) return;
+    GetClip(savedClip_);
+    const Rect clip = ScrollWindowFrameClip();
     ClipRect(&clip);
+}
+
+ScrollWindowFrameClipping::~ScrollWindowFrameClipping() {
+    if (savedClip_) SetClip(savedClip_);
+}
+
+void CopyOffscreenRectToScrollWindow(const Rect& part) {
+    if (!gOffscreenExtraWindow || !myScrollWindow) return;
+    SetPort(GetWindowPort(myScrollWindow));
+    const ScrollWindowFrameClipping clipping;
     CopyWorldOntoPort(gOffscreenExtraWindow, GetWindowPort(myScrollWindow), part, part);
-    SetClip(savedClip);
 }
 
 void CopyPictureToScrollWindow(GWorldPtr world, WindowPtr window, const Rect* source, const Rect* dest) {

@@ -29,6 +29,21 @@ void DestroyTheMatrix();
 void CopyOffscreenToScrollWindow();
 // The same for one part of the composite world (its overlays are not drawn again).
 void CopyOffscreenRectToScrollWindow(const Rect& part);
+// The part of the prompter window that shows the composed frame: the content less the bar's strip and the
+// information strip.
+Rect ScrollWindowFrameClip();
+// While it lives, the current port (the prompter window's) is clipped to that part; the clip before
+// comes back at its end.
+class ScrollWindowFrameClipping {
+  public:
+    ScrollWindowFrameClipping();
+    ~ScrollWindowFrameClipping();
+    ScrollWindowFrameClipping(const ScrollWindowFrameClipping&) = delete;
+    ScrollWindowFrameClipping& operator=(const ScrollWindowFrameClipping&) = delete;
+
+  private:
+    RgnHandle savedClip_ = nullptr;
+};
 void CopyPictureToScrollWindow(GWorldPtr world, WindowPtr window, const Rect* source, const Rect* dest);
 void FlipScreenRects(SInt16 on);
 void FlipThisRect(Rect* rect);

@@ -46,6 +46,15 @@ std::vector<UInt32> Pixels(CGrafPtr port) {
     return out;
 }
 
+// The pixels of r (local coordinates) in port, row by row.
+std::vector<UInt32> PixelsIn(CGrafPtr port, const Rect& r) {
+    std::vector<UInt32> out;
+    for (SInt16 v = r.top; v < r.bottom; ++v)
+        for (SInt16 h = r.left; h < r.right; ++h)
+            out.push_back(GetPortPixel(port, h, v));
+    return out;
+}
+
 SInt32 FirstLineTop() {
     LongPoint point;
     SInt16 height = 0;
@@ -231,8 +240,8 @@ TEST_F(ScrollPosition, LoopingLinesComeAndGoLeavingTheTextAsItWas) {
     EXPECT_EQ(BoxText(), before);
 }
 
-// The composite world kept up to date by strips holds what a copy of the whole text layer gives, in every
-// output transform; turned output copies the whole layer.
+// The frame kept up to date by strips (on the window, or in the composite world) holds what a copy of the
+// whole text layer gives, in every output transform.
 TEST_F(ScrollPosition, StripsComposeWhatAWholeCopyComposes) {
     struct Output {
         const char* what;
@@ -259,8 +268,10 @@ TEST_F(ScrollPosition, StripsComposeWhatAWholeCopyComposes) {
         frame.right -= kScrollBarStrip;
         const Rect text = gScrollTextRect;
         const Rect source = RotateRect(&frame, text, SInt16(-o.rotation), 1);
-        DoScrollToExtraCopy(&source, &text);
-        const std::vector<UInt32> start = Pixels(gOffscreenExtraWindow);
+        DoScrollToExtraCopy(&source, &text, gOffscreenExtraWindow);
+        CopyOffscreenToScrollWindow();
+        CGrafPtr window = GetWindowPort(myScrollWindow);
+        const std::vector<UInt32> start = PixelsIn(window, text);
 
         // Nothing is allocated on the way: every allocation would fail.
         SetAllocationFailureCountdown(0);
@@ -271,10 +282,10 @@ TEST_F(ScrollPosition, StripsComposeWhatAWholeCopyComposes) {
         SetAllocationFailureCountdown(-1);
         EXPECT_EQ(gScrollCurrentPos, -80) << o.what;
 
-        const std::vector<UInt32> stepped = Pixels(gOffscreenExtraWindow);
+        const std::vector<UInt32> stepped = PixelsIn(window, text);
         EXPECT_NE(stepped, start) << o.what;
-        DoScrollToExtraCopy(&source, &text);
-        EXPECT_EQ(stepped, Pixels(gOffscreenExtraWindow)) << o.what;
+        DoScrollToExtraCopy(&source, &text, gOffscreenExtraWindow);
+        EXPECT_EQ(stepped, PixelsIn(gOffscreenExtraWindow, text)) << o.what;
     }
 }
 

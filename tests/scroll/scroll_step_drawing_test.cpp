@@ -1,6 +1,7 @@
 // The frame the scroll tick draws: however few pixels a tick copies, after any run of moves in any output
 // the window shows exactly what a full redraw of the prompter shows.
 #include "foundation/word_line_arrays.h"
+#include "media/media_services.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/highlight.h"
 #include "scroll/prompter_drawing.h"
@@ -73,10 +74,14 @@ TEST_F(ScrollStepDrawing, AfterAnyRunOfTicksTheWindowShowsWhatAFullRedrawShows) 
         UpdateScrollWindow();
         int run = 0;
         for (const auto& group : moves) {
+            // Every other run the frame is composed in the composite world, as while a scroll is written to
+            // a file, and else straight onto the window: the port that holds the frame changes between runs.
+            gScrollToFile = run % 2 == 1;
             for (SInt32 pixels : group) {
                 if (c.highlight == kHighlightWord) HighlightWordAtCue(2, 0);
                 ScrollScrollThisMuch(pixels, 0);
             }
+            gScrollToFile = false;
             const std::vector<UInt32> ticked = WindowPixels();
             UpdateScrollWindow();
             EXPECT_EQ(ticked, WindowPixels()) << "after run " << run;

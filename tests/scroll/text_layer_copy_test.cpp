@@ -94,7 +94,7 @@ class TextLayerCopy : public ::testing::Test {
 
 TEST_F(TextLayerCopy, ThePlainStylesCopyTheLayerMirroredAsTheOutputIs) {
     SetPref(gThePreferences, kPrefMirror, 1);
-    DoScrollToExtraCopy(&all, &all);
+    DoScrollToExtraCopy(&all, &all, gOffscreenExtraWindow);
     EXPECT_EQ(composite.At(15, 5), kRedPixel) << "the left half arrives on the right";
     EXPECT_EQ(composite.At(5, 5), kWhitePixel);
 }
@@ -103,7 +103,7 @@ TEST_F(TextLayerCopy, StylesOutsideTheTablesCopyNothing) {
     for (auto [back, color] : {std::pair<SInt16, SInt16>{7, 1}, {0, 8}, {-1, 1}, {0, -1}}) {
         SetPref(gThePreferences, kPrefTextRectBackStyle, back);
         SetPref(gThePreferences, kPrefTextColorStyle, color);
-        DoScrollToExtraCopy(&all, &all);
+        DoScrollToExtraCopy(&all, &all, gOffscreenExtraWindow);
         EXPECT_EQ(composite.At(5, 5), kWhitePixel) << back << " " << color;
     }
 }
@@ -124,7 +124,7 @@ TEST_F(TextLayerCopy, AnOverlayOfTheSecondLayerLiesOverTheText) {
     over.pictureRect = LongRect{0, 0, 4, 4};
     gOverlayList.push_back(over);
     composite.MakeCurrent();
-    DoScrollToExtraCopy(&all, &all);
+    DoScrollToExtraCopy(&all, &all, gOffscreenExtraWindow);
     EXPECT_EQ(composite.At(2, 2), kGreenPixel) << "over the red text";
     EXPECT_EQ(composite.At(6, 2), kRedPixel);
     gScrollTextRect = savedTextRect;
