@@ -1,1 +1,0 @@
-// What the text tools reach in Parts not built yet: nothing is left here.
