@@ -1,8 +1,11 @@
-// The program's loop timer and the callback that hands each fire to TimerAction. While the text scrolls
-// the timer fires once per frame of the display the prompter is on, at that display's own rate.
+// The program's loop timer and the callback that hands each fire to TimerAction. While the text scrolls,
+// or a movie plays in the prompter, the timer fires once per frame of the display the prompter is on, at
+// that display's own rate.
 #include "shell/loop_timer.h"
 
 #include "foundation/global_lists.h"
+#include "media/media_list.h"
+#include "media/media_services.h"
 #include "platform/display_frames.h"
 #include "scroll/scroll_windows.h"
 #include "shell/frame_clock.h"
@@ -34,13 +37,31 @@ void FollowDisplayRate(EventLoopTimerRef timer) {
         gLoopTimerFramesPerSecond = rate;
 }
 
+// While a movie with pictures plays in the prompter and the text stands still, the edit timer steps at the
+// display's rate too, following its frames, so that the movie shows every frame it has; when the movie
+// ends the timer goes back to its own rate.
+void FollowPrompterMovie(EventLoopTimerRef timer) {
+    const bool movie = playingMovie && !gCurrentMovieIsSound;
+    const double rate = movie ? ScrollFramesPerSecond() : 1.0 / kEditTimerInterval;
+    if (rate == gLoopTimerFramesPerSecond) return;
+    if (SetEventLoopTimerInterval(timer, kEventDurationSecond / rate) != noErr) return;
+    gLoopTimerFramesPerSecond = rate;
+    if (movie) FollowDisplayOfWindow(myScrollWindow);
+    SetEventLoopTimerFollowsDisplay(timer, movie);
+}
+
 void FireLoopTimer(EventLoopTimerRef timer, void*) {
     // A nested loop inside the step fires the timer again; the outer step keeps its own due time.
     const UInt64 outer = gLoopTimerDueMicros;
     gLoopTimerDueMicros = GetEventLoopTimerDueMicroseconds(timer);
     TimerAction();
     gLoopTimerDueMicros = outer;
-    if (scrollTimer && timer == gTheTimer && outer == 0) FollowDisplayRate(timer);
+    if (timer == gTheTimer && outer == 0) {
+        if (scrollTimer)
+            FollowDisplayRate(timer);
+        else
+            FollowPrompterMovie(timer);
+    }
 }
 
 } // namespace

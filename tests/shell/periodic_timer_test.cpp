@@ -17,10 +17,14 @@
 #include "platform/capture.h"
 #include "platform/drawing.h"
 #include "platform/media_players.h"
+#include "platform/timers.h"
 #include "platform/windows.h"
 #include "shell/commands.h"
+#include "shell/frame_clock.h"
 #include "shell/shell.h"
 #include "support/temp_dir.h"
+
+#include <set>
 
 namespace {
 
@@ -214,6 +218,38 @@ TEST_F(ProgramTest, AMovieOpenedIntoThePrompterShowsEachFrameInTheCallItArrivesI
         EXPECT_GE(last - first + 1, UInt32(rate - 1)) << "frames shown in a second at " << rate;
     }
     killMovies();
+}
+
+// In edit mode the program's timer keeps a slower rate than the display's; a movie of 60 frames a second
+// opened into the prompter still shows each of them, and the timer goes back to its own rate after.
+TEST_F(ProgramTest, AMovieInThePrompterShowsEveryFrameWhileTheTextStandsStill) {
+    Start();
+    ASSERT_EQ(gScrollOn, kScrollOff);
+    gMoviesOK = 1;
+    UseFakeMediaPlayers();
+    MediaFileInfo info{true, false, 320, 240, 10'000};
+    info.frameRateNum = 60;
+    info.frameRateDen = 1;
+    AddFakeMediaFile("/media/movie60.mov", info);
+    const double editRate = gLoopTimerFramesPerSecond;
+    ASSERT_LT(editRate, 59.0);
+    LogMovie("/media/movie60.mov");
+    ASSERT_TRUE(playingMovie && myMovie);
+    const Rect box = myMovie->box;
+    const SInt16 h = SInt16((box.left + box.right) / 2), v = SInt16((box.top + box.bottom) / 2);
+    // The frames shown over a second of the timer's own fires, a millisecond at a time.
+    std::set<UInt32> shown;
+    for (int ms = 0; ms < 1000; ++ms) {
+        AdvanceFakeClockMicroseconds(1000);
+        FireDueTimers();
+        if (ms >= 100) shown.insert(FakeFrameShown(GetPortPixel(GetWindowPort(myScrollWindow), h, v)));
+    }
+    // A frame due within a millisecond of a fire may wait for the next one; at the edit rate half are lost.
+    EXPECT_GE(shown.size(), 48u) << "of the 54 frames that came in 0.9 s";
+    killMovies();
+    AdvanceFakeClockMicroseconds(40'000);
+    FireDueTimers();
+    EXPECT_EQ(gLoopTimerFramesPerSecond, editRate) << "the edit timer's own rate after the movie";
 }
 
 } // namespace
