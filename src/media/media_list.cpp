@@ -164,6 +164,11 @@ void finish() {
     if (myScrollWindow && !EmptyRect(&movieBounds)) InvalWindowRect(myScrollWindow, &movieBounds);
 }
 
+void ShowPrompterMovieOverText() {
+    if (!playingMovie || !myMovie || gCurrentMovieIsSound || IsMovieDone(myMovie)) return;
+    if (GrafPtr port = PrompterPort()) DrawMovieFrameAgain(myMovie, port);
+}
+
 void playMovies() {
     if (!playingMovie) return;
     SavedPort port;

@@ -125,6 +125,12 @@ void MoviesTask(Movie movie, GrafPtr port) {
         QDFlushPortBuffer(port, nullptr);
 }
 
+void DrawMovieFrameAgain(Movie movie, GrafPtr port) {
+    if (!movie || !port || movie->box.right <= movie->box.left || movie->box.bottom <= movie->box.top) return;
+    MediaPlayerFrameCovered(movie->player);
+    MediaPlayerDrawFrame(movie->player, port, movie->box);
+}
+
 SInt32 GetMediaTime(Movie movie) {
     return SInt32(std::min<SInt64>(MovieTimeMs(movie) * kMediaTimeScale / 1000, 0x7FFFFFFF));
 }

@@ -42,3 +42,6 @@ void SetMovieTimeValue(Movie movie, SInt32 time);
 void SetMovieVolume(Movie movie, SInt16 volume);
 // Gives the movie time: its newest picture drawn into the port at its box.
 void MoviesTask(Movie movie, GrafPtr port);
+// Draws the movie's present picture into port again, over what was drawn on it (no flush: the caller
+// shows its frame whole).
+void DrawMovieFrameAgain(Movie movie, GrafPtr port);

@@ -40,6 +40,8 @@ void killMovies();
 // Ends the playing media-list movie, so that the next step goes on to the one after it.
 void finishAMovie();
 void playMovies();
+// A scroll step drew the text over the prompter's movie: its picture goes back on top.
+void ShowPrompterMovieOverText();
 void StopLiveCapture();
 void StopRecordSnd();
 // Give the movie time to play in the port; the movie, or null once it is closed.

@@ -293,6 +293,7 @@ void DrawScrollStep(SInt32 pixels) {
         // The text engine drew the move straight into the window; the bar still has to follow it.
         TakeHighlightBand(nullptr);
         if (gBallsReady) DrawBall();
+        if (playingMovie) ShowPrompterMovieOverText();
         DrawPrompterScrollBar(false);
         QDFlushPortBuffer(windowPort, nullptr);
         return;
@@ -309,6 +310,8 @@ void DrawScrollStep(SInt32 pixels) {
     // The ball goes into the frame itself, so that the window and an exported frame both show it.
     if (gBallsReady) PaintBallInFrame();
     if (!ComposesOnWindow(frame)) CopyOffscreenToScrollWindow();
+    // A movie opened into the prompter stays over the text.
+    if (playingMovie) ShowPrompterMovieOverText();
     DrawPrompterScrollBar(false);
     QDFlushPortBuffer(windowPort, nullptr);
     SetGWorld(savedPort, savedDevice);

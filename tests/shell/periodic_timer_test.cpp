@@ -19,8 +19,12 @@
 #include "platform/media_players.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "prefs/prefs_fields.h"
+#include "scroll/pause.h"
+#include "scroll/scroll_position.h"
 #include "shell/commands.h"
 #include "shell/frame_clock.h"
+#include "shell/mode_switching.h"
 #include "shell/shell.h"
 #include "support/temp_dir.h"
 
@@ -218,6 +222,48 @@ TEST_F(ProgramTest, AMovieOpenedIntoThePrompterShowsEachFrameInTheCallItArrivesI
         EXPECT_GE(last - first + 1, UInt32(rate - 1)) << "frames shown in a second at " << rate;
     }
     killMovies();
+}
+
+// A movie opened into the prompter lies over the text: while the text scrolls under it, in every output,
+// each frame shows the movie's picture whole, also in the calls between two of its frames.
+TEST_F(ProgramTest, AMovieInThePrompterStaysOverTheScrollingText) {
+    Start();
+    gMoviesOK = 1;
+    UseFakeMediaPlayers();
+    MediaFileInfo info{true, false, 160, 120, 60'000};
+    info.frameRateNum = 25;
+    info.frameRateDen = 1;
+    AddFakeMediaFile("/media/movie25.mov", info);
+    struct Output {
+        const char* name;
+        SInt16 mirror, flip;
+    };
+    for (const Output& o : {Output{"upright", 0, 0}, Output{"mirrored", 1, 0}, Output{"flipped", 0, 1}}) {
+        SCOPED_TRACE(o.name);
+        SetPref(gThePreferences, kPrefMirror, o.mirror);
+        SetPref(gThePreferences, kPrefFlip, o.flip);
+        StartScroll(1);
+        PauseOff(0);
+        killMovies();
+        LogMovie("/media/movie25.mov");
+        ASSERT_TRUE(playingMovie && myMovie);
+        const Rect box = myMovie->box;
+        ASSERT_FALSE(EmptyRect(&box));
+        const double start = gScrollCurrentPos;
+        for (int call = 0; call < 30; ++call) {
+            AdvanceFakeClockMicroseconds(1'000'000 / 60);
+            TimerAction();
+            CGrafPtr window = GetWindowPort(myScrollWindow);
+            // A fake movie's picture is one colour whose red byte is 0x80.
+            for (const Point p :
+                 {Point{box.top, box.left}, Point{SInt16(box.bottom - 1), SInt16(box.right - 1)},
+                  Point{SInt16(box.bottom - 1), box.left}, Point{box.top, SInt16(box.right - 1)}})
+                ASSERT_EQ((GetPortPixel(window, p.h, p.v) >> 16) & 0xFF, 0x80u) << "call " << call;
+        }
+        EXPECT_NE(gScrollCurrentPos, start) << "the text moved under the movie";
+        killMovies();
+        StopScroll();
+    }
 }
 
 // In edit mode the program's timer keeps a slower rate than the display's; a movie of 60 frames a second

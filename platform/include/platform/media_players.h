@@ -61,6 +61,8 @@ void MediaPlayerSetVolume(MediaPlayer player, double volume, bool muted);
 // Draws the newest video frame scaled into box of the world; false when there was nothing new to draw (no
 // frame yet, or this frame already drawn there).
 bool MediaPlayerDrawFrame(MediaPlayer player, GWorldPtr world, const Rect& box);
+// The frame drawn last was drawn over: the next MediaPlayerDrawFrame draws it again.
+void MediaPlayerFrameCovered(MediaPlayer player);
 
 // ---- Video frames into worlds ----
 

@@ -350,6 +350,10 @@ bool MediaPlayerDrawFrame(MediaPlayer player, GWorldPtr world, const Rect& box) 
     return DrawQtVideoFrame(player->frame, world, box, &player->cache);
 }
 
+void MediaPlayerFrameCovered(MediaPlayer player) {
+    if (player) player->drawnWorld = nullptr;
+}
+
 void UseFakeMediaPlayers() {
     Fakes().inUse = true;
 }
