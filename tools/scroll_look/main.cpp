@@ -3,12 +3,14 @@
 // turn-back, or several joined, as mirror-turn), the background kind, the highlight kind at the cue and the
 // information strip's kind, and with "stops" named bookmarks that the text stops at for two seconds after a
 // start delay of two seconds. With the background kind 3, "movie=PATH" names the background movie;
-// "cue=KIND" places the cue by its position kind (0 the middle) and counts positions from it.
+// "cue=KIND" places the cue by its position kind (0 the middle) and counts positions from it;
+// "open=PATH" opens a movie into the prompter over the text.
 // It starts the program normally, applies the settings, starts scrolling and prints "scrolling"; it quits
 // on SIGTERM like the program.
 //   scroll_look [pacing] [output] [background kind] [highlight kind] [strip kind] [stops] [movie=PATH]
-//               [cue=KIND]
+//               [cue=KIND] [open=PATH]
 #include "foundation/app_paths.h"
+#include "media/media_services.h"
 #include "platform/application.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
@@ -98,6 +100,9 @@ int main(int argc, char** argv) {
     const bool stops = std::strcmp(argv[argc - 1], "stops") == 0;
     if (stops) SetStops();
     StartScroll(1);
+    // A movie opened into the prompter, over the scrolling text.
+    for (int at = 1; at < argc; ++at)
+        if (std::strncmp(argv[at], "open=", 5) == 0) LogMovie(argv[at] + 5);
     if (stops)
         DelayScrollStart(2);
     else
