@@ -24,6 +24,7 @@
 #include "shell/script_documents.h"
 
 #include "scroll/prompter_fixture.h"
+#include "support/port_pixels.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -254,13 +255,7 @@ TEST_F(FormatPanels, AClosedPanelTakesItsValuesWithoutDrawing) {
     CGrafPtr port = GetWindowPort(myFormatPalWindow);
     Rect bounds{};
     GetPortBounds(port, &bounds);
-    auto pixels = [&] {
-        std::vector<UInt32> all;
-        for (SInt16 v = bounds.top; v < bounds.bottom; v += 2)
-            for (SInt16 h = bounds.left; h < bounds.right; h += 2)
-                all.push_back(GetPortPixel(port, h, v));
-        return all;
-    };
+    auto pixels = [&] { return RectPixels(port, bounds, 2); };
     const std::vector<UInt32> before = pixels();
     SetPref(gThePreferences, kPrefTextBoxRect, Rect{11, 22, 133, 244});
     SetPref(gThePreferences, kPrefRotation, -1);

@@ -19,6 +19,7 @@
 #include "resource_names.h"
 #include "shell/commands.h"
 #include "shell/shell_globals.h"
+#include "support/port_pixels.h"
 
 #include <climits>
 #include <string>
@@ -217,13 +218,7 @@ TEST_F(PaletteWindow, AClosedPanelTakesItsRecentValuesWithoutDrawingThem) {
     CGrafPtr port = GetWindowPort(myFormatPalWindow);
     Rect bounds{};
     GetPortBounds(port, &bounds);
-    auto pixels = [&] {
-        std::vector<UInt32> all;
-        for (SInt16 v = bounds.top; v < bounds.bottom; v += 2)
-            for (SInt16 h = bounds.left; h < bounds.right; h += 2)
-                all.push_back(GetPortPixel(port, h, v));
-        return all;
-    };
+    auto pixels = [&] { return RectPixels(port, bounds, 2); };
     const std::vector<UInt32> before = pixels();
     Str255 name;
     SetPString(name, "Palatino");

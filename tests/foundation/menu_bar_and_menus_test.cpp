@@ -22,14 +22,6 @@ MenuRef MenuOf(std::initializer_list<const char*> items) {
     return menu;
 }
 
-std::vector<UInt32> Pixels(GWorldPtr world, const Rect& r) {
-    std::vector<UInt32> out;
-    for (SInt16 v = r.top; v < r.bottom; ++v)
-        for (SInt16 h = r.left; h < r.right; ++h)
-            out.push_back(GetPortPixel(world, h, v));
-    return out;
-}
-
 class MenusAndMenuBar : public AppResources {};
 
 TEST_F(MenusAndMenuBar, HidingAndShowingTheMenuBarFollowTheFlag) {
@@ -64,8 +56,8 @@ TEST_F(MenusAndMenuBar, CustomizedColourItemsAreDrawnInTheirOwnColour) {
         }
         return false;
     };
-    EXPECT_FALSE(hasColourOfThree(Pixels(plain, box)));
-    EXPECT_TRUE(hasColourOfThree(Pixels(custom, box)));
+    EXPECT_FALSE(hasColourOfThree(RectPixels(plain, box)));
+    EXPECT_TRUE(hasColourOfThree(RectPixels(custom, box)));
     DisposeGWorld(plain);
     DisposeGWorld(custom);
     DisposeMenu(menu);

@@ -6,19 +6,12 @@
 #include "port_fixture.h"
 #include "scroll/scroll_windows.h"
 #include "shell/shell_globals.h"
+#include "support/port_pixels.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<UInt32> PortPixels(CGrafPtr port, const Rect& bounds) {
-    std::vector<UInt32> all;
-    for (SInt16 v = bounds.top; v < bounds.bottom; ++v)
-        for (SInt16 h = bounds.left; h < bounds.right; ++h)
-            all.push_back(GetPortPixel(port, h, v));
-    return all;
-}
 
 class RectTracking : public ::testing::Test {
   protected:
@@ -71,13 +64,13 @@ TEST_F(RectTracking, DraggedRectanglesFollowTheMouseAndLeaveNoTrace) {
     for (const Case& c : cases) {
         geeLockHorizontal = c.lockH;
         geeLockVertical = c.lockV;
-        const auto before = PortPixels(port, local);
+        const auto before = RectPixels(port, local);
         PressDragRelease(Point{40, 50}, c.to);
         Rect r{10, 20, 30, 60};
         EXPECT_EQ(DragRectangle(window, Point{40, 50}, &r, &c.limit, c.inside), c.moved) << c.name;
         EXPECT_TRUE(EqualRect(&r, &c.want))
             << c.name << ": " << r.top << "," << r.left << "," << r.bottom << "," << r.right;
-        EXPECT_EQ(PortPixels(port, local), before) << c.name << ": the outline is erased";
+        EXPECT_EQ(RectPixels(port, local), before) << c.name << ": the outline is erased";
     }
 }
 
@@ -105,7 +98,7 @@ TEST_F(RectTracking, RubberBandsSpanFromTheStartToTheMouse) {
         {"locked from a point is empty", {}, {}, true, false, {70, 90}, false, {20, 30, 70, 30}},
     };
     for (const Case& c : cases) {
-        const auto before = PortPixels(port, local);
+        const auto before = RectPixels(port, local);
         PressDragRelease(Point{20, 30}, c.to);
         Rect r = c.initial;
         EXPECT_EQ(NewRubberRect(window, kRubberInWindow, Point{20, 30}, &r, &c.limit, c.lockH, c.lockV),
@@ -113,7 +106,7 @@ TEST_F(RectTracking, RubberBandsSpanFromTheStartToTheMouse) {
             << c.name;
         EXPECT_TRUE(EqualRect(&r, &c.want))
             << c.name << ": " << r.top << "," << r.left << "," << r.bottom << "," << r.right;
-        EXPECT_EQ(PortPixels(port, local), before) << c.name << ": the band is erased";
+        EXPECT_EQ(RectPixels(port, local), before) << c.name << ": the band is erased";
     }
     Rect r{};
     const Rect none{};
@@ -123,15 +116,15 @@ TEST_F(RectTracking, RubberBandsSpanFromTheStartToTheMouse) {
 
 TEST_F(RectTracking, BlinkingTwiceRestoresThePrompter) {
     myScrollWindow = window;
-    const auto before = PortPixels(port, local);
+    const auto before = RectPixels(port, local);
     const Rect first{20, 20, 80, 120}, second{100, 150, 150, 250};
     BlinkRects(&first, &second, 6);
-    EXPECT_NE(PortPixels(port, local), before);
+    EXPECT_NE(RectPixels(port, local), before);
     EXPECT_EQ(GetPortPixel(port, 20, 20) & 0xFFFFFF, 0u) << "the frame's corner";
     EXPECT_EQ(GetPortPixel(port, 26, 26) & 0xFFFFFF, 0u) << "the corner mark";
     EXPECT_EQ(GetPortPixel(port, 150, 100) & 0xFFFFFF, 0u) << "the second frame";
     BlinkRects(&first, &second, 6);
-    EXPECT_EQ(PortPixels(port, local), before);
+    EXPECT_EQ(RectPixels(port, local), before);
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/events.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
+#include "support/port_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -103,13 +104,7 @@ class RubberBand : public ::testing::Test {
         DisposeWindow(window);
         SetErrorMessageRecording(false);
     }
-    std::vector<UInt32> Pixels() const {
-        std::vector<UInt32> all;
-        for (SInt16 v = local.top; v < local.bottom; ++v)
-            for (SInt16 h = local.left; h < local.right; ++h)
-                all.push_back(GetPortPixel(port, h, v));
-        return all;
-    }
+    std::vector<UInt32> Pixels() const { return RectPixels(port, local); }
     // An event whose mouse is at the window point.
     EventRecord At(Point local) const {
         GrafPtr saved;

@@ -24,6 +24,7 @@
 #include "textengine/text_engine.h"
 
 #include "prompter_fixture.h"
+#include "support/port_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -43,15 +44,6 @@ std::vector<UInt32> Pixels(CGrafPtr port) {
         const UInt32* row = reinterpret_cast<const UInt32*>(base + v * rowBytes);
         out.insert(out.end(), row, row + RectWidth(bounds));
     }
-    return out;
-}
-
-// The pixels of r (local coordinates) in port, row by row.
-std::vector<UInt32> PixelsIn(CGrafPtr port, const Rect& r) {
-    std::vector<UInt32> out;
-    for (SInt16 v = r.top; v < r.bottom; ++v)
-        for (SInt16 h = r.left; h < r.right; ++h)
-            out.push_back(GetPortPixel(port, h, v));
     return out;
 }
 
@@ -271,7 +263,7 @@ TEST_F(ScrollPosition, StripsComposeWhatAWholeCopyComposes) {
         DoScrollToExtraCopy(&source, &text, gOffscreenExtraWindow);
         CopyOffscreenToScrollWindow();
         CGrafPtr window = GetWindowPort(myScrollWindow);
-        const std::vector<UInt32> start = PixelsIn(window, text);
+        const std::vector<UInt32> start = RectPixels(window, text);
 
         // Nothing is allocated on the way: every allocation would fail.
         SetAllocationFailureCountdown(0);
@@ -282,10 +274,10 @@ TEST_F(ScrollPosition, StripsComposeWhatAWholeCopyComposes) {
         SetAllocationFailureCountdown(-1);
         EXPECT_EQ(gScrollCurrentPos, -80) << o.what;
 
-        const std::vector<UInt32> stepped = PixelsIn(window, text);
+        const std::vector<UInt32> stepped = RectPixels(window, text);
         EXPECT_NE(stepped, start) << o.what;
         DoScrollToExtraCopy(&source, &text, gOffscreenExtraWindow);
-        EXPECT_EQ(stepped, PixelsIn(gOffscreenExtraWindow, text)) << o.what;
+        EXPECT_EQ(stepped, RectPixels(gOffscreenExtraWindow, text)) << o.what;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "shell/startup.h"
 
 #include "prompter_fixture.h"
+#include "support/port_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -178,11 +179,7 @@ TEST_F(Toolbar, MacroButtonsAreDrawnLikeTheOthersWhileMacrosCanRun) {
     // Every button shows the same picture, and macros can run, so none is washed out.
     auto cellPixels = [&](SInt16 index) {
         const Rect cell = ToolbarCell(LayOutToolbar(373, 24, 15), index, 0);
-        std::vector<UInt32> pixels;
-        for (SInt16 v = cell.top; v < cell.bottom; ++v)
-            for (SInt16 h = cell.left; h < cell.right; ++h)
-                pixels.push_back(GetPortPixel(port, h, v));
-        return pixels;
+        return RectPixels(port, cell);
     };
     const auto first = cellPixels(0);
     EXPECT_EQ(cellPixels(1), first);

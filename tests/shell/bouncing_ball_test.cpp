@@ -14,6 +14,7 @@
 #include "shell/mode_switching.h"
 #include "shell/program_fixture.h"
 #include "shell/shell_globals.h"
+#include "support/port_pixels.h"
 #include "textengine/text_engine.h"
 
 #include <vector>
@@ -65,14 +66,7 @@ class BouncingBall : public ProgramTest {
     }
     static bool IsBall(UInt32 pixel) { return (pixel & 0xFFFFFF) == 0xFF0000; }
     // The pixels of the text rectangle of a port, row by row.
-    static std::vector<UInt32> TextPixels(CGrafPtr port) {
-        std::vector<UInt32> pixels;
-        const Rect& t = gScrollTextRect;
-        for (SInt16 v = t.top; v < t.bottom; ++v)
-            for (SInt16 h = t.left; h < t.right; ++h)
-                pixels.push_back(GetPortPixel(port, h, v));
-        return pixels;
-    }
+    static std::vector<UInt32> TextPixels(CGrafPtr port) { return RectPixels(port, gScrollTextRect); }
     // The ball's bounds in a port's text rectangle, and how many of its pixels there are.
     static Rect BallBounds(CGrafPtr port, long* count = nullptr) {
         Rect bounds{32767, 32767, -32768, -32768};

@@ -191,17 +191,22 @@ UInt32 FakeFrameShown(UInt32 pixel) {
     return pixel & 0xFFFF;
 }
 
-TEST_F(ProgramTest, AMovieOpenedIntoThePrompterShowsEachFrameInTheCallItArrivesIn) {
-    Start();
+// A fake movie of pictures alone at framesPerSecond, for opening into the prompter.
+void AddFakeMovie(const std::string& path, SInt32 framesPerSecond, SInt64 durationMs) {
     gMoviesOK = 1;
     UseFakeMediaPlayers();
+    MediaFileInfo info{true, false, 320, 240, durationMs};
+    info.frameRateNum = framesPerSecond;
+    info.frameRateDen = 1;
+    AddFakeMediaFile(path, info);
+}
+
+TEST_F(ProgramTest, AMovieOpenedIntoThePrompterShowsEachFrameInTheCallItArrivesIn) {
+    Start();
     constexpr UInt64 kCallMicros = 1'000'000 / 60;
     for (const SInt32 rate : {25, 30, 60}) {
         const std::string path = "/media/movie" + std::to_string(rate) + ".mov";
-        MediaFileInfo info{true, false, 320, 240, 10'000};
-        info.frameRateNum = rate;
-        info.frameRateDen = 1;
-        AddFakeMediaFile(path, info);
+        AddFakeMovie(path, rate, 10'000);
         killMovies();
         LogMovie(path);
         ASSERT_TRUE(playingMovie && myMovie) << rate;
@@ -228,12 +233,7 @@ TEST_F(ProgramTest, AMovieOpenedIntoThePrompterShowsEachFrameInTheCallItArrivesI
 // each frame shows the movie's picture whole, also in the calls between two of its frames.
 TEST_F(ProgramTest, AMovieInThePrompterStaysOverTheScrollingText) {
     Start();
-    gMoviesOK = 1;
-    UseFakeMediaPlayers();
-    MediaFileInfo info{true, false, 160, 120, 60'000};
-    info.frameRateNum = 25;
-    info.frameRateDen = 1;
-    AddFakeMediaFile("/media/movie25.mov", info);
+    AddFakeMovie("/media/movie25.mov", 25, 60'000);
     struct Output {
         const char* name;
         SInt16 mirror, flip;
@@ -271,12 +271,7 @@ TEST_F(ProgramTest, AMovieInThePrompterStaysOverTheScrollingText) {
 TEST_F(ProgramTest, AMovieInThePrompterShowsEveryFrameWhileTheTextStandsStill) {
     Start();
     ASSERT_EQ(gScrollOn, kScrollOff);
-    gMoviesOK = 1;
-    UseFakeMediaPlayers();
-    MediaFileInfo info{true, false, 320, 240, 10'000};
-    info.frameRateNum = 60;
-    info.frameRateDen = 1;
-    AddFakeMediaFile("/media/movie60.mov", info);
+    AddFakeMovie("/media/movie60.mov", 60, 10'000);
     const double editRate = gLoopTimerFramesPerSecond;
     ASSERT_LT(editRate, 59.0);
     LogMovie("/media/movie60.mov");

@@ -5,6 +5,16 @@
 #include "platform/drawing.h"
 
 #include <string>
+#include <vector>
+
+// The pixels of r (the port's local coordinates) row by row, every step-th pixel of every step-th row.
+inline std::vector<UInt32> RectPixels(CGrafPtr port, const Rect& r, SInt16 step = 1) {
+    std::vector<UInt32> out;
+    for (int v = r.top; v < r.bottom; v += step)
+        for (int h = r.left; h < r.right; h += step)
+            out.push_back(GetPortPixel(port, SInt16(h), SInt16(v)));
+    return out;
+}
 
 constexpr UInt32 kWhitePixel = 0xFFFFFFFFu;
 constexpr UInt32 kBlackPixel = 0xFF000000u;

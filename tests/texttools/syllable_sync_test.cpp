@@ -604,17 +604,11 @@ TEST_F(SyllableSync, TheStepsDrawNothingIntoTheSyncWindow) {
     Rect bounds{};
     GetPortBounds(window, &bounds);
     UpdateSyllableSyncWindow();
-    std::vector<UInt32> before;
-    for (SInt16 v = bounds.top; v < bounds.bottom; v += 2)
-        for (SInt16 h = bounds.left; h < bounds.right; h += 2)
-            before.push_back(GetPortPixel(window, h, v));
+    const std::vector<UInt32> before = RectPixels(window, bounds, 2);
     Press(4);
     SetPort(window);
     PassTicks(30);
-    std::vector<UInt32> after;
-    for (SInt16 v = bounds.top; v < bounds.bottom; v += 2)
-        for (SInt16 h = bounds.left; h < bounds.right; h += 2)
-            after.push_back(GetPortPixel(window, h, v));
+    const std::vector<UInt32> after = RectPixels(window, bounds, 2);
     EXPECT_TRUE(before == after);
     GrafPtr current = nullptr;
     GetPort(&current);
