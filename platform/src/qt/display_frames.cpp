@@ -171,7 +171,7 @@ xcb_window_t FramesWindow(X11Link* link) {
         if (const WId id = gFollowedHost->internalWinId()) window = xcb_window_t(id);
     for (const xcb_window_t selected : gSelectedWindows)
         if (selected == window) return window;
-    xcb_present_select_input(link->connection, xcb_generate_id(link->connection), window,
+    xcb_present_select_input(link->frames, xcb_generate_id(link->frames), window,
                              XCB_PRESENT_EVENT_MASK_COMPLETE_NOTIFY);
     gSelectedWindows.push_back(window);
     return window;
@@ -179,13 +179,13 @@ xcb_window_t FramesWindow(X11Link* link) {
 
 // The next frame to begin after now (a divisor of 1: whatever frame the window's counter is at).
 void AskForNextFrame(X11Link* link) {
-    xcb_present_notify_msc(link->connection, FramesWindow(link), ++gSerial, 0, 1, 0);
-    xcb_flush(link->connection);
+    xcb_present_notify_msc(link->frames, FramesWindow(link), ++gSerial, 0, 1, 0);
+    xcb_flush(link->frames);
 }
 
 void AskForFrame(X11Link* link, UInt64 targetMsc) {
-    xcb_present_notify_msc(link->connection, link->screen->root, ++gSerial, targetMsc, 0, 0);
-    xcb_flush(link->connection);
+    xcb_present_notify_msc(link->frames, link->screen->root, ++gSerial, targetMsc, 0, 0);
+    xcb_flush(link->frames);
 }
 
 // The answer to a frame the look asked for has not come within kProbeMillis of the asking. The loop may
@@ -204,7 +204,7 @@ void StartProbe() {
     X11Link* link = OurX11Link();
     if (!link) return Decide(TimerBecause("no X11 display"));
     if (!link->hasPresent) return Decide(TimerBecause("the X server has no Present extension"));
-    xcb_present_select_input(link->connection, xcb_generate_id(link->connection), link->screen->root,
+    xcb_present_select_input(link->frames, xcb_generate_id(link->frames), link->screen->root,
                              XCB_PRESENT_EVENT_MASK_COMPLETE_NOTIFY);
     gSelectedWindows.push_back(link->screen->root);
     gClockOffset = MonotonicClockOffsetMicros();
@@ -248,8 +248,8 @@ void FinishProbe() {
         ReadX11LinkEvents();
         const UInt64 now = MonotonicMicroseconds();
         if (!gProbing) break;
-        if (now >= gProbeDeadline || xcb_connection_has_error(link->connection)) break;
-        pollfd fd{xcb_get_file_descriptor(link->connection), POLLIN, 0};
+        if (now >= gProbeDeadline || xcb_connection_has_error(link->frames)) break;
+        pollfd fd{xcb_get_file_descriptor(link->frames), POLLIN, 0};
         poll(&fd, 1, int((gProbeDeadline - now + 999) / 1000));
     }
     if (gProbing) Decide(TimerBecause("the display's frame counter did not move"));

@@ -86,10 +86,38 @@ void OpenLink() {
     gLink.portPixelsMatchRoot = RootVisualMatchesPorts(setup, screens.data);
     gLink.hasShm = ShmWorks(c);
     gLink.hasPresent = PresentWorks(c, &gLink.presentOpcode);
-    // Owned by the application object, so it goes before the connection could be read after the loop.
-    auto* notifier = new QSocketNotifier(qintptr(xcb_get_file_descriptor(c)), QSocketNotifier::Read,
-                                         QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, [] { ReadX11LinkEvents(); });
+    gLink.frames = c;
+    if (gLink.hasPresent) {
+        xcb_connection_t* frames = xcb_connect(nullptr, nullptr);
+        if (frames && !xcb_connection_has_error(frames))
+            gLink.frames = frames;
+        else if (frames)
+            xcb_disconnect(frames);
+    }
+    // Owned by the application object, so they go before the connections could be read after the loop.
+    for (xcb_connection_t* connection : {c, gLink.frames}) {
+        auto* notifier = new QSocketNotifier(qintptr(xcb_get_file_descriptor(connection)),
+                                             QSocketNotifier::Read, QCoreApplication::instance());
+        QObject::connect(notifier, &QSocketNotifier::activated, [] { ReadX11LinkEvents(); });
+        if (gLink.frames == c) break;
+    }
+}
+
+void ReadEventsOf(xcb_connection_t* connection) {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+        const UInt8 type = event->response_type & 0x7F;
+        if (type == 0) {
+            NoteX11LinkError(reinterpret_cast<xcb_generic_error_t*>(event)->resource_id);
+        } else if (type == XCB_GE_GENERIC) {
+            const auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(event);
+            if (ge->extension == gLink.presentOpcode && ge->event_type == XCB_PRESENT_COMPLETE_NOTIFY) {
+                const auto* done = reinterpret_cast<xcb_present_complete_notify_event_t*>(event);
+                if (done->kind == XCB_PRESENT_COMPLETE_KIND_NOTIFY_MSC)
+                    NoteDisplayFrameCompleted(done->serial, done->msc, done->ust);
+            }
+        }
+        std::free(event);
+    }
 }
 
 } // namespace
@@ -110,20 +138,8 @@ void ReadX11LinkEventsSoon() {
 
 void ReadX11LinkEvents() {
     if (!gLink.connection) return;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(gLink.connection)) {
-        const UInt8 type = event->response_type & 0x7F;
-        if (type == 0) {
-            NoteX11LinkError(reinterpret_cast<xcb_generic_error_t*>(event)->resource_id);
-        } else if (type == XCB_GE_GENERIC) {
-            const auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(event);
-            if (ge->extension == gLink.presentOpcode && ge->event_type == XCB_PRESENT_COMPLETE_NOTIFY) {
-                const auto* done = reinterpret_cast<xcb_present_complete_notify_event_t*>(event);
-                if (done->kind == XCB_PRESENT_COMPLETE_KIND_NOTIFY_MSC)
-                    NoteDisplayFrameCompleted(done->serial, done->msc, done->ust);
-            }
-        }
-        std::free(event);
-    }
+    ReadEventsOf(gLink.connection);
+    if (gLink.frames && gLink.frames != gLink.connection) ReadEventsOf(gLink.frames);
 }
 #endif
 

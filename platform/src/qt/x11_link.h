@@ -9,6 +9,10 @@
 
 struct X11Link {
     xcb_connection_t* connection = nullptr;
+    // The display's frames are asked for and answered on a connection of their own, so that nothing
+    // arrives on the one that shows the frames: a flush there never reads (and stores) an event.
+    // The same as connection when a second one cannot be opened.
+    xcb_connection_t* frames = nullptr;
     xcb_screen_t* screen = nullptr;
     bool hasShm = false;
     bool hasPresent = false;
