@@ -4,9 +4,10 @@
 // mirrored and flipped, turned right, turned left, and over a picture. The prompter fills the screen
 // (ORVALIS_CADENCE_SIZE=3840x2160 for another size; ORVALIS_CADENCE_STEPS for another count).
 // For each output: the share of steps that moved exactly the pace's pixels per frame among the steps not
-// preceded by a late timer call (one more than 1.5 frames after the one before), the late calls, the
-// whole timer step's wall time (p50 / p99, ms) and the heap allocations per step on the program's thread
-// and on the others (the toolkit's reader thread), counted by this program's own malloc.
+// preceded by a late timer call (one more than 1.5 frames after the one before, by the clock or by the
+// display frames the calls were for), the late calls, the whole timer step's wall time (p50 / p99, ms)
+// and the heap allocations per step on the program's thread and on the others (the toolkit's reader
+// thread), counted by this program's own malloc.
 // Run it on a virtual display: scripts/cadence-check does, at 1920x1080 and 3840x2160.
 #include "foundation/error_dialog.h"
 #include "platform/clock.h"
@@ -138,7 +139,7 @@ void PrompterSize(int* width, int* height) {
 struct Cadence {
     int steps = 0;
     std::vector<double> pixels, millis;
-    std::vector<UInt64> fired;
+    std::vector<UInt64> fired, due;
     std::vector<long> ours, others;
     double lastPosition = 0;
     // The first fires pay the time since the scroll started; they are not counted.
@@ -152,6 +153,7 @@ void MeasuredFire(EventLoopTimerRef timer, void*) {
     Cadence& c = gCadence;
     const UInt64 outer = gLoopTimerDueMicros;
     gLoopTimerDueMicros = GetEventLoopTimerDueMicroseconds(timer);
+    const UInt64 due = gLoopTimerDueMicros;
     const long oursBefore = gOurAllocations.load(), othersBefore = gOtherAllocations.load();
     const UInt64 start = MonotonicMicroseconds();
     gTracing = c.warmUp == 0 && std::getenv("ORVALIS_TRACE_ALLOCATIONS");
@@ -166,6 +168,7 @@ void MeasuredFire(EventLoopTimerRef timer, void*) {
         c.ours.push_back(gOurAllocations.load() - oursBefore);
         c.others.push_back(gOtherAllocations.load() - othersBefore);
         c.fired.push_back(start);
+        c.due.push_back(due);
         c.pixels.push_back(c.lastPosition - gScrollCurrentPos);
     }
     c.lastPosition = gScrollCurrentPos;
@@ -215,6 +218,7 @@ void BM_ScrollCadence(benchmark::State& state) {
         for (auto* v : {&gCadence.pixels, &gCadence.millis})
             v->reserve(size_t(gCadence.steps));
         gCadence.fired.reserve(size_t(gCadence.steps));
+        gCadence.due.reserve(size_t(gCadence.steps));
         gCadence.ours.reserve(size_t(gCadence.steps));
         gCadence.others.reserve(size_t(gCadence.steps));
         // The program's own timer sets the display's rate and the window whose frames are followed; the
@@ -242,7 +246,10 @@ void BM_ScrollCadence(benchmark::State& state) {
         ours += c.ours[i];
         others += c.others[i];
         // A fire more than 1.5 frames after the one before may pay the frames it missed.
-        if (i > 0 && double(c.fired[i] - c.fired[i - 1]) > 1.5 * framePeriod) {
+        // So may a call for a frame more than 1.5 frames after the one before: the display began a frame
+        // that no call was made for (the X server answered the request for the next frame a frame late).
+        if (i > 0 && (double(c.fired[i] - c.fired[i - 1]) > 1.5 * framePeriod ||
+                      double(c.due[i] - c.due[i - 1]) > 1.5 * framePeriod)) {
             ++late;
             continue;
         }
