@@ -40,6 +40,7 @@ TEST_F(ScrollStepDrawing, AfterAnyRunOfTicksTheWindowShowsWhatAFullRedrawShows) 
         SInt16 mirror, flip, rotation;
         SInt16 backStyle, colorStyle; // the text layer's styles over the plain background
         SInt16 highlight;
+        bool marks = false; // the information strip and the cue marker shown
     };
     const Case cases[] = {
         {"mirrored", 1, 0, 0, 0, 1, kHighlightNone},
@@ -54,6 +55,8 @@ TEST_F(ScrollStepDrawing, AfterAnyRunOfTicksTheWindowShowsWhatAFullRedrawShows) 
         {"turned back with the word highlight", 0, 1, -1, 0, 1, kHighlightWord},
         {"mirrored, text keyed over the background", 1, 0, 0, 2, 1, kHighlightNone},
         {"turned, text blended into the background", 0, 0, 1, 6, 6, kHighlightNone},
+        {"flipped, with the information strip and the cue marker", 0, 1, 0, 0, 1, kHighlightNone, true},
+        {"mirrored, with the information strip and the cue marker", 1, 0, 0, 0, 1, kHighlightWord, true},
     };
     // Forwards and back by odd amounts, a page and more at once, and moves of nothing.
     const SInt32 moves[][4] = {
@@ -66,6 +69,8 @@ TEST_F(ScrollStepDrawing, AfterAnyRunOfTicksTheWindowShowsWhatAFullRedrawShows) 
         SetPref(gThePreferences, kPrefTextRectBackStyle, c.backStyle);
         SetPref(gThePreferences, kPrefTextColorStyle, c.colorStyle);
         SetPref(gThePreferences, kPrefHighlightKind, c.highlight);
+        SetPref(gThePreferences, kPrefShowInformation, c.marks ? 1 : 0);
+        SetPref(gThePreferences, kPrefCueMarkerShown, c.marks ? 1 : 0);
         OpenAt(Rect{100, 100, 420, 580});
         SetScript(Script());
         MeasureScriptText();
