@@ -334,11 +334,10 @@ TEST_F(HypertextWindow, TheControlClickMenuRunsTheHypertextMacro) {
 TEST_F(HypertextWindow, SuggestionsOfferCommandsAndTheValuesOfTheParameterAtTheCaret) {
     OpenHypertextWindow();
     ASSERT_NE(gHypertextDialog, nullptr);
-    constexpr SInt16 kParameterField = 18, kSuggestionPopup = 20;
     const auto items = [&] {
         std::vector<std::string> out;
         MenuRef menu = GetMyControlPopupMenu(kHypertextWindowReference,
-                                             ControlFromItemNum(gHypertextDialog, kSuggestionPopup));
+                                             ControlFromItemNum(gHypertextDialog, kHypertextSuggestionPopup));
         for (UInt16 i = 1; menu && i <= CountMenuItems(menu); ++i) {
             Str255 text;
             GetMenuItemText(menu, i, text);
@@ -350,10 +349,10 @@ TEST_F(HypertextWindow, SuggestionsOfferCommandsAndTheValuesOfTheParameterAtTheC
         return std::find(list.begin(), list.end(), item) != list.end();
     };
     const auto typeLine = [](const std::string& line, SInt32 caret) {
-        SetMyControlEditText(kHypertextWindowReference, gHypertextDialog, kParameterField, line.data(),
-                             SInt32(line.size()), kMyEditText);
-        SetMyControlEditSetPosition(kHypertextWindowReference, gHypertextDialog, kParameterField, caret,
-                                    caret);
+        SetMyControlEditText(kHypertextWindowReference, gHypertextDialog, kHypertextParameterField,
+                             line.data(), SInt32(line.size()), kMyEditText);
+        SetMyControlEditSetPosition(kHypertextWindowReference, gHypertextDialog, kHypertextParameterField,
+                                    caret, caret);
         ConsistifyHypertextParameterPopup(0);
     };
     gHypertextCurrentLinkType = kHyperMacroCommand;
