@@ -39,10 +39,10 @@ using namespace panels;
 namespace {
 
 constexpr WindowReference kPalette = kFormatPalWindowReference;
-constexpr SInt16 kViewMediaPopup = 358;
-constexpr SInt16 kViewMediaPreview = 360;
-constexpr SInt16 kElementsPopup = 434;
-constexpr SInt16 kPreviewPopupMenu = 541; // the text widget preview's pop-up and radio group
+constexpr SInt16 kViewMediaPopup = kPalViewMediumItem;
+constexpr SInt16 kViewMediaPreview = kPalViewMediaPreviewItem;
+constexpr SInt16 kElementsPopup = kPalElementItem;
+constexpr SInt16 kPreviewPopupMenu = kSampleWidgetMenu; // the text widget preview's pop-up and radio group
 constexpr SInt16 kPreviewRadioGroup = 15;
 
 // A text of the book (a handle of plain text), or its placeholder when there is none.
@@ -186,16 +186,16 @@ void ShowViewMediaPreview(MyDialogHandle dialog) {
 // names for backdrops, text widgets and sound effects, else the book's media of the kind.
 void FillNamesPopup(MyDialogHandle dialog, SInt32 kind) {
     if (kind == gAddModifyNameIDMenuIs) return;
-    MenuRef menu = MenuOf(dialog, 449);
+    MenuRef menu = MenuOf(dialog, kPalElementMediumItem);
     if (!menu) return;
     DeleteMenuItems(menu, 1, CountMenuItems(menu));
     if (kind < 0 || kind >= kMediaKindCount) return;
     if (kind == 5)
-        AddStringsToMenu(menu, 137);
+        AddStringsToMenu(menu, kBuiltInBackdropNames);
     else if (kind == 12)
-        AddStringsToMenu(menu, 138);
+        AddStringsToMenu(menu, kBuiltInWidgetNames);
     else if (kind == 13)
-        AddStringsToMenu(menu, 136);
+        AddStringsToMenu(menu, kBuiltInSoundEffectNames);
     else
         AddMediaToMenu(menu, myeBookGlobal, kind);
     gAddModifyNameIDMenuIs = SInt16(kind);
@@ -227,53 +227,53 @@ std::string BookHandleText(Handle text) {
 void ConsistifyeBookInfo(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 238);
+    PanelFrame frame(dialog, kPalBookInfoPanel);
     eBookRecord book = myeBookGlobal;
     if (!book) return;
     if (!defaulteBook) defaulteBook = CreateNeweBook(1);
-    if (mask & 1) Choose(dialog, 240, SInt16(GetRecordWord(book, 0) + 1));
+    if (mask & 1) Choose(dialog, kPalBookStyleItem, SInt16(GetRecordWord(book, 0) + 1));
     for (SInt16 bit = 0; bit < 4; ++bit)
-        if (mask & (2u << bit)) Check(dialog, SInt16(241 + bit), WordOn(book, 1 + bit));
+        if (mask & (2u << bit)) Check(dialog, SInt16(kPalShowTitlePageItem + bit), WordOn(book, 1 + bit));
     if (mask & 32) {
-        Number(dialog, 246, GetRecordWord(book, 5));
-        Number(dialog, 248, GetRecordWord(book, 6));
+        Number(dialog, kPalBookFirstNumberItem, GetRecordWord(book, 5));
+        Number(dialog, kPalBookSecondNumberItem, GetRecordWord(book, 6));
     }
-    if (mask & 64) Check(dialog, 249, WordOn(book, 8));
-    if (mask & 128) Check(dialog, 250, WordOn(book, 9));
+    if (mask & 64) Check(dialog, kPalAllowBookmarksItem, WordOn(book, 8));
+    if (mask & 128) Check(dialog, kPalAllowNotesItem, WordOn(book, 9));
     if (mask & 256) {
-        Choose(dialog, 252, SInt16(GetRecordWord(book, 12)));
-        Choose(dialog, 254, SInt16(GetRecordWord(book, 13)));
+        Choose(dialog, kPalPageSizeItem, SInt16(GetRecordWord(book, 12)));
+        Choose(dialog, kPalPaperItem, SInt16(GetRecordWord(book, 13)));
     }
     if (mask & 512) {
         const Rect page = GetRecordRect(book, kBookPageRect);
         const Rect second = GetRecordRect(book, kBookSecondRect);
-        Check(dialog, 256, WordOn(book, 65));
-        Number(dialog, 257, page.bottom - page.top);
-        Number(dialog, 260, page.right - page.left);
-        Check(dialog, 266, WordOn(book, 66));
+        Check(dialog, kPalHeaderItem, WordOn(book, 65));
+        Number(dialog, kPalPageHeightItem, page.bottom - page.top);
+        Number(dialog, kPalPageWidthItem, page.right - page.left);
+        Check(dialog, kPalMarginsItem, WordOn(book, 66));
         // The second rectangle's own height and width, not the page's.
-        Number(dialog, 267, second.top);
-        Number(dialog, 270, second.left);
-        Number(dialog, 273, second.bottom - second.top);
-        Number(dialog, 276, second.right - second.left);
+        Number(dialog, kPalSecondTopItem, second.top);
+        Number(dialog, kPalSecondLeftItem, second.left);
+        Number(dialog, kPalSecondBottomItem, second.bottom - second.top);
+        Number(dialog, kPalSecondRightItem, second.right - second.left);
     }
-    if (mask & 1024) Check(dialog, 263, WordOn(book, 67));
-    if (mask & 2048) Choose(dialog, 280, SInt16(GetRecordWord(book, 68)));
-    if (mask & 4096) Choose(dialog, 282, SInt16(GetRecordWord(book, 69)));
+    if (mask & 1024) Check(dialog, kPalFooterItem, WordOn(book, 67));
+    if (mask & 2048) Choose(dialog, kPalNumberStyleItem, SInt16(GetRecordWord(book, 68)));
+    if (mask & 4096) Choose(dialog, kPalNumberPlaceItem, SInt16(GetRecordWord(book, 69)));
     const struct {
         UInt32 bit;
         SInt16 item;
         SInt32 entry;
         const char* placeholder;
     } texts[] = {
-        {8192, 284, 3, "This is the book title"},
-        {16384, 286, 30, "This is a description of the book"},
-        {32768, 288, 4, "This is the copyright information for the book"},
-        {65536, 290, 8, "This is the book's dedication line"},
-        {131072, 292, 5,
+        {8192, kPalTitlePageTextItem, 3, "This is the book title"},
+        {16384, kPalCopyrightTextItem, 30, "This is a description of the book"},
+        {32768, kPalDedicationTextItem, 4, "This is the copyright information for the book"},
+        {65536, kPalPrefaceTextItem, 8, "This is the book's dedication line"},
+        {131072, kPalAfterwordTextItem, 5,
          "This is the table of contents Introduction - Page 2 Chapter 1 Page 5 Chapter 2 Page 22 Index Page "
          "32"},
-        {262144, 294, 16, "This is the index at the back of the book"},
+        {262144, kPalAboutAuthorTextItem, 16, "This is the index at the back of the book"},
     };
     for (const auto& t : texts)
         if (mask & t.bit) Text(dialog, t.item, TextOr(TextEntry(t.entry), t.placeholder));
@@ -282,28 +282,30 @@ void ConsistifyeBookInfo(MyDialogHandle dialog, UInt32 mask) {
 void ConsistifyeBookOtherText(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 295);
+    PanelFrame frame(dialog, kPalOtherTextPanel);
     if (!myeBookGlobal) return;
     constexpr SInt32 kEntries[] = {1, 2, 6, 7, 9, 10, 11, 12, 14, 15, 17, 18, 19, 20};
     for (SInt16 k = 0; k < SInt16(std::size(kEntries)); ++k)
-        if (mask & (1u << k)) Text(dialog, SInt16(297 + 2 * k), TextOr(TextEntry(kEntries[k]), "bbb"));
+        if (mask & (1u << k))
+            Text(dialog, SInt16(kPalFrontCoverTextItem + 2 * k), TextOr(TextEntry(kEntries[k]), "bbb"));
 }
 
 void ConsistifyeBookChapters(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 324);
+    PanelFrame frame(dialog, kPalChaptersPanel);
     if (!myeBookGlobal) return;
     eBookChapter chapter =
         GeteBookChapter(myeBookGlobal, defaulteBook, GetRecordWord(myeBookGlobal, kBookCurrentChapter));
     if (!chapter) return;
-    if (mask & 1) Number(dialog, 328, GetRecordWord(chapter, 0));
-    if (mask & 2) Number(dialog, 332, GetRecordWord(chapter, kChapterFirstOffset));
-    if (mask & 4) Number(dialog, 334, GetRecordWord(chapter, kChapterLastOffset));
+    if (mask & 1) Number(dialog, kPalChapterItem, GetRecordWord(chapter, 0));
+    if (mask & 2) Number(dialog, kPalChapterFromItem, GetRecordWord(chapter, kChapterFirstOffset));
+    if (mask & 4) Number(dialog, kPalChapterToItem, GetRecordWord(chapter, kChapterLastOffset));
     if (mask & 8)
-        Text(dialog, 338, TextOr(GetRecordHandle(chapter, kChapterName), "This is the name of the chapter"));
+        Text(dialog, kPalChapterOpeningItem,
+             TextOr(GetRecordHandle(chapter, kChapterName), "This is the name of the chapter"));
     if (mask & 16)
-        Text(dialog, 340,
+        Text(dialog, kPalChapterClosingItem,
              TextOr(GetRecordHandle(chapter, kChapterDescription),
                     "This is a description of what happens in this chapter"));
 }
@@ -311,24 +313,25 @@ void ConsistifyeBookChapters(MyDialogHandle dialog, UInt32 mask) {
 void ConsistifyeBookAddMedia(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 341);
+    PanelFrame frame(dialog, kPalAddMediaPanel);
     const AddMediaSelector& add = gAddMediaSelector;
     const SInt32 kind = std::clamp<SInt32>(add.kind, 0, kMediaKindCount - 1);
-    if (mask & 1) Choose(dialog, 343, SInt16(kind + 1));
+    if (mask & 1) Choose(dialog, kPalAddMediaKindItem, SInt16(kind + 1));
     // The variant pop-up keeps its choice itself, which is also the key of a medium added.
-    if (mask & 2) Choose(dialog, 345, add.choice[kind]);
-    if (mask & 4) Choose(dialog, 347, SInt16(add.folder[kind] + 1));
+    if (mask & 2) Choose(dialog, kPalAddMediaChoiceItem, add.choice[kind]);
+    if (mask & 4) Choose(dialog, kPalAddMediaFolderItem, SInt16(add.folder[kind] + 1));
     // The preview button names the file chosen; until one is chosen it keeps its own title.
-    if ((mask & 8) && add.fileName[0]) SetMyControlTitle(kPalette, dialog, 352, add.fileName);
+    if ((mask & 8) && add.fileName[0])
+        SetMyControlTitle(kPalette, dialog, kPalPreviewMediaItem, add.fileName);
 }
 
 void ConsistifyeBookViewMedia(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 354);
+    PanelFrame frame(dialog, kPalViewMediaPanel);
     const ViewMediaSelector& view = gViewMediaSelector;
     const SInt32 kind = std::clamp<SInt32>(view.kind, 0, kMediaKindCount - 1);
-    if (mask & 1) Choose(dialog, 356, SInt16(kind + 1));
+    if (mask & 1) Choose(dialog, kPalViewMediaKindItem, SInt16(kind + 1));
     if (mask & 2) Choose(dialog, kViewMediaPopup, SInt16(view.selected[kind] + 1));
     if (mask & 4) ShowViewMediaPreview(dialog);
 }
@@ -371,35 +374,38 @@ SInt16 ChangeFormatPalViewMediaList(MyDialogHandle dialog) {
 void ConsistifyeBookSectionsPages(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 362);
+    PanelFrame frame(dialog, kPalSectionsPagesPanel);
     eBookSection section = FormatPalSection(defaulteBook);
     eBookPage page = FormatPalPage(section, defaulteBook);
     if (!page) return;
     if (mask & 1) {
-        Choose(dialog, 364, SInt16(GetRecordWord(section, 0)));
-        Check(dialog, 365, WordOn(section, 1));
+        Choose(dialog, kPalSectionItem, SInt16(GetRecordWord(section, 0)));
+        Check(dialog, kPalSectionChapterItem, WordOn(section, 1));
     }
-    if (mask & 2) Choose(dialog, 367, SInt16(section ? GetRecordWord(section, 2) + 1 : 1));
-    if (mask & 4) Number(dialog, 369, section ? GetRecordWord(section, kSectionFirstPageNumber) : 1);
-    if (mask & 8) Number(dialog, 373, section ? GetRecordWord(section, kSectionCurrentPage) : 1);
-    if (mask & 16) Number(dialog, 377, GetRecordWord(page, kPageFirstOffset));
-    if (mask & 32) Number(dialog, 379, GetRecordWord(page, kPageLastOffset));
-    if (mask & 64) ShowColor(dialog, 384, GetRecordColor(page, kPageColor));
+    if (mask & 2) Choose(dialog, kPalSectionKindItem, SInt16(section ? GetRecordWord(section, 2) + 1 : 1));
+    if (mask & 4)
+        Number(dialog, kPalSectionFirstNumberItem,
+               section ? GetRecordWord(section, kSectionFirstPageNumber) : 1);
+    if (mask & 8)
+        Number(dialog, kPalPageNumberItem, section ? GetRecordWord(section, kSectionCurrentPage) : 1);
+    if (mask & 16) Number(dialog, kPalPageFromItem, GetRecordWord(page, kPageFirstOffset));
+    if (mask & 32) Number(dialog, kPalPageToItem, GetRecordWord(page, kPageLastOffset));
+    if (mask & 64) ShowColor(dialog, kPalPageColorItem, GetRecordColor(page, kPageColor));
     if (mask & 128) {
-        Check(dialog, 393, WordOn(page, 4));
+        Check(dialog, kPalShapedPageItem, WordOn(page, 4));
         // Without the page's shape the pop-up keeps its choice.
-        if (WordOn(page, 4)) Choose(dialog, 394, SInt16(GetRecordWord(page, 5) + 1));
+        if (WordOn(page, 4)) Choose(dialog, kPalPageShapeItem, SInt16(GetRecordWord(page, 5) + 1));
     }
     if (mask & 256) {
         const bool hasList = GetRecordHandle(page, kPageElements) != nullptr;
-        for (SInt16 id = 1; id <= 28; ++id) {
+        for (SInt16 id = 1; id <= kPalLastTemplateElementItem - kPalFirstTemplateElementItem + 1; ++id) {
             SInt32 index = -1;
             eBookElement element = hasList ? GeteBookElementByID(myeBookGlobal, page, id, &index) : nullptr;
-            Check(dialog, SInt16(401 + id), element && WordOn(element, 1));
+            Check(dialog, SInt16(kPalFirstTemplateElementItem - 1 + id), element && WordOn(element, 1));
         }
-        Check(dialog, 430, WordOn(page, 6));
+        Check(dialog, kPalPageLockedItem, WordOn(page, 6));
     }
-    if (mask & 512) Choose(dialog, 432, SInt16(GetRecordWord(page, 7) + 1));
+    if (mask & 512) Choose(dialog, kPalPageStyleItem, SInt16(GetRecordWord(page, 7) + 1));
     if (mask & 1024) {
         MenuRef menu = MenuOf(dialog, kElementsPopup);
         const SInt32 items = menu ? SInt32(CountMenuItems(menu)) : 0;
@@ -411,24 +417,25 @@ void ConsistifyeBookSectionsPages(MyDialogHandle dialog, UInt32 mask) {
 void ConsistifyeBookAddModify(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 439);
+    PanelFrame frame(dialog, kPalAddModifyPanel);
     if (gAddModifySwitch && !gElementToAdd) gElementToAdd = NewHandleClear(kElementWords * 4);
     eBookElement element = GetFormatPalSelectedElement();
     if (!element) return;
     if (mask & 1) {
-        Check(dialog, 440, gAddModifySwitch == 0);
-        Check(dialog, 441, gAddModifySwitch == 1);
+        Check(dialog, kPalModifyItem, gAddModifySwitch == 0);
+        Check(dialog, kPalAddItem, gAddModifySwitch == 1);
     }
     if (mask & 2) {
         Str255 name;
         GetElementName(element, name);
-        SetMyControlEditText(kPalette, dialog, 443, name + 1, name[0], kMyEditText);
+        SetMyControlEditText(kPalette, dialog, kPalElementNameItem, name + 1, name[0], kMyEditText);
     }
-    if (mask & 4) Choose(dialog, 445, SInt16(GetRecordWord(element, 2) + 1));
-    if (mask & 8) Choose(dialog, 447, SInt16(GetRecordWord(element, kElementMediaKind) + 1));
+    if (mask & 4) Choose(dialog, kPalElementKindItem, SInt16(GetRecordWord(element, 2) + 1));
+    if (mask & 8)
+        Choose(dialog, kPalElementMediaKindItem, SInt16(GetRecordWord(element, kElementMediaKind) + 1));
     if (mask & 16) {
         FillNamesPopup(dialog, GetRecordWord(element, kElementMediaKind));
-        Choose(dialog, 449, SInt16(GetRecordWord(element, kElementMediaIndex) + 1));
+        Choose(dialog, kPalElementMediumItem, SInt16(GetRecordWord(element, kElementMediaIndex) + 1));
     }
 }
 

@@ -42,8 +42,8 @@
 namespace {
 
 constexpr WindowReference kPalette = kFormatPalWindowReference;
-constexpr SInt16 kElementsPopup = 434;
-constexpr SInt16 kBuiltInMediaFiles = 303;
+constexpr SInt16 kElementsPopup = kPalElementItem;
+constexpr SInt16 kBuiltInMediaFiles = kBuiltInPictureNames;
 constexpr SInt16 kMediaFolderSlot = 23;
 constexpr SInt16 kMenuSizes[] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};
 constexpr SInt32 kLargestSize = 32767;
@@ -85,11 +85,20 @@ bool BookInfoClick(MyDialogHandle dialog, SInt16 item) {
         UInt32 mask;
     };
     constexpr Setting kSettings[] = {
-        {240, true, 0, 1, 1},       {241, false, 1, 0, 2},      {242, false, 2, 0, 4},
-        {243, false, 3, 0, 8},      {244, false, 4, 0, 0x10},   {249, false, 8, 0, 0x40},
-        {250, false, 9, 0, 0x80},   {252, true, 12, 0, 0x100},  {254, true, 13, 0, 0x100},
-        {256, false, 65, 0, 0x200}, {266, false, 66, 0, 0x200}, {263, false, 67, 0, 0x400},
-        {280, true, 68, 0, 0x800},  {282, true, 69, 0, 0x1000},
+        {kPalBookStyleItem, true, 0, 1, 1},
+        {kPalShowTitlePageItem, false, 1, 0, 2},
+        {kPalShowPageNumbersItem, false, 2, 0, 4},
+        {kPalShowContentsItem, false, 3, 0, 8},
+        {kPalShowChapterTitlesItem, false, 4, 0, 0x10},
+        {kPalAllowBookmarksItem, false, 8, 0, 0x40},
+        {kPalAllowNotesItem, false, 9, 0, 0x80},
+        {kPalPageSizeItem, true, 12, 0, 0x100},
+        {kPalPaperItem, true, 13, 0, 0x100},
+        {kPalHeaderItem, false, 65, 0, 0x200},
+        {kPalMarginsItem, false, 66, 0, 0x200},
+        {kPalFooterItem, false, 67, 0, 0x400},
+        {kPalNumberStyleItem, true, 68, 0, 0x800},
+        {kPalNumberPlaceItem, true, 69, 0, 0x1000},
     };
     for (const Setting& s : kSettings) {
         if (s.item != item) continue;
@@ -415,7 +424,7 @@ void DeletePage(MyDialogHandle dialog) {
 
 // A template element (ID 1 to 28) put on the current page or taken off it.
 void TemplateElementClicked(MyDialogHandle dialog, SInt16 item) {
-    const SInt32 id = item - 401;
+    const SInt32 id = item - kPalFirstTemplateElementItem + 1;
     const bool on = Checked(dialog, item) != 0;
     eBookPage page = FormatPalPage(FormatPalSection(nullptr), nullptr);
     if (!myeBookGlobal || !page) return;
@@ -565,11 +574,11 @@ bool SectionsPagesClick(MyDialogHandle dialog, SInt16 item) {
     default:
         break;
     }
-    if (item >= 384 && item <= 392) {
+    if (item >= kPalPageColorItem && item <= kPalLastPageColorItem) {
         if (!page) return true;
         RGBColor color{};
-        if (!ColorFromGroup(dialog, 384, item, gFMRecentItems.pageColors, GetRecordColor(page, kPageColor),
-                            &color))
+        if (!ColorFromGroup(dialog, kPalPageColorItem, item, gFMRecentItems.pageColors,
+                            GetRecordColor(page, kPageColor), &color))
             return true;
         SetRecordColor(page, kPageColor, 0, color);
         AddToRecentColors(gFMRecentItems.pageColors, 8, 1, color);
@@ -577,12 +586,12 @@ bool SectionsPagesClick(MyDialogHandle dialog, SInt16 item) {
         ConsistifyeBookSectionsPages(dialog, 0x40);
         return true;
     }
-    if (item >= 395 && item <= 400) {
-        const SInt32 value = gFMRecentItems.pageShapes[item - 395].value;
+    if (item >= kPalFirstRecentShapeItem && item <= kPalLastRecentShapeItem) {
+        const SInt32 value = gFMRecentItems.pageShapes[item - kPalFirstRecentShapeItem].value;
         PageShapeChosen(dialog, value);
         return true;
     }
-    if (item >= 402 && item <= 429) {
+    if (item >= kPalFirstTemplateElementItem && item <= kPalLastTemplateElementItem) {
         TemplateElementClicked(dialog, item);
         return true;
     }
@@ -612,7 +621,7 @@ bool AddModifyClick(MyDialogHandle dialog, SInt16 item) {
                 value);
         if (item == kPalElementKindItem) ConsistifyeBookAddModify(dialog, 0x18);
         if (item == kPalElementMediaKindItem) ConsistifyeBookAddModify(dialog, 0x10);
-        if (item != 445) ConsistifyeBookCustomize(dialog, 0x7fffffff);
+        if (item != kPalElementKindItem) ConsistifyeBookCustomize(dialog, 0x7fffffff);
         return true;
     }
     case kPalAddElementItem: {
@@ -655,65 +664,65 @@ struct ElementSetting {
 };
 
 constexpr ElementSetting kElementSettings[] = {
-    {453, Control::kCheck, 5, -1, false, 0, 0},
-    {454, Control::kCheck, 6, -1, false, 0, 0},
+    {kPalElementVisibleItem, Control::kCheck, 5, -1, false, 0, 0},
+    {kPalElementLockedItem, Control::kCheck, 6, -1, false, 0, 0},
     // Shown as its word + 1, so kept as the choice less 1.
-    {477, Control::kPopupLessOne, 108, -1, false, 0, 0},
-    {511, Control::kPopup, 88, 0, true, 0, 0},
-    {523, Control::kPopup, 90, 1, true, 0, 0},
-    {525, Control::kPopup, 91, 0, true, 0, 0},
-    {531, Control::kPopup, 92, 1, true, 0, 0},
-    {543, Control::kPopup, 94, 0, true, 0, 0},
-    {535, Control::kPopup, 93, 0, true, 0, 0},
-    {537, Control::kPopup, 93, 0, true, 0, 0},
-    {539, Control::kPopup, 93, 0, true, 0, 0},
-    {512, Control::kCheck, 88, 1, false, 'c', 0x200},
-    {544, Control::kCheck, 12, -1, false, 0, 0},
-    {546, Control::kPopup, 13, -1, false, 0, 0},
-    {547, Control::kCheck, 73, -1, false, 0, 0},
-    {549, Control::kPopup, 74, -1, false, 0, 0},
-    {551, Control::kPopup, 75, -1, false, 0, 0},
-    {552, Control::kCheck, 69, -1, false, 0, 0},
-    {555, Control::kPopup, 70, -1, false, 0, 0},
-    {557, Control::kPopup, 71, -1, false, 0, 0},
-    {559, Control::kPopup, 72, -1, false, 0, 0},
-    {553, Control::kSlider, 21, -1, false, 0, 0},
-    {560, Control::kCheck, 22, -1, false, 0, 0},
-    {561, Control::kCheck, 23, -1, false, 0, 0},
-    {562, Control::kCheck, 24, -1, false, 0, 0},
-    {564, Control::kCheck, 26, -1, false, 0, 0},
-    {565, Control::kCheck, 27, -1, false, 0, 0},
-    {566, Control::kCheck, 28, -1, false, 0, 0},
-    {567, Control::kPopup, 29, -1, false, 0, 0},
-    {635, Control::kPopupLessOne, 77, -1, false, 'w', 0x80},
-    {661, Control::kCheck, 82, -1, false, 0, 0},
-    {662, Control::kCheck, 14, -1, false, 0, 0},
-    {666, Control::kPopup, 15, -1, false, 0, 0},
-    {672, Control::kCheck, 18, -1, false, 0, 0},
-    {683, Control::kCheck, 19, -1, false, 0, 0},
-    {684, Control::kCheck, 20, -1, false, 0, 0},
-    {701, Control::kPopupLessOne, 55, -1, false, 0, 0},
-    {705, Control::kPopupLessOne, 53, -1, false, 0, 0},
-    {703, Control::kSlider, 56, -1, false, 0, 0},
-    {707, Control::kSlider, 54, -1, false, 0, 0},
-    {708, Control::kCheck, 30, -1, false, 0, 0},
-    {711, Control::kCheck, 32, -1, false, 0, 0},
-    {714, Control::kCheck, 34, -1, false, 0, 0},
-    {719, Control::kCheck, 37, -1, false, 0, 0},
-    {725, Control::kCheck, 40, -1, false, 0, 0},
-    {726, Control::kCheck, 41, -1, false, 0, 0},
-    {734, Control::kCheck, 45, -1, false, 0, 0},
-    {742, Control::kCheck, 49, -1, false, 0, 0},
-    {710, Control::kPopupLessOne, 31, -1, false, 0, 0},
-    {713, Control::kPopupLessOne, 33, -1, false, 0, 0},
-    {716, Control::kPopupLessOne, 35, -1, false, 0, 0},
-    {718, Control::kPopupLessOne, 36, -1, false, 0, 0},
-    {724, Control::kPopupLessOne, 39, -1, false, 0, 0},
-    {731, Control::kPopupLessOne, 43, -1, false, 0, 0},
-    {733, Control::kPopupLessOne, 44, -1, false, 0, 0},
-    {739, Control::kPopupLessOne, 47, -1, false, 0, 0},
-    {741, Control::kPopupLessOne, 48, -1, false, 0, 0},
-    {743, Control::kPopupLessOne, 50, -1, false, 0, 0},
+    {kPalElementFitItem, Control::kPopupLessOne, 108, -1, false, 0, 0},
+    {kPalCustomOption1Item, Control::kPopup, 88, 0, true, 0, 0},
+    {kPalCustomFill1Item, Control::kPopup, 90, 1, true, 0, 0},
+    {kPalCustomFill2Item, Control::kPopup, 91, 0, true, 0, 0},
+    {kPalCustomPolygonItem, Control::kPopup, 92, 1, true, 0, 0},
+    {kPalCustomOption5Item, Control::kPopup, 94, 0, true, 0, 0},
+    {kPalCustomOption2Item, Control::kPopup, 93, 0, true, 0, 0},
+    {kPalCustomOption3Item, Control::kPopup, 93, 0, true, 0, 0},
+    {kPalCustomOption4Item, Control::kPopup, 93, 0, true, 0, 0},
+    {kPalCustomOutlineItem, Control::kCheck, 88, 1, false, 'c', 0x200},
+    {kPalBorderItem, Control::kCheck, 12, -1, false, 0, 0},
+    {kPalBorderStyleItem, Control::kPopup, 13, -1, false, 0, 0},
+    {kPalShadowItem, Control::kCheck, 73, -1, false, 0, 0},
+    {kPalShadowStyleItem, Control::kPopup, 74, -1, false, 0, 0},
+    {kPalShadowDepthItem, Control::kPopup, 75, -1, false, 0, 0},
+    {kPalFadeItem, Control::kCheck, 69, -1, false, 0, 0},
+    {kPalFadeKindItem, Control::kPopup, 70, -1, false, 0, 0},
+    {kPalFadeSpeedItem, Control::kPopup, 71, -1, false, 0, 0},
+    {kPalFadeStepsItem, Control::kPopup, 72, -1, false, 0, 0},
+    {kPalFadeAmountItem, Control::kSlider, 21, -1, false, 0, 0},
+    {kPalClipToPageItem, Control::kCheck, 22, -1, false, 0, 0},
+    {kPalWrapTextItem, Control::kCheck, 23, -1, false, 0, 0},
+    {kPalSnapToGridItem, Control::kCheck, 24, -1, false, 0, 0},
+    {kPalElementHiddenItem, Control::kCheck, 26, -1, false, 0, 0},
+    {kPalElementPrintItem, Control::kCheck, 27, -1, false, 0, 0},
+    {kPalElementLinkItem, Control::kCheck, 28, -1, false, 0, 0},
+    {kPalElementLinkKindItem, Control::kPopup, 29, -1, false, 0, 0},
+    {kPalWidgetTextKindItem, Control::kPopupLessOne, 77, -1, false, 'w', 0x80},
+    {kPalWidgetEditableItem, Control::kCheck, 82, -1, false, 0, 0},
+    {kPalWidgetAutoSizeItem, Control::kCheck, 14, -1, false, 0, 0},
+    {kPalWidgetDirectionItem, Control::kPopup, 15, -1, false, 0, 0},
+    {kPalWidgetFrameItem, Control::kCheck, 18, -1, false, 0, 0},
+    {kPalWidgetScrollBarItem, Control::kCheck, 19, -1, false, 0, 0},
+    {kPalWidgetWordWrapItem, Control::kCheck, 20, -1, false, 0, 0},
+    {kPalEnterItem, Control::kPopupLessOne, 55, -1, false, 0, 0},
+    {kPalLeaveItem, Control::kPopupLessOne, 53, -1, false, 0, 0},
+    {kPalEnterSpeedItem, Control::kSlider, 56, -1, false, 0, 0},
+    {kPalLeaveSpeedItem, Control::kSlider, 54, -1, false, 0, 0},
+    {kPalEnterEffectItem, Control::kCheck, 30, -1, false, 0, 0},
+    {kPalLeaveEffectItem, Control::kCheck, 32, -1, false, 0, 0},
+    {kPalHoverEffectItem, Control::kCheck, 34, -1, false, 0, 0},
+    {kPalRepeatItem, Control::kCheck, 37, -1, false, 0, 0},
+    {kPalReverseItem, Control::kCheck, 40, -1, false, 0, 0},
+    {kPalSpinItem, Control::kCheck, 41, -1, false, 0, 0},
+    {kPalPulseItem, Control::kCheck, 45, -1, false, 0, 0},
+    {kPalSoundItem, Control::kCheck, 49, -1, false, 0, 0},
+    {kPalEnterWithItem, Control::kPopupLessOne, 31, -1, false, 0, 0},
+    {kPalLeaveWithItem, Control::kPopupLessOne, 33, -1, false, 0, 0},
+    {kPalHoverWithItem, Control::kPopupLessOne, 35, -1, false, 0, 0},
+    {kPalCursorItem, Control::kPopupLessOne, 36, -1, false, 0, 0},
+    {kPalRepeatKindItem, Control::kPopupLessOne, 39, -1, false, 0, 0},
+    {kPalSpinKindItem, Control::kPopupLessOne, 43, -1, false, 0, 0},
+    {kPalSpinSpeedItem, Control::kPopupLessOne, 44, -1, false, 0, 0},
+    {kPalPulseKindItem, Control::kPopupLessOne, 47, -1, false, 0, 0},
+    {kPalPulseSpeedItem, Control::kPopupLessOne, 48, -1, false, 0, 0},
+    {kPalSoundKindItem, Control::kPopupLessOne, 50, -1, false, 0, 0},
 };
 
 // Radio pairs: the item and the value it stores.
@@ -1209,7 +1218,7 @@ bool ActionClick(MyDialogHandle dialog, SInt16 item) {
 } // namespace
 
 bool BookPanelClick(MyDialogHandle dialog, SInt16 item) {
-    if (!dialog || item < 238) return false;
+    if (!dialog || item < kPalBookInfoPanel) return false;
     if (item == 335) {
         NewChapter(dialog);
         return true;

@@ -2,12 +2,17 @@
 // items, pop-up menus, radio groups and edit fields, and the check that these agree with one another.
 #include "ebook/palette_items.h"
 
+#include "resource_names.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
 
-const SInt16 kFormatPalHeaders[kFormatPalPanelCount] = {4,   41,  126, 160, 170, 238, 295, 324,
-                                                        341, 354, 362, 439, 452, 568, 689, 744};
+const SInt16 kFormatPalHeaders[kFormatPalPanelCount] = {
+    kPalCharactersPanel, kPalPagePanel,        kPalLayoutPanel,        kPalExtrasPanel,
+    kPalSpecialPanel,    kPalBookInfoPanel,    kPalOtherTextPanel,     kPalChaptersPanel,
+    kPalAddMediaPanel,   kPalViewMediaPanel,   kPalSectionsPagesPanel, kPalAddModifyPanel,
+    kPalCustomizePanel,  kPalTextWidgetsPanel, kPalEffectsPanel,       kPalEventsPanel};
 
 namespace {
 

@@ -4,14 +4,25 @@
 
 #include "controls/custom_controls.h"
 #include "effects/effects.h"
+#include "effects/mandala_editor.h"
 #include "foundation/arrow_codes.h"
 #include "platform/events.h"
+#include "resource_names.h"
 #include "shell/shell.h"
 
 namespace {
 
 // The mandala's path-point buttons: per path, the items that move its points left, up, right and down.
-constexpr SInt16 kPathButtons[3][4] = {{122, 119, 124, 123}, {205, 202, 207, 206}, {285, 282, 287, 286}};
+constexpr SInt16 PathButton(SInt16 slot, SInt16 centreItem) {
+    return SInt16(centreItem + kSpiroPathItemOffset[slot]);
+}
+constexpr SInt16 kPathButtons[3][4] = {
+    {PathButton(0, kSpiroPathMoveLeftItem), PathButton(0, kSpiroPathMoveUpItem),
+     PathButton(0, kSpiroPathMoveRightItem), PathButton(0, kSpiroPathMoveDownItem)},
+    {PathButton(1, kSpiroPathMoveLeftItem), PathButton(1, kSpiroPathMoveUpItem),
+     PathButton(1, kSpiroPathMoveRightItem), PathButton(1, kSpiroPathMoveDownItem)},
+    {PathButton(2, kSpiroPathMoveLeftItem), PathButton(2, kSpiroPathMoveUpItem),
+     PathButton(2, kSpiroPathMoveRightItem), PathButton(2, kSpiroPathMoveDownItem)}};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "effects/mandala_design.h"
 
 #include "effects/effects.h"
+#include "effects/mandala_editor.h"
 #include "effects/mandala_geometry.h"
 #include "effects/mandalas.h"
 #include "foundation/global_lists.h"
@@ -34,15 +35,15 @@ constexpr DesignItem kDesignItems[] = {
     {kDesignRadiusItem, DesignAction::Radius, 0},
     {kDesignOffsetItem, DesignAction::Offset, 0},
     {kDesignRotationItem, DesignAction::Rotation, 0},
-    {114, DesignAction::AddPoint, 0},
-    {197, DesignAction::AddPoint, 1},
-    {277, DesignAction::AddPoint, 2},
-    {115, DesignAction::InsertPoint, 0},
-    {198, DesignAction::InsertPoint, 1},
-    {278, DesignAction::InsertPoint, 2},
-    {116, DesignAction::SelectPoint, 0},
-    {199, DesignAction::SelectPoint, 1},
-    {279, DesignAction::SelectPoint, 2},
+    {kSpiroPathAddItem, DesignAction::AddPoint, 0},
+    {kSpiroPathAddItem + kSpiroPathItemOffset[1], DesignAction::AddPoint, 1},
+    {kSpiroPathAddItem + kSpiroPathItemOffset[2], DesignAction::AddPoint, 2},
+    {kSpiroPathInsertItem, DesignAction::InsertPoint, 0},
+    {kSpiroPathInsertItem + kSpiroPathItemOffset[1], DesignAction::InsertPoint, 1},
+    {kSpiroPathInsertItem + kSpiroPathItemOffset[2], DesignAction::InsertPoint, 2},
+    {kSpiroPathSelectItem, DesignAction::SelectPoint, 0},
+    {kSpiroPathSelectItem + kSpiroPathItemOffset[1], DesignAction::SelectPoint, 1},
+    {kSpiroPathSelectItem + kSpiroPathItemOffset[2], DesignAction::SelectPoint, 2},
 };
 
 const DesignItem* FindDesignItem(SInt16 item) {

@@ -4,14 +4,8 @@
 
 #include "platform/geometry.h"
 #include "platform/types.h"
+#include "resource_names.h"
 
-// The editor items whose design action a click performs (besides the point-edit radios of each slot).
-enum : SInt16 {
-    kDesignCenterItem = 74,
-    kDesignRadiusItem = 157,
-    kDesignOffsetItem = 237,
-    kDesignRotationItem = 336,
-};
 // The question asked before a path with no point selected is deleted whole.
 inline constexpr SInt16 kDeletePathDialog = 215;
 

@@ -7,24 +7,18 @@
 #include "platform/events.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
+#include "resource_names.h"
 
 #include <string>
 
 struct MyDialogRec;
 
 inline constexpr SInt16 kSpiroSliderCount = 47;
-inline constexpr SInt16 kSpiroLastItem = 341;
-
-// The section containers, of which one at most is expanded.
-enum : SInt16 {
-    kSpiroTextSection = 21,
-    kSpiroColorSection = 34,
-    kSpiroCenterPathSection = 70,
-    kSpiroRadiusPathSection = 153,
-    kSpiroOffsetPathSection = 233,
-    kSpiroAngleSection = 316,
-    kSpiroRotationSection = 332,
-};
+inline constexpr SInt16 kSpiroLastItem = kSpiroEndRuleItem;
+// The items of the three path slots (centre, radius, offset) stand in the same order: an item of slot n is
+// the centre path's item plus slot n's offset.
+inline constexpr SInt16 kSpiroPathItemOffset[3] = {0, kSpiroRadiusPathSection - kSpiroCenterPathSection,
+                                                   kSpiroOffsetPathSection - kSpiroCenterPathSection};
 
 // One slider of the editor: its item, the parameter and slot it sets, whether it takes whole numbers,
 // and its ranges. A normal maximum with kSpiroAddWidth or kSpiroAddHeight set adds the prompter

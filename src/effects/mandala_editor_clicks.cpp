@@ -40,7 +40,6 @@ namespace {
 
 constexpr WindowReference kRef = kSpirographWindowReference;
 constexpr SInt16 kHelpMenu = kMandalaEditorHelpMenu, kHelpLines = kMandalaEditorHelpLines;
-constexpr SInt16 kPathOffset[3] = {0, 83, 163};
 
 MyControlItem* Item(SInt16 n) {
     return ControlFromItemNum(gSpirographDialog, n);
@@ -172,7 +171,7 @@ void ToggleTranslucency() {
 // A path slot's items: what slot 0's item number the click is on, and which slot.
 bool InPathSlot(SInt16 item, SInt16* base, SInt16* slot) {
     for (SInt16 s = 2; s >= 0; --s) {
-        const SInt16 b = SInt16(item - kPathOffset[s]);
+        const SInt16 b = SInt16(item - kSpiroPathItemOffset[s]);
         if (b >= kSpiroPathLabelItem && b <= kSpiroPathRepeatZoomItem) {
             *base = b;
             *slot = s;
@@ -447,12 +446,13 @@ SInt16 ExecuteSpirographEditControl(MyDialogRec* dialog, SInt16 item) {
     const struct {
         SInt16 item, param;
         bool whole;
-    } numbers[] = {{65, kSpiroXCenter, false},        {72, kSpiroYCenter, false},
-                   {146, kSpiroXRadius, false},       {155, kSpiroYRadius, false},
-                   {228, kSpiroOffsetXCenter, false}, {235, kSpiroOffsetYCenter, false},
-                   {309, kSpiroNumberPoints, true},   {318, kSpiroPointsSkipped, true}};
-    if (item == 26) {
-        Handle text = GetNewTextHandleFromEditControl(nullptr, kRef, dialog, 26);
+    } numbers[] = {
+        {kSpiroXCenterField, kSpiroXCenter, false},       {kSpiroYCenterField, kSpiroYCenter, false},
+        {kSpiroXRadiusField, kSpiroXRadius, false},       {kSpiroYRadiusField, kSpiroYRadius, false},
+        {kSpiroOffsetXField, kSpiroOffsetXCenter, false}, {kSpiroOffsetYField, kSpiroOffsetYCenter, false},
+        {kSpiroPointsField, kSpiroNumberPoints, true},    {kSpiroSkipField, kSpiroPointsSkipped, true}};
+    if (item == kSpiroKeywordTextItem) {
+        Handle text = GetNewTextHandleFromEditControl(nullptr, kRef, dialog, kSpiroKeywordTextItem);
         if (!text) return 1;
         HLock(text);
         SetSpirographFromText(*text, SInt32(GetHandleSize(text)), false);
@@ -470,7 +470,7 @@ SInt16 ExecuteSpirographEditControl(MyDialogRec* dialog, SInt16 item) {
             SetSpirographValue(n.param, 0, true, double(number), number, r);
         return 1;
     }
-    if (item == 334) {
+    if (item == kSpiroRotationField) {
         Fixed degrees = 0;
         if (GetMyControlEditFixed(kRef, dialog, item, 0, 32767, &degrees) == noErr) {
             const SInt32 tenths = SpiroDegreesToTenths(degrees);

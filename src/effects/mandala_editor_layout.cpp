@@ -4,6 +4,7 @@
 #include "effects/mandala_editor_layout.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -13,20 +14,37 @@ constexpr SInt16 kSections[] = {kSpiroTextSection,       kSpiroColorSection,    
 // The header band of a section, and the gap kept below it.
 constexpr SInt16 kHeaderHeight = 16, kHeaderGap = 3;
 
-// The rows of a path section (items of slot 0) and the path types that show each.
+// The rows of a path section (items of slot 0) and the path types that show each. A row starts at the label
+// before its first control; a slider's row ends at its zoom button, two items on.
 struct PathRow {
     SInt16 first, last;
     bool shown[6]; // types 1 to 6
 };
+constexpr PathRow SliderRow(SInt16 slider, std::initializer_list<bool> shown) {
+    PathRow row{SInt16(slider - 1), SInt16(slider + 2), {}};
+    SInt16 i = 0;
+    for (bool on : shown)
+        row.shown[i++] = on;
+    return row;
+}
 constexpr PathRow kPathRows[] = {
-    {77, 78, {0, 1, 0, 0, 0, 1}},   {79, 80, {0, 0, 1, 0, 0, 1}},   {81, 84, {0, 0, 0, 1, 0, 1}},
-    {85, 88, {0, 1, 0, 0, 0, 1}},   {89, 92, {0, 0, 1, 0, 0, 1}},   {93, 96, {0, 0, 1, 0, 0, 1}},
-    {97, 100, {0, 0, 0, 1, 0, 1}},  {101, 104, {0, 0, 0, 1, 0, 1}}, {105, 108, {0, 1, 1, 1, 1, 1}},
-    {109, 112, {0, 1, 1, 1, 0, 1}}, {113, 124, {0, 0, 0, 0, 1, 0}}, {125, 128, {0, 1, 1, 1, 1, 1}},
-    {129, 132, {0, 1, 1, 1, 1, 1}}, {133, 135, {0, 1, 1, 1, 1, 1}}, {136, 139, {0, 1, 1, 1, 1, 1}},
+    {kSpiroPathLineStartItem - 1, kSpiroPathLineStartItem, {0, 1, 0, 0, 0, 1}},
+    {kSpiroPathCornerItem - 1, kSpiroPathCornerItem, {0, 0, 1, 0, 0, 1}},
+    SliderRow(kSpiroPathAnchorItem, {0, 0, 0, 1, 0, 1}),
+    SliderRow(kSpiroPathLengthItem, {0, 1, 0, 0, 0, 1}),
+    SliderRow(kSpiroPathWidthItem, {0, 0, 1, 0, 0, 1}),
+    SliderRow(kSpiroPathHeightItem, {0, 0, 1, 0, 0, 1}),
+    SliderRow(kSpiroPathXRadiusItem, {0, 0, 0, 1, 0, 1}),
+    SliderRow(kSpiroPathYRadiusItem, {0, 0, 0, 1, 0, 1}),
+    SliderRow(kSpiroPathDensityItem, {0, 1, 1, 1, 1, 1}),
+    SliderRow(kSpiroPathRotateItem, {0, 1, 1, 1, 0, 1}),
+    {kSpiroPathAddItem - 1, kSpiroPathMoveRightItem, {0, 0, 0, 0, 1, 0}},
+    SliderRow(kSpiroPathFrequencyItem, {0, 1, 1, 1, 1, 1}),
+    SliderRow(kSpiroPathDistanceItem, {0, 1, 1, 1, 1, 1}),
+    {kSpiroPathEndItem - 1, kSpiroPathRestartsItem, {0, 1, 1, 1, 1, 1}},
+    SliderRow(kSpiroPathRepeatItem, {0, 1, 1, 1, 1, 1}),
 };
-constexpr SInt16 kPathOffset[3] = {0, 83, 163};
-constexpr SInt16 kCompactColorFirst = 35, kCompactColorLast = 37;
+constexpr SInt16 kCompactColorFirst = kSpiroLinesItem, kCompactColorLast = kSpiroLineAnyColorItem;
 
 struct Band {
     SInt16 top, bottom; // removed: tops in [top, bottom)
@@ -48,19 +66,19 @@ SInt16 TopOf(const std::vector<Rect>& rects, SInt16 first, SInt16 last) {
 SInt16 SpiroSectionLast(SInt16 section) {
     switch (section) {
     case kSpiroTextSection:
-        return 26;
+        return kSpiroKeywordTextItem;
     case kSpiroColorSection:
-        return 59;
+        return kSpiroLineSpeedZoomItem;
     case kSpiroCenterPathSection:
-        return 139;
+        return kSpiroPathRepeatZoomItem;
     case kSpiroRadiusPathSection:
-        return 222;
+        return SInt16(kSpiroPathRepeatZoomItem + kSpiroPathItemOffset[1]);
     case kSpiroOffsetPathSection:
-        return 302;
+        return SInt16(kSpiroPathRepeatZoomItem + kSpiroPathItemOffset[2]);
     case kSpiroAngleSection:
-        return 327;
+        return kSpiroAngleStepZoomItem;
     case kSpiroRotationSection:
-        return 340;
+        return kSpiroTurnZoomItem;
     default:
         return 0;
     }
@@ -69,19 +87,19 @@ SInt16 SpiroSectionLast(SInt16 section) {
 SInt16 SpiroSectionFirst(SInt16 section) {
     switch (section) {
     case kSpiroTextSection:
-        return 26;
+        return kSpiroKeywordTextItem;
     case kSpiroColorSection:
-        return 38;
+        return kSpiroPointRuleLabelItem;
     case kSpiroCenterPathSection:
-        return 75;
+        return kSpiroPathLabelItem;
     case kSpiroRadiusPathSection:
-        return 158;
+        return SInt16(kSpiroPathLabelItem + kSpiroPathItemOffset[1]);
     case kSpiroOffsetPathSection:
-        return 238;
+        return SInt16(kSpiroPathLabelItem + kSpiroPathItemOffset[2]);
     case kSpiroAngleSection:
-        return 320;
+        return kSpiroAngleLabelItem;
     case kSpiroRotationSection:
-        return 337;
+        return kSpiroTurnLabelItem;
     default:
         return 0;
     }
@@ -126,7 +144,7 @@ SpiroLayout LayOutSpirographItems(const std::vector<Rect>& original, SInt16 expa
         if (section == kSpiroRadiusPathSection) slot = 1;
         if (section == kSpiroOffsetPathSection) slot = 2;
         if (slot < 0) continue;
-        const SInt16 k = kPathOffset[slot];
+        const SInt16 k = kSpiroPathItemOffset[slot];
         for (size_t row = 0; row < std::size(kPathRows); ++row) {
             if (SpiroPathRowShown(SInt16(row), pathTypes[slot])) continue;
             const SInt16 top =
@@ -165,7 +183,7 @@ SpiroLayout LayOutSpirographItems(const std::vector<Rect>& original, SInt16 expa
         OffsetRect(&r, 0, SInt16(-shiftAbove(o.top)));
     }
     // The always-hidden items of each path slot's point-editing row.
-    for (SInt16 k : kPathOffset)
+    for (SInt16 k : kSpiroPathItemOffset)
         for (SInt16 n : {SInt16(118 + k), SInt16(120 + k)})
             out.hidden[size_t(n - 1)] = true;
     // The compact colour row shows only while the colour section is closed.

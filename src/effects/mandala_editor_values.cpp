@@ -26,46 +26,45 @@ namespace {
 
 constexpr SInt32 kW = kSpiroAddWidth | 500, kH = kSpiroAddHeight | 500;
 
-// The rows of one path slot, whose items are those of slot 0 plus 83 (slot 1) or 163 (slot 2).
+// The rows of one path slot, named by the centre path's items (slot 0).
 constexpr SpiroSlider kPathRows[] = {
-    {82, kSpiroCircleAnchorSpot, 0, true, 0, 360, 100, 0, 360},
-    {86, kSpiroPathLength, 0, false, 0, kW, 100, 0, 10000},
-    {90, kSpiroPathRectWidth, 0, false, 0, kW, 100, 0, 10000},
-    {94, kSpiroPathRectHeight, 0, false, 0, kH, 100, 0, 10000},
-    {98, kSpiroPathCircleXRadius, 0, false, 0, kW, 100, 0, 10000},
-    {102, kSpiroPathCircleYRadius, 0, false, 0, kH, 100, 0, 10000},
-    {106, kSpiroPathDensity, 0, false, 1, 200, 100, 1, 500},
-    {110, kSpiroPathRotate, 0, false, 0, 3600, 100, 0, 3600},
-    {126, kSpiroPathFrequency, 0, true, 0, 600, 100, 0, 5184000},
-    {130, kSpiroPathDistance, 0, false, -100, 100, 100, -500, 500},
-    {137, kSpiroPathRepeatCount, 0, true, 0, 200, 50, 0, 5184000},
+    {kSpiroPathAnchorItem, kSpiroCircleAnchorSpot, 0, true, 0, 360, 100, 0, 360},
+    {kSpiroPathLengthItem, kSpiroPathLength, 0, false, 0, kW, 100, 0, 10000},
+    {kSpiroPathWidthItem, kSpiroPathRectWidth, 0, false, 0, kW, 100, 0, 10000},
+    {kSpiroPathHeightItem, kSpiroPathRectHeight, 0, false, 0, kH, 100, 0, 10000},
+    {kSpiroPathXRadiusItem, kSpiroPathCircleXRadius, 0, false, 0, kW, 100, 0, 10000},
+    {kSpiroPathYRadiusItem, kSpiroPathCircleYRadius, 0, false, 0, kH, 100, 0, 10000},
+    {kSpiroPathDensityItem, kSpiroPathDensity, 0, false, 1, 200, 100, 1, 500},
+    {kSpiroPathRotateItem, kSpiroPathRotate, 0, false, 0, 3600, 100, 0, 3600},
+    {kSpiroPathFrequencyItem, kSpiroPathFrequency, 0, true, 0, 600, 100, 0, 5184000},
+    {kSpiroPathDistanceItem, kSpiroPathDistance, 0, false, -100, 100, 100, -500, 500},
+    {kSpiroPathRepeatItem, kSpiroPathRepeatCount, 0, true, 0, 200, 50, 0, 5184000},
 };
-constexpr SInt16 kPathItemOffset[3] = {0, 83, 163};
 
 struct SliderTable {
     SpiroSlider rows[kSpiroSliderCount];
     constexpr SliderTable() : rows{} {
-        rows[0] = {44, kSpiroColorSpeed, 0, false, 0, 100, 100, 0, 518400};
-        rows[1] = {57, kSpiroColorSpeed, 1, false, 0, 100, 100, 0, 518400};
-        rows[2] = {62, kSpiroXCenter, 0, false, -500, kW, 100, -10000, 10000};
-        rows[3] = {68, kSpiroYCenter, 0, false, -500, kH, 100, -10000, 10000};
+        rows[0] = {kSpiroPointSpeedItem, kSpiroColorSpeed, 0, false, 0, 100, 100, 0, 518400};
+        rows[1] = {kSpiroLineSpeedItem, kSpiroColorSpeed, 1, false, 0, 100, 100, 0, 518400};
+        rows[2] = {kSpiroXCenterItem, kSpiroXCenter, 0, false, -500, kW, 100, -10000, 10000};
+        rows[3] = {kSpiroYCenterItem, kSpiroYCenter, 0, false, -500, kH, 100, -10000, 10000};
         for (SInt16 slot = 0; slot < 3; ++slot)
             for (SInt16 row = 0; row < 11; ++row) {
                 SpiroSlider s = kPathRows[row];
-                s.item = SInt16(s.item + kPathItemOffset[slot]);
+                s.item = SInt16(s.item + kSpiroPathItemOffset[slot]);
                 s.slot = slot;
                 rows[4 + 13 * slot + row] = s;
             }
-        rows[15] = {142, kSpiroXRadius, 0, false, 1, kW, 100, 1, 10000};
-        rows[16] = {150, kSpiroYRadius, 0, false, 1, kH, 100, 1, 10000};
-        rows[28] = {225, kSpiroOffsetXCenter, 0, false, -500, kW, 100, -10000, 10000};
-        rows[29] = {231, kSpiroOffsetYCenter, 0, false, -500, kH, 100, -10000, 10000};
-        rows[41] = {305, kSpiroNumberPoints, 0, true, 2, 400, 100, 2, 1000};
-        rows[42] = {313, kSpiroPointsSkipped, 0, true, 0, 400, 100, 0, 1000};
-        rows[43] = {321, kSpiroStartAngle, 0, false, 0, 3600, 100, 0, 3600};
-        rows[44] = {325, kSpiroDifAngle, 0, false, 0, 3600, 100, 0, 3600};
-        rows[45] = {330, kSpiroStartRotation, 0, false, 0, 3600, 100, 0, 3600};
-        rows[46] = {338, kSpiroDifRotation, 0, false, 0, 3600, 100, 0, 3600};
+        rows[15] = {kSpiroXRadiusItem, kSpiroXRadius, 0, false, 1, kW, 100, 1, 10000};
+        rows[16] = {kSpiroYRadiusItem, kSpiroYRadius, 0, false, 1, kH, 100, 1, 10000};
+        rows[28] = {kSpiroOffsetXItem, kSpiroOffsetXCenter, 0, false, -500, kW, 100, -10000, 10000};
+        rows[29] = {kSpiroOffsetYItem, kSpiroOffsetYCenter, 0, false, -500, kH, 100, -10000, 10000};
+        rows[41] = {kSpiroPointsItem, kSpiroNumberPoints, 0, true, 2, 400, 100, 2, 1000};
+        rows[42] = {kSpiroSkipItem, kSpiroPointsSkipped, 0, true, 0, 400, 100, 0, 1000};
+        rows[43] = {kSpiroAngleItem, kSpiroStartAngle, 0, false, 0, 3600, 100, 0, 3600};
+        rows[44] = {kSpiroAngleStepItem, kSpiroDifAngle, 0, false, 0, 3600, 100, 0, 3600};
+        rows[45] = {kSpiroRotationItem, kSpiroStartRotation, 0, false, 0, 3600, 100, 0, 3600};
+        rows[46] = {kSpiroTurnItem, kSpiroDifRotation, 0, false, 0, 3600, 100, 0, 3600};
     }
 };
 constexpr SliderTable kSliders;

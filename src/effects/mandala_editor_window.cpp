@@ -48,7 +48,6 @@ constexpr SInt16 kWindowID = kMandalaEditorWindowID, kFirstList = kMandalaEditor
 constexpr SInt16 kDefaultWidth = 220;
 constexpr SInt16 kZoomPicture = 518, kDesignPicture = 523, kLinkedPicture = 526;
 constexpr SInt16 kAcrossPicture = 529, kUpDownPicture = 530;
-constexpr SInt16 kPathOffset[3] = {0, 83, 163};
 
 // The item rectangles as the item lists give them, every section open: the layout's starting point.
 RESETTABLE(std::vector<Rect>, gSpiroListRects, {});
@@ -111,8 +110,9 @@ std::string ProgramText(SInt16 item) {
 // ---- Colour pop-ups: each colour's name drawn in its colour ----
 
 SInt16 MenuSlot(MenuRef menu) {
-    for (SInt16 n : {SInt16(32), SInt16(36), SInt16(49)})
-        if (const MyControlItem* r = Item(n); r && r->object == menu) return n == 32 ? 0 : 1;
+    for (SInt16 n : {kSpiroPointColorItem, kSpiroLineColorItem, kSpiroColorsLineColorItem})
+        if (const MyControlItem* r = Item(n); r && r->object == menu)
+            return n == kSpiroPointColorItem ? 0 : 1;
     return -1;
 }
 
@@ -154,34 +154,35 @@ void InitializeSpirographButtons() {
          {kSpiroTextSection, kSpiroColorSection, kSpiroCenterPathSection, kSpiroRadiusPathSection,
           kSpiroOffsetPathSection, kSpiroAngleSection, kSpiroRotationSection})
         SetKind(section, kMyContainer);
-    SetKind(2, kMyKnifeSwitch);
-    Popup(17, 554);
-    SetKind(18, kMyList);
-    SetKind(26, kMyScrollingEditText);
-    for (SInt16 n = 23; n <= 25; ++n)
+    SetKind(kSpiroScrollKnifeItem, kMyKnifeSwitch);
+    Popup(kSpiroCountItem, kSpiroListMenu);
+    SetKind(kSpiroListItem, kMyList);
+    SetKind(kSpiroKeywordTextItem, kMyScrollingEditText);
+    for (SInt16 n = kSpiroShowAllItem; n <= kSpiroShowCurrentItem; ++n)
         SetMyControlRadioid(kRef, Item(n), 1);
-    Popup(29, 555);
-    Popup(32, 552);
-    Popup(36, 556);
-    Popup(39, 557);
-    Popup(41, 558);
-    Popup(49, 559);
-    Popup(52, 560);
-    Popup(54, 561);
+    Popup(kSpiroShapeItem, kSpiroShapeMenu);
+    Popup(kSpiroPointColorItem, kSpiroPointColorMenu);
+    Popup(kSpiroLineColorItem, kSpiroLineColorMenu);
+    Popup(kSpiroPointRuleItem, kSpiroPointRuleMenu);
+    Popup(kSpiroPointSetItem, kSpiroPointSetMenu);
+    Popup(kSpiroColorsLineColorItem, kSpiroColorsLineColorMenu);
+    Popup(kSpiroLineRuleItem, kSpiroLineRuleMenu);
+    Popup(kSpiroLineSetItem, kSpiroLineSetMenu);
     for (SInt16 slot = 0; slot < 3; ++slot) {
-        const SInt16 k = kPathOffset[slot];
-        Popup(SInt16(76 + k), SInt16(562 + slot));
-        Popup(SInt16(78 + k), SInt16(568 + slot));
-        Popup(SInt16(80 + k), SInt16(565 + slot));
-        Popup(SInt16(134 + k), SInt16(571 + slot));
-        Popup(SInt16(135 + k), SInt16(574 + slot));
-        for (SInt16 n = 114; n <= 116; ++n)
+        const SInt16 k = kSpiroPathItemOffset[slot];
+        // Each slot's menus follow the centre path's, one ID on.
+        Popup(SInt16(kSpiroPathTypeItem + k), SInt16(kSpiroPathTypeMenu + slot));
+        Popup(SInt16(kSpiroPathLineStartItem + k), SInt16(kSpiroPathLineStartMenu + slot));
+        Popup(SInt16(kSpiroPathCornerItem + k), SInt16(kSpiroPathCornerMenu + slot));
+        Popup(SInt16(kSpiroPathEndItem + k), SInt16(kSpiroPathEndMenu + slot));
+        Popup(SInt16(kSpiroPathRestartsItem + k), SInt16(kSpiroPathRestartsMenu + slot));
+        for (SInt16 n = kSpiroPathAddItem; n <= kSpiroPathSelectItem; ++n)
             SetMyControlRadioid(kRef, Item(SInt16(n + k)), SInt16(2 + slot));
         // The move buttons: left, up, right, down.
-        SetPictures(SInt16(122 + k), kMyPictureButton, 335, 336);
-        SetPictures(SInt16(119 + k), kMyPictureButton, 329, 330);
-        SetPictures(SInt16(124 + k), kMyPictureButton, 332, 333);
-        SetPictures(SInt16(123 + k), kMyPictureButton, 338, 339);
+        SetPictures(SInt16(kSpiroPathMoveLeftItem + k), kMyPictureButton, 335, 336);
+        SetPictures(SInt16(kSpiroPathMoveUpItem + k), kMyPictureButton, 329, 330);
+        SetPictures(SInt16(kSpiroPathMoveRightItem + k), kMyPictureButton, 332, 333);
+        SetPictures(SInt16(kSpiroPathMoveDownItem + k), kMyPictureButton, 338, 339);
     }
     gSpiroColorMenuDisplayed[0] = gSpiroColorMenuDisplayed[1] = gSpiroColorMenuDisplayed[2] = -1;
     GetWindowRectIfScrolling(&gSpirographMaxWindowRect);
@@ -200,15 +201,16 @@ void InitializeSpirographButtons() {
     }
     for (SInt16 n : {kDesignCenterItem, kDesignRadiusItem, kDesignOffsetItem, kDesignRotationItem})
         SetPictures(n, kMyPictureCheckBox, kDesignPicture, kDesignPicture + 1);
-    SetPictures(148, kMyPictureCheckBox, kLinkedPicture, kLinkedPicture + 1);
-    SetPictures(311, kMyPictureCheckBox, kLinkedPicture, kLinkedPicture + 1);
-    for (SInt16 n : {SInt16(143), SInt16(306)})
+    SetPictures(kSpiroRadiiLinkedItem, kMyPictureCheckBox, kLinkedPicture, kLinkedPicture + 1);
+    SetPictures(kSpiroSkipLinkedItem, kMyPictureCheckBox, kLinkedPicture, kLinkedPicture + 1);
+    for (SInt16 n : {kSpiroXRadiusAcrossItem, kSpiroPointsAcrossItem})
         SetPictures(n, kMyPictureCheckBox, kAcrossPicture, kAcrossPicture);
-    for (SInt16 n : {SInt16(151), SInt16(314)})
+    for (SInt16 n : {kSpiroYRadiusUpDownItem, kSpiroSkipUpDownItem})
         SetPictures(n, kMyPictureCheckBox, kUpDownPicture, kUpDownPicture);
-    for (SInt16 n : {27, 47, 60, 140, 223, 303, 328, 341}) {
-        SetKind(SInt16(n), kMyColorBox);
-        if (MyControlItem* r = Item(SInt16(n))) r->value = r->maximum = r->minimum = 0xB000;
+    for (SInt16 n : {kSpiroShapeRuleItem, kSpiroLinesRuleItem, kSpiroCenterRuleItem, kSpiroRadiiRuleItem,
+                     kSpiroOffsetRuleItem, kSpiroPointsRuleItem, kSpiroRotationRuleItem, kSpiroEndRuleItem}) {
+        SetKind(n, kMyColorBox);
+        if (MyControlItem* r = Item(n)) r->value = r->maximum = r->minimum = 0xB000;
     }
 }
 
@@ -319,12 +321,19 @@ void ShowSlider(SInt16 index, const MandalaRec& r) {
 void ShowRangeTexts() {
     const struct {
         SInt16 slider, low, high;
-    } ranges[] = {{62, 64, 66},    {68, 71, 73},    {142, 145, 147}, {150, 154, 156}, {225, 227, 229},
-                  {231, 234, 236}, {305, 308, 310}, {313, 317, 319}, {330, 333, 335}};
+    } ranges[] = {{kSpiroXCenterItem, kSpiroXCenterLowItem, kSpiroXCenterHighItem},
+                  {kSpiroYCenterItem, kSpiroYCenterLowItem, kSpiroYCenterHighItem},
+                  {kSpiroXRadiusItem, kSpiroXRadiusLowItem, kSpiroXRadiusHighItem},
+                  {kSpiroYRadiusItem, kSpiroYRadiusLowItem, kSpiroYRadiusHighItem},
+                  {kSpiroOffsetXItem, kSpiroOffsetXLowItem, kSpiroOffsetXHighItem},
+                  {kSpiroOffsetYItem, kSpiroOffsetYLowItem, kSpiroOffsetYHighItem},
+                  {kSpiroPointsItem, kSpiroPointsLowItem, kSpiroPointsHighItem},
+                  {kSpiroSkipItem, kSpiroSkipLowItem, kSpiroSkipHighItem},
+                  {kSpiroRotationItem, kSpiroRotationLowItem, kSpiroRotationHighItem}};
     for (const auto& range : ranges) {
         const MyControlItem* r = Item(range.slider);
         if (!r) continue;
-        const SInt32 divisor = range.slider == 330 ? 10 : 1;
+        const SInt32 divisor = range.slider == kSpiroRotationItem ? 10 : 1;
         SetMyControlTitleByNumber(kRef, Dialog(), range.low, r->minimum / divisor);
         SetMyControlTitleByNumber(kRef, Dialog(), range.high, r->maximum / divisor);
     }
@@ -335,48 +344,51 @@ void ShowChoice(SInt16 n, SInt32 choice) {
 }
 
 void ShowEndMenus(SInt16 slot, const MandalaRec& r) {
-    const SInt16 k = kPathOffset[slot];
+    const SInt16 k = kSpiroPathItemOffset[slot];
     const MandalaPath& p = r.paths[slot];
-    if (MenuRef menu = GetMyControlPopupMenu(kRef, Item(SInt16(134 + k)))) {
-        CheckMenuItem(menu, 4, (p.endAction & 0xF) == 0);
-        CheckMenuItem(menu, 5, (p.endAction & 0xF) == 1);
-        CheckMenuItem(menu, 8, (p.endAction & 0x1F0) == 0);
-        for (SInt16 c = 9; c <= 13; ++c)
-            CheckMenuItem(menu, MenuItemIndex(c), (p.endAction & (16 << (c - 9))) != 0);
+    if (MenuRef menu = GetMyControlPopupMenu(kRef, Item(SInt16(kSpiroPathEndItem + k)))) {
+        CheckMenuItem(menu, kSpiroEndWrapAroundItem, (p.endAction & 0xF) == 0);
+        CheckMenuItem(menu, kSpiroEndBounceItem, (p.endAction & 0xF) == 1);
+        CheckMenuItem(menu, kSpiroEndRestartNothingItem, (p.endAction & 0x1F0) == 0);
+        for (SInt16 c = kSpiroEndRestartColorsItem; c <= kSpiroEndRestartAnglesItem; ++c)
+            CheckMenuItem(menu, MenuItemIndex(c),
+                          (p.endAction & (16 << (c - kSpiroEndRestartColorsItem))) != 0);
         Str255 name;
-        GetMenuItemText(menu, (p.endAction & 0xF) == 1 ? 5 : 4, name);
-        SetMenuItemText(menu, 1, name);
+        GetMenuItemText(menu, (p.endAction & 0xF) == 1 ? kSpiroEndBounceItem : kSpiroEndWrapAroundItem, name);
+        SetMenuItemText(menu, kSpiroEndShownItem, name);
     }
-    if (MenuRef menu = GetMyControlPopupMenu(kRef, Item(SInt16(135 + k)))) {
-        CheckMenuItem(menu, 4, p.endExtra == 0);
-        for (MenuItemIndex c = 5; c <= CountMenuItems(menu); ++c)
-            CheckMenuItem(menu, c, c - 5 < 32 && (p.endExtra & (UInt32(1) << (c - 5))) != 0);
+    if (MenuRef menu = GetMyControlPopupMenu(kRef, Item(SInt16(kSpiroPathRestartsItem + k)))) {
+        CheckMenuItem(menu, kSpiroRestartsNoneItem, p.endExtra == 0);
+        for (MenuItemIndex c = kSpiroRestartsFirstItem; c <= CountMenuItems(menu); ++c)
+            CheckMenuItem(menu, c,
+                          c - kSpiroRestartsFirstItem < 32 &&
+                              (p.endExtra & (UInt32(1) << (c - kSpiroRestartsFirstItem))) != 0);
     }
-    ShowChoice(SInt16(134 + k), 1);
-    ShowChoice(SInt16(135 + k), 1);
+    ShowChoice(SInt16(kSpiroPathEndItem + k), kSpiroEndShownItem);
+    ShowChoice(SInt16(kSpiroPathRestartsItem + k), kSpiroRestartsShownItem);
 }
 
 void ShowRecord(const MandalaRec& r) {
     MyDialogRec* d = Dialog();
-    ShowChoice(29, r.shape);
-    PutColorsetColorsInMenu(GetMyControlPopupMenu(kRef, Item(32)), &gSpiroColorMenuDisplayed[0],
-                            SInt16(r.colors[0].set - 1));
-    PutColorsetColorsInMenu(GetMyControlPopupMenu(kRef, Item(36)), &gSpiroColorMenuDisplayed[1],
-                            SInt16(r.colors[1].set - 1));
-    PutColorsetColorsInMenu(GetMyControlPopupMenu(kRef, Item(49)), &gSpiroColorMenuDisplayed[2],
-                            SInt16(r.colors[1].set - 1));
-    ShowChoice(32, r.colors[0].number);
-    ShowChoice(36, r.colors[1].number);
-    ShowChoice(49, r.colors[1].number);
-    ShowChoice(39, r.colors[0].rule);
-    ShowChoice(52, r.colors[1].rule);
-    ShowChoice(41, r.colors[0].set);
-    ShowChoice(54, r.colors[1].set);
+    ShowChoice(kSpiroShapeItem, r.shape);
+    PutColorsetColorsInMenu(GetMyControlPopupMenu(kRef, Item(kSpiroPointColorItem)),
+                            &gSpiroColorMenuDisplayed[0], SInt16(r.colors[0].set - 1));
+    PutColorsetColorsInMenu(GetMyControlPopupMenu(kRef, Item(kSpiroLineColorItem)),
+                            &gSpiroColorMenuDisplayed[1], SInt16(r.colors[1].set - 1));
+    PutColorsetColorsInMenu(GetMyControlPopupMenu(kRef, Item(kSpiroColorsLineColorItem)),
+                            &gSpiroColorMenuDisplayed[2], SInt16(r.colors[1].set - 1));
+    ShowChoice(kSpiroPointColorItem, r.colors[0].number);
+    ShowChoice(kSpiroLineColorItem, r.colors[1].number);
+    ShowChoice(kSpiroColorsLineColorItem, r.colors[1].number);
+    ShowChoice(kSpiroPointRuleItem, r.colors[0].rule);
+    ShowChoice(kSpiroLineRuleItem, r.colors[1].rule);
+    ShowChoice(kSpiroPointSetItem, r.colors[0].set);
+    ShowChoice(kSpiroLineSetItem, r.colors[1].set);
     for (SInt16 slot = 0; slot < 3; ++slot) {
-        const SInt16 k = kPathOffset[slot];
-        ShowChoice(SInt16(76 + k), r.paths[slot].type);
-        ShowChoice(SInt16(78 + k), r.paths[slot].lineAnchor);
-        ShowChoice(SInt16(80 + k), r.paths[slot].rectAnchor);
+        const SInt16 k = kSpiroPathItemOffset[slot];
+        ShowChoice(SInt16(kSpiroPathTypeItem + k), r.paths[slot].type);
+        ShowChoice(SInt16(kSpiroPathLineStartItem + k), r.paths[slot].lineAnchor);
+        ShowChoice(SInt16(kSpiroPathCornerItem + k), r.paths[slot].rectAnchor);
         ShowEndMenus(slot, r);
     }
     for (SInt16 i = 0; i < kSpiroSliderCount; ++i)
@@ -385,23 +397,25 @@ void ShowRecord(const MandalaRec& r) {
         SInt16 item;
         bool on;
     } checks[] = {
-        {20, r.animationAllowed != 0},  {30, r.evenSpace != 0},         {31, r.colors[0].connect != 0},
-        {35, r.colors[1].connect != 0}, {48, r.colors[1].connect != 0}, {42, r.colors[0].wow != 0},
-        {55, r.colors[1].wow != 0},     {148, r.radiusLinked != 0},     {311, r.skipLinked != 0}};
+        {kSpiroAnimateItem, r.animationAllowed != 0},      {kSpiroEvenSpaceItem, r.evenSpace != 0},
+        {kSpiroDotsItem, r.colors[0].connect != 0},        {kSpiroLinesItem, r.colors[1].connect != 0},
+        {kSpiroColorsLinesItem, r.colors[1].connect != 0}, {kSpiroPointWowItem, r.colors[0].wow != 0},
+        {kSpiroLineWowItem, r.colors[1].wow != 0},         {kSpiroRadiiLinkedItem, r.radiusLinked != 0},
+        {kSpiroSkipLinkedItem, r.skipLinked != 0}};
     for (const auto& c : checks)
         ExternalSetMyControlChecked(kRef, d, c.item, c.on);
     const struct {
         SInt16 item;
         double value;
-    } fields[] = {{65, r.xCenter},
-                  {72, r.yCenter},
-                  {146, r.xRadius},
-                  {155, r.yRadius},
-                  {228, r.offsetXCenter},
-                  {235, r.offsetYCenter},
-                  {309, double(r.numberPoints)},
-                  {318, double(r.pointsSkipped)},
-                  {334, r.startRotation / 10}};
+    } fields[] = {{kSpiroXCenterField, r.xCenter},
+                  {kSpiroYCenterField, r.yCenter},
+                  {kSpiroXRadiusField, r.xRadius},
+                  {kSpiroYRadiusField, r.yRadius},
+                  {kSpiroOffsetXField, r.offsetXCenter},
+                  {kSpiroOffsetYField, r.offsetYCenter},
+                  {kSpiroPointsField, double(r.numberPoints)},
+                  {kSpiroSkipField, double(r.pointsSkipped)},
+                  {kSpiroRotationField, r.startRotation / 10}};
     for (const auto& f : fields)
         if (gHasfocus != Item(f.item))
             SetMyControlEditNum(kRef, d, f.item, SInt32(std::lround(f.value)), kMyEditText);
@@ -413,9 +427,10 @@ void ShowRecord(const MandalaRec& r) {
 void SetCurrentSpiroString(const MandalaRec* record) {
     MyDialogRec* d = Dialog();
     if (!d || !mySpirographWindow || gSpiroExpandedNow != kSpiroTextSection) return;
-    if (gHasfocus == Item(26)) return; // the user's typing is not overwritten
+    if (gHasfocus == Item(kSpiroKeywordTextItem)) return; // the user's typing is not overwritten
     const std::string text = record ? GetTextFromSpirograph(*record, false) : std::string();
-    SetMyControlEditText(kRef, d, 26, text.data(), SInt32(text.size()), kMyScrollingEditText);
+    SetMyControlEditText(kRef, d, kSpiroKeywordTextItem, text.data(), SInt32(text.size()),
+                         kMyScrollingEditText);
 }
 
 void ExternalSetCurrentSpiroString() {
@@ -426,45 +441,46 @@ void SpirographSetValues(MyDialogRec* d, SInt16 what) {
     if (!d || d != gSpirographDialog) return;
     MyDialogLock lock(d);
     if (what & 1) {
-        ExternalSetMyControlChecked(kRef, d, 1, gSpirographTranslucentValue != 0);
-        ExternalSetMyControlChecked(kRef, d, 4, GetPref(gThePreferences, kPrefTextRectBackStyle) == 2);
+        ExternalSetMyControlChecked(kRef, d, kSpiroTranslucentItem, gSpirographTranslucentValue != 0);
+        ExternalSetMyControlChecked(kRef, d, kSpiroClearTextBoxItem,
+                                    GetPref(gThePreferences, kPrefTextRectBackStyle) == 2);
         const SInt32 blade = gScrollOn == kScrollOnEditable ? kKnifeRight : kKnifeLeft;
-        ExternalSetMyControlValues(kRef, d, 2, &blade, nullptr, nullptr);
+        ExternalSetMyControlValues(kRef, d, kSpiroScrollKnifeItem, &blade, nullptr, nullptr);
     }
     if (what & 2) {
-        if (MenuRef menu = GetMyControlPopupMenu(kRef, Item(17))) {
+        if (MenuRef menu = GetMyControlPopupMenu(kRef, Item(kSpiroCountItem))) {
             while (CountMenuItems(menu) < gSpirographData.size() && CountMenuItems(menu) < kMaxSpirographs) {
                 Str255 number;
                 SetPString(number, std::to_string(CountMenuItems(menu) + 1));
                 AppendMenuItemText(menu, number);
             }
         }
-        ShowChoice(17, SInt32(gSpirographData.size()));
+        ShowChoice(kSpiroCountItem, SInt32(gSpirographData.size()));
     }
     if (what & 4) {
-        DeleteItemFromMyControlList(kRef, d, 18, 0, 0);
+        DeleteItemFromMyControlList(kRef, d, kSpiroListItem, 0, 0);
         for (const MandalaRec& r : gSpirographData) {
             Str255 row;
             SetPString(row, GetStringFromSpirograph(r));
-            AddItemToMyControlList(kRef, d, 18, row);
+            AddItemToMyControlList(kRef, d, kSpiroListItem, row);
         }
         if (gCurrentSpirograph >= 0) {
-            SelectMyControlList(kRef, d, 18, SInt16(gCurrentSpirograph), true);
-            MyControlListAutoScroll(kRef, d, 18);
+            SelectMyControlList(kRef, d, kSpiroListItem, SInt16(gCurrentSpirograph), true);
+            MyControlListAutoScroll(kRef, d, kSpiroListItem);
         }
         // Another mandala or path type may show other rows.
         if (HideShowSpirographControls()) SpirographWindowBiggerSmaller();
     }
     if (what & 8)
-        for (SInt16 n = 23; n <= 25; ++n)
-            ExternalSetMyControlChecked(kRef, d, n, gShowWhatRadioValue == n - 23);
+        for (SInt16 n = kSpiroShowAllItem; n <= kSpiroShowCurrentItem; ++n)
+            ExternalSetMyControlChecked(kRef, d, n, gShowWhatRadioValue == n - kSpiroShowAllItem);
     if (what & (16 | 32)) {
         const MandalaRec* r = SpiroRecord(gCurrentSpirograph);
         // A point-edit item of a slot whose path has no points to edit ends design mode.
         const SInt16 slot = SpiroDesignSlot(gSpiroSettingNow);
         if (slot >= 0 && (!r || r->paths[slot].type != kPathPoints)) gSpiroSettingNow = 0;
-        for (SInt16 k : kPathOffset)
-            for (SInt16 n = 114; n <= 116; ++n)
+        for (SInt16 k : kSpiroPathItemOffset)
+            for (SInt16 n = kSpiroPathAddItem; n <= kSpiroPathSelectItem; ++n)
                 ExternalSetMyControlChecked(kRef, d, SInt16(n + k), gSpiroSettingNow == n + k);
     }
     if (what & 16) {
@@ -479,8 +495,8 @@ void SpirographSetValues(MyDialogRec* d, SInt16 what) {
             ShowRecord(*r);
         } else {
             SetCurrentSpiroString(nullptr);
-            for (SInt16 n : {29, 32, 36})
-                ShowChoice(SInt16(n), 0);
+            for (SInt16 n : {kSpiroShapeItem, kSpiroPointColorItem, kSpiroLineColorItem})
+                ShowChoice(n, 0);
         }
     }
     if (what & (16 | 32)) ShowRangeTexts();

@@ -2,12 +2,15 @@
 // the overlays or pick a colour for an effect slot, and the arrow steps of the current overlay.
 #pragma once
 
+#include "effects/overlay_editor.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
+#include "resource_names.h"
 
 // The editor's design settings: placing the current overlay, and picking the colour of slot 0 to 3.
-enum : SInt16 { kOverlayDesignPosition = 51 };
-inline constexpr SInt16 kOverlayDesignColor[4] = {78, 88, 98, 108};
+inline constexpr SInt16 kOverlayDesignColor[4] = {
+    kOverlaySlotPickItem, kOverlaySlotPickItem + kOverlaySlotRowItems,
+    kOverlaySlotPickItem + 2 * kOverlaySlotRowItems, kOverlayLastSlotPickItem};
 
 // A press held longer than this many ticks without moving is no click.
 inline constexpr UInt32 kOverlayClickTicks = 29;

@@ -6,10 +6,13 @@
 #include "platform/events.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
+#include "resource_names.h"
 
 struct MyDialogRec;
 
-inline constexpr SInt16 kOverlayLastItem = 110;
+inline constexpr SInt16 kOverlayLastItem = kOverlayClearTextBoxItem;
+// The four colour rows stand one under the other, ten items each.
+inline constexpr SInt16 kOverlaySlotRowItems = 10;
 
 // The editor's state; translucency and the linked size outlive the window.
 extern SInt16 gOverlayTranslucentValue;

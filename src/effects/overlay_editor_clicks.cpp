@@ -37,8 +37,6 @@ namespace {
 
 constexpr WindowReference kRef = kOverlayWindowReference;
 constexpr SInt16 kHelpMenu = kOverlayEditorHelpMenu, kHelpLines = kOverlayEditorHelpLines;
-// The four colour rows stand one under the other, ten items each.
-constexpr SInt16 kSlotRowItems = 10;
 
 MyControlItem* Item(SInt16 n) {
     return ControlFromItemNum(gOverlayDialog, n);
@@ -68,11 +66,11 @@ void OpenDialogFor(SInt16 purpose, SInt16 typeCount, const OSType* types) {
 void ToggleTranslucency() {
     gOverlayTranslucentValue = gOverlayTranslucentValue ? 0 : 1;
     SetWindowAlpha(myOverlayWindow, gOverlayTranslucentValue ? 0.5f : 1.0f);
-    ExternalSetMyControlChecked(kRef, gOverlayDialog, 1, gOverlayTranslucentValue != 0);
+    ExternalSetMyControlChecked(kRef, gOverlayDialog, kOverlayTranslucentItem, gOverlayTranslucentValue != 0);
 }
 
 void SwitchOverlays() {
-    const bool on = DoMyCheck(kRef, gOverlayDialog, Item(3)) != 0;
+    const bool on = DoMyCheck(kRef, gOverlayDialog, Item(kOverlaysOnItem)) != 0;
     SetPref(gThePreferences, kPrefOverlaysOn, on ? 1 : 0);
     gPrefsChanged = true;
     ResetScreenIfScrolling();
@@ -134,8 +132,8 @@ void SwatchClick(SInt16 slot) {
 
 bool SlotRowClick(SInt16 item) {
     if (item < kOverlaySlotOffItem || item > kOverlayLastSlotPickItem) return false;
-    const SInt16 slot = SInt16((item - kOverlaySlotOffItem) / kSlotRowItems),
-                 base = SInt16((item - kOverlaySlotOffItem) % kSlotRowItems + kOverlaySlotOffItem);
+    const SInt16 slot = SInt16((item - kOverlaySlotOffItem) / kOverlaySlotRowItems),
+                 base = SInt16((item - kOverlaySlotOffItem) % kOverlaySlotRowItems + kOverlaySlotOffItem);
     switch (base) {
     case kOverlaySlotOffItem:
         SlotButton(slot, false);
@@ -391,10 +389,11 @@ SInt16 ExecuteOverlayEditControl(MyDialogRec* dialog, SInt16 item) {
         SetOverlayValue(kOvTextOffset, 1, 64, number, r);
         break;
     default:
-        const SInt16 inRow = SInt16((item - kOverlaySlotOffItem) % kSlotRowItems + kOverlaySlotOffItem);
+        const SInt16 inRow =
+            SInt16((item - kOverlaySlotOffItem) % kOverlaySlotRowItems + kOverlaySlotOffItem);
         if (item >= kOverlaySlotRedItem && item <= kOverlayLastSlotBlueItem && inRow >= kOverlaySlotRedItem &&
             inRow <= kOverlaySlotBlueItem) {
-            SetOverlaySlotComponent(r, SInt16((item - kOverlaySlotOffItem) / kSlotRowItems),
+            SetOverlaySlotComponent(r, SInt16((item - kOverlaySlotOffItem) / kOverlaySlotRowItems),
                                     SInt16(inRow - kOverlaySlotRedItem), number);
             Refresh(128);
             ResetScreenIfScrolling();
@@ -409,6 +408,9 @@ SInt16 ExecuteOverlayEditControl(MyDialogRec* dialog, SInt16 item) {
 
 void OverlaySliderMoved(SInt16 item, SInt32 value) {
     OverlayRec* r = Current();
-    if (!r || item < 76 || item > 106 || (item - 76) % 10 != 0) return;
-    SetOverlayValue(kOvSlotPercent, SInt16((item - 76) / 10), 132, value, r);
+    if (!r || item < kOverlaySlotAmountItem || item > kOverlayLastSlotAmountItem ||
+        (item - kOverlaySlotAmountItem) % kOverlaySlotRowItems != 0)
+        return;
+    SetOverlayValue(kOvSlotPercent, SInt16((item - kOverlaySlotAmountItem) / kOverlaySlotRowItems), 132,
+                    value, r);
 }

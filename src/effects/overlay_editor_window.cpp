@@ -38,7 +38,19 @@ constexpr WindowReference kRef = kOverlayWindowReference;
 constexpr SInt16 kWindowID = kOverlayEditorWindowID, kItemList = kOverlayEditorItemList;
 constexpr SInt16 kDefaultWidth = 220;
 constexpr SInt16 kDesignPicture = 533, kLinkedPicture = 536, kAddPicture = 538, kRemovePicture = 541;
-constexpr SInt16 kSeparators[] = {18, 20, 27, 37, 41, 43, 50, 52, 62, 79, 89, 99};
+// The last colour row has no rule under it.
+constexpr SInt16 kSeparators[] = {kOverlayPictureRuleItem,
+                                  kOverlaySizeRuleItem,
+                                  kOverlayShowRuleItem,
+                                  kOverlayPlaceRuleItem,
+                                  kOverlayArrowsRuleItem,
+                                  kOverlayWithTextRuleItem,
+                                  kOverlayAlignRuleItem,
+                                  kOverlayScrollsRuleItem,
+                                  kOverlayEffectRuleItem,
+                                  kOverlaySlotRuleItem,
+                                  kOverlaySlotRuleItem + kOverlaySlotRowItems,
+                                  kOverlaySlotRuleItem + 2 * kOverlaySlotRowItems};
 
 MyDialogRec* Dialog() {
     return gOverlayDialog;
@@ -89,58 +101,59 @@ void ShowSwatch(SInt16 n, const RGBColor& color) {
 void InitializeOverlayButtons() {
     MyDialogRec* d = Dialog();
     MyDialogLock lock(d);
-    SetKind(2, kMyKnifeSwitch);
-    Popup(16, 583);
-    Popup(64, 587);
-    SetKind(17, kMyList);
-    Popup(34, 584);
-    Popup(36, 585);
+    SetKind(kOverlayScrollKnifeItem, kMyKnifeSwitch);
+    Popup(kOverlayCountItem, kOverlayListMenu);
+    Popup(kOverlayEffectItem, kOverlayEffectMenu);
+    SetKind(kOverlayListItem, kMyList);
+    Popup(kOverlayLayerItem, kOverlayLayerMenu);
+    Popup(kOverlayNumberItem, kOverlayNumberMenu);
     for (SInt16 slot = 0; slot < kOverlaySlotCount; ++slot) {
-        const SInt16 k = SInt16(10 * slot);
-        SetKind(SInt16(76 + k), kMySlider);
+        const SInt16 k = SInt16(kOverlaySlotRowItems * slot);
+        SetKind(SInt16(kOverlaySlotAmountItem + k), kMySlider);
         const SInt32 value = 0, maximum = 100, minimum = 0;
-        SetMyControlValues(kRef, d, Item(SInt16(76 + k)), &value, &maximum, &minimum);
-        SetPictures(SInt16(70 + k), kMyPictureButton, kRemovePicture, kRemovePicture + 1);
-        if (slot < 3) SetPictures(SInt16(71 + k), kMyPictureButton, kAddPicture, kAddPicture + 1);
-        SetKind(SInt16(72 + k), kMyColorSwatch);
-        ShowSwatch(SInt16(72 + k), RGBColor{65535, 65535, 65535});
-        SetPictures(SInt16(78 + k), kMyPictureCheckBox, kDesignPicture, kDesignPicture + 1);
+        SetMyControlValues(kRef, d, Item(SInt16(kOverlaySlotAmountItem + k)), &value, &maximum, &minimum);
+        SetPictures(SInt16(kOverlaySlotOffItem + k), kMyPictureButton, kRemovePicture, kRemovePicture + 1);
+        if (slot < 3)
+            SetPictures(SInt16(kOverlaySlotAddItem + k), kMyPictureButton, kAddPicture, kAddPicture + 1);
+        SetKind(SInt16(kOverlaySlotSwatchItem + k), kMyColorSwatch);
+        ShowSwatch(SInt16(kOverlaySlotSwatchItem + k), RGBColor{65535, 65535, 65535});
+        SetPictures(SInt16(kOverlaySlotPickItem + k), kMyPictureCheckBox, kDesignPicture, kDesignPicture + 1);
     }
     // The arrow steps: up, left, down, right, as the arrow action reads them.
-    SetPictures(42, kMyPictureButton, 329, 330);
-    SetPictures(47, kMyPictureButton, 335, 336);
-    SetPictures(48, kMyPictureButton, 338, 339);
-    SetPictures(49, kMyPictureButton, 332, 333);
-    for (SInt16 n = 29; n <= 31; ++n)
+    SetPictures(kOverlayMoveUpItem, kMyPictureButton, 329, 330);
+    SetPictures(kOverlayMoveLeftItem, kMyPictureButton, 335, 336);
+    SetPictures(kOverlayMoveDownItem, kMyPictureButton, 338, 339);
+    SetPictures(kOverlayMoveRightItem, kMyPictureButton, 332, 333);
+    for (SInt16 n = kOverlayShowAllItem; n <= kOverlayShowNoneItem; ++n)
         SetMyControlRadioid(kRef, Item(n), 1);
-    for (SInt16 n : {44, 53})
+    for (SInt16 n : {kOverlayAtPositionItem, kOverlayWithTextItem})
         SetMyControlRadioid(kRef, Item(n), 2);
-    for (SInt16 n = 55; n <= 58; ++n)
+    for (SInt16 n = kOverlayAlignLeftItem; n <= kOverlayAlignFullItem; ++n)
         SetMyControlRadioid(kRef, Item(n), 3);
     for (SInt16 n : kSeparators) {
         SetKind(n, kMyColorBox);
         if (MyControlItem* r = Item(n)) r->value = r->maximum = r->minimum = 0xB000;
     }
     SetPictures(kOverlayDesignPosition, kMyPictureCheckBox, kDesignPicture, kDesignPicture + 1);
-    SetPictures(23, kMyPictureCheckBox, kLinkedPicture, kLinkedPicture + 1);
+    SetPictures(kOverlayKeepProportionsItem, kMyPictureCheckBox, kLinkedPicture, kLinkedPicture + 1);
 }
 
 void ShowList() {
     MyDialogRec* d = Dialog();
-    DeleteItemFromMyControlList(kRef, d, 17, 0, 0);
+    DeleteItemFromMyControlList(kRef, d, kOverlayListItem, 0, 0);
     for (const OverlayRec& r : gOverlayList) {
         Str255 row;
         SetPString(row, GetStringFromOverlay(r, true, true));
-        AddItemToMyControlList(kRef, d, 17, row);
+        AddItemToMyControlList(kRef, d, kOverlayListItem, row);
     }
     for (size_t i = 0; i < gOverlayList.size(); ++i)
-        if (gOverlayList[i].selected) SelectMyControlList(kRef, d, 17, SInt16(i), true);
-    if (gCurrentOverlay >= 0) MyControlListAutoScroll(kRef, d, 17);
+        if (gOverlayList[i].selected) SelectMyControlList(kRef, d, kOverlayListItem, SInt16(i), true);
+    if (gCurrentOverlay >= 0) MyControlListAutoScroll(kRef, d, kOverlayListItem);
     gDolistafterclick = false;
 }
 
 void ShowNumberMenu(const OverlayRec* r) {
-    if (MenuRef menu = GetMyControlPopupMenu(kRef, Item(36))) {
+    if (MenuRef menu = GetMyControlPopupMenu(kRef, Item(kOverlayNumberItem))) {
         const UInt16 count = UInt16(std::min<size_t>(gOverlayList.size(), 999));
         while (CountMenuItems(menu) > count && CountMenuItems(menu) > 0)
             DeleteMenuItem(menu, CountMenuItems(menu));
@@ -150,41 +163,41 @@ void ShowNumberMenu(const OverlayRec* r) {
             AppendMenuItemText(menu, number);
         }
     }
-    ShowChoice(34, r ? r->layer : 0);
-    ShowChoice(36, r ? r->number : 0);
+    ShowChoice(kOverlayLayerItem, r ? r->layer : 0);
+    ShowChoice(kOverlayNumberItem, r ? r->number : 0);
 }
 
 void ShowPlace(const OverlayRec* r) {
-    Check(44, r && r->positionKind == 0);
-    Check(53, r && r->positionKind == 1);
-    ShowNumber(22, r ? r->pictureRect.right - r->pictureRect.left : 0);
-    ShowNumber(25, r ? r->pictureRect.bottom - r->pictureRect.top : 0);
-    ShowNumber(45, r ? r->x : 0);
-    ShowNumber(46, r ? r->y : 0);
-    ShowNumber(54, r ? r->textOffset : 0);
-    for (SInt16 n = 55; n <= 58; ++n)
-        Check(n, r && r->alignment == n - 55);
-    Check(59, r && r->scrollsWithText);
-    Check(60, r && r->textFlowsAround == 1);
+    Check(kOverlayAtPositionItem, r && r->positionKind == 0);
+    Check(kOverlayWithTextItem, r && r->positionKind == 1);
+    ShowNumber(kOverlayWidthItem, r ? r->pictureRect.right - r->pictureRect.left : 0);
+    ShowNumber(kOverlayHeightItem, r ? r->pictureRect.bottom - r->pictureRect.top : 0);
+    ShowNumber(kOverlayXItem, r ? r->x : 0);
+    ShowNumber(kOverlayYItem, r ? r->y : 0);
+    ShowNumber(kOverlayTextOffsetItem, r ? r->textOffset : 0);
+    for (SInt16 n = kOverlayAlignLeftItem; n <= kOverlayAlignFullItem; ++n)
+        Check(n, r && r->alignment == n - kOverlayAlignLeftItem);
+    Check(kOverlayScrollsWithTextItem, r && r->scrollsWithText);
+    Check(kOverlayTextFlowsAroundItem, r && r->textFlowsAround == 1);
 }
 
 void ShowEffects(const OverlayRec* r) {
     MyDialogRec* d = Dialog();
-    ShowChoice(64, r ? r->effect + 1 : 0);
+    ShowChoice(kOverlayEffectItem, r ? r->effect + 1 : 0);
     for (SInt16 slot = 0; slot < kOverlaySlotCount; ++slot) {
-        const SInt16 k = SInt16(10 * slot);
+        const SInt16 k = SInt16(kOverlaySlotRowItems * slot);
         const RGBColor color = r ? r->slots[slot].color : RGBColor{65535, 65535, 65535};
-        ShowSwatch(SInt16(72 + k), color);
+        ShowSwatch(SInt16(kOverlaySlotSwatchItem + k), color);
         // Without an overlay the fields show the full component, which no typed value can reach.
         const UInt16 parts[3] = {color.red, color.green, color.blue};
         for (SInt16 c = 0; c < 3; ++c)
-            ShowNumber(SInt16(73 + k + c), r ? parts[c] / 256 : 65535);
+            ShowNumber(SInt16(kOverlaySlotRedItem + k + c), r ? parts[c] / 256 : 65535);
         const SInt32 percent = r ? r->slots[slot].percent : 0;
-        ExternalSetMyControlValues(kRef, d, SInt16(76 + k), &percent, nullptr, nullptr);
-        SetMyControlTitleByNumber(kRef, d, SInt16(77 + k), percent);
+        ExternalSetMyControlValues(kRef, d, SInt16(kOverlaySlotAmountItem + k), &percent, nullptr, nullptr);
+        SetMyControlTitleByNumber(kRef, d, SInt16(kOverlaySlotAmountTextItem + k), percent);
     }
-    ShowNumber(45, r ? r->x : 0);
-    ShowNumber(46, r ? r->y : 0);
+    ShowNumber(kOverlayXItem, r ? r->x : 0);
+    ShowNumber(kOverlayYItem, r ? r->y : 0);
 }
 
 } // namespace
@@ -194,31 +207,31 @@ void OverlaySetValues(MyDialogRec* d, SInt16 what) {
     MyDialogLock lock(d);
     const OverlayRec* r = OverlayAt(gCurrentOverlay);
     if (what & 1) {
-        Check(1, gOverlayTranslucentValue != 0);
+        Check(kOverlayTranslucentItem, gOverlayTranslucentValue != 0);
         const SInt32 blade = gScrollOn == kScrollOnEditable ? kKnifeRight : kKnifeLeft;
-        ExternalSetMyControlValues(kRef, d, 2, &blade, nullptr, nullptr);
+        ExternalSetMyControlValues(kRef, d, kOverlayScrollKnifeItem, &blade, nullptr, nullptr);
     }
     if (what & 2) {
-        if (MenuRef menu = GetMyControlPopupMenu(kRef, Item(16))) {
+        if (MenuRef menu = GetMyControlPopupMenu(kRef, Item(kOverlayCountItem))) {
             while (CountMenuItems(menu) < gOverlayList.size() && CountMenuItems(menu) < 999) {
                 Str255 number;
                 SetPString(number, std::to_string(CountMenuItems(menu) + 1));
                 AppendMenuItemText(menu, number);
             }
         }
-        ShowChoice(16, SInt32(gOverlayList.size()));
+        ShowChoice(kOverlayCountItem, SInt32(gOverlayList.size()));
     }
     if (what & 4) ShowList();
     if (what & 8)
-        for (SInt16 n = 29; n <= 31; ++n)
-            Check(n, gOverlayShowWhatRadioValue == n - 29);
+        for (SInt16 n = kOverlayShowAllItem; n <= kOverlayShowNoneItem; ++n)
+            Check(n, gOverlayShowWhatRadioValue == n - kOverlayShowAllItem);
     if (what & 16) {
-        for (SInt16 n : {SInt16(kOverlayDesignPosition), kOverlayDesignColor[0], kOverlayDesignColor[1],
+        for (SInt16 n : {kOverlayDesignPosition, kOverlayDesignColor[0], kOverlayDesignColor[1],
                          kOverlayDesignColor[2], kOverlayDesignColor[3]})
             Check(n, gOverlaySettingNow == n);
-        Check(3, GetPref(gThePreferences, kPrefOverlaysOn) > 0);
-        Check(110, GetPref(gThePreferences, kPrefTextRectBackStyle) == 2);
-        Check(23, gOverlayLinked);
+        Check(kOverlaysOnItem, GetPref(gThePreferences, kPrefOverlaysOn) > 0);
+        Check(kOverlayClearTextBoxItem, GetPref(gThePreferences, kPrefTextRectBackStyle) == 2);
+        Check(kOverlayKeepProportionsItem, gOverlayLinked);
     }
     if (what & 32) ShowNumberMenu(r);
     if (what & 64) ShowPlace(r);
@@ -239,9 +252,10 @@ void HideShowOverlayControls() {
     const auto setRows = [&](bool all) {
         MyDialogLock lock(d);
         for (SInt16 k = 0; k < kOverlaySlotCount; ++k)
-            for (SInt16 item = SInt16(70 + 10 * k); item <= 78 + 10 * k; ++item)
+            for (SInt16 item = SInt16(kOverlaySlotOffItem + kOverlaySlotRowItems * k);
+                 item <= kOverlaySlotPickItem + kOverlaySlotRowItems * k; ++item)
                 SetMyControlInactive(kRef, d, item, !all && n <= k);
-        SetMyControlInactive(kRef, d, 79, !all && n < 1);
+        SetMyControlInactive(kRef, d, kOverlaySlotRuleItem, !all && n < 1);
     };
     // An inactive field keeps its text: the rows show the current values before they are greyed.
     setRows(true);

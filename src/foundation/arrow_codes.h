@@ -81,11 +81,3 @@ enum ArrowCode : UInt16 {
     kArrowShapeNextPoint = 64,
     kArrowShapeMirroredMoveRight = 65,
 };
-
-// The overlay editor's arrow buttons, by item: each moves the selected overlay one pixel (ten with Alt).
-enum : SInt16 {
-    kOverlayMoveUpItem = 42,
-    kOverlayMoveLeftItem = 47,
-    kOverlayMoveDownItem = 48,
-    kOverlayMoveRightItem = 49,
-};

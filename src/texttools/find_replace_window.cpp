@@ -48,29 +48,6 @@ constexpr WindowReference kReference = kFindReplaceWindowReference;
 constexpr SInt16 kDialogID = kFindReplaceDialogID;
 constexpr SInt16 kTexts = kProgramTexts;
 
-enum : SInt16 {
-    kFindItem = 1,
-    kReplaceFindItem = 2,
-    kReplaceItem = 3,
-    kAllItem = 4,
-    kKeepCaseItem = 5,
-    kWholeWordsItem = 6,
-    kTranslucentItem = 7,
-    kFindField = 8,
-    kReplaceField = 9,
-    kResultItem = 12,
-    kCountLabelItem = 13,
-    kClassesLabelItem = 14,
-    kFirstClassItem = 15,
-    kLastClassItem = 20,
-    kLettersItem = 21,
-    kFirstSpellingItem = 22,
-    kLastSpellingItem = 27,
-    kOptionsItem = 28,
-    kFirstOptionMember = 29,
-    kLastOptionMember = 47,
-};
-
 // Texts of string list 129.
 enum : SInt16 {
     kFindText = 101,
@@ -98,22 +75,23 @@ bool* const kKindSettings[] = {&gFindReplaceExact,   &gFindReplaceTransposed, &g
                                &gFindReplaceMixedUp, &gFindReplaceAny};
 bool* const kClassSettings[] = {&gFRUpperCaseSetting, &gFRLowerCaseSetting, &gFRNumericSetting,
                                 &gFRVowelSetting,     &gFRConsonantSetting, &gFROtherSetting};
-constexpr SInt16 kFirstKindItem = 32;
 
 bool* SettingOf(SInt16 item) {
     switch (item) {
-    case kKeepCaseItem:
+    case kFindReplaceKeepCaseItem:
         return &gFindReplaceMaintainCaseValue;
-    case kWholeWordsItem:
+    case kFindReplaceWholeWordsItem:
         return &gFindReplaceWholeWordsValue;
-    case kTranslucentItem:
+    case kFindReplaceTranslucentItem:
         return &gFindReplaceTranslucentValue;
     default:
         break;
     }
-    if (item >= kFirstClassItem && item <= kLastClassItem) return kClassSettings[item - kFirstClassItem];
-    if (item >= kFirstKindItem && item <= kFirstKindItem + 14 && (item - kFirstKindItem) % 2 == 0)
-        return kKindSettings[(item - kFirstKindItem) / 2];
+    if (item >= kFindReplaceFirstClassItem && item <= kFindReplaceLastClassItem)
+        return kClassSettings[item - kFindReplaceFirstClassItem];
+    if (item >= kFindReplaceFirstKindItem && item <= kFindReplaceFirstKindItem + 14 &&
+        (item - kFindReplaceFirstKindItem) % 2 == 0)
+        return kKindSettings[(item - kFindReplaceFirstKindItem) / 2];
     return nullptr;
 }
 
@@ -130,8 +108,8 @@ void SetTitle(SInt16 item, const std::string& title) {
 }
 
 void ShowResult(const std::string& text) {
-    SetTitle(kResultItem, text);
-    MyHideControl(kReference, gFindReplaceDialog, kResultItem, false);
+    SetTitle(kFindReplaceResultItem, text);
+    MyHideControl(kReference, gFindReplaceDialog, kFindReplaceResultItem, false);
 }
 
 // The size dialog 156 gives the window; the classic size when the resource is missing.
@@ -149,8 +127,8 @@ std::string FieldText(SInt16 item) {
 }
 
 void ReadFields() {
-    gFindReplaceFindString = FieldText(kFindField);
-    gFindReplaceReplaceString = FieldText(kReplaceField);
+    gFindReplaceFindString = FieldText(kFindReplaceFindField);
+    gFindReplaceReplaceString = FieldText(kFindReplaceReplaceField);
 }
 
 // Keeps the dialog record's regions in step with the window's content after a change of size.
@@ -174,8 +152,8 @@ void RedrawWindow() {
 void ShowOptionsGroup() {
     MyDialogHandle dialog = gFindReplaceDialog;
     const bool shown = gFindReplaceWholeWordsValue && !gFindReplaceOpenForSpellCheck;
-    SetMyControlExpanded(kReference, dialog, kOptionsItem, shown && gFindReplaceOtherDisclosed);
-    MyHideControl(kReference, dialog, kOptionsItem, !shown);
+    SetMyControlExpanded(kReference, dialog, kFindReplaceOptionsItem, shown && gFindReplaceOtherDisclosed);
+    MyHideControl(kReference, dialog, kFindReplaceOptionsItem, !shown);
 }
 
 bool FindAndReport(const FindTarget& target, bool backwards) {
@@ -200,22 +178,22 @@ bool RunSearchButton(SInt16 item, UInt16 modifiers) {
     const bool shift = modifiers & shiftKey, option = modifiers & optionKey;
     bool found = false;
     switch (item) {
-    case kFindItem:
+    case kFindReplaceFindItem:
         if (RefuseEmptyPattern()) return false;
         found = FindAndReport(target, shift);
         break;
-    case kReplaceFindItem:
+    case kFindReplaceReplaceFindItem:
         if (RefuseEmptyPattern()) return false;
         // Times kept: nothing is replaced and the search does not move on.
         if (!ReplaceTargetSelection(target, gFindReplaceReplaceString)) return false;
         found = FindAndReport(target, false);
         break;
-    case kReplaceItem:
+    case kFindReplaceReplaceItem:
         ReplaceTargetSelection(target, gFindReplaceReplaceString);
         return false;
-    case kAllItem: {
+    case kFindReplaceAllItem: {
         if (RefuseEmptyPattern()) return false;
-        MyHideControl(kReference, gFindReplaceDialog, kCountLabelItem, false);
+        MyHideControl(kReference, gFindReplaceDialog, kFindReplaceCountLabelItem, false);
         ShowResult("0");
         const UInt16 word = MakeApproxMatchWord();
         const SInt32 count = option && !shift
@@ -238,13 +216,13 @@ void Toggle(SInt16 item) {
     if (!setting) return;
     *setting = !*setting;
     ExternalSetMyControlChecked(kReference, gFindReplaceDialog, item, *setting);
-    if (item == kTranslucentItem) SetWindowAlpha(myFindReplaceWindow, *setting ? 0.5f : 1.0f);
-    if (item == kWholeWordsItem) {
+    if (item == kFindReplaceTranslucentItem) SetWindowAlpha(myFindReplaceWindow, *setting ? 0.5f : 1.0f);
+    if (item == kFindReplaceWholeWordsItem) {
         ShowOptionsGroup();
         FindReplaceWindowBiggerSmaller();
     }
-    if (item >= kFirstClassItem && item <= kLastClassItem) {
-        if (MyControlItem* letters = ControlFromItemNum(gFindReplaceDialog, kLettersItem))
+    if (item >= kFindReplaceFirstClassItem && item <= kFindReplaceLastClassItem) {
+        if (MyControlItem* letters = ControlFromItemNum(gFindReplaceDialog, kFindReplaceLettersItem))
             DrawAMyDialogButton(kReference, gFindReplaceDialog, letters, false, false);
     }
 }
@@ -276,8 +254,8 @@ std::string ChosenLetters() {
 }
 
 void DrawLettersItem(MyControlItem* record, bool, const Rect* rect) {
-    if (!record || record->itemNumber != kLettersItem || gFindReplaceOpenForSpellCheck) return;
-    DrawFindReplaceUserItemCallback(kLettersItem, gFindReplaceDialog, rect);
+    if (!record || record->itemNumber != kFindReplaceLettersItem || gFindReplaceOpenForSpellCheck) return;
+    DrawFindReplaceUserItemCallback(kFindReplaceLettersItem, gFindReplaceDialog, rect);
 }
 
 RESETTABLE(bool, gRunningReturn, false);
@@ -311,32 +289,33 @@ void InitializeFindReplaceButtons(MyDialogHandle dialog) {
     if (!dialog) return;
     for (SInt16 item : {SInt16(10), SInt16(11), SInt16(22)})
         if (MyControlItem* record = ControlFromItemNum(dialog, item)) record->value = 1;
-    if (MyControlItem* record = ControlFromItemNum(dialog, kFindItem)) record->value = 5;
-    for (SInt16 item = 1; item <= kLastOptionMember; ++item)
+    if (MyControlItem* record = ControlFromItemNum(dialog, kFindReplaceFindItem)) record->value = 5;
+    for (SInt16 item = 1; item <= kFindReplaceLastOptionItem; ++item)
         if (bool* setting = SettingOf(item)) ExternalSetMyControlChecked(kReference, dialog, item, *setting);
-    SetMyControlEditText(kReference, dialog, kReplaceField, gFindReplaceReplaceString.data(),
+    SetMyControlEditText(kReference, dialog, kFindReplaceReplaceField, gFindReplaceReplaceString.data(),
                          SInt32(gFindReplaceReplaceString.size()), kMyEditText);
-    SetMyControlEditText(kReference, dialog, kFindField, gFindReplaceFindString.data(),
+    SetMyControlEditText(kReference, dialog, kFindReplaceFindField, gFindReplaceFindString.data(),
                          SInt32(gFindReplaceFindString.size()), kMyEditText);
-    SetMyControlEditFocus(kReference, dialog, kFindField, true);
-    SetMyControlEditSetPosition(kReference, dialog, kFindField, 0, SInt32(gFindReplaceFindString.size()));
-    MyHideControl(kReference, dialog, kResultItem, true);
-    MyHideControl(kReference, dialog, kCountLabelItem, true);
-    SetMyControlKind(kReference, dialog, kOptionsItem, kMyContainer, 0);
+    SetMyControlEditFocus(kReference, dialog, kFindReplaceFindField, true);
+    SetMyControlEditSetPosition(kReference, dialog, kFindReplaceFindField, 0,
+                                SInt32(gFindReplaceFindString.size()));
+    MyHideControl(kReference, dialog, kFindReplaceResultItem, true);
+    MyHideControl(kReference, dialog, kFindReplaceCountLabelItem, true);
+    SetMyControlKind(kReference, dialog, kFindReplaceOptionsItem, kMyContainer, 0);
     Str255 title;
     GetOrvalisString(kTexts, kOptionsTitleText, title);
-    SetMyControlTitle(kReference, dialog, kOptionsItem, title);
-    for (SInt16 item = kFirstOptionMember; item <= kLastOptionMember; ++item)
-        SetMyControlContainer(kReference, dialog, item, kOptionsItem, 0, false);
+    SetMyControlTitle(kReference, dialog, kFindReplaceOptionsItem, title);
+    for (SInt16 item = kFindReplaceFirstOptionItem; item <= kFindReplaceLastOptionItem; ++item)
+        SetMyControlContainer(kReference, dialog, item, kFindReplaceOptionsItem, 0, false);
 }
 
 void ShowHideFindReplaceButtons(MyDialogHandle dialog, bool spellingForm) {
-    for (SInt16 item :
-         {SInt16(kKeepCaseItem), SInt16(kWholeWordsItem), SInt16(10), SInt16(kClassesLabelItem)})
+    for (SInt16 item : {SInt16(kFindReplaceKeepCaseItem), SInt16(kFindReplaceWholeWordsItem), SInt16(10),
+                        SInt16(kFindReplaceClassesLabelItem)})
         SetMyControlInactive(kReference, dialog, item, spellingForm);
-    for (SInt16 item = kFirstClassItem; item <= kLastClassItem; ++item)
+    for (SInt16 item = kFindReplaceFirstClassItem; item <= kFindReplaceLastClassItem; ++item)
         SetMyControlInactive(kReference, dialog, item, spellingForm);
-    for (SInt16 item = kFirstSpellingItem; item <= kLastSpellingItem; ++item)
+    for (SInt16 item = kSpellWordLabelItem; item <= kSpellShowIgnoredItem; ++item)
         SetMyControlInactive(kReference, dialog, item, !spellingForm);
 }
 
@@ -438,7 +417,7 @@ void UpdateFindReplaceWindow() {
 }
 
 void DrawFindReplaceUserItemCallback(SInt16 item, MyDialogHandle, const Rect* rect) {
-    if (item != kLettersItem || !rect) return;
+    if (item != kFindReplaceLettersItem || !rect) return;
     GrafPtr port = nullptr;
     GetPort(&port);
     const SInt16 font = GetPortTextFont(port), size = GetPortTextSize(port), face = GetPortTextFace(port);
@@ -474,8 +453,8 @@ void RetitleFindReplaceButtons(UInt16 modifiers) {
     if (gFindReplaceOpenForSpellCheck) RetitleSpellingLearnButton(modifiers);
     if (wanted == gCurrentFindReplaceMessage) return;
     gCurrentFindReplaceMessage = wanted;
-    SetTitle(kFindItem, ProgramText(find));
-    SetTitle(kAllItem, ProgramText(all));
+    SetTitle(kFindReplaceFindItem, ProgramText(find));
+    SetTitle(kFindReplaceAllItem, ProgramText(all));
 }
 
 bool MouseInFindReplaceWindow(const EventRecord& event, MyDialogHandle dialog, Point point, SInt16 item) {
@@ -486,8 +465,8 @@ bool MouseInFindReplaceWindow(const EventRecord& event, MyDialogHandle dialog, P
         if (!record) return false;
         const UInt16 kind = record->kind & kMyKindMask;
         if (kind == kMyEditText) {
-            MyHideControl(kReference, dialog, kResultItem, true);
-            MyHideControl(kReference, dialog, kCountLabelItem, true);
+            MyHideControl(kReference, dialog, kFindReplaceResultItem, true);
+            MyHideControl(kReference, dialog, kFindReplaceCountLabelItem, true);
         }
         if (TrackAMyDialogButton(kReference, dialog, gHasfocus, &event, record, point) == 0) return false;
         if (kind == kMyEditText) return false;
@@ -495,11 +474,11 @@ bool MouseInFindReplaceWindow(const EventRecord& event, MyDialogHandle dialog, P
         if (dialog != gFindReplaceDialog) return false;
     }
     if (gFindReplaceOpenForSpellCheck && SpellingFormItem(item, event.modifiers)) return false;
-    if (item >= kFindItem && item <= kAllItem) {
+    if (item >= kFindReplaceFindItem && item <= kFindReplaceAllItem) {
         const bool found = RunSearchButton(item, event.modifiers);
-        return found && (item == kFindItem || item == kReplaceFindItem);
+        return found && (item == kFindReplaceFindItem || item == kFindReplaceReplaceFindItem);
     }
-    if (item == kOptionsItem) {
+    if (item == kFindReplaceOptionsItem) {
         gFindReplaceOtherDisclosed = !gFindReplaceOtherDisclosed;
         ShowOptionsGroup();
         FindReplaceWindowBiggerSmaller();
@@ -518,7 +497,7 @@ void KeyInFindReplaceWindow(const EventRecord& event, WindowReference reference,
         gRunningReturn = true;
         EventRecord press = event;
         press.modifiers = key.modifiers;
-        const bool found = MouseInFindReplaceWindow(press, dialog, Point{}, kFindItem);
+        const bool found = MouseInFindReplaceWindow(press, dialog, Point{}, kFindReplaceFindItem);
         gRunningReturn = false;
         if (found) CloseFindReplaceWindow(0);
         return;
@@ -530,8 +509,8 @@ void KeyInFindReplaceWindow(const EventRecord& event, WindowReference reference,
         if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     default:
-        MyHideControl(reference, dialog, kResultItem, true);
-        MyHideControl(reference, dialog, kCountLabelItem, true);
+        MyHideControl(reference, dialog, kFindReplaceResultItem, true);
+        MyHideControl(reference, dialog, kFindReplaceCountLabelItem, true);
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
         return;
     }

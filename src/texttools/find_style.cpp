@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "resource_names.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/fuzzy_search.h"
@@ -41,7 +42,6 @@ bool ValidMode(SInt16 mode) {
 }
 
 constexpr SInt16 kListedSizes[] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};
-constexpr SInt16 kLargerItem = 12, kSmallerItem = 13;
 
 } // namespace
 
@@ -104,8 +104,10 @@ UInt16 FindStyleMask(const HypertextInclude& include) {
 
 SInt16 FindStyleSizeOfChoice(SInt16 choice, SInt16 size, SInt16 fallback) {
     if (choice >= 1 && choice <= SInt16(std::size(kListedSizes))) return kListedSizes[choice - 1];
-    if (choice == kLargerItem) return size < kLargestStyleSize ? SInt16(size + 1) : kLargestStyleSize;
-    if (choice == kSmallerItem) return size > kSmallestStyleSize ? SInt16(size - 1) : kSmallestStyleSize;
+    if (choice == kFindStyleLargerItem)
+        return size < kLargestStyleSize ? SInt16(size + 1) : kLargestStyleSize;
+    if (choice == kFindStyleSmallerItem)
+        return size > kSmallestStyleSize ? SInt16(size - 1) : kSmallestStyleSize;
     if (choice == 0) return std::clamp(fallback, kSmallestStyleSize, kLargestStyleSize);
     return size;
 }

@@ -57,28 +57,7 @@ constexpr SInt16 kDialogID = kFindStyleDialogID;
 constexpr SInt16 kMissingDialogWidth = 360, kMissingDialogHeight = 240;
 constexpr SInt16 kFontMenu = kFindStyleFontMenuID, kSizeMenu = kFindStyleSizeMenuID,
                  kColorMenu = kFindStyleColorMenuID;
-constexpr SInt16 kOtherSizeItem = 15;
 constexpr SInt32 kLongestSizeText = 8;
-
-enum : SInt16 {
-    kFindItem = 1,
-    kAllItem = 2,
-    kTranslucentItem = 3,
-    kLabelItem = 4,
-    kIncludeFontItem = 5,
-    kIncludeSizeItem = 6,
-    kIncludeBoldItem = 8,
-    kIncludeColorItem = 15,
-    kFontPopup = 16,
-    kSizeField = 17,
-    kSizePopup = 18,
-    kColorPopup = 19,
-    kPlainItem = 20,
-    kBoldItem = 21,
-    kExtendItem = 27,
-    kSwatchItem = 28,
-    kSampleItem = 29,
-};
 
 // Texts of string list 129.
 enum : SInt16 {
@@ -109,9 +88,10 @@ SInt32* IncludeOf(SInt16 item, SInt16 mode) {
                              gFindStyleUnderlineChecked,  gFindStyleStrikeoutChecked,
                              gFindStyleDropShadowChecked, gFindStyleCondenseChecked,
                              gFindStyleExtendChecked,     gFindStyleTextColorChecked};
-    if (item == kIncludeFontItem) return &gFindStyleFontChecked[mode];
-    if (item == kIncludeSizeItem) return &gFindStyleSizeChecked[mode];
-    if (item >= kIncludeBoldItem && item <= kIncludeColorItem) return &flags[item - kIncludeBoldItem][mode];
+    if (item == kFindStyleIncludeFontItem) return &gFindStyleFontChecked[mode];
+    if (item == kFindStyleIncludeSizeItem) return &gFindStyleSizeChecked[mode];
+    if (item >= kFindStyleIncludeBoldItem && item <= kFindStyleIncludeColorItem)
+        return &flags[item - kFindStyleIncludeBoldItem][mode];
     return nullptr;
 }
 
@@ -119,7 +99,8 @@ SInt16* FaceOf(SInt16 item, SInt16 mode) {
     SInt16* const faces[] = {gFSBoldSetting,      gFSItalicSetting,     gFSUnderlineSetting,
                              gFSStrikeoutSetting, gFSDropShadowSetting, gFSCondenseSetting,
                              gFSExtendSetting};
-    if (item >= kBoldItem && item <= kExtendItem) return &faces[item - kBoldItem][mode];
+    if (item >= kFindStyleBoldItem && item <= kFindStyleExtendItem)
+        return &faces[item - kFindStyleBoldItem][mode];
     return nullptr;
 }
 
@@ -150,7 +131,7 @@ void RedrawItem(SInt16 item) {
 
 // The font popup's item naming the family; 0 when the family is not installed.
 SInt16 FontItem(SInt16 family) {
-    MenuRef menu = PopupMenu(kFontPopup);
+    MenuRef menu = PopupMenu(kFindStyleFontPopup);
     if (!menu) return 0;
     Str255 name, text;
     GetFontName(family, name);
@@ -165,7 +146,7 @@ SInt16 FontItem(SInt16 family) {
 // The colour popup's check mark and the swatch, whose value, maximum and minimum carry red, green, blue.
 void ShowColor(SInt16 mode) {
     const RGBColor color = gFindStyleColorValue[mode];
-    if (MyControlItem* record = Item(kColorPopup)) {
+    if (MyControlItem* record = Item(kFindStyleColorPopup)) {
         SInt16 choice = FindColorInClut(&color, 0);
         MenuRef menu = GetMyControlPopupMenu(kReference, record);
         if (choice < 1 || choice == kNotAColor || choice == kDefaultColor || choice == kColorListSwitch ||
@@ -174,21 +155,21 @@ void ShowColor(SInt16 mode) {
         SetMyControlPopupChoice(kReference, gFindStyleDialog, record, choice);
     }
     const SInt32 red = color.red, green = color.green, blue = color.blue;
-    ExternalSetMyControlValues(kReference, gFindStyleDialog, kSwatchItem, &red, &green, &blue);
+    ExternalSetMyControlValues(kReference, gFindStyleDialog, kFindStyleSwatchItem, &red, &green, &blue);
 }
 
 void ShowSize(SInt16 mode, bool selectText) {
     const std::string text = std::to_string(gFindStyleSizeValue[mode]);
-    SetMyControlEditText(kReference, gFindStyleDialog, kSizeField, text.data(), SInt32(text.size()),
+    SetMyControlEditText(kReference, gFindStyleDialog, kFindStyleSizeField, text.data(), SInt32(text.size()),
                          kMyEditText);
-    if (selectText) SetMyControlEditSetPosition(kReference, gFindStyleDialog, kSizeField, 0, 0x7FFF);
-    SetMyControlPopupChoice(kReference, gFindStyleDialog, Item(kSizePopup),
+    if (selectText) SetMyControlEditSetPosition(kReference, gFindStyleDialog, kFindStyleSizeField, 0, 0x7FFF);
+    SetMyControlPopupChoice(kReference, gFindStyleDialog, Item(kFindStyleSizePopup),
                             FindStyleSizeItem(gFindStyleSizeValue[mode]));
 }
 
 void ShowFaces(SInt16 mode) {
-    SetCheck(kPlainItem, gFSPlainTextSetting[mode] != 0);
-    for (SInt16 item = kBoldItem; item <= kExtendItem; ++item)
+    SetCheck(kFindStylePlainItem, gFSPlainTextSetting[mode] != 0);
+    for (SInt16 item = kFindStyleBoldItem; item <= kFindStyleExtendItem; ++item)
         SetCheck(item, *FaceOf(item, mode) != 0);
 }
 
@@ -197,8 +178,8 @@ void ReadSizeField() {
     if (!gFindStyleDialog) return;
     char buffer[kLongestSizeText + 1] = {};
     SInt32 length = kLongestSizeText, total = 0;
-    if (GetMyControlEditText(kReference, gFindStyleDialog, kSizeField, 0, kLongestSizeText, buffer, &length,
-                             &total) != noErr)
+    if (GetMyControlEditText(kReference, gFindStyleDialog, kFindStyleSizeField, 0, kLongestSizeText, buffer,
+                             &length, &total) != noErr)
         return;
     // More characters than a size has: the field holds no size.
     if (total > kLongestSizeText) return;
@@ -207,15 +188,15 @@ void ReadSizeField() {
     const SInt16 mode = Mode();
     if (size != gFindStyleSizeValue[mode]) {
         gFindStyleSizeValue[mode] = size;
-        RedrawItem(kSampleItem);
+        RedrawItem(kFindStyleSampleItem);
     }
-    SetMyControlPopupChoice(kReference, gFindStyleDialog, Item(kSizePopup), FindStyleSizeItem(size));
+    SetMyControlPopupChoice(kReference, gFindStyleDialog, Item(kFindStyleSizePopup), FindStyleSizeItem(size));
 }
 
 void ChooseSize(SInt16 choice) {
     const SInt16 mode = Mode();
     SInt16 size = gFindStyleSizeValue[mode];
-    if (choice == kOtherSizeItem) {
+    if (choice == kFindStyleOtherSizeItem) {
         const SInt16 asked = DoSizeDialogStartingAt(size);
         if (asked > 0) size = std::clamp(asked, kSmallestStyleSize, kLargestStyleSize);
     } else {
@@ -223,12 +204,12 @@ void ChooseSize(SInt16 choice) {
     }
     gFindStyleSizeValue[mode] = size;
     ShowSize(mode, false);
-    RedrawItem(kSampleItem);
+    RedrawItem(kFindStyleSampleItem);
 }
 
 void ChooseFont() {
-    MenuRef menu = PopupMenu(kFontPopup);
-    MyControlItem* record = Item(kFontPopup);
+    MenuRef menu = PopupMenu(kFindStyleFontPopup);
+    MyControlItem* record = Item(kFindStyleFontPopup);
     if (!menu || !record || record->maximum < 1 || record->maximum > SInt32(CountMenuItems(menu))) return;
     const MenuItemIndex chosen = MenuItemIndex(record->maximum);
     Str255 name;
@@ -237,11 +218,11 @@ void ChooseFont() {
     if (family == 0) family = GetFontFamilyFromMenuSelection(menu, chosen);
     if (family == 0) return;
     gFindStyleFontValue[Mode()] = family;
-    RedrawItem(kSampleItem);
+    RedrawItem(kFindStyleSampleItem);
 }
 
 void ChooseColor() {
-    MyControlItem* record = Item(kColorPopup);
+    MyControlItem* record = Item(kFindStyleColorPopup);
     if (!record) return;
     const SInt16 choice = SInt16(record->maximum);
     const SInt16 mode = Mode();
@@ -260,24 +241,24 @@ void ChooseColor() {
     }
     if (chosen) gFindStyleColorValue[mode] = color;
     ShowColor(mode);
-    RedrawItem(kSwatchItem);
-    RedrawItem(kSampleItem);
+    RedrawItem(kFindStyleSwatchItem);
+    RedrawItem(kFindStyleSampleItem);
 }
 
 void ToggleFace(SInt16 item) {
     const SInt16 mode = Mode();
-    if (item == kPlainItem) {
+    if (item == kFindStylePlainItem) {
         gFSPlainTextSetting[mode] = gFSPlainTextSetting[mode] ? 0 : 1;
         // Plain means no face at all.
         if (gFSPlainTextSetting[mode])
-            for (SInt16 face = kBoldItem; face <= kExtendItem; ++face)
+            for (SInt16 face = kFindStyleBoldItem; face <= kFindStyleExtendItem; ++face)
                 *FaceOf(face, mode) = 0;
     } else if (SInt16* face = FaceOf(item, mode)) {
         *face = *face ? 0 : 1;
         if (*face) gFSPlainTextSetting[mode] = 0;
     }
     ShowFaces(mode);
-    RedrawItem(kSampleItem);
+    RedrawItem(kFindStyleSampleItem);
 }
 
 void RedrawWindow() {
@@ -285,8 +266,8 @@ void RedrawWindow() {
 }
 
 void DrawSampleItem(MyControlItem* record, bool, const Rect* rect) {
-    if (!record || record->itemNumber != kSampleItem) return;
-    DrawFindStyleUserItemCallback(kSampleItem, gFindStyleDialog, rect);
+    if (!record || record->itemNumber != kFindStyleSampleItem) return;
+    DrawFindStyleUserItemCallback(kFindStyleSampleItem, gFindStyleDialog, rect);
 }
 
 // The text of the front window that mode 0 works on; none when another window is in front.
@@ -317,7 +298,7 @@ bool RunButton(SInt16 item, UInt16 modifiers) {
     WETextStyle style{};
     FindStyleWindowValuesToStyle(&include, &style, mode);
     if (mode != 0) {
-        if (item == kFindItem) {
+        if (item == kFindStyleFindItem) {
             SetLinkStyle(mode, include, style);
         } else {
             SetFindStyleWindowForHypertext(SInt16(3 - mode));
@@ -328,7 +309,7 @@ bool RunButton(SInt16 item, UInt16 modifiers) {
     const FindTarget target = StyleTarget();
     if (target.source < 0) return false;
     bool found = false;
-    if (item == kFindItem) {
+    if (item == kFindStyleFindItem) {
         SInt32 length = 0;
         const SInt32 at = FindNextStyleInText(target.source, &style, FindStyleMask(include), &length,
                                               (modifiers & shiftKey) != 0, -1, 0);
@@ -367,33 +348,35 @@ Point DialogSize() {
 
 void InitializeFindStyleButtons(MyDialogHandle dialog) {
     if (!dialog) return;
-    const std::pair<SInt16, SInt16> popups[] = {
-        {kFontPopup, kFontMenu}, {kSizePopup, kSizeMenu}, {kColorPopup, kColorMenu}};
+    const std::pair<SInt16, SInt16> popups[] = {{kFindStyleFontPopup, kFontMenu},
+                                                {kFindStyleSizePopup, kSizeMenu},
+                                                {kFindStyleColorPopup, kColorMenu}};
     for (const auto& [item, menu] : popups) {
         SetMyControlKind(kReference, dialog, item, kMyPopup, 0);
         if (MyControlItem* record = ControlFromItemNum(dialog, item))
             SetMyControlPopupMenu(kReference, record, menu);
     }
-    if (MyControlItem* record = ControlFromItemNum(dialog, kFontPopup))
+    if (MyControlItem* record = ControlFromItemNum(dialog, kFindStyleFontPopup))
         FillFontMenu(GetMyControlPopupMenu(kReference, record));
-    if (MyControlItem* record = ControlFromItemNum(dialog, kColorPopup))
+    if (MyControlItem* record = ControlFromItemNum(dialog, kFindStyleColorPopup))
         CheckColorsInMenu(GetMyControlPopupMenu(kReference, record));
-    SetMyControlKind(kReference, dialog, kSwatchItem, kMyIndicatorLight, 0);
-    if (MyControlItem* record = ControlFromItemNum(dialog, kFindItem)) record->value = 5;
-    ExternalSetMyControlChecked(kReference, dialog, kTranslucentItem, gFindStyleTranslucentValue);
+    SetMyControlKind(kReference, dialog, kFindStyleSwatchItem, kMyIndicatorLight, 0);
+    if (MyControlItem* record = ControlFromItemNum(dialog, kFindStyleFindItem)) record->value = 5;
+    ExternalSetMyControlChecked(kReference, dialog, kFindStyleTranslucentItem, gFindStyleTranslucentValue);
 }
 
 void FindStyleWindowSetValues(MyDialogHandle dialog) {
     if (!dialog || dialog != gFindStyleDialog) return;
     const SInt16 mode = Mode();
-    for (SInt16 item = kIncludeFontItem; item <= kIncludeColorItem; ++item)
+    for (SInt16 item = kFindStyleIncludeFontItem; item <= kFindStyleIncludeColorItem; ++item)
         if (SInt32* include = IncludeOf(item, mode)) SetCheck(item, *include != 0);
-    SetMyControlPopupChoice(kReference, dialog, Item(kFontPopup), FontItem(gFindStyleFontValue[mode]));
+    SetMyControlPopupChoice(kReference, dialog, Item(kFindStyleFontPopup),
+                            FontItem(gFindStyleFontValue[mode]));
     ShowSize(mode, true);
-    SetMyControlEditFocus(kReference, dialog, kSizeField, true);
+    SetMyControlEditFocus(kReference, dialog, kFindStyleSizeField, true);
     ShowFaces(mode);
     ShowColor(mode);
-    RedrawItem(kSampleItem);
+    RedrawItem(kFindStyleSampleItem);
 }
 
 void OpenFindStyleWindow(SInt16 mode) {
@@ -461,14 +444,14 @@ void CloseFindStyleWindow(SInt16 alreadyGone) {
 void NewFindStyleWindowSize(SInt16, SInt16) {}
 
 MenuRef GetFindStyleFontMenu() {
-    return myFindStyleWindow ? PopupMenu(kFontPopup) : nullptr;
+    return myFindStyleWindow ? PopupMenu(kFindStyleFontPopup) : nullptr;
 }
 
 void CheckColorsInFindStyle() {
     if (!myFindStyleWindow || !gFindStyleDialog) return;
-    if (MenuRef menu = PopupMenu(kColorPopup)) CheckColorsInMenu(menu);
+    if (MenuRef menu = PopupMenu(kFindStyleColorPopup)) CheckColorsInMenu(menu);
     ShowColor(Mode());
-    RedrawItem(kColorPopup);
+    RedrawItem(kFindStyleColorPopup);
 }
 
 void SetFindStyleWindowForHypertext(SInt16 mode) {
@@ -517,7 +500,7 @@ void UpdateFindStyleWindow() {
 }
 
 void DrawFindStyleUserItemCallback(SInt16 item, MyDialogHandle, const Rect* rect) {
-    if (item != kSampleItem || !rect) return;
+    if (item != kFindStyleSampleItem || !rect) return;
     const SInt16 mode = Mode();
     GrafPtr port = nullptr;
     GetPort(&port);
@@ -573,15 +556,15 @@ void RetitleFindStyleButtons(UInt16 modifiers) {
     }
     if (find != gCurrentFindStyleMessage) {
         gCurrentFindStyleMessage = find;
-        SetTitle(kFindItem, find);
+        SetTitle(kFindStyleFindItem, find);
     }
     if (all != gCurrentFindAllStyleMessage) {
         gCurrentFindAllStyleMessage = all;
-        SetTitle(kAllItem, all);
+        SetTitle(kFindStyleAllItem, all);
     }
     if (label != gCurrentFindIncludeMessage) {
         gCurrentFindIncludeMessage = label;
-        SetTitle(kLabelItem, label);
+        SetTitle(kFindStyleLabelItem, label);
     }
 }
 
@@ -599,24 +582,24 @@ bool MouseInFindStyleWindow(const EventRecord& event, MyDialogHandle dialog, Poi
     }
     const SInt16 mode = Mode();
     switch (item) {
-    case kFindItem:
-    case kAllItem:
+    case kFindStyleFindItem:
+    case kFindStyleAllItem:
         return RunButton(item, event.modifiers);
-    case kTranslucentItem:
+    case kFindStyleTranslucentItem:
         gFindStyleTranslucentValue = !gFindStyleTranslucentValue;
-        SetCheck(kTranslucentItem, gFindStyleTranslucentValue);
+        SetCheck(kFindStyleTranslucentItem, gFindStyleTranslucentValue);
         SetWindowAlpha(myFindStyleWindow, gFindStyleTranslucentValue ? 0.5f : 1.0f);
         return false;
-    case kFontPopup:
+    case kFindStyleFontPopup:
         ChooseFont();
         return false;
-    case kSizeField:
+    case kFindStyleSizeField:
         ReadSizeField();
         return false;
-    case kSizePopup:
-        if (MyControlItem* record = Item(kSizePopup)) ChooseSize(SInt16(record->maximum));
+    case kFindStyleSizePopup:
+        if (MyControlItem* record = Item(kFindStyleSizePopup)) ChooseSize(SInt16(record->maximum));
         return false;
-    case kColorPopup:
+    case kFindStyleColorPopup:
         ChooseColor();
         return false;
     default:
@@ -625,7 +608,7 @@ bool MouseInFindStyleWindow(const EventRecord& event, MyDialogHandle dialog, Poi
     if (SInt32* include = IncludeOf(item, mode)) {
         *include = *include ? 0 : 1;
         SetCheck(item, *include != 0);
-    } else if (item >= kPlainItem && item <= kExtendItem) {
+    } else if (item >= kFindStylePlainItem && item <= kFindStyleExtendItem) {
         ToggleFace(item);
     }
     return false;
@@ -641,7 +624,7 @@ void KeyInFindStyleWindow(const EventRecord& event, WindowReference reference, M
         gRunningReturn = true;
         EventRecord press = event;
         press.modifiers = key.modifiers;
-        MouseInFindStyleWindow(press, dialog, Point{}, kFindItem);
+        MouseInFindStyleWindow(press, dialog, Point{}, kFindStyleFindItem);
         gRunningReturn = false;
         CloseFindStyleWindow(0);
         return;

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr SInt16 kAllowItem = 1, kRefuseItem = 2, kDocumentNameItem = 3;
 // Fingerprints beyond this many are forgotten, oldest first.
 constexpr size_t kMostRemembered = 2000;
 
@@ -50,14 +49,14 @@ bool AskOperator() {
     if (!dialog) return false;
     Str255 name;
     SetPString(name, Utf8ToMacRoman(gOutName));
-    SetDialogItemText(dialog, kDocumentNameItem, name);
+    SetDialogItemText(dialog, kHypertextDocumentNameItem, name);
     // Return and Escape both refuse: only a deliberate click lets the links run.
-    SetDialogDefaultItem(dialog, kRefuseItem);
+    SetDialogDefaultItem(dialog, kHypertextRefuseItem);
     run.Show();
     for (;;) {
         const SInt16 item = run.Next();
-        if (item == kAllowItem) return true;
-        if (item == kRefuseItem) return false;
+        if (item == kHypertextAllowItem) return true;
+        if (item == kHypertextRefuseItem) return false;
     }
 }
 

@@ -30,7 +30,6 @@
 namespace {
 
 constexpr WindowReference kReference = kHypertextWindowReference;
-constexpr SInt16 kSaveLinkItem = 21, kLinkNumberItem = 28, kLinkCountItem = 30;
 constexpr SInt32 kSampleLimit = 255;
 
 TextStyle DrawerStyle() {
@@ -134,7 +133,7 @@ void ConsistifyHypertextSaveButton() {
     // The title changes only with the relation, except that a count of links touched may change.
     if (relation != gHypertextSaveRelation || relation == 3) {
         gHypertextSaveRelation = relation;
-        SetTitle(kSaveLinkItem, HypertextSaveTitle(relation, last - first + 1));
+        SetTitle(kHypertextSaveLinkItem, HypertextSaveTitle(relation, last - first + 1));
     }
     SInt16 color = 0;
     if (relation == 2 &&
@@ -143,7 +142,7 @@ void ConsistifyHypertextSaveButton() {
                                               gHypertextCurrentIncludes, ParameterCopy(), first) != 0)
         color = 5;
     if (color != gCurrentHyperSaveButtonColor && gHypertextDialog) {
-        if (MyControlItem* save = ControlFromItemNum(gHypertextDialog, kSaveLinkItem)) {
+        if (MyControlItem* save = ControlFromItemNum(gHypertextDialog, kHypertextSaveLinkItem)) {
             save->value = color;
             DrawAMyDialogButton(kReference, gHypertextDialog, save, false, false);
         }
@@ -153,8 +152,9 @@ void ConsistifyHypertextSaveButton() {
 
 void SetHypertextNumAndCurrent() {
     const SInt32 current = gHypertextCurrentLinkSelected;
-    SetTitle(kLinkNumberItem, current >= 0 && current < gNumHypertext ? std::to_string(current + 1) : "");
-    SetTitle(kLinkCountItem, std::to_string(gNumHypertext));
+    SetTitle(kHypertextLinkNumberItem,
+             current >= 0 && current < gNumHypertext ? std::to_string(current + 1) : "");
+    SetTitle(kHypertextLinkCountItem, std::to_string(gNumHypertext));
 }
 
 void SelectHypertext(SInt32 link, SInt16 listFlag, SInt16 mask) {

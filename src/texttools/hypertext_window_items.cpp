@@ -55,30 +55,6 @@ namespace {
 
 constexpr WindowReference kReference = kHypertextWindowReference;
 constexpr SInt16 kDialogID = kHypertextDialogID;
-enum : SInt16 {
-    kCloseItem = 1,
-    kDrawerItem = 2,
-    kTranslucentItem = 3,
-    kStartField = 6,
-    kEndField = 8,
-    kFirstSampleItem = 10,
-    kSecondSampleItem = 12,
-    kTypePopup = 14,
-    kActivationPopup = 16,
-    kEditParameterItem = 17,
-    kParameterField = 18,
-    kSuggestionPopup = 20,
-    kSaveLinkItem = 21,
-    kDeleteItem = 22,
-    kTakeSelectionItem = 23,
-    kStylesItem = 24,
-    kDisabledItem = 25,
-    kPreviousItem = 27,
-    kNextItem = 31,
-    kFileItem = 32,
-    kTestItem = 33,
-    kShowAllItem = 34,
-};
 constexpr SInt16 kTypeMenu = kHypertextTypeMenu, kSuggestionMenu = kHypertextParameterMenu,
                  kActivationMenu = kHypertextActivationMenu;
 // The style button's titles of string list 129: pick the link styles, or they are being picked.
@@ -142,15 +118,15 @@ void ShowNumber(SInt16 item, SInt32 number) {
 // The parameter field into gHypertextData.
 void ReadParameter() {
     if (gHypertextDialog)
-        gHypertextData =
-            GetNewTextHandleFromEditControl(gHypertextData, kReference, gHypertextDialog, kParameterField);
+        gHypertextData = GetNewTextHandleFromEditControl(gHypertextData, kReference, gHypertextDialog,
+                                                         kHypertextParameterField);
 }
 
 void ShowParameter() {
     if (!gHypertextDialog) return;
     const Size size = gHypertextData ? GetHandleSize(gHypertextData) : 0;
-    SetMyControlEditText(kReference, gHypertextDialog, kParameterField, size > 0 ? *gHypertextData : "",
-                         SInt32(size), kMyEditText);
+    SetMyControlEditText(kReference, gHypertextDialog, kHypertextParameterField,
+                         size > 0 ? *gHypertextData : "", SInt32(size), kMyEditText);
 }
 
 void SelectInPrompter(SInt32 start, SInt32 end) {
@@ -164,12 +140,12 @@ void SelectInPrompter(SInt32 start, SInt32 end) {
 bool GetHypTextPos(SInt16 item) {
     SInt32 number = 0;
     if (!gHypertextDialog || !CheckMyNumericField(kReference, gHypertextDialog, item, &number)) return false;
-    (item == kStartField ? gHypertextStartPos : gHypertextEndPos) = number;
+    (item == kHypertextStartField ? gHypertextStartPos : gHypertextEndPos) = number;
     return true;
 }
 
 void RedrawSamples() {
-    for (SInt16 item : {kFirstSampleItem, kSecondSampleItem})
+    for (SInt16 item : {kHypertextFirstSampleItem, kHypertextSecondSampleItem})
         if (MyControlItem* record = Item(item))
             DrawAMyDialogButton(kReference, gHypertextDialog, record, false, false);
 }
@@ -199,18 +175,19 @@ void ClickTranslucent() {
     if (gHypertextTranslucentWait > 0) {
         // A second click while the countdown runs hides both windows.
         gHypertextTranslucentWait = 0;
-        SetTitle(kTranslucentItem, kTranslucentTitle);
+        SetTitle(kHypertextTranslucentItem, kTranslucentTitle);
         gHypertextWindowHidden = true;
         for (WindowPtr window : windows)
             if (window) HideWindow(window);
         return;
     }
     gHypertextTranslucentValue = !gHypertextTranslucentValue;
-    ExternalSetMyControlChecked(kReference, gHypertextDialog, kTranslucentItem, gHypertextTranslucentValue);
+    ExternalSetMyControlChecked(kReference, gHypertextDialog, kHypertextTranslucentItem,
+                                gHypertextTranslucentValue);
     for (WindowPtr window : windows)
         if (window) SetWindowAlpha(window, gHypertextTranslucentValue ? 0.5f : 1.0f);
     if (gHypertextTranslucentValue) {
-        SetTitle(kTranslucentItem, kClickToHideTitle);
+        SetTitle(kHypertextTranslucentItem, kClickToHideTitle);
         gHypertextTranslucentWait = kDoubleClickTicks;
     }
 }
@@ -247,9 +224,9 @@ void TakeSelectionAsRange() {
 void TestLink() {
     ReadParameter();
     if (ExecuteThisHyper(SInt16(gHypertextCurrentLinkType), gHypertextData) != 0) return;
-    SetMyControlEditFocus(kReference, gHypertextDialog, kParameterField, true);
+    SetMyControlEditFocus(kReference, gHypertextDialog, kHypertextParameterField, true);
     const Size size = gHypertextData ? GetHandleSize(gHypertextData) : 0;
-    SetMyControlEditSetPosition(kReference, gHypertextDialog, kParameterField, 0, SInt32(size));
+    SetMyControlEditSetPosition(kReference, gHypertextDialog, kHypertextParameterField, 0, SInt32(size));
 }
 
 void ShowAllLinks() {
@@ -289,9 +266,10 @@ void ChooseFile() {
 
 void DrawSample(MyControlItem* record, bool, const Rect* rect) {
     if (!record || !rect ||
-        (record->itemNumber != kFirstSampleItem && record->itemNumber != kSecondSampleItem))
+        (record->itemNumber != kHypertextFirstSampleItem && record->itemNumber != kHypertextSecondSampleItem))
         return;
-    const HypertextStyle& style = gHypertextCurrentStyle[record->itemNumber == kFirstSampleItem ? 0 : 1];
+    const HypertextStyle& style =
+        gHypertextCurrentStyle[record->itemNumber == kHypertextFirstSampleItem ? 0 : 1];
     GrafPtr port = nullptr;
     GetPort(&port);
     const SInt16 font = GetPortTextFont(port), size = GetPortTextSize(port), face = GetPortTextFace(port);
@@ -367,32 +345,36 @@ Point DialogSize() {
 
 void InitializeHypertextItems() {
     MyDialogHandle dialog = gHypertextDialog;
-    for (SInt16 item : {5, 7, 9, 11, 13, 15, 19})
+    for (SInt16 item : {kHypertextStartLabelItem, kHypertextEndLabelItem, kHypertextFirstStyleLabelItem,
+                        kHypertextSecondStyleLabelItem, kHypertextTypeLabelItem,
+                        kHypertextActivationLabelItem, kHypertextParameterLabelItem})
         if (MyControlItem* record = Item(item)) record->value = 1;
-    for (SInt16 item : {26, 28, 30})
+    for (SInt16 item : {kHypertextLinkLabelItem, kHypertextLinkNumberItem, kHypertextLinkCountItem})
         if (MyControlItem* record = Item(item)) record->value = 2;
-    const std::pair<SInt16, SInt16> popups[] = {
-        {kTypePopup, kTypeMenu}, {kActivationPopup, kActivationMenu}, {kSuggestionPopup, kSuggestionMenu}};
+    const std::pair<SInt16, SInt16> popups[] = {{kHypertextTypePopup, kTypeMenu},
+                                                {kHypertextActivationPopup, kActivationMenu},
+                                                {kHypertextSuggestionPopup, kSuggestionMenu}};
     for (const auto& [item, menu] : popups) {
         SetMyControlKind(kReference, dialog, item, kMyPopup, 0);
         if (MyControlItem* record = Item(item)) SetMyControlPopupMenu(kReference, record, menu);
     }
-    if (MyControlItem* record = Item(kDisabledItem)) MyDisableControl(kReference, dialog, record, true);
-    for (SInt16 field : {kStartField, kEndField})
+    if (MyControlItem* record = Item(kHypertextDisabledItem))
+        MyDisableControl(kReference, dialog, record, true);
+    for (SInt16 field : {kHypertextStartField, kHypertextEndField})
         SetMyControlEditRange(kReference, dialog, field, 0, 0x7FFFFFFF);
-    ExternalSetMyControlChecked(kReference, dialog, kTranslucentItem, gHypertextTranslucentValue);
-    SetTitle(kDrawerItem, HypertextDrawerShown() ? kHideListTitle : kShowListTitle);
+    ExternalSetMyControlChecked(kReference, dialog, kHypertextTranslucentItem, gHypertextTranslucentValue);
+    SetTitle(kHypertextDrawerItem, HypertextDrawerShown() ? kHideListTitle : kShowListTitle);
 }
 
 } // namespace
 
 void HypertextWindowSetValues() {
     if (!gHypertextDialog) return;
-    ShowNumber(kStartField, gHypertextStartPos);
-    ShowNumber(kEndField, gHypertextEndPos);
-    SetMyControlPopupChoice(kReference, gHypertextDialog, Item(kTypePopup),
+    ShowNumber(kHypertextStartField, gHypertextStartPos);
+    ShowNumber(kHypertextEndField, gHypertextEndPos);
+    SetMyControlPopupChoice(kReference, gHypertextDialog, Item(kHypertextTypePopup),
                             SInt16(gHypertextCurrentLinkType));
-    SetMyControlPopupChoice(kReference, gHypertextDialog, Item(kActivationPopup),
+    SetMyControlPopupChoice(kReference, gHypertextDialog, Item(kHypertextActivationPopup),
                             SInt16(gHypertextCurrentActivation + 1));
     ShowParameter();
     ConsistifyHypertextParameterPopup(1);
@@ -408,24 +390,25 @@ SInt32 GetHypertextCurrentLinkType() {
 void SetHypertextCurrentLinkType(SInt32 type) {
     gHypertextCurrentLinkType = UInt16(std::clamp<SInt32>(type, 0, kHyperLastType));
     if (gHypertextDialog)
-        SetMyControlPopupChoice(kReference, gHypertextDialog, Item(kTypePopup),
+        SetMyControlPopupChoice(kReference, gHypertextDialog, Item(kHypertextTypePopup),
                                 SInt16(gHypertextCurrentLinkType));
 }
 
 bool AddHypertextText(const char* text, SInt32 length, SInt16 mode) {
     if (!gHypertextDialog || !text || length < 0) return false;
     SInt32 start = 0, end = 0, total = 0;
-    GetMyControlEditPosition(kReference, gHypertextDialog, kParameterField, &start, &end);
+    GetMyControlEditPosition(kReference, gHypertextDialog, kHypertextParameterField, &start, &end);
     char probe[2];
     SInt32 got = 1;
-    GetMyControlEditText(kReference, gHypertextDialog, kParameterField, 0, 1, probe, &got, &total);
+    GetMyControlEditText(kReference, gHypertextDialog, kHypertextParameterField, 0, 1, probe, &got, &total);
     if (mode == 0 || (mode == 2 && total == 0)) {
-        SetMyControlEditText(kReference, gHypertextDialog, kParameterField, text, length, kMyEditText);
+        SetMyControlEditText(kReference, gHypertextDialog, kHypertextParameterField, text, length,
+                             kMyEditText);
     } else if (mode == 1) {
-        ReplaceMyControlEditText(kReference, gHypertextDialog, kParameterField, text, length, total, 0,
-                                 kMyEditText);
+        ReplaceMyControlEditText(kReference, gHypertextDialog, kHypertextParameterField, text, length, total,
+                                 0, kMyEditText);
     } else {
-        ReplaceMyControlEditText(kReference, gHypertextDialog, kParameterField, text, length, start,
+        ReplaceMyControlEditText(kReference, gHypertextDialog, kHypertextParameterField, text, length, start,
                                  end - start, kMyEditText);
     }
     ReadParameter();
@@ -504,7 +487,7 @@ SInt16 CommandLinkToken(SInt16* command) {
     const Size size = gHypertextData ? std::min<Size>(GetHandleSize(gHypertextData), 255) : 0;
     const std::string line = size > 0 ? std::string(*gHypertextData, size_t(size)) : std::string();
     SInt32 start = 0, end = 0;
-    GetMyControlEditPosition(kReference, gHypertextDialog, kParameterField, &start, &end);
+    GetMyControlEditPosition(kReference, gHypertextDialog, kHypertextParameterField, &start, &end);
     return CommandLineCaretToken(line, start, command, nullptr, nullptr);
 }
 
@@ -517,7 +500,7 @@ void ConsistifyHypertextParameterPopup(SInt16 reset) {
         sSuggestionsToken = -1;
         return;
     }
-    MyControlItem* record = Item(kSuggestionPopup);
+    MyControlItem* record = Item(kHypertextSuggestionPopup);
     MenuRef menu = record ? GetMyControlPopupMenu(kReference, record) : nullptr;
     if (!menu) return;
     const bool commandLink = gHypertextCurrentLinkType == kHyperMacroCommand;
@@ -573,22 +556,23 @@ void ExecuteHypertextFreeWheeling() {
     StepDrawerFade();
     if (gHypertextTranslucentWait <= 0) return;
     if (--gHypertextTranslucentWait > 0) return;
-    SetTitle(kTranslucentItem, kTranslucentTitle);
-    ExternalSetMyControlChecked(kReference, gHypertextDialog, kTranslucentItem, gHypertextTranslucentValue);
+    SetTitle(kHypertextTranslucentItem, kTranslucentTitle);
+    ExternalSetMyControlChecked(kReference, gHypertextDialog, kHypertextTranslucentItem,
+                                gHypertextTranslucentValue);
 }
 
 void ExecuteHypertextWindowEditControl(SInt16 item) {
     switch (item) {
-    case kStartField:
-    case kEndField:
+    case kHypertextStartField:
+    case kHypertextEndField:
         if (!GetHypTextPos(item)) return;
-        ShowNumber(item, item == kStartField ? gHypertextStartPos : gHypertextEndPos);
+        ShowNumber(item, item == kHypertextStartField ? gHypertextStartPos : gHypertextEndPos);
         SetSampleToRange(gHypertextStartPos, gHypertextEndPos);
         RedrawSamples();
         GetAndSetHypertextPosition(gHypertextStartPos, gHypertextEndPos,
                                    kHyperPartsAll & ~(kHyperPartRange | kHyperPartStyles));
         return;
-    case kParameterField:
+    case kHypertextParameterField:
         ReadParameter();
         ConsistifyHypertextSaveButton();
         return;
@@ -612,49 +596,49 @@ bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Poi
         if (dialog != gHypertextDialog) return false;
     }
     switch (item) {
-    case kCloseItem:
+    case kHypertextCloseItem:
         CloseHypertextWindow(0);
         return false;
-    case kDrawerItem:
+    case kHypertextDrawerItem:
         if (HypertextDrawerShown())
             FadeOutHypertextDrawer();
         else
             OpenHypertextDrawerWindow();
         break;
-    case kTranslucentItem:
+    case kHypertextTranslucentItem:
         ClickTranslucent();
         break;
-    case kStartField:
-    case kEndField:
+    case kHypertextStartField:
+    case kHypertextEndField:
         GetHypTextPos(item);
         break;
-    case kTypePopup:
-        if (const MyControlItem* record = Item(kTypePopup))
+    case kHypertextTypePopup:
+        if (const MyControlItem* record = Item(kHypertextTypePopup))
             gHypertextCurrentLinkType = UInt16(std::clamp<SInt32>(record->maximum, 0, kHyperLastType));
         ConsistifyHypertextParameterPopup(1);
         break;
-    case kActivationPopup:
-        if (const MyControlItem* record = Item(kActivationPopup))
+    case kHypertextActivationPopup:
+        if (const MyControlItem* record = Item(kHypertextActivationPopup))
             gHypertextCurrentActivation = UInt16(std::clamp<SInt32>(record->maximum - 1, 0, kHyperOnOpen));
         break;
-    case kEditParameterItem:
+    case kHypertextEditParameterItem:
         EditParameterInDialog();
         break;
-    case kSuggestionPopup:
-        if (const MyControlItem* record = Item(kSuggestionPopup)) {
+    case kHypertextSuggestionPopup:
+        if (const MyControlItem* record = Item(kHypertextSuggestionPopup)) {
             MenuRef menu = GetMyControlPopupMenu(kReference, record);
             Str255 text;
             if (menu && record->maximum > 1 && record->maximum <= CountMenuItems(menu)) {
                 GetMenuItemText(menu, MenuItemIndex(record->maximum), text);
                 if (!AddHypertextText(reinterpret_cast<const char*>(text + 1), text[0], 2)) SysBeep(1);
             }
-            SetMyControlPopupChoice(kReference, dialog, Item(kSuggestionPopup), 1);
+            SetMyControlPopupChoice(kReference, dialog, Item(kHypertextSuggestionPopup), 1);
         }
         break;
-    case kSaveLinkItem: {
+    case kHypertextSaveLinkItem: {
         const SInt32 start = gHypertextStartPos, end = gHypertextEndPos;
-        GetHypTextPos(kStartField);
-        GetHypTextPos(kEndField);
+        GetHypTextPos(kHypertextStartField);
+        GetHypTextPos(kHypertextEndField);
         if (start != gHypertextStartPos || end != gHypertextEndPos) {
             SetSampleToRange(gHypertextStartPos, gHypertextEndPos);
             RedrawSamples();
@@ -664,31 +648,31 @@ bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Poi
         if (SaveHypertextFromWindow()) RedrawPrompter();
         break;
     }
-    case kDeleteItem:
+    case kHypertextDeleteItem:
         DeleteLinks();
         break;
-    case kTakeSelectionItem:
+    case kHypertextTakeSelectionItem:
         TakeSelectionAsRange();
         break;
-    case kStylesItem:
+    case kHypertextStylesItem:
         // The find-style window picks the two styles in its link-style mode; a second click closes it.
         ToggleFindStyleForHypertext();
         break;
-    case kPreviousItem:
+    case kHypertextPreviousItem:
         if (gHypertextCurrentLinkSelected > 0)
             SelectHypertext(gHypertextCurrentLinkSelected - 1, 1, kHyperPartsAll);
         break;
-    case kNextItem:
+    case kHypertextNextItem:
         if (gHypertextCurrentLinkSelected + 1 < gNumHypertext)
             SelectHypertext(gHypertextCurrentLinkSelected + 1, 1, kHyperPartsAll);
         break;
-    case kFileItem:
+    case kHypertextFileItem:
         ChooseFile();
         break;
-    case kTestItem:
+    case kHypertextTestItem:
         TestLink();
         break;
-    case kShowAllItem:
+    case kHypertextShowAllItem:
         ShowAllLinks();
         break;
     default:
@@ -704,7 +688,8 @@ void KeyInHypertextWindow(const EventRecord&, WindowReference reference, MyDialo
     case 13:
     case 3: {
         const SInt16 focus = GetMyControlKeyFocus(dialog);
-        if (focus == kStartField || focus == kEndField || focus == kParameterField) {
+        if (focus == kHypertextStartField || focus == kHypertextEndField ||
+            focus == kHypertextParameterField) {
             ExecuteHypertextWindowEditControl(focus);
             return;
         }
@@ -719,7 +704,7 @@ void KeyInHypertextWindow(const EventRecord&, WindowReference reference, MyDialo
         return;
     default:
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
-        if (GetMyControlKeyFocus(dialog) == kParameterField) ReadParameter();
+        if (GetMyControlKeyFocus(dialog) == kHypertextParameterField) ReadParameter();
         ConsistifyHypertextParameterPopup(0);
         ConsistifyHypertextSaveButton();
         return;
@@ -765,7 +750,7 @@ void OpenHypertextDrawerWindow() {
     if (hypertextDrawerWindow && gDrawerFade < 0) {
         // Fading out: it turns back from the opacity it has reached.
         gDrawerFade = SInt16(kHypertextFadeTicks + gDrawerFade);
-        SetTitle(kDrawerItem, kHideListTitle);
+        SetTitle(kHypertextDrawerItem, kHideListTitle);
         return;
     }
     if (hypertextDrawerWindow || !myHypertextWindow) return;
@@ -798,7 +783,7 @@ void OpenHypertextDrawerWindow() {
                               reinterpret_cast<void*>(std::intptr_t(kHypertextDrawerWindowReference)));
     PutHypertextInList();
     ShowWindow(drawer);
-    SetTitle(kDrawerItem, kHideListTitle);
+    SetTitle(kHypertextDrawerItem, kHideListTitle);
 }
 
 void FadeOutHypertextDrawer() {
@@ -806,7 +791,7 @@ void FadeOutHypertextDrawer() {
     // Fading in: it turns back from the opacity it has reached.
     gDrawerFade = SInt16(-(kHypertextFadeTicks - gDrawerFade));
     if (gDrawerFade == 0) CloseHypertextDrawerWindow();
-    SetTitle(kDrawerItem, kShowListTitle);
+    SetTitle(kHypertextDrawerItem, kShowListTitle);
 }
 
 bool HypertextDrawerShown() {
@@ -821,7 +806,7 @@ void CloseHypertextDrawerWindow() {
     DisposeWindow(hypertextDrawerWindow);
     hypertextDrawerWindow = nullptr;
     myHypertextDrawerDevice = nullptr;
-    SetTitle(kDrawerItem, kShowListTitle);
+    SetTitle(kHypertextDrawerItem, kShowListTitle);
 }
 
 void OpenHypertextWindow() {
@@ -872,7 +857,8 @@ void OpenHypertextWindow() {
     // Type 0 only marks a link for removal: a new link starts as a message.
     if (gHypertextCurrentLinkType == 0) gHypertextCurrentLinkType = kHyperPopupMessage;
     HypertextWindowSetValues();
-    const SInt16 focus = gLastHypertextWinFocusID > 0 ? gLastHypertextWinFocusID : SInt16(kStartField);
+    const SInt16 focus =
+        gLastHypertextWinFocusID > 0 ? gLastHypertextWinFocusID : SInt16(kHypertextStartField);
     SetMyControlEditFocus(kReference, gHypertextDialog, focus, true);
     SetMyControlEditSetPosition(kReference, gHypertextDialog, focus, 0, 0x7FFF);
     InstallWindowHandlers(window);
@@ -884,8 +870,9 @@ void OpenHypertextWindow() {
 }
 
 void ConsistifyHypertextStyleButton() {
-    SetTitle(kStylesItem, myFindStyleWindow && gFindStyleWindowIsForHypertext != 0 ? kDoneWithStylesTitle
-                                                                                   : kLinkStylesTitle);
+    SetTitle(kHypertextStylesItem, myFindStyleWindow && gFindStyleWindowIsForHypertext != 0
+                                       ? kDoneWithStylesTitle
+                                       : kLinkStylesTitle);
 }
 
 void ConsistifyHypertextWindowSample(SInt16) {

@@ -21,7 +21,6 @@
 
 namespace {
 
-enum : SInt16 { kOKItem = 1, kCancelItem = 2, kNameItem = 3, kFirstPointsItem = 5 };
 enum : SInt16 { kEditCommand = 2, kDeleteCommand = 3, kNewCommand = 4, kCommandItems = 5 };
 enum : SInt16 { kPlaceholderText = 32, kDeleteQuestionText = 209, kNewSetNameText = 210 };
 constexpr SInt16 kSavedSound = 128;
@@ -44,7 +43,7 @@ std::string ProgramText(SInt16 item) {
 }
 
 SInt16 PointsItem(size_t letter) {
-    return SInt16(kFirstPointsItem + 2 * letter);
+    return SInt16(kLetterPointsFirstPointsItem + 2 * letter);
 }
 
 void SetText(DialogPtr dialog, SInt16 item, const std::string& text) {
@@ -87,29 +86,29 @@ bool DoLetterPointsDialog(LetterValues* values, std::string* name) {
         return false;
     }
     GetDialogRefandSetPort(dialog);
-    SetDialogDefaultItem(dialog, kOKItem);
-    SetDialogCancelItem(dialog, kCancelItem);
+    SetDialogDefaultItem(dialog, kLetterPointsOKItem);
+    SetDialogCancelItem(dialog, kLetterPointsCancelItem);
     for (size_t n = 0; n < values->size(); ++n)
         SetText(dialog, PointsItem(n), std::to_string((*values)[n]));
-    SetText(dialog, kNameItem, *name);
-    SelectDialogItemText(dialog, kNameItem, 0, 255);
+    SetText(dialog, kLetterPointsNameItem, *name);
+    SelectDialogItemText(dialog, kLetterPointsNameItem, 0, 255);
     ShowWindow(GetDialogWindow(dialog));
     SelectWindow(GetDialogWindow(dialog));
     ++gInModal;
     SInt16 item = 0;
-    while (item != kOKItem && item != kCancelItem)
+    while (item != kLetterPointsOKItem && item != kLetterPointsCancelItem)
         ModalDialog(nullptr, &item);
     --gInModal;
-    if (item == kOKItem) {
+    if (item == kLetterPointsOKItem) {
         for (size_t n = 0; n < values->size(); ++n)
             (*values)[n] = PointsOf(TextOf(dialog, PointsItem(n)));
-        std::string typed = TextOf(dialog, kNameItem);
+        std::string typed = TextOf(dialog, kLetterPointsNameItem);
         typed.erase(std::remove(typed.begin(), typed.end(), '\r'), typed.end());
         *name = typed;
     }
     DisposeDialog(dialog);
     SetPortByReference(saved);
-    return item == kOKItem;
+    return item == kLetterPointsOKItem;
 }
 
 void AddPointFileToMenu(MenuRef menu) {

@@ -59,44 +59,6 @@ constexpr SInt16 kCellWidth = 96;
 constexpr SInt32 kStripStep = 15;
 constexpr SInt16 kFrameColourBox = 205;
 
-enum : SInt16 {
-    kCloseItem = 1,
-    kTranslucentItem = 2,
-    kListPopup = 4,
-    kAvailableField = 6,
-    kRequiredCheck = 7,
-    kRequiredField = 8,
-    kPossibleCheck = 9,
-    kPossibleField = 10,
-    kNotCheck = 11,
-    kNotField = 12,
-    kTemplateCheck = 13,
-    kTemplateField = 14,
-    kMinimumCheck = 15,
-    kMinimumPopup = 16,
-    kMaximumCheck = 17,
-    kMaximumPopup = 18,
-    kShowListItem = 19,
-    kShowFoundItem = 20,
-    kFirstWordItem = 21,
-    kRunBackItem = 22,
-    kRunOnItem = 23,
-    kLastWordItem = 24,
-    kLeftFrameItem = 25,
-    kStripItem = 26,
-    kRightFrameItem = 27,
-    kCountItem = 29,
-    kCopyWordItem = 30,
-    kCopyAllItem = 31,
-    kSliderItem = 32,
-    kSearchItem = 33,
-    kHelpItem = 34,
-    kListLight = 35,
-    kFoundLight = 36,
-    kListsOnlyItem = 37,
-    kScriptItem = 38,
-};
-
 // Texts of string list 129.
 enum : SInt16 {
     kShowListText = 178,
@@ -144,15 +106,15 @@ void SetField(SInt16 item, const std::string& text) {
 
 std::string* FieldSetting(SInt16 field) {
     switch (field) {
-    case kAvailableField:
+    case kSearchDictAvailableField:
         return &gSearchDictAvailableString;
-    case kRequiredField:
+    case kSearchDictRequiredField:
         return &gSearchDictLettersRequiredString;
-    case kPossibleField:
+    case kSearchDictPossibleField:
         return &gSearchDictPossibleSingleString;
-    case kNotField:
+    case kSearchDictNotField:
         return &gSearchDictLettersNotString;
-    case kTemplateField:
+    case kSearchDictTemplateField:
         return &gSearchDictWordTemplateString;
     default:
         return nullptr;
@@ -161,19 +123,19 @@ std::string* FieldSetting(SInt16 field) {
 
 bool* CheckSetting(SInt16 item) {
     switch (item) {
-    case kTranslucentItem:
+    case kSearchDictTranslucentItem:
         return &gSearchDictTranslucentValue;
-    case kRequiredCheck:
+    case kSearchDictRequiredCheck:
         return &gSearchDictRequiredValue;
-    case kPossibleCheck:
+    case kSearchDictPossibleCheck:
         return &gSearchDictPossibleValue;
-    case kNotCheck:
+    case kSearchDictNotCheck:
         return &gSearchDictNotAllowedValue;
-    case kTemplateCheck:
+    case kSearchDictTemplateCheck:
         return &gSearchDictWordTemplateValue;
-    case kListsOnlyItem:
+    case kSearchDictListsOnlyItem:
         return &gSearchDictDictionariesOnly;
-    case kScriptItem:
+    case kSearchDictScriptItem:
         return &gSearchDictSearchScrollText;
     default:
         return nullptr;
@@ -216,11 +178,11 @@ WEReference SearchedView() {
 }
 
 std::string ChosenListName() {
-    return PopupText(kListPopup, PopupChoice(kListPopup));
+    return PopupText(kSearchDictListPopup, PopupChoice(kSearchDictListPopup));
 }
 
 void ShowCount(SInt32 count) {
-    SetTitle(kCountItem, std::to_string(count));
+    SetTitle(kSearchDictCountItem, std::to_string(count));
     if (mySearchDictWindow) QDFlushPortBuffer(GetWindowPort(mySearchDictWindow), nullptr);
 }
 
@@ -231,7 +193,7 @@ void RedrawWindow() {
 // ---- The strip of found words ----
 
 MySlidingStrip* Strip() {
-    return GetMyScrollingPicturesItem(kReference, gSearchDictDialog, kStripItem);
+    return GetMyScrollingPicturesItem(kReference, gSearchDictDialog, kSearchDictStripItem);
 }
 
 // The range of found word index in the searched view; false when there is none.
@@ -260,28 +222,28 @@ void DrawStripEntry(SInt16 entry, const Rect* cell, bool) {
 }
 
 SInt32 SliderTrack() {
-    const MyControlItem* slider = Item(kSliderItem);
+    const MyControlItem* slider = Item(kSearchDictSliderItem);
     return slider ? slider->maximum - slider->minimum : 0;
 }
 
 void SetSliderValue(SInt32 value) {
-    if (MyControlItem* slider = Item(kSliderItem)) {
+    if (MyControlItem* slider = Item(kSearchDictSliderItem)) {
         if (slider->value == value) return;
         SetMyControlValues(kReference, gSearchDictDialog, slider, &value, nullptr, nullptr);
     }
 }
 
 void FillStrip() {
-    RemoveMyScrollingPicturesItem(kReference, gSearchDictDialog, kStripItem, -1, -1, false);
-    const MyControlItem* record = Item(kStripItem);
+    RemoveMyScrollingPicturesItem(kReference, gSearchDictDialog, kSearchDictStripItem, -1, -1, false);
+    const MyControlItem* record = Item(kSearchDictStripItem);
     if (!record) return;
     const Rect cell{0, 0, SInt16(RectHeight(record->rect)), kCellWidth};
     for (SInt32 left = gNumberSearchDictText; left > 0;) {
         const SInt16 chunk = SInt16(std::min<SInt32>(left, 0x7FFF));
-        AddMyScrollingPicturesItem(kReference, gSearchDictDialog, kStripItem, &cell, chunk, false);
+        AddMyScrollingPicturesItem(kReference, gSearchDictDialog, kSearchDictStripItem, &cell, chunk, false);
         left -= chunk;
     }
-    if (MyControlItem* strip = Item(kStripItem))
+    if (MyControlItem* strip = Item(kSearchDictStripItem))
         DrawAMyDialogButton(kReference, gSearchDictDialog, strip, false, false);
 }
 
@@ -303,7 +265,7 @@ void ChooseLength(SInt16 popup, SInt16 previous) {
     MenuRef menu = PopupMenu(popup);
     const SInt16 chosen = ConsistifySearchDictMinMaxMenu(menu, PopupChoice(popup), previous);
     SetMyControlPopupChoice(kReference, gSearchDictDialog, Item(popup), chosen);
-    SInt16& value = popup == kMinimumPopup ? gSearchDictMinimumValue : gSearchDictMaximumValue;
+    SInt16& value = popup == kSearchDictMinimumPopup ? gSearchDictMinimumValue : gSearchDictMaximumValue;
     if (value != 0) value = chosen;
 }
 
@@ -317,12 +279,13 @@ void SetLight(SInt16 item, bool on) {
 }
 
 void ListWordsIfShown() {
-    if (gSearchDictShowWhat == kShowFoundWords && myHelpWindow) SearchDictShowFoundWords(kSearchItem);
+    if (gSearchDictShowWhat == kShowFoundWords && myHelpWindow)
+        SearchDictShowFoundWords(kSearchDictSearchItem);
 }
 
 void ChangeList() {
     DisposeSearchDictionary();
-    gSearchDictShowDictionaryValue = PopupChoice(kListPopup);
+    gSearchDictShowDictionaryValue = PopupChoice(kSearchDictListPopup);
     const std::string name = ChosenListName();
     LoadSearchDictionary(name);
     Str255 stored;
@@ -345,7 +308,7 @@ void ToggleWordListShown() {
 }
 
 void FocusFieldAllSelected() {
-    const SInt16 field = gLastSearchDictFocusID ? gLastSearchDictFocusID : SInt16(kAvailableField);
+    const SInt16 field = gLastSearchDictFocusID ? gLastSearchDictFocusID : SInt16(kSearchDictAvailableField);
     SetMyControlEditFocus(kReference, gSearchDictDialog, field, true);
     SetMyControlEditSetPosition(kReference, gSearchDictDialog, field, 0, kLongestField + 1);
 }
@@ -379,7 +342,8 @@ void ContextClick(SInt16 item) {
         const SInt16 choice = SInt16(chosen & 0xFFFF);
         DisposeMenu(menu);
         if (choice == 1) ShowSearchDictHelpFile();
-        if (choice == 2 && !AddWordsToSearchDictionary(FieldText(kAvailableField).substr(0, 254))) SysBeep(1);
+        if (choice == 2 && !AddWordsToSearchDictionary(FieldText(kSearchDictAvailableField).substr(0, 254)))
+            SysBeep(1);
     }
     const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
     RGBForeColor(&white);
@@ -392,40 +356,41 @@ void ContextClick(SInt16 item) {
 
 void InitializeItems() {
     MyDialogHandle dialog = gSearchDictDialog;
-    SetMyControlKind(kReference, dialog, kListPopup, kMyPopup, 0);
-    SetMyControlPopupMenu(kReference, Item(kListPopup), kSearchDictListMenu);
+    SetMyControlKind(kReference, dialog, kSearchDictListPopup, kMyPopup, 0);
+    SetMyControlPopupMenu(kReference, Item(kSearchDictListPopup), kSearchDictListMenu);
     Str255 stored;
     GetPrefString(gThePreferences, kPrefDictionaryName, stored);
     SetSearchDictDictionaryMenu(dialog, std::string(PStringView(stored)));
-    FillLengthPopup(kMinimumPopup, kSearchDictMinimumMenu, gSearchDictMinimumValue, 1);
-    FillLengthPopup(kMaximumPopup, kSearchDictMaximumMenu, gSearchDictMaximumValue, 15);
-    for (SInt16 item = 1; item <= kScriptItem; ++item)
+    FillLengthPopup(kSearchDictMinimumPopup, kSearchDictMinimumMenu, gSearchDictMinimumValue, 1);
+    FillLengthPopup(kSearchDictMaximumPopup, kSearchDictMaximumMenu, gSearchDictMaximumValue, 15);
+    for (SInt16 item = 1; item <= kSearchDictScriptItem; ++item)
         if (bool* setting = CheckSetting(item))
             ExternalSetMyControlChecked(kReference, dialog, item, *setting);
-    ExternalSetMyControlChecked(kReference, dialog, kMinimumCheck, gSearchDictMinimumValue != 0);
-    ExternalSetMyControlChecked(kReference, dialog, kMaximumCheck, gSearchDictMaximumValue != 0);
-    for (SInt16 field : {kRequiredField, kPossibleField, kNotField, kTemplateField, kAvailableField})
+    ExternalSetMyControlChecked(kReference, dialog, kSearchDictMinimumCheck, gSearchDictMinimumValue != 0);
+    ExternalSetMyControlChecked(kReference, dialog, kSearchDictMaximumCheck, gSearchDictMaximumValue != 0);
+    for (SInt16 field : {kSearchDictRequiredField, kSearchDictPossibleField, kSearchDictNotField,
+                         kSearchDictTemplateField, kSearchDictAvailableField})
         SetField(field, *FieldSetting(field));
-    SetMyControlEditFocus(kReference, dialog, kAvailableField, true);
-    SetMyControlEditSetPosition(kReference, dialog, kAvailableField, 0, kLongestField + 1);
-    for (SInt16 box : {kLeftFrameItem, kRightFrameItem}) {
+    SetMyControlEditFocus(kReference, dialog, kSearchDictAvailableField, true);
+    SetMyControlEditSetPosition(kReference, dialog, kSearchDictAvailableField, 0, kLongestField + 1);
+    for (SInt16 box : {kSearchDictLeftFrameItem, kSearchDictRightFrameItem}) {
         SetMyControlKind(kReference, dialog, box, kMyColorBox, 0);
         if (MyControlItem* record = Item(box)) {
             const SInt32 grey = 30000;
             SetMyControlValues(kReference, dialog, record, &grey, &grey, &grey);
         }
     }
-    SetMyControlKind(kReference, dialog, kStripItem, kMySlidingPictures, 1);
-    SetMyStripEntryDrawer(SInt32(UInt32(kReference) << 16 | kStripItem), DrawStripEntry);
-    SetMyControlKind(kReference, dialog, kSliderItem, kMySlider, 1);
-    for (SInt16 light : {kListLight, kFoundLight}) {
+    SetMyControlKind(kReference, dialog, kSearchDictStripItem, kMySlidingPictures, 1);
+    SetMyStripEntryDrawer(SInt32(UInt32(kReference) << 16 | kSearchDictStripItem), DrawStripEntry);
+    SetMyControlKind(kReference, dialog, kSearchDictSliderItem, kMySlider, 1);
+    for (SInt16 light : {kSearchDictListLight, kSearchDictFoundLight}) {
         SetMyControlKind(kReference, dialog, light, kMyIndicatorLight, 2);
         if (MyControlItem* record = Item(light)) MyDisableControl(kReference, dialog, record, true);
     }
     gNumberSearchDictText = gTotalDictionaryFoundWords > 0 ? GetSearchDictWordList() : 0;
     FillStrip();
-    SetTitle(kCountItem, std::to_string(gTotalDictionaryFoundWords));
-    SetTitle(kSearchItem, ProgramText(kSearchText));
+    SetTitle(kSearchDictCountItem, std::to_string(gTotalDictionaryFoundWords));
+    SetTitle(kSearchDictSearchItem, ProgramText(kSearchText));
     ConsistifySearchDictShowLights(dialog);
 }
 
@@ -477,7 +442,7 @@ SInt16 ConsistifySearchDictMinMaxMenu(MenuRef menu, SInt16 chosen, SInt16 curren
 
 void SetSearchDictDictionaryMenu(MyDialogRec* dialog, const std::string& name) {
     if (!dialog) return;
-    MyControlItem* record = ControlFromItemNum(dialog, kListPopup);
+    MyControlItem* record = ControlFromItemNum(dialog, kSearchDictListPopup);
     MenuRef menu = GetMyControlPopupMenu(kReference, record);
     if (!menu) return;
     const std::string keep = name.empty() ? ChosenListName() : name;
@@ -510,22 +475,22 @@ void ConsistifySearchDictShowLights(MyDialogRec* dialog) {
     if (!dialog || dialog != gSearchDictDialog) return;
     switch (gSearchDictShowWhat) {
     case kShowNothing:
-        SetTitle(kShowListItem, ProgramText(kShowListText));
-        SetTitle(kShowFoundItem, ProgramText(kShowFoundText));
-        SetLight(kListLight, false);
-        SetLight(kFoundLight, false);
+        SetTitle(kSearchDictShowListItem, ProgramText(kShowListText));
+        SetTitle(kSearchDictShowFoundItem, ProgramText(kShowFoundText));
+        SetLight(kSearchDictListLight, false);
+        SetLight(kSearchDictFoundLight, false);
         break;
     case kShowWordList:
-        SetTitle(kShowListItem, ProgramText(kHideListText));
-        SetTitle(kShowFoundItem, ProgramText(kShowFoundText));
-        SetLight(kListLight, true);
-        SetLight(kFoundLight, false);
+        SetTitle(kSearchDictShowListItem, ProgramText(kHideListText));
+        SetTitle(kSearchDictShowFoundItem, ProgramText(kShowFoundText));
+        SetLight(kSearchDictListLight, true);
+        SetLight(kSearchDictFoundLight, false);
         break;
     case kShowFoundWords:
-        SetTitle(kShowListItem, ProgramText(kShowListText));
-        SetTitle(kShowFoundItem, ProgramText(kHideFoundText));
-        SetLight(kListLight, false);
-        SetLight(kFoundLight, true);
+        SetTitle(kSearchDictShowListItem, ProgramText(kShowListText));
+        SetTitle(kSearchDictShowFoundItem, ProgramText(kHideFoundText));
+        SetLight(kSearchDictListLight, false);
+        SetLight(kSearchDictFoundLight, true);
         break;
     default:
         break;
@@ -540,20 +505,20 @@ void SearchDictProgressBarAction(const SInt32* value) {
     if (!gSearchDictDialog) return;
     if (value) SetSliderValue(*value);
     MySlidingStrip* strip = Strip();
-    const MyControlItem* slider = Item(kSliderItem);
+    const MyControlItem* slider = Item(kSearchDictSliderItem);
     if (!strip || !slider || gNumberSearchDictText <= 0) return;
     const SInt32 index =
         StripIndexForSlider(slider->value - slider->minimum, SliderTrack(), gNumberSearchDictText);
     strip->offset = -index * strip->cellWidth;
     strip->current = index;
     strip->speed = 0;
-    if (MyControlItem* record = Item(kStripItem))
+    if (MyControlItem* record = Item(kSearchDictStripItem))
         DrawAMyDialogButton(kReference, gSearchDictDialog, record, false, false);
 }
 
 void ExecuteSearchDictFreeWheeling(MyDialogRec* dialog) {
     if (!dialog || dialog != gSearchDictDialog) return;
-    const SInt32 moved = ScrollThisSlidingPictureControl(kReference, dialog, kStripItem, 0);
+    const SInt32 moved = ScrollThisSlidingPictureControl(kReference, dialog, kSearchDictStripItem, 0);
     if (moved == 0) return;
     const MySlidingStrip* strip = Strip();
     SetSliderValue(strip && gNumberSearchDictText > 0
@@ -571,9 +536,10 @@ SInt32 FindReplaceSearchDictionary(MyDialogRec* dialog) {
         DoErrorMessageText(kNoListMessage);
         return 0;
     }
-    for (SInt16 field : {kAvailableField, kRequiredField, kPossibleField, kNotField, kTemplateField}) {
+    for (SInt16 field : {kSearchDictAvailableField, kSearchDictRequiredField, kSearchDictPossibleField,
+                         kSearchDictNotField, kSearchDictTemplateField}) {
         std::string value = FieldText(field);
-        if (field != kPossibleField) {
+        if (field != kSearchDictPossibleField) {
             Str255 cleaned;
             SetPString(cleaned, value);
             if (RemoveNonAlphaPlus(cleaned) > 0) {
@@ -583,13 +549,15 @@ SInt32 FindReplaceSearchDictionary(MyDialogRec* dialog) {
         }
         *FieldSetting(field) = value;
     }
-    gSearchDictMinimumLen =
-        gSearchDictMinimumValue ? LengthOfItem(kMinimumPopup, PopupChoice(kMinimumPopup)) : 0;
-    gSearchDictMaximumLen =
-        gSearchDictMaximumValue ? LengthOfItem(kMaximumPopup, PopupChoice(kMaximumPopup)) : 0;
+    gSearchDictMinimumLen = gSearchDictMinimumValue
+                                ? LengthOfItem(kSearchDictMinimumPopup, PopupChoice(kSearchDictMinimumPopup))
+                                : 0;
+    gSearchDictMaximumLen = gSearchDictMaximumValue
+                                ? LengthOfItem(kSearchDictMaximumPopup, PopupChoice(kSearchDictMaximumPopup))
+                                : 0;
     SearchDictRecord record;
     FillSearchDictRecord(&record, gSearchDictMinimumLen, gSearchDictMaximumLen);
-    const Rect stopRect = Item(kSearchItem) ? Item(kSearchItem)->rect : Rect{};
+    const Rect stopRect = Item(kSearchDictSearchItem) ? Item(kSearchDictSearchItem)->rect : Rect{};
     const auto stopped = [&](SInt32 count) {
         ShowCount(count);
         if (!Button()) return false;
@@ -628,11 +596,11 @@ void NewSearchDictSearch(MyDialogRec* dialog) {
     SetSliderValue(0);
     gNumberSearchDictText = 0;
     FillStrip();
-    SetTitle(kSearchItem, ProgramText(kStopText));
+    SetTitle(kSearchDictSearchItem, ProgramText(kStopText));
     QDFlushPortBuffer(GetWindowPort(mySearchDictWindow), nullptr);
     FindReplaceSearchDictionary(dialog);
     if (dialog != gSearchDictDialog) return;
-    SetTitle(kSearchItem, ProgramText(kSearchText));
+    SetTitle(kSearchDictSearchItem, ProgramText(kSearchText));
     gNumberSearchDictText = gTotalDictionaryFoundWords > 0 ? GetSearchDictWordList() : 0;
     FillStrip();
 }
@@ -685,7 +653,7 @@ void OpenSearchDictWindow() {
 void CloseSearchDictWindow(SInt16 alreadyGone) {
     if (gClosing || !mySearchDictWindow) return;
     gClosing = true;
-    SetMyStripEntryDrawer(SInt32(UInt32(kReference) << 16 | kStripItem), nullptr);
+    SetMyStripEntryDrawer(SInt32(UInt32(kReference) << 16 | kSearchDictStripItem), nullptr);
     if (gSearchDictDialog) DisposeMyDialogControls(gSearchDictDialog);
     gSearchDictDialog = nullptr;
     ClearMyWindowCallbacks(kReference);
@@ -726,87 +694,89 @@ bool MouseInSearchDictWindow(const EventRecord& event, MyDialogRec* dialog, Poin
         if (dialog != gSearchDictDialog) return false;
         const UInt16 kind = record->kind & kMyKindMask;
         if (kind == kMyEditText) return false;
-        if (item == kMinimumPopup || item == kMaximumPopup) {
+        if (item == kSearchDictMinimumPopup || item == kSearchDictMaximumPopup) {
             ChooseLength(item, previous);
             return false;
         }
-        if (item == kListPopup) {
-            if (PopupChoice(kListPopup) != previous) ChangeList();
+        if (item == kSearchDictListPopup) {
+            if (PopupChoice(kSearchDictListPopup) != previous) ChangeList();
             return false;
         }
     }
     switch (item) {
-    case kCloseItem:
+    case kSearchDictCloseItem:
         return true;
-    case kTranslucentItem:
-    case kRequiredCheck:
-    case kPossibleCheck:
-    case kNotCheck:
-    case kTemplateCheck:
-    case kScriptItem:
-    case kListsOnlyItem: {
+    case kSearchDictTranslucentItem:
+    case kSearchDictRequiredCheck:
+    case kSearchDictPossibleCheck:
+    case kSearchDictNotCheck:
+    case kSearchDictTemplateCheck:
+    case kSearchDictScriptItem:
+    case kSearchDictListsOnlyItem: {
         bool* setting = CheckSetting(item);
         *setting = !*setting;
         ExternalSetMyControlChecked(kReference, dialog, item, *setting);
-        if (item == kTranslucentItem) SetWindowAlpha(mySearchDictWindow, *setting ? 0.5f : 1.0f);
-        if (item == kListsOnlyItem) {
+        if (item == kSearchDictTranslucentItem) SetWindowAlpha(mySearchDictWindow, *setting ? 0.5f : 1.0f);
+        if (item == kSearchDictListsOnlyItem) {
             SetPref(gThePreferences, kPrefSearchDictDictionariesOnly, *setting ? 1 : 0);
             SetSearchDictDictionaryMenu(dialog, ChosenListName());
         }
         return false;
     }
-    case kMinimumCheck:
-    case kMaximumCheck: {
-        SInt16& value = item == kMinimumCheck ? gSearchDictMinimumValue : gSearchDictMaximumValue;
+    case kSearchDictMinimumCheck:
+    case kSearchDictMaximumCheck: {
+        SInt16& value = item == kSearchDictMinimumCheck ? gSearchDictMinimumValue : gSearchDictMaximumValue;
         value = value ? 0 : std::max<SInt16>(PopupChoice(SInt16(item + 1)), 1);
         ExternalSetMyControlChecked(kReference, dialog, item, value != 0);
         return false;
     }
-    case kShowListItem:
+    case kSearchDictShowListItem:
         ToggleWordListShown();
         return false;
-    case kShowFoundItem:
-        SearchDictShowFoundWords(kShowFoundItem);
+    case kSearchDictShowFoundItem:
+        SearchDictShowFoundWords(kSearchDictShowFoundItem);
         return false;
-    case kFirstWordItem:
-    case kLastWordItem:
+    case kSearchDictFirstWordItem:
+    case kSearchDictLastWordItem:
         if (MySlidingStrip* strip = Strip()) {
-            const SInt32 step =
-                item == kFirstWordItem ? -strip->offset : strip->extent + strip->cellWidth - strip->offset;
-            ScrollThisSlidingPictureControl(kReference, dialog, kStripItem, step);
+            const SInt32 step = item == kSearchDictFirstWordItem
+                                    ? -strip->offset
+                                    : strip->extent + strip->cellWidth - strip->offset;
+            ScrollThisSlidingPictureControl(kReference, dialog, kSearchDictStripItem, step);
             ExecuteSearchDictFreeWheeling(dialog);
             SetSliderValue(gNumberSearchDictText > 0
                                ? SliderValueForStrip(strip->offset, -strip->extent, SliderTrack())
                                : 0);
         }
         return false;
-    case kRunBackItem:
-    case kRunOnItem:
-        if (MySlidingStrip* strip = Strip()) strip->speed = item == kRunBackItem ? kStripStep : -kStripStep;
+    case kSearchDictRunBackItem:
+    case kSearchDictRunOnItem:
+        if (MySlidingStrip* strip = Strip())
+            strip->speed = item == kSearchDictRunBackItem ? kStripStep : -kStripStep;
         return false;
-    case kStripItem:
+    case kSearchDictStripItem:
         if (gNumberSearchDictText > 0 && myHelpWindow && gSearchDictShowWhat == kShowFoundWords)
-            SelectFoundWordInListing(
-                SearchDictFoundWord(GetMyControlScrollingPicsCurrentValue(kReference, dialog, kStripItem)));
+            SelectFoundWordInListing(SearchDictFoundWord(
+                GetMyControlScrollingPicsCurrentValue(kReference, dialog, kSearchDictStripItem)));
         return false;
-    case kCopyWordItem:
+    case kSearchDictCopyWordItem:
         if (gNumberSearchDictText > 0)
-            SetClipboardText(
-                SearchDictFoundWord(GetMyControlScrollingPicsCurrentValue(kReference, dialog, kStripItem)));
+            SetClipboardText(SearchDictFoundWord(
+                GetMyControlScrollingPicsCurrentValue(kReference, dialog, kSearchDictStripItem)));
         return false;
-    case kCopyAllItem:
+    case kSearchDictCopyAllItem:
         if (gNumberSearchDictText > 0 && SearchedView()) WECopy(SearchedView(), 0);
         return false;
-    case kSliderItem:
+    case kSearchDictSliderItem:
         if (gNumberSearchDictText > 0) SearchDictProgressBarAction(nullptr);
         return false;
-    case kSearchItem:
+    case kSearchDictSearchItem:
         NewSearchDictSearch(dialog);
         if (dialog != gSearchDictDialog) return false;
         ListWordsIfShown();
         FocusFieldAllSelected();
         return false;
-    case kHelpItem:
+    case kSearchDictHelpItem:
         ShowSearchDictHelpFile();
         return false;
     default:
@@ -821,7 +791,7 @@ void KeyInSearchDictWindow(const EventRecord& event, WindowReference reference, 
     case 3:
         if (gRunningReturn) return;
         gRunningReturn = true;
-        MouseInSearchDictWindow(event, dialog, Point{}, kSearchItem);
+        MouseInSearchDictWindow(event, dialog, Point{}, kSearchDictSearchItem);
         gRunningReturn = false;
         return;
     case 9:
@@ -837,17 +807,17 @@ void KeyInSearchDictWindow(const EventRecord& event, WindowReference reference, 
     const SInt16 field = gLastSearchDictFocusID;
     SInt16 check = 0;
     switch (field) {
-    case kRequiredField:
-        check = kRequiredCheck;
+    case kSearchDictRequiredField:
+        check = kSearchDictRequiredCheck;
         break;
-    case kPossibleField:
-        check = kPossibleCheck;
+    case kSearchDictPossibleField:
+        check = kSearchDictPossibleCheck;
         break;
-    case kNotField:
-        check = kNotCheck;
+    case kSearchDictNotField:
+        check = kSearchDictNotCheck;
         break;
-    case kTemplateField:
-        check = kTemplateCheck;
+    case kSearchDictTemplateField:
+        check = kSearchDictTemplateCheck;
         break;
     default:
         break;

@@ -43,22 +43,13 @@ namespace {
 
 constexpr WindowReference kReference = kFindReplaceWindowReference;
 
-enum : SInt16 {
-    kNextItem = 1,
-    kReplaceGoOnItem = 2,
-    kReplaceItem = 3,
-    kAllItem = 4,
-    kWordField = 8,
-    kCorrectionField = 9,
-    kResultItem = 12,
-    kCountItem = 13,
-    kGuessList = 21,
-    kContextItem = 23,
-    kFromStartItem = 24,
-    kLearnItem = 25,
-    kIgnoreItem = 26,
-    kShowIgnoredItem = 27,
-};
+// The spelling form of the find and replace window: its buttons and fields are those of the find form,
+// standing for the spelling's own actions, beside the items only the spelling form shows.
+constexpr SInt16 kNextItem = kFindReplaceFindItem, kReplaceGoOnItem = kFindReplaceReplaceFindItem,
+                 kReplaceItem = kFindReplaceReplaceItem, kAllItem = kFindReplaceAllItem;
+constexpr SInt16 kWordField = kFindReplaceFindField, kCorrectionField = kFindReplaceReplaceField;
+constexpr SInt16 kResultItem = kFindReplaceResultItem, kCountItem = kFindReplaceCountLabelItem;
+constexpr SInt16 kGuessList = kFindReplaceLettersItem;
 
 // Texts of string list 129.
 enum : SInt16 {
@@ -274,9 +265,9 @@ void InitializeSpellingForm(MyDialogRec* dialog) {
     SetMyControlEditReadOnly(kReference, dialog, kWordField, true);
     SetMyControlEditFocus(kReference, dialog, kCorrectionField, true);
     gSpellCheckShowInContext = GetPref(gThePreferences, kPrefSpellCheckShowInContext) != 0;
-    ExternalSetMyControlChecked(kReference, dialog, kContextItem, gSpellCheckShowInContext);
+    ExternalSetMyControlChecked(kReference, dialog, kSpellContextItem, gSpellCheckShowInContext);
     // The checker in use cannot learn words when the own spelling list decides.
-    MyHideControl(kReference, dialog, kLearnItem, gSpellCheckUseMine);
+    MyHideControl(kReference, dialog, kSpellLearnItem, gSpellCheckUseMine);
 }
 
 bool SpellingFormItem(SInt16 item, UInt16) {
@@ -286,9 +277,9 @@ bool SpellingFormItem(SInt16 item, UInt16) {
         Search(gSpellCheckWordFoundNum + 1);
         return true;
     case kReplaceGoOnItem:
-    case kFromStartItem:
+    case kSpellFromStartItem:
         if (PickFindTarget(nullptr, false).source < 0) return true;
-        if (ReplaceMisspelledWord(FieldText(kCorrectionField), item == kFromStartItem, nullptr))
+        if (ReplaceMisspelledWord(FieldText(kCorrectionField), item == kSpellFromStartItem, nullptr))
             ShowWord(!gMisspelledWord.empty());
         return true;
     case kReplaceItem:
@@ -317,23 +308,23 @@ bool SpellingFormItem(SInt16 item, UInt16) {
         if (twice) SpellingFormItem(kReplaceGoOnItem, 0);
         return true;
     }
-    case kContextItem:
+    case kSpellContextItem:
         gSpellCheckShowInContext = !gSpellCheckShowInContext;
-        ExternalSetMyControlChecked(kReference, Form(), kContextItem, gSpellCheckShowInContext);
+        ExternalSetMyControlChecked(kReference, Form(), kSpellContextItem, gSpellCheckShowInContext);
         SetPref(gThePreferences, kPrefSpellCheckShowInContext, gSpellCheckShowInContext ? 1 : 0);
         gPrefsChanged = true;
         ShowWordInField();
         return true;
-    case kLearnItem:
+    case kSpellLearnItem:
         LearnOrForget();
         return true;
-    case kIgnoreItem:
+    case kSpellIgnoreItem:
         if (!gMisspelledWord.empty()) {
             SpellCheckerIgnoreWord(MacRomanToUtf8(gMisspelledWord));
             Search(gSpellCheckWordFoundNum);
         }
         return true;
-    case kShowIgnoredItem:
+    case kSpellShowIgnoredItem:
         ShowIgnoredWords();
         return true;
     default:
@@ -351,7 +342,7 @@ void RetitleSpellingLearnButton(UInt16 modifiers) {
     }
     if (wanted == gCurrentForgetWordMessage) return;
     gCurrentForgetWordMessage = wanted;
-    SetTitle(kLearnItem, ProgramText(wanted));
+    SetTitle(kSpellLearnItem, ProgramText(wanted));
 }
 
 void ForgetSpellingForm() {

@@ -31,7 +31,7 @@ namespace {
 
 constexpr WindowReference kReference = kSyllableSyncWindowReference;
 constexpr SInt16 kTexts = kProgramTexts;
-constexpr SInt16 kRecordSelectionItem = 5, kCountdownSeconds = 5;
+constexpr SInt16 kCountdownSeconds = 5;
 
 struct Countdown {
     SInt16 item = 0;
@@ -82,8 +82,8 @@ void OpenTheTaps() {
     gCountdown = Countdown{};
     SetButtonTitle(item, kTappingText);
     gRecordingTaps = true;
-    gSylWaitingForThisTap = item == kRecordSelectionItem ? gSylWhichSyl1 : 0;
-    if (item == kRecordSelectionItem)
+    gSylWaitingForThisTap = item == kSylRecordSelectionItem ? gSylWhichSyl1 : 0;
+    if (item == kSylRecordSelectionItem)
         gSylStopThisOffset =
             SyllableArrayAccessor(mySyllableArray, gSylWhichSyl2, kSyllableEnd, myWordLineArray);
     SylForgetMediaClock();
@@ -126,7 +126,7 @@ void PrepareText(bool selection) {
 
 void StartSyllableRecording(SInt16 item) {
     if (gCountdown.secondsLeft > 0 || !mySyllableArray || gTotalSyllables <= 0) return;
-    const bool selection = item == kRecordSelectionItem;
+    const bool selection = item == kSylRecordSelectionItem;
     gSyllableArrayCustom = true;
     SetButtonTitle(item, kPreparingText);
     SetPref(gThePreferences, kPrefHighlightKind, 0);
@@ -172,5 +172,5 @@ void CancelSyllableCountdown() {
     const SInt16 item = gCountdown.item;
     StopTimer();
     gCountdown = Countdown{};
-    SetButtonTitle(item, item == kRecordSelectionItem ? kRecordSelectionText : kRecordAllText);
+    SetButtonTitle(item, item == kSylRecordSelectionItem ? kRecordSelectionText : kRecordAllText);
 }

@@ -49,36 +49,6 @@ constexpr SInt16 kDialogID = kSyllableSyncDialogID;
 constexpr SInt16 kTexts = kProgramTexts;
 constexpr SInt16 kMissingWidth = 383, kMissingHeight = 217;
 
-enum : SInt16 {
-    kCloseItem = 1,
-    kStopItem = 2,
-    kPlaySelectionItem = 3,
-    kPlayAllItem = 4,
-    kRecordSelectionItem = 5,
-    kRecordAllItem = 6,
-    kJoinItem = 7,
-    kSplitItem = 8,
-    kTranslucentItem = 9,
-    kLinesItem = 10,
-    kWordsItem = 11,
-    kSyllablesItem = 12,
-    kFirstColorItem = 14,
-    kLastColorItem = 18,
-    kLineCountItem = 20,
-    kStartItem = 24,
-    kEndItem = 25,
-    kIndexItem = 26,
-    kInWordItem = 27,
-    kOnLineItem = 28,
-    kWordItem = 29,
-    kTimeItem = 30,
-    kTimeUnitItem = 37,
-    kFirstArrowItem = 38,
-    kLastArrowItem = 53,
-    kEarlierItem = 52,
-    kLaterItem = 53,
-};
-
 // The pictures of the arrow buttons: normal, pressed and dimmed, back and forward.
 constexpr SInt32 kBackPictures[3] = {265, 266, 269};
 constexpr SInt32 kForwardPictures[3] = {267, 268, 270};
@@ -88,13 +58,13 @@ RGBColor* const kColors[5] = {&gSylLinesColor1Value, &gSylLinesColor2Value, &gSy
 
 bool* SwitchOf(SInt16 item) {
     switch (item) {
-    case kTranslucentItem:
+    case kSylTranslucentItem:
         return &gSylTranslucentValue;
-    case kLinesItem:
+    case kSylLinesItem:
         return &gSylShowLinesValue;
-    case kWordsItem:
+    case kSylWordsItem:
         return &gSylShowWordsValue;
-    case kSyllablesItem:
+    case kSylSyllablesItem:
         return &gSylShowSylsValue;
     default:
         return nullptr;
@@ -160,9 +130,9 @@ void Stop() {
     }
     gRecordingTaps = false;
     // The recording buttons show their own titles again at once, not at the window's next update.
-    SetTitleFromList(kRecordSelectionItem, kRecordSelectionText);
-    SetTitleFromList(kRecordAllItem, kRecordAllText);
-    for (SInt16 item : {kRecordSelectionItem, kRecordAllItem})
+    SetTitleFromList(kSylRecordSelectionItem, kRecordSelectionText);
+    SetTitleFromList(kSylRecordAllItem, kRecordAllText);
+    for (SInt16 item : {kSylRecordSelectionItem, kSylRecordAllItem})
         if (MyControlItem* record = Dialog() ? ControlFromItemNum(Dialog(), item) : nullptr)
             DrawAMyDialogButton(kReference, Dialog(), record, false, false);
 }
@@ -188,41 +158,43 @@ void AfterRestructure() {
     if (ScrollWEHandle) RecolorSyllableSyncText();
     GetCurrentScrollPos();
     if (Dialog()) {
-        SetMyControlTitleByNumber(kReference, Dialog(), SInt16(kLineCountItem + 2), gTotalSyllables);
+        SetMyControlTitleByNumber(kReference, Dialog(), kSylSyllableCountItem, gTotalSyllables);
         UpdateMyDialogWindow(kReference, Dialog(), 0);
     }
 }
 
 void PickColor(SInt16 item) {
-    RGBColor* target = kColors[item - kFirstColorItem];
+    RGBColor* target = kColors[item - kSylLineColor1Item];
     RGBColor chosen = *target;
     if (!GetColorDialog(22, &chosen)) return;
     *target = chosen;
     const SInt32 r = chosen.red, g = chosen.green, b = chosen.blue;
     ExternalSetMyControlValues(kReference, Dialog(), item, &r, &g, &b);
-    const bool shown = item <= 15 ? gSylShowLinesValue : item <= 17 ? gSylShowWordsValue : gSylShowSylsValue;
+    const bool shown = item <= kSylLineColor2Item   ? gSylShowLinesValue
+                       : item <= kSylWordColor2Item ? gSylShowWordsValue
+                                                    : gSylShowSylsValue;
     if (ScrollWEHandle && shown) RecolorSyllableSyncText();
 }
 
 // The action of one item; false when it leaves the selection as it is.
 bool Act(SInt16 item, UInt16 modifiers) {
     switch (item) {
-    case kStopItem:
+    case kSylStopItem:
         Stop();
         return true;
-    case kPlaySelectionItem:
-    case kPlayAllItem:
-        Play(item == kPlayAllItem);
+    case kSylPlaySelectionItem:
+    case kSylPlayAllItem:
+        Play(item == kSylPlayAllItem);
         return true;
-    case kRecordSelectionItem:
-    case kRecordAllItem:
+    case kSylRecordSelectionItem:
+    case kSylRecordAllItem:
         if (SylCountdownSecondsLeft() == 0 && !gRecordingTaps) StartSyllableRecording(item);
         return false;
-    case kJoinItem:
+    case kSylJoinItem:
         SylJoinSelection(&gSylWhichSyl1, &gSylWhichSyl2);
         AfterRestructure();
         return true;
-    case kSplitItem: {
+    case kSylSplitItem: {
         SInt32 start = 0, end = 0;
         if (ScrollWEHandle) WEGetSelection(&start, &end, 0, ScrollWEHandle);
         if (start >= end) return true;
@@ -230,15 +202,15 @@ bool Act(SInt16 item, UInt16 modifiers) {
         AfterRestructure();
         return true;
     }
-    case kTimeUnitItem:
+    case kSylTimeUnitItem:
         gSylShowTickTime = !gSylShowTickTime;
-        SetTitleFromList(kTimeUnitItem, gSylShowTickTime ? kShowSecondsText : kShowTicksText);
+        SetTitleFromList(kSylTimeUnitItem, gSylShowTickTime ? kShowSecondsText : kShowTicksText);
         ShowSelection(false);
         return false;
-    case kEarlierItem:
+    case kSylEarlierItem:
         SylMakeEarlier(gSylWhichSyl1, gSylWhichSyl2, modifiers);
         return true;
-    case kLaterItem:
+    case kSylLaterItem:
         SylMakeLater(gSylWhichSyl1, gSylWhichSyl2, modifiers);
         return true;
     default:
@@ -247,18 +219,18 @@ bool Act(SInt16 item, UInt16 modifiers) {
     if (bool* setting = SwitchOf(item)) {
         *setting = !*setting;
         ExternalSetMyControlChecked(kReference, Dialog(), item, *setting);
-        if (item == kTranslucentItem) {
+        if (item == kSylTranslucentItem) {
             SetWindowAlpha(mySyllableSyncWindow, *setting ? 0.5f : 1.0f);
             return false;
         }
         if (ScrollWEHandle) RecolorSyllableSyncText();
         return true;
     }
-    if (item >= kFirstColorItem && item <= kLastColorItem) {
+    if (item >= kSylLineColor1Item && item <= kSylSyllableColorItem) {
         PickColor(item);
         return true;
     }
-    if (item >= kFirstArrowItem && item <= kLastArrowItem) {
+    if (item >= kSylPreviousSyllableItem && item <= kSylLaterItem) {
         SylMoveSelection(item, modifiers, &gSylWhichSyl1, &gSylWhichSyl2);
         return true;
     }
@@ -331,15 +303,15 @@ void SylSyncSetSyllableValues(MyDialogHandle dialog, SyllableHdl syllables, SInt
                               bool select) {
     if (!dialog || !syllables || gTotalSyllables <= 0) return;
     const SInt32 start = Field(first, kSyllableStart), end = Field(last, kSyllableEnd);
-    SetMyControlTitleByNumber(kReference, dialog, kStartItem, start);
-    SetMyControlTitleByNumber(kReference, dialog, kEndItem, end);
+    SetMyControlTitleByNumber(kReference, dialog, kSylStartItem, start);
+    SetMyControlTitleByNumber(kReference, dialog, kSylEndItem, end);
     if (ScrollWEHandle) {
         WEActivate(ScrollWEHandle);
         if (select) WESetSelection(start, end, 0, ScrollWEHandle);
         WEFeatureFlag(weFAutoScroll, 1, ScrollWEHandle);
         GetCurrentScrollPos();
     }
-    SetTitle(kIndexItem,
+    SetTitle(kSylIndexItem,
              first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last));
     const SInt32 word1 = Field(first, kSyllableWord), word2 = Field(last, kSyllableWord);
     const bool words = word1 != word2;
@@ -347,40 +319,40 @@ void SylSyncSetSyllableValues(MyDialogHandle dialog, SyllableHdl syllables, SInt
     const auto figure = [&](SInt32 syllable, SInt16 selector) {
         return std::to_string(Field(syllable, selector));
     };
-    SetTitle(kInWordItem, Pair(figure(first, kSyllablesInWord), figure(last, kSyllablesInWord), words));
-    SetTitle(kOnLineItem, Pair(figure(first, kSyllablesOnLine), figure(last, kSyllablesOnLine), lines));
-    SetTitle(kWordItem, Pair(std::to_string(word1), std::to_string(word2), words));
-    SetTitle(kTimeItem, Pair(SylTimeText(Field(first, kSyllableTime), gSylShowTickTime),
-                             SylTimeText(Field(last, kSyllableTime), gSylShowTickTime), first != last));
+    SetTitle(kSylInWordItem, Pair(figure(first, kSyllablesInWord), figure(last, kSyllablesInWord), words));
+    SetTitle(kSylOnLineItem, Pair(figure(first, kSyllablesOnLine), figure(last, kSyllablesOnLine), lines));
+    SetTitle(kSylWordItem, Pair(std::to_string(word1), std::to_string(word2), words));
+    SetTitle(kSylTimeItem, Pair(SylTimeText(Field(first, kSyllableTime), gSylShowTickTime),
+                                SylTimeText(Field(last, kSyllableTime), gSylShowTickTime), first != last));
 }
 
 void InitializeSylSyncButtons(MyDialogHandle dialog) {
     if (!dialog) return;
-    for (SInt16 item = kTranslucentItem; item <= kSyllablesItem; ++item)
+    for (SInt16 item = kSylTranslucentItem; item <= kSylSyllablesItem; ++item)
         ExternalSetMyControlChecked(kReference, dialog, item, *SwitchOf(item));
-    for (SInt16 item = kFirstColorItem; item <= kLastColorItem; ++item) {
+    for (SInt16 item = kSylLineColor1Item; item <= kSylSyllableColorItem; ++item) {
         SetMyControlKind(kReference, dialog, item, kMyIndicatorLight, 0);
-        const RGBColor& c = *kColors[item - kFirstColorItem];
+        const RGBColor& c = *kColors[item - kSylLineColor1Item];
         const SInt32 r = c.red, g = c.green, b = c.blue;
         ExternalSetMyControlValues(kReference, dialog, item, &r, &g, &b);
     }
-    SetMyControlTitleByNumber(kReference, dialog, kLineCountItem, gTotalLines);
-    SetMyControlTitleByNumber(kReference, dialog, kLineCountItem + 1, gTotalWords);
-    SetMyControlTitleByNumber(kReference, dialog, kLineCountItem + 2, gTotalSyllables);
-    for (SInt16 item = 23; item <= kTimeUnitItem; ++item)
+    SetMyControlTitleByNumber(kReference, dialog, kSylLineCountItem, gTotalLines);
+    SetMyControlTitleByNumber(kReference, dialog, kSylWordCountItem, gTotalWords);
+    SetMyControlTitleByNumber(kReference, dialog, kSylSyllableCountItem, gTotalSyllables);
+    for (SInt16 item = kSylFirstTextItem; item <= kSylTimeUnitItem; ++item)
         ExternalSetMyControlChecked(kReference, dialog, item, true);
     if (gSylWhichSyl1 >= gTotalSyllables) gSylWhichSyl1 = gSylWhichSyl2 = 0;
     // Hidden before they get their pictures: items without a place would draw theirs in the corner.
-    for (SInt16 item = 40; item <= 43; ++item)
+    for (SInt16 item = kSylFirstUnplacedItem; item <= kSylLastUnplacedItem; ++item)
         MyHideControl(kReference, dialog, item, true);
-    for (SInt16 item = kFirstArrowItem; item <= kLastArrowItem; ++item) {
+    for (SInt16 item = kSylPreviousSyllableItem; item <= kSylLaterItem; ++item) {
         SetMyControlKind(kReference, dialog, item, kMyPictureButton, 0);
         const SInt32* pictures = item % 2 == 0 ? kBackPictures : kForwardPictures;
         ExternalSetMyControlValues(kReference, dialog, item, &pictures[0], &pictures[1], &pictures[2]);
     }
-    SetTitleFromList(kTimeUnitItem, gSylShowTickTime ? kShowSecondsText : kShowTicksText);
-    SetTitleFromList(kRecordSelectionItem, kRecordSelectionText);
-    SetTitleFromList(kRecordAllItem, kRecordAllText);
+    SetTitleFromList(kSylTimeUnitItem, gSylShowTickTime ? kShowSecondsText : kShowTicksText);
+    SetTitleFromList(kSylRecordSelectionItem, kRecordSelectionText);
+    SetTitleFromList(kSylRecordAllItem, kRecordAllText);
     ShowSelection(true);
 }
 
@@ -465,7 +437,7 @@ bool MouseInSyllableSyncWindow(const EventRecord& event, MyDialogHandle dialog, 
         // The window may have closed while the button was held.
         if (dialog != gSylSyncDialog) return false;
     }
-    if (item == kCloseItem) {
+    if (item == kSylCloseItem) {
         CloseSyllableSyncWindow(0);
         return false;
     }

@@ -23,6 +23,7 @@
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/speech.h"
+#include "resource_names.h"
 #include "shell/shell_globals.h"
 #include "texttools/help_window.h"
 #include "texttools/text_tool_windows.h"
@@ -139,16 +140,16 @@ class BookPanels : public PrompterFixture {
 TEST_F(BookPanels, EmptyTextsShowTheirPlaceholdersAndTypedOnesThemselves) {
     const SInt32 titleWord = kBookTextEntries + 3 * 3 + 1;
     ConsistifyeBookInfo(D(), 0x7ffff);
-    EXPECT_EQ(Text(284), "This is the book title");
-    EXPECT_EQ(Text(290), "This is the book's dedication line");
+    EXPECT_EQ(Text(kPalTitlePageTextItem), "This is the book title");
+    EXPECT_EQ(Text(kPalPrefaceTextItem), "This is the book's dedication line");
     ConsistifyeBookOtherText(D(), 16383);
-    EXPECT_EQ(Text(297), "bbb");
+    EXPECT_EQ(Text(kPalFrontCoverTextItem), "bbb");
     ConsistifyeBookChapters(D(), 31);
-    EXPECT_EQ(Text(338), "This is the name of the chapter");
+    EXPECT_EQ(Text(kPalChapterOpeningItem), "This is the name of the chapter");
 
     SetRecordHandle(myeBookGlobal, titleWord, TextHandle("A Winter Tale"));
     ConsistifyeBookInfo(D(), 8192);
-    EXPECT_EQ(Text(284), "A Winter Tale");
+    EXPECT_EQ(Text(kPalTitlePageTextItem), "A Winter Tale");
 
     gLastEventType = 2;
     ConsistifyeBookActions(D(), 131072);
@@ -159,9 +160,10 @@ TEST_F(BookPanels, TheSecondRectangleShowsItsOwnHeightAndWidth) {
     SetRecordRect(myeBookGlobal, kBookPageRect, Rect{0, 0, 480, 640});
     SetRecordRect(myeBookGlobal, kBookSecondRect, Rect{5, 7, 105, 207});
     ConsistifyeBookInfo(D(), 512);
-    EXPECT_EQ(Text(257), "480");
-    EXPECT_EQ(Text(260), "640");
-    EXPECT_EQ((std::vector<std::string>{Text(267), Text(270), Text(273), Text(276)}),
+    EXPECT_EQ(Text(kPalPageHeightItem), "480");
+    EXPECT_EQ(Text(kPalPageWidthItem), "640");
+    EXPECT_EQ((std::vector<std::string>{Text(kPalSecondTopItem), Text(kPalSecondLeftItem),
+                                        Text(kPalSecondBottomItem), Text(kPalSecondRightItem)}),
               (std::vector<std::string>{"5", "7", "100", "200"}));
 }
 
@@ -170,12 +172,12 @@ TEST_F(BookPanels, TheLayerPopupListsTheTopLayerFirst) {
     ASSERT_NE(page, nullptr);
     for (int i = 0; i < 4; ++i)
         AddElement(page);
-    FillElementsPopup(D(), page, 434);
-    ASSERT_EQ(CountMenuItems(GetMyControlPopupMenu(kPalette, Item(434))), 5);
+    FillElementsPopup(D(), page, kPalElementItem);
+    ASSERT_EQ(CountMenuItems(GetMyControlPopupMenu(kPalette, Item(kPalElementItem))), 5);
     for (SInt32 layer : {0, 2, 4}) {
         SetRecordWord(page, kPageSelectedElement, FindElementByLayer(page, layer));
         ConsistifyeBookSectionsPages(D(), 1024);
-        EXPECT_EQ(Choice(434), 5 - layer) << "layer " << layer;
+        EXPECT_EQ(Choice(kPalElementItem), 5 - layer) << "layer " << layer;
     }
 }
 
@@ -185,7 +187,7 @@ TEST_F(BookPanels, ElementBoxesAreCheckedForTheTemplateElementsOnThePage) {
     Click(410);
     ConsistifyeBookSectionsPages(D(), 256);
     std::vector<SInt16> checked;
-    for (SInt16 item = 402; item <= 429; ++item)
+    for (SInt16 item = kPalFirstTemplateElementItem; item <= kPalLastTemplateElementItem; ++item)
         if (Checked(item)) checked.push_back(item);
     // A template element whose switch (word 1) is off does not count.
     SInt32 index = -1;
@@ -202,28 +204,28 @@ TEST_F(BookPanels, TheViewMediaListShrinksWithTheMediaAndTheSelectionFollows) {
         AddMedia(0, "Picture " + std::to_string(i));
     gViewMediaSelector.kind = 0;
     ChangeFormatPalViewMediaList(D());
-    EXPECT_EQ(CountMenuItems(GetMyControlPopupMenu(kPalette, Item(358))), 7);
-    Choose(358, 7);
+    EXPECT_EQ(CountMenuItems(GetMyControlPopupMenu(kPalette, Item(kPalViewMediumItem))), 7);
+    Choose(kPalViewMediumItem, 7);
     EXPECT_EQ(gViewMediaSelector.selected[0], 6);
-    Click(359);
+    Click(kPalShowMediumItem);
     EXPECT_EQ(gViewMediaSelector.show, 1);
     // Four taken away leaves three: the selection moves onto the last and the preview goes.
     for (int i = 0; i < 4; ++i) {
-        Choose(358, 1);
-        Click(361);
+        Choose(kPalViewMediumItem, 1);
+        Click(kPalRemoveMediumItem);
     }
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookMediaCounts), 3);
-    MenuRef menu = GetMyControlPopupMenu(kPalette, Item(358));
+    MenuRef menu = GetMyControlPopupMenu(kPalette, Item(kPalViewMediumItem));
     ASSERT_EQ(CountMenuItems(menu), 3);
     Str255 name;
     GetMenuItemText(menu, 1, name);
     EXPECT_EQ(std::string(PStringView(name)), "Picture 4");
     gViewMediaSelector.selected[0] = 6;
-    Click(359);
+    Click(kPalShowMediumItem);
     EXPECT_EQ(ChangeFormatPalViewMediaList(D()), 1);
     EXPECT_EQ(gViewMediaSelector.selected[0], 2);
     EXPECT_EQ(gViewMediaSelector.show, 0);
-    EXPECT_EQ(Item(360)->object, nullptr) << "the preview is erased";
+    EXPECT_EQ(Item(kPalViewMediaPreviewItem)->object, nullptr) << "the preview is erased";
 }
 
 // A text widget's preview is the sample of its widget type, centred in the preview's frame and made as the
@@ -233,11 +235,11 @@ TEST_F(BookPanels, ATextWidgetPreviewIsTheSampleOfItsType) {
     AddMedia(12, "Elsewhere");
     SetRecordWord(GeteBookMedia(myeBookGlobal, 12, 0), 2, 9);
     SetRecordWord(GeteBookMedia(myeBookGlobal, 12, 1), 2, 99);
-    Choose(356, 13);
-    Choose(358, 1);
-    Click(359);
+    Choose(kPalViewMediaKindItem, 13);
+    Choose(kPalViewMediumItem, 1);
+    Click(kPalShowMediumItem);
     ASSERT_EQ(gViewMediaSelector.show, 1);
-    MyControlItem* preview = Item(360);
+    MyControlItem* preview = Item(kPalViewMediaPreviewItem);
     ASSERT_EQ(preview->maximum, kPreviewNestedItem);
     auto* sample = static_cast<MyControlItem*>(preview->object);
     ASSERT_NE(sample, nullptr);
@@ -251,18 +253,18 @@ TEST_F(BookPanels, ATextWidgetPreviewIsTheSampleOfItsType) {
     EXPECT_NEAR(sample->rect.top - frame.top, frame.bottom - sample->rect.bottom, 1);
     ConsistifyeBookViewMedia(D(), 7);
 
-    Choose(358, 2);
-    EXPECT_EQ(Item(360)->object, nullptr);
+    Choose(kPalViewMediumItem, 2);
+    EXPECT_EQ(Item(kPalViewMediaPreviewItem)->object, nullptr);
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 // The add-media preview of a built-in text widget opens the help window on the gallery's sample of it.
 TEST_F(BookPanels, PreviewingABuiltInWidgetShowsItsSampleInTheHelpWindow) {
-    Choose(343, 13);
+    Choose(kPalAddMediaKindItem, 13);
     ASSERT_EQ(gAddMediaSelector.kind, 12);
     gAddMediaSelector.selected[12] = 8;
     SetPString(gAddMediaSelector.name, "List");
-    Click(352);
+    Click(kPalPreviewMediaItem);
     ASSERT_NE(myHelpWidgets, nullptr);
     EXPECT_EQ(myHelpWidgets->stateWord, 9);
     EXPECT_FALSE(ControlFromItemNum(myHelpWidgets, 9)->kind & kMyKindHidden);
@@ -286,15 +288,15 @@ TEST_F(BookPanels, ASpokenTextIsSaidOncePerChoice) {
     eBookMedia media = GeteBookMedia(myeBookGlobal, 8, 0);
     SetRecordString(media, kMediaFileName, 256, "spoken.txt");
     SetRecordString(media, kMediaLocation, 256, folder + "/");
-    Choose(356, 9);
-    Click(359);
+    Choose(kPalViewMediaKindItem, 9);
+    Click(kPalShowMediumItem);
     const int said = FakeSpeechSaid().spoken;
     EXPECT_EQ(FakeSpeechSaid().text, "Hello there");
     ConsistifyeBookViewMedia(D(), 7);
     ConsistifyeBookViewMedia(D(), 4);
     EXPECT_EQ(FakeSpeechSaid().spoken, said) << "a refresh does not say it again";
-    Choose(358, 1);
-    Click(359);
+    Choose(kPalViewMediumItem, 1);
+    Click(kPalShowMediumItem);
     EXPECT_EQ(FakeSpeechSaid().spoken, said + 1) << "choosing it again does";
     DisposeSpeechChannel(gChan);
     gChan = before;
@@ -321,14 +323,14 @@ TEST_F(BookPanels, AddingAnElementWorksOnlyInAddModeAndGivesANewID) {
     Click(420);
     const SInt32 before = Count(page);
     gAddModifySwitch = 0;
-    Click(451);
+    Click(kPalAddElementItem);
     EXPECT_EQ(Count(page), before) << "modify mode adds nothing";
 
-    Click(441);
+    Click(kPalAddItem);
     ASSERT_EQ(gAddModifySwitch, 1);
     ASSERT_NE(gElementToAdd, nullptr);
     SetRecordWord(gElementToAdd, 8, 31);
-    Click(451);
+    Click(kPalAddElementItem);
     ASSERT_EQ(Count(page), before + 1);
     EXPECT_EQ(gAddModifySwitch, 0) << "back to editing the book";
     const SInt32 selected = GetRecordWord(page, kPageSelectedElement);
@@ -341,7 +343,7 @@ TEST_F(BookPanels, AddingAnElementWorksOnlyInAddModeAndGivesANewID) {
     EXPECT_EQ(GetRecordWord(page, 10), GetRecordWord(added, 0));
     EXPECT_EQ(GetRecordWord(added, 8), 31) << "a copy of the template";
     EXPECT_EQ(GetElementLayer(page, selected), Count(page) - 1) << "on top";
-    EXPECT_EQ(Choice(434), 1);
+    EXPECT_EQ(Choice(kPalElementItem), 1);
     EXPECT_TRUE(CheckElementLayers(page));
 }
 
@@ -350,14 +352,14 @@ TEST_F(BookPanels, DeletingTheSelectedLastElementSelectsTheNewLast) {
     AddElement(page);
     const SInt32 last = AddElement(page);
     SetRecordWord(page, kPageSelectedElement, last);
-    Click(438);
+    Click(kPalDeleteElementItem);
     ASSERT_EQ(Count(page), 2);
     EXPECT_EQ(GetRecordWord(page, kPageSelectedElement), 1);
     EXPECT_EQ(GetRecordWord(page, 10), GetElementID(page, 1));
     EXPECT_TRUE(CheckElementLayers(page));
     // The base element (ID 0) is never deleted.
     SetRecordWord(page, kPageSelectedElement, 0);
-    Click(438);
+    Click(kPalDeleteElementItem);
     EXPECT_EQ(Count(page), 2);
 }
 
@@ -367,23 +369,23 @@ TEST_F(BookPanels, PagesAddedAndDeletedKeepThePagesConsistent) {
     ASSERT_NE(page, nullptr);
     const SInt32 pages = GetRecordWord(myeBookGlobal, kBookPageCount);
     SetRecordWord(page, kPageLastOffset, 99);
-    Click(382);
+    Click(kPalDeletePageItem);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookPageCount), pages) << "a section's only page stays";
-    Click(380);
+    Click(kPalAddPageItem);
     eBookPage second = GeteBookPageByID(myeBookGlobal, nullptr, section, 2, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(GetRecordWord(second, kPageFirstOffset), 100) << "one character after the page before";
     EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 2);
-    EXPECT_EQ(Text(373), "2") << "the panel shows the page the book moved to";
-    EXPECT_EQ(Text(377), "100");
-    Click(381);
+    EXPECT_EQ(Text(kPalPageNumberItem), "2") << "the panel shows the page the book moved to";
+    EXPECT_EQ(Text(kPalPageFromItem), "100");
+    Click(kPalInsertPageItem);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookPageCount), pages + 2);
     EXPECT_EQ(GetRecordWord(section, kSectionPageCount), 3);
     EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 3);
     for (SInt32 n = 1; n <= 3; ++n)
         EXPECT_NE(GeteBookPageByID(myeBookGlobal, nullptr, section, n, nullptr), nullptr) << n;
-    Click(382);
-    Click(382);
+    Click(kPalDeletePageItem);
+    Click(kPalDeletePageItem);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookPageCount), pages);
     EXPECT_EQ(GetRecordWord(section, kSectionPageCount), 1);
     EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 1);
@@ -399,12 +401,12 @@ TEST_F(BookPanels, TheElementPanelsShowTheTemplateInAddModeAndTheSelectionOtherw
     ASSERT_NE(selected, nullptr);
     SetRecordWord(selected, 5, 1);
     SetRecordRect(selected, kElementRect, Rect{10, 20, 110, 220});
-    Click(441);
+    Click(kPalAddItem);
     SetRecordWord(gElementToAdd, 5, 0);
     ConsistifyeBookCustomize(D(), 0x7fffffff);
-    EXPECT_FALSE(Checked(453));
-    Click(440);
-    EXPECT_TRUE(Checked(453));
+    EXPECT_FALSE(Checked(kPalElementVisibleItem));
+    Click(kPalModifyItem);
+    EXPECT_TRUE(Checked(kPalElementVisibleItem));
     EXPECT_EQ((std::vector<std::string>{Text(457), Text(460), Text(463), Text(466)}),
               (std::vector<std::string>{"10", "20", "100", "200"}));
 }
@@ -432,15 +434,15 @@ TEST_F(BookPanels, TheVariantPopupFollowsTheElementsMedium) {
 TEST_F(BookPanels, TheTextWidgetSizePopupGivesItsSizesAndStopsAtTheLargest) {
     eBookElement e = GetFormatPalSelectedElement();
     ASSERT_NE(e, nullptr);
-    Choose(577, 8);
+    Choose(kPalWidgetSizeItem, 8);
     EXPECT_EQ(GetRecordWord(e, 8), 50);
     SetRecordWord(e, 8, 32767);
-    Choose(577, 12);
+    Choose(kPalWidgetSizeItem, 12);
     EXPECT_EQ(GetRecordWord(e, 8), 32767);
     SetRecordWord(e, 8, 20);
-    Choose(577, 12);
+    Choose(kPalWidgetSizeItem, 12);
     EXPECT_EQ(GetRecordWord(e, 8), 21);
-    Choose(577, 13);
+    Choose(kPalWidgetSizeItem, 13);
     EXPECT_EQ(GetRecordWord(e, 8), 20);
 }
 
@@ -449,10 +451,10 @@ TEST_F(BookPanels, EventsInDefaultModeReadAddingAndLeaveTheBooksEventNumber) {
     gLastEventType = 0;
     ConsistifyeBookEvents(D(), 65535);
     EXPECT_EQ(gLastEventType, 1);
-    EXPECT_EQ(Text(753), "0");
-    Click(748);
+    EXPECT_EQ(Text(kPalEventNumberItem), "0");
+    Click(kPalDefaultEventsItem);
     EXPECT_EQ(gAddModifyEventSwitch, 1);
-    EXPECT_EQ(Text(753), "Adding");
+    EXPECT_EQ(Text(kPalEventNumberItem), "Adding");
     // Another event number in default mode: the book's own number stays.
     SetRecordWord(defaulteBook, kBookCurrentEvent, 3);
     ConsistifyeBookEvents(D(), 65535);
@@ -462,19 +464,19 @@ TEST_F(BookPanels, EventsInDefaultModeReadAddingAndLeaveTheBooksEventNumber) {
 
 TEST_F(BookPanels, ADefaultEventIsCopiedIntoTheBookAndTheOnlyEventIsKept) {
     const SInt32 n = 2;
-    Choose(746, SInt16(n));
+    Choose(kPalEventItem, SInt16(n));
     ASSERT_EQ(GetRecordWord(myeBookGlobal, kBookCurrentEvent), n);
     ConsistifyeBookEvents(D(), 65535);
     const SInt32 count = GetRecordWord(myeBookGlobal, kBookEventCounts + n);
-    Click(784);
+    Click(kPalDeleteEventItem);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookEventCounts + n), count) << "the only event stays";
-    Click(783);
+    Click(kPalCopyDefaultItem);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookEventCounts + n), count) << "only in default mode";
-    Click(748);
-    Click(783);
+    Click(kPalDefaultEventsItem);
+    Click(kPalCopyDefaultItem);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookEventCounts + n), count + 1);
     EXPECT_EQ(gAddModifyEventSwitch, 0);
-    Click(784);
+    Click(kPalDeleteEventItem);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookEventCounts + n), count);
     EXPECT_LT(GetRecordWord(myeBookGlobal, kBookCurrentEvent + n), count);
 }
@@ -482,7 +484,7 @@ TEST_F(BookPanels, ADefaultEventIsCopiedIntoTheBookAndTheOnlyEventIsKept) {
 TEST_F(BookPanels, ANewChapterStartsAfterTheCurrentPageAndMakesItsPageCurrent) {
     eBookSection section = Section();
     SetRecordWord(Page(), kPageLastOffset, 99);
-    Click(380);
+    Click(kPalAddPageItem);
     ChangeToCharacter(kBodySectionID, -1, 1, -1);
     ASSERT_EQ(GetRecordWord(section, kSectionCurrentPage), 1);
     const SInt32 chapters = GetRecordWord(myeBookGlobal, kBookChapterCount);
@@ -496,26 +498,27 @@ TEST_F(BookPanels, ANewChapterStartsAfterTheCurrentPageAndMakesItsPageCurrent) {
     ASSERT_NE(GeteBookPageByID(myeBookGlobal, nullptr, section, 2, &index), nullptr);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookCurrentPage), index)
         << "the book's current page is the index of the chapter's page in the page list";
-    EXPECT_EQ(Text(373), "2") << "the sections panel shows the chapter's page";
+    EXPECT_EQ(Text(kPalPageNumberItem), "2") << "the sections panel shows the chapter's page";
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 TEST_F(BookPanels, TheChosenMediumIsAddedUnderItsVariantAndListedWhenItsKindIsShown) {
     gAddMediaSelector.kind = 0;
     ConsistifyeBookAddMedia(D(), 15);
-    EXPECT_EQ(Choice(345), gAddMediaSelector.choice[0]) << "the variant is shown as it is kept";
-    Choose(345, 2);
+    EXPECT_EQ(Choice(kPalAddMediaChoiceItem), gAddMediaSelector.choice[0])
+        << "the variant is shown as it is kept";
+    Choose(kPalAddMediaChoiceItem, 2);
     EXPECT_EQ(gAddMediaSelector.choice[0], 2);
-    EXPECT_EQ(Choice(345), 2);
+    EXPECT_EQ(Choice(kPalAddMediaChoiceItem), 2);
 
     gViewMediaSelector.kind = 0;
     const SInt32 before = GetRecordWord(myeBookGlobal, kBookMediaCounts);
-    Click(353);
+    Click(kPalAddToBookItem);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookMediaCounts), before) << "nothing chosen, nothing added";
     SetPString(gAddMediaSelector.name, "Harbour");
     SetPString(gAddMediaSelector.fileName, "harbour.jpg");
     SetPString(gAddMediaSelector.folderPath, "/pictures/");
-    Click(353);
+    Click(kPalAddToBookItem);
     ASSERT_EQ(GetRecordWord(myeBookGlobal, kBookMediaCounts), before + 1);
     eBookMedia media = GeteBookMedia(myeBookGlobal, 0, before);
     ASSERT_NE(media, nullptr);
@@ -523,7 +526,7 @@ TEST_F(BookPanels, TheChosenMediumIsAddedUnderItsVariantAndListedWhenItsKindIsSh
     EXPECT_EQ(GetRecordString(media, kMediaFileName), "harbour.jpg");
     EXPECT_EQ(GetRecordString(media, kMediaLocation), "/pictures/");
     EXPECT_EQ(GetRecordWord(media, 1), 2) << "the variant is the medium's key";
-    MenuRef menu = GetMyControlPopupMenu(kPalette, Item(358));
+    MenuRef menu = GetMyControlPopupMenu(kPalette, Item(kPalViewMediumItem));
     ASSERT_EQ(CountMenuItems(menu), before + 1) << "the view-media list shows the same kind";
     Str255 name;
     GetMenuItemText(menu, MenuItemIndex(before + 1), name);
@@ -548,14 +551,14 @@ TEST_F(BookPanels, AMoviePreviewPlaysTheMovieUntilThePreviewChangesOrThePaletteC
     AddFakeMediaFile("/movies/clip.mov", clip);
     AddMovie("Clip", "clip.mov");
     AddMovie("Gone", "gone.mov");
-    Choose(356, 5);
-    Choose(358, 1);
-    Click(359);
+    Choose(kPalViewMediaKindItem, 5);
+    Choose(kPalViewMediumItem, 1);
+    Click(kPalShowMediumItem);
     ASSERT_NE(myFormatPalMovie, nullptr);
     EXPECT_TRUE(myFormatPalMoviePlaying);
     EXPECT_TRUE(IsMovieRunning(myFormatPalMovie)) << "the preview plays the movie, not its poster";
-    EXPECT_EQ(Item(360)->object, myFormatPalMovie);
-    EXPECT_EQ(Item(360)->maximum, 4);
+    EXPECT_EQ(Item(kPalViewMediaPreviewItem)->object, myFormatPalMovie);
+    EXPECT_EQ(Item(kPalViewMediaPreviewItem)->maximum, 4);
     EXPECT_EQ(CountFakeMediaPlayers(), 1);
 
     // Its pictures go where the whole preview shows, kept in proportion; nowhere while its panel is shut.
@@ -572,23 +575,23 @@ TEST_F(BookPanels, AMoviePreviewPlaysTheMovieUntilThePreviewChangesOrThePaletteC
     EXPECT_EQ(RectWidth(box) * 3, RectHeight(box) * 4);
     ContinueFormatPalMovie();
     EXPECT_EQ(myFormatPalMovie->box, box) << "each tick draws where the preview is now";
-    Click(354);
+    Click(kPalViewMediaPanel);
     Rect shut = FormatPalMovieBox(D());
     EXPECT_TRUE(EmptyRect(&shut));
     OpenPanel(354);
 
     // Another medium closes the movie; one that cannot be opened leaves the preview empty.
-    Choose(358, 2);
+    Choose(kPalViewMediumItem, 2);
     EXPECT_EQ(myFormatPalMovie, nullptr);
     EXPECT_EQ(CountFakeMediaPlayers(), 0);
-    Click(359);
+    Click(kPalShowMediumItem);
     EXPECT_EQ(myFormatPalMovie, nullptr);
-    EXPECT_EQ(Item(360)->object, nullptr);
-    EXPECT_EQ(Item(360)->maximum, 4);
+    EXPECT_EQ(Item(kPalViewMediaPreviewItem)->object, nullptr);
+    EXPECT_EQ(Item(kPalViewMediaPreviewItem)->maximum, 4);
 
     // Played to its end it stays open on its last picture; the palette closing closes it.
-    Choose(358, 1);
-    Click(359);
+    Choose(kPalViewMediumItem, 1);
+    Click(kPalShowMediumItem);
     ASSERT_NE(myFormatPalMovie, nullptr);
     GoToEndOfMovie(myFormatPalMovie);
     ContinueFormatPalMovie();
@@ -608,18 +611,18 @@ TEST_F(BookPanels, ChoosingTheMediumAlreadyChosenActsAgain) {
     clip.durationMs = 4000;
     AddFakeMediaFile("/movies/clip.mov", clip);
     AddMovie("Clip", "clip.mov");
-    Choose(356, 5);
-    Choose(358, 1);
-    Click(359);
+    Choose(kPalViewMediaKindItem, 5);
+    Choose(kPalViewMediumItem, 1);
+    Click(kPalShowMediumItem);
     ASSERT_NE(myFormatPalMovie, nullptr);
     OpenPanel(354);
     // The list's choice is already the movie: choosing it again stops the preview, as a new choice would.
-    ClickPopup(358, 1);
+    ClickPopup(kPalViewMediumItem, 1);
     EXPECT_EQ(gViewMediaSelector.show, 0);
     EXPECT_EQ(myFormatPalMovie, nullptr);
-    Click(359);
+    Click(kPalShowMediumItem);
     EXPECT_NE(myFormatPalMovie, nullptr) << "and View plays it again";
-    ClickPopup(358, 0);
+    ClickPopup(kPalViewMediumItem, 0);
     EXPECT_NE(myFormatPalMovie, nullptr) << "a menu closed without a choice does nothing";
 }
 
@@ -629,20 +632,20 @@ TEST_F(BookPanels, UpDownButtonsStepTheirFieldsWithinTheBookAndCommitWhenLetGo) 
     ASSERT_GE(chapters, 1);
     ConsistifyeBookChapters(D(), 31);
     Step(329, chapters + 3);
-    EXPECT_EQ(Field(328), std::to_string(chapters));
+    EXPECT_EQ(Field(kPalChapterItem), std::to_string(chapters));
     Step(326);
-    EXPECT_EQ(Field(328), "1");
+    EXPECT_EQ(Field(kPalChapterItem), "1");
     Step(327, 3);
-    EXPECT_EQ(Field(328), "1");
+    EXPECT_EQ(Field(kPalChapterItem), "1");
     Step(330);
-    EXPECT_EQ(Field(328), std::to_string(chapters));
+    EXPECT_EQ(Field(kPalChapterItem), std::to_string(chapters));
 
     // The event stepper reaches only the first event while the default events are edited.
     gLastEventType = 1;
     SetMyControlEditNum(kPalette, D(), 753, 0, kMyEditText);
     gAddModifyEventSwitch = 1;
     Step(754, 2);
-    EXPECT_EQ(Field(753), "0");
+    EXPECT_EQ(Field(kPalEventNumberItem), "0");
     gAddModifyEventSwitch = 0;
 
     // The action's rectangle: signed steps within the coordinates; its sizes not below 0.
@@ -655,9 +658,9 @@ TEST_F(BookPanels, UpDownButtonsStepTheirFieldsWithinTheBookAndCommitWhenLetGo) 
 
     // The drop shadow steps by a tenth and goes no higher than 400.
     SetMyControlEditFixed(kPalette, D(), 76, 400 << 16, kMyEditText);
-    const std::string top = Field(76);
+    const std::string top = Field(kPalShadowHeightItem);
     Step(77);
-    EXPECT_EQ(Field(76), top);
+    EXPECT_EQ(Field(kPalShadowHeightItem), top);
     Step(78);
     Fixed lowered = 0;
     GetMyControlEditFixed(kPalette, D(), 76, 0, 32768, &lowered);
@@ -683,19 +686,19 @@ TEST_F(BookPanels, UpDownButtonsStepTheirFieldsWithinTheBookAndCommitWhenLetGo) 
 TEST_F(BookPanels, ThePageButtonsGoToThePageTheyStepToAndThePanelFollows) {
     eBookSection section = Section();
     SetRecordWord(Page(), kPageLastOffset, 99);
-    Click(380);
+    Click(kPalAddPageItem);
     ASSERT_EQ(GetRecordWord(section, kSectionCurrentPage), 2);
-    ASSERT_EQ(Text(377), "100");
+    ASSERT_EQ(Text(kPalPageFromItem), "100");
     Step(372);
     EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 2) << "held, the button only steps the field";
     StepFormatPalField(372, 2);
     EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 1);
-    EXPECT_EQ(Text(373), "1");
-    EXPECT_EQ(Text(377), "0") << "the panel shows the page the book went to";
+    EXPECT_EQ(Text(kPalPageNumberItem), "1");
+    EXPECT_EQ(Text(kPalPageFromItem), "0") << "the panel shows the page the book went to";
     Step(375);
     StepFormatPalField(375, 2);
     EXPECT_EQ(GetRecordWord(section, kSectionCurrentPage), 2);
-    EXPECT_EQ(Text(377), "100");
+    EXPECT_EQ(Text(kPalPageFromItem), "100");
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 

@@ -117,14 +117,15 @@ TEST_F(FormatPanels, StyledTextShowsTheRunAtTheSelection) {
     WEGetRunInfo(0, &first, ScrollWEHandle);
     ASSERT_NE(first.style.style.size, 40);
     ConsistifyFormatChar(gFormatPalDialog, 2 | 16);
-    EXPECT_EQ(Text(12), std::to_string(first.style.style.size)) << "the first run keeps its size";
+    EXPECT_EQ(Text(kPalTextSizeItem), std::to_string(first.style.style.size))
+        << "the first run keeps its size";
     EXPECT_TRUE(Checked(40));
     WESetSelection(25, 25, 0, ScrollWEHandle);
     ConsistifyFormatChar(gFormatPalDialog, 2);
-    EXPECT_EQ(Text(12), "40");
+    EXPECT_EQ(Text(kPalTextSizeItem), "40");
     SetPref(gThePreferences, kPrefStyledText, 0);
     ConsistifyFormatChar(gFormatPalDialog, 2 | 16);
-    EXPECT_EQ(Text(12), "18") << "plain text shows the preferences";
+    EXPECT_EQ(Text(kPalTextSizeItem), "18") << "plain text shows the preferences";
     EXPECT_FALSE(Checked(40));
 }
 
@@ -132,7 +133,7 @@ TEST_F(FormatPanels, TheSpecialAndLayoutPanelsShowRotationRectanglesAndTheCue) {
     for (const auto& [rotation, choice] : {std::pair{0, 1}, {1, 3}, {-1, 2}, {5, 1}}) {
         SetPref(gThePreferences, kPrefRotation, SInt16(rotation));
         ConsistifyFormatSpecial(gFormatPalDialog, 8192);
-        EXPECT_EQ(Choice(237), choice) << "rotation " << rotation;
+        EXPECT_EQ(Choice(kPalRotationItem), choice) << "rotation " << rotation;
     }
     SetPref(gThePreferences, kPrefTextBoxRect, Rect{10, 20, 110, 220});
     SetPref(gThePreferences, kPrefPictureRect, Rect{-5, 0, 45, 30});
@@ -145,12 +146,12 @@ TEST_F(FormatPanels, TheSpecialAndLayoutPanelsShowRotationRectanglesAndTheCue) {
     SetPref(gThePreferences, kPrefCueRect, Rect{77, 0, 97, 20});
     SetPref(gThePreferences, kPrefCuePositionKind, 7);
     ConsistifyFormatLayout(gFormatPalDialog, 16);
-    EXPECT_EQ(Choice(134), 8);
-    EXPECT_EQ(Text(133), "77") << "a cue placed by hand shows its spot";
+    EXPECT_EQ(Choice(kPalCuePlaceItem), 8);
+    EXPECT_EQ(Text(kPalCueTopItem), "77") << "a cue placed by hand shows its spot";
     SetPref(gThePreferences, kPrefCuePositionKind, 2);
     ConsistifyFormatLayout(gFormatPalDialog, 16);
-    EXPECT_EQ(Choice(134), 3);
-    EXPECT_EQ(Text(133), "") << "every other kind empties the field";
+    EXPECT_EQ(Choice(kPalCuePlaceItem), 3);
+    EXPECT_EQ(Text(kPalCueTopItem), "") << "every other kind empties the field";
 }
 
 TEST_F(FormatPanels, TypedPrompterFieldsAreLimitedAndNothingIsTakenFromAnUnreadableField) {
@@ -188,7 +189,7 @@ TEST_F(FormatPanels, TheSizeFieldGoesThroughTheSizeCommand) {
     WEGetRunInfo(0, &run, ScrollWEHandle);
     EXPECT_EQ(run.style.style.size, 12) << "the prompter's text takes the size";
     EXPECT_EQ(gFMRecentItems.charSizes[0].value, 12);
-    EXPECT_EQ(Text(12), "12");
+    EXPECT_EQ(Text(kPalTextSizeItem), "12");
     ASSERT_TRUE(Commit(12, "0"));
     EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).size, 12) << "0 changes nothing";
     for (const char* large : {"32001", "99999"}) {
@@ -231,10 +232,10 @@ TEST_F(FormatPanels, BookFieldsKeepTheirLimits) {
     ASSERT_NE(chapter, nullptr);
     EXPECT_TRUE(Commit(334, "999999"));
     EXPECT_EQ(GetRecordWord(chapter, kChapterLastOffset), ScriptSize() - 1) << "an offset past the script";
-    EXPECT_EQ(Text(334), std::to_string(ScriptSize() - 1));
+    EXPECT_EQ(Text(kPalChapterToItem), std::to_string(ScriptSize() - 1));
     EXPECT_TRUE(Commit(332, "-7"));
     EXPECT_EQ(GetRecordWord(chapter, kChapterFirstOffset), 0);
-    EXPECT_EQ(Text(332), "0");
+    EXPECT_EQ(Text(kPalChapterFromItem), "0");
 }
 
 TEST_F(FormatPanels, ThePageSizeResizesThePrompterNoLargerThanItsScreen) {
@@ -261,7 +262,7 @@ TEST_F(FormatPanels, AClosedPanelTakesItsValuesWithoutDrawing) {
     SetPref(gThePreferences, kPrefRotation, -1);
     ConsistifyFormatSpecial(gFormatPalDialog, 16383);
     EXPECT_EQ(Text(211), "122");
-    EXPECT_EQ(Choice(237), 2);
+    EXPECT_EQ(Choice(kPalRotationItem), 2);
     EXPECT_TRUE(pixels() == before) << "nothing of the closed panel is drawn";
 }
 
@@ -291,13 +292,13 @@ TEST_F(FormatPanels, TheChimeAndCuePictureAreChosenByName) {
 
     Str255 dot;
     SetPString(dot, "Dot");
-    const SInt16 dotItem = FindNameInMenu(GetMyControlPopupMenu(kPalette, Item(131)), dot);
+    const SInt16 dotItem = FindNameInMenu(GetMyControlPopupMenu(kPalette, Item(kPalCuePictureItem)), dot);
     ASSERT_GT(dotItem, 0);
-    Choose(131, dotItem);
+    Choose(kPalCuePictureItem, dotItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefCueMarkerIconID), 129);
     GetPrefString(gThePreferences, kPrefCueMarkerName, stored);
     EXPECT_EQ(std::string(PStringView(stored)), "Dot");
-    EXPECT_EQ(Choice(131), dotItem);
+    EXPECT_EQ(Choice(kPalCuePictureItem), dotItem);
 }
 
 TEST_F(FormatPanels, ABackgroundKindGetsAPictureRectangleAndItsFileList) {
@@ -306,7 +307,7 @@ TEST_F(FormatPanels, ABackgroundKindGetsAPictureRectangleAndItsFileList) {
     Str255 movie;
     SetPString(movie, "evening.mov");
     SetPrefString(gThePreferences, kPrefMovieFileName, movie);
-    Choose(184, 4);
+    Choose(kPalBackgroundKindItem, 4);
     EXPECT_EQ(GetPref(gThePreferences, kPrefBackgroundKind), 3);
     EXPECT_EQ(gLastScrollAgainst, 3) << "the movies are listed";
     const Rect picture = GetPref(gThePreferences, kPrefPictureRect);
@@ -314,7 +315,7 @@ TEST_F(FormatPanels, ABackgroundKindGetsAPictureRectangleAndItsFileList) {
     Str255 title;
     GetMyControlTitle(Item(195), title);
     EXPECT_EQ(std::string(PStringView(title)), "evening.mov");
-    Choose(184, 1);
+    Choose(kPalBackgroundKindItem, 1);
     EXPECT_EQ(GetPref(gThePreferences, kPrefBackgroundKind), 0);
     EXPECT_EQ(gLastScrollAgainst, 3) << "a plain background keeps the list it had";
 }
@@ -337,7 +338,7 @@ TEST_F(FormatPanels, FontSizeColourAndFaceGoThroughTheFormatCommands) {
     EXPECT_EQ(RunAt(0).size, 24) << "size item 5 is 24 points, as in the Size menu";
     EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).size, 24);
     EXPECT_EQ(gFMRecentItems.charSizes[0].value, 24);
-    EXPECT_EQ(Text(12), "24");
+    EXPECT_EQ(Text(kPalTextSizeItem), "24");
     ASSERT_EQ(WEUndo(ScrollWEHandle), noErr);
     EXPECT_EQ(RunAt(0).size, sizeBefore) << "the change is one step of the text's undo";
 
@@ -392,46 +393,46 @@ TEST_F(FormatPanels, TheSizeAskedForIsRememberedEvenWhenNoTextTakesIt) {
 TEST_F(FormatPanels, MirrorsHighlightAndRotationActOnlyOnAChange) {
     SetPref(gThePreferences, kPrefMirror, 0);
     ConsistifyFormatSpecial(gFormatPalDialog, 2048);
-    Click(234);
+    Click(kPalMirrorItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 1);
-    Click(234);
+    Click(kPalMirrorItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 0);
     // The box shows off while the setting is already on: checking it sends nothing.
     SetPref(gThePreferences, kPrefMirror, 1);
-    Click(234);
-    EXPECT_TRUE(Checked(234));
+    Click(kPalMirrorItem);
+    EXPECT_TRUE(Checked(kPalMirrorItem));
     EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 1) << "the menu's switch would have turned it off";
 
     SetPref(gThePreferences, kPrefRotation, 0);
-    Choose(237, 2);
+    Choose(kPalRotationItem, 2);
     EXPECT_EQ(GetPref(gThePreferences, kPrefRotation), -1);
-    Choose(237, 3);
+    Choose(kPalRotationItem, 3);
     EXPECT_EQ(GetPref(gThePreferences, kPrefRotation), 1);
-    Choose(237, 1);
+    Choose(kPalRotationItem, 1);
     EXPECT_EQ(GetPref(gThePreferences, kPrefRotation), 0);
     gPrefsChanged = false;
-    Choose(237, 1);
+    Choose(kPalRotationItem, 1);
     EXPECT_FALSE(gPrefsChanged) << "the same rotation rebuilds nothing";
 
     SetPref(gThePreferences, kPrefHighlightKind, 0);
-    Choose(149, 3);
+    Choose(kPalHighlightItem, 3);
     EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), 2);
     gPrefsChanged = false;
-    Choose(149, 3);
+    Choose(kPalHighlightItem, 3);
     EXPECT_FALSE(gPrefsChanged) << "the same kind neither ends nor restarts the highlight";
 
     SetPref(gThePreferences, kPrefStrikeLinesLessOne, 0);
     gPrefsChanged = false;
-    Click(82);
+    Click(kPalStrikeSingleItem);
     EXPECT_FALSE(gPrefsChanged) << "the radio already on changes nothing";
-    Click(83);
+    Click(kPalStrikeDoubleItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefStrikeLinesLessOne), 1);
-    EXPECT_TRUE(Checked(83));
-    EXPECT_FALSE(Checked(82));
+    EXPECT_TRUE(Checked(kPalStrikeDoubleItem));
+    EXPECT_FALSE(Checked(kPalStrikeSingleItem));
 }
 
 TEST_F(FormatPanels, AContextualClickOnlyInformsAboutTheItemUnderTheMouse) {
-    Click(170); // the special panel opens
+    Click(kPalSpecialPanel); // the special panel opens
     SetPref(gThePreferences, kPrefMirror, 0);
     ConsistifyFormatSpecial(gFormatPalDialog, 2048);
     Rect r{};
@@ -441,7 +442,7 @@ TEST_F(FormatPanels, AContextualClickOnlyInformsAboutTheItemUnderTheMouse) {
         AnswerNextPopUpMenu(choice);
         MouseInFormatPalWindow(myFormatPalWindow, gFormatPalDialog, inside, 0, true);
         EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 0) << "choice " << choice;
-        EXPECT_FALSE(Checked(234));
+        EXPECT_FALSE(Checked(kPalMirrorItem));
         EXPECT_EQ(gFormatPalTranslucentValue, 0) << "nor is item 1 or 2 acted on by the entry's place";
         EXPECT_EQ(gScrollOn, 0);
     }

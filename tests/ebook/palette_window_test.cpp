@@ -140,7 +140,7 @@ TEST_F(PaletteWindow, GrowsAndShrinksWithItsPanelsAndScrollsWithinTheColumn) {
     const SInt16 closed = GetFormatPalControlsHeight();
     EXPECT_EQ(closed, 16 * kFormatPalPanelCount);
 
-    Click(4); // the character panel fits on the screen
+    Click(kPalCharactersPanel); // the character panel fits on the screen
     const SInt16 open = GetFormatPalControlsHeight();
     EXPECT_GT(open, closed);
     EXPECT_EQ(Content().bottom, 50 + 18 + open) << "the column under the row of items 1 and 2";
@@ -181,8 +181,8 @@ TEST_F(PaletteWindow, TabMovesAmongShownFieldsAndEscapeStopsOnlyAScroll) {
     ASSERT_NE(gFormatPalDialog, nullptr);
     Key(kTabCharCode);
     EXPECT_EQ(Focused(), 0) << "no field shows while every panel is closed";
-    Click(4);
-    Click(41);
+    Click(kPalCharactersPanel);
+    Click(kPalPagePanel);
     Key(kTabCharCode);
     EXPECT_EQ(Focused(), 12);
     Key(kTabCharCode);
@@ -192,8 +192,8 @@ TEST_F(PaletteWindow, TabMovesAmongShownFieldsAndEscapeStopsOnlyAScroll) {
 
     Key(kTabCharCode);
     const std::string typed = "2.5";
-    SetMyControlEditText(kFormatPalWindowReference, gFormatPalDialog, 76, typed.data(), SInt32(typed.size()),
-                         kMyEditText);
+    SetMyControlEditText(kFormatPalWindowReference, gFormatPalDialog, kPalShadowHeightItem, typed.data(),
+                         SInt32(typed.size()), kMyEditText);
     Key(kReturnCharCode);
     EXPECT_EQ(GetPref(gThePreferences, kPrefDropShadowV), 0x28000) << "Return commits the field";
     EXPECT_EQ(Focused(), 76) << "the field keeps the focus";

@@ -15,6 +15,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
@@ -54,17 +55,21 @@ class MandalaEditorWindow : public AppResources {
 TEST_F(MandalaEditorWindow, ClosedSectionsHideTheirMembersAndPullUpWhatFollows) {
     gSpiroExpandedNow = 0;
     ExternalSpirographWindowBiggerSmaller();
-    for (SInt16 n : {26, 38, 75, 158, 238, 320, 337})
+    for (SInt16 n :
+         {kSpiroKeywordTextItem, kSpiroPointRuleLabelItem, kSpiroPathLabelItem,
+          SInt16(kSpiroPathLabelItem + kSpiroPathItemOffset[1]),
+          SInt16(kSpiroPathLabelItem + kSpiroPathItemOffset[2]), kSpiroAngleLabelItem, kSpiroTurnLabelItem})
         EXPECT_TRUE(Hidden(n)) << n;
-    for (SInt16 n : {35, 62, 142, 225, 305, 330})
+    for (SInt16 n : {kSpiroLinesItem, kSpiroXCenterItem, kSpiroXRadiusItem, kSpiroOffsetXItem,
+                     kSpiroPointsItem, kSpiroRotationItem})
         EXPECT_FALSE(Hidden(n)) << n;
     // Each header sits just below what stands above it.
-    EXPECT_LT(Item(kSpiroCenterPathSection)->rect.top - Item(71)->rect.bottom, 8);
-    EXPECT_LT(Item(140)->rect.top - Item(kSpiroCenterPathSection)->collapseRect.bottom, 8);
+    EXPECT_LT(Item(kSpiroCenterPathSection)->rect.top - Item(kSpiroYCenterLowItem)->rect.bottom, 8);
+    EXPECT_LT(Item(kSpiroRadiiRuleItem)->rect.top - Item(kSpiroCenterPathSection)->collapseRect.bottom, 8);
     const SInt16 closedHeight = Item(kSpiroLastItem)->rect.bottom;
     Click(kSpiroAngleSection);
     EXPECT_EQ(gSpiroExpandedNow, kSpiroAngleSection);
-    EXPECT_FALSE(Hidden(321));
+    EXPECT_FALSE(Hidden(kSpiroAngleItem));
     EXPECT_GT(Item(kSpiroLastItem)->rect.bottom, closedHeight);
     Click(kSpiroAngleSection);
     EXPECT_EQ(gSpiroExpandedNow, 0);
@@ -76,13 +81,23 @@ TEST_F(MandalaEditorWindow, PathSectionShowsTheRowsOfItsPathType) {
         SInt16 type;
         std::vector<SInt16> shown, hidden;
     } cases[] = {
-        {kPathNone, {76}, {78, 82, 106, 114, 126, 137}},
-        {kPathLine, {76, 78, 86, 106, 110, 126, 134, 137}, {80, 82, 114}},
-        {kPathPoints, {76, 106, 114, 115, 116, 117, 119, 126}, {78, 110, 118, 120}},
+        {kPathNone,
+         {kSpiroPathTypeItem},
+         {kSpiroPathLineStartItem, kSpiroPathAnchorItem, kSpiroPathDensityItem, kSpiroPathAddItem,
+          kSpiroPathFrequencyItem, kSpiroPathRepeatItem}},
+        {kPathLine,
+         {kSpiroPathTypeItem, kSpiroPathLineStartItem, kSpiroPathLengthItem, kSpiroPathDensityItem,
+          kSpiroPathRotateItem, kSpiroPathFrequencyItem, kSpiroPathEndItem, kSpiroPathRepeatItem},
+         {kSpiroPathCornerItem, kSpiroPathAnchorItem, kSpiroPathAddItem}},
+        {kPathPoints,
+         {kSpiroPathTypeItem, kSpiroPathDensityItem, kSpiroPathAddItem, kSpiroPathInsertItem,
+          kSpiroPathSelectItem, kSpiroPathDeleteItem, kSpiroPathMoveUpItem, kSpiroPathFrequencyItem},
+         // 118 and 120 are the spacers beside the up button.
+         {kSpiroPathLineStartItem, kSpiroPathRotateItem, 118, 120}},
     };
     Click(kSpiroCenterPathSection);
     for (const auto& c : cases) {
-        Choose(76, c.type);
+        Choose(kSpiroPathTypeItem, c.type);
         EXPECT_EQ(gSpirographData[0].paths[0].type, c.type);
         for (SInt16 n : c.shown)
             EXPECT_FALSE(Hidden(n)) << "type " << c.type << " item " << n;
@@ -97,37 +112,37 @@ TEST_F(MandalaEditorWindow, AltAppliesToEveryMandala) {
         r.shape = 1;
     }
     ExternalSpirographSetValues(32);
-    Click(30);
+    Click(kSpiroEvenSpaceItem);
     EXPECT_EQ(gSpirographData[0].evenSpace, 1);
     EXPECT_EQ(gSpirographData[1].evenSpace, 0);
     for (UInt16 modifiers : {UInt16(optionKey), UInt16(shiftKey)}) {
-        Click(30, modifiers);
+        Click(kSpiroEvenSpaceItem, modifiers);
         const SInt16 state = gSpirographData[0].evenSpace;
         for (const MandalaRec& r : gSpirographData)
             EXPECT_EQ(r.evenSpace, state) << "modifiers " << modifiers;
     }
-    Choose(29, 4);
+    Choose(kSpiroShapeItem, 4);
     EXPECT_EQ(gSpirographData[0].shape, 4);
     EXPECT_EQ(gSpirographData[1].shape, 1);
-    Choose(29, 6);
-    ControlFromItemNum(gSpirographDialog, 29)->maximum = 7;
-    Click(29, optionKey);
+    Choose(kSpiroShapeItem, 6);
+    ControlFromItemNum(gSpirographDialog, kSpiroShapeItem)->maximum = 7;
+    Click(kSpiroShapeItem, optionKey);
     for (const MandalaRec& r : gSpirographData)
         EXPECT_EQ(r.shape, 7);
 }
 
 TEST_F(MandalaEditorWindow, RecordButtonsAndTheCountPopupKeepTheListInStep) {
-    const ListHandle list = GetMyControlListHandle(kSpirographWindowReference, Item(18));
+    const ListHandle list = GetMyControlListHandle(kSpirographWindowReference, Item(kSpiroListItem));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(LCountRows(list), 3);
     gSpirographData[0].xCenter = 4242;
-    Click(9); // down one place
+    Click(kSpiroPlaceDownItem);
     EXPECT_EQ(gCurrentSpirograph, 1);
     EXPECT_EQ(gSpirographData[1].xCenter, 4242);
-    Click(12); // a new one at the end
+    Click(kSpiroNewItem); // a new one at the end
     EXPECT_EQ(LCountRows(list), 4);
     EXPECT_EQ(gCurrentSpirograph, 3);
-    Choose(17, 2);
+    Choose(kSpiroCountItem, 2);
     EXPECT_EQ(gSpirographData.size(), 2u);
     EXPECT_EQ(LCountRows(list), 2);
     for (size_t i = 0; i < gSpirographData.size(); ++i)
@@ -138,13 +153,13 @@ TEST_F(MandalaEditorWindow, ZoomButtonNarrowsItsSlider) {
     gSpirographData[0].xCenter = 10;
     ExternalSpirographSetValues(32);
     // The X centre slider has range texts beside it, no zoom button; the X radius slider has one.
-    EXPECT_EQ(SpiroZoomButtonSlider(64), -1);
-    const SInt16 pathDensityZoom = 108;
-    ASSERT_EQ(SpiroZoomButtonSlider(pathDensityZoom), SpiroSliderIndex(106));
+    EXPECT_EQ(SpiroZoomButtonSlider(kSpiroXCenterLowItem), -1);
+    const SInt16 pathDensityZoom = kSpiroPathDensityItem + 2;
+    ASSERT_EQ(SpiroZoomButtonSlider(pathDensityZoom), SpiroSliderIndex(kSpiroPathDensityItem));
     SetSpirographValue(kSpiroPathDensity, 0, false, 10, 10, &gSpirographData[0]);
     Click(pathDensityZoom);
-    EXPECT_EQ(Item(106)->minimum, 1);
-    EXPECT_EQ(Item(106)->maximum, 101);
+    EXPECT_EQ(Item(kSpiroPathDensityItem)->minimum, 1);
+    EXPECT_EQ(Item(kSpiroPathDensityItem)->maximum, 101);
 }
 
 TEST_F(MandalaEditorWindow, DesignTogglesAndTypedFields) {
@@ -159,25 +174,25 @@ TEST_F(MandalaEditorWindow, DesignTogglesAndTypedFields) {
         const char* text;
         double MandalaRec::*field;
         double stored;
-    } cases[] = {{334, "12.5", &MandalaRec::startRotation, 125},
-                 {334, "400", &MandalaRec::startRotation, 3600},
-                 {65, "123", &MandalaRec::xCenter, 123}};
+    } cases[] = {{kSpiroRotationField, "12.5", &MandalaRec::startRotation, 125},
+                 {kSpiroRotationField, "400", &MandalaRec::startRotation, 3600},
+                 {kSpiroXCenterField, "123", &MandalaRec::xCenter, 123}};
     for (const auto& c : cases) {
         SetMyControlEditText(kSpirographWindowReference, gSpirographDialog, c.item, c.text,
                              SInt32(std::strlen(c.text)), kMyEditText);
         EXPECT_EQ(ExecuteSpirographEditControl(gSpirographDialog, c.item), 1);
         EXPECT_EQ(gSpirographData[0].*c.field, c.stored) << c.text;
     }
-    EXPECT_EQ(ExecuteSpirographEditControl(gSpirographDialog, 3), 0);
+    EXPECT_EQ(ExecuteSpirographEditControl(gSpirographDialog, kSpiroUseAsBackgroundItem), 0);
 }
 
 TEST_F(MandalaEditorWindow, ClearTextBoxSwitchesTheBoxStyleAndBack) {
     gRememberRectBackStyle = 4;
     SetPref(gThePreferences, kPrefTextRectBackStyle, 4);
     ExternalSpirographSetValues(1);
-    Click(4);
+    Click(kSpiroClearTextBoxItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefTextRectBackStyle), 2);
-    Click(4);
+    Click(kSpiroClearTextBoxItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefTextRectBackStyle), 4);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "resource_names.h"
 
 #include <gtest/gtest.h>
 
@@ -107,71 +108,71 @@ TEST(OverlaySize, TypedSidesKeepProportionsWhenLinkedAndStayWithinBounds) {
 
 TEST_F(OverlayEditorWindow, ALinkedWidthTypedInTheEditorScalesTheHeight) {
     gOverlayLinked = true;
-    EXPECT_EQ(Type(22, "200"), 1);
+    EXPECT_EQ(Type(kOverlayWidthItem, "200"), 1);
     EXPECT_EQ(Width(gOverlayList[0]), 200);
     EXPECT_EQ(Height(gOverlayList[0]), 100);
-    EXPECT_EQ(FieldText(25), "100");
+    EXPECT_EQ(FieldText(kOverlayHeightItem), "100");
     // An unreadable number changes nothing and leaves the key to the field.
-    EXPECT_EQ(Type(25, "tall"), 0);
+    EXPECT_EQ(Type(kOverlayHeightItem, "tall"), 0);
     EXPECT_EQ(Height(gOverlayList[0]), 100);
 }
 
 TEST_F(OverlayEditorWindow, TypedColourComponentsAreKeptWithinAByteAndStoredTimes256) {
-    Choose(64, 4); // an effect with colours; all four slot rows on
-    for (SInt16 add : {71, 81, 91})
-        Click(add);
-    EXPECT_EQ(Type(73, "300"), 1);
+    Choose(kOverlayEffectItem, 4); // an effect with colours; all four slot rows on
+    for (SInt16 row = 0; row < 3; ++row)
+        Click(SInt16(kOverlaySlotAddItem + kOverlaySlotRowItems * row));
+    EXPECT_EQ(Type(kOverlaySlotRedItem, "300"), 1);
     EXPECT_EQ(gOverlayList[0].slots[0].color.red, 65280);
-    EXPECT_EQ(Type(84, "-4"), 1);
+    EXPECT_EQ(Type(SInt16(kOverlaySlotRedItem + 1 + kOverlaySlotRowItems), "-4"), 1);
     EXPECT_EQ(gOverlayList[0].slots[1].color.green, 0);
-    EXPECT_EQ(Type(105, "16"), 1);
+    EXPECT_EQ(Type(kOverlayLastSlotBlueItem, "16"), 1);
     EXPECT_EQ(gOverlayList[0].slots[3].color.blue, 16 * 256);
-    EXPECT_EQ(FieldText(73), "255");
+    EXPECT_EQ(FieldText(kOverlaySlotRedItem), "255");
 }
 
 TEST_F(OverlayEditorWindow, ChoosingEffectOneAfterThreeMakesEverySlotRowInactive) {
-    Choose(64, 4); // effect 3
+    Choose(kOverlayEffectItem, 4); // effect 3
     ASSERT_EQ(gOverlayList[0].effect, 3);
     EXPECT_EQ(gOverlayList[0].slots[0].active, 1) << "an effect with colours starts with slot 0 on";
-    Click(71); // another colour
-    EXPECT_FALSE(Inactive(79));
-    for (SInt16 n = 70; n <= 108; ++n)
-        if (n % 10 <= 8) {
-            EXPECT_EQ(Inactive(n), n >= 90) << "item " << n;
+    Click(kOverlaySlotAddItem); // another colour
+    EXPECT_FALSE(Inactive(kOverlaySlotRuleItem));
+    for (SInt16 n = kOverlaySlotOffItem; n <= kOverlayLastSlotPickItem; ++n)
+        if (n % kOverlaySlotRowItems <= 8) {
+            EXPECT_EQ(Inactive(n), n >= kOverlaySlotOffItem + 2 * kOverlaySlotRowItems) << "item " << n;
         }
-    Choose(64, 2); // effect 1
+    Choose(kOverlayEffectItem, 2); // effect 1
     EXPECT_EQ(gOverlayList[0].effect, 1);
     for (const OverlayEffectSlot& slot : gOverlayList[0].slots)
         EXPECT_EQ(slot.active, 0);
-    for (SInt16 n = 70; n <= 108; ++n)
-        if (n % 10 <= 8) {
+    for (SInt16 n = kOverlaySlotOffItem; n <= kOverlayLastSlotPickItem; ++n)
+        if (n % kOverlaySlotRowItems <= 8) {
             EXPECT_TRUE(Inactive(n)) << "item " << n;
         }
-    EXPECT_TRUE(Inactive(79));
+    EXPECT_TRUE(Inactive(kOverlaySlotRuleItem));
 }
 
 TEST_F(OverlayEditorWindow, ChoosingNumberThreeForTheFirstMovesItToThirdPlace) {
-    Choose(36, 3);
+    Choose(kOverlayNumberItem, 3);
     EXPECT_EQ(gCurrentOverlay, 2);
     EXPECT_EQ(Width(gOverlayList[2]), 100);
     EXPECT_EQ(Width(gOverlayList[0]), 30);
     for (SInt32 i = 0; i < 3; ++i)
         EXPECT_EQ(gOverlayList[size_t(i)].number, i + 1);
-    EXPECT_EQ(Item(36)->maximum, 3) << "the pop-up shows the moved overlay's number";
+    EXPECT_EQ(Item(kOverlayNumberItem)->maximum, 3) << "the pop-up shows the moved overlay's number";
 }
 
 TEST_F(OverlayEditorWindow, WithoutAnOverlayTheColourFieldsShowTheFullComponent) {
     gCurrentOverlay = -1;
     ExternalOverlaySetValues(255);
     ExternalHideShowOverlayControls();
-    EXPECT_EQ(FieldText(73), "65535");
-    EXPECT_EQ(FieldText(105), "65535");
-    EXPECT_EQ(Type(22, "40"), 1) << "nothing to change is no failure";
+    EXPECT_EQ(FieldText(kOverlaySlotRedItem), "65535");
+    EXPECT_EQ(FieldText(kOverlayLastSlotBlueItem), "65535");
+    EXPECT_EQ(Type(kOverlayWidthItem, "40"), 1) << "nothing to change is no failure";
 }
 
 TEST_F(OverlayEditorWindow, ClosingForgetsTheDesignSettingAndTheKeywordTable) {
-    Click(51);
-    EXPECT_EQ(gOverlaySettingNow, 51);
+    Click(kOverlayDesignPosition);
+    EXPECT_EQ(gOverlaySettingNow, kOverlayDesignPosition);
     GetStringFromOverlay(gOverlayList[0], true, true);
     ASSERT_NE(gOverlayKeywords, nullptr);
     CloseOverlayWindow(0);
@@ -199,6 +200,6 @@ TEST_F(OverlayEditorWindow, ANewEditorStandsInsideTheScreensAvailableArea) {
 TEST_F(OverlayEditorWindow, AChosenPictureShowsItsSizeInTheEditor) {
     ASSERT_EQ(DoOpenOverlayPic(std::string(ORVALIS_TEST_DATA) + "/scroll/corners.png"), noErr);
     EXPECT_EQ(Width(gOverlayList[0]), 6);
-    EXPECT_EQ(FieldText(22), "6");
-    EXPECT_EQ(FieldText(25), "4");
+    EXPECT_EQ(FieldText(kOverlayWidthItem), "6");
+    EXPECT_EQ(FieldText(kOverlayHeightItem), "4");
 }

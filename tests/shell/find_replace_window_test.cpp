@@ -78,10 +78,12 @@ TEST_F(FindReplaceWindow, OpensFromBothMenusWithTheStoredStrings) {
     ASSERT_NE(gFindReplaceDialog, nullptr);
     char text[16] = {};
     SInt32 length = 15, total = 0;
-    GetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, 8, 0, 15, text, &length, &total);
+    GetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, kFindReplaceFindField, 0, 15, text,
+                         &length, &total);
     EXPECT_EQ(std::string(text, size_t(length)), "cat");
     length = 15;
-    GetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, 9, 0, 15, text, &length, &total);
+    GetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, kFindReplaceReplaceField, 0, 15,
+                         text, &length, &total);
     EXPECT_EQ(std::string(text, size_t(length)), "dog");
     EXPECT_FALSE(Shown(12));
     EXPECT_FALSE(Shown(13));

@@ -14,6 +14,7 @@
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "shell/mode_switching.h"
@@ -31,7 +32,6 @@
 namespace {
 
 constexpr char kScript[] = "The quick brown fox jumps over the lazy dog.";
-constexpr SInt16 kDrawerItem = 2, kSaveLinkItem = 21, kDeleteItem = 22, kStartField = 6, kEndField = 8;
 
 class HypertextWindow : public ProgramTest {
   protected:
@@ -79,8 +79,8 @@ TEST_F(HypertextWindow, OpeningTakesThePrompterSelectionAsTheRange) {
     EXPECT_EQ(gHypertextStartPos, 10);
     EXPECT_EQ(gHypertextEndPos, 19);
     SInt32 start = 0, end = 0;
-    GetMyControlEditNum(kHypertextWindowReference, gHypertextDialog, kStartField, 0, 32767, &start);
-    GetMyControlEditNum(kHypertextWindowReference, gHypertextDialog, kEndField, 0, 32767, &end);
+    GetMyControlEditNum(kHypertextWindowReference, gHypertextDialog, kHypertextStartField, 0, 32767, &start);
+    GetMyControlEditNum(kHypertextWindowReference, gHypertextDialog, kHypertextEndField, 0, 32767, &end);
     EXPECT_EQ(start, 10);
     EXPECT_EQ(end, 19);
     ASSERT_NE(gHypertextSample, nullptr);
@@ -144,7 +144,7 @@ TEST_F(HypertextWindow, TheSaveButtonNamesWhatSavingWillDo) {
         gHypertextStartPos = c.start;
         gHypertextEndPos = c.end;
         ConsistifyHypertextSaveButton();
-        EXPECT_EQ(Title(kSaveLinkItem), c.title) << c.start << "-" << c.end;
+        EXPECT_EQ(Title(kHypertextSaveLinkItem), c.title) << c.start << "-" << c.end;
     }
     // On a link, the button lights up once a value differs from that link's.
     gHypertextStartPos = 4;
@@ -219,7 +219,7 @@ TEST_F(HypertextWindow, DeletingRemovesExactlyTheRowsSelectedInTheDrawer) {
     LSetSelect(true, Cell{1, 0}, HypertextListHandle);
     LSetSelect(true, Cell{3, 0}, HypertextListHandle);
     gHypertextCurrentLinkSelected = -1;
-    Press(kDeleteItem);
+    Press(kHypertextDeleteItem);
     ASSERT_EQ(gNumHypertext, 3);
     std::vector<SInt32> starts;
     for (SInt32 n = 0; n < gNumHypertext; ++n)
@@ -232,15 +232,15 @@ TEST_F(HypertextWindow, ALinkMadeFromThePrompterSelectionIsListedAndDeleted) {
     OpenHypertextWindow();
     OpenHypertextDrawerWindow();
     WESetSelection(4, 9, 0, ScrollWEHandle);
-    Press(23);
+    Press(kHypertextTakeSelectionItem);
     EXPECT_EQ(gHypertextStartPos, 4);
     EXPECT_EQ(gHypertextEndPos, 8);
-    Press(kSaveLinkItem);
+    Press(kHypertextSaveLinkItem);
     ASSERT_EQ(gNumHypertext, 1);
     EXPECT_EQ(gHypertextCurrentLinkSelected, 0);
     EXPECT_EQ(LCountRows(HypertextListHandle), 1);
-    EXPECT_EQ(Title(kSaveLinkItem), "Update Link");
-    Press(kDeleteItem);
+    EXPECT_EQ(Title(kHypertextSaveLinkItem), "Update Link");
+    Press(kHypertextDeleteItem);
     EXPECT_EQ(gNumHypertext, 0);
     EXPECT_EQ(LCountRows(HypertextListHandle), 0);
     EXPECT_EQ(gHypertextCurrentLinkSelected, -1);
@@ -250,7 +250,7 @@ TEST_F(HypertextWindow, ALinkMadeFromThePrompterSelectionIsListedAndDeleted) {
 // a fade turns back from the opacity it has reached; only the end of a fade-out closes it.
 TEST_F(HypertextWindow, TheDrawerFadesInAndOutWithTheTimer) {
     OpenHypertextWindow();
-    const std::string showTitle = Title(kDrawerItem);
+    const std::string showTitle = Title(kHypertextDrawerItem);
     const auto ticks = [](int n) {
         for (int i = 0; i < n; ++i)
             ExecuteHypertextFreeWheeling();
@@ -258,26 +258,26 @@ TEST_F(HypertextWindow, TheDrawerFadesInAndOutWithTheTimer) {
     for (const bool translucent : {false, true}) {
         gHypertextTranslucentValue = translucent;
         const float full = translucent ? 0.5f : 1.0f;
-        Press(kDrawerItem);
+        Press(kHypertextDrawerItem);
         ASSERT_NE(hypertextDrawerWindow, nullptr);
         EXPECT_TRUE(HypertextDrawerShown());
-        EXPECT_NE(Title(kDrawerItem), showTitle);
+        EXPECT_NE(Title(kHypertextDrawerItem), showTitle);
         EXPECT_FLOAT_EQ(GetWindowAlpha(hypertextDrawerWindow), 0.0f);
         ticks(5);
         EXPECT_NEAR(GetWindowAlpha(hypertextDrawerWindow), full / 4, 1e-4);
         ticks(kHypertextFadeTicks);
         EXPECT_NEAR(GetWindowAlpha(hypertextDrawerWindow), full, 1e-4);
 
-        Press(kDrawerItem);
+        Press(kHypertextDrawerItem);
         EXPECT_FALSE(HypertextDrawerShown());
-        EXPECT_EQ(Title(kDrawerItem), showTitle) << "the button offers to open it again at once";
+        EXPECT_EQ(Title(kHypertextDrawerItem), showTitle) << "the button offers to open it again at once";
         ticks(kHypertextFadeTicks / 2);
         EXPECT_NEAR(GetWindowAlpha(hypertextDrawerWindow), full / 2, 1e-4);
-        Press(kDrawerItem); // back in from where it is
+        Press(kHypertextDrawerItem); // back in from where it is
         EXPECT_TRUE(HypertextDrawerShown());
         ticks(1);
         EXPECT_NEAR(GetWindowAlpha(hypertextDrawerWindow), full * 11 / 20, 1e-4);
-        Press(kDrawerItem);
+        Press(kHypertextDrawerItem);
         ticks(kHypertextFadeTicks - 10);
         ASSERT_NE(hypertextDrawerWindow, nullptr);
         ticks(1);
@@ -289,8 +289,8 @@ TEST_F(HypertextWindow, TheDrawerFadesInAndOutWithTheTimer) {
 // A drawer fading out when the window closes is not reopened with it.
 TEST_F(HypertextWindow, ADrawerFadingOutStaysClosedAtTheNextOpening) {
     OpenHypertextWindow();
-    Press(kDrawerItem);
-    Press(kDrawerItem);
+    Press(kHypertextDrawerItem);
+    Press(kHypertextDrawerItem);
     CloseHypertextWindow(0);
     EXPECT_EQ(hypertextDrawerWindow, nullptr);
     OpenHypertextWindow();
@@ -304,7 +304,7 @@ TEST_F(HypertextWindow, TheControlClickMenuRunsTheHypertextMacro) {
     ASSERT_GE(Link(0, 3), 0);
     OpenHypertextWindow();
     SelectHypertext(0, 1, kHyperPartsAll);
-    const MyControlItem* remove = ControlFromItemNum(gHypertextDialog, kDeleteItem);
+    const MyControlItem* remove = ControlFromItemNum(gHypertextDialog, kHypertextDeleteItem);
     ASSERT_NE(remove, nullptr);
     const Rect hit = MyControlHitRect(gHypertextDialog, remove);
     const Point onDelete{SInt16(hit.top + 2), SInt16(hit.left + 2)};
@@ -334,11 +334,10 @@ TEST_F(HypertextWindow, TheControlClickMenuRunsTheHypertextMacro) {
 TEST_F(HypertextWindow, SuggestionsOfferCommandsAndTheValuesOfTheParameterAtTheCaret) {
     OpenHypertextWindow();
     ASSERT_NE(gHypertextDialog, nullptr);
-    constexpr SInt16 kParameterField = 18, kSuggestionPopup = 20;
     const auto items = [&] {
         std::vector<std::string> out;
         MenuRef menu = GetMyControlPopupMenu(kHypertextWindowReference,
-                                             ControlFromItemNum(gHypertextDialog, kSuggestionPopup));
+                                             ControlFromItemNum(gHypertextDialog, kHypertextSuggestionPopup));
         for (UInt16 i = 1; menu && i <= CountMenuItems(menu); ++i) {
             Str255 text;
             GetMenuItemText(menu, i, text);
@@ -350,10 +349,10 @@ TEST_F(HypertextWindow, SuggestionsOfferCommandsAndTheValuesOfTheParameterAtTheC
         return std::find(list.begin(), list.end(), item) != list.end();
     };
     const auto typeLine = [](const std::string& line, SInt32 caret) {
-        SetMyControlEditText(kHypertextWindowReference, gHypertextDialog, kParameterField, line.data(),
-                             SInt32(line.size()), kMyEditText);
-        SetMyControlEditSetPosition(kHypertextWindowReference, gHypertextDialog, kParameterField, caret,
-                                    caret);
+        SetMyControlEditText(kHypertextWindowReference, gHypertextDialog, kHypertextParameterField,
+                             line.data(), SInt32(line.size()), kMyEditText);
+        SetMyControlEditSetPosition(kHypertextWindowReference, gHypertextDialog, kHypertextParameterField,
+                                    caret, caret);
         ConsistifyHypertextParameterPopup(0);
     };
     gHypertextCurrentLinkType = kHyperMacroCommand;

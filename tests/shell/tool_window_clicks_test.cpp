@@ -26,6 +26,7 @@
 #include "platform/memory.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "shell/event_handlers.h"
 #include "shell/file_opening.h"
 #include "shell/input_dispatch.h"
@@ -569,7 +570,8 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
     DoKeyDown(key);
     char letters[8] = {};
     SInt32 length = 7, total = 0;
-    GetMyControlEditText(kSearchDictWindowReference, gSearchDictDialog, 6, 0, 7, letters, &length, &total);
+    GetMyControlEditText(kSearchDictWindowReference, gSearchDictDialog, kSearchDictAvailableField, 0, 7,
+                         letters, &length, &total);
     EXPECT_EQ(std::string(letters, size_t(length)), "a");
     CloseSearchDictWindow(0);
 }

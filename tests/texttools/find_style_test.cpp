@@ -210,7 +210,8 @@ class FindStyle : public ProgramTest {
     static std::string SizeField() {
         char text[16] = {};
         SInt32 length = 15, total = 0;
-        GetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, 17, 0, 15, text, &length, &total);
+        GetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, kFindStyleSizeField, 0, 15, text,
+                             &length, &total);
         return std::string(text, size_t(length));
     }
     static void Key(UInt8 character, UInt16 modifiers = 0) {
@@ -222,10 +223,10 @@ class FindStyle : public ProgramTest {
     }
     // Runs the size popup as though its item had been chosen.
     static void ChooseSize(SInt16 item) {
-        MyControlItem* record = ControlFromItemNum(gFindStyleDialog, 18);
+        MyControlItem* record = ControlFromItemNum(gFindStyleDialog, kFindStyleSizePopup);
         ASSERT_NE(record, nullptr);
         record->maximum = item;
-        Press(18);
+        Press(kFindStyleSizePopup);
     }
 };
 
@@ -330,9 +331,9 @@ TEST_F(FindStyle, TheWindowOpensFromTheMenuWithTheStyleAtTheSelection) {
     WESetSelection(3, 3, kWESelectSet, ScrollWEHandle);
     Open();
     EXPECT_EQ(gFindStyleWindowIsForHypertext, 0);
-    EXPECT_TRUE(Checked(21));  // bold, from the run at the selection
-    EXPECT_FALSE(Checked(20)); // so not plain
-    EXPECT_FALSE(Checked(5));  // the include flags are not touched
+    EXPECT_TRUE(Checked(kFindStyleBoldItem));         // bold, from the run at the selection
+    EXPECT_FALSE(Checked(kFindStylePlainItem));       // so not plain
+    EXPECT_FALSE(Checked(kFindStyleIncludeFontItem)); // the include flags are not touched
     EXPECT_EQ(SizeField(), std::to_string(gFindStyleSizeValue[0]));
     EXPECT_NE(GetFindStyleFontMenu(), nullptr);
     CloseFindStyleWindow(0);
@@ -342,25 +343,25 @@ TEST_F(FindStyle, TheWindowOpensFromTheMenuWithTheStyleAtTheSelection) {
 
 TEST_F(FindStyle, PlainAndTheFacesExcludeEachOther) {
     Open();
-    Press(20); // plain off, then on again below
-    if (!gFSPlainTextSetting[0]) Press(20);
-    ASSERT_TRUE(Checked(20));
-    Press(21);
+    Press(kFindStylePlainItem); // plain off, then on again below
+    if (!gFSPlainTextSetting[0]) Press(kFindStylePlainItem);
+    ASSERT_TRUE(Checked(kFindStylePlainItem));
+    Press(kFindStyleBoldItem);
     Press(23);
-    EXPECT_TRUE(Checked(21));
+    EXPECT_TRUE(Checked(kFindStyleBoldItem));
     EXPECT_TRUE(Checked(23));
-    EXPECT_FALSE(Checked(20));
+    EXPECT_FALSE(Checked(kFindStylePlainItem));
     EXPECT_FALSE(gFSPlainTextSetting[0]);
-    Press(20);
-    EXPECT_TRUE(Checked(20));
+    Press(kFindStylePlainItem);
+    EXPECT_TRUE(Checked(kFindStylePlainItem));
     for (SInt16 item = 21; item <= 27; ++item)
         EXPECT_FALSE(Checked(item)) << item;
     EXPECT_EQ(gFSBoldSetting[0] + gFSUnderlineSetting[0], 0);
     // The include check boxes toggle their flags alone.
-    Press(8);
+    Press(kFindStyleIncludeBoldItem);
     EXPECT_TRUE(gFindStyleBoldChecked[0]);
-    EXPECT_TRUE(Checked(8));
-    EXPECT_TRUE(Checked(20));
+    EXPECT_TRUE(Checked(kFindStyleIncludeBoldItem));
+    EXPECT_TRUE(Checked(kFindStylePlainItem));
 }
 
 TEST_F(FindStyle, TheSizeFollowsThePopupAndEachKeyStroke) {
@@ -369,10 +370,10 @@ TEST_F(FindStyle, TheSizeFollowsThePopupAndEachKeyStroke) {
     EXPECT_EQ(gFindStyleSizeValue[0], 24);
     EXPECT_EQ(SizeField(), "24");
     gFindStyleSizeValue[0] = 32767;
-    ChooseSize(12); // larger
+    ChooseSize(kFindStyleLargerItem);
     EXPECT_EQ(gFindStyleSizeValue[0], 32767);
     EXPECT_EQ(SizeField(), "32767");
-    ChooseSize(13); // smaller
+    ChooseSize(kFindStyleSmallerItem);
     EXPECT_EQ(gFindStyleSizeValue[0], 32766);
     // Typing replaces the selected text of the field: the size follows each key.
     SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, 17, "", 0, kMyEditText);
@@ -382,10 +383,10 @@ TEST_F(FindStyle, TheSizeFollowsThePopupAndEachKeyStroke) {
     EXPECT_EQ(gFindStyleSizeValue[0], 48);
     // A field that holds no size leaves it.
     SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, 17, "0", 1, kMyEditText);
-    Press(1);
+    Press(kFindStyleFindItem);
     EXPECT_EQ(gFindStyleSizeValue[0], 48);
     SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, 17, "99999", 5, kMyEditText);
-    Press(1);
+    Press(kFindStyleFindItem);
     EXPECT_EQ(gFindStyleSizeValue[0], 32767);
 }
 
@@ -397,17 +398,17 @@ TEST_F(FindStyle, TheButtonsFindInTheScriptAndReturnAlwaysCloses) {
     gFSPlainTextSetting[0] = 0;
     SelectWindow(myScrollWindow);
     WESetSelection(0, 0, kWESelectSet, ScrollWEHandle);
-    EXPECT_TRUE(Press(1));
+    EXPECT_TRUE(Press(kFindStyleFindItem));
     EXPECT_EQ(Selection(), (Ranges{{3, 5}}));
-    EXPECT_TRUE(Press(1));
+    EXPECT_TRUE(Press(kFindStyleFindItem));
     EXPECT_EQ(Selection(), (Ranges{{9, 11}}));
-    EXPECT_FALSE(Press(1));
-    EXPECT_TRUE(Press(1, shiftKey));
+    EXPECT_FALSE(Press(kFindStyleFindItem));
+    EXPECT_TRUE(Press(kFindStyleFindItem, shiftKey));
     EXPECT_EQ(Selection(), (Ranges{{3, 5}}));
     WESetSelection(0, 2, kWESelectSet, ScrollWEHandle);
-    Press(2, shiftKey);
+    Press(kFindStyleAllItem, shiftKey);
     EXPECT_EQ(Selection(), (Ranges{{0, 2}, {3, 5}, {9, 11}}));
-    Press(2);
+    Press(kFindStyleAllItem);
     EXPECT_EQ(Selection(), (Ranges{{3, 5}, {9, 11}}));
     // Return after the last run: nothing found, and the window closes all the same.
     WESetSelection(9, 11, kWESelectSet, ScrollWEHandle);
@@ -434,15 +435,15 @@ TEST_F(FindStyle, TheLabelsFollowTheModeAndTheModifierKeys) {
     };
     for (const auto& c : cases) {
         RetitleFindStyleButtons(c.modifiers);
-        EXPECT_EQ(Title(1), c.find) << c.modifiers;
-        EXPECT_EQ(Title(2), c.all) << c.modifiers;
-        EXPECT_EQ(Title(4), "Look for text in this style:");
+        EXPECT_EQ(Title(kFindStyleFindItem), c.find) << c.modifiers;
+        EXPECT_EQ(Title(kFindStyleAllItem), c.all) << c.modifiers;
+        EXPECT_EQ(Title(kFindStyleLabelItem), "Look for text in this style:");
     }
     SetFindStyleWindowForHypertext(2);
     RetitleFindStyleButtons(shiftKey);
-    EXPECT_EQ(Title(1), "Set Link Style");
-    EXPECT_EQ(Title(2), "Link's Own Style");
-    EXPECT_EQ(Title(4), "The style that marks links:");
+    EXPECT_EQ(Title(kFindStyleFindItem), "Set Link Style");
+    EXPECT_EQ(Title(kFindStyleAllItem), "Link's Own Style");
+    EXPECT_EQ(Title(kFindStyleLabelItem), "The style that marks links:");
 }
 
 TEST_F(FindStyle, TheHypertextWindowsStylesArePickedInTheLinkModes) {
@@ -460,16 +461,16 @@ TEST_F(FindStyle, TheHypertextWindowsStylesArePickedInTheLinkModes) {
     EXPECT_EQ(SizeField(), "20");
     // The first slot takes bold at 30 points.
     Press(22);
-    Press(21);
+    Press(kFindStyleBoldItem);
     SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, 17, "30", 2, kMyEditText);
-    Press(1);
+    Press(kFindStyleFindItem);
     EXPECT_EQ(gHypertextCurrentStyle[0].face, kBold);
     EXPECT_EQ(gHypertextCurrentStyle[0].size, 30);
     EXPECT_EQ(gHypertextCurrentIncludes[0].face[1], 1);
     // Item 2 goes over to the second slot, and back.
-    Press(2);
+    Press(kFindStyleAllItem);
     EXPECT_EQ(gFindStyleWindowIsForHypertext, 2);
-    Press(2);
+    Press(kFindStyleAllItem);
     EXPECT_EQ(gFindStyleWindowIsForHypertext, 1);
     // Opening from the menu while open keeps the mode; the hypertext button's second press closes it.
     OpenFindStyleWindow(0);

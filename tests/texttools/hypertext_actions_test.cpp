@@ -5,6 +5,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/web.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
 #include "scroll/prompter_fixture.h"
@@ -192,7 +193,7 @@ TEST_F(HypertextConsent, LinksOfADocumentNotMadeHereAskOnceBeforeRunningAnything
         int shown = 0;
         StepPlayer player({[&](DialogPtr d) {
             ++shown;
-            PressDialogItem(d, 2);
+            PressDialogItem(d, kHypertextRefuseItem);
         }});
         EXPECT_FALSE(MayFire(14));
         EXPECT_EQ(shown, 1);
@@ -208,7 +209,7 @@ TEST_F(HypertextConsent, AnAgreementIsRememberedForThatDocument) {
     gHypertextStoredPrint = HypertextFingerprint(std::vector<UInt8>{1, 2, 3}, {{4}});
     EXPECT_FALSE(IsTrustedHypertext(gHypertextStoredPrint));
     {
-        StepPlayer player({[](DialogPtr d) { PressDialogItem(d, 1); }});
+        StepPlayer player({[](DialogPtr d) { PressDialogItem(d, kHypertextAllowItem); }});
         EXPECT_TRUE(MayFire(30));
     }
     EXPECT_EQ(gHypertextTrust, kHyperTrusted);

@@ -7,6 +7,7 @@
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "support/dialog_player.h"
 #include "texttools/help_window.h"
 #include "texttools/letter_points.h"
@@ -53,11 +54,13 @@ TEST_F(LetterPointsPopup, ANewSetStartsFromTheCurrentOneAndBecomesTheChoice) {
     SetPref(gThePreferences, kPrefSearchDictScoringChoice, 3);
     std::string name, pointsOfB;
     DialogPlayer player({[&](DialogPtr d) {
-        name = ItemTextOf(d, 3);
-        pointsOfB = ItemTextOf(d, 7);
-        TypeInto(d, 3, "Mine");
-        TypeInto(d, 7, "300");
-        PressDialogItem(d, 1);
+        // The points fields stand one every two items, from A's.
+        const SInt16 pointsOfBItem = kLetterPointsFirstPointsItem + 2;
+        name = ItemTextOf(d, kLetterPointsNameItem);
+        pointsOfB = ItemTextOf(d, pointsOfBItem);
+        TypeInto(d, kLetterPointsNameItem, "Mine");
+        TypeInto(d, pointsOfBItem, "300");
+        PressDialogItem(d, kLetterPointsOKItem);
         return true;
     }});
     ProcessSearchDictHelpPopupButton(4);

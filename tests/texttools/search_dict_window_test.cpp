@@ -79,17 +79,17 @@ class SearchDictWindow : public ProgramTest {
 TEST_F(SearchDictWindow, ASearchFillsTheStripAndTheListingShowsBlankLettersInColour) {
     ASSERT_NE(gDictionaryResource, nullptr);
     Type(6, "c1a -");
-    EXPECT_FALSE(Press(33));
-    EXPECT_EQ(Field(6), "ca-");
+    EXPECT_FALSE(Press(kSearchDictSearchItem));
+    EXPECT_EQ(Field(kSearchDictAvailableField), "ca-");
     EXPECT_EQ(gTotalDictionaryFoundWords, 7);
     EXPECT_EQ(gNumberSearchDictText, 7);
     const MySlidingStrip* strip =
-        GetMyScrollingPicturesItem(kSearchDictWindowReference, gSearchDictDialog, 26);
+        GetMyScrollingPicturesItem(kSearchDictWindowReference, gSearchDictDialog, kSearchDictStripItem);
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->entries.size(), 7u);
     EXPECT_EQ(SearchDictFoundWord(5), "arc");
 
-    Press(20);
+    Press(kSearchDictShowFoundItem);
     EXPECT_EQ(gSearchDictShowWhat, kShowFoundWords);
     ASSERT_NE(myHelpWindow, nullptr);
     EXPECT_EQ(Listed(), "cat act tac at a arc car ");
@@ -113,25 +113,25 @@ TEST_F(SearchDictWindow, ASearchFillsTheStripAndTheListingShowsBlankLettersInCol
     EXPECT_EQ(byScore.substr(0, 5), "a at ") << byScore;
 
     // The show button again closes the listing.
-    Press(20);
+    Press(kSearchDictShowFoundItem);
     EXPECT_EQ(myHelpWindow, nullptr);
     EXPECT_EQ(gSearchDictShowWhat, kShowNothing);
     // The list shows and hides in turn.
-    Press(19);
+    Press(kSearchDictShowListItem);
     EXPECT_EQ(gSearchDictShowWhat, kShowWordList);
     EXPECT_EQ(Listed().substr(0, 8), "cat act ");
     EXPECT_TRUE(Black(0)); // the list's own words; the user's would follow in their colour
-    Press(19);
+    Press(kSearchDictShowListItem);
     EXPECT_EQ(myHelpWindow, nullptr);
     EXPECT_EQ(gSearchDictShowWhat, kShowNothing);
-    EXPECT_TRUE(Press(1));
+    EXPECT_TRUE(Press(kSearchDictCloseItem));
 }
 
 TEST_F(SearchDictWindow, BlankLettersTakeTheirChosenColourButNeverTheBackgrounds) {
     SetPref(gThePreferences, kPrefFoundWordsColor, 5); // blue
     Type(6, "ca-");
-    Press(33);
-    Press(20);
+    Press(kSearchDictSearchItem);
+    Press(kSearchDictShowFoundItem);
     ASSERT_NE(HelpWEHandle, nullptr);
     WERunInfo chosen;
     WEGetRunInfo(2, &chosen, HelpWEHandle);
@@ -139,7 +139,7 @@ TEST_F(SearchDictWindow, BlankLettersTakeTheirChosenColourButNeverTheBackgrounds
     EXPECT_EQ(chosen.style.style.color.red, 0);
     // A search while the words are listed lists them again.
     SetPref(gThePreferences, kPrefFoundWordsColor, 2); // white
-    Press(33);
+    Press(kSearchDictSearchItem);
     ASSERT_NE(HelpWEHandle, nullptr);
     WERunInfo run;
     WEGetRunInfo(2, &run, HelpWEHandle);
@@ -148,24 +148,24 @@ TEST_F(SearchDictWindow, BlankLettersTakeTheirChosenColourButNeverTheBackgrounds
 }
 
 TEST_F(SearchDictWindow, TypingIntoAnOptionalFieldChecksItsBoxAndEmptyingItUnchecks) {
-    SetMyControlEditFocus(kSearchDictWindowReference, gSearchDictDialog, 8, true);
+    SetMyControlEditFocus(kSearchDictWindowReference, gSearchDictDialog, kSearchDictRequiredField, true);
     PlatformEvent key{};
     key.charCode = 'k';
     KeyInSearchDictWindow(EventRecord{}, kSearchDictWindowReference, gSearchDictDialog, key);
-    EXPECT_EQ(Field(8), "k");
+    EXPECT_EQ(Field(kSearchDictRequiredField), "k");
     EXPECT_TRUE(gSearchDictRequiredValue);
     key.charCode = 8;
     KeyInSearchDictWindow(EventRecord{}, kSearchDictWindowReference, gSearchDictDialog, key);
-    EXPECT_EQ(Field(8), "");
+    EXPECT_EQ(Field(kSearchDictRequiredField), "");
     EXPECT_FALSE(gSearchDictRequiredValue);
 }
 
 TEST_F(SearchDictWindow, SearchingTheScriptSelectsItsWordsTogether) {
     UseScript("The cat sat at the mat.");
-    Press(38);
+    Press(kSearchDictScriptItem);
     EXPECT_TRUE(gSearchDictSearchScrollText);
     Type(6, "tac");
-    Press(33);
+    Press(kSearchDictSearchItem);
     EXPECT_EQ(gTotalDictionaryFoundWords, 2);
     EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 2);
     EXPECT_EQ(SearchDictFoundWord(0), "cat");
@@ -218,7 +218,7 @@ TEST_F(SearchDictWindow, WithoutAWordListTheSearchSaysSo) {
     DisposeSearchDictionary();
     ClearRecordedErrorMessages();
     Type(6, "abc");
-    Press(33);
+    Press(kSearchDictSearchItem);
     EXPECT_EQ(gTotalDictionaryFoundWords, 0);
     const auto& messages = RecordedErrorMessages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), "No word list loaded"), messages.end());

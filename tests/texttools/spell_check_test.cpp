@@ -208,8 +208,9 @@ class SpellingForm : public SpellCheck {
         return record ? std::string(PStringView(record->title)) : std::string();
     }
     static void ChooseGuess(SInt16 row) {
-        SelectMyControlList(kFindReplaceWindowReference, gFindReplaceDialog, 21, row, true);
-        Press(21);
+        SelectMyControlList(kFindReplaceWindowReference, gFindReplaceDialog, kFindReplaceLettersItem, row,
+                            true);
+        Press(kFindReplaceLettersItem);
     }
     static std::string HelpText() {
         const Handle text = HelpWEHandle ? WEGetText(HelpWEHandle) : nullptr;
@@ -219,14 +220,14 @@ class SpellingForm : public SpellCheck {
 
 TEST_F(SpellingForm, LearnsOneWordAndReplacesAnotherFromTheGuesses) {
     Open("zorp thw cat");
-    EXPECT_EQ(Field(8), "zorp");
-    Press(25); // learn
-    EXPECT_EQ(Field(8), "thw");
+    EXPECT_EQ(Field(kFindReplaceFindField), "zorp");
+    Press(kSpellLearnItem); // learn
+    EXPECT_EQ(Field(kFindReplaceFindField), "thw");
     ChooseGuess(0);
-    EXPECT_EQ(Field(9), "the");
-    Press(2); // replace and go on
+    EXPECT_EQ(Field(kFindReplaceReplaceField), "the");
+    Press(kFindReplaceReplaceFindItem); // replace and go on
     EXPECT_EQ(PrompterText(), "zorp the cat");
-    EXPECT_EQ(Title(12), "No misspelt words found.");
+    EXPECT_EQ(Title(kFindReplaceResultItem), "No misspelt words found.");
     std::vector<UInt8> words;
     ASSERT_EQ(ReadWholeFile(PreferencesFolder() + "/spelling words", words), noErr);
     EXPECT_EQ(std::string(words.begin(), words.end()), "zorp\n");
@@ -234,30 +235,30 @@ TEST_F(SpellingForm, LearnsOneWordAndReplacesAnotherFromTheGuesses) {
 
 TEST_F(SpellingForm, ReplaceAloneStaysOnTheWordAndReturnKeepsTheWindowOpen) {
     Open("thw cat wiht");
-    EXPECT_EQ(Field(8), "thw");
-    EXPECT_EQ(Field(9), "the");
-    Press(3);
+    EXPECT_EQ(Field(kFindReplaceFindField), "thw");
+    EXPECT_EQ(Field(kFindReplaceReplaceField), "the");
+    Press(kFindReplaceReplaceItem);
     EXPECT_EQ(PrompterText(), "the cat wiht");
     EXPECT_EQ(Selection(), Place("the"));
-    EXPECT_EQ(Field(8), "the");
+    EXPECT_EQ(Field(kFindReplaceFindField), "the");
     EXPECT_EQ(gSpellCheckWordFoundNum, 0);
     PlatformEvent key{};
     key.charCode = 13;
     KeyInFindReplaceWindow(EventRecord{}, kFindReplaceWindowReference, gFindReplaceDialog, key);
-    EXPECT_EQ(Field(8), "wiht");
+    EXPECT_EQ(Field(kFindReplaceFindField), "wiht");
     EXPECT_NE(myFindReplaceWindow, nullptr);
 }
 
 TEST_F(SpellingForm, TheFindFormAndTheSpellingFormReplaceEachOther) {
     Open("teh");
-    EXPECT_EQ(Title(1), "Find");
+    EXPECT_EQ(Title(kFindReplaceFindItem), "Find");
     RetitleFindReplaceButtons(0);
-    EXPECT_EQ(Title(1), "Check Next");
+    EXPECT_EQ(Title(kFindReplaceFindItem), "Check Next");
     DoCommand(MakeMenuCommand(kEditMenuID, kFindReplaceItem));
     ASSERT_NE(gFindReplaceDialog, nullptr);
     EXPECT_FALSE(gFindReplaceOpenForSpellCheck);
     RetitleFindReplaceButtons(0);
-    EXPECT_EQ(Title(1), "Find");
+    EXPECT_EQ(Title(kFindReplaceFindItem), "Find");
     ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, 1)), 0);
     EXPECT_TRUE(gFindReplaceOpenForSpellCheck);
 }
@@ -269,22 +270,23 @@ TEST_F(SpellingForm, TheLearnButtonForgetsALearnedWordWithOption) {
         {0, "Learn Word"}, {optionKey, "Not Learned"}, {0, "Learn Word"}};
     for (const auto& [modifiers, label] : labels) {
         RetitleSpellingLearnButton(modifiers);
-        EXPECT_EQ(Title(25), label);
+        EXPECT_EQ(Title(kSpellLearnItem), label);
     }
-    SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, 9, "zorp", 4, kMyEditText);
+    SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, kFindReplaceReplaceField, "zorp", 4,
+                         kMyEditText);
     RetitleSpellingLearnButton(optionKey);
-    EXPECT_EQ(Title(25), "Forget Word");
-    Press(25);
+    EXPECT_EQ(Title(kSpellLearnItem), "Forget Word");
+    Press(kSpellLearnItem);
     EXPECT_FALSE(SpellCheckerHasLearnedWord("zorp"));
     EXPECT_EQ(PrompterText(), "blip");
 }
 
 TEST_F(SpellingForm, IgnoredWordsAreListedInTheHelpWindowAndRemovedFromThere) {
     Open("blip zorp cat");
-    Press(26);
-    Press(26);
-    EXPECT_EQ(Title(12), "No misspelt words found.");
-    Press(27);
+    Press(kSpellIgnoreItem);
+    Press(kSpellIgnoreItem);
+    EXPECT_EQ(Title(kFindReplaceResultItem), "No misspelt words found.");
+    Press(kSpellShowIgnoredItem);
     ASSERT_NE(myHelpWindow, nullptr);
     EXPECT_EQ(gSearchDictShowWhat, 4);
     EXPECT_EQ(HelpText(), "blip zorp ");
@@ -303,9 +305,10 @@ TEST_F(SpellingForm, CheckingTheEditWindowCountsTheScriptsWordsAndSyllablesAgain
     ASSERT_TRUE(PutEditTextInBox());
     SelectWindow(myEditWindow);
     ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, 1)), 0);
-    ASSERT_EQ(Field(8), "thw");
-    SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, 9, "the big", 7, kMyEditText);
-    Press(2);
+    ASSERT_EQ(Field(kFindReplaceFindField), "thw");
+    SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, kFindReplaceReplaceField, "the big",
+                         7, kMyEditText);
+    Press(kFindReplaceReplaceFindItem);
     const Handle text = WEGetText(EditWEHandle);
     EXPECT_EQ(std::string(*text, size_t(WEGetTextLength(EditWEHandle))), "the big cat sat");
     EXPECT_EQ(gTotalWords, 4);
@@ -315,16 +318,16 @@ TEST_F(SpellingForm, CheckingTheEditWindowCountsTheScriptsWordsAndSyllablesAgain
 
 TEST_F(SpellingForm, ShowInContextIsKeptAndFindAllCountsInTheForm) {
     Open("The cat sat on teh mat wiht a dog");
-    EXPECT_EQ(Field(8), "teh");
-    Press(23);
-    EXPECT_EQ(Field(8), "The cat sat on teh mat wiht a dog");
+    EXPECT_EQ(Field(kFindReplaceFindField), "teh");
+    Press(kSpellContextItem);
+    EXPECT_EQ(Field(kFindReplaceFindField), "The cat sat on teh mat wiht a dog");
     EXPECT_EQ(GetPref(gThePreferences, kPrefSpellCheckShowInContext), 1);
-    Press(4);
-    EXPECT_EQ(Title(12), "2");
+    Press(kFindReplaceAllItem);
+    EXPECT_EQ(Title(kFindReplaceResultItem), "2");
     EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 2);
     UseScript("the cat");
-    Press(4);
-    EXPECT_EQ(Title(12), "0");
+    Press(kFindReplaceAllItem);
+    EXPECT_EQ(Title(kFindReplaceResultItem), "0");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
@@ -179,7 +180,7 @@ TEST_F(SyllableSync, OpeningEntersScrollModeAndClosingGivesBackLoopingAndTheHigh
     WindowPtr window = mySyllableSyncWindow;
     OpenSyllableSyncWindow();
     EXPECT_EQ(mySyllableSyncWindow, window);
-    Press(1);
+    Press(kSylCloseItem);
     EXPECT_EQ(mySyllableSyncWindow, nullptr);
     EXPECT_EQ(gSylSyncDialog, nullptr);
     EXPECT_NE(gScrollOn, kScrollOn);
@@ -215,44 +216,44 @@ TEST_F(SyllableSync, NudgesMoveTheSelectedTimesAndKeepTheOthersInOrder) {
         SInt32 first, last;
         std::vector<SInt32> before, after;
     } cases[] = {
-        {"later by a tick", 53, 0, 1, 1, {0, 100, 130, 200, 300}, {0, 101, 130, 200, 300}},
+        {"later by a tick", kSylLaterItem, 0, 1, 1, {0, 100, 130, 200, 300}, {0, 101, 130, 200, 300}},
         {"later by ten seconds: the rest follow by the gap, then stay after the moved one",
-         53,
+         kSylLaterItem,
          cmdKey,
          1,
          1,
          {0, 100, 130, 200, 5000},
          {0, 700, 701, 702, 5030}},
         {"later with one syllable after: it stays after the moved one",
-         53,
+         kSylLaterItem,
          cmdKey | optionKey,
          3,
          3,
          {0, 100, 130, 200, 300},
          {0, 100, 130, 800, 801}},
         {"later with a gap larger than the step",
-         53,
+         kSylLaterItem,
          optionKey,
          1,
          2,
          {0, 100, 130, 400, 500},
          {0, 160, 190, 400, 500}},
         {"earlier never before the syllable in front",
-         52,
+         kSylEarlierItem,
          optionKey,
          2,
          2,
          {0, 100, 130, 200, 300},
          {0, 100, 100, 200, 300}},
         {"earlier to 0 with Command and Option",
-         52,
+         kSylEarlierItem,
          cmdKey | optionKey,
          0,
          0,
          {50, 100, 130, 200, 300},
          {0, 100, 130, 200, 300}},
         {"earlier on the first never below 0",
-         52,
+         kSylEarlierItem,
          cmdKey,
          0,
          1,
@@ -285,10 +286,10 @@ TEST_F(SyllableSync, NudgedTimesOfAnUntouchedScriptAreSavedWithIt) {
     std::vector<SInt32> nudged = Times();
     nudged[4] += 600;
     gSylWhichSyl1 = gSylWhichSyl2 = 4;
-    Press(53, cmdKey);
+    Press(kSylLaterItem, cmdKey);
     ASSERT_EQ(Times(), nudged);
     EXPECT_TRUE(gDontQuitWithoutSaving) << "the script is not closed without asking";
-    Press(1);
+    Press(kSylCloseItem);
     ASSERT_EQ(DoSaveInstant(), noErr);
 
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
@@ -304,21 +305,22 @@ TEST_F(SyllableSync, TheArrowsMoveTheSelectionWithinTheScript) {
         UInt16 modifiers;
         SInt32 first, last, newFirst, newLast;
     } cases[] = {
-        {38, 0, 2, 3, 1, 1},
-        {38, cmdKey | optionKey, 3, 3, 0, 0},
-        {38, optionKey, 3, 3, 3, 3},
-        {39, 0, 1, 2, 3, 3},
-        {39, cmdKey | optionKey, 1, 1, 4, 4},
-        {39, 0, 4, 4, 4, 4},
-        {44, cmdKey | optionKey, 2, 3, 0, 1},
-        {45, 0, 2, 3, 3, 4},
-        {45, 0, 3, 4, 3, 4},
-        {46, 0, 2, 2, 1, 1},
-        {47, cmdKey, 1, 1, 4, 4},
-        {50, 0, 1, 2, 0, 1},
-        {51, optionKey, 1, 2, 3, 4}, // On a script of one line the line selection is the whole line.
-        {48, 0, 2, 2, 0, 4},
-        {49, 0, 2, 3, 0, 4},
+        {kSylPreviousSyllableItem, 0, 2, 3, 1, 1},
+        {kSylPreviousSyllableItem, cmdKey | optionKey, 3, 3, 0, 0},
+        {kSylPreviousSyllableItem, optionKey, 3, 3, 3, 3},
+        {kSylNextSyllableItem, 0, 1, 2, 3, 3},
+        {kSylNextSyllableItem, cmdKey | optionKey, 1, 1, 4, 4},
+        {kSylNextSyllableItem, 0, 4, 4, 4, 4},
+        {kSylSelectionBackItem, cmdKey | optionKey, 2, 3, 0, 1},
+        {kSylSelectionForwardItem, 0, 2, 3, 3, 4},
+        {kSylSelectionForwardItem, 0, 3, 4, 3, 4},
+        {kSylPreviousWordItem, 0, 2, 2, 1, 1},
+        {kSylNextWordItem, cmdKey, 1, 1, 4, 4},
+        {kSylWordsBackItem, 0, 1, 2, 0, 1},
+        {kSylWordsForwardItem, optionKey, 1, 2, 3,
+         4}, // On a script of one line the line selection is the whole line.
+        {kSylLinesBackItem, 0, 2, 2, 0, 4},
+        {kSylLinesForwardItem, 0, 2, 3, 0, 4},
     };
     for (const auto& c : cases) {
         gSylWhichSyl1 = c.first;
@@ -334,7 +336,7 @@ TEST_F(SyllableSync, JoiningKeepsTheSelectionWithinTheSyllablesLeft) {
     gSyllableArrayCustom = false;
     gSylWhichSyl1 = 3;
     gSylWhichSyl2 = 4;
-    Press(7);
+    Press(kSylJoinItem);
     EXPECT_EQ(gTotalSyllables, 3);
     EXPECT_TRUE(gSyllableArrayCustom);
     EXPECT_EQ(gSylWhichSyl1, 2);
@@ -342,7 +344,7 @@ TEST_F(SyllableSync, JoiningKeepsTheSelectionWithinTheSyllablesLeft) {
     // Joining everything leaves one syllable, never none.
     gSylWhichSyl1 = 0;
     gSylWhichSyl2 = 2;
-    Press(7);
+    Press(kSylJoinItem);
     EXPECT_EQ(gTotalSyllables, 1);
     EXPECT_EQ(gSylWhichSyl1, 0);
     EXPECT_EQ(gSylWhichSyl2, 0);
@@ -352,13 +354,13 @@ TEST_F(SyllableSync, SplittingMakesASyllableAtEachSelectedOffset) {
     Open();
     gSyllableArrayCustom = false;
     WESetSelection(4, 4, 0, ScrollWEHandle);
-    Press(8);
+    Press(kSylSplitItem);
     EXPECT_EQ(gTotalSyllables, 5) << "an empty selection splits nothing";
     EXPECT_FALSE(gSyllableArrayCustom);
     // "dog", whose syllable begins at its vowel: a syllable begins at each of its three letters, and no
     // second one at the vowel.
     WESetSelection(4, 7, 0, ScrollWEHandle);
-    Press(8);
+    Press(kSylSplitItem);
     EXPECT_EQ(gTotalSyllables, 7);
     EXPECT_TRUE(gSyllableArrayCustom);
     std::vector<SInt32> starts;
@@ -378,7 +380,7 @@ TEST_F(SyllableSync, TheCountdownRunsFromTheTimerAndStartsTheMusicOnce) {
     ASSERT_NE(gTheMusic, nullptr);
     SetTimes({150, 200, 250, 300, 350});
     gSylWhichSyl1 = gSylWhichSyl2 = 0;
-    Press(5);
+    Press(kSylRecordSelectionItem);
     EXPECT_EQ(SylCountdownSecondsLeft(), 5) << "the click returns at once";
     EXPECT_FALSE(gRecordingTaps);
     EXPECT_FALSE(IsMovieRunning(gTheMusic));
@@ -400,9 +402,9 @@ TEST_F(SyllableSync, TheCountdownRunsFromTheTimerAndStartsTheMusicOnce) {
 
 TEST_F(SyllableSync, StoppingDuringTheCountdownEndsItWithoutOpeningTheTaps) {
     Open();
-    Press(6);
+    Press(kSylRecordAllItem);
     PassTicks(90);
-    Press(2);
+    Press(kSylStopItem);
     EXPECT_EQ(SylCountdownSecondsLeft(), 0);
     PassTicks(300);
     EXPECT_FALSE(gRecordingTaps);
@@ -413,7 +415,7 @@ TEST_F(SyllableSync, TapsWithoutMediaTakeTheTickCountAndAreNotText) {
     const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
     UseScript(script);
     Open();
-    Press(6);
+    Press(kSylRecordAllItem);
     PassTicks(300);
     ASSERT_TRUE(gRecordingTaps);
     std::vector<SInt32> tapped;
@@ -432,7 +434,7 @@ TEST_F(SyllableSync, PlayingATimingTappedWithoutMediaKeepsToItsPaceAndTheText) {
     UseScript(script);
     SetPref(gThePreferences, kPrefPacingMode, kPacingKaraoke);
     Open();
-    Press(6);
+    Press(kSylRecordAllItem);
     PassTicks(300);
     ASSERT_TRUE(gRecordingTaps);
     // One syllable a line, a line every 20 ticks.
@@ -440,8 +442,8 @@ TEST_F(SyllableSync, PlayingATimingTappedWithoutMediaKeepsToItsPaceAndTheText) {
         PassTicks(20);
         ASSERT_TRUE(TapSyllableKey(Space(TickCount())));
     }
-    Press(2);
-    Press(4);
+    Press(kSylStopItem);
+    Press(kSylPlayAllItem);
     ASSERT_FALSE(gPaused);
     const double pace = WEGetHeight(1, 2, ScrollWEHandle) / 20.0;
     const SInt32 lastStart = SyllableArrayAccessor(mySyllableArray, 4, kSyllableStart, myWordLineArray);
@@ -472,7 +474,7 @@ TEST_F(SyllableSync, TapsFromTheStartAreTimedFromTheTextNotFromWhereTheMusicWas)
     // The music has played for two seconds before the recording.
     StartTheMusic(gTheMusic, nullptr);
     PassTicks(120);
-    Press(6);
+    Press(kSylRecordAllItem);
     PassTicks(300);
     ASSERT_TRUE(gRecordingTaps);
     const SInt32 start = GetTimeAtOffset(mySyllableArray, myWordLineArray, FindScrollExactOffset(0, nullptr));
@@ -504,7 +506,7 @@ TEST_F(SyllableSync, TapsFollowSoundOnlyMusicBetweenItsReports) {
     Open();
     gTheMusic = GetTheMusic("tone.wav", "/music", "", nullptr, nullptr);
     ASSERT_NE(gTheMusic, nullptr);
-    Press(6);
+    Press(kSylRecordAllItem);
     PassTicks(300);
     ASSERT_TRUE(gRecordingTaps);
     ASSERT_TRUE(IsMovieRunning(gTheMusic));
@@ -533,14 +535,14 @@ TEST_F(SyllableSync, PlayingFromTheStartPutsTheMusicAtTheTextsTime) {
     SetTimes({600, 660, 720, 780, 840});
     StartTheMusic(gTheMusic, nullptr);
     PassTicks(200);
-    Press(4);
+    Press(kSylPlayAllItem);
     EXPECT_FALSE(gPaused);
     const SInt32 atCue = GetTimeAtOffset(mySyllableArray, myWordLineArray, FindScrollExactOffset(0, nullptr));
     EXPECT_NEAR(GetMediaTime(gTheMusic) / gMusicTimePerTick, atCue, 1);
     EXPECT_LE(atCue, 600);
     // The selection plays from its first syllable's time.
     gSylWhichSyl1 = gSylWhichSyl2 = 3;
-    Press(3);
+    Press(kSylPlaySelectionItem);
     EXPECT_NEAR(GetMediaTime(gTheMusic) / gMusicTimePerTick, 780, 30);
 }
 
@@ -548,7 +550,7 @@ TEST_F(SyllableSync, PlayingFromTheStartPutsTheMusicAtTheTextsTime) {
 // ends once the last syllable has its time.
 TEST_F(SyllableSync, AShortScriptIsRecordedToItsLastTap) {
     Open();
-    Press(6);
+    Press(kSylRecordAllItem);
     PassTicks(300);
     ASSERT_TRUE(gRecordingTaps);
     PassTicks(30);
@@ -578,7 +580,7 @@ TEST_F(SyllableSync, AShortScriptPlaysWhileTheMusicHasSyllablesToCome) {
     gTheMusic = GetTheMusic("song.wav", "/music", "", nullptr, nullptr);
     ASSERT_NE(gTheMusic, nullptr);
     SetTimes({60, 120, 180, 240, 300});
-    Press(4);
+    Press(kSylPlayAllItem);
     const auto passReporting = [&](int ticks) {
         for (int k = 0; k < ticks; ++k) {
             PassTicks(1);
@@ -605,7 +607,7 @@ TEST_F(SyllableSync, TheStepsDrawNothingIntoTheSyncWindow) {
     GetPortBounds(window, &bounds);
     UpdateSyllableSyncWindow();
     const std::vector<UInt32> before = RectPixels(window, bounds, 2);
-    Press(4);
+    Press(kSylPlayAllItem);
     SetPort(window);
     PassTicks(30);
     const std::vector<UInt32> after = RectPixels(window, bounds, 2);
@@ -638,7 +640,7 @@ TEST_F(SyllableSync, TappedTimesKeepTheScriptUnsavedUntilAsked) {
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
     ASSERT_FALSE(gDontQuitWithoutSaving);
     Open();
-    Press(6);
+    Press(kSylRecordAllItem);
     PassTicks(300);
     ASSERT_TRUE(gRecordingTaps);
     for (int k = 0; k < 3; ++k) {
@@ -646,9 +648,9 @@ TEST_F(SyllableSync, TappedTimesKeepTheScriptUnsavedUntilAsked) {
         ASSERT_TRUE(TapSyllableKey(Space(TickCount())));
     }
     EXPECT_TRUE(gDontQuitWithoutSaving) << "tapped";
-    Press(2);
+    Press(kSylStopItem);
     EXPECT_TRUE(gDontQuitWithoutSaving) << "stopped";
-    Press(1);
+    Press(kSylCloseItem);
     EXPECT_TRUE(gDontQuitWithoutSaving) << "closed";
 }
 
@@ -689,7 +691,7 @@ TEST_P(TappedColour, ATappedSyllableLosesItsColourOnScreenWhileTheTextStandsStil
     PassTicks(2);
     // Whatever else is red on the prompter (the cue marker).
     const int others = RedPixelsShown();
-    Press(6);
+    Press(kSylRecordAllItem);
     PassTicks(300);
     ASSERT_TRUE(gRecordingTaps);
     PauseOn();
@@ -758,7 +760,7 @@ TEST_F(SyllableSync, TheBackgroundMovieStaysBehindTheTextWhilePlaying) {
     UseScript(script);
     Open();
     SetTimes({30, 60, 90, 120, 150});
-    Press(4);
+    Press(kSylPlayAllItem);
     ASSERT_FALSE(gPaused);
     ASSERT_NE(gTheMovie, nullptr);
     ASSERT_NE(gMatrixPort, nullptr);

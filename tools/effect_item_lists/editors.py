@@ -391,6 +391,42 @@ MANDALA_NAMES = {
     115: "kSpiroPathInsertItem", 116: "kSpiroPathSelectItem", 117: "kSpiroPathDeleteItem",
     134: "kSpiroPathEndItem", 135: "kSpiroPathRestartsItem", 139: "kSpiroPathRepeatZoomItem",
     148: "kSpiroRadiiLinkedItem", 311: "kSpiroSkipLinkedItem",
+    # The section headers, of which one at most is open.
+    21: "kSpiroTextSection", 34: "kSpiroColorSection", 70: "kSpiroCenterPathSection",
+    153: "kSpiroRadiusPathSection", 233: "kSpiroOffsetPathSection", 316: "kSpiroAngleSection",
+    332: "kSpiroRotationSection",
+    # The keyword text and the rules drawn between the groups of items.
+    26: "kSpiroKeywordTextItem", 27: "kSpiroShapeRuleItem", 47: "kSpiroLinesRuleItem",
+    60: "kSpiroCenterRuleItem", 140: "kSpiroRadiiRuleItem", 223: "kSpiroOffsetRuleItem",
+    303: "kSpiroPointsRuleItem", 328: "kSpiroRotationRuleItem", 341: "kSpiroEndRuleItem",
+    # The sliders, and the typed fields and range texts (low, high) beside some of them.
+    44: "kSpiroPointSpeedItem", 57: "kSpiroLineSpeedItem", 62: "kSpiroXCenterItem",
+    64: "kSpiroXCenterLowItem", 65: "kSpiroXCenterField", 66: "kSpiroXCenterHighItem",
+    68: "kSpiroYCenterItem", 71: "kSpiroYCenterLowItem", 72: "kSpiroYCenterField",
+    73: "kSpiroYCenterHighItem", 82: "kSpiroPathAnchorItem", 86: "kSpiroPathLengthItem",
+    90: "kSpiroPathWidthItem", 94: "kSpiroPathHeightItem", 98: "kSpiroPathXRadiusItem",
+    102: "kSpiroPathYRadiusItem", 106: "kSpiroPathDensityItem", 110: "kSpiroPathRotateItem",
+    126: "kSpiroPathFrequencyItem", 130: "kSpiroPathDistanceItem", 137: "kSpiroPathRepeatItem",
+    142: "kSpiroXRadiusItem", 143: "kSpiroXRadiusAcrossItem", 145: "kSpiroXRadiusLowItem",
+    146: "kSpiroXRadiusField", 147: "kSpiroXRadiusHighItem", 150: "kSpiroYRadiusItem",
+    151: "kSpiroYRadiusUpDownItem", 154: "kSpiroYRadiusLowItem", 155: "kSpiroYRadiusField",
+    156: "kSpiroYRadiusHighItem", 225: "kSpiroOffsetXItem", 227: "kSpiroOffsetXLowItem",
+    228: "kSpiroOffsetXField", 229: "kSpiroOffsetXHighItem", 231: "kSpiroOffsetYItem",
+    234: "kSpiroOffsetYLowItem", 235: "kSpiroOffsetYField", 236: "kSpiroOffsetYHighItem",
+    305: "kSpiroPointsItem", 306: "kSpiroPointsAcrossItem", 308: "kSpiroPointsLowItem",
+    309: "kSpiroPointsField", 310: "kSpiroPointsHighItem", 313: "kSpiroSkipItem",
+    314: "kSpiroSkipUpDownItem", 317: "kSpiroSkipLowItem", 318: "kSpiroSkipField",
+    319: "kSpiroSkipHighItem", 321: "kSpiroAngleItem", 325: "kSpiroAngleStepItem",
+    330: "kSpiroRotationItem", 333: "kSpiroRotationLowItem", 334: "kSpiroRotationField",
+    335: "kSpiroRotationHighItem", 338: "kSpiroTurnItem",
+    # The centre path's buttons that move its selected points.
+    119: "kSpiroPathMoveUpItem", 122: "kSpiroPathMoveLeftItem", 123: "kSpiroPathMoveDownItem",
+    124: "kSpiroPathMoveRightItem",
+    # The clicks in the prompter picture that place the centre, radius, offset and rotation.
+    74: "kDesignCenterItem", 157: "kDesignRadiusItem", 237: "kDesignOffsetItem", 336: "kDesignRotationItem",
+    # The first and last members of the sections not named above.
+    38: "kSpiroPointRuleLabelItem", 59: "kSpiroLineSpeedZoomItem", 320: "kSpiroAngleLabelItem",
+    327: "kSpiroAngleStepZoomItem", 337: "kSpiroTurnLabelItem", 340: "kSpiroTurnZoomItem",
 }
 
 # The overlay editor's; a colour row's item is named by its place in the first row.
@@ -410,12 +446,28 @@ OVERLAY_NAMES = {
     71: "kOverlaySlotAddItem", 72: "kOverlaySlotSwatchItem", 73: "kOverlaySlotRedItem",
     75: "kOverlaySlotBlueItem", 76: "kOverlaySlotAmountItem", 77: "kOverlaySlotAmountTextItem",
     78: "kOverlaySlotPickItem", 105: "kOverlayLastSlotBlueItem", 108: "kOverlayLastSlotPickItem",
-    110: "kOverlayClearTextBoxItem",
+    106: "kOverlayLastSlotAmountItem", 110: "kOverlayClearTextBoxItem",
+    # The arrow buttons that move the selected overlay.
+    42: "kOverlayMoveUpItem", 47: "kOverlayMoveLeftItem", 48: "kOverlayMoveDownItem", 49: "kOverlayMoveRightItem",
+    # The picture box a design click places the overlay by.
+    51: "kOverlayDesignPosition",
+    # The rules drawn between the groups of items; a colour row's rule is named in the first row.
+    18: "kOverlayPictureRuleItem", 20: "kOverlaySizeRuleItem", 27: "kOverlayShowRuleItem",
+    37: "kOverlayPlaceRuleItem", 41: "kOverlayArrowsRuleItem", 43: "kOverlayWithTextRuleItem",
+    50: "kOverlayAlignRuleItem", 52: "kOverlayScrollsRuleItem", 62: "kOverlayEffectRuleItem",
+    79: "kOverlaySlotRuleItem",
 }
 
 # The menus the code names, and the items it tells apart: those of the centre path's end menu stand for the
 # same items of the radius and offset paths' menus.
-MENU_NAMES = {553: "kMandalaEditorHelpMenu", 586: "kOverlayEditorHelpMenu"}
+# The path menus come three in a row, for the centre, radius and offset paths; the first is named.
+MENU_NAMES = {552: "kSpiroPointColorMenu", 553: "kMandalaEditorHelpMenu", 554: "kSpiroListMenu",
+              555: "kSpiroShapeMenu", 556: "kSpiroLineColorMenu", 557: "kSpiroPointRuleMenu",
+              558: "kSpiroPointSetMenu", 559: "kSpiroColorsLineColorMenu", 560: "kSpiroLineRuleMenu",
+              561: "kSpiroLineSetMenu", 562: "kSpiroPathTypeMenu", 565: "kSpiroPathCornerMenu",
+              568: "kSpiroPathLineStartMenu", 571: "kSpiroPathEndMenu", 574: "kSpiroPathRestartsMenu",
+              583: "kOverlayListMenu", 584: "kOverlayLayerMenu", 585: "kOverlayNumberMenu",
+              586: "kOverlayEditorHelpMenu", 587: "kOverlayEffectMenu"}
 MENU_ITEM_NAMES = {571: {1: "kSpiroEndShownItem", 4: "kSpiroEndWrapAroundItem", 5: "kSpiroEndBounceItem",
                          8: "kSpiroEndRestartNothingItem", 9: "kSpiroEndRestartColorsItem",
                          10: "kSpiroEndRestartCentreItem", 11: "kSpiroEndRestartRadiusItem",

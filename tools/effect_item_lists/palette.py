@@ -578,6 +578,45 @@ NAMES = {
     883: "kPalActionSizeItem", 915: "kPalActionAlignmentItem", 916: "kPalBorderInsideItem",
     921: "kPalBorderOutsideItem", 972: "kPalJumpNextNumberItem", 981: "kPalJumpBackNumberItem",
     987: "kPalRepeatCountNumberItem", 993: "kPalStopAfterNumberItem",
+    # The panel headers.
+    4: "kPalCharactersPanel", 41: "kPalPagePanel", 126: "kPalLayoutPanel", 160: "kPalExtrasPanel",
+    170: "kPalSpecialPanel", 238: "kPalBookInfoPanel", 295: "kPalOtherTextPanel", 324: "kPalChaptersPanel",
+    341: "kPalAddMediaPanel", 354: "kPalViewMediaPanel", 362: "kPalSectionsPagesPanel",
+    439: "kPalAddModifyPanel", 452: "kPalCustomizePanel", 568: "kPalTextWidgetsPanel", 689: "kPalEffectsPanel",
+    744: "kPalEventsPanel",
+    # The book information panel.
+    240: "kPalBookStyleItem", 241: "kPalShowTitlePageItem", 242: "kPalShowPageNumbersItem",
+    243: "kPalShowContentsItem", 244: "kPalShowChapterTitlesItem", 249: "kPalAllowBookmarksItem",
+    250: "kPalAllowNotesItem", 252: "kPalPageSizeItem", 254: "kPalPaperItem", 256: "kPalHeaderItem",
+    263: "kPalFooterItem", 266: "kPalMarginsItem", 280: "kPalNumberStyleItem", 282: "kPalNumberPlaceItem",
+    284: "kPalTitlePageTextItem", 286: "kPalCopyrightTextItem", 288: "kPalDedicationTextItem",
+    290: "kPalPrefaceTextItem", 292: "kPalAfterwordTextItem", 294: "kPalAboutAuthorTextItem",
+    # The other texts, one every two items from the front cover on.
+    297: "kPalFrontCoverTextItem",
+    # The chapters, media, sections and pages, and add or modify panels.
+    332: "kPalChapterFromItem", 334: "kPalChapterToItem", 338: "kPalChapterOpeningItem",
+    340: "kPalChapterClosingItem", 360: "kPalViewMediaPreviewItem", 369: "kPalSectionFirstNumberItem",
+    377: "kPalPageFromItem", 379: "kPalPageToItem", 384: "kPalPageColorItem", 392: "kPalLastPageColorItem",
+    395: "kPalFirstRecentShapeItem", 400: "kPalLastRecentShapeItem", 402: "kPalFirstTemplateElementItem",
+    429: "kPalLastTemplateElementItem", 443: "kPalElementNameItem",
+    # The element's settings in the customize, text widget and effects panels.
+    453: "kPalElementVisibleItem", 454: "kPalElementLockedItem", 477: "kPalElementFitItem",
+    511: "kPalCustomOption1Item", 512: "kPalCustomOutlineItem", 523: "kPalCustomFill1Item",
+    525: "kPalCustomFill2Item", 531: "kPalCustomPolygonItem", 535: "kPalCustomOption2Item",
+    537: "kPalCustomOption3Item", 539: "kPalCustomOption4Item", 543: "kPalCustomOption5Item",
+    544: "kPalBorderItem", 546: "kPalBorderStyleItem", 547: "kPalShadowItem", 549: "kPalShadowStyleItem",
+    551: "kPalShadowDepthItem", 552: "kPalFadeItem", 553: "kPalFadeAmountItem", 555: "kPalFadeKindItem",
+    557: "kPalFadeSpeedItem", 559: "kPalFadeStepsItem", 560: "kPalClipToPageItem", 561: "kPalWrapTextItem",
+    562: "kPalSnapToGridItem", 564: "kPalElementHiddenItem", 565: "kPalElementPrintItem",
+    566: "kPalElementLinkItem", 567: "kPalElementLinkKindItem", 635: "kPalWidgetTextKindItem",
+    661: "kPalWidgetEditableItem", 662: "kPalWidgetAutoSizeItem", 666: "kPalWidgetDirectionItem",
+    672: "kPalWidgetFrameItem", 683: "kPalWidgetScrollBarItem", 684: "kPalWidgetWordWrapItem",
+    701: "kPalEnterItem", 703: "kPalEnterSpeedItem", 705: "kPalLeaveItem", 707: "kPalLeaveSpeedItem",
+    708: "kPalEnterEffectItem", 710: "kPalEnterWithItem", 711: "kPalLeaveEffectItem", 713: "kPalLeaveWithItem",
+    714: "kPalHoverEffectItem", 716: "kPalHoverWithItem", 718: "kPalCursorItem", 719: "kPalRepeatItem",
+    724: "kPalRepeatKindItem", 725: "kPalReverseItem", 726: "kPalSpinItem", 731: "kPalSpinKindItem",
+    733: "kPalSpinSpeedItem", 734: "kPalPulseItem", 739: "kPalPulseKindItem", 741: "kPalPulseSpeedItem",
+    742: "kPalSoundItem", 743: "kPalSoundKindItem",
 }
 
 

@@ -16,6 +16,7 @@
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "scroll/prompter_window.h"
 #include "shell/desktop_events.h"
@@ -55,7 +56,7 @@ void FillWithPicture() {
 void PrintItems() {
     Rect content{};
     GetWindowBounds(mySyllableSyncWindow, kWindowContentRgn, &content);
-    for (SInt16 item : {2, 3, 4, 6}) {
+    for (SInt16 item : {kSylStopItem, kSylPlaySelectionItem, kSylPlayAllItem, kSylRecordAllItem}) {
         MyControlItem* record = ControlFromItemNum(gSylSyncDialog, item);
         if (!record) continue;
         const Rect hit = MyControlHitRect(gSylSyncDialog, record);
