@@ -46,8 +46,6 @@ constexpr WindowReference kRef = kSpirographWindowReference;
 constexpr SInt16 kWindowID = kMandalaEditorWindowID, kFirstList = kMandalaEditorFirstItemList,
                  kLastList = kMandalaEditorLastItemList;
 constexpr SInt16 kDefaultWidth = 220;
-constexpr SInt16 kZoomPicture = 518, kDesignPicture = 523, kLinkedPicture = 526;
-constexpr SInt16 kAcrossPicture = 529, kUpDownPicture = 530;
 
 // The item rectangles as the item lists give them, every section open: the layout's starting point.
 RESETTABLE(std::vector<Rect>, gSpiroListRects, {});
@@ -179,10 +177,13 @@ void InitializeSpirographButtons() {
         for (SInt16 n = kSpiroPathAddItem; n <= kSpiroPathSelectItem; ++n)
             SetMyControlRadioid(kRef, Item(SInt16(n + k)), SInt16(2 + slot));
         // The move buttons: left, up, right, down.
-        SetPictures(SInt16(kSpiroPathMoveLeftItem + k), kMyPictureButton, 335, 336);
-        SetPictures(SInt16(kSpiroPathMoveUpItem + k), kMyPictureButton, 329, 330);
-        SetPictures(SInt16(kSpiroPathMoveRightItem + k), kMyPictureButton, 332, 333);
-        SetPictures(SInt16(kSpiroPathMoveDownItem + k), kMyPictureButton, 338, 339);
+        SetPictures(SInt16(kSpiroPathMoveLeftItem + k), kMyPictureButton, kMoveLeftPicture,
+                    kMoveLeftPicture + 1);
+        SetPictures(SInt16(kSpiroPathMoveUpItem + k), kMyPictureButton, kMoveUpPicture, kMoveUpPicture + 1);
+        SetPictures(SInt16(kSpiroPathMoveRightItem + k), kMyPictureButton, kMoveRightPicture,
+                    kMoveRightPicture + 1);
+        SetPictures(SInt16(kSpiroPathMoveDownItem + k), kMyPictureButton, kMoveDownPicture,
+                    kMoveDownPicture + 1);
     }
     gSpiroColorMenuDisplayed[0] = gSpiroColorMenuDisplayed[1] = gSpiroColorMenuDisplayed[2] = -1;
     GetWindowRectIfScrolling(&gSpirographMaxWindowRect);
@@ -197,16 +198,16 @@ void InitializeSpirographButtons() {
                              : kindOf(after) == kMyStaticText ? after
                                                               : SInt16(0);
         SetKind(s->item, kMySlider, 0);
-        if (gSpiroZoomItem[i]) SetPictures(gSpiroZoomItem[i], kMyMultiStatePicture, kZoomPicture, 4);
+        if (gSpiroZoomItem[i]) SetPictures(gSpiroZoomItem[i], kMyMultiStatePicture, kSpiroZoomPicture, 4);
     }
     for (SInt16 n : {kDesignCenterItem, kDesignRadiusItem, kDesignOffsetItem, kDesignRotationItem})
-        SetPictures(n, kMyPictureCheckBox, kDesignPicture, kDesignPicture + 1);
-    SetPictures(kSpiroRadiiLinkedItem, kMyPictureCheckBox, kLinkedPicture, kLinkedPicture + 1);
-    SetPictures(kSpiroSkipLinkedItem, kMyPictureCheckBox, kLinkedPicture, kLinkedPicture + 1);
+        SetPictures(n, kMyPictureCheckBox, kSpiroDesignPicture, kSpiroDesignPicture + 1);
+    SetPictures(kSpiroRadiiLinkedItem, kMyPictureCheckBox, kSpiroLinkedPicture, kSpiroLinkedPicture + 1);
+    SetPictures(kSpiroSkipLinkedItem, kMyPictureCheckBox, kSpiroLinkedPicture, kSpiroLinkedPicture + 1);
     for (SInt16 n : {kSpiroXRadiusAcrossItem, kSpiroPointsAcrossItem})
-        SetPictures(n, kMyPictureCheckBox, kAcrossPicture, kAcrossPicture);
+        SetPictures(n, kMyPictureCheckBox, kSpiroAcrossPicture, kSpiroAcrossPicture);
     for (SInt16 n : {kSpiroYRadiusUpDownItem, kSpiroSkipUpDownItem})
-        SetPictures(n, kMyPictureCheckBox, kUpDownPicture, kUpDownPicture);
+        SetPictures(n, kMyPictureCheckBox, kSpiroUpDownPicture, kSpiroUpDownPicture);
     for (SInt16 n : {kSpiroShapeRuleItem, kSpiroLinesRuleItem, kSpiroCenterRuleItem, kSpiroRadiiRuleItem,
                      kSpiroOffsetRuleItem, kSpiroPointsRuleItem, kSpiroRotationRuleItem, kSpiroEndRuleItem}) {
         SetKind(n, kMyColorBox);

@@ -37,7 +37,6 @@ namespace {
 constexpr WindowReference kRef = kOverlayWindowReference;
 constexpr SInt16 kWindowID = kOverlayEditorWindowID, kItemList = kOverlayEditorItemList;
 constexpr SInt16 kDefaultWidth = 220;
-constexpr SInt16 kDesignPicture = 533, kLinkedPicture = 536, kAddPicture = 538, kRemovePicture = 541;
 // The last colour row has no rule under it.
 constexpr SInt16 kSeparators[] = {kOverlayPictureRuleItem,
                                   kOverlaySizeRuleItem,
@@ -112,18 +111,21 @@ void InitializeOverlayButtons() {
         SetKind(SInt16(kOverlaySlotAmountItem + k), kMySlider);
         const SInt32 value = 0, maximum = 100, minimum = 0;
         SetMyControlValues(kRef, d, Item(SInt16(kOverlaySlotAmountItem + k)), &value, &maximum, &minimum);
-        SetPictures(SInt16(kOverlaySlotOffItem + k), kMyPictureButton, kRemovePicture, kRemovePicture + 1);
+        SetPictures(SInt16(kOverlaySlotOffItem + k), kMyPictureButton, kOverlayRemovePicture,
+                    kOverlayRemovePicture + 1);
         if (slot < 3)
-            SetPictures(SInt16(kOverlaySlotAddItem + k), kMyPictureButton, kAddPicture, kAddPicture + 1);
+            SetPictures(SInt16(kOverlaySlotAddItem + k), kMyPictureButton, kOverlayAddPicture,
+                        kOverlayAddPicture + 1);
         SetKind(SInt16(kOverlaySlotSwatchItem + k), kMyColorSwatch);
         ShowSwatch(SInt16(kOverlaySlotSwatchItem + k), RGBColor{65535, 65535, 65535});
-        SetPictures(SInt16(kOverlaySlotPickItem + k), kMyPictureCheckBox, kDesignPicture, kDesignPicture + 1);
+        SetPictures(SInt16(kOverlaySlotPickItem + k), kMyPictureCheckBox, kOverlayDesignPicture,
+                    kOverlayDesignPicture + 1);
     }
     // The arrow steps: up, left, down, right, as the arrow action reads them.
-    SetPictures(kOverlayMoveUpItem, kMyPictureButton, 329, 330);
-    SetPictures(kOverlayMoveLeftItem, kMyPictureButton, 335, 336);
-    SetPictures(kOverlayMoveDownItem, kMyPictureButton, 338, 339);
-    SetPictures(kOverlayMoveRightItem, kMyPictureButton, 332, 333);
+    SetPictures(kOverlayMoveUpItem, kMyPictureButton, kMoveUpPicture, kMoveUpPicture + 1);
+    SetPictures(kOverlayMoveLeftItem, kMyPictureButton, kMoveLeftPicture, kMoveLeftPicture + 1);
+    SetPictures(kOverlayMoveDownItem, kMyPictureButton, kMoveDownPicture, kMoveDownPicture + 1);
+    SetPictures(kOverlayMoveRightItem, kMyPictureButton, kMoveRightPicture, kMoveRightPicture + 1);
     for (SInt16 n = kOverlayShowAllItem; n <= kOverlayShowNoneItem; ++n)
         SetMyControlRadioid(kRef, Item(n), 1);
     for (SInt16 n : {kOverlayAtPositionItem, kOverlayWithTextItem})
@@ -134,8 +136,9 @@ void InitializeOverlayButtons() {
         SetKind(n, kMyColorBox);
         if (MyControlItem* r = Item(n)) r->value = r->maximum = r->minimum = 0xB000;
     }
-    SetPictures(kOverlayDesignPosition, kMyPictureCheckBox, kDesignPicture, kDesignPicture + 1);
-    SetPictures(kOverlayKeepProportionsItem, kMyPictureCheckBox, kLinkedPicture, kLinkedPicture + 1);
+    SetPictures(kOverlayDesignPosition, kMyPictureCheckBox, kOverlayDesignPicture, kOverlayDesignPicture + 1);
+    SetPictures(kOverlayKeepProportionsItem, kMyPictureCheckBox, kOverlayLinkedPicture,
+                kOverlayLinkedPicture + 1);
 }
 
 void ShowList() {

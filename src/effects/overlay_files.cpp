@@ -15,6 +15,7 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/doc_resource_header.h"
 #include "scroll/prompter_window.h"
 #include "shell/script_document_parts.h"
@@ -26,8 +27,6 @@
 namespace {
 
 constexpr ResID kFirstOverlayResource = 128;
-constexpr ResID kMessages = 129;
-constexpr SInt16 kOverlayFileNameItem = 5;
 // Larger files are no overlay files; reading stops there.
 constexpr size_t kMostOverlayFileBytes = 1073741823;
 
@@ -46,7 +45,7 @@ OSErr DoSaveOverlayFile(SInt16 kind) {
     if (kind >= 0) {
         if (gOverlayTextName.empty()) {
             Str255 base;
-            gOverlayTextName = GetOrvalisString(kMessages, kOverlayFileNameItem, base)
+            gOverlayTextName = GetOrvalisString(kProgramTexts, kUntitledNameItem, base)
                                    ? MacRomanToUtf8(PStringView(base)) + ".text"
                                    : std::string("Overlays.text");
         }

@@ -14,6 +14,7 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr ResID kSupportFileNames = 304;
-constexpr SInt16 kOverlayFolderItem = 5;
 constexpr AppPathSlot kUserPicturesSlot = 17;
 constexpr AppPathSlot kPicturesBesideProgramSlot = 5;
 
@@ -326,7 +325,7 @@ void OverlayClearSelected() {
 
 std::string GetDefaultOverlayPictureName() {
     Str255 folder;
-    if (GetOrvalisString(kSupportFileNames, kOverlayFolderItem, folder)) {
+    if (GetOrvalisString(kSupportFolderNames, kPicturesFolderName, folder)) {
         const std::string name(PStringView(folder));
         for (AppPathSlot slot : {kUserPicturesSlot, kPicturesBesideProgramSlot}) {
             const std::string base = GetAppPathFolder(slot);

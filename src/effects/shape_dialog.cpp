@@ -35,8 +35,6 @@ RESETTABLE(SInt16, gShapeCurrentPictureMessage, 84);
 
 namespace {
 
-constexpr SInt16 kNameDialog = 159, kPointDialog = 160, kPointXItem = 5, kPointYItem = 6;
-constexpr SInt16 kDeleteMenu = 376;
 constexpr SInt16 kFirstUserShapeID = 1000;
 constexpr SInt16 kFirstGroup = 1, kLastGroup = 11;
 
@@ -88,7 +86,7 @@ void TakeIntoWorking(Handle shape, ConstStr255Param name) {
 bool SaveAmongUserShapes() {
     Str255 name;
     NameWithoutMark(gnewname, name);
-    if (!GetFontSetName(name, kNameDialog)) return false;
+    if (!GetFontSetName(name, kSaveShapeDialogID)) return false;
     GetShapesList(kUserShapesGroup, true);
     const SInt16 id = GetUnusedId(gShapesList, kFirstUserShapeID);
     GetShapesList(kUserShapesGroup, false);
@@ -129,7 +127,7 @@ void AskToDeleteSample(DialogPtr dialog, SInt16 sample) {
         SysBeep(1);
         return;
     }
-    MenuRef menu = GetMenu(kDeleteMenu);
+    MenuRef menu = GetMenu(kSavedShapeMenu);
     if (!menu) return;
     Point at;
     GetMouse(&at);
@@ -322,7 +320,7 @@ bool TypeShapePointPosition(Point where) {
     const SInt32 index = FindClosestPoint(spec, &gShapeRect, where, &distance, &side);
     if (index < 0 || distance >= 8) return false;
     const WindowReference saved = GetPortReference();
-    DialogPtr dialog = GetNewDialog(kPointDialog, nullptr, kFirstWindowOfClass);
+    DialogPtr dialog = GetNewDialog(kPointPositionDialogID, nullptr, kFirstWindowOfClass);
     if (!dialog) {
         SysBeep(1);
         return false;
@@ -337,9 +335,9 @@ bool TypeShapePointPosition(Point where) {
         SetPString(p, text);
         SetDialogItemText(dialog, item, p);
     };
-    show(kPointXItem, GetShapeLeftPosition(spec, index, side));
-    show(kPointYItem, GetShapeTopPosition(spec, index, side));
-    SelectDialogItemText(dialog, kPointXItem, 0, 255);
+    show(kPointPositionXItem, GetShapeLeftPosition(spec, index, side));
+    show(kPointPositionYItem, GetShapeTopPosition(spec, index, side));
+    SelectDialogItemText(dialog, kPointPositionXItem, 0, 255);
     ShowWindow(GetDialogWindow(dialog));
     SelectWindow(GetDialogWindow(dialog));
     DrawDialog(dialog);
@@ -353,14 +351,14 @@ bool TypeShapePointPosition(Point where) {
         if (item != kStdOkItemIndex) continue;
         // A value out of range beeps and is selected for typing again; the dialog stays.
         Str255 text;
-        GetDialogItemText(dialog, kPointXItem, text);
+        GetDialogItemText(dialog, kPointPositionXItem, text);
         if (!ReadShapePercent(text, &x)) {
-            SelectDialogItemText(dialog, kPointXItem, 0, 255);
+            SelectDialogItemText(dialog, kPointPositionXItem, 0, 255);
             continue;
         }
-        GetDialogItemText(dialog, kPointYItem, text);
+        GetDialogItemText(dialog, kPointPositionYItem, text);
         if (!ReadShapePercent(text, &y)) {
-            SelectDialogItemText(dialog, kPointYItem, 0, 255);
+            SelectDialogItemText(dialog, kPointPositionYItem, 0, 255);
             continue;
         }
         accepted = true;

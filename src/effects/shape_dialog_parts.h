@@ -1,54 +1,17 @@
-// What the shape dialog's files share: its item numbers, the samples shown, the information text, and the
-// drag in the editing area, which follows the mouse events of one press from down to up.
+// What the shape dialog's files share: the filter's answers beyond its items (which are named in the
+// dialog's item list), the samples shown, the information text, and the drag in the editing area, which
+// follows the mouse events of one press from down to up.
 #pragma once
 
 #include "effects/shape_dialog.h"
 #include "platform/events.h"
 #include "platform/geometry.h"
+#include "resource_names.h"
 
-enum : SInt16 {
-    kShapeOKItem = 1,
-    kShapeCancelItem = 2,
-    kShapeUndoItem = 3,
-    kShapeRevertItem = 4,
-    kShapeSaveItem = 5,
-    kShapeAreaItem = 6,
-    kShapeNameItem = 7,
-    kShapeGroupBackItem = 8,
-    kShapeGroupForwardItem = 9,
-    kShapeSamplesBackItem = 10,
-    kShapeSamplesForwardItem = 11,
-    kShapeFirstSampleItem = 12,
-    kShapeLastSampleItem = 19,
-    kShapeGroupNameItem = 21,
-    kShapeShowCoordsItem = 22,
-    kShapeSelectedOnlyItem = 23,
-    kShapeMirrorSidesItem = 24,
-    kShapeMirrorTopBottomItem = 25,
-    kShapeAlignItem = 26,
-    kShapeRoundItem = 27,
-    kShapeRemoveItem = 28,
-    kShapeFirstMoveItem = 30,
-    kShapeLastMoveItem = 37,
-    kShapeSelectRadio = 38,
-    kShapePushRadio = 39,
-    kShapeFirstObjectItem = 40,
-    kShapeLastObjectItem = 44,
-    kShapeAddPointsItem = 45,
-    kShapeFirstModeItem = 46,
-    kShapeLastModeItem = 48,
-    kShapePreviousPointItem = 50,
-    kShapeNextPointItem = 51,
-    kShapeInfoItem = 52,
-    kShapeFirstSeparatorItem = 53,
-    kShapeLastSeparatorItem = 54,
-    kShapeMirroredMoveItem = 55,
-    kShapeBarItem = 56,
-    kShapeLastItem = 56,
-    // What the filter answers beyond the items: a delete-click on a sample, a double click on a point.
-    kShapeDeleteSampleOffset = 100,
-    kShapeTypedPointItem = 206,
-};
+constexpr SInt16 kShapeLastItem = kShapeBarItem;
+// What the filter answers beyond the items: a delete-click on a sample, a double click on a point.
+constexpr SInt16 kShapeDeleteSampleOffset = 100;
+constexpr SInt16 kShapeTypedPointItem = 206;
 constexpr SInt16 kShapeSampleCount = 8;
 
 // The samples of the group shown, loaded by ChangeSampleShapes.

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr AppPathSlot kShapesFolderSlot = 19;
-constexpr SInt16 kShapeNameDialog = 159;
 
 std::string FileNameOf(const std::string& path) {
     return Utf8ToMacRoman(path.substr(path.rfind('/') + 1));
@@ -111,6 +110,6 @@ OSErr WriteShapeFile(ConstStr255Param typed, const UInt8* spec) {
 
 OSErr SaveShapeByName(StringPtr nameBuffer, const UInt8* spec) {
     if (!spec) return fnfErr;
-    if (!GetFontSetName(nameBuffer, kShapeNameDialog)) return userCanceledErr;
+    if (!GetFontSetName(nameBuffer, kSaveShapeDialogID)) return userCanceledErr;
     return WriteShapeFile(nameBuffer, spec);
 }

@@ -29,15 +29,9 @@
 
 namespace {
 
-constexpr SInt16 kMacroMonitorWindowID = 137;
-// The row states in the program's texts, the buttons' titles among the strip buttons' titles, and the
-// pictures of the auto-pause and inspect buttons, released and pressed.
-constexpr SInt16 kAutoPauseUpPicture = 317, kAutoPauseDownPicture = 318;
-constexpr SInt16 kInspectUpPicture = 323, kInspectDownPicture = 324;
 constexpr SInt16 kBelowList = 32;
 constexpr SInt16 kStripHeight = 16;
 constexpr SInt16 kScrollStrip = 15;
-constexpr MenuItemIndex kMacroMonitorMenuItem = 5;
 
 // Draws with the monitor's port current, shows what was drawn and puts the caller's port back.
 class InMonitorWindow {

@@ -14,6 +14,7 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "shell/shell_globals.h"
 
 #include <algorithm>
@@ -21,23 +22,6 @@
 namespace {
 
 enum : SInt16 { kCmdRecordWindow = 247, kCmdCueLight = 248 };
-
-// The record window's items a macro presses.
-enum : SInt16 {
-    kVideoItem = 6,
-    kAudioItem = 9,
-    kSyncItem = 12,
-    kPauseWithScrollItem = 13,
-    kStopAtClickItem = 19,
-    kCueLightItem = 23,
-    kSizeItem = 28,
-    kRecordItem = 33,
-    kStopItem = 34,
-    kPauseItem = 35,
-    kToStartItem = 37,
-    kRewindItem = 38,
-    kFastForwardItem = 39,
-};
 
 enum : SInt32 {
     kActionOpen = 0,
@@ -90,7 +74,8 @@ void Recording(const MacroSlots& p) {
     const SInt32 step = p.Given(2) ? p.Number(2) : 0;
     if (WindowOpen()) {
         if (step == 0 && p.Given(1)) SetRecordWindowName(NameOf(p));
-        if (step >= 0 && step <= 2) Press(step == 0 ? kRecordItem : step == 1 ? kStopItem : kPauseItem);
+        if (step >= 0 && step <= 2)
+            Press(step == 0 ? kRecordRecordItem : step == 1 ? kRecordStopItem : kRecordPauseItem);
         return;
     }
     if (step == 0 && !gSoundRecordingRunning) {
@@ -111,7 +96,7 @@ void Playback(const MacroSlots& p) {
     const SInt32 step = p.Given(2) ? p.Number(2) : 0;
     if (!WindowOpen()) OpenRecordWindow();
     if (!WindowOpen()) return;
-    if (gSoundRecordingRunning && step >= 3 && step <= 6) return Press(kPauseItem);
+    if (gSoundRecordingRunning && step >= 3 && step <= 6) return Press(kRecordPauseItem);
     switch (step) {
     case 0: {
         const std::string name = NameOf(p);
@@ -119,15 +104,15 @@ void Playback(const MacroSlots& p) {
         return;
     }
     case 1:
-        return Press(kStopItem);
+        return Press(kRecordStopItem);
     case 2:
-        return Press(kPauseItem);
+        return Press(kRecordPauseItem);
     case 3:
-        return Press(kToStartItem);
+        return Press(kRecordToStartItem);
     case 4:
-        return Press(kRewindItem);
+        return Press(kRecordRewindItem);
     case 5:
-        return Press(kFastForwardItem);
+        return Press(kRecordFastForwardItem);
     default:
         return;
     }
@@ -137,11 +122,11 @@ void RecordWindowCommand(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const SInt32 action = p.Number(0);
     static const RecordSwitch kSwitches[] = {
-        {&gDoRecordVideo, kPrefRecordVideo, kVideoItem},
-        {&gDoRecordAudio, kPrefRecordAudio, kAudioItem},
-        {&gRecordSyncWithText, kPrefRecordSyncWithText, kSyncItem},
-        {&gRecordUntilMouseClick, kPrefRecordUntilMouseClick, kStopAtClickItem},
-        {&gRecordPauseWithScroll, kPrefRecordPauseWithScroll, kPauseWithScrollItem},
+        {&gDoRecordVideo, kPrefRecordVideo, kRecordVideoItem},
+        {&gDoRecordAudio, kPrefRecordAudio, kRecordAudioItem},
+        {&gRecordSyncWithText, kPrefRecordSyncWithText, kRecordSyncItem},
+        {&gRecordUntilMouseClick, kPrefRecordUntilMouseClick, kRecordStopAtClickItem},
+        {&gRecordPauseWithScroll, kPrefRecordPauseWithScroll, kRecordPauseWithScrollItem},
     };
     const SInt32 value = p.Given(2) ? p.Number(2) : 0;
     switch (action) {
@@ -167,7 +152,7 @@ void RecordWindowCommand(const MacroSlots& p) {
         const SInt32 size = std::clamp<SInt32>(value, 0, 2);
         // The window's size button steps through the three sizes.
         for (int press = 0; WindowOpen() && gRecordSize != size && press < 3; ++press)
-            Press(kSizeItem);
+            Press(kRecordSizeItem);
         if (gRecordSize != size) Store(gRecordSize, kPrefRecordSize, size);
         return;
     }
@@ -192,7 +177,7 @@ void CueLight(const MacroSlots& p) {
         const bool wanted = p.Number(0) == kMacroToggle ? !current : p.Number(0) != 0;
         if (wanted != current) {
             if (WindowOpen()) {
-                Press(kCueLightItem);
+                Press(kRecordCueLightItem);
             } else {
                 Store(gRecordShowCueLight, kPrefRecordShowCueLight, wanted ? 1 : 0);
                 if (wanted)

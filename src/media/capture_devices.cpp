@@ -84,7 +84,6 @@ void ReadCaptureChoices() {
 }
 
 // The dialogs, one for each kind of device, and their items.
-constexpr SInt16 kCameraChoiceDialog = 240, kMicrophoneChoiceDialog = 241;
 enum : SInt16 { kOkItem = 1, kCancelItem = 2, kDefaultItem = 4, kFirstDeviceItem = 5, kMissingItem = 10 };
 constexpr size_t kDeviceLines = kMissingItem - kFirstDeviceItem;
 

@@ -56,66 +56,15 @@ namespace {
 
 constexpr WindowReference kReference = kRecordWindowReference;
 
-enum : SInt16 {
-    kTranslucentItem = 1,
-    kNameItem = 4,
-    kRecordingsItem = 5,
-    kVideoItem = 6,
-    kVideoSettingsItem = 7,
-    kClearNameItem = 8,
-    kAudioItem = 9,
-    kAudioSettingsItem = 10,
-    kDeleteRecordingItem = 11,
-    kSyncItem = 12,
-    kPauseWithScrollItem = 13,
-    kWithoutHoggingItem = 14,
-    kFoldersItem = 15,
-    kStopAtClickItem = 19,
-    kCueLightItem = 23,
-    kSizeItem = 28,
-    kMicButtonItem = 29,
-    kMicSliderItem = 30,
-    kSpeakerButtonItem = 31,
-    kSpeakerSliderItem = 32,
-    kRecordItem = 33,
-    kStopItem = 34,
-    kPauseItem = 35,
-    kPlayItem = 36,
-    kToStartItem = 37,
-    kRewindItem = 38,
-    kFastForwardItem = 39,
-    kToEndItem = 40,
-    kMonitorTitleItem = 41,
-    kMonitorItem = 42,
-    kElapsedItem = 43,
-    kPositionItem = 44,
-    kLengthItem = 45,
-};
-
-// Texts of 'STR#' 196.
-enum : SInt16 {
-    kMonitorText = 1,
-    kMonitorRecordingText = 2,
-    kRateTexts = 8,
-    kFoldersText = 14,
-    kSettingsTitleText = 15,
-    kTranslucentText = 16,
-    kHideText = 17,
-};
-
-enum : SInt16 { kSettingsPanelItem = 2 };
-// The picture buttons: the size's three states, the levels of the microphone (0-3) and the speaker (0-6),
-// and the transport's up and down pictures, two to a button from record to the end.
-constexpr SInt16 kFirstSizePicture = 486, kFirstMicPicture = 489, kFirstSpeakerPicture = 493,
-                 kFirstTransportPicture = 500;
-// The item menu of a control-click, and the line of each item saying what it does.
-constexpr SInt16 kRecordContextMenu = 548, kRecordItemHelp = 149;
 // Timer ticks within which a second click on the translucency button hides the window.
 constexpr SInt32 kTranslucentWaitTicks = 30;
 // Space kept under the lowest item when the window is fitted to its panels.
 constexpr SInt16 kBottomMargin = 6;
 
-constexpr SInt16 kPositionItems[] = {16, 17, 18, 20, 21, 22, 24, 25, 26};
+constexpr SInt16 kPositionItems[] = {
+    kRecordTopLeftPlaceItem,    kRecordTopPlaceItem,    kRecordTopRightPlaceItem,
+    kRecordLeftPlaceItem,       kRecordCentrePlaceItem, kRecordRightPlaceItem,
+    kRecordBottomLeftPlaceItem, kRecordBottomPlaceItem, kRecordBottomRightPlaceItem};
 constexpr UInt16 kGrey = 52000;
 
 // The last whole second shown while recording or playing, so that the texts are drawn only on a change.
@@ -154,13 +103,15 @@ std::string MoviesFolder() {
 std::string NameField() {
     char buffer[255];
     SInt32 length = SInt32(sizeof buffer), total = 0;
-    if (GetMyControlEditText(kReference, gRecordDialog, kNameItem, 0, 255, buffer, &length, &total) != noErr)
+    if (GetMyControlEditText(kReference, gRecordDialog, kRecordNameItem, 0, 255, buffer, &length, &total) !=
+        noErr)
         return {};
     return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, 255)));
 }
 
 void SetNameField(const std::string& name) {
-    SetMyControlEditText(kReference, gRecordDialog, kNameItem, name.data(), SInt32(name.size()), kMyEditText);
+    SetMyControlEditText(kReference, gRecordDialog, kRecordNameItem, name.data(), SInt32(name.size()),
+                         kMyEditText);
 }
 
 // A setting of the window: its global, its preference field, and the preferences marked changed.
@@ -182,7 +133,7 @@ void ShowPictures(SInt16 item, SInt32 value, SInt32 maximum, SInt32 minimum) {
 }
 
 void ShowSize() {
-    ShowPictures(kSizeItem, kFirstSizePicture, 3, std::clamp<SInt32>(gRecordSize, 0, 2));
+    ShowPictures(kRecordSizeItem, kRecordFirstSizePicture, 3, std::clamp<SInt32>(gRecordSize, 0, 2));
 }
 
 // The button shows the volume's level, and pressed the level a release goes to; the slider the volume.
@@ -202,10 +153,10 @@ void ApplySpeakerVolume() {
 }
 
 void SetMonitorTitle() {
-    std::string title = Text(gSoundRecordingRunning ? kMonitorRecordingText : kMonitorText);
+    std::string title = Text(gSoundRecordingRunning ? kRecordMonitorRecordingText : kRecordMonitorText);
     if (!gSoundRecordingRunning && myRecordMovie)
-        title += " " + Text(SInt16(kRateTexts + RateWordItem(myRecordMovieRate) - 144));
-    Title(kMonitorTitleItem, title);
+        title += " " + Text(SInt16(kRecordRateTexts + RateWordItem(myRecordMovieRate) - 144));
+    Title(kRecordMonitorTitleItem, title);
 }
 
 void ShowTime(SInt16 item, UInt32 seconds) {
@@ -223,7 +174,7 @@ void DisposeRecordMovie() {
 
 Rect MonitorBox() {
     Rect box{};
-    GetMyControlRect(gRecordDialog, kMonitorItem, &box, true);
+    GetMyControlRect(gRecordDialog, kRecordMonitorItem, &box, true);
     return box;
 }
 
@@ -239,8 +190,8 @@ bool LoadRecording(const std::string& name) {
     myRecordMovieRate = kNormalRate;
     myRecordMoviePaused = true;
     ApplySpeakerVolume();
-    ShowTime(kLengthItem, UInt32(std::max<SInt32>(0, GetMediaDuration(movie)) / kMediaTimeScale));
-    ShowTime(kElapsedItem, 0);
+    ShowTime(kRecordLengthItem, UInt32(std::max<SInt32>(0, GetMediaDuration(movie)) / kMediaTimeScale));
+    ShowTime(kRecordElapsedItem, 0);
     SetMonitorTitle();
     return true;
 }
@@ -250,14 +201,14 @@ void PlayRecording() {
     if (IsMovieDone(myRecordMovie)) SetMovieTimeValue(myRecordMovie, 0);
     StartMovie(myRecordMovie);
     myRecordMoviePaused = false;
-    Radio(kPlayItem);
+    Radio(kRecordPlayItem);
 }
 
 void PauseRecording() {
     if (!myRecordMovie) return;
     StopMovie(myRecordMovie);
     myRecordMoviePaused = true;
-    Radio(kPauseItem);
+    Radio(kRecordPauseItem);
 }
 
 // The recording stopped where its rate took it: at its start going backward, else at its end.
@@ -297,19 +248,19 @@ std::vector<std::string> RecordingNames() {
 // With neither sound nor video chosen the camera is only watched, for the light trigger.
 void StartWatchingTheLight() {
     if (StartLightTrigger(MonitorBox()))
-        Radio(kRecordItem);
+        Radio(kRecordRecordItem);
     else
-        Radio(kStopItem);
+        Radio(kRecordStopItem);
 }
 
 void StartRecording() {
-    Radio(kRecordItem);
+    Radio(kRecordRecordItem);
     DisposeRecordMovie();
     if (!gDoRecordVideo && !gDoRecordAudio) return StartWatchingTheLight();
     const std::string name = RecordFileName(NameField());
     if (!RecordNameIsSafe(name)) {
         DoErrorMessageText("A recording's name cannot hold \"/\" or \"..\".");
-        Radio(kStopItem);
+        Radio(kRecordStopItem);
         return;
     }
     // Without a chosen folder a recording goes into the user's own movies folder, made when missing.
@@ -320,7 +271,7 @@ void StartRecording() {
     // Another recording of the name is replaced only when the operator says so.
     if (FileExists(path)) {
         if (!Confirm(kReplaceRecordingDialog, name)) {
-            Radio(kStopItem);
+            Radio(kRecordStopItem);
             return;
         }
         DeleteFile(path);
@@ -329,19 +280,19 @@ void StartRecording() {
     myRecordSndPaused = false;
     if (StartRecordSnd(name, folder, gDoRecordVideo != 0, gDoRecordAudio != 0) != noErr ||
         !gSoundRecordingRunning) {
-        Radio(kStopItem);
+        Radio(kRecordStopItem);
         return;
     }
     shownSecond = UINT32_MAX;
     if ((gRecordPauseWithScroll && IsPaused()) || (gRecordSyncWithText && gScrollOn != kScrollOn)) {
         PauseRecordSnd(true);
-        Check(kPauseItem, true);
+        Check(kRecordPauseItem, true);
     }
     SetMonitorTitle();
 }
 
 void StopRecording() {
-    Radio(kStopItem);
+    Radio(kRecordStopItem);
     StopLightTrigger();
     if (gSoundRecordingRunning) {
         StopRecordSnd();
@@ -354,9 +305,9 @@ void TogglePause() {
     if (gSoundRecordingRunning) {
         PauseRecordSnd(!myRecordSndPaused);
         if (myRecordSndPaused)
-            Radio(kPauseItem);
+            Radio(kRecordPauseItem);
         else
-            Radio(kRecordItem);
+            Radio(kRecordRecordItem);
         if (!myRecordSndPaused && myCueLightWindow) BringToFront(myCueLightWindow);
         return;
     }
@@ -369,30 +320,30 @@ void TogglePause() {
 
 void Transport(SInt16 item) {
     if (gSoundRecordingRunning) {
-        Radio(myRecordSndPaused ? kPauseItem : kRecordItem);
+        Radio(myRecordSndPaused ? kRecordPauseItem : kRecordRecordItem);
         return;
     }
-    if (item == kPlayItem && !myRecordMovie) {
-        if (!LoadRecording(RecordFileName(NameField()))) return Radio(kStopItem);
+    if (item == kRecordPlayItem && !myRecordMovie) {
+        if (!LoadRecording(RecordFileName(NameField()))) return Radio(kRecordStopItem);
         PlayRecording();
         return;
     }
     if (!myRecordMovie) return;
     switch (item) {
-    case kPlayItem:
+    case kRecordPlayItem:
         myRecordMovieRate = kNormalRate;
         PlayRecording();
         break;
-    case kToStartItem:
+    case kRecordToStartItem:
         SetMovieTimeValue(myRecordMovie, 0);
         break;
-    case kToEndItem:
+    case kRecordToEndItem:
         GoToEndOfMovie(myRecordMovie);
         break;
-    case kRewindItem:
+    case kRecordRewindItem:
         myRecordMovieRate = NextRewindRate(myRecordMovieRate);
         break;
-    case kFastForwardItem:
+    case kRecordFastForwardItem:
         myRecordMovieRate = NextFastForwardRate(myRecordMovieRate);
         break;
     default:
@@ -400,10 +351,10 @@ void Transport(SInt16 item) {
     }
     // The players play forward at normal speed only; the rate chosen is shown and decides where a
     // finished recording stops.
-    Radio(myRecordMoviePaused               ? kPauseItem
-          : myRecordMovieRate > kNormalRate ? kFastForwardItem
-          : myRecordMovieRate < 0           ? kRewindItem
-                                            : kPlayItem);
+    Radio(myRecordMoviePaused               ? kRecordPauseItem
+          : myRecordMovieRate > kNormalRate ? kRecordFastForwardItem
+          : myRecordMovieRate < 0           ? kRecordRewindItem
+                                            : kRecordPlayItem);
     SetMonitorTitle();
 }
 
@@ -412,14 +363,14 @@ void ChooseRecording() {
     if (CreateNewMenu(kRecordWindowID, 0, &menu) != noErr || !menu) return;
     FillRecordingsMenu(menu);
     Rect box{};
-    GetMyControlRect(gRecordDialog, kRecordingsItem, &box, true);
+    GetMyControlRect(gRecordDialog, kRecordRecordingsItem, &box, true);
     SInt16 choice = 0;
     if (CountMenuItems(menu) > 0 && TrackWindowPopup(myRecordWindow, &box, 0, &choice, menu) && choice > 0) {
         Str255 text;
         GetMenuItemText(menu, MenuItemIndex(choice), text);
         const std::string name(PStringView(text));
         SetNameField(name);
-        if (LoadRecording(name)) Radio(kPauseItem);
+        if (LoadRecording(name)) Radio(kRecordPauseItem);
     }
     DisposeMenu(menu);
 }
@@ -455,8 +406,8 @@ void ChooseFolders() {
 void ToggleTranslucency() {
     if (gRecordTranslucentWait > 0) {
         gRecordTranslucentWait = 0;
-        Title(kTranslucentItem, Text(kTranslucentText));
-        Check(kTranslucentItem, gRecordTranslucentValue);
+        Title(kRecordTranslucentItem, Text(kRecordTranslucentText));
+        Check(kRecordTranslucentItem, gRecordTranslucentValue);
         HideWindow(myRecordWindow);
         gRecordWindowHidden = true;
         return;
@@ -464,11 +415,11 @@ void ToggleTranslucency() {
     gRecordTranslucentValue = !gRecordTranslucentValue;
     SetWindowAlpha(myRecordWindow, gRecordTranslucentValue ? 0.5f : 1.0f);
     if (!gRecordTranslucentValue) {
-        Check(kTranslucentItem, false);
+        Check(kRecordTranslucentItem, false);
         return;
     }
-    Title(kTranslucentItem, Text(kHideText));
-    Check(kTranslucentItem, false);
+    Title(kRecordTranslucentItem, Text(kRecordHideText));
+    Check(kRecordTranslucentItem, false);
     gRecordTranslucentWait = kTranslucentWaitTicks;
 }
 
@@ -483,26 +434,26 @@ void SetVolumeFromSlider(SInt16 slider, SInt32& volume, PrefShort field) {
 // The settings panel holds items 3-32 and the monitor panel 42-45; the transport hangs under the settings
 // and the monitor under the transport, so that closing a panel pulls up what follows it.
 void SetUpPanels() {
-    const std::pair<SInt16, SInt16> panels[] = {{kSettingsPanelItem, kSettingsTitleText},
-                                                {kMonitorTitleItem, kMonitorText}};
+    const std::pair<SInt16, SInt16> panels[] = {{kRecordSettingsPanelItem, kRecordSettingsTitleText},
+                                                {kRecordMonitorTitleItem, kRecordMonitorText}};
     for (const auto& [panel, title] : panels) {
         SetMyControlKind(kReference, gRecordDialog, panel, kMyContainer, 0);
         if (MyControlItem* record = Item(panel)) record->flags |= kMyFlagExpanded;
         Title(panel, Text(title));
     }
-    for (SInt16 item = 3; item < kRecordItem; ++item)
-        SetMyControlContainer(kReference, gRecordDialog, item, kSettingsPanelItem, 0, false);
-    for (SInt16 item = kMonitorItem; item <= kLengthItem; ++item)
-        SetMyControlContainer(kReference, gRecordDialog, item, kMonitorTitleItem, 0, false);
+    for (SInt16 item = kRecordSettingsPanelItem + 1; item < kRecordRecordItem; ++item)
+        SetMyControlContainer(kReference, gRecordDialog, item, kRecordSettingsPanelItem, 0, false);
+    for (SInt16 item = kRecordMonitorItem; item <= kRecordLengthItem; ++item)
+        SetMyControlContainer(kReference, gRecordDialog, item, kRecordMonitorTitleItem, 0, false);
     const auto hang = [](SInt16 item, SInt16 above) {
         if (MyControlItem* record = Item(item)) record->itemAbove = above;
     };
-    for (SInt16 item = kRecordItem; item <= kToEndItem; ++item)
-        hang(item, kSettingsPanelItem);
-    hang(kMonitorTitleItem, kRecordItem);
-    hang(kMonitorItem, kRecordItem);
-    for (SInt16 item = kElapsedItem; item <= kLengthItem; ++item)
-        hang(item, kMonitorItem);
+    for (SInt16 item = kRecordRecordItem; item <= kRecordToEndItem; ++item)
+        hang(item, kRecordSettingsPanelItem);
+    hang(kRecordMonitorTitleItem, kRecordRecordItem);
+    hang(kRecordMonitorItem, kRecordRecordItem);
+    for (SInt16 item = kRecordElapsedItem; item <= kRecordLengthItem; ++item)
+        hang(item, kRecordMonitorItem);
 }
 
 // The first enabled item under the point, members of a closed panel left out; 0 when none.
@@ -572,9 +523,9 @@ void LightTriggerStep() {
     if (light < 0) return;
     ShowLightTriggerPicture(GetWindowPort(myRecordWindow), MonitorBox());
     SInt32 track = 0;
-    TrackLength(kPositionItem, &track);
+    TrackLength(kRecordPositionItem, &track);
     const SInt32 value = light * track / 100, maximum = track, minimum = 0;
-    ExternalSetMyControlValues(kReference, gRecordDialog, kPositionItem, &value, &maximum, &minimum);
+    ExternalSetMyControlValues(kReference, gRecordDialog, kRecordPositionItem, &value, &maximum, &minimum);
     // The folder is read only when the trigger may fire.
     if (light <= gLightThreshold || TickCount() <= gLastLightThresholdTick) return;
     const std::vector<std::string> names = RecordingNames();
@@ -645,19 +596,19 @@ void RecordWindowBiggerSmaller() {
 void ExecuteRecordFreeWheeling() {
     if (gRecordTranslucentWait <= 0 || !gRecordDialog) return;
     if (--gRecordTranslucentWait > 0) return;
-    Title(kTranslucentItem, Text(kTranslucentText));
-    Check(kTranslucentItem, gRecordTranslucentValue);
+    Title(kRecordTranslucentItem, Text(kRecordTranslucentText));
+    Check(kRecordTranslucentItem, gRecordTranslucentValue);
 }
 
 void ConsistifyMicVolume() {
     if (!gRecordDialog) return;
-    ShowVolume(kMicButtonItem, kMicSliderItem, gMicVolume, kFirstMicPicture, MicLevel(gMicVolume),
-               MicLevel(NextMicVolume(gMicVolume)));
+    ShowVolume(kRecordMicButtonItem, kRecordMicSliderItem, gMicVolume, kRecordFirstMicPicture,
+               MicLevel(gMicVolume), MicLevel(NextMicVolume(gMicVolume)));
 }
 
 void ConsistifySpeakerVolume() {
     if (!gRecordDialog) return;
-    ShowVolume(kSpeakerButtonItem, kSpeakerSliderItem, gSpeakerVolume, kFirstSpeakerPicture,
+    ShowVolume(kRecordSpeakerButtonItem, kRecordSpeakerSliderItem, gSpeakerVolume, kRecordFirstSpeakerPicture,
                SpeakerLevel(gSpeakerVolume), SpeakerLevel(NextSpeakerVolume(gSpeakerVolume)));
 }
 
@@ -665,7 +616,7 @@ void ConsistifyCueLightPosition() {
     if (gRecordDialog) {
         const bool on = gRecordShowCueLight != 0;
         // With the cue light on, the folders button gives its place to the nine positions.
-        MyHideControl(kReference, gRecordDialog, kFoldersItem, on);
+        MyHideControl(kReference, gRecordDialog, kRecordFoldersItem, on);
         const RGBColor light = GetPref(gThePreferences, kPrefCueLightColor);
         for (SInt16 position = 0; position < 9; ++position) {
             const SInt16 item = kPositionItems[position];
@@ -712,7 +663,7 @@ void OpenCueLightWindow() {
 
 void TurnCueLightOff() {
     Store(gRecordShowCueLight, kPrefRecordShowCueLight, 0);
-    if (gRecordDialog) Check(kCueLightItem, false);
+    if (gRecordDialog) Check(kRecordCueLightItem, false);
     CloseCueLightWindow();
     if (gRecordDialog) {
         ConsistifyCueLightPosition();
@@ -762,44 +713,45 @@ void OpenRecordWindow() {
 
 void InitializeRecordButtons() {
     if (!gRecordDialog) return;
-    SetMyControlKind(kReference, gRecordDialog, kNameItem, kMyEditText, 0);
+    SetMyControlKind(kReference, gRecordDialog, kRecordNameItem, kMyEditText, 0);
     for (SInt16 item : kPositionItems)
         SetMyControlKind(kReference, gRecordDialog, item, kMyColorSwatch, 0);
-    for (SInt16 item : {kMicSliderItem, kSpeakerSliderItem})
+    for (SInt16 item : {kRecordMicSliderItem, kRecordSpeakerSliderItem})
         SetMyControlKind(kReference, gRecordDialog, item, kMySlider, 2);
-    SetMyControlKind(kReference, gRecordDialog, kPositionItem, kMySlider, 1);
-    SetMyControlKind(kReference, gRecordDialog, kSizeItem, kMyMultiStatePicture, 0);
-    for (SInt16 item : {kMicButtonItem, kSpeakerButtonItem})
+    SetMyControlKind(kReference, gRecordDialog, kRecordPositionItem, kMySlider, 1);
+    SetMyControlKind(kReference, gRecordDialog, kRecordSizeItem, kMyMultiStatePicture, 0);
+    for (SInt16 item : {kRecordMicButtonItem, kRecordSpeakerButtonItem})
         SetMyControlKind(kReference, gRecordDialog, item, kMyPictureCheckBox, 0);
-    for (SInt16 item = kRecordItem; item <= kToEndItem; ++item) {
+    for (SInt16 item = kRecordRecordItem; item <= kRecordToEndItem; ++item) {
         SetMyControlKind(kReference, gRecordDialog, item, kMyPictureRadio, 0);
-        const SInt16 up = SInt16(kFirstTransportPicture + 2 * (item - kRecordItem));
+        const SInt16 up = SInt16(kRecordFirstTransportPicture + 2 * (item - kRecordRecordItem));
         if (MyControlItem* record = Item(item)) {
             SetMyControlRadioid(kReference, record, 1);
             record->value = up;
             record->maximum = up + 1;
         }
     }
-    Title(kFoldersItem, Text(kFoldersText));
+    Title(kRecordFoldersItem, Text(kRecordFoldersText));
     SetUpPanels();
     RecordWindowSetValues();
 }
 
 void RecordWindowSetValues() {
     if (!gRecordDialog) return;
-    Check(kTranslucentItem, gRecordTranslucentValue);
+    Check(kRecordTranslucentItem, gRecordTranslucentValue);
     SetNameField({});
-    const std::pair<SInt16, SInt32> checks[] = {{kVideoItem, gDoRecordVideo},
-                                                {kAudioItem, gDoRecordAudio},
-                                                {kSyncItem, gRecordSyncWithText},
-                                                {kPauseWithScrollItem, gRecordPauseWithScroll},
-                                                {kWithoutHoggingItem, gRecordWithoutHogging},
-                                                {kStopAtClickItem, gRecordUntilMouseClick},
-                                                {kCueLightItem, gRecordShowCueLight}};
+    const std::pair<SInt16, SInt32> checks[] = {{kRecordVideoItem, gDoRecordVideo},
+                                                {kRecordAudioItem, gDoRecordAudio},
+                                                {kRecordSyncItem, gRecordSyncWithText},
+                                                {kRecordPauseWithScrollItem, gRecordPauseWithScroll},
+                                                {kRecordWithoutHoggingItem, gRecordWithoutHogging},
+                                                {kRecordStopAtClickItem, gRecordUntilMouseClick},
+                                                {kRecordCueLightItem, gRecordShowCueLight}};
     for (const auto& [item, value] : checks)
         Check(item, value != 0);
     ShowSize();
-    Radio(gSoundRecordingRunning ? (myRecordSndPaused ? kPauseItem : kRecordItem) : kStopItem);
+    Radio(gSoundRecordingRunning ? (myRecordSndPaused ? kRecordPauseItem : kRecordRecordItem)
+                                 : kRecordStopItem);
     SetMonitorTitle();
     ConsistifyCueLightPosition();
     ConsistifyMicVolume();
@@ -829,62 +781,62 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
     }
     ++dialog->lockCount;
     switch (item) {
-    case kTranslucentItem:
+    case kRecordTranslucentItem:
         ToggleTranslucency();
         break;
-    case kSettingsPanelItem:
-    case kMonitorTitleItem:
+    case kRecordSettingsPanelItem:
+    case kRecordMonitorTitleItem:
         DoMyExpand(kReference, gRecordDialog, item);
         // Opening the settings shows all their members; the cue light's places show only with the light.
-        if (item == kSettingsPanelItem) ConsistifyCueLightPosition();
+        if (item == kRecordSettingsPanelItem) ConsistifyCueLightPosition();
         RecordWindowBiggerSmaller();
         break;
-    case kRecordingsItem:
+    case kRecordRecordingsItem:
         ChooseRecording();
         break;
-    case kVideoItem:
+    case kRecordVideoItem:
         Store(gDoRecordVideo, kPrefRecordVideo, !gDoRecordVideo);
         Check(item, gDoRecordVideo);
         break;
-    case kAudioItem:
+    case kRecordAudioItem:
         Store(gDoRecordAudio, kPrefRecordAudio, !gDoRecordAudio);
         Check(item, gDoRecordAudio);
         break;
-    case kSyncItem:
+    case kRecordSyncItem:
         Store(gRecordSyncWithText, kPrefRecordSyncWithText, !gRecordSyncWithText);
         Check(item, gRecordSyncWithText);
         break;
-    case kPauseWithScrollItem:
+    case kRecordPauseWithScrollItem:
         Store(gRecordPauseWithScroll, kPrefRecordPauseWithScroll, !gRecordPauseWithScroll);
         Check(item, gRecordPauseWithScroll);
         break;
-    case kWithoutHoggingItem:
+    case kRecordWithoutHoggingItem:
         Store(gRecordWithoutHogging, kPrefRecordWithoutHogging, !gRecordWithoutHogging);
         Check(item, gRecordWithoutHogging);
         break;
-    case kStopAtClickItem:
+    case kRecordStopAtClickItem:
         Store(gRecordUntilMouseClick, kPrefRecordUntilMouseClick, !gRecordUntilMouseClick);
         Check(item, gRecordUntilMouseClick);
         break;
-    case kVideoSettingsItem:
-    case kAudioSettingsItem:
+    case kRecordVideoSettingsItem:
+    case kRecordAudioSettingsItem:
         // The devices are not changed under a running recording: it ends first.
         if (gSoundRecordingRunning) StopRecording();
-        if (item == kVideoSettingsItem)
+        if (item == kRecordVideoSettingsItem)
             VideoRecordSettings();
         else
             AudioRecordsettings();
         break;
-    case kClearNameItem:
+    case kRecordClearNameItem:
         SetNameField({});
         break;
-    case kDeleteRecordingItem:
+    case kRecordDeleteItem:
         DeleteNamedRecording();
         break;
-    case kFoldersItem:
+    case kRecordFoldersItem:
         ChooseFolders();
         break;
-    case kCueLightItem:
+    case kRecordCueLightItem:
         Store(gRecordShowCueLight, kPrefRecordShowCueLight, !gRecordShowCueLight);
         Check(item, gRecordShowCueLight);
         if (gRecordShowCueLight)
@@ -894,43 +846,43 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
         ConsistifyCueLightPosition();
         UpdateMyDialogWindow(kReference, gRecordDialog, 0);
         break;
-    case kSizeItem:
+    case kRecordSizeItem:
         Store(gRecordSize, kPrefRecordSize, (std::clamp<SInt32>(gRecordSize, 0, 2) + 1) % 3);
         ShowSize();
         break;
-    case kMicButtonItem:
+    case kRecordMicButtonItem:
         Store(gMicVolume, kPrefMicVolume, NextMicVolume(gMicVolume));
         ConsistifyMicVolume();
         break;
-    case kSpeakerButtonItem:
+    case kRecordSpeakerButtonItem:
         Store(gSpeakerVolume, kPrefSpeakerVolume, NextSpeakerVolume(gSpeakerVolume));
         ConsistifySpeakerVolume();
         ApplySpeakerVolume();
         break;
-    case kMicSliderItem:
+    case kRecordMicSliderItem:
         SetVolumeFromSlider(item, gMicVolume, kPrefMicVolume);
         break;
-    case kSpeakerSliderItem:
+    case kRecordSpeakerSliderItem:
         SetVolumeFromSlider(item, gSpeakerVolume, kPrefSpeakerVolume);
         ApplySpeakerVolume();
         break;
-    case kRecordItem:
+    case kRecordRecordItem:
         StartRecording();
         break;
-    case kStopItem:
+    case kRecordStopItem:
         StopRecording();
         break;
-    case kPauseItem:
+    case kRecordPauseItem:
         TogglePause();
         break;
-    case kPlayItem:
-    case kToStartItem:
-    case kRewindItem:
-    case kFastForwardItem:
-    case kToEndItem:
+    case kRecordPlayItem:
+    case kRecordToStartItem:
+    case kRecordRewindItem:
+    case kRecordFastForwardItem:
+    case kRecordToEndItem:
         Transport(item);
         break;
-    case kPositionItem:
+    case kRecordPositionItem:
         if (MyControlItem* record = Item(item); record && !myRecordMovie) {
             SInt32 track = 0;
             TrackLength(item, &track);
@@ -950,7 +902,8 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
         }
         break;
     default:
-        if (item >= 16 && item <= 26 && item != kStopAtClickItem && item != kCueLightItem) {
+        if (item >= kRecordTopLeftPlaceItem && item <= kRecordBottomRightPlaceItem &&
+            item != kRecordStopAtClickItem && item != kRecordCueLightItem) {
             const auto at = std::find(std::begin(kPositionItems), std::end(kPositionItems), item);
             if (at != std::end(kPositionItems)) {
                 const SInt32 position = SInt32(at - std::begin(kPositionItems));
@@ -974,40 +927,40 @@ void RecordWindowTick() {
         const UInt32 second = RecordElapsedTicks() / 60;
         if (second == shownSecond) return;
         shownSecond = second;
-        ShowTime(kElapsedItem, second);
-        ShowTime(kLengthItem,
+        ShowTime(kRecordElapsedItem, second);
+        ShowTime(kRecordLengthItem,
                  gScrollOn == kScrollOn ? UInt32(std::max<SInt32>(0, GetScrollTicksLeft(0))) / 60 : 0);
         return;
     }
     if (!myRecordMovie || myRecordMoviePaused) return;
     MoviesTask(myRecordMovie, GetWindowPort(myRecordWindow));
     if (IsMovieDone(myRecordMovie)) {
-        MouseInRecordWindow(nullptr, gRecordDialog, Point{}, kStopItem);
+        MouseInRecordWindow(nullptr, gRecordDialog, Point{}, kRecordStopItem);
         return;
     }
     const SInt64 time = std::max<SInt32>(0, GetMediaTime(myRecordMovie));
     const UInt32 second = UInt32(time / kMediaTimeScale);
     if (second == shownSecond) return;
     shownSecond = second;
-    ShowTime(kElapsedItem, second);
+    ShowTime(kRecordElapsedItem, second);
     SInt32 track = 0;
-    TrackLength(kPositionItem, &track);
+    TrackLength(kRecordPositionItem, &track);
     const SInt64 duration = std::max<SInt32>(1, GetMediaDuration(myRecordMovie));
     const SInt32 value = SInt32(std::clamp<SInt64>(time * track / duration, 0, track));
     const SInt32 maximum = track, minimum = 0;
-    ExternalSetMyControlValues(kReference, gRecordDialog, kPositionItem, &value, &maximum, &minimum);
+    ExternalSetMyControlValues(kReference, gRecordDialog, kRecordPositionItem, &value, &maximum, &minimum);
 }
 
 void RecordingFollowsScroll(bool paused) {
     if (!gSoundRecordingRunning || (!gRecordPauseWithScroll && !gRecordSyncWithText)) return;
     if (paused == myRecordSndPaused) return;
     PauseRecordSnd(paused);
-    if (gRecordDialog) Radio(paused ? kPauseItem : kRecordItem);
+    if (gRecordDialog) Radio(paused ? kRecordPauseItem : kRecordRecordItem);
 }
 
 void RecordingMustStop() {
     if (myRecordWindow && gRecordDialog)
-        MouseInRecordWindow(nullptr, gRecordDialog, Point{}, kStopItem);
+        MouseInRecordWindow(nullptr, gRecordDialog, Point{}, kRecordStopItem);
     else
         FinishRecording();
 }

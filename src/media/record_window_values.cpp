@@ -2,6 +2,8 @@
 // place.
 #include "media/record_window_values.h"
 
+#include "resource_names.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -79,5 +81,5 @@ Point CueLightPlace(const Rect& prompter, SInt16 position) {
 }
 
 SInt16 CueLightPositionItem(SInt16 position) {
-    return SInt16(position + 16 + position / 3);
+    return SInt16(kRecordTopLeftPlaceItem + position + position / 3);
 }

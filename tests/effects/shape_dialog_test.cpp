@@ -96,7 +96,7 @@ TEST_F(ShapeDialog, SavingTwiceUnderOneNameAddsTwoShapesAndDeletingRemovesOne) {
                                                    // The name dialog in front.
                                                    if (GetWRefCon(GetDialogWindow(d)) == kShapeDialogID)
                                                        return false;
-                                                   TypeInto(d, 5, name);
+                                                   TypeInto(d, kSaveShapeNameItem, name);
                                                    PressDialogItem(d, 1);
                                                    return true;
                                                }};
@@ -198,14 +198,14 @@ TEST_F(ShapeDialog, ATypedPositionOutOfRangeKeepsTheDialogOpen) {
     int shown = 0;
     DialogPlayer player({[&](DialogPtr d) {
                              ++shown;
-                             TypeInto(d, 5, "100.001");
+                             TypeInto(d, kPointPositionXItem, "100.001");
                              PressDialogItem(d, 1);
                              return true;
                          },
                          [&](DialogPtr d) {
                              // Still the same dialog: type a good value this time.
-                             TypeInto(d, 5, "20");
-                             TypeInto(d, 6, "45");
+                             TypeInto(d, kPointPositionXItem, "20");
+                             TypeInto(d, kPointPositionYItem, "45");
                              PressDialogItem(d, 1);
                              return true;
                          }});

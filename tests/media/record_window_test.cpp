@@ -22,6 +22,7 @@
 #include "platform/resources.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 #include "scroll/pause.h"
 #include "support/dialog_player.h"
 #include "support/temp_dir.h"
@@ -35,8 +36,6 @@
 #include <vector>
 
 namespace {
-
-constexpr SInt16 kName = 4, kRecord = 33, kStop = 34, kPause = 35;
 
 class RecordWindow : public ::testing::Test {
   protected:
@@ -62,8 +61,8 @@ class RecordWindow : public ::testing::Test {
     }
     static void Press(SInt16 item) { MouseInRecordWindow(nullptr, gRecordDialog, Point{}, item); }
     static void Name(const std::string& name) {
-        SetMyControlEditText(kRecordWindowReference, gRecordDialog, kName, name.data(), SInt32(name.size()),
-                             kMyEditText);
+        SetMyControlEditText(kRecordWindowReference, gRecordDialog, kRecordNameItem, name.data(),
+                             SInt32(name.size()), kMyEditText);
     }
     static bool Checked(SInt16 item) { return GetMyControlChecked(ControlFromItemNum(gRecordDialog, item)); }
     static void Pass(UInt64 microseconds) {
@@ -78,22 +77,22 @@ class RecordWindow : public ::testing::Test {
 
 TEST_F(RecordWindow, RecordPauseAndStopFromTheButtons) {
     Name("");
-    Press(kRecord);
+    Press(kRecordRecordItem);
     ASSERT_TRUE(gSoundRecordingRunning);
     EXPECT_TRUE(std::filesystem::exists(movies.File("untitled.mov")));
-    EXPECT_TRUE(Checked(kRecord));
+    EXPECT_TRUE(Checked(kRecordRecordItem));
     Pass(2000000);
-    Press(kPause);
+    Press(kRecordPauseItem);
     EXPECT_TRUE(myRecordSndPaused);
-    EXPECT_TRUE(Checked(kPause));
+    EXPECT_TRUE(Checked(kRecordPauseItem));
     Pass(5000000);
-    Press(kPause);
+    Press(kRecordPauseItem);
     EXPECT_FALSE(myRecordSndPaused);
     Pass(1000000);
     EXPECT_NEAR(double(RecordElapsedTicks()), 180.0, 1.0);
-    Press(kStop);
+    Press(kRecordStopItem);
     EXPECT_FALSE(gSoundRecordingRunning);
-    EXPECT_TRUE(Checked(kStop));
+    EXPECT_TRUE(Checked(kRecordStopItem));
     EXPECT_EQ(CountFakeCaptures(), 0);
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
@@ -101,11 +100,11 @@ TEST_F(RecordWindow, RecordPauseAndStopFromTheButtons) {
 TEST_F(RecordWindow, TheRecordersLimitPressesStop) {
     SetFakeCaptureLimit(1000000);
     Name("limit");
-    Press(kRecord);
+    Press(kRecordRecordItem);
     ASSERT_TRUE(gSoundRecordingRunning);
     Pass(1500000);
     EXPECT_FALSE(gSoundRecordingRunning);
-    EXPECT_TRUE(Checked(kStop));
+    EXPECT_TRUE(Checked(kRecordStopItem));
     EXPECT_TRUE(std::filesystem::exists(movies.File("limit.mov")));
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
@@ -115,7 +114,7 @@ TEST_F(RecordWindow, NamesLeavingTheMoviesFolderAreRefused) {
         SCOPED_TRACE(name);
         ClearRecordedErrorMessages();
         Name(name);
-        Press(kRecord);
+        Press(kRecordRecordItem);
         EXPECT_FALSE(gSoundRecordingRunning);
         EXPECT_EQ(RecordedErrorMessages().size(), 1u);
         EXPECT_EQ(CountFakeCaptures(), 0);
@@ -131,14 +130,14 @@ TEST_F(RecordWindow, AnExistingRecordingIsReplacedOnlyWhenConfirmed) {
             PressDialogItem(d, answer);
             return true;
         }});
-        Press(kRecord);
+        Press(kRecordRecordItem);
         EXPECT_TRUE(player.Finished());
         EXPECT_EQ(gSoundRecordingRunning, answer == 1);
         if (answer == 2) {
             EXPECT_EQ(std::filesystem::file_size(movies.File("take.mov")), 7u);
         }
     }
-    Press(kStop);
+    Press(kRecordStopItem);
     EXPECT_NE(std::filesystem::file_size(movies.File("take.mov")), 7u);
 }
 
@@ -147,21 +146,21 @@ TEST_F(RecordWindow, PausingWithTheScrollOnlyWhenSetTo) {
         SCOPED_TRACE(follow ? "pause with scroll" : "not following the scroll");
         gRecordPauseWithScroll = follow;
         Name(follow ? "follow1" : "follow0");
-        Press(kRecord);
+        Press(kRecordRecordItem);
         ASSERT_TRUE(gSoundRecordingRunning);
         PauseOn();
         EXPECT_EQ(myRecordSndPaused, follow == 1);
-        EXPECT_EQ(Checked(kPause), follow == 1);
+        EXPECT_EQ(Checked(kRecordPauseItem), follow == 1);
         PauseOff(0);
         EXPECT_FALSE(myRecordSndPaused);
-        EXPECT_TRUE(Checked(kRecord));
-        Press(kStop);
+        EXPECT_TRUE(Checked(kRecordRecordItem));
+        Press(kRecordStopItem);
     }
 }
 
 TEST_F(RecordWindow, ClosingTheWindowStopsTheRecording) {
     Name("closing");
-    Press(kRecord);
+    Press(kRecordRecordItem);
     ASSERT_TRUE(gSoundRecordingRunning);
     CloseRecordWindow(0);
     EXPECT_FALSE(gSoundRecordingRunning);
@@ -178,18 +177,17 @@ bool Shown(SInt16 item) {
 }
 
 TEST_F(RecordWindow, ASecondTranslucencyClickSoonAfterHidesTheWindow) {
-    constexpr SInt16 kTranslucent = 1;
-    Press(kTranslucent);
+    Press(kRecordTranslucentItem);
     EXPECT_TRUE(gRecordTranslucentValue);
     EXPECT_FLOAT_EQ(GetWindowAlpha(myRecordWindow), 0.5f);
-    EXPECT_EQ(TitleOf(kTranslucent), "Click again to hide");
+    EXPECT_EQ(TitleOf(kRecordTranslucentItem), "Click again to hide");
     for (int tick = 0; tick < 29; ++tick)
         RecordWindowTick();
-    Press(kTranslucent);
+    Press(kRecordTranslucentItem);
     EXPECT_FALSE(IsWindowVisible(myRecordWindow));
     EXPECT_TRUE(gRecordWindowHidden);
     EXPECT_TRUE(gRecordTranslucentValue) << "hiding keeps the translucency";
-    EXPECT_EQ(TitleOf(kTranslucent), "Translucent");
+    EXPECT_EQ(TitleOf(kRecordTranslucentItem), "Translucent");
     // The window command shows it again, as it was.
     OpenRecordWindow();
     EXPECT_TRUE(IsWindowVisible(myRecordWindow));
@@ -197,22 +195,21 @@ TEST_F(RecordWindow, ASecondTranslucencyClickSoonAfterHidesTheWindow) {
     EXPECT_FLOAT_EQ(GetWindowAlpha(myRecordWindow), 0.5f);
 
     // Once the countdown has run out a click switches the translucency off instead.
-    Press(kTranslucent);
+    Press(kRecordTranslucentItem);
     EXPECT_FALSE(gRecordTranslucentValue);
-    Press(kTranslucent);
+    Press(kRecordTranslucentItem);
     for (int tick = 0; tick < 30; ++tick)
         RecordWindowTick();
     EXPECT_EQ(gRecordTranslucentWait, 0);
-    EXPECT_TRUE(Checked(kTranslucent));
-    EXPECT_EQ(TitleOf(kTranslucent), "Translucent");
-    Press(kTranslucent);
+    EXPECT_TRUE(Checked(kRecordTranslucentItem));
+    EXPECT_EQ(TitleOf(kRecordTranslucentItem), "Translucent");
+    Press(kRecordTranslucentItem);
     EXPECT_TRUE(IsWindowVisible(myRecordWindow));
     EXPECT_FALSE(gRecordTranslucentValue);
     EXPECT_FLOAT_EQ(GetWindowAlpha(myRecordWindow), 1.0f);
 }
 
 TEST_F(RecordWindow, ClosingAPanelHidesItsItemsAndFitsTheWindow) {
-    constexpr SInt16 kSettings = 2, kMonitorPanel = 41, kMonitor = 42, kFolders = 15, kFirstPlace = 16;
     gRecordShowCueLight = 0;
     const auto height = [] {
         Rect content;
@@ -221,34 +218,33 @@ TEST_F(RecordWindow, ClosingAPanelHidesItsItemsAndFitsTheWindow) {
     };
     const SInt16 open = height();
     EXPECT_EQ(open, GetRecordWindowControlsHeight());
-    const SInt16 recordTop = MyControlPlace(ControlFromItemNum(gRecordDialog, kRecord)).top;
+    const SInt16 recordTop = MyControlPlace(ControlFromItemNum(gRecordDialog, kRecordRecordItem)).top;
 
-    Press(kSettings);
-    for (SInt16 item : {kName, SInt16(7), SInt16(32)})
+    Press(kRecordSettingsPanelItem);
+    for (SInt16 item : {kRecordNameItem, kRecordVideoSettingsItem, kRecordSpeakerSliderItem})
         EXPECT_FALSE(Shown(item)) << item;
     const SInt16 settingsDrop =
-        SInt16(recordTop - MyControlPlace(ControlFromItemNum(gRecordDialog, kRecord)).top);
+        SInt16(recordTop - MyControlPlace(ControlFromItemNum(gRecordDialog, kRecordRecordItem)).top);
     EXPECT_GT(settingsDrop, 150);
     EXPECT_EQ(height(), open - settingsDrop);
 
-    Press(kMonitorPanel);
-    EXPECT_FALSE(Shown(kMonitor));
+    Press(kRecordMonitorTitleItem);
+    EXPECT_FALSE(Shown(kRecordMonitorItem));
     EXPECT_LT(height(), open - settingsDrop);
     EXPECT_EQ(height(), GetRecordWindowControlsHeight());
 
     // Reopened, the settings show again, but the cue light's places only with the light on.
-    Press(kSettings);
-    Press(kMonitorPanel);
+    Press(kRecordSettingsPanelItem);
+    Press(kRecordMonitorTitleItem);
     EXPECT_EQ(height(), open);
-    EXPECT_TRUE(Shown(kName));
-    EXPECT_TRUE(Shown(kFolders));
-    EXPECT_FALSE(Shown(kFirstPlace));
-    EXPECT_TRUE(Shown(kMonitor));
-    EXPECT_EQ(MyControlPlace(ControlFromItemNum(gRecordDialog, kRecord)).top, recordTop);
+    EXPECT_TRUE(Shown(kRecordNameItem));
+    EXPECT_TRUE(Shown(kRecordFoldersItem));
+    EXPECT_FALSE(Shown(kRecordTopLeftPlaceItem));
+    EXPECT_TRUE(Shown(kRecordMonitorItem));
+    EXPECT_EQ(MyControlPlace(ControlFromItemNum(gRecordDialog, kRecordRecordItem)).top, recordTop);
 }
 
 TEST_F(RecordWindow, LevelButtonsCycleAndShowTheirLevelAndTheNext) {
-    constexpr SInt16 kMicButton = 29, kSpeakerButton = 31;
     struct Step {
         SInt32 volume;
         SInt32 up, down;
@@ -258,16 +254,21 @@ TEST_F(RecordWindow, LevelButtonsCycleAndShowTheirLevelAndTheNext) {
         SInt32* volume;
         std::vector<Step> steps;
     } buttons[] = {
-        {kMicButton, &gMicVolume, {{0, 489, 490}, {33, 490, 491}, {66, 491, 492}, {99, 492, 489}}},
-        {kSpeakerButton,
+        {kRecordMicButtonItem,
+         &gMicVolume,
+         {{0, kRecordFirstMicPicture, kRecordFirstMicPicture + 1},
+          {33, kRecordFirstMicPicture + 1, kRecordFirstMicPicture + 2},
+          {66, kRecordFirstMicPicture + 2, kRecordFirstMicPicture + 3},
+          {99, kRecordFirstMicPicture + 3, kRecordFirstMicPicture}}},
+        {kRecordSpeakerButtonItem,
          &gSpeakerVolume,
-         {{0, 493, 494},
-          {16, 494, 495},
-          {33, 495, 496},
-          {49, 496, 497},
-          {66, 497, 498},
-          {82, 498, 499},
-          {99, 499, 493}}},
+         {{0, kRecordFirstSpeakerPicture, kRecordFirstSpeakerPicture + 1},
+          {16, kRecordFirstSpeakerPicture + 1, kRecordFirstSpeakerPicture + 2},
+          {33, kRecordFirstSpeakerPicture + 2, kRecordFirstSpeakerPicture + 3},
+          {49, kRecordFirstSpeakerPicture + 3, kRecordFirstSpeakerPicture + 4},
+          {66, kRecordFirstSpeakerPicture + 4, kRecordFirstSpeakerPicture + 5},
+          {82, kRecordFirstSpeakerPicture + 5, kRecordFirstSpeakerPicture + 6},
+          {99, kRecordFirstSpeakerPicture + 6, kRecordFirstSpeakerPicture}}},
     };
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.button);
@@ -320,7 +321,7 @@ TEST_F(RecordWindow, WithNeitherSoundNorVideoRecordWatchesTheLight) {
         frame.strides[0] = 16;
         DeliverFakeLiveVideoFrame(frame);
     };
-    Press(kRecord);
+    Press(kRecordRecordItem);
     ASSERT_TRUE(LightTriggerRunning());
     EXPECT_FALSE(gSoundRecordingRunning);
     EXPECT_EQ(CountFakeCaptures(), 0) << "nothing is recorded";
@@ -337,26 +338,26 @@ TEST_F(RecordWindow, WithNeitherSoundNorVideoRecordWatchesTheLight) {
     deliver(0x808080);
     RecordWindowTick();
     Rect monitor{};
-    GetMyControlRect(gRecordDialog, 42, &monitor, true);
+    GetMyControlRect(gRecordDialog, kRecordMonitorItem, &monitor, true);
     CGrafPtr port = GetWindowPort(myRecordWindow);
     const UInt32 middle =
         GetPixBaseAddr(port)[((monitor.top + monitor.bottom) / 2) * (GetPixRowBytes(port) / 4) +
                              (monitor.left + monitor.right) / 2];
     EXPECT_EQ(middle & 0xFFFFFF, 0x808080u);
-    const MyControlItem* slider = ControlFromItemNum(gRecordDialog, 44);
+    const MyControlItem* slider = ControlFromItemNum(gRecordDialog, kRecordPositionItem);
     EXPECT_NEAR(double(slider->value) / std::max<SInt32>(1, slider->maximum), 0.50, 0.02);
     EXPECT_EQ(gLastLightThresholdTick, 0u);
 
-    Press(kStop);
+    Press(kRecordStopItem);
     EXPECT_FALSE(LightTriggerRunning());
     EXPECT_EQ(CountFakeLiveVideos(), 0);
     EXPECT_TRUE(RecordedErrorMessages().empty());
 
     // Without a camera the operator is told, and nothing runs.
     SetFakeCameraPresent(false);
-    Press(kRecord);
+    Press(kRecordRecordItem);
     EXPECT_FALSE(LightTriggerRunning());
-    EXPECT_TRUE(Checked(kStop));
+    EXPECT_TRUE(Checked(kRecordStopItem));
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
 }
 

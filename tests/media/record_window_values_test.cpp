@@ -2,6 +2,8 @@
 // volume slider's scale and the cue light's place.
 #include "media/record_window_values.h"
 
+#include "resource_names.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -99,8 +101,10 @@ TEST(RecordWindowValues, CueLightPlaces) {
         Point place;
         SInt16 item;
     } cases[] = {
-        {0, {0, 0}, 16},     {1, {0, 499}, 17},   {2, {0, 999}, 18}, {3, {379, 0}, 20},
-        {4, {379, 499}, 21}, {5, {379, 999}, 22}, {6, {758, 0}, 24}, {8, {758, 999}, 26},
+        {0, {0, 0}, kRecordTopLeftPlaceItem},      {1, {0, 499}, kRecordTopPlaceItem},
+        {2, {0, 999}, kRecordTopRightPlaceItem},   {3, {379, 0}, kRecordLeftPlaceItem},
+        {4, {379, 499}, kRecordCentrePlaceItem},   {5, {379, 999}, kRecordRightPlaceItem},
+        {6, {758, 0}, kRecordBottomLeftPlaceItem}, {8, {758, 999}, kRecordBottomRightPlaceItem},
     };
     for (const Case& c : cases) {
         const Point place = CueLightPlace(prompter, c.position);

@@ -4,6 +4,7 @@
 
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "resource_names.h"
 #include "shell/commands.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr char kScript[] = "Good evening and welcome to the news at nine.";
-constexpr SInt16 kColourChartItem = 13;
 
 RGBColor ColourAt(SInt32 offset) {
     WERunInfo run;
@@ -47,7 +47,7 @@ class ColorChartClicks : public ProgramTest {
     }
     // The chart open at 1000 by 500 and drawn; the swatch of list record k.
     Rect OpenChart(SInt32 k) {
-        DoCommand(MakeMenuCommand(kWindowsMenuID, kColourChartItem));
+        DoCommand(MakeMenuCommand(kWindowsMenuID, kColorChartWindowItem));
         EXPECT_NE(myColorChartWindow, nullptr);
         if (!myColorChartWindow) return Rect{};
         SizeWindow(myColorChartWindow, 1000, 500, false);
@@ -60,7 +60,7 @@ TEST_F(ColorChartClicks, TheWindowsMenuOpensTheChartAndClosesItInFront) {
     OpenChart(0);
     ASSERT_NE(myColorChartWindow, nullptr);
     SelectWindow(myColorChartWindow);
-    DoCommand(MakeMenuCommand(kWindowsMenuID, kColourChartItem));
+    DoCommand(MakeMenuCommand(kWindowsMenuID, kColorChartWindowItem));
     EXPECT_EQ(myColorChartWindow, nullptr);
 }
 

@@ -180,18 +180,29 @@ def table():
     return sets
 
 
+# The names the code knows pictures by: of a three-look set its first (normal) picture, the pressed one
+# following it.
+CODE_NAMES = {
+    329: "kMoveUpPicture", 332: "kMoveRightPicture", 335: "kMoveLeftPicture", 338: "kMoveDownPicture",
+    518: "kSpiroZoomPicture", 523: "kSpiroDesignPicture", 526: "kSpiroLinkedPicture",
+    529: "kSpiroAcrossPicture", 530: "kSpiroUpDownPicture", 533: "kOverlayDesignPicture",
+    536: "kOverlayLinkedPicture", 538: "kOverlayAddPicture", 541: "kOverlayRemovePicture",
+}
+
+
 def write(folder):
     out_dir = os.path.join(folder, "effects", "pictures")
     os.makedirs(out_dir, exist_ok=True)
-    rdef = ["# Written by tools/effect_item_lists/main.py --pictures; change the drawing there and run it",
-            "# again.",
+    rdef = ["# Written by tools/effect_item_lists/main.py --pictures; change the drawing there and run it"
+            " again.",
             "# The button pictures of the format palette, the mandala and overlay editors and the sample",
             "# widgets: each set is normal, pressed and disabled, in that order of IDs.", ""]
 
     def add(pid, name, w, h, look, glyph):
         file_name = "%d.png" % pid
         picture(os.path.join(out_dir, file_name), w, h, look, glyph)
-        rdef.append("resource 'PICT' %d \"%s\" file \"pictures/%s\"" % (pid, name, file_name))
+        known = " as %s" % CODE_NAMES[pid] if pid in CODE_NAMES else ""
+        rdef.append("resource 'PICT' %d%s \"%s\" file \"pictures/%s\"" % (pid, known, name, file_name))
 
     # The palette's repeat arrows: normal and pressed side by side, the disabled looks after.
     for pid, look, direction in [(391, "normal", "up"), (392, "pressed", "up"), (395, "disabled", "up"),
