@@ -11,14 +11,13 @@
 #include "ebook/palette_refreshers.h"
 #include "ebook/panel_values.h"
 #include "foundation/program_strings.h"
+#include "resource_names.h"
 
 #include <string>
 
 using namespace panels;
 
 namespace {
-
-constexpr SInt16 kEventKindNames = 141;
 
 bool On(Handle record, SInt32 word) {
     return GetRecordWord(record, word) != 0;

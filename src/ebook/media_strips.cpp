@@ -29,8 +29,6 @@
 namespace {
 
 constexpr WindowReference kPalette = kFormatPalWindowReference;
-constexpr SInt16 kShapeStrip = 174, kBackgroundStrip = 186, kAddMediaStrip = 349;
-constexpr SInt16 kMediaMenuID = 434, kPictureNamesMenuID = 424, kMovieNamesMenuID = 425;
 constexpr SInt32 kMadeAtOnce = 3;
 constexpr SInt32 kBackgroundMovies = 3, kBackgroundPictures = 1;
 constexpr SInt32 kMovieMedia = 4, kShapeMedia = 14;
@@ -253,8 +251,8 @@ Handle GetFormatPalMediaList(SInt16* count, MenuRef* menu, SInt32 kind, SInt16 f
         DeleteMenuItems(*menu, 1, CountMenuItems(*menu));
     else
         CreateNewMenu(mode == kBackgroundMediaMode
-                          ? (kind == kBackgroundMovies ? kMovieNamesMenuID : kPictureNamesMenuID)
-                          : kMediaMenuID,
+                          ? (kind == kBackgroundMovies ? kPalMovieNamesMenu : kPalPictureNamesMenu)
+                          : kPalMediaMenu,
                       0, menu);
     SInt16 found = 0;
     Handle codes = nullptr;
@@ -314,7 +312,7 @@ SInt16 GetThisFormatPalMediaPtr(Handle previews, Handle, MenuRef menu, SInt32 in
 
 void ChangeFormatPalMediaList(MyDialogHandle dialog) {
     StopFill(gFormatPalMediaFill);
-    if (dialog) RemoveMyScrollingPicturesItem(kPalette, dialog, kBackgroundStrip, -1, -1, false);
+    if (dialog) RemoveMyScrollingPicturesItem(kPalette, dialog, kPalBackgroundStripItem, -1, -1, false);
     const bool movies = BackgroundIsMovies();
     Handle& list = movies ? gFormatPalMovieList : gFormatPalPictureList;
     Handle& previews = movies ? gFormatPalMoviePtrs : gFormatPalPicturePtrs;
@@ -325,12 +323,12 @@ void ChangeFormatPalMediaList(MyDialogHandle dialog) {
     list = nullptr;
     DisposePreviews(&previews);
     list = GetFormatPalMediaList(&count, &menu, kind, BackgroundFolderSlot(movies), kBackgroundMediaMode);
-    const Rect cell = dialog ? StripCell(dialog, kBackgroundStrip) : Rect{0, 0, 48, 48};
+    const Rect cell = dialog ? StripCell(dialog, kPalBackgroundStripItem) : Rect{0, 0, 48, 48};
     previews = GetFormatPalMediaPtrs(list, menu, count, kind, &cell, kBackgroundMediaMode);
     if (!dialog) return;
-    SetMyStripEntryDrawer(StripID(kBackgroundStrip), DrawBackgroundEntry);
-    if (count > 0) AddMyScrollingPicturesItem(kPalette, dialog, kBackgroundStrip, &cell, count, false);
-    RedrawStrip(dialog, kBackgroundStrip);
+    SetMyStripEntryDrawer(StripID(kPalBackgroundStripItem), DrawBackgroundEntry);
+    if (count > 0) AddMyScrollingPicturesItem(kPalette, dialog, kPalBackgroundStripItem, &cell, count, false);
+    RedrawStrip(dialog, kPalBackgroundStripItem);
 }
 
 void SetUpFormatPalShapeStrip(MyDialogHandle dialog) {
@@ -341,23 +339,24 @@ void SetUpFormatPalShapeStrip(MyDialogHandle dialog) {
     gFormatPalShapesList = GetFormatPalShapesList(&gNumberFormatPalShapes, &gFormatPalShapeNamesMenuHdl);
     gFormatPalShapePtrs = GetFormatPalShapePtrs(gFormatPalShapesList, gNumberFormatPalShapes);
     if (!dialog) return;
-    RemoveMyScrollingPicturesItem(kPalette, dialog, kShapeStrip, -1, -1, false);
-    SetMyStripEntryDrawer(StripID(kShapeStrip), DrawShapeEntry);
-    const Rect cell = StripCell(dialog, kShapeStrip);
+    RemoveMyScrollingPicturesItem(kPalette, dialog, kPalShapeStripItem, -1, -1, false);
+    SetMyStripEntryDrawer(StripID(kPalShapeStripItem), DrawShapeEntry);
+    const Rect cell = StripCell(dialog, kPalShapeStripItem);
     if (gNumberFormatPalShapes > 0)
-        AddMyScrollingPicturesItem(kPalette, dialog, kShapeStrip, &cell, gNumberFormatPalShapes, false);
-    RedrawStrip(dialog, kShapeStrip);
+        AddMyScrollingPicturesItem(kPalette, dialog, kPalShapeStripItem, &cell, gNumberFormatPalShapes,
+                                   false);
+    RedrawStrip(dialog, kPalShapeStripItem);
 }
 
 void ChangeFormatPalAddMediaList(MyDialogHandle dialog) {
     StopFill(gAddMediaFill);
-    if (dialog) RemoveMyScrollingPicturesItem(kPalette, dialog, kAddMediaStrip, -1, -1, false);
+    if (dialog) RemoveMyScrollingPicturesItem(kPalette, dialog, kPalAddMediaStripItem, -1, -1, false);
     DisposeList(&gAddMediaList, &gAddMediaPtrs, nullptr);
     AddMediaSelector& selector = gAddMediaSelector;
     const SInt32 kind = std::clamp<SInt32>(selector.kind, 0, kMediaKindCount - 1);
     gAddMediaList = GetFormatPalMediaList(&selector.count, &gAddMediaNamesMenu, kind, selector.folder[kind],
                                           kAddMediaMode);
-    const Rect cell = dialog ? StripCell(dialog, kAddMediaStrip) : Rect{0, 0, 48, 48};
+    const Rect cell = dialog ? StripCell(dialog, kPalAddMediaStripItem) : Rect{0, 0, 48, 48};
     // Shapes have no pictures to read: their previews are their definitions, drawn as outlines.
     if (kind == kShapeMedia)
         gAddMediaPtrs = GetFormatPalShapePtrs(gAddMediaList, selector.count);
@@ -366,28 +365,28 @@ void ChangeFormatPalAddMediaList(MyDialogHandle dialog) {
                                               kAddMediaMode);
     if (selector.selected[kind] >= selector.count) selector.selected[kind] = 0;
     if (!dialog) return;
-    SetMyStripEntryDrawer(StripID(kAddMediaStrip), DrawAddMediaEntry);
+    SetMyStripEntryDrawer(StripID(kPalAddMediaStripItem), DrawAddMediaEntry);
     if (selector.count > 0) {
-        AddMyScrollingPicturesItem(kPalette, dialog, kAddMediaStrip, &cell, selector.count, false);
-        SelectThisSlidingPictureControl(kPalette, dialog, kAddMediaStrip, selector.selected[kind]);
+        AddMyScrollingPicturesItem(kPalette, dialog, kPalAddMediaStripItem, &cell, selector.count, false);
+        SelectThisSlidingPictureControl(kPalette, dialog, kPalAddMediaStripItem, selector.selected[kind]);
     }
-    RedrawStrip(dialog, kAddMediaStrip);
+    RedrawStrip(dialog, kPalAddMediaStripItem);
     // The entry selected becomes the medium to add, as if it had been clicked.
-    MouseInFormatPalWindow(nullptr, dialog, Point{}, kAddMediaStrip);
+    MouseInFormatPalWindow(nullptr, dialog, Point{}, kPalAddMediaStripItem);
 }
 
 void ExecuteShapesFreeWheeling(MyDialogHandle dialog) {
     if (dialog)
-        for (SInt16 strip : {kShapeStrip, kBackgroundStrip, kAddMediaStrip})
+        for (SInt16 strip : {kPalShapeStripItem, kPalBackgroundStripItem, kPalAddMediaStripItem})
             ScrollThisSlidingPictureControl(kPalette, dialog, strip, 0);
     const bool movies = BackgroundIsMovies();
     StepFill(gFormatPalMediaFill, movies ? gFormatPalMoviePtrs : gFormatPalPicturePtrs,
              movies ? gFormatPalMovieNamesMenuHdl : gFormatPalPictureNamesMenuHdl,
              movies ? gNumberFormatPalMovies : gNumberFormatPalPictures,
              movies ? kBackgroundMovies : kBackgroundPictures, kBackgroundMediaMode, dialog,
-             kBackgroundStrip);
+             kPalBackgroundStripItem);
     StepFill(gAddMediaFill, gAddMediaPtrs, gAddMediaNamesMenu, gAddMediaSelector.count,
-             gAddMediaSelector.kind, kAddMediaMode, dialog, kAddMediaStrip);
+             gAddMediaSelector.kind, kAddMediaMode, dialog, kPalAddMediaStripItem);
     // The offer to hide the palette runs out: the box shows the translucency again, under its own title.
     if (gFormatPalTranslucentWait > 0 && --gFormatPalTranslucentWait == 0 && dialog) {
         ExternalSetMyControlChecked(kPalette, dialog, kTranslucentItem, gFormatPalTranslucentValue != 0);

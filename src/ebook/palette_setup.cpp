@@ -25,8 +25,7 @@ namespace {
 
 constexpr WindowReference kPalette = kFormatPalWindowReference;
 // The font pop-ups of the character panel, the text widgets and the actions.
-constexpr SInt16 kFontPopups[] = {6, 570, 876};
-constexpr SInt16 kCuePicturePopup = 131, kChimePopup = 164;
+constexpr SInt16 kFontPopups[] = {kPalFontItem, kPalWidgetFontItem, kPalActionFontItem};
 
 void FillFontMenu(MenuRef menu) {
     if (!menu) return;
@@ -92,9 +91,9 @@ void SetUpKinds(MyDialogHandle dialog) {
     }
     for (SInt16 item : kFontPopups)
         FillFontMenu(GetMyControlPopupMenu(kPalette, ControlFromItemNum(dialog, item)));
-    FillResourceMenu(GetMyControlPopupMenu(kPalette, ControlFromItemNum(dialog, kCuePicturePopup)),
+    FillResourceMenu(GetMyControlPopupMenu(kPalette, ControlFromItemNum(dialog, kPalCuePictureItem)),
                      FourCC("cicn"));
-    FillResourceMenu(GetMyControlPopupMenu(kPalette, ControlFromItemNum(dialog, kChimePopup)),
+    FillResourceMenu(GetMyControlPopupMenu(kPalette, ControlFromItemNum(dialog, kPalChimeItem)),
                      FourCC("snd "));
     for (SInt16 item : FormatPalColorPopups())
         if (MenuRef menu = GetMyControlPopupMenu(kPalette, ControlFromItemNum(dialog, item)))

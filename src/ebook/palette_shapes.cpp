@@ -9,6 +9,7 @@
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "prefs/prefs_file.h"
+#include "resource_names.h"
 
 #include <cstring>
 #include <string>
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr ResType kShapeType = kShapeMagic;
-constexpr SInt16 kShapesMenuID = 423;
 constexpr AppPathSlot kShapesFolderSlot = 19;
 
 void AppendCode(Handle codes, SInt32 code) {
@@ -59,7 +59,7 @@ void AppendItem(MenuRef menu, ConstStr255Param name) {
 } // namespace
 
 Handle GetFormatPalShapesList(SInt16* countOut, MenuRef* menu) {
-    if (menu && !*menu) CreateNewMenu(kShapesMenuID, 0, menu);
+    if (menu && !*menu) CreateNewMenu(kPalShapesMenu, 0, menu);
     MenuRef names = menu ? *menu : nullptr;
     Handle codes = NewHandle(0);
     if (!codes) {

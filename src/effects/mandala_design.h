@@ -6,9 +6,6 @@
 #include "platform/types.h"
 #include "resource_names.h"
 
-// The question asked before a path with no point selected is deleted whole.
-inline constexpr SInt16 kDeletePathDialog = 215;
-
 // The modifier keys of the press that started the running drag.
 extern SInt16 thismodifiers;
 

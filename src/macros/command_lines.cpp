@@ -18,6 +18,7 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
+#include "resource_names.h"
 
 #include <new>
 #include <span>
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr SInt16 kSupportFileNames = 302;
-constexpr SInt16 kCmdOpSlashFileItem = 18;
 constexpr SInt16 kAllMatchPasses = 6;
 // The folder of the default word list, which also holds the command-option-slash file.
 constexpr AppPathSlot kCmdOpSlashFolderSlot = 4;
@@ -93,14 +92,14 @@ void ExecuteCmdOpSlashCommand(const std::string& command) {
 
 std::string CmdOpSlashFilePath() {
     Str255 name;
-    if (!GetOrvalisString(kSupportFileNames, kCmdOpSlashFileItem, name) || name[0] == 0) return {};
+    if (!GetOrvalisString(kHelpTexts, kCommandLineFileItem, name) || name[0] == 0) return {};
     return PathInFolder(GetAppPathFolder(kCmdOpSlashUserSlot), name);
 }
 
 void LoadCmdOpSlash() {
     gCmdOpSlashText.clear();
     Str255 name;
-    if (!GetOrvalisString(kSupportFileNames, kCmdOpSlashFileItem, name) || name[0] == 0) return;
+    if (!GetOrvalisString(kHelpTexts, kCommandLineFileItem, name) || name[0] == 0) return;
     // The user's own line first, then one installed beside the program.
     std::vector<UInt8> bytes;
     bool found = false;

@@ -34,8 +34,6 @@
 
 namespace {
 
-constexpr SInt16 kKeyEquivWindowID = 197;
-constexpr SInt16 kKeyEquivMenuID = 389;
 // The menu's items.
 enum : SInt16 {
     kKeyEquivHomeItem = 1,

@@ -13,6 +13,7 @@
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
+#include "resource_names.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
 #include "texttools/search_texts.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr WindowReference kReference = kHelpWindowReference;
 constexpr SInt16 kEditSample = 6;
 constexpr SInt16 kTextBlockSample = 12;
-constexpr SInt16 kGalleryPopupMenu = 524;
 constexpr SInt16 kGalleryRadioGroup = 14;
 
 void CommitGalleryField(MyDialogHandle dialog, SInt16 item) {

@@ -540,6 +540,11 @@ LISTS = [(162, 1, 3), (163, 4, 40), (164, 41, 125), (165, 126, 159), (166, 160, 
          (174, 439, 451), (175, 452, 567), (176, 568, 688), (177, 689, 743), (178, 744, 870), (179, 871, 996)]
 
 # The names the code gives the items it handles one by one (resource_names.h).
+# The names the code knows the pop-up menus by: the media, media names and shapes menus are filled in by
+# the program.
+MENU_NAMES = {423: "kPalShapesMenu", 424: "kPalPictureNamesMenu", 425: "kPalMovieNamesMenu",
+              434: "kPalMediaMenu", 504: "kFormatPalHelpMenu"}
+
 NAMES = {
     12: "kPalTextSizeItem", 73: "kPalShadowBlurItem", 76: "kPalShadowHeightItem", 79: "kPalShadowWidthItem",
     82: "kPalStrikeSingleItem", 83: "kPalStrikeDoubleItem", 84: "kPalUnderlineSingleItem",
@@ -547,7 +552,8 @@ NAMES = {
     111: "kPalTextStyleItem", 113: "kPalTextFadeItem", 115: "kPalAlignmentItem", 117: "kPalSpacingEditItem",
     118: "kPalSpacingItem", 125: "kPalCapitalsItem", 127: "kPalFullScreenItem", 128: "kPalLoopingTextItem",
     129: "kPalPositionsFromCueItem", 130: "kPalCueShownItem", 131: "kPalCuePictureItem",
-    133: "kPalCueTopItem", 134: "kPalCuePlaceItem", 135: "kPalHideBackgroundItem",
+    133: "kPalCueTopItem", 134: "kPalCuePlaceItem", 135: "kPalHideBackgroundItem", 164: "kPalChimeItem",
+    6: "kPalFontItem", 174: "kPalShapeStripItem", 186: "kPalBackgroundStripItem",
     147: "kPalScrollOpacityItem", 149: "kPalHighlightItem", 172: "kPalTextShapeItem",
     184: "kPalBackgroundKindItem", 196: "kPalClearBackgroundFileItem", 199: "kPalPictureFillsItem",
     200: "kPalKeepProportionsItem", 201: "kPalMovieLoopsItem", 202: "kPalMovieSoundItem",
@@ -660,7 +666,7 @@ def write(out):
     menus_out = MENUS_NOTE.splitlines() + [""]
     for menu_id in sorted(menus):
         title, entries = menus[menu_id]
-        write_menu(menus_out, menu_id, title, entries, "kFormatPalHelpMenu" if menu_id == 504 else "")
+        write_menu(menus_out, menu_id, title, entries, MENU_NAMES.get(menu_id, ""))
         menus_out.append("")
     help_out = ["# One help line per format palette item, shown by a control-click on the item; a blank line",
                 "# gives the item no help.", ""]
