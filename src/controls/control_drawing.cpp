@@ -29,7 +29,6 @@ constexpr RGBColor kDisabledGrey{0xA000, 0xA000, 0xA000};
 constexpr RGBColor kFocusBlue{0x1800, 0x5C00, 0xD800};
 constexpr SInt16 kControlFont = 4;
 constexpr SInt16 kControlTextSize = 10;
-constexpr SInt16 kKnifeSwitchPicture = 460;
 
 UInt16 Component(SInt32 v) {
     return UInt16(std::clamp<SInt32>(v, 0, 0xFFFF));

@@ -62,6 +62,8 @@ void DrawVolumeSlider(WindowRef window, const Rect* r, SInt32 position);
 void DrawFinishSlider(WindowRef window, const Rect* r, SInt32 position);
 // The dial: `value` and `maximum` hold its horizontal and vertical offsets as Fixed, -100.0 .. 100.0.
 void DrawMainRadialControl(WindowRef window, const Rect* r, SInt32 value, SInt32 maximum);
+// The knife switch's picture: no resource holds it, so the switch draws its own look.
+constexpr SInt16 kKnifeSwitchPicture = 460;
 void DrawMainKnifeSwitch(WindowRef window, const Rect* r, SInt32 value, SInt16 pictureID);
 
 // Each returns 1 when the control was hit or changed.

@@ -14,8 +14,6 @@ constexpr SInt16 kFormatPalItemCount = 996;
 constexpr int kFormatPalPanelCount = 16;
 // The panel headers, top to bottom; the last panel (events and actions) runs to the last item.
 extern const SInt16 kFormatPalHeaders[kFormatPalPanelCount];
-// Item 3 scrolls the column; items 1 to 3 stay in place.
-constexpr SInt16 kFormatPalScrollItem = 3;
 
 // Members first to last hang under the item above.
 struct FormatPalRow {

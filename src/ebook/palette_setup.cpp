@@ -3,6 +3,7 @@
 // radio groups; then every panel shows its values.
 #include "controls/control_layout.h"
 #include "controls/control_values.h"
+#include "controls/custom_controls.h"
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
 #include "ebook/ebook_globals.h"
@@ -109,13 +110,13 @@ void InitializeFormatPalButtons(MyDialogHandle dialog) {
     if (!dialog || dialog->items.empty()) return;
     MyDialogLock lock(dialog);
     // The scroll switch's numbers first: its kind draws from them.
-    const SInt32 value = -15, maximum = 7, minimum = 460;
-    ExternalSetMyControlValues(kPalette, dialog, 2, &value, &maximum, &minimum);
-    SetMyControlKind(kPalette, dialog, 2, kMyKnifeSwitch, 0);
+    const SInt32 value = -15, maximum = 7, minimum = kKnifeSwitchPicture;
+    ExternalSetMyControlValues(kPalette, dialog, kPalScrollSwitchItem, &value, &maximum, &minimum);
+    SetMyControlKind(kPalette, dialog, kPalScrollSwitchItem, kMyKnifeSwitch, 0);
     SetUpPanels(dialog);
-    for (SInt16 item : {1, 2, 3})
+    for (SInt16 item : {kPalTranslucentItem, kPalScrollSwitchItem, kPalScrollBarItem})
         SetMyControlDontScroll(kPalette, dialog, item, true);
-    SetMyControlKind(kPalette, dialog, kFormatPalScrollItem, kMyVerticalScrollBar, 0);
+    SetMyControlKind(kPalette, dialog, kPalScrollBarItem, kMyVerticalScrollBar, 0);
     SetUpKinds(dialog);
     // The background strip lists the movies when movies stand behind the text, else the pictures.
     gLastScrollAgainst = GetPref(gThePreferences, kPrefBackgroundKind) == kBackgroundMovieList

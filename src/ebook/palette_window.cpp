@@ -62,7 +62,7 @@ SInt16 ColumnBottom(MyDialogHandle dialog) {
 }
 
 MyScrollControl* ColumnBar(MyDialogHandle dialog) {
-    return GetMyControlScrollBar(kPalette, ControlFromItemNum(dialog, kFormatPalScrollItem));
+    return GetMyControlScrollBar(kPalette, ControlFromItemNum(dialog, kPalScrollBarItem));
 }
 
 void DrawPalette(MyDialogHandle dialog) {
@@ -107,9 +107,9 @@ void Refit(MyDialogHandle dialog, bool smaller) {
     inner.top = SInt16(inner.top + 16);
     inner.right = SInt16(inner.right - 9);
     RectRgn(dialog->innerRgn, &inner);
-    if (MyControlItem* bar = ControlFromItemNum(dialog, kFormatPalScrollItem)) {
+    if (MyControlItem* bar = ControlFromItemNum(dialog, kPalScrollBarItem)) {
         bar->rect.bottom = bar->collapseRect.bottom = height;
-        ResizeMyControlScrollBar(kPalette, dialog, kFormatPalScrollItem);
+        ResizeMyControlScrollBar(kPalette, dialog, kPalScrollBarItem);
     }
     if (MyScrollControl* bar = ColumnBar(dialog))
         SetMyScrollControlMaximum(bar, nullptr, fit.scrollMaximum, false);
@@ -211,9 +211,9 @@ void OpenFormatPalWindow(SInt16) {
                                                      DrawFormatPalUserItemCallback, ScrollColumnTo});
     InitializeFormatPalButtons(gFormatPalDialog);
     // The column's bar runs the window's whole height, whatever height the window opened at.
-    if (MyControlItem* bar = ControlFromItemNum(gFormatPalDialog, kFormatPalScrollItem)) {
+    if (MyControlItem* bar = ControlFromItemNum(gFormatPalDialog, kPalScrollBarItem)) {
         bar->rect.bottom = bar->collapseRect.bottom = RectHeight(place);
-        ResizeMyControlScrollBar(kPalette, gFormatPalDialog, kFormatPalScrollItem);
+        ResizeMyControlScrollBar(kPalette, gFormatPalDialog, kPalScrollBarItem);
     }
     InstallWindowHandlers(window);
     ShowWindow(window);
@@ -307,8 +307,8 @@ void FormatPalSetValues(MyDialogHandle dialog) {
     if (!dialog) return;
     MyDialogLock lock(dialog);
     if (!myeBookGlobal) myeBookGlobal = CreateNeweBook(0);
-    ExternalSetMyControlChecked(kPalette, dialog, 1, gFormatPalTranslucentValue != 0);
-    ExternalSetMyControlChecked(kPalette, dialog, 2, gScrollOn == kScrollOn);
+    ExternalSetMyControlChecked(kPalette, dialog, kPalTranslucentItem, gFormatPalTranslucentValue != 0);
+    ExternalSetMyControlChecked(kPalette, dialog, kPalScrollSwitchItem, gScrollOn == kScrollOn);
     ConsistifyFormatChar(dialog, 31);
     ConsistifyFormatPage(dialog, 65535);
     ConsistifyFormatLayout(dialog, 1023);

@@ -163,6 +163,8 @@ STRIP_ARROWS = [173, 175, 185, 187, 348, 350]
 SLIDERS = [109, 113, 147, 166, 553, 703, 707, 913]
 MULTI_LINE = [284, 286, 288, 290, 292, 294] + list(range(297, 324, 2)) + [338, 340, 649, 934]
 LINES = [918, 924]
+SWATCH = 968
+PREVIEW = 360
 EDITS = [12, 76, 79, 117, 133, 205, 208, 211, 214, 220, 223, 226, 229, 246, 248, 257, 260, 267, 270, 273,
          276, 328,
          332, 334, 369, 373, 377, 379, 443, 457, 460, 463, 466, 480, 483, 486, 489, 527, 529, 541, 563, 576,
@@ -172,9 +174,15 @@ EDITS = [12, 76, 79, 117, 133, 205, 208, 211, 214, 220, 223, 226, 229, 246, 248,
          833, 837, 841, 845, 848, 853, 856, 860, 864, 871, 882, 923, 926, 942, 946, 955, 959, 963, 966, 972,
          976,
          981, 987, 993]
-RADIOS = [82, 83, 84, 85, 440, 441, 644, 645, 646, 647, 668, 669, 747, 748, 851, 867, 873, 916, 921, 721,
-          722, 728,
-          729, 736, 737]
+# The radio groups by the number the palette gives each group.
+RADIO_GROUPS = {1: [82, 83], 2: [84, 85], 4: [440, 441], 5: [644, 645], 6: [646, 647], 7: [668, 669],
+                8: [747, 748], 9: [851, 867, 873], 10: [916, 921], 11: [721, 722], 12: [728, 729],
+                13: [736, 737]}
+RADIOS = [n for group in RADIO_GROUPS.values() for n in group]
+# The rows of face boxes (plain, bold, ... extended) and of line-style radios (single, double; twice), by
+# their first items.
+FACE_BOXES = [32, 596]
+LINE_RADIOS = [82, 644]
 FACE_NAMES = ["Plain", "Bold", "Italic", "Underline", "Strike-out", "Shadow", "Condensed", "Extended"]
 
 # The texts of check boxes, buttons and radio buttons.
@@ -250,11 +258,12 @@ LABELS = {
     197: "Folder:", 203: "Text box", 204: "Top, left:", 219: "Picture box", 236: "Rotation:",
     239: "Book style:", 245: "Title:", 247: "Author:", 251: "Page size:", 253: "Paper:",
     255: "Header height:", 265: "Margins, top and left:", 279: "Number style:", 281: "Number place:",
-    283: "Title page text:", 285: "Copyright text:", 287: "Dedication:", 289: "Preface:", 291: "Afterword:",
-    293: "About the author:",
-    296: "Front cover:", 298: "Back cover:", 300: "Inside cover:", 302: "Foreword:", 304: "Introduction:",
-    306: "Acknowledgements:", 308: "Epigraph:", 310: "Prologue:", 312: "Epilogue:", 314: "Glossary:",
-    316: "Bibliography:", 318: "Notes heading:", 320: "Index heading:", 322: "Notes:",
+    # The book's texts: each holds the text of the section of its kind (the section menu's order).
+    283: "Title page:", 285: "Description:", 287: "Copyright:", 289: "Dedication:", 291: "Contents:",
+    293: "Index:",
+    296: "Cover:", 298: "Inside cover:", 300: "Foreword:", 302: "Preface:", 304: "Acknowledgements:",
+    306: "Introduction:", 308: "Prologue:", 310: "Part opening:", 312: "Epilogue:", 314: "Afterword:",
+    316: "Appendix:", 318: "Glossary:", 320: "Bibliography:", 322: "Notes:",
     325: "Chapter:", 331: "Title:", 333: "Starts at line:", 335: "Chapter texts", 337: "Opening:",
     339: "Closing:",
     342: "Kind:", 344: "Choose:", 346: "Folder:", 351: "Selected:",
@@ -452,11 +461,11 @@ def build():
             items[n] = Item("user", size=(110, 16))
         elif n in MULTI_LINE:
             items[n] = Item("user", size=(WIDTH - 8, 48))
-        elif n == 360:
+        elif n == PREVIEW:
             items[n] = Item("user", size=(WIDTH - 8, 96))
         elif n in LINES:
             items[n] = Item("user", size=(60, 16))
-        elif n == 968:
+        elif n == SWATCH:
             items[n] = Item("user", size=(WIDTH - 8, 4))
         elif n in EDITS:
             items[n] = Item("edit", "")

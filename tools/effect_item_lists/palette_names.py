@@ -51,6 +51,8 @@ NAMES = {
     883: "kPalActionSizeItem", 915: "kPalActionAlignmentItem", 916: "kPalBorderInsideItem",
     921: "kPalBorderOutsideItem", 972: "kPalJumpNextNumberItem", 981: "kPalJumpBackNumberItem",
     987: "kPalRepeatCountNumberItem", 993: "kPalStopAfterNumberItem",
+    # The three items that stay in place: the see-through box, the scroll switch and the column's scroll bar.
+    1: "kPalTranslucentItem", 2: "kPalScrollSwitchItem", 3: "kPalScrollBarItem",
     # The panel headers.
     4: "kPalCharactersPanel", 41: "kPalPagePanel", 126: "kPalLayoutPanel", 160: "kPalExtrasPanel",
     170: "kPalSpecialPanel", 238: "kPalBookInfoPanel", 295: "kPalOtherTextPanel", 324: "kPalChaptersPanel",

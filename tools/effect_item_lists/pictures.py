@@ -183,6 +183,16 @@ def table():
 # The names the code knows pictures by: of a three-look set its first (normal) picture, the pressed one
 # following it.
 CODE_NAMES = {
+    # The format palette's repeat arrows (each look named: they are not in order), face boxes, line-style
+    # radios and stepping buttons.
+    391: "kPalUpArrowPicture", 392: "kPalUpArrowPressedPicture", 395: "kPalUpArrowDisabledPicture",
+    393: "kPalDownArrowPicture", 394: "kPalDownArrowPressedPicture", 396: "kPalDownArrowDisabledPicture",
+    445: "kPalPlainFacePicture", 397: "kPalBoldFacePicture", 400: "kPalItalicFacePicture",
+    403: "kPalUnderlineFacePicture", 406: "kPalStrikeOutFacePicture", 409: "kPalShadowFacePicture",
+    412: "kPalCondensedFacePicture", 415: "kPalExtendedFacePicture", 418: "kPalSingleLinePicture",
+    421: "kPalDoubleLinePicture", 424: "kPalSingleUnderlinePicture", 427: "kPalDoubleUnderlinePicture",
+    451: "kPalFirstStepPicture", 448: "kPalBackStepPicture", 454: "kPalForwardStepPicture",
+    457: "kPalLastStepPicture",
     329: "kMoveUpPicture", 332: "kMoveRightPicture", 335: "kMoveLeftPicture", 338: "kMoveDownPicture",
     518: "kSpiroZoomPicture", 523: "kSpiroDesignPicture", 526: "kSpiroLinkedPicture",
     529: "kSpiroAcrossPicture", 530: "kSpiroUpDownPicture", 533: "kOverlayDesignPicture",

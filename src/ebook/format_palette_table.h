@@ -1,0 +1,300 @@
+// Written by tools/effect_item_lists/main.py; change the tables there and run it again.
+// The format palette's items by what they are, as its item lists lay them out: the rows each panel's items
+// hang in, the items that take the palette's own kinds, the pop-ups and their menus, the radio groups and
+// the edit fields. Only palette_items.cpp includes it; the item names come from resource_names.h.
+#pragma once
+
+#include "ebook/palette_items.h"
+#include "resource_names.h"
+
+// clang-format off
+namespace format_palette_table {
+
+struct ItemRun {
+    SInt16 first, last;
+};
+// A numeric field's four stepping buttons, two on each side of it.
+struct StepperItems {
+    SInt16 first, back, forward, last;
+};
+
+// Members first to last hang under the item above, panel by panel.
+inline constexpr FormatPalRow kRows[] = {
+    {kPalCharactersPanel, 5, kPalFontItem}, {kPalFontItem, 7, 10}, {10, 11, 13}, {13, 14, 21}, {21, 22, 23},
+    {23, 24, 31}, {31, 32, 39}, {39, 40, 40}, {kPalPagePanel, 42, 43}, {43, 44, 51}, {51, 52, 53},
+    {53, 54, 61}, {61, 62, 63}, {63, 64, 71}, {71, 72, kPalShadowBlurItem}, {kPalShadowBlurItem, 74, 74},
+    {74, 75, 81}, {kPalShadowWidthItem, kPalStrikeSingleItem, kPalUnderlineDoubleItem},
+    {kPalUnderlineDoubleItem, 86, 87}, {87, 88, 95}, {95, 96, 97}, {97, 98, 105},
+    {105, 106, kPalTextBoxKindItem}, {kPalTextBoxKindItem, 108, kPalBoxOpacityItem},
+    {kPalBoxOpacityItem, 110, kPalTextStyleItem}, {kPalTextStyleItem, 112, kPalTextFadeItem},
+    {kPalTextFadeItem, 114, kPalAlignmentItem}, {kPalAlignmentItem, 116, kPalSpacingItem},
+    {kPalSpacingItem, 119, 124}, {124, kPalCapitalsItem, kPalCapitalsItem},
+    {kPalLayoutPanel, kPalFullScreenItem, kPalLoopingTextItem},
+    {kPalLoopingTextItem, kPalPositionsFromCueItem, kPalPositionsFromCueItem},
+    {kPalPositionsFromCueItem, kPalCueShownItem, kPalCuePictureItem},
+    {kPalCuePictureItem, 132, kPalCuePlaceItem},
+    {kPalCuePlaceItem, kPalHideBackgroundItem, kPalHideBackgroundItem}, {kPalHideBackgroundItem, 136, 137},
+    {137, 138, 145}, {145, 146, kPalScrollOpacityItem}, {kPalScrollOpacityItem, 148, kPalHighlightItem},
+    {kPalHighlightItem, 150, 151}, {151, 152, 159}, {kPalExtrasPanel, 161, 161}, {161, 162, 162},
+    {162, 163, kPalChimeItem}, {kPalChimeItem, 165, 166}, {166, 167, 167}, {167, 168, 168}, {168, 169, 169},
+    {kPalSpecialPanel, 171, kPalTextShapeItem}, {kPalTextShapeItem, 173, 175}, {175, 176, 181},
+    {181, 182, 182}, {182, 183, kPalBackgroundKindItem}, {kPalBackgroundKindItem, 185, 187}, {187, 188, 193},
+    {193, 194, 195}, {195, kPalClearBackgroundFileItem, kPalClearBackgroundFileItem},
+    {kPalClearBackgroundFileItem, 197, 198}, {198, kPalPictureFillsItem, kPalPictureFillsItem},
+    {kPalPictureFillsItem, kPalKeepProportionsItem, kPalKeepProportionsItem},
+    {kPalKeepProportionsItem, kPalMovieLoopsItem, kPalMovieSoundItem}, {kPalMovieSoundItem, 203, 203},
+    {203, 204, 216}, {214, 217, 218}, {218, 219, 231}, {229, 232, 233}, {233, kPalMirrorItem, kPalMirrorItem},
+    {kPalMirrorItem, kPalFlipItem, kPalFlipItem}, {kPalFlipItem, 236, kPalRotationItem},
+    {kPalBookInfoPanel, 239, kPalBookStyleItem},
+    {kPalBookStyleItem, kPalShowTitlePageItem, kPalShowTitlePageItem},
+    {kPalShowTitlePageItem, kPalShowPageNumbersItem, kPalShowPageNumbersItem},
+    {kPalShowPageNumbersItem, kPalShowContentsItem, kPalShowContentsItem},
+    {kPalShowContentsItem, kPalShowChapterTitlesItem, kPalShowChapterTitlesItem},
+    {kPalShowChapterTitlesItem, 245, kPalBookSecondNumberItem},
+    {kPalBookSecondNumberItem, kPalAllowBookmarksItem, kPalAllowBookmarksItem},
+    {kPalAllowBookmarksItem, kPalAllowNotesItem, kPalAllowNotesItem},
+    {kPalAllowNotesItem, 251, kPalPageSizeItem}, {kPalPageSizeItem, 253, kPalPaperItem},
+    {kPalPaperItem, 255, 255}, {255, kPalHeaderItem, 262}, {kPalPageWidthItem, kPalFooterItem, 264},
+    {kPalFooterItem, 265, 265}, {265, kPalMarginsItem, 278}, {kPalSecondRightItem, 279, kPalNumberStyleItem},
+    {kPalNumberStyleItem, 281, kPalNumberPlaceItem}, {kPalNumberPlaceItem, 283, 283},
+    {283, kPalTitlePageTextItem, kPalTitlePageTextItem}, {kPalTitlePageTextItem, 285, 285},
+    {285, kPalCopyrightTextItem, kPalCopyrightTextItem}, {kPalCopyrightTextItem, 287, 287},
+    {287, kPalDedicationTextItem, kPalDedicationTextItem}, {kPalDedicationTextItem, 289, 289},
+    {289, kPalPrefaceTextItem, kPalPrefaceTextItem}, {kPalPrefaceTextItem, 291, 291},
+    {291, kPalAfterwordTextItem, kPalAfterwordTextItem}, {kPalAfterwordTextItem, 293, 293},
+    {293, kPalAboutAuthorTextItem, kPalAboutAuthorTextItem}, {kPalOtherTextPanel, 296, 296},
+    {296, kPalFrontCoverTextItem, kPalFrontCoverTextItem}, {kPalFrontCoverTextItem, 298, 298},
+    {298, 299, 299}, {299, 300, 300}, {300, 301, 301}, {301, 302, 302}, {302, 303, 303}, {303, 304, 304},
+    {304, 305, 305}, {305, 306, 306}, {306, 307, 307}, {307, 308, 308}, {308, 309, 309}, {309, 310, 310},
+    {310, 311, 311}, {311, 312, 312}, {312, 313, 313}, {313, 314, 314}, {314, 315, 315}, {315, 316, 316},
+    {316, 317, 317}, {317, 318, 318}, {318, 319, 319}, {319, 320, 320}, {320, 321, 321},
+    {kPalOtherTextPanel, 322, 322}, {322, 323, 323}, {kPalChaptersPanel, 325, 330},
+    {kPalChapterItem, 331, kPalChapterToItem}, {kPalChapterToItem, 335, 335}, {335, 336, 336},
+    {336, 337, 337}, {337, kPalChapterOpeningItem, kPalChapterOpeningItem},
+    {kPalChapterOpeningItem, 339, 339}, {339, kPalChapterClosingItem, kPalChapterClosingItem},
+    {kPalAddMediaPanel, 342, kPalAddMediaKindItem}, {kPalAddMediaKindItem, 344, kPalAddMediaChoiceItem},
+    {kPalAddMediaChoiceItem, 346, kPalAddMediaFolderItem}, {kPalAddMediaFolderItem, 348, 350},
+    {350, 351, kPalPreviewMediaItem}, {kPalPreviewMediaItem, kPalAddToBookItem, kPalAddToBookItem},
+    {kPalViewMediaPanel, 355, kPalViewMediaKindItem}, {kPalViewMediaKindItem, 357, kPalViewMediumItem},
+    {kPalViewMediumItem, kPalShowMediumItem, kPalShowMediumItem},
+    {kPalShowMediumItem, kPalViewMediaPreviewItem, kPalViewMediaPreviewItem},
+    {kPalViewMediaPreviewItem, kPalRemoveMediumItem, kPalRemoveMediumItem},
+    {kPalSectionsPagesPanel, 363, kPalSectionItem},
+    {kPalSectionItem, kPalSectionChapterItem, kPalSectionChapterItem},
+    {kPalSectionChapterItem, 366, kPalSectionKindItem},
+    {kPalSectionKindItem, 368, kPalSectionFirstNumberItem}, {kPalSectionFirstNumberItem, 370, 375},
+    {375, 376, kPalPageToItem}, {kPalPageToItem, kPalAddPageItem, kPalInsertPageItem},
+    {kPalInsertPageItem, kPalDeletePageItem, kPalDeletePageItem},
+    {kPalDeletePageItem, 383, kPalPageColorItem}, {kPalPageColorItem, 385, kPalLastPageColorItem},
+    {kPalLastPageColorItem, kPalShapedPageItem, kPalPageShapeItem},
+    {kPalPageShapeItem, kPalFirstRecentShapeItem, kPalLastRecentShapeItem},
+    {kPalLastRecentShapeItem, 401, 401}, {401, kPalFirstTemplateElementItem, 403}, {403, 404, 405},
+    {405, 406, 407}, {407, 408, 409}, {409, 410, 411}, {411, 412, 413}, {413, 414, 415}, {415, 416, 417},
+    {417, 418, 419}, {419, 420, 421}, {421, 422, 423}, {423, 424, 425}, {425, 426, 427},
+    {427, 428, kPalLastTemplateElementItem},
+    {kPalLastTemplateElementItem, kPalPageLockedItem, kPalPageLockedItem},
+    {kPalPageLockedItem, 431, kPalPageStyleItem}, {kPalPageStyleItem, 433, kPalElementItem},
+    {kPalElementItem, kPalLayerUpItem, kPalLayerDownItem},
+    {kPalLayerDownItem, kPalDeleteElementItem, kPalDeleteElementItem},
+    {kPalAddModifyPanel, kPalModifyItem, kPalAddItem}, {kPalAddItem, 442, kPalElementNameItem},
+    {kPalElementNameItem, 444, kPalElementKindItem}, {kPalElementKindItem, 446, kPalElementMediaKindItem},
+    {kPalElementMediaKindItem, 448, kPalElementMediumItem}, {kPalElementMediumItem, 450, kPalAddElementItem},
+    {kPalCustomizePanel, kPalElementVisibleItem, kPalElementLockedItem}, {kPalElementLockedItem, 455, 455},
+    {455, 456, 468}, {466, kPalRecentRect1Item, kPalRecentRect2Item},
+    {kPalRecentRect2Item, kPalFitItem, kPalNaturalSizeItem}, {kPalNaturalSizeItem, 473, 475},
+    {kPalClearPictureDataItem, 476, kPalElementFitItem}, {kPalElementFitItem, 478, 478}, {478, 479, 491},
+    {489, 492, 493}, {493, 494, 495}, {495, 496, 497}, {497, 498, 499}, {499, 500, 501}, {501, 502, 503},
+    {503, 504, 505}, {505, 506, 507}, {507, 508, 509}, {509, 510, kPalCustomOption1Item},
+    {kPalCustomOption1Item, kPalCustomOutlineItem, 513}, {513, 514, 521}, {521, 522, kPalCustomFill1Item},
+    {kPalCustomFill1Item, 524, kPalCustomFill2Item}, {kPalCustomFill2Item, 526, 527}, {527, 528, 529},
+    {529, 530, kPalCustomPolygonItem}, {kPalCustomPolygonItem, kPalPolygonItem, kPalWidgetOptionItem},
+    {kPalWidgetOptionItem, 534, kPalCustomOption2Item}, {kPalCustomOption2Item, 536, kPalCustomOption3Item},
+    {kPalCustomOption3Item, 538, kPalCustomOption4Item}, {kPalCustomOption4Item, 540, 541},
+    {541, 542, kPalCustomOption5Item}, {kPalCustomOption5Item, kPalBorderItem, kPalBorderItem},
+    {kPalBorderItem, 545, kPalBorderStyleItem}, {kPalBorderStyleItem, kPalShadowItem, kPalShadowStyleItem},
+    {kPalShadowStyleItem, 550, kPalShadowDepthItem}, {kPalShadowDepthItem, kPalFadeItem, kPalFadeItem},
+    {kPalFadeItem, kPalFadeAmountItem, kPalFadeAmountItem}, {kPalFadeAmountItem, 554, kPalFadeKindItem},
+    {kPalFadeKindItem, 556, kPalFadeSpeedItem}, {kPalFadeSpeedItem, 558, kPalFadeStepsItem},
+    {kPalFadeStepsItem, kPalClipToPageItem, kPalClipToPageItem},
+    {kPalClipToPageItem, kPalWrapTextItem, kPalWrapTextItem}, {kPalWrapTextItem, kPalSnapToGridItem, 563},
+    {563, kPalElementHiddenItem, kPalElementPrintItem},
+    {kPalElementHiddenItem, kPalElementLinkItem, kPalElementLinkKindItem},
+    {kPalTextWidgetsPanel, 569, kPalWidgetFontItem}, {kPalWidgetFontItem, 571, 574},
+    {574, 575, kPalWidgetSizeItem}, {kPalWidgetSizeItem, 578, 585}, {585, 586, 587}, {587, 588, 595},
+    {595, 596, 603}, {603, 604, 605}, {605, 606, 613}, {613, 614, 615}, {615, 616, 623}, {623, 624, 625},
+    {625, 626, 633}, {633, 634, kPalWidgetTextKindItem}, {kPalWidgetTextKindItem, 636, 636}, {636, 637, 643},
+    {641, 644, 647}, {647, 648, 648}, {648, 649, 649}, {649, 650, kPalWidgetAlignmentItem},
+    {kPalWidgetAlignmentItem, 652, kPalWidgetSpacingItem}, {kPalWidgetSpacingItem, 655, 660},
+    {660, kPalWidgetEditableItem, kPalWidgetAutoSizeItem}, {kPalWidgetAutoSizeItem, 663, 664},
+    {664, 665, kPalWidgetDirectionItem}, {kPalWidgetDirectionItem, 667, 669}, {669, 670, 671},
+    {671, kPalWidgetFrameItem, kPalWidgetFrameItem}, {kPalWidgetFrameItem, 673, 674}, {674, 675, 682},
+    {682, kPalWidgetScrollBarItem, kPalWidgetScrollBarItem},
+    {kPalWidgetScrollBarItem, kPalWidgetWordWrapItem, kPalWidgetWordWrapItem},
+    {kPalWidgetWordWrapItem, 685, 688}, {kPalEffectsPanel, 690, 691}, {691, 692, 699},
+    {699, 700, kPalEnterItem}, {kPalEnterItem, 702, kPalEnterSpeedItem},
+    {kPalEnterSpeedItem, 704, kPalLeaveItem}, {kPalLeaveItem, 706, kPalLeaveSpeedItem},
+    {kPalLeaveSpeedItem, kPalEnterEffectItem, kPalEnterEffectItem},
+    {kPalEnterEffectItem, 709, kPalEnterWithItem},
+    {kPalEnterWithItem, kPalLeaveEffectItem, kPalLeaveEffectItem},
+    {kPalLeaveEffectItem, 712, kPalLeaveWithItem},
+    {kPalLeaveWithItem, kPalHoverEffectItem, kPalHoverEffectItem},
+    {kPalHoverEffectItem, 715, kPalHoverWithItem}, {kPalHoverWithItem, 717, kPalCursorItem},
+    {kPalCursorItem, kPalRepeatItem, 722}, {722, 723, kPalRepeatKindItem},
+    {kPalRepeatKindItem, kPalReverseItem, kPalReverseItem}, {kPalReverseItem, kPalSpinItem, 729},
+    {729, 730, kPalSpinKindItem}, {kPalSpinKindItem, 732, kPalSpinSpeedItem},
+    {kPalSpinSpeedItem, kPalPulseItem, 737}, {737, 738, kPalPulseKindItem},
+    {kPalPulseKindItem, 740, kPalPulseSpeedItem}, {kPalPulseSpeedItem, kPalSoundItem, kPalSoundKindItem},
+    {kPalEventsPanel, 745, kPalEventItem}, {kPalEventItem, kPalBookEventsItem, kPalDefaultEventsItem},
+    {kPalDefaultEventsItem, 749, 749}, {749, 750, 755}, {755, 756, kPalEventKindItem},
+    {kPalEventKindItem, 758, 761}, {761, 762, 763}, {763, 764, 769}, {769, 770, 771},
+    {771, kPalGoToPageItem, kPalGoToPageItem}, {kPalGoToPageItem, 773, 774}, {774, 775, kPalEventTriggerItem},
+    {kPalEventTriggerItem, 777, kPalEventColorItem}, {kPalEventColorItem, 779, kPalEventCursorItem},
+    {kPalEventCursorItem, 781, kPalEventSoundItem},
+    {kPalEventSoundItem, kPalCopyDefaultItem, kPalCopyDefaultItem},
+    {kPalCopyDefaultItem, kPalDeleteEventItem, kPalDeleteEventItem}, {kPalDeleteEventItem, 785, 786},
+    {786, 787, 788}, {788, 789, 790}, {790, 791, 796}, {796, 797, 802}, {802, 803, 804},
+    {804, 805, kPalActionElementItem}, {kPalActionElementItem, 807, 810}, {810, 811, 823}, {811, 824, 825},
+    {825, 826, 828}, {828, 829, 835}, {835, 836, 839}, {837, 840, 843}, {841, 844, 846}, {846, 847, 850},
+    {848, kPalActionShowItem, 858}, {856, 859, 862}, {860, 863, 866}, {864, kPalActionHideItem, 869},
+    {869, 870, 872}, {872, kPalActionToggleItem, 874}, {874, 875, kPalActionFontItem},
+    {kPalActionFontItem, 877, 880}, {880, 881, kPalActionSizeItem}, {kPalActionSizeItem, 884, 891},
+    {891, 892, 893}, {893, 894, 901}, {901, 902, 903}, {903, 904, 911}, {911, 912, 913},
+    {912, 914, kPalActionAlignmentItem}, {kPalActionAlignmentItem, kPalBorderInsideItem, 917},
+    {917, 918, 920}, {920, kPalBorderOutsideItem, 923}, {923, 924, 926}, {926, 927, 928}, {928, 929, 930},
+    {930, 931, 932}, {932, 933, 933}, {933, 934, 934}, {934, 935, 936}, {936, 937, 938}, {938, 939, 940},
+    {940, 941, 942}, {941, 943, 944}, {944, 945, 947}, {947, 948, 949}, {949, 950, 951}, {951, 952, 953},
+    {953, 954, 955}, {955, 956, 957}, {957, 958, 959}, {959, 960, 961}, {961, 962, 964}, {964, 965, 967},
+    {967, 968, 968}, {968, 969, 974}, {974, 975, 977}, {977, 978, 983}, {983, 984, 989}, {989, 990, 995},
+    {995, 996, 996},
+};
+
+// The repeat arrows, each pair right after its field.
+inline constexpr SInt16 kUpArrows[] = {
+    77, 80, 206, 209, 212, 215, 221, 224, 227, 230, 258, 261, 268, 271, 274, 277, 458, 461, 464, 467, 481,
+    484, 487, 490, 639, 642, 813, 816, 819, 822, 831, 834, 838, 842, 849, 854, 857, 861, 865,
+};
+
+inline constexpr SInt16 kDownArrows[] = {
+    78, 81, 207, 210, 213, 216, 222, 225, 228, 231, 259, 262, 269, 272, 275, 278, 459, 462, 465, 468, 482,
+    485, 488, 491, 640, 643, 814, 817, 820, 823, 832, 835, 839, 843, 850, 855, 858, 862, 866,
+};
+
+inline constexpr StepperItems kSteppers[] = {
+    {326, 327, 329, 330}, {371, 372, 374, 375}, {751, 752, 754, 755}, {765, 766, 768, 769},
+    {792, 793, 795, 796}, {798, 799, 801, 802}, {970, 971, 973, 974}, {979, 980, 982, 983},
+    {985, 986, 988, 989}, {991, 992, 994, 995},
+};
+
+// The one-line fields, then the multi-line texts of the book.
+inline constexpr SInt16 kLineFields[] = {
+    kPalTextSizeItem, kPalShadowHeightItem, kPalShadowWidthItem, kPalSpacingEditItem, kPalCueTopItem, 205,
+    208, 211, 214, 220, 223, 226, 229, kPalBookFirstNumberItem, kPalBookSecondNumberItem, kPalPageHeightItem,
+    kPalPageWidthItem, kPalSecondTopItem, kPalSecondLeftItem, kPalSecondBottomItem, kPalSecondRightItem,
+    kPalChapterItem, kPalChapterFromItem, kPalChapterToItem, kPalSectionFirstNumberItem, kPalPageNumberItem,
+    kPalPageFromItem, kPalPageToItem, kPalElementNameItem, 457, 460, 463, 466, 480, 483, 486, 489, 527, 529,
+    541, 563, 576, 638, 641, 653, 664, 671, 686, 688, kPalEventNumberItem, 759, 761, 763, kPalEventPageItem,
+    774, kPalActionChapterItem, kPalActionPageItem, 804, 812, 815, 818, 821, 827, 830, 833, 837, 841, 845,
+    848, 853, 856, 860, 864, 871, 882, 923, 926, 942, 946, 955, 959, 963, 966, kPalJumpNextNumberItem, 976,
+    kPalJumpBackNumberItem, kPalRepeatCountNumberItem, kPalStopAfterNumberItem,
+};
+
+inline constexpr SInt16 kTextFields[] = {
+    kPalTitlePageTextItem, kPalCopyrightTextItem, kPalDedicationTextItem, kPalPrefaceTextItem,
+    kPalAfterwordTextItem, kPalAboutAuthorTextItem, kPalFrontCoverTextItem, 299, 301, 303, 305, 307, 309, 311,
+    313, 315, 317, 319, 321, 323, kPalChapterOpeningItem, kPalChapterClosingItem, 649, 934,
+};
+
+// The pop-ups and their menus; the colour pop-ups in the order their menus are fitted.
+inline constexpr FormatPalPopup kPopups[] = {
+    {kPalFontItem, 400}, {13, 401}, {23, 402}, {43, 403}, {53, 404}, {63, 405}, {kPalShadowBlurItem, 427},
+    {87, 406}, {97, 407}, {kPalTextBoxKindItem, 408}, {kPalTextStyleItem, 409}, {kPalAlignmentItem, 410},
+    {kPalSpacingItem, 411}, {kPalCuePictureItem, 412}, {kPalCuePlaceItem, 413}, {137, 414},
+    {kPalHighlightItem, 416}, {151, 417}, {kPalChimeItem, 418}, {kPalTextShapeItem, 419},
+    {kPalBackgroundKindItem, 420}, {198, 426}, {kPalRotationItem, 421}, {kPalBookStyleItem, 428},
+    {kPalPageSizeItem, 429}, {kPalPaperItem, 430}, {kPalNumberStyleItem, 510}, {kPalNumberPlaceItem, 511},
+    {kPalAddMediaKindItem, 431}, {kPalAddMediaChoiceItem, 432}, {kPalAddMediaFolderItem, 433},
+    {kPalViewMediaKindItem, 435}, {kPalViewMediumItem, 436}, {kPalSectionItem, 437},
+    {kPalSectionKindItem, 470}, {kPalPageColorItem, 438}, {kPalPageShapeItem, 471}, {kPalPageStyleItem, 506},
+    {kPalElementItem, 440}, {kPalElementKindItem, 441}, {kPalElementMediaKindItem, 442},
+    {kPalElementMediumItem, 443}, {kPalElementFitItem, 472}, {493, 507}, {495, 526}, {497, 527}, {499, 528},
+    {501, 529}, {503, 530}, {505, 532}, {507, 525}, {509, 533}, {kPalCustomOption1Item, 534}, {513, 535},
+    {kPalCustomFill1Item, 536}, {kPalCustomFill2Item, 508}, {kPalCustomPolygonItem, 509},
+    {kPalWidgetOptionItem, 537}, {kPalCustomOption2Item, 538}, {kPalCustomOption3Item, 531},
+    {kPalCustomOption4Item, 539}, {kPalCustomOption5Item, 540}, {kPalBorderStyleItem, 505},
+    {kPalShadowStyleItem, 455}, {kPalShadowDepthItem, 456}, {kPalFadeKindItem, 457}, {kPalFadeSpeedItem, 458},
+    {kPalFadeStepsItem, 512}, {kPalElementLinkKindItem, 513}, {kPalWidgetFontItem, 444},
+    {kPalWidgetSizeItem, 445}, {587, 446}, {605, 447}, {615, 448}, {625, 449}, {kPalWidgetTextKindItem, 450},
+    {kPalWidgetAlignmentItem, 451}, {kPalWidgetSpacingItem, 452}, {kPalWidgetDirectionItem, 453}, {674, 454},
+    {691, 459}, {kPalEnterItem, 460}, {kPalLeaveItem, 461}, {kPalEnterWithItem, 514},
+    {kPalLeaveWithItem, 515}, {kPalHoverWithItem, 516}, {kPalCursorItem, 517}, {kPalRepeatKindItem, 518},
+    {kPalSpinKindItem, 519}, {kPalSpinSpeedItem, 520}, {kPalPulseKindItem, 521}, {kPalPulseSpeedItem, 522},
+    {kPalSoundKindItem, 523}, {kPalEventItem, 491}, {kPalEventKindItem, 473}, {kPalEventTriggerItem, 492},
+    {kPalEventColorItem, 478}, {kPalEventCursorItem, 479}, {kPalEventSoundItem, 480}, {786, 462}, {788, 464},
+    {790, 493}, {kPalActionElementItem, 483}, {825, 494}, {846, 468}, {869, 467}, {kPalActionFontItem, 486},
+    {kPalActionSizeItem, 487}, {893, 488}, {903, 489}, {kPalActionAlignmentItem, 490}, {920, 497}, {928, 481},
+    {930, 482}, {932, 498}, {936, 501}, {938, 502}, {940, 503}, {944, 495}, {949, 465}, {951, 484},
+    {953, 485}, {957, 466}, {961, 496}, {977, 499},
+};
+
+inline constexpr SInt16 kColorPopups[] = {
+    23, 43, 53, 63, 87, 97, 137, 151, kPalPageColorItem, 513, 587, 605, 615, 625, 674, 691,
+    kPalEventColorItem, 893, 903,
+};
+
+inline constexpr ItemRun kIndicatorLights[] = {
+    {24, 31}, {44, 51}, {54, 61}, {64, 71}, {88, 95}, {98, 105}, {138, 145}, {152, 159},
+    {385, kPalLastPageColorItem}, {514, 521}, {588, 595}, {606, 613}, {616, 623}, {626, 633}, {675, 682},
+    {692, 699}, {894, 901}, {904, 911},
+};
+
+inline constexpr ItemRun kRecentValueButtons[] = {
+    {14, 21}, {119, 124}, {217, 218}, {232, 233}, {kPalRecentRect1Item, kPalRecentRect2Item}, {578, 585},
+    {655, 660}, {807, 810}, {884, 891},
+};
+
+inline constexpr ItemRun kRecentPictureItems[] = {
+    {176, 181}, {188, 193}, {kPalFirstRecentShapeItem, kPalLastRecentShapeItem},
+};
+
+inline constexpr ItemRun kFontButtons[] = {
+    {7, 10}, {571, 574}, {877, 880},
+};
+
+inline constexpr SInt16 kSliders[] = {
+    kPalBoxOpacityItem, kPalTextFadeItem, kPalScrollOpacityItem, 166, kPalFadeAmountItem, kPalEnterSpeedItem,
+    kPalLeaveSpeedItem, 913,
+};
+
+// Strips of sliding pictures, each between its two arrows.
+inline constexpr SInt16 kStrips[] = {
+    kPalShapeStripItem, kPalBackgroundStripItem, kPalAddMediaStripItem,
+};
+
+// The first items of the rows of eight face boxes and of four line-style radios.
+inline constexpr SInt16 kFaceBoxes[] = {
+    32, 596,
+};
+
+inline constexpr SInt16 kLineRadios[] = {
+    kPalStrikeSingleItem, 644,
+};
+
+// The line thickness arrows and the colour swatch of the events panel.
+inline constexpr SInt16 kLineUpItem = 918, kLineDownItem = 924, kColorSwatchItem = 968;
+inline constexpr SInt16 kPreviewItem = kPalViewMediaPreviewItem;
+
+// The radio groups, by the number the palette gives each.
+struct RadioGroup {
+    SInt16 group;
+    SInt16 items[3];
+};
+inline constexpr RadioGroup kRadioGroups[] = {
+    {1, {kPalStrikeSingleItem, kPalStrikeDoubleItem}},
+    {2, {kPalUnderlineSingleItem, kPalUnderlineDoubleItem}}, {4, {kPalModifyItem, kPalAddItem}},
+    {5, {644, 645}}, {6, {646, 647}}, {7, {668, 669}}, {8, {kPalBookEventsItem, kPalDefaultEventsItem}},
+    {9, {kPalActionShowItem, kPalActionHideItem, kPalActionToggleItem}},
+    {10, {kPalBorderInsideItem, kPalBorderOutsideItem}}, {11, {721, 722}}, {12, {728, 729}}, {13, {736, 737}},
+};
+
+} // namespace format_palette_table
+// clang-format on
