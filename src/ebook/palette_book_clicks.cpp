@@ -834,7 +834,7 @@ struct RecordColorGroup {
 bool RecordColorClick(MyDialogHandle dialog, SInt16 item) {
     FMRecentItems& r = gFMRecentItems;
     const RecordColorGroup groups[] = {
-        {kPalCustomFillColorItem, 'e', 89, 0, r.elementColors, 18, 'c', 0x200},
+        {kPalCustomColorItem, 'e', 89, 0, r.elementColors, 18, 'c', 0x200},
         {kPalWidgetColorItem, 'e', kElementColors, 0, r.widgetColors1, 20, 'w', 4},
         {kPalWidgetShadowColorItem, 'e', kElementColors, 2, r.widgetColors2, 21, 'w', 0x10},
         {kPalWidgetOutlineColorItem, 'e', kElementColors, 3, r.widgetColors3, 22, 'w', 0x20},
@@ -979,12 +979,13 @@ bool ElementClick(MyDialogHandle dialog, SInt16 item) {
         WidgetSize(dialog, element, gFMRecentItems.widgetSizes[item - kPalFirstRecentWidgetSizeItem].value);
         return true;
     }
-    if (item >= kPalWidgetPlainItem && item <= kPalLastWidgetFaceItem) {
+    if (item >= kPalWidgetPlainFaceItem && item <= kPalWidgetExtendedFaceItem) {
         Checked(dialog, item);
         if (!element) return true;
         const SInt32 face = Word(element, 9);
         // Plain clears the face; the boxes after it toggle bold (1), italic (2) and so on.
-        SetWord(element, 9, item == kPalWidgetPlainItem ? 0 : face ^ (1 << (item - kPalWidgetPlainItem - 1)));
+        SetWord(element, 9,
+                item == kPalWidgetPlainFaceItem ? 0 : face ^ (1 << (item - kPalWidgetBoldFaceItem)));
         ConsistifyeBookTextWidgets(dialog, 8);
         return true;
     }
@@ -1120,31 +1121,31 @@ struct ActionSetting {
     UInt32 mask;
 };
 constexpr ActionSetting kActionSettings[] = {
-    {kPalActionTypeItem, Control::kPopup, 0, 'a', 0x7ffffff},
+    {kPalActionKindItem, Control::kPopup, 0, 'a', 0x7ffffff},
     {kPalActionTargetItem, Control::kPopup, 1, 'a', 2},
     {kPalActionModeItem, Control::kPopup, 2, 'a', 2},
     {kPalActionTransitionItem, Control::kPopup, 9, 'a', 8},
-    {kPalActionWaitForClickItem, Control::kCheck, 12, 'a', 0x10},
-    {kPalActionKeepRunningItem, Control::kCheck, 13, 'a', 0x10},
-    {kPalActionVolumeItem, Control::kPopup, 16, 'a', 0x20},
+    {kPalWaitForClickItem, Control::kCheck, 12, 'a', 0x10},
+    {kPalKeepRunningItem, Control::kCheck, 13, 'a', 0x10},
+    {kPalActionVolumeKindItem, Control::kPopup, 16, 'a', 0x20},
     {kPalActionRepeatItem, Control::kCheck, 17, 'a', 0x20},
-    {kPalActionFadeInItem, Control::kCheck, 21, 'a', 0x40},
-    {kPalActionFadeOutItem, Control::kCheck, 22, 'a', 0x40},
-    {kPalActionTimesItem, Control::kPopup, 24, 'a', 0x40},
+    {kPalFadeInItem, Control::kCheck, 21, 'a', 0x40},
+    {kPalFadeOutItem, Control::kCheck, 22, 'a', 0x40},
+    {kPalActionTimesKindItem, Control::kPopup, 24, 'a', 0x40},
     {kPalActionOpacityItem, Control::kSlider, 41, 'a', 0x800},
     {kPalActionBorderItem, Control::kPopup, 44, 'a', 0x2000},
     {kPalActionShadowItem, Control::kPopup, 47, 0, 0},
     {kPalActionGlowItem, Control::kPopup, 48, 0, 0},
-    {kPalActionEaseItem, Control::kPopup, 49, 0, 0},
+    {kPalEaseItem, Control::kPopup, 49, 0, 0},
     {kPalActionSoundItem, Control::kPopup, 50, 0, 0},
     {kPalActionMovieItem, Control::kPopup, 51, 0, 0},
     {kPalActionStopItem, Control::kPopup, 52, 0, 0},
-    {kPalActionNextItem, Control::kPopup, 32, 'a', 0x100000},
-    {kPalActionThenItem, Control::kPopup, 34, 'a', 0x200000},
-    {kPalActionSpeechItem, Control::kPopup, 26, 'a', 0x400000},
-    {kPalActionChainItem, Control::kPopup, 35, 0, 0},
-    {kPalActionMusicItem, Control::kPopup, 28, 0, 0},
-    {kPalActionSignalItem, Control::kPopup, 30, 'a', 0x1fe4e68},
+    {kPalNextItem, Control::kPopup, 32, 'a', 0x100000},
+    {kPalThenItem, Control::kPopup, 34, 'a', 0x200000},
+    {kPalSpeechItem, Control::kPopup, 26, 'a', 0x400000},
+    {kPalChainItem, Control::kPopup, 35, 0, 0},
+    {kPalMusicItem, Control::kPopup, 28, 0, 0},
+    {kPalSignalItem, Control::kPopup, 30, 'a', 0x1fe4e68},
     {kPalJumpRepeatItem, Control::kPopup, 58, 'v', 0x1000},
     {kPalJumpNextItem, Control::kCheck, 55, 'v', 0x800},
     {kPalJumpBackItem, Control::kCheck, 59, 'v', 0x2000},
@@ -1220,9 +1221,8 @@ bool ActionClick(MyDialogHandle dialog, SInt16 item) {
     default:
         break;
     }
-    if (item >= kPalFirstRecentActionElementItem && item <= kPalLastRecentActionElementItem) {
-        ActionElementNumber(dialog,
-                            gFMRecentItems.actionElements[item - kPalFirstRecentActionElementItem].value);
+    if (item >= kPalFirstRecentElementItem && item <= kPalLastRecentElementItem) {
+        ActionElementNumber(dialog, gFMRecentItems.actionElements[item - kPalFirstRecentElementItem].value);
         return true;
     }
     if (item >= kPalFirstRecentActionFontItem && item <= kPalLastRecentActionFontItem) {
