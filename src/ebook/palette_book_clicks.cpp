@@ -733,9 +733,12 @@ struct ElementRadio {
     UInt32 widgetMask;
 };
 constexpr ElementRadio kElementRadios[] = {
-    {644, 80, 0, 0x200}, {645, 80, 1, 0x200}, {646, 81, 0, 0x400}, {647, 81, 1, 0x400},
-    {668, 16, 1, 0},     {669, 16, -1, 0},    {721, 38, 1, 0},     {722, 38, 0, 0},
-    {728, 42, 1, 0},     {729, 42, 0, 0},     {736, 46, 1, 0},     {737, 46, 0, 0},
+    {kPalWidgetLeftItem, 80, 0, 0x200}, {kPalWidgetRightItem, 80, 1, 0x200},
+    {kPalWidgetTopItem, 81, 0, 0x400},  {kPalWidgetBottomItem, 81, 1, 0x400},
+    {kPalWidgetForwardItem, 16, 1, 0},  {kPalWidgetBackwardItem, 16, -1, 0},
+    {kPalRepeatLoopItem, 38, 1, 0},     {kPalRepeatOnceItem, 38, 0, 0},
+    {kPalSpinClockwiseItem, 42, 1, 0},  {kPalSpinCounterClockwiseItem, 42, 0, 0},
+    {kPalPulseGrowItem, 46, 1, 0},      {kPalPulseShrinkItem, 46, 0, 0},
 };
 
 bool IsWidgetElement(eBookElement element) {
@@ -769,8 +772,8 @@ void StoreElementSetting(MyDialogHandle dialog, const ElementSetting& s) {
     if (s.refresher == 'w') ConsistifyeBookTextWidgets(dialog, s.mask);
 }
 
-// The element's rectangle from its medium's natural size: as it is (472), or fitted into the element's
-// present rectangle (471).
+// The element's rectangle from its medium's natural size: as it is (Natural Size), or fitted into the
+// element's present rectangle (Fit).
 void NaturalBounds(MyDialogHandle dialog, bool fit) {
     eBookElement element = GetFormatPalSelectedElement();
     if (!element) return;
@@ -831,15 +834,15 @@ struct RecordColorGroup {
 bool RecordColorClick(MyDialogHandle dialog, SInt16 item) {
     FMRecentItems& r = gFMRecentItems;
     const RecordColorGroup groups[] = {
-        {513, 'e', 89, 0, r.elementColors, 18, 'c', 0x200},
-        {587, 'e', kElementColors, 0, r.widgetColors1, 20, 'w', 4},
-        {605, 'e', kElementColors, 2, r.widgetColors2, 21, 'w', 0x10},
-        {615, 'e', kElementColors, 3, r.widgetColors3, 22, 'w', 0x20},
-        {625, 'e', kElementColors, 4, r.widgetColors4, 23, 'w', 0x40},
-        {674, 'e', kElementColors, 5, r.widgetColors5, 25, 'w', 0x100000},
-        {691, 'e', kElementColors, 1, r.effectColors, 26, 'f', 1},
-        {893, 'a', kActionColors, 0, r.actionColors1, 29, 'a', 0x200},
-        {903, 'a', kActionColors, 1, r.actionColors2, 30, 'a', 0x400},
+        {kPalCustomColorItem, 'e', 89, 0, r.elementColors, 18, 'c', 0x200},
+        {kPalWidgetColorItem, 'e', kElementColors, 0, r.widgetColors1, 20, 'w', 4},
+        {kPalWidgetShadowColorItem, 'e', kElementColors, 2, r.widgetColors2, 21, 'w', 0x10},
+        {kPalWidgetOutlineColorItem, 'e', kElementColors, 3, r.widgetColors3, 22, 'w', 0x20},
+        {kPalWidgetGlowColorItem, 'e', kElementColors, 4, r.widgetColors4, 23, 'w', 0x40},
+        {kPalWidgetFrameColorItem, 'e', kElementColors, 5, r.widgetColors5, 25, 'w', 0x100000},
+        {kPalTintItem, 'e', kElementColors, 1, r.effectColors, 26, 'f', 1},
+        {kPalActionColorItem, 'a', kActionColors, 0, r.actionColors1, 29, 'a', 0x200},
+        {kPalActionBackColorItem, 'a', kActionColors, 1, r.actionColors2, 30, 'a', 0x400},
     };
     for (const RecordColorGroup& g : groups) {
         if (item < g.popup || item > g.popup + 8) continue;
@@ -886,7 +889,9 @@ bool ElementClick(MyDialogHandle dialog, SInt16 item) {
         }
     if (RecordColorClick(dialog, item)) return true;
     eBookElement element = GetFormatPalSelectedElement();
-    if (item >= 493 && item <= 509 && item % 2 == 1) {
+    // The variant pop-ups stand every second item, each under its label.
+    if (item >= kPalFirstVariantItem && item <= kPalLastVariantItem &&
+        (item - kPalFirstVariantItem) % 2 == 0) {
         const SInt32 choice = Popup(dialog, item);
         if (element && IsWidgetElement(element) &&
             ElementVariantPopup(Word(element, kElementMediaIndex) + 1) == item)
@@ -965,25 +970,27 @@ bool ElementClick(MyDialogHandle dialog, SInt16 item) {
     default:
         break;
     }
-    if (item >= 571 && item <= 574) {
-        FontNamed(dialog, element, 7, gFMRecentItems.widgetFonts[item - 571].name, gFMRecentItems.widgetFonts,
-                  19, true);
+    if (item >= kPalFirstRecentWidgetFontItem && item <= kPalLastRecentWidgetFontItem) {
+        FontNamed(dialog, element, 7, gFMRecentItems.widgetFonts[item - kPalFirstRecentWidgetFontItem].name,
+                  gFMRecentItems.widgetFonts, 19, true);
         return true;
     }
-    if (item >= 578 && item <= 585) {
-        WidgetSize(dialog, element, gFMRecentItems.widgetSizes[item - 578].value);
+    if (item >= kPalFirstRecentWidgetSizeItem && item <= kPalLastRecentWidgetSizeItem) {
+        WidgetSize(dialog, element, gFMRecentItems.widgetSizes[item - kPalFirstRecentWidgetSizeItem].value);
         return true;
     }
-    if (item >= 596 && item <= 603) {
+    if (item >= kPalWidgetPlainFaceItem && item <= kPalWidgetExtendedFaceItem) {
         Checked(dialog, item);
         if (!element) return true;
         const SInt32 face = Word(element, 9);
-        SetWord(element, 9, item == 596 ? 0 : face ^ (1 << (item - 597)));
+        // Plain clears the face; the boxes after it toggle bold (1), italic (2) and so on.
+        SetWord(element, 9,
+                item == kPalWidgetPlainFaceItem ? 0 : face ^ (1 << (item - kPalWidgetBoldFaceItem)));
         ConsistifyeBookTextWidgets(dialog, 8);
         return true;
     }
-    if (item >= 655 && item <= 660) {
-        const SInt32 spacing = gFMRecentItems.widgetSpacings[item - 655].value;
+    if (item >= kPalFirstRecentWidgetSpacingItem && item <= kPalLastRecentWidgetSpacingItem) {
+        const SInt32 spacing = gFMRecentItems.widgetSpacings[item - kPalFirstRecentWidgetSpacingItem].value;
         if (element && spacing > 0) {
             SetWord(element, 11, spacing);
             AddToRecentLongs(gFMRecentItems.widgetSpacings, 6, 1, spacing);
@@ -1114,21 +1121,36 @@ struct ActionSetting {
     UInt32 mask;
 };
 constexpr ActionSetting kActionSettings[] = {
-    {786, Control::kPopup, 0, 'a', 0x7ffffff},  {788, Control::kPopup, 1, 'a', 2},
-    {790, Control::kPopup, 2, 'a', 2},          {825, Control::kPopup, 9, 'a', 8},
-    {836, Control::kCheck, 12, 'a', 0x10},      {840, Control::kCheck, 13, 'a', 0x10},
-    {846, Control::kPopup, 16, 'a', 0x20},      {847, Control::kCheck, 17, 'a', 0x20},
-    {859, Control::kCheck, 21, 'a', 0x40},      {863, Control::kCheck, 22, 'a', 0x40},
-    {869, Control::kPopup, 24, 'a', 0x40},      {913, Control::kSlider, 41, 'a', 0x800},
-    {920, Control::kPopup, 44, 'a', 0x2000},    {928, Control::kPopup, 47, 0, 0},
-    {930, Control::kPopup, 48, 0, 0},           {932, Control::kPopup, 49, 0, 0},
-    {936, Control::kPopup, 50, 0, 0},           {938, Control::kPopup, 51, 0, 0},
-    {940, Control::kPopup, 52, 0, 0},           {944, Control::kPopup, 32, 'a', 0x100000},
-    {949, Control::kPopup, 34, 'a', 0x200000},  {953, Control::kPopup, 26, 'a', 0x400000},
-    {951, Control::kPopup, 35, 0, 0},           {957, Control::kPopup, 28, 0, 0},
-    {961, Control::kPopup, 30, 'a', 0x1fe4e68}, {977, Control::kPopup, 58, 'v', 0x1000},
-    {969, Control::kCheck, 55, 'v', 0x800},     {978, Control::kCheck, 59, 'v', 0x2000},
-    {984, Control::kCheck, 61, 'v', 0x4000},    {990, Control::kCheck, 63, 'v', 0x8000},
+    {kPalActionKindItem, Control::kPopup, 0, 'a', 0x7ffffff},
+    {kPalActionTargetItem, Control::kPopup, 1, 'a', 2},
+    {kPalActionModeItem, Control::kPopup, 2, 'a', 2},
+    {kPalActionTransitionItem, Control::kPopup, 9, 'a', 8},
+    {kPalWaitForClickItem, Control::kCheck, 12, 'a', 0x10},
+    {kPalKeepRunningItem, Control::kCheck, 13, 'a', 0x10},
+    {kPalActionVolumeKindItem, Control::kPopup, 16, 'a', 0x20},
+    {kPalActionRepeatItem, Control::kCheck, 17, 'a', 0x20},
+    {kPalFadeInItem, Control::kCheck, 21, 'a', 0x40},
+    {kPalFadeOutItem, Control::kCheck, 22, 'a', 0x40},
+    {kPalActionTimesKindItem, Control::kPopup, 24, 'a', 0x40},
+    {kPalActionOpacityItem, Control::kSlider, 41, 'a', 0x800},
+    {kPalActionBorderItem, Control::kPopup, 44, 'a', 0x2000},
+    {kPalActionShadowItem, Control::kPopup, 47, 0, 0},
+    {kPalActionGlowItem, Control::kPopup, 48, 0, 0},
+    {kPalEaseItem, Control::kPopup, 49, 0, 0},
+    {kPalActionSoundItem, Control::kPopup, 50, 0, 0},
+    {kPalActionMovieItem, Control::kPopup, 51, 0, 0},
+    {kPalActionStopItem, Control::kPopup, 52, 0, 0},
+    {kPalNextItem, Control::kPopup, 32, 'a', 0x100000},
+    {kPalThenItem, Control::kPopup, 34, 'a', 0x200000},
+    {kPalSpeechItem, Control::kPopup, 26, 'a', 0x400000},
+    {kPalChainItem, Control::kPopup, 35, 0, 0},
+    {kPalMusicItem, Control::kPopup, 28, 0, 0},
+    {kPalSignalItem, Control::kPopup, 30, 'a', 0x1fe4e68},
+    {kPalJumpRepeatItem, Control::kPopup, 58, 'v', 0x1000},
+    {kPalJumpNextItem, Control::kCheck, 55, 'v', 0x800},
+    {kPalJumpBackItem, Control::kCheck, 59, 'v', 0x2000},
+    {kPalRepeatCountItem, Control::kCheck, 61, 'v', 0x4000},
+    {kPalStopAfterItem, Control::kCheck, 63, 'v', 0x8000},
 };
 
 void ActionElementNumber(MyDialogHandle dialog, SInt32 number) {
@@ -1199,17 +1221,17 @@ bool ActionClick(MyDialogHandle dialog, SInt16 item) {
     default:
         break;
     }
-    if (item >= 807 && item <= 810) {
-        ActionElementNumber(dialog, gFMRecentItems.actionElements[item - 807].value);
+    if (item >= kPalFirstRecentElementItem && item <= kPalLastRecentElementItem) {
+        ActionElementNumber(dialog, gFMRecentItems.actionElements[item - kPalFirstRecentElementItem].value);
         return true;
     }
-    if (item >= 877 && item <= 880) {
-        FontNamed(dialog, action, 36, gFMRecentItems.actionFonts[item - 877].name, gFMRecentItems.actionFonts,
-                  28, false);
+    if (item >= kPalFirstRecentActionFontItem && item <= kPalLastRecentActionFontItem) {
+        FontNamed(dialog, action, 36, gFMRecentItems.actionFonts[item - kPalFirstRecentActionFontItem].name,
+                  gFMRecentItems.actionFonts, 28, false);
         return true;
     }
-    if (item >= 884 && item <= 891) {
-        ActionSize(dialog, gFMRecentItems.actionSizes[item - 884].value);
+    if (item >= kPalFirstRecentActionSizeItem && item <= kPalLastRecentActionSizeItem) {
+        ActionSize(dialog, gFMRecentItems.actionSizes[item - kPalFirstRecentActionSizeItem].value);
         return true;
     }
     return false;
@@ -1219,7 +1241,7 @@ bool ActionClick(MyDialogHandle dialog, SInt16 item) {
 
 bool BookPanelClick(MyDialogHandle dialog, SInt16 item) {
     if (!dialog || item < kPalBookInfoPanel) return false;
-    if (item == 335) {
+    if (item == kPalNewChapterItem) {
         NewChapter(dialog);
         return true;
     }
