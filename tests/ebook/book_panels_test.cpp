@@ -488,7 +488,7 @@ TEST_F(BookPanels, ANewChapterStartsAfterTheCurrentPageAndMakesItsPageCurrent) {
     ChangeToCharacter(kBodySectionID, -1, 1, -1);
     ASSERT_EQ(GetRecordWord(section, kSectionCurrentPage), 1);
     const SInt32 chapters = GetRecordWord(myeBookGlobal, kBookChapterCount);
-    Click(335);
+    Click(kPalNewChapterItem);
     ASSERT_EQ(GetRecordWord(myeBookGlobal, kBookChapterCount), chapters + 1);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookCurrentChapter), 1);
     eBookChapter chapter = GeteBookChapter(myeBookGlobal, nullptr, 1);
@@ -536,7 +536,7 @@ TEST_F(BookPanels, TheChosenMediumIsAddedUnderItsVariantAndListedWhenItsKindIsSh
 TEST_F(BookPanels, ANewChapterOutsideTheScriptsSectionIsReported) {
     ChangeToCharacter(3, -1, -1, -1);
     const SInt32 chapters = GetRecordWord(myeBookGlobal, kBookChapterCount);
-    Click(335);
+    Click(kPalNewChapterItem);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookChapterCount), chapters);
     EXPECT_EQ(RecordedErrorMessages(), (std::vector<std::string>{"not bodyid"}));
 }
