@@ -13,6 +13,7 @@
 #include "ebook/format_palette.h"
 #include "ebook/page_elements.h"
 #include "ebook/palette_book.h"
+#include "ebook/palette_items.h"
 #include "ebook/palette_media.h"
 #include "ebook/palette_movie.h"
 #include "ebook/palette_refreshers.h"
@@ -154,6 +155,18 @@ TEST_F(BookPanels, EmptyTextsShowTheirPlaceholdersAndTypedOnesThemselves) {
     gLastEventType = 2;
     ConsistifyeBookActions(D(), 131072);
     EXPECT_EQ(Text(934), "Type your text here");
+}
+
+// A new book's choices all name an entry of their menus: a choice past the end shows an empty pop-up.
+TEST_F(BookPanels, EveryPopUpOfANewBookShowsAnEntryOfItsMenu) {
+    FormatPalSetValues(D());
+    for (const FormatPalPopup& popup : FormatPalPopups()) {
+        const MenuRef menu = GetMyControlPopupMenu(kPalette, Item(popup.item));
+        ASSERT_NE(menu, nullptr) << "item " << popup.item;
+        const SInt16 count = SInt16(CountMenuItems(menu));
+        if (count == 0) continue; // filled from the book or the disk, empty in a new book
+        EXPECT_LE(Choice(popup.item), count) << "item " << popup.item << ", menu " << popup.menuID;
+    }
 }
 
 TEST_F(BookPanels, TheSecondRectangleShowsItsOwnHeightAndWidth) {

@@ -256,8 +256,8 @@ LABELS = {
     127: "Cue", 132: "Cue place:", 136: "Cue colour:", 146: "Opacity:", 148: "Highlight:", 150: "Colour:",
     163: "Chime:", 171: "Text shape:", 182: "Recent shapes", 183: "Background:", 194: "Recent files",
     197: "Folder:", 203: "Text box", 204: "Top, left:", 219: "Picture box", 236: "Rotation:",
-    239: "Book style:", 245: "Title:", 247: "Author:", 251: "Page size:", 253: "Paper:",
-    255: "Header height:", 265: "Margins, top and left:", 279: "Number style:", 281: "Number place:",
+    239: "Book style:", 245: "First number:", 247: "Second number:", 251: "Page size:", 253: "Paper:",
+    255: "Page height and width:", 265: "Margins: top, left, height, width", 279: "Number style:", 281: "Number place:",
     # The book's texts: each holds the text of the section of its kind (the section menu's order).
     283: "Title page:", 285: "Description:", 287: "Copyright:", 289: "Dedication:", 291: "Contents:",
     293: "Index:",
@@ -272,11 +272,11 @@ LABELS = {
     401: "Elements on the page:", 431: "Page style:", 433: "Element:",
     442: "Name:", 444: "Element kind:", 446: "Media kind:", 448: "Medium:", 450: "",
     455: "Position and size", 473: "Picture data", 476: "Fit:", 478: "Rectangle",
-    492: "Options:", 522: "Fill:", 545: "Border style:", 548: "Shadow style:", 550: "Shadow depth:",
+    492: "Options:", 522: "Fill:", 545: "Border style:", 548: "Shadow offset:", 550: "Shadow side:",
     554: "Fade:", 556: "Speed:", 558: "Steps:", 563: "Grid:",
     569: "Font:", 575: "Size:", 586: "Colour:", 604: "Shadow:", 614: "Outline:", 624: "Glow:",
     634: "Text kind:", 636: "Text box size", 648: "Text:", 650: "Alignment:", 652: "Spacing:",
-    663: "Limit:", 665: "Direction:", 667: "Order:", 670: "Margin:", 673: "Frame colour:",
+    663: "Limit:", 665: "Speed:", 667: "Order:", 670: "Margin:", 673: "Frame colour:",
     685: "Lines:", 687: "Columns:",
     690: "Tint:", 700: "Enter:", 702: "Enter speed:", 704: "Leave:", 706: "Leave speed:", 709: "Enter with:",
     712: "Leave with:", 715: "Hover with:", 717: "Cursor:", 723: "Repeat kind:", 730: "Spin kind:",
@@ -291,7 +291,7 @@ LABELS = {
     941: "Wait:", 943: "Next:", 945: "After:", 947: "Then:", 948: "Go to:", 950: "Chain:", 952: "Speech:",
     954: "Speak:", 956: "Music:", 958: "Fade music:", 960: "Light:", 962: "Signal:", 965: "Value:",
     967: "Colour box:",
-    264: "lines", 378: "to", 456: "Bounds:", 479: "Bounds:", 526: "Line width:", 528: "Corner radius:",
+    264: "", 378: "to", 456: "Bounds:", 479: "Bounds:", 526: "Line width:", 528: "Corner radius:",
     540: "Sides:", 637: "Width, height:", 760: "Line:", 828: "seconds", 852: "at", 975: "Wait:",
 }
 
@@ -309,6 +309,7 @@ def menu_table():
     spacing = ["Single", "1.3", "1.5", "Double"]
     justify = ["Left", "Centre", "Right", "Full"]
     numbers = [str(n) for n in range(1, 11)]
+    pixels = ["None", "1 pixel"] + ["%d pixels" % n for n in range(2, 11)]
     # The media kinds, media folders and section kinds as the book numbers them.
     media_kinds = ["Picture", "Sound", "Text", "Styled Text", "Movie", "Backdrop", "Animation", "Music Video",
                    "Spoken Text", "Music", "Colouring Picture", "Web Link", "Text Widget", "Sound Effect",
@@ -344,8 +345,10 @@ def menu_table():
         426: ("Folder", ["Folder 1", "Folder 2", "Folder 3"]),
         427: ("Shadow blur", ["None", "Slight", "Soft", "Blurred", "Very blurred"]),
         428: ("Book style", ["Plain", "Novel", "Picture book", "Magazine", "Presentation"]),
-        429: ("Page size", ["Screen", "Letter", "A4", "A5", "Square"]),
-        430: ("Paper", ["White", "Cream", "Grey", "Dark"]),
+        # A new book's page is the prompter window's size (the last entry) and has no paper of its own.
+        429: ("Page size", ["Screen", "Letter", "Legal", "Tabloid", "A3", "A4", "A5", "B5", "Executive",
+                            "Square", "Wide", "Tall", "Prompter window"]),
+        430: ("Paper", ["White", "Cream", "Grey", "Dark", "None"]),
         431: ("Media kind", media_kinds),
         432: ("Choose", ["All", "Built-in", "From a folder"]),
         433: ("Folder", media_folders),
@@ -362,12 +365,13 @@ def menu_table():
         447: ("Shadow colour", colors), 448: ("Outline colour", colors), 449: ("Glow colour", colors),
         450: ("Text kind", ["Label", "Caption", "Heading", "Note", "Quote"]),
         451: ("Alignment", justify), 452: ("Spacing", spacing),
-        453: ("Direction", ["Across", "Down"]),
+        453: ("Speed", [str(n) for n in range(1, 25)]),
         454: ("Frame colour", colors),
-        455: ("Shadow depth", ["Shallow", "Medium", "Deep"]),
+        455: ("Shadow offset", ["1 pixel"] + ["%d pixels" % n for n in range(2, 25)]),
         456: ("Shadow side", ["Below right", "Below left", "Above right", "Above left"]),
-        457: ("Fade speed", ["Slow", "Medium", "Fast"]),
-        458: ("Fade steps", numbers),
+        457: ("Fade kind", ["Wipe left", "Wipe right", "Wipe up", "Wipe down", "Iris in", "Iris out", "Dissolve",
+                            "Fade"]),
+        458: ("Fade speed", numbers),
         459: ("Tint", colors),
         460: ("Enter", ["None", "Fade", "Slide", "Wipe", "Zoom", "Dissolve"]),
         461: ("Leave", ["None", "Fade", "Slide", "Wipe", "Zoom", "Dissolve"]),
@@ -375,51 +379,58 @@ def menu_table():
         464: ("Target", ["This element", "The page", "The book", "Another element"]),
         465: ("Then", ["Stop", "Continue", "Next event"]),
         466: ("Music", ["None", "Start", "Stop", "Fade"]),
-        467: ("Times", ["Once", "Twice", "Three times", "Always"]),
+        467: ("Times", ["Once", "Twice", "3 times", "4 times", "5 times", "6 times", "8 times", "10 times",
+                        "Always"]),
         468: ("Volume", ["Quiet", "Medium", "Loud"]),
         470: ("Section kind", ["Front matter", "Body", "Back matter"]),
         471: ("Page shape", []),
-        472: ("Fit", ["None", "Fit inside", "Fill", "Stretch"]),
+        472: ("Fit", ["None", "Fill", "Stretch", "Fit the width", "Fit inside"]),
         473: ("Event kind", ["Page Shown", "Page Left", "Line Reached", "Element Clicked", "Element Entered",
                              "Element Left", "Key Pressed", "Timer", "Scroll Started", "Scroll Stopped",
                              "Book Opened", "Book Closed", "Always"]),
         478: ("Event colour", colors),
         479: ("Cursor", ["Arrow", "Hand", "Cross", "None"]),
         480: ("Sound", ["None", "Click", "Chime", "Beep"]),
-        481: ("Shadow", ["None", "Soft", "Hard"]),
-        482: ("Glow", ["None", "Soft", "Bright"]),
+        481: ("Shadow", pixels), 482: ("Glow", pixels),
         483: ("Element number", []),
         484: ("Chain", ["None", "Next event", "First event"]),
         485: ("Speech", ["None", "Speak the text", "Speak the name"]),
         486: ("Font", []), 487: ("Size", sizes), 488: ("Text colour", colors), 489: ("Back colour", colors),
         490: ("Alignment", justify),
         491: ("Event", ["Element", "Page", "Chapter", "Section", "Book", "Timer"]),
-        492: ("Trigger", ["Once", "Every time", "Toggle"]),
-        493: ("Mode", ["Replace", "Add", "Toggle"]),
+        492: ("Trigger", ["Once", "Twice", "Three times", "Every time", "Toggle"]),
+        493: ("Mode", ["Add", "Toggle", "Fade in", "Fade out", "Slide in", "Slide out", "Wipe in", "Wipe out",
+                       "Zoom in", "Zoom out", "Dissolve in", "Dissolve out", "Replace", "Show", "Hide"]),
         494: ("Transition", ["None", "Fade", "Slide", "Wipe", "Zoom"]),
-        495: ("Next", ["None", "Next event", "Previous event"]),
+        495: ("Next", ["None", "First event", "Last event", "Previous page", "Next page", "Previous chapter",
+                       "Previous event", "Next event"]),
         496: ("Signal", ["None", "One", "Two", "Three"]),
-        497: ("Border", ["None", "Line", "Double line", "Shadowed"]),
+        497: ("Border", ["None", "Line", "Double line", "Dotted", "Dashed", "Shadowed", "Raised", "Sunken",
+                         "Ridge", "Groove", "Rounded", "Rounded shadowed", "Rounded line"]),
         498: ("Ease", ["Even", "Ease in", "Ease out", "Ease in and out"]),
         499: ("Repeat", ["Never", "Times", "Always"]),
         501: ("Sound", ["None", "Click", "Chime", "Beep"]),
         502: ("Movie", ["None", "Play", "Pause", "Stop"]),
-        503: ("Stop", ["Never", "At the end", "On a click"]),
+        503: ("Stop", ["Never", "At the end", "On a click", "On a key", "At the next event"]),
         504: ("Help", []),
         505: ("Border style", ["Line", "Double line", "Dotted", "Shadowed"]),
         506: ("Page style", ["Plain", "Framed", "Shadowed"]),
         507: ("Picture options", ["Plain", "Framed", "Rounded"]),
         508: ("Fill", ["None", "Solid", "Gradient"]),
         509: ("Polygon", ["Closed", "Open"]),
-        510: ("Number style", ["1, 2, 3", "i, ii, iii", "I, II, III", "a, b, c", "A, B, C"]),
-        511: ("Number place", ["Bottom centre", "Bottom outside", "Top centre", "Top outside"]),
+        510: ("Number style", ["1, 2, 3", "01, 02, 03", "i, ii, iii", "I, II, III", "a, b, c", "A, B, C",
+                               "- 1 -", "Page 1"]),
+        511: ("Number place", ["Top left", "Top centre", "Top right", "Bottom left", "Bottom centre",
+                               "Bottom right"]),
         512: ("Steps", numbers),
         513: ("Link to", ["Page", "Chapter", "Section", "Web page"]),
     }
-    effects = ["None", "Fade", "Slide", "Wipe", "Zoom", "Dissolve"]
+    effects = ["None", "Fade", "Slide", "Wipe", "Zoom", "Dissolve", "Spin", "Bounce", "Pop"]
+    times = ["Once", "Twice", "Three times", "Four times", "Five times", "Ten times", "Forever"]
+    speeds = ["Slowest", "Slower", "Slow", "Medium", "Fast", "Faster", "Fastest"]
     for n, name in zip(range(514, 524), ["Enter with", "Leave with", "Hover with", "Cursor", "Repeat kind",
                                          "Spin kind", "Spin speed", "Pulse kind", "Pulse speed", "Sound"]):
-        m[n] = (name, effects if n < 517 else ["None", "Slow", "Medium", "Fast"])
+        m[n] = (name, effects if n < 517 else speeds if name.endswith("speed") else times)
     m[517] = ("Cursor", ["Arrow", "Hand", "Cross", "None"])
     m[523] = ("Sound", ["None", "Click", "Chime", "Beep"])
     for n in range(525, 541):
@@ -519,7 +530,7 @@ def build():
     items[2].help = "Starts and stops scrolling."
     items[3].help = " "
     for i, h in enumerate(HEADERS):
-        items[h].help = "Click to open or close this panel."
+        items[h].help = "Click the triangle to open or close this panel."
 
     # Top items, in window coordinates.
     items[1].rect = (2, 4, 18, 110)
