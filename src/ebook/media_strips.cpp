@@ -34,7 +34,6 @@ constexpr SInt32 kBackgroundMovies = 3, kBackgroundPictures = 1;
 constexpr SInt32 kMovieMedia = 4, kShapeMedia = 14;
 constexpr SInt16 kMoviesSupportSlot = 15, kPicturesSupportSlot = 17;
 constexpr SInt16 kShapeColor = 409;
-constexpr SInt16 kTranslucentItem = 1;
 
 SInt32 PreviewCount(Handle previews) {
     return previews ? SInt32(GetHandleSize(previews) / Size(sizeof(PicHandle))) : 0;
@@ -389,10 +388,10 @@ void ExecuteShapesFreeWheeling(MyDialogHandle dialog) {
              gAddMediaSelector.kind, kAddMediaMode, dialog, kPalAddMediaStripItem);
     // The offer to hide the palette runs out: the box shows the translucency again, under its own title.
     if (gFormatPalTranslucentWait > 0 && --gFormatPalTranslucentWait == 0 && dialog) {
-        ExternalSetMyControlChecked(kPalette, dialog, kTranslucentItem, gFormatPalTranslucentValue != 0);
+        ExternalSetMyControlChecked(kPalette, dialog, kPalTranslucentItem, gFormatPalTranslucentValue != 0);
         Str255 title;
         if (GetOrvalisString(kProgramTexts, kTranslucentTitle, title))
-            SetMyControlTitle(kPalette, dialog, kTranslucentItem, title);
+            SetMyControlTitle(kPalette, dialog, kPalTranslucentItem, title);
     }
 }
 

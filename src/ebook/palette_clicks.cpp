@@ -24,7 +24,6 @@
 namespace {
 
 constexpr WindowReference kPalette = kFormatPalWindowReference;
-constexpr SInt16 kTranslucentItem = 1;
 constexpr SInt32 kTranslucentWaitTicks = 30;
 
 bool IsHeader(SInt16 item) {
@@ -96,14 +95,14 @@ void ShowItemHelp(MyDialogHandle dialog, Point point) {
 void SetTranslucentTitle(MyDialogHandle dialog, SInt16 index) {
     Str255 title;
     if (GetOrvalisString(kProgramTexts, index, title))
-        SetMyControlTitle(kPalette, dialog, kTranslucentItem, title);
+        SetMyControlTitle(kPalette, dialog, kPalTranslucentItem, title);
 }
 
 // A click that makes the palette translucent offers, for the idle step's countdown, to hide it: the box
 // shows "Click Again to Hide", unchecked. A second click within the countdown hides the palette and keeps
 // the translucency as it was; the Windows menu shows the palette again.
 void TranslucentClicked(MyDialogHandle dialog) {
-    MyControlItem* box = ControlFromItemNum(dialog, kTranslucentItem);
+    MyControlItem* box = ControlFromItemNum(dialog, kPalTranslucentItem);
     if (gFormatPalTranslucentWait > 0) {
         gFormatPalTranslucentWait = 0;
         SetTranslucentTitle(dialog, kTranslucentTitle);
@@ -140,7 +139,7 @@ void MouseInFormatPalWindow(WindowPtr, MyDialogHandle dialog, Point point, SInt1
             FormatWindowBigger(dialog);
         else
             FormatWindowSmaller(dialog);
-    } else if (item == kTranslucentItem) {
+    } else if (item == kPalTranslucentItem) {
         TranslucentClicked(dialog);
     } else if (!FormatPanelClick(dialog, item)) {
         BookPanelClick(dialog, item);

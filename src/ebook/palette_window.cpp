@@ -307,8 +307,8 @@ void FormatPalSetValues(MyDialogHandle dialog) {
     if (!dialog) return;
     MyDialogLock lock(dialog);
     if (!myeBookGlobal) myeBookGlobal = CreateNeweBook(0);
-    ExternalSetMyControlChecked(kPalette, dialog, 1, gFormatPalTranslucentValue != 0);
-    ExternalSetMyControlChecked(kPalette, dialog, 2, gScrollOn == kScrollOn);
+    ExternalSetMyControlChecked(kPalette, dialog, kPalTranslucentItem, gFormatPalTranslucentValue != 0);
+    ExternalSetMyControlChecked(kPalette, dialog, kPalStartStopItem, gScrollOn == kScrollOn);
     ConsistifyFormatChar(dialog, 31);
     ConsistifyFormatPage(dialog, 65535);
     ConsistifyFormatLayout(dialog, 1023);
