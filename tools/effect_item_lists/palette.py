@@ -1,6 +1,6 @@
 """The format palette: its 996 items in sixteen panels, its pop-up menus and its help lines."""
 from layout import Item, place_rows, write_help, write_lists, write_menu
-from palette_names import MENU_NAMES, NAMES
+from palette_names import MENU_ITEM_NAMES, MENU_NAMES, NAMES
 
 WIDTH = 200  # the panel column; the scroll bar stands right of it
 COUNT = 996
@@ -582,7 +582,8 @@ def write(out):
     menus_out = MENUS_NOTE.splitlines() + [""]
     for menu_id in sorted(menus):
         title, entries = menus[menu_id]
-        write_menu(menus_out, menu_id, title, entries, MENU_NAMES.get(menu_id, ""))
+        write_menu(menus_out, menu_id, title, entries, MENU_NAMES.get(menu_id, ""),
+                   MENU_ITEM_NAMES.get(menu_id))
         menus_out.append("")
     help_out = ["# One help line per format palette item, shown by a control-click on the item; a blank line",
                 "# gives the item no help.", ""]

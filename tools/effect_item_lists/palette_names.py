@@ -12,6 +12,9 @@ import os
 MENU_NAMES = {423: "kPalShapesMenu", 424: "kPalPictureNamesMenu", 425: "kPalMovieNamesMenu",
               434: "kPalMediaMenu", 504: "kFormatPalHelpMenu"}
 
+# The names the code knows entries of a pop-up menu by: {menuID: {entry: "kName"}}.
+MENU_ITEM_NAMES = {}
+
 NAMES = {
     12: "kPalTextSizeItem", 73: "kPalShadowBlurItem", 76: "kPalShadowHeightItem", 79: "kPalShadowWidthItem",
     82: "kPalStrikeSingleItem", 83: "kPalStrikeDoubleItem", 84: "kPalUnderlineSingleItem",
@@ -104,6 +107,13 @@ def _merge():
                 assert name not in taken, "%s: %s already names %d" % (path, name, taken[name])
                 table[n] = name
                 taken[name] = n
+        for menu_id, entries in getattr(module, "MENU_ITEM_NAMES", {}).items():
+            for n, name in entries.items():
+                assert n not in MENU_ITEM_NAMES.get(menu_id, {}), "%s: menu %d entry %d is named twice" % (
+                    path, menu_id, n)
+                assert name not in taken, "%s: %s is already taken" % (path, name)
+                MENU_ITEM_NAMES.setdefault(menu_id, {})[n] = name
+                taken[name] = (menu_id, n)
 
 
 _merge()

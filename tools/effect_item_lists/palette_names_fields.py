@@ -79,3 +79,7 @@ NAMES = {
 }
 MENU_NAMES = {
 }
+# The size pop-up's steps and its size dialog, which the size menus' code picks out.
+MENU_ITEM_NAMES = {
+    401: {12: "kPalSizeLargerItem", 13: "kPalSizeSmallerItem", 15: "kPalOtherSizeItem"},
+}
