@@ -153,7 +153,7 @@ TEST_F(BookPanels, EmptyTextsShowTheirPlaceholdersAndTypedOnesThemselves) {
 
     gLastEventType = 2;
     ConsistifyeBookActions(D(), 131072);
-    EXPECT_EQ(Text(934), "Type your text here");
+    EXPECT_EQ(Text(kPalActionTextItem), "Type your text here");
 }
 
 TEST_F(BookPanels, TheSecondRectangleShowsItsOwnHeightAndWidth) {
@@ -407,7 +407,8 @@ TEST_F(BookPanels, TheElementPanelsShowTheTemplateInAddModeAndTheSelectionOtherw
     EXPECT_FALSE(Checked(kPalElementVisibleItem));
     Click(kPalModifyItem);
     EXPECT_TRUE(Checked(kPalElementVisibleItem));
-    EXPECT_EQ((std::vector<std::string>{Text(457), Text(460), Text(463), Text(466)}),
+    EXPECT_EQ((std::vector<std::string>{Text(kPalElementTopItem), Text(kPalElementLeftItem),
+                                        Text(kPalElementHeightItem), Text(kPalElementWidthItem)}),
               (std::vector<std::string>{"10", "20", "100", "200"}));
 }
 
@@ -425,10 +426,10 @@ TEST_F(BookPanels, TheVariantPopupFollowsTheElementsMedium) {
         ConsistifyeBookCustomize(D(), 128);
         EXPECT_EQ(Choice(c.popup), 2) << c.medium;
     }
-    SetMyControlPopupChoice(kPalette, D(), Item(493), 1);
+    SetMyControlPopupChoice(kPalette, D(), Item(kPalPictureOptionsItem), 1);
     SetRecordWord(e, kElementMediaIndex, 4);
     ConsistifyeBookCustomize(D(), 128);
-    EXPECT_EQ(Choice(493), 1) << "a medium without a variant leaves the pop-ups alone";
+    EXPECT_EQ(Choice(kPalPictureOptionsItem), 1) << "a medium without a variant leaves the pop-ups alone";
 }
 
 TEST_F(BookPanels, TheTextWidgetSizePopupGivesItsSizesAndStopsAtTheLargest) {
