@@ -53,26 +53,27 @@ void CheckPopup(MyDialogHandle dialog, SInt16 check, SInt16 popup, Handle record
 // The pop-up of the customize panel that shows the element's variant for its medium (word 4 + 1); 0 for
 // media without one.
 SInt16 ElementVariantPopup(SInt32 mediumPlusOne) {
+    // The variant pop-ups stand every second item, in the order of the media below.
     switch (mediumPlusOne) {
     case 2:
     case 3:
-        return kPalPictureOptionsItem;
+        return kPalFirstVariantItem;
     case 10:
-        return kPalMovieOptionsItem;
+        return SInt16(kPalFirstVariantItem + 2);
     case 15:
-        return kPalSoundOptionsItem;
+        return SInt16(kPalFirstVariantItem + 4);
     case 19:
-        return kPalWidgetOptionsItem;
+        return SInt16(kPalFirstVariantItem + 6);
     case 20:
-        return kPalMediumOptions5Item;
+        return SInt16(kPalFirstVariantItem + 8);
     case 21:
-        return kPalMediumOptions6Item;
+        return SInt16(kPalFirstVariantItem + 10);
     case 23:
-        return kPalMediumOptions7Item;
+        return SInt16(kPalFirstVariantItem + 12);
     case 28:
-        return kPalMediumOptions8Item;
+        return SInt16(kPalFirstVariantItem + 14);
     case 34:
-        return kPalMediumOptions9Item;
+        return kPalLastVariantItem;
     default:
         return 0;
     }

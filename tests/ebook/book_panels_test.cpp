@@ -426,10 +426,10 @@ TEST_F(BookPanels, TheVariantPopupFollowsTheElementsMedium) {
         ConsistifyeBookCustomize(D(), 128);
         EXPECT_EQ(Choice(c.popup), 2) << c.medium;
     }
-    SetMyControlPopupChoice(kPalette, D(), Item(kPalPictureOptionsItem), 1);
+    SetMyControlPopupChoice(kPalette, D(), Item(kPalFirstVariantItem), 1);
     SetRecordWord(e, kElementMediaIndex, 4);
     ConsistifyeBookCustomize(D(), 128);
-    EXPECT_EQ(Choice(kPalPictureOptionsItem), 1) << "a medium without a variant leaves the pop-ups alone";
+    EXPECT_EQ(Choice(kPalFirstVariantItem), 1) << "a medium without a variant leaves the pop-ups alone";
 }
 
 TEST_F(BookPanels, TheTextWidgetSizePopupGivesItsSizesAndStopsAtTheLargest) {

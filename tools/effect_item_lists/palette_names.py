@@ -103,12 +103,17 @@ def _merge():
         module = importlib.import_module(os.path.splitext(os.path.basename(path))[0])
         for table, extra in ((NAMES, getattr(module, "NAMES", {})), (MENU_NAMES, getattr(module, "MENU_NAMES", {}))):
             for n, name in extra.items():
+                # Two areas may name an item they share, by the same name.
+                if table.get(n) == name:
+                    continue
                 assert n not in table, "%s: %d is already %s" % (path, n, table[n])
                 assert name not in taken, "%s: %s already names %d" % (path, name, taken[name])
                 table[n] = name
                 taken[name] = n
         for menu_id, entries in getattr(module, "MENU_ITEM_NAMES", {}).items():
             for n, name in entries.items():
+                if MENU_ITEM_NAMES.get(menu_id, {}).get(n) == name:
+                    continue
                 assert n not in MENU_ITEM_NAMES.get(menu_id, {}), "%s: menu %d entry %d is named twice" % (
                     path, menu_id, n)
                 assert name not in taken, "%s: %s is already taken" % (path, name)

@@ -31,10 +31,9 @@ NAMES = {
     # The customize panel: the element's two rectangles, the medium's options and the shape's numbers.
     457: "kPalElementTopItem", 460: "kPalElementLeftItem", 463: "kPalElementHeightItem",
     466: "kPalElementWidthItem", 480: "kPalElementRectTopItem", 483: "kPalElementRectLeftItem",
-    486: "kPalElementRectBottomItem", 489: "kPalElementRectRightItem", 493: "kPalPictureOptionsItem",
-    495: "kPalMovieOptionsItem", 497: "kPalSoundOptionsItem", 499: "kPalWidgetOptionsItem",
-    501: "kPalMediumOptions5Item", 503: "kPalMediumOptions6Item", 505: "kPalMediumOptions7Item",
-    507: "kPalMediumOptions8Item", 509: "kPalMediumOptions9Item", 513: "kPalCustomColorItem",
+    486: "kPalElementRectBottomItem", 489: "kPalElementRectRightItem",
+    # The medium's variant pop-ups stand every second item from the first.
+    493: "kPalFirstVariantItem", 509: "kPalLastVariantItem", 513: "kPalCustomColorItem",
     514: "kPalFirstRecentCustomColorItem", 527: "kPalLineWidthItem", 529: "kPalCornerRadiusItem",
     541: "kPalSidesItem", 563: "kPalGridSizeItem",
     # The text widgets panel.
