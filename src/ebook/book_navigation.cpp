@@ -9,6 +9,7 @@
 #include "foundation/error_dialog.h"
 #include "platform/events.h"
 #include "platform/memory.h"
+#include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "shell/shell_globals.h"
@@ -235,7 +236,7 @@ bool GoToPage(eBookSection section, SInt32 pageNumber, SInt32* targetOut) {
     SetRecordWord(myeBookGlobal, kBookCurrentPage, index);
     SetRecordWord(section, kSectionCurrentPage, GetRecordWord(page, kPageNumber));
     // The palette's element pop-up lists the elements of the page now current.
-    if (gFormatPalDialog) FillElementsPopup(gFormatPalDialog, page, 434);
+    if (gFormatPalDialog) FillElementsPopup(gFormatPalDialog, page, kPalElementItem);
     ScrollPrompterTo(target);
     *targetOut = target;
     return true;

@@ -7,6 +7,7 @@
 #include "controls/list_controls.h"
 #include "controls/sample_widgets.h"
 #include "ebook/book_navigation.h"
+#include "ebook/book_text_fields.h"
 #include "ebook/ebook.h"
 #include "ebook/ebook_globals.h"
 #include "ebook/ebook_windows.h"
@@ -254,29 +255,25 @@ void ConsistifyeBookInfo(MyDialogHandle dialog, UInt32 mask) {
         // The second rectangle's own height and width, not the page's.
         Number(dialog, kPalSecondTopItem, second.top);
         Number(dialog, kPalSecondLeftItem, second.left);
-        Number(dialog, kPalSecondBottomItem, second.bottom - second.top);
-        Number(dialog, kPalSecondRightItem, second.right - second.left);
+        Number(dialog, kPalSecondHeightItem, second.bottom - second.top);
+        Number(dialog, kPalSecondWidthItem, second.right - second.left);
     }
     if (mask & 1024) Check(dialog, kPalFooterItem, WordOn(book, 67));
     if (mask & 2048) Choose(dialog, kPalNumberStyleItem, SInt16(GetRecordWord(book, 68)));
     if (mask & 4096) Choose(dialog, kPalNumberPlaceItem, SInt16(GetRecordWord(book, 69)));
-    const struct {
-        UInt32 bit;
-        SInt16 item;
-        SInt32 entry;
-        const char* placeholder;
-    } texts[] = {
-        {8192, kPalTitlePageTextItem, 3, "This is the book title"},
-        {16384, kPalCopyrightTextItem, 30, "This is a description of the book"},
-        {32768, kPalDedicationTextItem, 4, "This is the copyright information for the book"},
-        {65536, kPalPrefaceTextItem, 8, "This is the book's dedication line"},
-        {131072, kPalAfterwordTextItem, 5,
-         "This is the table of contents Introduction - Page 2 Chapter 1 Page 5 Chapter 2 Page 22 Index Page "
-         "32"},
-        {262144, kPalAboutAuthorTextItem, 16, "This is the index at the back of the book"},
-    };
-    for (const auto& t : texts)
-        if (mask & t.bit) Text(dialog, t.item, TextOr(TextEntry(t.entry), t.placeholder));
+    // Bits 8192 on, one per text in the table's order; an empty text shows its placeholder.
+    constexpr const char* kPlaceholders[] = {"This is the book title",
+                                             "This is a description of the book",
+                                             "This is the copyright information for the book",
+                                             "This is the book's dedication line",
+                                             "This is the table of contents Introduction - Page 2 Chapter 1 "
+                                             "Page 5 Chapter 2 Page 22 Index Page 32",
+                                             "This is the index at the back of the book"};
+    static_assert(std::size(kPlaceholders) == std::size(kBookInfoTextFields));
+    for (size_t i = 0; i < std::size(kBookInfoTextFields); ++i)
+        if (mask & (8192u << i))
+            Text(dialog, kBookInfoTextFields[i].item,
+                 TextOr(TextEntry(kBookInfoTextFields[i].entry), kPlaceholders[i]));
 }
 
 void ConsistifyeBookOtherText(MyDialogHandle dialog, UInt32 mask) {
@@ -284,10 +281,8 @@ void ConsistifyeBookOtherText(MyDialogHandle dialog, UInt32 mask) {
     MyDialogLock lock(dialog);
     PanelFrame frame(dialog, kPalOtherTextPanel);
     if (!myeBookGlobal) return;
-    constexpr SInt32 kEntries[] = {1, 2, 6, 7, 9, 10, 11, 12, 14, 15, 17, 18, 19, 20};
-    for (SInt16 k = 0; k < SInt16(std::size(kEntries)); ++k)
-        if (mask & (1u << k))
-            Text(dialog, SInt16(kPalFrontCoverTextItem + 2 * k), TextOr(TextEntry(kEntries[k]), "bbb"));
+    for (size_t k = 0; k < std::size(kOtherTextEntries); ++k)
+        if (mask & (1u << k)) Text(dialog, OtherTextItem(k), TextOr(TextEntry(kOtherTextEntries[k]), "bbb"));
 }
 
 void ConsistifyeBookChapters(MyDialogHandle dialog, UInt32 mask) {

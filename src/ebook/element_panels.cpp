@@ -53,26 +53,27 @@ void CheckPopup(MyDialogHandle dialog, SInt16 check, SInt16 popup, Handle record
 // The pop-up of the customize panel that shows the element's variant for its medium (word 4 + 1); 0 for
 // media without one.
 SInt16 ElementVariantPopup(SInt32 mediumPlusOne) {
+    // The variant pop-ups stand every second item, in the order of the media below.
     switch (mediumPlusOne) {
     case 2:
     case 3:
-        return 493;
+        return kPalFirstVariantItem;
     case 10:
-        return 495;
+        return SInt16(kPalFirstVariantItem + 2);
     case 15:
-        return 497;
+        return SInt16(kPalFirstVariantItem + 4);
     case 19:
-        return 499;
+        return SInt16(kPalFirstVariantItem + 6);
     case 20:
-        return 501;
+        return SInt16(kPalFirstVariantItem + 8);
     case 21:
-        return 503;
+        return SInt16(kPalFirstVariantItem + 10);
     case 23:
-        return 505;
+        return SInt16(kPalFirstVariantItem + 12);
     case 28:
-        return 507;
+        return SInt16(kPalFirstVariantItem + 14);
     case 34:
-        return 509;
+        return kPalLastVariantItem;
     default:
         return 0;
     }
@@ -81,348 +82,354 @@ SInt16 ElementVariantPopup(SInt32 mediumPlusOne) {
 void ConsistifyeBookCustomize(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 452);
+    PanelFrame frame(dialog, kPalCustomizePanel);
     eBookElement e = GetFormatPalSelectedElement();
     if (!e) return;
-    if (mask & 1) Check(dialog, 453, On(e, 5));
-    if (mask & 2) Check(dialog, 454, On(e, 6));
+    if (mask & 1) Check(dialog, kPalElementVisibleItem, On(e, 5));
+    if (mask & 2) Check(dialog, kPalElementLockedItem, On(e, 6));
     const Rect r = GetRecordRect(e, kElementRect);
     if (mask & 4) {
-        Number(dialog, 457, r.top);
-        Number(dialog, 460, r.left);
+        Number(dialog, kPalElementTopItem, r.top);
+        Number(dialog, kPalElementLeftItem, r.left);
     }
     if (mask & (4 | 8)) {
-        Number(dialog, 463, r.bottom - r.top);
-        Number(dialog, 466, r.right - r.left);
+        Number(dialog, kPalElementHeightItem, r.bottom - r.top);
+        Number(dialog, kPalElementWidthItem, r.right - r.left);
     }
-    if (mask & 16) Choose(dialog, 477, SInt16(Word(e, 108) + 1));
+    if (mask & 16) Choose(dialog, kPalElementFitItem, SInt16(Word(e, 108) + 1));
     const Rect second = GetRecordRect(e, kElementSecondRect);
     if (mask & 32) {
-        Number(dialog, 480, second.top);
-        Number(dialog, 483, second.left);
+        Number(dialog, kPalElementRectTopItem, second.top);
+        Number(dialog, kPalElementRectLeftItem, second.left);
     }
+    // Height and width, as the fields take them back (as for the first rectangle).
     if (mask & (32 | 64)) {
-        Number(dialog, 486, second.bottom);
-        Number(dialog, 489, second.right);
+        Number(dialog, kPalElementRectHeightItem, second.bottom - second.top);
+        Number(dialog, kPalElementRectWidthItem, second.right - second.left);
     }
     if (mask & 128)
         if (const SInt16 popup = ElementVariantPopup(GetRecordWord(e, kElementMediaIndex) + 1))
             Choose(dialog, popup, Word(e, 87));
-    if (mask & 256) Choose(dialog, 511, Half(e, 88, 0));
+    if (mask & 256) Choose(dialog, kPalCustomOption1Item, Half(e, 88, 0));
     if (mask & 512) {
-        Check(dialog, 512, Half(e, 88, 1) != 0);
-        ShowColor(dialog, 513, GetRecordColor(e, 89, 0));
-        Choose(dialog, 523, Half(e, 90, 1));
+        Check(dialog, kPalCustomOutlineItem, Half(e, 88, 1) != 0);
+        ShowColor(dialog, kPalCustomColorItem, GetRecordColor(e, 89, 0));
+        Choose(dialog, kPalCustomFill1Item, Half(e, 90, 1));
     }
-    if (mask & 1024) Choose(dialog, 525, Half(e, 91, 0));
+    if (mask & 1024) Choose(dialog, kPalCustomFill2Item, Half(e, 91, 0));
     if (mask & 2048) {
-        Number(dialog, 527, Half(e, 91, 1));
-        Number(dialog, 529, Half(e, 92, 0));
+        Number(dialog, kPalLineWidthItem, Half(e, 91, 1));
+        Number(dialog, kPalCornerRadiusItem, Half(e, 92, 0));
     }
     if (mask & 4096) {
-        Choose(dialog, 531, Half(e, 92, 1));
-        Check(dialog, 532, gPolygonShape.on != 0);
-        Choose(dialog, 533, gPolygonShape.kind);
+        Choose(dialog, kPalCustomPolygonItem, Half(e, 92, 1));
+        Check(dialog, kPalPolygonItem, gPolygonShape.on != 0);
+        Choose(dialog, kPalWidgetOptionItem, gPolygonShape.kind);
     }
-    const SInt16 popups[] = {535, 537, 539};
+    const SInt16 popups[] = {kPalCustomOption2Item, kPalCustomOption3Item, kPalCustomOption4Item};
     for (int i = 0; i < 3; ++i)
         if (mask & (8192u << i)) Choose(dialog, popups[i], Half(e, 93, 0));
-    if (mask & 65536) Number(dialog, 541, Half(e, 94, 0));
-    if (mask & 131072) Choose(dialog, 543, Half(e, 94, 0));
-    if (mask & (1u << 18)) CheckPopup(dialog, 544, 546, e, 12, 13);
-    if (mask & (1u << 19)) Check(dialog, 547, On(e, 73));
+    if (mask & 65536) Number(dialog, kPalSidesItem, Half(e, 94, 0));
+    if (mask & 131072) Choose(dialog, kPalCustomOption5Item, Half(e, 94, 0));
+    if (mask & (1u << 18)) CheckPopup(dialog, kPalBorderItem, kPalBorderStyleItem, e, 12, 13);
+    if (mask & (1u << 19)) Check(dialog, kPalShadowItem, On(e, 73));
     // The pop-up shows the word its click writes.
-    if (mask & (1u << 20)) Choose(dialog, 549, Word(e, 74));
-    if (mask & (1u << 21)) Choose(dialog, 551, Word(e, 75));
+    if (mask & (1u << 20)) Choose(dialog, kPalShadowStyleItem, Word(e, 74));
+    if (mask & (1u << 21)) Choose(dialog, kPalShadowDepthItem, Word(e, 75));
     if (mask & (1u << 22)) {
-        Check(dialog, 552, On(e, 69));
-        SliderValue(dialog, 553, GetRecordWord(e, 21));
+        Check(dialog, kPalFadeItem, On(e, 69));
+        SliderValue(dialog, kPalFadeAmountItem, GetRecordWord(e, 21));
     }
-    const SInt16 more[] = {555, 557, 559};
+    const SInt16 more[] = {kPalFadeKindItem, kPalFadeSpeedItem, kPalFadeStepsItem};
     for (int i = 0; i < 3; ++i)
         if (mask & (1u << (23 + i))) Choose(dialog, more[i], Word(e, 70 + i));
-    if (mask & (1u << 26)) Check(dialog, 560, On(e, 22));
-    if (mask & (1u << 27)) Check(dialog, 561, On(e, 23));
-    if (mask & (1u << 28)) CheckNumber(dialog, 562, 563, e, 24, 25);
+    if (mask & (1u << 26)) Check(dialog, kPalClipToPageItem, On(e, 22));
+    if (mask & (1u << 27)) Check(dialog, kPalWrapTextItem, On(e, 23));
+    if (mask & (1u << 28)) CheckNumber(dialog, kPalSnapToGridItem, kPalGridSizeItem, e, 24, 25);
     if (mask & (1u << 29)) {
-        Check(dialog, 564, On(e, 26));
-        Check(dialog, 565, On(e, 27));
+        Check(dialog, kPalElementHiddenItem, On(e, 26));
+        Check(dialog, kPalElementPrintItem, On(e, 27));
     }
-    if (mask & (1u << 30)) CheckPopup(dialog, 566, 567, e, 28, 29);
+    if (mask & (1u << 30)) CheckPopup(dialog, kPalElementLinkItem, kPalElementLinkKindItem, e, 28, 29);
 }
 
 void ConsistifyeBookTextWidgets(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 568);
+    PanelFrame frame(dialog, kPalTextWidgetsPanel);
     eBookElement e = GetFormatPalSelectedElement();
     if (!e) return;
     if (mask & 1) {
         SInt16 font = Word(e, 7);
-        Choose(dialog, 570, ConsistifyFontMenu(MenuOf(dialog, 570), &font, 0));
+        Choose(dialog, kPalWidgetFontItem, ConsistifyFontMenu(MenuOf(dialog, kPalWidgetFontItem), &font, 0));
     }
     if (mask & 2) {
         SInt16 size = Word(e, 8);
-        Number(dialog, 576, size);
-        Choose(dialog, 577, ConsistifySizeMenu(MenuOf(dialog, 577), &size, 0));
+        Number(dialog, kPalWidgetSizeEditItem, size);
+        Choose(dialog, kPalWidgetSizeItem, ConsistifySizeMenu(MenuOf(dialog, kPalWidgetSizeItem), &size, 0));
     }
-    if (mask & 4) ShowColor(dialog, 587, ElementColor(e, 0));
+    if (mask & 4) ShowColor(dialog, kPalWidgetColorItem, ElementColor(e, 0));
     if (mask & 8) {
         const SInt32 face = GetRecordWord(e, 9);
-        Check(dialog, 596, (face & 0x7F) == 0);
+        Check(dialog, kPalWidgetPlainFaceItem, (face & 0x7F) == 0);
         for (SInt16 bit = 0; bit < 7; ++bit)
-            Check(dialog, SInt16(597 + bit), (face & (1 << bit)) != 0);
+            Check(dialog, SInt16(kPalWidgetBoldFaceItem + bit), (face & (1 << bit)) != 0);
     }
-    if (mask & 16) ShowColor(dialog, 605, ElementColor(e, 2));
-    if (mask & 32) ShowColor(dialog, 615, ElementColor(e, 3));
-    if (mask & 64) ShowColor(dialog, 625, ElementColor(e, 4));
-    if (mask & 128) Choose(dialog, 635, SInt16(Word(e, 77) + 1));
+    if (mask & 16) ShowColor(dialog, kPalWidgetShadowColorItem, ElementColor(e, 2));
+    if (mask & 32) ShowColor(dialog, kPalWidgetOutlineColorItem, ElementColor(e, 3));
+    if (mask & 64) ShowColor(dialog, kPalWidgetGlowColorItem, ElementColor(e, 4));
+    if (mask & 128) Choose(dialog, kPalWidgetTextKindItem, SInt16(Word(e, 77) + 1));
     if (mask & 256) {
-        FixedNumber(dialog, 638, GetRecordWord(e, 79));
-        FixedNumber(dialog, 641, GetRecordWord(e, 78));
+        FixedNumber(dialog, kPalWidgetWidthItem, GetRecordWord(e, 79));
+        FixedNumber(dialog, kPalWidgetHeightItem, GetRecordWord(e, 78));
     }
     if (mask & 512) {
-        Check(dialog, 644, GetRecordWord(e, 80) == 0);
-        Check(dialog, 645, GetRecordWord(e, 80) == 1);
+        Check(dialog, kPalWidgetLeftItem, GetRecordWord(e, 80) == 0);
+        Check(dialog, kPalWidgetRightItem, GetRecordWord(e, 80) == 1);
     }
     if (mask & 1024) {
-        Check(dialog, 646, GetRecordWord(e, 81) == 0);
-        Check(dialog, 647, GetRecordWord(e, 81) == 1);
+        Check(dialog, kPalWidgetTopItem, GetRecordWord(e, 81) == 0);
+        Check(dialog, kPalWidgetBottomItem, GetRecordWord(e, 81) == 1);
     }
-    if (mask & 2048) Text(dialog, 649, GetRecordString(e, kElementText));
+    if (mask & 2048) Text(dialog, kPalWidgetTextItem, GetRecordString(e, kElementText));
     if (mask & 4096) {
         SInt16 justification = Word(e, 10);
-        Choose(dialog, 651, ConsistifyJustifyMenu(MenuOf(dialog, 651), &justification, 0));
+        Choose(dialog, kPalWidgetAlignmentItem,
+               ConsistifyJustifyMenu(MenuOf(dialog, kPalWidgetAlignmentItem), &justification, 0));
     }
     if (mask & 8192) {
         SInt16 spacing = Word(e, 11);
-        Number(dialog, 653, spacing);
-        Choose(dialog, 654, ConsistifySpacingMenu(MenuOf(dialog, 654), &spacing, 0));
+        Number(dialog, kPalWidgetSpacingEditItem, spacing);
+        Choose(dialog, kPalWidgetSpacingItem,
+               ConsistifySpacingMenu(MenuOf(dialog, kPalWidgetSpacingItem), &spacing, 0));
     }
-    if (mask & 16384) Check(dialog, 661, On(e, 82));
-    if (mask & 32768) Check(dialog, 662, On(e, 14));
-    if (mask & 65536) Number(dialog, 664, GetRecordWord(e, 83));
-    if (mask & 131072) Choose(dialog, 666, Word(e, 15));
+    if (mask & 16384) Check(dialog, kPalWidgetEditableItem, On(e, 82));
+    if (mask & 32768) Check(dialog, kPalWidgetAutoSizeItem, On(e, 14));
+    if (mask & 65536) Number(dialog, kPalWidgetLimitItem, GetRecordWord(e, 83));
+    if (mask & 131072) Choose(dialog, kPalWidgetDirectionItem, Word(e, 15));
     if (mask & (1u << 18)) {
-        Check(dialog, 668, GetRecordWord(e, 16) == 1);
-        Check(dialog, 669, GetRecordWord(e, 16) == -1);
+        Check(dialog, kPalWidgetForwardItem, GetRecordWord(e, 16) == 1);
+        Check(dialog, kPalWidgetBackwardItem, GetRecordWord(e, 16) == -1);
     }
-    if (mask & (1u << 19)) Number(dialog, 671, GetRecordWord(e, 17));
+    if (mask & (1u << 19)) Number(dialog, kPalWidgetMarginItem, GetRecordWord(e, 17));
     if (mask & (1u << 20)) {
-        Check(dialog, 672, On(e, 18));
-        ShowColor(dialog, 674, ElementColor(e, 5));
+        Check(dialog, kPalWidgetFrameItem, On(e, 18));
+        ShowColor(dialog, kPalWidgetFrameColorItem, ElementColor(e, 5));
     }
-    if (mask & (1u << 21)) Check(dialog, 683, On(e, 19));
-    if (mask & (1u << 22)) Check(dialog, 684, On(e, 20));
+    if (mask & (1u << 21)) Check(dialog, kPalWidgetScrollBarItem, On(e, 19));
+    if (mask & (1u << 22)) Check(dialog, kPalWidgetWordWrapItem, On(e, 20));
     if (mask & (1u << 23)) {
-        Number(dialog, 686, GetRecordWord(e, 51));
-        Number(dialog, 688, GetRecordWord(e, 52));
+        Number(dialog, kPalWidgetLinesItem, GetRecordWord(e, 51));
+        Number(dialog, kPalWidgetColumnsItem, GetRecordWord(e, 52));
     }
 }
 
 void ConsistifyeBookEffects(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 689);
+    PanelFrame frame(dialog, kPalEffectsPanel);
     eBookElement e = GetFormatPalSelectedElement();
     if (!e) return;
     // Every pop-up of this panel stores its choice less 1, so each shows its word + 1.
-    if (mask & 1) ShowColor(dialog, 691, ElementColor(e, 1));
-    if (mask & 2) Choose(dialog, 701, SInt16(Word(e, 55) + 1));
-    if (mask & 4) SliderValue(dialog, 703, GetRecordWord(e, 56));
-    if (mask & 8) Choose(dialog, 705, SInt16(Word(e, 53) + 1));
-    if (mask & 16) SliderValue(dialog, 707, GetRecordWord(e, 54));
-    if (mask & 32) CheckPopup(dialog, 708, 710, e, 30, 31, 1);
-    if (mask & 64) CheckPopup(dialog, 711, 713, e, 32, 33, 1);
-    if (mask & 128) CheckPopup(dialog, 714, 716, e, 34, 35, 1);
-    if (mask & 256) Choose(dialog, 718, SInt16(Word(e, 36) + 1));
+    if (mask & 1) ShowColor(dialog, kPalTintItem, ElementColor(e, 1));
+    if (mask & 2) Choose(dialog, kPalEnterItem, SInt16(Word(e, 55) + 1));
+    if (mask & 4) SliderValue(dialog, kPalEnterSpeedItem, GetRecordWord(e, 56));
+    if (mask & 8) Choose(dialog, kPalLeaveItem, SInt16(Word(e, 53) + 1));
+    if (mask & 16) SliderValue(dialog, kPalLeaveSpeedItem, GetRecordWord(e, 54));
+    if (mask & 32) CheckPopup(dialog, kPalEnterEffectItem, kPalEnterWithItem, e, 30, 31, 1);
+    if (mask & 64) CheckPopup(dialog, kPalLeaveEffectItem, kPalLeaveWithItem, e, 32, 33, 1);
+    if (mask & 128) CheckPopup(dialog, kPalHoverEffectItem, kPalHoverWithItem, e, 34, 35, 1);
+    if (mask & 256) Choose(dialog, kPalCursorItem, SInt16(Word(e, 36) + 1));
     if (mask & 512) {
-        Check(dialog, 719, On(e, 37));
-        Check(dialog, 721, GetRecordWord(e, 38) == 1);
-        Check(dialog, 722, GetRecordWord(e, 38) == 0);
-        Choose(dialog, 724, SInt16(Word(e, 39) + 1));
-        Check(dialog, 725, On(e, 40));
+        Check(dialog, kPalRepeatItem, On(e, 37));
+        Check(dialog, kPalRepeatLoopItem, GetRecordWord(e, 38) == 1);
+        Check(dialog, kPalRepeatOnceItem, GetRecordWord(e, 38) == 0);
+        Choose(dialog, kPalRepeatKindItem, SInt16(Word(e, 39) + 1));
+        Check(dialog, kPalReverseItem, On(e, 40));
     }
     if (mask & 1024) {
-        Check(dialog, 726, On(e, 41));
-        Check(dialog, 728, GetRecordWord(e, 42) == 1);
-        Check(dialog, 729, GetRecordWord(e, 42) == 0);
-        Choose(dialog, 731, SInt16(Word(e, 43) + 1));
-        Choose(dialog, 733, SInt16(Word(e, 44) + 1));
+        Check(dialog, kPalSpinItem, On(e, 41));
+        Check(dialog, kPalSpinClockwiseItem, GetRecordWord(e, 42) == 1);
+        Check(dialog, kPalSpinCounterClockwiseItem, GetRecordWord(e, 42) == 0);
+        Choose(dialog, kPalSpinKindItem, SInt16(Word(e, 43) + 1));
+        Choose(dialog, kPalSpinSpeedItem, SInt16(Word(e, 44) + 1));
     }
     if (mask & 2048) {
-        Check(dialog, 734, On(e, 45));
-        Check(dialog, 736, GetRecordWord(e, 46) == 1);
-        Check(dialog, 737, GetRecordWord(e, 46) == 0);
-        Choose(dialog, 739, SInt16(Word(e, 47) + 1));
-        Choose(dialog, 741, SInt16(Word(e, 48) + 1));
+        Check(dialog, kPalPulseItem, On(e, 45));
+        Check(dialog, kPalPulseGrowItem, GetRecordWord(e, 46) == 1);
+        Check(dialog, kPalPulseShrinkItem, GetRecordWord(e, 46) == 0);
+        Choose(dialog, kPalPulseKindItem, SInt16(Word(e, 47) + 1));
+        Choose(dialog, kPalPulseSpeedItem, SInt16(Word(e, 48) + 1));
     }
-    if (mask & 4096) CheckPopup(dialog, 742, 743, e, 49, 50, 1);
+    if (mask & 4096) CheckPopup(dialog, kPalSoundItem, kPalSoundKindItem, e, 49, 50, 1);
 }
 
 void ConsistifyeBookEvents(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 744);
+    PanelFrame frame(dialog, kPalEventsPanel);
     eBookEvent event = GetFormatPalSelectedEvent();
     if (!event) return;
     const SInt16 number = Word(event, kEventNumber);
     if (number != gLastEventType) {
         Str255 name;
         if (!GetOrvalisString(kEventKindNames, Word(event, kEventKind), name)) name[0] = 0;
-        SetMyControlTitle(kFormatPalWindowReference, dialog, 749, name);
+        SetMyControlTitle(kFormatPalWindowReference, dialog, kPalEventKindNameItem, name);
         gLastEventType = number;
         if (!gAddModifyEventSwitch) SetRecordWord(myeBookGlobal, kBookCurrentEvent, number);
     }
     if (mask & 1) {
-        Check(dialog, 747, gAddModifyEventSwitch == 0);
-        Check(dialog, 748, gAddModifyEventSwitch == 1);
+        Check(dialog, kPalBookEventsItem, gAddModifyEventSwitch == 0);
+        Check(dialog, kPalDefaultEventsItem, gAddModifyEventSwitch == 1);
     }
-    if (mask & 2) Choose(dialog, 746, number);
+    if (mask & 2) Choose(dialog, kPalEventItem, number);
     if (mask & 4) {
         if (gAddModifyEventSwitch) {
-            SetMyControlEditText(kFormatPalWindowReference, dialog, 753, "Adding", 6, kMyEditText);
+            SetMyControlEditText(kFormatPalWindowReference, dialog, kPalEventNumberItem, "Adding", 6,
+                                 kMyEditText);
         } else {
             const SInt32 n = GetRecordWord(myeBookGlobal, kBookCurrentEvent);
-            Number(dialog, 753,
+            Number(dialog, kPalEventNumberItem,
                    n >= 1 && n <= kEventNumberCount ? GetRecordWord(myeBookGlobal, kBookCurrentEvent + n)
                                                     : 0);
         }
     }
-    if (mask & 8) Choose(dialog, 757, Word(event, kEventKind));
+    if (mask & 8) Choose(dialog, kPalEventKindItem, Word(event, kEventKind));
     if (mask & 16) {
-        Number(dialog, 759, GetRecordWord(event, 3));
-        Number(dialog, 761, GetRecordWord(event, 4));
-        Number(dialog, 763, GetRecordWord(event, 5));
+        Number(dialog, kPalEventOnPageItem, GetRecordWord(event, 3));
+        Number(dialog, kPalEventLineItem, GetRecordWord(event, 4));
+        Number(dialog, kPalEventStartItem, GetRecordWord(event, 5));
     }
     if (mask & 32) {
-        Number(dialog, 767, GetRecordWord(event, 6));
-        Title(dialog, 771, std::to_string(GetRecordWord(event, 6)));
+        Number(dialog, kPalEventPageItem, GetRecordWord(event, 6));
+        Title(dialog, kPalEventPageTitleItem, std::to_string(GetRecordWord(event, 6)));
     }
-    if (mask & 64) Choose(dialog, 776, Word(event, 8));
-    if (mask & 128) ShowColor(dialog, 778, GetRecordColor(event, 9, 0));
-    if (mask & 256) Number(dialog, 774, GetRecordWord(event, 7));
-    if (mask & 512) Choose(dialog, 780, Word(event, 11));
-    if (mask & 1024) Choose(dialog, 782, Word(event, 12));
+    if (mask & 64) Choose(dialog, kPalEventTriggerItem, Word(event, 8));
+    if (mask & 128) ShowColor(dialog, kPalEventColorItem, GetRecordColor(event, 9, 0));
+    if (mask & 256) Number(dialog, kPalEventDelayItem, GetRecordWord(event, 7));
+    if (mask & 512) Choose(dialog, kPalEventCursorItem, Word(event, 11));
+    if (mask & 1024) Choose(dialog, kPalEventSoundItem, Word(event, 12));
     // The action's items: all 0 without an action, its pop-up at its first choice.
     eBookAction action = GetFormatPalSelectedAction();
-    if (mask & 2048) CheckNumber(dialog, 969, 972, action, 55, 56);
+    if (mask & 2048) CheckNumber(dialog, kPalJumpNextItem, kPalJumpNextNumberItem, action, 55, 56);
     if (mask & 4096) {
-        Number(dialog, 976, GetRecordWord(action, 57));
-        Choose(dialog, 977, action ? Word(action, 58) : SInt16(1));
+        Number(dialog, kPalJumpWaitItem, GetRecordWord(action, 57));
+        Choose(dialog, kPalJumpRepeatItem, action ? Word(action, 58) : SInt16(1));
     }
-    if (mask & 8192) CheckNumber(dialog, 978, 981, action, 59, 60);
-    if (mask & 16384) CheckNumber(dialog, 984, 987, action, 61, 62);
-    if (mask & 32768) CheckNumber(dialog, 990, 993, action, 63, kActionNextEvent);
+    if (mask & 8192) CheckNumber(dialog, kPalJumpBackItem, kPalJumpBackNumberItem, action, 59, 60);
+    if (mask & 16384) CheckNumber(dialog, kPalRepeatCountItem, kPalRepeatCountNumberItem, action, 61, 62);
+    if (mask & 32768)
+        CheckNumber(dialog, kPalStopAfterItem, kPalStopAfterNumberItem, action, 63, kActionNextEvent);
 }
 
 void ConsistifyeBookActions(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 744);
+    PanelFrame frame(dialog, kPalEventsPanel);
     eBookAction a = GetFormatPalSelectedAction();
     if (!a) return;
-    if (mask & 1) Choose(dialog, 786, Word(a, kActionType));
+    if (mask & 1) Choose(dialog, kPalActionKindItem, Word(a, kActionType));
     if (mask & 2) {
-        Choose(dialog, 788, Word(a, 1));
-        Choose(dialog, 790, Word(a, 2));
-        Number(dialog, 794, GetRecordWord(a, 3));
-        Number(dialog, 800, GetRecordWord(a, 4));
-        Number(dialog, 804, GetRecordWord(a, 5));
+        Choose(dialog, kPalActionTargetItem, Word(a, 1));
+        Choose(dialog, kPalActionModeItem, Word(a, 2));
+        Number(dialog, kPalActionChapterItem, GetRecordWord(a, 3));
+        Number(dialog, kPalActionPageItem, GetRecordWord(a, 4));
+        Number(dialog, kPalActionTimeItem, GetRecordWord(a, 5));
     }
     if (mask & 4) {
-        Choose(dialog, 806, SInt16(Word(a, 6) + 1));
+        Choose(dialog, kPalActionElementItem, SInt16(Word(a, 6) + 1));
         const Rect r = GetRecordRect(a, kActionRect);
-        Number(dialog, 812, r.top);
-        Number(dialog, 815, r.left);
-        Number(dialog, 818, r.bottom - r.top);
-        Number(dialog, 821, r.right - r.left);
+        Number(dialog, kPalActionTopItem, r.top);
+        Number(dialog, kPalActionLeftItem, r.left);
+        Number(dialog, kPalActionHeightItem, r.bottom - r.top);
+        Number(dialog, kPalActionWidthItem, r.right - r.left);
     }
     if (mask & 8) {
-        Choose(dialog, 825, Word(a, 9));
-        Number(dialog, 827, GetRecordWord(a, 10));
+        Choose(dialog, kPalActionTransitionItem, Word(a, 9));
+        Number(dialog, kPalActionDurationItem, GetRecordWord(a, 10));
     }
     if (mask & 16) {
-        Number(dialog, 830, Half(a, 11, 0));
-        Number(dialog, 833, Half(a, 11, 1));
-        Check(dialog, 836, On(a, 12));
-        Check(dialog, 840, On(a, 13));
-        Number(dialog, 837, Half(a, 14, 0));
-        Number(dialog, 841, Half(a, 14, 1));
+        Number(dialog, kPalActionStepsItem, Half(a, 11, 0));
+        Number(dialog, kPalActionSecondStepsItem, Half(a, 11, 1));
+        Check(dialog, kPalWaitForClickItem, On(a, 12));
+        Check(dialog, kPalKeepRunningItem, On(a, 13));
+        Number(dialog, kPalWaitForClickNumberItem, Half(a, 14, 0));
+        Number(dialog, kPalKeepRunningNumberItem, Half(a, 14, 1));
     }
     if (mask & 32) {
-        Number(dialog, 845, GetRecordWord(a, 15));
-        Choose(dialog, 846, Word(a, 16));
-        Check(dialog, 847, On(a, 17));
-        Number(dialog, 848, GetRecordWord(a, 18));
+        Number(dialog, kPalActionVolumeItem, GetRecordWord(a, 15));
+        Choose(dialog, kPalActionVolumeKindItem, Word(a, 16));
+        Check(dialog, kPalActionRepeatItem, On(a, 17));
+        Number(dialog, kPalActionRepeatNumberItem, GetRecordWord(a, 18));
     }
     if (mask & 64) {
         const SInt32 kind = GetRecordWord(a, 19);
-        Check(dialog, 851, kind == 0);
-        Check(dialog, 867, kind == 1);
-        Check(dialog, 873, kind == 2);
-        Number(dialog, 853, Half(a, 20, 0));
-        Number(dialog, 856, Half(a, 20, 1));
-        Check(dialog, 859, On(a, 21));
-        Check(dialog, 863, On(a, 22));
-        Number(dialog, 860, Half(a, 23, 0));
-        Number(dialog, 864, Half(a, 23, 1));
-        Choose(dialog, 869, Word(a, 24));
-        Number(dialog, 871, GetRecordWord(a, 25));
+        Check(dialog, kPalActionShowItem, kind == 0);
+        Check(dialog, kPalActionHideItem, kind == 1);
+        Check(dialog, kPalActionToggleItem, kind == 2);
+        Number(dialog, kPalShowAtItem, Half(a, 20, 0));
+        Number(dialog, kPalShowAtSecondItem, Half(a, 20, 1));
+        Check(dialog, kPalFadeInItem, On(a, 21));
+        Check(dialog, kPalFadeOutItem, On(a, 22));
+        Number(dialog, kPalFadeInNumberItem, Half(a, 23, 0));
+        Number(dialog, kPalFadeOutNumberItem, Half(a, 23, 1));
+        Choose(dialog, kPalActionTimesKindItem, Word(a, 24));
+        Number(dialog, kPalActionTimesItem, GetRecordWord(a, 25));
     }
     if (mask & 128) {
         SInt16 font = Word(a, 36);
-        Choose(dialog, 876, ConsistifyFontMenu(MenuOf(dialog, 876), &font, 0));
+        Choose(dialog, kPalActionFontItem, ConsistifyFontMenu(MenuOf(dialog, kPalActionFontItem), &font, 0));
     }
     if (mask & 256) {
         SInt16 size = Word(a, 37);
-        Number(dialog, 882, size);
-        Choose(dialog, 883, ConsistifySizeMenu(MenuOf(dialog, 883), &size, 0));
+        Number(dialog, kPalActionSizeEditItem, size);
+        Choose(dialog, kPalActionSizeItem, ConsistifySizeMenu(MenuOf(dialog, kPalActionSizeItem), &size, 0));
     }
-    if (mask & 512) ShowColor(dialog, 893, GetRecordColor(a, kActionColors, 0));
-    if (mask & 1024) ShowColor(dialog, 903, GetRecordColor(a, kActionColors, 1));
-    if (mask & 2048) SliderValue(dialog, 913, GetRecordWord(a, 41));
+    if (mask & 512) ShowColor(dialog, kPalActionColorItem, GetRecordColor(a, kActionColors, 0));
+    if (mask & 1024) ShowColor(dialog, kPalActionBackColorItem, GetRecordColor(a, kActionColors, 1));
+    if (mask & 2048) SliderValue(dialog, kPalActionOpacityItem, GetRecordWord(a, 41));
     if (mask & 4096) {
         SInt16 justification = Word(a, 42);
-        Choose(dialog, 915, ConsistifyJustifyMenu(MenuOf(dialog, 915), &justification, 0));
+        Choose(dialog, kPalActionAlignmentItem,
+               ConsistifyJustifyMenu(MenuOf(dialog, kPalActionAlignmentItem), &justification, 0));
     }
     if (mask & 8192) {
-        Check(dialog, 916, GetRecordWord(a, 43) == 0);
-        Check(dialog, 921, GetRecordWord(a, 43) == 1);
-        Choose(dialog, 920, Word(a, 44));
-        Number(dialog, 923, GetRecordWord(a, 45));
-        Number(dialog, 926, GetRecordWord(a, 46));
+        Check(dialog, kPalBorderInsideItem, GetRecordWord(a, 43) == 0);
+        Check(dialog, kPalBorderOutsideItem, GetRecordWord(a, 43) == 1);
+        Choose(dialog, kPalActionBorderItem, Word(a, 44));
+        Number(dialog, kPalBorderWidthItem, GetRecordWord(a, 45));
+        Number(dialog, kPalCornerItem, GetRecordWord(a, 46));
     }
-    const SInt16 popups[] = {928, 930, 932};
+    const SInt16 popups[] = {kPalActionShadowItem, kPalActionGlowItem, kPalEaseItem};
     for (int i = 0; i < 3; ++i)
         if (mask & (16384u << i)) Choose(dialog, popups[i], Word(a, 47 + i));
     if (mask & 131072) {
         const std::string text = BookHandleText(GetRecordHandle(a, kActionText));
-        Text(dialog, 934, text.empty() ? std::string("Type your text here") : text);
+        Text(dialog, kPalActionTextItem, text.empty() ? std::string("Type your text here") : text);
     }
-    if (mask & (1u << 18)) Choose(dialog, 936, Word(a, 50));
+    if (mask & (1u << 18)) Choose(dialog, kPalActionSoundItem, Word(a, 50));
     if (mask & (1u << 19)) {
-        Choose(dialog, 938, Word(a, 51));
-        Choose(dialog, 940, Word(a, 52));
-        Number(dialog, 942, GetRecordWord(a, 53));
+        Choose(dialog, kPalActionMovieItem, Word(a, 51));
+        Choose(dialog, kPalActionStopItem, Word(a, 52));
+        Number(dialog, kPalWaitItem, GetRecordWord(a, 53));
     }
     if (mask & (1u << 20)) {
-        Choose(dialog, 944, Word(a, 32));
-        Number(dialog, 946, GetRecordWord(a, 33));
+        Choose(dialog, kPalNextItem, Word(a, 32));
+        Number(dialog, kPalAfterItem, GetRecordWord(a, 33));
     }
     if (mask & (1u << 21)) {
-        Choose(dialog, 949, Word(a, 34));
-        Choose(dialog, 951, Word(a, 35));
+        Choose(dialog, kPalThenItem, Word(a, 34));
+        Choose(dialog, kPalChainItem, Word(a, 35));
     }
-    if (mask & (1u << 22)) Choose(dialog, 953, Word(a, 26));
-    if (mask & (1u << 23)) Number(dialog, 955, GetRecordWord(a, 27));
+    if (mask & (1u << 22)) Choose(dialog, kPalSpeechItem, Word(a, 26));
+    if (mask & (1u << 23)) Number(dialog, kPalSpeakItem, GetRecordWord(a, 27));
     if (mask & (1u << 24)) {
-        Choose(dialog, 957, Word(a, 28));
-        Number(dialog, 959, GetRecordWord(a, 29));
+        Choose(dialog, kPalMusicItem, Word(a, 28));
+        Number(dialog, kPalFadeMusicItem, GetRecordWord(a, 29));
     }
-    if (mask & (1u << 25)) Choose(dialog, 961, Word(a, 30));
+    if (mask & (1u << 25)) Choose(dialog, kPalSignalItem, Word(a, 30));
     if (mask & (1u << 26)) {
-        Number(dialog, 963, Half(a, 31, 0));
-        Number(dialog, 966, Half(a, 31, 1));
+        Number(dialog, kPalSignalNumberItem, Half(a, 31, 0));
+        Number(dialog, kPalSignalValueItem, Half(a, 31, 1));
     }
 }

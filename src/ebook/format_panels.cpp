@@ -13,6 +13,7 @@
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "shell/menus.h"
 #include "textengine/text_engine.h"
@@ -74,7 +75,7 @@ ResID IdOf(Handle resource) {
 // The chime is found by its name; the sound of that name then gives the stored number, and the
 // preferences count as changed when it differed. A name the menu lacks is looked up by the number.
 void ShowChime(MyDialogHandle dialog) {
-    MenuRef menu = MenuOf(dialog, 164);
+    MenuRef menu = MenuOf(dialog, kPalChimeItem);
     Str255 name;
     GetPrefString(gThePreferences, kPrefChimeName, name);
     SInt16 choice = name[0] ? FindNameInMenu(menu, name) : SInt16(0);
@@ -92,7 +93,7 @@ void ShowChime(MyDialogHandle dialog) {
         GetResInfo(sound, &id, &type, name);
         choice = name[0] ? FindNameInMenu(menu, name) : SInt16(0);
     }
-    Choose(dialog, 164, choice);
+    Choose(dialog, kPalChimeItem, choice);
 }
 
 SInt16 RotationChoice(SInt16 rotation) {
@@ -111,131 +112,137 @@ SInt16 RotationChoice(SInt16 rotation) {
 void ConsistifyFormatChar(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 4);
+    PanelFrame frame(dialog, kPalCharactersPanel);
     CharacterFormat format = ShownCharacterFormat();
-    if (mask & 1) Choose(dialog, 6, ConsistifyFontMenu(MenuOf(dialog, 6), &format.font, 0));
+    if (mask & 1)
+        Choose(dialog, kPalFontItem, ConsistifyFontMenu(MenuOf(dialog, kPalFontItem), &format.font, 0));
     if (mask & 2) {
-        Number(dialog, 12, format.size);
-        Choose(dialog, 13, ConsistifySizeMenu(MenuOf(dialog, 13), &format.size, 0));
+        Number(dialog, kPalTextSizeItem, format.size);
+        Choose(dialog, kPalTextSizePopupItem,
+               ConsistifySizeMenu(MenuOf(dialog, kPalTextSizePopupItem), &format.size, 0));
     }
-    if (mask & 4) ShowColor(dialog, 23, format.color);
+    if (mask & 4) ShowColor(dialog, kPalTextColorItem, format.color);
     if (mask & 8) {
-        Check(dialog, 32, (format.face & 0x7F) == 0);
+        Check(dialog, kPalPlainFaceItem, (format.face & 0x7F) == 0);
         for (SInt16 i = 0; i < SInt16(std::size(kFaceBits)); ++i)
-            Check(dialog, SInt16(33 + i), (format.face & kFaceBits[i]) != 0);
+            Check(dialog, SInt16(kPalBoldFaceItem + i), (format.face & kFaceBits[i]) != 0);
     }
-    if (mask & 16) Check(dialog, 40, On(kPrefStyledText));
+    if (mask & 16) Check(dialog, kPalStyledTextItem, On(kPrefStyledText));
 }
 
 void ConsistifyFormatPage(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 41);
+    PanelFrame frame(dialog, kPalPagePanel);
     const PrefsRecord& p = gThePreferences;
-    if (mask & 1) ShowColor(dialog, 43, GetPref(p, kPrefDropShadowColor));
-    if (mask & 2) ShowColor(dialog, 53, GetPref(p, kPrefUnderlineColor));
-    if (mask & 4) ShowColor(dialog, 63, GetPref(p, kPrefStrikeColor));
-    if (mask & 8) ShowKind(dialog, 73, kPrefDropShadowBlur);
+    if (mask & 1) ShowColor(dialog, kPalShadowColorItem, GetPref(p, kPrefDropShadowColor));
+    if (mask & 2) ShowColor(dialog, kPalUnderlineColorItem, GetPref(p, kPrefUnderlineColor));
+    if (mask & 4) ShowColor(dialog, kPalStrikeColorItem, GetPref(p, kPrefStrikeColor));
+    if (mask & 8) ShowKind(dialog, kPalShadowBlurItem, kPrefDropShadowBlur);
     if (mask & 16) {
-        SetMyControlEditFixed(kPalette, dialog, 76, GetPref(p, kPrefDropShadowV), kMyEditText);
-        SetMyControlEditFixed(kPalette, dialog, 79, GetPref(p, kPrefDropShadowH), kMyEditText);
+        SetMyControlEditFixed(kPalette, dialog, kPalShadowHeightItem, GetPref(p, kPrefDropShadowV),
+                              kMyEditText);
+        SetMyControlEditFixed(kPalette, dialog, kPalShadowWidthItem, GetPref(p, kPrefDropShadowH),
+                              kMyEditText);
     }
     if (mask & 32) {
-        Check(dialog, 82, GetPref(p, kPrefStrikeLinesLessOne) == 0);
-        Check(dialog, 83, GetPref(p, kPrefStrikeLinesLessOne) == 1);
+        Check(dialog, kPalStrikeSingleItem, GetPref(p, kPrefStrikeLinesLessOne) == 0);
+        Check(dialog, kPalStrikeDoubleItem, GetPref(p, kPrefStrikeLinesLessOne) == 1);
     }
     if (mask & 64) {
-        Check(dialog, 84, GetPref(p, kPrefUnderlinesLessOne) == 0);
-        Check(dialog, 85, GetPref(p, kPrefUnderlinesLessOne) == 1);
+        Check(dialog, kPalUnderlineSingleItem, GetPref(p, kPrefUnderlinesLessOne) == 0);
+        Check(dialog, kPalUnderlineDoubleItem, GetPref(p, kPrefUnderlinesLessOne) == 1);
     }
     const TextFormatBlock format = GetPref(p, kPrefPrompterFormat);
-    if (mask & 128) ShowColor(dialog, 87, format.backColor);
-    if (mask & 256) ShowColor(dialog, 97, GetPref(p, kPrefTextRectBackColor));
-    if (mask & 512) ShowKind(dialog, 107, kPrefTextRectBackStyle);
-    if (mask & 1024) SliderValue(dialog, 109, GetPref(p, kPrefBackgroundFade));
-    if (mask & 2048) ShowKind(dialog, 111, kPrefTextColorStyle);
-    if (mask & 4096) SliderValue(dialog, 113, GetPref(p, kPrefTextFade));
+    if (mask & 128) ShowColor(dialog, kPalBackColorItem, format.backColor);
+    if (mask & 256) ShowColor(dialog, kPalTextBoxColorItem, GetPref(p, kPrefTextRectBackColor));
+    if (mask & 512) ShowKind(dialog, kPalTextBoxKindItem, kPrefTextRectBackStyle);
+    if (mask & 1024) SliderValue(dialog, kPalBoxOpacityItem, GetPref(p, kPrefBackgroundFade));
+    if (mask & 2048) ShowKind(dialog, kPalTextStyleItem, kPrefTextColorStyle);
+    if (mask & 4096) SliderValue(dialog, kPalTextFadeItem, GetPref(p, kPrefTextFade));
     if (mask & 8192) {
         SInt16 justification = format.justification;
-        Choose(dialog, 115, ConsistifyJustifyMenu(MenuOf(dialog, 115), &justification, 0));
+        Choose(dialog, kPalAlignmentItem,
+               ConsistifyJustifyMenu(MenuOf(dialog, kPalAlignmentItem), &justification, 0));
     }
     if (mask & 16384) {
         SInt16 spacing = format.lineSpacing;
-        Number(dialog, 117, spacing);
-        Choose(dialog, 118, ConsistifySpacingMenu(MenuOf(dialog, 118), &spacing, 0));
+        Number(dialog, kPalSpacingEditItem, spacing);
+        Choose(dialog, kPalSpacingItem, ConsistifySpacingMenu(MenuOf(dialog, kPalSpacingItem), &spacing, 0));
     }
-    if (mask & 32768) Check(dialog, 125, On(kPrefScrollInCapitals));
+    if (mask & 32768) Check(dialog, kPalCapitalsItem, On(kPrefScrollInCapitals));
 }
 
 void ConsistifyFormatLayout(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 126);
+    PanelFrame frame(dialog, kPalLayoutPanel);
     const PrefsRecord& p = gThePreferences;
-    if (mask & 1) Check(dialog, 127, On(kPrefFullScreen));
-    if (mask & 2) Check(dialog, 128, On(kPrefLoopingText));
-    if (mask & 4) Check(dialog, 129, On(kPrefPositionsFromCue));
+    if (mask & 1) Check(dialog, kPalFullScreenItem, On(kPrefFullScreen));
+    if (mask & 2) Check(dialog, kPalLoopingTextItem, On(kPrefLoopingText));
+    if (mask & 4) Check(dialog, kPalPositionsFromCueItem, On(kPrefPositionsFromCue));
     if (mask & 8) {
-        Check(dialog, 130, On(kPrefCueMarkerShown));
+        Check(dialog, kPalCueShownItem, On(kPrefCueMarkerShown));
         Str255 name;
         GetPrefString(p, kPrefCueMarkerName, name);
-        Choose(dialog, 131, name[0] ? FindNameInMenu(MenuOf(dialog, 131), name) : SInt16(0));
+        Choose(dialog, kPalCuePictureItem,
+               name[0] ? FindNameInMenu(MenuOf(dialog, kPalCuePictureItem), name) : SInt16(0));
     }
     if (mask & 16) {
-        ShowKind(dialog, 134, kPrefCuePositionKind);
+        ShowKind(dialog, kPalCuePlaceItem, kPrefCuePositionKind);
         // Only the cue placed by hand has a spot to type: its top.
         if (GetPref(p, kPrefCuePositionKind) == 7)
-            Number(dialog, 133, GetPref(p, kPrefCueRect).top);
+            Number(dialog, kPalCueTopItem, GetPref(p, kPrefCueRect).top);
         else
-            SetMyControlEditText(kPalette, dialog, 133, "", 0, kMyEditText);
+            SetMyControlEditText(kPalette, dialog, kPalCueTopItem, "", 0, kMyEditText);
     }
-    if (mask & 32) Check(dialog, 135, On(kPrefHideBackground));
-    if (mask & 64) ShowColor(dialog, 137, GetPref(p, kPrefHideBackgroundColor));
-    if (mask & 128) SliderValue(dialog, 147, GetPref(p, kPrefScrollingOpacity));
-    if (mask & 256) ShowKind(dialog, 149, kPrefHighlightKind);
-    if (mask & 512) ShowColor(dialog, 151, GetPref(p, kPrefHighlightColor));
+    if (mask & 32) Check(dialog, kPalHideBackgroundItem, On(kPrefHideBackground));
+    if (mask & 64) ShowColor(dialog, kPalHideBackgroundColorItem, GetPref(p, kPrefHideBackgroundColor));
+    if (mask & 128) SliderValue(dialog, kPalScrollOpacityItem, GetPref(p, kPrefScrollingOpacity));
+    if (mask & 256) ShowKind(dialog, kPalHighlightItem, kPrefHighlightKind);
+    if (mask & 512) ShowColor(dialog, kPalHighlightColorItem, GetPref(p, kPrefHighlightColor));
 }
 
 void ConsistifyFormatExtras(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 160);
+    PanelFrame frame(dialog, kPalExtrasPanel);
     const PrefsRecord& p = gThePreferences;
-    if (mask & 1) Check(dialog, 161, On(kPrefDelayedStart));
-    if (mask & 2) Check(dialog, 162, On(kPrefChime));
+    if (mask & 1) Check(dialog, kPalDelayedStartItem, On(kPrefDelayedStart));
+    if (mask & 2) Check(dialog, kPalChimeOnItem, On(kPrefChime));
     if (mask & 4) ShowChime(dialog);
     if (mask & 8) {
-        Check(dialog, 165, On(kPrefMomentum));
-        SliderValue(dialog, 166, GetPref(p, kPrefMomentumAmount));
+        Check(dialog, kPalMomentumItem, On(kPrefMomentum));
+        SliderValue(dialog, kPalMomentumAmountItem, GetPref(p, kPrefMomentumAmount));
     }
-    if (mask & 16) Check(dialog, 167, On(kPrefPauseAtBookmarks));
-    if (mask & 32) Check(dialog, 168, On(kPrefAllowHandTool));
-    if (mask & 64) Check(dialog, 169, On(kPrefAllowTurbo));
+    if (mask & 16) Check(dialog, kPalPauseAtBookmarksItem, On(kPrefPauseAtBookmarks));
+    if (mask & 32) Check(dialog, kPalAllowHandToolItem, On(kPrefAllowHandTool));
+    if (mask & 64) Check(dialog, kPalAllowTurboItem, On(kPrefAllowTurbo));
 }
 
 void ConsistifyFormatSpecial(MyDialogHandle dialog, UInt32 mask) {
     if (!Open(dialog)) return;
     MyDialogLock lock(dialog);
-    PanelFrame frame(dialog, 170);
+    PanelFrame frame(dialog, kPalSpecialPanel);
     const PrefsRecord& p = gThePreferences;
     const bool movies = gLastScrollAgainst == 3;
-    if (mask & 1) ShowKind(dialog, 172, kPrefTextFlowsInShape);
-    if (mask & 2) Title(dialog, 182, kPrefShapeName);
-    if (mask & 4) ShowKind(dialog, 184, kPrefBackgroundKind);
-    if (mask & 8) Title(dialog, 195, movies ? kPrefMovieFileName : kPrefPictureFileName);
-    if (mask & 32) Check(dialog, 199, On(kPrefPictureFillsArea));
-    if (mask & 64) Check(dialog, 200, On(kPrefPictureKeepsProportions));
-    if (mask & 128) Check(dialog, 201, GetPref(p, kPrefMovieLoops) != 0);
-    if (mask & 256) Check(dialog, 202, GetPref(p, kPrefMovieSound) != 0);
+    if (mask & 1) ShowKind(dialog, kPalTextShapeItem, kPrefTextFlowsInShape);
+    if (mask & 2) Title(dialog, kPalShapeNameItem, kPrefShapeName);
+    if (mask & 4) ShowKind(dialog, kPalBackgroundKindItem, kPrefBackgroundKind);
+    if (mask & 8) Title(dialog, kPalOpenShownFileItem, movies ? kPrefMovieFileName : kPrefPictureFileName);
+    if (mask & 32) Check(dialog, kPalPictureFillsItem, On(kPrefPictureFillsArea));
+    if (mask & 64) Check(dialog, kPalKeepProportionsItem, On(kPrefPictureKeepsProportions));
+    if (mask & 128) Check(dialog, kPalMovieLoopsItem, GetPref(p, kPrefMovieLoops) != 0);
+    if (mask & 256) Check(dialog, kPalMovieSoundItem, GetPref(p, kPrefMovieSound) != 0);
     auto showRect = [&](SInt16 first, const Rect& r) {
         Number(dialog, first, r.top);
         Number(dialog, SInt16(first + 3), r.left);
         Number(dialog, SInt16(first + 6), r.bottom - r.top);
         Number(dialog, SInt16(first + 9), r.right - r.left);
     };
-    if (mask & 512) showRect(205, GetPref(p, kPrefTextBoxRect));
-    if (mask & 1024) showRect(220, GetPref(p, kPrefPictureRect));
-    if (mask & 2048) Check(dialog, 234, On(kPrefMirror));
-    if (mask & 4096) Check(dialog, 235, On(kPrefFlip));
-    if (mask & 8192) Choose(dialog, 237, RotationChoice(GetPref(p, kPrefRotation)));
+    if (mask & 512) showRect(kPalTextBoxTopItem, GetPref(p, kPrefTextBoxRect));
+    if (mask & 1024) showRect(kPalPictureBoxTopItem, GetPref(p, kPrefPictureRect));
+    if (mask & 2048) Check(dialog, kPalMirrorItem, On(kPrefMirror));
+    if (mask & 4096) Check(dialog, kPalFlipItem, On(kPrefFlip));
+    if (mask & 8192) Choose(dialog, kPalRotationItem, RotationChoice(GetPref(p, kPrefRotation)));
 }

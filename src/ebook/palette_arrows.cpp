@@ -30,13 +30,26 @@ struct Arrow {
 };
 
 // The fields stepped by a pair of buttons just after them (up, then down).
-constexpr std::array<SInt16, 4> kShadowFields = {76, 79, 638, 641};
-constexpr std::array<SInt16, 22> kNonNegativeFields = {205, 208, 211, 214, 220, 223, 226, 229, 257, 260, 267,
-                                                       270, 273, 276, 457, 460, 463, 466, 480, 483, 486, 489};
-constexpr std::array<SInt16, 8> kSignedFields = {812, 815, 818, 821, 830, 833, 853, 856};
-constexpr std::array<SInt16, 5> kCountFields = {837, 841, 848, 860, 864};
+constexpr std::array<SInt16, 4> kShadowFields = {kPalShadowHeightItem, kPalShadowWidthItem,
+                                                 kPalWidgetWidthItem, kPalWidgetHeightItem};
+constexpr std::array<SInt16, 22> kNonNegativeFields = {
+    kPalTextBoxTopItem,        kPalTextBoxLeftItem,     kPalTextBoxHeightItem,    kPalTextBoxWidthItem,
+    kPalPictureBoxTopItem,     kPalPictureBoxLeftItem,  kPalPictureBoxHeightItem, kPalPictureBoxWidthItem,
+    kPalPageHeightItem,        kPalPageWidthItem,       kPalSecondTopItem,        kPalSecondLeftItem,
+    kPalSecondHeightItem,      kPalSecondWidthItem,     kPalElementTopItem,       kPalElementLeftItem,
+    kPalElementHeightItem,     kPalElementWidthItem,    kPalElementRectTopItem,   kPalElementRectLeftItem,
+    kPalElementRectHeightItem, kPalElementRectWidthItem};
+constexpr std::array<SInt16, 8> kSignedFields = {
+    kPalActionTopItem,   kPalActionLeftItem,        kPalActionHeightItem, kPalActionWidthItem,
+    kPalActionStepsItem, kPalActionSecondStepsItem, kPalShowAtItem,       kPalShowAtSecondItem};
+constexpr std::array<SInt16, 5> kCountFields = {kPalWaitForClickNumberItem, kPalKeepRunningNumberItem,
+                                                kPalActionRepeatNumberItem, kPalFadeInNumberItem,
+                                                kPalFadeOutNumberItem};
 // The fields with four buttons around them: first, one down, one up, last.
-constexpr std::array<SInt16, 10> kSteppedFields = {328, 373, 753, 767, 794, 800, 972, 981, 987, 993};
+constexpr std::array<SInt16, 10> kSteppedFields = {
+    kPalChapterItem,           kPalPageNumberItem,     kPalEventNumberItem,    kPalEventPageItem,
+    kPalActionChapterItem,     kPalActionPageItem,     kPalJumpNextNumberItem, kPalJumpBackNumberItem,
+    kPalRepeatCountNumberItem, kPalStopAfterNumberItem};
 
 template <size_t N> bool Holds(const std::array<SInt16, N>& fields, SInt16 field) {
     return std::find(fields.begin(), fields.end(), field) != fields.end();

@@ -3,6 +3,7 @@
 // and the panel that shows it is brought up to date. Sizes go through the Size menu's command.
 #include "controls/edit_fields.h"
 #include "ebook/book_navigation.h"
+#include "ebook/book_text_fields.h"
 #include "ebook/ebook.h"
 #include "ebook/ebook_globals.h"
 #include "ebook/ebook_windows.h"
@@ -198,13 +199,13 @@ void TextRectField(MyDialogHandle dialog, SInt16 item) {
         Flip(0);
     else
         gScrollStartScrollingRect = old;
-    gScrollStartScrollingRect = ApplyRectField(gScrollStartScrollingRect, (item - 205) / 3, n);
+    gScrollStartScrollingRect = ApplyRectField(gScrollStartScrollingRect, (item - kPalTextBoxTopItem) / 3, n);
     Rect cue = GetPref(gThePreferences, kPrefCueRect);
     AdjustRectCue(&old, &gScrollStartScrollingRect, &cue);
     SetPref(gThePreferences, kPrefCueRect, cue);
     SetPref(gThePreferences, kPrefTextBoxRect, gScrollStartScrollingRect);
     Relayout();
-    if (item == 214) {
+    if (item == kPalTextBoxWidthItem) {
         AddToRecentRects(gFMRecentItems.textRects, 2, 1, gScrollStartScrollingRect);
         ConsistifyRecentItems(dialog, 1 << 13);
     }
@@ -216,11 +217,11 @@ void PictureRectField(MyDialogHandle dialog, SInt16 item) {
     gPrefsChanged = true;
     Flip(0);
     if (!gScrollOn) gScrollStartPictureRect = GetPref(gThePreferences, kPrefPictureRect);
-    gScrollStartPictureRect = ApplyRectField(gScrollStartPictureRect, (item - 220) / 3, n);
+    gScrollStartPictureRect = ApplyRectField(gScrollStartPictureRect, (item - kPalPictureBoxTopItem) / 3, n);
     SetPref(gThePreferences, kPrefPicturePosition, -1);
     SetPref(gThePreferences, kPrefPictureRect, gScrollStartPictureRect);
     if (GetPref(gThePreferences, kPrefBackgroundKind) != 0) Relayout();
-    if (item == 229) {
+    if (item == kPalPictureBoxWidthItem) {
         AddToRecentRects(gFMRecentItems.pictureRects, 2, 1, gScrollStartPictureRect);
         ConsistifyRecentItems(dialog, 1 << 14);
     }
@@ -237,8 +238,6 @@ void TextHandleField(Handle record, SInt32 word, SInt16 item) {
     if (old) DisposeBookHandle(old);
     SetRecordHandle(record, word, text);
 }
-
-constexpr SInt32 kOtherTextEntries[] = {1, 2, 6, 7, 9, 10, 11, 12, 14, 15, 17, 18, 19, 20};
 
 eBookChapter CurrentChapter() {
     const SInt32 section = GetRecordWord(myeBookGlobal, kBookCurrentSection);
@@ -258,8 +257,9 @@ bool ReadOffset(SInt16 item, SInt32* n) {
 }
 
 void ChapterField(MyDialogHandle dialog, SInt16 item) {
-    if (item == 338 || item == 340) {
-        TextHandleField(CurrentChapter(), item == 338 ? kChapterName : kChapterDescription, item);
+    if (item == kPalChapterOpeningItem || item == kPalChapterClosingItem) {
+        TextHandleField(CurrentChapter(), item == kPalChapterOpeningItem ? kChapterName : kChapterDescription,
+                        item);
         return;
     }
     SInt32 n = 0;
@@ -271,7 +271,7 @@ void ChapterField(MyDialogHandle dialog, SInt16 item) {
     if (!ReadOffset(item, &n)) return;
     eBookChapter chapter = CurrentChapter();
     if (!chapter) return;
-    SetRecordWord(chapter, item == 332 ? kChapterFirstOffset : kChapterLastOffset, n);
+    SetRecordWord(chapter, item == kPalChapterFromItem ? kChapterFirstOffset : kChapterLastOffset, n);
     ValidateChapters(myeBookGlobal);
     ConsistifyeBookChapters(dialog, 31);
 }
@@ -279,11 +279,11 @@ void ChapterField(MyDialogHandle dialog, SInt16 item) {
 void SectionField(SInt16 item) {
     SInt32 n = 0;
     const SInt32 index = GetRecordWord(myeBookGlobal, kBookCurrentSection);
-    if (item == 369 || item == kPalPageNumberItem) {
+    if (item == kPalSectionFirstNumberItem || item == kPalPageNumberItem) {
         if (!ReadNumber(item, &n)) return;
         eBookSection section = GeteBookSection(myeBookGlobal, defaulteBook, index);
         if (!section) return;
-        if (item == 369) {
+        if (item == kPalSectionFirstNumberItem) {
             SetRecordWord(section, kSectionFirstPageNumber, n);
             return;
         }
@@ -296,10 +296,10 @@ void SectionField(SInt16 item) {
     if (index < 0 || index >= GetRecordWord(myeBookGlobal, kBookSectionCount)) return;
     eBookSection section = GeteBookSection(myeBookGlobal, nullptr, index);
     SInt32 pageNumber = 1;
-    if (!ReadNumber(373, &pageNumber)) pageNumber = 1;
+    if (!ReadNumber(kPalPageNumberItem, &pageNumber)) pageNumber = 1;
     eBookPage page =
         section ? GeteBookPageByID(myeBookGlobal, nullptr, section, pageNumber, nullptr) : nullptr;
-    if (page) SetRecordWord(page, item == 377 ? kPageFirstOffset : kPageLastOffset, n);
+    if (page) SetRecordWord(page, item == kPalPageFromItem ? kPageFirstOffset : kPageLastOffset, n);
 }
 
 bool BookInfoField(SInt16 item) {
@@ -313,8 +313,8 @@ bool BookInfoField(SInt16 item) {
     case kPalPageWidthItem:
     case kPalSecondTopItem:
     case kPalSecondLeftItem:
-    case kPalSecondBottomItem:
-    case kPalSecondRightItem: {
+    case kPalSecondHeightItem:
+    case kPalSecondWidthItem: {
         if (!ReadNumber(item, &n)) return true;
         const bool page = item <= kPalPageWidthItem;
         const SInt32 word = page ? kBookPageRect : kBookSecondRect;
@@ -338,17 +338,16 @@ bool BookInfoField(SInt16 item) {
     default:
         break;
     }
-    constexpr SInt16 kInfoTexts[] = {284, 286, 288, 290, 292, 294};
-    constexpr SInt32 kInfoEntries[] = {3, 30, 4, 8, 5, 16};
-    for (size_t i = 0; i < std::size(kInfoTexts); ++i)
-        if (item == kInfoTexts[i]) {
-            TextHandleField(myeBookGlobal, kBookTextEntries + 3 * kInfoEntries[i] + 1, item);
+    for (const BookTextField& field : kBookInfoTextFields)
+        if (item == field.item) {
+            TextHandleField(myeBookGlobal, kBookTextEntries + 3 * field.entry + 1, item);
             return true;
         }
-    if (item >= 297 && item <= 323 && item % 2 == 1) {
-        TextHandleField(myeBookGlobal, kBookTextEntries + 3 * kOtherTextEntries[(item - 297) / 2] + 1, item);
-        return true;
-    }
+    for (size_t k = 0; k < std::size(kOtherTextEntries); ++k)
+        if (item == OtherTextItem(k)) {
+            TextHandleField(myeBookGlobal, kBookTextEntries + 3 * kOtherTextEntries[k] + 1, item);
+            return true;
+        }
     return false;
 }
 
@@ -366,44 +365,44 @@ struct NumberField {
 
 constexpr SInt32 kAny = 0x7fffffff;
 constexpr NumberField kNumberFields[] = {
-    {527, 'e', 88 + 3, 1, 0, kAny, false, 'c', 1u << 11},
-    {529, 'e', 88 + 4, 0, 0, kAny, false, 'c', 1u << 11},
-    {541, 'e', 88 + 6, 0, 0, kAny, false, 'c', 1u << 16},
-    {563, 'e', 25, -1, -kAny, kAny, false, 'c', 1u << 28},
-    {576, 'e', 8, -1, 1, kMostCoordinate, true, 'w', 1u << 1},
-    {653, 'e', 11, -1, 1, kMostCoordinate, true, 'w', 1u << 13},
-    {664, 'e', 83, -1, -kAny, kAny, false, 'w', 1u << 16},
-    {671, 'e', 17, -1, -kAny, kAny, false, 'w', 1u << 19},
-    {686, 'e', 51, -1, -kAny, kAny, false, 'w', 1u << 23},
-    {688, 'e', 52, -1, -kAny, kAny, false, 'w', 1u << 23},
-    {774, 'v', 7, -1, 0, kAny, false, 'v', 1u << 8},
-    {794, 'a', 3, -1, 1, kAny, false, 'v', 1u << 8},
-    {812, 'a', kActionRect, 0, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 2},
-    {815, 'a', kActionRect, 1, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 2},
-    {827, 'a', 10, -1, 1, kMostCoordinate, false, 'a', 1u << 3},
-    {830, 'a', 11, 0, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 4},
-    {833, 'a', 11, 1, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 4},
-    {837, 'a', 14, 0, 0, kMostCoordinate, false, 'a', 1u << 4},
-    {841, 'a', 14, 1, 0, kMostCoordinate, false, 'a', 1u << 4},
-    {845, 'a', 15, -1, 0, kMostCoordinate, false, 'a', 1u << 5},
-    {848, 'a', 18, -1, 0, kMostCoordinate, false, 'a', 1u << 5},
-    {853, 'a', 20, 0, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 6},
-    {856, 'a', 20, 1, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 6},
-    {860, 'a', 23, 0, 0, kMostCoordinate, false, 'a', 1u << 6},
-    {864, 'a', 23, 1, 0, kMostCoordinate, false, 'a', 1u << 6},
-    {871, 'a', 25, -1, 0, kAny, false, 'a', 1u << 6},
-    {882, 'a', 37, -1, 1, kMostCoordinate, true, 'a', 1u << 8},
-    {923, 'a', 45, -1, 0, kAny, false, 'a', 1u << 13},
-    {926, 'a', 46, -1, 0, kAny, false, 'a', 1u << 13},
-    {942, 'a', 53, -1, 0, kAny, false, 'a', 1u << 19},
-    {946, 'a', 33, -1, 1, kAny, false, 'a', 1u << 20},
-    {955, 'a', 27, -1, -360, 360, false, 'a', 1u << 23},
-    {959, 'a', 29, -1, -360, 360, false, 'a', 1u << 24},
-    {963, 'a', 31, 0, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 26},
-    {966, 'a', 31, 1, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 26},
-    {972, 'a', 56, -1, 0, kMostCoordinate, false, 'v', 1u << 11},
-    {976, 'a', 57, -1, 0, kMostCoordinate, false, 'v', 1u << 12},
-    {981, 'a', 60, -1, 0, kMostCoordinate, false, 'v', 1u << 13},
+    {kPalLineWidthItem, 'e', 88 + 3, 1, 0, kAny, false, 'c', 1u << 11},
+    {kPalCornerRadiusItem, 'e', 88 + 4, 0, 0, kAny, false, 'c', 1u << 11},
+    {kPalSidesItem, 'e', 88 + 6, 0, 0, kAny, false, 'c', 1u << 16},
+    {kPalGridSizeItem, 'e', 25, -1, -kAny, kAny, false, 'c', 1u << 28},
+    {kPalWidgetSizeEditItem, 'e', 8, -1, 1, kMostCoordinate, true, 'w', 1u << 1},
+    {kPalWidgetSpacingEditItem, 'e', 11, -1, 1, kMostCoordinate, true, 'w', 1u << 13},
+    {kPalWidgetLimitItem, 'e', 83, -1, -kAny, kAny, false, 'w', 1u << 16},
+    {kPalWidgetMarginItem, 'e', 17, -1, -kAny, kAny, false, 'w', 1u << 19},
+    {kPalWidgetLinesItem, 'e', 51, -1, -kAny, kAny, false, 'w', 1u << 23},
+    {kPalWidgetColumnsItem, 'e', 52, -1, -kAny, kAny, false, 'w', 1u << 23},
+    {kPalEventDelayItem, 'v', 7, -1, 0, kAny, false, 'v', 1u << 8},
+    {kPalActionChapterItem, 'a', 3, -1, 1, kAny, false, 'v', 1u << 8},
+    {kPalActionTopItem, 'a', kActionRect, 0, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 2},
+    {kPalActionLeftItem, 'a', kActionRect, 1, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 2},
+    {kPalActionDurationItem, 'a', 10, -1, 1, kMostCoordinate, false, 'a', 1u << 3},
+    {kPalActionStepsItem, 'a', 11, 0, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 4},
+    {kPalActionSecondStepsItem, 'a', 11, 1, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 4},
+    {kPalWaitForClickNumberItem, 'a', 14, 0, 0, kMostCoordinate, false, 'a', 1u << 4},
+    {kPalKeepRunningNumberItem, 'a', 14, 1, 0, kMostCoordinate, false, 'a', 1u << 4},
+    {kPalActionVolumeItem, 'a', 15, -1, 0, kMostCoordinate, false, 'a', 1u << 5},
+    {kPalActionRepeatNumberItem, 'a', 18, -1, 0, kMostCoordinate, false, 'a', 1u << 5},
+    {kPalShowAtItem, 'a', 20, 0, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 6},
+    {kPalShowAtSecondItem, 'a', 20, 1, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 6},
+    {kPalFadeInNumberItem, 'a', 23, 0, 0, kMostCoordinate, false, 'a', 1u << 6},
+    {kPalFadeOutNumberItem, 'a', 23, 1, 0, kMostCoordinate, false, 'a', 1u << 6},
+    {kPalActionTimesItem, 'a', 25, -1, 0, kAny, false, 'a', 1u << 6},
+    {kPalActionSizeEditItem, 'a', 37, -1, 1, kMostCoordinate, true, 'a', 1u << 8},
+    {kPalBorderWidthItem, 'a', 45, -1, 0, kAny, false, 'a', 1u << 13},
+    {kPalCornerItem, 'a', 46, -1, 0, kAny, false, 'a', 1u << 13},
+    {kPalWaitItem, 'a', 53, -1, 0, kAny, false, 'a', 1u << 19},
+    {kPalAfterItem, 'a', 33, -1, 1, kAny, false, 'a', 1u << 20},
+    {kPalSpeakItem, 'a', 27, -1, -360, 360, false, 'a', 1u << 23},
+    {kPalFadeMusicItem, 'a', 29, -1, -360, 360, false, 'a', 1u << 24},
+    {kPalSignalNumberItem, 'a', 31, 0, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 26},
+    {kPalSignalValueItem, 'a', 31, 1, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 26},
+    {kPalJumpNextNumberItem, 'a', 56, -1, 0, kMostCoordinate, false, 'v', 1u << 11},
+    {kPalJumpWaitItem, 'a', 57, -1, 0, kMostCoordinate, false, 'v', 1u << 12},
+    {kPalJumpBackNumberItem, 'a', 60, -1, 0, kMostCoordinate, false, 'v', 1u << 13},
 };
 
 void Refresh(MyDialogHandle dialog, char refresher, UInt32 mask) {
@@ -451,12 +450,15 @@ void NumberFieldCommit(MyDialogHandle dialog, const NumberField& field) {
     n = Clamp(n, field.low, field.high);
     if (n != typed) ShowNumber(field.item, n);
     WriteNumber(record, field.word, field.half, n);
-    if (field.item == 576 || field.item == 653 || field.item == 882) {
-        const int group = field.item == 576 ? 19 : field.item == 653 ? 24 : 28;
-        RecentLongEntry* list = field.item == 576   ? gFMRecentItems.widgetSizes
-                                : field.item == 653 ? gFMRecentItems.widgetSpacings
-                                                    : gFMRecentItems.actionSizes;
-        AddToRecentLongs(list, field.item == 653 ? 6 : 8, 1, n);
+    if (field.item == kPalWidgetSizeEditItem || field.item == kPalWidgetSpacingEditItem ||
+        field.item == kPalActionSizeEditItem) {
+        const int group = field.item == kPalWidgetSizeEditItem      ? 19
+                          : field.item == kPalWidgetSpacingEditItem ? 24
+                                                                    : 28;
+        RecentLongEntry* list = field.item == kPalWidgetSizeEditItem      ? gFMRecentItems.widgetSizes
+                                : field.item == kPalWidgetSpacingEditItem ? gFMRecentItems.widgetSpacings
+                                                                          : gFMRecentItems.actionSizes;
+        AddToRecentLongs(list, field.item == kPalWidgetSpacingEditItem ? 6 : 8, 1, n);
         ConsistifyRecentItems(dialog, SInt32(1u << group));
     }
     Refresh(dialog, field.refresher, field.mask);
@@ -483,35 +485,39 @@ bool EventOrActionField(MyDialogHandle dialog, SInt16 item) {
             ChangeToThisEvent(gLastEventType, Clamp(n, 0, count - 1));
         return true;
     }
-    if (item == 759 || item == 761 || item == 763 || item == kPalEventPageItem) {
+    if (item == kPalEventOnPageItem || item == kPalEventLineItem || item == kPalEventStartItem ||
+        item == kPalEventPageItem) {
         eBookEvent event = GetFormatPalSelectedEvent();
         if (!event || !ReadNumber(item, &n)) return true;
         const SInt32 kind = GetRecordWord(event, kEventKind);
         SInt32 limit = 0;
-        if (item == 763 || (kind >= 1 && kind <= 13)) limit = ScriptSize() - 1;
+        if (item == kPalEventStartItem || (kind >= 1 && kind <= 13)) limit = ScriptSize() - 1;
         if (item == kPalEventPageItem) {
             eBookSection section = GeteBookSection(myeBookGlobal, nullptr, kind - 1);
             limit = section ? GetRecordWord(section, kSectionPageCount) : 0;
         }
-        const SInt32 word = item == 759 ? 3 : item == 761 ? 4 : item == 763 ? 5 : 6;
+        const SInt32 word = item == kPalEventOnPageItem  ? 3
+                            : item == kPalEventLineItem  ? 4
+                            : item == kPalEventStartItem ? 5
+                                                         : 6;
         const SInt32 value = BelowLimit(n, limit);
         if (value != n) ShowNumber(item, value);
         SetRecordWord(event, word, value);
         ConsistifyeBookEvents(dialog, item == kPalEventPageItem ? 1u << 5 : 1u << 4);
         return true;
     }
-    if (item == kPalActionPageItem || item == 804) {
+    if (item == kPalActionPageItem || item == kPalActionTimeItem) {
         eBookAction action = GetFormatPalSelectedAction();
         if (!action || !ReadNumber(item, &n)) return true;
         SetRecordWord(action, item == kPalActionPageItem ? 4 : 5, Clamp(n, 1, CurrentSectionPages()));
         ConsistifyeBookEvents(dialog, item == kPalActionPageItem ? 1u << 5 : 1u << 4);
         return true;
     }
-    if (item == 818 || item == 821) {
+    if (item == kPalActionHeightItem || item == kPalActionWidthItem) {
         eBookAction action = GetFormatPalSelectedAction();
         if (!action || !ReadNumber(item, &n)) return true;
         Rect r = GetRecordRect(action, kActionRect);
-        r = ApplyRectField(r, item == 818 ? 3 : 2, n);
+        r = ApplyRectField(r, item == kPalActionHeightItem ? 3 : 2, n);
         SetRecordRect(action, kActionRect, r);
         ConsistifyeBookActions(dialog, 1u << 2);
         return true;
@@ -525,7 +531,7 @@ bool EventOrActionField(MyDialogHandle dialog, SInt16 item) {
         ConsistifyeBookEvents(dialog, item == kPalRepeatCountNumberItem ? 1u << 14 : 1u << 15);
         return true;
     }
-    if (item == 934) {
+    if (item == kPalActionTextItem) {
         TextHandleField(GetFormatPalSelectedAction(), kActionText, item);
         return true;
     }
@@ -536,11 +542,12 @@ void ElementRectField(MyDialogHandle dialog, SInt16 item) {
     eBookElement element = GetFormatPalSelectedElement();
     SInt32 n = 0;
     if (!element || !ReadNumber(item, &n)) return;
-    const bool first = item <= 466;
+    const bool first = item <= kPalElementWidthItem;
     const SInt32 word = first ? kElementRect : kElementSecondRect;
-    const Rect r = ApplyRectField(GetRecordRect(element, word), (item - (first ? 457 : 480)) / 3, n);
+    const Rect r = ApplyRectField(GetRecordRect(element, word),
+                                  (item - (first ? kPalElementTopItem : kPalElementRectTopItem)) / 3, n);
     SetRecordRect(element, word, r);
-    if (item == 466) {
+    if (item == kPalElementWidthItem) {
         AddToRecentRects(gFMRecentItems.elementRects, 2, 1, r);
         ConsistifyRecentItems(dialog, SInt32(1u << 17));
     }
@@ -549,7 +556,7 @@ void ElementRectField(MyDialogHandle dialog, SInt16 item) {
 void ElementTextField(MyDialogHandle dialog, SInt16 item) {
     eBookElement element = GetFormatPalSelectedElement();
     if (!element) return;
-    const bool name = item == 443;
+    const bool name = item == kPalElementNameItem;
     std::string text = ReadText(item);
     text.resize(std::min<size_t>(text.size(), name ? 31 : 255));
     SetRecordString(element, name ? kElementName : kElementText, name ? 32 : 256, text);
@@ -560,7 +567,7 @@ void WidgetShadowField(MyDialogHandle dialog, SInt16 item) {
     eBookElement element = GetFormatPalSelectedElement();
     Fixed n = 0;
     if (!element || !ReadFixed(item, &n) || n == 0) return;
-    SetRecordWord(element, item == 638 ? 79 : 78, n);
+    SetRecordWord(element, item == kPalWidgetWidthItem ? 79 : 78, n);
     ConsistifyeBookTextWidgets(dialog, 1u << 8);
 }
 
@@ -593,11 +600,11 @@ bool ExecuteFormatPalEditControl(SInt16 item) {
     default:
         break;
     }
-    if (item >= 205 && item <= 214) {
+    if (item >= kPalTextBoxTopItem && item <= kPalTextBoxWidthItem) {
         TextRectField(dialog, item);
         return true;
     }
-    if (item >= 220 && item <= 229) {
+    if (item >= kPalPictureBoxTopItem && item <= kPalPictureBoxWidthItem) {
         PictureRectField(dialog, item);
         return true;
     }
@@ -606,15 +613,16 @@ bool ExecuteFormatPalEditControl(SInt16 item) {
             NumberFieldCommit(dialog, field);
             return true;
         }
-    if (item == 443 || item == 649) {
+    if (item == kPalElementNameItem || item == kPalWidgetTextItem) {
         ElementTextField(dialog, item);
         return true;
     }
-    if ((item >= 457 && item <= 466) || (item >= 480 && item <= 489)) {
+    if ((item >= kPalElementTopItem && item <= kPalElementWidthItem) ||
+        (item >= kPalElementRectTopItem && item <= kPalElementRectWidthItem)) {
         ElementRectField(dialog, item);
         return true;
     }
-    if (item == 638 || item == 641) {
+    if (item == kPalWidgetWidthItem || item == kPalWidgetHeightItem) {
         WidgetShadowField(dialog, item);
         return true;
     }
@@ -622,10 +630,10 @@ bool ExecuteFormatPalEditControl(SInt16 item) {
     // The rest edits the book itself: nothing without one.
     if (!myeBookGlobal) return true;
     if (BookInfoField(item)) return true;
-    if (item >= 328 && item <= 340) {
+    if (item >= kPalChapterItem && item <= kPalChapterClosingItem) {
         ChapterField(dialog, item);
         return true;
     }
-    if (item >= 369 && item <= 379) SectionField(item);
+    if (item >= kPalSectionFirstNumberItem && item <= kPalPageToItem) SectionField(item);
     return true;
 }

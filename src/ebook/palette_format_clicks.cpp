@@ -138,7 +138,7 @@ bool PrompterHasStyleRuns() {
 }
 
 void StyledTextClicked(MyDialogHandle dialog) {
-    const bool on = Toggled(dialog, 40);
+    const bool on = Toggled(dialog, kPalStyledTextItem);
     // The save question is answered there and then; cancelling keeps the styles with the script.
     if (!on && PrompterHasStyleRuns() && !ReadyToReplaceText()) {
         ConsistifyFormatChar(dialog, 16);
@@ -167,36 +167,37 @@ void StyledTextClicked(MyDialogHandle dialog) {
 }
 
 bool CharacterClick(MyDialogHandle dialog, SInt16 item) {
-    if (item == 6) {
+    if (item == kPalFontItem) {
         Str255 name;
-        GetMyControlPopupText(kPalette, Item(dialog, 6), DoMyPopup(kPalette, dialog, 6), name);
+        GetMyControlPopupText(kPalette, Item(dialog, kPalFontItem), DoMyPopup(kPalette, dialog, kPalFontItem),
+                              name);
         ApplyFont(dialog, name);
-    } else if (item >= 7 && item <= 10) {
-        ApplyFont(dialog, gFMRecentItems.charFonts[item - 7].name);
-    } else if (item == 13) {
-        SizeChosen(dialog, DoMyPopup(kPalette, dialog, 13));
-    } else if (item >= 14 && item <= 21) {
-        const SInt32 size = gFMRecentItems.charSizes[item - 14].value;
+    } else if (item >= kPalFirstRecentFontItem && item <= kPalLastRecentFontItem) {
+        ApplyFont(dialog, gFMRecentItems.charFonts[item - kPalFirstRecentFontItem].name);
+    } else if (item == kPalTextSizePopupItem) {
+        SizeChosen(dialog, DoMyPopup(kPalette, dialog, kPalTextSizePopupItem));
+    } else if (item >= kPalFirstRecentSizeItem && item <= kPalLastRecentSizeItem) {
+        const SInt32 size = gFMRecentItems.charSizes[item - kPalFirstRecentSizeItem].value;
         if (size <= 0) return true;
         const SInt16 before = gGlobalSize;
         gGlobalSize = SInt16(size);
         SizeChosen(dialog, 0);
         gGlobalSize = before;
-    } else if (item == 23) {
-        ColorChosen(dialog, DoMyPopup(kPalette, dialog, 23));
-    } else if (item >= 24 && item <= 31) {
-        const RGBColor color = gFMRecentItems.textColors[item - 24].color;
+    } else if (item == kPalTextColorItem) {
+        ColorChosen(dialog, DoMyPopup(kPalette, dialog, kPalTextColorItem));
+    } else if (item >= kPalFirstRecentTextColorItem && item <= kPalLastRecentTextColorItem) {
+        const RGBColor color = gFMRecentItems.textColors[item - kPalFirstRecentTextColorItem].color;
         gGlobalRed = color.red;
         gGlobalGreen = color.green;
         gGlobalBlue = color.blue;
         ColorChosen(dialog, 0);
-    } else if (item >= 32 && item <= 39) {
+    } else if (item >= kPalPlainFaceItem && item <= kPalExtendedFaceItem) {
         const SInt16 before = gGlobalStyle;
         gGlobalStyle = SInt16(Toggled(dialog, item) ? 1 : 0);
-        ForcePrompterCommand(kStyleMenuID, SInt16(item - 31));
+        ForcePrompterCommand(kStyleMenuID, SInt16(item - kPalPlainFaceItem + 1));
         gGlobalStyle = before;
         ConsistifyFormatChar(dialog, 8);
-    } else if (item == 40) {
+    } else if (item == kPalStyledTextItem) {
         StyledTextClicked(dialog);
     } else {
         return false;
@@ -211,7 +212,7 @@ struct ColorGroup {
     PrefColor field;
     RecentColorEntry* recent;
     int group;
-    SInt16 panel; // 41 page, 126 layout
+    SInt16 panel; // kPalPagePanel or kPalLayoutPanel
     UInt32 mask;
 };
 
@@ -238,13 +239,16 @@ void AfterColor(const ColorGroup& g, const RGBColor& color) {
 
 bool ColorGroupClick(MyDialogHandle dialog, SInt16 item) {
     const ColorGroup groups[] = {
-        {43, kPrefDropShadowColor, gFMRecentItems.shadowColors, 2, 41, 1},
-        {53, kPrefUnderlineColor, gFMRecentItems.underlineColors, 3, 41, 2},
-        {63, kPrefStrikeColor, gFMRecentItems.strikeColors, 4, 41, 4},
-        {87, PrefColor{28}, gFMRecentItems.backColors, 5, 41, 0x80},
-        {97, kPrefTextRectBackColor, gFMRecentItems.rectBackColors, 6, 41, 0x100},
-        {137, kPrefHideBackgroundColor, gFMRecentItems.hideColors, 8, 126, 0x40},
-        {151, kPrefHighlightColor, gFMRecentItems.highlightColors, 9, 126, 0x200},
+        {kPalShadowColorItem, kPrefDropShadowColor, gFMRecentItems.shadowColors, 2, kPalPagePanel, 1},
+        {kPalUnderlineColorItem, kPrefUnderlineColor, gFMRecentItems.underlineColors, 3, kPalPagePanel, 2},
+        {kPalStrikeColorItem, kPrefStrikeColor, gFMRecentItems.strikeColors, 4, kPalPagePanel, 4},
+        {kPalBackColorItem, PrefColor{28}, gFMRecentItems.backColors, 5, kPalPagePanel, 0x80},
+        {kPalTextBoxColorItem, kPrefTextRectBackColor, gFMRecentItems.rectBackColors, 6, kPalPagePanel,
+         0x100},
+        {kPalHideBackgroundColorItem, kPrefHideBackgroundColor, gFMRecentItems.hideColors, 8, kPalLayoutPanel,
+         0x40},
+        {kPalHighlightColorItem, kPrefHighlightColor, gFMRecentItems.highlightColors, 9, kPalLayoutPanel,
+         0x200},
     };
     for (const ColorGroup& g : groups) {
         if (item < g.popup || item > g.popup + 8) continue;
@@ -261,17 +265,17 @@ bool ColorGroupClick(MyDialogHandle dialog, SInt16 item) {
         AfterColor(g, color);
         AddToRecentColors(g.recent, 8, 1, color);
         ConsistifyRecentItems(dialog, SInt32(1u << g.group));
-        if (g.panel == 41)
+        if (g.panel == kPalPagePanel)
             ConsistifyFormatPage(dialog, g.mask);
         else
             ConsistifyFormatLayout(dialog, g.mask);
-        if (g.popup == 87) {
+        if (g.popup == kPalBackColorItem) {
             SetScrollWindowBackColor();
-        } else if (g.popup == 151) {
+        } else if (g.popup == kPalHighlightColorItem) {
             if (gScrollOn) EndScrollHighlight();
             Rebuild();
             if (gScrollOn) StartScrollHighlight();
-        } else if (g.popup != 137) {
+        } else if (g.popup != kPalHideBackgroundColorItem) {
             Rebuild();
         }
         return true;
@@ -375,8 +379,8 @@ bool PageClick(MyDialogHandle dialog, SInt16 item) {
     default:
         break;
     }
-    if (item >= 119 && item <= 124) {
-        SpacingChosen(dialog, SInt16(gFMRecentItems.spacings[item - 119].value));
+    if (item >= kPalFirstRecentSpacingItem && item <= kPalLastRecentSpacingItem) {
+        SpacingChosen(dialog, SInt16(gFMRecentItems.spacings[item - kPalFirstRecentSpacingItem].value));
         return true;
     }
     return false;
@@ -501,17 +505,21 @@ bool ExtrasClick(MyDialogHandle dialog, SInt16 item) {
     const struct {
         SInt16 item;
         PrefShort field;
-    } flags[] = {{161, kPrefDelayedStart},  {162, kPrefChime},      {167, kPrefPauseAtBookmarks},
-                 {168, kPrefAllowHandTool}, {169, kPrefAllowTurbo}, {165, kPrefMomentum}};
+    } flags[] = {{kPalDelayedStartItem, kPrefDelayedStart},
+                 {kPalChimeOnItem, kPrefChime},
+                 {kPalPauseAtBookmarksItem, kPrefPauseAtBookmarks},
+                 {kPalAllowHandToolItem, kPrefAllowHandTool},
+                 {kPalAllowTurboItem, kPrefAllowTurbo},
+                 {kPalMomentumItem, kPrefMomentum}};
     for (const auto& f : flags)
         if (f.item == item) {
             SetFlag(f.field, Toggled(dialog, item));
             return true;
         }
-    if (item == 164) {
+    if (item == kPalChimeItem) {
         Str255 name;
         SInt16 id = 0;
-        if (!ChosenResource(dialog, 164, FourCC("snd "), name, &id)) return true;
+        if (!ChosenResource(dialog, kPalChimeItem, FourCC("snd "), name, &id)) return true;
         SetPref(gThePreferences, kPrefChimeSound, id);
         SetPrefString(gThePreferences, kPrefChimeName, name);
         gPrefsChanged = true;
@@ -519,8 +527,8 @@ bool ExtrasClick(MyDialogHandle dialog, SInt16 item) {
         PlaySnd(id, 0);
         return true;
     }
-    if (item == 166) {
-        SetPref(gThePreferences, kPrefMomentumAmount, SliderValue(dialog, 166));
+    if (item == kPalMomentumAmountItem) {
+        SetPref(gThePreferences, kPrefMomentumAmount, SliderValue(dialog, kPalMomentumAmountItem));
         gPrefsChanged = true;
         return true;
     }
@@ -641,12 +649,12 @@ bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
         Rebuild();
         ConsistifyFormatSpecial(dialog, field.offset == kPrefTextBoxRect.offset ? 512 : 1024);
     };
-    if (item == 217 || item == 218) {
-        recentRect(217, gFMRecentItems.textRects, 13, kPrefTextBoxRect);
+    if (item == kPalRecentTextRect1Item || item == kPalRecentTextRect2Item) {
+        recentRect(kPalRecentTextRect1Item, gFMRecentItems.textRects, 13, kPrefTextBoxRect);
         return true;
     }
-    if (item == 232 || item == 233) {
-        recentRect(232, gFMRecentItems.pictureRects, 14, kPrefPictureRect);
+    if (item == kPalRecentPictureRect1Item || item == kPalRecentPictureRect2Item) {
+        recentRect(kPalRecentPictureRect1Item, gFMRecentItems.pictureRects, 14, kPrefPictureRect);
         return true;
     }
     return false;
@@ -659,7 +667,7 @@ bool FormatPalColorOfChoice(MyDialogHandle dialog, SInt16 popup, SInt16 choice, 
 }
 
 bool FormatPanelClick(MyDialogHandle dialog, SInt16 item) {
-    if (!dialog || item < 5 || item > 237) return false;
+    if (!dialog || item <= kPalCharactersPanel || item >= kPalBookInfoPanel) return false;
     return CharacterClick(dialog, item) || ColorGroupClick(dialog, item) || PageClick(dialog, item) ||
            LayoutClick(dialog, item) || ExtrasClick(dialog, item) || SpecialClick(dialog, item) ||
            FormatPalStripClick(dialog, item);

@@ -4,6 +4,7 @@
 
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
+#include "resource_names.h"
 #include "scroll/text_format_dialogs.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ namespace {
 constexpr SInt16 kSpacings[4] = {100, 130, 150, 200};
 constexpr SInt16 kJustifications[4] = {-2, 1, -1, 2};
 constexpr SInt16 kMenuSizes[10] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};
-enum : SInt16 { kSizeLarger = 12, kSizeSmaller = 13, kSizeOther = 15, kSizeItems = 15 };
 
 // Unchecks items first to last and checks the one that shows the value among the four; 0 when none does.
 SInt16 CheckOneOfFour(MenuRef menu, const SInt16 (&values)[4], SInt16 value) {
@@ -77,15 +77,16 @@ SInt16 ConsistifySizeMenu(MenuRef menu, SInt16* size, SInt16 choice) {
     if (!size) return 0;
     if (choice >= 1 && choice <= 10) {
         *size = kMenuSizes[choice - 1];
-    } else if (choice == kSizeLarger) {
+    } else if (choice == kPalSizeLargerItem) {
         if (*size < SHRT_MAX) ++*size;
-    } else if (choice == kSizeSmaller) {
+    } else if (choice == kPalSizeSmallerItem) {
         if (*size > 0) --*size;
-    } else if (choice == kSizeOther) {
+    } else if (choice == kPalOtherSizeItem) {
         if (const SInt16 chosen = DoSizeDialogStartingAt(*size)) *size = chosen;
     }
+    // Every entry is unchecked: the size dialog's entry is the last.
     if (menu)
-        for (SInt16 item = 1; item <= kSizeItems; ++item)
+        for (SInt16 item = 1; item <= kPalOtherSizeItem; ++item)
             CheckMenuItem(menu, MenuItemIndex(item), false);
     const SInt16 checked = TextSizetoSizeMenuChoice(*size);
     if (menu && checked) CheckMenuItem(menu, MenuItemIndex(checked), true);

@@ -10,11 +10,11 @@
 #include "media/background_media.h"
 #include "media/media_movies.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 
 namespace {
 
 constexpr WindowReference kPalette = kFormatPalWindowReference;
-constexpr SInt16 kViewMediaPreview = 360;
 // The palette's column: below its 16-pixel title row and left of its 9-pixel scroll bar.
 constexpr SInt16 kColumnTop = 16, kColumnRightMargin = 9;
 
@@ -26,11 +26,11 @@ bool Inside(const Rect& inner, const Rect& outer) {
 } // namespace
 
 Rect FormatPalMovieBox(MyDialogHandle dialog) {
-    const MyControlItem* record = ControlFromItemNum(dialog, kViewMediaPreview);
+    const MyControlItem* record = ControlFromItemNum(dialog, kPalViewMediaPreviewItem);
     if (!myFormatPalMovie || !record || (record->kind & kMyKindHidden) || (record->flags & kMyFlagInactive))
         return Rect{};
     Rect place{};
-    GetMyControlPosition(dialog, kViewMediaPreview, &place, true);
+    GetMyControlPosition(dialog, kPalViewMediaPreviewItem, &place, true);
     Rect column = dialog->bounds;
     column.top = SInt16(column.top + kColumnTop);
     column.right = SInt16(column.right - kColumnRightMargin);
@@ -48,7 +48,7 @@ bool StartFormatPalMovie(MyDialogHandle dialog, ConstStr255Param name, ConstStr2
     Movie movie = GetTheMovie(name, folder, GetWindowPort(myFormatPalWindow), false);
     if (!movie) return false;
     Rect place{};
-    GetMyControlPosition(dialog, kViewMediaPreview, &place, true);
+    GetMyControlPosition(dialog, kPalViewMediaPreviewItem, &place, true);
     StartTheMovie(movie, GetWindowPort(myFormatPalWindow), false, &place);
     myFormatPalMovie = movie;
     myFormatPalMoviePlaying = true;

@@ -47,11 +47,6 @@
 namespace {
 
 constexpr WindowReference kPalette = kFormatPalWindowReference;
-constexpr SInt16 kShapeStrip = 174, kBackgroundStrip = 186;
-constexpr SInt16 kFirstRecentShape = 176, kLastRecentShape = 181;
-constexpr SInt16 kFirstRecentFile = 188, kLastRecentFile = 193;
-constexpr SInt16 kFirstRecentPageShape = 395, kLastRecentPageShape = 400;
-constexpr SInt16 kOpenShownFileItem = 195, kFolderPopup = 198;
 constexpr SInt32 kBackgroundMovies = 3;
 constexpr SInt16 kShapeColor = 409;
 
@@ -130,7 +125,7 @@ void BackgroundFileChosen(MyDialogHandle dialog, ConstStr255Param name, ConstStr
 }
 
 void StripFileChosen(MyDialogHandle dialog) {
-    const SInt32 entry = GetMyControlScrollingPicsCurrentValue(kPalette, dialog, kBackgroundStrip);
+    const SInt32 entry = GetMyControlScrollingPicsCurrentValue(kPalette, dialog, kPalBackgroundStripItem);
     const bool movies = ShowingMovies();
     const SInt16 count = movies ? gNumberFormatPalMovies : gNumberFormatPalPictures;
     MenuRef names = movies ? gFormatPalMovieNamesMenuHdl : gFormatPalPictureNamesMenuHdl;
@@ -144,7 +139,7 @@ void StripFileChosen(MyDialogHandle dialog) {
 void RecentFileChosen(MyDialogHandle dialog, SInt16 item) {
     const RecentFileEntry* list = ShowingMovies() ? gFMRecentItems.movies : gFMRecentItems.pictures;
     // A copy: recording the file again reorders the list it stands in.
-    RecentFileEntry entry = list[item - kFirstRecentFile];
+    RecentFileEntry entry = list[item - kPalFirstRecentFileItem];
     if (entry.name[0] == 0) return;
     BackgroundFileChosen(dialog, entry.name, entry.path, entry.preview);
 }
@@ -177,7 +172,7 @@ void OpenShownFile() {
 }
 
 void BackgroundFolderChosen(MyDialogHandle dialog) {
-    const SInt16 slot = SInt16(DoMyPopup(kPalette, dialog, kFolderPopup) - 1);
+    const SInt16 slot = SInt16(DoMyPopup(kPalette, dialog, kPalBackgroundFolderItem) - 1);
     if (slot >= 0 && slot < kAppPathSlotCount) {
         (ShowingMovies() ? gFormatPalMoviesDirectoryID : gFormatPalPicturesDirectoryID) = slot;
         AskForMediaFoldersWhenMissing(slot);
@@ -226,7 +221,7 @@ void DrawRecentFile(SInt16 item, const Rect* rect) {
     const bool movies = gLastScrollAgainst == kBackgroundMovies;
     if (!movies && gLastScrollAgainst != 1) return;
     const RecentFileEntry& entry =
-        (movies ? gFMRecentItems.movies : gFMRecentItems.pictures)[item - kFirstRecentFile];
+        (movies ? gFMRecentItems.movies : gFMRecentItems.pictures)[item - kPalFirstRecentFileItem];
     Rect inner = *rect;
     InsetRect(&inner, 1, 1);
     EraseRect(&inner);
@@ -253,27 +248,27 @@ void AskForMediaFoldersWhenMissing(SInt16 slot) {
 
 bool FormatPalStripClick(MyDialogHandle dialog, SInt16 item) {
     if (!dialog) return false;
-    if (item == kShapeStrip) {
-        ShapeChosen(dialog, GetMyControlScrollingPicsCurrentValue(kPalette, dialog, kShapeStrip));
+    if (item == kPalShapeStripItem) {
+        ShapeChosen(dialog, GetMyControlScrollingPicsCurrentValue(kPalette, dialog, kPalShapeStripItem));
         return true;
     }
-    if (item >= kFirstRecentShape && item <= kLastRecentShape) {
-        ShapeChosen(dialog, gFMRecentItems.textShapes[item - kFirstRecentShape].value);
+    if (item >= kPalFirstRecentTextShapeItem && item <= kPalLastRecentTextShapeItem) {
+        ShapeChosen(dialog, gFMRecentItems.textShapes[item - kPalFirstRecentTextShapeItem].value);
         return true;
     }
-    if (item == kBackgroundStrip) {
+    if (item == kPalBackgroundStripItem) {
         StripFileChosen(dialog);
         return true;
     }
-    if (item >= kFirstRecentFile && item <= kLastRecentFile) {
+    if (item >= kPalFirstRecentFileItem && item <= kPalLastRecentFileItem) {
         RecentFileChosen(dialog, item);
         return true;
     }
-    if (item == kOpenShownFileItem) {
+    if (item == kPalOpenShownFileItem) {
         OpenShownFile();
         return true;
     }
-    if (item == kFolderPopup) {
+    if (item == kPalBackgroundFolderItem) {
         BackgroundFolderChosen(dialog);
         return true;
     }
@@ -283,10 +278,10 @@ bool FormatPalStripClick(MyDialogHandle dialog, SInt16 item) {
 void DrawFormatPalUserItemCallback(MyControlItem* record, bool pressed, const Rect* rect) {
     if (!record || !rect) return;
     const SInt16 item = record->itemNumber;
-    if (item >= kFirstRecentShape && item <= kLastRecentShape)
-        DrawRecentShape(item, gFMRecentItems.textShapes, kFirstRecentShape, rect, pressed);
-    else if (item >= kFirstRecentPageShape && item <= kLastRecentPageShape)
-        DrawRecentShape(item, gFMRecentItems.pageShapes, kFirstRecentPageShape, rect, pressed);
-    else if (item >= kFirstRecentFile && item <= kLastRecentFile)
+    if (item >= kPalFirstRecentTextShapeItem && item <= kPalLastRecentTextShapeItem)
+        DrawRecentShape(item, gFMRecentItems.textShapes, kPalFirstRecentTextShapeItem, rect, pressed);
+    else if (item >= kPalFirstRecentShapeItem && item <= kPalLastRecentShapeItem)
+        DrawRecentShape(item, gFMRecentItems.pageShapes, kPalFirstRecentShapeItem, rect, pressed);
+    else if (item >= kPalFirstRecentFileItem && item <= kPalLastRecentFileItem)
         DrawRecentFile(item, rect);
 }

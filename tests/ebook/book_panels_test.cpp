@@ -142,9 +142,9 @@ TEST_F(BookPanels, EmptyTextsShowTheirPlaceholdersAndTypedOnesThemselves) {
     const SInt32 titleWord = kBookTextEntries + 3 * 3 + 1;
     ConsistifyeBookInfo(D(), 0x7ffff);
     EXPECT_EQ(Text(kPalTitlePageTextItem), "This is the book title");
-    EXPECT_EQ(Text(kPalPrefaceTextItem), "This is the book's dedication line");
+    EXPECT_EQ(Text(kPalDedicationTextItem), "This is the book's dedication line");
     ConsistifyeBookOtherText(D(), 16383);
-    EXPECT_EQ(Text(kPalFrontCoverTextItem), "bbb");
+    EXPECT_EQ(Text(kPalCoverTextItem), "bbb");
     ConsistifyeBookChapters(D(), 31);
     EXPECT_EQ(Text(kPalChapterOpeningItem), "This is the name of the chapter");
 
@@ -154,7 +154,7 @@ TEST_F(BookPanels, EmptyTextsShowTheirPlaceholdersAndTypedOnesThemselves) {
 
     gLastEventType = 2;
     ConsistifyeBookActions(D(), 131072);
-    EXPECT_EQ(Text(934), "Type your text here");
+    EXPECT_EQ(Text(kPalActionTextItem), "Type your text here");
 }
 
 // A new book's choices all name an entry of their menus: a choice past the end shows an empty pop-up.
@@ -176,7 +176,7 @@ TEST_F(BookPanels, TheSecondRectangleShowsItsOwnHeightAndWidth) {
     EXPECT_EQ(Text(kPalPageHeightItem), "480");
     EXPECT_EQ(Text(kPalPageWidthItem), "640");
     EXPECT_EQ((std::vector<std::string>{Text(kPalSecondTopItem), Text(kPalSecondLeftItem),
-                                        Text(kPalSecondBottomItem), Text(kPalSecondRightItem)}),
+                                        Text(kPalSecondHeightItem), Text(kPalSecondWidthItem)}),
               (std::vector<std::string>{"5", "7", "100", "200"}));
 }
 
@@ -420,8 +420,34 @@ TEST_F(BookPanels, TheElementPanelsShowTheTemplateInAddModeAndTheSelectionOtherw
     EXPECT_FALSE(Checked(kPalElementVisibleItem));
     Click(kPalModifyItem);
     EXPECT_TRUE(Checked(kPalElementVisibleItem));
-    EXPECT_EQ((std::vector<std::string>{Text(457), Text(460), Text(463), Text(466)}),
+    EXPECT_EQ((std::vector<std::string>{Text(kPalElementTopItem), Text(kPalElementLeftItem),
+                                        Text(kPalElementHeightItem), Text(kPalElementWidthItem)}),
               (std::vector<std::string>{"10", "20", "100", "200"}));
+}
+
+// Both element rectangles show what their fields take back, so a value entered again as it stands
+// changes nothing.
+TEST_F(BookPanels, TheElementsRectanglesShowWhatTheirFieldsTakeBack) {
+    eBookElement e = GetFormatPalSelectedElement();
+    ASSERT_NE(e, nullptr);
+    const Rect first{10, 20, 60, 120}, second{30, 40, 130, 240};
+    SetRecordRect(e, kElementRect, first);
+    SetRecordRect(e, kElementSecondRect, second);
+    ConsistifyeBookCustomize(D(), 4 | 32);
+    EXPECT_EQ((std::vector<std::string>{Text(kPalElementRectTopItem), Text(kPalElementRectLeftItem),
+                                        Text(kPalElementRectHeightItem), Text(kPalElementRectWidthItem)}),
+              (std::vector<std::string>{"30", "40", "100", "200"}));
+    for (SInt16 item : {kPalElementTopItem, kPalElementLeftItem, kPalElementHeightItem, kPalElementWidthItem,
+                        kPalElementRectTopItem, kPalElementRectLeftItem, kPalElementRectHeightItem,
+                        kPalElementRectWidthItem}) {
+        const std::string shown = Text(item);
+        SetMyControlEditText(kPalette, D(), item, shown.data(), SInt32(shown.size()), kMyEditText);
+        ASSERT_TRUE(ExecuteFormatPalEditControl(item)) << item;
+    }
+    const Rect firstAfter = GetRecordRect(e, kElementRect),
+               secondAfter = GetRecordRect(e, kElementSecondRect);
+    EXPECT_TRUE(firstAfter == first);
+    EXPECT_TRUE(secondAfter == second) << secondAfter.bottom << " " << secondAfter.right;
 }
 
 TEST_F(BookPanels, TheVariantPopupFollowsTheElementsMedium) {
@@ -438,10 +464,10 @@ TEST_F(BookPanels, TheVariantPopupFollowsTheElementsMedium) {
         ConsistifyeBookCustomize(D(), 128);
         EXPECT_EQ(Choice(c.popup), 2) << c.medium;
     }
-    SetMyControlPopupChoice(kPalette, D(), Item(493), 1);
+    SetMyControlPopupChoice(kPalette, D(), Item(kPalFirstVariantItem), 1);
     SetRecordWord(e, kElementMediaIndex, 4);
     ConsistifyeBookCustomize(D(), 128);
-    EXPECT_EQ(Choice(493), 1) << "a medium without a variant leaves the pop-ups alone";
+    EXPECT_EQ(Choice(kPalFirstVariantItem), 1) << "a medium without a variant leaves the pop-ups alone";
 }
 
 TEST_F(BookPanels, TheTextWidgetSizePopupGivesItsSizesAndStopsAtTheLargest) {

@@ -97,7 +97,7 @@ TEST_F(FormatPanels, TheCharacterPanelShowsTheFacesOfThePrompterFormat) {
         SetPref(gThePreferences, kPrefPrompterFormat, format);
         ConsistifyFormatChar(gFormatPalDialog, 8);
         std::vector<SInt16> shown;
-        for (SInt16 item = 32; item <= 39; ++item)
+        for (SInt16 item = kPalPlainFaceItem; item <= kPalExtendedFaceItem; ++item)
             if (Checked(item)) shown.push_back(item);
         EXPECT_EQ(shown, c.checked) << "face " << int(c.face);
     }
@@ -119,14 +119,14 @@ TEST_F(FormatPanels, StyledTextShowsTheRunAtTheSelection) {
     ConsistifyFormatChar(gFormatPalDialog, 2 | 16);
     EXPECT_EQ(Text(kPalTextSizeItem), std::to_string(first.style.style.size))
         << "the first run keeps its size";
-    EXPECT_TRUE(Checked(40));
+    EXPECT_TRUE(Checked(kPalStyledTextItem));
     WESetSelection(25, 25, 0, ScrollWEHandle);
     ConsistifyFormatChar(gFormatPalDialog, 2);
     EXPECT_EQ(Text(kPalTextSizeItem), "40");
     SetPref(gThePreferences, kPrefStyledText, 0);
     ConsistifyFormatChar(gFormatPalDialog, 2 | 16);
     EXPECT_EQ(Text(kPalTextSizeItem), "18") << "plain text shows the preferences";
-    EXPECT_FALSE(Checked(40));
+    EXPECT_FALSE(Checked(kPalStyledTextItem));
 }
 
 TEST_F(FormatPanels, TheSpecialAndLayoutPanelsShowRotationRectanglesAndTheCue) {
@@ -138,9 +138,11 @@ TEST_F(FormatPanels, TheSpecialAndLayoutPanelsShowRotationRectanglesAndTheCue) {
     SetPref(gThePreferences, kPrefTextBoxRect, Rect{10, 20, 110, 220});
     SetPref(gThePreferences, kPrefPictureRect, Rect{-5, 0, 45, 30});
     ConsistifyFormatSpecial(gFormatPalDialog, 512 | 1024);
-    EXPECT_EQ((std::vector<std::string>{Text(205), Text(208), Text(211), Text(214)}),
+    EXPECT_EQ((std::vector<std::string>{Text(kPalTextBoxTopItem), Text(kPalTextBoxLeftItem),
+                                        Text(kPalTextBoxHeightItem), Text(kPalTextBoxWidthItem)}),
               (std::vector<std::string>{"10", "20", "100", "200"}));
-    EXPECT_EQ((std::vector<std::string>{Text(220), Text(223), Text(226), Text(229)}),
+    EXPECT_EQ((std::vector<std::string>{Text(kPalPictureBoxTopItem), Text(kPalPictureBoxLeftItem),
+                                        Text(kPalPictureBoxHeightItem), Text(kPalPictureBoxWidthItem)}),
               (std::vector<std::string>{"-5", "0", "50", "30"}));
 
     SetPref(gThePreferences, kPrefCueRect, Rect{77, 0, 97, 20});
@@ -161,12 +163,12 @@ TEST_F(FormatPanels, TypedPrompterFieldsAreLimitedAndNothingIsTakenFromAnUnreada
         const char* text;
         Rect expected;
     } cases[] = {
-        {211, "100", {20, 30, 120, 90}},         // the height: top and sides stay
-        {205, "50", {50, 30, 150, 90}},          // the top moves the bottom with it
-        {214, "-40", {50, 30, 150, 30}},         // a width is never negative
-        {208, "40000", {50, 32767, 150, 32767}}, // coordinates stay within 16 bits
-        {208, "", {50, 32767, 150, 32767}},      // empty: nothing changes
-        {205, "abc", {50, 32767, 150, 32767}},   // no number: nothing changes
+        {kPalTextBoxHeightItem, "100", {20, 30, 120, 90}},       // the height: top and sides stay
+        {kPalTextBoxTopItem, "50", {50, 30, 150, 90}},           // the top moves the bottom with it
+        {kPalTextBoxWidthItem, "-40", {50, 30, 150, 30}},        // a width is never negative
+        {kPalTextBoxLeftItem, "40000", {50, 32767, 150, 32767}}, // coordinates stay within 16 bits
+        {kPalTextBoxLeftItem, "", {50, 32767, 150, 32767}},      // empty: nothing changes
+        {kPalTextBoxTopItem, "abc", {50, 32767, 150, 32767}},    // no number: nothing changes
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(Commit(c.item, c.text));
@@ -183,17 +185,17 @@ TEST_F(FormatPanels, TheSizeFieldGoesThroughTheSizeCommand) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.size = 18;
     SetPref(gThePreferences, kPrefPrompterFormat, format);
-    ASSERT_TRUE(Commit(12, "12.5"));
+    ASSERT_TRUE(Commit(kPalTextSizeItem, "12.5"));
     EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).size, 12) << "the text is cut at the period";
     WERunInfo run;
     WEGetRunInfo(0, &run, ScrollWEHandle);
     EXPECT_EQ(run.style.style.size, 12) << "the prompter's text takes the size";
     EXPECT_EQ(gFMRecentItems.charSizes[0].value, 12);
     EXPECT_EQ(Text(kPalTextSizeItem), "12");
-    ASSERT_TRUE(Commit(12, "0"));
+    ASSERT_TRUE(Commit(kPalTextSizeItem, "0"));
     EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).size, 12) << "0 changes nothing";
     for (const char* large : {"32001", "99999"}) {
-        ASSERT_TRUE(Commit(12, large));
+        ASSERT_TRUE(Commit(kPalTextSizeItem, large));
         EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).size, 31999)
             << large << " is a size, never the command's step code";
     }
@@ -211,13 +213,13 @@ TEST_F(FormatPanels, BookFieldsKeepTheirLimits) {
         SInt32 expected;
         const char* shown;
     } cases[] = {
-        {812, "40000", kActionRect, 0, 32767, "32767"},
-        {812, "-40000", kActionRect, 0, -32767, "-32767"},
-        {955, "500", 27, -1, 360, "360"},
-        {955, "-500", 27, -1, -360, "-360"},
-        {959, "45", 29, -1, 45, "45"},
-        {837, "-3", 14, 0, 0, "0"},
-        {946, "0", 33, -1, 1, "1"},
+        {kPalActionTopItem, "40000", kActionRect, 0, 32767, "32767"},
+        {kPalActionTopItem, "-40000", kActionRect, 0, -32767, "-32767"},
+        {kPalSpeakItem, "500", 27, -1, 360, "360"},
+        {kPalSpeakItem, "-500", 27, -1, -360, "-360"},
+        {kPalFadeMusicItem, "45", 29, -1, 45, "45"},
+        {kPalWaitForClickNumberItem, "-3", 14, 0, 0, "0"},
+        {kPalAfterItem, "0", 33, -1, 1, "1"},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(Commit(c.item, c.text));
@@ -230,10 +232,10 @@ TEST_F(FormatPanels, BookFieldsKeepTheirLimits) {
     eBookChapter chapter =
         GeteBookChapter(myeBookGlobal, nullptr, GetRecordWord(myeBookGlobal, kBookCurrentChapter));
     ASSERT_NE(chapter, nullptr);
-    EXPECT_TRUE(Commit(334, "999999"));
+    EXPECT_TRUE(Commit(kPalChapterToItem, "999999"));
     EXPECT_EQ(GetRecordWord(chapter, kChapterLastOffset), ScriptSize() - 1) << "an offset past the script";
     EXPECT_EQ(Text(kPalChapterToItem), std::to_string(ScriptSize() - 1));
-    EXPECT_TRUE(Commit(332, "-7"));
+    EXPECT_TRUE(Commit(kPalChapterFromItem, "-7"));
     EXPECT_EQ(GetRecordWord(chapter, kChapterFirstOffset), 0);
     EXPECT_EQ(Text(kPalChapterFromItem), "0");
 }
@@ -242,11 +244,11 @@ TEST_F(FormatPanels, ThePageSizeResizesThePrompterNoLargerThanItsScreen) {
     Rect place{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
     const Rect screen = GetAvailableBounds(GetMaxDevice(&place));
-    EXPECT_TRUE(Commit(260, "500"));
+    EXPECT_TRUE(Commit(kPalPageWidthItem, "500"));
     EXPECT_EQ(RectWidth(GetRecordRect(myeBookGlobal, kBookPageRect)), 500);
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
     EXPECT_EQ(RectWidth(place), 500);
-    EXPECT_TRUE(Commit(260, "30000"));
+    EXPECT_TRUE(Commit(kPalPageWidthItem, "30000"));
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
     EXPECT_LE(RectWidth(place), RectWidth(screen)) << "the prompter never outgrows its screen";
     EXPECT_GT(RectWidth(place), 500);
@@ -261,13 +263,13 @@ TEST_F(FormatPanels, AClosedPanelTakesItsValuesWithoutDrawing) {
     SetPref(gThePreferences, kPrefTextBoxRect, Rect{11, 22, 133, 244});
     SetPref(gThePreferences, kPrefRotation, -1);
     ConsistifyFormatSpecial(gFormatPalDialog, 16383);
-    EXPECT_EQ(Text(211), "122");
+    EXPECT_EQ(Text(kPalTextBoxHeightItem), "122");
     EXPECT_EQ(Choice(kPalRotationItem), 2);
     EXPECT_TRUE(pixels() == before) << "nothing of the closed panel is drawn";
 }
 
 TEST_F(FormatPanels, TheChimeAndCuePictureAreChosenByName) {
-    MenuRef chimes = GetMyControlPopupMenu(kPalette, Item(164));
+    MenuRef chimes = GetMyControlPopupMenu(kPalette, Item(kPalChimeItem));
     ASSERT_NE(chimes, nullptr);
     Str255 bell;
     SetPString(bell, "Bell");
@@ -278,13 +280,13 @@ TEST_F(FormatPanels, TheChimeAndCuePictureAreChosenByName) {
     SetPref(gThePreferences, kPrefChimeSound, 128);
     gPrefsChanged = false;
     ConsistifyFormatExtras(gFormatPalDialog, 4);
-    EXPECT_EQ(Choice(164), bellItem);
+    EXPECT_EQ(Choice(kPalChimeItem), bellItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefChimeSound), 129);
     EXPECT_TRUE(gPrefsChanged);
 
     Str255 chime;
     SetPString(chime, "Chime");
-    Choose(164, FindNameInMenu(chimes, chime));
+    Choose(kPalChimeItem, FindNameInMenu(chimes, chime));
     EXPECT_EQ(GetPref(gThePreferences, kPrefChimeSound), 128);
     Str255 stored;
     GetPrefString(gThePreferences, kPrefChimeName, stored);
@@ -313,7 +315,7 @@ TEST_F(FormatPanels, ABackgroundKindGetsAPictureRectangleAndItsFileList) {
     const Rect picture = GetPref(gThePreferences, kPrefPictureRect);
     EXPECT_FALSE(EmptyRect(&picture)) << "an empty picture rectangle is given the prompter's";
     Str255 title;
-    GetMyControlTitle(Item(195), title);
+    GetMyControlTitle(Item(kPalOpenShownFileItem), title);
     EXPECT_EQ(std::string(PStringView(title)), "evening.mov");
     Choose(kPalBackgroundKindItem, 1);
     EXPECT_EQ(GetPref(gThePreferences, kPrefBackgroundKind), 0);
@@ -322,11 +324,11 @@ TEST_F(FormatPanels, ABackgroundKindGetsAPictureRectangleAndItsFileList) {
 
 TEST_F(FormatPanels, AnythingButAnEditFieldIsReportedOnce) {
     ClearRecordedErrorMessages();
-    EXPECT_FALSE(ExecuteFormatPalEditControl(6));
+    EXPECT_FALSE(ExecuteFormatPalEditControl(kPalFontItem));
     EXPECT_FALSE(ExecuteFormatPalEditControl(997));
     ASSERT_EQ(RecordedErrorMessages().size(), 2u);
     EXPECT_EQ(RecordedErrorMessages()[0], "this edit control needs attention");
-    EXPECT_TRUE(ExecuteFormatPalEditControl(12)) << "a field is handled whatever it holds";
+    EXPECT_TRUE(ExecuteFormatPalEditControl(kPalTextSizeItem)) << "a field is handled whatever it holds";
     EXPECT_EQ(RecordedErrorMessages().size(), 2u);
 }
 
@@ -334,7 +336,7 @@ TEST_F(FormatPanels, FontSizeColourAndFaceGoThroughTheFormatCommands) {
     WEFeatureFlag(weFUndo, 1, ScrollWEHandle);
     const SInt16 sizeBefore = RunAt(0).size;
     ASSERT_NE(sizeBefore, 24);
-    Choose(13, 5);
+    Choose(kPalTextSizePopupItem, 5);
     EXPECT_EQ(RunAt(0).size, 24) << "size item 5 is 24 points, as in the Size menu";
     EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).size, 24);
     EXPECT_EQ(gFMRecentItems.charSizes[0].value, 24);
@@ -344,24 +346,24 @@ TEST_F(FormatPanels, FontSizeColourAndFaceGoThroughTheFormatCommands) {
 
     RGBColor red{};
     ASSERT_TRUE(GetOVColor(3, &red, 0));
-    Choose(23, 3);
+    Choose(kPalTextColorItem, 3);
     EXPECT_TRUE(RunAt(0).color == red);
     EXPECT_TRUE(GetPref(gThePreferences, kPrefPrompterFormat).textColor == red);
     EXPECT_TRUE(gFMRecentItems.textColors[0].color == red);
-    EXPECT_EQ(Choice(23), 3);
+    EXPECT_EQ(Choice(kPalTextColorItem), 3);
 
     const bool bold = RunAt(0).face & kFaceBold;
-    ASSERT_EQ(Checked(33), bold);
-    Click(33);
+    ASSERT_EQ(Checked(kPalBoldFaceItem), bold);
+    Click(kPalBoldFaceItem);
     EXPECT_EQ(bool(RunAt(0).face & kFaceBold), !bold);
-    EXPECT_EQ(Checked(33), !bold);
-    Click(33);
+    EXPECT_EQ(Checked(kPalBoldFaceItem), !bold);
+    Click(kPalBoldFaceItem);
     EXPECT_EQ(bool(RunAt(0).face & kFaceBold), bold);
 
     // The font goes through the menu bar's Font menu.
     SetUpMenus();
     ASSERT_NE(MenuResToMenuRef(kFontMenuID), nullptr);
-    MenuRef fonts = GetMyControlPopupMenu(kPalette, Item(6));
+    MenuRef fonts = GetMyControlPopupMenu(kPalette, Item(kPalFontItem));
     ASSERT_NE(fonts, nullptr);
     SInt16 other = 0;
     Str255 name;
@@ -372,7 +374,7 @@ TEST_F(FormatPanels, FontSizeColourAndFaceGoThroughTheFormatCommands) {
         if (family != RunAt(0).font) other = i;
     }
     ASSERT_GT(other, 0) << "no second font";
-    Choose(6, other);
+    Choose(kPalFontItem, other);
     SInt16 family = 0;
     GetFNum(name, &family);
     EXPECT_EQ(RunAt(0).font, family);
@@ -385,7 +387,7 @@ TEST_F(FormatPanels, TheSizeAskedForIsRememberedEvenWhenNoTextTakesIt) {
     WESetSelection(0, 0, 0, ScrollWEHandle);
     const SInt16 before = RunAt(0).size;
     ASSERT_NE(before, 18);
-    Choose(13, 4);
+    Choose(kPalTextSizePopupItem, 4);
     EXPECT_EQ(RunAt(0).size, before) << "styled text with nothing selected: the text keeps its size";
     EXPECT_EQ(gFMRecentItems.charSizes[0].value, 18);
 }
@@ -460,10 +462,10 @@ TEST_F(FormatPanels, ARememberedPictureIsTakenOnlyWhenItsFileIsThere) {
     AddToRecentFPFiles(gFMRecentItems.pictures, 6, 1, nullptr, there, path);
     AddToRecentFPFiles(gFMRecentItems.pictures, 6, 1, nullptr, gone, path);
     Str255 name;
-    Click(188); // the newest: the file that has gone
+    Click(kPalFirstRecentFileItem); // the newest: the file that has gone
     GetPrefString(gThePreferences, kPrefPictureFileName, name);
     EXPECT_NE(std::string(PStringView(name)), "moved-away.jpg") << "a missing file is not stored";
-    Click(189);
+    Click(kPalFirstRecentFileItem + 1);
     GetPrefString(gThePreferences, kPrefPictureFileName, name);
     EXPECT_EQ(std::string(PStringView(name)), "sunrise.jpg");
     GetPrefString(gThePreferences, kPrefPictureFolder, name);
@@ -483,14 +485,14 @@ TEST_F(FormatPanels, TurningStyledTextOffAsksBeforeItsRunsAreLost) {
     gDontQuitWithoutSaving = true;
     constexpr SInt16 kCancel = 2, kDontSave = 3;
     gAutoDialogAnswer = kCancel;
-    Click(40);
+    Click(kPalStyledTextItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefStyledText), 1) << "cancelled: the styles stay";
-    EXPECT_TRUE(Checked(40));
+    EXPECT_TRUE(Checked(kPalStyledTextItem));
     gAutoDialogAnswer = kDontSave;
-    Click(40);
+    Click(kPalStyledTextItem);
     gAutoDialogAnswer = 0;
     EXPECT_EQ(GetPref(gThePreferences, kPrefStyledText), 0);
-    EXPECT_FALSE(Checked(40));
+    EXPECT_FALSE(Checked(kPalStyledTextItem));
     gDontQuitWithoutSaving = false;
 }
 

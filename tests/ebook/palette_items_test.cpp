@@ -4,9 +4,15 @@
 #include "controls/control_layout.h"
 #include "controls/control_values.h"
 #include "controls/list_controls.h"
+#include "ebook/book_text_fields.h"
 #include "ebook/palette_items.h"
 #include "foundation/app_resources.h"
 #include "platform/menus.h"
+#include "platform/pstring.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace {
 
@@ -97,6 +103,43 @@ TEST_F(PaletteItems, TheItemListsHoldWhatTheTableNames) {
         EXPECT_NE(menu, nullptr) << "menu " << popup.menuID << " of pop-up " << popup.item;
         if (menu) DisposeMenu(menu);
     }
+}
+
+// Each book text field is labelled by the section whose text it holds, as the section pop-up names it: a
+// label one place off sends what the operator types into another section.
+TEST_F(PaletteItems, BookTextFieldsAreLabelledByTheirSections) {
+    BuiltItems built;
+    MenuRef sections = GetMenu(kPalSectionKindsMenu);
+    ASSERT_NE(sections, nullptr);
+    auto label = [&](SInt16 field) {
+        Str255 title;
+        GetMyControlTitle(built[SInt16(field - 1)], title);
+        std::string text(PStringView(title));
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    auto section = [&](SInt32 entry) {
+        Str255 name;
+        GetMenuItemText(sections, MenuItemIndex(entry), name);
+        std::string text = std::string(PStringView(name)) + ":";
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    int checked = 0;
+    for (const BookTextField& field : kBookInfoTextFields)
+        if (field.entry <= CountMenuItems(sections)) {
+            EXPECT_EQ(label(field.item), section(field.entry)) << "item " << field.item;
+            ++checked;
+        }
+    for (size_t k = 0; k < std::size(kOtherTextEntries); ++k) {
+        EXPECT_EQ(label(OtherTextItem(k)), section(kOtherTextEntries[k])) << "item " << OtherTextItem(k);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 19);
+    EXPECT_EQ(label(kPalDescriptionTextItem), "description:");
+    DisposeMenu(sections);
 }
 
 TEST_F(PaletteItems, PanelsHoldTheirMembersAndMoveWhatFollows) {

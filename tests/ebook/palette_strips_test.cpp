@@ -20,6 +20,7 @@
 #include "platform/preview_pictures.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 
 #include "scroll/prompter_fixture.h"
 #include "support/temp_dir.h"
@@ -87,7 +88,7 @@ TEST_F(PaletteStrips, APictureOfTheStripBecomesTheBackgroundAndIsRememberedWithI
     ASSERT_EQ(gNumberFormatPalPictures, 3);
     const std::string second = Listed(1), third = Listed(2);
     Select(186, 1);
-    Click(186);
+    Click(kPalBackgroundStripItem);
     EXPECT_EQ(Pref(kPrefPictureFileName), second);
     EXPECT_EQ(Pref(kPrefPictureFolder), pictures.path() + "/");
     EXPECT_EQ(std::string(PStringView(gFMRecentItems.pictures[0].name)), second);
@@ -95,9 +96,9 @@ TEST_F(PaletteStrips, APictureOfTheStripBecomesTheBackgroundAndIsRememberedWithI
     EXPECT_NE(gFMRecentItems.pictures[0].preview, GetFormatPalBackgroundPreview(1)) << "as a copy";
     // The recent item gives the same file again, from wherever the strip stands.
     Select(186, 2);
-    Click(186);
+    Click(kPalBackgroundStripItem);
     EXPECT_EQ(Pref(kPrefPictureFileName), third);
-    Click(189);
+    Click(kPalFirstRecentFileItem + 1);
     EXPECT_EQ(Pref(kPrefPictureFileName), second);
     EXPECT_EQ(std::string(PStringView(gFMRecentItems.pictures[0].name)), second);
 }
@@ -105,14 +106,14 @@ TEST_F(PaletteStrips, APictureOfTheStripBecomesTheBackgroundAndIsRememberedWithI
 TEST_F(PaletteStrips, AStripEntryPastTheListOrAFileThatWentChangesNothing) {
     const std::string first = Listed(0), gone = Listed(2);
     Select(186, 0);
-    Click(186);
+    Click(kPalBackgroundStripItem);
     ASSERT_EQ(Pref(kPrefPictureFileName), first);
     Select(186, 7);
-    Click(186);
+    Click(kPalBackgroundStripItem);
     EXPECT_EQ(Pref(kPrefPictureFileName), first);
     std::remove(pictures.File(gone).c_str());
     Select(186, 2);
-    Click(186);
+    Click(kPalBackgroundStripItem);
     EXPECT_EQ(Pref(kPrefPictureFileName), first);
     EXPECT_NE(std::string(PStringView(gFMRecentItems.pictures[0].name)), gone);
 }
@@ -120,7 +121,7 @@ TEST_F(PaletteStrips, AStripEntryPastTheListOrAFileThatWentChangesNothing) {
 TEST_F(PaletteStrips, AShapeOfTheStripOrTheRecentShapesBecomesTheTextsShape) {
     ASSERT_GT(gNumberFormatPalShapes, 3);
     Select(174, 2);
-    Click(174);
+    Click(kPalShapeStripItem);
     EXPECT_EQ(gFMRecentItems.textShapes[0].value, 2);
     Str255 third;
     GetMenuItemText(gFormatPalShapeNamesMenuHdl, 3, third);
@@ -133,14 +134,14 @@ TEST_F(PaletteStrips, AShapeOfTheStripOrTheRecentShapesBecomesTheTextsShape) {
     // With the text flowing in a shape, the made shape follows the choice.
     SetPref(gThePreferences, kPrefTextFlowsInShape, 1);
     Select(174, 0);
-    Click(174);
+    Click(kPalShapeStripItem);
     EXPECT_NE(specialshapeinfo, nullptr);
-    Click(177); // the second newest: shape 2 again
+    Click(kPalFirstRecentTextShapeItem + 1); // the second newest: shape 2 again
     EXPECT_EQ(gFMRecentItems.textShapes[0].value, 2);
     EXPECT_EQ(Pref(kPrefShapeName), std::string(PStringView(third)));
     // A remembered number the list no longer reaches is passed over.
     gFMRecentItems.textShapes[5].value = gNumberFormatPalShapes + 4;
-    Click(181);
+    Click(kPalLastRecentTextShapeItem);
     EXPECT_EQ(gFMRecentItems.textShapes[0].value, 2);
 }
 
@@ -161,24 +162,24 @@ TEST_F(PaletteStrips, TheAddMediaStripsSelectionIsTheMediumToAdd) {
 }
 
 TEST_F(PaletteStrips, ASecondClickOnTheTranslucentBoxHidesThePaletteUntilTheOfferRunsOut) {
-    Click(1);
+    Click(kPalTranslucentItem);
     EXPECT_EQ(gFormatPalTranslucentValue, 1);
-    EXPECT_EQ(Title(1), "Click Again to Hide");
-    EXPECT_FALSE(GetMyControlChecked(Item(1)));
+    EXPECT_EQ(Title(kPalTranslucentItem), "Click Again to Hide");
+    EXPECT_FALSE(GetMyControlChecked(Item(kPalTranslucentItem)));
     for (int tick = 0; tick < 30; ++tick)
         ExecuteShapesFreeWheeling(gFormatPalDialog);
-    EXPECT_EQ(Title(1), "Translucent");
-    EXPECT_TRUE(GetMyControlChecked(Item(1))) << "the box shows the translucency again";
+    EXPECT_EQ(Title(kPalTranslucentItem), "Translucent");
+    EXPECT_TRUE(GetMyControlChecked(Item(kPalTranslucentItem))) << "the box shows the translucency again";
     EXPECT_TRUE(IsWindowVisible(myFormatPalWindow));
-    Click(1); // off
+    Click(kPalTranslucentItem); // off
     EXPECT_EQ(gFormatPalTranslucentValue, 0);
-    Click(1); // on, and the offer
-    Click(1); // taken: hidden, still translucent
+    Click(kPalTranslucentItem); // on, and the offer
+    Click(kPalTranslucentItem); // taken: hidden, still translucent
     EXPECT_FALSE(IsWindowVisible(myFormatPalWindow));
     EXPECT_TRUE(gFormatPalWindowHidden);
     EXPECT_EQ(gFormatPalTranslucentValue, 1);
-    EXPECT_EQ(Title(1), "Translucent");
-    EXPECT_TRUE(GetMyControlChecked(Item(1)));
+    EXPECT_EQ(Title(kPalTranslucentItem), "Translucent");
+    EXPECT_TRUE(GetMyControlChecked(Item(kPalTranslucentItem)));
 }
 
 } // namespace

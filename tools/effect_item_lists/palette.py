@@ -1,6 +1,6 @@
 """The format palette: its 996 items in sixteen panels, its pop-up menus and its help lines."""
 from layout import Item, place_rows, write_help, write_lists, write_menu
-from palette_names import MENU_NAMES, NAMES
+from palette_names import MENU_ITEM_NAMES, MENU_NAMES, NAMES
 
 WIDTH = 200  # the panel column; the scroll bar stands right of it
 COUNT = 996
@@ -194,8 +194,8 @@ TEXTS = {
     127: "Full screen", 128: "Looping text",
     129: "Positions from the cue", 130: "Show the cue picture",
     135: "Hide the background window",
-    161: "Beep at the end", 162: "Chime at each marker", 165: "Ramp the speed", 167: "Pause at markers",
-    168: "Stop at the end", 169: "Loop to the start",
+    161: "Delayed start", 162: "Chime", 165: "Momentum", 167: "Pause at bookmarks",
+    168: "Allow the hand tool", 169: "Allow turbo",
     173: "<", 175: ">", 185: "<", 187: ">", 348: "<", 350: ">",
     195: "Open", 196: "Clear",
     199: "Fit the picture", 200: "Keep proportions", 201: "Loop the movie", 202: "Movie sound",
@@ -250,10 +250,10 @@ for i, n in enumerate(span(596, 603)):
 # Labels: the static texts before the controls they name, by item number.
 LABELS = {
     5: "Font:", 11: "Size:", 22: "Colour:",
-    42: "Shadow:", 52: "Outline:", 62: "Glow:", 72: "Shadow blur:", 75: "Shadow offset:",
-    86: "Strike-out:", 96: "Underline:", 106: "Text box:", 108: "Box opacity:", 110: "Text style:",
+    42: "Shadow:", 52: "Underline:", 62: "Strike-out:", 72: "Shadow blur:", 75: "Shadow offset:",
+    86: "Background colour:", 96: "Text box colour:", 106: "Text box:", 108: "Box opacity:", 110: "Text style:",
     112: "Text fade:", 114: "Alignment:", 116: "Spacing:",
-    127: "Cue", 132: "Cue place:", 136: "Cue colour:", 146: "Opacity:", 148: "Highlight:", 150: "Colour:",
+    127: "Cue", 132: "Cue place:", 136: "Hidden background:", 146: "Opacity:", 148: "Highlight:", 150: "Colour:",
     163: "Chime:", 171: "Text shape:", 182: "Recent shapes", 183: "Background:", 194: "Recent files",
     197: "Folder:", 203: "Text box", 204: "Top, left:", 219: "Picture box", 236: "Rotation:",
     239: "Book style:", 245: "First number:", 247: "Second number:", 251: "Page size:", 253: "Paper:",
@@ -324,15 +324,15 @@ def menu_table():
                      "About the Author", "Colophon", "Back Matter", "Back Cover"]
     m = {
         400: ("Font", []), 401: ("Size", sizes), 402: ("Text colour", colors),
-        403: ("Shadow colour", colors), 404: ("Outline colour", colors), 405: ("Glow colour", colors),
-        406: ("Strike-out colour", colors), 407: ("Underline colour", colors),
+        403: ("Shadow colour", colors), 404: ("Underline colour", colors), 405: ("Strike-out colour", colors),
+        406: ("Background colour", colors), 407: ("Text box colour", colors),
         408: ("Text box", ["None", "Filled", "Framed", "Filled and framed", "Rounded"]),
         409: ("Text style", ["Plain", "Gradient", "Two tones", "Rainbow"]),
         410: ("Alignment", justify), 411: ("Spacing", spacing),
         412: ("Cue picture", []),
         413: ("Cue place", ["Top", "Upper third", "Middle", "Lower third", "Bottom", "Follow the text",
                             "Custom"]),
-        414: ("Cue colour", colors),
+        414: ("Hidden background colour", colors),
         416: ("Highlight", ["None", "Bouncing ball", "Word at the cue", "Line at the cue", "Speed reading"]),
         417: ("Highlight colour", colors),
         418: ("Chime", []),
@@ -602,7 +602,8 @@ def write(out):
     menus_out = MENUS_NOTE.splitlines() + [""]
     for menu_id in sorted(menus):
         title, entries = menus[menu_id]
-        write_menu(menus_out, menu_id, title, entries, MENU_NAMES.get(menu_id, ""))
+        write_menu(menus_out, menu_id, title, entries, MENU_NAMES.get(menu_id, ""),
+                   MENU_ITEM_NAMES.get(menu_id))
         menus_out.append("")
     help_out = ["# One help line per format palette item, shown by a control-click on the item; a blank line",
                 "# gives the item no help.", ""]

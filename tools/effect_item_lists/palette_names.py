@@ -10,7 +10,10 @@ import os
 # The names the code knows the pop-up menus by: the media, media names and shapes menus are filled in by
 # the program.
 MENU_NAMES = {423: "kPalShapesMenu", 424: "kPalPictureNamesMenu", 425: "kPalMovieNamesMenu",
-              434: "kPalMediaMenu", 504: "kFormatPalHelpMenu"}
+              434: "kPalMediaMenu", 437: "kPalSectionKindsMenu", 504: "kFormatPalHelpMenu"}
+
+# The names the code knows entries of a pop-up menu by: {menuID: {entry: "kName"}}.
+MENU_ITEM_NAMES = {}
 
 NAMES = {
     12: "kPalTextSizeItem", 73: "kPalShadowBlurItem", 76: "kPalShadowHeightItem", 79: "kPalShadowWidthItem",
@@ -27,7 +30,7 @@ NAMES = {
     234: "kPalMirrorItem", 235: "kPalFlipItem", 237: "kPalRotationItem",
     246: "kPalBookFirstNumberItem", 248: "kPalBookSecondNumberItem", 257: "kPalPageHeightItem",
     260: "kPalPageWidthItem", 267: "kPalSecondTopItem", 270: "kPalSecondLeftItem",
-    273: "kPalSecondBottomItem", 276: "kPalSecondRightItem", 328: "kPalChapterItem",
+    273: "kPalSecondHeightItem", 276: "kPalSecondWidthItem", 328: "kPalChapterItem",
     343: "kPalAddMediaKindItem", 345: "kPalAddMediaChoiceItem", 347: "kPalAddMediaFolderItem",
     349: "kPalAddMediaStripItem", 352: "kPalPreviewMediaItem", 353: "kPalAddToBookItem",
     356: "kPalViewMediaKindItem", 358: "kPalViewMediumItem", 359: "kPalShowMediumItem",
@@ -64,10 +67,10 @@ NAMES = {
     243: "kPalShowContentsItem", 244: "kPalShowChapterTitlesItem", 249: "kPalAllowBookmarksItem",
     250: "kPalAllowNotesItem", 252: "kPalPageSizeItem", 254: "kPalPaperItem", 256: "kPalHeaderItem",
     263: "kPalFooterItem", 266: "kPalMarginsItem", 280: "kPalNumberStyleItem", 282: "kPalNumberPlaceItem",
-    284: "kPalTitlePageTextItem", 286: "kPalCopyrightTextItem", 288: "kPalDedicationTextItem",
-    290: "kPalPrefaceTextItem", 292: "kPalAfterwordTextItem", 294: "kPalAboutAuthorTextItem",
-    # The other texts, one every two items from the front cover on.
-    297: "kPalFrontCoverTextItem",
+    284: "kPalTitlePageTextItem", 286: "kPalDescriptionTextItem", 288: "kPalCopyrightTextItem",
+    290: "kPalDedicationTextItem", 292: "kPalContentsTextItem", 294: "kPalIndexTextItem",
+    # The other texts, one every two items from the cover on.
+    297: "kPalCoverTextItem",
     # The chapters, media, sections and pages, and add or modify panels.
     332: "kPalChapterFromItem", 334: "kPalChapterToItem", 338: "kPalChapterOpeningItem",
     340: "kPalChapterClosingItem", 360: "kPalViewMediaPreviewItem", 369: "kPalSectionFirstNumberItem",
@@ -102,10 +105,22 @@ def _merge():
         module = importlib.import_module(os.path.splitext(os.path.basename(path))[0])
         for table, extra in ((NAMES, getattr(module, "NAMES", {})), (MENU_NAMES, getattr(module, "MENU_NAMES", {}))):
             for n, name in extra.items():
+                # Two areas may name an item they share, by the same name.
+                if table.get(n) == name:
+                    continue
                 assert n not in table, "%s: %d is already %s" % (path, n, table[n])
                 assert name not in taken, "%s: %s already names %d" % (path, name, taken[name])
                 table[n] = name
                 taken[name] = n
+        for menu_id, entries in getattr(module, "MENU_ITEM_NAMES", {}).items():
+            for n, name in entries.items():
+                if MENU_ITEM_NAMES.get(menu_id, {}).get(n) == name:
+                    continue
+                assert n not in MENU_ITEM_NAMES.get(menu_id, {}), "%s: menu %d entry %d is named twice" % (
+                    path, menu_id, n)
+                assert name not in taken, "%s: %s is already taken" % (path, name)
+                MENU_ITEM_NAMES.setdefault(menu_id, {})[n] = name
+                taken[name] = (menu_id, n)
 
 
 _merge()
