@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -140,6 +141,39 @@ TEST_F(PaletteItems, BookTextFieldsAreLabelledByTheirSections) {
     EXPECT_EQ(checked, 19);
     EXPECT_EQ(label(kPalDescriptionTextItem), "description:");
     DisposeMenu(sections);
+}
+
+// A pop-up that shows a preference stores its choice less one as the preference, as the preferences
+// dialog's pop-up for it does: both must list the same choices in the same order.
+TEST_F(PaletteItems, PopUpsOfPreferencesListWhatThePreferencesDialogLists) {
+    auto entries = [](SInt16 id) {
+        std::vector<std::string> all;
+        if (MenuRef menu = GetMenu(id)) {
+            for (MenuItemIndex i = 1; i <= CountMenuItems(menu); ++i) {
+                Str255 text;
+                GetMenuItemText(menu, i, text);
+                all.emplace_back(PStringView(text));
+            }
+            DisposeMenu(menu);
+        }
+        return all;
+    };
+    const struct {
+        SInt16 popup, menu, prefsMenu;
+    } cases[] = {
+        {kPalTextBoxKindItem, 408, kTextBoxBackMenuID},   {kPalTextStyleItem, 409, kTextColorStyleMenuID},
+        {kPalCuePlaceItem, 413, kCuePositionMenuID},      {kPalHighlightItem, 416, kHighlightMenuID},
+        {kPalBackgroundKindItem, 420, kBackgroundMenuID}, {kPalSpacingItem, 411, kPrefsSpacingMenuID},
+        {kPalAlignmentItem, 410, kPrefsAlignmentMenuID},
+    };
+    for (const auto& c : cases) {
+        const auto popup = std::find_if(FormatPalPopups().begin(), FormatPalPopups().end(),
+                                        [&](const FormatPalPopup& p) { return p.item == c.popup; });
+        ASSERT_NE(popup, FormatPalPopups().end());
+        EXPECT_EQ(popup->menuID, c.menu) << "item " << c.popup;
+        EXPECT_FALSE(entries(c.menu).empty()) << "menu " << c.menu;
+        EXPECT_EQ(entries(c.menu), entries(c.prefsMenu)) << "item " << c.popup;
+    }
 }
 
 TEST_F(PaletteItems, PanelsHoldTheirMembersAndMoveWhatFollows) {
