@@ -199,7 +199,7 @@ TEXTS = {
     173: "<", 175: ">", 185: "<", 187: ">", 348: "<", 350: ">",
     195: "Open", 196: "Clear",
     199: "Fit the picture", 200: "Keep proportions", 201: "Loop the movie", 202: "Movie sound",
-    234: "Flip vertically", 235: "Flip horizontally",
+    234: "Mirror left to right", 235: "Flip top to bottom",
     241: "Show the title page", 242: "Show page numbers", 243: "Show the contents",
     244: "Show chapter titles",
     249: "Allow bookmarks", 250: "Allow notes",
@@ -468,7 +468,8 @@ def build():
         elif n in RECENT_PICTURES:
             items[n] = Item("user", size=(28, 28))
         elif n in STRIPS:
-            items[n] = Item("user", size=(160, 40))
+            # Between its two arrows within the panel's width.
+            items[n] = Item("user", size=(156, 40))
         elif n in SLIDERS:
             items[n] = Item("user", size=(110, 16))
         elif n in MULTI_LINE:
