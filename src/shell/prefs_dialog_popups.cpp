@@ -61,9 +61,9 @@ constexpr SInt16 kOutlineItemStyle = 8;
 MenuRef gPopupMenus[sizeof kPrefsPopups / sizeof kPrefsPopups[0]] = {};
 MenuRef gReadingWidthMenu = nullptr;
 
-// A colour menu's items are the program colours by number, except 7 (a line), 8 (the colour picker) and 9
-// (the list length). A colour the menu does not list shows as the picker's item.
-constexpr SInt16 kOtherColorItem = 8, kColorListItem = 9;
+// A colour menu's items are the program colours by number, laid out as the Colour menu's, whose item names
+// they go by: except the line, the colour picker and the list length. A colour the menu does not list shows
+// as the picker's item.
 SInt16 ItemOfColorNumber(MenuRef menu, SInt16 number) {
     if (!menu) return 0;
     if (number < 1 || number == kNotAColor || number == kOtherColorItem || number == kColorListItem ||
