@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr SInt16 kOkItem = 1;
-constexpr SInt16 kMessageItem = 3;
-constexpr SInt16 kSilenceItem = 4;
-
 RESETTABLE(bool, gRecording, false);
 RESETTABLE(bool, gLogging, false);
 RESETTABLE(std::vector<std::string>, gRecorded, {});
@@ -42,17 +38,17 @@ void ShowErrorDialog(ConstStr255Param message) {
         GetDialogRefandSetPort(dialog);
         ShowWindow(GetDialogWindow(dialog));
         SelectWindow(GetDialogWindow(dialog));
-        SetMessageButton(dialog, kOkItem);
-        SetCheckbox(dialog, kSilenceItem, gDontDisplayErrorMessages);
-        SetDText(dialog, kMessageItem, message, false);
+        SetMessageButton(dialog, kErrorOKItem);
+        SetCheckbox(dialog, kErrorSilenceItem, gDontDisplayErrorMessages);
+        SetDText(dialog, kErrorMessageItem, message, false);
         DrawDialog(dialog);
-        if (!gOSXOK) OutlineButton(dialog, kOkItem);
+        if (!gOSXOK) OutlineButton(dialog, kErrorOKItem);
 
         ++gInModal;
         SInt16 item = 0;
-        while (item != kOkItem) {
+        while (item != kErrorOKItem) {
             MovableDialog(nullptr, &item);
-            if (item == kSilenceItem) DoCheckbox(dialog, kSilenceItem, &gDontDisplayErrorMessages);
+            if (item == kErrorSilenceItem) DoCheckbox(dialog, kErrorSilenceItem, &gDontDisplayErrorMessages);
         }
         --gInModal;
         DisposeDialog(dialog);

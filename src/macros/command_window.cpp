@@ -70,8 +70,6 @@ constexpr SInt16 kMissingWidth = 356, kMissingHeight = 189;
 // button while the functions window is open and while it is closed.
 // Timer ticks the offer to hide the window lasts after Translucent is checked.
 constexpr SInt32 kHideOfferTicks = 30;
-// The window's own menu of a control-click or secondary click: its first item sorts the command list.
-constexpr SInt16 kSortCommandsItem = 1;
 
 // The size dialog 205 gives the window; the classic size when the resource is missing.
 Point DialogSize() {

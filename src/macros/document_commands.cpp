@@ -44,7 +44,6 @@
 
 namespace {
 
-constexpr SInt16 kSaveSettingsNowItem = 20;
 constexpr AppPathSlot kTextSaveSlot = 16;
 constexpr AppPathSlot kQueueSaveSlot = 14;
 // Exports named by a macro go into the movies kept among the user's media.

@@ -28,7 +28,6 @@ enum : SInt16 { kCmdFont = 21, kCmdSize = 22, kCmdStyle = 25, kCmdColour = 26, k
 
 // Targets of the menu forms: the macro editor, the help window, and two markers the shell resolves.
 enum : SInt32 { kTargetMacroEditor = 3, kTargetHelp = 4, kTargetMarkerA = 5, kTargetMarkerB = 6 };
-constexpr SInt16 kOtherColourItem = 8;
 
 // The window reference (or marker) gForceCommandFromMacro holds for a target; the prompter for any other.
 SInt32 TargetReference(SInt32 target) {
@@ -123,7 +122,7 @@ void ChooseColour(const MacroSlots& p) {
         return PerformFor(target, kColorMenuID, 0);
     }
     if (p.Given(0)) return PerformFor(target, kColorMenuID, SInt16(GetColorIDFromValue(p.Number(0))));
-    PerformFor(0, kColorMenuID, kOtherColourItem);
+    PerformFor(0, kColorMenuID, kOtherColorItem);
 }
 
 // Command 102: while styled text is on its menu stands before the Windows menu.

@@ -42,7 +42,6 @@ namespace {
 constexpr SInt16 kStrip = 16;
 constexpr SInt16 kScrollBar = 15;
 constexpr SInt16 kSearchBoxWidth = 135;
-constexpr SInt16 kSortItem = 13;
 // Monaco 9, the program's fixed-width text style: six pixels a character.
 constexpr TextStyle kListStyle{4, 0, 9, {}};
 constexpr SInt16 kCharacterWidth = 6;
@@ -414,7 +413,8 @@ SInt16 ChooseFunctionsGroup(Point where) {
     MenuRef menu = GetMenu(kFunctionsModeMenu);
     if (!menu) return 0;
     for (UInt16 item = 1; item <= CountMenuItems(menu); ++item)
-        CheckMenuItem(menu, item, item == kSortItem ? gSortFunctions != 0 : item == gFunctionsListSelect + 1);
+        CheckMenuItem(menu, item,
+                      item == kSortFunctionsItem ? gSortFunctions != 0 : item == gFunctionsListSelect + 1);
     Point at = where;
     {
         InFunctionsPort in;

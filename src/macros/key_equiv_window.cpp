@@ -34,18 +34,6 @@
 
 namespace {
 
-// The menu's items.
-enum : SInt16 {
-    kKeyEquivHomeItem = 1,
-    kKeyEquivFullSizeItem,
-    kKeyEquivListColorItem,
-    kKeyEquivTitleColorItem,
-    kKeyEquivBackColorItem,
-    kKeyEquivTranslucentItem,
-    kKeyEquivWheelItem,
-};
-// The key card's file name among the support files' names.
-constexpr SInt16 kKeyEquivFileItem = 9;
 constexpr SInt16 kInset = 8;
 constexpr SInt16 kMinColumn = 160, kMaxColumn = 350;
 constexpr SInt16 kCharacterWidth = 6;

@@ -37,15 +37,6 @@
 
 namespace {
 
-enum : SInt16 {
-    kNewMacroItem = 1,
-    kOpenMacroSourceItem = 2,
-    kCompileMacroItem = 3,
-    kSaveMacroSourceItem = 4,
-    kMacroMonitorItem = 5,
-    kChooseMacroItem = 1, // of the macro files menu; the files follow
-};
-
 // The source text becomes the compiler's text, replacing what was there.
 OSErr TakeMacroSource(const std::string& macRoman) {
     Handle text = NewHandle(Size(macRoman.size()));
@@ -198,7 +189,7 @@ SInt32 DoMacroMenuCommand(SInt16 menu, SInt16 item, bool option) {
             if (!myMacroEditorText && !MacroEditWEHandle) return -1;
             CompileSource(false);
             return 0;
-        case kMacroMonitorItem:
+        case kMacroMonitorMenuItem:
             // Opens when closed, closes when in front, else comes to the front.
             if (!myMacroMonitorWindow)
                 OpenMacroMonitorWindow();

@@ -81,7 +81,6 @@ enum : SInt16 {
     kCmdOverlay = 255,
 };
 
-constexpr SInt16 kSnapshotNameItem = 222;
 constexpr SInt32 kLastBackgroundKind = kPictureKindMandala;
 constexpr SInt32 kNormalWordsPerMinute = 180;
 constexpr SInt32 kNormalPitch = 60;
@@ -315,7 +314,7 @@ void SavePicture(const MacroSlots& p) {
         name = MacRomanToUtf8(p.Text(0));
     } else {
         Str255 prefix, suffix, next;
-        if (!GetOrvalisString(kProgramTexts, kSnapshotNameItem, prefix)) SetPString(prefix, "Snapshot");
+        if (!GetOrvalisString(kProgramTexts, kSnapshotNameText, prefix)) SetPString(prefix, "Snapshot");
         SetPString(suffix, ".jpg");
         if (GetNextUnusedName(folder, prefix, suffix, next) != noErr) return;
         name = MacRomanToUtf8(PStringView(next));

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr SInt16 kOkItem = 1;
-constexpr SInt16 kCancelItem = 2;
-
 struct FolderLine {
     SInt16 pathItem;
     SInt16 chooseItem;
@@ -28,9 +25,9 @@ struct FolderLine {
     SInt16 prompt; // item of the program texts
 };
 constexpr FolderLine kLines[] = {
-    {4, 6, kChooseMusicFolder, 90},
-    {7, 9, kChoosePictureFolder, 91},
-    {10, 12, kChooseMovieFolder, 92},
+    {kMusicFolderPathItem, kMusicFolderChooseItem, kChooseMusicFolder, kMusicFolderPrompt},
+    {kPictureFolderPathItem, kPictureFolderChooseItem, kChoosePictureFolder, kPictureFolderPrompt},
+    {kMovieFolderPathItem, kMovieFolderChooseItem, kChooseMovieFolder, kMovieFolderPrompt},
 };
 
 // The dialog while it runs, so that a folder dialog's answer finds it.
@@ -60,17 +57,17 @@ bool GetNewPathsDialog(std::string& music, std::string& pictures, std::string& m
     std::string* paths[] = {&music, &pictures, &movies};
     for (size_t i = 0; i < 3; ++i)
         ShowPath(dialog, kLines[i].pathItem, *paths[i]);
-    SetDialogDefaultItem(dialog, kOkItem);
-    SetDialogCancelItem(dialog, kCancelItem);
+    SetDialogDefaultItem(dialog, kMediaFoldersOKItem);
+    SetDialogCancelItem(dialog, kMediaFoldersCancelItem);
     ShowWindow(GetDialogWindow(dialog));
     SelectWindow(GetDialogWindow(dialog));
     DrawDialog(dialog);
-    if (!gOSXOK) OutlineButton(dialog, kOkItem);
+    if (!gOSXOK) OutlineButton(dialog, kMediaFoldersOKItem);
     gMediaFoldersDialog = dialog;
     ++gInModal;
 
     bool accepted = false;
-    for (SInt16 item = 0; item != kOkItem && item != kCancelItem;) {
+    for (SInt16 item = 0; item != kMediaFoldersOKItem && item != kMediaFoldersCancelItem;) {
         MovableDialog(nullptr, &item);
         for (const FolderLine& line : kLines) {
             if (item != line.chooseItem) continue;
@@ -79,7 +76,7 @@ bool GetNewPathsDialog(std::string& music, std::string& pictures, std::string& m
             const Str255 noDefaultName = {0};
             GetFileName(prompt, noDefaultName, FourCC("Dir "), line.purpose);
         }
-        if (item == kOkItem) {
+        if (item == kMediaFoldersOKItem) {
             for (size_t i = 0; i < 3; ++i)
                 *paths[i] = ShownPath(dialog, kLines[i].pathItem);
             accepted = true;

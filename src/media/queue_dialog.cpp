@@ -33,35 +33,7 @@
 
 namespace {
 
-enum : SInt16 {
-    kQueueSaveItem = 1,
-    kQueueCancelItem = 2,
-    kQueueOkItem = 3,
-    kQueueNameItem = 5,
-    kQueueNoteItem = 7,
-    kElementNameItem = 9,
-    kChooseItem = 10,
-    kElementNoteItem = 12,
-    kApplySetItem = 13,
-    kSetPopupItem = 14,
-    kWaitItem = 15,
-    kPauseItem = 16,
-    kGoOnItem = 17,
-    kAutoStartItem = 18,
-    kMarkedItem = 19,
-    kUpItem = 21,
-    kDownItem = 22,
-    kAddItem = 23,
-    kRemoveItem = 24,
-    kListItem = 25,
-    kFirstLineItem = 26,
-    kLastLineItem = 29,
-    kSampleItem = 30,
-    kWaitValueItem = 31,
-    kPauseValueItem = 32,
-};
-
-constexpr SInt16 kNoSampleItem = 1, kAddTitle = 7, kInsertTitle = 8, kChoosePrompt = kOpenIntoQueuePrompt;
+constexpr SInt16 kChoosePrompt = kOpenIntoQueuePrompt;
 constexpr SInt16 kReplaceElement = 1, kInsertElement = 2;
 
 // The check boxes and the element settings they show.
@@ -70,13 +42,14 @@ struct FlagBox {
     QueueFlag flag;
 };
 constexpr FlagBox kFlagBoxes[] = {
-    {kApplySetItem, QueueFlag::ApplySet},   {kWaitItem, QueueFlag::WaitBefore},
-    {kPauseItem, QueueFlag::PauseAtEnd},    {kGoOnItem, QueueFlag::GoOn},
-    {kAutoStartItem, QueueFlag::AutoStart}, {kMarkedItem, QueueFlag::Marked},
+    {kQueueApplySetItem, QueueFlag::ApplySet},   {kQueueWaitItem, QueueFlag::WaitBefore},
+    {kQueuePauseItem, QueueFlag::PauseAtEnd},    {kQueueGoOnItem, QueueFlag::GoOn},
+    {kQueueAutoStartItem, QueueFlag::AutoStart}, {kQueueMarkedItem, QueueFlag::Marked},
 };
-constexpr SInt16 kElementItems[] = {kChooseItem, kElementNoteItem, kApplySetItem, kSetPopupItem,
-                                    kWaitItem,   kPauseItem,       kGoOnItem,     kAutoStartItem,
-                                    kMarkedItem, kUpItem,          kDownItem};
+constexpr SInt16 kElementItems[] = {kQueueChooseItem,   kQueueElementNoteItem, kQueueApplySetItem,
+                                    kQueueSetPopupItem, kQueueWaitItem,        kQueuePauseItem,
+                                    kQueueGoOnItem,     kQueueAutoStartItem,   kQueueMarkedItem,
+                                    kQueueUpItem,       kQueueDownItem};
 
 // What the dialog keeps while it runs: its list of scripts, the pop-up of preference sets and its choice,
 // and where and with which keys the last click came.
@@ -181,7 +154,7 @@ bool TakeTypedFields(DialogPtr dialog) {
     }
     if (!HasSelection()) return true;
     const SInt32 at = gQueueDialogCurrent;
-    const std::string elementNote = ItemText(dialog, kElementNoteItem);
+    const std::string elementNote = ItemText(dialog, kQueueElementNoteItem);
     if (elementNote != GetQueueText(gQueueForDialog, at, QueueText::Note)) {
         SetQueueText(gQueueForDialog, at, QueueText::Note, elementNote);
         SetRow(at);
@@ -191,8 +164,8 @@ bool TakeTypedFields(DialogPtr dialog) {
         SInt16 item;
         QueueFlag flag;
         UInt16* remembered;
-    } values[] = {{kWaitValueItem, QueueFlag::WaitBefore, &grememberbeginningtime},
-                  {kPauseValueItem, QueueFlag::PauseAtEnd, &grememberendtime}};
+    } values[] = {{kQueueWaitValueItem, QueueFlag::WaitBefore, &grememberbeginningtime},
+                  {kQueuePauseValueItem, QueueFlag::PauseAtEnd, &grememberendtime}};
     for (const auto& v : values) {
         if (!IsDialogItemVisible(dialog, v.item)) continue;
         const UInt16 current = GetQueueFlag(gQueueForDialog, at, v.flag);
@@ -213,8 +186,8 @@ bool TakeTypedFields(DialogPtr dialog) {
 
 void SetAddTitle(DialogPtr dialog, bool selected) {
     Str255 title;
-    GetOrvalisString(kProgramTexts, selected ? kInsertTitle : kAddTitle, title);
-    SetDialogItemText(dialog, kAddItem, title);
+    GetOrvalisString(kProgramTexts, selected ? kInsertScriptTitle : kAddScriptTitle, title);
+    SetDialogItemText(dialog, kQueueAddItem, title);
 }
 
 // ---- Drawing of the user items ----
@@ -324,7 +297,7 @@ void ChooseSet(DialogPtr dialog) {
         SysBeep(1);
         return;
     }
-    const Rect r = GetDialogItemRect(dialog, kSetPopupItem);
+    const Rect r = GetDialogItemRect(dialog, kQueueSetPopupItem);
     Point at{r.top, r.left};
     GetDialogRefandSetPort(dialog);
     LocalToGlobal(&at);
@@ -346,15 +319,15 @@ void ToggleFlag(DialogPtr dialog, SInt16 item) {
         const bool on = GetDialogItemValue(dialog, item) == 0;
         SetDialogItemValue(dialog, item, on ? 1 : 0);
         UInt16 value = on ? 1 : 0;
-        if (item == kWaitItem || item == kPauseItem) {
-            const SInt16 field = item == kWaitItem ? kWaitValueItem : kPauseValueItem;
-            const UInt16 remembered = item == kWaitItem ? grememberbeginningtime : grememberendtime;
+        if (item == kQueueWaitItem || item == kQueuePauseItem) {
+            const SInt16 field = item == kQueueWaitItem ? kQueueWaitValueItem : kQueuePauseValueItem;
+            const UInt16 remembered = item == kQueueWaitItem ? grememberbeginningtime : grememberendtime;
             // A ticked box offers the last wait or pause used; an unticked one clears it.
             value = on ? std::max<UInt16>(remembered, 1) : 0;
             ShowValue(dialog, field, value);
             if (on) SelectDialogItemText(dialog, field, 0, 32767);
         }
-        if (item == kApplySetItem) ShowItem(dialog, kSetPopupItem, on);
+        if (item == kQueueApplySetItem) ShowItem(dialog, kQueueSetPopupItem, on);
         SetQueueFlag(gQueueForDialog, at, box.flag, value);
         squeuechanged = true;
     }
@@ -446,24 +419,24 @@ bool HandleItem(DialogPtr dialog, SInt16 item) {
         if (!TakeTypedFields(dialog)) return false;
         AcceptQueue();
         return true;
-    case kChooseItem:
+    case kQueueChooseItem:
         if (selected && TakeTypedFields(dialog)) StartChoosing(kReplaceElement);
         return false;
-    case kAddItem:
+    case kQueueAddItem:
         if (TakeTypedFields(dialog)) StartChoosing(kInsertElement);
         return false;
-    case kSetPopupItem:
+    case kQueueSetPopupItem:
         if (selected) ChooseSet(dialog);
         DrawDialog(dialog);
         return false;
-    case kUpItem:
-    case kDownItem:
-        if (selected && TakeTypedFields(dialog)) MoveSelected(dialog, item == kUpItem ? -1 : 1);
+    case kQueueUpItem:
+    case kQueueDownItem:
+        if (selected && TakeTypedFields(dialog)) MoveSelected(dialog, item == kQueueUpItem ? -1 : 1);
         return false;
-    case kRemoveItem:
+    case kQueueRemoveItem:
         if (selected) RemoveSelected(dialog);
         return false;
-    case kListItem:
+    case kQueueListItem:
         if (TakeTypedFields(dialog)) ClickInList(dialog);
         return false;
     default:
@@ -512,12 +485,12 @@ void FillQueueItemFields(SInt32 index, SInt32 count) {
         ShowItem(dialog, item, selected);
     SetAddTitle(dialog, selected);
     if (!selected) {
-        ShowItemText(dialog, kElementNameItem, "");
-        ShowItemText(dialog, kElementNoteItem, "");
+        ShowItemText(dialog, kQueueElementNameItem, "");
+        ShowItemText(dialog, kQueueElementNoteItem, "");
         for (const FlagBox& box : kFlagBoxes)
             SetDialogItemValue(dialog, box.item, 0);
-        ShowItem(dialog, kWaitValueItem, false);
-        ShowItem(dialog, kPauseValueItem, false);
+        ShowItem(dialog, kQueueWaitValueItem, false);
+        ShowItem(dialog, kQueuePauseValueItem, false);
         sSetsChoice = 0;
         SelectRow(-1, count);
         if (gSampleQueueText) DisposeHandle(gSampleQueueText);
@@ -525,13 +498,13 @@ void FillQueueItemFields(SInt32 index, SInt32 count) {
         return;
     }
     const std::string name = GetQueueElementName(gQueueForDialog, index);
-    ShowItemText(dialog, kElementNameItem, name.empty() ? UntitledName(".text") : name);
-    ShowItemText(dialog, kElementNoteItem, GetQueueText(gQueueForDialog, index, QueueText::Note));
+    ShowItemText(dialog, kQueueElementNameItem, name.empty() ? UntitledName(".text") : name);
+    ShowItemText(dialog, kQueueElementNoteItem, GetQueueText(gQueueForDialog, index, QueueText::Note));
     for (const FlagBox& box : kFlagBoxes)
         SetDialogItemValue(dialog, box.item, GetQueueFlag(gQueueForDialog, index, box.flag) != 0 ? 1 : 0);
-    ShowValue(dialog, kWaitValueItem, GetQueueFlag(gQueueForDialog, index, QueueFlag::WaitBefore));
-    ShowValue(dialog, kPauseValueItem, GetQueueFlag(gQueueForDialog, index, QueueFlag::PauseAtEnd));
-    ShowItem(dialog, kSetPopupItem, GetQueueFlag(gQueueForDialog, index, QueueFlag::ApplySet) != 0);
+    ShowValue(dialog, kQueueWaitValueItem, GetQueueFlag(gQueueForDialog, index, QueueFlag::WaitBefore));
+    ShowValue(dialog, kQueuePauseValueItem, GetQueueFlag(gQueueForDialog, index, QueueFlag::PauseAtEnd));
+    ShowItem(dialog, kQueueSetPopupItem, GetQueueFlag(gQueueForDialog, index, QueueFlag::ApplySet) != 0);
     UpdateSetsChoice(GetQueueText(gQueueForDialog, index, QueueText::SetName));
     SelectRow(index, count);
     // The sample: the script's start, looked for in its folder and then in the queue's.
@@ -571,12 +544,12 @@ void DoQueueDialog() {
     SetWRefCon(GetDialogWindow(dialog), kQueueDialogID);
     GetDialogRefandSetPort(dialog);
     MakeSetsMenu();
-    sList = Vert1List(dialog, kListItem);
+    sList = Vert1List(dialog, kQueueListItem);
     if (sList) LSetSelFlags(lOnlyOne, sList);
-    SetDialogItemUserProc(dialog, kListItem, DrawListItem);
-    SetDialogItemUserProc(dialog, kSetPopupItem, DrawSetsPopup);
-    SetDialogItemUserProc(dialog, kSampleItem, DrawSampleBox);
-    for (SInt16 item = kFirstLineItem; item <= kLastLineItem; ++item)
+    SetDialogItemUserProc(dialog, kQueueListItem, DrawListItem);
+    SetDialogItemUserProc(dialog, kQueueSetPopupItem, DrawSetsPopup);
+    SetDialogItemUserProc(dialog, kQueueSampleItem, DrawSampleBox);
+    for (SInt16 item = kQueueFirstLineItem; item <= kQueueLastLineItem; ++item)
         SetDialogItemUserProc(dialog, item, LineItem);
 
     if (GetQueueFileName(gQueueForDialog).empty())

@@ -13,14 +13,13 @@
 #include "platform/resource_format.h"
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 #include "shell/desktop_events.h"
 #include "shell/script_documents.h"
 #include "shell/shell.h"
 #include "shell/shell_services.h"
 
 namespace {
-
-constexpr SInt16 kQueueDialogFileNameItem = 5;
 
 void ReportQueueProblem(const std::string& name, const std::string& why) {
     DoErrorMessageText("The queue \"" + Utf8ToMacRoman(name) + "\" " + why);
@@ -89,7 +88,7 @@ OSErr DoSaveQueue(SInt16 kind) {
         if (gQueueDialog) {
             Str255 shown;
             SetPString(shown, Utf8ToMacRoman(gOutName));
-            SetDialogItemText(gQueueDialog, kQueueDialogFileNameItem, shown);
+            SetDialogItemText(gQueueDialog, kQueueNameItem, shown);
             SelectWindow(GetDialogWindow(gQueueDialog));
         }
     } else {

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr size_t kSampleBytes = 2000;
-constexpr SInt16 kNoSampleItem = 1;
 
 } // namespace
 
@@ -41,7 +40,7 @@ Handle GetSampleQueueText(const std::string& name, const std::string& folder, co
         if (keepPrevious) return nullptr;
         // A script that cannot be found shows a short note in its place.
         Str255 note;
-        GetOrvalisString(kProgramTexts, kNoSampleItem, note);
+        GetOrvalisString(kProgramTexts, kFileNotFoundText, note);
         const size_t length = std::min<size_t>(note[0], 16);
         sample = NewHandleClear(17);
         if (!sample) return nullptr;

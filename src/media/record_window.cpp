@@ -497,7 +497,7 @@ void ItemMenu(MyDialogRec* dialog, Point where) {
     TrackWindowPopup(myRecordWindow, &at, 0, &choice, menu);
     DisposeMenu(menu);
     if (myRecordWindow && gRecordDialog) FrameItem(item, RGBColor{0, 0, 0});
-    if (choice == 1) {
+    if (choice == kRecordHelpMenuItem) {
         const std::string folder = GetAppPathFolder(kInstructionsSlot);
         const auto help = [](SInt16 index) {
             Str255 text;
@@ -505,7 +505,7 @@ void ItemMenu(MyDialogRec* dialog, Point where) {
         };
         ShowHelpDocument(folder + help(kInstructionsFileItem), folder + help(kInstructionsSideItem),
                          help(kInstructionsTitleItem));
-    } else if (choice == 2) {
+    } else if (choice == kRecordCueLightMenuItem) {
         RGBColor light = GetPref(gThePreferences, kPrefCueLightColor);
         if (GetColorDialog(0, &light)) {
             SetPref(gThePreferences, kPrefCueLightColor, light);

@@ -36,24 +36,7 @@ constexpr SInt16 kFindBestSmoothness = 15;
 constexpr SInt16 kSmoothnessChoices = 16;
 constexpr SInt16 kRecordedTimesMode = 5;
 
-enum : SInt16 {
-    kUseAndSaveItem = 1,
-    kCancelItem = 2,
-    kUseItem = 3,
-    kSmoothnessItem = 6,
-    kFirstModeItem = 7,
-    kSpeedItem = kPaceSpeedItem,
-    kCharactersItem = kPaceCharactersItem,
-    kMinutesItem = kPaceMinutesItem,
-    kLinesItem = kPaceLinesItem,
-    kSyllablesItem = kPaceSyllablesItem,
-    kSecondsItem = kPaceSecondsItem,
-    kFirstArrowItem = 19,
-    kLastArrowItem = 30,
-    kFindBestNoteItem = 37,
-    kRecordTimesItem = 38,
-    kHiddenItem = 39,
-};
+static_assert(kPaceRecordedModeItem - kPacePixelsModeItem == kRecordedTimesMode);
 
 MenuRef gSmoothnessMenuHdl = nullptr;
 
@@ -62,8 +45,12 @@ struct ModeItems {
     SInt16 items[8];
 };
 constexpr ModeItems kModeItems[5] = {
-    {{13, 19, 20, 31}}, {{14, 21, 22, 32}}, {{15, 18, 23, 24, 29, 30, 33, 36}},
-    {{16, 25, 26, 34}}, {{17, 27, 28, 35}},
+    {{kPaceSpeedItem, kPaceSpeedUpItem, kPaceSpeedDownItem, kPaceSpeedLabelItem}},
+    {{kPaceCharactersItem, kPaceCharactersUpItem, kPaceCharactersDownItem, kPaceCharactersLabelItem}},
+    {{kPaceMinutesItem, kPaceSecondsItem, kPaceMinutesUpItem, kPaceMinutesDownItem, kPaceSecondsUpItem,
+      kPaceSecondsDownItem, kPaceFinishLabelItem, kPaceMinutesSecondsLabelItem}},
+    {{kPaceLinesItem, kPaceLinesUpItem, kPaceLinesDownItem, kPaceLinesLabelItem}},
+    {{kPaceSyllablesItem, kPaceSyllablesUpItem, kPaceSyllablesDownItem, kPaceSyllablesLabelItem}},
 };
 
 // Each arrow button steps its field by one within the field's bounds.
@@ -72,10 +59,18 @@ struct Arrow {
     SInt32 lowest, highest;
 };
 constexpr Arrow kArrows[] = {
-    {19, kSpeedItem, 1, 1, 32767},       {20, kSpeedItem, -1, 1, 32767},  {21, kCharactersItem, 1, 1, 32767},
-    {22, kCharactersItem, -1, 1, 32767}, {23, kMinutesItem, 1, 0, 32767}, {24, kMinutesItem, -1, 0, 32767},
-    {25, kLinesItem, 1, 1, 32767},       {26, kLinesItem, -1, 1, 32767},  {27, kSyllablesItem, 1, 1, 32767},
-    {28, kSyllablesItem, -1, 1, 32767},  {29, kSecondsItem, 1, 0, 59},    {30, kSecondsItem, -1, 0, 59},
+    {kPaceSpeedUpItem, kPaceSpeedItem, 1, 1, 32767},
+    {kPaceSpeedDownItem, kPaceSpeedItem, -1, 1, 32767},
+    {kPaceCharactersUpItem, kPaceCharactersItem, 1, 1, 32767},
+    {kPaceCharactersDownItem, kPaceCharactersItem, -1, 1, 32767},
+    {kPaceMinutesUpItem, kPaceMinutesItem, 1, 0, 32767},
+    {kPaceMinutesDownItem, kPaceMinutesItem, -1, 0, 32767},
+    {kPaceLinesUpItem, kPaceLinesItem, 1, 1, 32767},
+    {kPaceLinesDownItem, kPaceLinesItem, -1, 1, 32767},
+    {kPaceSyllablesUpItem, kPaceSyllablesItem, 1, 1, 32767},
+    {kPaceSyllablesDownItem, kPaceSyllablesItem, -1, 1, 32767},
+    {kPaceSecondsUpItem, kPaceSecondsItem, 1, 0, 59},
+    {kPaceSecondsDownItem, kPaceSecondsItem, -1, 0, 59},
 };
 
 // A field's whole number; none for an empty field, anything but digits with an optional leading minus, or
@@ -106,13 +101,13 @@ void SetFieldValue(DialogPtr dialog, SInt16 item, SInt32 value) {
 
 SInt16 CurrentMode(DialogPtr dialog) {
     for (SInt16 mode = 0; mode <= kRecordedTimesMode; ++mode)
-        if (GetDialogItemValue(dialog, SInt16(kFirstModeItem + mode))) return mode;
+        if (GetDialogItemValue(dialog, SInt16(kPacePixelsModeItem + mode))) return mode;
     return 0;
 }
 
 void ChooseMode(DialogPtr dialog, SInt16 mode) {
     for (SInt16 m = 0; m <= kRecordedTimesMode; ++m)
-        SetDialogItemValue(dialog, SInt16(kFirstModeItem + m), m == mode ? 1 : 0);
+        SetDialogItemValue(dialog, SInt16(kPacePixelsModeItem + m), m == mode ? 1 : 0);
     HiliteScrollControls(mode);
 }
 
@@ -121,15 +116,16 @@ struct Field {
     SInt32 lowest, highest;
     const char* message;
 };
-constexpr Field kSpeedField{kSpeedItem, 1, 32767,
+constexpr Field kSpeedField{kPaceSpeedItem, 1, 32767,
                             "The speed must be a whole number of pixels per second from 1 to 32767."};
-constexpr Field kCharactersField{kCharactersItem, 1, 32767,
+constexpr Field kCharactersField{kPaceCharactersItem, 1, 32767,
                                  "The characters per second must be a whole number from 1 to 32767."};
-constexpr Field kMinutesField{kMinutesItem, 0, 32767, "The minutes must be a whole number from 0 to 32767."};
-constexpr Field kSecondsField{kSecondsItem, 0, 59, "The seconds must be a whole number from 0 to 59."};
-constexpr Field kLinesField{kLinesItem, 1, 0x7FFFFFFF,
+constexpr Field kMinutesField{kPaceMinutesItem, 0, 32767,
+                              "The minutes must be a whole number from 0 to 32767."};
+constexpr Field kSecondsField{kPaceSecondsItem, 0, 59, "The seconds must be a whole number from 0 to 59."};
+constexpr Field kLinesField{kPaceLinesItem, 1, 0x7FFFFFFF,
                             "The lines per minute must be a whole number of 1 or more."};
-constexpr Field kSyllablesField{kSyllablesItem, 1, 0x7FFFFFFF,
+constexpr Field kSyllablesField{kPaceSyllablesItem, 1, 0x7FFFFFFF,
                                 "The syllables per minute must be a whole number of 1 or more."};
 
 std::optional<SInt32> ValidValue(DialogPtr dialog, const Field& field) {
@@ -226,7 +222,7 @@ void ghost_gadgetX(DialogPtr dialog, SInt16 item, bool show) {
 void HiliteScrollControls(SInt16 mode) {
     DialogPtr dialog = gScrollDialog;
     if (!dialog) return;
-    for (SInt16 item = kSpeedItem; item <= 36; ++item) {
+    for (SInt16 item = kPaceSpeedItem; item <= kPaceMinutesSecondsLabelItem; ++item) {
         bool shown = false;
         if (mode >= 0 && mode < 5)
             for (SInt16 i : kModeItems[mode].items)
@@ -272,41 +268,41 @@ void DoScrollControl() {
     if (gSmoothnessMenuChoice < 0 || gSmoothnessMenuChoice >= kSmoothnessChoices) gSmoothnessMenuChoice = 1;
     SetDialogItemUserProc(dialog, kSmoothnessItem, DrawSmoothnessPopup);
     ghost_gadgetX(dialog, kFindBestNoteItem, gSmoothnessMenuChoice == kFindBestSmoothness);
-    SetFieldValue(dialog, kSpeedItem, gWantScrollAmount);
-    SetFieldValue(dialog, kCharactersItem, GetPref(p, kPrefCharactersPerSecond));
-    SetFieldValue(dialog, kMinutesItem, GetPref(p, kPrefFinishMinutes));
-    SetFieldValue(dialog, kLinesItem, GetPref(p, kPrefLinesPerMinute));
-    SetFieldValue(dialog, kSyllablesItem, GetPref(p, kPrefSyllablesPerMinute));
-    SetFieldValue(dialog, kSecondsItem, GetPref(p, kPrefFinishSeconds));
-    ghost_gadgetX(dialog, kHiddenItem, false);
+    SetFieldValue(dialog, kPaceSpeedItem, gWantScrollAmount);
+    SetFieldValue(dialog, kPaceCharactersItem, GetPref(p, kPrefCharactersPerSecond));
+    SetFieldValue(dialog, kPaceMinutesItem, GetPref(p, kPrefFinishMinutes));
+    SetFieldValue(dialog, kPaceLinesItem, GetPref(p, kPrefLinesPerMinute));
+    SetFieldValue(dialog, kPaceSyllablesItem, GetPref(p, kPrefSyllablesPerMinute));
+    SetFieldValue(dialog, kPaceSecondsItem, GetPref(p, kPrefFinishSeconds));
+    ghost_gadgetX(dialog, kScrollHiddenItem, false);
     SInt16 mode = GetPref(p, kPrefPacingMode);
     if (mode < 0 || mode > kRecordedTimesMode) mode = 0;
     ChooseMode(dialog, mode);
-    SetDialogDefaultItem(dialog, kUseAndSaveItem);
-    SetDialogCancelItem(dialog, kCancelItem);
+    SetDialogDefaultItem(dialog, kScrollUseAndSaveItem);
+    SetDialogCancelItem(dialog, kScrollCancelItem);
     ShowWindow(GetDialogWindow(dialog));
     SelectWindow(GetDialogWindow(dialog));
     ++gInModal;
 
     SInt16 applied = 0;
-    for (SInt16 item = 0; item != kCancelItem && applied == 0;) {
+    for (SInt16 item = 0; item != kScrollCancelItem && applied == 0;) {
         ModalDialog(nullptr, &item);
-        if (item >= kFirstModeItem && item <= kFirstModeItem + kRecordedTimesMode) {
-            ChooseMode(dialog, SInt16(item - kFirstModeItem));
+        if (item >= kPacePixelsModeItem && item <= kPacePixelsModeItem + kRecordedTimesMode) {
+            ChooseMode(dialog, SInt16(item - kPacePixelsModeItem));
         } else if (item == kSmoothnessItem) {
             // Each click shows the next setting (shift: the one before).
             const bool back = (GetCurrentKeyModifiers() & shiftKey) != 0;
             gSmoothnessMenuChoice =
                 SInt16((gSmoothnessMenuChoice + (back ? kSmoothnessChoices - 1 : 1)) % kSmoothnessChoices);
             ShowSmoothnessChoice(dialog);
-        } else if (item >= kFirstArrowItem && item <= kLastArrowItem) {
+        } else if (item >= kPaceSpeedUpItem && item <= kPaceSecondsDownItem) {
             for (const Arrow& arrow : kArrows)
                 if (arrow.item == item) StepField(dialog, arrow);
-        } else if (item == kUseAndSaveItem || item == kUseItem || item == kRecordTimesItem) {
+        } else if (item == kScrollUseAndSaveItem || item == kScrollUseItem || item == kRecordTimesItem) {
             mode = CurrentMode(dialog);
             if (!ChosenRateIsValid(dialog, mode)) continue;
             Apply(dialog, mode);
-            if (item == kUseAndSaveItem) {
+            if (item == kScrollUseAndSaveItem) {
                 DoPutPreferences(&gThePreferences, 0, nullptr);
                 gPrefsChanged = false;
             } else {

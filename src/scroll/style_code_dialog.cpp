@@ -34,18 +34,16 @@ SInt16 gSpecialValuesChoice = 1;
 
 namespace {
 
-enum : SInt16 { kOkItem = 1, kCancelItem = 2, kKindItem = 4, kValueLabelItem = 5, kValueItem = 6 };
-enum : SInt16 { kValuePopupItem = 7 };
-constexpr SInt16 kNameItem = 5, kStyleCodeItem = 6;
-enum : SInt16 { kFontKind = 1, kSizeKind = 2, kFirstFaceKind = 3, kLastFaceKind = 9, kColorKind = 10 };
-enum : SInt16 { kRedKind = 11, kBlueKind = 13, kFirstSpecialKind = 14, kLastKind = 24 };
+// The name dialogs GetFontSetName shows (for a settings set, a shape, a bookmark, a merge text, a recording)
+// share one layout, so their items go by place here; only the merge text's has the style code button.
+enum : SInt16 { kOkItem = 1, kCancelItem = 2, kNameItem = 5, kStyleCodeItem = 6 };
 enum : SInt16 { kLargerChoice = 1, kSmallerChoice = 2, kOtherColorChoice = 8, kColorListChoice = 9 };
 constexpr const char* kFaceLetters = "biusdce";
 
 // The value chosen last for each kind while the program runs (faces start on "On").
-constexpr SInt16 kFirstAnswers[kLastKind + 1] = {1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1,
-                                                 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-SInt16 defaultAnswers[kLastKind + 1];
+constexpr SInt16 kFirstAnswers[kKindNothingItem + 1] = {1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1,
+                                                        1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+SInt16 defaultAnswers[kKindNothingItem + 1];
 bool gAnswersSet = false;
 
 MenuRef gKindsMenu = nullptr;
@@ -79,27 +77,27 @@ void ShowItemText(DialogPtr dialog, SInt16 item, const std::string& s, bool sele
 }
 
 void ShowValueItems(DialogPtr dialog, bool shown) {
-    for (SInt16 item = kValueLabelItem; item <= kValuePopupItem; ++item)
+    for (SInt16 item = kSpecialValueLabelItem; item <= kSpecialValuePopupItem; ++item)
         shown ? ShowDialogItem(dialog, item) : HideDialogItem(dialog, item);
 }
 
 // The remembered choice of the kind, or the first item when the menu is shorter; 0 for an empty menu.
 SInt16 RememberedChoice(SInt16 kind, SInt16 count) {
-    const SInt16 remembered = kind >= 1 && kind <= kLastKind ? defaultAnswers[kind] : 1;
+    const SInt16 remembered = kind >= 1 && kind <= kKindNothingItem ? defaultAnswers[kind] : 1;
     if (count <= 0) return 0;
     return remembered >= 1 && remembered <= count ? remembered : 1;
 }
 
 // Item 6 and the value items for the kind and value choice now current.
 void ShowCurrentValue(DialogPtr dialog) {
-    if (gSpecialValuesChoice == 0 || gSpecialItemsChoice >= kFirstSpecialKind) {
-        ShowItemText(dialog, kValueItem, "", false);
-        ShowValueItems(dialog, gSpecialItemsChoice < kFirstSpecialKind && gSpecialValuesChoice != 0);
+    if (gSpecialValuesChoice == 0 || gSpecialItemsChoice >= kKindDateItem) {
+        ShowItemText(dialog, kSpecialValueItem, "", false);
+        ShowValueItems(dialog, gSpecialItemsChoice < kKindDateItem && gSpecialValuesChoice != 0);
         return;
     }
     Str255 text;
     GetSpecialItemText(gSpecialItemsChoice, gSpecialValuesChoice, text);
-    ShowItemText(dialog, kValueItem, PText(text), true);
+    ShowItemText(dialog, kSpecialValueItem, PText(text), true);
     ShowValueItems(dialog, true);
 }
 
@@ -130,8 +128,8 @@ void ChooseKind(DialogPtr dialog, SInt16 kind) {
     gSpecialItemsChoice = kind;
     const SInt16 count = FillSpecialValuesMenu(gValuesMenu, kind);
     gSpecialValuesChoice = RememberedChoice(kind, count);
-    RedrawItem(dialog, kKindItem);
-    RedrawItem(dialog, kValuePopupItem);
+    RedrawItem(dialog, kSpecialKindItem);
+    RedrawItem(dialog, kSpecialValuePopupItem);
     ShowCurrentValue(dialog);
 }
 
@@ -148,53 +146,54 @@ void StepColorList(DialogPtr dialog) {
     CheckColorsInMenu(gValuesMenu);
     CheckColorsInMenu(MenuResToMenuRef(kColorMenuID));
     CheckColorsInFindStyle();
-    RedrawItem(dialog, kValuePopupItem);
+    RedrawItem(dialog, kSpecialValuePopupItem);
 }
 
 void ChooseValue(DialogPtr dialog, SInt16 choice) {
     const SInt16 kind = gSpecialItemsChoice;
-    if (kind == kColorKind && choice == kOtherColorChoice) {
+    if (kind == kKindColorItem && choice == kOtherColorChoice) {
         RGBColor color = gGlobalColors;
         if (GetColorDialog(1, &color)) {
             gGlobalColors = color;
-            ShowItemText(dialog, kValueItem,
+            ShowItemText(dialog, kSpecialValueItem,
                          "$" + HexByte(color.red) + HexByte(color.green) + HexByte(color.blue), true);
         }
         return;
     }
-    if (kind == kColorKind && choice == kColorListChoice) {
+    if (kind == kKindColorItem && choice == kColorListChoice) {
         StepColorList(dialog);
         return;
     }
-    if (kind == kColorKind && choice == kOtherColorChoice - 1) return; // the separator
-    if (kind == kSizeKind && (choice == kLargerChoice || choice == kSmallerChoice)) {
+    if (kind == kKindColorItem && choice == kOtherColorChoice - 1) return; // the separator
+    if (kind == kKindSizeItem && (choice == kLargerChoice || choice == kSmallerChoice)) {
         SInt32 size = 0;
-        IntGetDlgEditValue(dialog, kValueItem, &size);
+        IntGetDlgEditValue(dialog, kSpecialValueItem, &size);
         if (choice == kLargerChoice && size < 32766) ++size;
         if (choice == kSmallerChoice && size > 1) --size;
-        ShowItemText(dialog, kValueItem, std::to_string(size), true);
+        ShowItemText(dialog, kSpecialValueItem, std::to_string(size), true);
         return;
     }
     gSpecialValuesChoice = choice;
-    if (kind >= 1 && kind <= kLastKind) defaultAnswers[kind] = choice;
-    RedrawItem(dialog, kValuePopupItem);
+    if (kind >= 1 && kind <= kKindNothingItem) defaultAnswers[kind] = choice;
+    RedrawItem(dialog, kSpecialValuePopupItem);
     ShowCurrentValue(dialog);
 }
 
 // The code of a kind with its value: a blank ends it, or a closing quotation mark when the value is quoted.
 std::string BuildCode(SInt16 kind, const std::string& value) {
-    if (kind >= kFirstSpecialKind) {
+    if (kind >= kKindDateItem) {
         Str255 code;
-        return GetOrvalisString(kSpecialCodes, SInt16(kind - kFirstSpecialKind + 1), code) ? PText(code) : "";
+        return GetOrvalisString(kSpecialCodes, SInt16(kind - kKindDateItem + 1), code) ? PText(code) : "";
     }
-    if (kind == kFontKind) return "\\fn\"" + value + "\"";
-    if (kind == kSizeKind) return "\\fs" + value + " ";
-    if (kind <= kLastFaceKind) return std::string("\\") + kFaceLetters[kind - kFirstFaceKind] + value + " ";
-    if (kind == kColorKind) {
+    if (kind == kKindFontItem) return "\\fn\"" + value + "\"";
+    if (kind == kKindSizeItem) return "\\fs" + value + " ";
+    if (kind <= kKindExtendedItem)
+        return std::string("\\") + kFaceLetters[kind - kKindBoldItem] + value + " ";
+    if (kind == kKindColorItem) {
         const bool number = !value.empty() && value[0] >= '0' && value[0] <= '9';
         return number ? "\\fc" + value + " " : "\\fc\"" + value + "\"";
     }
-    return std::string("\\f") + "rgb"[kind - kRedKind] + value + " ";
+    return std::string("\\f") + "rgb"[kind - kKindRedItem] + value + " ";
 }
 
 // The name with the code put in: in place of a code of the same attribute, else where the reader takes
@@ -205,7 +204,7 @@ std::string NameWithCode(const std::string& name, SInt16 kind, const std::string
     PutP(text, name);
     std::string result = name;
     size_t at = 0;
-    if (kind >= kFirstSpecialKind) {
+    if (kind >= kKindDateItem) {
         at = size_t(std::clamp<SInt16>(selStart, 0, SInt16(name.size())));
         const size_t end = size_t(std::clamp<SInt16>(selEnd, SInt16(at), SInt16(name.size())));
         result.erase(at, end - at);
@@ -215,7 +214,7 @@ std::string NameWithCode(const std::string& name, SInt16 kind, const std::string
         if (start > 0) {
             at = size_t(start - 1);
             result.erase(at, size_t(end - start + 1));
-        } else if (kind < kFirstFaceKind || kind > kLastFaceKind) {
+        } else if (kind < kKindBoldItem || kind > kKindExtendedItem) {
             GetTextMergeAttributes(text, nullptr, nullptr, 0xFFFF, &start, &end);
             at = size_t(std::max<SInt16>(end, 0));
         }
@@ -236,32 +235,32 @@ void ForgetSpecialAnswers() {
 }
 
 SInt16 SpecialToAttributeFlag(SInt16 kind) {
-    if (kind < 0 || kind > kLastKind) return kind;
-    if (kind == 0 || kind >= kFirstSpecialKind) return 0;
-    if (kind == kFontKind) return kMergeFont;
-    if (kind == kSizeKind) return kMergeSize;
-    if (kind <= kLastFaceKind) return SInt16(kMergeBold << (kind - kFirstFaceKind));
-    if (kind == kColorKind) return SInt16(kMergeColor);
-    return SInt16(kMergeRed << (kind - kRedKind));
+    if (kind < 0 || kind > kKindNothingItem) return kind;
+    if (kind == 0 || kind >= kKindDateItem) return 0;
+    if (kind == kKindFontItem) return kMergeFont;
+    if (kind == kKindSizeItem) return kMergeSize;
+    if (kind <= kKindExtendedItem) return SInt16(kMergeBold << (kind - kKindBoldItem));
+    if (kind == kKindColorItem) return SInt16(kMergeColor);
+    return SInt16(kMergeRed << (kind - kKindRedItem));
 }
 
 SInt16 FillSpecialValuesMenu(MenuRef menu, SInt16 kind) {
     if (!menu) return 0;
     DeleteMenuItems(menu, 1, CountMenuItems(menu));
-    if (kind == kFontKind) {
+    if (kind == kKindFontItem) {
         for (SInt16 family : ListFontFamilies()) {
             Str255 name;
             GetFontName(family, name);
             if (name[0] > 0) AppendMenuItemText(menu, name);
         }
-    } else if (kind == kSizeKind) {
+    } else if (kind == kKindSizeItem) {
         AppendFromList(menu, 1, 11);
-    } else if (kind >= kFirstFaceKind && kind <= kLastFaceKind) {
+    } else if (kind >= kKindBoldItem && kind <= kKindExtendedItem) {
         AppendFromList(menu, 12, 13);
-    } else if (kind == kColorKind) {
+    } else if (kind == kKindColorItem) {
         AppendFromList(menu, 31, 39);
         CheckColorsInMenu(menu);
-    } else if (kind >= kRedKind && kind <= kBlueKind) {
+    } else if (kind >= kKindRedItem && kind <= kKindBlueItem) {
         AppendFromList(menu, 14, 30);
     }
     return SInt16(CountMenuItems(menu));
@@ -269,11 +268,11 @@ SInt16 FillSpecialValuesMenu(MenuRef menu, SInt16 kind) {
 
 void GetSpecialItemText(SInt16 kind, SInt16 choice, StringPtr text) {
     text[0] = 0;
-    if (kind >= kFirstFaceKind && kind <= kLastFaceKind) {
+    if (kind >= kKindBoldItem && kind <= kKindExtendedItem) {
         PutP(text, std::to_string(choice - 1));
         return;
     }
-    if (kind < 1 || kind >= kFirstSpecialKind || choice < 1) return;
+    if (kind < 1 || kind >= kKindDateItem || choice < 1) return;
     MenuRef menu = gValuesMenu;
     MenuRef made = nullptr;
     if (!menu && CreateNewMenu(kValuesMenu, 0, &made) == noErr) {
@@ -314,12 +313,12 @@ SInt16 GetSpecialAttribute(StringPtr code) {
     }
     SetWRefCon(GetDialogWindow(dialog), kSpecialDialog);
     GetDialogRefandSetPort(dialog);
-    SetDialogDefaultItem(dialog, kOkItem);
-    SetDialogCancelItem(dialog, kCancelItem);
-    SetDialogItemUserProc(dialog, kKindItem, DrawSpecialItemsPopup);
-    SetDialogItemUserProc(dialog, kValuePopupItem, DrawSpecialValuesPopup);
+    SetDialogDefaultItem(dialog, kSpecialOKItem);
+    SetDialogCancelItem(dialog, kSpecialCancelItem);
+    SetDialogItemUserProc(dialog, kSpecialKindItem, DrawSpecialItemsPopup);
+    SetDialogItemUserProc(dialog, kSpecialValuePopupItem, DrawSpecialValuesPopup);
     if (!gAnswersSet) ForgetSpecialAnswers();
-    if (gSpecialItemsChoice < 1 || gSpecialItemsChoice > kLastKind) gSpecialItemsChoice = 1;
+    if (gSpecialItemsChoice < 1 || gSpecialItemsChoice > kKindNothingItem) gSpecialItemsChoice = 1;
     ChooseKind(dialog, gSpecialItemsChoice);
     ShowWindow(GetDialogWindow(dialog));
     SelectWindow(GetDialogWindow(dialog));
@@ -329,23 +328,23 @@ SInt16 GetSpecialAttribute(StringPtr code) {
     for (;;) {
         SInt16 item = 0;
         ModalDialog(GenericFilter, &item);
-        if (item == kCancelItem) break;
-        if (item == kKindItem) {
-            const SInt16 kind = TrackSpecialPopup(dialog, kKindItem, gKindsMenu, gSpecialItemsChoice);
+        if (item == kSpecialCancelItem) break;
+        if (item == kSpecialKindItem) {
+            const SInt16 kind = TrackSpecialPopup(dialog, kSpecialKindItem, gKindsMenu, gSpecialItemsChoice);
             if (kind > 0) ChooseKind(dialog, kind);
-        } else if (item == kValuePopupItem) {
+        } else if (item == kSpecialValuePopupItem) {
             const SInt16 choice =
-                TrackSpecialPopup(dialog, kValuePopupItem, gValuesMenu, gSpecialValuesChoice);
+                TrackSpecialPopup(dialog, kSpecialValuePopupItem, gValuesMenu, gSpecialValuesChoice);
             if (choice > 0) ChooseValue(dialog, choice);
-        } else if (item == kOkItem) {
-            const std::string value = ItemText(dialog, kValueItem);
-            if (gSpecialItemsChoice < kFirstSpecialKind && value.empty()) {
+        } else if (item == kSpecialOKItem) {
+            const std::string value = ItemText(dialog, kSpecialValueItem);
+            if (gSpecialItemsChoice < kKindDateItem && value.empty()) {
                 SysBeep(10);
                 continue;
             }
             // The code goes to the caller, which puts it in the name: the operator's clipboard stays.
-            ShowItemText(dialog, kValueItem, BuildCode(gSpecialItemsChoice, value), true);
-            if (code) GetDText(dialog, kValueItem, code);
+            ShowItemText(dialog, kSpecialValueItem, BuildCode(gSpecialItemsChoice, value), true);
+            if (code) GetDText(dialog, kSpecialValueItem, code);
             result = gSpecialItemsChoice;
             break;
         }

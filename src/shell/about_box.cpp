@@ -17,8 +17,8 @@
 
 namespace {
 
+// The about box and the text-was-cut notices close with their first item, the OK button.
 constexpr SInt16 kOkItem = 1;
-constexpr SInt16 kCreditsItem = 5;
 
 void ShowCredits(DialogPtr dialog) {
     Handle credits = GetResource(FourCC("TEXT"), kCreditsText);
@@ -27,7 +27,7 @@ void ShowCredits(DialogPtr dialog) {
     const size_t length = std::min<size_t>(size_t(GetHandleSize(credits)), 255);
     text[0] = UInt8(length);
     std::memcpy(text + 1, *credits, length);
-    SetDialogItemText(dialog, kCreditsItem, text);
+    SetDialogItemText(dialog, kAboutCreditsItem, text);
 }
 
 } // namespace

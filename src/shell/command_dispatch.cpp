@@ -236,16 +236,16 @@ void OpenFormatPalette() {
 }
 
 const ToolWindowItem kToolWindowItems[] = {
-    {7, &myTextMergeWindow, OpenTextMergeWindow, CloseTextMergeWindow, true, 0},
-    {8, &myRecordWindow, OpenRecordWindow, CloseRecordWindow, false, 0},
-    {9, &myMediaQueueWindow, OpenMediaQueueWindow, CloseMediaQueueWindow, true, 0},
-    {10, &myCommandWindow, OpenCommandWindow, CloseCommandWindow, false, 0},
-    {11, &myHypertextWindow, OpenHypertextWindow, CloseHypertextWindow, false, -1},
-    {12, &myKeyEquivWindow, OpenKeyEquivWindow, CloseKeyEquivWindow, true, 0},
-    {13, &myColorChartWindow, OpenColorChartWindow, CloseColorChartWindow, true, 0},
-    {24, &myFormatPalWindow, OpenFormatPalette, CloseFormatPalWindow, false, -1},
-    {25, &myOverlayWindow, OpenOverlayWindow, CloseOverlayWindow, false, -1},
-    {26, &mySpirographWindow, OpenSpirographWindow, CloseSpirographWindow, false, -1},
+    {kTextMergeWindowItem, &myTextMergeWindow, OpenTextMergeWindow, CloseTextMergeWindow, true, 0},
+    {kRecordWindowItem, &myRecordWindow, OpenRecordWindow, CloseRecordWindow, false, 0},
+    {kMediaQueueWindowItem, &myMediaQueueWindow, OpenMediaQueueWindow, CloseMediaQueueWindow, true, 0},
+    {kCommandWindowItem, &myCommandWindow, OpenCommandWindow, CloseCommandWindow, false, 0},
+    {kHypertextWindowItem, &myHypertextWindow, OpenHypertextWindow, CloseHypertextWindow, false, -1},
+    {kKeyEquivWindowItem, &myKeyEquivWindow, OpenKeyEquivWindow, CloseKeyEquivWindow, true, 0},
+    {kColorChartWindowItem, &myColorChartWindow, OpenColorChartWindow, CloseColorChartWindow, true, 0},
+    {kFormatPaletteWindowItem, &myFormatPalWindow, OpenFormatPalette, CloseFormatPalWindow, false, -1},
+    {kOverlayEditorWindowItem, &myOverlayWindow, OpenOverlayWindow, CloseOverlayWindow, false, -1},
+    {kMandalaEditorWindowItem, &mySpirographWindow, OpenSpirographWindow, CloseSpirographWindow, false, -1},
 };
 
 SInt32 ToggleToolWindow(const ToolWindowItem& row) {
@@ -438,8 +438,9 @@ SInt32 ScriptsMenuCommand(SInt16 item) {
 }
 
 SInt32 WindowListCommand(SInt16 item) {
-    WindowPtr window = item == 1 ? myScrollWindow : nullptr;
-    if (item > 1 && item - 1 < SInt16(gWindowList.size())) window = gWindowList[size_t(item - 1)];
+    WindowPtr window = item == kWindowListPrompterItem ? myScrollWindow : nullptr;
+    if (item > kWindowListPrompterItem && item - 1 < SInt16(gWindowList.size()))
+        window = gWindowList[size_t(item - 1)];
     if (window) {
         ShowWindow(window);
         SelectWindow(window);
@@ -464,7 +465,8 @@ SInt32 Dispatch(SInt16 menu, SInt16 item) {
         return FileMenuCommand(item);
     case kEditMenuID:
         if (item == kPreferencesItem) return PreferencesCommand();
-        if (item == 17 || item == 18 || item == 20) return DoSetEditCommand(item);
+        if (item == kSaveSettingsAsSetItem || item == kDeleteSettingsSetItem || item == kSaveSettingsNowItem)
+            return DoSetEditCommand(item);
         if (item == kFindReplaceItem) {
             OpenFindReplaceWindow();
             return 0;
@@ -510,15 +512,15 @@ SInt32 Dispatch(SInt16 menu, SInt16 item) {
     case kMacroFilesMenuID:
         return DoMacroMenuCommand(menu, item, OptionHeld());
     case kFindToolsMenuID:
-        if (item == 2) {
+        if (item == kFindByStyleItem) {
             OpenFindStyleWindow(0);
             return 0;
         }
-        if (item == 3) {
+        if (item == kSearchDictionaryItem) {
             OpenSearchDictWindow();
             return 0;
         }
-        if (item != 1) return kNotDone;
+        if (item != kFindToolsReplaceItem) return kNotDone;
         OpenFindReplaceWindow();
         return 0;
     case kSpellingDictionariesMenuID:

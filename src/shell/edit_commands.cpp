@@ -39,6 +39,7 @@
 #include "texttools/word_lists.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -371,10 +372,14 @@ SInt32 PasteOverSelection() {
 
 SInt32 PasteSpecial(SInt16 item) {
     static constexpr SInt16 kModes[] = {1, 2, 0, 4, 12, 17, 33};
-    if (item == 3) return PasteOverSelection();
-    if (item < 1) return kNotDone;
-    if (item <= 7) return kModes[item - 1] ? WithCopyPasteMode(kModes[item - 1], kPasteItem) : kNotDone;
-    return WithCopyPasteMode(SInt16((item - 7) * 256 + 1), kPasteItem);
+    static_assert(std::size(kModes) == kPasteRichTextItem - kPasteWithStylesItem + 1);
+    if (item == kPasteOverSelectionItem) return PasteOverSelection();
+    if (item < kPasteWithStylesItem) return kNotDone;
+    if (item <= kPasteRichTextItem) {
+        const SInt16 mode = kModes[item - kPasteWithStylesItem];
+        return mode ? WithCopyPasteMode(mode, kPasteItem) : kNotDone;
+    }
+    return WithCopyPasteMode(SInt16((item - kPasteRichTextItem) * 256 + 1), kPasteItem);
 }
 
 // Every gap between the selected ranges, the tail included, becomes the selection; everything when
@@ -490,7 +495,9 @@ SInt32 DoEditCommand(SInt16 menu, SInt16 item) {
     case kEditMenuID:
         return EditMenuCommand(item);
     case kCopySpecialMenuID:
-        return item == 1 || item == 2 ? WithCopyPasteMode(item, kCopyItem) : kNotDone;
+        // The item is the copy mode: 1 with styles, 2 text only.
+        return item == kCopyWithStylesItem || item == kCopyTextOnlyItem ? WithCopyPasteMode(item, kCopyItem)
+                                                                        : kNotDone;
     case kPasteSpecialMenuID:
         return PasteSpecial(item);
     case kSelectionMenuID:

@@ -5,6 +5,7 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/prompter_window.h"
 #include "scroll/tool_windows.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr SInt16 kQueueDialogNameItem = 9;
-constexpr SInt16 kQueueDialogSampleItem = 30;
 constexpr SInt16 kReplaceQueueElement = 1, kInsertQueueElement = 2;
 
 // The text of the file, or an empty text when it cannot be read.
@@ -49,7 +48,7 @@ void AddQueueElement(const std::string& folder, const std::string& name) {
         squeuechanged = true;
         Str255 shown;
         SetPString(shown, Utf8ToMacRoman(name));
-        SetDialogItemText(gQueueDialog, kQueueDialogNameItem, shown);
+        SetDialogItemText(gQueueDialog, kQueueElementNameItem, shown);
         const std::string queueFolder = GetQueueFolder(gQueueForDialog);
         bool inQueueFolder = false;
         if (Handle sample = GetSampleQueueText(name, folder, queueFolder, true, &inQueueFolder))
@@ -65,7 +64,7 @@ void AddQueueElement(const std::string& folder, const std::string& name) {
         FillQueueItemFields(gQueueDialogCurrent, GetQueueElementCount(gQueueForDialog));
         squeuechanged = true;
     }
-    DrawQueueSample(gQueueDialog, kQueueDialogSampleItem);
+    DrawQueueSample(gQueueDialog, kQueueSampleItem);
 }
 
 void NameBookmarksFromFile(const std::string& path) {

@@ -26,6 +26,7 @@
 #include "texttools/find_style.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -35,15 +36,14 @@ constexpr SInt16 kSizeOfItem[] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};
 constexpr SInt16 kSmallerBySize = 32001, kLargerBySize = 32002;
 constexpr SInt16 kToggleStyle = 32000;
 constexpr SInt16 kSmallestSize = 2, kLargestSize = 32766;
-constexpr SInt16 kOtherColorItem = 8, kColorListItem = 9;
 // The markers a macro puts in place of a window to aim a menu at the find-style search's style or at its
 // include flags.
 constexpr SInt32 kFindSpecTarget = 5, kIncludeSpecTarget = 6;
-constexpr SInt16 kFirstFaceItem = 2, kLastFaceItem = 8;
 constexpr size_t kIncludeFont = 0, kIncludeSize = 1, kIncludeColor = 9;
-// Justification items 1-5: default, left, centre, right, full.
+// The justification each item of the Justification menu gives, first to last.
 constexpr SInt16 kJustificationOfItem[] = {kJustifyDefault, kJustifyLeft, kJustifyCentre, kJustifyRight,
                                            kJustifyFull};
+static_assert(std::size(kJustificationOfItem) == kFullJustificationItem - kDefaultJustificationItem + 1);
 
 bool StyledText() {
     return GetPref(gThePreferences, kPrefStyledText) != 0;
@@ -247,7 +247,7 @@ void ApplyFaceBits(UInt8 bits, bool on) {
 // its value is negative.
 SInt32 FindSpecStyleCommand(SInt16 item) {
     UInt8& face = gFindSpec.face;
-    if (item == 1) {
+    if (item == kPlainTextItem) {
         face = UInt8(face & ~(kFaceBold | kFaceItalic | kFaceUnderline | kFaceStrikeOut));
     } else if (item == 0) {
         if (gGlobalStyle == 0 || gGlobalStyle == kToggleStyle) return kNotDone;
@@ -255,8 +255,8 @@ SInt32 FindSpecStyleCommand(SInt16 item) {
             face = UInt8(face & ~(~gGlobalStyle & 0x7F));
         else
             face = UInt8(face | (gGlobalStyle & 0x7F));
-    } else if (item >= kFirstFaceItem && item <= kLastFaceItem) {
-        const UInt8 bit = UInt8(1 << (item - kFirstFaceItem));
+    } else if (item >= kBoldItem && item <= kExtendedItem) {
+        const UInt8 bit = UInt8(1 << (item - kBoldItem));
         face = FaceValueOn(face & bit) ? UInt8(face | bit) : UInt8(face & ~bit);
     } else {
         return kNotDone;
@@ -271,16 +271,16 @@ SInt32 IncludeSpecStyleCommand(SInt16 item) {
         UInt8& flag = gIncludeSpec[faceItem];
         flag = FaceValueOn(flag != 0) ? 1 : 0;
     };
-    if (item == 1) {
-        for (SInt16 i = kFirstFaceItem; i <= kLastFaceItem; ++i)
+    if (item == kPlainTextItem) {
+        for (SInt16 i = kBoldItem; i <= kExtendedItem; ++i)
             change(i);
     } else if (item == 0) {
         if (gGlobalStyle == 0 || gGlobalStyle == kToggleStyle) return kNotDone;
         const bool clear = gGlobalStyle < 0;
         const SInt16 bits = SInt16((clear ? ~gGlobalStyle : gGlobalStyle) & 0x7F);
-        for (SInt16 i = kFirstFaceItem; i <= kLastFaceItem; ++i)
-            if (bits & (1 << (i - kFirstFaceItem))) gIncludeSpec[i] = clear ? 0 : 1;
-    } else if (item >= kFirstFaceItem && item <= kLastFaceItem) {
+        for (SInt16 i = kBoldItem; i <= kExtendedItem; ++i)
+            if (bits & (1 << (i - kBoldItem))) gIncludeSpec[i] = clear ? 0 : 1;
+    } else if (item >= kBoldItem && item <= kExtendedItem) {
         change(item);
     } else {
         return kNotDone;
@@ -292,7 +292,7 @@ SInt32 StyleCommand(SInt16 item) {
     if (FindSpecIsTarget()) return FindSpecStyleCommand(item);
     if (IncludeSpecIsTarget()) return IncludeSpecStyleCommand(item);
     if (!PrompterIsTarget()) return kNotDone;
-    if (item == 1) {
+    if (item == kPlainTextItem) {
         ApplyFaceBits(kFaceBold | kFaceItalic | kFaceUnderline | kFaceStrikeOut, false);
         return 0;
     }
@@ -303,8 +303,8 @@ SInt32 StyleCommand(SInt16 item) {
         ApplyFaceBits(bits, !clear);
         return 0;
     }
-    if (item < 2 || item > 8) return kNotDone;
-    const UInt8 bit = UInt8(1 << (item - 2));
+    if (item < kBoldItem || item > kExtendedItem) return kNotDone;
+    const UInt8 bit = UInt8(1 << (item - kBoldItem));
     bool on = !(StyleAtSelectionStart().face & bit);
     if (gForceCommandFromMacro && gGlobalStyle != kToggleStyle) {
         on = gGlobalStyle != 0;
@@ -352,10 +352,10 @@ SInt32 ColorCommand(SInt16 item) {
 }
 
 SInt32 JustificationCommand(SInt16 item) {
-    if (item < 0 || item > SInt16(std::size(kJustificationOfItem))) return kNotDone;
+    if (item < 0 || item > kFullJustificationItem) return kNotDone;
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     if (item > 0) {
-        format.justification = kJustificationOfItem[item - 1];
+        format.justification = kJustificationOfItem[item - kDefaultJustificationItem];
         SetPref(gThePreferences, kPrefPrompterFormat, format);
         gPrefsChanged = true;
     }

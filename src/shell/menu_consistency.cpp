@@ -77,11 +77,11 @@ void UndoAndSaveItems(bool shift) {
     MenuRef edit = Slot(kEditMenuSlot);
     MenuRef file = Slot(kFileMenuSlot);
     if (!shift) {
-        SetText(edit, kUndoItem, 122);
+        SetText(edit, kUndoItem, kUndoMenuText);
         SetMenuItemModifiers(edit, kUndoItem, kMenuNoModifiers);
         SetEnabled(edit, kUndoItem, gUndoAvailable != 0);
-        SetText(file, kSaveItem, 133);
-        SetText(file, kSaveSwappedItem, 135);
+        SetText(file, kSaveItem, kSaveMenuText);
+        SetText(file, kSaveSwappedItem, kSaveSwappedMenuText);
         SetMenuItemModifiers(file, kSaveItem, kMenuNoModifiers);
         SetMenuItemModifiers(file, kSaveSwappedItem, kMenuNoModifiers);
         return;
@@ -95,12 +95,12 @@ void UndoAndSaveItems(bool shift) {
         SetMenuItemText(edit, kUndoItem, text);
         SetEnabled(edit, kUndoItem, true);
     } else {
-        SetText(edit, kUndoItem, 121);
+        SetText(edit, kUndoItem, kRepeatMenuText);
         SetEnabled(edit, kUndoItem, false);
     }
     SetMenuItemModifiers(edit, kUndoItem, kMenuShiftModifier);
-    SetText(file, kSaveItem, 132);
-    SetText(file, kSaveSwappedItem, 134);
+    SetText(file, kSaveItem, kSaveInstantlyMenuText);
+    SetText(file, kSaveSwappedItem, kSaveSwappedInstantlyMenuText);
     SetMenuItemModifiers(file, kSaveItem, kMenuShiftModifier);
     SetMenuItemModifiers(file, kSaveSwappedItem, kMenuShiftModifier);
 }
@@ -184,15 +184,15 @@ void FormatMarks() {
         }
     }
     if (MenuRef styles = Slot(kStyleMenuSlot)) {
-        CheckMenuItem(styles, 1, style.face == 0);
-        for (MenuItemIndex item = 2; item <= 8; ++item)
-            CheckMenuItem(styles, item, style.face & (1 << (item - 2)));
+        CheckMenuItem(styles, kPlainTextItem, style.face == 0);
+        for (MenuItemIndex item = kBoldItem; item <= kExtendedItem; ++item)
+            CheckMenuItem(styles, item, style.face & (1 << (item - kBoldItem)));
         FixFormatMenuItems(styles);
     }
     if (MenuRef colors = Slot(kColorMenuSlot)) {
         const SInt16 number = FindColorInClut(&style.color, 0);
         for (MenuItemIndex item = 1; item <= CountMenuItems(colors); ++item)
-            CheckMenuItem(colors, item, item == number && item != kDefaultColor && item != kColorListSwitch);
+            CheckMenuItem(colors, item, item == number && item != kOtherColorItem && item != kColorListItem);
     }
 }
 
@@ -200,7 +200,8 @@ void FormatMarks() {
 void ListMacroFiles() {
     MenuRef menu = Slot(kMacroFilesMenuSlot);
     if (!menu) return;
-    if (CountMenuItems(menu) > 1) DeleteMenuItems(menu, 2, UInt16(CountMenuItems(menu) - 1));
+    if (CountMenuItems(menu) > kChooseMacroItem)
+        DeleteMenuItems(menu, kChooseMacroItem + 1, UInt16(CountMenuItems(menu) - kChooseMacroItem));
     const std::string folder = GetAppPathFolder(kMacroFolderSlot);
     Str255 standard;
     if (folder.empty() || (GetOrvalisString(kStandardMacroNames, kFirstLetterMacro, standard) &&
@@ -222,15 +223,27 @@ void ListOpenWindows() {
     gWindowList.fill(nullptr);
     gWindowList[0] = myScrollWindow;
     if (!menu) return;
-    if (CountMenuItems(menu) > 1) DeleteMenuItems(menu, 2, UInt16(CountMenuItems(menu) - 1));
+    if (CountMenuItems(menu) > kWindowListPrompterItem)
+        DeleteMenuItems(menu, kWindowListPrompterItem + 1,
+                        UInt16(CountMenuItems(menu) - kWindowListPrompterItem));
     const struct {
         WindowPtr window;
         SInt16 name;
-    } windows[] = {{myEditWindow, 2},           {myMacroEditorWindow, 3},   {myBookmarkWindow, 4},
-                   {myToolbarWindow, 5},        {myHelpWindow, 6},          {myTextMergeWindow, 7},
-                   {myRecordWindow, 8},         {myMediaQueueWindow, 9},    {myCommandWindow, 10},
-                   {myHypertextWindow, 16},     {myKeyEquivWindow, 11},     {myColorChartWindow, 12},
-                   {myScrollMonitorWindow, 13}, {myMacroMonitorWindow, 14}, {myFunctionsWindow, 15}};
+    } windows[] = {{myEditWindow, kEditWindowName},
+                   {myMacroEditorWindow, kMacroEditorWindowName},
+                   {myBookmarkWindow, kBookmarkListWindowName},
+                   {myToolbarWindow, kToolbarWindowName},
+                   {myHelpWindow, kHelpWindowName},
+                   {myTextMergeWindow, kTextMergeWindowName},
+                   {myRecordWindow, kRecordWindowName},
+                   {myMediaQueueWindow, kMediaQueueWindowName},
+                   {myCommandWindow, kCommandWindowName},
+                   {myHypertextWindow, kHypertextWindowName},
+                   {myKeyEquivWindow, kKeyEquivWindowName},
+                   {myColorChartWindow, kColorChartWindowName},
+                   {myScrollMonitorWindow, kScrollMonitorWindowName},
+                   {myMacroMonitorWindow, kMacroMonitorWindowName},
+                   {myFunctionsWindow, kFunctionsWindowName}};
     size_t next = 1;
     for (const auto& entry : windows) {
         if (!entry.window || next >= gWindowList.size()) continue;
@@ -265,7 +278,7 @@ void ConsistifyMenus() {
         const bool canPaste = WECanPaste(ScrollWEHandle);
         for (MenuItemIndex item = 1; paste && item <= CountMenuItems(paste); ++item)
             SetEnabled(paste, item, canPaste);
-        SetEnabled(edit, 8, true);
+        SetEnabled(edit, kTransferItem, true);
     }
     EditItems();
 
@@ -273,24 +286,24 @@ void ConsistifyMenus() {
     const bool textInFront =
         (editMode && (front == myScrollWindow || (myEditWindow && front == myEditWindow))) ||
         (myMacroEditorWindow && front == myMacroEditorWindow);
-    SetEnabled(edit, 11, textInFront);
-    SetEnabled(edit, 13, textInFront);
+    SetEnabled(edit, kFindReplaceItem, textInFront);
+    SetEnabled(edit, kSpellingItem, textInFront);
 
     SetEnabled(file, kNewQueueItem, gIsTextFile == kTextDocument);
     SetEnabled(file, kOpenIntoQueueItem, gQueue != nullptr);
     SetEnabled(file, kSaveQueueItem, gQueue != nullptr);
 
     WindowsMenuMarks();
-    SetText(scroll, kMusicItem, gTheMusic && option ? 56 : 55);
+    SetText(scroll, kMusicItem, gTheMusic && option ? kCloseMusicMenuText : kMusicMenuText);
 
     SetEnabled(edit, kPreferencesItem, editMode);
-    for (MenuItemIndex item = 19; item <= 22; ++item)
+    for (MenuItemIndex item = kMirrorItem; item <= kWindowsTurnRightItem; ++item)
         SetEnabled(Slot(kWindowsMenuSlot), item, editMode);
-    for (MenuItemIndex item : {8, 12, 13})
+    for (MenuItemIndex item : {kScrollControlItem, kSavePictureSequenceItem, kSaveMovieItem})
         SetEnabled(scroll, item, editMode);
 
     Check(scroll, kLoopingItem, PrefSet(kPrefLoopingText));
-    Check(scroll, 18, gSynciTunes);
+    Check(scroll, kLinkMusicPlayerItem, gSynciTunes);
 
     const bool formatTarget = PrompterInFront() || (myMacroEditorWindow && front == myMacroEditorWindow);
     SetEnabled(Slot(kStyledTextMenuSlot), 0, formatTarget);
@@ -304,11 +317,11 @@ void ConsistifyMenus() {
 
     const bool macroEditorOpen = myMacroEditorWindow != nullptr;
     // Until the editor exists, a macro source opened from the menu is what Compile Macro compiles.
-    SetEnabled(macro, 3, macroEditorOpen || myMacroEditorText != nullptr);
-    SetEnabled(macro, 4, macroEditorOpen);
-    SetText(macro, 6, option ? 64 : 63);
-    SetText(edit, 8, option ? 71 : 70);
-    SetEnabled(edit, 8, !option || macroEditorOpen);
+    SetEnabled(macro, kCompileMacroItem, macroEditorOpen || myMacroEditorText != nullptr);
+    SetEnabled(macro, kSaveMacroSourceItem, macroEditorOpen);
+    SetText(macro, kRunMacroItem, option ? kEditMacroMenuText : kRunMacroMenuText);
+    SetText(edit, kTransferItem, option ? kTransferFromEditorMenuText : kTransferToEditorMenuText);
+    SetEnabled(edit, kTransferItem, !option || macroEditorOpen);
 
     ListMacroFiles();
     for (SInt16 slot = 0; slot < gNumBookmarks && slot < 10; ++slot)

@@ -64,14 +64,15 @@ SInt16 FindNameInMenu(MenuRef menu, ConstStr255Param name) {
 }
 
 void DisableWhenNoFile() {
-    for (MenuItemIndex item : {5, 6, 10, 12, 14, 15, 17})
+    for (MenuItemIndex item : {kSaveItem, kSaveSwappedItem, kOpenIntoQueueItem, kEditQueueItem,
+                               kPreviousScriptItem, kNextScriptItem, kRevertItem})
         SetEnabled(myMenus[kFileMenuSlot], item, false);
     SetEnabled(myMenus[kScrollMenuSlot], kEditModeItem, false);
     SetEnabled(myMenus[kScrollMenuSlot], kScrollItem, false);
 }
 
 void EnableWhenFile(bool) {
-    for (MenuItemIndex item : {5, 6, 10, 12, 17})
+    for (MenuItemIndex item : {kSaveItem, kSaveSwappedItem, kOpenIntoQueueItem, kEditQueueItem, kRevertItem})
         SetEnabled(myMenus[kFileMenuSlot], item, true);
     SetEnabled(myMenus[kScrollMenuSlot], kEditModeItem, true);
     SetEnabled(myMenus[kScrollMenuSlot], kScrollItem, true);
@@ -86,18 +87,18 @@ void EnableWhenSelect() {
     SetEnabled(file, kPreviousScriptItem, gSelectText > 1 || gSynciTunes);
     if (myMenus[kScriptsMenuSlot] || gSynciTunes)
         SetEnabled(file, kNextScriptItem, CountScriptMenuItems() > gSelectText || gSynciTunes);
-    for (MenuItemIndex item : {3, 4, 7, 8, 10})
+    for (MenuItemIndex item : {kCutItem, kCopyItem, kClearItem, kTransferItem, kSelectAllItem})
         SetEnabled(edit, item, true);
     const bool canPaste = ScrollWEHandle && WECanPaste(ScrollWEHandle);
-    for (MenuItemIndex item = 1; item <= 5; ++item)
+    for (MenuItemIndex item = kPasteWithStylesItem; item <= kPasteKeepingReturnsItem; ++item)
         SetEnabled(myMenus[kPasteSpecialMenuSlot], item, canPaste);
     CreateWindowName(0);
 }
 
 void FixFormatMenuItems(MenuRef menu) {
     const bool outline = GetPref(gThePreferences, kPrefClassicText) != 0;
-    SetItemFromList(menu, 5, outline ? kOutlineTitle : kStrikeOutTitle);
-    SetItemFromList(menu, 6, outline ? kOutlineShadowTitle : kShadowTitle);
+    SetItemFromList(menu, kStrikeOutItem, outline ? kOutlineTitle : kStrikeOutTitle);
+    SetItemFromList(menu, kShadowItem, outline ? kOutlineShadowTitle : kShadowTitle);
 }
 
 void CheckColorsInMenu(MenuRef menu) {
@@ -107,17 +108,20 @@ void CheckColorsInMenu(MenuRef menu) {
     const SInt32 list = GetPref(gThePreferences, kPrefColorListLength);
     const UInt16 count = CountMenuItems(menu);
     if (list == 1) {
-        if (count < 10)
+        if (count <= kColorListItem)
             AppendColorNames(menu, 7, 59);
         else if (count > 10)
             DeleteItemsAfter(menu, 63);
     } else if (list == 2) {
-        if (count < 10)
+        if (count <= kColorListItem)
             AppendColorNames(menu, 7, 770);
         else if (count <= 772)
             AppendColorNames(menu, 60, 770);
-    } else if (count >= 10) {
-        DeleteItemsAfter(menu, 9);
+    } else if (count > kColorListItem) {
+        DeleteItemsAfter(menu, kColorListItem);
     }
-    SetItemFromList(menu, 9, list == 1 ? kAllColorsTitle : list == 2 ? kFewerColorsTitle : kMoreColorsTitle);
+    SetItemFromList(menu, kColorListItem,
+                    list == 1   ? kAllColorsTitle
+                    : list == 2 ? kFewerColorsTitle
+                                : kMoreColorsTitle);
 }

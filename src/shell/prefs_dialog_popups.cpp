@@ -17,6 +17,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 const PrefsPopup kPrefsPopups[] = {
@@ -55,15 +56,17 @@ namespace {
 constexpr SInt16 kSizes[10] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};
 constexpr SInt16 kSpacings[4] = {100, 130, 150, 200};
 constexpr SInt16 kJustifications[4] = {kJustifyLeft, kJustifyCentre, kJustifyRight, kJustifyFull};
+static_assert(std::size(kSpacings) == kPrefsDoubleSpacingItem - kPrefsSingleSpacingItem + 1);
+static_assert(std::size(kJustifications) == kPrefsFullAlignItem - kPrefsLeftAlignItem + 1);
 // A menu item's style byte keeps the outline face in bit 8 (the text faces use that bit for strike-out).
 constexpr SInt16 kOutlineItemStyle = 8;
 
 MenuRef gPopupMenus[sizeof kPrefsPopups / sizeof kPrefsPopups[0]] = {};
 MenuRef gReadingWidthMenu = nullptr;
 
-// A colour menu's items are the program colours by number, except 7 (a line), 8 (the colour picker) and 9
-// (the list length). A colour the menu does not list shows as the picker's item.
-constexpr SInt16 kOtherColorItem = 8, kColorListItem = 9;
+// A colour menu's items are the program colours by number, laid out as the Colour menu's, whose item names
+// they go by: except the line, the colour picker and the list length. A colour the menu does not list shows
+// as the picker's item.
 SInt16 ItemOfColorNumber(MenuRef menu, SInt16 number) {
     if (!menu) return 0;
     if (number < 1 || number == kNotAColor || number == kOtherColorItem || number == kColorListItem ||
@@ -228,9 +231,9 @@ SInt16 PrefsPopupChoice(SInt16 item) {
     case kSizePopupItem:
         return indexOf(kSizes, 10, format.size);
     case kStylePopupItem:
-        for (SInt16 bit = 0; bit < 7; ++bit)
-            if (format.face & (1 << bit)) return SInt16(bit + 2);
-        return 1;
+        for (SInt16 bit = 0; bit <= kPrefsExtendedItem - kPrefsBoldItem; ++bit)
+            if (format.face & (1 << bit)) return SInt16(kPrefsBoldItem + bit);
+        return kPrefsPlainItem;
     case kSpacingPopupItem:
         return indexOf(kSpacings, 4, format.lineSpacing);
     case kAlignmentPopupItem:
@@ -291,7 +294,8 @@ void ChoosePrefsPopupItem(DialogPtr dialog, SInt16 item, SInt16 choice) {
     MenuRef menu = PrefsPopupMenu(item);
     switch (item) {
     case kFormatWindowItem:
-        if (choice >= 1 && choice <= 7) gScrollEditRadio = SInt16(choice - 1);
+        if (choice >= kPrefsPrompterWindowItem && choice <= kPrefsOtherWindowsItem)
+            gScrollEditRadio = SInt16(choice - kPrefsPrompterWindowItem);
         SetFormatFields(dialog);
         for (SInt16 each : {kSizePopupItem, kStylePopupItem, kSpacingPopupItem, kAlignmentPopupItem,
                             kTextColorPopupItem, kBackColorPopupItem, kFontPopupItem})
@@ -311,13 +315,15 @@ void ChoosePrefsPopupItem(DialogPtr dialog, SInt16 item, SInt16 choice) {
         }
         break;
     case kStylePopupItem:
-        format.face = choice == 1 ? 0 : UInt8(format.face ^ (1 << (choice - 2)));
+        format.face = choice == kPrefsPlainItem ? 0 : UInt8(format.face ^ (1 << (choice - kPrefsBoldItem)));
         break;
     case kSpacingPopupItem:
-        if (choice >= 1 && choice <= 4) format.lineSpacing = kSpacings[choice - 1];
+        if (choice >= kPrefsSingleSpacingItem && choice <= kPrefsDoubleSpacingItem)
+            format.lineSpacing = kSpacings[choice - kPrefsSingleSpacingItem];
         break;
     case kAlignmentPopupItem:
-        if (choice >= 1 && choice <= 4) format.justification = kJustifications[choice - 1];
+        if (choice >= kPrefsLeftAlignItem && choice <= kPrefsFullAlignItem)
+            format.justification = kJustifications[choice - kPrefsLeftAlignItem];
         break;
     case kTextColorPopupItem:
         ColorOfChoice(choice, &format.textColor);

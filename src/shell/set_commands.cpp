@@ -30,8 +30,7 @@
 namespace {
 
 constexpr SInt32 kNotDone = -1;
-constexpr SInt16 kOKItem = 1, kCancelItem = 2, kFirstSetBox = 4, kSetBoxCount = 12;
-constexpr SInt16 kSaveSetItem = 17, kDeleteSetItem = 18, kSaveNowItem = 20;
+constexpr SInt16 kSetBoxCount = kLastSetBoxItem - kFirstSetBoxItem + 1;
 
 // Each set's item: its name followed by its ID, so that two sets of one name can be told apart, or the name
 // in double quotes. The text is set as it is: characters that mean something in menu texts stay plain.
@@ -110,7 +109,7 @@ SInt32 DeleteSetsDialog() {
     if (!dialog) return kNotDone;
     GetDialogRefandSetPort(dialog);
     for (SInt16 box = 0; box < kSetBoxCount; ++box) {
-        const SInt16 item = SInt16(kFirstSetBox + box);
+        const SInt16 item = SInt16(kFirstSetBoxItem + box);
         if (size_t(box) < sets.size()) {
             Str255 text = {0};
             text[0] = UInt8(std::min<size_t>(sets[size_t(box)].name.size(), 255));
@@ -120,27 +119,28 @@ SInt32 DeleteSetsDialog() {
             HideDialogItem(dialog, item);
         }
     }
-    SetDialogDefaultItem(dialog, kOKItem);
-    SetDialogCancelItem(dialog, kCancelItem);
+    SetDialogDefaultItem(dialog, kDeleteSetsOKItem);
+    SetDialogCancelItem(dialog, kDeleteSetsCancelItem);
     ShowWindow(GetDialogWindow(dialog));
     SelectWindow(GetDialogWindow(dialog));
     ++gInModal;
     SInt16 item = 0;
-    while (item != kOKItem && item != kCancelItem) {
+    while (item != kDeleteSetsOKItem && item != kDeleteSetsCancelItem) {
         MovableDialog(nullptr, &item);
-        if (item >= kFirstSetBox && item < kFirstSetBox + kSetBoxCount)
+        if (item >= kFirstSetBoxItem && item < kFirstSetBoxItem + kSetBoxCount)
             SetDialogItemValue(dialog, item, GetDialogItemValue(dialog, item) ? 0 : 1);
     }
     std::vector<ResID> chosen;
-    for (SInt16 box = 0; item == kOKItem && box < kSetBoxCount && size_t(box) < sets.size(); ++box)
-        if (GetDialogItemValue(dialog, SInt16(kFirstSetBox + box))) chosen.push_back(sets[size_t(box)].id);
+    for (SInt16 box = 0; item == kDeleteSetsOKItem && box < kSetBoxCount && size_t(box) < sets.size(); ++box)
+        if (GetDialogItemValue(dialog, SInt16(kFirstSetBoxItem + box)))
+            chosen.push_back(sets[size_t(box)].id);
     --gInModal;
     DisposeDialog(dialog);
     SetPortByReference(saved);
     for (ResID id : chosen)
         DeletePreferenceSet(id);
     if (!chosen.empty()) SetSetsMenu(MenuResToMenuRef(kUserSetsMenuID), true);
-    return item == kOKItem ? 0 : kNotDone;
+    return item == kDeleteSetsOKItem ? 0 : kNotDone;
 }
 
 } // namespace
@@ -167,8 +167,9 @@ void SetBuiltInMenu(MenuRef menu) {
     gBuiltInSetResIds.assign(1, kStartupSettingsSet);
     for (const PreferenceSetEntry& set : sets)
         gBuiltInSetResIds.push_back(set.id);
-    // Item 1, the settings loaded at start-up, is the menu's own.
-    if (menu && CountMenuItems(menu) > 1) DeleteMenuItems(menu, 2, UInt16(CountMenuItems(menu) - 1));
+    // The settings loaded at start-up are the menu's own item.
+    if (menu && CountMenuItems(menu) > kStartUpSettingsItem)
+        DeleteMenuItems(menu, kStartUpSettingsItem + 1, UInt16(CountMenuItems(menu) - kStartUpSettingsItem));
     AppendSetItems(menu, sets, false);
 }
 
@@ -186,11 +187,11 @@ SInt32 DoSetsMenuCommand(SInt16 menu, SInt16 item) {
 
 SInt32 DoSetEditCommand(SInt16 item) {
     switch (item) {
-    case kSaveSetItem:
+    case kSaveSettingsAsSetItem:
         return SaveSettingsAsSet();
-    case kDeleteSetItem:
+    case kDeleteSettingsSetItem:
         return DeleteSetsDialog();
-    case kSaveNowItem:
+    case kSaveSettingsNowItem:
         return SavePreferencesNow() == noErr ? 0 : kNotDone;
     default:
         return kNotDone;

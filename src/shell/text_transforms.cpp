@@ -5,6 +5,7 @@
 
 #include "macros/macro_services.h"
 #include "platform/memory.h"
+#include "resource_names.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
@@ -23,15 +24,6 @@
 
 namespace {
 
-enum : SInt16 {
-    kUpperCase = 1,
-    kSwapCase = 3,
-    kJoinLines = 4,
-    kRemoveBlankLines = 5,
-    kPlainCharacters = 6,
-    kSort = 7
-};
-
 // One character of the script replaced by another, or deleted (replacement 0).
 struct CharacterEdit {
     SInt32 offset;
@@ -48,17 +40,17 @@ std::vector<CharacterEdit> EditsFor(SInt16 item, const std::string& text) {
     for (SInt32 i = 0; i < length; ++i) {
         const UInt8 c = UInt8(text[size_t(i)]);
         switch (item) {
-        case kJoinLines:
+        case kJoinLinesItem:
             // A paragraph break (two returns) stays.
             if (c == '\r' && !isReturn(i - 1) && !isReturn(i + 1)) edits.push_back({i, ' '});
             break;
-        case kRemoveBlankLines:
+        case kRemoveBlankLinesItem:
             if (isLineEnd(i) && isLineEnd(i - 1))
                 edits.push_back({i, 0});
             else if (c == '\n')
                 edits.push_back({i, '\r'});
             break;
-        case kPlainCharacters:
+        case kPlainCharactersItem:
             if (c >= 128 || (c < 32 && c != '\r' && c != '\n')) edits.push_back({i, ' '});
             break;
         default:
@@ -120,8 +112,8 @@ void ChangeCase(WEReference target, SInt16 mode) {
 } // namespace
 
 SInt32 DoTextTransform(SInt16 item) {
-    if (item == kSort) return DoSortCommand();
-    if (item < kUpperCase || item > kPlainCharacters) return -1;
+    if (item == kSortTextItem) return DoSortCommand();
+    if (item < kUpperCaseItem || item > kPlainCharactersItem) return -1;
     if (gScrollOn && !gForceCommandFromMacro) StopScroll();
     const WEReference target = FocusedTextView();
     if (!target || !ScrollWEHandle) return -1;
@@ -130,8 +122,8 @@ SInt32 DoTextTransform(SInt16 item) {
     // Bookmarks are kept too: removing blank lines moves them.
     StoreUndoInfo(kUndoText | kUndoBookmarks | kUndoSelections);
     gDontQuitWithoutSaving = true;
-    if (item <= kSwapCase) {
-        ChangeCase(target, SInt16(item - kUpperCase));
+    if (item <= kSwapCaseItem) {
+        ChangeCase(target, SInt16(item - kUpperCaseItem));
     } else {
         const std::string text(*myTextResource, size_t(GetHandleSize(myTextResource)));
         const ViewSelections selections = SaveViewSelections(ScrollWEHandle);

@@ -48,8 +48,6 @@
 
 namespace {
 
-constexpr SInt16 kSortItem = 13;
-constexpr SInt16 kTextMergeSpecialItems = 10;
 // The functions list is drawn in the program's fixed-width text style.
 constexpr TextStyle kFunctionsListStyle{4, 0, 9, {}};
 // Columns of the functions window's description page, as its fixed-width font sets them.
@@ -521,7 +519,7 @@ void TextMergeWindowClick(const PlatformEvent& event, Point point) {
         break;
     case kMergeSpecialButton: {
         const SInt16 item = ChooseTextMergeSpecial(point);
-        if (item >= 1 && item <= kTextMergeSpecialItems) {
+        if (item >= kMergeDateItem && item <= kMergeMusicItem) {
             Str255 special{};
             GetOrvalisString(kSpecialCodes, item, special);
             PutTextInSelectedMergeCell(PStringView(special));
@@ -642,7 +640,7 @@ void MediaQueueWindowClick(const PlatformEvent& event, Point point) {
 
 void FunctionsGroupChosen(SInt16 item) {
     const bool showingFunctions = gFunctionsShowInfo == 0;
-    if (item == kSortItem) {
+    if (item == kSortFunctionsItem) {
         gSortFunctions = gSortFunctions ? 0 : 1;
         if (showingFunctions) PutFunctionsInList();
         DrawFunctionsButtons();

@@ -12,7 +12,7 @@ struct WaitingCommands {
 };
 
 constexpr WaitingCommands kWaiting[] = {
-    {kBookmarkToolsMenuID, 3, 3, "bookmarks from a file"},
+    {kBookmarkToolsMenuID, kBookmarksFromFileItem, kBookmarksFromFileItem, "bookmarks from a file"},
 };
 
 } // namespace

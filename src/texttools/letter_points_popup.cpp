@@ -21,9 +21,6 @@
 
 namespace {
 
-enum : SInt16 { kEditCommand = 2, kDeleteCommand = 3, kNewCommand = 4, kCommandItems = 5 };
-enum : SInt16 { kPlaceholderText = 32, kDeleteQuestionText = 209, kNewSetNameText = 210 };
-constexpr SInt16 kSavedSound = 128;
 constexpr SInt16 kFirstUserChoice = 4;
 
 SInt16 CurrentChoice() {
@@ -114,7 +111,7 @@ bool DoLetterPointsDialog(LetterValues* values, std::string* name) {
 void AddPointFileToMenu(MenuRef menu) {
     if (!menu) return;
     Str255 placeholder;
-    GetOrvalisString(kProgramTexts, kPlaceholderText, placeholder);
+    GetOrvalisString(kProgramTexts, kLanguageItemText, placeholder);
     for (const LetterPointSet& set : LoadLetterPointSets()) {
         // The name goes in as the item's text, so characters the menus read as commands show as they are.
         AppendMenuItemText(menu, placeholder);
@@ -146,23 +143,24 @@ SInt16 ChooseHelpPopupItem(Point where) {
     SetPort(port);
     (void)where;
     const SInt32 chosen = PopUpMenuSelect(gHelpPopupMenuHandle, corner.v, corner.h,
-                                          MenuItemIndex(CurrentChoice() + kCommandItems));
+                                          MenuItemIndex(CurrentChoice() + kPointSetsLineItem));
     return SInt16(chosen & 0xFFFF);
 }
 
 void ProcessSearchDictHelpPopupButton(SInt16 item) {
     const SInt16 choice = CurrentChoice();
-    if (item > kCommandItems) {
-        SetChoice(SInt16(item - kCommandItems));
-    } else if (item == kEditCommand) {
+    // The sets' items follow the menu's line: a set's choice is its item's place after the line.
+    if (item > kPointSetsLineItem) {
+        SetChoice(SInt16(item - kPointSetsLineItem));
+    } else if (item == kEditPointsItem) {
         LetterPointSet set;
         if (!CurrentSet(choice, &set)) {
             SysBeep(1);
         } else if (DoLetterPointsDialog(&set.values, &set.name) &&
                    SaveCharacterValues(choice, set.values, set.name, false) == noErr) {
-            PlaySnd(kSavedSound, 1);
+            PlaySnd(kChimeSound, 1);
         }
-    } else if (item == kDeleteCommand) {
+    } else if (item == kDeletePointsItem) {
         LetterPointSet set;
         if (!CurrentSet(choice, &set)) {
             SysBeep(1);
@@ -174,14 +172,14 @@ void ProcessSearchDictHelpPopupButton(SInt16 item) {
                 SaveCharacterValues(choice, set.values, set.name, true) == noErr)
                 SetChoice(SInt16(choice - 1));
         }
-    } else if (item == kNewCommand) {
+    } else if (item == kNewPointsItem) {
         LetterPointSet set{ProgramText(kNewSetNameText), {}};
         for (size_t n = 0; n < set.values.size(); ++n)
             set.values[n] = UInt8(GetCharacterValue(choice, UInt8('A' + n)));
         const SInt16 added = SInt16(kFirstUserChoice + SInt16(LoadLetterPointSets().size()));
         if (DoLetterPointsDialog(&set.values, &set.name) &&
             SaveCharacterValues(added, set.values, set.name, false) == noErr) {
-            PlaySnd(kSavedSound, 1);
+            PlaySnd(kChimeSound, 1);
             SetChoice(added);
         }
     }
@@ -192,7 +190,7 @@ void ProcessSearchDictHelpPopupButton(SInt16 item) {
 void DrawHelpPointsPopup() {
     if (!gHelpPopupMenuHandle) return;
     Str255 shown;
-    GetMenuItemText(gHelpPopupMenuHandle, MenuItemIndex(CurrentChoice() + kCommandItems), shown);
+    GetMenuItemText(gHelpPopupMenuHandle, MenuItemIndex(CurrentChoice() + kPointSetsLineItem), shown);
     EraseRect(&gHelpPopupRect);
     FrameRect(&gHelpPopupRect);
     Rect text = gHelpPopupRect;

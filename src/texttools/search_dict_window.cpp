@@ -341,8 +341,9 @@ void ContextClick(SInt16 item) {
         const SInt32 chosen = CountMenuItems(menu) ? PopUpMenuSelect(menu, corner.v, corner.h, 0) : 0;
         const SInt16 choice = SInt16(chosen & 0xFFFF);
         DisposeMenu(menu);
-        if (choice == 1) ShowSearchDictHelpFile();
-        if (choice == 2 && !AddWordsToSearchDictionary(FieldText(kSearchDictAvailableField).substr(0, 254)))
+        if (choice == kSearchDictHelpMenuText) ShowSearchDictHelpFile();
+        if (choice == kAddLettersMenuText &&
+            !AddWordsToSearchDictionary(FieldText(kSearchDictAvailableField).substr(0, 254)))
             SysBeep(1);
     }
     const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
@@ -607,7 +608,8 @@ void NewSearchDictSearch(MyDialogRec* dialog) {
 
 void SearchDictWindowAppendMenuItems(MenuRef menu, SInt16) {
     if (!menu) return;
-    for (SInt16 i = 1; i <= 2; ++i) {
+    // Each item's place is its text's place in the list.
+    for (SInt16 i = kSearchDictHelpMenuText; i <= kAddLettersMenuText; ++i) {
         Str255 text;
         GetOrvalisString(kSearchDictContextTexts, i, text);
         if (text[0] > 0 && text[1] != ' ') AppendMenuItemText(menu, text);

@@ -8,6 +8,7 @@
 #include "platform/memory.h"
 #include "platform/spelling.h"
 #include "platform/text_encoding.h"
+#include "resource_names.h"
 #include "scroll/script_measures.h"
 #include "shell/file_opening.h"
 #include "textengine/text_engine.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -245,7 +247,8 @@ std::vector<std::string> SpellSuggestions(const std::string& word) {
 
 SInt32 ToggleSpellCheckOption(SInt16 item) {
     bool* flags[] = {&gSpellCheckProperNounsValue, &gSpellCheckAllCAPsValue, &gSpellCheckNonAlphaValue};
-    if (item < 1 || item > 3) return 0;
-    *flags[item - 1] = !*flags[item - 1];
+    static_assert(std::size(flags) == kAcceptNonLettersItem - kAcceptCapitalisedItem + 1);
+    if (item < kAcceptCapitalisedItem || item > kAcceptNonLettersItem) return 0;
+    *flags[item - kAcceptCapitalisedItem] = !*flags[item - kAcceptCapitalisedItem];
     return 0;
 }

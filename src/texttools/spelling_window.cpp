@@ -356,14 +356,14 @@ void ForgetSpellingForm() {
 void CheckSpellingOptionsMenu() {
     MenuRef menu = GetMenuHandle(kSpellingOptionsMenuID);
     if (!menu) return;
-    CheckMenuItem(menu, 1, gSpellCheckProperNounsValue);
-    CheckMenuItem(menu, 2, gSpellCheckAllCAPsValue);
-    CheckMenuItem(menu, 3, gSpellCheckNonAlphaValue);
+    CheckMenuItem(menu, kAcceptCapitalisedItem, gSpellCheckProperNounsValue);
+    CheckMenuItem(menu, kAcceptAllCapitalsItem, gSpellCheckAllCAPsValue);
+    CheckMenuItem(menu, kAcceptNonLettersItem, gSpellCheckNonAlphaValue);
 }
 
 SInt32 DoSpellingMenuCommand(SInt16 menu, SInt16 item) {
     if (menu == kSpellingMenuID) {
-        if (item != 1) return -1;
+        if (item != kCheckSpellingItem) return -1;
         PerformSpellingCheck();
         return 0;
     }

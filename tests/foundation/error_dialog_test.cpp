@@ -6,6 +6,7 @@
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/timers.h"
+#include "resource_names.h"
 #include "shell/shell_globals.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +27,14 @@ void PlayUser(EventLoopTimerRef, void* data) {
     if (!dialog) return;
     if (script->step == 0) {
         Str255 text;
-        GetDialogItemText(dialog, 3, text);
+        GetDialogItemText(dialog, kErrorMessageItem, text);
         script->shownText = std::string(PStringView(text));
-        script->shownCheck = GetDialogItemValue(dialog, 4);
+        script->shownCheck = GetDialogItemValue(dialog, kErrorSilenceItem);
         script->modalWhileShown = gInModal;
-        PressDialogItem(dialog, 4);
+        PressDialogItem(dialog, kErrorSilenceItem);
     } else if (script->step == 1) {
-        EXPECT_EQ(GetDialogItemValue(dialog, 4), 1);
-        PressDialogItem(dialog, 1);
+        EXPECT_EQ(GetDialogItemValue(dialog, kErrorSilenceItem), 1);
+        PressDialogItem(dialog, kErrorOKItem);
     }
     ++script->step;
 }
@@ -98,7 +99,7 @@ void PressOkAfterUpdate(EventLoopTimerRef, void*) {
     DialogPtr dialog = GetDialogFromWindow(FrontWindow());
     if (!dialog) return;
     gPaint.dialogSeenAfterUpdate = gPaint.updateFinished;
-    PressDialogItem(dialog, 1);
+    PressDialogItem(dialog, kErrorOKItem);
 }
 
 TEST(ErrorDialog, AMessageRaisedWhileAWindowIsRedrawnComesAfterTheRedraw) {

@@ -9,6 +9,7 @@
 #include "platform/pstring.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 #include "shell/shell_globals.h"
 #include "support/temp_home.h"
 
@@ -71,9 +72,10 @@ TEST_F(MediaFoldersDialog, AChosenFolderIsShownAndReturnedOnOk) {
     UserScript script;
     script.steps = {
         [&](DialogPtr d) {
-            shown = {ItemText(d, 4), ItemText(d, 7), ItemText(d, 10)};
+            shown = {ItemText(d, kMusicFolderPathItem), ItemText(d, kPictureFolderPathItem),
+                     ItemText(d, kMovieFolderPathItem)};
             modalWhileShown = gInModal;
-            PressDialogItem(d, 9);
+            PressDialogItem(d, kPictureFolderChooseItem);
         },
         [&](DialogPtr) {
             EXPECT_EQ(gIdflag, kChoosePictureFolder);
@@ -81,8 +83,8 @@ TEST_F(MediaFoldersDialog, AChosenFolderIsShownAndReturnedOnOk) {
             EXPECT_EQ(CompleteGettingFolder(chosen.substr(0, chosen.size() - 1)), noErr);
         },
         [&](DialogPtr d) {
-            EXPECT_EQ(ItemText(d, 7), chosen);
-            PressDialogItem(d, 1);
+            EXPECT_EQ(ItemText(d, kPictureFolderPathItem), chosen);
+            PressDialogItem(d, kMediaFoldersOKItem);
         },
     };
     ASSERT_TRUE(Run(script));
@@ -100,9 +102,9 @@ TEST_F(MediaFoldersDialog, CancelKeepsTheFoldersAsTheyWere) {
     const std::string chosen = home.MakeFolder("Musik");
     UserScript script;
     script.steps = {
-        [&](DialogPtr d) { PressDialogItem(d, 6); },
+        [&](DialogPtr d) { PressDialogItem(d, kMusicFolderChooseItem); },
         [&](DialogPtr) { EXPECT_EQ(CompleteGettingFolder(chosen), noErr); },
-        [&](DialogPtr d) { PressDialogItem(d, 2); },
+        [&](DialogPtr d) { PressDialogItem(d, kMediaFoldersCancelItem); },
     };
     EXPECT_FALSE(Run(script));
     EXPECT_EQ(music, "/srv/music/");

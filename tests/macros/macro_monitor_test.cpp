@@ -128,8 +128,8 @@ TEST(MacroMonitorRows, EachStateOfASlotShowsInItsRow) {
 }
 
 TEST(MacroMonitorMenu, TheMonitorAndTheKeyEquivalentsWindowNoLongerWaitInTheirMenus) {
-    EXPECT_EQ(CommandWaitsFor(kMacroMenuID, 5), nullptr);
-    EXPECT_EQ(CommandWaitsFor(kWindowsMenuID, 12), nullptr);
+    EXPECT_EQ(CommandWaitsFor(kMacroMenuID, kMacroMonitorMenuItem), nullptr);
+    EXPECT_EQ(CommandWaitsFor(kWindowsMenuID, kKeyEquivWindowItem), nullptr);
 }
 
 TEST(MacroMonitorLayout, TheButtonsStandFromTheBarsRightAndTheOpacityButtonGivesWay) {

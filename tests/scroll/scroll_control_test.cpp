@@ -8,6 +8,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
 #include "scroll/scroll_engine.h"
@@ -63,10 +64,13 @@ TEST_F(ScrollControl, OnlyTheChosenModesFieldsShow) {
         std::vector<SInt16> shown;
     };
     const std::vector<Case> cases = {
-        {7, {13, 19, 20, 31}},
-        {9, {15, 18, 23, 24, 29, 30, 33, 36}},
-        {11, {17, 27, 28, 35}},
-        {12, {38}},
+        {kPacePixelsModeItem, {kPaceSpeedItem, kPaceSpeedUpItem, kPaceSpeedDownItem, kPaceSpeedLabelItem}},
+        {kPaceFinishModeItem,
+         {kPaceMinutesItem, kPaceSecondsItem, kPaceMinutesUpItem, kPaceMinutesDownItem, kPaceSecondsUpItem,
+          kPaceSecondsDownItem, kPaceFinishLabelItem, kPaceMinutesSecondsLabelItem}},
+        {kPaceSyllablesModeItem,
+         {kPaceSyllablesItem, kPaceSyllablesUpItem, kPaceSyllablesDownItem, kPaceSyllablesLabelItem}},
+        {kPaceRecordedModeItem, {kRecordTimesItem}},
     };
     std::vector<std::vector<SInt16>> seen;
     std::vector<std::function<void(DialogPtr)>> steps;
@@ -74,12 +78,12 @@ TEST_F(ScrollControl, OnlyTheChosenModesFieldsShow) {
         steps.push_back([radio = c.radio](DialogPtr d) { PressDialogItem(d, radio); });
         steps.push_back([&](DialogPtr d) {
             std::vector<SInt16> shown;
-            for (SInt16 item = 13; item <= 38; ++item)
-                if (item != 37 && IsDialogItemVisible(d, item)) shown.push_back(item);
+            for (SInt16 item = kPaceSpeedItem; item <= kRecordTimesItem; ++item)
+                if (item != kFindBestNoteItem && IsDialogItemVisible(d, item)) shown.push_back(item);
             seen.push_back(shown);
         });
     }
-    steps.push_back([](DialogPtr d) { PressDialogItem(d, 2); });
+    steps.push_back([](DialogPtr d) { PressDialogItem(d, kScrollCancelItem); });
     const PrefsRecord before = gThePreferences;
     StepPlayer player(steps);
     DoScrollControl();
@@ -93,15 +97,15 @@ TEST_F(ScrollControl, OnlyTheChosenModesFieldsShow) {
 TEST_F(ScrollControl, RatesAndSmoothnessAreAppliedOrStored) {
     std::string shownSpeed;
     StepPlayer use({[&](DialogPtr d) {
-                        shownSpeed = Text(d, 13);
-                        PressDialogItem(d, 19);
+                        shownSpeed = Text(d, kPaceSpeedItem);
+                        PressDialogItem(d, kPaceSpeedUpItem);
                     },
-                    [&](DialogPtr d) { PressDialogItem(d, 8); },
+                    [&](DialogPtr d) { PressDialogItem(d, kPaceCharactersModeItem); },
                     [&](DialogPtr d) {
-                        Type(d, 14, "17");
-                        PressDialogItem(d, 6);
+                        Type(d, kPaceCharactersItem, "17");
+                        PressDialogItem(d, kSmoothnessItem);
                     },
-                    [&](DialogPtr d) { PressDialogItem(d, 3); }});
+                    [&](DialogPtr d) { PressDialogItem(d, kScrollUseItem); }});
     DoScrollControl();
     EXPECT_EQ(shownSpeed, "60");
     EXPECT_EQ(GetPref(gThePreferences, kPrefPacingMode), 1);
@@ -110,11 +114,11 @@ TEST_F(ScrollControl, RatesAndSmoothnessAreAppliedOrStored) {
     EXPECT_EQ(gSaveScrollAmount, 61);
     EXPECT_TRUE(gPrefsChanged) << "applied until quit";
 
-    StepPlayer store({[&](DialogPtr d) { PressDialogItem(d, 9); },
+    StepPlayer store({[&](DialogPtr d) { PressDialogItem(d, kPaceFinishModeItem); },
                       [&](DialogPtr d) {
-                          Type(d, 15, "2");
-                          Type(d, 18, "30");
-                          PressDialogItem(d, 1);
+                          Type(d, kPaceMinutesItem, "2");
+                          Type(d, kPaceSecondsItem, "30");
+                          PressDialogItem(d, kScrollUseAndSaveItem);
                       }});
     DoScrollControl();
     EXPECT_FALSE(gPrefsChanged) << "stored at once";
@@ -132,8 +136,13 @@ TEST_F(ScrollControl, RatesThatCannotMoveTheTextAreRefused) {
         const char* typed;
     };
     const std::vector<Case> cases = {
-        {7, 13, "0"},   {7, 13, "-5"}, {8, 14, "abc"}, {10, 16, ""},
-        {11, 17, "-1"}, {9, 18, "75"}, {9, 15, "-1"},
+        {kPacePixelsModeItem, kPaceSpeedItem, "0"},
+        {kPacePixelsModeItem, kPaceSpeedItem, "-5"},
+        {kPaceCharactersModeItem, kPaceCharactersItem, "abc"},
+        {kPaceLinesModeItem, kPaceLinesItem, ""},
+        {kPaceSyllablesModeItem, kPaceSyllablesItem, "-1"},
+        {kPaceFinishModeItem, kPaceSecondsItem, "75"},
+        {kPaceFinishModeItem, kPaceMinutesItem, "-1"},
     };
     for (const Case& c : cases) {
         ClearRecordedErrorMessages();
@@ -142,11 +151,11 @@ TEST_F(ScrollControl, RatesThatCannotMoveTheTextAreRefused) {
         StepPlayer player({[&](DialogPtr d) { PressDialogItem(d, c.radio); },
                            [&](DialogPtr d) {
                                Type(d, c.field, c.typed);
-                               PressDialogItem(d, 3);
+                               PressDialogItem(d, kScrollUseItem);
                            },
                            [&](DialogPtr d) {
                                focus = GetDialogKeyboardFocusItem(d);
-                               PressDialogItem(d, 2);
+                               PressDialogItem(d, kScrollCancelItem);
                            }});
         DoScrollControl();
         EXPECT_EQ(RecordedErrorMessages().size(), 1u) << c.typed;
@@ -154,13 +163,13 @@ TEST_F(ScrollControl, RatesThatCannotMoveTheTextAreRefused) {
         EXPECT_EQ(std::memcmp(&before, &gThePreferences, sizeof before), 0) << c.typed;
     }
     ClearRecordedErrorMessages();
-    StepPlayer player({[&](DialogPtr d) { PressDialogItem(d, 9); },
+    StepPlayer player({[&](DialogPtr d) { PressDialogItem(d, kPaceFinishModeItem); },
                        [&](DialogPtr d) {
-                           Type(d, 15, "0");
-                           Type(d, 18, "0");
-                           PressDialogItem(d, 3);
+                           Type(d, kPaceMinutesItem, "0");
+                           Type(d, kPaceSecondsItem, "0");
+                           PressDialogItem(d, kScrollUseItem);
                        },
-                       [](DialogPtr d) { PressDialogItem(d, 2); }});
+                       [](DialogPtr d) { PressDialogItem(d, kScrollCancelItem); }});
     DoScrollControl();
     EXPECT_EQ(RecordedErrorMessages().size(), 1u) << "a finish time of nothing";
 }

@@ -6,6 +6,7 @@
 #include "platform/color_picker.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
+#include "resource_names.h"
 #include "support/dialog_player.h"
 #include "support/temp_home.h"
 #include "texttools/merge_style_codes.h"
@@ -45,22 +46,22 @@ std::vector<DialogPlayer::Step> ChooseSteps(SInt16 kind, ValueAction value) {
     std::vector<DialogPlayer::Step> steps;
     steps.push_back([kind](DialogPtr d) {
         AnswerNextPopUpMenu(MenuItemIndex(kind));
-        PressDialogItem(d, 4);
+        PressDialogItem(d, kSpecialKindItem);
         return true;
     });
     if (value.choice > 0)
         steps.push_back([value](DialogPtr d) {
             AnswerNextPopUpMenu(MenuItemIndex(value.choice));
-            PressDialogItem(d, 7);
+            PressDialogItem(d, kSpecialValuePopupItem);
             return true;
         });
     if (value.typed)
         steps.push_back([value](DialogPtr d) {
-            TypeInto(d, 6, value.typed);
+            TypeInto(d, kSpecialValueItem, value.typed);
             return true;
         });
     steps.push_back([](DialogPtr d) {
-        PressDialogItem(d, 1);
+        PressDialogItem(d, kSpecialOKItem);
         return true;
     });
     return steps;
@@ -83,10 +84,18 @@ TEST_F(SpecialAttributes, EachKindBuildsItsCodeFromTheValue) {
         ValueAction value;
         const char* code;
     } cases[] = {
-        {2, {8, nullptr}, "\\fs24 "},      {2, {0, "30"}, "\\fs30 "},    {1, {0, "Geneva"}, "\\fn\"Geneva\""},
-        {10, {3, nullptr}, "\\fc\"Red\""}, {10, {0, "255"}, "\\fc255 "}, {3, {}, "\\b1 "},
-        {4, {1, nullptr}, "\\i0 "},        {9, {2, nullptr}, "\\e1 "},   {12, {17, nullptr}, "\\fg65535 "},
-        {11, {1, nullptr}, "\\fr0 "},      {14, {}, "<<date>>"},         {23, {}, "<<music>>"},
+        {kKindSizeItem, {8, nullptr}, "\\fs24 "},
+        {kKindSizeItem, {0, "30"}, "\\fs30 "},
+        {kKindFontItem, {0, "Geneva"}, "\\fn\"Geneva\""},
+        {kKindColorItem, {3, nullptr}, "\\fc\"Red\""},
+        {kKindColorItem, {0, "255"}, "\\fc255 "},
+        {kKindBoldItem, {}, "\\b1 "},
+        {kKindItalicItem, {1, nullptr}, "\\i0 "},
+        {kKindExtendedItem, {2, nullptr}, "\\e1 "},
+        {kKindGreenItem, {17, nullptr}, "\\fg65535 "},
+        {kKindRedItem, {1, nullptr}, "\\fr0 "},
+        {kKindDateItem, {}, "<<date>>"},
+        {kKindMusicItem, {}, "<<music>>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -99,9 +108,9 @@ TEST_F(SpecialAttributes, EachKindBuildsItsCodeFromTheValue) {
 
     // The colour picker gives the colour as six hexadecimal digits.
     AnswerNextColorPicker(&orange);
-    DialogPlayer picked(ChooseSteps(10, {8, nullptr}));
+    DialogPlayer picked(ChooseSteps(kKindColorItem, {8, nullptr}));
     Str255 code;
-    EXPECT_EQ(GetSpecialAttribute(code), 10);
+    EXPECT_EQ(GetSpecialAttribute(code), kKindColorItem);
     EXPECT_EQ(std::string(PStringView(code)), "\\fc\"$FF8000\"");
 }
 
@@ -109,56 +118,56 @@ TEST_F(SpecialAttributes, TheSizeStepsAndTheLastValueOfAKindIsOfferedAgain) {
     std::vector<std::string> shown;
     DialogPlayer player({
         [](DialogPtr d) {
-            AnswerNextPopUpMenu(2);
-            PressDialogItem(d, 4);
+            AnswerNextPopUpMenu(kKindSizeItem);
+            PressDialogItem(d, kSpecialKindItem);
             return true;
         },
         [](DialogPtr d) {
             AnswerNextPopUpMenu(7); // 18
-            PressDialogItem(d, 7);
+            PressDialogItem(d, kSpecialValuePopupItem);
             return true;
         },
         [&](DialogPtr d) {
-            shown.push_back(ItemTextOf(d, 6));
+            shown.push_back(ItemTextOf(d, kSpecialValueItem));
             AnswerNextPopUpMenu(1); // one larger
-            PressDialogItem(d, 7);
+            PressDialogItem(d, kSpecialValuePopupItem);
             return true;
         },
         [&](DialogPtr d) {
-            shown.push_back(ItemTextOf(d, 6));
-            PressDialogItem(d, 1);
+            shown.push_back(ItemTextOf(d, kSpecialValueItem));
+            PressDialogItem(d, kSpecialOKItem);
             return true;
         },
     });
     Str255 code;
-    ASSERT_EQ(GetSpecialAttribute(code), 2);
+    ASSERT_EQ(GetSpecialAttribute(code), kKindSizeItem);
     EXPECT_EQ(std::string(PStringView(code)), "\\fs19 ");
     EXPECT_EQ(shown, (std::vector<std::string>{"18", "19"}));
 
     std::string offered;
     DialogPlayer again({[&](DialogPtr d) {
-        offered = ItemTextOf(d, 6);
-        PressDialogItem(d, 1);
+        offered = ItemTextOf(d, kSpecialValueItem);
+        PressDialogItem(d, kSpecialOKItem);
         return true;
     }});
-    ASSERT_EQ(GetSpecialAttribute(code), 2) << "the kind chosen last comes back";
+    ASSERT_EQ(GetSpecialAttribute(code), kKindSizeItem) << "the kind chosen last comes back";
     EXPECT_EQ(offered, "18");
 }
 
 TEST_F(SpecialAttributes, OkWithoutAValueOnlyBeepsAndCancelGivesNothing) {
     DialogPlayer player({
         [](DialogPtr d) {
-            AnswerNextPopUpMenu(2);
-            PressDialogItem(d, 4);
+            AnswerNextPopUpMenu(kKindSizeItem);
+            PressDialogItem(d, kSpecialKindItem);
             return true;
         },
         [](DialogPtr d) {
-            TypeInto(d, 6, "");
-            PressDialogItem(d, 1);
+            TypeInto(d, kSpecialValueItem, "");
+            PressDialogItem(d, kSpecialOKItem);
             return true;
         },
         [](DialogPtr d) {
-            PressDialogItem(d, 2);
+            PressDialogItem(d, kSpecialCancelItem);
             return true;
         },
     });
@@ -176,13 +185,13 @@ TEST_F(SpecialAttributes, TheNameDialogReplacesACodeOfTheSameAttribute) {
         ValueAction value;
         const char* expected;
     } cases[] = {
-        {"\\fs12 Hello", 0, 2, {0, "24"}, "\\fs24 Hello"},
-        {"Hello", 5, 2, {0, "24"}, "\\fs24 Hello"},
-        {"\\fs12 Hello", 8, 3, {}, "\\b1 \\fs12 Hello"},
-        {"\\b1 Hello", 9, 2, {0, "24"}, "\\b1 \\fs24 Hello"},
-        {"\\b1 \\i1 Hi", 0, 3, {1, nullptr}, "\\b0 \\i1 Hi"},
-        {"\\fc\"Red\"Hi", 0, 10, {0, "255"}, "\\fc255 Hi"},
-        {"Hi there", 2, 14, {}, "Hi<<date>> there"},
+        {"\\fs12 Hello", 0, kKindSizeItem, {0, "24"}, "\\fs24 Hello"},
+        {"Hello", 5, kKindSizeItem, {0, "24"}, "\\fs24 Hello"},
+        {"\\fs12 Hello", 8, kKindBoldItem, {}, "\\b1 \\fs12 Hello"},
+        {"\\b1 Hello", 9, kKindSizeItem, {0, "24"}, "\\b1 \\fs24 Hello"},
+        {"\\b1 \\i1 Hi", 0, kKindBoldItem, {1, nullptr}, "\\b0 \\i1 Hi"},
+        {"\\fc\"Red\"Hi", 0, kKindColorItem, {0, "255"}, "\\fc255 Hi"},
+        {"Hi there", 2, kKindDateItem, {}, "Hi<<date>> there"},
     };
     SetClipboardText("the operator's own");
     for (const auto& c : cases) {
@@ -223,7 +232,7 @@ TEST_F(SpecialAttributes, TheNameDialogKeepsTheNameWhenTheCodeIsCancelledOrTheNa
             return true;
         },
         [](DialogPtr d) {
-            PressDialogItem(d, 2); // the special attribute dialog
+            PressDialogItem(d, kSpecialCancelItem);
             return true;
         },
         [](DialogPtr d) {

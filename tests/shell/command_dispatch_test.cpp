@@ -19,10 +19,14 @@ TEST_F(ProgramTest, EachCommandReachesItsHandler) {
         SInt16 before;
         SInt16 after;
     } cases[] = {
-        {kWindowsMenuID, 19, kPrefMirror, 0, 1},    {kWindowsMenuID, 19, kPrefMirror, 1, 0},
-        {kWindowsMenuID, 20, kPrefFlip, 0, 1},      {kWindowsMenuID, 21, kPrefRotation, 1, -1},
-        {kWindowsMenuID, 21, kPrefRotation, -1, 0}, {kWindowsMenuID, 22, kPrefRotation, -1, 1},
-        {kWindowsMenuID, 22, kPrefRotation, 1, 0},  {kScrollMenuID, kLoopingItem, kPrefLoopingText, 0, 1},
+        {kWindowsMenuID, kMirrorItem, kPrefMirror, 0, 1},
+        {kWindowsMenuID, kMirrorItem, kPrefMirror, 1, 0},
+        {kWindowsMenuID, kFlipItem, kPrefFlip, 0, 1},
+        {kWindowsMenuID, kWindowsTurnLeftItem, kPrefRotation, 1, -1},
+        {kWindowsMenuID, kWindowsTurnLeftItem, kPrefRotation, -1, 0},
+        {kWindowsMenuID, kWindowsTurnRightItem, kPrefRotation, -1, 1},
+        {kWindowsMenuID, kWindowsTurnRightItem, kPrefRotation, 1, 0},
+        {kScrollMenuID, kLoopingItem, kPrefLoopingText, 0, 1},
     };
     for (const auto& c : cases) {
         SetPref(gThePreferences, c.field, c.before);
@@ -42,15 +46,15 @@ TEST_F(ProgramTest, GreyedCommandsDoNothingUnlessAMacroForcesThem) {
     SetPref(gThePreferences, kPrefMirror, 0);
     StartScroll(1);
     ConsistifyMenus();
-    EXPECT_FALSE(ChooseMenuBarItem(kWindowsMenuID, 19)) << "mirroring is greyed while scrolling";
-    EXPECT_EQ(DoCommand(MakeMenuCommand(kWindowsMenuID, 19)), -1);
+    EXPECT_FALSE(ChooseMenuBarItem(kWindowsMenuID, kMirrorItem)) << "mirroring is greyed while scrolling";
+    EXPECT_EQ(DoCommand(MakeMenuCommand(kWindowsMenuID, kMirrorItem)), -1);
     EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 0);
     gForceCommandFromMacro = 1;
-    EXPECT_EQ(DoCommand(MakeMenuCommand(kWindowsMenuID, 19)), 0);
+    EXPECT_EQ(DoCommand(MakeMenuCommand(kWindowsMenuID, kMirrorItem)), 0);
     gForceCommandFromMacro = 0;
     EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 1);
-    // No entry, and IDs outside the program's menus.
-    for (MenuCommand command : {MakeMenuCommand(kWindowsMenuID, 18), MakeMenuCommand(127, 1),
+    // No entry (the line above Mirror), and IDs outside the program's menus.
+    for (MenuCommand command : {MakeMenuCommand(kWindowsMenuID, kMirrorItem - 1), MakeMenuCommand(127, 1),
                                 MakeMenuCommand(224, 1), MakeMenuCommand(0, 0)})
         EXPECT_EQ(DoCommand(command), -1) << std::hex << command;
 }

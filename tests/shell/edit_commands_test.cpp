@@ -282,9 +282,9 @@ TEST_F(EditCommands, PastedTextKeepsItsStylesInTheScript) {
     WETextStyle italic{};
     italic.face = 2;
     ASSERT_EQ(WESetStyle(weDoFace, &italic, ScrollWEHandle), noErr);
-    Run(kEditMenuID, 4);
+    Run(kEditMenuID, kCopyItem);
     WESetSelection(14, 14, 0, ScrollWEHandle);
-    Run(kEditMenuID, 5);
+    Run(kEditMenuID, kPasteItem);
     EXPECT_EQ(PrompterText(), "plain BOLD endBOLD");
     WERunInfo run;
     WEGetRunInfo(15, &run, ScrollWEHandle);
@@ -299,7 +299,7 @@ TEST_F(EditCommands, PastedTextKeepsItsStylesInTheScript) {
 
     // Text only: the pasted word takes the style where it lands.
     WESetSelection(0, 0, 0, ScrollWEHandle);
-    Run(kPasteSpecialMenuID, 2);
+    Run(kPasteSpecialMenuID, kPasteTextOnlyItem);
     EXPECT_EQ(PrompterText(), "BOLDplain BOLD endBOLD");
     WEGetRunInfo(1, &run, ScrollWEHandle);
     EXPECT_EQ(run.style.style.face & 2, 0);
@@ -331,19 +331,19 @@ TEST_F(EditCommands, ItemsAreGreyedBySelectionClipboardUndoAndMode) {
         curEvent.modifiers = 0;
         ConsistifyMenus();
         MenuRef edit = GetMenuHandle(kEditMenuID);
-        for (MenuItemIndex item : {3, 4, 7})
+        for (MenuItemIndex item : {kCutItem, kCopyItem, kClearItem})
             EXPECT_EQ(IsMenuItemEnabled(edit, item), c.cut) << "item " << item;
-        for (MenuItemIndex item : {5, 6})
+        for (MenuItemIndex item : {kPasteItem, kSwapClipboardItem})
             EXPECT_EQ(IsMenuItemEnabled(edit, item), c.paste) << "item " << item;
-        EXPECT_EQ(IsMenuItemEnabled(edit, 10), c.selectAll);
+        EXPECT_EQ(IsMenuItemEnabled(edit, kSelectAllItem), c.selectAll);
         EXPECT_EQ(IsMenuItemEnabled(edit, kUndoItem), c.undoItem);
-        EXPECT_EQ(IsMenuItemEnabled(GetMenuHandle(kCopySpecialMenuID), 1), c.cut);
-        EXPECT_EQ(IsMenuItemEnabled(GetMenuHandle(kTextTransformsMenuID), 7),
-                  IsMenuItemEnabled(GetMenuHandle(kTextTransformsMenuID), 6))
+        EXPECT_EQ(IsMenuItemEnabled(GetMenuHandle(kCopySpecialMenuID), kCopyWithStylesItem), c.cut);
+        EXPECT_EQ(IsMenuItemEnabled(GetMenuHandle(kTextTransformsMenuID), kSortTextItem),
+                  IsMenuItemEnabled(GetMenuHandle(kTextTransformsMenuID), kPlainCharactersItem))
             << "sort is greyed as the other transforms are";
         // A greyed command does nothing when it comes by its key.
         if (!c.cut) {
-            EXPECT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, 3)), -1);
+            EXPECT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kCutItem)), -1);
         }
     }
 }
@@ -397,7 +397,7 @@ TEST_F(EditCommands, WithTheBookmarkListInFrontSelectionAndRemovalWorkOnItsRows)
     ASSERT_NE(BookmarkListHandle, nullptr);
     SelectWindow(myBookmarkWindow);
     // While the script is being edited the commands go to its text; while it scrolls, to the list.
-    Run(kEditMenuID, 10);
+    Run(kEditMenuID, kSelectAllItem);
     EXPECT_EQ(Selection(), (std::pair<SInt32, SInt32>{0, 18}));
     StartScroll(1);
     auto selectedRows = [] {
@@ -408,15 +408,15 @@ TEST_F(EditCommands, WithTheBookmarkListInFrontSelectionAndRemovalWorkOnItsRows)
         }
         return rows;
     };
-    Run(kEditMenuID, 10);
+    Run(kEditMenuID, kSelectAllItem);
     EXPECT_EQ(selectedRows(), (std::vector<SInt16>{0, 1, 2, 3}));
-    Run(kSelectionMenuID, 2);
+    Run(kSelectionMenuID, kSelectNoneItem);
     EXPECT_TRUE(selectedRows().empty());
     LSetSelect(true, Cell{1, 0}, BookmarkListHandle);
-    Run(kSelectionMenuID, 3);
+    Run(kSelectionMenuID, kInvertSelectionItem);
     EXPECT_EQ(selectedRows(), (std::vector<SInt16>{0, 2, 3}));
     LSetSelect(false, Cell{0, 0}, BookmarkListHandle);
-    Run(kBookmarkToolsMenuID, 2);
+    Run(kBookmarkToolsMenuID, kRemoveBookmarkItem);
     EXPECT_EQ(Slots(), (std::vector<SInt32>{0, 4})) << "rows 2 and 3 unset, the empty tail dropped";
     EXPECT_EQ(PrompterText(), "One two three four") << "the script is not the target";
     StopScroll();
@@ -467,9 +467,9 @@ TEST_F(EditCommandsWithEditWindow, BothViewsChangeAlikeAndTheClipboardIsTouchedO
     } cases[] = {
         {"swap in the prompter", false, 6, "One XY three four", "two", 13},
         {"swap in the edit window", true, 6, "One XY three four", "two", 13},
-        {"cut in the edit window", true, 3, "One  three four", "two", 11},
-        {"paste in the edit window", true, 5, "One XY three four", "XY", 13},
-        {"clear in the prompter", false, 7, "One  three four", "XY", 11},
+        {"cut in the edit window", true, kCutItem, "One  three four", "two", 11},
+        {"paste in the edit window", true, kPasteItem, "One XY three four", "XY", 13},
+        {"clear in the prompter", false, kClearItem, "One  three four", "XY", 11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -71,10 +71,10 @@ class FindReplaceWindow : public ProgramTest {
 
 TEST_F(FindReplaceWindow, OpensFromBothMenusWithTheStoredStrings) {
     EXPECT_EQ(CommandWaitsFor(kEditMenuID, kFindReplaceItem), nullptr);
-    EXPECT_EQ(CommandWaitsFor(kFindToolsMenuID, 1), nullptr);
+    EXPECT_EQ(CommandWaitsFor(kFindToolsMenuID, kFindToolsReplaceItem), nullptr);
     gFindReplaceFindString = "cat";
     gFindReplaceReplaceString = "dog";
-    DoCommand(MakeMenuCommand(kFindToolsMenuID, 1));
+    DoCommand(MakeMenuCommand(kFindToolsMenuID, kFindToolsReplaceItem));
     ASSERT_NE(gFindReplaceDialog, nullptr);
     char text[16] = {};
     SInt32 length = 15, total = 0;

@@ -77,8 +77,8 @@ std::vector<FormatCase> Cases(SInt16 otherFamily) {
         {"size 24", kSizeMenuID, 5, [](WETextStyle& s) { s.size = 24; }},
         {"larger", kSizeMenuID, kLargerItem, [](WETextStyle& s) { s.size = SInt16(s.size + 1); }},
         {"smaller", kSizeMenuID, kSmallerItem, [](WETextStyle& s) { s.size = SInt16(s.size - 1); }},
-        {"bold", kStyleMenuID, 2, [](WETextStyle& s) { s.face ^= kFaceBold; }},
-        {"underline", kStyleMenuID, 4, [](WETextStyle& s) { s.face ^= kFaceUnderline; }},
+        {"bold", kStyleMenuID, kBoldItem, [](WETextStyle& s) { s.face ^= kFaceBold; }},
+        {"underline", kStyleMenuID, kUnderlineItem, [](WETextStyle& s) { s.face ^= kFaceUnderline; }},
         {"red", kColorMenuID, 3, [=](WETextStyle& s) { s.color = red; }},
     };
 }
@@ -153,12 +153,12 @@ TEST_F(FormatCommands, PlainTextWithNothingSelectedChangesTheWholeScriptAndTheSt
 TEST_F(FormatCommands, PlainClearsTheFourFacesAndSizesStopAtTheirLimits) {
     StartOn(true);
     WESetSelection(0, 10, 0, ScrollWEHandle);
-    ASSERT_EQ(DoCommand(MakeMenuCommand(kStyleMenuID, 1)), 0);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kStyleMenuID, kPlainTextItem)), 0);
     ASSERT_EQ(StyleAt(0).face & 15, 0);
-    for (SInt16 item : {2, 3, 4, 7})
+    for (SInt16 item : {kBoldItem, kItalicItem, kUnderlineItem, kCondensedItem})
         ASSERT_EQ(DoCommand(MakeMenuCommand(kStyleMenuID, item)), 0);
     EXPECT_EQ(StyleAt(0).face, kFaceBold | kFaceItalic | kFaceUnderline | kFaceCondensed);
-    ASSERT_EQ(DoCommand(MakeMenuCommand(kStyleMenuID, 1)), 0);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kStyleMenuID, kPlainTextItem)), 0);
     EXPECT_EQ(StyleAt(0).face, kFaceCondensed) << "plain leaves the faces beyond strike-out";
 
     gGlobalSize = 2;
@@ -173,8 +173,9 @@ TEST_F(FormatCommands, JustificationIsStoredAndTheColourListCyclesBack) {
     const struct {
         SInt16 item;
         SInt16 justification;
-    } cases[] = {{3, kJustifyCentre}, {0, kJustifyCentre}, {4, kJustifyRight},
-                 {5, kJustifyFull},   {2, kJustifyLeft},   {1, kJustifyDefault}};
+    } cases[] = {{kCentreJustificationItem, kJustifyCentre}, {0, kJustifyCentre},
+                 {kRightJustificationItem, kJustifyRight},   {kFullJustificationItem, kJustifyFull},
+                 {kLeftJustificationItem, kJustifyLeft},     {kDefaultJustificationItem, kJustifyDefault}};
     for (const auto& c : cases) {
         ASSERT_EQ(DoCommand(MakeMenuCommand(kJustificationMenuID, c.item)), 0);
         EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).justification, c.justification) << c.item;
@@ -185,7 +186,7 @@ TEST_F(FormatCommands, JustificationIsStoredAndTheColourListCyclesBack) {
     const UInt16 items = CountMenuItems(colors);
     const SInt32 list = GetPref(gThePreferences, kPrefColorListLength);
     for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(DoCommand(MakeMenuCommand(kColorMenuID, 9)), 0);
+        ASSERT_EQ(DoCommand(MakeMenuCommand(kColorMenuID, kColorListItem)), 0);
     EXPECT_EQ(GetPref(gThePreferences, kPrefColorListLength), list);
     EXPECT_EQ(CountMenuItems(colors), items);
 }
@@ -202,11 +203,11 @@ TEST_F(FormatCommands, OtherSizeAndOtherColourAskAndChangeTheSelectionAsOneStep)
         bool changes;
         std::function<void(WETextStyle&)> expect;
     } cases[] = {
-        {"size 30", kSizeMenuID, 15, "30", 1, true, [](WETextStyle& s) { s.size = 30; }},
-        {"size cancelled", kSizeMenuID, 15, "30", 2, false, nullptr},
-        {"size 0", kSizeMenuID, 15, "0", 1, false, nullptr},
-        {"teal", kColorMenuID, 8, nullptr, 1, true, [=](WETextStyle& s) { s.color = teal; }},
-        {"colour cancelled", kColorMenuID, 8, nullptr, 2, false, nullptr},
+        {"size 30", kSizeMenuID, kOtherSizeItem, "30", 1, true, [](WETextStyle& s) { s.size = 30; }},
+        {"size cancelled", kSizeMenuID, kOtherSizeItem, "30", 2, false, nullptr},
+        {"size 0", kSizeMenuID, kOtherSizeItem, "0", 1, false, nullptr},
+        {"teal", kColorMenuID, kOtherColorItem, nullptr, 1, true, [=](WETextStyle& s) { s.color = teal; }},
+        {"colour cancelled", kColorMenuID, kOtherColorItem, nullptr, 2, false, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

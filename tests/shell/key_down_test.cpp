@@ -609,15 +609,15 @@ TEST_F(KeyDown, CommandEndAfterSelectAllKeepsTheScriptAndUndoBringsReplacedTextB
     ASSERT_EQ(gScrollOn, kScrollOff);
     const std::string script = PrompterText();
     const SInt32 length = SInt32(script.size());
-    ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, 10)), 0);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSelectAllItem)), 0);
     ASSERT_EQ(SelectionOf(ScrollWEHandle), std::make_pair(SInt32(0), length));
-    ASSERT_EQ(DoCommand(MakeMenuCommand(kStyleMenuID, 2)), 0);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kStyleMenuID, kBoldItem)), 0);
     DoKeyDown(Key(kEndCharCode, kKeyEnd, cmdKey));
     EXPECT_EQ(SelectionOf(ScrollWEHandle), std::make_pair(length, length));
     DoKeyDown(Key(kReturnCharCode, kKeyReturn));
     EXPECT_EQ(PrompterText(), script + "\r");
 
-    ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, 10)), 0);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSelectAllItem)), 0);
     DoKeyDown(Key(kReturnCharCode, kKeyReturn));
     EXPECT_EQ(PrompterText(), "\r");
     ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kUndoItem)), 0);

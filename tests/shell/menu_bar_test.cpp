@@ -54,7 +54,8 @@ TEST_F(ProgramTest, ADamagedMenuIsReportedOnceAndLeftOut) {
     const std::vector<SInt16> ids = BarMenuIDs();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), kWindowsMenuID), 0);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), kScrollMenuID), 1) << "the others stand";
-    EXPECT_EQ(DoCommand(MakeMenuCommand(kWindowsMenuID, 19)), 0) << "its commands still work from macros";
+    EXPECT_EQ(DoCommand(MakeMenuCommand(kWindowsMenuID, kMirrorItem)), 0)
+        << "its commands still work from macros";
     SetUpMenus();
 }
 

@@ -60,7 +60,7 @@ TEST_F(ProgramTest, EveryBuiltInSetCanBeChosenWithTheMouse) {
         EXPECT_EQ(GetMenuBarWindow(), myScrollWindow) << "the new prompter holds the bar";
     }
     // The bar of the last prompter still answers the mouse.
-    EXPECT_TRUE(ClickMenuBarItem(kBuiltInSetsMenuID, 1));
+    EXPECT_TRUE(ClickMenuBarItem(kBuiltInSetsMenuID, kStartUpSettingsItem));
 }
 
 TEST_F(ProgramTest, EveryEnabledItemOfEveryMenuCanBeClicked) {

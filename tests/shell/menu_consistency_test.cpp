@@ -69,16 +69,16 @@ TEST_F(ProgramTest, MenusFollowTheModeTheSelectionAndTheUnsavedState) {
         EXPECT_EQ(GetMenuItemModifiers(GetMenuHandle(kFileMenuID), kSaveItem), c.saveNeeds);
         EXPECT_TRUE(Enabled(kFileMenuID, kSaveItem)) << "a script is open";
         EXPECT_TRUE(Enabled(kScrollMenuID, kScrollItem));
-        EXPECT_EQ(Enabled(kEditMenuID, 4), c.selection && !c.scrolling) << "copy";
-        EXPECT_EQ(Enabled(kEditMenuID, 11), !c.scrolling) << "find and replace";
+        EXPECT_EQ(Enabled(kEditMenuID, kCopyItem), c.selection && !c.scrolling) << "copy";
+        EXPECT_EQ(Enabled(kEditMenuID, kFindReplaceItem), !c.scrolling) << "find and replace";
         // The colour chart opens in every state.
-        EXPECT_TRUE(Enabled(kWindowsMenuID, 13)) << "colour chart";
+        EXPECT_TRUE(Enabled(kWindowsMenuID, kColorChartWindowItem)) << "colour chart";
         // Printing and page setup are offered in every state.
         EXPECT_TRUE(Enabled(kFileMenuID, kPrintItem));
         EXPECT_TRUE(Enabled(kFileMenuID, kPageSetupItem));
-        EXPECT_TRUE(Enabled(kWindowsMenuID, 5)) << "instructions";
-        EXPECT_TRUE(Enabled(kWindowsMenuID, 4)) << "toolbar";
-        EXPECT_TRUE(Enabled(kWindowsMenuID, 2)) << "bookmark list";
+        EXPECT_TRUE(Enabled(kWindowsMenuID, kInstructionsItem)) << "instructions";
+        EXPECT_TRUE(Enabled(kWindowsMenuID, kToolbarItem)) << "toolbar";
+        EXPECT_TRUE(Enabled(kWindowsMenuID, kBookmarkListItem)) << "bookmark list";
         // Without a voice there is nothing to speak with.
         EXPECT_EQ(Enabled(kScrollMenuID, kSpeakItem), gChan != nullptr && IsSpeechAvailable());
     }
@@ -114,9 +114,9 @@ TEST_F(ProgramTest, MarksFollowThePreferencesAndTheWindowListNamesThePrompter) {
         SetPref(gThePreferences, kPrefMirror, c.mirror ? 1 : 0);
         SetPref(gThePreferences, kPrefLoopingText, c.looping ? 1 : 0);
         ConsistifyMenus();
-        EXPECT_EQ(Checked(kWindowsMenuID, 19), c.mirror);
-        EXPECT_EQ(Checked(kWindowsMenuID, 21), c.turnedLeft) << "rotation " << c.rotation;
-        EXPECT_EQ(Checked(kWindowsMenuID, 22), c.turnedRight) << "rotation " << c.rotation;
+        EXPECT_EQ(Checked(kWindowsMenuID, kMirrorItem), c.mirror);
+        EXPECT_EQ(Checked(kWindowsMenuID, kWindowsTurnLeftItem), c.turnedLeft) << "rotation " << c.rotation;
+        EXPECT_EQ(Checked(kWindowsMenuID, kWindowsTurnRightItem), c.turnedRight) << "rotation " << c.rotation;
         EXPECT_EQ(Checked(kScrollMenuID, kLoopingItem), c.looping);
     }
     EXPECT_EQ(CountMenuItems(GetMenuHandle(kWindowListMenuID)), 1) << "no tool window is open";

@@ -263,23 +263,24 @@ TEST_F(PreferencesDialog, EachPanesControlsReachTheSettingsAndThePrompter) {
          [] { return Prompter().size == 9; },
          [] { return gScrollSingleSpace < 20; }},
         {"format: bold",
-         {Tab(1), Pick(kStylePopupItem, 1), Pick(kStylePopupItem, 2)},
+         {Tab(1), Pick(kStylePopupItem, kPrefsPlainItem), Pick(kStylePopupItem, kPrefsBoldItem)},
          [] { return Prompter().face == kFaceBold; },
          nullptr},
         {"format: double spacing",
-         {Tab(1), Pick(kSpacingPopupItem, 4)},
+         {Tab(1), Pick(kSpacingPopupItem, kPrefsDoubleSpacingItem)},
          [] { return Prompter().lineSpacing == 200; },
          nullptr},
         {"format: centred",
-         {Tab(1), Pick(kAlignmentPopupItem, 2)},
+         {Tab(1), Pick(kAlignmentPopupItem, kPrefsCentreAlignItem)},
          [] { return Prompter().justification == kJustifyCentre; },
          nullptr},
         {"format: the edit window's size, not the prompter's",
-         {Tab(1), Pick(kFormatWindowItem, 2), Type(kSizeEditItem, "21")},
+         {Tab(1), Pick(kFormatWindowItem, kPrefsEditWindowItem), Type(kSizeEditItem, "21")},
          [] { return GetPref(gThePreferences, kPrefEditFormat).size == 21 && Prompter().size != 21; },
          nullptr},
         {"format: size from the size dialog",
-         {Tab(1), Pick(kFormatWindowItem, 1), Pick(kSizePopupItem, 15), InSizeDialog("33", 1)},
+         {Tab(1), Pick(kFormatWindowItem, kPrefsPrompterWindowItem), Pick(kSizePopupItem, kOtherSizeItem),
+          InSizeDialog("33", 1)},
          [] { return Prompter().size == 33; },
          [] { return gScrollSingleSpace >= 33; }},
         {"display: start scrolling",
@@ -737,8 +738,8 @@ TEST_F(PreferencesDialog, TheSizeMenusLastItemAsksForTheSize) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         std::string startedAt, field;
-        RunDialog({Tab(1), Pick(kFormatWindowItem, 1), Type(kSizeEditItem, "30"), Pick(kSizePopupItem, 15),
-                   InSizeDialog(c.typed, c.button, &startedAt),
+        RunDialog({Tab(1), Pick(kFormatWindowItem, kPrefsPrompterWindowItem), Type(kSizeEditItem, "30"),
+                   Pick(kSizePopupItem, kOtherSizeItem), InSizeDialog(c.typed, c.button, &startedAt),
                    [&](DialogPtr d) { field = ItemText(d, kSizeEditItem); }},
                   3);
         EXPECT_EQ(startedAt, "30");
@@ -778,7 +779,8 @@ TEST_F(PreferencesDialog, TheSizeMenuOutlinesTheFontsRealSizes) {
             }
         ADD_FAILURE() << "the other family is not in the font menu";
     };
-    RunDialog({Tab(1), look, chooseOther, look, Pick(kFormatWindowItem, 2), look}, kPrefsCancelItem);
+    RunDialog({Tab(1), look, chooseOther, look, Pick(kFormatWindowItem, kPrefsEditWindowItem), look},
+              kPrefsCancelItem);
     FixRealFontSizes(first, {});
     FixRealFontSizes(other, {});
     using Items = std::vector<MenuItemIndex>;

@@ -26,10 +26,6 @@
 
 namespace {
 
-constexpr SInt16 kSave = 1, kCancel = 2, kOk = 3, kQueueName = 5, kNote = 7, kElementName = 9;
-constexpr SInt16 kWait = 15, kAutoStart = 18, kUp = 21, kDown = 22, kAdd = 23, kRemove = 24;
-constexpr SInt16 kWaitValue = 31;
-
 // One press; the dialog takes one item at a time.
 DialogPlayer::Step Press(SInt16 item) {
     return [item](DialogPtr d) {
@@ -82,29 +78,29 @@ TEST_F(QueueDialog, ScriptsAddedAndSetUpInTheDialogBecomeTheQueue) {
     DisposeQueue();
     RunDialog({
         [&](DialogPtr d) {
-            EXPECT_EQ(ItemTextOf(d, kQueueName), "Untitled.queue");
-            EXPECT_FALSE(IsDialogItemVisible(d, kElementName + 1)) << "nothing to choose without a script";
+            EXPECT_EQ(ItemTextOf(d, kQueueNameItem), "Untitled.queue");
+            EXPECT_FALSE(IsDialogItemVisible(d, kQueueChooseItem)) << "nothing to choose without a script";
             ChooseNext("One.txt");
-            PressDialogItem(d, kAdd);
+            PressDialogItem(d, kQueueAddItem);
             return true;
         },
         [&](DialogPtr d) {
             if (GetQueueElementCount(gQueueForDialog) != 1) return false;
-            EXPECT_EQ(ItemTextOf(d, kElementName), "One.txt");
+            EXPECT_EQ(ItemTextOf(d, kQueueElementNameItem), "One.txt");
             ChooseNext("Two.txt");
-            PressDialogItem(d, kAdd);
+            PressDialogItem(d, kQueueAddItem);
             return true;
         },
         [&](DialogPtr d) {
             if (GetQueueElementCount(gQueueForDialog) != 2) return false;
             EXPECT_EQ(gQueueDialogCurrent, 1);
-            EXPECT_EQ(ItemTextOf(d, kElementName), "Two.txt");
-            PressDialogItem(d, kAutoStart);
+            EXPECT_EQ(ItemTextOf(d, kQueueElementNameItem), "Two.txt");
+            PressDialogItem(d, kQueueAutoStartItem);
             return true;
         },
         [&](DialogPtr d) {
-            TypeInto(d, kNote, "Evening show");
-            PressDialogItem(d, kOk);
+            TypeInto(d, kQueueNoteItem, "Evening show");
+            PressDialogItem(d, kQueueOkItem);
             return true;
         },
     });
@@ -125,7 +121,7 @@ TEST_F(QueueDialog, ScriptsAddedAndSetUpInTheDialogBecomeTheQueue) {
 TEST_F(QueueDialog, CancelLeavesTheQueueAsItWas) {
     UseQueue({"One.txt", "Two.txt"});
     const std::vector<char> before(*gQueue, *gQueue + GetHandleSize(gQueue));
-    RunDialog({Press(kRemove), Press(kCancel)});
+    RunDialog({Press(kQueueRemoveItem), Press(kQueueCancelItem)});
     EXPECT_EQ(std::vector<char>(*gQueue, *gQueue + GetHandleSize(gQueue)), before);
     EXPECT_FALSE(gQueueIsDirty);
 }
@@ -139,12 +135,24 @@ TEST_F(QueueDialog, ReorderingAndRemovingKeepTheSelectionInPlace) {
         SInt32 selection;
     };
     const Case cases[] = {
-        {"first up changes nothing", {kUp}, {"One.txt", "Two.txt", "Three.txt"}, 0},
-        {"down twice, then up", {kDown, kDown, kUp}, {"Two.txt", "One.txt", "Three.txt"}, 1},
-        {"last down changes nothing", {kDown, kDown, kDown}, {"Two.txt", "Three.txt", "One.txt"}, 2},
-        {"removing the last selects the new last", {kDown, kDown, kRemove}, {"Two.txt", "Three.txt"}, 1},
-        {"removing the first keeps the place", {kRemove}, {"Two.txt", "Three.txt"}, 0},
-        {"removing all leaves no selection", {kRemove, kRemove, kRemove, kRemove}, {}, -1},
+        {"first up changes nothing", {kQueueUpItem}, {"One.txt", "Two.txt", "Three.txt"}, 0},
+        {"down twice, then up",
+         {kQueueDownItem, kQueueDownItem, kQueueUpItem},
+         {"Two.txt", "One.txt", "Three.txt"},
+         1},
+        {"last down changes nothing",
+         {kQueueDownItem, kQueueDownItem, kQueueDownItem},
+         {"Two.txt", "Three.txt", "One.txt"},
+         2},
+        {"removing the last selects the new last",
+         {kQueueDownItem, kQueueDownItem, kQueueRemoveItem},
+         {"Two.txt", "Three.txt"},
+         1},
+        {"removing the first keeps the place", {kQueueRemoveItem}, {"Two.txt", "Three.txt"}, 0},
+        {"removing all leaves no selection",
+         {kQueueRemoveItem, kQueueRemoveItem, kQueueRemoveItem, kQueueRemoveItem},
+         {},
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,8 +169,8 @@ TEST_F(QueueDialog, ReorderingAndRemovingKeepTheSelectionInPlace) {
                 EXPECT_EQ(GetQueueElementCount(gQueueForDialog), SInt32(c.order.size()));
             }
             selection = gQueueDialogCurrent;
-            shownName = ItemTextOf(d, kElementName);
-            PressDialogItem(d, kCancel);
+            shownName = ItemTextOf(d, kQueueElementNameItem);
+            PressDialogItem(d, kQueueCancelItem);
             return true;
         });
         RunDialog(std::move(steps));
@@ -175,17 +183,17 @@ TEST_F(QueueDialog, ReorderingAndRemovingKeepTheSelectionInPlace) {
 TEST_F(QueueDialog, AWaitThatIsNotAWholeNumberIsRefusedAndTheDialogStays) {
     UseQueue({"One.txt"});
     RunDialog({
-        Press(kWait),
+        Press(kQueueWaitItem),
         [&](DialogPtr d) {
-            EXPECT_TRUE(IsDialogItemVisible(d, kWaitValue));
-            TypeInto(d, kWaitValue, "-3");
-            PressDialogItem(d, kOk);
+            EXPECT_TRUE(IsDialogItemVisible(d, kQueueWaitValueItem));
+            TypeInto(d, kQueueWaitValueItem, "-3");
+            PressDialogItem(d, kQueueOkItem);
             return true;
         },
         [&](DialogPtr d) {
             EXPECT_NE(gQueueDialog, nullptr) << "the dialog stays open";
-            TypeInto(d, kWaitValue, "7");
-            PressDialogItem(d, kOk);
+            TypeInto(d, kQueueWaitValueItem, "7");
+            PressDialogItem(d, kQueueOkItem);
             return true;
         },
     });
@@ -197,19 +205,19 @@ TEST_F(QueueDialog, SavingFromTheDialogWritesTheWorkingCopy) {
     UseQueue({"One.txt", "Two.txt"});
     RunDialog({
         [&](DialogPtr d) {
-            TypeInto(d, kNote, "Saved here");
+            TypeInto(d, kQueueNoteItem, "Saved here");
             FileDialogAnswer answer;
             answer.action = kFileDialogSaveAs;
             answer.folder = folder;
             answer.name = "Show.queue";
             AnswerNextFileDialog(answer);
-            PressDialogItem(d, kSave);
+            PressDialogItem(d, kQueueSaveItem);
             return true;
         },
         [&](DialogPtr d) {
-            if (ItemTextOf(d, kQueueName) != "Show.queue") return false;
+            if (ItemTextOf(d, kQueueNameItem) != "Show.queue") return false;
             EXPECT_FALSE(squeuechanged);
-            PressDialogItem(d, kCancel);
+            PressDialogItem(d, kQueueCancelItem);
             return true;
         },
     });
@@ -269,7 +277,7 @@ TEST_F(QueueDialog, ReturnOrEnterTakesTheQueueAsOkDoes) {
         SCOPED_TRACE(c.name);
         UseQueue({"One.txt", "Two.txt"});
         gQueueIsDirty = false;
-        RunDialog({Press(kRemove), [&c](DialogPtr d) {
+        RunDialog({Press(kQueueRemoveItem), [&c](DialogPtr d) {
                        PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, c.charCode, c.keyCode, 0);
                        return true;
                    }});
@@ -301,7 +309,7 @@ TEST_F(QueueDialog, NewQueueHoldsTheOpenScript) {
 TEST_F(QueueDialog, ALoadedElementAppliesItsNamedSet) {
     SetPref(gThePreferences, kPrefScrollSpeed, 66);
     SetPString(gForceFileName, "Evening");
-    ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, 17)), 0);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
     struct Case {
         const char* name;
         SInt32 index;

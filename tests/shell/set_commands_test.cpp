@@ -36,7 +36,7 @@ struct DialogAnswer {
         }
         if (self->name.empty() && !self->ticked) {
             // One press per look: the dialog takes the tick before the button.
-            PressDialogItem(dialog, 4);
+            PressDialogItem(dialog, kFirstSetBoxItem);
             self->ticked = true;
             SetEventLoopTimerNextFireTime(timer, 0);
             return;
@@ -68,12 +68,12 @@ TEST_F(ProgramTest, ASetIsSavedLoadedBackOverChangesAndDeleted) {
     SetPref(gThePreferences, kPrefScrollSpeed, 55);
     {
         DialogAnswer answer("Evening news");
-        ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, 17)), 0);
+        ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
     }
     // A macro names its set without a dialog.
     SetPref(gThePreferences, kPrefScrollSpeed, 66);
     SetPString(gForceFileName, "Morning");
-    ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, 17)), 0);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
     EXPECT_EQ(gForceFileName[0], 0);
     // Listed in the sets file's order, each item with its own ID.
     const std::vector<std::string> items = SetsMenuItems();
@@ -94,7 +94,7 @@ TEST_F(ProgramTest, ASetIsSavedLoadedBackOverChangesAndDeleted) {
 
     {
         DialogAnswer answer(""); // ticks the first set listed
-        ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, 18)), 0);
+        ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kDeleteSettingsSetItem)), 0);
     }
     const std::string kept = items[1];
     EXPECT_EQ(SetsMenuItems(), (std::vector<std::string>{kept}));
@@ -111,7 +111,7 @@ TEST_F(ProgramTest, SetsOfOneNameShowTheirIDsAndLoadingKeepsTheScriptTitle) {
     for (SInt16 speed : {SInt16(31), SInt16(32), SInt16(33)}) {
         SetPref(gThePreferences, kPrefScrollSpeed, speed);
         SetPString(gForceFileName, speed == 33 ? "(Late; news)" : "News");
-        ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, 17)), 0);
+        ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
     }
     // In the sets file's order, each name with its own ID.
     std::vector<PreferenceSetEntry> sets;
@@ -175,7 +175,7 @@ TEST_F(ProgramTest, BuiltInSetsAreListedAfterTheStartupSettingsAndLoad) {
     ASSERT_EQ(DoCommand(MakeMenuCommand(kBuiltInSetsMenuID, 2)), 0);
     EXPECT_FALSE(gPrefsChanged);
     SetPref(gThePreferences, kPrefScrollSpeed, SInt16(loaded + 17));
-    ASSERT_EQ(DoCommand(MakeMenuCommand(kBuiltInSetsMenuID, 1)), 0);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kBuiltInSetsMenuID, kStartUpSettingsItem)), 0);
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), loaded) << "back to the settings of start-up";
 }
 

@@ -68,7 +68,7 @@ TEST_F(SortCommand, SortsTheScriptKeepsTheChoiceAndUndoesInOneStep) {
     ASSERT_TRUE(IsMenuItemEnabled(GetMenuHandle(kTextTransformsMenuID), 7));
     {
         const Presses presses({15, 1}); // remove duplicates, then sort
-        EXPECT_EQ(Run(kTextTransformsMenuID, 7), 0);
+        EXPECT_EQ(Run(kTextTransformsMenuID, kSortTextItem), 0);
     }
     EXPECT_EQ(Script(), "apple\rfig\rpear\r");
     EXPECT_GE(WECountLines(ScrollWEHandle), 3) << "the sorted script is laid out again";
@@ -92,7 +92,7 @@ TEST_F(SortCommand, CancelChangesNothing) {
     const SortSpec before = gSortSpec;
     {
         const Presses presses({5, 2}); // words, then cancel
-        EXPECT_EQ(Run(kTextTransformsMenuID, 7), 0);
+        EXPECT_EQ(Run(kTextTransformsMenuID, kSortTextItem), 0);
     }
     EXPECT_EQ(Script(), kScript);
     EXPECT_EQ(gSortSpec.unit, before.unit);

@@ -320,7 +320,7 @@ TEST_F(ColorChartMenu, AColourGivenToASettingIsStoredAndKeptAtQuit) {
 
 TEST_F(ColorChartMenu, ColourNumbersGoIntoTheirWords) {
     constexpr SInt16 kTeal = 26;
-    DoColorChartMenuChoice(kColorChartMenuID, 27, kTeal);
+    DoColorChartMenuChoice(kColorChartMenuID, kChartDefaultColorItem, kTeal);
     // The default colour is read back as a colour number, so the number itself is stored.
     EXPECT_EQ(GetPref(gThePreferences, kPrefTabBarColor), kTeal);
     EXPECT_EQ(GetFoundationPref(FoundationPref::DefaultColorNumber), kTeal);
@@ -345,25 +345,25 @@ TEST_F(ColorChartMenu, ItemsThatNeedAColourDoNothingWithoutOne) {
 }
 
 TEST_F(ColorChartMenu, OrdersAndViewsFromTheMenu) {
-    DoColorChartMenuChoice(kColorChartOrdersMenuID, 3, 3);
+    DoColorChartMenuChoice(kColorChartOrdersMenuID, kChartByHueItem, 3);
     EXPECT_EQ(gWantColorOrder, kChartHueOrder);
-    DoColorChartMenuChoice(kColorChartMenuID, 2, -1);
+    DoColorChartMenuChoice(kColorChartMenuID, kChartTableOrHueItem, -1);
     EXPECT_EQ(gWantColorOrder, kChartTableOrder) << "table or hue order";
-    DoColorChartMenuChoice(kColorChartMenuID, 2, -1);
+    DoColorChartMenuChoice(kColorChartMenuID, kChartTableOrHueItem, -1);
     EXPECT_EQ(gWantColorOrder, kChartHueOrder);
-    DoColorChartMenuChoice(kColorChartOrdersMenuID, 6, 12);
+    DoColorChartMenuChoice(kColorChartOrdersMenuID, kChartNearestItem, 12);
     EXPECT_EQ(gWantColorOrder, kChartNearestOrder);
     EXPECT_EQ(gCurrentFirstColor, 12) << "the chain starts at the clicked colour";
     EXPECT_EQ(gCurrentColorOrder, kChartSortAgain);
-    DoColorChartMenuChoice(kColorChartOrdersMenuID, 10, 3);
+    DoColorChartMenuChoice(kColorChartOrdersMenuID, kChartSaturationRampItem, 3);
     EXPECT_EQ(gColorChartShowing, kChartSaturationRamp);
     EXPECT_TRUE(HSLIsEqual(gColorChartHSLColor, HSLColor{0, 65535, 32768})) << "red's ramp";
-    DoColorChartMenuChoice(kColorChartOrdersMenuID, 11, -1);
+    DoColorChartMenuChoice(kColorChartOrdersMenuID, kChartHueRampItem, -1);
     EXPECT_EQ(gColorChartShowing, 0) << "a ramp needs a colour; the view goes back to the named colours";
     EXPECT_EQ(gWantColorOrder, kChartSaturationRamp);
-    DoColorChartMenuChoice(kColorChartMenuID, 3, -1);
+    DoColorChartMenuChoice(kColorChartMenuID, kChartTranslucentItem, -1);
     EXPECT_EQ(gColorChartWinOpacity, 35);
-    DoColorChartMenuChoice(kColorChartMenuID, 3, -1);
+    DoColorChartMenuChoice(kColorChartMenuID, kChartTranslucentItem, -1);
     EXPECT_EQ(gColorChartWinOpacity, 100);
 }
 
@@ -432,12 +432,12 @@ TEST_F(ColorChartWindow, TheShufflingOrderReshufflesOnlyWhileChosen) {
     const std::vector<SInt16> table = ids();
     ReshuffleColorChart();
     EXPECT_EQ(ids(), table) << "not in the shuffling order";
-    DoColorChartMenuChoice(kColorChartOrdersMenuID, 8, -1);
+    DoColorChartMenuChoice(kColorChartOrdersMenuID, kChartShufflingItem, -1);
     const std::vector<SInt16> first = ids();
     EXPECT_NE(first, table);
     ReshuffleColorChart();
     EXPECT_NE(ids(), first) << "anew at each cycle";
-    DoColorChartMenuChoice(kColorChartOrdersMenuID, 1, -1);
+    DoColorChartMenuChoice(kColorChartOrdersMenuID, kChartTableOrderItem, -1);
     EXPECT_EQ(ids(), table);
 }
 

@@ -190,7 +190,7 @@ class FindStyle : public ProgramTest {
     static constexpr UInt16 kBoldOnly = 0x004;
 
     static void Open() {
-        DoCommand(MakeMenuCommand(kFindToolsMenuID, 2));
+        DoCommand(MakeMenuCommand(kFindToolsMenuID, kFindByStyleItem));
         ASSERT_NE(myFindStyleWindow, nullptr);
         ASSERT_NE(gFindStyleDialog, nullptr);
     }
@@ -326,7 +326,7 @@ TEST_F(FindStyle, WithoutTheWindowOneRunOrEveryRunFromTheSelection) {
 }
 
 TEST_F(FindStyle, TheWindowOpensFromTheMenuWithTheStyleAtTheSelection) {
-    EXPECT_EQ(CommandWaitsFor(kFindToolsMenuID, 2), nullptr);
+    EXPECT_EQ(CommandWaitsFor(kFindToolsMenuID, kFindByStyleItem), nullptr);
     UseStyledScript("aa BB", {"BB"});
     WESetSelection(3, 3, kWESelectSet, ScrollWEHandle);
     Open();

@@ -63,7 +63,7 @@ TEST_F(LetterPointsPopup, ANewSetStartsFromTheCurrentOneAndBecomesTheChoice) {
         PressDialogItem(d, kLetterPointsOKItem);
         return true;
     }});
-    ProcessSearchDictHelpPopupButton(4);
+    ProcessSearchDictHelpPopupButton(kNewPointsItem);
     ASSERT_TRUE(player.Finished());
     EXPECT_EQ(name, "My Letter Points");
     EXPECT_EQ(pointsOfB, "2");
@@ -82,16 +82,16 @@ TEST_F(LetterPointsPopup, DeletingAUserSetAsksAndStepsTheChoiceBack) {
     ASSERT_TRUE(OpenHelpWindow());
     SetPref(gThePreferences, kPrefSearchDictScoringChoice, 4);
     DialogPlayer player({[&](DialogPtr d) {
-        PressDialogItem(d, 1);
+        PressDialogItem(d, kMacroDialogOKItem);
         return true;
     }});
-    ProcessSearchDictHelpPopupButton(3);
+    ProcessSearchDictHelpPopupButton(kDeletePointsItem);
     ASSERT_TRUE(player.Finished());
     EXPECT_EQ(Choice(), 3);
     EXPECT_TRUE(LoadLetterPointSets().empty());
     EXPECT_EQ(CountMenuItems(gHelpPopupMenuHandle), 8);
     // A built-in set is neither edited nor deleted.
-    ProcessSearchDictHelpPopupButton(3);
+    ProcessSearchDictHelpPopupButton(kDeletePointsItem);
     EXPECT_EQ(Choice(), 3);
 }
 

@@ -192,7 +192,7 @@ TEST_F(SearchDictWindow, TheScriptsWordsGoToTheChosenListsUserWords) {
     EXPECT_NE(stored.find("quokka"), std::string::npos) << stored;
 
     // With the spelling form open the words go to the spelling list instead.
-    ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, 1)), 0);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, kCheckSpellingItem)), 0);
     ASSERT_TRUE(gFindReplaceOpenForSpellCheck);
     const Size searchListSize = GetHandleSize(gDictionaryResource);
     UseScript("wombatish");

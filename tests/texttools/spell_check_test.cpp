@@ -161,9 +161,10 @@ TEST_F(SpellCheck, AWindowWithoutCheckableTextFindsNothing) {
 }
 
 TEST_F(SpellCheck, TheOptionsMenuTogglesEachAcceptanceWithItsMark) {
-    EXPECT_EQ(CommandWaitsFor(kSpellingMenuID, 1), nullptr);
-    const std::pair<SInt16, bool*> items[] = {
-        {1, &gSpellCheckProperNounsValue}, {2, &gSpellCheckAllCAPsValue}, {3, &gSpellCheckNonAlphaValue}};
+    EXPECT_EQ(CommandWaitsFor(kSpellingMenuID, kCheckSpellingItem), nullptr);
+    const std::pair<SInt16, bool*> items[] = {{kAcceptCapitalisedItem, &gSpellCheckProperNounsValue},
+                                              {kAcceptAllCapitalsItem, &gSpellCheckAllCAPsValue},
+                                              {kAcceptNonLettersItem, &gSpellCheckNonAlphaValue}};
     MenuRef menu = GetMenuHandle(kSpellingOptionsMenuID);
     ASSERT_NE(menu, nullptr);
     for (const auto& [item, flag] : items) {
@@ -187,7 +188,7 @@ class SpellingForm : public SpellCheck {
     static void Open(const std::string& script) {
         UseScript(script);
         SelectWindow(myScrollWindow);
-        ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, 1)), 0);
+        ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, kCheckSpellingItem)), 0);
         ASSERT_NE(gFindReplaceDialog, nullptr);
         ASSERT_TRUE(gFindReplaceOpenForSpellCheck);
     }
@@ -259,7 +260,7 @@ TEST_F(SpellingForm, TheFindFormAndTheSpellingFormReplaceEachOther) {
     EXPECT_FALSE(gFindReplaceOpenForSpellCheck);
     RetitleFindReplaceButtons(0);
     EXPECT_EQ(Title(kFindReplaceFindItem), "Find");
-    ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, 1)), 0);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, kCheckSpellingItem)), 0);
     EXPECT_TRUE(gFindReplaceOpenForSpellCheck);
 }
 
@@ -304,7 +305,7 @@ TEST_F(SpellingForm, CheckingTheEditWindowCountsTheScriptsWordsAndSyllablesAgain
     OpenTextEditWindow();
     ASSERT_TRUE(PutEditTextInBox());
     SelectWindow(myEditWindow);
-    ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, 1)), 0);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, kCheckSpellingItem)), 0);
     ASSERT_EQ(Field(kFindReplaceFindField), "thw");
     SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, kFindReplaceReplaceField, "the big",
                          7, kMyEditText);
