@@ -6,6 +6,7 @@
 #include "media/media_folders_dialog.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
+#include "platform/file_dialogs.h"
 #include "platform/pstring.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
@@ -79,6 +80,8 @@ TEST_F(MediaFoldersDialog, AChosenFolderIsShownAndReturnedOnOk) {
         },
         [&](DialogPtr) {
             EXPECT_EQ(gIdflag, kChoosePictureFolder);
+            EXPECT_EQ(LastFileDialogOptions().title, "Choose the picture folder")
+                << "the chooser says what it asks for";
             EXPECT_EQ(CompleteGettingFolder(home.path() + "/plain.txt"), fnfErr);
             EXPECT_EQ(CompleteGettingFolder(chosen.substr(0, chosen.size() - 1)), noErr);
         },
