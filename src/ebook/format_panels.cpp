@@ -183,10 +183,19 @@ void ConsistifyFormatLayout(MyDialogHandle dialog, UInt32 mask) {
     if (mask & 4) Check(dialog, kPalPositionsFromCueItem, On(kPrefPositionsFromCue));
     if (mask & 8) {
         Check(dialog, kPalCueShownItem, On(kPrefCueMarkerShown));
+        // By its name, else by the icon number the cue marker draws when the name is not one of the icons.
+        MenuRef menu = MenuOf(dialog, kPalCuePictureItem);
         Str255 name;
         GetPrefString(p, kPrefCueMarkerName, name);
-        Choose(dialog, kPalCuePictureItem,
-               name[0] ? FindNameInMenu(MenuOf(dialog, kPalCuePictureItem), name) : SInt16(0));
+        SInt16 choice = name[0] ? FindNameInMenu(menu, name) : SInt16(0);
+        if (choice == 0)
+            if (Handle icon = GetResource(FourCC("cicn"), GetPref(p, kPrefCueMarkerIconID))) {
+                ResID id = 0;
+                ResType type = 0;
+                GetResInfo(icon, &id, &type, name);
+                choice = name[0] ? FindNameInMenu(menu, name) : SInt16(0);
+            }
+        Choose(dialog, kPalCuePictureItem, choice);
     }
     if (mask & 16) {
         ShowKind(dialog, kPalCuePlaceItem, kPrefCuePositionKind);

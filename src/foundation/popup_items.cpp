@@ -5,8 +5,27 @@
 #include "foundation/text_views.h"
 #include "foundation/window_references.h"
 #include "platform/pstring.h"
+#include "platform/text_drawing.h"
 
 #include <string>
+
+namespace {
+
+constexpr char kEllipsis = '\xC9'; // Mac Roman
+
+SInt16 LabelWidth(const std::string& label) {
+    return label.empty() ? 0 : TextWidth(label.data(), 0, SInt16(label.size()));
+}
+
+// The choice's text on the box's one line: cut short with an ellipsis when it is wider than the box.
+std::string FittedLabel(std::string label, SInt16 width) {
+    if (LabelWidth(label) <= width) return label;
+    while (!label.empty() && LabelWidth(label + kEllipsis) > width)
+        label.pop_back();
+    return label + kEllipsis;
+}
+
+} // namespace
 
 void UpdatePopup(const Rect* rectangle, SInt16 menuID, SInt16 choice, MenuRef menu) {
     MenuRef loaded = menu ? nullptr : MyGetMenu(menuID, 1);
@@ -18,7 +37,7 @@ void UpdatePopup(const Rect* rectangle, SInt16 menuID, SInt16 choice, MenuRef me
         EraseRect(&textBox);
         Str255 text;
         GetMenuItemText(shown, MenuItemIndex(choice > 0 ? choice : 0), text);
-        const std::string label(PStringView(text));
+        const std::string label = FittedLabel(std::string(PStringView(text)), SInt16(RectWidth(textBox) - 4));
         DrawCFStringInBox(&textBox, &label);
     }
     box.right = SInt16(box.right - 1);

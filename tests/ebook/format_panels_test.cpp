@@ -19,6 +19,8 @@
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"
@@ -30,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -154,6 +157,26 @@ TEST_F(FormatPanels, TheSpecialAndLayoutPanelsShowRotationRectanglesAndTheCue) {
     ConsistifyFormatLayout(gFormatPalDialog, 16);
     EXPECT_EQ(Choice(kPalCuePlaceItem), 3);
     EXPECT_EQ(Text(kPalCueTopItem), "") << "every other kind empties the field";
+}
+
+// The cue picture pop-up names the icon the cue marker draws: by the stored name, else by its number.
+TEST_F(FormatPanels, TheCuePicturePopUpNamesTheIconTheMarkerDraws) {
+    auto shown = [] {
+        Str255 text;
+        GetMenuItemText(GetMyControlPopupMenu(kPalette, Item(kPalCuePictureItem)),
+                        MenuItemIndex(Choice(kPalCuePictureItem)), text);
+        return std::string(PStringView(text));
+    };
+    for (const auto& [name, id, expected] :
+         {std::tuple{"Default", 129, "Dot"}, {"", 128, "Arrow"}, {"Dot", 128, "Dot"}}) {
+        Str255 stored;
+        SetPString(stored, name);
+        SetPrefString(gThePreferences, kPrefCueMarkerName, stored);
+        SetPref(gThePreferences, kPrefCueMarkerIconID, SInt16(id));
+        ConsistifyFormatLayout(gFormatPalDialog, 8);
+        EXPECT_GT(Choice(kPalCuePictureItem), 0) << name;
+        EXPECT_EQ(shown(), expected) << name << " " << id;
+    }
 }
 
 TEST_F(FormatPanels, TypedPrompterFieldsAreLimitedAndNothingIsTakenFromAnUnreadableField) {

@@ -138,6 +138,32 @@ TEST(PopUpBoxes, AMissingMenuStillDrawsTheFramedBoxAndShadow) {
     EXPECT_EQ(world.At(20, 15), kWhitePixel); // nothing inside
 }
 
+// A choice wider than its box stays on the box's one line, cut short, instead of wrapping out of it.
+TEST(PopUpBoxes, AChoiceWiderThanTheBoxStaysOnItsLine) {
+    TestWorld world(120, 60);
+    MenuRef menu = nullptr;
+    ASSERT_EQ(CreateNewMenu(32001, 0, &menu), noErr);
+    Str255 text;
+    SetPString(text, "Prompter window with a much longer name");
+    AppendMenuItemText(menu, text);
+    const Rect box{5, 5, 45, 93}; // room for a second line, were the text wrapped
+    UpdatePopup(&box, 32001, 1, menu);
+    // The rows of the box that hold ink of the text (between the frame's sides).
+    std::string rows;
+    for (SInt16 v = 6; v < 43; ++v) {
+        bool ink = false;
+        for (SInt16 h = 18; h < 90; ++h)
+            ink = ink || world.At(h, v) != kWhitePixel;
+        rows += ink ? '#' : '.';
+    }
+    FontInfo info;
+    GetFontInfo(&info);
+    const size_t line = size_t(info.ascent + info.descent + info.leading);
+    EXPECT_NE(rows.find('#'), std::string::npos) << "the choice's text is drawn";
+    EXPECT_EQ(rows.find('#', line + 1), std::string::npos) << "one line of text only: " << rows;
+    DisposeMenu(menu);
+}
+
 TEST(ListItems, RowsChoicesAndRemoval) {
     TestWorld world(200, 120);
     const Rect r{10, 10, 110, 190};

@@ -346,9 +346,9 @@ def menu_table():
         426: ("Folder", ["Folder 1", "Folder 2", "Folder 3"]),
         427: ("Shadow blur", ["None", "Slight", "Soft", "Blurred", "Very blurred"]),
         428: ("Book style", ["Plain", "Novel", "Picture book", "Magazine", "Presentation"]),
-        # A new book's page is the prompter window's size (the last entry) and has no paper of its own.
+        # A new book's page is the prompter window's size (the last entry, "Window") and has no paper of its own.
         429: ("Page size", ["Screen", "Letter", "Legal", "Tabloid", "A3", "A4", "A5", "B5", "Executive",
-                            "Square", "Wide", "Tall", "Prompter window"]),
+                            "Square", "Wide", "Tall", "Window"]),
         430: ("Paper", ["White", "Cream", "Grey", "Dark", "None"]),
         431: ("Media kind", media_kinds),
         432: ("Choose", ["All", "Built-in", "From a folder"]),
@@ -421,8 +421,8 @@ def menu_table():
         509: ("Polygon", ["Closed", "Open"]),
         510: ("Number style", ["1, 2, 3", "01, 02, 03", "i, ii, iii", "I, II, III", "a, b, c", "A, B, C",
                                "- 1 -", "Page 1"]),
-        511: ("Number place", ["Top left", "Top centre", "Top right", "Bottom left", "Bottom centre",
-                               "Bottom right"]),
+        511: ("Number place", ["Head left", "Head centre", "Head right", "Foot left", "Foot centre",
+                               "Foot right"]),
         512: ("Steps", numbers),
         513: ("Link to", ["Page", "Chapter", "Section", "Web page"]),
     }
