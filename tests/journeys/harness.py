@@ -1,0 +1,592 @@
+"""The journey harness: the real program on a virtual X display of its own, with a window manager, driven by
+real keys and clicks through the X server, and checked by what the screen shows and what lands on disk.
+
+A journey is a file of this folder with a function `run(j)`; `run.py` starts it with a `Journey` as `j`.
+Nothing here calls into the program: windows are found by their titles and places as the window manager
+reports them, menus by the words the screen shows (read with OCR), and results by pixels and files.
+"""
+import ctypes
+import difflib
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+from PIL import Image
+from Xlib import X, Xatom, display as xdisplay, error as xerror
+
+SCREEN_WIDTH = 1600
+SCREEN_HEIGHT = 1000
+POLL = 0.05
+# A sanitized build on a loaded machine starts slowly and draws slowly: waits are generous, never fixed.
+DEFAULT_TIMEOUT = 30.0
+
+
+class JourneyFailure(Exception):
+    """What the journey expected and what it saw instead."""
+
+    def __init__(self, expected, saw):
+        super().__init__(f"expected: {expected}\n     saw: {saw}")
+        self.expected = expected
+        self.saw = saw
+
+
+def _die_with_parent():
+    # Children end when the harness ends, however it ends (ctest's time-out kills the harness alone).
+    libc = ctypes.CDLL("libc.so.6", use_errno=True)
+    libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+    os.setsid()
+
+
+class Rect:
+    def __init__(self, x, y, w, h):
+        self.x, self.y, self.w, self.h = x, y, w, h
+
+    @property
+    def right(self):
+        return self.x + self.w
+
+    @property
+    def bottom(self):
+        return self.y + self.h
+
+    @property
+    def center(self):
+        return (self.x + self.w // 2, self.y + self.h // 2)
+
+    def inside(self, other):
+        return (self.x >= other.x and self.y >= other.y and self.right <= other.right
+                and self.bottom <= other.bottom)
+
+    def intersects(self, other):
+        return not (self.right <= other.x or other.right <= self.x or self.bottom <= other.y
+                    or other.bottom <= self.y)
+
+    def __repr__(self):
+        return f"{self.w}x{self.h}+{self.x}+{self.y}"
+
+
+class Window:
+    """A top-level window as the window manager manages it."""
+
+    def __init__(self, journey, xid):
+        self.j = journey
+        self.xid = xid
+
+    def _x(self):
+        return self.j.dpy.create_resource_object("window", self.xid)
+
+    @property
+    def title(self):
+        try:
+            w = self._x()
+            name = w.get_full_property(self.j.atom("_NET_WM_NAME"), self.j.atom("UTF8_STRING"))
+            if name:
+                return name.value.decode("utf-8", "replace")
+            return w.get_wm_name() or ""
+        except xerror.XError:
+            return ""
+
+    @property
+    def rect(self):
+        """The client area on the screen."""
+        w = self._x()
+        geo = w.get_geometry()
+        pos = w.translate_coords(self.j.root, 0, 0)
+        return Rect(-pos.x, -pos.y, geo.width, geo.height)
+
+    @property
+    def frame(self):
+        """The window with the frame the window manager draws around it."""
+        r = self.rect
+        ext = self._x().get_full_property(self.j.atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
+        if not ext:
+            return r
+        left, right, top, bottom = ext.value
+        return Rect(r.x - left, r.y - top, r.w + left + right, r.h + top + bottom)
+
+    def states(self):
+        prop = self._x().get_full_property(self.j.atom("_NET_WM_STATE"), Xatom.ATOM)
+        return {self.j.dpy.get_atom_name(a) for a in (prop.value if prop else [])}
+
+    @property
+    def viewable(self):
+        try:
+            return self._x().get_attributes().map_state == X.IsViewable
+        except xerror.XError:
+            return False
+
+    def __repr__(self):
+        try:
+            return f"'{self.title}' {self.rect}"
+        except xerror.XError:
+            return f"(gone {self.xid:#x})"
+
+
+class Journey:
+    def __init__(self, name, program, out_dir):
+        self.name = name
+        self.program = Path(program)
+        self.out = Path(out_dir) / name
+        shutil.rmtree(self.out, ignore_errors=True)
+        self.out.mkdir(parents=True)
+        self.home = self.out / "home"
+        self.home.mkdir()
+        self.procs = []
+        self.app = None
+        self.quit_expected = False
+        self.dpy = None
+        self.shots = 0
+        self.step_name = "start"
+        self._start_x()
+
+    # ----- starting and stopping -------------------------------------------------------------------------
+
+    def _spawn(self, args, env=None, log=None):
+        out = open(self.out / log, "wb") if log else subprocess.DEVNULL
+        p = subprocess.Popen(args, env=env, stdout=out, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                             preexec_fn=_die_with_parent)
+        self.procs.append(p)
+        return p
+
+    def _start_x(self):
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+                                 f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
+                                pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                preexec_fn=_die_with_parent)
+        self.procs.append(xvfb)
+        os.close(write_fd)
+        number = b""
+        with os.fdopen(read_fd, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise JourneyFailure("the virtual display to start", "Xvfb ended")
+                number += chunk
+        self.display = ":" + number.decode().strip()
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "DISPLAY": self.display,
+            "HOME": str(self.home),
+            "XDG_CONFIG_HOME": str(self.home / ".config"),
+            "XDG_DATA_HOME": str(self.home / ".local/share"),
+            "XDG_CACHE_HOME": str(self.home / ".cache"),
+            "XDG_RUNTIME_DIR": str(self.home / "run"),
+            "LANG": "C.UTF-8",
+            "QT_QPA_PLATFORM": "xcb",
+            # The X and font libraries keep what they allocate until exit; leaks are the unit tests' job.
+            "ASAN_OPTIONS": "detect_leaks=0:abort_on_error=0",
+            "UBSAN_OPTIONS": "print_stacktrace=1",
+        }
+        (self.home / "run").mkdir(mode=0o700)
+        self.dpy = xdisplay.Display(self.display)
+        self.root = self.dpy.screen().root
+        self._atoms = {}
+        self._spawn(["openbox", "--sm-disable"], env=self.env, log="openbox.txt")
+        self.wait_until(lambda: self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"),
+                                                            Xatom.WINDOW) is not None,
+                        "the window manager to start", timeout=20)
+
+    def start(self, *args, wait_title=None):
+        """Starts the program with the given arguments and waits for its prompter window."""
+        self.quit_expected = False
+        self.app = self._spawn([str(self.program), *map(str, args)], env=self.env, log="program.txt")
+        self.prompter = self.wait_window(wait_title or (lambda t: bool(t)), timeout=90,
+                                         what="the program's first window")
+        # The first drawing: the window has something on it besides its background.
+        self.wait_until(lambda: self.app.poll() is not None or len(self.shot(self.prompter.rect).getcolors(
+            1 << 16) or []) > 2, "the prompter to be drawn", timeout=60)
+        self.check_running()
+        return self.prompter
+
+    def check_running(self):
+        if self.app and not self.quit_expected and self.app.poll() is not None:
+            log = (self.out / "program.txt").read_text(errors="replace")[-3000:]
+            raise JourneyFailure("the program to be running", f"it ended with {self.app.returncode}:\n{log}")
+
+    def wait_exit(self, timeout=DEFAULT_TIMEOUT):
+        self.quit_expected = True
+        self.wait_until(lambda: self.app.poll() is not None, "the program to quit", timeout=timeout)
+        return self.app.returncode
+
+    def stop(self):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                try:
+                    os.killpg(p.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+        for p in self.procs:
+            try:
+                p.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                pass
+        self.procs = []
+
+    # ----- waiting ------------------------------------------------------------------------------------------
+
+    def wait_until(self, predicate, what, timeout=DEFAULT_TIMEOUT, saw=None):
+        """Polls until the predicate answers something true, and returns that; fails with `what` after the
+        time-out, saying what `saw` describes (by default the windows on the screen)."""
+        end = time.monotonic() + timeout
+        while True:
+            try:
+                value = predicate()
+            except xerror.XError:
+                value = None
+            if value:
+                return value
+            if time.monotonic() > end:
+                raise JourneyFailure(what, saw() if saw else self.describe())
+            time.sleep(POLL)
+
+    def settle(self, quiet=0.4, timeout=DEFAULT_TIMEOUT):
+        """Waits until the screen has stopped changing for `quiet` seconds (a caret's blink aside)."""
+        last = None
+        since = time.monotonic()
+        end = since + timeout
+        while time.monotonic() < end:
+            img = self.shot().resize((SCREEN_WIDTH // 8, SCREEN_HEIGHT // 8))
+            data = img.tobytes()
+            if data != last:
+                last = data
+                since = time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+            time.sleep(POLL)
+
+    # ----- windows ----------------------------------------------------------------------------------------
+
+    def atom(self, name):
+        if name not in self._atoms:
+            self._atoms[name] = self.dpy.intern_atom(name)
+        return self._atoms[name]
+
+    def windows(self):
+        """The managed windows, bottom to top."""
+        prop = self.root.get_full_property(self.atom("_NET_CLIENT_LIST_STACKING"), Xatom.WINDOW)
+        return [Window(self, xid) for xid in (prop.value if prop else [])]
+
+    def shown_windows(self):
+        return [w for w in self.windows() if w.viewable and "_NET_WM_STATE_HIDDEN" not in w.states()]
+
+    def active_window(self):
+        prop = self.root.get_full_property(self.atom("_NET_ACTIVE_WINDOW"), Xatom.WINDOW)
+        if not prop or not prop.value[0]:
+            return None
+        return Window(self, prop.value[0])
+
+    def find_window(self, title):
+        match = _title_matcher(title)
+        for w in reversed(self.shown_windows()):
+            if match(w.title):
+                return w
+        return None
+
+    def wait_window(self, title, timeout=DEFAULT_TIMEOUT, what=None):
+        return self.wait_until(lambda: self.find_window(title), what or f"a window titled {title!r}",
+                               timeout=timeout)
+
+    def wait_no_window(self, title, timeout=DEFAULT_TIMEOUT):
+        self.wait_until(lambda: self.find_window(title) is None, f"no window titled {title!r}",
+                        timeout=timeout)
+
+    def popups(self):
+        """Shown windows the window manager does not manage: open menus and pop-up lists."""
+        found = []
+        for child in self.root.query_tree().children:
+            try:
+                attrs = child.get_attributes()
+                if attrs.override_redirect and attrs.map_state == X.IsViewable:
+                    geo = child.get_geometry()
+                    if geo.width > 4 and geo.height > 4:
+                        found.append(Rect(geo.x, geo.y, geo.width, geo.height))
+            except xerror.XError:
+                pass
+        return found
+
+    def describe(self):
+        lines = []
+        try:
+            active = self.active_window()
+            for w in reversed(self.shown_windows()):
+                mark = " (active)" if active and active.xid == w.xid else ""
+                lines.append(f"  window {w!r}{mark}")
+            for r in self.popups():
+                lines.append(f"  pop-up {r!r}")
+        except xerror.XError as e:
+            lines.append(f"  (the display failed: {e})")
+        if self.app and self.app.poll() is not None:
+            lines.append(f"  the program ended with {self.app.returncode}")
+        return "windows, top first:\n" + ("\n".join(lines) or "  none")
+
+    # ----- input ------------------------------------------------------------------------------------------
+
+    def _xdotool(self, *args):
+        self.check_running()
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
+
+    def key(self, *keys):
+        """Presses keys in turn, each a chord such as "ctrl+shift+s", "Return", "F2"."""
+        self._xdotool("key", "--delay", "30", *keys)
+
+    def type(self, text):
+        """Types text as a person does, with Return at each line break."""
+        for i, line in enumerate(text.split("\n")):
+            if i:
+                self.key("Return")
+            if line:
+                self._xdotool("type", "--delay", "20", line)
+
+    def move(self, x, y):
+        self._xdotool("mousemove", x, y)
+
+    def click(self, x, y, button=1, count=1, modifiers=()):
+        for m in modifiers:
+            self._xdotool("keydown", m)
+        self._xdotool("mousemove", x, y, "sleep", "0.05", "click", "--repeat", count, "--delay", "60", button)
+        for m in reversed(modifiers):
+            self._xdotool("keyup", m)
+
+    def drag(self, x0, y0, x1, y1, button=1, steps=10):
+        self._xdotool("mousemove", x0, y0, "sleep", "0.05", "mousedown", button)
+        for i in range(1, steps + 1):
+            self._xdotool("mousemove", x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps, "sleep",
+                          "0.02")
+        self._xdotool("mouseup", button)
+
+    def focus_window(self, window):
+        """Brings a window forward by clicking its title bar, as a user does."""
+        f, r = window.frame, window.rect
+        self.click(f.x + f.w // 2, f.y + max(2, (r.y - f.y) // 2))
+
+    # ----- the screen -------------------------------------------------------------------------------------
+
+    def shot(self, rect=None):
+        r = rect or Rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
+        x0, y0 = max(0, r.x), max(0, r.y)
+        x1, y1 = min(SCREEN_WIDTH, r.right), min(SCREEN_HEIGHT, r.bottom)
+        raw = self.root.get_image(x0, y0, x1 - x0, y1 - y0, X.ZPixmap, 0xFFFFFFFF)
+        return Image.frombytes("RGB", (x1 - x0, y1 - y0), raw.data, "raw", "BGRX")
+
+    def save_shot(self, label):
+        self.shots += 1
+        path = self.out / f"{self.shots:02d}-{label}.png"
+        self.shot().save(path)
+        return path
+
+    def read_text(self, rect, scale=3):
+        """The words the screen shows in a rectangle, each with its rectangle on the screen and the key of
+        the line it belongs to. The picture is read three times, as it is and with its ink made black at two
+        levels, since each reading misses words another finds (a default button's frame, a light title)."""
+        gray = self.shot(rect).convert("L")
+        gray = gray.resize((gray.width * scale, gray.height * scale), Image.LANCZOS)
+        words = []
+        readings = (gray, gray.point(lambda v: 0 if v < 150 else 255), gray.point(lambda v: 0 if v < 110 else 255))
+        for reading, img in enumerate(readings):
+            path = self.out / f"ocr{reading}.png"
+            img.save(path)
+            out = subprocess.run(["tesseract", str(path), "stdout", "--psm", "11", "tsv"], capture_output=True,
+                                 text=True, env={**self.env, "OMP_THREAD_LIMIT": "1"}).stdout
+            for line in out.splitlines()[1:]:
+                cols = line.split("\t")
+                if len(cols) < 12 or not cols[11].strip():
+                    continue
+                left, top, width, height = (int(c) // scale for c in cols[6:10])
+                r = Rect(rect.x + left, rect.y + top, max(1, width), max(1, height))
+                word = cols[11].strip()
+                if reading and any(_plain(w) == _plain(word) and r.intersects(o) for w, o, _ in words):
+                    continue
+                words.append((word, r, (reading, int(cols[2]), int(cols[3]), int(cols[4]))))
+        return words
+
+    def lines_of_text(self, rect):
+        """The lines of text the screen shows in a rectangle: (text, rectangle) top to bottom."""
+        return self._group_lines(self.read_text(rect))
+
+    @staticmethod
+    def _group_lines(words):
+        groups = {}
+        for word, r, key in words:
+            groups.setdefault(key, []).append((word, r))
+        lines = []
+        for items in groups.values():
+            items.sort(key=lambda wr: wr[1].x)
+            x0 = min(r.x for _, r in items)
+            y0 = min(r.y for _, r in items)
+            x1 = max(r.right for _, r in items)
+            y1 = max(r.bottom for _, r in items)
+            lines.append((" ".join(w for w, _ in items), Rect(x0, y0, x1 - x0, y1 - y0)))
+        lines.sort(key=lambda lr: (lr[1].y, lr[1].x))
+        return lines
+
+    def screen_text(self, rect=None):
+        return "\n".join(t for t, _ in self.lines_of_text(rect or Rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)))
+
+    def find_text(self, text, rect=None, cutoff=0.75):
+        """The rectangle of the shown line or run of words that reads `text`, or None: a line that reads it
+        exactly first, then a run of words that does, then the closest line or run above `cutoff`."""
+        rect = rect or Rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
+        want = _plain(text)
+        words = self.read_text(rect)
+        lines = self._group_lines(words)
+        n = len(want.split())
+        runs = []
+        for i in range(len(words) - n + 1):
+            run = words[i:i + n]
+            if len({key for _, _, key in run}) != 1:
+                continue
+            x0, y0 = run[0][1].x, min(r.y for _, r, _ in run)
+            runs.append((" ".join(w for w, _, _ in run),
+                         Rect(x0, y0, run[-1][1].right - x0, max(r.bottom for _, r, _ in run) - y0)))
+        for candidates in (lines, runs):
+            for shown, r in candidates:
+                if _plain(shown) == want:
+                    return r
+        best, best_score = None, cutoff
+        for shown, r in lines + runs:
+            score = difflib.SequenceMatcher(None, want, _plain(shown)).ratio()
+            if score > best_score:
+                best, best_score = r, score
+        return best
+
+    def wait_text(self, text, rect=None, timeout=DEFAULT_TIMEOUT):
+        return self.wait_until(lambda: self.find_text(text, rect), f"the screen to show {text!r}",
+                               timeout=timeout, saw=lambda: self.describe() + "\nthe screen reads:\n" +
+                               self.screen_text(rect))
+
+    def shows_text(self, text, rect=None):
+        return self.find_text(text, rect) is not None
+
+    # ----- menus ------------------------------------------------------------------------------------------
+
+    def menu_bar(self, window=None):
+        r = (window or self.prompter).rect
+        return Rect(r.x, r.y, r.w, 26)
+
+    def menu(self, *path, window=None):
+        """Chooses a menu item by the words on the screen: the menu's title in the menu bar, then its item,
+        then the items of the submenus it leads to."""
+        bar = self.menu_bar(window)
+        before = self.popups()
+        spot = self.find_text(path[0], bar, cutoff=0.7)
+        if not spot:
+            raise JourneyFailure(f"a menu titled {path[0]!r}", "the menu bar reads: " + self.screen_text(bar))
+        self.click(*spot.center)
+        for i, item in enumerate(path[1:]):
+            menu = self.wait_until(lambda: [p for p in self.popups() if not _listed(p, before)],
+                                   f"the {path[i]!r} menu to open")[-1]
+            before = self.popups()
+            self.settle(quiet=0.2)
+            spot = self.find_text(item, menu, cutoff=0.72)
+            if not spot:
+                self.key("Escape")
+                raise JourneyFailure(f"an item {item!r} in the {path[i]!r} menu",
+                                     "the menu reads:\n" + self.screen_text(menu))
+            self.click(menu.x + 30 if i + 2 < len(path) else spot.center[0], spot.center[1])
+        self.wait_until(lambda: not self.popups(), "the menus to close")
+
+    def menu_items(self, title, window=None):
+        """The lines a menu shows, read from the screen; the menu is closed again."""
+        bar = self.menu_bar(window)
+        before = self.popups()
+        spot = self.find_text(title, bar, cutoff=0.7)
+        if not spot:
+            raise JourneyFailure(f"a menu titled {title!r}", "the menu bar reads: " + self.screen_text(bar))
+        self.click(*spot.center)
+        menu = self.wait_until(lambda: [p for p in self.popups() if not _listed(p, before)],
+                               f"the {title!r} menu to open")[-1]
+        self.settle(quiet=0.2)
+        lines = [t for t, _ in self.lines_of_text(menu)]
+        self.key("Escape")
+        self.wait_until(lambda: not self.popups(), "the menu to close")
+        return lines
+
+    # ----- dialogs ----------------------------------------------------------------------------------------
+
+    def file_dialog(self, path, title=None):
+        """Answers the open or save dialog in front by typing the whole path into its name field."""
+        dialog = self.wait_window(title or (lambda t: True), what="a file dialog")
+        self.wait_until(lambda: self.active_window() and self.active_window().xid == dialog.xid,
+                        "the file dialog to have the keys")
+        self.settle(quiet=0.2)
+        self.key("ctrl+a")
+        self.type(str(path))
+        self.key("Return")
+        return dialog
+
+    def answer(self, button_text, title=None, timeout=DEFAULT_TIMEOUT):
+        """Clicks the button of the message in front that reads `button_text`."""
+        box = self.wait_until(lambda: self._front_dialog(title), "a question to answer", timeout=timeout)
+        self.settle(quiet=0.2)
+        spot = self.wait_until(lambda: self.find_text(button_text, box.rect, cutoff=0.7),
+                               f"a button {button_text!r}",
+                               saw=lambda: "the question reads:\n" + self.screen_text(box.rect))
+        self.click(*spot.center)
+
+    def _front_dialog(self, title):
+        shown = self.shown_windows()
+        if not shown:
+            return None
+        top = shown[-1]
+        if title is not None and not _title_matcher(title)(top.title):
+            return None
+        if top.xid == self.prompter.xid:
+            return None
+        return top
+
+    # ----- files ------------------------------------------------------------------------------------------
+
+    def wait_file(self, path, predicate=None, what=None, timeout=DEFAULT_TIMEOUT):
+        path = Path(path)
+
+        def ready():
+            if not path.is_file():
+                return False
+            data = path.read_bytes()
+            return predicate(data) if predicate else True
+
+        def saw():
+            if not path.exists():
+                return f"no file {path}; the folder holds {sorted(p.name for p in path.parent.iterdir())}"
+            return f"{path} holds {path.read_bytes()[:300]!r}"
+
+        self.wait_until(ready, what or f"the file {path}", timeout=timeout, saw=saw)
+        return path.read_bytes()
+
+    def expect(self, condition, expected, saw=""):
+        """Fails the journey, saying what it expected and what it saw, unless the condition holds."""
+        if not condition:
+            raise JourneyFailure(expected, saw() if callable(saw) else saw)
+
+    def expect_bytes(self, path, want, what=None):
+        """Checks a file byte for byte, now."""
+        path = Path(path)
+        data = path.read_bytes() if path.is_file() else None
+        self.expect(data == want, what or f"{path.name} to hold {want[:200]!r}",
+                    f"it holds {data[:200]!r}" if data is not None else "no such file")
+
+    def step(self, name):
+        """Names what the journey does next, for its failure report and its screenshots."""
+        self.step_name = name
+
+
+def _listed(rect, rects):
+    return any(r.x == rect.x and r.y == rect.y and r.w == rect.w and r.h == rect.h for r in rects)
+
+
+def _plain(text):
+    return re.sub(r"[^a-z0-9]+", " ", text.lower().replace("…", "")).strip()
+
+
+def _title_matcher(title):
+    if callable(title):
+        return title
+    if isinstance(title, re.Pattern):
+        return lambda t: bool(title.search(t))
+    return lambda t: title in t
