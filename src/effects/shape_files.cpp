@@ -89,22 +89,11 @@ OSErr WriteShapeFile(ConstStr255Param typed, const UInt8* spec) {
     const std::string path = PathInFolder(GetAppPathFolder(kShapesFolderSlot), file);
     if (path.empty()) return Failed(dirNFErr, fileName);
 
-    std::string written;
-    if (OSErr err = WriteFileBeside(path, ShapeFileBytes(spec), written); err != noErr)
+    const bool backup = GetPref(gThePreferences, kPrefMakeBackups) != 0;
+    if (OSErr err =
+            WriteFileKeepingBackup(path, ShapeFileBytes(spec), backup ? path + ".bak" : std::string());
+        err != noErr)
         return Failed(err, fileName);
-    const std::string backup = path + ".bak";
-    const bool keepOld = FileExists(path) && GetPref(gThePreferences, kPrefMakeBackups);
-    if (keepOld) {
-        if (OSErr err = RenameFile(path, backup); err != noErr) {
-            DeleteFile(written);
-            return Failed(err, fileName);
-        }
-    }
-    if (OSErr err = RenameFile(written, path); err != noErr) {
-        if (keepOld) RenameFile(backup, path);
-        DeleteFile(written);
-        return Failed(err, fileName);
-    }
     return noErr;
 }
 

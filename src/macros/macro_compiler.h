@@ -67,6 +67,8 @@ OSErr CompileMacro(SInt16 prepare, SInt16 run);
 OSErr DoSaveMacro(SInt16 kind);
 // A macro name usable as a file name in the macros folder: not empty, no folder separator, no "..".
 bool IsUsableMacroFileName(const std::string& name);
+// The compiled macro file a macro's name is saved as: the name with ".macro" added when it lacks it.
+std::string MacroFileNameOf(const std::string& name);
 
 // ---- Macro text from compiled commands ----
 

@@ -37,8 +37,17 @@ void DisposeMacroData() {
     gMacroData = nullptr;
 }
 
+// The message names the macro by at most its first 40 characters, so that the reason always shows.
+std::string ShownMacroName(const std::string& name) {
+    return name.size() <= 40 ? name : name.substr(0, 40) + "...";
+}
+
 OSErr SaveFailed(OSErr err, const std::string& name) {
-    DoErrorMessageText("The macro " + name + " was not saved: " + DescribeFileError(err));
+    const std::string reason = err == bdNamErr
+                                   ? "its name cannot be a file name (a name may not be empty, hold "
+                                     "\"/\" or \"..\", or be longer than 255 characters)"
+                                   : DescribeFileError(err);
+    DoErrorMessageText("The macro \"" + ShownMacroName(name) + "\" was not saved: " + reason + ".");
     EndCompile();
     return err;
 }
@@ -54,22 +63,9 @@ OSErr WriteMacroFile(const std::string& folder, const std::string& name) {
     const std::string path = folder.back() == '/' ? folder + name : folder + "/" + name;
     const std::span<const UInt8> bytes(reinterpret_cast<const UInt8*>(*gMacroData),
                                        size_t(GetHandleSize(gMacroData)));
-    std::string written;
-    if (OSErr err = WriteFileBeside(path, bytes, written); err != noErr) return SaveFailed(err, name);
-    const std::string backup = path + ".bak";
-    const bool keepOld = FileExists(path) && GetPref(gThePreferences, kPrefMakeBackups) != 0;
-    // Renamed over an older backup, which stays until this one has taken its place.
-    if (keepOld) {
-        if (OSErr err = RenameFile(path, backup); err != noErr) {
-            DeleteFile(written);
-            return SaveFailed(err, name);
-        }
-    }
-    if (OSErr err = RenameFile(written, path); err != noErr) {
-        if (keepOld) RenameFile(backup, path);
-        DeleteFile(written);
+    const bool backup = GetPref(gThePreferences, kPrefMakeBackups) != 0;
+    if (OSErr err = WriteFileKeepingBackup(path, bytes, backup ? path + ".bak" : std::string()); err != noErr)
         return SaveFailed(err, name);
-    }
     // A saved macro may be a timed one.
     if (GetPref(gThePreferences, kPrefTimedMacrosOff) == 0) {
         gNextTimedMacroTime = GetNextTimedMacro(gTimedMacroName);
@@ -80,6 +76,14 @@ OSErr WriteMacroFile(const std::string& folder, const std::string& name) {
 }
 
 } // namespace
+
+std::string MacroFileNameOf(const std::string& name) {
+    constexpr std::string_view kEnding = ".macro";
+    if (name.size() > kEnding.size() &&
+        name.compare(name.size() - kEnding.size(), kEnding.size(), kEnding) == 0)
+        return name;
+    return name + std::string(kEnding);
+}
 
 bool IsUsableMacroFileName(const std::string& name) {
     return !name.empty() && name.size() <= 255 && name.find('/') == std::string::npos &&
@@ -139,7 +143,8 @@ OSErr CompileMacro(SInt16 prepare, SInt16 run) {
     gMacroPath = GetAppPathFolder(kMacroFolderSlot);
     gCompileInProgress = true;
     gInSave = true;
-    // A named macro goes straight into the macros folder; the shell's save target stays the script's.
-    if (name != kUntitledMacroName) return WriteMacroFile(gMacroPath, gMacroName);
+    // A named macro goes straight into the macros folder, as a compiled macro file that the macro lists
+    // find; the shell's save target stays the script's.
+    if (name != kUntitledMacroName) return WriteMacroFile(gMacroPath, MacroFileNameOf(gMacroName));
     return DoSaveMacro(kSaveMacro);
 }

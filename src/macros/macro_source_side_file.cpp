@@ -62,15 +62,6 @@ OSErr WriteStylesBeside(const std::string& sidePath, Handle styles, std::span<co
     return err;
 }
 
-// A whole copy of the file beside it (keptPath empty when there is no file).
-OSErr KeepCopy(const std::string& path, std::string& keptPath) {
-    keptPath.clear();
-    if (!FileExists(path)) return noErr;
-    std::vector<UInt8> bytes;
-    if (const OSErr err = ReadWholeFile(path, bytes); err != noErr) return err;
-    return WriteFileBeside(path, bytes, keptPath);
-}
-
 } // namespace
 
 Handle ReadMacroSourceStyles(const std::string& path) {

@@ -2,11 +2,13 @@
 // inside the dialog's answer, and a save that failed to a new name leaves nothing behind.
 #include "foundation/file_dialogs.h"
 
+#include "foundation/app_paths.h"
 #include "foundation/file_types.h"
 #include "media/media_services.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "shell/desktop_events.h"
+#include "shell/file_opening.h"
 #include "shell/script_documents.h"
 #include "shell/shell_globals.h"
 
@@ -69,6 +71,36 @@ std::vector<FileDialogFilter> SaveFilters(SInt16 saveKind) {
     }
 }
 
+// Where a kind of file is saved unless the user goes elsewhere: the script where it is, a queue where it was
+// opened, a compiled macro in the macros folder, an export among the user's movies or pictures, the rest
+// among the user's documents. Never the script's folder for another kind, so that no save offers to
+// replace the script.
+std::string SaveFolderFor(SInt16 saveKind) {
+    std::string folder;
+    switch (saveKind) {
+    case kSaveScript:
+        return gOutPath;
+    case kSaveQueue:
+        if (gQueue) folder = GetQueueFolder(gQueue);
+        break;
+    case kSaveQueueFromQueueDialog:
+        if (gQueueForDialog) folder = GetQueueFolder(gQueueForDialog);
+        break;
+    case kSaveMacro:
+        folder = GetAppPathFolder(kMacroFolderSlot);
+        break;
+    case kSaveMovie:
+        folder = GetAppPathFolder(kMovieDocumentsSlot);
+        break;
+    case kSavePictureSequence:
+        folder = GetAppPathFolder(kPictureDocumentsSlot);
+        break;
+    default:
+        break;
+    }
+    return folder.empty() ? GetAppPathFolder(kDocumentsSlot) : folder;
+}
+
 bool PathExists(const std::string& path) {
     std::error_code error;
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
@@ -83,7 +115,7 @@ OSStatus SaveFileDialog(WindowPtr parent, ConstStr255Param defaultName, OSType, 
     options.kind = FileDialogKind::Save;
     options.title = kDialogClientName;
     options.defaultName = defaultName ? MacRomanToUtf8(PStringView(defaultName)) : std::string();
-    options.folder = gOutPath;
+    options.folder = SaveFolderFor(saveKind);
     options.parent = parent;
     options.applicationModal = gNeedOpenModalDialog || !parent;
     if (saveKind == kSavePictureSequence) {

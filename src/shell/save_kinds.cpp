@@ -4,6 +4,7 @@
 
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
+#include "foundation/file_finding.h"
 #include "foundation/window_references.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
@@ -77,12 +78,20 @@ void HandleNavUserAction(FileDialogRef dialog, SInt16 action, SInt16 purpose) {
     }
     switch (action) {
     case kFileDialogSaveAs: {
+        // The savers write to the shell's save target. Only the script's own save may leave it changed:
+        // every other kind borrows it and gives it back, so that the quick save, Revert and the title still
+        // name the script.
+        const std::string scriptName = gOutName, scriptFolder = gOutPath;
         SaveReply reply;
         std::string file;
         if (BeginSave(dialog, &reply, &file) != noErr) return;
         const SaveKindRow* row = RowOf(purpose);
         const OSErr status = row ? row->saver(SInt16(-purpose)) : OSErr(paramErr);
         CompleteSave(&reply, file, status == noErr);
+        if (purpose != kSaveScript) {
+            gOutName = scriptName;
+            gOutPath = scriptFolder;
+        }
         break;
     }
     case kFileDialogSaveChanges:

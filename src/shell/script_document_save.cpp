@@ -365,15 +365,6 @@ bool MayReplaceUnheldCharacters(const std::string& path) {
     return true;
 }
 
-// A complete copy of a file beside it, named in keptPath; noErr with no copy when the file does not exist.
-OSErr KeepCopy(const std::string& path, std::string& keptPath) {
-    keptPath.clear();
-    if (!FileExists(path)) return noErr;
-    std::vector<UInt8> bytes;
-    if (OSErr err = ReadWholeFile(path, bytes); err != noErr) return err;
-    return WriteFileBeside(path, bytes, keptPath);
-}
-
 // The kept copies of the old text and side file become the backup and its side file, so the backup opens
 // whole. The save itself is already done when this runs.
 OSErr MakeBackup(const std::string& path, const std::string& keptText, const std::string& keptSide) {
@@ -393,6 +384,8 @@ void ReportBackupFailure(OSErr err) {
 
 void BecomeTextDocument(const std::string& path) {
     gIsTextFile = kTextDocument;
+    // The quick save writes where the script was saved last.
+    gFileName = gOutName;
     gIsDos = 0;
     EnableWhenFile(false);
     gPathSpec = path;

@@ -4,15 +4,19 @@
 
 #include "ebook/ebook_windows.h"
 #include "effects/effect_windows.h"
+#include "effects/mandalas.h"
+#include "effects/overlays.h"
 #include "foundation/app_paths.h"
 #include "foundation/cursors.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/program_strings.h"
+#include "macros/macro_compiler.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
+#include "media/queue_records.h"
 #include "platform/events.h"
 #include "platform/pstring.h"
 #include "platform/speech.h"
@@ -57,6 +61,8 @@ constexpr SaveKindDialog kSaveDialogs[] = {
 
 // The name each save dialog offers, Mac Roman: the document's for scripts and queues, the last export's
 // for pictures and movies; the macro and effect editors name their own files once they exist.
+constexpr char kUntitledQueueFileName[] = "Untitled.queue";
+
 std::string DefaultSaveName(SInt16 kind) {
     switch (kind) {
     case kSavePictureSequence:
@@ -65,6 +71,19 @@ std::string DefaultSaveName(SInt16 kind) {
         return std::string(PStringView(gMovieName));
     case kSaveMacroSource:
         return gMacroTextName;
+    // Each kind offers its own name with its own ending, never the script's.
+    case kSaveQueue:
+    case kSaveQueueFromQueueDialog: {
+        Handle queue = kind == kSaveQueue ? gQueue : gQueueForDialog;
+        const std::string name = queue ? GetQueueFileName(queue) : std::string();
+        return Utf8ToMacRoman(name.empty() ? std::string(kUntitledQueueFileName) : name);
+    }
+    case kSaveMacro:
+        return Utf8ToMacRoman(MacroFileNameOf(gMacroName.empty() ? std::string("untitled") : gMacroName));
+    case kSaveMandala:
+        return std::string(PStringView(gSpiroTextName));
+    case kSaveOverlay:
+        return Utf8ToMacRoman(gOverlayTextName);
     default:
         return Utf8ToMacRoman(gOutName);
     }

@@ -511,9 +511,15 @@ class Journey:
 
     def file_dialog(self, path, title=None):
         """Answers the open or save dialog in front by typing the whole path into its name field."""
-        dialog = self.wait_window(title or (lambda t: True), what="a file dialog")
-        self.wait_until(lambda: self.active_window() and self.active_window().xid == dialog.xid,
-                        "the file dialog to have the keys")
+        match = _title_matcher(title) if title else (lambda t: True)
+
+        def front_dialog():
+            active = self.active_window()
+            if active and active.xid != self.prompter.xid and active.viewable and match(active.title):
+                return active
+            return None
+
+        dialog = self.wait_until(front_dialog, "a file dialog with the keys")
         self.settle(quiet=0.2)
         self.key("ctrl+a")
         self.type(str(path))

@@ -83,6 +83,29 @@ TEST_F(MacroSaving, ANamedMacroIsSavedIntoTheMacrosFolderAndTheFlagsEnd) {
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
+// A name without the compiled macros' ending gets it, so that Run Macro lists the file; a name that cannot be
+// a file name says why, whatever its length, and writes nothing.
+TEST_F(MacroSaving, ANamedMacroBecomesAMacroFileOrSaysWhyItCannot) {
+    SetSource(Named("Demo Run", "ScrollMode on"));
+    ASSERT_EQ(CompileAndSave(), noErr);
+    EXPECT_FALSE(FileText(folder + "Demo Run.macro").empty());
+    EXPECT_FALSE(FileExists(folder + "Demo Run"));
+
+    for (const std::string& name :
+         {std::string(300, 'x'), std::string("../Escaped"), std::string("/tmp/Abs")}) {
+        SCOPED_TRACE(name.substr(0, 12));
+        ClearRecordedErrorMessages();
+        SetSource(Named(name, "ScrollMode on"));
+        EXPECT_NE(CompileAndSave(), noErr);
+        ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+        const std::string& message = RecordedErrorMessages()[0];
+        EXPECT_NE(message.find("its name cannot be a file name"), std::string::npos) << message;
+        EXPECT_LT(message.size(), 200u) << "the reason is not cut off by a long name";
+        EXPECT_FALSE(gCompileInProgress);
+    }
+    EXPECT_FALSE(FileExists(home.path() + "/Escaped.macro"));
+}
+
 TEST_F(MacroSaving, ASaveThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
     home.WriteFile("Macros/Start.macro", "old macro");
     SetSource(Named("Start.macro", "ScrollMode on"));
@@ -92,7 +115,7 @@ TEST_F(MacroSaving, ASaveThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
         EXPECT_NE(CompileAndSave(), noErr);
         EXPECT_EQ(FileText(folder + "Start.macro"), "old macro");
         ASSERT_EQ(RecordedErrorMessages().size(), 1u);
-        EXPECT_EQ(RecordedErrorMessages()[0].rfind("The macro Start.macro was not saved", 0), 0u);
+        EXPECT_EQ(RecordedErrorMessages()[0].rfind("The macro \"Start.macro\" was not saved", 0), 0u);
         EXPECT_FALSE(gCompileInProgress);
         ClearFileFaults();
     }

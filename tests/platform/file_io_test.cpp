@@ -75,4 +75,45 @@ TEST(FileIO, InjectedFaultFailsOneStepOfAnAtomicWriteAndLeavesTheOldFile) {
     EXPECT_EQ(WriteFileAtomically(path, std::vector<UInt8>{3}), noErr);
 }
 
+// A save that keeps a backup copies the old file to the backup and never moves it away: whichever step fails
+// (the new file's open, write or sync, the copy's, or either rename), the file still holds the old bytes or
+// the new ones, the backup is the older backup or the old file, and nothing temporary is left.
+TEST(FileIO, SavingWithABackupLeavesTheOldOrTheNewFileAtEveryStep) {
+    TempDir dir;
+    const std::string path = dir.File("talk.macro");
+    const std::string backup = path + ".bak";
+    const std::vector<UInt8> older{1}, old{2, 2}, fresh{3, 3, 3};
+    struct Case {
+        FileFaultStep step;
+        int skip;
+    };
+    const Case cases[] = {{FileFaultStep::kOpen, 0},   {FileFaultStep::kOpen, 1},  {FileFaultStep::kWrite, 0},
+                          {FileFaultStep::kWrite, 1},  {FileFaultStep::kSync, 0},  {FileFaultStep::kSync, 1},
+                          {FileFaultStep::kRename, 0}, {FileFaultStep::kRename, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << int(c.step) << " after " << c.skip);
+        ASSERT_EQ(WriteFileAtomically(backup, older), noErr);
+        ASSERT_EQ(WriteFileAtomically(path, old), noErr);
+        InjectFileFault(c.step, c.skip);
+        EXPECT_NE(WriteFileKeepingBackup(path, fresh, backup), noErr);
+        std::vector<UInt8> now, kept;
+        ASSERT_EQ(ReadWholeFile(path, now), noErr);
+        ASSERT_EQ(ReadWholeFile(backup, kept), noErr);
+        EXPECT_EQ(now, old) << "a failed save leaves the old file";
+        EXPECT_TRUE(kept == older || kept == old);
+        EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"talk.macro", "talk.macro.bak"}));
+        ClearFileFaults();
+    }
+
+    ASSERT_EQ(WriteFileKeepingBackup(path, fresh, backup), noErr);
+    std::vector<UInt8> now, kept;
+    ASSERT_EQ(ReadWholeFile(path, now), noErr);
+    ASSERT_EQ(ReadWholeFile(backup, kept), noErr);
+    EXPECT_EQ(now, fresh);
+    EXPECT_EQ(kept, old);
+    // No old file: no backup is made, and an older one is left alone.
+    ASSERT_EQ(WriteFileKeepingBackup(dir.File("new.macro"), fresh, dir.File("new.macro.bak")), noErr);
+    EXPECT_FALSE(FileExists(dir.File("new.macro.bak")));
+}
+
 } // namespace

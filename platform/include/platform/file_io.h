@@ -18,6 +18,14 @@ OSErr WriteFileAtomically(const std::string& path, std::span<const UInt8> bytes)
 // complete file beside `path` (with the permissions of the file it will replace), named in tempPath. The
 // caller renames it over `path` with RenameFile, or deletes it.
 OSErr WriteFileBeside(const std::string& path, std::span<const UInt8> bytes, std::string& tempPath);
+// A whole copy of the file beside it, named in keptPath; noErr and an empty keptPath when there is no file.
+// The original is never moved: a copy kept this way can become a backup while the file stays in place.
+OSErr KeepCopy(const std::string& path, std::string& keptPath);
+// The atomic save with an optional backup: when `backupPath` is not empty and a file is replaced, the old
+// file is first copied to `backupPath` (replacing an older backup only once the copy is whole), so that at
+// every moment `path` holds either the old file or the new one. A failed backup leaves `path` untouched.
+OSErr WriteFileKeepingBackup(const std::string& path, std::span<const UInt8> bytes,
+                             const std::string& backupPath);
 // fnfErr when `from` does not exist, permErr when the folder cannot be written.
 OSErr RenameFile(const std::string& from, const std::string& to);
 OSErr DeleteFile(const std::string& path);

@@ -193,8 +193,31 @@ OSErr DeleteFile(const std::string& path) {
 }
 
 OSErr WriteFileAtomically(const std::string& path, std::span<const UInt8> bytes) {
+    return WriteFileKeepingBackup(path, bytes, std::string());
+}
+
+OSErr KeepCopy(const std::string& path, std::string& keptPath) {
+    keptPath.clear();
+    if (!FileExists(path)) return noErr;
+    std::vector<UInt8> bytes;
+    if (OSErr err = ReadWholeFile(path, bytes); err != noErr) return err;
+    return WriteFileBeside(path, bytes, keptPath);
+}
+
+OSErr WriteFileKeepingBackup(const std::string& path, std::span<const UInt8> bytes,
+                             const std::string& backupPath) {
     std::string temp;
     if (OSErr err = WriteFileBeside(path, bytes, temp); err != noErr) return err;
+    if (!backupPath.empty() && FileExists(path)) {
+        std::string kept;
+        OSErr err = KeepCopy(path, kept);
+        if (err == noErr) err = RenameFile(kept, backupPath);
+        if (err != noErr) {
+            if (!kept.empty()) ::unlink(kept.c_str());
+            ::unlink(temp.c_str());
+            return err;
+        }
+    }
     if (OSErr err = RenameFile(temp, path); err != noErr) {
         ::unlink(temp.c_str());
         return err;

@@ -1,0 +1,47 @@
+"""A macro written, compiled and run from the menu: Scroll > Macros > New Macro opens the macro editor on a
+new macro's frame; its name line is typed over to name it "greeting.macro" and a command line typed above
+its end line (InsertText "Good evening. "). Scroll > Macros > Compile Macro writes the compiled macro into
+the macros folder under that name; Scroll > Macros > Run Macro lists it, and choosing it types the text at
+the prompter's caret. A quick save (Ctrl+Shift+S) writes the script with the text in front, nothing else
+changed."""
+
+SCRIPT = b"The weather today is mild.\n"
+
+
+def run(j):
+    script = j.home / "news.txt"
+    script.write_bytes(SCRIPT)
+    compiled = j.home / ".local" / "share" / "Orvalis" / "Macros" / "greeting.macro"
+    j.step("open the script")
+    j.start(script, wait_title="news.txt")
+    j.wait_text("The weather today is mild.", j.prompter.rect)
+
+    j.step("a new macro")
+    j.menu("Scroll", "Macros", "New Macro")
+    editor = j.wait_window("Macro Editor")
+    j.wait_text('<M "untitled.macro">', editor.rect)
+    j.settle()
+
+    j.step("name it and write its command")
+    # The caret stands at the start of the end line, three lines under the name line.
+    j.key("Up", "Up", "Up", "shift+End")
+    j.type('<M "greeting.macro">')
+    j.key("Down", "Down", "Down", "Home")
+    j.type('InsertText "Good evening. "\n')
+    j.wait_text('InsertText "Good evening. "', editor.rect)
+    j.save_shot("written")
+
+    j.step("compile it")
+    j.menu("Scroll", "Macros", "Compile Macro")
+    j.wait_file(compiled, lambda b: len(b) > 0, what="the compiled macro in the macros folder")
+    j.expect(j.find_window("news.txt") is not None, "the script still open", j.describe())
+
+    j.step("run it from the Run Macro menu")
+    j.menu("Scroll", "Macros", "Run Macro", "greeting.macro")
+    j.wait_text("Good evening. The weather today is mild.", j.prompter.rect)
+    j.save_shot("ran")
+
+    j.step("quick save")
+    j.key("ctrl+shift+s")
+    want = b"Good evening. " + SCRIPT
+    j.wait_file(script, lambda b: b == want, what="the script saved with the macro's text in front")

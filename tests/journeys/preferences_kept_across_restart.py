@@ -1,0 +1,77 @@
+"""A setting kept across a restart: Preferences… (Ctrl+,), its Format pane, the prompter's Background pop-up
+set from White to Yellow and OK. The prompter turns yellow behind its text at once; after Quit the
+preferences file on disk has changed, and started again on the same script the prompter is yellow again,
+its text still readable on it."""
+from harness import Rect
+
+# Items of the Preferences dialog: top, left, bottom, right in its content area.
+FORMAT_TAB_ITEM = (10, 118, 32, 222)
+BACKGROUND_POPUP_ITEM = (242, 100, 262, 220)
+
+
+def item_center(window, item):
+    """The screen point at the middle of a dialog item given by its rectangle in the window's content."""
+    top, left, bottom, right = item
+    r = window.rect
+    return r.x + (left + right) // 2, r.y + (top + bottom) // 2
+
+
+def is_yellow(rgb):
+    r, g, b = rgb
+    return r > 200 and g > 200 and b < 80
+
+
+def background(j):
+    """The colour of the prompter's empty lower half, away from the text and the scroll bar."""
+    r = j.prompter.rect
+    img = j.shot(Rect(r.x + r.w // 4, r.y + r.h // 2, r.w // 2, r.h // 4))
+    colors = img.getcolors(1 << 16) or []
+    return max(colors)[1] if colors else None
+
+
+def run(j):
+    script = j.home / "news.txt"
+    script.write_bytes(b"Good evening.\nHere is the news.\n")
+    prefs = j.home / ".config" / "Orvalis" / "Orvalis Preferences"
+    j.step("open the script")
+    j.start(script, wait_title="news.txt")
+    j.wait_text("Here is the news.", j.prompter.rect)
+    first = background(j)
+    j.expect(first == (255, 255, 255), "a white prompter at first", f"it is {first}")
+    before = j.wait_file(prefs, what="the preferences file written at the first start")
+
+    j.step("set the prompter's background to yellow")
+    j.key("ctrl+comma")
+    dialog = j.wait_window("Preferences")
+    j.settle()
+    j.click(*item_center(dialog, FORMAT_TAB_ITEM))
+    j.wait_text("Background:", dialog.rect)
+    shown = {(p.x, p.y, p.w, p.h) for p in j.popups()}
+    j.click(*item_center(dialog, BACKGROUND_POPUP_ITEM))
+    popup = j.wait_until(lambda: [p for p in j.popups() if (p.x, p.y, p.w, p.h) not in shown],
+                         "the colour pop-up")[-1]
+    j.settle(quiet=0.2)
+    j.save_shot("colours")
+    spot = j.wait_until(lambda: j.find_text("Yellow", popup), "Yellow among the colours",
+                        saw=lambda: j.screen_text(popup))
+    j.click(*spot.center)
+    j.wait_until(lambda: not j.popups(), "the pop-up to close")
+    j.wait_text("Background: Yellow", dialog.rect)
+    j.click(*j.wait_until(lambda: j.find_text("OK", dialog.rect), "the OK button").center)
+    j.wait_no_window("Preferences")
+    j.wait_until(lambda: is_yellow(background(j)), "the prompter's background yellow",
+                 saw=lambda: f"it is {background(j)}")
+    j.wait_text("Here is the news.", j.prompter.rect)
+    j.save_shot("yellow")
+
+    j.step("quit")
+    j.key("ctrl+q")
+    j.wait_exit()
+    j.expect(prefs.read_bytes() != before, "the preferences file changed on disk", "it holds what it held")
+
+    j.step("start again")
+    j.start(script, wait_title="news.txt")
+    j.wait_until(lambda: is_yellow(background(j)), "the prompter yellow after the restart",
+                 saw=lambda: f"it is {background(j)}")
+    j.wait_text("Here is the news.", j.prompter.rect)
+    j.save_shot("yellow-again")

@@ -1,0 +1,26 @@
+"""Saving a queue never touches the open script: File > Save Queue… offers a queue's own name, not the
+script's, and writes the queue where the user says while the script stays byte for byte as it was and keeps
+its title."""
+
+
+def run(j):
+    script = j.home / "one.txt"
+    script.write_bytes(b"The open script.\n")
+    j.start(script, wait_title="one.txt")
+    j.step("new queue")
+    j.menu("File", "New Queue")
+    j.step("save the queue")
+    j.menu("File", "Save Queue")
+    dialog = j.wait_window(lambda t: t and "one.txt" not in t, what="the save dialog")
+    j.settle(quiet=0.3)
+    j.expect(j.find_text("one.txt", dialog.rect, cutoff=0.9) is None, "a save dialog that does not offer one.txt",
+             lambda: "it reads:\n" + j.screen_text(dialog.rect))
+    queue = j.home / "evening.queue"
+    j.file_dialog(queue)
+    j.wait_file(queue, lambda b: len(b) > 0, what="the queue written under its own name")
+    j.expect_bytes(script, b"The open script.\n", "the script untouched by the queue's save")
+    j.step("the quick save still writes the script")
+    j.key("ctrl+End")
+    j.type("More.")
+    j.key("ctrl+shift+s")
+    j.wait_file(script, lambda b: b == b"The open script.\nMore.", what="the quick save written to one.txt")

@@ -1,0 +1,61 @@
+"""Files that are not scripts are refused and the open script stays: with typing saved from the question
+File > Open… asks, a binary file chosen in the open dialog is refused with a message naming it; more typing,
+then Open… again, Don't Save, and a file over 16 MB is refused with a message giving the limit. Each time the
+title still names the script and its text is still shown with the typing, and Ctrl+Shift+S writes the script's
+own file; the refused files are left alone."""
+from harness import Rect
+
+BINARY = bytes(range(256)) * 8
+
+
+def message(j, *words):
+    """Waits for the message in front to read each of `words` and closes it with OK."""
+    box = j.wait_until(lambda: [w for w in j.shown_windows() if w.xid != j.prompter.xid],
+                       f"a message saying {words!r}")[-1]
+    for w in words:
+        j.wait_text(w, box.rect)
+    j.answer("OK")
+    j.wait_until(lambda: all(w.xid != box.xid for w in j.shown_windows()), "the message to close")
+
+
+def run(j):
+    script = j.home / "keep.txt"
+    script.write_bytes(b"Keep me.\n")
+    binary = j.home / "picture.txt"
+    binary.write_bytes(BINARY)
+    huge = j.home / "huge.txt"
+    huge.write_bytes(b"All work and no play.\n" * 800_000)
+    j.step("start with the script and type")
+    j.start(script, wait_title="keep.txt")
+    r = j.prompter.rect
+    text = Rect(r.x, r.y + 26, 900, 300)
+    j.key("ctrl+End")
+    j.type("Typed.")
+    j.wait_text("Typed.", text)
+
+    j.step("Open…, save the typing, choose a binary file")
+    j.key("ctrl+o")
+    j.answer("Save")
+    j.wait_file(script, lambda b: b == b"Keep me.\nTyped.", what="the typing saved from the question")
+    j.file_dialog(binary, title="Choose a script")
+    message(j, "picture.txt", "does not hold text")
+    j.wait_window("keep.txt")
+    j.wait_text("Keep me.", text)
+    j.wait_text("Typed.", text)
+
+    j.step("type more, Open…, don't save, choose a file over 16 MB")
+    j.type(" More.")
+    j.wait_text("Typed. More.", text)
+    j.key("ctrl+o")
+    j.answer("Don't Save")
+    j.file_dialog(huge, title="Choose a script")
+    message(j, "huge.txt", "opens scripts of up to 16 MB")
+    j.wait_window("keep.txt")
+    j.wait_text("Typed. More.", text)
+
+    j.step("quick save")
+    j.key("ctrl+shift+s")
+    j.wait_file(script, lambda b: b == b"Keep me.\nTyped. More.", what="the script's own file saved with the typing")
+    j.expect_bytes(binary, BINARY, "the binary file untouched")
+    j.expect(huge.stat().st_size == 22 * 800_000, "the big file untouched", f"{huge.stat().st_size} bytes")
+    j.wait_window("keep.txt")

@@ -1,0 +1,54 @@
+"""A second start hands its files to the running program: with a script open and typed into, the program is
+started again from another folder with a file named relative to that folder; the second process ends soon,
+the running one asks about the unsaved typing, Save writes it into the first script, and the handed file
+opens (its title and its text). A folder handed over the same way is refused with a message and the script
+stays open."""
+import subprocess
+
+from harness import Rect, _die_with_parent
+
+
+def start_again(j, *args, cwd=None):
+    """Starts a second copy of the program on the journey's display, as a user does from a shell in `cwd`."""
+    p = subprocess.Popen([str(j.program.resolve()), *map(str, args)], env=j.env, cwd=cwd,
+                         stdout=open(j.out / "second-start.txt", "ab"), stderr=subprocess.STDOUT,
+                         stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent)
+    j.procs.append(p)
+    return p
+
+
+def run(j):
+    first = j.home / "first.txt"
+    first.write_bytes(b"First script.\n")
+    shows = j.home / "Shows"
+    shows.mkdir()
+    second = shows / "second.txt"
+    second.write_bytes(b"Second script from the shows folder.\n")
+    j.step("start with the first script and type")
+    j.start(first, wait_title="first.txt")
+    r = j.prompter.rect
+    text = Rect(r.x, r.y + 26, 1200, 300)
+    j.key("ctrl+End")
+    j.type("More.")
+    j.wait_text("More.", text)
+
+    j.step("start again from the shows folder with second.txt")
+    other = start_again(j, "second.txt", cwd=shows)
+    j.wait_until(lambda: other.poll() is not None, "the second start to end", timeout=60)
+    j.expect(other.returncode == 0, "the second start to end normally", f"it ended with {other.returncode}")
+    j.answer("Save")
+    j.wait_file(first, lambda b: b == b"First script.\nMore.", what="the typing saved into first.txt")
+    j.wait_until(lambda: [w.title for w in j.shown_windows()] == ["second.txt"],
+                 "the running program's one window to show second.txt")
+    j.wait_text("Second script from the shows folder.", text)
+
+    j.step("hand a folder over")
+    again = start_again(j, shows)
+    j.wait_until(lambda: again.poll() is not None, "the third start to end", timeout=60)
+    box = j.wait_until(lambda: [w for w in j.shown_windows() if w.xid != j.prompter.xid],
+                       "a message refusing the folder")[-1]
+    j.wait_text("is a folder, not a script", box.rect)
+    j.answer("OK")
+    j.wait_until(lambda: all(w.xid != box.xid for w in j.shown_windows()), "the message to close")
+    j.wait_until(lambda: [w.title for w in j.shown_windows()] == ["second.txt"], "the script still open")
+    j.wait_text("Second script from the shows folder.", text)

@@ -1,0 +1,80 @@
+"""The tool windows one after another, over an open script: the bookmark list, the toolbar, the command
+window, the functions window, the key equivalents, the colour chart, the text merge window and the media
+queue from the Windows menu, and the nonverbal-cue window from F5. Each opens whole inside the screen and
+clear of the prompter's menu bar; the two that take typing (the command window's line and the cue window)
+show the typed word; Ctrl+W closes the one in front. Then the script, quick-saved (Ctrl+Shift+S), is byte
+for byte what was opened, and the program quits without asking about unsaved changes: no typed key and no
+window reached the script."""
+from harness import Rect, SCREEN_HEIGHT, SCREEN_WIDTH
+
+SCRIPT = b"Good evening.\nHere is the news.\n"
+
+# (what opens it: a Windows menu item or a key, the window's title, a word to type into it or None)
+TOOL_WINDOWS = [
+    ("Bookmark List", "Bookmarks", None),
+    ("Toolbar", "Toolbar", None),
+    ("Command Window", "Command", "zebra"),
+    ("Functions", "Functions", None),
+    ("Key Equivalents", "Key Equivalents", None),
+    ("Colour Chart", "Colour Chart", None),
+    ("Text Merge", "Text Merge", None),
+    ("Media Queue", "Media Queue", None),
+    ("key F5", "Cues", "SMILE"),
+]
+
+
+def menu_bar_strip(j):
+    """The prompter's menu bar as the screen shows it: from the top of the prompter's client area down to the
+    first row past the bar's bottom line, read at the right end of the bar where no title stands."""
+    r = j.prompter.rect
+    img = j.shot(Rect(r.right - 40, r.y, 1, 80))
+    bar = img.getpixel((0, 1))
+    y = 1
+    while y < img.height and img.getpixel((0, y)) == bar:
+        y += 1
+    line = img.getpixel((0, y))
+    while y < img.height and img.getpixel((0, y)) == line:
+        y += 1
+    return Rect(r.x, r.y, r.w, y)
+
+
+def run(j):
+    script = j.home / "news.txt"
+    script.write_bytes(SCRIPT)
+    j.step("open the script")
+    j.start(script, wait_title="news.txt")
+    j.wait_text("Here is the news.", j.prompter.rect)
+    j.settle()
+    bar = menu_bar_strip(j)
+    screen = Rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
+
+    for opener, title, word in TOOL_WINDOWS:
+        j.step(f"open the {title} window")
+        before = {w.xid for w in j.shown_windows()}
+        if opener.startswith("key "):
+            j.key(opener[4:])
+        else:
+            j.menu("Windows", opener)
+        window = j.wait_until(lambda: next((w for w in reversed(j.shown_windows())
+                                            if w.xid not in before and w.title == title), None),
+                              f"a new window titled {title!r}")
+        j.settle()
+        frame = window.frame
+        j.expect(frame.inside(screen), f"the {title} window whole inside the screen", f"its frame is {frame}")
+        j.expect(not frame.intersects(bar), f"the {title} window clear of the prompter's menu bar {bar}",
+                 f"its frame is {frame}")
+        if word:
+            j.step(f"type into the {title} window")
+            j.type(word)
+            j.wait_text(word, window.rect)
+        j.save_shot(title.replace(" ", "-"))
+        j.step(f"close the {title} window")
+        j.key("ctrl+w")
+        j.wait_until(lambda: not window.viewable, f"Ctrl+W to close the {title} window")
+
+    j.step("quick save and quit")
+    j.wait_text("Here is the news.", j.prompter.rect)
+    j.key("ctrl+shift+s")
+    j.key("ctrl+q")
+    j.wait_exit()
+    j.expect_bytes(script, SCRIPT, "the script as it was opened")

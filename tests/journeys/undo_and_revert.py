@@ -1,0 +1,60 @@
+"""Undo and Revert to Saved give back what was there: a line deleted by mistake comes back with Edit > Undo
+(once: a second Ctrl+Z leaves the text alone), and is saved with Ctrl+Shift+S. Words typed afterwards go with
+File > Revert to Saved, which shows the saved text and leaves the file as it was; Ctrl+Z then takes the revert
+back, and quitting asks to save them, and saves them."""
+from harness import Rect
+
+SAVED = b"Welcome back.\nThe weather is fine.\nSport."
+
+
+def run(j):
+    script = j.home / "notes.txt"
+    script.write_bytes(b"Welcome back.\nThe weather is fine.\n")
+    j.step("start with the script")
+    j.start(script, wait_title="notes.txt")
+    # The lines stand at the top left of the prompter: reading only there keeps the OCR quick.
+    r = j.prompter.rect
+    text = Rect(r.x, r.y + 26, 900, 300)
+    j.wait_text("The weather is fine.", text)
+
+    j.step("type at the end, then delete the first line")
+    j.key("ctrl+End")
+    j.type("Sport.")
+    j.wait_text("Sport.", text)
+    j.key("ctrl+Home", "shift+End", "BackSpace")
+    j.wait_until(lambda: not j.shows_text("Welcome back.", text), "the first line gone from the screen",
+                 saw=lambda: j.screen_text(text))
+
+    j.step("Edit > Undo")
+    j.menu("Edit", "Undo")
+    # The line comes back selected; an arrow takes the selection away so that the line reads plainly.
+    j.key("Right")
+    j.wait_text("Welcome back.", text)
+
+    j.step("a second Ctrl+Z, a word typed and the quick save")
+    j.key("ctrl+z")
+    j.key("ctrl+End")
+    j.type(" Done.")
+    j.key("ctrl+shift+s")
+    j.wait_file(script, lambda b: b == SAVED + b" Done.",
+                what="the script saved with the line back, the typing kept and nothing else undone")
+
+    j.step("type, then File > Revert to Saved")
+    j.type(" Scratch words")
+    j.wait_text("Scratch words", text)
+    j.menu("File", "Revert to Saved")
+    j.wait_until(lambda: not j.shows_text("Scratch words", text), "the typed words gone after the revert",
+                 saw=lambda: j.screen_text(text))
+    j.wait_text("Welcome back.", text)
+    j.wait_text("Sport. Done.", text)
+    j.expect_bytes(script, SAVED + b" Done.", "the file as it was saved")
+
+    j.step("Ctrl+Z takes the revert back")
+    j.key("ctrl+z")
+    j.wait_text("Sport. Done. Scratch words", text)
+
+    j.step("quit: the words are asked about and saved")
+    j.key("ctrl+q")
+    j.answer("Save")
+    j.wait_exit()
+    j.expect_bytes(script, SAVED + b" Done. Scratch words", "the script saved with the words the undo gave back")
