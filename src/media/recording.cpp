@@ -9,6 +9,8 @@
 #include "media/record_window.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
+#include "platform/file_io.h"
+#include "platform/folders.h"
 #include "platform/timers.h"
 
 #include <algorithm>
@@ -38,6 +40,13 @@ void RecordTimerAction(EventLoopTimerRef, void*) {
     inRecordTimer = false;
 }
 
+std::string RecordingFailureReason(OSErr err) {
+    if (err == dirNFErr || err == fnfErr) return "its folder does not exist";
+    if (err == permErr) return "its folder may not be written";
+    if (err == dskFulErr) return "the disk is full";
+    return "the recorder could not write the file (" + std::string(DescribeFileError(err)) + ")";
+}
+
 } // namespace
 
 double MicrophoneGain(SInt32 micVolume) {
@@ -53,8 +62,16 @@ OSErr StartRecordSnd(const std::string& name, const std::string& folder, bool vi
         DoErrorMessageText("Nothing to record: choose sound, video or both.");
         return paramErr;
     }
-    recordingFolder = folder.empty() ? GetAppPathFolder(kMoviesFolderSlot) : folder;
+    // Without a folder a recording goes into the user's own movies folder; a folder that is missing is made,
+    // since a recorder cannot write into nothing.
+    recordingFolder = folder.empty() ? MakeUserMediaFolder(kMoviesFolderSlot) : folder;
+    if (recordingFolder.empty()) recordingFolder = GetAppPathFolder(kMoviesFolderSlot);
     if (!recordingFolder.empty() && recordingFolder.back() != '/') recordingFolder += '/';
+    if (const OSErr made = MakeFolder(recordingFolder); made != noErr) {
+        DoErrorMessageText("The recording could not start: its folder " + recordingFolder +
+                           " could not be made (" + DescribeFileError(made) + ").");
+        return made;
+    }
     recordingPath = recordingFolder + name;
     CaptureRequest request;
     request.path = recordingPath;
@@ -68,7 +85,7 @@ OSErr StartRecordSnd(const std::string& name, const std::string& folder, bool vi
     if (!recorder) {
         DoErrorMessageText(err == captureDeviceErr
                                ? "The recording could not start: no camera or microphone is available."
-                               : "The recording could not start (error " + std::to_string(err) + ").");
+                               : "The recording could not start: " + RecordingFailureReason(err) + ".");
         return err != noErr ? err : OSErr(ioErr);
     }
     InstallEventLoopTimer(0.05, 0.025, RecordTimerAction, nullptr, &recordTimer);

@@ -16,7 +16,7 @@ import sys
 import time
 from pathlib import Path
 
-from PIL import Image
+from PIL import Image, ImageChops
 from Xlib import X, Xatom, display as xdisplay, error as xerror
 
 SCREEN_WIDTH = 1600
@@ -204,6 +204,15 @@ class Journey:
         self.check_running()
         return self.prompter
 
+    def start_again(self, *args, cwd=None):
+        """Starts a second copy of the program on the journey's display, as a user does from a shell in
+        `cwd`; it ends with the journey."""
+        p = subprocess.Popen([str(self.program.resolve()), *map(str, args)], env=self.env, cwd=cwd,
+                             stdout=open(self.out / "second-start.txt", "ab"), stderr=subprocess.STDOUT,
+                             stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent)
+        self.procs.append(p)
+        return p
+
     def check_running(self):
         if self.app and not self.quit_expected and self.app.poll() is not None:
             log = (self.out / "program.txt").read_text(errors="replace")[-3000:]
@@ -246,17 +255,17 @@ class Journey:
             time.sleep(POLL)
 
     def settle(self, quiet=0.4, timeout=DEFAULT_TIMEOUT):
-        """Waits until the screen has stopped changing for `quiet` seconds (a caret's blink aside)."""
+        """Waits until the screen has stopped changing for `quiet` seconds. A change no bigger than a caret
+        (a blink) does not count as a change."""
         last = None
         since = time.monotonic()
         end = since + timeout
         while time.monotonic() < end:
-            img = self.shot().resize((SCREEN_WIDTH // 8, SCREEN_HEIGHT // 8))
-            data = img.tobytes()
-            if data != last:
-                last = data
+            img = self.shot().resize((SCREEN_WIDTH // 4, SCREEN_HEIGHT // 4))
+            if last is None or not _caret_sized(ImageChops.difference(img, last).getbbox()):
                 since = time.monotonic()
-            elif time.monotonic() - since >= quiet:
+            last = img
+            if time.monotonic() - since >= quiet:
                 return
             time.sleep(POLL)
 
@@ -482,8 +491,11 @@ class Journey:
             menu = self.wait_until(lambda: [p for p in self.popups() if not _listed(p, before)],
                                    f"the {path[i]!r} menu to open")[-1]
             before = self.popups()
-            self.settle(quiet=0.2)
-            spot = self.find_text(item, menu, cutoff=0.72)
+            # A menu just mapped may not be drawn yet: read it until the item shows or time runs out.
+            spot = None
+            end = time.monotonic() + 10
+            while not spot and time.monotonic() < end:
+                spot = self.find_text(item, menu, cutoff=0.72)
             if not spot:
                 self.key("Escape")
                 raise JourneyFailure(f"an item {item!r} in the {path[i]!r} menu",
@@ -535,6 +547,22 @@ class Journey:
                                saw=lambda: "the question reads:\n" + self.screen_text(box.rect))
         self.click(*spot.center)
 
+    def message(self, *words, button="OK"):
+        """Waits for the message in front to read each of `words`, closes it with `button` and waits for it
+        to go."""
+        box = self.wait_until(lambda: [w for w in self.shown_windows() if w.xid != self.prompter.xid],
+                              f"a message saying {words!r}")[-1]
+        for w in words:
+            self.wait_text(w, box.rect)
+        self.answer(button)
+        self.wait_until(lambda: all(w.xid != box.xid for w in self.shown_windows()), "the message to close")
+
+    def text_rect(self, width=900, height=300):
+        """The top of the prompter's text, below its menu bar: reading there is quicker than the whole
+        window."""
+        r = self.prompter.rect
+        return Rect(r.x, r.y + 26, min(width, r.w), height)
+
     def _front_dialog(self, title):
         shown = self.shown_windows()
         if not shown:
@@ -580,6 +608,11 @@ class Journey:
     def step(self, name):
         """Names what the journey does next, for its failure report and its screenshots."""
         self.step_name = name
+
+
+def _caret_sized(box):
+    """Whether a changed area (of a quarter-size screenshot) is no bigger than a blinking caret."""
+    return box is None or (box[2] - box[0] <= 2 and box[3] - box[1] <= 40)
 
 
 def _listed(rect, rects):

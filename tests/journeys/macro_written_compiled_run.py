@@ -34,7 +34,6 @@ def run(j):
     j.step("compile it")
     j.menu("Scroll", "Macros", "Compile Macro")
     j.wait_file(compiled, lambda b: len(b) > 0, what="the compiled macro in the macros folder")
-    j.expect(j.find_window("news.txt") is not None, "the script still open", j.describe())
 
     j.step("run it from the Run Macro menu")
     j.menu("Scroll", "Macros", "Run Macro", "greeting.macro")

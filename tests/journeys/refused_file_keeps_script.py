@@ -8,16 +8,6 @@ from harness import Rect
 BINARY = bytes(range(256)) * 8
 
 
-def message(j, *words):
-    """Waits for the message in front to read each of `words` and closes it with OK."""
-    box = j.wait_until(lambda: [w for w in j.shown_windows() if w.xid != j.prompter.xid],
-                       f"a message saying {words!r}")[-1]
-    for w in words:
-        j.wait_text(w, box.rect)
-    j.answer("OK")
-    j.wait_until(lambda: all(w.xid != box.xid for w in j.shown_windows()), "the message to close")
-
-
 def run(j):
     script = j.home / "keep.txt"
     script.write_bytes(b"Keep me.\n")
@@ -38,7 +28,7 @@ def run(j):
     j.answer("Save")
     j.wait_file(script, lambda b: b == b"Keep me.\nTyped.", what="the typing saved from the question")
     j.file_dialog(binary, title="Choose a script")
-    message(j, "picture.txt", "does not hold text")
+    j.message("picture.txt", "does not hold text")
     j.wait_window("keep.txt")
     j.wait_text("Keep me.", text)
     j.wait_text("Typed.", text)
@@ -49,7 +39,7 @@ def run(j):
     j.key("ctrl+o")
     j.answer("Don't Save")
     j.file_dialog(huge, title="Choose a script")
-    message(j, "huge.txt", "opens scripts of up to 16 MB")
+    j.message("huge.txt", "opens scripts of up to 16 MB")
     j.wait_window("keep.txt")
     j.wait_text("Typed. More.", text)
 

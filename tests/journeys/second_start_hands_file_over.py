@@ -3,18 +3,7 @@ started again from another folder with a file named relative to that folder; the
 the running one asks about the unsaved typing, Save writes it into the first script, and the handed file
 opens (its title and its text). A folder handed over the same way is refused with a message and the script
 stays open."""
-import subprocess
-
-from harness import Rect, _die_with_parent
-
-
-def start_again(j, *args, cwd=None):
-    """Starts a second copy of the program on the journey's display, as a user does from a shell in `cwd`."""
-    p = subprocess.Popen([str(j.program.resolve()), *map(str, args)], env=j.env, cwd=cwd,
-                         stdout=open(j.out / "second-start.txt", "ab"), stderr=subprocess.STDOUT,
-                         stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent)
-    j.procs.append(p)
-    return p
+from harness import Rect
 
 
 def run(j):
@@ -33,7 +22,7 @@ def run(j):
     j.wait_text("More.", text)
 
     j.step("start again from the shows folder with second.txt")
-    other = start_again(j, "second.txt", cwd=shows)
+    other = j.start_again("second.txt", cwd=shows)
     j.wait_until(lambda: other.poll() is not None, "the second start to end", timeout=60)
     j.expect(other.returncode == 0, "the second start to end normally", f"it ended with {other.returncode}")
     j.answer("Save")
@@ -43,7 +32,7 @@ def run(j):
     j.wait_text("Second script from the shows folder.", text)
 
     j.step("hand a folder over")
-    again = start_again(j, shows)
+    again = j.start_again(shows)
     j.wait_until(lambda: again.poll() is not None, "the third start to end", timeout=60)
     box = j.wait_until(lambda: [w for w in j.shown_windows() if w.xid != j.prompter.xid],
                        "a message refusing the folder")[-1]

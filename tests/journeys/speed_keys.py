@@ -12,15 +12,16 @@ FULL = Rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
 
 def numbered_script(count=400):
     # Lines of uneven lengths in no repeating order, so that a stretch of the screen matches one place.
-    words = "alpha bravo charlie delta".split()
+    words = "alpha bravo charlie delta echo foxtrot golf hotel india juliet".split()
     rng = random.Random(2024)
-    return "".join(f"Line {i:03d} {' '.join(words[:rng.randint(1, 4)])}\n" for i in range(1, count + 1))
+    lines = (f"Line {i:03d} " + " ".join(rng.sample(words, rng.randint(1, 4))) for i in range(1, count + 1))
+    return "".join(line + "\n" for line in lines)
 
 
 def moved_up(before, after, largest=600):
     """How many pixels the picture `after` shows the text of `before` moved up (negative: down)."""
-    a = before.convert("L").resize((32, before.height))
-    b = after.convert("L").resize((32, after.height))
+    a = before.convert("L").resize((64, before.height))
+    b = after.convert("L").resize((64, after.height))
     w, h = a.size
     best = None
     for d in range(-largest, largest + 1):

@@ -2,9 +2,10 @@
 window, the functions window, the key equivalents, the colour chart, the text merge window and the media
 queue from the Windows menu, and the nonverbal-cue window from F5. Each opens whole inside the screen and
 clear of the prompter's menu bar; the two that take typing (the command window's line and the cue window)
-show the typed word; Ctrl+W closes the one in front. Then the script, quick-saved (Ctrl+Shift+S), is byte
-for byte what was opened, and the program quits without asking about unsaved changes: no typed key and no
-window reached the script."""
+show the typed word; Ctrl+W closes the one in front. While the script scrolls (F2), Ctrl+Shift+M opens the
+scroll monitor inside the screen with the script's lines in it, Ctrl+W closes it and Escape goes back to
+editing. Then the script, quick-saved (Ctrl+Shift+S), is byte for byte what was opened, and the program
+quits without asking about unsaved changes: no typed key and no window reached the script."""
 from harness import Rect, SCREEN_HEIGHT, SCREEN_WIDTH
 
 SCRIPT = b"Good evening.\nHere is the news.\n"
@@ -71,6 +72,21 @@ def run(j):
         j.step(f"close the {title} window")
         j.key("ctrl+w")
         j.wait_until(lambda: not window.viewable, f"Ctrl+W to close the {title} window")
+
+    j.step("the scroll monitor while scrolling")
+    j.key("F2")
+    j.wait_window("Scrolling")
+    j.key("ctrl+shift+m")
+    monitor = j.wait_window("Scroll Monitor")
+    j.settle()
+    j.expect(monitor.frame.inside(screen), "the scroll monitor whole inside the screen",
+             f"its frame is {monitor.frame}")
+    j.wait_text("Here is the news.", monitor.rect)
+    j.save_shot("Scroll-Monitor")
+    j.key("ctrl+w")
+    j.wait_until(lambda: not monitor.viewable, "Ctrl+W to close the scroll monitor")
+    j.key("Escape")
+    j.wait_until(lambda: j.find_window("news.txt") and not j.find_window("Scrolling"), "the prompter editing")
 
     j.step("quick save and quit")
     j.wait_text("Here is the news.", j.prompter.rect)

@@ -165,4 +165,20 @@ TEST_F(Recording, AFailedStartLeavesNothingRunningAndSaysWhy) {
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
 }
 
+// A recording into a folder that is not there yet makes the folder; a start the recorder refuses says why
+// in words, not by a number.
+TEST_F(Recording, AMissingFolderIsMadeAndAFailedStartGivesItsReason) {
+    const std::string folder = dir.File("Movies/Takes");
+    ASSERT_EQ(StartRecordSnd("take.mov", folder, false, true), noErr);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/take.mov"));
+    FinishRecording();
+
+    FailFakeCaptureStart(ioErr);
+    EXPECT_EQ(StartRecordSnd("again.mov", folder, false, true), ioErr);
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    const std::string& message = RecordedErrorMessages()[0];
+    EXPECT_EQ(message.find("error -"), std::string::npos) << message;
+    EXPECT_NE(message.find("could not write the file"), std::string::npos) << message;
+}
+
 } // namespace
