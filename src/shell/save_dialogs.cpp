@@ -5,6 +5,7 @@
 #include "foundation/app_paths.h"
 #include "foundation/file_types.h"
 #include "media/media_services.h"
+#include "platform/folders.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "shell/desktop_events.h"
@@ -73,13 +74,13 @@ std::vector<FileDialogFilter> SaveFilters(SInt16 saveKind) {
 
 // Where a kind of file is saved unless the user goes elsewhere: the script where it is, a queue where it was
 // opened, a compiled macro in the macros folder, an export among the user's movies or pictures, the rest
-// among the user's documents. Never the script's folder for another kind, so that no save offers to
-// replace the script.
+// among the user's documents.
 std::string SaveFolderFor(SInt16 saveKind) {
     std::string folder;
     switch (saveKind) {
     case kSaveScript:
-        return gOutPath;
+        folder = gOutPath;
+        break;
     case kSaveQueue:
         if (gQueue) folder = GetQueueFolder(gQueue);
         break;
@@ -98,7 +99,10 @@ std::string SaveFolderFor(SInt16 saveKind) {
     default:
         break;
     }
-    return folder.empty() ? GetAppPathFolder(kDocumentsSlot) : folder;
+    // Never the folder the program was started from: a user without a documents folder starts at home.
+    if (folder.empty()) folder = GetAppPathFolder(kDocumentsSlot);
+    if (folder.empty()) folder = HomeFolder();
+    return folder;
 }
 
 bool PathExists(const std::string& path) {

@@ -11,10 +11,16 @@ def run(j):
     j.menu("File", "New Queue")
     j.step("save the queue")
     j.menu("File", "Save Queue")
-    dialog = j.wait_window(lambda t: t and "one.txt" not in t, what="the save dialog")
+    dialog = j.wait_until(lambda: j._front_dialog(None), "the save dialog")
     j.settle(quiet=0.3)
-    j.expect(j.find_text("one.txt", dialog.rect, cutoff=0.9) is None, "a save dialog that does not offer one.txt",
-             lambda: "it reads:\n" + j.screen_text(dialog.rect))
+    # The offered name stands selected in the name field: End shows it as plain text to read.
+    j.key("End")
+    j.settle(quiet=0.3)
+    j.save_shot("save-queue-dialog")
+    offered = j.screen_text(dialog.rect)
+    j.expect("untitled" in offered.lower(), "the dialog to offer a new queue's name", f"it reads:\n{offered}")
+    j.expect("one.txt" not in offered and "one txt" not in offered, "the dialog not to offer the script's name",
+             f"it reads:\n{offered}")
     queue = j.home / "evening.queue"
     j.file_dialog(queue)
     j.wait_file(queue, lambda b: len(b) > 0, what="the queue written under its own name")

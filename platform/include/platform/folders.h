@@ -28,6 +28,8 @@ enum StandardFolderKind : SInt16 {
     kPicturesFolder,
 };
 std::string StandardFolder(StandardFolderKind kind);
+// The user's home folder, from HOME or else the password database; empty when neither names one.
+std::string HomeFolder();
 
 bool FolderExists(const std::string& path);
 // Makes the folder and the folders above it: noErr when it exists afterwards, dirNFErr for an empty

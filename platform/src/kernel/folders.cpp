@@ -17,14 +17,6 @@ std::string AbsoluteFromEnvironment(const char* name) {
     return value && value[0] == '/' ? std::string(value) : std::string();
 }
 
-std::string HomeFolder() {
-    std::string home = AbsoluteFromEnvironment("HOME");
-    if (!home.empty()) return home;
-    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/')
-        return entry->pw_dir;
-    return {};
-}
-
 // The XDG folder named by the variable, else the given folder inside the home folder.
 std::string BaseFolder(const char* variable, const char* underHome) {
     std::string base = AbsoluteFromEnvironment(variable);
@@ -46,6 +38,14 @@ std::string UserDirFromLine(const std::string& line, const std::string& key, con
 }
 
 } // namespace
+
+std::string HomeFolder() {
+    std::string home = AbsoluteFromEnvironment("HOME");
+    if (!home.empty()) return home;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/')
+        return entry->pw_dir;
+    return {};
+}
 
 std::string PreferencesFolder() {
     std::string config = BaseFolder("XDG_CONFIG_HOME", ".config");

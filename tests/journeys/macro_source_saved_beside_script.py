@@ -1,0 +1,44 @@
+"""Saving the macro editor's text never turns the script into it: with long.txt open, a new macro saved from
+Scroll > Macros > Save Macro Source… as m2.txt lands in m2.txt with the macro's text; then File > Revert to
+Saved still shows long.txt's own text under its title, and the quick save (Ctrl+Shift+S) writes long.txt,
+its side file untouched."""
+
+SCRIPT = b"The long script, line one.\nLine two.\n"
+
+
+def run(j):
+    script = j.home / "long.txt"
+    script.write_bytes(SCRIPT)
+    j.start(script, wait_title="long.txt")
+    j.step("save a bookmark so the script has a side file")
+    j.key("alt+1")
+    j.key("ctrl+shift+s")
+    side = j.wait_until(lambda: [p for p in j.home.iterdir() if p.name.startswith("long.txt") and p != script],
+                        "the script's side file")[0]
+
+    j.step("a new macro saved as m2.txt")
+    j.menu("Scroll", "Macros", "New Macro")
+    editor = j.wait_window("Macro Editor")
+    j.wait_text('<M "untitled.macro">', editor.rect)
+    j.menu("Scroll", "Macros", "Save Macro Source")
+    source = j.home / "Macros" / "m2.txt"
+    source.parent.mkdir()
+    j.file_dialog(source)
+    j.wait_file(source, lambda b: b"untitled.macro" in b, what="the macro's text in m2.txt")
+    j.expect_bytes(script, SCRIPT, "long.txt untouched by the macro's save")
+
+    j.step("Revert to Saved shows the script")
+    j.focus_window(j.prompter)
+    j.menu("File", "Revert to Saved")
+    j.settle()
+    j.expect(j.find_window("long.txt") is not None, "the prompter still titled long.txt", j.describe)
+    j.wait_text("The long script, line one.", j.text_rect())
+    j.expect(not j.shows_text("untitled.macro", j.text_rect()), "no macro text in the prompter",
+             lambda: j.screen_text(j.text_rect()))
+
+    j.step("the quick save writes long.txt")
+    j.key("ctrl+End")
+    j.type("Line three.")
+    j.key("ctrl+shift+s")
+    j.wait_file(script, lambda b: b == SCRIPT + b"Line three.", what="long.txt saved with the new line")
+    j.expect(side.exists(), "the script's side file still there", "it is gone")
