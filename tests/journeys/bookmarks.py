@@ -4,45 +4,7 @@ the menu, brings its line to the top of the prompter. Saving keeps the script's 
 beside it), and after a restart the marks are still there and Ctrl+2 finds its line while prompting."""
 import re
 
-from harness import SCREEN_HEIGHT, SCREEN_WIDTH, Rect
-
-FULL = Rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
-
-
-def numbered_script(count=200):
-    return "".join(f"Line {i:03d} of the morning show\n" for i in range(1, count + 1))
-
-
-def line_numbers(j, rect):
-    """The script lines the screen shows in `rect`, as (number, rectangle) top to bottom."""
-    found = []
-    for text, r in j.lines_of_text(rect):
-        m = re.match(r"\s*Line\s+(\d{3})\b", text)
-        if m:
-            found.append((int(m.group(1)), r))
-    return found
-
-
-def menu_rows(j, title):
-    """The rows of a menu as the screen shows them, each the words read across it, left to right; the menu is
-    closed again. (An item's text and its key can be read as separate lines.)"""
-    spot = j.find_text(title, j.menu_bar(), cutoff=0.7)
-    j.expect(spot, f"a menu titled {title!r}", lambda: "the menu bar reads: " + j.screen_text(j.menu_bar()))
-    j.click(*spot.center)
-    menu = j.wait_until(lambda: j.popups(), f"the {title!r} menu to open")[-1]
-    j.settle(quiet=0.2)
-    rows = []
-    for text, r in j.lines_of_text(menu):
-        middle = r.y + r.h / 2
-        for row in rows:
-            if abs(row[0] - middle) < 8:
-                row[1].append((r.x, text))
-                break
-        else:
-            rows.append([middle, [(r.x, text)]])
-    j.key("Escape")
-    j.wait_until(lambda: not j.popups(), "the menu to close")
-    return [" ".join(t for _, t in sorted(pieces)) for _, pieces in sorted(rows, key=lambda row: row[0])]
+from harness import SCREEN, Rect, numbered_script
 
 
 def lists_marks(rows):
@@ -54,17 +16,14 @@ def lists_marks(rows):
 def shows_at_top(j, number, area):
     """Waits for the prompter to show line `number` as the first whole line of `area`, near its top."""
     def at_top():
-        shown = line_numbers(j, area)
+        shown = j.numbered_lines(area)
         return shown and shown[0][0] == number and shown[0][1].y < area.y + area.h // 4
     j.wait_until(at_top, f"line {number} at the top of the prompter", saw=lambda: j.screen_text(area))
 
 
 def run(j):
-    script = j.home / "morning.txt"
-    original = numbered_script().encode()
-    script.write_bytes(original)
-    j.start(script, wait_title="morning.txt")
-    j.wait_text("Line 001 of the morning show", j.prompter.rect)
+    original = numbered_script(200, "of the morning show").encode()
+    script = j.start_script("morning.txt", original, shows="Line 001 of the morning show")
     window = j.prompter.rect
     area = Rect(window.x, window.y + 26, 900, window.h - 40)
 
@@ -78,7 +37,7 @@ def run(j):
     j.key("alt+2")
 
     j.step("the Bookmarks menu lists them")
-    rows = menu_rows(j, "Bookmarks")
+    rows = j.menu_items("Bookmarks")
     j.expect(lists_marks(rows), "the menu to list line 60 with Ctrl+1, then line 120 with Ctrl+2",
              f"it reads {rows}")
 
@@ -106,14 +65,14 @@ def run(j):
     j.wait_exit()
     j.start(script, wait_title="morning.txt")
     j.wait_text("Line 001 of the morning show", j.prompter.rect)
-    rows = menu_rows(j, "Bookmarks")
+    rows = j.menu_items("Bookmarks")
     j.expect(lists_marks(rows), "the marks kept across the restart", f"the menu reads {rows}")
 
     j.step("Ctrl+2 while prompting")
     j.key("F2")
     j.wait_window("morning.txt - Scrolling (paused)")
-    j.wait_until(lambda: FULL.inside(j.prompter.frame), "the prompter to cover the screen")
-    shows_at_top(j, 1, FULL)
+    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the screen")
+    shows_at_top(j, 1, SCREEN)
     j.key("ctrl+2")
-    shows_at_top(j, 120, FULL)
+    shows_at_top(j, 120, SCREEN)
     j.save_shot("prompting-line-120")

@@ -5,9 +5,8 @@ prompter back to editing with its text the right way round. Ctrl+W closes the co
 script, quick-saved (Ctrl+Shift+S), is byte for byte what was opened: the typed lines went to the command
 window only."""
 import difflib
-import subprocess
 
-from PIL import Image, ImageOps
+from PIL import ImageOps
 
 from harness import Rect
 
@@ -17,13 +16,7 @@ FIRST_LINE = "The weather today is mild."
 
 def mirrored_text(j, rect):
     """The words of a part of the screen read in a mirror (turned left to right), as lines."""
-    img = ImageOps.mirror(j.shot(rect)).convert("L")
-    img = img.resize((img.width * 2, img.height * 2), Image.LANCZOS)
-    path = j.out / "mirrored.png"
-    img.save(path)
-    out = subprocess.run(["tesseract", str(path), "stdout", "--psm", "6"], capture_output=True, text=True,
-                         env={**j.env, "OMP_THREAD_LIMIT": "1"}).stdout
-    return [line.strip() for line in out.splitlines() if line.strip()]
+    return j.block_lines(rect, ImageOps.mirror(j.shot(rect)), scale=2)
 
 
 def reads(lines, text):
@@ -38,11 +31,8 @@ def run_line(j, window, line):
 
 
 def run(j):
-    script = j.home / "news.txt"
-    script.write_bytes(SCRIPT)
     j.step("open the script")
-    j.start(script, wait_title="news.txt")
-    j.wait_text(FIRST_LINE, j.prompter.rect)
+    script = j.start_script("news.txt", SCRIPT, shows=FIRST_LINE)
 
     j.step("open the command window")
     j.menu("Windows", "Command Window")

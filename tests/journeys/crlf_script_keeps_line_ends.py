@@ -5,11 +5,9 @@ ending in CR LF, the new one included."""
 
 
 def run(j):
-    script = j.home / "rundown.txt"
-    script.write_bytes(b"Line one of the rundown.\r\nLine two of the rundown.\r\n")
     j.step("start with the script")
-    j.start(script, wait_title="rundown.txt")
-    j.wait_text("Line two of the rundown.", j.prompter.rect)
+    script = j.start_script("rundown.txt", b"Line one of the rundown.\r\nLine two of the rundown.\r\n",
+                            shows="Line two of the rundown.")
 
     j.step("type a line at the start and a word at the end")
     j.key("ctrl+Home")

@@ -8,11 +8,8 @@ SCRIPT = b"The weather today is mild.\nTomorrow the weather turns.\n"
 
 
 def run(j):
-    script = j.home / "forecast.txt"
-    script.write_bytes(SCRIPT)
     j.step("open the script")
-    j.start(script, wait_title="forecast.txt")
-    j.wait_text("The weather today is mild.", j.prompter.rect)
+    script = j.start_script("forecast.txt", SCRIPT, shows="The weather today is mild.")
     j.key("Down")
 
     j.step("find the word")

@@ -2,48 +2,19 @@
 script drawn mirrored (it reads right in a mirror, not on the screen) and nothing else on top; Tab puts the
 prompter back in its framed window, still mirrored and still scrolling, and Tab again fills the screen.
 Escape goes back to editing: the window at its old place and size, the text reading the right way round."""
-import re
-import time
-
 from PIL import ImageChops, ImageOps
-from harness import SCREEN_HEIGHT, SCREEN_WIDTH, Rect
-
-FULL = Rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
-
-
-def numbered_script(count=200):
-    return "".join(f"Line {i:03d} of the late news\n" for i in range(1, count + 1))
-
-
-def lines_of_picture(j, picture):
-    """The lines of text a picture shows, read the way the harness reads the screen."""
-    j.shot = lambda rect=None: picture.crop((rect.x, rect.y, rect.right, rect.bottom))
-    try:
-        return j.lines_of_text(Rect(0, 0, picture.width, picture.height))
-    finally:
-        del j.shot
-
-
-def script_lines(lines):
-    return [int(m.group(1)) for m in (re.search(r"Line\s+(\d{3})\s+of", t) for t, _ in lines) if m]
+from harness import SCREEN, Rect, numbered_script
 
 
 def reads_mirrored(j, rect):
     """Script lines read from the screen in `rect` turned left to right, and those read from it as it is."""
     picture = j.shot(rect)
-    return (script_lines(lines_of_picture(j, ImageOps.mirror(picture))),
-            script_lines(lines_of_picture(j, picture)))
-
-
-def same_rect(a, b):
-    return (a.x, a.y, a.w, a.h) == (b.x, b.y, b.w, b.h)
+    return (j.line_numbers(rect, ImageOps.mirror(picture), anywhere=True),
+            j.line_numbers(rect, picture, anywhere=True))
 
 
 def run(j):
-    script = j.home / "late.txt"
-    script.write_bytes(numbered_script().encode())
-    j.start(script, wait_title="late.txt")
-    j.wait_text("Line 001 of the late news", j.prompter.rect)
+    j.start_script("late.txt", numbered_script(200, "of the late news"), shows="Line 001 of the late news")
     window, framed = j.prompter.rect, j.prompter.frame
 
     j.step("turn the mirror on")
@@ -53,14 +24,14 @@ def run(j):
     j.step("F2: the mirrored script fills the screen")
     j.key("F2")
     j.wait_window("late.txt - Scrolling (paused)")
-    j.wait_until(lambda: FULL.inside(j.prompter.frame), "the prompter to cover the whole screen",
+    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the whole screen",
                  saw=lambda: f"its frame is {j.prompter.frame}")
     top = j.shown_windows()[-1]
     j.expect(top.xid == j.prompter.xid, "the prompter to be the top window", j.describe())
     j.expect(not j.popups(), "nothing over the full-screen prompter", f"pop-ups at {j.popups()}")
     j.settle()
     j.save_shot("full-screen-mirrored")
-    mirrored, plain = reads_mirrored(j, FULL)
+    mirrored, plain = reads_mirrored(j, SCREEN)
     j.expect(mirrored[:3] == [1, 2, 3], "the first lines to read in a mirror, from the top of the screen",
              f"the mirrored screen reads the lines {mirrored}")
     j.expect(not plain, "the screen as it is not to read as text", f"it reads the lines {plain}")
@@ -69,7 +40,7 @@ def run(j):
     j.key("space")
     j.wait_window(lambda t: t == "late.txt - Scrolling")
     j.key("Tab")
-    j.wait_until(lambda: same_rect(j.prompter.frame, framed), "the prompter back in its framed window",
+    j.wait_until(lambda: j.prompter.frame == framed, "the prompter back in its framed window",
                  saw=lambda: f"its frame is {j.prompter.frame}, it was {framed}")
     j.wait_text("Scroll", j.menu_bar())
     inside = Rect(window.x, window.y + 30, window.w - 16, window.h - 40)
@@ -87,20 +58,20 @@ def run(j):
 
     j.step("Tab: the screen again")
     j.key("Tab")
-    j.wait_until(lambda: FULL.inside(j.prompter.frame), "the prompter to cover the whole screen again",
+    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the whole screen again",
                  saw=lambda: f"its frame is {j.prompter.frame}")
     j.settle()
-    mirrored, _ = reads_mirrored(j, FULL)
+    mirrored, _ = reads_mirrored(j, SCREEN)
     j.expect(len(mirrored) >= 5, "the full screen still mirrored", f"it reads the lines {mirrored}")
 
     j.step("Escape: editing in the window, the right way round")
     j.key("Escape")
     j.wait_window(lambda t: t == "late.txt")
-    j.wait_until(lambda: same_rect(j.prompter.rect, window), "the window back at its place and size",
+    j.wait_until(lambda: j.prompter.rect == window, "the window back at its place and size",
                  saw=lambda: f"it is at {j.prompter.rect}, it was at {window}")
     j.settle()
     j.save_shot("editing")
     area = Rect(window.x, window.y + 30, 900, window.h - 40)
-    shown = j.wait_until(lambda: script_lines(j.lines_of_text(area)), "the script to read the right way round",
+    shown = j.wait_until(lambda: j.line_numbers(area, anywhere=True), "the script to read the right way round",
                          saw=lambda: j.screen_text(area))
     j.expect(len(shown) >= 5, "the edit view to show the script readable", f"it reads the lines {shown}")

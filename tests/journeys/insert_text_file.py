@@ -3,22 +3,17 @@ script's first sentence, and a big-endian UTF-16 file (byte-order mark, line fee
 text shows in the prompter, typing goes on after it, and Ctrl+Shift+S writes the script in its own encoding
 and line ends (UTF-8 with CR LF) with the inserted text where the caret was. The inserted file is left
 alone."""
-from harness import Rect
-
 # Big-endian UTF-16 with its byte-order mark.
 INSERTED = b"\xfe\xff" + "Café news.\nSecond inserted line. ".encode("utf-16-be")
 
 
 def run(j):
-    script = j.home / "main.txt"
-    script.write_bytes(b"Start. End.\r\n")
     extra = j.home / "Sources" / "extra.txt"
     extra.parent.mkdir()
     extra.write_bytes(INSERTED)
     j.step("start with the script")
-    j.start(script, wait_title="main.txt")
-    r = j.prompter.rect
-    text = Rect(r.x, r.y + 26, 900, 300)
+    script = j.start_script("main.txt", b"Start. End.\r\n")
+    text = j.text_rect()
     j.wait_text("Start. End.", text)
 
     j.step("caret after the first sentence, insert the file")

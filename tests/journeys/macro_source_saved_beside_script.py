@@ -7,9 +7,7 @@ SCRIPT = b"The long script, line one.\nLine two.\n"
 
 
 def run(j):
-    script = j.home / "long.txt"
-    script.write_bytes(SCRIPT)
-    j.start(script, wait_title="long.txt")
+    script = j.start_script("long.txt", SCRIPT)
     j.step("save a bookmark so the script has a side file")
     j.key("alt+1")
     j.key("ctrl+shift+s")

@@ -4,31 +4,18 @@ its end line (InsertText "Good evening. "). Scroll > Macros > Compile Macro writ
 the macros folder under that name; Scroll > Macros > Run Macro lists it, and choosing it types the text at
 the prompter's caret. A quick save (Ctrl+Shift+S) writes the script with the text in front, nothing else
 changed."""
+from macro_editor import compiled_macro, new_macro
 
 SCRIPT = b"The weather today is mild.\n"
 
 
 def run(j):
-    script = j.home / "news.txt"
-    script.write_bytes(SCRIPT)
-    compiled = j.home / ".local" / "share" / "Orvalis" / "Macros" / "greeting.macro"
+    compiled = compiled_macro(j, "greeting.macro")
     j.step("open the script")
-    j.start(script, wait_title="news.txt")
-    j.wait_text("The weather today is mild.", j.prompter.rect)
+    script = j.start_script("news.txt", SCRIPT, shows="The weather today is mild.")
 
-    j.step("a new macro")
-    j.menu("Scroll", "Macros", "New Macro")
-    editor = j.wait_window("Macro Editor")
-    j.wait_text('<M "untitled.macro">', editor.rect)
-    j.settle()
-
-    j.step("name it and write its command")
-    # The caret stands at the start of the end line, three lines under the name line.
-    j.key("Up", "Up", "Up", "shift+End")
-    j.type('<M "greeting.macro">')
-    j.key("Down", "Down", "Down", "Home")
-    j.type('InsertText "Good evening. "\n')
-    j.wait_text('InsertText "Good evening. "', editor.rect)
+    j.step("a new macro, named, with its command")
+    new_macro(j, "greeting.macro", 'InsertText "Good evening. "')
     j.save_shot("written")
 
     j.step("compile it")

@@ -3,12 +3,10 @@ and started again, and the first chosen from File > Open Recent opens it."""
 
 
 def run(j):
-    first = j.home / "monday.txt"
     second = j.home / "tuesday.txt"
-    first.write_bytes(b"Monday's script.\n")
     second.write_bytes(b"Tuesday's script.\n")
     j.step("open both")
-    j.start(first, wait_title="monday.txt")
+    j.start_script("monday.txt", b"Monday's script.\n")
     j.key("ctrl+o")
     j.file_dialog(second)
     j.wait_window("tuesday.txt")

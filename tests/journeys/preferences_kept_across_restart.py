@@ -9,13 +9,6 @@ FORMAT_TAB_ITEM = (10, 118, 32, 222)
 BACKGROUND_POPUP_ITEM = (242, 100, 262, 220)
 
 
-def item_center(window, item):
-    """The screen point at the middle of a dialog item given by its rectangle in the window's content."""
-    top, left, bottom, right = item
-    r = window.rect
-    return r.x + (left + right) // 2, r.y + (top + bottom) // 2
-
-
 def is_yellow(rgb):
     r, g, b = rgb
     return r > 200 and g > 200 and b < 80
@@ -30,12 +23,9 @@ def background(j):
 
 
 def run(j):
-    script = j.home / "news.txt"
-    script.write_bytes(b"Good evening.\nHere is the news.\n")
     prefs = j.home / ".config" / "Orvalis" / "Orvalis Preferences"
     j.step("open the script")
-    j.start(script, wait_title="news.txt")
-    j.wait_text("Here is the news.", j.prompter.rect)
+    script = j.start_script("news.txt", b"Good evening.\nHere is the news.\n", shows="Here is the news.")
     first = background(j)
     j.expect(first == (255, 255, 255), "a white prompter at first", f"it is {first}")
     before = j.wait_file(prefs, what="the preferences file written at the first start")
@@ -44,18 +34,11 @@ def run(j):
     j.key("ctrl+comma")
     dialog = j.wait_window("Preferences")
     j.settle()
-    j.click(*item_center(dialog, FORMAT_TAB_ITEM))
+    j.click(*dialog.item_center(FORMAT_TAB_ITEM))
     j.wait_text("Background:", dialog.rect)
-    shown = {(p.x, p.y, p.w, p.h) for p in j.popups()}
-    j.click(*item_center(dialog, BACKGROUND_POPUP_ITEM))
-    popup = j.wait_until(lambda: [p for p in j.popups() if (p.x, p.y, p.w, p.h) not in shown],
-                         "the colour pop-up")[-1]
-    j.settle(quiet=0.2)
+    popup = j.open_popup(*dialog.item_center(BACKGROUND_POPUP_ITEM), "the colour pop-up")
     j.save_shot("colours")
-    spot = j.wait_until(lambda: j.find_text("Yellow", popup), "Yellow among the colours",
-                        saw=lambda: j.screen_text(popup))
-    j.click(*spot.center)
-    j.wait_until(lambda: not j.popups(), "the pop-up to close")
+    j.choose("Yellow", popup, "Yellow among the colours")
     j.wait_text("Background: Yellow", dialog.rect)
     j.click(*j.wait_until(lambda: j.find_text("OK", dialog.rect), "the OK button").center)
     j.wait_no_window("Preferences")

@@ -26,8 +26,7 @@ def pdf_fonts(path):
 def print_now(j):
     """Prints from the print dialog in front with its default button, as Return does."""
     dialog = j.wait_window(re.compile(r"^Print$"), what="the print dialog")
-    j.wait_until(lambda: j.active_window() and j.active_window().xid == dialog.xid,
-                 "the print dialog to have the keys")
+    j.wait_active(dialog, "the print dialog to have the keys")
     j.wait_text("Print to File (PDF)", dialog.rect)
     j.key("Return")
     j.wait_no_window(re.compile(r"^Print$"))
@@ -51,11 +50,9 @@ def check_pdf(j, path, lines):
 
 
 def run(j):
-    script = j.home / "news.txt"
-    script.write_bytes("\n".join(LINES).encode() + b"\n")
     pdf = j.home / "print.pdf"
     j.step("start with the script")
-    j.start(script, wait_title="news.txt")
+    j.start_script("news.txt", "\n".join(LINES) + "\n")
 
     j.step("Ctrl+P: page setup, landscape")
     j.key("ctrl+p")

@@ -4,9 +4,7 @@ its title."""
 
 
 def run(j):
-    script = j.home / "one.txt"
-    script.write_bytes(b"The open script.\n")
-    j.start(script, wait_title="one.txt")
+    script = j.start_script("one.txt", b"The open script.\n")
     j.step("new queue")
     j.menu("File", "New Queue")
     j.step("save the queue")

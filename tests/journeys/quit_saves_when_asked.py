@@ -3,9 +3,7 @@ where it was opened and the program ends."""
 
 
 def run(j):
-    script = j.home / "talk.txt"
-    script.write_bytes(b"First line.\n")
-    j.start(script, wait_title="talk.txt")
+    script = j.start_script("talk.txt", b"First line.\n")
     j.step("type at the start")
     j.key("ctrl+Home")
     j.type("Added. ")

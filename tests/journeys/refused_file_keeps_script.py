@@ -3,22 +3,17 @@ File > Open… asks, a binary file chosen in the open dialog is refused with a m
 then Open… again, Don't Save, and a file over 16 MB is refused with a message giving the limit. Each time the
 title still names the script and its text is still shown with the typing, and Ctrl+Shift+S writes the script's
 own file; the refused files are left alone."""
-from harness import Rect
-
 BINARY = bytes(range(256)) * 8
 
 
 def run(j):
-    script = j.home / "keep.txt"
-    script.write_bytes(b"Keep me.\n")
     binary = j.home / "picture.txt"
     binary.write_bytes(BINARY)
     huge = j.home / "huge.txt"
     huge.write_bytes(b"All work and no play.\n" * 800_000)
     j.step("start with the script and type")
-    j.start(script, wait_title="keep.txt")
-    r = j.prompter.rect
-    text = Rect(r.x, r.y + 26, 900, 300)
+    script = j.start_script("keep.txt", b"Keep me.\n")
+    text = j.text_rect()
     j.key("ctrl+End")
     j.type("Typed.")
     j.wait_text("Typed.", text)

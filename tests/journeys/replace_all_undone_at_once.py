@@ -12,19 +12,9 @@ REPLACE_ALL_ITEM = (64, 222, 84, 302)
 KEEP_CASE_ITEM = (94, 10, 110, 120)
 
 
-def item_center(window, item):
-    """The screen point at the middle of a dialog item given by its rectangle in the window's content."""
-    top, left, bottom, right = item
-    r = window.rect
-    return r.x + (left + right) // 2, r.y + (top + bottom) // 2
-
-
 def run(j):
-    script = j.home / "weather.txt"
-    script.write_bytes(SCRIPT)
     j.step("open the script")
-    j.start(script, wait_title="weather.txt")
-    j.wait_text("Rain at dawn.", j.prompter.rect)
+    script = j.start_script("weather.txt", SCRIPT, shows="Rain at dawn.")
 
     j.step("fill in the Find and Replace fields")
     j.key("ctrl+f")
@@ -34,10 +24,10 @@ def run(j):
     j.key("Tab")
     j.type("snow")
     j.wait_text("snow", finder.rect)
-    j.click(*item_center(finder, KEEP_CASE_ITEM))
+    j.click(*finder.item_center(KEEP_CASE_ITEM))
 
     j.step("replace all")
-    j.click(*item_center(finder, REPLACE_ALL_ITEM))
+    j.click(*finder.item_center(REPLACE_ALL_ITEM))
     j.wait_text("Snow by noon, and snow again tonight.", j.prompter.rect)
     j.save_shot("replaced")
     j.key("ctrl+shift+s")

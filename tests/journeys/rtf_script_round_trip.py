@@ -103,11 +103,8 @@ def read_rtf(data):
 
 
 def run(j):
-    script = j.home / "story.rtf"
-    script.write_bytes(SOURCE)
     j.step("start with the RTF script")
-    j.start(script, wait_title="story.rtf")
-    j.wait_text("Tomorrow the sport.", j.prompter.rect)
+    script = j.start_script("story.rtf", SOURCE, shows="Tomorrow the sport.")
 
     j.step("make the first word bold")
     j.key("ctrl+Home")

@@ -3,10 +3,8 @@ save (Ctrl+Shift+S) writes b.txt, leaving a.txt as it was."""
 
 
 def run(j):
-    first = j.home / "a.txt"
+    first = j.start_script("a.txt", b"Opening words.\n")
     second = j.home / "b.txt"
-    first.write_bytes(b"Opening words.\n")
-    j.start(first, wait_title="a.txt")
     j.step("save as b.txt")
     j.key("ctrl+End")
     j.type("Second take.")

@@ -2,22 +2,15 @@
 with accented words, a line typed at its end, Ctrl+S and a new name in another folder typed into the dialog;
 the new file holds the script in UTF-16 with its mark and CR LF, the title names it, the old file is left as
 it was, and the next Ctrl+Shift+S writes the new file, not the old one."""
-from harness import Rect
-
-
 def utf16(text):
     return b"\xff\xfe" + text.encode("utf-16-le")
 
 
 def run(j):
-    old = j.home / "bulletin.txt"
     first = utf16("Bonjour à tous.\r\nLa météo de la journée.\r\n")
-    old.write_bytes(first)
     j.step("start with the UTF-16 script")
-    j.start(old, wait_title="bulletin.txt")
-    r = j.prompter.rect
-    text = Rect(r.x, r.y + 26, 1200, 300)
-    j.wait_text("La météo de la journée.", text)
+    old = j.start_script("bulletin.txt", first)
+    j.wait_text("La météo de la journée.", j.text_rect(width=1200))
 
     j.step("type a line, save under a new name in another folder")
     j.key("ctrl+End")
@@ -33,8 +26,7 @@ def run(j):
     j.expect_bytes(old, first, "the old file as it was")
 
     j.step("type more and quick save: the new file is written, the old one stays")
-    j.wait_until(lambda: j.active_window() and j.active_window().xid == j.prompter.xid,
-                 "the prompter to have the keys again")
+    j.wait_active(j.prompter, "the prompter to have the keys again")
     j.type(" Bon week-end.")
     j.key("ctrl+shift+s")
     j.wait_file(new, lambda b: b == saved + " Bon week-end.".encode("utf-16-le"),

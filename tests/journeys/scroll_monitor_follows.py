@@ -2,29 +2,8 @@
 a small window showing the script the right way round. As the prompter scrolls the monitor's text moves
 with it, and it shows at its top the line at the top of the prompter, also after H sends the script back to
 its start. Escape closes it with the prompting; the next F2 brings it back."""
-import re
-
 from PIL import ImageChops, ImageOps
-from harness import SCREEN_HEIGHT, SCREEN_WIDTH, Rect
-
-FULL = Rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
-
-
-def numbered_script(count=300):
-    return "".join(f"Line {i:03d} of the evening\n" for i in range(1, count + 1))
-
-
-def lines_of_picture(j, picture):
-    """The lines of text a picture shows, read the way the harness reads the screen."""
-    j.shot = lambda rect=None: picture.crop((rect.x, rect.y, rect.right, rect.bottom))
-    try:
-        return j.lines_of_text(Rect(0, 0, picture.width, picture.height))
-    finally:
-        del j.shot
-
-
-def script_lines(lines):
-    return [int(m.group(1)) for m in (re.search(r"Line\s+(\d{3})\s+of", t) for t, _ in lines) if m]
+from harness import SCREEN, SCREEN_HEIGHT, SCREEN_WIDTH, Rect, numbered_script
 
 
 def monitor_text_area(monitor):
@@ -36,8 +15,8 @@ def top_lines(j, monitor):
     """The first script line the mirrored prompter shows (read beside the monitor, turned round) and the
     first the monitor shows."""
     beside = Rect(monitor.frame.right + 10, 0, SCREEN_WIDTH - monitor.frame.right - 10, SCREEN_HEIGHT)
-    prompter = script_lines(lines_of_picture(j, ImageOps.mirror(j.shot(beside))))
-    shown = script_lines(j.lines_of_text(monitor_text_area(monitor)))
+    prompter = j.line_numbers(beside, ImageOps.mirror(j.shot(beside)), anywhere=True)
+    shown = j.line_numbers(monitor_text_area(monitor), anywhere=True)
     return (prompter[0] if prompter else None), (shown[0] if shown else None)
 
 
@@ -54,28 +33,16 @@ def agree(j, monitor, what):
     return j.wait_until(check, what, saw=lambda: f"(prompter, monitor) top lines {seen[-3:]}")
 
 
-def wait_keys_in(j, window, what):
-    """Waits until the keyboard's focus is in `window`: the window manager passes it through a window of its
-    own while it takes a frame off a window or puts one back, and a key pressed then is lost."""
-    def focused():
-        focus = j.dpy.get_input_focus().focus
-        return (focus if isinstance(focus, int) else focus.id) == window.xid
-    j.wait_until(focused, what)
-
-
 def run(j):
-    script = j.home / "evening.txt"
-    script.write_bytes(numbered_script().encode())
-    j.start(script, wait_title="evening.txt")
-    j.wait_text("Line 001 of the evening", j.prompter.rect)
+    j.start_script("evening.txt", numbered_script(300, "of the evening"), shows="Line 001 of the evening")
     j.menu("Windows", "Mirror Left to Right")
     j.settle()
 
     j.step("F2 and the scroll monitor")
     j.key("F2")
     j.wait_window("evening.txt - Scrolling (paused)")
-    j.wait_until(lambda: FULL.inside(j.prompter.frame), "the prompter to cover the screen")
-    wait_keys_in(j, j.prompter, "the prompter to have the keys")
+    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the screen")
+    j.wait_keys_in(j.prompter, "the prompter to have the keys")
     j.key("ctrl+shift+m")
     monitor = j.wait_window("Scroll Monitor")
     j.wait_text("Line 001 of the evening", monitor_text_area(monitor))
@@ -107,7 +74,7 @@ def run(j):
     j.key("Escape")
     j.wait_window(lambda t: t == "evening.txt")
     j.wait_no_window("Scroll Monitor")
-    wait_keys_in(j, j.prompter, "the prompter to have the keys")
+    j.wait_keys_in(j.prompter, "the prompter to have the keys")
     j.key("F2")
     j.wait_window("evening.txt - Scrolling (paused)")
     monitor = j.wait_window("Scroll Monitor")

@@ -3,20 +3,14 @@ started again from another folder with a file named relative to that folder; the
 the running one asks about the unsaved typing, Save writes it into the first script, and the handed file
 opens (its title and its text). A folder handed over the same way is refused with a message and the script
 stays open."""
-from harness import Rect
-
-
 def run(j):
-    first = j.home / "first.txt"
-    first.write_bytes(b"First script.\n")
     shows = j.home / "Shows"
     shows.mkdir()
     second = shows / "second.txt"
     second.write_bytes(b"Second script from the shows folder.\n")
     j.step("start with the first script and type")
-    j.start(first, wait_title="first.txt")
-    r = j.prompter.rect
-    text = Rect(r.x, r.y + 26, 1200, 300)
+    first = j.start_script("first.txt", b"First script.\n")
+    text = j.text_rect(width=1200)
     j.key("ctrl+End")
     j.type("More.")
     j.wait_text("More.", text)
@@ -34,10 +28,6 @@ def run(j):
     j.step("hand a folder over")
     again = j.start_again(shows)
     j.wait_until(lambda: again.poll() is not None, "the third start to end", timeout=60)
-    box = j.wait_until(lambda: [w for w in j.shown_windows() if w.xid != j.prompter.xid],
-                       "a message refusing the folder")[-1]
-    j.wait_text("is a folder, not a script", box.rect)
-    j.answer("OK")
-    j.wait_until(lambda: all(w.xid != box.xid for w in j.shown_windows()), "the message to close")
+    j.message("is a folder, not a script")
     j.wait_until(lambda: [w.title for w in j.shown_windows()] == ["second.txt"], "the script still open")
     j.wait_text("Second script from the shows folder.", text)

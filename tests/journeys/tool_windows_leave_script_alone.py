@@ -6,7 +6,7 @@ show the typed word; Ctrl+W closes the one in front. While the script scrolls (F
 scroll monitor inside the screen with the script's lines in it, Ctrl+W closes it and Escape goes back to
 editing. Then the script, quick-saved (Ctrl+Shift+S), is byte for byte what was opened, and the program
 quits without asking about unsaved changes: no typed key and no window reached the script."""
-from harness import Rect, SCREEN_HEIGHT, SCREEN_WIDTH
+from harness import SCREEN
 
 SCRIPT = b"Good evening.\nHere is the news.\n"
 
@@ -24,30 +24,11 @@ TOOL_WINDOWS = [
 ]
 
 
-def menu_bar_strip(j):
-    """The prompter's menu bar as the screen shows it: from the top of the prompter's client area down to the
-    first row past the bar's bottom line, read at the right end of the bar where no title stands."""
-    r = j.prompter.rect
-    img = j.shot(Rect(r.right - 40, r.y, 1, 80))
-    bar = img.getpixel((0, 1))
-    y = 1
-    while y < img.height and img.getpixel((0, y)) == bar:
-        y += 1
-    line = img.getpixel((0, y))
-    while y < img.height and img.getpixel((0, y)) == line:
-        y += 1
-    return Rect(r.x, r.y, r.w, y)
-
-
 def run(j):
-    script = j.home / "news.txt"
-    script.write_bytes(SCRIPT)
     j.step("open the script")
-    j.start(script, wait_title="news.txt")
-    j.wait_text("Here is the news.", j.prompter.rect)
+    script = j.start_script("news.txt", SCRIPT, shows="Here is the news.")
     j.settle()
-    bar = menu_bar_strip(j)
-    screen = Rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
+    bar = j.menu_bar()
 
     for opener, title, word in TOOL_WINDOWS:
         j.step(f"open the {title} window")
@@ -61,7 +42,7 @@ def run(j):
                               f"a new window titled {title!r}")
         j.settle()
         frame = window.frame
-        j.expect(frame.inside(screen), f"the {title} window whole inside the screen", f"its frame is {frame}")
+        j.expect(frame.inside(SCREEN), f"the {title} window whole inside the screen", f"its frame is {frame}")
         j.expect(not frame.intersects(bar), f"the {title} window clear of the prompter's menu bar {bar}",
                  f"its frame is {frame}")
         if word:
@@ -79,7 +60,7 @@ def run(j):
     j.key("ctrl+shift+m")
     monitor = j.wait_window("Scroll Monitor")
     j.settle()
-    j.expect(monitor.frame.inside(screen), "the scroll monitor whole inside the screen",
+    j.expect(monitor.frame.inside(SCREEN), "the scroll monitor whole inside the screen",
              f"its frame is {monitor.frame}")
     j.wait_text("Here is the news.", monitor.rect)
     j.save_shot("Scroll-Monitor")

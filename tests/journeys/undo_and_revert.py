@@ -2,19 +2,14 @@
 (once: a second Ctrl+Z leaves the text alone), and is saved with Ctrl+Shift+S. Words typed afterwards go with
 File > Revert to Saved, which shows the saved text and leaves the file as it was; Ctrl+Z then takes the revert
 back, and quitting asks to save them, and saves them."""
-from harness import Rect
-
 SAVED = b"Welcome back.\nThe weather is fine.\nSport."
 
 
 def run(j):
-    script = j.home / "notes.txt"
-    script.write_bytes(b"Welcome back.\nThe weather is fine.\n")
     j.step("start with the script")
-    j.start(script, wait_title="notes.txt")
+    script = j.start_script("notes.txt", b"Welcome back.\nThe weather is fine.\n")
     # The lines stand at the top left of the prompter: reading only there keeps the OCR quick.
-    r = j.prompter.rect
-    text = Rect(r.x, r.y + 26, 900, 300)
+    text = j.text_rect()
     j.wait_text("The weather is fine.", text)
 
     j.step("type at the end, then delete the first line")

@@ -4,29 +4,18 @@ copied (Ctrl+C), the caret put after it (Right) and the copy pasted (Ctrl+V), so
 twice. Compiled (Scroll > Macros > Compile Macro) and run from Scroll > Macros > Run Macro, it types the
 text twice at the prompter's caret, and a quick save (Ctrl+Shift+S) writes the script with both in
 front."""
+from macro_editor import compiled_macro, new_macro
 
 SCRIPT = b"The weather today is mild.\n"
 
 
 def run(j):
-    script = j.home / "news.txt"
-    script.write_bytes(SCRIPT)
-    compiled = j.home / ".local" / "share" / "Orvalis" / "Macros" / "twice.macro"
+    compiled = compiled_macro(j, "twice.macro")
     j.step("open the script")
-    j.start(script, wait_title="news.txt")
-    j.wait_text("The weather today is mild.", j.prompter.rect)
+    script = j.start_script("news.txt", SCRIPT, shows="The weather today is mild.")
 
     j.step("a new macro named, with one command line")
-    j.menu("Scroll", "Macros", "New Macro")
-    editor = j.wait_window("Macro Editor")
-    j.wait_text('<M "untitled.macro">', editor.rect)
-    j.settle()
-    # The caret stands at the start of the end line, three lines under the name line.
-    j.key("Up", "Up", "Up", "shift+End")
-    j.type('<M "twice.macro">')
-    j.key("Down", "Down", "Down", "Home")
-    j.type('InsertText "Hello. "\n')
-    j.wait_text('InsertText "Hello. "', editor.rect)
+    new_macro(j, "twice.macro", 'InsertText "Hello. "')
 
     j.step("copy the line and paste it under itself")
     j.key("shift+Up", "ctrl+c", "Right", "ctrl+v")

@@ -1,18 +1,13 @@
 """Unsaved typing survives an open that does not happen: typed words, File > Open…, Don't Save, then a
 binary file chosen, which is refused with a message. The script stays open with the words on the screen, so
 it still has unsaved changes: Ctrl+Q asks about them, and Save writes them."""
-from harness import Rect
-
 
 def run(j):
-    script = j.home / "keep.txt"
-    script.write_bytes(b"Keep me.\n")
     binary = j.home / "picture.txt"
     binary.write_bytes(bytes(range(256)) * 8)
     j.step("start with the script and type")
-    j.start(script, wait_title="keep.txt")
-    r = j.prompter.rect
-    text = Rect(r.x, r.y + 26, 900, 300)
+    script = j.start_script("keep.txt", b"Keep me.\n")
+    text = j.text_rect()
     j.key("ctrl+End")
     j.type("Typed.")
     j.wait_text("Typed.", text)
@@ -21,11 +16,7 @@ def run(j):
     j.key("ctrl+o")
     j.answer("Don't Save")
     j.file_dialog(binary, title="Choose a script")
-    box = j.wait_until(lambda: [w for w in j.shown_windows() if w.xid != j.prompter.xid],
-                       "the refusal")[-1]
-    j.wait_text("does not hold text", box.rect)
-    j.answer("OK")
-    j.wait_until(lambda: all(w.xid != box.xid for w in j.shown_windows()), "the message to close")
+    j.message("does not hold text")
     j.wait_window("keep.txt")
     j.wait_text("Typed.", text)
 

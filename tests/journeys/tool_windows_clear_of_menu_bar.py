@@ -3,7 +3,7 @@ kept yet): the hypertext window, the record window, the format palette, the over
 editor, the instructions, the edit window and Scroll > Macros > New Macro's editor. Each opens whole inside
 the screen and clear of the prompter's menu bar, so that every menu title stays in sight and within reach of
 the mouse, and Ctrl+W closes it again. Every window that does not is named in the one failure."""
-from harness import Rect, SCREEN_HEIGHT, SCREEN_WIDTH
+from harness import SCREEN
 
 # (the menu path that opens it, the window's title)
 WINDOWS = [
@@ -18,30 +18,11 @@ WINDOWS = [
 ]
 
 
-def menu_bar_strip(j):
-    """The prompter's menu bar as the screen shows it: from the top of the prompter's client area down to the
-    first row past the bar's bottom line, read at the right end of the bar where no title stands."""
-    r = j.prompter.rect
-    img = j.shot(Rect(r.right - 40, r.y, 1, 80))
-    bar = img.getpixel((0, 1))
-    y = 1
-    while y < img.height and img.getpixel((0, y)) == bar:
-        y += 1
-    line = img.getpixel((0, y))
-    while y < img.height and img.getpixel((0, y)) == line:
-        y += 1
-    return Rect(r.x, r.y, r.w, y)
-
-
 def run(j):
-    script = j.home / "news.txt"
-    script.write_bytes(b"Good evening.\nHere is the news.\n")
     j.step("open the script")
-    j.start(script, wait_title="news.txt")
-    j.wait_text("Here is the news.", j.prompter.rect)
+    j.start_script("news.txt", b"Good evening.\nHere is the news.\n", shows="Here is the news.")
     j.settle()
-    bar = menu_bar_strip(j)
-    screen = Rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
+    bar = j.menu_bar()
 
     misplaced = []
     for path, title in WINDOWS:
@@ -53,7 +34,7 @@ def run(j):
                               f"a new window titled {title!r}")
         j.settle()
         frame = window.frame
-        if not frame.inside(screen) or frame.intersects(bar):
+        if not frame.inside(SCREEN) or frame.intersects(bar):
             misplaced.append(f"{title} at {frame}")
             j.save_shot(title.replace(" ", "-"))
         j.step(f"close the {title} window")
