@@ -28,6 +28,7 @@
 #include "shell/event_handlers.h"
 #include "shell/shell.h"
 #include "shell/shell_globals.h"
+#include "shell/window_frames.h"
 
 #include <algorithm>
 
@@ -196,10 +197,15 @@ void OpenFormatPalWindow(SInt16) {
         SetWindowPlace(gPositionPreferences, kPlaceFormatPalette, place);
         gPositionPrefsChanged = true;
     }
-    SizeWindow(window, RectWidth(place), RectHeight(place), false);
-    MoveWindow(window, place.left, place.top, false);
+    // Placed as every tool window is: whole inside the usable area, frame included, below the menu bar. A
+    // column taller than the screen keeps its top and scrolls within the window instead of moving up.
+    Rect fitting = place;
+    const SInt16 usableBottom =
+        SInt16(GetAvailableBounds(GetMaxDevice(&place)).bottom - GetWindowFrameMargins(window).bottom);
+    if (fitting.bottom > usableBottom && usableBottom - fitting.top > 100) fitting.bottom = usableBottom;
+    const Rect shown = PlaceWindowInsideScreens(window, fitting);
     myFormatPalWindow = window;
-    myFormatPalDevice = GetMaxDevice(&place);
+    myFormatPalDevice = GetMaxDevice(&shown);
     if (gFormatPalTranslucentValue) SetWindowAlpha(window, 0.5f);
 
     GrafPtr savedPort = nullptr;
@@ -212,7 +218,7 @@ void OpenFormatPalWindow(SInt16) {
     InitializeFormatPalButtons(gFormatPalDialog);
     // The column's bar runs the window's whole height, whatever height the window opened at.
     if (MyControlItem* bar = ControlFromItemNum(gFormatPalDialog, kPalScrollBarItem)) {
-        bar->rect.bottom = bar->collapseRect.bottom = RectHeight(place);
+        bar->rect.bottom = bar->collapseRect.bottom = RectHeight(shown);
         ResizeMyControlScrollBar(kPalette, gFormatPalDialog, kPalScrollBarItem);
     }
     InstallWindowHandlers(window);

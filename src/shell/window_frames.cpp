@@ -170,9 +170,17 @@ Rect FitFrameInsideAreas(const Rect& place, const Rect& margins, std::span<const
 
 Rect PlaceWindowInsideScreens(WindowPtr window, const Rect& place) {
     if (!window) return place;
+    // Every window but the prompter opens below the prompter's menu bar, so that no tool window covers the
+    // menu titles or the bar's right end.
+    const SInt16 menuBarBottom = window == myScrollWindow ? SInt16(-32768) : GetMenuBarBottom();
+    const GDHandle main = GetMainDevice();
     std::vector<Rect> areas;
-    for (GDHandle device = GetDeviceList(); device; device = GetNextDevice(device))
-        areas.push_back(GetAvailableBounds(device));
+    for (GDHandle device = GetDeviceList(); device; device = GetNextDevice(device)) {
+        Rect area = GetAvailableBounds(device);
+        if (device == main && menuBarBottom > area.top && menuBarBottom < area.bottom)
+            area.top = menuBarBottom;
+        areas.push_back(area);
+    }
     const Rect fitted = FitFrameInsideAreas(place, GetWindowFrameMargins(window), areas);
     SizeWindow(window, RectWidth(fitted), RectHeight(fitted), true);
     MoveWindow(window, fitted.left, fitted.top, false);

@@ -828,10 +828,13 @@ void OpenHypertextWindow() {
     if (!window) return;
     SetWRefCon(window, kReference);
     const Point size = DialogSize();
+    // A place never stored is empty: it is tested before the window's size is put on it, or the window
+    // would open at the screen's corner instead of its default place.
     Rect place = GetWindowPlace(gPositionPreferences, kPlaceHypertext);
+    const bool stored = !EmptyRect(&place);
     place.right = SInt16(place.left + size.h);
     place.bottom = SInt16(place.top + size.v);
-    if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
+    if (!stored || !IsRectWithinADeviceRect(&place)) {
         place = Rect{140, 330, SInt16(140 + size.v), SInt16(330 + size.h)};
         gPositionPrefsChanged = true;
     }

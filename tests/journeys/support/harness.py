@@ -12,7 +12,6 @@ import re
 import shutil
 import signal
 import subprocess
-import sys
 import time
 from pathlib import Path
 
@@ -66,8 +65,17 @@ class Rect:
         return not (self.right <= other.x or other.right <= self.x or self.bottom <= other.y
                     or other.bottom <= self.y)
 
+    def __eq__(self, other):
+        return isinstance(other, Rect) and (self.x, self.y, self.w, self.h) == (other.x, other.y, other.w, other.h)
+
+    def __hash__(self):
+        return hash((self.x, self.y, self.w, self.h))
+
     def __repr__(self):
         return f"{self.w}x{self.h}+{self.x}+{self.y}"
+
+
+SCREEN = Rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
 
 
 class Window:
@@ -109,6 +117,13 @@ class Window:
         left, right, top, bottom = ext.value
         return Rect(r.x - left, r.y - top, r.w + left + right, r.h + top + bottom)
 
+    def item_center(self, item):
+        """The screen point at the middle of a dialog item given by its rectangle (top, left, bottom, right) in
+        the window's content, as the dialog's resource lays it out."""
+        top, left, bottom, right = item
+        r = self.rect
+        return r.x + (left + right) // 2, r.y + (top + bottom) // 2
+
     def states(self):
         prop = self._x().get_full_property(self.j.atom("_NET_WM_STATE"), Xatom.ATOM)
         return {self.j.dpy.get_atom_name(a) for a in (prop.value if prop else [])}
@@ -130,7 +145,7 @@ class Window:
 class Journey:
     def __init__(self, name, program, out_dir):
         self.name = name
-        self.program = Path(program)
+        self.program = Path(program).resolve()
         self.out = Path(out_dir) / name
         shutil.rmtree(self.out, ignore_errors=True)
         self.out.mkdir(parents=True)
@@ -148,8 +163,9 @@ class Journey:
 
     def _spawn(self, args, env=None, log=None):
         out = open(self.out / log, "wb") if log else subprocess.DEVNULL
+        # Started in the fresh home, as from a desktop: nothing the program does lands in the source tree.
         p = subprocess.Popen(args, env=env, stdout=out, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-                             preexec_fn=_die_with_parent)
+                             cwd=self.home, preexec_fn=_die_with_parent)
         self.procs.append(p)
         return p
 
@@ -203,6 +219,17 @@ class Journey:
             1 << 16) or []) > 2, "the prompter to be drawn", timeout=60)
         self.check_running()
         return self.prompter
+
+    def start_script(self, name, content, shows=None):
+        """Writes a script `name` into the home folder with `content` (bytes, or text written as UTF-8), starts
+        the program with it and waits for its title to name it and, given `shows`, for the prompter to show
+        that text. Returns the script's path."""
+        script = self.home / name
+        script.write_bytes(content.encode() if isinstance(content, str) else content)
+        self.start(script, wait_title=name)
+        if shows is not None:
+            self.wait_text(shows, self.prompter.rect)
+        return script
 
     def start_again(self, *args, cwd=None):
         """Starts a second copy of the program on the journey's display, as a user does from a shell in
@@ -305,6 +332,20 @@ class Journey:
         self.wait_until(lambda: self.find_window(title) is None, f"no window titled {title!r}",
                         timeout=timeout)
 
+    def wait_active(self, window, what, timeout=DEFAULT_TIMEOUT):
+        """Waits until the window manager names `window` the active window."""
+        self.wait_until(lambda: self.active_window() and self.active_window().xid == window.xid, what,
+                        timeout=timeout)
+
+    def wait_keys_in(self, window, what):
+        """Waits until the keyboard's focus is in `window`, as the X server has it: the window manager passes
+        it through a window of its own while it takes a frame off a window or puts one back, and a key pressed
+        then is lost, though the window may already be named the active one."""
+        def focused():
+            focus = self.dpy.get_input_focus().focus
+            return (focus if isinstance(focus, int) else focus.id) == window.xid
+        self.wait_until(focused, what)
+
     def popups(self):
         """Shown windows the window manager does not manage: open menus and pop-up lists."""
         found = []
@@ -377,7 +418,7 @@ class Journey:
     # ----- the screen -------------------------------------------------------------------------------------
 
     def shot(self, rect=None):
-        r = rect or Rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
+        r = rect or SCREEN
         x0, y0 = max(0, r.x), max(0, r.y)
         x1, y1 = min(SCREEN_WIDTH, r.right), min(SCREEN_HEIGHT, r.bottom)
         raw = self.root.get_image(x0, y0, x1 - x0, y1 - y0, X.ZPixmap, 0xFFFFFFFF)
@@ -389,11 +430,18 @@ class Journey:
         self.shot().save(path)
         return path
 
-    def read_text(self, rect, scale=3):
+    def read_text(self, rect=None, picture=None, scale=3):
         """The words the screen shows in a rectangle, each with its rectangle on the screen and the key of
         the line it belongs to. The picture is read three times, as it is and with its ink made black at two
-        levels, since each reading misses words another finds (a default button's frame, a light title)."""
-        gray = self.shot(rect).convert("L")
+        levels, since each reading misses words another finds (a default button's frame, a light title).
+        Given a `picture` (say the screen turned round as a mirror shows it), that is read instead, its words
+        placed as if it stood at `rect` (by default at the screen's top left)."""
+        if picture is None:
+            rect = rect or SCREEN
+            picture = self.shot(rect)
+        else:
+            rect = rect or Rect(0, 0, picture.width, picture.height)
+        gray = picture.convert("L")
         gray = gray.resize((gray.width * scale, gray.height * scale), Image.LANCZOS)
         words = []
         readings = (gray, gray.point(lambda v: 0 if v < 150 else 255), gray.point(lambda v: 0 if v < 110 else 255))
@@ -414,9 +462,39 @@ class Journey:
                 words.append((word, r, (reading, int(cols[2]), int(cols[3]), int(cols[4]))))
         return words
 
-    def lines_of_text(self, rect):
-        """The lines of text the screen shows in a rectangle: (text, rectangle) top to bottom."""
-        return self._group_lines(self.read_text(rect))
+    def lines_of_text(self, rect=None, picture=None):
+        """The lines of text the screen (or `picture`, as for `read_text`) shows in a rectangle: (text,
+        rectangle) top to bottom."""
+        return self._group_lines(self.read_text(rect, picture))
+
+    def block_lines(self, rect=None, picture=None, scale=4):
+        """The lines of text in a rectangle of the screen (or in `picture`), read as one block of text: surer
+        than `lines_of_text` for a list in a small fixed-width font, but with no places."""
+        gray = (self.shot(rect) if picture is None else picture).convert("L")
+        gray = gray.resize((gray.width * scale, gray.height * scale), Image.LANCZOS)
+        path = self.out / "block.png"
+        gray.save(path)
+        out = subprocess.run(["tesseract", str(path), "stdout", "--psm", "6"], capture_output=True, text=True,
+                             env={**self.env, "OMP_THREAD_LIMIT": "1"}).stdout
+        return [line.strip() for line in out.splitlines() if line.strip()]
+
+    def numbered_lines(self, rect=None, picture=None, anywhere=False):
+        """The lines of a `numbered_script` the screen (or `picture`) shows in a rectangle, as (number,
+        rectangle) top to bottom. A line read counts when it starts "Line 012"; with `anywhere`, when
+        "Line 012 of" stands anywhere in it."""
+        found = []
+        for text, r in self.lines_of_text(rect, picture):
+            if anywhere:
+                m = re.search(r"Line\s+(\d{3})\s+of", text)
+            else:
+                m = re.match(r"\s*Line\s+(\d{3})\b", text)
+            if m:
+                found.append((int(m.group(1)), r))
+        return found
+
+    def line_numbers(self, rect=None, picture=None, anywhere=False):
+        """The numbers alone of the `numbered_lines`, top to bottom."""
+        return [n for n, _ in self.numbered_lines(rect, picture, anywhere)]
 
     @staticmethod
     def _group_lines(words):
@@ -435,12 +513,12 @@ class Journey:
         return lines
 
     def screen_text(self, rect=None):
-        return "\n".join(t for t, _ in self.lines_of_text(rect or Rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)))
+        return "\n".join(t for t, _ in self.lines_of_text(rect or SCREEN))
 
     def find_text(self, text, rect=None, cutoff=0.75):
         """The rectangle of the shown line or run of words that reads `text`, or None: a line that reads it
         exactly first, then a run of words that does, then the closest line or run above `cutoff`."""
-        rect = rect or Rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
+        rect = rect or SCREEN
         want = _plain(text)
         words = self.read_text(rect)
         lines = self._group_lines(words)
@@ -475,8 +553,19 @@ class Journey:
     # ----- menus ------------------------------------------------------------------------------------------
 
     def menu_bar(self, window=None):
+        """A window's menu bar (by default the prompter's) as the screen shows it: from the top of its client
+        area down to the first row past the bar's bottom line, measured at the right end of the bar where no
+        title stands."""
         r = (window or self.prompter).rect
-        return Rect(r.x, r.y, r.w, 26)
+        img = self.shot(Rect(r.right - 40, r.y, 1, 80))
+        bar = img.getpixel((0, 1))
+        y = 1
+        while y < img.height and img.getpixel((0, y)) == bar:
+            y += 1
+        line = img.getpixel((0, y)) if y < img.height else None
+        while y < img.height and img.getpixel((0, y)) == line:
+            y += 1
+        return Rect(r.x, r.y, r.w, y)
 
     def menu(self, *path, window=None):
         """Chooses a menu item by the words on the screen: the menu's title in the menu bar, then its item,
@@ -488,7 +577,7 @@ class Journey:
             raise JourneyFailure(f"a menu titled {path[0]!r}", "the menu bar reads: " + self.screen_text(bar))
         self.click(*spot.center)
         for i, item in enumerate(path[1:]):
-            menu = self.wait_until(lambda: [p for p in self.popups() if not _listed(p, before)],
+            menu = self.wait_until(lambda: [p for p in self.popups() if p not in before],
                                    f"the {path[i]!r} menu to open")[-1]
             before = self.popups()
             # A menu just mapped may not be drawn yet: read it until the item shows or time runs out.
@@ -504,20 +593,41 @@ class Journey:
         self.wait_until(lambda: not self.popups(), "the menus to close")
 
     def menu_items(self, title, window=None):
-        """The lines a menu shows, read from the screen; the menu is closed again."""
+        """The rows of a menu as the screen shows them, each the words read across it, left to right (an
+        item's text and its key can be read as separate lines); the menu is closed again."""
         bar = self.menu_bar(window)
-        before = self.popups()
         spot = self.find_text(title, bar, cutoff=0.7)
         if not spot:
             raise JourneyFailure(f"a menu titled {title!r}", "the menu bar reads: " + self.screen_text(bar))
-        self.click(*spot.center)
-        menu = self.wait_until(lambda: [p for p in self.popups() if not _listed(p, before)],
-                               f"the {title!r} menu to open")[-1]
-        self.settle(quiet=0.2)
-        lines = [t for t, _ in self.lines_of_text(menu)]
+        menu = self.open_popup(*spot.center, f"the {title!r} menu to open")
+        rows = []
+        for text, r in self.lines_of_text(menu):
+            middle = r.y + r.h / 2
+            for row in rows:
+                if abs(row[0] - middle) < 8:
+                    row[1].append((r.x, text))
+                    break
+            else:
+                rows.append([middle, [(r.x, text)]])
         self.key("Escape")
         self.wait_until(lambda: not self.popups(), "the menu to close")
-        return lines
+        return [" ".join(t for _, t in sorted(pieces)) for _, pieces in sorted(rows, key=lambda row: row[0])]
+
+    def open_popup(self, x, y, what):
+        """Clicks a point that opens a menu or a pop-up list, and returns the new pop-up's rectangle once it
+        is drawn; `what` names it for a failure."""
+        before = self.popups()
+        self.click(x, y)
+        popup = self.wait_until(lambda: [p for p in self.popups() if p not in before], what)[-1]
+        self.settle(quiet=0.2)
+        return popup
+
+    def choose(self, item, popup, what=None):
+        """Clicks the item that reads `item` in an open pop-up and waits for the pop-up to close."""
+        spot = self.wait_until(lambda: self.find_text(item, popup), what or f"{item!r} in the pop-up",
+                               saw=lambda: self.screen_text(popup))
+        self.click(*spot.center)
+        self.wait_until(lambda: not self.popups(), "the pop-up to close")
 
     # ----- dialogs ----------------------------------------------------------------------------------------
 
@@ -561,7 +671,7 @@ class Journey:
         """The top of the prompter's text, below its menu bar: reading there is quicker than the whole
         window."""
         r = self.prompter.rect
-        return Rect(r.x, r.y + 26, min(width, r.w), height)
+        return Rect(r.x, self.menu_bar().bottom, min(width, r.w), height)
 
     def _front_dialog(self, title):
         shown = self.shown_windows()
@@ -610,13 +720,21 @@ class Journey:
         self.step_name = name
 
 
+def numbered_script(count, words):
+    """A script of `count` lines "Line 001 <words>", "Line 002 <words>"…, each ending in a line feed: the
+    number tells which line the screen shows (`Journey.numbered_lines`)."""
+    return "".join(f"Line {i:03d} {words}\n" for i in range(1, count + 1))
+
+
+def same_lines(read, want):
+    """Whether the lines read are the lines wanted, one for one, but for a letter the reading may get wrong."""
+    return len(read) == len(want) and all(difflib.SequenceMatcher(None, a, b).ratio() >= 0.9
+                                          for a, b in zip(read, want))
+
+
 def _caret_sized(box):
     """Whether a changed area (of a quarter-size screenshot) is no bigger than a blinking caret."""
     return box is None or (box[2] - box[0] <= 2 and box[3] - box[1] <= 40)
-
-
-def _listed(rect, rects):
-    return any(r.x == rect.x and r.y == rect.y and r.w == rect.w and r.h == rect.h for r in rects)
 
 
 def _plain(text):
