@@ -11,7 +11,6 @@
 #include "prefs/prefs_file.h"
 #include "resource_names.h"
 
-#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -58,11 +57,11 @@ void Report(SInt16 problemText, const std::string& kindName, const std::string& 
 
 } // namespace
 
-std::string KeepDamagedPrefsFile(const std::string& folder, const std::string& name, bool moveAway) {
+std::string KeepDamagedPrefsFile(const std::string& folder, const std::string& name, bool emptyIt) {
     const std::string from = folder + "/" + MacRomanToUtf8(name);
     // One copy per file and run holds the file as it was before anything in it was replaced.
     static std::map<std::string, std::string> copiesKept;
-    if (!moveAway)
+    if (!emptyIt)
         if (auto it = copiesKept.find(from);
             it != copiesKept.end() && FileExists(folder + "/" + MacRomanToUtf8(it->second)))
             return it->second;
@@ -70,14 +69,15 @@ std::string KeepDamagedPrefsFile(const std::string& folder, const std::string& n
         std::string kept = name + (n == 1 ? " (damaged)" : " (damaged " + std::to_string(n) + ")");
         const std::string to = folder + "/" + MacRomanToUtf8(kept);
         if (FileExists(to)) continue;
-        if (moveAway) {
-            std::error_code ec;
-            std::filesystem::rename(from, to, ec);
-            return ec ? std::string() : kept;
-        }
         std::vector<UInt8> bytes;
         if (ReadWholeFile(from, bytes) != noErr || WriteFileAtomically(to, bytes) != noErr) return {};
-        copiesKept[from] = kept;
+        // Emptied only once the copy is whole, and in one step, so that the damaged file is never gone
+        // from its own name before a file that can be used (an empty one holds nothing) is there instead.
+        if (emptyIt && WriteFileAtomically(from, {}) != noErr) {
+            DeleteFile(to);
+            return {};
+        }
+        if (!emptyIt) copiesKept[from] = kept;
         return kept;
     }
     return {};

@@ -2,6 +2,7 @@
 #include "scroll/prompter_window.h"
 
 #include "foundation/menu_bar_and_menus.h"
+#include "foundation/window_references.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_drawing.h"
@@ -9,6 +10,42 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/window_settings.h"
 #include "shell/window_frames.h"
+
+namespace {
+
+// The windows that stay over the full-screen prompter: the prompter's own companions, which the talent's
+// display needs (the separate edit window of editing while full screen, the cue light) or which are no tool
+// window (the window that hides the desktop).
+bool StaysOverFullScreen(WindowReference reference) {
+    return reference == kPrompterWindowReference || reference == kEditWindowReference ||
+           reference == kHideWindowReference || reference == kCueLightWindowReference;
+}
+
+// The talent's display shows nothing but the script: every tool window shown on the screens the prompter now
+// covers goes out of sight until the prompter leaves full screen. Windows on another screen (the operator's)
+// stay.
+void HideToolWindowsOver(const Rect& screens) {
+    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference) {
+        if (StaysOverFullScreen(reference)) continue;
+        WindowPtr window = GetWindowByReference(reference, true);
+        if (!window || !IsWindowVisible(window)) continue;
+        Rect place{}, overlap{};
+        GetWindowBounds(window, kWindowStructureRgn, &place);
+        if (!SectRect(&place, &screens, &overlap)) continue;
+        HideWindow(window);
+        gWindowsHiddenForFullScreen.push_back(reference);
+    }
+}
+
+// Only the windows still open come back: one closed while hidden stays closed.
+void ShowHiddenToolWindows() {
+    for (WindowReference reference : gWindowsHiddenForFullScreen)
+        if (WindowPtr window = GetWindowByReference(reference, true); window && !IsWindowVisible(window))
+            ShowWindow(window);
+    gWindowsHiddenForFullScreen.clear();
+}
+
+} // namespace
 
 SInt16 SetScrollWindowToFullScreen(bool hideMenuBar) {
     if (!myScrollWindow) return 0;
@@ -33,6 +70,7 @@ SInt16 SetScrollWindowToFullScreen(bool hideMenuBar) {
         gInhibitBoundChanged = false;
         gIsFullScreen = true;
         NewScrollWindowSize(width, height);
+        HideToolWindowsOver(screens);
     }
     if (mainAmong && hideMenuBar) {
         MyHideMenuBar();
@@ -69,6 +107,7 @@ SInt16 SetScrollWindowToNormal() {
             NewScrollWindowSize(RectWidth(content), RectHeight(content));
         }
         gIsFullScreen = false;
+        ShowHiddenToolWindows();
     }
     return SelectHideOtherWindow(front);
 }

@@ -2,11 +2,14 @@
 // the information strip and the scroll bar, its text-engine instance, its sizes and full screen.
 #pragma once
 
+#include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "scroll/scroll_windows.h"
 #include "textengine/text_engine_types.h"
+
+#include <vector>
 
 // The port the prompter text draws in: the window, or the offscreen world standing in for it while the
 // prompter is drawn through offscreen worlds. Null while the window is closed.
@@ -31,6 +34,9 @@ extern SInt16 gScrollSingleSpace;
 extern SInt16 gScrollPixelSpace;
 extern bool gScrollingInAllCAPS;
 extern bool gIsFullScreen;
+// The tool windows hidden because the prompter went full screen over their screen, shown again when it
+// comes back.
+extern std::vector<WindowReference> gWindowsHiddenForFullScreen;
 // Set to 90 before the program resizes the window and counted down by the timer; while non-zero the
 // bounds-changed handler does not store the window's place.
 extern SInt16 gUpdateWindowBounds;

@@ -1,5 +1,7 @@
 // Printing styled text to PDF files: whole lines dealt out to pages, the page range, styles and Mac Roman
-// text reaching the paper, colours too light for paper, and damaged or missing records refused.
+// text reaching the paper, colours too light for paper, a PDF replacing a file only when whole, and
+// damaged or missing records refused.
+#include "platform/file_io.h"
 #include "platform/printing.h"
 #include "support/pdf_reader.h"
 #include "support/temp_dir.h"
@@ -219,6 +221,21 @@ TEST(PageFormat, AFreshFormatLeavesAtLeastHalfAnInchOfMarginAndIsKeptThroughAnAc
     SetPrintDialogResponder({});
     DisposePageFormat(format);
     ReleasePrintSession(session);
+}
+
+// The PDF is printed beside the file it replaces and put in its place only when whole: when that fails the
+// old file stays, nothing is left beside it, and the error says so.
+TEST_F(PrintingText, APdfThatCannotBePutInPlaceLeavesTheOldFile) {
+    folder.Write("out.pdf", "old pdf");
+    InjectFileFault(FileFaultStep::kRename);
+    EXPECT_EQ(Print("One\rTwo", kLarge), kPrintOutputFailed);
+    EXPECT_FALSE(FileFaultPending());
+    ClearFileFaults();
+    std::ifstream in(output, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old pdf");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    ASSERT_EQ(Print("One\rTwo", kLarge), noErr);
+    EXPECT_EQ(PdfPageTexts(output), (std::vector<std::string>{"One", "Two"}));
 }
 
 TEST_F(PrintingText, MissingOrEmptyRecordsAreRefusedBeforeAnythingIsPrinted) {

@@ -1,5 +1,6 @@
 // The spell checker against a small dictionary of its own: checking, guesses, learned words kept once in the
 // personal word file, forgetting, ignored words, and the fake checker the program's tests use.
+#include "platform/file_io.h"
 #include "platform/spelling.h"
 #include "platform/state_reset.h"
 #include "support/temp_dir.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -75,6 +77,33 @@ TEST_F(SpellChecker, AWordThatCannotBeWrittenIsNotLearned) {
     SetSpellCheckerPersonalFile(dir.path() + "/missing/words");
     EXPECT_FALSE(SpellCheckerLearnWord("orvalis"));
     EXPECT_FALSE(SpellCheckerKnowsWord("orvalis"));
+}
+
+// Learning or forgetting a word while the disk fails at any step of the write leaves the old file whole and
+// alone in its folder, and the word as it was.
+TEST_F(SpellChecker, AWordThatCannotBeWrittenLeavesTheOldFileWhole) {
+    TempDir words;
+    const std::string file = words.Write("words", "zorp\n");
+    SetSpellCheckerPersonalFile(file);
+    for (FileFaultStep step :
+         {FileFaultStep::kOpen, FileFaultStep::kWrite, FileFaultStep::kSync, FileFaultStep::kRename}) {
+        SCOPED_TRACE(int(step));
+        InjectFileFault(step);
+        EXPECT_FALSE(SpellCheckerLearnWord("orvalis"));
+        EXPECT_FALSE(SpellCheckerHasLearnedWord("orvalis"));
+        InjectFileFault(step);
+        EXPECT_FALSE(SpellCheckerForgetWord("zorp"));
+        EXPECT_TRUE(SpellCheckerHasLearnedWord("zorp"));
+        EXPECT_FALSE(FileFaultPending());
+        std::vector<UInt8> bytes;
+        ASSERT_EQ(ReadWholeFile(file, bytes), noErr);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "zorp\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(words.path()), {}), 1);
+    }
+    ASSERT_TRUE(SpellCheckerLearnWord("orvalis"));
+    std::vector<UInt8> bytes;
+    ASSERT_EQ(ReadWholeFile(file, bytes), noErr);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "orvalis\nzorp\n");
 }
 
 TEST_F(SpellChecker, IgnoredWordsAreAcceptedUntilRemoved) {

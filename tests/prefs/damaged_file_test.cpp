@@ -59,6 +59,29 @@ TEST_F(PrefsFileTest, DamagedFileGivesDefaultsOneMessageAndKeepsTheOriginal) {
     }
 }
 
+// An unreadable file is copied aside before it is given up; when the disk fails while the copy is made or
+// the file emptied, the file stays whole under its own name with nothing beside it, and nothing is said
+// to be kept.
+TEST_F(PrefsFileTest, AnUnreadableFileThatCannotBeKeptStaysWhole) {
+    WriteResourceFile(PrefsPath(), {{kMainPrefsType, 128, NativeRecord(kPrefsRecordBytes, 2), "x"}});
+    std::filesystem::resize_file(PrefsPath(), std::filesystem::file_size(PrefsPath()) - 20);
+    const std::vector<UInt8> damaged = FileBytes(PrefsPath());
+    for (FileFaultStep step :
+         {FileFaultStep::kOpen, FileFaultStep::kWrite, FileFaultStep::kSync, FileFaultStep::kRename})
+        for (int skip : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "step " << int(step) << " after " << skip);
+            ClearRecordedErrorMessages();
+            InjectFileFault(step, skip);
+            PrefsRecord record = gDefaultPreferences;
+            EXPECT_NE(DoGetPreferences(&record, kPrefsKindMain, nullptr), noErr);
+            ClearFileFaults();
+            EXPECT_EQ(FileBytes(PrefsPath()), damaged);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1);
+            ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+            EXPECT_EQ(RecordedErrorMessages()[0].find("(damaged)"), std::string::npos);
+        }
+}
+
 // A bad record leaves the rest of the file in use.
 TEST_F(PrefsFileTest, BadRecordLeavesTheOtherRecordsOfTheFile) {
     RecentPrefsRecord recent = gRecentPreferences;

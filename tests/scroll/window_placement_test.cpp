@@ -149,4 +149,34 @@ TEST_F(WindowPlacement, DISABLED_FullScreenAndBackGivesTheSameFrameAndKeepsTools
     EXPECT_EQ(GetWindowKeptAbove(myToolbarWindow), myScrollWindow);
 }
 
+// The talent's display shows the script alone: the tool windows on the screen the prompter fills go out of
+// sight and come back with the window; those on the operator's other screen stay, and one closed meanwhile
+// stays closed.
+TEST_F(WindowPlacement, FullScreenHidesTheToolWindowsOfItsScreenUntilItEnds) {
+    const Rect second{0, 1920, 1080, 3840};
+    UseFakeScreens({kScreen, second}, {}, {kUsable, second});
+    OpenAt(Rect{200, 100, 900, 1500});
+    SetWindowPlace(gPositionPreferences, kPlaceToolbar, Rect{});
+    SetWindowPlace(gPositionPreferences, kPlaceNonverbal, Rect{});
+    SetWindowPlace(gPositionPreferences, kPlaceBookmark, Rect{300, 2200, 600, 2600});
+    OpenToolbarWindow();
+    OpenNonverbalWindow();
+    OpenBookmarkWindow();
+    ASSERT_TRUE(IsWindowVisible(myBookmarkWindow));
+
+    SetPref(gThePreferences, kPrefFullScreen, 1);
+    SetScrollWindowToFullScreen(true);
+    EXPECT_FALSE(IsWindowVisible(myToolbarWindow));
+    EXPECT_FALSE(IsWindowVisible(myNonverbalWindow));
+    EXPECT_TRUE(IsWindowVisible(myBookmarkWindow)) << "a window on the operator's screen stays";
+    CloseNonverbalWindow();
+
+    SetPref(gThePreferences, kPrefFullScreen, 0);
+    SetScrollWindowToNormal();
+    EXPECT_TRUE(IsWindowVisible(myToolbarWindow));
+    EXPECT_EQ(myNonverbalWindow, nullptr);
+    EXPECT_TRUE(IsWindowVisible(myBookmarkWindow));
+    EXPECT_TRUE(gWindowsHiddenForFullScreen.empty());
+}
+
 } // namespace

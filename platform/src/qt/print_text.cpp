@@ -1,6 +1,7 @@
 // Styled text printed as pages of whole lines: each paragraph laid out in the width of the page, the lines
 // dealt out to pages, and the pages asked for drawn through the session's printer.
 #include "font_registry.h"
+#include "platform/file_io.h"
 #include "print_records.h"
 #include "qt_text.h"
 
@@ -151,8 +152,14 @@ OSStatus PrintTextPages(PrintSessionRef session, PageFormatRef format, PrintSett
     if (first > last) return noErr;
 
     QPrinter& printer = SessionPrinter(*session, format, settings);
+    // A PDF replaces a file of its name only once every page is in it: it is printed beside and renamed.
+    const QString pdfFile =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    const std::string printing = pdfFile.isEmpty() ? std::string() : pdfFile.toStdString() + ".printing";
+    if (!printing.empty()) printer.setOutputFileName(QString::fromStdString(printing));
     QPainter painter;
     if (!painter.begin(&printer)) {
+        if (!printing.empty()) printer.setOutputFileName(pdfFile);
         const QString where = printer.outputFormat() == QPrinter::PdfFormat
                                   ? QStringLiteral("the file \"%1\"").arg(printer.outputFileName())
                                   : QStringLiteral("the printer \"%1\"").arg(printer.printerName());
@@ -184,5 +191,14 @@ OSStatus PrintTextPages(PrintSessionRef session, PageFormatRef format, PrintSett
     painter.end();
     if (session->error == noErr && printer.printerState() == QPrinter::Error)
         SetPrintSessionError(*session, kPrintGeneralError, "The printing system reported an error.");
+    if (!printing.empty()) {
+        printer.setOutputFileName(pdfFile);
+        if (session->error == noErr && RenameFile(printing, pdfFile.toStdString()) != noErr)
+            SetPrintSessionError(*session, kPrintOutputFailed,
+                                 MacRomanFromQString(QStringLiteral("Nothing was printed: the file \"%1\" "
+                                                                    "could not be replaced.")
+                                                         .arg(pdfFile)));
+        if (FileExists(printing)) DeleteFile(printing);
+    }
     return session->error;
 }

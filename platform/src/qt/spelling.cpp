@@ -2,6 +2,7 @@
 // folders, named from the file's locale code and checked through the hunspell library; learned words in a
 // personal word file, ignored words in memory; and a fake checker for tests.
 #include "platform/spelling.h"
+#include "platform/file_io.h"
 #include "state_resets.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <hunspell.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -122,27 +122,14 @@ bool OneEditApart(const std::string& a, const std::string& b) {
     return x.size() > y.size() ? x.mid(i + 1) == y.mid(i) : x.mid(i) == y.mid(i + 1);
 }
 
-// Writes the learned words to a new file beside the personal word file and then puts it in its place, so a
-// failed write leaves the old file whole.
+// A failed write leaves the old personal word file whole.
 bool WritePersonalFile() {
     if (gChecker.personalFile.empty()) return true;
-    const std::string temporary = gChecker.personalFile + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        for (const std::string& word : gChecker.learned)
-            out << word << '\n';
-        out.flush();
-        if (!out) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), gChecker.personalFile.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    std::string text;
+    for (const std::string& word : gChecker.learned)
+        text += word + '\n';
+    return WriteFileAtomically(gChecker.personalFile,
+                               {reinterpret_cast<const UInt8*>(text.data()), text.size()}) == noErr;
 }
 
 } // namespace

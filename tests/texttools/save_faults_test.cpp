@@ -1,0 +1,83 @@
+// User words, letter points and the trusted links saved while the disk fails at each step: the save says
+// so, the old file stays whole and nothing is left beside it.
+#include "foundation/app_paths.h"
+#include "foundation/app_resources.h"
+#include "platform/folders.h"
+#include "support/save_faults.h"
+#include "support/temp_home.h"
+#include "texttools/hypertext.h"
+#include "texttools/letter_points.h"
+#include "texttools/word_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class TextToolSaveFaults : public AppResources {
+  protected:
+    TempHome home;
+};
+
+std::string FileText(const std::string& path) {
+    std::vector<UInt8> bytes;
+    ReadWholeFile(path, bytes);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST_F(TextToolSaveFaults, EveryFailedStepKeepsTheOldFileAndLeavesNothingBeside) {
+    const std::string lists = home.MakeFolder("Lists"), user = home.MakeFolder("User");
+    home.WriteFile("Lists/Fruit.txt", "apple pear");
+    gOVPaths[kApplicationSlot] = lists;
+    gOVPaths[kFirstUserSupportSlot + 3] = user;
+    const std::string words = user + "Fruit User Words.txt", trusted = PreferencesFolder() + "/Trusted Links";
+    LetterValues tens{};
+    tens.fill(10);
+
+    const SaveUnderFaults kinds[] = {
+        {"user words",
+         user,
+         {0},
+         [&] { home.WriteFile("User/Fruit User Words.txt", "plum"); },
+         [] {
+             LoadedWordList list;
+             return AddToWordList("Fruit.txt", "kiwi", &list) == noErr;
+         },
+         0,
+         [&] { EXPECT_EQ(FileText(words), "plum kiwi"); }},
+        {"letter points",
+         user,
+         {0},
+         [&] {
+             home.WriteFile("User/Letter Points.txt", TextifyArray(LetterValues{1, 2, 3}, "Old"));
+         },
+         [&] { return SaveCharacterValues(4, tens, "New", false) == noErr; },
+         0,
+         [] {
+             const std::vector<LetterPointSet> sets = LoadLetterPointSets();
+             ASSERT_EQ(sets.size(), 1u);
+             EXPECT_EQ(sets[0].name, "New");
+         }},
+        {"trusted links",
+         PreferencesFolder(),
+         {0},
+         [&] {
+             ASSERT_EQ(MakePreferencesFolder(), noErr);
+             ASSERT_EQ(WriteFileAtomically(trusted, std::vector<UInt8>{'o', 'l', 'd', '\n'}), noErr);
+             gHypertextPrintsAdded = {"new"};
+         },
+         // The fingerprints not written stay to be written later.
+         [] {
+             WriteTrustedHypertext();
+             return gHypertextPrintsAdded.empty();
+         },
+         0,
+         [&] { EXPECT_EQ(FileText(trusted), "old\nnew\n"); }},
+    };
+    for (const SaveUnderFaults& kind : kinds)
+        ExpectEveryFailedStepKeepsTheOldFiles(kind);
+}
+
+} // namespace
