@@ -1,0 +1,69 @@
+"""The mandala and the overlays are saved under names of their own: with news.txt open, the mandala editor's
+Save… taken as offered writes a mandala file into the documents folder; the overlay editor's Save… (one
+overlay made with New) then offers a name of its own too, so taken as offered it writes a second file beside
+the first, asking nothing about replacing it, and the mandala's file is still the mandala."""
+import time
+
+SCRIPT = b"The weather today is mild.\n"
+
+
+def new_window(j, known, what):
+    return j.wait_until(lambda: next((w for w in reversed(j.shown_windows()) if w.xid not in known), None), what)
+
+
+def run(j):
+    shows = j.home / "shows"
+    shows.mkdir()
+    documents = j.home / "Documents"
+    documents.mkdir()
+    script = shows / "news.txt"
+    script.write_bytes(SCRIPT)
+    j.step("open the script")
+    j.start(script, wait_title="news.txt")
+    j.wait_text("The weather today is mild.", j.prompter.rect)
+
+    j.step("save the mandala as offered")
+    j.menu("Windows", "Mandala Editor")
+    mandalas = j.wait_window("Mandalas")
+    j.settle()
+    j.click(*mandalas.item_center((63, 126, 81, 168)))  # Save…
+    dialog = new_window(j, {j.prompter.xid, mandalas.xid}, "the mandala's save dialog")
+    j.settle(quiet=0.3)
+    j.key("Return")
+    j.wait_until(lambda: not dialog.viewable, "the mandala's save dialog to close")
+    files = j.wait_until(lambda: sorted(documents.iterdir()), "the mandala's file in the documents folder")
+    j.expect(len(files) == 1 and files[0].read_bytes().startswith(b"Mndl0001"), "one mandala file",
+             f"the documents folder holds {[p.name for p in files]}")
+    mandala = files[0]
+    j.key("ctrl+w")
+    j.wait_until(lambda: not mandalas.viewable, "Ctrl+W to close the mandala editor")
+
+    j.step("save the overlays as offered")
+    j.menu("Windows", "Overlay Editor")
+    overlays = j.wait_window("Overlays")
+    j.settle()
+    j.click(*overlays.item_center((84, 4, 102, 34)))  # New
+    j.settle()
+    j.click(*overlays.item_center((42, 126, 60, 168)))  # Save…
+    dialog = new_window(j, {j.prompter.xid, overlays.xid}, "the overlays' save dialog")
+    j.settle(quiet=0.3)
+    j.key("End")
+    j.settle(quiet=0.3)
+    j.save_shot("overlay-dialog")
+    j.key("Return")
+    known = {j.prompter.xid, overlays.xid, dialog.xid}
+    end = time.monotonic() + 10
+    question = None
+    while dialog.viewable and time.monotonic() < end and not question:
+        question = next((w for w in j.shown_windows() if w.xid not in known), None)
+        time.sleep(0.1)
+    if question:
+        j.save_shot("replace-question")
+        text = " ".join(j.screen_text(question.rect).split())
+        j.expect(False, "the overlays offered a name of their own, asking nothing about replacing the mandala",
+                 f"the dialog asks: {text}")
+    j.wait_until(lambda: not dialog.viewable, "the overlays' save dialog to close")
+    j.wait_until(lambda: len(list(documents.iterdir())) == 2, "a second file in the documents folder",
+                 saw=lambda: str(sorted(p.name for p in documents.iterdir())))
+    j.expect(mandala.read_bytes().startswith(b"Mndl0001"), f"{mandala.name} still the mandala",
+             f"it holds {mandala.read_bytes()[:40]!r}")

@@ -1,0 +1,47 @@
+"""Choosing a settings set keeps the script: with news.txt open, a line typed and quick-saved (Ctrl+Shift+S),
+the settings saved as the set "Evening Show" (Edit > Save Settings as a Set…) and then chosen from Edit > My
+Settings Sets, the prompter still shows news.txt's text under its title, and a quick save writes that text,
+never an empty news.txt."""
+
+SCRIPT = b"The weather today is mild.\n"
+
+
+def run(j):
+    shows = j.home / "shows"
+    shows.mkdir()
+    script = shows / "news.txt"
+    script.write_bytes(SCRIPT)
+    j.step("open the script, type a line and quick-save it")
+    j.start(script, wait_title="news.txt")
+    j.wait_text("The weather today is mild.", j.prompter.rect)
+    j.key("ctrl+End")
+    j.type("Tonight: rain.")
+    j.wait_text("Tonight: rain.", j.prompter.rect)
+    j.key("ctrl+shift+s")
+    saved = SCRIPT + b"Tonight: rain."
+    j.wait_file(script, lambda b: b == saved, what="the quick save written to news.txt")
+
+    j.step("save the settings as a set")
+    j.menu("Edit", "Save Settings as a Set")
+    ask = j.wait_window("Save Settings as a Set")
+    j.wait_keys_in(ask, "the keys in the name question")
+    j.type("Evening Show")
+    j.key("Return")
+    j.wait_until(lambda: not ask.viewable, "the name question to close")
+    j.wait_file(j.home / ".config" / "Orvalis" / "Orvalis Preference Sets", lambda b: b"Evening Show" in b,
+                what="the set stored in the preference sets file")
+
+    j.step("choose the set")
+    j.menu("Edit", "My Settings Sets", "Evening Show")
+    # Settings taken from a set may make the prompter anew: find it again by its title.
+    j.prompter = j.wait_window("news.txt")
+    j.settle()
+    j.save_shot("set-chosen")
+    j.wait_text("The weather today is mild.", j.prompter.rect, timeout=10)
+    j.wait_text("Tonight: rain.", j.prompter.rect, timeout=10)
+
+    j.step("the quick save writes the script's text")
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("ctrl+shift+s")
+    j.settle()
+    j.expect_bytes(script, saved, "news.txt still holding its text after the quick save")
