@@ -12,6 +12,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "shell/shell_globals.h"
+#include "shell/window_frames.h"
 #include "texttools/help_window.h"
 #include "texttools/text_tool_windows.h"
 
@@ -22,14 +23,16 @@ struct ClosableWindow {
     void (*close)();
 };
 
-// Windows that stand among the documents, in the order they are compared.
+// Windows that stand among the documents, in the order they are compared. The key closes a window as its
+// close box does: the edit window gives the editing back to the prompter in its own window, and the windows
+// whose being open is a setting turn that setting off.
 const ClosableWindow kDocumentWindows[] = {
-    {&myEditWindow, [] { CloseEditWindow(0); }},
-    {&myBookmarkWindow, [] { CloseBookmarkWindow(0); }},
+    {&myEditWindow, [] { DoGoAway(myEditWindow); }},
+    {&myBookmarkWindow, [] { DoGoAway(myBookmarkWindow); }},
     {&myMacroEditorWindow, [] { CloseMacroEditorWindow(0); }},
     {&myHideWindow, [] { CloseHideBackgroundWindow(); }},
     {&myNonverbalWindow, [] { CloseNonverbalWindow(); }},
-    {&myScrollMonitorWindow, [] { CloseScrollMonitorWindow(0); }},
+    {&myScrollMonitorWindow, [] { DoGoAway(myScrollMonitorWindow); }},
     {&myTextMergeWindow, [] { CloseTextMergeWindow(0); }},
     {&myMediaQueueWindow, [] { CloseMediaQueueWindow(0); }},
     {&myKeyEquivWindow, [] { CloseKeyEquivWindow(0); }},
@@ -39,7 +42,7 @@ const ClosableWindow kDocumentWindows[] = {
 // Tool windows that float over the prompter; the hypertext drawer goes with the hypertext window.
 const ClosableWindow kFloatingWindows[] = {
     {&myHelpWindow, [] { CloseHelpWindow(0); }},
-    {&myToolbarWindow, [] { CloseToolbarWindow(0); }},
+    {&myToolbarWindow, [] { DoGoAway(myToolbarWindow); }},
     {&myFunctionsWindow, [] { CloseFunctionsWindow(0); }},
     {&myMacroMonitorWindow, [] { CloseMacroMonitorWindow(0); }},
     {&myFindReplaceWindow, [] { CloseFindReplaceWindow(0); }},
