@@ -57,9 +57,11 @@ std::vector<FileDialogFilter> SaveFilters(SInt16 saveKind) {
             return {{"Rich text", {"*.rtf"}}, PlainTextFilter()};
         return {PlainTextFilter()};
     case kSaveMacroSource:
-    case kSaveMandala:
-    case kSaveOverlay:
         return {PlainTextFilter()};
+    case kSaveMandala:
+        return {{"Mandalas", {"*.text"}}, PlainTextFilter()};
+    case kSaveOverlay:
+        return {{"Overlays", {"*.text"}}, PlainTextFilter()};
     case kSaveQueue:
     case kSaveQueueFromQueueDialog:
         return {{"Queues", {"*.queue"}}};

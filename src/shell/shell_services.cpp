@@ -67,8 +67,12 @@ std::string DefaultSaveName(SInt16 kind) {
     switch (kind) {
     case kSavePictureSequence:
         return std::string(PStringView(gPictSequenceName));
-    case kSaveMovie:
-        return std::string(PStringView(gMovieName));
+    case kSaveMovie: {
+        // The movie is offered with the ending its dialog's filter and the open dialogs look for.
+        std::string name(PStringView(gMovieName));
+        if (name.find('.') == std::string::npos) name += ".mov";
+        return name;
+    }
     case kSaveMacroSource:
         return gMacroTextName;
     // Each kind offers its own name with its own ending, never the script's.

@@ -1,0 +1,119 @@
+"""Saving a mandala or the overlays never touches the open script: with news.txt open from a folder of its own
+and a line typed into it, the mandala editor's Save… (Windows > Mandala Editor) offers a ".text" name in the
+documents folder under a filter that takes ".text", never the script's name or folder, and writes the mandala
+where the user says; news.txt on disk stays as it was, the prompter's title names it and the quick save
+(Ctrl+Shift+S) writes it with the typed line. Then, with another line typed, the overlay editor's Save…
+(Windows > Overlay Editor, one overlay made with New) does the same for the overlays, and quitting still asks
+about news.txt's unsaved changes and saves them into news.txt."""
+import re
+
+SCRIPT = b"The weather today is mild.\n"
+
+
+def offered(j, dialog):
+    """What a save dialog offers: the name stands selected in its name field, so End first shows it as plain
+    text to read."""
+    j.wait_keys_in(dialog, "the keys in the save dialog")
+    j.settle(quiet=0.3)
+    j.key("End")
+    j.settle(quiet=0.3)
+    return j.screen_text(dialog.rect)
+
+
+def new_window(j, known, what):
+    return j.wait_until(lambda: next((w for w in reversed(j.shown_windows()) if w.xid not in known), None), what)
+
+
+def check_effect_dialog(j, dialog, label):
+    text = offered(j, dialog)
+    j.save_shot(f"{label}-dialog")
+    j.expect(re.search(r"Untitled\s*\w*\s*\.\s*text", text), f'the {label} dialog to offer a ".text" name',
+             f"it reads:\n{text}")
+    j.expect(re.search(r"home\s*/\s*Documents", text), f"the {label} dialog to open in the documents folder",
+             f"it reads:\n{text}")
+    j.expect(re.search(r"\*\s*\.\s*text\b", text), f'the {label} dialog\'s file type to take ".text" files',
+             f"it reads:\n{text}")
+    j.expect("news" not in text.lower(), f"the {label} dialog not to offer the script's name",
+             f"it reads:\n{text}")
+    j.expect(not re.search(r"/\s*shows\b", text), f"the {label} dialog not to open in the script's folder",
+             f"it reads:\n{text}")
+
+
+def expect_script_kept(j, script, want, folder_files):
+    j.expect_bytes(script, want, f"{script.name} on disk as it was before the save")
+    j.expect(j.prompter.title == "news.txt", "the prompter still titled news.txt",
+             lambda: f"it is titled {j.prompter.title!r}")
+    now = sorted(p.name for p in script.parent.iterdir())
+    j.expect(now == folder_files, f"nothing new beside the script (only {folder_files})", f"the folder holds {now}")
+
+
+def type_into_script(j, text):
+    j.focus_window(j.prompter)
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("ctrl+End")
+    j.type(text)
+    j.wait_text(text, j.prompter.rect)
+
+
+def run(j):
+    shows = j.home / "shows"
+    shows.mkdir()
+    documents = j.home / "Documents"
+    documents.mkdir()
+    script = shows / "news.txt"
+    script.write_bytes(SCRIPT)
+    j.step("open the script and type a line")
+    j.start(script, wait_title="news.txt")
+    j.wait_text("The weather today is mild.", j.prompter.rect)
+    folder_files = sorted(p.name for p in shows.iterdir())
+    type_into_script(j, "Tonight: rain.")
+
+    j.step("save the mandala")
+    j.menu("Windows", "Mandala Editor")
+    mandalas = j.wait_window("Mandalas")
+    j.settle()
+    j.click(*mandalas.item_center((63, 126, 81, 168)))  # Save…
+    dialog = new_window(j, {j.prompter.xid, mandalas.xid}, "the mandala's save dialog")
+    check_effect_dialog(j, dialog, "mandala")
+    mandala = documents / "stars.text"
+    j.file_dialog(mandala)
+    j.wait_file(mandala, lambda b: b.startswith(b"Mndl0001"), what="the mandala written where the user said")
+    j.wait_until(lambda: not dialog.viewable, "the save dialog to close")
+    expect_script_kept(j, script, SCRIPT, folder_files)
+
+    j.step("the quick save writes the script")
+    j.key("ctrl+shift+s")
+    saved = SCRIPT + b"Tonight: rain."
+    j.wait_file(script, lambda b: b == saved, what="the quick save written to news.txt")
+    folder_files = sorted(p.name for p in shows.iterdir())
+    j.expect(all(n.startswith("news.txt") for n in folder_files),
+             "nothing but news.txt and its side file in its folder", f"the folder holds {folder_files}")
+    j.key("ctrl+w")
+    j.wait_until(lambda: not mandalas.viewable, "Ctrl+W to close the mandala editor")
+
+    j.step("type another line and save the overlays")
+    type_into_script(j, " Wind later.")
+    j.menu("Windows", "Overlay Editor")
+    overlays = j.wait_window("Overlays")
+    j.settle()
+    j.click(*overlays.item_center((84, 4, 102, 34)))  # New
+    j.settle()
+    j.click(*overlays.item_center((42, 126, 60, 168)))  # Save…
+    dialog = new_window(j, {j.prompter.xid, overlays.xid}, "the overlays' save dialog")
+    check_effect_dialog(j, dialog, "overlay")
+    overlay_file = documents / "corner pictures.text"
+    j.file_dialog(overlay_file)
+    j.wait_file(overlay_file, lambda b: b.startswith(b"Over0001") and b"baby.jpg" in b,
+                what="the overlays written where the user said")
+    j.wait_until(lambda: not dialog.viewable, "the save dialog to close")
+    expect_script_kept(j, script, saved, folder_files)
+    j.expect(mandala.read_bytes().startswith(b"Mndl0001"), "the mandala file left as it was", "it changed")
+
+    j.step("quitting asks about the script's changes and saves them into it")
+    j.key("ctrl+q")
+    box = j.wait_window(lambda t: t and "news.txt" not in t and t not in ("Overlays",), what="the save question")
+    j.wait_text("news.txt", box.rect)
+    j.save_shot("quit-question")
+    j.answer("Save")
+    j.wait_exit()
+    j.wait_file(script, lambda b: b == saved + b" Wind later.", what="news.txt saved with both lines at quit")

@@ -1,0 +1,160 @@
+"""Exporting the scroll never touches the open script: with news.txt open from a folder of its own and a line
+typed at its head, Scroll > Save Picture Sequence… offers "Orvalis Frame" in the pictures folder with the
+JPEG format, never the script's name or folder; taken as offered, the scroll starts paused, Space runs it and
+Escape ends it, leaving numbered JPEG frames "Orvalis Frame000000.jpg"… of one size in the pictures folder,
+the text moving between the first and the last. Scroll > Save Movie… opens in the videos folder with the
+"Movies (*.mov)" type, and a movie named there is written as an H.264 movie of the frames scrolled. Through
+both, news.txt on disk stays as it was, nothing lands beside it and the prompter's title names it; quitting
+still asks about news.txt's unsaved line and saves it into news.txt."""
+import json
+import re
+import subprocess
+import time
+
+from PIL import Image, ImageChops
+
+LINES = [f"Line {n:02d} of the evening news." for n in range(1, 31)]
+SCRIPT = ("\n".join(LINES) + "\n").encode()
+
+
+def offered(j, dialog):
+    """What a save dialog offers: the name stands selected in its name field, so End first shows it as plain
+    text to read."""
+    j.wait_keys_in(dialog, "the keys in the save dialog")
+    j.settle(quiet=0.3)
+    j.key("End")
+    j.settle(quiet=0.3)
+    return j.screen_text(dialog.rect)
+
+
+def front_dialog(j, what):
+    return j.wait_until(lambda: next((w for w in reversed(j.shown_windows()) if w.xid != j.prompter.xid), None),
+                        what)
+
+
+def check_not_the_script(j, text, label):
+    j.expect("news" not in text.lower(), f"the {label} dialog not to offer the script's name", f"it reads:\n{text}")
+    j.expect(not re.search(r"/\s*shows\b", text), f"the {label} dialog not to open in the script's folder",
+             f"it reads:\n{text}")
+
+
+def expect_script_kept(j, script, folder_files):
+    j.expect_bytes(script, SCRIPT, f"{script.name} on disk as it was opened")
+    j.expect(j.prompter.title == "news.txt", "the prompter still titled news.txt",
+             lambda: f"it is titled {j.prompter.title!r}")
+    now = sorted(p.name for p in script.parent.iterdir())
+    j.expect(now == folder_files, f"nothing new beside the script (only {folder_files})", f"the folder holds {now}")
+
+
+def editing(j):
+    return any(w.title == "news.txt" for w in j.shown_windows())
+
+
+def scroll_a_while(j, enough, what):
+    """Runs the paused export scroll with Space until `enough` (given the seconds since the scroll started
+    running) answers true, then ends it with Escape. A note that the export cannot keep up with the scroll may
+    come up on a slow machine: it is closed and the scroll ended all the same."""
+    paused = j.wait_window(re.compile(r"^news\.txt - Scrolling \(paused\)$"), what="the export's scroll, paused")
+    j.wait_keys_in(paused, "the keys in the scrolling prompter")
+    j.settle(quiet=0.3)
+    j.key("space")
+    j.wait_window(re.compile(r"^news\.txt - Scrolling$"), what="the scroll running after Space")
+    started = time.monotonic()
+    j.wait_until(lambda: enough(time.monotonic() - started), what, timeout=60)
+    j.key("Escape")
+
+    def ended_or_note():
+        if editing(j):
+            return "ended"
+        return next((w for w in j.shown_windows() if w.xid != j.prompter.xid and "Scrolling" not in w.title), None)
+
+    while (note := j.wait_until(ended_or_note, "Escape to end the scroll")) != "ended":
+        j.wait_text("keep up", note.rect)
+        j.key("Return")
+        j.wait_until(lambda: not note.viewable, "the note to close")
+        if not editing(j):
+            j.key("Escape")
+    j.prompter = j.wait_window(re.compile(r"^news\.txt$"))
+
+
+def frames_in(folder):
+    return sorted(p for p in folder.iterdir() if p.name.startswith("Orvalis Frame"))
+
+
+def run(j):
+    shows = j.home / "shows"
+    shows.mkdir()
+    for name in ("Documents", "Pictures", "Videos"):
+        (j.home / name).mkdir()
+    pictures, videos = j.home / "Pictures", j.home / "Videos"
+    script = shows / "news.txt"
+    script.write_bytes(SCRIPT)
+    j.step("open the script and type a line at its head")
+    j.start(script, wait_title="news.txt")
+    j.wait_text(LINES[0], j.text_rect())
+    folder_files = sorted(p.name for p in shows.iterdir())
+    j.type("Good evening.\n")
+    j.wait_text("Good evening.", j.text_rect())
+
+    j.step("Save Picture Sequence offers its own name and folder")
+    j.menu("Scroll", "Save Picture Sequence")
+    dialog = front_dialog(j, "the picture sequence's save dialog")
+    text = offered(j, dialog)
+    j.save_shot("pictures-dialog")
+    j.expect(re.search(r"Orvalis\s+Frame", text), 'the dialog to offer "Orvalis Frame"', f"it reads:\n{text}")
+    j.expect(re.search(r"home\s*/\s*Pictures", text), "the dialog to open in the pictures folder",
+             f"it reads:\n{text}")
+    j.expect("JPEG" in text, "the JPEG format offered first", f"it reads:\n{text}")
+    check_not_the_script(j, text, "picture sequence")
+
+    j.step("export the scroll as pictures, as offered")
+    j.key("Return")
+    scroll_a_while(j, lambda _: len(frames_in(pictures)) >= 20, "twenty frames written")
+    j.settle()
+    frames = frames_in(pictures)
+    names = [p.name for p in frames]
+    j.expect(names == [f"Orvalis Frame{n:06d}.jpg" for n in range(len(frames))],
+             "frames numbered from 000000 without a gap, each a .jpg", f"the pictures folder holds {names[:30]}")
+    sizes = {Image.open(p).size for p in frames}
+    j.expect(len(sizes) == 1 and all(Image.open(p).format == "JPEG" for p in frames),
+             "every frame a JPEG picture of one size", f"sizes {sizes}")
+    first, last = (Image.open(p).convert("L") for p in (frames[0], frames[-1]))
+    j.expect(ImageChops.difference(first, last).getbbox() is not None, "the text moved between the first frame "
+             "and the last", "they are the same picture")
+    expect_script_kept(j, script, folder_files)
+
+    j.step("Save Movie opens in the videos folder")
+    j.menu("Scroll", "Save Movie")
+    dialog = front_dialog(j, "the movie's save dialog")
+    text = offered(j, dialog)
+    j.save_shot("movie-dialog")
+    j.expect(re.search(r"home\s*/\s*Videos", text), "the dialog to open in the videos folder", f"it reads:\n{text}")
+    j.expect(re.search(r"Movies\s*\(\s*\*\s*\.\s*mov\s*\)", text), 'the file type "Movies (*.mov)"',
+             f"it reads:\n{text}")
+    check_not_the_script(j, text, "movie")
+
+    j.step("export the scroll as a movie named by the user")
+    movie = videos / "evening.mov"
+    j.file_dialog(movie)
+    # The movie's frames reach the file as it is finished: let the scroll run a second and a half.
+    scroll_a_while(j, lambda seconds: seconds > 1.5, "a second and a half of scroll")
+    j.wait_file(movie, lambda b: b[4:8] == b"ftyp", what="a movie file at evening.mov")
+    probe = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-show_entries",
+                            "stream=codec_name,nb_read_frames", "-of", "json", str(movie)],
+                           capture_output=True, text=True)
+    streams = json.loads(probe.stdout or "{}").get("streams", [])
+    j.expect(len(streams) == 1 and streams[0].get("codec_name") == "h264"
+             and int(streams[0].get("nb_read_frames", 0)) >= 10,
+             "one H.264 stream of ten frames or more", f"ffprobe reads {probe.stdout} {probe.stderr}")
+    j.expect(sorted(p.name for p in videos.iterdir()) == ["evening.mov"], "the videos folder to hold evening.mov "
+             "alone", lambda: str(sorted(p.name for p in videos.iterdir())))
+    expect_script_kept(j, script, folder_files)
+
+    j.step("quitting asks about the script's line and saves it into it")
+    j.key("ctrl+q")
+    box = j.wait_until(lambda: next((w for w in j.shown_windows() if w.xid != j.prompter.xid), None),
+                       "the save question")
+    j.wait_text("news.txt", box.rect)
+    j.answer("Save")
+    j.wait_exit()
+    j.wait_file(script, lambda b: b == b"Good evening.\n" + SCRIPT, what="news.txt saved with the typed line")
