@@ -9,6 +9,7 @@
 #include "scroll/pacing.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
+#include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
@@ -70,6 +71,15 @@ void RedrawPrompterForNewPrefs() {
 }
 
 void ResetForNewPrefs() {
+    // The windows are made anew from the script: what was typed into them goes into the script first, or it
+    // would be lost with them (and a save that followed would write the script without it). Taken now, it is
+    // not taken again from the new, still empty, text box; once that box shows it, the script's measures
+    // are made anew as for any typing.
+    const bool typed = gTextHasChanged;
+    if (typed) {
+        GetNewText(0);
+        gTextHasChanged = false;
+    }
     if (myHideWindow) CloseHideBackgroundWindow();
     if (myBookmarkWindow) CloseBookmarkWindow(0);
     if (myScrollMonitorWindow) CloseScrollMonitorWindow(0);
@@ -92,4 +102,5 @@ void ResetForNewPrefs() {
     if (GetPref(gThePreferences, kPrefBookmarkWindowOpen)) OpenBookmarkWindow();
     // The prompter was opened anew under its bare title: it names the script again.
     CreateWindowName(1);
+    if (typed) gTextHasChanged = true;
 }
