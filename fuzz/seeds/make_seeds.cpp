@@ -288,6 +288,21 @@ void SoundResourceSeeds(const std::string& source) {
     for (int i = 0; i < 64; ++i)
         be(extended, UInt32(i * 900), 2);
     Seed("sound_resource", "extended", extended);
+
+    // A WAV whose header lies: its data chunk claims far more than follows, and its byte rate is not
+    // that of its samples.
+    Bytes lying;
+    auto le = [&lying](UInt32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            lying.push_back(UInt8(v >> (8 * i)));
+    };
+    auto tag = [&lying](const char* t) { lying.insert(lying.end(), t, t + 4); };
+    tag("RIFF"), le(36 + 64, 4), tag("WAVE"), tag("fmt "), le(16, 4), le(1, 2), le(1, 2), le(8000, 4);
+    le(44100, 4), le(1, 2), le(8, 2), tag("data"), le(900000, 4);
+    for (int i = 0; i < 64; ++i)
+        lying.push_back(UInt8(128 + i));
+    Seed("sound_resource", "lying_wave", lying);
+    Seed("media_probe", "lying_wave", lying);
 }
 
 // Pictures as the tests build them: a header, rows of runs and a map of row offsets.
@@ -477,6 +492,61 @@ void TextEngineSeeds() {
     DisposeHandle(soup);
 }
 
+// Styled text with objects: the engine's own copy of a text holding three objects, and the inputs that
+// once overflowed the line layout and the range copy (an object as wide as a size can say in a view turned
+// inside out, an object of negative width, a run starting at the lowest offset there is).
+void StyleObjectSeeds() {
+    StyledText styled;
+    for (SInt32 at : {5, 12, 20}) {
+        WESetSelection(at, at, 0, styled.we);
+        WEInsertObject(FourCC("none"), NewHandle(0), Point{16, SInt16(20 + at)}, styled.we);
+    }
+    const SInt32 length = WEGetTextLength(styled.we);
+    Handle text = NewHandle(0), styles = NewHandle(0), soup = NewHandle(0);
+    WECopyRange(0, length, text, styles, soup, styled.we);
+    const Bytes textBytes = Of(text), scrap = Of(styles), objects = Of(soup);
+    auto framed = [](UInt8 start, UInt8 end, SInt16 left, SInt16 right, const Bytes& text,
+                     const Bytes& scrap) {
+        return Framed()
+            .Byte(start)
+            .Byte(end)
+            .Byte(UInt8(left))
+            .Byte(UInt8(UInt16(left) >> 8))
+            .Byte(UInt8(right))
+            .Byte(UInt8(UInt16(right) >> 8))
+            .Piece(text)
+            .Piece(scrap);
+    };
+    Seed("style_objects", "engine", framed(3, 22, 0, 200, textBytes, scrap).Rest(objects).bytes);
+    Seed("style_objects", "narrow", framed(0, 40, 0, 30, textBytes, scrap).Rest(objects).bytes);
+
+    // One soup entry (offset, type, data size, object size) with its data.
+    auto entry = [](SInt32 offset, SInt16 height, SInt16 width) {
+        Bytes e(24, 0);
+        StoreHost32(e.data(), UInt32(offset));
+        std::memcpy(e.data() + 4, "none", 4);
+        StoreHost32(e.data() + 12, 4);
+        StoreHost16(e.data() + 16, UInt16(height));
+        StoreHost16(e.data() + 18, UInt16(width));
+        e.insert(e.end(), {1, 2, 3, 4});
+        return e;
+    };
+    const Bytes objectText = Of("a\x01 b\x01 c\x01");
+    Seed("style_objects", "huge_object_inside_out_view",
+         framed(0, 9, 200, -200, objectText, {}).Rest(entry(1, 10, 32767)).bytes);
+    Seed("style_objects", "negative_width_object",
+         framed(0, 9, 0, 300, objectText, {}).Rest(entry(1, 10, -32768)).bytes);
+    Bytes lowRun = scrap;
+    if (lowRun.size() >= 4 + 2 * 20) StoreHost32(lowRun.data() + 4 + 20, 0x80000000u);
+    Seed("style_objects", "run_at_lowest_offset",
+         framed(4, 9, 0, 200, textBytes, lowRun).Rest(objects).bytes);
+    Seed("style_scrap", "run_at_lowest_offset",
+         Framed().Byte(0).Byte(4).Byte(9).Piece(textBytes).Rest(lowRun).bytes);
+    DisposeHandle(text);
+    DisposeHandle(styles);
+    DisposeHandle(soup);
+}
+
 void ScriptDocumentSeeds() {
     const Bytes text = Of("Good evening.\rThis is the news.\rAnd now the weather.\r");
     const std::vector<Res> side = {
@@ -493,6 +563,15 @@ void ScriptDocumentSeeds() {
     script.push_back({FourCC("TEXT"), 128, text, "First"});
     script.push_back({FourCC("TEXT"), 129, Of("Second script.\r"), "Second"});
     Seed("script_document", "resource_script", Framed().Byte(3).Piece(ResourceFile(script)).Rest({}).bytes);
+    // Side data a stranger's document brought damaged: a text merge string running past its end, and
+    // mandalas and overlays beyond the editors' ranges and folders.
+    const std::vector<Res> damaged = {
+        {FourCC("TxMg"), 128, WithHeader(kTextMergeTag, {4, 'N', 'A', 'M', 'E', 40, 'x'}), "Text Merge"},
+        {FourCC("Mndl"), 128, WithHeader(kMandalaTag, Of("CNum 1 NPts 100000")), "Mandala"},
+        {FourCC("OvLy"), 128, WithHeader(kOverlayTag, Of("Undr #1 \"../../secret.jpg\"")), "Overlay"},
+    };
+    Seed("script_document", "damaged_side_data",
+         Framed().Byte(0).Piece(text).Rest(ResourceFile(damaged)).bytes);
     Seed("script_document", "rtf",
          Framed().Byte(1).Piece(Of("{\\rtf1 Good {\\b evening}.\\par}")).Rest({}).bytes);
 }
@@ -638,6 +717,33 @@ void HypertextSeeds() {
     for (const std::vector<UInt8>& text : texts)
         framed.Piece(text);
     Seed("hypertext_list", "three_links", framed.Rest(EncodeHypertextList()).bytes);
+    ClearHypertextList();
+
+    // A stranger's links: addresses with another scheme and "http" or "mailto" further on, and files of
+    // the help window named outside the document's folder.
+    const std::pair<UInt16, const char*> strange[] = {
+        {1, "sftp://http.example.org/x"},
+        {1, "file:///home/ann/http/notes"},
+        {2, "file:///tmp/mailto"},
+        {4, "../../outside/Private.txt"},
+        {5, "/etc/hostname"},
+        {6, "\"../movie.mov\""},
+    };
+    SInt32 at = 0;
+    for (const auto& [type, parameter] : strange) {
+        Handle text = nullptr;
+        PtrToHand(parameter, &text, Size(std::strlen(parameter)));
+        SetHypertext(type, 0, at, at + 4, styles, includes, text, false);
+        DisposeHandle(text);
+        at += 10;
+    }
+    Framed stranger;
+    stranger.Byte(0).Byte(100);
+    const std::vector<std::vector<UInt8>> strangeTexts = HypertextDataTexts();
+    stranger.Byte(UInt8(strangeTexts.size()));
+    for (const std::vector<UInt8>& text : strangeTexts)
+        stranger.Piece(text);
+    Seed("hypertext_list", "stranger_links", stranger.Rest(EncodeHypertextList()).bytes);
     ClearHypertextList();
 }
 
@@ -910,6 +1016,8 @@ void MandalaSeeds() {
     seed("script", 1, "Mndl0001" + shortText);
     seed("circle_numbers", 1, "Mndl0001CNum 5 Shap 3 CNum 900000 Shap 4");
     seed("unknown_keyword", 0, "Mndl0001Shap 4 Bogus 7 Skip 9");
+    seed("beyond_the_editors_ranges", 0, "Mndl0001CNum 1 NPts 100000 Shap 99 XRad -7 Skip 5000");
+    seed("script_beyond_the_editors_ranges", 1, "Mndl0001CNum 1 NPts 1000000 PPts Center 1 1e300");
     seed("short", 0, "Mndl00");
 }
 
@@ -931,6 +1039,9 @@ void OverlayTextSeeds() {
     text = "Over0001Ovr2 #9 \"a:b:c.jpg\" CKey #7 1 2 3 Pcnt # 2 900 Wdth 99999 Hght -4 Bogus";
     Seed("overlay_text", "hostile", Bytes(text.begin(), text.end()));
     Seed("overlay_text", "cut_short", Bytes(file.begin(), file.begin() + 5));
+    text = "Over0001Undr #1 \"../../secret.jpg\"Over0001Ovr2 #2 \"/etc/hostname\" Wdth 40"
+           "Over0001Undr #3 \"pictures/../../../up.jpg\"";
+    Seed("overlay_text", "pictures_outside_the_folder", Bytes(text.begin(), text.end()));
     RemoveAllOverlays();
 }
 
@@ -954,6 +1065,7 @@ int main(int argc, char** argv) {
     PrefsRecordSeeds();
     PrefsFileSeeds();
     TextEngineSeeds();
+    StyleObjectSeeds();
     ScriptDocumentSeeds();
     TextSeeds();
     QueueSeeds();

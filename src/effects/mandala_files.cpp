@@ -31,9 +31,18 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void ReportDamagedMandalas(const std::string& name) {
-    DoErrorMessageText("The mandalas of \"" + name +
-                       "\" are damaged: what could be read of them is used, and the rest was left out.");
+// One message for what was wrong with a file's mandalas: words that could not be read, values beyond the
+// editor's ranges (kept, brought within them), or both.
+void ReportDamagedMandalas(const std::string& name, bool whole, SInt32 clamped) {
+    if (whole && clamped == 0) return;
+    std::string message = "The mandalas of \"" + name + "\" are damaged: ";
+    if (!whole) message += "what could be read of them is used, and the rest was left out";
+    if (!whole && clamped > 0) message += "; ";
+    if (clamped > 0)
+        message += std::to_string(clamped) + (clamped == 1 ? " value was" : " values were") +
+                   " outside the ranges the mandala editor allows and " + (clamped == 1 ? "was" : "were") +
+                   " brought to the nearest value it allows";
+    DoErrorMessageText(message + ".");
 }
 
 // Cuts the bytes into blocks at each "Mndl" after the first header and reads each, appended. False when a
@@ -71,6 +80,7 @@ void LoadSpirographsFromResources(const std::vector<std::vector<UInt8>>& resourc
                                   const std::string& documentName) {
     const bool changed = gDontQuitWithoutSaving;
     RemoveAllSpirographs();
+    TakeClampedSpirographValueCount();
     bool whole = true;
     for (const std::vector<UInt8>& resource : resources) {
         if (resource.size() <= size_t(kBlockHeaderSize)) continue;
@@ -80,7 +90,7 @@ void LoadSpirographsFromResources(const std::vector<std::vector<UInt8>>& resourc
     }
     gDontQuitWithoutSaving = changed;
     gSpirographsAsLoaded = !resources.empty();
-    if (!whole) ReportDamagedMandalas(documentName);
+    ReportDamagedMandalas(documentName, whole, TakeClampedSpirographValueCount());
 }
 
 OSErr DoOpenSpiroFile(const std::string& file) {
@@ -107,6 +117,7 @@ OSErr DoOpenSpiroFile(const std::string& file) {
     }
     const SInt32 length = SInt32(GetHandleSize(text));
     bool whole = true;
+    TakeClampedSpirographValueCount();
     if (length > kBlockHeaderSize) {
         HLock(text);
         whole = ReadBlocks(std::string_view(*text, size_t(length)));
@@ -116,7 +127,7 @@ OSErr DoOpenSpiroFile(const std::string& file) {
     }
     DisposeHandle(text);
     SetPString(gSpiroTextName, Utf8ToMacRoman(BaseName(path)));
-    if (!whole) ReportDamagedMandalas(BaseName(path));
+    ReportDamagedMandalas(BaseName(path), whole, TakeClampedSpirographValueCount());
     ExternalSpirographSetValues(63);
     return noErr;
 }
@@ -126,7 +137,8 @@ OSErr DoSaveSpiroFile(SInt16 kind) {
         if (gSpiroTextName[0] == 0) {
             Str255 untitled;
             GetOrvalisString(kProgramTexts, kUntitledNameItem, untitled);
-            SetPString(gSpiroTextName, std::string(PStringView(untitled)) + ".text");
+            // Named for what it holds, so that it never meets an untitled overlay file of the same folder.
+            SetPString(gSpiroTextName, std::string(PStringView(untitled)) + " Mandala.text");
         }
         return GetOutFile(kSaveMandala);
     }
@@ -134,6 +146,8 @@ OSErr DoSaveSpiroFile(SInt16 kind) {
     const OSErr err = WriteFileAtomically(gOutPath + gOutName, bytes);
     if (err != noErr) {
         SysBeep(1);
+        DoErrorMessageText("The mandala \"" + Utf8ToMacRoman(gOutName) + "\" was not saved (" +
+                           DescribeFileError(err) + "); the file on disk was left as it was.");
         return err;
     }
     SetPString(gSpiroTextName, Utf8ToMacRoman(gOutName));

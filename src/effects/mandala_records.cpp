@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -98,12 +99,18 @@ void NameMessage(const char* form, SInt16 param) {
     SpiroDebugMessage(text);
 }
 
+// Values brought within their field's range since the count was last taken: a file that needed any is
+// damaged, and its reader says so.
+RESETTABLE(SInt32, clampedValues, 0);
+
 // A stored value that must fit its field's integer type: NaN and values beyond it become the nearest limit.
 template <class T> T ClampInt(double v, double lo, double hi) {
+    if (std::isnan(v) || v < lo || v > hi) ++clampedValues;
     if (std::isnan(v)) return T(lo);
     return T(std::clamp(v, lo, hi));
 }
 double ClampDouble(double v, double lo, double hi) {
+    if (std::isnan(v) || v < lo || v > hi) ++clampedValues;
     if (std::isnan(v)) return lo;
     return std::clamp(v, lo, hi);
 }
@@ -274,6 +281,14 @@ double GetSpirographDouble(SInt16 param, SInt16 subIndex, const MandalaRec* r) {
     default:
         return 0;
     }
+}
+
+SInt32 TakeClampedSpirographValueCount() {
+    return std::exchange(clampedValues, 0);
+}
+
+void CountClampedSpirographValue() {
+    ++clampedValues;
 }
 
 void SetSpirographValue(SInt16 param, SInt16 subIndex, bool refresh, double v, SInt32 lv, MandalaRec* r) {
@@ -557,6 +572,8 @@ void ResetSpirographCurrents(MandalaRec* r, SInt16 pathSlot, SInt16 what) {
 namespace {
 
 void SetRandomSpirograph(MandalaRec* r, SInt32 index) {
+    // A new record's own values are no file's damage.
+    const SInt32 clampedBefore = clampedValues;
     const SInt32 w = std::max(1, gPictureRect.right - gPictureRect.left);
     const SInt32 h = std::max(1, gPictureRect.bottom - gPictureRect.top);
     auto set = [r](SInt16 param, SInt16 sub, double v) {
@@ -607,11 +624,14 @@ void SetRandomSpirograph(MandalaRec* r, SInt32 index) {
         set(kSpiroPathEndAction, s, rnd(2));
     }
     r->recordChanged = true;
+    clampedValues = clampedBefore;
 }
 
 } // namespace
 
 void SetDefaultSpirograph(MandalaRec* r) {
+    // A new record's own values are no file's damage.
+    const SInt32 clampedBefore = clampedValues;
     *r = MandalaRec{};
     auto set = [r](SInt16 param, SInt16 sub, double v) {
         SetSpirographValue(param, sub, false, v, SInt32(v), r);
@@ -645,6 +665,7 @@ void SetDefaultSpirograph(MandalaRec* r) {
         set(kSpiroPathDensity, s, 50);
     }
     r->recordChanged = true;
+    clampedValues = clampedBefore;
 }
 
 SInt32 AddSpirograph(SInt32 insertAt, const MandalaRec* copyFrom) {

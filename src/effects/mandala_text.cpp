@@ -347,8 +347,9 @@ bool SetSpirographFromText(const char* text, SInt32 length, bool append) {
                 const double y =
                     w < words.size() && LooksLikeNumber(words[w]) ? std::trunc(NumberOf(words[w++])) : 0;
                 if (!added && x == 0 && y == 0) continue;
-                AddSpirographPathPoint(r, slot, std::clamp(x, -32768.0, 32767.0),
-                                       std::clamp(y, -32768.0, 32767.0));
+                const double px = std::clamp(x, -32768.0, 32767.0), py = std::clamp(y, -32768.0, 32767.0);
+                if (px != x || py != y) CountClampedSpirographValue();
+                AddSpirographPathPoint(r, slot, px, py);
                 added = true;
             }
             break;

@@ -190,6 +190,12 @@ extern bool gSpirographsAsLoaded;
 // The record at an index, or null for -1 and indexes outside the records.
 MandalaRec* SpiroRecord(SInt32 index);
 
+// How many values SetSpirographValue (or a reader, through CountClampedSpirographValue) brought within
+// their field's range since the count was last taken; taking it starts it afresh. A reader of files takes
+// it before and after reading to know whether the file held values beyond the editor's ranges.
+SInt32 TakeClampedSpirographValueCount();
+void CountClampedSpirographValue();
+
 // Reading and setting a parameter of a record (null addresses nothing: 0 back, nothing set). subIndex is
 // the colour slot (0, 1) or the path slot (0-2). Id 45 reads the number of path points; the points
 // themselves go through SetSpirographPathPoints.

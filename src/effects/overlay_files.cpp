@@ -46,7 +46,7 @@ OSErr DoSaveOverlayFile(SInt16 kind) {
         if (gOverlayTextName.empty()) {
             Str255 base;
             gOverlayTextName = GetOrvalisString(kProgramTexts, kUntitledNameItem, base)
-                                   ? MacRomanToUtf8(PStringView(base)) + ".text"
+                                   ? MacRomanToUtf8(PStringView(base)) + " Overlays.text"
                                    : std::string("Overlays.text");
         }
         return OSErr(GetOutFile(kind));
@@ -54,7 +54,11 @@ OSErr DoSaveOverlayFile(SInt16 kind) {
     gOverlayTextName = gOutName;
     const std::vector<UInt8> bytes = OverlayFileBytes();
     const OSErr err = WriteFileAtomically(gOutPath + gOutName, bytes);
-    if (err != noErr) SysBeep(1);
+    if (err != noErr) {
+        SysBeep(1);
+        DoErrorMessageText("The overlays \"" + Utf8ToMacRoman(gOutName) + "\" were not saved (" +
+                           DescribeFileError(err) + "); the file on disk was left as it was.");
+    }
     return err;
 }
 
@@ -67,7 +71,11 @@ OSErr DoOpenOverlayFile(const std::string& file) {
     }
     if (bytes.size() > kMostOverlayFileBytes) bytes.resize(kMostOverlayFileBytes);
     gOverlayTextName = FileNameOf(file);
-    if (!ReadOverlayFileBytes(bytes)) ReportDamagedOverlays(FileNameOf(file));
+    const std::string folder = file.substr(0, file.rfind('/') + 1);
+    std::string refused;
+    if (!ReadOverlayFileBytes(bytes, &folder, &refused)) ReportDamagedOverlays(FileNameOf(file));
+    if (!refused.empty())
+        DoErrorMessageText(RefusedOverlayPictureMessage(refused, Utf8ToMacRoman(FileNameOf(file))));
     ResetScreenIfScrolling();
     OverlayClearSelected();
     return noErr;
@@ -105,6 +113,7 @@ void LoadDocumentOverlays(const std::string& documentName) {
     GetOverlayKeywords();
     if (!gOverlayKeywords) return;
     bool damaged = false;
+    std::string refused;
     for (ResID id = kFirstOverlayResource;
          const KeptSideResource* kept = FindKeptSideResource(FourCC("OvLy"), id); ++id) {
         Handle copy = nullptr;
@@ -112,13 +121,15 @@ void LoadDocumentOverlays(const std::string& documentName) {
         if (GetHandleSize(copy) >= kDocResourceHeaderSize && CheckOverlayCompatibility(copy, false)) {
             const std::span<const UInt8> text(reinterpret_cast<const UInt8*>(*copy) + kDocResourceHeaderSize,
                                               size_t(GetHandleSize(copy) - kDocResourceHeaderSize));
-            if (!SetOverlayFromTextHandle(text, true)) damaged = true;
+            if (!SetOverlayFromTextHandle(text, true, nullptr, &refused)) damaged = true;
         } else {
             damaged = true;
         }
         DisposeHandle(copy);
     }
     if (damaged) ReportDamagedOverlays(documentName);
+    if (!refused.empty())
+        DoErrorMessageText(RefusedOverlayPictureMessage(refused, Utf8ToMacRoman(documentName)));
     if (!gOverlayList.empty()) {
         OverlayClearSelected();
         if (!GetPref(gThePreferences, kPrefOverlaysOn)) TurnOfOffOverlays(1);

@@ -4,9 +4,13 @@
 #include "effects/effect_keywords.h"
 #include "effects/effects.h"
 #include "effects/overlays.h"
+#include "foundation/error_dialog.h"
+#include "foundation/file_finding.h"
+#include "foundation/file_reach.h"
 #include "platform/bytes.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
+#include "platform/text_encoding.h"
 #include "resource_names.h"
 
 #include <algorithm>
@@ -244,7 +248,38 @@ class OverlayTextReader {
     bool sizeChanged_ = false;
 };
 
+// A picture name read from outside that has folders in it may only lead inside `home` (the folder the
+// text came from) or the program's own folders, and is never read relative to the folder the program
+// was started from. A name leading elsewhere keeps only its file name, which is looked for where
+// pictures are as any bare name is; false then. Names are Mac Roman.
+bool KeepPictureNameInReach(OverlayRec* record, const std::string& home) {
+    const std::string& name = record->pictureName;
+    if (name.find('/') == std::string::npos) return true;
+    const std::string fileName = name.substr(name.rfind('/') + 1);
+    std::string path;
+    switch (FindFileInReach(MacRomanToUtf8(name), home, &path)) {
+    case Reach::kFound:
+        SetOverlayPictureName(record, Utf8ToMacRoman(path));
+        return true;
+    case Reach::kNotFound:
+        // Missing where it was named: a full path stays as it is; a relative one is taken from home.
+        if (name.front() != '/')
+            SetOverlayPictureName(record, home.empty() ? fileName : Utf8ToMacRoman(home) + name);
+        return true;
+    case Reach::kRefused:
+        break;
+    }
+    SetOverlayPictureName(record, fileName);
+    return false;
+}
+
 } // namespace
+
+std::string RefusedOverlayPictureMessage(const std::string& name, const std::string& where) {
+    return "The overlay picture \"" + name + "\"" + (where.empty() ? "" : " named in \"" + where + "\"") +
+           " lies outside the folder it came from and the program's own folders, so it was not opened; a "
+           "picture of the same file name is looked for in the usual picture folders instead.";
+}
 
 void GetOverlayKeywords() {
     if (gOverlayKeywords) return;
@@ -312,7 +347,8 @@ std::string GetStringFromOverlay(const OverlayRec& r, bool shortKeywords, bool f
     return out;
 }
 
-bool SetOverlayFromTextHandle(std::span<const UInt8> text, bool append) {
+bool SetOverlayFromTextHandle(std::span<const UInt8> text, bool append, const std::string* home,
+                              std::string* refused) {
     // Without the keyword table no word can be read.
     GetOverlayKeywords();
     if (!gOverlayKeywords) return false;
@@ -333,6 +369,15 @@ bool SetOverlayFromTextHandle(std::span<const UInt8> text, bool append) {
     if (!record) return false;
     OverlayTextReader reader(words, record);
     const bool whole = reader.Read();
+    if (reader.pictureChanged()) {
+        const std::string named = record->pictureName;
+        if (!KeepPictureNameInReach(record, home ? *home : gOutPath)) {
+            if (!refused)
+                DoErrorMessageText(RefusedOverlayPictureMessage(named, ""));
+            else if (refused->empty())
+                *refused = named;
+        }
+    }
     // The picture is read once, at the size the text asks for.
     if (reader.pictureChanged() || reader.sizeChanged() || added)
         ReloadOverlayPicture(record, reader.sizeChanged());
@@ -371,9 +416,9 @@ std::vector<UInt8> OverlayFileBytes() {
     return bytes;
 }
 
-bool ReadOverlayFileBytes(std::span<const UInt8> file) {
+bool ReadOverlayFileBytes(std::span<const UInt8> file, const std::string* home, std::string* refused) {
     bool whole = true;
     for (std::span<const UInt8> block : SplitOverlayBlocks(file))
-        whole = SetOverlayFromTextHandle(block, true) && whole;
+        whole = SetOverlayFromTextHandle(block, true, home, refused) && whole;
     return whole;
 }

@@ -148,15 +148,23 @@ bool OverlayKeywordAt(SInt32 index, OverlayKeyword* keyword);
 // length limit. Empty when the keyword table is missing.
 std::string GetStringFromOverlay(const OverlayRec& record, bool shortKeywords, bool fileNameOnly);
 // Reads keyword text into the overlays (a new overlay when appending to existing ones). False when the
-// text was damaged (an unknown keyword or a missing number): what was read before stays.
-bool SetOverlayFromTextHandle(std::span<const UInt8> text, bool append);
+// text was damaged (an unknown keyword or a missing number): what was read before stays. A picture name
+// with folders in it must lead inside `home` (the folder the text came from; null for the script's
+// folder) or the program's own folders: one leading elsewhere keeps only its file name and goes into
+// *refused when that is empty (when refused is null, the error reporter says so at once).
+bool SetOverlayFromTextHandle(std::span<const UInt8> text, bool append, const std::string* home = nullptr,
+                              std::string* refused = nullptr);
+// The message for a picture name SetOverlayFromTextHandle refused, read from the file or document named
+// `where` (empty: not named). Mac Roman.
+std::string RefusedOverlayPictureMessage(const std::string& name, const std::string& where);
 // The blocks of an overlay file: the first 8 bytes are the separator; each block runs to the next one.
 std::vector<std::span<const UInt8>> SplitOverlayBlocks(std::span<const UInt8> file);
 // All overlays as an overlay file stores them.
 std::vector<UInt8> OverlayFileBytes();
 // Reads the blocks of an overlay file into the overlays; false when a block was damaged (reported by the
 // caller). A file shorter than 8 bytes holds none.
-bool ReadOverlayFileBytes(std::span<const UInt8> file);
+bool ReadOverlayFileBytes(std::span<const UInt8> file, const std::string* home = nullptr,
+                          std::string* refused = nullptr);
 
 // ---- Placing and drawing ----
 

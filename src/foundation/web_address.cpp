@@ -1,11 +1,41 @@
-// DoWeb: the Mac Roman address becomes a URL for the desktop to open.
+// Addresses for the desktop's opener: only web and mail schemes, checked at the start of the address.
 #include "foundation/web_address.h"
 
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "platform/web.h"
 
+#include <cctype>
+
+namespace {
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(UInt8(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+bool IsWebAddress(std::string_view address) {
+    return StartsWithIgnoringCase(address, "http:") || StartsWithIgnoringCase(address, "https:");
+}
+
+bool IsMailAddress(std::string_view address) {
+    return StartsWithIgnoringCase(address, "mailto:");
+}
+
+} // namespace
+
+std::string AddressWithScheme(std::string_view address, bool mail) {
+    if (mail) return IsMailAddress(address) ? std::string(address) : "mailto:" + std::string(address);
+    return IsWebAddress(address) ? std::string(address) : "http://" + std::string(address);
+}
+
+bool HasOpenableScheme(std::string_view address) {
+    return IsWebAddress(address) || IsMailAddress(address);
+}
+
 bool DoWeb(ConstStr255Param address) {
-    if (!address || address[0] == 0) return false;
+    if (!address || address[0] == 0 || !HasOpenableScheme(PStringView(address))) return false;
     return OpenURL(MacRomanToUtf8(PStringView(address)).c_str());
 }

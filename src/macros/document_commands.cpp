@@ -39,8 +39,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -97,10 +99,30 @@ std::string FileName(const MacroSlots& p, SInt16 slot) {
     return p.Given(slot) ? std::string(p.Text(slot)) : std::string();
 }
 
-// A file named by a macro: only a plain name, looked up in the current folder and then in the folders.
+// A plain name in the script's folder, then in the folders; never in the folder the program happened to
+// be started from.
+bool LocateNamedFile(const std::string& name, std::span<const AppPathSlot> slots, std::string* found) {
+    const std::string file = MacRomanToUtf8(name);
+    std::error_code error;
+    if (!gOutPath.empty() && std::filesystem::is_regular_file(gOutPath + file, error)) {
+        *found = gOutPath + file;
+        return true;
+    }
+    for (AppPathSlot slot : slots) {
+        const std::string folder = GetAppPathFolder(slot);
+        if (!folder.empty() && std::filesystem::is_regular_file(folder + file, error)) {
+            *found = folder + file;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A file named by a macro: only a plain name (another is refused, with a message), in the script's
+// folder, the folders, or where the find family looks for texts.
 bool FindNamedFile(const std::string& name, std::span<const AppPathSlot> slots, std::string* found) {
-    if (!IsPlainMacroFileName(name)) return false;
-    if (LocateFile(name, slots, *found) == noErr) return true;
+    if (!MacroMayUseFileName(name)) return false;
+    if (LocateNamedFile(name, slots, found)) return true;
     Str255 asked;
     SetPString(asked, std::string_view(name).substr(0, 255));
     std::string folder;
@@ -152,7 +174,7 @@ bool DocumentCommand(SInt16 item, SInt16* status) {
 
 void NewText(const MacroSlots& p, SInt16* status) {
     const std::string name = FileName(p, 0);
-    if (!name.empty() && !IsPlainMacroFileName(name)) return;
+    if (!name.empty() && !MacroMayUseFileName(name)) return;
     SetPString(gForceFileName, std::string_view(name).substr(0, 255));
     bool done = true;
     switch (p.Given(1) ? p.Number(1) : 0) {
@@ -193,7 +215,7 @@ MarkedName SplitMark(const std::string& given) {
     MarkedName out;
     out.name = given;
     std::string found;
-    if (IsPlainMacroFileName(given) && LocateFile(given, kOpenSearchSlots, found) == noErr) return out;
+    if (IsPlainMacroFileName(given) && LocateNamedFile(given, kOpenSearchSlots, &found)) return out;
     if (const size_t hash = given.find('#'); hash != std::string::npos) {
         SInt32 n = 0;
         const char* first = given.data() + hash + 1;
@@ -268,7 +290,7 @@ void SaveText(const MacroSlots& p) {
     if (selector != 0 && selector != 1 && selector != 3) return;
     if (p.Given(0)) {
         const std::string name = p.Text(0);
-        if (!IsPlainMacroFileName(name)) return;
+        if (!MacroMayUseFileName(name)) return;
         const std::string folder = GetAppPathFolder(kTextSaveSlot);
         if (folder.empty()) return;
         gOutName = name;
@@ -306,7 +328,7 @@ void OpenQueue(const MacroSlots& p) {
 void SaveQueue(const MacroSlots& p) {
     if (p.Given(0)) {
         const std::string folder = GetAppPathFolder(kQueueSaveSlot);
-        if (!IsPlainMacroFileName(p.Text(0)) || folder.empty()) return;
+        if (!MacroMayUseFileName(p.Text(0)) || folder.empty()) return;
         gOutName = p.Text(0);
         gOutPath = folder;
         DoSaveQueue(-1);
@@ -377,7 +399,7 @@ void ExportScroll(const MacroSlots& p, bool movie) {
     if (p.Given(0)) {
         const std::string name = p.Text(0);
         const std::string folder = GetAppPathFolder(kExportSlot);
-        if (!IsPlainMacroFileName(name) || folder.empty()) return;
+        if (!MacroMayUseFileName(name) || folder.empty()) return;
         gOutName = name;
         gOutPath = folder;
         if (movie)
@@ -396,8 +418,8 @@ void ExportScroll(const MacroSlots& p, bool movie) {
 void OpenMusic(const MacroSlots& p) {
     static constexpr AppPathSlot kMusicSlots[] = {6, kMusicDocumentsSlot, kDesktopSlot, kDocumentsSlot};
     std::string path;
-    if (p.Given(0) && IsPlainMacroFileName(p.Text(0))) {
-        if (LocateFile(p.Text(0), kMusicSlots, path) != noErr) {
+    if (p.Given(0) && MacroMayUseFileName(p.Text(0))) {
+        if (!LocateNamedFile(p.Text(0), kMusicSlots, &path)) {
             Str255 asked;
             SetPString(asked, std::string_view(p.Text(0)).substr(0, 255));
             std::string folder;
@@ -418,7 +440,7 @@ void OpenMusic(const MacroSlots& p) {
 // Commands 245 and 246: a movie or a music file opened as the document, through File > Open with the
 // deferred-open rules of the other open commands; the save question is not asked for media.
 void OpenMediaDocument(const MacroSlots& p, bool movie, SInt16* status) {
-    if (!p.Given(0) || !IsPlainMacroFileName(p.Text(0))) return;
+    if (!p.Given(0) || !MacroMayUseFileName(p.Text(0))) return;
     Str255 asked;
     SetPString(asked, std::string_view(p.Text(0)).substr(0, 255));
     std::string folder;

@@ -1,5 +1,6 @@
 // The macro language's modal message dialog: a message with OK, optionally Cancel and a field for typed
-// text, which can close itself after a time-out with the running macro's answer.
+// text, which can close itself after a time-out with the running macro's answer; and the same dialog as a
+// question before an act, which only a click agrees to.
 #include "macros/macro_dialog.h"
 
 #include "foundation/dialog_filters.h"
@@ -27,10 +28,21 @@ bool MacroDialogFilter(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
     return StandardFilter(dialog, event, itemHit);
 }
 
-} // namespace
+// A question before an act: Return and Enter answer Cancel, as Escape does, so a key pressed for
+// something else cannot agree to it.
+bool MacroQuestionFilter(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
+    if (event->what == keyDown || event->what == autoKey) {
+        const UInt8 ch = UInt8(event->message & charCodeMask);
+        if (ch == kReturnCharCode || ch == kEnterCharCode) {
+            *itemHit = kMacroDialogCancelItem;
+            return true;
+        }
+    }
+    return MacroDialogFilter(dialog, event, itemHit);
+}
 
-SInt16 DoMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SInt32 timeoutSeconds,
-                     MacroStruct* macro) {
+SInt16 RunMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SInt32 timeoutSeconds,
+                      MacroStruct* macro, bool question) {
     const WindowReference saved = GetPortReference();
     InitCursor();
     DialogPtr dialog = GetNewDialog(kMacroDialogID, nullptr, kFirstWindowOfClass);
@@ -40,7 +52,7 @@ SInt16 DoMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SInt
     }
     SetWRefCon(GetDialogWindow(dialog), kMacroDialogID);
     GetDialogRefandSetPort(dialog);
-    SetDialogDefaultItem(dialog, kMacroDialogOKItem);
+    SetDialogDefaultItem(dialog, question ? kMacroDialogCancelItem : kMacroDialogOKItem);
     SetDialogCancelItem(dialog, kMacroDialogCancelItem);
 
     const bool withCancel = kind == 1 || kind == 3;
@@ -71,7 +83,7 @@ SInt16 DoMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SInt
     ++gInModal;
     SInt16 item = 0;
     while (item != kMacroDialogOKItem && item != kMacroDialogCancelItem)
-        ModalDialog(MacroDialogFilter, &item);
+        ModalDialog(question ? MacroQuestionFilter : MacroDialogFilter, &item);
     const SInt16 result = item == kMacroDialogOKItem ? kOKAnswer : kCancelAnswer;
     if (result == kOKAnswer && text && withText) GetDialogItemText(dialog, kMacroDialogTextItem, text);
     --gInModal;
@@ -79,4 +91,15 @@ SInt16 DoMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SInt
     DisposeDialog(dialog);
     SetPortByReference(saved);
     return result;
+}
+
+} // namespace
+
+SInt16 DoMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SInt32 timeoutSeconds,
+                     MacroStruct* macro) {
+    return RunMacroDialog(kind, message, text, timeoutSeconds, macro, false);
+}
+
+bool AskBeforeActing(ConstStr255Param message) {
+    return RunMacroDialog(1, message, nullptr, 0, nullptr, true) == kOKAnswer;
 }

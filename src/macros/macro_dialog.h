@@ -16,3 +16,8 @@ extern SInt16 gAnswerMacroDialog;
 // dialog closes itself after that many seconds with the macro's dialog answer (OK when it has none).
 SInt16 DoMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SInt32 timeoutSeconds,
                      MacroStruct* macro);
+
+// A question before an act that opens an address, a file or a program, or deletes something: OK and
+// Cancel, with Cancel the default, so that Return, Enter and Escape all refuse and only a click on OK
+// agrees. No time-out and no preset answer: the question is the operator's alone.
+bool AskBeforeActing(ConstStr255Param message);

@@ -2,6 +2,7 @@
 // macros hand to the program.
 #include "macros/macro_texts.h"
 
+#include "foundation/error_dialog.h"
 #include "macros/macro_windows.h"
 #include "platform/memory.h"
 #include "scroll/prompter_window.h"
@@ -47,6 +48,16 @@ bool IsPlainMacroFileName(std::string_view name) {
     for (char c : name)
         if (c == '/' || c == '\\' || c == ':' || UInt8(c) < 0x20) return false;
     return true;
+}
+
+bool MacroMayUseFileName(std::string_view name) {
+    if (IsPlainMacroFileName(name)) return true;
+    if (!name.empty())
+        DoErrorMessageText(
+            "A macro cannot use the file name \"" + std::string(name) +
+            "\": a macro names a file by its name alone, without \"/\", \":\" or \"..\", and it "
+            "is looked for in the script's folder and the program's folders.");
+    return false;
 }
 
 bool MacroStillRuns(const MacroStruct* macro) {

@@ -26,6 +26,8 @@ bool MacroReplaceInText(std::string_view text, SInt32 start, SInt32 count, std::
 
 // A file name a macro may use: not empty, no folder separators, no "..", no control characters.
 bool IsPlainMacroFileName(std::string_view name);
+// The same, with a message saying why a name that is not empty is refused (the name is Mac Roman).
+bool MacroMayUseFileName(std::string_view name);
 
 // The string and state commands of the value group, each handing on what it does not know.
 bool DoStringMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
@@ -33,9 +35,6 @@ bool DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro
 // The macro is still one of the running macros (or is the stand-alone record of typed commands).
 bool MacroStillRuns(const MacroStruct* macro);
 
-// A web address with "http://" in front unless it starts with "http://" or "https://"; a mail address with
-// "mailto:" in front unless it starts with it (either case).
-std::string MacroAddressWithScheme(std::string_view address, bool mail);
 // Command 244: removes, adds, sets or reads a part of a text merge entry; variable 21 gets the entry acted
 // on (-1 none), variable 20 the number of the last entry.
 void DoMergeEntryCommand(const MacroSlots& p, MacroStruct* macro);

@@ -29,7 +29,6 @@
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -297,14 +296,14 @@ void TextLength(const MacroSlots& p, MacroStruct* macro) {
     SetResult(macro, length);
 }
 
-// A line the operator typed opens its address at once; a running macro asks the operator first, and its
-// preset dialog answer does not count.
+// A line the operator typed opens its address at once; a running macro asks the operator first, its
+// preset dialog answer does not count, and only a click on OK opens the address.
 bool OperatorLetsMacroOpen(ConstStr255Param address, MacroStruct* macro) {
     if (!macro || macro == mySimpleMacro) return true;
     const std::string question = "A macro wants to open " + std::string(PStringView(address)) + " - open it?";
     Str255 message;
     SetPString(message, std::string_view(question).substr(0, 255));
-    return DoMacroDialog(1, message, nullptr, 0, nullptr) == 1;
+    return AskBeforeActing(message);
 }
 
 bool Toggle(const MacroSlots& p, bool current) {
@@ -313,18 +312,6 @@ bool Toggle(const MacroSlots& p, bool current) {
 }
 
 } // namespace
-
-std::string MacroAddressWithScheme(std::string_view address, bool mail) {
-    const auto startsWith = [&](std::string_view prefix) {
-        if (address.size() < prefix.size()) return false;
-        for (size_t i = 0; i < prefix.size(); ++i)
-            if (std::tolower(UInt8(address[i])) != prefix[i]) return false;
-        return true;
-    };
-    if (mail) return startsWith("mailto:") ? std::string(address) : "mailto:" + std::string(address);
-    if (startsWith("http://") || startsWith("https://")) return std::string(address);
-    return "http://" + std::string(address);
-}
 
 bool DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
@@ -409,7 +396,7 @@ bool DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro)
             Str255 address;
             SetPString(
                 address,
-                std::string_view(MacroAddressWithScheme(p.Text(0), command == kCmdOpenMail)).substr(0, 255));
+                std::string_view(AddressWithScheme(p.Text(0), command == kCmdOpenMail)).substr(0, 255));
             if (OperatorLetsMacroOpen(address, macro)) DoWeb(address);
         }
         return true;

@@ -3,12 +3,20 @@
 #include "media/media_movies.h"
 
 #include "foundation/error_dialog.h"
+#include "foundation/global_lists.h"
+#include "media/sound_resource.h"
 #include "platform/clock.h"
+#include "platform/file_io.h"
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -29,6 +37,29 @@ SInt64 MovieTimeMs(Movie movie) {
     const SInt64 duration = MediaPlayerDuration(movie->player);
     if ((movie->endedByRequest || MediaPlayerAtEnd(movie->player)) && duration > 0) return duration;
     return duration > 0 ? std::min(ms, duration) : ms;
+}
+
+// The WAV files already reported as having a header that lies, so a list that plays one again and again
+// says it once.
+using ReportedFiles = std::set<std::string>;
+RESETTABLE(ReportedFiles, reportedWaveHeaders, {});
+
+// A WAV whose header lies still plays what it holds; the operator is told why its length may be wrong or
+// it may end early.
+void ReportLyingWaveHeader(const std::string& path) {
+    constexpr size_t kHeaderBytes = 4096;
+    std::vector<UInt8> head;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || ReadFileStart(path, kHeaderBytes, head) != noErr || !WaveHeaderLies(head, size)) return;
+    if (!reportedWaveHeaders.insert(path).second) return;
+    const size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    DoErrorMessageText(
+        Utf8ToMacRoman("The sound file \"" + name +
+                       "\" is damaged: its header does not agree with the sound it holds. What "
+                       "is there plays, but its length may be shown wrongly and it may end "
+                       "early."));
 }
 
 } // namespace
@@ -55,6 +86,7 @@ Movie OpenMediaMovie(const std::string& path, OSErr* err) {
     movie->player = player;
     movie->path = path;
     movie->info = info;
+    ReportLyingWaveHeader(path);
     return movie;
 }
 

@@ -6,9 +6,12 @@
 #include "foundation/error_dialog.h"
 #include "media/sound_resource.h"
 #include "platform/events.h"
+#include "platform/file_io.h"
 #include "platform/memory.h"
+#include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/sounds.h"
+#include "platform/text_encoding.h"
 
 #include <map>
 #include <set>
@@ -28,6 +31,12 @@ SoundSlot musiclist;
 // damaged, reported once.
 std::map<SInt16, SoundPcm> decoded;
 std::set<SInt16> damaged;
+
+// What is said of a sound whose bytes cannot be played; `what` names it (Mac Roman).
+std::string UnplayableSoundMessage(const std::string& what) {
+    return what + " cannot be played: it is damaged (its header does not agree with what follows it) or is "
+                  "not a sound the program knows.";
+}
 
 SoundSlot* Slot(SInt16 slot) {
     if (slot >= 0 && slot < kSoundSlots) return &soundlist[slot];
@@ -51,10 +60,17 @@ const SoundPcm* FindSound(SInt16 id) {
     SoundPcm pcm;
     const OSErr err =
         DecodeSound(reinterpret_cast<const UInt8*>(*resource), size_t(GetHandleSize(resource)), &pcm);
+    ResID resID = 0;
+    ResType type = 0;
+    Str255 name;
+    name[0] = 0;
+    GetResInfo(resource, &resID, &type, name);
     ReleaseResource(resource);
     if (err != noErr) {
         damaged.insert(id);
-        DoErrorMessageText("The sound " + std::to_string(id) + " is damaged and cannot be played.");
+        DoErrorMessageText(UnplayableSoundMessage(
+            name[0] ? "The sound \"" + std::string(PStringView(name)) + "\""
+                    : "A sound of the open files (number " + std::to_string(id) + ")"));
         return nullptr;
     }
     return &decoded.emplace(id, std::move(pcm)).first->second;
@@ -121,7 +137,12 @@ SInt16 PlayMusic(const std::string& fileName) {
     if (folder.empty()) return 0;
     const ResFileRefNum saved = CurResFile();
     const ResFileRefNum file = OpenResFile(folder + fileName, fsRdPerm);
-    if (file == -1) return 0;
+    // A file that is there but holds no sounds is named; one that is missing is not there to be named.
+    const std::string named = "The music file \"" + Utf8ToMacRoman(fileName) + "\"";
+    if (file == -1) {
+        if (FileExists(folder + fileName)) DoErrorMessageText(UnplayableSoundMessage(named));
+        return 0;
+    }
     musicFileOpen = true;
     Handle resource = Get1IndResource(FourCC("snd "), 1);
     ResID id = 0;
@@ -134,12 +155,22 @@ SInt16 PlayMusic(const std::string& fileName) {
     CloseResFile(file);
     if (saved) UseResFile(saved);
     musicFileOpen = false;
-    if (!resource) return 0;
+    if (!resource) {
+        DoErrorMessageText(UnplayableSoundMessage(named));
+        return 0;
+    }
     SInt16 playing = 0;
     if (*resource) {
         HLock(resource);
-        playing =
-            PlayMusicSound(id, reinterpret_cast<const UInt8*>(*resource), size_t(GetHandleSize(resource)));
+        SoundPcm pcm;
+        if (DecodeSound(reinterpret_cast<const UInt8*>(*resource), size_t(GetHandleSize(resource)), &pcm) ==
+            noErr) {
+            JustStopTheMusic();
+            CheckSoundsDone();
+            playing = Start(musiclist, id, pcm) ? 1 : 0;
+        } else {
+            DoErrorMessageText(UnplayableSoundMessage(named));
+        }
     }
     DisposeHandle(resource);
     return playing;

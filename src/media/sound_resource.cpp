@@ -136,3 +136,30 @@ OSErr DecodeSound(const UInt8* data, size_t size, SoundPcm* pcm) {
     if (err != noErr) *pcm = SoundPcm{};
     return err;
 }
+
+bool WaveHeaderLies(std::span<const UInt8> head, UInt64 fileSize) {
+    constexpr UInt32 kUnknownLength = 0xFFFFFFFF;
+    const UInt8* data = head.data();
+    const size_t size = head.size();
+    if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) return false;
+    // One byte of slack: a writer may leave out the pad byte after an odd last chunk.
+    const UInt32 riff = Le32(data + 4);
+    if (riff != kUnknownLength && UInt64(riff) + 8 > fileSize + 1) return true;
+    UInt64 at = 12;
+    while (at + 8 <= size) {
+        const UInt32 length = Le32(data + at + 4);
+        if (std::memcmp(data + at, "data", 4) == 0)
+            return length != kUnknownLength && at + 8 + length > fileSize;
+        if (std::memcmp(data + at, "fmt ", 4) == 0 && length >= 16 && at + 24 <= size) {
+            const UInt8* body = data + at + 8;
+            const UInt16 channels = Le16(body + 2), align = Le16(body + 12), bits = Le16(body + 14);
+            const UInt32 rate = Le32(body + 4), byteRate = Le32(body + 8);
+            if (Le16(body) == 1 &&
+                (align != UInt32(channels) * ((bits + 7) / 8) || UInt64(byteRate) != UInt64(rate) * align))
+                return true;
+        }
+        if (length == kUnknownLength) return false;
+        at += 8 + UInt64(length) + (length & 1);
+    }
+    return false;
+}

@@ -246,3 +246,28 @@ SInt16 IsNotTextMergeData(ResType tag) {
     }
     return 1;
 }
+
+std::string SideDataDescription(ResType type) {
+    struct Name {
+        ResType type;
+        const char* words;
+    };
+    static constexpr Name kNames[] = {
+        {FourCC("BkMk"), "the bookmarks"},
+        {FourCC("BmkN"), "the bookmark names"},
+        {FourCC("OVTb"), "the tab stops"},
+        {FourCC("TxMg"), "the text merge list"},
+        {FourCC("HyTx"), "the hypertext links"},
+        {FourCC("HyDt"), "the hypertext links"},
+        {FourCC("Mndl"), "the mandalas"},
+        {FourCC("OvLy"), "the overlays"},
+        {FourCC("fPrf"), "the settings kept with the document"},
+        {FourCC("styl"), "the text styles"},
+        {FourCC("WrdA"), "the word timings"},
+        {FourCC("SylA"), "the syllable timings"},
+        {FourCC("Musc"), "the background music chosen for it"},
+    };
+    for (const Name& name : kNames)
+        if (name.type == type) return name.words;
+    return "some of its extra data";
+}

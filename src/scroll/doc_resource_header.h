@@ -6,6 +6,7 @@
 #include "platform/types.h"
 
 #include <cstddef>
+#include <string>
 
 // Tag and version, each a 32-bit integer. This program writes them big-endian; resources from writers that
 // used their own machine's order are recognised by the order the tag reads in.
@@ -35,6 +36,10 @@ constexpr ResType kWordSwapTag = FourCC("Swap");
 constexpr ResType kHypertextTag = FourCC("HyTx");
 constexpr ResType kMandalaTag = FourCC("Mndl");
 constexpr ResType kOverlayTag = FourCC("Over");
+
+// What a side resource of a document holds, in the user's words ("the text merge list"), for messages
+// about it: the four-character type is the program's own business.
+std::string SideDataDescription(ResType type);
 
 // Leaves the 'BkMk' handle holding the bare bookmark offsets in this machine's order; a list older than
 // the header is converted as the operator chooses. Nothing for a null handle.

@@ -3,6 +3,7 @@
 // memory.
 #include "foundation/error_dialog.h"
 #include "platform/bytes.h"
+#include "scroll/doc_resource_header.h"
 #include "shell/script_document_parts.h"
 
 #include <cstring>
@@ -39,10 +40,6 @@ bool CountedArrayFits(std::span<const UInt8> data, size_t& at, size_t recordSize
     return true;
 }
 
-std::string TypeText(ResType type) {
-    return {char(type >> 24), char(type >> 16), char(type >> 8), char(type)};
-}
-
 } // namespace
 
 bool SideResourceCountsFit(ResType type, std::span<const UInt8> data, bool otherOrder) {
@@ -64,9 +61,9 @@ bool SideResourceCountsFit(ResType type, std::span<const UInt8> data, bool other
 }
 
 void ReportDamagedSideResource(ResType type, const std::string& documentName) {
-    DoErrorMessageText("The side data '" + TypeText(type) + "' of \"" + documentName +
-                       "\" holds more than it has room for and was not used; the rest of the document is "
-                       "open, and that data is written back unchanged when it is saved.");
+    DoErrorMessageText("Damaged data in \"" + documentName + "\" was not used: " + SideDataDescription(type) +
+                       ". The rest of the document is open, and that data is written back unchanged when it "
+                       "is saved.");
 }
 
 namespace {

@@ -27,7 +27,8 @@ SInt32 _WEFindLineBreak(SInt32 lineStart, WEReference we) {
     const SInt32 segmentStart = lineStart;
     const SInt32 segmentLength = std::clamp(r.textLength - segmentStart, SInt32(0), SInt32(32767));
     const UInt8* text = TextOf(r) + segmentStart;
-    Fixed width = (r.destRect.right - r.destRect.left) << 16;
+    // The room left on the line, as a Fixed: a view wider than a Fixed can hold is as wide as it can be.
+    Fixed width = Fixed(std::clamp<SInt64>(SInt64(r.destRect.right) - r.destRect.left, 0, 0x7FFF) << 16);
     SInt32 breakOffset = 0;
     for (SInt32 run = _WEOffsetToRun(r, lineStart); run < r.runCount; run++) {
         const WETextStyle& style = styles[runs[run].styleIndex].record.style;
@@ -36,11 +37,13 @@ SInt32 _WEFindLineBreak(SInt32 lineStart, WEReference we) {
         const SInt32 runEnd = std::clamp(runs[run + 1].start - segmentStart, SInt32(0), segmentLength);
         breakOffset = segmentStart == lineStart ? 1 : 0;
         if (style.extra) {
-            width -= SInt32(WEGetObjectSize(style.extra).h) << 16;
-            if (width < 0) {
+            const Fixed objectWidth =
+                Fixed(std::clamp<SInt32>(WEGetObjectSize(style.extra).h, 0, 0x7FFF) << 16);
+            if (width < objectWidth) {
                 breakOffset = runStart;
                 break;
             }
+            width -= objectWidth;
             breakOffset = runEnd;
         } else if (lineBreak(text, segmentLength, runStart, runEnd, &width, &breakOffset, we) != 2) {
             break;

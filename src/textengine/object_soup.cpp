@@ -21,6 +21,13 @@ SoupEntry ReadSoupEntry(const UInt8* p) {
                      Point{ReadHostValue<SInt16>(p + 16), ReadHostValue<SInt16>(p + 18)}};
 }
 
+// An entry's data lies within the soup, and the size it gives its object is no less than nothing: a
+// negative width or height is damage, which the layout and drawing of the object must never see.
+bool EntryFits(const SoupEntry& entry, Size room) {
+    return entry.dataSize >= 0 && entry.dataSize <= room && entry.objectSize.h >= 0 &&
+           entry.objectSize.v >= 0;
+}
+
 } // namespace
 
 OSErr _WECheckSoup(Handle soup) {
@@ -28,9 +35,9 @@ OSErr _WECheckSoup(Handle soup) {
     const Size size = GetHandleSize(soup);
     for (Size at = 0; at < size;) {
         if (size - at < kSoupHeaderSize) return weBadStyleScrapErr;
-        const SInt32 dataSize = ReadSoupEntry(reinterpret_cast<const UInt8*>(*soup) + at).dataSize;
-        if (dataSize < 0 || dataSize > size - at - kSoupHeaderSize) return weBadStyleScrapErr;
-        at += kSoupHeaderSize + dataSize;
+        const SoupEntry entry = ReadSoupEntry(reinterpret_cast<const UInt8*>(*soup) + at);
+        if (!EntryFits(entry, size - at - kSoupHeaderSize)) return weBadStyleScrapErr;
+        at += kSoupHeaderSize + entry.dataSize;
     }
     return noErr;
 }
@@ -41,8 +48,8 @@ OSErr _WEApplySoup(SInt32 offset, Handle soup, WEReference we) {
     for (Size at = 0; at < size;) {
         if (size - at < kSoupHeaderSize) return weBadStyleScrapErr;
         SoupEntry entry = ReadSoupEntry(reinterpret_cast<const UInt8*>(*soup) + at);
-        // A size that is negative or runs past the soup ends the walk before anything is read from it.
-        if (entry.dataSize < 0 || entry.dataSize > size - at - kSoupHeaderSize) return weBadStyleScrapErr;
+        // An entry that does not fit ends the walk before anything is read from it.
+        if (!EntryFits(entry, size - at - kSoupHeaderSize)) return weBadStyleScrapErr;
         SInt64 character = SInt64(offset) + entry.offset;
         if (character >= 0 && character < RecordOf(we).textLength) {
             Handle data = nullptr;

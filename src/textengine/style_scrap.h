@@ -17,7 +17,8 @@ struct StyleScrapElement {
     WEStyleRecord record;
 };
 
-// 0 and the scrap's header size and element count, or -1702 when its size does not fit its count.
+// 0 and the scrap's header size and element count, or -1702 when its size does not fit its count or a
+// run starts at a negative offset.
 OSErr CheckStyleScrap(Handle scrap, StyleScrapShape* shape);
 // Reads element index of a checked scrap.
 StyleScrapElement ReadStyleScrapElement(Handle scrap, const StyleScrapShape& shape, SInt32 index);

@@ -33,6 +33,11 @@ OSErr CheckStyleScrap(Handle scrap, StyleScrapShape* shape) {
     UInt16 stored = ReadHostValue<UInt16>(reinterpret_cast<const UInt8*>(*scrap));
     // Above 32766 elements the 16-bit count no longer holds the number of elements.
     if (elements < 32767 && elements != stored) return weBadStyleScrapErr;
+    // A run starts at an offset into its text: a negative start is damage, and every reader may then
+    // subtract offsets from it without leaving the 32-bit range.
+    const UInt8* first = reinterpret_cast<const UInt8*>(*scrap) + header;
+    for (SInt32 i = 0; i < elements; i++)
+        if (ReadHostValue<SInt32>(first + i * kStyleScrapElementSize) < 0) return weBadStyleScrapErr;
     shape->headerSize = header;
     shape->count = elements;
     return noErr;
@@ -155,10 +160,16 @@ OSErr WECombineStyles(Handle appended, Handle extended, SInt32 firstTextLength) 
     StyleScrapShape first, second;
     if (CheckStyleScrap(appended, &first) != noErr || CheckStyleScrap(extended, &second) != noErr)
         return weBadStyleScrapErr;
-    SInt32 shift = firstTextLength;
+    SInt64 shift = firstTextLength;
     if (second.count > 0) {
-        shift = firstTextLength != 0 ? ReadStyleScrapElement(extended, second, 0).start + firstTextLength
-                                     : ReadStyleScrapElement(extended, second, second.count - 1).start + 1;
+        shift = firstTextLength != 0
+                    ? SInt64(ReadStyleScrapElement(extended, second, 0).start) + firstTextLength
+                    : SInt64(ReadStyleScrapElement(extended, second, second.count - 1).start) + 1;
+    }
+    // Runs moved past the largest offset a run can hold would no longer say where they start.
+    for (SInt32 i = 0; i < first.count; i++) {
+        const SInt64 moved = ReadStyleScrapElement(appended, first, i).start + shift;
+        if (moved < 0 || moved > SInt64(0x7FFFFFFF)) return weBadStyleScrapErr;
     }
     Size oldSize = GetHandleSize(extended);
     Size added = first.count * Size(kStyleScrapElementSize);
@@ -166,7 +177,7 @@ OSErr WECombineStyles(Handle appended, Handle extended, SInt32 firstTextLength) 
     if (MemError() != noErr || GetHandleSize(extended) != oldSize + added) return weBadStyleScrapErr;
     for (SInt32 i = 0; i < first.count; i++) {
         StyleScrapElement element = ReadStyleScrapElement(appended, first, i);
-        element.start += shift;
+        element.start = SInt32(element.start + shift);
         UInt8* target = reinterpret_cast<UInt8*>(*extended) + oldSize + i * Size(kStyleScrapElementSize);
         WriteStyleScrapElement(target, element);
     }

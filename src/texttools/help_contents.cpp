@@ -36,13 +36,9 @@ UInt16 Read16(const UInt8* p, Order order) {
     return order == Order::kBig ? big : SwapBytes16(big);
 }
 
-std::string TypeText(ResType type) {
-    return {char(type >> 24), char(type >> 16), char(type >> 8), char(type)};
-}
-
 void ReportDamaged(ResType type, const std::string& documentName) {
-    DoErrorMessageText("The help document \"" + documentName + "\" has damaged '" + TypeText(type) +
-                       "' data; it is shown without what that data held.");
+    DoErrorMessageText("Part of the help document \"" + documentName + "\" is damaged (" +
+                       SideDataDescription(type) + "); it is shown without that part.");
 }
 
 std::span<const UInt8> BytesOf(Handle handle) {

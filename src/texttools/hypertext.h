@@ -123,7 +123,8 @@ std::string MakeMacroCommandFromHypertext(UInt16 type, Handle parameter);
 // The same line in a new handle (null when there is none); the caller disposes of it.
 Handle MakeMacroCommandHandleFromHypertext(UInt16 type, Handle parameter);
 // The address a web (1) or mail (2) link opens: its first 255 characters, with "http://" or "mailto:" put
-// before them unless they already hold that word.
+// before them unless they already start with a web or a mail scheme (AddressWithScheme), so a stranger's
+// link opens nothing but a web or mail address.
 std::string HypertextAddress(UInt16 type, const std::string& line);
 
 // Which link fires: each answers a link index or -1.

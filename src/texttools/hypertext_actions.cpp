@@ -3,9 +3,14 @@
 // pick the link a click, the mouse, the reading position, the visible lines or the opening fire.
 #include "texttools/hypertext.h"
 
+#include "foundation/error_dialog.h"
+#include "foundation/file_finding.h"
+#include "foundation/file_reach.h"
 #include "foundation/web_address.h"
 #include "macros/command_lines.h"
+#include "platform/events.h"
 #include "platform/pstring.h"
+#include "platform/text_encoding.h"
 #include "scroll/bookmarks.h"
 #include "shell/command_parts.h"
 #include "shell/event_handlers.h"
@@ -121,6 +126,23 @@ SInt32 LinkHolding(Handle list, SInt32 count, SInt32 offset) {
     return -1;
 }
 
+// The file a link of types 4 to 6 shows (UTF-8), found in the script's folder or the program's own
+// folders; empty, with a beep or a message, when there is none or the name leads elsewhere.
+std::string LinkedFile(const std::string& name) {
+    std::string path;
+    switch (FindFileInReach(MacRomanToUtf8(name), gOutPath, &path)) {
+    case Reach::kFound:
+        return path;
+    case Reach::kRefused:
+        DoErrorMessageText(OutOfReachMessage("The link's file", name));
+        return {};
+    case Reach::kNotFound:
+        break;
+    }
+    SysBeep(10);
+    return {};
+}
+
 } // namespace
 
 std::string MakeMacroCommandFromHypertext(UInt16 type, Handle parameter) {
@@ -145,11 +167,7 @@ Handle MakeMacroCommandHandleFromHypertext(UInt16 type, Handle parameter) {
 }
 
 std::string HypertextAddress(UInt16 type, const std::string& line) {
-    std::string address = line.substr(0, 255);
-    const char* scheme = type == kHyperMailAddress ? "mailto" : "http";
-    const char* prefix = type == kHyperMailAddress ? "mailto:" : "http://";
-    if (address.find(scheme) == std::string::npos) address = (prefix + address).substr(0, 255);
-    return address;
+    return AddressWithScheme(std::string_view(line).substr(0, 255), type == kHyperMailAddress).substr(0, 255);
 }
 
 SInt16 ExecuteThisHyper(SInt16 type, Handle parameter) {
@@ -173,7 +191,9 @@ SInt16 ExecuteThisHyper(SInt16 type, Handle parameter) {
     case 6: {
         std::string name = line.substr(0, 255);
         name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
-        OpenHelpWindowOnFile(name, SInt16(kind - 4));
+        const std::string path = LinkedFile(name);
+        if (path.empty()) return 0;
+        OpenHelpWindowOnFile(path, SInt16(kind - 4));
         return 1;
     }
     case kHyperJumpWithReturn:

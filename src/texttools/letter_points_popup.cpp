@@ -165,11 +165,10 @@ void ProcessSearchDictHelpPopupButton(SInt16 item) {
         if (!CurrentSet(choice, &set)) {
             SysBeep(1);
         } else {
-            Str255 question, name;
+            // Deleting rewrites the file of the operator's sets: only a click on OK goes ahead.
+            Str255 question;
             GetOrvalisString(kProgramTexts, kDeleteQuestionText, question);
-            SetPString(name, set.name);
-            if (DoMacroDialog(1, question, name, 0, nullptr) == 1 &&
-                SaveCharacterValues(choice, set.values, set.name, true) == noErr)
+            if (AskBeforeActing(question) && SaveCharacterValues(choice, set.values, set.name, true) == noErr)
                 SetChoice(SInt16(choice - 1));
         }
     } else if (item == kNewPointsItem) {

@@ -89,7 +89,9 @@ extern bool gHypertextStoreUnread;
 // ---- Hypertext links that fire when a document opens, and the merge questions of a new document ----
 // The index of the next link after `after` marked to fire on open, or -1.
 SInt32 GetNextOnOpenHyper(Handle list, SInt32 count, SInt32 after);
-// Performs a link of the type with its parameter data; 1 when it did what it says.
+// Performs a link of the type with its parameter data; 1 when it did what it says. A link that shows a
+// file (types 4-6) reaches only the script's folder and the program's own folders: another name is
+// refused with a message.
 SInt16 ExecuteThisHyper(SInt16 type, Handle parameter);
 // The type and parameter data of link index.
 bool GetHypertextLinkAction(SInt32 index, SInt16* type, Handle* parameter);

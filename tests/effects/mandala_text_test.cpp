@@ -164,6 +164,7 @@ TEST_F(MandalaText, SavedFileOpensToTheSameRecords) {
     AddSpirograph(-1, nullptr);
     ASSERT_EQ(DoOpenSpiroFile(dir.File("Saved.text")), noErr);
     ASSERT_EQ(gSpirographData.size(), 3u);
+    EXPECT_TRUE(RecordedErrorMessages().empty()) << "what the program writes is within every range";
     // Appended records are numbered anew and come unselected; everything after that is as saved.
     auto body = [](const std::string& text) { return text.substr(text.find("Enab")); };
     EXPECT_EQ(body(GetTextFromSpirograph(gSpirographData[1], true)), body(first));
@@ -198,9 +199,12 @@ TEST_F(MandalaText, HostileFilesStayBoundedAndAreReportedOnce) {
         {"short", "Mndl00", 1, 1},
         {"header only", "Mndl0001", 1, 1},
         {"garbage block", FileOf({"CNum 1 Shap 3", "\x01\x02 zzz Shap 4", "Shap 5 !!! @@"}), 4, 1},
-        {"many points", manyPoints, 2, 0},
+        // Values beyond the editor's ranges are brought within them, and the file is said to be damaged.
+        {"many points", manyPoints, 2, 1},
         {"absurd values", FileOf({"NPts 99999999999 Skip -5 XRad nan CSpd 1e400 PEnd Radius 99 CSet 77"}), 2,
-         0},
+         1},
+        {"more points than the editor allows", FileOf({"CNum 1 NPts 100000"}), 2, 1},
+        {"the most points the editor allows", FileOf({"CNum 1 NPts 1000 Skip 1000"}), 2, 0},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -234,6 +238,26 @@ TEST_F(MandalaText, ScriptResourcesReplaceTheRecordsAndKeepTheDocumentUnchanged)
     EXPECT_EQ(gSpirographData[0].shape, 6);
     EXPECT_EQ(gSpirographData[1].shape, 9);
     EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// A script's mandala with values beyond the editor's ranges loads with them brought within the ranges, and
+// one message says so, naming the script.
+TEST_F(MandalaText, ScriptMandalasBeyondTheEditorsRangesLoadClampedWithOneMessage) {
+    auto resource = [](const std::string& text) {
+        const std::string bytes = "Mndl0001" + text;
+        return std::vector<UInt8>(bytes.begin(), bytes.end());
+    };
+    ClearRecordedErrorMessages();
+    LoadSpirographsFromResources({resource("CNum 1 NPts 5000 Shap 99"), resource("CNum 2 XRad -7")}, "Talk");
+    ASSERT_EQ(gSpirographData.size(), 2u);
+    EXPECT_EQ(gSpirographData[0].numberPoints, kMaxFigurePoints);
+    EXPECT_EQ(gSpirographData[0].shape, 14);
+    EXPECT_EQ(gSpirographData[1].xRadius, 1);
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    const std::string& message = RecordedErrorMessages()[0];
+    EXPECT_NE(message.find("\"Talk\""), std::string::npos) << message;
+    EXPECT_NE(message.find("3 values were outside the ranges"), std::string::npos) << message;
 }
 
 } // namespace

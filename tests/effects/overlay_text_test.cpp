@@ -4,6 +4,7 @@
 
 #include "effects/effects.h"
 #include "effects/overlays.h"
+#include "foundation/error_dialog.h"
 #include "foundation/file_finding.h"
 #include "foundation/keyword_dictionary.h"
 #include "foundation/offscreen_copy.h"
@@ -13,6 +14,7 @@
 #include "shell/script_documents.h"
 #include "support/temp_dir.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,7 @@ TEST_F(OverlayText, FilesShorterThanTheSeparatorHoldNoOverlays) {
 }
 
 TEST_F(OverlayText, APictureIsScaledToTheSizeTheTextAsksFor) {
+    gOutPath = kPictures; // the script's folder holds the picture
     const std::string text = "Undr #1 \"" + kPictures + "corners.png\" Wdth 12 Hght 8";
     EXPECT_TRUE(Read(text));
     ASSERT_EQ(gOverlayList.size(), 1u);
@@ -197,6 +200,31 @@ TEST_F(OverlayText, AnOverlayFileSavesWholeAndOpensAppended) {
     ASSERT_EQ(gOverlayList.size(), 2u);
     EXPECT_EQ(gOverlayList[1].pictureName, "Over0001 second.jpg");
     EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// An overlay file names pictures in its own folder (or the program's): a full path elsewhere or a name
+// leading out with ".." is not opened; it keeps only its file name, and one message names the first.
+TEST_F(OverlayText, PictureNamesLeadingOutOfTheFilesFolderAreRefusedWithOneMessage) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.File("sub"));
+    std::filesystem::copy_file(kPictures + "corners.png", dir.File("sub/corners.png"));
+    const std::string file = dir.Write("Pictures.text", "Over0001Undr #1 \"sub/corners.png\""
+                                                        "Over0001Undr #2 \"../corners.png\""
+                                                        "Over0001Undr #3 \"" +
+                                                            kPictures +
+                                                            "corners.png\""
+                                                            "Over0001Undr #4 \"/etc/hostname\"");
+    ASSERT_EQ(DoOpenOverlayFile(file), noErr);
+    ASSERT_EQ(gOverlayList.size(), 4u);
+    EXPECT_EQ(gOverlayList[0].pictureName, dir.File("sub/corners.png")) << "taken from the file's folder";
+    EXPECT_NE(gOverlayList[0].picture, nullptr);
+    EXPECT_EQ(gOverlayList[1].pictureName, "corners.png");
+    EXPECT_EQ(gOverlayList[2].pictureName, "corners.png");
+    EXPECT_EQ(gOverlayList[3].pictureName, "hostname");
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_NE(RecordedErrorMessages()[0].find("\"../corners.png\" named in \"Pictures.text\""),
+              std::string::npos)
+        << RecordedErrorMessages()[0];
 }
 
 TEST_F(OverlayText, ADocumentsDamagedOverlaysAreReportedOnceAndTheRestLoads) {

@@ -2,6 +2,8 @@
 // saves it gives the expected file; names with folders are refused; a mark after the name is followed.
 #include "../scroll/prompter_fixture.h"
 #include "foundation/app_paths.h"
+#include "foundation/error_dialog.h"
+#include "foundation/file_finding.h"
 #include "foundation/jpeg_pictures.h"
 #include "macros/command_lines.h"
 #include "macros/macro_dispatch.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -75,12 +78,34 @@ TEST_F(DocumentCommands, NamesWithFoldersAreRefused) {
     folder.Write("Plain.txt", "plain");
     for (const char* name : {"inner/Secret.txt", "../Plain.txt", "..", "inner\\\\Secret.txt"}) {
         SetScript("kept");
+        ClearRecordedErrorMessages();
         Run(std::string("OpenText \"") + name + "\"");
         EXPECT_EQ(BoxText(), "kept") << name;
         Run(std::string("SaveText \"") + name + "\"");
+        // Each refusal says why, in words.
+        ASSERT_EQ(RecordedErrorMessages().size(), 2u) << name;
+        for (const std::string& message : RecordedErrorMessages())
+            EXPECT_NE(message.find("cannot use the file name"), std::string::npos) << message;
     }
     EXPECT_EQ(ReadFile(folder.File("inner/Secret.txt")), "hidden");
     EXPECT_FALSE(std::filesystem::exists(folder.path() + "/../Plain.txt"));
+}
+
+// A plain name is looked for in the script's folder and the program's folders, never in the folder the
+// program happened to be started from.
+TEST_F(DocumentCommands, ANameIsFoundBesideTheScriptButNotWhereTheProgramStarted) {
+    TempDir started, scriptFolder;
+    started.Write("Stray.txt", "stray");
+    scriptFolder.Write("Next.txt", "next");
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(started.path());
+    SetScript("kept");
+    Run("OpenText \"Stray.txt\"");
+    EXPECT_EQ(BoxText(), "kept");
+    gOutPath = scriptFolder.path() + "/";
+    Run("OpenText \"Next.txt\"");
+    EXPECT_EQ(BoxText(), "next");
+    std::filesystem::current_path(saved);
 }
 
 TEST_F(DocumentCommands, AMarkAfterTheNameIsFollowedOnlyWhenTheNameAsGivenIsNoFile) {

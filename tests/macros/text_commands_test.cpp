@@ -2,19 +2,31 @@
 // selecting, finding, inserting, typing keys, bookmarks and the texts' lengths.
 #include "../scroll/prompter_fixture.h"
 #include "macros/command_lines.h"
+#include "macros/macro_dialog.h"
+#include "macros/macro_dispatch.h"
 #include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "macros/macro_texts.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/pstring.h"
+#include "platform/web.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/tab_stops.h"
+#include "support/step_player.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
+
+constexpr SInt16 kOpenMailCommand = 258;
 
 class TextCommands : public PrompterFixture {
   protected:
@@ -141,24 +153,45 @@ TEST_F(TextCommands, TabStopsAreInsertedReadAndRemoved) {
     EXPECT_EQ(find(100), -1) << "the spacing and the last kind used are the defaults";
 }
 
-TEST(MacroAddresses, ASchemeIsAddedOnlyWhenTheAddressDoesNotStartWithIt) {
+// A running macro asks before it opens an address: only a click on OK opens it; Return and Enter refuse
+// as Escape does, so a key meant for the script cannot agree.
+TEST_F(TextCommands, AMacrosAddressOpensOnlyWhenOKIsClicked) {
     struct Case {
-        const char* address;
-        bool mail;
-        const char* url;
+        const char* what;
+        std::function<void(DialogPtr)> answer;
+        bool opened;
+    };
+    const auto key = [](UInt8 charCode, UInt8 keyCode) {
+        return
+            [=](DialogPtr d) { PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, charCode, keyCode, 0); };
     };
     const Case cases[] = {
-        {"example.org", false, "http://example.org"},
-        {"https://example.org", false, "https://example.org"},
-        {"HTTP://example.org", false, "HTTP://example.org"},
-        {"example.org/http", false, "http://example.org/http"},
-        {"file:///etc/passwd", false, "http://file:///etc/passwd"},
-        {"me@example.org", true, "mailto:me@example.org"},
-        {"mailto:me@example.org", true, "mailto:me@example.org"},
-        {"x?mailto", true, "mailto:x?mailto"},
+        {"Return", key(kReturnCharCode, kKeyReturn), false},
+        {"Enter", key(kEnterCharCode, kKeyEnter), false},
+        {"Escape", key(kEscapeCharCode, kKeyEscape), false},
+        {"Cancel", [](DialogPtr d) { PressDialogItem(d, kMacroDialogCancelItem); }, false},
+        {"OK", [](DialogPtr d) { PressDialogItem(d, kMacroDialogOKItem); }, true},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(MacroAddressWithScheme(c.address, c.mail), c.url) << c.address;
+    std::vector<std::string> opened;
+    RecordOpenedURLs(&opened);
+    auto macro = std::make_unique<MacroStruct>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        MacroSlots p;
+        p.p[0].given = p.p[0].isText = true;
+        std::string("ann@example.org").copy(p.p[0].text, sizeof p.p[0].text - 1);
+        bool asked = false;
+        StepPlayer player({[&](DialogPtr d) {
+            asked = true;
+            c.answer(d);
+        }});
+        DoTextMacroCommand(kOpenMailCommand, p, macro.get());
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(opened,
+                  c.opened ? std::vector<std::string>{"mailto:ann@example.org"} : std::vector<std::string>{});
+    }
+    RecordOpenedURLs(nullptr);
 }
 
 } // namespace

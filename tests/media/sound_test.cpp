@@ -1,11 +1,13 @@
 // Sounds: the decoder over good and damaged bytes, and the effect slots on fake channels under the fake
 // clock (which slot a sound takes, what is refused, and when a slot is free again).
+#include "media/media_movies.h"
 #include "media/sound_effects.h"
 #include "media/sound_resource.h"
 
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
 #include "platform/clock.h"
+#include "platform/media_players.h"
 #include "platform/memory.h"
 #include "platform/resource_format.h"
 #include "platform/resources.h"
@@ -126,6 +128,60 @@ TEST(SoundDecoder, GoodAndDamagedBytes) {
     EXPECT_EQ(pcm.samples[1], 300);
 }
 
+// The start of a WAV file against the file's length: a header that promises more than the file holds, or
+// a format whose block size or byte rate disagrees with its samples, is a lie; recorders' "length not
+// known yet" is not.
+TEST(SoundDecoder, AWaveHeaderThatLiesIsRecognised) {
+    auto withBytes = [](Bytes b, size_t at, UInt32 v, int n) {
+        for (int i = 0; i < n; ++i)
+            b[at + i] = UInt8(v >> (8 * i));
+        return b;
+    };
+    const Bytes good = Wave(1, 2, 22050, 16, 100);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        long fileSize; // -1: the bytes' own size
+        bool lies;
+    } const cases[] = {
+        {"a true header", good, -1, false},
+        {"data longer than the file", Wave(1, 1, 22050, 8, 100, 5000), -1, true},
+        {"RIFF length past the end", withBytes(good, 4, 90000, 4), -1, true},
+        {"a file cut short", good, long(good.size()) - 50, true},
+        {"byte rate of another rate", withBytes(good, 28, 1000, 4), -1, true},
+        {"block size of another format", withBytes(good, 32, 3, 2), -1, true},
+        {"lengths not known yet", withBytes(withBytes(good, 4, 0xFFFFFFFF, 4), 40, 0xFFFFFFFF, 4), -1, false},
+        {"a missing pad byte", withBytes(good, 4, UInt32(good.size() - 7), 4), -1, false},
+        {"no WAV", SndResource(300, 11025), -1, false},
+        {"nothing", Bytes{}, -1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WaveHeaderLies(c.bytes, c.fileSize < 0 ? c.bytes.size() : UInt64(c.fileSize)), c.lies)
+            << c.what;
+}
+
+// A sound file that opens in a player although its header lies plays, and the operator is told once.
+TEST(SoundFiles, AWaveWhoseHeaderLiesIsReportedOnceWhenOpened) {
+    TempDir dir;
+    const std::string lying = dir.Write("Lying.wav", Wave(1, 1, 8000, 8, 800, 90000));
+    const std::string good = dir.Write("Good.wav", Wave(1, 1, 8000, 8, 800));
+    UseFakeMediaPlayers();
+    for (const std::string& path : {lying, good})
+        AddFakeMediaFile(path, MediaFileInfo{false, true, 0, 0, 100});
+    SetErrorMessageRecording(true);
+    ClearRecordedErrorMessages();
+    for (int i = 0; i < 2; ++i)
+        for (const std::string& path : {lying, good}) {
+            OSErr err = noErr;
+            Movie movie = OpenMediaMovie(path, &err);
+            EXPECT_NE(movie, nullptr) << path;
+            DisposeMediaMovie(movie);
+        }
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_NE(RecordedErrorMessages()[0].find("\"Lying.wav\" is damaged"), std::string::npos);
+    SetErrorMessageRecording(false);
+}
+
 // Sounds 200..205 of a resource file in memory, each 100 ms long, and sound 209 damaged.
 class SoundSlots : public ::testing::Test {
   protected:
@@ -207,7 +263,9 @@ TEST_F(SoundSlots, AFailedStartLeavesTheSlotFree) {
 TEST_F(SoundSlots, ADamagedSoundIsReportedOnceAndNotPlayed) {
     EXPECT_EQ(PlaySnd(209, 0), 0);
     EXPECT_EQ(PlaySnd(209, 0), 0);
-    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_NE(RecordedErrorMessages()[0].find("cannot be played: it is damaged"), std::string::npos)
+        << RecordedErrorMessages()[0];
     EXPECT_EQ(SoundSlotStatus(0), kSlotFree);
 }
 
@@ -267,6 +325,31 @@ TEST_F(SoundSlots, MusicByFileNameFromTheMusicFolder) {
     ASSERT_EQ(PlayMusic("Song"), 1);
     ASSERT_EQ(PlayMusic("Song"), 1);
     EXPECT_EQ(CheckSoundsDone(), 1);
+    gOVPaths[18].clear();
+}
+
+// A music file that is there but cannot be played (no sound in it, a sound whose header lies, or no
+// resource file at all) is named in a message; a missing one is not.
+TEST_F(SoundSlots, AMusicFileThatCannotPlayIsNamed) {
+    TempDir music;
+    WriteSoundFile(music.File("Lying"), {{301, damaged}});
+    WriteSoundFile(music.File("Silent"), {});
+    music.Write("Plain", "not a resource file");
+    gOVPaths[18] = music.path() + "/";
+    struct Case {
+        const char* name;
+        size_t messages;
+    } const cases[] = {{"Lying", 1}, {"Silent", 1}, {"Plain", 1}, {"Missing", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearRecordedErrorMessages();
+        EXPECT_EQ(PlayMusic(c.name), 0);
+        ASSERT_EQ(RecordedErrorMessages().size(), c.messages);
+        if (c.messages) {
+            EXPECT_NE(RecordedErrorMessages()[0].find(std::string("\"") + c.name + "\" cannot be played"),
+                      std::string::npos);
+        }
+    }
     gOVPaths[18].clear();
 }
 

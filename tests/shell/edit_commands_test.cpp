@@ -396,9 +396,11 @@ TEST_F(EditCommands, WithTheBookmarkListInFrontSelectionAndRemovalWorkOnItsRows)
     OpenBookmarkWindow();
     ASSERT_NE(BookmarkListHandle, nullptr);
     SelectWindow(myBookmarkWindow);
-    // While the script is being edited the commands go to its text; while it scrolls, to the list.
+    // While the script is being edited the commands go to its text; while it scrolls, to the list. It
+    // scrolls in its window here: full screen hides the list from the talent's display.
     Run(kEditMenuID, kSelectAllItem);
     EXPECT_EQ(Selection(), (std::pair<SInt32, SInt32>{0, 18}));
+    SetPref(gThePreferences, kPrefFullScreen, 0);
     StartScroll(1);
     auto selectedRows = [] {
         std::vector<SInt16> rows;

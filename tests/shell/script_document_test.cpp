@@ -582,7 +582,14 @@ TEST_F(ScriptDocumentTest, DamagedSideDataOpensTheTextWithOneMessageAndLosesNoth
         gOutName = "Talk.txt";
         ASSERT_TRUE(GetText(1));
         EXPECT_EQ(HandleBytes(myTextResource), Text("Still here"));
-        EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+        ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+        // In the user's words: what the data held, never the program's four-letter code for it.
+        const std::string& message = RecordedErrorMessages()[0];
+        for (const char* code : {"TxMg", "HyTx", "BkMk", "BmkN", "OVTb", "fPrf", "Tabs"})
+            EXPECT_EQ(message.find(code), std::string::npos) << message;
+        if (c.side[0].type == FourCC("TxMg")) {
+            EXPECT_NE(message.find("the text merge list"), std::string::npos);
+        }
         if (c.side[0].type == FourCC("OVTb")) {
             EXPECT_FALSE(gTabsAreCustom) << "the default stops stand";
             EXPECT_EQ(CurrentTabList().count, gDefaultTabList.count);

@@ -180,6 +180,38 @@ TEST_P(ObjectDrawing, AnObjectWithoutHandlersIsAFramedBoxOnTheBaselineAndTheText
     EXPECT_GT(ink, 5);
 }
 
+// Objects as wide as a size can say, or claiming a negative width (only a caller of the engine can make
+// one: a pasted soup with such a size is refused), in views of any width, even one turned inside out: the
+// line breaks are found without the room left on a line passing what it can hold, and every character
+// still lies on a line.
+TEST_P(ObjectDrawing, ObjectsOfAnyWidthBreakLinesInViewsOfAnyWidth) {
+    if (!GetParam()) GTEST_SKIP() << "the Unicode layout measures objects as their own characters";
+    struct Case {
+        Point size;
+        SInt32 left, right;
+    } const cases[] = {
+        {{10, 32767}, 0, kViewWidth}, {{10, 32767}, 200, -200},      {{10, -32768}, 0, kViewWidth},
+        {{-5, -1}, 0, kViewWidth},    {{10, -32768}, -32768, 32767}, {{10, 32767}, -32768, 32767},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.h) + " wide in " + std::to_string(c.left) + ".." +
+                     std::to_string(c.right));
+        WESetSelection(0, WEGetTextLength(we), 0, we);
+        WEDelete(we);
+        SetText("ab cd");
+        const LongRect dest{0, c.left, 0, c.right};
+        WESetDestRect(&dest, we);
+        for (SInt32 at : {1, 3, 5}) {
+            WESetSelection(at, at, 0, we);
+            ASSERT_EQ(WEInsertObject(FourCC("none"), NewHandle(0), c.size, we), noErr);
+        }
+        ASSERT_EQ(WECalText(we), noErr);
+        EXPECT_EQ(Line(Rec().lineCount).start, Rec().textLength);
+        for (SInt32 i = 0; i < Rec().lineCount; i++)
+            EXPECT_LT(Line(i).start, LineEnd(i)) << "line " << i;
+    }
+}
+
 std::string ModeName(const ::testing::TestParamInfo<bool>& info) {
     return info.param ? "Classic" : "Unicode";
 }

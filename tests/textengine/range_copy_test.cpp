@@ -2,6 +2,8 @@
 // failure, copies from a text kept outside a record, and scraps grown at either end by typing undo.
 #include "pasteboard_fixture.h"
 
+#include <cstring>
+
 TEST_F(PasteboardTest, CopyRangeGivesTheTextAndRunsFromTheCoveringRunOn) {
     FillWithBoldMiddle();
     struct Case {
@@ -59,6 +61,28 @@ TEST_F(PasteboardTest, CopyFromATextBlockKeepsTheStyleOfTheRangeStart) {
     EXPECT_EQ(GetHandleSize(styles), 0);
     for (Handle h : {sourceText, sourceStyles, text, styles})
         DisposeHandle(h);
+}
+
+// A run that claims to start before its text (as far back as the lowest offset there is) is damage:
+// copying a section out of such a scrap takes the text and no runs, and no offset arithmetic overflows.
+TEST_F(PasteboardTest, CopyFromATextBlockRefusesRunsStartingBeforeTheText) {
+    FillWithBoldMiddle();
+    Handle sourceText = NewHandle(0), sourceStyles = NewHandle(0);
+    ASSERT_EQ(WECopyRange(0, 9, sourceText, sourceStyles, nullptr, we), noErr);
+    for (const SInt32 start : {SInt32(-2147483647 - 1), SInt32(-1)}) {
+        SCOPED_TRACE(start);
+        // The second run's start, in the 4-byte header layout WECopyRange writes.
+        std::memcpy(*sourceStyles + 4 + 20, &start, 4);
+        Handle text = NewHandle(0), styles = NewHandle(0);
+        EXPECT_EQ(WECopyRangeFromTextStyleBlock(5, 9, text, styles, nullptr, sourceText, sourceStyles),
+                  noErr);
+        EXPECT_EQ(Bytes(text), "Bccc");
+        EXPECT_EQ(GetHandleSize(styles), 0);
+        DisposeHandle(text);
+        DisposeHandle(styles);
+    }
+    DisposeHandle(sourceText);
+    DisposeHandle(sourceStyles);
 }
 
 TEST_F(PasteboardTest, PrependingAndAppendingRunsJoinEqualStyles) {

@@ -86,6 +86,8 @@ TEST_F(EngineTest, DamagedScrapsAreRefusedBeforeAnythingChanges) {
         {"count says one, no element", withSize(2, 1)},
         {"a torn element", withSize(2 + 20 + 7, 1)},
         {"four-byte header, wrong count", withSize(4 + 40, 1)},
+        {"a run starting at the lowest offset there is", MakeScrap({{0, kWEBold}, {-2147483647 - 1, 0}})},
+        {"a run starting before its text", MakeScrap({{-1, kWEBold}})},
     };
     Handle good = MakeScrap({{0, kWEBold}});
     for (const Case& c : cases) {
@@ -100,6 +102,32 @@ TEST_F(EngineTest, DamagedScrapsAreRefusedBeforeAnythingChanges) {
     }
     EXPECT_EQ(ScrapFaces(good), (std::vector<std::pair<SInt32, int>>{{0, kWEBold}}));
     DisposeHandle(good);
+}
+
+// Runs moved behind a text so long that their starts would pass the largest offset are refused, and the
+// scrap they were to extend stays as it was.
+TEST(StyleScraps, CombiningRefusesRunsThatWouldStartPastTheLargestOffset) {
+    struct Case {
+        const char* name;
+        SInt32 appendedStart;
+        SInt32 extendedStart;
+        SInt32 firstTextLength;
+    } const cases[] = {
+        {"appended run far out", 0x7FFFFFF0, 0, 100},
+        {"extended run far out", 0, 0x7FFFFFF0, 100},
+        {"after the last run", 0x7FFFFFF0, 0x7FFFFFF0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Handle appended = MakeScrap({{c.appendedStart, kWEBold}});
+        Handle extended = MakeScrap({{c.extendedStart, 0}});
+        const Size before = GetHandleSize(extended);
+        EXPECT_EQ(WECombineStyles(appended, extended, c.firstTextLength), weBadStyleScrapErr);
+        EXPECT_EQ(GetHandleSize(extended), before);
+        EXPECT_EQ(ScrapFaces(extended), (std::vector<std::pair<SInt32, int>>{{c.extendedStart, 0}}));
+        DisposeHandle(appended);
+        DisposeHandle(extended);
+    }
 }
 
 TEST(StyleScraps, SwappingTwiceRestoresAndBigEndianFacesAreRecognised) {
@@ -145,13 +173,13 @@ TEST_F(EngineTest, PastingStylesOnlyRepeatsThePatternOverEveryRange) {
 }
 
 // A soup of entries: character offset, type, data bytes, object size; sizes may be falsified.
-Handle MakeSoup(const std::vector<std::pair<SInt32, std::string>>& entries, SInt32 badSize = 0) {
+Handle MakeSoup(const std::vector<std::pair<SInt32, std::string>>& entries, SInt32 badSize = 0,
+                Point objectSize = Point{20, 30}) {
     Handle h = NewHandle(0);
     for (const auto& [offset, data] : entries) {
         UInt8 header[24] = {};
         SInt32 size = badSize ? badSize : SInt32(data.size());
         OSType type = FourCC("PICT");
-        Point objectSize{20, 30};
         std::memcpy(header, &offset, 4);
         std::memcpy(header + 4, &type, 4);
         std::memcpy(header + 12, &size, 4);
@@ -191,6 +219,27 @@ TEST_F(EngineTest, SoupEntriesWithImpossibleSizesStopTheWalk) {
     SetHandleSize(torn, 10);
     EXPECT_EQ(_WEApplySoup(0, torn, we), weBadStyleScrapErr);
     DisposeHandle(torn);
+    EXPECT_TRUE(RecordIsConsistent(we));
+}
+
+// An object no wider or taller than nothing is damage: the soup is refused before its text goes in, so
+// the layout never measures such an object.
+TEST_F(EngineTest, SoupEntriesWithNegativeObjectSizesAreRefused) {
+    Insert(0, "\x01\x01\x01");
+    for (const Point size : {Point{20, -32768}, Point{-1, 30}, Point{-32768, -32768}}) {
+        SCOPED_TRACE(std::to_string(size.v) + " x " + std::to_string(size.h));
+        Handle soup = MakeSoup({{0, "data"}}, 0, size);
+        EXPECT_EQ(_WEApplySoup(0, soup, we), weBadStyleScrapErr);
+        EXPECT_EQ(StyleAt(0).extra, nullptr);
+        const SInt32 length = WEGetTextLength(we);
+        WESetSelection(0, 0, 0, we);
+        EXPECT_EQ(WEInsert("\x01", 1, nullptr, soup, we, 0), weBadStyleScrapErr);
+        EXPECT_EQ(WEGetTextLength(we), length) << "nothing was inserted";
+        DisposeHandle(soup);
+    }
+    Handle wide = MakeSoup({{0, "data"}}, 0, Point{20, 32767});
+    EXPECT_EQ(_WEApplySoup(0, wide, we), noErr) << "a wide object is no damage";
+    DisposeHandle(wide);
     EXPECT_TRUE(RecordIsConsistent(we));
 }
 

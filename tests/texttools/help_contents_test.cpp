@@ -181,7 +181,10 @@ TEST_F(HelpContentsFile, DamageIsReportedOnceAndTheRestKept) {
     EXPECT_FALSE(Load(ragged, Names({"A"}, true, 1)));
     EXPECT_TRUE(offsets.empty());
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);
-    EXPECT_NE(RecordedErrorMessages()[0].find("BkMk"), std::string::npos);
+    // Named in the user's words, not by the program's four-letter code.
+    EXPECT_NE(RecordedErrorMessages()[0].find("(the bookmarks)"), std::string::npos)
+        << RecordedErrorMessages()[0];
+    EXPECT_EQ(RecordedErrorMessages()[0].find("BkMk"), std::string::npos);
 }
 
 TEST_F(HelpContentsFile, DamagedNamesLeaveTheBookmarks) {
@@ -189,7 +192,9 @@ TEST_F(HelpContentsFile, DamagedNamesLeaveTheBookmarks) {
     EXPECT_EQ(offsets, (std::vector<SInt32>{0, 100}));
     EXPECT_EQ(names_, (std::vector<std::string>{"A"}));
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);
-    EXPECT_NE(RecordedErrorMessages()[0].find("BmkN"), std::string::npos);
+    EXPECT_NE(RecordedErrorMessages()[0].find("(the bookmark names)"), std::string::npos)
+        << RecordedErrorMessages()[0];
+    EXPECT_EQ(RecordedErrorMessages()[0].find("BmkN"), std::string::npos);
 }
 
 TEST_F(HelpContentsFile, NoBookmarksIsPlainTextWithoutMessages) {

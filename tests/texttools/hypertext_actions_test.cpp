@@ -3,6 +3,7 @@
 // and the links' styles drawn into the prompter's working text.
 #include "texttools/hypertext.h"
 
+#include "foundation/file_finding.h"
 #include "platform/dialogs.h"
 #include "platform/web.h"
 #include "resource_names.h"
@@ -10,11 +11,15 @@
 #include "scroll/cue_marker.h"
 #include "scroll/prompter_fixture.h"
 #include "support/step_player.h"
+#include "support/temp_dir.h"
 #include "support/temp_home.h"
+#include "texttools/help_window.h"
+#include "texttools/search_texts.h"
 #include "texttools/text_tools.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,6 +95,13 @@ TEST(HypertextActions, AddressesGainASchemeOnlyWhenTheyHoldNone) {
         {1, "https://example.org", "https://example.org"},
         {2, "ann@example.org", "mailto:ann@example.org"},
         {2, "mailto:ann@example.org", "mailto:ann@example.org"},
+        {1, "HTTPS://example.org", "HTTPS://example.org"},
+        // "http" or "mailto" anywhere but at the start names no scheme of the opener's.
+        {1, "sftp://http.example.org/x", "http://sftp://http.example.org/x"},
+        {1, "file:///home/ann/http/notes.txt", "http://file:///home/ann/http/notes.txt"},
+        {1, "javascript:http", "http://javascript:http"},
+        {2, "file:///tmp/mailto", "mailto:file:///tmp/mailto"},
+        {2, "http://mailto.example.org", "mailto:http://mailto.example.org"},
     };
     std::vector<std::string> opened;
     RecordOpenedURLs(&opened);
@@ -221,6 +233,66 @@ TEST_F(HypertextConsent, AnAgreementIsRememberedForThatDocument) {
     EXPECT_TRUE(gHypertextPrintsAdded.empty());
     EXPECT_TRUE(IsTrustedHypertext(gHypertextStoredPrint));
     EXPECT_FALSE(IsTrustedHypertext(HypertextFingerprint(std::vector<UInt8>{1, 2, 3}, {{5}})));
+}
+
+// Links that show a file in the help window (types 4 to 6) reach only the script's folder (and the
+// program's own folders): not a full path elsewhere, not "../" out of it, not a link leading out.
+class HypertextFiles : public PrompterFixture {
+  protected:
+    static std::string Shown() {
+        if (!HelpWEHandle) return {};
+        Handle text = WEGetText(HelpWEHandle);
+        return text ? std::string(*text, size_t(WEGetTextLength(HelpWEHandle))) : std::string();
+    }
+    TempDir script, elsewhere;
+};
+
+TEST_F(HypertextFiles, HelpWindowLinksShowOnlyFilesInsideTheScriptsFolder) {
+    script.Write("Notes.txt", "Inside notes");
+    script.Write("more/Deeper.txt", "Deeper notes");
+    elsewhere.Write("Private.txt", "Private words");
+    std::filesystem::create_symlink(elsewhere.File("Private.txt"), script.File("Link.txt"));
+    gOutPath = script.path() + "/";
+    const std::string elsewhereName = elsewhere.path().substr(elsewhere.path().rfind('/') + 1);
+    struct Case {
+        const char* what;
+        std::string name;
+        const char* shown; // null: nothing shown
+        bool refused;      // said so in a message
+    } const cases[] = {
+        {"a bare name", "Notes.txt", "Inside notes", false},
+        {"quoted", "\"Notes.txt\"", "Inside notes", false},
+        {"in a folder inside", "more/Deeper.txt", "Deeper notes", false},
+        {"down and back up", "more/../Notes.txt", "Inside notes", false},
+        {"a full path inside", script.File("Notes.txt"), "Inside notes", false},
+        {"a full path elsewhere", elsewhere.File("Private.txt"), nullptr, true},
+        {"up and out", "../" + elsewhereName + "/Private.txt", nullptr, true},
+        {"a link leading out", "Link.txt", nullptr, true},
+        {"the system's files", "/etc/hostname", nullptr, true},
+        {"not there", "Missing.txt", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CloseHelpWindow(0);
+        ClearRecordedErrorMessages();
+        Handle parameter = Text(c.name);
+        EXPECT_EQ(ExecuteThisHyper(4, parameter), c.shown ? 1 : 0);
+        DisposeHandle(parameter);
+        EXPECT_EQ(Shown(), c.shown ? c.shown : "");
+        ASSERT_EQ(RecordedErrorMessages().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_NE(RecordedErrorMessages()[0].find("outside the document's folder"), std::string::npos);
+        }
+    }
+    // Pictures and movies are held to the same folders.
+    for (const SInt16 type : {5, 6}) {
+        ClearRecordedErrorMessages();
+        Handle parameter = Text(elsewhere.File("Private.txt"));
+        EXPECT_EQ(ExecuteThisHyper(type, parameter), 0) << type;
+        DisposeHandle(parameter);
+        EXPECT_EQ(RecordedErrorMessages().size(), 1u) << type;
+    }
+    CloseHelpWindow(0);
 }
 
 class HypertextInPrompter : public PrompterFixture {

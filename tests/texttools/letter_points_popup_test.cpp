@@ -3,6 +3,7 @@
 #include "shell/program_fixture.h"
 
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
@@ -75,6 +76,21 @@ TEST_F(LetterPointsPopup, ANewSetStartsFromTheCurrentOneAndBecomesTheChoice) {
     EXPECT_EQ(PopupItem(9), "Mine");
     EXPECT_EQ(GetCharacterValue(4, 'b'), 44);
     EXPECT_EQ(GetCharacterValue(4, 'c'), 3);
+}
+
+// Deleting rewrites the file of sets: Return, meant for something else, keeps the set.
+TEST_F(LetterPointsPopup, ReturnAtTheDeleteQuestionKeepsTheSet) {
+    ASSERT_EQ(SaveCharacterValues(4, LetterValues{5}, "Fives", false), noErr);
+    ASSERT_TRUE(OpenHelpWindow());
+    SetPref(gThePreferences, kPrefSearchDictScoringChoice, 4);
+    DialogPlayer player({[&](DialogPtr d) {
+        PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, kReturnCharCode, kKeyReturn, 0);
+        return true;
+    }});
+    ProcessSearchDictHelpPopupButton(kDeletePointsItem);
+    ASSERT_TRUE(player.Finished());
+    EXPECT_EQ(Choice(), 4);
+    EXPECT_EQ(LoadLetterPointSets().size(), 1u);
 }
 
 TEST_F(LetterPointsPopup, DeletingAUserSetAsksAndStepsTheChoiceBack) {
