@@ -4,30 +4,21 @@ overlay made with New) then offers a name of its own too, so taken as offered it
 the first, asking nothing about replacing it, and the mandala's file is still the mandala."""
 import time
 
+from beside_script import open_script, script_in_own_folder
+from effect_editors import save_mandala, save_new_overlay
+
 SCRIPT = b"The weather today is mild.\n"
 
 
-def new_window(j, known, what):
-    return j.wait_until(lambda: next((w for w in reversed(j.shown_windows()) if w.xid not in known), None), what)
-
-
 def run(j):
-    shows = j.home / "shows"
-    shows.mkdir()
+    script = script_in_own_folder(j, SCRIPT)
     documents = j.home / "Documents"
     documents.mkdir()
-    script = shows / "news.txt"
-    script.write_bytes(SCRIPT)
     j.step("open the script")
-    j.start(script, wait_title="news.txt")
-    j.wait_text("The weather today is mild.", j.prompter.rect)
+    open_script(j, script, "The weather today is mild.")
 
     j.step("save the mandala as offered")
-    j.menu("Windows", "Mandala Editor")
-    mandalas = j.wait_window("Mandalas")
-    j.settle()
-    j.click(*mandalas.item_center((63, 126, 81, 168)))  # Save…
-    dialog = new_window(j, {j.prompter.xid, mandalas.xid}, "the mandala's save dialog")
+    mandalas, dialog = save_mandala(j)
     j.settle(quiet=0.3)
     j.key("Return")
     j.wait_until(lambda: not dialog.viewable, "the mandala's save dialog to close")
@@ -39,16 +30,8 @@ def run(j):
     j.wait_until(lambda: not mandalas.viewable, "Ctrl+W to close the mandala editor")
 
     j.step("save the overlays as offered")
-    j.menu("Windows", "Overlay Editor")
-    overlays = j.wait_window("Overlays")
-    j.settle()
-    j.click(*overlays.item_center((84, 4, 102, 34)))  # New
-    j.settle()
-    j.click(*overlays.item_center((42, 126, 60, 168)))  # Save…
-    dialog = new_window(j, {j.prompter.xid, overlays.xid}, "the overlays' save dialog")
-    j.settle(quiet=0.3)
-    j.key("End")
-    j.settle(quiet=0.3)
+    overlays, dialog = save_new_overlay(j)
+    j.unselect_name()
     j.save_shot("overlay-dialog")
     j.key("Return")
     known = {j.prompter.xid, overlays.xid, dialog.xid}

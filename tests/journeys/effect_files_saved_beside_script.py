@@ -7,25 +7,14 @@ where the user says; news.txt on disk stays as it was, the prompter's title name
 about news.txt's unsaved changes and saves them into news.txt."""
 import re
 
+from beside_script import expect_only_script, expect_script_kept, open_script, script_in_own_folder, type_at_end
+from effect_editors import save_mandala, save_new_overlay
+
 SCRIPT = b"The weather today is mild.\n"
 
 
-def offered(j, dialog):
-    """What a save dialog offers: the name stands selected in its name field, so End first shows it as plain
-    text to read."""
-    j.wait_keys_in(dialog, "the keys in the save dialog")
-    j.settle(quiet=0.3)
-    j.key("End")
-    j.settle(quiet=0.3)
-    return j.screen_text(dialog.rect)
-
-
-def new_window(j, known, what):
-    return j.wait_until(lambda: next((w for w in reversed(j.shown_windows()) if w.xid not in known), None), what)
-
-
 def check_effect_dialog(j, dialog, label):
-    text = offered(j, dialog)
+    text = j.offered(dialog)
     j.save_shot(f"{label}-dialog")
     j.expect(re.search(r"Untitled\s*\w*\s*\.\s*text", text), f'the {label} dialog to offer a ".text" name',
              f"it reads:\n{text}")
@@ -39,41 +28,23 @@ def check_effect_dialog(j, dialog, label):
              f"it reads:\n{text}")
 
 
-def expect_script_kept(j, script, want, folder_files):
-    j.expect_bytes(script, want, f"{script.name} on disk as it was before the save")
-    j.expect(j.prompter.title == "news.txt", "the prompter still titled news.txt",
-             lambda: f"it is titled {j.prompter.title!r}")
-    now = sorted(p.name for p in script.parent.iterdir())
-    j.expect(now == folder_files, f"nothing new beside the script (only {folder_files})", f"the folder holds {now}")
-
-
 def type_into_script(j, text):
+    """Types `text` at the end of the script, the prompter first brought forward from behind the editors."""
     j.focus_window(j.prompter)
     j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("ctrl+End")
-    j.type(text)
-    j.wait_text(text, j.prompter.rect)
+    type_at_end(j, text)
 
 
 def run(j):
-    shows = j.home / "shows"
-    shows.mkdir()
+    script = script_in_own_folder(j, SCRIPT)
     documents = j.home / "Documents"
     documents.mkdir()
-    script = shows / "news.txt"
-    script.write_bytes(SCRIPT)
     j.step("open the script and type a line")
-    j.start(script, wait_title="news.txt")
-    j.wait_text("The weather today is mild.", j.prompter.rect)
-    folder_files = sorted(p.name for p in shows.iterdir())
+    folder_files = open_script(j, script, "The weather today is mild.")
     type_into_script(j, "Tonight: rain.")
 
     j.step("save the mandala")
-    j.menu("Windows", "Mandala Editor")
-    mandalas = j.wait_window("Mandalas")
-    j.settle()
-    j.click(*mandalas.item_center((63, 126, 81, 168)))  # Save…
-    dialog = new_window(j, {j.prompter.xid, mandalas.xid}, "the mandala's save dialog")
+    mandalas, dialog = save_mandala(j)
     check_effect_dialog(j, dialog, "mandala")
     mandala = documents / "stars.text"
     j.file_dialog(mandala)
@@ -85,21 +56,13 @@ def run(j):
     j.key("ctrl+shift+s")
     saved = SCRIPT + b"Tonight: rain."
     j.wait_file(script, lambda b: b == saved, what="the quick save written to news.txt")
-    folder_files = sorted(p.name for p in shows.iterdir())
-    j.expect(all(n.startswith("news.txt") for n in folder_files),
-             "nothing but news.txt and its side file in its folder", f"the folder holds {folder_files}")
+    folder_files = expect_only_script(j, script)
     j.key("ctrl+w")
     j.wait_until(lambda: not mandalas.viewable, "Ctrl+W to close the mandala editor")
 
     j.step("type another line and save the overlays")
     type_into_script(j, " Wind later.")
-    j.menu("Windows", "Overlay Editor")
-    overlays = j.wait_window("Overlays")
-    j.settle()
-    j.click(*overlays.item_center((84, 4, 102, 34)))  # New
-    j.settle()
-    j.click(*overlays.item_center((42, 126, 60, 168)))  # Save…
-    dialog = new_window(j, {j.prompter.xid, overlays.xid}, "the overlays' save dialog")
+    _, dialog = save_new_overlay(j)
     check_effect_dialog(j, dialog, "overlay")
     overlay_file = documents / "corner pictures.text"
     j.file_dialog(overlay_file)

@@ -7,40 +7,18 @@ as it was and the prompter's title names it; Scroll > Macros > Run Macro lists "
 (its text goes in at the prompter's caret), and the quick save (Ctrl+Shift+S) writes news.txt with it."""
 import re
 
+from beside_script import expect_only_script, expect_script_kept, expect_titled, open_script, script_in_own_folder
 from macro_editor import compiled_macro
 
 SCRIPT = b"The weather today is mild.\n"
 LINE = b"Good evening. "
 
 
-def offered(j, dialog):
-    """What a save dialog offers: the name stands selected in its name field, so End first shows it as plain
-    text to read."""
-    j.wait_keys_in(dialog, "the keys in the save dialog")
-    j.settle(quiet=0.3)
-    j.key("End")
-    j.settle(quiet=0.3)
-    return j.screen_text(dialog.rect)
-
-
-def expect_script_kept(j, script, want, folder_files):
-    j.expect_bytes(script, want, f"{script.name} byte for byte as it was")
-    j.expect(j.prompter.title == "news.txt", "the prompter still titled news.txt",
-             lambda: f"it is titled {j.prompter.title!r}")
-    now = sorted(p.name for p in script.parent.iterdir())
-    j.expect(now == folder_files, f"nothing new beside the script (only {folder_files})", f"the folder holds {now}")
-
-
 def run(j):
-    shows = j.home / "shows"
-    shows.mkdir()
-    script = shows / "news.txt"
-    script.write_bytes(SCRIPT)
+    script = script_in_own_folder(j, SCRIPT)
     macros = compiled_macro(j, "untitled.macro").parent
     j.step("open the script")
-    j.start(script, wait_title="news.txt")
-    j.wait_text("The weather today is mild.", j.prompter.rect)
-    folder_files = sorted(p.name for p in shows.iterdir())
+    folder_files = open_script(j, script, "The weather today is mild.")
 
     j.step("a new macro with one command")
     j.menu("Scroll", "Macros", "New Macro")
@@ -53,10 +31,8 @@ def run(j):
 
     j.step("compiling the untitled macro asks where")
     j.menu("Scroll", "Macros", "Compile Macro")
-    dialog = j.wait_until(lambda: next((w for w in reversed(j.shown_windows())
-                                        if w.xid not in (j.prompter.xid, editor.xid)), None),
-                          "a save dialog for the untitled macro")
-    text = offered(j, dialog)
+    dialog = j.new_window({j.prompter.xid, editor.xid}, "a save dialog for the untitled macro")
+    text = j.offered(dialog)
     j.save_shot("untitled-macro-dialog")
     j.expect(re.search(r"untitled\s*\.\s*macro", text), 'the dialog to offer the name "untitled.macro"',
              f"it reads:\n{text}")
@@ -94,12 +70,9 @@ def run(j):
     j.menu("Scroll", "Macros", "Run Macro", "Demo Run.macro")
     j.wait_text("Good evening. The weather today is mild.", j.prompter.rect)
     j.save_shot("ran")
-    j.expect(j.prompter.title == "news.txt", "the prompter still titled news.txt",
-             lambda: f"it is titled {j.prompter.title!r}")
+    expect_titled(j, script)
 
     j.step("the quick save writes the script")
     j.key("ctrl+shift+s")
     j.wait_file(script, lambda b: b == LINE + SCRIPT, what="news.txt saved with the macro's text in front")
-    now = sorted(p.name for p in shows.iterdir())
-    j.expect(all(n.startswith("news.txt") for n in now), "nothing but news.txt and its side file in its folder",
-             f"the folder holds {now}")
+    expect_only_script(j, script)

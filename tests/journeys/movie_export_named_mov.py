@@ -5,32 +5,24 @@ knows movies by their endings) and other programs open it as a movie."""
 import re
 import time
 
+from beside_script import open_script, script_in_own_folder
+
 LINES = [f"Line {n:02d} of the evening news." for n in range(1, 31)]
 SCRIPT = ("\n".join(LINES) + "\n").encode()
 
 
 def run(j):
-    shows = j.home / "shows"
-    shows.mkdir()
+    script = script_in_own_folder(j, SCRIPT)
     videos = j.home / "Videos"
     videos.mkdir()
-    script = shows / "news.txt"
-    script.write_bytes(SCRIPT)
     j.step("open the script")
-    j.start(script, wait_title="news.txt")
-    j.wait_text(LINES[0], j.text_rect())
+    open_script(j, script, LINES[0], at_top=True)
 
     j.step("Save Movie")
     j.menu("Scroll", "Save Movie")
-    dialog = j.wait_until(lambda: next((w for w in reversed(j.shown_windows()) if w.xid != j.prompter.xid), None),
-                          "the movie's save dialog")
-    j.wait_keys_in(dialog, "the keys in the save dialog")
-    j.settle(quiet=0.3)
-    # The offered name stands selected in the name field: End shows it as plain text to read.
-    j.key("End")
-    j.settle(quiet=0.3)
+    dialog = j.new_window({j.prompter.xid}, "the movie's save dialog")
+    text = j.offered(dialog)
     j.save_shot("movie-dialog")
-    text = j.screen_text(dialog.rect)
 
     j.step("export as offered")
     j.key("Return")

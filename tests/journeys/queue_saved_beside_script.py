@@ -10,10 +10,7 @@ def run(j):
     j.step("save the queue")
     j.menu("File", "Save Queue")
     dialog = j.wait_until(lambda: j._front_dialog(None), "the save dialog")
-    j.settle(quiet=0.3)
-    # The offered name stands selected in the name field: End shows it as plain text to read.
-    j.key("End")
-    j.settle(quiet=0.3)
+    j.unselect_name()
     j.save_shot("save-queue-dialog")
     offered = j.screen_text(dialog.rect)
     j.expect("untitled" in offered.lower(), "the dialog to offer a new queue's name", f"it reads:\n{offered}")

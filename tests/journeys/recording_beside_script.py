@@ -7,34 +7,21 @@ news.txt on disk stays as it was, nothing lands beside it, the prompter's title 
 (Ctrl+Shift+S) writes news.txt with the typed line."""
 import re
 
+from beside_script import expect_script_kept, expect_titled, open_script, script_in_own_folder, type_at_end
+
 SCRIPT = b"The weather today is mild.\n"
 NAME_FIELD = (46, 52, 62, 190)
 RECORD = (242, 8, 264, 40)
 STOP = (242, 42, 264, 74)
 
 
-def expect_script_kept(j, script, folder_files):
-    j.expect_bytes(script, SCRIPT, f"{script.name} on disk as it was opened")
-    j.expect(j.prompter.title == "news.txt", "the prompter still titled news.txt",
-             lambda: f"it is titled {j.prompter.title!r}")
-    now = sorted(p.name for p in script.parent.iterdir())
-    j.expect(now == folder_files, f"nothing new beside the script (only {folder_files})", f"the folder holds {now}")
-
-
 def run(j):
-    shows = j.home / "shows"
-    shows.mkdir()
+    script = script_in_own_folder(j, SCRIPT)
     (j.home / "Videos").mkdir()
     movies = j.home / "Videos" / "Orvalis Movies"
-    script = shows / "news.txt"
-    script.write_bytes(SCRIPT)
     j.step("open the script and type a line")
-    j.start(script, wait_title="news.txt")
-    j.wait_text("The weather today is mild.", j.prompter.rect)
-    folder_files = sorted(p.name for p in shows.iterdir())
-    j.key("ctrl+End")
-    j.type("Tonight: rain.")
-    j.wait_text("Tonight: rain.", j.prompter.rect)
+    folder_files = open_script(j, script, "The weather today is mild.")
+    type_at_end(j, "Tonight: rain.")
 
     j.step("name a recording and start it")
     j.menu("Windows", "Record")
@@ -73,7 +60,7 @@ def run(j):
         j.step("stop the recording")
         j.click(*record.item_center(STOP))
         j.wait_file(movies / "evening take.mov", lambda b: len(b) > 0, what="the recording in Orvalis Movies")
-    expect_script_kept(j, script, folder_files)
+    expect_script_kept(j, script, SCRIPT, folder_files)
 
     j.step("close the record window; the quick save writes the script")
     j.focus_window(record)
@@ -81,5 +68,4 @@ def run(j):
     j.wait_until(lambda: not record.viewable, "Ctrl+W to close the record window")
     j.key("ctrl+shift+s")
     j.wait_file(script, lambda b: b == SCRIPT + b"Tonight: rain.", what="the quick save written to news.txt")
-    j.expect(j.prompter.title == "news.txt", "the prompter still titled news.txt",
-             lambda: f"it is titled {j.prompter.title!r}")
+    expect_titled(j, script)

@@ -13,37 +13,16 @@ import time
 
 from PIL import Image, ImageChops
 
+from beside_script import expect_script_kept, open_script, script_in_own_folder
+
 LINES = [f"Line {n:02d} of the evening news." for n in range(1, 31)]
 SCRIPT = ("\n".join(LINES) + "\n").encode()
-
-
-def offered(j, dialog):
-    """What a save dialog offers: the name stands selected in its name field, so End first shows it as plain
-    text to read."""
-    j.wait_keys_in(dialog, "the keys in the save dialog")
-    j.settle(quiet=0.3)
-    j.key("End")
-    j.settle(quiet=0.3)
-    return j.screen_text(dialog.rect)
-
-
-def front_dialog(j, what):
-    return j.wait_until(lambda: next((w for w in reversed(j.shown_windows()) if w.xid != j.prompter.xid), None),
-                        what)
 
 
 def check_not_the_script(j, text, label):
     j.expect("news" not in text.lower(), f"the {label} dialog not to offer the script's name", f"it reads:\n{text}")
     j.expect(not re.search(r"/\s*shows\b", text), f"the {label} dialog not to open in the script's folder",
              f"it reads:\n{text}")
-
-
-def expect_script_kept(j, script, folder_files):
-    j.expect_bytes(script, SCRIPT, f"{script.name} on disk as it was opened")
-    j.expect(j.prompter.title == "news.txt", "the prompter still titled news.txt",
-             lambda: f"it is titled {j.prompter.title!r}")
-    now = sorted(p.name for p in script.parent.iterdir())
-    j.expect(now == folder_files, f"nothing new beside the script (only {folder_files})", f"the folder holds {now}")
 
 
 def editing(j):
@@ -82,24 +61,19 @@ def frames_in(folder):
 
 
 def run(j):
-    shows = j.home / "shows"
-    shows.mkdir()
+    script = script_in_own_folder(j, SCRIPT)
     for name in ("Documents", "Pictures", "Videos"):
         (j.home / name).mkdir()
     pictures, videos = j.home / "Pictures", j.home / "Videos"
-    script = shows / "news.txt"
-    script.write_bytes(SCRIPT)
     j.step("open the script and type a line at its head")
-    j.start(script, wait_title="news.txt")
-    j.wait_text(LINES[0], j.text_rect())
-    folder_files = sorted(p.name for p in shows.iterdir())
+    folder_files = open_script(j, script, LINES[0], at_top=True)
     j.type("Good evening.\n")
     j.wait_text("Good evening.", j.text_rect())
 
     j.step("Save Picture Sequence offers its own name and folder")
     j.menu("Scroll", "Save Picture Sequence")
-    dialog = front_dialog(j, "the picture sequence's save dialog")
-    text = offered(j, dialog)
+    dialog = j.new_window({j.prompter.xid}, "the picture sequence's save dialog")
+    text = j.offered(dialog)
     j.save_shot("pictures-dialog")
     j.expect(re.search(r"Orvalis\s+Frame", text), 'the dialog to offer "Orvalis Frame"', f"it reads:\n{text}")
     j.expect(re.search(r"home\s*/\s*Pictures", text), "the dialog to open in the pictures folder",
@@ -121,12 +95,12 @@ def run(j):
     first, last = (Image.open(p).convert("L") for p in (frames[0], frames[-1]))
     j.expect(ImageChops.difference(first, last).getbbox() is not None, "the text moved between the first frame "
              "and the last", "they are the same picture")
-    expect_script_kept(j, script, folder_files)
+    expect_script_kept(j, script, SCRIPT, folder_files)
 
     j.step("Save Movie opens in the videos folder")
     j.menu("Scroll", "Save Movie")
-    dialog = front_dialog(j, "the movie's save dialog")
-    text = offered(j, dialog)
+    dialog = j.new_window({j.prompter.xid}, "the movie's save dialog")
+    text = j.offered(dialog)
     j.save_shot("movie-dialog")
     j.expect(re.search(r"home\s*/\s*Videos", text), "the dialog to open in the videos folder", f"it reads:\n{text}")
     j.expect(re.search(r"Movies\s*\(\s*\*\s*\.\s*mov\s*\)", text), 'the file type "Movies (*.mov)"',
@@ -148,7 +122,7 @@ def run(j):
              "one H.264 stream of ten frames or more", f"ffprobe reads {probe.stdout} {probe.stderr}")
     j.expect(sorted(p.name for p in videos.iterdir()) == ["evening.mov"], "the videos folder to hold evening.mov "
              "alone", lambda: str(sorted(p.name for p in videos.iterdir())))
-    expect_script_kept(j, script, folder_files)
+    expect_script_kept(j, script, SCRIPT, folder_files)
 
     j.step("quitting asks about the script's line and saves it into it")
     j.key("ctrl+q")

@@ -3,16 +3,9 @@ Edit > Save Settings as a Set… asks for the set's name with an empty field (ne
 "Evening Show" is stored in the preference sets file of the preferences folder; news.txt on disk stays as it
 was, nothing lands beside it and the prompter's title names it; the quick save (Ctrl+Shift+S) writes news.txt
 with the typed line, and Edit > My Settings Sets lists the set."""
+from beside_script import expect_script_kept, expect_titled, open_script, script_in_own_folder, type_at_end
 
 SCRIPT = b"The weather today is mild.\n"
-
-
-def expect_script_kept(j, script, folder_files):
-    j.expect_bytes(script, SCRIPT, f"{script.name} on disk as it was opened")
-    j.expect(j.prompter.title == "news.txt", "the prompter still titled news.txt",
-             lambda: f"it is titled {j.prompter.title!r}")
-    now = sorted(p.name for p in script.parent.iterdir())
-    j.expect(now == folder_files, f"nothing new beside the script (only {folder_files})", f"the folder holds {now}")
 
 
 def submenu_rows(j, title, item):
@@ -36,18 +29,11 @@ def submenu_rows(j, title, item):
 
 
 def run(j):
-    shows = j.home / "shows"
-    shows.mkdir()
-    script = shows / "news.txt"
-    script.write_bytes(SCRIPT)
+    script = script_in_own_folder(j, SCRIPT)
     sets = j.home / ".config" / "Orvalis" / "Orvalis Preference Sets"
     j.step("open the script and type a line")
-    j.start(script, wait_title="news.txt")
-    j.wait_text("The weather today is mild.", j.prompter.rect)
-    folder_files = sorted(p.name for p in shows.iterdir())
-    j.key("ctrl+End")
-    j.type("Tonight: rain.")
-    j.wait_text("Tonight: rain.", j.prompter.rect)
+    folder_files = open_script(j, script, "The weather today is mild.")
+    type_at_end(j, "Tonight: rain.")
 
     j.step("save the settings as a set")
     j.menu("Edit", "Save Settings as a Set")
@@ -61,19 +47,17 @@ def run(j):
     j.key("Return")
     j.wait_until(lambda: not ask.viewable, "the name question to close")
     j.wait_file(sets, lambda b: b"Evening Show" in b, what="the set stored in the preference sets file")
-    expect_script_kept(j, script, folder_files)
+    expect_script_kept(j, script, SCRIPT, folder_files)
 
     j.step("the quick save writes the script")
     j.key("ctrl+shift+s")
     saved = SCRIPT + b"Tonight: rain."
     j.wait_file(script, lambda b: b == saved, what="the quick save written to news.txt")
-    j.expect(j.prompter.title == "news.txt", "the prompter still titled news.txt",
-             lambda: f"it is titled {j.prompter.title!r}")
+    expect_titled(j, script)
 
     j.step("My Settings Sets lists the set")
     rows = submenu_rows(j, "Edit", "My Settings Sets")
     j.expect(any("evening show" in r.lower() for r in rows), 'My Settings Sets to list "Evening Show"',
              f"it reads: {rows}")
-    j.expect(j.prompter.title == "news.txt", "the prompter still titled news.txt",
-             lambda: f"it is titled {j.prompter.title!r}")
+    expect_titled(j, script)
     j.expect_bytes(script, saved, "news.txt on disk as last saved")

@@ -5,29 +5,18 @@ data folder; a plain Save, offering "Arch" now, keeps "Arch Two" among the saved
 folder. Through both, news.txt on disk stays as it was, nothing lands beside it, the prompter's title names
 it, and after the editor and Preferences close the quick save (Ctrl+Shift+S) writes news.txt with the typed
 line."""
+from beside_script import expect_script_kept, expect_titled, open_script, script_in_own_folder, type_at_end
 
 SCRIPT = b"The weather today is mild.\n"
 SAVE = (404, 650, 426, 770)  # the shape editor's Save button
 TRAPEZOID = (446, 84, 492, 130)  # the second sample of the first group
 
 
-def expect_script_kept(j, script, folder_files):
-    j.expect_bytes(script, SCRIPT, f"{script.name} on disk as it was opened")
-    j.expect(j.prompter.title == "news.txt", "the prompter still titled news.txt",
-             lambda: f"it is titled {j.prompter.title!r}")
-    now = sorted(p.name for p in script.parent.iterdir())
-    j.expect(now == folder_files, f"nothing new beside the script (only {folder_files})", f"the folder holds {now}")
-
-
 def name_shape(j, offers, name, label):
     """Answers the shape's name question with `name`, first checking that it offers the shape's name
     `offers`."""
     ask = j.wait_window("Save Shape")
-    j.wait_keys_in(ask, "the keys in the name question")
-    j.settle(quiet=0.3)
-    j.key("End")
-    j.settle(quiet=0.3)
-    text = j.screen_text(ask.rect)
+    text = j.offered(ask)
     j.save_shot(f"{label}-name")
     j.expect(offers.lower() in text.lower(), f"the name question to offer the shape's name {offers!r}",
              f"it reads:\n{text}")
@@ -39,19 +28,12 @@ def name_shape(j, offers, name, label):
 
 
 def run(j):
-    shows = j.home / "shows"
-    shows.mkdir()
-    script = shows / "news.txt"
-    script.write_bytes(SCRIPT)
+    script = script_in_own_folder(j, SCRIPT)
     shapes_folder = j.home / ".local" / "share" / "Orvalis" / "Shapes"
     saved_shapes = j.home / ".config" / "Orvalis" / "Orvalis Shapes"
     j.step("open the script and type a line")
-    j.start(script, wait_title="news.txt")
-    j.wait_text("The weather today is mild.", j.prompter.rect)
-    folder_files = sorted(p.name for p in shows.iterdir())
-    j.key("ctrl+End")
-    j.type("Tonight: rain.")
-    j.wait_text("Tonight: rain.", j.prompter.rect)
+    folder_files = open_script(j, script, "The weather today is mild.")
+    type_at_end(j, "Tonight: rain.")
 
     j.step("open the shape editor")
     j.key("ctrl+comma")
@@ -69,14 +51,14 @@ def run(j):
     name_shape(j, "Trapezoid", "Arch", "shape-file")
     shape_file = shapes_folder / "Arch.ovshap"
     j.wait_file(shape_file, lambda b: len(b) > 0, what="Arch.ovshap in the Shapes folder")
-    expect_script_kept(j, script, folder_files)
+    expect_script_kept(j, script, SCRIPT, folder_files)
 
     j.step("Save keeps the shape among the saved ones")
     j.click(*editor.item_center(SAVE))
     # The shape now goes by the name it was last saved under.
     name_shape(j, "Arch", "Arch Two", "saved-shape")
     j.wait_file(saved_shapes, lambda b: b"Arch Two" in b, what="Arch Two among the saved shapes")
-    expect_script_kept(j, script, folder_files)
+    expect_script_kept(j, script, SCRIPT, folder_files)
     j.expect(sorted(p.name for p in shapes_folder.iterdir()) == ["Arch.ovshap"],
              "the Shapes folder to hold Arch.ovshap alone", lambda: str(sorted(shapes_folder.iterdir())))
 
@@ -90,5 +72,4 @@ def run(j):
     j.wait_keys_in(j.prompter, "the keys back in the prompter")
     j.key("ctrl+shift+s")
     j.wait_file(script, lambda b: b == SCRIPT + b"Tonight: rain.", what="the quick save written to news.txt")
-    j.expect(j.prompter.title == "news.txt", "the prompter still titled news.txt",
-             lambda: f"it is titled {j.prompter.title!r}")
+    expect_titled(j, script)

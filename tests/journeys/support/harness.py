@@ -648,6 +648,26 @@ class Journey:
         self.key("Return")
         return dialog
 
+    def new_window(self, known, what):
+        """Waits for a shown window that is none of `known` (their xids) and returns the topmost such: the
+        dialog or message a click or key has just brought up."""
+        return self.wait_until(
+            lambda: next((w for w in reversed(self.shown_windows()) if w.xid not in known), None), what)
+
+    def unselect_name(self):
+        """A save dialog or a name question offers its name selected in the name field, white on a dark bar:
+        End leaves it as plain text to read (and the caret at its end)."""
+        self.settle(quiet=0.3)
+        self.key("End")
+        self.settle(quiet=0.3)
+
+    def offered(self, dialog):
+        """What a save dialog or a name question offers, as the screen shows it: once the keys are in it, End
+        first unselects the offered name."""
+        self.wait_keys_in(dialog, "the keys in the dialog")
+        self.unselect_name()
+        return self.screen_text(dialog.rect)
+
     def answer(self, button_text, title=None, timeout=DEFAULT_TIMEOUT):
         """Clicks the button of the message in front that reads `button_text`."""
         box = self.wait_until(lambda: self._front_dialog(title), "a question to answer", timeout=timeout)
