@@ -1,5 +1,6 @@
-"""Lines run from the command window: Windows > Command Window, "MirrorVertically on" typed into its line and
-Return, then "ScrollMode on" and Return. The prompter scrolls with its text mirrored left to right: the
+"""Lines run from the command window: Windows > Command Window, "FullScreen off" (so that the prompter scrolls
+in its window and the operator's command window stays in sight on this one screen), "MirrorVertically on"
+typed into its line and Return, then "ScrollMode on" and Return. The prompter scrolls with its text mirrored left to right: the
 screen no longer reads the first line, a mirror image of it does. "EditMode on" and Return bring the
 prompter back to editing with its text the right way round. Ctrl+W closes the command window, and the
 script, quick-saved (Ctrl+Shift+S), is byte for byte what was opened: the typed lines went to the command
@@ -39,7 +40,8 @@ def run(j):
     command = j.wait_window("Command")
     j.settle()
 
-    j.step("mirror and scroll")
+    j.step("mirror and scroll in the window")
+    run_line(j, command, "FullScreen off")
     run_line(j, command, "MirrorVertically on")
     j.settle()
     j.expect(j.find_window("Scrolling") is None, "still editing after the mirror line", j.describe())

@@ -18,6 +18,7 @@ def run(j):
                  saw=lambda: f"it is at {j.prompter.rect}, it was at {window}")
 
     j.step("prompt and go back to editing")
+    j.wait_keys_in(j.prompter, "the keys back in the prompter")
     j.key("F2")
     j.wait_window("sport.txt - Scrolling (paused)")
     j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the screen")

@@ -1,0 +1,157 @@
+"""A script from someone else asks before its links act, and its links reach no further than its own folder:
+letter.txt arrives in inbox/ with a side file of links that fire when it opens (a file beside it, the same
+file name climbing out with "../", a full path to a file elsewhere, web links to "sftp://" and "file://"
+addresses dressed up with "http" inside, and a plain web address). Opened, the program asks "Let Links
+Run?"; Don't Allow and nothing happens: no file is shown and the desktop's opener is never called. Opened
+again and allowed, the file beside the script shows in the help window, each of the two ways out is turned
+down with a message, the file elsewhere never shows, and the desktop's opener gets the plain web address
+and never an address of another scheme."""
+import struct
+
+SCRIPT = (b"Links from a friend.\n"
+          b"The notes beside this letter.\n"
+          b"The notes one floor up.\n"
+          b"The notes at the root.\n"
+          b"The shop on the other server.\n"
+          b"The page on this disk.\n"
+          b"The good web page.\n")
+# Words no other file of the journey holds: the one beside the script and the one it may not reach.
+BESIDE_WORD = "Marmalade"
+ELSEWHERE_WORD = "Zanzibar"
+GOOD_ADDRESS = "http://example.org/good-page"
+
+SHOW_TEXT_FILE = 4  # a link type that shows a text file in the help window
+WEB_ADDRESS = 1
+ON_OPEN = 4         # fires when the script opens
+
+
+def link_list(links):
+    """The stored link list: no styles, no includes, then each link (type, activation, first and last
+    character, no styles, a parameter text), big-endian."""
+    out = b"HyTx" + b"0001" + struct.pack(">III", 0, 0, len(links))
+    for kind, first, last in links:
+        out += struct.pack(">HHii4iI", kind, ON_OPEN, first, last, -1, -1, -1, -1, 1)
+    return out
+
+
+def side_file(resources):
+    """A side file of (type, id, bytes) resources in the resource-file layout: header, data, map."""
+    data = b""
+    places = []
+    for _, _, body in resources:
+        places.append(len(data))
+        data += struct.pack(">I", len(body)) + body
+    types = []
+    for kind, _, _ in resources:
+        if kind not in types:
+            types.append(kind)
+    type_list = struct.pack(">H", len(types) - 1)
+    refs = b""
+    ref_start = 2 + 8 * len(types)
+    for kind in types:
+        members = [i for i, r in enumerate(resources) if r[0] == kind]
+        type_list += kind + struct.pack(">HH", len(members) - 1, ref_start + len(refs))
+        for i in members:
+            refs += struct.pack(">hHB", resources[i][1], 0xFFFF, 0) + places[i].to_bytes(3, "big") + b"\0" * 4
+    map_length = 28 + len(type_list) + len(refs)
+    header = struct.pack(">IIII", 256, 256 + len(data), len(data), map_length)
+    the_map = header + struct.pack(">IHHHH", 0, 0, 0, 28, map_length) + type_list + refs
+    return header + b"\0" * (256 - 16) + data + the_map
+
+
+def run(j):
+    inbox = j.home / "inbox"
+    inbox.mkdir()
+    elsewhere = j.home / "elsewhere"
+    elsewhere.mkdir()
+    (inbox / "notes.txt").write_text(f"{BESIDE_WORD} on toast.\n")
+    secret = elsewhere / "secret.txt"
+    secret.write_text(f"{ELSEWHERE_WORD} harbour.\n")
+    (elsewhere / "http-page.txt").write_text(f"{ELSEWHERE_WORD} page.\n")
+
+    def over(word, line):
+        at = SCRIPT.index(line.encode())
+        first = at + line.index(word)
+        return first, first + len(word) - 1
+
+    targets = [
+        (SHOW_TEXT_FILE, "beside this", "notes.txt"),
+        (SHOW_TEXT_FILE, "one floor up", "../elsewhere/secret.txt"),
+        (SHOW_TEXT_FILE, "at the root", str(secret)),
+        (WEB_ADDRESS, "other server", "sftp://http.example.org/shop"),
+        (WEB_ADDRESS, "on this disk", f"file://{elsewhere}/http-page.txt"),
+        (WEB_ADDRESS, "good web", GOOD_ADDRESS),
+    ]
+    links, texts = [], []
+    for kind, words, parameter in targets:
+        line = next(l for l in SCRIPT.decode().splitlines() if words in l)
+        links.append((kind, *over(words, line)))
+        texts.append(parameter.encode())
+    script = inbox / "letter.txt"
+    script.write_bytes(SCRIPT)
+    side = side_file([(b"HyTx", 128, link_list(links))] +
+                     [(b"HyDt", 128 + i, text) for i, text in enumerate(texts)])
+    (inbox / "letter.txt.rsrc").write_bytes(side)
+
+    # The desktop's opener is ours: it writes down what it was given.
+    opened = j.home / "opened.txt"
+    tools = j.home / "tools"
+    tools.mkdir()
+    opener = tools / "xdg-open"
+    opener.write_text(f"#!/bin/sh\nprintf '%s\\n' \"$*\" >> '{opened}'\n")
+    opener.chmod(0o755)
+    j.env["PATH"] = f"{tools}:{j.env['PATH']}"
+
+    def nothing_elsewhere_shown():
+        j.expect(not j.shows_text(ELSEWHERE_WORD), f"{ELSEWHERE_WORD!r} from outside the script's folder "
+                 "never on the screen", lambda: j.screen_text())
+
+    j.step("open the stranger's script and refuse its links")
+    j.start(script, wait_title="letter.txt")
+    question = j.wait_until(lambda: j._front_dialog(None), "the question before the links act")
+    j.wait_text("not made with this copy", question.rect)
+    j.save_shot("asked")
+    j.answer("Don't Allow")
+    j.wait_until(lambda: question.xid not in [w.xid for w in j.shown_windows()], "the question to close")
+    j.settle(quiet=1.0)
+    j.save_shot("refused")
+    j.expect(j.find_window("notes.txt") is None, "no file shown after Don't Allow", j.describe)
+    j.expect(not j.shows_text(BESIDE_WORD), "nothing shown from the file beside the script",
+             lambda: j.screen_text())
+    nothing_elsewhere_shown()
+    j.expect(len([w for w in j.shown_windows() if w.xid != j.prompter.xid]) == 0,
+             "no message and no other window after Don't Allow", j.describe)
+    j.expect(not opened.exists(), "the desktop's opener not called after Don't Allow",
+             lambda: opened.read_text())
+    j.key("ctrl+q")
+    j.wait_exit()
+
+    j.step("open it again and allow its links")
+    j.start(script, wait_title="letter.txt")
+    question = j.wait_until(lambda: j._front_dialog(None), "the question asked again")
+    j.wait_text("not made with this copy", question.rect)
+    j.answer("Allow")
+    j.wait_until(lambda: question.xid not in [w.xid for w in j.shown_windows()], "the question to close")
+
+    j.step("the two ways out of the folder are turned down")
+    for _ in range(2):
+        j.message("was not opened", "only files there may be")
+        nothing_elsewhere_shown()
+
+    j.step("the file beside the script is shown, nothing from elsewhere")
+    help_window = j.wait_window("notes.txt", what="the help window on the file beside the script")
+    j.wait_text(f"{BESIDE_WORD} on toast.", help_window.rect)
+    j.wait_file(opened, lambda b: GOOD_ADDRESS.encode() in b, what="the plain web address given to the opener")
+    j.settle(quiet=1.0)
+    j.save_shot("allowed")
+    nothing_elsewhere_shown()
+    j.expect(not [w for w in j.shown_windows() if "secret" in w.title or "http-page" in w.title],
+             "no window on a file outside the script's folder", j.describe)
+
+    j.step("the opener got web addresses only")
+    handed = opened.read_text().splitlines()
+    j.expect(GOOD_ADDRESS in handed, f"{GOOD_ADDRESS} handed to the opener as it stands", handed)
+    for address in handed:
+        scheme = address.split(":", 1)[0].lower()
+        j.expect(scheme in ("http", "https"), "only web addresses handed to the opener", handed)
+    j.check_running()
