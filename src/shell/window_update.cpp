@@ -2,7 +2,9 @@
 // BeginUpdate and EndUpdate, so that what was not uncovered keeps its pixels.
 #include "shell/window_update.h"
 
+#include "controls/control_drawing.h"
 #include "ebook/ebook_windows.h"
+#include "effects/effect_windows.h"
 #include "effects/shape_dialog.h"
 #include "foundation/window_references.h"
 #include "macros/command_window.h"
@@ -111,6 +113,15 @@ bool DrawProgramWindow(WindowPtr window) {
         UpdateColorChartWindow();
     } else if (window == myFormatPalWindow) {
         UpdateFormatPalWindow();
+    } else if (window == mySpirographWindow && gSpirographDialog) {
+        EraseContent(window);
+        UpdateMyDialogWindow(kSpirographWindowReference, gSpirographDialog, 0);
+    } else if (window == mySearchDictWindow && gSearchDictDialog) {
+        EraseContent(window);
+        UpdateMyDialogWindow(kSearchDictWindowReference, gSearchDictDialog, 0);
+    } else if (window == myOverlayWindow && gOverlayDialog) {
+        EraseContent(window);
+        UpdateMyDialogWindow(kOverlayWindowReference, gOverlayDialog, 0);
     } else {
         return false;
     }

@@ -1,6 +1,12 @@
 // The update dispatcher: a window is redrawn only where it was uncovered, the caller's port is current
-// again afterwards, and windows already closed are left alone.
+// again afterwards, windows already closed are left alone, and every tool window comes back whole after a
+// move has cleared it.
 #include "shell/window_update.h"
+
+#include "effects/effect_windows.h"
+#include "program_fixture.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
 
 #include "platform/drawing.h"
 #include "platform/events.h"
@@ -12,6 +18,9 @@
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -83,6 +92,49 @@ TEST_F(WindowUpdate, TheCallersPortIsCurrentAgainAndClosedWindowsAreIgnored) {
     EXPECT_EQ(after, before);
     EXPECT_EQ(At(5, 5), kRedPixel);
     DisposeWindow(stranger);
+}
+
+// A tool window moved by its title bar is cleared and laid out anew; the update that follows draws all of
+// its items again, for the editors built from item lists as for the rest.
+class ToolWindowMoved : public ProgramTest {
+  protected:
+    // The share of the port's pixels that are not white.
+    static double Ink(WindowPtr window) {
+        Rect all;
+        GetPortBounds(GetWindowPort(window), &all);
+        const std::vector<UInt32> pixels = RectPixels(GetWindowPort(window), all, 2);
+        const auto inked =
+            std::count_if(pixels.begin(), pixels.end(), [](UInt32 p) { return p != kWhitePixel; });
+        return pixels.empty() ? 0.0 : double(inked) / double(pixels.size());
+    }
+};
+
+TEST_F(ToolWindowMoved, IsDrawnWholeAgain) {
+    Start();
+    const struct {
+        const char* name;
+        void (*open)();
+        void (*close)(SInt16);
+        WindowPtr* window;
+    } windows[] = {
+        {"mandala editor", OpenSpirographWindow, CloseSpirographWindow, &mySpirographWindow},
+        {"overlay editor", OpenOverlayWindow, CloseOverlayWindow, &myOverlayWindow},
+        {"search dictionary", OpenSearchDictWindow, CloseSearchDictWindow, &mySearchDictWindow},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        w.open();
+        ASSERT_NE(*w.window, nullptr);
+        ProcessPendingEvents();
+        const double opened = Ink(*w.window);
+        EXPECT_GT(opened, 0.02) << "its items are drawn when it opens";
+        Rect content;
+        GetWindowBounds(*w.window, kWindowContentRgn, &content);
+        MoveWindow(*w.window, SInt16(content.left - 100), SInt16(content.top + 100), false);
+        ProcessPendingEvents();
+        EXPECT_NEAR(Ink(*w.window), opened, opened / 10) << "drawn as before the move";
+        w.close(0);
+    }
 }
 
 } // namespace
