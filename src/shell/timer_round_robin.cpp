@@ -11,6 +11,7 @@
 #include "platform/speech.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/edit_window.h"
+#include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "shell/event_handlers.h"
@@ -50,6 +51,22 @@ void BlinkCaret(WEReference text, GrafPtr port, WindowPtr window) {
     SetPort(saved);
 }
 
+// Takes a shown caret off; the port is flushed only when there was one.
+void HideCaret(WEReference text, GrafPtr port, WindowPtr window) {
+    if (!text || !port) return;
+    GrafPtr saved;
+    GetPort(&saved);
+    SetPort(port);
+    if (WEHideCaret(text) && window && port == GetWindowPort(window)) QDFlushPortBuffer(port, nullptr);
+    SetPort(saved);
+}
+
+// Whether the prompter's text stands still for the operator to edit: in edit mode, or scrolling with the
+// text editable and paused.
+bool PrompterTextStill() {
+    return gScrollOn == kScrollOff || (gScrollOn == kScrollOnEditable && gPaused);
+}
+
 } // namespace
 
 void RunRoundRobinSlot(SInt16 slot) {
@@ -59,9 +76,12 @@ void RunRoundRobinSlot(SInt16 slot) {
         break;
     case kPrompterCaretSlot:
         // A tool window's field holding the keyboard focus blinks its caret instead of the prompter's.
+        // The prompter's caret blinks only while its text stands still. A caret left shown when the text
+        // starts to move would be carried along in the scrolling text: it is taken off instead.
+        if (!PrompterTextStill()) HideCaret(ScrollWEHandle, myScrollWindowAlias, myScrollWindow);
         if (gHasfocus && gInModal == 0)
             IdleMyEditFields();
-        else if (gScrollOn == kScrollOff || gScrollOn == kScrollOnEditable)
+        else if (PrompterTextStill())
             BlinkCaret(ScrollWEHandle, myScrollWindowAlias, myScrollWindow);
         break;
     case kEditCaretSlot:

@@ -42,6 +42,12 @@ void _WEHideCaret(WEReference we) {
     if (RecordOf(we).stateBits & kWEStateCaretShown) _WEBlinkCaret(we);
 }
 
+Boolean WEHideCaret(WEReference we) {
+    if (!we || !(RecordOf(we).stateBits & kWEStateCaretShown)) return false;
+    _WEHideCaret(we);
+    return true;
+}
+
 void WEIdle(UInt32* sleepTicks, WEReference we) {
     WERec& r = RecordOf(we);
     UInt32 sleep = 0x7FFFFFFF;

@@ -182,6 +182,8 @@ void WEActivate(WEReference we);
 void WEDeactivate(WEReference we);
 Boolean WEIsActive(WEReference we);
 void WEIdle(UInt32* sleepTicks, WEReference we);
+// Takes a shown caret off the text's port (the next due WEIdle shows it again); true when one was shown.
+Boolean WEHideCaret(WEReference we);
 // Sets the cursor for a global point: true (an I-beam, or an arrow over a draggable selection) over the
 // text's view. The mouse region, when given, is narrowed to where the same cursor holds.
 Boolean WEAdjustCursor(Point mouse, RgnHandle mouseRgn, WEReference we);

@@ -2,7 +2,8 @@
 // event loop on the following turn of that slot, nothing is asked or run while a save question is up, and
 // the script is measured again after a quiet spell, and the smoothness calibration counts failed seconds
 // (a stored smoothness of 0 read as 1), and the cue light is lit only while a recording runs unpaused, and a
-// movie opened into the prompter shows every frame it delivers in the call it arrives in.
+// movie opened into the prompter shows every frame it delivers in the call it arrives in, and the prompter's
+// caret blinks only while its text stands still.
 #include "program_fixture.h"
 
 #include "foundation/app_paths.h"
@@ -27,10 +28,63 @@
 #include "shell/mode_switching.h"
 #include "shell/shell.h"
 #include "support/temp_dir.h"
+#include "textengine/engine_internal.h"
 
 #include <set>
 
 namespace {
+
+// The prompter's caret over three blink periods of the round robin: whether it showed at any of them, and
+// whether it is shown at the end.
+struct CaretSeen {
+    bool showed = false;
+    bool shownNow = false;
+};
+
+CaretSeen PrompterCaretOverThreeBlinks() {
+    CaretSeen seen;
+    for (int i = 0; i < 3; ++i) {
+        AdvanceFakeClock(GetCaretTime() + 1);
+        RunRoundRobinSlot(kPrompterCaretSlot);
+        seen.shownNow = (RecordOf(ScrollWEHandle).stateBits & kWEStateCaretShown) != 0;
+        seen.showed = seen.showed || seen.shownNow;
+    }
+    return seen;
+}
+
+// Blinks the caret until it is shown, as it may be at any moment; false when it never is.
+bool LeaveCaretShown() {
+    for (int i = 0; i < 4 && !(RecordOf(ScrollWEHandle).stateBits & kWEStateCaretShown); ++i) {
+        AdvanceFakeClock(GetCaretTime() + 1);
+        RunRoundRobinSlot(kPrompterCaretSlot);
+    }
+    return (RecordOf(ScrollWEHandle).stateBits & kWEStateCaretShown) != 0;
+}
+
+TEST_F(ProgramTest, ThePrompterCaretBlinksOnlyWhileItsTextStandsStill) {
+    Start();
+    // The prompter's text is made active when its window is; offscreen no window becomes active.
+    WEActivate(ScrollWEHandle);
+    ASSERT_TRUE(PrompterCaretOverThreeBlinks().showed) << "editing";
+    // Left shown as the scroll starts: taken off at the next turn and not shown again while it scrolls.
+    ASSERT_TRUE(LeaveCaretShown());
+    StartScroll(kScrollOn);
+    EXPECT_FALSE(PrompterCaretOverThreeBlinks().showed) << "scrolling, paused at the start";
+    PauseOff(0);
+    EXPECT_FALSE(PrompterCaretOverThreeBlinks().showed) << "scrolling";
+    StopScroll();
+
+    // Scrolling with the text editable: the caret blinks while the text is paused for typing, not while it
+    // moves.
+    StartScroll(kScrollOnEditable);
+    ASSERT_TRUE(gPaused);
+    EXPECT_TRUE(PrompterCaretOverThreeBlinks().showed) << "editable and paused";
+    ASSERT_TRUE(LeaveCaretShown());
+    PauseOff(0);
+    EXPECT_FALSE(PrompterCaretOverThreeBlinks().shownNow) << "editable and moving";
+    EXPECT_FALSE(PrompterCaretOverThreeBlinks().showed) << "editable and moving";
+    StopScroll();
+}
 
 TEST_F(ProgramTest, ADeferredQuitCommandRunsOnSlotZeroAndTheLoopEndsOnTheNextTurn) {
     Start();
