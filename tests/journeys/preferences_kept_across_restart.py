@@ -1,5 +1,5 @@
 """A setting kept across a restart: Preferences… (Ctrl+,), its Format pane, the prompter's Background pop-up
-set from White to Yellow and OK. The prompter turns yellow behind its text at once; after Quit the
+set from White to Yellow (opened again, the list shows Yellow over the button) and OK. The prompter turns yellow behind its text at once; after Quit the
 preferences file on disk has changed, and started again on the same script the prompter is yellow again,
 its text still readable on it."""
 from harness import Rect
@@ -40,6 +40,16 @@ def run(j):
     j.save_shot("colours")
     j.choose("Yellow", popup, "Yellow among the colours")
     j.wait_text("Background: Yellow", dialog.rect)
+
+    j.step("the pop-up opens again with Yellow over its button")
+    button = dialog.item_center(BACKGROUND_POPUP_ITEM)
+    popup = j.open_popup(*button, "the colour pop-up again")
+    chosen = j.wait_until(lambda: j.find_text("Yellow", popup), "Yellow in the pop-up",
+                          saw=lambda: j.screen_text(popup))
+    j.expect(abs(chosen.center[1] - button[1]) <= 12, f"Yellow over the pop-up's button at y={button[1]}",
+             f"the pop-up at {popup}, Yellow at y={chosen.center[1]}")
+    j.key("Escape")
+    j.wait_until(lambda: not j.popups(), "the pop-up to close")
     j.click(*j.wait_until(lambda: j.find_text("OK", dialog.rect), "the OK button").center)
     j.wait_no_window("Preferences")
     j.wait_until(lambda: is_yellow(background(j)), "the prompter's background yellow",

@@ -79,9 +79,9 @@ SInt32 PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, MenuItemIndex popU
     }
     QMenu popup;
     QAction* under = FillPopUp(popup, menu, popUpItem, 0);
-    QPoint at(left, top);
-    if (under) at.ry() -= popup.actionGeometry(under).top();
-    QAction* chosen = popup.exec(at, under);
+    // The list opens with the chosen item over the button (the toolkit puts the item given at the point and
+    // keeps the list on the screen); without one, its top at the point.
+    QAction* chosen = popup.exec(QPoint(left, top), under);
     if (!chosen || !chosen->data().isValid()) return 0;
     return SInt32(chosen->data().toInt());
 }
