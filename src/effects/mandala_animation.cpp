@@ -183,12 +183,22 @@ void finishSpirograph() {
 void InitializeSpirograph() {
     gSpirographoktodraw = false;
     gSpiroBounds = AtOrigin(gPictureRect);
-    if (gMatrixPort) gSpiroBounds = WorldBounds(gMatrixPort);
-    const RGBColor black{0, 0, 0};
-    RGBForeColor(&black);
-    PaintRect(&gSpiroBounds);
-    const RGBColor back = PrompterBackColor();
-    RGBBackColor(&back);
+    // The mandalas start on black in the background world. The editor opens this way too, with the
+    // prompter's port current: nothing is painted there, and without a background world there is nothing
+    // to paint yet (the world is cleared when it is made).
+    if (gMatrixPort) {
+        gSpiroBounds = WorldBounds(gMatrixPort);
+        CGrafPtr savedPort;
+        GDHandle savedDevice;
+        GetGWorld(&savedPort, &savedDevice);
+        SetGWorld(gMatrixPort, nullptr);
+        const RGBColor black{0, 0, 0};
+        RGBForeColor(&black);
+        PaintRect(&gSpiroBounds);
+        const RGBColor back = PrompterBackColor();
+        RGBBackColor(&back);
+        SetGWorld(savedPort, savedDevice);
+    }
     if (gSpirographData.empty()) LoadDefaultSpirographs();
     for (MandalaRec& r : gSpirographData) {
         for (MandalaPath& p : r.paths)

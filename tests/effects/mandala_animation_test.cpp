@@ -1,6 +1,10 @@
 // Mandala animation, frame by frame: angles wrap, colours step by their rules and speeds, paths wrap,
-// bounce, stop after their repeats and trigger other records.
+// bounce, stop after their repeats and trigger other records; preparing them paints only the background
+// world.
+#include "effects/effects.h"
 #include "effects/mandalas.h"
+#include "scroll/background_picture.h"
+#include "shell/offscreen_worlds.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +18,28 @@ MandalaRec Still() {
     SetDefaultSpirograph(&r);
     ResetSpirographCurrents(&r, -1, kResetAll);
     return r;
+}
+
+// The editor prepares the mandalas when it opens, with the prompter's port current: that port keeps its
+// pixels whether or not a background world exists, and the world, when there is one, starts black.
+TEST(MandalaAnimation, PreparingPaintsTheBackgroundWorldAlone) {
+    gPictureRect = Rect{0, 0, 36, 64};
+    TestWorld world(64, 36);
+    TestWorld prompter(80, 60);
+    for (const bool withWorld : {false, true}) {
+        SCOPED_TRACE(withWorld ? "with a background world" : "without one");
+        gMatrixPort = withWorld ? world.get() : nullptr;
+        prompter.MakeCurrent();
+        InitializeSpirograph();
+        EXPECT_EQ(prompter.At(10, 10), kWhitePixel);
+        EXPECT_EQ(prompter.At(63, 35), kWhitePixel);
+        EXPECT_EQ(world.At(10, 10), withWorld ? kBlackPixel : kWhitePixel);
+        CGrafPtr current;
+        GDHandle device;
+        GetGWorld(&current, &device);
+        EXPECT_EQ(current, prompter.get()) << "the current port is kept";
+    }
+    gMatrixPort = nullptr;
 }
 
 TEST(MandalaAnimation, AnglesTurnAndWrapAboveAFullTurn) {
