@@ -32,8 +32,9 @@ struct FindTarget {
 // script is editable, the macro editor, and with allowHelp the help text.
 FindTarget PickFindTarget(WindowPtr window, bool allowHelp);
 
-// The target window's scroll bar set from its re-read position after a search moved its selection.
-void UpdateFindTargetScrollBar(const FindTarget& target);
+// After a search moved the target's selection: its window's scroll bar set from its re-read position, and
+// the window shown as the search left it, while the tool window that searched stays in front.
+void UpdateFindTarget(const FindTarget& target);
 // Looks for the find text from the target's selection; a match becomes the selection. True on a match.
 bool FindInTarget(const FindTarget& target, bool backwards);
 // Whether the target's text may be changed: a script whose syllable times were recorded by hand asks

@@ -26,6 +26,7 @@
 #include "scroll/edit_window.h"
 #include "scroll/screens.h"
 #include "scroll/scroll_position.h"
+#include "scroll/scroll_windows.h"
 #include "shell/commands.h"
 #include "shell/event_handlers.h"
 #include "shell/shell_globals.h"
@@ -207,7 +208,7 @@ bool RunSearchButton(SInt16 item, UInt16 modifiers) {
     default:
         return false;
     }
-    UpdateFindTargetScrollBar(target);
+    UpdateFindTarget(target);
     return found;
 }
 
@@ -262,22 +263,29 @@ RESETTABLE(bool, gRunningReturn, false);
 
 } // namespace
 
-void UpdateFindTargetScrollBar(const FindTarget& target) {
+void UpdateFindTarget(const FindTarget& target) {
+    WindowPtr window = nullptr;
     switch (target.source) {
     case kSourceScript:
         GetCurrentScrollPos();
         SetScrollWindowScrolls();
+        window = myScrollWindow;
         break;
     case kSourceEditWindow:
         GetCurrentEditPos();
         SetEditWindowScrolls();
+        window = myEditWindow;
         break;
     case kSourceMacroEditor:
         GetCurrentMacroEditorPos();
+        window = myMacroEditorWindow;
         break;
     default:
         break;
     }
+    // The text drew its new selection into its port; nothing else shows that window again while the
+    // search window keeps the clicks.
+    if (window) QDFlushPortBuffer(GetWindowPort(window), nullptr);
 }
 
 SInt16 GetFindReplaceWindowControlsHeight() {

@@ -204,6 +204,6 @@ SInt32 FindStyleWithoutDialog(SInt16 mode, bool backward, WindowPtr window, cons
         else
             SysBeep(1);
     }
-    UpdateFindTargetScrollBar(target);
+    UpdateFindTarget(target);
     return first;
 }

@@ -321,7 +321,7 @@ bool RunButton(SInt16 item, UInt16 modifiers) {
     } else {
         SelectAllStyleRuns(target.source, target.we, style, FindStyleMask(include), modifiers);
     }
-    UpdateFindTargetScrollBar(target);
+    UpdateFindTarget(target);
     // The new hilites are drawn into the text's port: shown now, not at the window's next redraw.
     if (WindowPtr front = FrontNonFloatingWindow()) QDFlushPortBuffer(GetWindowPort(front), nullptr);
     return found;
