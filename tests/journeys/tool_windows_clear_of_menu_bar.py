@@ -40,6 +40,9 @@ def run(j):
         j.step(f"close the {title} window")
         j.key("ctrl+w")
         j.wait_until(lambda: not window.viewable, f"Ctrl+W to close the {title} window")
+        # The prompter may be laid out anew as a window goes (the edit window's does): its menu bar is
+        # measured again for the next menu once the screen is still.
+        j.settle()
 
     j.step("every window was in its place")
     j.expect(not misplaced, f"every window inside the screen and clear of the prompter's menu bar {bar}",
