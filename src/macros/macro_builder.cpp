@@ -2,7 +2,6 @@
 // out once every declaration is known, then the command records appended one by one.
 #include "macros/macro_compiler.h"
 
-#include "foundation/error_dialog.h"
 #include "macros/macro_tables.h"
 #include "platform/memory.h"
 
@@ -61,21 +60,21 @@ bool RegisterName(MacroBuild& build, SInt32 command, SInt32 count, const MacroPa
                   const char* name) {
     NameTable table;
     if (!TableOf(command, &table)) {
-        DoErrorMessageText("We shouldn't be here in AddToMacro");
+        build.problem = "We shouldn't be here in AddToMacro";
         return false;
     }
     if (*table.count >= kMacroMaxDeclared) {
-        DoErrorMessageText(table.tooMany);
+        build.problem = table.tooMany;
         return false;
     }
     if (count < 1 || params[0].type != table.type) {
-        DoErrorMessageText(table.wrongType);
+        build.problem = table.wrongType;
         return false;
     }
     if (!*table.names) {
         *table.names = NewHandleClear(Size(kMacroMaxDeclared * kMacroNameSize));
         if (!*table.names) {
-            DoErrorMessageText("Memory error");
+            build.problem = "Memory error";
             return false;
         }
     }
@@ -184,9 +183,9 @@ bool AddToMacro(MacroBuild& build, SInt32 command, SInt32 count, const MacroPara
             return true;
         }
     } catch (const std::bad_alloc&) {
-        DoErrorMessageText(command == -3   ? "Error getting memory for description"
-                           : command == -2 ? "Error getting memory for labels"
-                                           : "Error getting memory for data");
+        build.problem = command == -3   ? "Error getting memory for description"
+                        : command == -2 ? "Error getting memory for labels"
+                                        : "Error getting memory for data";
         return false;
     }
 }

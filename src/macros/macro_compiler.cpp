@@ -1,8 +1,8 @@
 // Compiling macro source: a first pass registers the description and the declared names, a second turns
-// each line after the start line into a command record; bad lines are reported, counted and left out.
+// each line after the start line into a command record; every line at fault is listed with its reason,
+// and a source with any fault gives no macro.
 #include "macros/macro_compiler.h"
 
-#include "foundation/error_dialog.h"
 #include "macros/command_lines.h"
 #include "macros/line_tokens.h"
 #include "macros/macro_tables.h"
@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <set>
 #include <string>
 
 namespace {
@@ -90,6 +89,21 @@ bool IsTakenName(SInt16 command, const char* token) {
     return false;
 }
 
+// The initial value of a declaration (its third token), read with the types of the command's second
+// position; false when the token is none of them.
+bool ReadDeclaredValue(SInt16 command, const char* token, MacroParam* value) {
+    for (SInt16 a = 0; a < 4; ++a) {
+        const UInt8 form = CommandParamForm(command, 1, a);
+        const char* valueText = nullptr;
+        const SInt32 type = GetParameterOtherValue(form, token, &value->value, &valueText);
+        if (type == 0) continue;
+        value->type = type;
+        value->text = valueText;
+        return true;
+    }
+    return false;
+}
+
 // Calls `line` for each line from `start` with its tokens and its offset, until it returns false or the text
 // ends; the offset just behind the last line read.
 template <typename Visit> SInt32 ForEachLine(const char* text, SInt32 length, SInt32 start, Visit line) {
@@ -108,7 +122,7 @@ template <typename Visit> SInt32 ForEachLine(const char* text, SInt32 length, SI
 
 // Pass 1: the description and the declared names.
 bool RegisterDeclarations(MacroBuild& build, const char* text, SInt32 length, SInt32 start,
-                          std::set<SInt32>* errorLines) {
+                          std::vector<CompileProblem>* problems) {
     bool ok = true;
     ForEachLine(text, length, start, [&](const LineTokens tokens, SInt16 last, SInt32 lineStart) {
         switch (KindOf(tokens, last)) {
@@ -116,7 +130,10 @@ bool RegisterDeclarations(MacroBuild& build, const char* text, SInt32 length, SI
             return false;
         case LineKind::kDescription: {
             const std::string description = DirectiveText(tokens, last, false);
-            if (!AddToMacro(build, -3, 0, nullptr, description.c_str())) ok = false;
+            if (!AddToMacro(build, -3, 0, nullptr, description.c_str())) {
+                problems->push_back({-1, build.problem});
+                ok = false;
+            }
             return ok;
         }
         case LineKind::kCommand:
@@ -127,26 +144,17 @@ bool RegisterDeclarations(MacroBuild& build, const char* text, SInt32 length, SI
         const SInt16 command = FindMacroCommand(tokens[0]);
         if (!IsLabelType(command) || last < 1) return true;
         if (IsTakenName(command, tokens[1])) {
-            DoErrorMessageText(std::string(tokens[1]) + " Bad parameter for " + CommandName(command));
-            errorLines->insert(lineStart);
+            problems->push_back(
+                {lineStart, std::string(tokens[1]) + " Bad parameter for " + CommandName(command)});
             return true;
         }
         MacroParam params[2];
         params[0].type = DeclaredType(command);
         SInt32 count = 1;
-        if (command != kMacroCmdLabel && last >= 2) {
-            for (SInt16 a = 0; a < 4 && count == 1; ++a) {
-                const UInt8 form = CommandParamForm(command, 1, a);
-                const char* valueText = nullptr;
-                const SInt32 type = GetParameterOtherValue(form, tokens[2], &params[1].value, &valueText);
-                if (type == 0) continue;
-                params[1].type = type;
-                params[1].text = valueText;
-                count = 2;
-            }
-        }
+        if (command != kMacroCmdLabel && last >= 2 && ReadDeclaredValue(command, tokens[2], &params[1]))
+            count = 2;
         const char* name = tokens[1] + (IsQuoted(tokens[1]) ? 1 : 0);
-        if (!AddToMacro(build, command, count, params, name)) errorLines->insert(lineStart);
+        if (!AddToMacro(build, command, count, params, name)) problems->push_back({lineStart, build.problem});
         return true;
     });
     return ok;
@@ -167,13 +175,23 @@ CompiledSource CompileMacroSource(const char* text, SInt32 length, SInt32 start)
     GetFunctions();
     GetParameters();
     MacroBuild build;
+    std::vector<CompileProblem>& problems = result.problems;
     if (!AddToMacro(build, -1, 0, nullptr)) {
-        DoErrorMessageText("Memory error");
+        problems.push_back({-1, "Memory error"});
         return result;
     }
-    std::set<SInt32> errorLines;
-    if (!RegisterDeclarations(build, text, length, start, &errorLines) || !AddToMacro(build, -2, 0, nullptr))
+    if (!RegisterDeclarations(build, text, length, start, &problems)) return result;
+    if (!AddToMacro(build, -2, 0, nullptr)) {
+        problems.push_back({-1, build.problem});
         return result;
+    }
+    // Pass 1 found its faults in declaration lines, which pass 2 reads again: they are listed once.
+    const size_t declarationProblems = problems.size();
+    const auto listed = [&](SInt32 lineStart) {
+        for (size_t i = 0; i < declarationProblems; ++i)
+            if (problems[i].offset == lineStart) return true;
+        return false;
+    };
 
     bool started = false;
     SInt32 commands = 0;
@@ -197,15 +215,14 @@ CompiledSource CompileMacroSource(const char* text, SInt32 length, SInt32 start)
             case LineKind::kCommand:
                 break;
             }
+            if (listed(lineStart)) return true;
             if (!started) {
-                DoErrorMessageText("Macro data before Orvalis Macro declaration");
-                errorLines.insert(lineStart);
+                problems.push_back({lineStart, "Macro data before Orvalis Macro declaration"});
                 return true;
             }
             const SInt16 command = FindMacroCommand(tokens[0]);
             if (command < 0) {
-                DoErrorMessageText(std::string(tokens[0]) + "  unrecognized");
-                errorLines.insert(lineStart);
+                problems.push_back({lineStart, std::string(tokens[0]) + "  unrecognized"});
                 return true;
             }
             MacroParam params[kMacroMaxParams];
@@ -221,38 +238,95 @@ CompiledSource CompileMacroSource(const char* text, SInt32 length, SInt32 start)
             bool hasLabel = false;
             for (SInt32 i = 0; i < kept; ++i)
                 hasLabel = hasLabel || params[i].type == kParamLabel;
-            if (command == kMacroCmdRepeat && !hasLabel) {
-                // A loop needs the label it goes back to; without one the line is left out.
-                DoErrorMessageText(std::string(tokens[0]) + " needs a label");
-                errorLines.insert(lineStart);
+            if (command == kMacroCmdRepeat && !hasLabel && unresolved < 0) {
+                // A loop needs the label it goes back to.
+                problems.push_back({lineStart, std::string(tokens[0]) + " needs a label"});
                 return true;
             }
+            // A declaration's initial value was read with the name in pass 1, and only the name is kept.
+            MacroParam declared;
+            if (unresolved == 1 && kept >= 1 && command != kMacroCmdLabel && IsLabelType(command) &&
+                ReadDeclaredValue(command, tokens[2], &declared))
+                unresolved = -1;
             if (unresolved >= 0) {
-                DoErrorMessageText(std::string(tokens[0]) + " " + tokens[unresolved + 1] +
-                                   " Unknown parameter encountered");
-                errorLines.insert(lineStart);
+                problems.push_back({lineStart, std::string(tokens[0]) + " " + tokens[unresolved + 1] +
+                                                   " Unknown parameter encountered"});
+                return true;
             }
             if (!AddToMacro(build, command, kept, params)) {
+                problems.push_back({-1, build.problem});
                 failed = true;
                 return false;
             }
             ++commands;
             return true;
         });
-    result.errorLines = SInt32(errorLines.size());
     if (failed) return result;
     if (!started) {
-        DoErrorMessageText("Macro start keyword missing");
+        problems.push_back({-1, "Macro start keyword missing"});
         return result;
     }
-    if (commands == 0) {
-        DoErrorMessageText("Empty macro");
+    if (commands == 0 && problems.empty()) {
+        problems.push_back({-1, "Empty macro"});
         return result;
     }
-    result.data = std::move(build.data);
-    if (result.errorLines > 0)
-        DoErrorMessageText(std::to_string(result.errorLines) +
-                           (result.errorLines == 1 ? " line with errors was" : " lines with errors were") +
-                           " left out of the macro or cut short");
+    // Pass 1's faults stand before pass 2's in the list; the source's order reads best.
+    std::stable_sort(problems.begin(), problems.end(), [](const CompileProblem& a, const CompileProblem& b) {
+        constexpr SInt32 kLast = 0x7FFFFFFF;
+        return (a.offset < 0 ? kLast : a.offset) < (b.offset < 0 ? kLast : b.offset);
+    });
+    if (problems.empty()) result.data = std::move(build.data);
     return result;
+}
+
+SInt32 SourceLineNumber(std::string_view source, SInt32 offset) {
+    const size_t end = std::min<size_t>(size_t(std::max<SInt32>(offset, 0)), source.size());
+    SInt32 line = 1;
+    for (size_t i = 0; i < end; ++i) {
+        if (source[i] == '\n' && i > 0 && source[i - 1] == '\r') continue;
+        if (source[i] == '\r' || source[i] == '\n') ++line;
+    }
+    return line;
+}
+
+std::string CompileProblemsMessage(std::string_view source, const std::vector<CompileProblem>& problems) {
+    // The error reporter shows up to 255 bytes; a list too long for them says how many lines it leaves out.
+    constexpr size_t kMessageRoom = 255, kLineRoom = 100;
+    std::string message = "Macro not compiled";
+    for (size_t i = 0; i < problems.size(); ++i) {
+        const CompileProblem& p = problems[i];
+        std::string line = p.offset < 0
+                               ? p.text
+                               : "Line " + std::to_string(SourceLineNumber(source, p.offset)) + ": " + p.text;
+        if (line.size() > kLineRoom) line = line.substr(0, kLineRoom - 3) + "...";
+        const size_t left = problems.size() - i - 1;
+        const std::string more = "\n... and " + std::to_string(left + 1) + " more";
+        if (message.size() + 1 + line.size() + (left > 0 ? more.size() : 0) > kMessageRoom) {
+            message += more;
+            break;
+        }
+        message += (i == 0 ? ":\n" : "\n") + line;
+    }
+    return message;
+}
+
+SInt32 MacroCompileStart(std::string_view source, SInt32 selectionStart, SInt32 selectionEnd) {
+    if (selectionStart == selectionEnd) return 0;
+    const SInt32 length = SInt32(source.size());
+    const SInt32 from = std::clamp<SInt32>(std::min(selectionStart, selectionEnd), 0, length);
+    // The start of the line that holds the selection's start.
+    SInt32 lineStart = from;
+    while (lineStart > 0 && source[size_t(lineStart - 1)] != '\r' && source[size_t(lineStart - 1)] != '\n')
+        --lineStart;
+    // The start line of the macro around it: the last start line before it, unless an end line closed
+    // that macro before the selection's line.
+    SInt32 macroStart = -1;
+    ForEachLine(source.data(), length, 0, [&](const LineTokens tokens, SInt16 last, SInt32 at) {
+        if (at > lineStart) return false;
+        const LineKind kind = KindOf(tokens, last);
+        if (kind == LineKind::kStart) macroStart = at;
+        if (kind == LineKind::kEnd && at < lineStart) macroStart = -1;
+        return true;
+    });
+    return macroStart >= 0 ? macroStart : lineStart;
 }

@@ -7,6 +7,7 @@
 #include "platform/types.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The lines that frame a macro in its source: the start line, its name, its description and the end line.
@@ -37,30 +38,47 @@ struct MacroBuild {
     SInt32 variableValues[kMacroMaxDeclared] = {};
     SInt32 byteValues[kMacroMaxDeclared] = {};
     std::string stringValues[kMacroMaxDeclared];
+    std::string problem; // why the last step failed
 };
 // Builds the compiled data one step at a time: command -1 starts it (the header, registering on), -3 puts
 // the description (`name`) into the header, -2 lays out the declared tables (registering off); while
 // registering the declaration commands 53 and 184-186 register `name` with their initial value; any other
-// command is appended as a record. Errors are reported; false when the step failed.
+// command is appended as a record. False when the step failed, with the reason in build.problem.
 bool AddToMacro(MacroBuild& build, SInt32 command, SInt32 count, const MacroParam* params,
                 const char* name = nullptr);
 
+// Why a compile gave no macro: the offset of the line at fault in the source, or -1 for a fault of the
+// macro as a whole (no start line, no command, memory), and the reason.
+struct CompileProblem {
+    SInt32 offset = -1;
+    std::string text;
+};
 // What a compile of macro source gives.
 struct CompiledSource {
-    std::vector<UInt8> data; // empty when no macro resulted
+    std::vector<UInt8> data; // empty when the source has any problem: a macro with errors is never made
     std::string name;        // the "<M" name, empty when the source names none
     SInt32 next = 0;         // the offset just behind the last line read
-    SInt32 errorLines = 0;   // lines left out or cut short, each reported on its own
+    std::vector<CompileProblem> problems; // in the order of the source
 };
-// Compiles the macro of `text` that starts at offset `start`: the name tables are registered, every error
-// is reported through the error reporter, and the lines with errors are left out. Memory for the tables
-// of the keyword look-up stays with the name tables until the next compile.
+// Compiles the macro of `text` that starts at offset `start`. Nothing is reported: every line at fault is
+// listed in the result, and the result holds no data when any is. Memory for the tables of the keyword
+// look-up stays with the name tables until the next compile.
 CompiledSource CompileMacroSource(const char* text, SInt32 length, SInt32 start);
+// The line (from 1) of `source` that holds `offset`; a carriage return and line feed pair ends one line.
+SInt32 SourceLineNumber(std::string_view source, SInt32 offset);
+// The one message of a failed compile: "Macro not compiled", then each problem on a line of its own
+// after the number of the line at fault, as many as one message holds and then how many more there are.
+std::string CompileProblemsMessage(std::string_view source, const std::vector<CompileProblem>& problems);
+// Where a compile of the editor's source starts: with a selection, at the start line of the macro that
+// holds the selection's start (or at the selection's line when it lies outside every macro); without
+// one, at the start of the source.
+SInt32 MacroCompileStart(std::string_view source, SInt32 selectionStart, SInt32 selectionEnd);
 
-// CompileMacro(1, run) prepares: the compile starts at the start of the source (the macro editor's
-// selection start once the editor exists). CompileMacro(0, run) compiles myMacroEditorText from there
-// (macro_windows.h) and runs the macro (run 1) or saves it (run 0): into the macros folder under its "<M"
-// name, or through the save dialog without one. noErr on success.
+// CompileMacro(1, run) prepares: the compile starts where MacroCompileStart says for the macro editor's
+// selection. CompileMacro(0, run) compiles myMacroEditorText from there (macro_windows.h) and runs the
+// macro (run 1) or saves it (run 0): into the macros folder under its "<M" name, or through the save
+// dialog without one. noErr on success; a source with errors is reported in one message that names each
+// line at fault, the editor's caret goes to the first, and nothing runs or is saved.
 OSErr CompileMacro(SInt16 prepare, SInt16 run);
 // Saves gMacroData: kind -6 into gOutPath + gOutName without asking (the old file becomes ".bak" when
 // the preference asks, and stays untouched when the new one cannot be written whole); kind 6 asks first.

@@ -2,7 +2,6 @@
 // loops, comparisons, subroutines, waits, bursts, pausing, ending) and the routing of the other groups.
 #include "macros/macro_dispatch.h"
 
-#include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/mac_roman_case.h"
 #include "macros/macro_runtime.h"
@@ -185,8 +184,9 @@ bool Stop(const MacroSlots& p, MacroStruct* macro, SInt16* status) {
 // The editor's text, or until the editor exists the macro source opened from the Macro menu.
 bool Compile(bool run) {
     if (!MacroEditWEHandle && !myMacroEditorText) return true;
-    if (CompileMacro(1, 0) != noErr || CompileMacro(0, run ? 1 : 0) != noErr)
-        DoErrorMessageText("Macro not compiled");
+    // A failed compile has said why already.
+    CompileMacro(1, 0);
+    CompileMacro(0, run ? 1 : 0);
     return true;
 }
 

@@ -60,6 +60,9 @@ void MacroEditorScrollStep(SInt16 part, SInt16 step);
 void VMacroEditorScrollGlue(SInt16 newValue, SInt16 oldValue);
 void MacroEditorScrollToCharacter(SInt32 offset);
 SInt32 GetMacroEditorZeroPositionCharacter();
+// Puts the editor's caret at the offset, brings its line into view when it is out of sight, and the
+// editor to the front. Nothing without an open editor.
+void PutMacroEditorCaretAt(SInt32 offset);
 
 // Writes macro source (Mac Roman, carriage returns) to the file as UTF-8 text with line feeds, and its
 // style runs (when given) into the side file beside it; an old side file goes when none is given. The old

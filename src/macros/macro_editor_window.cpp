@@ -24,13 +24,14 @@
 #include "shell/window_frames.h"
 #include "textengine/text_engine.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
 namespace {
 
 constexpr SInt16 kStrip = 16;
-constexpr SInt16 kDefaultWidth = 530, kDefaultHeight = 382;
+constexpr SInt16 kDefaultWidth = 530, kDefaultHeight = 350;
 // Undo keeps the editor's text, the current macro name and the editor's place.
 constexpr SInt16 kMacroEditorUndo = 240;
 
@@ -237,6 +238,22 @@ bool AddMacroEditorText(std::string_view text, SInt16 selectMode, Handle styles)
     Invalidate();
     OpenMacroEditWindow();
     return true;
+}
+
+void PutMacroEditorCaretAt(SInt32 offset) {
+    if (!MacroEditWEHandle) return;
+    offset = std::clamp<SInt32>(offset, 0, WEGetTextLength(MacroEditWEHandle));
+    {
+        InEditorPort in;
+        WESetSelection(offset, offset, 0, MacroEditWEHandle);
+        const SInt32 top = GetMacroEditorZeroPositionCharacter();
+        const SInt32 bottom = GetMacroEditorMiddleofScreenCharacter(
+            SInt16(gMacroEditTextRect.bottom - gMacroEditTextRect.top - gMacroEditPixelSpace));
+        if (offset < top || offset > bottom) MacroEditorScrollToCharacter(offset);
+    }
+    Remeasure();
+    Invalidate();
+    OpenMacroEditWindow();
 }
 
 void AddMacroEditDefault(bool atEnds) {

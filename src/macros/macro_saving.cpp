@@ -6,6 +6,7 @@
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/file_finding.h"
+#include "macros/macro_editor.h"
 #include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
@@ -20,6 +21,7 @@
 #include "shell/desktop_events.h"
 #include "shell/script_documents.h"
 #include "shell/shell_services.h"
+#include "textengine/text_engine.h"
 
 #include <span>
 #include <string>
@@ -30,6 +32,12 @@ void EndCompile() {
     gCompileInProgress = false;
     gInSave = false;
     gSaveInProgress = false;
+}
+
+// The source the compiler reads: the macro editor's text, or without the editor the source last opened.
+std::string EditorSource() {
+    if (!myMacroEditorText || !*myMacroEditorText) return {};
+    return std::string(*myMacroEditorText, size_t(GetHandleSize(myMacroEditorText)));
 }
 
 void DisposeMacroData() {
@@ -103,8 +111,14 @@ OSErr DoSaveMacro(SInt16 kind) {
 
 OSErr CompileMacro(SInt16 prepare, SInt16 run) {
     if (prepare) {
-        // The editor's selection start once there is an editor; the whole source until then.
+        // The macro of the editor's selection; the whole source without a selection or an editor.
         savegetptr = 0;
+        if (MacroEditWEHandle) {
+            SInt32 start = 0, end = 0;
+            WEGetSelection(&start, &end, 0, MacroEditWEHandle);
+            GetNewMacroEditorText();
+            savegetptr = MacroCompileStart(EditorSource(), start, end);
+        }
         gCompileInProgress = true;
         gInSave = true;
         return noErr;
@@ -112,12 +126,17 @@ OSErr CompileMacro(SInt16 prepare, SInt16 run) {
     gDontDisplayErrorMessages = 0;
     DisposeMacroData();
     GetNewMacroEditorText();
-    std::string source;
-    if (myMacroEditorText && *myMacroEditorText)
-        source.assign(*myMacroEditorText, size_t(GetHandleSize(myMacroEditorText)));
+    const std::string source = EditorSource();
     CompiledSource compiled = CompileMacroSource(source.data(), SInt32(source.size()), savegetptr);
     savegetptr = compiled.next;
     if (compiled.data.empty()) {
+        // One message lists every line at fault, and the caret waits on the first to mend.
+        DoErrorMessageText(CompileProblemsMessage(source, compiled.problems));
+        for (const CompileProblem& problem : compiled.problems)
+            if (problem.offset >= 0) {
+                PutMacroEditorCaretAt(problem.offset);
+                break;
+            }
         EndCompile();
         return paramErr;
     }

@@ -183,11 +183,10 @@ void CopyFromFunctionsWindow() {
         CopyFunctionToMacroEditor(gLastFunctionSelected, gLastFormSelected);
 }
 
-// From the list (or the help) to the description of the selected function; from a description back to
+// From the list to the description of the selected function; from a description or the help back to
 // the list.
 void ToggleFunctionInfo() {
-    const bool description = gFunctionsShowInfo && !gFunctionsShowHelpInstead;
-    if (description) {
+    if (gFunctionsShowInfo) {
         gFunctionsShowInfo = 0;
         gFunctionsShowHelpInstead = 0;
         PutFunctionsInList();
@@ -196,10 +195,8 @@ void ToggleFunctionInfo() {
         SInt16 function = -1;
         SInt16 form = -1;
         if (GetSelectedFunction(&function, &form)) {
-            if (!gFunctionsShowHelpInstead) {
-                gLastFunctionSelected = function;
-                gLastFormSelected = form;
-            }
+            gLastFunctionSelected = function;
+            gLastFormSelected = form;
             gFunctionsShowInfo = 1;
             gFunctionsShowHelpInstead = 0;
             PutFunctionInfoInList(function, form);
@@ -353,7 +350,7 @@ void SendMacroTextToCommandWindow() {
 
 void CompileFromEditor(SInt16 run) {
     CompileMacro(1, run);
-    if (CompileMacro(0, run) != noErr) DoErrorMessageText("Macro not compiled");
+    CompileMacro(0, run);
 }
 
 void MacroEditorTextClick(const PlatformEvent& event, Point point) {

@@ -1,6 +1,6 @@
 // The macro editor: its strip of buttons for window widths, the names a source is saved and compiled
-// under, plain text opened into the frame of a new macro, saving the source whole or not at all, and the
-// source's styles kept in its side file.
+// under, the macro a selection tests and the errors a compile points at, plain text opened into the frame
+// of a new macro, saving the source whole or not at all, and the source's styles kept in its side file.
 #include "foundation/app_resources.h"
 
 #include "foundation/app_paths.h"
@@ -13,6 +13,7 @@
 #include "macros/macro_windows.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
+#include "platform/pstring.h"
 #include "platform/resources.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
@@ -150,6 +151,55 @@ TEST_F(MacroEditor, ANewMacroIsItsFrameWithTheCaretBeforeTheEndLine) {
     // The editor's copy, which the compiler reads, follows the text.
     ASSERT_NE(myMacroEditorText, nullptr);
     EXPECT_EQ(std::string(*myMacroEditorText, size_t(GetHandleSize(myMacroEditorText))), text);
+}
+
+// Test runs the macro the selection is in: with two macros in the editor and the second selected, the
+// second runs; with only a caret, the first.
+TEST_F(MacroEditor, TestRunsTheMacroOfTheSelection) {
+    ASSERT_TRUE(OpenMacroEditWindow());
+    const std::string first = "<Orvalis Macro>\r<M \"First.macro\">\rSetNumber shared0 1\r<End>\r";
+    const std::string second = "<Orvalis Macro>\r<M \"Second.macro\">\rSetNumber shared0 2\r<End>\r";
+    AddMacroEditorText(first + "\r" + second, 0);
+    const struct {
+        const char* what;
+        SInt32 start, end;
+        const char* runs;
+    } cases[] = {
+        {"the second macro selected", SInt32(first.size() + 1), SInt32(first.size() + 1 + second.size()),
+         "Second.macro"},
+        {"a word of the second macro selected", SInt32(first.size() + 1 + second.find("SetNumber")),
+         SInt32(first.size() + 1 + second.find("SetNumber") + 9), "Second.macro"},
+        {"a caret in the second macro", SInt32(first.size() + 5), SInt32(first.size() + 5), "First.macro"},
+    };
+    for (const auto& c : cases) {
+        WESetSelection(c.start, c.end, 0, MacroEditWEHandle);
+        CompileMacro(1, 1);
+        ASSERT_EQ(CompileMacro(0, 1), noErr) << c.what;
+        ASSERT_NE(gTheMacros[0], nullptr) << c.what;
+        EXPECT_EQ(PStringView(gTheMacros[0]->name), c.runs) << c.what;
+        FinishAllMacros();
+    }
+}
+
+// A source with errors says so once, naming every line at fault, and the caret waits at the start of the
+// first; nothing runs.
+TEST_F(MacroEditor, ACompileWithErrorsNamesEachLineOnceAndPutsTheCaretOnTheFirst) {
+    ASSERT_TRUE(OpenMacroEditWindow());
+    const std::string source =
+        "<Orvalis Macro>\r<M \"Broken.macro\">\rScrollMode on\rScrolMode on\rWait two\r<End>\r";
+    AddMacroEditorText(source, 3);
+    ClearRecordedErrorMessages();
+    CompileMacro(1, 1);
+    EXPECT_NE(CompileMacro(0, 1), noErr);
+    EXPECT_EQ(RecordedErrorMessages(),
+              std::vector<std::string>{"Macro not compiled:\nLine 4: ScrolMode  unrecognized\n"
+                                       "Line 5: Wait two Unknown parameter encountered"});
+    SInt32 start = -1, end = -1;
+    WEGetSelection(&start, &end, 0, MacroEditWEHandle);
+    EXPECT_EQ(start, SInt32(source.find("ScrolMode on\rWait")));
+    EXPECT_EQ(end, start);
+    EXPECT_EQ(gMacroRunning, 0);
+    EXPECT_FALSE(gCompileInProgress);
 }
 
 TEST_F(MacroEditor, TheSourceSavedIsTextWithLineFeedsAndOpensAgainAsItWas) {

@@ -161,8 +161,22 @@ TEST_F(MacroSaving, ANameThatWouldLeaveTheMacrosFolderIsRefused) {
     EXPECT_FALSE(FileExists(folder + "a"));
 }
 
+// A macro with errors is not made, so a good one of its name stays as it was.
+TEST_F(MacroSaving, ASourceWithErrorsLeavesTheGoodMacroOfItsName) {
+    home.WriteFile("Macros/Start.macro", "good macro");
+    SetSource(Named("Start.macro", "ScrollMode on\rScrolMode off"));
+    ClearRecordedErrorMessages();
+    EXPECT_NE(CompileAndSave(), noErr);
+    EXPECT_EQ(FileText(folder + "Start.macro"), "good macro");
+    EXPECT_FALSE(FileExists(folder + "Start.macro.bak"));
+    EXPECT_EQ(RecordedErrorMessages(),
+              std::vector<std::string>{"Macro not compiled:\nLine 4: ScrolMode  unrecognized"});
+    EXPECT_EQ(gMacroData, nullptr);
+    EXPECT_FALSE(gCompileInProgress);
+}
+
 TEST_F(MacroSaving, CompilingToRunStartsTheMacroAndKeepsNoData) {
-    SetSource(Named("Now.macro", "SetNumber n8 42"));
+    SetSource(Named("Now.macro", "SetNumber shared0 42"));
     CompileMacro(1, 1);
     ASSERT_EQ(CompileMacro(0, 1), noErr);
     EXPECT_EQ(gMacroRunning, 1);

@@ -132,10 +132,10 @@ struct ButtonCase {
 
 void NothingToPrepare() {}
 
-// The editor's compile buttons compile its (empty) text, which does not compile.
+// The editor's compile buttons compile its (empty) text, which does not compile: one message says so.
 bool ReportedMacroNotCompiled() {
     const auto& messages = RecordedErrorMessages();
-    return std::find(messages.begin(), messages.end(), "Macro not compiled") != messages.end();
+    return messages.size() == 1 && messages[0].rfind("Macro not compiled", 0) == 0;
 }
 
 const ButtonCase kButtonCases[] = {
@@ -160,6 +160,10 @@ const ButtonCase kButtonCases[] = {
      [] { return gFunctionsShowInfo == 1 && gFunctionsShowHelpInstead == 1; }},
     {"functions info on a description", &myFunctionsWindow, &gFunctionsInfoRect, "PutFunctionsInList",
      [] { gFunctionsShowInfo = 1; }, [] { return gFunctionsShowInfo == 0; }},
+    // The help page's List button goes back to the list too.
+    {"functions info on the help", &myFunctionsWindow, &gFunctionsInfoRect, "PutFunctionsInList",
+     [] { gFunctionsShowInfo = gFunctionsShowHelpInstead = 1; },
+     [] { return gFunctionsShowInfo == 0 && gFunctionsShowHelpInstead == 0; }},
     {"macro editor compile", &myMacroEditorWindow, &gMacroCompileRect, "CompileMacro", NothingToPrepare,
      ReportedMacroNotCompiled},
     {"macro editor test", &myMacroEditorWindow, &gMacroTestRect, "CompileMacro", NothingToPrepare,
@@ -243,8 +247,7 @@ TEST_F(ToolWindowClicks, CompilingFromTheEditorReportsAMacroThatDidNotCompile) {
     myMacroEditorWindow = window;
     gMacroCompileRect = kButton;
     ClickAndRelease(kInside, kInside);
-    const auto messages = RecordedErrorMessages();
-    EXPECT_NE(std::find(messages.begin(), messages.end(), "Macro not compiled"), messages.end());
+    EXPECT_TRUE(ReportedMacroNotCompiled()) << "one message, saying why";
 }
 
 struct ToggleCase {

@@ -1,0 +1,46 @@
+"""A macro with two bad lines: a new macro in the macro editor (Scroll > Macros > New Macro) given a misspelt
+command ("ScrolMode on") and a command with a parameter it does not take ("Wait two"), then Scroll > Macros >
+Compile Macro. One message says the macro was not compiled and names both lines (5 and 6, under the
+macro's four frame lines) with what is wrong on each; no second message follows it. Once it is closed, the
+caret waits at the start of the first bad line, where typing goes, and no macro file was written."""
+import time
+
+from macro_editor import compiled_macro, new_macro
+
+SCRIPT = b"Good evening.\n"
+
+
+def run(j):
+    compiled = compiled_macro(j, "broken.macro")
+    j.step("open the script")
+    j.start_script("news.txt", SCRIPT, shows="Good evening.")
+
+    j.step("a new macro with two bad lines")
+    editor = new_macro(j, "broken.macro", "ScrolMode on")
+    j.type("Wait two\n")
+    j.wait_text("Wait two", editor.rect)
+
+    j.step("compile it")
+    known = {w.xid for w in j.shown_windows()}
+    j.menu("Scroll", "Macros", "Compile Macro")
+    box = j.new_window(known, "the message of the compile")
+    j.settle()
+    j.save_shot("message")
+    for words in ("Macro not compiled", "Line 5: ScrolMode unrecognized",
+                  "Line 6: Wait two Unknown parameter encountered"):
+        j.wait_text(words, box.rect)
+    j.answer("OK")
+    j.wait_until(lambda: all(w.xid != box.xid for w in j.shown_windows()), "the message to close")
+
+    j.step("no second message")
+    time.sleep(1)
+    j.settle()
+    extra = [w for w in j.shown_windows() if w.xid not in known and w.xid != box.xid]
+    j.expect(not extra, "no other message after the first", f"windows {extra}")
+
+    j.step("the caret on the first bad line")
+    j.wait_keys_in(editor, "the keys in the macro editor")
+    j.type("Q")
+    j.wait_text("QScrolMode on", editor.rect)
+    j.save_shot("caret")
+    j.expect(not compiled.exists(), "no compiled macro of a source with errors", f"{compiled} exists")
