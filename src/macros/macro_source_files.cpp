@@ -51,12 +51,10 @@ OSErr TakeMacroSource(const std::string& macRoman) {
     return noErr;
 }
 
-// Compiles the source; a macro that did not compile is said once more in one line.
+// Compiles the source; a macro that did not compile has said why in one message.
 OSErr CompileSource(bool run) {
     CompileMacro(1, run ? 1 : 0);
-    const OSErr err = CompileMacro(0, run ? 1 : 0);
-    if (err != noErr) DoErrorMessageText("Macro not compiled");
-    return err;
+    return CompileMacro(0, run ? 1 : 0);
 }
 
 OSErr StartOpenDialog(SInt16 purpose, const char* prompt) {
@@ -197,6 +195,9 @@ SInt32 DoMacroMenuCommand(SInt16 menu, SInt16 item, bool option) {
                 CloseMacroMonitorWindow(0);
             else
                 SelectWindow(myMacroMonitorWindow);
+            return 0;
+        case kStopMacrosItem:
+            FinishAllMacros();
             return 0;
         default:
             return -1;

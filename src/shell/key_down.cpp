@@ -4,7 +4,7 @@
 
 #include "effects/effects.h"
 #include "effects/star_field.h"
-#include "foundation/error_dialog.h"
+#include "foundation/event_state.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
@@ -179,7 +179,7 @@ void CommandKey(const PlatformEvent& event) {
         // Compiles the macro being edited; without the editor the key does nothing.
         if (!myMacroEditorWindow) return;
         CompileMacro(1, 1);
-        if (CompileMacro(0, 1) != noErr) DoErrorMessageText("Macro not compiled");
+        CompileMacro(0, 1);
         return;
     }
     if (key == 'W') return CloseFrontWindowByKey();
@@ -733,6 +733,9 @@ OSStatus DoKeyDown(const PlatformEvent& event) {
     const UInt8 character = event.charCode;
     const bool command = Held(event, cmdKey);
     const bool option = Held(event, optionKey);
+    // Escape, the key tried first, ends running macros whatever window is in front, then does its usual
+    // work; a dialog that is up keeps it for itself.
+    if (character == kEscapeCharCode && !command && gMacroRunning && gInModal == 0) FinishAllMacros();
     if (command && !IsMovementKey(character)) {
         // Menu key equivalents are looked up in menus that are up to date.
         ConsistifyMenus();

@@ -10,6 +10,7 @@
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
+#include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
@@ -202,11 +203,9 @@ void ListMacroFiles() {
     if (!menu) return;
     if (CountMenuItems(menu) > kChooseMacroItem)
         DeleteMenuItems(menu, kChooseMacroItem + 1, UInt16(CountMenuItems(menu) - kChooseMacroItem));
+    // The folder is listed whether or not the user has made a letter-key macro: those are left out anyway.
     const std::string folder = GetAppPathFolder(kMacroFolderSlot);
-    Str255 standard;
-    if (folder.empty() || (GetOrvalisString(kStandardMacroNames, kFirstLetterMacro, standard) &&
-                           !DoesFileExist(standard, folder)))
-        return;
+    if (folder.empty()) return;
     for (const std::string& name : GetFolderFileNames(folder)) {
         const bool macro = name.size() > 6 && name.compare(name.size() - 6, 6, ".macro") == 0;
         const bool keyMacro = name.size() == 7 && name[0] >= 'a' && name[0] <= 'z' && name[1] == '.';
@@ -319,6 +318,7 @@ void ConsistifyMenus() {
     // Until the editor exists, a macro source opened from the menu is what Compile Macro compiles.
     SetEnabled(macro, kCompileMacroItem, macroEditorOpen || myMacroEditorText != nullptr);
     SetEnabled(macro, kSaveMacroSourceItem, macroEditorOpen);
+    SetEnabled(macro, kStopMacrosItem, gMacroRunning > 0);
     SetText(macro, kRunMacroItem, option ? kEditMacroMenuText : kRunMacroMenuText);
     SetText(edit, kTransferItem, option ? kTransferFromEditorMenuText : kTransferToEditorMenuText);
     SetEnabled(edit, kTransferItem, !option || macroEditorOpen);

@@ -3,11 +3,13 @@
 #include "program_fixture.h"
 
 #include "effects/effects.h"
+#include "foundation/app_paths.h"
 #include "foundation/syllable_arrays.h"
 #include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "prefs/prefs_fields.h"
@@ -27,10 +29,12 @@
 #include "shell/desktop_events.h"
 #include "shell/input_dispatch.h"
 #include "shell/key_table.h"
+#include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/periodic_timer.h"
 #include "shell/scroll_tick.h"
 #include "shell/startup.h"
+#include "support/compiled_macro_builder.h"
 #include "support/dialog_player.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
@@ -39,6 +43,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -730,6 +735,55 @@ TEST_F(KeyDown, AChangedCommandLineKeyRunsTheStoredLineAndTheSlashNoLonger) {
     EXPECT_FALSE(ranTheLine(Key(';', kKeyUnknown, cmdKey | optionKey)));
     SetPref(gThePreferences, kPrefCommandLineKey, 0);
     gCmdOpSlashText.clear();
+}
+
+// A macro that never ends: a label and a jump back to it.
+std::vector<UInt8> RunawayMacro() {
+    return CompiledMacroBuilder()
+        .Labels(1)
+        .Command(53, {CompiledMacroBuilder::Label(0)})
+        .Command(54, {CompiledMacroBuilder::Label(0)})
+        .HostBytes();
+}
+
+// Command and option with a letter run the macro named for the letter from the macros folder; a runaway
+// macro ends by Escape, by command and backspace and by the Macro menu's Stop Running Macros, and Escape
+// still leaves the scroll.
+TEST_F(KeyDown, LetterMacrosRunByTheirKeysAndEveryStopKeyEndsThem) {
+    const std::string folder = GetAppPathFolder(kMacroFolderSlot);
+    ASSERT_FALSE(folder.empty());
+    const std::vector<UInt8> runaway = RunawayMacro();
+    ASSERT_EQ(WriteFileAtomically(folder + "a.macro", runaway), noErr);
+    ASSERT_EQ(WriteFileAtomically(folder + "z.macro", runaway), noErr);
+    const struct {
+        const char* what;
+        std::function<void()> stop;
+    } stops[] = {
+        {"escape", [] { DoKeyDown(Key(kEscapeCharCode, kKeyEscape)); }},
+        {"command and backspace", [] { DoKeyDown(Key(kBackspaceCharCode, kKeyDelete, cmdKey)); }},
+        {"the menu, as it opens",
+         [] {
+             ConsistifyMenus();
+             DoCommand(MakeMenuCommand(kMacroMenuID, kStopMacrosItem));
+         }},
+    };
+    for (const auto& c : stops) {
+        DoKeyDown(Key('a', kKeyA, cmdKey | optionKey));
+        DoKeyDown(Key('z', kKeyZ, cmdKey | optionKey));
+        ASSERT_EQ(gMacroRunning, 2) << c.what;
+        PassTicks(5);
+        ASSERT_EQ(gMacroRunning, 2) << c.what << ": the macros run on";
+        c.stop();
+        EXPECT_EQ(gMacroRunning, 0) << c.what;
+    }
+    Scroll();
+    DoKeyDown(Key('a', kKeyA, cmdKey | optionKey));
+    DoKeyDown(Key(kEscapeCharCode, kKeyEscape));
+    EXPECT_EQ(gMacroRunning, 0);
+    EXPECT_EQ(gScrollOn, kScrollOff) << "Escape also leaves the scroll";
+    // A letter without its file runs nothing.
+    DoKeyDown(Key('b', kKeyB, cmdKey | optionKey));
+    EXPECT_EQ(gMacroRunning, 0);
 }
 
 TEST_F(KeyDown, CommandShiftLettersToggleTheWindowsTheyName) {

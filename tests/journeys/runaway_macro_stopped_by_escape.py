@@ -1,0 +1,49 @@
+"""A runaway macro stopped with Escape: a new macro in the macro editor (Scroll > Macros > New Macro) that
+types "x" at the prompter's caret over and over (a label, InsertText "x", a jump back to the label) is run
+with the editor's Test button: a quick save (Ctrl+Shift+S) meanwhile writes x's in front of the script.
+Escape ends it: two quick saves a second apart write the same script, x's in front of the text as it
+was."""
+import time
+
+from macro_editor import new_macro
+
+SCRIPT = b"Good evening.\n"
+
+
+def test_button(editor):
+    # The bar under the text holds Compile and then Test, 60 pixels wide, from the scroll bar's left.
+    r = editor.rect
+    return r.right - 16 - 109, r.bottom - 8
+
+
+def run(j):
+    j.step("open the script")
+    script = j.start_script("news.txt", SCRIPT, shows="Good evening.")
+
+    j.step("a macro that never ends")
+    editor = new_macro(j, "runaway.macro", "Label again")
+    j.type('InsertText "x"\nGoTo again\n')
+    j.wait_text("GoTo again", editor.rect)
+
+    j.step("test it")
+    j.click(*test_button(editor))
+    j.wait_text("Good evening.", j.prompter.rect)
+    time.sleep(1)
+    j.key("ctrl+shift+s")
+    j.wait_file(script, lambda b: b.startswith(b"xxxxx") and b.endswith(SCRIPT),
+                what="the script saved with x's in front while the macro runs")
+    j.save_shot("running")
+
+    j.step("Escape")
+    j.key("Escape")
+    j.settle()
+    j.key("ctrl+shift+s")
+    time.sleep(1)
+    first = script.read_bytes()
+    j.expect(first.endswith(SCRIPT) and first[:-len(SCRIPT)] == b"x" * (len(first) - len(SCRIPT)),
+             "x's in front of the script", repr(first[:80]))
+    time.sleep(1)
+    j.key("ctrl+shift+s")
+    time.sleep(1)
+    j.expect_bytes(script, first, "the same script a second later: the macro has stopped")
+    j.save_shot("stopped")
