@@ -7,6 +7,9 @@
 
 #include <string>
 
+// The strip's text while no macro is selected: the next timed macro's name, the day (month/day/year) and
+// the time it runs, or that none is waiting.
+std::string GetNextMacroTimeString();
 // The row's text for the slot's macro (null: an empty slot) at the macro clock's moment now: the slot
 // number, then " ---" for an empty slot, or a blank, the macro's name and each state that applies
 // (running, waiting with its whole seconds left, awaiting another slot, burst, paused).

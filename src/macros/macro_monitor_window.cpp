@@ -11,6 +11,7 @@
 #include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
+#include "macros/timed_macros.h"
 #include "platform/drawing.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
@@ -112,15 +113,18 @@ void DrawInspectButton() {
                      SInt16(gInspectOn ? 1 : 0), kButtonPictures);
 }
 
-// The next timed macro's name and the time it is due, for the strip while no macro is selected.
-std::string NextTimedMacroText() {
-    if (gNextTimedMacroTime == 0 || gNextTimedMacroTime == kNoTimedMacro) return {};
+} // namespace
+
+std::string GetNextMacroTimeString() {
+    if (gNextTimedMacroTime == 0 || gNextTimedMacroTime == kNoTimedMacro)
+        return ProgramText(kNoTimedMacroText);
+    const MacroDate due = DateOfSeconds(gNextTimedMacroTime);
     Str255 time;
     SecondsToTimeString(SInt32(gNextTimedMacroTime % 86400), time);
-    return std::string(PStringView(gTimedMacroName)) + " " + std::string(PStringView(time));
+    return ProgramText(kNextTimedMacroText) + std::string(PStringView(gTimedMacroName)) + " " +
+           std::to_string(due.month) + "/" + std::to_string(due.day) + "/" + std::to_string(due.year) + " " +
+           std::string(PStringView(time));
 }
-
-} // namespace
 
 std::string MacroMonitorRowText(SInt16 slot, const MacroStruct* macro, UInt32 now) {
     std::string text = std::to_string(slot);
@@ -285,7 +289,7 @@ void DrawMacroExecutingInfo(SInt16 row) {
         while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
             text.pop_back();
     } else {
-        text = NextTimedMacroText();
+        text = GetNextMacroTimeString();
     }
     TextFont(3);
     TextFace(0);

@@ -101,7 +101,8 @@ extern Rect gMacroMonitorListRect, gMacroMonitorMacroInfoRect, gMacroMonitorExtr
 extern SInt16 gMacroMonitorOpacity;
 // What the pause button offers: 0 the selected macro runs (pause it), 1 it is paused (resume it).
 extern SInt16 gPauseUnpause;
-// Every macro that starts while the monitor is open is paused before its first command.
+// While on (off for a new user: the monitor's button turns it on), every macro that starts while the
+// monitor is open is paused before its first command.
 extern UInt16 gMacroMonitorAutoPauseOn;
 // The information strip shows parameters with their values.
 extern SInt16 gInspectOn;

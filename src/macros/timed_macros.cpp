@@ -246,8 +246,7 @@ UInt32 DueMomentOfFields(const MacroDate& given, UInt32 now) {
         f.hour > 23 || f.minute > 59 || f.second > 59 || f.dayOfWeek > 8)
         return 0;
 
-    const UInt64 from = UInt64(now) + kMargin;
-    if (from > 0xFFFFFFFFu) return 0;
+    const UInt64 from = now;
     const MacroDate start = DateOfSeconds(UInt32(from));
     if (f.year >= 0 && f.year < start.year) return 0;
     // The program's date-time counts local wall-clock seconds, so a moment that a change to summer time
@@ -261,7 +260,10 @@ UInt32 DueMomentOfFields(const MacroDate& given, UInt32 now) {
         const SInt64 earliest = day == firstDay ? SInt64(from % kSecondsPerDay) : 0;
         const SInt64 time = EarliestTimeOfDay(f, earliest);
         if (time < 0) continue;
-        const SInt64 moment = SInt64((day - Epoch()).count()) * kSecondsPerDay + time;
+        SInt64 moment = SInt64((day - Epoch()).count()) * kSecondsPerDay + time;
+        // A moment only just ahead is put a little later, so that the timer that runs the macro and
+        // looks for the next one never meets the same moment twice.
+        if (moment < SInt64(now) + kMargin) moment += kMargin;
         return moment > SInt64(0xFFFFFFFFu) ? 0 : UInt32(moment);
     }
     return 0;

@@ -21,8 +21,9 @@ struct MacroDate {
 // The fields a timed-macro file name gives, and its priority (5 when not given); false when the name is
 // not one: more than 7 characters, "TM" first in either case, ".macro" inside.
 bool GetDateTimeFromName(std::string_view name, MacroDate* fields, SInt32* priority);
-// The earliest moment at least 5 seconds after now that matches every given field (free fields repeat),
-// in date-time seconds; 0 when there is none (a year that is past, a day no month has).
+// The earliest moment not before now that matches every given field (free fields repeat), put 5 seconds
+// later when it is less than 5 seconds ahead, in date-time seconds; 0 when there is none (a year that is
+// past, a day no month has).
 UInt32 DueMomentOfFields(const MacroDate& fields, UInt32 now);
 // The due moment of a timed-macro file by its name, from the clock; 0 when it is none or never due.
 UInt32 GetSecondsUntilThisFile(std::string_view name, SInt32* priority);

@@ -10,6 +10,7 @@
 #include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
+#include "macros/timed_macros.h"
 #include "platform/events.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
@@ -168,6 +169,9 @@ class MacroMonitor : public AppResources {
         OpenMacroMonitorWindow();
         ASSERT_NE(myMacroMonitorWindow, nullptr);
         ASSERT_NE(MacroMonitorListHandle, nullptr);
+        // Most of these watch macros that start paused, as they do once the operator turns auto-pause on.
+        autoPauseAtFirst = gMacroMonitorAutoPauseOn;
+        gMacroMonitorAutoPauseOn = 1;
     }
     void TearDown() override {
         CloseMacroMonitorWindow(0);
@@ -210,6 +214,7 @@ class MacroMonitor : public AppResources {
         DoMouseDown(event);
         ProcessPendingEvents();
     }
+    UInt16 autoPauseAtFirst = 1;
     static Rect RowRect(SInt16 row) {
         const Point cell = LGetCellSize(MacroMonitorListHandle);
         const Rect view = LGetView(MacroMonitorListHandle);
@@ -243,6 +248,32 @@ TEST_F(MacroMonitor, AWaitingMacrosSecondsLeftAreCountedAgainWheneverTheRowsAreR
     gNow += 3;
     ChangeMacrosListText(-1);
     EXPECT_EQ(Row(slot), "0 Wait running waiting 7");
+}
+
+// A new user's macros run as they start: nothing else would say why each one waits.
+TEST_F(MacroMonitor, AutoPauseIsOffUntilTheOperatorTurnsItOn) {
+    EXPECT_EQ(autoPauseAtFirst, 0);
+    gMacroMonitorAutoPauseOn = autoPauseAtFirst;
+    const SInt16 slot = Start(CountingCommands(3));
+    EXPECT_EQ(GetMacroRunState(slot), 0);
+    Ticks(1);
+    EXPECT_EQ(Count(slot), 1);
+    Press(gMacroMonitorAutoPauseRect);
+    EXPECT_EQ(gMacroMonitorAutoPauseOn, 1);
+    EXPECT_EQ(GetMacroRunState(Start(CountingCommands(3))), 1);
+}
+
+// Without a selected macro the strip names the next timed macro, the day and the time it runs.
+TEST_F(MacroMonitor, TheStripNamesTheNextTimedMacroWithItsDayAndTime) {
+    MacroDate due;
+    due.year = 2026, due.month = 12, due.day = 14, due.hour = 9, due.minute = 30, due.second = 5;
+    gNextTimedMacroTime = SecondsOfDate(due);
+    SetPString(gTimedMacroName, "TMH9M30.macro");
+    EXPECT_EQ(GetNextMacroTimeString(), "Next timed macro: TMH9M30.macro 12/14/2026 09:30:05");
+    gNextTimedMacroTime = kNoTimedMacro;
+    EXPECT_EQ(GetNextMacroTimeString(), "No timed macro is waiting to run.");
+    gNextTimedMacroTime = 0;
+    EXPECT_EQ(GetNextMacroTimeString(), "No timed macro is waiting to run.") << "timed macros off";
 }
 
 TEST_F(MacroMonitor, WithAutoPauseANewMacroStopsBeforeItsFirstCommandSelectedAndShowingIt) {

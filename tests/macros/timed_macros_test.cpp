@@ -79,7 +79,8 @@ TEST(TimedMacros, OnlyNamesOfTheTimedFormAreRead) {
     EXPECT_EQ(f.year, -1);
 }
 
-TEST(TimedMacros, TheDueMomentIsTheEarliestMatchAtLeastFiveSecondsAhead) {
+// The earliest match not before now; one less than 5 seconds ahead is put 5 seconds later, never a day.
+TEST(TimedMacros, TheDueMomentIsTheEarliestMatchAndAtLeastFiveSecondsAhead) {
     const UInt32 saturdayTen = At(2026, 12, 12, 10, 0, 0);
     struct Case {
         const char* name;
@@ -88,12 +89,16 @@ TEST(TimedMacros, TheDueMomentIsTheEarliestMatchAtLeastFiveSecondsAhead) {
     };
     const Case cases[] = {
         {"TMH9.macro", saturdayTen, At(2026, 12, 13, 9, 0, 0)},
-        {"TMH10.macro", saturdayTen, At(2026, 12, 13, 10, 0, 0)},
+        {"TMH10.macro", saturdayTen, At(2026, 12, 12, 10, 0, 5)},
+        {"TMH10.macro", At(2026, 12, 12, 10, 0, 1), At(2026, 12, 13, 10, 0, 0)},
         {"TMH10.macro", At(2026, 12, 12, 9, 59, 50), saturdayTen},
-        {"TMH10.macro", At(2026, 12, 12, 9, 59, 57), At(2026, 12, 13, 10, 0, 0)},
+        {"TMH10.macro", At(2026, 12, 12, 9, 59, 55), saturdayTen},
+        {"TMH10.macro", At(2026, 12, 12, 9, 59, 57), At(2026, 12, 12, 10, 0, 5)},
+        {"TMH9M30.macro", At(2026, 12, 12, 9, 29, 57), At(2026, 12, 12, 9, 30, 5)},
         {"TMM30.macro", saturdayTen, At(2026, 12, 12, 10, 30, 0)},
-        {"TMM30.macro", At(2026, 12, 12, 10, 29, 58), At(2026, 12, 12, 11, 30, 0)},
-        {"TMS10.macro", At(2026, 12, 12, 10, 0, 7), At(2026, 12, 12, 10, 1, 10)},
+        {"TMM30.macro", At(2026, 12, 12, 10, 29, 58), At(2026, 12, 12, 10, 30, 5)},
+        {"TMS10.macro", At(2026, 12, 12, 10, 0, 7), At(2026, 12, 12, 10, 0, 15)},
+        {"TMS10.macro", At(2026, 12, 12, 10, 0, 11), At(2026, 12, 12, 10, 1, 10)},
         // Weekdays and weekends from a Saturday and a Friday.
         {"TMW0H17M30.macro", saturdayTen, At(2026, 12, 14, 17, 30, 0)},
         {"TMdayH17M30.macro", At(2026, 12, 14, 12, 0, 0), At(2026, 12, 14, 17, 30, 0)},
@@ -113,7 +118,8 @@ TEST(TimedMacros, TheDueMomentIsTheEarliestMatchAtLeastFiveSecondsAhead) {
         // The turn of the year and given years.
         {"TMH0.macro", At(2026, 12, 31, 23, 59, 0), At(2027, 1, 1, 0, 0, 0)},
         {"TMN1D1.macro", At(2026, 12, 31, 23, 59, 0), At(2027, 1, 1, 0, 0, 0)},
-        {"TMdecD31H23M59S58.macro", At(2026, 12, 31, 23, 59, 55), At(2027, 12, 31, 23, 59, 58)},
+        {"TMdecD31H23M59S58.macro", At(2026, 12, 31, 23, 59, 55), At(2027, 1, 1, 0, 0, 3)},
+        {"TMdecD31H23M59S58.macro", At(2026, 12, 31, 23, 59, 59), At(2027, 12, 31, 23, 59, 58)},
         {"TM.macro", saturdayTen, At(2027, 1, 1, 0, 0, 0)},
         {"TMY2027N3.macro", saturdayTen, At(2027, 3, 1, 0, 0, 0)},
         {"TMY2026.macro", saturdayTen, 0},
