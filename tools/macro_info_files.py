@@ -21,7 +21,7 @@ CLASSES = {
 
 
 def main():
-    types, lists, commands = {}, {}, {}
+    types, lists, commands, abouts = {}, {}, {}, {}
     current = None
     for raw in SOURCE.read_text(encoding="utf-8").splitlines():
         line = raw.split(" #")[0].rstrip() if not raw.lstrip().startswith('"') else raw.rstrip()
@@ -38,6 +38,10 @@ def main():
         elif raw.startswith("list "):
             current = int(line.split()[1])
             lists[current] = []
+        elif raw.startswith("about "):
+            current = None
+            words = shlex.split(line)
+            abouts[int(words[1])] = words[2]
         elif raw.startswith("cmd "):
             current = None
             head, _, tail = line.partition("|")
@@ -58,6 +62,8 @@ def main():
         name, second, classes, forms = commands[number]
         kinds = ", ".join(CLASSES[c] for c in classes if c in CLASSES) or "no class"
         out.append(f"{SEPARATOR} {name} (command {number}, also \"{second}\"): {kinds}.")
+        if number in abouts:
+            out.append("  " + abouts[number])
         for form in forms.split("/"):
             words = []
             for token in form.split():

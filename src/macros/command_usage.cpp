@@ -5,6 +5,7 @@
 
 #include "foundation/error_dialog.h"
 #include "macros/functions_list.h"
+#include "macros/functions_window.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "platform/clock.h"
@@ -124,15 +125,23 @@ SInt16 SearchFunctions(std::string_view text, bool allForms) {
         if (pattern[0] == 0) {
             flags |= kUsageSearchMatch;
         } else {
+            const auto holds = [&](const char* text, SInt32 length) {
+                SInt32 found = 0;
+                return length > 0 && FindNextInText(kSourceBuffer, pattern, text, length, false, false,
+                                                    kFindExact, &found, nullptr) >= 0;
+            };
             for (SInt16 form = 0; form < (allForms ? 4 : 1); ++form) {
                 const SInt32 length = FunctionSampleText(command, form, 0, allForms, sample.data());
-                if (length <= 0) continue;
-                SInt32 found = 0;
-                if (FindNextInText(kSourceBuffer, pattern, sample.data(), length, false, false, kFindExact,
-                                   &found, nullptr) >= 0) {
+                if (holds(sample.data(), length)) {
                     flags |= kUsageSearchMatch;
                     break;
                 }
+            }
+            // The extended search also reads what the command does, so that "speed" finds the pacing
+            // commands whose names do not say it.
+            if (allForms && !(flags & kUsageSearchMatch)) {
+                const std::string about = CommandInformation(command);
+                if (holds(about.data(), SInt32(about.size()))) flags |= kUsageSearchMatch;
             }
         }
         SetCommandFlags(command, flags);

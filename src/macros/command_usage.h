@@ -36,9 +36,10 @@ void FunctionsUsed(SInt32 command);
 // used longest ago or the least used one when a set is full.
 void FunctionsRecentFavoritesRoutine(SInt32 command);
 
-// Marks every command whose sample text holds the text: its name alone (allForms false) or the sample
-// lines of all its forms with their parameters (true). An empty text marks every command. Non-zero when
-// it ran (the command tables are there).
+// Marks every command whose sample text holds the text: its name alone (allForms false), or the sample
+// lines of all its forms with their parameters and its entry in the command information file, which says
+// what it does (true). An empty text marks every command. Non-zero when it ran (the command tables are
+// there).
 SInt16 SearchFunctions(std::string_view text, bool allForms);
 
 // The show modes of the functions window: mode 0 lists every command; mode n lists the commands whose

@@ -108,6 +108,18 @@ void LoadCommandInfo() {
             sCommandInfo, ProgramString(kProgramTexts, kCommandInfoSeparator), gNumFunctions);
 }
 
+} // namespace
+
+std::string CommandInformation(SInt32 command) {
+    LoadCommandInfo();
+    if (command < 0 || size_t(command) >= sCommandInfoOffsets.size()) return {};
+    // Entry 0 may stand at offset 0; any later one at 0 was not found.
+    if (command > 0 && sCommandInfoOffsets[size_t(command)] <= 0) return {};
+    return InfoEntryAt(sCommandInfo, sCommandInfoOffsets[size_t(command)]);
+}
+
+namespace {
+
 void LoadParamInfo() {
     if (sParamInfoRead) return;
     sParamInfoRead = true;
@@ -593,7 +605,7 @@ void OpenFunctionsWindow(bool clearSearch) {
     if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
         const Rect screen = GetDeviceBounds(GetMainDevice());
         const SInt16 top = SInt16(DefaultToolWindowTop(window) + 37);
-        place = Rect{top, SInt16(screen.left + 15), SInt16(top + 337), SInt16(screen.left + 367)};
+        place = Rect{top, SInt16(screen.left + 15), SInt16(top + 300), SInt16(screen.left + 367)};
         SetWindowPlace(gPositionPreferences, kPlaceFunctions, place);
         gPositionPrefsChanged = true;
     }

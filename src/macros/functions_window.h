@@ -21,5 +21,8 @@ void GetLastSelectedNumbers(SInt16 row, SInt16* function, SInt16* form);
 void SetFunctionsSearchText(const std::string& text, bool wholeLines);
 const std::string& FunctionsSearchText();
 void ClearFunctionsSearchText();
+// The command's entry in the command information file (read when first wanted): its name line, what it
+// does and its forms; empty without the file or an entry.
+std::string CommandInformation(SInt32 command);
 // The word of a text around a column, letters and digits only; empty when the column holds neither.
 std::string WordAtColumn(const std::string& text, SInt32 column);

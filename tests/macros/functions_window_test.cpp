@@ -17,6 +17,7 @@
 #include "platform/file_io.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
+#include "platform/windows.h"
 #include "shell/event_handlers.h"
 #include "shell/menus.h"
 #include "support/temp_home.h"
@@ -139,6 +140,40 @@ TEST_F(FunctionsWindow, TypingSearchesNamesAndReturnSearchesWholeLines) {
     EXPECT_NE(std::find(named.begin(), named.end(), "Quit"), named.end());
     for (const std::string& row : named)
         EXPECT_NE(row.substr(0, row.find(' ')).find("Quit"), std::string::npos) << row;
+}
+
+// Return extends the search to what each command does, as the command information file says it: "speed"
+// names no command's pace, yet finds the commands that pace the scroll.
+TEST_F(FunctionsWindow, ReturnAlsoSearchesWhatEachCommandDoes) {
+    std::vector<UInt8> info;
+    ASSERT_EQ(ReadWholeFile(std::string(ORVALIS_RESOURCE_SOURCES) + "/macros/Macro Commands.txt", info),
+              noErr);
+    WriteInfo("Macro Commands.txt", std::string(info.begin(), info.end()));
+    gFunctionsListSelect = kFunctionsSearchGroup;
+    OpenFunctionsWindow(true);
+    Type("speed");
+    EXPECT_LT(RowOf("PixelsPerSecond [number]"), 0) << "typing searches the names alone";
+    EXPECT_GE(RowOf("SpeedUp [count]"), 0);
+    Type("\r");
+    for (const char* row : {"PixelsPerSecond [number]", "CharactersPerSecond [number]",
+                            "LinesPerMinute [number]", "SyllablesPerMinute [number]", "SpeedUp [count]"})
+        EXPECT_GE(RowOf(row), 0) << row;
+    EXPECT_LT(RowOf("Quit"), 0);
+}
+
+// A new user's functions window opens 300 pixels high, its macro editor 350.
+TEST_F(FunctionsWindow, TheWindowsFirstOpenAtTheirOwnHeights) {
+    OpenFunctionsWindow(true);
+    OpenMacroEditWindow();
+    ASSERT_NE(myFunctionsWindow, nullptr);
+    ASSERT_NE(myMacroEditorWindow, nullptr);
+    Rect functions{}, editor{};
+    GetPortBounds(GetWindowPort(myFunctionsWindow), &functions);
+    GetPortBounds(GetWindowPort(myMacroEditorWindow), &editor);
+    EXPECT_EQ(RectHeight(functions), 300);
+    EXPECT_EQ(RectWidth(functions), 352);
+    EXPECT_EQ(RectHeight(editor), 350);
+    EXPECT_EQ(RectWidth(editor), 530);
 }
 
 TEST_F(FunctionsWindow, ACopiedLineGoesIntoANewMacroAndCountsAsUsed) {

@@ -346,6 +346,16 @@ void Read(std::istream& in) {
             gLists[int(number)] = list;
         } else if (keyword == "cmd") {
             ParseCommand(rest, gLine);
+        } else if (keyword == "about") {
+            // about NUMBER "text": what the command does, for the functions window's information file
+            // (tools/macro_info_files.py); the tables do not hold it.
+            const size_t space = rest.find_first_of(" \t");
+            long number = -1;
+            std::string text, after;
+            if (space == std::string::npos || !ToInt(rest.substr(0, space), &number) || number < 0 ||
+                number >= kCommandCount || !Quoted(Trim(rest.substr(space)), &text, &after) || text.empty() ||
+                !after.empty())
+                Fail(gLine, "an about line is: about NUMBER \"what the command does\"");
         } else {
             Fail(gLine, "unknown statement \"" + keyword + "\"");
         }
