@@ -86,6 +86,8 @@ TEST(MacroTablesGenerator, InconsistenciesStopTheBuild) {
         {"a type's list missing", Replace(master, "type 48 month 1024", "type 48 month 1050"),
          "names a missing list"},
         {"a variable name missing", Replace(master, "    \"linktype\"\n", ""), "names 69 variables"},
+        {"an about line without its text", master + "about 68\n", "an about line is"},
+        {"an about line past the commands", master + "about 260 \"Does nothing.\"\n", "an about line is"},
     };
     for (const auto& c : cases) {
         std::string said;
