@@ -3,10 +3,14 @@
 // and a source with any fault gives no macro.
 #include "macros/macro_compiler.h"
 
+#include "foundation/message_params.h"
+#include "foundation/program_strings.h"
 #include "macros/command_lines.h"
 #include "macros/line_tokens.h"
 #include "macros/macro_tables.h"
 #include "macros/param_matching.h"
+#include "platform/pstring.h"
+#include "resource_names.h"
 
 #include <algorithm>
 #include <cctype>
@@ -292,15 +296,25 @@ SInt32 SourceLineNumber(std::string_view source, SInt32 offset) {
 std::string CompileProblemsMessage(std::string_view source, const std::vector<CompileProblem>& problems) {
     // The error reporter shows up to 255 bytes; a list too long for them says how many lines it leaves out.
     constexpr size_t kMessageRoom = 255, kLineRoom = 100;
-    std::string message = "Macro not compiled";
+    const auto text = [](SInt16 item, const char* fallback, const std::string& param) {
+        Str255 found;
+        const std::string form = GetOrvalisString(kCompileMessages, item, found) && found[0] > 0
+                                     ? std::string(PStringView(found))
+                                     : std::string(fallback);
+        const std::string params[3] = {param, {}, {}};
+        return SubstituteMessageParams(form, params);
+    };
+    std::string message = text(kMacroNotCompiledText, "Macro not compiled", {});
     for (size_t i = 0; i < problems.size(); ++i) {
         const CompileProblem& p = problems[i];
-        std::string line = p.offset < 0
-                               ? p.text
-                               : "Line " + std::to_string(SourceLineNumber(source, p.offset)) + ": " + p.text;
+        std::string line =
+            p.offset < 0
+                ? p.text
+                : text(kCompileLineText, "Line ^0: ", std::to_string(SourceLineNumber(source, p.offset))) +
+                      p.text;
         if (line.size() > kLineRoom) line = line.substr(0, kLineRoom - 3) + "...";
         const size_t left = problems.size() - i - 1;
-        const std::string more = "\n... and " + std::to_string(left + 1) + " more";
+        const std::string more = "\n" + text(kCompileMoreText, "... and ^0 more", std::to_string(left + 1));
         if (message.size() + 1 + line.size() + (left > 0 ? more.size() : 0) > kMessageRoom) {
             message += more;
             break;
