@@ -315,11 +315,12 @@ std::string CompileProblemsMessage(std::string_view source, const std::vector<Co
         if (line.size() > kLineRoom) line = line.substr(0, kLineRoom - 3) + "...";
         const size_t left = problems.size() - i - 1;
         const std::string more = "\n" + text(kCompileMoreText, "... and ^0 more", std::to_string(left + 1));
-        if (message.size() + 1 + line.size() + (left > 0 ? more.size() : 0) > kMessageRoom) {
+        const std::string separator = i == 0 ? ":\n" : "\n";
+        if (message.size() + separator.size() + line.size() + (left > 0 ? more.size() : 0) > kMessageRoom) {
             message += more;
             break;
         }
-        message += (i == 0 ? ":\n" : "\n") + line;
+        message += separator + line;
     }
     return message;
 }
