@@ -46,7 +46,8 @@ void GiveKeysBack() {
 } // namespace
 
 bool ProgramHasKeys() {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::activeWindow() != nullptr;
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+           QApplication::activeWindow() != nullptr;
 }
 
 void HandBackAfterModal(bool giveKeys) {
