@@ -318,8 +318,9 @@ OSErr GetMyControlEditNum(WindowReference reference, MyDialogHandle dialog, SInt
     std::string text(buffer, size_t(length));
     text = text.substr(0, text.find('.'));
     long long value = 0;
-    if (ReadWholeNumber(text, &value) == NumberRead::kOk)
-        *number = SInt32(std::clamp<long long>(value, -2147483647LL - 1, 2147483647LL));
+    // Text that holds no number (nothing at all, or letters) is not read as 0: the caller keeps its value.
+    if (ReadWholeNumber(text, &value) != NumberRead::kOk) return paramErr;
+    *number = SInt32(std::clamp<long long>(value, -2147483647LL - 1, 2147483647LL));
     return err;
 }
 

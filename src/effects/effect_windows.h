@@ -31,6 +31,9 @@ void MandalaArrowAction(SInt16 item, SInt16 phase);
 // The overlay and mandala editors, opened from the Windows menu.
 void OpenOverlayWindow();
 void OpenSpirographWindow();
+// The editors' idle steps, while they are open.
+void ExecuteSpirographFreeWheeling();
+void ExecuteOverlayFreeWheeling();
 
 // ---- Typed keys for a window whose edit field holds the keyboard focus ----
 #include "foundation/window_references.h"

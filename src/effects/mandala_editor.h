@@ -42,7 +42,11 @@ extern SInt16 gSpiroControlZoomed[kSpiroSliderCount];
 extern Rect gSpirographMaxWindowRect;
 extern SInt16 gSpiroExpandedNow;
 extern SInt16 gSpirographTranslucentValue;
+extern SInt16 gSpirographTranslucentWait;
 extern bool gSpirographWindowHidden;
+// The editor's translucency box with the state above.
+struct EditorTranslucency;
+EditorTranslucency SpiroTranslucency();
 extern SInt16 gPathRadioValue[3];
 
 // A window-relative limit decoded against gSpirographMaxWindowRect.

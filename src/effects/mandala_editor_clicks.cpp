@@ -9,6 +9,7 @@
 #include "controls/custom_controls.h"
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
+#include "effects/editor_translucency.h"
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
 #include "effects/mandala_design.h"
@@ -161,13 +162,6 @@ void OpenMandalaFile() {
     OpenFileDialog(0, 1, &kText, nullptr, kOpenSpiroPurpose, nullptr, nullptr, 0);
 }
 
-void ToggleTranslucency() {
-    gSpirographTranslucentValue = gSpirographTranslucentValue ? 0 : 1;
-    SetWindowAlpha(mySpirographWindow, gSpirographTranslucentValue ? 0.5f : 1.0f);
-    ExternalSetMyControlChecked(kRef, gSpirographDialog, kSpiroTranslucentItem,
-                                gSpirographTranslucentValue != 0);
-}
-
 // A path slot's items: what slot 0's item number the click is on, and which slot.
 bool InPathSlot(SInt16 item, SInt16* base, SInt16* slot) {
     for (SInt16 s = 2; s >= 0; --s) {
@@ -243,7 +237,7 @@ void ItemClick(SInt16 item, UInt16 modifiers) {
     if (PathItemClick(item, all)) return;
     switch (item) {
     case kSpiroTranslucentItem:
-        return ToggleTranslucency();
+        return ClickEditorTranslucency(SpiroTranslucency());
     case kSpiroScrollKnifeItem: {
         const MyControlItem* r = Item(kSpiroScrollKnifeItem);
         if (r && r->value > 0 && gScrollOn != kScrollOnEditable)

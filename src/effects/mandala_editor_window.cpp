@@ -9,6 +9,8 @@
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
 #include "controls/window_callbacks.h"
+#include "effects/editor_lists.h"
+#include "effects/editor_translucency.h"
 #include "effects/editor_window_place.h"
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
@@ -237,7 +239,9 @@ bool HideShowSpirographControls() {
     MyDialogLock lock(d);
     SInt16 types[3];
     CurrentPathTypes(types);
-    const SpiroLayout layout = LayOutSpirographItems(gSpiroListRects, gSpiroExpandedNow, types);
+    const std::vector<Rect> column =
+        WithListHeight(gSpiroListRects, kSpiroListItem, EditorListHeight(gSpirographData.size()));
+    const SpiroLayout layout = LayOutSpirographItems(column, gSpiroExpandedNow, types);
     bool changed = false;
     for (SInt16 n = 1; n <= kSpiroLastItem; ++n) {
         MyControlItem* r = Item(n);
@@ -251,7 +255,7 @@ bool HideShowSpirographControls() {
             r->flags = open ? (r->flags | kMyFlagExpanded) : (r->flags & ~UInt32(kMyFlagExpanded));
             continue;
         }
-        if (place.top != r->rect.top) {
+        if (!EqualRect(&place, &r->rect)) {
             MoveMyControl(kRef, d, n, place, false, false);
             changed = true;
         }
@@ -459,6 +463,8 @@ void SpirographSetValues(MyDialogRec* d, SInt16 what) {
         ShowChoice(kSpiroCountItem, SInt32(gSpirographData.size()));
     }
     if (what & 4) {
+        // The list takes its height for the count first: a list made anew at its new size scrolls to the top.
+        if (HideShowSpirographControls()) SpirographWindowBiggerSmaller();
         DeleteItemFromMyControlList(kRef, d, kSpiroListItem, 0, 0);
         for (const MandalaRec& r : gSpirographData) {
             Str255 row;
@@ -469,8 +475,6 @@ void SpirographSetValues(MyDialogRec* d, SInt16 what) {
             SelectMyControlList(kRef, d, kSpiroListItem, SInt16(gCurrentSpirograph), true);
             MyControlListAutoScroll(kRef, d, kSpiroListItem);
         }
-        // Another mandala or path type may show other rows.
-        if (HideShowSpirographControls()) SpirographWindowBiggerSmaller();
     }
     if (what & 8)
         for (SInt16 n = kSpiroShowAllItem; n <= kSpiroShowCurrentItem; ++n)
@@ -569,8 +573,24 @@ void OpenSpirographWindow() {
     SpirographWindowBiggerSmaller();
 }
 
+EditorTranslucency SpiroTranslucency() {
+    return EditorTranslucency{kRef,
+                              mySpirographWindow,
+                              gSpirographDialog,
+                              kSpiroTranslucentItem,
+                              gSpirographTranslucentValue,
+                              gSpirographTranslucentWait,
+                              gSpirographWindowHidden};
+}
+
+void ExecuteSpirographFreeWheeling() {
+    StepEditorTranslucency(SpiroTranslucency());
+}
+
 void CloseSpirographWindow(SInt16 alreadyGone) {
     if (!mySpirographWindow) return;
+    // The offer to hide goes with the window: opened again, the box reads as it is.
+    gSpirographTranslucentWait = 0;
     if (gHasfocusDialog == gSpirographDialog) {
         gHasfocus = nullptr;
         gHasfocusDialog = nullptr;

@@ -329,7 +329,8 @@ void SetSpirographValue(SInt16 param, SInt16 subIndex, bool refresh, double v, S
         double& offset = param == kSpiroXCenter ? r->offsetXCenter : r->offsetYCenter;
         const double old = center;
         center = ClampDouble(v, -10000, 10000);
-        if (refresh) offset += center - old;
+        // The offset centre follows within its own limits.
+        if (refresh) offset = ClampDouble(offset + center - old, -10000, 10000);
         break;
     }
     case kSpiroXRadius:

@@ -16,7 +16,11 @@ inline constexpr SInt16 kOverlaySlotRowItems = 10;
 
 // The editor's state; translucency and the linked size outlive the window.
 extern SInt16 gOverlayTranslucentValue;
+extern SInt16 gOverlayTranslucentWait;
 extern bool gOverlayWindowHidden;
+// The editor's translucency box with the state above.
+struct EditorTranslucency;
+EditorTranslucency OverlayTranslucency();
 extern bool gOverlayLinked;
 // An edit was committed: the click handler refreshes the list when it ends.
 extern bool gDolistafterclick;

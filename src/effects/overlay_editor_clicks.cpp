@@ -8,6 +8,7 @@
 #include "controls/custom_controls.h"
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
+#include "effects/editor_translucency.h"
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
 #include "effects/mandalas.h"
@@ -61,12 +62,6 @@ void RecordsChanged(SInt16 what) {
 void OpenDialogFor(SInt16 purpose, SInt16 typeCount, const OSType* types) {
     gIdflag = purpose;
     OpenFileDialog(0, typeCount, types, nullptr, purpose, nullptr, nullptr, 0);
-}
-
-void ToggleTranslucency() {
-    gOverlayTranslucentValue = gOverlayTranslucentValue ? 0 : 1;
-    SetWindowAlpha(myOverlayWindow, gOverlayTranslucentValue ? 0.5f : 1.0f);
-    ExternalSetMyControlChecked(kRef, gOverlayDialog, kOverlayTranslucentItem, gOverlayTranslucentValue != 0);
 }
 
 void SwitchOverlays() {
@@ -160,7 +155,7 @@ void ItemClick(SInt16 item) {
     OverlayRec* record = Current();
     switch (item) {
     case kOverlayTranslucentItem:
-        return ToggleTranslucency();
+        return ClickEditorTranslucency(OverlayTranslucency());
     case kOverlayScrollKnifeItem: {
         const MyControlItem* r = Item(kOverlayScrollKnifeItem);
         if (r && r->value > 0 && gScrollOn != kScrollOnEditable)

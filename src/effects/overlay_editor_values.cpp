@@ -10,6 +10,7 @@
 #include <utility>
 
 RESETTABLE(SInt16, gOverlayTranslucentValue, 0);
+RESETTABLE(SInt16, gOverlayTranslucentWait, 0);
 RESETTABLE(bool, gOverlayWindowHidden, false);
 RESETTABLE(bool, gOverlayLinked, true);
 RESETTABLE(bool, gDolistafterclick, false);

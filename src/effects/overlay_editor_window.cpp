@@ -3,11 +3,14 @@
 #include "effects/overlay_editor.h"
 
 #include "controls/control_drawing.h"
+#include "controls/control_layout.h"
 #include "controls/control_values.h"
 #include "controls/custom_controls.h"
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
 #include "controls/window_callbacks.h"
+#include "effects/editor_lists.h"
+#include "effects/editor_translucency.h"
 #include "effects/editor_window_place.h"
 #include "effects/effect_keywords.h"
 #include "effects/effect_windows.h"
@@ -50,6 +53,9 @@ constexpr SInt16 kSeparators[] = {kOverlayPictureRuleItem,
                                   kOverlaySlotRuleItem,
                                   kOverlaySlotRuleItem + kOverlaySlotRowItems,
                                   kOverlaySlotRuleItem + 2 * kOverlaySlotRowItems};
+
+// The item rectangles as the item list gives them: the column the list's height is laid out from.
+RESETTABLE(std::vector<Rect>, gOverlayListRects, {});
 
 MyDialogRec* Dialog() {
     return gOverlayDialog;
@@ -141,8 +147,26 @@ void InitializeOverlayButtons() {
                 kOverlayLinkedPicture + 1);
 }
 
+// The list takes its height for the count and what stands below it moves along; true when anything moved.
+bool FitListToCount() {
+    MyDialogRec* d = Dialog();
+    if (gOverlayListRects.size() < size_t(kOverlayLastItem)) return false;
+    const std::vector<Rect> column =
+        WithListHeight(gOverlayListRects, kOverlayListItem, EditorListHeight(gOverlayList.size()));
+    bool moved = false;
+    for (SInt16 n = 1; n <= SInt16(column.size()); ++n) {
+        const MyControlItem* r = Item(n);
+        if (!r || EqualRect(&r->rect, &column[size_t(n - 1)])) continue;
+        MoveMyControl(kRef, d, n, column[size_t(n - 1)], false, false);
+        moved = true;
+    }
+    return moved;
+}
+
 void ShowList() {
     MyDialogRec* d = Dialog();
+    // A list made anew at its new size scrolls to the top: the height comes before the rows.
+    if (FitListToCount()) OverlayWindowBiggerSmaller();
     DeleteItemFromMyControlList(kRef, d, kOverlayListItem, 0, 0);
     for (const OverlayRec& r : gOverlayList) {
         Str255 row;
@@ -336,6 +360,9 @@ void OpenOverlayWindow() {
         return;
     }
     SetMyWindowCallbacks(kRef, MyWindowCallbacks{KeyInEditor, CommitEditor, nullptr, nullptr, SliderMoved});
+    gOverlayListRects.clear();
+    for (const MyControlItem& r : gOverlayDialog->items)
+        gOverlayListRects.push_back(r.rect);
     InitializeOverlayButtons();
     OverlaySetValues(gOverlayDialog, 255);
     InstallWindowHandlers(window);
@@ -343,8 +370,24 @@ void OpenOverlayWindow() {
     HideShowOverlayControls();
 }
 
+EditorTranslucency OverlayTranslucency() {
+    return EditorTranslucency{kRef,
+                              myOverlayWindow,
+                              gOverlayDialog,
+                              kOverlayTranslucentItem,
+                              gOverlayTranslucentValue,
+                              gOverlayTranslucentWait,
+                              gOverlayWindowHidden};
+}
+
+void ExecuteOverlayFreeWheeling() {
+    StepEditorTranslucency(OverlayTranslucency());
+}
+
 void CloseOverlayWindow(SInt16 alreadyGone) {
     if (!myOverlayWindow) return;
+    // The offer to hide goes with the window: opened again, the box reads as it is.
+    gOverlayTranslucentWait = 0;
     if (gHasfocusDialog == gOverlayDialog) {
         gHasfocus = nullptr;
         gHasfocusDialog = nullptr;

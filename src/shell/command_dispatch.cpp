@@ -146,6 +146,7 @@ SInt32 Revert() {
     gSelectText = current;
     PutScrollTextInBox(true);
     gDontQuitWithoutSaving = false;
+    ForgetLetGoText();
     return 0;
 }
 
@@ -504,8 +505,8 @@ SInt32 Dispatch(SInt16 menu, SInt16 item) {
             return 0;
         }
         if (DeferForSaveQuestions(menu, item, true, true)) return kNotDone;
-        LoadRecentFile(SInt16(item - 1));
-        return 0;
+        // A file that has gone (or a damaged queue) leaves the script as it was, unsaved changes and all.
+        return LoadRecentFile(SInt16(item - 1)) ? 0 : kNotDone;
     case kWindowListMenuID:
         return WindowListCommand(item);
     case kMacroMenuID:
@@ -558,6 +559,9 @@ SInt32 DoCommand(MenuCommand command) {
     if (loadedDocument && result == 0) {
         if (!gDoOpenChangedFile) gDontQuitWithoutSaving = false;
         gDoOpenChangedFile = false;
+        ForgetLetGoText();
+    } else if (loadedDocument) {
+        KeepLetGoTextUnsaved();
     }
     return result;
 }

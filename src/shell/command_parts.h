@@ -45,7 +45,7 @@ SInt32 DoSetEditCommand(SInt16 item);
 // The recent-files menu: the number of entries, loading entry n (from 0), and the search for entries
 // whose files have moved.
 SInt16 CountRecentFiles();
-void LoadRecentFile(SInt16 index);
+bool LoadRecentFile(SInt16 index);
 void TryToFindMissingFiles();
 // Set while a macro restores a saved state: opening then asks no save question.
 extern bool gDontCheckSaveStatus;

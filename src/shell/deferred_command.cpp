@@ -50,6 +50,8 @@ void RunPendingCommand() {
             gNeedToCheckQueue = false;
         }
         if (gSavedMid != 0 && !gSaveInProgress && SaveFellThrough()) gSavedMid = 0;
+        // A command called off after Don't Save was answered leaves the text as it is, changes and all.
+        if (gSavedMid == 0) KeepLetGoTextUnsaved();
         if (gSavedMid != 0 && !gSaveInProgress) {
             const MenuCommand command = MakeMenuCommand(gSavedMid, gSavedMitem);
             gSavedMid = 0;
@@ -72,6 +74,7 @@ void RunPendingQuit() {
     if (!checkingqueue && gQueueIsDirty && !AskSaveQuestion(kQueueSaveQuestion)) gQuitting = false;
     checkingqueue = true;
     if (gQuitting && !gSaveInProgress && SaveFellThrough()) gQuitting = false;
+    if (!gQuitting) KeepLetGoTextUnsaved();
     if (gQuitting && !gSaveInProgress) QuitApplicationEventLoop();
 }
 

@@ -102,15 +102,23 @@ SInt16 DoOpen(const std::string& file) {
         // A folder (or anything else that is no file) by that name is said to be one; the script stays.
         if (const OSErr err = CheckScriptFile(file, false); err == kNotAFileErr) {
             ReportScriptFileProblem(file, err);
+            KeepLetGoTextUnsaved();
             DrawTextSizesIfShown();
             return err;
         }
-        // Showing the current script again reads it from its file: unsaved changes stay on screen instead.
+        // Showing the current script again reads it from its file: unsaved changes stay on screen instead,
+        // also those that Don't Save let go for the file that was not found.
+        KeepLetGoTextUnsaved();
         if (!gDontQuitWithoutSaving) ShowScriptOfScriptsMenu();
     } else {
         result = UseFileForPurpose(path);
         if (result == kNotAPurposeFile) result = OpenFileByType(path);
     }
+    // Only a script that took the text's place ends changes that Don't Save let go.
+    if (result == 1)
+        ForgetLetGoText();
+    else
+        KeepLetGoTextUnsaved();
     DrawTextSizesIfShown();
     return result;
 }

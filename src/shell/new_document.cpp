@@ -98,6 +98,7 @@ SInt32 DoNewDocument() {
     SetScriptMenu(true);
     EnableWhenSelect();
     gDontQuitWithoutSaving = false;
+    ForgetLetGoText();
     gForceCommandFromMacro = 0;
     return 0;
 }

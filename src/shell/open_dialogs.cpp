@@ -167,6 +167,7 @@ void OpenDialogAction(FileDialogRef, const FileDialogAnswer& answer) {
     } else if (answer.action == kFileDialogCancel) {
         gIGotCancelled = true;
         gRunMacroOnOpen = true;
+        KeepLetGoTextUnsaved();
     }
 }
 

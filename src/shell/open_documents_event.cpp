@@ -96,7 +96,9 @@ OSErr OpenAsDocument(const std::string& file, bool markSaved) {
     const bool exists = LocateFile(file, kOpenSearchSlots, found) == noErr;
     const SInt16 status = DoOpen(file);
     if (status < 0) return status;
-    if (markSaved && exists) {
+    // Only a file that became the script makes it saved: a picture shown in the prompter or a movie logged
+    // leaves the script's changes unsaved.
+    if (markSaved && exists && status == 1) {
         if (gDoOpenChangedFile)
             gDoOpenChangedFile = false;
         else
@@ -116,14 +118,18 @@ OSErr OpenFileForPurpose(SInt16 purpose, const std::string& file) {
         return DoOpenOverlayFile(file);
     case kOpenSpiroPurpose:
         return DoOpenSpiroFile(file);
-    case kOpenTextMerge:
-    case kOpenBookmarkNames:
-    case kOpenMusic:
-    case kOpenQueueElement:
     case kOpenScriptPurpose:
     case kOpenDocumentPurpose:
     case 0:
         return OpenAsDocument(file, true);
+    // Files read for the script (merge words, bookmark names, music, a queue element) leave its changes
+    // as they were.
+    case kOpenTextMerge:
+    case kOpenBookmarkNames:
+    case kOpenMusic:
+    case kOpenQueueElement:
+    case kOpenNonverbalText:
+        return OpenAsDocument(file, false);
     case kOpenAutoFilePurpose:
         return CompleteGettingAutoFile(file);
     case kOpenIgnoredPurpose:
@@ -132,8 +138,6 @@ OSErr OpenFileForPurpose(SInt16 purpose, const std::string& file) {
     case kChoosePictureFolder:
     case kChooseMusicFolder:
         return CompleteGettingFolder(file);
-    case kOpenNonverbalText:
-        return OpenAsDocument(file, false);
     case kOpenInsertTextPurpose:
         return DoInsertText(file);
     case kOpenMacroSourcePurpose:

@@ -5,6 +5,7 @@
 #include "ebook/ebook_windows.h"
 #include "ebook/palette_media.h"
 #include "ebook/palette_movie.h"
+#include "effects/effect_windows.h"
 #include "foundation/global_lists.h"
 #include "macros/command_window.h"
 #include "macros/key_equivalents.h"
@@ -131,6 +132,8 @@ void RunTimerStep() {
     if (myCommandWindow) ExecuteCommandFreeWheeling();
     if (mySearchDictWindow && gSearchDictDialog) ExecuteSearchDictFreeWheeling(gSearchDictDialog);
     if (myKeyEquivWindow) ExecuteKeyEquivFreeWheeling();
+    if (mySpirographWindow) ExecuteSpirographFreeWheeling();
+    if (myOverlayWindow) ExecuteOverlayFreeWheeling();
 
     RunRoundRobinSlot(breakitup);
     if (++breakitup >= kRoundRobinSlots) breakitup = kDeferredCommandSlot;

@@ -219,15 +219,15 @@ void TryToFindMissingFiles() {
     DoPutPreferences(&gRecentPreferences, kPrefsKindRecent, nullptr);
 }
 
-void LoadRecentFile(SInt16 index) {
-    if (index < 0 || index >= EntryCount()) return;
+bool LoadRecentFile(SInt16 index) {
+    if (index < 0 || index >= EntryCount()) return false;
     const RecentEntry entry = ReadEntry(index);
     // A file that has gone since the menu was built is said to be gone, and the current script stays.
     if (!EntryExists(entry)) {
         DoErrorMessageText("The file \"" + MacRomanToUtf8(PStringView(entry.name)) +
                            "\" cannot be found. It may have been moved, renamed or removed.");
         AddRecentFilesToMenu();
-        return;
+        return false;
     }
     // A queue is read before the open one goes: a damaged queue file is reported and leaves the open queue
     // and script as they were.
@@ -235,7 +235,7 @@ void LoadRecentFile(SInt16 index) {
     if (entry.kind == kQueueEntry) {
         queue =
             LoadQueueFile(MacRomanToUtf8(PStringView(entry.name)), MacRomanToUtf8(PStringView(entry.folder)));
-        if (!queue) return;
+        if (!queue) return false;
     }
     DisposeQueue();
     MakeEntryCurrent(entry.name, entry.folder, entry.kind, entry.dos);
@@ -255,6 +255,7 @@ void LoadRecentFile(SInt16 index) {
     ShowScriptOfScriptsMenu();
     // Opening it again makes it the most recent.
     AddToRecentFiles();
+    return true;
 }
 
 void ReloadLastFile(SInt16 which) {

@@ -120,9 +120,10 @@ bool DoSaveCancelDialog(SInt16 dialogID) {
     case kSaveQuestionSaveItem:
         return dialogID == kTextSaveQuestion ? SaveText(automatic) : SaveQueue(automatic);
     case kSaveQuestionDontSaveItem:
-        if (dialogID == kTextSaveQuestion)
+        if (dialogID == kTextSaveQuestion) {
+            gUnsavedTextLetGo = gUnsavedTextLetGo || gDontQuitWithoutSaving;
             gDontQuitWithoutSaving = false;
-        else
+        } else
             gQueueIsDirty = false;
         return true;
     case kSaveQuestionCancelItem:
@@ -131,6 +132,15 @@ bool DoSaveCancelDialog(SInt16 dialogID) {
     default:
         return false;
     }
+}
+
+void KeepLetGoTextUnsaved() {
+    if (gUnsavedTextLetGo) gDontQuitWithoutSaving = true;
+    gUnsavedTextLetGo = false;
+}
+
+void ForgetLetGoText() {
+    gUnsavedTextLetGo = false;
 }
 
 bool ReadyToReplaceText() {

@@ -35,6 +35,13 @@ bool ReadyToReplaceText();
 // The text has unsaved changes; the queue has unsaved changes.
 extern bool gDontQuitWithoutSaving;
 extern bool gQueueIsDirty;
+// Don't Save let the text's unsaved changes go so that the document asked for may replace the text. Until
+// one does, the changes are still on the screen: when the replacement does not come (the file is refused
+// or not found, the open dialog is cancelled, a later question is cancelled) they count as unsaved again.
+extern bool gUnsavedTextLetGo;
+void KeepLetGoTextUnsaved();
+// The text was replaced or saved: what was let go is gone.
+void ForgetLetGoText();
 
 // ---- The document globals ----
 

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -132,19 +133,22 @@ TEST_F(MandalaEditorWindow, AltAppliesToEveryMandala) {
 }
 
 TEST_F(MandalaEditorWindow, RecordButtonsAndTheCountPopupKeepTheListInStep) {
-    const ListHandle list = GetMyControlListHandle(kSpirographWindowReference, Item(kSpiroListItem));
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(LCountRows(list), 3);
+    // The list is made anew when its height changes with the count: it is looked up each time.
+    const auto rows = [] {
+        const ListHandle list = GetMyControlListHandle(kSpirographWindowReference, Item(kSpiroListItem));
+        return list ? LCountRows(list) : SInt16(-1);
+    };
+    EXPECT_EQ(rows(), 3);
     gSpirographData[0].xCenter = 4242;
     Click(kSpiroPlaceDownItem);
     EXPECT_EQ(gCurrentSpirograph, 1);
     EXPECT_EQ(gSpirographData[1].xCenter, 4242);
     Click(kSpiroNewItem); // a new one at the end
-    EXPECT_EQ(LCountRows(list), 4);
+    EXPECT_EQ(rows(), 4);
     EXPECT_EQ(gCurrentSpirograph, 3);
     Choose(kSpiroCountItem, 2);
     EXPECT_EQ(gSpirographData.size(), 2u);
-    EXPECT_EQ(LCountRows(list), 2);
+    EXPECT_EQ(rows(), 2);
     for (size_t i = 0; i < gSpirographData.size(); ++i)
         EXPECT_EQ(gSpirographData[i].circleNumber, SInt16(i + 1));
 }
@@ -184,6 +188,94 @@ TEST_F(MandalaEditorWindow, DesignTogglesAndTypedFields) {
         EXPECT_EQ(gSpirographData[0].*c.field, c.stored) << c.text;
     }
     EXPECT_EQ(ExecuteSpirographEditControl(gSpirographDialog, kSpiroUseAsBackgroundItem), 0);
+}
+
+// A typed number is read whole (cut at a period) and kept within the record's limits, however narrow the
+// slider's range; the offset centre follows the centre within its own limits; text without a number
+// changes nothing.
+TEST_F(MandalaEditorWindow, TypedNumbersAreKeptWithinTheRecordsLimits) {
+    const struct {
+        SInt16 item;
+        const char* text;
+        double x, offset; // the centre and the offset centre before
+        double MandalaRec::*field;
+        double stored;
+        double offsetAfter;
+    } cases[] = {
+        {kSpiroXCenterField, "60", 350, 100, &MandalaRec::xCenter, 60, -190},
+        {kSpiroXCenterField, "35060", 350, 5000, &MandalaRec::xCenter, 10000, 10000},
+        {kSpiroXCenterField, "-20000", 350, -5000, &MandalaRec::xCenter, -10000, -10000},
+        {kSpiroXCenterField, "12.9", 0, 0, &MandalaRec::xCenter, 12, 12},
+        {kSpiroXCenterField, "", 350, 100, &MandalaRec::xCenter, 350, 100},
+        {kSpiroXCenterField, "abc", 350, 100, &MandalaRec::xCenter, 350, 100},
+        {kSpiroOffsetXField, "20000", 350, 100, &MandalaRec::offsetXCenter, 10000, 10000},
+        {kSpiroXRadiusField, "0", 350, 100, &MandalaRec::xRadius, 1, 100},
+    };
+    for (const auto& c : cases) {
+        MandalaRec& r = gSpirographData[0];
+        r.xCenter = c.x;
+        r.offsetXCenter = c.offset;
+        r.radiusLinked = 0;
+        SetMyControlEditText(kSpirographWindowReference, gSpirographDialog, c.item, c.text,
+                             SInt32(std::strlen(c.text)), kMyEditText);
+        EXPECT_EQ(ExecuteSpirographEditControl(gSpirographDialog, c.item), 1);
+        EXPECT_EQ(r.*c.field, c.stored) << c.text;
+        EXPECT_EQ(r.offsetXCenter, c.offsetAfter) << c.text;
+    }
+    for (const auto& [text, points] : {std::pair{"5000", 1000}, std::pair{"1", 2}}) {
+        SetMyControlEditText(kSpirographWindowReference, gSpirographDialog, kSpiroPointsField, text,
+                             SInt32(std::strlen(text)), kMyEditText);
+        ExecuteSpirographEditControl(gSpirographDialog, kSpiroPointsField);
+        EXPECT_EQ(gSpirographData[0].numberPoints, points) << text;
+    }
+}
+
+// The list is 12 pixels a row and one more, between one row and ten, and what stands below it follows.
+TEST_F(MandalaEditorWindow, TheListGrowsWithTheMandalasUpToTenRows) {
+    const SInt16 gap = Item(kSpiroTextSection)->rect.top - Item(kSpiroListItem)->rect.bottom;
+    const struct {
+        SInt32 count;
+        SInt16 height;
+    } cases[] = {{0, 13}, {1, 13}, {3, 37}, {10, 121}, {12, 121}, {2, 25}};
+    for (const auto& c : cases) {
+        if (c.count == 0) {
+            RemoveAllSpirographs();
+            gCurrentSpirograph = -1;
+        } else {
+            SetSpirographCount(c.count);
+            gCurrentSpirograph = 0;
+        }
+        ExternalSpirographSetValues(38);
+        const Rect& list = Item(kSpiroListItem)->rect;
+        EXPECT_EQ(list.bottom - list.top, c.height) << c.count << " mandalas";
+        EXPECT_EQ(Item(kSpiroTextSection)->rect.top - list.bottom, gap) << c.count << " mandalas";
+        const ListHandle rows = GetMyControlListHandle(kSpirographWindowReference, Item(kSpiroListItem));
+        EXPECT_EQ(LCountRows(rows), c.count);
+    }
+}
+
+// Translucent on offers for 30 idle steps to hide the window: a second click then hides it; later the
+// click switches translucency off. Opening the editor again shows it.
+TEST_F(MandalaEditorWindow, ASecondTranslucentClickWithinThirtyStepsHidesTheEditor) {
+    const struct {
+        SInt16 steps; // idle steps between the two clicks
+        bool hidden;
+    } cases[] = {{0, true}, {29, true}, {30, false}};
+    for (const auto& c : cases) {
+        gSpirographTranslucentValue = 0;
+        Click(kSpiroTranslucentItem);
+        EXPECT_EQ(gSpirographTranslucentValue, 1);
+        EXPECT_EQ(GetWindowAlpha(mySpirographWindow), 0.5f);
+        for (SInt16 i = 0; i < c.steps; ++i)
+            ExecuteSpirographFreeWheeling();
+        Click(kSpiroTranslucentItem);
+        EXPECT_EQ(!IsWindowVisible(mySpirographWindow), c.hidden) << c.steps << " steps";
+        EXPECT_EQ(gSpirographWindowHidden, c.hidden) << c.steps << " steps";
+        EXPECT_EQ(gSpirographTranslucentValue, c.hidden ? 1 : 0) << c.steps << " steps";
+        OpenSpirographWindow();
+        EXPECT_TRUE(IsWindowVisible(mySpirographWindow));
+        EXPECT_FALSE(gSpirographWindowHidden);
+    }
 }
 
 TEST_F(MandalaEditorWindow, ClearTextBoxSwitchesTheBoxStyleAndBack) {

@@ -161,6 +161,41 @@ TEST_F(OverlayEditorWindow, ChoosingNumberThreeForTheFirstMovesItToThirdPlace) {
     EXPECT_EQ(Item(kOverlayNumberItem)->maximum, 3) << "the pop-up shows the moved overlay's number";
 }
 
+// The list is 12 pixels a row and one more, between one row and ten, and what stands below it follows.
+TEST_F(OverlayEditorWindow, TheListGrowsWithTheOverlaysUpToTenRows) {
+    const SInt16 gap = Item(kOverlayPictureRuleItem)->rect.top - Item(kOverlayListItem)->rect.bottom;
+    const struct {
+        SInt32 count;
+        SInt16 height;
+    } cases[] = {{0, 13}, {1, 13}, {3, 37}, {10, 121}, {12, 121}, {2, 25}};
+    for (const auto& c : cases) {
+        RemoveAllOverlays();
+        SetOverlayCount(c.count);
+        gCurrentOverlay = c.count > 0 ? 0 : -1;
+        ExternalOverlaySetValues(4);
+        const Rect& list = Item(kOverlayListItem)->rect;
+        EXPECT_EQ(list.bottom - list.top, c.height) << c.count << " overlays";
+        EXPECT_EQ(Item(kOverlayPictureRuleItem)->rect.top - list.bottom, gap) << c.count << " overlays";
+    }
+}
+
+TEST_F(OverlayEditorWindow, ASecondTranslucentClickWithinThirtyStepsHidesTheEditor) {
+    Click(kOverlayTranslucentItem);
+    EXPECT_EQ(GetWindowAlpha(myOverlayWindow), 0.5f);
+    for (int i = 0; i < 29; ++i)
+        ExecuteOverlayFreeWheeling();
+    Click(kOverlayTranslucentItem);
+    EXPECT_FALSE(IsWindowVisible(myOverlayWindow));
+    EXPECT_TRUE(gOverlayWindowHidden);
+    OpenOverlayWindow();
+    EXPECT_TRUE(IsWindowVisible(myOverlayWindow));
+    ExecuteOverlayFreeWheeling();
+    Click(kOverlayTranslucentItem); // the offer ended with the hiding: this click switches translucency off
+    EXPECT_TRUE(IsWindowVisible(myOverlayWindow));
+    EXPECT_EQ(gOverlayTranslucentValue, 0);
+    EXPECT_EQ(GetWindowAlpha(myOverlayWindow), 1.0f);
+}
+
 TEST_F(OverlayEditorWindow, WithoutAnOverlayTheColourFieldsShowTheFullComponent) {
     gCurrentOverlay = -1;
     ExternalOverlaySetValues(255);

@@ -6,7 +6,7 @@ Run?"; Don't Allow and nothing happens: no file is shown and the desktop's opene
 again and allowed, the file beside the script shows in the help window, each of the two ways out is turned
 down with a message, the file elsewhere never shows, and the desktop's opener gets the plain web address
 and never an address of another scheme."""
-import struct
+from link_files import SHOW_TEXT_FILE, WEB_ADDRESS, link_list, side_file
 
 SCRIPT = (b"Links from a friend.\n"
           b"The notes beside this letter.\n"
@@ -19,44 +19,6 @@ SCRIPT = (b"Links from a friend.\n"
 BESIDE_WORD = "Marmalade"
 ELSEWHERE_WORD = "Zanzibar"
 GOOD_ADDRESS = "http://example.org/good-page"
-
-SHOW_TEXT_FILE = 4  # a link type that shows a text file in the help window
-WEB_ADDRESS = 1
-ON_OPEN = 4         # fires when the script opens
-
-
-def link_list(links):
-    """The stored link list: no styles, no includes, then each link (type, activation, first and last
-    character, no styles, a parameter text), big-endian."""
-    out = b"HyTx" + b"0001" + struct.pack(">III", 0, 0, len(links))
-    for kind, first, last in links:
-        out += struct.pack(">HHii4iI", kind, ON_OPEN, first, last, -1, -1, -1, -1, 1)
-    return out
-
-
-def side_file(resources):
-    """A side file of (type, id, bytes) resources in the resource-file layout: header, data, map."""
-    data = b""
-    places = []
-    for _, _, body in resources:
-        places.append(len(data))
-        data += struct.pack(">I", len(body)) + body
-    types = []
-    for kind, _, _ in resources:
-        if kind not in types:
-            types.append(kind)
-    type_list = struct.pack(">H", len(types) - 1)
-    refs = b""
-    ref_start = 2 + 8 * len(types)
-    for kind in types:
-        members = [i for i, r in enumerate(resources) if r[0] == kind]
-        type_list += kind + struct.pack(">HH", len(members) - 1, ref_start + len(refs))
-        for i in members:
-            refs += struct.pack(">hHB", resources[i][1], 0xFFFF, 0) + places[i].to_bytes(3, "big") + b"\0" * 4
-    map_length = 28 + len(type_list) + len(refs)
-    header = struct.pack(">IIII", 256, 256 + len(data), len(data), map_length)
-    the_map = header + struct.pack(">IHHHH", 0, 0, 0, 28, map_length) + type_list + refs
-    return header + b"\0" * (256 - 16) + data + the_map
 
 
 def run(j):
@@ -135,6 +97,8 @@ def run(j):
 
     j.step("the two ways out of the folder are turned down")
     for _ in range(2):
+        # The help window may come up before the message: the message is the one titled as the program.
+        j.wait_until(lambda: j._front_dialog("Orvalis"), "the message in front")
         j.message("was not opened", "only files there may be")
         nothing_elsewhere_shown()
 

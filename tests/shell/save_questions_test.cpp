@@ -184,6 +184,43 @@ TEST_F(SaveQuestions, OpeningAnotherScriptWaitsForTheQuestionAndCancelKeepsTheTe
     EXPECT_FALSE(gDontQuitWithoutSaving);
 }
 
+// Don't Save lets the changes go for the script asked for; when that script does not take the text's
+// place, the changes on the screen are still unsaved and the next quit asks about them.
+TEST_F(SaveQuestions, ChangesLetGoForAnOpenThatDoesNotHappenStayUnsaved) {
+    StartEdited();
+    home.WriteFile("Other.txt", "Other script.");
+    std::string binary;
+    for (int i = 0; i < 2048; ++i)
+        binary += char(i);
+    home.WriteFile("Picture.txt", binary);
+    const struct {
+        const char* chosen; // the file chosen in the open dialog; none: the dialog is cancelled
+        bool replaced;
+    } cases[] = {{"Picture.txt", false}, {"Gone.txt", false}, {nullptr, false}, {"Other.txt", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen ? c.chosen : "cancelled");
+        FileDialogAnswer answer;
+        answer.action = c.chosen ? kFileDialogOpen : kFileDialogCancel;
+        if (c.chosen) answer.files = {home.path() + "/" + c.chosen};
+        AnswerNextFileDialog(answer);
+        Key('o', cmdKey);
+        {
+            Presser presser(kDontSave);
+            TurnToSlotZero();
+            EXPECT_EQ(presser.questions, 1);
+        }
+        ProcessPendingEvents();
+        ProcessPendingEvents();
+        EXPECT_EQ(PrompterText(), c.replaced ? "Other script." : "Hello. Good evening.");
+        EXPECT_EQ(gDontQuitWithoutSaving, !c.replaced);
+        Key('q', cmdKey);
+        Presser presser(kCancel);
+        TurnToSlotZero();
+        EXPECT_EQ(presser.questions, c.replaced ? 0 : 1) << "a quit asks about unsaved changes only";
+        gQuitting = false;
+    }
+}
+
 TEST_F(SaveQuestions, AFileHandedInByTheDesktopAsksBeforeItReplacesTheText) {
     StartEdited();
     home.WriteFile("Other.txt", "Other script.");

@@ -2,6 +2,7 @@
 #include "platform/color_picker.h"
 #include "qt_text.h"
 
+#include "event_internal.h"
 #include "platform/application.h"
 #include "platform/pstring.h"
 #include "state_resets.h"
@@ -44,6 +45,7 @@ bool PickColor(Point where, ConstStr255Param prompt, const RGBColor* in, RGBColo
         return true;
     }
     if (!IsPlatformStarted() || IsPlatformHeadless()) return false;
+    const ModalHandBack handBack;
     QColorDialog dialog(QColor::fromRgba64(in->red, in->green, in->blue));
     dialog.setWindowTitle(QStringFromMacRoman(gLastPrompt));
     dialog.setOption(QColorDialog::DontUseNativeDialog, true);

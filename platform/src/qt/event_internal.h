@@ -39,6 +39,9 @@ void TranslateInputMethodEvent(WindowPtr window, const QInputMethodEvent& event)
 void TranslateActivation(WindowPtr window, bool active);
 void TranslateApplicationActivation(bool active);
 void TranslateCloseRequest(WindowPtr window);
+// The release of a press on the window that the window system never delivered (a modal window took it):
+// the window hears it where the pointer is now. button is as the press reported it, 0 for the primary.
+void TranslateLostRelease(WindowPtr window, SInt16 button);
 // Fills the fields every event carries: the window, the time and the modifiers.
 PlatformEvent MakePlatformEvent(EventKind kind, WindowPtr window);
 // The classic modifier bits of the toolkit's modifiers (without alpha lock and the button).
@@ -71,6 +74,28 @@ extern InputState gInputState;
 
 // X11's caps lock bit in a key event's native modifiers; synthetic key events set it too.
 constexpr quint32 kNativeLockMask = 0x2;
+
+// ---- Modal windows (modal_handback.cpp) ----
+// While a modal window is up the toolkit drops the input meant for the windows it blocks, so what the
+// program last heard of the mouse and the keys can be stale when it goes: a button let go over the prompter
+// still reads as held, a key let go in a file dialog as down. Called as a modal window goes: the state is
+// read again from the window system, a press whose release was dropped gets its release (after the current
+// event, as the window system would have sent it), and with giveKeys the program's front window gets the
+// keyboard back.
+void HandBackAfterModal(bool giveKeys);
+// Whether one of the program's windows has the keyboard now: what a modal window will give back.
+bool ProgramHasKeys();
+// The same around a toolkit dialog run on the stack.
+class ModalHandBack {
+  public:
+    ModalHandBack() : giveKeys_(ProgramHasKeys()) {}
+    ~ModalHandBack() { HandBackAfterModal(giveKeys_); }
+    ModalHandBack(const ModalHandBack&) = delete;
+    ModalHandBack& operator=(const ModalHandBack&) = delete;
+
+  private:
+    bool giveKeys_;
+};
 
 // ---- Cursors (cursors.cpp) ----
 void EndCursorObscuring();

@@ -8,6 +8,7 @@
 #include "port_internal.h"
 #include "state_resets.h"
 #include "synthetic_mouse_event.h"
+#include "window_host.h"
 #include "window_record.h"
 
 #include <QGuiApplication>
@@ -218,6 +219,20 @@ void TranslateMouseEvent(WindowPtr window, const QMouseEvent& mouse) {
     event.globalPoint = global;
     const GrafPort* port = window->port;
     event.localPoint = PointFromToolkit(mouse.position(), port ? port->origin.h : 0,
+                                        (port ? port->origin.v : 0) - MenuBarInset(window));
+    DispatchPlatformEvent(event);
+}
+
+void TranslateLostRelease(WindowPtr window, SInt16 button) {
+    if (!window || window->disposed || !window->host) return;
+    DispatchScope scope;
+    PlatformEvent event = MakePlatformEvent(EventKind::MouseUp, window);
+    event.button = button == 0 ? gInputState.pressedAs : button;
+    event.clickCount = gInputState.clickCount;
+    event.globalPoint = gInputState.globalMouse;
+    const QPointF local = window->host->mapFromGlobal(QPointF(event.globalPoint.h, event.globalPoint.v));
+    const GrafPort* port = window->port;
+    event.localPoint = PointFromToolkit(local, port ? port->origin.h : 0,
                                         (port ? port->origin.v : 0) - MenuBarInset(window));
     DispatchPlatformEvent(event);
 }

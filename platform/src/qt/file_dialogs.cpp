@@ -2,6 +2,7 @@
 // message box, and the prepared answers that stand in for the user in tests and runs without a display.
 #include "platform/file_dialogs.h"
 
+#include "event_internal.h"
 #include "platform/application.h"
 #include "state_resets.h"
 #include "window_host.h"
@@ -27,6 +28,8 @@ struct FileDialogRecord {
     FileDialogAnswer answer;
     bool answered = false;
     bool showing = false;
+    // Whether the program had the keyboard when the dialog came up: it gets it back when the dialog goes.
+    bool programHadKeys = false;
 };
 
 namespace {
@@ -55,6 +58,7 @@ void CloseWidget(FileDialogRef dialog) {
     widget->disconnect();
     widget->hide();
     widget->deleteLater();
+    HandBackAfterModal(dialog->programHadKeys);
 }
 
 // The dialog has ended: the terminate callback, which may dispose the record.
@@ -262,6 +266,7 @@ OSStatus RunFileDialog(FileDialogRef dialog) {
         DeliverPrepared(dialog, answer);
         return noErr;
     }
+    dialog->programHadKeys = ProgramHasKeys();
     QDialog* widget = dialog->options.kind == FileDialogKind::ConfirmSave ? MakeConfirmWidget(dialog)
                                                                           : MakeFileWidget(dialog);
     dialog->widget = widget;

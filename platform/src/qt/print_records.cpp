@@ -1,6 +1,7 @@
 // The print session, the page format and print settings kept between prints, and the desktop's
 // page-setup and print dialogs (or the test responder that answers them).
 #include "print_records.h"
+#include "event_internal.h"
 #include "state_resets.h"
 
 #include <QMarginsF>
@@ -207,6 +208,7 @@ OSStatus RunPageSetupDialog(PrintSessionRef session, PageFormatRef format) {
         return answer == noErr ? TakeChoices(choices, format, nullptr) : answer;
     }
     QPrinter& printer = SessionPrinter(*session, format, nullptr);
+    const ModalHandBack handBack;
     QPageSetupDialog dialog(&printer);
     if (dialog.exec() != QDialog::Accepted) return kPrintCancelled;
     format->layout = printer.pageLayout();
@@ -226,6 +228,7 @@ OSStatus RunPrintDialog(PrintSessionRef session, PageFormatRef format, PrintSett
     QPrinter& printer = SessionPrinter(*session, format, settings);
     // The dialog shows every page until the user narrows it.
     printer.setPrintRange(QPrinter::AllPages);
+    const ModalHandBack handBack;
     QPrintDialog dialog(&printer);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintShowPageSize);

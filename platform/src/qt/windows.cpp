@@ -121,6 +121,7 @@ void DisposeWindow(WindowPtr window) {
     window->disposed = true;
     WindowHost* host = window->host;
     bool wasActive = host && host->isActiveWindow();
+    const bool modalGoing = window->windowClass == kModalWindowClass && host && host->isVisible();
     RemoveWindowHandlers(window);
     RemoveWindowFromOrder(window);
     ForgetWindowOwner(window);
@@ -142,6 +143,7 @@ void DisposeWindow(WindowPtr window) {
             delete host;
     }
     if (wasActive) ActivateFrontWindow();
+    if (modalGoing) HandBackAfterModal(false);
     if (IsDispatching())
         gDisposedWindows.push_back(window);
     else
@@ -199,6 +201,7 @@ void HideWindow(WindowPtr window) {
     window->host->hide();
     window->ignoreShowActivation = false;
     if (wasActive) ActivateFrontWindow();
+    if (window->windowClass == kModalWindowClass) HandBackAfterModal(false);
 }
 
 bool IsWindowVisible(WindowPtr window) {

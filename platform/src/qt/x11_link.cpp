@@ -143,6 +143,25 @@ void ReadX11LinkEvents() {
 }
 #endif
 
+bool QueryX11PointerButtons(UInt8* buttons) {
+#ifdef ORVALIS_HAVE_XCB_EXTRAS
+    X11Link* link = OurX11Link();
+    if (!link || !buttons) return false;
+    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(
+        link->connection, xcb_query_pointer(link->connection, link->screen->root), nullptr);
+    ReadX11LinkEventsSoon();
+    if (!reply) return false;
+    const UInt16 mask = reply->mask;
+    std::free(reply);
+    *buttons = UInt8(((mask & XCB_BUTTON_MASK_1) ? 1 : 0) | ((mask & XCB_BUTTON_MASK_3) ? 2 : 0) |
+                     ((mask & XCB_BUTTON_MASK_2) ? 4 : 0));
+    return true;
+#else
+    (void)buttons;
+    return false;
+#endif
+}
+
 SInt64 MonotonicClockOffsetMicros() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);

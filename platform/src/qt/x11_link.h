@@ -31,6 +31,10 @@ void ReadX11LinkEvents();
 void ReadX11LinkEventsSoon();
 #endif
 
+// The pointer's buttons as the X server has them now (bit 0 primary, 1 secondary, 2 middle); false without
+// our connection.
+bool QueryX11PointerButtons(UInt8* buttons);
+
 // Microseconds of the system's monotonic clock at MonotonicMicroseconds() == 0: the X server stamps
 // display frames on the system clock.
 SInt64 MonotonicClockOffsetMicros();

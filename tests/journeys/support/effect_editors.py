@@ -2,8 +2,11 @@
 save their files: each opened and its Save… clicked."""
 
 MANDALA_SAVE = (63, 126, 81, 168)
+MANDALA_NEW = (105, 4, 123, 34)
+MANDALA_LIST = (166, 4, 215, 212)
 OVERLAY_NEW = (84, 4, 102, 34)
 OVERLAY_SAVE = (42, 126, 60, 168)
+OVERLAY_LIST = (126, 4, 175, 212)
 
 
 def save_mandala(j):

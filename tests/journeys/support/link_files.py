@@ -1,0 +1,42 @@
+"""A script's links written as the program stores them beside it, for the journeys of a stranger's links:
+the link list and the side file that holds it with the links' texts."""
+import struct
+
+SHOW_TEXT_FILE = 4  # a link type that shows a text file in the help window
+WEB_ADDRESS = 1
+ON_CLICK = 0        # fires when clicked while the text scrolls
+ON_OPEN = 4         # fires when the script opens
+
+
+def link_list(links, activation=ON_OPEN):
+    """The stored link list: no styles, no includes, then each link (type, activation, first and last
+    character, no styles, a parameter text), big-endian."""
+    out = b"HyTx" + b"0001" + struct.pack(">III", 0, 0, len(links))
+    for kind, first, last in links:
+        out += struct.pack(">HHii4iI", kind, activation, first, last, -1, -1, -1, -1, 1)
+    return out
+
+
+def side_file(resources):
+    """A side file of (type, id, bytes) resources in the resource-file layout: header, data, map."""
+    data = b""
+    places = []
+    for _, _, body in resources:
+        places.append(len(data))
+        data += struct.pack(">I", len(body)) + body
+    types = []
+    for kind, _, _ in resources:
+        if kind not in types:
+            types.append(kind)
+    type_list = struct.pack(">H", len(types) - 1)
+    refs = b""
+    ref_start = 2 + 8 * len(types)
+    for kind in types:
+        members = [i for i, r in enumerate(resources) if r[0] == kind]
+        type_list += kind + struct.pack(">HH", len(members) - 1, ref_start + len(refs))
+        for i in members:
+            refs += struct.pack(">hHB", resources[i][1], 0xFFFF, 0) + places[i].to_bytes(3, "big") + b"\0" * 4
+    map_length = 28 + len(type_list) + len(refs)
+    header = struct.pack(">IIII", 256, 256 + len(data), len(data), map_length)
+    the_map = header + struct.pack(">IHHHH", 0, 0, 0, 28, map_length) + type_list + refs
+    return header + b"\0" * (256 - 16) + data + the_map
