@@ -93,6 +93,7 @@ void BM_MovieExport(benchmark::State& state) {
     SetPref(p, kPrefMomentum, 0);
     SetPref(p, kPrefScrollSmoothness, 1);
     SetPref(p, kPrefDelayedStart, 0);
+    SetPref(p, kPrefScrollSpeed, SInt16(kPixelsPerSecond));
     // The frame is the prompter's content less its scroll bar.
     SizeWindow(myScrollWindow, SInt16(width + kScrollBarStrip), SInt16(height), false);
     NewScrollWindowSize(SInt16(width + kScrollBarStrip), SInt16(height));
@@ -110,7 +111,6 @@ void BM_MovieExport(benchmark::State& state) {
             break;
         }
         PauseOff(0);
-        gScrollDistance = kPixelsPerSecond / 60;
         EventLoopTimerRef watch = nullptr;
         InstallEventLoopTimer(0, kEventDurationMillisecond, WatchFrames, nullptr, &watch);
         RunApplicationEventLoop();
