@@ -10,6 +10,7 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "scroll/background_picture.h"
 #include "scroll/prompter_window.h"
 #include "shell/commands.h"
 #include "shell/offscreen_worlds.h"
@@ -182,6 +183,11 @@ void StopSaveToFile() {
     gSequenceReady = false;
 }
 
+bool ExportMakesItsOwnTime() {
+    return gScrollToFile && gExportWriter && gExportFrame && (gMovieReady || gSequenceReady) &&
+           GetPref(gThePreferences, kPrefBackgroundKind) != kPictureKindLiveVideo;
+}
+
 void WriteScrollExportFrame() {
     if (!gScrollToFile || !gExportWriter || !gExportFrame || !(gMovieReady || gSequenceReady)) return;
     if (!gOffscreenExtraWindow) {
@@ -203,7 +209,9 @@ void WriteScrollExportFrame() {
         fileName = name;
     }
     DrawScrollWindowtoWindow(gExportFrame);
-    OSErr err = HandFrameToWriter(gExportWriter, gExportFrame, fileName, false);
+    // An export on its own time steps as fast as the writer takes frames: waiting for it is its pace.
+    const bool ownTime = ExportMakesItsOwnTime();
+    OSErr err = HandFrameToWriter(gExportWriter, gExportFrame, fileName, ownTime);
     if (err == movieWriterBehindErr) {
         // Every frame is one tick of motion: the scroll waits for the writer rather than lose a frame.
         if (!gExportBehindReported) {

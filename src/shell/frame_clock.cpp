@@ -18,6 +18,16 @@ RESETTABLE(bool, counting, false);
 RESETTABLE(UInt64, lastDueMicros, 0);
 RESETTABLE(UInt32, lastTick, 0);
 RESETTABLE(double, lastFraction, 0.0);
+RESETTABLE(bool, ownTicks, false);
+RESETTABLE(bool, ownTicksStarted, false);
+RESETTABLE(UInt32, lastOwnTick, 0);
+
+UInt32 NextOwnTick(UInt32 ticksNow) {
+    const UInt32 next = ownTicksStarted ? lastOwnTick + 1 : ticksNow;
+    lastOwnTick = SInt32(ticksNow - next) > 0 ? ticksNow : next;
+    ownTicksStarted = true;
+    return lastOwnTick;
+}
 
 } // namespace
 
@@ -44,10 +54,11 @@ UInt32 FrameTickForDueTime(UInt64 dueMicros, UInt32 ticksNow, double framesPerSe
 }
 
 double FrameTickFraction(UInt32 tick) {
-    return counting && tick == lastTick ? lastFraction : 0.0;
+    return !ownTicks && counting && tick == lastTick ? lastFraction : 0.0;
 }
 
 UInt32 ScrollFrameTick(UInt32 ticksNow) {
+    if (ownTicks) return NextOwnTick(ticksNow);
     return gLoopTimerDueMicros != 0
                ? FrameTickForDueTime(gLoopTimerDueMicros, ticksNow, gLoopTimerFramesPerSecond)
                : ticksNow;
@@ -56,4 +67,13 @@ UInt32 ScrollFrameTick(UInt32 ticksNow) {
 void ForgetFrameTicks() {
     counting = false;
     lastFraction = 0;
+}
+
+void KeepOwnFrameTicks(bool on) {
+    ownTicks = on;
+    ownTicksStarted = false;
+}
+
+bool KeepsOwnFrameTicks() {
+    return ownTicks;
 }

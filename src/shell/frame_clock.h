@@ -18,7 +18,14 @@ UInt32 FrameTickForDueTime(UInt64 dueMicros, UInt32 ticksNow, double framesPerSe
 // The part of a tick (-1/2 to 1/2) by which the frame's exact time lies past `tick`, when `tick` is the
 // one FrameTickForDueTime gave last; 0 for any other tick. Always 0 at 60 Hz.
 double FrameTickFraction(UInt32 tick);
-// The tick the scroll tick runs at now: the frame tick of the loop timer's fire, or ticksNow outside one.
+// The tick the scroll tick runs at now: the frame tick of the loop timer's fire, or ticksNow outside one;
+// while the scroll keeps its own ticks, the next of them.
 UInt32 ScrollFrameTick(UInt32 ticksNow);
+// An export that makes its frames as fast as it can gives the scroll ticks of its own: each call of
+// ScrollFrameTick is the tick after the one before, or ticksNow when that is later, so that every frame
+// shows one tick of motion however fast the frames come, and the scroll's ticks never fall behind the
+// clock's. The first call after turning them on answers ticksNow.
+void KeepOwnFrameTicks(bool on);
+bool KeepsOwnFrameTicks();
 // The next frame tick starts from TickCount again, as when a scroll starts.
 void ForgetFrameTicks();

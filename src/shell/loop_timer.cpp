@@ -1,15 +1,21 @@
 // The program's loop timer and the callback that hands each fire to TimerAction. While the text scrolls,
 // or a movie plays in the prompter, the timer fires once per frame of the display the prompter is on, at
-// that display's own rate.
+// that display's own rate; while the scroll is exported on its own time, as fast as the frames are made.
 #include "shell/loop_timer.h"
 
 #include "foundation/global_lists.h"
 #include "media/media_list.h"
 #include "media/media_services.h"
+#include "media/scroll_export.h"
+#include "platform/clock.h"
 #include "platform/display_frames.h"
+#include "prefs/prefs_fields.h"
 #include "scroll/scroll_windows.h"
 #include "shell/frame_clock.h"
+#include "shell/scroll_tick.h"
 #include "shell/shell.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -21,6 +27,9 @@ constexpr double kTicksPerSecond = 60;
 
 // The installed timer is the scroll's, which keeps to the display's rate.
 RESETTABLE(bool, scrollTimer, false);
+// The scroll's timer paces an export on its own time, and the fires in a row that made no frame.
+RESETTABLE(bool, exportPaced, false);
+RESETTABLE(SInt32, firesWithoutFrame, 0);
 
 // The frames per second the scroll steps at: the display's, or 60 where it is not known.
 double ScrollFramesPerSecond() {
@@ -50,18 +59,54 @@ void FollowPrompterMovie(EventLoopTimerRef timer) {
     SetEventLoopTimerFollowsDisplay(timer, movie);
 }
 
+// An export on its own time leaves the display's frames: each fire is the scroll's next tick (the frame
+// clock's own ticks), and the fires come one after another while they make frames. When the export ends
+// and the scroll goes on, the display paces it again from a clock started afresh, as the own ticks ran
+// ahead of the real ones.
+void FollowExportTime(EventLoopTimerRef timer) {
+    const bool own = scrollTimer && ExportMakesItsOwnTime();
+    if (own == exportPaced) return;
+    exportPaced = own;
+    KeepOwnFrameTicks(own);
+    firesWithoutFrame = 0;
+    if (own) {
+        SetEventLoopTimerFollowsDisplay(timer, false);
+        if (SetEventLoopTimerInterval(timer, kScrollTimerInterval) == noErr)
+            gLoopTimerFramesPerSecond = kTicksPerSecond;
+    } else {
+        StartScrollTickClock(TickCount());
+        FollowDisplayOfWindow(myScrollWindow);
+        SetEventLoopTimerFollowsDisplay(timer, true);
+    }
+}
+
+// The next fire comes at once (a microsecond on: the events waiting are handled first) after a fire that
+// made a frame, and after the fires between the steps of the smoothness; otherwise (paused, at the end of
+// the text) one tick later, so that a wait keeps its real length and an idle export does not spin.
+void PaceExportFires(EventLoopTimerRef timer, bool madeFrame) {
+    constexpr EventTimerInterval kAtOnce = kEventDurationMillisecond / 1000;
+    firesWithoutFrame = madeFrame ? 0 : firesWithoutFrame + 1;
+    const SInt32 firesPerStep = std::max<SInt32>(1, GetPref(gThePreferences, kPrefScrollSmoothness));
+    if (firesWithoutFrame < firesPerStep) SetEventLoopTimerNextFireTime(timer, kAtOnce);
+}
+
 void FireLoopTimer(EventLoopTimerRef timer, void*) {
     // A nested loop inside the step fires the timer again; the outer step keeps its own due time.
     const UInt64 outer = gLoopTimerDueMicros;
+    const bool mainFire = timer == gTheTimer && outer == 0;
+    if (mainFire) FollowExportTime(timer);
     gLoopTimerDueMicros = GetEventLoopTimerDueMicroseconds(timer);
+    const SInt32 framesBefore = gScrollPICTCount;
     TimerAction();
     gLoopTimerDueMicros = outer;
-    if (timer == gTheTimer && outer == 0) {
-        if (scrollTimer)
-            FollowDisplayRate(timer);
-        else
-            FollowPrompterMovie(timer);
-    }
+    // The step may have ended the scroll, and with it this timer.
+    if (!mainFire || timer != gTheTimer) return;
+    if (exportPaced)
+        PaceExportFires(timer, gScrollPICTCount != framesBefore);
+    else if (scrollTimer)
+        FollowDisplayRate(timer);
+    else
+        FollowPrompterMovie(timer);
 }
 
 } // namespace
@@ -76,6 +121,8 @@ void InstallLoopTimer(EventTimerInterval interval) {
     RemoveLoopTimer();
     const bool scrolling = interval == kScrollTimerInterval;
     scrollTimer = scrolling;
+    exportPaced = false;
+    KeepOwnFrameTicks(false);
     // The scroll steps once per frame of the display the prompter is on, with its frames where they can be
     // followed; the edit timer keeps its own rate.
     if (scrolling) {

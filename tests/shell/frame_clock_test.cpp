@@ -137,6 +137,25 @@ TEST(FrameClock, TheScrollTimerFollowsTheDisplayAndTheEditTimerDoesNot) {
     UseRealClock();
 }
 
+// An export's own ticks: one a call from the clock's tick at the start, never behind the clock, and the
+// fire's frame ticks again once they are turned off.
+TEST(FrameClock, OwnTicksStepOneACallAndNeverFallBehindTheClock) {
+    struct Call {
+        UInt32 ticksNow;
+        UInt32 expected;
+    };
+    const Call calls[] = {{500, 500}, {500, 501}, {500, 502}, {501, 503}, {510, 510}, {505, 511}};
+    gLoopTimerDueMicros = 0;
+    KeepOwnFrameTicks(true);
+    for (const Call& c : calls)
+        EXPECT_EQ(ScrollFrameTick(c.ticksNow), c.expected) << "at the clock's tick " << c.ticksNow;
+    EXPECT_EQ(FrameTickFraction(511), 0.0);
+    KeepOwnFrameTicks(true);
+    EXPECT_EQ(ScrollFrameTick(400), 400u) << "turned on again, they start from the clock";
+    KeepOwnFrameTicks(false);
+    EXPECT_EQ(ScrollFrameTick(1234), 1234u);
+}
+
 TEST(FrameClock, OutsideAFireTheClocksTicksAreUsed) {
     gLoopTimerDueMicros = 0;
     EXPECT_EQ(ScrollFrameTick(1234), 1234u);

@@ -1,15 +1,19 @@
 // The scroll exported through the Scroll menu on the fake frame writers: picture names and movie rates,
-// one frame per step until the scroll stops, a refused smoothness, a writer that fails or falls behind.
+// one frame per step until the scroll stops, a refused smoothness, a writer that fails or falls behind,
+// and an export made faster than the display's pace.
 #include "program_fixture.h"
 
 #include "media/media_services.h"
 #include "media/scroll_export.h"
 #include "platform/file_dialogs.h"
+#include "platform/live_video.h"
 #include "platform/movie_writer.h"
 #include "resource_names.h"
+#include "scroll/background_picture.h"
 #include "scroll/cue_marker.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
+#include "scroll/scroll_position.h"
 #include "shell/commands.h"
 #include "shell/desktop_events.h"
 #include "support/prompter_text.h"
@@ -32,6 +36,7 @@ class ScrollExport : public ProgramTest {
     void SetUp() override {
         ProgramTest::SetUp();
         UseFakeMovieWriters();
+        UseFakeLiveVideo();
         Start();
         home.WriteFile("long.txt", LongScript());
         ASSERT_EQ(OpenDocumentsEvent({home.path() + "/long.txt"}), noErr);
@@ -61,6 +66,15 @@ class ScrollExport : public ProgramTest {
     void PassTicksWriting(int ticks) {
         for (int i = 0; i < ticks; ++i) {
             PassTicks(1);
+            DrainFakeMovieWriters();
+        }
+    }
+
+    // The same a millisecond at a time, as a fast machine's clock moves between two fires.
+    void PassMillisecondsWriting(int milliseconds) {
+        for (int i = 0; i < milliseconds; ++i) {
+            AdvanceFakeClockMicroseconds(1000);
+            ProcessPendingEvents();
             DrainFakeMovieWriters();
         }
     }
@@ -207,15 +221,73 @@ TEST_F(ScrollExport, FailingWriterIsReportedOnceAndTheScrollGoesOn) {
     EXPECT_EQ(PrompterText(), script);
 }
 
-TEST_F(ScrollExport, WriterFallingBehindIsSaidOnceAndNoFrameIsLost) {
-    // The fake writes nothing until asked: its buffers fill, then each step waits for one.
+size_t MessagesSaying(const std::string& words) {
+    size_t n = 0;
+    for (const std::string& message : RecordedErrorMessages())
+        n += message.find(words) != std::string::npos;
+    return n;
+}
+
+// The fake writes nothing until asked: its buffers fill, then each step waits for one. Only an export that
+// keeps to the display (over a live camera picture, which comes at its own pace) can fall behind the scroll
+// and says so, once; one on its own time simply waits. No frame is lost either way.
+TEST_F(ScrollExport, WriterFallingBehindIsSaidOnlyWhenTheDisplayPacesTheExport) {
+    struct Case {
+        SInt16 background;
+        size_t messages;
+    };
+    for (const Case c : {Case{kPictureKindNone, 0}, Case{kPictureKindLiveVideo, 1}}) {
+        ClearRecordedErrorMessages();
+        SetPref(gThePreferences, kPrefBackgroundKind, c.background);
+        Export(kSaveMovieItem, "take.mov");
+        PassTicks(30);
+        const SInt32 handed = gScrollPICTCount;
+        const FakeFrameFile& movie = FakeMovieWriterFiles().back();
+        EXPECT_GT(handed, movie.settings.queueLength) << c.background;
+        EXPECT_EQ(ExportMakesItsOwnTime(), c.background != kPictureKindLiveVideo);
+        EXPECT_EQ(MessagesSaying("can't keep up"), c.messages)
+            << c.background << ": " << ::testing::PrintToString(RecordedErrorMessages());
+        StopScrolling();
+        EXPECT_EQ(FakeMovieWriterFiles().back().frames, handed) << c.background;
+    }
+}
+
+// Off the display, fires come one after another while they make frames: the movie is made faster than it
+// plays, and still every frame shows the scroll one tick of its pace on from the one before.
+TEST_F(ScrollExport, ExportOnItsOwnTimeMakesFramesFasterThanTheClockEachOneTickApart) {
+    constexpr double kPixelsPerTick = 3;
+    SetPref(gThePreferences, kPrefScrollSpeed, SInt16(kPixelsPerTick * 60));
     Export(kSaveMovieItem, "take.mov");
-    PassTicks(30);
-    const SInt32 handed = gScrollPICTCount;
-    EXPECT_GT(handed, FakeMovieWriterFiles()[0].settings.queueLength);
-    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
-    StopScrolling();
-    EXPECT_EQ(FakeMovieWriterFiles()[0].frames, handed);
+    ASSERT_TRUE(ExportMakesItsOwnTime());
+    PassTicksWriting(20);
+    ASSERT_GT(gScrollPICTCount, 0);
+    const SInt32 framesBefore = gScrollPICTCount;
+    const double positionBefore = gScrollCurrentPos;
+    constexpr int kMilliseconds = 100; // six ticks
+    PassMillisecondsWriting(kMilliseconds);
+    const SInt32 frames = gScrollPICTCount - framesBefore;
+    EXPECT_GT(frames, kMilliseconds / 2);
+    EXPECT_EQ(positionBefore - gScrollCurrentPos, frames * kPixelsPerTick);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// Its own ticks run ahead of the clock's; when the export stops and the scroll goes on, the scroll keeps
+// the clock's pace at once instead of standing until the clock catches up.
+TEST_F(ScrollExport, AfterAnExportOnItsOwnTimeStopsTheScrollGoesOnAtTheClocksPace) {
+    constexpr double kPixelsPerTick = 2;
+    SetPref(gThePreferences, kPrefScrollSpeed, SInt16(kPixelsPerTick * 60));
+    FailFakeMovieWriterAtFrame(150);
+    Export(kSaveMovieItem, "take.mov");
+    PassTicksWriting(20);
+    for (int millisecond = 0; millisecond < 1000 && gScrollToFile; ++millisecond)
+        PassMillisecondsWriting(1);
+    ASSERT_FALSE(gScrollToFile) << "the failing writer ended the export";
+    ASSERT_TRUE(gScrollOn);
+    PassTicks(2);
+    const double positionBefore = gScrollCurrentPos;
+    constexpr int kTicks = 20;
+    PassTicks(kTicks);
+    EXPECT_NEAR(positionBefore - gScrollCurrentPos, kTicks * kPixelsPerTick, 2 * kPixelsPerTick);
 }
 
 // The pixels of a frame (window coordinates from the content's top-left corner) inside r.

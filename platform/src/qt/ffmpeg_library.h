@@ -15,6 +15,7 @@ extern "C" {
 
 // The calls the program makes, each looked up by its name in the opened libraries.
 #define ORVALIS_FFMPEG_CALLS(CALL)                                                                           \
+    CALL(av_buffer_create)                                                                                   \
     CALL(av_dict_free)                                                                                       \
     CALL(av_dict_set)                                                                                        \
     CALL(av_dict_set_int)                                                                                    \
@@ -22,12 +23,14 @@ extern "C" {
     CALL(av_frame_free)                                                                                      \
     CALL(av_frame_get_buffer)                                                                                \
     CALL(av_frame_make_writable)                                                                             \
+    CALL(av_frame_unref)                                                                                     \
     CALL(av_free)                                                                                            \
     CALL(av_freep)                                                                                           \
     CALL(av_interleaved_write_frame)                                                                         \
     CALL(av_log_set_level)                                                                                   \
     CALL(av_malloc)                                                                                          \
     CALL(av_opt_set)                                                                                         \
+    CALL(av_opt_set_int)                                                                                     \
     CALL(av_packet_alloc)                                                                                    \
     CALL(av_packet_free)                                                                                     \
     CALL(av_packet_rescale_ts)                                                                               \
@@ -59,9 +62,12 @@ extern "C" {
     CALL(avio_closep)                                                                                        \
     CALL(avio_context_free)                                                                                  \
     CALL(avio_open)                                                                                          \
+    CALL(sws_alloc_context)                                                                                  \
     CALL(sws_freeContext)                                                                                    \
     CALL(sws_getContext)                                                                                     \
-    CALL(sws_scale)
+    CALL(sws_init_context)                                                                                   \
+    CALL(sws_scale)                                                                                          \
+    CALL(sws_scale_frame)
 
 struct FFmpegCalls {
 #define ORVALIS_FFMPEG_POINTER(name) decltype(&::name) name = nullptr;

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -32,6 +33,7 @@ struct MovieEncoder {
     AVCodecContext* codec = nullptr;
     AVStream* stream = nullptr;
     SwsContext* convert = nullptr;
+    AVFrame* source = nullptr; // a slot's pixels as the converter's input, for one frame at a time
     AVFrame* picture = nullptr;
     AVPacket* packet = nullptr;
     SInt64 frameNumber = 0;
@@ -84,13 +86,26 @@ OSErr EncodeAndWrite(MovieEncoder& m, const AVFrame* picture, SInt32 frameUnits)
     }
 }
 
+// The slot's buffer belongs to the slot: the converter's hold on it ends with the frame.
+void KeepSlotPixels(void*, uint8_t*) {}
+
 OSErr WriteMovieFrame(MovieWriterRecord* w, const FrameSlot& slot) {
     MovieEncoder& m = w->movie;
     if (FFmpeg().av_frame_make_writable(m.picture) < 0) return movieWriterFailedErr;
-    const uint8_t* source[1] = {reinterpret_cast<const uint8_t*>(slot.pixels.data())};
-    const int sourceStride[1] = {int(w->settings.width * 4)};
-    FFmpeg().sws_scale(m.convert, source, sourceStride, 0, w->settings.height, m.picture->data,
-                       m.picture->linesize);
+    const SInt32 width = w->settings.width, height = w->settings.height;
+    AVFrame* source = m.source;
+    source->format = AV_PIX_FMT_RGB32;
+    source->width = width;
+    source->height = height;
+    auto* pixels = reinterpret_cast<uint8_t*>(const_cast<UInt32*>(slot.pixels.data()));
+    source->data[0] = pixels;
+    source->linesize[0] = width * 4;
+    source->buf[0] =
+        FFmpeg().av_buffer_create(pixels, size_t(width) * size_t(height) * 4, KeepSlotPixels, nullptr, 0);
+    if (!source->buf[0]) return movieWriterFailedErr;
+    const int converted = FFmpeg().sws_scale_frame(m.convert, m.picture, source);
+    FFmpeg().av_frame_unref(source);
+    if (converted < 0) return movieWriterFailedErr;
     m.picture->pts = m.frameNumber * w->settings.frameUnits;
     ++m.frameNumber;
     return EncodeAndWrite(m, m.picture, w->settings.frameUnits);
@@ -116,10 +131,39 @@ void FreeEncoder(MovieEncoder& m) {
     FFmpeg().avformat_free_context(m.format);
     FFmpeg().avcodec_free_context(&m.codec);
     FFmpeg().sws_freeContext(m.convert);
+    FFmpeg().av_frame_free(&m.source);
     FFmpeg().av_frame_free(&m.picture);
     FFmpeg().av_packet_free(&m.packet);
     m.format = nullptr;
     m.convert = nullptr;
+}
+
+// The converter from our pixels to the movie's colour planes, working on slices of the picture on as many
+// threads as there are cores.
+SwsContext* NewColourConverter(SInt32 width, SInt32 height) {
+    SwsContext* convert = FFmpeg().sws_alloc_context();
+    if (!convert) return nullptr;
+    const std::pair<const char*, SInt64> options[] = {
+        {"srcw", width},
+        {"srch", height},
+        {"src_format", AV_PIX_FMT_RGB32},
+        {"dstw", width},
+        {"dsth", height},
+        {"dst_format", AV_PIX_FMT_YUV420P},
+        {"sws_flags", SWS_BILINEAR},
+        {"threads", 0},
+    };
+    for (const auto& [name, value] : options) {
+        if (FFmpeg().av_opt_set_int(convert, name, value, 0) < 0 && std::strcmp(name, "threads") != 0) {
+            FFmpeg().sws_freeContext(convert);
+            return nullptr;
+        }
+    }
+    if (FFmpeg().sws_init_context(convert, nullptr, nullptr) < 0) {
+        FFmpeg().sws_freeContext(convert);
+        return nullptr;
+    }
+    return convert;
 }
 
 OSErr OpenEncoder(MovieWriterRecord* w) {
@@ -135,9 +179,10 @@ OSErr OpenEncoder(MovieWriterRecord* w) {
     if (!encoder) return movieWriterFailedErr;
     m.stream = FFmpeg().avformat_new_stream(m.format, nullptr);
     m.codec = FFmpeg().avcodec_alloc_context3(encoder);
+    m.source = FFmpeg().av_frame_alloc();
     m.picture = FFmpeg().av_frame_alloc();
     m.packet = FFmpeg().av_packet_alloc();
-    if (!m.stream || !m.codec || !m.picture || !m.packet) return movieWriterFailedErr;
+    if (!m.stream || !m.codec || !m.source || !m.picture || !m.packet) return movieWriterFailedErr;
     m.codec->width = s.width;
     m.codec->height = s.height;
     m.codec->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -146,6 +191,8 @@ OSErr OpenEncoder(MovieWriterRecord* w) {
     m.codec->gop_size = 60;
     // Without reordered frames every packet is one frame in order, which keeps the durations exact.
     m.codec->max_b_frames = 0;
+    // As many threads as the machine has cores: on one, a full-HD movie was written slower than it plays.
+    m.codec->thread_count = 0;
     if (m.format->oformat->flags & AVFMT_GLOBALHEADER) m.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // The fastest preset keeps pace with a 60 Hz scroll; the pictures are plain text on still backgrounds.
     FFmpeg().av_opt_set(m.codec->priv_data, "preset", "ultrafast", 0);
@@ -160,8 +207,7 @@ OSErr OpenEncoder(MovieWriterRecord* w) {
     const int header = FFmpeg().avformat_write_header(m.format, &options);
     FFmpeg().av_dict_free(&options);
     if (header < 0) return movieWriterFailedErr;
-    m.convert = FFmpeg().sws_getContext(s.width, s.height, AV_PIX_FMT_RGB32, s.width, s.height,
-                                        AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    m.convert = NewColourConverter(s.width, s.height);
     m.picture->format = AV_PIX_FMT_YUV420P;
     m.picture->width = s.width;
     m.picture->height = s.height;

@@ -1,0 +1,146 @@
+// The scroll exported as a movie the way the operator does it, timed from the command to the finished file:
+// the running program scrolls a 100,000-character script at 120 pixels a second in a prompter whose frame
+// is 1920x1080 (ORVALIS_EXPORT_SIZE=3840x2160 for another), driven by its own loop timer, until the movie
+// holds ten seconds (ORVALIS_EXPORT_SECONDS), and the scroll stops, which finishes the file. Figures: the
+// wall time, the frames made per second and how many times real time that is, the frames an outside reader
+// (ffprobe) counts in the file against the frames handed over, and whether the program said the export
+// could not keep up. Read beside the plain frame copy of the same run.
+#include "support/plain_frame_copy.h"
+#include "support/program_start.h"
+#include "support/sample_script.h"
+
+#include "foundation/error_dialog.h"
+#include "media/media_services.h"
+#include "media/scroll_export.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/timers.h"
+#include "platform/windows.h"
+#include "prefs/prefs_fields.h"
+#include "scroll/pause.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_windows.h"
+#include "shell/mode_switching.h"
+#include "shell/script_documents.h"
+#include "shell/shell_globals.h"
+#include "shell/startup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr SInt16 kExportMovie = -5;
+constexpr double kPixelsPerSecond = 120;
+
+void FrameSize(int* width, int* height) {
+    *width = 1920;
+    *height = 1080;
+    if (const char* text = std::getenv("ORVALIS_EXPORT_SIZE")) std::sscanf(text, "%dx%d", width, height);
+}
+
+int Seconds() {
+    const char* text = std::getenv("ORVALIS_EXPORT_SECONDS");
+    const int seconds = text ? std::atoi(text) : 10;
+    return seconds > 0 ? seconds : 10;
+}
+
+SInt32 gFramesWanted = 0;
+
+// Watches the frames handed over and ends the run when the movie holds enough of them.
+void WatchFrames(EventLoopTimerRef, void*) {
+    if (gScrollPICTCount >= gFramesWanted || !gScrollToFile) QuitApplicationEventLoop();
+}
+
+// The frames an outside reader decodes from the file; -1 when it cannot read it.
+long FramesInFile(const std::string& path) {
+    const std::string command = "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+                                "stream=nb_read_frames -of default=nokey=1:noprint_wrappers=1 '" +
+                                path + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    long frames = -1;
+    if (std::fscanf(pipe, "%ld", &frames) != 1) frames = -1;
+    pclose(pipe);
+    return frames;
+}
+
+bool SaidItCouldNotKeepUp() {
+    for (const std::string& message : RecordedErrorMessages())
+        if (message.find("can't keep up") != std::string::npos) return true;
+    return false;
+}
+
+void BM_PlainFrameCopyOfExport(benchmark::State& state) {
+    int width = 0, height = 0;
+    FrameSize(&width, &height);
+    PlainFrameCopies(state, SInt16(width), SInt16(height));
+}
+
+void BM_MovieExport(benchmark::State& state) {
+    int width = 0, height = 0;
+    FrameSize(&width, &height);
+    const std::string home = StartProgramInFreshHome(state, "orvalis-movie-export");
+    if (home.empty()) return;
+    OpenSampleScript(home);
+    PrefsRecord& p = gThePreferences;
+    SetPref(p, kPrefFullScreen, 0);
+    SetPref(p, kPrefLoopingText, 1);
+    SetPref(p, kPrefMomentum, 0);
+    SetPref(p, kPrefScrollSmoothness, 1);
+    SetPref(p, kPrefDelayedStart, 0);
+    SetPref(p, kPrefScrollSpeed, SInt16(kPixelsPerSecond));
+    // The frame is the prompter's content less its scroll bar.
+    SizeWindow(myScrollWindow, SInt16(width + kScrollBarStrip), SInt16(height), false);
+    NewScrollWindowSize(SInt16(width + kScrollBarStrip), SInt16(height));
+    gFramesWanted = SInt32(Seconds() * 60);
+    const std::string path = home + "/export.mov";
+    double seconds = 0;
+    SInt32 handed = 0;
+    for (auto _ : state) {
+        ClearRecordedErrorMessages();
+        gOutPath = home + "/";
+        gOutName = "export.mov";
+        const UInt64 start = MonotonicMicroseconds();
+        if (DoSaveMovie(kExportMovie) != noErr || !gScrollOn) {
+            state.SkipWithError("the export did not start");
+            break;
+        }
+        PauseOff(0);
+        EventLoopTimerRef watch = nullptr;
+        InstallEventLoopTimer(0, kEventDurationMillisecond, WatchFrames, nullptr, &watch);
+        RunApplicationEventLoop();
+        RemoveEventLoopTimer(watch);
+        handed = gScrollPICTCount;
+        // The file is finished when the scroll stops.
+        StopScroll();
+        seconds = double(MonotonicMicroseconds() - start) / 1e6;
+    }
+    const long inFile = FramesInFile(path);
+    const double moviesSeconds = double(handed) / 60.0;
+    state.counters["frames_handed"] = handed;
+    state.counters["frames_in_file"] = double(inFile);
+    state.counters["frames_per_second"] = seconds > 0 ? double(handed) / seconds : 0;
+    state.counters["times_real_time"] = seconds > 0 ? moviesSeconds / seconds : 0;
+    state.counters["said_behind"] = SaidItCouldNotKeepUp() ? 1 : 0;
+    state.counters["width"] = width;
+    state.counters["height"] = height;
+    std::printf(
+        "export %dx%d: %ld frames handed, %ld in the file, %.2f s for %.2f s of movie (%.2f x real time)%s\n",
+        width, height, long(handed), inFile, seconds, moviesSeconds,
+        seconds > 0 ? moviesSeconds / seconds : 0.0,
+        SaidItCouldNotKeepUp() ? "; said it could not keep up" : "");
+    std::fflush(stdout);
+    QuitProgram();
+    if (gMainResFileNum > 0) CloseResFile(gMainResFileNum);
+    std::filesystem::remove_all(home);
+}
+
+} // namespace
+
+BENCHMARK(BM_PlainFrameCopyOfExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MovieExport)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
