@@ -24,8 +24,8 @@
 #include "scroll/bookmark_list_window.h"
 #include "scroll/edit_window.h"
 #include "scroll/nonverbal_window.h"
-#include "scroll/prompter_window.h"
 #include "scroll/prompter_drawing.h"
+#include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/toolbar_window.h"
@@ -36,6 +36,7 @@
 #include "shell/mode_switching.h"
 #include "shell/shell_globals.h"
 #include "shell/tool_window_clicks.h"
+#include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/find_style.h"
 #include "texttools/help_window.h"
@@ -45,7 +46,6 @@
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
-#include "textengine/text_engine.h"
 
 namespace {
 
@@ -358,7 +358,8 @@ void RegisterProgramWindows() {
     find.wantsKey = DialogWantsKey<&gFindReplaceDialog>;
     find.key = DialogKey<kFindReplaceWindowReference, &gFindReplaceDialog, KeyInFindReplaceWindow>;
     find.update = Erased<UpdateFindReplaceWindow>;
-    find.keysBack = FocusLastField<kFindReplaceWindowReference, &gFindReplaceDialog, &gLastFindReplaceFocusID>;
+    find.keysBack =
+        FocusLastField<kFindReplaceWindowReference, &gFindReplaceDialog, &gLastFindReplaceFocusID>;
     RegisterWindow(find);
 
     WindowEntry syllables;
@@ -469,7 +470,8 @@ void RegisterProgramWindows() {
     command.takesKeys = true;
     command.click = CommandWindowClick;
     command.wantsKey = DialogWantsKey<&gCommandDialog>;
-    command.key = DialogKey<kCommandWindowReference, &gCommandDialog, KeyInCommandWindow, ConsistifyCommandPopup>;
+    command.key =
+        DialogKey<kCommandWindowReference, &gCommandDialog, KeyInCommandWindow, ConsistifyCommandPopup>;
     command.update = Erased<UpdateCommandWindow>;
     command.idle = ExecuteCommandFreeWheeling;
     command.keysBack = FocusLastField<kCommandWindowReference, &gCommandDialog, &gLastCommandWinFocusID>;
@@ -509,7 +511,8 @@ void RegisterProgramWindows() {
     mandala.wantsKey = DialogWantsKey<&gSpirographDialog>;
     mandala.key = DialogKey<kSpirographWindowReference, &gSpirographDialog, KeyInSpirographWindow>;
     mandala.update = ErasedDialog<kSpirographWindowReference, &gSpirographDialog>;
-    mandala.keysBack = FocusLastField<kSpirographWindowReference, &gSpirographDialog, &gLastSpirographFocusID>;
+    mandala.keysBack =
+        FocusLastField<kSpirographWindowReference, &gSpirographDialog, &gLastSpirographFocusID>;
     RegisterWindow(mandala);
 
     WindowEntry dictionary;

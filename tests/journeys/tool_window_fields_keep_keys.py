@@ -1,5 +1,5 @@
 """The tool windows with fields, one after another over an open script: Find and Replace, the command window,
-the hypertext window, the search dictionary and the mandala and overlay editors, each
+the hypertext window and the mandala and overlay editors, each
 from its menu. Each opens with the keys in its first field: "19" typed there, Shift+Left and Backspace take
 the selected 9 away, Ctrl+A selects the field's text and "12" replaces it. Ctrl+W closes the window and the
 keys are back in the prompter, where a word typed at the script's end (Ctrl+End) lands. Then the script,
@@ -14,7 +14,6 @@ FIELD_WINDOWS = [
     (("Edit", "Find and Replace"), "Find and Replace", "alpha"),
     (("Windows", "Command Window"), "Command", "bravo"),
     (("Windows", "Hypertext"), "Hypertext", "charlie"),
-    (("Edit", "Find Tools", "Search Dictionary"), "Search Dictionary", "delta"),
     (("Windows", "Mandala Editor"), "Mandalas", "echo"),
     (("Windows", "Overlay Editor"), "Overlays", "foxtrot"),
 ]

@@ -7,12 +7,12 @@
 #include "controls/edit_fields.h"
 #include "effects/effect_windows.h"
 #include "foundation/window_registry.h"
+#include "macros/functions_window.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_windows.h"
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "scroll/tool_windows.h"
-#include "macros/functions_window.h"
 #include "shell/input_dispatch.h"
 #include "shell/tool_window_clicks.h"
 #include "support/prompter_text.h"
@@ -68,12 +68,9 @@ TEST_F(ToolWindowKeys, AFieldTakesTypingSelectAllAndBackspaceAndTheScriptNothing
         const char* name;
         WindowReference window;
     } cases[] = {
-        {"find and replace", kFindReplaceWindowReference},
-        {"command window", kCommandWindowReference},
-        {"hypertext window", kHypertextWindowReference},
-        {"search dictionary", kSearchDictWindowReference},
-        {"mandala editor", kSpirographWindowReference},
-        {"overlay editor", kOverlayWindowReference},
+        {"find and replace", kFindReplaceWindowReference}, {"command window", kCommandWindowReference},
+        {"hypertext window", kHypertextWindowReference},   {"search dictionary", kSearchDictWindowReference},
+        {"mandala editor", kSpirographWindowReference},    {"overlay editor", kOverlayWindowReference},
     };
     std::string script = PrompterText();
     for (const auto& c : cases) {
@@ -115,7 +112,8 @@ TEST_F(ToolWindowKeys, AFieldTakesTypingSelectAllAndBackspaceAndTheScriptNothing
 TEST_F(ToolWindowKeys, TheMacroEditorFloatsAndKeepsItsKeysAndItsClipboardKeysFromTheScript) {
     const std::string script = PrompterText();
     ASSERT_TRUE(OpenMacroEditWindow());
-    EXPECT_EQ(GetWindowClass(myMacroEditorWindow), kFloatingWindowClass) << "it stays in front of the prompter";
+    EXPECT_EQ(GetWindowClass(myMacroEditorWindow), kFloatingWindowClass)
+        << "it stays in front of the prompter";
     EXPECT_EQ(KeysWindow(), kMacroEditorWindowReference);
     WESetSelection(0, WEGetTextLength(MacroEditWEHandle), 0, MacroEditWEHandle);
     Type("abc");
