@@ -5,6 +5,7 @@
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
 #include "controls/window_callbacks.h"
+#include "foundation/window_registry.h"
 #include "platform/events.h"
 
 namespace {
@@ -78,6 +79,8 @@ void SetMyControlKeyFocus(WindowReference reference, MyDialogHandle dialog, SInt
         DrawAMyDialogButton(oldDialog->windowReference, oldDialog, old, false, false);
     }
     if (next) {
+        // The tool window whose item takes the focus has the keyboard from now on.
+        if (dialog->windowReference > kPrompterWindowReference) GiveKeysTo(dialog->windowReference);
         if (IsEditKind(next->kind & kMyKindMask)) MyEditFieldFocusChanged(dialog, next, true);
         DrawAMyDialogButton(reference, dialog, next, false, false);
     }

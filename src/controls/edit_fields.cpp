@@ -31,6 +31,9 @@ RESETTABLE(SInt16, gLastSearchDictFocusID, 0);
 
 namespace {
 
+// WEPaste's flag for the text without its styles.
+constexpr SInt16 kPasteTextOnly = 2;
+
 constexpr SInt16 kFieldFont = 4;
 constexpr SInt16 kFieldTextSize = 10;
 constexpr SInt32 kWholeText = 0x7FFFFFFF;
@@ -530,7 +533,8 @@ bool KeyInMyEditField(WindowReference reference, MyDialogHandle dialog, UInt8 ch
             if (!(record->flags & kMyFlagChecked)) WECut(text);
             break;
         case 'v':
-            if (!(record->flags & kMyFlagChecked)) WEPaste(text, nullptr, 0);
+            // The clipboard's text, plain: without a text flag the engine would paste its styles alone.
+            if (!(record->flags & kMyFlagChecked)) WEPaste(text, nullptr, kPasteTextOnly);
             break;
         default:
             return false;

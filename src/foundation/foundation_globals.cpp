@@ -18,6 +18,7 @@
 #include "foundation/syllable_arrays.h"
 #include "foundation/three_d_items.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "foundation/word_line_arrays.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)

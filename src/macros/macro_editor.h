@@ -22,9 +22,8 @@ extern double gVScrollMacroEditDivisor;
 extern std::string gMacroTextName;
 extern std::string gCurrentMacroName;
 
-// Opens the window, or brings it to the front; false when it could not be made.
+// Opens the window, or brings it to the front, with the keyboard; false when it could not be made.
 bool OpenMacroEditWindow();
-bool FrontIsMacroEditor();
 
 // Places the strip's buttons for the strip's rectangle (the view's width, below the text). A strip too
 // narrow for all of them puts the opacity button out of sight rather than over the To Command button.

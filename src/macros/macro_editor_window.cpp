@@ -6,6 +6,7 @@
 #include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_compiler.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
@@ -146,6 +147,7 @@ bool OpenMacroEditWindow() {
     if (myMacroEditorWindow) {
         SelectWindow(myMacroEditorWindow);
         SetPort(GetWindowPort(myMacroEditorWindow));
+        GiveKeysTo(kMacroEditorWindowReference);
         return true;
     }
     WindowPtr window = GetNewCWindow(kMacroEditorWindowID, nullptr, kFirstWindowOfClass);
@@ -173,11 +175,8 @@ bool OpenMacroEditWindow() {
                               reinterpret_cast<void*>(std::intptr_t(kMacroEditorWindowReference)));
     ShowWindow(window);
     gMacroTextName.clear();
+    GiveKeysTo(kMacroEditorWindowReference);
     return MacroEditWEHandle != nullptr;
-}
-
-bool FrontIsMacroEditor() {
-    return myMacroEditorWindow && FrontNonFloatingWindow() == myMacroEditorWindow;
 }
 
 void CloseMacroEditorWindow(SInt16 alreadyGone) {

@@ -7,6 +7,7 @@
 #include "effects/effect_windows.h"
 #include "foundation/app_paths.h"
 #include "foundation/file_dialogs.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "media/media_services.h"
@@ -225,37 +226,31 @@ SInt32 FileMenuCommand(SInt16 item) {
 // (else they come to the front by opening), the others whenever they are showing.
 struct ToolWindowItem {
     SInt16 item;
-    WindowPtr* window;
-    void (*open)();
-    void (*close)(SInt16);
+    WindowReference window;
     bool closesOnlyInFront;
     SInt32 result;
 };
 
-void OpenFormatPalette() {
-    OpenFormatPalWindow(1);
-}
-
 const ToolWindowItem kToolWindowItems[] = {
-    {kTextMergeWindowItem, &myTextMergeWindow, OpenTextMergeWindow, CloseTextMergeWindow, true, 0},
-    {kRecordWindowItem, &myRecordWindow, OpenRecordWindow, CloseRecordWindow, false, 0},
-    {kMediaQueueWindowItem, &myMediaQueueWindow, OpenMediaQueueWindow, CloseMediaQueueWindow, true, 0},
-    {kCommandWindowItem, &myCommandWindow, OpenCommandWindow, CloseCommandWindow, false, 0},
-    {kHypertextWindowItem, &myHypertextWindow, OpenHypertextWindow, CloseHypertextWindow, false, -1},
-    {kKeyEquivWindowItem, &myKeyEquivWindow, OpenKeyEquivWindow, CloseKeyEquivWindow, true, 0},
-    {kColorChartWindowItem, &myColorChartWindow, OpenColorChartWindow, CloseColorChartWindow, true, 0},
-    {kFormatPaletteWindowItem, &myFormatPalWindow, OpenFormatPalette, CloseFormatPalWindow, false, -1},
-    {kOverlayEditorWindowItem, &myOverlayWindow, OpenOverlayWindow, CloseOverlayWindow, false, -1},
-    {kMandalaEditorWindowItem, &mySpirographWindow, OpenSpirographWindow, CloseSpirographWindow, false, -1},
+    {kTextMergeWindowItem, kTextMergeWindowReference, true, 0},
+    {kRecordWindowItem, kRecordWindowReference, false, 0},
+    {kMediaQueueWindowItem, kMediaQueueWindowReference, true, 0},
+    {kCommandWindowItem, kCommandWindowReference, false, 0},
+    {kHypertextWindowItem, kHypertextWindowReference, false, -1},
+    {kKeyEquivWindowItem, kKeyEquivWindowReference, true, 0},
+    {kColorChartWindowItem, kColorChartWindowReference, true, 0},
+    {kFormatPaletteWindowItem, kFormatPalWindowReference, false, -1},
+    {kOverlayEditorWindowItem, kOverlayWindowReference, false, -1},
+    {kMandalaEditorWindowItem, kSpirographWindowReference, false, -1},
 };
 
 SInt32 ToggleToolWindow(const ToolWindowItem& row) {
-    WindowPtr window = *row.window;
+    const WindowPtr window = GetWindowByReference(row.window, true);
     const bool close = window && (row.closesOnlyInFront ? FrontWindow() == window : IsWindowVisible(window));
     if (close)
-        row.close(0);
+        CloseRegisteredWindow(row.window);
     else
-        row.open();
+        OpenRegisteredWindow(row.window);
     return row.result;
 }
 
@@ -469,7 +464,7 @@ SInt32 Dispatch(SInt16 menu, SInt16 item) {
         if (item == kSaveSettingsAsSetItem || item == kDeleteSettingsSetItem || item == kSaveSettingsNowItem)
             return DoSetEditCommand(item);
         if (item == kFindReplaceItem) {
-            OpenFindReplaceWindow();
+            OpenRegisteredWindow(kFindReplaceWindowReference);
             return 0;
         }
         return DoEditCommand(menu, item);
@@ -514,15 +509,15 @@ SInt32 Dispatch(SInt16 menu, SInt16 item) {
         return DoMacroMenuCommand(menu, item, OptionHeld());
     case kFindToolsMenuID:
         if (item == kFindByStyleItem) {
-            OpenFindStyleWindow(0);
+            OpenRegisteredWindow(kFindStyleWindowReference);
             return 0;
         }
         if (item == kSearchDictionaryItem) {
-            OpenSearchDictWindow();
+            OpenRegisteredWindow(kSearchDictWindowReference);
             return 0;
         }
         if (item != kFindToolsReplaceItem) return kNotDone;
-        OpenFindReplaceWindow();
+        OpenRegisteredWindow(kFindReplaceWindowReference);
         return 0;
     case kSpellingDictionariesMenuID:
         return ChooseSpellCheckDictionary(item);

@@ -9,6 +9,7 @@
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "platform/drawing.h"
@@ -79,12 +80,31 @@ MenuItemIndex PopUpAt(WindowPtr window, MenuRef menu, Point point) {
     return MenuItemIndex(PopUpMenuSelect(menu, global.v, global.h, 0) & 0xFFFF);
 }
 
-WEReference TextOf(WindowPtr window) {
-    if (window && window == myScrollWindow) return ScrollWEHandle;
-    if (window && window == myEditWindow) return EditWEHandle;
-    if (window && window == myMacroEditorWindow) return MacroEditWEHandle;
-    if (window && window == myHelpWindow) return HelpWEHandle;
+// The windows whose text has the text pop-up, and how a selection made there is spoken.
+struct TextView {
+    WindowReference reference;
+    WEReference* text;
+    SInt16 speakSource;
+};
+
+const TextView kTextViews[] = {
+    {kPrompterWindowReference, &ScrollWEHandle, kSpeakScript},
+    {kEditWindowReference, &EditWEHandle, kSpeakPrompterScript},
+    {kMacroEditorWindowReference, &MacroEditWEHandle, kSpeakMacroEditor},
+    {kHelpWindowReference, &HelpWEHandle, kSpeakHelp},
+};
+
+const TextView* TextViewOf(WindowPtr window) {
+    const WindowEntry* entry = RegisteredWindowOf(window);
+    if (!entry) return nullptr;
+    for (const TextView& view : kTextViews)
+        if (view.reference == entry->reference) return &view;
     return nullptr;
+}
+
+WEReference TextOf(WindowPtr window) {
+    const TextView* view = TextViewOf(window);
+    return view ? *view->text : nullptr;
 }
 
 // The picture's actions change how the background picture is placed; the prompter is built again around it.
@@ -123,25 +143,24 @@ void ChangeBackgroundPicture(SInt16 code) {
 
 // Extends the window's selection to the click, and speaks it when selections are spoken.
 void ExtendSelectionToClick(WindowPtr window, UInt16 modifiers, UInt32 when) {
-    const WEReference text = TextOf(window);
+    const TextView* view = TextViewOf(window);
+    const WEReference text = view ? *view->text : nullptr;
     if (!text) return;
+    const bool prompter = view->reference == kPrompterWindowReference;
     Point hit = geeMouseDownPosition;
-    if (window == myScrollWindow) hit = GetScreenPositionTextPoint(hit);
+    if (prompter) hit = GetScreenPositionTextPoint(hit);
     WEClick(hit, UInt16(modifiers | shiftKey), when, text);
     if (!GetPref(gThePreferences, kPrefSpeakSelections)) return;
     SInt32 start = 0;
     SInt32 end = 0;
     WEGetSelection(&start, &end, 0, text);
     if (start == end) return;
-    if (window == myScrollWindow) {
-        StartSpeakingSelected(start, end, kSpeakScript);
-    } else if (window == myEditWindow) {
-        StartSpeakingSelected(GetRealEditPosition(start), GetRealEditPosition(end), kSpeakPrompterScript);
-    } else if (window == myMacroEditorWindow) {
-        StartSpeakingSelected(start, end, kSpeakMacroEditor);
-    } else if (window == myHelpWindow) {
-        StartSpeakingSelected(start, end, kSpeakHelp);
+    // The edit window's offsets count its added returns; the script's do not.
+    if (view->reference == kEditWindowReference) {
+        start = GetRealEditPosition(start);
+        end = GetRealEditPosition(end);
     }
+    StartSpeakingSelected(start, end, view->speakSource);
 }
 
 // The window's selection becomes the find text (an empty one keeps the last), matched exactly, and the
@@ -238,14 +257,8 @@ MenuRef BuildTextPopup(Point point, WindowPtr window) {
     for (SInt16 i = 0; i <= kPopupTextOwnItems; ++i)
         gInTextPopup[i] = i;
     if (!gTextPopupMenuHdl) return nullptr;
-    if (window && window == myScrollWindow)
-        ScrollWindowAppendMenuItems(gTextPopupMenuHdl, point);
-    else if (window && window == myEditWindow)
-        EditWindowAppendMenuItems(gTextPopupMenuHdl);
-    else if (window && window == myHelpWindow)
-        HelpWindowAppendMenuItems(gTextPopupMenuHdl);
-    else if (window && window == myMacroEditorWindow)
-        MacroEditorWindowAppendMenuItems(gTextPopupMenuHdl);
+    if (const WindowEntry* entry = RegisteredWindowOf(window); entry && entry->contextMenu)
+        entry->contextMenu(gTextPopupMenuHdl, point);
     return gTextPopupMenuHdl;
 }
 

@@ -5,6 +5,7 @@
 
 #include "foundation/error_dialog.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_services.h"
@@ -290,7 +291,51 @@ SInt32 TransferText() {
     return kNotDone;
 }
 
+} // namespace
+
+SInt32 MacroEditorEditCommand(SInt16 item) {
+    const WEReference text = MacroEditWEHandle;
+    const WindowReference saved = GetPortReference();
+    SetPortByReference(kMacroEditorWindowReference);
+    bool changed = true;
+    switch (item) {
+    case kCutItem:
+        WECut(text);
+        break;
+    case kPasteItem:
+        WEPaste(text, nullptr, 1);
+        break;
+    case kClearItem:
+        WEDelete(text);
+        break;
+    case kCopyItem:
+        WECopy(text, 0);
+        changed = false;
+        break;
+    case kSelectAllItem:
+        WESetSelection(0, WEGetTextLength(text), 0, text);
+        changed = false;
+        break;
+    default:
+        SetPortByReference(saved);
+        return kNotDone;
+    }
+    if (changed) {
+        WECalText(text);
+        MacroEditorRecalText();
+        SetMacroEditorWindowScrolls();
+        GetNewMacroEditorText();
+    }
+    GetCurrentMacroEditorPos();
+    SetPortByReference(saved);
+    return 0;
+}
+
+namespace {
+
 SInt32 EditMenuCommand(SInt16 item) {
+    if (MacroEditWEHandle && KeysWindow() == kMacroEditorWindowReference)
+        if (const SInt32 done = MacroEditorEditCommand(item); done != kNotDone) return done;
     switch (item) {
     case kUndoItem:
         return UndoOrRepeat();

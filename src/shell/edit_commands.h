@@ -16,8 +16,14 @@ extern SInt16 gCopyPasteMode;
 bool CustomTimesMayGo();
 
 // The view of the script the edit commands act on: the prompter's text, or the edit window's when that
-// window is in front; null while the script is not editable or another window has the focus.
+// window is in front; null while the script is not editable or another window has the keyboard.
 WEReference FocusedTextView();
+// The text the Edit menu's items act on: the macro editor's while it has the keyboard, else the script's
+// focused view.
+WEReference EditedTextView();
+// An Edit menu item (cut, copy, paste, clear, select all) on the macro editor's text, the script left
+// alone; -1 for another item.
+SInt32 MacroEditorEditCommand(SInt16 item);
 
 // The text transforms (upper, lower and swapped case, joining lines, removing blank lines, plain characters
 // only) on the script in both views, styles, bookmarks and soft returns kept.

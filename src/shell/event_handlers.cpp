@@ -7,6 +7,7 @@
 
 #include "controls/edit_fields.h"
 #include "foundation/cursors.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_services.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
@@ -99,21 +100,16 @@ WEReference EditableTextOf(WindowPtr window, GrafPtr* port) {
     return nullptr;
 }
 
-// A window that gets the focus gives it to its text, so the caret shows there while editing.
+// A window that gets the focus gives it to its text, so the caret shows there while editing. The keyboard
+// stays with the window that has it: a tool window's field keeps it while the desktop hands the focus
+// back to the prompter after a menu or a pop-up.
 void FocusAcquired(WindowPtr window) {
-    gFunctionsSearchHasFocus = false;
     if (gFocusWindowWhenDeactivated) {
         window = gFocusWindowWhenDeactivated;
         gFocusWindowWhenDeactivated = nullptr;
     }
-    GrafPtr port = nullptr;
-    WEReference text = EditableTextOf(window, &port);
-    if (!text || !port || WEIsActive(text)) return;
-    GrafPtr saved;
-    GetPort(&saved);
-    SetPort(port);
-    WEActivate(text);
-    SetPort(saved);
+    const WindowReference keys = KeysWindow();
+    if (keys == kPrompterWindowReference || keys == kEditWindowReference) GiveScriptTheCaret(window);
 }
 
 // Drags over an editable text: the text shows where a drop would go and takes the drop.
@@ -162,6 +158,17 @@ OSStatus TextInputMethodEvent(const PlatformEvent& event) {
 }
 
 } // namespace
+
+void GiveScriptTheCaret(WindowPtr window) {
+    GrafPtr port = nullptr;
+    WEReference text = EditableTextOf(window, &port);
+    if (!text || !port || WEIsActive(text)) return;
+    GrafPtr saved;
+    GetPort(&saved);
+    SetPort(port);
+    WEActivate(text);
+    SetPort(saved);
+}
 
 void InstallWindowHandlers(WindowPtr window) {
     if (window) InstallWindowEventHandler(window, MyWindowEventHandler, nullptr);

@@ -20,6 +20,8 @@ constexpr UInt32 kCommandPreferences = FourCC("pref");
 constexpr UInt32 kCommandAbout = FourCC("abou");
 constexpr UInt32 kCommandFromMenu = 0;
 
+// The script's text in the window (the prompter's while editing, the edit window's) shows its caret.
+void GiveScriptTheCaret(WindowPtr window);
 // Installs MyWindowEventHandler on a window the program opened.
 void InstallWindowHandlers(WindowPtr window);
 OSStatus MyAppEventHandler(const PlatformEvent& event, void* userData);

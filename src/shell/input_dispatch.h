@@ -20,4 +20,15 @@ extern UInt32 geeMouseDownTime;
 // A key typed into the script's prompter view or the macro editor as if the operator typed it there (arrows
 // move the caret), with the same bookkeeping: undo, the other view, bookmarks, the changed flag.
 void TypeKeyIntoScript(UInt8 character);
+// A key for the macro editor while it has the keyboard: typing and the caret's moves in its text, and the
+// command keys of select all, copy, cut and paste on its text.
+void MacroEditorKey(const PlatformEvent& event);
+// Home, End, Page Up and Page Down in a window's view: a text scrolls (with option the caret goes to its
+// start, end or middle), a list scrolls by rows.
+void PrompterPageKey(UInt8 character, bool option);
+void EditWindowPageKey(UInt8 character, bool option);
+void MacroEditorPageKey(UInt8 character, bool option);
+void BookmarkListPageKey(UInt8 character, bool option);
+void FunctionsPageKey(UInt8 character, bool option);
+void HypertextPageKey(UInt8 character, bool option);
 void TypeKeyIntoMacroEditor(UInt8 character);

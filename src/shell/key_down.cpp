@@ -4,7 +4,9 @@
 
 #include "effects/effects.h"
 #include "effects/star_field.h"
+#include "foundation/error_dialog.h"
 #include "foundation/event_state.h"
+#include "foundation/window_registry.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
@@ -97,8 +99,15 @@ void TogglePause() {
         PauseOn();
 }
 
-bool MacroEditorInFront() {
-    return myMacroEditorWindow && FrontNonFloatingWindow() == myMacroEditorWindow;
+bool MacroEditorHasKeys() {
+    return myMacroEditorWindow && KeysWindow() == kMacroEditorWindowReference;
+}
+
+// The script's views (the prompter and the edit window) take typing only while no other window has the
+// keyboard: a key meant for a tool window's field never reaches the script.
+bool ScriptHasKeys() {
+    const WindowReference keys = KeysWindow();
+    return keys == kPrompterWindowReference || keys == kEditWindowReference;
 }
 
 // Command and option: the key as a US keyboard would name it, whatever the layout. Every such key ends
@@ -371,37 +380,21 @@ void PageList(void (*scroll)(SInt32 rows), SInt32 home, SInt16 pageSize, UInt8 c
     }
 }
 
-// Home, End, Page Up and Page Down move the front window's view.
+// Home, End, Page Up and Page Down move a view: the macro editor's while it has the keyboard, else the
+// front document window's, else the front tool window's.
 void PageKey(const PlatformEvent& event) {
-    const UInt8 character = event.charCode;
-    const bool option = Held(event, optionKey);
+    const WindowEntry* target = nullptr;
     const WindowPtr front = FrontNonFloatingWindow();
-    const WindowPtr frontOfAll = FrontWindow();
-    if (!front || front == myScrollWindow) {
-        if (gDisableScrollKeys || !ScrollWEHandle) return;
-        PageTextView({ScrollWEHandle, SInt32(gScrollCurrentPos), gScrollPageScrollSize,
-                      [](SInt32 pixels) { ScrollScrollThisMuch(pixels, 0); },
-                      [] { return GetScrollMiddleofScreenCharacter(GetCueScrollRectPosition()); }},
-                     character, option);
-        GetCurrentScrollPos();
-    } else if (front && front == myEditWindow) {
-        PageTextView({EditWEHandle, gEditView.currentPos, gEditView.pageScrollSize, EditScrollThisMuch,
-                      [] { return GetEditMiddleofScreenCharacter(GetCueScreenPosition()); }},
-                     character, option);
-    } else if (front && front == myMacroEditorWindow) {
-        PageTextView({MacroEditWEHandle, gMacroEditCurrentPos, gMacroEditPageScrollSize,
-                      MacroEditorScrollThisMuch,
-                      [] { return GetMacroEditorMiddleofScreenCharacter(GetCueScreenPosition()); }},
-                     character, option);
-    } else if (front && front == myBookmarkWindow) {
-        PageList([](SInt32 rows) { BookmarkScrollThisMuch(SInt16(rows)); }, -32767, gBookmarkPageScrollSize,
-                 character);
-    } else if (frontOfAll && frontOfAll == myFunctionsWindow) {
-        PageList(FunctionsScrollThisMuch, -SInt16(gFunctionsCurrentPos / 12), gFunctionsPageScrollSize,
-                 character);
-    } else if (frontOfAll && (frontOfAll == hypertextDrawerWindow || frontOfAll == myHypertextWindow)) {
-        PageList(HypertextScrollThisMuch, -32767, gHypertextPageScrollSize, character);
+    if (MacroEditorHasKeys()) {
+        target = RegisteredWindow(kMacroEditorWindowReference);
+    } else if (!front) {
+        target = RegisteredWindow(kPrompterWindowReference);
+    } else if (const WindowEntry* document = RegisteredWindowOf(front); document && document->pageKey) {
+        target = document;
+    } else {
+        target = RegisteredWindowOf(FrontWindow());
     }
+    if (target && target->pageKey) target->pageKey(event.charCode, Held(event, optionKey));
 }
 
 void ToggleFullScreen() {
@@ -612,16 +605,8 @@ void TypeIntoScriptView(const ScriptTypingView& view, const ScriptTypingView& ot
 void TypeIntoMacroEditor(const PlatformEvent& event, UInt8 character) {
     if (!MacroEditWEHandle) return;
     const bool movement = IsMovementKey(character);
-    if (!movement) {
-        SInt32 start = 0;
-        SInt32 end = 0;
-        WEGetSelection(&start, &end, 0, MacroEditWEHandle);
-        if (character == kBackspaceCharCode && start != end) {
-            DoCommand(MakeMenuCommand(kEditMenuID, kClearItem));
-            return;
-        }
-        StoreUndoInfo(kMacroEditorUndo);
-    }
+    // Backspace and Delete take a selection away whole, as the text does by itself.
+    if (!movement) StoreUndoInfo(kMacroEditorUndo);
     WEKey(SInt16(character), event.modifiers, MacroEditWEHandle);
     if (movement) {
         GetCurrentMacroEditorPos();
@@ -635,10 +620,10 @@ void TypeIntoMacroEditor(const PlatformEvent& event, UInt8 character) {
     GetNewMacroEditorText();
 }
 
-// Typing: the script's views take typed keys in edit mode (and while the text scrolls editable); the
-// macro editor takes them whenever it is in front; elsewhere typed keys are dropped.
+// Typing: the script's views take typed keys in edit mode (and while the text scrolls editable) when the
+// script has the keyboard; elsewhere typed keys are dropped.
 void TypedKey(const PlatformEvent& event, UInt8 character) {
-    if (MacroEditorInFront()) return TypeIntoMacroEditor(event, character);
+    if (!ScriptHasKeys()) return;
     const bool editing = gEditOn != 0 || gScrollOn != kScrollOn;
     if (!editing) return;
     // A key the answer keeps the times for is dropped.
@@ -657,7 +642,7 @@ void TypedKey(const PlatformEvent& event, UInt8 character) {
 // they move the view.
 bool PageKeyMovesCaret(const PlatformEvent& event) {
     if (Held(event, optionKey)) return false;
-    if (MacroEditorInFront()) return true;
+    if (MacroEditorHasKeys()) return true;
     if (gEditOn == 0 && gScrollOn == kScrollOn) return false;
     const WindowPtr front = FrontNonFloatingWindow();
     if (front && front == myEditWindow) return true;
@@ -712,6 +697,59 @@ void RecordKey(const PlatformEvent& event) {
 
 } // namespace
 
+void PrompterPageKey(UInt8 character, bool option) {
+    if (gDisableScrollKeys || !ScrollWEHandle) return;
+    PageTextView({ScrollWEHandle, SInt32(gScrollCurrentPos), gScrollPageScrollSize,
+                  [](SInt32 pixels) { ScrollScrollThisMuch(pixels, 0); },
+                  [] { return GetScrollMiddleofScreenCharacter(GetCueScrollRectPosition()); }},
+                 character, option);
+    GetCurrentScrollPos();
+}
+
+void EditWindowPageKey(UInt8 character, bool option) {
+    PageTextView({EditWEHandle, gEditView.currentPos, gEditView.pageScrollSize, EditScrollThisMuch,
+                  [] { return GetEditMiddleofScreenCharacter(GetCueScreenPosition()); }},
+                 character, option);
+}
+
+void MacroEditorPageKey(UInt8 character, bool option) {
+    PageTextView({MacroEditWEHandle, gMacroEditCurrentPos, gMacroEditPageScrollSize,
+                  MacroEditorScrollThisMuch,
+                  [] { return GetMacroEditorMiddleofScreenCharacter(GetCueScreenPosition()); }},
+                 character, option);
+}
+
+void BookmarkListPageKey(UInt8 character, bool) {
+    PageList([](SInt32 rows) { BookmarkScrollThisMuch(SInt16(rows)); }, -32767, gBookmarkPageScrollSize,
+             character);
+}
+
+void FunctionsPageKey(UInt8 character, bool) {
+    PageList(FunctionsScrollThisMuch, -SInt16(gFunctionsCurrentPos / 12), gFunctionsPageScrollSize,
+             character);
+}
+
+void HypertextPageKey(UInt8 character, bool) {
+    PageList(HypertextScrollThisMuch, -32767, gHypertextPageScrollSize, character);
+}
+
+void MacroEditorKey(const PlatformEvent& event) {
+    const UInt8 character = event.charCode;
+    if ((event.modifiers & cmdKey) && !IsMovementKey(character)) {
+        static constexpr struct {
+            char key;
+            SInt16 item;
+        } kEditKeys[] = {
+            {'A', kSelectAllItem}, {'C', kCopyItem}, {'X', kCutItem}, {'V', kPasteItem}, {'Z', kUndoItem}};
+        for (const auto& edit : kEditKeys)
+            if (std::toupper(character) == edit.key) MacroEditorEditCommand(edit.item);
+        return;
+    }
+    // With option the page keys move the editor's view and put the caret in it.
+    if (IsPageKey(character) && Held(event, optionKey)) return PageKey(event);
+    TypeIntoMacroEditor(event, character == kEnterCharCode ? UInt8(kReturnCharCode) : character);
+}
+
 void TypeKeyIntoScript(UInt8 character) {
     PlatformEvent event;
     event.kind = EventKind::KeyDown;
@@ -730,6 +768,13 @@ OSStatus DoKeyDown(const PlatformEvent& event) {
     RecordKey(event);
     ForgetStaleSearchFocus();
     if (TapSyllableKey(event)) return noErr;
+    // The window with the keyboard gets every key it can use before the menus see it: select all, copy
+    // and paste in a field act on the field, never on the script.
+    if (const WindowEntry* keys = RegisteredWindow(KeysWindow());
+        keys && keys->key && keys->wantsKey && keys->wantsKey(event)) {
+        keys->key(event);
+        return noErr;
+    }
     const UInt8 character = event.charCode;
     const bool command = Held(event, cmdKey);
     const bool option = Held(event, optionKey);
@@ -745,7 +790,6 @@ OSStatus DoKeyDown(const PlatformEvent& event) {
             CommandKey(event);
         return noErr;
     }
-    if (ToolWindowTakesKey(event)) return noErr;
     if (option && !command) {
         const SInt16 slot = OptionDigitBookmarkSlot(character, event.keyCode);
         if (slot >= 0) {
@@ -754,7 +798,7 @@ OSStatus DoKeyDown(const PlatformEvent& event) {
         }
     }
     if (NonverbalTypingKey(event)) return noErr;
-    if (gScrollOn == kScrollOn && !MacroEditorInFront()) {
+    if (gScrollOn == kScrollOn && !MacroEditorHasKeys()) {
         if (ScrollModeKey(event)) return noErr;
     } else if (gScrollOn && EditableScrollKey(event)) {
         return noErr;

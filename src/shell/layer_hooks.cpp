@@ -22,6 +22,7 @@
 #include "shell/keyword_lists.h"
 #include "shell/shell.h"
 #include "shell/shell_globals.h"
+#include "shell/window_table.h"
 #include "textengine/pasteboard.h"
 #include "textengine/text_effect_globals.h"
 #include "texttools/text_tool_windows.h"
@@ -104,6 +105,7 @@ void InstallLayerHooks() {
     SetPictureLimitSource(&ScrollingArea);
     SetArrowFunction(&StepArrowField);
     InstallWindowReferencePlaces();
+    RegisterProgramWindows();
     SetKeywordRecordSource(&KeywordRecordsOf);
     SetFontMenuSource(&FontMenuOfProgram);
     SetColorListHooks(&CheckColorsInMenu, &CheckColorsInWindows);

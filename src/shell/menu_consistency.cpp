@@ -10,6 +10,7 @@
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "media/media_services.h"
@@ -110,7 +111,7 @@ void UndoAndSaveItems(bool shift) {
 // paste and swap something on the clipboard, select all a text.
 void EditItems() {
     MenuRef edit = Slot(kEditMenuSlot);
-    const WEReference target = FocusedTextView();
+    const WEReference target = EditedTextView();
     bool selected = false;
     for (SInt32 i = 0; target && !selected && i < std::max(WEGetNumberSelections(target), SInt32(1)); ++i) {
         SInt32 start = 0, end = 0;
@@ -284,7 +285,7 @@ void ConsistifyMenus() {
     const WindowPtr front = FrontNonFloatingWindow();
     const bool textInFront =
         (editMode && (front == myScrollWindow || (myEditWindow && front == myEditWindow))) ||
-        (myMacroEditorWindow && front == myMacroEditorWindow);
+        (myMacroEditorWindow && KeysWindow() == kMacroEditorWindowReference);
     SetEnabled(edit, kFindReplaceItem, textInFront);
     SetEnabled(edit, kSpellingItem, textInFront);
 
@@ -304,7 +305,8 @@ void ConsistifyMenus() {
     Check(scroll, kLoopingItem, PrefSet(kPrefLoopingText));
     Check(scroll, kLinkMusicPlayerItem, gSynciTunes);
 
-    const bool formatTarget = PrompterInFront() || (myMacroEditorWindow && front == myMacroEditorWindow);
+    const bool formatTarget =
+        PrompterInFront() || (myMacroEditorWindow && KeysWindow() == kMacroEditorWindowReference);
     SetEnabled(Slot(kStyledTextMenuSlot), 0, formatTarget);
     if (formatTarget) SetEnabled(Slot(kFontMenuSlot), 0, true);
     FormatMarks();

@@ -39,6 +39,7 @@
 #include "foundation/error_dialog.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "platform/clock.h"
 #include "platform/lists.h"
 #include "platform/memory.h"
@@ -438,6 +439,8 @@ bool SecondaryPrompterClick(const PlatformEvent& event, Point point) {
     return true;
 }
 
+} // namespace
+
 void PrompterClick(const PlatformEvent& event, Point point) {
     if (gDisableScrollClicks) return;
     Rect bounds{};
@@ -465,6 +468,8 @@ void PrompterClick(const PlatformEvent& event, Point point) {
     if ((event.modifiers & cmdKey) && PtInRect(point, &gPictureRect)) return PlaceBackgroundPicture(point);
     PrompterTextClick(event, point);
 }
+
+namespace {
 
 // Tracks a button of the bookmark list's strip: true when the mouse is let go inside it.
 bool TrackStripButton(const Rect& button) {
@@ -517,6 +522,8 @@ void ToggleBookmarkOpacity() {
     UpdateBookmarkOpacityButton();
 }
 
+} // namespace
+
 void BookmarkListClick(const PlatformEvent& event, Point point) {
     Rect bounds{};
     GetPortBounds(GetWindowPort(myBookmarkWindow), &bounds);
@@ -543,6 +550,8 @@ void BookmarkListClick(const PlatformEvent& event, Point point) {
     geeMouseIsDown = false;
     GetCurrentBookmarksPos();
 }
+
+namespace {
 
 void RecordClick(const PlatformEvent& event) {
     geeMouseIsDown = true;
@@ -598,25 +607,22 @@ void DoMouseDown(const PlatformEvent& event) {
     }
     if (window == myScrollWindow) RecordPrompterClickForMacros(point);
     NoteToolWindowClick(event, point);
-    if (ToolWindowClickAnywhere(event, point)) return;
-    if (window == myScrollMonitorWindow) return ScrollMonitorClick(point); // elsewhere the desktop drags it
-    if (window == myNonverbalWindow) return;                               // the desktop drags it
+    const WindowEntry* entry = RegisteredWindowOf(window);
+    // The desktop drags the windows that have no click step of their own.
+    if (!entry || !entry->click) return;
     // A floating window (the bookmark list) stands above every document window, so it is never behind.
     const bool behind = GetWindowClass(window) != kFloatingWindowClass && window != FrontNonFloatingWindow();
-    if (behind && (window == myScrollWindow || window == myEditWindow || window == myBookmarkWindow ||
-                   ToolWindowClickNeedsFront(window))) {
+    if (behind && entry->clickNeedsFront) {
         SelectHideOtherWindow(window);
         return;
     }
-    if (window == myBookmarkWindow) return BookmarkListClick(event, point);
-    if (window == myToolbarWindow) return MouseInToolbar(point);
-    if (ToolWindowClickInFront(event, point)) return;
-    if (window == myScrollWindow) return PrompterClick(event, point);
-    if (window == myEditWindow) {
-        if (gTabBarShowing && PtInRect(point, &gEditTabBarRect))
-            return TabBarClick(event, point, gEditTabBarRect);
-        return EditWindowClick(point, event.modifiers, SecondaryClick(event));
-    }
+    entry->click(event, point);
+}
+
+void EditWindowContentClick(const PlatformEvent& event, Point point) {
+    if (gTabBarShowing && PtInRect(point, &gEditTabBarRect))
+        return TabBarClick(event, point, gEditTabBarRect);
+    EditWindowClick(point, event.modifiers, SecondaryClick(event));
 }
 
 bool DoMouseDragged(const PlatformEvent& event) {

@@ -5,8 +5,8 @@
 #include "ebook/ebook_windows.h"
 #include "ebook/palette_media.h"
 #include "ebook/palette_movie.h"
-#include "effects/effect_windows.h"
 #include "foundation/global_lists.h"
+#include "foundation/window_registry.h"
 #include "macros/command_window.h"
 #include "macros/key_equivalents.h"
 #include "macros/macro_services.h"
@@ -35,6 +35,7 @@
 #include "shell/shell.h"
 #include "shell/shell_globals.h"
 #include "shell/speech.h"
+#include "shell/window_table.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/find_style.h"
@@ -125,15 +126,10 @@ void RunTimerStep() {
     RetitleFindReplaceButtons(GetCurrentKeyModifiers());
     RetitleFindStyleButtons(GetCurrentKeyModifiers());
     ContinueHelpMovie();
-    if (myRecordWindow) RecordWindowTick();
-    if (myFormatPalWindow && gFormatPalDialog) ExecuteShapesFreeWheeling(gFormatPalDialog);
+    RunWindowIdleSteps();
     ContinueFormatPalMovie();
-    if (myHypertextWindow) ExecuteHypertextFreeWheeling();
-    if (myCommandWindow) ExecuteCommandFreeWheeling();
-    if (mySearchDictWindow && gSearchDictDialog) ExecuteSearchDictFreeWheeling(gSearchDictDialog);
-    if (myKeyEquivWindow) ExecuteKeyEquivFreeWheeling();
-    if (mySpirographWindow) ExecuteSpirographFreeWheeling();
-    if (myOverlayWindow) ExecuteOverlayFreeWheeling();
+    // A window that closed by itself hands the keys back now, so the caret shows where typing goes.
+    KeysWindow();
 
     RunRoundRobinSlot(breakitup);
     if (++breakitup >= kRoundRobinSlots) breakitup = kDeferredCommandSlot;

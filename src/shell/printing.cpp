@@ -4,6 +4,7 @@
 
 #include "foundation/error_dialog.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_windows.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
@@ -132,9 +133,9 @@ SInt16 Do_Print_Choice(SInt32 window) {
         return 1;
     }
 
-    // The macro editor's text prints when it is in front, or when a macro asks for it by its window.
+    // The macro editor's text prints when it has the keyboard, or when a macro asks for it by its window.
     const bool macroEditor =
-        myMacroEditorWindow && ((window == 0 && FrontNonFloatingWindow() == myMacroEditorWindow) ||
+        myMacroEditorWindow && ((window == 0 && KeysWindow() == kMacroEditorWindowReference) ||
                                 window == kMacroEditorWindowReference);
     if (macroEditor) {
         GetNewMacroEditorText();

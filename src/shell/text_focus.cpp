@@ -1,6 +1,9 @@
-// Which view of the script the edit commands act on.
+// Which text the edit commands act on: a view of the script, or the macro editor's text while it has the
+// keyboard.
 #include "shell/edit_commands.h"
 
+#include "foundation/window_registry.h"
+#include "macros/macro_windows.h"
 #include "platform/windows.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
@@ -9,11 +12,19 @@
 #include "shell/shell_globals.h"
 
 // The prompter's text and the edit window's are the script's editable views; the scroll monitor joins
-// them here once it takes the focus. Any other window in front keeps the commands off the script.
+// them here once it takes the focus. Any other window in front, or with the keyboard, keeps the commands
+// off the script.
 WEReference FocusedTextView() {
     if (gEditOn == 0 && gScrollOn != kScrollOnEditable) return nullptr;
+    const WindowReference keys = KeysWindow();
+    if (keys != kPrompterWindowReference && keys != kEditWindowReference) return nullptr;
     const WindowPtr front = FrontNonFloatingWindow();
     if (EditWEHandle && myEditWindow && front == myEditWindow) return EditWEHandle;
     if (ScrollWEHandle && (!front || front == myScrollWindow)) return ScrollWEHandle;
     return nullptr;
+}
+
+WEReference EditedTextView() {
+    if (MacroEditWEHandle && KeysWindow() == kMacroEditorWindowReference) return MacroEditWEHandle;
+    return FocusedTextView();
 }

@@ -15,6 +15,7 @@
 #include "foundation/program_strings.h"
 #include "foundation/scroll_bar_parts.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/command_window.h"
 #include "macros/key_equivalents.h"
 #include "macros/macro_services.h"
@@ -223,6 +224,8 @@ void FunctionsListClick(const PlatformEvent& event, Point point) {
     }
 }
 
+} // namespace
+
 void FunctionsWindowClick(const PlatformEvent& event, Point point) {
     if (ReportedCornerClick(myFunctionsWindow, point)) return;
     if (FunctionsSearchWEHandle && Inside(point, gFunctionsSearchBoxRect)) {
@@ -252,6 +255,8 @@ void FunctionsWindowClick(const PlatformEvent& event, Point point) {
     GetCurrentFunctionsPos();
 }
 
+namespace {
+
 // ---- Macro monitor ----
 
 // The information strip shows the selected macro's next line, or nothing without a selection.
@@ -263,6 +268,8 @@ void ShowNextMacroLine(SInt16 row) {
         UpdateMacroExecutingInfo(-1);
     }
 }
+
+} // namespace
 
 void MacroMonitorClick(const PlatformEvent& event, Point point) {
     if (ReportedCornerClick(myMacroMonitorWindow, point)) return;
@@ -325,6 +332,8 @@ void MacroMonitorClick(const PlatformEvent& event, Point point) {
     geeMouseIsDown = false;
 }
 
+namespace {
+
 // ---- Macro editor ----
 
 void ToggleFunctionsWindow() {
@@ -372,6 +381,8 @@ void MacroEditorTextClick(const PlatformEvent& event, Point point) {
     GetCurrentMacroEditorPos();
 }
 
+} // namespace
+
 void MacroEditorClick(const PlatformEvent& event, Point point) {
     if (InScrollBarColumn(myMacroEditorWindow, point)) return TrackMacroEditorScrollBar(point);
     if (SecondaryClick(event))
@@ -398,6 +409,8 @@ void MacroEditorClick(const PlatformEvent& event, Point point) {
     }
     geeMouseIsDown = false;
 }
+
+namespace {
 
 // ---- Help window ----
 
@@ -432,6 +445,8 @@ void HelpTextClick(const PlatformEvent& event, Point point) {
     SetHelpWindowScrolls();
     GetCurrentHelpPos();
 }
+
+} // namespace
 
 void HelpWindowClick(const PlatformEvent& event, Point point) {
     if (InScrollBarColumn(myHelpWindow, point)) return TrackHelpScrollBar(point);
@@ -477,6 +492,8 @@ void HypertextDrawerClick(const PlatformEvent& event, Point point) {
     GetCurrentHypertextDrawerPos();
 }
 
+namespace {
+
 // ---- Text merge window ----
 
 const ListRowOperations& TextMergeRows() {
@@ -493,6 +510,8 @@ void PutTextInSelectedMergeCell(std::string_view text) {
     std::copy_n(text.begin(), entry[0], entry + 1);
     if (SetTextMergeText(cell.v, cell.h, entry)) PutTextMergeInList();
 }
+
+} // namespace
 
 void TextMergeWindowClick(const PlatformEvent& event, Point point) {
     if (ReportedCornerClick(myTextMergeWindow, point)) return;
@@ -561,6 +580,8 @@ void TextMergeWindowClick(const PlatformEvent& event, Point point) {
     GetCurrentTextMergePos();
 }
 
+namespace {
+
 // ---- Media queue window ----
 
 const ListRowOperations& MediaQueueRows() {
@@ -579,6 +600,8 @@ void AddToMediaQueue() {
     SelectWindow(myMediaQueueWindow);
     SetPortByReference(kMediaQueueWindowReference);
 }
+
+} // namespace
 
 void MediaQueueWindowClick(const PlatformEvent& event, Point point) {
     if (ReportedCornerClick(myMediaQueueWindow, point)) return;
@@ -633,8 +656,6 @@ void MediaQueueWindowClick(const PlatformEvent& event, Point point) {
     GetCurrentMediaQueuePos();
 }
 
-} // namespace
-
 void FunctionsGroupChosen(SInt16 item) {
     const bool showingFunctions = gFunctionsShowInfo == 0;
     if (item == kSortFunctionsItem) {
@@ -648,6 +669,12 @@ void FunctionsGroupChosen(SInt16 item) {
     gFunctionsListSelect = group;
     if (group == kFunctionsSearchGroup) {
         if (showingFunctions) CreateFunctionsSearchField();
+        // The search is typed at once: the field takes the keyboard.
+        if (FunctionsSearchWEHandle) {
+            gFunctionsSearchHasFocus = true;
+            WEActivate(FunctionsSearchWEHandle);
+            GiveKeysTo(kFunctionsWindowReference);
+        }
     } else {
         RemoveFunctionsSearchField();
     }
@@ -705,95 +732,93 @@ void WidenSelectionToBrackets(std::string_view text, SInt32* start, SInt32* end)
 
 void NoteToolWindowClick(const PlatformEvent& event, Point point) {
     const WindowPtr window = event.window;
+    const WindowEntry* entry = RegisteredWindowOf(window);
+    WindowReference reference = kNoWindowReference;
+    if (entry) reference = entry->reference;
     // The edit field of another window gives up the keys.
     if (gHasfocus && gHasfocusDialog && gHasfocusDialog->window != window)
         SetMyControlEditFocus(WindowReference(gHasfocusDialog->windowReference), gHasfocusDialog,
                               gHasfocus->itemNumber, false);
-    gFunctionsSearchHasFocus = window && window == myFunctionsWindow && FunctionsSearchWEHandle;
+    gFunctionsSearchHasFocus = reference == kFunctionsWindowReference && FunctionsSearchWEHandle;
     if (gFunctionsSearchHasFocus) WEActivate(FunctionsSearchWEHandle);
-    gTextMergeHasKeys = window && window == myTextMergeWindow;
-    if (window && window == myMacroEditorWindow) {
+    gTextMergeHasKeys = reference == kTextMergeWindowReference;
+    // Typing goes where the operator clicked last, when that window takes typing at all.
+    if (entry && entry->takesKeys) GiveKeysTo(reference);
+    if (reference == kMacroEditorWindowReference) {
         gMEMouseClickedVariable = 1;
         gMEMouseTextPosAtClickVariable = TextOffsetAt(point, gMacroEditTextRect, MacroEditWEHandle);
-    } else if (window && window == myHelpWindow) {
+    } else if (reference == kHelpWindowReference) {
         // A drag of the text with the hand tool is no click in it; the gallery's samples take every click.
         if (myHelpWidgets || !(GetPref(gThePreferences, kPrefAllowHandTool) && SecondaryClick(event)))
             MouseInHelpWindow(curEvent, myHelpWidgets, point, 0);
     }
 }
 
-bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point) {
-    const WindowPtr window = event.window;
-    if (!window) return false;
-    if (window == myFunctionsWindow) return FunctionsWindowClick(event, point), true;
-    if (window == myMacroMonitorWindow) return MacroMonitorClick(event, point), true;
-    if (window == myKeyEquivWindow) {
-        if (SecondaryClick(event))
-            DoKeyEquivPopup(point);
-        else
-            MouseInKeyEquivWindow(window, point);
-        return true;
-    }
-    if (window == myHelpWindow) return HelpWindowClick(event, point), true;
-    if (window == hypertextDrawerWindow) return HypertextDrawerClick(event, point), true;
-    if (window == myFormatPalWindow)
-        return MouseInFormatPalWindow(window, gFormatPalDialog, point, 0, SecondaryClick(event)), true;
-    if (window == myFindReplaceWindow && gFindReplaceDialog)
-        return MouseInFindReplaceWindow(curEvent, gFindReplaceDialog, point, 0), true;
-    if (window == myFindStyleWindow && gFindStyleDialog)
-        return MouseInFindStyleWindow(curEvent, gFindStyleDialog, point, 0), true;
-    if (window == myHypertextWindow && gHypertextDialog) {
-        // A secondary click is taken as a control-click: both bring the window's menu.
-        EventRecord click = curEvent;
-        if (SecondaryClick(event)) click.modifiers |= controlKey;
-        return MouseInHypertextWindow(click, gHypertextDialog, point, 0), true;
-    }
-    if (window == myRecordWindow) {
-        // The record window takes a secondary click as a control-click: both bring its item menu.
-        EventRecord click = curEvent;
-        if (SecondaryClick(event)) click.modifiers |= controlKey;
-        return MouseInRecordWindow(&click, gRecordDialog, point, 0), true;
-    }
-    if (window == mySearchDictWindow && gSearchDictDialog) {
-        // A secondary click is taken as a control-click: both bring the item's menu.
-        EventRecord click = curEvent;
-        if (SecondaryClick(event)) click.modifiers |= controlKey;
-        if (MouseInSearchDictWindow(click, gSearchDictDialog, point, 0)) CloseSearchDictWindow(0);
-        return true;
-    }
-    if (window == mySyllableSyncWindow && gSylSyncDialog)
-        return MouseInSyllableSyncWindow(curEvent, gSylSyncDialog, point, 0), true;
-    if (window == myCommandWindow && gCommandDialog)
-        return MouseInCommandWindow(curEvent, gCommandDialog, point, 0), true;
-    if (window == myColorChartWindow)
-        return MouseInColorChartWindow(curEvent.modifiers, SInt16(SecondaryClick(event) ? 2 : 1), point),
-               true;
-    return false;
+void KeyEquivWindowClick(const PlatformEvent& event, Point point) {
+    if (SecondaryClick(event))
+        DoKeyEquivPopup(point);
+    else
+        MouseInKeyEquivWindow(event.window, point);
 }
 
-bool ToolWindowClickNeedsFront(WindowPtr window) {
-    return window &&
-           (window == myMacroEditorWindow || window == myTextMergeWindow || window == myMediaQueueWindow);
+void FormatPalWindowClick(const PlatformEvent& event, Point point) {
+    MouseInFormatPalWindow(event.window, gFormatPalDialog, point, 0, SecondaryClick(event));
 }
 
-bool ToolWindowClickInFront(const PlatformEvent& event, Point point) {
-    const WindowPtr window = event.window;
-    if (!window) return false;
-    if (window == myMacroEditorWindow) return MacroEditorClick(event, point), true;
-    if (window == myTextMergeWindow) return TextMergeWindowClick(event, point), true;
-    if (window == myMediaQueueWindow) return MediaQueueWindowClick(event, point), true;
-    if (window == mySpirographWindow && gSpirographDialog) {
-        // The secondary button asks for an item's help as control-click does.
-        EventRecord click = curEvent;
-        if (SecondaryClick(event)) click.modifiers = UInt16(click.modifiers | controlKey);
-        MouseInSpirographWindow(&click, gSpirographDialog, point, 0);
-        return true;
-    }
-    if (window == myOverlayWindow && gOverlayDialog) {
-        EventRecord click = curEvent;
-        if (SecondaryClick(event)) click.modifiers = UInt16(click.modifiers | controlKey);
-        MouseInOverlayWindow(&click, gOverlayDialog, point, 0);
-        return true;
-    }
-    return false;
+void FindReplaceWindowClick(const PlatformEvent&, Point point) {
+    if (gFindReplaceDialog) MouseInFindReplaceWindow(curEvent, gFindReplaceDialog, point, 0);
+}
+
+void FindStyleWindowClick(const PlatformEvent&, Point point) {
+    if (gFindStyleDialog) MouseInFindStyleWindow(curEvent, gFindStyleDialog, point, 0);
+}
+
+namespace {
+
+// The hypertext, record, search dictionary, mandala and overlay windows take a secondary click as a
+// control-click: both bring the window's or the item's menu (or help).
+EventRecord ClickAsControlClick(const PlatformEvent& event) {
+    EventRecord click = curEvent;
+    if (SecondaryClick(event)) click.modifiers = UInt16(click.modifiers | controlKey);
+    return click;
+}
+
+} // namespace
+
+void HypertextWindowClick(const PlatformEvent& event, Point point) {
+    if (gHypertextDialog) MouseInHypertextWindow(ClickAsControlClick(event), gHypertextDialog, point, 0);
+}
+
+void RecordWindowClick(const PlatformEvent& event, Point point) {
+    EventRecord click = ClickAsControlClick(event);
+    MouseInRecordWindow(&click, gRecordDialog, point, 0);
+}
+
+void SearchDictWindowClick(const PlatformEvent& event, Point point) {
+    if (gSearchDictDialog && MouseInSearchDictWindow(ClickAsControlClick(event), gSearchDictDialog, point, 0))
+        CloseSearchDictWindow(0);
+}
+
+void SyllableSyncWindowClick(const PlatformEvent&, Point point) {
+    if (gSylSyncDialog) MouseInSyllableSyncWindow(curEvent, gSylSyncDialog, point, 0);
+}
+
+void CommandWindowClick(const PlatformEvent&, Point point) {
+    if (gCommandDialog) MouseInCommandWindow(curEvent, gCommandDialog, point, 0);
+}
+
+void ColorChartWindowClick(const PlatformEvent& event, Point point) {
+    MouseInColorChartWindow(curEvent.modifiers, SInt16(SecondaryClick(event) ? 2 : 1), point);
+}
+
+void SpirographWindowClick(const PlatformEvent& event, Point point) {
+    if (!gSpirographDialog) return;
+    EventRecord click = ClickAsControlClick(event);
+    MouseInSpirographWindow(&click, gSpirographDialog, point, 0);
+}
+
+void OverlayWindowClick(const PlatformEvent& event, Point point) {
+    if (!gOverlayDialog) return;
+    EventRecord click = ClickAsControlClick(event);
+    MouseInOverlayWindow(&click, gOverlayDialog, point, 0);
 }

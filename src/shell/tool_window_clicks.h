@@ -1,6 +1,6 @@
-// Clicks and typed keys for the tool windows that have no handler of their own: the functions window, the
-// macro monitor, the macro editor, the help window, the hypertext drawer, the text merge window and the
-// media queue window; and which tool window's edit field takes a typed key.
+// Clicks and typed keys for the program's windows: each window's click step, as the registry of windows
+// holds it, the note every click makes first, and the keys of the tool windows that have no key handler of
+// their own.
 #pragma once
 
 #include "platform/events.h"
@@ -11,21 +11,35 @@
 #include <string_view>
 
 // What every click notes before it goes to its window: the edit field of another window loses the
-// keyboard focus, the functions window's search field takes it, and a macro can read where the macro
-// editor and the help window were clicked.
+// keyboard focus, the window clicked takes the keyboard when it takes typing, and a macro can read where
+// the macro editor and the help window were clicked.
 void NoteToolWindowClick(const PlatformEvent& event, Point point);
-// The functions window, the macro monitor, the help window and the hypertext drawer take their clicks
-// whether or not they are in front; true when the click was in one of them.
-bool ToolWindowClickAnywhere(const PlatformEvent& event, Point point);
-// The macro editor, the text merge window and the media queue window are brought to the front by a click
-// while behind; true for them.
-bool ToolWindowClickNeedsFront(WindowPtr window);
-// Their clicks once they are in front; true when the click was in one of them.
-bool ToolWindowClickInFront(const PlatformEvent& event, Point point);
 
-// Typed keys: the functions window's search field, then the tool window whose edit field holds the
-// focus. True when one of them took the key.
-bool ToolWindowTakesKey(const PlatformEvent& event);
+// The click steps of the windows, the click's point in the window's content.
+void FunctionsWindowClick(const PlatformEvent& event, Point point);
+void MacroMonitorClick(const PlatformEvent& event, Point point);
+void MacroEditorClick(const PlatformEvent& event, Point point);
+void HelpWindowClick(const PlatformEvent& event, Point point);
+void HypertextDrawerClick(const PlatformEvent& event, Point point);
+void TextMergeWindowClick(const PlatformEvent& event, Point point);
+void MediaQueueWindowClick(const PlatformEvent& event, Point point);
+void KeyEquivWindowClick(const PlatformEvent& event, Point point);
+void FormatPalWindowClick(const PlatformEvent& event, Point point);
+void FindReplaceWindowClick(const PlatformEvent& event, Point point);
+void FindStyleWindowClick(const PlatformEvent& event, Point point);
+void HypertextWindowClick(const PlatformEvent& event, Point point);
+void RecordWindowClick(const PlatformEvent& event, Point point);
+void SearchDictWindowClick(const PlatformEvent& event, Point point);
+void SyllableSyncWindowClick(const PlatformEvent& event, Point point);
+void CommandWindowClick(const PlatformEvent& event, Point point);
+void ColorChartWindowClick(const PlatformEvent& event, Point point);
+void SpirographWindowClick(const PlatformEvent& event, Point point);
+void OverlayWindowClick(const PlatformEvent& event, Point point);
+// Those of the script's windows (in the mouse dispatcher).
+void PrompterClick(const PlatformEvent& event, Point point);
+void EditWindowContentClick(const PlatformEvent& event, Point point);
+void BookmarkListClick(const PlatformEvent& event, Point point);
+
 // The search field keeps the focus only while it exists and the list shows the search.
 void ForgetStaleSearchFocus();
 

@@ -5,6 +5,7 @@
 #include "ebook/ebook_windows.h"
 #include "effects/effect_windows.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "media/media_services.h"
@@ -35,50 +36,39 @@ constexpr int kGrabHeight = 24;
 constexpr SInt16 kMinimumGrowSide = 80;
 
 using SizeOperation = void (*)(SInt16 width, SInt16 height);
-using CloseOperation = void (*)(SInt16 alreadyGone);
 
 struct FrameEntry {
     WindowPtr* window;
     WindowPlace place;
     GDHandle* device;
     SizeOperation size;
-    CloseOperation close;
 };
 
 // In the order the windows are looked for. The nonverbal window has a place but no layout of its own.
 const FrameEntry kFrames[] = {
-    {&myScrollWindow, kPlacePrompter, &myScrollDevice, NewScrollWindowSize, nullptr},
-    {&myEditWindow, kPlaceEdit, &myEditDevice, NewEditWindowSize, nullptr},
-    {&myBookmarkWindow, kPlaceBookmark, &myBookmarkDevice, NewBookmarkWindowSize, nullptr},
-    {&myToolbarWindow, kPlaceToolbar, &myToolbarDevice, NewToolbarWindowSize, nullptr},
-    {&myScrollMonitorWindow, kPlaceScrollMonitor, &myScrollMonitorDevice, NewScrollMonitorWindowSize,
-     nullptr},
-    {&myMacroEditorWindow, kPlaceMacroEditor, &myMacroEditorDevice, NewMacroEditorWindowSize,
-     CloseMacroEditorWindow},
-    {&myFunctionsWindow, kPlaceFunctions, &myFunctionsDevice, NewFunctionsWindowSize, CloseFunctionsWindow},
-    {&myMacroMonitorWindow, kPlaceMacroMonitor, &myMacroMonitorDevice, NewMacroMonitorWindowSize,
-     CloseMacroMonitorWindow},
-    {&myFindReplaceWindow, kPlaceFindReplace, &myFindReplaceDevice, NewFindReplaceWindowSize,
-     CloseFindReplaceWindow},
-    {&mySyllableSyncWindow, kPlaceSyllableSync, &mySyllableSyncDevice, NewSyllableSyncWindowSize,
-     CloseSyllableSyncWindow},
-    {&myHelpWindow, kPlaceHelp, &myHelpDevice, NewHelpWindowSize, CloseHelpWindow},
-    {&myFormatPalWindow, kPlaceFormatPalette, &myFormatPalDevice, NewFormatPalWindowSize,
-     CloseFormatPalWindow},
-    {&myFindStyleWindow, kPlaceFindStyle, &myFindStyleDevice, NewFindStyleWindowSize, CloseFindStyleWindow},
-    {&myTextMergeWindow, kPlaceTextMerge, &myTextMergeDevice, NewTextMergeWindowSize, CloseTextMergeWindow},
-    {&myMediaQueueWindow, kPlaceMediaQueue, &myMediaQueueDevice, NewMediaQueueWindowSize,
-     CloseMediaQueueWindow},
-    {&myRecordWindow, kPlaceRecord, &myRecordDevice, NewRecordWindowSize, CloseRecordWindow},
-    {&myKeyEquivWindow, kPlaceKeyEquivalents, &myKeyEquivDevice, NewKeyEquivWindowSize, CloseKeyEquivWindow},
-    {&myCommandWindow, kPlaceCommand, &myCommandDevice, NewCommandWindowSize, CloseCommandWindow},
-    {&myHypertextWindow, kPlaceHypertext, &myHypertextDevice, NewHypertextWindowSize, CloseHypertextWindow},
-    {&myColorChartWindow, kPlaceColorChart, &myColorChartDevice, NewColorChartWindowSize,
-     CloseColorChartWindow},
-    {&mySpirographWindow, kPlaceMandala, &mySpirographDevice, NewSpirographWindowSize, CloseSpirographWindow},
-    {&mySearchDictWindow, kPlaceSearchDictionary, &mySearchDictDevice, NewSearchDictWindowSize,
-     CloseSearchDictWindow},
-    {&myOverlayWindow, kPlaceOverlay, &myOverlayDevice, NewOverlayWindowSize, CloseOverlayWindow},
+    {&myScrollWindow, kPlacePrompter, &myScrollDevice, NewScrollWindowSize},
+    {&myEditWindow, kPlaceEdit, &myEditDevice, NewEditWindowSize},
+    {&myBookmarkWindow, kPlaceBookmark, &myBookmarkDevice, NewBookmarkWindowSize},
+    {&myToolbarWindow, kPlaceToolbar, &myToolbarDevice, NewToolbarWindowSize},
+    {&myScrollMonitorWindow, kPlaceScrollMonitor, &myScrollMonitorDevice, NewScrollMonitorWindowSize},
+    {&myMacroEditorWindow, kPlaceMacroEditor, &myMacroEditorDevice, NewMacroEditorWindowSize},
+    {&myFunctionsWindow, kPlaceFunctions, &myFunctionsDevice, NewFunctionsWindowSize},
+    {&myMacroMonitorWindow, kPlaceMacroMonitor, &myMacroMonitorDevice, NewMacroMonitorWindowSize},
+    {&myFindReplaceWindow, kPlaceFindReplace, &myFindReplaceDevice, NewFindReplaceWindowSize},
+    {&mySyllableSyncWindow, kPlaceSyllableSync, &mySyllableSyncDevice, NewSyllableSyncWindowSize},
+    {&myHelpWindow, kPlaceHelp, &myHelpDevice, NewHelpWindowSize},
+    {&myFormatPalWindow, kPlaceFormatPalette, &myFormatPalDevice, NewFormatPalWindowSize},
+    {&myFindStyleWindow, kPlaceFindStyle, &myFindStyleDevice, NewFindStyleWindowSize},
+    {&myTextMergeWindow, kPlaceTextMerge, &myTextMergeDevice, NewTextMergeWindowSize},
+    {&myMediaQueueWindow, kPlaceMediaQueue, &myMediaQueueDevice, NewMediaQueueWindowSize},
+    {&myRecordWindow, kPlaceRecord, &myRecordDevice, NewRecordWindowSize},
+    {&myKeyEquivWindow, kPlaceKeyEquivalents, &myKeyEquivDevice, NewKeyEquivWindowSize},
+    {&myCommandWindow, kPlaceCommand, &myCommandDevice, NewCommandWindowSize},
+    {&myHypertextWindow, kPlaceHypertext, &myHypertextDevice, NewHypertextWindowSize},
+    {&myColorChartWindow, kPlaceColorChart, &myColorChartDevice, NewColorChartWindowSize},
+    {&mySpirographWindow, kPlaceMandala, &mySpirographDevice, NewSpirographWindowSize},
+    {&mySearchDictWindow, kPlaceSearchDictionary, &mySearchDictDevice, NewSearchDictWindowSize},
+    {&myOverlayWindow, kPlaceOverlay, &myOverlayDevice, NewOverlayWindowSize},
 };
 
 const FrameEntry* EntryFor(WindowPtr window) {
@@ -278,28 +268,5 @@ void DoGoAway(WindowPtr window) {
     if (gQuitting || !window) return;
     // The platform leaves a window open when it is asked to close, so every closer disposes the window
     // itself as well as its contents.
-    constexpr SInt16 kCloseTheWindowToo = 0;
-    if (window == myBookmarkWindow) {
-        CloseBookmarkWindow(kCloseTheWindowToo);
-        SetPref(gThePreferences, kPrefBookmarkWindowOpen, 0);
-        gPrefsChanged = true;
-    } else if (window == myEditWindow) {
-        const bool wasEditing = gEditOn != 0;
-        StopEdit();
-        SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
-        CloseEditWindow(kCloseTheWindowToo);
-        SetScrollWindowToNormal();
-        SelectHideOtherWindow(myScrollWindow);
-        gPrefsChanged = true;
-        if (wasEditing) StartEdit();
-    } else if (window == myToolbarWindow) {
-        CloseToolbarWindow(kCloseTheWindowToo);
-        SetPref(gThePreferences, kPrefToolbarOpen, 0);
-        gPrefsChanged = true;
-    } else if (window == myScrollMonitorWindow) {
-        CloseScrollMonitorWindow(kCloseTheWindowToo);
-        gPrefsChanged = true;
-    } else if (const FrameEntry* entry = EntryFor(window); entry && entry->close) {
-        entry->close(kCloseTheWindowToo);
-    }
+    if (const WindowEntry* entry = RegisteredWindowOf(window)) CloseRegisteredWindow(entry->reference);
 }

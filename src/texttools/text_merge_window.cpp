@@ -338,12 +338,32 @@ void SelectTextMergeCell(Cell cell) {
     GetCurrentTextMergePos();
 }
 
-bool KeyInTextMergeWindow(const PlatformEvent& key) {
+bool TextMergeWindowWantsKey(const PlatformEvent& key) {
     if (!gTextMergeHasKeys || !myTextMergeWindow || !TextMergeListHandle) return false;
     // While the prompter scrolls its keys steer it.
     if (gScrollOn == kScrollOn || (key.modifiers & (cmdKey | controlKey))) return false;
     Cell cell{0, 0};
     if (!LGetSelect(true, &cell, TextMergeListHandle)) return false;
+    switch (key.charCode) {
+    case kReturnCharCode:
+    case kEnterCharCode:
+    case kUpArrowCharCode:
+    case kDownArrowCharCode:
+    case kLeftArrowCharCode:
+    case kRightArrowCharCode:
+    case kTabCharCode:
+    case kBackspaceCharCode:
+    case kDeleteCharCode:
+        return true;
+    default:
+        return key.charCode >= 0x20;
+    }
+}
+
+bool KeyInTextMergeWindow(const PlatformEvent& key) {
+    if (!TextMergeWindowWantsKey(key)) return false;
+    Cell cell{0, 0};
+    LGetSelect(true, &cell, TextMergeListHandle);
     const SInt16 rows = LCountRows(TextMergeListHandle);
     const UInt8 character = key.charCode;
     switch (character) {

@@ -1,6 +1,7 @@
 // The text merge window's list and strip as the rest of the program drives them.
 #pragma once
 
+#include "platform/events.h"
 #include "platform/geometry.h"
 #include "platform/lists.h"
 #include "platform/types.h"
@@ -40,3 +41,6 @@ void TextMergeScrollThisMuch(SInt32 rows);
 // Re-applies the background colour of the preferences and rebuilds the list.
 void SetTextMergeWindowColor();
 void UpdateTextMergeOpacityButton();
+
+// Whether the window, having the keys, takes the key now (KeyInTextMergeWindow would use it).
+bool TextMergeWindowWantsKey(const PlatformEvent& key);

@@ -26,6 +26,7 @@
 #include "foundation/rle_pictures.h"
 #include "foundation/three_d_items.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/key_equivalents.h"
 #include "macros/macro_editor.h"

@@ -11,6 +11,7 @@
 #include "foundation/list_items.h"
 #include "foundation/machine_features.h"
 #include "foundation/pending_calls.h"
+#include "foundation/window_registry.h"
 #include "macros/command_usage.h"
 #include "macros/command_window.h"
 #include "macros/macro_editor.h"
@@ -587,6 +588,9 @@ TEST_F(ToolWindowClicks, TheSearchFieldTakesKeysOnlyWhileTheSearchShows) {
     WEReference field = nullptr;
     ASSERT_EQ(WENew(&box, &box, 0, &field), noErr);
     FunctionsSearchWEHandle = field;
+    // The functions window has the keyboard.
+    myFunctionsWindow = window;
+    GiveKeysTo(kFunctionsWindowReference);
     PlatformEvent key{};
     key.kind = EventKind::KeyDown;
     key.charCode = 'a';
@@ -602,6 +606,7 @@ TEST_F(ToolWindowClicks, TheSearchFieldTakesKeysOnlyWhileTheSearchShows) {
         EXPECT_EQ(WEGetTextLength(field) == before + 1, c.asked) << c.group;
         EXPECT_EQ(gFunctionsSearchHasFocus, c.asked) << c.group;
     }
+    myFunctionsWindow = nullptr;
     FunctionsSearchWEHandle = nullptr;
     WEDispose(field);
 }

@@ -1,0 +1,69 @@
+// The program's windows by window reference: for each, what the shell calls to open and close it, hand it a
+// click or a key, draw it, step it while idle and bring its context menu, and what it wants of the
+// keyboard; and which window has the keyboard, with the windows that had it before, so that a window that
+// closes hands the keys back to the one the operator was using.
+#pragma once
+
+#include "foundation/window_references.h"
+#include "platform/events.h"
+#include "platform/menus.h"
+
+struct WindowEntry {
+    WindowReference reference = kNoWindowReference;
+    // Opens the window, or brings it forward when it is open.
+    void (*open)() = nullptr;
+    // Closes it as its close box does.
+    void (*close)() = nullptr;
+    // Command-W closes it when it is the front window among the documents (else only when it floats in
+    // front of the prompter).
+    bool amongDocuments = false;
+    // A click while it stands behind another document window only brings it forward.
+    bool clickNeedsFront = false;
+    // A click in it gives it the keyboard: it takes typing (a field, a text or cells).
+    bool takesKeys = false;
+    void (*click)(const PlatformEvent& event, Point local) = nullptr;
+    // True when the window, having the keyboard, uses the key now: it is then handed to key before any
+    // menu sees it.
+    bool (*wantsKey)(const PlatformEvent& event) = nullptr;
+    void (*key)(const PlatformEvent& event) = nullptr;
+    // Home, End, Page Up or Page Down moves the window's view (with option, the caret too).
+    void (*pageKey)(UInt8 character, bool option) = nullptr;
+    // Draws the window's content, its port current.
+    void (*update)(WindowPtr window) = nullptr;
+    // One free-wheeling step, from the timer.
+    void (*idle)() = nullptr;
+    // Adds the window's own items to the context menu of its text, opened at the click.
+    void (*contextMenu)(MenuRef menu, Point local) = nullptr;
+    // Called when the keyboard comes back to the window after another had it, so its field or text shows
+    // the caret again.
+    void (*keysBack)() = nullptr;
+};
+
+// Wiring made once at start-up, not state: an entry replaces the reference's earlier one.
+void RegisterWindow(const WindowEntry& entry);
+// The entry of a reference or of an open window; null for a window nothing registered.
+const WindowEntry* RegisteredWindow(WindowReference reference);
+const WindowEntry* RegisteredWindowOf(WindowPtr window);
+// Opens a registered window and gives it the keyboard, its field (or text) ready for typing.
+void OpenRegisteredWindow(WindowReference reference);
+// Closes a registered, open window; false when there was none.
+bool CloseRegisteredWindow(WindowReference reference);
+
+// The keys a text field uses, whoever has the keyboard: typed characters, Backspace and Delete, Return,
+// Tab, the arrows, Home and End, and the command keys of select all, copy, cut, paste and undo. Not
+// Escape (it stops the scroll) nor the function keys, nor any other command key (they stay the menus').
+bool IsFieldKey(const PlatformEvent& event);
+
+// The windows given the keyboard, oldest first, the prompter never among them (it has the keys when none
+// of them is open).
+constexpr SInt16 kKeyHistoryDepth = 16;
+extern WindowReference gKeyHistory[kKeyHistoryDepth];
+extern SInt16 gKeyHistoryCount;
+
+// The keyboard goes to the window of reference (the prompter's reference gives it back to the script).
+void GiveKeysTo(WindowReference reference);
+// The window with the keyboard: the last one given it that is still open, else the prompter.
+WindowReference KeysWindow();
+// A window closed: it is forgotten, and when it had the keyboard the window that had it before gets it
+// back (its keysBack step runs).
+void KeysWindowClosed(WindowReference reference);

@@ -1,0 +1,184 @@
+// The one key path: the window with the keyboard gets every key its field uses (select all, copy and paste
+// among them) before the menus, the script gets none of them, and closing the window gives the keys back
+// to the window used before.
+#include "program_fixture.h"
+
+#include "controls/control_records.h"
+#include "controls/edit_fields.h"
+#include "effects/effect_windows.h"
+#include "foundation/window_registry.h"
+#include "macros/functions_window.h"
+#include "macros/macro_editor.h"
+#include "macros/macro_windows.h"
+#include "platform/events.h"
+#include "platform/windows.h"
+#include "scroll/tool_windows.h"
+#include "shell/input_dispatch.h"
+#include "shell/tool_window_clicks.h"
+#include "support/prompter_text.h"
+#include "textengine/text_engine.h"
+
+#include <string>
+
+namespace {
+
+PlatformEvent Key(UInt8 character, UInt16 modifiers = 0) {
+    PlatformEvent event{};
+    event.kind = EventKind::KeyDown;
+    event.charCode = character;
+    event.modifiers = modifiers;
+    return event;
+}
+
+void Type(const std::string& text) {
+    for (char c : text)
+        DoKeyDown(Key(UInt8(c)));
+}
+
+std::string TextOf(WEReference text) {
+    std::string all;
+    for (SInt32 at = 0; at < WEGetTextLength(text); ++at)
+        all += char(WEGetChar(at, text));
+    return all;
+}
+
+std::string FocusedFieldText() {
+    if (!gHasfocus || !gHasfocusDialog) return "(no field has the focus)";
+    char buffer[256] = {};
+    SInt32 length = sizeof buffer - 1, total = 0;
+    GetMyControlEditText(WindowReference(gHasfocusDialog->windowReference), gHasfocusDialog,
+                         gHasfocus->itemNumber, 0, 255, buffer, &length, &total);
+    return std::string(buffer, size_t(length));
+}
+
+class ToolWindowKeys : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        UseScript("Good evening.\r");
+        Start();
+        ASSERT_EQ(gScrollOn, kScrollOff);
+        WESetSelection(0, 0, 0, ScrollWEHandle);
+    }
+};
+
+// Each window opened from its menu gets the keys in a field; digits keep the numeric fields content.
+TEST_F(ToolWindowKeys, AFieldTakesTypingSelectAllAndBackspaceAndTheScriptNothingUntilItCloses) {
+    const struct {
+        const char* name;
+        WindowReference window;
+    } cases[] = {
+        {"find and replace", kFindReplaceWindowReference}, {"command window", kCommandWindowReference},
+        {"hypertext window", kHypertextWindowReference},   {"search dictionary", kSearchDictWindowReference},
+        {"mandala editor", kSpirographWindowReference},    {"overlay editor", kOverlayWindowReference},
+    };
+    std::string script = PrompterText();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenRegisteredWindow(c.window);
+        // The search dictionary reports its missing word list here.
+        ClearRecordedErrorMessages();
+        ASSERT_NE(GetWindowByReference(c.window, true), nullptr);
+        ASSERT_EQ(KeysWindow(), c.window);
+        ASSERT_NE(gHasfocusDialog, nullptr) << "a field has the focus";
+        ASSERT_EQ(gHasfocusDialog->windowReference, c.window);
+        DoKeyDown(Key('a', cmdKey));
+        Type("12");
+        EXPECT_EQ(FocusedFieldText(), "12");
+        DoKeyDown(Key(kLeftArrowCharCode, shiftKey));
+        DoKeyDown(Key(kBackspaceCharCode));
+        EXPECT_EQ(FocusedFieldText(), "1") << "backspace takes the selection away";
+        DoKeyDown(Key('a', cmdKey));
+        Type("7");
+        EXPECT_EQ(FocusedFieldText(), "7") << "select all selected the field's text";
+        DoKeyDown(Key('a', cmdKey));
+        DoKeyDown(Key('c', cmdKey));
+        DoKeyDown(Key(kRightArrowCharCode));
+        DoKeyDown(Key('v', cmdKey));
+        EXPECT_EQ(FocusedFieldText(), "77") << "copy and paste in the field";
+        EXPECT_EQ(PrompterText(), script) << "no key reached the script";
+        DoKeyDown(Key('w', cmdKey));
+        EXPECT_EQ(GetWindowByReference(c.window, true), nullptr) << "command-W closes the window";
+        EXPECT_EQ(KeysWindow(), kPrompterWindowReference);
+        Type("x");
+        script = "x" + script;
+        EXPECT_EQ(PrompterText(), script) << "the keys are back in the script";
+        WESetSelection(0, 0, 0, ScrollWEHandle);
+        for (const auto& message : RecordedErrorMessages())
+            ADD_FAILURE() << "a message: " << message;
+    }
+}
+
+TEST_F(ToolWindowKeys, TheMacroEditorFloatsAndKeepsItsKeysAndItsClipboardKeysFromTheScript) {
+    const std::string script = PrompterText();
+    ASSERT_TRUE(OpenMacroEditWindow());
+    EXPECT_EQ(GetWindowClass(myMacroEditorWindow), kFloatingWindowClass)
+        << "it stays in front of the prompter";
+    EXPECT_EQ(KeysWindow(), kMacroEditorWindowReference);
+    WESetSelection(0, WEGetTextLength(MacroEditWEHandle), 0, MacroEditWEHandle);
+    Type("abc");
+    EXPECT_EQ(TextOf(MacroEditWEHandle), "abc");
+    DoKeyDown(Key('a', cmdKey));
+    DoKeyDown(Key('c', cmdKey));
+    DoKeyDown(Key(kRightArrowCharCode));
+    DoKeyDown(Key('v', cmdKey));
+    EXPECT_EQ(TextOf(MacroEditWEHandle), "abcabc");
+    DoKeyDown(Key(kLeftArrowCharCode, shiftKey));
+    DoKeyDown(Key(kLeftArrowCharCode, shiftKey));
+    DoKeyDown(Key(kBackspaceCharCode));
+    EXPECT_EQ(TextOf(MacroEditWEHandle), "abca") << "backspace takes the selection away";
+    DoKeyDown(Key(kLeftArrowCharCode));
+    DoKeyDown(Key(kLeftArrowCharCode, shiftKey));
+    DoKeyDown(Key(kDeleteCharCode));
+    EXPECT_EQ(TextOf(MacroEditWEHandle), "aba") << "so does forward delete";
+    EXPECT_EQ(PrompterText(), script);
+
+    // A click in the prompter gives it the keys; the editor stays open in front.
+    PlatformEvent click{};
+    click.kind = EventKind::MouseDown;
+    click.window = myScrollWindow;
+    click.localPoint = Point{40, 40};
+    NoteToolWindowClick(click, click.localPoint);
+    EXPECT_EQ(KeysWindow(), kPrompterWindowReference);
+    WESetSelection(0, 0, 0, ScrollWEHandle);
+    Type("x");
+    EXPECT_EQ(PrompterText(), "x" + script);
+    EXPECT_EQ(TextOf(MacroEditWEHandle), "aba");
+}
+
+TEST_F(ToolWindowKeys, ChoosingTheSearchOfTheFunctionsWindowGivesItTheKeys) {
+    const std::string script = PrompterText();
+    OpenFunctionsWindow(false);
+    ASSERT_NE(myFunctionsWindow, nullptr);
+    FunctionsGroupChosen(SInt16(kFunctionsSearchGroup + 1));
+    ASSERT_NE(FunctionsSearchWEHandle, nullptr);
+    EXPECT_EQ(KeysWindow(), kFunctionsWindowReference);
+    Type("mirror");
+    EXPECT_EQ(FunctionsSearchText(), "mirror");
+    EXPECT_EQ(PrompterText(), script);
+}
+
+// A window that takes no typing (the toolbar) leaves the keys where they were; one closed by its own
+// means (the find window's Return) gives them back as well.
+TEST_F(ToolWindowKeys, TheKeysStayOrComeBackWhereTheOperatorWasTyping) {
+    const std::string script = PrompterText();
+    OpenToolbarWindow();
+    ASSERT_NE(myToolbarWindow, nullptr);
+    PlatformEvent click{};
+    click.kind = EventKind::MouseDown;
+    click.window = myToolbarWindow;
+    NoteToolWindowClick(click, Point{2, 2});
+    EXPECT_EQ(KeysWindow(), kPrompterWindowReference);
+
+    ASSERT_TRUE(OpenMacroEditWindow());
+    OpenRegisteredWindow(kCommandWindowReference);
+    EXPECT_EQ(KeysWindow(), kCommandWindowReference);
+    CloseCommandWindow(0);
+    EXPECT_EQ(KeysWindow(), kMacroEditorWindowReference) << "back to the window used before";
+    WESetSelection(0, WEGetTextLength(MacroEditWEHandle), 0, MacroEditWEHandle);
+    Type("q");
+    EXPECT_EQ(TextOf(MacroEditWEHandle), "q");
+    EXPECT_EQ(PrompterText(), script);
+}
+
+} // namespace
