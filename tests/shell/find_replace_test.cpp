@@ -116,6 +116,43 @@ TEST_F(FindReplace, ReplaceAllMovesBookmarksWithTheText) {
     EXPECT_EQ(GetBookmarkOffset(0), 10);
 }
 
+// Every replacement takes the style of the first character it replaces and moves the bookmarks as its own
+// insertion would; one undo brings back the text, its styles and the bookmarks together.
+TEST_F(FindReplace, ReplaceAllKeepsStylesAndBookmarksAndOneUndoTakesAllBack) {
+    UseScript("one two one two one");
+    WETextStyle bold;
+    bold.face = kWEBold;
+    WESetSelection(4, 11, kWESelectSet, ScrollWEHandle); // "two one", the second "one" bold
+    WESetStyle(weDoFace, &bold, ScrollWEHandle);
+    const std::pair<SInt16, SInt32> marks[] = {{0, 8}, {1, 9}, {2, 12}}; // at, inside and after a match
+    for (const auto& [slot, offset] : marks)
+        SetBookmark(slot, offset, 0);
+    auto faces = [] {
+        std::vector<std::pair<SInt32, int>> runs;
+        for (SInt32 run = 0; run < WECountRuns(ScrollWEHandle); ++run) {
+            SInt32 start = 0, end = 0;
+            WEGetRunRange(run, &start, &end, ScrollWEHandle);
+            WERunInfo info;
+            WEGetRunInfo(start, &info, ScrollWEHandle);
+            runs.emplace_back(start, info.style.style.face & kWEBold);
+        }
+        return runs;
+    };
+    const auto facesBefore = faces();
+    gFindReplaceReplaceString = "three";
+    EXPECT_EQ(DoFindAllCommand("one", Prompter(), false, 0, kFindExact), 3);
+    EXPECT_EQ(PrompterText(), "three two three two three");
+    EXPECT_EQ(faces(), (std::vector<std::pair<SInt32, int>>{{0, 0}, {6, kWEBold}, {15, 0}}));
+    EXPECT_EQ(GetBookmarkOffset(0), 10);
+    EXPECT_EQ(GetBookmarkOffset(1), 13);
+    EXPECT_EQ(GetBookmarkOffset(2), 16);
+    RestoreUndoInfo();
+    EXPECT_EQ(PrompterText(), "one two one two one");
+    EXPECT_EQ(faces(), facesBefore);
+    for (const auto& [slot, offset] : marks)
+        EXPECT_EQ(GetBookmarkOffset(slot), offset);
+}
+
 TEST_F(FindReplace, ReplaceAllMovesHypertextLinksWithTheirText) {
     UseScript("a b link a");
     const HypertextStyle styles[2] = {HypertextStyle{1, 1, 0, 12, 0, 0, 0},
