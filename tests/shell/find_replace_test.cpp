@@ -9,6 +9,7 @@
 #include "platform/windows.h"
 #include "scroll/bookmarks.h"
 #include "scroll/edit_window.h"
+#include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/undo.h"
 #include "shell/mode_switching.h"
@@ -120,10 +121,12 @@ TEST_F(FindReplace, ReplaceAllMovesBookmarksWithTheText) {
 // insertion would; one undo brings back the text, its styles and the bookmarks together.
 TEST_F(FindReplace, ReplaceAllKeepsStylesAndBookmarksAndOneUndoTakesAllBack) {
     UseScript("one two one two one");
-    WETextStyle bold;
-    bold.face = kWEBold;
-    WESetSelection(4, 11, kWESelectSet, ScrollWEHandle); // "two one", the second "one" bold
-    WESetStyle(weDoFace, &bold, ScrollWEHandle);
+    WETextStyle large;
+    large.size = 99;
+    WEFeatureFlag(weFMonoStyled, 0, ScrollWEHandle);
+    WESetSelection(4, 11, kWESelectSet, ScrollWEHandle); // "two one", the second "one" large
+    WESetStyle(weDoSize, &large, ScrollWEHandle);
+    GetNewText(1); // the script takes the style, as the style commands have it
     const std::pair<SInt16, SInt32> marks[] = {{0, 8}, {1, 9}, {2, 12}}; // at, inside and after a match
     for (const auto& [slot, offset] : marks)
         SetBookmark(slot, offset, 0);
@@ -134,15 +137,16 @@ TEST_F(FindReplace, ReplaceAllKeepsStylesAndBookmarksAndOneUndoTakesAllBack) {
             WEGetRunRange(run, &start, &end, ScrollWEHandle);
             WERunInfo info;
             WEGetRunInfo(start, &info, ScrollWEHandle);
-            runs.emplace_back(start, info.style.style.face & kWEBold);
+            runs.emplace_back(start, info.style.style.size == 99);
         }
         return runs;
     };
     const auto facesBefore = faces();
+    ASSERT_EQ(facesBefore, (std::vector<std::pair<SInt32, int>>{{0, 0}, {4, 1}, {11, 0}}));
     gFindReplaceReplaceString = "three";
     EXPECT_EQ(DoFindAllCommand("one", Prompter(), false, 0, kFindExact), 3);
     EXPECT_EQ(PrompterText(), "three two three two three");
-    EXPECT_EQ(faces(), (std::vector<std::pair<SInt32, int>>{{0, 0}, {6, kWEBold}, {15, 0}}));
+    EXPECT_EQ(faces(), (std::vector<std::pair<SInt32, int>>{{0, 0}, {6, 1}, {15, 0}}));
     EXPECT_EQ(GetBookmarkOffset(0), 10);
     EXPECT_EQ(GetBookmarkOffset(1), 13);
     EXPECT_EQ(GetBookmarkOffset(2), 16);
