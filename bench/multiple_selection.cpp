@@ -1,11 +1,14 @@
-// Multiple selections of thousands of ranges: ranges added one call at a time against the same ranges set
-// in one call, a list inverted over another, and every bold run of a long script selected by style.
+// Multiple selections of thousands of ranges: ranges added one call at a time (each costing the same however
+// long the list has grown) against the same ranges set in one call, a list inverted over another, and every
+// bold run of a long script selected by style, beside a plain frame copy.
 #include "scroll/prompter_window.h"
 #include "textengine/engine_internal.h"
 #include "texttools/find_style.h"
 #include "texttools/fuzzy_search.h"
 
 #include <benchmark/benchmark.h>
+
+#include "support/plain_frame_copy.h"
 
 #include <string>
 #include <vector>
@@ -56,7 +59,7 @@ void AddRangesOneByOne(benchmark::State& state) {
     WEDispose(we);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(AddRangesOneByOne)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddRangesOneByOne)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Unit(benchmark::kMillisecond);
 
 void SetRangesAtOnce(benchmark::State& state) {
     const SInt32 count = SInt32(state.range(0));
@@ -108,5 +111,7 @@ void SelectEveryBoldRun(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(SelectEveryBoldRun)->Arg(1000)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMillisecond);
 
 } // namespace

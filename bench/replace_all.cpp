@@ -1,7 +1,7 @@
 // Replace all over a script of 1 MB in the running program: a rare word (one match every 50 KB or so) and a
-// word on every line (10 KB, 100 KB and 1 MB), each run through the program's insertion, undo kept once. The
-// script is laid out once when the run ends; what a replacement still costs is moving the bytes after it,
-// so a match on every line of 1 MB (16,000 replacements) takes about two seconds.
+// word on every line (10 KB, 100 KB and 1 MB), undo kept once, beside a plain frame copy. The matches are
+// found first and replaced together, the text moved and laid out once: ten times the script takes about ten
+// times as long.
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "scroll/prompter_window.h"
@@ -13,6 +13,7 @@
 #include "texttools/find_replace.h"
 #include "texttools/fuzzy_search.h"
 
+#include "support/plain_frame_copy.h"
 #include "support/program_start.h"
 
 #include <benchmark/benchmark.h>
@@ -71,3 +72,4 @@ BENCHMARK_CAPTURE(BM_ReplaceAll, word_on_every_line, "nation", "country")
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMillisecond);

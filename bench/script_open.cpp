@@ -1,5 +1,6 @@
 // Opening a big script: the time from asking the running program to open it to its window drawn, and the
-// memory the process holds afterwards, for scripts of 10 KB, 100 KB and 1 MB; and the memory the process
+// memory the process holds afterwards, for scripts of 10 KB, 100 KB and 1 MB; the time from the program's
+// start, with a script of 1 MB or 10 MB handed to it, to its first screen drawn; and the memory the process
 // holds once a script of 1 MB or 10 MB is laid out whole and measured (BM_ResidentAfterLoading), beside a
 // plain frame copy. Run one size per process for the resident figures:
 // bench_script_open --benchmark_filter='BM_ResidentAfterLoading/10000000|PlainFrameCopy'
@@ -91,6 +92,38 @@ BENCHMARK(BM_OpenScript)
     ->Arg(10'000)
     ->Arg(100'000)
     ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The program started and a script handed to it, as a launch with the script's name does, until the events
+// that follow have drawn its first screen; the lines off screen are laid out afterwards in idle time.
+void BM_FirstScreenFromLaunch(benchmark::State& state) {
+    const size_t size = size_t(state.range(0));
+    char folder[] = "/tmp/orvalis-launch-script-XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string path = std::string(folder) + "/script.txt";
+    std::ofstream(path, std::ios::binary) << Script(size);
+    std::string home;
+    double milliseconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        home = StartProgramInFreshHome(state, "orvalis-launch");
+        if (home.empty()) break;
+        OpenDocumentsEvent({path});
+        ProcessPendingEvents();
+        milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["first_screen_ms"] = milliseconds;
+    if (!home.empty()) ReportAndQuit(state, 0, home);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FirstScreenFromLaunch)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,14 @@
 // The text engine's storage under load: typing into a long styled script one character at a time, and
-// styling many ranges of it.
+// styling many ranges of it; one character typed in view of a script of 1 MB, of prose or of one paragraph
+// without a space, beside a plain frame copy.
 #include "textengine/engine_internal.h"
 
+#include "platform/memory.h"
+
 #include <benchmark/benchmark.h>
+
+#include "support/plain_frame_copy.h"
+#include "support/text_view.h"
 
 #include <string>
 
@@ -76,5 +82,32 @@ void StyleOneThousandRanges(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(StyleOneThousandRanges)->Unit(benchmark::kMillisecond);
+
+// One character typed in the tenth line of a script of 1 MB laid out at 1,800 pixels and drawn, as the
+// prompter's editing does: prose in paragraphs (argument 0), or one paragraph of letters without a space
+// (argument 1), where every line break after the caret moves with the character typed.
+void TypeOneCharacterInAMegabyte(benchmark::State& state) {
+    constexpr SInt32 kLength = 1'000'000;
+    std::string text;
+    for (SInt32 i = 0; SInt32(text.size()) < kLength; i++)
+        text += state.range(0) ? char('a' + i % 26)
+                : i % 97 == 96 ? '\r'
+                : (i % 7 == 6) ? ' '
+                               : char('a' + i % 26);
+    BenchTextView view(1800, 1080, 36);
+    Handle h = NewHandle(kLength);
+    BlockMove(text.data(), *h, kLength);
+    WEUseText(h, view.we, false);
+    WECalText(view.we);
+    const SInt32 offset = WELineToOffset(10, view.we) + 5;
+    for (auto _ : state) {
+        WESetSelection(offset, offset, kWESelectSet, view.we);
+        WEInsert("x", 1, nullptr, nullptr, view.we, 0);
+    }
+    state.counters["provisional"] = WEHasProvisionalLines(view.we);
+}
+BENCHMARK(TypeOneCharacterInAMegabyte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -56,6 +56,11 @@ OSErr DoInsertText(const std::string& file);
 // where the text went. keepSaved leaves the unsaved-changes flag alone; noUndo stores no undo state.
 void FinishInsertText(const void* text, SInt32 length, Handle styles, WEReference target, SInt32* startOut,
                       bool keepSaved, bool noUndo, bool lowerCase);
+// Replaces the prompter's ranges (in order, prompter offsets) all at once, as FinishInsertText at each of
+// them in turn would with undo kept once, bookmarks and links moved by each: the script's text is then
+// moved and measured once, however many ranges there are. False, with nothing changed but the undo kept,
+// when the views take replacements only one at a time (the edit window open, a text holding objects).
+bool FinishReplaceRanges(const WEReplacement* replacements, SInt32 count, const UInt8* texts);
 
 // ---- File types, from the name's ending and the file's first bytes ----
 

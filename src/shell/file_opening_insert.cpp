@@ -126,6 +126,24 @@ void FinishInsertText(const void* text, SInt32 length, Handle styles, WEReferenc
         InsertIntoMacroEditor(text, length);
 }
 
+bool FinishReplaceRanges(const WEReplacement* replacements, SInt32 count, const UInt8* texts) {
+    // The edit window's text holds soft returns of its own between the script's offsets.
+    if (!ScrollWEHandle || EditWEHandle || count <= 0) return false;
+    StoreUndoInfo(kUndoTextAndStyle);
+    if (WEReplaceRanges(replacements, count, texts, ScrollWEHandle) != noErr) return false;
+    gDontQuitWithoutSaving = true;
+    gWaitToUpdateWordCount = kUpdateDelayTicks;
+    gTextHasChanged = true;
+    GetNewText(1);
+    // From the last range back, each range's offsets are those of the text the bookmarks and links see.
+    for (SInt32 i = count - 1; i >= 0; --i) {
+        const WEReplacement& k = replacements[i];
+        AdjustBookmarks(k.start, k.length, k.end - k.start);
+    }
+    gSyllableArrayCustom = false;
+    return true;
+}
+
 OSErr DoInsertText(const std::string& file) {
     if (file.empty()) return OSErr(StartTextOpenDialog(kInsertFilePrompt, kOpenInsertTextPurpose));
     gSaveInProgress = false;

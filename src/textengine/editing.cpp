@@ -31,6 +31,8 @@ void ShiftFollowingRanges(WERec& r, SInt32 index, SInt32 delta) {
         r.selEnd.offset += delta;
         return;
     }
+    // The range's end and those after it move: the ones after may now touch it or each other.
+    r.selOrderedCount = std::min(r.selOrderedCount, index);
     for (SInt32 i = index + 1; i < r.selCount; i++) {
         RangesOf(r.selStart.ranges)[i] += delta;
         RangesOf(r.selEnd.ranges)[i] += delta;
@@ -43,6 +45,7 @@ void RemoveRange(WERec& r, SInt32 index, SInt32 start) {
         ResetSelStartEnd(&r, start, start);
         return;
     }
+    r.selOrderedCount = std::min(r.selOrderedCount, index);
     r.selCount = RemoveThisSelection(r.selCount, index, r.selStart.ranges, r.selEnd.ranges);
     if (r.selCount == 0) {
         r.selStart.ranges = r.selEnd.ranges = nullptr;

@@ -94,7 +94,15 @@ OSErr _WEInsertUnicode(SInt32 offset, const UInt8* text, SInt32 length, WERefere
 void _WEDeleteUnicode(SInt32 start, SInt32 end, WEReference we);
 
 // Line layout.
-OSErr _WERecalBreaks(SInt32* firstLine, SInt32* lastLine, WEReference we);
+// How far breaking lines must go before it may stop short of where the old breaks agree again: through the
+// text offset and the height (from the dest rect's top). A long text's paragraph that would be broken
+// anew through to its end (a paragraph without spaces moves every break after an edit) is broken a little
+// past both, and its lines further on are left provisional for later.
+struct WELineReach {
+    SInt32 offset = 0x7FFFFFFF;
+    SInt32 height = 0x7FFFFFFF;
+};
+OSErr _WERecalBreaks(SInt32* firstLine, SInt32* lastLine, WEReference we, WELineReach reach = {});
 void _WERecalSlops(SInt32 firstLine, SInt32 lastLine, WEReference we);
 SInt32 _WEFindLineBreak(SInt32 lineStart, WEReference we);
 void _WECalcHeights(SInt32 start, SInt32 end, SInt16* ascent, SInt16* descent, WEReference we);
@@ -123,6 +131,9 @@ void _WEEnsureViewLines(WEReference we);
 inline SInt32 _WEFirstProvisionalLine(const WERec& r) {
     return r.lineCount - std::clamp<SInt32>(r.provisionalLineCount, 0, r.lineCount);
 }
+// The lines from firstLine on become provisional, the first of them given an estimated height and the ones
+// after it moved to follow; the lines before it are real.
+void _WEMakeLinesProvisional(SInt32 firstLine, WEReference we);
 // The line has been broken for real, and with it every line before it.
 inline void _WEMakeLinesReal(SInt32 throughLine, WERec& r) {
     r.provisionalLineCount =
@@ -159,6 +170,9 @@ void SetLayoutRunWithThisStyle(SInt32 start, SInt32 end, const UnicodeRunStyle* 
 void ClearATSUNullStyle(WEReference we);
 void ATSUTextInserted(void* layout, SInt32 offset, SInt32 length);
 void ATSUTextDeleted(void* layout, SInt32 offset, SInt32 length);
+// The ranges (in order, offsets of the text before) were replaced all at once; the UTF-16 copy holds the
+// new text already.
+void ATSUTextReplaced(void* layout, const WEReplacement* replacements, SInt32 count);
 void ATSUSetTextPointerLocation(void* layout, const UInt16* text, SInt32 offset, SInt32 length, SInt32 total);
 void DisposeATSUDataForMe(WEReference we);
 
@@ -174,6 +188,10 @@ SInt32 _WEStdCharToPixel(const UInt8* text, SInt32 length, Fixed slop, SInt32 of
 
 // Which parts of the Unicode layout's format the next layout rebuilds (bit values 1 everything, 2 breaks).
 extern SInt16 gLayoutFormatFlag;
+// The units of a long paragraph laid out at once: a paragraph of more than half as many again is laid out a
+// piece at a time, each piece cut at the start of one of its lines.
+constexpr SInt32 kLongestLayoutPiece = 4096;
+extern SInt32 gLongestLayoutPiece;
 
 // Selecting, the caret and scrolling.
 void _WEGetCaretRect(SInt32 offset, Rect* rect, WEReference we);

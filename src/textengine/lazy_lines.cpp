@@ -9,10 +9,11 @@
 
 namespace {
 
-// Breaks lines first..last for real; the estimated heights after them move by what the real ones changed.
-void BreakForReal(SInt32 first, SInt32 last, WEReference we) {
+// Breaks lines first..last for real, as far as the reach asks; the estimated heights after them move by what
+// the real ones changed.
+void BreakForReal(SInt32 first, SInt32 last, WELineReach reach, WEReference we) {
     SInt32 firstLine = first, lastLine = last;
-    if (_WERecalBreaks(&firstLine, &lastLine, we) != noErr) return;
+    if (_WERecalBreaks(&firstLine, &lastLine, we, reach) != noErr) return;
     _WERecalSlops(firstLine, lastLine, we);
 }
 
@@ -76,7 +77,7 @@ void _WEEnsureLines(SInt32 offset, SInt32 v, WEReference we) {
     if (offset >= frontier.start) last = _WEOffsetToLine(r, offset);
     if (v >= frontier.origin) last = std::max(last, _WELineAtHeight(r, v));
     if (last < first) return;
-    BreakForReal(first, std::min(last, r.lineCount - 1), we);
+    BreakForReal(first, std::min(last, r.lineCount - 1), WELineReach{std::max(offset, 0), v}, we);
 }
 
 void _WEEnsureViewLines(WEReference we) {
@@ -93,7 +94,21 @@ Boolean WEContinueLayout(SInt32 characters, WEReference we) {
     WERec& r = RecordOf(we);
     const SInt32 first = _WEFirstProvisionalLine(r);
     if (first >= r.lineCount) return false;
-    const SInt32 last = _WEOffsetToLine(r, LinesOf(r)[first].start + std::max<SInt32>(characters, 1));
-    BreakForReal(first, std::max(first, last), we);
+    const SInt32 through = LinesOf(r)[first].start + std::max<SInt32>(characters, 1);
+    const SInt32 last = _WEOffsetToLine(r, through);
+    BreakForReal(first, std::max(first, last), WELineReach{through, -1}, we);
     return true;
+}
+
+void _WEMakeLinesProvisional(SInt32 firstLine, WEReference we) {
+    WERec& r = RecordOf(we);
+    if (firstLine <= 0 || firstLine >= r.lineCount) return;
+    WELineRec* lines = LinesOf(r);
+    const SInt32 width = r.destRect.right - r.destRect.left;
+    const bool wraps = r.hooks[kWEHookLineBreak] != reinterpret_cast<WEHookProc>(&_WENoWrapLineBreak);
+    const SInt32 start = lines[firstLine].start, end = lines[firstLine + 1].start;
+    const SInt32 height = EstimatedHeight(start, end, width, wraps, &lines[firstLine], we);
+    lines = LinesOf(r);
+    _WEBumpOrigin(firstLine + 1, lines[firstLine].origin + height - lines[firstLine + 1].origin, we);
+    r.provisionalLineCount = r.lineCount - firstLine;
 }

@@ -83,6 +83,7 @@ OSErr _WEInsertLine(SInt32 lineIndex, const WELineRec* line, WEReference we) {
 }
 
 void _WEBumpOrigin(SInt32 lineIndex, SInt32 delta, WEReference we) {
+    if (delta == 0) return;
     WERec& r = RecordOf(we);
     WELineRec* lines = LinesOf(r);
     for (SInt32 i = std::max<SInt32>(lineIndex, 0); i <= r.lineCount; i++)
@@ -159,7 +160,18 @@ static bool MergeBreak(SInt32 line, SInt32 newBreak, SInt32 newTop, SInt32 oldEn
     return false;
 }
 
-OSErr _WERecalBreaks(SInt32* firstLine, SInt32* lastLine, WEReference we) {
+// How far past what was asked a run of new breaks goes before it may stop, and how long the paragraph must
+// have gone on already: an ordinary paragraph is broken through to its end, where its breaks agree with the
+// old ones again, and only a long one is left provisional part of the way.
+constexpr SInt32 kBreakingMargin = 2048;
+
+static bool DeepInAParagraph(const WERec& r, SInt32 offset) {
+    if (offset < kBreakingMargin) return false;
+    const UInt8* text = TextOf(r);
+    return std::find(text + offset - kBreakingMargin, text + offset, UInt8(13)) == text + offset;
+}
+
+OSErr _WERecalBreaks(SInt32* firstLine, SInt32* lastLine, WEReference we, WELineReach reach) {
     WERec& r = RecordOf(we);
     const Boolean textWasLocked = _WESetHandleLock(r.text, true);
     if (r.port) SaveRestoreQDEnvironment(r.port, false, true);
@@ -169,6 +181,8 @@ OSErr _WERecalBreaks(SInt32* firstLine, SInt32* lastLine, WEReference we) {
     SInt32 line = std::clamp(*firstLine - 1, SInt32(0), r.lineCount - 1);
     *firstLine = std::clamp(*firstLine, SInt32(0), r.lineCount - 1);
     OSErr err = noErr;
+    const bool mayStop = gLazyLayoutLength > 0 && r.textLength >= gLazyLayoutLength;
+    const SInt64 stopOffset = SInt64(reach.offset) + kBreakingMargin;
     bool unicode = !IsClassicText() && LinesOf(r)[line].start < r.textLength;
     if (unicode) err = PrepareUnicodeLayout(we);
 
@@ -186,6 +200,11 @@ OSErr _WERecalBreaks(SInt32* firstLine, SInt32* lastLine, WEReference we) {
         _WEMakeLinesReal(line, r);
         const SInt32 newTop = LinesOf(r)[line].origin + SInt16((ascent + descent) * r.lineSpacing / 100);
         if (MergeBreak(line, newBreak, newTop, oldEnd, firstLine, &err, we)) break;
+        if (mayStop && newBreak < r.textLength && newBreak > stopOffset && newTop > reach.height &&
+            DeepInAParagraph(r, newBreak)) {
+            _WEMakeLinesProvisional(line + 1, we);
+            break;
+        }
         line++;
         if (newBreak >= r.textLength) break;
     }

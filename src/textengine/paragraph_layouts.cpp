@@ -15,11 +15,15 @@
 
 namespace {
 
+// A paragraph of the text, or a piece of a long one: a paragraph of more than gLongestLayoutPiece units is
+// laid out a piece at a time, each cut at the start of one of the paragraph's lines, so that an edit lays out
+// again only the pieces around it and a first screen only the pieces it shows.
 struct Paragraph {
     SInt32 start = 0;
     SInt32 length = 0; // its carriage return included
     UnicodeParagraph* layout = nullptr;
     bool stale = true;
+    bool cut = false; // a piece that ends at a line start inside its paragraph, the next piece going on
 };
 
 // A layout style set over a text range, over the style of the record's runs there.
@@ -89,6 +93,10 @@ void Rescan(ParagraphCache& c, const WERec& r) {
     if (!c.paragraphs.empty()) {
         first = IndexAt(c, c.rescanStart);
         last = IndexAt(c, c.rescanEnd);
+        // A changed piece moves the cuts after it, and may pull text onto the last line of the piece before.
+        if (first > 0 && c.paragraphs[first - 1].cut) first--;
+        while (last + 1 < c.paragraphs.size() && c.paragraphs[last].cut)
+            last++;
         begin = c.paragraphs[first].start;
         end = EndOf(c.paragraphs[last]);
         for (size_t i = first; i <= last; i++)
@@ -123,14 +131,25 @@ void SyncOptions(ParagraphCache& c, const WERec& r) {
     std::copy(tabs, tabs + options.tabCount, c.tabs);
     options.tabs = c.tabs;
     c.options = options;
+    // Pieces were cut at lines of the old width: their paragraphs are found again whole.
+    if (std::any_of(c.paragraphs.begin(), c.paragraphs.end(), [](const Paragraph& p) { return p.cut; })) {
+        AddRescan(c, 0, r.textLength);
+        Rescan(c, r);
+    }
     for (Paragraph& p : c.paragraphs)
         p.stale = true;
 }
 
-void LayOut(ParagraphCache& c, const WERec& r, Paragraph& p) {
-    const UInt8* text = TextOf(r);
-    SInt32 length = p.length;
-    if (length > 0 && text[p.start + length - 1] == 13) length--; // the return ends the paragraph, unseen
+// The end of the paragraph that the piece at index begins or goes on with.
+SInt32 ParagraphEndFrom(const ParagraphCache& c, size_t index) {
+    while (index + 1 < c.paragraphs.size() && c.paragraphs[index].cut)
+        index++;
+    return EndOf(c.paragraphs[index]);
+}
+
+// Lays out length units of the text from p's start in the record's styles (and the set styles over them).
+void LayOutText(ParagraphCache& c, const WERec& r, Paragraph& p, SInt32 length,
+                const UnicodeLayoutOptions& options) {
     c.runs.clear();
     const WERunRec* runs = RunsOf(r);
     const WEStyleEntry* styles = StylesOf(r);
@@ -173,8 +192,42 @@ void LayOut(ParagraphCache& c, const WERec& r, Paragraph& p) {
         }
     }
     LayOutUnicodeParagraph(p.layout, (*r.atsuInfo)->text + p.start, length, c.runs.data(),
-                           SInt32(c.runs.size()), c.options);
+                           SInt32(c.runs.size()), options);
     p.stale = false;
+}
+
+// Lays out the paragraph at index, or its next piece when it is long: the piece is cut at the end of the
+// last line the layout is sure of, and the rest of the paragraph follows it as a piece still to lay out.
+void LayOut(ParagraphCache& c, const WERec& r, size_t index) {
+    const UInt8* text = TextOf(r);
+    Paragraph& p = c.paragraphs[index];
+    const SInt32 paragraphEnd = ParagraphEndFrom(c, index);
+    SInt32 length = paragraphEnd - p.start;
+    if (length > 0 && text[p.start + length - 1] == 13) length--; // the return ends the paragraph, unseen
+    SInt32 pieceEnd = paragraphEnd;
+    const SInt32 units = std::max<SInt32>(gLongestLayoutPiece, 64);
+    if (c.options.lineWidth > 0 && length > units + units / 2) {
+        UnicodeLayoutOptions options = c.options;
+        options.continues = true;
+        LayOutText(c, r, p, units, options);
+        UnicodeLineInfo last;
+        GetUnicodeLine(p.layout, CountUnicodeLines(p.layout) - 1, &last);
+        if (last.start + last.length < units) pieceEnd = p.start + last.start + last.length;
+    }
+    // A paragraph short enough, or of lines too long to leave two behind in a piece, is laid out whole.
+    if (pieceEnd == paragraphEnd) LayOutText(c, r, p, length, c.options);
+    if (p.cut == (pieceEnd < paragraphEnd) && EndOf(p) == pieceEnd) return;
+    // The cut moved (or came or went): the pieces after it go, and the rest of the paragraph is one piece.
+    size_t after = index + 1;
+    while (after < c.paragraphs.size() && c.paragraphs[after].start < paragraphEnd)
+        Recycle(c, c.paragraphs[after++]);
+    c.paragraphs.erase(c.paragraphs.begin() + ptrdiff_t(index) + 1, c.paragraphs.begin() + ptrdiff_t(after));
+    Paragraph& piece = c.paragraphs[index];
+    piece.length = pieceEnd - piece.start;
+    piece.cut = pieceEnd < paragraphEnd;
+    if (piece.cut)
+        c.paragraphs.insert(c.paragraphs.begin() + ptrdiff_t(index) + 1,
+                            Paragraph{pieceEnd, paragraphEnd - pieceEnd, nullptr, true, false});
 }
 
 bool IsKeptShaped(const ParagraphCache& c, const UnicodeParagraph* layout) {
@@ -212,14 +265,20 @@ Paragraph* ReadyParagraphAt(WERec& r, SInt32 offset, bool whole = true) {
     Rescan(*c, r);
     SyncOptions(*c, r);
     if (c->paragraphs.empty()) return nullptr;
-    Paragraph& p = c->paragraphs[IndexAt(*c, offset)];
-    const bool layOut = p.stale || (whole && IsUnicodeLayoutReleased(p.layout));
-    if (layOut) LayOut(*c, r, p);
-    if (whole || (layOut && (c->paragraphs.size() <= kShapedParagraphs || IsKeptShaped(*c, p.layout))))
-        KeepShaped(*c, p.layout);
-    else if (layOut)
-        KeepBriefly(*c, p.layout);
-    return &p;
+    // The pieces of a long paragraph are laid out in order, each from where the one before was cut.
+    for (size_t index = IndexAt(*c, offset);; index++) {
+        Paragraph* p = &c->paragraphs[index];
+        const bool layOut = p->stale || (whole && IsUnicodeLayoutReleased(p->layout));
+        if (layOut) LayOut(*c, r, index);
+        p = &c->paragraphs[index];
+        const bool passed = p->cut && offset >= EndOf(*p);
+        if (!passed &&
+            (whole || (layOut && (c->paragraphs.size() <= kShapedParagraphs || IsKeptShaped(*c, p->layout)))))
+            KeepShaped(*c, p->layout);
+        else if (layOut)
+            KeepBriefly(*c, p->layout);
+        if (!passed || index + 1 >= c->paragraphs.size()) return p;
+    }
 }
 
 void DisposeCache(ParagraphCache* c) {
@@ -314,6 +373,13 @@ static void RemoveOverrides(ParagraphCache& c, SInt32 start, SInt32 end) {
 
 static void MarkStale(ParagraphCache& c, const WERec& r, SInt32 start, SInt32 end) {
     Rescan(c, r);
+    // A change inside a long paragraph's pieces may move every cut after it: the paragraph is found again.
+    for (size_t i = IndexAt(c, start); i < c.paragraphs.size() && c.paragraphs[i].start <= end; i++)
+        if (c.paragraphs[i].cut || (i > 0 && c.paragraphs[i - 1].cut)) {
+            AddRescan(c, start, end);
+            Rescan(c, r);
+            break;
+        }
     for (size_t i = IndexAt(c, start); i < c.paragraphs.size() && c.paragraphs[i].start < end; i++)
         c.paragraphs[i].stale = true;
 }
@@ -430,6 +496,7 @@ void ATSUTextDeleted(void* layout, SInt32 offset, SInt32 length) {
     Paragraph& merged = c->paragraphs[first];
     merged.length = EndOf(c->paragraphs[last]) - merged.start - length;
     merged.stale = true;
+    merged.cut = c->paragraphs[last].cut;
     for (size_t k = first + 1; k <= last; k++)
         Recycle(*c, c->paragraphs[k]);
     c->paragraphs.erase(c->paragraphs.begin() + ptrdiff_t(first) + 1,
@@ -437,6 +504,56 @@ void ATSUTextDeleted(void* layout, SInt32 offset, SInt32 length) {
     for (size_t k = first + 1; k < c->paragraphs.size(); k++)
         c->paragraphs[k].start -= length;
     AddRescan(*c, offset, offset);
+}
+
+void ATSUTextReplaced(void* layout, const WEReplacement* replacements, SInt32 count) {
+    auto* c = static_cast<ParagraphCache*>(layout);
+    if (!c || count <= 0) return;
+    const SInt32 first = replacements[0].start, last = replacements[count - 1].end;
+    SInt32 delta = 0;
+    for (SInt32 i = 0; i < count; i++) {
+        const WEReplacement& k = replacements[i];
+        // The set styles follow each edit as a deletion and an insertion in its place.
+        if (!c->overrides.empty()) {
+            const SInt32 at = k.start + delta, removed = k.end - k.start;
+            for (StyleOverride& o : c->overrides) {
+                for (SInt32* edge : {&o.start, &o.end})
+                    *edge = *edge >= at + removed ? *edge - removed : std::min(*edge, at);
+                if (k.length > 0) {
+                    if (o.start >= at && o.start > 0) o.start += k.length;
+                    if (o.end >= at) o.end += k.length;
+                }
+            }
+            std::erase_if(c->overrides, [](const StyleOverride& o) { return o.end <= o.start; });
+        }
+        delta += k.length - (k.end - k.start);
+    }
+    // Offsets from before the edits: unmoved before the first, moved by all of them after the last, and
+    // within the edited stretch wherever they fall.
+    const auto moved = [&](SInt32 at, bool high) {
+        if (at <= first) return at;
+        if (at >= last) return at + delta;
+        return high ? last + delta : first;
+    };
+    if (c->rescanStart >= 0) {
+        c->rescanStart = moved(c->rescanStart, false);
+        c->rescanEnd = moved(c->rescanEnd, true);
+    }
+    if (!c->paragraphs.empty()) {
+        // The paragraphs the edited stretch touches become one, found again and laid out anew.
+        const size_t from = IndexAt(*c, first), to = IndexAt(*c, last);
+        Paragraph& merged = c->paragraphs[from];
+        merged.length = EndOf(c->paragraphs[to]) + delta - merged.start;
+        merged.stale = true;
+        merged.cut = c->paragraphs[to].cut;
+        for (size_t k = from + 1; k <= to; k++)
+            Recycle(*c, c->paragraphs[k]);
+        c->paragraphs.erase(c->paragraphs.begin() + ptrdiff_t(from) + 1,
+                            c->paragraphs.begin() + ptrdiff_t(to) + 1);
+        for (size_t k = from + 1; k < c->paragraphs.size(); k++)
+            c->paragraphs[k].start += delta;
+    }
+    AddRescan(*c, first, last + delta);
 }
 
 // Paragraphs read the text from the record when they are laid out, so a moved block needs nothing.

@@ -46,6 +46,24 @@ void AddToPlainSelection(WERec& r, SInt32 start, SInt32 end) {
     if (oldEnd >= start && oldEnd <= end) oldEnd = end;
 }
 
+// A range added at or after the start of the last range of a list known to be in order joins the list in
+// place, as the full union would leave it: ranges added in the order of the text (find all, a selection by
+// style) then each cost the same however long the list has grown. False when the full union is needed.
+bool AddAtEndOfOrderedList(WERec& r, SInt32 start, SInt32 end) {
+    const SInt32 count = r.selCount;
+    if (count == 0 || r.selOrderedCount != count || start >= end) return false;
+    SInt32& lastEnd = RangesOf(r.selEnd.ranges)[count - 1];
+    if (start < RangesOf(r.selStart.ranges)[count - 1]) return false;
+    if (start <= lastEnd) {
+        lastEnd = std::max(lastEnd, end);
+        return true;
+    }
+    const SInt32 grown = AddUniqueSequentialSelection(count, &r.selStart, &r.selEnd, start, end);
+    if (grown != count + 1) return false;
+    r.selCount = r.selOrderedCount = grown;
+    return true;
+}
+
 } // namespace
 
 Boolean CheckChangeSelection(SInt32 count, const WESelectionField& starts, const WESelectionField& ends,
@@ -97,7 +115,7 @@ OSErr WESetSelection(SInt32 start, SInt32 end, SInt16 mode, WEReference we) {
         case kWESelectAdd:
             if (r.selCount == 0)
                 AddToPlainSelection(r, start, end);
-            else
+            else if (!AddAtEndOfOrderedList(r, start, end))
                 r.selCount = AddThisSelection(r.selCount, &r.selStart, &r.selEnd, start, end);
             break;
         case kWESelectInvert:
@@ -110,6 +128,8 @@ OSErr WESetSelection(SInt32 start, SInt32 end, SInt16 mode, WEReference we) {
             ResetSelStartEnd(&r, start, end);
             break;
         }
+        // A non-empty range went through the full set operation, which leaves the list in order.
+        if (start < end) r.selOrderedCount = r.selCount;
     }
     if (!HasFeature(r, weFInhibitRecal) && !HasFeature(r, weFInhibitRedraw) && changed) {
         const bool inhibited = gInhibitWEHiliting != 0 && old.size() > 1;
@@ -147,6 +167,7 @@ OSErr WESetSelections(const SInt32* starts, const SInt32* ends, SInt32 count, SI
     _WEHideCaret(we);
     r.selCount = CombineSelectionLists(r.selCount, &r.selStart, &r.selEnd, pinnedStarts.data(),
                                        pinnedEnds.data(), count, mode);
+    r.selOrderedCount = r.selCount;
     if (draws) {
         _WEHiliteAllRanges(we);
         if (!(r.stateBits & kWEStateTracking)) WESelView(we);

@@ -18,6 +18,7 @@ OSErr WEDeleteSelections(WEReference we, SInt32* lowestStart, SInt32* highestEnd
         OSErr err = _WEDeleteRange(start, end, we);
         if (err != noErr) return err;
         if (r.selCount > 0) {
+            r.selOrderedCount = std::min(r.selOrderedCount, index);
             r.selCount = RemoveThisSelection(r.selCount, index, r.selStart.ranges, r.selEnd.ranges);
             if (r.selCount == 0) r.selStart.ranges = r.selEnd.ranges = nullptr;
         }

@@ -249,6 +249,7 @@ SInt32 RemoveThisSelection(SInt32 count, SInt32 index, Handle starts, Handle end
 void ResetSelStartEnd(WERec* record, SInt32 start, SInt32 end) {
     FreeRanges(record->selCount, &record->selStart, &record->selEnd);
     record->selCount = 0;
+    record->selOrderedCount = 0;
     record->selStart = WESelectionField{start, nullptr};
     record->selEnd = WESelectionField{end, nullptr};
 }

@@ -195,6 +195,12 @@ OSErr WEKey(SInt16 key, UInt16 modifiers, WEReference we);
 OSErr WEInsert(const void* text, SInt32 length, Handle styleScrap, Handle soup, WEReference we, SInt32 range);
 OSErr WEInsertObject(OSType type, Handle data, Point size, WEReference we);
 OSErr WEDelete(WEReference we);
+// Replaces the ranges (in order of the text, none overlapping; see WEReplacement) each as WEInsert without
+// styles would at a selection of that range, in one pass over the text: the replacements take the style of
+// the first character they replace, the selection becomes a caret after the last of them. weCantUndoErr, with
+// nothing changed, from a record that keeps undo, pastes intelligently or holds objects, or when nothing
+// would be left: such a record takes the replacements one at a time.
+OSErr WEReplaceRanges(const WEReplacement* replacements, SInt32 count, const UInt8* texts, WEReference we);
 OSErr WESetStyle(UInt16 mode, const WETextStyle* style, WEReference we);
 OSErr WEUseStyleScrap(Handle styleScrap, WEReference we);
 OSErr WEUseSoup(Handle soup, WEReference we);

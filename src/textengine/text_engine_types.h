@@ -198,6 +198,15 @@ struct WESelectionField {
     Handle ranges = nullptr;
 };
 
+// One range of many replaced at once: start..end of the text gives way to length bytes of the texts,
+// from offset on.
+struct WEReplacement {
+    SInt32 start = 0;
+    SInt32 end = 0;
+    SInt32 offset = 0;
+    SInt32 length = 0;
+};
+
 struct ATSUInfoRec;
 struct UnicodeRunStyle;
 
@@ -247,6 +256,9 @@ struct WERec {
     // The last this many lines of the table are provisional: each stands for a whole paragraph of a long
     // text with an estimated height, until the line layout breaks it for real.
     SInt32 provisionalLineCount;
+    // The first this many ranges of the selection list are known to be in order, apart and none empty, as
+    // the list operations leave them: a range added after all of them then joins the list in place.
+    SInt32 selOrderedCount;
 };
 
 // The UTF-16 copy of the text that the Unicode layout draws: one unit per Mac Roman byte of the text.

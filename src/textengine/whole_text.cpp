@@ -102,7 +102,9 @@ OSErr _WERedraw(SInt32 start, SInt32 end, WEReference we) {
     SInt32 firstLine = _WEOffsetToLine(r, start);
     SInt32 lastLine = _WEOffsetToLine(r, end);
     if (!HasFeature(r, weFInhibitRecal)) {
-        OSErr err = _WERecalBreaks(&firstLine, &lastLine, we);
+        // The lines must be real through the edit and the bottom of the view, to be drawn.
+        const WELineReach reach{end, r.viewRect.bottom - r.destRect.top};
+        OSErr err = _WERecalBreaks(&firstLine, &lastLine, we, reach);
         if (err != noErr) return err;
     }
     _WERecalSlops(firstLine, lastLine, we);

@@ -28,6 +28,7 @@
 #include <array>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,6 +68,31 @@ bool IsCapital(UInt8 c) {
 }
 bool IsSmall(UInt8 c) {
     return UpperTable()[c] != c;
+}
+
+// The replacement in the case of the text it replaces (1 to 126 bytes); otherwise unchanged.
+std::string CaseFittedText(const std::string& replacement, const UInt8* sample, SInt32 length) {
+    std::string out = replacement;
+    if (out.empty() || length <= 0 || length > kLongestCaseSample) return out;
+    const UInt8* lower = MacRomanLowerTable();
+    const UInt8* upper = UpperTable();
+    switch (GetTextCases(sample, length)) {
+    case kCaseCapitalised:
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = char(i == 0 ? upper[UInt8(out[i])] : lower[UInt8(out[i])]);
+        break;
+    case kCaseUpper:
+        for (char& c : out)
+            c = char(upper[UInt8(c)]);
+        break;
+    case kCaseLower:
+        for (char& c : out)
+            c = char(lower[UInt8(c)]);
+        break;
+    default:
+        break;
+    }
+    return out;
 }
 
 // Every 20 ticks a long run shows its count so far, and mouse down stops it.
@@ -192,6 +218,48 @@ bool ReplaceTargetSelection(const FindTarget& target, const std::string& replace
 
 namespace {
 
+// Replace all over the prompter in one pass: the matches are found in the text as it stands, each search
+// going on from the end of the match before (where it would go on after that match's replacement), and
+// then all replaced at once. The number replaced, or -1 when the views take replacements only one at a
+// time and nothing was changed.
+SInt32 ReplaceAllAtOnce(const std::array<UInt8, 256>& pattern, const FindTarget& target, bool wholeWords,
+                        UInt16 matchWord) {
+    if (wholeWords) RecountWords(target);
+    std::vector<WEReplacement> matches;
+    std::string texts;
+    StopCheck stop;
+    for (SInt32 previousEnd = 0;;) {
+        SInt32 length = 0;
+        const SInt32 found = FindNextInText(target.source, pattern.data(), nullptr, 0, wholeWords, false,
+                                            matchWord, &length, nullptr);
+        if (found < 0 || length <= 0) break;
+        const SInt32 start = ViewOffset(target, found);
+        // A search that does not move on ends the run rather than replacing a text twice.
+        if (start < previousEnd || start + length > WEGetTextLength(target.we)) break;
+        const Handle text = WEGetText(target.we);
+        const std::string replacement =
+            gFindReplaceMaintainCaseValue
+                ? CaseFittedText(gFindReplaceReplaceString, reinterpret_cast<const UInt8*>(*text) + start,
+                                 length)
+                : gFindReplaceReplaceString;
+        matches.push_back({start, start + length, SInt32(texts.size()), SInt32(replacement.size())});
+        texts += replacement;
+        previousEnd = start + length;
+        WEFastSetSelection(previousEnd, previousEnd, kWESelectSet, target.we);
+        if (stop.Stopped(SInt32(matches.size()))) break;
+    }
+    if (matches.empty()) return 0;
+    // Keeping hand-recorded times leaves the first match selected, unchanged.
+    if (!ScriptMayChange(target)) {
+        WEFastSetSelection(matches[0].start, matches[0].end, kWESelectSet, target.we);
+        return 0;
+    }
+    if (!FinishReplaceRanges(matches.data(), SInt32(matches.size()),
+                             reinterpret_cast<const UInt8*>(texts.data())))
+        return -1;
+    return SInt32(matches.size());
+}
+
 // Replaces every match from the start of the text on; the inserted text is never searched again.
 SInt32 ReplaceAll(const std::array<UInt8, 256>& pattern, const FindTarget& target, bool wholeWords,
                   UInt16 matchWord) {
@@ -204,30 +272,34 @@ SInt32 ReplaceAll(const std::array<UInt8, 256>& pattern, const FindTarget& targe
     // when the run ends.
     HeldLayout heldPrompter(script ? ScrollWEHandle : nullptr);
     HeldLayout heldEditWindow(script ? EditWEHandle : nullptr);
-    SInt32 count = 0;
-    StopCheck stop;
-    for (;;) {
-        if (wholeWords) RecountWords(target);
-        SInt32 length = 0;
-        const SInt32 found = FindNextInText(target.source, pattern.data(), nullptr, 0, wholeWords, false,
-                                            matchWord, &length, nullptr);
-        if (found < 0) break;
-        const SInt32 start = ViewOffset(target, found);
-        WEFastSetSelection(start, start + length, kWESelectSet, target.we);
-        // The insertion measures the whole script again (words, lines, syllables) whenever the script is
-        // marked changed; within the run that is done once at the end. The insertion marks it changed again.
-        // It does take the script's copy of the text each time, which the next search reads.
-        if (script && count > 0) gTextHasChanged = false;
-        // Keeping hand-recorded times stops the run before its first replacement.
-        if (!ReplaceTargetSelection(target, gFindReplaceReplaceString)) break;
-        ++count;
-        // Only the state before the first replacement is kept, so one undo takes back the whole run.
-        gInhibitUndo = true;
-        SInt32 caret = 0, end = 0;
-        WEGetSelection(&caret, &end, 0, target.we);
-        // A text that refused the insertion must not be matched before the same place again.
-        if (caret < start) break;
-        if (stop.Stopped(count)) break;
+    SInt32 count = prompter ? ReplaceAllAtOnce(pattern, target, wholeWords, matchWord) : -1;
+    if (count < 0) {
+        count = 0;
+        WESetSelection(0, 0, kWESelectSet, target.we);
+        StopCheck stop;
+        for (;;) {
+            if (wholeWords) RecountWords(target);
+            SInt32 length = 0;
+            const SInt32 found = FindNextInText(target.source, pattern.data(), nullptr, 0, wholeWords, false,
+                                                matchWord, &length, nullptr);
+            if (found < 0) break;
+            const SInt32 start = ViewOffset(target, found);
+            WEFastSetSelection(start, start + length, kWESelectSet, target.we);
+            // The insertion measures the whole script again (words, lines, syllables) whenever the script is
+            // marked changed; within the run that is done once at the end. The insertion marks it changed
+            // again. It does take the script's copy of the text each time, which the next search reads.
+            if (script && count > 0) gTextHasChanged = false;
+            // Keeping hand-recorded times stops the run before its first replacement.
+            if (!ReplaceTargetSelection(target, gFindReplaceReplaceString)) break;
+            ++count;
+            // Only the state before the first replacement is kept, so one undo takes back the whole run.
+            gInhibitUndo = true;
+            SInt32 caret = 0, end = 0;
+            WEGetSelection(&caret, &end, 0, target.we);
+            // A text that refused the insertion must not be matched before the same place again.
+            if (caret < start) break;
+            if (stop.Stopped(count)) break;
+        }
     }
     gInhibitUndo = savedInhibit;
     heldPrompter.Release();
@@ -339,32 +411,12 @@ SInt16 GetTextCases(const UInt8* text, SInt32 length) {
 }
 
 std::string AdjustTextCases(const std::string& replacement, WEReference we) {
-    std::string out = replacement;
-    if (!we || out.empty()) return out;
+    if (!we || replacement.empty()) return replacement;
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, we);
     const Handle text = WEGetText(we);
-    if (!text || end <= start || end - start > kLongestCaseSample || end > WEGetTextLength(we)) return out;
-    const UInt8* sample = reinterpret_cast<const UInt8*>(*text) + start;
-    const UInt8* lower = MacRomanLowerTable();
-    const UInt8* upper = UpperTable();
-    switch (GetTextCases(sample, end - start)) {
-    case kCaseCapitalised:
-        for (size_t i = 0; i < out.size(); ++i)
-            out[i] = char(i == 0 ? upper[UInt8(out[i])] : lower[UInt8(out[i])]);
-        break;
-    case kCaseUpper:
-        for (char& c : out)
-            c = char(upper[UInt8(c)]);
-        break;
-    case kCaseLower:
-        for (char& c : out)
-            c = char(lower[UInt8(c)]);
-        break;
-    default:
-        break;
-    }
-    return out;
+    if (!text || end <= start || end > WEGetTextLength(we)) return replacement;
+    return CaseFittedText(replacement, reinterpret_cast<const UInt8*>(*text) + start, end - start);
 }
 
 void FindWithoutDialog(const EventRecord* event, WindowPtr window) {

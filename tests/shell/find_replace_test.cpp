@@ -9,6 +9,7 @@
 #include "platform/windows.h"
 #include "scroll/bookmarks.h"
 #include "scroll/edit_window.h"
+#include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/undo.h"
 #include "shell/mode_switching.h"
@@ -114,6 +115,46 @@ TEST_F(FindReplace, ReplaceAllMovesBookmarksWithTheText) {
     EXPECT_EQ(DoFindAllCommand("one", Prompter(), false, 0, kFindExact), 2);
     EXPECT_EQ(PrompterText(), "three two three two");
     EXPECT_EQ(GetBookmarkOffset(0), 10);
+}
+
+// Every replacement takes the style of the first character it replaces and moves the bookmarks as its own
+// insertion would; one undo brings back the text, its styles and the bookmarks together.
+TEST_F(FindReplace, ReplaceAllKeepsStylesAndBookmarksAndOneUndoTakesAllBack) {
+    UseScript("one two one two one");
+    WETextStyle large;
+    large.size = 99;
+    WEFeatureFlag(weFMonoStyled, 0, ScrollWEHandle);
+    WESetSelection(4, 11, kWESelectSet, ScrollWEHandle); // "two one", the second "one" large
+    WESetStyle(weDoSize, &large, ScrollWEHandle);
+    GetNewText(1); // the script takes the style, as the style commands have it
+    const std::pair<SInt16, SInt32> marks[] = {{0, 8}, {1, 9}, {2, 12}}; // at, inside and after a match
+    for (const auto& [slot, offset] : marks)
+        SetBookmark(slot, offset, 0);
+    auto faces = [] {
+        std::vector<std::pair<SInt32, int>> runs;
+        for (SInt32 run = 0; run < WECountRuns(ScrollWEHandle); ++run) {
+            SInt32 start = 0, end = 0;
+            WEGetRunRange(run, &start, &end, ScrollWEHandle);
+            WERunInfo info;
+            WEGetRunInfo(start, &info, ScrollWEHandle);
+            runs.emplace_back(start, info.style.style.size == 99);
+        }
+        return runs;
+    };
+    const auto facesBefore = faces();
+    ASSERT_EQ(facesBefore, (std::vector<std::pair<SInt32, int>>{{0, 0}, {4, 1}, {11, 0}}));
+    gFindReplaceReplaceString = "three";
+    EXPECT_EQ(DoFindAllCommand("one", Prompter(), false, 0, kFindExact), 3);
+    EXPECT_EQ(PrompterText(), "three two three two three");
+    EXPECT_EQ(faces(), (std::vector<std::pair<SInt32, int>>{{0, 0}, {6, 1}, {15, 0}}));
+    EXPECT_EQ(GetBookmarkOffset(0), 10);
+    EXPECT_EQ(GetBookmarkOffset(1), 13);
+    EXPECT_EQ(GetBookmarkOffset(2), 16);
+    RestoreUndoInfo();
+    EXPECT_EQ(PrompterText(), "one two one two one");
+    EXPECT_EQ(faces(), facesBefore);
+    for (const auto& [slot, offset] : marks)
+        EXPECT_EQ(GetBookmarkOffset(slot), offset);
 }
 
 TEST_F(FindReplace, ReplaceAllMovesHypertextLinksWithTheirText) {

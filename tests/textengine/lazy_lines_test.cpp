@@ -2,6 +2,7 @@
 // demand or a piece at a time, and the finished line table is the one a full layout makes, edits included.
 #include "layout_fixture.h"
 
+#include "platform/unicode_layout.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ class LazyLinesTest : public LayoutTest {
   protected:
     void TearDown() override {
         gLazyLayoutLength = kLazyLayoutLength;
+        gLongestLayoutPiece = kLongestLayoutPiece;
         LayoutTest::TearDown();
     }
     LineTable Table() {
@@ -38,12 +40,16 @@ class LazyLinesTest : public LayoutTest {
             table.emplace_back(Line(i).start, Line(i).origin, i < Rec().lineCount ? Line(i).ascent : 0);
         return table;
     }
-    // The table a full layout of the record's present text makes.
+    // The table a full layout of the record's present text makes, every paragraph laid out whole.
     LineTable FullTable() {
+        const SInt32 piece = gLongestLayoutPiece;
         gLazyLayoutLength = 0;
+        gLongestLayoutPiece = 1 << 30;
+        gLayoutFormatFlag |= 1;
         EXPECT_EQ(WECalText(we), noErr);
         LineTable table = Table();
         gLazyLayoutLength = 1;
+        gLongestLayoutPiece = piece;
         return table;
     }
     void Finish() {
@@ -177,6 +183,109 @@ TEST_P(LazyLinesTest, EditsInTheMiddleKeepTheLinesAfterThemProvisional) {
         EXPECT_EQ(LineTable(lazy.begin(), lazy.begin() + first),
                   LineTable(full.begin(), full.begin() + first));
         EXPECT_EQ(std::get<0>(full[size_t(first)]), edge);
+    }
+}
+
+// Prose around a paragraph of 12,000 letters without a space: all of them different in turn, or all the same
+// (where a letter typed or deleted moves every break after it, to the paragraph's end).
+std::string TextWithAHugeParagraph(bool sameLetters) {
+    std::string text = LongText(true).substr(0, 600);
+    text = text.substr(0, text.rfind('\r') + 1);
+    for (int i = 0; i < 12000; i++)
+        text += sameLetters ? 'a' : char('a' + (i * 7) % 26);
+    return text + "\r" + LongText(true).substr(0, 3000);
+}
+
+TEST_P(LazyLinesTest, LongParagraphsLaidOutInPiecesBreakAsWhole) {
+    // Pieces are cut at lines of the whole paragraph: the lines, their heights and the caret's places are
+    // the same as when each paragraph is laid out whole, for words, for letters without a space, justified.
+    std::string prose;
+    for (int w = 0; prose.size() < 9000; w++)
+        prose += (w % 11 == 0 ? "Extraordinarily " : "word") + std::to_string(w) + (w % 5 ? " " : ", ");
+    const struct {
+        const char* name;
+        std::string text;
+        SInt8 alignment; // -2 left, 2 full
+    } cases[] = {
+        {"one long paragraph of words", "Short first.\r" + prose + "\rShort last.", -2},
+        {"words, justified", prose + "\r", 2},
+        {"letters without a space", TextWithAHugeParagraph(false), -2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WESetSelection(0, Rec().textLength, 0, we);
+        WEDelete(we);
+        WESetAlignment(c.alignment, we);
+        gLazyLayoutLength = 0;
+        gLongestLayoutPiece = 1 << 30;
+        SetText(c.text);
+        const LineTable whole = Table();
+        std::vector<LongPoint> wholePoints;
+        for (SInt32 offset = 0; offset < Rec().textLength; offset += 997) {
+            wholePoints.emplace_back();
+            WEGetPoint(offset, 0, &wholePoints.back(), nullptr, we);
+        }
+        gLongestLayoutPiece = 500;
+        gLayoutFormatFlag |= 1;
+        ASSERT_EQ(WECalText(we), noErr);
+        EXPECT_EQ(Table(), whole);
+        for (SInt32 offset = 0, i = 0; offset < Rec().textLength; offset += 997, i++) {
+            LongPoint point{};
+            WEGetPoint(offset, 0, &point, nullptr, we);
+            EXPECT_EQ(point.h, wholePoints[size_t(i)].h) << "offset " << offset;
+            EXPECT_EQ(point.v, wholePoints[size_t(i)].v) << "offset " << offset;
+        }
+    }
+    WESetAlignment(-2, we);
+}
+
+TEST_P(LazyLinesTest, AnEditInAHugeParagraphBreaksOnlyWhatIsShownAndEndsAsAFullLayout) {
+    const struct {
+        const char* name;
+        SInt32 start, end; // from the start of the huge paragraph
+        std::string typed;
+    } cases[] = {
+        {"a letter typed in view", 40, 40, "a"},
+        {"letters deleted in view", 30, 33, ""},
+        {"a return typed in view", 50, 50, "\r"},
+        {"a space typed far down", 9000, 9000, " "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WESetSelection(0, Rec().textLength, 0, we);
+        WEDelete(we);
+        gLazyLayoutLength = 1;
+        gLongestLayoutPiece = 500;
+        const std::string text = TextWithAHugeParagraph(true);
+        SetText(text);
+        Finish();
+        const SInt32 paragraph = SInt32(text.find("aaaa"));
+        const SInt32 paragraphEnd = SInt32(text.find('\r', size_t(paragraph)));
+        WESetSelection(paragraph + c.start, paragraph + c.end, 0, we);
+        const UInt64 reads = UnicodeBreakingReads();
+        if (c.typed.empty())
+            WEDelete(we);
+        else
+            WEInsert(c.typed.data(), SInt32(c.typed.size()), nullptr, nullptr, we, 0);
+        if (!GetParam()) {
+            EXPECT_LT(UnicodeBreakingReads() - reads, UInt64(8000));
+        }
+
+        // The lines were broken again a little past the edit and the view, not through the whole paragraph.
+        ASSERT_TRUE(WEHasProvisionalLines(we));
+        const SInt32 first = FirstProvisional();
+        EXPECT_GE(Line(first).origin, kViewHeight);
+        EXPECT_GT(Line(first).start, paragraph + c.end);
+        EXPECT_LT(Line(first).start, std::min(paragraph + c.end + 4000, paragraphEnd));
+        const LineTable lazy = Table();
+        // The rest follows in idle time, as a full layout of the edited text has it.
+        Finish();
+        const LineTable finished = Table();
+        const LineTable full = FullTable();
+        EXPECT_EQ(finished, full);
+        ASSERT_GT(full.size(), size_t(first));
+        EXPECT_EQ(LineTable(lazy.begin(), lazy.begin() + first),
+                  LineTable(full.begin(), full.begin() + first));
     }
 }
 

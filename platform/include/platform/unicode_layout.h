@@ -36,6 +36,10 @@ struct UnicodeLayoutOptions {
     bool justify = false; // every line but the paragraph's last is stretched to the line width
     const UnicodeTab* tabs = nullptr;
     SInt32 tabCount = 0;
+    // The text given is the start of a longer paragraph: its last two lines, which may end sooner than the
+    // whole paragraph would have them end, are left out, so that the lines kept are the whole paragraph's
+    // (when it has more than two).
+    bool continues = false;
 };
 
 struct UnicodeLineInfo {

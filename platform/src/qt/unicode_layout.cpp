@@ -67,6 +67,13 @@ class ParagraphLines {
         }
         count_++;
     }
+    // Leaves out the lines after the first count (one line at least stays).
+    void Keep(size_t count) {
+        if (count == 0 || count >= size_t(count_)) return;
+        if (count == 1) one_ = many_[0];
+        many_.resize(count == 1 ? 0 : count);
+        count_ = SInt32(count);
+    }
 
   private:
     UnicodeLineInfo one_;
@@ -556,6 +563,9 @@ SInt32 LayOutUnicodeParagraph(UnicodeParagraph* p, const UInt16* text, SInt32 le
                                            SInt32(std::ceil(line.naturalTextWidth() - 0.01))});
     }
     p->shaped->layout->endLayout();
+    // A line's break reads the word after it, which the cut text may have shortened: the last line and the
+    // one before it may end elsewhere in the whole paragraph, the lines before them cannot.
+    if (options.continues && p->lines.size() > 2) p->lines.Keep(p->lines.size() - 2);
     if (p->lines.empty()) p->lines.push_back(UnicodeLineInfo{});
     p->generation = ++gLayoutGeneration;
     return SInt32(p->lines.size());
