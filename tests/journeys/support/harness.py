@@ -334,8 +334,11 @@ class Journey:
 
     def wait_active(self, window, what, timeout=DEFAULT_TIMEOUT):
         """Waits until the window manager names `window` the active window."""
-        self.wait_until(lambda: self.active_window() and self.active_window().xid == window.xid, what,
-                        timeout=timeout)
+        def active():
+            # Asked once a look: the active window can go between two questions to the window manager.
+            current = self.active_window()
+            return current is not None and current.xid == window.xid
+        self.wait_until(active, what, timeout=timeout)
 
     def wait_keys_in(self, window, what):
         """Waits until the keyboard's focus is in `window`, as the X server has it: the window manager passes
