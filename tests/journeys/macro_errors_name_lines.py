@@ -39,7 +39,12 @@ def run(j):
     j.expect(not extra, "no other message after the first", f"windows {extra}")
 
     j.step("the caret on the first bad line")
-    j.wait_keys_in(editor, "the keys in the macro editor")
+    # The editor floats over the prompter and takes its keys through the program: the X server's focus
+    # may stand on either window, but not in the window manager's frame between them.
+    def program_has_focus():
+        focus = j.dpy.get_input_focus().focus
+        return (focus if isinstance(focus, int) else focus.id) in (editor.xid, j.prompter.xid)
+    j.wait_until(program_has_focus, "the keys back in the program")
     j.type("Q")
     j.wait_text("QScrolMode on", editor.rect)
     j.save_shot("caret")

@@ -26,7 +26,9 @@ def run(j):
     j.expect_bytes(script, SCRIPT, "long.txt untouched by the macro's save")
 
     j.step("Revert to Saved shows the script")
-    j.focus_window(j.prompter)
+    # A click into the script's text gives it the keys back from the editor floating over it.
+    text = j.text_rect()
+    j.click(text.x + 40, text.y + 10)
     j.menu("File", "Revert to Saved")
     j.settle()
     j.expect(j.find_window("long.txt") is not None, "the prompter still titled long.txt", j.describe)
