@@ -89,8 +89,6 @@ bool IsFieldKey(const PlatformEvent& event) {
         case 'x':
         case 'v':
             return true;
-        case 'z':
-            return !(event.modifiers & shiftKey);
         default:
             return false;
         }

@@ -50,8 +50,9 @@ void OpenRegisteredWindow(WindowReference reference);
 bool CloseRegisteredWindow(WindowReference reference);
 
 // The keys a text field uses, whoever has the keyboard: typed characters, Backspace and Delete, Return,
-// Tab, the arrows, Home and End, and the command keys of select all, copy, cut, paste and undo. Not
-// Escape (it stops the scroll) nor the function keys, nor any other command key (they stay the menus').
+// Tab, the arrows, Home and End, and the command keys of select all, copy, cut and paste. Not undo (a field
+// keeps none of its own, so the menu's undo takes back the last change to the script), Escape (it stops
+// the scroll), the function keys, nor any other command key (they stay the menus').
 bool IsFieldKey(const PlatformEvent& event);
 
 // The windows given the keyboard, oldest first, the prompter never among them (it has the keys when none

@@ -145,7 +145,9 @@ TEST(FieldKeys, AFieldTakesTypingEditingAndItsCommandKeysButNotTheProgramsKeys) 
         {"copy", 'C', cmdKey | shiftKey, true},
         {"cut", 'x', cmdKey, true},
         {"paste", 'v', cmdKey, true},
-        {"undo", 'z', cmdKey, true},
+        // A field keeps no undo of its own: undo and redo are the menu's, so the replace all just done
+        // from the find window is undone while its field still has the keys.
+        {"undo is the menu's", 'z', cmdKey, false},
         {"redo is the menu's repeat", 'Z', cmdKey | shiftKey, false},
         {"close", 'w', cmdKey, false},
         {"save", 's', cmdKey, false},
