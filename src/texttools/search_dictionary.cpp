@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -29,17 +28,6 @@ void CopyField(const std::string& from, Str255 to) {
     const size_t length = std::min<size_t>(from.size(), kLongestField);
     to[0] = UInt8(length);
     std::memcpy(to + 1, from.data(), length);
-}
-
-// The words were selected without being drawn: they are hilited now, all together, so that the next change
-// of the selection (a click, an arrow, another search) takes each of them down again.
-void ShowFoundWords(WEReference we) {
-    const SInt32 ranges = std::max(WEGetNumberSelections(we), SInt32(1));
-    std::vector<SInt32> starts(size_t(ranges), 0), ends(size_t(ranges), 0);
-    for (SInt32 i = 0; i < ranges; ++i)
-        WEGetSelection(&starts[size_t(i)], &ends[size_t(i)], i, we);
-    WEFastSetSelection(starts[0], starts[0], kWESelectSet, we);
-    WESetSelections(starts.data(), ends.data(), ranges, kWESelectSet, we);
 }
 
 } // namespace
@@ -90,11 +78,7 @@ SInt32 SearchDictionaryText(SInt16 source, WEReference we, SearchOptions* option
                             const std::function<bool(SInt32)>& stopped, UInt32 progressTicks) {
     if (masks) masks->clear();
     if (!we || !options) return 0;
-    // The words found by the last search come off the screen with their selection, each taken down once.
-    const SInt16 inhibited = gInhibitWEHiliting;
-    gInhibitWEHiliting = 0;
     WESetSelection(0, 0, kWESelectSet, we);
-    gInhibitWEHiliting = inhibited;
     // The prompter shows blank lines before the script while it loops; the search's offsets leave them out.
     const SInt32 shift = source == kSourceScript ? gNumBlankLinesNeeded : 0;
     SInt32 count = 0, previous = -1;
@@ -115,7 +99,6 @@ SInt32 SearchDictionaryText(SInt16 source, WEReference we, SearchOptions* option
             if (stopped && stopped(count)) break;
         }
     }
-    if (count > 0) ShowFoundWords(we);
     return count;
 }
 

@@ -9,14 +9,10 @@
 #include "controls/sliding_pictures.h"
 #include "foundation/app_paths.h"
 #include "foundation/syllable_arrays.h"
-#include "platform/drawing.h"
-#include "platform/events.h"
 #include "platform/pstring.h"
 #include "platform/spelling.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/prompter_drawing.h"
-#include "scroll/prompter_window.h"
 #include "shell/commands.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
@@ -33,7 +29,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -175,59 +170,6 @@ TEST_F(SearchDictWindow, SearchingTheScriptSelectsItsWordsTogether) {
     EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 2);
     EXPECT_EQ(SearchDictFoundWord(0), "cat");
     EXPECT_EQ(SearchDictFoundWord(1), "at");
-}
-
-// The found words show in the prompter as they are selected, and the next change of the selection (an arrow,
-// a click, another search) takes them off the screen again: what is left is what a full redraw draws.
-TEST_F(SearchDictWindow, TheScriptsFoundWordsComeOffTheScreenWhenTheSelectionMoves) {
-    const auto pixels = [] {
-        CGrafPtr port = GetWindowPort(myScrollWindow);
-        const UInt32* base = GetPixBaseAddr(port);
-        const SInt32 stride = GetPixRowBytes(port) / 4;
-        std::vector<UInt32> out;
-        for (SInt16 v = gScrollTextRect.top; v < gScrollTextRect.bottom; ++v)
-            out.insert(out.end(), base + v * stride + gScrollTextRect.left,
-                       base + v * stride + gScrollTextRect.right);
-        return out;
-    };
-    const auto redrawn = [&] {
-        UpdateScrollWindow();
-        return pixels();
-    };
-    struct Case {
-        const char* name;
-        void (*move)();
-    };
-    const Case cases[] = {
-        {"an arrow", [] { WEKey(kRightArrowCharCode, 0, ScrollWEHandle); }},
-        {"a click", [] { WESetSelection(3, 3, kWESelectSet, ScrollWEHandle); }},
-        {"a search finding other words",
-         [] {
-             Type(6, "ehmt");
-             Press(kSearchDictSearchItem);
-         }},
-        {"a search finding nothing",
-         [] {
-             Type(6, "q");
-             Press(kSearchDictSearchItem);
-         }},
-    };
-    Press(kSearchDictScriptItem);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        UseScript("The cat sat at the mat.");
-        WEActivate(ScrollWEHandle);
-        const std::vector<UInt32> plain = redrawn();
-        Type(6, "tac");
-        Press(kSearchDictSearchItem);
-        ASSERT_EQ(gTotalDictionaryFoundWords, 2);
-        const std::vector<UInt32> found = pixels();
-        EXPECT_TRUE(found != plain) << "the found words are not shown";
-        EXPECT_TRUE(found == redrawn()) << "the found words are not shown as a redraw shows them";
-        c.move();
-        const std::vector<UInt32> moved = pixels();
-        EXPECT_TRUE(moved == redrawn()) << "the screen keeps what the selection no longer holds";
-    }
 }
 
 // The text pop-up's "add to dictionary": the prompter's selected words (or the whole script without a
