@@ -35,6 +35,9 @@ void ForgetDocument() {
     gKeptSideResources.clear();
     CopyPreferences(&gDefaultPreferences, &gThePreferences);
     SetPref(gThePreferences, kPrefStyledText, 1);
+    // A document with merge fields would ask the operator for their values in a dialog that nobody
+    // answers here; the merge fields themselves are read with the rest of the document all the same.
+    SetPref(gThePreferences, kPrefAllowTextMerge, 0);
     gIsDos = 0;
     gDontQuitWithoutSaving = false;
     gDoOpenChangedFile = false;
