@@ -381,9 +381,10 @@ void ShowShapeName(ConstStr255Param name, SInt32 count) {
     if (!gShapeDialog) return;
     Str255 words;
     GetOrvalisString(kProgramTexts, kPointCountItem, words);
+    // Each entry of the shape holds a point on either side: the editor shows both.
     Str255 text;
     SetPString(text,
-               std::string(PStringView(name)) + std::string(PStringView(words)) + std::to_string(count));
+               std::string(PStringView(name)) + std::string(PStringView(words)) + std::to_string(2 * count));
     SetDialogItemText(gShapeDialog, kShapeNameItem, text);
 }
 

@@ -1,6 +1,8 @@
 // Addresses for the desktop's opener: only web and mail schemes, checked at the start of the address.
 #include "foundation/web_address.h"
 
+#include "foundation/error_dialog.h"
+
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "platform/web.h"
@@ -37,5 +39,13 @@ bool HasOpenableScheme(std::string_view address) {
 
 bool DoWeb(ConstStr255Param address) {
     if (!address || address[0] == 0 || !HasOpenableScheme(PStringView(address))) return false;
-    return OpenURL(MacRomanToUtf8(PStringView(address)).c_str());
+    const std::string utf8 = MacRomanToUtf8(PStringView(address));
+    if (OpenURL(utf8.c_str())) return true;
+    // The message is shown in the program's own characters, as the address came.
+    const std::string shown(PStringView(address));
+    DoErrorMessageText(
+        IsMailAddress(shown)
+            ? "\"" + shown + "\" could not be opened: no mail program is set up on this computer."
+            : "\"" + shown + "\" could not be opened: no web browser is set up on this computer.");
+    return false;
 }

@@ -25,7 +25,3 @@ SInt32 DoCommand(MenuCommand command);
 extern SInt16 gLasttheMenu;
 extern SInt16 gLasttheItem;
 extern SInt16 gTrickingMenu;
-
-// The part of the program a command waits for while it is not built yet (its menu item stays disabled),
-// null for a command that works.
-const char* CommandWaitsFor(SInt16 menuID, SInt16 item);

@@ -491,6 +491,10 @@ SInt32 BookmarkTool(SInt16 item) {
     case kSetBookmarkItem:
         SetBookmark(-1, -1, 1);
         return 0;
+    case kBookmarksFromFileItem:
+        // Each line of the chosen file names the bookmark of its slot.
+        StartTextOpenDialog(kBookmarkNamesPrompt, kOpenBookmarkNames);
+        return 0;
     case kRemoveBookmarkItem:
         if (ListHandle list = BookmarkListInFront()) {
             // The rows are read first: emptying a slot can rebuild the list and lose its selection.

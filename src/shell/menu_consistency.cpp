@@ -335,12 +335,5 @@ void ConsistifyMenus() {
     SetEnabled(Slot(0), kManualItem, FileExists(ManualPath()));
     // Speaking needs a voice; without one the command is greyed rather than silent.
     SetEnabled(scroll, kSpeakItem, gChan != nullptr && IsSpeechAvailable());
-    // Commands whose code is not written yet are never offered.
-    for (int slot = 0; slot < kMenuSlotCount; ++slot) {
-        MenuRef menu = Slot(slot);
-        const SInt16 id = menu ? GetMenuID(menu) : SInt16(0);
-        for (MenuItemIndex item = 1; menu && item <= CountMenuItems(menu); ++item)
-            if (!GetItemSubmenu(menu, item) && CommandWaitsFor(id, SInt16(item))) DisableMenuItem(menu, item);
-    }
     DrawMenuBar();
 }

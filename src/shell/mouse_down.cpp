@@ -446,8 +446,8 @@ void PrompterClick(const PlatformEvent& event, Point point) {
     Rect bounds{};
     GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
     if (point.h >= bounds.right - kScrollBarWidth) {
-        if (gScrollOn == kScrollOff && point.v >= bounds.bottom - kScrollBarWidth)
-            return DoErrorMessageText("I don't expect to get here in DoMouseDown");
+        // The size corner belongs to the window's frame.
+        if (gScrollOn == kScrollOff && point.v >= bounds.bottom - kScrollBarWidth) return;
         return PrompterBarClick(GetPrompterScrollBarRect(), point);
     }
     if (gScrollOn == kScrollOnEditable && PlacingDesignClick(event, point)) return;
@@ -528,7 +528,7 @@ void BookmarkListClick(const PlatformEvent& event, Point point) {
     Rect bounds{};
     GetPortBounds(GetWindowPort(myBookmarkWindow), &bounds);
     if (point.h >= bounds.right - kScrollBarWidth && point.v >= bounds.bottom - kScrollBarWidth) {
-        DoErrorMessageText("I don't expect to get here in DoMouseDown");
+        // The size corner belongs to the window's frame.
     } else if (PtInRect(point, &gBookmarkGotoRect)) {
         if (TrackStripButton(gBookmarkGotoRect)) GoToSelectedBookmark();
     } else if (PtInRect(point, &gBookmarkFillinRect)) {

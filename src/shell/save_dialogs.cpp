@@ -4,10 +4,12 @@
 
 #include "foundation/app_paths.h"
 #include "foundation/file_types.h"
+#include "foundation/program_strings.h"
 #include "media/media_services.h"
 #include "platform/folders.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "resource_names.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
@@ -101,9 +103,14 @@ std::string SaveFolderFor(SInt16 saveKind) {
     default:
         break;
     }
-    // Never the folder the program was started from: a user without a documents folder starts at home.
-    if (folder.empty()) folder = GetAppPathFolder(kDocumentsSlot);
-    if (folder.empty()) folder = HomeFolder();
+    // Never the folder the program was started from: a kind's folder that is not there (no movies folder,
+    // say) gives the documents folder, and a user without one starts at home.
+    auto usable = [](const std::string& path) {
+        std::error_code error;
+        return !path.empty() && std::filesystem::is_directory(path, error);
+    };
+    if (!usable(folder)) folder = GetAppPathFolder(kDocumentsSlot);
+    if (!usable(folder)) folder = HomeFolder();
     return folder;
 }
 
@@ -119,7 +126,9 @@ OSStatus SaveFileDialog(WindowPtr parent, ConstStr255Param defaultName, OSType, 
     gIGotCancelled = false;
     FileDialogOptions options;
     options.kind = FileDialogKind::Save;
-    options.title = kDialogClientName;
+    Str255 title = {0};
+    GetOrvalisString(kSaveDialogTitles, saveKind, title);
+    options.title = title[0] ? MacRomanToUtf8(PStringView(title)) : std::string(kDialogClientName);
     options.defaultName = defaultName ? MacRomanToUtf8(PStringView(defaultName)) : std::string();
     options.folder = SaveFolderFor(saveKind);
     options.parent = parent;

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,15 @@ constexpr SInt16 kSetBoxCount = kLastSetBoxItem - kFirstSetBoxItem + 1;
 
 // Each set's item: its name followed by its ID, so that two sets of one name can be told apart, or the name
 // in double quotes. The text is set as it is: characters that mean something in menu texts stay plain.
-void AppendSetItems(MenuRef menu, const std::vector<PreferenceSetEntry>& sets, bool withID) {
+// The sets menu shows each set by its name; a name given to more than one set is told apart by its place
+// among them ("News", "News 2"). A macro's choices offer the names quoted, as its parameters spell them.
+void AppendSetItems(MenuRef menu, const std::vector<PreferenceSetEntry>& sets, bool quoted) {
     if (!menu) return;
+    std::map<std::string, int> seen;
     for (const PreferenceSetEntry& set : sets) {
-        const std::string text =
-            withID ? set.name + " (" + std::to_string(set.id) + ")" : "\"" + set.name + "\"";
+        const int repeat = ++seen[set.name];
+        std::string text = quoted ? "\"" + set.name + "\"" : set.name;
+        if (!quoted && repeat > 1) text += " " + std::to_string(repeat);
         Str255 item = {0};
         item[0] = UInt8(std::min<size_t>(text.size(), 255));
         std::memcpy(item + 1, text.data(), item[0]);
@@ -151,14 +156,14 @@ void SetSetsMenu(MenuRef menu, bool rebuild) {
     // Without rebuild the sets are offered after the menu's own items (a macro's choices): the IDs of the
     // sets menu stay as they are.
     if (!rebuild) {
-        AppendSetItems(menu, sets, false);
+        AppendSetItems(menu, sets, true);
         return;
     }
     if (menu && CountMenuItems(menu) > 0) DeleteMenuItems(menu, 1, CountMenuItems(menu));
     gPrefSetResIds.clear();
     for (const PreferenceSetEntry& set : sets)
         gPrefSetResIds.push_back(set.id);
-    AppendSetItems(menu, sets, true);
+    AppendSetItems(menu, sets, false);
 }
 
 void SetBuiltInMenu(MenuRef menu) {

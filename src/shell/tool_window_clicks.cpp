@@ -69,12 +69,11 @@ bool InScrollBarColumn(WindowPtr window, Point point) {
     return point.h >= BoundsOf(window).right - kScrollBarWidth;
 }
 
-// The size box of a list window belongs to the window handler; a click there should never come here.
-bool ReportedCornerClick(WindowPtr window, Point point) {
+// The size box of a list window belongs to the window's frame: a click that reaches the window there does
+// nothing, rather than pressing a button or a list row that reaches into the corner.
+bool CornerClick(WindowPtr window, Point point) {
     const Rect bounds = BoundsOf(window);
-    if (point.h < bounds.right - kScrollBarWidth || point.v < bounds.bottom - kScrollBarWidth) return false;
-    DoErrorMessageText("I don't expect to get here in DoMouseDown");
-    return true;
+    return point.h >= bounds.right - kScrollBarWidth && point.v >= bounds.bottom - kScrollBarWidth;
 }
 
 bool Inside(Point point, const Rect& r) {
@@ -227,7 +226,7 @@ void FunctionsListClick(const PlatformEvent& event, Point point) {
 } // namespace
 
 void FunctionsWindowClick(const PlatformEvent& event, Point point) {
-    if (ReportedCornerClick(myFunctionsWindow, point)) return;
+    if (CornerClick(myFunctionsWindow, point)) return;
     if (FunctionsSearchWEHandle && Inside(point, gFunctionsSearchBoxRect)) {
         gFunctionsSearchHasFocus = true;
         ClickInFunctionsSearchField(point, event.modifiers, geeMouseDownTime);
@@ -272,7 +271,7 @@ void ShowNextMacroLine(SInt16 row) {
 } // namespace
 
 void MacroMonitorClick(const PlatformEvent& event, Point point) {
-    if (ReportedCornerClick(myMacroMonitorWindow, point)) return;
+    if (CornerClick(myMacroMonitorWindow, point)) return;
     const SInt16 row = SelectedRow(MacroMonitorListHandle);
     const bool running = row >= 0 && row < kMacroSlots && MacroSlotInUse(row);
     if (Inside(point, gMacroMonitorKillRect)) {
@@ -316,18 +315,15 @@ void MacroMonitorClick(const PlatformEvent& event, Point point) {
     } else if (Inside(point, gMacroMonitorMacroInfoRect)) {
         // The strip only shows.
     } else if (MacroMonitorListHandle && Inside(point, gMacroMonitorListRect)) {
-        if (ListClick(MacroMonitorListHandle, TextStyle{}, event, point)) {
-            DoErrorMessageText("Not sure what to do when double click macro monitor list");
-        } else {
-            const SInt16 chosen = SelectedRow(MacroMonitorListHandle);
-            if (chosen >= 0) {
-                const bool paused =
-                    chosen < kMacroSlots && MacroSlotInUse(chosen) && GetMacroRunState(chosen);
-                gPauseUnpause = paused ? 1 : 0;
-                UpdateMacroPauseButton();
-            }
-            ShowNextMacroLine(chosen);
+        // A double click chooses the row as a single click does: the list has no act of its own.
+        ListClick(MacroMonitorListHandle, TextStyle{}, event, point);
+        const SInt16 chosen = SelectedRow(MacroMonitorListHandle);
+        if (chosen >= 0) {
+            const bool paused = chosen < kMacroSlots && MacroSlotInUse(chosen) && GetMacroRunState(chosen);
+            gPauseUnpause = paused ? 1 : 0;
+            UpdateMacroPauseButton();
         }
+        ShowNextMacroLine(chosen);
     }
     geeMouseIsDown = false;
 }
@@ -475,7 +471,7 @@ void HelpWindowClick(const PlatformEvent& event, Point point) {
 // ---- Hypertext drawer ----
 
 void HypertextDrawerClick(const PlatformEvent& event, Point point) {
-    if (ReportedCornerClick(hypertextDrawerWindow, point)) return;
+    if (CornerClick(hypertextDrawerWindow, point)) return;
     if (HypertextListHandle) {
         ListClick(HypertextListHandle, FormatStyle(kPrefBookmarkFormat), event, point);
         const SInt16 row = SelectedRow(HypertextListHandle);
@@ -514,7 +510,7 @@ void PutTextInSelectedMergeCell(std::string_view text) {
 } // namespace
 
 void TextMergeWindowClick(const PlatformEvent& event, Point point) {
-    if (ReportedCornerClick(myTextMergeWindow, point)) return;
+    if (CornerClick(myTextMergeWindow, point)) return;
     switch (TextMergeButtonAt(point)) {
     case kMergeAddButton:
         if (Released(gTextMergeAddRect) && AddTextMergeText()) {
@@ -604,7 +600,7 @@ void AddToMediaQueue() {
 } // namespace
 
 void MediaQueueWindowClick(const PlatformEvent& event, Point point) {
-    if (ReportedCornerClick(myMediaQueueWindow, point)) return;
+    if (CornerClick(myMediaQueueWindow, point)) return;
     if (Inside(point, gMediaQueueAddRect)) {
         if (Released(gMediaQueueAddRect)) AddToMediaQueue();
     } else if (Inside(point, gMediaQueueRemoveRect)) {

@@ -104,8 +104,16 @@ TEST_F(ShapeDialog, SavingTwiceUnderOneNameAddsTwoShapesAndDeletingRemovesOne) {
     std::vector<DialogPlayer::Step> steps = save("Mine");
     for (auto& step : save("Mine"))
         steps.push_back(step);
-    steps.push_back([](DialogPtr d) {
+    // The editor names the shape with every point it has: three rows of two.
+    std::string shownAfterSave, shownAfterTaking;
+    steps.push_back([&shownAfterSave](DialogPtr d) {
         if (GetWRefCon(GetDialogWindow(d)) != kShapeDialogID || gNumShapeSamples != 2) return false;
+        shownAfterSave = ItemTextOf(d, kShapeNameItem);
+        PressDialogItem(d, kShapeFirstSampleItem);
+        return true;
+    });
+    steps.push_back([&shownAfterTaking](DialogPtr d) {
+        shownAfterTaking = ItemTextOf(d, kShapeNameItem);
         PressDialogItem(d, kShapeOKItem);
         return true;
     });
@@ -113,6 +121,8 @@ TEST_F(ShapeDialog, SavingTwiceUnderOneNameAddsTwoShapesAndDeletingRemovesOne) {
     EXPECT_EQ(DoShapeSelectDialog(spec.data(), &kTarget), 1);
     EXPECT_TRUE(player.Finished());
     EXPECT_EQ(PStringView(gShapeName), "Mine");
+    EXPECT_EQ(shownAfterSave, "Mine - points: 6");
+    EXPECT_EQ(shownAfterTaking, "Mine - points: 6") << "a saved shape taken again keeps its name";
 
     // The second save took the next free ID from 1000.
     auto listed = [] {

@@ -2,6 +2,8 @@
 // mail addresses are ever opened, whatever else the text holds.
 #include "foundation/web_address.h"
 
+#include "foundation/error_dialog.h"
+
 #include "platform/pstring.h"
 #include "platform/web.h"
 
@@ -59,6 +61,28 @@ TEST(WebAddresses, OnlyWebAndMailSchemesReachTheOpener) {
         EXPECT_EQ(DoWeb(address), c.opens) << c.address;
         EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.address;
     }
+    RecordOpenedURLs(nullptr);
+}
+
+// A desktop with no browser or mail program: the operator is told why nothing opened.
+TEST(WebAddresses, AnAddressNothingOpensIsReportedInWords) {
+    std::vector<std::string> opened;
+    RecordOpenedURLs(&opened, false);
+    SetErrorMessageRecording(true);
+    ClearRecordedErrorMessages();
+    Str255 web, mail, refused;
+    SetPString(web, "https://example.org");
+    SetPString(mail, "mailto:ann@example.org");
+    SetPString(refused, "file:///etc/passwd");
+    EXPECT_FALSE(DoWeb(web));
+    EXPECT_FALSE(DoWeb(mail));
+    EXPECT_FALSE(DoWeb(refused));
+    EXPECT_EQ(
+        RecordedErrorMessages(),
+        (std::vector<std::string>{
+            "\"https://example.org\" could not be opened: no web browser is set up on this computer.",
+            "\"mailto:ann@example.org\" could not be opened: no mail program is set up on this computer."}));
+    SetErrorMessageRecording(false);
     RecordOpenedURLs(nullptr);
 }
 

@@ -128,11 +128,6 @@ TEST(MacroMonitorRows, EachStateOfASlotShowsInItsRow) {
     CloseResFile(file);
 }
 
-TEST(MacroMonitorMenu, TheMonitorAndTheKeyEquivalentsWindowNoLongerWaitInTheirMenus) {
-    EXPECT_EQ(CommandWaitsFor(kMacroMenuID, kMacroMonitorMenuItem), nullptr);
-    EXPECT_EQ(CommandWaitsFor(kWindowsMenuID, kKeyEquivWindowItem), nullptr);
-}
-
 TEST(MacroMonitorLayout, TheButtonsStandFromTheBarsRightAndTheOpacityButtonGivesWay) {
     const struct {
         SInt16 width;

@@ -13,6 +13,7 @@
 #include "platform/resources.h"
 #include "platform/sounds.h"
 #include "support/temp_dir.h"
+#include "support/wave_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,33 +23,9 @@ namespace {
 
 using Bytes = std::vector<UInt8>;
 
-void Le(Bytes& b, UInt32 v, int n) {
-    for (int i = 0; i < n; ++i)
-        b.push_back(UInt8(v >> (8 * i)));
-}
 void Be(Bytes& b, UInt32 v, int n) {
     for (int i = n - 1; i >= 0; --i)
         b.push_back(UInt8(v >> (8 * i)));
-}
-void Tag(Bytes& b, const char* t) {
-    b.insert(b.end(), t, t + 4);
-}
-
-// A WAV of `frames` frames; dataLength overrides the data chunk's stated length.
-Bytes Wave(UInt16 format, UInt16 channels, UInt32 rate, UInt16 bits, UInt32 frames, long dataLength = -1) {
-    const UInt32 bytes = frames * channels * (bits / 8);
-    Bytes b;
-    Tag(b, "RIFF");
-    Le(b, 36 + bytes, 4);
-    Tag(b, "WAVE");
-    Tag(b, "fmt ");
-    Le(b, 16, 4), Le(b, format, 2), Le(b, channels, 2), Le(b, rate, 4);
-    Le(b, rate * channels * (bits / 8), 4), Le(b, channels * (bits / 8), 2), Le(b, bits, 2);
-    Tag(b, "data");
-    Le(b, dataLength < 0 ? bytes : UInt32(dataLength), 4);
-    for (UInt32 i = 0; i < bytes; ++i)
-        b.push_back(UInt8(i * 7));
-    return b;
 }
 
 // A format 1 'snd ' with one buffer command pointing at a standard header of `length` 8-bit samples;
@@ -90,17 +67,17 @@ TEST(SoundDecoder, GoodAndDamagedBytes) {
         UInt16 channels;
         size_t samples;
     } cases[] = {
-        {"8-bit mono wave", Wave(1, 1, 22050, 8, 100), noErr, 22050, 1, 100},
-        {"16-bit stereo wave", Wave(1, 2, 44100, 16, 50), noErr, 44100, 2, 100},
+        {"8-bit mono wave", WaveBytes(1, 1, 22050, 8, 100), noErr, 22050, 1, 100},
+        {"16-bit stereo wave", WaveBytes(1, 2, 44100, 16, 50), noErr, 44100, 2, 100},
         {"standard 'snd '", SndResource(300, 11025), noErr, 11025, 1, 300},
         {"extended 'snd '", ExtendedSnd(40), noErr, 22050, 2, 80},
         {"extended frame count beyond the end", ExtendedSnd(40, 0x40000000), badSoundDataErr, 0, 0, 0},
-        {"data longer than the file", Wave(1, 1, 22050, 8, 100, 5000), badSoundDataErr, 0, 0, 0},
-        {"compressed wave", Wave(2, 1, 22050, 8, 100), badSoundDataErr, 0, 0, 0},
-        {"rate of zero", Wave(1, 1, 0, 8, 100), badSoundDataErr, 0, 0, 0},
-        {"three channels", Wave(1, 3, 22050, 8, 100), badSoundDataErr, 0, 0, 0},
-        {"24-bit samples", Wave(1, 1, 22050, 24, 100), badSoundDataErr, 0, 0, 0},
-        {"no samples", Wave(1, 1, 22050, 8, 0), badSoundDataErr, 0, 0, 0},
+        {"data longer than the file", WaveBytes(1, 1, 22050, 8, 100, 5000), badSoundDataErr, 0, 0, 0},
+        {"compressed wave", WaveBytes(2, 1, 22050, 8, 100), badSoundDataErr, 0, 0, 0},
+        {"rate of zero", WaveBytes(1, 1, 0, 8, 100), badSoundDataErr, 0, 0, 0},
+        {"three channels", WaveBytes(1, 3, 22050, 8, 100), badSoundDataErr, 0, 0, 0},
+        {"24-bit samples", WaveBytes(1, 1, 22050, 24, 100), badSoundDataErr, 0, 0, 0},
+        {"no samples", WaveBytes(1, 1, 22050, 8, 0), badSoundDataErr, 0, 0, 0},
         {"header length beyond the end", SndResource(300, 11025, 0x7FFFFFF0), badSoundDataErr, 0, 0, 0},
         {"header offset beyond the end", SndResource(300, 11025, -1, 0xFFFFFFF0), badSoundDataErr, 0, 0, 0},
         {"cut inside the commands", Bytes{0, 1, 0, 0, 0, 9, 0x80}, badSoundDataErr, 0, 0, 0},
@@ -120,7 +97,7 @@ TEST(SoundDecoder, GoodAndDamagedBytes) {
     Bytes mono = SndResource(1, 8000);
     ASSERT_EQ(DecodeSound(mono.data(), mono.size(), &pcm), noErr);
     EXPECT_EQ(pcm.samples[0], 0);
-    Bytes wide = Wave(1, 1, 8000, 16, 1);
+    Bytes wide = WaveBytes(1, 1, 8000, 16, 1);
     ASSERT_EQ(DecodeSound(wide.data(), wide.size(), &pcm), noErr);
     EXPECT_EQ(pcm.samples[0], SInt16(0x0700));
     Bytes stereo = ExtendedSnd(1);
@@ -137,7 +114,7 @@ TEST(SoundDecoder, AWaveHeaderThatLiesIsRecognised) {
             b[at + i] = UInt8(v >> (8 * i));
         return b;
     };
-    const Bytes good = Wave(1, 2, 22050, 16, 100);
+    const Bytes good = WaveBytes(1, 2, 22050, 16, 100);
     struct Case {
         const char* what;
         Bytes bytes;
@@ -145,7 +122,7 @@ TEST(SoundDecoder, AWaveHeaderThatLiesIsRecognised) {
         bool lies;
     } const cases[] = {
         {"a true header", good, -1, false},
-        {"data longer than the file", Wave(1, 1, 22050, 8, 100, 5000), -1, true},
+        {"data longer than the file", WaveBytes(1, 1, 22050, 8, 100, 5000), -1, true},
         {"RIFF length past the end", withBytes(good, 4, 90000, 4), -1, true},
         {"a file cut short", good, long(good.size()) - 50, true},
         {"byte rate of another rate", withBytes(good, 28, 1000, 4), -1, true},
@@ -163,8 +140,8 @@ TEST(SoundDecoder, AWaveHeaderThatLiesIsRecognised) {
 // A sound file that opens in a player although its header lies plays, and the operator is told once.
 TEST(SoundFiles, AWaveWhoseHeaderLiesIsReportedOnceWhenOpened) {
     TempDir dir;
-    const std::string lying = dir.Write("Lying.wav", Wave(1, 1, 8000, 8, 800, 90000));
-    const std::string good = dir.Write("Good.wav", Wave(1, 1, 8000, 8, 800));
+    const std::string lying = dir.Write("Lying.wav", WaveBytes(1, 1, 8000, 8, 800, 90000));
+    const std::string good = dir.Write("Good.wav", WaveBytes(1, 1, 8000, 8, 800));
     UseFakeMediaPlayers();
     for (const std::string& path : {lying, good})
         AddFakeMediaFile(path, MediaFileInfo{false, true, 0, 0, 100});
@@ -190,8 +167,8 @@ class SoundSlots : public ::testing::Test {
         UseFakeSoundChannels();
         SetErrorMessageRecording(true);
         ClearRecordedErrorMessages();
-        good = Wave(1, 1, 8000, 8, 800);
-        damaged = Wave(1, 1, 8000, 8, 800, 90000);
+        good = WaveBytes(1, 1, 8000, 8, 800);
+        damaged = WaveBytes(1, 1, 8000, 8, 800, 90000);
         std::vector<ResourceEntry> entries;
         for (ResID id = 200; id <= 205; ++id)
             entries.push_back(ResourceEntry{FourCC("snd "), id, false, {}, 0, good});

@@ -4,6 +4,7 @@
 #include "platform/drawing.h"
 #include "platform/media_players.h"
 #include "support/temp_dir.h"
+#include "support/wave_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,40 +13,6 @@
 #include <vector>
 
 namespace {
-
-void Put16(std::vector<UInt8>& out, UInt16 v) {
-    out.push_back(UInt8(v));
-    out.push_back(UInt8(v >> 8));
-}
-void Put32(std::vector<UInt8>& out, UInt32 v) {
-    Put16(out, UInt16(v));
-    Put16(out, UInt16(v >> 16));
-}
-void PutTag(std::vector<UInt8>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
-}
-
-// A mono 8 kHz 16-bit sound of the given length.
-std::vector<UInt8> Wave(UInt32 milliseconds) {
-    const UInt32 samples = 8000 * milliseconds / 1000;
-    std::vector<UInt8> out;
-    PutTag(out, "RIFF");
-    Put32(out, 36 + samples * 2);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, 1);
-    Put16(out, 1);
-    Put32(out, 8000);
-    Put32(out, 16000);
-    Put16(out, 2);
-    Put16(out, 16);
-    PutTag(out, "data");
-    Put32(out, samples * 2);
-    for (UInt32 i = 0; i < samples; ++i)
-        Put16(out, UInt16((i % 40) * 800));
-    return out;
-}
 
 std::string Write(const TempDir& dir, const std::string& name, const std::vector<UInt8>& bytes) {
     const std::string path = dir.path() + "/" + name;
@@ -58,7 +25,7 @@ std::string Write(const TempDir& dir, const std::string& name, const std::vector
 TEST(MediaFiles, ASoundProbesWithItsLengthAndOtherBytesDoNot) {
     TempDir dir;
     MediaFileInfo info;
-    const std::vector<UInt8> wave = Wave(1500);
+    const std::vector<UInt8> wave = WaveBytes(1, 1, 8000, 16, 12000);
     ASSERT_EQ(ProbeMediaFile(Write(dir, "tone.wav", wave), &info), noErr);
     EXPECT_TRUE(info.hasAudio);
     EXPECT_FALSE(info.hasVideo);
@@ -89,7 +56,7 @@ TEST(MediaFiles, ASoundWithNoDeviceKeepsTimeOnTheProgramsClock) {
     if (MediaSoundOutputAvailable()) GTEST_SKIP() << "this machine plays sound";
     TempDir dir;
     UseFakeClock(1000, 0);
-    MediaPlayer player = NewMediaPlayer(Write(dir, "tone.wav", Wave(1500)));
+    MediaPlayer player = NewMediaPlayer(Write(dir, "tone.wav", WaveBytes(1, 1, 8000, 16, 12000)));
     ASSERT_NE(player, nullptr);
     const SInt64 length = MediaPlayerDuration(player);
     EXPECT_NEAR(double(length), 1500.0, 20.0);

@@ -3,7 +3,10 @@
 #include "foundation/app_paths.h"
 #include "foundation/word_line_arrays.h"
 #include "platform/bytes.h"
+#include "platform/events.h"
+#include "platform/file_dialogs.h"
 #include "platform/memory.h"
+#include "platform/pstring.h"
 #include "platform/resources.h"
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
@@ -186,6 +189,31 @@ TEST_F(FileOpeningTest, BookmarkNamesFileNamesOnlyTheSlotsThereAreAndSkipsBlankL
     EXPECT_EQ(GetBookmarkNamesFromText(longLine + "\n", 5), std::vector<std::string>{std::string(63, 'x')});
 }
 
+// Bookmark Tools > Bookmarks from a File… asks for the file and names the script's bookmarks from its lines,
+// leaving the script as it was.
+TEST_F(FileOpeningTest, BookmarksFromAFileNamesTheBookmarksFromTheChosenFile) {
+    const std::string document = dir.File("Talk.txt");
+    WriteFile(document, "Opening remarks\rThe middle\rThe end\r");
+    ASSERT_EQ(DoOpen(document), 1);
+    SetBookmarkSlots({0, 16});
+    const std::string names = dir.File("Names.txt");
+    WriteFile(names, "Welcome\r\rMain story\rSpare\r");
+    FileDialogAnswer answer;
+    answer.action = kFileDialogOpen;
+    answer.files = {names};
+    AnswerNextFileDialog(answer);
+    EXPECT_EQ(DoCommand(MakeMenuCommand(kBookmarkToolsMenuID, kBookmarksFromFileItem)), 0);
+    EXPECT_EQ(LastFileDialogOptions().title, "Choose a file of bookmark names, one a line");
+    ProcessPendingEvents();
+    ProcessPendingEvents();
+    ASSERT_NE(GetBookmarkName(0), nullptr);
+    ASSERT_NE(GetBookmarkName(1), nullptr);
+    EXPECT_EQ(PStringView(GetBookmarkName(0)), "Welcome");
+    EXPECT_EQ(PStringView(GetBookmarkName(1)), "Main story");
+    EXPECT_EQ(gOutName, "Talk.txt");
+    EXPECT_EQ(gIdflag, 0);
+}
+
 TEST_F(FileOpeningTest, TextMergeFileOfSevenLinesGivesTwoEntriesAndAKeyword) {
     const std::string text = "NAME\r  Ann\rWho is speaking?\rCITY\r\rWhere?\rDATE\r";
     const std::vector<TextMergeLines> entries = GetTextMergeEntriesFromText(text);
@@ -247,8 +275,6 @@ TEST_F(FileOpeningTest, FileChosenForAPurposeLeavesTheDocumentAlone) {
         EXPECT_EQ(gOutName, "Talk.txt") << purpose;
         EXPECT_EQ(gPathSpec, document) << purpose;
     }
-    // Scroll > Music… asks for the music with that purpose, so the menu offers it.
-    EXPECT_EQ(CommandWaitsFor(kScrollMenuID, kMusicItem), nullptr);
     // Movies go to the media list and pictures to the prompter's window, whatever the purpose.
     gIdflag = 0;
     for (const char* media : {"Clip.mov", "Backdrop.png"}) {

@@ -70,8 +70,6 @@ class FindReplaceWindow : public ProgramTest {
 };
 
 TEST_F(FindReplaceWindow, OpensFromBothMenusWithTheStoredStrings) {
-    EXPECT_EQ(CommandWaitsFor(kEditMenuID, kFindReplaceItem), nullptr);
-    EXPECT_EQ(CommandWaitsFor(kFindToolsMenuID, kFindToolsReplaceItem), nullptr);
     gFindReplaceFindString = "cat";
     gFindReplaceReplaceString = "dog";
     DoCommand(MakeMenuCommand(kFindToolsMenuID, kFindToolsReplaceItem));

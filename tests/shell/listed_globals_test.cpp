@@ -166,21 +166,14 @@ template <class T> bool AtStart(const T& global, const T& start) {
     } else if constexpr (requires { global == start; }) {
         return global == start;
     } else {
-        // Field by field, without knowing the fields: a record made over zeros and one made over ones agree
-        // on the bytes of the fields and differ on the padding between them.
+        // Field by field, without knowing the fields: the padding between fields is cleared in both copies,
+        // as an optimised build may leave anything there after an assignment.
         static_assert(std::is_trivially_copyable_v<T>);
-        alignas(T) unsigned char zeros[sizeof(T)];
-        alignas(T) unsigned char ones[sizeof(T)];
-        std::memset(zeros, 0, sizeof zeros);
-        std::memset(ones, 0xFF, sizeof ones);
-        new (zeros) T{};
-        new (ones) T{};
-        const T copy = start;
-        const auto* expected = reinterpret_cast<const unsigned char*>(&copy);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&global);
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            if (zeros[i] == ones[i] && bytes[i] != expected[i]) return false;
-        return true;
+        T have = global;
+        T want = start;
+        __builtin_clear_padding(&have);
+        __builtin_clear_padding(&want);
+        return std::memcmp(static_cast<const void*>(&have), static_cast<const void*>(&want), sizeof(T)) == 0;
     }
 }
 

@@ -204,13 +204,12 @@ TEST_F(MouseDown, AControlClickInTheEditWindowLeavesTheCaretAndTheTextWhereTheyA
     CloseEditWindow(0);
 }
 
-TEST_F(MouseDown, TheSizeCornerInEditModeIsReportedAndChangesNothing) {
+TEST_F(MouseDown, TheSizeCornerInEditModeChangesNothingAndSaysNothing) {
     Rect bounds{};
     GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
     const double before = gScrollCurrentPos;
     DoMouseDown(Click(Point{SInt16(bounds.bottom - 3), SInt16(bounds.right - 3)}));
-    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
-    EXPECT_EQ(RecordedErrorMessages()[0], "I don't expect to get here in DoMouseDown");
+    EXPECT_TRUE(RecordedErrorMessages().empty());
     EXPECT_EQ(gScrollCurrentPos, before);
 }
 

@@ -175,6 +175,32 @@ TEST_F(OpenDocumentsEventTest, SaveDialogAnswerEndsInTheSaverWithTheChosenNameAn
     gChosenSequenceType = 3;
 }
 
+// Each save dialog says what it saves, and opens in a folder that is there: without a movies folder the
+// movie is offered a place among the documents or at home, never the folder the program started in.
+TEST_F(OpenDocumentsEventTest, SaveDialogsAreTitledForWhatTheySaveAndOpenInAFolderThatExists) {
+    const Str255 noText = {0}, name = {5, 'S', 'h', 'o', 'w', 's'};
+    struct Case {
+        SInt16 kind;
+        OSType type;
+        const char* title;
+    } const cases[] = {
+        {kSaveMovie, FourCC("MooV"), "Save the scroll as a movie"},
+        {kSavePictureSequence, FourCC("PICT"), "Save the scroll as pictures"},
+        {kSaveScript, FourCC("TEXT"), "Save the script as"},
+    };
+    for (const Case& c : cases) {
+        FileDialogAnswer cancel;
+        cancel.action = kFileDialogCancel;
+        AnswerNextFileDialog(cancel);
+        GetFileName(noText, name, c.type, c.kind);
+        EXPECT_EQ(LastFileDialogOptions().title, c.title);
+        const std::string folder = LastFileDialogOptions().folder;
+        EXPECT_TRUE(std::filesystem::is_directory(folder)) << c.title << ": " << folder;
+        EXPECT_NE(std::filesystem::weakly_canonical(folder), std::filesystem::current_path()) << c.title;
+        ProcessPendingEvents();
+    }
+}
+
 TEST_F(OpenDocumentsEventTest, CancelledSaveAbandonsTheWaitingQuit) {
     FileDialogAnswer cancel;
     cancel.action = kFileDialogCancel;

@@ -75,12 +75,12 @@ TEST_F(ProgramTest, ASetIsSavedLoadedBackOverChangesAndDeleted) {
     SetPString(gForceFileName, "Morning");
     ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
     EXPECT_EQ(gForceFileName[0], 0);
-    // Listed in the sets file's order, each item with its own ID.
+    // Listed in the sets file's order, each item by its name.
     const std::vector<std::string> items = SetsMenuItems();
     ASSERT_EQ(items.size(), 2u);
-    const SInt16 evening = items[0] == "Evening news (128)" ? 1 : 2, morning = SInt16(3 - evening);
-    EXPECT_EQ(items[size_t(evening - 1)], "Evening news (128)");
-    EXPECT_EQ(items[size_t(morning - 1)], "Morning (129)");
+    const SInt16 evening = items[0] == "Evening news" ? 1 : 2, morning = SInt16(3 - evening);
+    EXPECT_EQ(items[size_t(evening - 1)], "Evening news");
+    EXPECT_EQ(items[size_t(morning - 1)], "Morning");
     EXPECT_EQ(gPrefSetResIds[size_t(evening - 1)], 128);
     EXPECT_EQ(gPrefSetResIds[size_t(morning - 1)], 129);
 
@@ -98,35 +98,34 @@ TEST_F(ProgramTest, ASetIsSavedLoadedBackOverChangesAndDeleted) {
     }
     const std::string kept = items[1];
     EXPECT_EQ(SetsMenuItems(), (std::vector<std::string>{kept}));
-    EXPECT_EQ(gPrefSetResIds, (std::vector<ResID>{kept == "Morning (129)" ? ResID(129) : ResID(128)}));
+    EXPECT_EQ(gPrefSetResIds, (std::vector<ResID>{kept == "Morning" ? ResID(129) : ResID(128)}));
     SetPref(gThePreferences, kPrefScrollSpeed, 200);
     ASSERT_EQ(DoCommand(MakeMenuCommand(kUserSetsMenuID, 1)), 0);
-    EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), kept == "Morning (129)" ? 66 : 55)
+    EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), kept == "Morning" ? 66 : 55)
         << "item 1 is now the remaining set";
 }
 
-// Two sets of one name are told apart by their IDs; loading either keeps the script's name in the title.
-TEST_F(ProgramTest, SetsOfOneNameShowTheirIDsAndLoadingKeepsTheScriptTitle) {
+// Two sets of one name are told apart by their place; loading either keeps the script's name in the title.
+TEST_F(ProgramTest, SetsOfOneNameAreToldApartAndLoadingKeepsTheScriptTitle) {
     Start();
     for (SInt16 speed : {SInt16(31), SInt16(32), SInt16(33)}) {
         SetPref(gThePreferences, kPrefScrollSpeed, speed);
         SetPString(gForceFileName, speed == 33 ? "(Late; news)" : "News");
         ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
     }
-    // In the sets file's order, each name with its own ID.
+    // In the sets file's order, by name, the second "News" numbered after the first.
     std::vector<PreferenceSetEntry> sets;
     ListPreferenceSets(sets);
-    std::vector<std::string> shown, quoted{"None"};
+    std::vector<std::string> quoted{"None"};
     std::vector<ResID> ids;
     for (const PreferenceSetEntry& set : sets) {
-        shown.push_back(set.name + " (" + std::to_string(set.id) + ")");
         quoted.push_back("\"" + set.name + "\"");
         ids.push_back(set.id);
     }
-    EXPECT_EQ(SetsMenuItems(), shown);
+    std::vector<std::string> shown = SetsMenuItems();
     EXPECT_EQ(gPrefSetResIds, ids);
     std::sort(shown.begin(), shown.end());
-    EXPECT_EQ(shown, (std::vector<std::string>{"(Late; news) (130)", "News (128)", "News (129)"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"(Late; news)", "News", "News 2"}));
 
     // The menu as a macro's choices offers the names quoted after its own items, and leaves the IDs.
     MenuRef choices = nullptr;

@@ -54,8 +54,6 @@ bool Called(const std::string& name) {
     return std::find(gCalls.begin(), gCalls.end(), name) != gCalls.end();
 }
 
-constexpr char kCornerMessage[] = "I don't expect to get here in DoMouseDown";
-
 // A button in the window's strip, and a point well away from every button.
 constexpr Rect kButton{200, 40, 220, 100};
 constexpr Point kInside{210, 70};
@@ -307,7 +305,7 @@ TEST_F(ToolWindowClicks, SwitchButtonsFlipTheirStateWhenLetGoInsideAndOnlyThen) 
 
 // The size box of a list window is the window handler's: a click there is reported and does nothing, even
 // on a button or the list that reach into the corner.
-TEST_F(ToolWindowClicks, TheSizeCornerOfAListWindowIsReportedAndDoesNothing) {
+TEST_F(ToolWindowClicks, TheSizeCornerOfAListWindowDoesNothingAndSaysNothing) {
     const Point corner{292, 392}; // the window is 300 high and 400 wide
     const Rect reaching{250, 300, 300, 400};
     struct {
@@ -328,25 +326,24 @@ TEST_F(ToolWindowClicks, TheSizeCornerOfAListWindowIsReportedAndDoesNothing) {
         *c.window = window;
         if (c.button) *c.button = reaching;
         ClickAndRelease(corner, corner);
-        const auto messages = RecordedErrorMessages();
-        ASSERT_EQ(messages.size(), 1u) << c.name;
-        EXPECT_EQ(messages[0], kCornerMessage) << c.name;
+        EXPECT_TRUE(RecordedErrorMessages().empty()) << c.name;
         EXPECT_TRUE(gCalls.empty()) << c.name << " called " << (gCalls.empty() ? "" : gCalls[0]);
         *c.window = nullptr;
     }
 }
 
-TEST_F(ToolWindowClicks, ADoubleClickInTheMacroMonitorListIsReported) {
+TEST_F(ToolWindowClicks, ADoubleClickInTheMacroMonitorListChoosesTheRowQuietly) {
     myMacroMonitorWindow = window;
     gMacroMonitorListRect = Rect{0, 0, 160, 385};
     MacroMonitorListHandle = MakeList(kMacroSlots, gMacroMonitorListRect);
     const Point row{20, 40};
     ClickAndRelease(row, row);
-    EXPECT_TRUE(RecordedErrorMessages().empty());
+    SInt16 chosen = -1, again = -1;
+    ASSERT_TRUE(GetListChoice(&chosen, MacroMonitorListHandle));
     ClickAndRelease(row, row, 2);
-    const auto messages = RecordedErrorMessages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Not sure what to do when double click macro monitor list");
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+    ASSERT_TRUE(GetListChoice(&again, MacroMonitorListHandle));
+    EXPECT_EQ(again, chosen);
 }
 
 TEST_F(ToolWindowClicks, ABehindWindowIsOnlyBroughtForwardUnlessItTakesClicksAnywhere) {

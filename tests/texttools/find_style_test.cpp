@@ -326,7 +326,6 @@ TEST_F(FindStyle, WithoutTheWindowOneRunOrEveryRunFromTheSelection) {
 }
 
 TEST_F(FindStyle, TheWindowOpensFromTheMenuWithTheStyleAtTheSelection) {
-    EXPECT_EQ(CommandWaitsFor(kFindToolsMenuID, kFindByStyleItem), nullptr);
     UseStyledScript("aa BB", {"BB"});
     WESetSelection(3, 3, kWESelectSet, ScrollWEHandle);
     Open();

@@ -161,7 +161,6 @@ TEST_F(SpellCheck, AWindowWithoutCheckableTextFindsNothing) {
 }
 
 TEST_F(SpellCheck, TheOptionsMenuTogglesEachAcceptanceWithItsMark) {
-    EXPECT_EQ(CommandWaitsFor(kSpellingMenuID, kCheckSpellingItem), nullptr);
     const std::pair<SInt16, bool*> items[] = {{kAcceptCapitalisedItem, &gSpellCheckProperNounsValue},
                                               {kAcceptAllCapitalsItem, &gSpellCheckAllCAPsValue},
                                               {kAcceptNonLettersItem, &gSpellCheckNonAlphaValue}};

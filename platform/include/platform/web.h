@@ -10,5 +10,6 @@
 bool OpenURL(const char* address);
 
 // Testing support: while a list is given, addresses are appended to it instead of going to the desktop
-// (OpenURL then answers true); null sends them to the desktop again. ResetPlatformState clears it.
-void RecordOpenedURLs(std::vector<std::string>* list);
+// (OpenURL then answers opens: false stands for a desktop with no program for them); null sends them to
+// the desktop again. ResetPlatformState clears it.
+void RecordOpenedURLs(std::vector<std::string>* list, bool opens = true);

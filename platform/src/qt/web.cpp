@@ -6,18 +6,20 @@
 
 namespace {
 std::vector<std::string>* gRecordedURLs = nullptr;
-}
+bool gRecordedOpen = true;
+} // namespace
 
 bool OpenURL(const char* address) {
     if (gRecordedURLs) {
         gRecordedURLs->push_back(address ? address : "");
-        return true;
+        return gRecordedOpen;
     }
     QUrl url = QUrl::fromUserInput(QString::fromUtf8(address));
     if (!url.isValid() || url.isEmpty()) return false;
     return QDesktopServices::openUrl(url);
 }
 
-void RecordOpenedURLs(std::vector<std::string>* list) {
+void RecordOpenedURLs(std::vector<std::string>* list, bool opens) {
     gRecordedURLs = list;
+    gRecordedOpen = opens;
 }
