@@ -741,6 +741,8 @@ void NoteToolWindowClick(const PlatformEvent& event, Point point) {
                               gHasfocus->itemNumber, false);
     gFunctionsSearchHasFocus = reference == kFunctionsWindowReference && FunctionsSearchWEHandle;
     if (gFunctionsSearchHasFocus) WEActivate(FunctionsSearchWEHandle);
+    // A click, wherever it is, ends typing into a merge cell, the text typed kept.
+    EndTextMergeTyping();
     gTextMergeHasKeys = reference == kTextMergeWindowReference;
     // Typing goes where the operator clicked last, when that window takes typing at all.
     if (entry && entry->takesKeys) GiveKeysTo(reference);
