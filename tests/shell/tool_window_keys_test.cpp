@@ -22,6 +22,7 @@
 #include "shell/tool_window_clicks.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
+#include "texttools/text_tool_windows.h"
 
 #include <string>
 
@@ -184,6 +185,41 @@ TEST_F(ToolWindowKeys, TheKeysStayOrComeBackWhereTheOperatorWasTyping) {
     Type("q");
     EXPECT_EQ(TextOf(MacroEditWEHandle), "q");
     EXPECT_EQ(PrompterText(), script);
+}
+
+// A press on a window's title bar or border (which reaches the program only as a frame click, the desktop
+// keeping the press) gives that window the keys as a click in it does: the prompter takes them back from
+// the floating macro editor, a tool window's field takes them from the script, and a window that takes no
+// typing leaves them where they are.
+TEST_F(ToolWindowKeys, AClickOnAWindowsFrameGivesItTheKeys) {
+    const std::string script = PrompterText();
+    const auto frameClick = WindowFrameClicked;
+    ASSERT_TRUE(OpenMacroEditWindow());
+    ASSERT_EQ(KeysWindow(), kMacroEditorWindowReference);
+    frameClick(myScrollWindow);
+    EXPECT_EQ(KeysWindow(), kPrompterWindowReference);
+    Type("x");
+    EXPECT_EQ(PrompterText(), "x" + script) << "typing goes into the script";
+    EXPECT_EQ(TextOf(MacroEditWEHandle).find('x'), std::string::npos);
+
+    frameClick(myMacroEditorWindow);
+    EXPECT_EQ(KeysWindow(), kMacroEditorWindowReference);
+    OpenRegisteredWindow(kFindReplaceWindowReference);
+    frameClick(myScrollWindow);
+    ASSERT_EQ(KeysWindow(), kPrompterWindowReference);
+    frameClick(myFindReplaceWindow);
+    EXPECT_EQ(KeysWindow(), kFindReplaceWindowReference);
+    ASSERT_NE(gHasfocusDialog, nullptr);
+    EXPECT_EQ(gHasfocusDialog->windowReference, kFindReplaceWindowReference) << "its field has the caret";
+    Type("news");
+    EXPECT_EQ(FocusedFieldText(), "news");
+
+    OpenToolbarWindow();
+    frameClick(myToolbarWindow);
+    EXPECT_EQ(KeysWindow(), kFindReplaceWindowReference) << "the toolbar takes no typing";
+    frameClick(myScrollWindow);
+    EXPECT_EQ(gHasfocus, nullptr) << "the find field gave up its caret";
+    EXPECT_EQ(PrompterText(), "x" + script);
 }
 
 // The Edit menu chosen with the mouse does to the field with the keys what the items' keys do there: the
