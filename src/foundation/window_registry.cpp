@@ -14,8 +14,13 @@ bool IsWindowReference(WindowReference reference) {
     return reference >= kFirstWindowReference && reference <= kLastWindowReference;
 }
 
-// A window hidden for a while (one whose Translucent box hides it) gives the keys back as a closed one.
-bool IsOpen(WindowReference reference) {
+bool Exists(WindowReference reference) {
+    return GetWindowByReference(reference, true) != nullptr;
+}
+
+// A window hidden for a while (by full screen, or by its Translucent box) gives the keys back as a closed
+// one, and takes them again when it is shown, unless they were given elsewhere meanwhile.
+bool IsShown(WindowReference reference) {
     const WindowPtr window = GetWindowByReference(reference, true);
     return window && IsWindowVisible(window);
 }
@@ -25,18 +30,23 @@ void Forget(WindowReference reference) {
     gKeyHistoryCount = SInt16(std::remove(gKeyHistory, end, reference) - gKeyHistory);
 }
 
-// The most recent window of the history that is still open, the prompter when none is. The windows that
-// closed without a word are dropped on the way, and the window that has the keys back is told so.
+// The most recent window of the history that is shown, the prompter when none is. The windows that closed
+// without a word are dropped on the way; hidden ones keep their place. A window that has the keys anew
+// without being given them (the one before closed or was hidden, or it was shown again) is told so.
 WindowReference TopOpenWindow() {
-    bool dropped = false;
-    while (gKeyHistoryCount > 0 && !IsOpen(gKeyHistory[gKeyHistoryCount - 1])) {
-        --gKeyHistoryCount;
-        dropped = true;
-    }
+    gKeyHistoryCount = SInt16(std::remove_if(gKeyHistory, gKeyHistory + gKeyHistoryCount,
+                                             [](WindowReference r) { return !Exists(r); }) -
+                              gKeyHistory);
     WindowReference top = kPrompterWindowReference;
-    if (gKeyHistoryCount > 0) top = gKeyHistory[gKeyHistoryCount - 1];
-    if (dropped)
+    for (SInt16 n = gKeyHistoryCount; n > 0; --n)
+        if (IsShown(gKeyHistory[n - 1])) {
+            top = gKeyHistory[n - 1];
+            break;
+        }
+    if (top != gKeysWindowTold) {
+        gKeysWindowTold = top;
         if (const WindowEntry* entry = RegisteredWindow(top); entry && entry->keysBack) entry->keysBack();
+    }
     return top;
 }
 
@@ -63,7 +73,7 @@ void OpenRegisteredWindow(WindowReference reference) {
     const WindowEntry* entry = RegisteredWindow(reference);
     if (!entry || !entry->open) return;
     entry->open();
-    if (!IsOpen(reference)) return;
+    if (!IsShown(reference)) return;
     GiveKeysTo(reference);
     // Its field (the last it had, else the first) takes the keys at once.
     if (entry->keysBack) entry->keysBack();
@@ -109,6 +119,8 @@ bool IsFieldKey(const PlatformEvent& event) {
 void GiveKeysTo(WindowReference reference) {
     if (!IsWindowReference(reference)) return;
     Forget(reference);
+    // The window given the keys sees to its own caret.
+    gKeysWindowTold = reference;
     if (reference == kPrompterWindowReference) {
         // The script has the keys: the windows that had them before no longer stand in line for them.
         gKeyHistoryCount = 0;
@@ -127,9 +139,7 @@ WindowReference KeysWindow() {
 
 void KeysWindowClosed(WindowReference reference) {
     if (!IsWindowReference(reference)) return;
-    const bool hadKeys = gKeyHistoryCount > 0 && gKeyHistory[gKeyHistoryCount - 1] == reference;
     Forget(reference);
-    if (!hadKeys) return;
-    const WindowReference top = TopOpenWindow();
-    if (const WindowEntry* entry = RegisteredWindow(top); entry && entry->keysBack) entry->keysBack();
+    // The window that had the keys before takes them back (its keysBack step runs) when this one had them.
+    TopOpenWindow();
 }

@@ -60,10 +60,15 @@ bool IsFieldKey(const PlatformEvent& event);
 constexpr SInt16 kKeyHistoryDepth = 16;
 extern WindowReference gKeyHistory[kKeyHistoryDepth];
 extern SInt16 gKeyHistoryCount;
+// The window last told it has the keyboard (given it, or its keysBack step run).
+extern WindowReference gKeysWindowTold;
 
 // The keyboard goes to the window of reference (the prompter's reference gives it back to the script).
 void GiveKeysTo(WindowReference reference);
-// The window with the keyboard: the last one given it that is still open, else the prompter.
+// The window with the keyboard: the last one given it that is still open and shown, else the prompter. A
+// window hidden for a while keeps its place and has the keyboard again when it is shown. When the answer
+// changes without the keyboard being given (a window closed, hidden or shown), the window that has it now
+// is told so first (its keysBack step runs).
 WindowReference KeysWindow();
 // A window closed: it is forgotten, and when it had the keyboard the window that had it before gets it
 // back (its keysBack step runs).

@@ -437,6 +437,42 @@ SInt16 ChooseFunctionsGroup(Point where) {
     return SInt16(chosen);
 }
 
+namespace {
+
+// The clipboard's text alone, as fields paste it.
+constexpr SInt16 kPastePlainText = 2;
+
+// A key in the search box: select all, copy, cut and paste with command, as in any field, else typing and
+// the caret's moves.
+void SearchFieldKey(const PlatformEvent& event) {
+    const WEReference text = FunctionsSearchWEHandle;
+    const UInt8 character = event.charCode;
+    const bool movement = (character >= kLeftArrowCharCode && character <= kDownArrowCharCode) ||
+                          character == kHomeCharCode || character == kEndCharCode;
+    if (!(event.modifiers & cmdKey) || movement) {
+        WEKey(SInt16(character), event.modifiers, text);
+        return;
+    }
+    switch (std::tolower(character)) {
+    case 'a':
+        WESetSelection(0, WEGetTextLength(text), 0, text);
+        break;
+    case 'c':
+        WECopy(text, 0);
+        break;
+    case 'x':
+        WECut(text);
+        break;
+    case 'v':
+        WEPaste(text, nullptr, kPastePlainText);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 void CreateFunctionsSearchField() {
     if (!myFunctionsWindow) return;
     InFunctionsPort in;
@@ -481,7 +517,7 @@ bool KeyInFunctionsSearchField(const PlatformEvent& event) {
     const bool wholeLines = event.charCode == 13 || event.charCode == 3;
     {
         InFunctionsPort in;
-        if (!wholeLines) WEKey(SInt16(event.charCode), event.modifiers, FunctionsSearchWEHandle);
+        if (!wholeLines) SearchFieldKey(event);
         sSearchText = SearchBoxText();
         DrawTopStrip();
     }

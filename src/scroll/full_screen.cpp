@@ -3,6 +3,7 @@
 
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_drawing.h"
@@ -43,6 +44,9 @@ void ShowHiddenToolWindows() {
         if (WindowPtr window = GetWindowByReference(reference, true); window && !IsWindowVisible(window))
             ShowWindow(window);
     gWindowsHiddenForFullScreen.clear();
+    // The window that had the keyboard before it was hidden has it again, its field showing the caret now
+    // rather than at the next key.
+    KeysWindow();
 }
 
 } // namespace

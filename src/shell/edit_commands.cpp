@@ -331,11 +331,49 @@ SInt32 MacroEditorEditCommand(SInt16 item) {
     return 0;
 }
 
+SInt32 KeysFieldEditCommand(SInt16 item) {
+    const WEReference field = KeysFieldText();
+    const WindowEntry* keys = RegisteredWindow(KeysWindow());
+    if (!field || !keys || !keys->key || !keys->wantsKey) return kNotDone;
+    PlatformEvent key;
+    key.kind = EventKind::KeyDown;
+    key.modifiers = cmdKey;
+    switch (item) {
+    case kCutItem:
+        key.charCode = 'x';
+        break;
+    case kCopyItem:
+        key.charCode = 'c';
+        break;
+    case kPasteItem:
+        key.charCode = 'v';
+        break;
+    case kSelectAllItem:
+        key.charCode = 'a';
+        break;
+    case kClearItem: {
+        SInt32 start = 0, end = 0;
+        WEGetSelection(&start, &end, 0, field);
+        // Delete over nothing selected would take the next character: clear takes only a selection.
+        if (start == end) return 0;
+        key.charCode = kDeleteCharCode;
+        key.modifiers = 0;
+        break;
+    }
+    default:
+        return kNotDone;
+    }
+    if (!keys->wantsKey(key)) return kNotDone;
+    keys->key(key);
+    return 0;
+}
+
 namespace {
 
 SInt32 EditMenuCommand(SInt16 item) {
     if (MacroEditWEHandle && KeysWindow() == kMacroEditorWindowReference)
         if (const SInt32 done = MacroEditorEditCommand(item); done != kNotDone) return done;
+    if (const SInt32 done = KeysFieldEditCommand(item); done != kNotDone) return done;
     switch (item) {
     case kUndoItem:
         return UndoOrRepeat();

@@ -16,12 +16,14 @@
 #include "foundation/window_references.h"
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
+#include "platform/frame_clicks.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
 #include "shell/arrow_steps.h"
 #include "shell/keyword_lists.h"
 #include "shell/shell.h"
 #include "shell/shell_globals.h"
+#include "shell/tool_window_clicks.h"
 #include "shell/window_table.h"
 #include "textengine/pasteboard.h"
 #include "textengine/text_effect_globals.h"
@@ -110,6 +112,8 @@ void InstallLayerHooks() {
     SetFontMenuSource(&FontMenuOfProgram);
     SetColorListHooks(&CheckColorsInMenu, &CheckColorsInWindows);
     SetPaddingColorPlace(&gDropColor);
+    // A press on a window's title bar or border gives it the keys.
+    SetFrameClickHandler(&WindowFrameClicked);
 
     // The tool windows built from item lists, by window reference.
     SetMyWindowRecords(kFindReplaceWindowReference, &myFindReplaceWindow, &gFindReplaceDialog);

@@ -1,13 +1,16 @@
-// Which text the edit commands act on: a view of the script, or the macro editor's text while it has the
-// keyboard.
+// Which text the edit commands act on: a view of the script, the macro editor's text or the field of the
+// tool window that has the keyboard.
 #include "shell/edit_commands.h"
 
+#include "controls/control_records.h"
+#include "controls/edit_fields.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_windows.h"
 #include "platform/windows.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "shell/event_handlers.h"
 #include "shell/mode_switching.h"
 #include "shell/shell_globals.h"
 
@@ -24,7 +27,18 @@ WEReference FocusedTextView() {
     return nullptr;
 }
 
+WEReference KeysFieldText() {
+    const WindowReference keys = KeysWindow();
+    if (keys == kFunctionsWindowReference)
+        return gFunctionsSearchHasFocus && myFunctionsWindow ? FunctionsSearchWEHandle : nullptr;
+    if (keys == kPrompterWindowReference || !gHasfocus || !gHasfocusDialog ||
+        gHasfocusDialog->windowReference != keys)
+        return nullptr;
+    return GetMyControlTXNObject(keys, gHasfocus);
+}
+
 WEReference EditedTextView() {
     if (MacroEditWEHandle && KeysWindow() == kMacroEditorWindowReference) return MacroEditWEHandle;
+    if (const WEReference field = KeysFieldText()) return field;
     return FocusedTextView();
 }

@@ -11,6 +11,7 @@
 #include "effects/mandala_editor.h"
 #include "effects/overlay_editor.h"
 #include "foundation/error_dialog.h"
+#include "foundation/event_state.h"
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
 #include "foundation/scroll_bar_parts.h"
@@ -726,8 +727,11 @@ void WidenSelectionToBrackets(std::string_view text, SInt32* start, SInt32* end)
     if (*end >= 0 && *end < size && text[size_t(*end)] == ']') ++*end;
 }
 
-void NoteToolWindowClick(const PlatformEvent& event, Point point) {
-    const WindowPtr window = event.window;
+namespace {
+
+// A click in the window, or on its frame: the keys go to it when it takes typing, else stay where they
+// were; the fields and cells of the other windows give them up.
+WindowReference ClickTakesKeys(WindowPtr window) {
     const WindowEntry* entry = RegisteredWindowOf(window);
     WindowReference reference = kNoWindowReference;
     if (entry) reference = entry->reference;
@@ -737,9 +741,28 @@ void NoteToolWindowClick(const PlatformEvent& event, Point point) {
                               gHasfocus->itemNumber, false);
     gFunctionsSearchHasFocus = reference == kFunctionsWindowReference && FunctionsSearchWEHandle;
     if (gFunctionsSearchHasFocus) WEActivate(FunctionsSearchWEHandle);
+    // A click, wherever it is, ends typing into a merge cell, the text typed kept.
+    EndTextMergeTyping();
     gTextMergeHasKeys = reference == kTextMergeWindowReference;
     // Typing goes where the operator clicked last, when that window takes typing at all.
     if (entry && entry->takesKeys) GiveKeysTo(reference);
+    return reference;
+}
+
+} // namespace
+
+void WindowFrameClicked(WindowPtr window) {
+    // A question that is up keeps the keys; a window that takes no typing leaves them where they are.
+    const WindowEntry* entry = RegisteredWindowOf(window);
+    gNothingHappened = 0;
+    if (gInModal != 0 || !entry || !entry->takesKeys) return;
+    ClickTakesKeys(window);
+    // No click lands in its content to place the caret: the window shows it where it was.
+    if (entry->keysBack) entry->keysBack();
+}
+
+void NoteToolWindowClick(const PlatformEvent& event, Point point) {
+    const WindowReference reference = ClickTakesKeys(event.window);
     if (reference == kMacroEditorWindowReference) {
         gMEMouseClickedVariable = 1;
         gMEMouseTextPosAtClickVariable = TextOffsetAt(point, gMacroEditTextRect, MacroEditWEHandle);

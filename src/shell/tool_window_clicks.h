@@ -14,6 +14,10 @@
 // keyboard focus, the window clicked takes the keyboard when it takes typing, and a macro can read where
 // the macro editor and the help window were clicked.
 void NoteToolWindowClick(const PlatformEvent& event, Point point);
+// A press on the window manager's frame of a window (its title bar or border) gives the keys to that
+// window as a click in it does, its field or text showing the caret where it was; not while a question
+// is up.
+void WindowFrameClicked(WindowPtr window);
 
 // The click steps of the windows, the click's point in the window's content.
 void FunctionsWindowClick(const PlatformEvent& event, Point point);

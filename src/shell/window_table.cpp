@@ -232,6 +232,7 @@ void TextMergeBack() {
 }
 
 void PrompterBack() {
+    EndTextMergeTyping();
     gTextMergeHasKeys = false;
     gFunctionsSearchHasFocus = false;
     GiveScriptTheCaret(myScrollWindow);

@@ -2,6 +2,7 @@
 // with a strip of buttons under it. Its clicks are handled with the program's other mouse-downs.
 #include "texttools/text_merge_window.h"
 #include "controls/custom_controls.h"
+#include "foundation/global_lists.h"
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -80,6 +82,44 @@ Rect DefaultMergePlace(WindowPtr window) {
     return Rect{top, left, SInt16(top + 153), SInt16(left + 380)};
 }
 
+// The cell typed into in place, and its text before the first key, which Escape puts back.
+RESETTABLE(bool, sTyping, false);
+RESETTABLE(Cell, sTypingCell, Cell{-1, -1});
+RESETTABLE(std::string, sTypedOver, {});
+
+// Shown after the text of the cell being typed into, where the next key lands.
+constexpr char kTypingCaret = '|';
+
+bool IsTypingInto(Cell cell) {
+    return sTyping && sTypingCell.v == cell.v && sTypingCell.h == cell.h;
+}
+
+std::string CellText(Cell cell) {
+    Str255 fields[3];
+    if (cell.h < 0 || cell.h > 2 || !GetTextMergeText(cell.v, fields[0], fields[1], fields[2])) return {};
+    return std::string(PStringView(fields[cell.h]));
+}
+
+// Stores the cell's text in its entry and shows the row again.
+void StoreCellText(Cell cell, const std::string& text) {
+    Str255 stored;
+    SetPString(stored, text.substr(0, 255));
+    if (!SetTextMergeText(cell.v, cell.h, stored) || !TextMergeListHandle) return;
+    InMergeWindow port;
+    const TextStyle style = ListStyle();
+    SetListFont(LGetPort(TextMergeListHandle), &style);
+    SetTextMergeListText(cell.v);
+    LUpdate(TextMergeListHandle);
+    RestoreFont();
+}
+
+void StartTyping(Cell cell, const std::string& text) {
+    sTypedOver = CellText(cell);
+    sTyping = true;
+    sTypingCell = cell;
+    StoreCellText(cell, text);
+}
+
 void MeasureList() {
     gTextMergeSingleSpace = TextMergeListHandle ? LGetCellSize(TextMergeListHandle).v : SInt16(0);
     GetCurrentTextMergePos();
@@ -133,6 +173,12 @@ void SetTextMergeListText(SInt16 n) {
             CopyPString(fields[column], shown, sizeof shown);
         SetListRow(shown, n, column, TextMergeListHandle);
         LSetCellDimmed(placeholder, Cell{n, column}, TextMergeListHandle);
+    }
+    if (IsTypingInto(Cell{n, sTypingCell.h})) {
+        Str255 typed;
+        SetPString(typed, (CellText(sTypingCell) + kTypingCaret).substr(0, 255));
+        SetListRow(typed, n, sTypingCell.h, TextMergeListHandle);
+        LSetCellDimmed(false, sTypingCell, TextMergeListHandle);
     }
 }
 
@@ -259,6 +305,7 @@ void OpenTextMergeWindow() {
 
 void CloseTextMergeWindow(SInt16 alreadyGone) {
     gTextMergeHasKeys = false;
+    sTyping = false;
     if (!myTextMergeWindow) return;
     if (TextMergeListHandle) LDispose(TextMergeListHandle);
     TextMergeListHandle = nullptr;
@@ -316,8 +363,21 @@ bool EditTextMergeCell(SInt32 row, SInt16 column, const std::string* typed) {
     return true;
 }
 
+void EndTextMergeTyping() {
+    if (!sTyping) return;
+    sTyping = false;
+    if (!TextMergeListHandle || sTypingCell.v < 0 || sTypingCell.v >= LCountRows(TextMergeListHandle)) return;
+    InMergeWindow port;
+    const TextStyle style = ListStyle();
+    SetListFont(LGetPort(TextMergeListHandle), &style);
+    SetTextMergeListText(sTypingCell.v);
+    LUpdate(TextMergeListHandle);
+    RestoreFont();
+}
+
 void SelectTextMergeCell(Cell cell) {
     if (!TextMergeListHandle) return;
+    EndTextMergeTyping();
     InMergeWindow port;
     const TextStyle style = ListStyle();
     SetListFont(LGetPort(TextMergeListHandle), &style);
@@ -355,6 +415,8 @@ bool TextMergeWindowWantsKey(const PlatformEvent& key) {
     case kBackspaceCharCode:
     case kDeleteCharCode:
         return true;
+    case kEscapeCharCode:
+        return IsTypingInto(cell);
     default:
         return key.charCode >= 0x20;
     }
@@ -364,43 +426,72 @@ bool KeyInTextMergeWindow(const PlatformEvent& key) {
     if (!TextMergeWindowWantsKey(key)) return false;
     Cell cell{0, 0};
     LGetSelect(true, &cell, TextMergeListHandle);
+    // Typing left in another cell (the selection moved under it) ends there.
+    if (sTyping && !IsTypingInto(cell)) EndTextMergeTyping();
+    const bool typing = IsTypingInto(cell);
     const SInt16 rows = LCountRows(TextMergeListHandle);
     const UInt8 character = key.charCode;
     switch (character) {
     case kReturnCharCode:
     case kEnterCharCode:
-        EditTextMergeCell(cell.v, cell.h);
+        if (typing)
+            EndTextMergeTyping();
+        else
+            StartTyping(cell, CellText(cell));
+        return true;
+    case kEscapeCharCode:
+        StoreCellText(cell, sTypedOver);
+        EndTextMergeTyping();
         return true;
     case kUpArrowCharCode:
         if (cell.v > 0) SelectTextMergeCell(Cell{SInt16(cell.v - 1), cell.h});
+        EndTextMergeTyping();
         return true;
     case kDownArrowCharCode:
         if (cell.v + 1 < rows) SelectTextMergeCell(Cell{SInt16(cell.v + 1), cell.h});
+        EndTextMergeTyping();
         return true;
     case kLeftArrowCharCode:
         if (cell.h > 0) SelectTextMergeCell(Cell{cell.v, SInt16(cell.h - 1)});
+        EndTextMergeTyping();
         return true;
     case kRightArrowCharCode:
         if (cell.h < 2) SelectTextMergeCell(Cell{cell.v, SInt16(cell.h + 1)});
+        EndTextMergeTyping();
         return true;
     case kTabCharCode: {
         // Along the row and on to the next one (back with shift).
         const SInt32 at = SInt32(cell.v) * 3 + cell.h + ((key.modifiers & shiftKey) ? -1 : 1);
         if (at >= 0 && at < SInt32(rows) * 3) SelectTextMergeCell(Cell{SInt16(at / 3), SInt16(at % 3)});
+        EndTextMergeTyping();
         return true;
     }
     case kBackspaceCharCode:
     case kDeleteCharCode: {
-        // The cell's text is typed afresh; Cancel keeps it.
-        const std::string none;
-        EditTextMergeCell(cell.v, cell.h, &none);
+        if (!typing) {
+            StartTyping(cell, {});
+        } else if (character == kBackspaceCharCode) {
+            // The caret stands at the end of the text: Delete has nothing after it to take.
+            std::string text = CellText(cell);
+            if (!text.empty()) text.pop_back();
+            StoreCellText(cell, text);
+        }
         return true;
     }
     default:
         break;
     }
     if (character < 0x20) return false;
-    const std::string typed(1, char(character));
-    EditTextMergeCell(cell.v, cell.h, &typed);
+    if (!typing) {
+        StartTyping(cell, std::string(1, char(character)));
+        return true;
+    }
+    const std::string text = CellText(cell);
+    // A cell holds at most 255 characters.
+    if (text.size() >= 255) {
+        SysBeep(10);
+        return true;
+    }
+    StoreCellText(cell, text + char(character));
     return true;
 }

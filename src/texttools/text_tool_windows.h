@@ -124,13 +124,18 @@ void SetHypertextNumAndCurrent();
 // Text merge window.
 // The special-text pop-up at the point: the item chosen, 0 none.
 SInt16 ChooseTextMergeSpecial(Point where);
-// Edits the entry's column in the text dialog; true when a new text was stored. With typed, the dialog
-// starts from that text instead, the caret after it (editing begun by typing into the cell).
+// Edits the entry's column in the text dialog (a double click on the cell); true when a new text was
+// stored. With typed, the dialog starts from that text instead, the caret after it.
 bool EditTextMergeCell(SInt32 row, SInt16 column, const std::string* typed = nullptr);
 // After a click in the merge window the keys are its own (Add leaves them with the new row's keyword):
-// typing into the selected cell edits it, Return edits it as it is, the arrows and Tab move between
-// cells. False for a key it leaves to the program, or when the window does not hold the keys.
+// the selected cell is typed into in place, every key stored as it comes. A typed character starts it
+// afresh with that character, Backspace or Delete empty, Return as it is; then characters are added,
+// Backspace takes the last one away, Return ends the typing, Escape ends it with the text it had before,
+// and the arrows and Tab end it and move between cells. False for a key it leaves to the program, or when
+// the window does not hold the keys.
 bool KeyInTextMergeWindow(const PlatformEvent& key);
+// Ends typing into a cell (a click, the keys gone elsewhere, the window closing), the text kept.
+void EndTextMergeTyping();
 void DrawTextMergeButtons();
 
 // ---- Typed keys for a window whose edit field holds the keyboard focus ----

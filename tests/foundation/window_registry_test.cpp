@@ -113,6 +113,29 @@ TEST_F(WindowRegistry, AHiddenWindowGivesTheKeysBackAsAClosedOne) {
     GiveKeysTo(kFindReplaceWindowReference);
     HideWindow(first);
     EXPECT_EQ(KeysWindow(), kPrompterWindowReference);
+    EXPECT_EQ(calls, std::vector<std::string>{"prompter back"});
+}
+
+// Shown again (full screen ended), the window that had the keys before it was hidden has them again and
+// puts its caret back; unless they were given elsewhere while it was out of sight.
+TEST_F(WindowRegistry, AWindowShownAgainTakesBackTheKeysItHadWhenItWasHidden) {
+    GiveKeysTo(kCommandWindowReference);
+    GiveKeysTo(kFindReplaceWindowReference);
+    HideWindow(first);
+    HideWindow(second);
+    EXPECT_EQ(KeysWindow(), kPrompterWindowReference);
+    ShowWindow(second);
+    ShowWindow(first);
+    calls.clear();
+    EXPECT_EQ(KeysWindow(), kFindReplaceWindowReference);
+    EXPECT_EQ(KeysWindow(), kFindReplaceWindowReference);
+    EXPECT_EQ(calls, std::vector<std::string>{"first back"}) << "told once";
+
+    HideWindow(first);
+    EXPECT_EQ(KeysWindow(), kCommandWindowReference) << "the window used before, still in sight";
+    GiveKeysTo(kPrompterWindowReference);
+    ShowWindow(first);
+    EXPECT_EQ(KeysWindow(), kPrompterWindowReference) << "the script was clicked meanwhile";
 }
 
 TEST_F(WindowRegistry, TheHistoryKeepsTheLatestWindowsWhenItIsFull) {

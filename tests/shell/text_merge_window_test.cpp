@@ -3,6 +3,7 @@
 // row moves its entry, and asking for the merge values fills the replace-with texts.
 #include "program_fixture.h"
 
+#include "foundation/window_registry.h"
 #include "macros/macro_dialog.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -60,6 +61,12 @@ class TextMergeWindow : public ProgramTest {
         SInt16 length = 255;
         LGetCell(text, &length, ::Cell{row, column}, TextMergeListHandle);
         return std::string(text, size_t(length));
+    }
+    static void Key(UInt8 character) {
+        PlatformEvent key{};
+        key.kind = EventKind::KeyDown;
+        key.charCode = character;
+        DoKeyDown(key);
     }
     // A press in the middle of a strip button, let go there.
     static void Click(const Rect& button) {
@@ -144,9 +151,9 @@ TEST_F(TextMergeWindow, RemovingRowsOneAndThreeOfFiveRemovesExactlyThoseEntries)
     EXPECT_EQ(Cell(3, 0), "(keyword)");
 }
 
-// After Add the keys belong to the new row's keyword: a typed letter opens its text with that letter and
-// the caret after it, and the prompter's script is not touched. Empty fields show their placeholders
-// lighter than real texts.
+// After Add the keys belong to the new row's keyword: the keys typed land in the cell itself, shown as
+// they come with a bar where the next lands, no dialog in between, and the prompter's script is not
+// touched. Empty fields show their placeholders lighter than real texts.
 TEST_F(TextMergeWindow, AfterAddTheTypedKeysGoToTheNewRowsKeyword) {
     UseScript("The script");
     AddEntry("A", "Ann", "Who?");
@@ -166,44 +173,65 @@ TEST_F(TextMergeWindow, AfterAddTheTypedKeysGoToTheNewRowsKeyword) {
         EXPECT_TRUE(LGetCellDimmed(::Cell{1, column}, TextMergeListHandle));
     }
 
-    UseRealClock();
-    std::string shown;
-    SInt16 caret = -1, end = -1;
-    {
-        const DialogPlayer player({[&](DialogPtr d) {
-                                       shown = ItemTextOf(d, 5);
-                                       GetDialogItemSelection(d, 5, &caret, &end);
-                                       TypeInto(d, 5, "NAME");
-                                       return true;
-                                   },
-                                   [](DialogPtr d) {
-                                       PressDialogItem(d, 1);
-                                       return true;
-                                   }});
-        PlatformEvent key{};
-        key.kind = EventKind::KeyDown;
-        key.charCode = 'N';
-        DoKeyDown(key);
-        EXPECT_TRUE(player.Finished());
-    }
-    EXPECT_EQ(shown, "N");
-    EXPECT_EQ(caret, 1);
-    EXPECT_EQ(end, 1);
+    // The keys go into the cell; no dialog comes up for them.
+    Key('N');
+    EXPECT_EQ(Keywords(), (std::vector<std::string>{"A", "N"})) << "the first key is stored at once";
+    Key('A');
+    Key('M');
+    Key('E');
+    EXPECT_EQ(Cell(1, 0), "NAME|");
+    EXPECT_FALSE(LGetCellDimmed(::Cell{1, 0}, TextMergeListHandle));
+    Key(kReturnCharCode);
     EXPECT_EQ(Keywords(), (std::vector<std::string>{"A", "NAME"}));
     EXPECT_EQ(Cell(1, 0), "NAME");
-    EXPECT_FALSE(LGetCellDimmed(::Cell{1, 0}, TextMergeListHandle));
     EXPECT_EQ(PrompterText(), "The script");
 
     // The arrows move between cells; a click elsewhere gives the keys back to the program.
-    PlatformEvent up{};
-    up.kind = EventKind::KeyDown;
-    up.charCode = kUpArrowCharCode;
-    DoKeyDown(up);
+    Key(kUpArrowCharCode);
     selected = ::Cell{0, 0};
     ASSERT_TRUE(LGetSelect(true, &selected, TextMergeListHandle));
     EXPECT_EQ(selected.v, 0);
     CloseTextMergeWindow(0);
     EXPECT_FALSE(gTextMergeHasKeys);
+}
+
+// Typing into a cell that holds a text: a character starts it afresh, Backspace takes the last character,
+// Escape puts back what the cell held, Return types on at its end, and Tab or an arrow ends the typing
+// where it is; a cell holds no more than 255 characters.
+TEST_F(TextMergeWindow, ACellIsTypedIntoInPlace) {
+    AddEntry("CITY", "Oslo", "Where?");
+    OpenTextMergeWindow();
+    SelectTextMergeCell(::Cell{0, 1});
+    // As a click in the window gives them.
+    GiveKeysTo(kTextMergeWindowReference);
+    gTextMergeHasKeys = true;
+    const auto replaceWith = [] {
+        Str255 text{};
+        GetTextMergeText(0, nullptr, text, nullptr);
+        return std::string(PStringView(text));
+    };
+    Key('R');
+    Key('o');
+    Key('m');
+    Key('x');
+    Key(kBackspaceCharCode);
+    EXPECT_EQ(replaceWith(), "Rom");
+    Key(kEscapeCharCode);
+    EXPECT_EQ(replaceWith(), "Oslo") << "Escape puts back the text before the typing";
+    EXPECT_EQ(Cell(0, 1), "Oslo");
+    Key(kReturnCharCode);
+    Key('!');
+    EXPECT_EQ(replaceWith(), "Oslo!") << "Return types on at the end of the text";
+    Key(kTabCharCode);
+    EXPECT_EQ(Cell(0, 1), "Oslo!");
+    Key(kBackspaceCharCode);
+    Str255 prompt{};
+    GetTextMergeText(0, nullptr, nullptr, prompt);
+    EXPECT_EQ(std::string(PStringView(prompt)), "") << "Tab went on to the prompt, which Backspace empties";
+    Key(kLeftArrowCharCode);
+    for (int n = 0; n < 300; ++n)
+        Key('a');
+    EXPECT_EQ(replaceWith(), std::string(255, 'a'));
 }
 
 // Asking for the merge values: each entry's prompt is shown, and its answer becomes the replace-with

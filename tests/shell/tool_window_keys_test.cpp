@@ -10,13 +10,19 @@
 #include "macros/functions_window.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_windows.h"
+#include "platform/clipboard.h"
 #include "platform/events.h"
+#include "platform/menus.h"
 #include "platform/windows.h"
 #include "scroll/tool_windows.h"
+#include "shell/commands.h"
+#include "shell/edit_commands.h"
 #include "shell/input_dispatch.h"
+#include "shell/menus.h"
 #include "shell/tool_window_clicks.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
+#include "texttools/text_tool_windows.h"
 
 #include <string>
 
@@ -179,6 +185,110 @@ TEST_F(ToolWindowKeys, TheKeysStayOrComeBackWhereTheOperatorWasTyping) {
     Type("q");
     EXPECT_EQ(TextOf(MacroEditWEHandle), "q");
     EXPECT_EQ(PrompterText(), script);
+}
+
+// A press on a window's title bar or border (which reaches the program only as a frame click, the desktop
+// keeping the press) gives that window the keys as a click in it does: the prompter takes them back from
+// the floating macro editor, a tool window's field takes them from the script, and a window that takes no
+// typing leaves them where they are.
+TEST_F(ToolWindowKeys, AClickOnAWindowsFrameGivesItTheKeys) {
+    const std::string script = PrompterText();
+    const auto frameClick = WindowFrameClicked;
+    ASSERT_TRUE(OpenMacroEditWindow());
+    ASSERT_EQ(KeysWindow(), kMacroEditorWindowReference);
+    frameClick(myScrollWindow);
+    EXPECT_EQ(KeysWindow(), kPrompterWindowReference);
+    Type("x");
+    EXPECT_EQ(PrompterText(), "x" + script) << "typing goes into the script";
+    EXPECT_EQ(TextOf(MacroEditWEHandle).find('x'), std::string::npos);
+
+    frameClick(myMacroEditorWindow);
+    EXPECT_EQ(KeysWindow(), kMacroEditorWindowReference);
+    OpenRegisteredWindow(kFindReplaceWindowReference);
+    frameClick(myScrollWindow);
+    ASSERT_EQ(KeysWindow(), kPrompterWindowReference);
+    frameClick(myFindReplaceWindow);
+    EXPECT_EQ(KeysWindow(), kFindReplaceWindowReference);
+    ASSERT_NE(gHasfocusDialog, nullptr);
+    EXPECT_EQ(gHasfocusDialog->windowReference, kFindReplaceWindowReference) << "its field has the caret";
+    Type("news");
+    EXPECT_EQ(FocusedFieldText(), "news");
+
+    OpenToolbarWindow();
+    frameClick(myToolbarWindow);
+    EXPECT_EQ(KeysWindow(), kFindReplaceWindowReference) << "the toolbar takes no typing";
+    frameClick(myScrollWindow);
+    EXPECT_EQ(gHasfocus, nullptr) << "the find field gave up its caret";
+    EXPECT_EQ(PrompterText(), "x" + script);
+}
+
+// The Edit menu chosen with the mouse does to the field with the keys what the items' keys do there: the
+// items stand enabled for the field's selection and the clipboard, and the script is left alone.
+TEST_F(ToolWindowKeys, EditMenuItemsChosenByMouseActOnTheFieldWithTheKeys) {
+    const struct {
+        const char* name;
+        WindowReference window;
+    } cases[] = {
+        {"find and replace", kFindReplaceWindowReference},
+        {"command window", kCommandWindowReference},
+        {"functions search", kFunctionsWindowReference},
+    };
+    const std::string script = PrompterText();
+    auto choose = [](SInt16 item) {
+        ConsistifyMenus();
+        const bool enabled = IsMenuItemEnabled(GetMenuHandle(kEditMenuID), MenuItemIndex(item));
+        DoCommand(MakeMenuCommand(kEditMenuID, item));
+        return enabled;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenRegisteredWindow(c.window);
+        if (c.window == kFunctionsWindowReference) FunctionsGroupChosen(SInt16(kFunctionsSearchGroup + 1));
+        ASSERT_EQ(KeysWindow(), c.window);
+        const WEReference field = KeysFieldText();
+        ASSERT_NE(field, nullptr);
+        ClearClipboard();
+        EXPECT_TRUE(choose(kSelectAllItem));
+        Type("abc");
+        EXPECT_EQ(TextOf(field), "abc");
+        EXPECT_FALSE(choose(kCopyItem)) << "copy needs a selection";
+        EXPECT_TRUE(choose(kSelectAllItem));
+        EXPECT_TRUE(choose(kCopyItem));
+        DoKeyDown(Key(kRightArrowCharCode));
+        EXPECT_TRUE(choose(kPasteItem));
+        EXPECT_EQ(TextOf(field), "abcabc");
+        DoKeyDown(Key(kLeftArrowCharCode, shiftKey));
+        EXPECT_TRUE(choose(kClearItem));
+        EXPECT_EQ(TextOf(field), "abcab");
+        choose(kClearItem);
+        EXPECT_EQ(TextOf(field), "abcab") << "clear takes nothing without a selection";
+        choose(kSelectAllItem);
+        EXPECT_TRUE(choose(kCutItem));
+        EXPECT_EQ(TextOf(field), "");
+        choose(kPasteItem);
+        EXPECT_EQ(TextOf(field), "abcab");
+        EXPECT_EQ(PrompterText(), script) << "nothing reached the script";
+        EXPECT_TRUE(CloseRegisteredWindow(c.window));
+        EXPECT_EQ(KeysWindow(), kPrompterWindowReference);
+    }
+}
+
+// The functions window's search takes the clipboard keys as any field does.
+TEST_F(ToolWindowKeys, TheFunctionsSearchTakesSelectAllCopyCutAndPaste) {
+    OpenFunctionsWindow(false);
+    FunctionsGroupChosen(SInt16(kFunctionsSearchGroup + 1));
+    ASSERT_EQ(KeysWindow(), kFunctionsWindowReference);
+    Type("mirror");
+    DoKeyDown(Key('a', cmdKey));
+    DoKeyDown(Key('x', cmdKey));
+    EXPECT_EQ(FunctionsSearchText(), "");
+    DoKeyDown(Key('v', cmdKey));
+    DoKeyDown(Key('v', cmdKey));
+    EXPECT_EQ(FunctionsSearchText(), "mirrormirror");
+    DoKeyDown(Key('a', cmdKey));
+    DoKeyDown(Key('c', cmdKey));
+    Type("speed");
+    EXPECT_EQ(FunctionsSearchText(), "speed");
 }
 
 } // namespace

@@ -86,6 +86,7 @@ void OpenLink() {
     gLink.portPixelsMatchRoot = RootVisualMatchesPorts(setup, screens.data);
     gLink.hasShm = ShmWorks(c);
     gLink.hasPresent = PresentWorks(c, &gLink.presentOpcode);
+    gLink.hasInput = WatchPointerButtons(c, screens.data->root, &gLink.inputOpcode);
     gLink.frames = c;
     if (gLink.hasPresent) {
         xcb_connection_t* frames = xcb_connect(nullptr, nullptr);
@@ -110,7 +111,10 @@ void ReadEventsOf(xcb_connection_t* connection) {
             NoteX11LinkError(reinterpret_cast<xcb_generic_error_t*>(event)->resource_id);
         } else if (type == XCB_GE_GENERIC) {
             const auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(event);
-            if (ge->extension == gLink.presentOpcode && ge->event_type == XCB_PRESENT_COMPLETE_NOTIFY) {
+            if (gLink.hasInput && ge->extension == gLink.inputOpcode) {
+                NoteX11InputEvent(ge);
+            } else if (ge->extension == gLink.presentOpcode &&
+                       ge->event_type == XCB_PRESENT_COMPLETE_NOTIFY) {
                 const auto* done = reinterpret_cast<xcb_present_complete_notify_event_t*>(event);
                 if (done->kind == XCB_PRESENT_COMPLETE_KIND_NOTIFY_MSC)
                     NoteDisplayFrameCompleted(done->serial, done->msc, done->ust);

@@ -17,6 +17,10 @@ struct X11Link {
     bool hasShm = false;
     bool hasPresent = false;
     UInt8 presentOpcode = 0; // the major opcode that tags the Present extension's generic events
+    // The buttons pressed anywhere on the screen are heard of (the X input extension's raw events), for the
+    // presses on a window's frame that the window manager keeps to itself (window_frame_clicks.cpp).
+    bool hasInput = false;
+    UInt8 inputOpcode = 0;
     // The root visual keeps pixels as the ports do (32-bit words, 0x00RRGGBB, least significant byte
     // first), so a port can go to a window of that visual unconverted.
     bool portPixelsMatchRoot = false;
@@ -44,4 +48,9 @@ SInt64 MonotonicClockOffsetMicros();
 // that names the resource it was about (shared_port_images.cpp).
 void NoteDisplayFrameCompleted(UInt32 serial, UInt64 msc, UInt64 ustMicros);
 void NoteX11LinkError(UInt32 resource);
+// Asks for the raw button presses of the whole screen on the connection (window_frame_clicks.cpp); false
+// when the server has no X input extension of version 2.2 or later. And what comes of it: an event of
+// that extension read off the connection.
+bool WatchPointerButtons(xcb_connection_t* connection, xcb_window_t root, UInt8* opcode);
+void NoteX11InputEvent(const xcb_ge_generic_event_t* event);
 #endif
