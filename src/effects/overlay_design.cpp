@@ -16,6 +16,7 @@
 #include "scroll/scroll_position.h"
 #include "shell/shell_globals.h"
 #include "textengine/text_engine.h"
+#include "texttools/screen_pixel_color.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,9 @@ void StartShiftPress(Point where) {
     FollowPrompterDrag();
 }
 
-// The colour of the prompter's pixel at a local point, read from the window's own composed image.
+// The colour of the prompter's pixel at a local point, read from a small copy of the window's composed
+// image; where no copy can be made (the point off the window's content), from the screen itself, whatever
+// covers it there.
 RGBColor PixelAt(Point where) {
     RGBColor colour{65535, 65535, 65535};
     if (!myScrollWindow) return colour;
@@ -90,13 +93,13 @@ RGBColor PixelAt(Point where) {
     SetPort(GetWindowPort(myScrollWindow));
     Point global = where;
     LocalToGlobal(&global);
+    SetPort(saved);
     if (GWorldPtr copy = GetWindowBitmap(myScrollWindow, SInt16(global.h - 2), SInt16(global.v - 2), 5, 5)) {
         GetPixelFromPort(copy, global.h, global.v, &colour);
         DisposeGWorld(copy);
     } else {
-        GetPixelFromPort(GetWindowPort(myScrollWindow), where.h, where.v, &colour);
+        getScreenPixelColor(global.h, global.v, &colour);
     }
-    SetPort(saved);
     return colour;
 }
 

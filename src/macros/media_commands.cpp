@@ -47,6 +47,7 @@
 #include "shell/speech.h"
 #include "shell/text_import.h"
 #include "texttools/color_chart.h"
+#include "texttools/screen_pixel_color.h"
 
 #include <algorithm>
 #include <cmath>
@@ -414,20 +415,26 @@ void SetMediaFolder(const MacroSlots& p) {
     gPrefsChanged = true;
 }
 
-// Command 251: the colour of the pixel at (P1, P2) of a window's port (P4 the window, the prompter when
-// absent) goes to the colour chart.
+// Command 251: the colour at (P1, P2) of a window (P4 the window, the prompter when absent) goes to the
+// colour chart. A point on the window's content is read from its port; a point beyond it from the screen,
+// whatever shows there, and a screen that cannot be read is reported and leaves the chart as it was.
 void PickColour(const MacroSlots& p) {
     if (!p.Given(0) || !p.Given(1)) return;
     WindowPtr window = MacroWindowOfKind(p.Given(3) ? p.Number(3) : 0);
     if (!window) return;
-    const SInt16 h = SInt16(std::clamp<SInt32>(p.Number(0), -32000, 32000));
-    const SInt16 v = SInt16(std::clamp<SInt32>(p.Number(1), -32000, 32000));
+    Point where{SInt16(std::clamp<SInt32>(p.Number(1), -32000, 32000)),
+                SInt16(std::clamp<SInt32>(p.Number(0), -32000, 32000))};
     GrafPtr saved = nullptr;
     GetPort(&saved);
     SetPort(GetWindowPort(window));
+    Rect port{};
+    GetPortBounds(GetWindowPort(window), &port);
     RGBColor colour{};
-    GetCPixel(h, v, &colour);
+    const bool onWindow = PtInRect(where, &port);
+    if (onWindow) GetCPixel(where.h, where.v, &colour);
+    LocalToGlobal(&where);
     SetPort(saved);
+    if (!onWindow && !getScreenPixelColor(where.h, where.v, &colour)) return;
     ShowPickedColorInChart(colour);
 }
 

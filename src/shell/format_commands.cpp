@@ -1,7 +1,8 @@
 // The Font, Size, Style, Colour and Justification menus applied to the script in the prompter: to the
 // selection, or to the whole text when nothing is selected and the script is not styled text. Each change
 // of font, size, style or colour is one step of the text engine's undo. A macro may instead aim the font,
-// size, style and colour menus at the style and the include flags of its find-style search.
+// size, style and colour menus at the style and the include flags of its find-style search, or at the
+// help window's text.
 #include "foundation/color_dialog.h"
 #include "foundation/global_lists.h"
 #include "foundation/program_colors.h"
@@ -24,6 +25,8 @@
 #include "shell/shell_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_style.h"
+#include "texttools/search_texts.h"
+#include "texttools/text_tool_windows.h"
 
 #include <algorithm>
 #include <iterator>
@@ -59,6 +62,15 @@ bool PrompterIsTarget() {
     return gForceCommandFromMacro == 0 && FrontNonFloatingWindow() == myScrollWindow;
 }
 
+// A macro may aim the font, size, style and colour at the help window's text while it shows one.
+bool HelpIsTarget() {
+    return gForceCommandFromMacro == kHelpWindowReference && myHelpWindow && HelpWEHandle;
+}
+
+bool TextIsTarget() {
+    return HelpIsTarget() || PrompterIsTarget();
+}
+
 bool FindSpecIsTarget() {
     return gForceCommandFromMacro == kFindSpecTarget;
 }
@@ -73,10 +85,11 @@ bool FaceValueOn(bool present) {
 }
 
 WETextStyle StyleAtSelectionStart() {
+    WEReference text = HelpIsTarget() ? HelpWEHandle : ScrollWEHandle;
     SInt32 start = 0, end = 0;
-    WEGetSelection(&start, &end, 0, ScrollWEHandle);
+    WEGetSelection(&start, &end, 0, text);
     WERunInfo run;
-    WEGetRunInfo(start, &run, ScrollWEHandle);
+    WEGetRunInfo(start, &run, text);
     return run.style.style;
 }
 
@@ -106,6 +119,9 @@ void RedrawPrompter() {
 // the scroll position; the preferences take the new format too while the script is not styled text.
 void ApplyToScript(UInt16 mode, const WETextStyle& style, bool stopsScrolling,
                    void (*storeInPreferences)(const WETextStyle&)) {
+    // The help text takes the format as it is, its top line kept; neither the script nor the preferences
+    // change.
+    if (HelpIsTarget()) return ApplyHelpTextStyle(mode, style);
     if (stopsScrolling && !gForceCommandFromMacro && gScrollOn) StopScroll();
     SuspendScroll();
     StoreUndoInfo(kUndoFormat);
@@ -162,7 +178,7 @@ SInt32 FontCommand(SInt16 item) {
         gIncludeSpec[kIncludeFont] = item != 0 ? 1 : 0;
         return 0;
     }
-    if (!FindSpecIsTarget() && !PrompterIsTarget()) return kNotDone;
+    if (!FindSpecIsTarget() && !TextIsTarget()) return kNotDone;
     MenuRef menu = MenuResToMenuRef(kFontMenuID);
     const SInt16 family = menu ? GetFontFamilyFromMenuSelection(menu, MenuItemIndex(item)) : SInt16(-1);
     if (family < 0) return kNotDone;
@@ -202,7 +218,7 @@ SInt32 SpecSizeCommand(SInt16 item) {
 
 SInt32 SizeCommand(SInt16 item) {
     if (FindSpecIsTarget() || IncludeSpecIsTarget()) return SpecSizeCommand(item);
-    if (!PrompterIsTarget()) return kNotDone;
+    if (!TextIsTarget()) return kNotDone;
     SInt16 step = 0, size = 0;
     if (item >= 1 && item <= SInt16(std::size(kSizeOfItem))) {
         size = gGlobalSize = kSizeOfItem[item - 1];
@@ -291,7 +307,7 @@ SInt32 IncludeSpecStyleCommand(SInt16 item) {
 SInt32 StyleCommand(SInt16 item) {
     if (FindSpecIsTarget()) return FindSpecStyleCommand(item);
     if (IncludeSpecIsTarget()) return IncludeSpecStyleCommand(item);
-    if (!PrompterIsTarget()) return kNotDone;
+    if (!TextIsTarget()) return kNotDone;
     if (item == kPlainTextItem) {
         ApplyFaceBits(kFaceBold | kFaceItalic | kFaceUnderline | kFaceStrikeOut, false);
         return 0;
@@ -324,7 +340,7 @@ SInt32 ColorCommand(SInt16 item) {
         return 0;
     }
     const bool toSpec = FindSpecIsTarget() || IncludeSpecIsTarget();
-    if (!toSpec && !PrompterIsTarget()) return kNotDone;
+    if (!toSpec && !TextIsTarget()) return kNotDone;
     RGBColor color{};
     if (item == 0) {
         color = RGBColor{gGlobalRed, gGlobalGreen, gGlobalBlue};

@@ -79,6 +79,11 @@ RESETTABLE(bool, myHelpMoviePlaying, false);
 // myHelpPictureBounds.
 RESETTABLE(std::vector<UInt8>, myHelpShape, {});
 constexpr SInt16 kHelpShapeColor = 409; // blue
+// A new layout of the text in progress (0 or 1), the offset at its top before it, and the clip it replaced.
+RESETTABLE(UInt16, gSaveHelpPositionCount, 0);
+RESETTABLE(SInt32, gHelpOffset, 0);
+RESETTABLE(RgnHandle, gHelpClipRgn, nullptr);
+constexpr SInt16 kBeepTicks = 10;
 
 class InHelpPort {
   public:
@@ -531,6 +536,60 @@ void NewHelpWindowSize(SInt16, SInt16) {
         ShowText(shown, styles.get());
     HelpScrollToCharacter(top);
     if (!myHelpShape.empty()) PlaceHelpShape();
+}
+
+void SaveHelpPositionandReset() {
+    if (!myHelpWindow || !HelpWEHandle || gSaveHelpPositionCount != 0) {
+        SysBeep(kBeepTicks);
+        return;
+    }
+    InHelpPort port;
+    gSaveHelpPositionCount = 1;
+    if (!gHelpClipRgn) gHelpClipRgn = NewRgn();
+    if (gHelpClipRgn) GetClip(gHelpClipRgn);
+    const Rect nothing{};
+    ClipRect(&nothing);
+    gHelpOffset = GetHelpZeroPositionCharacter();
+    HelpScrollToCharacter(0);
+}
+
+void RestoreHelpPosition() {
+    if (gSaveHelpPositionCount != 1) {
+        SysBeep(kBeepTicks);
+        return;
+    }
+    gSaveHelpPositionCount = 0;
+    InHelpPort port;
+    if (HelpWEHandle) {
+        WECalText(HelpWEHandle);
+        Remeasure();
+        HelpScrollToCharacter(gHelpOffset);
+    }
+    if (gHelpClipRgn) {
+        SetClip(gHelpClipRgn);
+        DisposeRgn(gHelpClipRgn);
+        gHelpClipRgn = nullptr;
+    }
+    if (!myHelpWindow) return;
+    const Rect all = PortBounds();
+    // A text that now fits leaves no trace of its longer self below it.
+    if (gHelpExtraHeight < 0) EraseRect(&all);
+    SetHelpWindowScrolls();
+    InvalWindowRect(myHelpWindow, &all);
+}
+
+void ApplyHelpTextStyle(UInt16 mode, const WETextStyle& style) {
+    if (!myHelpWindow || !HelpWEHandle) return;
+    SaveHelpPositionandReset();
+    InHelpPort port;
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, HelpWEHandle);
+    if (start == end) WESetSelection(0, WEGetTextLength(HelpWEHandle), 0, HelpWEHandle);
+    WETextStyle given = style;
+    WESetStyle(mode, &given, HelpWEHandle);
+    WESetSelection(start, end, 0, HelpWEHandle);
+    RefreshTextCopy();
+    RestoreHelpPosition();
 }
 
 Rect HelpPictureBounds() {

@@ -139,6 +139,7 @@ bool DoAMerge(ConstStr255Param keyword, ConstStr255Param replacement, bool keepC
     }
     SetTextMergeSpecialText(text);
     const std::string plain(PStringView(text));
+    const std::string pattern(PStringView(keyword));
 
     WESetSelection(0, 0, 0, ScrollWEHandle);
     const SInt16 recal = WEFeatureFlag(weFInhibitRecal, 1, ScrollWEHandle);
@@ -150,11 +151,13 @@ bool DoAMerge(ConstStr255Param keyword, ConstStr255Param replacement, bool keepC
         Handle viewText = WEGetText(ScrollWEHandle);
         const SInt32 total = WEGetTextLength(ScrollWEHandle);
         if (!viewText || from >= total) break;
-        SInt32 length = 0;
-        const SInt32 found = FindNextInText(kSourceBuffer, keyword, *viewText + from, total - from, false,
-                                            false, kFindExact, &length, nullptr);
-        if (found < 0 || length <= 0) break;
-        const SInt32 start = from + found;
+        // Letter for letter, case and all: a keyword in capitals leaves the same word in lower case alone.
+        const char* begin = *viewText + from;
+        const char* last = *viewText + total;
+        const char* at = std::search(begin, last, pattern.begin(), pattern.end());
+        if (at == last) break;
+        const SInt32 length = SInt32(pattern.size());
+        const SInt32 start = from + SInt32(at - begin);
         WESetSelection(start, start + length, 0, ScrollWEHandle);
         WERunInfo run;
         WEGetRunInfo(start, &run, ScrollWEHandle);

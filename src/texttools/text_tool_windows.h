@@ -159,6 +159,7 @@ void GetCurrentHelpPos();
 
 // ---- Scrolling the help text ----
 #include "scroll/scroll_position.h"
+#include "textengine/text_engine_types.h"
 // The text's heights (the visible one is the port's less the strip), its place (0 with its first line at
 // the text area's top, negative further on) and its bar, whose units are gVScrollHelpDivisor pixels so
 // that the bar's maximum stays within 16 bits.
@@ -178,6 +179,14 @@ void HelpScrollStep(SInt16 part, SInt16 step);
 void HelpScrollToCharacter(SInt32 offset);
 // The text offset at the top-left corner of the text area.
 SInt32 GetHelpZeroPositionCharacter();
+// The pair around a new layout of the help text (its font or size changed): the first notes the line at the
+// top and lays the text out from its start, drawing nothing; the second brings that line back to the top
+// and draws. Either out of turn (or the first with the window closed) beeps and does nothing.
+void SaveHelpPositionandReset();
+void RestoreHelpPosition();
+// A format (font, size, face or colour; the text engine's style modes) given to the help text's selection,
+// or to all of it when nothing is selected, keeping the line at the top where it is.
+void ApplyHelpTextStyle(UInt16 mode, const WETextStyle& style);
 // The bar's column at the window's right edge above the size box, and drawing it.
 Rect HelpScrollBarRect();
 void DrawHelpScrollBar();

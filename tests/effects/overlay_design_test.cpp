@@ -1,11 +1,13 @@
 // Design-mode clicks on the prompter for overlays: Shift-click selecting and cycling through stacked
 // overlays, a long press changing nothing, a drag keeping the dropped place in script coordinates, the
-// arrow steps of placed and attached overlays, and a colour picked from the prompter's own pixels.
+// arrow steps of placed and attached overlays, and a colour picked from the prompter's own pixels or,
+// beyond them, from the screen.
 #include "../scroll/prompter_fixture.h"
 
 #include "effects/effects.h"
 #include "effects/overlay_design.h"
 #include "effects/overlays.h"
+#include "foundation/error_dialog.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
 #include "prefs/prefs_record.h"
@@ -180,4 +182,20 @@ TEST_F(AttachedOverlaySteps, AColourSettingPicksThePrompterPixelIntoItsSlot) {
     EXPECT_EQ(got.green, 0x8000);
     EXPECT_EQ(got.blue, 0);
     EXPECT_EQ(gOverlayList[0].slots[0].color.green, 65535) << "other slots keep their colour";
+}
+
+// A point beyond the prompter's content is read off the screen; one off every screen cannot be, which is
+// said once, and the slot keeps its colour.
+TEST_F(AttachedOverlaySteps, AColourBeyondThePrompterIsReadOffTheScreen) {
+    UsePlainOutput();
+    OpenAt(Rect{100, 100, 500, 700});
+    gOverlayList = {OverlayRec{}};
+    gCurrentOverlay = 0;
+    ClearRecordedErrorMessages();
+    gOverlaySettingNow = kOverlayDesignColor[1];
+    PerformOverlayMouseClick(Point{-20000, -20000}, 0);
+    gOverlaySettingNow = 0;
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_EQ(RecordedErrorMessages()[0], "The screen's colours cannot be read here.");
+    EXPECT_EQ(gOverlayList[0].slots[1].color.green, 65535);
 }

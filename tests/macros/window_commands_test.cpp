@@ -1,6 +1,7 @@
 // The window macro commands typed as command lines: opening, moving, sizing, closing and measuring a tool
 // window, and what they leave alone (the prompter, closed windows, numbers that name no window).
 #include "command_line_fixture.h"
+#include "foundation/error_dialog.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_windows.h"
 #include "media/media_services.h"
@@ -230,6 +231,20 @@ TEST_F(PrompterWindowCommands, APickedPixelBecomesTheChartsRampColour) {
     EXPECT_EQ(gColorChartHSLColor.hue, RGB2HSL(red).hue);
     EXPECT_EQ(gColorChartHSLColor.saturation, RGB2HSL(red).saturation);
     EXPECT_EQ(gColorChartShowing, kChartLightnessRamp) << "a chart of named colours turns to the ramp";
+}
+
+// A point beyond the window is read off the screen; where the screen cannot be read (here: a point off
+// every screen) that is said once and the chart keeps its colour.
+TEST_F(PrompterWindowCommands, APixelBeyondTheWindowIsReadOffTheScreen) {
+    Run("OpenWindow colourchart");
+    ASSERT_NE(myColorChartWindow, nullptr);
+    const HSLColor before = gColorChartHSLColor;
+    ClearRecordedErrorMessages();
+    Run("PickColour -20000 -20000 prompter");
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_EQ(RecordedErrorMessages()[0], "The screen's colours cannot be read here.");
+    EXPECT_EQ(gColorChartHSLColor.hue, before.hue);
+    EXPECT_EQ(gColorChartHSLColor.lightness, before.lightness);
 }
 
 } // namespace

@@ -112,11 +112,15 @@ TEST_F(TextMerge, OneKeywordIsReplacedThroughoutTheScript) {
     } cases[] = {
         {"a NAME b NAME", "NAME", "Ann", false, "a Ann b Ann", true},
         {"three x x x", "x", "yy", false, "three yy yy yy", true},
-        {"x and x", "x", "xx", false, "xx and xx", true},          // the replacement is not merged again
-        {"Name is name", "name", "bob", true, "Bob is bob", true}, // the case of each occurrence
-        {"NAME", "name", "McKay", true, "MCKAY", true},            // a keyword in capitals: capitals
-        {"a nAMe", "name", "McKay", true, "a McKay", true},        // mixed case: the value as typed
-        {"a NAME b", "NAME", "\\b1 ", false, "a  b", true},        // codes alone delete the keyword
+        {"x and x", "x", "xx", false, "xx and xx", true}, // the replacement is not merged again
+        // Only the keyword's own letters, case and all: the same word in other capitals is left alone.
+        {"HOST meets the host", "HOST", "Dana", false, "Dana meets the host", true},
+        {"the host and his Host", "HOST", "Dana", false, "the host and his Host", false},
+        {"Name is name", "name", "bob", true, "Name is bob", true},     // lower case: lower case
+        {"Name is name", "Name", "bob", true, "Bob is name", true},     // capitalised: capitalised
+        {"NAME or name", "NAME", "McKay", true, "MCKAY or name", true}, // a keyword in capitals: capitals
+        {"a nAMe", "nAMe", "McKay", true, "a McKay", true},             // mixed case: the value as typed
+        {"a NAME b", "NAME", "\\b1 ", false, "a  b", true},             // codes alone delete the keyword
         {"nothing here", "NAME", "Ann", false, "nothing here", false},
         {"a b", "", "Ann", false, "a b", true}, // an empty keyword does nothing
     };

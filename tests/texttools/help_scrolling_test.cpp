@@ -1,14 +1,18 @@
 // Scrolling the help window: the text stops at its start and end, a text that fits stays put, a tall text's
-// bar stays within 16 bits, the wheel, the bar's arrows and track, a resize, and the window's pop-up items.
+// bar stays within 16 bits, the wheel, the bar's arrows and track, a resize, a new size or face of the text
+// with its top line kept, and the window's pop-up items.
 #include "texttools/help_window.h"
 
 #include "foundation/scroll_bar_parts.h"
 #include "foundation/window_references.h"
+#include "macros/macro_services.h"
 #include "platform/events.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/windows.h"
+#include "resource_names.h"
+#include "shell/commands.h"
 #include "shell/context_popups.h"
 #include "textengine/text_engine.h"
 #include "texttools/search_texts.h"
@@ -125,6 +129,53 @@ TEST_F(HelpScrolling, ALineBroughtToTheTopStaysThereAfterAResize) {
     NewHelpWindowSize(530, 350);
     EXPECT_EQ(GetHelpZeroPositionCharacter(), offset);
     EXPECT_LT(gHelpCurrentPos, 0);
+}
+
+// A macro aiming the size or face at the help text: the text takes it and the line at the top stays there.
+TEST_F(HelpScrolling, TheTopLineStaysAtTheTopWhenTheTextsSizeOrStyleChanges) {
+    const std::string text = Lines(400);
+    ASSERT_TRUE(AddHelpText(text, 3));
+    const SInt32 offset = SInt32(text.find("Line 300\r"));
+    const struct {
+        SInt16 menu, item;
+        SInt16 size; // the size after it, 0 for a face
+        UInt8 face;
+    } changes[] = {
+        {kSizeMenuID, 6, 36, 0},            // 36 points
+        {kSizeMenuID, kSmallerItem, 35, 0}, // one smaller
+        {kStyleMenuID, kBoldItem, 0, 1},    // bold
+    };
+    for (const auto& c : changes) {
+        HelpScrollToCharacter(offset);
+        ASSERT_EQ(GetHelpZeroPositionCharacter(), offset);
+        gForceCommandFromMacro = kHelpWindowReference;
+        EXPECT_EQ(DoCommand(MakeMenuCommand(c.menu, c.item)), 0) << c.menu << "/" << c.item;
+        gForceCommandFromMacro = 0;
+        WERunInfo run{};
+        WEGetRunInfo(offset, &run, HelpWEHandle);
+        if (c.size) EXPECT_EQ(run.style.style.size, c.size);
+        EXPECT_EQ(run.style.style.face & 1, c.face) << c.menu << "/" << c.item;
+        EXPECT_EQ(GetHelpZeroPositionCharacter(), offset) << c.menu << "/" << c.item;
+        EXPECT_LT(gHelpCurrentPos, 0);
+    }
+}
+
+// The pair keeps one place at a time: a second save before the restore, or a restore without a save,
+// changes nothing.
+TEST_F(HelpScrolling, ThePlaceIsSavedOnceAndRestoredOnce) {
+    const std::string text = Lines(400);
+    ASSERT_TRUE(AddHelpText(text, 3));
+    const SInt32 offset = SInt32(text.find("Line 200\r"));
+    HelpScrollToCharacter(offset);
+    SaveHelpPositionandReset();
+    EXPECT_EQ(GetHelpZeroPositionCharacter(), 0);
+    HelpScrollToCharacter(SInt32(text.find("Line 100\r")));
+    SaveHelpPositionandReset();
+    RestoreHelpPosition();
+    EXPECT_EQ(GetHelpZeroPositionCharacter(), offset);
+    HelpScrollToCharacter(0);
+    RestoreHelpPosition();
+    EXPECT_EQ(GetHelpZeroPositionCharacter(), 0);
 }
 
 std::string ItemText(MenuRef menu, MenuItemIndex item) {

@@ -29,6 +29,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -222,6 +223,27 @@ TEST_F(SearchDictWindow, WithoutAWordListTheSearchSaysSo) {
     EXPECT_EQ(gTotalDictionaryFoundWords, 0);
     const auto& messages = RecordedErrorMessages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), "No word list loaded"), messages.end());
+}
+
+// The word list the program comes with, beside it, is the search dictionary's list on its first use: no
+// word of a missing list, and the words some letters make are found in it.
+TEST_F(ProgramTest, TheWordListBesideTheProgramIsTheSearchDictionarysFirstList) {
+    Start();
+    ClearRecordedErrorMessages();
+    OpenSearchDictWindow();
+    ASSERT_NE(gSearchDictDialog, nullptr);
+    EXPECT_TRUE(RecordedErrorMessages().empty()) << RecordedErrorMessages().front();
+    ASSERT_NE(gDictionaryResource, nullptr);
+    const std::string text = "tac";
+    SetMyControlEditText(kSearchDictWindowReference, gSearchDictDialog, kSearchDictAvailableField, text.data(),
+                         SInt32(text.size()), kMyEditText);
+    MouseInSearchDictWindow(EventRecord{}, gSearchDictDialog, Point{}, kSearchDictSearchItem);
+    std::vector<std::string> found;
+    for (SInt32 i = 0; i < gTotalDictionaryFoundWords; ++i)
+        found.push_back(SearchDictFoundWord(i));
+    for (const char* word : {"cat", "act"})
+        EXPECT_NE(std::find(found.begin(), found.end(), word), found.end()) << word;
+    CloseSearchDictWindow(0);
 }
 
 TEST(SearchDictLengthMenu, TheLastItemAddsFiveNumbersAndKeepsTheChoice) {
