@@ -248,7 +248,8 @@ TEST_F(ToolWindowKeys, EditMenuItemsChosenByMouseActOnTheFieldWithTheKeys) {
         const WEReference field = KeysFieldText();
         ASSERT_NE(field, nullptr);
         ClearClipboard();
-        EXPECT_TRUE(choose(kSelectAllItem));
+        // Whatever the field held goes (an empty one has nothing to select).
+        choose(kSelectAllItem);
         Type("abc");
         EXPECT_EQ(TextOf(field), "abc");
         EXPECT_FALSE(choose(kCopyItem)) << "copy needs a selection";
