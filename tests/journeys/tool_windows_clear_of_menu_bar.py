@@ -4,18 +4,10 @@ editor, the instructions, the edit window and Scroll > Macros > New Macro's edit
 the screen and clear of the prompter's menu bar, so that every menu title stays in sight and within reach of
 the mouse, and Ctrl+W closes it again. Every window that does not is named in the one failure."""
 from harness import SCREEN
+from tool_windows import open_tool_window, tool_window
 
-# (the menu path that opens it, the window's title)
-WINDOWS = [
-    (("Windows", "Hypertext"), "Hypertext"),
-    (("Windows", "Record"), "Record"),
-    (("Windows", "Format Palette"), "Format"),
-    (("Windows", "Overlay Editor"), "Overlays"),
-    (("Windows", "Mandala Editor"), "Mandalas"),
-    (("Windows", "Instructions"), "Orvalis Instructions"),
-    (("Windows", "Edit Window"), "Edit Window"),
-    (("Scroll", "Macros", "New Macro"), "Macro Editor"),
-]
+WINDOWS = [tool_window(title) for title in ("Hypertext", "Record", "Format", "Overlays", "Mandalas",
+                                            "Orvalis Instructions", "Edit Window", "Macro Editor")]
 
 
 def run(j):
@@ -25,14 +17,10 @@ def run(j):
     bar = j.menu_bar()
 
     misplaced = []
-    for path, title in WINDOWS:
+    for tool in WINDOWS:
+        title = tool.title
         j.step(f"open the {title} window")
-        before = {w.xid for w in j.shown_windows()}
-        j.menu(*path)
-        window = j.wait_until(lambda: next((w for w in reversed(j.shown_windows())
-                                            if w.xid not in before and w.title == title), None),
-                              f"a new window titled {title!r}")
-        j.settle()
+        window = open_tool_window(j, tool)
         frame = window.frame
         if not frame.inside(SCREEN) or frame.intersects(bar):
             misplaced.append(f"{title} at {frame}")

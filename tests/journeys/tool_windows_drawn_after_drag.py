@@ -5,31 +5,7 @@ its new place, drawn whole (nothing blank, nothing left out); Ctrl+W closes it. 
 named in the one failure, with what it did."""
 from harness import SCREEN, Rect
 from PIL import ImageChops
-
-# (the menu path that opens it, the window's title, whether it floats over the prompter)
-WINDOWS = [
-    (("Windows", "Bookmark List"), "Bookmarks", True),
-    (("Windows", "Toolbar"), "Toolbar", True),
-    (("Windows", "Instructions"), "Orvalis Instructions", True),
-    (("Windows", "Text Merge"), "Text Merge", True),
-    (("Windows", "Record"), "Record", True),
-    (("Windows", "Media Queue"), "Media Queue", True),
-    (("Windows", "Command Window"), "Command", True),
-    (("Windows", "Hypertext"), "Hypertext", True),
-    (("Windows", "Key Equivalents"), "Key Equivalents", True),
-    (("Windows", "Colour Chart"), "Colour Chart", True),
-    (("Windows", "Functions"), "Functions", True),
-    (("Windows", "Format Palette"), "Format", True),
-    (("Windows", "Overlay Editor"), "Overlays", True),
-    (("Windows", "Mandala Editor"), "Mandalas", True),
-    # The macro editor is a document of its own, as the edit window is: a click into the script may put the
-    # prompter over it.
-    (("Scroll", "Macros", "New Macro"), "Macro Editor", False),
-    (("Scroll", "Macros", "Macro Monitor"), "Macro Monitor", True),
-    # Last: a second view of the script rather than a tool, and closing it changes the prompter's menus.
-    (("Windows", "Edit Window"), "Edit Window", False),
-]
-
+from tool_windows import TOOL_WINDOWS, open_tool_window
 
 def ink(picture):
     """The share of a picture's pixels that stand out from its commonest colour (its background)."""
@@ -61,20 +37,16 @@ def run(j):
     in_script = (bar.x + 120, bar.bottom + 60)
 
     faults = []
-    for path, title, floats in WINDOWS:
+    for tool in TOOL_WINDOWS:
+        title = tool.title
         j.step(f"open the {title} window")
-        before = {w.xid for w in j.shown_windows()}
-        j.menu(*path)
-        window = j.wait_until(lambda: next((w for w in reversed(j.shown_windows())
-                                            if w.xid not in before and w.title == title), None),
-                              f"a new window titled {title!r}")
-        j.settle()
+        window = open_tool_window(j, tool)
         frame = window.frame
         if not frame.inside(SCREEN) or frame.intersects(bar):
             faults.append(f"{title} opened at {frame}, not inside the screen below the menu bar {bar}")
         if not above(j, window, j.prompter):
             faults.append(f"{title} opened behind the prompter")
-        if floats:
+        if tool.floats:
             j.step(f"click into the script below the {title} window")
             j.click(*in_script)
             j.settle(quiet=0.3)

@@ -7,21 +7,15 @@ scroll monitor inside the screen with the script's lines in it, Ctrl+W closes it
 editing. Then the script, quick-saved (Ctrl+Shift+S), is byte for byte what was opened, and the program
 quits without asking about unsaved changes: no typed key and no window reached the script."""
 from harness import SCREEN
+from tool_windows import open_tool_window, tool_window
 
 SCRIPT = b"Good evening.\nHere is the news.\n"
 
-# (what opens it: a Windows menu item or a key, the window's title, a word to type into it or None)
-TOOL_WINDOWS = [
-    ("Bookmark List", "Bookmarks", None),
-    ("Toolbar", "Toolbar", None),
-    ("Command Window", "Command", "zebra"),
-    ("Functions", "Functions", None),
-    ("Key Equivalents", "Key Equivalents", None),
-    ("Colour Chart", "Colour Chart", None),
-    ("Text Merge", "Text Merge", None),
-    ("Media Queue", "Media Queue", None),
-    ("key F5", "Cues", "SMILE"),
-]
+# (the tool window of the Windows menu, or the key that opens one, its title, a word to type into it or None)
+TOOL_WINDOWS = [(tool_window(title), title, word) for title, word in (
+    ("Bookmarks", None), ("Toolbar", None), ("Command", "zebra"), ("Functions", None),
+    ("Key Equivalents", None), ("Colour Chart", None), ("Text Merge", None), ("Media Queue", None))]
+TOOL_WINDOWS.append(("F5", "Cues", "SMILE"))
 
 
 def run(j):
@@ -32,15 +26,15 @@ def run(j):
 
     for opener, title, word in TOOL_WINDOWS:
         j.step(f"open the {title} window")
-        before = {w.xid for w in j.shown_windows()}
-        if opener.startswith("key "):
-            j.key(opener[4:])
+        if isinstance(opener, str):
+            before = {w.xid for w in j.shown_windows()}
+            j.key(opener)
+            window = j.wait_until(lambda: next((w for w in reversed(j.shown_windows())
+                                                if w.xid not in before and w.title == title), None),
+                                  f"a new window titled {title!r}")
+            j.settle()
         else:
-            j.menu("Windows", opener)
-        window = j.wait_until(lambda: next((w for w in reversed(j.shown_windows())
-                                            if w.xid not in before and w.title == title), None),
-                              f"a new window titled {title!r}")
-        j.settle()
+            window = open_tool_window(j, opener)
         frame = window.frame
         j.expect(frame.inside(SCREEN), f"the {title} window whole inside the screen", f"its frame is {frame}")
         j.expect(not frame.intersects(bar), f"the {title} window clear of the prompter's menu bar {bar}",

@@ -1,0 +1,69 @@
+"""The tool windows of the Windows menu and of Scroll > Macros, for the journeys that go through them one after
+another: what opens each, its title, whether it floats over the prompter and what its first field takes, and
+the opening of one over a script."""
+from typing import NamedTuple
+
+
+class ToolWindow(NamedTuple):
+    path: tuple  # the menu path that opens it
+    title: str
+    floats: bool  # it stays in front of the prompter when the script is clicked
+    # What the field that has the keys when the window opens takes ("digits", "words"), None without one.
+    field: str = None
+
+
+TOOL_WINDOWS = [
+    ToolWindow(("Windows", "Bookmark List"), "Bookmarks", True),
+    ToolWindow(("Windows", "Toolbar"), "Toolbar", True),
+    ToolWindow(("Windows", "Instructions"), "Orvalis Instructions", True),
+    ToolWindow(("Windows", "Text Merge"), "Text Merge", True),
+    ToolWindow(("Windows", "Record"), "Record", True),
+    ToolWindow(("Windows", "Media Queue"), "Media Queue", True),
+    ToolWindow(("Windows", "Command Window"), "Command", True, "words"),
+    ToolWindow(("Windows", "Hypertext"), "Hypertext", True, "words"),
+    ToolWindow(("Windows", "Key Equivalents"), "Key Equivalents", True),
+    ToolWindow(("Windows", "Colour Chart"), "Colour Chart", True),
+    ToolWindow(("Windows", "Functions"), "Functions", True),
+    ToolWindow(("Windows", "Format Palette"), "Format", True),
+    ToolWindow(("Windows", "Overlay Editor"), "Overlays", True, "digits"),
+    ToolWindow(("Windows", "Mandala Editor"), "Mandalas", True, "digits"),
+    # The macro editor is a document of its own, as the edit window is: a click into the script may put the
+    # prompter over it.
+    ToolWindow(("Scroll", "Macros", "New Macro"), "Macro Editor", False, "words"),
+    ToolWindow(("Scroll", "Macros", "Macro Monitor"), "Macro Monitor", True),
+    # Last: a second view of the script rather than a tool, and closing it changes the prompter's menus.
+    ToolWindow(("Windows", "Edit Window"), "Edit Window", False),
+]
+
+# The Edit menu's find window, which opens with the keys in its Find field as the tool windows do.
+FIND_WINDOW = ToolWindow(("Edit", "Find and Replace"), "Find and Replace", True, "words")
+
+
+def tool_window(title):
+    """The tool window of that title."""
+    return next(w for w in TOOL_WINDOWS + [FIND_WINDOW] if w.title == title)
+
+
+def open_tool_window(j, tool):
+    """Opens `tool` from its menu and returns its window once it is shown and the screen is still."""
+    before = {w.xid for w in j.shown_windows()}
+    j.menu(*tool.path)
+    window = j.wait_until(lambda: next((w for w in reversed(j.shown_windows())
+                                        if w.xid not in before and w.title == tool.title), None),
+                          f"a new window titled {tool.title!r}")
+    j.settle()
+    return window
+
+
+def close_and_type_into_prompter(j, window, title, word, check_shown=True):
+    """Ctrl+W closes `window`; once the keys are back in the prompter, " word" is typed at the script's end
+    (Ctrl+End) and, with `check_shown`, waited for there."""
+    j.key("ctrl+w")
+    j.wait_until(lambda: not window.viewable, f"Ctrl+W to close the {title} window")
+    # The prompter may be laid out anew as a window goes (the edit window's does).
+    j.settle()
+    j.wait_keys_in(j.prompter, "the keys back in the prompter")
+    j.key("ctrl+End")
+    j.type(" " + word)
+    if check_shown:
+        j.wait_text(word, j.prompter.rect)
