@@ -235,8 +235,8 @@ TEST_F(ProgramTest, TheWordListBesideTheProgramIsTheSearchDictionarysFirstList) 
     EXPECT_TRUE(RecordedErrorMessages().empty()) << RecordedErrorMessages().front();
     ASSERT_NE(gDictionaryResource, nullptr);
     const std::string text = "tac";
-    SetMyControlEditText(kSearchDictWindowReference, gSearchDictDialog, kSearchDictAvailableField, text.data(),
-                         SInt32(text.size()), kMyEditText);
+    SetMyControlEditText(kSearchDictWindowReference, gSearchDictDialog, kSearchDictAvailableField,
+                         text.data(), SInt32(text.size()), kMyEditText);
     MouseInSearchDictWindow(EventRecord{}, gSearchDictDialog, Point{}, kSearchDictSearchItem);
     std::vector<std::string> found;
     for (SInt32 i = 0; i < gTotalDictionaryFoundWords; ++i)
