@@ -5,6 +5,7 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/message_params.h"
 #include "foundation/program_strings.h"
+#include "media/background_media.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
 #include "platform/dialogs.h"
@@ -117,6 +118,8 @@ void OpenBackgroundMusic(const std::string& folder, const std::string& name) {
     bool inAlternate = false;
     gTheMusic = GetTheMusic(name, folder, gInPath, &inAlternate, myScrollWindowAlias);
     CreateWindowName(false);
+    // Music that will not be heard says why at once, not only by the silence when the scroll runs.
+    ReportUnheardMusic(gTheMusic);
 }
 
 void ReadNonverbalText(const std::string& path) {

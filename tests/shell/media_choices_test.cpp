@@ -1,5 +1,5 @@
-// Media chosen by the operator: the media queue's own open dialog and what it takes, and the sounds File >
-// Open offers.
+// Media chosen by the operator: the media queue's own open dialog and what it takes, the sounds File >
+// Open offers, and the words said when chosen music will not be heard.
 #include "program_fixture.h"
 
 #include "foundation/file_dialogs.h"
@@ -83,9 +83,41 @@ TEST_F(MediaChoices, TheMediaQueueTakesMoviesAndSoundsAndSaysWhyItRefusesTheRest
     EXPECT_EQ(gMediaList[0].path, movie);
     EXPECT_EQ(gMediaList[1].path, sound);
     EXPECT_TRUE(playingMovie);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{
-                              "“notes.txt” is not a movie or a sound, so it was not added to the media queue."}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{
+                  "“notes.txt” is not a movie or a sound, so it was not added to the media queue."}));
     EXPECT_EQ(gIsTextFile, kTextDocument) << "the script stays";
+}
+
+TEST_F(MediaChoices, MusicThatWillNotBeHeardSaysWhyWhenChosen) {
+    const struct {
+        const char* name;
+        bool video, sound, output;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"a sound with somewhere to play", false, true, true, {}},
+        {"a movie's sound with somewhere to play", true, true, true, {}},
+        {"a movie without sound",
+         true,
+         false,
+         true,
+         {"“a movie without sound.mov” holds no sound, so nothing of it is heard as music."}},
+        {"a sound with no sound output",
+         false,
+         true,
+         false,
+         {"This computer has no sound output, so the music “a sound with no sound output.mov” is not heard. "
+          "It "
+          "still keeps its time and paces the scroll as if it played."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearRecordedErrorMessages();
+        SetFakeSoundOutput(c.output);
+        Choose(kOpenMusic, {Media(std::string(c.name) + ".mov", c.video, c.sound)});
+        EXPECT_NE(gTheMusic, nullptr) << "the music is kept all the same";
+        EXPECT_EQ(Messages(), c.said);
+    }
 }
 
 } // namespace
