@@ -23,6 +23,7 @@ const OpenTypesRow kOpenTypes[] = {
      {FourCC("PICT"), FourCC("JPEG"), FourCC("TIFF"), FourCC("PNG "), FourCC("BMP "), FourCC("GIF ")}},
     {{-2, -7, -9, -13, -23, -24}, {FourCC("TEXT")}},
     {{-6, -22}, {FourCC("OMac")}},
+    {{-26}, {FourCC("MooV"), FourCC("mp3 ")}},
     {{-5, -21},
      {FourCC("mp3 "), FourCC("mp4 "), FourCC("aif "), FourCC("aiff"), FourCC("snd "), FourCC("wma "),
       FourCC("m4a "), FourCC("m4p "), FourCC("wav "), FourCC("midi"), FourCC("au  ")}},
@@ -34,7 +35,7 @@ const OpenTypesRow kOpenTypes[] = {
 void OVGetFileTypes(SInt16 purpose, OSType* types, SInt16* count) {
     const SInt16 capacity = count ? *count : 0;
     if (count) *count = 0;
-    if (purpose < -25 || purpose > -1) {
+    if (purpose < -26 || purpose > -1) {
         DoErrorMessageText("What should we do here?");
         return;
     }

@@ -21,6 +21,9 @@ extern Rect gMovieBounds;
 SInt16 StartTheMusic(Movie music, GrafPtr port);
 // After a pause, a resume or a layout change: the music plays while the scroll runs unpaused.
 void UpdateMusicInfo(Movie music, GrafPtr port);
+// Says, through the error reporter, why music that opened will not be heard: the file holds no sound, or
+// the computer has no sound output. Nothing for music that can be heard, or none.
+void ReportUnheardMusic(Movie music);
 // Starts the movie from its beginning: as the background, boxed to the background world; otherwise
 // fitted into the rectangle given (or 640 x 480 without one).
 SInt16 StartTheMovie(Movie movie, GrafPtr port, bool asBackground, const Rect* fit);

@@ -2,9 +2,15 @@
 // preferences ask (but not when it paces the scroll), and its time estimated for the synchronised pacing.
 #include "media/background_media.h"
 
+#include "foundation/error_dialog.h"
+#include "foundation/message_params.h"
+#include "foundation/program_strings.h"
 #include "media/media_movies.h"
 #include "platform/clock.h"
+#include "platform/pstring.h"
+#include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/pause.h"
 #include "shell/shell_globals.h"
 
@@ -79,6 +85,22 @@ Movie ContinueMusic(Movie music, GrafPtr port) {
         gPlayingMusic = false;
     }
     return music;
+}
+
+void ReportUnheardMusic(Movie music) {
+    if (!music) return;
+    SInt16 item = 0;
+    if (!music->info.hasAudio)
+        item = kMusicWithoutSoundText;
+    else if (!MediaSoundOutputAvailable())
+        item = kNoSoundOutputText;
+    if (!item) return;
+    const size_t slash = music->path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? music->path : music->path.substr(slash + 1);
+    const std::string params[3] = {Utf8ToMacRoman(name), {}, {}};
+    Str255 text;
+    GetOrvalisString(kMediaTexts, item, text);
+    DoErrorMessageText(SubstituteMessageParams(std::string(PStringView(text)), params));
 }
 
 Movie CloseTheMusic(Movie music) {

@@ -46,11 +46,15 @@ void RemoveEntry(SInt32 entry) {
         gMediaNextToPlay = -1;
 }
 
+// The movie's last picture stays on the prompter until the window is drawn again there: its place is
+// given back to the script.
 void CloseCurrentMovie() {
+    const bool showed = myMovie && !gCurrentMovieIsSound;
     DisposeMediaMovie(myMovie);
     myMovie = nullptr;
     playingMovie = false;
     gMoviePlayingName.clear();
+    if (showed && myScrollWindow && !EmptyRect(&movieBounds)) InvalWindowRect(myScrollWindow, &movieBounds);
 }
 
 // Starts the entry, or when its file does not play (any more), reports it, drops it and tries the one

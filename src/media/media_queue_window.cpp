@@ -57,10 +57,13 @@ Rect DefaultMediaQueuePlace(WindowPtr window) {
     return Rect{top, SInt16(screen.left + 15), SInt16(top + 153), SInt16(screen.left + 375)};
 }
 
+// The selected row's entry loops; with no row selected, the entry that plays, which the loop button then
+// acts on.
 bool SelectedEntryLoops() {
     if (!MediaQueueListHandle) return false;
     SInt16 row = -1;
-    return GetListChoice(&row, MediaQueueListHandle) && GetMediaLooped(row);
+    if (GetListChoice(&row, MediaQueueListHandle)) return GetMediaLooped(row);
+    return playingMovie && GetMediaLooped(currentMoviePlaying);
 }
 
 void DrawLoopCheck() {

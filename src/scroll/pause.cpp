@@ -23,6 +23,7 @@
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
 #include "scroll/pacing.h"
+#include "scroll/paused_hint.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
@@ -92,6 +93,7 @@ void PauseOn() {
     MediaFollowScroll();
     if (Synchronised()) MediaToTextAtCue(true, true);
     CreateWindowName(1);
+    ShowPausedHint();
 }
 
 void PauseOff(SInt16 keepMusic) {
@@ -104,6 +106,7 @@ void PauseOff(SInt16 keepMusic) {
     MediaFollowScroll();
     MediaToTextAtCue(Synchronised(), keepMusic == 0);
     CreateWindowName(1);
+    RemovePausedHint();
 }
 
 bool IsPaused() {

@@ -10,6 +10,7 @@
 #include "media/media_services.h"
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/paused_hint.h"
 #include "scroll/prompter_compose.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rect_rotation.h"
@@ -141,6 +142,7 @@ void UpdateScrollWindow() {
     const Rect content = GetScrollWindowContent();
     DrawScrollTabBar(&content);
     DrawPrompterScrollBar(true);
+    DrawPausedHint();
     QDFlushPortBuffer(windowPort, nullptr);
     SetPort(saved);
 }

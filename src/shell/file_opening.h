@@ -37,6 +37,7 @@ enum : SInt16 {
     kOpenSpiroPurpose = -23,
     kOpenOverlayFilePurpose = -24,
     kOpenOverlayPicturePurpose = -25,
+    kOpenMediaPurpose = -26, // movies and sounds for the media list (the media queue's Add)
 };
 
 // file: an absolute path; empty starts the open dialog for a text document. Returns 1 when a script
@@ -45,6 +46,12 @@ enum : SInt16 {
 // user kept unsaved changes or the file was refused (a folder, unreadable, too large, not text: one message
 // says so, and the current script stays as it was).
 SInt16 DoOpen(const std::string& file);
+
+// Adds a movie or sound to the media list (a file of any other kind is refused, with a message); noErr when
+// it was taken.
+OSErr AddMediaFile(const std::string& path);
+// Starts the open dialog of movies and sounds for the media list.
+OSStatus StartMediaOpenDialog();
 
 // Inserts the document's text, styles, bookmarks and bookmark names at the prompter's selection; empty
 // starts the open dialog. 0 on success, the find error when the file is nowhere, -43 when a resource

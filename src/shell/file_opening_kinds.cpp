@@ -1,6 +1,13 @@
 // Files chosen for a purpose rather than opened as the document: a queue element, bookmark names,
-// text-merge entries, the background music and the nonverbal-cue text.
+// text-merge entries, the background music, movies and sounds for the media list and the nonverbal-cue
+// text.
+#include "foundation/error_dialog.h"
+#include "foundation/file_dialogs.h"
+#include "foundation/message_params.h"
+#include "foundation/program_strings.h"
+#include "media/background_media.h"
 #include "media/media_services.h"
+#include "media/media_windows.h"
 #include "platform/dialogs.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
@@ -111,6 +118,8 @@ void OpenBackgroundMusic(const std::string& folder, const std::string& name) {
     bool inAlternate = false;
     gTheMusic = GetTheMusic(name, folder, gInPath, &inAlternate, myScrollWindowAlias);
     CreateWindowName(false);
+    // Music that will not be heard says why at once, not only by the silence when the scroll runs.
+    ReportUnheardMusic(gTheMusic);
 }
 
 void ReadNonverbalText(const std::string& path) {
@@ -126,6 +135,32 @@ void ReadNonverbalText(const std::string& path) {
 }
 
 } // namespace
+
+OSErr AddMediaFile(const std::string& path) {
+    OSErr result = noErr;
+    if (GetFileTypeOfPath(path) == kMovieFileType) {
+        LogMovie(path);
+    } else {
+        std::string folder, name;
+        SplitFilePath(path, folder, name);
+        const std::string params[3] = {Utf8ToMacRoman(name), {}, {}};
+        Str255 text;
+        GetOrvalisString(kMediaTexts, kNotMediaText, text);
+        DoErrorMessageText(SubstituteMessageParams(std::string(PStringView(text)), params));
+        result = paramErr;
+    }
+    // The media queue comes back in front of the prompter whether or not the file was taken.
+    if (gMediaQueueHiddenByOpen && myMediaQueueWindow) SelectWindow(myMediaQueueWindow);
+    gMediaQueueHiddenByOpen = false;
+    return result;
+}
+
+OSStatus StartMediaOpenDialog() {
+    Str255 prompt;
+    GetOrvalisString(kMediaTexts, kMediaQueueAddPrompt, prompt);
+    const UInt8 noName[1] = {0};
+    return GetFileName(prompt, noName, kMovieFileType, kOpenMediaPurpose);
+}
 
 SInt16 UseFileForPurpose(const std::string& path) {
     std::string folder, name;

@@ -333,7 +333,11 @@ void ConsistifyMenus() {
 
     // The manual opens in the desktop's reader; without the file the item would do nothing.
     SetEnabled(Slot(0), kManualItem, FileExists(ManualPath()));
-    // Speaking needs a voice; without one the command is greyed rather than silent.
-    SetEnabled(scroll, kSpeakItem, gChan != nullptr && IsSpeechAvailable());
+    // Speaking needs a voice; without one the commands are greyed rather than silent. Speaking while
+    // scrolling stays offered while it is on, so that it can still be turned off.
+    const bool voice = gChan != nullptr && IsSpeechAvailable();
+    SetEnabled(scroll, kSpeakItem, voice);
+    SetEnabled(scroll, kSpeakWhileScrollingItem,
+               voice || GetPref(gThePreferences, kPrefSpeakSelections) != 0);
     DrawMenuBar();
 }

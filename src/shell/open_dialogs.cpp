@@ -109,7 +109,8 @@ std::vector<OSType> KindsOpenedFor(SInt16 openKind) {
     const OSType scripts[] = {FourCC("TEXT"), FourCC("rtf "), FourCC("rsrc")};
     switch (openKind) {
     case kOpenScriptPurpose:
-        return {scripts[0], scripts[1], scripts[2], FourCC("TpQu"), FourCC("MooV"), FourCC("PICT")};
+        return {scripts[0],     scripts[1],     scripts[2],    FourCC("TpQu"),
+                FourCC("MooV"), FourCC("mp3 "), FourCC("PICT")};
     case kOpenQueueElement:
     case kOpenInsertTextPurpose:
         return {std::begin(scripts), std::end(scripts)};

@@ -132,6 +132,8 @@ OSErr OpenFileForPurpose(SInt16 purpose, const std::string& file) {
         return OpenAsDocument(file, false);
     case kOpenAutoFilePurpose:
         return CompleteGettingAutoFile(file);
+    case kOpenMediaPurpose:
+        return AddMediaFile(file);
     case kOpenIgnoredPurpose:
         return noErr;
     case kChooseMovieFolder:

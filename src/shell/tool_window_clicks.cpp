@@ -21,6 +21,7 @@
 #include "macros/key_equivalents.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
+#include "media/media_list.h"
 #include "media/media_windows.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
@@ -587,11 +588,11 @@ const ListRowOperations& MediaQueueRows() {
     return rows;
 }
 
-// The add button opens a file as the open command does; the window steps aside for the dialog and comes
-// back when there is no dialog to wait for.
+// The add button offers movies and sounds; the window steps aside for the dialog and comes back when there
+// is no dialog to wait for.
 void AddToMediaQueue() {
     gMediaQueueHiddenByOpen = true;
-    if (DoOpen(std::string()) == noErr) return;
+    if (StartMediaOpenDialog() == noErr) return;
     gMediaQueueHiddenByOpen = false;
     if (!myMediaQueueWindow) return;
     SelectWindow(myMediaQueueWindow);
@@ -612,8 +613,11 @@ void MediaQueueWindowClick(const PlatformEvent& event, Point point) {
         if (Released(gMediaQueueDownRect)) MoveSelectedRow(MediaQueueListHandle, 1, MediaQueueRows());
     } else if (Inside(point, gMediaQueueLoopRect)) {
         if (Released(gMediaQueueLoopRect)) {
-            for (const SInt16 row : SelectedRows(MediaQueueListHandle))
+            const std::vector<SInt16> rows = SelectedRows(MediaQueueListHandle);
+            for (const SInt16 row : rows)
                 MarkMediaLooped(row);
+            // With no row selected the button loops the entry that plays, whose state it shows then.
+            if (rows.empty() && playingMovie) MarkMediaLooped(currentMoviePlaying);
             DrawMediaQueueButtons();
         }
     } else if (Inside(point, gMediaQueueRepeatRect)) {

@@ -85,6 +85,33 @@ TEST_F(ProgramTest, MenusFollowTheModeTheSelectionAndTheUnsavedState) {
     curEvent.modifiers = 0;
 }
 
+TEST_F(ProgramTest, SpeakingWhileScrollingIsOfferedOnlyWithAVoiceUnlessItIsOn) {
+    const struct {
+        const char* name;
+        std::vector<std::string> voices;
+        bool on;
+        bool offered;
+    } cases[] = {
+        {"a voice", {"Alex"}, false, true},
+        {"no voice", {}, false, false},
+        {"no voice, but on from before: it can be turned off", {}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFakeSpeech(c.voices);
+        if (!started) Start();
+        if (!gChan && !c.voices.empty()) gChan = NewSpeechChannel();
+        if (gChan && c.voices.empty()) {
+            DisposeSpeechChannel(gChan);
+            gChan = nullptr;
+        }
+        SetPref(gThePreferences, kPrefSpeakSelections, c.on ? 1 : 0);
+        ConsistifyMenus();
+        EXPECT_EQ(Enabled(kScrollMenuID, kSpeakWhileScrollingItem), c.offered);
+        EXPECT_EQ(Enabled(kScrollMenuID, kSpeakItem), !c.voices.empty());
+    }
+}
+
 TEST_F(ProgramTest, TheManualItemIsOfferedOnlyWhileTheManualIsThere) {
     Start();
     gOVPaths[4] = home.path() + "/";

@@ -215,8 +215,9 @@ TEST_F(ScriptEncodings, OpenAndSaveDialogsOfferTheScriptKindsAndHideSideFiles) {
 
     const Str255 noName = {0};
     GetFileName(noName, noName, FourCC("TEXT"), -3);
-    EXPECT_EQ(labels(), (std::vector<std::string>{"All readable documents", "Text documents", "Rich text",
-                                                  "Resource script files", "Queues", "Movies", "Pictures"}));
+    EXPECT_EQ(labels(),
+              (std::vector<std::string>{"All readable documents", "Text documents", "Rich text",
+                                        "Resource script files", "Queues", "Movies", "Sounds", "Pictures"}));
     EXPECT_TRUE(has(patterns(1), "*.txt"));
     EXPECT_TRUE(has(patterns(0), "*.queue"));
     EXPECT_EQ(LastFileDialogOptions().companionEnding, ".rsrc");

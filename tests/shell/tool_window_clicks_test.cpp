@@ -689,6 +689,25 @@ TEST_F(ToolWindowClicks, TheMediaProgressBarMovesThePlayingEntry) {
     killMovies();
 }
 
+// With no row selected the loop button loops the entry that plays, and a second click lets it go.
+TEST_F(ToolWindowClicks, TheMediaLoopButtonWithoutASelectionLoopsTheEntryThatPlays) {
+    UseFakeMediaPlayers();
+    AddFakeMediaFile("/media/a.mov", MediaFileInfo{true, false, 32, 24, 6000});
+    AddFakeMediaFile("/media/b.mov", MediaFileInfo{true, false, 32, 24, 6000});
+    gMoviesOK = 1;
+    LogMovie("/media/a.mov");
+    LogMovie("/media/b.mov");
+    ASSERT_EQ(currentMoviePlaying, 0);
+    myMediaQueueWindow = window;
+    gMediaQueueLoopRect = kButton;
+    ClickAndRelease(kInside, kInside);
+    EXPECT_TRUE(GetMediaLooped(0));
+    EXPECT_FALSE(GetMediaLooped(1));
+    ClickAndRelease(kInside, kInside);
+    EXPECT_FALSE(GetMediaLooped(0));
+    killMovies();
+}
+
 // A click in the hypertext drawer's list makes the clicked link the current one.
 TEST_F(ToolWindowClicks, AClickInTheHypertextDrawerSelectsTheLink) {
     const HypertextStyle styles[2] = {};

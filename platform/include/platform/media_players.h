@@ -40,7 +40,7 @@ using MediaPlayer = MediaPlayerRecord*;
 // with no sound device to play on keeps its time on the program's clock.
 MediaPlayer NewMediaPlayer(const std::string& path);
 void DisposeMediaPlayer(MediaPlayer player);
-// There is a device that sound can be played on.
+// There is a device that sound can be played on (while the fakes are in use: as SetFakeSoundOutput says).
 bool MediaSoundOutputAvailable();
 const MediaFileInfo& MediaPlayerInfo(MediaPlayer player);
 void MediaPlayerStart(MediaPlayer player);
@@ -100,6 +100,8 @@ void AddFakeMediaFile(const std::string& path, const MediaFileInfo& info);
 OSErr ProbeFakeMediaFile(const std::string& path, MediaFileInfo* info);
 // Every running fake player reports its present position, as a real one does a few times a second.
 void ReportFakeMediaPositions();
+// Whether the fakes have a sound device to play on; they have one until told otherwise.
+void SetFakeSoundOutput(bool available);
 // The fake players of that file meet an error.
 void FailFakeMediaFile(const std::string& path);
 // How many fake players are open.

@@ -52,6 +52,7 @@ namespace {
 
 struct FakeMedia {
     bool inUse = false;
+    bool soundOutput = true;
     std::map<std::string, MediaFileInfo> files;
     std::set<std::string> failing;
 };
@@ -183,6 +184,7 @@ bool DrawQtVideoFrame(QVideoFrame& frame, GWorldPtr world, const Rect& box, Vide
 }
 
 bool MediaSoundOutputAvailable() {
+    if (Fakes().inUse) return Fakes().soundOutput;
     return QCoreApplication::instance() && !QMediaDevices::audioOutputs().isEmpty();
 }
 
@@ -377,6 +379,10 @@ OSErr ProbeFakeMediaFile(const std::string& path, MediaFileInfo* info) {
 void ReportFakeMediaPositions() {
     for (MediaPlayerRecord* r : OpenFakes())
         if (r->running) Report(r, OwnClockPosition(r));
+}
+
+void SetFakeSoundOutput(bool available) {
+    Fakes().soundOutput = available;
 }
 
 void FailFakeMediaFile(const std::string& path) {

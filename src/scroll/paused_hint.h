@@ -1,0 +1,17 @@
+// The note on the prompter while the scroll waits paused, saying so and naming the key that goes on. The
+// talent reads the text; the note is for whoever sits at the screen, drawn upright over the window's
+// bottom right corner and never into the frames an export writes.
+#pragma once
+
+#include "platform/drawing.h"
+#include "platform/types.h"
+
+// Draws the note into the prompter window when the scroll is on and paused (the caller shows the
+// window); forgets it otherwise.
+void DrawPausedHint();
+// The same, shown on the window at once: the scroll has just paused.
+void ShowPausedHint();
+// The scroll goes on or stops: a note drawn is taken off by drawing the prompter again.
+void RemovePausedHint();
+// Where the note stands in the window; empty while none is drawn.
+Rect PausedHintRect();
