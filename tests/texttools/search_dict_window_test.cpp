@@ -201,17 +201,23 @@ TEST_F(SearchDictWindow, TheScriptsFoundWordsComeOffTheScreenWhenTheSelectionMov
         UseScript("The cat sat at the mat.");
         WEActivate(ScrollWEHandle);
         const std::vector<UInt32> plain = RedrawnPrompterTextPixels();
-        Type(6, "tac");
-        Press(kSearchDictSearchItem);
-        ASSERT_EQ(gTotalDictionaryFoundWords, 2);
-        EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 2);
-        const std::vector<UInt32> found = PrompterTextPixels();
-        EXPECT_TRUE(found != plain) << "the found words are not shown";
-        EXPECT_TRUE(found == RedrawnPrompterTextPixels())
-            << "the found words are not shown as a redraw shows them";
+        const auto search = [] {
+            Type(6, "tac");
+            Press(kSearchDictSearchItem);
+            ASSERT_EQ(gTotalDictionaryFoundWords, 2);
+            EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 2);
+        };
+        search();
+        EXPECT_TRUE(PrompterTextPixels() != plain) << "the found words are not shown";
+        // No redraw between: the move starts from what the search itself left on the screen.
         c.move();
         EXPECT_TRUE(PrompterTextPixels() == RedrawnPrompterTextPixels())
             << "the screen keeps what the selection no longer holds";
+        UseScript("The cat sat at the mat.");
+        WEActivate(ScrollWEHandle);
+        search();
+        EXPECT_TRUE(PrompterTextPixels() == RedrawnPrompterTextPixels())
+            << "the found words are not shown as a redraw shows them";
     }
 }
 
@@ -277,8 +283,8 @@ TEST_F(ProgramTest, TheWordListBesideTheProgramIsTheSearchDictionarysFirstList) 
     EXPECT_TRUE(RecordedErrorMessages().empty()) << RecordedErrorMessages().front();
     ASSERT_NE(gDictionaryResource, nullptr);
     const std::string text = "tac";
-    SetMyControlEditText(kSearchDictWindowReference, gSearchDictDialog, kSearchDictAvailableField, text.data(),
-                         SInt32(text.size()), kMyEditText);
+    SetMyControlEditText(kSearchDictWindowReference, gSearchDictDialog, kSearchDictAvailableField,
+                         text.data(), SInt32(text.size()), kMyEditText);
     MouseInSearchDictWindow(EventRecord{}, gSearchDictDialog, Point{}, kSearchDictSearchItem);
     std::vector<std::string> found;
     for (SInt32 i = 0; i < gTotalDictionaryFoundWords; ++i)

@@ -203,14 +203,17 @@ TEST_F(SpellCheck, EveryMatchFoundComesOffTheScreenWhenTheSelectionMoves) {
             const std::vector<UInt32> plain = RedrawnPrompterTextPixels();
             ASSERT_EQ(s.all(), s.found);
             EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), s.found) << "touching matches stay apart";
-            const std::vector<UInt32> found = PrompterTextPixels();
-            EXPECT_TRUE(found != plain) << "the matches are not shown";
-            EXPECT_TRUE(found == RedrawnPrompterTextPixels())
-                << "the matches are not shown as a redraw shows them";
+            EXPECT_TRUE(PrompterTextPixels() != plain) << "the matches are not shown";
+            // No redraw between: the move starts from what the search itself left on the screen.
             m.move(s);
             EXPECT_TRUE(PrompterTextPixels() == RedrawnPrompterTextPixels())
                 << "the screen keeps what the selection no longer holds";
             SpellCheckerForgetWord("teh");
+            UseScript(s.script);
+            WEActivate(ScrollWEHandle);
+            ASSERT_EQ(s.all(), s.found);
+            EXPECT_TRUE(PrompterTextPixels() == RedrawnPrompterTextPixels())
+                << "the matches are not shown as a redraw shows them";
         }
 }
 
