@@ -94,8 +94,11 @@ void Refit(MyDialogHandle dialog, bool smaller) {
     MyDialogLock lock(dialog);
     Rect place{};
     GetWindowBounds(myFormatPalWindow, kWindowContentRgn, &place);
+    // The window grows no further than its frame's bottom edge can go while the whole frame stays on the
+    // screen: a frame pushed past the screen's bottom would be moved up over the menu bar.
     const Rect screen = GetAvailableBounds(GetMaxDevice(&place));
-    const FormatPalFit fit = FitFormatPalColumn(place.top, screen.bottom, ColumnBottom(dialog));
+    const SInt16 usableBottom = SInt16(screen.bottom - GetWindowFrameMargins(myFormatPalWindow).bottom);
+    const FormatPalFit fit = FitFormatPalColumn(place.top, usableBottom, ColumnBottom(dialog));
     place.bottom = fit.bottom;
     SetWindowPlace(gPositionPreferences, kPlaceFormatPalette, place);
     gPositionPrefsChanged = true;

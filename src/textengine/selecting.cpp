@@ -145,6 +145,12 @@ OSErr WESetSelection(SInt32 start, SInt32 end, SInt16 mode, WEReference we) {
         if (first == last && r.selCount == 0 && !(r.stateBits & kWEStateCaretShown)) _WEBlinkCaret(we);
         WESelView(we);
     }
+    // The selection was changed without drawing (ranges added one by one as a search finds them): what the
+    // screen shows of the old hilites is not known, so the view is drawn again whole, each line erased, with
+    // the selection as it stands over it. Each range keeps its own hilite, touching ones included, so that
+    // the next change takes every one of them down again.
+    if (mode == kWESelectRedrawOnly && !HasFeature(r, weFInhibitRecal) && !HasFeature(r, weFInhibitRedraw))
+        WEUpdate(nullptr, we);
     _WESetHandleLock(reinterpret_cast<Handle>(we), wasLocked);
     return noErr;
 }

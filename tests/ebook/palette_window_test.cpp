@@ -176,6 +176,20 @@ TEST_F(PaletteWindow, GrowsAndShrinksWithItsPanelsAndScrollsWithinTheColumn) {
     EXPECT_EQ(ControlFromItemNum(gFormatPalDialog, 1)->rect.top, 2) << "the top row never moves";
 }
 
+// With a frame around the window, a column taller than the screen makes the window grow only as far as
+// keeps the frame's bottom edge on the screen.
+TEST_F(PaletteWindow, ATallColumnKeepsTheWholeFrameOnTheScreen) {
+    UseFakeWindowFrames(Rect{22, 1, 5, 1});
+    SetWindowPlace(gPositionPreferences, kPlaceFormatPalette, Rect{50, 700, 500, 917});
+    OpenFormatPalWindow(1);
+    ASSERT_NE(gFormatPalDialog, nullptr);
+    for (SInt16 header : {kPalCharactersPanel, SInt16(41), SInt16(170), SInt16(362)})
+        Click(header);
+    EXPECT_EQ(Content().top, 50);
+    EXPECT_EQ(Content().bottom, 768 - 5);
+    EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlaceFormatPalette).bottom, 768 - 5);
+}
+
 TEST_F(PaletteWindow, TabMovesAmongShownFieldsAndEscapeStopsOnlyAScroll) {
     OpenFormatPalWindow(1);
     ASSERT_NE(gFormatPalDialog, nullptr);

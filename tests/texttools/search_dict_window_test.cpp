@@ -14,6 +14,7 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "shell/commands.h"
+#include "support/prompter_pixels.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/help_window.h"
@@ -171,6 +172,53 @@ TEST_F(SearchDictWindow, SearchingTheScriptSelectsItsWordsTogether) {
     EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 2);
     EXPECT_EQ(SearchDictFoundWord(0), "cat");
     EXPECT_EQ(SearchDictFoundWord(1), "at");
+}
+
+// The found words show in the prompter once the search ends, and the next change of the selection (an arrow,
+// a click, another search) takes them off the screen again: what is left is what a full redraw draws.
+TEST_F(SearchDictWindow, TheScriptsFoundWordsComeOffTheScreenWhenTheSelectionMoves) {
+    struct Case {
+        const char* name;
+        void (*move)();
+    };
+    const Case cases[] = {
+        {"an arrow", [] { WEKey(kRightArrowCharCode, 0, ScrollWEHandle); }},
+        {"a click", [] { WESetSelection(3, 3, kWESelectSet, ScrollWEHandle); }},
+        {"a search finding other words",
+         [] {
+             Type(6, "ehmt");
+             Press(kSearchDictSearchItem);
+         }},
+        {"a search finding nothing",
+         [] {
+             Type(6, "q");
+             Press(kSearchDictSearchItem);
+         }},
+    };
+    Press(kSearchDictScriptItem);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseScript("The cat sat at the mat.");
+        WEActivate(ScrollWEHandle);
+        const std::vector<UInt32> plain = RedrawnPrompterTextPixels();
+        const auto search = [] {
+            Type(6, "tac");
+            Press(kSearchDictSearchItem);
+            ASSERT_EQ(gTotalDictionaryFoundWords, 2);
+            EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 2);
+        };
+        search();
+        EXPECT_TRUE(PrompterTextPixels() != plain) << "the found words are not shown";
+        // No redraw between: the move starts from what the search itself left on the screen.
+        c.move();
+        EXPECT_TRUE(PrompterTextPixels() == RedrawnPrompterTextPixels())
+            << "the screen keeps what the selection no longer holds";
+        UseScript("The cat sat at the mat.");
+        WEActivate(ScrollWEHandle);
+        search();
+        EXPECT_TRUE(PrompterTextPixels() == RedrawnPrompterTextPixels())
+            << "the found words are not shown as a redraw shows them";
+    }
 }
 
 // The text pop-up's "add to dictionary": the prompter's selected words (or the whole script without a

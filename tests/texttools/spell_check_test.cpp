@@ -11,6 +11,7 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "texttools/find_replace.h"
+#include "texttools/fuzzy_search.h"
 #include "texttools/help_window.h"
 #include "texttools/search_texts.h"
 #include "texttools/spelling_window.h"
@@ -26,6 +27,7 @@
 #include "scroll/prompter_window.h"
 #include "shell/commands.h"
 #include "shell/mode_switching.h"
+#include "support/prompter_pixels.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
 #include "texttools/spell_check.h"
@@ -33,6 +35,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -151,6 +154,67 @@ TEST_F(SpellCheck, FindAllSelectsEveryMisspeltWord) {
     EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 3);
     UseScript("the cat");
     EXPECT_EQ(AllSpellCheckSearch(myScrollWindow), 0);
+}
+
+// What a search for every match selects shows in the prompter once the search ends, touching matches each
+// with its own hilite, and the next change of the selection (an arrow, a click, the next search) takes all of
+// it off the screen again: what is left is what a full redraw draws. Both searches that select every match
+// at once: the misspelt words, and find all.
+TEST_F(SpellCheck, EveryMatchFoundComesOffTheScreenWhenTheSelectionMoves) {
+    struct Search {
+        const char* name;
+        const char* script;
+        SInt32 (*all)();
+        SInt32 (*other)();
+        SInt32 found;
+    };
+    const Search searches[] = {
+        {"misspelt words", "teh cat wiht a dgo", [] { return AllSpellCheckSearch(myScrollWindow); },
+         [] {
+             SpellCheckerLearnWord("teh");
+             return AllSpellCheckSearch(myScrollWindow);
+         },
+         3},
+        {"find all", "an ant and a banana",
+         [] {
+             return DoFindAllCommand("an", PickFindTarget(myScrollWindow, false), false, shiftKey,
+                                     kFindExact);
+         },
+         [] {
+             return DoFindAllCommand("nd", PickFindTarget(myScrollWindow, false), false, shiftKey,
+                                     kFindExact);
+         },
+         5},
+    };
+    struct Move {
+        const char* name;
+        void (*move)(const Search&);
+    };
+    const Move moves[] = {
+        {"an arrow", [](const Search&) { WEKey(kRightArrowCharCode, 0, ScrollWEHandle); }},
+        {"a click", [](const Search&) { WESetSelection(3, 3, kWESelectSet, ScrollWEHandle); }},
+        {"the next search", [](const Search& s) { s.other(); }},
+    };
+    for (const Search& s : searches)
+        for (const Move& m : moves) {
+            SCOPED_TRACE(std::string(s.name) + " then " + m.name);
+            UseScript(s.script);
+            WEActivate(ScrollWEHandle);
+            const std::vector<UInt32> plain = RedrawnPrompterTextPixels();
+            ASSERT_EQ(s.all(), s.found);
+            EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), s.found) << "touching matches stay apart";
+            EXPECT_TRUE(PrompterTextPixels() != plain) << "the matches are not shown";
+            // No redraw between: the move starts from what the search itself left on the screen.
+            m.move(s);
+            EXPECT_TRUE(PrompterTextPixels() == RedrawnPrompterTextPixels())
+                << "the screen keeps what the selection no longer holds";
+            SpellCheckerForgetWord("teh");
+            UseScript(s.script);
+            WEActivate(ScrollWEHandle);
+            ASSERT_EQ(s.all(), s.found);
+            EXPECT_TRUE(PrompterTextPixels() == RedrawnPrompterTextPixels())
+                << "the matches are not shown as a redraw shows them";
+        }
 }
 
 TEST_F(SpellCheck, AWindowWithoutCheckableTextFindsNothing) {
