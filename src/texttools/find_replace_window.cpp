@@ -451,7 +451,9 @@ void RetitleFindReplaceButtons(UInt16 modifiers) {
     // Which labels the buttons want: remembered by the label that tells the cases apart.
     SInt16 find = kFindText, all = kReplaceAllText, wanted = kFindText;
     if (gFindReplaceOpenForSpellCheck) {
+        // The spelling form's fourth button selects every misspelt word; it replaces none.
         find = wanted = kCheckNextText;
+        all = kFindAllText;
     } else if (modifiers & shiftKey) {
         find = wanted = kFindPreviousText;
         all = kFindAllText;

@@ -297,6 +297,7 @@ bool SpellingFormItem(SInt16 item, UInt16) {
         if (count == 0) SysBeep(1);
         RedrawTarget();
         ShowResult(std::to_string(count));
+        SetTitle(kCountItem, SpellingText(kSpellingAllFoundText));
         MyHideControl(kReference, Form(), kCountItem, false);
         return true;
     }

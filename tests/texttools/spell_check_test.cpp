@@ -386,9 +386,14 @@ TEST_F(SpellingForm, ShowInContextIsKeptAndFindAllCountsInTheForm) {
     Press(kSpellContextItem);
     EXPECT_EQ(Field(kFindReplaceFindField), "The cat sat on teh mat wiht a dog");
     EXPECT_EQ(GetPref(gThePreferences, kPrefSpellCheckShowInContext), 1);
+    // The fourth button finds every misspelt word and replaces none: so it is titled, and so it reports.
+    RetitleFindReplaceButtons(0);
+    EXPECT_EQ(Title(kFindReplaceAllItem), "Find All");
     Press(kFindReplaceAllItem);
     EXPECT_EQ(Title(kFindReplaceResultItem), "2");
+    EXPECT_EQ(Title(kFindReplaceCountLabelItem), "misspelt words selected");
     EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 2);
+    EXPECT_EQ(PrompterText(), "The cat sat on teh mat wiht a dog");
     UseScript("the cat");
     Press(kFindReplaceAllItem);
     EXPECT_EQ(Title(kFindReplaceResultItem), "0");
