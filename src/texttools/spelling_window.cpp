@@ -27,6 +27,7 @@
 #include "resource_names.h"
 #include "shell/menus.h"
 #include "shell/window_update.h"
+#include "textengine/custom_hooks.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/search_texts.h"
@@ -132,6 +133,12 @@ void ShowWordInField() {
     SetMyControlEditReadOnly(kReference, Form(), kWordField, true);
 }
 
+// The text view of one of the form's fields.
+WEReference FieldView(SInt16 item) {
+    MyControlItem* record = ControlFromItemNum(Form(), item);
+    return record ? GetMyControlTXNObject(kReference, record) : nullptr;
+}
+
 void ColourWordInField(const std::string& shown, SInt32 wordAt) {
     if (shown.size() <= gMisspelledWord.size()) return;
     MyControlItem* record = ControlFromItemNum(Form(), kWordField);
@@ -174,6 +181,11 @@ void ShowWord(bool found) {
     FillGuessList();
     ShowWordInField();
     SetField(kCorrectionField, gGuesses.empty() ? std::string() : gGuesses[0]);
+    // The caret waits after the guess, clear of its first letter, for a key that goes on typing it.
+    if (WEReference correction = FieldView(kCorrectionField)) {
+        const SInt32 end = WEGetTextLength(correction);
+        WESetSelection(end, end, kWESelectSet, correction);
+    }
     MyHideControl(kReference, Form(), kCountItem, true);
     if (found) {
         ShowResult(ProgramText(kFoundText));
@@ -263,6 +275,10 @@ void InitializeSpellingForm(MyDialogRec* dialog) {
     SetMyControlEditText(kReference, dialog, kWordField, nullptr, 0, kMyEditText);
     SetMyControlEditText(kReference, dialog, kCorrectionField, nullptr, 0, kMyEditText);
     SetMyControlEditReadOnly(kReference, dialog, kWordField, true);
+    // The word with its context stays on the field's one line, cut at its right edge, rather than breaking
+    // onto a second line the field has no room for.
+    if (MyControlItem* word = ControlFromItemNum(dialog, kWordField))
+        if (WEReference we = GetMyControlTXNObject(kReference, word)) WEInstallCrOnlyHook(we);
     SetMyControlEditFocus(kReference, dialog, kCorrectionField, true);
     gSpellCheckShowInContext = GetPref(gThePreferences, kPrefSpellCheckShowInContext) != 0;
     ExternalSetMyControlChecked(kReference, dialog, kSpellContextItem, gSpellCheckShowInContext);
