@@ -3,6 +3,8 @@ Text Merge, Import, and a merge file whose three lines say HOST is replaced by D
 each HOST reads DANA (the keyword is in capitals, so its replacement is too) and the ordinary "host" is as
 written. Escape goes back to editing with the placeholders there again, and the file is untouched."""
 
+from harness import Rect
+
 SCRIPT = b"Tonight HOST welcomes you.\nOur host tonight is HOST.\n"
 
 # The strip under the merge window's list: its Import button, in the window's content.
@@ -29,11 +31,17 @@ def run(j):
     j.settle()
     j.wait_text("Tonight DANA welcomes you.")
     j.wait_text("Our host tonight is DANA.")
+    # Read word for word: the loose match above would take "dana" for "host" too.
+    shown = j.screen_text(j.text_rect(1000, 300)).lower()
+    j.expect("our host tonight" in shown and "dana tonight" not in shown,
+             "the ordinary word 'host' as written", shown)
     j.save_shot("prompted")
 
     j.step("Escape: the script as written")
     j.key("Escape")
     j.wait_window(lambda t: t == "letter.txt")
     j.settle()
-    j.wait_text("Our host tonight is HOST.", j.prompter.rect)
+    # The merge window stands over the start of the lines: their ends are read beside it.
+    beside = Rect(merge.frame.right + 5, j.prompter.rect.y, 800, 300)
+    j.wait_text("is HOST.", beside)
     j.expect_bytes(script, SCRIPT)

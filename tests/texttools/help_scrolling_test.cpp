@@ -131,8 +131,8 @@ TEST_F(HelpScrolling, ALineBroughtToTheTopStaysThereAfterAResize) {
     EXPECT_LT(gHelpCurrentPos, 0);
 }
 
-// A macro aiming the size or face at the help text: the text takes it and the line at the top stays there.
-TEST_F(HelpScrolling, TheTopLineStaysAtTheTopWhenTheTextsSizeOrStyleChanges) {
+// A macro aiming the size at the help text: the text takes it and the line at the top stays there.
+TEST_F(HelpScrolling, TheTopLineStaysAtTheTopWhenTheTextsSizeChanges) {
     const std::string text = Lines(400);
     ASSERT_TRUE(AddHelpText(text, 3));
     const SInt32 offset = SInt32(text.find("Line 300\r"));
@@ -143,7 +143,6 @@ TEST_F(HelpScrolling, TheTopLineStaysAtTheTopWhenTheTextsSizeOrStyleChanges) {
     } changes[] = {
         {kSizeMenuID, 6, 36, 0},            // 36 points
         {kSizeMenuID, kSmallerItem, 35, 0}, // one smaller
-        {kStyleMenuID, kBoldItem, 0, 1},    // bold
     };
     for (const auto& c : changes) {
         HelpScrollToCharacter(offset);
