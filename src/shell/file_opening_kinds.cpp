@@ -15,6 +15,7 @@
 #include "shell/script_file_checks.h"
 #include "shell/shell.h"
 #include "shell/shell_globals.h"
+#include "texttools/syllable_sync.h"
 #include "texttools/text_tools.h"
 
 #include <cstring>
@@ -149,6 +150,7 @@ SInt16 UseFileForPurpose(const std::string& path) {
         return 0;
     case kOpenMusic:
         OpenBackgroundMusic(folder, name);
+        SylSyncShowMusic();
         return 0;
     case kOpenNonverbalText:
         ReadNonverbalText(path);

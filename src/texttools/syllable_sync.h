@@ -27,6 +27,11 @@ void InitializeSylSyncButtons(MyDialogHandle dialog);
 // Shows the figures of syllables first..last, selecting their text in the prompter when asked.
 void SylSyncSetSyllableValues(MyDialogHandle dialog, SyllableHdl syllables, SInt32 first, SInt32 last,
                               bool select);
+// Shows the figures of the syllable a tap just timed, leaving the selection and the prompter alone, so
+// that the index and the time follow the taps.
+void SylSyncShowTapped(SInt32 syllable);
+// Shows the name of the music just chosen (or that none is).
+void SylSyncShowMusic();
 // Erases the window's port from the top of item itemIndex + 1 down (all of it when there is no such item).
 void EraseSyllableSyncWindow(SInt16 windowReference, MyDialogHandle dialog, SInt16 itemIndex);
 void UpdateSyllableSyncWindow();
