@@ -22,6 +22,7 @@
 #include "shell/script_file_checks.h"
 #include "shell/shell.h"
 #include "shell/shell_globals.h"
+#include "texttools/syllable_sync.h"
 #include "texttools/text_tools.h"
 
 #include <cstring>
@@ -184,6 +185,7 @@ SInt16 UseFileForPurpose(const std::string& path) {
         return 0;
     case kOpenMusic:
         OpenBackgroundMusic(folder, name);
+        SylSyncShowMusic();
         return 0;
     case kOpenNonverbalText:
         ReadNonverbalText(path);

@@ -57,5 +57,6 @@ bool TapSyllableKey(const PlatformEvent& event) {
         ShowTappedSyllable(syllable);
     gSylWaitingForThisTap = syllable + 1;
     gDontQuitWithoutSaving = true;
+    SylSyncShowTapped(syllable);
     return true;
 }

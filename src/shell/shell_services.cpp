@@ -130,8 +130,11 @@ SInt16 GetOutFile(SInt16 kind) {
 
 namespace {
 
+// The chosen file comes back later as an open-documents event, used for what gIdflag says then: set here,
+// or music chosen in its chooser would be opened as a script.
 OSStatus StartOpenDialog(SInt16 prompt, SInt16 purpose) {
     InitCursor();
+    gIdflag = purpose;
     Str255 text;
     SetPString(text, ProgramText(prompt));
     return DoOpenWindow(purpose, text, nullptr, 0);

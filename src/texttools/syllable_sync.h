@@ -27,6 +27,11 @@ void InitializeSylSyncButtons(MyDialogHandle dialog);
 // Shows the figures of syllables first..last, selecting their text in the prompter when asked.
 void SylSyncSetSyllableValues(MyDialogHandle dialog, SyllableHdl syllables, SInt32 first, SInt32 last,
                               bool select);
+// Shows the figures of the syllable a tap just timed, leaving the selection and the prompter alone, so
+// that the index and the time follow the taps.
+void SylSyncShowTapped(SInt32 syllable);
+// Shows the name of the music just chosen (or that none is).
+void SylSyncShowMusic();
 // Erases the window's port from the top of item itemIndex + 1 down (all of it when there is no such item).
 void EraseSyllableSyncWindow(SInt16 windowReference, MyDialogHandle dialog, SInt16 itemIndex);
 void UpdateSyllableSyncWindow();
@@ -50,8 +55,9 @@ constexpr SInt32 kSylStepAll = -1;
 SInt32 SylStepSize(UInt16 modifiers, bool ticks);
 // Items 38-39 and 44-51: moves the selection first..last; false when the step would leave the array.
 bool SylMoveSelection(SInt16 item, UInt16 modifiers, SInt32* first, SInt32* last);
-// Items 52 and 53: make the selected times earlier or later. Later keeps the following syllables after
-// the moved ones.
+// Items 52 and 53: make the selected times earlier or later. Earlier never goes before the syllable in
+// front nor below 0; later moves the syllables after the selection on by their gap to it when that gap is
+// narrower than the step and at least two follow.
 void SylMakeEarlier(SInt32 first, SInt32 last, UInt16 modifiers);
 void SylMakeLater(SInt32 first, SInt32 last, UInt16 modifiers);
 // Joins the selected syllables to their neighbours, or splits at every offset start..end-1; both repair

@@ -210,12 +210,13 @@ void SylMakeEarlier(SInt32 first, SInt32 last, UInt16 modifiers) {
     SyllableRec* s = SyllablesOf(mySyllableArray);
     SInt32 step = SylStepSize(modifiers, true);
     if (step == kSylStepAll) step = s[first].time;
-    // Never before the syllable in front, nor below 0.
+    // Never before the syllable in front, nor below 0. A syllable already before the one in front is not
+    // moved: going "earlier" must never make it later.
     if (first > 0) step = std::min(step, s[first].time - s[first - 1].time);
     step = std::clamp<SInt32>(step, 0, s[first].time);
     if (step == 0) return;
     for (SInt32 k = first; k <= last; ++k)
-        s[k].time -= step;
+        s[k].time = std::max<SInt32>(s[k].time - step, 0);
     MarkEdited();
 }
 
@@ -226,16 +227,16 @@ void SylMakeLater(SInt32 first, SInt32 last, UInt16 modifiers) {
     const SInt32 step = (modifiers & cmdKey) ? 600 : SylStepSize(modifiers, true);
     const SInt32 oldLast = s[last].time;
     for (SInt32 k = first; k <= last; ++k)
-        s[k].time += step;
+        s[k].time = SInt32(std::min<SInt64>(SInt64(s[k].time) + step, 0x7FFFFFFE));
+    // With at least two syllables after the selection, a gap to the next one narrower than the step moves
+    // every following syllable on by that gap, so that they keep their spacing among themselves; the
+    // others stay where they are. With one syllable after it, only the selection moves.
     if (last + 2 < count) {
         const SInt32 gap = s[last + 1].time - oldLast;
         if (gap < step && gap != 0)
             for (SInt32 k = last + 1; k < count; ++k)
-                s[k].time += gap;
+                s[k].time = SInt32(std::clamp<SInt64>(SInt64(s[k].time) + gap, 0, 0x7FFFFFFE));
     }
-    // Moving the following syllables by the gap alone can leave them before the moved ones: put them back
-    // in order.
-    if (last + 1 < count) ValidateSyllableArray(mySyllableArray, myWordLineArray, nullptr, last + 1, -1);
     MarkEdited();
 }
 

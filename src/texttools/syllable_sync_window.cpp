@@ -17,6 +17,7 @@
 #include "platform/drawing.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
@@ -34,6 +35,7 @@
 #include "shell/event_handlers.h"
 #include "shell/mode_switching.h"
 #include "shell/shell_globals.h"
+#include "shell/shell_services.h"
 #include "shell/startup.h"
 #include "shell/window_frames.h"
 #include "textengine/text_engine.h"
@@ -89,6 +91,29 @@ void SetTitleFromList(SInt16 item, SInt16 index) {
     SetMyControlTitle(kReference, Dialog(), item, text);
 }
 
+void SetTitleFrom(SInt16 item, SInt16 list, SInt16 index) {
+    if (!Dialog()) return;
+    Str255 text;
+    GetOrvalisString(list, index, text);
+    SetMyControlTitle(kReference, Dialog(), item, text);
+}
+
+// The time's label names its unit, ticks (1/60 s) or seconds.
+void ShowTimeUnit() {
+    SetTitleFrom(kSylTimeLabelItem, kSyllableTimingTexts,
+                 gSylShowTickTime ? kSylTicksLabelText : kSylSecondsLabelText);
+}
+
+// The name of the music the times are recorded and played against, or that there is none.
+void ShowMusicName() {
+    if (!Dialog()) return;
+    if (!gTheMusic || gMusicFileName.empty()) {
+        SetTitleFrom(kSylMusicNameItem, kSyllableTimingTexts, kSylNoMusicText);
+        return;
+    }
+    SetTitle(kSylMusicNameItem, Utf8ToMacRoman(gMusicFileName));
+}
+
 // The size dialog 152 gives the window; the classic size when the resource is missing.
 Point DialogSize() {
     return DialogResourceSize(kDialogID, Point{kMissingHeight, kMissingWidth});
@@ -101,6 +126,25 @@ SInt32 Field(SInt32 syllable, SInt16 selector) {
 // "first" or "first/last" when the two differ.
 std::string Pair(const std::string& first, const std::string& last, bool both) {
     return both ? first + "/" + last : first;
+}
+
+// Items 24 to 30: the offsets, index, counts, word and time of syllables first..last.
+void ShowFigures(MyDialogHandle dialog, SInt32 first, SInt32 last) {
+    SetMyControlTitleByNumber(kReference, dialog, kSylStartItem, Field(first, kSyllableStart));
+    SetMyControlTitleByNumber(kReference, dialog, kSylEndItem, Field(last, kSyllableEnd));
+    SetTitle(kSylIndexItem,
+             first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last));
+    const SInt32 word1 = Field(first, kSyllableWord), word2 = Field(last, kSyllableWord);
+    const bool words = word1 != word2;
+    const bool lines = words && Field(first, kSyllableLine) != Field(last, kSyllableLine);
+    const auto figure = [&](SInt32 syllable, SInt16 selector) {
+        return std::to_string(Field(syllable, selector));
+    };
+    SetTitle(kSylInWordItem, Pair(figure(first, kSyllablesInWord), figure(last, kSyllablesInWord), words));
+    SetTitle(kSylOnLineItem, Pair(figure(first, kSyllablesOnLine), figure(last, kSyllablesOnLine), lines));
+    SetTitle(kSylWordItem, Pair(std::to_string(word1), std::to_string(word2), words));
+    SetTitle(kSylTimeItem, Pair(SylTimeText(Field(first, kSyllableTime), gSylShowTickTime),
+                                SylTimeText(Field(last, kSyllableTime), gSylShowTickTime), first != last));
 }
 
 void ShowSelection(bool select) {
@@ -205,8 +249,15 @@ bool Act(SInt16 item, UInt16 modifiers) {
     case kSylTimeUnitItem:
         gSylShowTickTime = !gSylShowTickTime;
         SetTitleFromList(kSylTimeUnitItem, gSylShowTickTime ? kShowSecondsText : kShowTicksText);
+        ShowTimeUnit();
         ShowSelection(false);
         return false;
+    case kSylMusicItem:
+        // The prompter fills the screen while the window is open, its menus out of reach: the music is
+        // chosen here, with the playing or recording stopped first.
+        Stop();
+        DoOpenMusic();
+        return true;
     case kSylEarlierItem:
         SylMakeEarlier(gSylWhichSyl1, gSylWhichSyl2, modifiers);
         return true;
@@ -302,28 +353,20 @@ void RecolorSyllableSyncText() {
 void SylSyncSetSyllableValues(MyDialogHandle dialog, SyllableHdl syllables, SInt32 first, SInt32 last,
                               bool select) {
     if (!dialog || !syllables || gTotalSyllables <= 0) return;
-    const SInt32 start = Field(first, kSyllableStart), end = Field(last, kSyllableEnd);
-    SetMyControlTitleByNumber(kReference, dialog, kSylStartItem, start);
-    SetMyControlTitleByNumber(kReference, dialog, kSylEndItem, end);
+    ShowFigures(dialog, first, last);
     if (ScrollWEHandle) {
         WEActivate(ScrollWEHandle);
-        if (select) WESetSelection(start, end, 0, ScrollWEHandle);
+        if (select)
+            WESetSelection(Field(first, kSyllableStart), Field(last, kSyllableEnd), 0, ScrollWEHandle);
         WEFeatureFlag(weFAutoScroll, 1, ScrollWEHandle);
         GetCurrentScrollPos();
     }
-    SetTitle(kSylIndexItem,
-             first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last));
-    const SInt32 word1 = Field(first, kSyllableWord), word2 = Field(last, kSyllableWord);
-    const bool words = word1 != word2;
-    const bool lines = words && Field(first, kSyllableLine) != Field(last, kSyllableLine);
-    const auto figure = [&](SInt32 syllable, SInt16 selector) {
-        return std::to_string(Field(syllable, selector));
-    };
-    SetTitle(kSylInWordItem, Pair(figure(first, kSyllablesInWord), figure(last, kSyllablesInWord), words));
-    SetTitle(kSylOnLineItem, Pair(figure(first, kSyllablesOnLine), figure(last, kSyllablesOnLine), lines));
-    SetTitle(kSylWordItem, Pair(std::to_string(word1), std::to_string(word2), words));
-    SetTitle(kSylTimeItem, Pair(SylTimeText(Field(first, kSyllableTime), gSylShowTickTime),
-                                SylTimeText(Field(last, kSyllableTime), gSylShowTickTime), first != last));
+}
+
+void SylSyncShowTapped(SInt32 syllable) {
+    if (!gSylSyncDialog || !mySyllableArray || syllable < 0 || syllable >= gTotalSyllables) return;
+    ShowFigures(gSylSyncDialog, syllable, syllable);
+    if (mySyllableSyncWindow) QDFlushPortBuffer(GetWindowPort(mySyllableSyncWindow), nullptr);
 }
 
 void InitializeSylSyncButtons(MyDialogHandle dialog) {
@@ -351,6 +394,8 @@ void InitializeSylSyncButtons(MyDialogHandle dialog) {
         ExternalSetMyControlValues(kReference, dialog, item, &pictures[0], &pictures[1], &pictures[2]);
     }
     SetTitleFromList(kSylTimeUnitItem, gSylShowTickTime ? kShowSecondsText : kShowTicksText);
+    ShowTimeUnit();
+    ShowMusicName();
     SetTitleFromList(kSylRecordSelectionItem, kRecordSelectionText);
     SetTitleFromList(kSylRecordAllItem, kRecordAllText);
     ShowSelection(true);
@@ -455,6 +500,10 @@ void TellSylSyncNewSyl() {
     WEFeatureFlag(weFAutoScroll, 0, ScrollWEHandle);
     ShowSelection(false);
     UpdateMyDialogWindow(kReference, gSylSyncDialog, 0);
+}
+
+void SylSyncShowMusic() {
+    if (gSylSyncDialog) ShowMusicName();
 }
 
 void EraseSyllableSyncWindow(SInt16 windowReference, MyDialogHandle dialog, SInt16 itemIndex) {

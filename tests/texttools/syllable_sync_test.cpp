@@ -207,7 +207,7 @@ TEST_F(SyllableSync, AScriptWithoutSyllablesIsRefusedWithAMessageAndNothingChang
     EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), kHighlightBall);
 }
 
-TEST_F(SyllableSync, NudgesMoveTheSelectedTimesAndKeepTheOthersInOrder) {
+TEST_F(SyllableSync, NudgesMoveTheSelectedTimesByTheStepAndTheFollowersByTheGap) {
     Open();
     const struct {
         const char* name;
@@ -216,28 +216,54 @@ TEST_F(SyllableSync, NudgesMoveTheSelectedTimesAndKeepTheOthersInOrder) {
         SInt32 first, last;
         std::vector<SInt32> before, after;
     } cases[] = {
+        // Later: the selection by the step; with two or more after it and a gap narrower than the step,
+        // every following syllable by the gap, wherever that leaves them.
         {"later by a tick", kSylLaterItem, 0, 1, 1, {0, 100, 130, 200, 300}, {0, 101, 130, 200, 300}},
-        {"later by ten seconds: the rest follow by the gap, then stay after the moved one",
+        {"later by a second",
+         kSylLaterItem,
+         optionKey,
+         1,
+         1,
+         {0, 100, 130, 200, 300},
+         {0, 160, 160, 230, 330}},
+        {"later by ten seconds, a gap of 30",
          kSylLaterItem,
          cmdKey,
          1,
          1,
-         {0, 100, 130, 200, 5000},
-         {0, 700, 701, 702, 5030}},
-        {"later with one syllable after: it stays after the moved one",
+         {0, 100, 130, 200, 300},
+         {0, 700, 160, 230, 330}},
+        {"Command with Option is ten seconds too",
          kSylLaterItem,
          cmdKey | optionKey,
-         3,
-         3,
+         1,
+         1,
          {0, 100, 130, 200, 300},
-         {0, 100, 130, 800, 801}},
-        {"later with a gap larger than the step",
+         {0, 700, 160, 230, 330}},
+        {"a gap as wide as the step moves no follower",
          kSylLaterItem,
          optionKey,
          1,
          2,
-         {0, 100, 130, 400, 500},
-         {0, 160, 190, 400, 500}},
+         {0, 100, 130, 190, 500},
+         {0, 160, 190, 190, 500}},
+        {"a gap of 0 moves no follower",
+         kSylLaterItem,
+         cmdKey,
+         1,
+         1,
+         {0, 100, 100, 200, 300},
+         {0, 700, 100, 200, 300}},
+        {"one syllable after: only the selection",
+         kSylLaterItem,
+         cmdKey,
+         3,
+         3,
+         {0, 100, 130, 200, 300},
+         {0, 100, 130, 800, 300}},
+        {"the last syllable", kSylLaterItem, cmdKey, 4, 4, {0, 100, 130, 200, 300}, {0, 100, 130, 200, 900}},
+        // Earlier: by the step, never before the syllable in front, never below 0.
+        {"earlier by a tick", kSylEarlierItem, 0, 2, 3, {0, 100, 130, 200, 300}, {0, 100, 129, 199, 300}},
         {"earlier never before the syllable in front",
          kSylEarlierItem,
          optionKey,
@@ -252,6 +278,13 @@ TEST_F(SyllableSync, NudgesMoveTheSelectedTimesAndKeepTheOthersInOrder) {
          0,
          {50, 100, 130, 200, 300},
          {0, 100, 130, 200, 300}},
+        {"earlier on the first by the full step",
+         kSylEarlierItem,
+         optionKey,
+         0,
+         0,
+         {70, 100, 130, 200, 300},
+         {10, 100, 130, 200, 300}},
         {"earlier on the first never below 0",
          kSylEarlierItem,
          cmdKey,
@@ -259,6 +292,20 @@ TEST_F(SyllableSync, NudgesMoveTheSelectedTimesAndKeepTheOthersInOrder) {
          1,
          {50, 100, 130, 200, 300},
          {0, 50, 130, 200, 300}},
+        {"earlier with Command and Option on a later one: to the one in front",
+         kSylEarlierItem,
+         cmdKey | optionKey,
+         3,
+         4,
+         {0, 100, 130, 200, 300},
+         {0, 100, 130, 130, 230}},
+        {"earlier on one already before the one in front: no later",
+         kSylEarlierItem,
+         0,
+         2,
+         2,
+         {0, 700, 160, 230, 330},
+         {0, 700, 160, 230, 330}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,8 +316,9 @@ TEST_F(SyllableSync, NudgesMoveTheSelectedTimesAndKeepTheOthersInOrder) {
         gSylWhichSyl2 = c.last;
         Press(c.item, c.modifiers);
         EXPECT_EQ(Times(), c.after);
-        EXPECT_TRUE(gSyllableArrayCustom) << "nudged times are the script's own";
-        EXPECT_TRUE(gDontQuitWithoutSaving);
+        const bool moved = c.after != c.before;
+        EXPECT_EQ(gSyllableArrayCustom, moved) << "nudged times are the script's own";
+        EXPECT_EQ(gDontQuitWithoutSaving, moved);
         EXPECT_EQ(gSylWhichSyl1, c.first);
         EXPECT_EQ(gSylWhichSyl2, c.last);
     }

@@ -1,0 +1,95 @@
+"""Timing syllables by tapping to music: in Scroll Control, with Recorded syllable times chosen, Use and
+Record Times… opens the Syllable Timing window over the prompting script, which then fills the screen. Its
+Music… button chooses the music in a chooser of sounds, and the window names it. Record from the Start
+counts down, then asks for a tap of Space on each syllable: with each tap the window's syllable number goes
+up. The time's label names its unit, ticks until Show Seconds turns it to seconds."""
+import math
+import re
+import struct
+import wave
+
+from harness import Rect
+
+RECORDED_TIMES = (132, 30, 150, 240)
+RECORD_ALL = (26, 184, 44, 375)
+STOP = (4, 8, 22, 78)
+SHOW_SECONDS = (174, 244, 192, 375)
+SYLLABLE = (128, 84, 144, 170)
+TIME = (176, 8, 192, 170)
+MUSIC = (216, 300, 234, 375)
+MUSIC_NAME = (218, 8, 234, 294)
+
+
+def write_tune(path, seconds=20, rate=8000):
+    """A quiet tone as a WAV file."""
+    with wave.open(str(path), "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes(b"".join(struct.pack("<h", int(3000 * math.sin(2 * math.pi * 440 * k / rate)))
+                                 for k in range(seconds * rate)))
+
+
+def item_rect(window, item, pad=2):
+    top, left, bottom, right = item
+    r = window.rect
+    return Rect(r.x + left - pad, r.y + top - pad, right - left + 2 * pad, bottom - top + 2 * pad)
+
+
+def shown(j, window, item):
+    return " ".join(j.block_lines(item_rect(window, item), scale=5))
+
+
+def number_in(j, window, item):
+    """The first whole number the item shows, or None."""
+    found = re.search(r"\d+", shown(j, window, item))
+    return int(found.group()) if found else None
+
+
+def run(j):
+    write_tune(j.home / "tune.wav")
+    j.start_script("song.txt", "cat dog sun hat pen\nred fox ran far\n", shows="cat dog sun")
+
+    j.step("Scroll Control: Use and Record Times…")
+    j.menu("Scroll", "Scroll Control…")
+    control = j.wait_window("Scroll Control")
+    j.click(*control.item_center(RECORDED_TIMES))
+    j.answer("Use and Record Times", title="Scroll Control")
+    timing = j.wait_window("Syllable Timing")
+    j.settle()
+    j.save_shot("opened")
+    j.wait_until(lambda: "None" in shown(j, timing, MUSIC_NAME), "no music chosen yet",
+                 saw=lambda: shown(j, timing, MUSIC_NAME))
+    j.wait_until(lambda: "Ticks" in shown(j, timing, TIME), "the time in ticks",
+                 saw=lambda: shown(j, timing, TIME))
+
+    j.step("Music…: a chooser of sounds, and the window names the music chosen")
+    j.click(*timing.item_center(MUSIC))
+    chooser = j.wait_window("Choose music to play")
+    j.wait_keys_in(chooser, "the keys in the chooser")
+    j.file_dialog(j.home / "tune.wav", title="Choose music to play")
+    j.wait_until(lambda: "tune" in shown(j, timing, MUSIC_NAME), "the window to name the music",
+                 saw=lambda: shown(j, timing, MUSIC_NAME))
+    j.save_shot("music-chosen")
+
+    j.step("Record from the Start: the countdown, then the taps")
+    j.click(*timing.item_center(RECORD_ALL))
+    j.wait_text("Tap Space", item_rect(timing, RECORD_ALL), timeout=20)
+
+    j.step("each tap moves the syllable number on")
+    # A dotted zero reads as an 8: the first tap's syllable number is not read.
+    for tapped in range(4):
+        j.key("space")
+        if tapped:
+            j.wait_until(lambda: number_in(j, timing, SYLLABLE) == tapped,
+                         f"the window to show syllable {tapped}, just tapped",
+                         saw=lambda: shown(j, timing, SYLLABLE))
+    j.save_shot("tapped-four")
+
+    j.step("Stop, then the times in seconds")
+    j.click(*timing.item_center(STOP))
+    j.wait_text("Record from the Start", item_rect(timing, RECORD_ALL))
+    j.click(*timing.item_center(SHOW_SECONDS))
+    j.wait_until(lambda: "Seconds" in shown(j, timing, TIME), "the time's label to say seconds",
+                 saw=lambda: shown(j, timing, TIME))
+    j.save_shot("seconds")
