@@ -355,6 +355,6 @@ SInt32 GetPreviousPage(SInt32 offset, SInt32* line) {
 bool GoToBookmark(SInt16 slot) {
     const SInt32 offset = GetBookmarkOffset(slot);
     if (offset < 0) return false;
-    ScrollScrollToCharacter(offset, 0);
+    ScrollLineToCue(offset, 0);
     return true;
 }

@@ -102,17 +102,23 @@ void GetCueSpotRect(Rect* out) {
         h = RectHeight(bounds);
     }
     Rect c = CandidateSpot(w, h, scrolling, turned ? turn : 0, flip);
-    // A spot left outside the column (the window shrank) gives up its placing: the kind falls back to 0,
-    // so a dragged marker never needs a place of its own outside the column.
-    if (!LiesWithin(c, gCueRect)) SetPref(p, kPrefCuePositionKind, 0);
+    // A dragged spot left outside the column (the window shrank) gives up its placing: the kind falls back
+    // to 0, so a dragged marker never needs a place of its own outside the column. The other kinds place
+    // the marker by the column alone, and a stored spot outside it (a margin or the tab ruler above the
+    // column at rest) must not throw the operator's choice away.
+    if (GetPref(p, kPrefCuePositionKind) == kCueKindDragged && !LiesWithin(c, gCueRect))
+        SetPref(p, kPrefCuePositionKind, 0);
     SInt16 kind = GetPref(p, kPrefCuePositionKind);
     if (kind < 0 || kind > kCueKindDragged) kind = kCueKindFromTop;
     if (kind == kCueKindDragged) {
         *out = PlaceDragged(c, scrolling, turned ? turn : 0, flip);
     } else {
+        // A marker on show stands where the kind says, whether or not the text scrolls up to it: that
+        // setting decides how far the text runs. Hidden, and with the text read from the top, the cue
+        // stays at the top.
         const Rect& cue = gCueRect;
         *out = turned ? Sized(cue.top, cue.left, h, w) : Sized(cue.top, cue.left, w, h);
-        if (GetPref(p, kPrefPositionsFromCue)) {
+        if (GetPref(p, kPrefPositionsFromCue) || GetPref(p, kPrefCueMarkerShown)) {
             const SInt16 d = KindDistance(kind, turned ? RectWidth(cue) : RectHeight(cue), h);
             if (turned)
                 OffsetRect(out, d, 0);

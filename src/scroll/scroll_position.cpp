@@ -37,6 +37,32 @@ double ReadFirstLinePosition() {
     return double(p);
 }
 
+// A line holding nothing but blanks and line breaks shows nothing to read.
+bool LineHasText(SInt32 line) {
+    SInt32 start = 0, end = 0;
+    WEGetLineRange(line, &start, &end, ScrollWEHandle);
+    for (SInt32 i = start; i < end; ++i)
+        if (WEGetChar(i, ScrollWEHandle) > ' ') return true;
+    return false;
+}
+
+// Text measured from the cue scrolls until its last line with text stands at the cue: the line breaks and
+// blank lines after it would otherwise carry it off the top, leaving the window empty at the end. The
+// blank lines of looping text are there to scroll it fully out, so they count.
+SInt32 TravelFromTheCue() {
+    if (gNumBlankLinesNeeded > 0) return gScrollTextHeight;
+    SInt32 line = WECountLines(ScrollWEHandle) - 1;
+    while (line > 0 && !LineHasText(line))
+        --line;
+    LongPoint first{}, last{};
+    SInt16 firstHeight = 0, lastHeight = 0;
+    WEGetPoint(0, 0, &first, &firstHeight, ScrollWEHandle);
+    WEGetPoint(WELineToOffset(std::max<SInt32>(line, 0), ScrollWEHandle), 0, &last, &lastHeight,
+               ScrollWEHandle);
+    return TravelToLastLineAtCue(last.v - first.v, lastHeight, GetCueScrollRectPosition(),
+                                 gScrollTextRectHeight);
+}
+
 } // namespace
 
 // The text engine lays the prompter text out in gScrollDestinationRect, which is the text rectangle
@@ -70,7 +96,7 @@ void ScrollRecalText() {
     // The extent of the frame the text is laid out in: the rectangle's height upright, its width while
     // the output is turned.
     gScrollTextRectHeight = RectHeight(gScrollDestinationRect);
-    gScrollExtraHeight = PositionsFromCue() ? gScrollTextHeight : gScrollTextHeight - gScrollTextRectHeight;
+    gScrollExtraHeight = PositionsFromCue() ? TravelFromTheCue() : gScrollTextHeight - gScrollTextRectHeight;
     if (gScrollTextHeight > kTallestText) DoAbout(kTextTooTallNotice);
     CalculateScrollDistance();
 }

@@ -49,6 +49,18 @@ SInt32 ClampScrollPixels(SInt32 pixels);
 void ScrollScrollToCharacter(SInt32 offset, SInt16 mode);
 // Brings the next set bookmark in the direction (1 on, -1 back) to the cue.
 void ScrollJumpToBookmark(SInt16 direction);
+// Where the top of a line brought to the cue stands, in pixels from the leading edge of a frame that
+// long: across the cue and centred on it as far as the whole line still shows in the frame, so that the
+// marker points at the line's words and a line at the top or bottom cue is not cut in half.
+SInt32 LineTopAtCue(SInt32 cue, SInt32 lineHeight, SInt32 frameLength);
+// Signed pixels to scroll to bring the line holding offset to the cue (LineTopAtCue) when positions are
+// measured from the cue, else to bring the offset to the top as ScrollScrollToCharacter does.
+SInt32 DistanceToLineAtCue(SInt32 offset);
+// Scrolls by that distance (mode as ScrollScrollThisMuch) and reads the position back.
+void ScrollLineToCue(SInt32 offset, SInt16 mode);
+// How far text measured from the cue scrolls: until its last line with text (lastLineTop below the first
+// line's top, lastLineHeight high) stands at the cue as LineTopAtCue places it.
+SInt32 TravelToLastLineAtCue(SInt32 lastLineTop, SInt32 lastLineHeight, SInt32 cue, SInt32 frameLength);
 SInt32 ScrollScrollToBeginning(SInt16 mode);
 SInt32 ScrollScrollToEnd(SInt16 mode);
 // Moves by pixels in steps that double and then halve again, drawing each.

@@ -8,6 +8,7 @@
 #include "scroll/prompter_window.h"
 #include "textengine/text_engine.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -25,6 +26,41 @@ void ScrollScrollToCharacter(SInt32 offset, SInt16 mode) {
     GetPort(&saved);
     if (myScrollWindowAlias) SetPort(myScrollWindowAlias);
     ScrollScrollThisMuch(SInt32(CalculateExactDistanceToChar(offset)), mode);
+    SetPort(saved);
+    GetCurrentScrollPos();
+}
+
+SInt32 LineTopAtCue(SInt32 cue, SInt32 lineHeight, SInt32 frameLength) {
+    // A line longer than the frame keeps its top at the frame's edge: the cue lies in it all the same.
+    const SInt32 lowest = std::max<SInt32>(frameLength - lineHeight, 0);
+    return std::clamp<SInt32>(cue - lineHeight / 2, 0, lowest);
+}
+
+SInt32 TravelToLastLineAtCue(SInt32 lastLineTop, SInt32 lastLineHeight, SInt32 cue, SInt32 frameLength) {
+    // At the start the first line's top stands at the cue; at the end the last line's top stands where
+    // LineTopAtCue puts it.
+    return std::max<SInt32>(lastLineTop + cue - LineTopAtCue(cue, lastLineHeight, frameLength), 0);
+}
+
+SInt32 DistanceToLineAtCue(SInt32 offset) {
+    if (!ScrollWEHandle || offset < 0) return 0;
+    if (!GetPref(gThePreferences, kPrefPositionsFromCue)) return SInt32(CalculateExactDistanceToChar(offset));
+    SInt32 start = 0, end = 0;
+    WEGetLineRange(WEOffsetToLine(offset, ScrollWEHandle), &start, &end, ScrollWEHandle);
+    LongPoint place{};
+    SInt16 height = 0;
+    WEGetPoint(start, 0, &place, &height, ScrollWEHandle);
+    const SInt32 top =
+        GetScrollLeadingEdge() + LineTopAtCue(GetCueScrollRectPosition(), height, gScrollTextRectHeight);
+    return top - place.v;
+}
+
+void ScrollLineToCue(SInt32 offset, SInt16 mode) {
+    if (offset < 0) return;
+    GrafPtr saved;
+    GetPort(&saved);
+    if (myScrollWindowAlias) SetPort(myScrollWindowAlias);
+    ScrollScrollThisMuch(DistanceToLineAtCue(offset), mode);
     SetPort(saved);
     GetCurrentScrollPos();
 }
@@ -80,5 +116,5 @@ void ScrollJumpToBookmark(SInt16 direction) {
         gPausedHere = savedPausedHere;
     }
     SetPref(gThePreferences, kPrefScrollDirection, savedDirection);
-    if (distance != kNoBookmarkAhead) ScrollScrollToCharacter(offset, 0);
+    if (distance != kNoBookmarkAhead) ScrollLineToCue(offset, 0);
 }

@@ -257,7 +257,7 @@ void JumpToNeighbourLine(SInt16 direction) {
         WEGetLineRange(line, &start, &end, ScrollWEHandle);
         start = end;
     }
-    const SInt32 distance = SInt32(CalculateExactDistanceToChar(start));
+    const SInt32 distance = DistanceToLineAtCue(start);
     if (distance != 0) JumpScroll(distance);
 }
 

@@ -189,7 +189,9 @@ void WEUpdate(RgnHandle updateRgn, WEReference we) {
         if (box.top < textBottom && box.bottom > textTop)
             _WEDrawLines(_WELineAtHeight(r, box.top - r.destRect.top),
                          _WELineAtHeight(r, box.bottom - r.destRect.top - 1), updateRgn == nullptr, we);
-        const SInt32 below = r.destRect.top + _WETextHeight(r);
+        // The empty line a final return adds to the text's height is never drawn: it is erased with what
+        // lies below the text, or a redraw of the whole view would leave the pixels there as they were.
+        const SInt32 below = textBottom;
         if (below < box.bottom) {
             const Rect rest{SInt16(std::max<SInt32>(below, box.top)), box.left, box.bottom, box.right};
             reinterpret_cast<WEEraseProc>(r.hooks[kWEHookErase])(&rest, we);

@@ -6,12 +6,16 @@
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "shell/shell_globals.h"
+#include "support/menu_texts.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,7 +98,9 @@ TEST_F(CueMarker, TheSpotStandsWhereTheKindRotationAndFlipPlaceIt) {
     const Rect outside{0, 0, 0, 0};
     const Case cases[] = {
         {"at rest, middle from the cue", false, 1, true, 0, true, inside, {114, 10, 127, 26}, 0},
-        {"at rest, kind 0 from the top", false, 0, false, 0, false, inside, {20, 10, 33, 26}, 0},
+        // The kind places the marker whether or not the text scrolls up to the cue.
+        {"at rest, middle, text from the top", false, 0, false, 0, false, inside, {114, 10, 127, 26}, 0},
+        {"third, text from the top", false, 0, false, 3, false, inside, {80, 10, 93, 26}, 3},
         {"quarter", false, 0, false, 2, true, inside, {64, 10, 77, 26}, 2},
         {"third", false, 0, false, 3, true, inside, {80, 10, 93, 26}, 3},
         {"two thirds", false, 0, false, 4, true, inside, {147, 10, 160, 26}, 4},
@@ -108,16 +114,19 @@ TEST_F(CueMarker, TheSpotStandsWhereTheKindRotationAndFlipPlaceIt) {
         {"dragged, flipped", true, 0, true, 7, false, outside, {157, 10, 170, 26}, 7},
         {"flipped, middle", true, 0, true, 0, true, outside, {114, 10, 127, 26}, 0},
         {"turned back, middle", true, -1, false, 0, true, outside, {10, 164, 26, 177}, 0},
-        {"turned back, top", true, -1, false, 0, false, outside, {10, 20, 26, 33}, 0},
+        {"turned back, middle, text from the top", true, -1, false, 0, false, outside, {10, 164, 26, 177}, 0},
+        {"turned back, top", true, -1, false, 1, false, outside, {10, 20, 26, 33}, 1},
         {"turned back, two thirds", true, -1, true, 4, true, outside, {10, 214, 26, 227}, 4},
         {"turned, end", true, 1, false, 6, true, outside, {10, 307, 26, 320}, 6},
         {"dragged, turned back", true, -1, false, 7, false, outside, {10, 95, 26, 108}, 7},
         {"dragged, turned back and flipped", true, -1, true, 7, false, outside, {10, 232, 26, 245}, 7},
         {"dragged, turned", true, 1, false, 7, false, outside, {10, 232, 26, 245}, 7},
         {"dragged, turned and flipped", true, 1, true, 7, false, outside, {10, 95, 26, 108}, 7},
-        // A stored spot left outside the column gives up its kind: the middle from the cue, else the top.
+        // A dragged spot left outside the column gives up its kind: the marker goes to the middle. The
+        // other kinds do not need the stored spot and keep theirs.
         {"outside, dragged, from the cue", false, 0, false, 7, true, outside, {114, 10, 127, 26}, 0},
-        {"outside, third, from the top", false, 0, false, 3, false, outside, {20, 10, 33, 26}, 0},
+        {"outside, third, from the top", false, 0, false, 3, false, outside, {80, 10, 93, 26}, 3},
+        {"outside, top, from the cue", false, 0, false, 1, true, outside, {20, 10, 33, 26}, 1},
     };
     gCuePositionPercent = 0.25;
     for (const Case& c : cases) {
@@ -136,6 +145,51 @@ TEST_F(CueMarker, TheSpotStandsWhereTheKindRotationAndFlipPlaceIt) {
         Rect again{};
         GetCueSpotRect(&again);
         EXPECT_EQ(Show(again), Show(c.expected)) << c.what;
+    }
+    // A hidden marker with the text read from the top leaves the cue at the top whatever the kind.
+    gCueRect = kUprightColumn;
+    SetPref(gThePreferences, kPrefCueMarkerShown, 0);
+    SetPref(gThePreferences, kPrefPositionsFromCue, 0);
+    SetPref(gThePreferences, kPrefCuePositionKind, 3);
+    SetPref(gThePreferences, kPrefCueRect, Rect{50, 10, 0, 0});
+    Output(false, 0, false);
+    Rect spot{};
+    GetCueSpotRect(&spot);
+    EXPECT_EQ(Show(spot), Show(Rect{20, 10, 33, 26}));
+    SetPref(gThePreferences, kPrefPositionsFromCue, 1);
+    Output(false, 0, false);
+    GetCueSpotRect(&spot);
+    EXPECT_EQ(Show(spot), Show(Rect{80, 10, 93, 26})) << "measured from the cue it stands at its kind";
+}
+
+// The Preferences' cue position pop-up shows the kind + 1: each item names where its kind puts the marker,
+// given as the share of the column the arrow's middle stands at.
+TEST_F(CueMarker, EachCuePositionItemNamesWhereItsKindPutsTheMarker) {
+    const ResFileRefNum file = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+    ASSERT_GT(file, 0);
+    MenuRef menu = GetMenu(kCuePositionMenuID);
+    const std::vector<std::string> items = MenuItemTexts(menu);
+    if (menu) DisposeMenu(menu);
+    CloseResFile(file);
+    const std::map<std::string, double> shares = {
+        {"Top", 0},      {"Upper quarter", 0.25},  {"Upper third", 1.0 / 3},
+        {"Middle", 0.5}, {"Lower third", 2.0 / 3}, {"Lower quarter", 0.75},
+        {"Bottom", 1},
+    };
+    ASSERT_EQ(items.size(), 8u);
+    EXPECT_EQ(items[7], "Placed by hand");
+    gCueRect = Rect{0, 0, 300, 16};
+    SetPref(gThePreferences, kPrefCueRect, Rect{});
+    for (size_t i = 0; i < 7; ++i) {
+        ASSERT_EQ(shares.count(items[i]), 1u) << items[i];
+        SetPref(gThePreferences, kPrefCuePositionKind, SInt16(i));
+        Output(false, 0, false);
+        Rect spot{};
+        GetCueSpotRect(&spot);
+        // The arrow stays whole in the column: at the ends its middle is half its height in.
+        const double half = kCueArrowHeight / 2.0;
+        const double want = std::clamp(shares.at(items[i]) * 300, half, 300 - half);
+        EXPECT_NEAR((spot.top + spot.bottom) / 2.0, want, 1.0) << items[i];
     }
 }
 
@@ -332,6 +386,7 @@ TEST_F(CueMarker, WithoutAnIconTheArrowOfThreeLinesIsDrawnInTheTextColour) {
     format.backColor = white;
     SetPref(gThePreferences, kPrefPrompterFormat, format);
     gCueRect = Rect{0, 0, 40, 16};
+    SetPref(gThePreferences, kPrefCuePositionKind, 1); // at the top of the column
     Output(false, 0, false);
     TestWorld window(20, 40);
     UpdateCueMark();

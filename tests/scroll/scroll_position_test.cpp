@@ -281,6 +281,113 @@ TEST_F(ScrollPosition, StripsComposeWhatAWholeCopyComposes) {
     }
 }
 
+// A line brought to the cue stands across it, centred where the frame shows the whole line; the travel of
+// text measured from the cue ends with the last line with text placed so.
+TEST(LineAtTheCue, StandsAcrossTheCueWithTheWholeLineShown) {
+    struct Case {
+        const char* what;
+        SInt32 cue, lineHeight, frame, top;
+    };
+    const Case cases[] = {
+        {"middle", 200, 40, 400, 180},
+        {"odd height", 200, 41, 400, 180},
+        {"top", 8, 40, 400, 0},
+        {"near the top", 30, 80, 400, 0},
+        {"bottom", 392, 40, 400, 360},
+        {"taller than the frame", 8, 500, 400, 0},
+        {"at the frame's edge", 0, 40, 400, 0},
+    };
+    for (const Case& c : cases) {
+        const SInt32 top = LineTopAtCue(c.cue, c.lineHeight, c.frame);
+        EXPECT_EQ(top, c.top) << c.what;
+        EXPECT_LE(top, c.cue) << c.what;
+        EXPECT_LT(c.cue, top + c.lineHeight) << c.what;
+        // The last line, 1000 pixels below the first, ends the travel at that place: at the start the
+        // first line's top stands at the cue.
+        EXPECT_EQ(TravelToLastLineAtCue(1000, c.lineHeight, c.cue, c.frame), 1000 + c.cue - c.top) << c.what;
+    }
+    EXPECT_EQ(TravelToLastLineAtCue(0, 40, 392, 400), 32) << "a one-line text still reaches its place";
+}
+
+// With positions measured from the cue: the place of the marker for the kind, the script as set.
+class FromTheCue : public ScrollPosition {
+  protected:
+    void UseCue(SInt16 kind, const std::string& script) {
+        SetPref(gThePreferences, kPrefCueMarkerShown, 1);
+        SetPref(gThePreferences, kPrefPositionsFromCue, 1);
+        SetPref(gThePreferences, kPrefCuePositionKind, kind);
+        SetScript(script);
+        SetScrollWindowTextRect(nullptr);
+        ScrollScrollToBeginning(0);
+    }
+    // The line that holds the cue, and where it stands from the leading edge.
+    static SInt32 LineAtCue(SInt32* top = nullptr, SInt16* height = nullptr) {
+        const SInt32 line = WEOffsetToLine(GetScrollCuePositionCharacter(nullptr), ScrollWEHandle);
+        LongPoint place{};
+        SInt16 h = 0;
+        WEGetPoint(WELineToOffset(line, ScrollWEHandle), 0, &place, &h, ScrollWEHandle);
+        if (top) *top = place.v - GetScrollLeadingEdge();
+        if (height) *height = h;
+        return line;
+    }
+};
+
+TEST_F(FromTheCue, TheLastLineWithTextEndsAtTheCueWhateverFollowsIt) {
+    std::string lines;
+    for (int i = 0; i < 30; ++i)
+        lines += "Line " + std::to_string(i) + " of the script\r";
+    lines += "The last line";
+    constexpr SInt16 kMiddle = 0, kTop = 1, kBottom = 6;
+    for (SInt16 kind : {kTop, kMiddle, kBottom}) {
+        for (const char* ending : {"", "\r", "\r\r\r", "\r  \r"}) {
+            UseCue(kind, lines + ending);
+            ScrollScrollToEnd(0);
+            SInt32 top = 0;
+            SInt16 height = 0;
+            const std::string what = "kind " + std::to_string(kind) + ", " +
+                                     std::to_string(std::strlen(ending)) + " characters after the last line";
+            const SInt32 last = WEOffsetToLine(SInt32(lines.size()) - 1, ScrollWEHandle);
+            EXPECT_EQ(LineAtCue(&top, &height), last) << what;
+            EXPECT_EQ(GetCueScrollRectPosition(), kind == kTop ? 8 : kind == kMiddle ? 200 : 392) << what;
+            EXPECT_EQ(top, LineTopAtCue(GetCueScrollRectPosition(), height, gScrollTextRectHeight)) << what;
+            EXPECT_GE(top, 0) << what << ": the line shows whole";
+            EXPECT_LE(top + height, gScrollTextRectHeight) << what;
+        }
+    }
+}
+
+// The line at the cue is the one the line highlight colours and the bookmark jumps look at.
+TEST_F(FromTheCue, ALineJumpedToStandsAcrossTheCue) {
+    std::string script;
+    for (int i = 0; i < 60; ++i)
+        script += "Line " + std::to_string(i) + " of the script\r";
+    for (SInt16 kind : {SInt16(0), SInt16(1), SInt16(3), SInt16(6)}) {
+        UseCue(kind, script);
+        // From a place part-way through a line, as a pause leaves it.
+        ScrollScrollThisMuch(-317, 0);
+        for (SInt32 line : {20, 21, 40, 12}) {
+            ScrollLineToCue(WELineToOffset(line, ScrollWEHandle), 0);
+            SInt32 top = 0;
+            SInt16 height = 0;
+            EXPECT_EQ(LineAtCue(&top, &height), line) << "kind " << kind;
+            EXPECT_EQ(top, LineTopAtCue(GetCueScrollRectPosition(), height, gScrollTextRectHeight))
+                << "kind " << kind << " line " << line;
+            SInt32 start = 0, end = 0;
+            WEGetLineRange(line, &start, &end, ScrollWEHandle);
+            EXPECT_EQ(GetScrollAdjustedCharacter() >= start && GetScrollAdjustedCharacter() < end, true)
+                << "kind " << kind << " line " << line;
+        }
+    }
+}
+
+TEST_F(ScrollPosition, MeasuredFromTheTopALineJumpedToComesToTheTop) {
+    const SInt32 offset = WELineToOffset(50, ScrollWEHandle);
+    const SInt32 distance = GetScrollDistanceToCharacter(offset);
+    EXPECT_EQ(DistanceToLineAtCue(offset), distance);
+    ScrollLineToCue(offset, 0);
+    EXPECT_EQ(GetScrollZeroPositionCharacter(), offset);
+}
+
 TEST_F(ScrollPosition, TextAtACharacterStopsAtTheEndOfTheScript) {
     SetScript(std::string("ab\rcd") + std::string(400, 'x'));
     Str255 none;

@@ -70,6 +70,22 @@ TEST_P(ScrollingTest, NoMoveDrawsNothingAndAViewHeightRedrawsAll) {
     EXPECT_EQ(before, Pixels());
 }
 
+// A jump that brings the end of a text ending in a return into view redraws the whole view: the empty line
+// the return adds, and all below it, show the background whatever the view held there before.
+TEST_P(ScrollingTest, AJumpToTheEndLeavesNothingBelowTheLastLine) {
+    WEUpdate(nullptr, we);
+    const WELineRec* lines = LinesOf(Rec());
+    const SInt32 last = Rec().lineCount - 1;
+    const SInt32 lastTop = lines[last].origin, below = lines[last + 1].origin - lastTop;
+    ASSERT_GT(lastTop, kViewHeight);
+    ASSERT_LT(2 * below, kViewHeight);
+    ASSERT_EQ(WEScroll(0, -lastTop, we), noErr);
+    const UInt32 background = PixelAt(kViewWidth - 1, kViewHeight - 1);
+    for (SInt32 v = below; v < kViewHeight; v++)
+        for (SInt32 h = 0; h < kViewWidth; h++)
+            ASSERT_EQ(PixelAt(h, v), background) << "row " << v << " column " << h;
+}
+
 TEST_P(ScrollingTest, CaretAndHiliteAreExclusiveOrToggles) {
     WEUpdate(nullptr, we);
     const std::vector<UInt32> plain = Pixels();
