@@ -132,7 +132,8 @@ TEST_F(HelpWindow, TheInstructionsEntriesOpenTheSectionsTheyName) {
         ++entries;
     }
     EXPECT_GE(entries, 20) << "a section for each menu and window";
-    for (const char* section : {"Scrolling", "Text merge", "Links", "Macros", "Queues of scripts"})
+    for (const char* section :
+         {"Scrolling", "Form letters and text merge", "Links", "Macros", "Queues of scripts"})
         EXPECT_NE(contents.find(std::string("\r") + section + "\r"), std::string::npos) << section;
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
