@@ -153,7 +153,9 @@ TEST_F(HelpScrolling, TheTopLineStaysAtTheTopWhenTheTextsSizeOrStyleChanges) {
         gForceCommandFromMacro = 0;
         WERunInfo run{};
         WEGetRunInfo(offset, &run, HelpWEHandle);
-        if (c.size) EXPECT_EQ(run.style.style.size, c.size);
+        if (c.size) {
+            EXPECT_EQ(run.style.style.size, c.size);
+        }
         EXPECT_EQ(run.style.style.face & 1, c.face) << c.menu << "/" << c.item;
         EXPECT_EQ(GetHelpZeroPositionCharacter(), offset) << c.menu << "/" << c.item;
         EXPECT_LT(gHelpCurrentPos, 0);
