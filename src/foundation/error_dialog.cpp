@@ -26,10 +26,12 @@ RESETTABLE(std::vector<std::string>, gRecorded, {});
 // Set while the dialog is up: a message raised from inside it (a failure while it draws) is dropped.
 RESETTABLE(bool, gShowingErrorMessage, false);
 // Messages raised while a window was being redrawn: a dialog in the middle of drawing would leave the
-// window half drawn and run a modal loop inside its update, so they wait until the update is done.
+// window half drawn and run a modal loop inside its update, so they wait until the update is done. Kept in
+// UTF-8.
 RESETTABLE(std::deque<std::string>, gDeferredMessages, {});
 
-void ShowErrorDialog(ConstStr255Param message) {
+// The message in UTF-8, so that characters Mac Roman cannot hold are shown as they are.
+void ShowErrorDialog(const std::string& message) {
     gShowingErrorMessage = true;
     WindowReference saved = GetPortReference();
     InitCursor();
@@ -40,7 +42,7 @@ void ShowErrorDialog(ConstStr255Param message) {
         SelectWindow(GetDialogWindow(dialog));
         SetMessageButton(dialog, kErrorOKItem);
         SetCheckbox(dialog, kErrorSilenceItem, gDontDisplayErrorMessages);
-        SetDText(dialog, kErrorMessageItem, message, false);
+        SetDialogItemTextUtf8(dialog, kErrorMessageItem, message);
         DrawDialog(dialog);
         if (!gOSXOK) OutlineButton(dialog, kErrorOKItem);
 
@@ -61,7 +63,7 @@ void ShowDeferredMessages(void*) {
     while (!gDeferredMessages.empty()) {
         std::string text = std::move(gDeferredMessages.front());
         gDeferredMessages.pop_front();
-        DoErrorMessageText(text);
+        DoErrorMessageUtf8(text);
     }
 }
 
@@ -84,18 +86,23 @@ void ClearRecordedErrorMessages() {
 }
 
 void DoErrorMessage(ConstStr255Param message) {
+    DoErrorMessageUtf8(MacRomanToUtf8(PStringView(message)));
+}
+
+void DoErrorMessageUtf8(const std::string& message) {
     if (gDontDisplayErrorMessages || gShowingErrorMessage) return;
     if (gRecording) {
-        gRecorded.emplace_back(PStringView(message));
+        // Recorded as Mac Roman, as every other text of the program is kept.
+        gRecorded.push_back(Utf8ToMacRoman(message).substr(0, 255));
         return;
     }
     if (IsHandlingUpdateEvent()) {
         if (gDeferredMessages.empty()) CallAfterCurrentEvent(ShowDeferredMessages, nullptr);
-        gDeferredMessages.emplace_back(PStringView(message));
+        gDeferredMessages.push_back(message);
         return;
     }
     if (gLogging || !IsPlatformStarted()) {
-        std::fprintf(stderr, "Orvalis: %s\n", MacRomanToUtf8(PStringView(message)).c_str());
+        std::fprintf(stderr, "Orvalis: %s\n", message.c_str());
         return;
     }
     ShowErrorDialog(message);

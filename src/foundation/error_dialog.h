@@ -13,6 +13,9 @@ extern SInt16 gDontDisplayErrorMessages;
 void DoErrorMessage(ConstStr255Param message);
 // The same for text that is already Mac Roman bytes.
 void DoErrorMessageText(const std::string& message);
+// The same for UTF-8 text, which may name characters Mac Roman cannot hold: the dialog shows them as they
+// are; the recording sink keeps the message as Mac Roman, with '?' in their place.
+void DoErrorMessageUtf8(const std::string& message);
 
 // Headless runs write messages to the log (standard error) instead of showing the dialog.
 void SetErrorMessageLogging(bool on);

@@ -1,7 +1,6 @@
 // DoCommand: one menu command from the menu bar, a key equivalent, the toolbar or a macro, carried out or
 // deferred to the timer when it would replace a script that has unsaved changes.
 #include "shell/commands.h"
-#include "shell/manual.h"
 
 #include "ebook/ebook_windows.h"
 #include "effects/effect_windows.h"
@@ -119,12 +118,10 @@ SInt32 AppleMenuCommand(SInt16 item) {
     case kAboutItem:
         DoAbout(kAboutBox);
         return 0;
-    case kManualItem: {
-        // The manual beside the program's support files opens in the desktop's reader.
-        const std::string manual = ManualPath();
-        if (FileExists(manual)) OpenURL(("file://" + manual).c_str());
+    case kManualItem:
+        // The manual is the instructions, with their contents, in the help window.
+        ShowInstructionsInHelp();
         return kNotDone;
-    }
     default:
         return kNotDone;
     }
@@ -559,8 +556,4 @@ SInt32 DoCommand(MenuCommand command) {
         KeepLetGoTextUnsaved();
     }
     return result;
-}
-
-std::string ManualPath() {
-    return GetAppPathFolder(kInstalledScriptsSlot) + "Orvalis Manual.rtf";
 }

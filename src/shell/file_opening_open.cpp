@@ -3,13 +3,16 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
+#include "macros/macro_services.h"
 #include "media/media_services.h"
+#include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
 #include "scroll/background_picture.h"
+#include "scroll/modal_run.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
@@ -19,6 +22,9 @@
 #include "shell/script_documents.h"
 #include "shell/script_file_checks.h"
 #include "shell/shell_globals.h"
+#include "shell/text_import.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -34,6 +40,37 @@ void ShowPictureInPrompter(const std::string& folder, const std::string& name) {
     FitRectToRect(&bounds, &gAvailableRect, 0, kFitCentred);
     DrawPictureToScrollWindow(picture, &bounds);
     DisposeHandle(picture);
+}
+
+// Whether a text file that is to become the script may: true when it holds only characters the script can
+// hold, or the user chose to open it anyway (the script then does not say so again). Return and Escape keep
+// the current script; a macro's answer of the second item opens.
+bool MayOpenAsScript(const std::string& path) {
+    Handle text = nullptr;
+    TextFileFormat format;
+    if (ReadWholeTextFile(path, &text, nullptr, nullptr, &format, false) != noErr || !text) return true;
+    DisposeHandle(text);
+    if (format.unheldCharacters == 0) return true;
+    const std::string question = DescribeUnheldCharacters(
+        kUnheldQuestionText, std::filesystem::path(path).filename().string(), format);
+    bool open = false;
+    if (gAutoDialogAnswer != 0) {
+        open = gAutoDialogAnswer == kUnheldOpenItem;
+    } else {
+        ModalRun run(kUnheldOpenQuestion);
+        DialogPtr dialog = run.Dialog();
+        // Without the dialog the file opens, and the script says what came in as "?".
+        if (!dialog) return true;
+        SetDialogCancelItem(dialog, kUnheldDontOpenItem);
+        SetDialogItemTextUtf8(dialog, kUnheldQuestionItem, question);
+        run.Show();
+        SInt16 item = 0;
+        while (item != kUnheldOpenItem && item != kUnheldDontOpenItem)
+            item = run.Next();
+        open = item == kUnheldOpenItem;
+    }
+    if (open) SayNothingOfUnheldCharacters(path);
+    return open;
 }
 
 // By the file's type: 1 when it became the document (or a queue of documents), 0 when it went elsewhere,
@@ -57,6 +94,7 @@ SInt16 OpenFileByType(const std::string& path) {
         ReportScriptFileProblem(path, err);
         return err;
     }
+    if (asText && !MayOpenAsScript(path)) return userCanceledErr;
     // The file replaces the text there and then, whoever opened it (the open dialog, the desktop, another
     // start, a macro): unsaved changes are asked about first, and a cancel leaves the text as it is.
     // A queue is read first: a damaged one is reported by the reader and the current queue and text stay.

@@ -33,7 +33,6 @@
 #include "scroll/undo.h"
 #include "shell/commands.h"
 #include "shell/edit_commands.h"
-#include "shell/manual.h"
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"
 #include "shell/shell_globals.h"
@@ -331,8 +330,6 @@ void ConsistifyMenus() {
     ListOpenWindows();
     if (PrefSet(kPrefPlainFontMenus)) CheckFontMenus();
 
-    // The manual opens in the desktop's reader; without the file the item would do nothing.
-    SetEnabled(Slot(0), kManualItem, FileExists(ManualPath()));
     // Speaking needs a voice; without one the commands are greyed rather than silent. Speaking while
     // scrolling stays offered while it is on, so that it can still be turned off.
     const bool voice = gChan != nullptr && IsSpeechAvailable();

@@ -2,6 +2,7 @@
 // a queue element, then its styles, timing arrays, music and side data.
 #include "effects/effects.h"
 #include "effects/mandalas.h"
+#include "foundation/global_lists.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
 #include "media/media_services.h"
@@ -258,12 +259,18 @@ void UseMusicSyllableTimes() {
     }
 }
 
+// The file whose characters the script cannot hold the user chose to open anyway: read once more without
+// a word of them.
+RESETTABLE(std::string, gUnheldAcceptedFile, {});
+
 // The text of a text document; null when there is none (missing, empty, unreadable). *folder becomes the
 // folder it was found in.
 Handle ReadDocumentText(bool* cut, std::string* folder) {
     Handle text = nullptr, styles = nullptr;
     TextFileFormat format;
-    OSErr error = ReadWholeTextFile(*folder + gOutName, &text, &styles, cut, &format);
+    const bool accepted = !gUnheldAcceptedFile.empty() && gUnheldAcceptedFile == *folder + gOutName;
+    gUnheldAcceptedFile.clear();
+    OSErr error = ReadWholeTextFile(*folder + gOutName, &text, &styles, cut, &format, !accepted);
     // A queue's element may have moved with the queue's own folder.
     if (error == fnfErr && gQueue) {
         error = ReadWholeTextFile(GetQueueFolder(gQueue) + gOutName, &text, &styles, cut, &format);
@@ -414,6 +421,10 @@ void FinishLoadedText(bool cut) {
 }
 
 } // namespace
+
+void SayNothingOfUnheldCharacters(const std::string& path) {
+    gUnheldAcceptedFile = path;
+}
 
 void DisposeDocumentText() {
     if (myTextResource) DisposeHandle(myTextResource);

@@ -67,6 +67,9 @@ extern TextFileFormat gScriptFileFormat;
 // The file the script was read from when characters of it came in as '?'; saving over that file asks
 // first. Empty otherwise.
 extern std::string gFileWithUnheldCharacters;
+// The next read of the file at the path as the script says nothing of the characters it cannot hold: the
+// user was asked about them before it opened.
+void SayNothingOfUnheldCharacters(const std::string& path);
 
 // ---- Loading and saving ----
 

@@ -6,15 +6,19 @@
 #include "foundation/checked_wrappers.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_types.h"
+#include "foundation/message_params.h"
+#include "foundation/program_strings.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "resource_names.h"
 #include "shell/script_documents.h"
 #include "shell/script_file_checks.h"
 #include "textengine/rtf_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -132,6 +136,59 @@ TextEncodingGuess GuessEncoding(std::string_view text, size_t* markLength) {
         return *markLength = 3, TextEncodingGuess::Utf8;
     if (text.size() > 1 && std::memchr(text.data(), 0, text.size() - 1)) return GuessUnmarkedUtf16(text);
     return IsMultibyteUtf8(text) ? TextEncodingGuess::Utf8 : TextEncodingGuess::MacRoman;
+}
+
+std::string CodePointToUtf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// The characters of UTF-8 or UTF-16 bytes (already found well-formed) that Mac Roman has no form for, the
+// first different ones in the order met, into examples.
+void NoteUnheldExamples(std::string_view body, TextEncodingGuess encoding,
+                        std::array<char32_t, kUnheldExamples>& examples) {
+    size_t kept = 0;
+    const auto note = [&](char32_t c) {
+        UInt8 held = 0;
+        if (UnicodeToMacRomanExact(c, &held)) return;
+        if (std::find(examples.begin(), examples.begin() + kept, c) != examples.begin() + kept) return;
+        examples[kept++] = c;
+    };
+    if (encoding == TextEncodingGuess::Utf8) {
+        for (size_t i = 0; i < body.size() && kept < examples.size();) {
+            const UInt8 lead = UInt8(body[i]);
+            const size_t extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+            char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+            for (size_t k = 1; k <= extra && i + k < body.size(); ++k)
+                code = (code << 6) | (UInt8(body[i + k]) & 0x3F);
+            note(code);
+            i += extra + 1;
+        }
+        return;
+    }
+    const bool littleEndian = encoding == TextEncodingGuess::Utf16LE;
+    const size_t units = body.size() / 2;
+    for (size_t i = 0; i < units && kept < examples.size(); ++i) {
+        char32_t code = Utf16UnitAt(body, i, littleEndian);
+        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < units)
+            code = 0x10000 + ((code - 0xD800) << 10) + (Utf16UnitAt(body, ++i, littleEndian) - 0xDC00);
+        note(code);
+    }
 }
 
 std::string Utf16BytesToMacRoman(std::string_view bytes, bool littleEndian, size_t* unheld) {
@@ -253,13 +310,16 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
             encoding == TextEncodingGuess::Utf8
                 ? Utf8ToMacRoman(body, &unheld)
                 : Utf16BytesToMacRoman(body, encoding == TextEncodingGuess::Utf16LE, &unheld);
+        if (unheld > 0 && format) NoteUnheldExamples(body, encoding, format->unheldExamples);
         // Every encoding read here takes at least one byte per character, so the text only shrinks.
         std::memcpy(buffer, converted.data(), converted.size());
         *length = SInt32(converted.size());
     }
-    if (format)
+    if (format) {
+        const auto examples = format->unheldExamples;
         *format = {writeBack, markLength > 0,
-                   FirstLineEnds(std::string_view(buffer, size_t(*length)), writeBack), unheld};
+                   FirstLineEnds(std::string_view(buffer, size_t(*length)), writeBack), unheld, examples};
+    }
     // Line ends are folded after decoding, so that the bytes of a UTF-16 character are never taken
     // for a CR or an LF.
     *length = FoldLineEnds(buffer, *length);
@@ -284,8 +344,34 @@ bool LooksLikeText(std::span<const UInt8> start) {
     return controls <= bytes.size() / 32 + 1;
 }
 
+std::string NameUnheldCharacters(const TextFileFormat& format) {
+    std::string named;
+    for (size_t i = 0; i < format.unheldExamples.size() && format.unheldExamples[i] != 0; ++i) {
+        if (!named.empty()) named += ' ';
+        if (i + 1 == format.unheldExamples.size()) {
+            named += "\u2026";
+            break;
+        }
+        named += CodePointToUtf8(format.unheldExamples[i]);
+    }
+    return named;
+}
+
+std::string DescribeUnheldCharacters(SInt16 item, const std::string& fileName, const TextFileFormat& format) {
+    const auto text = [](SInt16 index) {
+        Str255 s;
+        GetOrvalisString(kUnheldCharacterTexts, index, s);
+        return MacRomanToUtf8(PStringView(s));
+    };
+    const std::string params[3] = {fileName,
+                                   std::to_string(format.unheldCharacters) + " " +
+                                       text(format.unheldCharacters == 1 ? kUnheldOneText : kUnheldManyText),
+                                   NameUnheldCharacters(format)};
+    return SubstituteMessageParams(text(item), params);
+}
+
 OSErr ReadWholeTextFile(const std::string& path, Handle* text, Handle* styles, bool* wasCut,
-                        TextFileFormat* format) {
+                        TextFileFormat* format, bool sayUnheld) {
     *text = nullptr;
     if (format) *format = kNewScriptFormat;
     if (styles) *styles = nullptr;
@@ -313,11 +399,9 @@ OSErr ReadWholeTextFile(const std::string& path, Handle* text, Handle* styles, b
     HLock(handle);
     ProcessText(*handle, &length, macName, &runs, &found);
     HUnlock(handle);
-    if (found.unheldCharacters > 0)
-        DoErrorMessageText("\"" + std::string(PStringView(macName)) + "\" holds " +
-                           std::to_string(found.unheldCharacters) +
-                           (found.unheldCharacters == 1 ? " character" : " characters") +
-                           " this program cannot show; each came in as \"?\".");
+    if (found.unheldCharacters > 0 && sayUnheld)
+        DoErrorMessageUtf8(DescribeUnheldCharacters(kUnheldMessageText,
+                                                    std::filesystem::path(path).filename().string(), found));
     if (format) *format = found;
     SetHandleSize(handle, std::max<SInt32>(length, 0));
     *text = handle;

@@ -31,10 +31,16 @@ bool LooksLikeText(std::span<const UInt8> start);
 // handle of the converted text, *styles (when given) the style runs that came with it or null, *wasCut
 // (when given) whether the file was longer than the limit, *format (when given) how the text lay in the
 // file. Characters Mac Roman cannot hold come in as '?', and the error reporter says so once for the
-// file. A missing, empty or unreadable file, or one larger than kMaxScriptFileBytes (kScriptTooLargeErr),
-// reads nothing: the error, with *text null.
+// file (unless sayUnheld is false), naming the first of them. A missing, empty or unreadable file, or one
+// larger than kMaxScriptFileBytes (kScriptTooLargeErr), reads nothing: the error, with *text null.
 OSErr ReadWholeTextFile(const std::string& path, Handle* text, Handle* styles, bool* wasCut,
-                        TextFileFormat* format = nullptr);
+                        TextFileFormat* format = nullptr, bool sayUnheld = true);
+// The characters Mac Roman cannot hold that the format names, in UTF-8 between spaces, with "…" when the
+// file holds more different ones than it names.
+std::string NameUnheldCharacters(const TextFileFormat& format);
+// Text `item` of the texts about such characters, in UTF-8, with the file's name, how many they are and
+// their names put in.
+std::string DescribeUnheldCharacters(SInt16 item, const std::string& fileName, const TextFileFormat& format);
 // A new handle of the converted text of the file at the path, or null (missing, empty or unreadable).
 Handle GetAndProcessText(const std::string& path);
 // As GetAndProcessText for a name looked for in the program's folders, trying the other text endings.

@@ -388,6 +388,12 @@ bool ShowHelpDocument(const std::string& path, const std::string& sidePath, cons
 
 void ToggleInstructions() {
     if (myHelpWindow && gInstructionsShowing) return CloseHelpWindow(0);
+    ShowInstructionsInHelp();
+}
+
+void ShowInstructionsInHelp() {
+    // Already open on them: the window comes to the front where the reader left it.
+    if (myHelpWindow && gInstructionsShowing) return SelectWindow(myHelpWindow);
     const std::string folder = GetAppPathFolder(kInstructionsSlot);
     ShowHelpDocument(folder + ProgramString(kHelpTexts, kInstructionsFileItem),
                      folder + ProgramString(kHelpTexts, kInstructionsSideItem),

@@ -123,6 +123,8 @@ void OpenFindStyleWindow(SInt16 mode);
 void OpenSearchDictWindow();
 // Opens the help window on the instructions, or closes it while they show.
 void ToggleInstructions();
+// Opens the help window on the instructions' contents, or brings it to the front while they show.
+void ShowInstructionsInHelp();
 extern bool gInstructionsShowing;
 
 // ---- What the prompter's clicks and its text pop-up ask of the links and the find tools ----

@@ -5,6 +5,8 @@
 
 #include "foundation/error_dialog.h"
 #include "platform/memory.h"
+#include "platform/resources.h"
+#include "resource_names.h"
 #include "support/iconv.h"
 #include "support/temp_dir.h"
 
@@ -47,8 +49,17 @@ std::string Encoded(const std::string& macRoman, const TextFileFormat& format) {
 
 class TextExport : public ::testing::Test {
   protected:
-    void SetUp() override { SetErrorMessageRecording(true); }
-    void TearDown() override { SetErrorMessageRecording(false); }
+    // The resource file holds the messages' texts.
+    void SetUp() override {
+        SetErrorMessageRecording(true);
+        appFile = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+        ASSERT_GT(appFile, 0);
+    }
+    void TearDown() override {
+        if (appFile > 0) CloseResFile(appFile);
+        SetErrorMessageRecording(false);
+    }
+    ResFileRefNum appFile = -1;
     TempDir dir;
 };
 
@@ -122,7 +133,51 @@ TEST_F(TextExport, CharactersMacRomanCannotHoldComeInAsQuestionMarksWithOneMessa
         ASSERT_EQ(read.messages, 1u);
         EXPECT_NE(RecordedErrorMessages()[0].find(f.name), std::string::npos);
         EXPECT_NE(RecordedErrorMessages()[0].find("3 characters"), std::string::npos);
+        EXPECT_EQ(NameUnheldCharacters(read.format),
+                  chinese.substr(0, 3) + " " + chinese.substr(3) + " \xF0\x9F\x98\x80");
     }
+}
+
+TEST_F(TextExport, MessagesNameTheFirstDifferentCharactersNotHeld) {
+    const std::string alpha = "\xCE\xB1", beta = "\xCE\xB2", gamma = "\xCE\xB3";
+    const struct {
+        const char* name;
+        std::string utf8;
+        std::string named;
+    } files[] = {
+        {"one.txt", "x " + alpha + " y", alpha},
+        // Repeats are named once, in the order met; held characters (the Omega) are not named.
+        {"repeats.txt", gamma + alpha + gamma + " \xCE\xA9 " + alpha + beta,
+         gamma + " " + alpha + " " + beta},
+        // Past five different ones the names end in an ellipsis.
+        {"greek.txt", "\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5\xCE\xB6\xCE\xB7",
+         "\xCE\xB1 \xCE\xB2 \xCE\xB3 \xCE\xB4 \xCE\xB5 \xE2\x80\xA6"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        for (const char* encoding : {"UTF-8", "UTF-16BE"}) {
+            SCOPED_TRACE(encoding);
+            std::ofstream(dir.File(f.name), std::ios::binary)
+                << (encoding[4] == '8' ? f.utf8 : "\xFE\xFF" + Iconv(f.utf8, "UTF-8", encoding));
+            const Written read = ReadBack(dir.File(f.name));
+            EXPECT_EQ(NameUnheldCharacters(read.format), f.named);
+            const std::string message = DescribeUnheldCharacters(kUnheldMessageText, f.name, read.format);
+            EXPECT_NE(message.find(f.named), std::string::npos) << message;
+            EXPECT_NE(message.find(f.name), std::string::npos) << message;
+        }
+    }
+    // The question asked before such a file becomes the script names them too.
+    std::ofstream(dir.File("one.txt"), std::ios::binary) << "x " + alpha;
+    const Written read = ReadBack(dir.File("one.txt"));
+    const std::string question = DescribeUnheldCharacters(kUnheldQuestionText, "one.txt", read.format);
+    EXPECT_NE(question.find("1 character this program cannot show: " + alpha), std::string::npos) << question;
+
+    // Read without a word of them (the user was asked), the file says nothing.
+    Handle text = nullptr;
+    ClearRecordedErrorMessages();
+    ASSERT_EQ(ReadWholeTextFile(dir.File("one.txt"), &text, nullptr, nullptr, nullptr, false), noErr);
+    DisposeHandle(text);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 } // namespace

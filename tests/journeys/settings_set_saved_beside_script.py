@@ -4,28 +4,9 @@ Edit > Save Settings as a Set… asks for the set's name with an empty field (ne
 was, nothing lands beside it and the prompter's title names it; the quick save (Ctrl+Shift+S) writes news.txt
 with the typed line, and Edit > My Settings Sets lists the set."""
 from beside_script import expect_script_kept, expect_titled, open_script, script_in_own_folder, type_at_end
+from submenus import submenu_rows
 
 SCRIPT = b"The weather today is mild.\n"
-
-
-def submenu_rows(j, title, item):
-    """The rows of the submenu that a menu's item leads to, as the screen shows them; the menus are closed
-    again."""
-    bar = j.menu_bar()
-    spot = j.wait_until(lambda: j.find_text(title, bar, cutoff=0.7), f"the {title!r} menu's title")
-    menu = j.open_popup(*spot.center, f"the {title!r} menu to open")
-    spot = j.wait_until(lambda: j.find_text(item, menu, cutoff=0.72), f"{item!r} in the {title!r} menu",
-                        saw=lambda: j.screen_text(menu))
-    before = j.popups()
-    j.click(menu.x + 30, spot.center[1])
-    sub = j.wait_until(lambda: [p for p in j.popups() if p not in before], f"the {item!r} submenu to open")[-1]
-    j.settle(quiet=0.2)
-    rows = [text for text, _ in j.lines_of_text(sub)]
-    j.save_shot(item.replace(" ", "-"))
-    j.key("Escape")
-    j.key("Escape")
-    j.wait_until(lambda: not j.popups(), "the menus to close")
-    return rows
 
 
 def run(j):

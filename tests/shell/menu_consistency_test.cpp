@@ -7,11 +7,13 @@
 #include "platform/speech.h"
 #include "platform/text_encoding.h"
 #include "shell/commands.h"
-#include "shell/manual.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"
+#include "texttools/help_window.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
 
 namespace {
 
@@ -112,15 +114,18 @@ TEST_F(ProgramTest, SpeakingWhileScrollingIsOfferedOnlyWithAVoiceUnlessItIsOn) {
     }
 }
 
-TEST_F(ProgramTest, TheManualItemIsOfferedOnlyWhileTheManualIsThere) {
+TEST_F(ProgramTest, TheManualItemIsAlwaysOfferedAndOpensTheInstructions) {
     Start();
-    gOVPaths[4] = home.path() + "/";
-    ConsistifyMenus();
-    EXPECT_FALSE(Enabled(kAppleMenuID, kManualItem)) << "no manual to open";
-    EXPECT_TRUE(Enabled(kAppleMenuID, kAboutItem));
-    home.WriteFile("Orvalis Manual.rtf", "{\\rtf1 Manual}");
     ConsistifyMenus();
     EXPECT_TRUE(Enabled(kAppleMenuID, kManualItem));
+    EXPECT_TRUE(Enabled(kAppleMenuID, kAboutItem));
+    DoCommand(MakeMenuCommand(kAppleMenuID, kManualItem));
+    ASSERT_TRUE(myHelpWindow) << "the instructions did not open";
+    EXPECT_TRUE(gInstructionsShowing);
+    // Chosen again, it leaves them open rather than closing them as the Windows menu's item does.
+    DoCommand(MakeMenuCommand(kAppleMenuID, kManualItem));
+    EXPECT_TRUE(myHelpWindow);
+    CloseHelpWindow(0);
 }
 
 TEST_F(ProgramTest, MarksFollowThePreferencesAndTheWindowListNamesThePrompter) {

@@ -2,6 +2,7 @@
 // that holds no text) are refused with one message whichever way they are opened, and the script that was
 // open stays as it was: its text, its name, its file and whether it has unsaved changes.
 #include "platform/file_io.h"
+#include "resource_names.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/program_fixture.h"
@@ -100,6 +101,34 @@ TEST_F(RefusedFilesTest, EachBadFileIsRefusedWithOneMessageAndTheScriptStaysAsIt
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_EQ(gNumTextMerge, 0);
     ExpectScriptAsItWas(false);
+}
+
+// A script with characters the scripts cannot hold is asked about first (the question names them); not
+// opened, the script that was open stays with its changes; opened anyway, it shows "?" for them and says
+// nothing more.
+TEST_F(RefusedFilesTest, AScriptWithCharactersNotHeldOpensOnlyWhenTheUserSaysSo) {
+    home.WriteFile("scripts/Greek.txt", "Hello \xCE\xB1\xCE\xB2\xCE\xB3\n");
+    gAutoDialogAnswer = kUnheldDontOpenItem;
+    gDontQuitWithoutSaving = true;
+    ClearRecordedErrorMessages();
+    EXPECT_LT(DoOpen(folder + "Greek.txt"), 0);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+    ExpectScriptAsItWas(true);
+
+    gAutoDialogAnswer = kUnheldOpenItem;
+    gDontQuitWithoutSaving = false;
+    EXPECT_EQ(DoOpen(folder + "Greek.txt"), 1);
+    EXPECT_EQ(gOutName, "Greek.txt");
+    EXPECT_EQ(PrompterText(), "Hello ???\r");
+    EXPECT_TRUE(RecordedErrorMessages().empty()) << RecordedErrorMessages()[0];
+    EXPECT_EQ(gFileWithUnheldCharacters, folder + "Greek.txt");
+
+    // Read again from its file (as the Scripts menu or a queue shows it), the script says what came in as
+    // "?".
+    ASSERT_TRUE(ShowText(1));
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_NE(RecordedErrorMessages()[0].find("3 characters"), std::string::npos)
+        << RecordedErrorMessages()[0];
 }
 
 } // namespace

@@ -99,7 +99,8 @@ TEST_F(HelpWindow, ContentsEntriesOpenTheirSectionsAndButtonOneGoesBack) {
 }
 
 // The instructions beside the program: every contents entry opens the section that begins with the heading
-// it names, in the heading's bold and the body's plain face from the companion's styles.
+// it names, in the heading's bold and the body's plain face from the companion's styles. The companion is
+// written from the text's headings at build time, so every section of the text is an entry.
 TEST_F(HelpWindow, TheInstructionsEntriesOpenTheSectionsTheyName) {
     std::string folder = ORVALIS_RESOURCE_FILE;
     folder.erase(folder.rfind('/') + 1);
@@ -130,7 +131,10 @@ TEST_F(HelpWindow, TheInstructionsEntriesOpenTheSectionsTheyName) {
         line = end + 1;
         ++entries;
     }
-    EXPECT_GE(entries, 2);
+    EXPECT_GE(entries, 20) << "a section for each menu and window";
+    for (const char* section :
+         {"Scrolling", "Form letters and text merge", "Links", "Macros", "Queues of scripts"})
+        EXPECT_NE(contents.find(std::string("\r") + section + "\r"), std::string::npos) << section;
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 

@@ -8,6 +8,8 @@
 #include "platform/types.h"
 #include "platform/windows.h"
 
+#include <string_view>
+
 struct OpaqueDialog;
 using DialogPtr = OpaqueDialog*;
 using DialogRef = OpaqueDialog*;
@@ -51,6 +53,9 @@ Rect GetDialogItemRect(DialogPtr dialog, SInt16 item);
 void SetDialogItemRect(DialogPtr dialog, SInt16 item, const Rect* rect);
 void GetDialogItemText(DialogPtr dialog, SInt16 item, StringPtr text);
 void SetDialogItemText(DialogPtr dialog, SInt16 item, ConstStr255Param text);
+// The same from UTF-8: a static text item shows characters Mac Roman has no form for as they are (its
+// text as GetDialogItemText reads it has '?' in their place); other items take the Mac Roman text alone.
+void SetDialogItemTextUtf8(DialogPtr dialog, SInt16 item, std::string_view utf8);
 // Selects characters start to end of an edit item and gives it the keyboard focus.
 void SelectDialogItemText(DialogPtr dialog, SInt16 item, SInt16 start, SInt16 end);
 // The selection (or the caret, start equal to end) of an edit item, kept while the item has no focus; 0

@@ -14,7 +14,10 @@ struct DialogItemRecord {
     SInt16 kind = userItem; // with itemDisable when disabled
     Rect rect{};            // local to the dialog's port
     std::string text;       // Mac Roman
-    SInt16 resourceID = 0;  // pictures, icons and resource controls
+    // The static text as written in UTF-8, when it holds characters Mac Roman has no form for (text
+    // keeps it with '?' in their place); empty otherwise.
+    std::string unicodeText;
+    SInt16 resourceID = 0; // pictures, icons and resource controls
     SInt16 value = 0;
     SInt16 minimum = 0;
     SInt16 maximum = 1;

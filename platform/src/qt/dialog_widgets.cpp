@@ -121,7 +121,8 @@ void DrawPortItem(DialogPtr dialog, SInt16 item) {
         painter.setFont(QApplication::font());
         painter.setPen(QColor(0, 0, 0));
         painter.drawText(ImageRect(port, record.rect), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         QStringFromMacRoman(record.text));
+                         record.unicodeText.empty() ? QStringFromMacRoman(record.text)
+                                                    : QString::fromUtf8(record.unicodeText));
     } else if (kind == picItem || kind == iconItem || (kind == userItem && record.userProc)) {
         // Items are drawn whenever the dialog redraws, whatever port the program has made current: they go
         // into the dialog's own port.

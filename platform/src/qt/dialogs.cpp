@@ -221,12 +221,24 @@ void SetDialogItemText(DialogPtr dialog, SInt16 item, ConstStr255Param text) {
     DialogItemRecord* r = ItemOf(dialog, item);
     if (!r) return;
     r->text = std::string(PStringView(text));
+    r->unicodeText.clear();
     if (auto* field = qobject_cast<QLineEdit*>(r->widget))
         field->setText(QStringFromMacRoman(r->text));
     else if (r->widget)
         SyncItemWidget(dialog, item);
     else
         DrawDialog(dialog);
+}
+
+void SetDialogItemTextUtf8(DialogPtr dialog, SInt16 item, std::string_view utf8) {
+    DialogItemRecord* r = ItemOf(dialog, item);
+    if (!r) return;
+    Str255 text;
+    SetPString(text, Utf8ToMacRoman(utf8));
+    SetDialogItemText(dialog, item, text);
+    if (r->widget || Utf8FitsMacRoman(utf8)) return;
+    r->unicodeText = std::string(utf8);
+    DrawDialog(dialog);
 }
 
 void SelectDialogItemText(DialogPtr dialog, SInt16 item, SInt16 start, SInt16 end) {
