@@ -125,10 +125,11 @@ void DisposeQueue();
 Handle LoadQueueFile(const std::string& name, const std::string& folder);
 // Applies the preference set that queue element asks for; nothing for an index out of range.
 void RegisterQueueElement(SInt32 index);
-// Appends an element after element `after` (-1: at the end); noErr or a memory error.
-OSErr AddToQueueList(Handle queue, SInt32 after);
+// A new element at `position`, the element there and those behind it moving down one place (-1, or a
+// position past the last element: at the end); noErr or a memory error.
+OSErr AddToQueueList(Handle queue, SInt32 position);
 // The queue dialog while it is open (null when closed), the queue it edits, how a chosen file enters it
-// (1 replaces the current element, 2 inserts after it), its current element and its changed flag.
+// (1 replaces the current element, 2 inserts one in its place), its current element and its changed flag.
 extern DialogPtr gQueueDialog;
 extern Handle gQueueForDialog;
 extern SInt16 gQueueOpenFlag;

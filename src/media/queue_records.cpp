@@ -130,14 +130,14 @@ void DisposeQueue() {
     gQueueIsDirty = false;
 }
 
-OSErr AddToQueueList(Handle queue, SInt32 after) {
+OSErr AddToQueueList(Handle queue, SInt32 position) {
     if (!queue || GetHandleSize(queue) < kQueueHeaderBytes) return paramErr;
     const SInt32 count = GetQueueElementCount(queue);
     if (NeededBytes(UInt32(count) + 1, kQueueElementBytes) > 0x7FFFFFFF) return memFullErr;
     const Size oldSize = Size(NeededBytes(UInt32(count), kQueueElementBytes));
     SetHandleSize(queue, oldSize + kQueueElementBytes);
     if (const OSErr err = MemError(); err != noErr) return err;
-    const SInt32 at = after < 0 || after >= count ? count : after + 1;
+    const SInt32 at = position < 0 || position >= count ? count : position;
     std::memmove(Bytes(queue) + ElementOffset(at + 1), Bytes(queue) + ElementOffset(at),
                  size_t(oldSize - ElementOffset(at)));
     MakeNewElement(queue, at);

@@ -65,8 +65,9 @@ void AddQueueElement(const std::string& folder, const std::string& name) {
     } else if (gQueueOpenFlag == kInsertQueueElement) {
         const SInt32 former = GetQueueElementCount(gQueueForDialog);
         if (AddToQueueList(gQueueForDialog, gQueueDialogCurrent) != noErr) return;
-        // The new element follows the current one and becomes current itself.
-        gQueueDialogCurrent = gQueueDialogCurrent == -1 ? former : gQueueDialogCurrent + 1;
+        // The new element takes the current one's place, that one moving down, and becomes current itself;
+        // without a current element it goes at the end.
+        if (gQueueDialogCurrent == -1) gQueueDialogCurrent = former;
         SetQueueElementFile(gQueueForDialog, gQueueDialogCurrent, name, folder);
         FillQueueList(gQueueForDialog);
         FillQueueItemFields(gQueueDialogCurrent, GetQueueElementCount(gQueueForDialog));

@@ -88,6 +88,7 @@ void StartScroll(SInt16 mode) {
     AddLoopingText();
     gTimer = SaveTimertoTimerDelay(GetPref(gThePreferences, kPrefScrollSmoothness), 1);
     gScrollThis = 0;
+    AwaitEndOfText();
     MeasureAndValidateScriptText();
     PauseOn();
     gTimerRunning = true;

@@ -25,6 +25,7 @@
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
 #include "shell/script_file_checks.h"
+#include "shell/scroll_tick.h"
 #include "shell/shell_globals.h"
 #include "shell/text_import.h"
 #include "textengine/text_effect_globals.h"
@@ -468,6 +469,7 @@ bool GetText(SInt16 n) {
 bool ShowText(SInt16 n) {
     if (!GetText(n)) return false;
     PutScrollTextInBox(false);
+    AwaitEndOfText();
     for (SInt32 link = GetNextOnOpenHyper(gHypertextList, gNumHypertext, -1); link >= 0;
          link = GetNextOnOpenHyper(gHypertextList, gNumHypertext, link)) {
         SInt16 type = 0;

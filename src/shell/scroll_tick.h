@@ -17,6 +17,9 @@ extern SInt16 nexttoskipto;
 extern bool skiptonext;
 // Opens the queue script the end of the last one asked for, once the scroll is not paused.
 void OpenNextQueueScript();
+// The script as it now stands has yet to end: its end's actions (the queue's next script, the end sound
+// and macro) run when the scroll next finds the text at its end, also when the text never moved.
+void AwaitEndOfText();
 
 // One scroll step at tick `now`.
 void DoScrollTick(UInt32 now);

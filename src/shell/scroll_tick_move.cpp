@@ -35,7 +35,9 @@ namespace {
 // The macro a script's end runs, unless the settings turn it off.
 constexpr SInt16 kEndOfTextMacro = 35;
 
-// The previous step moved the text: the end-of-text actions run once, on the first step that does not.
+// The end-of-text actions are still to run: set by a step that moved the text, by the start of scrolling
+// and by a script newly shown; they run once, on the first step that finds the text at its end. A script
+// whose end is in view from the start never moves, and still ends there.
 RESETTABLE(bool, iscrolled, false);
 // Fractional steps of the falling characters, which move at their own rate per second.
 RESETTABLE(double, matrixcount, 0);
@@ -169,6 +171,10 @@ void HandleEndOfText() {
 }
 
 } // namespace
+
+void AwaitEndOfText() {
+    iscrolled = true;
+}
 
 void MoveOwedPixels() {
     if (gSpeedDivisor != 0.0) gScrollThis /= gSpeedDivisor;

@@ -239,7 +239,7 @@ TEST_F(QueueFile, ElementsAreInsertedRemovedAndSwappedWithTheirNumbers) {
         ASSERT_EQ(AddToQueueList(queue, -1), noErr);
         SetQueueElementFile(queue, GetQueueElementCount(queue) - 1, name, "/");
     }
-    ASSERT_EQ(AddToQueueList(queue, 0), noErr); // after the first
+    ASSERT_EQ(AddToQueueList(queue, 1), noErr); // in the second place
     SetQueueElementFile(queue, 1, "b", "/");
     EXPECT_EQ(Order(queue), "abc");
 
@@ -306,6 +306,36 @@ TEST_F(QueueSample, ScriptIsLookedForInTheAlternateFolderThenNamedMissing) {
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(GetHandleSize(note), 17);
     EXPECT_EQ((*note)[16], 0) << "a terminated text of at most 16 characters";
+}
+
+// A new element goes in at the place asked for, the element there and those behind it moving down; -1 or a
+// place past the last appends.
+TEST_F(QueueFile, AnElementIsInsertedAtItsPlaceTheOneThereMovingDown) {
+    struct Case {
+        SInt32 position;
+        const char* order;
+    };
+    const Case cases[] = {{0, "Nabc"}, {1, "aNbc"}, {2, "abNc"}, {3, "abcN"}, {7, "abcN"}, {-1, "abcN"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        Handle queue = CreateNewQueue(0);
+        for (const char* name : {"a", "b", "c"}) {
+            ASSERT_EQ(AddToQueueList(queue, -1), noErr);
+            SetQueueElementFile(queue, GetQueueElementCount(queue) - 1, name, "/");
+            SetQueueFlag(queue, GetQueueElementCount(queue) - 1, QueueFlag::AutoStart, 1);
+        }
+        ASSERT_EQ(AddToQueueList(queue, c.position), noErr);
+        const SInt32 added = SInt32(std::string(c.order).find('N'));
+        EXPECT_EQ(GetQueueElementName(queue, added), "") << "the new element is empty";
+        EXPECT_EQ(GetQueueFlag(queue, added, QueueFlag::AutoStart), 0);
+        EXPECT_EQ(GetQueueFlag(queue, added, QueueFlag::GoOn), 1);
+        SetQueueElementFile(queue, added, "N", "/");
+        EXPECT_EQ(Order(queue), c.order);
+        for (SInt32 i = 0; i < 4; ++i)
+            EXPECT_EQ(GetQueueFlag(queue, i, QueueFlag::AutoStart), i == added ? 0 : 1)
+                << "the moved elements keep their settings";
+        DisposeHandle(queue);
+    }
 }
 
 } // namespace

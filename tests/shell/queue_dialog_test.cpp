@@ -93,7 +93,7 @@ TEST_F(QueueDialog, ScriptsAddedAndSetUpInTheDialogBecomeTheQueue) {
         },
         [&](DialogPtr d) {
             if (GetQueueElementCount(gQueueForDialog) != 2) return false;
-            EXPECT_EQ(gQueueDialogCurrent, 1);
+            EXPECT_EQ(gQueueDialogCurrent, 0) << "inserted at the selection, before One.txt";
             EXPECT_EQ(ItemTextOf(d, kQueueElementNameItem), "Two.txt");
             PressDialogItem(d, kQueueAutoStartItem);
             return true;
@@ -106,16 +106,16 @@ TEST_F(QueueDialog, ScriptsAddedAndSetUpInTheDialogBecomeTheQueue) {
     });
     ASSERT_NE(gQueue, nullptr);
     ASSERT_EQ(GetQueueElementCount(gQueue), 2);
-    EXPECT_EQ(GetQueueElementName(gQueue, 0), "One.txt");
-    EXPECT_EQ(GetQueueElementName(gQueue, 1), "Two.txt");
-    EXPECT_EQ(GetQueueElementFolder(gQueue, 1), folder);
-    EXPECT_EQ(GetQueueFlag(gQueue, 0, QueueFlag::AutoStart), 0);
-    EXPECT_EQ(GetQueueFlag(gQueue, 1, QueueFlag::AutoStart), 1);
+    EXPECT_EQ(GetQueueElementName(gQueue, 0), "Two.txt");
+    EXPECT_EQ(GetQueueElementName(gQueue, 1), "One.txt");
+    EXPECT_EQ(GetQueueElementFolder(gQueue, 0), folder);
+    EXPECT_EQ(GetQueueFlag(gQueue, 0, QueueFlag::AutoStart), 1);
+    EXPECT_EQ(GetQueueFlag(gQueue, 1, QueueFlag::AutoStart), 0);
     EXPECT_EQ(GetQueueNote(gQueue), "Evening show");
     EXPECT_TRUE(gQueueIsDirty);
     EXPECT_EQ(CountScriptMenuItems(), 2);
     EXPECT_EQ(gSelectText, 1);
-    EXPECT_EQ(gOutName, "One.txt");
+    EXPECT_EQ(gOutName, "Two.txt");
 }
 
 TEST_F(QueueDialog, CancelLeavesTheQueueAsItWas) {
@@ -177,6 +177,48 @@ TEST_F(QueueDialog, ReorderingAndRemovingKeepTheSelectionInPlace) {
         EXPECT_EQ(names, c.order);
         EXPECT_EQ(selection, c.selection);
         EXPECT_EQ(shownName, c.selection < 0 ? std::string() : c.order[size_t(c.selection)]);
+    }
+}
+
+// Insert Script… puts the chosen script at the selection, the selected one moving down, and selects it.
+TEST_F(QueueDialog, InsertPutsTheScriptAtTheSelection) {
+    struct Case {
+        SInt32 selected;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {0, {"New.txt", "One.txt", "Two.txt", "Three.txt"}},
+        {1, {"One.txt", "New.txt", "Two.txt", "Three.txt"}},
+        {2, {"One.txt", "Two.txt", "New.txt", "Three.txt"}},
+    };
+    std::ofstream(folder + "New.txt", std::ios::binary) << "Script New.txt\r";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected);
+        UseQueue({"One.txt", "Two.txt", "Three.txt"});
+        SetQueueOpeningIndex(gQueue, c.selected);
+        std::vector<std::string> names;
+        SInt32 selection = -2;
+        std::string shownName;
+        RunDialog({
+            [&](DialogPtr d) {
+                EXPECT_EQ(gQueueDialogCurrent, c.selected);
+                ChooseNext("New.txt");
+                PressDialogItem(d, kQueueAddItem);
+                return true;
+            },
+            [&](DialogPtr d) {
+                if (GetQueueElementCount(gQueueForDialog) != 4) return false;
+                for (SInt32 i = 0; i < 4; ++i)
+                    names.push_back(GetQueueElementName(gQueueForDialog, i));
+                selection = gQueueDialogCurrent;
+                shownName = ItemTextOf(d, kQueueElementNameItem);
+                PressDialogItem(d, kQueueCancelItem);
+                return true;
+            },
+        });
+        EXPECT_EQ(names, c.order);
+        EXPECT_EQ(selection, c.selected);
+        EXPECT_EQ(shownName, "New.txt");
     }
 }
 

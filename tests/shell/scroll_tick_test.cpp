@@ -4,6 +4,7 @@
 #include "program_fixture.h"
 
 #include "media/media_services.h"
+#include "media/queue_records.h"
 #include "platform/display_frames.h"
 #include "platform/memory.h"
 #include "resource_names.h"
@@ -14,10 +15,13 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
+#include "shell/commands.h"
 #include "shell/desktop_events.h"
+#include "shell/file_opening.h"
 #include "shell/loop_timer.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
+#include "shell/script_documents.h"
 #include "shell/scroll_tick.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
@@ -384,6 +388,81 @@ TEST_F(ScrollTick, AtTheEndOfAQueuedScriptItsPauseAndTheNextScriptFollow) {
     EXPECT_EQ(gDelayScroll, 120);
     EXPECT_TRUE(skiptonext);
     EXPECT_EQ(nexttoskipto, 2);
+}
+
+// A queue of scripts whose ends are all in view from the start: each still ends when the scroll runs, and the
+// queue walks on from it as the elements say, in the scroll's direction, each end acting once.
+TEST_F(ScrollTick, AQueueOfScriptsShorterThanTheWindowRunsThroughToTheLast) {
+    struct Case {
+        const char* name;
+        SInt16 direction;
+        SInt32 first;
+        std::vector<UInt16> autoStart;
+        SInt32 held; // where the queue waits paused, 0 when it runs straight through
+        SInt32 last;
+    };
+    const Case cases[] = {
+        {"forward, each starting by itself", 1, 1, {1, 1, 1}, 0, 3},
+        {"a script that waits paused holds the queue there", 1, 1, {1, 0, 1}, 2, 3},
+        {"backward from the last", -1, 3, {1, 1, 1}, 0, 1},
+    };
+    const std::vector<std::string> names = {"One.txt", "Two.txt", "Three.txt"};
+    for (const std::string& name : names)
+        home.WriteFile(name, "Script " + name + "\n");
+    // The timer's part in one tick: the scroll step, then the next script when one is due.
+    const auto tick = [] {
+        AdvanceFakeClock(1);
+        DoScrollTick(TickCount());
+        OpenNextQueueScript();
+    };
+    const auto tickUntil = [&](const auto& done) {
+        for (int ticks = 0; ticks < 2000 && !done(); ++ticks)
+            tick();
+        return done();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StopScroll();
+        if (gQueue) DisposeHandle(gQueue);
+        gQueue = CreateNewQueue(3);
+        for (SInt32 i = 0; i < 3; ++i) {
+            SetQueueElementFile(gQueue, i, names[size_t(i)], home.path() + "/");
+            SetQueueFlag(gQueue, i, QueueFlag::AutoStart, c.autoStart[size_t(i)]);
+        }
+        // The last script pauses at its end; were its end to act again, it would pause again.
+        SetQueueFlag(gQueue, c.last - 1, QueueFlag::PauseAtEnd, 1);
+        ASSERT_TRUE(SetScriptMenu(true));
+        gSelectText = 0;
+        ASSERT_EQ(DoCommand(MakeMenuCommand(gScriptsMenuExists, SInt16(c.first))), 0);
+        ASSERT_EQ(gSelectText, c.first);
+        SetPref(gThePreferences, kPrefScrollDirection, c.direction);
+        StartScroll(1);
+        gScrollDistance = 5.0;
+        UseSmoothness(1);
+        for (int ticks = 0; ticks < 100; ++ticks)
+            tick();
+        EXPECT_EQ(gSelectText, c.first) << "a paused scroll does not end its script";
+        PauseOff(0);
+        if (c.held != 0) {
+            ASSERT_TRUE(tickUntil([&] { return gSelectText == c.held; }));
+            for (int ticks = 0; ticks < 200; ++ticks)
+                tick();
+            EXPECT_EQ(gSelectText, c.held);
+            EXPECT_TRUE(IsPaused());
+            PauseOff(0);
+        }
+        ASSERT_TRUE(tickUntil([&] { return gSelectText == c.last; })) << "stopped at " << gSelectText;
+        EXPECT_EQ(gOutName, names[size_t(c.last - 1)]);
+        ASSERT_TRUE(tickUntil([&] { return IsPaused(); })) << "the last script's end";
+        ASSERT_TRUE(tickUntil([&] { return !IsPaused(); })) << "its pause at the end";
+        for (int ticks = 0; ticks < 200; ++ticks) {
+            tick();
+            ASSERT_FALSE(IsPaused()) << "the end paused again after " << ticks << " ticks";
+        }
+        EXPECT_EQ(gSelectText, c.last);
+        EXPECT_FALSE(skiptonext);
+    }
+    SetPref(gThePreferences, kPrefScrollDirection, 1);
 }
 
 } // namespace
