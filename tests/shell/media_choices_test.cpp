@@ -9,6 +9,7 @@
 #include "platform/text_encoding.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
+#include "shell/script_documents.h"
 
 #include <algorithm>
 #include <vector>
