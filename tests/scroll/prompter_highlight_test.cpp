@@ -4,6 +4,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/cue_marker.h"
 #include "scroll/highlight.h"
+#include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_step_drawing.h"
@@ -42,6 +43,8 @@ class Highlight : public ScrollingPrompterFixture {
         MeasureScriptText();
         ASSERT_GT(CountWordLineRecords(myWordLineArray), 20);
         StartScroll(1);
+        // Running, not waiting paused: the paused note would stand over the text and its margins.
+        PauseOff(1);
         ASSERT_TRUE(ScrollWEHandle);
     }
     // Moves the text so that the cue stands at the given share of the line's height.

@@ -1,6 +1,7 @@
 // The full redraw of the prompter: it composes the same frame the scroll tick draws in every output, and
 // it erases what nothing covers.
 #include "prefs/prefs_fields.h"
+#include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/scroll_step_drawing.h"
 #include "shell/mode_switching.h"
@@ -56,6 +57,8 @@ TEST_F(PrompterRedraw, TheFullRedrawComposesWhatTheTickDraws) {
         SetPref(gThePreferences, kPrefRotation, c.rotation);
         OpenWithScript();
         StartScroll(1);
+        // Running, not waiting paused: the paused note would stand over the text and its margins.
+        PauseOff(1);
         ASSERT_NE(gOffscreenExtraWindow, nullptr);
         UpdateScrollWindow();
         const std::vector<UInt32> redrawn = Pixels(gScrollTextRect);

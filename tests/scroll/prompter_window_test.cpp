@@ -1,5 +1,6 @@
 // The prompter window with the application's resources: opening it on a screen, its text box in
 // capitals and back, its offscreen worlds and full screen, and the cue marker and margins in every output.
+#include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 
 #include "foundation/error_dialog.h"
@@ -266,6 +267,8 @@ TEST_F(PrompterWindow, InEveryOutputTheMarkerStandsInItsColumnAndTheTextKeepsIts
         OpenAt(Rect{100, 100, 500, 700});
         SetScript(script);
         StartScroll(1);
+        // Running, not waiting paused: the paused note would stand over the text and its margins.
+        PauseOff(1);
         UpdateScrollWindow();
 
         Rect frame = GetScrollWindowContent();

@@ -2,6 +2,7 @@
 // their style runs kept on the same characters, and files with characters this program cannot hold: said
 // once on opening, asked about before a save writes '?' over them.
 #include "program_fixture.h"
+#include "resource_names.h"
 
 #include "foundation/file_dialogs.h"
 #include "platform/events.h"
@@ -175,10 +176,11 @@ TEST_F(ScriptEncodings, AnRtfScriptIsSavedAsRtfAndComesBackWithItsStyles) {
 TEST_F(ScriptEncodings, CharactersTheScriptCannotHoldAreReportedOnceAndSavingOverThemAsksFirst) {
     const std::string file = "Hello \xE4\xB8\xAD\xE6\x96\x87.\n";
     const std::string path = Write("Wide.txt", file);
+    // Asked first, and opened anyway: the question said it all, so no message follows.
+    gAutoDialogAnswer = kUnheldOpenItem;
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
     EXPECT_EQ(HandleText(myTextResource), "Hello ??.\r");
-    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
-    EXPECT_NE(RecordedErrorMessages()[0].find("Wide.txt"), std::string::npos);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 
     // No: the file keeps its characters, and no save dialog comes up in place of the save.
     gAutoDialogAnswer = 2;
@@ -198,7 +200,7 @@ TEST_F(ScriptEncodings, CharactersTheScriptCannotHoldAreReportedOnceAndSavingOve
     EXPECT_EQ(FileText(path), "Hello ??.\n");
     gAutoDialogAnswer = 2;
     EXPECT_EQ(SaveAs("Wide.txt"), noErr);
-    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 TEST_F(ScriptEncodings, OpenAndSaveDialogsOfferTheScriptKindsAndHideSideFiles) {

@@ -2,13 +2,23 @@
 #include "program_fixture.h"
 
 #include "scroll/scroll_position.h"
+#include "shell/desktop_events.h"
 #include "shell/shell.h"
+
+#include <string>
 
 namespace {
 
 TEST_F(ProgramTest, ArrowStepsGrowAsTheyComeQuickerAndStopAtTheEnds) {
     Start();
-    ASSERT_GT(gVScrollScroll.maximum, 100) << "the instructions are longer than the window";
+    // A script a few times the window's height, short enough for the bar to count single pixels.
+    std::string script;
+    for (int line = 1; line <= 200; ++line)
+        script += "Line " + std::to_string(line) + " of the script\r";
+    home.WriteFile("Scripts/Long.txt", script);
+    ASSERT_EQ(OpenDocumentsEvent({home.path() + "/Scripts/Long.txt"}), noErr);
+    ASSERT_GT(gVScrollScroll.maximum, 100) << "the script is longer than the window";
+    ASSERT_EQ(gVScrollScrollDivisor, 1.0);
     // Ticks since the step before, and the units the next down-arrow step moves.
     const struct {
         UInt32 pause;

@@ -168,7 +168,10 @@ TEST_F(ProgramTest, BuiltInSetsAreListedAfterTheStartupSettingsAndLoad) {
         Str255 text;
         GetMenuItemText(menu, item, text);
         const std::string shown(PStringView(text));
-        EXPECT_TRUE(shown.size() >= 2 && shown.front() == '"' && shown.back() == '"') << shown;
+        // Named in words, as the user's own sets are: no quotes, no number.
+        EXPECT_FALSE(shown.empty()) << item;
+        EXPECT_NE(shown.front(), '"') << shown;
+        EXPECT_EQ(shown.find('('), std::string::npos) << shown;
     }
     const SInt16 loaded = GetPref(gThePreferences, kPrefScrollSpeed);
     ASSERT_EQ(DoCommand(MakeMenuCommand(kBuiltInSetsMenuID, 2)), 0);

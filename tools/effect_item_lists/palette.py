@@ -331,7 +331,8 @@ def menu_table():
         409: ("Text style", ["Default", "Plain", "Rainbow", "Gradient", "Outline", "Glow", "Embossed", "Random"]),
         410: ("Alignment", justify), 411: ("Spacing", spacing),
         412: ("Cue picture", []),
-        413: ("Cue place", ["Top", "Upper third", "Upper quarter", "Middle", "Lower third", "Lower quarter",
+        # In the order of the stored cue position kinds: the item is the kind + 1.
+        413: ("Cue place", ["Middle", "Top", "Upper quarter", "Upper third", "Lower third", "Lower quarter",
                             "Bottom", "Placed by hand"]),
         414: ("Hidden background colour", colors),
         416: ("Highlight", ["None", "Bouncing ball", "Word at the cue", "Line at the cue", "Speed reading"]),
