@@ -4,6 +4,7 @@
 #include "media/media_services.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/highlight.h"
+#include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_position.h"
@@ -75,6 +76,8 @@ TEST_F(ScrollStepDrawing, AfterAnyRunOfTicksTheWindowShowsWhatAFullRedrawShows) 
         SetScript(Script());
         MeasureScriptText();
         StartScroll(1);
+        // Running, not waiting paused: the paused note would stand over the text and its margins.
+        PauseOff(1);
         ASSERT_NE(gOffscreenExtraWindow, nullptr);
         UpdateScrollWindow();
         int run = 0;
