@@ -138,26 +138,6 @@ TextEncodingGuess GuessEncoding(std::string_view text, size_t* markLength) {
     return IsMultibyteUtf8(text) ? TextEncodingGuess::Utf8 : TextEncodingGuess::MacRoman;
 }
 
-std::string CodePointToUtf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 // The characters of UTF-8 or UTF-16 bytes (already found well-formed) that Mac Roman has no form for, the
 // first different ones in the order met, into examples.
 void NoteUnheldExamples(std::string_view body, TextEncodingGuess encoding,
@@ -352,7 +332,7 @@ std::string NameUnheldCharacters(const TextFileFormat& format) {
             named += "\u2026";
             break;
         }
-        named += CodePointToUtf8(format.unheldExamples[i]);
+        AppendUtf8(named, format.unheldExamples[i]);
     }
     return named;
 }

@@ -14,6 +14,8 @@ UInt8 UnicodeToMacRoman(char32_t c);
 bool UnicodeToMacRomanExact(char32_t c, UInt8* out);
 
 std::string MacRomanToUtf8(std::string_view macRoman);
+// Appends one character as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
 std::u16string MacRomanToUtf16(std::string_view macRoman);
 // Invalid UTF-8 sequences become '?', one per bad byte. *unheld, when given, counts the '?' that stand for
 // something else (bad bytes and characters Mac Roman cannot hold).
