@@ -40,6 +40,8 @@ def run(j):
     prefs = j.wait_window("Preferences")
     j.settle()
     j.click(*j.wait_text("Special", prefs.rect).center)
+    # The pane's buttons take clicks once it has been drawn whole.
+    j.settle()
     j.click(*j.wait_text("Shapes…", prefs.rect).center)
     editor = j.wait_window("Shapes")
     j.settle()

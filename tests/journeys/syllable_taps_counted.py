@@ -68,6 +68,15 @@ def run(j):
     chooser = j.wait_window("Choose music to play")
     j.wait_keys_in(chooser, "the keys in the chooser")
     j.file_dialog(j.home / "tune.wav", title="Choose music to play")
+
+    # A machine with no sound output says so at once; the music still keeps its time for the taps.
+    def named_or_told():
+        if "tune" in shown(j, timing, MUSIC_NAME):
+            return "named"
+        return "told" if j._front_dialog("Orvalis") else None
+
+    if j.wait_until(named_or_told, "the window to name the music, or a word that it is not heard") == "told":
+        j.message("not heard")
     j.wait_until(lambda: "tune" in shown(j, timing, MUSIC_NAME), "the window to name the music",
                  saw=lambda: shown(j, timing, MUSIC_NAME))
     j.save_shot("music-chosen")
