@@ -10,6 +10,11 @@ from effect_editors import save_mandala, save_new_overlay
 SCRIPT = b"The weather today is mild.\n"
 
 
+def saved(folder):
+    """The files saved whole in the folder: a save writes beside the file first and renames when done."""
+    return sorted(p for p in folder.iterdir() if ".saving-" not in p.name)
+
+
 def run(j):
     script = script_in_own_folder(j, SCRIPT)
     documents = j.home / "Documents"
@@ -22,7 +27,7 @@ def run(j):
     j.settle(quiet=0.3)
     j.key("Return")
     j.wait_until(lambda: not dialog.viewable, "the mandala's save dialog to close")
-    files = j.wait_until(lambda: sorted(documents.iterdir()), "the mandala's file in the documents folder")
+    files = j.wait_until(lambda: saved(documents), "the mandala's file in the documents folder")
     j.expect(len(files) == 1 and files[0].read_bytes().startswith(b"Mndl0001"), "one mandala file",
              f"the documents folder holds {[p.name for p in files]}")
     mandala = files[0]
@@ -46,7 +51,7 @@ def run(j):
         j.expect(False, "the overlays offered a name of their own, asking nothing about replacing the mandala",
                  f"the dialog asks: {text}")
     j.wait_until(lambda: not dialog.viewable, "the overlays' save dialog to close")
-    j.wait_until(lambda: len(list(documents.iterdir())) == 2, "a second file in the documents folder",
+    j.wait_until(lambda: len(saved(documents)) == 2, "a second file in the documents folder",
                  saw=lambda: str(sorted(p.name for p in documents.iterdir())))
     j.expect(mandala.read_bytes().startswith(b"Mndl0001"), f"{mandala.name} still the mandala",
              f"it holds {mandala.read_bytes()[:40]!r}")
