@@ -4,10 +4,8 @@
 
 #include "effects/effects.h"
 #include "effects/star_field.h"
-#include "foundation/error_dialog.h"
 #include "foundation/event_state.h"
 #include "foundation/window_registry.h"
-#include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "media/media_services.h"
@@ -29,9 +27,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
-#include "scroll/selection_edits.h"
 #include "scroll/tool_windows.h"
-#include "scroll/window_dialogs.h"
 #include "shell/command_parts.h"
 #include "shell/commands.h"
 #include "shell/edit_commands.h"
@@ -40,7 +36,6 @@
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/periodic_timer.h"
-#include "shell/script_documents.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "shell/startup.h"
@@ -49,7 +44,6 @@
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -66,8 +60,6 @@ constexpr SInt16 kMergeDoneMacro = 41;
 // The background kind that shows the star field, and how far a key moves the field.
 constexpr SInt16 kStarFieldBackground = 4;
 constexpr double kStarFieldStep = 5.0;
-// The undo kind of a key typed into the macro editor.
-constexpr SInt16 kMacroEditorUndo = 240;
 
 bool Held(const PlatformEvent& event, UInt16 modifier) {
     return (event.modifiers & modifier) != 0;
@@ -80,11 +72,6 @@ bool IsArrow(UInt8 character) {
 bool IsPageKey(UInt8 character) {
     return character == kHomeCharCode || character == kEndCharCode || character == kPageUpCharCode ||
            character == kPageDownCharCode;
-}
-
-// Keys that move the caret in a text rather than change it.
-bool IsMovementKey(UInt8 character) {
-    return IsArrow(character) || IsPageKey(character);
 }
 
 void MarkPreferencesChanged() {
@@ -496,130 +483,6 @@ bool NonverbalTypingKey(const PlatformEvent& event) {
     }
 }
 
-// A key that would remove one of the edit window's added returns (which the script does not hold) acts on
-// the script character beside it instead, so that both views lose the same character.
-void StepOverAddedReturn(UInt8 character) {
-    SInt32 start = 0, end = 0;
-    WEGetSelection(&start, &end, 0, EditWEHandle);
-    if (start != end || WEGetNumberSelections(EditWEHandle) > 1) return;
-    const bool back = character == kBackspaceCharCode;
-    const SInt32 removed = back ? start - 1 : start;
-    const auto& fakes = gEditView.fakes;
-    if (removed < 0 || std::find(fakes.begin(), fakes.end(), removed) == fakes.end()) return;
-    const SInt32 caret = back ? start - 1 : start + 1;
-    WESetSelection(caret, caret, 0, EditWEHandle);
-}
-
-// One of the two views of the script that take typing: the prompter's text, which holds the script as it
-// is, and the edit window's, which may add returns of its own (its offsets differ from the script's).
-struct ScriptTypingView {
-    WEReference* text;
-    bool addsReturns;
-    // What gArrowKeysDuringShift records when a shifted arrow moves this view's caret.
-    SInt16 shiftArrowView;
-    // The caret's place after a move; the view laid out afresh after a change.
-    void (*caretMoved)();
-    void (*textChanged)();
-};
-
-void PrompterTextChanged() {
-    ScrollRecalText();
-    SetScrollWindowScrolls();
-    GetCurrentScrollPos();
-}
-
-void EditWindowTextChanged() {
-    EditRecalText();
-    SetEditWindowScrolls();
-    GetCurrentEditPos();
-}
-
-const ScriptTypingView kPrompterTyping{&ScrollWEHandle, false, 1, GetCurrentScrollPos, PrompterTextChanged};
-const ScriptTypingView kEditWindowTyping{&EditWEHandle, true, 2, GetCurrentEditPos, EditWindowTextChanged};
-
-// The script changed: the word count is brought up to date in a while and the document keeps the text.
-void ScriptTextChanged() {
-    gWaitToUpdateWordCount = 300;
-    gTextHasChanged = true;
-    GetNewText(1);
-}
-
-// A typed key or an arrow in one view of the script. A change is made in the other view's text too, at the
-// matching script offsets, and the bookmarks and the edit window's added returns follow it.
-void TypeIntoScriptView(const ScriptTypingView& view, const ScriptTypingView& other,
-                        const PlatformEvent& event, UInt8 character) {
-    const WEReference text = *view.text;
-    if (!text) return;
-    const bool movement = IsMovementKey(character);
-    if (!movement) {
-        SInt32 start = 0;
-        SInt32 end = 0;
-        WEGetSelection(&start, &end, 0, text);
-        if (character == kBackspaceCharCode && start != end) {
-            // The clear item is enabled by the selection just made.
-            ConsistifyMenus();
-            DoCommand(MakeMenuCommand(kEditMenuID, kClearItem));
-            return;
-        }
-        StoreUndoInfo(11);
-        gDontQuitWithoutSaving = true;
-        if (view.addsReturns && (character == kBackspaceCharCode || character == kDeleteCharCode))
-            StepOverAddedReturn(character);
-    }
-    Handle starts = nullptr;
-    Handle ends = nullptr;
-    // The selections are kept as script offsets, which both views can place.
-    const SInt32 count = movement ? 0 : WESaveSelections(&starts, &ends, text, view.addsReturns);
-    WEKey(SInt16(character), event.modifiers, text);
-    if (movement) {
-        view.caretMoved();
-        if (Held(event, shiftKey)) gArrowKeysDuringShift = view.shiftArrowView;
-        return;
-    }
-    if (gScrollOn == kScrollOnEditable) KeepScrollChanges();
-    view.textChanged();
-    if (count <= 0 || !starts || !ends) {
-        if (starts) DisposeHandle(starts);
-        if (ends) DisposeHandle(ends);
-        return ScriptTextChanged();
-    }
-    const WESelectionField saved[2] = {{0, starts}, {0, ends}};
-    const SInt32 shift = character == kBackspaceCharCode ? -1 : 1;
-    const WEReference otherText = *other.text;
-    if (otherText) {
-        // The edit window's added returns still stand where the saved offsets were taken.
-        WERestoreSelections(count, saved[0], saved[1], otherText, 0, other.addsReturns, false, true);
-        WEKey(SInt16(character), event.modifiers, otherText);
-    }
-    if (EditWEHandle) {
-        WEAdjustManyFakeReturns(count, saved[0], saved[1], shift, shift, false);
-        KeepFakeReturnsInStep(gEditView);
-        gReformatEditTextCount = 300;
-    }
-    if (otherText) other.textChanged();
-    ScriptTextChanged();
-    WEAdjustManyBookmarks(count, saved[0], saved[1], shift, shift, true);
-}
-
-// A typed key or an arrow in the macro editor, which keeps its own text apart from the script.
-void TypeIntoMacroEditor(const PlatformEvent& event, UInt8 character) {
-    if (!MacroEditWEHandle) return;
-    const bool movement = IsMovementKey(character);
-    // Backspace and Delete take a selection away whole, as the text does by itself.
-    if (!movement) StoreUndoInfo(kMacroEditorUndo);
-    WEKey(SInt16(character), event.modifiers, MacroEditWEHandle);
-    if (movement) {
-        GetCurrentMacroEditorPos();
-        if (Held(event, shiftKey)) gArrowKeysDuringShift = 8;
-        return;
-    }
-    WECalText(MacroEditWEHandle);
-    MacroEditorRecalText();
-    SetMacroEditorWindowScrolls();
-    GetCurrentMacroEditorPos();
-    GetNewMacroEditorText();
-}
-
 // Typing: the script's views take typed keys in edit mode (and while the text scrolls editable) when the
 // script has the keyboard; elsewhere typed keys are dropped.
 void TypedKey(const PlatformEvent& event, UInt8 character) {
@@ -630,9 +493,9 @@ void TypedKey(const PlatformEvent& event, UInt8 character) {
     if (!CustomTimesMayGo()) return;
     const WindowPtr front = FrontNonFloatingWindow();
     if (!front || front == myScrollWindow) {
-        if (!gDisableScrollKeys) TypeIntoScriptView(kPrompterTyping, kEditWindowTyping, event, character);
+        if (!gDisableScrollKeys) TypeIntoPrompterText(event, character);
     } else if (front == myEditWindow) {
-        TypeIntoScriptView(kEditWindowTyping, kPrompterTyping, event, character);
+        TypeIntoEditWindowText(event, character);
     }
 }
 
@@ -697,6 +560,10 @@ void RecordKey(const PlatformEvent& event) {
 
 } // namespace
 
+bool IsMovementKey(UInt8 character) {
+    return IsArrow(character) || IsPageKey(character);
+}
+
 void PrompterPageKey(UInt8 character, bool option) {
     if (gDisableScrollKeys || !ScrollWEHandle) return;
     PageTextView({ScrollWEHandle, SInt32(gScrollCurrentPos), gScrollPageScrollSize,
@@ -748,20 +615,6 @@ void MacroEditorKey(const PlatformEvent& event) {
     // With option the page keys move the editor's view and put the caret in it.
     if (IsPageKey(character) && Held(event, optionKey)) return PageKey(event);
     TypeIntoMacroEditor(event, character == kEnterCharCode ? UInt8(kReturnCharCode) : character);
-}
-
-void TypeKeyIntoScript(UInt8 character) {
-    PlatformEvent event;
-    event.kind = EventKind::KeyDown;
-    event.charCode = character;
-    TypeIntoScriptView(kPrompterTyping, kEditWindowTyping, event, character);
-}
-
-void TypeKeyIntoMacroEditor(UInt8 character) {
-    PlatformEvent event;
-    event.kind = EventKind::KeyDown;
-    event.charCode = character;
-    TypeIntoMacroEditor(event, character);
 }
 
 OSStatus DoKeyDown(const PlatformEvent& event) {

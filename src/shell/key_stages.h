@@ -1,5 +1,5 @@
-// Stages of the key-down dispatcher that keep files of their own: tapping syllable times and closing the
-// front window by its key.
+// Stages of the key-down dispatcher that keep files of their own: tapping syllable times, closing the
+// front window by its key, and typing into the script's views and the macro editor.
 #pragma once
 
 #include "platform/events.h"
@@ -11,3 +11,12 @@ bool TapSyllableKey(const PlatformEvent& event);
 // document-like window, or with the prompter in front, the front floating tool window. The prompter itself
 // never closes by a key.
 void CloseFrontWindowByKey();
+
+// Keys that move the caret in a text rather than change it: the arrows, Home, End and the page keys.
+bool IsMovementKey(UInt8 character);
+// A typed key or an arrow in the prompter's text or the edit window's; a change is made in the other view
+// too, at the matching script offsets.
+void TypeIntoPrompterText(const PlatformEvent& event, UInt8 character);
+void TypeIntoEditWindowText(const PlatformEvent& event, UInt8 character);
+// A typed key or an arrow in the macro editor, which keeps its own text apart from the script.
+void TypeIntoMacroEditor(const PlatformEvent& event, UInt8 character);

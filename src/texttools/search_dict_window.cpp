@@ -1,6 +1,5 @@
-// The search dictionary window: opening and placing it, its items and what they do, its keys, the word-list
-// and length pop-ups, the search run from the search button with its stop, and the strip of found words
-// with its slider.
+// The search dictionary window: opening and placing it, its items and what they do, its keys, and the
+// word-list and length pop-ups. The search itself and the strip of found words have files of their own.
 #include "texttools/search_dict_window.h"
 
 #include "controls/control_drawing.h"
@@ -24,7 +23,6 @@
 #include "platform/file_io.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
-#include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
@@ -32,14 +30,13 @@
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/screens.h"
-#include "scroll/script_measures.h"
-#include "scroll/scroll_position.h"
 #include "shell/commands.h"
 #include "shell/event_handlers.h"
 #include "shell/shell_globals.h"
 #include "shell/window_frames.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
+#include "texttools/search_dict_parts.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
@@ -49,29 +46,18 @@
 #include <algorithm>
 #include <string>
 
-namespace {
+using namespace search_dict;
 
-constexpr WindowReference kReference = kSearchDictWindowReference;
+namespace search_dict {
+
 constexpr SInt16 kWindowID = kSearchDictWindowID, kDialogID = kSearchDictDialogID;
 constexpr SInt16 kMissingWidth = 383, kMissingHeight = 117;
 constexpr SInt32 kLongestField = 254;
-constexpr SInt16 kCellWidth = 96;
 constexpr SInt32 kStripStep = 15;
 constexpr SInt16 kFrameColourBox = 205;
 
-// Texts of string list 129.
-enum : SInt16 {
-    kShowListText = 178,
-    kHideListText = 179,
-    kShowFoundText = 180,
-    kHideFoundText = 181,
-    kStopText = 200,
-    kSearchText = 201,
-};
-
 constexpr UInt8 kWordListFilter[] = {8, 'w', 'o', 'r', 'd', 'l', 'i', 's', 't'};
 constexpr SInt16 kWordListNameLimit = 31;
-constexpr const char* kNoListMessage = "No word list loaded";
 constexpr const char* kNoDefaultListMessage = "Default word list file not found";
 
 MyControlItem* Item(SInt16 item) {
@@ -189,65 +175,6 @@ void ShowCount(SInt32 count) {
 void RedrawWindow() {
     if (mySearchDictWindow) RedrawMyDialogWindow(kReference, gSearchDictDialog);
 }
-
-// ---- The strip of found words ----
-
-MySlidingStrip* Strip() {
-    return GetMyScrollingPicturesItem(kReference, gSearchDictDialog, kSearchDictStripItem);
-}
-
-// The range of found word index in the searched view; false when there is none.
-bool FoundRange(SInt32 index, SInt32* start, SInt32* end) {
-    WEReference we = SearchedView();
-    if (!we || index < 0 || index >= std::max<SInt32>(WEGetNumberSelections(we), 1)) return false;
-    WEGetSelection(start, end, index, we);
-    return *end > *start && *end <= WEGetTextLength(we);
-}
-
-void DrawStripEntry(SInt16 entry, const Rect* cell, bool) {
-    if (!cell || entry >= gNumberSearchDictText) return;
-    Str255 word;
-    SetPString(word, SearchDictFoundWord(entry).substr(0, 255));
-    GrafPtr port = nullptr;
-    GetPort(&port);
-    const SInt16 font = GetPortTextFont(port), size = GetPortTextSize(port);
-    TextFont(systemFont);
-    TextSize(14);
-    const SInt16 width = StringWidth(word);
-    MoveTo(SInt16(cell->left + std::max(2, (RectWidth(*cell) - width) / 2)),
-           SInt16((cell->top + cell->bottom) / 2 + 5));
-    DrawString(word);
-    TextFont(font);
-    TextSize(size);
-}
-
-SInt32 SliderTrack() {
-    const MyControlItem* slider = Item(kSearchDictSliderItem);
-    return slider ? slider->maximum - slider->minimum : 0;
-}
-
-void SetSliderValue(SInt32 value) {
-    if (MyControlItem* slider = Item(kSearchDictSliderItem)) {
-        if (slider->value == value) return;
-        SetMyControlValues(kReference, gSearchDictDialog, slider, &value, nullptr, nullptr);
-    }
-}
-
-void FillStrip() {
-    RemoveMyScrollingPicturesItem(kReference, gSearchDictDialog, kSearchDictStripItem, -1, -1, false);
-    const MyControlItem* record = Item(kSearchDictStripItem);
-    if (!record) return;
-    const Rect cell{0, 0, SInt16(RectHeight(record->rect)), kCellWidth};
-    for (SInt32 left = gNumberSearchDictText; left > 0;) {
-        const SInt16 chunk = SInt16(std::min<SInt32>(left, 0x7FFF));
-        AddMyScrollingPicturesItem(kReference, gSearchDictDialog, kSearchDictStripItem, &cell, chunk, false);
-        left -= chunk;
-    }
-    if (MyControlItem* strip = Item(kSearchDictStripItem))
-        DrawAMyDialogButton(kReference, gSearchDictDialog, strip, false, false);
-}
-
-// ---- The pop-ups ----
 
 void FillLengthPopup(SInt16 popup, SInt16 menuID, SInt16 value, SInt16 fallback) {
     MyControlItem* record = Item(popup);
@@ -398,27 +325,7 @@ void InitializeItems() {
 RESETTABLE(bool, gRunningReturn, false);
 RESETTABLE(bool, gClosing, false);
 
-} // namespace
-
-// ---- Public operations ----
-
-std::string SearchDictFoundWord(SInt32 index) {
-    SInt32 start = 0, end = 0;
-    if (!FoundRange(index, &start, &end)) return {};
-    const Handle text = WEGetText(SearchedView());
-    return text ? std::string(*text + start, size_t(end - start)) : std::string();
-}
-
-SInt32 GetSearchDictWordList() {
-    WEReference we = SearchedView();
-    if (!we) return 0;
-    // The engine counts the ranges of a multiple selection; a plain selection is not counted.
-    const SInt32 ranges = WEGetNumberSelections(we);
-    if (ranges > 1) return ranges;
-    SInt32 start = 0, end = 0;
-    WEGetSelection(&start, &end, 0, we);
-    return end > start ? 1 : 0;
-}
+} // namespace search_dict
 
 SInt16 ConsistifySearchDictMinMaxMenu(MenuRef menu, SInt16 chosen, SInt16 current) {
     if (!menu) return current;
@@ -500,110 +407,6 @@ void ConsistifySearchDictShowLights(MyDialogRec* dialog) {
 
 void ExternalConsistifySearchDictShowLights() {
     if (mySearchDictWindow) ConsistifySearchDictShowLights(gSearchDictDialog);
-}
-
-void SearchDictProgressBarAction(const SInt32* value) {
-    if (!gSearchDictDialog) return;
-    if (value) SetSliderValue(*value);
-    MySlidingStrip* strip = Strip();
-    const MyControlItem* slider = Item(kSearchDictSliderItem);
-    if (!strip || !slider || gNumberSearchDictText <= 0) return;
-    const SInt32 index =
-        StripIndexForSlider(slider->value - slider->minimum, SliderTrack(), gNumberSearchDictText);
-    strip->offset = -index * strip->cellWidth;
-    strip->current = index;
-    strip->speed = 0;
-    if (MyControlItem* record = Item(kSearchDictStripItem))
-        DrawAMyDialogButton(kReference, gSearchDictDialog, record, false, false);
-}
-
-void ExecuteSearchDictFreeWheeling(MyDialogRec* dialog) {
-    if (!dialog || dialog != gSearchDictDialog) return;
-    const SInt32 moved = ScrollThisSlidingPictureControl(kReference, dialog, kSearchDictStripItem, 0);
-    if (moved == 0) return;
-    const MySlidingStrip* strip = Strip();
-    SetSliderValue(strip && gNumberSearchDictText > 0
-                       ? SliderValueForStrip(strip->offset, -strip->extent, SliderTrack())
-                       : 0);
-}
-
-SInt32 FindReplaceSearchDictionary(MyDialogRec* dialog) {
-    if (!dialog) return 0;
-    const SInt16 source = SearchedSource();
-    if (source == kSourceScript) MeasureScriptText();
-    WEReference we = SearchedView();
-    const Handle text = source == kSourceScript ? myTextResource : gDictionaryResource;
-    if (!we || !text) {
-        DoErrorMessageText(kNoListMessage);
-        return 0;
-    }
-    for (SInt16 field : {kSearchDictAvailableField, kSearchDictRequiredField, kSearchDictPossibleField,
-                         kSearchDictNotField, kSearchDictTemplateField}) {
-        std::string value = FieldText(field);
-        if (field != kSearchDictPossibleField) {
-            Str255 cleaned;
-            SetPString(cleaned, value);
-            if (RemoveNonAlphaPlus(cleaned) > 0) {
-                value = std::string(PStringView(cleaned));
-                SetField(field, value);
-            }
-        }
-        *FieldSetting(field) = value;
-    }
-    gSearchDictMinimumLen = gSearchDictMinimumValue
-                                ? LengthOfItem(kSearchDictMinimumPopup, PopupChoice(kSearchDictMinimumPopup))
-                                : 0;
-    gSearchDictMaximumLen = gSearchDictMaximumValue
-                                ? LengthOfItem(kSearchDictMaximumPopup, PopupChoice(kSearchDictMaximumPopup))
-                                : 0;
-    SearchDictRecord record;
-    FillSearchDictRecord(&record, gSearchDictMinimumLen, gSearchDictMaximumLen);
-    const Rect stopRect = Item(kSearchDictSearchItem) ? Item(kSearchDictSearchItem)->rect : Rect{};
-    const auto stopped = [&](SInt32 count) {
-        ShowCount(count);
-        if (!Button()) return false;
-        const WindowReference saved = GetPortReference();
-        SetPortByReference(kReference);
-        Point mouse{};
-        GetMouse(&mouse);
-        SetPortByReference(saved);
-        if (!PtInRect(mouse, &stopRect)) return false;
-        // The press that stopped the search is not taken as a new click.
-        while (StillDown()) {
-        }
-        return true;
-    };
-    const SInt16 savedHiliting = gInhibitWEHiliting;
-    gInhibitWEHiliting = 1;
-    std::vector<UInt32> masks;
-    const SInt32 count = SearchDictionaryText(source, we, &record.options, &masks, stopped);
-    gInhibitWEHiliting = savedHiliting;
-    gBlankFlags = std::move(masks);
-    gBlankFlags.shrink_to_fit();
-    gTotalDictionaryFoundWords = count;
-    ShowCount(count);
-    if (source == kSourceScript) {
-        SInt32 start = 0, end = 0;
-        WEGetSelection(&start, &end, 0, we);
-        WESetSelection(start, end, kWESelectRedrawOnly, we);
-        GetCurrentScrollPos();
-        SetScrollWindowScrolls();
-    }
-    return count;
-}
-
-void NewSearchDictSearch(MyDialogRec* dialog) {
-    if (!dialog) return;
-    SetSliderValue(0);
-    gNumberSearchDictText = 0;
-    FillStrip();
-    SetTitle(kSearchDictSearchItem, ProgramText(kStopText));
-    QDFlushPortBuffer(GetWindowPort(mySearchDictWindow), nullptr);
-    FindReplaceSearchDictionary(dialog);
-    if (dialog != gSearchDictDialog) return;
-    SetTitle(kSearchDictSearchItem, ProgramText(kSearchText));
-    gNumberSearchDictText = gTotalDictionaryFoundWords > 0 ? GetSearchDictWordList() : 0;
-    FillStrip();
 }
 
 void SearchDictWindowAppendMenuItems(MenuRef menu, SInt16) {

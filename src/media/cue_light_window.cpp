@@ -1,0 +1,85 @@
+// The cue light: a small window on the prompter's edge that shines while recording, and its nine places
+// shown in the record window.
+#include "media/record_window.h"
+
+#include "controls/control_drawing.h"
+#include "controls/control_values.h"
+#include "foundation/window_references.h"
+#include "media/media_services.h"
+#include "media/media_windows.h"
+#include "media/record_window_parts.h"
+#include "media/record_window_values.h"
+#include "platform/windows.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "resource_names.h"
+#include "scroll/prompter_window.h"
+#include "shell/event_handlers.h"
+
+using namespace record_window;
+
+void ConsistifyCueLightPosition() {
+    if (gRecordDialog) {
+        const bool on = gRecordShowCueLight != 0;
+        // With the cue light on, the folders button gives its place to the nine positions.
+        MyHideControl(kReference, gRecordDialog, kRecordFoldersItem, on);
+        const RGBColor light = GetPref(gThePreferences, kPrefCueLightColor);
+        for (SInt16 position = 0; position < 9; ++position) {
+            const SInt16 item = kPositionItems[position];
+            const bool current = position == gCueLightPosition;
+            const SInt32 value = current ? light.red : kGrey, maximum = current ? light.green : kGrey,
+                         minimum = current ? light.blue : kGrey;
+            ExternalSetMyControlValues(kReference, gRecordDialog, item, &value, &maximum, &minimum);
+            MyHideControl(kReference, gRecordDialog, item, !on);
+        }
+    }
+    if (myCueLightWindow) {
+        PositionCueLightWindow();
+    }
+}
+
+void PositionCueLightWindow() {
+    if (!myCueLightWindow || !gRecordShowCueLight || !myScrollWindow) return;
+    Rect prompter{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &prompter);
+    const Point place = CueLightPlace(prompter, gCueLightPosition);
+    MoveWindow(myCueLightWindow, place.h, place.v, false);
+    const WindowReference saved = GetPortReference();
+    SetPort(GetWindowPort(myCueLightWindow));
+    const RGBColor light = GetPref(gThePreferences, kPrefCueLightColor);
+    RGBBackColor(&light);
+    Rect content;
+    GetPortBounds(GetWindowPort(myCueLightWindow), &content);
+    InvalWindowRect(myCueLightWindow, &content);
+    SetPortByReference(saved);
+}
+
+void OpenCueLightWindow() {
+    if (myCueLightWindow) return PositionCueLightWindow();
+    WindowPtr window = GetNewCWindow(kCueLightWindowID, nullptr, kFirstWindowOfClass);
+    if (!window) return;
+    SetWRefCon(window, kCueLightWindowReference);
+    myCueLightWindow = window;
+    SetWindowAlpha(window, 0.8f);
+    PositionCueLightWindow();
+    myCueLightDevice = GetMainDevice();
+    InstallWindowHandlers(window);
+    if (gSoundRecordingRunning) ShowWindow(window);
+}
+
+void TurnCueLightOff() {
+    Store(gRecordShowCueLight, kPrefRecordShowCueLight, 0);
+    if (gRecordDialog) Check(kRecordCueLightItem, false);
+    CloseCueLightWindow();
+    if (gRecordDialog) {
+        ConsistifyCueLightPosition();
+        UpdateMyDialogWindow(kReference, gRecordDialog, 0);
+    }
+}
+
+void CloseCueLightWindow() {
+    if (!myCueLightWindow) return;
+    DisposeWindow(myCueLightWindow);
+    myCueLightWindow = nullptr;
+    myCueLightDevice = nullptr;
+}

@@ -1,0 +1,343 @@
+// What a click in the record window does: its settings stored with the preferences, the recordings menu,
+// the folders, the translucency button and each item's contextual menu.
+#include "media/record_window.h"
+
+#include "controls/control_drawing.h"
+#include "controls/control_layout.h"
+#include "controls/control_records.h"
+#include "controls/control_values.h"
+#include "controls/custom_controls.h"
+#include "ebook/palette_media.h"
+#include "foundation/app_paths.h"
+#include "foundation/color_dialog.h"
+#include "foundation/program_strings.h"
+#include "foundation/window_references.h"
+#include "media/capture_devices.h"
+#include "media/media_folders_dialog.h"
+#include "media/media_movies.h"
+#include "media/media_services.h"
+#include "media/media_windows.h"
+#include "media/record_window_parts.h"
+#include "media/record_window_values.h"
+#include "platform/file_io.h"
+#include "platform/memory.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "resource_names.h"
+#include "texttools/help_window.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace record_window;
+
+namespace record_window {
+
+// Timer ticks within which a second click on the translucency button hides the window.
+constexpr SInt32 kTranslucentWaitTicks = 30;
+
+// The movie files of the recordings folder, as the format palette lists background movies.
+void FillRecordingsMenu(MenuRef menu) {
+    const AppPathSlot slot = GetAppPathFolder(kChosenMoviesSlot).empty() ? 15 : kChosenMoviesSlot;
+    SInt16 count = 0;
+    if (Handle codes = GetFormatPalMediaList(&count, &menu, kBackgroundMovieList, slot, kBackgroundMediaMode))
+        DisposeHandle(codes);
+}
+
+void ChooseRecording() {
+    MenuRef menu = nullptr;
+    if (CreateNewMenu(kRecordWindowID, 0, &menu) != noErr || !menu) return;
+    FillRecordingsMenu(menu);
+    Rect box{};
+    GetMyControlRect(gRecordDialog, kRecordRecordingsItem, &box, true);
+    SInt16 choice = 0;
+    if (CountMenuItems(menu) > 0 && TrackWindowPopup(myRecordWindow, &box, 0, &choice, menu) && choice > 0) {
+        Str255 text;
+        GetMenuItemText(menu, MenuItemIndex(choice), text);
+        const std::string name(PStringView(text));
+        SetNameField(name);
+        if (LoadRecording(name)) Radio(kRecordPauseItem);
+    }
+    DisposeMenu(menu);
+}
+
+void DeleteNamedRecording() {
+    const std::string name = NameField();
+    // The file removed is the one the field names; the question only confirms it.
+    if (!RecordNameIsSafe(name)) return;
+    if (!Confirm(kDeleteRecordingDialog, name)) return;
+    DisposeRecordMovie();
+    DeleteFile(JoinMediaPath(MoviesFolder(), name));
+    SetNameField({});
+}
+
+void ChooseFolders() {
+    const auto folder = [](PrefString field) {
+        Str255 text;
+        GetPrefString(gThePreferences, field, text);
+        return std::string(PStringView(text));
+    };
+    std::string music = folder(kPrefMusicFolder), pictures = folder(kPrefPictureFolder),
+                movies = folder(kPrefMovieFolder);
+    if (!GetNewPathsDialog(music, pictures, movies)) return;
+    gPrefsChanged = true;
+    ChangeMoviePath(movies);
+    ChangeMusicPath(music);
+    ChangePicturePath(pictures);
+    SetNameField({});
+}
+
+// A second click within the countdown hides the window (the window command shows it again); otherwise
+// the click switches the translucency, and switching it on starts the countdown.
+void ToggleTranslucency() {
+    if (gRecordTranslucentWait > 0) {
+        gRecordTranslucentWait = 0;
+        Title(kRecordTranslucentItem, Text(kRecordTranslucentText));
+        Check(kRecordTranslucentItem, gRecordTranslucentValue);
+        HideWindow(myRecordWindow);
+        gRecordWindowHidden = true;
+        return;
+    }
+    gRecordTranslucentValue = !gRecordTranslucentValue;
+    SetWindowAlpha(myRecordWindow, gRecordTranslucentValue ? 0.5f : 1.0f);
+    if (!gRecordTranslucentValue) {
+        Check(kRecordTranslucentItem, false);
+        return;
+    }
+    Title(kRecordTranslucentItem, Text(kRecordHideText));
+    Check(kRecordTranslucentItem, false);
+    gRecordTranslucentWait = kTranslucentWaitTicks;
+}
+
+void SetVolumeFromSlider(SInt16 slider, SInt32& volume, PrefShort field) {
+    MyControlItem* record = Item(slider);
+    if (!record) return;
+    SInt32 track = 0;
+    TrackLength(slider, &track);
+    Store(volume, field, SliderToVolume(record->value, track));
+}
+
+// The first enabled item under the point, members of a closed panel left out; 0 when none.
+SInt16 ItemUnder(MyDialogRec* dialog, Point where) {
+    for (SInt16 n = 1; n <= CountMyControls(dialog); ++n) {
+        const MyControlItem* record = Item(n);
+        Rect hit{};
+        if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled))) continue;
+        GetMyControlClickRect(dialog, n, &hit);
+        if (PtInRect(where, &hit)) return n;
+    }
+    return 0;
+}
+
+void FrameItem(SInt16 item, const RGBColor& colour) {
+    Rect frame{};
+    GetMyControlClickRect(gRecordDialog, item, &frame);
+    const WindowReference saved = GetPortReference();
+    SetPort(GetWindowPort(myRecordWindow));
+    RGBColor ink;
+    GetForeColor(&ink);
+    RGBForeColor(&colour);
+    FrameRect(&frame);
+    RGBForeColor(&ink);
+    QDFlushPortBuffer(GetWindowPort(myRecordWindow), nullptr);
+    SetPortByReference(saved);
+}
+
+// The contextual menu of an item: the help, the cue light's colour, and what the item does.
+void ItemMenu(MyDialogRec* dialog, Point where) {
+    const SInt16 item = ItemUnder(dialog, where);
+    if (item == 0) return;
+    MenuRef menu = GetMenu(kRecordContextMenu);
+    if (!menu) return;
+    Str255 line;
+    if (GetOrvalisString(kRecordItemHelp, item, line) && line[0] > 0 && line[1] != ' ')
+        AppendMenuItemText(menu, line);
+    FrameItem(item, RGBColor{0xFFFF, 0, 0});
+    Rect at{where.v, where.h, SInt16(where.v + 24), SInt16(where.h + 150)};
+    SInt16 choice = 0;
+    TrackWindowPopup(myRecordWindow, &at, 0, &choice, menu);
+    DisposeMenu(menu);
+    if (myRecordWindow && gRecordDialog) FrameItem(item, RGBColor{0, 0, 0});
+    if (choice == kRecordHelpMenuItem) {
+        const std::string folder = GetAppPathFolder(kInstructionsSlot);
+        const auto help = [](SInt16 index) {
+            Str255 text;
+            return GetOrvalisString(kHelpTexts, index, text) ? std::string(PStringView(text)) : std::string();
+        };
+        ShowHelpDocument(folder + help(kInstructionsFileItem), folder + help(kInstructionsSideItem),
+                         help(kInstructionsTitleItem));
+    } else if (choice == kRecordCueLightMenuItem) {
+        RGBColor light = GetPref(gThePreferences, kPrefCueLightColor);
+        if (GetColorDialog(0, &light)) {
+            SetPref(gThePreferences, kPrefCueLightColor, light);
+            gPrefsChanged = true;
+            ConsistifyCueLightPosition();
+            UpdateMyDialogWindow(kReference, gRecordDialog, 0);
+        }
+    }
+}
+} // namespace record_window
+
+bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point where, SInt16 item) {
+    if (!dialog || dialog != gRecordDialog) return false;
+    if (item == 0 && event && (event->modifiers & controlKey)) {
+        ItemMenu(dialog, where);
+        return true;
+    }
+    if (item == 0) {
+        for (SInt16 n = 1; n <= CountMyControls(dialog) && item == 0; ++n) {
+            MyControlItem* record = Item(n);
+            Rect hit{};
+            // A closed panel answers 0 but still has its title bar to click.
+            if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled))) continue;
+            GetMyControlClickRect(dialog, n, &hit);
+            if (!PtInRect(where, &hit)) continue;
+            if (TrackAMyDialogButton(kReference, dialog, nullptr, event, record, where))
+                item = n;
+            else
+                return true;
+        }
+        if (item == 0) return false;
+    }
+    ++dialog->lockCount;
+    switch (item) {
+    case kRecordTranslucentItem:
+        ToggleTranslucency();
+        break;
+    case kRecordSettingsPanelItem:
+    case kRecordMonitorTitleItem:
+        DoMyExpand(kReference, gRecordDialog, item);
+        // Opening the settings shows all their members; the cue light's places show only with the light.
+        if (item == kRecordSettingsPanelItem) ConsistifyCueLightPosition();
+        RecordWindowBiggerSmaller();
+        break;
+    case kRecordRecordingsItem:
+        ChooseRecording();
+        break;
+    case kRecordVideoItem:
+        Store(gDoRecordVideo, kPrefRecordVideo, !gDoRecordVideo);
+        Check(item, gDoRecordVideo);
+        break;
+    case kRecordAudioItem:
+        Store(gDoRecordAudio, kPrefRecordAudio, !gDoRecordAudio);
+        Check(item, gDoRecordAudio);
+        break;
+    case kRecordSyncItem:
+        Store(gRecordSyncWithText, kPrefRecordSyncWithText, !gRecordSyncWithText);
+        Check(item, gRecordSyncWithText);
+        break;
+    case kRecordPauseWithScrollItem:
+        Store(gRecordPauseWithScroll, kPrefRecordPauseWithScroll, !gRecordPauseWithScroll);
+        Check(item, gRecordPauseWithScroll);
+        break;
+    case kRecordWithoutHoggingItem:
+        Store(gRecordWithoutHogging, kPrefRecordWithoutHogging, !gRecordWithoutHogging);
+        Check(item, gRecordWithoutHogging);
+        break;
+    case kRecordStopAtClickItem:
+        Store(gRecordUntilMouseClick, kPrefRecordUntilMouseClick, !gRecordUntilMouseClick);
+        Check(item, gRecordUntilMouseClick);
+        break;
+    case kRecordVideoSettingsItem:
+    case kRecordAudioSettingsItem:
+        // The devices are not changed under a running recording: it ends first.
+        if (gSoundRecordingRunning) StopRecording();
+        if (item == kRecordVideoSettingsItem)
+            VideoRecordSettings();
+        else
+            AudioRecordsettings();
+        break;
+    case kRecordClearNameItem:
+        SetNameField({});
+        break;
+    case kRecordDeleteItem:
+        DeleteNamedRecording();
+        break;
+    case kRecordFoldersItem:
+        ChooseFolders();
+        break;
+    case kRecordCueLightItem:
+        Store(gRecordShowCueLight, kPrefRecordShowCueLight, !gRecordShowCueLight);
+        Check(item, gRecordShowCueLight);
+        if (gRecordShowCueLight)
+            OpenCueLightWindow();
+        else
+            CloseCueLightWindow();
+        ConsistifyCueLightPosition();
+        UpdateMyDialogWindow(kReference, gRecordDialog, 0);
+        break;
+    case kRecordSizeItem:
+        Store(gRecordSize, kPrefRecordSize, (std::clamp<SInt32>(gRecordSize, 0, 2) + 1) % 3);
+        ShowSize();
+        break;
+    case kRecordMicButtonItem:
+        Store(gMicVolume, kPrefMicVolume, NextMicVolume(gMicVolume));
+        ConsistifyMicVolume();
+        break;
+    case kRecordSpeakerButtonItem:
+        Store(gSpeakerVolume, kPrefSpeakerVolume, NextSpeakerVolume(gSpeakerVolume));
+        ConsistifySpeakerVolume();
+        ApplySpeakerVolume();
+        break;
+    case kRecordMicSliderItem:
+        SetVolumeFromSlider(item, gMicVolume, kPrefMicVolume);
+        break;
+    case kRecordSpeakerSliderItem:
+        SetVolumeFromSlider(item, gSpeakerVolume, kPrefSpeakerVolume);
+        ApplySpeakerVolume();
+        break;
+    case kRecordRecordItem:
+        StartRecording();
+        break;
+    case kRecordStopItem:
+        StopRecording();
+        break;
+    case kRecordPauseItem:
+        TogglePause();
+        break;
+    case kRecordPlayItem:
+    case kRecordToStartItem:
+    case kRecordRewindItem:
+    case kRecordFastForwardItem:
+    case kRecordToEndItem:
+        Transport(item);
+        break;
+    case kRecordPositionItem:
+        if (MyControlItem* record = Item(item); record && !myRecordMovie) {
+            SInt32 track = 0;
+            TrackLength(item, &track);
+            if (track > 0) {
+                gLightThreshold = SInt16(std::clamp<SInt32>(record->value * 100 / track, 0, 100));
+                SetPref(gThePreferences, kPrefLightThreshold, gLightThreshold);
+                gPrefsChanged = true;
+            }
+        }
+        if (MyControlItem* record = Item(item); record && myRecordMovie) {
+            SInt32 track = 0;
+            TrackLength(item, &track);
+            if (track > 0) {
+                const double fraction = std::clamp(double(record->value) / track, 0.0, 1.0);
+                SetMovieTimeValue(myRecordMovie, SInt32(fraction * GetMediaDuration(myRecordMovie)));
+            }
+        }
+        break;
+    default:
+        if (item >= kRecordTopLeftPlaceItem && item <= kRecordBottomRightPlaceItem &&
+            item != kRecordStopAtClickItem && item != kRecordCueLightItem) {
+            const auto at = std::find(std::begin(kPositionItems), std::end(kPositionItems), item);
+            if (at != std::end(kPositionItems)) {
+                const SInt32 position = SInt32(at - std::begin(kPositionItems));
+                gCueLightPosition = SInt16(position);
+                SetPref(gThePreferences, kPrefCueLightPosition, SInt16(position));
+                gPrefsChanged = true;
+                ConsistifyCueLightPosition();
+            }
+        }
+        break;
+    }
+    --dialog->lockCount;
+    return true;
+}

@@ -1,0 +1,156 @@
+// The hypertext window's suggestion pop-up: the values a link of the current type may take, and for a
+// command link the command words or the parameters of the command under the caret.
+#include "controls/control_drawing.h"
+#include "controls/control_focus.h"
+#include "controls/control_hit.h"
+#include "controls/control_values.h"
+#include "controls/custom_controls.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
+#include "controls/window_callbacks.h"
+#include "foundation/checked_wrappers.h"
+#include "foundation/dialog_size.h"
+#include "foundation/error_dialog.h"
+#include "foundation/file_dialogs.h"
+#include "foundation/global_lists.h"
+#include "foundation/program_strings.h"
+#include "macros/command_window.h"
+#include "macros/functions_list.h"
+#include "macros/macro_services.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "resource_names.h"
+#include "texttools/hypertext_window.h"
+#include "texttools/hypertext_window_parts.h"
+#include "texttools/text_tool_windows.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace hypertext_window;
+
+// The link type the suggestions were last made for, and for command links the parameter position.
+RESETTABLE(SInt32, sSuggestionsBuiltFor, -1);
+RESETTABLE(SInt32, sSuggestionsToken, -1);
+
+namespace {
+
+struct SuggestedType {
+    SInt16 type;
+    SInt16 fileKind;
+};
+
+// The parameter types whose values each link type suggests (a text's file kind: 2 text files, 0 pictures,
+// 4 movies, 7 sounds, 1 none).
+std::vector<SuggestedType> SuggestedTypes(UInt16 linkType) {
+    switch (linkType) {
+    case 3:
+        return {{38, 1}};
+    case 4:
+    case 10:
+    case 13:
+    case 14:
+        return {{11, 2}};
+    case 5:
+        return {{11, 0}};
+    case 6:
+        return {{11, 4}};
+    case 7:
+        return {{11, 7}};
+    case 8:
+        return {{25, 1}};
+    case 9:
+        return {{38, 1}, {44, 1}, {34, 1}, {47, 1}};
+    case 15:
+        return {{11, 1}, {39, 1}};
+    case 16:
+    case 17:
+        return {{11, 2}, {39, 1}};
+    case 18:
+        return {{31, 1}, {21, 1}, {39, 1}, {13, 1}};
+    case 19:
+        return {{38, 1}, {39, 1}, {54, 1}};
+    case 20:
+        return {{21, 1}, {12, 1}, {39, 1}};
+    case 21:
+        return {{21, 1}, {13, 1}, {39, 1}};
+    case 22:
+        return {{37, 1}, {35, 1}, {39, 1}};
+    case 23:
+        return {{6, 1}, {13, 1}, {4, 1}, {39, 1}};
+    case 24:
+    case 25:
+        return {{35, 1}};
+    case 26:
+    case 27:
+        return {{21, 1}, {13, 1}};
+    case 28:
+    case 29:
+        return {{45, 1}};
+    case 31:
+        return {{16, 1}};
+    default:
+        return {};
+    }
+}
+
+// The command line of a command link, and the token of it that holds the caret (0 the command word).
+SInt16 CommandLinkToken(SInt16* command) {
+    *command = -1;
+    const Size size = gHypertextData ? std::min<Size>(GetHandleSize(gHypertextData), 255) : 0;
+    const std::string line = size > 0 ? std::string(*gHypertextData, size_t(size)) : std::string();
+    SInt32 start = 0, end = 0;
+    GetMyControlEditPosition(kReference, gHypertextDialog, kHypertextParameterField, &start, &end);
+    return CommandLineCaretToken(line, start, command, nullptr, nullptr);
+}
+
+} // namespace
+
+void ConsistifyHypertextParameterPopup(SInt16 reset) {
+    SInt32& builtFor = sSuggestionsBuiltFor;
+    if (!gHypertextDialog) {
+        builtFor = -1;
+        sSuggestionsToken = -1;
+        return;
+    }
+    MyControlItem* record = Item(kHypertextSuggestionPopup);
+    MenuRef menu = record ? GetMyControlPopupMenu(kReference, record) : nullptr;
+    if (!menu) return;
+    const bool commandLink = gHypertextCurrentLinkType == kHyperMacroCommand;
+    SInt16 command = -1, token = -1;
+    if (commandLink) {
+        ReadParameter();
+        token = CommandLinkToken(&command);
+    }
+    // A command link follows the caret: its command word always, a parameter when the caret moved to
+    // another one.
+    const bool sameType = builtFor == gHypertextCurrentLinkType;
+    if (!reset && sameType && (!commandLink || (token > 0 && token == sSuggestionsToken))) return;
+    builtFor = gHypertextCurrentLinkType;
+    sSuggestionsToken = token;
+    DeleteMenuItems(menu, 1, CountMenuItems(menu));
+    Str255 text;
+    GetOrvalisString(kHypertextSuggestionHeads, SInt16(gHypertextCurrentLinkType + 1), text);
+    AppendMenuItemText(menu, text);
+    DisableMenuItem(menu, 1);
+    if (gHypertextCurrentLinkType == kHyperWebAddress || gHypertextCurrentLinkType == kHyperMailAddress) {
+        SetPString(text, gHypertextCurrentLinkType == kHyperWebAddress ? "https://www.example.com/"
+                                                                       : "someone@example.com");
+        AppendMenuItemText(menu, text);
+    } else if (commandLink) {
+        if (token <= 0)
+            PutFunctionsInPopup(menu, "", gTypeCommandsSorted != 0, true);
+        else if (token <= 4)
+            PutFunctionParamsInPopup(menu, command, SInt16(token - 1), true);
+    } else {
+        // Later types are offered only when the first one could be.
+        bool first = true;
+        for (const SuggestedType& suggested : SuggestedTypes(gHypertextCurrentLinkType)) {
+            const bool offered = PutParamsInPopup(menu, suggested.type, suggested.fileKind);
+            if (first && !offered) break;
+            first = false;
+        }
+    }
+    SetMyControlPopupChoice(kReference, gHypertextDialog, record, 1);
+}

@@ -1,0 +1,205 @@
+// The hypertext window opened, placed, refreshed and closed, with its items set up and its style samples
+// drawn.
+#include "controls/control_drawing.h"
+#include "controls/control_values.h"
+#include "controls/edit_fields.h"
+#include "controls/list_controls.h"
+#include "controls/window_callbacks.h"
+#include "foundation/dialog_size.h"
+#include "foundation/window_references.h"
+#include "platform/drawing.h"
+#include "platform/text_drawing.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "resource_names.h"
+#include "scroll/screens.h"
+#include "shell/event_handlers.h"
+#include "shell/window_frames.h"
+#include "texttools/find_style.h"
+#include "texttools/hypertext_window.h"
+#include "texttools/hypertext_window_parts.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace hypertext_window;
+
+namespace {
+
+constexpr SInt16 kDialogID = kHypertextDialogID;
+constexpr SInt16 kTypeMenu = kHypertextTypeMenu, kSuggestionMenu = kHypertextParameterMenu,
+                 kActivationMenu = kHypertextActivationMenu;
+// What a new link looks like until its styles are picked: underlined in blue.
+constexpr HypertextStyle kLinkStyle{0, 4, 0, 0, 0, 0, 0xFFFF};
+constexpr HypertextInclude kLinkInclude{0, 0, {0, 0, 1, 0, 0, 0, 0}, 1, {}};
+
+void DrawSample(MyControlItem* record, bool, const Rect* rect) {
+    if (!record || !rect ||
+        (record->itemNumber != kHypertextFirstSampleItem && record->itemNumber != kHypertextSecondSampleItem))
+        return;
+    const HypertextStyle& style =
+        gHypertextCurrentStyle[record->itemNumber == kHypertextFirstSampleItem ? 0 : 1];
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    const SInt16 font = GetPortTextFont(port), size = GetPortTextSize(port), face = GetPortTextFace(port);
+    RGBColor ink;
+    GetForeColor(&ink);
+    EraseRect(rect);
+    TextFont(style.font);
+    TextSize(style.size > 0 ? style.size : 12);
+    TextFace(style.face);
+    const RGBColor color{style.red, style.green, style.blue};
+    RGBForeColor(&color);
+    const Size length = gHypertextSample ? std::min<Size>(GetHandleSize(gHypertextSample), 255) : 0;
+    MoveTo(SInt16(rect->left + 3), SInt16(rect->bottom - 5));
+    if (length > 0) DrawText(*gHypertextSample, 0, SInt16(length));
+    TextFont(font);
+    TextSize(size);
+    TextFace(face);
+    RGBForeColor(&ink);
+}
+
+Point DialogSize() {
+    return DialogResourceSize(kDialogID, Point{224, 396});
+}
+
+void InitializeHypertextItems() {
+    MyDialogHandle dialog = gHypertextDialog;
+    for (SInt16 item : {kHypertextStartLabelItem, kHypertextEndLabelItem, kHypertextFirstStyleLabelItem,
+                        kHypertextSecondStyleLabelItem, kHypertextTypeLabelItem,
+                        kHypertextActivationLabelItem, kHypertextParameterLabelItem})
+        if (MyControlItem* record = Item(item)) record->value = 1;
+    for (SInt16 item : {kHypertextLinkLabelItem, kHypertextLinkNumberItem, kHypertextLinkCountItem})
+        if (MyControlItem* record = Item(item)) record->value = 2;
+    const std::pair<SInt16, SInt16> popups[] = {{kHypertextTypePopup, kTypeMenu},
+                                                {kHypertextActivationPopup, kActivationMenu},
+                                                {kHypertextSuggestionPopup, kSuggestionMenu}};
+    for (const auto& [item, menu] : popups) {
+        SetMyControlKind(kReference, dialog, item, kMyPopup, 0);
+        if (MyControlItem* record = Item(item)) SetMyControlPopupMenu(kReference, record, menu);
+    }
+    if (MyControlItem* record = Item(kHypertextDisabledItem))
+        MyDisableControl(kReference, dialog, record, true);
+    for (SInt16 field : {kHypertextStartField, kHypertextEndField})
+        SetMyControlEditRange(kReference, dialog, field, 0, 0x7FFFFFFF);
+    ExternalSetMyControlChecked(kReference, dialog, kHypertextTranslucentItem, gHypertextTranslucentValue);
+    SetTitle(kHypertextDrawerItem, HypertextDrawerShown() ? kHideListTitle : kShowListTitle);
+}
+
+} // namespace
+
+void OpenHypertextWindow() {
+    if (myHypertextWindow) {
+        if (gHypertextWindowHidden) {
+            gHypertextWindowHidden = false;
+            ShowWindow(myHypertextWindow);
+            if (hypertextDrawerWindow) ShowWindow(hypertextDrawerWindow);
+        }
+        SelectWindow(myHypertextWindow);
+        return;
+    }
+    if (!gHypertextData) gHypertextData = NewHandle(0);
+    if (!gHypertextSample) {
+        gHypertextSample = NewHandle(6);
+        if (gHypertextSample) std::memcpy(*gHypertextSample, "Sample", 6);
+    }
+    WindowPtr window = GetNewCWindow(kDialogID, nullptr, kFirstWindowOfClass);
+    if (!window) return;
+    SetWRefCon(window, kReference);
+    const Point size = DialogSize();
+    // A place never stored is empty: it is tested before the window's size is put on it, or the window
+    // would open at the screen's corner instead of its default place.
+    Rect place = GetWindowPlace(gPositionPreferences, kPlaceHypertext);
+    const bool stored = !EmptyRect(&place);
+    place.right = SInt16(place.left + size.h);
+    place.bottom = SInt16(place.top + size.v);
+    if (!stored || !IsRectWithinADeviceRect(&place)) {
+        place = Rect{140, 330, SInt16(140 + size.v), SInt16(330 + size.h)};
+        gPositionPrefsChanged = true;
+    }
+    place = PlaceWindowInsideScreens(window, place);
+    SetWindowPlace(gPositionPreferences, kPlaceHypertext, place);
+    myHypertextWindow = window;
+    myHypertextDevice = GetMaxDevice(&place);
+    if (gHypertextCurrentStyle[0].face == 0 && gHypertextCurrentIncludes[0].color == 0)
+        for (int i = 0; i < 2; ++i) {
+            gHypertextCurrentStyle[i] = kLinkStyle;
+            gHypertextCurrentIncludes[i] = kLinkInclude;
+        }
+    SetWindowAlpha(window, gHypertextTranslucentValue ? 0.5f : 1.0f);
+    MyWindowCallbacks callbacks;
+    callbacks.userItem = DrawSample;
+    SetMyWindowCallbacks(kReference, callbacks);
+    gHypertextDialog = CreateMyDialogControls(kReference, window, kDialogID, kDialogID);
+    InitializeHypertextItems();
+    gHypertextSaveRelation = -1;
+    gCurrentHyperSaveButtonColor = 0;
+    TakePrompterSelection();
+    gHypertextCurrentLinkSelected = -1;
+    // Type 0 only marks a link for removal: a new link starts as a message.
+    if (gHypertextCurrentLinkType == 0) gHypertextCurrentLinkType = kHyperPopupMessage;
+    HypertextWindowSetValues();
+    const SInt16 focus =
+        gLastHypertextWinFocusID > 0 ? gLastHypertextWinFocusID : SInt16(kHypertextStartField);
+    SetMyControlEditFocus(kReference, gHypertextDialog, focus, true);
+    SetMyControlEditSetPosition(kReference, gHypertextDialog, focus, 0, 0x7FFF);
+    InstallWindowHandlers(window);
+    ShowWindow(window);
+    gShowingHypertext = true;
+    ConsistifyHypertextStyleButton();
+    UpdateMyDialogWindow(kReference, gHypertextDialog, 0);
+    if (gRememberHypertextDrawWindow) OpenHypertextDrawerWindow();
+}
+
+void ConsistifyHypertextStyleButton() {
+    SetTitle(kHypertextStylesItem, myFindStyleWindow && gFindStyleWindowIsForHypertext != 0
+                                       ? kDoneWithStylesTitle
+                                       : kLinkStylesTitle);
+}
+
+void ConsistifyHypertextWindowSample(SInt16) {
+    if (!gHypertextDialog || !myHypertextWindow) return;
+    // Called from the style picker too, whose window is the current port then: the samples are drawn in
+    // this window and shown at once.
+    const WindowReference saved = GetPortReference();
+    SetPort(GetWindowPort(myHypertextWindow));
+    RedrawSamples();
+    QDFlushPortBuffer(GetWindowPort(myHypertextWindow), nullptr);
+    SetPortByReference(saved);
+}
+
+void CheckHyperSaveButtonColor() {
+    if (gHypertextDialog) ConsistifyHypertextSaveButton();
+}
+
+void CloseHypertextWindow(SInt16 alreadyGone) {
+    static bool closing = false;
+    if (closing || !myHypertextWindow) return;
+    closing = true;
+    gRememberHypertextDrawWindow = HypertextDrawerShown();
+    CloseHypertextDrawerWindow();
+    // The style picker has nothing left to pick for.
+    if (myFindStyleWindow && gFindStyleWindowIsForHypertext != 0) CloseFindStyleWindow(0);
+    if (gHypertextDialog) DisposeMyDialogControls(gHypertextDialog);
+    gHypertextDialog = nullptr;
+    ConsistifyHypertextParameterPopup(1);
+    ClearMyWindowCallbacks(kReference);
+    if (!alreadyGone) DisposeWindow(myHypertextWindow);
+    myHypertextWindow = nullptr;
+    myHypertextDevice = nullptr;
+    if (gHypertextSample) DisposeHandle(gHypertextSample);
+    gHypertextSample = nullptr;
+    gShowingHypertext = false;
+    gHypertextWindowHidden = false;
+    gHypertextTranslucentWait = 0;
+    closing = false;
+    SetPortByReference(kPrompterWindowReference);
+}
+
+void NewHypertextWindowSize(SInt16, SInt16) {}
+
+void UpdateHypertextWindow() {
+    if (gHypertextDialog) UpdateMyDialogWindow(kReference, gHypertextDialog, 0);
+}

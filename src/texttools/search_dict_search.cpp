@@ -1,0 +1,103 @@
+// The search of the search dictionary window: the fields read, the words matching them found in the word
+// list or the script, with the search button as its stop.
+#include "texttools/search_dict_window.h"
+
+#include "foundation/error_dialog.h"
+#include "foundation/window_references.h"
+#include "platform/drawing.h"
+#include "platform/events.h"
+#include "platform/pstring.h"
+#include "platform/windows.h"
+#include "resource_names.h"
+#include "scroll/script_measures.h"
+#include "scroll/scroll_position.h"
+#include "shell/shell_globals.h"
+#include "textengine/text_engine.h"
+#include "texttools/search_dict_parts.h"
+#include "texttools/search_dictionary.h"
+#include "texttools/search_texts.h"
+#include "texttools/text_tool_windows.h"
+#include "texttools/text_tools.h"
+
+#include <string>
+
+using namespace search_dict;
+
+SInt32 FindReplaceSearchDictionary(MyDialogRec* dialog) {
+    if (!dialog) return 0;
+    const SInt16 source = SearchedSource();
+    if (source == kSourceScript) MeasureScriptText();
+    WEReference we = SearchedView();
+    const Handle text = source == kSourceScript ? myTextResource : gDictionaryResource;
+    if (!we || !text) {
+        DoErrorMessageText(kNoListMessage);
+        return 0;
+    }
+    for (SInt16 field : {kSearchDictAvailableField, kSearchDictRequiredField, kSearchDictPossibleField,
+                         kSearchDictNotField, kSearchDictTemplateField}) {
+        std::string value = FieldText(field);
+        if (field != kSearchDictPossibleField) {
+            Str255 cleaned;
+            SetPString(cleaned, value);
+            if (RemoveNonAlphaPlus(cleaned) > 0) {
+                value = std::string(PStringView(cleaned));
+                SetField(field, value);
+            }
+        }
+        *FieldSetting(field) = value;
+    }
+    gSearchDictMinimumLen = gSearchDictMinimumValue
+                                ? LengthOfItem(kSearchDictMinimumPopup, PopupChoice(kSearchDictMinimumPopup))
+                                : 0;
+    gSearchDictMaximumLen = gSearchDictMaximumValue
+                                ? LengthOfItem(kSearchDictMaximumPopup, PopupChoice(kSearchDictMaximumPopup))
+                                : 0;
+    SearchDictRecord record;
+    FillSearchDictRecord(&record, gSearchDictMinimumLen, gSearchDictMaximumLen);
+    const Rect stopRect = Item(kSearchDictSearchItem) ? Item(kSearchDictSearchItem)->rect : Rect{};
+    const auto stopped = [&](SInt32 count) {
+        ShowCount(count);
+        if (!Button()) return false;
+        const WindowReference saved = GetPortReference();
+        SetPortByReference(kReference);
+        Point mouse{};
+        GetMouse(&mouse);
+        SetPortByReference(saved);
+        if (!PtInRect(mouse, &stopRect)) return false;
+        // The press that stopped the search is not taken as a new click.
+        while (StillDown()) {
+        }
+        return true;
+    };
+    const SInt16 savedHiliting = gInhibitWEHiliting;
+    gInhibitWEHiliting = 1;
+    std::vector<UInt32> masks;
+    const SInt32 count = SearchDictionaryText(source, we, &record.options, &masks, stopped);
+    gInhibitWEHiliting = savedHiliting;
+    gBlankFlags = std::move(masks);
+    gBlankFlags.shrink_to_fit();
+    gTotalDictionaryFoundWords = count;
+    ShowCount(count);
+    if (source == kSourceScript) {
+        SInt32 start = 0, end = 0;
+        WEGetSelection(&start, &end, 0, we);
+        WESetSelection(start, end, kWESelectRedrawOnly, we);
+        GetCurrentScrollPos();
+        SetScrollWindowScrolls();
+    }
+    return count;
+}
+
+void NewSearchDictSearch(MyDialogRec* dialog) {
+    if (!dialog) return;
+    SetSliderValue(0);
+    gNumberSearchDictText = 0;
+    FillStrip();
+    SetTitle(kSearchDictSearchItem, ProgramText(kStopText));
+    QDFlushPortBuffer(GetWindowPort(mySearchDictWindow), nullptr);
+    FindReplaceSearchDictionary(dialog);
+    if (dialog != gSearchDictDialog) return;
+    SetTitle(kSearchDictSearchItem, ProgramText(kSearchText));
+    gNumberSearchDictText = gTotalDictionaryFoundWords > 0 ? GetSearchDictWordList() : 0;
+    FillStrip();
+}
