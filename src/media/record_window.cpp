@@ -42,10 +42,9 @@
 #include "scroll/screens.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/style_code_dialog.h"
-#include "shell/event_handlers.h"
-#include "shell/file_opening.h"
-#include "shell/shell_globals.h"
-#include "shell/window_frames.h"
+#include "scroll/window_placement.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "texttools/help_window.h"
 
 #include <algorithm>

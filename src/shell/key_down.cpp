@@ -32,17 +32,18 @@
 #include "scroll/selection_edits.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_dialogs.h"
+#include "session/commands.h"
+#include "session/key_table.h"
+#include "session/session_globals.h"
 #include "shell/command_parts.h"
-#include "shell/commands.h"
 #include "shell/edit_commands.h"
 #include "shell/key_stages.h"
-#include "shell/key_table.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_services.h"
+#include "shell/shell_side.h"
 #include "shell/startup.h"
 #include "shell/tool_window_clicks.h"
 #include "textengine/text_engine.h"
@@ -750,14 +751,14 @@ void MacroEditorKey(const PlatformEvent& event) {
     TypeIntoMacroEditor(event, character == kEnterCharCode ? UInt8(kReturnCharCode) : character);
 }
 
-void TypeKeyIntoScript(UInt8 character) {
+void ShellSide::TypeKeyIntoScript(UInt8 character) {
     PlatformEvent event;
     event.kind = EventKind::KeyDown;
     event.charCode = character;
     TypeIntoScriptView(kPrompterTyping, kEditWindowTyping, event, character);
 }
 
-void TypeKeyIntoMacroEditor(UInt8 character) {
+void ShellSide::TypeKeyIntoMacroEditor(UInt8 character) {
     PlatformEvent event;
     event.kind = EventKind::KeyDown;
     event.charCode = character;
