@@ -12,7 +12,7 @@
 #include "platform/resources.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
-#include "shell/offscreen_worlds.h"
+#include "scroll/offscreen_worlds.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 #include "platform/drawing.h"
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <benchmark/benchmark.h>
 

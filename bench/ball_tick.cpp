@@ -8,10 +8,10 @@
 
 #include "media/media_services.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "shell/mode_switching.h"
-#include "shell/offscreen_worlds.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <benchmark/benchmark.h>
 

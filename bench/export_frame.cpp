@@ -10,11 +10,11 @@
 
 #include "media/scroll_export.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "shell/desktop_events.h"
 #include "shell/mode_switching.h"
-#include "shell/offscreen_worlds.h"
 
 #include "platform/drawing.h"
 #include "platform/movie_writer.h"

@@ -18,11 +18,11 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "shell/desktop_events.h"
 #include "shell/mode_switching.h"
 #include "shell/scroll_tick.h"
-#include "shell/shell.h"
-#include "shell/shell_globals.h"
 #include "shell/startup.h"
 
 #include "support/allocation_counter.h"

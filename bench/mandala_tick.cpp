@@ -9,7 +9,7 @@
 #include "platform/drawing.h"
 #include "platform/resources.h"
 #include "scroll/background_picture.h"
-#include "shell/offscreen_worlds.h"
+#include "scroll/offscreen_worlds.h"
 
 #include <benchmark/benchmark.h>
 

@@ -20,9 +20,9 @@
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "session/session_globals.h"
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 #include "shell/startup.h"
 
 #include <benchmark/benchmark.h>

@@ -11,8 +11,8 @@
 #include "platform/resources.h"
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_window.h"
+#include "session/session_globals.h"
 #include "shell/desktop_events.h"
-#include "shell/shell_globals.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 

@@ -6,11 +6,11 @@
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rect_rotation.h"
 #include "scroll/scroll_position.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
 #include <benchmark/benchmark.h>

@@ -18,10 +18,10 @@
 #include "scroll/scroll_lines_ahead.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/input_dispatch.h"
 #include "shell/mode_switching.h"
-#include "shell/shell_globals.h"
 #include "shell/startup.h"
 
 #include <benchmark/benchmark.h>

@@ -11,7 +11,7 @@
 
 #include "support/text_view.h"
 
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_effect_globals.h"
 
 #include <string>

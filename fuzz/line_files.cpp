@@ -4,9 +4,9 @@
 
 #include "platform/memory.h"
 #include "scroll/bookmarks.h"
+#include "session/session_globals.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 #include "texttools/text_tools.h"
 
 #include <string_view>

@@ -7,6 +7,7 @@
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"
+#include "session/side_file_paths.h"
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"
 

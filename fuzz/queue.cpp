@@ -7,9 +7,9 @@
 #include "media/media_services.h"
 #include "media/queue_records.h"
 #include "platform/memory.h"
+#include "session/session_globals.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 
 #include <cstring>
 #include <span>

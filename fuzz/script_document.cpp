@@ -10,10 +10,12 @@
 #include "prefs/prefs_record.h"
 #include "scroll/bookmarks.h"
 #include "scroll/doc_resource_header.h"
+#include "session/script_file_types.h"
+#include "session/session_globals.h"
+#include "session/side_file_paths.h"
 #include "shell/file_opening.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 #include "texttools/text_tools.h"
 
 namespace {

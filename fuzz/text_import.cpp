@@ -4,7 +4,7 @@
 
 #include "platform/memory.h"
 #include "platform/pstring.h"
-#include "shell/text_import.h"
+#include "session/text_import.h"
 
 #include <cstring>
 

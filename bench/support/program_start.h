@@ -6,8 +6,8 @@
 #include "foundation/error_dialog.h"
 #include "platform/resources.h"
 #include "prefs/prefs_record.h"
+#include "session/session_globals.h"
 #include "shell/desktop_events.h"
-#include "shell/shell_globals.h"
 #include "shell/startup.h"
 
 #include "sample_script.h"

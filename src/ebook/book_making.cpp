@@ -11,7 +11,7 @@
 #include "scroll/pause.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <initializer_list>
 

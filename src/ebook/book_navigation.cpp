@@ -12,7 +12,7 @@
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 

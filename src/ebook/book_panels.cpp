@@ -27,9 +27,9 @@
 #include "platform/speech.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
-#include "shell/shell_globals.h"
-#include "shell/speech.h"
-#include "shell/text_import.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
+#include "session/text_import.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
-#include "shell/menus.h"
+#include "session/menu_slots.h"
 #include "textengine/text_engine.h"
 
 #include <iterator>

@@ -31,8 +31,7 @@
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/text_format_dialogs.h"
-#include "shell/command_parts.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "texttools/help_window.h"
 
 #include <algorithm>

@@ -20,7 +20,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "shell/shell.h"
+#include "session/shell_calls.h"
 
 namespace {
 

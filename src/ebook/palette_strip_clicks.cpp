@@ -31,14 +31,9 @@
 #include "scroll/background_picture.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
-#include "shell/command_parts.h"
-#include "shell/commands.h"
-#include "shell/desktop_events.h"
-#include "shell/file_opening.h"
-#include "shell/menus.h"
-#include "shell/mode_switching.h"
-#include "shell/periodic_timer.h"
-#include "shell/shell_globals.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,8 +2,8 @@
 #include "effects/editor_window_place.h"
 
 #include "scroll/screens.h"
-#include "shell/shell_globals.h"
-#include "shell/window_frames.h"
+#include "scroll/window_placement.h"
+#include "session/session_globals.h"
 
 Rect EditorWindowPlace(WindowPtr window, WindowPlace slot, SInt16 width) {
     Rect place = GetWindowPlace(gPositionPreferences, slot);

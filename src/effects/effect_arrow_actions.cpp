@@ -8,7 +8,7 @@
 #include "foundation/arrow_codes.h"
 #include "platform/events.h"
 #include "resource_names.h"
-#include "shell/shell.h"
+#include "session/shell_calls.h"
 
 namespace {
 

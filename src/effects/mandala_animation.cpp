@@ -15,9 +15,9 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/background_picture.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/rect_rotation.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/script_documents.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 #include <cmath>

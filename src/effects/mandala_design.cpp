@@ -9,7 +9,7 @@
 #include "foundation/global_lists.h"
 #include "platform/events.h"
 #include "scroll/window_dialogs.h"
-#include "shell/script_documents.h"
+#include "session/session_globals.h"
 
 #include <cmath>
 #include <cstdlib>

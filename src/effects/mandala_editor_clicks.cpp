@@ -24,13 +24,11 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/background_picture.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
-#include "shell/file_opening.h"
-#include "shell/mode_switching.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/script_documents.h"
-#include "shell/shell_globals.h"
-#include "shell/startup.h"
+#include "session/open_purposes.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <cmath>

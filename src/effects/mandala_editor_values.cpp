@@ -8,7 +8,7 @@
 #include "foundation/program_strings.h"
 #include "platform/pstring.h"
 #include "resource_names.h"
-#include "shell/script_documents.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 #include <cmath>

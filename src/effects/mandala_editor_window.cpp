@@ -32,10 +32,10 @@
 #include "resource_names.h"
 #include "scroll/screens.h"
 #include "scroll/scroll_engine.h"
-#include "shell/commands.h"
-#include "shell/event_handlers.h"
-#include "shell/shell_globals.h"
-#include "shell/window_frames.h"
+#include "scroll/window_placement.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,9 +14,9 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
-#include "shell/script_documents.h"
-#include "shell/shell_services.h"
-#include "shell/text_import.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
+#include "session/text_import.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include "foundation/global_lists.h"
 #include "foundation/small_math.h"
 #include "scroll/background_picture.h"
-#include "shell/script_documents.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/rubber_band.h"
 #include "scroll/scroll_position.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/screen_pixel_color.h"
 

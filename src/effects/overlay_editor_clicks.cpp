@@ -25,10 +25,9 @@
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
-#include "shell/file_opening.h"
-#include "shell/mode_switching.h"
-#include "shell/shell_globals.h"
-#include "shell/startup.h"
+#include "session/open_purposes.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <charconv>

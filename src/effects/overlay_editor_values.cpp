@@ -4,7 +4,7 @@
 
 #include "effects/effects.h"
 #include "foundation/global_lists.h"
-#include "shell/script_documents.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 #include <utility>

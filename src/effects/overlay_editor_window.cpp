@@ -27,10 +27,10 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/screens.h"
-#include "shell/commands.h"
-#include "shell/event_handlers.h"
-#include "shell/shell_globals.h"
-#include "shell/window_frames.h"
+#include "scroll/window_placement.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <string>

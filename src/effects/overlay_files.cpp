@@ -18,9 +18,9 @@
 #include "resource_names.h"
 #include "scroll/doc_resource_header.h"
 #include "scroll/prompter_window.h"
-#include "shell/script_document_parts.h"
-#include "shell/script_documents.h"
-#include "shell/shell_services.h"
+#include "session/kept_side_resources.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <cstring>
 

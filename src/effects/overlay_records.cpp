@@ -16,9 +16,8 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
-#include "shell/mode_switching.h"
-#include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <filesystem>

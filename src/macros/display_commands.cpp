@@ -6,11 +6,11 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
-#include "shell/mode_steps.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell_globals.h"
+#include "session/mode_settings.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 

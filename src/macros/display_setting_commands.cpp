@@ -17,17 +17,16 @@
 #include "scroll/cue_marker.h"
 #include "scroll/display_modes.h"
 #include "scroll/edit_window.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_settings.h"
-#include "shell/event_handlers.h"
-#include "shell/menus.h"
-#include "shell/mode_steps.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell_globals.h"
+#include "session/mode_settings.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <cstring>

@@ -14,10 +14,10 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/text_format_dialogs.h"
-#include "shell/command_parts.h"
-#include "shell/commands.h"
-#include "shell/menus.h"
-#include "shell/shell_globals.h"
+#include "session/commands.h"
+#include "session/menu_slots.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>

@@ -17,7 +17,7 @@
 #include "platform/speech.h"
 #include "platform/text_encoding.h"
 #include "prefs/preference_sets.h"
-#include "shell/menus.h"
+#include "session/menu_slots.h"
 
 #include <algorithm>
 #include <array>

@@ -27,10 +27,10 @@
 #include "scroll/mouse_wheel.h"
 #include "scroll/prompter_window.h"
 #include "scroll/screens.h"
-#include "shell/event_handlers.h"
-#include "shell/shell_globals.h"
-#include "shell/text_import.h"
-#include "shell/window_frames.h"
+#include "scroll/window_placement.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
+#include "session/text_import.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

@@ -21,8 +21,8 @@
 #include "scroll/mouse_wheel.h"
 #include "scroll/screens.h"
 #include "scroll/scroll_engine.h"
-#include "shell/event_handlers.h"
-#include "shell/window_frames.h"
+#include "scroll/window_placement.h"
+#include "session/shell_calls.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

@@ -21,9 +21,9 @@
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/screens.h"
-#include "shell/event_handlers.h"
-#include "shell/menus.h"
-#include "shell/window_frames.h"
+#include "scroll/window_placement.h"
+#include "session/menu_slots.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -18,9 +18,8 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "shell/desktop_events.h"
-#include "shell/script_documents.h"
-#include "shell/shell_services.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "textengine/text_engine.h"
 
 #include <span>

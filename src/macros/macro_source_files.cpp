@@ -23,11 +23,11 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "shell/file_opening.h"
-#include "shell/menus.h"
-#include "shell/script_documents.h"
-#include "shell/shell_services.h"
-#include "shell/text_import.h"
+#include "session/menu_slots.h"
+#include "session/open_purposes.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
+#include "session/text_import.h"
 
 #include <cstring>
 #include <filesystem>

@@ -10,8 +10,9 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "shell/script_document_parts.h"
-#include "shell/script_documents.h"
+#include "session/script_styles.h"
+#include "session/shell_calls.h"
+#include "session/side_file_paths.h"
 
 #include <filesystem>
 #include <span>

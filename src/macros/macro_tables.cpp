@@ -15,7 +15,7 @@
 #include "platform/resources.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_file.h"
-#include "shell/desktop_events.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 #include <cstring>

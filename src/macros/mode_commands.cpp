@@ -7,10 +7,9 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "shell/commands.h"
-#include "shell/menus.h"
-#include "shell/mode_switching.h"
-#include "shell/shell_globals.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 namespace {
 

@@ -13,11 +13,8 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
-#include "shell/menus.h"
-#include "shell/mode_switching.h"
-#include "shell/periodic_timer.h"
-#include "shell/scroll_tick.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,7 +15,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 

@@ -12,9 +12,8 @@
 #include "prefs/prefs_record.h"
 #include "scroll/scroll_position.h"
 #include "scroll/undo.h"
-#include "shell/input_dispatch.h"
-#include "shell/mode_switching.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <array>
 #include <cmath>

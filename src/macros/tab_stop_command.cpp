@@ -6,7 +6,7 @@
 #include "platform/drawing.h"
 #include "scroll/tab_ruler.h"
 #include "scroll/tab_stops.h"
-#include "shell/context_popups.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/text_format_dialogs.h"
 #include "scroll/tool_windows.h"
-#include "shell/desktop_events.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/pause.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <cmath>
 

@@ -15,11 +15,11 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/cue_marker.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

@@ -18,7 +18,7 @@
 #include "platform/windows.h"
 #include "prefs/prefs_file.h"
 #include "resource_names.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 #include <cstring>

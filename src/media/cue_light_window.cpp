@@ -14,7 +14,7 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
-#include "shell/event_handlers.h"
+#include "session/shell_calls.h"
 
 using namespace record_window;
 

@@ -9,10 +9,10 @@
 #include "platform/clock.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rect_rotation.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 struct VideoChannelRecord {
     LiveVideo video = nullptr;

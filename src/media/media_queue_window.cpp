@@ -3,6 +3,7 @@
 // mouse-downs and every change goes through the media list, which asks it to rebuild its rows.
 #include "media/media_list.h"
 #include "media/media_windows.h"
+#include "scroll/window_placement.h"
 
 #include "controls/custom_controls.h"
 #include "foundation/list_items.h"
@@ -16,9 +17,8 @@
 #include "scroll/mouse_wheel.h"
 #include "scroll/prompter_window.h"
 #include "scroll/screens.h"
-#include "shell/event_handlers.h"
-#include "shell/shell_globals.h"
-#include "shell/window_frames.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <cmath>

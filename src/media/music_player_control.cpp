@@ -12,10 +12,8 @@
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
-#include "shell/command_parts.h"
-#include "shell/desktop_events.h"
-#include "shell/file_opening.h"
-#include "shell/script_documents.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 

@@ -12,12 +12,11 @@
 #include "platform/text_encoding.h"
 #include "prefs/preference_sets.h"
 #include "resource_names.h"
-#include "shell/commands.h"
-#include "shell/desktop_events.h"
-#include "shell/file_opening.h"
-#include "shell/menus.h"
-#include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+#include "session/commands.h"
+#include "session/menu_slots.h"
+#include "session/open_purposes.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <string>
 #include <string_view>

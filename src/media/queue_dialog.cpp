@@ -23,10 +23,9 @@
 #include "platform/windows.h"
 #include "prefs/preference_sets.h"
 #include "resource_names.h"
-#include "shell/file_opening.h"
-#include "shell/menus.h"
-#include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+#include "session/open_purposes.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <cstring>

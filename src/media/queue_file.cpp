@@ -14,10 +14,8 @@
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "resource_names.h"
-#include "shell/desktop_events.h"
-#include "shell/script_documents.h"
-#include "shell/shell.h"
-#include "shell/shell_services.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 namespace {
 

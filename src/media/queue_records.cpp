@@ -11,8 +11,8 @@
 #include "platform/resource_format.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
-#include "shell/file_opening.h"
-#include "shell/script_documents.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <cstring>

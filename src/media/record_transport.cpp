@@ -20,8 +20,8 @@
 #include "resource_names.h"
 #include "scroll/pause.h"
 #include "scroll/style_code_dialog.h"
-#include "shell/file_opening.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <string>

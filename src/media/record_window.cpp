@@ -28,10 +28,9 @@
 #include "scroll/info_strip.h"
 #include "scroll/prompter_window.h"
 #include "scroll/screens.h"
-#include "shell/event_handlers.h"
-#include "shell/file_opening.h"
-#include "shell/shell_globals.h"
-#include "shell/window_frames.h"
+#include "scroll/window_placement.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <string>

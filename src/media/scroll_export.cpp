@@ -11,12 +11,11 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/background_picture.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
-#include "shell/commands.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/script_documents.h"
-#include "shell/shell_globals.h"
-#include "shell/shell_services.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <cstdio>
 #include <string>

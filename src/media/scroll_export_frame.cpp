@@ -11,10 +11,10 @@
 #include "scroll/background_picture.h"
 #include "scroll/cue_marker.h"
 #include "scroll/info_strip.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <cstring>
 

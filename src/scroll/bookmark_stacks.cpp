@@ -10,10 +10,8 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
-#include "shell/mode_switching.h"
-#include "shell/script_documents.h"
-#include "shell/shell.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "textengine/text_engine.h"
 #include "texttools/text_tools.h"
 

@@ -8,7 +8,7 @@
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
-#include "shell/menus.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <string>

@@ -2,14 +2,14 @@
 // the output is, and copied to its spot in the cue column, over the background while scrolling.
 #include "foundation/rect_fitting.h"
 #include "scroll/cue_marker.h"
-#include "shell/offscreen_worlds.h"
+#include "scroll/offscreen_worlds.h"
 
 #include "foundation/offscreen_copy.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rect_rotation.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 namespace {
 

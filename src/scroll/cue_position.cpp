@@ -4,7 +4,7 @@
 
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "scroll/cue_marker.h"
 
 #include "prefs/prefs_fields.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <cmath>
 

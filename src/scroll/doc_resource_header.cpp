@@ -3,8 +3,7 @@
 #include "scroll/doc_resource_header.h"
 
 #include "platform/bytes.h"
-#include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "texttools/text_tools.h"
 
 #include <algorithm>

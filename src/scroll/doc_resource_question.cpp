@@ -11,8 +11,7 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "scroll/doc_resource_header.h"
-#include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 namespace {
 

@@ -13,11 +13,9 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/window_settings.h"
-#include "shell/mode_steps.h"
-#include "shell/mode_switching.h"
-#include "shell/shell.h"
-#include "shell/shell_globals.h"
-#include "shell/shell_services.h"
+#include "session/mode_settings.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "textengine/text_engine.h"
 
 WEReference EditWEHandle = nullptr;

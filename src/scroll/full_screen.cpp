@@ -9,8 +9,8 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/screens.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/window_placement.h"
 #include "scroll/window_settings.h"
-#include "shell/window_frames.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "foundation/global_lists.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

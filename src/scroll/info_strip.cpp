@@ -12,6 +12,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/label_font.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_compose.h"
@@ -19,10 +20,7 @@
 #include "scroll/rect_rotation.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
-#include "shell/mode_switching.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/text_format_dialogs.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "foundation/window_references.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 class ModalRun {
   public:

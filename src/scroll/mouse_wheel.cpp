@@ -7,8 +7,8 @@
 #include "macros/key_equivalents.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/scroll_engine.h"
-#include "shell/shell.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <cstdint>
 

@@ -12,14 +12,13 @@
 #include "prefs/prefs_record.h"
 #include "scroll/background_picture.h"
 #include "scroll/cue_marker.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tab_ruler.h"
 #include "scroll/tab_stops.h"
-#include "shell/mode_switching.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell_globals.h"
-#include "shell/shell_services.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "texttools/text_tools.h"
 
 #include <algorithm>

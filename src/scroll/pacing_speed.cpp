@@ -5,7 +5,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/scroll_engine.h"
-#include "shell/startup.h"
+#include "session/session_globals.h"
 #include "texttools/text_tools.h"
 
 #include <algorithm>

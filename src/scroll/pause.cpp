@@ -22,15 +22,14 @@
 #include "scroll/background_picture.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/pacing.h"
 #include "scroll/paused_hint.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/scroll_tick.h"
-#include "shell/shell.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,12 +9,12 @@
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "resource_names.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 

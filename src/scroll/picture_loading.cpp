@@ -13,10 +13,9 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
-#include "shell/file_opening.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+#include "scroll/offscreen_worlds.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <set>
 #include <string>

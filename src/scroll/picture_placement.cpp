@@ -4,8 +4,8 @@
 #include "foundation/rect_fitting.h"
 #include "foundation/small_math.h"
 #include "scroll/background_picture.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
-#include "shell/offscreen_worlds.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rect_rotation.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 Rect TurnedToTextWorld(const Rect& r) {
     Rect frame = GetScrollWindowContent();

@@ -13,8 +13,8 @@
 #include "scroll/screens.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tab_ruler.h"
-#include "shell/event_handlers.h"
-#include "shell/window_frames.h"
+#include "scroll/window_placement.h"
+#include "session/shell_calls.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

@@ -10,6 +10,7 @@
 #include "media/media_services.h"
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/paused_hint.h"
 #include "scroll/prompter_compose.h"
 #include "scroll/prompter_window.h"
@@ -19,8 +20,7 @@
 #include "scroll/scroll_step_drawing.h"
 #include "scroll/tab_ruler.h"
 #include "scroll/text_layer_copy.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
 namespace {

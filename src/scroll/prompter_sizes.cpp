@@ -6,13 +6,13 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/edit_window.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/window_settings.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 void ShortNewScrollWindowSize(SInt16, SInt16) {
     if (!myScrollWindow) return;

@@ -13,8 +13,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
-#include "shell/mode_switching.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/style_scrap.h"
 #include "textengine/text_engine.h"
 

@@ -4,13 +4,13 @@
 
 #include "foundation/error_dialog.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_layout.h"
 #include "scroll/rect_rotation.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
 namespace {

@@ -8,8 +8,7 @@
 #include "platform/drawing.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "shell/shell_globals.h"
-#include "shell/shell_services.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 #include <cstdlib>

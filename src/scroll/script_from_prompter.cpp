@@ -5,7 +5,7 @@
 #include "scroll/overlay_insertions.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
 #include <cstring>

@@ -8,8 +8,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/syllable_edits.h"
-#include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/word_lines.h"
 
 namespace {

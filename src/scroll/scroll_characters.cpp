@@ -5,7 +5,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

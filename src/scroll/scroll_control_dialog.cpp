@@ -19,9 +19,8 @@
 #include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
-#include "shell/mode_switching.h"
-#include "shell/periodic_timer.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "texttools/text_tools.h"
 
 #include <cstring>

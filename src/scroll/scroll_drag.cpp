@@ -6,7 +6,7 @@
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "scroll/display_modes.h"
 #include "scroll/edit_window.h"
 #include "scroll/nonverbal_window.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"

@@ -5,7 +5,7 @@
 #include "platform/events.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 #include "scroll/prompter_window.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_lines_ahead.h"
-#include "shell/about_box.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "textengine/lines_ahead.h"
 #include "textengine/text_engine.h"
 

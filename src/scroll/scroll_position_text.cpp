@@ -5,7 +5,7 @@
 #include "platform/memory.h"
 #include "resource_names.h"
 #include "scroll/scroll_engine.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 

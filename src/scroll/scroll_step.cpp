@@ -9,7 +9,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_step_drawing.h"
 #include "scroll/tool_windows.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

@@ -12,14 +12,14 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/cue_marker.h"
 #include "scroll/highlight.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_compose.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rect_rotation.h"
 #include "scroll/scroll_position.h"
 #include "scroll/text_layer_copy.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

@@ -13,8 +13,8 @@
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "resource_names.h"
-#include "shell/shell_globals.h"
-#include "shell/text_import.h"
+#include "session/session_globals.h"
+#include "session/text_import.h"
 #include "textengine/style_scrap.h"
 #include "textengine/text_engine.h"
 

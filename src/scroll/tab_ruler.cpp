@@ -20,7 +20,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/tab_stops.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "scroll/tab_stops.h"
 
 #include "scroll/tab_ruler.h"
-#include "shell/script_documents.h"
+#include "session/session_globals.h"
 
 #include <algorithm>
 #include <cstring>

@@ -21,7 +21,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
 #include <string>

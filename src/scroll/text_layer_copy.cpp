@@ -7,7 +7,7 @@
 #include "foundation/offscreen_copy.h"
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 namespace {
 

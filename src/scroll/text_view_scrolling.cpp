@@ -9,8 +9,7 @@
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "resource_names.h"
-#include "shell/about_box.h"
-#include "shell/shell.h"
+#include "session/shell_calls.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

@@ -24,15 +24,10 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
-#include "shell/commands.h"
-#include "shell/event_handlers.h"
-#include "shell/file_opening.h"
-#include "shell/mode_switching.h"
-#include "shell/periodic_timer.h"
-#include "shell/script_documents.h"
-#include "shell/shell_globals.h"
-#include "shell/startup.h"
-#include "shell/window_frames.h"
+#include "scroll/window_placement.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 #include "resource_names.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
-#include "shell/event_handlers.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 namespace {
 

@@ -10,9 +10,8 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "scroll/scroll_windows.h"
-#include "shell/mode_switching.h"
-#include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "texttools/text_tools.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // The about box: the program's name and version, and the credits of the people who made it, read from
 // the program's resource file so that a patch file can bring them up to date.
-#include "shell/about_box.h"
+#include "session/shell_calls.h"
 
 #include "foundation/dialog_filters.h"
 #include "foundation/window_references.h"
@@ -10,7 +10,8 @@
 #include "platform/resources.h"
 #include "platform/windows.h"
 #include "resource_names.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
+#include "shell/shell_side.h"
 
 #include <algorithm>
 #include <cstring>
@@ -32,7 +33,7 @@ void ShowCredits(DialogPtr dialog) {
 
 } // namespace
 
-void DoAbout(SInt16 dialogID) {
+void ShellSide::DoAbout(SInt16 dialogID) {
     DialogPtr dialog = GetNewDialog(dialogID, nullptr, kFirstWindowOfClass);
     if (!dialog) {
         SysBeep(10);

@@ -1,6 +1,6 @@
 // DoCommand: one menu command from the menu bar, a key equivalent, the toolbar or a macro, carried out or
 // deferred to the timer when it would replace a script that has unsaved changes.
-#include "shell/commands.h"
+#include "session/commands.h"
 
 #include "ebook/ebook_windows.h"
 #include "effects/effect_windows.h"
@@ -29,7 +29,8 @@
 #include "scroll/scroll_position.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_dialogs.h"
-#include "shell/about_box.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
@@ -38,10 +39,8 @@
 #include "shell/periodic_timer.h"
 #include "shell/preferences_dialog.h"
 #include "shell/script_documents.h"
-#include "shell/shell.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_services.h"
-#include "shell/speech.h"
+#include "shell/shell_side.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 #include "texttools/spelling_window.h"
@@ -528,7 +527,7 @@ SInt32 Dispatch(SInt16 menu, SInt16 item) {
 
 } // namespace
 
-SInt32 DoCommand(MenuCommand command) {
+SInt32 ShellSide::DoCommand(MenuCommand command) {
     const SInt16 menu = CommandMenu(command);
     const SInt16 item = CommandItem(command);
     stopEvent.what = keyDown;

@@ -4,11 +4,11 @@
 
 #include "platform/menus.h"
 #include "platform/windows.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <vector>
 
-// Empties the script and names it afresh; 0.
-SInt32 DoNewDocument();
 // Saves without a dialog when the script has a file; DoSave's status.
 OSErr DoSaveInstant();
 // The next save swaps the merge words in and out; cleared by the save that uses it.
@@ -22,15 +22,6 @@ SInt32 DoCmdShiftFunction(char letter);
 SInt32 DoEditCommand(SInt16 menu, SInt16 item);
 // The format menus (font, size, style, colour, justification) and the preference-set menus.
 SInt32 DoFormatCommand(SInt16 menu, SInt16 item);
-// Values a macro hands to the format menus with item 0: a size (32001 one point smaller, 32002 larger), face
-// bits (32000 toggles; negative clears the bits that are 0 in it) and a colour; the last colour chosen.
-extern SInt16 gGlobalSize;
-extern SInt16 gGlobalStyle;
-extern UInt16 gGlobalRed;
-extern UInt16 gGlobalGreen;
-extern UInt16 gGlobalBlue;
-extern RGBColor gGlobalColors;
-extern bool gGlobalColorValid;
 
 // The settings sets: the IDs behind the items of the user's sets menu and of the built-in sets menu (item 1
 // of the latter, the settings loaded at start-up, has the ID -1); listing the sets in their menus; loading
@@ -47,8 +38,3 @@ SInt32 DoSetEditCommand(SInt16 item);
 SInt16 CountRecentFiles();
 bool LoadRecentFile(SInt16 index);
 void TryToFindMissingFiles();
-// Set while a macro restores a saved state: opening then asks no save question.
-extern bool gDontCheckSaveStatus;
-// The range of the script that speaking while scrolling has reached.
-extern SInt32 gSelectedSpeakStart;
-extern SInt32 gSelectedSpeakEnd;

@@ -4,6 +4,7 @@
 
 #include "resource_names.h"
 #include "shell/file_opening.h"
+#include "shell/shell_side.h"
 
 #include "foundation/file_dialogs.h"
 #include "foundation/program_colors.h"
@@ -21,21 +22,21 @@
 #include "scroll/background_picture.h"
 #include "scroll/cue_marker.h"
 #include "scroll/edit_window.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tab_stops.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_settings.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "shell/command_parts.h"
-#include "shell/commands.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
-#include "shell/offscreen_worlds.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_services.h"
-#include "shell/speech.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_style.h"
@@ -346,7 +347,7 @@ void DoTextPopupAction(SInt16 code, WindowPtr window, UInt16 modifiers, UInt32 w
     }
 }
 
-void DoTextPopup(Point where, SInt16 modifiers, UInt32 when, WindowPtr window, bool) {
+void ShellSide::DoTextPopup(Point where, SInt16 modifiers, UInt32 when, WindowPtr window, bool) {
     MenuRef menu = BuildTextPopup(where, window);
     if (!menu) return;
     const MenuItemIndex item = PopUpAt(window, menu, where);
@@ -354,7 +355,7 @@ void DoTextPopup(Point where, SInt16 modifiers, UInt32 when, WindowPtr window, b
     DoTextPopupAction(code, window, UInt16(modifiers), when);
 }
 
-void RelayAfterTabStops() {
+void ShellSide::RelayAfterTabStops() {
     RelayAfterTabChange(true);
 }
 

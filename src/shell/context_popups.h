@@ -4,6 +4,7 @@
 #include "platform/events.h"
 #include "platform/menus.h"
 #include "platform/windows.h"
+#include "session/shell_calls.h"
 
 // The actions of the text pop-up's items. The first items are the text's own, and an item's place in the
 // menu is its action; the window's own items follow with actions of their own.
@@ -54,6 +55,3 @@ void DoTextPopupAction(SInt16 code, WindowPtr window, UInt16 modifiers, UInt32 w
 // The tab bar's pop-up at a point of the prompter's or the edit window's bar, and one of its items.
 void DoTabPopup(Point where, WindowPtr window);
 void DoTabPopupItem(MenuItemIndex item, Point point, WindowPtr window);
-// After the script's tab stops changed elsewhere: the prompter and the edit window are laid out again and
-// the stops become the document's own.
-void RelayAfterTabStops();

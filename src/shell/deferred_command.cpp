@@ -6,10 +6,10 @@
 #include "macros/macro_services.h"
 #include "platform/events.h"
 #include "scroll/prompter_window.h"
-#include "shell/commands.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 
 namespace {
 

@@ -3,18 +3,10 @@
 #pragma once
 
 #include "platform/types.h"
+#include "session/session_globals.h"
 
 #include <string>
 #include <vector>
-
-// An open or save dialog is pending: the timer holds deferred commands and quitting back meanwhile.
-extern bool gSaveInProgress;
-// Dialogs must be application-modal rather than attached to a window.
-extern bool gNeedOpenModalDialog;
-// A file a macro named for the next open or save, so that no dialog is shown: its name (empty: none) and
-// its full path (null: none).
-extern Str255 gForceFileName;
-extern const std::string* gGlobalSpecPtr;
 
 // A request the program does not answer.
 enum : OSErr { errAEEventNotHandled = -1708 };

@@ -24,13 +24,14 @@
 #include "scroll/selection_edits.h"
 #include "scroll/undo.h"
 #include "scroll/window_dialogs.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
 #include "shell/command_parts.h"
-#include "shell/commands.h"
 #include "shell/file_opening.h"
 #include "shell/mode_switching.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+#include "shell/shell_side.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
@@ -112,7 +113,7 @@ SInt32 ApplyEdit(SInt16 item, WEReference we, bool useClipboard, SInt16 swapFlag
 
 } // namespace
 
-bool CustomTimesMayGo() {
+bool ShellSide::CustomTimesMayGo() {
     if (!gSyllableArrayCustom) return true;
     // Item 1 of the question keeps the times.
     if (DoEditCustomWarning(kCustomTimingDialogID)) return false;

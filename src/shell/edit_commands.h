@@ -4,16 +4,9 @@
 
 #include "platform/types.h"
 #include "resource_names.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "textengine/text_engine_types.h"
-
-// The flags handed to the text engine's copy and paste (1 normally). Bit 4: the paste leaves the script's
-// characters as they are, so no timing question, no re-measuring and no bookmark shift.
-extern SInt16 gCopyPasteMode;
-
-// Syllable times recorded by hand belong to the text as it is: an edit that would change the script asks
-// first. True when there are none or the operator lets them go (they are then dropped); false when the
-// answer keeps them, and the edit is not to be made.
-bool CustomTimesMayGo();
 
 // The view of the script the edit commands act on: the prompter's text, or the edit window's when that
 // window is in front; null while the script is not editable or another window has the keyboard.

@@ -3,7 +3,8 @@
 #include "shell/event_handlers.h"
 
 #include "scroll/rubber_band.h"
-#include "shell/window_update.h"
+#include "session/shell_calls.h"
+#include "shell/shell_side.h"
 
 #include "controls/edit_fields.h"
 #include "foundation/cursors.h"
@@ -20,13 +21,12 @@
 #include "scroll/tab_ruler.h"
 #include "scroll/tab_stops.h"
 #include "scroll/tool_windows.h"
-#include "shell/about_box.h"
-#include "shell/commands.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/input_dispatch.h"
 #include "shell/menus.h"
 #include "shell/preferences_dialog.h"
-#include "shell/shell_globals.h"
 #include "shell/startup.h"
 #include "shell/window_frames.h"
 #include "textengine/text_engine.h"
@@ -170,7 +170,7 @@ void GiveScriptTheCaret(WindowPtr window) {
     SetPort(saved);
 }
 
-void InstallWindowHandlers(WindowPtr window) {
+void ShellSide::InstallWindowHandlers(WindowPtr window) {
     if (window) InstallWindowEventHandler(window, MyWindowEventHandler, nullptr);
 }
 

@@ -4,16 +4,11 @@
 
 #include "platform/events.h"
 #include "platform/menus.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
-// The program is not the active application.
-extern bool inBackground;
-extern bool gNeedsUpdate;
 // The tool window whose edit field had the keyboard focus when the program was deactivated.
 extern WindowPtr gFocusWindowWhenDeactivated;
-// The functions window's search field owns the keys.
-extern bool gFunctionsSearchHasFocus;
-// The hypertext link last found under the mouse, -1 none.
-extern SInt32 gLastPointAtHyper;
 
 // Command IDs of the two commands the desktop names itself.
 constexpr UInt32 kCommandPreferences = FourCC("pref");
@@ -23,7 +18,6 @@ constexpr UInt32 kCommandFromMenu = 0;
 // The script's text in the window (the prompter's while editing, the edit window's) shows its caret.
 void GiveScriptTheCaret(WindowPtr window);
 // Installs MyWindowEventHandler on a window the program opened.
-void InstallWindowHandlers(WindowPtr window);
 OSStatus MyAppEventHandler(const PlatformEvent& event, void* userData);
 OSStatus MyWindowEventHandler(const PlatformEvent& event, void* userData);
 // A menu command chosen: commandID names the desktop's own commands, else the menu and item say which.

@@ -2,7 +2,10 @@
 // document's text into the prompter, the edit window or the macro editor.
 #pragma once
 
-#include "shell/text_import.h"
+#include "session/file_search.h"
+#include "session/open_purposes.h"
+#include "session/shell_calls.h"
+#include "session/text_import.h"
 
 #include "foundation/app_paths.h"
 #include "platform/types.h"
@@ -13,90 +16,13 @@
 #include <string_view>
 #include <vector>
 
-// Purpose codes (gIdflag) of the open dialogs whose answer DoOpen handles apart from opening a script.
-enum : SInt16 {
-    kOpenQueueElement = -4,
-    kOpenMusic = -5,
-    kOpenNonverbalText = -9,
-    kOpenBookmarkNames = -15,
-    kOpenTextMerge = -16,
-};
-// The other open purposes, by what the chosen file is used for (the folders' are kChooseMusicFolder and
-// its neighbours).
-enum : SInt16 {
-    kOpenPrefsPicturePurpose = -1,
-    kOpenDocumentPurpose = -2,
-    kOpenScriptPurpose = -3,
-    kOpenMacroPurpose = -6,
-    kOpenMacroSourcePurpose = -7,
-    kOpenInsertTextPurpose = -8,
-    kOpenIgnoredPurpose = -13,
-    kOpenAutoFilePurpose = -14,
-    kOpenHypertextHighPurpose = -17, // -17 to -22: the hypertext window's links
-    kOpenHypertextLowPurpose = -22,
-    kOpenSpiroPurpose = -23,
-    kOpenOverlayFilePurpose = -24,
-    kOpenOverlayPicturePurpose = -25,
-    kOpenMediaPurpose = -26, // movies and sounds for the media list (the media queue's Add)
-};
-
-// file: an absolute path; empty starts the open dialog for a text document. Returns 1 when a script
-// document, resource script file or queue was opened, a queue element added or the file was not found
-// (the current script is shown again), 0 when the file was used otherwise, and a negative status when the
-// user kept unsaved changes or the file was refused (a folder, unreadable, too large, not text: one message
-// says so, and the current script stays as it was).
-SInt16 DoOpen(const std::string& file);
-
 // Adds a movie or sound to the media list (a file of any other kind is refused, with a message); noErr when
 // it was taken.
 OSErr AddMediaFile(const std::string& path);
 // Starts the open dialog of movies and sounds for the media list.
 OSStatus StartMediaOpenDialog();
 
-// Inserts the document's text, styles, bookmarks and bookmark names at the prompter's selection; empty
-// starts the open dialog. 0 on success, the find error when the file is nowhere, -43 when a resource
-// script file cannot be opened.
-OSErr DoInsertText(const std::string& file);
-
-// Inserts length bytes (Mac Roman) with their style scrap (may be null) at the selection of the target:
-// ScrollWEHandle, EditWEHandle or MacroEditWEHandle. startOut, when given, receives the prompter offset
-// where the text went. keepSaved leaves the unsaved-changes flag alone; noUndo stores no undo state.
-void FinishInsertText(const void* text, SInt32 length, Handle styles, WEReference target, SInt32* startOut,
-                      bool keepSaved, bool noUndo, bool lowerCase);
-// Replaces the prompter's ranges (in order, prompter offsets) all at once, as FinishInsertText at each of
-// them in turn would with undo kept once, bookmarks and links moved by each: the script's text is then
-// moved and measured once, however many ranges there are. False, with nothing changed but the undo kept,
-// when the views take replacements only one at a time (the edit window open, a text holding objects).
-bool FinishReplaceRanges(const WEReplacement* replacements, SInt32 count, const UInt8* texts);
-
-// ---- File types, from the name's ending and the file's first bytes ----
-
-constexpr OSType kTextFileType = FourCC("TEXT");
-constexpr OSType kDosTextFileType = FourCC("RAW ");
-constexpr OSType kResourceScriptFileType = FourCC("rsrc");
-constexpr OSType kQueueFileType = FourCC("TpQu");
-constexpr OSType kMovieFileType = FourCC("MooV");
-constexpr OSType kPictureFileType = FourCC("PICT");
-
-// ".rsrc" or a resource file's content: 'rsrc' ('TpQu' when it holds a queue); ".queue": 'TpQu'; movie
-// and sound endings 'MooV'; picture endings 'PICT'; a text whose first line ends in CR-LF 'RAW '; anything
-// else 'TEXT'. A missing file is 'TEXT'.
-OSType GetFileTypeOfPath(const std::string& path);
-// gIsTextFile and gIsDos for a script document of that type.
-void SetDocumentKindFromType(OSType type);
-
-// ---- Finding the file ----
-
-// The folders (by application path slot) searched for a file that is not where its path says.
-extern const AppPathSlot kOpenSearchSlots[11];
-extern const AppPathSlot kInsertSearchSlots[5];
-// The path itself when it names an existing file, else its name in the first of the folders that holds
-// it: 0 with the path found, or fnfErr.
-OSErr LocateFile(const std::string& path, std::span<const AppPathSlot> slots, std::string& found);
-// Splits an absolute path into its folder (ending in '/') and its name.
-void SplitFilePath(const std::string& path, std::string& folder, std::string& name);
-
-// ---- Reading a whole text file ----
+// ---- File types ----
 
 // ---- Plain text files that name things line by line ----
 
@@ -120,10 +46,6 @@ std::vector<TextMergeLines> GetTextMergeEntriesFromText(std::string_view text);
 
 // ---- Parts of DoOpen ----
 
-// Starts the open dialog for a text document with the prompt of that item of the program's texts, for the
-// purpose (gIdflag); the dialog's start status.
-OSStatus StartTextOpenDialog(SInt16 promptItem, SInt16 purpose);
-
 // The use of a file chosen for a purpose other than opening a document: 1, 0 or an error as DoOpen
 // returns; kNotAPurposeFile when the purpose in gIdflag is not one of those.
 constexpr SInt16 kNotAPurposeFile = 0x7FFF;
@@ -136,18 +58,6 @@ void DrawTextSizesIfShown();
 
 // ---- Queue records as opening a file fills them (the layout of media_services.h, host order) ----
 
-// The element count; 0 for a null or damaged queue.
-SInt32 GetQueueElementCount(Handle queue);
-// The queue's own folder (UTF-8).
-std::string GetQueueFolder(Handle queue);
-// Stores the file's name and folder (UTF-8) in element index; nothing for an index out of range.
-void SetQueueElementFile(Handle queue, SInt32 index, const std::string& name, const std::string& folder);
-// Element index's file name and folder (UTF-8); empty for an index out of range.
-std::string GetQueueElementName(Handle queue, SInt32 index);
-std::string GetQueueElementFolder(Handle queue, SInt32 index);
-// The opening index of the header; -1 when none is set.
-SInt32 GetQueueOpeningIndex(Handle queue);
-void SetQueueOpeningIndex(Handle queue, SInt32 index);
 // gQueue's element index becomes the document: its names, folders and kind; the current and opening
 // indices become index. False, and nothing changed, when there is no such element.
 bool SetDocumentFromQueueElement(SInt32 index);

@@ -14,13 +14,17 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
-#include "shell/about_box.h"
+#include "session/script_file_types.h"
+#include "session/shell_calls.h"
+#include "session/side_file_paths.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"
+
+#include "shell/shell_side.h"
 
 #include <vector>
 
@@ -109,8 +113,8 @@ OSErr ReadFirstResourceScript(const std::string& path, Handle* text, Handle* sty
 
 } // namespace
 
-void FinishInsertText(const void* text, SInt32 length, Handle styles, WEReference target, SInt32* startOut,
-                      bool keepSaved, bool noUndo, bool lowerCase) {
+void ShellSide::FinishInsertText(const void* text, SInt32 length, Handle styles, WEReference target,
+                                 SInt32* startOut, bool keepSaved, bool noUndo, bool lowerCase) {
     if (!text || !target || length < 0) return;
     std::vector<char> lowered;
     if (lowerCase && length > 0) {
@@ -126,7 +130,7 @@ void FinishInsertText(const void* text, SInt32 length, Handle styles, WEReferenc
         InsertIntoMacroEditor(text, length);
 }
 
-bool FinishReplaceRanges(const WEReplacement* replacements, SInt32 count, const UInt8* texts) {
+bool ShellSide::FinishReplaceRanges(const WEReplacement* replacements, SInt32 count, const UInt8* texts) {
     // The edit window's text holds soft returns of its own between the script's offsets.
     if (!ScrollWEHandle || EditWEHandle || count <= 0) return false;
     StoreUndoInfo(kUndoTextAndStyle);
@@ -144,7 +148,7 @@ bool FinishReplaceRanges(const WEReplacement* replacements, SInt32 count, const 
     return true;
 }
 
-OSErr DoInsertText(const std::string& file) {
+OSErr ShellSide::DoInsertText(const std::string& file) {
     if (file.empty()) return OSErr(StartTextOpenDialog(kInsertFilePrompt, kOpenInsertTextPurpose));
     gSaveInProgress = false;
     std::string path;

@@ -16,13 +16,16 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/script_file_checks.h"
+#include "session/script_file_types.h"
+#include "session/session_globals.h"
+#include "session/text_import.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"
-#include "shell/script_file_checks.h"
-#include "shell/shell_globals.h"
-#include "shell/text_import.h"
+
+#include "shell/shell_side.h"
 
 #include <filesystem>
 
@@ -124,14 +127,14 @@ SInt16 OpenFileByType(const std::string& path) {
 
 } // namespace
 
-OSStatus StartTextOpenDialog(SInt16 promptItem, SInt16 purpose) {
+OSStatus ShellSide::StartTextOpenDialog(SInt16 promptItem, SInt16 purpose) {
     Str255 prompt;
     GetOrvalisString(kProgramTexts, promptItem, prompt);
     const UInt8 noName[1] = {0};
     return GetFileName(prompt, noName, kTextFileType, purpose);
 }
 
-SInt16 DoOpen(const std::string& file) {
+SInt16 ShellSide::DoOpen(const std::string& file) {
     if (file.empty()) return SInt16(StartTextOpenDialog(kScriptPrompt, kOpenScriptPurpose));
     gSaveInProgress = false;
     std::string path;

@@ -4,9 +4,11 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "session/session_globals.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+
+#include "shell/shell_side.h"
 
 #include <cstring>
 
@@ -47,7 +49,7 @@ std::string ReadPString(Handle h, Size at) {
 
 } // namespace
 
-SInt32 GetQueueElementCount(Handle queue) {
+SInt32 ShellSide::GetQueueElementCount(Handle queue) {
     if (!queue || GetHandleSize(queue) < kQueueHeaderSize) return 0;
     const UInt32 count = ReadField<UInt32>(queue, kQueueCountAt);
     const Size room = (GetHandleSize(queue) - kQueueHeaderSize) / kQueueElementSize;
@@ -55,23 +57,24 @@ SInt32 GetQueueElementCount(Handle queue) {
     return count <= UInt32(room) ? SInt32(count) : 0;
 }
 
-std::string GetQueueFolder(Handle queue) {
+std::string ShellSide::GetQueueFolder(Handle queue) {
     if (!queue || GetHandleSize(queue) < kQueueHeaderSize) return {};
     return ReadPString(queue, kQueueFolderAt);
 }
 
-void SetQueueElementFile(Handle queue, SInt32 index, const std::string& name, const std::string& folder) {
+void ShellSide::SetQueueElementFile(Handle queue, SInt32 index, const std::string& name,
+                                    const std::string& folder) {
     if (!HasElement(queue, index)) return;
     StorePString(queue, ElementAt(index) + kElementNameAt, name);
     StorePString(queue, ElementAt(index) + kElementFolderAt, folder);
 }
 
-SInt32 GetQueueOpeningIndex(Handle queue) {
+SInt32 ShellSide::GetQueueOpeningIndex(Handle queue) {
     if (!queue || GetHandleSize(queue) < kQueueHeaderSize) return -1;
     return ReadField<SInt32>(queue, kQueueOpeningAt);
 }
 
-void SetQueueOpeningIndex(Handle queue, SInt32 index) {
+void ShellSide::SetQueueOpeningIndex(Handle queue, SInt32 index) {
     if (queue && GetHandleSize(queue) >= kQueueHeaderSize) WriteField<SInt32>(queue, kQueueOpeningAt, index);
 }
 
@@ -87,11 +90,11 @@ bool SetDocumentFromQueueElement(SInt32 index) {
     return true;
 }
 
-std::string GetQueueElementName(Handle queue, SInt32 index) {
+std::string ShellSide::GetQueueElementName(Handle queue, SInt32 index) {
     return HasElement(queue, index) ? ReadPString(queue, ElementAt(index) + kElementNameAt) : std::string();
 }
 
-std::string GetQueueElementFolder(Handle queue, SInt32 index) {
+std::string ShellSide::GetQueueElementFolder(Handle queue, SInt32 index) {
     return HasElement(queue, index) ? ReadPString(queue, ElementAt(index) + kElementFolderAt) : std::string();
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/events.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 // A key pressed (or repeating); noErr when it was used.
 OSStatus DoKeyDown(const PlatformEvent& event);
@@ -13,13 +15,6 @@ bool DoMouseDragged(const PlatformEvent& event);
 // Which text an arrow key with shift last moved a selection in (1 prompter, 2 edit window, 8 macro editor;
 // 0 none): the timer speaks that selection once shift is let go.
 extern SInt16 gArrowKeysDuringShift;
-// The character of the latest key pressed.
-extern UInt16 gLastKeyPressed;
-// When the latest click came, in ticks.
-extern UInt32 geeMouseDownTime;
-// A key typed into the script's prompter view or the macro editor as if the operator typed it there (arrows
-// move the caret), with the same bookkeeping: undo, the other view, bookmarks, the changed flag.
-void TypeKeyIntoScript(UInt8 character);
 // A key for the macro editor while it has the keyboard: typing and the caret's moves in its text, and the
 // command keys of select all, copy, cut and paste on its text.
 void MacroEditorKey(const PlatformEvent& event);
@@ -31,4 +26,3 @@ void MacroEditorPageKey(UInt8 character, bool option);
 void BookmarkListPageKey(UInt8 character, bool option);
 void FunctionsPageKey(UInt8 character, bool option);
 void HypertextPageKey(UInt8 character, bool option);
-void TypeKeyIntoMacroEditor(UInt8 character);

@@ -1,8 +1,8 @@
 // Showing the program's instructions, the text document installed beside the program.
 #include "foundation/app_paths.h"
+#include "session/session_globals.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 
 #include <string>
 

@@ -19,10 +19,11 @@
 #include "platform/frame_clicks.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "shell/arrow_steps.h"
 #include "shell/keyword_lists.h"
-#include "shell/shell.h"
-#include "shell/shell_globals.h"
+#include "shell/shell_side.h"
 #include "shell/tool_window_clicks.h"
 #include "shell/window_table.h"
 #include "textengine/pasteboard.h"
@@ -99,10 +100,20 @@ void InstallWindowReferencePlaces() {
         SetWorldReferencePlace(reference++, world);
 }
 
+// The shell's definitions of the calls the prompter and the features make upwards.
+ShellCalls ShellSideCalls() {
+    ShellCalls calls;
+#define SHELL_CALL(result, name, parameters, arguments) calls.name = &ShellSide::name;
+#include "session/shell_calls.def"
+#undef SHELL_CALL
+    return calls;
+}
+
 } // namespace
 
 void InstallLayerHooks() {
-    SetMainTimerStep(&TimerAction);
+    SetShellCalls(ShellSideCalls());
+    SetMainTimerStep(&ShellSide::TimerAction);
     SetDialogPasteReader(&ClipboardTextOfEngine);
     SetPictureLimitSource(&ScrollingArea);
     SetArrowFunction(&StepArrowField);
@@ -110,7 +121,7 @@ void InstallLayerHooks() {
     RegisterProgramWindows();
     SetKeywordRecordSource(&KeywordRecordsOf);
     SetFontMenuSource(&FontMenuOfProgram);
-    SetColorListHooks(&CheckColorsInMenu, &CheckColorsInWindows);
+    SetColorListHooks(&ShellSide::CheckColorsInMenu, &CheckColorsInWindows);
     SetPaddingColorPlace(&gDropColor);
     // A press on a window's title bar or border gives it the keys.
     SetFrameClickHandler(&WindowFrameClicked);

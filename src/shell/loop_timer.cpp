@@ -11,9 +11,9 @@
 #include "platform/display_frames.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/scroll_windows.h"
+#include "session/shell_calls.h"
 #include "shell/frame_clock.h"
 #include "shell/scroll_tick.h"
-#include "shell/shell.h"
 
 #include <algorithm>
 

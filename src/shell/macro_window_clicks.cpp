@@ -29,10 +29,10 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
+#include "session/shell_calls.h"
 #include "shell/event_handlers.h"
 #include "shell/file_opening.h"
 #include "shell/input_dispatch.h"
-#include "shell/speech.h"
 #include "shell/tool_window_click_parts.h"
 #include "textengine/text_engine.h"
 

@@ -13,17 +13,17 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
+#include "session/commands.h"
+#include "session/shell_calls.h"
 #include "shell/command_parts.h"
-#include "shell/commands.h"
 #include "shell/event_handlers.h"
 #include "shell/script_documents.h"
-#include "shell/shell.h"
+#include "shell/shell_side.h"
 #include "shell/startup.h"
 
 #include <set>
 #include <string>
 
-std::array<MenuRef, kMenuSlotCount> myMenus{};
 SInt16 gScriptsMenuExists = 0;
 
 namespace {
@@ -60,11 +60,11 @@ void GiveKeyGlyph(SInt16 slot, MenuItemIndex item, UInt8 glyph) {
 
 } // namespace
 
-MenuRef GetProgramMenu(int slot) {
+MenuRef ShellSide::GetProgramMenu(int slot) {
     return slot >= 0 && slot < kMenuSlotCount ? myMenus[size_t(slot)] : nullptr;
 }
 
-MenuRef MenuResToMenuRef(SInt16 menuID) {
+MenuRef ShellSide::MenuResToMenuRef(SInt16 menuID) {
     // Slot 8 holds whichever scripts menu is current and is reached through gScriptsMenuExists.
     for (const MenuSlot& entry : kMenuSlots)
         if (entry.menuID == menuID && entry.slot != kScriptsMenuSlot && entry.slot < 24)

@@ -31,11 +31,13 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/undo.h"
-#include "shell/commands.h"
+#include "session/commands.h"
+#include "session/menu_slots.h"
+#include "session/session_globals.h"
 #include "shell/edit_commands.h"
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+#include "shell/shell_side.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
@@ -255,7 +257,7 @@ void ListOpenWindows() {
 
 } // namespace
 
-void ConsistifyMenus() {
+void ShellSide::ConsistifyMenus() {
     const bool shift = curEvent.modifiers & shiftKey;
     const bool option = curEvent.modifiers & optionKey;
     const bool editMode = gScrollOn == kScrollOff;

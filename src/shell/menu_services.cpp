@@ -11,8 +11,9 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
-#include "shell/commands.h"
-#include "shell/shell.h"
+#include "session/commands.h"
+#include "session/shell_calls.h"
+#include "shell/shell_side.h"
 #include "textengine/text_engine.h"
 
 namespace {
@@ -47,22 +48,6 @@ void DeleteItemsAfter(MenuRef menu, UInt16 keep) {
 
 } // namespace
 
-SInt16 FindNameInMenu(MenuRef menu, ConstStr255Param name) {
-    if (!menu || !name) return 0;
-    const std::string_view wanted = PStringView(name);
-    for (MenuItemIndex item = 1; item <= CountMenuItems(menu); ++item) {
-        Str255 text;
-        GetMenuItemText(menu, item, text);
-        const std::string_view have = PStringView(text);
-        if (have.size() != wanted.size()) continue;
-        bool same = true;
-        for (size_t i = 0; i < have.size() && same; ++i)
-            same = MacRomanToLower(UInt8(have[i])) == MacRomanToLower(UInt8(wanted[i]));
-        if (same) return SInt16(item);
-    }
-    return 0;
-}
-
 void DisableWhenNoFile() {
     for (MenuItemIndex item : {kSaveItem, kSaveSwappedItem, kOpenIntoQueueItem, kEditQueueItem,
                                kPreviousScriptItem, kNextScriptItem, kRevertItem})
@@ -79,7 +64,7 @@ void EnableWhenFile(bool) {
     CreateWindowName(0);
 }
 
-void EnableWhenSelect() {
+void ShellSide::EnableWhenSelect() {
     MenuRef file = myMenus[kFileMenuSlot];
     MenuRef edit = myMenus[kEditMenuSlot];
     SetEnabled(myMenus[kScrollMenuSlot], kEditModeItem, true);
@@ -101,7 +86,7 @@ void FixFormatMenuItems(MenuRef menu) {
     SetItemFromList(menu, kShadowItem, outline ? kOutlineShadowTitle : kShadowTitle);
 }
 
-void CheckColorsInMenu(MenuRef menu) {
+void ShellSide::CheckColorsInMenu(MenuRef menu) {
     if (!menu) return;
     for (MenuItemIndex item = 1; item <= 6 && item <= CountMenuItems(menu); ++item)
         CustomizeMyMenuItem(menu, item);

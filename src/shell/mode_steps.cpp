@@ -13,9 +13,11 @@
 #include "scroll/screens.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/mode_settings.h"
+#include "session/session_globals.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_switching.h"
-#include "shell/shell_globals.h"
+#include "shell/shell_side.h"
 #include "textengine/text_engine.h"
 #include "texttools/text_tools.h"
 
@@ -27,11 +29,6 @@ void InstallModeTimer(EventTimerInterval interval) {
 void TellEditors() {
     ExternalSpirographSetValues(1);
     ExternalOverlaySetValues(1);
-}
-
-bool PacingFollowsLines() {
-    const SInt16 mode = GetPref(gThePreferences, kPrefPacingMode);
-    return mode == 1 || mode == 3 || mode == 4 || mode == 5;
 }
 
 namespace {
@@ -54,29 +51,16 @@ void StepScrollHighlight(SInt16 mode) {
 
 } // namespace
 
-void StartScrollHighlight() {
+void ShellSide::StartScrollHighlight() {
     StepScrollHighlight(1);
 }
 
-void EndScrollHighlight() {
+void ShellSide::EndScrollHighlight() {
     StepScrollHighlight(3);
-}
-
-float ScrollingOpacity() {
-    const SInt16 percent = GetPref(gThePreferences, kPrefScrollingOpacity);
-    // A prompter of 0 per cent could not be seen or clicked to stop it.
-    return percent > 0 && percent <= 100 ? float(percent) / 100.0f : 1.0f;
 }
 
 void SetScrollOpacity(float alpha) {
     if (myScrollWindow) SetWindowAlpha(myScrollWindow, alpha);
-}
-
-void ScreenModeSettings(SInt32 settings[5]) {
-    const PrefLong fields[5] = {kPrefScreenWidth, kPrefScreenHeight, kPrefScreenDepth, kPrefScreenRefreshRate,
-                                kPrefDisplayOptions};
-    for (int i = 0; i < 5; ++i)
-        settings[i] = GetPref(gThePreferences, fields[i]);
 }
 
 bool TransformationsAsked() {
@@ -166,8 +150,3 @@ void ErasePrompter() {
 }
 
 // Editing also lets a press in the selection drag it.
-void SetAutoScroll(WEReference we, SInt16 on) {
-    if (!we) return;
-    WEFeatureFlag(weFAutoScroll, on, we);
-    WEFeatureFlag(weFDragAndDrop, on, we);
-}

@@ -11,6 +11,7 @@
 #include "scroll/display_modes.h"
 #include "scroll/edit_window.h"
 #include "scroll/highlight.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
@@ -21,21 +22,23 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
+#include "scroll/window_placement.h"
 #include "scroll/window_settings.h"
+#include "session/mode_settings.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "shell/event_handlers.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_steps.h"
-#include "shell/offscreen_worlds.h"
 #include "shell/periodic_timer.h"
 #include "shell/scroll_tick.h"
-#include "shell/shell.h"
-#include "shell/shell_globals.h"
+#include "shell/shell_side.h"
 #include "shell/startup.h"
 #include "texttools/hypertext.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
-void StartScroll(SInt16 mode) {
+void ShellSide::StartScroll(SInt16 mode) {
     static bool busy = false;
     ReentryGuard guard(busy);
     if (!guard.Entered()) return;
@@ -107,7 +110,7 @@ void StartScroll(SInt16 mode) {
     InstallModeTimer(kScrollTimerInterval);
 }
 
-void StopScroll() {
+void ShellSide::StopScroll() {
     static bool busy = false;
     ReentryGuard guard(busy);
     if (!guard.Entered()) return;
@@ -170,7 +173,7 @@ void StopScroll() {
     InstallModeTimer(kEditTimerInterval);
 }
 
-void StartEdit() {
+void ShellSide::StartEdit() {
     static bool busy = false;
     ReentryGuard guard(busy);
     if (!guard.Entered()) return;
@@ -182,7 +185,7 @@ void StartEdit() {
     if (myEditWindow) SelectHideOtherWindow(myEditWindow);
 }
 
-void StopEdit() {
+void ShellSide::StopEdit() {
     static bool busy = false;
     ReentryGuard guard(busy);
     if (!guard.Entered()) return;

@@ -32,7 +32,7 @@
 
 #include "macros/macro_services.h"
 
-#include "shell/speech.h"
+#include "session/shell_calls.h"
 
 #include "shell/rect_tracking.h"
 
@@ -64,12 +64,11 @@
 #include "scroll/toolbar_window.h"
 #include "scroll/window_dialogs.h"
 #include "scroll/window_settings.h"
-#include "shell/commands.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
 #include "shell/mode_switching.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
-#include "shell/shell.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "shell/startup.h"
 #include "shell/tool_window_clicks.h"

@@ -17,13 +17,14 @@
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
+#include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_services.h"
+#include "shell/shell_side.h"
 #include "texttools/hypertext.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
@@ -56,7 +57,7 @@ void ClearKaraokeMode() {
     }
 }
 
-SInt32 DoNewDocument() {
+SInt32 ShellSide::DoNewDocument() {
     if (gScrollOn) StopScroll();
     StoreUndoInfo(15);
     gTheMusic = CloseTheMusic(gTheMusic);

@@ -14,6 +14,7 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "scroll/scroll_windows.h"
+#include "session/side_file_paths.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/preferences_dialog.h"

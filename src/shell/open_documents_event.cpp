@@ -12,10 +12,10 @@
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "scroll/prompter_window.h"
+#include "session/session_globals.h"
 #include "shell/file_opening.h"
 #include "shell/preferences_dialog.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 #include "texttools/text_tools.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "foundation/app_paths.h"
 #include "macros/macro_services.h"
 #include "platform/resources.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <string>
 

@@ -28,13 +28,13 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/selection_edits.h"
 #include "scroll/word_swap_dialog.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "shell/frame_clock.h"
 #include "shell/input_dispatch.h"
 #include "shell/mode_switching.h"
 #include "shell/scroll_tick.h"
-#include "shell/shell.h"
-#include "shell/shell_globals.h"
-#include "shell/speech.h"
+#include "shell/shell_side.h"
 #include "shell/window_table.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
@@ -155,7 +155,7 @@ void RunTimerStep() {
 
 } // namespace
 
-void TimerAction() {
+void ShellSide::TimerAction() {
     // Tracking loops, delays and dialogs call the timer step from inside whatever a step may be doing (a
     // save question it asked, say); a second step must never start inside the first.
     static bool running = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/types.h"
+#include "session/session_globals.h"
 
 // The round robin's slots, one per timer call in turn.
 enum RoundRobinSlot : SInt16 {
@@ -24,24 +25,13 @@ enum RoundRobinSlot : SInt16 {
 
 // The slot that runs on the next call; set gForceBreakUpReset to make it slot 0 (the deferred command).
 extern SInt16 breakitup;
-extern bool gForceBreakUpReset;
 
-// A command deferred to the timer, which asks the save questions first: menu ID (0: none) and item.
-extern SInt16 gSavedMid;
-extern SInt16 gSavedMitem;
-extern bool gNeedToCheckText;
-extern bool gNeedToCheckQueue;
-// What gAutoDialogAnswer is while the deferred command runs.
-extern SInt16 gSaveAutoDialogAnswer;
 // A save question is showing (set by whoever asks one): a timer call made from inside it must not ask
 // another.
 extern bool gSaveQuestionUp;
 
 // Countdowns, one step per call while non-zero.
 extern SInt32 gFlagTextPrefsLoaded;
-extern SInt32 gDisableScrollClicks;
-extern SInt32 gDisableScrollKeys;
-extern SInt32 gWaitToUpdateWordCount;
 extern SInt32 gReformatEditTextCount;
 
 // The current second: its start, and the calls, the calls with elapsed time and the steps that moved the
@@ -49,11 +39,6 @@ extern SInt32 gReformatEditTextCount;
 extern UInt32 gCurrentTick;
 extern SInt32 thisloop, gThisTick, thisscroll;
 extern SInt32 gLoopCount, gTickCounter, gScrollsPerSecond;
-
-// The smoothness calibration: on, its remaining seconds (the first ones warm up) and its failed seconds.
-extern bool gAutoScrollMode;
-extern SInt16 gAutoScrollCount;
-extern SInt16 gAutoFailCount;
 
 // A speed change made with shift held lasts while shift is down.
 extern bool gArrowandShiftKeyFlag;

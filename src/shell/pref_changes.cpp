@@ -6,6 +6,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
 #include "scroll/edit_window.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/pacing.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -14,14 +15,14 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_settings.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_steps.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell.h"
-#include "shell/shell_globals.h"
+#include "shell/shell_side.h"
 #include "shell/startup.h"
 
-void RegisterPrefChanges() {
+void ShellSide::RegisterPrefChanges() {
     static bool busy = false;
     ReentryGuard guard(busy);
     if (!guard.Entered() || !gScrollOn) return;
@@ -62,7 +63,7 @@ void RegisterPrefChanges() {
     InstallModeTimer(kScrollTimerInterval);
 }
 
-void RedrawPrompterForNewPrefs() {
+void ShellSide::RedrawPrompterForNewPrefs() {
     if (!myScrollWindow) return;
     SetScrollWindowBackColor();
     if (ScrollWEHandle) PutScrollTextInBox(false);
@@ -70,7 +71,7 @@ void RedrawPrompterForNewPrefs() {
     UpdateScrollWindow();
 }
 
-void ResetForNewPrefs() {
+void ShellSide::ResetForNewPrefs() {
     // The windows are made anew from the script: what was typed into them goes into the script first, or it
     // would be lost with them (and a save that followed would write the script without it). Taken now, it is
     // not taken again from the new, still empty, text box; once that box shows it, the script's measures

@@ -12,8 +12,8 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "session/session_globals.h"
 #include "shell/prefs_dialog_items.h"
-#include "shell/shell_globals.h"
 
 #include <iterator>
 

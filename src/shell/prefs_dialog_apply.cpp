@@ -18,11 +18,11 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
-#include "shell/commands.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/prefs_dialog_items.h"
-#include "shell/shell_globals.h"
 #include "shell/startup.h"
 
 #include <cstring>

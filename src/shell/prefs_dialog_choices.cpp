@@ -25,6 +25,7 @@
 #include "scroll/display_modes.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "session/menu_slots.h"
 #include "shell/menus.h"
 #include "shell/preferences_dialog.h"
 #include "shell/prefs_dialog_items.h"

@@ -9,11 +9,11 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/text_format_dialogs.h"
-#include "shell/commands.h"
+#include "session/commands.h"
+#include "session/shell_calls.h"
 #include "shell/menus.h"
 #include "shell/preferences_dialog.h"
 #include "shell/prefs_dialog_items.h"
-#include "shell/shell.h"
 
 #include <cctype>
 #include <cstdlib>

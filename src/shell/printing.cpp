@@ -11,8 +11,8 @@
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
+#include "session/session_globals.h"
 #include "shell/command_parts.h"
-#include "shell/shell_globals.h"
 #include "textengine/text_engine.h"
 
 #include <string>

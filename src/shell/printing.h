@@ -5,6 +5,7 @@
 #include "platform/memory.h"
 #include "platform/printing.h"
 #include "platform/types.h"
+#include "session/session_globals.h"
 
 #include <vector>
 
@@ -13,8 +14,6 @@
 extern PrintSessionRef printSession;
 extern PageFormatRef pageFormat;
 extern PrintSettingsRef printSettings;
-// Print only the prompter's selection (the whole script when nothing is selected).
-extern bool gPrintSelectionOnly;
 
 // True when the session could be made.
 bool Initialize_Printing();

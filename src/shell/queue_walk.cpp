@@ -7,11 +7,11 @@
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
-#include "shell/commands.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/scroll_tick.h"
-#include "shell/shell_globals.h"
 
 namespace {
 

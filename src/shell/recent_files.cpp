@@ -11,12 +11,14 @@
 #include "prefs/prefs_file.h"
 #include "resource_names.h"
 #include "scroll/scroll_position.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
 #include "shell/command_parts.h"
-#include "shell/commands.h"
 #include "shell/file_opening.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+
+#include "shell/shell_side.h"
 
 #include <string>
 
@@ -142,7 +144,7 @@ void MakeEntryCurrent(ConstStr255Param name, ConstStr255Param folder, UInt16 kin
 
 } // namespace
 
-void AddToRecentFiles() {
+void ShellSide::AddToRecentFiles() {
     if (gDontAddToRecentFiles) return;
     RecentEntry added;
     if (!CurrentEntry(added)) return;

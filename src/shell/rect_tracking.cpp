@@ -9,7 +9,7 @@
 #include "scroll/rubber_band.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "shell/shell_services.h"
 
 namespace {

@@ -10,10 +10,11 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
+#include "session/session_globals.h"
+#include "session/side_file_paths.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 
 #include <algorithm>
 #include <filesystem>

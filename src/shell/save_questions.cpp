@@ -14,13 +14,15 @@
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "resource_names.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
-#include "shell/shell.h"
-#include "shell/shell_globals.h"
+
+#include "shell/shell_side.h"
 
 namespace {
 
@@ -143,7 +145,7 @@ void ForgetLetGoText() {
     gUnsavedTextLetGo = false;
 }
 
-bool ReadyToReplaceText() {
+bool ShellSide::ReadyToReplaceText() {
     if (!gDontQuitWithoutSaving) return true;
     if (gSaveQuestionUp) return false;
     // The question is answered here and now: a save dialog it opens is finished before the text goes.

@@ -2,8 +2,8 @@
 // (the text in memory never holds them), taken out again (each becoming a bookmark) after a load.
 #include "platform/memory.h"
 #include "scroll/bookmarks.h"
+#include "session/session_globals.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 
 #include <algorithm>
 #include <cstring>

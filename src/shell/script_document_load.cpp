@@ -20,17 +20,20 @@
 #include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/tab_stops.h"
-#include "shell/about_box.h"
+#include "session/script_file_checks.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
+#include "session/side_file_paths.h"
+#include "session/text_import.h"
 #include "shell/file_opening.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
-#include "shell/script_file_checks.h"
 #include "shell/scroll_tick.h"
-#include "shell/shell_globals.h"
-#include "shell/text_import.h"
 #include "textengine/text_effect_globals.h"
 #include "texttools/hypertext.h"
 #include "texttools/text_tools.h"
+
+#include "shell/shell_side.h"
 
 #include <algorithm>
 #include <cstring>
@@ -466,7 +469,7 @@ bool GetText(SInt16 n) {
     return true;
 }
 
-bool ShowText(SInt16 n) {
+bool ShellSide::ShowText(SInt16 n) {
     if (!GetText(n)) return false;
     PutScrollTextInBox(false);
     AwaitEndOfText();

@@ -7,9 +7,12 @@
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "platform/text_encoding.h"
+#include "session/script_file_checks.h"
+#include "session/side_file_paths.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
-#include "shell/script_file_checks.h"
+
+#include "shell/shell_side.h"
 
 #include <algorithm>
 #include <array>
@@ -83,7 +86,7 @@ bool IsSaveLeftoverOf(std::string_view entry, const std::string& name) {
 
 } // namespace
 
-void AddTextCheck(std::span<const UInt8> text) {
+void ShellSide::AddTextCheck(std::span<const UInt8> text) {
     const std::array<UInt8, kTextCheckSize> check = MakeTextCheck(text);
     Handle data = nullptr;
     if (PtrToHand(check.data(), &data, Size(check.size())) != noErr) return;
@@ -96,18 +99,18 @@ void AddTextCheck(std::span<const UInt8> text) {
     WriteResource(data);
 }
 
-bool SideFileMatchesText(const std::string& textPath) {
+bool ShellSide::SideFileMatchesText(const std::string& textPath) {
     return CurrentCheckMatches(textPath);
 }
 
-void ReportSideFileOfOtherText(const std::string& documentPath) {
+void ShellSide::ReportSideFileOfOtherText(const std::string& documentPath) {
     const std::string name = Utf8ToMacRoman(std::filesystem::path(documentPath).filename().string());
     ReportRefusal(kRefusedSideFileText, {name, "", ""},
                   "The side file of \"" + name +
                       "\" belongs to another version of its text and was not used.");
 }
 
-void CompleteInterruptedSave(const std::string& documentPath) {
+void ShellSide::CompleteInterruptedSave(const std::string& documentPath) {
     const std::string sidePath = SideFilePath(documentPath);
     const std::string built = sidePath + ".saving";
     // The text was renamed into place and the process ended before its side file followed.
@@ -115,7 +118,7 @@ void CompleteInterruptedSave(const std::string& documentPath) {
         RenameFile(built, sidePath);
 }
 
-void RemoveSaveLeftovers(const std::string& documentPath) {
+void ShellSide::RemoveSaveLeftovers(const std::string& documentPath) {
     const std::filesystem::path path(documentPath);
     const std::string name = path.filename().string();
     if (name.empty()) return;

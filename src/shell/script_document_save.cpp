@@ -19,18 +19,21 @@
 #include "scroll/doc_resource_header.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/window_dialogs.h"
+#include "session/session_globals.h"
+#include "session/side_file_paths.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "textengine/rtf_writer.h"
 #include "textengine/text_effect_globals.h"
 #include "texttools/hypertext.h"
 #include "texttools/text_tools.h"
+
+#include "shell/shell_side.h"
 
 #include <cstring>
 #include <filesystem>
@@ -401,7 +404,7 @@ void BecomeTextDocument(const std::string& path) {
 
 } // namespace
 
-OSErr DoSave(SInt16 kind) {
+OSErr ShellSide::DoSave(SInt16 kind) {
     if (kind >= 0) {
         GetOutFile(kind);
         return noErr;

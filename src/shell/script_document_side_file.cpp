@@ -5,8 +5,11 @@
 #include "platform/file_io.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
+#include "session/side_file_paths.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
+
+#include "shell/shell_side.h"
 
 #include <algorithm>
 
@@ -48,25 +51,6 @@ void ReportUnreadableSideFile(const std::string& documentPath) {
 
 } // namespace
 
-std::string SideFilePath(const std::string& documentPath) {
-    return documentPath + ".rsrc";
-}
-
-std::string EarlierSideFilePath(const std::string& documentPath) {
-    const auto [folder, name] = SplitPath(documentPath);
-    const size_t dot = name.rfind('.');
-    // A leading dot marks a hidden file, not an ending; such names and names without an ending were
-    // already named as they are now.
-    if (dot == std::string::npos || dot == 0) return std::string();
-    const std::string earlier = folder + name.substr(0, dot + 1) + "rsrc";
-    return earlier == documentPath ? std::string() : earlier;
-}
-
-std::string AppleDoublePath(const std::string& documentPath) {
-    const auto [folder, name] = SplitPath(documentPath);
-    return folder + "._" + name;
-}
-
 namespace {
 
 // A side file saved with another text than the one on disk (changed elsewhere, or a save cut short between
@@ -105,15 +89,9 @@ ResFileRefNum OpenDocumentResources(const std::string& path, bool resourceScript
     return refNum;
 }
 
-void CloseDocumentResources(ResFileRefNum refNum, ResFileRefNum previous) {
+void ShellSide::CloseDocumentResources(ResFileRefNum refNum, ResFileRefNum previous) {
     if (refNum != -1) CloseResFile(refNum);
     if (previous != 0) UseResFile(previous);
-}
-
-const KeptSideResource* FindKeptSideResource(ResType type, ResID id) {
-    for (const KeptSideResource& kept : gKeptSideResources)
-        if (kept.type == type && kept.id == id) return &kept;
-    return nullptr;
 }
 
 void KeepCurrentFileResources(std::span<const ResType> types, bool onlyThese) {

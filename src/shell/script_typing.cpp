@@ -8,14 +8,15 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/selection_edits.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
 #include "shell/command_parts.h"
-#include "shell/commands.h"
 #include "shell/key_stages.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+#include "shell/shell_side.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>
@@ -159,14 +160,14 @@ void TypeIntoEditWindowText(const PlatformEvent& event, UInt8 character) {
     TypeIntoScriptView(kEditWindowTyping, kPrompterTyping, event, character);
 }
 
-void TypeKeyIntoScript(UInt8 character) {
+void ShellSide::TypeKeyIntoScript(UInt8 character) {
     PlatformEvent event;
     event.kind = EventKind::KeyDown;
     event.charCode = character;
     TypeIntoPrompterText(event, character);
 }
 
-void TypeKeyIntoMacroEditor(UInt8 character) {
+void ShellSide::TypeKeyIntoMacroEditor(UInt8 character) {
     PlatformEvent event;
     event.kind = EventKind::KeyDown;
     event.charCode = character;

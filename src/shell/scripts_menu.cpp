@@ -13,11 +13,14 @@
 #include "resource_names.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
+#include "session/menu_slots.h"
+#include "session/session_globals.h"
 #include "shell/file_opening.h"
 #include "shell/menus.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+
+#include "shell/shell_side.h"
 
 #include <string>
 
@@ -130,7 +133,7 @@ void EraseThePrompter() {
 
 } // namespace
 
-bool SetScriptMenu(bool redraw) {
+bool ShellSide::SetScriptMenu(bool redraw) {
     if (gQueue) {
         ListQueueElements();
     } else if (gIsTextFile == kResourceScriptFile || gIsTextFile == kTextDocument) {
@@ -154,12 +157,12 @@ bool SetScriptMenu(bool redraw) {
     return true;
 }
 
-SInt16 CountScriptMenuItems() {
+SInt16 ShellSide::CountScriptMenuItems() {
     MenuRef menu = GetProgramMenu(kScriptsMenuSlot);
     return menu ? SInt16(CountMenuItems(menu)) : SInt16(0);
 }
 
-SInt16 FindScriptMenuItem(const std::string& name) {
+SInt16 ShellSide::FindScriptMenuItem(const std::string& name) {
     MenuRef menu = GetProgramMenu(kScriptsMenuSlot);
     if (!menu || name.empty()) return 0;
     Str255 text;
@@ -167,7 +170,7 @@ SInt16 FindScriptMenuItem(const std::string& name) {
     return FindNameInMenu(menu, text);
 }
 
-std::string GetScriptMenuItemText(SInt16 item) {
+std::string ShellSide::GetScriptMenuItemText(SInt16 item) {
     MenuRef menu = GetProgramMenu(kScriptsMenuSlot);
     if (!menu || item < 1 || item > CountMenuItems(menu)) return std::string();
     Str255 text;
@@ -175,7 +178,7 @@ std::string GetScriptMenuItemText(SInt16 item) {
     return MacRomanToUtf8(PStringView(text));
 }
 
-void CheckScriptMenuItem(SInt16 item) {
+void ShellSide::CheckScriptMenuItem(SInt16 item) {
     if (MenuRef menu = GetProgramMenu(kScriptsMenuSlot))
         for (MenuItemIndex i = 1; i <= CountMenuItems(menu); ++i)
             CheckMenuItem(menu, i, i == item);

@@ -3,7 +3,7 @@
 #include "shell/mode_switching.h"
 
 #include "scroll/bookmarks.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "texttools/text_tools.h"
 
 Handle gBackupMyTextResource = nullptr;

@@ -1,7 +1,7 @@
 // Tracking the scroll bars and lists while a button or the wheel is held: each step's size grows with the
 // pace of the steps (a slow first click moves one unit, quick repeats move more), and the step moves the
 // view of its window.
-#include "shell/shell.h"
+#include "session/shell_calls.h"
 
 #include "foundation/global_lists.h"
 #include "foundation/scroll_bar_parts.h"
@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "scroll/edit_window.h"
 #include "scroll/scroll_position.h"
+#include "shell/shell_side.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
 
@@ -54,7 +55,7 @@ SInt32 Movement(SInt16 part, SInt32 value, SInt32 minimum, SInt32 maximum, SInt3
 
 } // namespace
 
-void MyLiveScrollProc(SInt16 windowReference, SInt16 part) {
+void ShellSide::MyLiveScrollProc(SInt16 windowReference, SInt16 part) {
     const UInt32 now = TickCount();
     const bool textView = windowReference == kPrompterWindowReference || windowReference == kEditReference ||
                           windowReference == kHelpWindowReference ||

@@ -13,9 +13,11 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/selection_edits.h"
 #include "scroll/tool_windows.h"
+#include "session/mode_settings.h"
+#include "session/session_globals.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_steps.h"
-#include "shell/shell_globals.h"
+#include "shell/shell_side.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 #include "texttools/text_tools.h"
@@ -50,7 +52,7 @@ void RestoreView(KeptView& kept) {
 
 } // namespace
 
-void SuspendScroll() {
+void ShellSide::SuspendScroll() {
     static bool busy = false;
     if (busy) return;
     if (!gScrollOn || (!gTextHasMerged && !gHypertextHasDisplayed && gScrollSuspended == 0)) return;
@@ -73,7 +75,7 @@ void SuspendScroll() {
     busy = false;
 }
 
-void ResumeScroll() {
+void ShellSide::ResumeScroll() {
     static bool busy = false;
     if (busy || gScrollSuspended == 0) return;
     if (--gScrollSuspended > 0) return;
@@ -96,7 +98,7 @@ void ResumeScroll() {
     busy = false;
 }
 
-void KeepScrollChanges() {
+void ShellSide::KeepScrollChanges() {
     if (!gScrollOn || !ScrollTextIsTransformed()) return;
     FreeScrollBackups();
     ClearMergeTextRecord();

@@ -17,11 +17,12 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/session_globals.h"
 #include "shell/frame_clock.h"
 #include "shell/periodic_timer.h"
 #include "shell/scroll_tick_parts.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_services.h"
+#include "shell/shell_side.h"
 #include "shell/startup.h"
 #include "texttools/text_tools.h"
 
@@ -246,7 +247,7 @@ SInt32 WholePixelsOwed(double owed) {
     return SInt32(owed); // toward zero: the remainder stays owed
 }
 
-void StartScrollTickClock(UInt32 now) {
+void ShellSide::StartScrollTickClock(UInt32 now) {
     ForgetFrameTicks();
     gLastScrollTick = gCurrentScrollTick = now;
     nowFraction = currentFraction = lastScrollFraction = countdownFraction = 0;

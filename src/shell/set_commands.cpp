@@ -14,12 +14,12 @@
 #include "resource_names.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/style_code_dialog.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
 #include "shell/command_parts.h"
-#include "shell/commands.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
-#include "shell/shell_globals.h"
 #include "shell/startup.h"
 
 #include <algorithm>

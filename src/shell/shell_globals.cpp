@@ -1,11 +1,13 @@
 // Definitions of the shell's shared globals.
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include "foundation/global_lists.h"
 
 #include "foundation/file_dialogs.h"
+#include "scroll/offscreen_worlds.h"
+#include "session/commands.h"
+#include "session/text_import.h"
 #include "shell/command_parts.h"
-#include "shell/commands.h"
 #include "shell/context_popups.h"
 #include "shell/desktop_events.h"
 #include "shell/edit_commands.h"
@@ -14,7 +16,6 @@
 #include "shell/input_dispatch.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
-#include "shell/offscreen_worlds.h"
 #include "shell/periodic_timer.h"
 #include "shell/preferences_dialog.h"
 #include "shell/prefs_dialog_items.h"
@@ -24,26 +25,10 @@
 #include "shell/scroll_tick.h"
 #include "shell/shell_services.h"
 #include "shell/startup.h"
-#include "shell/text_import.h"
 #include "textengine/text_effect_globals.h"
 
 #include <string>
 #include <vector>
-
-WindowPtr myHideWindow = nullptr;
-GDHandle myHideDevice = nullptr;
-
-GWorldPtr gOffscreenScrollWindow = nullptr;
-GWorldPtr gOffscreenExtraWindow = nullptr;
-GWorldPtr gOffscreenNonverbalWindow = nullptr;
-GWorldPtr gOffscreenExtraNonverbalWindow = nullptr;
-GWorldPtr gOffscreenBlankWindow = nullptr;
-
-Handle myTextResource = nullptr;
-Handle myStyle = nullptr;
-
-SpeechChannelRecord* gChan = nullptr;
-Ptr gSpeechBuffer = nullptr;
 
 // The globals of the list in shell_globals.def.
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)

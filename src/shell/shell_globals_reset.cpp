@@ -3,8 +3,11 @@
 #include "shell/shell_globals_reset.h"
 
 #include "foundation/file_dialogs.h"
+#include "scroll/offscreen_worlds.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
+#include "session/text_import.h"
 #include "shell/command_parts.h"
-#include "shell/commands.h"
 #include "shell/context_popups.h"
 #include "shell/desktop_events.h"
 #include "shell/edit_commands.h"
@@ -13,7 +16,6 @@
 #include "shell/input_dispatch.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
-#include "shell/offscreen_worlds.h"
 #include "shell/periodic_timer.h"
 #include "shell/preferences_dialog.h"
 #include "shell/prefs_dialog_items.h"
@@ -21,10 +23,8 @@
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
 #include "shell/scroll_tick.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "shell/startup.h"
-#include "shell/text_import.h"
 #include "textengine/text_effect_globals.h"
 
 #include "foundation/global_lists.h"
@@ -42,10 +42,6 @@ extern SInt32 gTickCounter;
 void ResetShellGlobals() {
     FreeScrollBackups();
     ForgetFrameTicks();
-    for (Handle* script : {&myTextResource, &myStyle}) {
-        if (*script) DisposeHandle(*script);
-        *script = nullptr;
-    }
     if (gTextPopupMenuHdl) DisposeMenu(gTextPopupMenuHdl);
     Close_Printing();
     gPrefsWorking = gDefaultPreferences;

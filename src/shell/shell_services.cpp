@@ -29,11 +29,12 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "shell/menus.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
-#include "shell/shell.h"
-#include "shell/shell_globals.h"
+#include "shell/shell_side.h"
 #include "shell/startup.h"
 #include "texttools/help_window.h"
 #include "texttools/text_tool_windows.h"
@@ -104,7 +105,7 @@ bool StartTimer() {
     return gTimerRunning;
 }
 
-void StopTimer() {
+void ShellSide::StopTimer() {
     gTimerRunning = false;
 }
 
@@ -118,7 +119,7 @@ bool KeyPressed() {
     return false;
 }
 
-SInt16 GetOutFile(SInt16 kind) {
+SInt16 ShellSide::GetOutFile(SInt16 kind) {
     if (kind < 1 || kind > 9) return kind;
     const SaveKindDialog& dialog = kSaveDialogs[kind - 1];
     Str255 prompt;
@@ -146,7 +147,7 @@ OSStatus GetFile() {
     return StartOpenDialog(6, -3);
 }
 
-OSStatus DoOpenMusic() {
+OSStatus ShellSide::DoOpenMusic() {
     return StartOpenDialog(54, -5);
 }
 
@@ -177,7 +178,7 @@ void CloseAllWindows() {
     if (mySpirographWindow) CloseSpirographWindow(0);
 }
 
-void CreateWindowName(SInt16 alsoEdit) {
+void ShellSide::CreateWindowName(SInt16 alsoEdit) {
     const std::string document = Utf8ToMacRoman(gOutName);
     const std::string script =
         gSelectText > 0 ? Utf8ToMacRoman(GetScriptMenuItemText(SInt16(gSelectText))) : std::string();
@@ -204,11 +205,11 @@ void CreateWindowName(SInt16 alsoEdit) {
     }
 }
 
-void DoSetupSpeech() {
+void ShellSide::DoSetupSpeech() {
     if (!gChan) gChan = NewSpeechChannel();
 }
 
-OSErr NoMorespeech() {
+OSErr ShellSide::NoMorespeech() {
     if (!gChan) return noErr;
     DisposeSpeechChannel(gChan);
     gChan = nullptr;

@@ -3,31 +3,25 @@
 #pragma once
 
 #include "platform/windows.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <string>
 
 // Zeroes the countdown to the next scroll step.
 void InitTimers();
-// The running-time clock goes on (StartTimer returns that it runs) or stands still.
+// The running-time clock goes on; true when it runs. StopTimer stops it.
 bool StartTimer();
-void StopTimer();
 void SetMyScriptsPath();
 // Any key is down.
 bool KeyPressed();
 
-// Starts the save dialog for the save kind 1 to 9 (the answer saves through the dialog's handler) and
-// returns its status; any other kind opens no dialog and is returned as it is.
-SInt16 GetOutFile(SInt16 kind);
-// Starts the open dialog for a script, and for background music; the dialog's status.
+// Starts the open dialog for a script; the dialog's status.
 OSStatus GetFile();
-OSStatus DoOpenMusic();
 // Leaves the recorded-syllable pacing for the default pacing when the script has no syllable times.
 void ClearKaraokeMode();
 // Closes every open tool window; the prompter stays.
 void CloseAllWindows();
-// Makes the speech channel when there is none; disposes of it.
-void DoSetupSpeech();
-OSErr NoMorespeech();
 
 // ---- What the scroll tick asks of the window dragging and the text pop-up ----
 // A turbo drag of the prompter text is running while the button stays down.
@@ -51,12 +45,3 @@ struct TurboSetting {
     SInt16 direction;
 };
 TurboSetting TurboSpeedFor(SInt32 distance, SInt32 speed, SInt16 direction);
-// Where the button went down (local to the window clicked), and the tick of the latest press or release.
-extern Point geeMouseDownPosition;
-extern UInt32 geeMouseDownTime;
-// The pop-up of text commands at a point of a window.
-void DoTextPopup(Point where, SInt16 flag, UInt32 when, WindowPtr window, bool mouseIsDown);
-// Another application is in front (macros read it).
-bool IsApplicationInBackground();
-// Whether a window asked for its contents to be drawn again since the last call; the call clears it.
-bool TakeNeedsUpdate();

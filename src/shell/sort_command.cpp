@@ -13,9 +13,9 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/text_sorting.h"
 #include "scroll/undo.h"
+#include "session/session_globals.h"
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 #include "textengine/text_engine.h"
 
 #include <utility>

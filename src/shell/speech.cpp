@@ -1,5 +1,5 @@
 // Speech of texts and of the script through the shell's speech channel.
-#include "shell/speech.h"
+#include "session/shell_calls.h"
 
 #include "foundation/checked_wrappers.h"
 #include "macros/macro_windows.h"
@@ -10,7 +10,8 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
+#include "shell/shell_side.h"
 #include "textengine/text_engine.h"
 #include "texttools/search_texts.h"
 
@@ -53,7 +54,7 @@ OSErr SpeakView(WEReference view, SInt32 start, SInt32 end) {
 
 } // namespace
 
-OSErr SpeakThisText(SpeechChannel channel, const void* text, SInt32 length) {
+OSErr ShellSide::SpeakThisText(SpeechChannel channel, const void* text, SInt32 length) {
     if (!channel) return speechUnavailableErr;
     if (!text || length < 0) return paramErr;
     std::vector<UInt8> copy(static_cast<const UInt8*>(text), static_cast<const UInt8*>(text) + length);
@@ -61,7 +62,7 @@ OSErr SpeakThisText(SpeechChannel channel, const void* text, SInt32 length) {
     return SpeakText(channel, copy.data(), length);
 }
 
-OSErr StartSpeakingSelected(SInt32 start, SInt32 end, SInt16 source) {
+OSErr ShellSide::StartSpeakingSelected(SInt32 start, SInt32 end, SInt16 source) {
     StopSpeech(gChan);
     if (gSpeechBuffer && !IsSpeaking(gChan)) MyDisposePtr(gSpeechBuffer, ORVALIS_HERE);
     if (!IsSpeaking(gChan)) gSpeechBuffer = nullptr;

@@ -29,6 +29,8 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
+#include "session/script_file_checks.h"
+#include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/event_handlers.h"
 #include "shell/layer_hooks.h"
@@ -37,15 +39,13 @@
 #include "shell/mode_switching.h"
 #include "shell/printing.h"
 #include "shell/script_documents.h"
-#include "shell/script_file_checks.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_services.h"
+#include "shell/shell_side.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 
-Handle gToolbarButtonList = nullptr;
 EventHandlerRef gAppEventHandler = nullptr;
 
 namespace {
@@ -200,13 +200,13 @@ bool StartUp() {
     return true;
 }
 
-OSStatus MakeMeTheFrontProcess() {
+OSStatus ShellSide::MakeMeTheFrontProcess() {
     if (IsApplicationHidden()) ShowApplication();
     if (WindowPtr front = FrontNonFloatingWindow()) SelectWindow(front);
     return noErr;
 }
 
-OSStatus HideMe() {
+OSStatus ShellSide::HideMe() {
     HideApplication();
     return noErr;
 }

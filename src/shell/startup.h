@@ -7,18 +7,12 @@
 #include "platform/single_instance.h"
 #include "prefs/preference_sets.h" // gSavePreferences
 #include "prefs/prefs_record.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include <string>
 #include <vector>
 
-// Back style of the prompter's text rectangle as loaded.
-extern SInt16 gRememberRectBackStyle;
-// The toolbar's button list: 16-bit values in this machine's order; an empty handle when the program has
-// none.
-extern Handle gToolbarButtonList;
-// The direction that pause and speed ramping keep and aim for.
-extern SInt16 gSaveScrollDir;
-extern SInt16 gWantScrollDir;
 // The menu bar's height (whether the program hid it is gMBarHidden, menu_bar_and_menus.h).
 extern SInt16 gRealMBarHeight;
 // The running-time clock advances.
@@ -55,11 +49,6 @@ void QuitProgram();
 void CloseProgram();
 // Writes back the preference records that changed and that the settings say to keep.
 void WriteChangedPreferences();
-
-// Brings the program's windows in front of other programs' (back from hiding first).
-OSStatus MakeMeTheFrontProcess();
-// Hides the program's windows, as the desktop's Hide does.
-OSStatus HideMe();
 
 // The key under which a running copy serves later starts: one per settings folder, so that copies with
 // different homes (tests, other users) never meet.

@@ -15,7 +15,7 @@
 #include "scroll/pacing.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/text_sorting.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_effect_globals.h"
 
 #include <cstring>

@@ -10,9 +10,9 @@
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "session/session_globals.h"
 #include "shell/event_handlers.h"
 #include "shell/mode_switching.h"
-#include "shell/shell_globals.h"
 
 // The prompter's text and the edit window's are the script's editable views; the scroll monitor joins
 // them here once it takes the focus. Any other window in front, or with the keyboard, keeps the commands

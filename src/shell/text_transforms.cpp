@@ -13,10 +13,10 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/state_copies.h"
 #include "scroll/undo.h"
+#include "session/session_globals.h"
 #include "shell/mode_switching.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 #include "textengine/text_engine.h"
 
 #include <string>

@@ -9,8 +9,8 @@
 #include "scroll/info_strip.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
+#include "session/session_globals.h"
 #include "shell/mode_switching.h"
-#include "shell/shell_globals.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "scroll/script_measures.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/session_globals.h"
 #include "shell/event_handlers.h"
 #include "shell/rect_tracking.h"
-#include "shell/shell_globals.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "prefs/prefs_record.h"
 #include "scroll/pacing.h"
 #include "scroll/scroll_engine.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "shell/startup.h"
 #include "texttools/text_tools.h"
 

@@ -1,6 +1,6 @@
 // The update dispatcher: a window is drawn by its own step in the registry of windows (the program's dialogs
 // by theirs) between BeginUpdate and EndUpdate, so that what was not uncovered keeps its pixels.
-#include "shell/window_update.h"
+#include "session/shell_calls.h"
 
 #include "effects/shape_dialog.h"
 #include "foundation/window_registry.h"
@@ -8,6 +8,7 @@
 #include "platform/drawing.h"
 #include "scroll/scroll_control.h"
 #include "shell/preferences_dialog.h"
+#include "shell/shell_side.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool DrawProgramWindow(WindowPtr window) {
 
 } // namespace
 
-void DoUpdate(WindowPtr window) {
+void ShellSide::DoUpdate(WindowPtr window) {
     if (!window) return;
     GrafPtr savedPort;
     GetPort(&savedPort);

@@ -19,9 +19,9 @@
 #include "scroll/prompter_window.h"
 #include "scroll/rubber_band.h"
 #include "scroll/screens.h"
-#include "shell/commands.h"
-#include "shell/event_handlers.h"
-#include "shell/window_frames.h"
+#include "scroll/window_placement.h"
+#include "session/commands.h"
+#include "session/shell_calls.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 

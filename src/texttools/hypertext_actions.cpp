@@ -12,10 +12,7 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "scroll/bookmarks.h"
-#include "shell/command_parts.h"
-#include "shell/event_handlers.h"
-#include "shell/script_documents.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "texttools/help_window.h"
 #include "texttools/text_tools.h"
 

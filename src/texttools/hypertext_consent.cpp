@@ -11,7 +11,7 @@
 #include "platform/text_encoding.h"
 #include "resource_names.h"
 #include "scroll/modal_run.h"
-#include "shell/script_documents.h"
+#include "session/session_globals.h"
 
 #include <cstdio>
 #include <string_view>

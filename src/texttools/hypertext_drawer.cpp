@@ -21,7 +21,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/mouse_wheel.h"
-#include "shell/event_handlers.h"
+#include "session/shell_calls.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/hypertext_window_parts.h"
 #include "texttools/text_tool_windows.h"

@@ -2,7 +2,7 @@
 // it touches), removing links, finding a range, following edits of the script and the shared style pools.
 #include "texttools/hypertext.h"
 
-#include "shell/script_documents.h"
+#include "session/session_globals.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 

@@ -11,7 +11,7 @@
 #include "resource_names.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_position.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/search_dict_parts.h"
 #include "texttools/search_dictionary.h"

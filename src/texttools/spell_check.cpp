@@ -10,7 +10,6 @@
 #include "platform/text_encoding.h"
 #include "resource_names.h"
 #include "scroll/script_measures.h"
-#include "shell/file_opening.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/fuzzy_search.h"

@@ -6,7 +6,7 @@
 #include "foundation/syllable_arrays.h"
 #include "resource_names.h"
 #include "scroll/syllable_edits.h"
-#include "shell/script_documents.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

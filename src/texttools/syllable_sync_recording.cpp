@@ -20,7 +20,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/text_highlighting.h"
-#include "shell/startup.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"

@@ -4,7 +4,7 @@
 #include "texttools/text_tools.h"
 
 #include "foundation/global_lists.h"
-#include "shell/script_documents.h"
+#include "session/session_globals.h"
 
 #include <cstring>
 

@@ -17,9 +17,9 @@
 #include "scroll/prompter_window.h"
 #include "scroll/screens.h"
 #include "scroll/style_code_dialog.h"
-#include "shell/event_handlers.h"
-#include "shell/shell_globals.h"
-#include "shell/window_frames.h"
+#include "scroll/window_placement.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 

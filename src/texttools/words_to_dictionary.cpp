@@ -12,7 +12,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/search_dict_window.h"

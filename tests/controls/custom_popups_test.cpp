@@ -4,7 +4,7 @@
 
 #include "platform/pstring.h"
 #include "platform/resources.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "support/port_pixels.h"
 #include "textengine/text_effect_globals.h"
 

@@ -7,7 +7,7 @@
 #include "ebook/page_elements.h"
 #include "foundation/error_dialog.h"
 #include "platform/memory.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <gtest/gtest.h>
 

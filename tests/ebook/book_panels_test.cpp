@@ -25,7 +25,7 @@
 #include "platform/pstring.h"
 #include "platform/speech.h"
 #include "resource_names.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "texttools/help_window.h"
 #include "texttools/text_tool_windows.h"
 

@@ -22,6 +22,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
+#include "session/menu_slots.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"
 

@@ -1,6 +1,7 @@
 // The book's structure: look-ups by index and ID, the chapter and page repairs, and navigation to a
 // section, chapter or page, which keeps the book's current position.
 #include "book_fixture.h"
+#include "session/session_globals.h"
 
 #include "ebook/ebook_globals.h"
 

@@ -1,6 +1,7 @@
 // The format palette's media: choices and kinds, the menus of built-in media, media files, shapes and page
 // elements, and the background strip whose previews are made three at once and then one per tick.
 #include "book_fixture.h"
+#include "session/session_globals.h"
 
 #include "ebook/ebook_globals.h"
 #include "ebook/palette_media.h"

@@ -17,8 +17,8 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "shell/commands.h"
-#include "shell/shell_globals.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
 #include "support/port_pixels.h"
 
 #include <climits>

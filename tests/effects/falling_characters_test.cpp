@@ -5,7 +5,7 @@
 #include "foundation/small_math.h"
 #include "platform/memory.h"
 #include "scroll/background_picture.h"
-#include "shell/offscreen_worlds.h"
+#include "scroll/offscreen_worlds.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>

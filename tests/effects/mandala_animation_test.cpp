@@ -4,7 +4,7 @@
 #include "effects/effects.h"
 #include "effects/mandalas.h"
 #include "scroll/background_picture.h"
-#include "shell/offscreen_worlds.h"
+#include "scroll/offscreen_worlds.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>

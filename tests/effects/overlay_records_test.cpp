@@ -2,7 +2,7 @@
 // effect, and removing the last overlay leaves none current.
 #include "effects/overlays.h"
 #include "platform/memory.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "foundation/small_math.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
-#include "shell/offscreen_worlds.h"
+#include "scroll/offscreen_worlds.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>

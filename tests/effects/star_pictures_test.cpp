@@ -13,7 +13,7 @@
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
-#include "shell/offscreen_worlds.h"
+#include "scroll/offscreen_worlds.h"
 #include "support/port_pixels.h"
 #include "support/temp_dir.h"
 

@@ -2,7 +2,7 @@
 #include "foundation/checked_wrappers.h"
 #include "foundation/error_dialog.h"
 #include "platform/pstring.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <gtest/gtest.h>
 

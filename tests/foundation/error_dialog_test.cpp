@@ -7,7 +7,7 @@
 #include "platform/resources.h"
 #include "platform/timers.h"
 #include "resource_names.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "foundation/app_paths.h"
 #include "foundation/file_finding.h"
 #include "platform/pstring.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "support/temp_home.h"
 
 #include <filesystem>

@@ -11,7 +11,7 @@
 #include "platform/timers.h"
 #include "platform/windows.h"
 #include "resource_names.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "support/temp_home.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "platform/events.h"
 #include "port_fixture.h"
 #include "scroll/scroll_windows.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "support/port_pixels.h"
 
 #include <string>

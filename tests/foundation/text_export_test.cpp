@@ -1,7 +1,7 @@
 // Plain-text scripts written back as they came: files made by iconv in every encoding and line end are
 // read and written again byte for byte, and characters Mac Roman cannot hold are reported once.
 #include "foundation/text_file_format.h"
-#include "shell/text_import.h"
+#include "session/text_import.h"
 
 #include "foundation/error_dialog.h"
 #include "platform/memory.h"

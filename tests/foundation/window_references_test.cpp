@@ -3,7 +3,7 @@
 #include "foundation/window_references.h"
 #include "macros/macro_windows.h"
 #include "scroll/scroll_windows.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "texttools/text_tool_windows.h"
 
 #include <gtest/gtest.h>

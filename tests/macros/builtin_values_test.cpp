@@ -7,9 +7,9 @@
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
 #include "scroll/scroll_position.h"
+#include "session/session_globals.h"
 #include "shell/event_handlers.h"
 #include "shell/mode_switching.h"
-#include "shell/shell_globals.h"
 
 #include <gtest/gtest.h>
 

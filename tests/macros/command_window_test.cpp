@@ -20,7 +20,7 @@
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
-#include "shell/key_table.h"
+#include "session/key_table.h"
 #include "support/temp_home.h"
 #include "textengine/text_engine.h"
 #include "texttools/hypertext.h"

@@ -7,7 +7,7 @@
 #include "prefs/prefs_record.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <gtest/gtest.h>
 

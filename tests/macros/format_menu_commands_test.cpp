@@ -5,8 +5,8 @@
 #include "macros/macro_records.h"
 #include "platform/menus.h"
 #include "prompter_command_fixture.h"
+#include "session/session_globals.h"
 #include "shell/menus.h"
-#include "shell/shell_globals.h"
 #include "texttools/find_style.h"
 
 #include <gtest/gtest.h>

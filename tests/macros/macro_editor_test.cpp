@@ -17,6 +17,7 @@
 #include "platform/resources.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "session/side_file_paths.h"
 #include "shell/script_documents.h"
 #include "support/temp_home.h"
 #include "textengine/text_engine.h"

@@ -15,7 +15,7 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "resource_names.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "shell/input_dispatch.h"
 #include "support/compiled_macro_builder.h"
 

@@ -22,9 +22,9 @@
 #include "scroll/background_picture.h"
 #include "scroll/nonverbal_window.h"
 #include "scroll/tool_windows.h"
+#include "session/shell_calls.h"
 #include "shell/prefs_dialog_items.h"
 #include "shell/shell_services.h"
-#include "shell/speech.h"
 #include "support/temp_dir.h"
 #include "textengine/text_engine.h"
 

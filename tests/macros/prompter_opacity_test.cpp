@@ -2,6 +2,7 @@
 // asked to vanish entirely stays visible, so that it can still be seen and clicked to stop it.
 #include "platform/windows.h"
 #include "prompter_command_fixture.h"
+#include "session/session_globals.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "session/side_file_paths.h"
 #include "shell/script_documents.h"
 #include "support/save_faults.h"
 #include "support/temp_home.h"

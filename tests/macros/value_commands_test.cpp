@@ -6,8 +6,8 @@
 #include "macros/macro_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "session/session_globals.h"
 #include "shell/input_dispatch.h"
-#include "shell/shell_globals.h"
 
 #include <gtest/gtest.h>
 

@@ -19,6 +19,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
+#include "scroll/window_placement.h"
 #include "shell/window_frames.h"
 #include "textengine/text_engine.h"
 #include "texttools/color_chart.h"

@@ -8,7 +8,7 @@
 #include "platform/media_players.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/pause.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <gtest/gtest.h>
 

@@ -16,9 +16,9 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
-#include "shell/offscreen_worlds.h"
+#include "scroll/offscreen_worlds.h"
+#include "session/session_globals.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

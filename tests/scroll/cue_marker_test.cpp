@@ -8,7 +8,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "support/menu_texts.h"
 #include "support/port_pixels.h"
 

@@ -4,8 +4,8 @@
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "scroll/doc_resource_header.h"
+#include "session/session_globals.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 #include "texttools/text_tools.h"
 
 #include <gtest/gtest.h>

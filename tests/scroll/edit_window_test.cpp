@@ -2,6 +2,7 @@
 // window adds where the prompter wraps, the script given back without them, and the monitor following
 // the prompter's reading position line for line.
 #include "prompter_fixture.h"
+#include "session/session_globals.h"
 
 #include "platform/dialogs.h"
 #include "scroll/edit_window.h"

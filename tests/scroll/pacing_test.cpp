@@ -7,7 +7,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "shell/startup.h"
 #include "texttools/text_tools.h"
 

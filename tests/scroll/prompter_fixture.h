@@ -12,9 +12,9 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/script_measures.h"
+#include "session/session_globals.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_switching.h"
-#include "shell/shell_globals.h"
 #include "textengine/text_engine.h"
 
 #include <gtest/gtest.h>

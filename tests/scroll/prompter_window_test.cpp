@@ -10,11 +10,11 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/cue_marker.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_drawing.h"
+#include "session/session_globals.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_switching.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell_globals.h"
 #include "textengine/style_scrap.h"
 #include "textengine/text_engine.h"
 

@@ -1,6 +1,7 @@
 // Taking the script back from the prompter's text box: the typed text with its styles in the script's own
 // form, and never a capitals copy made for scrolling.
 #include "prompter_fixture.h"
+#include "session/session_globals.h"
 
 #include "scroll/scroll_engine.h"
 

@@ -4,11 +4,11 @@
 
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
+#include "session/session_globals.h"
 #include "shell/mode_switching.h"
-#include "shell/offscreen_worlds.h"
-#include "shell/shell_globals.h"
 #include "textengine/text_engine.h"
 
 #include "prompter_fixture.h"

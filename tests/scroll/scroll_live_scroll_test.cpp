@@ -1,12 +1,13 @@
 // Dragging the prompter's scroll-bar thumb: the bar's value follows the mouse and the text lands where
 // the value says, to the end of the text and back.
 #include "scroll/scroll_position.h"
+#include "session/session_globals.h"
 
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_drawing.h"
-#include "shell/offscreen_worlds.h"
 
 #include "prompter_fixture.h"
 

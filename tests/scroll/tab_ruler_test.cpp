@@ -1,6 +1,7 @@
 // The tab ruler: drawn over its own band only in edit mode with the ruler shown, each stop's marker of
 // its kind standing at the stop, and the markers read from the program's folder.
 #include "scroll/tab_ruler.h"
+#include "session/session_globals.h"
 
 #include "foundation/app_paths.h"
 #include "platform/drawing.h"

@@ -4,7 +4,7 @@
 #include "effects/overlays.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "shell/startup.h"
 
 #include "prompter_fixture.h"

@@ -2,6 +2,8 @@
 // moves on, goes back, cancels or leaves the field empty, what the dialog shows, and the timer's step that
 // runs it for a document saved for word swapping.
 #include "scroll/word_swap_dialog.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 
 #include "platform/dialogs.h"
 #include "platform/pstring.h"

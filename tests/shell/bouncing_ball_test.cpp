@@ -11,9 +11,9 @@
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
+#include "session/session_globals.h"
 #include "shell/mode_switching.h"
 #include "shell/program_fixture.h"
-#include "shell/shell_globals.h"
 #include "support/port_pixels.h"
 #include "textengine/text_engine.h"
 

@@ -2,8 +2,8 @@
 // greyed command does nothing; a command that would replace unsaved text waits for the timer's slot 0.
 #include "program_fixture.h"
 
+#include "session/commands.h"
 #include "shell/command_parts.h"
-#include "shell/commands.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"

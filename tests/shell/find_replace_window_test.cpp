@@ -10,7 +10,7 @@
 #include "resource_names.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/undo.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "shell/mode_switching.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"

@@ -51,6 +51,7 @@
 #include "scroll/display_modes.h"
 #include "scroll/edit_window.h"
 #include "scroll/nonverbal_window.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
@@ -68,8 +69,11 @@
 #include "scroll/tool_windows.h"
 #include "scroll/toolbar_window.h"
 #include "scroll/undo.h"
+#include "session/commands.h"
+#include "session/session_globals.h"
+#include "session/session_globals_reset.h"
+#include "session/text_import.h"
 #include "shell/command_parts.h"
-#include "shell/commands.h"
 #include "shell/context_popups.h"
 #include "shell/desktop_events.h"
 #include "shell/edit_commands.h"
@@ -77,7 +81,6 @@
 #include "shell/input_dispatch.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
-#include "shell/offscreen_worlds.h"
 #include "shell/periodic_timer.h"
 #include "shell/preferences_dialog.h"
 #include "shell/prefs_dialog_items.h"
@@ -85,11 +88,9 @@
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
 #include "shell/scroll_tick.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_globals_reset.h"
 #include "shell/shell_services.h"
 #include "shell/startup.h"
-#include "shell/text_import.h"
 #include "textengine/engine_internal.h"
 #include "textengine/text_effect_globals.h"
 #include "textengine/text_engine.h"
@@ -121,6 +122,7 @@
 #include "media/media_globals.def"
 #include "prefs/prefs_globals.def"
 #include "scroll/scroll_globals.def"
+#include "session/session_globals.def"
 #include "shell/shell_globals.def"
 #include "textengine/textengine_globals.def"
 #include "texttools/texttools_globals.def"
@@ -255,6 +257,16 @@ TEST(ListedGlobalsTest, ScrollResetRestoresEveryStartValue) {
     ResetScrollGlobals();
 #define GLOBAL EXPECT_AT_START
 #include "scroll/scroll_globals.def"
+#undef GLOBAL
+}
+
+TEST(ListedGlobalsTest, SessionResetRestoresEveryStartValue) {
+#define GLOBAL MOVE_AWAY
+#include "session/session_globals.def"
+#undef GLOBAL
+    ResetSessionGlobals();
+#define GLOBAL EXPECT_AT_START
+#include "session/session_globals.def"
 #undef GLOBAL
 }
 

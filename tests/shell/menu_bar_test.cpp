@@ -3,7 +3,7 @@
 #include "program_fixture.h"
 
 #include "platform/memory.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "shell/menus.h"
 #include "support/temp_dir.h"
 

@@ -8,7 +8,7 @@
 #include "platform/pstring.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "shell/menus.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 #include "platform/pstring.h"
 #include "platform/speech.h"
 #include "platform/text_encoding.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"

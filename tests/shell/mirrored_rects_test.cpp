@@ -1,5 +1,5 @@
 // The layout rectangles as mirrored or flipped output shows them, and their own values coming back.
-#include "shell/offscreen_worlds.h"
+#include "scroll/offscreen_worlds.h"
 
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_drawing.h"

@@ -5,8 +5,8 @@
 #include "platform/events.h"
 #include "platform/resources.h"
 #include "platform/windows.h"
-#include "shell/about_box.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "support/dialog_player.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
+#include "session/session_globals.h"
 #include "shell/loop_timer.h"
-#include "shell/shell_globals.h"
 
 #include <gtest/gtest.h>
 

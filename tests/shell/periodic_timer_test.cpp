@@ -23,10 +23,10 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/pause.h"
 #include "scroll/scroll_position.h"
-#include "shell/commands.h"
+#include "session/commands.h"
+#include "session/shell_calls.h"
 #include "shell/frame_clock.h"
 #include "shell/mode_switching.h"
-#include "shell/shell.h"
 #include "support/temp_dir.h"
 #include "textengine/engine_internal.h"
 

@@ -30,7 +30,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "shell/loop_timer.h"
 #include "shell/menus.h"
 #include "shell/prefs_dialog_items.h"

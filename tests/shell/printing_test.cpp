@@ -1,12 +1,13 @@
 // The Print and Page Setup commands on the running program, printing to PDF files through the dialogs'
 // test responder: the pages read back, the selection only, cancelling, kept page setup and output errors.
 #include "program_fixture.h"
+#include "session/shell_calls.h"
 
 #include "platform/memory.h"
 #include "platform/printing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "shell/printing.h"
 #include "support/pdf_reader.h"
 #include "support/temp_dir.h"

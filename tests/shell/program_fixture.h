@@ -16,8 +16,8 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/undo.h"
+#include "session/session_globals.h"
 #include "shell/periodic_timer.h"
-#include "shell/shell_globals.h"
 #include "shell/startup.h"
 #include "support/temp_home.h"
 

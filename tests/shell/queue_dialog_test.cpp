@@ -9,7 +9,7 @@
 #include "platform/memory.h"
 #include "resource_names.h"
 #include "scroll/pause.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/menus.h"

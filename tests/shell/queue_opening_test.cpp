@@ -8,11 +8,11 @@
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "resource_names.h"
+#include "session/session_globals.h"
 #include "shell/command_parts.h"
 #include "shell/file_opening.h"
 #include "shell/program_fixture.h"
 #include "shell/script_documents.h"
-#include "shell/shell_globals.h"
 #include "support/temp_dir.h"
 
 #include <fstream>

@@ -5,8 +5,8 @@
 
 #include "platform/menus.h"
 #include "platform/pstring.h"
+#include "session/commands.h"
 #include "shell/command_parts.h"
-#include "shell/commands.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"

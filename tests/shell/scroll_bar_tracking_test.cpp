@@ -2,8 +2,8 @@
 #include "program_fixture.h"
 
 #include "scroll/scroll_position.h"
+#include "session/shell_calls.h"
 #include "shell/desktop_events.h"
-#include "shell/shell.h"
 
 #include <string>
 

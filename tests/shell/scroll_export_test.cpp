@@ -2,6 +2,7 @@
 // one frame per step until the scroll stops, a refused smoothness, a writer that fails or falls behind,
 // and an export made faster than the display's pace.
 #include "program_fixture.h"
+#include "session/shell_calls.h"
 
 #include "media/media_services.h"
 #include "media/scroll_export.h"
@@ -14,7 +15,7 @@
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "shell/desktop_events.h"
 #include "support/prompter_text.h"
 

@@ -15,7 +15,8 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
-#include "shell/commands.h"
+#include "session/commands.h"
+#include "session/shell_calls.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/loop_timer.h"
@@ -23,7 +24,6 @@
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"
 #include "shell/scroll_tick.h"
-#include "shell/shell.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 

@@ -9,8 +9,8 @@
 #include "platform/timers.h"
 #include "platform/windows.h"
 #include "prefs/preference_sets.h"
+#include "session/commands.h"
 #include "shell/command_parts.h"
-#include "shell/commands.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
 

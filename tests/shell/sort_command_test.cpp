@@ -12,7 +12,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/text_sorting.h"
 #include "scroll/undo.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"

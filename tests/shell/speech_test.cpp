@@ -1,8 +1,8 @@
 // Speech of texts: the caller's text stays as it was, and a machine without speech says so.
-#include "shell/speech.h"
+#include "session/shell_calls.h"
 
 #include "platform/memory.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Text import: line ends and encodings of files written elsewhere become the script's Mac Roman text with
 // CR line ends; high Mac Roman bytes are not mistaken for UTF-8.
-#include "shell/text_import.h"
+#include "session/text_import.h"
 
 #include "foundation/error_dialog.h"
 

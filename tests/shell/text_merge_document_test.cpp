@@ -5,7 +5,7 @@
 #include "prefs/prefs_fields.h"
 
 #include "platform/pstring.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"

@@ -15,7 +15,7 @@
 #include "platform/menus.h"
 #include "platform/windows.h"
 #include "scroll/tool_windows.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "shell/edit_commands.h"
 #include "shell/input_dispatch.h"
 #include "shell/menus.h"

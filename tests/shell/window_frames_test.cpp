@@ -4,6 +4,7 @@
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/window_placement.h"
 #include "shell/window_frames.h"
 #include "texttools/text_tool_windows.h"
 

@@ -1,7 +1,7 @@
 // The update dispatcher: a window is redrawn only where it was uncovered, the caller's port is current
 // again afterwards, windows already closed are left alone, and every tool window comes back whole after a
 // move has cleared it.
-#include "shell/window_update.h"
+#include "session/shell_calls.h"
 
 #include "effects/effect_windows.h"
 #include "program_fixture.h"
@@ -13,8 +13,8 @@
 #include "platform/resources.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
+#include "session/session_globals.h"
 #include "shell/event_handlers.h"
-#include "shell/shell_globals.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>

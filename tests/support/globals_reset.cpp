@@ -9,6 +9,7 @@
 #include "platform/state_reset.h"
 #include "prefs/prefs_globals_reset.h"
 #include "scroll/scroll_globals_reset.h"
+#include "session/session_globals_reset.h"
 #include "shell/shell_globals_reset.h"
 #include "textengine/textengine_globals_reset.h"
 #include "texttools/texttools_globals_reset.h"
@@ -22,6 +23,7 @@ void ResetProgramGlobals() {
     ResetTextEngineGlobals();
     ResetPreferencesGlobals();
     ResetShellGlobals();
+    ResetSessionGlobals();
     ResetScrollGlobals();
     ResetMacroGlobals();
     ResetMediaGlobals();

@@ -4,7 +4,7 @@
 
 #include "textengine/text_effects.h"
 
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_effect_globals.h"
 
 #include <vector>

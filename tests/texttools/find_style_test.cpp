@@ -9,7 +9,7 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "scroll/scroll_windows.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "shell/mode_switching.h"
 #include "support/prompter_text.h"
 #include "textengine/engine_internal.h"

@@ -12,7 +12,7 @@
 #include "platform/resources.h"
 #include "platform/windows.h"
 #include "resource_names.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "shell/context_popups.h"
 #include "textengine/text_engine.h"
 #include "texttools/search_texts.h"

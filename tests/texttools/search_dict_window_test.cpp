@@ -2,6 +2,7 @@
 // (cleaned back into the field), the strip of found words, the listing in the help window with the blank
 // letters in their colour, regrouped by length, letter and score, typing that checks a field's box, and the
 // script searched as a multiple selection.
+#include "session/shell_calls.h"
 #include "shell/program_fixture.h"
 
 #include "controls/control_records.h"
@@ -13,7 +14,7 @@
 #include "platform/spelling.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "support/prompter_pixels.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"

@@ -25,7 +25,7 @@
 #include "platform/spelling.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "shell/mode_switching.h"
 #include "support/prompter_pixels.h"
 #include "support/prompter_text.h"

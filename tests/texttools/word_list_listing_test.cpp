@@ -7,7 +7,7 @@
 #include "platform/file_io.h"
 #include "platform/windows.h"
 #include "resource_names.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
 #include "texttools/search_texts.h"

@@ -13,8 +13,8 @@
 #include "platform/timers.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
+#include "session/session_globals.h"
 #include "shell/desktop_events.h"
-#include "shell/shell_globals.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 

@@ -13,7 +13,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/style_code_dialog.h"
 #include "scroll/text_format_dialogs.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "shell/startup.h"
 #include "texttools/letter_points.h"
 

@@ -14,10 +14,10 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
+#include "session/session_globals.h"
 #include "shell/layer_hooks.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_switching.h"
-#include "shell/shell_globals.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -16,7 +16,7 @@
 #include "platform/resources.h"
 #include "platform/single_instance.h"
 #include "scroll/prompter_window.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "shell/startup.h"
 
 #include "../support/program_resources.h"

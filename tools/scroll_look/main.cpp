@@ -20,8 +20,8 @@
 #include "scroll/bookmarks.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
+#include "session/session_globals.h"
 #include "shell/mode_switching.h"
-#include "shell/shell_globals.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 

@@ -15,7 +15,7 @@
 #include "platform/text_drawing.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_effect_globals.h"
 
 #include <cstdio>

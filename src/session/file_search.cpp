@@ -1,5 +1,5 @@
 // Finding a file to open or insert that is not where its path says: its name in the program's folders.
-#include "shell/file_opening.h"
+#include "session/file_search.h"
 
 #include <filesystem>
 #include <system_error>

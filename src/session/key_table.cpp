@@ -1,5 +1,5 @@
 // The key tables: the keys whose meaning depends only on the key, not on the window in front.
-#include "shell/key_table.h"
+#include "session/key_table.h"
 
 #include "platform/events.h"
 

@@ -1,6 +1,6 @@
 // Text import: a file's bytes become the script's plain Mac Roman text with CR line ends, whatever
 // encoding and line ends the file was written with.
-#include "shell/text_import.h"
+#include "session/text_import.h"
 
 #include "foundation/app_paths.h"
 #include "foundation/checked_wrappers.h"
@@ -13,8 +13,8 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
-#include "shell/script_documents.h"
-#include "shell/script_file_checks.h"
+#include "session/script_file_checks.h"
+#include "session/session_globals.h"
 #include "textengine/rtf_reader.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Puts the open tool windows back at their remembered places when scrolling ends; a place that lies on
 // no screen any more comes back onto the main screen, and an empty one is ignored.
-#include "shell/offscreen_worlds.h"
+#include "scroll/window_placement.h"
 
 #include "ebook/ebook_windows.h"
 #include "effects/effect_windows.h"
@@ -10,7 +10,6 @@
 #include "prefs/companion_records.h"
 #include "scroll/screens.h"
 #include "scroll/scroll_windows.h"
-#include "shell/window_frames.h"
 #include "texttools/text_tool_windows.h"
 
 namespace {

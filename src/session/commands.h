@@ -17,9 +17,7 @@ constexpr SInt16 CommandItem(MenuCommand command) {
     return SInt16(command & 0xFFFF);
 }
 
-// Carries out a command: 0 when it was carried out, -1 when the item is disabled, has no entry, does not
-// apply now or was deferred (a few commands answer -1 although they acted).
-SInt32 DoCommand(MenuCommand command);
+// DoCommand (session/shell_calls.h) carries a command out.
 
 // The last command run, for the repeat command; commands run on behalf of another do not count.
 extern SInt16 gLasttheMenu;

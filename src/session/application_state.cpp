@@ -1,7 +1,8 @@
 // What macros read of the application's own state: whether another program is in front, and whether the
 // prompter was drawn anew since they last asked.
-#include "shell/event_handlers.h"
-#include "shell/shell_services.h"
+#include "session/application_state.h"
+
+#include "session/session_globals.h"
 
 bool IsApplicationInBackground() {
     return inBackground;

@@ -1,6 +1,6 @@
 // Making, re-sizing and disposing of the prompter's offscreen worlds, and copying a composed world to
 // the prompter window. Worlds are remade only when the layout asks for another size, never per tick.
-#include "shell/offscreen_worlds.h"
+#include "scroll/offscreen_worlds.h"
 
 #include "effects/effects.h"
 #include "foundation/offscreen_copy.h"
@@ -13,7 +13,7 @@
 #include "scroll/rect_rotation.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
 GWorldPtr gAnotherOffscreen = nullptr;

@@ -1,12 +1,14 @@
 // What kind of file a path holds, for opening it: by the name's ending first, then by its first bytes.
+#include "session/script_file_types.h"
+
 #include "foundation/file_types.h"
 #include "platform/bytes.h"
 #include "platform/file_io.h"
 #include "platform/pstring.h"
 #include "platform/resource_format.h"
 #include "platform/text_encoding.h"
-#include "shell/file_opening.h"
-#include "shell/script_documents.h"
+#include "session/open_purposes.h"
+#include "session/session_globals.h"
 
 #include <filesystem>
 #include <system_error>

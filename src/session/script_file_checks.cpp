@@ -1,5 +1,5 @@
 // Files refused as a script's text, and the one message that says why, from the texts in string list 160.
-#include "shell/script_file_checks.h"
+#include "session/script_file_checks.h"
 
 #include "foundation/error_dialog.h"
 #include "foundation/message_params.h"
@@ -8,7 +8,7 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
-#include "shell/text_import.h"
+#include "session/text_import.h"
 
 #include <filesystem>
 #include <system_error>

@@ -52,7 +52,6 @@ void FlipThisRect(Rect* rect);
 // kept when the scroll ends.
 enum : SInt16 { kShownTextBox = 0, kShownPicture = 1, kShownCue = 2 };
 void SetShownLayoutRect(SInt16 which, const Rect& shown);
-void SetOtherWindowsToNirmalLocation();
 
 // The mirror and the flip of a rectangle inside a width and height, as the output shows it.
 Rect MirrorRectInSize(const Rect& r, SInt16 width, SInt16 height, bool mirror, bool flip);

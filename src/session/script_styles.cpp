@@ -1,10 +1,10 @@
 // Style runs between their stored form (a run count, then 20-byte runs) and the memory form the text
 // engine takes (the count, the format word 3, then the same runs), in either byte order on reading.
+#include "session/script_styles.h"
 #include "foundation/error_dialog.h"
 #include "platform/bytes.h"
 #include "platform/resources.h"
 #include "prefs/prefs_fields.h"
-#include "shell/script_documents.h"
 #include "textengine/font_tables.h"
 
 #include <algorithm>

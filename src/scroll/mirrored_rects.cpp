@@ -1,14 +1,13 @@
 // The prompter's layout rectangles as mirrored or flipped output shows them: mirrored while scrolling,
 // their own values kept aside and put back when scrolling ends.
-#include "shell/offscreen_worlds.h"
+#include "scroll/offscreen_worlds.h"
 
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rect_rotation.h"
 #include "scroll/scroll_engine.h"
-#include "shell/mode_switching.h"
-#include "shell/shell_globals.h"
+#include "session/session_globals.h"
 
 namespace {
 

@@ -1,0 +1,22 @@
+// Putting the globals of the session back to their start values: those of session_globals.def, and the
+// script's handles.
+#include "session/session_globals_reset.h"
+
+#include "foundation/global_lists.h"
+#include "session/commands.h"
+#include "session/kept_side_resources.h"
+#include "session/session_globals.h"
+#include "session/text_import.h"
+
+#include <string>
+#include <vector>
+
+void ResetSessionGlobals() {
+    for (Handle* script : {&myTextResource, &myStyle}) {
+        if (*script) DisposeHandle(*script);
+        *script = nullptr;
+    }
+#define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
+#include "session/session_globals.def"
+#undef GLOBAL
+}

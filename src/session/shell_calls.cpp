@@ -1,0 +1,30 @@
+// The calls of shell_calls.h, each through the definition the shell installed.
+#include "session/shell_calls.h"
+
+#include <type_traits>
+
+namespace {
+
+ShellCalls gShellCalls;
+
+// What a call answers while the shell has not installed its definition (a test program of a lower layer).
+template <typename Result> Result Neutral() {
+    if constexpr (std::is_void_v<Result>)
+        return;
+    else
+        return Result{};
+}
+
+} // namespace
+
+void SetShellCalls(const ShellCalls& calls) {
+    gShellCalls = calls;
+}
+
+#define SHELL_CALL(result, name, parameters, arguments)                                                      \
+    result name parameters {                                                                                 \
+        if (!gShellCalls.name) return Neutral<result>();                                                     \
+        return gShellCalls.name arguments;                                                                   \
+    }
+#include "session/shell_calls.def"
+#undef SHELL_CALL

@@ -1,0 +1,2 @@
+// The header of the folder beside the higher one.
+#pragma once
