@@ -28,12 +28,9 @@
 #include "scroll/info_strip.h"
 #include "scroll/prompter_window.h"
 #include "scroll/screens.h"
-#include "scroll/scroll_engine.h"
-#include "scroll/style_code_dialog.h"
 #include "scroll/window_placement.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
-#include "texttools/help_window.h"
 
 #include <algorithm>
 #include <string>

@@ -22,8 +22,6 @@ OSErr AddMediaFile(const std::string& path);
 // Starts the open dialog of movies and sounds for the media list.
 OSStatus StartMediaOpenDialog();
 
-// ---- File types ----
-
 // ---- Plain text files that name things line by line ----
 
 // Longest bookmark name and text-merge field taken from a line.

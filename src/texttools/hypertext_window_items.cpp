@@ -23,7 +23,6 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
-#include "scroll/window_placement.h"
 #include "session/commands.h"
 #include "session/file_search.h"
 #include "session/session_globals.h"

@@ -30,8 +30,6 @@
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/screens.h"
-#include "scroll/script_measures.h"
-#include "scroll/scroll_position.h"
 #include "scroll/window_placement.h"
 #include "session/commands.h"
 #include "session/session_globals.h"
