@@ -38,7 +38,6 @@
 #include "shell/mode_switching.h"
 #include "shell/periodic_timer.h"
 #include "shell/shell_services.h"
-#include "shell/shell_side.h"
 #include "shell/startup.h"
 #include "shell/tool_window_clicks.h"
 #include "textengine/text_engine.h"

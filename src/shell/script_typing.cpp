@@ -164,7 +164,7 @@ void ShellSide::TypeKeyIntoScript(UInt8 character) {
     PlatformEvent event;
     event.kind = EventKind::KeyDown;
     event.charCode = character;
-    TypeIntoScriptView(kPrompterTyping, kEditWindowTyping, event, character);
+    TypeIntoPrompterText(event, character);
 }
 
 void ShellSide::TypeKeyIntoMacroEditor(UInt8 character) {
