@@ -11,6 +11,7 @@
 #include "foundation/number_text.h"
 #include "foundation/window_references.h"
 #include "platform/events.h"
+#include "platform/interface_font.h"
 #include "platform/memory.h"
 #include "platform/text_drawing.h"
 #include "textengine/custom_hooks.h"
@@ -35,8 +36,8 @@ namespace {
 // WEPaste's flag for the text without its styles.
 constexpr SInt16 kPasteTextOnly = 2;
 
-constexpr SInt16 kFieldFont = 4;
-constexpr SInt16 kFieldTextSize = 10;
+constexpr SInt16 kFieldFont = kInterfaceFont;
+constexpr SInt16 kFieldTextSize = kInterfaceTextSize;
 // A field at least this high holds more than one line of its text.
 constexpr SInt16 kTwoLinesHigh = 2 * kFieldTextSize + 6;
 constexpr SInt32 kWholeText = 0x7FFFFFFF;
