@@ -14,6 +14,7 @@
 #include "foundation/string_drawing.h"
 #include "foundation/window_references.h"
 #include "platform/color_icons.h"
+#include "platform/interface_font.h"
 #include "platform/text_drawing.h"
 
 #include <algorithm>
@@ -27,8 +28,8 @@ constexpr RGBColor kCollapsedHeader{50000, 50000, 50000};
 // Disabled items keep their layout but show their lines and text in a light grey.
 constexpr RGBColor kDisabledGrey{0xA000, 0xA000, 0xA000};
 constexpr RGBColor kFocusBlue{0x1800, 0x5C00, 0xD800};
-constexpr SInt16 kControlFont = 4;
-constexpr SInt16 kControlTextSize = 10;
+constexpr SInt16 kControlFont = kInterfaceFont;
+constexpr SInt16 kControlTextSize = kInterfaceTextSize;
 
 UInt16 Component(SInt32 v) {
     return UInt16(std::clamp<SInt32>(v, 0, 0xFFFF));
@@ -323,7 +324,8 @@ void DrawByKind(WindowReference reference, MyDialogHandle dialog, MyControlItem*
         DrawRadioButton(record, r, pressed, disabled, focused);
         break;
     case kMyStaticText:
-        RGBForeColor(disabled ? &kDisabledGrey : &kBlack);
+        // A label's item is marked disabled in its list only because it takes no clicks: it reads as text.
+        RGBForeColor(&kBlack);
         DrawTitle(record, r, SInt16(record->value & 0xFFFF), false);
         break;
     case kMyEditText:

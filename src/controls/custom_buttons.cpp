@@ -7,6 +7,7 @@
 #include "foundation/program_strings.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/interface_font.h"
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
 
@@ -47,8 +48,8 @@ void DrawTitle(const Rect& r, ConstStr255Param title, bool pressed, SInt16 style
     const SInt16 savedFont = GetPortTextFont(port), savedSize = GetPortTextSize(port);
     const SInt16 savedFace = GetPortTextFace(port);
     if (style != k3DTitlePort) {
-        TextFont(4);
-        TextSize(9);
+        TextFont(kInterfaceFont);
+        TextSize(kInterfaceTextSize);
         TextFace(0);
     }
     RGBColor ink;

@@ -11,8 +11,10 @@
 #include "foundation/number_text.h"
 #include "foundation/window_references.h"
 #include "platform/events.h"
+#include "platform/interface_font.h"
 #include "platform/memory.h"
 #include "platform/text_drawing.h"
+#include "textengine/custom_hooks.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>
@@ -34,8 +36,10 @@ namespace {
 // WEPaste's flag for the text without its styles.
 constexpr SInt16 kPasteTextOnly = 2;
 
-constexpr SInt16 kFieldFont = 4;
-constexpr SInt16 kFieldTextSize = 10;
+constexpr SInt16 kFieldFont = kInterfaceFont;
+constexpr SInt16 kFieldTextSize = kInterfaceTextSize;
+// A field at least this high holds more than one line of its text.
+constexpr SInt16 kTwoLinesHigh = 2 * kFieldTextSize + 6;
 constexpr SInt32 kWholeText = 0x7FFFFFFF;
 constexpr size_t kLongestNumberText = 254;
 
@@ -242,6 +246,15 @@ void PlaceMyEditText(MyControlItem* record, const Rect& r) {
     dest.bottom = dest.top + 2000;
     WESetViewRect(&view, text);
     WESetDestRect(&dest, text);
+    // A field one line high keeps its text on that line, however long: a long number wrapped onto a
+    // second line would show only its first part.
+    if ((record->kind & kMyKindMask) == kMyEditText) {
+        const bool oneLine = RectHeight(r) < kTwoLinesHigh;
+        if (oneLine && !WEIsCrOnly(text))
+            WEInstallCrOnlyHook(text);
+        else if (!oneLine && WEIsCrOnly(text))
+            WERemoveCrOnlyHook(text);
+    }
     WECalText(text);
 }
 

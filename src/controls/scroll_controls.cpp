@@ -16,6 +16,8 @@ namespace {
 constexpr UInt32 kFirstRepeatTicks = 30;
 constexpr UInt32 kPageRepeatTicks = 3;  // 0.05 s
 constexpr UInt32 kArrowRepeatTicks = 1; // 0.02 s, as near as ticks come
+constexpr RGBColor kToolThumbGrey{0xC800, 0xC800, 0xC800};
+constexpr RGBColor kGripShadow{0x6000, 0x6000, 0x6000};
 
 SInt16 Length(const MyScrollControl* bar) {
     return bar->vertical ? RectHeight(bar->bar) : RectWidth(bar->bar);
@@ -79,6 +81,25 @@ void DrawArrow(const MyScrollControl* bar, const Rect& r, bool first, bool press
     FrameRect(&r);
 }
 
+// Three short ridges across the thumb's middle, when it is long enough to show them clear of its ends.
+void DrawGrip(const MyScrollControl* bar) {
+    const Rect& t = bar->thumb;
+    const SInt16 length = bar->vertical ? RectHeight(t) : RectWidth(t);
+    const SInt16 breadth = bar->vertical ? RectWidth(t) : RectHeight(t);
+    if (length < 14 || breadth < 6) return;
+    RGBForeColor(&kGripShadow);
+    const SInt16 middle = SInt16(bar->vertical ? (t.top + t.bottom) / 2 : (t.left + t.right) / 2);
+    for (SInt16 d = -2; d <= 2; d = SInt16(d + 2)) {
+        if (bar->vertical) {
+            MoveTo(SInt16(t.left + 2), SInt16(middle + d));
+            LineTo(SInt16(t.right - 3), SInt16(middle + d));
+        } else {
+            MoveTo(SInt16(middle + d), SInt16(t.top + 2));
+            LineTo(SInt16(middle + d), SInt16(t.bottom - 3));
+        }
+    }
+}
+
 bool SetPortOfBar(const MyScrollControl* bar, WindowReference* saved) {
     if (!bar || !bar->window) return false;
     *saved = GetPortReference();
@@ -113,6 +134,9 @@ MyScrollControl* MyCreateScrollControl(WindowRef window, bool vertical, const Re
     bar->id = id;
     bar->vertical = vertical;
     bar->window = window;
+    // The bars of tool windows' items: a light grey thumb with ridges to take hold of.
+    bar->thumbColor = kToolThumbGrey;
+    bar->thumbGrip = true;
     LayOutBar(bar, *rect);
     return bar;
 }
@@ -200,6 +224,7 @@ void DrawMyScrollControl(const MyScrollControl* bar, SInt16 mode) {
         PaintRect(&bar->thumb);
         RGBForeColor(&bar->frameColor);
         FrameRect(&bar->thumb);
+        if (bar->thumbGrip) DrawGrip(bar);
     }
     RGBForeColor(&fore);
     RGBBackColor(&back);

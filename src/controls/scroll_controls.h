@@ -11,7 +11,7 @@ struct MyScrollControl {
     double maximum = 0;
     double minimum = 0;
     double value = 0;
-    double lineStep = 1.0;
+    double lineStep = 16.0; // an arrow's step: about a line of a tool window's text
     double pageStep = 16;
     double pixelsPerUnit = 1.0;
     SInt32 action = 0;
@@ -25,6 +25,7 @@ struct MyScrollControl {
     RGBColor trackColor{0xFFFF, 0xFFFF, 0xFFFF};
     RGBColor arrowColor{0, 0, 0};
     RGBColor thumbColor{0xFFFF, 0, 0};
+    bool thumbGrip = false; // three ridges across the middle of a thumb tall enough to hold them
     WindowRef window = nullptr;
     // The content the bar scrolls, for the thumb's size: a text's height, else the window's.
     WEReference text = nullptr;

@@ -145,13 +145,15 @@ bool CheckElementLayers(eBookPage page) {
         }
         sound = sound && steps == count && above == GetRecordWord(page, kPageBottomElement);
     }
-    const UInt32 number = BookHandleNumber(page);
-    if (sound) {
-        gReportedBrokenPages.erase(number);
-    } else if (gReportedBrokenPages.insert(number).second) {
-        Report("The layers of the elements on this page do not form one chain");
-    }
+    if (sound)
+        gReportedBrokenPages.erase(BookHandleNumber(page));
+    else
+        ReportBrokenElementChain(page, "The layers of the elements on this page do not form one chain");
     return sound;
+}
+
+void ReportBrokenElementChain(eBookPage page, const char* message) {
+    if (page && gReportedBrokenPages.insert(BookHandleNumber(page)).second) Report(message);
 }
 
 void RebuildElementLayers(eBookPage page) {

@@ -28,6 +28,8 @@ void ValidateElementLayers(eBookRecord book, eBookPage page, SInt32 addedIndex, 
 // Whether the chain from the top reaches every element once with layers counting down to 0 at the bottom.
 // A broken chain is reported once (until it is sound again or rebuilt).
 bool CheckElementLayers(eBookPage page);
+// Reports a fault of the page's chain, unless one was reported for the page since it was last found sound.
+void ReportBrokenElementChain(eBookPage page, const char* message);
 // Rebuilds the chain from the elements' layer numbers (ties in list order); layers become 0 to count - 1.
 void RebuildElementLayers(eBookPage page);
 // Removes the elements first to last and disposes them with what they own; 1, or 0 when nothing to remove.

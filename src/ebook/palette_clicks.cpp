@@ -38,6 +38,8 @@ SInt16 TakeClick(MyDialogHandle dialog, Point point) {
         MyControlItem* record = ControlFromItemNum(dialog, item);
         Rect r{};
         const bool open = GetMyControlClickRect(dialog, item, &r) != 0;
+        // A panel's whole header row opens and closes it, not only its small triangle.
+        if (IsHeader(item) && !(record->kind & kMyKindHidden) && PtInRect(point, &r)) return item;
         if (PtInRect(point, &r) && TrackAMyDialogButton(kPalette, dialog, gHasfocus, nullptr, record, point))
             return item;
         // A closed panel's members are out of reach: go on after the last of them.

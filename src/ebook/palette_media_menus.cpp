@@ -213,19 +213,34 @@ void FillElementsMenu(MenuRef menu, eBookPage page) {
     const SInt32 count = GetRecordWord(page, kPageElementCount);
     SInt32 index = GetRecordWord(page, kPageTopElement);
     SInt32 listed = 0;
+    const char* fault = nullptr;
     // No element is listed twice and the walk never runs past the page's count, whatever the links hold.
-    while (index != -1 && listed < count) {
+    while (index != -1) {
+        if (listed >= count) {
+            fault = "too many menu items in elements popup";
+            break;
+        }
         eBookElement element = GeteBookElement(nullptr, nullptr, page, index);
-        if (!element) break;
+        if (!element) {
+            fault = "next layer is incorrect";
+            break;
+        }
         Str255 name;
         GetElementName(element, name);
         AppendItem(menu, std::string(PStringView(name)));
         ++listed;
         const SInt32 down = GetRecordWord(element, kElementLinkDown);
-        if (down == index) break;
+        if (down == index) {
+            fault = "next layer is incorrect";
+            break;
+        }
         index = down;
     }
-    if (listed != count || index != -1) CheckElementLayers(page);
+    if (!fault && listed < count - 1) fault = "not enough menu items in elements popup";
+    if (fault)
+        ReportBrokenElementChain(page, fault);
+    else if (listed != count)
+        CheckElementLayers(page);
 }
 
 void FillElementsPopup(MyDialogHandle dialog, eBookPage page, SInt16 item) {

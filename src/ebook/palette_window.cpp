@@ -9,6 +9,7 @@
 #include "controls/list_controls.h"
 #include "controls/scroll_controls.h"
 #include "controls/window_callbacks.h"
+#include "ebook/book_navigation.h"
 #include "ebook/ebook.h"
 #include "ebook/ebook_windows.h"
 #include "ebook/format_palette.h"
@@ -314,7 +315,15 @@ void KeyInFormatPalWindow(const EventRecord&, WindowReference reference, MyDialo
 void FormatPalSetValues(MyDialogHandle dialog) {
     if (!dialog) return;
     MyDialogLock lock(dialog);
-    if (!myeBookGlobal) myeBookGlobal = CreateNeweBook(0);
+    if (!myeBookGlobal) {
+        myeBookGlobal = CreateNeweBook(0);
+        // The element pop-up was set up before there was a book: it now lists the elements of the new
+        // book's current page (the last page when the index lies past it).
+        const SInt32 pages = GetRecordWord(myeBookGlobal, kBookPageCount);
+        const SInt32 index = std::clamp(GetRecordWord(myeBookGlobal, kBookCurrentPage), SInt32(0),
+                                        std::max(pages - 1, SInt32(0)));
+        FillElementsPopup(dialog, GeteBookPage(myeBookGlobal, nullptr, index), kPalElementItem);
+    }
     ExternalSetMyControlChecked(kPalette, dialog, kPalTranslucentItem, gFormatPalTranslucentValue != 0);
     ExternalSetMyControlChecked(kPalette, dialog, kPalScrollSwitchItem, gScrollOn == kScrollOn);
     ConsistifyFormatChar(dialog, 31);

@@ -2,6 +2,7 @@
 #include "foundation/list_items.h"
 
 #include "foundation/global_lists.h"
+#include "platform/interface_font.h"
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
 
@@ -50,8 +51,8 @@ void SetListFont(CGrafPtr port, const TextStyle* style) {
     GetForeColor(&gSaved.color);
     if (!style) {
         TextFace(0);
-        TextFont(3);
-        TextSize(9);
+        TextFont(kInterfaceFont);
+        TextSize(kInterfaceTextSize);
         return;
     }
     TextFace(style->tsFace);

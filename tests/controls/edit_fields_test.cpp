@@ -8,6 +8,7 @@
 #include "controls/scroll_controls.h"
 #include "controls/window_callbacks.h"
 #include "ebook/ebook_windows.h"
+#include "textengine/text_engine.h"
 #include "tool_window_items.h"
 
 namespace {
@@ -174,6 +175,19 @@ TEST_F(EditFields, FixedNumbersAndTheWholeTextAsAHandle) {
     // No such field: the handle given comes back as it was.
     EXPECT_EQ(GetNewTextHandleFromEditControl(text, reference, dialog, 9), text);
     DisposeHandle(text);
+}
+
+class LineField : public ToolWindowFixture {};
+
+// A field one line high keeps a long entry on its line; a taller field wraps it.
+TEST_F(LineField, AOneLineFieldKeepsALongNumberOnItsLine) {
+    Build(&myFormatPalWindow, 14,
+          {ItemListBytes({Item(16, {20, 20, 38, 80}, ""), Item(16, {50, 20, 110, 80}, "")})});
+    const std::string entry = "-0.000041 -0.000042 -0.000043 -0.000044";
+    for (SInt16 item : {1, 2})
+        SetMyControlEditText(reference, dialog, item, entry.data(), SInt32(entry.size()), kMyEditText);
+    EXPECT_EQ(WECountLines(GetMyControlTXNObject(reference, ControlFromItemNum(dialog, 1))), 1);
+    EXPECT_GT(WECountLines(GetMyControlTXNObject(reference, ControlFromItemNum(dialog, 2))), 1);
 }
 
 class ScrollingEditField : public ToolWindowFixture {};

@@ -95,7 +95,7 @@ TEST_F(ScrollControls, TheThumbFollowsTheMouseAndArrowsAndTrackStep) {
          {SInt16(bar->thumb.top + 2), 308},
          {SInt16(bar->thumb.top + 42), 308},
          std::trunc(40 * perPixel)},
-        {"the second arrow: one line", {210, 308}, {210, 308}, 1},
+        {"the second arrow: one line", {210, 308}, {210, 308}, 16},
         {"the first arrow at the top: held at 0", {25, 308}, {25, 308}, 0},
         {"the track below the thumb: one page", {200, 308}, {200, 308}, 184},
     };

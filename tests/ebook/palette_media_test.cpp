@@ -184,11 +184,18 @@ TEST_F(ElementPopup, ABrokenChainEndsTheWalkAndIsReportedOnce) {
         const char* name;
         SInt32 element, down;
         std::vector<std::string> listed;
+        const char* message;
     };
     const Case cases[] = {
-        {"an element its own next", 1, 1, {"e2", "e1"}},
-        {"a loop back to the top", 0, 2, {"e2", "e1", "e0"}},
-        {"a link past the list", 1, 9, {"e2", "e1"}},
+        {"an element its own next", 1, 1, {"e2", "e1"}, "next layer is incorrect"},
+        {"a loop back to the top", 0, 2, {"e2", "e1", "e0"}, "too many menu items in elements popup"},
+        {"a link past the list", 1, 9, {"e2", "e1"}, "next layer is incorrect"},
+        {"the top the only one reached", 2, -1, {"e2"}, "not enough menu items in elements popup"},
+        {"the bottom left out",
+         1,
+         -1,
+         {"e2", "e1"},
+         "The layers of the elements on this page do not form one chain"},
     };
     for (const Case& c : cases) {
         ClearRecordedErrorMessages();
@@ -197,7 +204,8 @@ TEST_F(ElementPopup, ABrokenChainEndsTheWalkAndIsReportedOnce) {
         FillElementsMenu(menu, page);
         FillElementsMenu(menu, page);
         EXPECT_EQ(Items(menu), c.listed) << c.name;
-        EXPECT_EQ(RecordedErrorMessages().size(), 1u) << c.name;
+        ASSERT_EQ(RecordedErrorMessages().size(), 1u) << c.name;
+        EXPECT_EQ(RecordedErrorMessages()[0], c.message) << c.name;
         DisposeeBook(myeBookGlobal);
         myeBookGlobal = nullptr;
         ForgetLayerReports();

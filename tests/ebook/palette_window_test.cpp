@@ -4,9 +4,13 @@
 #include "controls/control_records.h"
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
+#include "controls/list_controls.h"
+#include "ebook/book_navigation.h"
 #include "ebook/ebook_windows.h"
 #include "ebook/format_palette.h"
+#include "ebook/page_elements.h"
 #include "ebook/palette_items.h"
+#include "ebook/palette_media.h"
 #include "ebook/recent_items.h"
 #include "foundation/app_resources.h"
 #include "foundation/pending_calls.h"
@@ -174,6 +178,27 @@ TEST_F(PaletteWindow, GrowsAndShrinksWithItsPanelsAndScrollsWithinTheColumn) {
     EXPECT_EQ(Scrolled(), 0);
     EXPECT_EQ(Content().bottom, 50 + 18 + closed);
     EXPECT_EQ(ControlFromItemNum(gFormatPalDialog, 1)->rect.top, 2) << "the top row never moves";
+}
+
+// The first opening makes the book; the element pop-up lists the element its page was made with.
+TEST_F(PaletteWindow, OpensWithTheElementsOfTheNewBooksPageInItsElementPopUp) {
+    DisposeeBook(myeBookGlobal);
+    myeBookGlobal = nullptr;
+    OpenFormatPalWindow(1);
+    ASSERT_NE(myeBookGlobal, nullptr);
+    eBookPage page = GeteBookPage(myeBookGlobal, nullptr, GetRecordWord(myeBookGlobal, kBookCurrentPage));
+    ASSERT_EQ(GetRecordWord(page, kPageElementCount), 1);
+    Str255 name;
+    GetElementName(GeteBookElement(nullptr, nullptr, page, 0), name);
+    MenuRef menu = GetMyControlPopupMenu(kFormatPalWindowReference,
+                                         ControlFromItemNum(gFormatPalDialog, kPalElementItem));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(CountMenuItems(menu), 1);
+    Str255 item;
+    GetMenuItemText(menu, 1, item);
+    EXPECT_EQ(std::string(PStringView(item)), std::string(PStringView(name)));
+    EXPECT_FALSE(PStringView(name).empty());
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 // With a frame around the window, a column taller than the screen makes the window grow only as far as

@@ -4,6 +4,7 @@
 #include "foundation/list_items.h"
 #include "foundation/popup_items.h"
 #include "foundation/scroll_items.h"
+#include "platform/interface_font.h"
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
 #include "support/port_pixels.h"
@@ -213,9 +214,9 @@ TEST(ListItems, NestedFontCallsSaveAndRestoreTheTextStateOnce) {
     EXPECT_EQ(GetPortTextFont(world.get()), 21);
     EXPECT_EQ(GetPortTextSize(world.get()), 14);
     EXPECT_EQ(GetPortTextFace(world.get()), 1);
-    SetListFont(world.get(), nullptr);
-    EXPECT_EQ(GetPortTextFont(world.get()), 3);
-    EXPECT_EQ(GetPortTextSize(world.get()), 9);
+    SetListFont(world.get(), nullptr); // no style: the interface font, as the tool windows' items
+    EXPECT_EQ(GetPortTextFont(world.get()), kInterfaceFont);
+    EXPECT_EQ(GetPortTextSize(world.get()), kInterfaceTextSize);
     RestoreFont();
 }
 

@@ -533,10 +533,12 @@ def build():
     items[2].help = "Starts and stops scrolling."
     items[3].help = " "
     for i, h in enumerate(HEADERS):
-        items[h].help = "Click the triangle to open or close this panel."
+        items[h].help = "Click to open or close this panel."
 
     # Top items, in window coordinates.
-    items[1].rect = (2, 4, 18, 110)
+    # The check box reaches to the scroll switch drawn at the right of item 2, so that its longer title
+    # ("Click Again to Hide") stays on the row.
+    items[1].rect = (2, 4, 18, 176)
     items[2].rect = (2, 120, 18, 190)
     items[3].rect = (0, WIDTH + 1, 805, WIDTH + 17)
     # Panels: headers one under the other; their members in coordinates relative to the header's top.

@@ -8,6 +8,7 @@
 #include "platform/text_encoding.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -121,6 +122,8 @@ FontRegistry BuildRegistry() {
     for (const ClassicFamily& c : kClassicFamilies) {
         if (r.family.count(c.number)) continue;
         QString chosen;
+        // The system font is the one the toolkit's own dialogs show, when it is installed by its name.
+        if (c.number == systemFont) chosen = findInstalled(QFontInfo(QGuiApplication::font()).family());
         for (const char* const* candidate = c.candidates; *candidate && chosen.isEmpty(); ++candidate)
             chosen = findInstalled(QLatin1String(*candidate));
         if (chosen.isEmpty()) chosen = fallback;
