@@ -1,5 +1,5 @@
-// The mandala records: the numbered parameters with their clamps and linked values, the run-time reset,
-// adding, removing and renumbering records, path points and the built-in default mandala.
+// The mandala records: the table of numbered parameters with their kinds, clamps and linked values, the
+// run-time reset, adding, removing and renumbering records, path points and the built-in default mandala.
 #include "effects/mandalas.h"
 
 #include "effects/effects.h"
@@ -11,93 +11,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace {
 
 RESETTABLE(std::string, gLastSpiroDebugMessage, {});
-
-// The parameters' names, for the messages about the wrong getter.
-constexpr const char* kParamNames[] = {"",
-                                       "Circle Number",
-                                       "Selected",
-                                       "Enabled",
-                                       "Animation Allowed",
-                                       "Shape",
-                                       "Even Space",
-                                       "Connect Points",
-                                       "Color Number",
-                                       "X Center",
-                                       "Y Center",
-                                       "X Radius",
-                                       "Y Radius",
-                                       "Radius Linked",
-                                       "Offset X Center",
-                                       "Offset Y Center",
-                                       "Number Points",
-                                       "Points Skipped",
-                                       "Skip Linked",
-                                       "Start Angle",
-                                       "NOWANGLE",
-                                       "Dif Angle",
-                                       "Start Rotation",
-                                       "ROTATENOW",
-                                       "Dif Rotation",
-                                       "Color Rule",
-                                       "Color Set",
-                                       "Color Wow",
-                                       "Color Speed",
-                                       "Path Type",
-                                       "Line Anchor Spot",
-                                       "Rect Anchor Spot",
-                                       "Circle Anchor Spot",
-                                       "Path Circle X Radius",
-                                       "Path Circle Y Radius",
-                                       "Path Rect Width",
-                                       "Path Rect Height",
-                                       "Path Length",
-                                       "Path Density",
-                                       "Path Rotate",
-                                       "Path Frequency",
-                                       "Path Distance",
-                                       "Path End Action",
-                                       "Path End Extra",
-                                       "Path Repeat Count",
-                                       "Path Points",
-                                       "Color by Name"};
-
-bool HeldAsDouble(SInt16 param) {
-    switch (param) {
-    case kSpiroXCenter:
-    case kSpiroYCenter:
-    case kSpiroXRadius:
-    case kSpiroYRadius:
-    case kSpiroOffsetXCenter:
-    case kSpiroOffsetYCenter:
-    case kSpiroStartAngle:
-    case kSpiroDifAngle:
-    case kSpiroStartRotation:
-    case kSpiroDifRotation:
-    case kSpiroColorSpeed:
-    case kSpiroPathDistance:
-        return true;
-    default:
-        return param >= kSpiroPathCircleXRadius && param <= kSpiroPathRotate;
-    }
-}
-
-SInt16 ColorSlot(SInt16 sub) {
-    return sub == 1 ? 1 : 0;
-}
-SInt16 PathSlot(SInt16 sub) {
-    return sub >= 0 && sub <= 2 ? sub : 0;
-}
-
-void NameMessage(const char* form, SInt16 param) {
-    char text[96];
-    std::snprintf(text, sizeof text, form, kParamNames[param]);
-    SpiroDebugMessage(text);
-}
 
 // Values brought within their field's range since the count was last taken: a file that needed any is
 // damaged, and its reader says so.
@@ -113,6 +33,13 @@ double ClampDouble(double v, double lo, double hi) {
     if (std::isnan(v) || v < lo || v > hi) ++clampedValues;
     if (std::isnan(v)) return lo;
     return std::clamp(v, lo, hi);
+}
+
+SInt16 ColorSlot(SInt16 sub) {
+    return sub == 1 ? 1 : 0;
+}
+SInt16 PathSlot(SInt16 sub) {
+    return sub >= 0 && sub <= 2 ? sub : 0;
 }
 
 void MarkPathChanged(MandalaPath& path) {
@@ -133,6 +60,196 @@ void StoreColorNumber(MandalaColorSlot& slot, SInt32 value) {
     slot.position = number;
 }
 
+// What a field is read as: a whole number (GetSpirographLong), a decimal one (GetSpirographDouble), or
+// neither (the run-time angles, which nothing outside the animation reads or sets).
+enum class SpiroRead : UInt8 { Long, Double, Neither };
+
+// Where a field's value is kept in a record, the colour slot or the path slot the caller names.
+struct SpiroPlace {
+    MandalaRec& r;
+    MandalaColorSlot& c;
+    MandalaPath& p;
+};
+using SpiroStore = std::variant<SInt16*, SInt32*, UInt32*, double*>;
+
+// What storing a field changes beside it; old is the field's value before, refresh that the change is the
+// user's.
+using SpiroFollow = void (*)(const SpiroPlace& at, double old, bool refresh);
+
+enum : UInt8 {
+    kFieldNoClamp = 1,         // stored as given (bit sets and the end action)
+    kFieldFlag = 2,            // stored as 0 or 1
+    kFieldPath = 4,            // a change the user makes rebuilds the slot's path
+    kFieldRebuilds = 8,        // a change the user makes rebuilds the figure
+    kFieldEditorStays = 16,    // the editor's values are not brought up to date after it
+    kFieldLongReadsWhole = 32, // a decimal field GetSpirographLong answers truncated as well
+};
+
+// One numbered parameter of a mandala: its name (for the messages about the wrong getter), how it is read,
+// where it is stored, the range a stored value is brought within, and what follows a change.
+struct SpiroField {
+    const char* name;
+    SpiroRead read;
+    SpiroStore (*store)(const SpiroPlace& at); // null: computed (see the getters and the setter)
+    double lo, hi;
+    UInt8 flags;
+    SpiroFollow follow;
+};
+
+constexpr double kShortLo = -32768, kShortHi = 32767;
+
+#define SPIRO_AT(expr) [](const SpiroPlace& at) -> SpiroStore { return &(expr); }
+
+// The fields by parameter number (entry 0 unused). Their order is the numbering of mandalas.h.
+const SpiroField kSpiroFields[] = {
+    {"", SpiroRead::Neither, nullptr, 0, 0, 0, nullptr},
+    {"Circle Number", SpiroRead::Long, SPIRO_AT(at.r.circleNumber), kShortLo, kShortHi, kFieldEditorStays,
+     nullptr},
+    {"Selected", SpiroRead::Long, SPIRO_AT(at.r.selected), 0, 1, kFieldFlag | kFieldEditorStays, nullptr},
+    {"Enabled", SpiroRead::Long, SPIRO_AT(at.r.enabled), kShortLo, kShortHi, kFieldEditorStays, nullptr},
+    {"Animation Allowed", SpiroRead::Long, SPIRO_AT(at.r.animationAllowed), kShortLo, kShortHi,
+     kFieldRebuilds, nullptr},
+    {"Shape", SpiroRead::Long, SPIRO_AT(at.r.shape), 1, 14, kFieldRebuilds | kFieldEditorStays,
+     [](const SpiroPlace& at, double, bool) { at.r.currentShape = at.r.shape; }},
+    {"Even Space", SpiroRead::Long, SPIRO_AT(at.r.evenSpace), kShortLo, kShortHi, kFieldRebuilds, nullptr},
+    {"Connect Points", SpiroRead::Long, SPIRO_AT(at.c.connect), kShortLo, kShortHi, 0, nullptr},
+    // Stored through StoreColorNumber: a position in the slot's set.
+    {"Color Number", SpiroRead::Long, nullptr, 0, 0, kFieldRebuilds, nullptr},
+    {"X Center", SpiroRead::Double, SPIRO_AT(at.r.xCenter), -10000, 10000, kFieldRebuilds,
+     [](const SpiroPlace& at, double old, bool refresh) {
+         // The offset centre follows within its own limits.
+         if (refresh)
+             at.r.offsetXCenter = ClampDouble(at.r.offsetXCenter + at.r.xCenter - old, -10000, 10000);
+     }},
+    {"Y Center", SpiroRead::Double, SPIRO_AT(at.r.yCenter), -10000, 10000, kFieldRebuilds,
+     [](const SpiroPlace& at, double old, bool refresh) {
+         if (refresh)
+             at.r.offsetYCenter = ClampDouble(at.r.offsetYCenter + at.r.yCenter - old, -10000, 10000);
+     }},
+    {"X Radius", SpiroRead::Double, SPIRO_AT(at.r.xRadius), 1, 10000, kFieldRebuilds,
+     [](const SpiroPlace& at, double old, bool refresh) {
+         if (refresh && at.r.radiusLinked && old > 0)
+             at.r.yRadius = ClampDouble(at.r.yRadius * at.r.xRadius / old, 1, 10000);
+     }},
+    {"Y Radius", SpiroRead::Double, SPIRO_AT(at.r.yRadius), 1, 10000, kFieldRebuilds,
+     [](const SpiroPlace& at, double old, bool refresh) {
+         if (refresh && at.r.radiusLinked && old > 0)
+             at.r.xRadius = ClampDouble(at.r.xRadius * at.r.yRadius / old, 1, 10000);
+     }},
+    {"Radius Linked", SpiroRead::Long, SPIRO_AT(at.r.radiusLinked), kShortLo, kShortHi, 0, nullptr},
+    {"Offset X Center", SpiroRead::Double, SPIRO_AT(at.r.offsetXCenter), -10000, 10000, kFieldRebuilds,
+     nullptr},
+    {"Offset Y Center", SpiroRead::Double, SPIRO_AT(at.r.offsetYCenter), -10000, 10000, kFieldRebuilds,
+     nullptr},
+    {"Number Points", SpiroRead::Long, SPIRO_AT(at.r.numberPoints), 2, kMaxFigurePoints, kFieldRebuilds,
+     [](const SpiroPlace& at, double old, bool refresh) {
+         at.r.currentPoints = at.r.numberPoints;
+         if (refresh && at.r.skipLinked && old > 0) {
+             const SInt64 skip = SInt64(at.r.numberPoints) * at.r.pointsSkipped / SInt32(old);
+             at.r.pointsSkipped = at.r.currentSkip = ClampInt<SInt32>(double(skip), 0, 1000);
+         }
+     }},
+    {"Points Skipped", SpiroRead::Long, SPIRO_AT(at.r.pointsSkipped), 0, 1000, kFieldRebuilds,
+     [](const SpiroPlace& at, double old, bool refresh) {
+         at.r.currentSkip = at.r.pointsSkipped;
+         if (refresh && at.r.skipLinked && old >= 1) {
+             const SInt64 points = SInt64(at.r.pointsSkipped) * at.r.numberPoints / SInt32(old);
+             at.r.numberPoints = at.r.currentPoints = ClampInt<SInt32>(double(points), 2, kMaxFigurePoints);
+         }
+     }},
+    {"Skip Linked", SpiroRead::Long, SPIRO_AT(at.r.skipLinked), kShortLo, kShortHi, 0, nullptr},
+    {"Start Angle", SpiroRead::Double, SPIRO_AT(at.r.startAngle), 0, 3600, kFieldRebuilds,
+     [](const SpiroPlace& at, double, bool refresh) {
+         if (refresh) at.r.nowAngle = at.r.startAngle;
+     }},
+    {"NOWANGLE", SpiroRead::Neither, nullptr, 0, 0, 0, nullptr},
+    {"Dif Angle", SpiroRead::Double, SPIRO_AT(at.r.difAngle), 0, 3600, 0, nullptr},
+    {"Start Rotation", SpiroRead::Double, SPIRO_AT(at.r.startRotation), 0, 3600,
+     kFieldRebuilds | kFieldLongReadsWhole,
+     [](const SpiroPlace& at, double, bool refresh) {
+         if (refresh) at.r.rotateNow = at.r.startRotation;
+     }},
+    {"ROTATENOW", SpiroRead::Neither, nullptr, 0, 0, 0, nullptr},
+    {"Dif Rotation", SpiroRead::Double, SPIRO_AT(at.r.difRotation), 0, 3600, kFieldLongReadsWhole, nullptr},
+    {"Color Rule", SpiroRead::Long, SPIRO_AT(at.c.rule), 1, 5, 0,
+     [](const SpiroPlace& at, double, bool) { at.c.direction = at.c.rule == 3 ? -1 : 1; }},
+    {"Color Set", SpiroRead::Long, SPIRO_AT(at.c.set), 1, 9, 0,
+     [](const SpiroPlace& at, double, bool) {
+         const size_t count = SpiroColorSet(at.c.set).size();
+         if (at.c.index < 0 || size_t(at.c.index) >= count) at.c.index = 0;
+     }},
+    {"Color Wow", SpiroRead::Long, SPIRO_AT(at.c.wow), kShortLo, kShortHi, 0, nullptr},
+    {"Color Speed", SpiroRead::Double, SPIRO_AT(at.c.speed), 0, 518400, 0,
+     [](const SpiroPlace& at, double, bool) { at.c.countdown = at.c.reload = SInt32(at.c.speed); }},
+    {"Path Type", SpiroRead::Long, SPIRO_AT(at.p.type), 1, 6, kFieldPath | kFieldRebuilds,
+     [](const SpiroPlace& at, double, bool) { at.p.currentType = SInt16(at.p.type); }},
+    {"Line Anchor Spot", SpiroRead::Long, SPIRO_AT(at.p.lineAnchor), 1, 2, kFieldPath, nullptr},
+    {"Rect Anchor Spot", SpiroRead::Long, SPIRO_AT(at.p.rectAnchor), 1, 8, kFieldPath, nullptr},
+    {"Circle Anchor Spot", SpiroRead::Long, SPIRO_AT(at.p.circleAnchor), 0, 360, kFieldPath, nullptr},
+    {"Path Circle X Radius", SpiroRead::Double, SPIRO_AT(at.p.circleXRadius), 0, 10000, kFieldPath, nullptr},
+    {"Path Circle Y Radius", SpiroRead::Double, SPIRO_AT(at.p.circleYRadius), 0, 10000, kFieldPath, nullptr},
+    {"Path Rect Width", SpiroRead::Double, SPIRO_AT(at.p.rectWidth), 0, 10000, kFieldPath, nullptr},
+    {"Path Rect Height", SpiroRead::Double, SPIRO_AT(at.p.rectHeight), 0, 10000, kFieldPath, nullptr},
+    {"Path Length", SpiroRead::Double, SPIRO_AT(at.p.length), 0, 10000, kFieldPath, nullptr},
+    {"Path Density", SpiroRead::Double, SPIRO_AT(at.p.density), 1, 500, kFieldPath,
+     [](const SpiroPlace& at, double, bool) { at.p.currentDensity = at.p.density; }},
+    {"Path Rotate", SpiroRead::Double, SPIRO_AT(at.p.rotate), 0, 3600, kFieldPath, nullptr},
+    // The frequency restarts its countdown and marks the path changed whoever changes it.
+    {"Path Frequency", SpiroRead::Long, SPIRO_AT(at.p.frequency), 0, 5184000, 0,
+     [](const SpiroPlace& at, double, bool) {
+         at.p.frequencyCountdown = at.p.frequencyReload = at.p.frequency;
+         MarkPathChanged(at.p);
+     }},
+    {"Path Distance", SpiroRead::Double, SPIRO_AT(at.p.distance), -500, 500, kFieldPath,
+     [](const SpiroPlace& at, double, bool) {
+         at.p.currentDistance = std::fabs(at.p.distance);
+         at.p.direction = 1;
+         at.p.repeatsLeft = at.p.repeatCount;
+     }},
+    {"Path End Action", SpiroRead::Long, SPIRO_AT(at.p.endAction), 0, 0, kFieldNoClamp | kFieldPath,
+     [](const SpiroPlace& at, double, bool) {
+         at.p.direction = 1;
+         at.p.repeatsLeft = at.p.repeatCount;
+     }},
+    {"Path End Extra", SpiroRead::Long, SPIRO_AT(at.p.endExtra), 0, 0, kFieldNoClamp | kFieldPath, nullptr},
+    {"Path Repeat Count", SpiroRead::Long, SPIRO_AT(at.p.repeatCount), 0, 5184000, kFieldPath,
+     [](const SpiroPlace& at, double, bool) { at.p.repeatsLeft = at.p.repeatCount; }},
+    // Reads the number of points; the points themselves come through SetSpirographPathPoints.
+    {"Path Points", SpiroRead::Long, nullptr, 0, 0, kFieldEditorStays, nullptr},
+    // Reads and sets the program colour number of the slot's colour.
+    {"Color by Name", SpiroRead::Long, nullptr, 0, 0, kFieldRebuilds, nullptr},
+};
+static_assert(std::size(kSpiroFields) == kSpiroColorByName + 1);
+
+#undef SPIRO_AT
+
+void NameMessage(const char* form, SInt16 param) {
+    char text[96];
+    std::snprintf(text, sizeof text, form, kSpiroFields[param].name);
+    SpiroDebugMessage(text);
+}
+
+double StoredValue(const SpiroStore& store) {
+    return std::visit([](auto* value) { return double(*value); }, store);
+}
+
+// Brings the value within the field's range (unless it has none) and stores it in the field's type.
+void StoreValue(const SpiroField& field, const SpiroStore& store, double v, SInt32 lv) {
+    std::visit(
+        [&](auto* value) {
+            using T = std::remove_pointer_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, double>)
+                *value = ClampDouble(v, field.lo, field.hi);
+            else if (field.flags & kFieldFlag)
+                *value = T(lv != 0);
+            else if (field.flags & kFieldNoClamp)
+                *value = T(lv);
+            else
+                *value = ClampInt<T>(lv, field.lo, field.hi);
+        },
+        store);
+}
+
 } // namespace
 
 void SpiroDebugMessage(const char* message) {
@@ -150,76 +267,39 @@ MandalaRec* SpiroRecord(SInt32 index) {
 
 SInt32 GetSpirographLong(SInt16 param, SInt16 subIndex, const MandalaRec* r) {
     if (!r || param < 1 || param > kSpiroColorByName) return 0;
-    if (param == kSpiroNowAngle || param == kSpiroRotateNow) {
+    const SpiroField& field = kSpiroFields[param];
+    if (field.read == SpiroRead::Neither) {
         NameMessage("Actually, don't call SetSpirographValue for %s", param);
         return 0;
     }
-    if (param == kSpiroStartRotation) return SInt32(r->startRotation);
-    if (param == kSpiroDifRotation) return SInt32(r->difRotation);
-    if (HeldAsDouble(param)) {
+    // The reading only looks: the place is the record's own, taken as changeable for the table's sake.
+    MandalaRec& record = const_cast<MandalaRec&>(*r);
+    const SpiroPlace at{record, record.colors[ColorSlot(subIndex)], record.paths[PathSlot(subIndex)]};
+    if (field.flags & kFieldLongReadsWhole) return SInt32(StoredValue(field.store(at)));
+    if (field.read == SpiroRead::Double) {
         NameMessage("Call GetSpirographDouble for %s", param);
         return 0;
     }
-    const MandalaColorSlot& c = r->colors[ColorSlot(subIndex)];
-    const MandalaPath& p = r->paths[PathSlot(subIndex)];
+    if (field.store) {
+        const SpiroStore store = field.store(at);
+        // The end extras are a set of bits: read back as they were stored.
+        if (const UInt32* const* bits = std::get_if<UInt32*>(&store)) return SInt32(**bits);
+        return SInt32(StoredValue(store));
+    }
     switch (param) {
-    case kSpiroCircleNumber:
-        return r->circleNumber;
-    case kSpiroSelected:
-        return r->selected;
-    case kSpiroEnabled:
-        return r->enabled;
-    case kSpiroAnimationAllowed:
-        return r->animationAllowed;
-    case kSpiroShape:
-        return r->shape;
-    case kSpiroEvenSpace:
-        return r->evenSpace;
-    case kSpiroConnectPoints:
-        return c.connect;
     case kSpiroColorNumber:
         // The position the slot draws from, as storing a number makes it: a slot never given one (0) or
         // given one past the end of a set chosen afterwards reads as the nearest position in its set.
-        return NumberInSet(c.number, c.set);
-    case kSpiroRadiusLinked:
-        return r->radiusLinked;
-    case kSpiroNumberPoints:
-        return r->numberPoints;
-    case kSpiroPointsSkipped:
-        return r->pointsSkipped;
-    case kSpiroSkipLinked:
-        return r->skipLinked;
-    case kSpiroColorRule:
-        return c.rule;
-    case kSpiroColorSet:
-        return c.set;
-    case kSpiroColorWow:
-        return c.wow;
-    case kSpiroPathType:
-        return p.type;
-    case kSpiroLineAnchorSpot:
-        return p.lineAnchor;
-    case kSpiroRectAnchorSpot:
-        return p.rectAnchor;
-    case kSpiroCircleAnchorSpot:
-        return p.circleAnchor;
-    case kSpiroPathFrequency:
-        return p.frequency;
-    case kSpiroPathEndAction:
-        return p.endAction;
-    case kSpiroPathEndExtra:
-        return SInt32(p.endExtra);
-    case kSpiroPathRepeatCount:
-        return p.repeatCount;
+        return NumberInSet(at.c.number, at.c.set);
     case kSpiroPathPoints:
-        return SInt32(p.points.size());
+        return SInt32(at.p.points.size());
     case kSpiroColorByName: {
         // The colour the slot draws: an index left past the end of its set (the set changed under a running
         // animation, say) draws the set's last colour.
-        const std::vector<SpiroColorEntry>& set = SpiroColorSet(c.set);
+        const std::vector<SpiroColorEntry>& set = SpiroColorSet(at.c.set);
         if (set.empty()) return 0;
         const SInt16 id =
-            set[std::clamp<size_t>(size_t(std::max<SInt16>(c.index, 0)), 0, set.size() - 1)].colorID;
+            set[std::clamp<size_t>(size_t(std::max<SInt16>(at.c.index, 0)), 0, set.size() - 1)].colorID;
         return id >= 7 ? id - 3 : id;
     }
     default:
@@ -229,58 +309,18 @@ SInt32 GetSpirographLong(SInt16 param, SInt16 subIndex, const MandalaRec* r) {
 
 double GetSpirographDouble(SInt16 param, SInt16 subIndex, const MandalaRec* r) {
     if (!r || param < 1 || param > kSpiroPathPoints) return 0;
-    if (param == kSpiroNowAngle || param == kSpiroRotateNow) {
+    const SpiroField& field = kSpiroFields[param];
+    if (field.read == SpiroRead::Neither) {
         NameMessage("Actually, don't call SetSpirographValue for %s", param);
         return 0;
     }
-    if (!HeldAsDouble(param)) {
+    if (field.read != SpiroRead::Double) {
         NameMessage("Call GetSpirographLong for %s", param);
         return 0;
     }
-    const MandalaColorSlot& c = r->colors[ColorSlot(subIndex)];
-    const MandalaPath& p = r->paths[PathSlot(subIndex)];
-    switch (param) {
-    case kSpiroXCenter:
-        return r->xCenter;
-    case kSpiroYCenter:
-        return r->yCenter;
-    case kSpiroXRadius:
-        return r->xRadius;
-    case kSpiroYRadius:
-        return r->yRadius;
-    case kSpiroOffsetXCenter:
-        return r->offsetXCenter;
-    case kSpiroOffsetYCenter:
-        return r->offsetYCenter;
-    case kSpiroStartAngle:
-        return r->startAngle;
-    case kSpiroDifAngle:
-        return r->difAngle;
-    case kSpiroStartRotation:
-        return r->startRotation;
-    case kSpiroDifRotation:
-        return r->difRotation;
-    case kSpiroColorSpeed:
-        return c.speed;
-    case kSpiroPathCircleXRadius:
-        return p.circleXRadius;
-    case kSpiroPathCircleYRadius:
-        return p.circleYRadius;
-    case kSpiroPathRectWidth:
-        return p.rectWidth;
-    case kSpiroPathRectHeight:
-        return p.rectHeight;
-    case kSpiroPathLength:
-        return p.length;
-    case kSpiroPathDensity:
-        return p.density;
-    case kSpiroPathRotate:
-        return p.rotate;
-    case kSpiroPathDistance:
-        return p.distance;
-    default:
-        return 0;
-    }
+    MandalaRec& record = const_cast<MandalaRec&>(*r);
+    return StoredValue(field.store(
+        SpiroPlace{record, record.colors[ColorSlot(subIndex)], record.paths[PathSlot(subIndex)]}));
 }
 
 SInt32 TakeClampedSpirographValueCount() {
@@ -295,241 +335,37 @@ void SetSpirographValue(SInt16 param, SInt16 subIndex, bool refresh, double v, S
     gDontQuitWithoutSaving = true;
     gSpirographsAsLoaded = false;
     if (!r || param < 1 || param > kSpiroColorByName) return;
-    MandalaColorSlot& c = r->colors[ColorSlot(subIndex)];
-    MandalaPath& p = r->paths[PathSlot(subIndex)];
-    bool pathChange = false;
-    switch (param) {
-    case kSpiroCircleNumber:
-        r->circleNumber = ClampInt<SInt16>(lv, -32768, 32767);
-        break;
-    case kSpiroSelected:
-        r->selected = lv != 0;
-        break;
-    case kSpiroEnabled:
-        r->enabled = ClampInt<SInt16>(lv, -32768, 32767);
-        break;
-    case kSpiroAnimationAllowed:
-        r->animationAllowed = ClampInt<SInt16>(lv, -32768, 32767);
-        break;
-    case kSpiroShape:
-        r->shape = r->currentShape = ClampInt<SInt16>(lv, 1, 14);
-        break;
-    case kSpiroEvenSpace:
-        r->evenSpace = ClampInt<SInt16>(lv, -32768, 32767);
-        break;
-    case kSpiroConnectPoints:
-        c.connect = ClampInt<SInt16>(lv, -32768, 32767);
-        break;
-    case kSpiroColorNumber:
-        StoreColorNumber(c, lv);
-        break;
-    case kSpiroXCenter:
-    case kSpiroYCenter: {
-        double& center = param == kSpiroXCenter ? r->xCenter : r->yCenter;
-        double& offset = param == kSpiroXCenter ? r->offsetXCenter : r->offsetYCenter;
-        const double old = center;
-        center = ClampDouble(v, -10000, 10000);
-        // The offset centre follows within its own limits.
-        if (refresh) offset = ClampDouble(offset + center - old, -10000, 10000);
-        break;
-    }
-    case kSpiroXRadius:
-    case kSpiroYRadius: {
-        double& radius = param == kSpiroXRadius ? r->xRadius : r->yRadius;
-        double& other = param == kSpiroXRadius ? r->yRadius : r->xRadius;
-        const double old = radius;
-        radius = ClampDouble(v, 1, 10000);
-        if (refresh && r->radiusLinked && old > 0) other = ClampDouble(other * radius / old, 1, 10000);
-        break;
-    }
-    case kSpiroRadiusLinked:
-        r->radiusLinked = ClampInt<SInt16>(lv, -32768, 32767);
-        break;
-    case kSpiroOffsetXCenter:
-        r->offsetXCenter = ClampDouble(v, -10000, 10000);
-        break;
-    case kSpiroOffsetYCenter:
-        r->offsetYCenter = ClampDouble(v, -10000, 10000);
-        break;
-    case kSpiroNumberPoints: {
-        const SInt32 old = r->numberPoints;
-        r->numberPoints = r->currentPoints = ClampInt<SInt32>(lv, 2, kMaxFigurePoints);
-        if (refresh && r->skipLinked && old > 0) {
-            const SInt64 skip = SInt64(r->numberPoints) * r->pointsSkipped / old;
-            r->pointsSkipped = r->currentSkip = ClampInt<SInt32>(double(skip), 0, 1000);
-        }
-        break;
-    }
-    case kSpiroPointsSkipped: {
-        const SInt32 old = r->pointsSkipped;
-        r->pointsSkipped = r->currentSkip = ClampInt<SInt32>(lv, 0, 1000);
-        if (refresh && r->skipLinked && old >= 1) {
-            const SInt64 points = SInt64(r->pointsSkipped) * r->numberPoints / old;
-            r->numberPoints = r->currentPoints = ClampInt<SInt32>(double(points), 2, kMaxFigurePoints);
-        }
-        break;
-    }
-    case kSpiroSkipLinked:
-        r->skipLinked = ClampInt<SInt16>(lv, -32768, 32767);
-        break;
-    case kSpiroStartAngle:
-        r->startAngle = ClampDouble(v, 0, 3600);
-        if (refresh) r->nowAngle = r->startAngle;
-        break;
-    case kSpiroNowAngle:
-    case kSpiroRotateNow:
+    const SpiroField& field = kSpiroFields[param];
+    if (field.read == SpiroRead::Neither) {
         NameMessage("Actually, don't call SetSpirographValue for %s", param);
         return;
-    case kSpiroDifAngle:
-        r->difAngle = ClampDouble(v, 0, 3600);
-        break;
-    case kSpiroStartRotation:
-        r->startRotation = ClampDouble(v, 0, 3600);
-        if (refresh) r->rotateNow = r->startRotation;
-        break;
-    case kSpiroDifRotation:
-        r->difRotation = ClampDouble(v, 0, 3600);
-        break;
-    case kSpiroColorRule:
-        c.rule = ClampInt<SInt16>(lv, 1, 5);
-        c.direction = c.rule == 3 ? -1 : 1;
-        break;
-    case kSpiroColorSet: {
-        c.set = ClampInt<SInt16>(lv, 1, 9);
-        const size_t count = SpiroColorSet(c.set).size();
-        if (c.index < 0 || size_t(c.index) >= count) c.index = 0;
-        break;
     }
-    case kSpiroColorWow:
-        c.wow = ClampInt<SInt16>(lv, -32768, 32767);
-        break;
-    case kSpiroColorSpeed:
-        c.speed = ClampDouble(v, 0, 518400);
-        c.countdown = c.reload = SInt32(c.speed);
-        break;
-    case kSpiroPathType:
-        p.type = p.currentType = ClampInt<SInt16>(lv, 1, 6);
-        pathChange = true;
-        break;
-    case kSpiroLineAnchorSpot:
-        p.lineAnchor = ClampInt<SInt32>(lv, 1, 2);
-        pathChange = true;
-        break;
-    case kSpiroRectAnchorSpot:
-        p.rectAnchor = ClampInt<SInt32>(lv, 1, 8);
-        pathChange = true;
-        break;
-    case kSpiroCircleAnchorSpot:
-        p.circleAnchor = ClampInt<SInt32>(lv, 0, 360);
-        pathChange = true;
-        break;
-    case kSpiroPathCircleXRadius:
-        p.circleXRadius = ClampDouble(v, 0, 10000);
-        pathChange = true;
-        break;
-    case kSpiroPathCircleYRadius:
-        p.circleYRadius = ClampDouble(v, 0, 10000);
-        pathChange = true;
-        break;
-    case kSpiroPathRectWidth:
-        p.rectWidth = ClampDouble(v, 0, 10000);
-        pathChange = true;
-        break;
-    case kSpiroPathRectHeight:
-        p.rectHeight = ClampDouble(v, 0, 10000);
-        pathChange = true;
-        break;
-    case kSpiroPathLength:
-        p.length = ClampDouble(v, 0, 10000);
-        pathChange = true;
-        break;
-    case kSpiroPathDensity:
-        p.density = p.currentDensity = ClampDouble(v, 1, 500);
-        pathChange = true;
-        break;
-    case kSpiroPathRotate:
-        p.rotate = ClampDouble(v, 0, 3600);
-        pathChange = true;
-        break;
-    case kSpiroPathFrequency:
-        p.frequency = ClampInt<SInt32>(lv, 0, 5184000);
-        p.frequencyCountdown = p.frequencyReload = p.frequency;
-        MarkPathChanged(p);
-        break;
-    case kSpiroPathDistance:
-        p.distance = ClampDouble(v, -500, 500);
-        p.currentDistance = std::fabs(p.distance);
-        p.direction = 1;
-        p.repeatsLeft = p.repeatCount;
-        pathChange = true;
-        break;
-    case kSpiroPathEndAction:
-        p.endAction = lv;
-        p.direction = 1;
-        p.repeatsLeft = p.repeatCount;
-        pathChange = true;
-        break;
-    case kSpiroPathEndExtra:
-        p.endExtra = UInt32(lv);
-        pathChange = true;
-        break;
-    case kSpiroPathRepeatCount:
-        p.repeatCount = p.repeatsLeft = ClampInt<SInt32>(lv, 0, 5184000);
-        pathChange = true;
-        break;
-    case kSpiroPathPoints:
+    const SpiroPlace at{*r, r->colors[ColorSlot(subIndex)], r->paths[PathSlot(subIndex)]};
+    if (field.store) {
+        const SpiroStore store = field.store(at);
+        const double old = StoredValue(store);
+        StoreValue(field, store, v, lv);
+        if (field.follow) field.follow(at, old, refresh);
+    } else if (param == kSpiroColorNumber) {
+        StoreColorNumber(at.c, lv);
+    } else if (param == kSpiroPathPoints) {
         // The points themselves come through SetSpirographPathPoints; a zero here empties the list.
-        if (v == 0 && lv == 0) p.points.clear();
-        break;
-    case kSpiroColorByName: {
+        if (v == 0 && lv == 0) at.p.points.clear();
+    } else if (param == kSpiroColorByName) {
         const SInt16 id = SInt16(lv < 0 ? 0 : lv < 7 ? lv : std::min<SInt32>(lv + 3, 32767));
-        const std::vector<SpiroColorEntry>& set = SpiroColorSet(c.set);
         SInt32 number = id;
-        for (const SpiroColorEntry& entry : set)
+        for (const SpiroColorEntry& entry : SpiroColorSet(at.c.set))
             if (entry.colorID == id) {
                 number = entry.position + 1;
                 break;
             }
-        StoreColorNumber(c, number);
-        break;
+        StoreColorNumber(at.c, number);
     }
-    default:
-        break;
-    }
-    if (pathChange && refresh) MarkPathChanged(p);
     if (!refresh) return;
-    switch (param) {
-    case kSpiroAnimationAllowed:
-    case kSpiroShape:
-    case kSpiroEvenSpace:
-    case kSpiroColorNumber:
-    case kSpiroXCenter:
-    case kSpiroYCenter:
-    case kSpiroXRadius:
-    case kSpiroYRadius:
-    case kSpiroOffsetXCenter:
-    case kSpiroOffsetYCenter:
-    case kSpiroNumberPoints:
-    case kSpiroPointsSkipped:
-    case kSpiroStartAngle:
-    case kSpiroStartRotation:
-    case kSpiroPathType:
-    case kSpiroColorByName:
-        r->recordChanged = true;
-        break;
-    default:
-        break;
-    }
-    switch (param) {
-    case kSpiroCircleNumber:
-    case kSpiroSelected:
-    case kSpiroEnabled:
-    case kSpiroShape:
-    case kSpiroPathPoints:
-        break;
-    default:
+    if (field.flags & kFieldPath) MarkPathChanged(at.p);
+    if (field.flags & kFieldRebuilds) r->recordChanged = true;
+    if (!(field.flags & kFieldEditorStays))
         ExternalSpirographSetValues(param == kSpiroAnimationAllowed ? 32 : 36);
-    }
 }
 
 void SetSpirographPathPoints(MandalaRec* r, SInt16 slot, const PointList& points) {

@@ -24,6 +24,19 @@ constexpr SInt16 kColorSlotList = kMandalaColorSlotNames;
 constexpr SInt16 kPathSlotList = kMandalaPathSlotNames;
 constexpr SInt32 kLastWrittenKeyword = 43;
 
+// How a keyword's value is written, as the keyword table gives it: a whole number (or the name of its
+// value in the keyword's list), a decimal, a decimal stored in tenths, the path points as pairs, the end
+// action's words and flags, and a set of numbered bits.
+enum : SInt16 {
+    kWordWhole = 1,
+    kWordWholeNamed = 2,
+    kWordDecimal = 3,
+    kWordTenths = 4,
+    kWordPoints = 5,
+    kWordEndAction = 6,
+    kWordBits = 7,
+};
+
 // One entry of the keyword table, as read from its big-endian bytes.
 struct SpiroKeyword {
     std::string longWord;
@@ -85,20 +98,20 @@ std::string DecimalText(double v) {
 
 void WriteValue(std::string& out, const SpiroKeyword& k, const MandalaRec& r, SInt16 sub) {
     switch (k.kind) {
-    case 1:
-    case 2: {
+    case kWordWhole:
+    case kWordWholeNamed: {
         const SInt32 value = GetSpirographLong(k.param, sub, &r);
         const std::string name = k.valueList ? WithoutSpaces(ListItem(k.valueList, value)) : std::string();
         out += name.empty() ? std::to_string(value) : name;
         break;
     }
-    case 3:
+    case kWordDecimal:
         out += DecimalText(GetSpirographDouble(k.param, sub, &r));
         break;
-    case 4:
+    case kWordTenths:
         out += DecimalText(GetSpirographDouble(k.param, sub, &r) / 10);
         break;
-    case 5: {
+    case kWordPoints: {
         const PointList& points = r.paths[sub].points;
         if (points.empty()) {
             out += "0 0";
@@ -111,7 +124,7 @@ void WriteValue(std::string& out, const SpiroKeyword& k, const MandalaRec& r, SI
         out.pop_back();
         break;
     }
-    case 6: {
+    case kWordEndAction: {
         const SInt32 value = GetSpirographLong(k.param, sub, &r);
         const SInt32 action = value & 15;
         // Only the two named actions have names; any other value is kept as its number.
@@ -124,7 +137,7 @@ void WriteValue(std::string& out, const SpiroKeyword& k, const MandalaRec& r, SI
             if (value & (16 << flag)) out += " " + ListItem(k.valueList, flag + 5);
         break;
     }
-    case 7: {
+    case kWordBits: {
         const UInt32 bits = UInt32(GetSpirographLong(k.param, sub, &r));
         std::string list;
         for (SInt32 bit = 0; bit < 32; ++bit)
@@ -306,7 +319,7 @@ bool SetSpirographFromText(const char* text, SInt32 length, bool append) {
                 ++w;
             }
         }
-        if (k.kind > 7 || k.kind < 1) {
+        if (k.kind > kWordBits || k.kind < kWordWhole) {
             SpiroDebugMessage("Unknown variable type");
             whole = false;
             break;
@@ -322,8 +335,8 @@ bool SetSpirographFromText(const char* text, SInt32 length, bool append) {
             continue;
         }
         switch (k.kind) {
-        case 1:
-        case 2: {
+        case kWordWhole:
+        case kWordWholeNamed: {
             if (w >= words.size()) break;
             const std::string& word = words[w++];
             const SInt32 named = StartsWithLetter(word) ? FindName(k.valueList, word) : 0;
@@ -331,14 +344,14 @@ bool SetSpirographFromText(const char* text, SInt32 length, bool append) {
             SetSpirographValue(k.param, slot, false, value, value, r);
             break;
         }
-        case 3:
-        case 4: {
+        case kWordDecimal:
+        case kWordTenths: {
             if (w >= words.size()) break;
-            const double value = NumberOf(words[w++]) * (k.kind == 4 ? 10 : 1);
+            const double value = NumberOf(words[w++]) * (k.kind == kWordTenths ? 10 : 1);
             SetSpirographValue(k.param, slot, false, value, SInt32(std::clamp(value, -2e9, 2e9)), r);
             break;
         }
-        case 5: {
+        case kWordPoints: {
             DeleteAllSpirographPathPoints(r, slot);
             bool added = false;
             // Path points are whole pixels.
@@ -354,7 +367,7 @@ bool SetSpirographFromText(const char* text, SInt32 length, bool append) {
             }
             break;
         }
-        case 6: {
+        case kWordEndAction: {
             if (w >= words.size()) break;
             SInt32 value = 0;
             if (!FindName(k.valueList, words[w])) {
@@ -371,7 +384,7 @@ bool SetSpirographFromText(const char* text, SInt32 length, bool append) {
             SetSpirographValue(k.param, slot, false, value, value, r);
             break;
         }
-        case 7: {
+        case kWordBits: {
             UInt32 bits = 0;
             while (w < words.size() && LooksLikeNumber(words[w])) {
                 const SInt32 n = WholeOf(words[w++]);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,6 +55,88 @@ TEST_F(MandalaRecords, ValuesAreClampedToTheirLimits) {
                            SInt32(std::isnan(c.in) ? 0 : std::clamp(c.in, -2e9, 2e9)), &r);
         EXPECT_EQ(Value(c.param, 0, r), c.stored) << "param " << c.param << " set to " << c.in;
     }
+}
+
+// Every stored field, at each end of its range and past it on both sides (and NaN for decimals): a value
+// inside is kept and not counted, one outside becomes the nearest limit and is counted as damage.
+TEST_F(MandalaRecords, EveryFieldKeepsItsRange) {
+    constexpr double kShortLo = -32768, kShortHi = 32767;
+    const struct {
+        SInt16 param;
+        bool decimal;
+        double lo, hi;
+    } fields[] = {
+        {kSpiroCircleNumber, false, kShortLo, kShortHi},
+        {kSpiroEnabled, false, kShortLo, kShortHi},
+        {kSpiroAnimationAllowed, false, kShortLo, kShortHi},
+        {kSpiroShape, false, 1, 14},
+        {kSpiroEvenSpace, false, kShortLo, kShortHi},
+        {kSpiroConnectPoints, false, kShortLo, kShortHi},
+        {kSpiroXCenter, true, -10000, 10000},
+        {kSpiroYCenter, true, -10000, 10000},
+        {kSpiroXRadius, true, 1, 10000},
+        {kSpiroYRadius, true, 1, 10000},
+        {kSpiroRadiusLinked, false, kShortLo, kShortHi},
+        {kSpiroOffsetXCenter, true, -10000, 10000},
+        {kSpiroOffsetYCenter, true, -10000, 10000},
+        {kSpiroNumberPoints, false, 2, kMaxFigurePoints},
+        {kSpiroPointsSkipped, false, 0, 1000},
+        {kSpiroSkipLinked, false, kShortLo, kShortHi},
+        {kSpiroStartAngle, true, 0, 3600},
+        {kSpiroDifAngle, true, 0, 3600},
+        {kSpiroStartRotation, true, 0, 3600},
+        {kSpiroDifRotation, true, 0, 3600},
+        {kSpiroColorRule, false, 1, 5},
+        {kSpiroColorSet, false, 1, 9},
+        {kSpiroColorWow, false, kShortLo, kShortHi},
+        {kSpiroColorSpeed, true, 0, 518400},
+        {kSpiroPathType, false, 1, 6},
+        {kSpiroLineAnchorSpot, false, 1, 2},
+        {kSpiroRectAnchorSpot, false, 1, 8},
+        {kSpiroCircleAnchorSpot, false, 0, 360},
+        {kSpiroPathCircleXRadius, true, 0, 10000},
+        {kSpiroPathCircleYRadius, true, 0, 10000},
+        {kSpiroPathRectWidth, true, 0, 10000},
+        {kSpiroPathRectHeight, true, 0, 10000},
+        {kSpiroPathLength, true, 0, 10000},
+        {kSpiroPathDensity, true, 1, 500},
+        {kSpiroPathRotate, true, 0, 3600},
+        {kSpiroPathFrequency, false, 0, 5184000},
+        {kSpiroPathDistance, true, -500, 500},
+        {kSpiroPathRepeatCount, false, 0, 5184000},
+    };
+    for (const auto& f : fields) {
+        const struct {
+            double in, stored;
+            bool counted;
+        } cases[] = {{f.lo, f.lo, false}, {f.hi, f.hi, false}, {f.lo - 1, f.lo, true}, {f.hi + 1, f.hi, true},
+                     {-1e12, f.lo, true}, {1e12, f.hi, true},  {NAN, f.lo, f.decimal}};
+        for (const auto& c : cases) {
+            if (std::isnan(c.in) && !f.decimal) continue;
+            for (SInt16 slot : {0, 1, 2}) {
+                MandalaRec r = DefaultRecord();
+                TakeClampedSpirographValueCount();
+                const SInt32 whole =
+                    std::isnan(c.in) ? 0 : SInt32(std::clamp(c.in, -2147483648.0, 2147483647.0));
+                SetSpirographValue(f.param, slot, false, c.in, whole, &r);
+                const double stored = f.decimal ? GetSpirographDouble(f.param, slot, &r)
+                                                : double(GetSpirographLong(f.param, slot, &r));
+                EXPECT_EQ(stored, c.stored) << "param " << f.param << " slot " << slot << " set to " << c.in;
+                EXPECT_EQ(TakeClampedSpirographValueCount() > 0, c.counted)
+                    << "param " << f.param << " slot " << slot << " set to " << c.in;
+            }
+        }
+    }
+    // The end action and its extras are stored as given; Selected is a flag.
+    MandalaRec r = DefaultRecord();
+    SetSpirographValue(kSpiroPathEndAction, 1, false, 0, -7, &r);
+    SetSpirographValue(kSpiroPathEndExtra, 1, false, 0, -1, &r);
+    SetSpirographValue(kSpiroSelected, 0, false, 0, -40, &r);
+    EXPECT_EQ(GetSpirographLong(kSpiroPathEndAction, 1, &r), -7);
+    EXPECT_EQ(r.paths[1].endExtra, 0xFFFFFFFFu);
+    EXPECT_EQ(GetSpirographLong(kSpiroPathEndExtra, 1, &r), -1);
+    EXPECT_EQ(GetSpirographLong(kSpiroSelected, 0, &r), 1);
+    EXPECT_EQ(TakeClampedSpirographValueCount(), 0);
 }
 
 // Linked values follow only a change that comes from the user.

@@ -10,11 +10,16 @@ inline std::vector<UInt8> WaveBytes(UInt16 format, UInt16 channels, UInt32 rate,
                                     long dataLength = -1) {
     const UInt32 bytes = frames * channels * (bits / 8);
     std::vector<UInt8> b;
+    b.reserve(44 + size_t(bytes));
     auto le = [&b](UInt32 v, int n) {
         for (int i = 0; i < n; ++i)
             b.push_back(UInt8(v >> (8 * i)));
     };
-    auto tag = [&b](const char* t) { b.insert(b.end(), t, t + 4); };
+    // Byte by byte: GCC's optimiser warns, wrongly, that inserting the four characters at once overflows.
+    auto tag = [&b](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(UInt8(t[i]));
+    };
     tag("RIFF");
     le(36 + bytes, 4);
     tag("WAVE");
