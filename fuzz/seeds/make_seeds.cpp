@@ -850,11 +850,11 @@ void CompiledMacroSeeds() {
     using B = CompiledMacroBuilder;
     B macro;
     macro.Description("seed").Labels(2).Variable(7).Character('x').String("hello");
-    macro.Command(kMacroCmdLabel, {B::Label(0)})
+    macro.Command(kCmdLabel, {B::Label(0)})
         .Command(187, {B::Number(kParamNumberVariable, 3), B::Number(kParamNumber, 12)})
         .Command(188, {B::Number(kParamStringVariable, 20), B::Text(kParamText, "abcd")})
-        .Command(kMacroCmdRepeat, {B::Number(kParamNumber, 3), B::Label(0)})
-        .Command(kMacroCmdLabel, {B::Label(1)})
+        .Command(kCmdRepeat, {B::Number(kParamNumber, 3), B::Label(0)})
+        .Command(kCmdLabel, {B::Label(1)})
         .Command(216);
     Seed("compiled_macro", "big", macro.Bytes(true));
     Seed("compiled_macro", "little", macro.Bytes(false));

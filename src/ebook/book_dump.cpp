@@ -27,7 +27,7 @@ void DumpElements(std::ostringstream& out, eBookPage page) {
     for (SInt32 i = 0; i < count; ++i) {
         eBookElement e = GeteBookElement(nullptr, nullptr, page, i);
         if (!e) break;
-        const SInt32 id = GetRecordWord(e, 0);
+        const SInt32 id = GetRecordWord(e, kElementID);
         out << "    element " << i << ": id " << id;
         if (id < kTemplateElementCount) out << " (" << ListName(kTemplateElementNames, id + 1) << ")";
         out << ", layer " << GetRecordWord(e, kElementLayer) << ", down "

@@ -396,7 +396,8 @@ void ConsistifyeBookSectionsPages(MyDialogHandle dialog, UInt32 mask) {
         for (SInt16 id = 1; id <= kPalLastTemplateElementItem - kPalFirstTemplateElementItem + 1; ++id) {
             SInt32 index = -1;
             eBookElement element = hasList ? GeteBookElementByID(myeBookGlobal, page, id, &index) : nullptr;
-            Check(dialog, SInt16(kPalFirstTemplateElementItem - 1 + id), element && WordOn(element, 1));
+            Check(dialog, SInt16(kPalFirstTemplateElementItem - 1 + id),
+                  element && WordOn(element, kElementKey));
         }
         Check(dialog, kPalPageLockedItem, WordOn(page, 6));
     }
@@ -425,7 +426,7 @@ void ConsistifyeBookAddModify(MyDialogHandle dialog, UInt32 mask) {
         GetElementName(element, name);
         SetMyControlEditText(kPalette, dialog, kPalElementNameItem, name + 1, name[0], kMyEditText);
     }
-    if (mask & 4) Choose(dialog, kPalElementKindItem, SInt16(GetRecordWord(element, 2) + 1));
+    if (mask & 4) Choose(dialog, kPalElementKindItem, SInt16(GetRecordWord(element, kElementKind) + 1));
     if (mask & 8)
         Choose(dialog, kPalElementMediaKindItem, SInt16(GetRecordWord(element, kElementMediaKind) + 1));
     if (mask & 16) {
@@ -449,7 +450,7 @@ void ElementAddedToPage(MyDialogHandle dialog, eBookPage page, eBookElement elem
     // The selection is the element's index in the page's list (what every reader of word 8 takes) and
     // its ID.
     SetRecordWord(page, kPageSelectedElement, index);
-    SetRecordWord(page, 10, GetRecordWord(element, 0));
+    SetRecordWord(page, 10, GetRecordWord(element, kElementID));
     FillElementsPopup(dialog, page, kElementsPopup);
     ConsistifyeBookSectionsPages(dialog, 1024);
     RefreshFormatPalElementPanels(dialog);

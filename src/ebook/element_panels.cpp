@@ -31,7 +31,7 @@ SInt16 Half(Handle record, SInt32 word, SInt32 half) {
     return GetRecordHalf(record, word, half);
 }
 
-// The six colours of an element run from word 96: 96a, 97b, 99a, 100b, 102a and 103b.
+// The six colours of an element run from kElementColors, three halves each.
 RGBColor ElementColor(eBookElement element, SInt32 n) {
     return GetRecordColor(element, kElementColors, n);
 }
@@ -85,8 +85,8 @@ void ConsistifyeBookCustomize(MyDialogHandle dialog, UInt32 mask) {
     PanelFrame frame(dialog, kPalCustomizePanel);
     eBookElement e = GetFormatPalSelectedElement();
     if (!e) return;
-    if (mask & 1) Check(dialog, kPalElementVisibleItem, On(e, 5));
-    if (mask & 2) Check(dialog, kPalElementLockedItem, On(e, 6));
+    if (mask & 1) Check(dialog, kPalElementVisibleItem, On(e, kElementVisible));
+    if (mask & 2) Check(dialog, kPalElementLockedItem, On(e, kElementLocked));
     const Rect r = GetRecordRect(e, kElementRect);
     if (mask & 4) {
         Number(dialog, kPalElementTopItem, r.top);
@@ -96,7 +96,7 @@ void ConsistifyeBookCustomize(MyDialogHandle dialog, UInt32 mask) {
         Number(dialog, kPalElementHeightItem, r.bottom - r.top);
         Number(dialog, kPalElementWidthItem, r.right - r.left);
     }
-    if (mask & 16) Choose(dialog, kPalElementFitItem, SInt16(Word(e, 108) + 1));
+    if (mask & 16) Choose(dialog, kPalElementFitItem, SInt16(Word(e, kElementFit) + 1));
     const Rect second = GetRecordRect(e, kElementSecondRect);
     if (mask & 32) {
         Number(dialog, kPalElementRectTopItem, second.top);
@@ -109,48 +109,51 @@ void ConsistifyeBookCustomize(MyDialogHandle dialog, UInt32 mask) {
     }
     if (mask & 128)
         if (const SInt16 popup = ElementVariantPopup(GetRecordWord(e, kElementMediaIndex) + 1))
-            Choose(dialog, popup, Word(e, 87));
-    if (mask & 256) Choose(dialog, kPalCustomOption1Item, Half(e, 88, 0));
+            Choose(dialog, popup, Word(e, kElementVariant));
+    if (mask & 256) Choose(dialog, kPalCustomOption1Item, Half(e, kElementShapeOption, 0));
     if (mask & 512) {
-        Check(dialog, kPalCustomOutlineItem, Half(e, 88, 1) != 0);
-        ShowColor(dialog, kPalCustomColorItem, GetRecordColor(e, 89, 0));
-        Choose(dialog, kPalCustomFill1Item, Half(e, 90, 1));
+        Check(dialog, kPalCustomOutlineItem, Half(e, kElementShapeOption, 1) != 0);
+        ShowColor(dialog, kPalCustomColorItem, GetRecordColor(e, kElementShapeColor, 0));
+        Choose(dialog, kPalCustomFill1Item, Half(e, kElementShapeFill, 1));
     }
-    if (mask & 1024) Choose(dialog, kPalCustomFill2Item, Half(e, 91, 0));
+    if (mask & 1024) Choose(dialog, kPalCustomFill2Item, Half(e, kElementShapeLine, 0));
     if (mask & 2048) {
-        Number(dialog, kPalLineWidthItem, Half(e, 91, 1));
-        Number(dialog, kPalCornerRadiusItem, Half(e, 92, 0));
+        Number(dialog, kPalLineWidthItem, Half(e, kElementShapeLine, 1));
+        Number(dialog, kPalCornerRadiusItem, Half(e, kElementShapeCorner, 0));
     }
     if (mask & 4096) {
-        Choose(dialog, kPalCustomPolygonItem, Half(e, 92, 1));
+        Choose(dialog, kPalCustomPolygonItem, Half(e, kElementShapeCorner, 1));
         Check(dialog, kPalPolygonItem, gPolygonShape.on != 0);
         Choose(dialog, kPalWidgetOptionItem, gPolygonShape.kind);
     }
     const SInt16 popups[] = {kPalCustomOption2Item, kPalCustomOption3Item, kPalCustomOption4Item};
     for (int i = 0; i < 3; ++i)
-        if (mask & (8192u << i)) Choose(dialog, popups[i], Half(e, 93, 0));
-    if (mask & 65536) Number(dialog, kPalSidesItem, Half(e, 94, 0));
-    if (mask & 131072) Choose(dialog, kPalCustomOption5Item, Half(e, 94, 0));
-    if (mask & (1u << 18)) CheckPopup(dialog, kPalBorderItem, kPalBorderStyleItem, e, 12, 13);
-    if (mask & (1u << 19)) Check(dialog, kPalShadowItem, On(e, 73));
+        if (mask & (8192u << i)) Choose(dialog, popups[i], Half(e, kElementShapeChoice, 0));
+    if (mask & 65536) Number(dialog, kPalSidesItem, Half(e, kElementShapeSides, 0));
+    if (mask & 131072) Choose(dialog, kPalCustomOption5Item, Half(e, kElementShapeSides, 0));
+    if (mask & (1u << 18))
+        CheckPopup(dialog, kPalBorderItem, kPalBorderStyleItem, e, kElementBorder, kElementBorderStyle);
+    if (mask & (1u << 19)) Check(dialog, kPalShadowItem, On(e, kElementShadow));
     // The pop-up shows the word its click writes.
-    if (mask & (1u << 20)) Choose(dialog, kPalShadowStyleItem, Word(e, 74));
-    if (mask & (1u << 21)) Choose(dialog, kPalShadowDepthItem, Word(e, 75));
+    if (mask & (1u << 20)) Choose(dialog, kPalShadowStyleItem, Word(e, kElementShadowStyle));
+    if (mask & (1u << 21)) Choose(dialog, kPalShadowDepthItem, Word(e, kElementShadowDepth));
     if (mask & (1u << 22)) {
-        Check(dialog, kPalFadeItem, On(e, 69));
-        SliderValue(dialog, kPalFadeAmountItem, GetRecordWord(e, 21));
+        Check(dialog, kPalFadeItem, On(e, kElementFade));
+        SliderValue(dialog, kPalFadeAmountItem, GetRecordWord(e, kElementFadeAmount));
     }
     const SInt16 more[] = {kPalFadeKindItem, kPalFadeSpeedItem, kPalFadeStepsItem};
     for (int i = 0; i < 3; ++i)
-        if (mask & (1u << (23 + i))) Choose(dialog, more[i], Word(e, 70 + i));
-    if (mask & (1u << 26)) Check(dialog, kPalClipToPageItem, On(e, 22));
-    if (mask & (1u << 27)) Check(dialog, kPalWrapTextItem, On(e, 23));
-    if (mask & (1u << 28)) CheckNumber(dialog, kPalSnapToGridItem, kPalGridSizeItem, e, 24, 25);
+        if (mask & (1u << (23 + i))) Choose(dialog, more[i], Word(e, kElementFadeKind + i));
+    if (mask & (1u << 26)) Check(dialog, kPalClipToPageItem, On(e, kElementClipToPage));
+    if (mask & (1u << 27)) Check(dialog, kPalWrapTextItem, On(e, kElementWrapText));
+    if (mask & (1u << 28))
+        CheckNumber(dialog, kPalSnapToGridItem, kPalGridSizeItem, e, kElementSnapToGrid, kElementGridSize);
     if (mask & (1u << 29)) {
-        Check(dialog, kPalElementHiddenItem, On(e, 26));
-        Check(dialog, kPalElementPrintItem, On(e, 27));
+        Check(dialog, kPalElementHiddenItem, On(e, kElementHidden));
+        Check(dialog, kPalElementPrintItem, On(e, kElementPrint));
     }
-    if (mask & (1u << 30)) CheckPopup(dialog, kPalElementLinkItem, kPalElementLinkKindItem, e, 28, 29);
+    if (mask & (1u << 30))
+        CheckPopup(dialog, kPalElementLinkItem, kPalElementLinkKindItem, e, kElementLink, kElementLinkKind);
 }
 
 void ConsistifyeBookTextWidgets(MyDialogHandle dialog, UInt32 mask) {
@@ -160,17 +163,17 @@ void ConsistifyeBookTextWidgets(MyDialogHandle dialog, UInt32 mask) {
     eBookElement e = GetFormatPalSelectedElement();
     if (!e) return;
     if (mask & 1) {
-        SInt16 font = Word(e, 7);
+        SInt16 font = Word(e, kElementFont);
         Choose(dialog, kPalWidgetFontItem, ConsistifyFontMenu(MenuOf(dialog, kPalWidgetFontItem), &font, 0));
     }
     if (mask & 2) {
-        SInt16 size = Word(e, 8);
+        SInt16 size = Word(e, kElementSize);
         Number(dialog, kPalWidgetSizeEditItem, size);
         Choose(dialog, kPalWidgetSizeItem, ConsistifySizeMenu(MenuOf(dialog, kPalWidgetSizeItem), &size, 0));
     }
     if (mask & 4) ShowColor(dialog, kPalWidgetColorItem, ElementColor(e, 0));
     if (mask & 8) {
-        const SInt32 face = GetRecordWord(e, 9);
+        const SInt32 face = GetRecordWord(e, kElementFace);
         Check(dialog, kPalWidgetPlainFaceItem, (face & 0x7F) == 0);
         for (SInt16 bit = 0; bit < 7; ++bit)
             Check(dialog, SInt16(kPalWidgetBoldFaceItem + bit), (face & (1 << bit)) != 0);
@@ -178,49 +181,49 @@ void ConsistifyeBookTextWidgets(MyDialogHandle dialog, UInt32 mask) {
     if (mask & 16) ShowColor(dialog, kPalWidgetShadowColorItem, ElementColor(e, 2));
     if (mask & 32) ShowColor(dialog, kPalWidgetOutlineColorItem, ElementColor(e, 3));
     if (mask & 64) ShowColor(dialog, kPalWidgetGlowColorItem, ElementColor(e, 4));
-    if (mask & 128) Choose(dialog, kPalWidgetTextKindItem, SInt16(Word(e, 77) + 1));
+    if (mask & 128) Choose(dialog, kPalWidgetTextKindItem, SInt16(Word(e, kElementTextKind) + 1));
     if (mask & 256) {
-        FixedNumber(dialog, kPalWidgetWidthItem, GetRecordWord(e, 79));
-        FixedNumber(dialog, kPalWidgetHeightItem, GetRecordWord(e, 78));
+        FixedNumber(dialog, kPalWidgetWidthItem, GetRecordWord(e, kElementWidgetWidth));
+        FixedNumber(dialog, kPalWidgetHeightItem, GetRecordWord(e, kElementWidgetHeight));
     }
     if (mask & 512) {
-        Check(dialog, kPalWidgetLeftItem, GetRecordWord(e, 80) == 0);
-        Check(dialog, kPalWidgetRightItem, GetRecordWord(e, 80) == 1);
+        Check(dialog, kPalWidgetLeftItem, GetRecordWord(e, kElementRightSide) == 0);
+        Check(dialog, kPalWidgetRightItem, GetRecordWord(e, kElementRightSide) == 1);
     }
     if (mask & 1024) {
-        Check(dialog, kPalWidgetTopItem, GetRecordWord(e, 81) == 0);
-        Check(dialog, kPalWidgetBottomItem, GetRecordWord(e, 81) == 1);
+        Check(dialog, kPalWidgetTopItem, GetRecordWord(e, kElementBottomSide) == 0);
+        Check(dialog, kPalWidgetBottomItem, GetRecordWord(e, kElementBottomSide) == 1);
     }
     if (mask & 2048) Text(dialog, kPalWidgetTextItem, GetRecordString(e, kElementText));
     if (mask & 4096) {
-        SInt16 justification = Word(e, 10);
+        SInt16 justification = Word(e, kElementJustification);
         Choose(dialog, kPalWidgetAlignmentItem,
                ConsistifyJustifyMenu(MenuOf(dialog, kPalWidgetAlignmentItem), &justification, 0));
     }
     if (mask & 8192) {
-        SInt16 spacing = Word(e, 11);
+        SInt16 spacing = Word(e, kElementSpacing);
         Number(dialog, kPalWidgetSpacingEditItem, spacing);
         Choose(dialog, kPalWidgetSpacingItem,
                ConsistifySpacingMenu(MenuOf(dialog, kPalWidgetSpacingItem), &spacing, 0));
     }
-    if (mask & 16384) Check(dialog, kPalWidgetEditableItem, On(e, 82));
-    if (mask & 32768) Check(dialog, kPalWidgetAutoSizeItem, On(e, 14));
-    if (mask & 65536) Number(dialog, kPalWidgetLimitItem, GetRecordWord(e, 83));
-    if (mask & 131072) Choose(dialog, kPalWidgetDirectionItem, Word(e, 15));
+    if (mask & 16384) Check(dialog, kPalWidgetEditableItem, On(e, kElementEditable));
+    if (mask & 32768) Check(dialog, kPalWidgetAutoSizeItem, On(e, kElementAutoSize));
+    if (mask & 65536) Number(dialog, kPalWidgetLimitItem, GetRecordWord(e, kElementLimit));
+    if (mask & 131072) Choose(dialog, kPalWidgetDirectionItem, Word(e, kElementSpeed));
     if (mask & (1u << 18)) {
-        Check(dialog, kPalWidgetForwardItem, GetRecordWord(e, 16) == 1);
-        Check(dialog, kPalWidgetBackwardItem, GetRecordWord(e, 16) == -1);
+        Check(dialog, kPalWidgetForwardItem, GetRecordWord(e, kElementOrder) == 1);
+        Check(dialog, kPalWidgetBackwardItem, GetRecordWord(e, kElementOrder) == -1);
     }
-    if (mask & (1u << 19)) Number(dialog, kPalWidgetMarginItem, GetRecordWord(e, 17));
+    if (mask & (1u << 19)) Number(dialog, kPalWidgetMarginItem, GetRecordWord(e, kElementMargin));
     if (mask & (1u << 20)) {
-        Check(dialog, kPalWidgetFrameItem, On(e, 18));
+        Check(dialog, kPalWidgetFrameItem, On(e, kElementFrame));
         ShowColor(dialog, kPalWidgetFrameColorItem, ElementColor(e, 5));
     }
-    if (mask & (1u << 21)) Check(dialog, kPalWidgetScrollBarItem, On(e, 19));
-    if (mask & (1u << 22)) Check(dialog, kPalWidgetWordWrapItem, On(e, 20));
+    if (mask & (1u << 21)) Check(dialog, kPalWidgetScrollBarItem, On(e, kElementScrollBar));
+    if (mask & (1u << 22)) Check(dialog, kPalWidgetWordWrapItem, On(e, kElementWordWrap));
     if (mask & (1u << 23)) {
-        Number(dialog, kPalWidgetLinesItem, GetRecordWord(e, 51));
-        Number(dialog, kPalWidgetColumnsItem, GetRecordWord(e, 52));
+        Number(dialog, kPalWidgetLinesItem, GetRecordWord(e, kElementLines));
+        Number(dialog, kPalWidgetColumnsItem, GetRecordWord(e, kElementColumns));
     }
 }
 
@@ -232,36 +235,43 @@ void ConsistifyeBookEffects(MyDialogHandle dialog, UInt32 mask) {
     if (!e) return;
     // Every pop-up of this panel stores its choice less 1, so each shows its word + 1.
     if (mask & 1) ShowColor(dialog, kPalTintItem, ElementColor(e, 1));
-    if (mask & 2) Choose(dialog, kPalEnterItem, SInt16(Word(e, 55) + 1));
-    if (mask & 4) SliderValue(dialog, kPalEnterSpeedItem, GetRecordWord(e, 56));
-    if (mask & 8) Choose(dialog, kPalLeaveItem, SInt16(Word(e, 53) + 1));
-    if (mask & 16) SliderValue(dialog, kPalLeaveSpeedItem, GetRecordWord(e, 54));
-    if (mask & 32) CheckPopup(dialog, kPalEnterEffectItem, kPalEnterWithItem, e, 30, 31, 1);
-    if (mask & 64) CheckPopup(dialog, kPalLeaveEffectItem, kPalLeaveWithItem, e, 32, 33, 1);
-    if (mask & 128) CheckPopup(dialog, kPalHoverEffectItem, kPalHoverWithItem, e, 34, 35, 1);
-    if (mask & 256) Choose(dialog, kPalCursorItem, SInt16(Word(e, 36) + 1));
+    if (mask & 2) Choose(dialog, kPalEnterItem, SInt16(Word(e, kElementEnter) + 1));
+    if (mask & 4) SliderValue(dialog, kPalEnterSpeedItem, GetRecordWord(e, kElementEnterSpeed));
+    if (mask & 8) Choose(dialog, kPalLeaveItem, SInt16(Word(e, kElementLeave) + 1));
+    if (mask & 16) SliderValue(dialog, kPalLeaveSpeedItem, GetRecordWord(e, kElementLeaveSpeed));
+    if (mask & 32)
+        CheckPopup(dialog, kPalEnterEffectItem, kPalEnterWithItem, e, kElementEnterEffect, kElementEnterWith,
+                   1);
+    if (mask & 64)
+        CheckPopup(dialog, kPalLeaveEffectItem, kPalLeaveWithItem, e, kElementLeaveEffect, kElementLeaveWith,
+                   1);
+    if (mask & 128)
+        CheckPopup(dialog, kPalHoverEffectItem, kPalHoverWithItem, e, kElementHoverEffect, kElementHoverWith,
+                   1);
+    if (mask & 256) Choose(dialog, kPalCursorItem, SInt16(Word(e, kElementCursor) + 1));
     if (mask & 512) {
-        Check(dialog, kPalRepeatItem, On(e, 37));
-        Check(dialog, kPalRepeatLoopItem, GetRecordWord(e, 38) == 1);
-        Check(dialog, kPalRepeatOnceItem, GetRecordWord(e, 38) == 0);
-        Choose(dialog, kPalRepeatKindItem, SInt16(Word(e, 39) + 1));
-        Check(dialog, kPalReverseItem, On(e, 40));
+        Check(dialog, kPalRepeatItem, On(e, kElementRepeat));
+        Check(dialog, kPalRepeatLoopItem, GetRecordWord(e, kElementRepeatLoops) == 1);
+        Check(dialog, kPalRepeatOnceItem, GetRecordWord(e, kElementRepeatLoops) == 0);
+        Choose(dialog, kPalRepeatKindItem, SInt16(Word(e, kElementRepeatKind) + 1));
+        Check(dialog, kPalReverseItem, On(e, kElementReverse));
     }
     if (mask & 1024) {
-        Check(dialog, kPalSpinItem, On(e, 41));
-        Check(dialog, kPalSpinClockwiseItem, GetRecordWord(e, 42) == 1);
-        Check(dialog, kPalSpinCounterClockwiseItem, GetRecordWord(e, 42) == 0);
-        Choose(dialog, kPalSpinKindItem, SInt16(Word(e, 43) + 1));
-        Choose(dialog, kPalSpinSpeedItem, SInt16(Word(e, 44) + 1));
+        Check(dialog, kPalSpinItem, On(e, kElementSpin));
+        Check(dialog, kPalSpinClockwiseItem, GetRecordWord(e, kElementSpinClockwise) == 1);
+        Check(dialog, kPalSpinCounterClockwiseItem, GetRecordWord(e, kElementSpinClockwise) == 0);
+        Choose(dialog, kPalSpinKindItem, SInt16(Word(e, kElementSpinKind) + 1));
+        Choose(dialog, kPalSpinSpeedItem, SInt16(Word(e, kElementSpinSpeed) + 1));
     }
     if (mask & 2048) {
-        Check(dialog, kPalPulseItem, On(e, 45));
-        Check(dialog, kPalPulseGrowItem, GetRecordWord(e, 46) == 1);
-        Check(dialog, kPalPulseShrinkItem, GetRecordWord(e, 46) == 0);
-        Choose(dialog, kPalPulseKindItem, SInt16(Word(e, 47) + 1));
-        Choose(dialog, kPalPulseSpeedItem, SInt16(Word(e, 48) + 1));
+        Check(dialog, kPalPulseItem, On(e, kElementPulse));
+        Check(dialog, kPalPulseGrowItem, GetRecordWord(e, kElementPulseGrows) == 1);
+        Check(dialog, kPalPulseShrinkItem, GetRecordWord(e, kElementPulseGrows) == 0);
+        Choose(dialog, kPalPulseKindItem, SInt16(Word(e, kElementPulseKind) + 1));
+        Choose(dialog, kPalPulseSpeedItem, SInt16(Word(e, kElementPulseSpeed) + 1));
     }
-    if (mask & 4096) CheckPopup(dialog, kPalSoundItem, kPalSoundKindItem, e, 49, 50, 1);
+    if (mask & 4096)
+        CheckPopup(dialog, kPalSoundItem, kPalSoundKindItem, e, kElementSound, kElementSoundKind, 1);
 }
 
 void ConsistifyeBookEvents(MyDialogHandle dialog, UInt32 mask) {

@@ -56,37 +56,37 @@ eBookItemList CreateNewElement(eBookItemList list, Boolean matchID, SInt32 id, B
     }
     SInt32 insertAt = -1;
     Boolean created = 0;
-    list = MakeItem(list, matchID, id, matchKey, key, kElementWords, elementOut, force, &created, &insertAt,
-                    [&](Handle e, bool write) {
-                        if (!write) {
-                            KillElementHandles(e);
-                            return;
-                        }
-                        SetWords(e, 6, {1, 0, 10, 0, 0, 130, 1, 1, 0, 19, 1, 0, 0, 0, 0, 50, 1, 1});
-                        SetWords(e, 29, {1, 0, 8, 0, 4, 0, 3, 1, 0, 0, 3, 0, 0, 0, 3, 1, 0, 0});
-                        SetWords(e, 47, {6, 5, 0, 2, 0, 0x3fffffff, 1, 50, 0, 50, -1, -1, -1, 19});
-                        SetWords(e, 69, {1, 8, 8, 3, 0, 19, 4, 0, 0, 3, -3});
-                        SetRecordRect(e, kElementRect, {0, 0, 50, 50});
-                        SetRecordWord(e, 87, 1);
-                        const SInt16 halves[14] = {1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 1, 0};
-                        for (SInt32 i = 0; i < 14; ++i)
-                            SetRecordHalf(e, 88 + i / 2, i % 2, halves[i]);
-                        const RGBColor colors[6] = {{0, 0, 0},           {0xFFFF, 0xFFFF, 0xFFFF},
-                                                    {0xFFFF, 0xFFFF, 0}, {0, 0, 0xFFFF},
-                                                    {0xFFFF, 0, 0},      {0, 0xFFFF, 0}};
-                        for (SInt32 i = 0; i < 6; ++i)
-                            SetRecordColor(e, kElementColors, i, colors[i]);
-                        SetRecordHandle(e, kElementPage, owningPage);
-                        SetRecordWord(e, 108, 4);
-                        SetRecordRect(e, kElementSecondRect, {0, 0, 50, 50});
-                        eBookAction action = CreateNewAction(0, 2);
-                        SetRecordWord(action, kActionType, 1);
-                        SetWords(action, 47, {8, 9});
-                        SetRecordColor(action, kActionColors, 0, {0, 0, 0});
-                        SetRecordColor(action, kActionColors, 1, {1, 1, 1});
-                        SetRecordHandle(e, kElementAction, action);
-                        SetRecordString(e, kElementText, 256, "Default Text");
-                    });
+    list = MakeItem(
+        list, matchID, id, matchKey, key, kElementWords, elementOut, force, &created, &insertAt,
+        [&](Handle e, bool write) {
+            if (!write) {
+                KillElementHandles(e);
+                return;
+            }
+            SetWords(e, kElementLocked, {1, 0, 10, 0, 0, 130, 1, 1, 0, 19, 1, 0, 0, 0, 0, 50, 1, 1});
+            SetWords(e, kElementLinkKind, {1, 0, 8, 0, 4, 0, 3, 1, 0, 0, 3, 0, 0, 0, 3, 1, 0, 0});
+            SetWords(e, kElementPulseKind, {6, 5, 0, 2, 0, 0x3fffffff, 1, 50, 0, 50, -1, -1, -1, 19});
+            SetWords(e, kElementFade, {1, 8, 8, 3, 0, 19, 4, 0, 0, 3, -3});
+            SetRecordRect(e, kElementRect, {0, 0, 50, 50});
+            SetRecordWord(e, kElementVariant, 1);
+            const SInt16 halves[14] = {1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 1, 0};
+            for (SInt32 i = 0; i < 14; ++i)
+                SetRecordHalf(e, kElementShapeOption + i / 2, i % 2, halves[i]);
+            const RGBColor colors[6] = {{0, 0, 0},      {0xFFFF, 0xFFFF, 0xFFFF}, {0xFFFF, 0xFFFF, 0},
+                                        {0, 0, 0xFFFF}, {0xFFFF, 0, 0},           {0, 0xFFFF, 0}};
+            for (SInt32 i = 0; i < 6; ++i)
+                SetRecordColor(e, kElementColors, i, colors[i]);
+            SetRecordHandle(e, kElementPage, owningPage);
+            SetRecordWord(e, kElementFit, 4);
+            SetRecordRect(e, kElementSecondRect, {0, 0, 50, 50});
+            eBookAction action = CreateNewAction(0, 2);
+            SetRecordWord(action, kActionType, 1);
+            SetWords(action, 47, {8, 9});
+            SetRecordColor(action, kActionColors, 0, {0, 0, 0});
+            SetRecordColor(action, kActionColors, 1, {1, 1, 1});
+            SetRecordHandle(e, kElementAction, action);
+            SetRecordString(e, kElementText, 256, "Default Text");
+        });
     if (createdOut) {
         *createdOut = created;
         if (insertIndexOut && created) *insertIndexOut = insertAt;
@@ -102,7 +102,7 @@ eBookElement GeteBookElementByID(eBookRecord, eBookPage page, SInt32 id, SInt32*
     const SInt32 count = std::min(ElementCount(page), CounteBookItems(Elements(page)));
     for (SInt32 i = 0; i < count; ++i) {
         eBookElement e = GeteBookItem(Elements(page), i);
-        if (GetRecordWord(e, 0) == id) {
+        if (GetRecordWord(e, kElementID) == id) {
             if (indexOut) *indexOut = i;
             return e;
         }
@@ -112,7 +112,7 @@ eBookElement GeteBookElementByID(eBookRecord, eBookPage page, SInt32 id, SInt32*
 
 SInt32 GetElementID(eBookPage page, SInt32 index) {
     eBookElement e = ElementAt(page, index);
-    return e ? GetRecordWord(e, 0) : -1;
+    return e ? GetRecordWord(e, kElementID) : -1;
 }
 
 SInt32 GetElementLayer(eBookPage page, SInt32 index) {

@@ -364,16 +364,16 @@ struct NumberField {
 
 constexpr SInt32 kAny = 0x7fffffff;
 constexpr NumberField kNumberFields[] = {
-    {kPalLineWidthItem, 'e', 88 + 3, 1, 0, kAny, false, 'c', 1u << 11},
-    {kPalCornerRadiusItem, 'e', 88 + 4, 0, 0, kAny, false, 'c', 1u << 11},
-    {kPalSidesItem, 'e', 88 + 6, 0, 0, kAny, false, 'c', 1u << 16},
-    {kPalGridSizeItem, 'e', 25, -1, -kAny, kAny, false, 'c', 1u << 28},
-    {kPalWidgetSizeEditItem, 'e', 8, -1, 1, kMostCoordinate, true, 'w', 1u << 1},
-    {kPalWidgetSpacingEditItem, 'e', 11, -1, 1, kMostCoordinate, true, 'w', 1u << 13},
-    {kPalWidgetLimitItem, 'e', 83, -1, -kAny, kAny, false, 'w', 1u << 16},
-    {kPalWidgetMarginItem, 'e', 17, -1, -kAny, kAny, false, 'w', 1u << 19},
-    {kPalWidgetLinesItem, 'e', 51, -1, -kAny, kAny, false, 'w', 1u << 23},
-    {kPalWidgetColumnsItem, 'e', 52, -1, -kAny, kAny, false, 'w', 1u << 23},
+    {kPalLineWidthItem, 'e', kElementShapeLine, 1, 0, kAny, false, 'c', 1u << 11},
+    {kPalCornerRadiusItem, 'e', kElementShapeCorner, 0, 0, kAny, false, 'c', 1u << 11},
+    {kPalSidesItem, 'e', kElementShapeSides, 0, 0, kAny, false, 'c', 1u << 16},
+    {kPalGridSizeItem, 'e', kElementGridSize, -1, -kAny, kAny, false, 'c', 1u << 28},
+    {kPalWidgetSizeEditItem, 'e', kElementSize, -1, 1, kMostCoordinate, true, 'w', 1u << 1},
+    {kPalWidgetSpacingEditItem, 'e', kElementSpacing, -1, 1, kMostCoordinate, true, 'w', 1u << 13},
+    {kPalWidgetLimitItem, 'e', kElementLimit, -1, -kAny, kAny, false, 'w', 1u << 16},
+    {kPalWidgetMarginItem, 'e', kElementMargin, -1, -kAny, kAny, false, 'w', 1u << 19},
+    {kPalWidgetLinesItem, 'e', kElementLines, -1, -kAny, kAny, false, 'w', 1u << 23},
+    {kPalWidgetColumnsItem, 'e', kElementColumns, -1, -kAny, kAny, false, 'w', 1u << 23},
     {kPalEventDelayItem, 'v', 7, -1, 0, kAny, false, 'v', 1u << 8},
     {kPalActionChapterItem, 'a', 3, -1, 1, kAny, false, 'v', 1u << 8},
     {kPalActionTopItem, 'a', kActionRect, 0, -kMostCoordinate, kMostCoordinate, false, 'a', 1u << 2},
@@ -566,7 +566,7 @@ void WidgetShadowField(MyDialogHandle dialog, SInt16 item) {
     eBookElement element = GetFormatPalSelectedElement();
     Fixed n = 0;
     if (!element || !ReadFixed(item, &n) || n == 0) return;
-    SetRecordWord(element, item == kPalWidgetWidthItem ? 79 : 78, n);
+    SetRecordWord(element, item == kPalWidgetWidthItem ? kElementWidgetWidth : kElementWidgetHeight, n);
     ConsistifyeBookTextWidgets(dialog, 1u << 8);
 }
 

@@ -34,65 +34,65 @@ struct ElementSetting {
 };
 
 constexpr ElementSetting kElementSettings[] = {
-    {kPalElementVisibleItem, Control::kCheck, 5, -1, false, 0, 0},
-    {kPalElementLockedItem, Control::kCheck, 6, -1, false, 0, 0},
+    {kPalElementVisibleItem, Control::kCheck, kElementVisible, -1, false, 0, 0},
+    {kPalElementLockedItem, Control::kCheck, kElementLocked, -1, false, 0, 0},
     // Shown as its word + 1, so kept as the choice less 1.
-    {kPalElementFitItem, Control::kPopupLessOne, 108, -1, false, 0, 0},
-    {kPalCustomOption1Item, Control::kPopup, 88, 0, true, 0, 0},
-    {kPalCustomFill1Item, Control::kPopup, 90, 1, true, 0, 0},
-    {kPalCustomFill2Item, Control::kPopup, 91, 0, true, 0, 0},
-    {kPalCustomPolygonItem, Control::kPopup, 92, 1, true, 0, 0},
-    {kPalCustomOption5Item, Control::kPopup, 94, 0, true, 0, 0},
-    {kPalCustomOption2Item, Control::kPopup, 93, 0, true, 0, 0},
-    {kPalCustomOption3Item, Control::kPopup, 93, 0, true, 0, 0},
-    {kPalCustomOption4Item, Control::kPopup, 93, 0, true, 0, 0},
-    {kPalCustomOutlineItem, Control::kCheck, 88, 1, false, 'c', 0x200},
-    {kPalBorderItem, Control::kCheck, 12, -1, false, 0, 0},
-    {kPalBorderStyleItem, Control::kPopup, 13, -1, false, 0, 0},
-    {kPalShadowItem, Control::kCheck, 73, -1, false, 0, 0},
-    {kPalShadowStyleItem, Control::kPopup, 74, -1, false, 0, 0},
-    {kPalShadowDepthItem, Control::kPopup, 75, -1, false, 0, 0},
-    {kPalFadeItem, Control::kCheck, 69, -1, false, 0, 0},
-    {kPalFadeKindItem, Control::kPopup, 70, -1, false, 0, 0},
-    {kPalFadeSpeedItem, Control::kPopup, 71, -1, false, 0, 0},
-    {kPalFadeStepsItem, Control::kPopup, 72, -1, false, 0, 0},
-    {kPalFadeAmountItem, Control::kSlider, 21, -1, false, 0, 0},
-    {kPalClipToPageItem, Control::kCheck, 22, -1, false, 0, 0},
-    {kPalWrapTextItem, Control::kCheck, 23, -1, false, 0, 0},
-    {kPalSnapToGridItem, Control::kCheck, 24, -1, false, 0, 0},
-    {kPalElementHiddenItem, Control::kCheck, 26, -1, false, 0, 0},
-    {kPalElementPrintItem, Control::kCheck, 27, -1, false, 0, 0},
-    {kPalElementLinkItem, Control::kCheck, 28, -1, false, 0, 0},
-    {kPalElementLinkKindItem, Control::kPopup, 29, -1, false, 0, 0},
-    {kPalWidgetTextKindItem, Control::kPopupLessOne, 77, -1, false, 'w', 0x80},
-    {kPalWidgetEditableItem, Control::kCheck, 82, -1, false, 0, 0},
-    {kPalWidgetAutoSizeItem, Control::kCheck, 14, -1, false, 0, 0},
-    {kPalWidgetDirectionItem, Control::kPopup, 15, -1, false, 0, 0},
-    {kPalWidgetFrameItem, Control::kCheck, 18, -1, false, 0, 0},
-    {kPalWidgetScrollBarItem, Control::kCheck, 19, -1, false, 0, 0},
-    {kPalWidgetWordWrapItem, Control::kCheck, 20, -1, false, 0, 0},
-    {kPalEnterItem, Control::kPopupLessOne, 55, -1, false, 0, 0},
-    {kPalLeaveItem, Control::kPopupLessOne, 53, -1, false, 0, 0},
-    {kPalEnterSpeedItem, Control::kSlider, 56, -1, false, 0, 0},
-    {kPalLeaveSpeedItem, Control::kSlider, 54, -1, false, 0, 0},
-    {kPalEnterEffectItem, Control::kCheck, 30, -1, false, 0, 0},
-    {kPalLeaveEffectItem, Control::kCheck, 32, -1, false, 0, 0},
-    {kPalHoverEffectItem, Control::kCheck, 34, -1, false, 0, 0},
-    {kPalRepeatItem, Control::kCheck, 37, -1, false, 0, 0},
-    {kPalReverseItem, Control::kCheck, 40, -1, false, 0, 0},
-    {kPalSpinItem, Control::kCheck, 41, -1, false, 0, 0},
-    {kPalPulseItem, Control::kCheck, 45, -1, false, 0, 0},
-    {kPalSoundItem, Control::kCheck, 49, -1, false, 0, 0},
-    {kPalEnterWithItem, Control::kPopupLessOne, 31, -1, false, 0, 0},
-    {kPalLeaveWithItem, Control::kPopupLessOne, 33, -1, false, 0, 0},
-    {kPalHoverWithItem, Control::kPopupLessOne, 35, -1, false, 0, 0},
-    {kPalCursorItem, Control::kPopupLessOne, 36, -1, false, 0, 0},
-    {kPalRepeatKindItem, Control::kPopupLessOne, 39, -1, false, 0, 0},
-    {kPalSpinKindItem, Control::kPopupLessOne, 43, -1, false, 0, 0},
-    {kPalSpinSpeedItem, Control::kPopupLessOne, 44, -1, false, 0, 0},
-    {kPalPulseKindItem, Control::kPopupLessOne, 47, -1, false, 0, 0},
-    {kPalPulseSpeedItem, Control::kPopupLessOne, 48, -1, false, 0, 0},
-    {kPalSoundKindItem, Control::kPopupLessOne, 50, -1, false, 0, 0},
+    {kPalElementFitItem, Control::kPopupLessOne, kElementFit, -1, false, 0, 0},
+    {kPalCustomOption1Item, Control::kPopup, kElementShapeOption, 0, true, 0, 0},
+    {kPalCustomFill1Item, Control::kPopup, kElementShapeFill, 1, true, 0, 0},
+    {kPalCustomFill2Item, Control::kPopup, kElementShapeLine, 0, true, 0, 0},
+    {kPalCustomPolygonItem, Control::kPopup, kElementShapeCorner, 1, true, 0, 0},
+    {kPalCustomOption5Item, Control::kPopup, kElementShapeSides, 0, true, 0, 0},
+    {kPalCustomOption2Item, Control::kPopup, kElementShapeChoice, 0, true, 0, 0},
+    {kPalCustomOption3Item, Control::kPopup, kElementShapeChoice, 0, true, 0, 0},
+    {kPalCustomOption4Item, Control::kPopup, kElementShapeChoice, 0, true, 0, 0},
+    {kPalCustomOutlineItem, Control::kCheck, kElementShapeOption, 1, false, 'c', 0x200},
+    {kPalBorderItem, Control::kCheck, kElementBorder, -1, false, 0, 0},
+    {kPalBorderStyleItem, Control::kPopup, kElementBorderStyle, -1, false, 0, 0},
+    {kPalShadowItem, Control::kCheck, kElementShadow, -1, false, 0, 0},
+    {kPalShadowStyleItem, Control::kPopup, kElementShadowStyle, -1, false, 0, 0},
+    {kPalShadowDepthItem, Control::kPopup, kElementShadowDepth, -1, false, 0, 0},
+    {kPalFadeItem, Control::kCheck, kElementFade, -1, false, 0, 0},
+    {kPalFadeKindItem, Control::kPopup, kElementFadeKind, -1, false, 0, 0},
+    {kPalFadeSpeedItem, Control::kPopup, kElementFadeSpeed, -1, false, 0, 0},
+    {kPalFadeStepsItem, Control::kPopup, kElementFadeSteps, -1, false, 0, 0},
+    {kPalFadeAmountItem, Control::kSlider, kElementFadeAmount, -1, false, 0, 0},
+    {kPalClipToPageItem, Control::kCheck, kElementClipToPage, -1, false, 0, 0},
+    {kPalWrapTextItem, Control::kCheck, kElementWrapText, -1, false, 0, 0},
+    {kPalSnapToGridItem, Control::kCheck, kElementSnapToGrid, -1, false, 0, 0},
+    {kPalElementHiddenItem, Control::kCheck, kElementHidden, -1, false, 0, 0},
+    {kPalElementPrintItem, Control::kCheck, kElementPrint, -1, false, 0, 0},
+    {kPalElementLinkItem, Control::kCheck, kElementLink, -1, false, 0, 0},
+    {kPalElementLinkKindItem, Control::kPopup, kElementLinkKind, -1, false, 0, 0},
+    {kPalWidgetTextKindItem, Control::kPopupLessOne, kElementTextKind, -1, false, 'w', 0x80},
+    {kPalWidgetEditableItem, Control::kCheck, kElementEditable, -1, false, 0, 0},
+    {kPalWidgetAutoSizeItem, Control::kCheck, kElementAutoSize, -1, false, 0, 0},
+    {kPalWidgetDirectionItem, Control::kPopup, kElementSpeed, -1, false, 0, 0},
+    {kPalWidgetFrameItem, Control::kCheck, kElementFrame, -1, false, 0, 0},
+    {kPalWidgetScrollBarItem, Control::kCheck, kElementScrollBar, -1, false, 0, 0},
+    {kPalWidgetWordWrapItem, Control::kCheck, kElementWordWrap, -1, false, 0, 0},
+    {kPalEnterItem, Control::kPopupLessOne, kElementEnter, -1, false, 0, 0},
+    {kPalLeaveItem, Control::kPopupLessOne, kElementLeave, -1, false, 0, 0},
+    {kPalEnterSpeedItem, Control::kSlider, kElementEnterSpeed, -1, false, 0, 0},
+    {kPalLeaveSpeedItem, Control::kSlider, kElementLeaveSpeed, -1, false, 0, 0},
+    {kPalEnterEffectItem, Control::kCheck, kElementEnterEffect, -1, false, 0, 0},
+    {kPalLeaveEffectItem, Control::kCheck, kElementLeaveEffect, -1, false, 0, 0},
+    {kPalHoverEffectItem, Control::kCheck, kElementHoverEffect, -1, false, 0, 0},
+    {kPalRepeatItem, Control::kCheck, kElementRepeat, -1, false, 0, 0},
+    {kPalReverseItem, Control::kCheck, kElementReverse, -1, false, 0, 0},
+    {kPalSpinItem, Control::kCheck, kElementSpin, -1, false, 0, 0},
+    {kPalPulseItem, Control::kCheck, kElementPulse, -1, false, 0, 0},
+    {kPalSoundItem, Control::kCheck, kElementSound, -1, false, 0, 0},
+    {kPalEnterWithItem, Control::kPopupLessOne, kElementEnterWith, -1, false, 0, 0},
+    {kPalLeaveWithItem, Control::kPopupLessOne, kElementLeaveWith, -1, false, 0, 0},
+    {kPalHoverWithItem, Control::kPopupLessOne, kElementHoverWith, -1, false, 0, 0},
+    {kPalCursorItem, Control::kPopupLessOne, kElementCursor, -1, false, 0, 0},
+    {kPalRepeatKindItem, Control::kPopupLessOne, kElementRepeatKind, -1, false, 0, 0},
+    {kPalSpinKindItem, Control::kPopupLessOne, kElementSpinKind, -1, false, 0, 0},
+    {kPalSpinSpeedItem, Control::kPopupLessOne, kElementSpinSpeed, -1, false, 0, 0},
+    {kPalPulseKindItem, Control::kPopupLessOne, kElementPulseKind, -1, false, 0, 0},
+    {kPalPulseSpeedItem, Control::kPopupLessOne, kElementPulseSpeed, -1, false, 0, 0},
+    {kPalSoundKindItem, Control::kPopupLessOne, kElementSoundKind, -1, false, 0, 0},
 };
 
 // Radio pairs: the item and the value it stores.
@@ -103,12 +103,18 @@ struct ElementRadio {
     UInt32 widgetMask;
 };
 constexpr ElementRadio kElementRadios[] = {
-    {kPalWidgetLeftItem, 80, 0, 0x200}, {kPalWidgetRightItem, 80, 1, 0x200},
-    {kPalWidgetTopItem, 81, 0, 0x400},  {kPalWidgetBottomItem, 81, 1, 0x400},
-    {kPalWidgetForwardItem, 16, 1, 0},  {kPalWidgetBackwardItem, 16, -1, 0},
-    {kPalRepeatLoopItem, 38, 1, 0},     {kPalRepeatOnceItem, 38, 0, 0},
-    {kPalSpinClockwiseItem, 42, 1, 0},  {kPalSpinCounterClockwiseItem, 42, 0, 0},
-    {kPalPulseGrowItem, 46, 1, 0},      {kPalPulseShrinkItem, 46, 0, 0},
+    {kPalWidgetLeftItem, kElementRightSide, 0, 0x200},
+    {kPalWidgetRightItem, kElementRightSide, 1, 0x200},
+    {kPalWidgetTopItem, kElementBottomSide, 0, 0x400},
+    {kPalWidgetBottomItem, kElementBottomSide, 1, 0x400},
+    {kPalWidgetForwardItem, kElementOrder, 1, 0},
+    {kPalWidgetBackwardItem, kElementOrder, -1, 0},
+    {kPalRepeatLoopItem, kElementRepeatLoops, 1, 0},
+    {kPalRepeatOnceItem, kElementRepeatLoops, 0, 0},
+    {kPalSpinClockwiseItem, kElementSpinClockwise, 1, 0},
+    {kPalSpinCounterClockwiseItem, kElementSpinClockwise, 0, 0},
+    {kPalPulseGrowItem, kElementPulseGrows, 1, 0},
+    {kPalPulseShrinkItem, kElementPulseGrows, 0, 0},
 };
 
 bool IsWidgetElement(eBookElement element) {
@@ -172,7 +178,7 @@ struct RecordColorGroup {
 bool RecordColorClick(MyDialogHandle dialog, SInt16 item) {
     FMRecentItems& r = gFMRecentItems;
     const RecordColorGroup groups[] = {
-        {kPalCustomColorItem, 'e', 89, 0, r.elementColors, 18, 'c', 0x200},
+        {kPalCustomColorItem, 'e', kElementShapeColor, 0, r.elementColors, 18, 'c', 0x200},
         {kPalWidgetColorItem, 'e', kElementColors, 0, r.widgetColors1, 20, 'w', 4},
         {kPalWidgetShadowColorItem, 'e', kElementColors, 2, r.widgetColors2, 21, 'w', 0x10},
         {kPalWidgetOutlineColorItem, 'e', kElementColors, 3, r.widgetColors3, 22, 'w', 0x20},
@@ -219,7 +225,7 @@ namespace book_clicks {
 // The text widgets' size: the size pop-up's entry or a recent size; 0 changes nothing.
 void WidgetSize(MyDialogHandle dialog, eBookElement element, SInt32 size) {
     if (!element || size <= 0) return;
-    SetWord(element, 8, size);
+    SetWord(element, kElementSize, size);
     AddToRecentLongs(gFMRecentItems.widgetSizes, 8, 1, size);
     ConsistifyRecentItems(dialog, 1 << 19);
     ConsistifyeBookTextWidgets(dialog, 2);
@@ -269,7 +275,7 @@ bool ElementClick(MyDialogHandle dialog, SInt16 item) {
         const SInt32 choice = Popup(dialog, item);
         if (element && IsWidgetElement(element) &&
             ElementVariantPopup(Word(element, kElementMediaIndex) + 1) == item)
-            SetWord(element, 87, choice);
+            SetWord(element, kElementVariant, choice);
         return true;
     }
     switch (item) {
@@ -315,26 +321,27 @@ bool ElementClick(MyDialogHandle dialog, SInt16 item) {
         Str255 name;
         GetMyControlPopupText(kPalette, Item(dialog, kPalWidgetFontItem), Popup(dialog, kPalWidgetFontItem),
                               name);
-        FontNamed(dialog, element, 7, name, gFMRecentItems.widgetFonts, 19, true);
+        FontNamed(dialog, element, kElementFont, name, gFMRecentItems.widgetFonts, 19, true);
         return true;
     }
     case kPalWidgetSizeItem:
         if (element)
-            WidgetSize(dialog, element, SizeOfEntry(Popup(dialog, kPalWidgetSizeItem), Word(element, 8)));
+            WidgetSize(dialog, element,
+                       SizeOfEntry(Popup(dialog, kPalWidgetSizeItem), Word(element, kElementSize)));
         return true;
     case kPalWidgetAlignmentItem: {
-        SInt16 justification = SInt16(element ? Word(element, 10) : 0);
+        SInt16 justification = SInt16(element ? Word(element, kElementJustification) : 0);
         ConsistifyJustifyMenu(GetMyControlPopupMenu(kPalette, Item(dialog, kPalWidgetAlignmentItem)),
                               &justification, Popup(dialog, kPalWidgetAlignmentItem));
-        if (element) SetWord(element, 10, justification);
+        if (element) SetWord(element, kElementJustification, justification);
         return true;
     }
     case kPalWidgetSpacingItem: {
-        SInt16 spacing = SInt16(element ? Word(element, 11) : 0);
+        SInt16 spacing = SInt16(element ? Word(element, kElementSpacing) : 0);
         ConsistifySpacingMenu(GetMyControlPopupMenu(kPalette, Item(dialog, kPalWidgetSpacingItem)), &spacing,
                               Popup(dialog, kPalWidgetSpacingItem));
         if (element && spacing > 0) {
-            SetWord(element, 11, spacing);
+            SetWord(element, kElementSpacing, spacing);
             AddToRecentLongs(gFMRecentItems.widgetSpacings, 6, 1, spacing);
             ConsistifyRecentItems(dialog, 1 << 24);
             ConsistifyeBookTextWidgets(dialog, 0x2000);
@@ -345,7 +352,8 @@ bool ElementClick(MyDialogHandle dialog, SInt16 item) {
         break;
     }
     if (item >= kPalFirstRecentWidgetFontItem && item <= kPalLastRecentWidgetFontItem) {
-        FontNamed(dialog, element, 7, gFMRecentItems.widgetFonts[item - kPalFirstRecentWidgetFontItem].name,
+        FontNamed(dialog, element, kElementFont,
+                  gFMRecentItems.widgetFonts[item - kPalFirstRecentWidgetFontItem].name,
                   gFMRecentItems.widgetFonts, 19, true);
         return true;
     }
@@ -356,9 +364,9 @@ bool ElementClick(MyDialogHandle dialog, SInt16 item) {
     if (item >= kPalWidgetPlainFaceItem && item <= kPalWidgetExtendedFaceItem) {
         Checked(dialog, item);
         if (!element) return true;
-        const SInt32 face = Word(element, 9);
+        const SInt32 face = Word(element, kElementFace);
         // Plain clears the face; the boxes after it toggle bold (1), italic (2) and so on.
-        SetWord(element, 9,
+        SetWord(element, kElementFace,
                 item == kPalWidgetPlainFaceItem ? 0 : face ^ (1 << (item - kPalWidgetBoldFaceItem)));
         ConsistifyeBookTextWidgets(dialog, 8);
         return true;
@@ -366,7 +374,7 @@ bool ElementClick(MyDialogHandle dialog, SInt16 item) {
     if (item >= kPalFirstRecentWidgetSpacingItem && item <= kPalLastRecentWidgetSpacingItem) {
         const SInt32 spacing = gFMRecentItems.widgetSpacings[item - kPalFirstRecentWidgetSpacingItem].value;
         if (element && spacing > 0) {
-            SetWord(element, 11, spacing);
+            SetWord(element, kElementSpacing, spacing);
             AddToRecentLongs(gFMRecentItems.widgetSpacings, 6, 1, spacing);
             ConsistifyRecentItems(dialog, 1 << 24);
             ConsistifyeBookTextWidgets(dialog, 0x2000);

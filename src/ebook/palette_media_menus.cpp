@@ -195,7 +195,7 @@ void GetElementName(eBookElement element, StringPtr nameOut) {
     if (!element) return;
     std::string name = GetRecordString(element, kElementName);
     if (name.empty()) {
-        const SInt32 id = GetRecordWord(element, 0);
+        const SInt32 id = GetRecordWord(element, kElementID);
         Str255 text;
         if (id >= 0 && id < kTemplateElementCount &&
             GetOrvalisString(kTemplateElementNames, SInt16(id + 1), text))

@@ -223,7 +223,7 @@ bool SectionsPagesClick(MyDialogHandle dialog, SInt16 item) {
         if (page) {
             eBookElement element =
                 GeteBookElement(myeBookGlobal, nullptr, page, Word(page, kPageSelectedElement));
-            SetWord(page, 10, element ? Word(element, 0) : 0);
+            SetWord(page, 10, element ? Word(element, kElementID) : 0);
             Report("Okay got the element, now show it");
         }
         return true;
@@ -272,7 +272,7 @@ bool AddModifyClick(MyDialogHandle dialog, SInt16 item) {
         eBookElement element = GetFormatPalSelectedElement();
         if (!element || value < 0) return true;
         SetWord(element,
-                item == kPalElementKindItem        ? 2
+                item == kPalElementKindItem        ? kElementKind
                 : item == kPalElementMediaKindItem ? kElementMediaKind
                                                    : kElementMediaIndex,
                 value);
@@ -294,9 +294,9 @@ bool AddModifyClick(MyDialogHandle dialog, SInt16 item) {
         if (!element || !created) return true;
         gAddModifySwitch = 0;
         // The copy takes the template's settings; the element keeps its own ID, page and place in the layers.
-        const SInt32 id = Word(element, 0);
+        const SInt32 id = Word(element, kElementID);
         CopyElement(gElementToAdd, element);
-        SetWord(element, 0, id);
+        SetWord(element, kElementID, id);
         SetRecordHandle(element, kElementPage, page);
         ElementAddedToPage(dialog, page, element, index);
         return true;

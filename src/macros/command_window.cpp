@@ -62,7 +62,7 @@ enum : SInt16 {
     kToEditorItem = 27,
     kToHypertextItem = 28,
     kRecallItem = 29,
-    kCmdOpSlashItem = 30,
+    kOpSlashLineItem = 30,
 };
 
 constexpr SInt16 kMissingWidth = 356, kMissingHeight = 189;
@@ -103,7 +103,7 @@ void AddKeywords(SInt16 list, std::vector<std::string>& out) {
 
 void UpdateCmdOpSlashBox() {
     if (!gCommandDialog) return;
-    ExternalSetMyControlChecked(kReference, gCommandDialog, kCmdOpSlashItem,
+    ExternalSetMyControlChecked(kReference, gCommandDialog, kOpSlashLineItem,
                                 CmdOpSlashLineMatches(CommandWindowLine()));
 }
 
@@ -284,7 +284,7 @@ void StoreTheLine(bool checked) {
     const std::string line = CommandWindowLine();
     if (checked) {
         if (line.empty()) {
-            ExternalSetMyControlChecked(kReference, gCommandDialog, kCmdOpSlashItem, false);
+            ExternalSetMyControlChecked(kReference, gCommandDialog, kOpSlashLineItem, false);
             return;
         }
         gCmdOpSlashText = line;
@@ -343,7 +343,7 @@ void TogglePreference(SInt32& setting, PrefShort field, bool value) {
 }
 
 SInt16 ItemAt(MyDialogRec* dialog, Point point) {
-    for (SInt16 n = 1; n <= kCmdOpSlashItem; ++n) {
+    for (SInt16 n = 1; n <= kOpSlashLineItem; ++n) {
         const MyControlItem* r = ControlFromItemNum(dialog, n);
         if (!r || (r->kind & (kMyKindHidden | kMyKindDisabled)) || (r->flags & kMyFlagInactive)) continue;
         Rect hit = MyControlHitRect(dialog, r);
@@ -658,7 +658,7 @@ bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point p
     case kRecallItem:
         if (!gCmdOpSlashText.empty()) SetLine(gCmdOpSlashText, 0, SInt32(gCmdOpSlashText.size()));
         return true;
-    case kCmdOpSlashItem:
+    case kOpSlashLineItem:
         StoreTheLine(record && GetMyControlChecked(record));
         return true;
     case kMacrosNeedShiftItem:

@@ -87,7 +87,7 @@ bool SwapMacro(std::span<UInt8> data) {
             // Every other type, variable numbers included, has one value word.
             if (!SwapWord(data, at++)) return false;
             // The repeat counter after the repeat command's label is 0 when stored; it is not converted.
-            if (type == kParamLabel && (command & 0xFFFF) == kMacroCmdRepeat && !counterSkipped) {
+            if (type == kParamLabel && (command & 0xFFFF) == kCmdRepeat && !counterSkipped) {
                 if (at >= words) return false;
                 ++at;
                 counterSkipped = true;
@@ -131,9 +131,9 @@ MacroFileProblem ValidateCompiledMacro(const void* data, Size size) {
                 return MacroFileProblem::kBadLabel;
         }
         // A repeat needs the label to go back to, and the counter that follows it.
-        if (command == kMacroCmdRepeat && (!hasLabel || record.repeatCounterAt < 0))
+        if (command == kCmdRepeat && (!hasLabel || record.repeatCounterAt < 0))
             return MacroFileProblem::kBadRecord;
-        starts[size_t(pc)] = UInt8(kRecordStart | (command == kMacroCmdLabel ? kLabelRecord : 0));
+        starts[size_t(pc)] = UInt8(kRecordStart | (command == kCmdLabel ? kLabelRecord : 0));
         pc = record.nextPC;
     }
     if (size % 4 != 0) return MacroFileProblem::kBadRecord;

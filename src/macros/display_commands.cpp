@@ -29,27 +29,27 @@ struct ToggleField {
     bool resize;
 };
 constexpr ToggleField kToggles[] = {
-    {78, kPrefSaveBookmarks, false},
-    {83, kPrefSavePositionsAtQuit, false},
-    {85, kPrefInfoShowsTimes, false},
-    {86, kPrefInfoShowsTimes, false},
-    {87, kPrefInfoShowsTimes, false},
-    {93, kPrefEditFollowsPrompterLines, false},
-    {94, kPrefPrompterFollowsEdit, false},
-    {95, kPrefPrompterHidesEdit, false},
-    {124, kPrefFullScreen, true},
-    {127, kPrefKeepScrollBar, true},
-    {132, kPrefCueMarkerShown, true},
-    {136, kPrefDelayedStart, false},
-    {137, kPrefChime, false},
-    {139, kPrefAllowHandTool, false},
-    {140, kPrefAllowTurbo, false},
-    {141, kPrefMomentum, false},
-    {143, kPrefSavePrefsAtQuit, false},
-    {144, kPrefNoSkippedTicks, false},
-    {145, kPrefMakeBackups, false},
-    {148, kPrefDisableScreenSaver, false},
-    {252, kPrefSaveWithDocument, false},
+    {kCmdSaveDocumentResources, kPrefSaveBookmarks, false},
+    {kCmdSaveWindowPlaces, kPrefSavePositionsAtQuit, false},
+    {kCmdInformationTimes, kPrefInfoShowsTimes, false},
+    {kCmdShowTimes, kPrefInfoShowsTimes, false},
+    {kCmdTimesInStrip, kPrefInfoShowsTimes, false},
+    {kCmdEditFollowsPrompter, kPrefEditFollowsPrompterLines, false},
+    {kCmdPrompterFollowsEdit, kPrefPrompterFollowsEdit, false},
+    {kCmdPrompterHidesEdit, kPrefPrompterHidesEdit, false},
+    {kCmdFullScreen, kPrefFullScreen, true},
+    {kCmdKeepScrollBar, kPrefKeepScrollBar, true},
+    {kCmdCueMarker, kPrefCueMarkerShown, true},
+    {kCmdDelayedStart, kPrefDelayedStart, false},
+    {kCmdChime, kPrefChime, false},
+    {kCmdHandTool, kPrefAllowHandTool, false},
+    {kCmdTurbo, kPrefAllowTurbo, false},
+    {kCmdMomentum, kPrefMomentum, false},
+    {kCmdSavePreferencesAtQuit, kPrefSavePrefsAtQuit, false},
+    {kCmdNoSkippedTicks, kPrefNoSkippedTicks, false},
+    {kCmdMakeBackups, kPrefMakeBackups, false},
+    {kCmdNoScreenSaver, kPrefDisableScreenSaver, false},
+    {kCmdSaveSettingsWithText, kPrefSaveWithDocument, false},
 };
 
 // The toggle rule: 32000 takes the opposite of the field, another value is stored as it is.
@@ -120,18 +120,18 @@ bool DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* 
         return true;
     }
     switch (command) {
-    case 28:
+    case kCmdToolbarAtStart:
         SwitchByMenu(p, GetPref(gThePreferences, kPrefToolbarOpen) != 0, kWindowsMenuID, kToolbarItem);
         return true;
-    case 79:
-    case 80:
-        SetPref(gThePreferences, kPrefBookmarkStorage, SInt16(command == 79 ? 1 : 2));
+    case kCmdBookmarksInText:
+    case kCmdBookmarksAsResources:
+        SetPref(gThePreferences, kPrefBookmarkStorage, SInt16(command == kCmdBookmarksInText ? 1 : 2));
         return true;
-    case 81:
-    case 82:
-        SetPref(gThePreferences, kPrefStartScrolling, SInt16(command == 82 ? 1 : 0));
+    case kCmdStartInEditMode:
+    case kCmdStartInScrollMode:
+        SetPref(gThePreferences, kPrefStartScrolling, SInt16(command == kCmdStartInScrollMode ? 1 : 0));
         return true;
-    case 84: {
+    case kCmdInformation: {
         if (p.Given(1)) SetPref(gThePreferences, kPrefShowInformation, SInt16(p.Number(1)));
         if (p.Given(0) && !(p.Given(1) && p.Number(0) != 0))
             SetPref(gThePreferences, kPrefShowInformation,
@@ -139,46 +139,48 @@ bool DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* 
         Resize();
         return true;
     }
-    case 88:
-    case 89:
-    case 90:
-        SetPref(gThePreferences, kPrefStartupAction, SInt16(p.Given(0) ? p.Number(0) : command - 86));
+    case kCmdStartWithInstructions:
+    case kCmdStartWithLastFile:
+    case kCmdStartEmpty:
+        // Without a value each command stands for its own start-up action, 2 to 4 in the commands' order.
+        SetPref(gThePreferences, kPrefStartupAction,
+                SInt16(p.Given(0) ? p.Number(0) : 2 + command - kCmdStartWithInstructions));
         return true;
-    case 91:
-    case 92:
-        SetPref(gThePreferences, kPrefSeparateEditWindow, SInt16(command == 91 ? 1 : 0));
+    case kCmdSeparateEditWindow:
+    case kCmdSharedEditWindow:
+        SetPref(gThePreferences, kPrefSeparateEditWindow, SInt16(command == kCmdSeparateEditWindow ? 1 : 0));
         return true;
-    case 126:
+    case kCmdScrollInCapitals:
         if (Toggle(p, kPrefScrollInCapitals)) ResetScreenIfScrolling();
         return true;
-    case 134:
+    case kCmdCuePosition:
         if (!p.Given(0)) return true;
         SetPref(gThePreferences, kPrefCuePositionKind, SInt16(p.Number(0)));
         Resize();
         return true;
-    case 135:
+    case kCmdOpacity:
         SetOpacity(p);
         return true;
-    case 142:
+    case kCmdMomentumAmount:
         if (p.Given(0))
             SetPref(gThePreferences, kPrefMomentumAmount,
                     MomentumAfter(GetPref(gThePreferences, kPrefMomentumAmount), p.Number(0)));
         return true;
-    case 147:
+    case kCmdPauseAtBookmarks:
         Toggle(p, kPrefPauseAtBookmarks);
         if (p.Given(1)) SetPref(gThePreferences, kPrefSecondsToPause, p.Number(1));
         return true;
-    case 228:
+    case kCmdRotation:
         if (!p.Given(0)) return true;
         SetPref(gThePreferences, kPrefRotation, SInt16(p.Number(0)));
         Resize();
         return true;
-    case 233:
+    case kCmdWheelControl:
         if (p.Given(0))
             SetPref(gThePreferences, kPrefWheelControl,
                     Toggled(p, GetPref(gThePreferences, kPrefWheelControl)));
         return true;
-    case 250:
+    case kCmdMargins:
         SetMargins(p);
         return true;
     default:

@@ -74,7 +74,7 @@ void SetStyleField(const MacroSlots& p, PrefShort field) {
     if (gScrollOn) ResizePrompter();
 }
 
-// Command 18: the first item of the user's sets, else of the built-in sets, whose text holds P1.
+// UseSettings: the first item of the user's sets, else of the built-in sets, whose text holds P1.
 void UseSettings(const MacroSlots& p) {
     if (!p.Given(0) || !p.Text(0)[0]) return;
     ConsistifyMenus();
@@ -98,7 +98,7 @@ void UseSettings(const MacroSlots& p) {
     }
 }
 
-// Command 96: the scroll monitor follows the switch (it opens only while scrolling).
+// ScrollMonitor: the scroll monitor follows the switch (it opens only while scrolling).
 void ScrollMonitor(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const bool on = Wanted(p, GetPref(gThePreferences, kPrefUseScrollMonitor) != 0);
@@ -111,7 +111,7 @@ void ScrollMonitor(const MacroSlots& p) {
     }
 }
 
-// Command 128: the hide-background window follows the switch.
+// HideBackground: the hide-background window follows the switch.
 void HideBackground(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const bool on = Wanted(p, GetPref(gThePreferences, kPrefHideBackground) != 0);
@@ -120,7 +120,7 @@ void HideBackground(const MacroSlots& p) {
     if (on && !myHideWindow) OpenHideBackgroundWindow();
 }
 
-// Command 130: the old highlight is taken away before the kind changes, the new one drawn after.
+// Highlight: the old highlight is taken away before the kind changes, the new one drawn after.
 void Highlight(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const SInt16 kind = SInt16(p.Number(0));
@@ -157,7 +157,7 @@ bool ResourceNumber(const MacroSlots& p, ResType type, SInt16* id, Str255 name) 
     return true;
 }
 
-// Command 133.
+// CuePicture.
 void CuePicture(const MacroSlots& p) {
     SInt16 id = 0;
     Str255 name;
@@ -170,7 +170,7 @@ void CuePicture(const MacroSlots& p) {
     RedrawPrompter();
 }
 
-// Command 138.
+// ChimeSound.
 void ChimeSound(const MacroSlots& p) {
     SInt16 id = 0;
     Str255 name;
@@ -179,7 +179,7 @@ void ChimeSound(const MacroSlots& p) {
     SetPrefString(gThePreferences, kPrefChimeName, name);
 }
 
-// Command 174: the screen size while scrolling, switched at once through the display modes.
+// ScreenResolution: the screen size while scrolling, switched at once through the display modes.
 void ScreenResolution(const MacroSlots& p) {
     if (!p.Given(0) || !p.Given(1) || !p.Given(2)) return;
     SetPref(gThePreferences, kPrefSetScreenSize, p.Number(0));
@@ -202,7 +202,7 @@ void ScreenResolution(const MacroSlots& p) {
     ChangeScreenResolution(device, settings, kModeSwitchAgain);
 }
 
-// Command 239.
+// TabColour.
 void TabColour(const MacroSlots& p) {
     RGBColor colour;
     if (!p.Given(0) || !GetOVColor(SInt16(p.Number(0)), &colour, 0)) return;
@@ -221,71 +221,73 @@ void TabColour(const MacroSlots& p) {
 bool DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     RGBColor colour;
     switch (command) {
-    case 18:
+    case kCmdUseSettings:
         UseSettings(p);
         return true;
-    case 96:
+    case kCmdScrollMonitor:
         ScrollMonitor(p);
         return true;
-    case 97:
+    case kCmdTextBackStyle:
         SetStyleField(p, kPrefTextRectBackStyle);
         return true;
-    case 99:
+    case kCmdTextColourStyle:
         SetStyleField(p, kPrefTextColorStyle);
         return true;
-    case 98:
-    case 100:
+    case kCmdBackgroundFade:
+    case kCmdTextFade:
         if (!p.Given(0)) return true;
-        SetPref(gThePreferences, command == 98 ? kPrefBackgroundFade : kPrefTextFade, SInt16(p.Number(0)));
+        SetPref(gThePreferences, command == kCmdBackgroundFade ? kPrefBackgroundFade : kPrefTextFade,
+                SInt16(p.Number(0)));
         if (gScrollOn) RedrawPrompter();
         return true;
-    case 101:
+    case kCmdTextBackColour:
         if (GetMacroColour(p, 0, &colour)) SetPref(gThePreferences, kPrefTextRectBackColor, colour);
         return true;
-    case 125:
-    case 232:
+    case kCmdPositionsFromCue:
+    case kCmdCuePositions:
         // The reading position stays where it is: the prompter is laid out again from the cue.
         if (ToggleField(p, kPrefPositionsFromCue) && myScrollWindow) {
             ResizePrompter();
             RedrawPrompter();
         }
         return true;
-    case 128:
+    case kCmdHideBackground:
         HideBackground(p);
         return true;
-    case 129:
+    case kCmdHideBackgroundColour:
         if (!GetMacroColour(p, 0, &colour)) return true;
         SetPref(gThePreferences, kPrefHideBackgroundColor, colour);
         SetHideBackgroundWindowColor();
         return true;
-    case 130:
+    case kCmdHighlight:
         Highlight(p);
         return true;
-    case 131:
+    case kCmdHighlightColour:
         if (GetMacroColour(p, 0, &colour)) SetPref(gThePreferences, kPrefHighlightColor, colour);
         return true;
-    case 133:
+    case kCmdCuePicture:
         CuePicture(p);
         return true;
-    case 138:
+    case kCmdChimeSound:
         ChimeSound(p);
         return true;
-    case 146: {
+    case kCmdStartDelay: {
         if (!p.Given(0) && !p.Given(1) && !p.Given(2) && !p.Given(3) && !p.Given(4)) return true;
         const SInt32 seconds = MacroWaitSeconds(p);
         SetPref(gThePreferences, kStartDelayMinutes, SInt16(std::min<SInt32>(seconds / 60, 32767)));
         SetPref(gThePreferences, kStartDelaySeconds, seconds % 60);
         return true;
     }
-    case 157:
-    case 158:
-        if (ToggleField(p, command == 157 ? kPrefPictureFillsArea : kPrefPictureKeepsProportions))
+    case kCmdPictureFillsArea:
+    case kCmdPictureKeepsProportions:
+        if (ToggleField(p, command == kCmdPictureFillsArea ? kPrefPictureFillsArea
+                                                           : kPrefPictureKeepsProportions))
             ResizePrompter();
         return true;
-    case 174:
+    case kCmdScreenResolution:
         ScreenResolution(p);
         return true;
-    case 239:
+    case kCmdTabColour:
         TabColour(p);
         return true;
     default:

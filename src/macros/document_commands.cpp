@@ -48,44 +48,6 @@ constexpr AppPathSlot kExportSlot = 15;
 constexpr SInt16 kExportPicturesAtOnce = -4;
 constexpr SInt16 kExportMovieAtOnce = -5;
 
-enum : SInt16 {
-    kCmdNewText = 1,
-    kCmdOpenText = 2,
-    kCmdSaveText = 3,
-    kCmdNewQueue = 4,
-    kCmdOpenQueue = 5,
-    kCmdSaveQueue = 6,
-    kCmdPreviousScript = 7,
-    kCmdNextScript = 8,
-    kCmdSelectScript = 9,
-    kCmdPrint = 10,
-    kCmdQuit = 11,
-    kCmdUndo = 12,
-    kCmdCut = 13,
-    kCmdCopy = 14,
-    kCmdPaste = 15,
-    kCmdClear = 16,
-    kCmdSaveSettingsSet = 19,
-    kCmdSaveSettingsNow = 20,
-    kCmdLarger = 23,
-    kCmdSmaller = 24,
-    kCmdExportPictures = 39,
-    kCmdExportMovie = 40,
-    kCmdOpenMusic = 42,
-    kCmdCloseMusic = 43,
-    kCmdScriptsMenuItem = 44,
-    kCmdRevert = 45,
-    kCmdInsertFile = 47,
-    kCmdInstructions = 238,
-    kCmdTabRuler = 240,
-    kCmdOpenDocument = 242,
-    kCmdBookmarkEveryLine = 243,
-    kCmdOpenMovieDocument = 245,
-    kCmdOpenMusicDocument = 246,
-    kCmdSwapClipboard = 253,
-    kCmdKeepScrollChanges = 259,
-};
-
 // The file an open command hands to the shell, which may open it later from its timer.
 RESETTABLE(std::string, openingFile, std::string());
 
@@ -387,8 +349,8 @@ void EditCommand(const MacroSlots& p, SInt16 item, bool tricking) {
     if (tricking) --gTrickingMenu;
 }
 
-// Commands 39 and 40: with a name the scroll is exported at once into the movies folder under it; without
-// one the save dialog asks, as the Scroll menu's item does.
+// SavePictures and SaveMovie: with a name the scroll is exported at once into the movies folder under it;
+// without one the save dialog asks, as the Scroll menu's item does.
 void ExportScroll(const MacroSlots& p, bool movie) {
     if (p.Given(0)) {
         const std::string name = p.Text(0);
@@ -407,7 +369,7 @@ void ExportScroll(const MacroSlots& p, bool movie) {
     gNeedOpenModalDialog = false;
 }
 
-// Command 42: the background music by name from the music folders, or the open dialog when it is not
+// OpenMusic: the background music by name from the music folders, or the open dialog when it is not
 // found.
 void OpenMusic(const MacroSlots& p) {
     static constexpr AppPathSlot kMusicSlots[] = {6, kMusicDocumentsSlot, kDesktopSlot, kDocumentsSlot};
@@ -431,7 +393,7 @@ void OpenMusic(const MacroSlots& p) {
     gIdflag = 0;
 }
 
-// Commands 245 and 246: a movie or a music file opened as the document, through File > Open with the
+// OpenMovie and OpenSound: a movie or a music file opened as the document, through File > Open with the
 // deferred-open rules of the other open commands; the save question is not asked for media.
 void OpenMediaDocument(const MacroSlots& p, bool movie, SInt16* status) {
     if (!p.Given(0) || !MacroMayUseFileName(p.Text(0))) return;
@@ -483,7 +445,7 @@ bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*, S
         else if (p.Given(1))
             ScriptsMenuItem(0, p.Text(1));
         return true;
-    case kCmdPrint: {
+    case kCmdPrintText: {
         const SInt32 what = p.Given(0) ? p.Number(0) : 0;
         if (what != 0 && what != 1 && what != 3) return true;
         if (what == 3 && !myMacroEditorWindow) return true;
@@ -513,7 +475,7 @@ bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*, S
     case kCmdClear:
         EditCommand(p, kClearItem, false);
         return true;
-    case kCmdSwapClipboard:
+    case kCmdSwapWithClipboard:
         EditCommand(p, kSwapClipboardItem, true);
         return true;
     case kCmdSaveSettingsNow:
@@ -527,7 +489,7 @@ bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*, S
                          command == kCmdLarger ? kLargerItem : kSmallerItem);
         return true;
     }
-    case kCmdRevert:
+    case kCmdRevertText:
         ForceCommand(kPrompterWindowReference, kFileMenuID, kRevertItem);
         return true;
     case kCmdInsertFile:
@@ -552,15 +514,15 @@ bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*, S
     case kCmdKeepScrollChanges:
         KeepScrollChanges();
         return true;
-    case kCmdSaveSettingsSet:
+    case kCmdSaveSettingsAs:
         // The set takes the macro's name; without one the name dialog asks.
         if (p.Given(0)) SetPString(gForceFileName, std::string_view(p.Text(0)).substr(0, 255));
         ForceCommand(kPrompterWindowReference, kEditMenuID, kSaveSettingsAsSetItem);
         gForceFileName[0] = 0;
         return true;
-    case kCmdExportPictures:
-    case kCmdExportMovie:
-        ExportScroll(p, command == kCmdExportMovie);
+    case kCmdSavePictures:
+    case kCmdSaveMovie:
+        ExportScroll(p, command == kCmdSaveMovie);
         return true;
     case kCmdOpenMusic:
         OpenMusic(p);
@@ -574,9 +536,9 @@ bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*, S
     case kCmdBookmarkEveryLine:
         ForceCommand(kPrompterWindowReference, kBookmarkToolsMenuID, kBookmarkEveryLineItem);
         return true;
-    case kCmdOpenMovieDocument:
-    case kCmdOpenMusicDocument:
-        OpenMediaDocument(p, command == kCmdOpenMovieDocument, status);
+    case kCmdOpenMovie:
+    case kCmdOpenSound:
+        OpenMediaDocument(p, command == kCmdOpenMovie, status);
         return true;
     default:
         return true; // the other numbers of this group are not document commands

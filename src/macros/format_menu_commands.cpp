@@ -24,8 +24,6 @@
 
 namespace {
 
-enum : SInt16 { kCmdFont = 21, kCmdSize = 22, kCmdStyle = 25, kCmdColour = 26, kCmdStyledText = 102 };
-
 // Targets of the menu forms: the macro editor, the help window, and two markers the shell resolves.
 enum : SInt32 { kTargetMacroEditor = 3, kTargetHelp = 4, kTargetMarkerA = 5, kTargetMarkerB = 6 };
 
@@ -125,7 +123,7 @@ void ChooseColour(const MacroSlots& p) {
     PerformFor(0, kColorMenuID, kOtherColorItem);
 }
 
-// Command 102: while styled text is on its menu stands before the Windows menu.
+// StyledText: while styled text is on its menu stands before the Windows menu.
 void StyledText(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const bool current = GetPref(gThePreferences, kPrefStyledText) != 0;

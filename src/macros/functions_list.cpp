@@ -6,6 +6,7 @@
 #include "foundation/app_paths.h"
 #include "foundation/file_types.h"
 #include "foundation/program_strings.h"
+#include "macro_commands.h"
 #include "macros/command_usage.h"
 #include "macros/macro_tables.h"
 #include "macros/timed_macros.h"
@@ -158,20 +159,20 @@ void AppendMenuItems(MenuRef menu, MenuRef source, SInt16& added) {
 // The file kinds a text parameter of a command offers, in order.
 std::vector<SInt16> FileKindsOfCommand(SInt32 command) {
     switch (command) {
-    case 2:
+    case kCmdOpenText:
         return {2, 0, 4, 7};
-    case 5:
-    case 41:
-    case 47:
-    case 242:
+    case kCmdOpenQueue:
+    case kCmdSpeak:
+    case kCmdInsertFile:
+    case kCmdOpenDocument:
         return {2};
-    case 151:
+    case kCmdBackgroundPicture:
         return {0};
-    case 153:
-    case 245:
+    case kCmdBackgroundMovie:
+    case kCmdOpenMovie:
         return {4};
-    case 42:
-    case 246:
+    case kCmdOpenMusic:
+    case kCmdOpenSound:
         return {7};
     default:
         return {};

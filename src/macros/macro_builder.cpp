@@ -35,19 +35,19 @@ struct NameTable {
 
 bool TableOf(SInt32 command, NameTable* table) {
     switch (command) {
-    case kMacroCmdLabel:
+    case kCmdLabel:
         *table = {&gLabelNames, &gNumLabels, kParamLabel, "Too many labels",
                   "Wrong parameter type for labelname"};
         return true;
-    case kMacroCmdDeclareVariable:
+    case kCmdVariable:
         *table = {&gVariableNames, &gNumVariables, kParamNumberVariable, "Too many variables",
                   "Wrong parameter type for variablename"};
         return true;
-    case kMacroCmdDeclareString:
+    case kCmdString:
         *table = {&gASCIINames, &gNumASCIIs, kParamStringVariable, "Too many asciis",
                   "Wrong parameter type for stringname"};
         return true;
-    case kMacroCmdDeclareCharacter:
+    case kCmdCharacterVariable:
         *table = {&gByteNames, &gNumBytes, kParamCharVariable, "Too many bytes",
                   "Wrong parameter type for charactername"};
         return true;
@@ -84,13 +84,13 @@ bool RegisterName(MacroBuild& build, SInt32 command, SInt32 count, const MacroPa
     if (name) std::strncpy(entry, name, kMacroNameSize - 1);
     const MacroParam* initial = count >= 2 ? &params[1] : nullptr;
     switch (command) {
-    case kMacroCmdDeclareVariable:
+    case kCmdVariable:
         build.variableValues[n] = initial && initial->type == kParamCharacterCode ? initial->value : 0;
         break;
-    case kMacroCmdDeclareCharacter:
+    case kCmdCharacterVariable:
         build.byteValues[n] = initial && initial->type == kParamCharacter ? initial->value : 0;
         break;
-    case kMacroCmdDeclareString:
+    case kCmdString:
         build.stringValues[n] =
             initial && initial->type == kParamAnyText && initial->text ? initial->text : std::string();
         if (build.stringValues[n].size() >= kMacroStringSize)
@@ -130,8 +130,7 @@ void LayOutTables(MacroBuild& build) {
 void AppendRecord(MacroBuild& build, SInt32 command, SInt32 count, const MacroParam* params) {
     std::vector<UInt8>& data = build.data;
     // A declaration keeps only its name: the initial value lives in the tables.
-    if (command >= kMacroCmdDeclareVariable && command <= kMacroCmdDeclareCharacter)
-        count = std::min(count, 1);
+    if (command >= kCmdVariable && command <= kCmdCharacterVariable) count = std::min(count, 1);
     const SInt32 recordAt = SInt32(data.size() / 4);
     PutWord(data, UInt32(command));
     PutWord(data, UInt32(count));
@@ -144,9 +143,9 @@ void AppendRecord(MacroBuild& build, SInt32 command, SInt32 count, const MacroPa
         }
         PutWord(data, UInt32(p.value));
         if (p.type != kParamLabel) continue;
-        if (command == kMacroCmdRepeat) PutWord(data, 0);
+        if (command == kCmdRepeat) PutWord(data, 0);
         MacroLayout layout;
-        if (command == kMacroCmdLabel && ReadMacroLayout(data.data(), Size(data.size()), &layout) &&
+        if (command == kCmdLabel && ReadMacroLayout(data.data(), Size(data.size()), &layout) &&
             p.value >= 0 && p.value < layout.labelCount)
             SetMacroWord(data.data(), layout.labelsAt + p.value, recordAt);
     }
@@ -158,14 +157,14 @@ bool AddToMacro(MacroBuild& build, SInt32 command, SInt32 count, const MacroPara
     count = std::clamp<SInt32>(count, 0, kMacroMaxParams);
     try {
         switch (command) {
-        case -1:
+        case kBuildStart:
             build.data.assign(kMacroDescriptionAt + kMacroDescriptionSize, 0);
             SetMacroWord(build.data.data(), 0, SInt32(kMacroMagic));
             SetMacroWord(build.data.data(), 1, SInt32(kMacroVersion));
             build.registering = true;
             gNumLabels = gNumVariables = gNumBytes = gNumASCIIs = 0;
             return true;
-        case -3: {
+        case kBuildDescription: {
             if (build.data.size() < kMacroDescriptionAt + kMacroDescriptionSize)
                 build.data.resize(kMacroDescriptionAt + kMacroDescriptionSize, 0);
             char* description = reinterpret_cast<char*>(build.data.data() + kMacroDescriptionAt);
@@ -173,7 +172,7 @@ bool AddToMacro(MacroBuild& build, SInt32 command, SInt32 count, const MacroPara
             if (name) std::strncpy(description, name, kMacroDescriptionSize - 1);
             return true;
         }
-        case -2:
+        case kBuildLayOutTables:
             LayOutTables(build);
             build.registering = false;
             return true;
@@ -183,9 +182,9 @@ bool AddToMacro(MacroBuild& build, SInt32 command, SInt32 count, const MacroPara
             return true;
         }
     } catch (const std::bad_alloc&) {
-        build.problem = command == -3   ? "Error getting memory for description"
-                        : command == -2 ? "Error getting memory for labels"
-                                        : "Error getting memory for data";
+        build.problem = command == kBuildDescription    ? "Error getting memory for description"
+                        : command == kBuildLayOutTables ? "Error getting memory for labels"
+                                                        : "Error getting memory for data";
         return false;
     }
 }

@@ -69,11 +69,11 @@ std::string CommandName(SInt16 command) {
 // The type a declaration gives its name.
 SInt32 DeclaredType(SInt16 command) {
     switch (command) {
-    case kMacroCmdLabel:
+    case kCmdLabel:
         return kParamLabel;
-    case kMacroCmdDeclareVariable:
+    case kCmdVariable:
         return kParamNumberVariable;
-    case kMacroCmdDeclareString:
+    case kCmdString:
         return kParamStringVariable;
     default:
         return kParamCharVariable;
@@ -134,7 +134,7 @@ bool RegisterDeclarations(MacroBuild& build, const char* text, SInt32 length, SI
             return false;
         case LineKind::kDescription: {
             const std::string description = DirectiveText(tokens, last, false);
-            if (!AddToMacro(build, -3, 0, nullptr, description.c_str())) {
+            if (!AddToMacro(build, kBuildDescription, 0, nullptr, description.c_str())) {
                 problems->push_back({-1, build.problem});
                 ok = false;
             }
@@ -155,8 +155,7 @@ bool RegisterDeclarations(MacroBuild& build, const char* text, SInt32 length, SI
         MacroParam params[2];
         params[0].type = DeclaredType(command);
         SInt32 count = 1;
-        if (command != kMacroCmdLabel && last >= 2 && ReadDeclaredValue(command, tokens[2], &params[1]))
-            count = 2;
+        if (command != kCmdLabel && last >= 2 && ReadDeclaredValue(command, tokens[2], &params[1])) count = 2;
         const char* name = tokens[1] + (IsQuoted(tokens[1]) ? 1 : 0);
         if (!AddToMacro(build, command, count, params, name)) problems->push_back({lineStart, build.problem});
         return true;
@@ -180,12 +179,12 @@ CompiledSource CompileMacroSource(const char* text, SInt32 length, SInt32 start)
     GetParameters();
     MacroBuild build;
     std::vector<CompileProblem>& problems = result.problems;
-    if (!AddToMacro(build, -1, 0, nullptr)) {
+    if (!AddToMacro(build, kBuildStart, 0, nullptr)) {
         problems.push_back({-1, "Memory error"});
         return result;
     }
     if (!RegisterDeclarations(build, text, length, start, &problems)) return result;
-    if (!AddToMacro(build, -2, 0, nullptr)) {
+    if (!AddToMacro(build, kBuildLayOutTables, 0, nullptr)) {
         problems.push_back({-1, build.problem});
         return result;
     }
@@ -242,14 +241,14 @@ CompiledSource CompileMacroSource(const char* text, SInt32 length, SInt32 start)
             bool hasLabel = false;
             for (SInt32 i = 0; i < kept; ++i)
                 hasLabel = hasLabel || params[i].type == kParamLabel;
-            if (command == kMacroCmdRepeat && !hasLabel && unresolved < 0) {
+            if (command == kCmdRepeat && !hasLabel && unresolved < 0) {
                 // A loop needs the label it goes back to.
                 problems.push_back({lineStart, std::string(tokens[0]) + " needs a label"});
                 return true;
             }
             // A declaration's initial value was read with the name in pass 1, and only the name is kept.
             MacroParam declared;
-            if (unresolved == 1 && kept >= 1 && command != kMacroCmdLabel && IsLabelType(command) &&
+            if (unresolved == 1 && kept >= 1 && command != kCmdLabel && IsLabelType(command) &&
                 ReadDeclaredValue(command, tokens[2], &declared))
                 unresolved = -1;
             if (unresolved >= 0) {

@@ -40,10 +40,16 @@ struct MacroBuild {
     std::string stringValues[kMacroMaxDeclared];
     std::string problem; // why the last step failed
 };
-// Builds the compiled data one step at a time: command -1 starts it (the header, registering on), -3 puts
-// the description (`name`) into the header, -2 lays out the declared tables (registering off); while
-// registering the declaration commands 53 and 184-186 register `name` with their initial value; any other
-// command is appended as a record. False when the step failed, with the reason in build.problem.
+// The steps of building that are no command of the language.
+enum : SInt32 {
+    kBuildStart = -1,        // the header, registering on
+    kBuildLayOutTables = -2, // the declared tables laid out, registering off
+    kBuildDescription = -3,  // the description (`name`) into the header
+};
+// Builds the compiled data one step at a time, from kBuildStart to kBuildLayOutTables; while registering
+// the declaration commands (Label, Variable, String, CharacterVariable) register `name` with their initial
+// value; any other command is appended as a record. False when the step failed, with the reason in
+// build.problem.
 bool AddToMacro(MacroBuild& build, SInt32 command, SInt32 count, const MacroParam* params,
                 const char* name = nullptr);
 

@@ -161,11 +161,11 @@ std::string DeclaredValueText(SInt16 command, SInt32 n, const MacroStruct* macro
     const SInt32 i = n - kFirstDeclaredVariable;
     if (!macro || i < 0 || i >= kMacroMaxDeclared) return {};
     switch (command) {
-    case kMacroCmdDeclareVariable:
+    case kCmdVariable:
         return " " + std::to_string(macro->declaredVariables[i]);
-    case kMacroCmdDeclareCharacter:
+    case kCmdCharacterVariable:
         return " " + std::to_string(UInt8(macro->declaredCharacters[i]));
-    case kMacroCmdDeclareString:
+    case kCmdString:
         return QuotedText(macro->declaredStrings[i]);
     default:
         return {};
@@ -208,8 +208,7 @@ std::string CreateTextFromMacroCommand(const void* data, Size size, const MacroC
         const SInt32 type = record.types[i];
         const char* body = IsStringType(type) ? MacroTextAt(data, record.values[i]) : nullptr;
         text += ParamText(type, record.values[i], body, macro, inspect);
-        if (i == 0 && record.command >= kMacroCmdDeclareVariable &&
-            record.command <= kMacroCmdDeclareCharacter)
+        if (i == 0 && record.command >= kCmdVariable && record.command <= kCmdCharacterVariable)
             text += DeclaredValueText(record.command, record.values[0], macro);
     }
     return text + '\r';

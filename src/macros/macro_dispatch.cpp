@@ -16,32 +16,9 @@
 namespace {
 
 constexpr SInt32 kLastCommand = kMacroCommandCount - 1;
+static_assert(sizeof kMacroCommandNames / sizeof kMacroCommandNames[0] == size_t(kMacroCommandCount),
+              "a group for every command");
 constexpr SInt32 kWaitUntilStopped = 0x3FFFFFFF;
-
-enum : SInt16 {
-    kCmdWaitUntil = 48,
-    kCmdWait = 49,
-    kCmdRunFile = 50,
-    kCmdCallFile = 51,
-    kCmdChoose = 54,
-    kCmdRepeat = 55,
-    kCmdIfEqual = 56,
-    kCmdIfAtLeast = 61,
-    kCmdIfTextsEqual = 62,
-    kCmdIfTextIn = 63,
-    kCmdIfTextsDiffer = 64,
-    kCmdBurstOn = 214,
-    kCmdBurstOff = 215,
-    kCmdStop = 216,
-    kCmdIfCancelled = 217,
-    kCmdPause = 218,
-    kCmdCompile = 219,
-    kCmdCompileAndRun = 220,
-    kCmdDialogAnswer = 224,
-    kCmdCall = 225,
-    kCmdReturn = 226,
-    kCmdDropReturns = 227,
-};
 
 // A label's program counter from the macro's own label table; 0 when it is not defined.
 SInt32 LabelTarget(const MacroStruct* macro, SInt32 label) {
@@ -64,7 +41,7 @@ bool JumpToLabel(MacroStruct* macro, SInt32 label) {
     return false;
 }
 
-// The label the choice picks (commands 54 and 225): P1 the choice, P2-P4 the labels; -1 none.
+// The label the choice picks (GoTo and Subroutine): P1 the choice, P2-P4 the labels; -1 none.
 SInt32 ChosenLabel(const MacroSlots& p) {
     const SInt32 choice = p.Given(0) ? p.Number(0) : 0;
     if (!p.Given(1)) return -1;
@@ -76,15 +53,15 @@ SInt32 ChosenLabel(const MacroSlots& p) {
 
 bool Compare(SInt16 command, SInt32 a, SInt32 b) {
     switch (command) {
-    case 56:
+    case kCmdIfEqual:
         return a == b;
-    case 57:
+    case kCmdIfNotEqual:
         return a != b;
-    case 58:
+    case kCmdIfLess:
         return a < b;
-    case 59:
+    case kCmdIfLessOrEqual:
         return a <= b;
-    case 60:
+    case kCmdIfGreater:
         return a > b;
     default:
         return a >= b;
@@ -108,7 +85,7 @@ bool TextContains(const char* text, const char* pattern) {
     return std::strstr(text, pattern) != nullptr;
 }
 
-// Command 55: counts its loops in the macro's own copy of the compiled data.
+// Repeat: counts its loops in the macro's own copy of the compiled data.
 bool Repeat(const MacroSlots& p, MacroStruct* macro, SInt32 counterAt) {
     if (!p.Given(1) || !macro || !macro->compiledData || counterAt < 0) return true;
     if (counterAt >= SInt32(GetHandleSize(macro->compiledData) / 4)) return true;
@@ -166,7 +143,7 @@ void Wait(const MacroSlots& p, MacroStruct* macro) {
     RefreshMacroMonitorList();
 }
 
-// Command 216: ends macros (what stops media goes to the media commands).
+// Stop: ends macros (what stops media goes to the media commands).
 bool Stop(const MacroSlots& p, MacroStruct* macro, SInt16* status) {
     const SInt32 what = p.Given(0) ? p.Number(0) : 0;
     const bool all = p.Given(1) && p.Number(1) != 0;
@@ -191,129 +168,52 @@ bool Compile(bool run) {
 }
 
 bool RunGroup(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
-    switch (command) {
-    case 1 ... 16:
-    case 19:
-    case 20:
-    case 23:
-    case 24:
-    case 39:
-    case 40:
-    case 42 ... 45:
-    case 47:
-    case 238:
-    case 240:
-    case 242:
-    case 243:
-    case 245:
-    case 246:
-    case 253:
-    case 259:
+    switch (kMacroCommandNames[command].group) {
+    case MacroCommandGroup::kDocument:
         return DoDocumentMacroCommand(command, p, macro, status);
-    case 21:
-    case 22:
-    case 25:
-    case 26:
-    case 102 ... 123:
+    case MacroCommandGroup::kTextFormat:
         return DoTextFormatMacroCommand(command, p, macro);
-    case 31:
-    case 32:
-    case 36:
-    case 38:
-    case 65 ... 77:
-    case 163:
-    case 164:
-    case 167 ... 172:
-    case 199:
-    case 200:
-    case 223:
+    case MacroCommandGroup::kScrolling:
         return DoScrollingMacroCommand(command, p, macro);
-    case 18:
-    case 28 ... 30:
-    case 78 ... 101:
-    case 124 ... 148:
-    case 157:
-    case 158:
-    case 174:
-    case 228:
-    case 232:
-    case 233:
-    case 239:
-    case 250:
-    case 252:
+    case MacroCommandGroup::kDisplay:
         return DoDisplayMacroCommand(command, p, macro);
-    case 0:
-    case 155:
-    case 156:
-    case 173:
-    case 197:
-    case 198:
-    case 205 ... 208:
+    case MacroCommandGroup::kWindow:
         return DoWindowMacroCommand(command, p, macro);
-    case 17:
-    case 33 ... 35:
-    case 37:
-    case 46:
-    case 162:
-    case 165 ... 166:
-    case 175 ... 178:
-    case 181:
-    case 183:
-    case 234 ... 237:
-    case 241:
-    case 244:
-    case 257:
-    case 258:
+    case MacroCommandGroup::kText:
         return DoTextMacroCommand(command, p, macro);
-    case 41:
-    case 149 ... 154:
-    case 159 ... 161:
-    case 201:
-    case 204:
-    case 222:
-    case 229 ... 231:
-    case 247 ... 249:
-    case 251:
-    case 254:
-    case 255:
+    case MacroCommandGroup::kMedia:
         return DoMediaMacroCommand(command, p, macro);
-    case 27:
-    case 52:
-    case 179 ... 180:
-    case 182:
-    case 187 ... 189:
-    case 191 ... 196:
-    case 202 ... 203:
-    case 210 ... 213:
-    case 221:
+    case MacroCommandGroup::kValue:
         return DoValueMacroCommand(command, p, macro, status);
-    default:
-        return true; // declarations and unused numbers do nothing
+    case MacroCommandGroup::kFlow:
+    case MacroCommandGroup::kDeclaration:
+        break;
     }
+    return true; // declarations do nothing when run
 }
 
 bool RunCommand(SInt16 command, const MacroSlots& p, bool given, MacroStruct* macro, SInt16* status,
                 SInt32 nextPC, SInt32 counterAt) {
     switch (command) {
-    case kCmdChoose:
+    case kCmdGoTo:
         return given && macro ? JumpToLabel(macro, ChosenLabel(p)) : true;
     case kCmdRepeat:
         return Repeat(p, macro, counterAt);
-    case kCmdIfEqual ... kCmdIfAtLeast:
+    case kCmdIfEqual ... kCmdIfGreaterOrEqual:
         if (!p.Given(0) || !p.Given(1) || !p.Given(2) || !macro) return true;
         return Compare(command, p.Number(0), p.Number(1)) ? JumpToLabel(macro, p.Number(2)) : true;
-    case kCmdIfTextsEqual:
-    case kCmdIfTextIn:
-    case kCmdIfTextsDiffer: {
+    case kCmdIfSameText:
+    case kCmdIfContains:
+    case kCmdIfDifferentText: {
         if (!p.Given(0) || !p.Given(1) || !p.Given(2) || !macro) return true;
-        bool jump = command == kCmdIfTextIn ? TextContains(p.Text(1), p.Text(0))
-                                            : MacroTextsEqual(p.Text(0), p.Text(1));
-        if (command == kCmdIfTextsDiffer) jump = !jump;
+        bool jump = command == kCmdIfContains ? TextContains(p.Text(1), p.Text(0))
+                                              : MacroTextsEqual(p.Text(0), p.Text(1));
+        if (command == kCmdIfDifferentText) jump = !jump;
         return jump ? JumpToLabel(macro, p.Number(2)) : true;
     }
     case kCmdIfCancelled:
         return p.Given(0) && macro && gIGotCancelled ? JumpToLabel(macro, p.Number(0)) : true;
-    case kCmdCall:
+    case kCmdSubroutine:
         return given && macro ? Call(p, macro, nextPC) : true;
     case kCmdReturn:
         return macro ? Return(macro) : true;
@@ -329,7 +229,7 @@ bool RunCommand(SInt16 command, const MacroSlots& p, bool given, MacroStruct* ma
     case kCmdBurstOff:
         if (macro) macro->burst = command == kCmdBurstOn ? 1 : 0;
         return true;
-    case kCmdPause:
+    case kCmdPauseMacro:
         if (macro) macro->pause = 1;
         return true;
     case kCmdDialogAnswer:
@@ -337,11 +237,11 @@ bool RunCommand(SInt16 command, const MacroSlots& p, bool given, MacroStruct* ma
         return true;
     case kCmdStop:
         return Stop(p, macro, status);
-    case kCmdCompile:
+    case kCmdCompileEditor:
     case kCmdCompileAndRun:
         return Compile(command == kCmdCompileAndRun);
-    case kCmdRunFile:
-    case kCmdCallFile:
+    case kCmdRunMacro:
+    case kCmdCallMacro:
         return given ? DoRunMacroFileCommand(command, p, macro) : true;
     default:
         return RunGroup(command, p, macro, status);

@@ -50,7 +50,7 @@ bool DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* 
 bool DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // The display commands that apply a setting to what the prompter shows (windows, styles, highlight, cue).
 bool DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-// The momentum amount after command 142 asks for a value (-1 five more, -2 five less, -3 none, -4 all),
+// The momentum amount after MomentumAmount asks for a value (-1 five more, -2 five less, -3 none, -4 all),
 // held within 0 to 100.
 SInt32 MomentumAfter(SInt32 current, SInt32 asked);
 // Jumps to a label of the macro: false when it did (the counter is set), true when the label is not
@@ -58,8 +58,8 @@ SInt32 MomentumAfter(SInt32 current, SInt32 asked);
 bool JumpToMacroLabel(MacroStruct* macro, SInt32 label);
 // The open window a window-kind number names (0 the prompter); null when it names none or is closed.
 WindowPtr MacroWindowOfKind(SInt32 kind);
-// Waiting for a calendar moment (command 48), and the moment its parameters name from now.
+// Waiting for a calendar moment (WaitUntil), and the moment its parameters name from now.
 bool DoWaitUntilMacroCommand(const MacroSlots& p, MacroStruct* macro);
 UInt32 WaitUntilMoment(const MacroSlots& p, UInt32 now);
-// Starting another macro file (50) or calling one and waiting for it (51).
+// Starting another macro file (RunMacro) or calling one and waiting for it (CallMacro).
 bool DoRunMacroFileCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);

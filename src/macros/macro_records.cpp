@@ -74,8 +74,8 @@ bool IsNumberType(SInt32 type) {
 }
 
 bool IsLabelType(SInt32 command) {
-    return command == kMacroCmdLabel || command == kMacroCmdDeclareVariable ||
-           command == kMacroCmdDeclareString || command == kMacroCmdDeclareCharacter;
+    return command == kCmdLabel || command == kCmdVariable || command == kCmdString ||
+           command == kCmdCharacterVariable;
 }
 
 bool ReadMacroLayout(const void* data, Size size, MacroLayout* layout) {
@@ -129,7 +129,7 @@ bool ReadMacroCommand(const void* data, Size size, SInt32 pc, MacroCommandRecord
         if (at >= words) return false;
         r.values[i] = MacroWord(data, at++);
         // The repeat command's label is followed by its loop counter.
-        if (type == kParamLabel && r.command == kMacroCmdRepeat && r.repeatCounterAt < 0) {
+        if (type == kParamLabel && r.command == kCmdRepeat && r.repeatCounterAt < 0) {
             if (at >= words) return false;
             r.repeatCounterAt = at++;
         }

@@ -2,6 +2,7 @@
 // layout and command records, and the record of one running macro, with the slots that hold them.
 #pragma once
 
+#include "macro_commands.h"
 #include "platform/types.h"
 
 #include <cstring>
@@ -39,15 +40,8 @@ inline constexpr Size kMacroStringSize = 256;
 inline constexpr SInt32 kMacroCommandCount = 260; // numbers 0 to 259
 inline constexpr SInt32 kMacroMaxParams = 4;
 
-// Command numbers the records themselves know about.
-enum : SInt16 {
-    kMacroCmdLabel = 53,
-    kMacroCmdRepeat = 55,
-    kMacroCmdDeclareVariable = 184,
-    kMacroCmdDeclareString = 185,
-    kMacroCmdDeclareCharacter = 186,
-};
-// A declaration record (53, 184-186 with their one parameter) is four words long.
+// A declaration record (Label, Variable, String or CharacterVariable with its one parameter) is four words
+// long.
 inline constexpr SInt32 kMacroDeclarationWords = 4;
 
 // Parameter types (MacroParamType) whose meaning the program fixes. The others are numbers, mostly a
@@ -87,7 +81,8 @@ enum : SInt32 {
 bool IsStringType(SInt32 type);
 // Parameters whose body is a plain number (variable numbers, 3, 13 and 36, are in neither class).
 bool IsNumberType(SInt32 type);
-// The declaration commands 53, 184, 185 and 186 (the compiler and the interpreter step over them).
+// The declaration commands Label, Variable, String and CharacterVariable (the compiler and the interpreter
+// step over them).
 bool IsLabelType(SInt32 command);
 // Types that may appear in compiled data: 0 to 74 and 76.
 inline bool IsStoredParamType(SInt32 type) {
@@ -129,7 +124,7 @@ struct MacroCommandRecord {
     SInt32 types[kMacroMaxParams] = {};
     // A number, a variable number or a label number; for a text, the word index where the text starts.
     SInt32 values[kMacroMaxParams] = {};
-    SInt32 repeatCounterAt = -1; // word index of command 55's counter, -1 when the record has none
+    SInt32 repeatCounterAt = -1; // word index of Repeat's counter, -1 when the record has none
     SInt32 nextPC = 0;           // word index of the record that follows
 };
 // Reads the record at word pc; false when it is malformed or runs past the end (the count is outside 0-4,

@@ -35,10 +35,10 @@ bool DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro
 // The macro is still one of the running macros (or is the stand-alone record of typed commands).
 bool MacroStillRuns(const MacroStruct* macro);
 
-// Command 244: removes, adds, sets or reads a part of a text merge entry; variable 21 gets the entry acted
+// MergeEntry: removes, adds, sets or reads a part of a text merge entry; variable 21 gets the entry acted
 // on (-1 none), variable 20 the number of the last entry.
 void DoMergeEntryCommand(const MacroSlots& p, MacroStruct* macro);
-// Command 241: P2 5 reads the position of stop P1 into variable 18; P2 4 sets the default spacing (P1);
+// TabStop: P2 5 reads the position of stop P1 into variable 18; P2 4 sets the default spacing (P1);
 // otherwise a stop of kind P2 is inserted at P1 (without P1, stops spread at the default spacing), or with
 // P3 = 0 the stop at P1 (without P1, every stop) is removed.
 void DoTabStopCommand(const MacroSlots& p, MacroStruct* macro);

@@ -53,32 +53,6 @@
 
 namespace {
 
-enum : SInt16 {
-    kCmdSpeak = 41,
-    kCmdTextShape = 149,
-    kCmdBackground = 150,
-    kCmdBackgroundPicture = 151,
-    kCmdNoBackgroundPicture = 152,
-    kCmdBackgroundMovie = 153,
-    kCmdNoBackgroundMovie = 154,
-    kCmdMovieSound = 159,
-    kCmdFallingRate = 160,
-    kCmdStarSpeed = 161,
-    kCmdShape = 201,
-    kCmdSavePicture = 204,
-    kCmdStop = 216,
-    kCmdPlaySound = 222,
-    kCmdMovieLoops = 229,
-    kCmdMusicPlayerLink = 230,
-    kCmdSpeechOn = 231,
-    kCmdRecordWindow = 247,
-    kCmdCueLight = 248,
-    kCmdMediaFolder = 249,
-    kCmdPickColour = 251,
-    kCmdMandala = 254,
-    kCmdOverlay = 255,
-};
-
 constexpr SInt32 kLastBackgroundKind = kPictureKindMandala;
 constexpr SInt32 kNormalWordsPerMinute = 180;
 constexpr SInt32 kNormalPitch = 60;
@@ -135,7 +109,7 @@ void SpeakWords(SpeechChannel channel, const char* words) {
     SpeakThisText(channel, words, SInt32(std::strlen(words)));
 }
 
-// Command 41.
+// Speak.
 void Speak(const MacroSlots& p) {
     if (p.Given(3)) {
         const std::string voice = MacRomanToUtf8(p.Text(3));
@@ -168,7 +142,7 @@ void Speak(const MacroSlots& p) {
     }
 }
 
-// Command 222: a sound of the open resource files by name, in the slot P2 asks for (the first free one
+// PlaySound: a sound of the open resource files by name, in the slot P2 asks for (the first free one
 // without it); a name no sound resource has is a sound file of the music folder.
 void PlaySound(const MacroSlots& p) {
     if (!p.Given(0) || p.Text(0)[0] == 0) return;
@@ -203,7 +177,7 @@ void ShowNewBackground() {
     RedrawPrompterForNewPrefs();
 }
 
-// Command 150.
+// Background.
 void SetBackgroundKind(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const SInt32 kind = p.Number(0);
@@ -242,8 +216,8 @@ void SetFolderAndName(PrefString folderField, PrefString nameField, const std::s
     gPrefsChanged = true;
 }
 
-// Commands 151 and 153: the file is looked for in the program's folders; one found nowhere changes
-// nothing.
+// BackgroundPicture and BackgroundMovie: the file is looked for in the program's folders; one found nowhere
+// changes nothing.
 void SetBackgroundFile(const MacroSlots& p, bool movie) {
     if (!p.Given(0) || p.Text(0)[0] == 0) return;
     if (!MacroFileNameIsSafe(p.Text(0))) return RefuseName(p.Text(0));
@@ -262,7 +236,7 @@ void SetBackgroundFile(const MacroSlots& p, bool movie) {
     ShowNewBackground();
 }
 
-// Commands 152 and 154.
+// NoBackgroundPicture and NoBackgroundMovie.
 void ClearBackgroundFile(bool movie) {
     const Str255 empty{};
     const bool loaded = movie ? gTheMovie != nullptr : gThePicture != nullptr;
@@ -289,7 +263,7 @@ void ToggleLong(const MacroSlots& p, PrefLong field) {
     gPrefsChanged = true;
 }
 
-// Command 161: P1 times the normal speed.
+// StarSpeed: P1 times the normal speed.
 void SetStarSpeed(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const SInt32 speed = SInt32(std::clamp<SInt32>(p.Number(0), 0, 64) * 65536);
@@ -298,7 +272,7 @@ void SetStarSpeed(const MacroSlots& p) {
     gPrefsChanged = true;
 }
 
-// Command 204: a JPEG of the window's content in the pictures folder, under P1 or the next free
+// SavePicture: a JPEG of the window's content in the pictures folder, under P1 or the next free
 // snapshot name.
 void SavePicture(const MacroSlots& p) {
     if (p.Given(0) && !MacroFileNameIsSafe(p.Text(0))) return RefuseName(p.Text(0));
@@ -322,7 +296,7 @@ void SavePicture(const MacroSlots& p) {
         DoErrorMessageText("The picture \"" + name + "\" could not be saved.");
 }
 
-// Command 201: the text flows in the shape named P1 (a shape file or a saved shape), or in shape P3 of
+// Shape: the text flows in the shape named P1 (a shape file or a saved shape), or in shape P3 of
 // group P2, made for the prompter's rectangle.
 void Shape(const MacroSlots& p) {
     Rect r{};
@@ -342,7 +316,7 @@ void Shape(const MacroSlots& p) {
     ResetScreenIfScrolling();
 }
 
-// Command 254: the mandalas read from the keyword text of P1.
+// Mandala: the mandalas read from the keyword text of P1.
 void Mandala(const MacroSlots& p) {
     if (!p.Given(0) || p.Text(0)[0] == 0) return;
     if (!SpiroKeywordsLoaded()) GetSpiroKeywords();
@@ -352,7 +326,7 @@ void Mandala(const MacroSlots& p) {
     ResetScreenIfScrolling();
 }
 
-// Command 255: one overlay keyword (entry P1 of the keyword table, the first 19 of them) with the values
+// Overlay: one overlay keyword (entry P1 of the keyword table, the first 19 of them) with the values
 // its kind takes: P2 and P3 a place, P2 a number, P2 to P4 a colour or P5 a program colour, P6 a picture.
 void Overlay(const MacroSlots& p) {
     constexpr SInt32 kMacroOverlayEntries = 19;
@@ -393,7 +367,7 @@ void Overlay(const MacroSlots& p) {
     ResetScreenIfScrolling();
 }
 
-// Command 249: P1 1 music, 2 movies, 3 pictures, 4 all three; P2 the folder.
+// MediaFolder: P1 1 music, 2 movies, 3 pictures, 4 all three; P2 the folder.
 void SetMediaFolder(const MacroSlots& p) {
     if (!p.Given(0) || !p.Given(1)) return;
     const SInt32 which = p.Number(0);
@@ -412,7 +386,7 @@ void SetMediaFolder(const MacroSlots& p) {
     gPrefsChanged = true;
 }
 
-// Command 251: the colour at (P1, P2) of a window (P4 the window, the prompter when absent) goes to the
+// PickColour: the colour at (P1, P2) of a window (P4 the window, the prompter when absent) goes to the
 // colour chart. A point on the window's content is read from its port; a point beyond it from the screen,
 // whatever shows there, and a screen that cannot be read is reported and leaves the chart as it was.
 void PickColour(const MacroSlots& p) {

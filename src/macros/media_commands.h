@@ -19,5 +19,5 @@ double SpeechPitchFromNote(SInt32 note);
 
 // The record window and cue light commands (247, 248).
 bool DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-// What command 216 stops besides macros: P1 1, 2 and 6 the movies, 4 and 6 live video, 5 and 6 speech.
+// What Stop stops besides macros: P1 1, 2 and 6 the movies, 4 and 6 live video, 5 and 6 speech.
 void StopMediaByMacro(SInt32 what, bool all);

@@ -11,17 +11,6 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
-namespace {
-
-enum : SInt16 {
-    kCmdMirror = 29,
-    kCmdFlip = 30,
-    kCmdEditMode = 31,
-    kCmdScrollMode = 32,
-};
-
-} // namespace
-
 // The menu command performed on the prompter, as if it were in front.
 void ForcePrompterCommand(SInt16 menu, SInt16 item) {
     gForceCommandFromMacro = kPrompterWindowReference;
@@ -38,10 +27,10 @@ void SwitchByMenu(const MacroSlots& p, bool current, SInt16 menu, SInt16 item) {
 
 bool DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
-    case kCmdMirror:
+    case kCmdMirrorVertically:
         SwitchByMenu(p, GetPref(gThePreferences, kPrefMirror) != 0, kWindowsMenuID, kMirrorItem);
         return true;
-    case kCmdFlip:
+    case kCmdMirrorHorizontally:
         SwitchByMenu(p, GetPref(gThePreferences, kPrefFlip) != 0, kWindowsMenuID, kFlipItem);
         return true;
     default:

@@ -31,35 +31,6 @@ constexpr SInt32 kKeepSpeed = 65535;
 constexpr SInt32 kAutomaticSmoothness = 15;
 constexpr SInt16 kAutomaticRuns = 25;
 
-enum : SInt16 {
-    kCmdLooping = 36,
-    kCmdPause = 38,
-    kCmdIfMoving = 65,
-    kCmdGoToCharacter = 66,
-    kCmdSmoothness = 67,
-    kCmdPixelsPerSecond = 68,
-    kCmdCharactersPerSecond = 69,
-    kCmdFinishIn = 70,
-    kCmdLinesPerMinute = 71,
-    kCmdSyllablesPerMinute = 72,
-    kCmdRecordedTimes = 73,
-    kCmdMoveText = 74,
-    kCmdFaster = 75,
-    kCmdSlower = 76,
-    kCmdDirection = 77,
-    kCmdSpeedUp = 163,
-    kCmdSlowDown = 164,
-    kCmdToTop = 167,
-    kCmdToEnd = 168,
-    kCmdPageDown = 169,
-    kCmdPageUp = 170,
-    kCmdLineDown = 171,
-    kCmdLineUp = 172,
-    kCmdPauseFor = 199,
-    kCmdFinishWithin = 200,
-    kCmdDisableScrollInput = 223,
-};
-
 // The windows the movement commands take: the prompter, the macro editor and the help window.
 enum class MoveTarget { kNone, kPrompter, kMacroEditor };
 
@@ -154,7 +125,7 @@ SInt64 FinishTimeForRest(SInt64 seconds, SInt32 extraHeight, double currentPos, 
 
 bool DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
-    case kCmdLooping:
+    case kCmdLoopText:
         SwitchByMenu(p, GetPref(gThePreferences, kPrefLoopingText) != 0, kScrollMenuID, kLoopingItem);
         return true;
     case kCmdPause:

@@ -21,8 +21,6 @@
 
 namespace {
 
-enum : SInt16 { kCmdRecordWindow = 247, kCmdCueLight = 248 };
-
 enum : SInt32 {
     kActionOpen = 0,
     kActionLastSwitch = 5,
@@ -169,7 +167,7 @@ bool Present(const MacroSlots& p, SInt16 k) {
     return p.Given(k) && p.Number(k) != -1;
 }
 
-// Command 248: P1 shows or hides the light, P2 places it (0-8), P3 colours it from the program's colours,
+// CueLight: P1 shows or hides the light, P2 places it (0-8), P3 colours it from the program's colours,
 // P4 to P6 (with P6 given) set its red, green and blue; an absent or -1 value leaves its setting alone.
 void CueLight(const MacroSlots& p) {
     if (Present(p, 0)) {

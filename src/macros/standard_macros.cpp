@@ -78,7 +78,6 @@ OSErr RunMacroByID(SInt16 id) {
 }
 
 bool DoRunMacroFileCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
-    constexpr SInt16 kCmdCallFile = 51;
     if (!p.Given(0) || !p.Text(0)[0]) return true;
     // A macro starts another only by its name, from the macros folders: a macro a document brings may not
     // run files from elsewhere on the machine.
@@ -88,7 +87,7 @@ bool DoRunMacroFileCommand(SInt16 command, const MacroSlots& p, MacroStruct* mac
         DoErrorMessageText("No macro named \"" + name + "\" is in the macros folders.");
         return true;
     }
-    const bool call = command == kCmdCallFile && VerifyMacroValid(macro);
+    const bool call = command == kCmdCallMacro && VerifyMacroValid(macro);
     SInt16 slot = -1;
     RunMacroFile(path, &slot, call ? macro : nullptr);
     if (call && slot >= 0) {

@@ -26,16 +26,6 @@ constexpr SInt32 kSecondResult = 20;
 constexpr SInt32 kPositionVariable = 19;
 constexpr SInt32 kResultString = 20;
 
-enum : SInt16 {
-    kCmdUserFlag = 27,
-    kCmdScrollPosition = 52,
-    kCmdDialog = 196,
-    kCmdIdleLimit = 202,
-    kCmdScrollState = 203,
-    kCmdApplySettings = 213,
-    kCmdGetKey = 221,
-};
-
 constexpr PrefLong kUserFlags[] = {kPrefSkipStartupMacro34, kPrefSkipTimerMacro35, kPrefSkipStartupMacro36,
                                    kPrefSkipIdleMacro37,    kPrefTimedMacrosOff,   kPrefSkipStartupMacro39};
 
@@ -112,7 +102,7 @@ bool DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro
     case kCmdUserFlag:
         UserFlag(p, macro);
         return true;
-    case kCmdScrollPosition:
+    case kCmdGetScrollPosition:
         GetCurrentScrollPos();
         SetNumber(macro, kPositionVariable, SInt32(std::lround(gScrollCurrentPos)));
         return true;

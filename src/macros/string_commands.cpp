@@ -14,14 +14,6 @@ constexpr SInt32 kResultVariable = 21;
 constexpr SInt32 kResultString = 20;
 constexpr size_t kMostText = 255;
 
-enum : SInt16 {
-    kCmdJoin = 179,
-    kCmdPart = 180,
-    kCmdReplace = 182,
-    kCmdGetText = 210,
-    kCmdNumberToText = 211,
-};
-
 void SetResultText(MacroStruct* macro, std::string_view text) {
     Str255 out;
     SetPString(out, text.substr(0, kMostText));
@@ -50,15 +42,15 @@ bool MacroReplaceInText(std::string_view text, SInt32 start, SInt32 count, std::
 
 bool DoStringMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
     switch (command) {
-    case kCmdJoin:
+    case kCmdJoinText:
         if (p.Given(0) && p.Given(1)) SetResultText(macro, std::string(p.Text(0)) + p.Text(1));
         return true;
-    case kCmdPart:
+    case kCmdPartOfText:
         if (p.Given(0))
             SetResultText(macro, MacroPartOfText(p.Text(0), p.Given(1) ? p.Number(1) : 0,
                                                  p.Given(2) ? p.Number(2) : 0, !p.Given(2)));
         return true;
-    case kCmdReplace: {
+    case kCmdReplaceInText: {
         const SInt16 with = p.Given(3) ? 3 : 4;
         std::string out;
         if (p.Given(2) && p.Given(with) &&

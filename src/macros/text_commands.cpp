@@ -35,32 +35,6 @@ namespace {
 constexpr SInt32 kResultVariable = 21;
 constexpr SInt32 kTextEnd = 0x3FFFFFFF;
 
-enum : SInt16 {
-    kCmdSelect = 17,
-    kCmdSetBookmark = 33,
-    kCmdRemoveBookmark = 34,
-    kCmdGoToBookmark = 35,
-    kCmdBookmarkCharacter = 37,
-    kCmdFind = 46,
-    kCmdInsertText = 162,
-    kCmdUpArrow = 165,
-    kCmdDownArrow = 166,
-    kCmdLeftArrow = 175,
-    kCmdRightArrow = 176,
-    kCmdTypeCharacter = 177,
-    kCmdForwardDelete = 178,
-    kCmdFindInText = 181,
-    kCmdTextLength = 183,
-    kCmdMultipleSelections = 234,
-    kCmdBlockSelections = 235,
-    kCmdFindStyle = 236,
-    kCmdNameBookmark = 237,
-    kCmdTabStop = 241,
-    kCmdMergeEntry = 244,
-    kCmdOpenWeb = 257,
-    kCmdOpenMail = 258,
-};
-
 void SetResult(MacroStruct* macro, SInt32 value) {
     SetParamNumberValue(kParamNumberVariable, kResultVariable, value, macro);
 }
@@ -388,13 +362,12 @@ bool DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro)
     case kCmdBlockSelections:
         gSelectBlockMode = Toggle(p, gSelectBlockMode != 0) ? 1 : 0;
         return true;
-    case kCmdOpenWeb:
-    case kCmdOpenMail:
+    case kCmdOpenWebAddress:
+    case kCmdOpenMailAddress:
         if (p.Given(0) && p.Text(0)[0] != 0) {
             Str255 address;
-            SetPString(
-                address,
-                std::string_view(AddressWithScheme(p.Text(0), command == kCmdOpenMail)).substr(0, 255));
+            SetPString(address, std::string_view(AddressWithScheme(p.Text(0), command == kCmdOpenMailAddress))
+                                    .substr(0, 255));
             if (OperatorLetsMacroOpen(address, macro)) DoWeb(address);
         }
         return true;

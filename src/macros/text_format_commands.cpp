@@ -37,9 +37,14 @@ struct FormatCommand {
     enum What { kFont, kSize, kFace, kSpacing, kJustification, kTextColour, kBackColour } what;
 };
 
+// The format commands come in three runs of seven, one per text, each in the order of What.
+static_assert(kCmdPrompterBackColour - kCmdPrompterFont == FormatCommand::kBackColour &&
+              kCmdEditFont == kCmdPrompterFont + 7 && kCmdNonverbalFont == kCmdEditFont + 7 &&
+              kCmdNonverbalBackColour == kCmdNonverbalFont + FormatCommand::kBackColour);
+
 bool Decode(SInt16 command, FormatCommand* out) {
-    if (command < 103 || command > 123) return false;
-    const SInt16 index = SInt16(command - 103);
+    if (command < kCmdPrompterFont || command > kCmdNonverbalBackColour) return false;
+    const SInt16 index = SInt16(command - kCmdPrompterFont);
     out->text = Text(index / 7);
     out->what = FormatCommand::What(index % 7);
     return true;

@@ -13,18 +13,6 @@ namespace {
 
 constexpr SInt32 kResultVariable = 21;
 
-enum : SInt16 {
-    kCmdSetNumber = 187,
-    kCmdSetString = 188,
-    kCmdSetCharacter = 189,
-    kCmdAdd = 191,
-    kCmdSubtract = 192,
-    kCmdMultiply = 193,
-    kCmdDivide = 194,
-    kCmdRandom = 195,
-    kCmdSetResult = 212,
-};
-
 // Arithmetic wraps around as 32-bit numbers do, rather than overflowing.
 SInt32 Wrap(SInt64 n) {
     return SInt32(UInt32(UInt64(n)));

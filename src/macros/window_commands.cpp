@@ -39,19 +39,6 @@
 
 namespace {
 
-enum : SInt16 {
-    kCmdOpenWindow = 0,
-    kCmdTextPlace = 155,
-    kCmdPicturePlace = 156,
-    kCmdNonverbal = 173,
-    kCmdMoveWindow = 197,
-    kCmdSizeWindow = 198,
-    kCmdMeasureWidth = 205,
-    kCmdMeasureHeight = 206,
-    kCmdBringToFront = 207,
-    kCmdHideProgram = 208,
-};
-
 // The window numbers macro commands take.
 enum : SInt32 {
     kKindPrompter = 0,
@@ -94,7 +81,7 @@ struct MacroWindow {
     SInt32 kind;
     WindowPtr* window;
     SInt16 place;   // its rectangle in gPositionPreferences, or kNoPlace
-    void (*open)(); // null: command 0 does not open it (it brings it forward when open)
+    void (*open)(); // null: OpenWindow does not open it (it brings it forward when open)
     void (*close)(SInt16);
 };
 
@@ -170,7 +157,7 @@ void Raise(WindowPtr window) {
     SelectWindow(window);
 }
 
-// Command 0.
+// OpenWindow.
 void OpenWindow(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const SInt32 kind = p.Number(0);
@@ -231,7 +218,7 @@ void PutWindowAt(WindowPtr window, const Rect& r) {
     DoBoundsChanged(window);
 }
 
-// Command 197.
+// MoveWindow.
 void MoveWindowTo(const MacroSlots& p) {
     if (!p.Given(0) || !p.Given(1)) return;
     const MacroWindow* w = NamedWindow(p, 2);
@@ -249,7 +236,7 @@ void MoveWindowTo(const MacroSlots& p) {
     if (w->kind == kKindHideBackground) SendBehind(*w->window, nullptr);
 }
 
-// Command 198: 0 x 0 closes the window (never the prompter).
+// SizeWindow: 0 x 0 closes the window (never the prompter).
 void SizeWindowTo(const MacroSlots& p) {
     if (!p.Given(0) || !p.Given(1)) return;
     const MacroWindow* w = NamedWindow(p, 2);
@@ -335,7 +322,7 @@ SInt32 MeasureInPrompterStyle(const char* text, bool height) {
     return result;
 }
 
-// Commands 205 (widths) and 206 (heights).
+// MeasureWidth and MeasureHeight.
 void Measure(const MacroSlots& p, MacroStruct* macro, bool height) {
     const auto report = [&](SInt32 variable, SInt32 value) {
         SetParamNumberValue(kParamNumberVariable, variable, value, macro);
@@ -384,7 +371,7 @@ SInt16 Side(SInt32 v) {
     return SInt16(std::clamp<SInt32>(v, -32000, 32000));
 }
 
-// Command 155: the prompter's text rectangle, placed in the available area or given outright.
+// TextPlace: the prompter's text rectangle, placed in the available area or given outright.
 void PlaceText(const MacroSlots& p) {
     Rect r = GetPref(gThePreferences, kPrefTextBoxRect);
     const Rect area = gAvailableRect;
@@ -439,7 +426,7 @@ void PlaceText(const MacroSlots& p) {
     ResizePrompter();
 }
 
-// Command 156: the background picture's rectangle, by a placement or given outright.
+// PicturePlace: the background picture's rectangle, by a placement or given outright.
 void PlacePicture(const MacroSlots& p) {
     if (!p.Given(4) && !p.Given(3)) return;
     if (gScrollOn) FlipScreenRects(0);
@@ -456,7 +443,7 @@ void PlacePicture(const MacroSlots& p) {
     ResizePrompter();
 }
 
-// Command 173's action 4: the window is sized to P2 x P3 where it stands. At its display place that size is
+// Nonverbal's action 4: the window is sized to P2 x P3 where it stands. At its display place that size is
 // kept as the display place's size (the width the text is shown at); elsewhere as its own rectangle.
 void PlaceNonverbal(const MacroSlots& p) {
     if (!myNonverbalWindow || !p.Given(1) || !p.Given(2)) return;
@@ -475,7 +462,7 @@ void PlaceNonverbal(const MacroSlots& p) {
         PutWindowAt(myNonverbalWindow, r);
 }
 
-// Command 173.
+// Nonverbal.
 void Nonverbal(const MacroSlots& p) {
     if (!p.Given(0)) return;
     switch (p.Number(0)) {

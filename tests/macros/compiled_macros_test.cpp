@@ -22,13 +22,13 @@ using Bytes = std::vector<UInt8>;
 B EveryKind() {
     B m;
     m.Description("sample").Labels(2).Variable(-5).Variable(70000).Character('q').String("first");
-    m.Command(kMacroCmdLabel, {B::Label(0)})
+    m.Command(kCmdLabel, {B::Label(0)})
         .Command(187, {B::Number(kParamNumberVariable, 3), B::Number(kParamNumber, 0x12345678)})
         .Command(188, {B::Number(kParamStringVariable, 20), B::Text(kParamText, "abc")})
         .Command(179, {B::Text(kParamText, "abcd"), B::Text(kParamAnyText, "")})
         .Command(189, {B::Number(kParamCharVariable, 130), B::Number(kParamCharacter, 'A')})
-        .Command(kMacroCmdRepeat, {B::Number(kParamNumber, 3), B::Label(0)})
-        .Command(kMacroCmdLabel, {B::Label(1)})
+        .Command(kCmdRepeat, {B::Number(kParamNumber, 3), B::Label(0)})
+        .Command(kCmdLabel, {B::Label(1)})
         .Command(56, {B::Number(kParamNumberVariable, 21), B::Number(kParamNumber, -1), B::Label(1)})
         .Command(216);
     return m;
@@ -103,7 +103,7 @@ TEST(CompiledMacros, TheOldFormGainsItsDescriptionAndItsIndexesGrow) {
 
 TEST(CompiledMacros, AnOldFormLabelNotYetPlacedStaysUnplaced) {
     B macro;
-    macro.Labels(2).Command(kMacroCmdLabel, {B::Label(0)}).Command(54, {B::Label(1)});
+    macro.Labels(2).Command(kCmdLabel, {B::Label(0)}).Command(54, {B::Label(1)});
     Bytes loaded;
     ASSERT_EQ(Prepare(OldForm(macro, true), &loaded), MacroFileProblem::kNone);
     EXPECT_EQ(MacroWord(loaded.data(), SInt32(kMacroLabelsAt / 4)), macro.RecordAt(0));
@@ -127,7 +127,7 @@ TEST(CompiledMacros, RecordSizes) {
         {"three characters", 188, {B::Text(kParamText, "abc")}, 16},
         {"four characters", 188, {B::Text(kParamText, "abcd")}, 20},
         {"no characters", 188, {B::Text(kParamText, "")}, 16},
-        {"repeat with its label", kMacroCmdRepeat, {B::Label(0)}, 20},
+        {"repeat with its label", kCmdRepeat, {B::Label(0)}, 20},
         {"a number variable", 187, {B::Number(kParamNumberVariable, 3)}, 16},
     };
     for (const auto& c : cases) {
@@ -144,8 +144,8 @@ TEST(CompiledMacros, RecordSizes) {
 TEST(CompiledMacros, TheRepeatCounterFollowsTheLabelAndStartsAtZero) {
     B macro;
     macro.Labels(1)
-        .Command(kMacroCmdLabel, {B::Label(0)})
-        .Command(kMacroCmdRepeat, {B::Number(kParamNumber, 4), B::Label(0)});
+        .Command(kCmdLabel, {B::Label(0)})
+        .Command(kCmdRepeat, {B::Number(kParamNumber, 4), B::Label(0)});
     Bytes bytes = macro.HostBytes();
     const SInt32 repeat = macro.RecordAt(1);
     SetMacroWord(bytes.data(), repeat + 6, 9); // a counter left running when the file was written
@@ -160,7 +160,7 @@ TEST(CompiledMacros, TheRepeatCounterFollowsTheLabelAndStartsAtZero) {
 // Each damaged file is refused with exactly one message, and nothing is returned to run.
 TEST(CompiledMacros, AnOldFormIndexTooLargeToMoveIsRefused) {
     B macro;
-    macro.Labels(1).Command(kMacroCmdLabel, {B::Label(0)}).Command(216);
+    macro.Labels(1).Command(kCmdLabel, {B::Label(0)}).Command(216);
     const SInt32 oldLabelsWord = SInt32((kMacroLabelsAt - 256) / 4);
     const SInt32 oldFirstWord = SInt32((kMacroFirstCommandAt - 256) / 4);
     for (SInt32 word : {oldLabelsWord, oldFirstWord}) {
@@ -186,7 +186,7 @@ TEST(CompiledMacros, DamagedFilesAreRefusedWithOneMessage) {
     const Bytes good = EveryKind().HostBytes();
     const SInt32 labelCountWord = SInt32(kMacroLabelCountAt / 4);
     B oneCommand;
-    oneCommand.Labels(1).Command(kMacroCmdLabel, {B::Label(0)}).Command(216);
+    oneCommand.Labels(1).Command(kCmdLabel, {B::Label(0)}).Command(216);
     const Bytes single = oneCommand.HostBytes();
     const SInt32 first = oneCommand.RecordAt(0);
     const SInt32 second = oneCommand.RecordAt(1);
@@ -226,11 +226,11 @@ TEST(CompiledMacros, DamagedFilesAreRefusedWithOneMessage) {
              return b;
          }(),
          MacroFileProblem::kBadRecord},
-        {"repeat without a label", B().Command(kMacroCmdRepeat, {B::Number(kParamNumber, 2)}).HostBytes(),
+        {"repeat without a label", B().Command(kCmdRepeat, {B::Number(kParamNumber, 2)}).HostBytes(),
          MacroFileProblem::kBadRecord},
         {"repeat without its counter",
          [] {
-             Bytes b = B().Labels(1).Command(kMacroCmdRepeat, {B::Label(0)}).HostBytes();
+             Bytes b = B().Labels(1).Command(kCmdRepeat, {B::Label(0)}).HostBytes();
              b.resize(b.size() - 4);
              return b;
          }(),

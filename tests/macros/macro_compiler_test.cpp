@@ -72,16 +72,16 @@ std::vector<LineCase> LineCases() {
          B().Command(2, {B::Text(kParamText, "Talk.txt"), B::Number(kTextSource, 2)})},
         {"a unit and a choice", "Label a\rWait 5 minutes\rGoTo second a a",
          B().Labels(1)
-             .Command(kMacroCmdLabel, {B::Label(0)})
+             .Command(kCmdLabel, {B::Label(0)})
              .Command(49, {B::Number(kParamNumber, 5), B::Number(kUnit, 60)})
              .Command(54, {B::Number(kChoice, 1), B::Label(0), B::Label(0)})},
         {"an optional parameter left out", "OpenText \"Talk.txt\"",
          B().Command(2, {B::Text(kParamText, "Talk.txt")})},
         {"a label, a jump to it and a loop back", "Label top\rGoTo top\rRepeat 3 top",
          B().Labels(1)
-             .Command(kMacroCmdLabel, {B::Label(0)})
+             .Command(kCmdLabel, {B::Label(0)})
              .Command(54, {B::Label(0)})
-             .Command(kMacroCmdRepeat, {B::Number(kParamNumber, 3), B::Label(0)})},
+             .Command(kCmdRepeat, {B::Number(kParamNumber, 3), B::Label(0)})},
         {"a text with doubled quotes, in brackets and after a comma", "Dialog, [\"say \"\"hi\"\" now\"]",
          B().Command(196, {B::Text(kParamQuotedText, "say \"hi\" now")})},
         {"declarations with initial values, used by later lines",
@@ -90,9 +90,9 @@ std::vector<LineCase> LineCases() {
          B().Variable(5)
              .Character('A')
              .String("Hello")
-             .Command(kMacroCmdDeclareVariable, {B::Number(kParamNumberVariable, 128)})
-             .Command(kMacroCmdDeclareString, {B::Number(kParamStringVariable, 128)})
-             .Command(kMacroCmdDeclareCharacter, {B::Number(kParamCharVariable, 128)})
+             .Command(kCmdVariable, {B::Number(kParamNumberVariable, 128)})
+             .Command(kCmdString, {B::Number(kParamStringVariable, 128)})
+             .Command(kCmdCharacterVariable, {B::Number(kParamCharVariable, 128)})
              .Command(187, {B::Number(kParamNumberVariable, 128), B::Number(kParamNumber, 7)})
              .Command(188, {B::Number(kParamStringVariable, 128), B::Text(kParamText, "Bye")})},
         {"a date in the fixed form", "WaitUntil 2026-12-11", B().Command(48, {B::Number(kDate, december11)})},

@@ -90,9 +90,9 @@ TEST_F(MacroTables, CommandsAreFoundByNameAndSecondName) {
         SInt16 kind;
         SInt16 command;
     } cases[] = {
-        {"Repeat", kDictCommandNames, kMacroCmdRepeat},    {"repeat", kDictCommandNames, kMacroCmdRepeat},
-        {"rept", kDictCommandShortNames, kMacroCmdRepeat}, {"Label", kDictCommandNames, kMacroCmdLabel},
-        {"KeepScrollChanges", kDictCommandNames, 259},     {"opnw", kDictCommandShortNames, 0},
+        {"Repeat", kDictCommandNames, kCmdRepeat},     {"repeat", kDictCommandNames, kCmdRepeat},
+        {"rept", kDictCommandShortNames, kCmdRepeat},  {"Label", kDictCommandNames, kCmdLabel},
+        {"KeepScrollChanges", kDictCommandNames, 259}, {"opnw", kDictCommandShortNames, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(matchdict(c.kind, kWholeList, kWholeList, c.word, kMatchExact), c.command) << c.word;
@@ -105,9 +105,9 @@ TEST_F(MacroTables, ClassLettersBecomeClassBits) {
         std::memcpy(&word, *gMacroClasses + (command + 1) * 4, 4);
         return word & 0x7F;
     };
-    EXPECT_EQ(bits(kMacroCmdRepeat), 0x1u); // M
-    EXPECT_EQ(bits(38), 0x2u);              // P: pause
-    EXPECT_EQ(bits(2), 0x10u);              // F: open a text
+    EXPECT_EQ(bits(kCmdRepeat), 0x1u); // M
+    EXPECT_EQ(bits(38), 0x2u);         // P: pause
+    EXPECT_EQ(bits(2), 0x10u);         // F: open a text
 }
 
 TEST_F(MacroTables, ColourIdsComeFromTheColourList) {

@@ -84,7 +84,7 @@ class CompiledMacroBuilder {
         };
         std::vector<SInt32> placed = labels;
         for (size_t r = 0; r < records.size(); ++r)
-            if (records[r].command == kMacroCmdLabel && !records[r].params.empty()) {
+            if (records[r].command == kCmdLabel && !records[r].params.empty()) {
                 const SInt32 n = records[r].params[0].value;
                 if (n >= 0 && size_t(n) < placed.size()) placed[size_t(n)] = RecordAt(r);
             }
@@ -117,7 +117,7 @@ class CompiledMacroBuilder {
                     continue;
                 }
                 word(UInt32(p.value));
-                if (p.type == kParamLabel && r.command == kMacroCmdRepeat && !counterWritten) {
+                if (p.type == kParamLabel && r.command == kCmdRepeat && !counterWritten) {
                     word(0);
                     counterWritten = true;
                 }
@@ -147,7 +147,7 @@ class CompiledMacroBuilder {
         bool counter = false;
         for (const Param& p : r.params) {
             words += 1 + (p.isText ? SInt32(p.text.size() / 4 + 1) : 1);
-            if (!p.isText && p.type == kParamLabel && r.command == kMacroCmdRepeat && !counter) {
+            if (!p.isText && p.type == kParamLabel && r.command == kCmdRepeat && !counter) {
                 ++words;
                 counter = true;
             }

@@ -88,6 +88,13 @@ TEST(MacroTablesGenerator, InconsistenciesStopTheBuild) {
         {"a variable name missing", Replace(master, "    \"linktype\"\n", ""), "names 69 variables"},
         {"an about line without its text", master + "about 68\n", "an about line is"},
         {"an about line past the commands", master + "about 260 \"Does nothing.\"\n", "an about line is"},
+        {"a command in no group", Replace(master, "ApplySettings GetKey\n", "ApplySettings\n"),
+         "command GetKey is in no group"},
+        {"a command in two groups", master + "group Media GetKey\n", "GetKey is in group Value already"},
+        {"a group naming no command", master + "group Value Nothing\n", "unknown command Nothing"},
+        {"a group named in lower case", master + "group value Nothing\n", "a group is"},
+        {"a name giving another's constant", Replace(master, "cmd 12 Undo undo", "cmd 12 Cut! undo"),
+         "gives the constant kCmdCut"},
     };
     for (const auto& c : cases) {
         std::string said;

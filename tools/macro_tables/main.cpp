@@ -1,7 +1,9 @@
 // Turns the macro language's master text (resources/macros/commands.txt) into resource source: the command
 // table 'MacF', the parameter types 'MacP', the parameter locations 'MFet', the value lists (STR# and
-// 'MacV') and the stand-alone record 'MacS'. Every inconsistency stops the build with FILE:LINE: reason.
-// Usage: orvalis-macro-tables MASTER.txt OUTPUT.rdef
+// 'MacV') and the stand-alone record 'MacS'; given a header's name, also the command numbers as named
+// constants and the group of each command, for the interpreter. Every inconsistency stops the build with
+// FILE:LINE: reason.
+// Usage: orvalis-macro-tables MASTER.txt OUTPUT.rdef [COMMANDS.h]
 //        orvalis-macro-tables --commands TABLE.txt OUT.bin   (the 'MacF' data, two lines per command)
 //        orvalis-macro-tables --slots TABLE.txt OUT.bin      (the 'MFet' data, nine lines per slot)
 #include "binary_tables.h"
@@ -125,12 +127,39 @@ struct Command {
     std::string classes;
     std::vector<std::vector<int>> forms; // type | kOptional per position
     std::vector<Slot> slots;
+    std::string group;
+};
+
+// A group of commands as the master text names it, with the line that named it first.
+struct Group {
+    int line = 0;
+    std::string name;
 };
 
 std::map<int, ParamType> gTypes;
 std::map<std::string, int> gTypeByName;
 std::map<int, ValueList> gLists;
 std::map<int, Command> gCommands;
+std::vector<Group> gGroups;                             // in the order they are first named
+std::vector<std::pair<int, std::string>> gGroupMembers; // line, command name
+std::map<std::string, std::string> gGroupOfName;        // command name (lower case) -> group
+
+// The name of a command's constant: kCmd and the command's name, leaving out every character that cannot
+// stand in an identifier and making the letter after it a capital.
+std::string IdentifierOf(const std::string& name) {
+    std::string id = "kCmd";
+    bool capital = false;
+    for (char c : name) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 0x80 || !std::isalnum(u)) {
+            capital = true;
+            continue;
+        }
+        id += capital ? char(std::toupper(u)) : c;
+        capital = false;
+    }
+    return id;
+}
 
 int TypeNamed(const std::string& name, int line) {
     const auto it = gTypeByName.find(Lower(name));
@@ -346,6 +375,24 @@ void Read(std::istream& in) {
             gLists[int(number)] = list;
         } else if (keyword == "cmd") {
             ParseCommand(rest, gLine);
+        } else if (keyword == "group") {
+            // group NAME COMMAND...: the commands that group runs; a group may go on over several lines.
+            const std::vector<std::string> w = Words(rest);
+            if (w.size() < 2 || IdentifierOf(w[0]) != "kCmd" + w[0] ||
+                !std::isupper(static_cast<unsigned char>(w[0][0]))) {
+                Fail(gLine, "a group is: group NAME COMMAND..., its name a word that starts with a capital");
+                continue;
+            }
+            if (std::none_of(gGroups.begin(), gGroups.end(), [&](const Group& g) { return g.name == w[0]; }))
+                gGroups.push_back({gLine, w[0]});
+            for (size_t i = 1; i < w.size(); ++i) {
+                if (gGroupOfName.count(Lower(w[i]))) {
+                    Fail(gLine, "command " + w[i] + " is in group " + gGroupOfName[Lower(w[i])] + " already");
+                    continue;
+                }
+                gGroupOfName[Lower(w[i])] = w[0];
+                gGroupMembers.push_back({gLine, w[i]});
+            }
         } else if (keyword == "about") {
             // about NUMBER "text": what the command does, for the functions window's information file
             // (tools/macro_info_files.py); the tables do not hold it.
@@ -384,6 +431,24 @@ void Check() {
                              std::to_string(shortNames[Lower(c.shortName)]));
         names[Lower(c.name)] = number;
         shortNames[Lower(c.shortName)] = number;
+    }
+    // Every command is in one group and gives a constant of its own; the groups name only commands.
+    for (const auto& [line, name] : gGroupMembers)
+        if (!names.count(Lower(name))) Fail(line, "a group names an unknown command " + name);
+    std::map<std::string, int> identifiers;
+    for (auto& [number, c] : gCommands) {
+        const auto group = gGroupOfName.find(Lower(c.name));
+        if (group == gGroupOfName.end())
+            Fail(c.line, "command " + c.name + " is in no group");
+        else
+            c.group = group->second;
+        const std::string id = IdentifierOf(c.name);
+        if (id == "kCmd")
+            Fail(c.line, "the name " + c.name + " gives no constant");
+        else if (identifiers.count(id))
+            Fail(c.line, "the name " + c.name + " gives the constant " + id + " of command " +
+                             std::to_string(identifiers[id]));
+        identifiers[id] = number;
     }
     for (auto& [number, c] : gCommands) {
         const auto other = names.find(Lower(c.shortName));
@@ -514,13 +579,37 @@ void Write(std::ostream& out) {
     out << "\n    pstring[32] \"Command line\" u32 0\n}\n";
 }
 
+// The header of the command numbers and groups the interpreter switches on.
+void WriteHeader(std::ostream& out) {
+    out << "// The macro language's command numbers, named, and the group of the interpreter that runs "
+           "each.\n"
+        << "// Generated from " << gFile << " by orvalis-macro-tables: edit that file, not this one.\n"
+        << "#pragma once\n\n#include \"platform/types.h\"\n\n";
+    for (auto& [number, c] : gCommands)
+        out << "inline constexpr SInt16 " << IdentifierOf(c.name) << " = " << number << ";\n";
+    out << "\nenum class MacroCommandGroup : UInt8 {\n";
+    for (const Group& g : gGroups)
+        out << "    k" << g.name << ",\n";
+    out << "};\n\n"
+        << "// A command's name in the language, its number and its group.\n"
+        << "struct MacroCommandName {\n    const char* name;\n    SInt16 number;\n"
+        << "    MacroCommandGroup group;\n};\n\n"
+        << "// Every command, in the order of their numbers (entry n is command n).\n"
+        << "inline constexpr MacroCommandName kMacroCommandNames[] = {\n";
+    for (auto& [number, c] : gCommands)
+        out << "    {" << RdefString(c.name) << ", " << IdentifierOf(c.name) << ", MacroCommandGroup::k"
+            << c.group << "},\n";
+    out << "};\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--commands") return ConvertCommandRecords(argv[2], argv[3]);
     if (argc == 4 && std::string(argv[1]) == "--slots") return ConvertParamSlots(argv[2], argv[3]);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s MASTER.txt OUTPUT.rdef | --commands|--slots TABLE.txt OUT.bin\n",
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr,
+                     "usage: %s MASTER.txt OUTPUT.rdef [COMMANDS.h] | --commands|--slots TABLE.txt OUT.bin\n",
                      argv[0]);
         return 2;
     }
@@ -537,5 +626,11 @@ int main(int argc, char** argv) {
     Write(text);
     std::ofstream out(argv[2]);
     out << text.str();
-    return out ? 0 : 1;
+    if (!out) return 1;
+    if (argc == 4) {
+        std::ofstream header(argv[3]);
+        WriteHeader(header);
+        if (!header) return 1;
+    }
+    return 0;
 }
