@@ -96,6 +96,8 @@ void StartAnimatedBackground(SInt16 kind, const Rect& upright) {
         running = gStarsReady;
         break;
     case kPictureKindMandala:
+        // The new world starts cleared: the mandalas are drawn into it whole.
+        ForgetMandalaPicture();
         gSpirographReady ? FixSpirographBounds() : InitializeSpirograph();
         running = gSpirographReady;
         break;
