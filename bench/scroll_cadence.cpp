@@ -10,6 +10,8 @@
 // display frames the calls were for), the late calls, the whole timer step's wall time (p50 / p99, ms)
 // and the heap allocations per step on the program's thread and on the others (the toolkit's reader
 // thread), counted by this program's own malloc.
+// The yardstick comes first, in the same run and at the same size: a plain copy of a whole frame between two
+// worlds, its time p50 / p99 in the step columns.
 // Run it on a virtual display: scripts/cadence-check does, at 1920x1080 and 3840x2160.
 #include "foundation/error_dialog.h"
 #include "platform/clock.h"
@@ -34,6 +36,8 @@
 #include "shell/scroll_tick.h"
 #include "shell/startup.h"
 
+#include "foundation/offscreen_copy.h"
+#include "platform/drawing.h"
 #include "support/program_start.h"
 #include "support/sample_script.h"
 
@@ -239,6 +243,35 @@ double Percentile(std::vector<double> values, double fraction) {
     std::nth_element(values.begin(), at, values.end());
     return *at;
 }
+
+// A plain copy of a whole frame at the prompter's size, timed copy by copy like the steps.
+void BM_PlainFrameCopyBeside(benchmark::State& state) {
+    int width = 0, height = 0;
+    PrompterSize(&width, &height);
+    const Rect frame{0, 0, SInt16(height), SInt16(width)};
+    GWorldPtr source = nullptr, destination = nullptr;
+    NewGWorld(&source, 32, &frame, nullptr, nullptr, 0);
+    NewGWorld(&destination, 32, &frame, nullptr, nullptr, 0);
+    std::vector<double> millis;
+    millis.reserve(size_t(Steps()));
+    for (auto _ : state) {
+        for (int i = 0; i < Steps(); ++i) {
+            const UInt64 start = MonotonicMicroseconds();
+            CopyOffscreentoOffscreen(source, destination, &frame, &frame, false, false, 0, 0, nullptr, 1,
+                                     nullptr, nullptr, 1, nullptr, nullptr, false, 0);
+            benchmark::ClobberMemory();
+            millis.push_back(double(MonotonicMicroseconds() - start) / 1000.0);
+        }
+    }
+    DisposeGWorld(source);
+    DisposeGWorld(destination);
+    std::printf("| %dx%d | %-16s | %-14s | %8s | %8s | %4s | %6.2f | %6.2f | %13s |\n", width, height,
+                "plain frame copy", "-", "-", "-", "-", Percentile(millis, 0.5), Percentile(millis, 0.99),
+                "-");
+    std::fflush(stdout);
+    state.counters["copy_p99_ms"] = Percentile(millis, 0.99);
+}
+BENCHMARK(BM_PlainFrameCopyBeside)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_ScrollCadence(benchmark::State& state) {
     const Output output = Output(state.range(0));
