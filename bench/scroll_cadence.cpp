@@ -1,13 +1,17 @@
 // The scroll's cadence as a user sees it: the running program scrolls a 100,000-character script at 120
 // pixels a second on the real clock, driven by its own loop timer (on the display's frames where the X
 // server offers them, at the display's rate), for 1,200 steps per output: upright, mirrored, flipped,
-// mirrored and flipped, turned right, turned left, and over a picture. The prompter fills the screen
+// mirrored and flipped, turned right, turned left, over a picture, and over each animated background
+// (falling characters, star field, mandala, and a movie when FFmpeg is there to make one; a background's
+// step draws its next frame as well as the text's). The prompter fills the screen
 // (ORVALIS_CADENCE_SIZE=3840x2160 for another size; ORVALIS_CADENCE_STEPS for another count).
 // For each output: the share of steps that moved exactly the pace's pixels per frame among the steps not
 // preceded by a late timer call (one more than 1.5 frames after the one before, by the clock or by the
 // display frames the calls were for), the late calls, the whole timer step's wall time (p50 / p99, ms)
 // and the heap allocations per step on the program's thread and on the others (the toolkit's reader
 // thread), counted by this program's own malloc.
+// The yardstick comes first, in the same run and at the same size: a plain copy of a whole frame between two
+// worlds, its time p50 / p99 in the step columns.
 // Run it on a virtual display: scripts/cadence-check does, at 1920x1080 and 3840x2160.
 #include "foundation/error_dialog.h"
 #include "platform/clock.h"
@@ -32,6 +36,8 @@
 #include "shell/scroll_tick.h"
 #include "shell/startup.h"
 
+#include "foundation/offscreen_copy.h"
+#include "platform/drawing.h"
 #include "support/program_start.h"
 #include "support/sample_script.h"
 
@@ -46,6 +52,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -120,9 +127,60 @@ namespace {
 
 constexpr double kPixelsPerSecond = 120;
 
-enum Output { kUpright, kMirrored, kFlipped, kMirroredFlipped, kTurnedRight, kTurnedLeft, kOverPicture };
-const char* const kOutputNames[] = {"upright",      "mirrored",    "flipped",     "mirrored+flipped",
-                                    "turned right", "turned left", "over picture"};
+enum Output {
+    kUpright,
+    kMirrored,
+    kFlipped,
+    kMirroredFlipped,
+    kTurnedRight,
+    kTurnedLeft,
+    kOverPicture,
+    kOverFalling,
+    kOverStars,
+    kOverMandala,
+    kOverMovie
+};
+const char* const kOutputNames[] = {"upright",      "mirrored",     "flipped",      "mirrored+flipped",
+                                    "turned right", "turned left",  "over picture", "over falling",
+                                    "over stars",   "over mandala", "over movie"};
+
+// The background kind each output scrolls over (the kinds' numbers in the preferences).
+SInt16 BackgroundOf(Output output) {
+    switch (output) {
+    case kOverPicture:
+        return 1;
+    case kOverFalling:
+        return 2;
+    case kOverMovie:
+        return 3;
+    case kOverStars:
+        return 4;
+    case kOverMandala:
+        return 6;
+    default:
+        return 0;
+    }
+}
+
+// A ten-second 1280x720 movie of moving colour bars made in the home folder, named in the preferences;
+// false when FFmpeg could not make it.
+bool PrepareMovie(const std::string& home) {
+    const std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc2=size=1280x720:rate=30 -t 10 "
+                                "-c:v mpeg4 -q:v 4 -pix_fmt yuv420p '" +
+                                home + "/clip.mp4' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return false;
+    const std::string folder = home + "/";
+    Str255 name, place;
+    name[0] = 8;
+    std::memcpy(name + 1, "clip.mp4", 8);
+    place[0] = UInt8(std::min<size_t>(folder.size(), 255));
+    std::memcpy(place + 1, folder.data(), place[0]);
+    SetPrefString(gThePreferences, kPrefMovieFileName, name);
+    SetPrefString(gThePreferences, kPrefMovieFolder, place);
+    SetPref(gThePreferences, kPrefMovieLoops, 1);
+    SetPref(gThePreferences, kPrefMovieSound, 0);
+    return true;
+}
 
 int Steps() {
     const char* text = std::getenv("ORVALIS_CADENCE_STEPS");
@@ -186,6 +244,35 @@ double Percentile(std::vector<double> values, double fraction) {
     return *at;
 }
 
+// A plain copy of a whole frame at the prompter's size, timed copy by copy like the steps.
+void BM_PlainFrameCopyBeside(benchmark::State& state) {
+    int width = 0, height = 0;
+    PrompterSize(&width, &height);
+    const Rect frame{0, 0, SInt16(height), SInt16(width)};
+    GWorldPtr source = nullptr, destination = nullptr;
+    NewGWorld(&source, 32, &frame, nullptr, nullptr, 0);
+    NewGWorld(&destination, 32, &frame, nullptr, nullptr, 0);
+    std::vector<double> millis;
+    millis.reserve(size_t(Steps()));
+    for (auto _ : state) {
+        for (int i = 0; i < Steps(); ++i) {
+            const UInt64 start = MonotonicMicroseconds();
+            CopyOffscreentoOffscreen(source, destination, &frame, &frame, false, false, 0, 0, nullptr, 1,
+                                     nullptr, nullptr, 1, nullptr, nullptr, false, 0);
+            benchmark::ClobberMemory();
+            millis.push_back(double(MonotonicMicroseconds() - start) / 1000.0);
+        }
+    }
+    DisposeGWorld(source);
+    DisposeGWorld(destination);
+    std::printf("| %dx%d | %-16s | %-14s | %8s | %8s | %4s | %6.2f | %6.2f | %13s |\n", width, height,
+                "plain frame copy", "-", "-", "-", "-", Percentile(millis, 0.5), Percentile(millis, 0.99),
+                "-");
+    std::fflush(stdout);
+    state.counters["copy_p99_ms"] = Percentile(millis, 0.99);
+}
+BENCHMARK(BM_PlainFrameCopyBeside)->Iterations(1)->Unit(benchmark::kSecond);
+
 void BM_ScrollCadence(benchmark::State& state) {
     const Output output = Output(state.range(0));
     int width = 0, height = 0;
@@ -194,13 +281,20 @@ void BM_ScrollCadence(benchmark::State& state) {
     if (home.empty()) return;
     OpenSampleScript(home);
     PrefsRecord& p = gThePreferences;
+    if (output == kOverMovie && !PrepareMovie(home)) {
+        state.SkipWithError("FFmpeg did not make the movie");
+        QuitProgram();
+        std::filesystem::remove_all(home);
+        return;
+    }
+    const SInt16 background = BackgroundOf(output);
     SetPref(p, kPrefFullScreen, 0);
     SetPref(p, kPrefMirror, output == kMirrored || output == kMirroredFlipped);
     SetPref(p, kPrefFlip, output == kFlipped || output == kMirroredFlipped);
     SetPref(p, kPrefRotation, output == kTurnedRight ? 1 : output == kTurnedLeft ? -1 : 0);
-    SetPref(p, kPrefBackgroundKind, output == kOverPicture ? 1 : 0);
-    SetPref(p, kPrefPictureFillsArea, output == kOverPicture ? 1 : 0);
-    SetPref(p, kPrefTextRectBackStyle, output == kOverPicture ? 2 : 0);
+    SetPref(p, kPrefBackgroundKind, background);
+    SetPref(p, kPrefPictureFillsArea, background ? 1 : 0);
+    SetPref(p, kPrefTextRectBackStyle, background ? 2 : 0);
     SetPref(p, kPrefLoopingText, 0);
     SetPref(p, kPrefMomentum, 0);
     SetPref(p, kPrefScrollSmoothness, 1);
@@ -277,7 +371,7 @@ void BM_ScrollCadence(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollCadence)
     ->ArgName("output")
-    ->DenseRange(kUpright, kOverPicture)
+    ->DenseRange(kUpright, kOverMovie)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -75,6 +75,9 @@ void InitializeStars();
 void FixStarBounds();
 void InitializeSpirograph();
 void FixSpirographBounds();
+// What the mandalas last drew is forgotten: the next frame is drawn whole (a world that was cleared or made
+// anew, a port drawn over by something else).
+void ForgetMandalaPicture();
 
 // Files chosen in the open dialogs of the mandala and overlay editors (absolute paths): a mandala file,
 // an overlay file, a picture for the current overlay. 0 when used, else an error.

@@ -5,6 +5,7 @@
 #include "effects/mandalas.h"
 
 #include "foundation/app_paths.h"
+#include "foundation/global_lists.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/small_math.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -151,17 +153,111 @@ void PerformTriggerAction(UInt32 mask, SInt16 pathSlot, SInt16 resetBits) {
     }
 }
 
-void NewSpiro() {
-    if (!gSpirographoktodraw) return;
-    const RGBColor back = PrompterBackColor();
+namespace {
+
+// What the port the mandalas were last drawn into holds, so that a frame that looks the same is not drawn
+// again. The records drawn in order over the back colour: a run of records at the front whose looks did
+// not change is kept, back and all, in a world of its own and copied in, and only the records after it
+// are drawn.
+struct MandalaPicture {
+    CGrafPtr port = nullptr;
+    Rect bounds{};
+    RGBColor back{};
+    std::vector<UInt64> looks; // of every record drawn last frame, in order
+    GWorldPtr still = nullptr; // the back and the unchanged records at the front
+    std::vector<UInt64> stillLooks;
+};
+RESETTABLE(MandalaPicture, gMandalaPicture, {});
+
+bool SameColor(const RGBColor& a, const RGBColor& b) {
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+void PaintBack(const RGBColor& back) {
     RGBForeColor(&back);
     PaintRect(&gSpiroBounds);
+}
+
+// Paints the frame's records into the current port, keeping the unchanged front records' picture.
+void PaintMandalaFrame(const std::vector<SpirographFrame>& frames) {
+    MandalaPicture& picture = gMandalaPicture;
+    CGrafPtr port;
+    GDHandle device;
+    GetGWorld(&port, &device);
+    const RGBColor back = PrompterBackColor();
+    if (picture.port != port || picture.bounds != gSpiroBounds || !SameColor(picture.back, back)) {
+        ForgetMandalaPicture();
+        picture.port = port;
+        picture.bounds = gSpiroBounds;
+        picture.back = back;
+    } else if (picture.looks.size() == frames.size() &&
+               std::equal(frames.begin(), frames.end(), picture.looks.begin(),
+                          [](const SpirographFrame& f, UInt64 look) { return f.look == look; })) {
+        return; // the port already shows this frame
+    }
+    // The front records that look as they did in the last frame.
+    size_t still = 0;
+    while (still < frames.size() && still < picture.looks.size() &&
+           frames[still].look == picture.looks[still])
+        ++still;
+    picture.looks.resize(frames.size());
+    for (size_t i = 0; i < frames.size(); ++i)
+        picture.looks[i] = frames[i].look;
+    size_t first = 0;
+    if (still > 0) {
+        const Rect bounds = WorldBounds(port);
+        const bool kept =
+            picture.still && WorldBounds(picture.still) == bounds && picture.stillLooks.size() == still &&
+            std::equal(picture.stillLooks.begin(), picture.stillLooks.end(), picture.looks.begin());
+        if (!kept) {
+            if (!picture.still || WorldBounds(picture.still) != bounds) {
+                DisposeWorld(&picture.still);
+                picture.still = NewWorld(bounds);
+            }
+            if (picture.still) {
+                SetGWorld(picture.still, nullptr);
+                PaintBack(back);
+                for (size_t i = 0; i < still; ++i)
+                    PaintSpirograph(frames[i]);
+                picture.stillLooks.assign(picture.looks.begin(),
+                                          picture.looks.begin() + std::ptrdiff_t(still));
+                SetGWorld(port, device);
+            }
+        }
+        if (picture.still) {
+            CopyBitsUnchanged(picture.still, port, &bounds, &bounds);
+            first = still;
+        }
+    }
+    if (first == 0) PaintBack(back);
+    for (size_t i = first; i < frames.size(); ++i)
+        PaintSpirograph(frames[i]);
+}
+
+} // namespace
+
+void ForgetMandalaPicture() {
+    DisposeWorld(&gMandalaPicture.still);
+    gMandalaPicture = MandalaPicture{};
+}
+
+void NewSpiro() {
+    if (!gSpirographoktodraw) return;
+    // Each record's drawing is taken before the record moves on, as it is drawn in turn; a record's move
+    // may reset the records after it.
+    static std::vector<SpirographFrame> frames;
+    frames.clear();
     for (size_t i = 0; i < gSpirographData.size(); ++i) {
         MandalaRec& r = gSpirographData[i];
         if (!r.enabled) continue;
-        if (gShowWhatRadioValue == 0 || (gShowWhatRadioValue == 1 && r.selected)) DrawASpirograph(r);
+        if (gShowWhatRadioValue == 0 || (gShowWhatRadioValue == 1 && r.selected)) {
+            PrepareSpirograph(r);
+            frames.push_back(TakeSpirographFrame(r));
+            frames.back().look ^= UInt64(i) * 0x9E3779B97F4A7C15ull;
+        }
         if (r.animationAllowed) AdvanceSpirograph(r);
     }
+    PaintMandalaFrame(frames);
 }
 
 void SpirographTimerAction() {
@@ -175,12 +271,14 @@ void SpirographTimerAction() {
 }
 
 void finishSpirograph() {
+    ForgetMandalaPicture();
     gSpirographoktodraw = false;
     gSpirographReady = false;
 }
 
 // Called with the background world current.
 void InitializeSpirograph() {
+    ForgetMandalaPicture();
     gSpirographoktodraw = false;
     gSpiroBounds = AtOrigin(gPictureRect);
     // The mandalas start on black in the background world. The editor opens this way too, with the

@@ -1,7 +1,9 @@
 // Drawing one mandala into the current port: the motion outlines of its paths, the points of its figure
 // on one of fourteen shapes, the chords and spokes between them, and the design aids of a selected record.
 // Every list lives in the record and is resized only when its size changes, so a drawing that changes
-// nothing allocates nothing.
+// nothing allocates nothing. A drawing is prepared (the figure worked out), taken (what it draws, with a
+// digest of its look) and painted, so that the animation can move a record on between the taking and the
+// painting, and a frame that looks like the one before need not be painted again.
 #include "effects/mandala_geometry.h"
 #include "effects/mandalas.h"
 
@@ -387,10 +389,11 @@ void NextWowColor(const std::vector<SpiroColorEntry>& set, SInt32 p, SInt32& c) 
     SetSetColor(set, p + c);
 }
 
-void DrawChords(MandalaRec& r) {
-    const MandalaColorSlot& slot = r.colors[0];
+void DrawChords(const SpirographFrame& frame) {
+    MandalaRec& r = *frame.record;
+    const MandalaColorSlot& slot = frame.colors[0];
     const std::vector<SpiroColorEntry>& set = SpiroColorSet(slot.set);
-    const SInt32 n = r.currentPoints, skip = r.currentSkip, p = slot.index;
+    const SInt32 n = frame.points, skip = frame.skip, p = slot.index;
     SetSetColor(set, p);
     const PointList& f = r.figure;
     SInt32 i = 0, c = 0, nextUnvisited = 1;
@@ -415,14 +418,15 @@ void DrawChords(MandalaRec& r) {
     }
 }
 
-void DrawSpokes(MandalaRec& r) {
-    const MandalaColorSlot& slot = r.colors[1];
+void DrawSpokes(const SpirographFrame& frame) {
+    const MandalaRec& r = *frame.record;
+    const MandalaColorSlot& slot = frame.colors[1];
     const std::vector<SpiroColorEntry>& set = SpiroColorSet(slot.set);
     const SInt32 p = slot.index;
     SInt32 c = 0;
     SetSetColor(set, p);
-    const SInt16 ox = Pixel(r.currentOffsetX), oy = Pixel(r.currentOffsetY);
-    for (SInt32 i = 0; i < r.currentPoints; ++i) {
+    const SInt16 ox = Pixel(frame.offsetX), oy = Pixel(frame.offsetY);
+    for (SInt32 i = 0; i < frame.points; ++i) {
         MoveTo(ox, oy);
         LineTo(Pixel(r.figure[size_t(i)].x), Pixel(r.figure[size_t(i)].y));
         if (slot.wow) NextWowColor(set, p, c);
@@ -442,15 +446,16 @@ void Dot(double x, double y, SInt16 radius) {
     PaintOval(&r);
 }
 
-void DrawDesignAids(const MandalaRec& r) {
+void DrawDesignAids(const SpirographFrame& frame) {
+    const MandalaRec& r = *frame.record;
     constexpr RGBColor kBlack{0, 0, 0}, kWhite{65535, 65535, 65535}, kRed{65535, 0, 0},
         kYellow{65535, 65535, 0};
     PenColor(0, kBlack);
-    for (SInt32 i = 0; i < r.currentPoints; ++i)
+    for (SInt32 i = 0; i < frame.points; ++i)
         Dot(r.figure[size_t(i)].x, r.figure[size_t(i)].y, 3);
     for (SInt16 s = 0; s < 3; ++s) {
         const MandalaPath& p = r.paths[s];
-        if (p.currentType <= 1 || p.distancePoints.empty()) continue;
+        if (frame.pathTypes[s] <= 1 || p.distancePoints.empty()) continue;
         const double bx = s == 2 ? r.offsetXCenter : r.xCenter, by = s == 2 ? r.offsetYCenter : r.yCenter;
         const RGBColor fallback = s == 0   ? RGBColor{4000, 4000, 4000}
                                   : s == 1 ? kYellow
@@ -460,7 +465,7 @@ void DrawDesignAids(const MandalaRec& r) {
         for (size_t i = 0; i < p.distancePoints.size(); ++i) {
             const double x = bx + p.distancePoints[i].x, y = by + p.distancePoints[i].y;
             LineTo(Pixel(x), Pixel(y));
-            if (s > 0 && i > 0 && SInt32(i) == SInt32(p.progress)) {
+            if (s > 0 && i > 0 && SInt32(i) == SInt32(frame.progress[s])) {
                 PenColor(4, kRed);
                 Dot(x - 1, y - 1, 1);
                 PenColor(SInt16(s + 1), fallback);
@@ -469,7 +474,7 @@ void DrawDesignAids(const MandalaRec& r) {
             }
             MoveTo(Pixel(x), Pixel(y));
         }
-        if (p.currentType != kPathPoints) continue;
+        if (frame.pathTypes[s] != kPathPoints) continue;
         for (const PathPoint& point : p.points) {
             const double x = bx + point.x, y = by + point.y;
             PenColor(4, kRed);
@@ -486,9 +491,81 @@ void DrawDesignAids(const MandalaRec& r) {
         RGBForeColor(&kBlack);
     }
     PenMode(patXor);
-    Dot(r.currentOffsetX, r.currentOffsetY, 3);
-    Dot(r.currentXCenter, r.currentYCenter, 3);
+    Dot(frame.offsetX, frame.offsetY, 3);
+    Dot(frame.centerX, frame.centerY, 3);
     PenMode(patCopy);
+}
+
+// FNV-1a over the bytes of values, for the look of a frame.
+class LookHash {
+  public:
+    template <typename T> void Add(const T& value) {
+        const auto* bytes = reinterpret_cast<const UInt8*>(&value);
+        for (size_t i = 0; i < sizeof(T); ++i)
+            hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+    }
+    void AddPoints(const PointList& points) {
+        for (const PathPoint& point : points) {
+            Add(point.x);
+            Add(point.y);
+            Add(point.selected);
+        }
+    }
+    void AddColor(SInt16 colorID) {
+        RGBColor rgb{};
+        Add(GetOVColor(colorID, &rgb, 0));
+        Add(rgb.red);
+        Add(rgb.green);
+        Add(rgb.blue);
+    }
+    // The colours a slot draws with: its own, or the whole set when the pen steps along it.
+    void AddSlot(const MandalaColorSlot& slot) {
+        Add(slot.connect);
+        if (!slot.connect) return;
+        Add(slot.wow);
+        Add(slot.index);
+        const std::vector<SpiroColorEntry>& set = SpiroColorSet(slot.set);
+        Add(set.size());
+        if (slot.wow) {
+            for (const SpiroColorEntry& entry : set)
+                AddColor(entry.colorID);
+        } else if (slot.index >= 0 && size_t(slot.index) < set.size()) {
+            AddColor(set[size_t(slot.index)].colorID);
+        }
+    }
+    UInt64 Value() const { return hash_; }
+
+  private:
+    UInt64 hash_ = 1469598103934665603ull;
+};
+
+// Everything the frame's drawing depends on: two frames of the same look draw the same pixels.
+UInt64 LookOf(const SpirographFrame& frame) {
+    const MandalaRec& r = *frame.record;
+    LookHash hash;
+    hash.Add(frame.points);
+    hash.Add(frame.skip);
+    hash.Add(frame.offsetX);
+    hash.Add(frame.offsetY);
+    hash.AddPoints(r.figure);
+    hash.AddSlot(frame.colors[0]);
+    hash.AddSlot(frame.colors[1]);
+    hash.Add(frame.selected);
+    if (!frame.selected) return hash.Value();
+    hash.Add(frame.centerX);
+    hash.Add(frame.centerY);
+    for (SInt16 s = 0; s < 5; ++s)
+        hash.AddColor(GetPref(gThePreferences, kPrefMandalaColors, size_t(s)));
+    for (SInt16 s = 0; s < 3; ++s) {
+        const MandalaPath& p = r.paths[s];
+        hash.Add(frame.pathTypes[s]);
+        hash.Add(SInt32(frame.progress[s]));
+        hash.Add(s == 2 ? r.offsetXCenter : r.xCenter);
+        hash.Add(s == 2 ? r.offsetYCenter : r.yCenter);
+        hash.AddPoints(p.distancePoints);
+        hash.AddPoints(p.points);
+    }
+    return hash.Value();
 }
 
 } // namespace
@@ -518,7 +595,7 @@ bool AnimateNeedsPoints(MandalaRec& r, SInt16 slot) {
     return resized || p.changed;
 }
 
-void DrawASpirograph(MandalaRec& r) {
+void PrepareSpirograph(MandalaRec& r) {
     for (SInt16 s = 0; s < 3; ++s) {
         MandalaPath& p = r.paths[s];
         if (p.currentType == kPathAny || (p.type == kPathAny && p.changed))
@@ -562,8 +639,37 @@ void DrawASpirograph(MandalaRec& r) {
                                         &point.y);
         r.recordChanged = false;
     }
+}
+
+SpirographFrame TakeSpirographFrame(MandalaRec& r) {
+    SpirographFrame frame;
+    frame.record = &r;
+    frame.colors[0] = r.colors[0];
+    frame.colors[1] = r.colors[1];
+    frame.points = SInt32(r.figure.size());
+    frame.skip = r.currentSkip;
+    frame.offsetX = r.currentOffsetX;
+    frame.offsetY = r.currentOffsetY;
+    frame.centerX = r.currentXCenter;
+    frame.centerY = r.currentYCenter;
+    for (SInt16 s = 0; s < 3; ++s) {
+        frame.pathTypes[s] = r.paths[s].currentType;
+        frame.progress[s] = r.paths[s].progress;
+    }
+    frame.selected = r.selected != 0;
+    frame.look = LookOf(frame);
+    return frame;
+}
+
+void PaintSpirograph(const SpirographFrame& frame) {
+    MandalaRec& r = *frame.record;
     std::fill(r.visited.begin(), r.visited.end(), 0);
-    if (r.colors[0].connect) DrawChords(r);
-    if (r.colors[1].connect) DrawSpokes(r);
-    if (r.selected) DrawDesignAids(r);
+    if (frame.colors[0].connect) DrawChords(frame);
+    if (frame.colors[1].connect) DrawSpokes(frame);
+    if (frame.selected) DrawDesignAids(frame);
+}
+
+void DrawASpirograph(MandalaRec& r) {
+    PrepareSpirograph(r);
+    PaintSpirograph(TakeSpirographFrame(r));
 }

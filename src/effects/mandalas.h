@@ -242,9 +242,29 @@ void LoadSpirographsFromResources(const std::vector<std::vector<UInt8>>& resourc
                                   const std::string& documentName);
 
 // Drawing and animation.
+// One record's drawing of one frame, taken before the animation moves the record on: the record's figure
+// and lists with the values the drawing uses, and a digest of everything its pixels depend on.
+struct SpirographFrame {
+    MandalaRec* record = nullptr;
+    MandalaColorSlot colors[2];
+    SInt32 points = 0, skip = 0;
+    double offsetX = 0, offsetY = 0, centerX = 0, centerY = 0;
+    SInt16 pathTypes[3] = {};
+    double progress[3] = {};
+    bool selected = false;
+    UInt64 look = 0;
+};
+// Works out the record's figure for this frame (its points, centre and offset moved along its paths).
+void PrepareSpirograph(MandalaRec& record);
+SpirographFrame TakeSpirographFrame(MandalaRec& record);
+// Draws the frame into the current port: chords, spokes and, for a selected record, the design aids.
+void PaintSpirograph(const SpirographFrame& frame);
+// The three at once.
 void DrawASpirograph(MandalaRec& record);
 bool SpirographNeedsPoints(MandalaRec& record);
 bool AnimateNeedsPoints(MandalaRec& record, SInt16 slot);
+// One frame of the shown records drawn into the current port over the prompter's back colour, and every
+// record moved on. A frame that looks as the last one drawn into the same port is not drawn again.
 void NewSpiro();
 // Advances a record's angle, colours and paths by one frame.
 void AdvanceSpirograph(MandalaRec& record);

@@ -96,6 +96,8 @@ void StartAnimatedBackground(SInt16 kind, const Rect& upright) {
         running = gStarsReady;
         break;
     case kPictureKindMandala:
+        // The new world starts cleared: the mandalas are drawn into it whole.
+        ForgetMandalaPicture();
         gSpirographReady ? FixSpirographBounds() : InitializeSpirograph();
         running = gSpirographReady;
         break;
@@ -176,13 +178,17 @@ void DrawScrolled(SInt16 kind, CGrafPtr port, SInt16 dh, SInt16 dv) {
             ResumeLiveCapture();
     }
     if (!PrepareUprightWorld(picture)) return;
-    FillUprightWorld(kind, picture, upright);
+    GWorldPtr shown = BackgroundShownAsDrawn();
+    if (!shown) {
+        FillUprightWorld(kind, picture, upright);
+        shown = gAnotherOffscreen;
+    }
     SetGWorld(port, nullptr);
     RGBColor back;
     GetBackColor(&back);
     Rect to = WorldBounds(port) == picture ? picture : gPictureRect;
     OffsetRect(&to, dh, dv);
-    CopyBitsUnchanged(gAnotherOffscreen, port, &picture, &to);
+    CopyBitsUnchanged(shown, port, &picture, &to);
     if (port == window) {
         const Rect content = GetScrollWindowContent();
         ClipRect(&content);
@@ -220,6 +226,15 @@ void DrawScrollPicture(SInt16 dh, SInt16 dv) {
     if (wasFlipped) FlipScreenRects(1);
     DrawScrolled(kind, port, dh, dv);
     SetGWorld(port, device);
+}
+
+GWorldPtr BackgroundShownAsDrawn() {
+    const PrefsRecord& p = gThePreferences;
+    if (!gMatrixPort || !ThisScrollAgainstNeedsMatrixPort(GetPref(p, kPrefBackgroundKind))) return nullptr;
+    if (GetPref(p, kPrefMirror) || GetPref(p, kPrefFlip) || GetPref(p, kPrefRotation) ||
+        GetPref(p, kPrefOverlaysOn))
+        return nullptr;
+    return WorldBounds(gMatrixPort) == AtOrigin(gPictureRect) ? gMatrixPort : nullptr;
 }
 
 void ForgetMatrixOwner() {

@@ -40,6 +40,11 @@ enum : SInt16 {
 // Draws the background into the current port, offset by h, v while scrolling.
 void DrawScrollPicture(SInt16 h, SInt16 v);
 
+// The animated background's own world when the output shows it just as it is drawn (upright, neither
+// mirrored nor flipped, no overlays, at the picture's size): the background world would only be a copy of
+// it, so it is shown from there. Null otherwise.
+GWorldPtr BackgroundShownAsDrawn();
+
 // Frees the picture and the pixels kept of it; the next draw loads the picture again.
 void DisposeScrollPicture();
 // gMatrixPort is gone: no kind owns a world any more.

@@ -153,11 +153,18 @@ void RedrawBackgroundAroundText() {
     GetPort(&saved);
     CGrafPtr windowPort = GetWindowPort(myScrollWindow);
     SetPort(windowPort);
-    // Made once: this runs on every step of an animated background.
-    static RgnHandle clip = NewRgn(), around = NewRgn(), text = NewRgn();
+    // Made once, and the area around the text worked out again only when the clip or the text's
+    // rectangle changed: this runs on every step of an animated background, and a region's difference
+    // allocates.
+    static RgnHandle clip = NewRgn(), around = NewRgn(), text = NewRgn(), aroundOf = NewRgn();
+    static Rect aroundText{};
     GetClip(clip);
-    RectRgn(text, &gScrollTextRect);
-    DiffRgn(clip, text, around);
+    if (!EqualRgn(clip, aroundOf) || gScrollTextRect != aroundText || EmptyRgn(aroundOf)) {
+        RectRgn(text, &gScrollTextRect);
+        DiffRgn(clip, text, around);
+        CopyRgn(clip, aroundOf);
+        aroundText = gScrollTextRect;
+    }
     SetClip(around);
     DrawScrollPicture(0, 0);
     SetPort(windowPort);

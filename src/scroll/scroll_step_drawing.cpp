@@ -10,6 +10,7 @@
 #include "media/media_services.h"
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/background_picture.h"
 #include "scroll/cue_marker.h"
 #include "scroll/highlight.h"
 #include "scroll/offscreen_worlds.h"
@@ -184,7 +185,11 @@ void ComposeOverBackground(const Rect& text, CGrafPtr frame) {
     // The whole text layer is copied, the highlight's changes with it.
     TakeHighlightBand(nullptr);
     gComposedFrame.valid = false;
-    ComposeBackgroundWorld();
+    GWorldPtr background = BackgroundShownAsDrawn();
+    if (!background) {
+        ComposeBackgroundWorld();
+        background = gAnotherOffscreen;
+    }
     const FrameDrawing drawing(frame);
     Rect covered{};
     const bool any = SectRect(&gPictureRect, &text, &covered);
@@ -197,7 +202,7 @@ void ComposeOverBackground(const Rect& text, CGrafPtr frame) {
     if (any) {
         Rect from = covered;
         OffsetRect(&from, SInt16(-gPictureRect.left), SInt16(-gPictureRect.top));
-        CopyBitsUnchanged(gAnotherOffscreen, frame, &from, &covered);
+        CopyBitsUnchanged(background, frame, &from, &covered);
     }
     const Rect source = TurnedToTextWorld(text);
     DoScrollToExtraCopy(&source, &text, frame);

@@ -3,12 +3,14 @@
 // world.
 #include "effects/effects.h"
 #include "effects/mandalas.h"
+#include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -178,6 +180,67 @@ TEST(MandalaAnimation, NothingShownStillAnimates) {
     NewSpiro();
     EXPECT_EQ(gSpirographData[0].nowAngle, 10);
     EXPECT_TRUE(gSpirographData[0].figure.empty()); // never drawn
+}
+
+// A record drawn small: a figure of 24 points around (60, 50) in a world of 120 x 100.
+MandalaRec Small(bool selected) {
+    MandalaRec r = Still();
+    r.selected = selected;
+    r.xCenter = 60, r.yCenter = 50, r.xRadius = r.yRadius = 40;
+    r.offsetXCenter = 55, r.offsetYCenter = 45;
+    r.numberPoints = 24, r.pointsSkipped = 7;
+    ResetSpirographCurrents(&r, -1, kResetAll);
+    r.recordChanged = true;
+    return r;
+}
+
+// Frames as the animation draws them, each compared with the same frame drawn whole: keeping what did not
+// change since the last frame shows the same pixels. A still record (with its design aids) lies under a
+// turning one, a still one and one whose colour steps every other frame; half way the back colour changes
+// and one record is switched off.
+TEST(MandalaAnimation, FramesKeptMatchFramesDrawnWhole) {
+    FiveColors();
+    const auto records = [] {
+        std::vector<MandalaRec> list{Small(true), Small(false), Small(false), Small(false)};
+        list[1].difAngle = 70;
+        list[1].difRotation = 30;
+        list[2].shape = 3;
+        SetSpirographValue(kSpiroColorSet, 0, false, 0, 2, &list[3]);
+        SetSpirographValue(kSpiroColorRule, 0, false, 0, 2, &list[3]);
+        SetSpirographValue(kSpiroColorNumber, 0, false, 0, 1, &list[3]);
+        SetSpirographValue(kSpiroColorSpeed, 0, false, 2, 0, &list[3]);
+        ResetSpirographCurrents(&list[3], -1, kResetAll);
+        return list;
+    };
+    const TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
+    constexpr int kFrames = 12;
+    std::vector<std::string> frames[2];
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "drawn whole" : "kept");
+        gSpirographData = records();
+        SetPref(gThePreferences, kPrefPrompterFormat, format);
+        gShowWhatRadioValue = 0;
+        gSpirographoktodraw = true;
+        TestWorld world(120, 100);
+        gSpiroBounds = world.Bounds();
+        for (int frame = 0; frame < kFrames; ++frame) {
+            if (frame == kFrames / 2) {
+                TextFormatBlock changed = format;
+                changed.backColor = RGBColor{0x2000, 0x4000, 0x6000};
+                SetPref(gThePreferences, kPrefPrompterFormat, changed);
+            }
+            if (frame == kFrames / 2 + 2) gSpirographData[2].enabled = 0;
+            if (whole) ForgetMandalaPicture();
+            world.MakeCurrent();
+            NewSpiro();
+            frames[whole].push_back(world.Snapshot());
+        }
+        ForgetMandalaPicture();
+    }
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    for (int frame = 0; frame < kFrames; ++frame)
+        EXPECT_EQ(frames[0][size_t(frame)], frames[1][size_t(frame)]) << "frame " << frame;
+    EXPECT_NE(frames[1][1], frames[1][2]) << "the frames move";
 }
 
 } // namespace

@@ -85,6 +85,10 @@ struct VideoScaleCache {
 };
 // Converts the frame to the world's pixels, scaled (nearest pixel) into box, clipped to the world.
 void DrawVideoFrame(const VideoFrameView& frame, GWorldPtr world, const Rect& box, VideoScaleCache* cache);
+// The same into 32-bit pixels of any memory: rows rowBytes apart covering bounds. Safe on any thread with
+// a cache of its own.
+void ConvertVideoFrame(const VideoFrameView& frame, UInt32* base, SInt32 rowBytes, const Rect& bounds,
+                       const Rect& box, VideoScaleCache* cache);
 
 // ---- The fake players of tests ----
 

@@ -1,6 +1,9 @@
 // Players of movie and sound files over the toolkit's multimedia module, and the fake players of tests.
 // The toolkit's players report from their own threads; every report reaches the record through a queued
-// call on the program's thread, so the record is only ever touched there.
+// call on the program's thread, so the record is only ever touched there. A movie's pictures are the
+// exception: each is converted to pixels on the thread it arrives on, into the box the program last drew
+// the movie in, and handed over ready (ReadyFrames), so that drawing a frame on the program's thread is a
+// copy.
 #include "platform/media_players.h"
 #include "platform/clock.h"
 #include "qt/video_frame_draw.h"
@@ -17,9 +20,32 @@
 #include <QVideoSink>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <vector>
+
+namespace {
+
+// Frames converted where they arrive. The program's thread names the box size it draws in; the
+// converting thread converts each new frame at that size into a buffer of its own and swaps it with the
+// ready one under the lock, which the program's thread holds while it copies the ready frame out.
+struct ReadyFrames {
+    std::mutex lock;
+    // Under the lock.
+    SInt32 boxWidth = 0, boxHeight = 0;
+    std::vector<UInt32> ready;
+    SInt32 readyWidth = 0, readyHeight = 0;
+    UInt64 readyNumber = 0;
+    // The converting thread's own.
+    std::vector<UInt32> converting;
+    VideoScaleCache cache;
+    UInt64 converted = 0;
+};
+
+} // namespace
 
 struct MediaPlayerRecord {
     std::string path;
@@ -46,6 +72,9 @@ struct MediaPlayerRecord {
     GWorldPtr drawnWorld = nullptr;
     Rect drawnBox{};
     VideoScaleCache cache;
+    // The frames converted off the program's thread, and the number of the last one drawn from there.
+    std::shared_ptr<ReadyFrames> ready = std::make_shared<ReadyFrames>();
+    UInt64 drawnReady = 0;
 };
 
 namespace {
@@ -90,6 +119,36 @@ MediaPlayer NewFakePlayer(const std::string& path) {
     return r;
 }
 
+bool ViewFrame(QVideoFrame& frame, VideoFrameView* view);
+
+// Converts a frame that arrived into the box the program last drew in, and hands it over. A frame of a
+// layout the converter does not know is left to the program's thread.
+void ConvertArrivedFrame(ReadyFrames& frames, const QVideoFrame& arrived) {
+    SInt32 width = 0, height = 0;
+    {
+        std::lock_guard<std::mutex> hold(frames.lock);
+        width = frames.boxWidth;
+        height = frames.boxHeight;
+    }
+    if (width <= 0 || height <= 0) return;
+    QVideoFrame frame = arrived;
+    if (!frame.isValid() || !frame.map(QVideoFrame::ReadOnly)) return;
+    VideoFrameView view;
+    if (ViewFrame(frame, &view)) {
+        frames.converting.resize(size_t(width) * size_t(height));
+        const Rect box{0, 0, SInt16(height), SInt16(width)};
+        ConvertVideoFrame(view, frames.converting.data(), width * 4, box, box, &frames.cache);
+        frame.unmap();
+        std::lock_guard<std::mutex> hold(frames.lock);
+        frames.ready.swap(frames.converting);
+        frames.readyWidth = width;
+        frames.readyHeight = height;
+        frames.readyNumber = ++frames.converted;
+    } else {
+        frame.unmap();
+    }
+}
+
 void Connect(MediaPlayerRecord* r, QVideoSink* sink) {
     QObject* context = r->context.get();
     QObject::connect(
@@ -113,7 +172,7 @@ void Connect(MediaPlayerRecord* r, QVideoSink* sink) {
             if (error != QMediaPlayer::NoError) r->failed = true;
         },
         Qt::QueuedConnection);
-    if (sink)
+    if (sink) {
         QObject::connect(
             sink, &QVideoSink::videoFrameChanged, context,
             [r](const QVideoFrame& frame) {
@@ -121,11 +180,13 @@ void Connect(MediaPlayerRecord* r, QVideoSink* sink) {
                 ++r->frames;
             },
             Qt::QueuedConnection);
+        // On the thread the frame arrives on; the frames outlive the record while a conversion runs.
+        std::shared_ptr<ReadyFrames> ready = r->ready;
+        QObject::connect(
+            sink, &QVideoSink::videoFrameChanged, context,
+            [ready](const QVideoFrame& frame) { ConvertArrivedFrame(*ready, frame); }, Qt::DirectConnection);
+    }
 }
-
-} // namespace
-
-namespace {
 
 bool ViewFrame(QVideoFrame& frame, VideoFrameView* view) {
     view->width = frame.width();
@@ -345,9 +406,52 @@ bool DrawFakeFrame(MediaPlayerRecord* player, GWorldPtr world, const Rect& box) 
 
 } // namespace
 
+namespace {
+
+// Copies the frame converted off the program's thread into box of the world, when one of the box's size is
+// there and is not drawn there yet; false when there is none of that size.
+bool DrawReadyFrame(MediaPlayerRecord* player, GWorldPtr world, const Rect& box, bool* drawn) {
+    ReadyFrames& frames = *player->ready;
+    const SInt32 width = box.right - box.left, height = box.bottom - box.top;
+    std::lock_guard<std::mutex> hold(frames.lock);
+    frames.boxWidth = width;
+    frames.boxHeight = height;
+    if (frames.readyNumber == 0 || frames.readyWidth != width || frames.readyHeight != height) return false;
+    *drawn = false;
+    if (player->drawnReady == frames.readyNumber && player->drawnWorld == world && player->drawnBox == box)
+        return true;
+    Rect bounds;
+    GetPortBounds(world, &bounds);
+    UInt32* base = GetPixBaseAddr(world);
+    const SInt32 rowBytes = GetPixRowBytes(world);
+    const SInt32 top = std::max<SInt32>(box.top, bounds.top),
+                 bottom = std::min<SInt32>(box.bottom, bounds.bottom);
+    const SInt32 left = std::max<SInt32>(box.left, bounds.left),
+                 right = std::min<SInt32>(box.right, bounds.right);
+    if (!base || rowBytes <= 0 || top >= bottom || left >= right) return true;
+    for (SInt32 y = top; y < bottom; ++y) {
+        const UInt32* from = frames.ready.data() + size_t(y - box.top) * size_t(width) + (left - box.left);
+        UInt32* to =
+            reinterpret_cast<UInt32*>(reinterpret_cast<UInt8*>(base) + SInt64(y - bounds.top) * rowBytes) +
+            (left - bounds.left);
+        std::memcpy(to, from, size_t(right - left) * sizeof(UInt32));
+    }
+    player->drawnReady = frames.readyNumber;
+    player->drawnWorld = world;
+    player->drawnBox = box;
+    *drawn = true;
+    return true;
+}
+
+} // namespace
+
 bool MediaPlayerDrawFrame(MediaPlayer player, GWorldPtr world, const Rect& box) {
     if (player && player->fake) return DrawFakeFrame(player, world, box);
-    if (!player || player->ownClock || !player->frame.isValid()) return false;
+    if (!player || player->ownClock || !world) return false;
+    bool drawn = false;
+    if (DrawReadyFrame(player, world, box, &drawn)) return drawn;
+    // No frame converted at this size yet (the first, or the box changed): the newest is converted here.
+    if (!player->frame.isValid()) return false;
     if (!TakeNewFrame(player, world, box)) return false;
     return DrawQtVideoFrame(player->frame, world, box, &player->cache);
 }

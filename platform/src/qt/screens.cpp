@@ -31,20 +31,20 @@ GDHandle DeviceForScreen(QScreen* screen) {
     return gDevices.back().get();
 }
 
-// The screens in the order the program sees them: the main one first, then the toolkit's order.
-std::vector<GDHandle> OrderedDevices() {
-    std::vector<GDHandle> devices;
+// Visits the screens in the order the program sees them: the main one first, then the toolkit's order,
+// until visit answers false. Nothing is copied: the scroll step asks for the screens on every frame.
+template <typename Visit> void VisitDevices(Visit visit) {
     if (!gFakes.empty()) {
         for (GDevice* fake : gFakes)
-            if (fake->listed) devices.push_back(fake);
-        return devices;
+            if (fake->listed && !visit(GDHandle(fake))) return;
+        return;
     }
-    if (!QGuiApplication::instance()) return devices;
+    if (!QGuiApplication::instance()) return;
     QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary) devices.push_back(DeviceForScreen(primary));
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen != primary) devices.push_back(DeviceForScreen(screen));
-    return devices;
+    if (primary && !visit(DeviceForScreen(primary))) return;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* screen : screens)
+        if (screen != primary && !visit(DeviceForScreen(screen))) return;
 }
 
 void WatchScreens() {
@@ -80,8 +80,12 @@ void SetScreensChangedProc(ScreensChangedProc proc) {
 
 GDHandle GetMainDevice() {
     if (!gFakes.empty()) {
-        const std::vector<GDHandle> devices = OrderedDevices();
-        return devices.empty() ? nullptr : devices.front();
+        GDHandle first = nullptr;
+        VisitDevices([&first](GDHandle device) {
+            first = device;
+            return false;
+        });
+        return first;
     }
     return QGuiApplication::instance() ? DeviceForScreen(QGuiApplication::primaryScreen()) : nullptr;
 }
@@ -92,10 +96,17 @@ GDHandle GetDeviceList() {
 
 GDHandle GetNextDevice(GDHandle device) {
     if (!device) return nullptr;
-    const std::vector<GDHandle> devices = OrderedDevices();
-    for (size_t i = 0; i + 1 < devices.size(); ++i)
-        if (devices[i] == device) return devices[i + 1];
-    return nullptr;
+    GDHandle next = nullptr;
+    bool found = false;
+    VisitDevices([&](GDHandle listed) {
+        if (found) {
+            next = listed;
+            return false;
+        }
+        found = listed == device;
+        return true;
+    });
+    return next;
 }
 
 Rect GetDeviceBounds(GDHandle device) {
@@ -113,14 +124,15 @@ GDHandle GetMaxDevice(const Rect* globalRect) {
     const QRect area = QRectFromRect(*globalRect);
     GDHandle best = nullptr;
     qint64 bestArea = 0;
-    for (GDHandle device : OrderedDevices()) {
+    VisitDevices([&](GDHandle device) {
         const QRect overlap = QRectFromRect(GetDeviceBounds(device)).intersected(area);
         const qint64 size = qint64(overlap.width()) * overlap.height();
         if (size > bestArea) {
             bestArea = size;
             best = device;
         }
-    }
+        return true;
+    });
     return best ? best : GetMainDevice();
 }
 

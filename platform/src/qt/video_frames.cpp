@@ -94,14 +94,18 @@ bool PlanesPresent(const VideoFrameView& frame) {
 } // namespace
 
 void DrawVideoFrame(const VideoFrameView& frame, GWorldPtr world, const Rect& box, VideoScaleCache* cache) {
-    if (!world || !cache || !PlanesPresent(frame)) return;
+    if (!world) return;
+    Rect bounds;
+    GetPortBounds(world, &bounds);
+    ConvertVideoFrame(frame, GetPixBaseAddr(world), GetPixRowBytes(world), bounds, box, cache);
+}
+
+void ConvertVideoFrame(const VideoFrameView& frame, UInt32* base, SInt32 rowBytes, const Rect& bounds,
+                       const Rect& box, VideoScaleCache* cache) {
+    if (!cache || !PlanesPresent(frame)) return;
     const SInt32 boxWidth = box.right - box.left;
     const SInt32 boxHeight = box.bottom - box.top;
     if (boxWidth <= 0 || boxHeight <= 0) return;
-    Rect bounds;
-    GetPortBounds(world, &bounds);
-    UInt32* base = GetPixBaseAddr(world);
-    const SInt32 rowBytes = GetPixRowBytes(world);
     if (!base || rowBytes <= 0) return;
     PrepareCache(frame, boxWidth, boxHeight, cache);
     const SInt32 top = std::max<SInt32>(box.top, bounds.top);
