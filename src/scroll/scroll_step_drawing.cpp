@@ -302,8 +302,11 @@ void DrawScrollStep(SInt32 pixels) {
     GDHandle savedDevice;
     GetGWorld(&savedPort, &savedDevice);
     const Rect text = gScrollTextRect;
-    CGrafPtr frame = FramePort(text);
-    if (gAnotherOffscreen && !TextLayerCoversBackground())
+    // Over a background the frame is made in stages (the background, then the text over it): they are put
+    // together in the composite world, so that the window never shows the background without its text.
+    const bool overBackground = gAnotherOffscreen && !TextLayerCoversBackground();
+    CGrafPtr frame = overBackground ? gOffscreenExtraWindow : FramePort(text);
+    if (overBackground)
         ComposeOverBackground(text, frame);
     else
         ComposeTextOnlyInto(text, pixels, frame);
@@ -328,7 +331,7 @@ void DrawHighlightChange() {
         GetGWorld(&savedPort, &savedDevice);
         Rect shown{};
         const bool overBackground = gAnotherOffscreen && !TextLayerCoversBackground();
-        CGrafPtr frame = FramePort(gScrollTextRect);
+        CGrafPtr frame = overBackground ? gOffscreenExtraWindow : FramePort(gScrollTextRect);
         const bool onWindow = ComposesOnWindow(frame);
         if (!overBackground && FrameMovesWithText(gScrollTextRect, 0, true, frame) &&
             ComposeHighlightBand(band, &shown, frame)) {
