@@ -164,19 +164,11 @@ bool TextLayerCoversBackground() {
 // The animated backgrounds are drawn upright in gMatrixPort and turned into the background world here.
 void ComposeBackgroundWorld() {
     const PrefsRecord& p = gThePreferences;
-    const bool overlays = GetPref(p, kPrefOverlaysOn) != 0;
     if (ThisScrollAgainstNeedsMatrixPort(GetPref(p, kPrefBackgroundKind)) && gMatrixPort) {
         SetGWorld(gAnotherOffscreen, nullptr);
         const Rect picture = AtOrigin(gPictureRect);
         CopyTurnedAsOutput(gMatrixPort, gAnotherOffscreen,
                            RotateRect(nullptr, picture, GetPref(p, kPrefRotation), 1), picture, true);
-        if (overlays) {
-            CopyOverlaysToPort(1);
-            CopyOverlaysToPort(2);
-        }
-    } else if (overlays) {
-        SetGWorld(gAnotherOffscreen, nullptr);
-        CopyOverlaysToPort(2);
     }
 }
 
@@ -199,6 +191,8 @@ void ComposeOverBackground(const Rect& text, CGrafPtr frame) {
         OffsetRect(&from, SInt16(-gPictureRect.left), SInt16(-gPictureRect.top));
         CopyBitsUnchanged(gAnotherOffscreen, frame, &from, &covered);
     }
+    // The first overlay layer lies on the background, under the text; the text copy lays the second over it.
+    if (GetPref(gThePreferences, kPrefOverlaysOn)) CopyOverlaysToPort(1);
     const Rect source = TurnedToTextWorld(text);
     DoScrollToExtraCopy(&source, &text, frame);
 }
