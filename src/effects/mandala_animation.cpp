@@ -34,6 +34,26 @@ RGBColor PrompterBackColor() {
 
 // The default mandalas: "DefaultMandala.text" in the user's scripts folder, else in the one installed
 // beside the program, else the built-in one.
+// The built-in mandala stands in the middle of the background it is drawn in, as large as it fits, so that
+// it fills the prompter whatever the prompter's size; its offset path keeps its place beside the centre.
+void FitMandalaToBounds(MandalaRec& record, const Rect& bounds) {
+    if (EmptyRect(&bounds)) return;
+    const double width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+    const double x = bounds.left + width / 2, y = bounds.top + height / 2;
+    const double radius = std::max(10.0, std::min(width, height) / 2 - 10);
+    auto set = [&record](SInt16 param, double v) {
+        SetSpirographValue(param, 0, false, v, SInt32(v), &record);
+    };
+    const double dx = x - record.xCenter, dy = y - record.yCenter;
+    set(kSpiroOffsetXCenter, record.offsetXCenter + dx);
+    set(kSpiroOffsetYCenter, record.offsetYCenter + dy);
+    set(kSpiroXCenter, x);
+    set(kSpiroYCenter, y);
+    set(kSpiroXRadius, radius);
+    set(kSpiroYRadius, radius);
+    record.recordChanged = true;
+}
+
 void LoadDefaultSpirographs() {
     const bool changed = gDontQuitWithoutSaving;
     for (const AppPathSlot slot :
@@ -46,6 +66,7 @@ void LoadDefaultSpirographs() {
     if (gSpirographData.empty()) {
         MandalaRec record;
         SetDefaultSpirograph(&record);
+        FitMandalaToBounds(record, gSpiroBounds);
         gSpirographData.push_back(std::move(record));
         gSpirographsAsLoaded = false;
     }

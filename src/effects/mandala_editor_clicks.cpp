@@ -146,6 +146,7 @@ void UseAsBackground() {
     DisposeScrollPicture();
     DestroyTheMatrix();
     SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindMandala);
+    FillEmptyPictureRect(gThePreferences);
     gPrefsChanged = true;
     if (myScrollWindow) {
         Rect content;

@@ -69,8 +69,10 @@ void DrawOverlay(const OverlayRec& record, LongRect where, const Rect& area, GWo
         sourceMode = record.effect == 2 ? kSourceDrop : kSourceKeepOnly;
         keys = record.slots;
     }
-    CopyOffscreentoOffscreen(record.picture, port, &from, &to, false, false, 0, 2, nullptr, sourceMode, keys,
-                             nullptr, kDestinationCopy, nullptr, nullptr, false, record.slots[0].percent);
+    // The full copy, every pixel of each row: only it matches the key colours within their tolerances and
+    // keeps the key colours alone for the keep-only effect.
+    CopyOffscreentoOffscreen(record.picture, port, &from, &to, false, false, 0, 0, nullptr, sourceMode, keys,
+                             nullptr, kDestinationCopy, nullptr, nullptr, true, record.slots[0].percent);
     if (myOverlayWindow && record.selected) FrameSelected(whole);
 }
 

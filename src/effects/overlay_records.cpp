@@ -323,13 +323,11 @@ void OverlayClearSelected() {
 }
 
 std::string GetDefaultOverlayPictureName() {
-    Str255 folder;
-    if (GetOrvalisString(kSupportFolderNames, kPicturesFolderName, folder)) {
-        const std::string name(PStringView(folder));
-        for (AppPathSlot slot : {kUserPicturesSlot, kPicturesBesideProgramSlot}) {
-            const std::string base = GetAppPathFolder(slot);
-            if (!base.empty() && FileExists(base + name + "/DefaultOverlay.jpg")) return "DefaultOverlay.jpg";
-        }
+    // The user's own default picture first, then the one installed with the program; the picture search
+    // finds it in the same folders when it is opened.
+    for (AppPathSlot slot : {kUserPicturesSlot, kPicturesBesideProgramSlot, AppPathSlot(kApplicationSlot)}) {
+        const std::string base = GetAppPathFolder(slot);
+        if (!base.empty() && FileExists(base + "DefaultOverlay.jpg")) return "DefaultOverlay.jpg";
     }
     return "baby.jpg";
 }

@@ -127,14 +127,6 @@ void FillUprightWorld(SInt16 kind, const Rect& picture, const Rect& upright) {
     } else if (GWorldPtr decoded = GetDecodedPicture(gThePicture, upright)) {
         CopyTurnedAsOutput(decoded, gAnotherOffscreen, upright, picture, true);
     }
-    if (GetPref(gThePreferences, kPrefOverlaysOn)) {
-        CGrafPtr savedPort;
-        GDHandle savedDevice;
-        GetGWorld(&savedPort, &savedDevice);
-        SetGWorld(gAnotherOffscreen, nullptr);
-        CopyOverlaysToPort(1);
-        SetGWorld(savedPort, savedDevice);
-    }
 }
 
 RgnHandle SavedClip() {

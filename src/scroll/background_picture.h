@@ -5,6 +5,7 @@
 #include "media/media_services.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
+#include "prefs/prefs_record.h"
 #include "resource_names.h"
 
 // The frame of the background picture (window coordinates of the unrotated layout).
@@ -63,14 +64,18 @@ PicHandle GetBackgroundPictureForKind(SInt16 kind);
 PicHandle GetBuiltInPicture(SInt16 item);
 
 // The medium's natural size: the movie's, the video's (fitted into the frame when larger), the picture's,
-// else the frame.
+// else the frame; an animated background's is the frame.
 void GetTheBounds(Rect* out, SInt16 kind, const Rect* frame, PicHandle picture, Movie movie,
                   VideoChannel channel);
 bool GotMedia(SInt16 kind, PicHandle picture, Movie movie, VideoChannel channel);
-// Places the medium in the frame by fill, proportions and position; returns the position to store back
-// (a random place, 7, becomes 8 once made).
+// Places the medium in the frame by fill, proportions and position (at the drawn rectangle with none
+// drawn: the whole frame); returns the position to store back (a random place, 7, becomes 8 once made).
 SInt16 GetPictureRect(bool fill, bool keepProportions, SInt16 position, SInt16 kind, const Rect* saved,
                       const Rect* frame, Rect* out, PicHandle picture, Movie movie, VideoChannel channel);
+
+// A background kind chosen with no picture rectangle drawn: the rectangle becomes the prompter's whole
+// area while scrolling, so that the background covers it.
+void FillEmptyPictureRect(PrefsRecord& prefs);
 
 // Plain copies between a world and a window: the window's port is left current.
 void CopyOffscreenToWindow(GWorldPtr world, WindowPtr window, const Rect* from, const Rect* to);

@@ -161,7 +161,6 @@ void CopyWorldOntoPort(GWorldPtr world, CGrafPtr port, const Rect& source, const
 
 void CopyOffscreenToScrollWindow() {
     if (!gOffscreenExtraWindow || !myScrollWindow) return;
-    if (GetPref(gThePreferences, kPrefOverlaysOn)) CopyOverlaysToPort(1);
     CopyOffscreenRectToScrollWindow(WorldBounds(gOffscreenExtraWindow));
 }
 

@@ -3,9 +3,11 @@
 #include "effects/effects.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/small_math.h"
+#include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
+#include "scroll/scroll_engine.h"
 
 #include <algorithm>
 
@@ -95,7 +97,10 @@ bool GotMedia(SInt16 kind, PicHandle picture, Movie movie, VideoChannel channel)
 void GetTheBounds(Rect* out, SInt16 kind, const Rect* frame, PicHandle picture, Movie movie,
                   VideoChannel channel) {
     if (!out) return;
-    if (kind == kPictureKindMovie && movie) {
+    // The animated backgrounds have no size of their own: they take the whole frame.
+    if (kind == kPictureKindFalling || kind == kPictureKindStars || kind == kPictureKindMandala) {
+        *out = frame ? *frame : Rect{};
+    } else if (kind == kPictureKindMovie && movie) {
         *out = GetMovieNaturalBounds(movie);
     } else if (kind == kPictureKindLiveVideo && channel) {
         *out = GetVideoSourceBounds(channel);
@@ -118,9 +123,9 @@ SInt16 GetPictureRect(bool fill, bool keepProportions, SInt16 position, SInt16 k
     if (fill) {
         *out = keepProportions ? FitBoundsInto(bounds, *frame) : *frame;
     } else if (position == kPictureAtRect) {
+        // No rectangle drawn yet: the background covers the whole frame.
         if (EmptyRect(&savedRect)) {
-            *out = bounds;
-            if (keepProportions) FitRectToRect(out, &bounds, 0, kFitCentred);
+            *out = keepProportions ? FitBoundsInto(bounds, *frame) : *frame;
         } else {
             *out = keepProportions ? FitBoundsInto(bounds, savedRect) : savedRect;
         }
@@ -135,4 +140,11 @@ SInt16 GetPictureRect(bool fill, bool keepProportions, SInt16 position, SInt16 k
     }
     RefitBackground(kind, *out);
     return result;
+}
+
+void FillEmptyPictureRect(PrefsRecord& prefs) {
+    Rect picture = GetPref(prefs, kPrefPictureRect);
+    if (GetPref(prefs, kPrefBackgroundKind) == kPictureKindNone || !EmptyRect(&picture)) return;
+    GetWindowRectIfScrolling(&picture);
+    SetPref(prefs, kPrefPictureRect, picture);
 }

@@ -63,7 +63,7 @@ void RedrawTextLayer() {
     WEUpdate(region, ScrollWEHandle);
 }
 
-// The animated background or the live frame into the background world, and the overlays over it.
+// The animated background or the live frame into the background world.
 void FillBackgroundWorld() {
     const SInt16 kind = BackgroundKind();
     const Rect picture = AtOrigin(gPictureRect);
@@ -81,7 +81,6 @@ void FillBackgroundWorld() {
         SetGWorld(gAnotherOffscreen, nullptr);
         CopyTurnedAsOutput(source, gAnotherOffscreen, from, picture, true);
     }
-    if (OverlaysOn()) CopyOverlaysToPort(1);
 }
 
 // Background and text layer composed in the composite world.
@@ -96,6 +95,8 @@ void ComposeOverBackgroundWorld(CGrafPtr windowPort) {
         const Rect whole = AtOrigin(gPictureRect);
         CopyBitsUnchanged(gAnotherOffscreen, gOffscreenExtraWindow, &whole, &gPictureRect);
     }
+    // The first overlay layer lies on the background, under the text; the text copy lays the second over it.
+    if (OverlaysOn()) CopyOverlaysToPort(1);
     const Rect source = TurnedToTextWorld(gScrollTextRect);
     DoScrollToExtraCopy(&source, &gScrollTextRect, gOffscreenExtraWindow);
 }

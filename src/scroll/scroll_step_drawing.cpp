@@ -165,19 +165,11 @@ bool TextLayerCoversBackground() {
 // The animated backgrounds are drawn upright in gMatrixPort and turned into the background world here.
 void ComposeBackgroundWorld() {
     const PrefsRecord& p = gThePreferences;
-    const bool overlays = GetPref(p, kPrefOverlaysOn) != 0;
     if (ThisScrollAgainstNeedsMatrixPort(GetPref(p, kPrefBackgroundKind)) && gMatrixPort) {
         SetGWorld(gAnotherOffscreen, nullptr);
         const Rect picture = AtOrigin(gPictureRect);
         CopyTurnedAsOutput(gMatrixPort, gAnotherOffscreen,
                            RotateRect(nullptr, picture, GetPref(p, kPrefRotation), 1), picture, true);
-        if (overlays) {
-            CopyOverlaysToPort(1);
-            CopyOverlaysToPort(2);
-        }
-    } else if (overlays) {
-        SetGWorld(gAnotherOffscreen, nullptr);
-        CopyOverlaysToPort(2);
     }
 }
 
@@ -204,6 +196,8 @@ void ComposeOverBackground(const Rect& text, CGrafPtr frame) {
         OffsetRect(&from, SInt16(-gPictureRect.left), SInt16(-gPictureRect.top));
         CopyBitsUnchanged(background, frame, &from, &covered);
     }
+    // The first overlay layer lies on the background, under the text; the text copy lays the second over it.
+    if (GetPref(gThePreferences, kPrefOverlaysOn)) CopyOverlaysToPort(1);
     const Rect source = TurnedToTextWorld(text);
     DoScrollToExtraCopy(&source, &text, frame);
 }
@@ -307,8 +301,11 @@ void DrawScrollStep(SInt32 pixels) {
     GDHandle savedDevice;
     GetGWorld(&savedPort, &savedDevice);
     const Rect text = gScrollTextRect;
-    CGrafPtr frame = FramePort(text);
-    if (gAnotherOffscreen && !TextLayerCoversBackground())
+    // Over a background the frame is made in stages (the background, then the text over it): they are put
+    // together in the composite world, so that the window never shows the background without its text.
+    const bool overBackground = gAnotherOffscreen && !TextLayerCoversBackground();
+    CGrafPtr frame = overBackground ? gOffscreenExtraWindow : FramePort(text);
+    if (overBackground)
         ComposeOverBackground(text, frame);
     else
         ComposeTextOnlyInto(text, pixels, frame);
@@ -333,7 +330,7 @@ void DrawHighlightChange() {
         GetGWorld(&savedPort, &savedDevice);
         Rect shown{};
         const bool overBackground = gAnotherOffscreen && !TextLayerCoversBackground();
-        CGrafPtr frame = FramePort(gScrollTextRect);
+        CGrafPtr frame = overBackground ? gOffscreenExtraWindow : FramePort(gScrollTextRect);
         const bool onWindow = ComposesOnWindow(frame);
         if (!overBackground && FrameMovesWithText(gScrollTextRect, 0, true, frame) &&
             ComposeHighlightBand(band, &shown, frame)) {

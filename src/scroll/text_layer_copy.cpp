@@ -65,8 +65,13 @@ bool ChooseTextLayerStyle(const PrefsRecord& prefs, TextLayerStyle* style) {
     if (!style || back < 0 || back >= SInt16(std::size(kBackStyles)) || color < 0 ||
         color >= SInt16(std::size(kColorStyles)))
         return false;
-    const BackRow& b = kBackStyles[back];
+    BackRow b = kBackStyles[back];
     const BackRow& c = kColorStyles[color];
+    // No box behind the text: over a background, or over overlays laid under the text, the prompter's back
+    // colour is left out so that what stands behind shows between the letters.
+    const bool somethingBehind =
+        GetPref(prefs, kPrefBackgroundKind) != 0 || GetPref(prefs, kPrefOverlaysOn) != 0;
+    if (back == 0 && somethingBehind) b = kBackStyles[2];
     *style = TextLayerStyle{b.kind, b.color1, b.color2, c.kind, c.color1, c.color2};
     return true;
 }

@@ -23,7 +23,8 @@ struct TextLayerStyle {
     TextLayerColor text1 = TextLayerColor::kNone;
     TextLayerColor text2 = TextLayerColor::kNone;
 };
-// False for a back style or colour style outside the known ones: nothing is then copied.
+// False for a back style or colour style outside the known ones: nothing is then copied. The back style
+// None leaves out the prompter's back colour where a background or overlays stand behind the text.
 bool ChooseTextLayerStyle(const PrefsRecord& prefs, TextLayerStyle* style);
 
 // Copies the text layer from the text world onto the port that composes the frame (the composite world

@@ -9,8 +9,10 @@
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/background_picture.h"
 #include "scroll/bookmark_list_window.h"
 #include "scroll/edit_window.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/pacing.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -92,6 +94,24 @@ void ApplyScrollMonitor() {
         OpenScrollMonitorIfUsed();
 }
 
+// Another background, or another picture or movie for it: the old one's picture and animated world go,
+// so that the next frame shows the new one and not the picture kept of the old.
+void ApplyBackground(const PrefsRecord& before) {
+    const auto stringChanged = [&](PrefString field) {
+        Str255 was, now;
+        GetPrefString(before, field, was);
+        GetPrefString(gThePreferences, field, now);
+        return PStringView(was) != PStringView(now);
+    };
+    const bool changed = Changed(before, kPrefBackgroundKind) || stringChanged(kPrefPictureFileName) ||
+                         stringChanged(kPrefPictureFolder) || stringChanged(kPrefMovieFileName) ||
+                         stringChanged(kPrefMovieFolder) || Changed(before, kPrefPictureRotation) ||
+                         Changed(before, kPrefPictureFlipH) || Changed(before, kPrefPictureFlipV);
+    if (!changed) return;
+    DisposeScrollPicture();
+    DestroyTheMatrix();
+}
+
 // The next timed macro is found again, or none is due while timed macros are off.
 void RescheduleTimedMacros() {
     gNextTimedMacroTime =
@@ -117,6 +137,7 @@ void ApplyPreferencesChanges(const PrefsRecord& before) {
     gSaveStarBackColor = GetPref(p, kPrefStarBackColor);
     gRememberRectBackStyle = GetPref(p, kPrefTextRectBackStyle);
     ApplyMediaFolders(before);
+    ApplyBackground(before);
     if (Changed(before, kPrefPlainFontMenus)) CheckFontMenus();
     ApplyPrompterSize(before);
     if (Changed(before, kPrefScrollSpeed)) SetScrollAmount(GetPref(p, kPrefScrollSpeed), 0);

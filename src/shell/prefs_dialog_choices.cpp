@@ -385,6 +385,15 @@ bool ChoosePrefsChoice(DialogPtr dialog, SInt16 item, SInt16 choice) {
     case kBackgroundKindItem:
         if (choice < 1 || choice > kPictureKindMandala + 1) return true;
         SetPref(p, kPrefBackgroundKind, SInt16(choice - 1));
+        if (const Rect before = GetPref(p, kPrefPictureRect); EmptyRect(&before)) {
+            FillEmptyPictureRect(p);
+            const Rect filled = GetPref(p, kPrefPictureRect);
+            const SInt16 fields[] = {kPictureTopItem, kPictureLeftItem, kPictureBottomItem,
+                                     kPictureRightItem};
+            const SInt16 sides[] = {filled.top, filled.left, filled.bottom, filled.right};
+            for (size_t i = 0; i < std::size(fields); ++i)
+                IntSetDlgEditValue(dialog, fields[i], sides[i]);
+        }
         if (Kind() == kPictureKindFile || Kind() == kPictureKindMovie) AskForBackgroundFile();
         // Live video shows in the screen sample while the dialog is open; another kind ends a capture
         // the dialog started.

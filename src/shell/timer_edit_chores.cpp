@@ -9,6 +9,7 @@
 #include "media/media_services.h"
 #include "platform/events.h"
 #include "platform/memory.h"
+#include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -24,24 +25,41 @@ namespace {
 constexpr SInt16 kBlinkPhases = 10;
 constexpr SInt16 kIdleMacro = 37;
 
-RESETTABLE(SInt16, gScrollingRectOn, 0);
-RESETTABLE(SInt16, gPictureRectOn, 0);
+// A blinking rectangle: the call it is at of every ten, and whether its frame is on the prompter now.
+struct Blink {
+    SInt16 phase = 0;
+    bool shown = false;
+};
+RESETTABLE(Blink, gScrollingRectBlink, {});
+RESETTABLE(Blink, gPictureRectBlink, {});
 
-// The rectangle is framed on the first call of every ten, so it blinks while the key is held.
-void BlinkEveryTenCalls(SInt16& phase, const Rect& rectangle, SInt16 markSize) {
-    if (phase == 0) BlinkRects(&rectangle, nullptr, markSize);
-    if (++phase >= kBlinkPhases) phase = 0;
+// The rectangle is framed on the first call of every ten, so it blinks while the key is held. Once the key
+// is let go, a frame left on the prompter is drawn over by the prompter's own picture, so none stays over
+// the text.
+void BlinkWhileHeld(Blink& blink, bool held, const Rect& rectangle, SInt16 markSize) {
+    if (!held) {
+        if (blink.shown && myScrollWindow) {
+            const Rect content = GetScrollWindowContent();
+            InvalWindowRect(myScrollWindow, &content);
+        }
+        blink = {};
+        return;
+    }
+    if (blink.phase == 0) {
+        BlinkRects(&rectangle, nullptr, markSize);
+        blink.shown = !blink.shown;
+    }
+    if (++blink.phase >= kBlinkPhases) blink.phase = 0;
 }
 
 // Option shows where the text scrolls and command where the background picture stands, while a
 // background is set and the prompter is in front.
 void BlinkLayoutRectangles() {
-    if (inBackground || GetPref(gThePreferences, kPrefBackgroundKind) == 0) return;
-    if (!myScrollWindow || FrontNonFloatingWindow() != myScrollWindow || geeMouseIsDown) return;
-    const UInt16 modifiers = GetCurrentKeyModifiers();
-    if (modifiers & optionKey)
-        BlinkEveryTenCalls(gScrollingRectOn, GetPref(gThePreferences, kPrefTextBoxRect), 6);
-    if (modifiers & cmdKey) BlinkEveryTenCalls(gPictureRectOn, gPictureRect, 6);
+    const bool shows = !inBackground && GetPref(gThePreferences, kPrefBackgroundKind) != 0 &&
+                       myScrollWindow && FrontNonFloatingWindow() == myScrollWindow && !geeMouseIsDown;
+    const UInt16 modifiers = shows ? GetCurrentKeyModifiers() : 0;
+    BlinkWhileHeld(gScrollingRectBlink, modifiers & optionKey, GetPref(gThePreferences, kPrefTextBoxRect), 6);
+    BlinkWhileHeld(gPictureRectBlink, modifiers & cmdKey, gPictureRect, 6);
 }
 
 // Macro 37 runs once after the set number of idle calls; input starts the count again.

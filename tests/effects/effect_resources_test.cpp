@@ -35,7 +35,7 @@ TEST_F(EffectResources, EveryStringTheEffectsReadHasText) {
         std::vector<SInt16> items;
     } cases[] = {
         {129, {3, 5, 32, 84, 85, 99, 100, 113, 114, 116, 174, 175, 176, 193, 194, 195, 196, 197, 213}},
-        {132, {1, 2, 3, 10, 11}},
+        {132, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         {kFormatPanelTitles, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
         {300, {4}},
         {304, {4, 5, 7}},
@@ -101,7 +101,7 @@ TEST_F(EffectResources, TheCellFontTableMarksEveryCharacterCode) {
 }
 
 TEST_F(EffectResources, BuiltInShapesAndTheDialogsAreThere) {
-    for (SInt16 group = 1; group <= 3; ++group) {
+    for (SInt16 group = 1; group <= 9; ++group) {
         GetShapesList(group, true);
         EXPECT_GT(gNumShapeSamples, 0) << "group " << group;
         for (SInt32 i = 0; i < gNumShapeSamples; ++i) {

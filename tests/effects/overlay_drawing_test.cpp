@@ -190,3 +190,37 @@ TEST_F(OverlayDrawing, AColourKeyDropsTheKeyedPixels) {
     EXPECT_EQ(frame.At(6, 6), kGreenPixel) << "the keyed white is not copied";
     EXPECT_EQ(frame.At(11, 6), kRedPixel);
 }
+
+TEST_F(OverlayDrawing, EffectsDropOrKeepTheKeyColoursWithinTheirTolerance) {
+    // Left half a near white that a key of white with 10 per cent takes, right half red.
+    const RGBColor nearWhite{0xF000, 0xF000, 0xF000};
+    struct Case {
+        const char* name;
+        SInt32 effect;
+        SInt16 percent;
+        UInt32 left, right;
+    };
+    const Case cases[] = {
+        {"dropped within the tolerance", 2, 10, kGreenPixel, kRedPixel},
+        {"an exact key misses the near white", 2, 0, 0xFFF0F0F0u, kRedPixel},
+        {"only the key colour kept", 3, 10, 0xFFF0F0F0u, kGreenPixel},
+    };
+    for (const Case& c : cases) {
+        gOverlayList.clear();
+        gOverlayList.push_back(StillOverlay(0, 0, TwoColourPicture(8, 4, nearWhite, kRedRGB)));
+        OverlayRec& r = gOverlayList[0];
+        SetOverlayValue(kOvEffect, 0, 0, c.effect, &r);
+        SetOverlayValue(kOvSlotActive, 0, 0, 1, &r);
+        SetOverlaySlotColor(&r, 0, kWhiteRGB);
+        SetOverlayValue(kOvSlotPercent, 0, 0, c.percent, &r);
+        TestWorld frame(40, 30);
+        RGBForeColor(&kGreenRGB);
+        const Rect all{0, 0, 30, 40};
+        PaintRect(&all);
+        CopyOverlaysToPort(1);
+        EXPECT_EQ(frame.At(6, 6) | 0xFF000000u, c.left) << c.name << ": the near-white half";
+        EXPECT_EQ(frame.At(11, 6) | 0xFF000000u, c.right) << c.name << ": the red half";
+        DisposeGWorld(r.picture);
+    }
+    gOverlayList.clear();
+}

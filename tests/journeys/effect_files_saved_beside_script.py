@@ -66,7 +66,7 @@ def run(j):
     check_effect_dialog(j, dialog, "overlay")
     overlay_file = documents / "corner pictures.text"
     j.file_dialog(overlay_file)
-    j.wait_file(overlay_file, lambda b: b.startswith(b"Over0001") and b"baby.jpg" in b,
+    j.wait_file(overlay_file, lambda b: b.startswith(b"Over0001") and b"DefaultOverlay.jpg" in b,
                 what="the overlays written where the user said")
     j.wait_until(lambda: not dialog.viewable, "the save dialog to close")
     expect_script_kept(j, script, saved, folder_files)

@@ -17,6 +17,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
+#include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
 #include "shell/script_documents.h"
 #include "support/temp_dir.h"
@@ -104,7 +105,8 @@ TEST_F(BackgroundPicture, PlacementByFillProportionsAndPosition) {
     const Case cases[] = {
         {"fill", true, false, 0, {}, {}, frame},
         {"fill keeping proportions", true, true, 0, {}, {}, {10, 20, 110, 120}},
-        {"drawn rectangle unset: natural size", false, false, -1, {}, {}, {0, 0, 40, 40}},
+        {"drawn rectangle unset: the whole frame", false, false, -1, {}, {}, frame},
+        {"drawn rectangle unset keeping proportions", false, true, -1, {}, {}, {10, 20, 110, 120}},
         {"drawn rectangle", false, false, -1, {30, 30, 50, 90}, {}, {30, 30, 50, 90}},
         {"drawn rectangle keeping proportions", false, true, -1, {30, 30, 50, 90}, {}, {30, 30, 50, 50}},
         {"top left", false, false, 0, {}, {}, {10, 20, 50, 60}},
@@ -132,6 +134,43 @@ TEST_F(BackgroundPicture, PlacementByFillProportionsAndPosition) {
         3);
     EXPECT_EQ(out, frame) << "without a picture the frame is the background's place";
     DisposeHandle(picture);
+}
+
+TEST_F(BackgroundPicture, AnimatedBackgroundsCoverTheWholeFrame) {
+    // Their still picture has a size of its own, which is not the size they are drawn at.
+    PicHandle still = PictureOfSize(64, 36);
+    const Rect frame{10, 20, 110, 220};
+    const Rect none{};
+    for (SInt16 kind : {kPictureKindFalling, kPictureKindStars, kPictureKindMandala}) {
+        for (SInt16 position : {kPictureAtRect, kPictureTopLeft, kPictureBottomRight, kPictureCentred}) {
+            Rect out{};
+            GetPictureRect(false, false, position, kind, &none, &frame, &out, still, nullptr, nullptr);
+            EXPECT_EQ(out, frame) << "kind " << kind << ", position " << position;
+        }
+        const Rect drawn{30, 40, 60, 100};
+        Rect out{};
+        GetPictureRect(false, false, kPictureAtRect, kind, &drawn, &frame, &out, still, nullptr, nullptr);
+        EXPECT_EQ(out, drawn) << "kind " << kind << " keeps the rectangle drawn for it";
+    }
+    DisposeHandle(still);
+}
+
+TEST_F(BackgroundPicture, AKindChosenWithoutARectangleGetsTheScrollingArea) {
+    PrefsRecord prefs = gThePreferences;
+    SetPref(prefs, kPrefPictureRect, Rect{});
+    SetPref(prefs, kPrefBackgroundKind, kPictureKindNone);
+    FillEmptyPictureRect(prefs);
+    Rect r = GetPref(prefs, kPrefPictureRect);
+    EXPECT_TRUE(EmptyRect(&r)) << "no background, no rectangle";
+    SetPref(prefs, kPrefBackgroundKind, kPictureKindMandala);
+    FillEmptyPictureRect(prefs);
+    Rect scrolling{};
+    GetWindowRectIfScrolling(&scrolling);
+    EXPECT_EQ(GetPref(prefs, kPrefPictureRect), scrolling);
+    const Rect drawn{1, 2, 30, 40};
+    SetPref(prefs, kPrefPictureRect, drawn);
+    FillEmptyPictureRect(prefs);
+    EXPECT_EQ(GetPref(prefs, kPrefPictureRect), drawn) << "a drawn rectangle stays";
 }
 
 TEST_F(BackgroundPicture, RandomPlaceIsMadeOnceAndStaysInsideTheFrame) {

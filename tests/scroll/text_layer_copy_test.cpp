@@ -39,6 +39,23 @@ TEST(TextLayerStyle, BackStylesGiveTheCompositorsBackArguments) {
     }
 }
 
+TEST(TextLayerStyle, NoBoxLeavesOutTheBackColourOverWhatStandsBehind) {
+    PrefsRecord prefs = gDefaultPreferences;
+    SetPref(prefs, kPrefTextColorStyle, 1);
+    SetPref(prefs, kPrefTextRectBackStyle, 0);
+    struct Row {
+        SInt16 background, overlays, kind;
+    };
+    for (const Row& row : {Row{0, 0, 1}, Row{6, 0, 3}, Row{1, 0, 3}, Row{0, 1, 3}}) {
+        SetPref(prefs, kPrefBackgroundKind, row.background);
+        SetPref(prefs, kPrefOverlaysOn, row.overlays);
+        TextLayerStyle style;
+        ASSERT_TRUE(ChooseTextLayerStyle(prefs, &style));
+        EXPECT_EQ(style.backKind, row.kind) << row.background << " " << row.overlays;
+        EXPECT_EQ(style.back1, row.kind == 1 ? C::kNone : C::kPrompterBack);
+    }
+}
+
 TEST(TextLayerStyle, ColourStylesGiveTheCompositorsTextArguments) {
     struct Row {
         SInt16 style, mode;
@@ -75,6 +92,7 @@ class TextLayerCopy : public ::testing::Test {
         SetPref(gThePreferences, kPrefRotation, 0);
         SetPref(gThePreferences, kPrefOverlaysOn, 0);
         SetPref(gThePreferences, kPrefTextFlowsInShape, 0);
+        SetPref(gThePreferences, kPrefBackgroundKind, 0);
         text.MakeCurrent();
         RGBForeColor(&kRedRGB);
         const Rect left{0, 0, 20, 10};
@@ -97,6 +115,16 @@ TEST_F(TextLayerCopy, ThePlainStylesCopyTheLayerMirroredAsTheOutputIs) {
     DoScrollToExtraCopy(&all, &all, gOffscreenExtraWindow);
     EXPECT_EQ(composite.At(15, 5), kRedPixel) << "the left half arrives on the right";
     EXPECT_EQ(composite.At(5, 5), kWhitePixel);
+}
+
+TEST_F(TextLayerCopy, WithNoBoxTheBackgroundShowsBesideTheText) {
+    SetPref(gThePreferences, kPrefBackgroundKind, 6);
+    composite.MakeCurrent();
+    RGBForeColor(&kGreenRGB);
+    PaintRect(&all);
+    DoScrollToExtraCopy(&all, &all, gOffscreenExtraWindow);
+    EXPECT_EQ(composite.At(5, 5), kRedPixel) << "the text";
+    EXPECT_EQ(composite.At(15, 5), kGreenPixel) << "the background beside it";
 }
 
 TEST_F(TextLayerCopy, StylesOutsideTheTablesCopyNothing) {

@@ -1,0 +1,155 @@
+"""Backgrounds behind the script: for each kind of background chosen in the Preferences' Special pane, with a
+text box back from the Format pane, F2 and Space scroll the script full screen over it. The background
+covers the whole screen (some of it shows in each of the four quarters, not only in a corner), it stays
+behind the text, which reads in order above it, and a picture keeps the colours of its file. Tab puts the
+prompter back in its window, still over the background."""
+from PIL import Image, ImageChops, ImageOps
+from harness import SCREEN, Rect, numbered_script
+
+# Items of the Preferences dialog: top, left, bottom, right in its content area.
+FORMAT_TAB = (10, 118, 32, 222)
+SPECIAL_TAB = (10, 436, 32, 540)
+TEXT_BOX_BACK = (220, 430, 240, 536)
+BACKGROUND = (70, 130, 90, 290)
+
+# The picture's four quarters, in its own colours: top left, top right, bottom left, bottom right.
+QUARTER_COLOURS = [(230, 120, 30), (20, 150, 160), (120, 40, 170), (60, 170, 60)]
+
+# Background, text box back, mirrored (the mirror stays on: the last case), also looked at in the prompter's
+# window.
+CASES = [
+    ("Mandala", "None", False, False),
+    ("Picture", "None", False, True),
+    ("Star field", "Glass", False, False),
+    ("Falling characters", "Glass", False, False),
+    ("Mandala", "Faded", True, True),
+]
+def write_picture(path):
+    """A JPEG of four flat colours, one to a quarter."""
+    w, h = 800, 500
+    picture = Image.new("RGB", (w, h))
+    for i, colour in enumerate(QUARTER_COLOURS):
+        x, y = (i % 2) * w // 2, (i // 2) * h // 2
+        picture.paste(colour, (x, y, x + w // 2, y + h // 2))
+    picture.save(path, quality=95)
+
+
+def choose(j, background, back, picture):
+    """Preferences: the text box back on the Format pane, the background on the Special pane, OK."""
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("ctrl+comma")
+    dialog = j.wait_window("Preferences")
+    j.settle()
+    j.click(*dialog.item_center(FORMAT_TAB))
+    j.wait_text("Text box back:", dialog.rect)
+    j.choose(back, j.open_popup(*dialog.item_center(TEXT_BOX_BACK), "the text box back pop-up"))
+    j.wait_until(lambda: not j.popups(), "the pop-up to close")
+    j.click(*dialog.item_center(SPECIAL_TAB))
+    j.wait_text("Scrolling shape:", dialog.rect)
+    j.choose(background, j.open_popup(*dialog.item_center(BACKGROUND), "the background pop-up"))
+    if background == "Picture":
+        j.file_dialog(picture)
+    j.wait_until(lambda: not j.popups(), "the pop-up to close")
+    j.settle()
+    j.click(*j.wait_until(lambda: j.find_text("OK", dialog.rect), "the OK button").center)
+    j.wait_no_window("Preferences")
+
+
+def quarters_covered(shot, area):
+    """For each quarter of the area, the share of it that is not the white page (the script's letters take
+    far less than half of it), and the share in colour (a mandala's lines on the white page)."""
+    covered = []
+    for qy in range(2):
+        for qx in range(2):
+            x0, y0 = area.x + qx * area.w // 2, area.y + qy * area.h // 2
+            samples = [shot.getpixel((x, y)) for y in range(y0 + 4, y0 + area.h // 2 - 4, 5)
+                       for x in range(x0 + 4, x0 + area.w // 2 - 4, 5)]
+            not_white = sum(min(p) <= 225 for p in samples) / len(samples)
+            colour = sum(max(p) - min(p) > 60 for p in samples) / len(samples)
+            covered.append((round(not_white, 3), round(colour, 4)))
+    return covered
+
+
+def background_shows(share):
+    """Background in a quarter: most of it off the white page, or a few hundredths of it in colour."""
+    return all(not_white > 0.5 or colour > 0.004 for not_white, colour in share)
+
+
+def quarter_colours(shot, area):
+    """The middle colour of a patch in each quarter of the area, clear of the text at the left."""
+    colours = []
+    for qy in range(2):
+        for qx in range(2):
+            x = area.x + area.w * (0.45 if qx == 0 else 0.8)
+            y = area.y + area.h * (0.25 + 0.5 * qy)
+            patch = shot.crop((int(x) - 6, int(y) - 6, int(x) + 6, int(y) + 6)).getdata()
+            colours.append(tuple(sorted(c[i] for c in patch)[len(patch) // 2] for i in range(3)))
+    return colours
+
+
+def ink(shot):
+    """The dark text alone, black on white: what stands out of the background as letters."""
+    r, g, b = shot.convert("RGB").split()
+    return ImageChops.lighter(ImageChops.lighter(r, g), b).point(lambda v: 0 if v < 80 else 255)
+
+
+def check_over_background(j, area, background, back, mirrored, label):
+    """Waits for the background in all four quarters of the area and the script readable in order over it;
+    a picture's quarters in the file's colours."""
+    here = Rect(0, 0, area.w, area.h)
+    seen = {}
+
+    def shown():
+        seen["shot"] = shot = j.shot(area)
+        seen["share"] = quarters_covered(shot, here)
+        if not background_shows(seen["share"]):
+            return False
+        letters = ink(ImageOps.mirror(shot) if mirrored else shot)
+        seen["lines"] = lines = j.line_numbers(None, letters, anywhere=True)
+        return len(lines) >= 4 and lines == sorted(lines)
+
+    j.wait_until(shown, f"the {background} in all four quarters ({back}) and the script read in order over it",
+                 timeout=40, saw=lambda: f"the share of background in each quarter: {seen.get('share')}, "
+                                         f"the lines read: {seen.get('lines')}")
+    j.save_shot(label)
+    if background == "Picture":
+        colours = quarter_colours(seen["shot"], here)
+        far = [(want, got) for want, got in zip(QUARTER_COLOURS, colours)
+               if max(abs(a - b) for a, b in zip(want, got)) > 24]
+        j.expect(not far, "the picture in its own colours in each quarter", f"wanted and seen: {far}")
+
+
+def run(j):
+    picture = j.home / "colours.jpg"
+    write_picture(picture)
+    j.start_script("news.txt", numbered_script(200, "of news"), shows="Line 001 of news")
+    window = j.prompter.rect
+    for background, back, mirrored, windowed in CASES:
+        j.step(f"{background} with the text box back {back}" + (", mirrored" if mirrored else ""))
+        choose(j, background, back, picture)
+        if mirrored:
+            j.menu("Windows", "Mirror Left to Right")
+        j.wait_keys_in(j.prompter, "the keys in the prompter")
+        j.key("F2")
+        j.wait_window("news.txt - Scrolling (paused)")
+        j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the whole screen")
+        j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
+        j.key("space")
+        j.wait_window(lambda t: t == "news.txt - Scrolling")
+        label = background.lower().replace(" ", "-")
+        check_over_background(j, SCREEN, background, back, mirrored, f"{label}-full-screen")
+
+        if windowed:
+            j.step(f"{background} in the prompter's window")
+            j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
+            j.key("Tab")
+            j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter back in its window")
+            j.wait_keys_in(j.prompter, "the keys in the prompter's window")
+            inside = Rect(window.x, window.y + 30, window.w - 20, window.h - 40)
+            check_over_background(j, inside, background, back, mirrored, f"{label}-window")
+            j.key("Tab")
+            j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the whole screen again")
+        j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
+        j.key("Escape")
+        j.wait_window(lambda t: t == "news.txt")
+        j.wait_until(lambda: j.prompter.rect == window, "the prompter back at its place for editing")
