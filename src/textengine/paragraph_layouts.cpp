@@ -205,16 +205,21 @@ void LayOut(ParagraphCache& c, const WERec& r, size_t index) {
     SInt32 length = paragraphEnd - p.start;
     if (length > 0 && text[p.start + length - 1] == 13) length--; // the return ends the paragraph, unseen
     SInt32 pieceEnd = paragraphEnd;
-    const SInt32 units = std::max<SInt32>(gLongestLayoutPiece, 64);
-    if (c.options.lineWidth > 0 && length > units + units / 2) {
+    // A piece keeps all its lines but the last two: lines too long to leave a line in a piece make it
+    // longer, rather than have the whole paragraph laid out at once.
+    for (SInt64 units = std::max<SInt32>(gLongestLayoutPiece, 64);
+         c.options.lineWidth > 0 && length > units + units / 2; units *= 4) {
         UnicodeLayoutOptions options = c.options;
         options.continues = true;
-        LayOutText(c, r, p, units, options);
+        LayOutText(c, r, p, SInt32(units), options);
         UnicodeLineInfo last;
         GetUnicodeLine(p.layout, CountUnicodeLines(p.layout) - 1, &last);
-        if (last.start + last.length < units) pieceEnd = p.start + last.start + last.length;
+        if (last.start + last.length < units) {
+            pieceEnd = p.start + last.start + last.length;
+            break;
+        }
     }
-    // A paragraph short enough, or of lines too long to leave two behind in a piece, is laid out whole.
+    // A paragraph short enough, or of lines too long to leave one behind in a piece, is laid out whole.
     if (pieceEnd == paragraphEnd) LayOutText(c, r, p, length, c.options);
     if (p.cut == (pieceEnd < paragraphEnd) && EndOf(p) == pieceEnd) return;
     // The cut moved (or came or went): the pieces after it go, and the rest of the paragraph is one piece.
