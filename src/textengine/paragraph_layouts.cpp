@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -104,15 +105,22 @@ void Rescan(ParagraphCache& c, const WERec& r) {
         c.paragraphs.erase(c.paragraphs.begin() + ptrdiff_t(first),
                            c.paragraphs.begin() + ptrdiff_t(last) + 1);
     }
+    // The returns are counted first, so that the paragraphs of a long text are made in place at once.
     const UInt8* text = TextOf(r);
-    std::vector<Paragraph> found;
-    for (SInt32 at = begin; at < end;) {
-        const UInt8* cr = std::find(text + at, text + end, UInt8(13));
-        const SInt32 next = cr == text + end ? end : SInt32(cr - text) + 1;
-        found.push_back(Paragraph{at, next - at, nullptr, true});
+    const auto nextReturn = [&](SInt32 at) {
+        const void* cr = std::memchr(text + at, 13, size_t(end - at));
+        return cr ? SInt32(static_cast<const UInt8*>(cr) - text) + 1 : end;
+    };
+    size_t count = 0;
+    for (SInt32 at = begin; at < end; at = nextReturn(at))
+        count++;
+    const auto place = c.paragraphs.insert(c.paragraphs.begin() + ptrdiff_t(first), count, Paragraph{});
+    auto p = place;
+    for (SInt32 at = begin; at < end; ++p) {
+        const SInt32 next = nextReturn(at);
+        *p = Paragraph{at, next - at, nullptr, true};
         at = next;
     }
-    c.paragraphs.insert(c.paragraphs.begin() + ptrdiff_t(first), found.begin(), found.end());
     c.rescanStart = c.rescanEnd = -1;
 }
 
@@ -332,8 +340,9 @@ ATSUInfoRec** CreateATSUInfo(void*, void*, WEReference we) {
         DisposeHandle(h);
         return nullptr;
     }
+    const UInt8* bytes = TextOf(r);
     for (SInt32 i = 0; i < r.textLength; i++)
-        info.text[i] = MacRomanToUnicode(TextOf(r)[i]);
+        info.text[i] = bytes[i] < 0x80 ? UInt16(bytes[i]) : UInt16(MacRomanToUnicode(bytes[i]));
     info.textLength = r.textLength;
     auto* cache = new ParagraphCache;
     cache->options.lineWidth = -1; // nothing laid out yet
