@@ -4,10 +4,11 @@
 #include "foundation/syllable_arrays.h"
 #include "foundation/text_counting.h"
 #include "foundation/word_line_arrays.h"
+#include "scroll/prompter_window.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "shell/file_opening.h"
 #include "shell/program_fixture.h"
-#include "shell/shell.h"
-#include "shell/shell_globals.h"
 #include "textengine/text_engine.h"
 
 #include <string>
