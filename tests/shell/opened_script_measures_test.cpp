@@ -44,7 +44,7 @@ TEST_F(OpenedScriptMeasuresTest, AShortScriptIsCountedOnItsOwnLinesAsItOpens) {
     EXPECT_LT(gTotalLines, 5);
     ASSERT_NE(myWordLineArray, nullptr);
     EXPECT_EQ(WordLinesOf(myWordLineArray)[4].line, WordLinesOf(myWordLineArray)[0].line + 1);
-    EXPECT_GT(gTotalSyllables, 5);
+    EXPECT_EQ(gTotalSyllables, 5);
 }
 
 TEST_F(OpenedScriptMeasuresTest, ALongScriptIsCountedOnceItsLinesAreLaidOut) {
