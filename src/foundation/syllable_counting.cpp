@@ -9,6 +9,8 @@
 #include "foundation/syllable_arrays.h"
 #include "foundation/text_counting.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr SInt32 kFirstRecords = 100;
@@ -182,10 +184,19 @@ SyllableHdl AddSyllablesToSyllableStruct(const UInt8* text, SInt32 length, Sylla
         return NoSyllables(oldSyllables, count);
     }
     if (length <= 0 || !text) return NoSyllables(oldSyllables, count);
-    // The old array is reused (every record is written whole): its memory is in use already, where a new
-    // array of millions of syllables would be faulted in page by page again at every count.
-    const SInt32 wanted = kFirstRecords;
+    // The array is made as big as the words' syllables are likely to need, two a word: grown from a few
+    // records, a long script's array was copied and cleared again at every step. The old array is reused
+    // when it holds as many already (every record is written whole): its memory is in use, where a new
+    // array of millions of syllables would be faulted in page by page again at every count; a smaller one
+    // goes, so that the new one's pages are touched only as its records are written.
+    const SInt32 wordCount = CountWordLineRecords(words);
+    const SInt32 wanted =
+        std::max(kFirstRecords, SInt32(std::min<SInt64>(SInt64(wordCount) * 2 + 2, SInt64(length) + 2)));
     SyllableHdl fresh = oldSyllables;
+    if (fresh && GetHandleSize(fresh) < wanted * Size(sizeof(SyllableRec))) {
+        MyDisposeHandle(fresh, ORVALIS_HERE);
+        fresh = nullptr;
+    }
     if (fresh) {
         SetHandleSize(fresh, wanted * Size(sizeof(SyllableRec)));
         if (MemError() != noErr) {
@@ -199,7 +210,6 @@ SyllableHdl AddSyllablesToSyllableStruct(const UInt8* text, SInt32 length, Sylla
         return NoSyllables(nullptr, count);
     }
     const SInt32 rate = GetFoundationPref(FoundationPref::SyllablesPerMinute);
-    const SInt32 wordCount = CountWordLineRecords(words);
     SyllableWriter out{{fresh}, WordLinesOf(words), wordCount, rate > 0 ? rate : kDefaultSyllablesPerMinute};
     UInt8 lastLetter = 0;
     bool stopped = false;

@@ -88,7 +88,9 @@ void ResetPacingCaches() {
 }
 
 void CalculateScrollDistance() {
-    MeasureScriptTextIfChanged();
+    // A long script just put in the prompter is measured when its lines are laid out, and its distance
+    // worked out again then: its first screen does not wait for the counts, unless it scrolls already.
+    if (gScrollOn != kScrollOff || !ScriptMeasuresWaitForLayout()) MeasureScriptTextIfChanged();
     SInt16 mode = GetPref(gThePreferences, kPrefPacingMode);
     // Following recorded times needs syllables; without them the script is paced by its syllable count.
     if (mode == kPaceSynchronized && !mySyllableArray) {

@@ -1,6 +1,7 @@
 // Counting the script's measures for pacing, highlighting and the information strip.
 #include "scroll/script_measures.h"
 
+#include "foundation/global_lists.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/text_counting.h"
 #include "foundation/word_line_arrays.h"
@@ -9,11 +10,14 @@
 #include "scroll/scroll_position.h"
 #include "scroll/syllable_edits.h"
 #include "session/session_globals.h"
+#include "textengine/text_engine.h"
 #include "textengine/word_lines.h"
 
 namespace {
 
 constexpr SInt16 kSyllableNamesMissingWord = 3;
+
+RESETTABLE(bool, gMeasuresWait, false);
 
 void CountSyllables(const UInt8* text, SInt32 length) {
     mySyllableArray =
@@ -28,6 +32,7 @@ SInt16 ValidateWholeSyllableArray() {
 } // namespace
 
 void MeasureScriptText() {
+    gMeasuresWait = false;
     if (!myTextResource || !ScrollWEHandle) return;
     HLock(myTextResource);
     const UInt8* text = reinterpret_cast<const UInt8*>(*myTextResource);
@@ -36,6 +41,18 @@ void MeasureScriptText() {
     gTotalLines = AddLinesToWordLineStruct(myWordLineArray, ScrollWEHandle, gNumBlankLinesNeeded);
     CountSyllables(text, length);
     HUnlock(myTextResource);
+}
+
+void MeasureScriptTextWhenLaidOut() {
+    gMeasuresWait = true;
+}
+
+bool ScriptMeasuresWaitForLayout() {
+    return gMeasuresWait && ScrollWEHandle && WEHasProvisionalLines(ScrollWEHandle);
+}
+
+void MeasureScriptTextIfLaidOut() {
+    if (gMeasuresWait && !ScriptMeasuresWaitForLayout()) MeasureScriptText();
 }
 
 void MeasureAndValidateScriptText() {

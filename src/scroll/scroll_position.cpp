@@ -105,15 +105,18 @@ void ContinueScrollTextLayout() {
     // Pieces of about a millisecond, for at most 4 ms a timer step standing and 1 ms while the text
     // scrolls, so that the window stays quick to answer and ticks stay on time while the rest is laid out.
     constexpr SInt32 kPiece = 4096, kMostPieces = 16;
-    if (!ScrollWEHandle || !WEHasProvisionalLines(ScrollWEHandle)) return;
+    if (!ScrollWEHandle) return;
+    // Lines laid out whole by other means (a jump to the end) leave the measures waiting to this step.
+    if (!WEHasProvisionalLines(ScrollWEHandle)) return MeasureScriptTextIfLaidOut();
     const UInt64 start = MonotonicMicroseconds();
     const UInt64 budget = gScrollOn == kScrollOff ? 4000 : 1000;
     for (int piece = 0; piece < (gScrollOn == kScrollOff ? kMostPieces : 2); ++piece)
         if (!WEContinueLayout(kPiece, ScrollWEHandle) || MonotonicMicroseconds() - start >= budget) break;
     if (WEHasProvisionalLines(ScrollWEHandle)) return;
-    // The words' line numbers, the text's height and the bar were worked out from the estimates.
-    ScrollRecalText();
+    // The words' line numbers, the text's height and the bar were worked out from the estimates; the
+    // distance a tick follows the new counts.
     if (myTextResource) MeasureScriptText();
+    ScrollRecalText();
     SetScrollWindowScrolls();
 }
 

@@ -363,13 +363,17 @@ OSErr ReadWholeTextFile(const std::string& path, Handle* text, Handle* styles, b
     // Only a script the program can hold is read at all.
     if (size > kMaxScriptFileBytes) return kScriptTooLargeErr;
     const size_t wanted = size_t(std::min<std::uintmax_t>(size, kMaxTextFileBytes));
-    std::vector<UInt8> bytes;
-    if (OSErr readError = ReadFileStart(path, wanted, bytes); readError != noErr) return readError;
-    if (bytes.empty()) return eofErr;
-    Handle handle = NewHandle(Size(bytes.size()));
+    // Read straight into the script's handle: a long script is not written twice more on its way in.
+    Handle handle = NewHandle(Size(wanted));
     if (!handle) return memFullErr;
-    std::memcpy(*handle, bytes.data(), bytes.size());
-    bytes = {};
+    size_t got = 0;
+    const OSErr readError =
+        ReadFileStartInto(path, std::span<UInt8>(reinterpret_cast<UInt8*>(*handle), wanted), &got);
+    if (readError != noErr || got == 0) {
+        DisposeHandle(handle);
+        return readError != noErr ? readError : OSErr(eofErr);
+    }
+    SetHandleSize(handle, Size(got));
 
     Str255 macName;
     SetPString(macName, Utf8ToMacRoman(std::filesystem::path(path).filename().string()));

@@ -24,6 +24,7 @@
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
+#include "scroll/script_measures.h"
 #include "scroll/scroll_control.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
@@ -142,6 +143,7 @@ SInt32 Revert() {
     if (!GetText(SInt16(current))) return kNotDone;
     gSelectText = current;
     PutScrollTextInBox(true);
+    MeasureScriptTextIfLaidOut();
     gDontQuitWithoutSaving = false;
     ForgetLetGoText();
     return 0;

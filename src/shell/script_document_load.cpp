@@ -402,21 +402,23 @@ void LoadSideResources(const std::string& folder, bool resourceScript, ResFileRe
 }
 
 // The word, line and syllable totals, then what the loaded document asks for: the cut notice, its merge
-// fields' values and the bookmark menu of marks.
+// fields' values and the bookmark menu of marks. A text without stored word and syllable arrays is measured
+// on the prompter's lines once it is in the prompter, after its first screen is drawn; only merge fields,
+// whose values include the totals, have it measured at once.
 void FinishLoadedText(bool cut) {
+    const bool merges = GetPref(gThePreferences, kPrefAllowTextMerge) != 0 && !gFlagDoWordSwap &&
+                        CheckForTextMergeFunction(gTextMergeList, gNumTextMerge);
     if (myWordLineArray) {
         gTotalLines = -1;
         gTotalWords = GetHandleSize(myWordLineArray) / Size(sizeof(WordLineRec)) - 1;
-    } else {
+    } else if (merges) {
         MeasureScriptText();
+    } else {
+        MeasureScriptTextWhenLaidOut();
     }
     if (mySyllableArray) gTotalSyllables = GetHandleSize(mySyllableArray) / Size(sizeof(SyllableRec)) - 1;
     if (cut) DoAbout(kTextWasCutDialog);
-    // A document with merge fields asks for their values and runs the standard merge macro.
-    if (GetPref(gThePreferences, kPrefAllowTextMerge) != 0 && !gFlagDoWordSwap &&
-        CheckForTextMergeFunction(gTextMergeList, gNumTextMerge) &&
-        PerformMergeFunction(gTextMergeList, gNumTextMerge) != 0)
-        RunMacroByID(kMergeMacroID);
+    if (merges && PerformMergeFunction(gTextMergeList, gNumTextMerge) != 0) RunMacroByID(kMergeMacroID);
     // Only a document whose bookmarks are kept as marks loses its marker characters: the same character
     // is ordinary text (µ) in every other script.
     if (GetPref(gThePreferences, kPrefSaveBookmarks) != 0 &&
@@ -472,6 +474,7 @@ bool GetText(SInt16 n) {
 bool ShellSide::ShowText(SInt16 n) {
     if (!GetText(n)) return false;
     PutScrollTextInBox(false);
+    MeasureScriptTextIfLaidOut();
     AwaitEndOfText();
     for (SInt32 link = GetNextOnOpenHyper(gHypertextList, gNumHypertext, -1); link >= 0;
          link = GetNextOnOpenHyper(gHypertextList, gNumHypertext, link)) {

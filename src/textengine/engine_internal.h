@@ -189,8 +189,9 @@ SInt32 _WEStdCharToPixel(const UInt8* text, SInt32 length, Fixed slop, SInt32 of
 // Which parts of the Unicode layout's format the next layout rebuilds (bit values 1 everything, 2 breaks).
 extern SInt16 gLayoutFormatFlag;
 // The units of a long paragraph laid out at once: a paragraph of more than half as many again is laid out a
-// piece at a time, each piece cut at the start of one of its lines.
-constexpr SInt32 kLongestLayoutPiece = 4096;
+// piece at a time, each piece cut at the start of one of its lines. Small, since the toolkit measures a line
+// from the start of the stretch of text it shapes as one, which in letters without a space is the piece.
+constexpr SInt32 kLongestLayoutPiece = 1024;
 extern SInt32 gLongestLayoutPiece;
 
 // Selecting, the caret and scrolling.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -104,15 +105,22 @@ void Rescan(ParagraphCache& c, const WERec& r) {
         c.paragraphs.erase(c.paragraphs.begin() + ptrdiff_t(first),
                            c.paragraphs.begin() + ptrdiff_t(last) + 1);
     }
+    // The returns are counted first, so that the paragraphs of a long text are made in place at once.
     const UInt8* text = TextOf(r);
-    std::vector<Paragraph> found;
-    for (SInt32 at = begin; at < end;) {
-        const UInt8* cr = std::find(text + at, text + end, UInt8(13));
-        const SInt32 next = cr == text + end ? end : SInt32(cr - text) + 1;
-        found.push_back(Paragraph{at, next - at, nullptr, true});
+    const auto nextReturn = [&](SInt32 at) {
+        const void* cr = std::memchr(text + at, 13, size_t(end - at));
+        return cr ? SInt32(static_cast<const UInt8*>(cr) - text) + 1 : end;
+    };
+    size_t count = 0;
+    for (SInt32 at = begin; at < end; at = nextReturn(at))
+        count++;
+    const auto place = c.paragraphs.insert(c.paragraphs.begin() + ptrdiff_t(first), count, Paragraph{});
+    auto p = place;
+    for (SInt32 at = begin; at < end; ++p) {
+        const SInt32 next = nextReturn(at);
+        *p = Paragraph{at, next - at, nullptr, true};
         at = next;
     }
-    c.paragraphs.insert(c.paragraphs.begin() + ptrdiff_t(first), found.begin(), found.end());
     c.rescanStart = c.rescanEnd = -1;
 }
 
@@ -205,16 +213,21 @@ void LayOut(ParagraphCache& c, const WERec& r, size_t index) {
     SInt32 length = paragraphEnd - p.start;
     if (length > 0 && text[p.start + length - 1] == 13) length--; // the return ends the paragraph, unseen
     SInt32 pieceEnd = paragraphEnd;
-    const SInt32 units = std::max<SInt32>(gLongestLayoutPiece, 64);
-    if (c.options.lineWidth > 0 && length > units + units / 2) {
+    // A piece keeps all its lines but the last two: lines too long to leave a line in a piece make it
+    // longer, rather than have the whole paragraph laid out at once.
+    for (SInt64 units = std::max<SInt32>(gLongestLayoutPiece, 64);
+         c.options.lineWidth > 0 && length > units + units / 2; units *= 4) {
         UnicodeLayoutOptions options = c.options;
         options.continues = true;
-        LayOutText(c, r, p, units, options);
+        LayOutText(c, r, p, SInt32(units), options);
         UnicodeLineInfo last;
         GetUnicodeLine(p.layout, CountUnicodeLines(p.layout) - 1, &last);
-        if (last.start + last.length < units) pieceEnd = p.start + last.start + last.length;
+        if (last.start + last.length < units) {
+            pieceEnd = p.start + last.start + last.length;
+            break;
+        }
     }
-    // A paragraph short enough, or of lines too long to leave two behind in a piece, is laid out whole.
+    // A paragraph short enough, or of lines too long to leave one behind in a piece, is laid out whole.
     if (pieceEnd == paragraphEnd) LayOutText(c, r, p, length, c.options);
     if (p.cut == (pieceEnd < paragraphEnd) && EndOf(p) == pieceEnd) return;
     // The cut moved (or came or went): the pieces after it go, and the rest of the paragraph is one piece.
@@ -327,8 +340,9 @@ ATSUInfoRec** CreateATSUInfo(void*, void*, WEReference we) {
         DisposeHandle(h);
         return nullptr;
     }
+    const UInt8* bytes = TextOf(r);
     for (SInt32 i = 0; i < r.textLength; i++)
-        info.text[i] = MacRomanToUnicode(TextOf(r)[i]);
+        info.text[i] = bytes[i] < 0x80 ? UInt16(bytes[i]) : UInt16(MacRomanToUnicode(bytes[i]));
     info.textLength = r.textLength;
     auto* cache = new ParagraphCache;
     cache->options.lineWidth = -1; // nothing laid out yet

@@ -250,43 +250,48 @@ TEST_P(LazyLinesTest, AnEditInAHugeParagraphBreaksOnlyWhatIsShownAndEndsAsAFullL
         {"a return typed in view", 50, 50, "\r"},
         {"a space typed far down", 9000, 9000, " "},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        WESetSelection(0, Rec().textLength, 0, we);
-        WEDelete(we);
-        gLazyLayoutLength = 1;
-        gLongestLayoutPiece = 500;
-        const std::string text = TextWithAHugeParagraph(true);
-        SetText(text);
-        Finish();
-        const SInt32 paragraph = SInt32(text.find("aaaa"));
-        const SInt32 paragraphEnd = SInt32(text.find('\r', size_t(paragraph)));
-        WESetSelection(paragraph + c.start, paragraph + c.end, 0, we);
-        const UInt64 reads = UnicodeBreakingReads();
-        if (c.typed.empty())
+    // Pieces of many lines, and pieces too short to hold more than a line or two, which grow.
+    for (const SInt32 piece : {500, 64})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(piece);
+            WESetSelection(0, Rec().textLength, 0, we);
             WEDelete(we);
-        else
-            WEInsert(c.typed.data(), SInt32(c.typed.size()), nullptr, nullptr, we, 0);
-        if (!GetParam()) {
-            EXPECT_LT(UnicodeBreakingReads() - reads, UInt64(8000));
-        }
+            gLazyLayoutLength = 1;
+            gLongestLayoutPiece = piece;
+            const std::string text = TextWithAHugeParagraph(true);
+            SetText(text);
+            Finish();
+            const SInt32 paragraph = SInt32(text.find("aaaa"));
+            const SInt32 paragraphEnd = SInt32(text.find('\r', size_t(paragraph)));
+            WESetSelection(paragraph + c.start, paragraph + c.end, 0, we);
+            const UInt64 reads = UnicodeBreakingReads();
+            if (c.typed.empty())
+                WEDelete(we);
+            else
+                WEInsert(c.typed.data(), SInt32(c.typed.size()), nullptr, nullptr, we, 0);
+            // Well short of the paragraph's 12,000 letters, which laying it out whole reads at least once.
+            if (!GetParam()) {
+                EXPECT_LT(UnicodeBreakingReads() - reads, UInt64(10000));
+            }
 
-        // The lines were broken again a little past the edit and the view, not through the whole paragraph.
-        ASSERT_TRUE(WEHasProvisionalLines(we));
-        const SInt32 first = FirstProvisional();
-        EXPECT_GE(Line(first).origin, kViewHeight);
-        EXPECT_GT(Line(first).start, paragraph + c.end);
-        EXPECT_LT(Line(first).start, std::min(paragraph + c.end + 4000, paragraphEnd));
-        const LineTable lazy = Table();
-        // The rest follows in idle time, as a full layout of the edited text has it.
-        Finish();
-        const LineTable finished = Table();
-        const LineTable full = FullTable();
-        EXPECT_EQ(finished, full);
-        ASSERT_GT(full.size(), size_t(first));
-        EXPECT_EQ(LineTable(lazy.begin(), lazy.begin() + first),
-                  LineTable(full.begin(), full.begin() + first));
-    }
+            // The lines were broken again a little past the edit and the view, not through the whole
+            // paragraph.
+            ASSERT_TRUE(WEHasProvisionalLines(we));
+            const SInt32 first = FirstProvisional();
+            EXPECT_GE(Line(first).origin, kViewHeight);
+            EXPECT_GT(Line(first).start, paragraph + c.end);
+            EXPECT_LT(Line(first).start, std::min(paragraph + c.end + 4000, paragraphEnd));
+            const LineTable lazy = Table();
+            // The rest follows in idle time, as a full layout of the edited text has it.
+            Finish();
+            const LineTable finished = Table();
+            const LineTable full = FullTable();
+            EXPECT_EQ(finished, full);
+            ASSERT_GT(full.size(), size_t(first));
+            EXPECT_EQ(LineTable(lazy.begin(), lazy.begin() + first),
+                      LineTable(full.begin(), full.begin() + first));
+        }
 }
 
 TEST_P(LazyLinesTest, ShortTextsAreLaidOutWhole) {

@@ -12,6 +12,8 @@
 OSErr ReadWholeFile(const std::string& path, std::vector<UInt8>& out);
 // At most the first count bytes of a file (fewer when it is shorter), without reading the rest.
 OSErr ReadFileStart(const std::string& path, size_t count, std::vector<UInt8>& out);
+// The same into the caller's buffer (as many bytes as it holds at most); *got the bytes read.
+OSErr ReadFileStartInto(const std::string& path, std::span<UInt8> buffer, size_t* got);
 // dirNFErr when the folder does not exist, permErr when it cannot be written, ioErr otherwise.
 OSErr WriteFileAtomically(const std::string& path, std::span<const UInt8> bytes);
 // The first half of an atomic save, for saves that replace several files together: the bytes go into a new

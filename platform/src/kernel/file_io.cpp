@@ -110,28 +110,31 @@ OSErr ReadWholeFile(const std::string& path, std::vector<UInt8>& out) {
     return noErr;
 }
 
-OSErr ReadFileStart(const std::string& path, size_t count, std::vector<UInt8>& out) {
-    out.assign(count, 0);
+OSErr ReadFileStartInto(const std::string& path, std::span<UInt8> buffer, size_t* got) {
+    *got = 0;
     int fd = OpenForReading(path);
-    if (fd < 0) {
-        out.clear();
-        return ErrorFromErrno(errno);
-    }
-    size_t got = 0;
+    if (fd < 0) return ErrorFromErrno(errno);
     int readErrno = 0;
-    while (got < count) {
-        ssize_t n = ::read(fd, out.data() + got, count - got);
+    while (*got < buffer.size()) {
+        ssize_t n = ::read(fd, buffer.data() + *got, buffer.size() - *got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) readErrno = errno;
         if (n <= 0) break;
-        got += size_t(n);
+        *got += size_t(n);
     }
     ::close(fd);
-    out.resize(got);
     if (readErrno == 0) return noErr;
-    out.clear();
+    *got = 0;
     // A folder opens but has no bytes to read.
     return readErrno == EISDIR ? OSErr(fnfErr) : OSErr(ioErr);
+}
+
+OSErr ReadFileStart(const std::string& path, size_t count, std::vector<UInt8>& out) {
+    out.assign(count, 0);
+    size_t got = 0;
+    const OSErr err = ReadFileStartInto(path, out, &got);
+    out.resize(got);
+    return err;
 }
 
 OSErr WriteFileBeside(const std::string& path, std::span<const UInt8> bytes, std::string& tempPath) {

@@ -12,7 +12,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using namespace unicode_text;
@@ -244,6 +246,11 @@ static void BlendPaintedLine(GrafPort* port, const DrawableArea& area, const Pai
     const QRect box(left, top, painted.width, painted.height);
     const QRect image = LocalImageRect(port);
     const bool opaque = port->image.format() == QImage::Format_RGB32;
+    // The first pen, which most lines draw in alone, scaled by every coverage once.
+    std::array<QRgb, 256> firstPen{};
+    if (painted.oneColour)
+        for (UInt32 coverage = 0; coverage < 256; coverage++)
+            firstPen[coverage] = ScaledByCoverage(painted.pens.front().pen, coverage);
     area.ForEachPiece(box & image, [&](const QRect& piece) {
         for (int y = piece.top(); y <= piece.bottom(); y++) {
             const size_t row = size_t(y - top) * size_t(painted.width) + size_t(piece.left() - left);
@@ -259,7 +266,8 @@ static void BlendPaintedLine(GrafPort* port, const DrawableArea& area, const Pai
                 }
                 continue;
             }
-            // The pens change at their columns: each stretch is blended in its own.
+            // The pens change at their columns: each stretch is blended in its own. Most of a line is
+            // bare, passed over eight columns at a time.
             const UInt8* from = painted.coverage.data() + row;
             int x = 0;
             for (size_t k = 0; k < painted.pens.size() && x < piece.width(); k++) {
@@ -267,11 +275,21 @@ static void BlendPaintedLine(GrafPort* port, const DrawableArea& area, const Pai
                                      ? painted.pens[k + 1].left - (piece.left() - left)
                                      : piece.width();
                 const QRgb pen = painted.pens[k].pen;
-                for (const int end = std::min(next, piece.width()); x < end; x++) {
+                const QRgb* scaled = k == 0 ? firstPen.data() : nullptr;
+                for (const int end = std::min(next, piece.width()); x < end;) {
+                    UInt64 eight = 0;
+                    if (x + 8 <= end) std::memcpy(&eight, from + x, 8);
+                    if (x + 8 <= end && eight == 0) {
+                        x += 8;
+                        continue;
+                    }
                     const UInt32 coverage = from[x];
-                    if (coverage == 0) continue;
-                    to[x] = coverage == 255 ? pen : BlendOver(ScaledByCoverage(pen, coverage), to[x]);
-                    if (opaque) to[x] |= 0xff000000u;
+                    if (coverage != 0) {
+                        const QRgb s = scaled ? scaled[coverage] : ScaledByCoverage(pen, coverage);
+                        to[x] = coverage == 255 ? pen : BlendOver(s, to[x]);
+                        if (opaque) to[x] |= 0xff000000u;
+                    }
+                    x++;
                 }
             }
         }
@@ -292,13 +310,17 @@ static bool KeepCoverage(PaintedLine* painted, int first, int last) {
             if (qAlpha(row[x]) == 255) pen = row[x];
     }
     if (!pen && first < last) return false;
+    std::array<QRgb, 256> scaled;
+    for (UInt32 coverage = 0; coverage < 256; coverage++)
+        scaled[coverage] = coverage ? ScaledByCoverage(pen, coverage) : 0;
     painted->coverage.resize(size_t(width) * size_t(last - first));
     for (int y = first; y < last; y++) {
         const auto* row = reinterpret_cast<const QRgb*>(gCanvas.image.constScanLine(y));
         UInt8* to = painted->coverage.data() + size_t(y - first) * size_t(width);
         for (int x = 0; x < width; x++) {
-            const UInt32 coverage = qAlpha(row[x]);
-            if (row[x] != (coverage ? ScaledByCoverage(pen, coverage) : 0)) return false;
+            const QRgb pixel = row[x];
+            const UInt32 coverage = qAlpha(pixel);
+            if (pixel != scaled[coverage]) return false;
             to[x] = UInt8(coverage);
         }
     }
