@@ -1,6 +1,7 @@
 """The format palette opened for the first time makes the book being edited. Its Sections and Pages panel,
 opened, has the element pop-up filled: opened, it lists the one element the current page was made with
 ("Page")."""
+from format_palette import open_format_palette
 from harness import Rect
 
 HEADER_HEIGHT = 16       # a closed panel's header row in the palette's column
@@ -10,17 +11,8 @@ ELEMENT_POPUP = (62, 814)  # the element pop-up's top left in the content, with 
 
 
 def run(j):
-    j.step("open the script")
-    j.start_script("news.txt", b"Good evening.\nHere is the news.\n", shows="Here is the news.")
-    j.settle()
-
-    j.step("open the format palette")
-    before = {w.xid for w in j.shown_windows()}
-    j.menu("Windows", "Format Palette")
-    palette = j.wait_until(lambda: next((w for w in reversed(j.shown_windows())
-                                         if w.xid not in before and w.title == "Format"), None),
-                           "a new window titled 'Format'")
-    j.settle()
+    j.step("open the script and the format palette")
+    palette = open_format_palette(j)
 
     j.step("open the Sections and Pages panel")
     j.click(palette.rect.x + 6, palette.rect.y + FIRST_HEADER + (SECTIONS_AND_PAGES - 1) * HEADER_HEIGHT)

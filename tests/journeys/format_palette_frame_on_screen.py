@@ -2,6 +2,7 @@
 prompter's menu bar. Its panels opened one after another from the last up, the window grows with its column
 until the column is taller than the screen, and all along its frame stays whole inside the screen and clear
 of the menu bar (the window neither sticks out below the screen nor is pushed up over the menu titles)."""
+from format_palette import open_format_palette
 from harness import SCREEN
 
 HEADER_HEIGHT = 16      # a closed panel's header row in the palette's column
@@ -10,18 +11,9 @@ PANELS = 15
 
 
 def run(j):
-    j.step("open the script")
-    j.start_script("news.txt", b"Good evening.\nHere is the news.\n", shows="Here is the news.")
-    j.settle()
+    j.step("open the script and the format palette")
+    palette = open_format_palette(j)
     bar = j.menu_bar()
-
-    j.step("open the format palette")
-    before = {w.xid for w in j.shown_windows()}
-    j.menu("Windows", "Format Palette")
-    palette = j.wait_until(lambda: next((w for w in reversed(j.shown_windows())
-                                         if w.xid not in before and w.title == "Format"), None),
-                           "a new window titled 'Format'")
-    j.settle()
     opened = palette.rect
     misplaced = []
 

@@ -3,6 +3,7 @@ header title (not its small triangle) opens that panel at once; with the column 
 clicks on the scroll bar's lower arrow move the column up by rows a reader can see, and the bar's thumb is a
 thumb, not the whole bar painted. The translucent box's longer title, "Click Again to Hide", stays on its
 row, clear of the header under it."""
+from format_palette import open_format_palette
 from harness import SCREEN, Rect
 
 HEADER_HEIGHT = 16      # a closed panel's header row in the palette's column
@@ -31,14 +32,7 @@ def closed_run(rows):
 
 def run(j):
     j.step("open the script and the format palette")
-    j.start_script("news.txt", b"Good evening.\nHere is the news.\n", shows="Here is the news.")
-    j.settle()
-    before = {w.xid for w in j.shown_windows()}
-    j.menu("Windows", "Format Palette")
-    palette = j.wait_until(lambda: next((w for w in reversed(j.shown_windows())
-                                         if w.xid not in before and w.title == "Format"), None),
-                           "a new window titled 'Format'")
-    j.settle()
+    palette = open_format_palette(j)
     opened = palette.rect
 
     j.step("the script in front again")
