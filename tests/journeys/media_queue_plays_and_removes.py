@@ -126,6 +126,9 @@ def run(j):
 
     j.step("Remove the movie while it plays: the script shows again")
     j.click(*row(j, queue, "clip.mp4").center)
+    # As a person does, the row is seen chosen before Remove is clicked: a loaded machine can still be
+    # following the row's click when the next one comes.
+    j.settle()
     j.click(*queue.item_center(REMOVE))
     j.wait_until(lambda: "clip" not in j.screen_text(queue.rect).lower(), "the movie gone from the queue",
                  saw=lambda: j.screen_text(queue.rect))

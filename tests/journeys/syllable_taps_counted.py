@@ -83,7 +83,8 @@ def run(j):
 
     j.step("Record from the Start: the countdown, then the taps")
     j.click(*timing.item_center(RECORD_ALL))
-    j.wait_text("Tap Space", item_rect(timing, RECORD_ALL), timeout=20)
+    j.wait_until(lambda: "tap space" in shown(j, timing, RECORD_ALL).lower(), "the button to say 'Tap Space'",
+                 timeout=20, saw=lambda: shown(j, timing, RECORD_ALL))
 
     j.step("each tap moves the syllable number on")
     # A dotted zero reads as an 8: the first tap's syllable number is not read.
@@ -97,7 +98,8 @@ def run(j):
 
     j.step("Stop, then the times in seconds")
     j.click(*timing.item_center(STOP))
-    j.wait_text("Record from the Start", item_rect(timing, RECORD_ALL))
+    j.wait_until(lambda: "record from the start" in shown(j, timing, RECORD_ALL).lower(),
+                 "the button to say 'Record from the Start'", saw=lambda: shown(j, timing, RECORD_ALL))
     j.click(*timing.item_center(SHOW_SECONDS))
     j.wait_until(lambda: "Seconds" in shown(j, timing, TIME), "the time's label to say seconds",
                  saw=lambda: shown(j, timing, TIME))
