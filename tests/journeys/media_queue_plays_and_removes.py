@@ -65,6 +65,10 @@ def add_through_dialog(j, queue, path):
     j.wait_no_window(title)
 
 
+def dark_share(picture):
+    return dark_in(picture) / (picture.width * picture.height)
+
+
 def dark_in(picture):
     return sum(n for n, (r, g, b) in picture.getcolors(1 << 16) or [] if r + g + b < 300)
 
@@ -112,8 +116,16 @@ def run(j):
                  and "tone" in j.screen_text(queue.rect).lower(), "the queue to name the sound as playing",
                  saw=lambda: j.screen_text(queue.rect))
     bar = Rect(queue.rect.x + PROGRESS.x, queue.rect.y + PROGRESS.y, PROGRESS.w, PROGRESS.h)
-    first = red_in(j.shot(bar))
-    j.wait_until(lambda: red_in(j.shot(bar)) > first, "the sound's progress bar to fill")
+    # The bar may still show how far the movie had gone until its next redraw, which can be more than the
+    # sound fills in a while: it is seen to grow from the least it showed.
+    seen = [red_in(j.shot(bar))]
+
+    def bar_grows():
+        seen.append(red_in(j.shot(bar)))
+        return seen[-1] > min(seen)
+
+    j.wait_until(bar_grows, "the sound's progress bar to fill",
+                 saw=lambda: f"{seen[-1]} red pixels in the bar, {min(seen)} at the least")
     j.wait_until(lambda: shows_script(j), "the script where the movie was", saw=lambda: script_there(j))
     j.save_shot("sound-playing")
 
@@ -125,10 +137,12 @@ def run(j):
     j.save_shot("movie-again")
 
     j.step("Remove the movie while it plays: the script shows again")
-    j.click(*row(j, queue, "clip.mp4").center)
-    # As a person does, the row is seen chosen before Remove is clicked: a loaded machine can still be
-    # following the row's click when the next one comes.
-    j.settle()
+    spot = row(j, queue, "clip.mp4")
+    j.click(*spot.center)
+    # As a person does, the row is seen chosen (light words on a dark band) before Remove is clicked: a
+    # loaded machine can still be following the row's click when the next one comes.
+    j.wait_until(lambda: dark_share(j.shot(spot)) > 0.45, "the movie's row shown chosen",
+                 saw=lambda: f"{dark_share(j.shot(spot)):.0%} of the row dark")
     j.click(*queue.item_center(REMOVE))
     j.wait_until(lambda: "clip" not in j.screen_text(queue.rect).lower(), "the movie gone from the queue",
                  saw=lambda: j.screen_text(queue.rect))

@@ -1,9 +1,11 @@
 // Players of movie and sound files over the toolkit's multimedia module, and the fake players of tests.
 // The toolkit's players report from their own threads; every report reaches the record through a queued
 // call on the program's thread, so the record is only ever touched there. A movie's pictures are the
-// exception: each is converted to pixels on the thread it arrives on, into the box the program last drew
-// the movie in, and handed over ready (ReadyFrames), so that drawing a frame on the program's thread is a
-// copy.
+// exception: each is handed at once to a converting thread of the player's own, which converts it to
+// pixels in the box the program last drew the movie in and hands it over ready (ReadyFrames), so that
+// drawing a frame on the program's thread is a copy. The toolkit's thread that delivers a picture holds
+// the player's lock while it does; converting there would keep the program's own calls into the player
+// (stopping it, moving it) waiting behind every conversion.
 #include "platform/media_players.h"
 #include "platform/clock.h"
 #include "qt/video_frame_draw.h"
@@ -20,22 +22,28 @@
 #include <QVideoSink>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
 
-// Frames converted where they arrive. The program's thread names the box size it draws in; the
-// converting thread converts each new frame at that size into a buffer of its own and swaps it with the
-// ready one under the lock, which the program's thread holds while it copies the ready frame out.
+// Frames converted off the program's thread. The program's thread names the box size it draws in; a
+// picture that arrives waits as the pending one (a newer one replaces it), and the converting thread
+// converts it at that size into a buffer of its own and swaps it with the ready one under the lock, which
+// the program's thread holds while it copies the ready frame out.
 struct ReadyFrames {
     std::mutex lock;
+    std::condition_variable wake;
     // Under the lock.
     SInt32 boxWidth = 0, boxHeight = 0;
+    QVideoFrame pending;
+    bool stopping = false;
     std::vector<UInt32> ready;
     SInt32 readyWidth = 0, readyHeight = 0;
     UInt64 readyNumber = 0;
@@ -74,6 +82,7 @@ struct MediaPlayerRecord {
     VideoScaleCache cache;
     // The frames converted off the program's thread, and the number of the last one drawn from there.
     std::shared_ptr<ReadyFrames> ready = std::make_shared<ReadyFrames>();
+    std::thread converter;
     UInt64 drawnReady = 0;
 };
 
@@ -123,15 +132,8 @@ bool ViewFrame(QVideoFrame& frame, VideoFrameView* view);
 
 // Converts a frame that arrived into the box the program last drew in, and hands it over. A frame of a
 // layout the converter does not know is left to the program's thread.
-void ConvertArrivedFrame(ReadyFrames& frames, const QVideoFrame& arrived) {
-    SInt32 width = 0, height = 0;
-    {
-        std::lock_guard<std::mutex> hold(frames.lock);
-        width = frames.boxWidth;
-        height = frames.boxHeight;
-    }
+void ConvertArrivedFrame(ReadyFrames& frames, QVideoFrame& frame, SInt32 width, SInt32 height) {
     if (width <= 0 || height <= 0) return;
-    QVideoFrame frame = arrived;
     if (!frame.isValid() || !frame.map(QVideoFrame::ReadOnly)) return;
     VideoFrameView view;
     if (ViewFrame(frame, &view)) {
@@ -147,6 +149,46 @@ void ConvertArrivedFrame(ReadyFrames& frames, const QVideoFrame& arrived) {
     } else {
         frame.unmap();
     }
+}
+
+// The converting thread: waits for a pending frame, converts it at the box size named then, until the
+// player goes.
+void ConvertFrames(std::shared_ptr<ReadyFrames> frames) {
+    for (;;) {
+        QVideoFrame frame;
+        SInt32 width = 0, height = 0;
+        {
+            std::unique_lock<std::mutex> hold(frames->lock);
+            frames->wake.wait(hold, [&] { return frames->stopping || frames->pending.isValid(); });
+            if (frames->stopping) return;
+            frame = std::move(frames->pending);
+            frames->pending = QVideoFrame();
+            width = frames->boxWidth;
+            height = frames->boxHeight;
+        }
+        ConvertArrivedFrame(*frames, frame, width, height);
+    }
+}
+
+// On the thread a frame arrives on: it only becomes the pending one.
+void FrameArrived(ReadyFrames& frames, const QVideoFrame& frame) {
+    {
+        std::lock_guard<std::mutex> hold(frames.lock);
+        if (frames.stopping) return;
+        frames.pending = frame;
+    }
+    frames.wake.notify_one();
+}
+
+void StopConverting(MediaPlayerRecord* r) {
+    if (!r->converter.joinable()) return;
+    {
+        std::lock_guard<std::mutex> hold(r->ready->lock);
+        r->ready->stopping = true;
+        r->ready->pending = QVideoFrame();
+    }
+    r->ready->wake.notify_one();
+    r->converter.join();
 }
 
 void Connect(MediaPlayerRecord* r, QVideoSink* sink) {
@@ -180,11 +222,13 @@ void Connect(MediaPlayerRecord* r, QVideoSink* sink) {
                 ++r->frames;
             },
             Qt::QueuedConnection);
-        // On the thread the frame arrives on; the frames outlive the record while a conversion runs.
+        // On the thread the frame arrives on, which only hands it over; the frames outlive the record while
+        // a frame is handed over.
         std::shared_ptr<ReadyFrames> ready = r->ready;
         QObject::connect(
             sink, &QVideoSink::videoFrameChanged, context,
-            [ready](const QVideoFrame& frame) { ConvertArrivedFrame(*ready, frame); }, Qt::DirectConnection);
+            [ready](const QVideoFrame& frame) { FrameArrived(*ready, frame); }, Qt::DirectConnection);
+        r->converter = std::thread(ConvertFrames, r->ready);
     }
 }
 
@@ -289,6 +333,7 @@ void DisposeMediaPlayer(MediaPlayer player) {
     } else if (player->player && !player->ownClock) {
         player->player->stop();
     }
+    StopConverting(player);
     delete player;
 }
 

@@ -645,6 +645,8 @@ class Journey:
             return None
 
         dialog = self.wait_until(front_dialog, "a file dialog with the keys")
+        # Named the active window, the dialog may not hold the keyboard yet: keys typed then are lost.
+        self.wait_keys_in(dialog, "the keys in the file dialog")
         self.settle(quiet=0.2)
         self.key("ctrl+a")
         self.type(str(path))
