@@ -112,8 +112,8 @@ def run(j):
 
     j.step("double-click the sound: it plays and the movie gives way to the script")
     j.click(*spot.center, count=2)
-    j.wait_until(lambda: "now playing" in j.screen_text(queue.rect).lower()
-                 and "tone" in j.screen_text(queue.rect).lower(), "the queue to name the sound as playing",
+    j.wait_until(lambda: "playing - tone" in j.screen_text(queue.rect).lower(),
+                 "the queue to name the sound as playing",
                  saw=lambda: j.screen_text(queue.rect))
     bar = Rect(queue.rect.x + PROGRESS.x, queue.rect.y + PROGRESS.y, PROGRESS.w, PROGRESS.h)
     # The bar may still show how far the movie had gone until its next redraw, which can be more than the
