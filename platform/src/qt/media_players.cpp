@@ -161,8 +161,7 @@ void ConvertFrames(std::shared_ptr<ReadyFrames> frames) {
             std::unique_lock<std::mutex> hold(frames->lock);
             frames->wake.wait(hold, [&] { return frames->stopping || frames->pending.isValid(); });
             if (frames->stopping) return;
-            frame = std::move(frames->pending);
-            frames->pending = QVideoFrame();
+            std::swap(frame, frames->pending);
             width = frames->boxWidth;
             height = frames->boxHeight;
         }
@@ -170,22 +169,25 @@ void ConvertFrames(std::shared_ptr<ReadyFrames> frames) {
     }
 }
 
-// On the thread a frame arrives on: it only becomes the pending one.
+// On the thread a frame arrives on: it only becomes the pending one. A frame let go is let go outside the
+// lock, as giving its pixels back may take the toolkit's own locks.
 void FrameArrived(ReadyFrames& frames, const QVideoFrame& frame) {
+    QVideoFrame replaced = frame;
     {
         std::lock_guard<std::mutex> hold(frames.lock);
         if (frames.stopping) return;
-        frames.pending = frame;
+        std::swap(frames.pending, replaced);
     }
     frames.wake.notify_one();
 }
 
 void StopConverting(MediaPlayerRecord* r) {
     if (!r->converter.joinable()) return;
+    QVideoFrame dropped;
     {
         std::lock_guard<std::mutex> hold(r->ready->lock);
         r->ready->stopping = true;
-        r->ready->pending = QVideoFrame();
+        std::swap(r->ready->pending, dropped);
     }
     r->ready->wake.notify_one();
     r->converter.join();
