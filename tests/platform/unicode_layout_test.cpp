@@ -251,6 +251,33 @@ TEST(UnicodeLayoutDrawing, ALineInOneColourKeepsAQuarterOfItsPixelsAndDrawsThem)
     EXPECT_EQ(held[1], held[3]);
 }
 
+// A line whose glyphs are all in one colour is kept as coverage whatever its runs and faces, where slanted
+// glyphs overlap too, and draws the pixels of the line kept whole.
+TEST(UnicodeLayoutDrawing, ALineInOneColourDrawsAsKeptWholeInAnyRunsAndFaces) {
+    const std::string text = "Wavy fjords, jiffy Vaults; fffjjj AVAW gj";
+    const SInt32 length = SInt32(text.size());
+    struct Case {
+        const char* name;
+        std::vector<StyledRun> runs;
+        SInt32 width;
+    } cases[] = {
+        {"one run, wrapped", {{length, kRedRGB}}, 150},
+        {"slanted and bold", {{length, kBlueRGB, 3}}, 0},
+        {"runs of one colour in three faces", {{6, kRedRGB, 1}, {12, kRedRGB, 2}, {length - 18, kRedRGB}}, 0},
+        {"runs of one colour, wrapped", {{9, kGreenRGB, 2}, {length - 9, kGreenRGB}}, 150},
+        {"a slanted run beside an upright one", {{20, kBlackRGB}, {length - 20, kBlackRGB, 2}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<UInt32> coverage = DrawnLines(LaidOutRuns(text, c.runs, c.width).get());
+        KeepRoomForCharacterColours(true);
+        const std::vector<UInt32> whole = DrawnLines(LaidOutRuns(text, c.runs, c.width).get());
+        KeepRoomForCharacterColours(false);
+        EXPECT_EQ(CountDifferences(coverage, whole), 0);
+        EXPECT_GT(CountDifferences(coverage, DrawnLines(LaidOutRuns("", {{0, kBlackRGB}}, 0).get())), 0);
+    }
+}
+
 // A range given a colour after its lines were drawn (and kept) draws exactly what a paragraph laid out in
 // those colours from the start draws, and given its colour back draws what it drew before.
 TEST(UnicodeLayoutRecolour, ARecolouredRangeDrawsAsIfLaidOutInItsColours) {

@@ -177,7 +177,64 @@ void Blit(QImage& canvas, const Mask& mask, int penX, int penY, QRgb color) {
     }
 }
 
+// The mask blended into a coverage canvas as Blit blends it over a canvas whose every pixel is pen scaled by
+// its byte; false where two glyphs' partial coverages blend to a pixel the pen scaled by its alpha is not.
+bool BlitCoverage(UInt8* canvas, int width, int height, const Mask& mask, int penX, int penY, QRgb pen) {
+    const int left = penX + mask.left, top = penY + mask.top;
+    const int fromX = std::max(0, -left), toX = std::min(mask.width, width - left);
+    const int fromY = std::max(0, -top), toY = std::min(mask.height, height - top);
+    for (int y = fromY; y < toY; y++) {
+        const UInt8* coverage = mask.coverage.data() + size_t(y) * size_t(mask.width);
+        UInt8* row = canvas + size_t(top + y) * size_t(width) + left;
+        for (int x = fromX; x < toX; x++) {
+            const UInt32 c = coverage[x];
+            if (c == 0) continue;
+            if (c == 255 || row[x] == 0) {
+                row[x] = UInt8(c);
+                continue;
+            }
+            const QRgb blended = Over(Scaled(pen, c), Scaled(pen, row[x]));
+            if (blended != Scaled(pen, qAlpha(blended))) return false;
+            row[x] = UInt8(qAlpha(blended));
+        }
+    }
+    return true;
+}
+
+// Where the pen of a glyph at origin + position lands: its whole pixel and the fraction of a pixel, rounded
+// to the masks' 64ths.
+struct PenAt {
+    int x, y, fractionX, fractionY;
+};
+PenAt PenOf(QPointF origin, QPointF position) {
+    const double x = origin.x() + position.x(), y = origin.y() + position.y();
+    const double wholeX = std::floor(x), wholeY = std::floor(y);
+    PenAt at{int(wholeX), int(wholeY), int(std::lround((x - wholeX) * kFractions)),
+             int(std::lround((y - wholeY) * kFractions))};
+    if (at.fractionX == kFractions) at.fractionX = 0, ++at.x;
+    if (at.fractionY == kFractions) at.fractionY = 0, ++at.y;
+    return at;
+}
+
 } // namespace
+
+bool PaintKeptGlyphCoverage(UInt8* coverage, int width, int height, const QRawFont& font,
+                            const quint32* glyphs, const QPointF* positions, int count, QPointF origin,
+                            QRgb pen) {
+    GlyphCache& g = gGlyphs;
+    if (g.throughToolkit || !font.isValid() || qAlpha(pen) != 255) return false;
+    ++g.clock;
+    Face* face = &FaceOf(font);
+    for (int i = 0; i < count; i++) {
+        const PenAt at = PenOf(origin, positions[i]);
+        const Mask& mask = MaskOf(*face, glyphs[i], at.fractionX, at.fractionY);
+        // Making room may have moved the faces.
+        face = &FaceOf(font);
+        if (!mask.coverage.empty() && !BlitCoverage(coverage, width, height, mask, at.x, at.y, pen))
+            return false;
+    }
+    return true;
+}
 
 bool PaintKeptGlyphs(QImage& canvas, const QRawFont& font, const quint32* glyphs, const QPointF* positions,
                      int count, QPointF origin, QRgb color) {
@@ -187,17 +244,11 @@ bool PaintKeptGlyphs(QImage& canvas, const QRawFont& font, const quint32* glyphs
     ++g.clock;
     Face* face = &FaceOf(font);
     for (int i = 0; i < count; i++) {
-        const double x = origin.x() + positions[i].x(), y = origin.y() + positions[i].y();
-        const double wholeX = std::floor(x), wholeY = std::floor(y);
-        int fractionX = int(std::lround((x - wholeX) * kFractions));
-        int fractionY = int(std::lround((y - wholeY) * kFractions));
-        int penX = int(wholeX), penY = int(wholeY);
-        if (fractionX == kFractions) fractionX = 0, ++penX;
-        if (fractionY == kFractions) fractionY = 0, ++penY;
-        const Mask& mask = MaskOf(*face, glyphs[i], fractionX, fractionY);
+        const PenAt at = PenOf(origin, positions[i]);
+        const Mask& mask = MaskOf(*face, glyphs[i], at.fractionX, at.fractionY);
         // Making room may have moved the faces.
         face = &FaceOf(font);
-        if (!mask.coverage.empty()) Blit(canvas, mask, penX, penY, color);
+        if (!mask.coverage.empty()) Blit(canvas, mask, at.x, at.y, color);
     }
     return true;
 }

@@ -137,6 +137,7 @@ struct PaintedLine {
     int inkTop = 0;              // the first kept row, from the top of the painted box
     int margin = 0;              // room around the line's box for glyphs and shadows that reach past it
     bool oneColour = false;      // coverage and pens hold the line, else pixels
+    bool paintedBefore = false;  // painted once in this slot: painted again, it keeps its glyphs
     std::vector<QRgb> pixels;    // premultiplied, width x height; the buffer is kept for the next line
     std::vector<UInt8> coverage; // width x height
     std::vector<ColumnPen> pens; // from column 0 on, ascending

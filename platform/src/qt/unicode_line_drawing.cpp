@@ -77,19 +77,27 @@ static void DrawKeptGlyphSlice(QPainter& painter, QImage* canvas, LineGlyphs& ke
     painter.drawGlyphRun(origin, run);
 }
 
-// Draws the kept glyphs of the line's characters from..to (offsets from the line's start).
-static void DrawKeptGlyphs(QPainter& painter, QImage* canvas, LineGlyphs& kept, QPointF origin, SInt32 from,
-                           SInt32 to, QRgb color) {
-    if (const SInt32 shared = kept.shared[size_t(from)]; shared >= 0)
-        DrawKeptGlyphSlice(painter, canvas, kept, origin, shared, 1, color);
+// Calls slice(first, count) for each stretch of one face of the kept glyphs of the line's characters
+// from..to (offsets from the line's start), in the order they are drawn.
+template <typename Slice>
+static void ForEachKeptSlice(const LineGlyphs& kept, SInt32 from, SInt32 to, Slice slice) {
+    if (const SInt32 shared = kept.shared[size_t(from)]; shared >= 0) slice(shared, 1);
     const SInt32 last = kept.firstGlyph[size_t(to)];
     for (SInt32 g = kept.firstGlyph[size_t(from)]; g < last;) {
         SInt32 end = g + 1;
         while (end < last && kept.face[size_t(end)] == kept.face[size_t(g)])
             end++;
-        DrawKeptGlyphSlice(painter, canvas, kept, origin, g, end - g, color);
+        slice(g, end - g);
         g = end;
     }
+}
+
+// Draws the kept glyphs of the line's characters from..to (offsets from the line's start).
+static void DrawKeptGlyphs(QPainter& painter, QImage* canvas, LineGlyphs& kept, QPointF origin, SInt32 from,
+                           SInt32 to, QRgb color) {
+    ForEachKeptSlice(kept, from, to, [&](SInt32 first, SInt32 count) {
+        DrawKeptGlyphSlice(painter, canvas, kept, origin, first, count, color);
+    });
 }
 
 bool unicode_text::HasDrawnEffects(const UnicodeParagraph* p, SInt32 from, SInt32 to) {
@@ -224,6 +232,96 @@ static void PaintLine(QPainter& painter, const UnicodeParagraph* p, QTextLine& l
     }
 }
 
+// Where lines in one colour are painted: a byte of coverage a pixel, a quarter of the canvas's pixels.
+static std::vector<UInt8> gCoverageCanvas;
+
+// Paints the line as PaintLine paints it over a cleared canvas, as coverage into gCoverageCanvas (width x
+// height, cleared here) when every glyph it draws is in one pen, which is then color. False when the line
+// must be painted over the canvas: it has more than one colour or drawn effects, glyphs the toolkit draws
+// itself, or glyphs that overlap where their blend is not the pen scaled by its alpha.
+static bool PaintLineCoverage(const UnicodeParagraph* p, QTextLine& line, qreal h, qreal v,
+                              const LineGlyphs& kept, int width, int height, QRgb* color) {
+    const ShapedParagraph& shaped = *p->shaped;
+    const SInt32 lineStart = SInt32(line.textStart()), lineEnd = lineStart + SInt32(line.textLength());
+    constexpr SInt16 kDrawnByUs = dropShadow | underline | strikeOut;
+    const bool single = shaped.runs.size() == 1;
+    // The runs the line draws, each from..to within it: a paragraph of one run draws it whatever the line.
+    auto drawn = [&](size_t i, SInt32* from, SInt32* to) {
+        *from = std::max(shaped.runStarts[i], lineStart);
+        *to = std::min(shaped.runStarts[i + 1], lineEnd);
+        return single || *from < *to;
+    };
+    QRgb pen = 0;
+    for (size_t i = 0; i < shaped.runs.size(); i++) {
+        SInt32 from = 0, to = 0;
+        if (!drawn(i, &from, &to)) continue;
+        if (shaped.runs[i].face & kDrawnByUs) return false;
+        const QRgb runPen = PixelFromRGB(shaped.runs[i].color);
+        if (pen && runPen != pen) return false;
+        pen = runPen;
+    }
+    *color = pen;
+    gCoverageCanvas.assign(size_t(width) * size_t(height), 0);
+    line.cursorToX(lineStart); // settles justification before glyph positions are read
+    const QPointF origin(h, v - line.ascent());
+    auto paint = [&](const QRawFont& font, const quint32* glyphs, const QPointF* positions, int count) {
+        return PaintKeptGlyphCoverage(gCoverageCanvas.data(), width, height, font, glyphs, positions, count,
+                                      origin, pen);
+    };
+    auto paintKept = [&](SInt32 from, SInt32 to) {
+        bool painted = true;
+        ForEachKeptSlice(kept, from, to, [&](SInt32 first, SInt32 count) {
+            const QGlyphRun& face = kept.faces[kept.face[size_t(first)]];
+            painted = painted && paint(face.rawFont(), &kept.indexes[size_t(first)],
+                                       &kept.positions[size_t(first)], int(count));
+        });
+        return painted;
+    };
+    if (single && kept.valid && lineEnd > lineStart) return paintKept(0, lineEnd - lineStart);
+    if (single) {
+        for (const QGlyphRun& g : line.glyphRuns()) {
+            const QGlyphRun::GlyphRunFlags flags = g.flags();
+            if (flags.testFlag(QGlyphRun::Overline) || flags.testFlag(QGlyphRun::Underline) ||
+                flags.testFlag(QGlyphRun::StrikeOut))
+                return false;
+            const QList<quint32> indexes = g.glyphIndexes();
+            const QList<QPointF> positions = g.positions();
+            if (!paint(g.rawFont(), indexes.constData(), positions.constData(),
+                       int(std::min(indexes.size(), positions.size()))))
+                return false;
+        }
+        return true;
+    }
+    for (size_t i = 0; i < shaped.runs.size(); i++) {
+        SInt32 from = 0, to = 0;
+        if (!drawn(i, &from, &to)) continue;
+        if (kept.valid) {
+            if (!paintKept(from - lineStart, to - lineStart)) return false;
+            continue;
+        }
+        for (const QGlyphRun& g : line.glyphRuns(from, to - from)) {
+            const QList<quint32> indexes = g.glyphIndexes();
+            const QList<QPointF> positions = g.positions();
+            if (!paint(g.rawFont(), indexes.constData(), positions.constData(), int(indexes.size())))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether any of count bytes is not 0, eight at a time.
+static bool AnyInk(const UInt8* bytes, int count) {
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        UInt64 eight = 0;
+        std::memcpy(&eight, bytes + x, 8);
+        if (eight) return true;
+    }
+    for (; x < count; x++)
+        if (bytes[x]) return true;
+    return false;
+}
+
 // How far a line's blurred shadows reach beyond its glyph box; 0 when it has none.
 static int BlurMargin(const UnicodeParagraph* p, const QTextLine& line) {
     const SInt32 lineStart = SInt32(line.textStart()), lineEnd = lineStart + SInt32(line.textLength());
@@ -329,8 +427,34 @@ static bool KeepCoverage(PaintedLine* painted, int first, int last) {
     return true;
 }
 
-// The line painted and kept, found or painted now; null for a line too big to keep.
-static PaintedLine* KeptLine(const UnicodeParagraph* p, SInt32 lineIndex, QTextLine& line) {
+// Keeps the coverage painted in gCoverageCanvas (width wide) as the line's, with its one pen; false when it
+// holds ink but no pixel the pen covers whole, which KeepCoverage would not keep either.
+static bool KeepPaintedCoverage(PaintedLine* painted, int height, QRgb color) {
+    const int width = painted->width;
+    const UInt8* canvas = gCoverageCanvas.data();
+    int first = 0, last = height;
+    while (first < last && !AnyInk(canvas + size_t(first) * size_t(width), width))
+        first++;
+    while (last > first && !AnyInk(canvas + size_t(last - 1) * size_t(width), width))
+        last--;
+    const size_t from = size_t(first) * size_t(width), to = size_t(last) * size_t(width);
+    if (first < last && !std::memchr(canvas + from, 255, to - from)) return false;
+    painted->height = last - first;
+    painted->inkTop = first;
+    painted->oneColour = true;
+    painted->pixels = std::vector<QRgb>();
+    painted->coverage.assign(canvas + from, canvas + to);
+    if (painted->pens.capacity() < kColumnPensRoom) painted->pens.reserve(kColumnPensRoom);
+    painted->pens.assign(1, ColumnPen{0, (first < last ? color : 0) | 0xff000000u});
+    return true;
+}
+
+// The line painted and kept, found or painted now; null for a line too big to keep. A line painted ahead
+// of the view keeps its glyphs at once, as does every line while colours a character may come; others
+// keep them when they are painted a second time (their colours changed), so that a line drawn once, as
+// every line after an edit is, asks the layout for its glyphs once.
+static PaintedLine* KeptLine(const UnicodeParagraph* p, SInt32 lineIndex, QTextLine& line,
+                             bool ahead = false) {
     const int ascent = int(std::ceil(line.ascent()));
     PaintedLine& painted = PaintedLineSlot(p->generation, lineIndex);
     if (painted.width != 0) return &painted;
@@ -345,11 +469,24 @@ static PaintedLine* KeptLine(const UnicodeParagraph* p, SInt32 lineIndex, QTextL
         return nullptr;
     }
     // Glyphs are kept for lines that may be painted again in other colours: painting them again then asks
-    // the layout for nothing.
+    // the layout for nothing. A line in one colour is painted as its coverage alone where it can be.
     const SInt32 lineStart = SInt32(line.textStart()), lineEnd = lineStart + SInt32(line.textLength());
-    if (!painted.glyphs.valid && lineEnd > lineStart && !HasDrawnEffects(p, lineStart, lineEnd))
+    if (!painted.glyphs.valid && (ahead || painted.paintedBefore || gRoomForCharacterColours) &&
+        lineEnd > lineStart && !HasDrawnEffects(p, lineStart, lineEnd))
         KeepLineGlyphs(line, &painted.glyphs);
     ++gLinesPainted;
+    painted.paintedBefore = true;
+    painted.margin = margin;
+    QRgb color = 0;
+    if (!gRoomForCharacterColours) {
+        painted.width = width;
+        if (PaintLineCoverage(p, line, margin, margin + ascent, painted.glyphs, width, height, &color) &&
+            KeepPaintedCoverage(&painted, height, color)) {
+            TrimPaintedLines(&painted);
+            return &painted;
+        }
+        painted.width = 0;
+    }
     QPainter& canvas = CanvasOfSize(width, height);
     PaintLine(canvas, p, line, margin, margin + ascent, &painted.glyphs, &gCanvas.image);
     // Only the rows between the first and the last inked one are kept: the margins above and below the
@@ -398,7 +535,7 @@ void PaintUnicodeLineAhead(const UnicodeParagraph* p, SInt32 lineIndex) {
     // paragraph makes room for those runs now rather than while the text scrolls.
     MakeRoomForCharacterColours(const_cast<UnicodeParagraph*>(p));
     QTextLine line = p->shaped->layout->lineAt(lineIndex);
-    KeptLine(p, lineIndex, line);
+    KeptLine(p, lineIndex, line, true);
 }
 
 void DrawUnicodeLine(const UnicodeParagraph* p, SInt32 lineIndex, SInt32 h, SInt32 v) {

@@ -79,6 +79,7 @@ PaintedLine& PaintedLineSlot(UInt64 generation, SInt32 line) {
     oldest->lastUse = gPaintClock;
     oldest->width = oldest->height = 0;
     oldest->glyphs.valid = false;
+    oldest->paintedBefore = false;
     return *oldest;
 }
 
