@@ -2,6 +2,7 @@
 // ports from then on.
 #include "platform/unicode_layout.h"
 #include "qt/glyph_cache.h"
+#include "qt/pixel_vectors.h"
 #include "qt/port_internal.h"
 #include "qt/shape_fill.h"
 #include "qt/unicode_layout_internal.h"
@@ -337,6 +338,25 @@ static int BlurMargin(const UnicodeParagraph* p, const QTextLine& line) {
     return margin;
 }
 
+// Four pixels each scaled by its own coverage (0-255), as ScaledByCoverage scales one.
+static inline Pixels4 ScaledByCoverage4(Pixels4 pixels, Pixels4 coverage) {
+    Pixels4 rb = (pixels & 0xff00ffu) * coverage;
+    rb = ((rb + ((rb >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    Pixels4 ag = ((pixels >> 8) & 0xff00ffu) * coverage;
+    ag = (ag + ((ag >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// Blends the opaque pen, scaled by four columns' coverage, over four pixels as BlendOver blends each:
+// coverage 255 gives the pen and 0 leaves the pixel as it is (its alpha too), with no branch.
+static inline void BlendCoverage4(QRgb* to, const UInt8* coverage, QRgb pen, bool opaque) {
+    const Pixels4 c = {coverage[0], coverage[1], coverage[2], coverage[3]};
+    const Pixels4 pens = {pen, pen, pen, pen};
+    Pixels4 blended = ScaledByCoverage4(pens, c) + ScaledByCoverage4(LoadPixels4(to), 255u - c);
+    if (opaque) blended |= reinterpret_cast<Pixels4>(c != 0u) & 0xff000000u;
+    StorePixels4(to, blended);
+}
+
 // Copies the painted line's pixels that lie in the port's drawable area, its top-left at (left, top) in
 // local coordinates, over what the port holds.
 static void BlendPaintedLine(GrafPort* port, const DrawableArea& area, const PaintedLine& painted, int left,
@@ -344,11 +364,6 @@ static void BlendPaintedLine(GrafPort* port, const DrawableArea& area, const Pai
     const QRect box(left, top, painted.width, painted.height);
     const QRect image = LocalImageRect(port);
     const bool opaque = port->image.format() == QImage::Format_RGB32;
-    // The first pen, which most lines draw in alone, scaled by every coverage once.
-    std::array<QRgb, 256> firstPen{};
-    if (painted.oneColour)
-        for (UInt32 coverage = 0; coverage < 256; coverage++)
-            firstPen[coverage] = ScaledByCoverage(painted.pens.front().pen, coverage);
     area.ForEachPiece(box & image, [&](const QRect& piece) {
         for (int y = piece.top(); y <= piece.bottom(); y++) {
             const size_t row = size_t(y - top) * size_t(painted.width) + size_t(piece.left() - left);
@@ -364,8 +379,8 @@ static void BlendPaintedLine(GrafPort* port, const DrawableArea& area, const Pai
                 }
                 continue;
             }
-            // The pens change at their columns: each stretch is blended in its own. Most of a line is
-            // bare, passed over eight columns at a time.
+            // The pens change at their columns: each stretch is blended in its own, eight columns at a
+            // time, passing over bare ones.
             const UInt8* from = painted.coverage.data() + row;
             int x = 0;
             for (size_t k = 0; k < painted.pens.size() && x < piece.width(); k++) {
@@ -373,21 +388,19 @@ static void BlendPaintedLine(GrafPort* port, const DrawableArea& area, const Pai
                                      ? painted.pens[k + 1].left - (piece.left() - left)
                                      : piece.width();
                 const QRgb pen = painted.pens[k].pen;
-                const QRgb* scaled = k == 0 ? firstPen.data() : nullptr;
-                for (const int end = std::min(next, piece.width()); x < end;) {
+                const int end = std::min(next, piece.width());
+                for (; x + 8 <= end; x += 8) {
                     UInt64 eight = 0;
-                    if (x + 8 <= end) std::memcpy(&eight, from + x, 8);
-                    if (x + 8 <= end && eight == 0) {
-                        x += 8;
-                        continue;
-                    }
+                    std::memcpy(&eight, from + x, 8);
+                    if (eight == 0) continue;
+                    BlendCoverage4(to + x, from + x, pen, opaque);
+                    BlendCoverage4(to + x + 4, from + x + 4, pen, opaque);
+                }
+                for (; x < end; x++) {
                     const UInt32 coverage = from[x];
-                    if (coverage != 0) {
-                        const QRgb s = scaled ? scaled[coverage] : ScaledByCoverage(pen, coverage);
-                        to[x] = coverage == 255 ? pen : BlendOver(s, to[x]);
-                        if (opaque) to[x] |= 0xff000000u;
-                    }
-                    x++;
+                    if (coverage == 0) continue;
+                    to[x] = coverage == 255 ? pen : BlendOver(ScaledByCoverage(pen, coverage), to[x]);
+                    if (opaque) to[x] |= 0xff000000u;
                 }
             }
         }
