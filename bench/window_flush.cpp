@@ -2,7 +2,8 @@
 // (rows moved, the uncovered strip erased, the frame shown). Each figure is the time for one frame, with
 // the heap allocations each frame made (malloc is counted, so the toolkit's and the X library's count
 // too). Run it as it is for the offscreen platform, and under a display (xvfb-run -s "-screen 0
-// 1920x1080x24") for X11; ORVALIS_NO_X11_LINK=1 shows the frames through the toolkit's backing store.
+// 1920x1080x24") for X11; ORVALIS_NO_X11_SHM=1 shows the frames through the toolkit's backing store, as
+// when the server's shared memory has run out (with QT_XCB_NO_MITSHM=1 the toolkit goes without it too).
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/events.h"

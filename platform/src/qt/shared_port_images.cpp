@@ -196,14 +196,35 @@ bool NewWindowPortImage(QImage* image, int width, int height) {
     return true;
 }
 
+// Rows top..bottom of the port's pixels, their whole width, put on the window through the connection in
+// requests the server takes (the largest it takes asked once): a request with no reply allocates nothing.
+void PutRows(X11Link* link, xcb_window_t window, const QImage& image, int top, int bottom, int inset) {
+    static const size_t largest = size_t(xcb_get_maximum_request_length(link->connection)) * 4;
+    const size_t rowBytes = size_t(image.width()) * 4;
+    constexpr size_t kHeader = 24;
+    const int rows = int(std::max<size_t>(1, (largest - kHeader) / rowBytes));
+    for (int y = top; y < bottom; y += rows) {
+        const int n = std::min(rows, bottom - y);
+        xcb_put_image(link->connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gGC, UInt16(image.width()),
+                      UInt16(n), 0, SInt16(y + inset), 0, link->screen->root_depth,
+                      UInt32(rowBytes * size_t(n)), image.constScanLine(y));
+    }
+}
+
 bool PutPortOnScreen(GrafPort* port, const QRect* rects, int count) {
-    X11Link* link = SharedMemoryLink();
+    // Without the server's shared memory (or a port image in it) the pixels go in the requests themselves.
+    X11Link* link = OurX11Link();
     WindowHost* host = port->host;
     const QImage& image = port->image;
-    if (!link || !host || !port->window || image.isNull() || host->devicePixelRatioF() != 1.0) return false;
+    if (!link || !link->portPixelsMatchRoot || !host || !port->window || image.isNull() ||
+        host->devicePixelRatioF() != 1.0 || image.bytesPerLine() != image.width() * 4 ||
+        image.format() != QImage::Format_RGB32)
+        return false;
     // A port image replaced or copied on write is no longer the shared one.
-    if (!SegmentAt(image.constBits(), size_t(image.sizeInBytes())) ||
-        image.bytesPerLine() != image.width() * 4)
+    SharedSegment* segment =
+        link->hasShm ? SegmentAt(image.constBits(), size_t(image.sizeInBytes())) : nullptr;
+    if (!segment &&
+        size_t(image.width()) * 4 + 24 > size_t(xcb_get_maximum_request_length(link->connection)) * 4)
         return false;
     const xcb_window_t window = xcb_window_t(host->internalWinId());
     if (!window) return false;
@@ -216,7 +237,11 @@ bool PutPortOnScreen(GrafPort* port, const QRect* rects, int count) {
         bounds |= rects[i];
     bounds &= whole;
     if (AreaMeetsChildWidgets(host, bounds.translated(0, inset))) return false;
-    SharedSegment* segment = SegmentAt(image.constBits(), size_t(image.sizeInBytes()));
+    if (!segment) {
+        if (!bounds.isEmpty()) PutRows(link, window, image, bounds.top(), bounds.bottom() + 1, inset);
+        xcb_flush(link->connection);
+        return true;
+    }
     if (PresentsAtRetrace(link) && ChangesMostOf(bounds, whole)) {
         PresentAtRetrace(link, segment, window, image, inset);
         xcb_flush(link->connection);

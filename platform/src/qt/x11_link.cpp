@@ -84,7 +84,9 @@ void OpenLink() {
     gLink.connection = c;
     gLink.screen = screens.data;
     gLink.portPixelsMatchRoot = RootVisualMatchesPorts(setup, screens.data);
-    gLink.hasShm = ShmWorks(c);
+    // ORVALIS_NO_X11_SHM shows every frame as it is shown when the server's shared memory has run out.
+    const char* noShm = std::getenv("ORVALIS_NO_X11_SHM");
+    gLink.hasShm = !(noShm && *noShm) && ShmWorks(c);
     gLink.hasPresent = PresentWorks(c, &gLink.presentOpcode);
     gLink.hasInput = WatchPointerButtons(c, screens.data->root, &gLink.inputOpcode);
     gLink.frames = c;

@@ -199,6 +199,11 @@ class Journey:
             "ASAN_OPTIONS": "detect_leaks=0:abort_on_error=0",
             "UBSAN_OPTIONS": "print_stacktrace=1",
         }
+        # A run may make the program show its frames without the X server's shared memory, as it must when
+        # many displays on one machine have used it all up.
+        for name in ("ORVALIS_NO_X11_SHM", "QT_XCB_NO_MITSHM"):
+            if os.environ.get(name):
+                self.env[name] = os.environ[name]
         (self.home / "run").mkdir(mode=0o700)
         self.dpy = xdisplay.Display(self.display)
         self.root = self.dpy.screen().root
