@@ -5,6 +5,8 @@
 #include "foundation/checked_wrappers.h"
 #include "foundation/text_counting.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr SInt32 kFirstRecords = 100;
@@ -18,12 +20,18 @@ SentenceHdl NeedMoreSentences(SentenceHdl sentences, SInt32 wanted) {
 SInt32 CountSentences(const UInt8* text, SInt32 length, SentenceHdl* sentences, SInt32* paragraphs) {
     LoadCharacterClasses();
     if (!text) length = 0;
-    if (sentences && *sentences) {
-        MyDisposeHandle(*sentences, ORVALIS_HERE);
-        *sentences = nullptr;
+    // The old array is reused (every record is written whole) and grows only past the sentences it held:
+    // its memory is in use already, where a new array of a long script would be faulted in page by page
+    // again at every count, and grown from a few records it was copied again and again. One far bigger
+    // than the text is likely to need goes, so that a short script does not keep a long one's memory.
+    Handle array = sentences ? *sentences : nullptr;
+    if (sentences) *sentences = nullptr;
+    if (array && GetHandleSize(array) / Size(sizeof(SentenceRec)) > std::max<Size>(kFirstRecords, length)) {
+        MyDisposeHandle(array, ORVALIS_HERE);
+        array = nullptr;
     }
     // An empty text still gets its sentinel, so that no caller keeps the array of a text that is gone.
-    GrowingRecords<SentenceRec> out{NeedMoreSentences(nullptr, kFirstRecords)};
+    GrowingRecords<SentenceRec> out{array ? array : NeedMoreSentences(nullptr, kFirstRecords)};
     SInt32 count = 0;
     SInt32 paragraphCount = 0;
     SInt32 lastEnd = 0;

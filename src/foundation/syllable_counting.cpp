@@ -184,25 +184,21 @@ SyllableHdl AddSyllablesToSyllableStruct(const UInt8* text, SInt32 length, Sylla
         return NoSyllables(oldSyllables, count);
     }
     if (length <= 0 || !text) return NoSyllables(oldSyllables, count);
-    // The array is made as big as the words' syllables are likely to need, two a word: grown from a few
-    // records, a long script's array was copied and cleared again at every step. The old array is reused
-    // when it holds as many already (every record is written whole): its memory is in use, where a new
-    // array of millions of syllables would be faulted in page by page again at every count; a smaller one
-    // goes, so that the new one's pages are touched only as its records are written.
+    // A new array is made as big as the words' syllables are likely to need, two a word: grown from a few
+    // records, a long script's array was copied and cleared again at every step, and the pages past the
+    // records written are never touched. The old array is reused as it is (every record is written whole)
+    // and grows only if the text has more syllables than it held: its memory is in use already, where a
+    // new array of millions of syllables would be faulted in page by page again at every count. One far
+    // bigger than the text needs goes, so that a short script does not keep a long one's memory, and so
+    // does one far smaller, which would grow step by step.
     const SInt32 wordCount = CountWordLineRecords(words);
     const SInt32 wanted =
         std::max(kFirstRecords, SInt32(std::min<SInt64>(SInt64(wordCount) * 2 + 2, SInt64(length) + 2)));
     SyllableHdl fresh = oldSyllables;
-    if (fresh && GetHandleSize(fresh) < wanted * Size(sizeof(SyllableRec))) {
+    const Size held = fresh ? GetHandleSize(fresh) : 0, likely = wanted * Size(sizeof(SyllableRec));
+    if (fresh && (held > 2 * likely || held < likely / 2)) {
         MyDisposeHandle(fresh, ORVALIS_HERE);
         fresh = nullptr;
-    }
-    if (fresh) {
-        SetHandleSize(fresh, wanted * Size(sizeof(SyllableRec)));
-        if (MemError() != noErr) {
-            MyDisposeHandle(fresh, ORVALIS_HERE);
-            fresh = nullptr;
-        }
     }
     if (!fresh) fresh = NeedMoreSyllables(nullptr, wanted);
     if (!fresh) {

@@ -89,7 +89,7 @@ Boolean _WEStdClickLoop(WEReference we);
 // text is scrolled by `scrolled` out of at most `limit`.
 SInt32 _WEAutoScrollStep(SInt32 mouse, SInt32 viewLow, SInt32 viewHigh, SInt32 scrolled, SInt32 limit);
 
-// The UTF-16 copy.
+// Telling the Unicode layout of text inserted or deleted (the record's text changed already).
 OSErr _WEInsertUnicode(SInt32 offset, const UInt8* text, SInt32 length, WEReference we);
 void _WEDeleteUnicode(SInt32 start, SInt32 end, WEReference we);
 
@@ -170,10 +170,9 @@ void SetLayoutRunWithThisStyle(SInt32 start, SInt32 end, const UnicodeRunStyle* 
 void ClearATSUNullStyle(WEReference we);
 void ATSUTextInserted(void* layout, SInt32 offset, SInt32 length);
 void ATSUTextDeleted(void* layout, SInt32 offset, SInt32 length);
-// The ranges (in order, offsets of the text before) were replaced all at once; the UTF-16 copy holds the
-// new text already.
+// The ranges (in order, offsets of the text before) were replaced all at once; the record holds the new
+// text already.
 void ATSUTextReplaced(void* layout, const WEReplacement* replacements, SInt32 count);
-void ATSUSetTextPointerLocation(void* layout, const UInt16* text, SInt32 offset, SInt32 length, SInt32 total);
 void DisposeATSUDataForMe(WEReference we);
 
 // The Unicode layout's standard measuring and drawing hooks.

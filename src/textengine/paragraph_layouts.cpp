@@ -52,6 +52,7 @@ struct ParagraphCache {
     UnicodeTab tabs[kMaxTabStops] = {};
     std::vector<UnicodeRunStyle> runs;    // reused for every paragraph
     std::vector<SInt32> cuts;             // reused for every paragraph
+    std::vector<UInt16> units;            // the text being laid out in UTF-16, reused for every paragraph
     std::vector<UnicodeParagraph*> spare; // layouts of merged-away paragraphs, reused
     // The paragraphs last asked for whole (to measure or draw), kept laid out; the others keep only their
     // lines, so that a long script holds little more than its text.
@@ -199,8 +200,13 @@ void LayOutText(ParagraphCache& c, const WERec& r, Paragraph& p, SInt32 length,
             p.layout = NewUnicodeParagraph();
         }
     }
-    LayOutUnicodeParagraph(p.layout, (*r.atsuInfo)->text + p.start, length, c.runs.data(),
-                           SInt32(c.runs.size()), options);
+    // The units are made from the record's bytes as each paragraph is laid out: a long script is not
+    // converted whole when it opens, only what is laid out (the layout copies them).
+    c.units.resize(size_t(std::max<SInt32>(length, 0)));
+    const UInt8* bytes = TextOf(r) + p.start;
+    for (SInt32 i = 0; i < length; i++)
+        c.units[size_t(i)] = bytes[i] < 0x80 ? UInt16(bytes[i]) : UInt16(MacRomanToUnicode(bytes[i]));
+    LayOutUnicodeParagraph(p.layout, c.units.data(), length, c.runs.data(), SInt32(c.runs.size()), options);
     p.stale = false;
 }
 
@@ -334,16 +340,6 @@ ATSUInfoRec** CreateATSUInfo(void*, void*, WEReference we) {
     Handle h = NewHandleClear(sizeof(ATSUInfoRec));
     if (!h) return nullptr;
     ATSUInfoRec& info = *reinterpret_cast<ATSUInfoRec*>(*h);
-    info.textCapacity = r.textLength * 2 + 20;
-    info.text = reinterpret_cast<UInt16*>(NewPtr(info.textCapacity));
-    if (!info.text) {
-        DisposeHandle(h);
-        return nullptr;
-    }
-    const UInt8* bytes = TextOf(r);
-    for (SInt32 i = 0; i < r.textLength; i++)
-        info.text[i] = bytes[i] < 0x80 ? UInt16(bytes[i]) : UInt16(MacRomanToUnicode(bytes[i]));
-    info.textLength = r.textLength;
     auto* cache = new ParagraphCache;
     cache->options.lineWidth = -1; // nothing laid out yet
     AddRescan(*cache, 0, r.textLength);
@@ -570,15 +566,11 @@ void ATSUTextReplaced(void* layout, const WEReplacement* replacements, SInt32 co
     AddRescan(*c, first, last + delta);
 }
 
-// Paragraphs read the text from the record when they are laid out, so a moved block needs nothing.
-void ATSUSetTextPointerLocation(void*, const UInt16*, SInt32, SInt32, SInt32) {}
-
 void DisposeATSUDataForMe(WEReference we) {
     WERec& r = RecordOf(we);
     if (!r.atsuInfo) return;
     ClearATSUNullStyle(we);
     DisposeCache(CacheOf(r));
-    if ((*r.atsuInfo)->text) DisposePtr(reinterpret_cast<Ptr>((*r.atsuInfo)->text));
     DisposeHandle(reinterpret_cast<Handle>(r.atsuInfo));
     r.atsuInfo = nullptr;
 }

@@ -5,7 +5,6 @@
 
 #include "foundation/window_references.h"
 #include "platform/memory.h"
-#include "platform/text_encoding.h"
 
 #include <algorithm>
 #include <vector>
@@ -53,28 +52,10 @@ void CopyRuns(const WERec& r, SInt32 old, SInt32 oldEnd, SInt32 to, std::vector<
         AddRun(runs, to + std::max(source[run].start, old) - old, source[run].styleIndex);
 }
 
-OSErr MakeUnicodeCopy(const WEReplacement* replacements, SInt32 count, WEReference we) {
+// The paragraph layouts follow the edits; they lay out the new text from the record when next asked for.
+void TellUnicodeLayout(const WEReplacement* replacements, SInt32 count, WEReference we) {
     WERec& r = RecordOf(we);
-    if (!r.atsuInfo) return noErr;
-    ATSUInfoRec& info = **r.atsuInfo;
-    const Size wanted = Size(r.textLength) * 2;
-    if (info.textCapacity < wanted) {
-        const Size capacity = wanted + 20;
-        auto* units = reinterpret_cast<UInt16*>(NewPtr(capacity));
-        if (!units) {
-            DisposeATSUDataForMe(we);
-            return memFullErr;
-        }
-        DisposePtr(reinterpret_cast<Ptr>(info.text));
-        info.text = units;
-        info.textCapacity = capacity;
-    }
-    const UInt8* text = TextOf(r);
-    for (SInt32 i = 0; i < r.textLength; i++)
-        info.text[i] = MacRomanToUnicode(text[i]);
-    info.textLength = r.textLength;
-    ATSUTextReplaced(info.layout, replacements, count);
-    return noErr;
+    if (r.atsuInfo) ATSUTextReplaced((*r.atsuInfo)->layout, replacements, count);
 }
 
 } // namespace
@@ -139,7 +120,7 @@ OSErr WEReplaceRanges(const WEReplacement* replacements, SInt32 count, const UIn
     r.lineCount = 1;
     r.provisionalLineCount = 0;
 
-    if (MakeUnicodeCopy(replacements, count, we) != noErr) return memFullErr;
+    TellUnicodeLayout(replacements, count, we);
     ClearATSUNullStyle(we);
 
     // Whatever follows the edits (pictures' filler in the text) moves with them, one at a time.

@@ -1,5 +1,5 @@
 // The two primitive edits, inserting bytes and deleting a range, which keep text, runs, styles, lines and
-// the UTF-16 copy consistent.
+// the Unicode layout consistent.
 #include "textengine/engine_internal.h"
 
 #include <algorithm>

@@ -261,12 +261,10 @@ struct WERec {
     SInt32 selOrderedCount;
 };
 
-// The UTF-16 copy of the text that the Unicode layout draws: one unit per Mac Roman byte of the text.
+// The Unicode layout of the text: its paragraphs, each laid out in UTF-16 (one unit per Mac Roman byte of
+// the text) from the record's bytes when it is asked for.
 struct ATSUInfoRec {
-    UInt16* text;      // pointer block
-    Size textCapacity; // its allocated size in bytes
     void* layout;
-    SInt32 textLength; // in units
     // The layout style made by the last style change at an empty range, for the text typed there next;
     // null when none.
     UnicodeRunStyle* nullStyle;

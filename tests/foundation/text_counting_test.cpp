@@ -180,22 +180,45 @@ TEST_F(TextCountingTest, ACountThatCannotGrowItsArrayStillCounts) {
 }
 
 // A recount writes into the arrays of the count before it: whatever those held (a longer text, lines,
-// syllables attached to words), the records come out as a count into no arrays at all makes them.
+// syllables attached to words, fewer syllables or sentences than the new text has), the records come out
+// as a count into no arrays at all makes them.
 TEST_F(TextCountingTest, ARecountIntoTheOldArraysMatchesAFreshCount) {
-    std::string longText;
+    std::string longText, fewSyllables, manySyllables;
     for (int k = 0; k < 60; ++k)
         longText += "Line " + std::to_string(k) + ": it's the well-known 3.5% rise, e.g. U.S.A. & co.\r";
+    for (int k = 0; k < 200; ++k) {
+        fewSyllables += "go. ";
+        manySyllables += k % 2 ? "anniversary " : "Anniversary! ";
+    }
     const std::string texts[] = {
         "The end.\r\rNew day, 7-2 at 9:30; don't  stop\n- now?",
         "a",
         "   ",
         longText,
         "\"Quoted\" 'words' w ww WWW IBM me be the",
+        fewSyllables,
+        manySyllables,
+    };
+    SentenceHdl sentences = nullptr;
+    const auto countSentences = [&](const std::string& text) {
+        SInt32 paragraphs = 0;
+        CountSentences(Bytes(text), SInt32(text.size()), &sentences, &paragraphs);
+        const auto* s = reinterpret_cast<const SentenceRec*>(*sentences);
+        return std::vector<SentenceRec>(s, s + GetHandleSize(sentences) / Size(sizeof(SentenceRec)));
     };
     Layout(longText, 200); // lines in the old records, for a recount to leave behind
     Count(longText);
+    countSentences(longText);
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 40));
+        const std::vector<SentenceRec> recountedSentences = countSentences(text);
+        DisposeHandle(sentences);
+        sentences = nullptr;
+        const std::vector<SentenceRec> freshSentences = countSentences(text);
+        ASSERT_EQ(recountedSentences.size(), freshSentences.size());
+        for (size_t k = 0; k < freshSentences.size(); ++k)
+            EXPECT_EQ(std::memcmp(&recountedSentences[k], &freshSentences[k], sizeof(SentenceRec)), 0)
+                << "sentence " << k;
         Count(text);
         const std::vector<WordLineRec> recounted = WordRecords();
         const std::vector<SyllableRec> recountedSyllables =
@@ -216,6 +239,7 @@ TEST_F(TextCountingTest, ARecountIntoTheOldArraysMatchesAFreshCount) {
             EXPECT_EQ(std::memcmp(&recountedSyllables[k], &freshSyllables[k], sizeof(SyllableRec)), 0)
                 << "syllable " << k;
     }
+    DisposeHandle(sentences);
 }
 
 TEST_F(TextCountingTest, SentencesAndParagraphs) {

@@ -5,7 +5,6 @@
 #include "textengine/engine_internal.h"
 
 #include "platform/memory.h"
-#include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 
@@ -68,14 +67,6 @@ inline ::testing::AssertionResult RecordIsConsistent(WEReference we) {
     for (SInt32 i = 1; i < r.lineCount; i++)
         if (lines[i].start <= lines[i - 1].start || lines[i].start > r.textLength) return fail("line starts");
 
-    if (r.atsuInfo) {
-        const ATSUInfoRec& info = **r.atsuInfo;
-        if (info.textLength != r.textLength) return fail("UTF-16 length differs from the text length");
-        if (info.textCapacity < info.textLength * 2) return fail("UTF-16 block smaller than its text");
-        for (SInt32 i = 0; i < r.textLength; i++)
-            if (info.text[i] != MacRomanToUnicode(TextOf(r)[i]))
-                return fail("UTF-16 copy differs at " + std::to_string(i));
-    }
     if (r.selCount == 1 || r.selCount < 0) return fail("a selection list of one range");
     if (r.selCount > 1) {
         const SInt32* s = reinterpret_cast<const SInt32*>(*r.selStart.ranges);

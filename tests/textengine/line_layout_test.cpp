@@ -99,9 +99,22 @@ TEST_P(LayoutTest, EditsBreakLikeAFreshLayout) {
         std::string insert; // empty: delete `remove` characters
         SInt32 remove;
     };
+    // The last edits bring characters past ASCII (bullets, an accented letter, em dashes), each wider or
+    // narrower than the letters they push along.
     const Edit edits[] = {
-        {4, "very very ", 0},           {0, "", 30},  {10, "\r", 0},  {20, "", 1}, {50, "x", 0}, {50, "", 1},
-        {3, "WWWWWWWWWWWWWWWWWWWW", 0}, {60, "", 25}, {0, "\r\r", 0}, {1, "", 1},
+        {4, "very very ", 0},
+        {0, "", 30},
+        {10, "\r", 0},
+        {20, "", 1},
+        {50, "x", 0},
+        {50, "", 1},
+        {3, "WWWWWWWWWWWWWWWWWWWW", 0},
+        {60, "", 25},
+        {0, "\r\r", 0},
+        {1, "", 1},
+        {5, "\xA5\xA5 caf\x8E ", 0},
+        {40, "\xD1\xD1\xD1\xD1", 0},
+        {6, "", 3},
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.at);

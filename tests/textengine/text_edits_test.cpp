@@ -116,37 +116,6 @@ TEST_F(EngineTest, TogglingAFaceWorksAgainstTheFaceCommonToTheRange) {
     EXPECT_EQ(RunFaces(), (Runs{{0, 0}}));
 }
 
-TEST_F(EngineTest, UnicodeCopyFollowsEveryEdit) {
-    Insert(0, "caf\x8E au lait");
-    ASSERT_NE(CreateATSUInfo(nullptr, nullptr, we), nullptr);
-    for (int i = 0; i < 40; i++)
-        Insert(3 + i, "\xA5");                   // grows the block past its first capacity
-    ASSERT_EQ(_WEDeleteRange(2, 40, we), noErr); // shrinks it again
-    EXPECT_EQ((*Rec().atsuInfo)->text[2], u'\u2022');
-    EXPECT_TRUE(RecordIsConsistent(we));
-}
-
-TEST_F(EngineTest, UnicodeCopyThatCannotGrowIsDroppedNotLeftBehind) {
-    Insert(0, "abc");
-    ASSERT_NE(CreateATSUInfo(nullptr, nullptr, we), nullptr);
-    // Room for the text to grow in place, while the UTF-16 block must move and cannot.
-    SetHandleSize(Rec().text, 4000);
-    SetHandleSize(Rec().text, 3);
-    std::string more(size_t((*Rec().atsuInfo)->textCapacity), 'y');
-    SetErrorMessageRecording(true);
-    ClearRecordedErrorMessages();
-    SetAllocationFailureCountdown(0);
-    OSErr err = _WEInsertText(0, more.data(), SInt32(more.size()), we);
-    SetAllocationFailureCountdown(-1);
-    SetErrorMessageRecording(false);
-    ASSERT_EQ(err, noErr);
-    EXPECT_EQ(Text(), more + "abc");
-    EXPECT_EQ(Rec().atsuInfo, nullptr);
-    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
-    EXPECT_EQ(RecordedErrorMessages()[0], "Memory not allocated for unicode in WEInsertText");
-    EXPECT_TRUE(RecordIsConsistent(we));
-}
-
 TEST_F(EngineTest, DeletingTextAfterAnObjectAtTheEndKeepsTheObject) {
     Insert(0, "ab\x01"
               "cd");

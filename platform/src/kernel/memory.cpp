@@ -4,6 +4,9 @@
 #include "handle_block.h"
 #include "kernel_state.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -25,18 +28,34 @@ bool AllocationAllowed() {
     return true;
 }
 
+// Blocks of this many bytes or more (a long script's text, its word and syllable arrays) are asked to be
+// backed by large pages: a block of tens of megabytes is otherwise faulted in page by page as it is first
+// written, which takes longer than writing it. Smaller blocks, and the ends of a large one that do not fill
+// a large page, keep ordinary pages.
+constexpr size_t kLargePageBlock = size_t(8) << 20;
+constexpr uintptr_t kLargePage = uintptr_t(2) << 20;
+
+void* AdviseLargePages(void* block, size_t bytes) {
+    if (block && bytes >= kLargePageBlock) {
+        const uintptr_t start = (reinterpret_cast<uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
+        const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(kLargePage - 1);
+        if (start < end) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    }
+    return block;
+}
+
 void* Allocate(size_t bytes) {
-    return AllocationAllowed() ? std::malloc(bytes == 0 ? 1 : bytes) : nullptr;
+    return AllocationAllowed() ? AdviseLargePages(std::malloc(bytes == 0 ? 1 : bytes), bytes) : nullptr;
 }
 
 // Zeroed bytes: a large block comes from fresh pages the kernel has zeroed already, so that making an array
 // of millions of records cleared does not write it all once more before its records are written.
 void* AllocateZeroed(size_t bytes) {
-    return AllocationAllowed() ? std::calloc(bytes == 0 ? 1 : bytes, 1) : nullptr;
+    return AllocationAllowed() ? AdviseLargePages(std::calloc(bytes == 0 ? 1 : bytes, 1), bytes) : nullptr;
 }
 
 void* Reallocate(void* old, size_t bytes) {
-    return AllocationAllowed() ? std::realloc(old, bytes == 0 ? 1 : bytes) : nullptr;
+    return AllocationAllowed() ? AdviseLargePages(std::realloc(old, bytes == 0 ? 1 : bytes), bytes) : nullptr;
 }
 
 // Pointer blocks carry their size and capacity just before the bytes the caller sees.
