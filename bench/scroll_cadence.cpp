@@ -22,8 +22,11 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "scroll/background_picture.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
+#include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
@@ -214,6 +217,11 @@ void MeasuredFire(EventLoopTimerRef timer, void*) {
     const UInt64 due = gLoopTimerDueMicros;
     const long oursBefore = gOurAllocations.load(), othersBefore = gOtherAllocations.load();
     const UInt64 start = MonotonicMicroseconds();
+    // The window's size settles during the first steps, and the worlds made again with it leave the
+    // background to the prompter's next full redraw, which the window system asks for in the program: the
+    // warm-up makes it, so that the measured steps draw over the background.
+    if (c.warmUp > 0 && GetPref(gThePreferences, kPrefBackgroundKind) && !gAnotherOffscreen)
+        UpdateScrollWindow();
     gTracing = c.warmUp == 0 && std::getenv("ORVALIS_TRACE_ALLOCATIONS");
     TimerAction();
     gTracing = false;
@@ -300,6 +308,9 @@ void BM_ScrollCadence(benchmark::State& state) {
     SetPref(p, kPrefScrollSmoothness, 1);
     SizeWindow(myScrollWindow, SInt16(width), SInt16(height), false);
     NewScrollWindowSize(SInt16(width), SInt16(height));
+    // As the Preferences do when a background is chosen: with no picture rectangle drawn the background
+    // takes the prompter's whole area (an empty one draws no background at all).
+    if (background) FillEmptyPictureRect(p);
     StartScroll(1);
     PauseOff(0);
     gScrollDistance = kPixelsPerSecond / 60;

@@ -221,24 +221,51 @@ void CopyBitsUnchanged(CGrafPtr source, CGrafPtr destination, const Rect* from, 
     CopyBits(source, destination, from, to, srcCopy, nullptr);
 }
 
-void CopyOffscreentoOffscreen(GWorldPtr source, GWorldPtr destination, const Rect* sourceRect,
-                              const Rect* destinationRect, bool mirror, bool flip, SInt16 rotation,
-                              UInt16 shapeMode, const void* shape, SInt16 sourceMode, const void* sourceKey,
-                              const void* sourceExtra, SInt16 destinationMode, const void* destinationKey,
-                              const void* destinationExtra, bool wholeRows, SInt32 tolerance) {
-    if (rotation != 1 && rotation != -1) rotation = 0;
-    const bool straight = shapeMode >= 2;
-    const bool turned = rotation != 0 && !straight;
-    CheckRectanglesMatch(sourceRect, destinationRect, turned);
-    CopyModes modes{sourceMode, destinationMode};
-    SettleModes(modes);
+namespace {
+
+// One copy worked out: where its pixels go, what its rules read and which loop runs it.
+struct PreparedCopy {
+    CopyPlan plan{};
     CopyContext context;
+    CopyModes modes{};
+    bool straight = false;
+    bool turned = false;
+    bool ready = false; // false: nothing to copy (the worlds or their pixels are missing, or no overlap)
+    Rect to{};          // the destination rectangle in the destination's pixels, cut to its world
+
+    CopyFunction Function() const {
+        const int pair = (modes.source - 1) * kDestinationModes + (modes.destination - 1);
+        return (straight ? kStraightCopies : kFullCopies)[pair];
+    }
+    // Rainbow stripes and the blend ramp follow the whole copy's pixel and row order.
+    bool FollowsWholeOrder() const {
+        return modes.source == kSourceRainbow || modes.destination == kDestinationRainbow ||
+               (modes.source == kSourceBlend && context.sourcePercent < 0) ||
+               (modes.destination == kDestinationBlend && context.destinationPercent < 0);
+    }
+};
+
+// Everything up to the loop; the pixels of both worlds are locked when it returns ready.
+void PrepareCopy(PreparedCopy& copy, GWorldPtr source, GWorldPtr destination, const Rect* sourceRect,
+                 const Rect* destinationRect, bool mirror, bool flip, SInt16 rotation, UInt16 shapeMode,
+                 const void* shape, SInt16 sourceMode, const void* sourceKey, const void* sourceExtra,
+                 SInt16 destinationMode, const void* destinationKey, const void* destinationExtra,
+                 bool wholeRows, SInt32 tolerance) {
+    if (rotation != 1 && rotation != -1) rotation = 0;
+    copy.straight = shapeMode >= 2;
+    copy.turned = rotation != 0 && !copy.straight;
+    CheckRectanglesMatch(sourceRect, destinationRect, copy.turned);
+    copy.modes = CopyModes{sourceMode, destinationMode};
+    SettleModes(copy.modes);
+    CopyContext& context = copy.context;
     StartRainbowPhase(context);
-    ReadPercents(modes, sourceExtra, destinationExtra, context);
+    ReadPercents(copy.modes, sourceExtra, destinationExtra, context);
     if (!source || !destination) return;
 
     Rect from = PixelRectInWorld(source, sourceRect), to = PixelRectInWorld(destination, destinationRect);
+    copy.to = to;
     // Both rectangles keep their top-left and shrink to the size both worlds can hold.
+    const bool turned = copy.turned;
     const int columns = turned ? std::min(Width(from), Height(to)) : std::min(Width(from), Width(to));
     const int sourceRows = turned ? std::min(Height(from), Width(to)) : std::min(Height(from), Height(to));
     if (columns <= 0 || sourceRows <= 0) return;
@@ -247,31 +274,162 @@ void CopyOffscreentoOffscreen(GWorldPtr source, GWorldPtr destination, const Rec
     if (!LockPixels(destination)) Report("The destBase pixels are gone");
     UInt32* sourceBase = GetPixBaseAddr(source);
     UInt32* destinationBase = GetPixBaseAddr(destination);
-    if (sourceBase && destinationBase) {
-        context.runLength = RainbowRunLength(destination, turned);
-        PrepareKeys(modes, sourceKey, sourceExtra, destinationKey, destinationExtra, tolerance, context);
-
-        const ptrdiff_t sourceStride = (GetPixRowBytes(source) & 0x7FFFFFFF) / 4;
-        const ptrdiff_t destinationStride = (GetPixRowBytes(destination) & 0x7FFFFFFF) / 4;
-        CopyPlan plan{};
-        plan.sourceOrigin = sourceBase + from.top * sourceStride + from.left;
-        plan.sourceStride = sourceStride;
-        plan.rows = sourceRows;
-        plan.columns = columns;
-        plan.oneWorld = sourceBase == destinationBase;
-        UInt32* topLeft = destinationBase + to.top * destinationStride + to.left;
-        if (straight) {
-            plan.destinationOrigin = topLeft;
-            plan.rowStep = destinationStride;
-            plan.columnStep = 1;
-        } else {
-            PlaceFullCopy(plan, topLeft, destinationStride, rotation, mirror, flip);
-            if (shape) FollowShape(plan, shape, wholeRows, modes, source);
-        }
-        const int pair = (modes.source - 1) * kDestinationModes + (modes.destination - 1);
-        (straight ? kStraightCopies : kFullCopies)[pair](plan, context);
-        StoreRainbowPhase(context);
+    if (!sourceBase || !destinationBase) {
+        UnlockPixels(source);
+        UnlockPixels(destination);
+        return;
     }
+    context.runLength = RainbowRunLength(destination, turned);
+    PrepareKeys(copy.modes, sourceKey, sourceExtra, destinationKey, destinationExtra, tolerance, context);
+
+    const ptrdiff_t sourceStride = (GetPixRowBytes(source) & 0x7FFFFFFF) / 4;
+    const ptrdiff_t destinationStride = (GetPixRowBytes(destination) & 0x7FFFFFFF) / 4;
+    CopyPlan& plan = copy.plan;
+    plan.sourceOrigin = sourceBase + from.top * sourceStride + from.left;
+    plan.sourceStride = sourceStride;
+    plan.rows = sourceRows;
+    plan.columns = columns;
+    plan.oneWorld = sourceBase == destinationBase;
+    UInt32* topLeft = destinationBase + to.top * destinationStride + to.left;
+    if (copy.straight) {
+        plan.destinationOrigin = topLeft;
+        plan.rowStep = destinationStride;
+        plan.columnStep = 1;
+    } else {
+        PlaceFullCopy(plan, topLeft, destinationStride, rotation, mirror, flip);
+        if (shape) FollowShape(plan, shape, wholeRows, copy.modes, source);
+    }
+    copy.ready = true;
+}
+
+// The layer's pixels on rows top..bottom (exclusive) of the destination, within the destination rectangle.
+struct LayerPixels {
+    const UInt32* base = nullptr; // the layer world's pixel under the destination's pixel (0, 0)
+    ptrdiff_t stride = 0;
+    Rect covered{}; // where the layer world lies, in the destination's pixels
+    Rect area{};    // the destination rectangle, in the destination's pixels
+    UInt32 fill = 0;
+    UInt32* destination = nullptr;
+    ptrdiff_t destinationStride = 0;
+
+    void LayRows(int top, int bottom) const {
+        top = std::max(top, int(area.top));
+        bottom = std::min(bottom, int(area.bottom));
+        for (int y = top; y < bottom; ++y) {
+            UInt32* d = destination + y * destinationStride;
+            const bool inside = base && y >= covered.top && y < covered.bottom;
+            const int left = inside ? covered.left : area.right;
+            const int right = inside ? covered.right : area.right;
+            std::fill(d + area.left, d + left, fill);
+            if (inside)
+                std::memcpy(d + left, base + y * stride + left, size_t(right - left) * sizeof(UInt32));
+            std::fill(d + std::max(right, int(area.left)), d + area.right, fill);
+        }
+    }
+};
+
+} // namespace
+
+void CopyOffscreentoOffscreen(GWorldPtr source, GWorldPtr destination, const Rect* sourceRect,
+                              const Rect* destinationRect, bool mirror, bool flip, SInt16 rotation,
+                              UInt16 shapeMode, const void* shape, SInt16 sourceMode, const void* sourceKey,
+                              const void* sourceExtra, SInt16 destinationMode, const void* destinationKey,
+                              const void* destinationExtra, bool wholeRows, SInt32 tolerance) {
+    PreparedCopy copy;
+    PrepareCopy(copy, source, destination, sourceRect, destinationRect, mirror, flip, rotation, shapeMode,
+                shape, sourceMode, sourceKey, sourceExtra, destinationMode, destinationKey, destinationExtra,
+                wholeRows, tolerance);
+    if (!copy.ready) return;
+    copy.Function()(copy.plan, copy.context);
+    StoreRainbowPhase(copy.context);
     UnlockPixels(source);
+    UnlockPixels(destination);
+}
+
+void CopyOverLayer(const UnderLayer& layer, GWorldPtr source, GWorldPtr destination, const Rect* sourceRect,
+                   const Rect* destinationRect, bool mirror, bool flip, SInt16 rotation, SInt16 sourceMode,
+                   const void* sourceKey, const void* sourceExtra, SInt16 destinationMode,
+                   const void* destinationKey, const void* destinationExtra) {
+    if (!destination || !destinationRect) return;
+    if (!LockPixels(destination)) Report("The destBase pixels are gone");
+    UInt32* destinationBase = GetPixBaseAddr(destination);
+    if (!destinationBase) {
+        UnlockPixels(destination);
+        return;
+    }
+    LayerPixels pixels;
+    pixels.destination = destinationBase;
+    pixels.destinationStride = (GetPixRowBytes(destination) & 0x7FFFFFFF) / 4;
+    pixels.area = PixelRectInWorld(destination, destinationRect);
+    pixels.fill = kPixelAlphaBits | KeyColorOf(layer.fill);
+    const bool layerLocked = layer.world && LockPixels(layer.world);
+    if (layerLocked && GetPixBaseAddr(layer.world)) {
+        // The part of the layer's rectangle both worlds hold and the destination rectangle shows.
+        Rect from = PixelRectInWorld(layer.world, &layer.from);
+        Rect to = PixelRectInWorld(destination, &layer.to);
+        const int dh = to.left - from.left, dv = to.top - from.top;
+        Rect shown{SInt16(std::max(from.top + dv, int(to.top))),
+                   SInt16(std::max(from.left + dh, int(to.left))),
+                   SInt16(std::min(from.bottom + dv, int(to.bottom))),
+                   SInt16(std::min(from.right + dh, int(to.right)))};
+        Rect covered{};
+        if (SectRect(&shown, &pixels.area, &covered)) {
+            pixels.stride = (GetPixRowBytes(layer.world) & 0x7FFFFFFF) / 4;
+            pixels.base = GetPixBaseAddr(layer.world) - dv * pixels.stride - dh;
+            pixels.covered = covered;
+        }
+    }
+
+    PreparedCopy copy;
+    PrepareCopy(copy, source, destination, sourceRect, destinationRect, mirror, flip, rotation, 0, nullptr,
+                sourceMode, sourceKey, sourceExtra, destinationMode, destinationKey, destinationExtra, false,
+                0);
+    const bool sameWorld = copy.ready && layer.world && GetPixBaseAddr(layer.world) == destinationBase;
+    if (!copy.ready || copy.FollowsWholeOrder() || copy.plan.oneWorld || sameWorld) {
+        // The layer whole, then the copy whole.
+        pixels.LayRows(pixels.area.top, pixels.area.bottom);
+        if (copy.ready) {
+            copy.Function()(copy.plan, copy.context);
+            StoreRainbowPhase(copy.context);
+        }
+    } else {
+        // Band by band of destination rows: a band's layer is laid and the copy's pixels that land on it
+        // written over it while the band is in the cache. Upright, a destination row is a source row;
+        // turned, a source column.
+        const CopyPlan whole = copy.plan;
+        const ptrdiff_t along = copy.turned ? whole.columnStep : whole.rowStep;
+        const int count = copy.turned ? whole.columns : whole.rows;
+        const ptrdiff_t origin = whole.destinationOrigin - destinationBase;
+        const int firstRow = int(origin / pixels.destinationStride);
+        const int direction = along > 0 ? 1 : -1;
+        constexpr int kBandRows = 32;
+        for (int top = pixels.area.top; top < pixels.area.bottom; top += kBandRows) {
+            const int bottom = std::min(top + kBandRows, int(pixels.area.bottom));
+            pixels.LayRows(top, bottom);
+            // The source rows (or columns) i whose destination row firstRow + direction x i lies in the band.
+            int first = direction > 0 ? top - firstRow : firstRow - (bottom - 1);
+            int last = direction > 0 ? bottom - 1 - firstRow : firstRow - top;
+            first = std::max(first, 0);
+            last = std::min(last, count - 1);
+            if (first > last) continue;
+            CopyPlan band = whole;
+            if (copy.turned) {
+                band.sourceOrigin += first;
+                band.destinationOrigin += first * whole.columnStep;
+                band.columns = last - first + 1;
+            } else {
+                band.sourceOrigin += first * whole.sourceStride;
+                band.destinationOrigin += first * whole.rowStep;
+                band.rows = last - first + 1;
+            }
+            copy.Function()(band, copy.context);
+        }
+        StoreRainbowPhase(copy.context);
+    }
+    if (copy.ready) {
+        UnlockPixels(source);
+        UnlockPixels(destination);
+    }
+    if (layerLocked) UnlockPixels(layer.world);
     UnlockPixels(destination);
 }

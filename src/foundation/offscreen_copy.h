@@ -56,6 +56,25 @@ void CopyOffscreentoOffscreen(GWorldPtr source, GWorldPtr destination, const Rec
                               const void* sourceExtra, SInt16 destinationMode, const void* destinationKey,
                               const void* destinationExtra, bool wholeRows, SInt32 tolerance);
 
+// What lies under a copy made by CopyOverLayer: the world's pixels of `from` shown at `to` of the
+// destination (the same size; null world: none), and the fill colour over the rest of the destination
+// rectangle.
+struct UnderLayer {
+    GWorldPtr world = nullptr;
+    Rect from{};
+    Rect to{};
+    RGBColor fill{};
+};
+
+// The layer laid over the destination rectangle and then the full copy made over it, as
+// CopyOffscreentoOffscreen without a shape makes it, in one pass: band by band of destination rows, the
+// band's layer and then the copy's pixels that land on it, so that each band is written while it is in
+// the cache. The pixels are those of laying the layer whole and copying after.
+void CopyOverLayer(const UnderLayer& layer, GWorldPtr source, GWorldPtr destination, const Rect* sourceRect,
+                   const Rect* destinationRect, bool mirror, bool flip, SInt16 rotation, SInt16 sourceMode,
+                   const void* sourceKey, const void* sourceExtra, SInt16 destinationMode,
+                   const void* destinationKey, const void* destinationExtra);
+
 // The rainbow colours of mode 6 ('Rnbw' 128, loaded on first use) and the stripes' phase, which moves one
 // entry per call.
 struct RainbowState {

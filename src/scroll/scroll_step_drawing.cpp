@@ -60,6 +60,13 @@ CGrafPtr FramePort(const Rect& text) {
     return GetWindowPort(myScrollWindow);
 }
 
+// Over a background, a frame made in stages is put together in the composite world, so that the window
+// never shows the background without its text; one made in one pass writes each pixel once as it is
+// shown, and may be made on the window.
+CGrafPtr FrameOverBackgroundPort(bool overBackground, const Rect& text) {
+    return overBackground && !TextLayerCopiesOverInOnePass() ? gOffscreenExtraWindow : FramePort(text);
+}
+
 bool ComposesOnWindow(CGrafPtr frame) {
     return frame != gOffscreenExtraWindow;
 }
@@ -185,20 +192,22 @@ void ComposeOverBackground(const Rect& text, CGrafPtr frame) {
     const FrameDrawing drawing(frame);
     Rect covered{};
     const bool any = SectRect(&gPictureRect, &text, &covered);
+    const Rect source = TurnedToTextWorld(text);
+    // The background and the text over it in one pass over the frame, where nothing lies between them.
+    Rect from = covered;
+    OffsetRect(&from, SInt16(-gPictureRect.left), SInt16(-gPictureRect.top));
+    const UnderLayer layer{any ? background : nullptr, from, covered,
+                           GetPref(gThePreferences, kPrefPrompterFormat).backColor};
+    if (DoScrollToExtraCopyOver(layer, &source, &text, frame)) return;
     // Where the background covers the whole text rectangle, erasing first would only be written over.
     if (!any || !(covered == text)) {
         const RGBColor back = GetPref(gThePreferences, kPrefPrompterFormat).backColor;
         RGBBackColor(&back);
         EraseRect(&text);
     }
-    if (any) {
-        Rect from = covered;
-        OffsetRect(&from, SInt16(-gPictureRect.left), SInt16(-gPictureRect.top));
-        CopyBitsUnchanged(background, frame, &from, &covered);
-    }
+    if (any) CopyBitsUnchanged(background, frame, &from, &covered);
     // The first overlay layer lies on the background, under the text; the text copy lays the second over it.
     if (GetPref(gThePreferences, kPrefOverlaysOn)) CopyOverlaysToPort(1);
-    const Rect source = TurnedToTextWorld(text);
     DoScrollToExtraCopy(&source, &text, frame);
 }
 
@@ -301,10 +310,8 @@ void DrawScrollStep(SInt32 pixels) {
     GDHandle savedDevice;
     GetGWorld(&savedPort, &savedDevice);
     const Rect text = gScrollTextRect;
-    // Over a background the frame is made in stages (the background, then the text over it): they are put
-    // together in the composite world, so that the window never shows the background without its text.
     const bool overBackground = gAnotherOffscreen && !TextLayerCoversBackground();
-    CGrafPtr frame = overBackground ? gOffscreenExtraWindow : FramePort(text);
+    CGrafPtr frame = FrameOverBackgroundPort(overBackground, text);
     if (overBackground)
         ComposeOverBackground(text, frame);
     else
@@ -330,7 +337,7 @@ void DrawHighlightChange() {
         GetGWorld(&savedPort, &savedDevice);
         Rect shown{};
         const bool overBackground = gAnotherOffscreen && !TextLayerCoversBackground();
-        CGrafPtr frame = overBackground ? gOffscreenExtraWindow : FramePort(gScrollTextRect);
+        CGrafPtr frame = FrameOverBackgroundPort(overBackground, gScrollTextRect);
         const bool onWindow = ComposesOnWindow(frame);
         if (!overBackground && FrameMovesWithText(gScrollTextRect, 0, true, frame) &&
             ComposeHighlightBand(band, &shown, frame)) {

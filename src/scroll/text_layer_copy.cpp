@@ -76,25 +76,57 @@ bool ChooseTextLayerStyle(const PrefsRecord& prefs, TextLayerStyle* style) {
     return true;
 }
 
-void DoScrollToExtraCopy(const Rect* sourceRect, const Rect* destinationRect, CGrafPtr frame) {
+namespace {
+
+// The text layer's copy, laid over `layer` in the same pass when one is given.
+void CopyTextLayer(const UnderLayer* layer, const Rect* sourceRect, const Rect* destinationRect,
+                   CGrafPtr frame) {
     const PrefsRecord& p = gThePreferences;
     if (!sourceRect || !destinationRect || !gOffscreenScrollWindow || !frame) return;
     TextLayerStyle style;
     if (!ChooseTextLayerStyle(p, &style)) return;
     const ColorValues values{GetPref(p, kPrefPrompterFormat).backColor, GetPref(p, kPrefTextRectBackColor),
                              GetPref(p, kPrefBackgroundFade), GetPref(p, kPrefTextFade)};
-    Handle shape = specialshapeinfo;
-    if (shape) {
-        CheckShapeInfoSize(sourceRect);
-        shape = specialshapeinfo;
+    const bool mirror = GetPref(p, kPrefMirror) != 0, flip = GetPref(p, kPrefFlip) != 0;
+    const SInt16 rotation = GetPref(p, kPrefRotation);
+    if (layer) {
+        CopyOverLayer(*layer, gOffscreenScrollWindow, frame, sourceRect, destinationRect, mirror, flip,
+                      rotation, style.backKind, Resolve(style.back1, values), Resolve(style.back2, values),
+                      style.colorMode, Resolve(style.text1, values), Resolve(style.text2, values));
+    } else {
+        Handle shape = specialshapeinfo;
+        if (shape) {
+            CheckShapeInfoSize(sourceRect);
+            shape = specialshapeinfo;
+        }
+        if (shape) HLock(shape);
+        CopyOffscreentoOffscreen(gOffscreenScrollWindow, frame, sourceRect, destinationRect, mirror, flip,
+                                 rotation, UInt16(GetPref(p, kPrefTextFlowsInShape)),
+                                 shape ? *shape : nullptr, style.backKind, Resolve(style.back1, values),
+                                 Resolve(style.back2, values), style.colorMode, Resolve(style.text1, values),
+                                 Resolve(style.text2, values), false, 0);
+        if (shape) HUnlock(shape);
     }
-    if (shape) HLock(shape);
-    CopyOffscreentoOffscreen(
-        gOffscreenScrollWindow, frame, sourceRect, destinationRect, GetPref(p, kPrefMirror) != 0,
-        GetPref(p, kPrefFlip) != 0, GetPref(p, kPrefRotation), UInt16(GetPref(p, kPrefTextFlowsInShape)),
-        shape ? *shape : nullptr, style.backKind, Resolve(style.back1, values), Resolve(style.back2, values),
-        style.colorMode, Resolve(style.text1, values), Resolve(style.text2, values), false, 0);
-    if (shape) HUnlock(shape);
     // The second overlay layer lies over the text.
     if (GetPref(p, kPrefOverlaysOn)) CopyOverlaysToPort(2);
+}
+
+} // namespace
+
+void DoScrollToExtraCopy(const Rect* sourceRect, const Rect* destinationRect, CGrafPtr frame) {
+    CopyTextLayer(nullptr, sourceRect, destinationRect, frame);
+}
+
+bool TextLayerCopiesOverInOnePass() {
+    const PrefsRecord& p = gThePreferences;
+    // Overlays of the first layer lie between the background and the text, and text flowing in a shape
+    // takes the shaped copy: both are made in stages.
+    return !GetPref(p, kPrefOverlaysOn) && !GetPref(p, kPrefTextFlowsInShape) && !specialshapeinfo;
+}
+
+bool DoScrollToExtraCopyOver(const UnderLayer& layer, const Rect* sourceRect, const Rect* destinationRect,
+                             CGrafPtr frame) {
+    if (!TextLayerCopiesOverInOnePass()) return false;
+    CopyTextLayer(&layer, sourceRect, destinationRect, frame);
+    return true;
 }

@@ -2,6 +2,7 @@
 // and the colour style of the text, mirrored, flipped and turned as the output is.
 #pragma once
 
+#include "foundation/offscreen_copy.h"
 #include "platform/drawing.h"
 #include "platform/geometry.h"
 #include "prefs/prefs_record.h"
@@ -30,3 +31,10 @@ bool ChooseTextLayerStyle(const PrefsRecord& prefs, TextLayerStyle* style);
 // Copies the text layer from the text world onto the port that composes the frame (the composite world
 // or the prompter window), from sourceRect (in the text world's turned frame) to destinationRect.
 void DoScrollToExtraCopy(const Rect* sourceRect, const Rect* destinationRect, CGrafPtr frame);
+// The text layer can be laid over the background in one pass (below): no overlays, no shape.
+bool TextLayerCopiesOverInOnePass();
+// The same copy laid over the background in one pass over the frame: the layer's pixels and then the
+// text's, band by band of rows, exactly as laying the layer first and copying after would leave them.
+// False, with nothing drawn, when the frame must be made in stages.
+bool DoScrollToExtraCopyOver(const UnderLayer& layer, const Rect* sourceRect, const Rect* destinationRect,
+                             CGrafPtr frame);

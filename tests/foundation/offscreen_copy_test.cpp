@@ -417,3 +417,79 @@ TEST_F(OffscreenCopyTest, RainbowStripesMoveOneEntryPerCallEvenWithoutADestinati
     CopyWithModes(source, destination, 6, &key, nullptr, 6, nullptr, nullptr);
     EXPECT_EQ(destination.At(1, 1), kOther);
 }
+
+TEST_F(OffscreenCopyTest, CopyOverLayerGivesThePixelsOfTheLayerThenTheCopy) {
+    // Taller than a band of rows, with key-coloured pixels through the text so that keys decide pixels.
+    World text(80, 80), layer(40, 50);
+    text.Pattern();
+    layer.Pattern();
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            if ((x + 2 * y) % 3 == 0) text.Set(x, y, kGround);
+    for (int y = 0; y < 50; ++y)
+        layer.Set(y % 40, y, kGround);
+    const RGBColor key{0x8080, 0x8080, 0x8080}, fill{0x1010, 0x2020, 0x3030};
+    const SInt16 percent = 40;
+    struct Modes {
+        const char* name;
+        SInt16 source;
+        const void* sourceKey;
+        const void* sourceExtra;
+        SInt16 destination;
+        const void* destinationKey;
+        const void* destinationExtra;
+    };
+    // The text's back left out (kept only the text), blended over the layer, blended with the ramp, and
+    // faded text over its own back colour.
+    const Modes modes[] = {
+        {"plain", 1, nullptr, nullptr, 1, nullptr, nullptr},
+        {"back dropped", 3, &key, nullptr, 1, nullptr, nullptr},
+        {"back blended", 5, &key, &percent, 1, nullptr, nullptr},
+        {"back ramped", 5, &key, nullptr, 1, nullptr, nullptr},
+        {"text faded", 3, &key, nullptr, 5, &key, &percent},
+    };
+    struct Turn {
+        bool mirror, flip;
+        SInt16 rotation;
+    };
+    const Turn turns[] = {{false, false, 0}, {true, false, 0}, {false, true, 0},  {true, true, 0},
+                          {false, false, 1}, {true, false, 1}, {false, true, -1}, {true, true, -1}};
+    // The layer lies over part of the destination rectangle only: the fill shows around it.
+    UnderLayer under{layer.port, Rect{0, 0, 50, 40}, Rect{10, 8, 60, 48}, fill};
+    const Rect to{6, 5, 76, 50};
+    for (const Modes& m : modes) {
+        for (const Turn& t : turns) {
+            SCOPED_TRACE(testing::Message() << m.name << " mirror " << t.mirror << " flip " << t.flip
+                                            << " rotation " << t.rotation);
+            const Rect from = t.rotation ? Rect{3, 2, 48, 72} : Rect{2, 3, 72, 48};
+            World laidFirst(60, 90), inOnePass(60, 90);
+            laidFirst.Fill(kOther);
+            inOnePass.Fill(kOther);
+            for (int y = to.top; y < to.bottom; ++y)
+                for (int x = to.left; x < to.right; ++x)
+                    laidFirst.Set(x, y, 0x102030);
+            CopyBitsUnchanged(layer.port, laidFirst.port, &under.from, &under.to);
+            CopyOffscreentoOffscreen(text.port, laidFirst.port, &from, &to, t.mirror, t.flip, t.rotation, 0,
+                                     nullptr, m.source, m.sourceKey, m.sourceExtra, m.destination,
+                                     m.destinationKey, m.destinationExtra, false, 0);
+            CopyOverLayer(under, text.port, inOnePass.port, &from, &to, t.mirror, t.flip, t.rotation,
+                          m.source, m.sourceKey, m.sourceExtra, m.destination, m.destinationKey,
+                          m.destinationExtra);
+            int wrong = 0;
+            for (int y = 0; y < 90; ++y)
+                for (int x = 0; x < 60; ++x)
+                    wrong += laidFirst.Row(y)[x] != inOnePass.Row(y)[x];
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+    // Without a layer world the fill covers the whole rectangle under the copy.
+    World bare(60, 90);
+    bare.Fill(kOther);
+    const Rect from{2, 3, 72, 48};
+    CopyOverLayer(UnderLayer{nullptr, {}, {}, fill}, text.port, bare.port, &from, &to, false, false, 0, 3,
+                  &key, nullptr, 1, nullptr, nullptr);
+    EXPECT_EQ(bare.At(5, 6), text.At(3, 2)) << "the text";
+    EXPECT_EQ(bare.At(6, 8), 0x102030u) << "the fill where the text's back was left out";
+    EXPECT_EQ(bare.At(4, 6), kOther) << "outside the rectangle";
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}

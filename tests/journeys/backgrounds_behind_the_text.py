@@ -2,7 +2,9 @@
 text box back from the Format pane, F2 and Space scroll the script full screen over it. The background
 covers the whole screen (some of it shows in each of the four quarters, not only in a corner), it stays
 behind the text, which reads in order above it, and a picture keeps the colours of its file. Tab puts the
-prompter back in its window, still over the background."""
+prompter back in its window, still over the background. Turned right from the Windows menu, the prompter
+shows the picture turned with the text, each quarter of the file in its place once the screen is turned
+back."""
 from PIL import Image, ImageChops, ImageOps
 from harness import SCREEN, Rect, numbered_script
 
@@ -15,14 +17,22 @@ BACKGROUND = (70, 130, 90, 290)
 # The picture's four quarters, in its own colours: top left, top right, bottom left, bottom right.
 QUARTER_COLOURS = [(230, 120, 30), (20, 150, 160), (120, 40, 170), (60, 170, 60)]
 
-# Background, text box back, mirrored (the mirror stays on: the last case), also looked at in the prompter's
-# window.
+# How the prompter shows its output, chosen from the Windows menu (each item turns its way on for the cases
+# after it), and how a screenshot of that output is put back the way the script and the picture read.
+UPRIGHT = ((), lambda shot: shot)
+MIRRORED = (("Mirror Left to Right",), ImageOps.mirror)
+# Turned right, the page's top runs down the screen's right edge: a quarter turn back puts it upright.
+TURNED = (("Mirror Left to Right", "Turn Right"), lambda shot: shot.transpose(Image.Transpose.ROTATE_90))
+
+# Background, text box back, output, also looked at in the prompter's window.
 CASES = [
-    ("Mandala", "None", False, False),
-    ("Picture", "None", False, True),
-    ("Star field", "Glass", False, False),
-    ("Falling characters", "Glass", False, False),
-    ("Mandala", "Faded", True, True),
+    ("Mandala", "None", UPRIGHT, False),
+    ("Picture", "None", UPRIGHT, True),
+    ("Star field", "Glass", UPRIGHT, False),
+    ("Falling characters", "Glass", UPRIGHT, False),
+    ("Mandala", "Faded", MIRRORED, True),
+    # The mirror of the case before goes off again.
+    ("Picture", "None", TURNED, False),
 ]
 def write_picture(path):
     """A JPEG of four flat colours, one to a quarter."""
@@ -93,18 +103,17 @@ def ink(shot):
     return ImageChops.lighter(ImageChops.lighter(r, g), b).point(lambda v: 0 if v < 80 else 255)
 
 
-def check_over_background(j, area, background, back, mirrored, label):
-    """Waits for the background in all four quarters of the area and the script readable in order over it;
-    a picture's quarters in the file's colours."""
-    here = Rect(0, 0, area.w, area.h)
+def check_over_background(j, area, background, back, upright, label):
+    """Waits for the background in all four quarters of the area and the script readable in order over it
+    once the screenshot is put upright; a picture's quarters in the file's colours."""
     seen = {}
 
     def shown():
-        seen["shot"] = shot = j.shot(area)
-        seen["share"] = quarters_covered(shot, here)
+        seen["shot"] = shot = upright(j.shot(area))
+        seen["share"] = quarters_covered(shot, Rect(0, 0, shot.width, shot.height))
         if not background_shows(seen["share"]):
             return False
-        letters = ink(ImageOps.mirror(shot) if mirrored else shot)
+        letters = ink(shot)
         seen["lines"] = lines = j.line_numbers(None, letters, anywhere=True)
         return len(lines) >= 4 and lines == sorted(lines)
 
@@ -113,7 +122,8 @@ def check_over_background(j, area, background, back, mirrored, label):
                                          f"the lines read: {seen.get('lines')}")
     j.save_shot(label)
     if background == "Picture":
-        colours = quarter_colours(seen["shot"], here)
+        shot = seen["shot"]
+        colours = quarter_colours(shot, Rect(0, 0, shot.width, shot.height))
         far = [(want, got) for want, got in zip(QUARTER_COLOURS, colours)
                if max(abs(a - b) for a, b in zip(want, got)) > 24]
         j.expect(not far, "the picture in its own colours in each quarter", f"wanted and seen: {far}")
@@ -124,11 +134,12 @@ def run(j):
     write_picture(picture)
     j.start_script("news.txt", numbered_script(200, "of news"), shows="Line 001 of news")
     window = j.prompter.rect
-    for background, back, mirrored, windowed in CASES:
-        j.step(f"{background} with the text box back {back}" + (", mirrored" if mirrored else ""))
+    for background, back, (output, upright), windowed in CASES:
+        j.step(f"{background} with the text box back {back}" + (f", {', '.join(output)}" if output else ""))
         choose(j, background, back, picture)
-        if mirrored:
-            j.menu("Windows", "Mirror Left to Right")
+        for item in output:
+            j.wait_keys_in(j.prompter, "the keys in the prompter")
+            j.menu("Windows", item)
         j.wait_keys_in(j.prompter, "the keys in the prompter")
         j.key("F2")
         j.wait_window("news.txt - Scrolling (paused)")
@@ -136,8 +147,8 @@ def run(j):
         j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
         j.key("space")
         j.wait_window(lambda t: t == "news.txt - Scrolling")
-        label = background.lower().replace(" ", "-")
-        check_over_background(j, SCREEN, background, back, mirrored, f"{label}-full-screen")
+        label = background.lower().replace(" ", "-") + ("-turned" if "Turn Right" in output else "")
+        check_over_background(j, SCREEN, background, back, upright, f"{label}-full-screen")
 
         if windowed:
             j.step(f"{background} in the prompter's window")
@@ -146,7 +157,7 @@ def run(j):
             j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter back in its window")
             j.wait_keys_in(j.prompter, "the keys in the prompter's window")
             inside = Rect(window.x, window.y + 30, window.w - 20, window.h - 40)
-            check_over_background(j, inside, background, back, mirrored, f"{label}-window")
+            check_over_background(j, inside, background, back, upright, f"{label}-window")
             j.key("Tab")
             j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the whole screen again")
         j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")

@@ -51,25 +51,34 @@ void SetRegionToRect(QRegion& region, const QRect& r) {
         return;
     }
     if (RegionIsRect(region, r)) return;
+    // Rectangle regions made once are kept and shared: a region taken from the slots allocates nothing,
+    // and each stays its rectangle, since a shared region is copied before it changes. A tick sets a few
+    // clips and the bands its moves uncover, whose heights vary with the move: with slots for all of them,
+    // the one used longest ago replaced, only a rectangle not seen for long allocates.
+    constexpr int kKeptRects = 64;
+    static QRegion kept[kKeptRects];
+    static UInt32 used[kKeptRects] = {};
+    static UInt32 clock = 0;
+    ++clock;
+    int oldest = 0;
+    for (int i = 0; i < kKeptRects; ++i) {
+        if (RegionIsRect(kept[i], r)) {
+            region = kept[i];
+            used[i] = clock;
+            return;
+        }
+        if (used[i] < used[oldest]) oldest = i;
+    }
     // A rectangle of the same size is moved where it stands: a region no one else holds changes in place
-    // and allocates nothing, and one that shares its rectangle gets a copy of its own first, so that every
-    // earlier copy keeps the rectangle it had.
+    // and allocates nothing (one that shares its rectangle gets a copy of its own first, so that every
+    // earlier copy keeps the rectangle it had). A band that walks down the lines one by one stays so.
     if (region.rectCount() == 1 && region.boundingRect().size() == r.size()) {
         region.translate(r.topLeft() - region.boundingRect().topLeft());
         return;
     }
-    // A few slots, replaced in turn; a region taken from one is shared until someone changes it.
-    constexpr int kKeptRects = 8;
-    static QRegion kept[kKeptRects];
-    static int next = 0;
-    for (const QRegion& candidate : kept)
-        if (RegionIsRect(candidate, r)) {
-            region = candidate;
-            return;
-        }
-    kept[next] = QRegion(r);
-    region = kept[next];
-    next = (next + 1) % kKeptRects;
+    kept[oldest] = QRegion(r);
+    used[oldest] = clock;
+    region = kept[oldest];
 }
 
 void RectRgn(RgnHandle rgn, const Rect* r) {
