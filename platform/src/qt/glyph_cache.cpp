@@ -218,39 +218,43 @@ PenAt PenOf(QPointF origin, QPointF position) {
 
 } // namespace
 
-bool PaintKeptGlyphCoverage(UInt8* coverage, int width, int height, const QRawFont& font,
-                            const quint32* glyphs, const QPointF* positions, int count, QPointF origin,
-                            QRgb pen) {
-    GlyphCache& g = gGlyphs;
-    if (g.throughToolkit || !font.isValid() || qAlpha(pen) != 255) return false;
-    ++g.clock;
+namespace {
+
+// Puts each glyph's kept mask where its pen stands; false as soon as `put` refuses one.
+template <typename Put>
+bool PutKeptGlyphs(const QRawFont& font, const quint32* glyphs, const QPointF* positions, int count,
+                   QPointF origin, Put put) {
+    ++gGlyphs.clock;
     Face* face = &FaceOf(font);
     for (int i = 0; i < count; i++) {
         const PenAt at = PenOf(origin, positions[i]);
         const Mask& mask = MaskOf(*face, glyphs[i], at.fractionX, at.fractionY);
         // Making room may have moved the faces.
         face = &FaceOf(font);
-        if (!mask.coverage.empty() && !BlitCoverage(coverage, width, height, mask, at.x, at.y, pen))
-            return false;
+        if (!mask.coverage.empty() && !put(mask, at)) return false;
     }
     return true;
 }
 
+} // namespace
+
+bool PaintKeptGlyphCoverage(UInt8* coverage, int width, int height, const QRawFont& font,
+                            const quint32* glyphs, const QPointF* positions, int count, QPointF origin,
+                            QRgb pen) {
+    if (gGlyphs.throughToolkit || !font.isValid() || qAlpha(pen) != 255) return false;
+    return PutKeptGlyphs(font, glyphs, positions, count, origin, [&](const Mask& mask, const PenAt& at) {
+        return BlitCoverage(coverage, width, height, mask, at.x, at.y, pen);
+    });
+}
+
 bool PaintKeptGlyphs(QImage& canvas, const QRawFont& font, const quint32* glyphs, const QPointF* positions,
                      int count, QPointF origin, QRgb color) {
-    GlyphCache& g = gGlyphs;
-    if (g.throughToolkit || !font.isValid() || canvas.format() != QImage::Format_ARGB32_Premultiplied)
+    if (gGlyphs.throughToolkit || !font.isValid() || canvas.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
-    ++g.clock;
-    Face* face = &FaceOf(font);
-    for (int i = 0; i < count; i++) {
-        const PenAt at = PenOf(origin, positions[i]);
-        const Mask& mask = MaskOf(*face, glyphs[i], at.fractionX, at.fractionY);
-        // Making room may have moved the faces.
-        face = &FaceOf(font);
-        if (!mask.coverage.empty()) Blit(canvas, mask, at.x, at.y, color);
-    }
-    return true;
+    return PutKeptGlyphs(font, glyphs, positions, count, origin, [&](const Mask& mask, const PenAt& at) {
+        Blit(canvas, mask, at.x, at.y, color);
+        return true;
+    });
 }
 
 GlyphCacheCounts GetGlyphCacheCounts() {
