@@ -5,7 +5,6 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
-#include "scroll/rect_rotation.h"
 #include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
 
@@ -17,14 +16,16 @@ bool InfoStripShown() {
     return GetPref(gThePreferences, kPrefShowInformation) != 0;
 }
 
-// A rectangle of the turned output mirrored as the output shows it: turned upright, mirrored, turned
-// back. Doing it twice gives the rectangle back.
-Rect TurnedMirror(Rect r, const Rect& frame, SInt16 rotation, SInt16 width, SInt16 height, bool mirror,
-                  bool flip) {
-    if (rotation) r = RotateRect(&frame, r, SInt16(-rotation), 1);
-    r = MirrorRectInSize(r, width, height, mirror, flip);
-    if (rotation) r = RotateRect(&frame, r, rotation, 1);
-    return r;
+// A rectangle of the output mirrored as the output shows it. The rectangles are in the window's own
+// coordinates while width and height are the upright prompter's, turned from the window's: on output
+// turned a quarter either way, the upright prompter's left-right mirror runs top to bottom in the window
+// and its top-bottom flip runs left to right, across the window's own size. Doing it twice gives the
+// rectangle back.
+Rect TurnedMirror(const Rect& r, SInt16 rotation, SInt16 width, SInt16 height, bool mirror, bool flip) {
+    if (!rotation) return MirrorRectInSize(r, width, height, mirror, flip);
+    // The information strip lies along the window's bottom, taken from the upright prompter's width.
+    const SInt16 strip = InfoStripShown() ? kInfoStrip : 0;
+    return MirrorRectInSize(r, SInt16(height - strip), SInt16(width + strip), flip, mirror);
 }
 
 } // namespace
@@ -69,11 +70,9 @@ void FlipScreenRects(SInt16 on) {
     const bool flip = GetPref(gThePreferences, kPrefFlip) != 0;
     if (mirror || flip) {
         const SInt16 rotation = GetPref(gThePreferences, kPrefRotation);
-        Rect frame = GetScrollWindowContent();
-        frame.right -= kScrollBarStrip;
         Rect turned[4] = {sScrollTextRect, sPictureRect, sgPictureRect, sInfoRect};
         for (Rect& r : turned)
-            r = TurnedMirror(r, frame, rotation, width, height, mirror, flip);
+            r = TurnedMirror(r, rotation, width, height, mirror, flip);
         SetPref(gThePreferences, kPrefTextBoxRect, turned[0]);
         SetPref(gThePreferences, kPrefPictureRect, turned[1]);
         gPictureRect = turned[2];
@@ -105,11 +104,9 @@ void SetShownLayoutRect(SInt16 which, const Rect& shown) {
         const SInt16 height = SInt16(RectHeight(scrolling) + (InfoStripShown() ? kInfoStrip : 0));
         const bool mirror = GetPref(gThePreferences, kPrefMirror) != 0;
         const bool flip = GetPref(gThePreferences, kPrefFlip) != 0;
-        Rect frame = GetScrollWindowContent();
-        frame.right -= kScrollBarStrip;
         const SInt16 rotation = GetPref(gThePreferences, kPrefRotation);
         own = which == kShownCue ? MirrorRectInSize(shown, width, height, mirror, flip)
-                                 : TurnedMirror(shown, frame, rotation, width, height, mirror, flip);
+                                 : TurnedMirror(shown, rotation, width, height, mirror, flip);
         if (which == kShownTextBox) sScrollTextRect = own;
         if (which == kShownPicture) sPictureRect = sgPictureRect = own;
         if (which == kShownCue) sCueRect = own;

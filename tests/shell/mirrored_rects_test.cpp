@@ -76,4 +76,52 @@ TEST_F(FlipScreenRectsTest, WithoutMirrorOrFlipNothingMovesButTheStateIsKept) {
     EXPECT_EQ(GetPref(gThePreferences, kPrefTextBoxRect), kBox);
 }
 
+TEST_F(FlipScreenRectsTest, AWholeWindowPictureCoversTheWholeWindowInEveryOrientation) {
+    struct {
+        SInt16 rotation;
+        bool mirror, flip;
+    } cases[] = {
+        {0, true, false}, {0, false, true},  {0, true, true},   {1, true, false}, {1, false, true},
+        {1, true, true},  {-1, true, false}, {-1, false, true}, {-1, true, true},
+    };
+    // A full screen wider than tall, as a turned prompter's usually is.
+    SetPref(gThePreferences, kPrefFullScreen, 1);
+    SetPref(gThePreferences, kPrefSetScreenSize, 1);
+    SetPref(gThePreferences, kPrefScreenWidth, 1600);
+    SetPref(gThePreferences, kPrefScreenHeight, 1000);
+    for (SInt16 info : {0, 1}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "rotation " << c.rotation << " mirror " << c.mirror << " flip "
+                                            << c.flip << " information strip " << info);
+            SetPref(gThePreferences, kPrefShowInformation, info);
+            SetPref(gThePreferences, kPrefRotation, c.rotation);
+            SetPref(gThePreferences, kPrefMirror, c.mirror);
+            SetPref(gThePreferences, kPrefFlip, c.flip);
+            // The window the prompter fills, turned back from the upright prompter's rectangle.
+            Rect upright{};
+            GetWindowRectIfScrolling(&upright);
+            const SInt16 strip = info ? kInfoStrip : 0;
+            const Rect window = c.rotation
+                                    ? Rect{0, 0, SInt16(RectWidth(upright) + strip), RectHeight(upright)}
+                                    : Rect{0, 0, SInt16(RectHeight(upright) + strip), RectWidth(upright)};
+            const Rect corner{0, 0, 100, 300};
+            gPictureRect = window;
+            SetPref(gThePreferences, kPrefPictureRect, corner);
+            FlipScreenRects(1);
+            EXPECT_EQ(gPictureRect, window);
+            // A rectangle in one corner lands inside the window, and comes back whole.
+            const Rect shown = GetPref(gThePreferences, kPrefPictureRect);
+            EXPECT_GE(shown.left, 0);
+            EXPECT_GE(shown.top, 0);
+            EXPECT_LE(shown.right, window.right);
+            EXPECT_LE(shown.bottom, window.bottom);
+            EXPECT_EQ(RectWidth(shown), RectWidth(corner));
+            EXPECT_EQ(RectHeight(shown), RectHeight(corner));
+            FlipScreenRects(0);
+            EXPECT_EQ(gPictureRect, window);
+            EXPECT_EQ(GetPref(gThePreferences, kPrefPictureRect), corner);
+        }
+    }
+}
+
 } // namespace
