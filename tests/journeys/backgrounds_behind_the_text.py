@@ -4,7 +4,7 @@ covers the whole screen (some of it shows in each of the four quarters, not only
 behind the text, which reads in order above it, and a picture keeps the colours of its file. Tab puts the
 prompter back in its window, still over the background. Turned right from the Windows menu, the prompter
 shows the picture turned with the text, each quarter of the file in its place once the screen is turned
-back."""
+back; flipped top to bottom as well, turned right or left, the picture still fills the whole screen."""
 from PIL import Image, ImageChops, ImageOps
 from harness import SCREEN, Rect, numbered_script
 
@@ -18,11 +18,19 @@ BACKGROUND = (70, 130, 90, 290)
 QUARTER_COLOURS = [(230, 120, 30), (20, 150, 160), (120, 40, 170), (60, 170, 60)]
 
 # How the prompter shows its output, chosen from the Windows menu (each item turns its way on for the cases
-# after it), and how a screenshot of that output is put back the way the script and the picture read.
-UPRIGHT = ((), lambda shot: shot)
-MIRRORED = (("Mirror Left to Right",), ImageOps.mirror)
+# after it), how a screenshot of that output is put back the way the script and the picture read, and the
+# name of its screenshots.
+UPRIGHT = ((), lambda shot: shot, "")
+MIRRORED = (("Mirror Left to Right",), ImageOps.mirror, "")
 # Turned right, the page's top runs down the screen's right edge: a quarter turn back puts it upright.
-TURNED = (("Mirror Left to Right", "Turn Right"), lambda shot: shot.transpose(Image.Transpose.ROTATE_90))
+TURNED = (("Mirror Left to Right", "Turn Right"), lambda shot: shot.transpose(Image.Transpose.ROTATE_90), "-turned")
+# Flipped as well, the page upright reads from its bottom up.
+TURNED_FLIPPED = (("Flip Top to Bottom",),
+                  lambda shot: ImageOps.flip(shot.transpose(Image.Transpose.ROTATE_90)), "-turned-flipped")
+# Turned left instead, the page's top runs up the screen's left edge.
+TURNED_LEFT_FLIPPED = (("Turn Left",),
+                       lambda shot: ImageOps.flip(shot.transpose(Image.Transpose.ROTATE_270)),
+                       "-turned-left-flipped")
 
 # Background, text box back, output, also looked at in the prompter's window.
 CASES = [
@@ -33,6 +41,8 @@ CASES = [
     ("Mandala", "Faded", MIRRORED, True),
     # The mirror of the case before goes off again.
     ("Picture", "None", TURNED, False),
+    ("Picture", "None", TURNED_FLIPPED, False),
+    ("Picture", "None", TURNED_LEFT_FLIPPED, False),
 ]
 def write_picture(path):
     """A JPEG of four flat colours, one to a quarter."""
@@ -134,7 +144,7 @@ def run(j):
     write_picture(picture)
     j.start_script("news.txt", numbered_script(200, "of news"), shows="Line 001 of news")
     window = j.prompter.rect
-    for background, back, (output, upright), windowed in CASES:
+    for background, back, (output, upright, named), windowed in CASES:
         j.step(f"{background} with the text box back {back}" + (f", {', '.join(output)}" if output else ""))
         choose(j, background, back, picture)
         for item in output:
@@ -147,7 +157,7 @@ def run(j):
         j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
         j.key("space")
         j.wait_window(lambda t: t == "news.txt - Scrolling")
-        label = background.lower().replace(" ", "-") + ("-turned" if "Turn Right" in output else "")
+        label = background.lower().replace(" ", "-") + named
         check_over_background(j, SCREEN, background, back, upright, f"{label}-full-screen")
 
         if windowed:
