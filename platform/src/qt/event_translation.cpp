@@ -185,6 +185,12 @@ void TranslateMouseEvent(WindowPtr window, const QMouseEvent& mouse) {
         SInt16 button = ButtonNumber(mouse.button());
         if (button < 0) return;
         window->ignoreShowActivation = false;
+        // The activation handed back just before was this click's own.
+        if (window->showActivationHandedBack) {
+            window->showActivationHandedBack = false;
+            // The toolkit may still count it active, the hand-back not yet heard of: asked all the same.
+            if (window->host) window->host->activateWindow();
+        }
         // Control-click is the one-button way to ask for a contextual menu.
         SInt16 reported = button == 0 && (gInputState.modifiers & controlKey) ? SInt16(1) : button;
         SInt16 count = synthetic && synthetic->clickCount > 0 ? synthetic->clickCount

@@ -89,10 +89,12 @@ bool NoteWindowActivated(WindowPtr window) {
     if (window->ignoreShowActivation) {
         window->ignoreShowActivation = false;
         if (FrontNonFloatingWindow() != window) {
+            window->showActivationHandedBack = true;
             ActivateFrontWindow();
             return false;
         }
     }
+    window->showActivationHandedBack = false;
     if (!IsFrontOfItsClass(window)) {
         MoveInOrder(window, kFirstWindowOfClass);
         RestackWindowHosts();

@@ -42,6 +42,10 @@ struct OpaqueWindow {
     // Set while the window system may still activate a window that was shown behind others, so that
     // activation does not bring it to the front.
     bool ignoreShowActivation = false;
+    // Set when an activation was taken for the show's and handed back to the front window. A window system
+    // that focuses a window on a click can deliver that activation before the click itself: the click
+    // that follows hands it back to the window clicked.
+    bool showActivationHandedBack = false;
     bool reportedActive = false; // what the handlers last heard: activated or deactivated
     // Set while the program's own call moves or resizes the host; that call brings the record up to date.
     bool applyingBounds = false;

@@ -200,6 +200,7 @@ void HideWindow(WindowPtr window) {
     bool wasActive = window->host->isActiveWindow();
     window->host->hide();
     window->ignoreShowActivation = false;
+    window->showActivationHandedBack = false;
     if (wasActive) ActivateFrontWindow();
     if (window->windowClass == kModalWindowClass) HandBackAfterModal(false);
 }
