@@ -218,6 +218,15 @@ bool RecordColorClick(MyDialogHandle dialog, SInt16 item) {
     return false;
 }
 
+// The text widgets' line spacing: the spacing pop-up's entry or a recent spacing; 0 changes nothing.
+void SetWidgetSpacing(MyDialogHandle dialog, eBookElement element, SInt32 spacing) {
+    if (!element || spacing <= 0) return;
+    SetWord(element, kElementSpacing, spacing);
+    AddToRecentLongs(gFMRecentItems.widgetSpacings, 6, 1, spacing);
+    ConsistifyRecentItems(dialog, 1 << 24);
+    ConsistifyeBookTextWidgets(dialog, 0x2000);
+}
+
 } // namespace
 
 namespace book_clicks {
@@ -340,12 +349,7 @@ bool ElementClick(MyDialogHandle dialog, SInt16 item) {
         SInt16 spacing = SInt16(element ? Word(element, kElementSpacing) : 0);
         ConsistifySpacingMenu(GetMyControlPopupMenu(kPalette, Item(dialog, kPalWidgetSpacingItem)), &spacing,
                               Popup(dialog, kPalWidgetSpacingItem));
-        if (element && spacing > 0) {
-            SetWord(element, kElementSpacing, spacing);
-            AddToRecentLongs(gFMRecentItems.widgetSpacings, 6, 1, spacing);
-            ConsistifyRecentItems(dialog, 1 << 24);
-            ConsistifyeBookTextWidgets(dialog, 0x2000);
-        }
+        SetWidgetSpacing(dialog, element, spacing);
         return true;
     }
     default:
@@ -373,12 +377,7 @@ bool ElementClick(MyDialogHandle dialog, SInt16 item) {
     }
     if (item >= kPalFirstRecentWidgetSpacingItem && item <= kPalLastRecentWidgetSpacingItem) {
         const SInt32 spacing = gFMRecentItems.widgetSpacings[item - kPalFirstRecentWidgetSpacingItem].value;
-        if (element && spacing > 0) {
-            SetWord(element, kElementSpacing, spacing);
-            AddToRecentLongs(gFMRecentItems.widgetSpacings, 6, 1, spacing);
-            ConsistifyRecentItems(dialog, 1 << 24);
-            ConsistifyeBookTextWidgets(dialog, 0x2000);
-        }
+        SetWidgetSpacing(dialog, element, spacing);
         return true;
     }
     return false;
