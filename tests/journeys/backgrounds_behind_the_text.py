@@ -7,6 +7,7 @@ shows the picture turned with the text, each quarter of the file in its place on
 back; flipped top to bottom as well, turned right or left, the picture still fills the whole screen."""
 from PIL import Image, ImageChops, ImageOps
 from harness import SCREEN, Rect, numbered_script
+from scrolling import scroll_full_screen
 
 # Items of the Preferences dialog: top, left, bottom, right in its content area.
 FORMAT_TAB = (10, 118, 32, 222)
@@ -150,13 +151,7 @@ def run(j):
         for item in output:
             j.wait_keys_in(j.prompter, "the keys in the prompter")
             j.menu("Windows", item)
-        j.wait_keys_in(j.prompter, "the keys in the prompter")
-        j.key("F2")
-        j.wait_window("news.txt - Scrolling (paused)")
-        j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the whole screen")
-        j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
-        j.key("space")
-        j.wait_window(lambda t: t == "news.txt - Scrolling")
+        scroll_full_screen(j, "news.txt")
         label = background.lower().replace(" ", "-") + named
         check_over_background(j, SCREEN, background, back, upright, f"{label}-full-screen")
 

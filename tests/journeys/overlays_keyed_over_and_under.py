@@ -4,7 +4,8 @@ drops its key colour green within ten per cent, so the script shows where the ne
 hides the letters under it; under the text, the second keeps only the colours within ten per cent of green,
 so the near-green lies behind the letters and its orange half is not drawn at all."""
 from PIL import Image
-from harness import SCREEN, Rect, numbered_script
+from harness import Rect, numbered_script
+from scrolling import scroll_full_screen
 
 OVERLAYS_ON = (23, 4, 39, 90)
 OPEN = (42, 80, 60, 122)
@@ -58,13 +59,7 @@ def run(j):
 
     j.step("scroll the script full screen")
     j.focus_window(j.prompter)
-    j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("F2")
-    j.wait_window("news.txt - Scrolling (paused)")
-    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the whole screen")
-    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
-    j.key("space")
-    j.wait_window(lambda t: t == "news.txt - Scrolling")
+    scroll_full_screen(j, "news.txt")
 
     seen = {}
 

@@ -6,6 +6,8 @@ import time
 
 from PIL import ImageChops, ImageStat
 
+from harness import SCREEN
+
 
 def uneven_script(count):
     """`count` lines "Line 001 …" of uneven lengths in no repeating order, so that a stretch of the screen
@@ -66,3 +68,14 @@ def holds_still(j, rect, seconds):
             return False
         time.sleep(0.05)
     return True
+
+
+def scroll_full_screen(j, name):
+    """F2 with the keys in the prompter: the script `name` fills the screen, waiting paused; Space starts it."""
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("F2")
+    j.wait_window(f"{name} - Scrolling (paused)")
+    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the whole screen")
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
+    j.key("space")
+    j.wait_window(lambda t: t == f"{name} - Scrolling")
