@@ -312,6 +312,28 @@ struct LayerPixels {
     UInt32* destination = nullptr;
     ptrdiff_t destinationStride = 0;
 
+    // When the layer world covers the whole destination rectangle and the copy writes every pixel of it,
+    // points the copy's plan at the layer, so that the copy lays it as it writes (the plan's steps are
+    // whole rows or single pixels of the destination, both ways, as a full copy places them).
+    bool LiesUnder(PreparedCopy& copy) const {
+        CopyPlan& plan = copy.plan;
+        const int rows = copy.turned ? plan.columns : plan.rows;
+        const int columns = copy.turned ? plan.rows : plan.columns;
+        if (!base || !(covered == area) || Height(area) != rows || Width(area) != columns || plan.shape ||
+            destinationStride <= 1 || stride <= 1)
+            return false;
+        const ptrdiff_t origin = plan.destinationOrigin - destination;
+        const auto under = [&](ptrdiff_t step) -> ptrdiff_t {
+            if (step == destinationStride || step == -destinationStride) return step > 0 ? stride : -stride;
+            return step == 1 || step == -1 ? step : 0;
+        };
+        plan.underRowStep = under(plan.rowStep);
+        plan.underColumnStep = under(plan.columnStep);
+        if (!plan.underRowStep || !plan.underColumnStep) return false;
+        plan.under = base + (origin / destinationStride) * stride + origin % destinationStride;
+        return true;
+    }
+
     void LayRows(int top, int bottom) const {
         top = std::max(top, int(area.top));
         bottom = std::min(bottom, int(area.bottom));
@@ -385,7 +407,11 @@ void CopyOverLayer(const UnderLayer& layer, GWorldPtr source, GWorldPtr destinat
                 sourceMode, sourceKey, sourceExtra, destinationMode, destinationKey, destinationExtra, false,
                 0);
     const bool sameWorld = copy.ready && layer.world && GetPixBaseAddr(layer.world) == destinationBase;
-    if (!copy.ready || copy.FollowsWholeOrder() || copy.plan.oneWorld || sameWorld) {
+    if (copy.ready && !copy.plan.oneWorld && !sameWorld && pixels.LiesUnder(copy)) {
+        // The layer covers all that the copy covers: the copy reads it under each pixel as it writes.
+        copy.Function()(copy.plan, copy.context);
+        StoreRainbowPhase(copy.context);
+    } else if (!copy.ready || copy.FollowsWholeOrder() || copy.plan.oneWorld || sameWorld) {
         // The layer whole, then the copy whole.
         pixels.LayRows(pixels.area.top, pixels.area.bottom);
         if (copy.ready) {

@@ -84,7 +84,28 @@ struct CopyPlan {
     bool paintOutsideSpan;
     UInt32 backPixel;
     bool oneWorld; // source and destination share their pixels: blocks could read what they wrote
+    // A layer under the whole copy (null: none): the pixel under destination pixel (r, c) is
+    // under + r x underRowStep + c x underColumnStep, and the copy lays it before its rule writes, so that
+    // the layer and the copy over it are one write. Never with a shape.
+    const UInt32* under;
+    ptrdiff_t underRowStep;
+    ptrdiff_t underColumnStep;
 };
+
+// Lays the layer's pixels under row r of the destination (rows are turned columns in a turned copy).
+inline void LayUnderRow(const CopyPlan& plan, int r) {
+    UInt32* d = plan.destinationOrigin + r * plan.rowStep;
+    const UInt32* u = plan.under + r * plan.underRowStep;
+    const int columns = plan.columns;
+    if (plan.columnStep == 1 && plan.underColumnStep == 1) {
+        std::memcpy(d, u, size_t(columns) * sizeof(UInt32));
+    } else if (plan.columnStep == -1 && plan.underColumnStep == -1) {
+        std::memcpy(d - (columns - 1), u - (columns - 1), size_t(columns) * sizeof(UInt32));
+    } else {
+        for (int c = 0; c < columns; ++c)
+            d[c * plan.columnStep] = u[c * plan.underColumnStep];
+    }
+}
 
 inline UInt32 BlendPixel(UInt32 s, UInt32 d, int percent) {
     const int rest = 100 - percent;
@@ -211,11 +232,39 @@ template <int S, int D, bool Straight> void CopyWithRule(const CopyPlan& plan, C
         }
     }
     if (tiled) {
+        // Text keyed over a picture, turned, goes in blocks, in square tiles as the plain copy does.
+        if constexpr ((S == 3 || S == 7) && D == 1 && !Straight) {
+            if (!plan.oneWorld && (plan.rowStep == 1 || plan.rowStep == -1)) {
+                constexpr int kTileRows = 64, kTileColumns = 64;
+                const bool layered = plan.under != nullptr;
+                for (int top = 0; top < rows; top += kTileRows) {
+                    for (int left = 0; left < columns; left += kTileColumns) {
+                        UInt32* d = plan.destinationOrigin + top * plan.rowStep + left * plan.columnStep;
+                        const KeyedTile tile{
+                            plan.sourceOrigin + top * plan.sourceStride + left,
+                            plan.sourceStride,
+                            d,
+                            plan.rowStep,
+                            plan.columnStep,
+                            layered ? plan.under + top * plan.underRowStep + left * plan.underColumnStep : d,
+                            layered ? plan.underRowStep : plan.rowStep,
+                            layered ? plan.underColumnStep : plan.columnStep,
+                            std::min(kTileRows, rows - top),
+                            std::min(kTileColumns, columns - left)};
+                        KeyedTileTurned(tile, k.sourceTable, S == 7);
+                    }
+                }
+                return;
+            }
+        }
         constexpr int kTileRows = 32;
         for (int top = 0; top < rows; top += kTileRows) {
             const int count = std::min(kTileRows, rows - top);
             const UInt32* s = plan.sourceOrigin + top * plan.sourceStride;
             UInt32* d = plan.destinationOrigin + top * plan.rowStep;
+            if (plan.under)
+                for (int i = 0; i < count; ++i)
+                    LayUnderRow(plan, top + i);
             for (int c = 0; c < columns; ++c, d += plan.columnStep) {
                 const UInt32* sc = s + c;
                 UInt32* dc = d;
@@ -236,6 +285,19 @@ template <int S, int D, bool Straight> void CopyWithRule(const CopyPlan& plan, C
         UInt32* d = plan.destinationOrigin + r * plan.rowStep;
         if (!plan.shape) {
             const UInt32* s = plan.sourceOrigin + r * plan.sourceStride;
+            // Text keyed over a picture, the common case of a prompter over a picture, goes in blocks, with
+            // the layer under it read where the key lets it through.
+            if constexpr ((S == 3 || S == 7) && D == 1 && !Straight) {
+                if (plan.columnStep == 1 || plan.columnStep == -1) {
+                    const bool layered = plan.under && plan.underColumnStep == plan.columnStep;
+                    if (plan.under && !layered) LayUnderRow(plan, r);
+                    KeyedRun(s, d, layered ? plan.under + r * plan.underRowStep : d, plan.columnStep, columns,
+                             k.sourceTable, S == 7);
+                    continue;
+                }
+            }
+            // A plain copy writes every pixel, so nothing under it shows.
+            if (plan.under && !kPlainCopy) LayUnderRow(plan, r);
             if constexpr (kPlainCopy) {
                 if (plan.columnStep == 1) {
                     std::memmove(d, s, size_t(columns) * sizeof(UInt32));
@@ -257,13 +319,6 @@ template <int S, int D, bool Straight> void CopyWithRule(const CopyPlan& plan, C
                                              k.sourceRowPercent,
                                              k.destinationRowPercent};
                     BlendRun(s, d, plan.columnStep, columns, blend);
-                    continue;
-                }
-            }
-            // Text keyed over a picture, the common case of a prompter over a picture, goes in blocks.
-            if constexpr ((S == 3 || S == 7) && D == 1 && !Straight) {
-                if (plan.columnStep == 1 || plan.columnStep == -1) {
-                    KeyedRun(s, d, plan.columnStep, columns, k.sourceTable, S == 7);
                     continue;
                 }
             }

@@ -42,25 +42,6 @@ using namespace pixel_blocks;
     return i;
 }
 
-// Eight rows of eight pixels in, their eight columns out: c[j] holds pixel j of every row.
-[[gnu::always_inline]] inline void Transpose8(const Block r[8], Block c[8]) {
-    Block t[8], u[8];
-    for (int k = 0; k < 8; k += 2) {
-        t[k] = __builtin_shufflevector(r[k], r[k + 1], 0, 8, 1, 9, 4, 12, 5, 13);
-        t[k + 1] = __builtin_shufflevector(r[k], r[k + 1], 2, 10, 3, 11, 6, 14, 7, 15);
-    }
-    for (int k = 0; k < 8; k += 4) {
-        u[k] = __builtin_shufflevector(t[k], t[k + 2], 0, 1, 8, 9, 4, 5, 12, 13);
-        u[k + 1] = __builtin_shufflevector(t[k], t[k + 2], 2, 3, 10, 11, 6, 7, 14, 15);
-        u[k + 2] = __builtin_shufflevector(t[k + 1], t[k + 3], 0, 1, 8, 9, 4, 5, 12, 13);
-        u[k + 3] = __builtin_shufflevector(t[k + 1], t[k + 3], 2, 3, 10, 11, 6, 7, 14, 15);
-    }
-    for (int j = 0; j < 4; ++j) {
-        c[j] = __builtin_shufflevector(u[j], u[j + 4], 0, 1, 2, 3, 8, 9, 10, 11);
-        c[j + 4] = __builtin_shufflevector(u[j], u[j + 4], 4, 5, 6, 7, 12, 13, 14, 15);
-    }
-}
-
 // Whole blocks of eight rows by eight columns; answers the rows done (every column of them).
 [[gnu::always_inline]] inline int TurnedBlocks(const UInt32* s, ptrdiff_t sourceStride, UInt32* d,
                                                ptrdiff_t rowStep, ptrdiff_t columnStep, int rows,

@@ -57,13 +57,69 @@ TEST(KeyedRuns, BlocksGiveThePixelsOfThePlainLoop) {
             for (ptrdiff_t step : {ptrdiff_t(1), ptrdiff_t(-1)}) {
                 for (bool invert : {false, true}) {
                     const std::vector<UInt32> source = Pixels(length, random);
+                    const std::vector<UInt32> layer = Pixels(length, random);
                     std::vector<UInt32> blocks = Pixels(length, random), plain = blocks;
                     // Backward runs start at the last pixel of the destination row.
                     const size_t first = step == 1 ? 8 : 8 + size_t(length) - 1;
-                    KeyedRun(source.data(), blocks.data() + first, step, length, ranges, invert);
-                    KeyedRunPlain(source.data(), plain.data() + first, step, length, ranges, invert);
-                    EXPECT_EQ(blocks, plain) << c.what << ", " << length << " pixels, step " << step
-                                             << (invert ? ", inverted" : "") << " (" << KeyedRunKind() << ")";
+                    // Keyed over the destination's own pixels, and over a layer's.
+                    for (bool layered : {false, true}) {
+                        const UInt32* under = layered ? layer.data() + first : nullptr;
+                        KeyedRun(source.data(), blocks.data() + first, under ? under : blocks.data() + first,
+                                 step, length, ranges, invert);
+                        KeyedRunPlain(source.data(), plain.data() + first,
+                                      under ? under : plain.data() + first, step, length, ranges, invert);
+                        EXPECT_EQ(blocks, plain)
+                            << c.what << ", " << length << " pixels, step " << step
+                            << (invert ? ", inverted" : "") << (layered ? ", over a layer" : "") << " ("
+                            << KeyedRunKind() << ")";
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A turned tile written into a frame, every way its rows and columns can run, over the frame's own pixels
+// and over a layer with rows of another length: the blocks leave what the plain loop leaves, and nothing
+// outside the tile changes.
+TEST(KeyedRuns, TurnedTilesGiveThePixelsOfThePlainLoop) {
+    const KeyRanges exact = PackKeyTable(TableOf({"one exact key", 1, 0}));
+    const KeyRanges ranged = PackKeyTable(TableOf({"two keys", 2, 9}));
+    constexpr int kFrame = 48, kLayer = 53;
+    std::mt19937 random(11);
+    const int sizes[][2] = {{8, 8}, {16, 24}, {13, 21}, {7, 9}, {32, 5}};
+    for (const KeyRanges* ranges : {&exact, &ranged}) {
+        for (const auto& size : sizes) {
+            const int rows = size[0], columns = size[1];
+            for (int way = 0; way < 4; ++way) {
+                const ptrdiff_t rowStep = way & 1 ? -1 : 1;
+                const ptrdiff_t columnStep = way & 2 ? -kFrame : kFrame;
+                for (bool layered : {false, true}) {
+                    const std::vector<UInt32> source = Pixels(rows * columns, random);
+                    const std::vector<UInt32> layer = Pixels(kLayer * kLayer, random);
+                    std::vector<UInt32> blocks = Pixels(kFrame * kFrame, random), plain = blocks;
+                    // The tile's first pixel, placed so that every step stays inside the frame.
+                    const ptrdiff_t start =
+                        (rowStep < 0 ? rows - 1 : 2) + (columnStep < 0 ? columns : 1) * kFrame;
+                    const ptrdiff_t underStart =
+                        (rowStep < 0 ? rows - 1 : 2) + (columnStep < 0 ? columns : 1) * kLayer;
+                    auto tileOn = [&](std::vector<UInt32>& frame) {
+                        return KeyedTile{source.data(),
+                                         columns,
+                                         frame.data() + start,
+                                         rowStep,
+                                         columnStep,
+                                         layered ? layer.data() + underStart : frame.data() + start,
+                                         rowStep,
+                                         layered ? (columnStep < 0 ? -kLayer : kLayer) : columnStep,
+                                         rows,
+                                         columns};
+                    };
+                    KeyedTileTurned(tileOn(blocks), *ranges, way == 3);
+                    KeyedTileTurnedPlain(tileOn(plain), *ranges, way == 3);
+                    EXPECT_EQ(blocks, plain)
+                        << rows << "x" << columns << ", way " << way << (layered ? ", over a layer" : "")
+                        << " (" << KeyedRunKind() << ")";
                 }
             }
         }

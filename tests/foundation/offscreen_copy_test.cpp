@@ -454,32 +454,47 @@ TEST_F(OffscreenCopyTest, CopyOverLayerGivesThePixelsOfTheLayerThenTheCopy) {
     };
     const Turn turns[] = {{false, false, 0}, {true, false, 0}, {false, true, 0},  {true, true, 0},
                           {false, false, 1}, {true, false, 1}, {false, true, -1}, {true, true, -1}};
-    // The layer lies over part of the destination rectangle only: the fill shows around it.
-    UnderLayer under{layer.port, Rect{0, 0, 50, 40}, Rect{10, 8, 60, 48}, fill};
+    // The layer lies over part of the destination rectangle only, where the fill shows around it, or over
+    // all of it from a world of another width, where the copy reads the layer as it writes.
+    World wide(50, 80);
+    wide.Pattern();
+    for (int y = 0; y < 80; ++y)
+        wide.Set((y * 7) % 50, y, kGround);
+    const UnderLayer layers[] = {{layer.port, Rect{0, 0, 50, 40}, Rect{10, 8, 60, 48}, fill},
+                                 {wide.port, Rect{0, 0, 80, 50}, Rect{3, 2, 83, 52}, fill}};
     const Rect to{6, 5, 76, 50};
-    for (const Modes& m : modes) {
-        for (const Turn& t : turns) {
-            SCOPED_TRACE(testing::Message() << m.name << " mirror " << t.mirror << " flip " << t.flip
-                                            << " rotation " << t.rotation);
-            const Rect from = t.rotation ? Rect{3, 2, 48, 72} : Rect{2, 3, 72, 48};
-            World laidFirst(60, 90), inOnePass(60, 90);
-            laidFirst.Fill(kOther);
-            inOnePass.Fill(kOther);
-            for (int y = to.top; y < to.bottom; ++y)
-                for (int x = to.left; x < to.right; ++x)
-                    laidFirst.Set(x, y, 0x102030);
-            CopyBitsUnchanged(layer.port, laidFirst.port, &under.from, &under.to);
-            CopyOffscreentoOffscreen(text.port, laidFirst.port, &from, &to, t.mirror, t.flip, t.rotation, 0,
-                                     nullptr, m.source, m.sourceKey, m.sourceExtra, m.destination,
-                                     m.destinationKey, m.destinationExtra, false, 0);
-            CopyOverLayer(under, text.port, inOnePass.port, &from, &to, t.mirror, t.flip, t.rotation,
-                          m.source, m.sourceKey, m.sourceExtra, m.destination, m.destinationKey,
-                          m.destinationExtra);
-            int wrong = 0;
-            for (int y = 0; y < 90; ++y)
-                for (int x = 0; x < 60; ++x)
-                    wrong += laidFirst.Row(y)[x] != inOnePass.Row(y)[x];
-            EXPECT_EQ(wrong, 0);
+    for (const UnderLayer& under : layers) {
+        for (const Modes& m : modes) {
+            for (const Turn& t : turns) {
+                SCOPED_TRACE(testing::Message() << m.name << " mirror " << t.mirror << " flip " << t.flip
+                                                << " rotation " << t.rotation << " layer "
+                                                << (under.world == wide.port ? "under all" : "under part"));
+                const Rect from = t.rotation ? Rect{3, 2, 48, 72} : Rect{2, 3, 72, 48};
+                World laidFirst(60, 90), inOnePass(60, 90);
+                laidFirst.Fill(kOther);
+                inOnePass.Fill(kOther);
+                for (int y = to.top; y < to.bottom; ++y)
+                    for (int x = to.left; x < to.right; ++x)
+                        laidFirst.Set(x, y, 0x102030);
+                // The layer within the destination rectangle.
+                Rect shown{}, shownFrom{};
+                ASSERT_TRUE(SectRect(&under.to, &to, &shown));
+                shownFrom = shown;
+                OffsetRect(&shownFrom, SInt16(under.from.left - under.to.left),
+                           SInt16(under.from.top - under.to.top));
+                CopyBitsUnchanged(under.world, laidFirst.port, &shownFrom, &shown);
+                CopyOffscreentoOffscreen(text.port, laidFirst.port, &from, &to, t.mirror, t.flip, t.rotation,
+                                         0, nullptr, m.source, m.sourceKey, m.sourceExtra, m.destination,
+                                         m.destinationKey, m.destinationExtra, false, 0);
+                CopyOverLayer(under, text.port, inOnePass.port, &from, &to, t.mirror, t.flip, t.rotation,
+                              m.source, m.sourceKey, m.sourceExtra, m.destination, m.destinationKey,
+                              m.destinationExtra);
+                int wrong = 0;
+                for (int y = 0; y < 90; ++y)
+                    for (int x = 0; x < 60; ++x)
+                        wrong += laidFirst.Row(y)[x] != inOnePass.Row(y)[x];
+                EXPECT_EQ(wrong, 0);
+            }
         }
     }
     // Without a layer world the fill covers the whole rectangle under the copy.
