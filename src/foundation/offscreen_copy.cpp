@@ -5,6 +5,7 @@
 #include "foundation/error_dialog.h"
 #include "foundation/offscreen_copy_rules.h"
 #include "foundation/rainbow_colors.h"
+#include "platform/parallel_parts.h"
 
 #include <array>
 #include <cstring>
@@ -302,6 +303,26 @@ void PrepareCopy(PreparedCopy& copy, GWorldPtr source, GWorldPtr destination, co
     copy.ready = true;
 }
 
+// A copy big enough to be split across the cores (a quarter of a full-HD frame).
+constexpr int kPixelsWorthParts = 1920 * 1080 / 4;
+
+// One part of a copy split by source rows: each part writes destination pixels no other part writes, with a
+// context of its own. Only for copies that do not follow the whole copy's pixel order.
+void CopyPart(int part, int parts, void* context) {
+    const PreparedCopy& copy = *static_cast<const PreparedCopy*>(context);
+    const CopyPlan& whole = copy.plan;
+    const int first = int(SInt64(whole.rows) * part / parts);
+    const int last = int(SInt64(whole.rows) * (part + 1) / parts);
+    if (first >= last) return;
+    CopyPlan plan = whole;
+    plan.sourceOrigin += first * whole.sourceStride;
+    plan.destinationOrigin += first * whole.rowStep;
+    if (plan.under) plan.under += first * whole.underRowStep;
+    plan.rows = last - first;
+    CopyContext own = copy.context;
+    copy.Function()(plan, own);
+}
+
 // The layer's pixels on rows top..bottom (exclusive) of the destination, within the destination rectangle.
 struct LayerPixels {
     const UInt32* base = nullptr; // the layer world's pixel under the destination's pixel (0, 0)
@@ -409,8 +430,12 @@ void CopyOverLayer(const UnderLayer& layer, GWorldPtr source, GWorldPtr destinat
     const bool sameWorld = copy.ready && layer.world && GetPixBaseAddr(layer.world) == destinationBase;
     if (copy.ready && !copy.plan.oneWorld && !sameWorld && pixels.LiesUnder(copy)) {
         // The layer covers all that the copy covers: the copy reads it under each pixel as it writes.
-        copy.Function()(copy.plan, copy.context);
-        StoreRainbowPhase(copy.context);
+        if (copy.FollowsWholeOrder() || copy.plan.rows * copy.plan.columns < kPixelsWorthParts) {
+            copy.Function()(copy.plan, copy.context);
+            StoreRainbowPhase(copy.context);
+        } else {
+            RunInParallel(&CopyPart, &copy);
+        }
     } else if (!copy.ready || copy.FollowsWholeOrder() || copy.plan.oneWorld || sameWorld) {
         // The layer whole, then the copy whole.
         pixels.LayRows(pixels.area.top, pixels.area.bottom);

@@ -43,7 +43,10 @@ Rect ScrollWorldBounds(const Rect& textRect) {
     return RotateRect(&frame, textRect, SInt16(-GetPref(gThePreferences, kPrefRotation)), gScrollOn);
 }
 
+// The text world scrolls by whole rows on every tick: its rows slide rather than its pixels moving (a
+// world that cannot slide scrolls the usual way).
 void AttachPrompterText(GrafPtr port) {
+    if (port == gOffscreenScrollWindow) SetWorldSlides(gOffscreenScrollWindow);
     myScrollWindowAlias = port;
     if (ScrollWEHandle) SetScrollPort(port, ScrollWEHandle);
 }

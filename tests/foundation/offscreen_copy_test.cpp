@@ -418,6 +418,48 @@ TEST_F(OffscreenCopyTest, RainbowStripesMoveOneEntryPerCallEvenWithoutADestinati
     EXPECT_EQ(destination.At(1, 1), kOther);
 }
 
+// A copy big enough to be split across the cores gives the pixels of laying the layer and copying after,
+// upright, mirrored and turned both ways, keyed and blended.
+TEST_F(OffscreenCopyTest, CopyOverLayerSplitAcrossCoresGivesTheSamePixels) {
+    constexpr int kLong = 1000, kShort = 640;
+    World text(kLong, kShort), turnedText(kShort, kLong), layer(kLong, kShort);
+    for (int y = 0; y < kShort; ++y)
+        for (int x = 0; x < kLong; ++x) {
+            const bool letter = (x / 3 + y / 5) % 4 == 0;
+            text.Set(x, y, letter ? UInt32(x * 7 + y) : kGround);
+            turnedText.Set(y, x, letter ? UInt32(x + y * 5) : kGround);
+            layer.Set(x, y, UInt32(x << 12 | y));
+        }
+    const RGBColor key{0x8080, 0x8080, 0x8080}, fill{0x1010, 0x2020, 0x3030};
+    const SInt16 percent = 30;
+    const Rect all{0, 0, kShort, kLong};
+    const UnderLayer under{layer.port, all, all, fill};
+    struct Case {
+        bool mirror, flip;
+        SInt16 rotation, source;
+        const void* sourceExtra;
+    };
+    const Case cases[] = {{false, false, 0, 3, nullptr}, {true, true, 0, 3, nullptr},
+                          {false, true, 1, 3, nullptr},  {true, false, -1, 3, nullptr},
+                          {true, false, 0, 5, &percent}, {false, false, 1, 5, &percent}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mirror " << c.mirror << " flip " << c.flip << " rotation "
+                                        << c.rotation << " source mode " << c.source);
+        const World& source = c.rotation ? turnedText : text;
+        const Rect from = c.rotation ? Rect{0, 0, kLong, kShort} : all;
+        World laidFirst(kLong, kShort), inOnePass(kLong, kShort);
+        CopyBitsUnchanged(layer.port, laidFirst.port, &all, &all);
+        CopyOffscreentoOffscreen(source.port, laidFirst.port, &from, &all, c.mirror, c.flip, c.rotation, 0,
+                                 nullptr, c.source, &key, c.sourceExtra, 1, nullptr, nullptr, false, 0);
+        CopyOverLayer(under, source.port, inOnePass.port, &from, &all, c.mirror, c.flip, c.rotation, c.source,
+                      &key, c.sourceExtra, 1, nullptr, nullptr);
+        int wrong = 0;
+        for (int y = 0; y < kShort; ++y)
+            wrong += std::memcmp(laidFirst.Row(y), inOnePass.Row(y), kLong * sizeof(UInt32)) != 0;
+        EXPECT_EQ(wrong, 0) << "rows that differ";
+    }
+}
+
 TEST_F(OffscreenCopyTest, CopyOverLayerGivesThePixelsOfTheLayerThenTheCopy) {
     // Taller than a band of rows, with key-coloured pixels through the text so that keys decide pixels.
     World text(80, 80), layer(40, 50);

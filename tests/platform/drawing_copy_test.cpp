@@ -321,6 +321,70 @@ TEST(DrawingCopy, ScrollRectStaysInsideTheClip) {
     }
 }
 
+// A world whose rows slide scrolls exactly as one whose pixels move: whole-world scrolls both ways past its
+// reserve of rows (so the rows shown are copied back), scrolls of part of it and of more than all of it,
+// drawing into each uncovered band between scrolls, and a resize that gives it another image.
+TEST(DrawingCopy, ASlidingWorldScrollsAsAnyOther) {
+    TestWorld sliding(5, 9, 10, 20), moving(5, 9, 10, 20);
+    int drawn = 0;
+    // Every pixel different, so that a row in the wrong place shows.
+    auto draw = [&](const Rect& area) {
+        for (const TestWorld* w : {&sliding, &moving}) {
+            w->MakeCurrent();
+            for (int v = area.top; v < area.bottom; ++v)
+                for (int h = area.left; h < area.right; ++h) {
+                    const UInt16 value = UInt16(drawn * 977 + v * 31 + h);
+                    const RGBColor c{value, UInt16(value * 7), UInt16(value * 13)};
+                    SetCPixel(SInt16(h), SInt16(v), &c);
+                }
+        }
+        ++drawn;
+    };
+    Rect all = sliding.Bounds();
+    draw(all);
+    ASSERT_TRUE(SetWorldSlides(sliding));
+    EXPECT_EQ(sliding.Snapshot(), moving.Snapshot()) << "the pixels are kept when the world starts sliding";
+    RgnHandle slidUpdate = NewRgn(), movedUpdate = NewRgn();
+    Rect part = MakeRect(10, 22, 15, 27);
+    struct Move {
+        const Rect* rect;
+        SInt16 dv;
+    };
+    const Move moves[] = {{&all, -2}, {&all, -3},  {&all, -4}, {&all, -1}, {&all, -5},  {&all, -8},
+                          {&all, 3},  {&all, 6},   {&all, 8},  {&all, 7},  {&part, -2}, {&all, -2},
+                          {&all, 9},  {&all, -12}, {&all, 1},  {&all, -7}, {&all, -7},  {&all, -7}};
+    int step = 0;
+    for (const Move& move : moves) {
+        SCOPED_TRACE(testing::Message() << "move " << step++ << " by " << move.dv);
+        const RGBColor back{0x1200, 0x3400, 0x5600};
+        sliding.MakeCurrent();
+        RGBBackColor(&back);
+        ScrollRect(move.rect, 0, move.dv, slidUpdate);
+        moving.MakeCurrent();
+        RGBBackColor(&back);
+        ScrollRect(move.rect, 0, move.dv, movedUpdate);
+        EXPECT_EQ(sliding.Snapshot(), moving.Snapshot());
+        Rect slid{}, moved{};
+        EXPECT_EQ(*GetRegionBounds(slidUpdate, &slid), *GetRegionBounds(movedUpdate, &moved));
+        draw(moved);
+        EXPECT_EQ(sliding.Snapshot(), moving.Snapshot());
+    }
+    // Another size gives the world another image: it scrolls the usual way from then on.
+    GWorldPtr world = sliding.get();
+    const Rect bigger = MakeRect(10, 20, 16, 32);
+    UpdateGWorld(&world, 32, &bigger, nullptr, nullptr, 0);
+    draw(sliding.Bounds());
+    sliding.MakeCurrent();
+    all = sliding.Bounds();
+    const UInt32 lower = sliding.At(12, 29);
+    RGBBackColor(&kWhiteRGB);
+    ScrollRect(&all, 0, -4, slidUpdate);
+    EXPECT_EQ(sliding.At(12, 25), lower);
+    EXPECT_EQ(sliding.At(12, 31), kWhitePixel);
+    DisposeRgn(slidUpdate);
+    DisposeRgn(movedUpdate);
+}
+
 TEST(DrawingCopy, ScrollingFurtherThanTheRectangleErasesItAll) {
     TestWorld w(3, 3);
     PaintArt(w, {"rgb", "rgb", "rgb"});

@@ -64,6 +64,11 @@ SInt16 GetPixDepth(CGrafPtr port);
 // port exists and keeps its size; UpdateGWorld to a new size (or resizing a window) moves it.
 UInt32* GetPixBaseAddr(CGrafPtr port);
 SInt32 GetPixRowBytes(CGrafPtr port);
+// Lets a world that scrolls by whole rows on every tick (the prompter's text) scroll without moving its
+// pixels: ScrollRect over the whole world then changes which rows show, keeping as many rows again in
+// reserve. Its pixel address then holds only until its next ScrollRect. False, with the world as it was,
+// for a window's port or when the memory cannot be had.
+bool SetWorldSlides(GWorldPtr world);
 bool LockPixels(CGrafPtr port);
 void UnlockPixels(CGrafPtr port);
 

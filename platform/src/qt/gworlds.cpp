@@ -93,6 +93,10 @@ UInt32* GetPixBaseAddr(CGrafPtr port) {
     return reinterpret_cast<UInt32*>(port->image.bits());
 }
 
+bool SetWorldSlides(GWorldPtr world) {
+    return StartSliding(world);
+}
+
 SInt32 GetPixRowBytes(CGrafPtr port) {
     return port && !port->image.isNull() ? SInt32(port->image.bytesPerLine()) : 0;
 }

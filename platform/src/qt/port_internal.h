@@ -5,8 +5,12 @@
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
 
+#include "qt/sliding_rows.h"
+
 #include <QImage>
 #include <QRegion>
+
+#include <memory>
 
 class WindowHost; // the widget of a window port (windows half)
 
@@ -39,6 +43,9 @@ struct GrafPort {
     // Set for a window's port; null for an offscreen world.
     WindowPtr window = nullptr;
     WindowHost* host = nullptr;
+
+    // The store of a world whose rows slide (SetWorldSlides), or null.
+    std::unique_ptr<SlidingRows> sliding;
 };
 
 struct Region {

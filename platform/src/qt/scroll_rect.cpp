@@ -1,6 +1,6 @@
 // ScrollRect: moving the pixels of a rectangle of the current port by whole pixels and erasing what they
-// uncover. The prompter's text world scrolls this way every tick, so the common case is one memmove per
-// row.
+// uncover. The prompter's text world scrolls this way every tick: its rows slide (no pixel moves), and the
+// common case elsewhere is one memmove per row.
 #include "qt/copy_source.h"
 #include "qt/port_internal.h"
 #include "qt/shape_fill.h"
@@ -69,6 +69,15 @@ void ScrollRect(const Rect* r, SInt16 dh, SInt16 dv, RgnHandle updateRgn) {
 
     if (area.IsRectangle()) {
         const QRect moved = bounds & bounds.translated(dh, dv);
+        // A world whose rows slide moves a whole-port scroll by showing other rows.
+        const QRect whole(port->origin.h, port->origin.v, port->image.width(), port->image.height());
+        if (dh == 0 && port->sliding && bounds == whole && SlideRows(port, dv)) {
+            const QRect band = dv < 0 ? QRect(whole.left(), whole.bottom() + 1 + dv, whole.width(), -dv)
+                                      : QRect(whole.left(), whole.top(), whole.width(), dv);
+            FillRect(port, band, erase);
+            if (updateRgn) SetRegionToRect(updateRgn->area, band);
+            return;
+        }
         if (!moved.isEmpty()) MoveRows(port, PortPixels(port), moved, dh, dv);
         QRect band;
         if (UncoveredBand(bounds, moved, &band)) {
