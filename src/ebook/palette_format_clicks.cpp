@@ -548,11 +548,7 @@ void BackgroundKindChosen(MyDialogHandle dialog) {
     } else if (gLiveCaptureRunning) {
         StopLiveCapture();
     }
-    Rect picture = GetPref(gThePreferences, kPrefPictureRect);
-    if (kind != 0 && EmptyRect(&picture)) {
-        GetWindowRectIfScrolling(&picture);
-        SetPref(gThePreferences, kPrefPictureRect, picture);
-    }
+    FillEmptyPictureRect(gThePreferences);
     if (mySpirographWindow) {
         CloseSpirographWindow(0);
         if (kind == kMandalaKind) OpenSpirographWindow();

@@ -199,11 +199,7 @@ void SetBackgroundKind(const MacroSlots& p) {
     // The old kind's picture and world go; a kind with a picture needs a rectangle to fill.
     DisposeScrollPicture();
     DestroyTheMatrix();
-    Rect picture = GetPref(gThePreferences, kPrefPictureRect);
-    if (kind != kPictureKindNone && EmptyRect(&picture)) {
-        GetWindowRectIfScrolling(&picture);
-        SetPref(gThePreferences, kPrefPictureRect, picture);
-    }
+    FillEmptyPictureRect(gThePreferences);
     ShowNewBackground();
 }
 

@@ -3,6 +3,7 @@
 #include "media/background_media.h"
 
 #include "foundation/global_lists.h"
+#include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "media/media_movies.h"
 #include "platform/pstring.h"
@@ -125,6 +126,15 @@ void FixMovieBounds() {
     if (!gTheMovie) gTheMovie = OpenPreferredMovie();
     if (!gTheMovie) return;
     if (!gPlayingMovie) StartTheMovie(gTheMovie, gMatrixPort, true, nullptr);
+    // A world of another size than the picture's, upright, is made anew on the next drawing: kept, it would
+    // show the movie cut to a part of the picture. The world being drawn in is its new one.
+    CGrafPtr current;
+    GDHandle device;
+    GetGWorld(&current, &device);
+    if (gMatrixPort && current != gMatrixPort &&
+        WorldBounds(gMatrixPort) !=
+            RotateRect(nullptr, AtOrigin(gPictureRect), SInt16(-GetPref(gThePreferences, kPrefRotation)), 1))
+        DestroyTheMatrix();
     if (gMatrixPort) {
         // The background world is made at the picture's upright size: the movie fills it.
         GetPortBounds(gMatrixPort, &gMovieBounds);

@@ -7,6 +7,7 @@
 #include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
+#include "scroll/rect_rotation.h"
 #include "scroll/scroll_engine.h"
 
 #include <algorithm>
@@ -146,5 +147,8 @@ void FillEmptyPictureRect(PrefsRecord& prefs) {
     Rect picture = GetPref(prefs, kPrefPictureRect);
     if (GetPref(prefs, kPrefBackgroundKind) == kPictureKindNone || !EmptyRect(&picture)) return;
     GetWindowRectIfScrolling(&picture);
+    // That is the upright prompter's rectangle, turned from the window's when the output is turned; the
+    // picture's rectangle lies in the window as it stands, so it is turned back.
+    picture = RotateRect(nullptr, picture, GetPref(gThePreferences, kPrefRotation), 1);
     SetPref(prefs, kPrefPictureRect, picture);
 }

@@ -9,6 +9,7 @@
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
+#include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
 #include "session/session_globals.h"
 
@@ -131,6 +132,47 @@ TEST_F(BackgroundMovie, AMovieWhosePlayerFailsIsReportedAndStops) {
     gTheMovie = ContinueMovie(gTheMovie, nullptr);
     EXPECT_EQ(RecordedErrorMessages().size(), 1u) << "reported once";
     gTheMovie = CloseTheMovie(gTheMovie);
+}
+
+// The background world is made at the picture's upright size. When the picture takes another size or the
+// output another turn (the prompter going full screen or back to its window, or turned while scrolling), a
+// world of the old size goes, to be made anew at the new size on the next drawing, instead of the movie
+// showing cut to a part of the picture.
+TEST_F(BackgroundMovie, ItsWorldFollowsThePictureSizeAndTurn) {
+    gTheMovie = Open("waves.mov", true);
+    ASSERT_NE(gTheMovie, nullptr);
+    gScrollOn = 1;
+    gPictureRect = Rect{0, 0, 1000, 1600};
+    struct Case {
+        const char* name;
+        SInt16 rotation;
+        Rect world;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"upright, at the picture's size", 0, {0, 0, 1000, 1600}, true},
+        {"upright, made at the window's size before full screen", 0, {0, 0, 560, 800}, false},
+        {"turned right, at the upright size", 1, {0, 0, 1600, 1000}, true},
+        {"turned right, made before the turn", 1, {0, 0, 1000, 1600}, false},
+        {"turned left, made before the turn", -1, {0, 0, 1000, 1600}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPref(gThePreferences, kPrefRotation, c.rotation);
+        gMatrixPort = NewWorld(c.world);
+        ASSERT_NE(gMatrixPort, nullptr);
+        const GWorldPtr made = gMatrixPort;
+        FixMovieBounds();
+        if (c.kept) {
+            EXPECT_EQ(gMatrixPort, made);
+            EXPECT_EQ(gTheMovie->box, c.world) << "the movie fills the world";
+        } else {
+            EXPECT_EQ(gMatrixPort, nullptr);
+        }
+        DisposeWorld(&gMatrixPort);
+    }
+    gTheMovie = CloseTheMovie(gTheMovie);
+    gScrollOn = 0;
 }
 
 } // namespace

@@ -173,6 +173,42 @@ TEST_F(BackgroundPicture, AKindChosenWithoutARectangleGetsTheScrollingArea) {
     EXPECT_EQ(GetPref(prefs, kPrefPictureRect), drawn) << "a drawn rectangle stays";
 }
 
+// The rectangle lies in the window as it stands, whichever way the output is turned, mirrored or flipped:
+// while scrolling the background then covers the whole window.
+TEST_F(BackgroundPicture, AKindChosenWithoutARectangleCoversTheWholeWindowInEveryOrientation) {
+    // A full screen wider than tall, as a turned prompter's usually is.
+    SetPref(gThePreferences, kPrefFullScreen, 1);
+    SetPref(gThePreferences, kPrefSetScreenSize, 1);
+    SetPref(gThePreferences, kPrefScreenWidth, 1600);
+    SetPref(gThePreferences, kPrefScreenHeight, 1000);
+    SetPref(gThePreferences, kPrefKeepScrollBar, 0);
+    SetPref(gThePreferences, kPrefShowInformation, 0);
+    const Rect window{0, 0, 1000, 1600};
+    for (SInt16 rotation : {0, 1, -1}) {
+        for (SInt16 mirror : {0, 1}) {
+            for (SInt16 flip : {0, 1}) {
+                SCOPED_TRACE(testing::Message()
+                             << "rotation " << rotation << " mirror " << mirror << " flip " << flip);
+                SetPref(gThePreferences, kPrefRotation, rotation);
+                SetPref(gThePreferences, kPrefMirror, mirror);
+                SetPref(gThePreferences, kPrefFlip, flip);
+                PrefsRecord prefs = gThePreferences;
+                SetPref(prefs, kPrefPictureRect, Rect{});
+                SetPref(prefs, kPrefBackgroundKind, kPictureKindStars);
+                FillEmptyPictureRect(prefs);
+                const Rect filled = GetPref(prefs, kPrefPictureRect);
+                EXPECT_EQ(filled, window);
+                // The picture's rectangle as the scroll shows it.
+                SetPref(gThePreferences, kPrefPictureRect, filled);
+                gPictureRect = filled;
+                FlipScreenRects(1);
+                EXPECT_EQ(gPictureRect, window);
+                FlipScreenRects(0);
+            }
+        }
+    }
+}
+
 TEST_F(BackgroundPicture, RandomPlaceIsMadeOnceAndStaysInsideTheFrame) {
     PicHandle small = PictureOfSize(40, 30);
     const Rect frame{10, 20, 110, 220};
