@@ -85,27 +85,13 @@ struct CopyPlan {
     UInt32 backPixel;
     bool oneWorld; // source and destination share their pixels: blocks could read what they wrote
     // A layer under the whole copy (null: none): the pixel under destination pixel (r, c) is
-    // under + r x underRowStep + c x underColumnStep, and the copy lays it before its rule writes, so that
-    // the layer and the copy over it are one write. Never with a shape.
+    // under + r x underRowStep + c x underColumnStep, and the rule works on it in place of the
+    // destination's, so that each pixel is written once, with the layer and the copy over it. The steps
+    // go the same ways as the destination's. Never with a shape.
     const UInt32* under;
     ptrdiff_t underRowStep;
     ptrdiff_t underColumnStep;
 };
-
-// Lays the layer's pixels under row r of the destination (rows are turned columns in a turned copy).
-inline void LayUnderRow(const CopyPlan& plan, int r) {
-    UInt32* d = plan.destinationOrigin + r * plan.rowStep;
-    const UInt32* u = plan.under + r * plan.underRowStep;
-    const int columns = plan.columns;
-    if (plan.columnStep == 1 && plan.underColumnStep == 1) {
-        std::memcpy(d, u, size_t(columns) * sizeof(UInt32));
-    } else if (plan.columnStep == -1 && plan.underColumnStep == -1) {
-        std::memcpy(d - (columns - 1), u - (columns - 1), size_t(columns) * sizeof(UInt32));
-    } else {
-        for (int c = 0; c < columns; ++c)
-            d[c * plan.columnStep] = u[c * plan.underColumnStep];
-    }
-}
 
 inline UInt32 BlendPixel(UInt32 s, UInt32 d, int percent) {
     const int rest = 100 - percent;
@@ -178,6 +164,17 @@ template <int S, int D, bool Straight> struct PixelRule {
 template <class Rule> void ProcessRun(const UInt32* s, UInt32* d, ptrdiff_t step, int count, Rule& rule) {
     for (int i = 0; i < count; ++i, d += step)
         rule(s[i], d);
+}
+
+// The rule over the pixels under the run, each destination pixel written once with the result.
+template <class Rule>
+void ProcessRunOver(const UInt32* s, UInt32* d, ptrdiff_t step, const UInt32* u, ptrdiff_t underStep,
+                    int count, Rule& rule) {
+    for (int i = 0; i < count; ++i, d += step, u += underStep) {
+        UInt32 pixel = *u;
+        rule(s[i], &pixel);
+        *d = pixel;
+    }
 }
 
 // The source row squeezed by `advance` pixels per written pixel, never past its last pixel.
@@ -262,12 +259,18 @@ template <int S, int D, bool Straight> void CopyWithRule(const CopyPlan& plan, C
             const int count = std::min(kTileRows, rows - top);
             const UInt32* s = plan.sourceOrigin + top * plan.sourceStride;
             UInt32* d = plan.destinationOrigin + top * plan.rowStep;
-            if (plan.under)
-                for (int i = 0; i < count; ++i)
-                    LayUnderRow(plan, top + i);
             for (int c = 0; c < columns; ++c, d += plan.columnStep) {
                 const UInt32* sc = s + c;
                 UInt32* dc = d;
+                if (plan.under) {
+                    const UInt32* uc = plan.under + top * plan.underRowStep + c * plan.underColumnStep;
+                    for (int i = 0; i < count; ++i, sc += plan.sourceStride, dc += plan.rowStep) {
+                        UInt32 pixel = uc[i * plan.underRowStep];
+                        rule(*sc, &pixel);
+                        *dc = pixel;
+                    }
+                    continue;
+                }
                 for (int i = 0; i < count; ++i, sc += plan.sourceStride, dc += plan.rowStep)
                     rule(*sc, dc);
             }
@@ -285,19 +288,16 @@ template <int S, int D, bool Straight> void CopyWithRule(const CopyPlan& plan, C
         UInt32* d = plan.destinationOrigin + r * plan.rowStep;
         if (!plan.shape) {
             const UInt32* s = plan.sourceOrigin + r * plan.sourceStride;
+            // A plain copy writes every pixel, so nothing under it shows.
+            const UInt32* under = plan.under && !kPlainCopy ? plan.under + r * plan.underRowStep : nullptr;
             // Text keyed over a picture, the common case of a prompter over a picture, goes in blocks, with
             // the layer under it read where the key lets it through.
             if constexpr ((S == 3 || S == 7) && D == 1 && !Straight) {
                 if (plan.columnStep == 1 || plan.columnStep == -1) {
-                    const bool layered = plan.under && plan.underColumnStep == plan.columnStep;
-                    if (plan.under && !layered) LayUnderRow(plan, r);
-                    KeyedRun(s, d, layered ? plan.under + r * plan.underRowStep : d, plan.columnStep, columns,
-                             k.sourceTable, S == 7);
+                    KeyedRun(s, d, under ? under : d, plan.columnStep, columns, k.sourceTable, S == 7);
                     continue;
                 }
             }
-            // A plain copy writes every pixel, so nothing under it shows.
-            if (plan.under && !kPlainCopy) LayUnderRow(plan, r);
             if constexpr (kPlainCopy) {
                 if (plan.columnStep == 1) {
                     std::memmove(d, s, size_t(columns) * sizeof(UInt32));
@@ -318,11 +318,14 @@ template <int S, int D, bool Straight> void CopyWithRule(const CopyPlan& plan, C
                                              k.destinationKey,
                                              k.sourceRowPercent,
                                              k.destinationRowPercent};
-                    BlendRun(s, d, plan.columnStep, columns, blend);
+                    BlendRun(s, d, under ? under : d, plan.columnStep, columns, blend);
                     continue;
                 }
             }
-            ProcessRun(s, d, plan.columnStep, columns, rule);
+            if (under)
+                ProcessRunOver(s, d, plan.columnStep, under, plan.underColumnStep, columns, rule);
+            else
+                ProcessRun(s, d, plan.columnStep, columns, rule);
             continue;
         }
         const UInt8* entry = plan.shape + kShapeFirstRowOffset + kShapeRowSize * ptrdiff_t(r);

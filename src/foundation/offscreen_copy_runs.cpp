@@ -77,13 +77,14 @@ using namespace pixel_blocks;
     return (d & kPixelAlphaBits) | BlendPart(s, d, p, 16) | BlendPart(s, d, p, 8) | BlendPart(s, d, p, 0);
 }
 
-[[gnu::always_inline]] inline int BlendBlocks(const UInt32* s, UInt32* d, ptrdiff_t step, int count,
-                                              const BlendRunRule& rule) {
+[[gnu::always_inline]] inline int BlendBlocks(const UInt32* s, UInt32* d, const UInt32* u, ptrdiff_t step,
+                                              int count, const BlendRunRule& rule) {
     int i = 0;
     for (; i + kBlock <= count; i += kBlock) {
         const Block source = LoadBlock(s + i);
         UInt32* at = step == 1 ? d + i : d - i - (kBlock - 1);
-        const Block destination = step == 1 ? LoadBlock(at) : Reversed(LoadBlock(at));
+        const UInt32* below = step == 1 ? u + i : u - i - (kBlock - 1);
+        const Block destination = step == 1 ? LoadBlock(below) : Reversed(LoadBlock(below));
         const Block color = source & kPixelColorBits;
         Block out = source;
         if (rule.destinationBlends) {
@@ -105,7 +106,7 @@ using namespace pixel_blocks;
 struct Kernels {
     int (*reversed)(const UInt32*, UInt32*, int);
     int (*turned)(const UInt32*, ptrdiff_t, UInt32*, ptrdiff_t, ptrdiff_t, int, int);
-    int (*blend)(const UInt32*, UInt32*, ptrdiff_t, int, const BlendRunRule&);
+    int (*blend)(const UInt32*, UInt32*, const UInt32*, ptrdiff_t, int, const BlendRunRule&);
     const char* kind;
 };
 
@@ -115,7 +116,7 @@ int NoReversedBlocks(const UInt32*, UInt32*, int) {
 int NoTurnedBlocks(const UInt32*, ptrdiff_t, UInt32*, ptrdiff_t, ptrdiff_t, int, int) {
     return 0;
 }
-int NoBlendBlocks(const UInt32*, UInt32*, ptrdiff_t, int, const BlendRunRule&) {
+int NoBlendBlocks(const UInt32*, UInt32*, const UInt32*, ptrdiff_t, int, const BlendRunRule&) {
     return 0;
 }
 constexpr Kernels kPlainKernels{&NoReversedBlocks, &NoTurnedBlocks, &NoBlendBlocks, "plain"};
@@ -128,8 +129,9 @@ int VectorTurned(const UInt32* s, ptrdiff_t sourceStride, UInt32* d, ptrdiff_t r
                  int rows, int columns) {
     return TurnedBlocks(s, sourceStride, d, rowStep, columnStep, rows, columns);
 }
-int VectorBlend(const UInt32* s, UInt32* d, ptrdiff_t step, int count, const BlendRunRule& rule) {
-    return BlendBlocks(s, d, step, count, rule);
+int VectorBlend(const UInt32* s, UInt32* d, const UInt32* u, ptrdiff_t step, int count,
+                const BlendRunRule& rule) {
+    return BlendBlocks(s, d, u, step, count, rule);
 }
 #endif
 
@@ -141,9 +143,9 @@ int VectorBlend(const UInt32* s, UInt32* d, ptrdiff_t step, int count, const Ble
                                        ptrdiff_t columnStep, int rows, int columns) {
     return TurnedBlocks(s, sourceStride, d, rowStep, columnStep, rows, columns);
 }
-[[gnu::target("avx2")]] int Avx2Blend(const UInt32* s, UInt32* d, ptrdiff_t step, int count,
+[[gnu::target("avx2")]] int Avx2Blend(const UInt32* s, UInt32* d, const UInt32* u, ptrdiff_t step, int count,
                                       const BlendRunRule& rule) {
-    return BlendBlocks(s, d, step, count, rule);
+    return BlendBlocks(s, d, u, step, count, rule);
 }
 #endif
 
@@ -188,14 +190,16 @@ void CopyTileTurned(const UInt32* s, ptrdiff_t sourceStride, UInt32* d, ptrdiff_
                         rows - done, columns);
 }
 
-void BlendRunPlain(const UInt32* s, UInt32* d, ptrdiff_t step, int count, const BlendRunRule& rule) {
-    for (int i = 0; i < count; ++i, d += step)
-        *d = BlendRulePixel(s[i], *d, rule);
+void BlendRunPlain(const UInt32* s, UInt32* d, const UInt32* u, ptrdiff_t step, int count,
+                   const BlendRunRule& rule) {
+    for (int i = 0; i < count; ++i)
+        d[i * step] = BlendRulePixel(s[i], u[i * step], rule);
 }
 
-void BlendRun(const UInt32* s, UInt32* d, ptrdiff_t step, int count, const BlendRunRule& rule) {
-    const int done = gInUse.blend(s, d, step, count, rule);
-    BlendRunPlain(s + done, d + done * step, step, count - done, rule);
+void BlendRun(const UInt32* s, UInt32* d, const UInt32* u, ptrdiff_t step, int count,
+              const BlendRunRule& rule) {
+    const int done = gInUse.blend(s, d, u, step, count, rule);
+    BlendRunPlain(s + done, d + done * step, u + done * step, step, count - done, rule);
 }
 
 const char* CopyRunKind() {

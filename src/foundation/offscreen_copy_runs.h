@@ -18,10 +18,11 @@ void CopyTileTurned(const UInt32* s, ptrdiff_t sourceStride, UInt32* d, ptrdiff_
 void CopyTileTurnedPlain(const UInt32* s, ptrdiff_t sourceStride, UInt32* d, ptrdiff_t rowStep,
                          ptrdiff_t columnStep, int rows, int columns);
 
-// The blend rules along a row, d[i x step] for source pixel s[i] (step 1 or -1): where the source blends,
-// a pixel whose colour equals sourceKey is blended over the destination with sourcePercent; of the rest,
-// where the destination blends, a pixel equal to destinationKey is written and any other blended with
-// destinationPercent; every other pixel is written. A blend keeps the destination's alpha.
+// The blend rules along a row, d[i x step] for source pixel s[i] (step 1 or -1) over u[i x step], the
+// pixel under it (the destination's own when u is d, or a layer's): where the source blends, a pixel whose
+// colour equals sourceKey is blended over the pixel under with sourcePercent; of the rest, where the
+// destination blends, a pixel equal to destinationKey is written and any other blended with
+// destinationPercent; every other pixel is written. A blend keeps the alpha of the pixel under.
 struct BlendRunRule {
     bool sourceBlends;
     bool destinationBlends;
@@ -30,8 +31,10 @@ struct BlendRunRule {
     int sourcePercent; // 0-100
     int destinationPercent;
 };
-void BlendRun(const UInt32* s, UInt32* d, ptrdiff_t step, int count, const BlendRunRule& rule);
-void BlendRunPlain(const UInt32* s, UInt32* d, ptrdiff_t step, int count, const BlendRunRule& rule);
+void BlendRun(const UInt32* s, UInt32* d, const UInt32* u, ptrdiff_t step, int count,
+              const BlendRunRule& rule);
+void BlendRunPlain(const UInt32* s, UInt32* d, const UInt32* u, ptrdiff_t step, int count,
+                   const BlendRunRule& rule);
 
 // "avx2", "vector" or "plain": what the runs above use. Tests and benchmarks may force the plain loops.
 const char* CopyRunKind();

@@ -103,7 +103,7 @@ TEST(OffscreenCopyRuns, BlendedRowsGiveThePixelsOfThePlainLoop) {
                 const size_t first = step == 1 ? 8 : 8 + size_t(length) - 1;
                 ExpectSameAsPlain(
                     Pixels(size_t(length) + 16, random),
-                    [&](UInt32* d) { BlendRun(source.data(), d + first, step, length, rule); },
+                    [&](UInt32* d) { BlendRun(source.data(), d + first, d + first, step, length, rule); },
                     std::string(c.what) + ", " + std::to_string(length) + " pixels, step " +
                         std::to_string(step));
             }
@@ -127,7 +127,7 @@ TEST(OffscreenCopyRuns, ABlendIsTheWholeNumberPartOfTheWeightedMeanAndKeepsTheDe
                 expected.push_back(0x7F000000u | a << 16 | b << 8 | a);
             }
         }
-        BlendRun(source.data(), destination.data(), 1, int(source.size()), r);
+        BlendRun(source.data(), destination.data(), destination.data(), 1, int(source.size()), r);
         EXPECT_EQ(destination, expected) << percent << " percent (" << CopyRunKind() << ")";
     }
 }

@@ -15,7 +15,8 @@ namespace {
 bool ShowsItsView(const GrafPort* port) {
     const SlidingRows* rows = port->sliding.get();
     return rows && port->image.width() == rows->width && port->image.height() == rows->height &&
-           port->image.constBits() == reinterpret_cast<const uchar*>(rows->store.get() + rows->top * rows->stride);
+           port->image.constBits() ==
+               reinterpret_cast<const uchar*>(rows->store.get() + rows->top * rows->stride);
 }
 
 // Shows the view of row k in place of the one shown now.

@@ -15,9 +15,9 @@ struct GrafPort;
 struct SlidingRows {
     std::unique_ptr<UInt32[]> store;
     int width = 0, height = 0;
-    int spare = 0;          // rows kept in reserve: the first row shown is 0 to spare
-    qsizetype stride = 0;   // words per row
-    int top = 0;            // the store's row shown first
+    int spare = 0;             // rows kept in reserve: the first row shown is 0 to spare
+    qsizetype stride = 0;      // words per row
+    int top = 0;               // the store's row shown first
     std::vector<QImage> views; // views[k] shows the rows from k; the one shown lives in the port instead
 };
 
