@@ -5,7 +5,11 @@ behind the text, which reads in order above it, and a picture keeps the colours 
 prompter back in its window, still over the background. Turned right from the Windows menu, the prompter
 shows the picture turned with the text, each quarter of the file in its place once the screen is turned
 back; flipped top to bottom as well, turned right or left, the picture still fills the whole screen. A
-background chosen first while the prompter is turned right covers the whole screen too."""
+background chosen first while the prompter is turned right covers the whole screen too. A movie fills the
+screen as well and goes on moving behind the text."""
+import subprocess
+from pathlib import Path
+
 from PIL import Image, ImageChops, ImageOps
 from harness import SCREEN, Rect, numbered_script
 from scrolling import scroll_full_screen
@@ -15,6 +19,8 @@ FORMAT_TAB = (10, 118, 32, 222)
 SPECIAL_TAB = (10, 436, 32, 540)
 TEXT_BOX_BACK = (220, 430, 240, 536)
 BACKGROUND = (70, 130, 90, 290)
+
+MAKE_MOVIE = Path(__file__).resolve().parent.parent / "media" / "fixtures" / "make_movie.sh"
 
 # The picture's four quarters, in its own colours: top left, top right, bottom left, bottom right.
 QUARTER_COLOURS = [(230, 120, 30), (20, 150, 160), (120, 40, 170), (60, 170, 60)]
@@ -43,6 +49,7 @@ CASES = [
     ("Picture", "None", UPRIGHT, True),
     ("Star field", "Glass", UPRIGHT, False),
     ("Falling characters", "Glass", UPRIGHT, False),
+    ("Movie", "Glass", UPRIGHT, False),
     ("Mandala", "Faded", MIRRORED, True),
     # The mirror of the case before goes off again.
     ("Picture", "None", TURNED, False),
@@ -59,8 +66,9 @@ def write_picture(path):
     picture.save(path, quality=95)
 
 
-def choose(j, background, back, picture):
-    """Preferences: the text box back on the Format pane, the background on the Special pane, OK."""
+def choose(j, background, back, files):
+    """Preferences: the text box back on the Format pane, the background on the Special pane (with its file
+    for a picture or a movie), OK."""
     j.wait_keys_in(j.prompter, "the keys in the prompter")
     j.key("ctrl+comma")
     dialog = j.wait_window("Preferences")
@@ -72,8 +80,8 @@ def choose(j, background, back, picture):
     j.click(*dialog.item_center(SPECIAL_TAB))
     j.wait_text("Scrolling shape:", dialog.rect)
     j.choose(background, j.open_popup(*dialog.item_center(BACKGROUND), "the background pop-up"))
-    if background == "Picture":
-        j.file_dialog(picture)
+    if background in files:
+        j.file_dialog(files[background])
     j.wait_until(lambda: not j.popups(), "the pop-up to close")
     j.settle()
     j.click(*j.wait_until(lambda: j.find_text("OK", dialog.rect), "the OK button").center)
@@ -136,6 +144,16 @@ def check_over_background(j, area, background, back, upright, label):
                  timeout=40, saw=lambda: f"the share of background in each quarter: {seen.get('share')}, "
                                          f"the lines read: {seen.get('lines')}")
     j.save_shot(label)
+    if background == "Movie":
+        # The right half of the screen, clear of the script's lines, changes again and again as the movie
+        # plays: not only while its first pictures come in.
+        def right_half():
+            shot = upright(j.shot(area))
+            return shot.crop((shot.width // 2, 0, shot.width, shot.height)).convert("RGB")
+        for _ in range(5):
+            before = right_half()
+            j.wait_until(lambda: ImageChops.difference(right_half(), before).getbbox(),
+                         "the movie's pictures to move on behind the text", timeout=10)
     if background == "Picture":
         shot = seen["shot"]
         colours = quarter_colours(shot, Rect(0, 0, shot.width, shot.height))
@@ -152,7 +170,7 @@ def leave_full_screen(j, window):
     j.wait_until(lambda: j.prompter.rect == window, "the prompter back at its place for editing")
 
 
-def chosen_while_turned(j, picture, window):
+def chosen_while_turned(j, window):
     """The first background is chosen with the prompter already turned right: the place it is given then
     covers the whole screen when the scroll shows it turned. The turn goes off again afterwards."""
     items, upright, named = TURNED_RIGHT
@@ -160,7 +178,7 @@ def chosen_while_turned(j, picture, window):
     for item in items:
         j.wait_keys_in(j.prompter, "the keys in the prompter")
         j.menu("Windows", item)
-    choose(j, "Star field", "Glass", picture)
+    choose(j, "Star field", "Glass", {})
     scroll_full_screen(j, "news.txt")
     check_over_background(j, SCREEN, "Star field", "Glass", upright, f"star-field{named}-full-screen")
     leave_full_screen(j, window)
@@ -170,14 +188,16 @@ def chosen_while_turned(j, picture, window):
 
 
 def run(j):
-    picture = j.home / "colours.jpg"
+    picture, movie = j.home / "colours.jpg", j.home / "clip.mp4"
     write_picture(picture)
+    subprocess.run([str(MAKE_MOVIE), str(movie), "60", "1280x720"], check=True)
+    files = {"Picture": picture, "Movie": movie}
     j.start_script("news.txt", numbered_script(200, "of news"), shows="Line 001 of news")
     window = j.prompter.rect
-    chosen_while_turned(j, picture, window)
+    chosen_while_turned(j, window)
     for background, back, (output, upright, named), windowed in CASES:
         j.step(f"{background} with the text box back {back}" + (f", {', '.join(output)}" if output else ""))
-        choose(j, background, back, picture)
+        choose(j, background, back, files)
         for item in output:
             j.wait_keys_in(j.prompter, "the keys in the prompter")
             j.menu("Windows", item)

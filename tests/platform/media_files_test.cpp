@@ -1,7 +1,8 @@
 // Looking at media files before they play (a sound written here, bytes that are no media, a missing
-// file), and decoded video pictures converted and scaled into a world.
+// file), decoded video pictures converted and scaled into a world, and a movie's frames reaching worlds.
 #include "platform/clock.h"
 #include "platform/drawing.h"
+#include "platform/events.h"
 #include "platform/media_players.h"
 #include "support/temp_dir.h"
 #include "support/wave_bytes.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -193,6 +196,87 @@ TEST(MediaFiles, AFrameAtItsOwnSizeIsClippedOnBothSides) {
     const std::vector<UInt32> row(base, base + 5);
     EXPECT_EQ(row, (std::vector<UInt32>{white, black, white, black, white}));
     DisposeGWorld(world);
+}
+
+// The colour of a world's pixel, as its red, green and blue bytes.
+struct Colour {
+    int red, green, blue;
+};
+Colour PixelAt(GWorldPtr world, SInt16 v, SInt16 h) {
+    const UInt32 pixel = GetPixBaseAddr(world)[v * (GetPixRowBytes(world) / 4) + h];
+    return Colour{int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0xFF), int(pixel & 0xFF)};
+}
+bool Reddish(Colour c) {
+    return c.red > 150 && c.green < 90 && c.blue < 90;
+}
+bool Bluish(Colour c) {
+    return c.blue > 150 && c.red < 90 && c.green < 110;
+}
+
+// Draws the player's frames into box of the world, letting the player's reports in, until the world
+// shows what is wanted; false after ten seconds.
+bool DrawUntil(MediaPlayer player, GWorldPtr world, const Rect& box, const std::function<bool()>& shown) {
+    const UInt64 until = MonotonicMicroseconds() + 10'000'000;
+    while (MonotonicMicroseconds() < until) {
+        ProcessPendingEvents(10);
+        MediaPlayerDrawFrame(player, world, box);
+        if (shown()) return true;
+    }
+    return false;
+}
+
+// A movie of one second of red and one of blue, played: its frames, converted off the program's thread at
+// the size of the box they are drawn in, are copied into a box inside a larger world, and fill a world of
+// the box's size whole (taking the place of its pixels). The frames keep coming into the world they
+// fill, and one drawn over there is drawn again.
+TEST(MediaFiles, AMoviesFramesReachABoxInsideAWorldAndAWorldTheyFill) {
+    TempDir dir;
+    const std::string path = dir.File("red-blue.mp4");
+    const std::string make = "ffmpeg -loglevel error -y -f lavfi -i color=c=0xD02020:s=64x48:r=30:d=1 "
+                             "-f lavfi -i color=c=0x2040D0:s=64x48:r=30:d=1 -filter_complex "
+                             "'[0][1]concat=n=2:v=1' -c:v mpeg4 -q:v 2 -pix_fmt yuv420p '" +
+                             path + "' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "FFmpeg is not here to make the movie";
+    MediaPlayer player = NewMediaPlayer(path);
+    ASSERT_NE(player, nullptr);
+    MediaPlayerSetVolume(player, 0, true);
+    MediaPlayerStart(player);
+
+    const Rect largeBounds{0, 0, 40, 50}, fillBounds{0, 0, 24, 32};
+    GWorldPtr large = nullptr, filled = nullptr;
+    ASSERT_EQ(NewGWorld(&large, 32, &largeBounds, nullptr, nullptr, 0), noErr);
+    ASSERT_EQ(NewGWorld(&filled, 32, &fillBounds, nullptr, nullptr, 0), noErr);
+    const Rect inside{8, 10, 32, 42};
+    EXPECT_TRUE(DrawUntil(player, large, inside, [&] { return Reddish(PixelAt(large, 20, 26)); }))
+        << "a red frame in the box inside the larger world";
+    const Colour outside = PixelAt(large, 4, 4);
+    EXPECT_EQ(outside.red + outside.green + outside.blue, 3 * 255) << "the world outside the box left white";
+
+    const auto filledBlue = [&] {
+        return Bluish(PixelAt(filled, 0, 0)) && Bluish(PixelAt(filled, 12, 16)) &&
+               Bluish(PixelAt(filled, 23, 31));
+    };
+    EXPECT_TRUE(DrawUntil(player, filled, fillBounds, filledBlue))
+        << "the blue second reaches the world it fills";
+    EXPECT_EQ(GetPixRowBytes(filled), 32 * 4);
+
+    // Drawn over, the world gets the newest frame again.
+    const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
+    CGrafPtr savedPort = nullptr;
+    GDHandle savedDevice = nullptr;
+    GetGWorld(&savedPort, &savedDevice);
+    SetGWorld(filled, nullptr);
+    RGBForeColor(&white);
+    PaintRect(&fillBounds);
+    SetGWorld(savedPort, savedDevice);
+    ASSERT_FALSE(filledBlue());
+    MediaPlayerFrameCovered(player);
+    EXPECT_TRUE(MediaPlayerDrawFrame(player, filled, fillBounds));
+    EXPECT_TRUE(filledBlue()) << "the frame drawn again over the white";
+
+    DisposeMediaPlayer(player);
+    DisposeGWorld(large);
+    DisposeGWorld(filled);
 }
 
 } // namespace

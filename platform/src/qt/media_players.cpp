@@ -3,11 +3,13 @@
 // call on the program's thread, so the record is only ever touched there. A movie's pictures are the
 // exception: each is handed at once to a converting thread of the player's own, which converts it to
 // pixels in the box the program last drew the movie in and hands it over ready (ReadyFrames), so that
-// drawing a frame on the program's thread is a copy. The toolkit's thread that delivers a picture holds
+// drawing a frame on the program's thread is a copy, or, where the frame fills an offscreen world, an
+// exchange of the world's pixels for the ready ones. The toolkit's thread that delivers a picture holds
 // the player's lock while it does; converting there would keep the program's own calls into the player
 // (stopping it, moving it) waiting behind every conversion.
 #include "platform/media_players.h"
 #include "platform/clock.h"
+#include "qt/port_internal.h"
 #include "qt/video_frame_draw.h"
 #include "state_resets.h"
 
@@ -35,8 +37,11 @@ namespace {
 
 // Frames converted off the program's thread. The program's thread names the box size it draws in; a
 // picture that arrives waits as the pending one (a newer one replaces it), and the converting thread
-// converts it at that size into a buffer of its own and swaps it with the ready one under the lock, which
-// the program's thread holds while it copies the ready frame out.
+// converts it at that size into an image of its own and swaps it with the ready one under the lock, which
+// the program's thread holds while it takes the ready frame: it copies it out, or, when the frame fills an
+// offscreen world, exchanges the world's image for it, so that a frame as large as the screen costs the
+// step no copy. The world's old image then comes back as the next one converted into; the three images
+// (the world's, the ready one and the one being converted) go round without being made again.
 struct ReadyFrames {
     std::mutex lock;
     std::condition_variable wake;
@@ -44,11 +49,13 @@ struct ReadyFrames {
     SInt32 boxWidth = 0, boxHeight = 0;
     QVideoFrame pending;
     bool stopping = false;
-    std::vector<UInt32> ready;
+    QImage ready;
     SInt32 readyWidth = 0, readyHeight = 0;
+    // The number of the frame the ready image holds; 0 once it went into a world (the image is then the
+    // world's old one, to be converted into).
     UInt64 readyNumber = 0;
     // The converting thread's own.
-    std::vector<UInt32> converting;
+    QImage converting;
     VideoScaleCache cache;
     UInt64 converted = 0;
 };
@@ -137,9 +144,16 @@ void ConvertArrivedFrame(ReadyFrames& frames, QVideoFrame& frame, SInt32 width, 
     if (!frame.isValid() || !frame.map(QVideoFrame::ReadOnly)) return;
     VideoFrameView view;
     if (ViewFrame(frame, &view)) {
-        frames.converting.resize(size_t(width) * size_t(height));
+        QImage& into = frames.converting;
+        if (into.width() != width || into.height() != height || into.format() != QImage::Format_RGB32)
+            into = QImage(width, height, QImage::Format_RGB32);
+        if (into.isNull()) {
+            frame.unmap();
+            return;
+        }
         const Rect box{0, 0, SInt16(height), SInt16(width)};
-        ConvertVideoFrame(view, frames.converting.data(), width * 4, box, box, &frames.cache);
+        ConvertVideoFrame(view, reinterpret_cast<UInt32*>(into.bits()), SInt32(into.bytesPerLine()), box, box,
+                          &frames.cache);
         frame.unmap();
         std::lock_guard<std::mutex> hold(frames.lock);
         frames.ready.swap(frames.converting);
@@ -455,18 +469,43 @@ bool DrawFakeFrame(MediaPlayerRecord* player, GWorldPtr world, const Rect& box) 
 
 namespace {
 
-// Copies the frame converted off the program's thread into box of the world, when one of the box's size is
-// there and is not drawn there yet; false when there is none of that size.
+// Whether the ready frame fills the world exactly, so that the world may take the ready image for its own.
+// A window's image is shown from where the window system reads it and stays the window's.
+bool FrameFillsWorld(const ReadyFrames& frames, GWorldPtr world, const Rect& box) {
+    const QImage& image = world->image;
+    return !world->window && image.format() == frames.ready.format() && ImageX(world, box.left) == 0 &&
+           ImageY(world, box.top) == 0 && image.width() == frames.readyWidth &&
+           image.height() == frames.readyHeight;
+}
+
+void Drawn(MediaPlayerRecord* player, UInt64 number, GWorldPtr world, const Rect& box, bool* drawn) {
+    player->drawnReady = number;
+    player->drawnWorld = world;
+    player->drawnBox = box;
+    *drawn = true;
+}
+
+// Puts the frame converted off the program's thread into box of the world, when one of the box's size is
+// there and is not drawn there yet; false when there is none of that size (nor one of them already in the
+// world).
 bool DrawReadyFrame(MediaPlayerRecord* player, GWorldPtr world, const Rect& box, bool* drawn) {
     ReadyFrames& frames = *player->ready;
     const SInt32 width = box.right - box.left, height = box.bottom - box.top;
     std::lock_guard<std::mutex> hold(frames.lock);
     frames.boxWidth = width;
     frames.boxHeight = height;
-    if (frames.readyNumber == 0 || frames.readyWidth != width || frames.readyHeight != height) return false;
     *drawn = false;
-    if (player->drawnReady == frames.readyNumber && player->drawnWorld == world && player->drawnBox == box)
+    const bool drawnHere = player->drawnReady != 0 && player->drawnWorld == world && player->drawnBox == box;
+    // The frame taken last is the newest there is: it went into this world whole.
+    if (frames.readyNumber == 0) return drawnHere;
+    if (frames.readyWidth != width || frames.readyHeight != height) return false;
+    if (drawnHere && player->drawnReady == frames.readyNumber) return true;
+    if (FrameFillsWorld(frames, world, box)) {
+        world->image.swap(frames.ready);
+        Drawn(player, frames.readyNumber, world, box, drawn);
+        frames.readyNumber = 0;
         return true;
+    }
     Rect bounds;
     GetPortBounds(world, &bounds);
     UInt32* base = GetPixBaseAddr(world);
@@ -477,16 +516,14 @@ bool DrawReadyFrame(MediaPlayerRecord* player, GWorldPtr world, const Rect& box,
                  right = std::min<SInt32>(box.right, bounds.right);
     if (!base || rowBytes <= 0 || top >= bottom || left >= right) return true;
     for (SInt32 y = top; y < bottom; ++y) {
-        const UInt32* from = frames.ready.data() + size_t(y - box.top) * size_t(width) + (left - box.left);
+        const auto* from =
+            reinterpret_cast<const UInt32*>(frames.ready.constScanLine(y - box.top)) + (left - box.left);
         UInt32* to =
             reinterpret_cast<UInt32*>(reinterpret_cast<UInt8*>(base) + SInt64(y - bounds.top) * rowBytes) +
             (left - bounds.left);
         std::memcpy(to, from, size_t(right - left) * sizeof(UInt32));
     }
-    player->drawnReady = frames.readyNumber;
-    player->drawnWorld = world;
-    player->drawnBox = box;
-    *drawn = true;
+    Drawn(player, frames.readyNumber, world, box, drawn);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/media_players.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -118,6 +119,14 @@ void ConvertVideoFrame(const VideoFrameView& frame, UInt32* base, SInt32 rowByte
         const SInt32 sy = cache->rows[size_t(y - box.top)];
         UInt32* out =
             reinterpret_cast<UInt32*>(reinterpret_cast<UInt8*>(base) + SInt64(y - bounds.top) * rowBytes);
+        // A frame scaled up repeats its rows: a row made from the same row of the frame as the one above
+        // it is a copy of that one.
+        if (y > top && cache->rows[size_t(y - 1 - box.top)] == sy) {
+            std::memcpy(out + (left - bounds.left),
+                        reinterpret_cast<const UInt8*>(out + (left - bounds.left)) - rowBytes,
+                        size_t(right - left) * sizeof(UInt32));
+            continue;
+        }
         const UInt8* row0 = frame.planes[0] + SInt64(sy) * frame.strides[0];
         switch (frame.layout) {
         case VideoPlaneLayout::kYuv420: {
