@@ -6,6 +6,7 @@
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "media/media_movies.h"
+#include "platform/idle_tasks.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
@@ -42,6 +43,14 @@ void RunOrStop(Movie movie) {
         StopMovie(movie);
     else if (!gScrollToFile)
         StartMovie(movie);
+}
+
+// Starting the looping background movie again seeks it, which the player does on the program's thread:
+// it waits for the moment between frames instead of lengthening the scroll step that found the movie done.
+void LoopTheMovie() {
+    if (!gPlayingMovie || !gTheMovie || !IsMovieDone(gTheMovie) || MovieFailed(gTheMovie)) return;
+    GoToBeginningOfMovie(gTheMovie);
+    RunOrStop(gTheMovie);
 }
 
 } // namespace
@@ -107,8 +116,12 @@ Movie ContinueMovie(Movie movie, GrafPtr port) {
         ReportUnplayableMedia(movie->path);
         gPlayingMovie = false;
     } else if (GetPref(gThePreferences, kPrefMovieLoops)) {
-        GoToBeginningOfMovie(movie);
-        RunOrStop(movie);
+        if (movie == gTheMovie) {
+            RunWhenIdle(&LoopTheMovie);
+        } else {
+            GoToBeginningOfMovie(movie);
+            RunOrStop(movie);
+        }
     } else {
         gPlayingMovie = false;
     }

@@ -5,6 +5,7 @@
 #include "foundation/error_dialog.h"
 #include "media/media_movies.h"
 #include "platform/clock.h"
+#include "platform/idle_tasks.h"
 #include "platform/media_players.h"
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
@@ -12,6 +13,8 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
 #include "session/session_globals.h"
+
+#include "platform/idle_tasks.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,9 @@ TEST_F(BackgroundMovie, AtItsEndStartsAgainOnlyWhenItLoops) {
         gTheMovie = ContinueMovie(gTheMovie, nullptr);
         ASSERT_NE(gTheMovie, nullptr);
         EXPECT_EQ(gPlayingMovie, loops);
+        // The step that finds the movie done leaves it be; it starts again between frames.
+        EXPECT_EQ(GetMediaTime(gTheMovie), GetMediaDuration(gTheMovie));
+        RunIdleTasks();
         EXPECT_EQ(GetMediaTime(gTheMovie), loops ? 0 : GetMediaDuration(gTheMovie));
         gTheMovie = CloseTheMovie(gTheMovie);
     }
