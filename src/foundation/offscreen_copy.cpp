@@ -303,8 +303,9 @@ void PrepareCopy(PreparedCopy& copy, GWorldPtr source, GWorldPtr destination, co
     copy.ready = true;
 }
 
-// A copy big enough to be split across the cores (a quarter of a full-HD frame).
-constexpr int kPixelsWorthParts = 1920 * 1080 / 4;
+// A copy big enough to be split across the cores: larger than two full-HD frames. Smaller ones take less
+// than a millisecond on one core, where waking the helpers would only add its own delays.
+constexpr int kPixelsWorthParts = 1920 * 1080 * 2;
 
 // One part of a copy split by source rows: each part writes destination pixels no other part writes, with a
 // context of its own. Only for copies that do not follow the whole copy's pixel order.

@@ -421,7 +421,7 @@ TEST_F(OffscreenCopyTest, RainbowStripesMoveOneEntryPerCallEvenWithoutADestinati
 // A copy big enough to be split across the cores gives the pixels of laying the layer and copying after,
 // upright, mirrored and turned both ways, keyed and blended.
 TEST_F(OffscreenCopyTest, CopyOverLayerSplitAcrossCoresGivesTheSamePixels) {
-    constexpr int kLong = 1000, kShort = 640;
+    constexpr int kLong = 2200, kShort = 1900;
     World text(kLong, kShort), turnedText(kShort, kLong), layer(kLong, kShort);
     for (int y = 0; y < kShort; ++y)
         for (int x = 0; x < kLong; ++x) {
