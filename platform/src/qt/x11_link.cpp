@@ -3,6 +3,7 @@
 #include "x11_link.h"
 
 #include "platform/clock.h"
+#include "platform/idle_tasks.h"
 
 #include <time.h>
 
@@ -108,6 +109,7 @@ void OpenLink() {
 
 void ReadEventsOf(xcb_connection_t* connection) {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+        bool frame = false;
         const UInt8 type = event->response_type & 0x7F;
         if (type == 0) {
             NoteX11LinkError(reinterpret_cast<xcb_generic_error_t*>(event)->resource_id);
@@ -118,11 +120,20 @@ void ReadEventsOf(xcb_connection_t* connection) {
             } else if (ge->extension == gLink.presentOpcode &&
                        ge->event_type == XCB_PRESENT_COMPLETE_NOTIFY) {
                 const auto* done = reinterpret_cast<xcb_present_complete_notify_event_t*>(event);
-                if (done->kind == XCB_PRESENT_COMPLETE_KIND_NOTIFY_MSC)
+                if (done->kind == XCB_PRESENT_COMPLETE_KIND_NOTIFY_MSC) {
                     NoteDisplayFrameCompleted(done->serial, done->msc, done->ust);
+                    frame = true;
+                }
             }
         }
         std::free(event);
+        // A display frame ran the scroll's step. What came in meanwhile is read on the event loop's next
+        // turn: a step slower than a frame would otherwise find the next frame waiting and step again, over
+        // and over, and the toolkit's own events (the keys) would never be handled.
+        if (frame) {
+            RunWhenIdle(&ReadX11LinkEvents);
+            return;
+        }
     }
 }
 
