@@ -4,8 +4,9 @@ covers the whole screen (some of it shows in each of the four quarters, not only
 behind the text, which reads in order above it, and a picture keeps the colours of its file. Tab puts the
 prompter back in its window, still over the background. Turned right from the Windows menu, the prompter
 shows the picture turned with the text, each quarter of the file in its place once the screen is turned
-back; flipped top to bottom as well, turned right or left, the picture still fills the whole screen. A movie
-fills the screen as well and goes on moving behind the text."""
+back; flipped top to bottom as well, turned right or left, the picture still fills the whole screen. A
+background chosen first while the prompter is turned right covers the whole screen too. A movie fills the
+screen as well and goes on moving behind the text."""
 import subprocess
 from pathlib import Path
 
@@ -40,6 +41,7 @@ TURNED_LEFT_FLIPPED = (("Turn Left",),
                        "-turned-left-flipped")
 
 # Turned right alone.
+TURNED_RIGHT = (("Turn Right",), lambda shot: shot.transpose(Image.Transpose.ROTATE_90), "-chosen-turned")
 
 # Background, text box back, output, also looked at in the prompter's window.
 CASES = [
@@ -160,6 +162,31 @@ def check_over_background(j, area, background, back, upright, label):
         j.expect(not far, "the picture in its own colours in each quarter", f"wanted and seen: {far}")
 
 
+def leave_full_screen(j, window):
+    """Escape ends the scroll and the prompter goes back to its place for editing."""
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
+    j.key("Escape")
+    j.wait_window(lambda t: t == "news.txt")
+    j.wait_until(lambda: j.prompter.rect == window, "the prompter back at its place for editing")
+
+
+def chosen_while_turned(j, window):
+    """The first background is chosen with the prompter already turned right: the place it is given then
+    covers the whole screen when the scroll shows it turned. The turn goes off again afterwards."""
+    items, upright, named = TURNED_RIGHT
+    j.step("Star field chosen first, with the prompter turned right")
+    for item in items:
+        j.wait_keys_in(j.prompter, "the keys in the prompter")
+        j.menu("Windows", item)
+    choose(j, "Star field", "Glass", {})
+    scroll_full_screen(j, "news.txt")
+    check_over_background(j, SCREEN, "Star field", "Glass", upright, f"star-field{named}-full-screen")
+    leave_full_screen(j, window)
+    for item in items:
+        j.wait_keys_in(j.prompter, "the keys in the prompter")
+        j.menu("Windows", item)
+
+
 def run(j):
     picture, movie = j.home / "colours.jpg", j.home / "clip.mp4"
     write_picture(picture)
@@ -167,6 +194,7 @@ def run(j):
     files = {"Picture": picture, "Movie": movie}
     j.start_script("news.txt", numbered_script(200, "of news"), shows="Line 001 of news")
     window = j.prompter.rect
+    chosen_while_turned(j, window)
     for background, back, (output, upright, named), windowed in CASES:
         j.step(f"{background} with the text box back {back}" + (f", {', '.join(output)}" if output else ""))
         choose(j, background, back, files)
