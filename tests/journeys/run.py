@@ -10,6 +10,9 @@ import time
 import traceback
 from pathlib import Path
 
+# What one journey may take on an idle machine; a loaded one may take longer, up to ctest's time-out.
+BUDGET = 60
+
 sys.path.insert(0, str(Path(__file__).resolve().parent / "support"))
 from harness import Journey, JourneyFailure  # noqa: E402
 
@@ -50,8 +53,14 @@ def main():
             if "ERROR: AddressSanitizer" in text or "runtime error:" in text:
                 print(f"journey {name}: the program reported a sanitizer error:\n" + text[-4000:])
                 result = 1
+    took = time.monotonic() - started
+    reading = f", {j.ocr_seconds:.1f} s of it reading the screen" if j is not None else ""
     if result == 0:
-        print(f"journey {name}: passed in {time.monotonic() - started:.1f} s")
+        print(f"journey {name}: passed in {took:.1f} s{reading}")
+    else:
+        print(f"journey {name}: failed after {took:.1f} s{reading}")
+    if took > BUDGET:
+        print(f"journey {name}: took longer than its budget of {BUDGET} s")
     return result
 
 

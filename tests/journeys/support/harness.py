@@ -6,7 +6,9 @@ Nothing here calls into the program: windows are found by their titles and place
 reports them, menus by the words the screen shows (read with OCR), and results by pixels and files.
 """
 import ctypes
+import collections
 import difflib
+import hashlib
 import os
 import re
 import shutil
@@ -157,6 +159,8 @@ class Journey:
         self.dpy = None
         self.shots = 0
         self.step_name = "start"
+        self._ocr_cache = collections.OrderedDict()
+        self.ocr_seconds = 0.0
         self._start_x()
 
     # ----- starting and stopping -------------------------------------------------------------------------
@@ -276,13 +280,16 @@ class Journey:
         time-out, saying what `saw` describes (by default the windows on the screen)."""
         end = time.monotonic() + timeout
         while True:
+            # A look that starts after the deadline is the last: a slow look (a reading of the screen on a
+            # busy machine) that began before it never decides alone that the screen did not change in time.
+            last = time.monotonic() > end
             try:
                 value = predicate()
             except xerror.XError:
                 value = None
             if value:
                 return value
-            if time.monotonic() > end:
+            if last:
                 raise JourneyFailure(what, saw() if saw else self.describe())
             time.sleep(POLL)
 
@@ -438,37 +445,59 @@ class Journey:
         self.shot().save(path)
         return path
 
-    def read_text(self, rect=None, picture=None, scale=3):
+    def read_text(self, rect=None, picture=None, scale=None, readings=3):
         """The words the screen shows in a rectangle, each with its rectangle on the screen and the key of
-        the line it belongs to. The picture is read three times, as it is and with its ink made black at two
-        levels, since each reading misses words another finds (a default button's frame, a light title).
-        Given a `picture` (say the screen turned round as a mirror shows it), that is read instead, its words
-        placed as if it stood at `rect` (by default at the screen's top left)."""
+        the line it belongs to. The picture is read up to three times, as it is and with its ink made black at
+        two levels, since each reading misses words another finds (a default button's frame, a light title);
+        `readings` says how many. Given a `picture` (say the screen turned round as a mirror shows it), that is
+        read instead, its words placed as if it stood at `rect` (by default at the screen's top left).
+
+        A picture already read is not read again: waiting on a screen that has not changed costs nothing."""
         if picture is None:
             rect = rect or SCREEN
             picture = self.shot(rect)
         else:
             rect = rect or Rect(0, 0, picture.width, picture.height)
-        gray = picture.convert("L")
-        gray = gray.resize((gray.width * scale, gray.height * scale), Image.LANCZOS)
+        if scale is None:
+            scale = _ocr_scale(picture)
         words = []
-        readings = (gray, gray.point(lambda v: 0 if v < 150 else 255), gray.point(lambda v: 0 if v < 110 else 255))
-        for reading, img in enumerate(readings):
-            path = self.out / f"ocr{reading}.png"
-            img.save(path)
-            out = subprocess.run(["tesseract", str(path), "stdout", "--psm", "11", "tsv"], capture_output=True,
-                                 text=True, env={**self.env, "OMP_THREAD_LIMIT": "1"}).stdout
-            for line in out.splitlines()[1:]:
-                cols = line.split("\t")
-                if len(cols) < 12 or not cols[11].strip():
-                    continue
-                left, top, width, height = (int(c) // scale for c in cols[6:10])
-                r = Rect(rect.x + left, rect.y + top, max(1, width), max(1, height))
-                word = cols[11].strip()
+        for reading in range(readings):
+            for word, (left, top, width, height), key in self._ocr(picture, scale, reading):
+                r = Rect(rect.x + left, rect.y + top, width, height)
                 if reading and any(_plain(w) == _plain(word) and r.intersects(o) for w, o, _ in words):
                     continue
-                words.append((word, r, (reading, int(cols[2]), int(cols[3]), int(cols[4]))))
+                words.append((word, r, key))
         return words
+
+    def _ocr(self, picture, scale, reading):
+        """One reading of a picture: its words with their rectangles in the picture and their line keys."""
+        digest = (hashlib.blake2b(picture.tobytes(), digest_size=16).digest(), picture.size, scale, reading)
+        if digest in self._ocr_cache:
+            self._ocr_cache.move_to_end(digest)
+            return self._ocr_cache[digest]
+        gray = picture.convert("L")
+        gray = gray.resize((gray.width * scale, gray.height * scale), Image.LANCZOS)
+        if reading:
+            level = (150, 110)[reading - 1]
+            gray = gray.point(lambda v: 0 if v < level else 255)
+        path = self.out / f"ocr{reading}.png"
+        gray.save(path)
+        started = time.monotonic()
+        out = subprocess.run(["tesseract", str(path), "stdout", "--psm", "11", "tsv"], capture_output=True,
+                             text=True, env={**self.env, "OMP_THREAD_LIMIT": "1"}).stdout
+        self.ocr_seconds += time.monotonic() - started
+        found = []
+        for line in out.splitlines()[1:]:
+            cols = line.split("\t")
+            if len(cols) < 12 or not cols[11].strip():
+                continue
+            left, top, width, height = (int(c) // scale for c in cols[6:10])
+            found.append((cols[11].strip(), (left, top, max(1, width), max(1, height)),
+                          (reading, int(cols[2]), int(cols[3]), int(cols[4]))))
+        self._ocr_cache[digest] = found
+        while len(self._ocr_cache) > 64:
+            self._ocr_cache.popitem(last=False)
+        return found
 
     def lines_of_text(self, rect=None, picture=None):
         """The lines of text the screen (or `picture`, as for `read_text`) shows in a rectangle: (text,
@@ -523,28 +552,24 @@ class Journey:
     def screen_text(self, rect=None):
         return "\n".join(t for t, _ in self.lines_of_text(rect or SCREEN))
 
-    def find_text(self, text, rect=None, cutoff=0.75):
-        """The rectangle of the shown line or run of words that reads `text`, or None: a line that reads it
-        exactly first, then a run of words that does, then the closest line or run above `cutoff`."""
+    def find_text(self, text, rect=None, cutoff=None):
+        """The rectangle of the shown line or run of words that reads `text`, or None. The text must read
+        exactly (case, spacing and punctuation aside) in a line or a run of words of one line; given a
+        `cutoff`, the closest line or run at least that alike counts too (for a menu item whose small type
+        reads less surely). The screen is read once more at a time until the text is found."""
         rect = rect or SCREEN
         want = _plain(text)
-        words = self.read_text(rect)
-        lines = self._group_lines(words)
-        n = len(want.split())
-        runs = []
-        for i in range(len(words) - n + 1):
-            run = words[i:i + n]
-            if len({key for _, _, key in run}) != 1:
-                continue
-            x0, y0 = run[0][1].x, min(r.y for _, r, _ in run)
-            runs.append((" ".join(w for w, _, _ in run),
-                         Rect(x0, y0, run[-1][1].right - x0, max(r.bottom for _, r, _ in run) - y0)))
-        for candidates in (lines, runs):
+        picture = self.shot(rect)
+        for readings in (1, 2, 3):
+            words = self.read_text(rect, picture, readings=readings)
+            candidates = self._group_lines(words) + _runs(words, len(want.split()))
             for shown, r in candidates:
                 if _plain(shown) == want:
                     return r
+        if cutoff is None:
+            return None
         best, best_score = None, cutoff
-        for shown, r in lines + runs:
+        for shown, r in candidates:
             score = difflib.SequenceMatcher(None, want, _plain(shown)).ratio()
             if score > best_score:
                 best, best_score = r, score
@@ -697,6 +722,22 @@ class Journey:
         self.answer(button)
         self.wait_until(lambda: all(w.xid != box.xid for w in self.shown_windows()), "the message to close")
 
+    def question(self, *words, title=None, timeout=DEFAULT_TIMEOUT):
+        """Waits for the question or message in front to read each of `words` and to hold the keys, and
+        returns it: the journey then answers with a key, Return for the default button or Escape to cancel,
+        as a user who knows the question does."""
+        box = self.wait_until(lambda: self._front_dialog(title), f"a question saying {words!r}",
+                              timeout=timeout)
+        for w in words:
+            self.wait_text(w, box.rect)
+        self.wait_keys_in(box, "the keys in the question")
+        return box
+
+    def wait_closed(self, window, what=None):
+        """Waits until `window` is no longer shown."""
+        self.wait_until(lambda: all(w.xid != window.xid for w in self.shown_windows()),
+                        what or f"{window!r} to close")
+
     def text_rect(self, width=900, height=300):
         """The top of the prompter's text, below its menu bar: reading there is quicker than the whole
         window."""
@@ -733,6 +774,22 @@ class Journey:
         self.wait_until(ready, what or f"the file {path}", timeout=timeout, saw=saw)
         return path.read_bytes()
 
+    def clipboard(self, target="UTF8_STRING"):
+        """What the clipboard holds, as another program pastes it (None when nothing is offered)."""
+        self.check_running()
+        r = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-target", target], env=self.env,
+                           capture_output=True, timeout=20)
+        return r.stdout if r.returncode == 0 else None
+
+    def copy_from_another_program(self, data, target="UTF8_STRING"):
+        """Another program puts `data` (bytes) on the clipboard and keeps offering it until the journey ends
+        or something else is copied."""
+        source = self.out / f"clipboard-{len(self.procs)}.bin"
+        source.write_bytes(data)
+        self._spawn(["xclip", "-selection", "clipboard", "-quiet", "-target", target, "-i", str(source)],
+                    env=self.env, log="xclip.txt")
+        self.wait_until(lambda: self.clipboard(target) == data, "the other program's copy on the clipboard")
+
     def expect(self, condition, expected, saw=""):
         """Fails the journey, saying what it expected and what it saw, unless the condition holds."""
         if not condition:
@@ -760,6 +817,25 @@ def same_lines(read, want):
     """Whether the lines read are the lines wanted, one for one, but for a letter the reading may get wrong."""
     return len(read) == len(want) and all(difflib.SequenceMatcher(None, a, b).ratio() >= 0.9
                                           for a, b in zip(read, want))
+
+
+def _runs(words, n):
+    """Every run of `n` words read in a row on one line: (its text, its rectangle)."""
+    runs = []
+    for i in range(len(words) - n + 1):
+        run = words[i:i + n]
+        if len({key for _, _, key in run}) != 1:
+            continue
+        x0, y0 = run[0][1].x, min(r.y for _, r, _ in run)
+        runs.append((" ".join(w for w, _, _ in run),
+                     Rect(x0, y0, run[-1][1].right - x0, max(r.bottom for _, r, _ in run) - y0)))
+    return runs
+
+
+def _ocr_scale(picture):
+    """How much a picture is enlarged before it is read: small type needs three times, but a large area
+    (a prompter's worth of big type) reads as well at twice and in less than half the time."""
+    return 3 if picture.width * picture.height <= 400_000 else 2
 
 
 def _caret_sized(box):
