@@ -560,16 +560,24 @@ class Journey:
         rect = rect or SCREEN
         want = _plain(text)
         picture = self.shot(rect)
+        # A run of words that stands apart (a button's word) beats the same words within a longer line ("Save"
+        # in "Don't Save"): a run within a line is taken only when no reading finds the words apart.
+        within = None
         for readings in (1, 2, 3):
             words = self.read_text(rect, picture, readings=readings)
-            candidates = self._group_lines(words) + _runs(words, len(want.split()))
-            for shown, r in candidates:
+            candidates = [(shown, r, True) for shown, r in self._group_lines(words)]
+            # A word read may hold several of the words wanted ("“picture.txt”" reads "picture txt").
+            for n in range(1, len(want.split()) + 1):
+                candidates += _runs(words, n)
+            for shown, r, apart in candidates:
                 if _plain(shown) == want:
-                    return r
-        if cutoff is None:
-            return None
+                    if apart:
+                        return r
+                    within = within or r
+        if within or cutoff is None:
+            return within
         best, best_score = None, cutoff
-        for shown, r in candidates:
+        for shown, r, _ in candidates:
             score = difflib.SequenceMatcher(None, want, _plain(shown)).ratio()
             if score > best_score:
                 best, best_score = r, score
@@ -820,15 +828,21 @@ def same_lines(read, want):
 
 
 def _runs(words, n):
-    """Every run of `n` words read in a row on one line: (its text, its rectangle)."""
+    """Every run of `n` words read in a row on one line: (its text, its rectangle, whether it stands apart
+    from the line's other words by more than a word space)."""
     runs = []
     for i in range(len(words) - n + 1):
         run = words[i:i + n]
-        if len({key for _, _, key in run}) != 1:
+        key = run[0][2]
+        if any(k != key for _, _, k in run):
             continue
         x0, y0 = run[0][1].x, min(r.y for _, r, _ in run)
-        runs.append((" ".join(w for w, _, _ in run),
-                     Rect(x0, y0, run[-1][1].right - x0, max(r.bottom for _, r, _ in run) - y0)))
+        y1 = max(r.bottom for _, r, _ in run)
+        space = y1 - y0
+        before = i > 0 and words[i - 1][2] == key and x0 - words[i - 1][1].right < space
+        after = i + n < len(words) and words[i + n][2] == key and words[i + n][1].x - run[-1][1].right < space
+        runs.append((" ".join(w for w, _, _ in run), Rect(x0, y0, run[-1][1].right - x0, y1 - y0),
+                     not before and not after))
     return runs
 
 
