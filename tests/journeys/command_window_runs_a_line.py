@@ -27,7 +27,8 @@ def reads(lines, text):
 
 def run_line(j, window, line):
     j.type(line)
-    j.wait_text(line, window.rect)
+    # Typed into a small field beside its caret: the reading may take a letter for another.
+    j.wait_until(lambda: j.find_text(line, window.rect, cutoff=0.85), f"the field to read {line!r}")
     j.key("Return")
 
 

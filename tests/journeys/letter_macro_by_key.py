@@ -21,7 +21,8 @@ def run(j):
     j.focus_window(j.prompter)
     j.wait_keys_in(j.prompter, "the keys in the prompter")
     j.key("ctrl+alt+a")
-    j.wait_text("Good evening. The weather today is mild.", j.prompter.rect)
+    # The macro editor may stand over the end of the line.
+    j.wait_text("Good evening. The weather", j.prompter.rect)
     j.save_shot("ran")
 
     j.step("quick save")

@@ -24,7 +24,8 @@ def run(j):
 
     j.step("run it from the Run Macro menu")
     j.menu("Scroll", "Macros", "Run Macro", "greeting.macro")
-    j.wait_text("Good evening. The weather today is mild.", j.prompter.rect)
+    # The macro editor may stand over the end of the line.
+    j.wait_text("Good evening. The weather", j.prompter.rect)
     j.save_shot("ran")
 
     j.step("quick save")

@@ -15,6 +15,7 @@ FIND_ALL = (64, 222, 84, 302)
 CHECK_NEXT = (64, 308, 84, 373)
 REPLACE_AND_FIND = (64, 96, 84, 216)
 RESULT = (116, 10, 132, 373)
+WORD = (10, 100, 26, 373)
 
 
 def run(j):
@@ -24,7 +25,7 @@ def run(j):
     j.menu("Edit", "Spelling", "Check Spelling…")
     form = j.wait_window("Check Spelling")
     j.settle()
-    j.wait_text("teh", form.rect)
+    j.wait_item_text(form, WORD, "teh")
     j.save_shot("first-word")
 
     j.step("Find All")

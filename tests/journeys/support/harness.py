@@ -25,6 +25,9 @@ SCREEN_HEIGHT = 1000
 POLL = 0.05
 # A sanitized build on a loaded machine starts slowly and draws slowly: waits are generous, never fixed.
 DEFAULT_TIMEOUT = 30.0
+# The ways the screen is read, cheapest first: (how many times the picture is enlarged, the grey level below
+# which its ink is made black, or None to leave it grey).
+READINGS = [(1, None), (3, None), (3, 150), (3, 110)]
 
 
 class JourneyFailure(Exception):
@@ -445,12 +448,15 @@ class Journey:
         self.shot().save(path)
         return path
 
-    def read_text(self, rect=None, picture=None, scale=None, readings=3):
+    def read_text(self, rect=None, picture=None, scale=None, readings=None):
         """The words the screen shows in a rectangle, each with its rectangle on the screen and the key of
-        the line it belongs to. The picture is read up to three times, as it is and with its ink made black at
-        two levels, since each reading misses words another finds (a default button's frame, a light title);
-        `readings` says how many. Given a `picture` (say the screen turned round as a mirror shows it), that is
-        read instead, its words placed as if it stood at `rect` (by default at the screen's top left).
+        the line it belongs to. The picture is read several times, cheapest first: as it is (for the
+        prompter's large type), enlarged three times (for a menu's or a dialog's small type), and enlarged with
+        its ink made black at two levels, since each reading misses words another finds (a default button's
+        frame, a light title); `readings` says how many of these are taken. Given a `scale`, the three
+        enlarged readings are taken at that scale instead. Given a `picture` (say the screen turned round as a
+        mirror shows it), that is read instead, its words placed as if it stood at `rect` (by default at the
+        screen's top left).
 
         A picture already read is not read again: waiting on a screen that has not changed costs nothing."""
         if picture is None:
@@ -458,29 +464,29 @@ class Journey:
             picture = self.shot(rect)
         else:
             rect = rect or Rect(0, 0, picture.width, picture.height)
-        if scale is None:
-            scale = _ocr_scale(picture)
+        ways = READINGS if scale is None else [(scale, level) for _, level in READINGS[1:]]
         words = []
-        for reading in range(readings):
-            for word, (left, top, width, height), key in self._ocr(picture, scale, reading):
+        for reading, (enlarged, level) in enumerate(ways[:readings]):
+            for word, (left, top, width, height), key in self._ocr(picture, enlarged, level):
                 r = Rect(rect.x + left, rect.y + top, width, height)
                 if reading and any(_plain(w) == _plain(word) and r.intersects(o) for w, o, _ in words):
                     continue
-                words.append((word, r, key))
+                words.append((word, r, (reading, *key)))
         return words
 
-    def _ocr(self, picture, scale, reading):
-        """One reading of a picture: its words with their rectangles in the picture and their line keys."""
-        digest = (hashlib.blake2b(picture.tobytes(), digest_size=16).digest(), picture.size, scale, reading)
+    def _ocr(self, picture, scale, level):
+        """One reading of a picture enlarged `scale` times, its ink made black below `level` when one is
+        given: its words with their rectangles in the picture and their line keys."""
+        digest = (hashlib.blake2b(picture.tobytes(), digest_size=16).digest(), picture.size, scale, level)
         if digest in self._ocr_cache:
             self._ocr_cache.move_to_end(digest)
             return self._ocr_cache[digest]
         gray = picture.convert("L")
-        gray = gray.resize((gray.width * scale, gray.height * scale), Image.LANCZOS)
-        if reading:
-            level = (150, 110)[reading - 1]
+        if scale != 1:
+            gray = gray.resize((gray.width * scale, gray.height * scale), Image.LANCZOS)
+        if level:
             gray = gray.point(lambda v: 0 if v < level else 255)
-        path = self.out / f"ocr{reading}.png"
+        path = self.out / f"ocr-{scale}-{level or 0}.png"
         gray.save(path)
         started = time.monotonic()
         out = subprocess.run(["tesseract", str(path), "stdout", "--psm", "11", "tsv"], capture_output=True,
@@ -493,7 +499,7 @@ class Journey:
                 continue
             left, top, width, height = (int(c) // scale for c in cols[6:10])
             found.append((cols[11].strip(), (left, top, max(1, width), max(1, height)),
-                          (reading, int(cols[2]), int(cols[3]), int(cols[4]))))
+                          (int(cols[2]), int(cols[3]), int(cols[4]))))
         self._ocr_cache[digest] = found
         while len(self._ocr_cache) > 64:
             self._ocr_cache.popitem(last=False)
@@ -514,6 +520,40 @@ class Journey:
         out = subprocess.run(["tesseract", str(path), "stdout", "--psm", "6"], capture_output=True, text=True,
                              env={**self.env, "OMP_THREAD_LIMIT": "1"}).stdout
         return [line.strip() for line in out.splitlines() if line.strip()]
+
+    def item_text(self, window, item):
+        """What one line of a dialog item reads (a field, a label, a button), given by its rectangle (top,
+        left, bottom, right) in the window's content: the item's inside alone is read as one line of text,
+        enlarged for its small type, grey and with its ink made black. Returns the readings that found
+        words, each plainly written."""
+        top, left, bottom, right = item
+        r = window.rect
+        picture = self.shot(Rect(r.x + left + 2, r.y + top + 2, right - left - 4, bottom - top - 4))
+        readings = []
+        for level in (None, 150):
+            gray = picture.convert("L").resize((picture.width * 4, picture.height * 4), Image.LANCZOS)
+            if level:
+                gray = gray.point(lambda v: 0 if v < level else 255)
+            digest = (hashlib.blake2b(gray.tobytes(), digest_size=16).digest(), "line")
+            if digest not in self._ocr_cache:
+                path = self.out / "item.png"
+                gray.save(path)
+                started = time.monotonic()
+                self._ocr_cache[digest] = subprocess.run(
+                    ["tesseract", str(path), "stdout", "--psm", "7"], capture_output=True, text=True,
+                    env={**self.env, "OMP_THREAD_LIMIT": "1"}).stdout.strip()
+                self.ocr_seconds += time.monotonic() - started
+            if self._ocr_cache[digest]:
+                readings.append(self._ocr_cache[digest])
+        return readings
+
+    def wait_item_text(self, window, item, text, timeout=DEFAULT_TIMEOUT):
+        """Waits until a dialog item (as for `item_text`) reads `text` exactly, case, spacing and punctuation
+        aside."""
+        want = _plain(text)
+        self.wait_until(lambda: any(_plain(t) == want for t in self.item_text(window, item)),
+                        f"the item at {item} to read {text!r}", timeout=timeout,
+                        saw=lambda: f"it reads {self.item_text(window, item)}")
 
     def numbered_lines(self, rect=None, picture=None, anywhere=False):
         """The lines of a `numbered_script` the screen (or `picture`) shows in a rectangle, as (number,
@@ -563,7 +603,7 @@ class Journey:
         # A run of words that stands apart (a button's word) beats the same words within a longer line ("Save"
         # in "Don't Save"): a run within a line is taken only when no reading finds the words apart.
         within = None
-        for readings in (1, 2, 3):
+        for readings in range(1, len(READINGS) + 1):
             words = self.read_text(rect, picture, readings=readings)
             candidates = [(shown, r, True) for shown, r in self._group_lines(words)]
             # A word read may hold several of the words wanted ("“picture.txt”" reads "picture txt").
@@ -621,15 +661,15 @@ class Journey:
             menu = self.wait_until(lambda: [p for p in self.popups() if p not in before],
                                    f"the {path[i]!r} menu to open")[-1]
             before = self.popups()
-            # A menu just mapped may not be drawn yet: read it until the item shows or time runs out.
-            spot = None
-            end = time.monotonic() + 10
-            while not spot and time.monotonic() < end:
-                spot = self.find_text(item, menu, cutoff=0.72)
-            if not spot:
+            # A menu just mapped may not be drawn yet: read it until the item shows or time runs out (a
+            # picture of the menu already read is not read again).
+            try:
+                spot = self.wait_until(lambda: self.find_text(item, menu, cutoff=0.72),
+                                       f"an item {item!r} in the {path[i]!r} menu",
+                                       saw=lambda: "the menu reads:\n" + self.screen_text(menu))
+            except JourneyFailure:
                 self.key("Escape")
-                raise JourneyFailure(f"an item {item!r} in the {path[i]!r} menu",
-                                     "the menu reads:\n" + self.screen_text(menu))
+                raise
             self.click(menu.x + 30 if i + 2 < len(path) else spot.center[0], spot.center[1])
         self.wait_until(lambda: not self.popups(), "the menus to close")
 
@@ -844,12 +884,6 @@ def _runs(words, n):
         runs.append((" ".join(w for w, _, _ in run), Rect(x0, y0, run[-1][1].right - x0, y1 - y0),
                      not before and not after))
     return runs
-
-
-def _ocr_scale(picture):
-    """How much a picture is enlarged before it is read: small type needs three times, but a large area
-    (a prompter's worth of big type) reads as well at twice and in less than half the time."""
-    return 3 if picture.width * picture.height <= 400_000 else 2
 
 
 def _caret_sized(box):
