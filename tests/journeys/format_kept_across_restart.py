@@ -80,9 +80,10 @@ def run(j):
 
     j.step("font, size and colour from the Format menus")
     j.key("ctrl+a")
-    j.menu("Format", "Font", FONT)
-    j.menu("Format", "Size", "36")
-    j.menu("Format", "Colour", "Blue")
+    for path in (("Font", FONT), ("Size", "36"), ("Colour", "Blue")):
+        # The prompter draws itself anew, menu bar and all, after each change: the bar is read once it has.
+        j.settle()
+        j.menu("Format", *path)
     j.key("ctrl+End")
     j.settle()
     j.save_shot("formatted")
