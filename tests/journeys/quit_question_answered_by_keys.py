@@ -23,6 +23,7 @@ def run(j):
 
     j.step("quit, and Escape cancels")
     ask = ask_to_quit(j)
+    j.save_shot("question")
     j.key("Escape")
     j.wait_closed(ask, "the question to close")
     j.settle()
