@@ -453,26 +453,25 @@ class Journey:
         the line it belongs to. The picture is read several times, cheapest first: as it is (for the
         prompter's large type), enlarged three times (for a menu's or a dialog's small type), and enlarged with
         its ink made black at two levels, since each reading misses words another finds (a default button's
-        frame, a light title); `readings` says how many of these are taken. Given a `scale`, the three
-        enlarged readings are taken at that scale instead. Given a `picture` (say the screen turned round as a
-        mirror shows it), that is read instead, its words placed as if it stood at `rect` (by default at the
-        screen's top left).
+        frame, a light title); `readings` says how many of these are taken, and a later reading adds only the
+        words that stand where no earlier one found any. Given a `scale`, the three enlarged readings are
+        taken at that scale instead. Given a `picture` (say the screen turned round as a mirror shows it),
+        that is read instead, its words placed as if it stood at `rect` (by default at the screen's top left).
 
         A picture already read is not read again: waiting on a screen that has not changed costs nothing."""
+        return _merged(self._readings(rect, picture, scale, readings))
+
+    def _readings(self, rect, picture, scale, readings):
+        """The words of each reading, placed on the screen, keyed by their reading and line."""
         if picture is None:
             rect = rect or SCREEN
             picture = self.shot(rect)
         else:
             rect = rect or Rect(0, 0, picture.width, picture.height)
         ways = READINGS if scale is None else [(scale, level) for _, level in READINGS[1:]]
-        words = []
-        for reading, (enlarged, level) in enumerate(ways[:readings]):
-            for word, (left, top, width, height), key in self._ocr(picture, enlarged, level):
-                r = Rect(rect.x + left, rect.y + top, width, height)
-                if reading and any(_plain(w) == _plain(word) and r.intersects(o) for w, o, _ in words):
-                    continue
-                words.append((word, r, (reading, *key)))
-        return words
+        return [[(word, Rect(rect.x + left, rect.y + top, width, height), (reading, *key))
+                 for word, (left, top, width, height), key in self._ocr(picture, enlarged, level)]
+                for reading, (enlarged, level) in enumerate(ways[:readings])]
 
     def _ocr(self, picture, scale, level):
         """One reading of a picture enlarged `scale` times, its ink made black below `level` when one is
@@ -498,8 +497,8 @@ class Journey:
             if len(cols) < 12 or not cols[11].strip():
                 continue
             left, top, width, height = (int(c) // scale for c in cols[6:10])
-            found.append((cols[11].strip(), (left, top, max(1, width), max(1, height)),
-                          (int(cols[2]), int(cols[3]), int(cols[4]))))
+            found.append((cols[11].strip(), (left, top, max(1, width), max(1, height))))
+        found = _into_lines(found)
         self._ocr_cache[digest] = found
         while len(self._ocr_cache) > 64:
             self._ocr_cache.popitem(last=False)
@@ -508,7 +507,16 @@ class Journey:
     def lines_of_text(self, rect=None, picture=None):
         """The lines of text the screen (or `picture`, as for `read_text`) shows in a rectangle: (text,
         rectangle) top to bottom."""
-        return self._group_lines(self.read_text(rect, picture))
+        per = self._readings(rect, picture, None, None)
+        lines = self._group_lines(_merged(per))
+        # A line one reading reads otherwise than the words put together is kept too: it may be the one
+        # read right.
+        for words in per:
+            for text, r in self._group_lines(words):
+                if not any(_plain(t) == _plain(text) and r.intersects(o) for t, o in lines):
+                    lines.append((text, r))
+        lines.sort(key=lambda lr: (lr[1].y, lr[1].x))
+        return lines
 
     def block_lines(self, rect=None, picture=None, scale=4):
         """The lines of text in a rectangle of the screen (or in `picture`), read as one block of text: surer
@@ -604,11 +612,13 @@ class Journey:
         # in "Don't Save"): a run within a line is taken only when no reading finds the words apart.
         within = None
         for readings in range(1, len(READINGS) + 1):
-            words = self.read_text(rect, picture, readings=readings)
-            candidates = [(shown, r, True) for shown, r in self._group_lines(words)]
-            # A word read may hold several of the words wanted ("“picture.txt”" reads "picture txt").
-            for n in range(1, len(want.split()) + 1):
-                candidates += _runs(words, n)
+            per = self._readings(rect, picture, None, readings)
+            candidates = []
+            for words in (_merged(per), per[-1]):
+                candidates += [(shown, r, True) for shown, r in self._group_lines(words)]
+                # A word read may hold several of the words wanted ("“picture.txt”" reads "picture txt").
+                for n in range(1, len(want.split()) + 1):
+                    candidates += _runs(words, n)
             for shown, r, apart in candidates:
                 if _plain(shown) == want:
                     if apart:
@@ -865,6 +875,37 @@ def same_lines(read, want):
     """Whether the lines read are the lines wanted, one for one, but for a letter the reading may get wrong."""
     return len(read) == len(want) and all(difflib.SequenceMatcher(None, a, b).ratio() >= 0.9
                                           for a, b in zip(read, want))
+
+
+def _merged(readings):
+    """The words of several readings put together: each reading adds the words that stand where no earlier
+    one found a word, and the whole is put into lines again (keyed ("all", line))."""
+    kept = []
+    for words in readings:
+        adding = [(w, r) for w, r, _ in words if not any(r.intersects(o) for _, o in kept)]
+        kept += adding
+    boxes = [(w, (r.x, r.y, r.w, r.h)) for w, r in kept]
+    return [(w, Rect(*box), ("all", *key)) for w, box, key in _into_lines(boxes)]
+
+
+def _into_lines(words):
+    """Words read from a picture, (text, (left, top, width, height)), put into the lines they stand on, left
+    to right, each with its line's number as its key. The reader's own grouping is not used: reading sparse
+    text, it cuts a line where words stand apart ("Line 01:" and "good evening")."""
+    lines = []
+    for word in sorted(words, key=lambda w: w[1][1] + w[1][3] / 2):
+        middle = word[1][1] + word[1][3] / 2
+        for line in lines:
+            if abs(line["middle"] - middle) < min(line["height"], word[1][3]) / 2:
+                line["words"].append(word)
+                break
+        else:
+            lines.append({"middle": middle, "height": word[1][3], "words": [word]})
+    found = []
+    for number, line in enumerate(lines):
+        for text, box in sorted(line["words"], key=lambda w: w[1][0]):
+            found.append((text, box, (number,)))
+    return found
 
 
 def _runs(words, n):
