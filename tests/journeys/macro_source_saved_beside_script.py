@@ -11,8 +11,9 @@ def run(j):
     j.step("save a bookmark so the script has a side file")
     j.key("alt+1")
     j.key("ctrl+shift+s")
-    side = j.wait_until(lambda: [p for p in j.home.iterdir() if p.name.startswith("long.txt") and p != script],
-                        "the script's side file")[0]
+    # Named exactly: while the save runs, its temporary file stands beside the script too.
+    side = j.home / "long.txt.rsrc"
+    j.wait_file(side, lambda b: len(b) > 0, what="the script's side file")
 
     j.step("a new macro saved as m2.txt")
     j.menu("Scroll", "Macros", "New Macro")
