@@ -600,16 +600,16 @@ class Journey:
     def screen_text(self, rect=None):
         return "\n".join(t for t, _ in self.lines_of_text(rect or SCREEN))
 
-    def find_text(self, text, rect=None, cutoff=None):
+    def find_text(self, text, rect=None, cutoff=None, apart=False):
         """The rectangle of the shown line or run of words that reads `text`, or None. The text must read
         exactly (case, spacing and punctuation aside) in a line or a run of words of one line; given a
         `cutoff`, the closest line or run at least that alike counts too (for a menu item whose small type
-        reads less surely). The screen is read once more at a time until the text is found."""
+        reads less surely). The screen is read once more at a time until the text is found. With `apart`,
+        words that stand apart from the rest of their line (a button's) are looked for first, and the same
+        words within a longer line ("Save" in "Don't Save") are taken only when no reading finds them apart."""
         rect = rect or SCREEN
         want = _plain(text)
         picture = self.shot(rect)
-        # A run of words that stands apart (a button's word) beats the same words within a longer line ("Save"
-        # in "Don't Save"): a run within a line is taken only when no reading finds the words apart.
         within = None
         for readings in range(1, len(READINGS) + 1):
             per = self._readings(rect, picture, None, readings)
@@ -619,9 +619,9 @@ class Journey:
                 # A word read may hold several of the words wanted ("“picture.txt”" reads "picture txt").
                 for n in range(1, len(want.split()) + 1):
                     candidates += _runs(words, n)
-            for shown, r, apart in candidates:
+            for shown, r, standing_apart in candidates:
                 if _plain(shown) == want:
-                    if apart:
+                    if standing_apart or not apart:
                         return r
                     within = within or r
         if within or cutoff is None:
@@ -663,7 +663,7 @@ class Journey:
         then the items of the submenus it leads to."""
         bar = self.menu_bar(window)
         before = self.popups()
-        spot = self.find_text(path[0], bar, cutoff=0.7)
+        spot = self.find_text(path[0], bar, cutoff=0.7, apart=True)
         if not spot:
             raise JourneyFailure(f"a menu titled {path[0]!r}", "the menu bar reads: " + self.screen_text(bar))
         self.click(*spot.center)
@@ -674,7 +674,7 @@ class Journey:
             # A menu just mapped may not be drawn yet: read it until the item shows or time runs out (a
             # picture of the menu already read is not read again).
             try:
-                spot = self.wait_until(lambda: self.find_text(item, menu, cutoff=0.72),
+                spot = self.wait_until(lambda: self.find_text(item, menu, cutoff=0.72, apart=True),
                                        f"an item {item!r} in the {path[i]!r} menu",
                                        saw=lambda: "the menu reads:\n" + self.screen_text(menu))
             except JourneyFailure:
@@ -687,7 +687,7 @@ class Journey:
         """The rows of a menu as the screen shows them, each the words read across it, left to right (an
         item's text and its key can be read as separate lines); the menu is closed again."""
         bar = self.menu_bar(window)
-        spot = self.find_text(title, bar, cutoff=0.7)
+        spot = self.find_text(title, bar, cutoff=0.7, apart=True)
         if not spot:
             raise JourneyFailure(f"a menu titled {title!r}", "the menu bar reads: " + self.screen_text(bar))
         menu = self.open_popup(*spot.center, f"the {title!r} menu to open")
@@ -715,7 +715,7 @@ class Journey:
 
     def choose(self, item, popup, what=None):
         """Clicks the item that reads `item` in an open pop-up and waits for the pop-up to close."""
-        spot = self.wait_until(lambda: self.find_text(item, popup), what or f"{item!r} in the pop-up",
+        spot = self.wait_until(lambda: self.find_text(item, popup, apart=True), what or f"{item!r} in the pop-up",
                                saw=lambda: self.screen_text(popup))
         self.click(*spot.center)
         self.wait_until(lambda: not self.popups(), "the pop-up to close")
@@ -765,7 +765,7 @@ class Journey:
         """Clicks the button of the message in front that reads `button_text`."""
         box = self.wait_until(lambda: self._front_dialog(title), "a question to answer", timeout=timeout)
         self.settle(quiet=0.2)
-        spot = self.wait_until(lambda: self.find_text(button_text, box.rect, cutoff=0.7),
+        spot = self.wait_until(lambda: self.find_text(button_text, box.rect, cutoff=0.7, apart=True),
                                f"a button {button_text!r}",
                                saw=lambda: "the question reads:\n" + self.screen_text(box.rect))
         self.click(*spot.center)

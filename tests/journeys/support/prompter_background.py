@@ -43,7 +43,7 @@ def set_background(j, colour, check, button="OK"):
     popup = j.open_popup(*dialog.item_center(BACKGROUND_POPUP_ITEM), "the colour pop-up")
     j.choose(colour, popup, f"{colour} among the colours")
     j.wait_text(f"Background: {colour}", dialog.rect)
-    j.click(*j.wait_until(lambda: j.find_text(button, dialog.rect), f"the {button} button").center)
+    j.click(*j.wait_until(lambda: j.find_text(button, dialog.rect, apart=True), f"the {button} button").center)
     j.wait_no_window("Preferences")
     j.wait_until(lambda: check(background(j)), f"the prompter's background {colour.lower()}",
                  saw=lambda: f"it is {background(j)}")

@@ -5,9 +5,9 @@ def submenu_rows(j, title, item):
     """The rows of the submenu that a menu's item leads to, as the screen shows them; the menus are closed
     again."""
     bar = j.menu_bar()
-    spot = j.wait_until(lambda: j.find_text(title, bar, cutoff=0.7), f"the {title!r} menu's title")
+    spot = j.wait_until(lambda: j.find_text(title, bar, cutoff=0.7, apart=True), f"the {title!r} menu's title")
     menu = j.open_popup(*spot.center, f"the {title!r} menu to open")
-    spot = j.wait_until(lambda: j.find_text(item, menu, cutoff=0.72), f"{item!r} in the {title!r} menu",
+    spot = j.wait_until(lambda: j.find_text(item, menu, cutoff=0.72, apart=True), f"{item!r} in the {title!r} menu",
                         saw=lambda: j.screen_text(menu))
     before = j.popups()
     j.click(menu.x + 30, spot.center[1])
