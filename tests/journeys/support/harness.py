@@ -28,6 +28,8 @@ DEFAULT_TIMEOUT = 30.0
 # The ways the screen is read, cheapest first: (how many times the picture is enlarged, the grey level below
 # which its ink is made black, or None to leave it grey).
 READINGS = [(1, None), (3, None), (3, 150), (3, 110)]
+# Words shorter than this (in pixels, ascenders to descenders) read surer enlarged.
+SMALL_TYPE = 24
 
 
 class JourneyFailure(Exception):
@@ -504,11 +506,13 @@ class Journey:
             self._ocr_cache.popitem(last=False)
         return found
 
-    def lines_of_text(self, rect=None, picture=None):
+    def lines_of_text(self, rect=None, picture=None, variants=True):
         """The lines of text the screen (or `picture`, as for `read_text`) shows in a rectangle: (text,
-        rectangle) top to bottom."""
+        rectangle) top to bottom; with `variants`, a line as one reading reads it otherwise is listed too."""
         per = self._readings(rect, picture, None, None)
         lines = self._group_lines(_merged(per))
+        if not variants:
+            return lines
         # A line one reading reads otherwise than the words put together is kept too: it may be the one
         # read right.
         for words in per:
@@ -692,7 +696,7 @@ class Journey:
             raise JourneyFailure(f"a menu titled {title!r}", "the menu bar reads: " + self.screen_text(bar))
         menu = self.open_popup(*spot.center, f"the {title!r} menu to open")
         rows = []
-        for text, r in self.lines_of_text(menu):
+        for text, r in self.lines_of_text(menu, variants=False):
             middle = r.y + r.h / 2
             for row in rows:
                 if abs(row[0] - middle) < 8:
@@ -878,12 +882,18 @@ def same_lines(read, want):
 
 
 def _merged(readings):
-    """The words of several readings put together: each reading adds the words that stand where no earlier
-    one found a word, and the whole is put into lines again (keyed ("all", line))."""
+    """The words of several readings put together, each where no surer word stands, and put into lines again
+    (keyed ("all", line)). Small type reads surer enlarged, large type as it is (`READINGS`)."""
+    def sureness(reading, r):
+        small = r.h < SMALL_TYPE
+        return reading if not small or reading else len(readings)
+
+    ranked = sorted(((sureness(k, r), w, r) for k, words in enumerate(readings) for w, r, _ in words),
+                    key=lambda item: item[0])
     kept = []
-    for words in readings:
-        adding = [(w, r) for w, r, _ in words if not any(r.intersects(o) for _, o in kept)]
-        kept += adding
+    for _, w, r in ranked:
+        if not any(r.intersects(o) for _, o in kept):
+            kept.append((w, r))
     boxes = [(w, (r.x, r.y, r.w, r.h)) for w, r in kept]
     return [(w, Rect(*box), ("all", *key)) for w, box, key in _into_lines(boxes)]
 
