@@ -506,10 +506,11 @@ class Journey:
             self._ocr_cache.popitem(last=False)
         return found
 
-    def lines_of_text(self, rect=None, picture=None, variants=True):
+    def lines_of_text(self, rect=None, picture=None, variants=True, readings=None):
         """The lines of text the screen (or `picture`, as for `read_text`) shows in a rectangle: (text,
-        rectangle) top to bottom; with `variants`, a line as one reading reads it otherwise is listed too."""
-        per = self._readings(rect, picture, None, None)
+        rectangle) top to bottom; with `variants`, a line as one reading reads it otherwise is listed too.
+        `readings` says how many readings are taken (`read_text`)."""
+        per = self._readings(rect, picture, None, readings)
         lines = self._group_lines(_merged(per))
         if not variants:
             return lines
@@ -571,14 +572,22 @@ class Journey:
         """The lines of a `numbered_script` the screen (or `picture`) shows in a rectangle, as (number,
         rectangle) top to bottom. A line read counts when it starts "Line 012"; with `anywhere`, when
         "Line 012 of" stands anywhere in it."""
-        found = []
-        for text, r in self.lines_of_text(rect, picture):
-            if anywhere:
-                m = re.search(r"Line\s+(\d{3})\s+of", text)
-            else:
-                m = re.match(r"\s*Line\s+(\d{3})\b", text)
-            if m:
-                found.append((int(m.group(1)), r))
+        if picture is None:
+            rect = rect or SCREEN
+            picture = self.shot(rect)
+        # The script's lines are the prompter's large type: the plain reading alone reads them, and the
+        # others are taken only when it finds none.
+        for readings in (1, None):
+            found = []
+            for text, r in self.lines_of_text(rect, picture, readings=readings):
+                if anywhere:
+                    m = re.search(r"Line\s+(\d{3})\s+of", text)
+                else:
+                    m = re.match(r"\s*Line\s+(\d{3})\b", text)
+                if m:
+                    found.append((int(m.group(1)), r))
+            if found:
+                return found
         return found
 
     def line_numbers(self, rect=None, picture=None, anywhere=False):
