@@ -27,6 +27,7 @@
 #include "shell/input_dispatch.h"
 #include "shell/menus.h"
 #include "shell/preferences_dialog.h"
+#include "shell/script_drops.h"
 #include "shell/startup.h"
 #include "shell/window_frames.h"
 #include "textengine/text_engine.h"
@@ -131,7 +132,7 @@ OSStatus TextDragEvent(const PlatformEvent& event) {
     default:
         gNothingHappened = 0;
         WETrackDrag(4, event.drag, text);
-        return WEReceiveDrag(event.drag, text) == noErr ? OSStatus(noErr) : OSStatus(eventNotHandledErr);
+        return DropIntoText(event.drag, text) == noErr ? OSStatus(noErr) : OSStatus(eventNotHandledErr);
     }
 }
 

@@ -39,3 +39,35 @@ TEST(Pasteboard, TextFromElsewhereIsOneItemInBothUnicodeForms) {
     ASSERT_TRUE(PutPasteboardFlavor(1, kFlavorMacRomanText, "ours"));
     EXPECT_EQ(GetPasteboardItemFlavors(1), std::vector<std::string>{kFlavorMacRomanText});
 }
+
+TEST(Pasteboard, OtherProgramsReadLinesEndingInALineFeed) {
+    // The program's texts end their lines with a carriage return; other programs expect a line feed.
+    struct Case {
+        const char* name;
+        std::vector<std::string> items;
+        std::string text;
+    } cases[] = {
+        {"returns", {"one\rtwo\r"}, "one\ntwo\n"},
+        {"return and line feed pairs", {"one\r\ntwo"}, "one\ntwo"},
+        {"line feeds kept", {"one\ntwo"}, "one\ntwo"},
+        {"empty lines", {"\r\r\x8E\r"}, "\n\n\x8E\n"},
+        {"several items", {"a\rb", "c\r"}, "a\nb\nc\n"},
+    };
+    for (const Case& c : cases) {
+        ClearPasteboard();
+        for (size_t i = 0; i < c.items.size(); i++)
+            ASSERT_TRUE(PutPasteboardFlavor(int(i + 1), kFlavorMacRomanText, c.items[i])) << c.name;
+        std::string text;
+        ASSERT_TRUE(GetClipboardText(&text)) << c.name;
+        EXPECT_EQ(text, c.text) << c.name;
+        // The program's own items come back as they were put.
+        std::string own;
+        ASSERT_TRUE(CopyPasteboardFlavorData(1, kFlavorMacRomanText, &own)) << c.name;
+        EXPECT_EQ(own, c.items[0]) << c.name;
+    }
+    // Plain text put for others (a help text, a word) too.
+    SetClipboardText("first\rsecond\r");
+    std::string text;
+    ASSERT_TRUE(GetClipboardText(&text));
+    EXPECT_EQ(text, "first\nsecond\n");
+}
