@@ -31,8 +31,10 @@ def run(j):
     j.click(*record.item_center(RECORD))
 
     j.step("the message says why in words")
-    note = j.question("The recording could not start", "no camera or microphone is available", title="Orvalis")
-    j.wait_text("evening take.mov", record.rect)
+    note = j.question("The recording could not start", "no camera or microphone", "is available", title="Orvalis")
+    # The name stands in a field, its first letter against the field's edge: read a letter loosely.
+    j.wait_until(lambda: j.find_text("evening take.mov", record.rect, cutoff=0.85),
+                 'the record window to name "evening take.mov"', saw=lambda: j.screen_text(record.rect))
     j.save_shot("record-message")
     text = " ".join(j.screen_text(note.rect).split())
     j.expect(not re.search(r"error\s*-?\d|\(\s*-?\d+\s*\)|-\d{2,}", text, re.I),

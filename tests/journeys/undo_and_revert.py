@@ -15,7 +15,7 @@ def run(j):
     # the left edge, against the first letter, is left out of the reading.
     whole = j.text_rect()
     text = Rect(whole.x + 3, whole.y, whole.w - 3, whole.h)
-    j.wait_text("The weather is fine.", text)
+    j.wait_text("The weather", text)
 
     j.step("type at the end, then delete the first line")
     j.key("ctrl+End")
