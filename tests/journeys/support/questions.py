@@ -6,8 +6,9 @@ SAVE_QUESTION = "changes that are not saved"
 
 
 def save_question(j, *words):
-    """Waits for the save question in front, reading `words` too, with the keys; returns it."""
-    return j.question(SAVE_QUESTION, *words)
+    """Waits for the save question in front (titled as the program, over any tool window), reading `words` too,
+    with the keys; returns it."""
+    return j.question(SAVE_QUESTION, *words, title=lambda t: t == "Orvalis")
 
 
 def answer_save_question(j, key, *words):
@@ -19,9 +20,10 @@ def answer_save_question(j, key, *words):
 
 
 def close_message(j, *words, names=(), title=None):
-    """Waits for the message in front to read each of `words` and to name each of `names` (a file's name, read
-    as the screen shows it, within quotes), closes it with Return and waits for it to go."""
-    box = j.question(*words, title=title)
+    """Waits for the message in front (by default titled as the program) to read each of `words` and to name
+    each of `names` (a file's name, read as the screen shows it, within quotes), closes it with Return and
+    waits for it to go."""
+    box = j.question(*words, title=title or (lambda t: t == "Orvalis"))
     said = " ".join(j.screen_text(box.rect).split()) if names else ""
     for name in names:
         j.expect(name in said, f"the message to name {name}", f"it reads: {said}")
