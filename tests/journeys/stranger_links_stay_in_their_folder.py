@@ -85,8 +85,9 @@ def run(j):
         j.expect(len([w for w in j.shown_windows() if w.xid != j.prompter.xid]) == 0,
                  f"no message and no other window after {label}", j.describe)
         if read_screen:
-            # The prompter alone is shown: one reading of the screen tells that neither file's words are on it.
-            shown = j.screen_text()
+            # The prompter alone is shown, its text large: one reading of the screen tells that neither file's
+            # words are on it.
+            shown = " ".join(word for word, _, _ in j.read_text(readings=1))
             j.expect(BESIDE_WORD not in shown and ELSEWHERE_WORD not in shown,
                      f"nothing of the files the links name on the screen after {label}", shown)
         j.expect(not opened.exists(), f"the desktop's opener not called after {label}",
