@@ -1,11 +1,14 @@
 """The mandala and the overlays are saved under names of their own: with news.txt open, the mandala editor's
 Save… taken as offered writes a mandala file into the documents folder; the overlay editor's Save… (one
 overlay made with New) then offers a name of its own too, so taken as offered it writes a second file beside
-the first, asking nothing about replacing it, and the mandala's file is still the mandala."""
+the first, asking nothing about replacing it. Read back, the first file holds the mandalas' records, the
+second the one overlay's (numbered 1, with the default picture), and the mandala's file is byte for byte as
+it was saved."""
 import time
 
 from beside_script import open_script, script_in_own_folder
 from effect_editors import save_mandala, save_new_overlay
+from effect_files import mandalas_in, overlays_in
 
 SCRIPT = b"The weather today is mild.\n"
 
@@ -28,9 +31,11 @@ def run(j):
     j.key("Return")
     j.wait_until(lambda: not dialog.viewable, "the mandala's save dialog to close")
     files = j.wait_until(lambda: saved(documents), "the mandala's file in the documents folder")
-    j.expect(len(files) == 1 and files[0].read_bytes().startswith(b"Mndl0001"), "one mandala file",
-             f"the documents folder holds {[p.name for p in files]}")
+    j.expect(len(files) == 1, "one file in the documents folder", f"it holds {[p.name for p in files]}")
     mandala = files[0]
+    mandala_bytes = mandala.read_bytes()
+    count = mandalas_in(mandala_bytes)
+    j.expect(isinstance(count, int) and count >= 1, f"{mandala.name} to hold the editor's mandalas", count)
     j.key("ctrl+w")
     j.wait_until(lambda: not mandalas.viewable, "Ctrl+W to close the mandala editor")
 
@@ -53,5 +58,9 @@ def run(j):
     j.wait_until(lambda: not dialog.viewable, "the overlays' save dialog to close")
     j.wait_until(lambda: len(saved(documents)) == 2, "a second file in the documents folder",
                  saw=lambda: str(sorted(p.name for p in documents.iterdir())))
-    j.expect(mandala.read_bytes().startswith(b"Mndl0001"), f"{mandala.name} still the mandala",
-             f"it holds {mandala.read_bytes()[:40]!r}")
+    second = next(p for p in saved(documents) if p != mandala)
+    overlays = overlays_in(second.read_bytes())
+    j.expect(isinstance(overlays, list) and len(overlays) == 1 and overlays[0]["number"] == 1
+             and overlays[0]["picture"].endswith("DefaultOverlay.jpg"),
+             f"{second.name} to hold the one overlay made, numbered 1, with the default picture", overlays)
+    j.expect_bytes(mandala, mandala_bytes, f"{mandala.name} still the mandala, byte for byte as saved")

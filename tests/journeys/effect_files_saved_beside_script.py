@@ -9,6 +9,8 @@ import re
 
 from beside_script import expect_only_script, expect_script_kept, open_script, script_in_own_folder, type_at_end
 from effect_editors import save_mandala, save_new_overlay
+from effect_files import mandalas_in, overlays_in
+from questions import save_question
 
 SCRIPT = b"The weather today is mild.\n"
 
@@ -48,7 +50,8 @@ def run(j):
     check_effect_dialog(j, dialog, "mandala")
     mandala = documents / "stars.text"
     j.file_dialog(mandala)
-    j.wait_file(mandala, lambda b: b.startswith(b"Mndl0001"), what="the mandala written where the user said")
+    mandala_bytes = j.wait_file(mandala, lambda b: isinstance(mandalas_in(b), int),
+                                what="the mandala written where the user said")
     j.wait_until(lambda: not dialog.viewable, "the save dialog to close")
     expect_script_kept(j, script, SCRIPT, folder_files)
 
@@ -66,17 +69,17 @@ def run(j):
     check_effect_dialog(j, dialog, "overlay")
     overlay_file = documents / "corner pictures.text"
     j.file_dialog(overlay_file)
-    j.wait_file(overlay_file, lambda b: b.startswith(b"Over0001") and b"DefaultOverlay.jpg" in b,
-                what="the overlays written where the user said")
+    j.wait_file(overlay_file, lambda b: [o["number"] for o in overlays_in(b) if isinstance(o, dict)
+                                         and o["picture"].endswith("DefaultOverlay.jpg")] == [1],
+                what="the one overlay, numbered 1 with the default picture, written where the user said")
     j.wait_until(lambda: not dialog.viewable, "the save dialog to close")
     expect_script_kept(j, script, saved, folder_files)
-    j.expect(mandala.read_bytes().startswith(b"Mndl0001"), "the mandala file left as it was", "it changed")
+    j.expect_bytes(mandala, mandala_bytes, "the mandala file left as it was saved")
 
     j.step("quitting asks about the script's changes and saves them into it")
     j.key("ctrl+q")
-    box = j.wait_window(lambda t: t and "news.txt" not in t and t not in ("Overlays",), what="the save question")
-    j.wait_text("news.txt", box.rect)
+    save_question(j, "news.txt")
     j.save_shot("quit-question")
-    j.answer("Save")
+    j.key("Return")
     j.wait_exit()
     j.wait_file(script, lambda b: b == saved + b" Wind later.", what="news.txt saved with both lines at quit")

@@ -1,8 +1,10 @@
 """A script of Greek words the scripts cannot hold is asked about at once, naming the characters: with keep.txt
-open and a line typed into it, File > Open… chooses greek.txt (UTF-8 "Good evening: αβγ γβα"). Before anything of
-keep.txt is let go (its typing was let go with Don't Save, to come back if nothing opens), a question says greek.txt holds characters this program cannot show, names them as they
-are (not as "?") and asks whether to open it anyway. Return does not open it: keep.txt stays with its typing.
-Asked again, Open Anyway opens it, its Greek letters showing as "?", and no second message follows."""
+open and a line typed into it, File > Open… chooses greek.txt (UTF-8 "Good evening: αβγ γβα"). Before anything
+of keep.txt is let go (its typing was let go with Don't Save, Ctrl+D, to come back if nothing opens), a
+question says greek.txt holds characters this program cannot show, names them as they are (not as "?") and
+asks whether to open it anyway. Return does not open it: keep.txt stays with its typing. Asked again, Open
+Anyway opens it, its Greek letters showing as "?", and no second message follows."""
+from questions import answer_save_question
 
 GREEK = "Good evening: \u03b1\u03b2\u03b3 \u03b3\u03b2\u03b1\n"
 
@@ -10,7 +12,7 @@ GREEK = "Good evening: \u03b1\u03b2\u03b3 \u03b3\u03b2\u03b1\n"
 def open_greek(j, greek):
     """File > Open… with the typing let go (Don't Save), greek.txt chosen: the window that comes up."""
     j.key("ctrl+o")
-    j.answer("Don't Save")
+    answer_save_question(j, "ctrl+d")
     j.file_dialog(greek, title="Choose a script")
     return j.wait_until(lambda: next((w for w in reversed(j.shown_windows())
                                       if w.xid != j.prompter.xid and w.title == "Orvalis"), None),

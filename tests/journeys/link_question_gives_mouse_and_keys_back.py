@@ -1,7 +1,8 @@
-"""A question asked in the middle of a click hands the mouse and the keys back as it found them: a
-stranger's script whose whole text is a link that fires when clicked, prompted and paused, clicked. The
-question "Let Links Run?" comes up while the button is still down and takes its release; Don't Allow. The
-mouse has not moved since, yet the program must not take the button for held: Ctrl+Q quits at once."""
+"""A question asked in the middle of a click hands the mouse and the keys back as it found them: a stranger's
+script whose whole text is a link that fires when clicked, prompted and paused, clicked. The question "Let
+Links Run?" comes up while the button is still down and takes its release; Return, its default, refuses: the
+notes are not shown. The mouse has not moved since, yet the program must not take the button for held: Ctrl+Q
+quits at once."""
 from link_files import SHOW_TEXT_FILE, ON_CLICK, link_list, side_file
 
 SCRIPT = b"A letter from a friend.\n" + b"Every word of it asks to open the notes.\n" * 30
@@ -25,14 +26,17 @@ def run(j):
     word = j.wait_until(lambda: j.find_text("asks", j.prompter.rect), "a word of the paused text")
     j.click(*word.center)
 
-    j.step("refuse the links")
-    question = j.wait_until(lambda: j._front_dialog(None), "the question before the link acts")
-    j.wait_text("not made with this copy", question.rect)
-    j.answer("Don't Allow")
-    j.wait_until(lambda: question.xid not in [w.xid for w in j.shown_windows()], "the question to close")
+    j.step("Return refuses the links")
+    question = j.question("not made with this copy")
+    j.key("Return")
+    j.wait_closed(question, "the question to close")
     j.settle(quiet=1.0)
     j.save_shot("refused")
-    j.expect(j.find_window("notes.txt") is None, "no file shown after Don't Allow", j.describe)
+    j.expect(j.find_window("notes.txt") is None, "no file shown after Return", j.describe)
+    j.expect(not j.shows_text("Marmalade"), "nothing of the notes on the screen after Return",
+             lambda: j.screen_text())
+    j.expect(len([w for w in j.shown_windows() if w.xid != j.prompter.xid]) == 0,
+             "no other window after Return", j.describe)
 
     j.step("Ctrl+Q with the mouse where the answer left it")
     j.key("ctrl+q")

@@ -29,8 +29,9 @@ def run(j):
     for words in ("Macro not compiled", "Line 5: ScrolMode unrecognized",
                   "Line 6: Wait two Unknown parameter encountered"):
         j.wait_text(words, box.rect)
-    j.answer("OK")
-    j.wait_until(lambda: all(w.xid != box.xid for w in j.shown_windows()), "the message to close")
+    j.wait_keys_in(box, "the keys in the message")
+    j.key("Return")
+    j.wait_closed(box, "Return to close the message")
 
     j.step("no second message")
     time.sleep(1)

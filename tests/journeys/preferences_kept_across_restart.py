@@ -1,7 +1,7 @@
-"""A setting kept across a restart: Preferences… (Ctrl+,), its Format pane, the prompter's Background pop-up
-set from White to Yellow (opened again, the list shows Yellow over the button) and OK. The prompter turns yellow behind its text at once; after Quit the
-preferences file on disk has changed, and started again on the same script the prompter is yellow again,
-its text still readable on it."""
+"""A setting kept across a restart: Preferences… (Ctrl+,), its Format pane, the prompter's Background pop-up set
+from White to Yellow (opened again, the list shows Yellow over the button) and OK (Return, the default). The
+prompter turns yellow behind its text at once; after Quit the preferences file on disk has changed, and
+started again on the same script the prompter is yellow again, its text still readable on it."""
 from harness import Rect
 
 # Items of the Preferences dialog: top, left, bottom, right in its content area.
@@ -50,7 +50,9 @@ def run(j):
              f"the pop-up at {popup}, Yellow at y={chosen.center[1]}")
     j.key("Escape")
     j.wait_until(lambda: not j.popups(), "the pop-up to close")
-    j.click(*j.wait_until(lambda: j.find_text("OK", dialog.rect), "the OK button").center)
+    # OK is the dialog's default: Return takes the settings.
+    j.wait_keys_in(dialog, "the keys in Preferences")
+    j.key("Return")
     j.wait_no_window("Preferences")
     j.wait_until(lambda: is_yellow(background(j)), "the prompter's background yellow",
                  saw=lambda: f"it is {background(j)}")

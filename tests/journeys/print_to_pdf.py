@@ -59,7 +59,10 @@ def run(j):
     setup = j.wait_window("Page Setup")
     spot = j.wait_until(lambda: j.find_text("Landscape", setup.rect), "the Landscape choice")
     j.click(*spot.center)
-    j.answer("OK", title="Page Setup")
+    # OK is the dialog's default: Return takes the landscape pages.
+    j.wait_keys_in(setup, "the keys in Page Setup")
+    j.key("Return")
+    j.wait_closed(setup, "Return to close Page Setup")
 
     j.step("print to the PDF file")
     print_now(j)

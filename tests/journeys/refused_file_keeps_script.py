@@ -1,8 +1,11 @@
-"""Files that are not scripts are refused and the open script stays: with typing saved from the question
-File > Open… asks, a binary file chosen in the open dialog is refused with a message naming it; more typing,
-then Open… again, Don't Save, and a file over 16 MB is refused with a message giving the limit. Each time the
-title still names the script and its text is still shown with the typing, and Ctrl+Shift+S writes the script's
-own file; the refused files are left alone."""
+"""Files that are not scripts are refused and the open script stays: with typing saved from the question File >
+Open… asks (Return, its default), a binary file chosen in the open dialog is refused with a message naming it;
+more typing, then Open… again, Don't Save (Ctrl+D), and a file over 16 MB is refused with a message giving the
+limit. Each time the title still names the script and its text is still shown with the typing, and
+Ctrl+Shift+S writes the script's own file; the refused files are left alone."""
+from questions import answer_save_question, close_message
+
+
 BINARY = bytes(range(256)) * 8
 
 
@@ -20,10 +23,10 @@ def run(j):
 
     j.step("Open…, save the typing, choose a binary file")
     j.key("ctrl+o")
-    j.answer("Save")
+    answer_save_question(j, "Return")
     j.wait_file(script, lambda b: b == b"Keep me.\nTyped.", what="the typing saved from the question")
     j.file_dialog(binary, title="Choose a script")
-    j.message("picture.txt", "does not hold text")
+    close_message(j, "does not hold text", names=("picture.txt",))
     j.wait_window("keep.txt")
     j.wait_text("Keep me.", text)
     j.wait_text("Typed.", text)
@@ -32,9 +35,9 @@ def run(j):
     j.type(" More.")
     j.wait_text("Typed. More.", text)
     j.key("ctrl+o")
-    j.answer("Don't Save")
+    answer_save_question(j, "ctrl+d")
     j.file_dialog(huge, title="Choose a script")
-    j.message("huge.txt", "opens scripts of up to 16 MB")
+    close_message(j, "opens scripts of up to 16 MB", names=("huge.txt",))
     j.wait_window("keep.txt")
     j.wait_text("Typed. More.", text)
 

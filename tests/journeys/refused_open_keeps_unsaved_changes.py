@@ -1,6 +1,8 @@
-"""Unsaved typing survives an open that does not happen: typed words, File > Open…, Don't Save, then a
+"""Unsaved typing survives an open that does not happen: typed words, File > Open…, Don't Save (Ctrl+D), then a
 binary file chosen, which is refused with a message. The script stays open with the words on the screen, so
-it still has unsaved changes: Ctrl+Q asks about them, and Save writes them."""
+it still has unsaved changes: Ctrl+Q asks about them, and Save, its default (Return), writes them."""
+from questions import answer_save_question, close_message, save_question
+
 
 def run(j):
     binary = j.home / "picture.txt"
@@ -14,9 +16,9 @@ def run(j):
 
     j.step("Open…, don't save, choose a binary file")
     j.key("ctrl+o")
-    j.answer("Don't Save")
+    answer_save_question(j, "ctrl+d")
     j.file_dialog(binary, title="Choose a script")
-    j.message("does not hold text")
+    close_message(j, "does not hold text")
     j.wait_window("keep.txt")
     j.wait_text("Typed.", text)
 
@@ -26,6 +28,7 @@ def run(j):
                  "a question or the end of the program")
     j.expect(j.app.poll() is None, "a question about the unsaved typing before quitting",
              lambda: f"the program quit at once; the script holds {script.read_bytes()!r}")
-    j.answer("Save")
+    save_question(j)
+    j.key("Return")
     j.wait_exit()
     j.expect_bytes(script, b"Keep me.\nTyped.", "the typing saved")

@@ -1,19 +1,21 @@
 """Exporting the scroll never touches the open script: with news.txt open from a folder of its own and a line
-typed at its head, Scroll > Save Picture Sequence… offers "Orvalis Frame" in the pictures folder with the
-JPEG format, never the script's name or folder; taken as offered, the scroll starts paused, Space runs it and
-Escape ends it, leaving numbered JPEG frames "Orvalis Frame000000.jpg"… of one size in the pictures folder,
-the text moving between the first and the last. Scroll > Save Movie… opens in the videos folder with the
-"Movies (*.mov)" type, and a movie named there is written as an H.264 movie of the frames scrolled. Through
-both, news.txt on disk stays as it was, nothing lands beside it and the prompter's title names it; quitting
-still asks about news.txt's unsaved line and saves it into news.txt."""
-import json
+typed at its head, Scroll > Save Picture Sequence… offers "Orvalis Frame" in the pictures folder with the JPEG
+format, never the script's name or folder; taken as offered, the scroll starts paused, Space runs it and
+Escape ends it, leaving numbered JPEG frames "Orvalis Frame000000.jpg"… in the pictures folder, each the size
+of the prompter's picture (the prompter without its scroll bar), the text moving between the first and the
+last. Scroll > Save Movie… opens in the videos folder with the "Movies (*.mov)" type, and a movie named there
+is written as an H.264 movie of the frames scrolled: frames of the same size, a frame for each step of the
+scroll, the text moving between its first frame and its last. Through both, news.txt on disk stays as it was,
+nothing lands beside it and the prompter's title names it; quitting still asks about news.txt's unsaved line
+and saves it into news.txt."""
 import re
-import subprocess
 import time
 
 from PIL import Image, ImageChops
 
 from beside_script import expect_script_kept, open_script, script_in_own_folder
+from movies import MOST_FRAMES_A_SECOND, SCROLL_BAR, expect_movie, frame_size
+from questions import save_question
 
 LINES = [f"Line {n:02d} of the evening news." for n in range(1, 31)]
 SCRIPT = ("\n".join(LINES) + "\n").encode()
@@ -32,13 +34,15 @@ def editing(j):
 def scroll_a_while(j, enough, what):
     """Runs the paused export scroll with Space until `enough` (given the seconds since the scroll started
     running) answers true, then ends it with Escape. A note that the export cannot keep up with the scroll may
-    come up on a slow machine: it is closed and the scroll ended all the same."""
+    come up on a slow machine: it is closed and the scroll ended all the same. Returns the scrolling prompter's
+    rectangle and the seconds from Space to the end."""
     paused = j.wait_window(re.compile(r"^news\.txt - Scrolling \(paused\)$"), what="the export's scroll, paused")
     j.wait_keys_in(paused, "the keys in the scrolling prompter")
     j.settle(quiet=0.3)
+    picture = paused.rect
+    started = time.monotonic()
     j.key("space")
     j.wait_window(re.compile(r"^news\.txt - Scrolling$"), what="the scroll running after Space")
-    started = time.monotonic()
     j.wait_until(lambda: enough(time.monotonic() - started), what, timeout=60)
     j.key("Escape")
 
@@ -54,6 +58,7 @@ def scroll_a_while(j, enough, what):
         if not editing(j):
             j.key("Escape")
     j.prompter = j.wait_window(re.compile(r"^news\.txt$"))
+    return picture, time.monotonic() - started
 
 
 def frames_in(folder):
@@ -83,7 +88,7 @@ def run(j):
 
     j.step("export the scroll as pictures, as offered")
     j.key("Return")
-    scroll_a_while(j, lambda _: len(frames_in(pictures)) >= 20, "twenty frames written")
+    picture, _ = scroll_a_while(j, lambda _: len(frames_in(pictures)) >= 20, "twenty frames written")
     j.settle()
     frames = frames_in(pictures)
     names = [p.name for p in frames]
@@ -92,6 +97,9 @@ def run(j):
     sizes = {Image.open(p).size for p in frames}
     j.expect(len(sizes) == 1 and all(Image.open(p).format == "JPEG" for p in frames),
              "every frame a JPEG picture of one size", f"sizes {sizes}")
+    size = sizes.pop()
+    j.expect(size == (picture.w - SCROLL_BAR, picture.h), "the frames the size of the prompter's picture",
+             f"they are {size}, the prompter {picture}")
     first, last = (Image.open(p).convert("L") for p in (frames[0], frames[-1]))
     j.expect(ImageChops.difference(first, last).getbbox() is not None, "the text moved between the first frame "
              "and the last", "they are the same picture")
@@ -111,24 +119,19 @@ def run(j):
     movie = videos / "evening.mov"
     j.file_dialog(movie)
     # The movie's frames reach the file as it is finished: let the scroll run a second and a half.
-    scroll_a_while(j, lambda seconds: seconds > 1.5, "a second and a half of scroll")
+    picture, seconds = scroll_a_while(j, lambda seconds: seconds > 1.5, "a second and a half of scroll")
     j.wait_file(movie, lambda b: b[4:8] == b"ftyp", what="a movie file at evening.mov")
-    probe = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-show_entries",
-                            "stream=codec_name,nb_read_frames", "-of", "json", str(movie)],
-                           capture_output=True, text=True)
-    streams = json.loads(probe.stdout or "{}").get("streams", [])
-    j.expect(len(streams) == 1 and streams[0].get("codec_name") == "h264"
-             and int(streams[0].get("nb_read_frames", 0)) >= 10,
-             "one H.264 stream of ten frames or more", f"ffprobe reads {probe.stdout} {probe.stderr}")
+    stream = expect_movie(j, movie, frame_size(picture), 10, int(seconds * MOST_FRAMES_A_SECOND))
+    j.expect(stream.get("codec_name") == "h264", "an H.264 movie", f"its codec is {stream.get('codec_name')}")
+    j.expect(frame_size(picture) == (size[0] & ~1, size[1] & ~1), "the movie's frames the size of the pictures'",
+             f"the movie's {frame_size(picture)}, the pictures' {size}")
     j.expect(sorted(p.name for p in videos.iterdir()) == ["evening.mov"], "the videos folder to hold evening.mov "
              "alone", lambda: str(sorted(p.name for p in videos.iterdir())))
     expect_script_kept(j, script, SCRIPT, folder_files)
 
     j.step("quitting asks about the script's line and saves it into it")
     j.key("ctrl+q")
-    box = j.wait_until(lambda: next((w for w in j.shown_windows() if w.xid != j.prompter.xid), None),
-                       "the save question")
-    j.wait_text("news.txt", box.rect)
-    j.answer("Save")
+    save_question(j, "news.txt")
+    j.key("Return")
     j.wait_exit()
     j.wait_file(script, lambda b: b == b"Good evening.\n" + SCRIPT, what="news.txt saved with the typed line")

@@ -3,6 +3,8 @@ started again from another folder with a file named relative to that folder; the
 the running one asks about the unsaved typing, Save writes it into the first script, and the handed file
 opens (its title and its text). A folder handed over the same way is refused with a message and the script
 stays open."""
+from questions import answer_save_question, close_message
+
 def run(j):
     shows = j.home / "Shows"
     shows.mkdir()
@@ -19,7 +21,7 @@ def run(j):
     other = j.start_again("second.txt", cwd=shows)
     j.wait_until(lambda: other.poll() is not None, "the second start to end", timeout=60)
     j.expect(other.returncode == 0, "the second start to end normally", f"it ended with {other.returncode}")
-    j.answer("Save")
+    answer_save_question(j, "Return", "first.txt")
     j.wait_file(first, lambda b: b == b"First script.\nMore.", what="the typing saved into first.txt")
     j.wait_until(lambda: [w.title for w in j.shown_windows()] == ["second.txt"],
                  "the running program's one window to show second.txt")
@@ -28,6 +30,6 @@ def run(j):
     j.step("hand a folder over")
     again = j.start_again(shows)
     j.wait_until(lambda: again.poll() is not None, "the third start to end", timeout=60)
-    j.message("is a folder, not a script")
+    close_message(j, "is a folder, not a script")
     j.wait_until(lambda: [w.title for w in j.shown_windows()] == ["second.txt"], "the script still open")
     j.wait_text("Second script from the shows folder.", text)

@@ -1,7 +1,9 @@
-"""Choosing a settings set keeps the script: with news.txt open, a line typed and quick-saved (Ctrl+Shift+S),
-the settings saved as the set "Evening Show" (Edit > Save Settings as a Set…) and then chosen from Edit > My
-Settings Sets, the prompter still shows news.txt's text under its title, and a quick save writes that text,
-never an empty news.txt."""
+"""Choosing a settings set applies it and keeps the script: with news.txt open, a line typed and quick-saved
+(Ctrl+Shift+S), the prompter's background set to yellow in Preferences and the settings saved as the set
+"Evening Show" (Edit > Save Settings as a Set…), the background set back to white; the set chosen from
+Edit > My Settings Sets turns the prompter yellow again, the prompter still shows news.txt's text under its
+title, and a quick save writes that text, never an empty news.txt."""
+from prompter_background import WHITE, background, is_yellow, set_background
 
 SCRIPT = b"The weather today is mild.\n"
 
@@ -21,7 +23,10 @@ def run(j):
     saved = SCRIPT + b"Tonight: rain."
     j.wait_file(script, lambda b: b == saved, what="the quick save written to news.txt")
 
-    j.step("save the settings as a set")
+    j.step("a yellow background, saved as a set")
+    set_background(j, "Yellow")
+    j.wait_until(lambda: is_yellow(background(j)), "the prompter's background yellow",
+                 saw=lambda: f"it is {background(j)}")
     j.menu("Edit", "Save Settings as a Set")
     ask = j.wait_window("Save Settings as a Set")
     j.wait_keys_in(ask, "the keys in the name question")
@@ -31,10 +36,17 @@ def run(j):
     j.wait_file(j.home / ".config" / "Orvalis" / "Orvalis Preference Sets", lambda b: b"Evening Show" in b,
                 what="the set stored in the preference sets file")
 
-    j.step("choose the set")
+    j.step("the background set back to white")
+    set_background(j, "White")
+    j.wait_until(lambda: background(j) == WHITE, "the prompter's background white again",
+                 saw=lambda: f"it is {background(j)}")
+
+    j.step("choose the set: the background turns yellow again")
     j.menu("Edit", "My Settings Sets", "Evening Show")
     # Settings taken from a set may make the prompter anew: find it again by its title.
     j.prompter = j.wait_window("news.txt")
+    j.wait_until(lambda: is_yellow(background(j)), "the set's yellow background on the prompter",
+                 saw=lambda: f"it is {background(j)}")
     j.settle()
     j.save_shot("set-chosen")
     j.wait_text("The weather today is mild.", j.prompter.rect, timeout=10)

@@ -3,8 +3,8 @@ Special > Shapes… opens the shape editor; with the trapezoid picked, Shift+Sav
 shape's own ("Trapezoid", never the script's) and writes "Arch.ovshap" into the Shapes folder of the program's
 data folder; a plain Save, offering "Arch" now, keeps "Arch Two" among the saved shapes in the preferences
 folder. Through both, news.txt on disk stays as it was, nothing lands beside it, the prompter's title names
-it, and after the editor and Preferences close the quick save (Ctrl+Shift+S) writes news.txt with the typed
-line."""
+it, and after the editor and Preferences close (Return, Escape) the quick save (Ctrl+Shift+S) writes news.txt
+with the typed line."""
 from beside_script import expect_script_kept, expect_titled, open_script, script_in_own_folder, type_at_end
 
 SCRIPT = b"The weather today is mild.\n"
@@ -65,10 +65,13 @@ def run(j):
              "the Shapes folder to hold Arch.ovshap alone", lambda: str(sorted(shapes_folder.iterdir())))
 
     j.step("close the editor and Preferences")
-    j.click(*j.wait_text("OK", editor.rect).center)
-    j.wait_until(lambda: not editor.viewable, "the shape editor to close")
-    j.click(*j.wait_text("Cancel", prefs.rect).center)
-    j.wait_until(lambda: not prefs.viewable, "Preferences to close")
+    # OK is the editor's default and Cancel the Preferences' cancel: Return and Escape.
+    j.wait_keys_in(editor, "the keys in the shape editor")
+    j.key("Return")
+    j.wait_until(lambda: not editor.viewable, "Return to close the shape editor")
+    j.wait_keys_in(prefs, "the keys back in Preferences")
+    j.key("Escape")
+    j.wait_until(lambda: not prefs.viewable, "Escape to close Preferences")
 
     j.step("the quick save writes the script")
     j.wait_keys_in(j.prompter, "the keys back in the prompter")

@@ -2,8 +2,9 @@
 letter.txt arrives in inbox/ with a side file of links that fire when it opens (a file beside it, the same
 file name climbing out with "../", a full path to a file elsewhere, web links to "sftp://" and "file://"
 addresses dressed up with "http" inside, and a plain web address). Opened, the program asks "Let Links
-Run?"; Don't Allow and nothing happens: no file is shown and the desktop's opener is never called. Opened
-again and allowed, the file beside the script shows in the help window, each of the two ways out is turned
+Run?"; Return, its default, refuses and nothing happens: no file is shown, no message comes up and the
+desktop's opener is never called. Opened again, Escape refuses just the same. Opened a third time and Allow
+clicked, the file beside the script shows in the help window, each of the two ways out is turned
 down with a message, the file elsewhere never shows, and the desktop's opener gets the plain web address
 and never an address of another scheme."""
 from link_files import SHOW_TEXT_FILE, WEB_ADDRESS, link_list, side_file
@@ -19,6 +20,8 @@ SCRIPT = (b"Links from a friend.\n"
 BESIDE_WORD = "Marmalade"
 ELSEWHERE_WORD = "Zanzibar"
 GOOD_ADDRESS = "http://example.org/good-page"
+# The question's Allow button (top, left, bottom, right in its content): only a click on it lets links run.
+ALLOW_BUTTON = (90, 240, 110, 340)
 
 
 def run(j):
@@ -68,39 +71,48 @@ def run(j):
         j.expect(not j.shows_text(ELSEWHERE_WORD), f"{ELSEWHERE_WORD!r} from outside the script's folder "
                  "never on the screen", lambda: j.screen_text())
 
-    j.step("open the stranger's script and refuse its links")
-    j.start(script, wait_title="letter.txt")
-    question = j.wait_until(lambda: j._front_dialog(None), "the question before the links act")
-    j.wait_text("not made with this copy", question.rect)
-    j.save_shot("asked")
-    j.answer("Don't Allow")
-    j.wait_until(lambda: question.xid not in [w.xid for w in j.shown_windows()], "the question to close")
-    j.settle(quiet=1.0)
-    j.save_shot("refused")
-    j.expect(j.find_window("notes.txt") is None, "no file shown after Don't Allow", j.describe)
-    j.expect(not j.shows_text(BESIDE_WORD), "nothing shown from the file beside the script",
-             lambda: j.screen_text())
-    nothing_elsewhere_shown()
-    j.expect(len([w for w in j.shown_windows() if w.xid != j.prompter.xid]) == 0,
-             "no message and no other window after Don't Allow", j.describe)
-    j.expect(not opened.exists(), "the desktop's opener not called after Don't Allow",
-             lambda: opened.read_text())
-    j.key("ctrl+q")
-    j.wait_exit()
+    def refuse_by_key(key, label, read_screen):
+        """Opens the script and answers its question with `key`: the links must not run."""
+        j.step(f"open the stranger's script and refuse its links with {label}")
+        j.start(script, wait_title="letter.txt")
+        question = j.question("not made with this copy")
+        j.save_shot(f"asked-{label}")
+        j.key(key)
+        j.wait_closed(question, "the question to close")
+        j.settle(quiet=1.0)
+        j.save_shot(f"refused-{label}")
+        j.expect(j.find_window("notes.txt") is None, f"no file shown after {label}", j.describe)
+        j.expect(len([w for w in j.shown_windows() if w.xid != j.prompter.xid]) == 0,
+                 f"no message and no other window after {label}", j.describe)
+        if read_screen:
+            # The prompter alone is shown, its text large: one reading of the screen tells that neither file's
+            # words are on it.
+            shown = " ".join(word for word, _, _ in j.read_text(readings=1))
+            j.expect(BESIDE_WORD not in shown and ELSEWHERE_WORD not in shown,
+                     f"nothing of the files the links name on the screen after {label}", shown)
+        j.expect(not opened.exists(), f"the desktop's opener not called after {label}",
+                 lambda: opened.read_text())
+        j.key("ctrl+q")
+        j.wait_exit()
+
+    # The safe answer is the default: Return refuses, and so does Escape.
+    refuse_by_key("Return", "Return", True)
+    refuse_by_key("Escape", "Escape", False)
 
     j.step("open it again and allow its links")
     j.start(script, wait_title="letter.txt")
-    question = j.wait_until(lambda: j._front_dialog(None), "the question asked again")
-    j.wait_text("not made with this copy", question.rect)
-    j.answer("Allow")
-    j.wait_until(lambda: question.xid not in [w.xid for w in j.shown_windows()], "the question to close")
+    question = j.question("not made with this copy")
+    j.click(*question.item_center(ALLOW_BUTTON))
+    j.wait_closed(question, "the question to close")
 
     j.step("the two ways out of the folder are turned down")
     for _ in range(2):
         # The help window may come up before the message: the message is the one titled as the program.
-        j.wait_until(lambda: j._front_dialog("Orvalis"), "the message in front")
-        j.message("was not opened", "only files there may be")
-        nothing_elsewhere_shown()
+        note = j.question("was not opened", "only files there may be", title="Orvalis")
+        j.key("Return")
+        j.wait_closed(note, "the message to close")
+        j.expect(not [w for w in j.shown_windows() if "secret" in w.title or "http-page" in w.title],
+                 "no window on a file outside the script's folder", j.describe)
 
     j.step("the file beside the script is shown, nothing from elsewhere")
     help_window = j.wait_window("notes.txt", what="the help window on the file beside the script")

@@ -1,8 +1,9 @@
 """Timing syllables by tapping to music: in Scroll Control, with Recorded syllable times chosen, Use and
 Record Times… opens the Syllable Timing window over the prompting script, which then fills the screen. Its
-Music… button chooses the music in a chooser of sounds, and the window names it. Record from the Start
-counts down, then asks for a tap of Space on each syllable: with each tap the window's syllable number goes
-up. The time's label names its unit, ticks until Show Seconds turns it to seconds."""
+Music… button chooses the music in a chooser of sounds; with no sound output (the journey's session reaches
+no sound server) a message says the music is not heard, Return closes it, and the window names the music.
+Record from the Start counts down, then asks for a tap of Space on each syllable: with each tap the window's
+syllable number goes up. The time's label names its unit, ticks until Show Seconds turns it to seconds."""
 import math
 import re
 import struct
@@ -69,14 +70,11 @@ def run(j):
     j.wait_keys_in(chooser, "the keys in the chooser")
     j.file_dialog(j.home / "tune.wav", title="Choose music to play")
 
-    # A machine with no sound output says so at once; the music still keeps its time for the taps.
-    def named_or_told():
-        if "tune" in shown(j, timing, MUSIC_NAME):
-            return "named"
-        return "told" if j._front_dialog("Orvalis") else None
-
-    if j.wait_until(named_or_told, "the window to name the music, or a word that it is not heard") == "told":
-        j.message("not heard")
+    # The journey's fresh session reaches no sound server: the program says so at once, and the music still
+    # keeps its time for the taps.
+    note = j.question("This computer has no sound output", "is not heard", title="Orvalis")
+    j.key("Return")
+    j.wait_closed(note, "Return to close the word that the music is not heard")
     j.wait_until(lambda: "tune" in shown(j, timing, MUSIC_NAME), "the window to name the music",
                  saw=lambda: shown(j, timing, MUSIC_NAME))
     j.save_shot("music-chosen")

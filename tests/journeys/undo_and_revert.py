@@ -2,15 +2,20 @@
 (once: a second Ctrl+Z leaves the text alone), and is saved with Ctrl+Shift+S. Words typed afterwards go with
 File > Revert to Saved, which shows the saved text and leaves the file as it was; Ctrl+Z then takes the revert
 back, and quitting asks to save them, and saves them."""
+from harness import Rect
+from questions import save_question
+
 SAVED = b"Welcome back.\nThe weather is fine.\nSport."
 
 
 def run(j):
     j.step("start with the script")
     script = j.start_script("notes.txt", b"Welcome back.\nThe weather is fine.\n")
-    # The lines stand at the top left of the prompter: reading only there keeps the OCR quick.
-    text = j.text_rect()
-    j.wait_text("The weather is fine.", text)
+    # The lines stand at the top left of the prompter: reading only there keeps the OCR quick. The caret at
+    # the left edge, against the first letter, is left out of the reading.
+    whole = j.text_rect()
+    text = Rect(whole.x + 3, whole.y, whole.w - 3, whole.h)
+    j.wait_text("The weather", text)
 
     j.step("type at the end, then delete the first line")
     j.key("ctrl+End")
@@ -50,6 +55,7 @@ def run(j):
 
     j.step("quit: the words are asked about and saved")
     j.key("ctrl+q")
-    j.answer("Save")
+    save_question(j)
+    j.key("Return")
     j.wait_exit()
     j.expect_bytes(script, SAVED + b" Done. Scratch words", "the script saved with the words the undo gave back")

@@ -56,7 +56,8 @@ struct InputState {
     bool alphaLock = false;
     UInt8 buttons = 0; // bit 0 primary, 1 secondary, 2 middle
     Point globalMouse{};
-    bool synthetic = false; // the latest input was posted by the program
+    bool synthetic = false;      // the latest input was posted by the program
+    bool pressSynthetic = false; // the latest button press was posted by the program
     std::bitset<128> keysDown;
     // Click counting.
     UInt32 lastPressTicks = 0;

@@ -201,6 +201,7 @@ void TranslateMouseEvent(WindowPtr window, const QMouseEvent& mouse) {
         gInputState.lastPressButton = reported;
         gInputState.clickCount = count;
         gInputState.pressedAs = reported;
+        gInputState.pressSynthetic = gInputState.synthetic;
         event = MakePlatformEvent(EventKind::MouseDown, window);
         event.button = reported;
         event.clickCount = count;

@@ -52,13 +52,17 @@ bool ProgramHasKeys() {
 
 void HandBackAfterModal(bool giveKeys) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    // Input the program posted itself is its own to finish; the window system knows nothing of it.
-    if (!gInputState.synthetic) {
+    // Input the program posted itself is its own to finish; the window system knows nothing of it. A button
+    // goes by its press: the key that answered the question may reach the program as the toolkit's own
+    // event, yet the press it answered came from the window system and its release was dropped all the same.
+    if (!gInputState.pressSynthetic) {
         const UInt8 lost = UInt8(gInputState.buttons & ~WindowSystemButtons());
         if (lost) {
             gInputState.buttons = UInt8(gInputState.buttons & ~lost);
             DeliverLostReleases(gInputState.lastPressWindowId, lost);
         }
+    }
+    if (!gInputState.synthetic) {
         gInputState.modifiers = ClassicModifiers(QGuiApplication::queryKeyboardModifiers());
         // Keys held now come back with their next press; the modifier keys read from the modifiers.
         gInputState.keysDown.reset();

@@ -65,7 +65,9 @@ def choose(j, background, back, files):
         j.file_dialog(files[background])
     j.wait_until(lambda: not j.popups(), "the pop-up to close")
     j.settle()
-    j.click(*j.wait_until(lambda: j.find_text("OK", dialog.rect), "the OK button").center)
+    # OK is the dialog's default: Return takes the settings.
+    j.wait_keys_in(dialog, "the keys in Preferences")
+    j.key("Return")
     j.wait_no_window("Preferences")
 
 

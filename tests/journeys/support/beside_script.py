@@ -46,8 +46,14 @@ def expect_script_kept(j, script, want, folder_files):
 
 
 def expect_only_script(j, script):
-    """Nothing but the script and its side file in its folder; returns the folder's names."""
-    now = folder_names(script.parent)
+    """Nothing but the script and its side file in its folder, once the saves in flight (written beside their
+    files first, then renamed) are done; returns the folder's names."""
+    def settled():
+        names = folder_names(script.parent)
+        return None if any(".saving" in n for n in names) else names
+
+    now = j.wait_until(settled, "the saves beside the script to finish",
+                       saw=lambda: f"the folder holds {folder_names(script.parent)}")
     j.expect(all(n.startswith(script.name) for n in now),
              f"nothing but {script.name} and its side file in its folder", f"the folder holds {now}")
     return now

@@ -35,7 +35,9 @@ def layout(j, position, highlight=None, show_cue=False, to_the_cue=False):
     j.choose(position, popup)
     j.wait_until(lambda: not j.popups(), "the pop-up to close")
     j.settle()
-    j.click(*j.wait_until(lambda: j.find_text("OK", dialog.rect, apart=True), "the OK button").center)
+    # OK is the dialog's default: Return takes the settings.
+    j.wait_keys_in(dialog, "the keys in Preferences")
+    j.key("Return")
     j.wait_no_window("Preferences")
 
 

@@ -20,8 +20,11 @@ def is_yellow(rgb):
     return r > 200 and g > 200 and b < 80
 
 
+WHITE = (255, 255, 255)
+
+
 def is_white(rgb):
-    return rgb == (255, 255, 255)
+    return rgb == WHITE
 
 
 def open_format_pane(j):
@@ -35,15 +38,20 @@ def open_format_pane(j):
     return dialog
 
 
-def set_background(j, colour, check, button="OK"):
-    """Sets the prompter's background to `colour` (as the pop-up names it) in the Preferences dialog, clicks
-    `button` (OK stores the settings, Use only applies them) and waits until the prompter's background passes
-    `check`."""
+def set_background(j, colour, check=None, button="OK"):
+    """Sets the prompter's background to `colour` (as the pop-up names it) in the Preferences dialog, takes
+    `button` (OK, the dialog's default, by Return: it stores the settings; Use, clicked, only applies them)
+    and, given `check`, waits until the prompter's background passes it."""
     dialog = open_format_pane(j)
     popup = j.open_popup(*dialog.item_center(BACKGROUND_POPUP_ITEM), "the colour pop-up")
     j.choose(colour, popup, f"{colour} among the colours")
     j.wait_text(f"Background: {colour}", dialog.rect)
-    j.click(*j.wait_until(lambda: j.find_text(button, dialog.rect, apart=True), f"the {button} button").center)
+    if button == "OK":
+        j.wait_keys_in(dialog, "the keys in Preferences")
+        j.key("Return")
+    else:
+        j.click(*j.wait_until(lambda: j.find_text(button, dialog.rect, apart=True), f"the {button} button").center)
     j.wait_no_window("Preferences")
-    j.wait_until(lambda: check(background(j)), f"the prompter's background {colour.lower()}",
-                 saw=lambda: f"it is {background(j)}")
+    if check:
+        j.wait_until(lambda: check(background(j)), f"the prompter's background {colour.lower()}",
+                     saw=lambda: f"it is {background(j)}")

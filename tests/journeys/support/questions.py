@@ -1,0 +1,31 @@
+"""The program's questions answered by keyboard, as a user who knows them answers: the save question ("…
+changes that are not saved…") takes Return for its default, Save, Escape for Cancel and Ctrl+D for Don't
+Save; a message closes with Return on its OK."""
+
+SAVE_QUESTION = "changes that are not saved"
+
+
+def save_question(j, *words):
+    """Waits for the save question in front (titled as the program, over any tool window), reading `words` too,
+    with the keys; returns it."""
+    return j.question(SAVE_QUESTION, *words, title=lambda t: t == "Orvalis")
+
+
+def answer_save_question(j, key, *words):
+    """Answers the save question with `key` ("Return" saves, "Escape" cancels, "ctrl+d" does not save) and
+    waits for it to close."""
+    box = save_question(j, *words)
+    j.key(key)
+    j.wait_closed(box, f"{key} to close the save question")
+
+
+def close_message(j, *words, names=(), title=None):
+    """Waits for the message in front (by default titled as the program) to read each of `words` and to name
+    each of `names` (a file's name, read as the screen shows it, within quotes), closes it with Return and
+    waits for it to go."""
+    box = j.question(*words, title=title or (lambda t: t == "Orvalis"))
+    said = " ".join(j.screen_text(box.rect).split()) if names else ""
+    for name in names:
+        j.expect(name in said, f"the message to name {name}", f"it reads: {said}")
+    j.key("Return")
+    j.wait_closed(box, "Return to close the message")
