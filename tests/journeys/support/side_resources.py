@@ -2,27 +2,15 @@
 resources, the style runs of the text and the names of their fonts, all read from the bytes on disk."""
 import struct
 
+from resource_files import NotAResourceFile, read_resources
+
 
 def resources(data):
-    """The resources of a side file (the resource-file layout: header, data, map) as {(type, id): bytes};
-    None when the bytes are not such a file."""
-    if len(data) < 16:
+    """The resources of a side file as {(type, id): bytes}; None when the bytes are not such a file."""
+    try:
+        return {(kind.decode("mac_roman"), rid): body for (kind, rid), body in read_resources(data).items()}
+    except (NotAResourceFile, struct.error):
         return None
-    data_start, map_start, data_length, map_length = struct.unpack_from(">IIII", data)
-    if map_start + 28 > len(data) or data_start + data_length > len(data):
-        return None
-    type_list = map_start + struct.unpack_from(">H", data, map_start + 24)[0]
-    found = {}
-    types = struct.unpack_from(">H", data, type_list)[0] + 1
-    for t in range(types):
-        kind, count, refs = struct.unpack_from(">4sHH", data, type_list + 2 + 8 * t)
-        for r in range(count + 1):
-            at = type_list + refs + 12 * r
-            rid, _, place = struct.unpack_from(">hHI", data, at)
-            place = data_start + (place & 0xFFFFFF)
-            length = struct.unpack_from(">I", data, place)[0]
-            found[(kind.decode("mac_roman"), rid)] = data[place + 4:place + 4 + length]
-    return found
 
 
 def style_runs(styl):
