@@ -329,13 +329,14 @@ SInt32 GetDistanceToNextBookmark(SInt32* offset) {
     if (offset) *offset = -1;
     if (!gBookmarkList) return kNoBookmarkAhead;
     const SInt16 direction = GetPref(gThePreferences, kPrefScrollDirection) >= 1 ? 1 : -1;
-    SInt32 b = GetNextBookMark(GetScrollAdjustedCharacter(), direction, nullptr);
+    // Looked for from the line at the cue, and brought across it: the presenter reads there.
+    SInt32 b = GetNextBookMark(GetScrollCuePositionCharacter(nullptr), direction, nullptr);
     // Bookmarks on the line the text paused at are left behind, however many there are.
     for (SInt32 passes = 0; b != -1 && StandsWherePaused(b) && passes < gNumBookmarks; ++passes)
         b = GetNextBookMark(b + direction, direction, nullptr);
     if (b == -1 || StandsWherePaused(b)) return kNoBookmarkAhead;
     if (offset) *offset = b;
-    return GetScrollDistanceToCharacter(b);
+    return DistanceToLineAtCue(b);
 }
 
 SInt32 GetNextPage(SInt32 offset, SInt32* line) {

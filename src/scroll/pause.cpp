@@ -100,7 +100,7 @@ void PauseOff(SInt16 keepMusic) {
     if (!SpeedRamps()) SetPref(gThePreferences, kPrefScrollSpeed, SInt16(gSaveScrollAmount));
     gWantScrollAmount = gSaveScrollAmount;
     // The bookmark the text stopped at is not the next one to stop at.
-    gPausedHere = GetScrollAdjustedCharacter();
+    gPausedHere = GetScrollCuePositionCharacter(nullptr);
     // After the media follow: a movie or music that had played out starts again from its beginning there.
     MediaFollowScroll();
     MediaToTextAtCue(Synchronised(), keepMusic == 0);

@@ -53,8 +53,8 @@ void ScrollJumpToBookmark(SInt16 direction);
 // long: across the cue and centred on it as far as the whole line still shows in the frame, so that the
 // marker points at the line's words and a line at the top or bottom cue is not cut in half.
 SInt32 LineTopAtCue(SInt32 cue, SInt32 lineHeight, SInt32 frameLength);
-// Signed pixels to scroll to bring the line holding offset to the cue (LineTopAtCue) when positions are
-// measured from the cue, else to bring the offset to the top as ScrollScrollToCharacter does.
+// Signed pixels to scroll to bring the line holding offset to the cue (LineTopAtCue), however positions are
+// measured: bookmark and line jumps and the stops at bookmarks bring their line there.
 SInt32 DistanceToLineAtCue(SInt32 offset);
 // Scrolls by that distance (mode as ScrollScrollThisMuch) and reads the position back.
 void ScrollLineToCue(SInt32 offset, SInt16 mode);

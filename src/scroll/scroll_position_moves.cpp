@@ -42,9 +42,10 @@ SInt32 TravelToLastLineAtCue(SInt32 lastLineTop, SInt32 lastLineHeight, SInt32 c
     return std::max<SInt32>(lastLineTop + cue - LineTopAtCue(cue, lastLineHeight, frameLength), 0);
 }
 
+// The cue marker shows the presenter the line to read, wherever it stands and however the positions are
+// measured: a line jumped or paused at comes to it.
 SInt32 DistanceToLineAtCue(SInt32 offset) {
     if (!ScrollWEHandle || offset < 0) return 0;
-    if (!GetPref(gThePreferences, kPrefPositionsFromCue)) return SInt32(CalculateExactDistanceToChar(offset));
     SInt32 start = 0, end = 0;
     WEGetLineRange(WEOffsetToLine(offset, ScrollWEHandle), &start, &end, ScrollWEHandle);
     LongPoint place{};
@@ -108,7 +109,7 @@ void ScrollJumpToBookmark(SInt16 direction) {
     SInt32 distance = GetDistanceToNextBookmark(&offset);
     const bool atCue = distance != kNoBookmarkAhead && ScrollWEHandle &&
                        WEOffsetToLine(offset, ScrollWEHandle) ==
-                           WEOffsetToLine(GetScrollAdjustedCharacter(), ScrollWEHandle);
+                           WEOffsetToLine(GetScrollCuePositionCharacter(nullptr), ScrollWEHandle);
     if (distance == 0 || atCue) {
         const SInt32 savedPausedHere = gPausedHere;
         gPausedHere = offset;

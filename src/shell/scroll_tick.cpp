@@ -10,6 +10,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
+#include "scroll/cue_marker.h"
 #include "scroll/highlight.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
@@ -105,7 +106,7 @@ void CheckBookmarkStop(SInt16 direction) {
         distance != kNoBookmarkAhead && (direction > 0 ? distance > gScrollThis : gScrollThis > distance);
     if (reached)
         StopAtBookmark(distance, offset);
-    else if (GetScrollAdjustedCharacter() != gPausedHere)
+    else if (GetScrollCuePositionCharacter(nullptr) != gPausedHere)
         gPausedHere = -1;
 }
 

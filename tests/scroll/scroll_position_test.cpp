@@ -11,6 +11,8 @@
 #include "platform/resources.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/bookmarks.h"
+#include "scroll/cue_marker.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -376,6 +378,53 @@ TEST_F(FromTheCue, ALineJumpedToStandsAcrossTheCue) {
             WEGetLineRange(line, &start, &end, ScrollWEHandle);
             EXPECT_EQ(GetScrollAdjustedCharacter() >= start && GetScrollAdjustedCharacter() < end, true)
                 << "kind " << kind << " line " << line;
+        }
+    }
+}
+
+// The cue marker shows the presenter the line to read: measured from the top or from the cue, a bookmark
+// jumped to, or the next one the text stops at, stands across the cue wherever the cue is.
+TEST_F(FromTheCue, BookmarksComeToTheCueHoweverPositionsAreMeasured) {
+    std::string script;
+    for (int i = 0; i < 80; ++i)
+        script += "Line " + std::to_string(i) + " of the script\r";
+    constexpr SInt16 kMiddle = 0, kTop = 1, kBottom = 6;
+    for (const SInt16 fromCue : {SInt16(0), SInt16(1)}) {
+        for (const SInt16 kind : {kTop, kMiddle, kBottom}) {
+            UseCue(kind, script);
+            SetPref(gThePreferences, kPrefPositionsFromCue, fromCue);
+            SetScript(script);
+            SetScrollWindowTextRect(nullptr);
+            ScrollScrollToBeginning(0);
+            const std::string what =
+                std::string(fromCue ? "from the cue" : "from the top") + ", kind " + std::to_string(kind);
+            const SInt32 first = LineAtCue();
+            SetBookmark(-1, WELineToOffset(first + 30, ScrollWEHandle), 0);
+            SetBookmark(-1, WELineToOffset(first + 50, ScrollWEHandle), 0);
+            gPausedHere = -1;
+
+            // The stop at bookmarks moves the text by the distance the next bookmark lies away.
+            SInt32 offset = -1;
+            const SInt32 distance = GetDistanceToNextBookmark(&offset);
+            ASSERT_NE(distance, kNoBookmarkAhead) << what;
+            EXPECT_EQ(offset, WELineToOffset(first + 30, ScrollWEHandle)) << what;
+            EXPECT_LT(distance, 0) << what << ": the bookmark lies ahead";
+            ScrollScrollThisMuch(distance, 0);
+            SInt32 top = 0;
+            SInt16 height = 0;
+            EXPECT_EQ(LineAtCue(&top, &height), first + 30) << what;
+            EXPECT_EQ(top, LineTopAtCue(GetCueScrollRectPosition(), height, gScrollTextRectHeight)) << what;
+
+            // Paused there, the next one is the bookmark after it; a jump goes there too.
+            gPausedHere = GetScrollCuePositionCharacter(nullptr);
+            const SInt32 next = GetDistanceToNextBookmark(&offset);
+            EXPECT_EQ(next, DistanceToLineAtCue(offset)) << what;
+            EXPECT_EQ(offset, WELineToOffset(first + 50, ScrollWEHandle)) << what;
+            ScrollJumpToBookmark(1);
+            EXPECT_EQ(LineAtCue(), first + 50) << what;
+            ScrollJumpToBookmark(-1);
+            EXPECT_EQ(LineAtCue(), first + 30) << what;
+            CleanUpBookmarkList(1);
         }
     }
 }
