@@ -128,8 +128,12 @@ void RegisterQueueElement(SInt32 index);
 // A new element at `position`, the element there and those behind it moving down one place (-1, or a
 // position past the last element: at the end); noErr or a memory error.
 OSErr AddToQueueList(Handle queue, SInt32 position);
+// The scripts menu follows a changed queue with the script on air (element onAir, 0-based) still current
+// and checked; nothing is loaded, so the prompter keeps its place. False (nothing made current) when that
+// element is not in the queue.
+bool KeepScriptOnAir(SInt32 onAir);
 // The queue dialog while it is open (null when closed), the queue it edits, how a chosen file enters it
-// (1 replaces the current element, 2 inserts one in its place), its current element and its changed flag.
+// (1 replaces the current element, 2 inserts one after it), its current element and its changed flag.
 extern DialogPtr gQueueDialog;
 extern Handle gQueueForDialog;
 extern SInt16 gQueueOpenFlag;
@@ -139,6 +143,9 @@ void ChangeQueueList(Handle queue, SInt32 index);
 void FillQueueList(Handle queue);
 void FillQueueItemFields(SInt32 element, SInt32 count);
 void DrawQueueSample(DialogPtr dialog, SInt16 item);
+// A chosen file enters the dialog's copy as a new element after the current one (at the end when none is
+// current), which then becomes current; false when memory is short.
+bool InsertQueueDialogElement(const std::string& name, const std::string& folder);
 // Reads the beginning of an element's document, retrying in the alternate folder; null when not found.
 Handle GetSampleQueueText(const std::string& name, const std::string& folder, const std::string& alternate,
                           bool keepPrevious, bool* foundInAlternate);

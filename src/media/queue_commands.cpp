@@ -94,3 +94,17 @@ void DoOpenIntoQueue() {
     InitCursor();
     StartTextOpenDialog(kOpenIntoQueuePrompt, kOpenQueueElement);
 }
+
+bool KeepScriptOnAir(SInt32 onAir) {
+    // The menu is rebuilt from the queue without erasing the prompter; rebuilding forgets which item is
+    // current, which is then set from the element rather than looked up by a name two elements may share.
+    if (!SetScriptMenu(false)) return false;
+    if (onAir < 0 || onAir >= CountScriptMenuItems() || onAir >= GetQueueElementCount(gQueue)) return false;
+    const SInt16 item = SInt16(onAir + 1);
+    gSelectText = item;
+    gCurrentScriptName = GetScriptMenuItemText(item);
+    SetQueueCurrentIndex(gQueue, onAir);
+    CheckScriptMenuItem(item);
+    EnableWhenSelect();
+    return true;
+}

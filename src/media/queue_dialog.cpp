@@ -57,6 +57,12 @@ MenuRef sSetsMenu = nullptr;
 RESETTABLE(SInt16, sSetsChoice, 0);
 RESETTABLE(Point, sWhere, {});
 RESETTABLE(UInt16, sModifiers, 0);
+// Where the script on air stands in the working copy (-1 none, kOffTheQueue removed), followed through
+// every insertion, removal and move so that OK keeps it on air.
+RESETTABLE(SInt32, sOnAir, -1);
+// A queue was open when the dialog opened: OK keeps its script number; a queue made from none starts at its
+// first script.
+RESETTABLE(bool, sHadQueue, false);
 
 void ShowItemText(DialogPtr dialog, SInt16 item, const std::string& utf8) {
     Str255 text;
@@ -336,6 +342,7 @@ void MoveSelected(DialogPtr dialog, SInt32 step) {
     const SInt32 count = Count();
     const SInt32 other = gQueueDialogCurrent + step;
     if (count < 2 || !SwapQueueListItems(gQueueForDialog, gQueueDialogCurrent, other)) return;
+    sOnAir = OnAirAfterSwap(sOnAir, gQueueDialogCurrent, other);
     gQueueDialogCurrent = other;
     squeuechanged = true;
     FillQueueList(gQueueForDialog);
@@ -344,6 +351,7 @@ void MoveSelected(DialogPtr dialog, SInt32 step) {
 
 void RemoveSelected(DialogPtr dialog) {
     if (!DeleteFromQueueList(gQueueForDialog, gQueueDialogCurrent)) return;
+    sOnAir = OnAirAfterRemove(sOnAir, gQueueDialogCurrent);
     squeuechanged = true;
     const SInt32 count = Count();
     // The selection keeps its place, or moves to the new last script when it was the last.
@@ -371,18 +379,21 @@ void MakeSetsMenu() {
     }
 }
 
-// The dialog takes the working copy to the shell: the scripts menu follows it and the current script
-// (or the first one, when the current one is gone) is loaded.
-void AcceptQueue() {
+// The dialog takes the working copy to the shell: the scripts menu follows it and the script on air stays
+// on air where it now stands, the prompter keeping its place. Only when it was taken out of the queue (or
+// none was on air) is a script loaded: the one now at its place, or the first.
+void AcceptQueue(SInt32 formerSelected) {
     if (!gQueue) gQueue = CreateNewQueue(0);
     if (!gQueue || !CopyQueue(gQueueForDialog, gQueue)) return;
     if (squeuechanged) gQueueIsDirty = true;
+    if (sOnAir >= 0 && KeepScriptOnAir(sOnAir)) return;
     if (!SetScriptMenu(true) || CountScriptMenuItems() < 1) {
         gSelectText = -1;
         return;
     }
-    if (gSelectText < 1 || gSelectText > CountScriptMenuItems()) gSelectText = 1;
-    const SInt16 item = SInt16(gSelectText);
+    SInt16 item = SInt16(formerSelected);
+    if (item < 1 || item > CountScriptMenuItems()) item = sOnAir == kOffTheQueue ? CountScriptMenuItems() : 1;
+    gSelectText = item;
     ShowText(item);
     CheckScriptMenuItem(item);
     gCurrentScriptName = GetScriptMenuItemText(item);
@@ -416,7 +427,7 @@ bool HandleItem(DialogPtr dialog, SInt16 item) {
         return true;
     case kQueueOkItem:
         if (!TakeTypedFields(dialog)) return false;
-        AcceptQueue();
+        AcceptQueue(sHadQueue ? gSelectText : 1);
         return true;
     case kQueueChooseItem:
         if (selected && TakeTypedFields(dialog)) StartChoosing(kReplaceElement);
@@ -470,6 +481,22 @@ void FillQueueList(Handle queue) {
         AddToList(text, sList);
     }
     SelectRow(gQueueDialogCurrent, count);
+}
+
+bool InsertQueueDialogElement(const std::string& name, const std::string& folder) {
+    const SInt32 count = Count();
+    // After the current element, so that scripts added one after another keep the order they were added
+    // in; at the end when none is current.
+    const SInt32 at =
+        gQueueDialogCurrent >= 0 && gQueueDialogCurrent < count ? gQueueDialogCurrent + 1 : count;
+    if (AddToQueueList(gQueueForDialog, at < count ? at : -1) != noErr) return false;
+    sOnAir = OnAirAfterInsert(sOnAir, at);
+    gQueueDialogCurrent = at;
+    SetQueueElementFile(gQueueForDialog, at, name, folder);
+    FillQueueList(gQueueForDialog);
+    FillQueueItemFields(at, Count());
+    squeuechanged = true;
+    return true;
 }
 
 void ChangeQueueList(Handle queue, SInt32 index) {
@@ -531,6 +558,8 @@ void DoQueueDialog() {
         return;
     }
     squeuechanged = false;
+    sOnAir = gQueue && gSelectText >= 1 && gSelectText <= Count() ? gSelectText - 1 : -1;
+    sHadQueue = gQueue != nullptr;
     const WindowReference saved = GetPortReference();
     InitCursor();
     DialogPtr dialog = GetNewDialog(kQueueDialogID, nullptr, kFirstWindowOfClass);

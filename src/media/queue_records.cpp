@@ -348,3 +348,25 @@ std::string GetQueueNote(Handle queue) {
 void SetQueueNote(Handle queue, const std::string& note) {
     if (queue && GetHandleSize(queue) >= kQueueHeaderBytes) StorePString(Bytes(queue), note);
 }
+
+void SetQueueCurrentIndex(Handle queue, SInt32 index) {
+    if (!queue || GetHandleSize(queue) < kQueueHeaderBytes) return;
+    PutHostLong(Bytes(queue) + kCurrentAt, UInt32(index));
+    PutHostLong(Bytes(queue) + kOpeningAt, UInt32(index));
+}
+
+SInt32 OnAirAfterInsert(SInt32 onAir, SInt32 at) {
+    return onAir >= 0 && at <= onAir ? onAir + 1 : onAir;
+}
+
+SInt32 OnAirAfterRemove(SInt32 onAir, SInt32 at) {
+    if (onAir < 0) return onAir;
+    if (at == onAir) return kOffTheQueue;
+    return at < onAir ? onAir - 1 : onAir;
+}
+
+SInt32 OnAirAfterSwap(SInt32 onAir, SInt32 first, SInt32 second) {
+    if (onAir == first) return second;
+    if (onAir == second) return first;
+    return onAir;
+}

@@ -61,6 +61,16 @@ void SetQueueText(Handle queue, SInt32 index, QueueText text, const std::string&
 std::string GetQueueNote(Handle queue);
 void SetQueueNote(Handle queue, const std::string& note);
 
+// The element being shown: the current and the opening index of the header, both (-1 none).
+void SetQueueCurrentIndex(Handle queue, SInt32 index);
+
+// Where the element on air went in the dialog's copy after an element was inserted at `at`, removed from
+// `at` (kOffTheQueue when that was the one on air) or exchanged with another; -1 stays -1.
+constexpr SInt32 kOffTheQueue = -2;
+SInt32 OnAirAfterInsert(SInt32 onAir, SInt32 at);
+SInt32 OnAirAfterRemove(SInt32 onAir, SInt32 at);
+SInt32 OnAirAfterSwap(SInt32 onAir, SInt32 first, SInt32 second);
+
 // The last non-zero wait before a script and pause at its end, offered when a box is ticked.
 extern UInt16 grememberbeginningtime;
 extern UInt16 grememberendtime;

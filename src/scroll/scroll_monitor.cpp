@@ -2,7 +2,10 @@
 // unmirrored and in its own format, following the prompter's reading position while the text scrolls.
 #include "scroll/edit_window.h"
 
+#include "foundation/program_strings.h"
 #include "foundation/window_references.h"
+#include "platform/pstring.h"
+#include "platform/text_encoding.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
@@ -13,15 +16,34 @@
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
+#include <algorithm>
+#include <string>
+
 WEReference ScrollMonitorWEHandle = nullptr;
 
 namespace {
 
-// A 300 by 250 window near the main screen's top-left corner.
+// A window near the main screen's top-left corner, below the prompter's menu bar (the prompter may show
+// it at its top while the menu bar of the desktop is hidden), large enough to read a dozen lines of the
+// script at a glance.
 Rect DefaultMonitorPlace() {
     const Rect screen = GetDeviceBounds(GetMainDevice());
-    const SInt16 top = SInt16(screen.top + GetMenuBarHeight() + 32);
-    return Rect{top, SInt16(screen.left + 10), SInt16(top + 250), SInt16(screen.left + 310)};
+    const SInt16 top =
+        SInt16(std::max<SInt16>(SInt16(screen.top + GetMenuBarHeight()), GetMenuBarBottom()) + 32);
+    return Rect{top, SInt16(screen.left + 10), SInt16(top + 420), SInt16(screen.left + 570)};
+}
+
+// The monitor's title names the script it shows, so that the operator sees which one is on air.
+void TitleScrollMonitor() {
+    if (!myScrollMonitorWindow) return;
+    Str255 base;
+    GetOrvalisString(kWindowNamesList, kScrollMonitorWindowName, base);
+    std::string title(PStringView(base));
+    const std::string name = Utf8ToMacRoman(gOutName);
+    if (!name.empty()) title += " - " + name;
+    Str255 shown;
+    SetPString(shown, title.substr(0, 255));
+    SetWTitle(myScrollMonitorWindow, shown);
 }
 
 TextFormatBlock MonitorFormat() {
@@ -56,6 +78,7 @@ void CloseScrollMonitorWindow(SInt16 flag) {
 }
 
 bool PutScrollMonitorTextInBox() {
+    TitleScrollMonitor();
     if (!FillTextWindow(gScrollMonitorView, true, gAAAAddedForOverlays)) return false;
     SyncScrollMonitorToScroll();
     UpdateScrollMonitorWindow();

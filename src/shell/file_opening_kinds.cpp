@@ -41,15 +41,19 @@ std::string ReadTextOfFile(const std::string& path) {
     return result;
 }
 
-void AddQueueElement(const std::string& folder, const std::string& name) {
+// A chosen file enters the queue: appended to the current queue, the script on air staying on air where
+// it is (false when no script was on air, for the caller to show one), or into the queue dialog's copy.
+bool AddQueueElement(const std::string& folder, const std::string& name) {
     if (!gQueueDialog) {
+        const SInt32 onAir = gSelectText - 1;
         const SInt32 former = GetQueueElementCount(gQueue);
-        if (AddToQueueList(gQueue, -1) != noErr) return;
+        if (AddToQueueList(gQueue, -1) != noErr) return true;
         if (GetQueueOpeningIndex(gQueue) == -1) SetQueueOpeningIndex(gQueue, former);
         SetQueueElementFile(gQueue, former, name, folder);
         gQueueIsDirty = true;
-        if (SetScriptMenu(true)) EnableWhenFile(false);
-        return;
+        const bool kept = onAir >= 0 && onAir < former && KeepScriptOnAir(onAir);
+        if (kept || SetScriptMenu(true)) EnableWhenFile(false);
+        return kept;
     }
     if (gQueueOpenFlag == kReplaceQueueElement) {
         SetQueueElementFile(gQueueForDialog, gQueueDialogCurrent, name, folder);
@@ -64,17 +68,10 @@ void AddQueueElement(const std::string& folder, const std::string& name) {
             DisposeHandle(sample);
         if (inQueueFolder) SetQueueElementFile(gQueueForDialog, gQueueDialogCurrent, name, queueFolder);
     } else if (gQueueOpenFlag == kInsertQueueElement) {
-        const SInt32 former = GetQueueElementCount(gQueueForDialog);
-        if (AddToQueueList(gQueueForDialog, gQueueDialogCurrent) != noErr) return;
-        // The new element takes the current one's place, that one moving down, and becomes current itself;
-        // without a current element it goes at the end.
-        if (gQueueDialogCurrent == -1) gQueueDialogCurrent = former;
-        SetQueueElementFile(gQueueForDialog, gQueueDialogCurrent, name, folder);
-        FillQueueList(gQueueForDialog);
-        FillQueueItemFields(gQueueDialogCurrent, GetQueueElementCount(gQueueForDialog));
-        squeuechanged = true;
+        if (!InsertQueueDialogElement(name, folder)) return true;
     }
     DrawQueueSample(gQueueDialog, kQueueSampleItem);
+    return true;
 }
 
 void NameBookmarksFromFile(const std::string& path) {
@@ -176,8 +173,8 @@ SInt16 UseFileForPurpose(const std::string& path) {
         }
     switch (gIdflag) {
     case kOpenQueueElement:
-        AddQueueElement(folder, name);
-        ShowScriptOfScriptsMenu();
+        // The script on air stays as it is, where it is; a queue with none on air shows its first.
+        if (!AddQueueElement(folder, name)) ShowScriptOfScriptsMenu();
         return 1;
     case kOpenBookmarkNames:
         NameBookmarksFromFile(path);

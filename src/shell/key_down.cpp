@@ -146,6 +146,15 @@ bool StopMediaByKey() {
     return false;
 }
 
+// The File menu shows [ and ] as the keys of the previous and next script: while there is one to go to,
+// in edit mode as while scrolling, they go there; otherwise they make the text smaller and larger.
+bool StepScriptByKey(SInt16 item) {
+    MenuRef file = myMenus[kFileMenuSlot];
+    if (!file || !IsMenuItemEnabled(file, MenuItemIndex(item))) return false;
+    DoCommand(MakeMenuCommand(kFileMenuID, item));
+    return true;
+}
+
 // Command without option: the rows are tried in order; some act and let later rows act as well.
 void CommandKey(const PlatformEvent& event) {
     const bool shift = Held(event, shiftKey);
@@ -181,6 +190,8 @@ void CommandKey(const PlatformEvent& event) {
     if (key == 'W') return CloseFrontWindowByKey();
     if (key == 'Z') return void(DoCommand(MakeMenuCommand(kEditMenuID, kUndoItem)));
     if (character == kBackspaceCharCode && gMacroRunning) return FinishAllMacros();
+    if (key == '[' && !shift && StepScriptByKey(kPreviousScriptItem)) return;
+    if (key == ']' && !shift && StepScriptByKey(kNextScriptItem)) return;
     if (key == '[' || key == '{') return void(DoCommand(MakeMenuCommand(kSizeMenuID, kSmallerItem)));
     if (key == ']' || key == '}') return void(DoCommand(MakeMenuCommand(kSizeMenuID, kLargerItem)));
     if (const SInt32 chosen = MenuKeyCommand(event)) return void(DoCommand(MenuCommand(chosen)));

@@ -19,6 +19,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
+#include "scroll/scroll_windows.h"
 #include "scroll/tab_stops.h"
 #include "session/script_file_checks.h"
 #include "session/session_globals.h"
@@ -475,6 +476,8 @@ bool ShellSide::ShowText(SInt16 n) {
     if (!GetText(n)) return false;
     PutScrollTextInBox(false);
     MeasureScriptTextIfLaidOut();
+    // The operator's monitor follows the script now on air (a queue's next one, say), not the last one.
+    if (myScrollMonitorWindow) PutScrollMonitorTextInBox();
     AwaitEndOfText();
     for (SInt32 link = GetNextOnOpenHyper(gHypertextList, gNumHypertext, -1); link >= 0;
          link = GetNextOnOpenHyper(gHypertextList, gNumHypertext, link)) {

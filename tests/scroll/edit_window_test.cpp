@@ -5,6 +5,7 @@
 #include "session/session_globals.h"
 
 #include "platform/dialogs.h"
+#include "platform/pstring.h"
 #include "scroll/edit_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
@@ -162,6 +163,27 @@ TEST_F(EditWindow, TheMonitorFollowsThePrompterLineForLine) {
     // Closed, the monitor no longer follows and nothing breaks.
     ScrollScrollThisMuch(-500, 0);
     SyncScrollMonitorToScroll();
+}
+
+// The monitor names the script it shows, and a new script (a queue's next one) replaces its text and name.
+TEST_F(EditWindow, TheMonitorShowsAndNamesTheScriptOnAir) {
+    UsePlainOutput();
+    SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
+    OpenAt(Rect{60, 60, 460, 460});
+    SetScript(LongWrappedScript());
+    gOutName = "evening.txt";
+    OpenScrollMonitorWindow();
+    ASSERT_TRUE(PutScrollMonitorTextInBox());
+    Str255 title;
+    GetWTitle(myScrollMonitorWindow, title);
+    EXPECT_EQ(std::string(PStringView(title)), "Scroll Monitor - evening.txt");
+    SetScript("The next script\rof the queue\r");
+    gOutName = "next.txt";
+    ASSERT_TRUE(PutScrollMonitorTextInBox());
+    EXPECT_EQ(std::string(*WEGetText(ScrollMonitorWEHandle), 8), "The next")
+        << "the new script, broken as the prompter breaks it";
+    GetWTitle(myScrollMonitorWindow, title);
+    EXPECT_EQ(std::string(PStringView(title)), "Scroll Monitor - next.txt");
 }
 
 } // namespace

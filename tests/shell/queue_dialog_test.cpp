@@ -9,6 +9,8 @@
 #include "platform/memory.h"
 #include "resource_names.h"
 #include "scroll/pause.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_position.h"
 #include "session/commands.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
@@ -76,46 +78,49 @@ class QueueDialog : public ProgramTest {
 
 TEST_F(QueueDialog, ScriptsAddedAndSetUpInTheDialogBecomeTheQueue) {
     DisposeQueue();
-    RunDialog({
-        [&](DialogPtr d) {
-            EXPECT_EQ(ItemTextOf(d, kQueueNameItem), "Untitled.queue");
-            EXPECT_FALSE(IsDialogItemVisible(d, kQueueChooseItem)) << "nothing to choose without a script";
-            ChooseNext("One.txt");
-            PressDialogItem(d, kQueueAddItem);
-            return true;
-        },
-        [&](DialogPtr d) {
-            if (GetQueueElementCount(gQueueForDialog) != 1) return false;
-            EXPECT_EQ(ItemTextOf(d, kQueueElementNameItem), "One.txt");
-            ChooseNext("Two.txt");
-            PressDialogItem(d, kQueueAddItem);
-            return true;
-        },
-        [&](DialogPtr d) {
-            if (GetQueueElementCount(gQueueForDialog) != 2) return false;
-            EXPECT_EQ(gQueueDialogCurrent, 0) << "inserted at the selection, before One.txt";
-            EXPECT_EQ(ItemTextOf(d, kQueueElementNameItem), "Two.txt");
-            PressDialogItem(d, kQueueAutoStartItem);
-            return true;
-        },
-        [&](DialogPtr d) {
-            TypeInto(d, kQueueNoteItem, "Evening show");
-            PressDialogItem(d, kQueueOkItem);
-            return true;
-        },
+    std::ofstream(folder + "Four.txt", std::ios::binary) << "Script Four.txt\r";
+    const std::vector<std::string> added = {"One.txt", "Two.txt", "Three.txt", "Four.txt"};
+    std::vector<DialogPlayer::Step> steps;
+    steps.push_back([&](DialogPtr d) {
+        EXPECT_EQ(ItemTextOf(d, kQueueNameItem), "Untitled.queue");
+        EXPECT_FALSE(IsDialogItemVisible(d, kQueueChooseItem)) << "nothing to choose without a script";
+        ChooseNext(added[0]);
+        PressDialogItem(d, kQueueAddItem);
+        return true;
     });
+    for (size_t n = 1; n < added.size(); ++n)
+        steps.push_back([&, n](DialogPtr d) {
+            if (GetQueueElementCount(gQueueForDialog) != SInt32(n)) return false;
+            EXPECT_EQ(gQueueDialogCurrent, SInt32(n - 1)) << "the script added last is selected";
+            EXPECT_EQ(ItemTextOf(d, kQueueElementNameItem), added[n - 1]);
+            ChooseNext(added[n]);
+            PressDialogItem(d, kQueueAddItem);
+            return true;
+        });
+    steps.push_back([&](DialogPtr d) {
+        if (GetQueueElementCount(gQueueForDialog) != 4) return false;
+        EXPECT_EQ(gQueueDialogCurrent, 3);
+        PressDialogItem(d, kQueueAutoStartItem);
+        return true;
+    });
+    steps.push_back([&](DialogPtr d) {
+        TypeInto(d, kQueueNoteItem, "Evening show");
+        PressDialogItem(d, kQueueOkItem);
+        return true;
+    });
+    RunDialog(std::move(steps));
     ASSERT_NE(gQueue, nullptr);
-    ASSERT_EQ(GetQueueElementCount(gQueue), 2);
-    EXPECT_EQ(GetQueueElementName(gQueue, 0), "Two.txt");
-    EXPECT_EQ(GetQueueElementName(gQueue, 1), "One.txt");
-    EXPECT_EQ(GetQueueElementFolder(gQueue, 0), folder);
-    EXPECT_EQ(GetQueueFlag(gQueue, 0, QueueFlag::AutoStart), 1);
-    EXPECT_EQ(GetQueueFlag(gQueue, 1, QueueFlag::AutoStart), 0);
+    ASSERT_EQ(GetQueueElementCount(gQueue), 4);
+    for (SInt32 i = 0; i < 4; ++i) {
+        EXPECT_EQ(GetQueueElementName(gQueue, i), added[size_t(i)]) << "added in order, kept in order";
+        EXPECT_EQ(GetQueueElementFolder(gQueue, i), folder);
+        EXPECT_EQ(GetQueueFlag(gQueue, i, QueueFlag::AutoStart), i == 3 ? 1 : 0);
+    }
     EXPECT_EQ(GetQueueNote(gQueue), "Evening show");
     EXPECT_TRUE(gQueueIsDirty);
-    EXPECT_EQ(CountScriptMenuItems(), 2);
+    EXPECT_EQ(CountScriptMenuItems(), 4);
     EXPECT_EQ(gSelectText, 1);
-    EXPECT_EQ(gOutName, "Two.txt");
+    EXPECT_EQ(gOutName, "One.txt");
 }
 
 TEST_F(QueueDialog, CancelLeavesTheQueueAsItWas) {
@@ -180,16 +185,17 @@ TEST_F(QueueDialog, ReorderingAndRemovingKeepTheSelectionInPlace) {
     }
 }
 
-// Insert Script… puts the chosen script at the selection, the selected one moving down, and selects it.
-TEST_F(QueueDialog, InsertPutsTheScriptAtTheSelection) {
+// Insert Script… puts the chosen script after the selection, so that scripts inserted one after another
+// keep their order, and selects it.
+TEST_F(QueueDialog, InsertPutsTheScriptAfterTheSelection) {
     struct Case {
         SInt32 selected;
         std::vector<std::string> order;
     };
     const Case cases[] = {
-        {0, {"New.txt", "One.txt", "Two.txt", "Three.txt"}},
-        {1, {"One.txt", "New.txt", "Two.txt", "Three.txt"}},
-        {2, {"One.txt", "Two.txt", "New.txt", "Three.txt"}},
+        {0, {"One.txt", "New.txt", "Two.txt", "Three.txt"}},
+        {1, {"One.txt", "Two.txt", "New.txt", "Three.txt"}},
+        {2, {"One.txt", "Two.txt", "Three.txt", "New.txt"}},
     };
     std::ofstream(folder + "New.txt", std::ios::binary) << "Script New.txt\r";
     for (const Case& c : cases) {
@@ -217,9 +223,116 @@ TEST_F(QueueDialog, InsertPutsTheScriptAtTheSelection) {
             },
         });
         EXPECT_EQ(names, c.order);
-        EXPECT_EQ(selection, c.selected);
+        EXPECT_EQ(selection, c.selected + 1);
         EXPECT_EQ(shownName, "New.txt");
     }
+}
+
+// The script on air stays on air through OK, wherever the changes put it: it is not loaded again, the
+// prompter keeps its place, and the scripts menu checks it where it now stands. Only a script taken out of
+// the queue gives way, to the one that took its place.
+TEST_F(QueueDialog, OkKeepsTheScriptOnAirWhereverItWent) {
+    std::string lines;
+    for (int i = 0; i < 200; ++i)
+        lines += "Line " + std::to_string(i) + " of the second script\r";
+    std::ofstream(folder + "Two.txt", std::ios::binary) << lines;
+    std::ofstream(folder + "New.txt", std::ios::binary) << "Script New.txt\r";
+    struct Case {
+        const char* name;
+        SInt32 selected;
+        std::vector<SInt16> presses;
+        std::vector<std::string> order;
+        SInt16 onAir;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a script inserted before it",
+         0,
+         {kQueueAddItem},
+         {"One.txt", "New.txt", "Two.txt", "Three.txt"},
+         3,
+         "Two.txt"},
+        {"a script inserted after it",
+         1,
+         {kQueueAddItem},
+         {"One.txt", "Two.txt", "New.txt", "Three.txt"},
+         2,
+         "Two.txt"},
+        {"the one before it removed", 0, {kQueueRemoveItem}, {"Two.txt", "Three.txt"}, 1, "Two.txt"},
+        {"moved up", 1, {kQueueUpItem}, {"Two.txt", "One.txt", "Three.txt"}, 1, "Two.txt"},
+        {"the one before it moved down past it",
+         0,
+         {kQueueDownItem, kQueueDownItem},
+         {"Two.txt", "Three.txt", "One.txt"},
+         1,
+         "Two.txt"},
+        {"itself removed", 1, {kQueueRemoveItem}, {"One.txt", "Three.txt"}, 2, "Three.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseQueue({"One.txt", "Two.txt", "Three.txt"});
+        ASSERT_TRUE(SetScriptMenu(true));
+        ASSERT_EQ(DoCommand(MakeMenuCommand(SInt16(gScriptsMenuExists), 2)), 0);
+        ASSERT_EQ(gOutName, "Two.txt");
+        ScrollScrollThisMuch(-300, 0);
+        const double place = gScrollCurrentPos;
+        ASSERT_LT(place, -299);
+        const Handle text = myTextResource;
+        SetQueueOpeningIndex(gQueue, c.selected);
+        std::vector<DialogPlayer::Step> steps;
+        for (SInt16 item : c.presses)
+            steps.push_back([&, item](DialogPtr d) {
+                if (item == kQueueAddItem) ChooseNext("New.txt");
+                PressDialogItem(d, item);
+                return true;
+            });
+        steps.push_back([&](DialogPtr d) {
+            if (GetQueueElementCount(gQueueForDialog) != SInt32(c.order.size())) return false;
+            PressDialogItem(d, kQueueOkItem);
+            return true;
+        });
+        RunDialog(std::move(steps));
+        std::vector<std::string> names;
+        for (SInt32 i = 0; i < GetQueueElementCount(gQueue); ++i)
+            names.push_back(GetQueueElementName(gQueue, i));
+        EXPECT_EQ(names, c.order);
+        EXPECT_EQ(gSelectText, c.onAir);
+        EXPECT_EQ(GetScriptMenuItemText(c.onAir), c.shown);
+        EXPECT_EQ(gOutName, c.shown);
+        EXPECT_EQ(GetQueueOpeningIndex(gQueue), c.onAir - 1) << "the queue's own record of the script shown";
+        if (std::string(c.shown) == "Two.txt") {
+            EXPECT_EQ(myTextResource, text) << "not loaded again";
+            EXPECT_EQ(gScrollCurrentPos, place) << "the prompter keeps its place";
+        }
+        // The walk goes on from where the script on air now stands.
+        EXPECT_EQ(CountScriptMenuItems() > gSelectText, c.onAir < SInt16(c.order.size()));
+    }
+}
+
+// File > Open into Queue adds the script at the end and leaves the script on air as it is, where it is.
+TEST_F(QueueDialog, OpenIntoQueueKeepsTheScriptOnAir) {
+    std::string lines;
+    for (int i = 0; i < 200; ++i)
+        lines += "Line " + std::to_string(i) + " of the second script\r";
+    std::ofstream(folder + "Two.txt", std::ios::binary) << lines;
+    std::ofstream(folder + "New.txt", std::ios::binary) << "Script New.txt\r";
+    UseQueue({"One.txt", "Two.txt", "Three.txt"});
+    ASSERT_TRUE(SetScriptMenu(true));
+    ASSERT_EQ(DoCommand(MakeMenuCommand(SInt16(gScriptsMenuExists), 2)), 0);
+    ScrollScrollThisMuch(-300, 0);
+    const double place = gScrollCurrentPos;
+    const Handle text = myTextResource;
+    ChooseNext("New.txt");
+    DoCommand(MakeMenuCommand(kFileMenuID, kOpenIntoQueueItem));
+    ProcessPendingEvents();
+    ASSERT_EQ(GetQueueElementCount(gQueue), 4);
+    EXPECT_EQ(GetQueueElementName(gQueue, 3), "New.txt");
+    EXPECT_EQ(CountScriptMenuItems(), 4);
+    EXPECT_EQ(gSelectText, 2);
+    EXPECT_EQ(gOutName, "Two.txt");
+    EXPECT_EQ(myTextResource, text) << "not loaded again";
+    EXPECT_EQ(gScrollCurrentPos, place) << "the prompter keeps its place";
+    EXPECT_TRUE(gQueueIsDirty);
 }
 
 TEST_F(QueueDialog, AWaitThatIsNotAWholeNumberIsRefusedAndTheDialogStays) {
@@ -374,6 +487,31 @@ TEST_F(QueueDialog, ALoadedElementAppliesItsNamedSet) {
         RegisterQueueElement(c.index);
         EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), c.speed);
     }
+}
+
+// Scripts are read, prompted and left as they are: an RTF and a plain script of a queue, each opened and
+// moved on from, are not marked changed, so moving on asks nothing and writes nothing.
+TEST_F(QueueDialog, OpeningAndMovingOnChangeNoScript) {
+    const std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times;}}{\\colortbl;\\red200\\green0\\blue0;}"
+        "\\f0\\fs48 The {\\b bold} evening\\par\\cf1 news {\\i tonight}\\par}";
+    std::ofstream(folder + "Two.rtf", std::ios::binary) << rtf;
+    UseQueue({"One.txt", "Two.rtf", "Three.txt"});
+    SetQueueFlag(gQueue, 1, QueueFlag::IsText, 1);
+    ASSERT_TRUE(SetScriptMenu(true));
+    for (SInt16 item : {1, 2, 3, 2, 1}) {
+        SCOPED_TRACE(item);
+        ASSERT_EQ(DoCommand(MakeMenuCommand(SInt16(gScriptsMenuExists), item)), 0);
+        ASSERT_EQ(gSelectText, item);
+        StartScroll(1);
+        PauseOff(0);
+        PassTicks(30);
+        StopScroll();
+        EXPECT_FALSE(gDontQuitWithoutSaving) << GetScriptMenuItemText(item) << " marked changed";
+    }
+    std::ifstream in(folder + "Two.rtf", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), rtf);
+    EXPECT_FALSE(std::ifstream(folder + "Two.rtf.rsrc").good());
 }
 
 } // namespace

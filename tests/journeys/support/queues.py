@@ -1,0 +1,42 @@
+"""Script queues for the journeys: a ".queue" file written as the program stores one without its resources,
+and the prompter's title while a queue's script is on the screen."""
+import struct
+
+
+def queue_file(path, scripts, go_on=True, start_by_itself=True):
+    """Writes a queue of `scripts` (paths) to `path`: a header and one element a script, big-endian, each
+    element going on to the next and starting by itself unless told otherwise."""
+    def text(block, at, value):
+        data = value.encode()
+        block[at] = len(data)
+        block[at + 1:at + 1 + len(data)] = data
+
+    header = bytearray(780)
+    text(header, 256, path.name)
+    text(header, 512, f"{path.parent}/")
+    struct.pack_into(">III", header, 768, len(scripts), 0, 0)
+    elements = b""
+    for number, script in enumerate(scripts):
+        element = bytearray(1060)
+        text(element, 256, script.name)
+        text(element, 512, f"{script.parent}/")
+        struct.pack_into(">I", element, 1028, number)
+        struct.pack_into(">H", element, 1042, 1)  # a plain text document
+        struct.pack_into(">H", element, 1052, 1 if go_on else 0)
+        struct.pack_into(">H", element, 1054, 1 if start_by_itself else 0)
+        elements += element
+    path.write_bytes(bytes(header) + elements)
+
+
+def on_air(name, paused=None):
+    """A test of the prompter's title: it names the script `name`; given `paused`, the text scrolls, paused
+    (True) or moving (False)."""
+    def test(title):
+        if name not in title:
+            return False
+        if paused is None:
+            return True
+        if paused:
+            return title.endswith("Scrolling (paused)")
+        return title.endswith("Scrolling")
+    return test
