@@ -52,13 +52,13 @@ TEST(Drags, OurItemsComeBackWholeAndOtherProgramsSeeTheirText) {
     DragRef drag = NewDrag();
     ASSERT_TRUE(AddDragItemFlavor(drag, 1, kFlavorMacRomanText, "caf\x8E"));
     ASSERT_TRUE(AddDragItemFlavor(drag, 1, kFlavorStyles, std::string("\0\1runs", 6)));
-    ASSERT_TRUE(AddDragItemFlavor(drag, 2, kFlavorMacRomanText, "two"));
+    ASSERT_TRUE(AddDragItemFlavor(drag, 2, kFlavorMacRomanText, "two\rlines"));
     EXPECT_FALSE(AddDragItemFlavor(drag, 4, kFlavorMacRomanText, "gap"));
     const std::vector<MimeFormat> mime = MimeDataOfDrag(drag);
     std::string plain;
     for (const MimeFormat& f : mime)
         if (f.type == "text/plain") plain = f.bytes;
-    EXPECT_EQ(plain, "caf\xC3\xA9\ntwo");
+    EXPECT_EQ(plain, "caf\xC3\xA9\ntwo\nlines") << "other programs see lines ending in line feeds";
     DragRef back = NewDragFromMimeData(mime);
     ASSERT_EQ(CountDragItems(back), 2);
     EXPECT_EQ(ItemOf(back, 1), ItemOf(drag, 1));

@@ -39,3 +39,23 @@ TEST(Pasteboard, TextFromElsewhereIsOneItemInBothUnicodeForms) {
     ASSERT_TRUE(PutPasteboardFlavor(1, kFlavorMacRomanText, "ours"));
     EXPECT_EQ(GetPasteboardItemFlavors(1), std::vector<std::string>{kFlavorMacRomanText});
 }
+
+TEST(Pasteboard, OtherProgramsSeeLinesEndingInLineFeeds) {
+    // The script's own line end is the carriage return; on this system other programs expect line feeds.
+    ClearPasteboard();
+    ASSERT_TRUE(PutPasteboardFlavor(1, kFlavorMacRomanText, "one\rtwo\r\rthree"));
+    ASSERT_TRUE(PutPasteboardFlavor(2, kFlavorUtf8Text, "four\r\nfive"));
+    std::string text;
+    ASSERT_TRUE(GetClipboardText(&text));
+    EXPECT_EQ(text, "one\ntwo\n\nthree\nfour\nfive");
+    std::string kept;
+    ASSERT_TRUE(CopyPasteboardFlavorData(1, kFlavorMacRomanText, &kept));
+    EXPECT_EQ(kept, "one\rtwo\r\rthree") << "the program's own copy keeps its returns";
+
+    for (const auto& put :
+         {SetClipboardText, +[](const std::string& t) { SetClipboardTextWithRtf(t, "{}"); }}) {
+        put("a\rb\r\nc");
+        ASSERT_TRUE(GetClipboardText(&text));
+        EXPECT_EQ(text, "a\nb\nc");
+    }
+}

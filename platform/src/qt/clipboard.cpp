@@ -10,14 +10,14 @@
 
 void SetClipboardText(const std::string& macRoman) {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(QStringFromMacRoman(macRoman));
+        clipboard->setText(WithLineFeeds(QStringFromMacRoman(macRoman)));
 }
 
 void SetClipboardTextWithRtf(const std::string& macRoman, const std::string& rtf) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) return;
     auto* data = new QMimeData;
-    data->setText(QStringFromMacRoman(macRoman));
+    data->setText(WithLineFeeds(QStringFromMacRoman(macRoman)));
     data->setData("text/rtf", QByteArray(rtf.data(), qsizetype(rtf.size())));
     clipboard->setMimeData(data);
 }

@@ -134,11 +134,11 @@ std::vector<PasteboardItem> ItemsOfMimeData(const QMimeData& data) {
 QMimeData* NewMimeDataOfItems(const std::vector<PasteboardItem>& items) {
     auto* data = new QMimeData;
     data->setData(kPrivateType, EncodeItems(items));
-    // Several items reach other programs as their texts one per line.
+    // Several items reach other programs as their texts one per line, every line ending in a line feed.
     QStringList texts;
     bool hasText = false;
     for (const PasteboardItem& item : items) {
-        texts.append(ItemText(item));
+        texts.append(WithLineFeeds(ItemText(item)));
         hasText = hasText || !texts.back().isEmpty();
     }
     if (hasText) data->setText(texts.join(u'\n'));

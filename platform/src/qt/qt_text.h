@@ -16,3 +16,11 @@ inline QString QStringFromMacRoman(std::string_view macRoman) {
 inline std::string MacRomanFromQString(const QString& s) {
     return Utf16ToMacRoman(s.toStdU16String());
 }
+
+// Text for other programs: every line ends in a line feed, as they expect on this system, whether it came
+// with a carriage return (the program's own line end) or a CR-LF pair.
+inline QString WithLineFeeds(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
