@@ -14,6 +14,7 @@
 #include "shell/script_documents.h"
 #include "shell/shell_services.h"
 #include "support/iconv.h"
+#include "textengine/text_engine.h"
 
 #include <algorithm>
 #include <cstring>
@@ -203,6 +204,27 @@ TEST_F(ScriptEncodings, CharactersTheScriptCannotHoldAreReportedOnceAndSavingOve
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
+TEST_F(ScriptEncodings, ANewScriptSavedUnderAnRtfNameIsWrittenAsRtfWithItsFormatting) {
+    DoNewDocument();
+    UseScript("Plain bold\r");
+    WESetSelection(6, 10, ScrollWEHandle);
+    WETextStyle style;
+    style.face = style.faceMask = bold;
+    ASSERT_EQ(WESetStyle(UInt16(weDoFace | weDoFaceMask), &style, ScrollWEHandle), noErr);
+    gTextHasChanged = true;
+    gOutPath = home.path() + "/";
+    ASSERT_EQ(SaveAs("New.rtf"), noErr);
+    const std::string rtf = FileText(home.path() + "/New.rtf");
+    ASSERT_EQ(rtf.substr(0, 5), "{\\rtf");
+    EXPECT_NE(rtf.find("\\b "), std::string::npos) << rtf;
+    EXPECT_EQ(gScriptFileFormat.encoding, TextFileEncoding::Rtf) << "a quick save writes RTF again";
+
+    ASSERT_EQ(OpenDocumentsEvent({home.path() + "/New.rtf"}), noErr);
+    EXPECT_EQ(HandleText(myTextResource), "Plain bold\r");
+    const std::vector<UInt32> starts = RunStarts(myStyle);
+    EXPECT_NE(std::find(starts.begin(), starts.end(), 6u), starts.end()) << "the bold word has its own run";
+}
+
 TEST_F(ScriptEncodings, OpenAndSaveDialogsOfferTheScriptKindsAndHideSideFiles) {
     const auto labels = [] {
         std::vector<std::string> out;
@@ -230,9 +252,10 @@ TEST_F(ScriptEncodings, OpenAndSaveDialogsOfferTheScriptKindsAndHideSideFiles) {
 
     TerminateOpenFileDialog();
     GetOutFile(kSaveScript);
-    ASSERT_EQ(labels(), (std::vector<std::string>{"Text documents"}));
+    ASSERT_EQ(labels(), (std::vector<std::string>{"Text documents", "Rich text"}));
     EXPECT_TRUE(has(patterns(0), "*.txt"));
     EXPECT_FALSE(has(patterns(0), "*.rtf"));
+    EXPECT_EQ(patterns(1), std::vector<std::string>{"*.rtf"});
     EXPECT_EQ(LastFileDialogOptions().companionEnding, ".rsrc");
 
     const std::string document = Write("Talk.txt", "words\n");
