@@ -14,6 +14,7 @@
 #include "shell/script_documents.h"
 #include "shell/shell_services.h"
 #include "support/iconv.h"
+#include "support/prompter_text.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>
@@ -201,6 +202,19 @@ TEST_F(ScriptEncodings, CharactersTheScriptCannotHoldAreReportedOnceAndSavingOve
     EXPECT_EQ(FileText(path), "Hello ??.\n");
     gAutoDialogAnswer = 2;
     EXPECT_EQ(SaveAs("Wide.txt"), noErr);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+TEST_F(ScriptEncodings, AnEmptyFileOpensAsAnEmptyScriptAndAQuickSaveLeavesItEmpty) {
+    ASSERT_EQ(OpenDocumentsEvent({Write("Talk.txt", "Old words\n")}), noErr);
+    const std::string empty = Write("Empty.txt", "");
+    ASSERT_EQ(OpenDocumentsEvent({empty}), noErr);
+    EXPECT_EQ(gOutName, "Empty.txt");
+    EXPECT_EQ(HandleText(myTextResource), "");
+    EXPECT_EQ(PrompterText(), "");
+    ASSERT_EQ(DoSaveInstant(), noErr);
+    EXPECT_EQ(FileText(empty), "");
+    EXPECT_EQ(FileText(home.path() + "/Talk.txt"), "Old words\n");
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
