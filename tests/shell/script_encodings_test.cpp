@@ -218,6 +218,32 @@ TEST_F(ScriptEncodings, AnEmptyFileOpensAsAnEmptyScriptAndAQuickSaveLeavesItEmpt
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
+TEST_F(ScriptEncodings, AnRtfWithCharactersTheScriptCannotHoldAsksBeforeOpeningAndBeforeSaving) {
+    const std::string file = "{\\rtf1\\ansi\\uc1 \\u1048?\\u1074?\\u1072?\\u1085? Ivan\\par}";
+    const std::string path = Write("Names.rtf", file);
+    // Escape at the question keeps the current script.
+    ASSERT_EQ(OpenDocumentsEvent({Write("Talk.txt", "words\n")}), noErr);
+    gAutoDialogAnswer = kUnheldDontOpenItem;
+    OpenDocumentsEvent({path});
+    EXPECT_EQ(gOutName, "Talk.txt");
+    EXPECT_EQ(HandleText(myTextResource), "words\r");
+
+    gAutoDialogAnswer = kUnheldOpenItem;
+    ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
+    EXPECT_EQ(gOutName, "Names.rtf");
+    EXPECT_EQ(HandleText(myTextResource), "???? Ivan\r") << "one '?' per character";
+    EXPECT_EQ(gScriptFileFormat.unheldCharacters, 4u);
+
+    // The quick save asks; No leaves the file as it was.
+    gAutoDialogAnswer = 2;
+    EXPECT_EQ(DoSaveInstant(), kSaveCancelled);
+    EXPECT_EQ(FileText(path), file);
+    gAutoDialogAnswer = 1;
+    EXPECT_EQ(DoSaveInstant(), noErr);
+    EXPECT_EQ(FileText(path).substr(0, 5), "{\\rtf");
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
 TEST_F(ScriptEncodings, ANewScriptSavedUnderAnRtfNameIsWrittenAsRtfWithItsFormatting) {
     DoNewDocument();
     UseScript("Plain bold\r");
