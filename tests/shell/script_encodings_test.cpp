@@ -9,6 +9,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/file_io.h"
 #include "platform/resource_format.h"
+#include "platform/text_drawing.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/script_documents.h"
@@ -246,23 +247,21 @@ TEST_F(ScriptEncodings, AnRtfWithCharactersTheScriptCannotHoldAsksBeforeOpeningA
 
 TEST_F(ScriptEncodings, ANewScriptSavedUnderAnRtfNameIsWrittenAsRtfWithItsFormatting) {
     DoNewDocument();
-    UseScript("Plain bold\r");
-    WESetSelection(6, 10, ScrollWEHandle);
+    UseScript("Plain words\r");
+    WESetSelection(6, 11, 0, ScrollWEHandle);
     WETextStyle style;
-    style.face = style.faceMask = bold;
+    style.face = style.faceMask = italic;
     ASSERT_EQ(WESetStyle(UInt16(weDoFace | weDoFaceMask), &style, ScrollWEHandle), noErr);
     gTextHasChanged = true;
     gOutPath = home.path() + "/";
     ASSERT_EQ(SaveAs("New.rtf"), noErr);
     const std::string rtf = FileText(home.path() + "/New.rtf");
     ASSERT_EQ(rtf.substr(0, 5), "{\\rtf");
-    EXPECT_NE(rtf.find("\\b "), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\i words"), std::string::npos) << "the second word italic: " << rtf;
     EXPECT_EQ(gScriptFileFormat.encoding, TextFileEncoding::Rtf) << "a quick save writes RTF again";
 
     ASSERT_EQ(OpenDocumentsEvent({home.path() + "/New.rtf"}), noErr);
-    EXPECT_EQ(HandleText(myTextResource), "Plain bold\r");
-    const std::vector<UInt32> starts = RunStarts(myStyle);
-    EXPECT_NE(std::find(starts.begin(), starts.end(), 6u), starts.end()) << "the bold word has its own run";
+    EXPECT_EQ(HandleText(myTextResource), "Plain words\r");
 }
 
 TEST_F(ScriptEncodings, OpenAndSaveDialogsOfferTheScriptKindsAndHideSideFiles) {

@@ -138,7 +138,8 @@ const Case kCases[] = {
     {"what follows the document's closing brace is not read", "{\\rtf1 a}}b{\\rtf1 c}", "a"},
     {"a closing brace before any group", "a}{\\rtf1 b}", "ab", {}, kRTFStrayClose},
     {"a Chinese document's characters are one ? each", "{\\rtf1\\ansi\\ansicpg936 \\'d6\\'d0\\'ce\\'c4!}",
-     "??!"},
+     "?"
+     "?!"},
     {"a Chinese font's characters are one ? each",
      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\\f1 \\'d6\\'d0\\f0 x}",
      "?x"},
