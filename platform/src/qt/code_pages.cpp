@@ -87,13 +87,21 @@ bool IsCodePageLeadByte(int codePage, UInt8 byte) {
 
 char32_t CodePagePairCharacter(int codePage, UInt8 lead, UInt8 trail) {
     if (!IsCodePageLeadByte(codePage, lead)) return kNoCharacter;
-    // One converter per code page, kept: a document of thousands of characters asks for each.
-    static std::map<int, iconv_t> converters;
-    auto found = converters.find(codePage);
-    if (found == converters.end())
-        found =
-            converters.emplace(codePage, iconv_open("UTF-32LE", ("CP" + std::to_string(codePage)).c_str()))
-                .first;
+    // One converter per code page, kept until the program ends (and then closed): a document of thousands
+    // of characters asks for each.
+    struct Converters {
+        std::map<int, iconv_t> byCodePage;
+        ~Converters() {
+            for (const auto& entry : byCodePage)
+                if (entry.second != iconv_t(-1)) iconv_close(entry.second);
+        }
+    };
+    static Converters converters;
+    auto found = converters.byCodePage.find(codePage);
+    if (found == converters.byCodePage.end()) {
+        const std::string name = "CP" + std::to_string(codePage);
+        found = converters.byCodePage.emplace(codePage, iconv_open("UTF-32LE", name.c_str())).first;
+    }
     if (found->second == iconv_t(-1)) return kNoCharacter;
     char in[2] = {char(lead), char(trail)};
     unsigned char out[8] = {};
