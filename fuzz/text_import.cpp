@@ -1,7 +1,9 @@
 // Text files read into a script: the bytes converted as a file of the ending the first byte picks (plain,
-// DOS, RTF, word processor, UTF-16 or UTF-8 by content), and the same through the whole-file reader.
+// DOS, RTF, word processor, UTF-16, UTF-8, Windows Latin or Mac Roman by content), and the same through the
+// whole-file reader, then written back in the form found.
 #include "support/fuzz_support.h"
 
+#include "foundation/text_file_format.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "session/text_import.h"
@@ -43,7 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Handle text = nullptr;
     styles = nullptr;
     bool wasCut = false;
-    if (ReadWholeTextFile(path, &text, &styles, &wasCut) == noErr && text) DisposeHandle(text);
+    TextFileFormat format;
+    if (ReadWholeTextFile(path, &text, &styles, &wasCut, &format) == noErr && text) {
+        // Written back in the form it came in, its line ends line by line where they were mixed.
+        if (format.encoding != TextFileEncoding::Rtf)
+            EncodeTextForFile(std::string_view(*text, size_t(GetHandleSize(text))), format);
+        DisposeHandle(text);
+    }
     if (styles) DisposeHandle(styles);
     fuzz::RemoveScratch(path);
     fuzz::ClearMessages();

@@ -594,6 +594,22 @@ void TextSeeds() {
                       "caf\xC3\xA9 \xE2\x82\xAC\n"))
              .bytes);
     Seed("text_import", "word", Framed().Byte(3).Rest(Of("\xD0\xCF\x11\xE0 not really a document")).bytes);
+    // Single-byte text of the two systems, told apart by its high bytes and line ends; mixed line ends.
+    Seed("text_import", "windows_latin",
+         Framed()
+             .Byte(0)
+             .Rest(Of("\x93Caf\xE9\x94 \x96 don\x92t, Stra\xDF"
+                      "e \x80\x81\r\nnext\n"))
+             .bytes);
+    Seed("text_import", "mac_roman",
+         Framed()
+             .Byte(0)
+             .Rest(Of("\xD2"
+                      "Caf\x8E\xD3 \xD0 na\x95ve\r\xAD\r"))
+             .bytes);
+    Seed("text_import", "mixed_ends", Framed().Byte(0).Rest(Of("one\r\ntwo\nthree\rfour\r\n\r\n")).bytes);
+    Seed("text_import", "rtf_cyrillic",
+         Framed().Byte(1).Rest(Of("{\\rtf1\\ansi\\ansicpg1251 \\'c8\\'e2\\u1072?\\u1085? o\\u770?}")).bytes);
 
     // RTF as the common writers put it: a word processor's header tables and groups, a converter's plain
     // layout, a clipboard's fragment, and damaged ones.
@@ -614,6 +630,13 @@ void TextSeeds() {
          Of("{\\rtf1\\mac{\\fonttbl\\f3\\fnil Geneva;}\\f3\\fs18 \\'8e\\uc0\\u8220 "
             "q\\ansicpg1251\\'c6}"));
     Seed("rtf_reader", "damaged", Of("{\\rtf1}}{{\\b x\\'zz\\bin99999999999 y"));
+    Seed("rtf_reader", "east_asian",
+         Of("{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}{\\f1\\fcharset128 "
+            "MS;}}\\f0 \\'d6\\'d0\\uc2\\u25991\\'ce\\'c4\\f1 \\'93\\'fa\\'b1\\'93}"));
+    Seed("rtf_reader", "hidden_notes_tables",
+         Of("{\\rtf1 a{\\v hidden}\\u8201?b\\u8226\\tab c{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} "
+            "note"
+            "\\par}\\intbl x\\nestcell{\\nonesttables y\\par}\\cell\\row e\\u769?}trailing}"));
     Seed("rtf_reader", "deep", Of(std::string(300, '{') + "\\i deep" + std::string(299, '}')));
 
     Seed("line_files", "bookmark_names",

@@ -8,19 +8,54 @@
 
 namespace {
 
+void AppendLineEnd(std::string& out, TextLineEnds end) {
+    out += end == TextLineEnds::CR ? "\r" : end == TextLineEnds::LF ? "\n" : "\r\n";
+}
+
 std::string WithLineEnds(std::string_view text, TextLineEnds lineEnds) {
     if (lineEnds == TextLineEnds::CR) return std::string(text);
     std::string out;
     out.reserve(text.size() + (lineEnds == TextLineEnds::CRLF ? text.size() / 16 : 0));
     for (char c : text) {
-        if (c != '\r') {
+        if (c != '\r')
             out += c;
-        } else if (lineEnds == TextLineEnds::LF) {
-            out += '\n';
-        } else {
-            out += "\r\n";
-        }
+        else
+            AppendLineEnd(out, lineEnds);
     }
+    return out;
+}
+
+// Lines of a file whose line ends were mixed: the lines the same as when it was read, counted from the
+// start and from the end, keep their own ends; the lines between (edited, typed or moved) get the most
+// common one.
+std::string WithMixedLineEnds(std::string_view text, const MixedLineEnds& kept, TextLineEnds common) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\r', start);
+        if (end == std::string_view::npos) break;
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    std::vector<TextLineEnds> ends(lines.size(), common);
+    size_t same = 0;
+    while (same < lines.size() && same < kept.size() &&
+           LineFingerprint(lines[same]) == kept[same].fingerprint) {
+        ends[same] = kept[same].end;
+        ++same;
+    }
+    for (size_t back = 1; back <= lines.size() - same && back <= kept.size() - same; ++back) {
+        if (LineFingerprint(lines[lines.size() - back]) != kept[kept.size() - back].fingerprint) break;
+        ends[lines.size() - back] = kept[kept.size() - back].end;
+    }
+    std::string out;
+    out.reserve(text.size() + lines.size());
+    size_t start = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        out += lines[i];
+        AppendLineEnd(out, ends[i]);
+        start += lines[i].size() + 1;
+    }
+    out += text.substr(start);
     return out;
 }
 
@@ -32,12 +67,30 @@ void AppendUtf16(std::vector<UInt8>& bytes, char16_t unit, bool littleEndian) {
 
 } // namespace
 
+UInt64 LineFingerprint(std::string_view line) {
+    UInt64 hash = 0xCBF29CE484222325ull; // 64-bit FNV-1a
+    for (char c : line)
+        hash = (hash ^ UInt8(c)) * 0x100000001B3ull;
+    return hash;
+}
+
 std::vector<UInt8> EncodeTextForFile(std::string_view macRoman, const TextFileFormat& format) {
-    const std::string text = WithLineEnds(macRoman, format.lineEnds);
+    const std::string text = format.mixedLineEnds
+                                 ? WithMixedLineEnds(macRoman, *format.mixedLineEnds, format.lineEnds)
+                                 : WithLineEnds(macRoman, format.lineEnds);
     std::vector<UInt8> bytes;
+    if (format.encoding == TextFileEncoding::WindowsLatin) {
+        std::string windowsLatin;
+        if (MacRomanToWindowsLatin(text, &windowsLatin)) return {windowsLatin.begin(), windowsLatin.end()};
+        TextFileFormat asUtf8 = format;
+        asUtf8.encoding = TextFileEncoding::Utf8;
+        asUtf8.byteOrderMark = true;
+        return EncodeTextForFile(macRoman, asUtf8);
+    }
     switch (format.encoding) {
     case TextFileEncoding::MacRoman:
     case TextFileEncoding::Rtf:
+    case TextFileEncoding::WindowsLatin:
         bytes.assign(text.begin(), text.end());
         break;
     case TextFileEncoding::Utf8: {

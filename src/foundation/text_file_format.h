@@ -4,28 +4,66 @@
 
 #include "platform/types.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string_view>
 #include <vector>
 
-enum class TextFileEncoding : UInt8 { MacRoman, Utf8, Utf16LE, Utf16BE, Rtf };
+enum class TextFileEncoding : UInt8 { MacRoman, Utf8, Utf16LE, Utf16BE, Rtf, WindowsLatin };
 enum class TextLineEnds : UInt8 { CR, LF, CRLF };
 
 // How many of the characters Mac Roman cannot hold a file's format keeps to name them.
 inline constexpr size_t kUnheldExamples = 6;
 
+// The characters a reader turned into '?': how many, and the first different ones in the order met (0 past
+// the last), to name them.
+struct UnheldTally {
+    size_t count = 0;
+    std::array<char32_t, kUnheldExamples> examples{};
+
+    // Counts one; names it when it is a character (not a stray surrogate or an undecodable byte) not
+    // named yet and there is room.
+    void Note(char32_t c) {
+        ++count;
+        if (c == 0 || c == 0xFFFD || (c >= 0xD800 && c <= 0xDFFF)) return;
+        Name(c);
+    }
+    // Names a character counted before under another form (the first half of a surrogate pair).
+    void Name(char32_t c) {
+        const auto end = std::find(examples.begin(), examples.end(), char32_t(0));
+        if (end != examples.end() && std::find(examples.begin(), end, c) == end) *end = c;
+    }
+};
+
+// The line ends of a file whose lines did not all end alike: each ended line's end in order, with a
+// fingerprint of the line's text, so that a save gives the lines that were not edited their own ends.
+struct LineEndRecord {
+    UInt64 fingerprint;
+    TextLineEnds end;
+};
+using MixedLineEnds = std::vector<LineEndRecord>;
+
+// The fingerprint of one line's Mac Roman text (without its end).
+UInt64 LineFingerprint(std::string_view line);
+
 struct TextFileFormat {
     TextFileEncoding encoding = TextFileEncoding::Utf8;
     bool byteOrderMark = false;
+    // The line end of the file; with mixed ones, the most common, which lines typed later get.
     TextLineEnds lineEnds = TextLineEnds::LF;
     // How many characters of the file Mac Roman cannot hold: they came in as '?'.
     size_t unheldCharacters = 0;
     // The first different ones of them in the order met, 0 past the last: what a message names.
     std::array<char32_t, kUnheldExamples> unheldExamples{};
+    // Each line's own end when they were mixed; null when every line ended with lineEnds.
+    std::shared_ptr<const MixedLineEnds> mixedLineEnds;
 };
 
 // What a new script is written as: UTF-8 without a mark, with line feeds.
-inline constexpr TextFileFormat kNewScriptFormat{};
+inline const TextFileFormat kNewScriptFormat{};
 
 // The bytes of Mac Roman text with CR line ends in the given form (not RTF: that takes the styles too).
+// Windows Latin text holding a character Windows Latin lacks is written as UTF-8 with its mark instead, so
+// that nothing typed is lost and other programs still read it.
 std::vector<UInt8> EncodeTextForFile(std::string_view macRoman, const TextFileFormat& format);

@@ -15,19 +15,21 @@
 #include "resource_names.h"
 #include "session/script_file_checks.h"
 #include "session/session_globals.h"
+#include "session/single_byte_guess.h"
 #include "textengine/rtf_reader.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 namespace {
 
-enum class TextEncodingGuess : UInt8 { MacRoman, Utf8, Utf16LE, Utf16BE };
+enum class TextEncodingGuess : UInt8 { MacRoman, Utf8, Utf16LE, Utf16BE, WindowsLatin };
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF)
 // and hold at least one multibyte sequence: plain ASCII stays as it is either way.
@@ -119,8 +121,9 @@ TextEncodingGuess GuessUnmarkedUtf16(std::string_view text) {
 //                                                    endian when at odd offsets, ASCII "A\0") and the
 //                                                    units are well-formed; else Mac Roman as it is
 //   valid UTF-8 with at least one multibyte sequence UTF-8
-//   anything else (ASCII, or high bytes that do not  Mac Roman, kept as it is
-//   form UTF-8)
+//   ASCII alone                                      Mac Roman, kept as it is
+//   high bytes that do not form UTF-8                Mac Roman when they read more naturally so
+//                                                    (LooksLikeMacRoman), else Windows Latin
 //
 // A Mac Roman text whose high characters happen to form valid UTF-8 is rare (it takes pairs such as
 // "√ß"); a single Mac Roman byte of 0xFE or 0xFF at the start is not taken for a mark. Bytes that are not
@@ -135,57 +138,46 @@ TextEncodingGuess GuessEncoding(std::string_view text, size_t* markLength) {
     if (startsWith("\xEF\xBB\xBF") && IsWellFormedUtf8(text.substr(3)))
         return *markLength = 3, TextEncodingGuess::Utf8;
     if (text.size() > 1 && std::memchr(text.data(), 0, text.size() - 1)) return GuessUnmarkedUtf16(text);
-    return IsMultibyteUtf8(text) ? TextEncodingGuess::Utf8 : TextEncodingGuess::MacRoman;
+    if (IsMultibyteUtf8(text)) return TextEncodingGuess::Utf8;
+    if (std::none_of(text.begin(), text.end(), [](char c) { return UInt8(c) >= 0x80; }) ||
+        LooksLikeMacRoman(text))
+        return TextEncodingGuess::MacRoman;
+    return TextEncodingGuess::WindowsLatin;
 }
 
-// The characters of UTF-8 or UTF-16 bytes (already found well-formed) that Mac Roman has no form for, the
-// first different ones in the order met, into examples.
-void NoteUnheldExamples(std::string_view body, TextEncodingGuess encoding,
-                        std::array<char32_t, kUnheldExamples>& examples) {
-    size_t kept = 0;
-    const auto note = [&](char32_t c) {
-        UInt8 held = 0;
-        if (UnicodeToMacRomanExact(c, &held)) return;
-        if (std::find(examples.begin(), examples.begin() + kept, c) != examples.begin() + kept) return;
-        examples[kept++] = c;
-    };
-    if (encoding == TextEncodingGuess::Utf8) {
-        for (size_t i = 0; i < body.size() && kept < examples.size();) {
-            const UInt8 lead = UInt8(body[i]);
-            const size_t extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-            char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-            for (size_t k = 1; k <= extra && i + k < body.size(); ++k)
-                code = (code << 6) | (UInt8(body[i + k]) & 0x3F);
-            note(code);
-            i += extra + 1;
-        }
-        return;
-    }
-    const bool littleEndian = encoding == TextEncodingGuess::Utf16LE;
-    const size_t units = body.size() / 2;
-    for (size_t i = 0; i < units && kept < examples.size(); ++i) {
-        char32_t code = Utf16UnitAt(body, i, littleEndian);
-        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < units)
-            code = 0x10000 + ((code - 0xD800) << 10) + (Utf16UnitAt(body, ++i, littleEndian) - 0xDC00);
-        note(code);
-    }
-}
-
-std::string Utf16BytesToMacRoman(std::string_view bytes, bool littleEndian, size_t* unheld) {
+std::string Utf16BytesToMacRoman(std::string_view bytes, bool littleEndian, UnheldTally* unheld) {
     std::u16string units(bytes.size() / 2, u'\0');
     for (size_t i = 0; i < units.size(); ++i)
         units[i] = Utf16UnitAt(bytes, i, littleEndian);
-    return Utf16ToMacRoman(units, unheld);
+    return Utf16ToMacRoman(units, [unheld](char32_t c) { unheld->Note(c); });
 }
 
-// The line ends of the decoded text, told by its first line end. A text without one takes line feeds,
-// unless it is Mac Roman, whose own line end is the CR.
-TextLineEnds FirstLineEnds(std::string_view text, TextFileEncoding encoding) {
-    const size_t at = text.find_first_of("\r\n");
-    if (at == std::string_view::npos)
-        return encoding == TextFileEncoding::MacRoman ? TextLineEnds::CR : TextLineEnds::LF;
-    if (text[at] == '\n') return TextLineEnds::LF;
-    return at + 1 < text.size() && text[at + 1] == '\n' ? TextLineEnds::CRLF : TextLineEnds::CR;
+// The line ends of the decoded text (before they are folded): the most common one, and when they are not
+// all alike, each ended line's own. A text without one takes line feeds, unless it is Mac Roman, whose own
+// line end is the CR; a tie goes to the first met.
+TextLineEnds RecordLineEnds(std::string_view text, TextFileEncoding encoding,
+                            std::shared_ptr<const MixedLineEnds>* mixed) {
+    auto lines = std::make_shared<MixedLineEnds>();
+    size_t counts[3] = {};
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        TextLineEnds end = text[i] == '\n' ? TextLineEnds::LF : TextLineEnds::CR;
+        const std::string_view line = text.substr(start, i - start);
+        if (end == TextLineEnds::CR && i + 1 < text.size() && text[i + 1] == '\n') {
+            end = TextLineEnds::CRLF;
+            ++i;
+        }
+        ++counts[size_t(end)];
+        lines->push_back({LineFingerprint(line), end});
+        start = i + 1;
+    }
+    if (lines->empty()) return encoding == TextFileEncoding::MacRoman ? TextLineEnds::CR : TextLineEnds::LF;
+    TextLineEnds common = lines->front().end;
+    for (TextLineEnds end : {TextLineEnds::CR, TextLineEnds::LF, TextLineEnds::CRLF})
+        if (counts[size_t(end)] > counts[size_t(common)]) common = end;
+    if (counts[size_t(common)] != lines->size()) *mixed = std::move(lines);
+    return common;
 }
 
 // The encoding a save writes back: what the bytes were read as, except that text of ASCII alone is
@@ -198,6 +190,8 @@ TextFileEncoding EncodingToWriteBack(TextEncodingGuess guess, std::string_view b
         return TextFileEncoding::Utf16LE;
     case TextEncodingGuess::Utf16BE:
         return TextFileEncoding::Utf16BE;
+    case TextEncodingGuess::WindowsLatin:
+        return TextFileEncoding::WindowsLatin;
     case TextEncodingGuess::MacRoman:
         break;
     }
@@ -255,7 +249,8 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
         StartsAsRtf(std::string_view(buffer, size_t(*length)))) {
         const std::string original(buffer, size_t(*length));
         Handle styles = nullptr;
-        const SInt16 status = ProcessRTF(buffer, length, &styles);
+        UnheldTally unheld;
+        const SInt16 status = ProcessRTF(buffer, length, &styles, &unheld);
         const std::string quotedName = "\"" + std::string(PStringView(fileName)) + "\"";
         if (status == kRTFDone || *length > 0) {
             if (status != kRTFDone)
@@ -265,7 +260,9 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
                 *styleScrap = styles;
             else if (styles)
                 DisposeHandle(styles);
-            if (format) *format = {TextFileEncoding::Rtf, false, TextLineEnds::CR, 0};
+            if (format)
+                *format = {TextFileEncoding::Rtf, false,           TextLineEnds::CR,
+                           unheld.count,          unheld.examples, nullptr};
             return;
         }
         // RTF that could not be read at all comes in as the text it is, rather than as an empty script
@@ -276,29 +273,32 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
         *length = SInt32(original.size());
     } else if (named && (HasEnding(fileName, ".doc") || HasEnding(fileName, ".cwk"))) {
         ProcessDOC(buffer, length);
-        if (format) *format = {TextFileEncoding::MacRoman, false, TextLineEnds::CR, 0};
+        if (format) *format = {TextFileEncoding::MacRoman, false, TextLineEnds::CR, 0, {}, nullptr};
         return;
     }
     size_t markLength = 0;
-    size_t unheld = 0;
+    UnheldTally unheld;
     const std::string_view bytes(buffer, size_t(*length));
     const TextEncodingGuess encoding = GuessEncoding(bytes, &markLength);
     const TextFileEncoding writeBack = EncodingToWriteBack(encoding, bytes);
     if (encoding != TextEncodingGuess::MacRoman) {
         const std::string_view body = bytes.substr(markLength);
-        const std::string converted =
-            encoding == TextEncodingGuess::Utf8
-                ? Utf8ToMacRoman(body, &unheld)
-                : Utf16BytesToMacRoman(body, encoding == TextEncodingGuess::Utf16LE, &unheld);
-        if (unheld > 0 && format) NoteUnheldExamples(body, encoding, format->unheldExamples);
+        const auto note = [&unheld](char32_t c) { unheld.Note(c); };
+        std::string converted;
+        if (encoding == TextEncodingGuess::Utf8)
+            converted = Utf8ToMacRoman(body, note);
+        else if (encoding == TextEncodingGuess::WindowsLatin)
+            converted = WindowsLatinToMacRoman(body, note);
+        else
+            converted = Utf16BytesToMacRoman(body, encoding == TextEncodingGuess::Utf16LE, &unheld);
         // Every encoding read here takes at least one byte per character, so the text only shrinks.
         std::memcpy(buffer, converted.data(), converted.size());
         *length = SInt32(converted.size());
     }
     if (format) {
-        const auto examples = format->unheldExamples;
-        *format = {writeBack, markLength > 0,
-                   FirstLineEnds(std::string_view(buffer, size_t(*length)), writeBack), unheld, examples};
+        *format = {writeBack, markLength > 0, TextLineEnds::LF, unheld.count, unheld.examples, nullptr};
+        format->lineEnds =
+            RecordLineEnds(std::string_view(buffer, size_t(*length)), writeBack, &format->mixedLineEnds);
     }
     // Line ends are folded after decoding, so that the bytes of a UTF-16 character are never taken
     // for a CR or an LF.

@@ -35,7 +35,7 @@ void SaveDialogTerminated(FileDialogRef dialog) {
 }
 
 // Plain-text files by the endings of the text table, without those read as rich text or word-processor
-// files: a script is written as plain text unless it came as RTF.
+// files: a script is written as plain text unless it came as RTF or is saved under a name ending in ".rtf".
 FileDialogFilter PlainTextFilter() {
     FileDialogFilter filter{"Text documents", {"*.txt", "*.text"}};
     SInt16 count = 0;
@@ -56,9 +56,10 @@ FileDialogFilter PlainTextFilter() {
 std::vector<FileDialogFilter> SaveFilters(SInt16 saveKind) {
     switch (saveKind) {
     case kSaveScript:
+        // Either kind can be chosen; the one the script came as comes first.
         if (gScriptFileFormat.encoding == TextFileEncoding::Rtf)
             return {{"Rich text", {"*.rtf"}}, PlainTextFilter()};
-        return {PlainTextFilter()};
+        return {PlainTextFilter(), {"Rich text", {"*.rtf"}}};
     case kSaveMacroSource:
         return {PlainTextFilter()};
     case kSaveMandala:

@@ -281,8 +281,16 @@ Handle ReadDocumentText(bool* cut, std::string* folder) {
         error = ReadWholeTextFile(GetQueueFolder(gQueue) + gOutName, &text, &styles, cut, &format);
         if (error == noErr) *folder = GetQueueFolder(gQueue);
     }
+    // An empty file is an empty script of that name: nothing of the script before it stays, so that a
+    // save writes back what the file holds.
+    if (error == eofErr) {
+        text = NewHandle(0);
+        if (!text) error = memFullErr;
+        format = kNewScriptFormat;
+    }
     // A document named by a queue or the recent files that cannot be read as a script says why.
-    if (error != noErr) {
+    if (!text) {
+        if (error == noErr) error = memFullErr;
         ReportScriptFileProblem(*folder + gOutName, error);
         return nullptr;
     }

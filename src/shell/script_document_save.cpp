@@ -336,7 +336,7 @@ void ReportSaveFailure(OSErr err) {
 // way, in the encoding and line ends of the script's file (RTF when it came as RTF). The text in memory
 // stays as it is, so a marker-like character the user typed survives the save, and the style runs keep
 // counting its characters whatever the bytes on disk.
-std::vector<UInt8> TextForDisk() {
+std::vector<UInt8> TextForDisk(const TextFileFormat& format) {
     if (gTextHasChanged) GetNewText(0);
     std::vector<UInt8> bytes;
     if (myTextResource) {
@@ -344,12 +344,23 @@ std::vector<UInt8> TextForDisk() {
         bytes.assign(text, text + GetHandleSize(myTextResource));
     }
     if (BookmarksAsMarks()) AddBookmarksToText(bytes);
-    if (gScriptFileFormat.encoding == TextFileEncoding::Rtf) {
+    if (format.encoding == TextFileEncoding::Rtf) {
         const std::string rtf = _WEMakeRtf(bytes.data(), SInt32(bytes.size()), myStyle);
         return std::vector<UInt8>(rtf.begin(), rtf.end());
     }
     return EncodeTextForFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                             gScriptFileFormat);
+                             format);
+}
+
+// What a save under the name writes: RTF with the script's formatting for a name ending in ".rtf",
+// whatever the script came as; otherwise the form it came in.
+TextFileFormat FormatForSave(const std::string& name) {
+    TextFileFormat format = gScriptFileFormat;
+    const std::string ending = std::filesystem::path(name).extension().string();
+    if (ending.size() == 4 && (ending[1] | 0x20) == 'r' && (ending[2] | 0x20) == 't' &&
+        (ending[3] | 0x20) == 'f')
+        format.encoding = TextFileEncoding::Rtf;
+    return format;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -418,7 +429,8 @@ OSErr ShellSide::DoSave(SInt16 kind) {
     if (!MayReplaceUnheldCharacters(path)) return kSaveCancelled;
     const std::string sidePath = SideFilePath(path);
     RemoveSaveLeftovers(path);
-    const std::vector<UInt8> text = TextForDisk();
+    const TextFileFormat format = FormatForSave(gOutName);
+    const std::vector<UInt8> text = TextForDisk(format);
     std::string textTemp;
     if (OSErr err = WriteFileBeside(path, text, textTemp); err != noErr) {
         ReportSaveFailure(err);
@@ -470,6 +482,8 @@ OSErr ShellSide::DoSave(SInt16 kind) {
     if (backupErr != noErr) ReportBackupFailure(backupErr);
     if (!gFileWithUnheldCharacters.empty() && SameFile(path, gFileWithUnheldCharacters))
         gFileWithUnheldCharacters.clear();
+    // The file now holds that form: the next quick save writes it again.
+    gScriptFileFormat = format;
     gDontQuitWithoutSaving = false;
     gDoOpenChangedFile = false;
     BecomeTextDocument(path);

@@ -1,6 +1,6 @@
 // The RTF reader's table of control words: formatting it keeps, characters it writes, and the
 // destinations whose contents never reach the text (document information, headers, pictures, objects,
-// field codes and the tables of styles, lists and revisions).
+// field codes, the plain-text stand-ins of nested tables and the tables of styles, lists and revisions).
 #include "textengine/rtf_keywords.h"
 
 #include <algorithm>
@@ -55,6 +55,7 @@ constexpr RtfKeyword kKeywords[] = {
     {"fmodern", K::Property, kRtfFontFamilyMono},
     {"ftech", K::Property, kRtfFontFamilySymbol},
     {"row", K::Property, kRtfRowEnd},
+    {"v", K::Property, kRtfHidden},
     {"nestrow", K::Property, kRtfRowEnd},
     {"u", K::Unicode, 0},
     {"bin", K::Binary, 0},
@@ -95,7 +96,7 @@ constexpr RtfKeyword kKeywords[] = {
     {"footerf", K::Destination, kRtfSkipped},
     {"footerl", K::Destination, kRtfSkipped},
     {"footerr", K::Destination, kRtfSkipped},
-    {"footnote", K::Destination, kRtfSkipped},
+    {"footnote", K::Destination, kRtfFootnote},
     {"ftncn", K::Destination, kRtfSkipped},
     {"ftnsep", K::Destination, kRtfSkipped},
     {"ftnsepc", K::Destination, kRtfSkipped},
@@ -109,6 +110,7 @@ constexpr RtfKeyword kKeywords[] = {
     {"latentstyles", K::Destination, kRtfSkipped},
     {"listoverridetable", K::Destination, kRtfSkipped},
     {"listtable", K::Destination, kRtfSkipped},
+    {"nonesttables", K::Destination, kRtfSkipped},
     {"nonshppict", K::Destination, kRtfSkipped},
     {"object", K::Destination, kRtfSkipped},
     {"objdata", K::Destination, kRtfSkipped},

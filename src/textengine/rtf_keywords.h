@@ -13,7 +13,7 @@ enum class RtfKeywordKind : UInt8 {
     Binary,      // \bin: that many bytes of binary data follow
 };
 
-enum RtfDestination : SInt32 { kRtfSkipped, kRtfFontTable, kRtfColorTable };
+enum RtfDestination : SInt32 { kRtfSkipped, kRtfFontTable, kRtfColorTable, kRtfFootnote };
 
 enum RtfProperty : SInt32 {
     kRtfBold,
@@ -49,6 +49,7 @@ enum RtfProperty : SInt32 {
     kRtfFontFamilyMono,
     kRtfFontFamilySymbol,
     kRtfRowEnd,
+    kRtfHidden,
 };
 
 struct RtfKeyword {

@@ -41,6 +41,7 @@ struct CharacterProps {
     SInt32 halfPoints = kDefaultHalfPoints;
     UInt8 face = 0;
     SInt32 color = 0; // index into the colour table; 0 is the automatic colour
+    bool hidden = false;
     bool operator==(const CharacterProps&) const = default;
 };
 
@@ -48,6 +49,7 @@ struct GroupState {
     CharacterProps chp;
     Destination destination = Destination::Text;
     SInt32 unicodeSkip = 1; // stand-in characters that follow each \u
+    bool footnote = false;  // the text of a footnote, shown in brackets where it is referred to
 };
 
 struct FontEntry {
@@ -110,7 +112,10 @@ SInt16 ResolveFontFamily(const FontEntry& entry) {
 
 class RtfReader {
   public:
-    RtfReader(const UInt8* input, size_t size) : in_(input), size_(size) { text_.reserve(size); }
+    RtfReader(const UInt8* input, size_t size, UnheldTally* unheld)
+        : in_(input), size_(size), unheld_(unheld) {
+        text_.reserve(size);
+    }
 
     SInt16 Read() {
         while (pos_ < size_) {
@@ -124,6 +129,7 @@ class RtfReader {
             else if (c != '\r' && c != '\n')
                 TextByte(c);
         }
+        EndLeadByte();
         if (depth_ > 0) Note(kRTFUnclosed);
         return status_;
     }
@@ -137,6 +143,7 @@ class RtfReader {
     }
 
     void OpenGroup() {
+        EndLeadByte();
         ++depth_;
         skipLeft_ = 0;
         if (saved_.size() < kMostSavedGroups) {
@@ -148,6 +155,7 @@ class RtfReader {
     }
 
     void CloseGroup() {
+        EndLeadByte();
         if (depth_ == 0) {
             Note(kRTFStrayClose);
             return;
@@ -159,9 +167,14 @@ class RtfReader {
             return;
         }
         if (state_.destination == Destination::FontTable) EndFontName();
+        const bool inFootnote = state_.footnote;
         state_ = saved_.back();
         saved_.pop_back();
         styleChanged_ = true;
+        if (inFootnote && !state_.footnote) EndFootnote();
+        // The document ends with its outermost group: what follows (padding, a second copy, mail
+        // signatures) is not part of it.
+        if (depth_ == 0) pos_ = size_;
     }
 
     void ReadControl() {
@@ -170,6 +183,7 @@ class RtfReader {
             return;
         }
         const UInt8 first = in_[pos_];
+        if (first != '\'') EndLeadByte();
         if (!IsLetter(first)) {
             ++pos_;
             ControlSymbol(first);
@@ -257,6 +271,8 @@ class RtfReader {
         if (state_.destination == Destination::Skip) return;
         switch (keyword->kind) {
         case RtfKeywordKind::Character:
+            // A control word ends the stand-ins of a \u: the tab after a bullet is the document's own.
+            skipLeft_ = 0;
             Character(char32_t(keyword->value));
             break;
         case RtfKeywordKind::Destination:
@@ -292,6 +308,9 @@ class RtfReader {
             state_.destination = Destination::ColorTable;
             colors_.clear();
             pendingColor_ = ColorEntry{};
+        } else if (destination == kRtfFootnote && state_.destination == Destination::Text) {
+            if (!state_.footnote) StartFootnote();
+            state_.footnote = true;
         } else {
             state_.destination = Destination::Skip;
         }
@@ -419,6 +438,9 @@ class RtfReader {
         case kRtfRowEnd:
             EndTableRow();
             break;
+        case kRtfHidden:
+            state_.chp.hidden = on;
+            break;
         case kRtfParagraphDefaults:
         case kRtfAlignLeft:
         case kRtfAlignRight:
@@ -485,7 +507,42 @@ class RtfReader {
             }
         }
         if (c < 32 && c != '\t') return;
-        Character(c < 0x80 ? char32_t(c) : CodePageCharacter(CodePageInUse(), c));
+        if (skipLeft_ > 0) {
+            --skipLeft_;
+            return;
+        }
+        // Chinese, Japanese and Korean code pages write most characters as a lead byte and the one after it.
+        const int codePage = CodePageInUse();
+        if (leadByte_ != 0) {
+            const UInt8 lead = leadByte_;
+            leadByte_ = 0;
+            Put(CodePagePairCharacter(codePage, lead, c));
+            return;
+        }
+        if (c >= 0x80 && IsCodePageLeadByte(codePage, c)) {
+            leadByte_ = c;
+            return;
+        }
+        Character(c < 0x80 ? char32_t(c) : CodePageCharacter(codePage, c));
+    }
+
+    // A lead byte that no second byte followed stands for no character: it shows as one '?'.
+    void EndLeadByte() {
+        if (leadByte_ == 0) return;
+        leadByte_ = 0;
+        Put(0xFFFD);
+    }
+
+    void StartFootnote() {
+        Put('[');
+        footnoteStart_ = true;
+        footnoteSpace_ = false;
+    }
+
+    void EndFootnote() {
+        footnoteSpace_ = false;
+        footnoteStart_ = false;
+        Put(']');
     }
 
     // A character of the document, unless it is one of the stand-ins that follow a \u.
@@ -501,10 +558,27 @@ class RtfReader {
         // Units above 0x7FFF are written as negative numbers.
         const char32_t unit = parameter < 0 ? char32_t(UInt16(parameter)) : char32_t(parameter);
         const bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
-        // A character beyond 16 bits comes as two units: it has no Mac Roman form and shows as one "?".
-        if (!(low && afterHighSurrogate_)) Put(high || low ? char32_t('?') : unit);
+        // A character beyond 16 bits comes as two units: it has no Mac Roman form and shows as one "?",
+        // counted at its first unit and named at its second.
+        if (low && afterHighSurrogate_) {
+            if (unheld_ && state_.destination == Destination::Text && !state_.chp.hidden)
+                unheld_->Name(0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00));
+        } else {
+            Put(unit);
+        }
         afterHighSurrogate_ = high;
+        highSurrogate_ = unit;
         skipLeft_ = state_.unicodeSkip;
+    }
+
+    // Spaces of other widths are spaces here (the two that do not break stay so); a word processor's
+    // bullet in its symbol font is the bullet. 0 for a character that shows nothing.
+    static char32_t PlainFormOf(char32_t c) {
+        if (c == 0x2007 || c == 0x202F) return 0xA0;
+        if ((c >= 0x2000 && c <= 0x200A) || c == 0x205F || c == 0x3000) return ' ';
+        if ((c >= 0x200B && c <= 0x200D) || c == 0x2060 || c == 0xFEFF) return 0;
+        if (c == 0xF0B7) return 0x2022;
+        return c;
     }
 
     void Put(char32_t c) {
@@ -514,11 +588,37 @@ class RtfReader {
             if (fontName_.size() < kLongestFontName) fontName_.push_back(char(UnicodeToMacRoman(c)));
             return;
         }
-        if (state_.destination != Destination::Text) return;
+        if (state_.destination != Destination::Text || state_.chp.hidden) return;
+        c = PlainFormOf(c);
+        if (c == 0) return;
+        // A footnote's lines run on in its brackets, one space between words.
+        if (state_.footnote) {
+            if (c == ' ' || c == 13) {
+                footnoteSpace_ = !footnoteStart_;
+                return;
+            }
+            if (footnoteSpace_ && c != ']') PutText(' ');
+            footnoteSpace_ = footnoteStart_ = false;
+        }
+        PutText(c);
+    }
+
+    void PutText(char32_t c) {
+        // An accent after its letter joins it when Mac Roman has the two as one letter.
+        if (c >= 0x300 && c <= 0x36F && lastJoinable_) {
+            if (const char32_t joined = ComposeWithMark(MacRomanToUnicode(UInt8(text_.back())), c)) {
+                text_.back() = char(UnicodeToMacRoman(joined));
+                lastJoinable_ = false;
+                return;
+            }
+        }
+        UInt8 held = 13;
+        if (c != 13 && !UnicodeToMacRomanExact(c, &held) && unheld_) unheld_->Note(c);
         if (styleChanged_ || !textStarted_) NoteStyle();
         textStarted_ = true;
-        text_.push_back(char(c == 13 ? 13 : UnicodeToMacRoman(c)));
+        text_.push_back(char(held));
         lastWasCell_ = c == '\t';
+        lastJoinable_ = held != '?' && held != 13;
     }
 
     SInt16 FamilyOf(SInt32 index) {
@@ -570,7 +670,13 @@ class RtfReader {
     bool skipIfUnknown_ = false;
     SInt32 skipLeft_ = 0;
     bool afterHighSurrogate_ = false;
+    char32_t highSurrogate_ = 0;
     bool lastWasCell_ = false;
+    bool lastJoinable_ = false;
+    UInt8 leadByte_ = 0;
+    bool footnoteStart_ = false; // nothing of the footnote's text written yet
+    bool footnoteSpace_ = false; // a space is owed before its next word
+    UnheldTally* unheld_;
 
     int documentCodePage_ = kCodePageWindowsLatin;
     SInt32 defaultFont_ = 0;
@@ -600,6 +706,10 @@ Handle MakeStyleScrap(const std::vector<StyleScrapElement>& elements) {
 } // namespace
 
 SInt16 ProcessRTF(Ptr buffer, SInt32* length, Handle* styleScrap) {
+    return ProcessRTF(buffer, length, styleScrap, nullptr);
+}
+
+SInt16 ProcessRTF(Ptr buffer, SInt32* length, Handle* styleScrap, UnheldTally* unheld) {
     if (styleScrap) *styleScrap = nullptr;
     if (!length) return kRTFNothingToRead;
     if ((!buffer && *length > 0) || *length < 0) {
@@ -607,7 +717,7 @@ SInt16 ProcessRTF(Ptr buffer, SInt32* length, Handle* styleScrap) {
         return kRTFNothingToRead;
     }
     if (*length == 0) return kRTFDone;
-    RtfReader reader(reinterpret_cast<const UInt8*>(buffer), size_t(*length));
+    RtfReader reader(reinterpret_cast<const UInt8*>(buffer), size_t(*length), unheld);
     const SInt16 status = reader.Read();
     const std::string& text = reader.Text();
     // Every character written took at least one byte of the input, so the text fits where the RTF was.

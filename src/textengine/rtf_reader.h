@@ -1,6 +1,7 @@
 // The RTF reader: turns RTF in a buffer into plain Mac Roman text and its style runs.
 #pragma once
 
+#include "foundation/text_file_format.h"
 #include "platform/types.h"
 
 // What a conversion met. The reader goes on past every problem it can step over, so all but the end of
@@ -19,5 +20,8 @@ enum RTFResult : SInt16 {
 // which is never longer. *styleScrap gets a new style scrap (2-byte header) that the caller owns, null
 // when there is no text. Paragraph ends become carriage returns.
 SInt16 ProcessRTF(Ptr buffer, SInt32* length, Handle* styleScrap);
+// The same, telling *unheld (when given) of each character of the text that became '?' because Mac Roman
+// cannot hold it.
+SInt16 ProcessRTF(Ptr buffer, SInt32* length, Handle* styleScrap, UnheldTally* unheld);
 // Keeps the readable text of a word-processor file in place; *length goes out as the text's length.
 void ProcessDOC(Ptr buffer, SInt32* length);

@@ -180,4 +180,81 @@ TEST_F(TextExport, MessagesNameTheFirstDifferentCharactersNotHeld) {
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
+TEST_F(TextExport, SingleByteFilesAreToldApartAndWrittenBackByteForByte) {
+    using E = TextFileEncoding;
+    const struct {
+        const char* name;
+        std::string utf8; // what the file says
+        const char* iconvName;
+        E encoding;
+    } cases[] = {
+        {"Windows quotes and dashes",
+         "\xE2\x80\x9CHello,\xE2\x80\x9D she said \xE2\x80\x93 don\xE2\x80\x99t.\r\n", "WINDOWS-1252",
+         E::WindowsLatin},
+        {"Latin 1 accents",
+         "Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+         "e, Stra\xC3\x9F"
+         "e, M\xC3\xBC"
+         "ller\n",
+         "LATIN1", E::WindowsLatin},
+        {"Windows capitals and the euro",
+         "\xC3\x89T\xC3\x89 \xE2\x82\xAC"
+         "5 \xC3\x80 la \xC3\x91"
+         "and\xC3\xBA\r\n",
+         "WINDOWS-1252", E::WindowsLatin},
+        {"Mac Roman quotes and accents",
+         "\xE2\x80\x9C"
+         "Caf\xC3\xA9\xE2\x80\x9D \xE2\x80\x94 na\xC3\xAF"
+         "ve\n",
+         "MACINTOSH", E::MacRoman},
+        {"Mac Roman with carriage returns", "\xE2\x80\x9CHi\xE2\x80\x9D\r\xC3\x89t\xC3\xA9\r", "MACINTOSH",
+         E::MacRoman},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Iconv(c.utf8, "UTF-8", c.iconvName);
+        ASSERT_FALSE(file.empty());
+        std::ofstream(dir.File("talk.txt"), std::ios::binary) << file;
+        const Written read = ReadBack(dir.File("talk.txt"));
+        EXPECT_EQ(read.format.encoding, c.encoding);
+        std::string folded = c.utf8;
+        for (size_t at; (at = folded.find("\r\n")) != std::string::npos;)
+            folded.erase(at + 1, 1);
+        EXPECT_EQ(read.text, Iconv(WithLineEnds(folded, "\r"), "UTF-8", "MACINTOSH"))
+            << "read as the characters the file holds";
+        EXPECT_EQ(read.format.unheldCharacters, 0u);
+        EXPECT_EQ(read.messages, 0u);
+        EXPECT_EQ(Encoded(read.text, read.format), file);
+    }
+
+    // Windows Latin characters Mac Roman lacks come in as '?', counted and named.
+    std::ofstream(dir.File("odd.txt"), std::ios::binary) << "Z\x8E"
+                                                            "azi \xBD cup\n";
+    const Written odd = ReadBack(dir.File("odd.txt"));
+    EXPECT_EQ(odd.text, "Z?azi ? cup\r");
+    EXPECT_EQ(odd.format.unheldCharacters, 2u);
+    EXPECT_EQ(NameUnheldCharacters(odd.format), "\xC5\xBD \xC2\xBD");
+
+    // A character typed that Windows Latin lacks is not lost: the file becomes UTF-8 with its mark.
+    TextFileFormat windows;
+    windows.encoding = E::WindowsLatin;
+    EXPECT_EQ(Encoded("caf\x8E \xAD\r", windows), "\xEF\xBB\xBF"
+                                                  "caf\xC3\xA9 \xE2\x89\xA0\n");
+}
+
+TEST_F(TextExport, MixedLineEndsStayAsTheyCameOnTheLinesNotEdited) {
+    const std::string file = "one\r\ntwo\nthree\r\nfour\rfive\r\nsix";
+    std::ofstream(dir.File("mixed.txt"), std::ios::binary) << file;
+    const Written read = ReadBack(dir.File("mixed.txt"));
+    ASSERT_EQ(read.text, "one\rtwo\rthree\rfour\rfive\rsix");
+    EXPECT_EQ(read.format.lineEnds, TextLineEnds::CRLF) << "the most common";
+    EXPECT_EQ(Encoded(read.text, read.format), file);
+    // An edited line and a new one take the most common end; the lines around keep theirs.
+    EXPECT_EQ(Encoded("one\rtwo\rTHREE\rnew\rfour\rfive\rsix", read.format),
+              "one\r\ntwo\nTHREE\r\nnew\r\nfour\rfive\r\nsix");
+    EXPECT_EQ(Encoded("zero\rone\rtwo\rthree\rfour\rfive\rsix", read.format),
+              "zero\r\none\r\ntwo\nthree\r\nfour\rfive\r\nsix");
+    EXPECT_EQ(Encoded("two\rthree\rfour\rfive\r", read.format), "two\nthree\r\nfour\rfive\r\n");
+}
+
 } // namespace

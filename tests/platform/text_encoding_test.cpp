@@ -44,6 +44,55 @@ TEST(TextEncoding, UnmappableCharactersBecomeQuestionMarks) {
     EXPECT_EQ(UnicodeToMacRoman(0x2126), 0xBD);
 }
 
+TEST(TextEncoding, AnAccentAfterItsLetterJoinsItAndEveryOtherCharacterIsOneQuestionMark) {
+    const struct {
+        const char* name;
+        std::u16string utf16;
+        std::string macRoman;
+        size_t unheld;
+    } cases[] = {
+        {"o and circumflex", u"o\u0302k", "\x99k", 0},
+        {"capitals, cedilla, ring, diaeresis of y", u"E\u0301C\u0327a\u030AY\u0308", "\x83\x82\x8C\xD9", 0},
+        {"an accent with no letter of its kind", u"x\u0302", "x?", 1},
+        {"two accents: the second stays alone", u"e\u0301\u0301", "\x8E?", 1},
+        {"an accent at the start", u"\u0301a", "?a", 1},
+        {"after a character not held", u"\u0416\u0301", "??", 2},
+        {"beyond 16 bits, one character", u"a\U0001F600b", "a?b", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        size_t unheld = 99;
+        EXPECT_EQ(Utf16ToMacRoman(c.utf16, &unheld), c.macRoman);
+        EXPECT_EQ(unheld, c.unheld);
+        std::string utf8;
+        for (size_t i = 0; i < c.utf16.size(); ++i) {
+            char32_t ch = c.utf16[i];
+            if (ch >= 0xD800 && ch <= 0xDBFF) ch = 0x10000 + ((ch - 0xD800) << 10) + (c.utf16[++i] - 0xDC00);
+            AppendUtf8(utf8, ch);
+        }
+        std::u32string named;
+        EXPECT_EQ(Utf8ToMacRoman(utf8, [&named](char32_t ch) { named += ch; }), c.macRoman);
+        EXPECT_EQ(named.size(), c.unheld);
+    }
+}
+
+TEST(TextEncoding, WindowsLatinRoundTripsThroughMacRomanWhereBothHoldTheCharacter) {
+    size_t unheld = 0;
+    const std::string macRoman = WindowsLatinToMacRoman("\x93"
+                                                        "Caf\xE9\x94 \x96 \x80\x81\x8E",
+                                                        &unheld);
+    EXPECT_EQ(macRoman, "\xD2"
+                        "Caf\x8E\xD3 \xD0 \xDB??");
+    EXPECT_EQ(unheld, 2u) << "an unassigned byte and a letter Mac Roman lacks";
+    std::string back;
+    EXPECT_TRUE(MacRomanToWindowsLatin("\xD2"
+                                       "Caf\x8E\xD3 \xD0 \xDB",
+                                       &back));
+    EXPECT_EQ(back, "\x93"
+                    "Caf\xE9\x94 \x96 \x80");
+    EXPECT_FALSE(MacRomanToWindowsLatin("\xAD", &back)) << "not equal sign: no Windows Latin form";
+}
+
 TEST(PString, SetCopyCompareAndNumbers) {
     Str255 a, b;
     SetPString(a, std::string(300, 'x'));

@@ -24,6 +24,7 @@
 #include "foundation/popup_items.h"
 #include "foundation/program_colors.h"
 #include "foundation/rle_pictures.h"
+#include "foundation/text_file_format.h"
 #include "foundation/three_d_items.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
@@ -147,6 +148,10 @@ template <class T> void MoveAway(T& global) {
         global += "moved";
     } else if constexpr (requires { global.emplace_back(); }) {
         global.emplace_back();
+    } else if constexpr (std::is_same_v<T, TextFileFormat>) {
+        global.encoding = TextFileEncoding::Rtf;
+        global.unheldCharacters += 1;
+        global.mixedLineEnds = std::make_shared<MixedLineEnds>(1);
     } else if constexpr (std::is_trivially_copyable_v<T>) {
         std::memset(static_cast<void*>(&global), 0x5A, sizeof global);
     }
@@ -167,6 +172,10 @@ template <class T> bool AtStart(const T& global, const T& start) {
         return global.size() == start.size();
     } else if constexpr (requires { global == start; }) {
         return global == start;
+    } else if constexpr (std::is_same_v<T, TextFileFormat>) {
+        return global.encoding == start.encoding && global.byteOrderMark == start.byteOrderMark &&
+               global.lineEnds == start.lineEnds && global.unheldCharacters == start.unheldCharacters &&
+               global.unheldExamples == start.unheldExamples && global.mixedLineEnds == start.mixedLineEnds;
     } else {
         // Field by field, without knowing the fields: the padding between fields is cleared in both copies,
         // as an optimised build may leave anything there after an assignment.

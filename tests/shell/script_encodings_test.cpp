@@ -9,11 +9,14 @@
 #include "platform/file_dialogs.h"
 #include "platform/file_io.h"
 #include "platform/resource_format.h"
+#include "platform/text_drawing.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/script_documents.h"
 #include "shell/shell_services.h"
 #include "support/iconv.h"
+#include "support/prompter_text.h"
+#include "textengine/text_engine.h"
 
 #include <algorithm>
 #include <cstring>
@@ -203,6 +206,64 @@ TEST_F(ScriptEncodings, CharactersTheScriptCannotHoldAreReportedOnceAndSavingOve
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
+TEST_F(ScriptEncodings, AnEmptyFileOpensAsAnEmptyScriptAndAQuickSaveLeavesItEmpty) {
+    ASSERT_EQ(OpenDocumentsEvent({Write("Talk.txt", "Old words\n")}), noErr);
+    const std::string empty = Write("Empty.txt", "");
+    ASSERT_EQ(OpenDocumentsEvent({empty}), noErr);
+    EXPECT_EQ(gOutName, "Empty.txt");
+    EXPECT_EQ(HandleText(myTextResource), "");
+    EXPECT_EQ(PrompterText(), "");
+    ASSERT_EQ(DoSaveInstant(), noErr);
+    EXPECT_EQ(FileText(empty), "");
+    EXPECT_EQ(FileText(home.path() + "/Talk.txt"), "Old words\n");
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+TEST_F(ScriptEncodings, AnRtfWithCharactersTheScriptCannotHoldAsksBeforeOpeningAndBeforeSaving) {
+    const std::string file = "{\\rtf1\\ansi\\uc1 \\u1048?\\u1074?\\u1072?\\u1085? Ivan\\par}";
+    const std::string path = Write("Names.rtf", file);
+    // Escape at the question keeps the current script.
+    ASSERT_EQ(OpenDocumentsEvent({Write("Talk.txt", "words\n")}), noErr);
+    gAutoDialogAnswer = kUnheldDontOpenItem;
+    OpenDocumentsEvent({path});
+    EXPECT_EQ(gOutName, "Talk.txt");
+    EXPECT_EQ(HandleText(myTextResource), "words\r");
+
+    gAutoDialogAnswer = kUnheldOpenItem;
+    ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
+    EXPECT_EQ(gOutName, "Names.rtf");
+    EXPECT_EQ(HandleText(myTextResource), "???? Ivan\r") << "one '?' per character";
+    EXPECT_EQ(gScriptFileFormat.unheldCharacters, 4u);
+
+    // The quick save asks; No leaves the file as it was.
+    gAutoDialogAnswer = 2;
+    EXPECT_EQ(DoSaveInstant(), kSaveCancelled);
+    EXPECT_EQ(FileText(path), file);
+    gAutoDialogAnswer = 1;
+    EXPECT_EQ(DoSaveInstant(), noErr);
+    EXPECT_EQ(FileText(path).substr(0, 5), "{\\rtf");
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+TEST_F(ScriptEncodings, ANewScriptSavedUnderAnRtfNameIsWrittenAsRtfWithItsFormatting) {
+    DoNewDocument();
+    UseScript("Plain words\r");
+    WESetSelection(6, 11, 0, ScrollWEHandle);
+    WETextStyle style;
+    style.face = style.faceMask = italic;
+    ASSERT_EQ(WESetStyle(UInt16(weDoFace | weDoFaceMask), &style, ScrollWEHandle), noErr);
+    gTextHasChanged = true;
+    gOutPath = home.path() + "/";
+    ASSERT_EQ(SaveAs("New.rtf"), noErr);
+    const std::string rtf = FileText(home.path() + "/New.rtf");
+    ASSERT_EQ(rtf.substr(0, 5), "{\\rtf");
+    EXPECT_NE(rtf.find("\\i words"), std::string::npos) << "the second word italic: " << rtf;
+    EXPECT_EQ(gScriptFileFormat.encoding, TextFileEncoding::Rtf) << "a quick save writes RTF again";
+
+    ASSERT_EQ(OpenDocumentsEvent({home.path() + "/New.rtf"}), noErr);
+    EXPECT_EQ(HandleText(myTextResource), "Plain words\r");
+}
+
 TEST_F(ScriptEncodings, OpenAndSaveDialogsOfferTheScriptKindsAndHideSideFiles) {
     const auto labels = [] {
         std::vector<std::string> out;
@@ -230,9 +291,10 @@ TEST_F(ScriptEncodings, OpenAndSaveDialogsOfferTheScriptKindsAndHideSideFiles) {
 
     TerminateOpenFileDialog();
     GetOutFile(kSaveScript);
-    ASSERT_EQ(labels(), (std::vector<std::string>{"Text documents"}));
+    ASSERT_EQ(labels(), (std::vector<std::string>{"Text documents", "Rich text"}));
     EXPECT_TRUE(has(patterns(0), "*.txt"));
     EXPECT_FALSE(has(patterns(0), "*.rtf"));
+    EXPECT_EQ(patterns(1), std::vector<std::string>{"*.rtf"});
     EXPECT_EQ(LastFileDialogOptions().companionEnding, ".rsrc");
 
     const std::string document = Write("Talk.txt", "words\n");

@@ -60,14 +60,16 @@ TEST(TextImport, LineEndsAndEncodingsBecomeMacRomanWithCarriageReturns) {
         // A UTF-16 character whose bytes are CR and LF is a character, not a line end.
         {"UTF-16 unit 0x0D0A", Utf16(u"a\u0D0Ab", false, true), "a?b", false},
         {"Mac Roman high bytes", "caf\x8E \xA5 \xD2quoted\xD3", "caf\x8E \xA5 \xD2quoted\xD3", false},
-        {"Mac Roman starting with 0xFF", "\xFFlone", "\xFFlone", false},
+        // 0xFF at the start is no mark: alone it is the y with diaeresis of Windows Latin.
+        {"single byte starting with 0xFF", "\xFFlone", "\xD8lone", false},
         {"empty", "", "", false},
         // Bytes that only look like UTF-16 or UTF-8 at first stay the Mac Roman bytes they are.
         {"zero byte, odd length", std::string("abc\0def", 7), std::string("abc\0def", 7), false},
         {"zero byte, even length, no pattern", std::string("ab\0def", 6) + "gh", std::string("ab\0defgh", 8),
          false},
-        {"UTF-16 mark, odd length", "\xFF\xFEh\0i", "\xFF\xFEh\0i", false},
-        {"UTF-16 mark, lone surrogate", "\xFF\xFEh\0\x00\xD8", "\xFF\xFEh\0\x00\xD8", false},
+        {"UTF-16 mark, odd length", std::string("\xFF\xFEh\0i", 5), std::string("\xFF\xFEh\0i", 5), false},
+        {"UTF-16 mark, lone surrogate", std::string("\xFF\xFEh\0\x00\xD8", 6),
+         std::string("\xFF\xFEh\0\x00\xD8", 6), false},
         {"UTF-16 without mark, lone surrogate", std::string("h\0i\0\x00\xDC!\0", 8),
          std::string("h\0i\0\x00\xDC!\0", 8), false},
         {"UTF-8 mark before Mac Roman",

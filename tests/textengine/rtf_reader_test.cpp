@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -134,7 +135,31 @@ const Case kCases[] = {
      "a\tb\rc\rd{}\\\xCA\xD1\xD0\xA5\xD4\xD5"
      "e"},
     {"line ends in the source are not text", "{\\rtf1 one\r\ntwo\n}", "onetwo"},
-    {"a closing brace too many", "{\\rtf1 a}}b", "ab", {}, kRTFStrayClose},
+    {"what follows the document's closing brace is not read", "{\\rtf1 a}}b{\\rtf1 c}", "a"},
+    {"a closing brace before any group", "a}{\\rtf1 b}", "ab", {}, kRTFStrayClose},
+    {"a Chinese document's characters are one ? each", "{\\rtf1\\ansi\\ansicpg936 \\'d6\\'d0\\'ce\\'c4!}",
+     "?"
+     "?!"},
+    {"a Chinese font's characters are one ? each",
+     "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\\f1 \\'d6\\'d0\\f0 x}",
+     "?x"},
+    {"Japanese pairs, half-width katakana and a lone lead byte",
+     "{\\rtf1\\ansi\\ansicpg932 \\'93\\'fa\\'96\\'7b\\'b1\\'93{\\b x}}", "????x"},
+    {"the stand-ins of a Chinese character are its two bytes", "{\\rtf1\\ansicpg936\\uc2\\u20013\\'d6\\'d0!}",
+     "?!"},
+    {"hidden text is not shown", "{\\rtf1 a{\\v secret}b\\v hid\\v0 c\\v x\\plain d}", "abcd"},
+    {"a nested table's plain stand-in is skipped",
+     "{\\rtf1\\intbl A\\nestcell{\\nonesttables B\\par}\\cell\\row}", "A\t\r"},
+    {"spaces of other widths are spaces", "{\\rtf1 a\\u8201?b\\u8239?c\\u8203?d\\u8195?e}",
+     "a b\xCA"
+     "cd e"},
+    {"a control word after a bullet is not its stand-in",
+     "{\\rtf1\\u8226\\tab One\\par\\u-3913\\'b7\\tab Two}", "\xA5\tOne\r\xA5\tTwo"},
+    {"footnotes are kept in brackets where they are referred to",
+     "{\\rtf1 Text{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} The  note\\par second line\\par}. "
+     "More}",
+     "Text[The note second line]. More"},
+    {"an accent joins the letter before it", "{\\rtf1 o\\u770?k e\\u769?\\u769? x\\u770?}", "\x99k \x8E? x?"},
     {"the input ends inside a group", "{\\rtf1 {\\b a", "a", {{0, B}}, kRTFUnclosed},
     {"a broken escape is read as text", "{\\rtf1 a\\'zzb}", "azzb", {}, kRTFBadHex},
     {"an escape cut off by the end", "{\\rtf1 a\\'4", "a", {}, kRTFCutShort},
@@ -231,6 +256,38 @@ TEST(RtfReader, AWordProcessorFileKeepsItsReadableText) {
     SInt32 length = SInt32(doc.size());
     ProcessDOC(doc.data(), &length);
     EXPECT_EQ(doc.substr(0, size_t(length)), "Dear Sam,\rHello\r\tthere");
+}
+
+} // namespace
+
+namespace {
+
+TEST(RtfReader, CharactersTheScriptCannotHoldAreCountedAndNamedOnce) {
+    struct Case {
+        const char* name;
+        std::string rtf;
+        size_t count;
+        std::u32string named;
+    } cases[] = {
+        {"Cyrillic", "{\\rtf1\\ansi \\u1046?\\u1078?\\u1046? ok}", 3, U"\u0416\u0436"},
+        {"Cyrillic by code page", "{\\rtf1\\ansi\\ansicpg1251 \\'c6\\'e0}", 2, U"\u0416\u0430"},
+        {"beyond 16 bits, one character", "{\\rtf1 \\u-10179?\\u-8704?}", 1, U"\U0001F600"},
+        {"Chinese pairs", "{\\rtf1\\ansicpg936 \\'d6\\'d0\\'ce\\'c4}", 2, U"\u4E2D\u6587"},
+        // Names in the font table and hidden text are not the script's text.
+        {"neither font names nor hidden text",
+         "{\\rtf1{\\fonttbl{\\f0\\fcharset134 \\'cb\\'ce;}}{\\v \\u1046?}ok}", 0, U""},
+        {"an accent with its letter is held", "{\\rtf1 o\\u770?}", 0, U""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<char> buffer(c.rtf.begin(), c.rtf.end());
+        SInt32 length = SInt32(buffer.size());
+        UnheldTally unheld;
+        ProcessRTF(buffer.data(), &length, nullptr, &unheld);
+        EXPECT_EQ(unheld.count, c.count);
+        EXPECT_EQ(std::u32string(unheld.examples.data()), c.named);
+        EXPECT_EQ(size_t(std::count(buffer.begin(), buffer.begin() + length, '?')), c.count);
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Mac Roman <-> Unicode through one 128-entry table for the upper half; the lower half is ASCII.
 #include "platform/text_encoding.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -85,7 +87,103 @@ size_t DecodeUtf8(std::string_view s, size_t i, char32_t* out) {
     return len;
 }
 
+// The Latin-1 letters as a base letter and a combining accent, in the order of their codes from U+00C0
+// (0 where the code is no such letter); lower case follows at U+00E0 with the same accents.
+struct Decomposed {
+    char base;
+    char16_t mark;
+};
+constexpr Decomposed kLatinUpper[32] = {
+    {'A', 0x300}, {'A', 0x301}, {'A', 0x302}, {'A', 0x303}, {'A', 0x308}, {'A', 0x30A}, {0, 0},
+    {'C', 0x327}, {'E', 0x300}, {'E', 0x301}, {'E', 0x302}, {'E', 0x308}, {'I', 0x300}, {'I', 0x301},
+    {'I', 0x302}, {'I', 0x308}, {0, 0},       {'N', 0x303}, {'O', 0x300}, {'O', 0x301}, {'O', 0x302},
+    {'O', 0x303}, {'O', 0x308}, {0, 0},       {0, 0},       {'U', 0x300}, {'U', 0x301}, {'U', 0x302},
+    {'U', 0x308}, {'Y', 0x301}, {0, 0},       {0, 0}};
+
+// Windows Latin's 0x80..0x9F, where it differs from ISO Latin 1.
+constexpr char16_t kWindowsLatinHigh[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                            0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+bool IsCombiningMark(char32_t c) {
+    return c >= 0x300 && c <= 0x36F;
+}
+
+// Appends the Mac Roman form of c, or joins c to the letter before it when c is an accent the two make one
+// letter with; tells unheld of a '?'. *joinable says whether the last byte written came from a letter
+// an accent may still join.
+void AppendMacRoman(std::string& out, char32_t c, bool* joinable, const UnheldCharacterCall& unheld) {
+    if (IsCombiningMark(c) && *joinable && !out.empty()) {
+        const char32_t joined = ComposeWithMark(MacRomanToUnicode(UInt8(out.back())), c);
+        if (joined != 0) {
+            out.back() = char(UnicodeToMacRoman(joined));
+            *joinable = false;
+            return;
+        }
+    }
+    UInt8 held = '?';
+    if (!UnicodeToMacRomanExact(c, &held) && unheld) unheld(c);
+    out += char(held);
+    *joinable = held != '?';
+}
+
 } // namespace
+
+char32_t ComposeWithMark(char32_t base, char32_t mark) {
+    if (base == 'Y' && mark == 0x308) return 0x178;
+    if (base == 'y' && mark == 0x308) return 0xFF;
+    const bool lower = base >= 'a' && base <= 'z';
+    const char upper = char(lower ? base - 32 : base);
+    if (upper < 'A' || upper > 'Z') return 0;
+    for (size_t i = 0; i < std::size(kLatinUpper); ++i) {
+        if (kLatinUpper[i].base != upper || kLatinUpper[i].mark != mark) continue;
+        const char32_t joined = char32_t(0xC0 + i + (lower ? 0x20 : 0));
+        UInt8 ignored;
+        return UnicodeToMacRomanExact(joined, &ignored) ? joined : 0;
+    }
+    return 0;
+}
+
+char32_t WindowsLatinToUnicode(UInt8 c) {
+    if (c >= 0x80 && c < 0xA0) return kWindowsLatinHigh[c - 0x80];
+    return c;
+}
+
+std::string WindowsLatinToMacRoman(std::string_view windowsLatin, const UnheldCharacterCall& unheld) {
+    std::string out;
+    out.reserve(windowsLatin.size());
+    for (char ch : windowsLatin) {
+        const char32_t c = WindowsLatinToUnicode(UInt8(ch));
+        UInt8 held = '?';
+        if (!UnicodeToMacRomanExact(c, &held) && unheld) unheld(c);
+        out += char(held);
+    }
+    return out;
+}
+
+std::string WindowsLatinToMacRoman(std::string_view windowsLatin, size_t* unheld) {
+    size_t replaced = 0;
+    std::string out = WindowsLatinToMacRoman(windowsLatin, [&replaced](char32_t) { ++replaced; });
+    if (unheld) *unheld = replaced;
+    return out;
+}
+
+bool MacRomanToWindowsLatin(std::string_view macRoman, std::string* out) {
+    out->clear();
+    out->reserve(macRoman.size());
+    for (char ch : macRoman) {
+        const char32_t c = MacRomanToUnicode(UInt8(ch));
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            *out += char(c);
+            continue;
+        }
+        const char16_t* found = std::find(std::begin(kWindowsLatinHigh), std::end(kWindowsLatinHigh), c);
+        if (c == 0xFFFD || found == std::end(kWindowsLatinHigh)) return false;
+        *out += char(0x80 + (found - std::begin(kWindowsLatinHigh)));
+    }
+    return true;
+}
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -151,43 +249,51 @@ std::u16string MacRomanToUtf16(std::string_view macRoman) {
     return out;
 }
 
-std::string Utf8ToMacRoman(std::string_view utf8, size_t* unheld) {
+std::string Utf8ToMacRoman(std::string_view utf8, const UnheldCharacterCall& unheld) {
     std::string out;
     out.reserve(utf8.size());
-    size_t replaced = 0;
+    bool joinable = false;
     for (size_t i = 0; i < utf8.size();) {
         char32_t c;
         size_t n = DecodeUtf8(utf8, i, &c);
-        UInt8 held = '?';
         if (n == 0) {
             n = 1;
-            ++replaced;
-        } else if (!UnicodeToMacRomanExact(c, &held)) {
-            ++replaced;
+            c = 0xFFFD;
         }
-        out += char(held);
+        AppendMacRoman(out, c, &joinable, unheld);
         i += n;
     }
+    return out;
+}
+
+std::string Utf8ToMacRoman(std::string_view utf8, size_t* unheld) {
+    size_t replaced = 0;
+    std::string out = Utf8ToMacRoman(utf8, [&replaced](char32_t) { ++replaced; });
     if (unheld) *unheld = replaced;
     return out;
 }
 
-std::string Utf16ToMacRoman(std::u16string_view utf16, size_t* unheld) {
+std::string Utf16ToMacRoman(std::u16string_view utf16, const UnheldCharacterCall& unheld) {
     std::string out;
     out.reserve(utf16.size());
-    size_t replaced = 0;
+    bool joinable = false;
     for (size_t i = 0; i < utf16.size(); ++i) {
-        char16_t u = utf16[i];
-        UInt8 held = '?';
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+        char32_t c = utf16[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
             utf16[i + 1] <= 0xDFFF) {
-            ++i; // a character beyond the basic plane: Mac Roman has none of them
-            ++replaced;
-        } else if ((u >= 0xD800 && u <= 0xDFFF) || !UnicodeToMacRomanExact(u, &held)) {
-            ++replaced;
+            // A character beyond the basic plane: one character, which Mac Roman has none of.
+            c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
         }
-        out += char(held);
+        AppendMacRoman(out, c, &joinable, unheld);
     }
+    return out;
+}
+
+std::string Utf16ToMacRoman(std::u16string_view utf16, size_t* unheld) {
+    size_t replaced = 0;
+    std::string out = Utf16ToMacRoman(utf16, [&replaced](char32_t) { ++replaced; });
     if (unheld) *unheld = replaced;
     return out;
 }

@@ -18,16 +18,10 @@ constexpr char32_t kNoCharacter = 0xFFFD;
 // so a hostile file cannot make the cache grow.
 constexpr size_t kMostCodePages = 32;
 
-// Windows Latin's 0x80..0x9F, where it differs from ISO Latin 1.
-constexpr char32_t kWindowsLatinHigh[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-                                            0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
 CodePageTable WindowsLatinTable() {
     CodePageTable table{};
     for (int i = 0; i < 128; ++i)
-        table[size_t(i)] = i < 32 ? kWindowsLatinHigh[i] : char32_t(0x80 + i);
+        table[size_t(i)] = WindowsLatinToUnicode(UInt8(0x80 + i));
     return table;
 }
 
@@ -76,4 +70,46 @@ char32_t CodePageCharacter(int codePage, UInt8 byte) {
     if (codePage == kCodePageMacRoman) return MacRomanToUnicode(byte);
     const CodePageTable* table = TableFor(codePage);
     return table ? (*table)[byte - 0x80] : kNoCharacter;
+}
+
+bool IsCodePageLeadByte(int codePage, UInt8 byte) {
+    switch (codePage) {
+    case 932: // Shift JIS: the half-width katakana between the two lead ranges are single bytes
+        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    case 936:
+    case 949:
+    case 950:
+        return byte >= 0x81 && byte <= 0xFE;
+    default:
+        return false;
+    }
+}
+
+char32_t CodePagePairCharacter(int codePage, UInt8 lead, UInt8 trail) {
+    if (!IsCodePageLeadByte(codePage, lead)) return kNoCharacter;
+    // One converter per code page, kept until the program ends (and then closed): a document of thousands
+    // of characters asks for each.
+    struct Converters {
+        std::map<int, iconv_t> byCodePage;
+        ~Converters() {
+            for (const auto& entry : byCodePage)
+                if (entry.second != iconv_t(-1)) iconv_close(entry.second);
+        }
+    };
+    static Converters converters;
+    auto found = converters.byCodePage.find(codePage);
+    if (found == converters.byCodePage.end()) {
+        const std::string name = "CP" + std::to_string(codePage);
+        found = converters.byCodePage.emplace(codePage, iconv_open("UTF-32LE", name.c_str())).first;
+    }
+    if (found->second == iconv_t(-1)) return kNoCharacter;
+    char in[2] = {char(lead), char(trail)};
+    unsigned char out[8] = {};
+    char* inPtr = in;
+    char* outPtr = reinterpret_cast<char*>(out);
+    size_t inLeft = 2, outLeft = sizeof out;
+    iconv(found->second, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(found->second, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1) || inLeft != 0 || outLeft != 4)
+        return kNoCharacter;
+    return char32_t(out[0] | (out[1] << 8) | (out[2] << 16) | (UInt32(out[3]) << 24));
 }

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -111,6 +112,36 @@ class HideCompanions : public QSortFilterProxyModel {
     std::string ending_;
 };
 
+// The ending a save filter stands for ("*.rtf" gives ".rtf"); empty for a filter of several kinds' own.
+QString FilterEnding(const FileDialogOptions& options, int filter) {
+    if (filter < 0 || size_t(filter) >= options.filters.size() || !options.formats.empty()) return {};
+    const std::vector<std::string>& patterns = options.filters[size_t(filter)].patterns;
+    if (patterns.empty() || patterns.front().size() < 3 || patterns.front().compare(0, 2, "*.") != 0)
+        return {};
+    return FromUtf8(patterns.front().substr(1));
+}
+
+// Whether the name ends in an ending one of the save filters lists.
+bool HasFilterEnding(const FileDialogOptions& options, const QString& name) {
+    for (const FileDialogFilter& filter : options.filters)
+        for (const std::string& pattern : filter.patterns)
+            if (pattern.size() > 2 && pattern.compare(0, 2, "*.") == 0 &&
+                name.endsWith(FromUtf8(pattern.substr(1)), Qt::CaseInsensitive))
+                return true;
+    return false;
+}
+
+// Choosing a kind of file in a save dialog gives the name typed so far that kind's ending.
+void UseEndingOfFilter(FileDialogRef dialog, QFileDialog* widget, const QString& filter) {
+    const QString ending = FilterEnding(dialog->options, widget->nameFilters().indexOf(filter));
+    auto* field = widget->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (ending.isEmpty() || !field) return;
+    QString name = field->text();
+    if (name.isEmpty() || name.endsWith(ending, Qt::CaseInsensitive)) return;
+    if (HasFilterEnding(dialog->options, name)) name.truncate(name.lastIndexOf(QLatin1Char('.')));
+    field->setText(name + ending);
+}
+
 FileDialogAnswer AnswerFromFileDialog(FileDialogRef dialog, QFileDialog* widget, int result) {
     FileDialogAnswer answer;
     if (result != QDialog::Accepted) {
@@ -132,7 +163,12 @@ FileDialogAnswer AnswerFromFileDialog(FileDialogRef dialog, QFileDialog* widget,
             answer.action = kFileDialogCancel;
             break;
         }
-        const QFileInfo info(chosen.first());
+        QFileInfo info(chosen.first());
+        // A name typed without an ending takes the ending of the kind of file chosen.
+        const QString ending =
+            FilterEnding(dialog->options, widget->nameFilters().indexOf(widget->selectedNameFilter()));
+        if (!ending.isEmpty() && !info.fileName().contains(QLatin1Char('.')))
+            info = QFileInfo(info.absoluteFilePath() + ending);
         answer.folder = ToUtf8(info.absolutePath());
         if (answer.folder.empty() || answer.folder.back() != '/') answer.folder += '/';
         answer.name = ToUtf8(info.fileName());
@@ -182,6 +218,7 @@ QDialog* MakeFileWidget(FileDialogRef dialog) {
         if (!filters.isEmpty()) widget->setNameFilters(filters);
         widget->selectFile(FromUtf8(options.defaultName));
         QObject::connect(widget, &QFileDialog::filterSelected, [dialog, widget](const QString& filter) {
+            if (IsLive(dialog) && dialog->options.formats.empty()) UseEndingOfFilter(dialog, widget, filter);
             if (!IsLive(dialog) || !dialog->callbacks.formatChosen || dialog->options.formats.empty()) return;
             const int item = widget->nameFilters().indexOf(filter);
             if (item >= 0) dialog->callbacks.formatChosen(dialog, SInt16(item));

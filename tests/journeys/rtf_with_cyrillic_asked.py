@@ -1,0 +1,59 @@
+"""An RTF document with names in Cyrillic is asked about like any text the script cannot hold: with keep.txt
+open, File > Open… chooses names.rtf and a question names its characters before anything is let go; Return
+(Don't Open) keeps keep.txt. Opened anyway, the names show one "?" per letter. A word typed and a quick save
+ask again before "?" is written over the file: Escape leaves names.rtf as it was, and Return saves it, still
+RTF."""
+
+SOURCE = (rb"{\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\fcharset204 Arial;}}"
+          b"\r\n"
+          rb"\f0\fs28 Cast: \'c8\'e2\'e0\'ed and Olga.\par" b"\r\n}")
+
+
+def open_names(j, names):
+    j.key("ctrl+o")
+    j.file_dialog(names, title="Choose a script")
+
+
+def run(j):
+    names = j.home / "names.rtf"
+    names.write_bytes(SOURCE)
+    j.step("start with a script")
+    keep = j.start_script("keep.txt", b"Keep me.\n", shows="Keep me.")
+    text = j.text_rect()
+
+    j.step("open the RTF: asked first, Return keeps the script")
+    open_names(j, names)
+    ask = j.question("cannot show", "Open it anyway?")
+    said = " ".join(j.screen_text(ask.rect).split())
+    j.expect("4 characters" in said, "the question to count the 4 Cyrillic letters", f"it reads: {said}")
+    j.key("Return")
+    j.wait_closed(ask, "the question to close")
+    j.wait_window("keep.txt")
+    j.wait_text("Keep me.", text)
+
+    j.step("opened anyway, one ? per letter")
+    open_names(j, names)
+    j.question("cannot show")
+    j.answer("Open Anyway")
+    j.wait_window("names.rtf")
+    j.wait_text("Cast: ???? and Olga.", text)
+
+    j.step("a quick save asks first; Escape leaves the file")
+    j.key("ctrl+End")
+    j.type(" Also")
+    j.wait_text("Also", text)
+    j.key("ctrl+shift+s")
+    ask = j.question("Save anyway?")
+    j.key("Escape")
+    j.wait_closed(ask, "the save question to close")
+    j.key("ctrl+shift+s")
+    ask = j.question("Save anyway?")
+    j.expect_bytes(names, SOURCE, "names.rtf as it was after Escape")
+
+    j.step("Return saves, as RTF")
+    j.key("Return")
+    j.wait_file(names, lambda b: b != SOURCE, what="names.rtf saved")
+    data = names.read_bytes()
+    j.expect(data.startswith(rb"{\rtf1") and b"Also" in data, "names.rtf saved as RTF with the typed word",
+             repr(data[:300]))
+    j.expect_bytes(keep, b"Keep me.\n", "keep.txt untouched")
