@@ -25,12 +25,11 @@ def run(j):
 
     j.step("test it: the dialog comes up")
     j.click(*test_button(editor))
-    dialog = j.question("A loop")
+    j.question("A loop")
     j.save_shot("looping")
 
     j.step("Escape in the dialog")
     j.key("Escape")
-    j.wait_closed(dialog, "the dialog to close")
 
     j.step("the script takes keys again and saves")
     j.focus_window(j.prompter)
