@@ -167,7 +167,7 @@ void WriteTrustedHypertext();
 // the document again keeps them refused until the operator allows them.
 void RememberRefusedHypertext(const std::string& print);
 bool IsRefusedHypertext(const std::string& print);
-// The answer for links as stored with the fingerprint: trusted, refused in this session, or ask.
+// The answer for links as stored with the fingerprint: trusted, or ask (also when refused before).
 SInt16 StoredHypertextTrust(const std::string& print);
 // A save wrote the links with a new fingerprint: it carries the document's answer over unchanged.
 void KeepHypertextTrustForSave(const std::string& print);

@@ -99,7 +99,8 @@ bool IsRefusedHypertext(const std::string& print) {
 }
 
 SInt16 StoredHypertextTrust(const std::string& print) {
-    if (IsRefusedHypertext(print)) return kHyperRefused;
+    // A document refused before is asked about again when it is opened again: the question's default
+    // still refuses, and only the operator's Allow trusts its links.
     return IsTrustedHypertext(print) ? kHyperTrusted : kHyperAsk;
 }
 

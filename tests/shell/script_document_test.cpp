@@ -1230,11 +1230,11 @@ TEST_F(ScriptDocumentTest, OnlyTheOperatorsAllowTrustsLinksWhateverIsSavedOrMove
     ASSERT_EQ(DoSave(-1), noErr);
     EXPECT_FALSE(IsTrustedHypertext(gHypertextStoredPrint));
     ASSERT_TRUE(GetText(1));
-    EXPECT_EQ(gHypertextTrust, kHyperRefused) << "refused stays refused";
+    EXPECT_EQ(gHypertextTrust, kHyperAsk) << "refused, then asked again: never trusted by the save";
     gOutName = "Moved.txt";
     ASSERT_EQ(DoSave(-1), noErr);
     ASSERT_TRUE(GetText(1));
-    EXPECT_EQ(gHypertextTrust, kHyperRefused);
+    EXPECT_EQ(gHypertextTrust, kHyperAsk);
     newSession();
     ASSERT_TRUE(GetText(1));
     EXPECT_EQ(gHypertextTrust, kHyperAsk) << "asked again after the program starts anew";

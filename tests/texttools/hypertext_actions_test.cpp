@@ -240,7 +240,7 @@ TEST_F(HypertextConsent, ARefusalStaysUntilTheOperatorClicksALinkAndAllows) {
     }
     EXPECT_EQ(gHypertextTrust, kHyperRefused);
     EXPECT_TRUE(IsRefusedHypertext(gHypertextStoredPrint));
-    EXPECT_EQ(StoredHypertextTrust(gHypertextStoredPrint), kHyperRefused) << "opened again in this session";
+    EXPECT_EQ(StoredHypertextTrust(gHypertextStoredPrint), kHyperAsk) << "opened again, it asks again";
     // The operator's own click asks again, and refusing again changes nothing.
     {
         StepPlayer player({[&](DialogPtr d) {
