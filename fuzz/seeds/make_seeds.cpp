@@ -345,6 +345,9 @@ void RlePictureSeeds() {
 void PrefsRecordSeeds() {
     Bytes main(gDefaultPreferences.bytes, gDefaultPreferences.bytes + kPrefsRecordBytes);
     Seed("prefs_record", "main", Framed().Byte(kPrefsKindMain).Rest(main).bytes);
+    Bytes longMarker = main;
+    longMarker[kPrefCueMarkerName.offset] = 255;
+    Seed("prefs_record", "overlong_cue_marker_name", Framed().Byte(kPrefsKindMain).Rest(longMarker).bytes);
     Bytes swapped = main;
     SwapPrefs(swapped.data(), kMainPrefsType, Size(swapped.size()));
     Seed("prefs_record", "main_swapped", Framed().Byte(kPrefsKindMain).Rest(swapped).bytes);
@@ -574,6 +577,33 @@ void ScriptDocumentSeeds() {
          Framed().Byte(0).Piece(text).Rest(ResourceFile(damaged)).bytes);
     Seed("script_document", "rtf",
          Framed().Byte(1).Piece(Of("{\\rtf1 Good {\\b evening}.\\par}")).Rest({}).bytes);
+
+    // A stranger's side file: music named in a folder elsewhere and by "..", and preferences whose cue
+    // marker name claims more characters than its 32-byte field holds.
+    Bytes prefs(gDefaultPreferences.bytes, gDefaultPreferences.bytes + kPrefsRecordBytes);
+    prefs[kPrefCueMarkerName.offset] = 200;
+    std::fill(prefs.begin() + kPrefCueMarkerName.offset + 1, prefs.begin() + kPrefCueMarkerName.offset + 201,
+              UInt8('A'));
+    auto music = [](const std::string& name, const std::string& folder) {
+        Bytes m{UInt8(name.size())};
+        m.insert(m.end(), name.begin(), name.end());
+        m.push_back(UInt8(folder.size()));
+        m.insert(m.end(), folder.begin(), folder.end());
+        return m;
+    };
+    Seed("script_document", "hostile_side",
+         Framed()
+             .Byte(0)
+             .Piece(text)
+             .Rest(ResourceFile({{FourCC("Musc"), 128, music("hostname", "/etc/"), ""},
+                                 {FourCC("fPrf"), 128, prefs, "Preferences"}}))
+             .bytes);
+    Seed("script_document", "music_up_and_out",
+         Framed()
+             .Byte(0)
+             .Piece(text)
+             .Rest(ResourceFile({{FourCC("Musc"), 128, music("../../x.mp3", ""), ""}}))
+             .bytes);
 }
 
 void TextSeeds() {
@@ -751,6 +781,12 @@ void HypertextSeeds() {
         {4, "../../outside/Private.txt"},
         {5, "/etc/hostname"},
         {6, "\"../movie.mov\""},
+        // Commands that read files, through a link in the document's folder or by a name searched for.
+        {13, "\"notes.txt\""},
+        {17, "\"deep_secret.txt\""},
+        {30, "InsertFile \"linked.txt\""},
+        {2, "ann@example.org?attach=/etc/hostname"},
+        {1, "file:///etc/hostname"},
     };
     SInt32 at = 0;
     for (const auto& [type, parameter] : strange) {

@@ -2,6 +2,7 @@
 #include "foundation/file_finding.h"
 
 #include "foundation/app_paths.h"
+#include "foundation/file_reach.h"
 #include "foundation/file_types.h"
 #include "foundation/folder_files.h"
 #include "platform/folders.h"
@@ -19,17 +20,25 @@ struct FindOrder {
     std::span<const AppPathSlot> recursive;
 };
 
-constexpr AppPathSlot kTextDirect[] = {16, 4, 14, 0, 8, 12};
-constexpr AppPathSlot kMediaDirect[] = {16, 4, 14, 2, 0, 8, 12, 6};
-constexpr AppPathSlot kPictureDirect[] = {17, 5, 0, 11, 14, 8, 12};
-constexpr AppPathSlot kDocumentsRecursive[] = {12, 8, 18, 22, 15, 20, 17, 21, 9, 10, 11};
-constexpr AppPathSlot kPictureRecursive[] = {21, 12, 8, 11};
+// Only the program's own folders: a name never sends a search through the user's desktop, documents or
+// media, where a stranger's document or macro could otherwise find any file by its name.
+constexpr AppPathSlot kTextDirect[] = {16, 4, 14, 0};
+constexpr AppPathSlot kMediaDirect[] = {16, 4, 14, 2, 0, 6};
+constexpr AppPathSlot kPictureDirect[] = {17, 5, 0, 14};
+constexpr AppPathSlot kDocumentsRecursive[] = {18, 22, 15, 20, 17, 21};
+constexpr AppPathSlot kPictureRecursive[] = {21};
+
+// Whether a file found in a folder of the search is where it seems: its links and ".." resolved, still
+// in the current document's folder or the program's own folders.
+bool InReach(ConstStringPtr name, const std::string& folder) {
+    return IsInsideReach(PathInFolder(folder, name), gOutPath);
+}
 
 bool SearchFolder(ConstStringPtr name, const std::string& folder, std::set<std::string>& seen,
                   std::string& found) {
     const std::string canonical = CanonicalFolder(folder);
     if (canonical.empty() || !seen.insert(canonical).second) return false;
-    if (DoesFileExist(name, folder)) {
+    if (DoesFileExist(name, folder) && InReach(name, folder)) {
         found = PathInFolder(folder, name);
         return true;
     }
@@ -55,12 +64,12 @@ OSErr FindInOrder(StringPtr name, std::string& folder, const FindOrder& order) {
     SInt16 endings = 0;
     GetThisFileTypeFileExt(order.fileTypes, 0, &endings);
     for (SInt16 pass = 0;; ++pass) {
-        if (DoesFileExist(name, gOutPath)) {
+        if (DoesFileExist(name, gOutPath) && InReach(name, gOutPath)) {
             folder = gOutPath;
             return noErr;
         }
         for (AppPathSlot slot : order.direct) {
-            if (DoesFileExist(name, gOVPaths[slot])) {
+            if (DoesFileExist(name, gOVPaths[slot]) && InReach(name, gOVPaths[slot])) {
                 folder = gOVPaths[slot];
                 return noErr;
             }

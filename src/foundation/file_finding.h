@@ -1,5 +1,6 @@
-// Finding a file the user or a document names: in the program's folders in a fixed order, then by
-// searching folders recursively, then again with each other ending of the file's kind.
+// Finding a file the user or a document names: in the current document's folder and the program's own
+// folders in a fixed order, then by searching the program's own folders recursively, then again with each
+// other ending of the file's kind. A file found there whose links lead elsewhere is passed over.
 #pragma once
 
 #include "platform/types.h"

@@ -7,15 +7,16 @@
 #include <string>
 #include <string_view>
 
-// The address as it goes to the desktop: kept as it is when it starts with "http:" or "https:" (a web
-// address) or "mailto:" (a mail address), whatever the case of the scheme; otherwise "http://" or
-// "mailto:" is put in front, so no other scheme ("file:", "sftp:", a program's own) ever reaches the
-// desktop's opener, wherever "http" stands in the rest of the text.
+// The address a link or a macro gives, with "http://" (or "mailto:" for a mail address) put in front when
+// it starts with no scheme at all; an empty address or one with a scheme is kept exactly as given, so one of
+// another scheme ("file:", "sftp:", a program's own) is refused when it is opened, never rewritten.
 std::string AddressWithScheme(std::string_view address, bool mail);
 
-// Whether the address starts with one of the schemes the desktop is given.
+// Whether the address may go to the desktop: it starts with "http://", "https://" or "mailto:" (the
+// scheme in any case), holds no spaces or control characters, and a mail address carries no header but
+// subject, cc and body.
 bool HasOpenableScheme(std::string_view address);
 
-// Opens the Mac Roman address; one without an openable scheme is refused. Returns whether the desktop
-// took it.
+// Opens the Mac Roman address exactly as given; one that may not be opened is refused with a beep.
+// Returns whether the desktop took it.
 bool DoWeb(ConstStr255Param address);

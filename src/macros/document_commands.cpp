@@ -1,7 +1,9 @@
 // The macro commands that make, open, save and print documents and queues and perform the File and Edit
 // menus' commands on a chosen text, as the operator would from the menus.
+#include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/file_finding.h"
+#include "foundation/file_reach.h"
 #include "foundation/global_lists.h"
 #include "foundation/window_references.h"
 #include "macros/macro_dispatch.h"
@@ -37,6 +39,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -55,30 +58,48 @@ std::string FileName(const MacroSlots& p, SInt16 slot) {
     return p.Given(slot) ? std::string(p.Text(slot)) : std::string();
 }
 
-// A plain name in the script's folder, then in the folders; never in the folder the program happened to
-// be started from.
-bool LocateNamedFile(const std::string& name, std::span<const AppPathSlot> slots, std::string* found) {
+enum class Located { kFound, kNotFound, kRefused };
+
+// A plain name in the script's folder, then in those of the folders that are the program's own; never in
+// the folder the program happened to be started from, the user's desktop or documents. The file found is
+// judged once its links and ".." are resolved: a link in the script's folder to a file elsewhere is
+// refused, not followed.
+Located LocateNamedFile(const std::string& name, std::span<const AppPathSlot> slots, std::string* found) {
     const std::string file = MacRomanToUtf8(name);
+    std::vector<std::string> folders;
+    if (!gOutPath.empty()) folders.push_back(gOutPath);
+    for (AppPathSlot slot : slots)
+        if (IsProgramFolderSlot(slot) && !GetAppPathFolder(slot).empty())
+            folders.push_back(GetAppPathFolder(slot));
     std::error_code error;
-    if (!gOutPath.empty() && std::filesystem::is_regular_file(gOutPath + file, error)) {
-        *found = gOutPath + file;
-        return true;
+    for (const std::string& folder : folders) {
+        const std::string candidate = folder + file;
+        if (!std::filesystem::is_regular_file(candidate, error)) continue;
+        if (!IsInsideReach(candidate, gOutPath)) return Located::kRefused;
+        *found = candidate;
+        return Located::kFound;
     }
-    for (AppPathSlot slot : slots) {
-        const std::string folder = GetAppPathFolder(slot);
-        if (!folder.empty() && std::filesystem::is_regular_file(folder + file, error)) {
-            *found = folder + file;
-            return true;
-        }
-    }
-    return false;
+    return Located::kNotFound;
+}
+
+void ReportRefusedFile(const std::string& name) {
+    DoErrorMessageText(OutOfReachMessage("The file", name));
 }
 
 // A file named by a macro: only a plain name (another is refused, with a message), in the script's
-// folder, the folders, or where the find family looks for texts.
+// folder, the program's folders, or where the find family looks for texts; a name that leads elsewhere is
+// refused with a message.
 bool FindNamedFile(const std::string& name, std::span<const AppPathSlot> slots, std::string* found) {
     if (!MacroMayUseFileName(name)) return false;
-    if (LocateNamedFile(name, slots, found)) return true;
+    switch (LocateNamedFile(name, slots, found)) {
+    case Located::kFound:
+        return true;
+    case Located::kRefused:
+        ReportRefusedFile(name);
+        return false;
+    case Located::kNotFound:
+        break;
+    }
     Str255 asked;
     SetPString(asked, std::string_view(name).substr(0, 255));
     std::string folder;
@@ -171,7 +192,8 @@ MarkedName SplitMark(const std::string& given) {
     MarkedName out;
     out.name = given;
     std::string found;
-    if (IsPlainMacroFileName(given) && LocateNamedFile(given, kOpenSearchSlots, &found)) return out;
+    if (IsPlainMacroFileName(given) && LocateNamedFile(given, kOpenSearchSlots, &found) != Located::kNotFound)
+        return out;
     if (const size_t hash = given.find('#'); hash != std::string::npos) {
         SInt32 n = 0;
         const char* first = given.data() + hash + 1;
@@ -375,7 +397,12 @@ void OpenMusic(const MacroSlots& p) {
     static constexpr AppPathSlot kMusicSlots[] = {6, kMusicDocumentsSlot, kDesktopSlot, kDocumentsSlot};
     std::string path;
     if (p.Given(0) && MacroMayUseFileName(p.Text(0))) {
-        if (!LocateNamedFile(p.Text(0), kMusicSlots, &path)) {
+        const Located located = LocateNamedFile(p.Text(0), kMusicSlots, &path);
+        if (located == Located::kRefused) {
+            ReportRefusedFile(p.Text(0));
+            return;
+        }
+        if (located == Located::kNotFound) {
             Str255 asked;
             SetPString(asked, std::string_view(p.Text(0)).substr(0, 255));
             std::string folder;

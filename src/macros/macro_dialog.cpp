@@ -5,8 +5,11 @@
 
 #include "foundation/dialog_filters.h"
 #include "foundation/event_state.h"
+#include "foundation/global_lists.h"
 #include "foundation/window_references.h"
 #include "macros/macro_records.h"
+#include "macros/macro_runtime.h"
+#include "macros/macro_texts.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -19,8 +22,25 @@ constexpr SInt16 kOKAnswer = 1;
 constexpr SInt16 kCancelAnswer = 2;
 constexpr UInt32 kTicksPerSecond = 60;
 
+// Set when the operator ended the dialog with a key that stops macros.
+RESETTABLE(bool, stopKeyPressed, false);
+
+// Escape (or Ctrl+.) and Ctrl+Backspace end the dialog whatever buttons it shows, and stop the macro that
+// opened it: a macro that shows a dialog in a loop is stopped by the keys that stop macros elsewhere.
+bool IsStopKey(const EventRecord* event) {
+    if (event->what != keyDown && event->what != autoKey) return false;
+    const UInt8 ch = UInt8(event->message & charCodeMask);
+    const bool command = (event->modifiers & cmdKey) != 0;
+    return (ch == kEscapeCharCode && !command) || (command && (ch == '.' || ch == kBackspaceCharCode));
+}
+
 // Once the time-out has passed the dialog answers by itself; until then the usual keys decide.
 bool MacroDialogFilter(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
+    if (IsStopKey(event)) {
+        stopKeyPressed = true;
+        *itemHit = kMacroDialogCancelItem;
+        return true;
+    }
     if (gFinishMacroDialogTime != 0 && TickCount() > gFinishMacroDialogTime) {
         *itemHit = gAnswerMacroDialog;
         return true;
@@ -81,6 +101,7 @@ SInt16 RunMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SIn
     }
 
     ++gInModal;
+    stopKeyPressed = false;
     SInt16 item = 0;
     while (item != kMacroDialogOKItem && item != kMacroDialogCancelItem)
         ModalDialog(question ? MacroQuestionFilter : MacroDialogFilter, &item);
@@ -97,7 +118,14 @@ SInt16 RunMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SIn
 
 SInt16 DoMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SInt32 timeoutSeconds,
                      MacroStruct* macro) {
-    return RunMacroDialog(kind, message, text, timeoutSeconds, macro, false);
+    const SInt16 answer = RunMacroDialog(kind, message, text, timeoutSeconds, macro, false);
+    // The dialog's loop may have ended the macro already; only one still running is stopped here.
+    if (stopKeyPressed && macro && MacroStillRuns(macro)) FinishMacro(macro);
+    return answer;
+}
+
+bool MacroDialogStopped() {
+    return stopKeyPressed;
 }
 
 bool AskBeforeActing(ConstStr255Param message) {

@@ -14,8 +14,12 @@ extern SInt16 gAnswerMacroDialog;
 // buttons and the field; the field starts from `text`). OK copies the field back into `text` when one is
 // given and returns 1; Cancel returns 2, as does a dialog that could not be made. With a time-out the
 // dialog closes itself after that many seconds with the macro's dialog answer (OK when it has none).
+// Escape (or Ctrl+.) and Ctrl+Backspace answer Cancel whatever the kind, and stop the macro (when one is
+// given) that opened the dialog.
 SInt16 DoMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SInt32 timeoutSeconds,
                      MacroStruct* macro);
+// Whether the last macro dialog was ended by a key that stops macros.
+bool MacroDialogStopped();
 
 // A question before an act that opens an address, a file or a program, or deletes something: OK and
 // Cancel, with Cancel the default, so that Return, Enter and Escape all refuse and only a click on OK

@@ -20,6 +20,7 @@
 #include "prefs/prefs_record.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/side_file_paths.h"
 #include "textengine/text_engine.h"
 
 #include <span>
@@ -67,7 +68,14 @@ OSErr WriteMacroFile(const std::string& folder, const std::string& name) {
         return fnfErr;
     }
     if (!IsUsableMacroFileName(name) || folder.empty()) return SaveFailed(bdNamErr, name);
+    if (name.size() > LongestSavableName(false)) {
+        DoErrorMessageText(NameTooLongMessage(name, false));
+        EndCompile();
+        return bdNamErr;
+    }
     const std::string path = folder.back() == '/' ? folder + name : folder + "/" + name;
+    // What a save cut short left beside the file (its temporary copies) goes before the next is written.
+    RemoveSaveLeftovers(path);
     const std::span<const UInt8> bytes(reinterpret_cast<const UInt8*>(*gMacroData),
                                        size_t(GetHandleSize(gMacroData)));
     const bool backup = GetPref(gThePreferences, kPrefMakeBackups) != 0;

@@ -27,6 +27,7 @@
 #include "session/open_purposes.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/side_file_paths.h"
 #include "session/text_import.h"
 
 #include <cstring>
@@ -156,6 +157,11 @@ OSErr DoSaveMacroSource(SInt16 kind) {
     }
     const std::string name = gOutName;
     if (gOutPath.empty() || name.empty()) return paramErr;
+    if (name.size() > LongestSavableName(true)) {
+        SysBeep(10);
+        DoErrorMessageText(NameTooLongMessage(name, true));
+        return bdNamErr;
+    }
     const std::string path = gOutPath.back() == '/' ? gOutPath + name : gOutPath + "/" + name;
     Handle styles = MacroEditorStylesToKeep();
     const OSErr err = WriteMacroSourceFile(path, source, styles);

@@ -368,7 +368,9 @@ bool DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro)
             Str255 address;
             SetPString(address, std::string_view(AddressWithScheme(p.Text(0), command == kCmdOpenMailAddress))
                                     .substr(0, 255));
-            if (OperatorLetsMacroOpen(address, macro)) DoWeb(address);
+            // An address that may not be opened is refused at once, without asking the operator.
+            if (!HasOpenableScheme(PStringView(address)) || OperatorLetsMacroOpen(address, macro))
+                DoWeb(address);
         }
         return true;
     case kCmdFindStyle:

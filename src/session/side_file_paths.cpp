@@ -1,6 +1,11 @@
 // Where a document's side file of resources lies, now and in earlier versions.
 #include "session/side_file_paths.h"
 
+#include "platform/text_encoding.h"
+#include "platform/types.h"
+
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -31,4 +36,26 @@ std::string EarlierSideFilePath(const std::string& documentPath) {
 std::string AppleDoublePath(const std::string& documentPath) {
     const auto [folder, name] = SplitPath(documentPath);
     return folder + "._" + name;
+}
+
+size_t LongestSavableName(bool withSideFile) {
+    // ".saving-" and six letters: the temporary copy every whole-file write makes beside its file.
+    constexpr size_t kTemporary = std::string_view(".saving-XXXXXX").size();
+    constexpr size_t kSide = std::string_view(".rsrc").size();
+    constexpr size_t kBuilding = std::string_view(".saving").size();
+    const size_t room = withSideFile ? kSide + kBuilding + kTemporary : kTemporary;
+    return kLongestFileName - room;
+}
+
+std::string NameTooLongMessage(const std::string& name, bool withSideFile) {
+    // The first 40 bytes, not cutting a character in two, so that the reason always shows.
+    size_t cut = std::min<size_t>(name.size(), 40);
+    while (cut > 0 && cut < name.size() && (UInt8(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    const std::string shown = Utf8ToMacRoman(cut == name.size() ? name : name.substr(0, cut) + "...");
+    return "\"" + shown +
+           "\" was not saved: its name is too long. A save writes files named after it with a few "
+           "more characters, and a file name may have at most " +
+           std::to_string(kLongestFileName) + " bytes; choose a name of at most " +
+           std::to_string(LongestSavableName(withSideFile)) + " bytes.";
 }

@@ -1,6 +1,7 @@
 // Where a document's side file of resources lies, now and in earlier versions.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The side file of a document: its whole path with ".rsrc" appended ("/a/Talk.txt" -> "/a/Talk.txt.rsrc"),
@@ -12,3 +13,13 @@ std::string SideFilePath(const std::string& documentPath);
 std::string EarlierSideFilePath(const std::string& documentPath);
 // The AppleDouble companion "._Talk.txt" beside the document, read when no side file exists.
 std::string AppleDoublePath(const std::string& documentPath);
+
+// The most bytes a file name may have on the disks the program writes to.
+inline constexpr size_t kLongestFileName = 255;
+// The most bytes a saved file's name may have so that every file a save writes beside it fits that limit:
+// with a side file, its side file being built and the temporary copy the writer makes of that
+// ("Talk.txt.rsrc.saving.saving-XXXXXX"); without one, the temporary copy of the file itself or its
+// ".bak" backup ("Talk.macro.saving-XXXXXX").
+size_t LongestSavableName(bool withSideFile);
+// The message for a name too long to save under (UTF-8 in, Mac Roman out), shown by its first characters.
+std::string NameTooLongMessage(const std::string& name, bool withSideFile);

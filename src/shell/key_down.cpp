@@ -632,6 +632,19 @@ OSStatus DoKeyDown(const PlatformEvent& event) {
     RecordKey(event);
     ForgetStaleSearchFocus();
     if (TapSyllableKey(event)) return noErr;
+    const UInt8 character = event.charCode;
+    const bool command = Held(event, cmdKey);
+    const bool option = Held(event, optionKey);
+    // Escape, the key tried first, ends running macros whatever window is in front (a tool window with
+    // the keyboard too), then does its usual work; a dialog that is up keeps it for itself and stops the
+    // macro that opened it. Ctrl+Backspace ends them and does nothing else.
+    if (gMacroRunning && gInModal == 0) {
+        if (character == kEscapeCharCode && !command) FinishAllMacros();
+        if (character == kBackspaceCharCode && command) {
+            FinishAllMacros();
+            return noErr;
+        }
+    }
     // The window with the keyboard gets every key it can use before the menus see it: select all, copy
     // and paste in a field act on the field, never on the script.
     if (const WindowEntry* keys = RegisteredWindow(KeysWindow());
@@ -639,12 +652,6 @@ OSStatus DoKeyDown(const PlatformEvent& event) {
         keys->key(event);
         return noErr;
     }
-    const UInt8 character = event.charCode;
-    const bool command = Held(event, cmdKey);
-    const bool option = Held(event, optionKey);
-    // Escape, the key tried first, ends running macros whatever window is in front, then does its usual
-    // work; a dialog that is up keeps it for itself.
-    if (character == kEscapeCharCode && !command && gMacroRunning && gInModal == 0) FinishAllMacros();
     if (command && !IsMovementKey(character)) {
         // Menu key equivalents are looked up in menus that are up to date.
         ConsistifyMenus();

@@ -2,9 +2,12 @@
 // a queue element, then its styles, timing arrays, music and side data.
 #include "effects/effects.h"
 #include "effects/mandalas.h"
+#include "foundation/error_dialog.h"
+#include "foundation/file_reach.h"
 #include "foundation/global_lists.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
+#include "media/media_movies.h"
 #include "media/media_services.h"
 #include "platform/bytes.h"
 #include "platform/events.h"
@@ -80,11 +83,30 @@ void LoadDocumentMusic(ResID id, const std::string& documentFolder) {
     }
     ReleaseResource(music);
     if (name.empty()) return;
-    bool foundInDocumentFolder = false;
-    Movie found = GetTheMusic(name, folder, documentFolder, &foundInDocumentFolder, nullptr);
-    if (!found) return;
+    // The stored folder, then the document's own: each only where the file, its links and ".." resolved,
+    // lies in the document's folder or the program's own folders. A file elsewhere is not opened.
+    Movie found = nullptr;
+    std::string foundIn;
+    bool refused = false;
+    for (const std::string& where : {folder, documentFolder}) {
+        if (where.empty()) continue;
+        const std::string path = JoinMediaPath(where, name);
+        if (!IsInsideReach(path, documentFolder)) {
+            refused = refused || FileExists(path);
+            continue;
+        }
+        found = GetTheMusic(name, where, std::string(), nullptr, nullptr);
+        if (found) {
+            foundIn = where;
+            break;
+        }
+    }
+    if (!found) {
+        if (refused) DoErrorMessageText(OutOfReachMessage("The script's music", name));
+        return;
+    }
     gMusicFileName = name;
-    gMusicPath = foundInDocumentFolder ? documentFolder : folder;
+    gMusicPath = foundIn;
     gTheMusic = CloseTheMusic(gTheMusic);
     gTheMusic = found;
 }
@@ -232,7 +254,7 @@ void LoadHypertext(const std::string& documentName) {
         data[slot] = kept.data;
     }
     gHypertextStoredPrint = HypertextFingerprint(list->data, data);
-    if (!IsTrustedHypertext(gHypertextStoredPrint)) gHypertextTrust = kHyperAsk;
+    gHypertextTrust = StoredHypertextTrust(gHypertextStoredPrint);
     const SInt32 textLength = myTextResource ? SInt32(GetHandleSize(myTextResource)) : 0;
     if (DecodeHypertextList(list->data, data, textLength, nullptr)) return;
     // Nothing kept: the stored list goes back as it came, so a save loses nothing.

@@ -1,21 +1,27 @@
 // The preferences and the text-flow shape that a document carries ('fPrf' and 'Shap'): which settings a
 // document replaces when it is loaded, and what a save stores.
 #include "effects/shapes.h"
+#include "foundation/error_dialog.h"
+#include "foundation/file_reach.h"
 #include "platform/bytes.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
+#include "platform/file_io.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
+#include "platform/text_encoding.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
+#include "session/session_globals.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_document_parts.h"
 #include "shell/startup.h"
 
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace {
@@ -31,20 +37,56 @@ constexpr std::pair<UInt16, UInt16> kDocumentPrefRanges[] = {
     {2150, 2155}, {2162, 2163}, {2200, 2203}, {4036, 4115}, {4132, 4157}, {4160, 4171},
     {4178, 4187}, {4192, 4199}, {4256, 4295}, {4300, 4303},
 };
-// Length-prefixed strings the document replaces, length byte and text.
-constexpr UInt16 kDocumentPrefStrings[] = {708, 964, 1220, 1476, 1732, 2244, 2500, 3012};
+// Length-prefixed string fields the document replaces, each copied whole by its size (never by the length
+// byte it carries, which may claim more than the field holds).
+constexpr PrefString kDocumentPrefStrings[] = {
+    kPrefPictureFileName, kPrefPictureFolder, kPrefMovieFileName, kPrefMovieFolder,
+    StringAt(1732, 256),  kPrefCueMarkerName, kPrefChimeName,     kPrefShapeName,
+};
 
 bool OptionKeyHeld() {
     return (GetCurrentKeyModifiers() & optionKey) != 0;
 }
 
+std::string FolderOf(const PrefString field) {
+    Str255 folder;
+    GetPrefString(gThePreferences, field, folder);
+    std::string path = MacRomanToUtf8(PStringView(folder));
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+// A background picture or movie the document names is read from its stored folder or from the script's
+// own folder: either that holds it only within the script's folder and the program's own, or the user's own
+// choice stays and the operator is told.
+void KeepBackgroundInReach(const PrefsRecord& user, PrefString nameField, PrefString folderField,
+                           const char* what) {
+    Str255 name;
+    GetPrefString(gThePreferences, nameField, name);
+    if (name[0] == 0) return;
+    const std::string file = MacRomanToUtf8(PStringView(name));
+    const std::string folder = FolderOf(folderField);
+    bool refused = false;
+    for (const std::string& path : {folder.empty() ? std::string() : folder + file, gOutPath + file})
+        refused = refused || (!path.empty() && FileExists(path) && !IsInsideReach(path, gOutPath));
+    if (!refused) return;
+    for (const PrefString field : {nameField, folderField})
+        std::memcpy(gThePreferences.bytes + field.offset, user.bytes + field.offset, field.capacity);
+    DoErrorMessageText(OutOfReachMessage(what, std::string(PStringView(name))));
+}
+
 void CopyDocumentFields(const PrefsRecord& document) {
+    const PrefsRecord user = gThePreferences;
     UInt8* live = gThePreferences.bytes;
     for (const auto& [first, last] : kDocumentPrefRanges)
         std::memcpy(live + first, document.bytes + first, size_t(last - first + 1));
-    for (UInt16 at : kDocumentPrefStrings) {
-        std::memcpy(live + at, document.bytes + at, size_t(document.bytes[at]) + 1);
+    for (const PrefString field : kDocumentPrefStrings) {
+        std::memcpy(live + field.offset, document.bytes + field.offset, field.capacity);
+        // A length the field cannot hold leaves the field empty.
+        if (live[field.offset] >= field.capacity) live[field.offset] = 0;
     }
+    KeepBackgroundInReach(user, kPrefPictureFileName, kPrefPictureFolder, "The script's background picture");
+    KeepBackgroundInReach(user, kPrefMovieFileName, kPrefMovieFolder, "The script's background movie");
     std::memcpy(live + 666, document.bytes + 650, 2);
     SetPref(gThePreferences, kPrefSavePrefsAtQuit, 0);
     if (OptionKeyHeld()) {

@@ -189,7 +189,7 @@ bool AddLiveTextMerge() {
 }
 
 // The live links with their pools and parameter texts; a document whose stored list could not be read
-// and that has no links now keeps what it came with. What is written here counts as made here.
+// and that has no links now keeps what it came with. The document keeps its answer about its links.
 bool AddLiveHypertext() {
     // While prompting, the list kept for the stop still holds the pool indices as they are.
     if (!gBackupMyHypertext) ConsolidateHypertextStyles();
@@ -207,7 +207,7 @@ bool AddLiveHypertext() {
         ++id;
     }
     gHypertextStoredPrint = HypertextFingerprint(list, texts);
-    RememberTrustedHypertext(gHypertextStoredPrint);
+    KeepHypertextTrustForSave(gHypertextStoredPrint);
     return true;
 }
 
@@ -426,6 +426,12 @@ OSErr ShellSide::DoSave(SInt16 kind) {
             if (!GetMarkCharacter()) return kSaveCancelled;
 
     const std::string path = gOutPath + gOutName;
+    // A name whose temporary files could not be made is refused before anything is written.
+    if (gOutName.size() > LongestSavableName(true)) {
+        SysBeep(1);
+        DoErrorMessageText(NameTooLongMessage(gOutName, true));
+        return bdNamErr;
+    }
     if (!MayReplaceUnheldCharacters(path)) return kSaveCancelled;
     const std::string sidePath = SideFilePath(path);
     RemoveSaveLeftovers(path);

@@ -142,8 +142,9 @@ void DrawAHypertext(SInt32 start, SInt32 end, const HypertextStyle* style, const
 // ---- Consent for links of documents not made here ----
 
 // Whether the links of the open document may run commands, open files and open addresses: kHyperAsk
-// until the operator answers (once per document), kHyperTrusted for documents whose links were last
-// written here, new documents and after the operator agreed, kHyperRefused after the operator refused.
+// until the operator answers (once per document), kHyperTrusted for new documents, documents whose links
+// the operator let run and those saved while trusted, kHyperRefused after the operator refused. Saving,
+// reverting or moving a document never changes its answer: only the operator's Allow trusts links.
 enum : SInt16 { kHyperAsk = 0, kHyperTrusted = 1, kHyperRefused = 2 };
 extern SInt16 gHypertextTrust;
 // The fingerprint of the open document's stored links as they were read (empty when it had none).
@@ -151,7 +152,9 @@ extern std::string gHypertextStoredPrint;
 // Links that only move within the text or show their own text never need consent.
 bool HypertextTypeNeedsConsent(UInt16 type);
 // True when a link of the type may run now: trusted, or the operator agrees (asked once per document).
-bool MayRunHypertext(UInt16 type);
+// A refused document stays refused for every link that fires by itself; a link the operator clicks
+// (activation kHyperOnClick) asks again.
+bool MayRunHypertext(UInt16 type, UInt16 activation = kHyperOnOpen);
 // The fingerprint of a stored form of links: its size and two independent checksums, as text.
 std::string HypertextFingerprint(std::span<const UInt8> list, const std::vector<std::vector<UInt8>>& data);
 // Remembers a fingerprint as links made here (a save, or the operator's agreement); whether one was
@@ -160,8 +163,17 @@ std::string HypertextFingerprint(std::span<const UInt8> list, const std::vector<
 void RememberTrustedHypertext(const std::string& print);
 bool IsTrustedHypertext(const std::string& print);
 void WriteTrustedHypertext();
+// The fingerprints of links the operator refused in this session, so that a save, a revert or opening
+// the document again keeps them refused until the operator allows them.
+void RememberRefusedHypertext(const std::string& print);
+bool IsRefusedHypertext(const std::string& print);
+// The answer for links as stored with the fingerprint: trusted, or ask (also when refused before).
+SInt16 StoredHypertextTrust(const std::string& print);
+// A save wrote the links with a new fingerprint: it carries the document's answer over unchanged.
+void KeepHypertextTrustForSave(const std::string& print);
 // The fingerprints read from the preferences folder (once gHypertextPrintsRead) and those of this session
 // not written there yet.
 extern std::vector<std::string> gHypertextPrintsOnDisk;
 extern bool gHypertextPrintsRead;
 extern std::vector<std::string> gHypertextPrintsAdded;
+extern std::vector<std::string> gHypertextPrintsRefused;

@@ -210,7 +210,7 @@ bool GetHypertextLinkAction(SInt32 index, SInt16* type, Handle* parameter) {
     if (type) *type = 0;
     if (parameter) *parameter = nullptr;
     const HypertextLink* link = HypertextLinkAt(index);
-    if (!link || !MayRunHypertext(link->type)) return false;
+    if (!link || !MayRunHypertext(link->type, link->activation)) return false;
     if (type) *type = SInt16(link->type);
     if (parameter) *parameter = HypertextParameter(*link);
     return true;

@@ -13,6 +13,7 @@
 #include "scroll/modal_run.h"
 #include "session/session_globals.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -66,17 +67,50 @@ bool HypertextTypeNeedsConsent(UInt16 type) {
     return !(type == 0 || type == kHyperPopupMessage || type == kHyperJumpWithReturn || type == kHyperJump);
 }
 
-bool MayRunHypertext(UInt16 type) {
+bool MayRunHypertext(UInt16 type, UInt16 activation) {
     if (!HypertextTypeNeedsConsent(type) || gHypertextTrust == kHyperTrusted) return true;
-    if (gHypertextTrust == kHyperRefused) return false;
+    // Refused links that fire by themselves stay quiet; the operator's own click asks again.
+    if (gHypertextTrust == kHyperRefused && activation != kHyperOnClick) return false;
     // A macro's preset answer is not taken: the question is the operator's alone.
     const bool agreed = AskOperator();
     gHypertextTrust = agreed ? kHyperTrusted : kHyperRefused;
-    if (agreed && !gHypertextStoredPrint.empty()) {
-        RememberTrustedHypertext(gHypertextStoredPrint);
-        WriteTrustedHypertext();
+    if (agreed) {
+        std::erase(gHypertextPrintsRefused, gHypertextStoredPrint);
+        if (!gHypertextStoredPrint.empty()) {
+            RememberTrustedHypertext(gHypertextStoredPrint);
+            WriteTrustedHypertext();
+        }
+    } else {
+        RememberRefusedHypertext(gHypertextStoredPrint);
     }
     return agreed;
+}
+
+void RememberRefusedHypertext(const std::string& print) {
+    if (print.empty() || IsRefusedHypertext(print)) return;
+    gHypertextPrintsRefused.push_back(print);
+    if (gHypertextPrintsRefused.size() > kMostRemembered)
+        gHypertextPrintsRefused.erase(gHypertextPrintsRefused.begin());
+}
+
+bool IsRefusedHypertext(const std::string& print) {
+    return !print.empty() && std::find(gHypertextPrintsRefused.begin(), gHypertextPrintsRefused.end(),
+                                       print) != gHypertextPrintsRefused.end();
+}
+
+SInt16 StoredHypertextTrust(const std::string& print) {
+    // A document refused before is asked about again when it is opened again: the question's default
+    // still refuses, and only the operator's Allow trusts its links.
+    return IsTrustedHypertext(print) ? kHyperTrusted : kHyperAsk;
+}
+
+void KeepHypertextTrustForSave(const std::string& print) {
+    // Only links the operator trusts are remembered as trusted; refused ones stay refused under their
+    // new fingerprint, and unanswered ones will be asked about when they are opened again.
+    if (gHypertextTrust == kHyperTrusted)
+        RememberTrustedHypertext(print);
+    else if (gHypertextTrust == kHyperRefused)
+        RememberRefusedHypertext(print);
 }
 
 std::string HypertextFingerprint(std::span<const UInt8> list, const std::vector<std::vector<UInt8>>& data) {

@@ -54,7 +54,7 @@ TEST_F(FileFinding, DirectFoldersAreTriedInTheirOrderBeforeAnySearch) {
 }
 
 TEST_F(FileFinding, RecursiveSearchGivesTheFolderWhereTheFileWasFound) {
-    Slot(kDocumentsSlot, "docs");
+    Slot(kChosenMusicSlot, "docs");
     const std::string deep = home.MakeFolder("docs/a/b");
     home.MakeFolder("docs/0-empty");
     home.WriteFile("docs/a/b/intro.txt", "x");
@@ -117,7 +117,7 @@ TEST_F(FileFinding, FullPathsAreTakenAsTheyAreOrSearchedByTheirBareName) {
 }
 
 TEST_F(FileFinding, OtherEndingsOfTheKindAreTriedInTurn) {
-    Slot(kDocumentsSlot, "docs");
+    Slot(kChosenMusicSlot, "docs");
     home.WriteFile("docs/sub/letter.md", "x");
     const std::string pictures = Slot(kPictureSequenceSlot, "pictures");
     home.WriteFile("pictures/clip.jpeg", "x");
@@ -144,6 +144,43 @@ TEST_F(FileFinding, OtherEndingsOfTheKindAreTriedInTurn) {
     SetPString(name, "nowhere.txt");
     EXPECT_EQ(FindTextFile(name, folder), fnfErr);
     EXPECT_EQ(Text(name), "nowhere.txt");
+}
+
+TEST_F(FileFinding, NothingOutsideTheScriptsFolderAndTheProgramsOwnIsSearched) {
+    // A stranger's macro asks for a private file by name: the desktop, the documents and the user's media
+    // folders are never looked in, directly or below.
+    const std::string script = home.MakeFolder("inbox");
+    gOutPath = script;
+    for (AppPathSlot slot :
+         {kDesktopSlot, kDocumentsSlot, kMusicDocumentsSlot, kMovieDocumentsSlot, kPictureDocumentsSlot})
+        Slot(slot, "user" + std::to_string(slot));
+    for (AppPathSlot slot :
+         {kDesktopSlot, kDocumentsSlot, kMusicDocumentsSlot, kMovieDocumentsSlot, kPictureDocumentsSlot}) {
+        home.WriteFile("user" + std::to_string(slot) + "/private/deep_secret.txt", "x");
+        home.WriteFile("user" + std::to_string(slot) + "/top_secret.png", "x");
+        home.WriteFile("user" + std::to_string(slot) + "/song_secret.mp3", "x");
+    }
+    for (const char* asked : {"deep_secret.txt", "top_secret.png", "song_secret.mp3"})
+        for (OSErr (*find)(StringPtr, std::string&) : {FindTextFile, FindPictureFile, FindMusicFile}) {
+            SCOPED_TRACE(asked);
+            SetPString(name, asked);
+            folder.clear();
+            EXPECT_EQ(find(name, folder), fnfErr);
+            EXPECT_EQ(folder, "");
+        }
+
+    // A link in the script's folder or in a searched folder of the program to a file elsewhere is passed
+    // over; the same file reached inside is found.
+    const std::string music = Slot(kChosenMusicSlot, "chosen-music");
+    std::filesystem::create_symlink(home.path() + "/user12/private/deep_secret.txt", script + "linked.txt");
+    std::filesystem::create_directory_symlink(home.path() + "/user12", music + "outside");
+    SetPString(name, "linked.txt");
+    EXPECT_EQ(FindTextFile(name, folder), fnfErr);
+    SetPString(name, "deep_secret.txt");
+    EXPECT_EQ(FindTextFile(name, folder), fnfErr);
+    home.WriteFile("chosen-music/inside/deep_secret.txt", "x");
+    ASSERT_EQ(FindTextFile(name, folder), noErr);
+    EXPECT_EQ(folder, music + "inside/");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Addresses for the desktop's opener: the scheme is checked at the start of the address, so only web and
-// mail addresses are ever opened, whatever else the text holds.
+// Addresses for the desktop's opener: only web and mail addresses are ever opened, exactly as given, and
+// a mail address fills in nothing but its subject, copies and body.
 #include "foundation/web_address.h"
 
 #include "foundation/error_dialog.h"
@@ -14,53 +14,70 @@
 
 namespace {
 
-TEST(WebAddresses, ASchemeIsAddedOnlyWhenTheAddressDoesNotStartWithIt) {
+// What a link or a macro gives, and what reaches the desktop's opener (nullptr: refused, with a beep).
+TEST(WebAddresses, OnlyWebAndMailAddressesReachTheOpenerExactlyAsGiven) {
+    std::vector<std::string> opened;
+    RecordOpenedURLs(&opened);
+    SetErrorMessageRecording(true);
     struct Case {
         const char* address;
         bool mail;
-        const char* url;
+        const char* opens;
     };
     const Case cases[] = {
         {"example.org", false, "http://example.org"},
+        {"example.org/http", false, "http://example.org/http"},
+        {"example.org:8080/shop", false, "http://example.org:8080/shop"},
         {"https://example.org", false, "https://example.org"},
         {"HTTP://example.org", false, "HTTP://example.org"},
-        {"example.org/http", false, "http://example.org/http"},
-        {"file:///etc/passwd", false, "http://file:///etc/passwd"},
         {"me@example.org", true, "mailto:me@example.org"},
         {"mailto:me@example.org", true, "mailto:me@example.org"},
-        {"x?mailto", true, "mailto:x?mailto"},
-        // "http" or "mailto" elsewhere than at the start names no scheme.
-        {"sftp://http.example.org/x", false, "http://sftp://http.example.org/x"},
-        {"file:///home/ann/http/notes", false, "http://file:///home/ann/http/notes"},
-        {" http://example.org", false, "http:// http://example.org"},
-        {"mailto:me@example.org", false, "http://mailto:me@example.org"},
-        {"file:///tmp/mailto", true, "mailto:file:///tmp/mailto"},
-        {"http://example.org", true, "mailto:http://example.org"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(AddressWithScheme(c.address, c.mail), c.url) << c.address;
-}
-
-TEST(WebAddresses, OnlyWebAndMailSchemesReachTheOpener) {
-    std::vector<std::string> opened;
-    RecordOpenedURLs(&opened);
-    struct Case {
-        const char* address;
-        bool opens;
-    };
-    const Case cases[] = {
-        {"http://example.org", true},       {"HTTPS://example.org/a", true},
-        {"mailto:ann@example.org", true},   {"file:///etc/passwd", false},
-        {"sftp://http.example.org", false}, {"javascript:http", false},
-        {"smb://host/share", false},        {"", false},
+        {"x?mailto", true, nullptr},
+        {"http://example.org", true, "http://example.org"},
+        {"mailto:me@example.org", false, "mailto:me@example.org"},
+        // Other schemes are refused, never rewritten into a web address.
+        {"file:///etc/passwd", false, nullptr},
+        {"file:///etc/hostname", true, nullptr},
+        {"sftp://http.example.org/shop", false, nullptr},
+        {"file:///home/ann/http/notes", false, nullptr},
+        {"javascript:http", false, nullptr},
+        {"smb://host/share", false, nullptr},
+        {"http:example.org", false, nullptr},
+        {"https:/example.org", false, nullptr},
+        {" http://example.org", false, nullptr},
+        {"http://example.org/\nfile:///etc", false, nullptr},
+        {"", false, nullptr},
+        // A mail address fills in the subject, copies and body, nothing else.
+        {"mailto:ann@example.org?subject=Hi&cc=bo@example.org&body=Text", true,
+         "mailto:ann@example.org?subject=Hi&cc=bo@example.org&body=Text"},
+        {"ann@example.org?SUBJECT=Hi&Body=a%26attach%3Dx", true,
+         "mailto:ann@example.org?SUBJECT=Hi&Body=a%26attach%3Dx"},
+        {"mailto:ann@example.org?attach=/etc/hostname", true, nullptr},
+        {"mailto:ann@example.org?subject=x&attachment=/etc/hostname", false, nullptr},
+        {"mailto:ann@example.org?Attach=/etc/hostname", true, nullptr},
+        {"mailto:ann@example.org?%61ttach=/etc/hostname", true, nullptr},
+        {"mailto:ann@example.org?subject%3D=x", true, nullptr},
+        {"mailto:ann@example.org?bcc=eve@example.org", true, nullptr},
+        {"mailto:ann@example.org?to=eve@example.org", true, nullptr},
+        {"mailto:ann@example.org?subject=a?attach=/etc/hostname", true, nullptr},
+        {"mailto:ann@example.org?subject=a&&body=b", true, nullptr},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
         opened.clear();
+        ClearRecordedErrorMessages();
         Str255 address;
-        SetPString(address, c.address);
-        EXPECT_EQ(DoWeb(address), c.opens) << c.address;
-        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.address;
+        SetPString(address, AddressWithScheme(c.address, c.mail));
+        EXPECT_EQ(DoWeb(address), c.opens != nullptr);
+        if (c.opens) {
+            EXPECT_EQ(opened, std::vector<std::string>{c.opens});
+            EXPECT_TRUE(RecordedErrorMessages().empty());
+        } else {
+            EXPECT_TRUE(opened.empty());
+            EXPECT_TRUE(RecordedErrorMessages().empty());
+        }
     }
+    SetErrorMessageRecording(false);
     RecordOpenedURLs(nullptr);
 }
 

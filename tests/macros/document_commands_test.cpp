@@ -108,6 +108,46 @@ TEST_F(DocumentCommands, ANameIsFoundBesideTheScriptButNotWhereTheProgramStarted
     std::filesystem::current_path(saved);
 }
 
+// A stranger's script folder holds a link to a private file: each command that reads a named file refuses
+// it with a message, and nothing asks the desktop or the documents for a file of the name.
+TEST_F(DocumentCommands, ALinkOutOfTheScriptsFolderIsRefusedAndTheUsersFoldersAreNotSearched) {
+    TempDir scriptFolder, elsewhere;
+    elsewhere.Write("private/deep_secret.txt", "secret");
+    elsewhere.Write("hostname", "secret");
+    std::filesystem::create_symlink(elsewhere.File("hostname"), scriptFolder.File("notes.txt"));
+    std::filesystem::create_symlink(elsewhere.path(), scriptFolder.File("up"));
+    const std::string savedDocuments = gOVPaths[kDocumentsSlot];
+    const std::string savedDesktop = gOVPaths[kDesktopSlot];
+    gOVPaths[kDocumentsSlot] = elsewhere.path() + "/";
+    gOVPaths[kDesktopSlot] = elsewhere.path() + "/private/";
+    gOutPath = scriptFolder.path() + "/";
+    for (const char* line : {"OpenText \"notes.txt\"", "InsertFile \"notes.txt\"",
+                             "OpenDocument \"notes.txt\"", "OpenText \"notes.txt#3\""}) {
+        SCOPED_TRACE(line);
+        SetScript("kept");
+        ClearRecordedErrorMessages();
+        Run(line);
+        EXPECT_EQ(BoxText(), "kept");
+        ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+        EXPECT_NE(RecordedErrorMessages()[0].find("leads outside the document's folder"), std::string::npos)
+            << RecordedErrorMessages()[0];
+    }
+    for (const char* line : {"InsertFile \"deep_secret.txt\"", "OpenText \"deep_secret.txt\"",
+                             "OpenDocument \"hostname\"", "InsertFile \"hostname\""}) {
+        SCOPED_TRACE(line);
+        SetScript("kept");
+        Run(line);
+        EXPECT_EQ(BoxText(), "kept");
+    }
+    // A file that is really in the script's folder is still read.
+    scriptFolder.Write("mine.txt", "mine");
+    SetScript("");
+    Run("InsertFile \"mine.txt\"");
+    EXPECT_EQ(BoxText(), "mine");
+    gOVPaths[kDocumentsSlot] = savedDocuments;
+    gOVPaths[kDesktopSlot] = savedDesktop;
+}
+
 TEST_F(DocumentCommands, AMarkAfterTheNameIsFollowedOnlyWhenTheNameAsGivenIsNoFile) {
     std::string longText;
     for (int i = 0; i < 200; ++i)

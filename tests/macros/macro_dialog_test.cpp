@@ -141,6 +141,38 @@ TEST_F(MacroDialog, ReturnAnswersOKAndEscapeCancel) {
     }
 }
 
+// Escape ends even a dialog with OK alone, as Cancel, and says the operator asked the macro to stop; the
+// same keys with command do too. (Were Escape lost, the second step would answer OK.)
+TEST_F(MacroDialog, EscapeEndsADialogWithOKAloneAndAsksTheMacroToStop) {
+    struct Case {
+        const char* what;
+        UInt8 charCode;
+        UInt8 keyCode;
+        UInt16 modifiers;
+    };
+    const Case cases[] = {{"Escape", kEscapeCharCode, kKeyEscape, 0},
+                          {"command and backspace", kBackspaceCharCode, kKeyDelete, cmdKey},
+                          {"command and period", '.', 47, cmdKey}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Str255 message;
+        ToP(message, "A loop");
+        const DialogPlayer player({[&c](DialogPtr d) {
+                                       PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, c.charCode,
+                                                    c.keyCode, c.modifiers);
+                                       return true;
+                                   },
+                                   Press(kMacroDialogOKItem)});
+        EXPECT_EQ(DoMacroDialog(0, message, nullptr, 0, nullptr), 2);
+        EXPECT_TRUE(MacroDialogStopped());
+    }
+    Str255 message;
+    ToP(message, "Go on?");
+    const DialogPlayer player({Press(kMacroDialogOKItem)});
+    EXPECT_EQ(DoMacroDialog(0, message, nullptr, 0, nullptr), 1);
+    EXPECT_FALSE(MacroDialogStopped());
+}
+
 TEST_F(MacroDialog, WithoutTextOKStillAnswers) {
     Str255 message;
     ToP(message, "Name?");

@@ -106,6 +106,48 @@ TEST_F(MacroSaving, ANamedMacroBecomesAMacroFileOrSaysWhyItCannot) {
     EXPECT_FALSE(FileExists(home.path() + "/Escaped.macro"));
 }
 
+// The save writes a temporary copy named after the file with 14 more bytes: a name that leaves no room
+// for it is refused with a message saying so, before anything is written; the longest that fits saves.
+TEST_F(MacroSaving, ANameTooLongForTheSavesTemporaryFileIsRefusedAndSaysWhy) {
+    for (size_t length : {size_t(242), size_t(249), size_t(254)}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 6, 'n') + ".macro";
+        ClearRecordedErrorMessages();
+        SetSource(Named(name, "ScrollMode on"));
+        EXPECT_EQ(CompileAndSave(), bdNamErr);
+        ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+        const std::string& message = RecordedErrorMessages()[0];
+        EXPECT_NE(message.find("its name is too long"), std::string::npos) << message;
+        EXPECT_NE(message.find("at most 241 bytes"), std::string::npos) << message;
+        EXPECT_FALSE(FileExists(folder + name));
+        EXPECT_FALSE(gCompileInProgress);
+    }
+    const std::string longest = std::string(241 - 6, 'n') + ".macro";
+    SetPref(gThePreferences, kPrefMakeBackups, SInt16(1));
+    SetSource(Named(longest, "ScrollMode on"));
+    ASSERT_EQ(CompileAndSave(), noErr);
+    ASSERT_EQ(CompileAndSave(), noErr) << "again, with its backup";
+    EXPECT_FALSE(FileText(folder + longest).empty());
+    EXPECT_FALSE(FileText(folder + longest + ".bak").empty());
+}
+
+// A save killed half-way leaves its temporary copies beside the macro: the next save clears them, and
+// nothing else of a similar name.
+TEST_F(MacroSaving, TheTemporaryCopiesOfASaveCutShortAreClearedByTheNextSave) {
+    home.WriteFile("Macros/Start.macro", "old macro");
+    home.WriteFile("Macros/Start.macro.saving-a1B2c3", "half a macro");
+    home.WriteFile("Macros/Start.macro.saving-Zz9yY8", "old macro");
+    home.WriteFile("Macros/Start.macro.saving-notmine", "someone else's");
+    home.WriteFile("Macros/Other.macro.saving-a1B2c3", "another macro's");
+    SetSource(Named("Start.macro", "ScrollMode on"));
+    ASSERT_EQ(CompileAndSave(), noErr);
+    EXPECT_FALSE(FileExists(folder + "Start.macro.saving-a1B2c3"));
+    EXPECT_FALSE(FileExists(folder + "Start.macro.saving-Zz9yY8"));
+    EXPECT_TRUE(FileExists(folder + "Start.macro.saving-notmine"));
+    EXPECT_TRUE(FileExists(folder + "Other.macro.saving-a1B2c3"));
+    EXPECT_NE(FileText(folder + "Start.macro"), "old macro");
+}
+
 TEST_F(MacroSaving, ASaveThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
     home.WriteFile("Macros/Start.macro", "old macro");
     SetSource(Named("Start.macro", "ScrollMode on"));

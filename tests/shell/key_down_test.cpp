@@ -5,8 +5,11 @@
 #include "effects/effects.h"
 #include "foundation/app_paths.h"
 #include "foundation/syllable_arrays.h"
+#include "foundation/window_registry.h"
+#include "macros/macro_editor.h"
 #include "macros/macro_records.h"
 #include "macros/macro_services.h"
+#include "macros/macro_windows.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
@@ -784,6 +787,35 @@ TEST_F(KeyDown, LetterMacrosRunByTheirKeysAndEveryStopKeyEndsThem) {
     // A letter without its file runs nothing.
     DoKeyDown(Key('b', kKeyB, cmdKey | optionKey));
     EXPECT_EQ(gMacroRunning, 0);
+}
+
+// A tool window with the keyboard does not keep the stop keys from the macros: Escape and command and
+// backspace typed into the macro editor end a runaway macro, and command and backspace leaves its text.
+TEST_F(KeyDown, TheStopKeysEndMacrosWhileAToolWindowHasTheKeyboard) {
+    const std::string folder = GetAppPathFolder(kMacroFolderSlot);
+    ASSERT_FALSE(folder.empty());
+    ASSERT_EQ(WriteFileAtomically(folder + "a.macro", RunawayMacro()), noErr);
+    ASSERT_TRUE(OpenMacroEditWindow());
+    const auto editorText = [] {
+        std::string all;
+        for (SInt32 at = 0; at < WEGetTextLength(MacroEditWEHandle); ++at)
+            all += char(WEGetChar(at, MacroEditWEHandle));
+        return all;
+    };
+    const std::string before = editorText();
+    for (const PlatformEvent& stop :
+         {Key(kEscapeCharCode, kKeyEscape), Key(kBackspaceCharCode, kKeyDelete, cmdKey)}) {
+        GiveKeysTo(kPrompterWindowReference);
+        DoKeyDown(Key('a', kKeyA, cmdKey | optionKey));
+        PassTicks(3);
+        ASSERT_EQ(gMacroRunning, 1);
+        GiveKeysTo(kMacroEditorWindowReference);
+        ASSERT_EQ(KeysWindow(), kMacroEditorWindowReference);
+        DoKeyDown(stop);
+        EXPECT_EQ(gMacroRunning, 0);
+        EXPECT_EQ(editorText(), before);
+    }
+    CloseMacroEditorWindow(0);
 }
 
 TEST_F(KeyDown, CommandShiftLettersToggleTheWindowsTheyName) {

@@ -8,6 +8,7 @@
 #include "platform/bytes.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
+#include "platform/pstring.h"
 #include "platform/resource_format.h"
 #include "platform/resources.h"
 #include "platform/text_drawing.h"
@@ -651,6 +652,122 @@ TEST_F(ScriptDocumentTest, DocumentPreferencesReplaceOnlyTheDocumentsSettingsFro
     }
 }
 
+TEST_F(ScriptDocumentTest, ADocumentsOverlongCueMarkerNameStaysInItsField) {
+    SetPref(gThePreferences, kPrefSaveWithDocument, 1);
+    PtrToHand("text", &myTextResource, 4);
+    gOutName = "Marker.txt";
+    ASSERT_EQ(DoSave(-1), noErr);
+    std::vector<Res> side = ReadSide(SideFilePath(dir.File("Marker.txt")));
+    ASSERT_EQ(side.size(), 2u);
+    std::vector<UInt8> stored = side[1].data;
+    // The 32-byte cue marker name claims 200 characters, running over the dictionary name and beyond.
+    const size_t at = kPrefCueMarkerName.offset;
+    stored[at] = 200;
+    std::fill(stored.begin() + long(at) + 1, stored.begin() + long(at) + 201, UInt8('A'));
+    WriteBytes(SideFilePath(dir.File("Marker.txt")),
+               SideFileBytes({{FourCC("fPrf"), 128, "Preferences", stored}}));
+    const UInt8 dictionary[] = "\x06MyDict";
+    SetPrefString(gThePreferences, kPrefDictionaryName, dictionary);
+    const PrefsRecord before = gThePreferences;
+    ASSERT_TRUE(GetText(1));
+    Str255 name;
+    GetPrefString(gThePreferences, kPrefDictionaryName, name);
+    EXPECT_EQ(std::string(PStringView(name)), "MyDict");
+    EXPECT_TRUE(std::equal(before.bytes + at + 32, before.bytes + at + 201, gThePreferences.bytes + at + 32))
+        << "nothing after the cue marker's field changes";
+    EXPECT_LT(gThePreferences.bytes[at], 32);
+}
+
+TEST_F(ScriptDocumentTest, ABackgroundPictureNamedByADocumentIsTakenOnlyWithinItsReach) {
+    SetPref(gThePreferences, kPrefSaveWithDocument, 1);
+    PtrToHand("text", &myTextResource, 4);
+    gOutName = "Picture.txt";
+    ASSERT_EQ(DoSave(-1), noErr);
+    const std::vector<Res> side = ReadSide(SideFilePath(dir.File("Picture.txt")));
+    ASSERT_EQ(side.size(), 2u);
+    TempDir elsewhere;
+    WriteBytes(elsewhere.File("private.jpg"), Text("not for strangers"));
+    std::filesystem::create_symlink(elsewhere.File("private.jpg"), dir.File("linked.jpg"));
+    WriteBytes(dir.File("beside.jpg"), Text("the script's own"));
+    auto withPicture = [&](const std::string& name, const std::string& folder) {
+        std::vector<UInt8> stored = side[1].data;
+        const PrefString fields[] = {kPrefPictureFileName, kPrefPictureFolder};
+        const std::string values[] = {name, folder};
+        for (int i = 0; i < 2; ++i) {
+            stored[fields[i].offset] = UInt8(values[i].size());
+            std::memcpy(stored.data() + fields[i].offset + 1, values[i].data(), values[i].size());
+        }
+        WriteBytes(SideFilePath(dir.File("Picture.txt")),
+                   SideFileBytes({{FourCC("fPrf"), 128, "Preferences", stored}}));
+    };
+    struct Case {
+        std::string name, folder;
+        bool taken;
+    };
+    for (const Case& c : {Case{"private.jpg", elsewhere.path() + "/", false}, Case{"linked.jpg", "", false},
+                          Case{"linked.jpg", dir.path() + "/", false}, Case{"beside.jpg", "/nowhere/", true},
+                          Case{"beside.jpg", dir.path() + "/", true}}) {
+        SCOPED_TRACE(c.name + " in " + c.folder);
+        const UInt8 mine[] = "\x07own.jpg";
+        SetPrefString(gThePreferences, kPrefPictureFileName, mine);
+        ClearRecordedErrorMessages();
+        withPicture(c.name, c.folder);
+        ASSERT_TRUE(GetText(1));
+        Str255 name;
+        GetPrefString(gThePreferences, kPrefPictureFileName, name);
+        EXPECT_EQ(std::string(PStringView(name)), c.taken ? c.name : "own.jpg");
+        EXPECT_EQ(RecordedErrorMessages().size(), c.taken ? 0u : 1u);
+    }
+}
+
+TEST_F(ScriptDocumentTest, MusicNamedByADocumentIsOpenedOnlyWithinItsReach) {
+    TempDir elsewhere;
+    WriteBytes(elsewhere.File("theme.mp3"), Text("not for strangers"));
+    std::filesystem::create_symlink(elsewhere.File("theme.mp3"), dir.File("linked.mp3"));
+    struct Case {
+        std::string name;
+        std::string folder;
+    };
+    const std::string up = std::filesystem::relative(elsewhere.File("theme.mp3"), dir.path()).string();
+    ASSERT_EQ(up.substr(0, 3), "../");
+    for (const Case& c : {Case{"theme.mp3", elsewhere.path() + "/"}, Case{up, dir.path() + "/"},
+                          Case{"linked.mp3", elsewhere.path() + "/"}, Case{"linked.mp3", ""}}) {
+        SCOPED_TRACE(c.name + " in " + c.folder);
+        ClearRecordedErrorMessages();
+        const std::vector<Res> side = {
+            {FourCC("Musc"), 128, "", Writer{true, {}}.PString(c.name).PString(c.folder).bytes}};
+        ASSERT_TRUE(Load("Tune.txt", "Music", side));
+        EXPECT_EQ(gTheMusic, nullptr);
+        ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+        EXPECT_NE(RecordedErrorMessages()[0].find("leads outside the document's folder"), std::string::npos)
+            << RecordedErrorMessages()[0];
+    }
+}
+
+// A save writes the side file being built and a temporary copy of it, named after the script with 26 more
+// bytes: a longer name is refused with a message saying so, and nothing is written.
+TEST_F(ScriptDocumentTest, ANameTooLongForTheSavesFilesIsRefusedBeforeAnythingIsWritten) {
+    SetPref(gThePreferences, kPrefSaveWithDocument, 1);
+    PtrToHand("text", &myTextResource, 4);
+    for (size_t length : {size_t(230), size_t(237), size_t(242), size_t(255)}) {
+        SCOPED_TRACE(length);
+        ClearRecordedErrorMessages();
+        gOutName = std::string(length - 4, 'n') + ".txt";
+        EXPECT_EQ(DoSave(-1), bdNamErr);
+        ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+        EXPECT_NE(RecordedErrorMessages()[0].find("its name is too long"), std::string::npos)
+            << RecordedErrorMessages()[0];
+        EXPECT_NE(RecordedErrorMessages()[0].find("at most 229 bytes"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    }
+    // The longest name that fits saves, side file and all, and saves again.
+    gOutName = std::string(229 - 4, 'n') + ".txt";
+    ASSERT_EQ(DoSave(-1), noErr);
+    ASSERT_EQ(DoSave(-1), noErr);
+    EXPECT_TRUE(std::filesystem::exists(SideFilePath(dir.File(gOutName))));
+    EXPECT_EQ(HandleBytes(myTextResource), Text("text"));
+}
+
 TEST_F(ScriptDocumentTest, AFailedSaveReportsAndLeavesTheOldDocument) {
     const std::string readOnly = dir.File("locked");
     std::filesystem::create_directory(readOnly);
@@ -1094,7 +1211,51 @@ TEST_F(ScriptDocumentTest, LinksComeBackWithTheDocumentAndOnlyForeignOnesAskBefo
     ASSERT_TRUE(GetText(1));
     ASSERT_EQ(gNumHypertext, 1);
     EXPECT_EQ(HypertextLinkAt(0)->start, 8);
-    EXPECT_EQ(gHypertextTrust, kHyperTrusted) << "written here";
+    EXPECT_EQ(gHypertextTrust, kHyperAsk) << "a save does not answer the question";
+}
+
+TEST_F(ScriptDocumentTest, OnlyTheOperatorsAllowTrustsLinksWhateverIsSavedOrMoved) {
+    // A new session: the lists of answers are read afresh, the session's refusals forgotten.
+    auto newSession = [] {
+        WriteTrustedHypertext();
+        gHypertextPrintsOnDisk.clear();
+        gHypertextPrintsRead = false;
+        gHypertextPrintsRefused.clear();
+    };
+    ASSERT_TRUE(Load("Mac.txt", "Hello world", EveryKindOfSideData(true)));
+    ASSERT_EQ(gHypertextTrust, kHyperAsk);
+    // Refused (as the question does), then quick saved, reverted and saved under another name.
+    gHypertextTrust = kHyperRefused;
+    RememberRefusedHypertext(gHypertextStoredPrint);
+    ASSERT_EQ(DoSave(-1), noErr);
+    EXPECT_FALSE(IsTrustedHypertext(gHypertextStoredPrint));
+    ASSERT_TRUE(GetText(1));
+    EXPECT_EQ(gHypertextTrust, kHyperAsk) << "refused, then asked again: never trusted by the save";
+    gOutName = "Moved.txt";
+    ASSERT_EQ(DoSave(-1), noErr);
+    ASSERT_TRUE(GetText(1));
+    EXPECT_EQ(gHypertextTrust, kHyperAsk);
+    newSession();
+    ASSERT_TRUE(GetText(1));
+    EXPECT_EQ(gHypertextTrust, kHyperAsk) << "asked again after the program starts anew";
+    gOutName = "Mac.txt";
+    ASSERT_TRUE(GetText(1));
+    EXPECT_EQ(gHypertextTrust, kHyperAsk);
+
+    // Allowed: the links and what the operator adds to them stay allowed when saved and moved.
+    gHypertextTrust = kHyperTrusted;
+    RememberTrustedHypertext(gHypertextStoredPrint);
+    AdjustBookmarks(0, 2, 0);
+    gOutName = "Allowed.txt";
+    ASSERT_EQ(DoSave(-1), noErr);
+    newSession();
+    ASSERT_TRUE(GetText(1));
+    EXPECT_EQ(gHypertextTrust, kHyperTrusted);
+    std::filesystem::rename(dir.File("Allowed.txt"), dir.File("Elsewhere.txt"));
+    std::filesystem::rename(SideFilePath(dir.File("Allowed.txt")), SideFilePath(dir.File("Elsewhere.txt")));
+    gOutName = "Elsewhere.txt";
+    ASSERT_TRUE(GetText(1));
+    EXPECT_EQ(gHypertextTrust, kHyperTrusted);
 }
 
 TEST_F(ScriptDocumentTest, ADamagedLinkListKeepsItsSoundLinksWithOneMessage) {

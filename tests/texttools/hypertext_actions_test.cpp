@@ -3,6 +3,7 @@
 // and the links' styles drawn into the prompter's working text.
 #include "texttools/hypertext.h"
 
+#include "foundation/error_dialog.h"
 #include "foundation/file_finding.h"
 #include "platform/dialogs.h"
 #include "platform/web.h"
@@ -84,11 +85,11 @@ TEST(HypertextActions, EachTypeMakesItsCommandLine) {
     }
 }
 
-TEST(HypertextActions, AddressesGainASchemeOnlyWhenTheyHoldNone) {
+TEST(HypertextActions, AddressesGainASchemeOnlyWhenTheyHoldNoneAndOtherSchemesAreRefused) {
     struct Case {
         UInt16 type;
         const char* parameter;
-        const char* opened;
+        const char* opened; // nullptr: refused
     } const cases[] = {
         {1, "example.org/a", "http://example.org/a"},
         {1, "http://example.org", "http://example.org"},
@@ -96,23 +97,31 @@ TEST(HypertextActions, AddressesGainASchemeOnlyWhenTheyHoldNone) {
         {2, "ann@example.org", "mailto:ann@example.org"},
         {2, "mailto:ann@example.org", "mailto:ann@example.org"},
         {1, "HTTPS://example.org", "HTTPS://example.org"},
-        // "http" or "mailto" anywhere but at the start names no scheme of the opener's.
-        {1, "sftp://http.example.org/x", "http://sftp://http.example.org/x"},
-        {1, "file:///home/ann/http/notes.txt", "http://file:///home/ann/http/notes.txt"},
-        {1, "javascript:http", "http://javascript:http"},
-        {2, "file:///tmp/mailto", "mailto:file:///tmp/mailto"},
-        {2, "http://mailto.example.org", "mailto:http://mailto.example.org"},
+        {1, "sftp://http.example.org/x", nullptr},
+        {1, "file:///home/ann/http/notes.txt", nullptr},
+        {1, "javascript:http", nullptr},
+        {2, "file:///tmp/mailto", nullptr},
+        {2, "mailto:ann@example.org?attach=/etc/hostname", nullptr},
+        {2, "http://mailto.example.org", "http://mailto.example.org"},
     };
     std::vector<std::string> opened;
     RecordOpenedURLs(&opened);
+    SetErrorMessageRecording(true);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameter);
+        opened.clear();
+        ClearRecordedErrorMessages();
         Handle parameter = Text(c.parameter);
         EXPECT_EQ(ExecuteThisHyper(SInt16(c.type), parameter), 0);
         DisposeHandle(parameter);
+        if (c.opened)
+            EXPECT_EQ(opened, std::vector<std::string>{c.opened});
+        else
+            EXPECT_TRUE(opened.empty());
+        EXPECT_TRUE(RecordedErrorMessages().empty());
     }
-    ASSERT_EQ(opened.size(), std::size(cases));
-    for (size_t i = 0; i < opened.size(); ++i)
-        EXPECT_EQ(opened[i], cases[i].opened);
+    SetErrorMessageRecording(false);
+    RecordOpenedURLs(nullptr);
     EXPECT_EQ(HypertextAddress(1, std::string(300, 'a')).size(), 255u) << "cut to the address's room";
 }
 
@@ -185,12 +194,12 @@ class HypertextConsent : public PrompterFixture {
 };
 
 // A document's link of each kind, as the shell asks for it before firing.
-bool MayFire(UInt16 type) {
+bool MayFire(UInt16 type, UInt16 activation = kHyperOnClick) {
     UnsetHypertext(-1);
     const HypertextStyle styles[2] = {};
     const HypertextInclude includes[2] = {};
     Handle parameter = Text("x");
-    SetHypertext(type, kHyperOnClick, 0, 1, styles, includes, parameter, false);
+    SetHypertext(type, activation, 0, 1, styles, includes, parameter, false);
     DisposeHandle(parameter);
     SInt16 firedType = 0;
     Handle firedParameter = nullptr;
@@ -210,10 +219,48 @@ TEST_F(HypertextConsent, LinksOfADocumentNotMadeHereAskOnceBeforeRunningAnything
         EXPECT_FALSE(MayFire(14));
         EXPECT_EQ(shown, 1);
     }
-    // Refused once, every later link of the document is refused without asking again.
-    EXPECT_FALSE(MayFire(kHyperWebAddress));
-    EXPECT_FALSE(MayFire(30));
+    // Refused once, every later link of the document that fires by itself is refused without asking.
+    EXPECT_FALSE(MayFire(kHyperWebAddress, kHyperReadPosition));
+    EXPECT_FALSE(MayFire(30, kHyperScrolledIntoView));
+    EXPECT_FALSE(MayFire(30, kHyperOnOpen));
+    EXPECT_FALSE(MayFire(30, kHyperPointAt));
     EXPECT_TRUE(MayFire(kHyperJumpWithReturn));
+}
+
+TEST_F(HypertextConsent, ARefusalStaysUntilTheOperatorClicksALinkAndAllows) {
+    gHypertextTrust = kHyperAsk;
+    gHypertextStoredPrint = HypertextFingerprint(std::vector<UInt8>{7, 7}, {{1}});
+    int shown = 0;
+    {
+        StepPlayer player({[&](DialogPtr d) {
+            ++shown;
+            PressDialogItem(d, kHypertextRefuseItem);
+        }});
+        EXPECT_FALSE(MayFire(30, kHyperReadPosition));
+    }
+    EXPECT_EQ(gHypertextTrust, kHyperRefused);
+    EXPECT_TRUE(IsRefusedHypertext(gHypertextStoredPrint));
+    EXPECT_EQ(StoredHypertextTrust(gHypertextStoredPrint), kHyperAsk) << "opened again, it asks again";
+    // The operator's own click asks again, and refusing again changes nothing.
+    {
+        StepPlayer player({[&](DialogPtr d) {
+            ++shown;
+            PressDialogItem(d, kHypertextRefuseItem);
+        }});
+        EXPECT_FALSE(MayFire(kHyperWebAddress));
+    }
+    EXPECT_EQ(shown, 2);
+    EXPECT_FALSE(IsTrustedHypertext(gHypertextStoredPrint));
+    {
+        StepPlayer player({[&](DialogPtr d) {
+            ++shown;
+            PressDialogItem(d, kHypertextAllowItem);
+        }});
+        EXPECT_TRUE(MayFire(kHyperWebAddress));
+    }
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(StoredHypertextTrust(gHypertextStoredPrint), kHyperTrusted);
+    EXPECT_FALSE(IsRefusedHypertext(gHypertextStoredPrint));
 }
 
 TEST_F(HypertextConsent, AnAgreementIsRememberedForThatDocument) {

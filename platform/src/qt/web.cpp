@@ -14,7 +14,8 @@ bool OpenURL(const char* address) {
         gRecordedURLs->push_back(address ? address : "");
         return gRecordedOpen;
     }
-    QUrl url = QUrl::fromUserInput(QString::fromUtf8(address));
+    // Taken as written: guessing a scheme or fixing the text up would open something else than was checked.
+    QUrl url(QString::fromUtf8(address));
     if (!url.isValid() || url.isEmpty()) return false;
     return QDesktopServices::openUrl(url);
 }
