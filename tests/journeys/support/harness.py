@@ -910,16 +910,18 @@ def _merged(readings):
 def _into_lines(words):
     """Words read from a picture, (text, (left, top, width, height)), put into the lines they stand on, left
     to right, each with its line's number as its key. The reader's own grouping is not used: reading sparse
-    text, it cuts a line where words stand apart ("Line 01:" and "good evening")."""
+    text, it cuts a line where words stand apart ("Line 01:" and "good evening"). Words share a line when
+    their bottoms nearly meet (a descender aside): their tops do not tell, since the reader may take a rule
+    above a line into its words' boxes."""
     lines = []
-    for word in sorted(words, key=lambda w: w[1][1] + w[1][3] / 2):
-        middle = word[1][1] + word[1][3] / 2
-        for line in lines:
-            if abs(line["middle"] - middle) < min(line["height"], word[1][3]) / 2:
+    for word in sorted(words, key=lambda w: w[1][1] + w[1][3]):
+        bottom, height = word[1][1] + word[1][3], word[1][3]
+        for line in reversed(lines):
+            if bottom - line["bottom"] < max(3, min(line["height"], height) / 2):
                 line["words"].append(word)
                 break
         else:
-            lines.append({"middle": middle, "height": word[1][3], "words": [word]})
+            lines.append({"bottom": bottom, "height": height, "words": [word]})
     found = []
     for number, line in enumerate(lines):
         for text, box in sorted(line["words"], key=lambda w: w[1][0]):
