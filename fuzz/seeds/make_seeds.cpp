@@ -628,7 +628,8 @@ void TextSeeds() {
     Seed("text_import", "windows_latin",
          Framed()
              .Byte(0)
-             .Rest(Of("\x93Caf\xE9\x94 \x96 don\x92t, Stra\xDF"
+             .Rest(Of("\x93"
+                      "Caf\xE9\x94 \x96 don\x92t, Stra\xDF"
                       "e \x80\x81\r\nnext\n"))
              .bytes);
     Seed("text_import", "mac_roman",
