@@ -2,34 +2,8 @@
 started with F2 and Space, the first scrolls to its end, the second follows and scrolls to its end, and the
 third follows, its name in the title and its words on the screen. Three scripts short enough to stand whole
 in the window run through just the same: a script whose end is in view from the start still ends."""
-import struct
-
 from harness import SCREEN
-
-
-def queue_file(path, scripts):
-    """Writes a queue of `scripts` (paths) to `path` as the program stores one without its resources: a
-    header and one element a script, big-endian, each element going on to the next and starting by itself."""
-    def text(block, at, value):
-        data = value.encode()
-        block[at] = len(data)
-        block[at + 1:at + 1 + len(data)] = data
-
-    header = bytearray(780)
-    text(header, 256, path.name)
-    text(header, 512, f"{path.parent}/")
-    struct.pack_into(">III", header, 768, len(scripts), 0, 0)
-    elements = b""
-    for number, script in enumerate(scripts):
-        element = bytearray(1060)
-        text(element, 256, script.name)
-        text(element, 512, f"{script.parent}/")
-        struct.pack_into(">I", element, 1028, number)
-        struct.pack_into(">H", element, 1042, 1)  # a plain text document
-        struct.pack_into(">H", element, 1052, 1)  # go on to the next script
-        struct.pack_into(">H", element, 1054, 1)  # start scrolling by itself
-        elements += element
-    path.write_bytes(bytes(header) + elements)
+from queues import queue_file
 
 
 def scripts(j, names, lines):
