@@ -797,12 +797,17 @@ class Journey:
         """Waits for the question or message in front to read each of `words` and to hold the keys, and
         returns it: the journey then answers with a key, Return for the default button or Escape to cancel,
         as a user who knows the question does."""
-        box = self.wait_until(lambda: self._front_dialog(title), f"a question saying {words!r}",
-                              timeout=timeout)
-        for w in words:
-            self.wait_text(w, box.rect)
-        self.wait_keys_in(box, "the keys in the question")
-        return box
+        def asked():
+            # Looked for afresh each time: a question may close and another take its place.
+            box = self._front_dialog(title)
+            if box is None:
+                return None
+            focus = self.dpy.get_input_focus().focus
+            if (focus if isinstance(focus, int) else focus.id) != box.xid:
+                return None
+            return box if all(self.find_text(w, box.rect) for w in words) else None
+
+        return self.wait_until(asked, f"a question saying {words!r} with the keys in it", timeout=timeout)
 
     def wait_closed(self, window, what=None):
         """Waits until `window` is no longer shown."""
