@@ -916,13 +916,14 @@ def _into_lines(words):
     """Words read from a picture, (text, (left, top, width, height)), put into the lines they stand on, left
     to right, each with its line's number as its key. The reader's own grouping is not used: reading sparse
     text, it cuts a line where words stand apart ("Line 01:" and "good evening"). Words share a line when
-    their bottoms nearly meet (a descender aside): their tops do not tell, since the reader may take a rule
-    above a line into its words' boxes."""
+    their bottoms nearly meet (a descender aside) and their type is of a size: their tops do not tell, since
+    the reader may take a rule above a line into its words' boxes."""
     lines = []
     for word in sorted(words, key=lambda w: w[1][1] + w[1][3]):
         bottom, height = word[1][1] + word[1][3], word[1][3]
         for line in reversed(lines):
-            if bottom - line["bottom"] < max(3, min(line["height"], height) / 2):
+            small, large = sorted((line["height"], height))
+            if bottom - line["bottom"] < max(3, small / 2) and large < 2 * small:
                 line["words"].append(word)
                 break
         else:
