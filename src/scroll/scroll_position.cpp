@@ -46,9 +46,11 @@ bool LineHasText(SInt32 line) {
     return false;
 }
 
-// The last line holding text, and where its top and height stand from the first line's top. The line
-// breaks and blank lines after it show nothing to read.
-SInt32 LastLineWithText(SInt16* height) {
+// Text measured from the cue scrolls until its last line with text stands at the cue: the line breaks and
+// blank lines after it would otherwise carry it off the top, leaving the window empty at the end. The
+// blank lines of looping text are there to scroll it fully out, so they count.
+SInt32 TravelFromTheCue() {
+    if (gNumBlankLinesNeeded > 0) return gScrollTextHeight;
     SInt32 line = WECountLines(ScrollWEHandle) - 1;
     while (line > 0 && !LineHasText(line))
         --line;
@@ -57,24 +59,8 @@ SInt32 LastLineWithText(SInt16* height) {
     WEGetPoint(0, 0, &first, &firstHeight, ScrollWEHandle);
     WEGetPoint(WELineToOffset(std::max<SInt32>(line, 0), ScrollWEHandle), 0, &last, &lastHeight,
                ScrollWEHandle);
-    if (height) *height = lastHeight;
-    return last.v - first.v;
-}
-
-// Text measured from the cue scrolls until its last line with text stands at the cue: the line breaks and
-// blank lines after it would otherwise carry it off the top, leaving the window empty at the end. The
-// blank lines of looping text are there to scroll it fully out, so they count.
-SInt32 TravelFromTheCue() {
-    if (gNumBlankLinesNeeded > 0) return gScrollTextHeight;
-    SInt16 height = 0;
-    const SInt32 top = LastLineWithText(&height);
-    return TravelToLastLineAtCue(top, height, GetCueScrollRectPosition(), gScrollTextRectHeight);
-}
-
-SInt32 TravelFromTheTop() {
-    const SInt32 past = gScrollTextHeight - gScrollTextRectHeight;
-    if (past >= 0 || gNumBlankLinesNeeded > 0) return past;
-    return TravelToEndFromTheTop(gScrollTextHeight, gScrollTextRectHeight, LastLineWithText(nullptr));
+    return TravelToLastLineAtCue(last.v - first.v, lastHeight, GetCueScrollRectPosition(),
+                                 gScrollTextRectHeight);
 }
 
 } // namespace
@@ -110,7 +96,7 @@ void ScrollRecalText() {
     // The extent of the frame the text is laid out in: the rectangle's height upright, its width while
     // the output is turned.
     gScrollTextRectHeight = RectHeight(gScrollDestinationRect);
-    gScrollExtraHeight = PositionsFromCue() ? TravelFromTheCue() : TravelFromTheTop();
+    gScrollExtraHeight = PositionsFromCue() ? TravelFromTheCue() : gScrollTextHeight - gScrollTextRectHeight;
     if (gScrollTextHeight > kTallestText) DoAbout(kTextTooTallNotice);
     CalculateScrollDistance();
 }

@@ -61,11 +61,6 @@ void ScrollLineToCue(SInt32 offset, SInt16 mode);
 // How far text measured from the cue scrolls: until its last line with text (lastLineTop below the first
 // line's top, lastLineHeight high) stands at the cue as LineTopAtCue places it.
 SInt32 TravelToLastLineAtCue(SInt32 lastLineTop, SInt32 lastLineHeight, SInt32 cue, SInt32 frameLength);
-// How far text measured from the top scrolls: until its end reaches the bottom of the frame; text shorter
-// than the frame, whose end is in view from the start, scrolls until its last line with text (lastLineTop
-// below the first line's top) reaches the top, so that a short script is read line by line like a long
-// one before its end counts as reached.
-SInt32 TravelToEndFromTheTop(SInt32 textHeight, SInt32 frameLength, SInt32 lastLineTop);
 SInt32 ScrollScrollToBeginning(SInt16 mode);
 SInt32 ScrollScrollToEnd(SInt16 mode);
 // Moves by pixels in steps that double and then halve again, drawing each.

@@ -42,11 +42,6 @@ SInt32 TravelToLastLineAtCue(SInt32 lastLineTop, SInt32 lastLineHeight, SInt32 c
     return std::max<SInt32>(lastLineTop + cue - LineTopAtCue(cue, lastLineHeight, frameLength), 0);
 }
 
-SInt32 TravelToEndFromTheTop(SInt32 textHeight, SInt32 frameLength, SInt32 lastLineTop) {
-    const SInt32 past = textHeight - frameLength;
-    return past >= 0 ? past : std::max<SInt32>(lastLineTop, 0);
-}
-
 // The cue marker shows the presenter the line to read, wherever it stands and however the positions are
 // measured: a line jumped or paused at comes to it.
 SInt32 DistanceToLineAtCue(SInt32 offset) {
