@@ -112,7 +112,7 @@ def run(j):
 
     j.step("double-click the sound: it plays and the movie gives way to the script")
     j.click(*spot.center, count=2)
-    j.wait_until(lambda: "playing - tone" in j.screen_text(queue.rect).lower(),
+    j.wait_until(lambda: j.shows_text("Now playing - tone.wav", queue.rect),
                  "the queue to name the sound as playing",
                  saw=lambda: j.screen_text(queue.rect))
     bar = Rect(queue.rect.x + PROGRESS.x, queue.rect.y + PROGRESS.y, PROGRESS.w, PROGRESS.h)
@@ -132,7 +132,7 @@ def run(j):
     j.step("double-click the movie: it plays again")
     j.click(*row(j, queue, "clip.mp4").center, count=2)
     j.wait_until(lambda: shows_movie(j), "the movie's pictures over the script again")
-    j.wait_until(lambda: "playing - clip" in j.screen_text(queue.rect).lower(),
+    j.wait_until(lambda: j.shows_text("Now playing - clip.mp4", queue.rect),
                  "the queue to name the movie as playing", saw=lambda: j.screen_text(queue.rect))
     j.save_shot("movie-again")
 
@@ -150,6 +150,6 @@ def run(j):
                  saw=lambda: script_there(j))
     j.settle()
     j.expect(shows_script(j), "the script to stay", script_there(j))
-    j.wait_until(lambda: "playing - tone" in j.screen_text(queue.rect).lower(), "the sound playing on",
+    j.wait_until(lambda: j.shows_text("Now playing - tone.wav", queue.rect), "the sound playing on",
                  saw=lambda: j.screen_text(queue.rect))
     j.save_shot("movie-removed")

@@ -124,7 +124,8 @@ def script_replaced(mask, name):
 def type_at_start(j, typed, text):
     j.key("ctrl+Home")
     j.type(typed)
-    j.wait_text(typed + "Line 001 of the long script,", j.text_rect(width=1400))
+    # The script starts as the kill left it: with the words typed before, when their save landed.
+    j.wait_text(typed + text.decode().split(",")[0] + ",", j.text_rect(width=1400))
     return typed.encode() + text
 
 
