@@ -499,8 +499,11 @@ class Journey:
             if len(cols) < 12 or not cols[11].strip():
                 continue
             left, top, width, height = (int(c) // scale for c in cols[6:10])
-            found.append((cols[11].strip(), (left, top, max(1, width), max(1, height))))
-        found = _into_lines(found)
+            found.append((cols[11].strip(), (left, top, max(1, width), max(1, height)),
+                          ("reader", int(cols[2]), int(cols[3]), int(cols[4]))))
+        # The words twice: in the lines they stand on, and in the lines the reader itself made, which hold
+        # together a line a caret or a frame beside it makes look uneven.
+        found = _into_lines([(w, box) for w, box, _ in found]) + found
         self._ocr_cache[digest] = found
         while len(self._ocr_cache) > 64:
             self._ocr_cache.popitem(last=False)
