@@ -3,15 +3,9 @@
 second, and a jump back to the label, run with the editor's Test button. The dialog comes up; Escape closes
 it and stops the macro, so the dialog does not come back, and the script takes keys again: "Done. " typed
 at the caret and a quick save (Ctrl+Shift+S) write it in front of the script."""
-from macro_editor import new_macro
+from macro_editor import new_macro, test_button
 
 SCRIPT = b"Good evening.\n"
-
-
-def test_button(editor):
-    # The bar under the text holds Compile and then Test, 60 pixels wide, from the scroll bar's left.
-    r = editor.rect
-    return r.right - 16 - 109, r.bottom - 8
 
 
 def run(j):

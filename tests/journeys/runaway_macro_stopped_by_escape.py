@@ -5,15 +5,9 @@ Escape ends it: two quick saves a second apart write the same script, x's in fro
 was."""
 import time
 
-from macro_editor import new_macro
+from macro_editor import new_macro, test_button
 
 SCRIPT = b"Good evening.\n"
-
-
-def test_button(editor):
-    # The bar under the text holds Compile and then Test, 60 pixels wide, from the scroll bar's left.
-    r = editor.rect
-    return r.right - 16 - 109, r.bottom - 8
 
 
 def run(j):

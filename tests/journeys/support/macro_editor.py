@@ -21,3 +21,10 @@ def new_macro(j, name, command):
     j.type(command + "\n")
     j.wait_text(command, editor.rect)
     return editor
+
+
+def test_button(editor):
+    """The middle of the macro editor's Test button: the bar under the text holds Compile and then Test, 60
+    pixels wide, from the scroll bar's left."""
+    r = editor.rect
+    return r.right - 16 - 109, r.bottom - 8
