@@ -1,12 +1,14 @@
 """A setting kept across a restart: Preferences… (Ctrl+,), its Format pane, the prompter's Background pop-up set
 from White to Yellow (opened again, the list shows Yellow over the button) and OK (Return, the default). The
-prompter turns yellow behind its text at once; after Quit the preferences file on disk has changed, and
+prompter turns yellow behind its text at once, and a type size typed into the Size field is kept; after Quit the preferences file on disk has changed, and
 started again on the same script the prompter is yellow again, its text still readable on it."""
 from harness import Rect
 
 # Items of the Preferences dialog: top, left, bottom, right in its content area.
 FORMAT_TAB_ITEM = (10, 118, 32, 222)
 BACKGROUND_POPUP_ITEM = (242, 100, 262, 220)
+SIZE_FIELD_ITEM = (104, 190, 120, 240)
+SIZE = "36"
 
 
 def is_yellow(rgb):
@@ -27,6 +29,7 @@ def run(j):
     j.step("open the script")
     script = j.start_script("news.txt", b"Good evening.\nHere is the news.\n", shows="Here is the news.")
     first = background(j)
+    tall = j.find_text("Here is the news.", j.prompter.rect).h
     j.expect(first == (255, 255, 255), "a white prompter at first", f"it is {first}")
     before = j.wait_file(prefs, what="the preferences file written at the first start")
 
@@ -50,13 +53,21 @@ def run(j):
              f"the pop-up at {popup}, Yellow at y={chosen.center[1]}")
     j.key("Escape")
     j.wait_until(lambda: not j.popups(), "the pop-up to close")
+
+    j.step("type a type size into the Size field")
+    j.click(*dialog.item_center(SIZE_FIELD_ITEM))
+    j.key("ctrl+a")
+    j.type(SIZE)
+    j.wait_item_text(dialog, SIZE_FIELD_ITEM, SIZE)
     # OK is the dialog's default: Return takes the settings.
     j.wait_keys_in(dialog, "the keys in Preferences")
     j.key("Return")
     j.wait_no_window("Preferences")
     j.wait_until(lambda: is_yellow(background(j)), "the prompter's background yellow",
                  saw=lambda: f"it is {background(j)}")
-    j.wait_text("Here is the news.", j.prompter.rect)
+    line = j.wait_text("Here is the news.", j.prompter.rect)
+    j.expect(line.h < tall * 0.75, f"the text smaller at size {SIZE} (it stood {tall} px tall)",
+             f"it stands {line.h} px tall")
     j.save_shot("yellow")
 
     j.step("quit")
@@ -70,3 +81,14 @@ def run(j):
                  saw=lambda: f"it is {background(j)}")
     j.wait_text("Here is the news.", j.prompter.rect)
     j.save_shot("yellow-again")
+
+    j.step("the Size field still holds the size typed")
+    j.key("ctrl+comma")
+    dialog = j.wait_window("Preferences")
+    j.settle()
+    j.click(*dialog.item_center(FORMAT_TAB_ITEM))
+    j.wait_text("Background: Yellow", dialog.rect)
+    j.wait_item_text(dialog, SIZE_FIELD_ITEM, SIZE)
+    j.wait_keys_in(dialog, "the keys in Preferences")
+    j.key("Escape")
+    j.wait_no_window("Preferences")

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 
 #include <deque>
 #include <unordered_set>
@@ -307,6 +308,13 @@ OSStatus RunFileDialog(FileDialogRef dialog) {
     QDialog* widget = dialog->options.kind == FileDialogKind::ConfirmSave ? MakeConfirmWidget(dialog)
                                                                           : MakeFileWidget(dialog);
     dialog->widget = widget;
+    // Once shown, the dialog asks for the keys itself: a pop-up list that opened it may hand them back to
+    // the window under it as it closes, after the window manager has already named the dialog active.
+    QTimer::singleShot(0, widget, [widget] {
+        if (!widget->isVisible()) return;
+        widget->raise();
+        widget->activateWindow();
+    });
     if (dialog->options.applicationModal) {
         widget->setWindowModality(Qt::ApplicationModal);
         // Timers keep firing in the dialog's own loop; the callbacks have run when it returns.

@@ -361,10 +361,17 @@ class Journey:
         """Waits until the keyboard's focus is in `window`, as the X server has it: the window manager passes
         it through a window of its own while it takes a frame off a window or puts one back, and a key pressed
         then is lost, though the window may already be named the active one."""
-        def focused():
+        def holder():
             focus = self.dpy.get_input_focus().focus
-            return (focus if isinstance(focus, int) else focus.id) == window.xid
-        self.wait_until(focused, what)
+            return focus if isinstance(focus, int) else focus.id
+
+        def where():
+            held = holder()
+            named = next((w for w in self.shown_windows() if w.xid == held), None)
+            kind = {0: "nothing", 1: "whatever window is under the pointer"}.get(held)
+            return (f"the keys are in {kind or named or hex(held)}, not in {window!r}\n" + self.describe())
+
+        self.wait_until(lambda: holder() == window.xid, what, saw=where)
 
     def popups(self):
         """Shown windows the window manager does not manage: open menus and pop-up lists."""
@@ -677,11 +684,8 @@ class Journey:
     def menu(self, *path, window=None):
         """Chooses a menu item by the words on the screen: the menu's title in the menu bar, then its item,
         then the items of the submenus it leads to."""
-        bar = self.menu_bar(window)
         before = self.popups()
-        spot = self.find_text(path[0], bar, cutoff=0.7, apart=True)
-        if not spot:
-            raise JourneyFailure(f"a menu titled {path[0]!r}", "the menu bar reads: " + self.screen_text(bar))
+        bar, spot = self._menu_title(path[0], window)
         self.click(*spot.center)
         for i, item in enumerate(path[1:]):
             menu = self.wait_until(lambda: [p for p in self.popups() if p not in before],
@@ -699,13 +703,23 @@ class Journey:
             self.click(menu.x + 30 if i + 2 < len(path) else spot.center[0], spot.center[1])
         self.wait_until(lambda: not self.popups(), "the menus to close")
 
+    def _menu_title(self, title, window=None):
+        """The menu bar and the spot of a title in it, once drawn: a window just back from full screen or
+        just turned may show its bar a moment after it has the keys."""
+        found = {}
+
+        def title_shown():
+            found["bar"] = self.menu_bar(window)
+            return self.find_text(title, found["bar"], cutoff=0.7, apart=True)
+
+        spot = self.wait_until(title_shown, f"a menu titled {title!r}",
+                               saw=lambda: "the menu bar reads: " + self.screen_text(found["bar"]))
+        return found["bar"], spot
+
     def menu_items(self, title, window=None):
         """The rows of a menu as the screen shows them, each the words read across it, left to right (an
         item's text and its key can be read as separate lines); the menu is closed again."""
-        bar = self.menu_bar(window)
-        spot = self.find_text(title, bar, cutoff=0.7, apart=True)
-        if not spot:
-            raise JourneyFailure(f"a menu titled {title!r}", "the menu bar reads: " + self.screen_text(bar))
+        bar, spot = self._menu_title(title, window)
         menu = self.open_popup(*spot.center, f"the {title!r} menu to open")
         rows = []
         for text, r in self.lines_of_text(menu, variants=False):
