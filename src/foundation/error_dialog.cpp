@@ -10,9 +10,12 @@
 #include "foundation/window_references.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/drawing.h"
 #include "platform/events.h"
+#include "platform/geometry.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "platform/windows.h"
 #include "resource_names.h"
 
 #include <cstdio>
@@ -30,6 +33,25 @@ RESETTABLE(bool, gShowingErrorMessage, false);
 // UTF-8.
 RESETTABLE(std::deque<std::string>, gDeferredMessages, {});
 
+// A long message (a file's whole path) takes more lines than the dialog holds: the dialog grows down to
+// show all of it, its button and check box below.
+void FitMessage(DialogPtr dialog) {
+    Rect text = GetDialogItemRect(dialog, kErrorMessageItem);
+    const SInt16 grow = SInt16(DialogItemTextHeight(dialog, kErrorMessageItem) - (text.bottom - text.top));
+    if (grow <= 0) return;
+    text.bottom = SInt16(text.bottom + grow);
+    SetDialogItemRect(dialog, kErrorMessageItem, &text);
+    for (SInt16 item : {kErrorOKItem, kErrorSilenceItem}) {
+        Rect r = GetDialogItemRect(dialog, item);
+        OffsetRect(&r, 0, grow);
+        SetDialogItemRect(dialog, item, &r);
+    }
+    Rect bounds;
+    GetPortBounds(GetDialogPort(dialog), &bounds);
+    SizeWindow(GetDialogWindow(dialog), SInt16(bounds.right - bounds.left),
+               SInt16(bounds.bottom - bounds.top + grow), true);
+}
+
 // The message in UTF-8, so that characters Mac Roman cannot hold are shown as they are.
 void ShowErrorDialog(const std::string& message) {
     gShowingErrorMessage = true;
@@ -38,11 +60,12 @@ void ShowErrorDialog(const std::string& message) {
     if (DialogPtr dialog = GetNewDialog(kErrorDialogID, nullptr, kFirstWindowOfClass)) {
         SetWRefCon(GetDialogWindow(dialog), kErrorDialogID);
         GetDialogRefandSetPort(dialog);
+        SetDialogItemTextUtf8(dialog, kErrorMessageItem, message);
+        FitMessage(dialog);
         ShowWindow(GetDialogWindow(dialog));
         SelectWindow(GetDialogWindow(dialog));
         SetMessageButton(dialog, kErrorOKItem);
         SetCheckbox(dialog, kErrorSilenceItem, gDontDisplayErrorMessages);
-        SetDialogItemTextUtf8(dialog, kErrorMessageItem, message);
         DrawDialog(dialog);
         if (!gOSXOK) OutlineButton(dialog, kErrorOKItem);
 
@@ -108,8 +131,7 @@ void DoErrorMessageUtf8(const std::string& message) {
     ShowErrorDialog(message);
 }
 
+// Whole: a message naming a long path runs past 255 characters, and cut there it would stop mid-sentence.
 void DoErrorMessageText(const std::string& message) {
-    Str255 s;
-    SetPString(s, message);
-    DoErrorMessage(s);
+    DoErrorMessageUtf8(MacRomanToUtf8(message));
 }

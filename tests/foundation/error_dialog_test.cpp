@@ -127,3 +127,59 @@ TEST(ErrorDialog, AMessageRaisedWhileAWindowIsRedrawnComesAfterTheRedraw) {
 }
 
 } // namespace
+
+namespace {
+
+struct LongMessageSeen {
+    std::string message;
+    bool seen = false;
+    SInt16 textHeight = 0, cutHeight = 0;
+    Rect text{}, ok{}, check{};
+};
+LongMessageSeen gLong;
+
+void MeasureAndPressOk(EventLoopTimerRef, void*) {
+    DialogPtr dialog = GetDialogFromWindow(FrontWindow());
+    if (!dialog || gLong.seen) return;
+    gLong.seen = true;
+    gLong.textHeight = DialogItemTextHeight(dialog, kErrorMessageItem);
+    gLong.text = GetDialogItemRect(dialog, kErrorMessageItem);
+    gLong.ok = GetDialogItemRect(dialog, kErrorOKItem);
+    gLong.check = GetDialogItemRect(dialog, kErrorSilenceItem);
+    // What the first 255 characters alone would take: the whole message takes more.
+    SetDialogItemTextUtf8(dialog, kErrorMessageItem, gLong.message.substr(0, 255));
+    gLong.cutHeight = DialogItemTextHeight(dialog, kErrorMessageItem);
+    PressDialogItem(dialog, kErrorOKItem);
+}
+
+} // namespace
+
+// A message naming a long path is neither cut at 255 characters nor at the dialog's first height: the dialog
+// grows to hold every line, its button and check box below the text.
+TEST(ErrorDialog, ALongMessageIsShownWhole) {
+    ResFileRefNum app = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+    ASSERT_GT(app, 0);
+    SetErrorMessageRecording(false);
+    gDontDisplayErrorMessages = 0;
+    gLong = LongMessageSeen{};
+    const std::string path = "/" + std::string(40, 'a') + "/" + std::string(60, 'b') + "/" +
+                             std::string(60, 'c') + "/" + std::string(50, 'd');
+    const std::string message =
+        "The link's file \"" + path +
+        "\" was not opened: it leads outside the document's folder and the program's own "
+        "folders, and only files there may be opened this way.";
+    ASSERT_GT(message.size(), 300u);
+    gLong.message = message;
+    EventLoopTimerRef timer;
+    InstallEventLoopTimer(0.02, 0.02, MeasureAndPressOk, nullptr, &timer);
+    DoErrorMessageText(message);
+    RemoveEventLoopTimer(timer);
+
+    ASSERT_TRUE(gLong.seen);
+    EXPECT_GT(gLong.textHeight, gLong.cutHeight);
+    EXPECT_GE(gLong.text.bottom - gLong.text.top, gLong.textHeight);
+    EXPECT_GE(gLong.ok.top, gLong.text.bottom);
+    EXPECT_GE(gLong.check.top, gLong.text.bottom);
+    gDontDisplayErrorMessages = 0;
+    CloseResFile(app);
+}

@@ -28,7 +28,9 @@ def run(j):
         j.wait_closed(question, "the question to close")
         j.settle(quiet=1.0)
         j.expect(j.find_window("notes.txt") is None, "no file shown after Don't Allow", j.describe)
-        j.expect(not j.shows_text(NOTES_WORD), "nothing of the notes on the screen", lambda: j.screen_text())
+        # The prompter alone is shown, its text large: one reading of the screen tells the notes are not on it.
+        shown = " ".join(word for word, _, _ in j.read_text(readings=1))
+        j.expect(NOTES_WORD not in shown, "nothing of the notes on the screen", shown)
 
     j.step("open the stranger's script and refuse its links with Return")
     j.start(script, wait_title="letter.txt")

@@ -54,8 +54,12 @@ void SetDialogItemRect(DialogPtr dialog, SInt16 item, const Rect* rect);
 void GetDialogItemText(DialogPtr dialog, SInt16 item, StringPtr text);
 void SetDialogItemText(DialogPtr dialog, SInt16 item, ConstStr255Param text);
 // The same from UTF-8: a static text item shows characters Mac Roman has no form for as they are (its
-// text as GetDialogItemText reads it has '?' in their place); other items take the Mac Roman text alone.
+// text as GetDialogItemText reads it has '?' in their place), and a text past 255 characters whole;
+// other items take the Mac Roman text alone.
 void SetDialogItemTextUtf8(DialogPtr dialog, SInt16 item, std::string_view utf8);
+// The height a static text item's text takes when wrapped at the item's width, as the dialog draws it: a
+// caller grows the item (and the dialog) to it so that a long message is never cut. 0 for another item.
+SInt16 DialogItemTextHeight(DialogPtr dialog, SInt16 item);
 // Selects characters start to end of an edit item and gives it the keyboard focus.
 void SelectDialogItemText(DialogPtr dialog, SInt16 item, SInt16 start, SInt16 end);
 // The selection (or the caret, start equal to end) of an edit item, kept while the item has no focus; 0

@@ -12,12 +12,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -111,6 +114,26 @@ std::string WidgetText(const DialogItemRecord& record) {
     return record.text;
 }
 
+namespace {
+
+QString StaticText(const DialogItemRecord& record) {
+    return record.unicodeText.empty() ? QStringFromMacRoman(record.text)
+                                      : QString::fromUtf8(record.unicodeText);
+}
+
+} // namespace
+
+SInt16 DialogItemTextHeight(DialogPtr dialog, SInt16 item) {
+    if (!dialog || item < 1 || size_t(item) > dialog->items.size()) return 0;
+    const DialogItemRecord& record = dialog->items[size_t(item - 1)];
+    if (BaseKind(record) != statText) return 0;
+    const QFontMetrics metrics(QApplication::font());
+    const int width = std::max(1, record.rect.right - record.rect.left);
+    const QRect needed = metrics.boundingRect(
+        QRect(0, 0, width, 32767), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, StaticText(record));
+    return SInt16(std::min(needed.height(), 32767));
+}
+
 void DrawPortItem(DialogPtr dialog, SInt16 item) {
     DialogItemRecord& record = dialog->items[size_t(item - 1)];
     GrafPort* port = dialog->window->port;
@@ -121,8 +144,7 @@ void DrawPortItem(DialogPtr dialog, SInt16 item) {
         painter.setFont(QApplication::font());
         painter.setPen(QColor(0, 0, 0));
         painter.drawText(ImageRect(port, record.rect), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         record.unicodeText.empty() ? QStringFromMacRoman(record.text)
-                                                    : QString::fromUtf8(record.unicodeText));
+                         StaticText(record));
     } else if (kind == picItem || kind == iconItem || (kind == userItem && record.userProc)) {
         // Items are drawn whenever the dialog redraws, whatever port the program has made current: they go
         // into the dialog's own port.

@@ -233,10 +233,12 @@ void SetDialogItemText(DialogPtr dialog, SInt16 item, ConstStr255Param text) {
 void SetDialogItemTextUtf8(DialogPtr dialog, SInt16 item, std::string_view utf8) {
     DialogItemRecord* r = ItemOf(dialog, item);
     if (!r) return;
+    const std::string macRoman = Utf8ToMacRoman(utf8);
     Str255 text;
-    SetPString(text, Utf8ToMacRoman(utf8));
+    SetPString(text, macRoman);
     SetDialogItemText(dialog, item, text);
-    if (r->widget || Utf8FitsMacRoman(utf8)) return;
+    // A static text longer than a Mac Roman string holds is drawn whole from its UTF-8 form too.
+    if (r->widget || (Utf8FitsMacRoman(utf8) && macRoman.size() <= 255)) return;
     r->unicodeText = std::string(utf8);
     DrawDialog(dialog);
 }
