@@ -41,8 +41,13 @@ def run(j):
 
     j.step("the first script goes on to the second")
     j.wait_window(title_is("Bravo.txt"), timeout=90)
+    # Fast as it goes, the second script is held while the screen is read: Space pauses and goes on again.
+    j.key("space")
+    j.wait_window(title_is("Bravo.txt", " - Scrolling (paused)"))
     j.wait_text("Bravo", SCREEN)
     j.save_shot("long-second")
+    j.key("space")
+    j.wait_window(title_is("Bravo.txt"))
 
     j.step("the second script goes on to the third")
     j.wait_window(title_is("Charlie.txt"), timeout=90)
