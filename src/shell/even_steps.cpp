@@ -48,8 +48,9 @@ double EvenPixelsOwed(double ticks, double pace, double framesPerSecond, bool ke
         // as fast or half as slow as the pace's own.
         double wanted = perFrame;
         if (keepsTime && perFrame != 0)
-            wanted = std::clamp(perFrame + run->behind / framesPerSecond, std::min(perFrame / 2, perFrame * 1.5),
-                                std::max(perFrame / 2, perFrame * 1.5));
+            wanted =
+                std::clamp(perFrame + run->behind / framesPerSecond, std::min(perFrame / 2, perFrame * 1.5),
+                           std::max(perFrame / 2, perFrame * 1.5));
         run->step = EvenStepPerFrame(wanted);
         run->pace = pace;
         run->rate = framesPerSecond;

@@ -11,12 +11,12 @@ double EvenStepPerFrame(double pixelsPerFrame);
 // for a pace that aims at a time, after each line's height of motion or second of frames, with the
 // distance it fell behind the time (or ran ahead of it) worked into the next step.
 struct EvenStepRun {
-    double pace = -1;      // the pixels per tick the step was chosen for (-1: none yet)
-    double rate = 0;       // the frames per second it was chosen for
-    double step = 0;       // pixels per frame
-    double behind = 0;     // pixels the pace asked for and the steps have not moved (negative: ahead)
-    double runPixels = 0;  // moved since the step was chosen
-    double runFrames = 0;  // frames since the step was chosen
+    double pace = -1;     // the pixels per tick the step was chosen for (-1: none yet)
+    double rate = 0;      // the frames per second it was chosen for
+    double step = 0;      // pixels per frame
+    double behind = 0;    // pixels the pace asked for and the steps have not moved (negative: ahead)
+    double runPixels = 0; // moved since the step was chosen
+    double runFrames = 0; // frames since the step was chosen
 };
 
 // The pixels owed for `ticks` (1/60 s each, a frame being 60 / framesPerSecond of them) at `pace` pixels per

@@ -14,9 +14,21 @@ TEST(EvenSteps, TheStepIsTheWholePixelsOrTheWholeFramesPerPixelNearestThePace) {
     struct Case {
         double perFrame, step;
     };
-    const Case cases[] = {{2, 2},       {2.4, 2},      {2.5, 3},      {1.6, 2},  {1.2, 1},    {0.8333, 1},
-                          {0.7, 0.5},   {0.5, 0.5},    {0.4, 1.0 / 3}, {0.3, 1.0 / 3}, {0.26, 0.25}, {0, 0},
-                          {-2.4, -2},   {-0.5, -0.5},  {1e-9, 0},
+    const Case cases[] = {{2, 2},
+                          {2.4, 2},
+                          {2.5, 3},
+                          {1.6, 2},
+                          {1.2, 1},
+                          {0.8333, 1},
+                          {0.7, 0.5},
+                          {0.5, 0.5},
+                          {0.4, 1.0 / 3},
+                          {0.3, 1.0 / 3},
+                          {0.26, 0.25},
+                          {0, 0},
+                          {-2.4, -2},
+                          {-0.5, -0.5},
+                          {1e-9, 0},
                           {std::numeric_limits<double>::infinity(), 0},
                           {std::numeric_limits<double>::quiet_NaN(), 0}};
     for (const Case& c : cases)
