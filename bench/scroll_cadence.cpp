@@ -1,15 +1,16 @@
 // The scroll's cadence as a user sees it: the running program scrolls a 100,000-character script at 120
-// pixels a second on the real clock, driven by its own loop timer (on the display's frames where the X
-// server offers them, at the display's rate), for 1,200 steps per output: upright, mirrored, flipped,
-// mirrored and flipped, turned right, turned left, over a picture, and over each animated background
-// (falling characters, star field, mandala, and a movie when FFmpeg is there to make one; a background's
-// step draws its next frame as well as the text's). The prompter fills the screen
-// (ORVALIS_CADENCE_SIZE=3840x2160 for another size; ORVALIS_CADENCE_STEPS for another count).
-// For each output: the share of steps that moved exactly the pace's pixels per frame among the steps not
-// preceded by a late timer call (one more than 1.5 frames after the one before, by the clock or by the
-// display frames the calls were for), the late calls, the whole timer step's wall time (p50 / p99, ms)
-// and the heap allocations per step on the program's thread and on the others (the toolkit's reader
-// thread), counted by this program's own malloc.
+// pixels a second (ORVALIS_CADENCE_SPEED for another speed), set as the speed preference is set, on the real
+// clock, driven by its own loop timer (on the display's frames where the X server offers them, at the
+// display's rate; ORVALIS_CADENCE_RATE=50 for a timer of its own at another rate), for 1,200 steps per
+// output: upright, mirrored, flipped, mirrored and flipped, turned right, turned left, over a picture, and
+// over each animated background (falling characters, star field, mandala, and a movie when FFmpeg is there
+// to make one; a background's step draws its next frame as well as the text's). The prompter fills the
+// screen (ORVALIS_CADENCE_SIZE=3840x2160 for another size; ORVALIS_CADENCE_STEPS for another count).
+// For each output: the step every frame should move (the whole pixels nearest the speed at the rate), the
+// share of steps that moved exactly that among the steps not preceded by a late timer call (one more than
+// 1.5 frames after the one before, by the clock or by the display frames the calls were for), the late
+// calls, the whole timer step's wall time (p50 / p99, ms) and the heap allocations per step on the program's
+// thread and on the others (the toolkit's reader thread), counted by this program's own malloc.
 // The yardstick comes first, in the same run and at the same size: a plain copy of a whole frame between two
 // worlds, its time p50 / p99 in the step columns.
 // Run it on a virtual display: scripts/cadence-check does, at 1920x1080 and 3840x2160.
@@ -33,6 +34,7 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/desktop_events.h"
+#include "shell/even_steps.h"
 #include "shell/frame_clock.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_switching.h"
@@ -128,7 +130,19 @@ int posix_memalign(void** out, size_t alignment, size_t size) {
 
 namespace {
 
-constexpr double kPixelsPerSecond = 120;
+// The speed asked for, in pixels a second.
+double PixelsPerSecond() {
+    const char* text = std::getenv("ORVALIS_CADENCE_SPEED");
+    const int speed = text ? std::atoi(text) : 120;
+    return speed >= 1 && speed <= 32767 ? speed : 120;
+}
+
+// The rate of a timer of the check's own instead of the display's frames; 0 to follow the display.
+double ForcedRate() {
+    const char* text = std::getenv("ORVALIS_CADENCE_RATE");
+    const double rate = text ? std::atof(text) : 0;
+    return rate >= 10 && rate <= 500 ? rate : 0;
+}
 
 enum Output {
     kUpright,
@@ -273,9 +287,9 @@ void BM_PlainFrameCopyBeside(benchmark::State& state) {
     }
     DisposeGWorld(source);
     DisposeGWorld(destination);
-    std::printf("| %dx%d | %-16s | %-14s | %8s | %8s | %4s | %6.2f | %6.2f | %13s |\n", width, height,
-                "plain frame copy", "-", "-", "-", "-", Percentile(millis, 0.5), Percentile(millis, 0.99),
-                "-");
+    std::printf("| %dx%d | %-16s | %-14s | %9s | %9s | %8s | %8s | %4s | %6.2f | %6.2f | %13s |\n", width,
+                height, "plain frame copy", "-", "-", "-", "-", "-", "-", Percentile(millis, 0.5),
+                Percentile(millis, 0.99), "-");
     std::fflush(stdout);
     state.counters["copy_p99_ms"] = Percentile(millis, 0.99);
 }
@@ -311,9 +325,12 @@ void BM_ScrollCadence(benchmark::State& state) {
     // As the Preferences do when a background is chosen: with no picture rectangle drawn the background
     // takes the prompter's whole area (an empty one draws no background at all).
     if (background) FillEmptyPictureRect(p);
+    // The speed is set as the speed keys and the Preferences set it: the program works the pace out again
+    // from the preference whenever the script's measures change (once its layout ends, say).
+    SetPref(p, kPrefPacingMode, kPaceSpeed);
+    ChangeScrollSpeed(SInt32(PixelsPerSecond()));
     StartScroll(1);
     PauseOff(0);
-    gScrollDistance = kPixelsPerSecond / 60;
     StartScrollTickClock(TickCount());
 
     for (auto _ : state) {
@@ -330,10 +347,11 @@ void BM_ScrollCadence(benchmark::State& state) {
         // same timer measured takes its place.
         InstallLoopTimer(kScrollTimerInterval);
         RemoveLoopTimer();
+        if (ForcedRate() > 0) gLoopTimerFramesPerSecond = ForcedRate();
         EventLoopTimerRef timer = nullptr;
         InstallEventLoopTimer(kTimerFirstFire, kEventDurationSecond / gLoopTimerFramesPerSecond, MeasuredFire,
                               nullptr, &timer);
-        SetEventLoopTimerFollowsDisplay(timer, true);
+        SetEventLoopTimerFollowsDisplay(timer, ForcedRate() == 0);
         gOurThread = pthread_self();
         gCounting = true;
         RunApplicationEventLoop();
@@ -343,7 +361,7 @@ void BM_ScrollCadence(benchmark::State& state) {
 
     const Cadence& c = gCadence;
     const double rate = gLoopTimerFramesPerSecond;
-    const double perFrame = kPixelsPerSecond / rate;
+    const double perFrame = EvenStepPerFrame(PixelsPerSecond() / rate);
     const double framePeriod = 1e6 / rate;
     int late = 0, counted = 0, whole = 0;
     long ours = 0, others = 0;
@@ -363,11 +381,13 @@ void BM_ScrollCadence(benchmark::State& state) {
     }
     const FramePacingChoice pacing = ChooseFramePacing();
     const double steps = double(std::max<size_t>(c.pixels.size(), 1));
-    std::printf("| %dx%d | %-16s | %-14s | %5.1f Hz | %6.2f %% | %4d | %6.2f | %6.2f | %5.2f / %5.2f |\n",
-                width, height, kOutputNames[output],
-                pacing.pacing == FramePacing::kDisplayFrames ? "display frames" : "timer", rate,
-                counted ? 100.0 * whole / counted : 0.0, late, Percentile(c.millis, 0.5),
-                Percentile(c.millis, 0.99), double(ours) / steps, double(others) / steps);
+    const bool displayFrames = ForcedRate() == 0 && pacing.pacing == FramePacing::kDisplayFrames;
+    std::printf(
+        "| %dx%d | %-16s | %-14s | %6.2f Hz | %4.0f px/s | %5.3f px | %6.2f %% | %4d | %6.2f | %6.2f | "
+        "%5.2f / %5.2f |\n",
+        width, height, kOutputNames[output], displayFrames ? "display frames" : "timer", rate,
+        PixelsPerSecond(), perFrame, counted ? 100.0 * whole / counted : 0.0, late, Percentile(c.millis, 0.5),
+        Percentile(c.millis, 0.99), double(ours) / steps, double(others) / steps);
     std::fflush(stdout);
     state.SetLabel(kOutputNames[output]);
     state.counters["steps"] = double(c.pixels.size());

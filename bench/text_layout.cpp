@@ -1,5 +1,6 @@
 // Line layout of a long script: laying out 100,000 characters at 1,600 pixels wide, and laying them out
-// again after a one-character edit, in the Unicode and the classic text modes.
+// again after a one-character edit, in the Unicode and the classic text modes; the rest of 1 and 10 million
+// characters laid out in idle pieces; beside a plain frame copy.
 #include "textengine/engine_internal.h"
 
 #include "platform/drawing.h"
@@ -9,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/plain_frame_copy.h"
 #include "support/text_view.h"
 
 #include "session/session_globals.h"
@@ -93,6 +95,28 @@ void LayOutTheRestOfAMillionCharactersInPieces(benchmark::State& state) {
 }
 BENCHMARK(LayOutTheRestOfAMillionCharactersInPieces)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The rest laid out in the pieces the prompter's idle time gives it (4,096 characters), at 1 and 10 million
+// characters: ten times the text should take about ten times as long.
+void LayOutTheRestInIdlePieces(benchmark::State& state) {
+    Script script(false, SInt32(state.range(0)));
+    SInt64 pieces = 0;
+    for (auto _ : state) {
+        DisposeATSUDataForMe(script.we);
+        WECalText(script.we);
+        while (WEContinueLayout(4096, script.we))
+            ++pieces;
+    }
+    state.counters["lines"] = RecordOf(script.we).lineCount;
+    state.counters["pieces"] = double(pieces);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(LayOutTheRestInIdlePieces)
+    ->ArgName("characters")
+    ->Arg(kLongScriptLength)
+    ->Arg(10 * kLongScriptLength)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 // One character typed in the middle of the script and the lines laid out again, as typing does.
 void RelayAfterOneCharacter(benchmark::State& state) {
     Script script(state.range(0) != 0);
@@ -126,5 +150,7 @@ void DrawAScreen(benchmark::State& state) {
     gDropWidth = gDropHeight = 0;
 }
 BENCHMARK(DrawAScreen)->ArgName("effects")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMillisecond);
 
 } // namespace

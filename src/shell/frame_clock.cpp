@@ -64,6 +64,11 @@ UInt32 ScrollFrameTick(UInt32 ticksNow) {
                : ticksNow;
 }
 
+double ScrollTicksFramesPerSecond() {
+    if (ownTicks || gLoopTimerDueMicros == 0 || !(gLoopTimerFramesPerSecond > 0)) return kTicksPerSecond;
+    return gLoopTimerFramesPerSecond;
+}
+
 void ForgetFrameTicks() {
     counting = false;
     lastFraction = 0;

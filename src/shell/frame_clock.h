@@ -21,6 +21,9 @@ double FrameTickFraction(UInt32 tick);
 // The tick the scroll tick runs at now: the frame tick of the loop timer's fire, or ticksNow outside one;
 // while the scroll keeps its own ticks, the next of them.
 UInt32 ScrollFrameTick(UInt32 ticksNow);
+// The frames per second of the ticks ScrollFrameTick gives: the loop timer's rate during its fire, else 60
+// (the clock's ticks, or an export's own ticks, one a frame).
+double ScrollTicksFramesPerSecond();
 // An export that makes its frames as fast as it can gives the scroll ticks of its own: each call of
 // ScrollFrameTick is the tick after the one before, or ticksNow when that is later, so that every frame
 // shows one tick of motion however fast the frames come, and the scroll's ticks never fall behind the

@@ -19,6 +19,7 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "session/session_globals.h"
+#include "shell/even_steps.h"
 #include "shell/frame_clock.h"
 #include "shell/periodic_timer.h"
 #include "shell/scroll_tick_parts.h"
@@ -34,6 +35,7 @@
 namespace {
 
 constexpr double kWholePixelSlack = 1e-6;
+constexpr double kTicksPerSecond = 60;
 
 // The scroll's ticks are whole ticks of 1/60 s, and on a display that is not at 60 Hz a frame lies a part
 // of a tick off them (FrameTickFraction). Each tick the scroll keeps has its part beside it, so that the
@@ -43,6 +45,8 @@ RESETTABLE(double, nowFraction, 0.0);        // of the tick this call runs at
 RESETTABLE(double, currentFraction, 0.0);    // of gCurrentScrollTick
 RESETTABLE(double, lastScrollFraction, 0.0); // of gLastScrollTick
 RESETTABLE(double, countdownFraction, 0.0);  // of gLastTicksForTimer
+// The step every frame moves by while the pace holds.
+RESETTABLE(EvenStepRun, evenRun, EvenStepRun{});
 
 // Ticks from `tick` (whose part is `fraction`) to this call's tick.
 double TicksSince(UInt32 tick, double fraction, UInt32 now) {
@@ -117,6 +121,7 @@ void LookAheadForHighlight(UInt32 now) {
     const UInt32 savedCurrent = gCurrentScrollTick;
     const UInt32 savedLast = gLastScrollTick;
     const double savedLastFraction = lastScrollFraction;
+    const EvenStepRun savedRun = evenRun;
     if (ScrollWEHandle) {
         AccumulateScrollDistance(now);
         gLastScrollTick = now;
@@ -128,6 +133,7 @@ void LookAheadForHighlight(UInt32 now) {
     gCurrentScrollTick = savedCurrent;
     gLastScrollTick = savedLast;
     lastScrollFraction = savedLastFraction;
+    evenRun = savedRun;
 }
 
 // Smoothness 0 reloads with 0 and so never falls due: the text stands still.
@@ -182,10 +188,12 @@ void CountElapsedTicks(UInt32 now) {
     currentFraction = nowFraction;
     // Every frame then moves by the same amount, however late the call came (and every frame written to a
     // file shows one tick of motion).
+    const double frameTicks = kTicksPerSecond / ScrollTicksFramesPerSecond();
     if ((GetPref(gThePreferences, kPrefNoSkippedTicks) || gScrollToFile) &&
-        TicksSince(gLastScrollTick, lastScrollFraction, now) > 1) {
-        gLastScrollTick = now - 1;
-        lastScrollFraction = nowFraction;
+        TicksSince(gLastScrollTick, lastScrollFraction, now) > frameTicks + kWholePixelSlack) {
+        const double whole = std::ceil(frameTicks);
+        gLastScrollTick = now - UInt32(whole);
+        lastScrollFraction = nowFraction + whole - frameTicks;
     }
     if (IsScrolling() && !IsPaused()) {
         RampScrollSpeed();
@@ -229,7 +237,14 @@ void AccumulateScrollDistance(UInt32 now) {
     if (direction == 0) return;
     const double elapsed = TicksSince(gLastScrollTick, lastScrollFraction, now);
     // A distance that came out of a division by zero must not throw the text to an end.
-    const double owed = FiniteOrZero(elapsed * gScrollDistance);
+    const double pace = FiniteOrZero(gScrollDistance);
+    // The line-by-line and page-by-page smoothness move by lines and pages, not by frames.
+    const SInt32 smoothness = GetPref(gThePreferences, kPrefScrollSmoothness);
+    const double owed = smoothness == kSmoothLineByLine || smoothness == kSmoothPageByPage
+                            ? FiniteOrZero(elapsed * pace)
+                            : EvenPixelsOwed(elapsed, pace, ScrollTicksFramesPerSecond(),
+                                             GetPref(gThePreferences, kPrefPacingMode) != kPaceSpeed,
+                                             gScrollSingleSpace, &evenRun);
     if (direction > 0)
         gScrollThis -= owed;
     else
@@ -252,6 +267,7 @@ void ShellSide::StartScrollTickClock(UInt32 now) {
     ForgetFrameTicks();
     gLastScrollTick = gCurrentScrollTick = now;
     nowFraction = currentFraction = lastScrollFraction = countdownFraction = 0;
+    evenRun = EvenStepRun{};
     gTicksForTimer = 0;
     gLastTicksForTimer = now;
 }

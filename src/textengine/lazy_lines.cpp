@@ -6,14 +6,67 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
+
+// The provisional lines after the ones being broken, set aside meanwhile; kept between calls, so that
+// laying out a long text piece by piece makes it once.
+std::vector<WELineRec> setAside;
+
+// Sets aside the provisional lines after line `last` (and the end record): line last + 1 stands as the end
+// record meanwhile. Each new line of the paragraphs broken then goes at the end of a short array, where in
+// the whole one it pushed every later paragraph's line along: the rest of a long text laid out a piece at a
+// time took time growing with the square of its length. Answers the lines set aside (0: none).
+SInt32 SetAsideLinesAfter(SInt32 last, WERec& r) {
+    const SInt32 aside = last + 1;
+    if (aside <= _WEFirstProvisionalLine(r) || aside >= r.lineCount) return 0;
+    const SInt32 count = r.lineCount - aside;
+    const WELineRec* lines = LinesOf(r);
+    setAside.assign(lines + aside + 1, lines + r.lineCount + 1);
+    r.lineCount = aside;
+    r.provisionalLineCount -= count;
+    SetHandleSize(r.lines, (aside + 1) * Size(sizeof(WELineRec)));
+    return count;
+}
+
+// Puts the lines set aside back after the end record's line, moved down by what the lines broken changed
+// the end record's origin by.
+OSErr PutBackLinesSetAside(SInt32 count, SInt32 oldOrigin, WERec& r) {
+    const SInt32 delta = LinesOf(r)[r.lineCount].origin - oldOrigin;
+    const SInt32 line = r.lineCount;
+    SetHandleSize(r.lines, (line + 1 + count) * Size(sizeof(WELineRec)));
+    if (MemError() != noErr) return MemError();
+    WELineRec* lines = LinesOf(r);
+    for (SInt32 i = 0; i < count; i++) {
+        lines[line + 1 + i] = setAside[size_t(i)];
+        lines[line + 1 + i].origin += delta;
+    }
+    r.lineCount += count;
+    r.provisionalLineCount += count;
+    return noErr;
+}
 
 // Breaks lines first..last for real, as far as the reach asks; the estimated heights after them move by what
 // the real ones changed.
 void BreakForReal(SInt32 first, SInt32 last, WELineReach reach, WEReference we) {
+    WERec& r = RecordOf(we);
+    const SInt32 heightBefore = r.destRect.bottom - r.destRect.top;
+    const bool heightChanged = (r.stateBits & kWEStateHeightChanged) != 0;
+    const SInt32 asideOrigin = last + 1 < r.lineCount ? LinesOf(r)[last + 1].origin : 0;
+    const SInt32 aside = SetAsideLinesAfter(last, r);
     SInt32 firstLine = first, lastLine = last;
-    if (_WERecalBreaks(&firstLine, &lastLine, we, reach) != noErr) return;
+    const OSErr err = _WERecalBreaks(&firstLine, &lastLine, we, reach);
+    // A paragraph's lines end at its return, where the next paragraph's provisional line begins: the
+    // breaking stops at the end record, and the lines set aside follow on.
+    if (aside > 0) {
+        if (PutBackLinesSetAside(aside, asideOrigin, r) != noErr) return;
+        const SInt32 total = _WETextHeight(r);
+        r.destRect.bottom = r.destRect.top + total;
+        if (total == heightBefore && !heightChanged) r.stateBits &= ~kWEStateHeightChanged;
+        if (total != heightBefore) r.stateBits |= kWEStateHeightChanged;
+    }
+    if (err != noErr) return;
     _WERecalSlops(firstLine, lastLine, we);
 }
 

@@ -19,6 +19,7 @@
 #include "session/shell_calls.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
+#include "shell/frame_clock.h"
 #include "shell/loop_timer.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
@@ -108,23 +109,51 @@ TEST_F(ScrollTick, AWholeNumberDistanceMovesTheTextByExactlyThatEveryTick) {
     }
 }
 
-TEST_F(ScrollTick, FractionalDistancesFollowTheAccumulatedDistanceWithoutDrift) {
+// A speed that is not a whole number of pixels a tick moves by the even step nearest to it: the same whole
+// pixels every tick, or one pixel every same number of ticks.
+TEST_F(ScrollTick, FractionalSpeedsMoveTheNearestEvenStep) {
+    const struct {
+        double distance;
+        SInt32 pixels, every; // `pixels` every `every` ticks
+    } cases[] = {{0.37, 1, 3}, {2.71, 3, 1}, {1.5, 2, 1}, {0.5, 1, 2}};
+    for (const auto& c : cases) {
+        ScrollScrollToBeginning(0);
+        UseSmoothness(1);
+        gScrollDistance = c.distance;
+        int lastMove = 0;
+        for (int tick = 1; tick <= 3000; ++tick) {
+            const SInt32 step = Tick();
+            if (step == 0) continue;
+            ASSERT_EQ(step, -c.pixels) << "tick " << tick << " at " << c.distance;
+            if (lastMove > 0) {
+                ASSERT_EQ(tick - lastMove, c.every) << "tick " << tick << " at " << c.distance;
+            }
+            lastMove = tick;
+        }
+        EXPECT_GT(lastMove, 2990) << c.distance;
+    }
+}
+
+// A pace that aims at a time moves by whole steps around it and keeps to it: however long the scroll runs,
+// the pixels moved stay within a line and a second's motion of the distance owed.
+TEST_F(ScrollTick, FractionalPacesThatKeepTimeDoNotDrift) {
+    SetPref(gThePreferences, kPrefPacingMode, kPaceFinishTime);
     for (const double distance : {0.37, 2.71}) {
         ScrollScrollToBeginning(0);
         UseSmoothness(1);
         gScrollDistance = distance;
         SInt64 moved = 0;
+        const double bound = gScrollSingleSpace + 60 * distance;
         for (int tick = 1; tick <= 10'000; ++tick) {
             const SInt32 step = Tick();
-            ASSERT_TRUE(step == -SInt32(distance) || step == -SInt32(distance) - 1)
+            ASSERT_TRUE(step <= 0 && -step <= SInt32(std::ceil(1.5 * distance)))
                 << "tick " << tick << " at " << distance << " moved " << step;
             moved += step;
-            // The whole pixels moved stay within a pixel of the distance owed (give or take the rounding
-            // of the sum of doubles), however long the scroll runs.
-            ASSERT_LT(std::abs(double(moved) + tick * distance), 1.0 + 1e-9)
+            ASSERT_LT(std::abs(double(moved) + tick * distance), bound)
                 << "tick " << tick << " at " << distance;
         }
     }
+    SetPref(gThePreferences, kPrefPacingMode, kPaceSpeed);
 }
 
 TEST_F(ScrollTick, NonFiniteDistancesAndDivisorsOweNothing) {
@@ -508,9 +537,9 @@ struct RateCase {
 };
 
 // The loop timer on a display of each rate, following its frames (or, without a counter, its own clock at
-// the rate the screen states): one step per frame, the pace in pixels per second whatever the rate. Where
-// the pace is a whole number of pixels per frame every frame moves exactly that; otherwise the frames move
-// the two whole numbers around it, never a frame of nothing and then a double one.
+// the rate the screen states): one step per frame, the pace in pixels per second whatever the rate. Every
+// frame moves the same whole pixels: exactly the pace where it is a whole number of pixels per frame,
+// otherwise the whole step nearest to it.
 class ScrollAtDisplayRates : public ScrollTick {
   protected:
     // The pixels the text moved on each of `frames` frames of a display at `hz` (the first second left out,
@@ -529,7 +558,9 @@ class ScrollAtDisplayRates : public ScrollTick {
         const int warmUp = int(hz);
         for (int msc = 1; msc <= warmUp + frames; ++msc) {
             const double frame = double(start) + double(msc) * 1e6 / hz;
-            const UInt64 at = UInt64(frame + (counter ? double(wander[msc % 5]) : 0));
+            // Frames wander by up to 0.9 ms, less on the fastest displays (a fifth of a frame at 240 Hz).
+            const double scale = std::min(1.0, 144 / hz);
+            const UInt64 at = UInt64(frame + (counter ? scale * double(wander[msc % 5]) : 0));
             while (MonotonicMicroseconds() < at) {
                 AdvanceFakeClockMicroseconds(std::min<UInt64>(500, at - MonotonicMicroseconds()));
                 ProcessPendingEvents();
@@ -561,18 +592,26 @@ TEST_F(ScrollAtDisplayRates, EveryFrameMovesTheSameWholePixelsAndThePaceHolds) {
     }
 }
 
-TEST_F(ScrollAtDisplayRates, APaceOfPartPixelsPerFrameHoldsWithTheTwoNearestWholeNumbers) {
-    const RateCase cases[] = {{50, 120}, {75, 100}, {144, 500}, {120, 90}};
-    for (const RateCase& c : cases) {
+struct EvenCase {
+    double hz;
+    double pixelsPerSecond;
+    SInt32 step; // the pixels every frame moves
+};
+
+// A speed that is not a whole number of pixels per frame at the display's rate moves by the whole step
+// nearest to it on every frame, never by the two whole numbers around it in turn. 60 and 120 Hz move as
+// they always did.
+TEST_F(ScrollAtDisplayRates, EveryRateMovesEveryFrameByTheSameWholeStepNearestTheSpeed) {
+    const EvenCase cases[] = {
+        {50, 120, 2},  {59.94, 120, 2}, {60, 120, 2},  {75, 120, 2},    {90, 120, 1}, {120, 120, 1},
+        {144, 120, 1}, {240, 360, 2},   {50, 360, 7},  {59.94, 360, 6}, {60, 360, 6}, {75, 360, 5},
+        {90, 360, 4},  {120, 360, 3},   {144, 360, 3}, {240, 600, 3},   {60, 90, 2},  {50, 60, 1},
+    };
+    for (const EvenCase& c : cases) {
         const std::vector<SInt32> moved = Scroll(c.hz, c.pixelsPerSecond, true, int(2 * c.hz));
-        const double perFrame = c.pixelsPerSecond / c.hz;
-        SInt64 sum = 0;
-        for (size_t i = 0; i < moved.size(); ++i) {
-            sum += moved[i];
-            EXPECT_TRUE(moved[i] == SInt32(perFrame) || moved[i] == SInt32(perFrame) + 1)
-                << c.hz << " Hz, frame " << i << " moved " << moved[i];
-        }
-        EXPECT_NEAR(double(sum), 2 * c.pixelsPerSecond, 1.0) << c.hz << " Hz";
+        ASSERT_EQ(moved.size(), size_t(int(2 * c.hz)));
+        for (size_t i = 0; i < moved.size(); ++i)
+            ASSERT_EQ(moved[i], c.step) << c.hz << " Hz, " << c.pixelsPerSecond << " px/s, frame " << i;
     }
 }
 
