@@ -268,6 +268,10 @@ void HighlightSpeedReading(SInt16 mode, SInt16 smooth) {
         MakeTextInvisible(0, length);
         gSpeedReaderHid = true;
     }
+    // The text moves before the reader begins (the start of a scroll draws it afresh by a pixel there and
+    // back) and after it ended: fading it then would leave the faded colours as the ones the begin keeps
+    // to put back.
+    if (!gSpeedReaderHid) return;
     if (!HaveWordArrays()) return;
     SInt32 word = -1, syllable = -1;
     if (FollowsMediaClock() && mySyllableArray) {

@@ -46,11 +46,17 @@ bool LineHasText(SInt32 line) {
     return false;
 }
 
-// Text measured from the cue scrolls until its last line with text stands at the cue: the line breaks and
-// blank lines after it would otherwise carry it off the top, leaving the window empty at the end. The
-// blank lines of looping text are there to scroll it fully out, so they count.
-SInt32 TravelFromTheCue() {
-    if (gNumBlankLinesNeeded > 0) return gScrollTextHeight;
+// How far the text scrolls before its end is reached (TravelToScriptEnd). The line breaks and blank lines
+// after the last line with text show nothing to read: measured from the cue they would carry it off the
+// top, leaving the window empty at the end. The blank lines of looping text are there to scroll it fully
+// in and out, so they count.
+SInt32 TravelToTheEnd() {
+    ScriptEndMeasures m{gScrollTextHeight,          gScrollTextRectHeight, 0, 0,
+                        GetCueScrollRectPosition(), PositionsFromCue()};
+    if (gNumBlankLinesNeeded > 0) return m.toCue ? m.textHeight : m.textHeight - m.frameLength;
+    // A text longer than the frame and measured from the top ends as its end comes in: its last line is
+    // not needed, nor laid out yet while a long script is laid out piece by piece.
+    if (!m.toCue && m.textHeight > m.frameLength) return TravelToScriptEnd(m);
     SInt32 line = WECountLines(ScrollWEHandle) - 1;
     while (line > 0 && !LineHasText(line))
         --line;
@@ -59,8 +65,9 @@ SInt32 TravelFromTheCue() {
     WEGetPoint(0, 0, &first, &firstHeight, ScrollWEHandle);
     WEGetPoint(WELineToOffset(std::max<SInt32>(line, 0), ScrollWEHandle), 0, &last, &lastHeight,
                ScrollWEHandle);
-    return TravelToLastLineAtCue(last.v - first.v, lastHeight, GetCueScrollRectPosition(),
-                                 gScrollTextRectHeight);
+    m.lastLineTop = last.v - first.v;
+    m.lastLineHeight = lastHeight;
+    return TravelToScriptEnd(m);
 }
 
 } // namespace
@@ -96,7 +103,7 @@ void ScrollRecalText() {
     // The extent of the frame the text is laid out in: the rectangle's height upright, its width while
     // the output is turned.
     gScrollTextRectHeight = RectHeight(gScrollDestinationRect);
-    gScrollExtraHeight = PositionsFromCue() ? TravelFromTheCue() : gScrollTextHeight - gScrollTextRectHeight;
+    gScrollExtraHeight = TravelToTheEnd();
     if (gScrollTextHeight > kTallestText) DoAbout(kTextTooTallNotice);
     CalculateScrollDistance();
 }

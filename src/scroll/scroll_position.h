@@ -61,6 +61,22 @@ void ScrollLineToCue(SInt32 offset, SInt16 mode);
 // How far text measured from the cue scrolls: until its last line with text (lastLineTop below the first
 // line's top, lastLineHeight high) stands at the cue as LineTopAtCue places it.
 SInt32 TravelToLastLineAtCue(SInt32 lastLineTop, SInt32 lastLineHeight, SInt32 cue, SInt32 frameLength);
+// The measures a script's end is found from: the whole text's height, the frame's length along the scroll,
+// the top of its last line with text below the first line's top and that line's height, the cue's place
+// in the frame, and whether the last line scrolls up to the cue.
+struct ScriptEndMeasures {
+    SInt32 textHeight = 0;
+    SInt32 frameLength = 0;
+    SInt32 lastLineTop = 0;
+    SInt32 lastLineHeight = 0;
+    SInt32 cue = 0;
+    bool toCue = false;
+};
+// How far a script scrolls before its end is reached. Up to the cue, until its last line with text stands
+// at the cue. Otherwise until its end comes into the frame; a script whose end is in the frame from the
+// start (shorter than the frame or just as long) scrolls until its last line with text reaches the top
+// instead, so that it is read line by line as a longer one is and its end is not reached unread.
+SInt32 TravelToScriptEnd(const ScriptEndMeasures& m);
 SInt32 ScrollScrollToBeginning(SInt16 mode);
 SInt32 ScrollScrollToEnd(SInt16 mode);
 // Moves by pixels in steps that double and then halve again, drawing each.

@@ -42,6 +42,12 @@ SInt32 TravelToLastLineAtCue(SInt32 lastLineTop, SInt32 lastLineHeight, SInt32 c
     return std::max<SInt32>(lastLineTop + cue - LineTopAtCue(cue, lastLineHeight, frameLength), 0);
 }
 
+SInt32 TravelToScriptEnd(const ScriptEndMeasures& m) {
+    if (m.toCue) return TravelToLastLineAtCue(m.lastLineTop, m.lastLineHeight, m.cue, m.frameLength);
+    const SInt32 past = m.textHeight - m.frameLength;
+    return past > 0 ? past : std::max<SInt32>(m.lastLineTop, 0);
+}
+
 // The cue marker shows the presenter the line to read, wherever it stands and however the positions are
 // measured: a line jumped or paused at comes to it.
 SInt32 DistanceToLineAtCue(SInt32 offset) {

@@ -55,7 +55,8 @@ void RestoreScrollPosition() {
         DisposeRgn(gScrollClipRgn);
         gScrollClipRgn = nullptr;
     }
-    if (gScrollExtraHeight < 0 && myScrollWindow) {
+    // A text shorter than the window leaves part of it bare: the whole window is drawn afresh.
+    if (gScrollTextHeight < gScrollTextRectHeight && myScrollWindow) {
         const Rect content = GetScrollWindowContent();
         EraseRect(&content);
         InvalWindowRect(myScrollWindow, &content);

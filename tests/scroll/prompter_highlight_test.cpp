@@ -197,6 +197,41 @@ TEST_F(Highlight, SpeedReadingFollowsTheCueWhenTheFadeCoversTheWholeScript) {
     EXPECT_EQ(WindowPixels(), drawn);
 }
 
+// Starting the scroll moves the text before the speed reader begins (a pixel there and back to draw it
+// afresh), and moves it again on its way back after it ended. Those moves must not fade the script: the
+// colours the reader keeps to put back would be the faded ones. A script taller than the window can move,
+// and one shorter than it too when it scrolls its last line up; both are read in the colours they had.
+TEST_F(Highlight, SpeedReadingPutsBackTheScriptsOwnColoursHoweverLongTheScript) {
+    SetPref(gThePreferences, kPrefSpeedReadingWords, 1);
+    SetPref(gThePreferences, kPrefSpeedReadingFade, 3);
+    std::string longScript;
+    for (int i = 0; i < 12; ++i)
+        longScript += kScript;
+    for (const std::string& script : {std::string(kScript), longScript}) {
+        SCOPED_TRACE(script.size());
+        SetPref(gThePreferences, kPrefHighlightKind, kHighlightSpeedReading);
+        OpenAt(Rect{100, 100, 500, 700});
+        SetScript(script);
+        MeasureScriptText();
+        // Twice: the second start begins from what the first one's end put back.
+        for (int round = 1; round <= 2; ++round) {
+            StartScroll(1);
+            PauseOff(1);
+            const auto count = [&](bool black) {
+                SInt32 n = 0;
+                for (SInt32 offset = 0; offset < WEGetTextLength(ScrollWEHandle); ++offset)
+                    if (script[size_t(offset)] > ' ' && (ColorAt(offset) == kBlack) == black) ++n;
+                return n;
+            };
+            EXPECT_GT(count(true), 0) << "the words at the cue show, round " << round;
+            EXPECT_GT(count(false), 0) << "the rest is hidden, round " << round;
+            StopScroll();
+            EXPECT_EQ(count(false), 0) << "characters left in another colour after round " << round;
+        }
+        CloseScrollWindow();
+    }
+}
+
 TEST_F(Highlight, UnsetSpeedReadingWidthsBecomeTheirDefaults) {
     SetPref(gThePreferences, kPrefSpeedReadingWords, 0);
     SetPref(gThePreferences, kPrefSpeedReadingFade, 0);

@@ -174,9 +174,9 @@ TEST_F(ScrollPosition, ALongScriptLaidOutInIdlePiecesEndsMeasuredAsIfLaidOutWhol
     EXPECT_EQ(WordLinesOf(myWordLineArray)[gTotalWords - 1].line, wholeLastWordLine);
 }
 
-TEST_F(ScrollPosition, TextShorterThanTheRectangleNeverMoves) {
+TEST_F(ScrollPosition, TextOfOneLineNeverMoves) {
     SetScript("Just one line\r");
-    ASSERT_LT(gScrollExtraHeight, 0);
+    ASSERT_EQ(gScrollExtraHeight, 0) << "its only line stands at the top from the start";
     EXPECT_EQ(ScrollScrollThisMuch(-20, 0), 0);
     EXPECT_EQ(ScrollScrollThisMuch(-20, 2), 0);
     EXPECT_EQ(gVScrollScroll.maximum, 0);
@@ -311,6 +311,36 @@ TEST(LineAtTheCue, StandsAcrossTheCueWithTheWholeLineShown) {
     EXPECT_EQ(TravelToLastLineAtCue(0, 40, 392, 400), 32) << "a one-line text still reaches its place";
 }
 
+// A script's end is reached when its last line with text reaches the cue, or the top with positions
+// measured from the top, however short the script; a script longer than the window measured from the top
+// ends as its end comes into the window. In a frame 400 long with lines 40 high, the cue at the top (8) or
+// in the middle (200), where a line across it stands at 0 or at 180.
+TEST(ScriptEnd, TheLastLineWithTextReachesTheCueOrTheTop) {
+    struct Case {
+        const char* what;
+        SInt32 textHeight, lastLineTop;
+        bool toCue;
+        SInt32 cue, travel;
+    };
+    const Case cases[] = {
+        {"two lines, to the top", 80, 40, false, 8, 40},
+        {"two lines, to a top cue", 80, 40, true, 8, 48},
+        {"two lines, to a middle cue", 80, 40, true, 200, 60},
+        {"two lines and blank ones after, to the top", 200, 40, false, 8, 40},
+        {"one line, to the top", 40, 0, false, 8, 0},
+        {"exactly fitting, to the top", 400, 360, false, 8, 360},
+        {"exactly fitting, to a middle cue", 400, 360, true, 200, 380},
+        {"a pixel longer, to the top", 401, 360, false, 8, 1},
+        {"thirty lines, to the top", 1200, 1160, false, 8, 800},
+        {"thirty lines, to a top cue", 1200, 1160, true, 8, 1168},
+        {"thirty lines, to a middle cue", 1200, 1160, true, 200, 1180},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TravelToScriptEnd(ScriptEndMeasures{c.textHeight, 400, c.lastLineTop, 40, c.cue, c.toCue}),
+                  c.travel)
+            << c.what;
+}
+
 // With positions measured from the cue: the place of the marker for the kind, the script as set.
 class FromTheCue : public ScrollPosition {
   protected:
@@ -425,6 +455,46 @@ TEST_F(FromTheCue, BookmarksComeToTheCueHoweverPositionsAreMeasured) {
             ScrollJumpToBookmark(-1);
             EXPECT_EQ(LineAtCue(), first + 30) << what;
             CleanUpBookmarkList(1);
+        }
+    }
+}
+
+// In the prompter: a script shorter than the window scrolls until its last line with text stands at the
+// top (or at the cue), with blank lines after it or not; a longer one measured from the top ends with its
+// end at the bottom of the window, as it always has.
+TEST_F(FromTheCue, AShortScriptScrollsItsLastLineUpToItsEnd) {
+    std::string longScript;
+    for (int i = 0; i < 30; ++i)
+        longScript += "Line " + std::to_string(i) + " of the script\r";
+    constexpr SInt16 kMiddle = 0, kTop = 1;
+    for (const SInt16 fromCue : {SInt16(0), SInt16(1)}) {
+        for (const SInt16 kind : {kTop, kMiddle}) {
+            for (const std::string& script : {std::string("First line\rLast line"),
+                                              std::string("First line\rLast line\r \r"), longScript}) {
+                UseCue(kind, script);
+                SetPref(gThePreferences, kPrefPositionsFromCue, fromCue);
+                SetScrollWindowTextRect(nullptr);
+                ScrollScrollToBeginning(0);
+                const bool shorter = gScrollTextHeight < gScrollTextRectHeight;
+                const std::string what = std::string(fromCue ? "to the cue" : "to the top") + ", kind " +
+                                         std::to_string(kind) + ", " + std::to_string(script.size()) +
+                                         " characters";
+                ASSERT_EQ(shorter, script != longScript) << what;
+                EXPECT_LT(ScrollScrollToEnd(0), 0) << what << ": the script moves to its end";
+                const SInt32 last = WEOffsetToLine(SInt32(script.find_last_not_of("\r ")), ScrollWEHandle);
+                LongPoint place{};
+                SInt16 height = 0;
+                WEGetPoint(WELineToOffset(last, ScrollWEHandle), 0, &place, &height, ScrollWEHandle);
+                const SInt32 top = place.v - GetScrollLeadingEdge();
+                if (fromCue)
+                    EXPECT_EQ(top, LineTopAtCue(GetCueScrollRectPosition(), height, gScrollTextRectHeight))
+                        << what;
+                else if (shorter)
+                    EXPECT_EQ(top, 0) << what << ": the last line at the top";
+                else
+                    EXPECT_EQ(gScrollCurrentPos, double(gScrollTextRectHeight - gScrollTextHeight)) << what;
+                EXPECT_EQ(ScrollScrollThisMuch(-10, 2), 0) << what << ": the end is reached there";
+            }
         }
     }
 }
