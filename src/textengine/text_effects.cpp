@@ -91,7 +91,7 @@ RGBColor AwayFromKey(RGBColor color, RGBColor key) {
 
 void OutlineRun(UnicodeRunStyle* run, RGBColor key) {
     run->outlineColor = AwayFromKey(OutlineColorFor(run->color), key);
-    run->outlineWidth = SInt16(std::clamp((run->size + 10) / 20, 2, 8));
+    run->outlineWidth = SInt16(std::clamp((run->size + 4) / 10, 2, 8));
     run->color = AwayFromKey(run->color, key);
 }
 

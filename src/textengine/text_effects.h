@@ -24,5 +24,5 @@ RGBColor OutlineColorFor(RGBColor text);
 // A colour as near as can be to color whose high bytes differ from key's (color itself when they do).
 RGBColor AwayFromKey(RGBColor color, RGBColor key);
 // The run as the outlined view draws it: outlined in the colour that stands out from its letters, about a
-// twentieth of its size wide, with neither colour the key.
+// tenth of its size wide, with neither colour the key.
 void OutlineRun(UnicodeRunStyle* run, RGBColor key);

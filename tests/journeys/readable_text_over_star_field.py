@@ -2,8 +2,8 @@
 in turn scrolls full screen over the star field with the text box back None, Glass and Faded in turn, and a
 line of each colour reads on the screen each time (white letters are not taken for the back, black ones
 stand out from the night sky)."""
-from readable_text import read_over, start
+from readable_text import read_over
 
 
 def run(j):
-    read_over(j, start(j), "Star field", ["None", "Glass", "Faded"])
+    read_over(j, "Star field", ["None", "Glass", "Faded"])

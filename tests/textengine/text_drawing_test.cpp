@@ -78,7 +78,7 @@ TEST(TextEffects, OutlinesStandOutFromTheLettersAndKeepOffTheKey) {
     OutlineRun(&run, white);
     EXPECT_TRUE(SameColor(run.color, RGBColor{65535, 65535, 0xFEFE}));
     EXPECT_TRUE(SameColor(run.outlineColor, black));
-    EXPECT_EQ(run.outlineWidth, 3);
+    EXPECT_EQ(run.outlineWidth, 6);
     run = UnicodeRunStyle{};
     run.color = black;
     run.size = 10;

@@ -59,15 +59,24 @@ static void DrawShadow(QPainter& painter, QImage* canvas, const QGlyphRun& glyph
                 DrawGlyphs(painter, canvas, glyphs, shifted + QPointF(dx, dy), color);
 }
 
-// The outline is the glyphs painted solid at every offset over a disc of its width, under the glyphs.
+// The outline is the glyphs painted solid at sixteen points round each of two circles, of its width and of
+// half of it, under the glyphs: close enough to a disc for letters, and a few dozen copies at most.
 static void DrawOutline(QPainter& painter, QImage* canvas, const QGlyphRun& glyphs, QPointF at,
                         const UnicodeRunStyle& run) {
     const QColor color = ColorOf(run.outlineColor);
     const int radius = std::min<int>(run.outlineWidth, 8);
-    for (int dy = -radius; dy <= radius; dy++)
-        for (int dx = -radius; dx <= radius; dx++)
-            if ((dx || dy) && dx * dx + dy * dy <= radius * radius + radius)
-                DrawGlyphs(painter, canvas, glyphs, at + QPointF(dx, dy), color);
+    std::array<QPoint, 32> offsets{};
+    size_t count = 0;
+    for (const int r : {radius, (radius + 1) / 2})
+        for (int k = 0; k < 16; k++) {
+            const double angle = k * 3.14159265358979 / 8;
+            const QPoint offset(int(std::lround(r * std::cos(angle))), int(std::lround(r * std::sin(angle))));
+            if (std::find(offsets.begin(), offsets.begin() + long(count), offset) ==
+                offsets.begin() + long(count))
+                offsets[count++] = offset;
+        }
+    for (size_t i = 0; i < count; i++)
+        DrawGlyphs(painter, canvas, glyphs, at + QPointF(offsets[i]), color);
 }
 
 // Whether the run has effects drawn here rather than by the glyphs alone.

@@ -170,14 +170,13 @@ def chosen_while_turned(j, window):
         j.menu("Windows", item)
 
 
-def start_with_files(j, name="news.txt", script=None, shows="Line 001 of news"):
+def start_with_files(j):
     """A picture of four colours and a short movie in the home folder, and the program started with a long
-    script (by default numbered lines "of news"); returns the files by background and the prompter's window
-    for editing."""
+    numbered script; returns the files by background and the prompter's window for editing."""
     picture, movie = j.home / "colours.jpg", j.home / "clip.mp4"
     write_picture(picture)
     subprocess.run([str(MAKE_MOVIE), str(movie), "60", "1280x720"], check=True)
-    j.start_script(name, script if script is not None else numbered_script(200, "of news"), shows=shows)
+    j.start_script("news.txt", numbered_script(200, "of news"), shows="Line 001 of news")
     return {"Picture": picture, "Movie": movie}, j.prompter.rect
 
 
