@@ -108,6 +108,7 @@ def read_over(j, background, backs):
     """The program started with the coloured script; for each text box back, the background chosen with it, the script scrolled full screen over it and a
     line of each colour read; Escape ends each scroll."""
     files = start(j, background)
+    window = j.prompter.rect
     for back in backs:
         j.step(f"white, black and grey text over the {background} with the text box back {back}")
         choose(j, background, back, files)
@@ -124,3 +125,5 @@ def read_over(j, background, backs):
         j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
         j.key("Escape")
         j.wait_window(lambda t: t == "news.rtf")
+        # Keys pressed while the window manager frames the window again would be lost.
+        j.wait_until(lambda: j.prompter.rect == window, "the prompter back at its place for editing")
