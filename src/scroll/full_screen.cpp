@@ -106,11 +106,12 @@ SInt16 SetScrollWindowToNormal() {
         MyShowMenuBar();
         const Rect place = GetWindowPlace(gPositionPreferences, kPlacePrompter);
         if (!EmptyRect(&place)) PlaceWindowInsideScreens(myScrollWindow, place);
+        // The text is laid out for the window from here on: without the full screen's side margins.
+        gIsFullScreen = false;
         if (!gQuitting) {
             const Rect content = GetScrollWindowContent();
             NewScrollWindowSize(RectWidth(content), RectHeight(content));
         }
-        gIsFullScreen = false;
         ShowHiddenToolWindows();
     }
     return SelectHideOtherWindow(front);

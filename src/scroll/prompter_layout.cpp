@@ -96,6 +96,11 @@ Rect CueColumnBeside(const Rect& r, const PrompterLayoutSettings& s) {
 
 } // namespace
 
+SInt16 FullScreenSideMargin(const Rect& content, SInt16 rotation) {
+    const int across = rotation == 0 ? RectWidth(content) : RectHeight(content);
+    return SInt16(std::max<int>(kLeastFullScreenSideMargin, across / 40));
+}
+
 PrompterLayout CalculatePrompterLayout(const PrompterLayoutSettings& s) {
     PrompterLayout layout;
     const Rect& w = s.content;
@@ -122,6 +127,18 @@ PrompterLayout CalculatePrompterLayout(const PrompterLayoutSettings& s) {
     r.left += s.margins.left;
     r.bottom -= s.margins.bottom;
     r.right -= s.margins.right;
+    if (s.fullScreen) {
+        // The lines run across the window upright and down it turned: their ends keep off the screen's edge
+        // at both sides, whichever way the output is mirrored.
+        const SInt16 side = FullScreenSideMargin(w, s.rotation);
+        if (s.rotation == 0) {
+            r.left += side;
+            r.right -= side;
+        } else {
+            r.top += side;
+            r.bottom -= side;
+        }
+    }
     if (s.tabRulerShowing && !s.scrolling && s.margins.top >= 0 && s.margins.top <= 16)
         r.top += kTabRulerRoom - s.margins.top;
     if (Inverted(r)) ++layout.messedUpReports;

@@ -16,6 +16,7 @@ struct PrompterLayoutSettings {
     SInt16 cueWidth = 0;
     Rect margins{}; // top, left, bottom, right insets
     bool tabRulerShowing = false;
+    bool fullScreen = false;   // the window covers the screen, frameless
     const Rect* box = nullptr; // a text box of its own, or null
 };
 
@@ -32,6 +33,11 @@ struct PrompterLayout {
 };
 
 enum : int { kInfoFieldCount = 7, kInfoClickCount = 6 };
+// Full screen, the text keeps this far from the screen's edges at the starts and ends of its lines, as it
+// does from a window's frame: a fortieth of the window's width (its height when the output is turned), at
+// least the least side margin.
+inline constexpr SInt16 kLeastFullScreenSideMargin = 16;
+SInt16 FullScreenSideMargin(const Rect& content, SInt16 rotation);
 inline constexpr SInt16 kInfoFieldLengths[kInfoClickCount] = {100, 150, 150, 150, 130, 100};
 
 PrompterLayout CalculatePrompterLayout(const PrompterLayoutSettings& settings);

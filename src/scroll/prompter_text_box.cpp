@@ -13,6 +13,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/text_layer_copy.h"
 #include "session/session_globals.h"
 #include "textengine/style_scrap.h"
 #include "textengine/text_engine.h"
@@ -106,6 +107,7 @@ bool CreateScrollTextBox() {
     const LongRect dest = LayOutForTextBox();
     if (MakeInstance(dest)) {
         SetEditingFeatures();
+        OutlineTextOverBackground();
         if (GetPref(gThePreferences, kPrefPositionsFromCue))
             ScrollScrollThisMuch(gCueRect.top - gScrollTextRect.top, 1);
     }

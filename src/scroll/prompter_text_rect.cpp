@@ -30,6 +30,7 @@ PrompterLayoutSettings CurrentLayoutSettings(const Rect* box) {
     s.margins = GetPref(p, kPrefTextMargins);
     s.tabRulerShowing = gTabBarShowing;
     s.box = box;
+    s.fullScreen = gIsFullScreen;
     return s;
 }
 

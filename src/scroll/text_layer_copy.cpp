@@ -7,7 +7,9 @@
 #include "foundation/offscreen_copy.h"
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/prompter_window.h"
 #include "session/session_globals.h"
+#include "textengine/text_engine.h"
 
 namespace {
 
@@ -129,4 +131,14 @@ bool DoScrollToExtraCopyOver(const UnderLayer& layer, const Rect* sourceRect, co
     if (!TextLayerCopiesOverInOnePass()) return false;
     CopyTextLayer(&layer, sourceRect, destinationRect, frame);
     return true;
+}
+
+void OutlineTextOverBackground() {
+    const PrefsRecord& p = gThePreferences;
+    TextLayerStyle style;
+    const bool over = gScrollOn && gOffscreenScrollWindow && ScrollWEHandle &&
+                      (GetPref(p, kPrefBackgroundKind) != 0 || GetPref(p, kPrefOverlaysOn) != 0) &&
+                      ChooseTextLayerStyle(p, &style) && style.backKind != kSourceCopy;
+    const RGBColor key = GetPref(p, kPrefPrompterFormat).backColor;
+    WESetOutlinedText(ScrollWEHandle, over ? &key : nullptr);
 }

@@ -38,3 +38,10 @@ bool TextLayerCopiesOverInOnePass();
 // False, with nothing drawn, when the frame must be made in stages.
 bool DoScrollToExtraCopyOver(const UnderLayer& layer, const Rect* sourceRect, const Rect* destinationRect,
                              CGrafPtr frame);
+
+// While the text layer is laid over a background or overlays, the prompter's letters are outlined in the
+// colour that stands out from them, so that they read over any picture, and neither they nor their outline
+// take the prompter's back colour, which the copy keys on as the back: white letters on a white back stay
+// letters. Otherwise they are drawn as they are. Called whenever the scroll, the worlds, the text box or
+// the settings that decide it may have changed; it lays the text out again only when the answer changes.
+void OutlineTextOverBackground();

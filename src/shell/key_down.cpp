@@ -325,6 +325,12 @@ bool EditableScrollKey(const PlatformEvent& event) {
         StopScroll();
         return true;
     }
+    // Paused, the note on the prompter names Space as the key that goes on, and so it is here too rather
+    // than typing a space; while the text moves Space types like every other key.
+    if (character == ' ' && gPaused && !(event.modifiers & (cmdKey | optionKey | shiftKey | controlKey))) {
+        TogglePause();
+        return true;
+    }
     if (!Held(event, optionKey) || (character != kUpArrowCharCode && character != kDownArrowCharCode))
         return false;
     const SInt16 direction = character == kUpArrowCharCode ? -1 : 1;
@@ -549,7 +555,12 @@ void GeneralKey(const PlatformEvent& event) {
     case kFunctionKeyCharCode:
         return FunctionKey(event);
     case kEscapeCharCode:
-        if (gScrollOn) StopScroll();
+        // Escape ends the scroll; in edit mode it stops the media that play (a looping movie of the media
+        // queue would go on for ever).
+        if (gScrollOn)
+            StopScroll();
+        else
+            StopMediaByKey();
         return;
     default:
         break;

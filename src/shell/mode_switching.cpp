@@ -21,6 +21,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/text_layer_copy.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_placement.h"
 #include "scroll/window_settings.h"
@@ -76,6 +77,7 @@ void ShellSide::StartScroll(SInt16 mode) {
         CreateOffscreenWindows();
         FlipScreenRects(1);
     }
+    OutlineTextOverBackground();
     // Every link may fire afresh in this scroll.
     gLastScrollToHyper = gLastReadPositionHyper = gLastPointAtHyper = -1;
     const bool backedUp = BackUpBeforeTransforming();
@@ -160,6 +162,7 @@ void ShellSide::StopScroll() {
         }
         FlipScreenRects(0);
         DestroyOffscreenWindows();
+        OutlineTextOverBackground();
         DestroyTheMatrix();
         ErasePrompter();
         StartEdit();

@@ -19,6 +19,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/text_layer_copy.h"
 #include "scroll/tool_windows.h"
 #include "session/commands.h"
 #include "session/session_globals.h"
@@ -155,6 +156,7 @@ void ApplyPreferencesChanges(const PrefsRecord& before) {
     if (gScrollOn) {
         // A running scroll takes the new settings by being rebuilt around them.
         if (ScrollWEHandle && FormatChanged(before, kPrefPrompterFormat)) PutScrollTextInBox(false);
+        OutlineTextOverBackground();
         RegisterPrefChanges();
         return;
     }

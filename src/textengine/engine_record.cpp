@@ -1,5 +1,6 @@
 // Creating and disposing of a text engine record with its line, style and run arrays.
 #include "textengine/engine_internal.h"
+#include "textengine/text_effect_globals.h"
 
 #include "platform/drawing.h"
 #include "platform/memory.h"
@@ -112,6 +113,7 @@ void _WEResetStyleTable(WEReference we) {
 
 void WEDispose(WEReference we) {
     if (!we) return;
+    if (gOutlinedText == we) gOutlinedText = nullptr;
     WERec& r = RecordOf(we);
     HLock(reinterpret_cast<Handle>(we));
     _WEDisposeUndo(we);

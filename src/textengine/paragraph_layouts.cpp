@@ -192,6 +192,9 @@ void LayOutText(ParagraphCache& c, const WERec& r, Paragraph& p, SInt32 length,
         FillUnicodeRunStyle(styles[runs[_WEOffsetToRun(r, p.start)].styleIndex].record.style, 0,
                             &c.runs.back());
     }
+    if (gOutlinedText && &RecordOf(gOutlinedText) == &r)
+        for (UnicodeRunStyle& run : c.runs)
+            OutlineRun(&run, gOutlineKey);
     if (!p.layout) {
         if (!c.spare.empty()) {
             p.layout = c.spare.back();
@@ -411,6 +414,24 @@ static bool RecolourParagraphs(ParagraphCache& c, const WERec& r, SInt32 start, 
             p.stale = true;
     }
     return true;
+}
+
+void WESetOutlinedText(WEReference we, const RGBColor* key) {
+    const WEReference was = gOutlinedText;
+    const RGBColor before = gOutlineKey;
+    gOutlinedText = key ? we : nullptr;
+    if (key) gOutlineKey = *key;
+    // The key counts by its high bytes, as the copy that keys on it reads them.
+    const bool sameKey = (before.red >> 8) == (gOutlineKey.red >> 8) &&
+                         (before.green >> 8) == (gOutlineKey.green >> 8) &&
+                         (before.blue >> 8) == (gOutlineKey.blue >> 8);
+    if (was == gOutlinedText && (!was || sameKey)) return;
+    for (WEReference view : {was, gOutlinedText}) {
+        if (!view) continue;
+        WERec& r = RecordOf(view);
+        ParagraphCache* c = CacheOf(r);
+        if (c && !c->paragraphs.empty()) MarkStale(*c, r, 0, r.textLength + 1);
+    }
 }
 
 void SetLayoutRunStyle(SInt32 start, SInt32 end, UInt16 mode, const WETextStyle* style, WEReference we) {

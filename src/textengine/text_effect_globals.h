@@ -2,6 +2,8 @@
 // lines) and the prompter's tab stops, which every text layout receives.
 #pragma once
 
+#include "textengine/text_engine_types.h"
+
 #include "platform/geometry.h"
 #include "platform/types.h"
 
@@ -17,6 +19,12 @@ extern RGBColor gStrikeColor;
 extern SInt16 gStrikeCount; // lines drawn, 1 or more
 extern RGBColor gUnderlineColor;
 extern SInt16 gUnderlineCount;
+
+// The one view whose letters are outlined in a colour that stands out from them (null: none), and the
+// colour its letters and their outline are never exactly, because a copy of its pixels takes that colour
+// for the view's back: the prompter's text over a background.
+extern WEReference gOutlinedText;
+extern RGBColor gOutlineKey;
 
 inline constexpr SInt32 kMaxTabStops = 50;
 // The stored form of a list of tab stops (208 bytes).

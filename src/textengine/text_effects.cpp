@@ -74,6 +74,27 @@ void FillUnicodeRunStyle(const WETextStyle& style, SInt32 length, UnicodeRunStyl
     }
 }
 
+RGBColor OutlineColorFor(RGBColor text) {
+    const UInt32 luma = 299u * (text.red >> 8) + 587u * (text.green >> 8) + 114u * (text.blue >> 8);
+    return luma >= 128u * 1000u ? RGBColor{0, 0, 0} : RGBColor{65535, 65535, 65535};
+}
+
+RGBColor AwayFromKey(RGBColor color, RGBColor key) {
+    auto high = [](UInt16 c) { return c >> 8; };
+    if (high(color.red) != high(key.red) || high(color.green) != high(key.green) ||
+        high(color.blue) != high(key.blue))
+        return color;
+    const UInt16 blue = UInt16(high(color.blue) < 255 ? high(color.blue) + 1 : 254);
+    color.blue = UInt16(blue * 257);
+    return color;
+}
+
+void OutlineRun(UnicodeRunStyle* run, RGBColor key) {
+    run->outlineColor = AwayFromKey(OutlineColorFor(run->color), key);
+    run->outlineWidth = SInt16(std::clamp((run->size + 4) / 10, 2, 8));
+    run->color = AwayFromKey(run->color, key);
+}
+
 SInt32 GetUnicodeTabs(UnicodeTab* tabs) {
     // Without the document's own stops the text tabs to the defaults the rulers show.
     const bool own = gTabList && *gTabList && GetHandleSize(gTabList) >= Size(sizeof(TabList));

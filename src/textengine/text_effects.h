@@ -18,3 +18,11 @@ RGBColor EffectColor(RGBColor setting, RGBColor text);
 void FillUnicodeRunStyle(const WETextStyle& style, SInt32 length, UnicodeRunStyle* run);
 // Copies the prompter's tab stops into tabs (room for kMaxTabStops); returns their number.
 SInt32 GetUnicodeTabs(UnicodeTab* tabs);
+
+// The colour that stands out from a text colour: black from light letters, white from dark ones.
+RGBColor OutlineColorFor(RGBColor text);
+// A colour as near as can be to color whose high bytes differ from key's (color itself when they do).
+RGBColor AwayFromKey(RGBColor color, RGBColor key);
+// The run as the outlined view draws it: outlined in the colour that stands out from its letters, about a
+// tenth of its size wide, with neither colour the key.
+void OutlineRun(UnicodeRunStyle* run, RGBColor key);

@@ -17,6 +17,10 @@ void WEDispose(WEReference we);
 OSErr WEUseText(Handle text, WEReference we, Boolean keepStyles);
 OSErr WECalText(WEReference we);
 OSErr WECalBreaks(WEReference we);
+// Outlines the letters of we in the colour that stands out from them, with neither the letters nor the
+// outline exactly *key (null key: no view is outlined, and one outlined before is drawn plainly again). Only
+// one view is outlined at a time; its paragraphs are laid out again as they are next drawn.
+void WESetOutlinedText(WEReference we, const RGBColor* key);
 OSErr WEFindVisibleLines(WEReference we, SInt32* firstLine, SInt32* lastLine, SInt32* firstOffset,
                          SInt32* lastOffset);
 

@@ -175,6 +175,38 @@ TEST(PrompterLayout, MarginsAndTabRuler) {
     }
 }
 
+// Full screen the lines keep off the screen's edges at both ends, mirrored or not, along the screen's width
+// upright and along its height turned; a window's text keeps its own place.
+TEST(PrompterLayout, FullScreenTextKeepsSideMargins) {
+    constexpr Rect kScreen{0, 0, 1000, 1616}; // the scroll bar's 16 pixels reach past the screen's right
+    struct {
+        const char* name;
+        bool fullScreen, mirror;
+        SInt16 rotation;
+        Rect margins;
+        Rect expected;
+    } cases[] = {
+        {"window", false, false, 0, {}, {0, 0, 1000, 1600}},
+        {"full screen", true, false, 0, {}, {0, 40, 1000, 1560}},
+        {"full screen mirrored", true, true, 0, {}, {0, 40, 1000, 1560}},
+        {"full screen with the user's margins", true, false, 0, {0, 10, 0, 20}, {0, 50, 1000, 1540}},
+        {"full screen turned", true, false, 1, {}, {25, 0, 975, 1600}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrompterLayoutSettings s;
+        s.content = kScreen;
+        s.offscreen = s.scrolling = true;
+        s.fullScreen = c.fullScreen;
+        s.mirror = c.mirror;
+        s.rotation = c.rotation;
+        s.margins = c.margins;
+        EXPECT_EQ(CalculatePrompterLayout(s).text, c.expected);
+    }
+    // A small screen still keeps the least margin.
+    EXPECT_EQ(FullScreenSideMargin(Rect{0, 0, 300, 400}, 0), kLeastFullScreenSideMargin);
+}
+
 TEST(PrompterLayout, InfoFieldsAndWhereTheirClicksLand) {
     PrompterLayoutSettings s;
     s.content = kContent;

@@ -46,6 +46,47 @@ TEST(TextEffects, RunStylesResolveColoursThatFollowTheText) {
     EXPECT_TRUE(SameColor(run.shadowColor, RGBColor{0, 65535, 0}));
 }
 
+// Over a background the prompter's letters get an outline that stands out from them, and neither the
+// letters nor the outline may be the key colour the copy onto the background takes for the back.
+TEST(TextEffects, OutlinesStandOutFromTheLettersAndKeepOffTheKey) {
+    const RGBColor white{65535, 65535, 65535}, black{0, 0, 0};
+    const std::pair<RGBColor, RGBColor> outlines[] = {
+        {white, black},
+        {black, white},
+        {{0x8080, 0x8080, 0x8080}, black}, // mid grey is light enough for a black outline
+        {{0x7F00, 0x7F00, 0x7F00}, white},
+        {{65535, 65535, 0}, black}, // yellow is light
+        {{0, 0, 65535}, white},     // blue is dark
+    };
+    for (auto [text, outline] : outlines)
+        EXPECT_TRUE(SameColor(OutlineColorFor(text), outline)) << text.red << "," << text.blue;
+
+    struct {
+        RGBColor color, key, expected;
+    } keyed[] = {
+        {white, white, {65535, 65535, 0xFEFE}},                // a step of blue below the key
+        {black, black, {0, 0, 0x0101}},                        // ... or above it
+        {{0x8000, 0, 0}, {0x80FF, 0, 0}, {0x8000, 0, 0x0101}}, // the key counts by its high bytes
+        {white, {65535, 65535, 0xFE00}, white},                // another colour stays as it is
+    };
+    for (const auto& c : keyed)
+        EXPECT_TRUE(SameColor(AwayFromKey(c.color, c.key), c.expected)) << c.color.red << "," << c.key.blue;
+
+    UnicodeRunStyle run;
+    run.color = white;
+    run.size = 62;
+    OutlineRun(&run, white);
+    EXPECT_TRUE(SameColor(run.color, RGBColor{65535, 65535, 0xFEFE}));
+    EXPECT_TRUE(SameColor(run.outlineColor, black));
+    EXPECT_EQ(run.outlineWidth, 6);
+    run = UnicodeRunStyle{};
+    run.color = black;
+    run.size = 10;
+    OutlineRun(&run, white);
+    EXPECT_TRUE(SameColor(run.outlineColor, RGBColor{65535, 65535, 0xFEFE})); // white would be the key
+    EXPECT_EQ(run.outlineWidth, 2);                                           // never thinner
+}
+
 class DrawingTest : public LayoutTest {
   protected:
     SInt32 Count(UInt32 color, SInt32 top, SInt32 bottom) {
@@ -138,6 +179,36 @@ TEST_P(DrawingTest, BlurredShadowsRepaintOnlyWhenTheirParagraphChanges) {
     EXPECT_FALSE(recoloured == first);
     EXPECT_EQ(Count(0x00009C, 0, Line(1).origin), 0); // no blue left from the old paint
     EXPECT_GT(Count(0x9C0000, 0, Line(1).origin), 0); // the new colour is drawn
+}
+
+// White letters on a white back, outlined for a copy keyed on white: the letters are a step off white and
+// the outline black; drawn plainly again once no view is outlined, and a view disposed of is outlined no
+// more.
+TEST_P(DrawingTest, OutlinedViewDrawsItsLettersOffTheKeyWithinAnOutline) {
+    if (GetParam()) GTEST_SKIP() << "the classic text draws no effects of its own";
+    SetText("HHHH HHHH");
+    WETextStyle style;
+    style.color = RGBColor{65535, 65535, 65535};
+    ASSERT_EQ(_WESetStyleRange(0, Rec().textLength, weDoColor, &style, we), noErr);
+    const RGBColor key{65535, 65535, 65535};
+    WESetOutlinedText(we, &key);
+    WEUpdate(nullptr, we);
+    const SInt32 bottom = Line(1).origin;
+    EXPECT_GT(Count(0xFFFFFE, 0, bottom), 50); // the letters
+    EXPECT_GT(Count(0x000000, 0, bottom), 50); // their outline
+
+    WESetOutlinedText(we, nullptr);
+    WEUpdate(nullptr, we);
+    EXPECT_EQ(Count(0xFFFFFE, 0, bottom), 0);
+    EXPECT_EQ(Count(0x000000, 0, bottom), 0);
+
+    WEReference other = nullptr;
+    LongRect rect{0, 0, 100, 100};
+    ASSERT_EQ(WENew(&rect, &rect, 0, &other), noErr);
+    WESetOutlinedText(other, &key);
+    EXPECT_EQ(gOutlinedText, other);
+    WEDispose(other);
+    EXPECT_EQ(gOutlinedText, nullptr);
 }
 
 TEST_P(DrawingTest, LinesComposedOffscreenMatchLinesDrawnDirectly) {

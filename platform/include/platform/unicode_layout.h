@@ -22,6 +22,10 @@ struct UnicodeRunStyle {
     RGBColor strikeColor{0, 0, 0};
     SInt16 underlineCount = 1; // lines drawn when the face has underline
     RGBColor underlineColor{0, 0, 0};
+    // A solid outline round the glyphs, outlineWidth pixels wide, painted under them in its own colour
+    // (0: none): what keeps letters readable over a busy picture.
+    SInt16 outlineWidth = 0;
+    RGBColor outlineColor{0, 0, 0};
 };
 
 enum UnicodeTabKind : SInt16 { kTabLeft = 0, kTabCentre = 1, kTabRight = 2, kTabDecimal = 3 };

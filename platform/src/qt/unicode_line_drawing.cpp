@@ -59,6 +59,31 @@ static void DrawShadow(QPainter& painter, QImage* canvas, const QGlyphRun& glyph
                 DrawGlyphs(painter, canvas, glyphs, shifted + QPointF(dx, dy), color);
 }
 
+// The outline is the glyphs painted solid at sixteen points round each of two circles, of its width and of
+// half of it, under the glyphs: close enough to a disc for letters, and a few dozen copies at most.
+static void DrawOutline(QPainter& painter, QImage* canvas, const QGlyphRun& glyphs, QPointF at,
+                        const UnicodeRunStyle& run) {
+    const QColor color = ColorOf(run.outlineColor);
+    const int radius = std::min<int>(run.outlineWidth, 8);
+    std::array<QPoint, 32> offsets{};
+    size_t count = 0;
+    for (const int r : {radius, (radius + 1) / 2})
+        for (int k = 0; k < 16; k++) {
+            const double angle = k * 3.14159265358979 / 8;
+            const QPoint offset(int(std::lround(r * std::cos(angle))), int(std::lround(r * std::sin(angle))));
+            if (std::find(offsets.begin(), offsets.begin() + long(count), offset) ==
+                offsets.begin() + long(count))
+                offsets[count++] = offset;
+        }
+    for (size_t i = 0; i < count; i++)
+        DrawGlyphs(painter, canvas, glyphs, at + QPointF(offsets[i]), color);
+}
+
+// Whether the run has effects drawn here rather than by the glyphs alone.
+static bool DrawnByUs(const UnicodeRunStyle& run) {
+    return (run.face & (dropShadow | underline | strikeOut)) || run.outlineWidth > 0;
+}
+
 // count lines of the given thickness, one above the other, the first with its top at y.
 static void DrawRules(QPainter& painter, qreal left, qreal right, qreal y, qreal thickness, SInt16 count,
                       const RGBColor& color) {
@@ -102,10 +127,9 @@ static void DrawKeptGlyphs(QPainter& painter, QImage* canvas, LineGlyphs& kept, 
 }
 
 bool unicode_text::HasDrawnEffects(const UnicodeParagraph* p, SInt32 from, SInt32 to) {
-    constexpr SInt16 kDrawnByUs = dropShadow | underline | strikeOut;
     for (size_t i = 0; i < p->shaped->runs.size(); i++)
         if (p->shaped->runStarts[i] < to && p->shaped->runStarts[i + 1] > from &&
-            (p->shaped->runs[i].face & kDrawnByUs))
+            DrawnByUs(p->shaped->runs[i]))
             return true;
     return false;
 }
@@ -172,8 +196,7 @@ static void PaintLine(QPainter& painter, const UnicodeParagraph* p, QTextLine& l
     const SInt32 lineStart = SInt32(line.textStart()), lineEnd = lineStart + SInt32(line.textLength());
     line.cursorToX(lineStart); // settles justification before glyph positions are read
     const QPointF origin(h, v - line.ascent());
-    constexpr SInt16 kDrawnByUs = dropShadow | underline | strikeOut;
-    if (p->shaped->runs.size() == 1 && !(p->shaped->runs[0].face & kDrawnByUs)) {
+    if (p->shaped->runs.size() == 1 && !DrawnByUs(p->shaped->runs[0])) {
         const QRgb color = PixelFromRGB(p->shaped->runs[0].color);
         // A line painted again (its colours changed back to one) draws the glyphs it kept: asking the
         // layout for its glyph runs makes them afresh.
@@ -201,6 +224,14 @@ static void PaintLine(QPainter& painter, const UnicodeParagraph* p, QTextLine& l
             DrawKeptGlyphs(painter, canvas, *kept, origin, from - lineStart, to - lineStart, color);
         }
         return;
+    }
+    // Outlines go under every glyph of the line, the next run's as well.
+    for (size_t i = 0; i < p->shaped->runs.size(); i++) {
+        const SInt32 from = std::max(p->shaped->runStarts[i], lineStart),
+                     to = std::min(p->shaped->runStarts[i + 1], lineEnd);
+        if (from >= to || p->shaped->runs[i].outlineWidth <= 0) continue;
+        for (const QGlyphRun& g : line.glyphRuns(from, to - from))
+            DrawOutline(painter, canvas, g, origin, p->shaped->runs[i]);
     }
     for (size_t i = 0; i < p->shaped->runs.size(); i++) {
         const SInt32 from = std::max(p->shaped->runStarts[i], lineStart),
@@ -244,7 +275,6 @@ static bool PaintLineCoverage(const UnicodeParagraph* p, QTextLine& line, qreal 
                               const LineGlyphs& kept, int width, int height, QRgb* color) {
     const ShapedParagraph& shaped = *p->shaped;
     const SInt32 lineStart = SInt32(line.textStart()), lineEnd = lineStart + SInt32(line.textLength());
-    constexpr SInt16 kDrawnByUs = dropShadow | underline | strikeOut;
     const bool single = shaped.runs.size() == 1;
     // The runs the line draws, each from..to within it: a paragraph of one run draws it whatever the line.
     auto drawn = [&](size_t i, SInt32* from, SInt32* to) {
@@ -256,7 +286,7 @@ static bool PaintLineCoverage(const UnicodeParagraph* p, QTextLine& line, qreal 
     for (size_t i = 0; i < shaped.runs.size(); i++) {
         SInt32 from = 0, to = 0;
         if (!drawn(i, &from, &to)) continue;
-        if (shaped.runs[i].face & kDrawnByUs) return false;
+        if (DrawnByUs(shaped.runs[i])) return false;
         const QRgb runPen = PixelFromRGB(shaped.runs[i].color);
         if (pen && runPen != pen) return false;
         pen = runPen;
@@ -323,13 +353,14 @@ static bool AnyInk(const UInt8* bytes, int count) {
     return false;
 }
 
-// How far a line's blurred shadows reach beyond its glyph box; 0 when it has none.
+// How far a line's blurred shadows and outlines reach beyond its glyph box; 0 when it has none.
 static int BlurMargin(const UnicodeParagraph* p, const QTextLine& line) {
     const SInt32 lineStart = SInt32(line.textStart()), lineEnd = lineStart + SInt32(line.textLength());
     int margin = 0;
     for (size_t i = 0; i < p->shaped->runs.size(); i++) {
         const UnicodeRunStyle& run = p->shaped->runs[i];
         if (p->shaped->runStarts[i] >= lineEnd || p->shaped->runStarts[i + 1] <= lineStart) continue;
+        if (run.outlineWidth > 0) margin = std::max(margin, std::min<int>(run.outlineWidth, 8) + 4);
         if (!(run.face & dropShadow) || run.shadowBlur <= 0) continue;
         const int reach = std::min<int>(run.shadowBlur, 8) + int(std::ceil(std::abs(run.shadowDx))) +
                           int(std::ceil(std::abs(run.shadowDy))) + 4;

@@ -19,7 +19,8 @@ bool SameLook(const UnicodeRunStyle& a, const UnicodeRunStyle& b) {
            same(a.shadowColor, b.shadowColor) && a.shadowDx == b.shadowDx && a.shadowDy == b.shadowDy &&
            a.shadowBlur == b.shadowBlur && a.strikeCount == b.strikeCount &&
            same(a.strikeColor, b.strikeColor) && a.underlineCount == b.underlineCount &&
-           same(a.underlineColor, b.underlineColor);
+           same(a.underlineColor, b.underlineColor) && a.outlineWidth == b.outlineWidth &&
+           same(a.outlineColor, b.outlineColor);
 }
 
 bool IsBlank(QChar c) {

@@ -92,13 +92,18 @@ def background_shows(share):
 
 
 def quarter_colours(shot, area):
-    """The middle colour of a patch in each quarter of the area, clear of the text at the left."""
+    """The middle colour of a patch in each quarter of the area, clear of the text at the left, of the pixels
+    in strong colours there."""
     colours = []
     for qy in range(2):
         for qx in range(2):
             x = area.x + area.w * (0.45 if qx == 0 else 0.8)
             y = area.y + area.h * (0.25 + 0.5 * qy)
-            patch = shot.crop((int(x) - 6, int(y) - 6, int(x) + 6, int(y) + 6)).getdata()
+            patch = list(shot.crop((int(x) - 6, int(y) - 40, int(x) + 6, int(y) + 40)).getdata())
+            # The picture's colours are strong: the letters' black, white and grey, and their outlines, which
+            # may reach into the patch, are left out of it; the patch is tall enough to cross a gap between
+            # two lines.
+            patch = [c for c in patch if max(c[:3]) - min(c[:3]) > 40] or patch
             colours.append(tuple(sorted(c[i] for c in patch)[len(patch) // 2] for i in range(3)))
     return colours
 
