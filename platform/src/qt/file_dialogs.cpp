@@ -3,6 +3,7 @@
 #include "platform/file_dialogs.h"
 
 #include "event_internal.h"
+#include "own_menu_bar_window.h"
 #include "platform/application.h"
 #include "state_resets.h"
 #include "window_host.h"
@@ -84,6 +85,9 @@ void FinishDialog(FileDialogRef dialog, const FileDialogAnswer& answer) {
 
 QWidget* ParentWidget(const FileDialogOptions& options) {
     if (!options.parent || options.parent->disposed || !options.parent->host) return nullptr;
+    // While the menus stand in a window of their own on the operator's screen, the dialog comes up there,
+    // beside them, rather than over the window that covers the talent's screen.
+    if (QWidget* menus = OwnMenuBarWindow()) return menus;
     return options.parent->host;
 }
 
@@ -311,6 +315,10 @@ OSStatus RunFileDialog(FileDialogRef dialog) {
         widget->setWindowModality(Qt::ApplicationModal);
         // Timers keep firing in the dialog's own loop; the callbacks have run when it returns.
         widget->exec();
+    } else if (widget->parentWidget() && widget->parentWidget() == OwnMenuBarWindow()) {
+        // Shown beside the menus, it still keeps every window from the keys and the mouse until answered.
+        widget->setWindowModality(Qt::ApplicationModal);
+        widget->show();
     } else {
         widget->setWindowModality(Qt::WindowModal);
         widget->open();
