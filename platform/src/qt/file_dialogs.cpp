@@ -307,7 +307,8 @@ OSStatus RunFileDialog(FileDialogRef dialog) {
         DeliverPrepared(dialog, answer);
         return noErr;
     }
-    dialog->programHadKeys = ProgramHasKeys();
+    // A dialog chosen from the menus' own window hands the keys back too: that window never holds them.
+    dialog->programHadKeys = ProgramHasKeys() || OwnMenuBarWindow() != nullptr;
     QDialog* widget = dialog->options.kind == FileDialogKind::ConfirmSave ? MakeConfirmWidget(dialog)
                                                                           : MakeFileWidget(dialog);
     dialog->widget = widget;

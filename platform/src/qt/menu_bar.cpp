@@ -130,6 +130,14 @@ void DeferChoice(MenuID id, MenuItemIndex item) {
 // opening its menu again on the next space. Keys belong to the window: once no menu is open the focus goes
 // back to the window that holds the bar, which also ends the bar's keyboard navigation.
 void HandBackKeys() {
+    if (gOwnBarWindow && !QApplication::activePopupWidget()) {
+        // The bar's own window never takes the keys, and a menu closed there can leave them with no window
+        // at all: they go back to the program's front window.
+        WindowPtr front = FrontNonFloatingWindow();
+        if (!QApplication::activeWindow() && !QApplication::activeModalWidget() && front && front->host)
+            front->host->activateWindow();
+        return;
+    }
     if (!gBar || !gBarWindow || !gBarWindow->host || QApplication::activePopupWidget()) return;
     if (gBarWindow->host->focusWidget() == gBar.data() || !gBarWindow->host->focusWidget())
         gBarWindow->host->setFocus(Qt::PopupFocusReason);
