@@ -37,7 +37,8 @@ constexpr PrefsRecord BuildDefaultPreferences() {
     SetPref(r, kPrefBookmarkStorage, 2);
 
     SetPref(r, kPrefBookmarkFormat, TextFormatBlock{kJustifyLeft, 100, 4, 0, 9, kBlack, kWhite});
-    SetPref(r, kPrefScrollMonitorFormat, TextFormatBlock{kJustifyLeft, 100, 20, 0, 14, kBlack, kWhite});
+    // The operator reads the scroll monitor at a glance, beside the show: larger type than the tool windows.
+    SetPref(r, kPrefScrollMonitorFormat, TextFormatBlock{kJustifyLeft, 100, 20, 0, 18, kBlack, kWhite});
     SetPref(r, kPrefMacroEditorFormat, TextFormatBlock{kJustifyLeft, 100, 20, 0, 14, kBlack, kWhite});
     SetPref(r, kPrefOtherWindowsFormat, TextFormatBlock{kJustifyLeft, 100, 21, 0, 14, kBlack, kWhite});
 

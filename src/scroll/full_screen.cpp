@@ -1,9 +1,12 @@
-// The prompter over the whole of the screens it touches, frameless, and back to its stored place.
+// The prompter over the whole of the screen it stands on, frameless, and back to its stored place; the
+// menus meanwhile on a screen the prompter leaves free.
 #include "scroll/prompter_window.h"
 
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
+#include "platform/own_menu_bar.h"
+#include "platform/window_hidden_strip.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_drawing.h"
@@ -49,34 +52,72 @@ void ShowHiddenToolWindows() {
     KeysWindow();
 }
 
+// The operator's screen while the prompter covers another: the main screen when the prompter leaves it
+// free, else the first free one; null when the prompter covers every screen there is.
+GDHandle OperatorScreen(const Rect& covered) {
+    GDHandle found = nullptr;
+    for (GDHandle device = GetDeviceList(); device; device = GetNextDevice(device)) {
+        const Rect bounds = GetDeviceBounds(device);
+        Rect common{};
+        if (EmptyRect(&bounds) || SectRect(&bounds, &covered, &common)) continue;
+        if (device == GetMainDevice()) return device;
+        if (!found) found = device;
+    }
+    return found;
+}
+
+// As a desktop's own menu bar would, the menus stay at hand on the operator's screen, in a small window at
+// its top-left corner, while the prompter covers the talent's; with no free screen they stay with the
+// prompter. True when they went to the operator's screen.
+bool PutMenusOnOperatorScreen(const Rect& covered) {
+    GDHandle screen = OperatorScreen(covered);
+    if (!screen) {
+        if (IsMenuBarInOwnWindow()) SetMenuBarWindow(myScrollWindow);
+        return false;
+    }
+    const Rect usable = GetAvailableBounds(screen);
+    SetMenuBarOwnWindow(Point{usable.top, usable.left});
+    return true;
+}
+
 } // namespace
 
 SInt16 SetScrollWindowToFullScreen(bool hideMenuBar) {
     if (!myScrollWindow) return 0;
     WindowPtr front = FrontNonFloatingWindow();
-    Rect global{}, screens{};
+    Rect global{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
-    const bool mainAmong = GetTotalDeviceRectForRect(&global, &screens, nullptr, nullptr);
+    // The screen holding most of the prompter: a prompter dragged onto the talent's monitor covers that one
+    // alone, however far it still reached onto another.
+    GDHandle device = GetMaxDevice(&global);
+    const Rect screens = GetDeviceBounds(device);
+    const bool mainAmong = device == GetMainDevice();
+    // The menus leave the prompter before it covers the screen, so that no bar stands above it meanwhile.
+    const bool menusAway = PutMenusOnOperatorScreen(screens);
     if (gIsFullScreen) {
         const Rect content = GetScrollWindowContent();
         NewScrollWindowSize(RectWidth(content), RectHeight(content));
     } else {
         gInhibitBoundChanged = true;
         gUpdateWindowBounds = 90;
-        // Unless the scroll bar stays, the window reaches 16 pixels past the screens' right edge so that
-        // the bar is out of sight.
-        const SInt16 width =
-            SInt16(RectWidth(screens) + (GetPref(gThePreferences, kPrefKeepScrollBar) ? 0 : kScrollBarStrip));
+        // Unless the scroll bar stays, the content reaches 16 pixels past the screen's right edge so that
+        // the bar is out of sight; the window itself covers the screen exactly and nothing of another.
+        const SInt16 strip = GetPref(gThePreferences, kPrefKeepScrollBar) ? 0 : kScrollBarStrip;
+        const SInt16 width = SInt16(RectWidth(screens) + strip);
         const SInt16 height = RectHeight(screens);
         SetWindowFrameless(myScrollWindow, true);
+        SetWindowHiddenRightStrip(myScrollWindow, strip);
         SizeWindow(myScrollWindow, width, height, true);
         MoveWindow(myScrollWindow, screens.left, screens.top, false);
+        myScrollDevice = device;
         gInhibitBoundChanged = false;
         gIsFullScreen = true;
         NewScrollWindowSize(width, height);
         HideToolWindowsOver(screens);
     }
-    if (mainAmong && hideMenuBar) {
+    if (menusAway) {
+        MyShowMenuBar();
+    } else if (mainAmong && hideMenuBar) {
         MyHideMenuBar();
         const Rect content = GetScrollWindowContent();
         GrafPtr saved;
@@ -102,7 +143,9 @@ SInt16 SetScrollWindowToNormal() {
     } else {
         gUpdateWindowBounds = 90;
         SetWindowFrameless(myScrollWindow, false);
+        SetWindowHiddenRightStrip(myScrollWindow, 0);
         // The menu bar is part of the window's frame: it is back before the window is placed.
+        if (IsMenuBarInOwnWindow()) SetMenuBarWindow(myScrollWindow);
         MyShowMenuBar();
         const Rect place = GetWindowPlace(gPositionPreferences, kPlacePrompter);
         if (!EmptyRect(&place)) PlaceWindowInsideScreens(myScrollWindow, place);

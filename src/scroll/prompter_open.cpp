@@ -5,6 +5,7 @@
 #include "platform/events.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
+#include "platform/own_menu_bar.h"
 #include "platform/screens.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
@@ -116,7 +117,8 @@ void CloseScrollWindow() {
     DisposeTabPics();
     if (ScrollWEHandle) WEDispose(ScrollWEHandle);
     ScrollWEHandle = nullptr;
-    if (myScrollWindow && GetMenuBarWindow() == myScrollWindow) SetMenuBarWindow(nullptr);
+    if (myScrollWindow && (GetMenuBarWindow() == myScrollWindow || IsMenuBarInOwnWindow()))
+        SetMenuBarWindow(nullptr);
     if (myScrollWindow && GetToolWindowOwner() == myScrollWindow) SetToolWindowOwner(nullptr);
     if (myScrollWindow) DisposeWindow(myScrollWindow);
     myScrollWindow = nullptr;

@@ -5,6 +5,7 @@
 
 #include "platform/geometry.h"
 #include "platform/menus.h"
+#include "platform/own_menu_bar.h"
 #include "scroll/display_modes.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
@@ -56,7 +57,8 @@ void PrompterScreensChanged() {
     myScrollDevice = GetMaxDevice(&global);
     if (gIsFullScreen) {
         gIsFullScreen = false;
-        SetScrollWindowToFullScreen(!IsMenuBarVisible());
+        // Menus that stood on another screen hide with a prompter that now covers the only one.
+        SetScrollWindowToFullScreen(!IsMenuBarVisible() || IsMenuBarInOwnWindow());
     } else if (moved) {
         const Rect content = GetScrollWindowContent();
         NewScrollWindowSize(RectWidth(content), RectHeight(content));

@@ -1,14 +1,17 @@
 // The scroll monitor: a small window showing the script line for line as the prompter lays it out,
-// unmirrored and in its own format, following the prompter's reading position while the text scrolls.
+// unmirrored and in its own format, following the prompter's reading position while the text scrolls, with
+// an arrow in a column at its left beside the line at the prompter's cue: the line the talent reads.
 #include "scroll/edit_window.h"
 
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
+#include "platform/drawing.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "scroll/cue_marker.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
@@ -17,19 +20,29 @@
 #include "textengine/text_engine.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 WEReference ScrollMonitorWEHandle = nullptr;
 
 namespace {
 
+// The column at the monitor's left where the arrow stands, and the arrow's height.
+constexpr SInt16 kCueColumn = 18;
+constexpr SInt16 kArrowHeight = 13;
+constexpr RGBColor kArrowColor{0xFFFF, 0, 0};
+
 // A window near the main screen's top-left corner, below the prompter's menu bar (the prompter may show
 // it at its top while the menu bar of the desktop is hidden), large enough to read a dozen lines of the
-// script at a glance.
+// script at a glance. While the prompter covers the screen its bar is hidden: the monitor still opens below
+// the bar as it stands again once full screen ends, at the top of the prompter's own place.
 Rect DefaultMonitorPlace() {
     const Rect screen = GetDeviceBounds(GetMainDevice());
-    const SInt16 top =
-        SInt16(std::max<SInt16>(SInt16(screen.top + GetMenuBarHeight()), GetMenuBarBottom()) + 32);
+    SInt16 below = std::max<SInt16>(SInt16(screen.top + GetMenuBarHeight()), GetMenuBarBottom());
+    const Rect prompter = GetWindowPlace(gPositionPreferences, kPlacePrompter);
+    if (gIsFullScreen && !EmptyRect(&prompter) && GetMaxDevice(&prompter) == GetMainDevice())
+        below = std::max(below, prompter.top);
+    const SInt16 top = SInt16(below + 32);
     return Rect{top, SInt16(screen.left + 10), SInt16(top + 420), SInt16(screen.left + 570)};
 }
 
@@ -55,7 +68,7 @@ const TextWindowKind kMonitorKind{kScrollMonitorWindowID,
                                   kPlaceScrollMonitor,
                                   DefaultMonitorPlace,
                                   MonitorFormat,
-                                  0,
+                                  kCueColumn,
                                   false,
                                   false,
                                   true,
@@ -67,6 +80,54 @@ const TextWindowKind kMonitorKind{kScrollMonitorWindowID,
 
 TextWindow gScrollMonitorView{&kMonitorKind, &myScrollMonitorWindow, &myScrollMonitorDevice,
                               &ScrollMonitorWEHandle};
+
+namespace {
+
+// The monitor's rows of the line at the prompter's cue, in the monitor's port: empty when the monitor holds
+// no such line.
+Rect MonitorCueLine() {
+    if (!ScrollMonitorWEHandle || !ScrollWEHandle) return Rect{};
+    const SInt32 cue = SetRealScrollMonitorPosition(GetScrollCuePositionCharacter(nullptr));
+    if (cue < 0 || cue > WEGetTextLength(ScrollMonitorWEHandle)) return Rect{};
+    LongPoint place;
+    SInt16 height = 0;
+    WEGetPoint(cue, 0, &place, &height, ScrollMonitorWEHandle);
+    if (height <= 0 || place.v < -32000 || place.v > 32000) return Rect{};
+    const Rect& text = gScrollMonitorView.textRect;
+    return Rect{SInt16(place.v), text.left, SInt16(place.v + height), text.right};
+}
+
+// Draws the cue column afresh: the arrow, pointing right, at the middle of the line at the cue (none while
+// that line lies past the monitor's bottom: the monitor keeps the prompter's top line at its own top).
+void DrawMonitorCue() {
+    if (!myScrollMonitorWindow) return;
+    GrafPtr saved;
+    GetPort(&saved);
+    SetPort(GetWindowPort(myScrollMonitorWindow));
+    const RGBColor back = MonitorFormat().backColor;
+    RGBBackColor(&back);
+    const Rect& text = gScrollMonitorView.textRect;
+    const Rect column{text.top, SInt16(text.left - kCueColumn), text.bottom, text.left};
+    EraseRect(&column);
+    const Rect line = MonitorCueLine();
+    const SInt16 middle = SInt16((line.top + line.bottom) / 2);
+    if (!EmptyRect(&line) && middle >= text.top && middle < text.bottom) {
+        RGBForeColor(&kArrowColor);
+        PenSize(1, 1);
+        const SInt16 half = kArrowHeight / 2, left = SInt16(column.left + 3), width = SInt16(kCueColumn - 6);
+        for (SInt16 row = -half; row <= half; ++row) {
+            const SInt16 reach = SInt16(width * (half - std::abs(row)) / half);
+            MoveTo(left, SInt16(middle + row));
+            LineTo(SInt16(left + reach), SInt16(middle + row));
+        }
+        const RGBColor black{0, 0, 0};
+        RGBForeColor(&black);
+    }
+    QDFlushPortBuffer(GetWindowPort(myScrollMonitorWindow), nullptr);
+    SetPort(saved);
+}
+
+} // namespace
 
 void OpenScrollMonitorWindow() {
     OpenTextWindow(gScrollMonitorView);
@@ -87,6 +148,7 @@ bool PutScrollMonitorTextInBox() {
 
 void UpdateScrollMonitorWindow() {
     UpdateTextWindow(gScrollMonitorView);
+    DrawMonitorCue();
 }
 
 void NewScrollMonitorWindowSize(SInt16, SInt16) {
@@ -122,6 +184,7 @@ void SyncScrollMonitorToScroll() {
     const SInt32 top = GetScrollZeroPositionCharacter();
     const double fraction = GetScrollZeroPositionInLine(top);
     ScrollMonitorScrollToCharacter(SetRealScrollMonitorPosition(top), fraction);
+    DrawMonitorCue();
 }
 
 void OpenScrollMonitorIfUsed() {

@@ -131,7 +131,9 @@ void ShellSide::DoBoundsChanged(WindowPtr window) {
         const Rect old = GetWindowPlace(gPositionPreferences, entry->place);
         sizeChanged = RectWidth(old) != width || RectHeight(old) != height;
     }
-    if (!gUpdateWindowBounds) {
+    // The full-screen prompter's bounds are the screen's, never its own place to come back to.
+    const bool fullScreenPrompter = entry->window == &myScrollWindow && gIsFullScreen;
+    if (!gUpdateWindowBounds && !fullScreenPrompter) {
         if (entry->window == &myScrollWindow && PrompterUsesScrollingPlace()) {
             // The scrolling rectangle only ever shrinks to what the window now covers.
             Rect scrolling = GetWindowPlace(gPositionPreferences, kPlacePrompterScrolling);

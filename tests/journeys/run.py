@@ -29,7 +29,8 @@ def main():
     j = None
     result = 1
     try:
-        j = Journey(name, program, out_dir)
+        # A journey may ask for a display of several monitors side by side (MONITORS, a list of Rects).
+        j = Journey(name, program, out_dir, monitors=getattr(module, "MONITORS", None))
         module.run(j)
         j.check_running()
         result = 0

@@ -186,4 +186,27 @@ TEST_F(EditWindow, TheMonitorShowsAndNamesTheScriptOnAir) {
     EXPECT_EQ(std::string(PStringView(title)), "Scroll Monitor - next.txt");
 }
 
+// Opened while the prompter covers the screen (its menu bar hidden), the monitor still stands below the
+// prompter's menu bar as it comes back when full screen ends: below the top of the prompter's own place.
+// Its text leaves a column at the left for the arrow beside the line at the cue.
+TEST_F(EditWindow, TheMonitorOpensBelowThePrompterMenuBarAlsoFromFullScreen) {
+    UsePlainOutput();
+    const Rect place{150, 60, 700, 900};
+    OpenAt(place);
+    SetScript(LongWrappedScript());
+    SetWindowPlace(gPositionPreferences, kPlaceScrollMonitor, Rect{});
+    SetScrollWindowToFullScreen(true);
+    OpenScrollMonitorWindow();
+    ASSERT_TRUE(PutScrollMonitorTextInBox());
+    Rect monitor{};
+    GetWindowBounds(myScrollMonitorWindow, kWindowContentRgn, &monitor);
+    EXPECT_GE(monitor.top, place.top) << "below the prompter's menu bar";
+    EXPECT_GE(RectWidth(monitor), 500);
+    EXPECT_GE(RectHeight(monitor), 400);
+    LongRect view;
+    WEGetViewRect(&view, ScrollMonitorWEHandle);
+    EXPECT_GT(view.left, 10) << "a column for the arrow at the left of the text";
+    SetScrollWindowToNormal();
+}
+
 } // namespace

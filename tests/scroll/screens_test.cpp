@@ -6,6 +6,7 @@
 #include "platform/geometry.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
+#include "platform/own_menu_bar.h"
 #include "platform/pstring.h"
 #include "platform/screens.h"
 #include "platform/windows.h"
@@ -213,6 +214,56 @@ TEST_F(TwoScreens, AFullScreenPrompterComesBackWhenItsScreenGoes) {
     EXPECT_TRUE(EqualRect(&global, &kLeft)) << global.left << "," << global.top;
     EXPECT_EQ(myScrollDevice, left);
     EXPECT_TRUE(gIsFullScreen);
+}
+
+// A show on two screens: the prompter, mostly on the second, covers that one alone, frame and scroll bar
+// excluded, while the menus stand in a window of their own on the first; back from full screen they are at
+// the prompter's top again. With the scroll bar kept the window has no hidden strip.
+TEST_F(TwoScreens, AFullScreenPrompterCoversItsScreenAloneAndLeavesTheMenusOnTheOther) {
+    UsePlainOutput();
+    const Rect place{100, 1200, 600, 2000};
+    for (SInt16 keepBar : {0, 1}) {
+        SCOPED_TRACE(keepBar ? "the scroll bar kept" : "the scroll bar out of sight");
+        SetPref(gThePreferences, kPrefKeepScrollBar, keepBar);
+        OpenAt(place);
+        ASSERT_EQ(GetMenuBarWindow(), myScrollWindow);
+        SetScrollWindowToFullScreen(true);
+        Rect shown{}, content{};
+        GetWindowBounds(myScrollWindow, kWindowStructureRgn, &shown);
+        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+        // The window shows its content less the hidden strip: whatever frame the platform reports around it
+        // is as thick at the right as at the left.
+        EXPECT_EQ(content.left - shown.left, shown.right - (content.right - (keepBar ? 0 : 16)));
+        EXPECT_EQ(content.left, kRight.left);
+        EXPECT_EQ(RectWidth(content), RectWidth(kRight) + (keepBar ? 0 : 16))
+            << "the bar's strip past the edge";
+        EXPECT_EQ(RectHeight(content), RectHeight(kRight));
+        EXPECT_EQ(myScrollDevice, right);
+        EXPECT_TRUE(IsMenuBarInOwnWindow());
+        EXPECT_EQ(GetMenuBarWindow(), nullptr);
+
+        SetScrollWindowToNormal();
+        EXPECT_FALSE(IsMenuBarInOwnWindow());
+        EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
+        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+        EXPECT_EQ(RectWidth(content), RectWidth(place));
+        CloseScrollWindow();
+    }
+}
+
+// With one screen the menus have nowhere else to go: they stay with the prompter, hidden while it covers
+// the screen.
+TEST_F(TwoScreens, WithTheOtherScreenGoneTheMenusComeBackToTheFullScreenPrompter) {
+    UsePlainOutput();
+    OpenAt(Rect{100, 1400, 600, 2200});
+    SetScrollWindowToFullScreen(true);
+    ASSERT_TRUE(IsMenuBarInOwnWindow());
+    RemoveFakeScreen(1); // the prompter moves onto the first screen, which it now covers
+    EXPECT_FALSE(IsMenuBarInOwnWindow());
+    EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
+    EXPECT_FALSE(IsMenuBarVisible());
+    SetScrollWindowToNormal();
+    EXPECT_TRUE(IsMenuBarVisible());
 }
 
 TEST_F(TwoScreens, TheModeListAndMenuFollowTheScreensModes) {

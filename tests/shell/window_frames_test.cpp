@@ -111,6 +111,28 @@ TEST_F(WindowFrames, AWindowMovedOffEveryScreenComesBackAndItsPlaceIsStored) {
     EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlaceHelp), now) << "a move on screen is stored as it is";
 }
 
+// A full-screen prompter's bounds are the screen's: moves and resizes while it covers the screen never
+// become the place it comes back to.
+TEST_F(WindowFrames, TheFullScreenPrompterKeepsItsOwnPlace) {
+    myHelpWindow = nullptr;
+    myScrollWindow = window;
+    const Rect place{60, 40, 500, 700};
+    SetWindowPlace(gPositionPreferences, kPlacePrompter, place);
+    gUpdateWindowBounds = 0;
+    gIsFullScreen = true;
+    MoveWindow(window, 0, 0, false);
+    DoBoundsChanged(window);
+    EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlacePrompter), place);
+    gIsFullScreen = false;
+    MoveWindow(window, 20, 30, false);
+    DoBoundsChanged(window);
+    Rect now{};
+    GetWindowBounds(window, kWindowContentRgn, &now);
+    EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlacePrompter), now)
+        << "out of full screen a move is stored";
+    myScrollWindow = nullptr;
+}
+
 TEST_F(WindowFrames, ClosingWhileQuittingChangesNoSetting) {
     myBookmarkWindow = window;
     myHelpWindow = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/file_dialogs.h"
 
 #include "event_internal.h"
+#include "own_menu_bar_window.h"
 #include "platform/application.h"
 #include "state_resets.h"
 #include "window_host.h"
@@ -85,6 +86,9 @@ void FinishDialog(FileDialogRef dialog, const FileDialogAnswer& answer) {
 
 QWidget* ParentWidget(const FileDialogOptions& options) {
     if (!options.parent || options.parent->disposed || !options.parent->host) return nullptr;
+    // While the menus stand in a window of their own on the operator's screen, the dialog comes up there,
+    // beside them, rather than over the window that covers the talent's screen.
+    if (QWidget* menus = OwnMenuBarWindow()) return menus;
     return options.parent->host;
 }
 
@@ -304,7 +308,8 @@ OSStatus RunFileDialog(FileDialogRef dialog) {
         DeliverPrepared(dialog, answer);
         return noErr;
     }
-    dialog->programHadKeys = ProgramHasKeys();
+    // A dialog chosen from the menus' own window hands the keys back too: that window never holds them.
+    dialog->programHadKeys = ProgramHasKeys() || OwnMenuBarWindow() != nullptr;
     QDialog* widget = dialog->options.kind == FileDialogKind::ConfirmSave ? MakeConfirmWidget(dialog)
                                                                           : MakeFileWidget(dialog);
     dialog->widget = widget;
@@ -319,6 +324,10 @@ OSStatus RunFileDialog(FileDialogRef dialog) {
         widget->setWindowModality(Qt::ApplicationModal);
         // Timers keep firing in the dialog's own loop; the callbacks have run when it returns.
         widget->exec();
+    } else if (widget->parentWidget() && widget->parentWidget() == OwnMenuBarWindow()) {
+        // Shown beside the menus, it still keeps every window from the keys and the mouse until answered.
+        widget->setWindowModality(Qt::ApplicationModal);
+        widget->show();
     } else {
         widget->setWindowModality(Qt::WindowModal);
         widget->open();

@@ -5,17 +5,20 @@
 
 #include "event_internal.h"
 #include "font_registry.h"
+#include "own_menu_bar_window.h"
 #include "port_internal.h"
 #include "qt_text.h"
 #include "window_host.h"
 #include "window_record.h"
 
 #include "platform/drawing.h"
+#include "platform/own_menu_bar.h"
 #include "platform/pstring.h"
 #include "state_resets.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -32,6 +35,8 @@ namespace {
 
 QPointer<QMenuBar> gBar;
 WindowPtr gBarWindow = nullptr;
+// The small window of the bar's own, while the bar stands in one rather than at the top of a window.
+QPointer<QWidget> gOwnBarWindow;
 bool gMenuBarVisible = true;
 MenuOpeningProc gOpening = nullptr;
 MenuChoiceProc gChoice = nullptr;
@@ -125,6 +130,14 @@ void DeferChoice(MenuID id, MenuItemIndex item) {
 // opening its menu again on the next space. Keys belong to the window: once no menu is open the focus goes
 // back to the window that holds the bar, which also ends the bar's keyboard navigation.
 void HandBackKeys() {
+    if (gOwnBarWindow && !QApplication::activePopupWidget()) {
+        // The bar's own window never takes the keys, and a menu closed there can leave them with no window
+        // at all: they go back to the program's front window.
+        WindowPtr front = FrontNonFloatingWindow();
+        if (!QApplication::activeWindow() && !QApplication::activeModalWidget() && front && front->host)
+            front->host->activateWindow();
+        return;
+    }
     if (!gBar || !gBarWindow || !gBarWindow->host || QApplication::activePopupWidget()) return;
     if (gBarWindow->host->focusWidget() == gBar.data() || !gBarWindow->host->focusWidget())
         gBarWindow->host->setFocus(Qt::PopupFocusReason);
@@ -208,7 +221,32 @@ int BarHeight() {
     return gBar && gMenuBarVisible && !gBarIds.empty() ? gBar->sizeHint().height() : 0;
 }
 
+// The bar's own window holds the bar and nothing else, and is not closed by its close box: the menus stay
+// until the program puts them back at the top of one of its windows.
+class OwnBarWindow : public QWidget {
+  public:
+    OwnBarWindow()
+        : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                               Qt::WindowTitleHint | Qt::CustomizeWindowHint) {
+        setWindowTitle(QCoreApplication::applicationName());
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
 void PlaceBar() {
+    if (gBar && gOwnBarWindow) {
+        // In its own window the bar always shows: hiding it is for a window that covers the screen.
+        gBar->setVisible(!gBarIds.empty());
+        // Some room past the last title, as a bar across a window has.
+        const QSize titles = gBar->sizeHint();
+        const QSize size(titles.width() + 2 * titles.height(), titles.height());
+        gBar->setGeometry(0, 0, size.width(), size.height());
+        gOwnBarWindow->setFixedSize(size);
+        return;
+    }
     if (!gBar || !gBarWindow || !gBarWindow->host) return;
     gBar->setVisible(gMenuBarVisible && !gBarIds.empty());
     const int height = BarHeight();
@@ -292,8 +330,10 @@ void InstallMenuHandlers(MenuOpeningProc opening, MenuChoiceProc choice) {
     gChoice = choice;
 }
 
-void SetMenuBarWindow(WindowPtr window) {
-    if (window == gBarWindow && (gBar || !window)) return;
+namespace {
+
+// Takes the bar down from wherever it stands.
+void TakeDownBar() {
     if (gBarWindow && gBarWindow->host) {
         gBarWindow->host->menuBar = nullptr;
         SetMenuBarInset(gBarWindow, 0);
@@ -308,13 +348,50 @@ void SetMenuBarWindow(WindowPtr window) {
         gBar->deleteLater();
     }
     gBar = nullptr;
-    gBarWindow = window;
-    if (!window || !window->host || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    gBar = new QMenuBar(window->host);
+    if (gOwnBarWindow) {
+        gOwnBarWindow->hide();
+        gOwnBarWindow->deleteLater();
+    }
+    gOwnBarWindow = nullptr;
+    gBarWindow = nullptr;
+}
+
+void PutUpBar(QWidget* parent) {
+    gBar = new QMenuBar(parent);
     gBar->setNativeMenuBar(false);
     gBar->installEventFilter(new BarFocusWatch(gBar.data()));
-    window->host->menuBar = gBar.data();
     DrawMenuBar();
+}
+
+} // namespace
+
+void SetMenuBarWindow(WindowPtr window) {
+    if (window == gBarWindow && !gOwnBarWindow && (gBar || !window)) return;
+    TakeDownBar();
+    gBarWindow = window;
+    if (!window || !window->host || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    PutUpBar(window->host);
+    window->host->menuBar = gBar.data();
+    PlaceBar();
+}
+
+void SetMenuBarOwnWindow(Point topLeft) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    if (!gOwnBarWindow) {
+        TakeDownBar();
+        gOwnBarWindow = new OwnBarWindow;
+        PutUpBar(gOwnBarWindow.data());
+    }
+    gOwnBarWindow->move(topLeft.h, topLeft.v);
+    gOwnBarWindow->show();
+}
+
+bool IsMenuBarInOwnWindow() {
+    return gOwnBarWindow != nullptr;
+}
+
+QWidget* OwnMenuBarWindow() {
+    return gOwnBarWindow.data();
 }
 
 WindowPtr GetMenuBarWindow() {

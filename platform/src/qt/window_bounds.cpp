@@ -1,5 +1,6 @@
 // Where windows are: global content and structure bounds, moving, resizing (the port follows the
 // content's size), full screen and back, and local <-> global points of the current port.
+#include "platform/window_hidden_strip.h"
 #include "platform/windows.h"
 
 #include "event_internal.h"
@@ -27,11 +28,11 @@ int MenuBarInset(const OpaqueWindow* window) {
 }
 
 QRect HostContentGeometry(const OpaqueWindow* window) {
-    return window->host->geometry().adjusted(0, window->menuBarInset, 0, 0);
+    return window->host->geometry().adjusted(0, window->menuBarInset, window->hiddenRightStrip, 0);
 }
 
 void SetHostContentGeometry(OpaqueWindow* window, const QRect& content) {
-    window->host->setGeometry(content.adjusted(0, -window->menuBarInset, 0, 0));
+    window->host->setGeometry(content.adjusted(0, -window->menuBarInset, -window->hiddenRightStrip, 0));
 }
 
 void SetMenuBarInset(OpaqueWindow* window, int inset) {
@@ -43,6 +44,16 @@ void SetMenuBarInset(OpaqueWindow* window, int inset) {
     window->applyingBounds = false;
     SyncWindowBounds(window, true);
     window->host->update();
+}
+
+void SetWindowHiddenRightStrip(WindowPtr window, SInt16 width) {
+    if (!window || !window->host || width < 0 || window->hiddenRightStrip == width) return;
+    const QRect content = HostContentGeometry(window);
+    window->hiddenRightStrip = width;
+    window->applyingBounds = true;
+    SetHostContentGeometry(window, content);
+    window->applyingBounds = false;
+    SyncWindowBounds(window, true);
 }
 
 Rect ContentBounds(WindowPtr window) {

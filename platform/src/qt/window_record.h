@@ -53,9 +53,12 @@ struct OpaqueWindow {
     bool disposed = false;
     // Height of the menu bar shown at the top of the host; the content (the port) starts below it.
     int menuBarInset = 0;
+    // How far the content reaches past the host's right edge, out of sight.
+    int hiddenRightStrip = 0;
 };
 
-// ---- The content inside the host: the whole host but the menu bar at its top ----
+// ---- The content inside the host: the whole host but the menu bar at its top, and a strip past its right
+// edge that the screen does not show ----
 int MenuBarInset(const OpaqueWindow* window);
 QRect HostContentGeometry(const OpaqueWindow* window);
 void SetHostContentGeometry(OpaqueWindow* window, const QRect& content);

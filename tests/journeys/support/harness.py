@@ -150,7 +150,7 @@ class Window:
 
 
 class Journey:
-    def __init__(self, name, program, out_dir):
+    def __init__(self, name, program, out_dir, monitors=None):
         self.name = name
         self.program = Path(program).resolve()
         self.out = Path(out_dir) / name
@@ -166,7 +166,7 @@ class Journey:
         self.step_name = "start"
         self._ocr_cache = collections.OrderedDict()
         self.ocr_seconds = 0.0
-        self._start_x()
+        self._start_x(monitors)
 
     # ----- starting and stopping -------------------------------------------------------------------------
 
@@ -178,10 +178,14 @@ class Journey:
         self.procs.append(p)
         return p
 
-    def _start_x(self):
+    def _start_x(self, monitors=None):
+        """Starts the virtual display and the window manager; given `monitors` (Rects), the display is as
+        large as they are together and has them as its monitors, declared before the window manager starts."""
         read_fd, write_fd = os.pipe()
+        width = max(m.right for m in monitors) if monitors else SCREEN_WIDTH
+        height = max(m.bottom for m in monitors) if monitors else SCREEN_HEIGHT
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                                 f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
+                                 f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
                                 pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                 preexec_fn=_die_with_parent)
         self.procs.append(xvfb)
@@ -217,6 +221,8 @@ class Journey:
         self.dpy = xdisplay.Display(self.display)
         self.root = self.dpy.screen().root
         self._atoms = {}
+        if monitors:
+            self._declare_monitors(monitors)
         self._spawn(["openbox", "--sm-disable"], env=self.env, log="openbox.txt")
         self.wait_until(lambda: self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"),
                                                             Xatom.WINDOW) is not None,
@@ -898,6 +904,23 @@ class Journey:
     def step(self, name):
         """Names what the journey does next, for its failure report and its screenshots."""
         self.step_name = name
+
+    def _declare_monitors(self, monitors):
+        """Declares the display's monitors with xrandr, the first the primary one holding the display's one
+        output, and waits until the display reports them all."""
+        for i, m in enumerate(monitors):
+            name = f"*monitor{i + 1}" if i == 0 else f"monitor{i + 1}"
+            # Millimetres as a 96-dpi screen has them.
+            size = f"{m.w}/{m.w * 254 // 960}x{m.h}/{m.h * 254 // 960}+{m.x}+{m.y}"
+            subprocess.run(["xrandr", "--setmonitor", name, size, "screen" if i == 0 else "none"], env=self.env,
+                           stdout=subprocess.DEVNULL, check=True, timeout=20)
+        self.wait_until(lambda: len(self.root.xrandr_get_monitors().monitors) == len(monitors),
+                        f"the display to have {len(monitors)} monitors", timeout=10)
+
+    def display_shot(self, rect):
+        """A picture of any part of the display, also past the first monitor that `shot` keeps to."""
+        raw = self.root.get_image(rect.x, rect.y, rect.w, rect.h, X.ZPixmap, 0xFFFFFFFF)
+        return Image.frombytes("RGB", (rect.w, rect.h), raw.data, "raw", "BGRX")
 
 
 def numbered_script(count, words):

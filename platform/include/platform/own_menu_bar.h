@@ -1,0 +1,11 @@
+// The menu bar in a small window of its own, as a desktop's menu bar stands apart from the windows: the
+// menus stay at hand on one screen while the window that held them covers another.
+#pragma once
+
+#include "platform/menus.h"
+
+// Puts the bar in a small window of its own, titled with the program's name, whose frame's top-left corner
+// stands at the global point; GetMenuBarWindow then answers null. SetMenuBarWindow puts the bar back at the
+// top of a window and closes this one.
+void SetMenuBarOwnWindow(Point topLeft);
+bool IsMenuBarInOwnWindow();
