@@ -269,13 +269,14 @@ void TextLength(const MacroSlots& p, MacroStruct* macro) {
 }
 
 // A line the operator typed opens its address at once; a running macro asks the operator first, its
-// preset dialog answer does not count, and only a click on OK opens the address.
+// preset dialog answer does not count, and only a click on OK opens the address. Escape at the question
+// also stops the macro.
 bool OperatorLetsMacroOpen(ConstStr255Param address, MacroStruct* macro) {
     if (!macro || macro == mySimpleMacro) return true;
     const std::string question = "A macro wants to open " + std::string(PStringView(address)) + " - open it?";
     Str255 message;
     SetPString(message, std::string_view(question).substr(0, 255));
-    return AskBeforeActing(message);
+    return AskBeforeActing(message, macro);
 }
 
 bool Toggle(const MacroSlots& p, bool current) {
