@@ -6,7 +6,6 @@
 #include "foundation/dialog_items.h"
 #include "foundation/event_state.h"
 #include "foundation/global_lists.h"
-#include "foundation/machine_features.h"
 #include "foundation/window_references.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -44,7 +43,6 @@ void ShowErrorDialog(const std::string& message) {
         SetCheckbox(dialog, kErrorSilenceItem, gDontDisplayErrorMessages);
         SetDialogItemTextUtf8(dialog, kErrorMessageItem, message);
         DrawDialog(dialog);
-        if (!gOSXOK) OutlineButton(dialog, kErrorOKItem);
 
         ++gInModal;
         SInt16 item = 0;

@@ -62,8 +62,6 @@ constexpr SInt32 kValueVariable = 21;
 constexpr SInt32 kFlagVariable = 20;
 constexpr SInt16 kNoPlace = -1;
 
-void CloseEditByMacro(SInt16);
-
 void OpenFindStyle() {
     OpenFindStyleWindow(0);
 }
@@ -71,6 +69,9 @@ void OpenHelp() {
     if (OpenHelpWindow()) gMacroOpenedHelpWindow = true;
 }
 void CloseNonverbal(SInt16) {
+void CloseEdit(SInt16) {
+    CloseSeparateEditWindow();
+}
     CloseNonverbalWindow();
 }
 void CloseHideBackground(SInt16) {
@@ -87,7 +88,7 @@ struct MacroWindow {
 
 const MacroWindow kWindows[] = {
     {kKindPrompter, &myScrollWindow, kPlacePrompter, nullptr, nullptr},
-    {kKindEdit, &myEditWindow, kPlaceEdit, nullptr, CloseEditByMacro},
+    {kKindEdit, &myEditWindow, kPlaceEdit, nullptr, CloseEdit},
     {kKindNonverbal, &myNonverbalWindow, kPlaceNonverbal, OpenNonverbalWindow, CloseNonverbal},
     {kKindBookmarks, &myBookmarkWindow, kPlaceBookmark, nullptr, CloseBookmarkWindow},
     {kKindMacroEditor, &myMacroEditorWindow, kPlaceMacroEditor, nullptr, CloseMacroEditorWindow},
@@ -138,18 +139,6 @@ Rect SavedRect(const MacroWindow& w) {
     if (w.place != kNoPlace) r = GetWindowPlace(gPositionPreferences, PlaceOf(w));
     if (EmptyRect(&r) && *w.window) GetWindowRect(*w.window, &r);
     return r;
-}
-
-// The edit window closes by leaving editing in it: editing goes on in the prompter.
-void CloseEditByMacro(SInt16) {
-    const bool editing = gEditOn != 0;
-    if (editing) StopEdit();
-    SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
-    CloseEditWindow(0);
-    SetScrollWindowToNormal();
-    if (myScrollWindow) SelectHideOtherWindow(myScrollWindow);
-    gPrefsChanged = true;
-    if (editing) StartEdit();
 }
 
 void Raise(WindowPtr window) {
