@@ -109,19 +109,8 @@ bool FindNamedFile(const std::string& name, std::span<const AppPathSlot> slots, 
 }
 
 WindowReference WindowOfText(SInt32 selector) {
-    switch (selector) {
-    case 0:
-    case 1:
-        return kPrompterWindowReference;
-    case 2:
-        return kNonverbalWindowReference;
-    case 3:
-        return kMacroEditorWindowReference;
-    case 4:
-        return kHelpWindowReference;
-    default:
-        return kNoWindowReference;
-    }
+    const MacroTextPlace* place = MacroTextPlaceOf(selector);
+    return place ? place->reference : WindowReference(kNoWindowReference);
 }
 
 SInt32 ForceCommand(WindowReference target, SInt16 menu, SInt16 item) {

@@ -164,23 +164,6 @@ void Find(const MacroSlots& p, MacroStruct* macro) {
     SetResult(macro, found);
 }
 
-// The window showing the chosen text, for the searches that pick their text by window.
-WindowPtr MacroTextWindow(SInt32 selector) {
-    switch (selector) {
-    case 0:
-    case 1:
-        return myScrollWindow;
-    case 2:
-        return myNonverbalWindow;
-    case 3:
-        return myMacroEditorWindow;
-    case 4:
-        return myHelpWindow;
-    default:
-        return nullptr;
-    }
-}
-
 // The next run of the style the format menus' find targets set, in the chosen text; P1 is the search's
 // mode (2 selects every run from the selection on). A text that is not open finds nothing rather than
 // searching whatever window is in front.

@@ -7,6 +7,7 @@
 #include "macros/macro_dispatch.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_services.h"
+#include "macros/macro_texts.h"
 #include "macros/macro_windows.h"
 #include "macros/prompter_menu_commands.h"
 #include "media/media_windows.h"
@@ -68,10 +69,10 @@ void OpenFindStyle() {
 void OpenHelp() {
     if (OpenHelpWindow()) gMacroOpenedHelpWindow = true;
 }
-void CloseNonverbal(SInt16) {
 void CloseEdit(SInt16) {
     CloseSeparateEditWindow();
 }
+void CloseNonverbal(SInt16) {
     CloseNonverbalWindow();
 }
 void CloseHideBackground(SInt16) {
@@ -248,23 +249,6 @@ void SizeWindowTo(const MacroSlots& p) {
     if (w->kind == kKindHideBackground) SendBehind(*w->window, nullptr);
 }
 
-// The text a text selector names (absent, 0 or 1 the script); null when there is none.
-WEReference SelectedText(SInt32 selector) {
-    switch (selector) {
-    case 0:
-    case 1:
-        return ScrollWEHandle;
-    case 2:
-        return NonverbalWEHandle;
-    case 3:
-        return MacroEditWEHandle;
-    case 4:
-        return HelpWEHandle;
-    default:
-        return nullptr;
-    }
-}
-
 // The prompter's text style: its own run at the selection while styled text is on, else the preference.
 WETextStyle PrompterStyle() {
     WETextStyle style;
@@ -339,7 +323,7 @@ void Measure(const MacroSlots& p, MacroStruct* macro, bool height) {
         }
     }
     if (p.Given(1)) {
-        if (const WEReference we = SelectedText(p.Number(1))) {
+        if (const WEReference we = MacroTextView(p.Number(1))) {
             SInt32 start = 0, end = 0;
             WEGetSelection(&start, &end, 0, we);
             if (height) {
