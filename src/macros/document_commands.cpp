@@ -43,7 +43,6 @@
 
 namespace {
 
-constexpr AppPathSlot kTextSaveSlot = 16;
 constexpr AppPathSlot kQueueSaveSlot = 14;
 // Exports named by a macro go into the movies kept among the user's media.
 constexpr AppPathSlot kExportSlot = 15;
@@ -258,7 +257,7 @@ void SaveText(const MacroSlots& p) {
     if (p.Given(0)) {
         const std::string name = p.Text(0);
         if (!MacroMayUseFileName(name)) return;
-        const std::string folder = GetAppPathFolder(kTextSaveSlot);
+        const std::string folder = GetAppPathFolder(kUserScriptsSlot);
         if (folder.empty()) return;
         gOutName = name;
         gOutPath = folder;
