@@ -56,8 +56,7 @@ void FitMandalaToBounds(MandalaRec& record, const Rect& bounds) {
 
 void LoadDefaultSpirographs() {
     const bool changed = gDontQuitWithoutSaving;
-    for (const AppPathSlot slot :
-         {AppPathSlot(kFirstUserSupportSlot + 3), AppPathSlot(kInstalledScriptsSlot)}) {
+    for (const AppPathSlot slot : {AppPathSlot(kUserScriptsSlot), AppPathSlot(kInstalledScriptsSlot)}) {
         const std::string folder = GetAppPathFolder(slot);
         if (folder.empty() || !FileExists(folder + kDefaultMandalaName)) continue;
         DoOpenSpiroFile(folder + kDefaultMandalaName);

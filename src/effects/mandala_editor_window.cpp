@@ -615,7 +615,7 @@ void KeyInSpirographWindow(const EventRecord& event, WindowReference reference, 
                            const PlatformEvent& key) {
     (void)event;
     // Escape stops the scrolling the editor's switch started, as it does in the prompter.
-    if (key.charCode == 27) {
+    if (key.charCode == kEscapeCharCode) {
         if (gScrollOn != kScrollOff) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     }

@@ -377,10 +377,6 @@ void ReloadOverlayPicture(OverlayRec* record, bool scaled) {
     if (record->picture) record->pictureRect = rect;
 }
 
-SInt16 TurnOnOverlays() {
-    return 0;
-}
-
 void TurnOfOffOverlays(SInt16 on) {
     SwitchOverlays(on != 0);
 }

@@ -126,8 +126,6 @@ GWorldPtr OpenOverlayPicture(std::string_view name, const std::string& folder, L
 // Reads the record's picture afresh (scaled to its rectangle when scaled) and keeps it.
 void ReloadOverlayPicture(OverlayRec* record, bool scaled);
 
-// 0 and does nothing: overlays are switched by the preference.
-SInt16 TurnOnOverlays();
 void TurnOfOffOverlays(SInt16 on);
 
 // ---- The keyword text form ----

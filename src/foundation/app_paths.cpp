@@ -85,7 +85,7 @@ void GetOVPaths() {
     gOVPaths[13] = MadeSupportFolder(data, 1);
     gOVPaths[14] = MadeSupportFolder(data, 2);
     gOVPaths[15] = MediaSupportFolder(kMoviesFolder, 3);
-    gOVPaths[16] = MadeSupportFolder(data, 4);
+    gOVPaths[kUserScriptsSlot] = MadeSupportFolder(data, 4);
     gOVPaths[17] = MediaSupportFolder(kPicturesFolder, 5);
     gOVPaths[18] = MediaSupportFolder(kMusicFolder, 6);
     gOVPaths[19] = MadeSupportFolder(data, 7);

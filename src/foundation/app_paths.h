@@ -20,6 +20,7 @@ enum : AppPathSlot {
     kDocumentsSlot = 12,
     kFirstUserSupportSlot = 13, // 13 to 19: the user's own support folders
     kMacroFolderSlot = 13,
+    kUserScriptsSlot = 16, // the user's scripts: scripts saved without a dialog, typed command lines
     kPictureSequenceSlot = 17,
     kChosenMoviesSlot = 20,
     kChosenPicturesSlot = 21,

@@ -113,15 +113,6 @@ void RectItem(DialogPtr dialog, SInt16 item) {
     });
 }
 
-void OutlineButton(DialogPtr dialog, SInt16 item) {
-    DrawInDialog(dialog, [&] {
-        PenSize(3, 3);
-        Rect ring = GetDialogItemRect(dialog, item);
-        InsetRect(&ring, -4, -4);
-        FrameRoundRect(&ring, 16, 16);
-    });
-}
-
 void InvertIcon(DialogPtr dialog, SInt16 item) {
     DrawInDialog(dialog, [&] {
         Rect r = GetDialogItemRect(dialog, item);

@@ -30,8 +30,6 @@ Rect GetDRect(DialogPtr dialog, SInt16 item);
 // A one-pixel separator along the item, and a frame around it.
 void LineItem(DialogPtr dialog, SInt16 item);
 void RectItem(DialogPtr dialog, SInt16 item);
-// Draws the default-button ring: a 3 x 3 pen, rounded, 4 pixels outside the item.
-void OutlineButton(DialogPtr dialog, SInt16 item);
 void InvertIcon(DialogPtr dialog, SInt16 item);
 // Cuts an edit item's text to max characters, with a beep, when it is longer.
 void LimitTELength(DialogPtr dialog, SInt16 item, SInt16 max);

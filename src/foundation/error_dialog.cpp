@@ -6,7 +6,6 @@
 #include "foundation/dialog_items.h"
 #include "foundation/event_state.h"
 #include "foundation/global_lists.h"
-#include "foundation/machine_features.h"
 #include "foundation/window_references.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -67,7 +66,6 @@ void ShowErrorDialog(const std::string& message) {
         SetMessageButton(dialog, kErrorOKItem);
         SetCheckbox(dialog, kErrorSilenceItem, gDontDisplayErrorMessages);
         DrawDialog(dialog);
-        if (!gOSXOK) OutlineButton(dialog, kErrorOKItem);
 
         ++gInModal;
         SInt16 item = 0;

@@ -8,7 +8,6 @@
 #include "foundation/file_finding.h"
 #include "foundation/global_lists.h"
 #include "foundation/jpeg_pictures.h"
-#include "foundation/machine_features.h"
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/pending_calls.h"
 #include "foundation/popup_items.h"

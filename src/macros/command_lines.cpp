@@ -28,10 +28,6 @@
 namespace {
 
 constexpr SInt16 kAllMatchPasses = 6;
-// The folder of the default word list, which also holds the command-option-slash file.
-constexpr AppPathSlot kOpSlashFolderSlot = 4;
-// The user's own copy of that folder, where the line is saved.
-constexpr AppPathSlot kOpSlashUserSlot = 16;
 constexpr SInt16 kAnalysisPasses = 4;
 
 // The stand-alone record from 'MacS' 128; it has no slot, so ending it does nothing and its variables
@@ -93,7 +89,7 @@ void ExecuteCmdOpSlashCommand(const std::string& command) {
 std::string CmdOpSlashFilePath() {
     Str255 name;
     if (!GetOrvalisString(kHelpTexts, kCommandLineFileItem, name) || name[0] == 0) return {};
-    return PathInFolder(GetAppPathFolder(kOpSlashUserSlot), name);
+    return PathInFolder(GetAppPathFolder(kUserScriptsSlot), name);
 }
 
 void LoadCmdOpSlash() {
@@ -103,7 +99,7 @@ void LoadCmdOpSlash() {
     // The user's own line first, then one installed beside the program.
     std::vector<UInt8> bytes;
     bool found = false;
-    for (AppPathSlot slot : {kOpSlashUserSlot, kOpSlashFolderSlot}) {
+    for (AppPathSlot slot : {kUserScriptsSlot, kInstalledScriptsSlot}) {
         const std::string path = PathInFolder(GetAppPathFolder(slot), name);
         if (!path.empty() && ReadWholeFile(path, bytes) == noErr) {
             found = true;

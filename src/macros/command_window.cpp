@@ -21,6 +21,7 @@
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"
 #include "platform/drawing.h"
+#include "platform/events.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
@@ -532,17 +533,17 @@ void CopyTextToCommandWindow(const std::string& text) {
 void KeyInCommandWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
                         const PlatformEvent& key) {
     switch (key.charCode) {
-    case 13:
-    case 3:
+    case kReturnCharCode:
+    case kEnterCharCode:
         if (gHasfocus && gHasfocus->itemNumber == kLineField)
             ExecuteCommandWindowLine();
         else
             KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
         return;
-    case 9:
+    case kTabCharCode:
         SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
         return;
-    case 27:
+    case kEscapeCharCode:
         if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     default:

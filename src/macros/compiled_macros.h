@@ -16,7 +16,7 @@ enum class MacroFileProblem : SInt16 {
     kCannotConvert = 3,       // the old form could not be brought to the current one
     kBadTables = 4,           // a count outside 0..32, or the tables run past the end
     kBadRecord = 5,           // a command record is malformed or runs past the end
-    kBadCommandNumber = 6,    // a command number outside 0..259
+    kBadCommandNumber = 6,    // a command number the language does not have
     kBadLabel = 7,            // a label number or label position that names no label command
     kBadFirstCommand = 8,     // the first-command index does not start a record
 };

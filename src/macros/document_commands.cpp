@@ -43,7 +43,6 @@
 
 namespace {
 
-constexpr AppPathSlot kTextSaveSlot = 16;
 constexpr AppPathSlot kQueueSaveSlot = 14;
 // Exports named by a macro go into the movies kept among the user's media.
 constexpr AppPathSlot kExportSlot = 15;
@@ -109,19 +108,8 @@ bool FindNamedFile(const std::string& name, std::span<const AppPathSlot> slots, 
 }
 
 WindowReference WindowOfText(SInt32 selector) {
-    switch (selector) {
-    case 0:
-    case 1:
-        return kPrompterWindowReference;
-    case 2:
-        return kNonverbalWindowReference;
-    case 3:
-        return kMacroEditorWindowReference;
-    case 4:
-        return kHelpWindowReference;
-    default:
-        return kNoWindowReference;
-    }
+    const MacroTextPlace* place = MacroTextPlaceOf(selector);
+    return place ? place->reference : WindowReference(kNoWindowReference);
 }
 
 SInt32 ForceCommand(WindowReference target, SInt16 menu, SInt16 item) {
@@ -269,7 +257,7 @@ void SaveText(const MacroSlots& p) {
     if (p.Given(0)) {
         const std::string name = p.Text(0);
         if (!MacroMayUseFileName(name)) return;
-        const std::string folder = GetAppPathFolder(kTextSaveSlot);
+        const std::string folder = GetAppPathFolder(kUserScriptsSlot);
         if (folder.empty()) return;
         gOutName = name;
         gOutPath = folder;

@@ -514,7 +514,7 @@ bool KeyInFunctionsSearchField(const PlatformEvent& event) {
         gFunctionsSearchHasFocus = false;
         return false;
     }
-    const bool wholeLines = event.charCode == 13 || event.charCode == 3;
+    const bool wholeLines = event.charCode == kReturnCharCode || event.charCode == kEnterCharCode;
     {
         InFunctionsPort in;
         if (!wholeLines) SearchFieldKey(event);

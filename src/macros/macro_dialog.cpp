@@ -128,6 +128,9 @@ bool MacroDialogStopped() {
     return stopKeyPressed;
 }
 
-bool AskBeforeActing(ConstStr255Param message) {
-    return RunMacroDialog(1, message, nullptr, 0, nullptr, true) == kOKAnswer;
+bool AskBeforeActing(ConstStr255Param message, MacroStruct* macro) {
+    // The macro's preset answer is not passed on: the question is the operator's alone.
+    const bool agreed = RunMacroDialog(1, message, nullptr, 0, nullptr, true) == kOKAnswer;
+    if (stopKeyPressed && macro && MacroStillRuns(macro)) FinishMacro(macro);
+    return agreed;
 }

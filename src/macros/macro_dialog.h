@@ -23,5 +23,6 @@ bool MacroDialogStopped();
 
 // A question before an act that opens an address, a file or a program, or deletes something: OK and
 // Cancel, with Cancel the default, so that Return, Enter and Escape all refuse and only a click on OK
-// agrees. No time-out and no preset answer: the question is the operator's alone.
-bool AskBeforeActing(ConstStr255Param message);
+// agrees. No time-out and no preset answer: the question is the operator's alone. Escape (or Ctrl+.) and
+// Ctrl+Backspace also stop the macro that asks, when one is given, as at the macro's own dialogs.
+bool AskBeforeActing(ConstStr255Param message, MacroStruct* macro = nullptr);

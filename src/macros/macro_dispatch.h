@@ -1,4 +1,4 @@
-// The interpreter of the macro language: one command, numbered 0 to 259, run in the context of a macro.
+// The interpreter of the macro language: one command, by its number, run in the context of a macro.
 #pragma once
 
 #include "macros/macro_params.h"

@@ -37,7 +37,7 @@ inline constexpr SInt32 kMacroMaxDeclared = 32;
 inline constexpr Size kMacroStringSize = 256;
 
 // Command records: command number, parameter count, then per parameter its type and its body.
-inline constexpr SInt32 kMacroCommandCount = 260; // numbers 0 to 259
+// kMacroCommandCount (macro_commands.h) is the number of commands, counted from the master text.
 inline constexpr SInt32 kMacroMaxParams = 4;
 
 // A declaration record (Label, Variable, String or CharacterVariable with its one parameter) is four words

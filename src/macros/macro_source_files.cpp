@@ -69,8 +69,8 @@ std::string FindMacroSourceFile(const std::string& file) {
     if (FileExists(file)) return file;
     const std::string name = std::filesystem::path(file).filename().string();
     for (AppPathSlot slot :
-         {AppPathSlot(kMacroFolderSlot), AppPathSlot(16), AppPathSlot(14), AppPathSlot(kApplicationSlot),
-          AppPathSlot(kDesktopSlot), AppPathSlot(kDocumentsSlot)}) {
+         {AppPathSlot(kMacroFolderSlot), AppPathSlot(kUserScriptsSlot), AppPathSlot(14),
+          AppPathSlot(kApplicationSlot), AppPathSlot(kDesktopSlot), AppPathSlot(kDocumentsSlot)}) {
         const std::string folder = GetAppPathFolder(slot);
         if (folder.empty()) continue;
         const std::string path = folder.back() == '/' ? folder + name : folder + "/" + name;

@@ -7,25 +7,38 @@
 #include "platform/memory.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
+#include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/search_texts.h"
+#include "texttools/text_tool_windows.h"
+
+namespace {
+
+// By selector: 0 and 1 both name the script.
+const MacroTextPlace kTextPlaces[kLastTextSelector + 1] = {
+    {&myScrollWindow, kPrompterWindowReference, &ScrollWEHandle},
+    {&myScrollWindow, kPrompterWindowReference, &ScrollWEHandle},
+    {&myNonverbalWindow, kNonverbalWindowReference, &NonverbalWEHandle},
+    {&myMacroEditorWindow, kMacroEditorWindowReference, &MacroEditWEHandle},
+    {&myHelpWindow, kHelpWindowReference, &HelpWEHandle},
+};
+
+} // namespace
+
+const MacroTextPlace* MacroTextPlaceOf(SInt32 selector) {
+    return selector >= 0 && selector <= kLastTextSelector ? &kTextPlaces[selector] : nullptr;
+}
 
 WEReference MacroTextView(SInt32 selector) {
-    switch (selector) {
-    case 0:
-    case 1:
-        return ScrollWEHandle;
-    case 2:
-        return NonverbalWEHandle;
-    case 3:
-        return MacroEditWEHandle;
-    case 4:
-        return HelpWEHandle;
-    default:
-        return nullptr;
-    }
+    const MacroTextPlace* place = MacroTextPlaceOf(selector);
+    return place ? *place->view : nullptr;
+}
+
+WindowPtr MacroTextWindow(SInt32 selector) {
+    const MacroTextPlace* place = MacroTextPlaceOf(selector);
+    return place ? *place->window : nullptr;
 }
 
 std::string MacroTextOf(SInt32 selector) {

@@ -2,7 +2,9 @@
 // and the cutting of texts into string variables.
 #pragma once
 
+#include "foundation/window_references.h"
 #include "macros/macro_params.h"
+#include "platform/windows.h"
 #include "textengine/text_engine_types.h"
 
 #include <string>
@@ -11,8 +13,18 @@
 // The text selectors of text commands: absent, 0 and 1 the script, 2 the nonverbal text, 3 the macro
 // editor, 4 the help text; above 4 none.
 constexpr SInt32 kLastTextSelector = 4;
+// Where a selector's text is shown: the window's global, its reference and its view's global.
+struct MacroTextPlace {
+    WindowPtr* window;
+    WindowReference reference;
+    WEReference* view;
+};
+// The place of the chosen text; null when the selector names none.
+const MacroTextPlace* MacroTextPlaceOf(SInt32 selector);
 // The view that shows the chosen text, null when it is not open or the selector names none.
 WEReference MacroTextView(SInt32 selector);
+// The window that shows the chosen text, null when it is not open or the selector names none.
+WindowPtr MacroTextWindow(SInt32 selector);
 // The chosen text as it stands now (the script brought up to date from the prompter first); empty when
 // there is none.
 std::string MacroTextOf(SInt32 selector);

@@ -164,23 +164,6 @@ void Find(const MacroSlots& p, MacroStruct* macro) {
     SetResult(macro, found);
 }
 
-// The window showing the chosen text, for the searches that pick their text by window.
-WindowPtr MacroTextWindow(SInt32 selector) {
-    switch (selector) {
-    case 0:
-    case 1:
-        return myScrollWindow;
-    case 2:
-        return myNonverbalWindow;
-    case 3:
-        return myMacroEditorWindow;
-    case 4:
-        return myHelpWindow;
-    default:
-        return nullptr;
-    }
-}
-
 // The next run of the style the format menus' find targets set, in the chosen text; P1 is the search's
 // mode (2 selects every run from the selection on). A text that is not open finds nothing rather than
 // searching whatever window is in front.
@@ -269,13 +252,14 @@ void TextLength(const MacroSlots& p, MacroStruct* macro) {
 }
 
 // A line the operator typed opens its address at once; a running macro asks the operator first, its
-// preset dialog answer does not count, and only a click on OK opens the address.
+// preset dialog answer does not count, and only a click on OK opens the address. Escape at the question
+// also stops the macro.
 bool OperatorLetsMacroOpen(ConstStr255Param address, MacroStruct* macro) {
     if (!macro || macro == mySimpleMacro) return true;
     const std::string question = "A macro wants to open " + std::string(PStringView(address)) + " - open it?";
     Str255 message;
     SetPString(message, std::string_view(question).substr(0, 255));
-    return AskBeforeActing(message);
+    return AskBeforeActing(message, macro);
 }
 
 bool Toggle(const MacroSlots& p, bool current) {

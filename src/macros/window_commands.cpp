@@ -7,6 +7,7 @@
 #include "macros/macro_dispatch.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_services.h"
+#include "macros/macro_texts.h"
 #include "macros/macro_windows.h"
 #include "macros/prompter_menu_commands.h"
 #include "media/media_windows.h"
@@ -62,13 +63,14 @@ constexpr SInt32 kValueVariable = 21;
 constexpr SInt32 kFlagVariable = 20;
 constexpr SInt16 kNoPlace = -1;
 
-void CloseEditByMacro(SInt16);
-
 void OpenFindStyle() {
     OpenFindStyleWindow(0);
 }
 void OpenHelp() {
     if (OpenHelpWindow()) gMacroOpenedHelpWindow = true;
+}
+void CloseEdit(SInt16) {
+    CloseSeparateEditWindow();
 }
 void CloseNonverbal(SInt16) {
     CloseNonverbalWindow();
@@ -87,7 +89,7 @@ struct MacroWindow {
 
 const MacroWindow kWindows[] = {
     {kKindPrompter, &myScrollWindow, kPlacePrompter, nullptr, nullptr},
-    {kKindEdit, &myEditWindow, kPlaceEdit, nullptr, CloseEditByMacro},
+    {kKindEdit, &myEditWindow, kPlaceEdit, nullptr, CloseEdit},
     {kKindNonverbal, &myNonverbalWindow, kPlaceNonverbal, OpenNonverbalWindow, CloseNonverbal},
     {kKindBookmarks, &myBookmarkWindow, kPlaceBookmark, nullptr, CloseBookmarkWindow},
     {kKindMacroEditor, &myMacroEditorWindow, kPlaceMacroEditor, nullptr, CloseMacroEditorWindow},
@@ -138,18 +140,6 @@ Rect SavedRect(const MacroWindow& w) {
     if (w.place != kNoPlace) r = GetWindowPlace(gPositionPreferences, PlaceOf(w));
     if (EmptyRect(&r) && *w.window) GetWindowRect(*w.window, &r);
     return r;
-}
-
-// The edit window closes by leaving editing in it: editing goes on in the prompter.
-void CloseEditByMacro(SInt16) {
-    const bool editing = gEditOn != 0;
-    if (editing) StopEdit();
-    SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
-    CloseEditWindow(0);
-    SetScrollWindowToNormal();
-    if (myScrollWindow) SelectHideOtherWindow(myScrollWindow);
-    gPrefsChanged = true;
-    if (editing) StartEdit();
 }
 
 void Raise(WindowPtr window) {
@@ -259,23 +249,6 @@ void SizeWindowTo(const MacroSlots& p) {
     if (w->kind == kKindHideBackground) SendBehind(*w->window, nullptr);
 }
 
-// The text a text selector names (absent, 0 or 1 the script); null when there is none.
-WEReference SelectedText(SInt32 selector) {
-    switch (selector) {
-    case 0:
-    case 1:
-        return ScrollWEHandle;
-    case 2:
-        return NonverbalWEHandle;
-    case 3:
-        return MacroEditWEHandle;
-    case 4:
-        return HelpWEHandle;
-    default:
-        return nullptr;
-    }
-}
-
 // The prompter's text style: its own run at the selection while styled text is on, else the preference.
 WETextStyle PrompterStyle() {
     WETextStyle style;
@@ -350,7 +323,7 @@ void Measure(const MacroSlots& p, MacroStruct* macro, bool height) {
         }
     }
     if (p.Given(1)) {
-        if (const WEReference we = SelectedText(p.Number(1))) {
+        if (const WEReference we = MacroTextView(p.Number(1))) {
             SInt32 start = 0, end = 0;
             WEGetSelection(&start, &end, 0, we);
             if (height) {

@@ -6,7 +6,6 @@
 #include "foundation/dialog_items.h"
 #include "foundation/error_dialog.h"
 #include "foundation/global_lists.h"
-#include "foundation/machine_features.h"
 #include "foundation/window_references.h"
 #include "platform/capture.h"
 #include "platform/dialogs.h"
@@ -125,7 +124,6 @@ bool ChooseDevice(SInt16 dialogID, CaptureDeviceKind kind, std::string* id) {
     ShowWindow(GetDialogWindow(dialog));
     SelectWindow(GetDialogWindow(dialog));
     DrawDialog(dialog);
-    if (!gOSXOK) OutlineButton(dialog, kOkItem);
     ++gInModal;
     bool picked = false; // the operator marked a line himself
     SInt16 item = 0;

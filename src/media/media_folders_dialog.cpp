@@ -5,7 +5,6 @@
 #include "foundation/dialog_items.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/folder_files.h"
-#include "foundation/machine_features.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "platform/dialogs.h"
@@ -62,7 +61,6 @@ bool GetNewPathsDialog(std::string& music, std::string& pictures, std::string& m
     ShowWindow(GetDialogWindow(dialog));
     SelectWindow(GetDialogWindow(dialog));
     DrawDialog(dialog);
-    if (!gOSXOK) OutlineButton(dialog, kMediaFoldersOKItem);
     gMediaFoldersDialog = dialog;
     ++gInModal;
 

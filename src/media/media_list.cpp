@@ -2,7 +2,6 @@
 // the next, and the media queue window's operations on the entries.
 #include "media/media_list.h"
 
-#include "foundation/machine_features.h"
 #include "foundation/rect_fitting.h"
 #include "media/background_media.h"
 #include "media/media_movies.h"
@@ -97,7 +96,7 @@ class SavedPort {
 } // namespace
 
 void LogMovie(const std::string& path) {
-    if (!gMoviesOK || path.empty()) return;
+    if (path.empty()) return;
     if (!playingMovie || gMediaList.empty()) {
         OSErr err = noErr;
         Movie movie = OpenMediaMovie(path, &err);
@@ -162,7 +161,6 @@ void pauseMovies(SInt16 pause) {
 }
 
 void finish() {
-    if (!gMoviesOK) return;
     gMoviePlayingName.clear();
     PutMediaQueueInList();
     if (myScrollWindow && !EmptyRect(&movieBounds)) InvalWindowRect(myScrollWindow, &movieBounds);

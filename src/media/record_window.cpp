@@ -379,7 +379,7 @@ void NewRecordWindowSize(SInt16, SInt16) {}
 
 void KeyInRecordWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
                        const PlatformEvent& key) {
-    if (key.charCode == '\r' || key.charCode == 3) return;
+    if (key.charCode == kReturnCharCode || key.charCode == kEnterCharCode) return;
     KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
 }
 

@@ -304,3 +304,14 @@ void ToggleEditWindowShortcut() {
     if (editing) StartEdit();
     if (gEditOn && ScrollWEHandle) SetAutoScroll(ScrollWEHandle, 1);
 }
+
+void CloseSeparateEditWindow() {
+    const bool editing = gEditOn != 0;
+    if (editing) StopEdit();
+    SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
+    CloseEditWindow(0);
+    SetScrollWindowToNormal();
+    if (myScrollWindow) SelectHideOtherWindow(myScrollWindow);
+    gPrefsChanged = true;
+    if (editing) StartEdit();
+}

@@ -69,6 +69,9 @@ void TextWindowBarClick(TextWindow& tw, Point point, ScrollBarGlue glue);
 // The window shortcuts: the edit window opened and filled, or closed with the prompter brought forward;
 // the monitor opened while scrolling, or closed. Both keep the window's preference in step.
 void ToggleEditWindowShortcut();
+// Closes the edit window for good (the preference to show it turned off): editing goes on in the prompter,
+// in its own window, and edit mode is left and entered again around the close when it was on.
+void CloseSeparateEditWindow();
 void ToggleScrollMonitorShortcut();
 
 // Which text view has the focus, for the commands that act on the text the operator means: the edit

@@ -26,9 +26,6 @@
 
 namespace {
 
-// The folder of scripts saved without a dialog.
-constexpr AppPathSlot kInstantSaveSlot = 16;
-
 std::string FolderOfSlot(AppPathSlot slot) {
     std::string folder = GetAppPathFolder(slot);
     if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -80,7 +77,7 @@ bool SaveText(bool automatic) {
                 GetOrvalisString(kProgramTexts, kUntitledNameItem, untitled);
                 gOutName = MacRomanToUtf8(PStringView(untitled)) + ".text";
             }
-            gOutPath = FolderOfSlot(kInstantSaveSlot);
+            gOutPath = FolderOfSlot(kUserScriptsSlot);
             gIdflag = kSaveScript;
         }
         // A save that failed has said why; what it would have saved is still unsaved, so nothing may close.
@@ -102,7 +99,7 @@ bool SaveQueue(bool automatic) {
         const std::string scriptName = gOutName, scriptFolder = gOutPath;
         gOutName = GetQueueFileName(gQueue);
         gOutPath = GetQueueFolder(gQueue);
-        if (gOutPath.empty()) gOutPath = FolderOfSlot(kInstantSaveSlot);
+        if (gOutPath.empty()) gOutPath = FolderOfSlot(kUserScriptsSlot);
         err = DoSaveQueue(-1);
         gOutName = scriptName;
         gOutPath = scriptFolder;
@@ -164,7 +161,7 @@ OSErr DoSaveInstant() {
     // has said why), goes to the save dialog so that nothing is left unsaved silently.
     if (!gFileName.empty()) {
         gOutName = gFileName;
-        if (gOutPath.empty()) gOutPath = FolderOfSlot(kInstantSaveSlot);
+        if (gOutPath.empty()) gOutPath = FolderOfSlot(kUserScriptsSlot);
         const OSErr status = DoSave(-kSaveScript);
         // The user said no to the save itself: no dialog comes up in its place.
         if (status == noErr || status == kSaveCancelled) return status;

@@ -12,6 +12,8 @@
 #include "shell/shell_side.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -27,8 +29,9 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
     return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
-// The resource fork carried in an AppleDouble file; empty when the file is not one or has none.
-std::vector<UInt8> ExtractAppleDoubleFork(const std::vector<UInt8>& file) {
+// The resource fork carried in an AppleDouble file, as a part of the file's bytes; empty when the file is
+// not one or has none.
+std::span<const UInt8> AppleDoubleFork(std::span<const UInt8> file) {
     if (file.size() < kAppleDoubleHeaderSize || ReadBE32(file.data()) != kAppleDoubleMagic) return {};
     const size_t count = ReadBE16(file.data() + 24);
     for (size_t i = 0; i < count; ++i) {
@@ -38,7 +41,7 @@ std::vector<UInt8> ExtractAppleDoubleFork(const std::vector<UInt8>& file) {
         const size_t offset = ReadBE32(file.data() + at + 4);
         const size_t length = ReadBE32(file.data() + at + 8);
         if (offset > file.size() || length > file.size() - offset) return {};
-        return {file.begin() + long(offset), file.begin() + long(offset + length)};
+        return file.subspan(offset, length);
     }
     return {};
 }
@@ -82,9 +85,9 @@ ResFileRefNum OpenDocumentResources(const std::string& path, bool resourceScript
     }
     std::vector<UInt8> appleDouble;
     if (ReadWholeFile(AppleDoublePath(path), appleDouble) != noErr) return -1;
-    std::vector<UInt8> fork = ExtractAppleDoubleFork(appleDouble);
+    const std::span<const UInt8> fork = AppleDoubleFork(appleDouble);
     if (fork.empty()) return -1;
-    refNum = OpenResFileFromBytes(AppleDoublePath(path), std::move(fork));
+    refNum = OpenResFileFromBytes(AppleDoublePath(path), std::vector<UInt8>(fork.begin(), fork.end()));
     if (refNum == -1 && reportDamage) ReportUnreadableSideFile(path);
     return refNum;
 }

@@ -9,7 +9,6 @@
 #include "foundation/cursors.h"
 #include "foundation/error_dialog.h"
 #include "foundation/keyword_dictionary.h"
-#include "foundation/machine_features.h"
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/program_strings.h"
 #include "foundation/small_math.h"
@@ -150,7 +149,6 @@ void LoadExportNames() {
 
 void Initialize() {
     InstallLayerHooks();
-    CheckMachineFeatures();
     LoadCursors();
     InitAEHandlers();
     InitSounds();

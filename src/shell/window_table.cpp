@@ -114,18 +114,6 @@ void CloseScrollMonitor() {
     gPrefsChanged = true;
 }
 
-// The edit window gives the editing back to the prompter in its own window.
-void CloseSeparateEditWindow() {
-    const bool wasEditing = gEditOn != 0;
-    StopEdit();
-    SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
-    CloseEditWindow(0);
-    SetScrollWindowToNormal();
-    SelectHideOtherWindow(myScrollWindow);
-    gPrefsChanged = true;
-    if (wasEditing) StartEdit();
-}
-
 // ---- Opening ----
 
 void OpenFormatPalette() {

@@ -501,8 +501,8 @@ bool MouseInFindReplaceWindow(const EventRecord& event, MyDialogHandle dialog, P
 void KeyInFindReplaceWindow(const EventRecord& event, WindowReference reference, MyDialogRec* dialog,
                             const PlatformEvent& key) {
     switch (key.charCode) {
-    case 13:
-    case 3: {
+    case kReturnCharCode:
+    case kEnterCharCode: {
         if (gRunningReturn) return;
         gRunningReturn = true;
         EventRecord press = event;
@@ -512,10 +512,10 @@ void KeyInFindReplaceWindow(const EventRecord& event, WindowReference reference,
         if (found) CloseFindReplaceWindow(0);
         return;
     }
-    case 9:
+    case kTabCharCode:
         SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
         return;
-    case 27:
+    case kEscapeCharCode:
         if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     default:

@@ -615,8 +615,8 @@ bool MouseInFindStyleWindow(const EventRecord& event, MyDialogHandle dialog, Poi
 void KeyInFindStyleWindow(const EventRecord& event, WindowReference reference, MyDialogRec* dialog,
                           const PlatformEvent& key) {
     switch (key.charCode) {
-    case 13:
-    case 3: {
+    case kReturnCharCode:
+    case kEnterCharCode: {
         // Return finds (or sets the link style) and always closes the window.
         if (gRunningReturn) return;
         gRunningReturn = true;
@@ -627,9 +627,9 @@ void KeyInFindStyleWindow(const EventRecord& event, WindowReference reference, M
         CloseFindStyleWindow(0);
         return;
     }
-    case 9:
+    case kTabCharCode:
         return;
-    case 27:
+    case kEscapeCharCode:
         if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     default:

@@ -475,8 +475,8 @@ bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Poi
 void KeyInHypertextWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
                           const PlatformEvent& key) {
     switch (key.charCode) {
-    case 13:
-    case 3: {
+    case kReturnCharCode:
+    case kEnterCharCode: {
         const SInt16 focus = GetMyControlKeyFocus(dialog);
         if (focus == kHypertextStartField || focus == kHypertextEndField ||
             focus == kHypertextParameterField) {
@@ -486,10 +486,10 @@ void KeyInHypertextWindow(const EventRecord&, WindowReference reference, MyDialo
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
         return;
     }
-    case 9:
+    case kTabCharCode:
         SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
         return;
-    case 27:
+    case kEscapeCharCode:
         if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     default:

@@ -592,17 +592,17 @@ bool MouseInSearchDictWindow(const EventRecord& event, MyDialogRec* dialog, Poin
 void KeyInSearchDictWindow(const EventRecord& event, WindowReference reference, MyDialogRec* dialog,
                            const PlatformEvent& key) {
     switch (key.charCode) {
-    case 13:
-    case 3:
+    case kReturnCharCode:
+    case kEnterCharCode:
         if (gRunningReturn) return;
         gRunningReturn = true;
         MouseInSearchDictWindow(event, dialog, Point{}, kSearchDictSearchItem);
         gRunningReturn = false;
         return;
-    case 9:
+    case kTabCharCode:
         SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
         return;
-    case 27:
+    case kEscapeCharCode:
         if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     default:
@@ -628,7 +628,8 @@ void KeyInSearchDictWindow(const EventRecord& event, WindowReference reference, 
         break;
     }
     // Typing letters into an optional field turns it on; emptying it turns it off.
-    if (check && (IsDictionaryMatchChar(UInt8(key.charCode)) || key.charCode == 8 || key.charCode == 127)) {
+    if (check && (IsDictionaryMatchChar(UInt8(key.charCode)) || key.charCode == kBackspaceCharCode ||
+                  key.charCode == kDeleteCharCode)) {
         bool* setting = CheckSetting(check);
         *setting = !FieldText(field).empty();
         ExternalSetMyControlChecked(reference, dialog, check, *setting);

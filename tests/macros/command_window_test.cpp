@@ -42,7 +42,7 @@ class CommandWindow : public AppResources {
         AppResources::SetUp();
         InitializeMacros();
         folder = home.MakeFolder("Scripts");
-        gOVPaths[16] = folder;
+        gOVPaths[kUserScriptsSlot] = folder;
     }
     void TearDown() override {
         ClearFileFaults();

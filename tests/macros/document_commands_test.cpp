@@ -45,11 +45,11 @@ class DocumentCommands : public PrompterFixture {
         gMyBitWidth = 32;
         OpenAt(Rect{60, 60, 460, 700});
         SetScript("");
-        savedSlot = gOVPaths[16];
-        gOVPaths[16] = folder.path() + "/";
+        savedSlot = gOVPaths[kUserScriptsSlot];
+        gOVPaths[kUserScriptsSlot] = folder.path() + "/";
     }
     void TearDown() override {
-        gOVPaths[16] = savedSlot;
+        gOVPaths[kUserScriptsSlot] = savedSlot;
         DestroyOffscreenWindows();
         gScrollCurrentPos = 0;
         PrompterFixture::TearDown();

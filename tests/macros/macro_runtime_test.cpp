@@ -11,6 +11,8 @@
 #include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
@@ -353,6 +355,55 @@ TEST_F(MacroRuntime, ARunningMacroOpensAnAddressOnlyWhenTheOperatorAgrees) {
     }
     ASSERT_EQ(opened.size(), 1u) << "refused once, agreed once; the macro's preset answer does not count";
     EXPECT_EQ(opened[0], "http://example.org");
+    RecordOpenedURLs(nullptr);
+    CloseResFile(resources);
+}
+
+// The question before a macro opens an address is answered by keys as the macro's own dialogs are:
+// Return and Enter take its default, which refuses, and the macro goes on; Escape and Ctrl+Backspace
+// refuse too and stop the macro, so that its next command never runs.
+TEST_F(MacroRuntime, EscapeAtTheAddressQuestionStopsTheMacro) {
+    const SInt16 resources = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+    ASSERT_GT(resources, 0);
+    std::vector<std::string> opened;
+    RecordOpenedURLs(&opened);
+    struct Case {
+        const char* what;
+        UInt8 charCode;
+        UInt8 keyCode;
+        UInt16 modifiers;
+        bool stops;
+    };
+    const Case cases[] = {{"Return", kReturnCharCode, kKeyReturn, 0, false},
+                          {"Enter", kEnterCharCode, kKeyEnter, 0, false},
+                          {"Escape", kEscapeCharCode, kKeyEscape, 0, true},
+                          {"command and backspace", kBackspaceCharCode, kKeyDelete, cmdKey, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string asked;
+        // Were the key lost, the second step would agree and the address would be opened.
+        const DialogPlayer player({[&c, &asked](DialogPtr d) {
+                                       asked = ItemTextOf(d, kMacroDialogMessageItem);
+                                       PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, c.charCode,
+                                                    c.keyCode, c.modifiers);
+                                       return true;
+                                   },
+                                   [](DialogPtr d) {
+                                       PressDialogItem(d, kMacroDialogOKItem);
+                                       return true;
+                                   }});
+        GlobalVariables[0] = 0;
+        B m;
+        m.Command(257, {B::Text(kParamText, "example.org")}).Command(187, {Var(8), Num(1)});
+        const SInt16 slot = Start(m);
+        ASSERT_GE(slot, 0);
+        Ticks(4);
+        EXPECT_EQ(asked, "A macro wants to open http://example.org - open it?");
+        EXPECT_EQ(Shared(8), c.stops ? 0 : 1);
+        EXPECT_EQ(gTheMacros[slot], nullptr) << "ended, by the key or at its last command";
+        FinishAllMacros();
+    }
+    EXPECT_TRUE(opened.empty()) << "no key agrees to open the address";
     RecordOpenedURLs(nullptr);
     CloseResFile(resources);
 }

@@ -4,7 +4,6 @@
 #include "media/media_list.h"
 
 #include "foundation/error_dialog.h"
-#include "foundation/machine_features.h"
 #include "media/media_movies.h"
 #include "media/media_windows.h"
 #include "platform/clock.h"
@@ -28,7 +27,6 @@ std::string PathOf(char name) {
 class MediaList : public ::testing::Test {
   protected:
     void SetUp() override {
-        gMoviesOK = 1;
         UseFakeClock(1000, 0);
         UseFakeMediaPlayers();
         SetErrorMessageRecording(true);

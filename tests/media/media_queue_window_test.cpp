@@ -4,7 +4,6 @@
 #include "media/media_windows.h"
 
 #include "foundation/list_items.h"
-#include "foundation/machine_features.h"
 #include "platform/clock.h"
 #include "platform/media_players.h"
 #include "platform/pstring.h"
@@ -104,7 +103,6 @@ class MediaQueueWindow : public ::testing::Test {
     void SetUp() override {
         appFile = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
         ASSERT_GT(appFile, 0);
-        gMoviesOK = 1;
         UseFakeClock(1000, 0);
         UseFakeMediaPlayers();
         for (char name : std::string("abc"))

@@ -18,7 +18,6 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/foundation_globals_reset.h"
 #include "foundation/global_lists.h"
-#include "foundation/machine_features.h"
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/pending_calls.h"
 #include "foundation/popup_items.h"

@@ -7,7 +7,6 @@
 #include "program_fixture.h"
 
 #include "foundation/app_paths.h"
-#include "foundation/machine_features.h"
 #include "foundation/word_line_arrays.h"
 #include "media/media_list.h"
 #include "media/media_movies.h"
@@ -247,7 +246,6 @@ UInt32 FakeFrameShown(UInt32 pixel) {
 
 // A fake movie of pictures alone at framesPerSecond, for opening into the prompter.
 void AddFakeMovie(const std::string& path, SInt32 framesPerSecond, SInt64 durationMs) {
-    gMoviesOK = 1;
     UseFakeMediaPlayers();
     MediaFileInfo info{true, false, 320, 240, durationMs};
     info.frameRateNum = framesPerSecond;

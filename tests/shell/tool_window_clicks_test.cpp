@@ -9,7 +9,6 @@
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/list_items.h"
-#include "foundation/machine_features.h"
 #include "foundation/pending_calls.h"
 #include "foundation/window_registry.h"
 #include "macros/command_usage.h"
@@ -678,7 +677,6 @@ TEST_F(ToolWindowClicks, OnlyTheProgressBarAndInspectKeepTheMouseCountedAsDown) 
 TEST_F(ToolWindowClicks, TheMediaProgressBarMovesThePlayingEntry) {
     UseFakeMediaPlayers();
     AddFakeMediaFile("/media/a.mov", MediaFileInfo{true, false, 32, 24, 6000});
-    gMoviesOK = 1;
     LogMovie("/media/a.mov");
     ASSERT_TRUE(playingMovie);
     EXPECT_EQ(GetPlayingMovieTimePercentage(), 0.0);
@@ -694,7 +692,6 @@ TEST_F(ToolWindowClicks, TheMediaLoopButtonWithoutASelectionLoopsTheEntryThatPla
     UseFakeMediaPlayers();
     AddFakeMediaFile("/media/a.mov", MediaFileInfo{true, false, 32, 24, 6000});
     AddFakeMediaFile("/media/b.mov", MediaFileInfo{true, false, 32, 24, 6000});
-    gMoviesOK = 1;
     LogMovie("/media/a.mov");
     LogMovie("/media/b.mov");
     ASSERT_EQ(currentMoviePlaying, 0);

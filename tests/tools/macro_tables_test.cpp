@@ -58,7 +58,10 @@ TEST(MacroTablesGenerator, InconsistenciesStopTheBuild) {
         {"missing command", Replace(master, "cmd 17 Select", "# cmd 17 Select"), "command 17 is missing"},
         {"number twice", Replace(master, "cmd 12 Undo undo", "cmd 11 Undo undo"),
          "command 11 is given twice"},
-        {"number past 259", master + "cmd 260 Extra extr M | -\n", "outside 0-259"},
+        {"a gap before a new number", master + "cmd 261 Extra extr M | -\ngroup Value Extra\n",
+         "command 260 is missing"},
+        {"number past 16 bits", master + "cmd 40000 Extra extr M | -\ngroup Value Extra\n",
+         "outside 0-32767"},
         {"name twice", Replace(master, "cmd 12 Undo undo", "cmd 12 Quit undo"), "the name Quit is used"},
         {"second name twice", Replace(master, "cmd 12 Undo undo", "cmd 12 Undo quit"), "second name quit"},
         {"second name of five", Replace(master, "cmd 12 Undo undo", "cmd 12 Undo undos"), "four characters"},
@@ -87,7 +90,7 @@ TEST(MacroTablesGenerator, InconsistenciesStopTheBuild) {
          "names a missing list"},
         {"a variable name missing", Replace(master, "    \"linktype\"\n", ""), "names 69 variables"},
         {"an about line without its text", master + "about 68\n", "an about line is"},
-        {"an about line past the commands", master + "about 260 \"Does nothing.\"\n", "an about line is"},
+        {"an about line past the commands", master + "about 260 \"Does nothing.\"\n", "no command 260"},
         {"a command in no group", Replace(master, "ApplySettings GetKey\n", "ApplySettings\n"),
          "command GetKey is in no group"},
         {"a command in two groups", master + "group Media GetKey\n", "GetKey is in group Value already"},
@@ -102,6 +105,36 @@ TEST(MacroTablesGenerator, InconsistenciesStopTheBuild) {
         EXPECT_NE(said.find(c.reason), std::string::npos) << c.name << ": " << said;
         EXPECT_NE(said.find("master.txt:"), std::string::npos) << c.name;
     }
+}
+
+// The functions window's information files are written from the master text alone: the files kept with the
+// program are what the text gives, and a file that lags behind it is named.
+TEST(MacroTablesGenerator, TheInformationFilesFollowTheMasterText) {
+    const std::string kept = std::string(ORVALIS_RESOURCE_SOURCES) + "/macros";
+    const std::string check = std::string("\"") + ORVALIS_MACRO_TABLES + "\" --check-info ";
+    EXPECT_EQ(std::system((check + kMaster + " " + kept).c_str()), 0)
+        << "run orvalis-macro-tables --info resources/macros/commands.txt resources/macros";
+
+    const std::string folder =
+        std::filesystem::temp_directory_path() / ("macro_info_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string write =
+        std::string("\"") + ORVALIS_MACRO_TABLES + "\" --info " + kMaster + " " + folder;
+    ASSERT_EQ(std::system(write.c_str()), 0);
+    const std::string commands = ReadAll(folder + "/Macro Commands.txt");
+    EXPECT_NE(commands.find("\u2022 OpenWebAddress (command 257, also \"oweb\"): windows and the rest.\n"),
+              std::string::npos);
+    EXPECT_NE(commands.find("  OpenWebAddress text\n"), std::string::npos);
+    EXPECT_EQ(commands, ReadAll(kept + "/Macro Commands.txt"));
+    EXPECT_EQ(ReadAll(folder + "/Macro Parameters.txt"), ReadAll(kept + "/Macro Parameters.txt"));
+
+    // A command added to the text and not yet to the files.
+    std::ofstream(folder + "/master.txt")
+        << ReadAll(kMaster) << "cmd 260 Extra extr M | -\ngroup Value Extra\n";
+    const std::string stale = check + folder + "/master.txt " + kept + " 2> " + folder + "/said.txt";
+    EXPECT_NE(std::system(stale.c_str()), 0);
+    EXPECT_NE(ReadAll(folder + "/said.txt").find("Macro Commands.txt differs"), std::string::npos);
+    std::filesystem::remove_all(folder);
 }
 
 // Runs the generator's binary conversion (--commands or --slots) on the text; its exit status, the bytes

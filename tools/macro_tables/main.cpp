@@ -1,11 +1,12 @@
 // Turns the macro language's master text (resources/macros/commands.txt) into resource source: the command
 // table 'MacF', the parameter types 'MacP', the parameter locations 'MFet', the value lists (STR# and
 // 'MacV') and the stand-alone record 'MacS'; given a header's name, also the command numbers as named
-// constants and the group of each command, for the interpreter. Every inconsistency stops the build with
-// FILE:LINE: reason.
-// Usage: orvalis-macro-tables MASTER.txt OUTPUT.rdef [COMMANDS.h]
+// constants, their count and the group of each command, for the interpreter. Every inconsistency stops the
+// build with FILE:LINE: reason. Usage: orvalis-macro-tables MASTER.txt OUTPUT.rdef [COMMANDS.h]
 //        orvalis-macro-tables --commands TABLE.txt OUT.bin   (the 'MacF' data, two lines per command)
 //        orvalis-macro-tables --slots TABLE.txt OUT.bin      (the 'MFet' data, nine lines per slot)
+//        orvalis-macro-tables --info MASTER.txt FOLDER       (the functions window's information files)
+//        orvalis-macro-tables --check-info MASTER.txt FOLDER (fails when those files differ from the text)
 #include "binary_tables.h"
 
 #include <algorithm>
@@ -20,7 +21,8 @@
 
 namespace {
 
-constexpr int kCommandCount = 260;
+// Command numbers are stored as 16-bit numbers in compiled macros.
+constexpr long kLastPossibleCommand = 32767;
 constexpr int kTypeCount = 77; // types 0-76
 constexpr int kNeverStoredType = 75;
 constexpr int kSlots = 6;
@@ -125,6 +127,7 @@ struct Command {
     std::string name;
     std::string shortName;
     std::string classes;
+    std::string formsText;               // as written, for the information file
     std::vector<std::vector<int>> forms; // type | kOptional per position
     std::vector<Slot> slots;
     std::string group;
@@ -140,6 +143,13 @@ std::map<int, ParamType> gTypes;
 std::map<std::string, int> gTypeByName;
 std::map<int, ValueList> gLists;
 std::map<int, Command> gCommands;
+std::vector<std::pair<int, long>> gAbouts; // line, command number
+std::map<long, std::string> gAboutTexts;   // command number -> what it does
+
+// How many commands the language has: numbers 0 to the last one given.
+int CommandCount() {
+    return gCommands.empty() ? 0 : gCommands.rbegin()->first + 1;
+}
 std::vector<Group> gGroups;                             // in the order they are first named
 std::vector<std::pair<int, std::string>> gGroupMembers; // line, command name
 std::map<std::string, std::string> gGroupOfName;        // command name (lower case) -> group
@@ -271,10 +281,11 @@ void ParseCommand(const std::string& rest, int line) {
     c.name = head[1];
     c.shortName = head[2];
     c.classes = head[3] == "-" ? "" : head[3];
+    c.formsText = parts[1];
     ParseForms(parts[1], c);
     ParseSlots(parts.size() == 3 ? parts[2] : "auto", c);
-    if (number < 0 || number >= kCommandCount) {
-        Fail(line, "command number " + head[0] + " is outside 0-259");
+    if (number < 0 || number > kLastPossibleCommand) {
+        Fail(line, "command number " + head[0] + " is outside 0-" + std::to_string(kLastPossibleCommand));
         return;
     }
     if (gCommands.count(int(number))) {
@@ -395,14 +406,17 @@ void Read(std::istream& in) {
             }
         } else if (keyword == "about") {
             // about NUMBER "text": what the command does, for the functions window's information file
-            // (tools/macro_info_files.py); the tables do not hold it.
+            // (--info); the tables do not hold it.
             const size_t space = rest.find_first_of(" \t");
             long number = -1;
             std::string text, after;
             if (space == std::string::npos || !ToInt(rest.substr(0, space), &number) || number < 0 ||
-                number >= kCommandCount || !Quoted(Trim(rest.substr(space)), &text, &after) || text.empty() ||
-                !after.empty())
+                !Quoted(Trim(rest.substr(space)), &text, &after) || text.empty() || !after.empty())
                 Fail(gLine, "an about line is: about NUMBER \"what the command does\"");
+            else {
+                gAbouts.push_back({gLine, number});
+                gAboutTexts[number] = text;
+            }
         } else {
             Fail(gLine, "unknown statement \"" + keyword + "\"");
         }
@@ -416,8 +430,13 @@ bool Accepts(const Slot& s, int type) {
 }
 
 void Check() {
-    for (int n = 0; n < kCommandCount; ++n)
+    // The commands are numbered from 0 without a gap; the count follows from the last number.
+    for (int n = 0; n < CommandCount(); ++n)
         if (!gCommands.count(n)) Fail(gLine, "command " + std::to_string(n) + " is missing");
+    for (const auto& [line, number] : gAbouts)
+        if (!gCommands.count(int(number)))
+            Fail(line,
+                 "an about line is about a given command; there is no command " + std::to_string(number));
     // Names and second names are each unique, and a second name is no other command's name.
     std::map<std::string, int> names, shortNames;
     for (auto& [number, c] : gCommands) {
@@ -584,7 +603,9 @@ void WriteHeader(std::ostream& out) {
     out << "// The macro language's command numbers, named, and the group of the interpreter that runs "
            "each.\n"
         << "// Generated from " << gFile << " by orvalis-macro-tables: edit that file, not this one.\n"
-        << "#pragma once\n\n#include \"platform/types.h\"\n\n";
+        << "#pragma once\n\n#include \"platform/types.h\"\n\n"
+        << "// How many commands there are: numbers 0 to " << CommandCount() - 1 << ".\n"
+        << "inline constexpr SInt32 kMacroCommandCount = " << CommandCount() << ";\n\n";
     for (auto& [number, c] : gCommands)
         out << "inline constexpr SInt16 " << IdentifierOf(c.name) << " = " << number << ";\n";
     out << "\nenum class MacroCommandGroup : UInt8 {\n";
@@ -602,18 +623,118 @@ void WriteHeader(std::ostream& out) {
     out << "};\n";
 }
 
+// The functions window's information files: each command with its forms, and each parameter type with its
+// values. An entry starts with a bullet and ends at the first empty line, in number order.
+constexpr const char* kBullet = "\u2022";
+
+std::string CommandsInformation() {
+    static const std::map<char, std::string> kClasses = {
+        {'M', "macro flow and values"},   {'P', "prompter and scrolling"}, {'K', "text, keys and selection"},
+        {'A', "appearance and settings"}, {'F', "files and documents"},    {'S', "sound, speech and media"},
+        {'O', "windows and the rest"},
+    };
+    std::string out =
+        "Macro commands\n\nEach command is listed with its forms; a parameter in [ ] may be left out.\n\n";
+    for (const auto& [number, c] : gCommands) {
+        std::string kinds;
+        for (char k : c.classes)
+            if (kClasses.count(k)) kinds += (kinds.empty() ? "" : ", ") + kClasses.at(k);
+        out += std::string(kBullet) + " " + c.name + " (command " + std::to_string(number) + ", also \"" +
+               c.shortName + "\"): " + (kinds.empty() ? "no class" : kinds) + ".\n";
+        if (gAboutTexts.count(number)) out += "  " + gAboutTexts.at(number) + "\n";
+        for (const std::string& form : Split(c.formsText, '/')) {
+            std::string line = "  " + c.name;
+            for (const std::string& token : Words(form)) {
+                if (token == "-") continue;
+                const size_t end = token.find_last_not_of("?*");
+                const std::string base = end == std::string::npos ? std::string() : token.substr(0, end + 1);
+                line += " " + (token.back() == '?' ? "[" + base + "]" : base);
+            }
+            out += line + "\n";
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+std::string ParametersInformation() {
+    constexpr size_t kValuesShown = 40;
+    std::string out = "Parameter types\n\n";
+    for (const auto& [number, t] : gTypes) {
+        const std::string head =
+            std::string(kBullet) + " " + t.name + " (type " + std::to_string(number) + "): ";
+        if (t.name.starts_with("unused")) {
+            out += head + "not used.\n\n";
+            continue;
+        }
+        out += head + (t.description.empty() ? "a value" : t.description) + ".\n";
+        const auto list = gLists.find(t.list);
+        if (list != gLists.end() && !list->second.valuesOnly && !list->second.entries.empty()) {
+            const auto& entries = list->second.entries;
+            std::string shown;
+            for (size_t i = 0; i < entries.size() && i < kValuesShown; ++i)
+                shown += (i ? ", " : "") + entries[i].first;
+            if (entries.size() > kValuesShown) shown += ", ...";
+            out += "  Values: " + shown + "\n";
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+// Writes the file unless it holds the text already: the sources that include the header are not built again
+// for a text that did not change.
+bool WriteIfChanged(const std::string& path, const std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream was;
+    was << in.rdbuf();
+    if (in && was.str() == text) return true;
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return bool(out);
+}
+
+// Writes the information files into the folder, or with `check` says which of them differ from what the
+// master text gives; the exit status.
+int WriteInformation(const std::string& folder, bool check) {
+    int status = 0;
+    for (const auto& [name, text] :
+         {std::pair<std::string, std::string>{"Macro Commands.txt", CommandsInformation()},
+          {"Macro Parameters.txt", ParametersInformation()}}) {
+        const std::string path = folder + "/" + name;
+        if (check) {
+            std::ifstream in(path, std::ios::binary);
+            std::ostringstream was;
+            was << in.rdbuf();
+            if (was.str() != text) {
+                std::fprintf(stderr, "%s differs from %s: run orvalis-macro-tables --info\n", path.c_str(),
+                             gFile.c_str());
+                status = 1;
+            }
+            continue;
+        }
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+        if (!out) status = 1;
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--commands") return ConvertCommandRecords(argv[2], argv[3]);
     if (argc == 4 && std::string(argv[1]) == "--slots") return ConvertParamSlots(argv[2], argv[3]);
+    const bool info =
+        argc == 4 && (std::string(argv[1]) == "--info" || std::string(argv[1]) == "--check-info");
     if (argc != 3 && argc != 4) {
         std::fprintf(stderr,
-                     "usage: %s MASTER.txt OUTPUT.rdef [COMMANDS.h] | --commands|--slots TABLE.txt OUT.bin\n",
+                     "usage: %s MASTER.txt OUTPUT.rdef [COMMANDS.h] | --commands|--slots TABLE.txt OUT.bin | "
+                     "--info|--check-info MASTER.txt FOLDER\n",
                      argv[0]);
         return 2;
     }
-    gFile = argv[1];
+    gFile = argv[info ? 2 : 1];
     std::ifstream in(gFile);
     if (!in) {
         std::fprintf(stderr, "%s: cannot read\n", gFile.c_str());
@@ -622,15 +743,14 @@ int main(int argc, char** argv) {
     Read(in);
     Check();
     if (gErrors) return 1;
+    if (info) return WriteInformation(argv[3], std::string(argv[1]) == "--check-info");
     std::ostringstream text;
     Write(text);
-    std::ofstream out(argv[2]);
-    out << text.str();
-    if (!out) return 1;
+    if (!WriteIfChanged(argv[2], text.str())) return 1;
     if (argc == 4) {
-        std::ofstream header(argv[3]);
+        std::ostringstream header;
         WriteHeader(header);
-        if (!header) return 1;
+        if (!WriteIfChanged(argv[3], header.str())) return 1;
     }
     return 0;
 }
