@@ -52,6 +52,9 @@ def _bands(rows):
     return bands
 
 
+ARROW_REACH = 48
+
+
 def marker_and_highlight(picture, cue_column=24, text_width=900):
     """The middle row of the cue marker and the rows (first, last) of each band of red letters, top first;
     None for the marker when there is none."""
@@ -64,7 +67,9 @@ def marker_and_highlight(picture, cue_column=24, text_width=900):
     def red(p):
         return p[0] > 200 and p[1] < 60 and p[2] < 60
 
-    arrow = [y for y in range(h) if any(orange(px[x, y]) for x in range(min(cue_column, w)))]
+    # The marker stands in the margin left of the text, which is wider in full screen: orange is looked for
+    # a little into the text's own columns too, where no letter is orange.
+    arrow = [y for y in range(h) if any(orange(px[x, y]) for x in range(min(cue_column + ARROW_REACH, w)))]
     highlight = [y for y in range(h) if any(red(px[x, y]) for x in range(cue_column, min(text_width, w), 2))]
     middle = (arrow[0] + arrow[-1]) / 2 if arrow else None
     return middle, _bands(highlight)
