@@ -2,6 +2,7 @@
 // through a redraw of the window, and gone once the text moves or the scroll stops.
 #include "program_fixture.h"
 
+#include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
 #include "scroll/paused_hint.h"
 #include "scroll/prompter_drawing.h"
@@ -50,6 +51,50 @@ TEST_F(ProgramTest, ThePrompterSaysSoWhileTheScrollIsPaused) {
     StopScroll();
     EXPECT_FALSE(Shown());
     EXPECT_NE(NotePixel(note), kNoteBoxPixel) << "editing again";
+}
+
+// On mirrored, flipped or turned output the note stands where the page's bottom right corner shows, 12 pixels
+// in from the two window edges that corner touches, lying along the text when the output is turned.
+TEST_F(ProgramTest, ThePausedNoteStandsAtThePagesCornerAsTheOutputShowsIt) {
+    struct Case {
+        const char* output;
+        SInt16 mirror, flip, rotation;
+        bool atLeft, atTop, upright;
+    };
+    const Case cases[] = {
+        {"upright", 0, 0, 0, false, false, true},
+        {"mirrored", 1, 0, 0, true, false, true},
+        {"flipped", 0, 1, 0, false, true, true},
+        {"mirrored and flipped", 1, 1, 0, true, true, true},
+        {"turned right", 0, 0, 1, true, false, false},
+        {"turned right and flipped", 0, 1, 1, false, false, false},
+        {"turned left", 0, 0, -1, false, true, false},
+        {"turned left and mirrored", 1, 0, -1, false, false, false},
+    };
+    Start();
+    SetPref(gThePreferences, kPrefFullScreen, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        SetPref(gThePreferences, kPrefMirror, c.mirror);
+        SetPref(gThePreferences, kPrefFlip, c.flip);
+        SetPref(gThePreferences, kPrefRotation, c.rotation);
+        StartScroll(kScrollOn);
+        UpdateScrollWindow();
+        const Rect note = PausedHintRect();
+        const Rect area = ScrollWindowFrameClip();
+        ASSERT_FALSE(EmptyRect(&note));
+        if (c.atLeft)
+            EXPECT_EQ(note.left, area.left + 12);
+        else
+            EXPECT_EQ(note.right, area.right - 12);
+        if (c.atTop)
+            EXPECT_EQ(note.top, area.top + 12);
+        else
+            EXPECT_EQ(note.bottom, area.bottom - 12);
+        EXPECT_EQ(RectWidth(note) > RectHeight(note), c.upright) << "along the text";
+        EXPECT_EQ(NotePixel(note), kNoteBoxPixel);
+        StopScroll();
+    }
 }
 
 } // namespace
