@@ -84,18 +84,19 @@ void OpenScrollWindow() {
     // over it.
     SetMenuBarWindow(window);
     SetToolWindowOwner(window);
+    const Rect stored = place;
     const SInt16 lowestTop = SInt16(2 * GetMenuBarHeight());
     if (place.top < lowestTop && GetMaxDevice(&place) == GetMainDevice() &&
         GetPref(gThePreferences, kPrefSeparateEditWindow) == 0)
         OffsetRect(&place, 0, SInt16(lowestTop - place.top));
-    // The whole window, title bar and menu bar included, opens inside the screen's usable area.
+    // The whole window, title bar and menu bar included, opens inside the screen's usable area. The place it
+    // opens at is the one kept, moved down or fitted alike: full screen comes back to it.
     const Rect fitted = PlaceWindowInsideScreens(window, place);
-    if (!(fitted == place)) {
-        place = fitted;
-        SetWindowPlace(gPositionPreferences, kPlacePrompter, place);
+    if (!(fitted == stored)) {
+        SetWindowPlace(gPositionPreferences, kPlacePrompter, fitted);
         gPositionPrefsChanged = true;
     }
-    myScrollDevice = GetMaxDevice(&place);
+    myScrollDevice = GetMaxDevice(&fitted);
     myScrollWindowAlias = GetWindowPort(window);
     SetPort(myScrollWindowAlias);
     const RGBColor back = GetPref(gThePreferences, kPrefPrompterFormat).backColor;

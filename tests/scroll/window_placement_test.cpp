@@ -128,7 +128,7 @@ TEST_F(WindowPlacement, ToolWindowsOpenBelowTheMenuBarAndFloatOverThePrompter) {
     EXPECT_EQ(GetWindowKeptAbove(myScrollWindow), nullptr);
 }
 
-TEST_F(WindowPlacement, DISABLED_FullScreenAndBackGivesTheSameFrameAndKeepsToolsAbove) {
+TEST_F(WindowPlacement, FullScreenAndBackGivesTheSameFrameAndKeepsToolsAbove) {
     // Stored with its title bar under the panel: the desktop would push such a window down when it is put
     // back on screen after full screen.
     OpenAt(Rect{10, 100, 900, 1500});
