@@ -383,4 +383,3 @@ TEST_F(SaveQuestions, ClosingTheMacroEditorWithChangesAsks) {
     EXPECT_EQ(presser.questions, 0);
     EXPECT_EQ(myMacroEditorWindow, nullptr);
 }
-
