@@ -83,7 +83,8 @@ bool CloseRegisteredWindow(WindowReference reference) {
     const WindowEntry* entry = RegisteredWindow(reference);
     if (!entry || !entry->close || !GetWindowByReference(reference, true)) return false;
     entry->close();
-    KeysWindowClosed(reference);
+    // A window that asked first and was kept open keeps the keys.
+    if (!IsShown(reference)) KeysWindowClosed(reference);
     return true;
 }
 

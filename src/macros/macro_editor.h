@@ -25,6 +25,11 @@ extern std::string gCurrentMacroName;
 // Opens the window, or brings it to the front, with the keyboard; false when it could not be made.
 bool OpenMacroEditWindow();
 
+// Whether the editor's text differs from the text it held when it was opened, loaded from a file or saved;
+// false without an editor. MarkMacroEditorTextSaved takes the text as it is now as the unchanged text.
+bool MacroEditorTextChanged();
+void MarkMacroEditorTextSaved();
+
 // Places the strip's buttons for the strip's rectangle (the view's width, below the text). A strip too
 // narrow for all of them puts the opacity button out of sight rather than over the To Command button.
 void LayOutMacroEditorButtons(const Rect& strip);

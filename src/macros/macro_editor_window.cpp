@@ -36,6 +36,17 @@ constexpr SInt16 kDefaultWidth = 530, kDefaultHeight = 350;
 // Undo keeps the editor's text, the current macro name and the editor's place.
 constexpr SInt16 kMacroEditorUndo = 240;
 
+// The editor's text as it was last opened, loaded or saved: closing asks before other text is lost.
+RESETTABLE(std::string, unchangedText, {});
+
+std::string CurrentEditorText() {
+    if (!MacroEditWEHandle) return {};
+    Handle text = WEGetText(MacroEditWEHandle);
+    const SInt32 length = WEGetTextLength(MacroEditWEHandle);
+    if (!text || !*text || length <= 0) return {};
+    return std::string(*text, size_t(length));
+}
+
 class InEditorPort {
   public:
     InEditorPort() {
@@ -175,8 +186,17 @@ bool OpenMacroEditWindow() {
                               reinterpret_cast<void*>(std::intptr_t(kMacroEditorWindowReference)));
     ShowWindow(window);
     gMacroTextName.clear();
+    MarkMacroEditorTextSaved();
     GiveKeysTo(kMacroEditorWindowReference);
     return MacroEditWEHandle != nullptr;
+}
+
+bool MacroEditorTextChanged() {
+    return MacroEditWEHandle && CurrentEditorText() != unchangedText;
+}
+
+void MarkMacroEditorTextSaved() {
+    unchangedText = CurrentEditorText();
 }
 
 void CloseMacroEditorWindow(SInt16 alreadyGone) {
@@ -189,6 +209,7 @@ void CloseMacroEditorWindow(SInt16 alreadyGone) {
     gMacroEditCurrentPos = gMacroEditTextHeight = gMacroEditExtraHeight = 0;
     gVMacroEditScroll = ScrollBarValues{};
     gVScrollMacroEditDivisor = 1.0;
+    unchangedText.clear();
 }
 
 void GetNewMacroEditorText() {

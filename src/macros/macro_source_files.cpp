@@ -110,6 +110,8 @@ OSErr DoOpenMacroSource(const std::string& file) {
     // opens as it is.
     if (!styles && !IsFramedMacroSource(source))
         source = FrameMacroSource(source, Utf8ToMacRoman(MacroNameFromFileName(name)));
+    // Text the editor held unchanged is the file's now; changes made before stay changes.
+    const bool wasUnchanged = !MacroEditorTextChanged();
     const bool added = AddMacroEditorText(source, 3, styles);
     if (styles) DisposeHandle(styles);
     if (!added) {
@@ -117,6 +119,7 @@ OSErr DoOpenMacroSource(const std::string& file) {
         return memFullErr;
     }
     gCurrentMacroName = gMacroTextName = Utf8ToMacRoman(name);
+    if (wasUnchanged) MarkMacroEditorTextSaved();
     if (wasCut) DoErrorMessageText("The macro source " + name + " was too long: only its start was read");
     return noErr;
 }
@@ -132,8 +135,10 @@ OSErr DoEditMacro(const std::string& file) {
     const std::string text = DecompileMacroText(*data, GetHandleSize(data), Utf8ToMacRoman(name));
     DisposeHandle(data);
     if (!OpenMacroEditWindow()) return TakeMacroSource(text);
+    const bool wasUnchanged = !MacroEditorTextChanged();
     if (!AddMacroEditorText(text, 2)) return memFullErr;
     gCurrentMacroName = Utf8ToMacRoman(name);
+    if (wasUnchanged) MarkMacroEditorTextSaved();
     return noErr;
 }
 
@@ -172,16 +177,21 @@ OSErr DoSaveMacroSource(SInt16 kind) {
         return err;
     }
     gMacroTextName = Utf8ToMacRoman(name);
+    MarkMacroEditorTextSaved();
     return noErr;
 }
 
 SInt32 DoMacroMenuCommand(SInt16 menu, SInt16 item, bool option) {
     if (menu == kMacroMenuID) {
         switch (item) {
-        case kNewMacroItem:
+        case kNewMacroItem: {
             if (!OpenMacroEditWindow()) return -1;
+            // The bare frame of a new macro in an unchanged editor is nothing to save yet.
+            const bool wasUnchanged = !MacroEditorTextChanged();
             AddMacroEditDefault(false);
+            if (wasUnchanged) MarkMacroEditorTextSaved();
             return 0;
+        }
         case kOpenMacroSourceItem:
             DoOpenMacroSource(std::string());
             return 0;

@@ -9,6 +9,7 @@
 #include "session/commands.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
+#include "shell/macro_save_question.h"
 #include "shell/script_documents.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 // Each question is asked at most once per pending command or quit.
 RESETTABLE(bool, checkingtext, false);
 RESETTABLE(bool, checkingqueue, false);
+RESETTABLE(bool, checkingmacro, false);
 // A question was answered with go on. Once its save is over (a save dialog may still be up), changes that
 // are still unsaved mean the save was cancelled in its dialog or failed: then nothing may replace or close
 // them.
@@ -68,6 +70,10 @@ void RunPendingCommand() {
 
 void RunPendingQuit() {
     if (gSaveInProgress) return;
+    // The macro editor closes at the end: its unsaved text is asked about first.
+    if (!checkingmacro && !ReadyToCloseMacroEditor()) gQuitting = false;
+    checkingmacro = true;
+    if (!gQuitting) return;
     if (!checkingtext && gDontQuitWithoutSaving && !AskSaveQuestion(kTextSaveQuestion)) gQuitting = false;
     checkingtext = true;
     if (!gQuitting || gSaveInProgress) return;
@@ -81,7 +87,7 @@ void RunPendingQuit() {
 // Once nothing waits for them, the questions are over: the next command or quit asks afresh, however soon it
 // comes (and after a quit, a new start in the same process does too).
 void ForgetAnswers() {
-    checkingtext = checkingqueue = textanswered = queueanswered = false;
+    checkingtext = checkingqueue = checkingmacro = textanswered = queueanswered = false;
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "shell/command_parts.h"
 #include "shell/edit_commands.h"
 #include "shell/key_stages.h"
+#include "shell/macro_save_question.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/periodic_timer.h"
@@ -172,7 +173,8 @@ void CommandKey(const PlatformEvent& event) {
     }
     if (key == 'G' && shift && gTextMergeList && gNumTextMerge > 0) MergeAgain();
     if ((key == ']' || key == '}') && shift) GoToReturnBookmark(1);
-    if (key == 'W' && shift) CloseAllWindows();
+    // The macro editor's unsaved text is asked about before every window goes; Cancel keeps them all.
+    if (key == 'W' && shift && ReadyToCloseMacroEditor()) CloseAllWindows();
     if (key == '.' && StopMediaByKey()) return;
     if (key == ',' && playingMovie) {
         finishAMovie();

@@ -1,12 +1,15 @@
-// The questions asked before unsaved text or an unsaved queue is closed, replaced or quit: Save, Cancel or
-// Don't Save, taken from a running macro without being shown when it has set the answer.
+// The questions asked before unsaved text, an unsaved queue or the macro editor's unsaved text is closed,
+// replaced or quit: Save, Cancel or Don't Save, taken from a running macro without being shown when it has
+// set the answer.
 #include "foundation/app_paths.h"
 #include "foundation/dialog_filters.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
+#include "macros/macro_editor.h"
 #include "macros/macro_services.h"
+#include "macros/macro_windows.h"
 #include "media/media_services.h"
 #include "media/queue_records.h"
 #include "platform/dialogs.h"
@@ -19,6 +22,7 @@
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
+#include "shell/macro_save_question.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
 
@@ -32,6 +36,16 @@ std::string FolderOfSlot(AppPathSlot slot) {
     return folder;
 }
 
+// The file name the macro editor's text is saved under: the one it was opened or saved as, else the one
+// its name line gives; empty when it has neither (Mac Roman).
+std::string MacroTextName() {
+    if (!gMacroTextName.empty()) return gMacroTextName;
+    GetNewMacroEditorText();
+    if (!myMacroEditorText) return {};
+    return MacroTextNameFromSource(
+        std::string_view(*myMacroEditorText, size_t(GetHandleSize(myMacroEditorText))));
+}
+
 // The answer: the macro's when it set one, else the user's in the dialog. 0 when the dialog cannot be made.
 SInt16 TakeAnswer(SInt16 dialogID) {
     const WindowReference saved = GetPortReference();
@@ -42,6 +56,11 @@ SInt16 TakeAnswer(SInt16 dialogID) {
     if (dialogID == kTextSaveQuestion && !gOutName.empty()) {
         Str255 name;
         SetPString(name, Utf8ToMacRoman(gOutName));
+        SetDialogItemText(dialog, kSaveQuestionNameItem, name);
+    }
+    if (dialogID == kMacroSaveQuestion) {
+        Str255 name;
+        SetPString(name, MacroTextName());
         SetDialogItemText(dialog, kSaveQuestionNameItem, name);
     }
     gIGotCancelled = false;
@@ -111,7 +130,56 @@ bool SaveQueue(bool automatic) {
     return false;
 }
 
+// Saves the macro editor's text: through the save dialog, finished before this returns, or, when a macro
+// answered, as a file of its name in the macros folder. gOutName and gOutPath name the script, so they are
+// lent to this save only. True once the text is saved; a save that failed has said why.
+bool SaveMacroText(bool automatic) {
+    if (!automatic) {
+        const bool modal = gNeedOpenModalDialog;
+        gNeedOpenModalDialog = true;
+        DoSaveMacroSource(kSaveMacroSource);
+        gNeedOpenModalDialog = modal;
+        return !MacroEditorTextChanged();
+    }
+    std::string name = MacroTextName();
+    if (name.empty()) {
+        Str255 untitled;
+        GetOrvalisString(kProgramTexts, kUntitledNameItem, untitled);
+        name = std::string(PStringView(untitled)) + ".text";
+    }
+    const std::string scriptName = gOutName, scriptFolder = gOutPath;
+    gOutName = MacRomanToUtf8(name);
+    gOutPath = FolderOfSlot(kMacroFolderSlot);
+    const OSErr err = DoSaveMacroSource(-kSaveMacroSource);
+    gOutName = scriptName;
+    gOutPath = scriptFolder;
+    return err == noErr;
+}
+
 } // namespace
+
+bool ReadyToCloseMacroEditor() {
+    if (!MacroEditorTextChanged()) return true;
+    if (gSaveQuestionUp) return false;
+    const bool automatic = gAutoDialogAnswer != 0;
+    gSaveQuestionUp = true;
+    bool goOn = false;
+    switch (TakeAnswer(kMacroSaveQuestion)) {
+    case kSaveQuestionSaveItem:
+        goOn = SaveMacroText(automatic);
+        break;
+    case kSaveQuestionDontSaveItem:
+        goOn = true;
+        break;
+    case kSaveQuestionCancelItem:
+        gIGotCancelled = true;
+        break;
+    default:
+        break;
+    }
+    gSaveQuestionUp = false;
+    return goOn;
+}
 
 bool DoSaveCancelDialog(SInt16 dialogID) {
     const bool automatic = gAutoDialogAnswer != 0;

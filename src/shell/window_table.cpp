@@ -34,6 +34,7 @@
 #include "shell/context_popups.h"
 #include "shell/event_handlers.h"
 #include "shell/input_dispatch.h"
+#include "shell/macro_save_question.h"
 #include "shell/mode_switching.h"
 #include "shell/tool_window_clicks.h"
 #include "textengine/text_engine.h"
@@ -94,6 +95,11 @@ void PaintCueLight(WindowPtr window) {
 
 template <void (*Close)(SInt16)> void Closed() {
     Close(0);
+}
+
+// The macro editor asks first when its text has changes not saved; Cancel keeps it open.
+void CloseMacroEditorAsking() {
+    if (ReadyToCloseMacroEditor()) CloseMacroEditorWindow(0);
 }
 
 // The windows whose being open is a setting turn the setting off as they close.
@@ -305,7 +311,7 @@ void RegisterProgramWindows() {
     WindowEntry macroEditor;
     macroEditor.reference = kMacroEditorWindowReference;
     macroEditor.open = OpenMacroEditor;
-    macroEditor.close = Closed<CloseMacroEditorWindow>;
+    macroEditor.close = CloseMacroEditorAsking;
     macroEditor.clickNeedsFront = true;
     macroEditor.takesKeys = true;
     macroEditor.click = MacroEditorClick;

@@ -17,6 +17,7 @@
 #include "platform/resources.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "session/side_file_paths.h"
 #include "shell/script_documents.h"
 #include "support/temp_home.h"
@@ -385,3 +386,46 @@ TEST_F(MacroEditor, ASaveIntoAFolderThatCannotBeWrittenKeepsTheOldFiles) {
 }
 
 } // namespace
+
+// The editor knows when its text differs from what it last opened or saved: typing changes it, putting
+// it back as it was does not, a save or a file opened into an unchanged editor is the new unchanged text,
+// and a file opened after changes or a failed save leaves the changes as changes.
+TEST_F(MacroEditor, TheTextCountsAsChangedOnlyWhenItDiffersFromWhatWasOpenedOrSaved) {
+    EXPECT_FALSE(MacroEditorTextChanged()) << "no editor";
+    ASSERT_TRUE(OpenMacroEditWindow());
+    EXPECT_FALSE(MacroEditorTextChanged()) << "a new, empty editor";
+    AddMacroEditorText("Say \"hi\"\r", 0);
+    EXPECT_TRUE(MacroEditorTextChanged());
+    WESetSelection(0, WEGetTextLength(MacroEditWEHandle), 0, MacroEditWEHandle);
+    WEDelete(MacroEditWEHandle);
+    EXPECT_FALSE(MacroEditorTextChanged()) << "typed and deleted again";
+
+    // The bare frame of a new macro is nothing to save; what is typed into it is.
+    ASSERT_EQ(DoMacroMenuCommand(kMacroMenuID, kNewMacroItem, false), 0);
+    EXPECT_FALSE(MacroEditorTextChanged());
+    AddMacroEditorText("ScrollMode on\r", 0);
+    EXPECT_TRUE(MacroEditorTextChanged());
+
+    // A save that fails leaves the changes; one that succeeds takes them.
+    gOutPath = folder;
+    gOutName = "Mine.txt";
+    InjectFileFault(FileFaultStep::kWrite);
+    EXPECT_NE(DoSaveMacroSource(-kSaveMacroSource), noErr);
+    ClearFileFaults();
+    EXPECT_TRUE(MacroEditorTextChanged());
+    ASSERT_EQ(DoSaveMacroSource(-kSaveMacroSource), noErr);
+    EXPECT_FALSE(MacroEditorTextChanged());
+    AddMacroEditorText("Wait 1\r", 0);
+    EXPECT_TRUE(MacroEditorTextChanged());
+
+    // A file opened after changes is one more change; opened into a fresh editor it is unchanged.
+    home.WriteFile("Other.txt", "<Orvalis Macro>\n<End>\n");
+    ASSERT_EQ(DoOpenMacroSource(home.path() + "/Other.txt"), noErr);
+    EXPECT_TRUE(MacroEditorTextChanged());
+    CloseMacroEditorWindow(0);
+    EXPECT_FALSE(MacroEditorTextChanged());
+    ASSERT_EQ(DoOpenMacroSource(home.path() + "/Other.txt"), noErr);
+    EXPECT_FALSE(MacroEditorTextChanged());
+    AddMacroEditorText("x", 0);
+    EXPECT_TRUE(MacroEditorTextChanged());
+}

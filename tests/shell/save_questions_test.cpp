@@ -4,6 +4,10 @@
 
 #include "foundation/app_paths.h"
 #include "foundation/file_dialogs.h"
+#include "foundation/window_references.h"
+#include "foundation/window_registry.h"
+#include "macros/macro_editor.h"
+#include "macros/macro_windows.h"
 #include "platform/dialogs.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_io.h"
@@ -14,7 +18,9 @@
 #include "shell/desktop_events.h"
 #include "shell/event_handlers.h"
 #include "shell/input_dispatch.h"
+#include "shell/macro_save_question.h"
 #include "shell/script_documents.h"
+#include "shell/window_frames.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
 #include "texttools/text_tool_windows.h"
@@ -323,4 +329,57 @@ TEST_F(SaveQuestions, TappedSyllableTimesAreAskedAboutBeforeAnotherScriptOpens) 
     EXPECT_EQ(presser.questions, 1);
     EXPECT_EQ(CountFileDialogsRun(), dialogsBefore);
     EXPECT_TRUE(gDontQuitWithoutSaving);
+}
+
+// The macro editor's text is never lost by closing it: its close box asks whether to save changed text,
+// Cancel keeps the editor with its text and the keys, Don't Save closes it, Save saves the text in the file
+// chosen and closes it; unchanged text closes without a question.
+TEST_F(SaveQuestions, ClosingTheMacroEditorWithChangesAsks) {
+    Start();
+    const std::string saved = home.path() + "/Greeting.txt";
+    const struct {
+        SInt16 answer;
+        bool closes;
+        const char* file; // what the file holds after, or null when none is written
+    } cases[] = {
+        {kCancel, false, nullptr},
+        {kDontSave, true, nullptr},
+        {kSave, true, "<Orvalis Macro>\n<M \"Greeting.macro\">\nSay \"hi\"\n<End>\n"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(saved);
+        ASSERT_TRUE(OpenMacroEditWindow());
+        const std::string text = "<Orvalis Macro>\r<M \"Greeting.macro\">\rSay \"hi\"\r<End>\r";
+        AddMacroEditorText(text, 0);
+        ASSERT_TRUE(MacroEditorTextChanged());
+        FileDialogAnswer answer;
+        answer.action = kFileDialogSaveAs;
+        answer.folder = home.path() + "/";
+        answer.name = "Greeting.txt";
+        AnswerNextFileDialog(answer);
+        {
+            Presser presser(c.answer);
+            DoGoAway(myMacroEditorWindow);
+            EXPECT_EQ(presser.questions, 1) << c.answer;
+            EXPECT_EQ(presser.dialogID, kMacroSaveQuestion) << c.answer;
+        }
+        EXPECT_EQ(myMacroEditorWindow == nullptr, c.closes) << c.answer;
+        if (c.file)
+            EXPECT_EQ(FileText(saved), c.file);
+        else
+            EXPECT_FALSE(std::filesystem::exists(saved)) << c.answer;
+        if (!c.closes) {
+            EXPECT_EQ(std::string(*WEGetText(MacroEditWEHandle), size_t(WEGetTextLength(MacroEditWEHandle))),
+                      text);
+            EXPECT_EQ(KeysWindow(), kMacroEditorWindowReference) << "the kept editor keeps the keys";
+            CloseMacroEditorWindow(0);
+        }
+        ForgetFileDialogAnswers();
+    }
+    // Unchanged text closes at once.
+    ASSERT_TRUE(OpenMacroEditWindow());
+    Presser presser(kCancel);
+    DoGoAway(myMacroEditorWindow);
+    EXPECT_EQ(presser.questions, 0);
+    EXPECT_EQ(myMacroEditorWindow, nullptr);
 }
