@@ -14,7 +14,7 @@ import time
 from PIL import Image, ImageChops
 
 from beside_script import expect_script_kept, open_script, script_in_own_folder
-from movies import MOST_FRAMES_A_SECOND, SCROLL_BAR, expect_movie, frame_size
+from movies import MOST_FRAMES_A_SECOND, expect_movie, frame_size, picture_size
 from questions import save_question
 
 LINES = [f"Line {n:02d} of the evening news." for n in range(1, 31)]
@@ -98,7 +98,7 @@ def run(j):
     j.expect(len(sizes) == 1 and all(Image.open(p).format == "JPEG" for p in frames),
              "every frame a JPEG picture of one size", f"sizes {sizes}")
     size = sizes.pop()
-    j.expect(size == (picture.w - SCROLL_BAR, picture.h), "the frames the size of the prompter's picture",
+    j.expect(size == picture_size(picture), "the frames the size of the prompter's picture",
              f"they are {size}, the prompter {picture}")
     first, last = (Image.open(p).convert("L") for p in (frames[0], frames[-1]))
     j.expect(ImageChops.difference(first, last).getbbox() is not None, "the text moved between the first frame "

@@ -74,11 +74,17 @@ class Helpers {
             const std::lock_guard lock(mutex_);
             work_ = work;
             context_ = context;
-            next_ = 0;
+            // Part 0 is the caller's own, whichever helper wakes first.
+            next_ = 1;
             finished_ = 0;
             generation = ++generation_;
         }
         wake_.notify_all();
+        work(0, parts_, context);
+        {
+            const std::lock_guard lock(mutex_);
+            ++finished_;
+        }
         RunParts(generation);
         std::unique_lock lock(mutex_);
         done_.wait(lock, [this] { return finished_ == parts_; });

@@ -55,6 +55,10 @@ def _bands(rows):
 ARROW_REACH = 48
 
 
+def _red(p):
+    return p[0] > 200 and p[1] < 60 and p[2] < 60
+
+
 def marker_and_highlight(picture, cue_column=24, text_width=900):
     """The middle row of the cue marker and the rows (first, last) of each band of red letters, top first;
     None for the marker when there is none."""
@@ -79,7 +83,13 @@ def red_line_numbers(j, picture, band, cue_column=24):
     """The numbers of the numbered lines read in the rows (first, last) of a band of red letters, right of
     the cue column; the rows are read on a white margin, as a line at the screen's edge reads badly."""
     top, bottom = max(band[0] - 12, 0), min(band[1] + 12, picture.height)
-    rows = picture.crop((cue_column, top, 900, bottom))
+    right = min(picture.width, 1200)
+    # The crop starts just left of the first red letter: the cue marker before it (in full screen's wider
+    # margin it stands right of the cue column) is not read as a letter.
+    px = picture.load()
+    first = next((x for x in range(cue_column, right)
+                  if any(_red(px[x, y]) for y in range(band[0], band[1] + 1, 2))), cue_column)
+    rows = picture.crop((max(cue_column, first - 8), top, right, bottom))
     sheet = Image.new("RGB", (rows.width + 40, rows.height + 40), "white")
     sheet.paste(rows, (20, 20))
     return j.line_numbers(None, sheet)

@@ -8,6 +8,8 @@ from fractions import Fraction
 
 from PIL import Image, ImageChops
 
+from harness import SCREEN
+
 # The prompter's scroll bar, to the right of its picture: a frame is the picture without it.
 SCROLL_BAR = 16
 # A frame is one step of the scroll, made as fast as the movie takes it: never more than this many a second
@@ -17,8 +19,17 @@ MOST_FRAMES_A_SECOND = 240
 
 def frame_size(prompter_rect):
     """The size of a movie's frames exported from a prompter of that rectangle: its picture without the scroll
-    bar, each side made even as a movie's colour planes need."""
-    return (prompter_rect.w - SCROLL_BAR) & ~1, prompter_rect.h & ~1
+    bar (a full-screen prompter keeps its bar out of sight past the screen's edge, its picture the whole
+    screen), each side made even as a movie's colour planes need."""
+    w, h = picture_size(prompter_rect)
+    return w & ~1, h & ~1
+
+
+def picture_size(prompter_rect):
+    """The size of a prompter's picture: its window without the scroll bar, or the whole screen in full
+    screen, where the bar stands out of sight past the screen's edge."""
+    bar = 0 if (prompter_rect.w, prompter_rect.h) == (SCREEN.w, SCREEN.h) else SCROLL_BAR
+    return prompter_rect.w - bar, prompter_rect.h
 
 
 def probe(path):
