@@ -1,11 +1,13 @@
 """The keys follow the window the operator turns to, the desktop's frames included. Scroll > Macros > New Macro
 opens the macro editor over the script, with the keys in its text; a click on the prompter's title bar
 gives the keys back to the script (a word typed at its end shows there and not in the editor), and a click
-on the editor's title bar gives them to the editor again (a word typed shows in it). Then the command window
+on the editor's title bar gives them to the editor again (a word typed shows in it); Ctrl+W asks about the
+editor's changed text and Ctrl+D (Don't Save) closes it. Then the command window
 has the keys in its line; F2 fills the screen with the script and hides the window, Escape brings it back,
 and typing goes into its line again, as before the scroll. Once it is closed, the quick-saved script
 (Ctrl+Shift+S) holds only the words typed into the prompter."""
 from harness import Rect
+from questions import answer_save_question
 from tool_windows import open_tool_window, tool_window
 
 SCRIPT = b"Good evening.\nHere is the news.\n"
@@ -51,7 +53,8 @@ def run(j):
     j.wait_text("xrayzulu", editor.rect)
     j.save_shot("editor")
     j.key("ctrl+w")
-    j.wait_until(lambda: not editor.viewable, "Ctrl+W to close the macro editor")
+    answer_save_question(j, "ctrl+d", "macro editor")
+    j.wait_until(lambda: not editor.viewable, "Ctrl+W and Don't Save to close the macro editor")
 
     j.step("the command window has the keys, and full screen hides it")
     command = open_tool_window(j, tool_window("Command"))

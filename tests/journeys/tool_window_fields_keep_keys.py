@@ -2,7 +2,8 @@
 menu: Find and Replace, the command window, the hypertext window, the mandala and overlay editors and the
 macro editor (Scroll > Macros > New Macro). Each takes what is typed into its field: "19" typed, Shift+Left
 and Backspace take the selected 9 away, Ctrl+A selects the field's text and "12" replaces it; a field of
-words then shows "12 kilo". Ctrl+W closes the window and the keys are back in the prompter, where a word
+words then shows "12 kilo". Ctrl+W closes the window (the macro editor asks
+first, and is answered Don't Save with Ctrl+D) and the keys are back in the prompter, where a word
 typed at the script's end (Ctrl+End) lands and shows. Then the script, quick-saved (Ctrl+Shift+S), is what
 was opened with only those words after it: no key meant for a field, not even Ctrl+A, reached the script."""
 from harness import SCREEN
@@ -36,7 +37,8 @@ def run(j):
         j.save_shot(title.replace(" ", "-"))
 
         j.step(f"close the {title} window and type into the prompter")
-        close_and_type_into_prompter(j, window, title, word)
+        # The macro editor's text was typed into: closing it asks first.
+        close_and_type_into_prompter(j, window, title, word, asks=title == "Macro Editor")
 
     j.step("quick save")
     want = SCRIPT + b"".join(b" " + word.encode() for word in WORDS)

@@ -3,6 +3,8 @@ another: what opens each, its title, whether it floats over the prompter and wha
 the opening of one over a script."""
 from typing import NamedTuple
 
+from questions import answer_save_question
+
 
 class ToolWindow(NamedTuple):
     path: tuple  # the menu path that opens it
@@ -55,10 +57,13 @@ def open_tool_window(j, tool):
     return window
 
 
-def close_and_type_into_prompter(j, window, title, word, check_shown=True):
-    """Ctrl+W closes `window`; once the keys are back in the prompter, " word" is typed at the script's end
+def close_and_type_into_prompter(j, window, title, word, check_shown=True, asks=False):
+    """Ctrl+W closes `window` (with `asks`, a window whose changed text is not saved asks first, and is
+    answered Don't Save); once the keys are back in the prompter, " word" is typed at the script's end
     (Ctrl+End) and, with `check_shown`, waited for there."""
     j.key("ctrl+w")
+    if asks:
+        answer_save_question(j, "ctrl+d")
     j.wait_until(lambda: not window.viewable, f"Ctrl+W to close the {title} window")
     # The prompter may be laid out anew as a window goes (the edit window's does).
     j.settle()
