@@ -202,7 +202,7 @@ void ToggleScrollMonitorShortcut() {
         gPrefsChanged = true;
         return;
     }
-    if (!gScrollOn) return;
+    // In edit mode too it shows the script as the prompter lays it out, from the prompter's top line.
     SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
     gPrefsChanged = true;
     OpenScrollMonitorWindow();

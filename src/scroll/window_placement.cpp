@@ -1,6 +1,7 @@
 // Keeping a window on the screens: its content rectangle, the screen a stored place still shows on, and the
 // frame fitted inside the usable areas below the prompter's menu bar.
 #include "scroll/window_placement.h"
+#include "scroll/usable_areas.h"
 
 #include "platform/screens.h"
 #include "scroll/prompter_window.h"
@@ -77,8 +78,7 @@ Rect FitFrameInsideAreas(const Rect& place, const Rect& margins, std::span<const
                 SInt16(contentLeft + contentWidth)};
 }
 
-Rect PlaceWindowInsideScreens(WindowPtr window, const Rect& place) {
-    if (!window) return place;
+std::vector<Rect> UsableAreasFor(WindowPtr window) {
     // Every window but the prompter opens below the prompter's menu bar, so that no tool window covers the
     // menu titles or the bar's right end.
     const SInt16 menuBarBottom = window == myScrollWindow ? SInt16(-32768) : GetMenuBarBottom();
@@ -90,6 +90,12 @@ Rect PlaceWindowInsideScreens(WindowPtr window, const Rect& place) {
             area.top = menuBarBottom;
         areas.push_back(area);
     }
+    return areas;
+}
+
+Rect PlaceWindowInsideScreens(WindowPtr window, const Rect& place) {
+    if (!window) return place;
+    const std::vector<Rect> areas = UsableAreasFor(window);
     const Rect fitted = FitFrameInsideAreas(place, GetWindowFrameMargins(window), areas);
     SizeWindow(window, RectWidth(fitted), RectHeight(fitted), true);
     MoveWindow(window, fitted.left, fitted.top, false);

@@ -21,6 +21,7 @@
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
 #include "scroll/edit_window.h"
+#include "scroll/nonverbal_window.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -28,6 +29,7 @@
 #include "scroll/scroll_control.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
+#include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_dialogs.h"
 #include "session/session_globals.h"
@@ -37,12 +39,14 @@
 #include "shell/file_opening.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
+#include "shell/opened_tool_windows.h"
 #include "shell/periodic_timer.h"
 #include "shell/preferences_dialog.h"
 #include "shell/script_documents.h"
 #include "shell/shell_services.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
+#include "shell/windows_menu_items.h"
 #include "textengine/text_engine.h"
 #include "texttools/spelling_window.h"
 #include "texttools/text_tool_windows.h"
@@ -313,6 +317,12 @@ SInt32 WindowsMenuCommand(SInt16 item) {
         SetPref(gThePreferences, kPrefRotation, GetPref(gThePreferences, kPrefRotation) == 1 ? 0 : 1);
         MarkPrefsChanged();
         return 0;
+    case kNonverbalCuesItem:
+        if (myNonverbalWindow)
+            CloseNonverbalWindow();
+        else
+            OpenNonverbalWindow();
+        return 0;
     default:
         for (const ToolWindowItem& row : kToolWindowItems)
             if (row.item == item) return ToggleToolWindow(row);
@@ -543,8 +553,10 @@ SInt32 ShellSide::DoCommand(MenuCommand command) {
             if (ref && !IsMenuItemEnabled(ref, MenuItemIndex(item))) return kNotDone;
         }
     }
+    const ShownToolWindows shownBefore = NoteShownToolWindows();
     const SInt32 result =
         menu >= kAppleMenuID && menu <= kSpellingOptionsMenuID ? Dispatch(menu, item) : kNotDone;
+    PlaceToolWindowsShownSince(shownBefore);
     // A document loaded by these commands stays unsaved only when it was opened with its changes.
     const bool loadedDocument = (menu == kFileMenuID && (item == kPreviousScriptItem ||
                                                          item == kNextScriptItem || item == kRevertItem)) ||

@@ -26,6 +26,7 @@
 #include "shell/desktop_events.h"
 #include "shell/input_dispatch.h"
 #include "shell/menus.h"
+#include "shell/opened_tool_windows.h"
 #include "shell/preferences_dialog.h"
 #include "shell/script_drops.h"
 #include "shell/startup.h"
@@ -105,6 +106,7 @@ WEReference EditableTextOf(WindowPtr window, GrafPtr* port) {
 // stays with the window that has it: a tool window's field keeps it while the desktop hands the focus
 // back to the prompter after a menu or a pop-up.
 void FocusAcquired(WindowPtr window) {
+    NoteDocumentActivated(window);
     if (gFocusWindowWhenDeactivated) {
         window = gFocusWindowWhenDeactivated;
         gFocusWindowWhenDeactivated = nullptr;

@@ -20,9 +20,11 @@
 #include "shell/script_documents.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
+#include "shell/windows_menu_items.h"
 
 #include <set>
 #include <string>
+#include <utility>
 
 SInt16 gScriptsMenuExists = 0;
 
@@ -108,6 +110,16 @@ void SetUpMenus() {
     // Keys with no character of their own: F2 scrolls, escape goes back to editing.
     GiveKeyGlyph(kScrollMenuSlot, kScrollItem, kMenuF1Glyph + 1);
     GiveKeyGlyph(kScrollMenuSlot, kEditModeItem, kMenuEscapeGlyph);
+    GiveKeyGlyph(kWindowsMenuSlot, kNonverbalCuesItem, kMenuF1Glyph + 4);
+    // The window shortcuts, a letter with command and shift (the key dispatch acts on them first).
+    if (MenuRef windows = myMenus[kWindowsMenuSlot]) {
+        const std::pair<MenuItemIndex, UInt8> shortcuts[] = {
+            {kEditWindowItem, 'E'}, {kPrompterItem, 'L'}, {kFunctionsItem, 'F'}, {kScrollMonitorItem, 'M'}};
+        for (const auto& [item, key] : shortcuts) {
+            SetItemCmd(windows, item, key);
+            SetMenuItemModifiers(windows, item, kMenuShiftModifier);
+        }
+    }
     InstallMenuHandlers(MenuOpening, MenuChosen);
     DrawMenuBar();
     DisableWhenNoFile();

@@ -39,6 +39,7 @@
 #include "shell/script_documents.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
+#include "shell/windows_menu_items.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
 #include "texttools/text_tool_windows.h"
@@ -162,6 +163,7 @@ void WindowsMenuMarks() {
     Check(windows, kFormatPaletteWindowItem, myFormatPalWindow != nullptr);
     Check(windows, kOverlayEditorWindowItem, myOverlayWindow != nullptr);
     Check(windows, kMandalaEditorWindowItem, mySpirographWindow != nullptr);
+    Check(windows, kNonverbalCuesItem, myNonverbalWindow != nullptr);
 }
 
 // Step 11: the font, size, style and colour menus show the format at the start of the selection.

@@ -9,3 +9,6 @@
 // top of a window and closes this one.
 void SetMenuBarOwnWindow(Point topLeft);
 bool IsMenuBarInOwnWindow();
+// Whether a global point lies on the menu bar as a window shows it at its top (never while the bar stands
+// in a window of its own).
+bool IsPointOnMenuBar(Point global);

@@ -398,6 +398,12 @@ WindowPtr GetMenuBarWindow() {
     return gBar ? gBarWindow : nullptr;
 }
 
+bool IsPointOnMenuBar(Point global) {
+    if (!gBar || !gBarWindow || gOwnBarWindow || !gBar->isVisible()) return false;
+    const QRect bar(gBar->mapToGlobal(QPoint(0, 0)), gBar->size());
+    return bar.contains(global.h, global.v);
+}
+
 // The bar is rebuilt only when its menus changed; otherwise the titles and enable states are brought up to
 // date in place, which is safe while one of its menus is opening.
 void DrawMenuBar() {

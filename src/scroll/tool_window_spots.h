@@ -1,0 +1,27 @@
+// Where a tool window just opened should stand: never at the place of another open tool window (so that
+// every title bar stays in sight), whole inside the usable area, and, while the prompter shows the talent's
+// text in a window, clear of that text where the area has room beside it.
+#pragma once
+
+#include "platform/geometry.h"
+
+#include <span>
+
+// How far each window of a cascade stands from the one before it, right and down: a title bar's height
+// and a little more. Two windows whose top left corners are nearer than this in both directions stand at
+// the same place.
+constexpr int kCascadeStep = 26;
+// The gap kept between a tool window and the text it keeps clear of.
+constexpr int kClearOfTextGap = 8;
+
+// The frame (title bar and borders included) a tool window gets.
+// opened: its frame where it opened (a place it remembers or its first place), fitted inside area first;
+// others: the frames of the other open tool windows, the front one first; area: the usable part of its
+// screen (below the menu bar); text: the part of the screen showing the talent's text, empty when there is
+// none to keep clear of.
+// Without text: the opened place unless another window stands there, else the next place of a cascade
+// from the front window where none stands. With text: the first place in this order that is clear of it
+// and where no other window stands: the opened place, beside the text (right, then left), below it, above
+// it, the cascade; where the area has no such place, the place among those (and the area's corners) where
+// no other window stands that covers the least of the text.
+Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, const Rect& area, const Rect& text);

@@ -1,0 +1,169 @@
+// Placing the tool windows a command opens, and keeping the edit window in front of the prompter.
+#include "shell/opened_tool_windows.h"
+
+#include "platform/events.h"
+#include "platform/own_menu_bar.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
+#include "scroll/prompter_window.h"
+#include "scroll/scroll_windows.h"
+#include "scroll/tool_window_spots.h"
+#include "scroll/usable_areas.h"
+#include "scroll/window_placement.h"
+#include "session/session_globals.h"
+#include "textengine/text_engine.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The windows placed as tool windows: every window of the Windows menu, of Scroll > Macros and of the
+// text tools. Not the prompter, the background and cue light windows, the nonverbal window (it has a
+// display place of its own) or the hypertext window's drawer (it stands beside its window).
+constexpr WindowReference kToolWindows[] = {
+    kEditWindowReference,       kBookmarkWindowReference,    kToolbarWindowReference,
+    kScrollMonitorWindowReference, kMacroEditorWindowReference, kFunctionsWindowReference,
+    kMacroMonitorWindowReference, kFindReplaceWindowReference, kSyllableSyncWindowReference,
+    kHelpWindowReference,       kFormatPalWindowReference,   kFindStyleWindowReference,
+    kTextMergeWindowReference,  kMediaQueueWindowReference,  kRecordWindowReference,
+    kKeyEquivWindowReference,   kCommandWindowReference,     kColorChartWindowReference,
+    kHypertextWindowReference,  kSpirographWindowReference,  kSearchDictWindowReference,
+    kOverlayWindowReference,
+};
+
+// The document the user last brought forward: the prompter or the edit window.
+WindowPtr sDocumentInFront = nullptr;
+
+WindowPtr ShownWindow(WindowReference reference) {
+    WindowPtr window = GetWindowByReference(reference, true);
+    return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+Rect FrameOf(WindowPtr window) {
+    Rect content{};
+    GetWindowBounds(window, kWindowContentRgn, &content);
+    const Rect m = GetWindowFrameMargins(window);
+    return Rect{SInt16(content.top - m.top), SInt16(content.left - m.left), SInt16(content.bottom + m.bottom),
+                SInt16(content.right + m.right)};
+}
+
+long Overlap(const Rect& a, const Rect& b) {
+    const long w = std::min<int>(a.right, b.right) - std::max<int>(a.left, b.left);
+    const long h = std::min<int>(a.bottom, b.bottom) - std::max<int>(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// The usable area the frame overlaps most, the first one when it overlaps none.
+Rect AreaOf(WindowPtr window, const Rect& frame) {
+    const std::vector<Rect> areas = UsableAreasFor(window);
+    if (areas.empty()) return frame;
+    const Rect* best = &areas.front();
+    long most = 0;
+    for (const Rect& area : areas)
+        if (const long shared = Overlap(frame, area); shared > most) {
+            most = shared;
+            best = &area;
+        }
+    return *best;
+}
+
+// The columns the prompter's lines take, from the view's left edge: those shown and two screens more.
+bool WordColumns(int* from, int* to) {
+    WEReference text = ScrollWEHandle;
+    if (!text) return false;
+    SInt32 firstLine = 0, lastLine = 0, firstOffset = 0, lastOffset = 0;
+    if (WEFindVisibleLines(text, &firstLine, &lastLine, &firstOffset, &lastOffset) != noErr) return false;
+    const SInt32 lines = WECountLines(text);
+    lastLine = std::min<SInt32>(lines - 1, lastLine + 2 * (lastLine - firstLine + 1));
+    LongRect view{};
+    WEGetViewRect(&view, text);
+    bool any = false;
+    for (SInt32 line = std::max<SInt32>(0, firstLine); line <= lastLine; ++line) {
+        SInt32 start = 0, end = 0;
+        WEGetLineRange(line, &start, &end, text);
+        if (end <= start) continue;
+        LongPoint left{}, right{};
+        SInt16 height = 0;
+        WEGetPoint(start, 0, &left, &height, text);
+        WEGetPoint(end - 1, 0, &right, &height, text);
+        const int a = int(std::min(left.h, right.h) - view.left), b = int(std::max(left.h, right.h) - view.left);
+        if (b <= a) continue;
+        *from = any ? std::min(*from, a) : a;
+        *to = any ? std::max(*to, b) : b;
+        any = true;
+    }
+    return any;
+}
+
+// Whether the edit window is the document the user works in and stands shown.
+bool EditWindowInFront() {
+    return myEditWindow && sDocumentInFront == myEditWindow && IsWindowVisible(myEditWindow) && myScrollWindow;
+}
+
+} // namespace
+
+Rect PrompterWordsOnScreen() {
+    if (!myScrollWindow || gScrollOn == kScrollOff || gIsFullScreen || !IsWindowVisible(myScrollWindow)) return {};
+    Rect content{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    Rect words = gScrollTextRect;
+    int from = 0, to = 0;
+    if (GetPref(gThePreferences, kPrefRotation) == 0 && WordColumns(&from, &to)) {
+        const bool mirrored = GetPref(gThePreferences, kPrefMirror) != 0;
+        const int left = mirrored ? gScrollTextRect.right - to : gScrollTextRect.left + from;
+        const int right = mirrored ? gScrollTextRect.right - from : gScrollTextRect.left + to;
+        words.left = SInt16(std::clamp<int>(left, gScrollTextRect.left, gScrollTextRect.right));
+        words.right = SInt16(std::clamp<int>(right, gScrollTextRect.left, gScrollTextRect.right));
+    }
+    OffsetRect(&words, content.left, content.top);
+    return words;
+}
+
+ShownToolWindows NoteShownToolWindows() {
+    ShownToolWindows noted;
+    for (WindowReference reference : kToolWindows)
+        noted.shown[size_t(reference)] = ShownWindow(reference) != nullptr;
+    return noted;
+}
+
+void PlaceToolWindowsShownSince(const ShownToolWindows& before) {
+    std::vector<WindowPtr> opened;
+    for (WindowReference reference : kToolWindows)
+        if (WindowPtr window = ShownWindow(reference); window && !before.shown[size_t(reference)])
+            opened.push_back(window);
+    if (opened.empty()) return;
+    // The edit window the user worked in comes back in front of the prompter the menu bar brought forward.
+    if (EditWindowInFront()) SelectWindow(myEditWindow);
+    const Rect words = PrompterWordsOnScreen();
+    for (WindowPtr window : opened) {
+        // The other shown tool windows, the front one first.
+        std::vector<Rect> others;
+        for (WindowPtr other = GetNextWindow(nullptr); other; other = GetNextWindow(other)) {
+            if (other == window || !IsWindowVisible(other)) continue;
+            const bool tool = std::any_of(std::begin(kToolWindows), std::end(kToolWindows), [&](WindowReference r) {
+                return GetWindowByReference(r, true) == other;
+            });
+            if (tool) others.push_back(FrameOf(other));
+        }
+        const Rect frame = FrameOf(window);
+        const Rect chosen = ChooseToolWindowFrame(frame, others, AreaOf(window, frame), words);
+        if (chosen.top != frame.top || chosen.left != frame.left) {
+            const Rect m = GetWindowFrameMargins(window);
+            const Rect content{SInt16(chosen.top + m.top), SInt16(chosen.left + m.left),
+                               SInt16(chosen.bottom - m.bottom), SInt16(chosen.right - m.right)};
+            PlaceWindowInsideScreens(window, content);
+        }
+        SelectWindow(window);
+    }
+}
+
+void NoteDocumentActivated(WindowPtr window) {
+    if (!window || (window != myScrollWindow && window != myEditWindow)) return;
+    if (window == myScrollWindow) {
+        Point mouse{};
+        GetGlobalMouse(&mouse);
+        if (IsPointOnMenuBar(mouse)) return;
+    }
+    sDocumentInFront = window;
+}

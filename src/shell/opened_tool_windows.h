@@ -1,0 +1,26 @@
+// The tool windows a command opens: each is moved to a place of its own (apart from the tool windows open
+// already, clear of the talent's text while the prompter scrolls in a window) and stands in front, and the
+// edit window the user worked in stays in front of the prompter, though the prompter's menu bar was used.
+#pragma once
+
+#include "foundation/window_references.h"
+#include "platform/windows.h"
+
+#include <array>
+
+// Which tool windows were open and shown before a command.
+struct ShownToolWindows {
+    std::array<bool, kLastWindowReference + 1> shown{};
+};
+ShownToolWindows NoteShownToolWindows();
+// Places the tool windows shown now that were not shown before, as said above.
+void PlaceToolWindowsShownSince(const ShownToolWindows& before);
+
+// A document window (the prompter or the edit window) was activated. A click on the prompter's menu bar
+// activates the prompter as well, but leaves the edit window the document the user works in.
+void NoteDocumentActivated(WindowPtr window);
+
+// The part of the screen (global coordinates) showing the talent's text while the prompter scrolls in a
+// window: the prompter's text rectangle, narrowed to the columns its lines (those shown and the next
+// screens of them) take, as the output shows them mirrored; empty in edit mode and in full screen.
+Rect PrompterWordsOnScreen();

@@ -1,0 +1,117 @@
+// Where a tool window just opened goes: its own place unless another tool window stands there, else a
+// cascade from the front one; while the talent's text shows in a window, beside the text where the screen
+// has room, else where it covers the least of it. Every place whole inside the usable area.
+#include "scroll/tool_window_spots.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+Rect R(int top, int left, int bottom, int right) {
+    return Rect{SInt16(top), SInt16(left), SInt16(bottom), SInt16(right)};
+}
+
+const Rect kArea = R(40, 0, 1000, 1600); // below a menu bar 40 high
+const Rect kNoText{};
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.top >= outer.top && inner.left >= outer.left && inner.bottom <= outer.bottom &&
+           inner.right <= outer.right;
+}
+
+bool SamePlace(const Rect& a, const Rect& b) {
+    return std::abs(a.top - b.top) < kCascadeStep && std::abs(a.left - b.left) < kCascadeStep;
+}
+
+long Covered(const Rect& a, const Rect& b) {
+    const long w = std::min<int>(a.right, b.right) - std::max<int>(a.left, b.left);
+    const long h = std::min<int>(a.bottom, b.bottom) - std::max<int>(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+struct Case {
+    std::string what;
+    Rect opened;
+    std::vector<Rect> others;
+    Rect text;
+    Rect want;
+};
+
+TEST(ToolWindowSpots, ChoosesThePlaceOfTheTable) {
+    const std::vector<Case> cases = {
+        {"a place of its own is kept", R(76, 14, 254, 396), {R(300, 300, 500, 700)}, kNoText, R(76, 14, 254, 396)},
+        {"a place the user chose near another, but not on it, is kept", R(76, 60, 254, 442),
+         {R(76, 14, 254, 396)}, kNoText, R(76, 60, 254, 442)},
+        {"exactly over another: one step down and right of the front window", R(76, 14, 254, 376),
+         {R(76, 14, 254, 396)}, kNoText, R(102, 40, 280, 402)},
+        {"the cascade steps over places already taken", R(76, 14, 254, 376),
+         {R(76, 14, 254, 396), R(102, 40, 280, 422), R(300, 900, 400, 1000)}, kNoText, R(128, 66, 306, 428)},
+        {"the cascade starts from the front window", R(120, 329, 325, 751),
+         {R(120, 329, 369, 727), R(76, 14, 254, 396)}, kNoText, R(146, 355, 351, 777)},
+        {"a place running off the bottom comes round to the top of the area", R(700, 100, 990, 400),
+         {R(700, 100, 990, 400)}, kNoText, R(55, 126, 345, 426)},
+        {"a place running off the right comes round to the left of the area", R(100, 1359, 945, 1581),
+         {R(100, 1359, 945, 1581)}, kNoText, R(126, 6, 971, 228)},
+        {"a place partly off the screen is brought inside first", R(-20, 1500, 180, 1800), {}, kNoText,
+         R(40, 1300, 240, 1600)},
+        {"beside the text, right of it, where there is room", R(76, 14, 254, 396), {},
+         R(20, 5, 995, 700), R(76, 708, 254, 1090)},
+        {"left of the text when the right has no room", R(76, 1200, 254, 1582), {},
+         R(20, 900, 995, 1590), R(76, 510, 254, 892)},
+        {"below the text when neither side has room", R(76, 14, 254, 396), {}, R(40, 0, 600, 1600),
+         R(608, 14, 786, 396)},
+        {"already clear of the text: kept", R(76, 900, 254, 1282), {}, R(20, 5, 995, 700),
+         R(76, 900, 254, 1282)},
+        {"beside the text and apart from a window already there", R(76, 14, 254, 396), {R(76, 708, 254, 1090)},
+         R(20, 5, 995, 700), R(102, 708, 280, 1090)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Rect got = ChooseToolWindowFrame(c.opened, c.others, kArea, c.text);
+        EXPECT_EQ(got.top, c.want.top);
+        EXPECT_EQ(got.left, c.want.left);
+        EXPECT_EQ(got.bottom - got.top, c.opened.bottom - c.opened.top);
+        EXPECT_EQ(got.right - got.left, c.opened.right - c.opened.left);
+        EXPECT_TRUE(Inside(got, kArea));
+    }
+}
+
+// With the text across the whole area there is no place clear of it: the window goes where it covers the
+// least, never at the place of another window.
+TEST(ToolWindowSpots, CoversTheLeastOfTextFillingTheArea) {
+    const Rect text = R(60, 5, 995, 1590);
+    const Rect opened = R(76, 14, 254, 396);
+    const Rect got = ChooseToolWindowFrame(opened, {}, kArea, text);
+    EXPECT_TRUE(Inside(got, kArea));
+    // No window of this size inside the area covers less than the one in the best corner of the area.
+    long least = -1;
+    for (const Rect& corner : {R(40, 0, 218, 382), R(40, 1218, 218, 1600), R(822, 0, 1000, 382),
+                               R(822, 1218, 1000, 1600)})
+        if (least < 0 || Covered(corner, text) < least) least = Covered(corner, text);
+    EXPECT_EQ(Covered(got, text), least);
+    const std::vector<Rect> others{got};
+    const Rect second = ChooseToolWindowFrame(opened, others, kArea, text);
+    EXPECT_FALSE(SamePlace(second, got));
+    EXPECT_TRUE(Inside(second, kArea));
+}
+
+// Many windows opened at one place one after another: each stands apart from all the others.
+TEST(ToolWindowSpots, ManyWindowsAtOnePlaceAllStandApart) {
+    for (const Rect& text : {kNoText, R(20, 5, 995, 700)}) {
+        std::vector<Rect> open;
+        for (int i = 0; i < 20; ++i) {
+            const Rect got = ChooseToolWindowFrame(R(120, 329, 325, 751), open, kArea, text);
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(Inside(got, kArea));
+            for (const Rect& other : open)
+                EXPECT_FALSE(SamePlace(got, other));
+            open.insert(open.begin(), got);
+        }
+    }
+}
+
+} // namespace
