@@ -35,13 +35,14 @@ int Wrapped(int start, int length, int low, int high) {
 }
 
 Rect Fitted(int top, int left, Extent size, const Rect& area) {
-    return At(Inside(top, size.height, area.top, area.bottom), Inside(left, size.width, area.left, area.right),
-              size);
+    return At(Inside(top, size.height, area.top, area.bottom),
+              Inside(left, size.width, area.left, area.right), size);
 }
 
 bool Taken(const Rect& place, std::span<const Rect> others) {
     return std::any_of(others.begin(), others.end(), [&](const Rect& other) {
-        return std::abs(other.top - place.top) < kCascadeStep && std::abs(other.left - place.left) < kCascadeStep;
+        return std::abs(other.top - place.top) < kCascadeStep &&
+               std::abs(other.left - place.left) < kCascadeStep;
     });
 }
 
@@ -68,7 +69,8 @@ void Cascade(const Rect& from, Extent size, const Rect& area, std::vector<Rect>&
 void Column(int left, int start, Extent size, const Rect& area, std::vector<Rect>& places) {
     if (left < area.left || left + size.width > area.right) return;
     for (int k = 0; k < kMostSteps; ++k)
-        places.push_back(At(Wrapped(start + k * kCascadeStep, size.height, area.top, area.bottom), left, size));
+        places.push_back(
+            At(Wrapped(start + k * kCascadeStep, size.height, area.top, area.bottom), left, size));
 }
 
 void Row(int top, int start, Extent size, const Rect& area, std::vector<Rect>& places) {

@@ -24,4 +24,5 @@ constexpr int kClearOfTextGap = 8;
 // and where no other window stands: the opened place, beside the text (right, then left), below it, above
 // it, the cascade; where the area has no such place, the place among those (and the area's corners) where
 // no other window stands that covers the least of the text.
-Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, const Rect& area, const Rect& text);
+Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
+                           const Rect& text);

@@ -22,13 +22,13 @@ namespace {
 // text tools. Not the prompter, the background and cue light windows, the nonverbal window (it has a
 // display place of its own) or the hypertext window's drawer (it stands beside its window).
 constexpr WindowReference kToolWindows[] = {
-    kEditWindowReference,       kBookmarkWindowReference,    kToolbarWindowReference,
+    kEditWindowReference,          kBookmarkWindowReference,    kToolbarWindowReference,
     kScrollMonitorWindowReference, kMacroEditorWindowReference, kFunctionsWindowReference,
-    kMacroMonitorWindowReference, kFindReplaceWindowReference, kSyllableSyncWindowReference,
-    kHelpWindowReference,       kFormatPalWindowReference,   kFindStyleWindowReference,
-    kTextMergeWindowReference,  kMediaQueueWindowReference,  kRecordWindowReference,
-    kKeyEquivWindowReference,   kCommandWindowReference,     kColorChartWindowReference,
-    kHypertextWindowReference,  kSpirographWindowReference,  kSearchDictWindowReference,
+    kMacroMonitorWindowReference,  kFindReplaceWindowReference, kSyllableSyncWindowReference,
+    kHelpWindowReference,          kFormatPalWindowReference,   kFindStyleWindowReference,
+    kTextMergeWindowReference,     kMediaQueueWindowReference,  kRecordWindowReference,
+    kKeyEquivWindowReference,      kCommandWindowReference,     kColorChartWindowReference,
+    kHypertextWindowReference,     kSpirographWindowReference,  kSearchDictWindowReference,
     kOverlayWindowReference,
 };
 
@@ -87,7 +87,8 @@ bool WordColumns(int* from, int* to) {
         SInt16 height = 0;
         WEGetPoint(start, 0, &left, &height, text);
         WEGetPoint(end - 1, 0, &right, &height, text);
-        const int a = int(std::min(left.h, right.h) - view.left), b = int(std::max(left.h, right.h) - view.left);
+        const int a = int(std::min(left.h, right.h) - view.left),
+                  b = int(std::max(left.h, right.h) - view.left);
         if (b <= a) continue;
         *from = any ? std::min(*from, a) : a;
         *to = any ? std::max(*to, b) : b;
@@ -98,13 +99,15 @@ bool WordColumns(int* from, int* to) {
 
 // Whether the edit window is the document the user works in and stands shown.
 bool EditWindowInFront() {
-    return myEditWindow && sDocumentInFront == myEditWindow && IsWindowVisible(myEditWindow) && myScrollWindow;
+    return myEditWindow && sDocumentInFront == myEditWindow && IsWindowVisible(myEditWindow) &&
+           myScrollWindow;
 }
 
 } // namespace
 
 Rect PrompterWordsOnScreen() {
-    if (!myScrollWindow || gScrollOn == kScrollOff || gIsFullScreen || !IsWindowVisible(myScrollWindow)) return {};
+    if (!myScrollWindow || gScrollOn == kScrollOff || gIsFullScreen || !IsWindowVisible(myScrollWindow))
+        return {};
     Rect content{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
     Rect words = gScrollTextRect;
@@ -141,9 +144,9 @@ void PlaceToolWindowsShownSince(const ShownToolWindows& before) {
         std::vector<Rect> others;
         for (WindowPtr other = GetNextWindow(nullptr); other; other = GetNextWindow(other)) {
             if (other == window || !IsWindowVisible(other)) continue;
-            const bool tool = std::any_of(std::begin(kToolWindows), std::end(kToolWindows), [&](WindowReference r) {
-                return GetWindowByReference(r, true) == other;
-            });
+            const bool tool =
+                std::any_of(std::begin(kToolWindows), std::end(kToolWindows),
+                            [&](WindowReference r) { return GetWindowByReference(r, true) == other; });
             if (tool) others.push_back(FrameOf(other));
         }
         const Rect frame = FrameOf(window);
