@@ -824,8 +824,15 @@ TEST_F(KeyDown, CommandShiftLettersToggleTheWindowsTheyName) {
         ProcessPendingEvents();
     };
     ASSERT_EQ(gScrollOn, 0);
+    // In edit mode the monitor shows the script too, and the same keys close it again.
     commandShift('M', kKeyM);
-    EXPECT_EQ(myScrollMonitorWindow, nullptr) << "no monitor in edit mode";
+    ASSERT_NE(myScrollMonitorWindow, nullptr) << "the monitor in edit mode";
+    ASSERT_NE(ScrollMonitorWEHandle, nullptr);
+    // The script line for line: its text with a return wherever the prompter breaks a line.
+    EXPECT_GT(WEGetTextLength(ScrollWEHandle), 0);
+    EXPECT_GE(WEGetTextLength(ScrollMonitorWEHandle), WEGetTextLength(ScrollWEHandle));
+    commandShift('m', kKeyM);
+    EXPECT_EQ(myScrollMonitorWindow, nullptr);
     commandShift('E', kKeyE);
     ASSERT_NE(myEditWindow, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefSeparateEditWindow), 1);

@@ -1,0 +1,82 @@
+// The tool windows the Windows menu opens one after another stand apart, whole inside the usable area; the
+// menu shows the window shortcuts and opens and closes the nonverbal cues.
+#include "program_fixture.h"
+
+#include "macros/macro_windows.h"
+#include "media/media_windows.h"
+#include "platform/menus.h"
+#include "resource_names.h"
+#include "scroll/nonverbal_window.h"
+#include "scroll/tool_window_spots.h"
+#include "scroll/tool_windows.h"
+#include "scroll/usable_areas.h"
+#include "session/commands.h"
+#include "shell/menus.h"
+#include "shell/windows_menu_items.h"
+#include "texttools/text_tool_windows.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+Rect FrameOf(WindowPtr window) {
+    Rect content{};
+    GetWindowBounds(window, kWindowContentRgn, &content);
+    const Rect m = GetWindowFrameMargins(window);
+    return Rect{SInt16(content.top - m.top), SInt16(content.left - m.left), SInt16(content.bottom + m.bottom),
+                SInt16(content.right + m.right)};
+}
+
+TEST_F(ProgramTest, WindowsOpenedOneAfterAnotherStandApart) {
+    Start();
+    const struct {
+        SInt16 item;
+        WindowPtr* window;
+    } opened[] = {
+        {kTextMergeWindowItem, &myTextMergeWindow},
+        {kMediaQueueWindowItem, &myMediaQueueWindow},
+        {kCommandWindowItem, &myCommandWindow},
+        {kHypertextWindowItem, &myHypertextWindow},
+    };
+    std::vector<Rect> frames;
+    for (const auto& o : opened) {
+        DoCommand(MakeMenuCommand(kWindowsMenuID, o.item));
+        ProcessPendingEvents();
+        ASSERT_NE(*o.window, nullptr) << "item " << o.item;
+        const Rect frame = FrameOf(*o.window);
+        bool inside = false;
+        for (const Rect& area : UsableAreasFor(*o.window))
+            inside = inside || (frame.top >= area.top && frame.left >= area.left && frame.bottom <= area.bottom &&
+                                frame.right <= area.right);
+        EXPECT_TRUE(inside) << "item " << o.item;
+        for (const Rect& other : frames)
+            EXPECT_FALSE(std::abs(other.top - frame.top) < kCascadeStep &&
+                         std::abs(other.left - frame.left) < kCascadeStep)
+                << "item " << o.item << " at the place of a window opened before";
+        frames.push_back(frame);
+    }
+}
+
+TEST_F(ProgramTest, WindowsMenuShowsTheShortcutsAndOpensTheCues) {
+    Start();
+    MenuRef windows = GetMenuHandle(kWindowsMenuID);
+    ASSERT_NE(windows, nullptr);
+    const struct {
+        SInt16 item;
+        UInt8 key;
+    } shortcuts[] = {{kEditWindowItem, 'E'}, {kPrompterItem, 'L'}, {kFunctionsItem, 'F'}, {kScrollMonitorItem, 'M'}};
+    for (const auto& s : shortcuts) {
+        EXPECT_EQ(GetItemCmd(windows, MenuItemIndex(s.item)), s.key) << "item " << s.item;
+        EXPECT_EQ(GetMenuItemModifiers(windows, MenuItemIndex(s.item)), kMenuShiftModifier) << "item " << s.item;
+    }
+    EXPECT_EQ(GetMenuItemKeyGlyph(windows, MenuItemIndex(kNonverbalCuesItem)), kMenuF1Glyph + 4);
+    DoCommand(MakeMenuCommand(kWindowsMenuID, kNonverbalCuesItem));
+    EXPECT_NE(myNonverbalWindow, nullptr);
+    ConsistifyMenus();
+    EXPECT_NE(GetItemMark(windows, MenuItemIndex(kNonverbalCuesItem)), kNoMark);
+    DoCommand(MakeMenuCommand(kWindowsMenuID, kNonverbalCuesItem));
+    EXPECT_EQ(myNonverbalWindow, nullptr);
+}
+
+} // namespace
