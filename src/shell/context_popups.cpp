@@ -35,6 +35,7 @@
 #include "shell/command_parts.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
+#include "shell/opened_tool_windows.h"
 #include "shell/script_documents.h"
 #include "shell/shell_services.h"
 #include "shell/startup.h"
@@ -430,6 +431,7 @@ SInt32 DoCmdShiftFunction(char letter) {
         if (myScrollWindow) {
             ShowWindow(myScrollWindow);
             SelectHideOtherWindow(myScrollWindow);
+            NoteDocumentBroughtForward(myScrollWindow);
         }
         return 0;
     case 'M':

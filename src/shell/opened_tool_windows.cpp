@@ -170,3 +170,7 @@ void NoteDocumentActivated(WindowPtr window) {
     }
     sDocumentInFront = window;
 }
+
+void NoteDocumentBroughtForward(WindowPtr window) {
+    if (window && (window == myScrollWindow || window == myEditWindow)) sDocumentInFront = window;
+}

@@ -19,6 +19,9 @@ void PlaceToolWindowsShownSince(const ShownToolWindows& before);
 // A document window (the prompter or the edit window) was activated. A click on the prompter's menu bar
 // activates the prompter as well, but leaves the edit window the document the user works in.
 void NoteDocumentActivated(WindowPtr window);
+// A command brought a document window forward on purpose (Windows > Prompter): it is the one the user
+// works in, whatever the pointer is on.
+void NoteDocumentBroughtForward(WindowPtr window);
 
 // The part of the screen (global coordinates) showing the talent's text while the prompter scrolls in a
 // window: the prompter's text rectangle, narrowed to the columns its lines (those shown and the next

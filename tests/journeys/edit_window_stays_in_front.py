@@ -1,7 +1,8 @@
 """The operator works in the edit window (Windows > Edit Window, a click into its text) and opens the text
 merge window, then the media queue, from the prompter's menu bar. Each opens in front, and the edit window
 stays in front of the prompter: the menu bar the operator used does not bring the prompter over the text
-being edited."""
+being edited. Windows > Prompter then brings the prompter forward on purpose, and it stays in front of the
+edit window as the colour chart opens."""
 from tool_windows import open_tool_window, tool_window
 
 
@@ -32,3 +33,12 @@ def run(j):
                  f"bottom to top: {order(j)}")
         j.expect(above(j, edit, j.prompter), f"the edit window still in front of the prompter with {title} open",
                  f"bottom to top: {order(j)}")
+
+    j.step("bring the prompter forward and open the colour chart")
+    j.menu("Windows", "Prompter")
+    j.wait_until(lambda: above(j, j.prompter, edit), "the prompter in front of the edit window",
+                 saw=lambda: f"bottom to top: {order(j)}")
+    chart = open_tool_window(j, tool_window("Colour Chart"))
+    j.expect(j.shown_windows()[-1].xid == chart.xid, "the colour chart in front", f"bottom to top: {order(j)}")
+    j.expect(above(j, j.prompter, edit), "the prompter still in front of the edit window",
+             f"bottom to top: {order(j)}")

@@ -47,8 +47,8 @@ TEST_F(ProgramTest, WindowsOpenedOneAfterAnotherStandApart) {
         const Rect frame = FrameOf(*o.window);
         bool inside = false;
         for (const Rect& area : UsableAreasFor(*o.window))
-            inside = inside || (frame.top >= area.top && frame.left >= area.left && frame.bottom <= area.bottom &&
-                                frame.right <= area.right);
+            inside = inside || (frame.top >= area.top && frame.left >= area.left &&
+                                frame.bottom <= area.bottom && frame.right <= area.right);
         EXPECT_TRUE(inside) << "item " << o.item;
         for (const Rect& other : frames)
             EXPECT_FALSE(std::abs(other.top - frame.top) < kCascadeStep &&
@@ -65,10 +65,12 @@ TEST_F(ProgramTest, WindowsMenuShowsTheShortcutsAndOpensTheCues) {
     const struct {
         SInt16 item;
         UInt8 key;
-    } shortcuts[] = {{kEditWindowItem, 'E'}, {kPrompterItem, 'L'}, {kFunctionsItem, 'F'}, {kScrollMonitorItem, 'M'}};
+    } shortcuts[] = {
+        {kEditWindowItem, 'E'}, {kPrompterItem, 'L'}, {kFunctionsItem, 'F'}, {kScrollMonitorItem, 'M'}};
     for (const auto& s : shortcuts) {
         EXPECT_EQ(GetItemCmd(windows, MenuItemIndex(s.item)), s.key) << "item " << s.item;
-        EXPECT_EQ(GetMenuItemModifiers(windows, MenuItemIndex(s.item)), kMenuShiftModifier) << "item " << s.item;
+        EXPECT_EQ(GetMenuItemModifiers(windows, MenuItemIndex(s.item)), kMenuShiftModifier)
+            << "item " << s.item;
     }
     EXPECT_EQ(GetMenuItemKeyGlyph(windows, MenuItemIndex(kNonverbalCuesItem)), kMenuF1Glyph + 4);
     DoCommand(MakeMenuCommand(kWindowsMenuID, kNonverbalCuesItem));
