@@ -21,7 +21,6 @@ def run(j):
         j.step(f"open the {title} window")
         window = open_tool_window(j, tool_window(title))
         frame = window.frame
-        print(title, frame)
         if not frame.inside(SCREEN) or frame.intersects(bar):
             faults.append(f"{title} at {frame}, over the menu bar {bar} or off the screen")
         top = j.shown_windows()[-1]
