@@ -13,6 +13,8 @@
 #include "macros/macro_windows.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "platform/text_drawing.h"
+#include "platform/text_views.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
@@ -133,6 +135,20 @@ void DisposeTextCopy() {
     if (gMacroEditWordLineArray) DisposeHandle(gMacroEditWordLineArray);
     gMacroEditWordLineArray = nullptr;
     gTotalMacroEditWords = 0;
+}
+
+SInt16 MeasuredWidth(const std::string& text) {
+    return text.empty() ? 0 : TextWidth(text.data(), 0, SInt16(std::min<size_t>(text.size(), 255)));
+}
+
+// The status between the opacity button and the leftmost button of the strip, when there is room.
+void DrawMacroEditorStatus() {
+    Rect box{SInt16(gMacroExtraRect.top + 2), SInt16(gMacroOpacityRect.right + 8),
+             SInt16(gMacroExtraRect.bottom - 1), SInt16(gMacroToCommandRect.left - 8)};
+    if (gMacroOpacityRect.right < gMacroExtraRect.left) box.left = SInt16(gMacroExtraRect.left + 8);
+    if (RectWidth(box) < 20 || gMacroEditorStatus.empty()) return;
+    const std::string shown = FittedMacroEditorStatus(gMacroEditorStatus, RectWidth(box), MeasuredWidth);
+    if (!shown.empty()) DrawTextInBox(shown, &box);
 }
 
 } // namespace
@@ -358,6 +374,27 @@ void DrawMacroEditorButtons() {
     RGBForeColor(&black);
     MainUpDownButton(&gMacroOpacityRect, kOpacityUpPicture, kOpacityDownPicture,
                      SInt16(gMacroEditOpacity <= 99 ? 1 : 0), kButtonPictures);
+    DrawMacroEditorStatus();
+}
+
+std::string FittedMacroEditorStatus(const std::string& status, SInt16 width,
+                                    SInt16 (*measure)(const std::string&)) {
+    if (measure(status) <= width) return status;
+    const std::string ellipsis = "\xC9"; // in the program's characters
+    std::string fitted = status;
+    for (;;) {
+        const size_t blank = fitted.find_last_of(' ');
+        if (blank == std::string::npos) return {};
+        fitted.resize(blank);
+        while (!fitted.empty() && (fitted.back() == ' ' || fitted.back() == ',' || fitted.back() == ':'))
+            fitted.pop_back();
+        if (!fitted.empty() && measure(fitted + ellipsis) <= width) return fitted + ellipsis;
+    }
+}
+
+void ShowMacroEditorStatus(const std::string& status) {
+    gMacroEditorStatus = status;
+    if (myMacroEditorWindow) DrawMacroEditorButtons();
 }
 
 void UpdateMacroEditorWindow() {

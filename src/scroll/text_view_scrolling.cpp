@@ -75,6 +75,9 @@ void DrawTextViewBar(const ScrollingTextView& view) {
     MyScrollControl& bar = *view.barControl;
     if (!EqualRect(&place, &bar.bar) || bar.window != *view.window) {
         bar.window = *view.window;
+        // A tool window's text scrolls with the plain grey thumb of the tool windows' bars.
+        bar.thumbColor = kToolThumbGrey;
+        bar.thumbGrip = true;
         PlaceMyScrollControl(&bar, place);
     }
     bar.minimum = 0;
