@@ -16,6 +16,7 @@ namespace {
 constexpr UInt32 kFirstRepeatTicks = 30;
 constexpr UInt32 kPageRepeatTicks = 3;  // 0.05 s
 constexpr UInt32 kArrowRepeatTicks = 1; // 0.02 s, as near as ticks come
+constexpr RGBColor kToolThumbGrey{0xC800, 0xC800, 0xC800};
 constexpr RGBColor kGripShadow{0x6000, 0x6000, 0x6000};
 
 SInt16 Length(const MyScrollControl* bar) {

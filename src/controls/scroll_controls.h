@@ -31,9 +31,6 @@ struct MyScrollControl {
     WEReference text = nullptr;
 };
 
-// The thumb of the bars of tool windows and their texts: light grey, with ridges to take hold of.
-inline constexpr RGBColor kToolThumbGrey{0xC800, 0xC800, 0xC800};
-
 enum : SInt16 {
     kScrollBarErase = 0,
     kScrollBarNormal = 1,

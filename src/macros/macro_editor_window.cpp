@@ -34,7 +34,8 @@
 namespace {
 
 constexpr SInt16 kStrip = 16;
-constexpr SInt16 kDefaultWidth = 530, kDefaultHeight = 350;
+// Wide enough for the strip to say how a compile went beside its buttons.
+constexpr SInt16 kDefaultWidth = 620, kDefaultHeight = 350;
 // Undo keeps the editor's text, the current macro name and the editor's place.
 constexpr SInt16 kMacroEditorUndo = 240;
 

@@ -2,20 +2,20 @@
 whole macro, from its start line <Orvalis Macro> to its end line <End>. Scroll > Macros > New Macro opens the
 macro editor; its text is selected (Ctrl+A) and the example typed in its place. Scroll > Macros > Compile
 Macro writes "Gentle start.macro" into the macros folder: read back, a compiled macro with the example's
-description and its seven commands in order. The editor is closed (Ctrl+W; its question answered Don't Save
+description and its five commands in order. The editor is closed (Ctrl+W; its question answered Don't Save
 with Ctrl+D), and the macro chosen from Scroll > Macros > Run Macro does what the instructions say: the
-prompter's text turns yellow on black and, once the two seconds' wait is over, moves up at a gentle pace."""
+prompter goes to scroll mode (its title says so) and, once the two seconds' wait is over, the text moves up at
+about 40 pixels a second."""
 import struct
 
-from harness import Rect
 from macro_editor import compiled_macro
 from questions import answer_save_question
 from scrolling import settled_pace, uneven_script
 
 NAME = "Gentle start"
-# The command numbers of PrompterBackColour, PrompterTextColour, PrompterSize, PixelsPerSecond, ScrollMode,
-# Wait and Pause: they are stored in compiled macros and never change.
-COMMANDS = [109, 108, 104, 68, 32, 49, 38]
+# The command numbers of Remark, PixelsPerSecond, ScrollMode, Wait and Pause: they are stored in compiled
+# macros and never change.
+COMMANDS = [190, 68, 32, 49, 38]
 MAGIC = 0x01311969
 
 
@@ -56,17 +56,6 @@ def commands(data):
     return description, found
 
 
-def yellow_on_black(j):
-    """The prompter shows yellow letters on black: most of its text area black, with yellow pixels."""
-    r = j.prompter.rect
-    picture = j.shot(Rect(r.x + 20, r.y + 20, r.w // 2, r.h // 2)).convert("RGB")
-    colours = picture.getcolors(1 << 18) or []
-    total = sum(n for n, _ in colours)
-    black = sum(n for n, c in colours if max(c) < 40)
-    yellow = sum(n for n, c in colours if c[0] > 200 and c[1] > 200 and c[2] < 80)
-    return black > total // 2 and yellow > 50
-
-
 def run(j):
     lines = example(j)
     compiled = compiled_macro(j, NAME + ".macro")
@@ -87,6 +76,7 @@ def run(j):
     j.step("compile it")
     j.menu("Scroll", "Macros", "Compile Macro")
     data = j.wait_file(compiled, lambda b: len(b) > 264, what=f"{NAME}.macro in the macros folder")
+    j.save_shot("compiled")
     read = commands(data)
     j.expect(read is not None and read[1] == COMMANDS, f"the example's commands {COMMANDS}",
              f"the file holds {read}")
@@ -101,8 +91,7 @@ def run(j):
 
     j.step("run it")
     j.menu("Scroll", "Macros", "Run Macro", NAME + ".macro")
-    j.wait_until(lambda: yellow_on_black(j), "the prompter's text yellow on black")
-    j.save_shot("yellow")
-    pace = settled_pace(j, "the text to move up at a gentle pace", ok=lambda v: v > 10)
-    j.expect(pace < 120, "a gentle pace", f"{pace:.0f} pixels a second")
+    j.wait_window(lambda t: t.endswith("Scrolling"), what="the prompter in scroll mode")
+    pace = settled_pace(j, "the text to move up", ok=lambda v: v > 10)
+    j.expect(25 <= pace <= 60, "about 40 pixels a second", f"{pace:.0f} pixels a second")
     j.save_shot("scrolling")

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,7 +20,10 @@ std::string ReadText(const std::string& path) {
 
 // "Ctrl-Alt-[" as the card writes it, "Ctrl+Alt+[" as the README does: one form to compare.
 std::string Plain(std::string key) {
-    return std::regex_replace(key, std::regex("\\b(Ctrl|Alt|Shift)-"), "$1+");
+    for (const std::string modifier : {"Ctrl-", "Alt-", "Shift-"})
+        for (size_t at = key.find(modifier); at != std::string::npos; at = key.find(modifier, at + 1))
+            key[at + modifier.size() - 1] = '+';
+    return key;
 }
 
 // The keys of the card: the text before the two blanks of each line that has them (titles and the lines
@@ -54,7 +56,8 @@ std::set<std::string> ReadmeKeys(const std::string& readme) {
 }
 
 TEST(KeyCardKeys, TheCardAndTheReadmeListTheSameKeys) {
-    const std::set<std::string> card = CardKeys(ReadText(kSources + "/resources/macros/Orvalis Key Equivalents.txt"));
+    const std::set<std::string> card =
+        CardKeys(ReadText(kSources + "/resources/macros/Orvalis Key Equivalents.txt"));
     const std::set<std::string> readme = ReadmeKeys(ReadText(kSources + "/README.md"));
     ASSERT_GT(card.size(), 30u);
     ASSERT_GT(readme.size(), 30u) << "the README's key list under \"## Keys\"";
@@ -65,9 +68,11 @@ TEST(KeyCardKeys, TheCardAndTheReadmeListTheSameKeys) {
 }
 
 TEST(KeyCardKeys, TheCardListsTheKeysOfScrollingBookmarksAndWindows) {
-    const std::set<std::string> card = CardKeys(ReadText(kSources + "/resources/macros/Orvalis Key Equivalents.txt"));
-    for (const char* key : {"Alt+1 to Alt+0", "Tab", "H", "Alt+Up and Alt+Down", "Alt+Shift+Up and Alt+Shift+Down",
-                            "F5", "Ctrl+W", "Ctrl+Shift+E", "Ctrl+Shift+M", "Ctrl+G", "Space or P"})
+    const std::set<std::string> card =
+        CardKeys(ReadText(kSources + "/resources/macros/Orvalis Key Equivalents.txt"));
+    for (const char* key :
+         {"Alt+1 to Alt+0", "Tab", "H", "Alt+Up and Alt+Down", "Alt+Shift+Up and Alt+Shift+Down", "F5",
+          "Ctrl+W", "Ctrl+Shift+E", "Ctrl+Shift+M", "Ctrl+G", "Space or P"})
         EXPECT_TRUE(card.count(key)) << key;
 }
 
@@ -76,8 +81,12 @@ TEST(KeyCardKeys, TheTwoFormsOfAKeyCompareAlike) {
         const char* card;
         const char* readme;
     } cases[] = {
-        {"Ctrl-N", "Ctrl+N"},         {"Ctrl--", "Ctrl+-"},       {"Ctrl-Alt-[", "Ctrl+Alt+["},
-        {"Alt-Shift-Up", "Alt+Shift+Up"}, {"F5", "F5"},           {"Ctrl-Shift-]", "Ctrl+Shift+]"},
+        {"Ctrl-N", "Ctrl+N"},
+        {"Ctrl--", "Ctrl+-"},
+        {"Ctrl-Alt-[", "Ctrl+Alt+["},
+        {"Alt-Shift-Up", "Alt+Shift+Up"},
+        {"F5", "F5"},
+        {"Ctrl-Shift-]", "Ctrl+Shift+]"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Plain(c.card), c.readme) << c.card;

@@ -240,7 +240,8 @@ TEST(MacroEditorStrip, TheStatusIsCutAfterAWholeWordWithAnEllipsis) {
         {"Compiled and running.", 40, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FittedMacroEditorStatus(c.status, c.width, SixPerCharacter), c.shown) << c.status << " " << c.width;
+        EXPECT_EQ(FittedMacroEditorStatus(c.status, c.width, SixPerCharacter), c.shown)
+            << c.status << " " << c.width;
 }
 
 TEST_F(MacroEditor, TheSourceSavedIsTextWithLineFeedsAndOpensAgainAsItWas) {

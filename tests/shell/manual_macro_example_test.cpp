@@ -6,7 +6,6 @@
 #include "macros/macro_runtime.h"
 #include "macros/macro_tables.h"
 #include "platform/pstring.h"
-#include "prefs/prefs_record.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
 
@@ -81,12 +80,6 @@ TEST_F(ManualMacroRun, TheExampleCompilesAsPrintedAndDoesWhatTheTextSays) {
 
     // A command a tick: the settings and scroll mode within a few ticks, then the two-second wait.
     PassTicks(30);
-    const TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
-    EXPECT_EQ(format.size, 36);
-    EXPECT_EQ(format.textColor.red, 0xFFFF);
-    EXPECT_EQ(format.textColor.green, 0xFFFF);
-    EXPECT_EQ(format.textColor.blue, 0) << "yellow text";
-    EXPECT_EQ(format.backColor.red | format.backColor.green | format.backColor.blue, 0) << "on black";
     EXPECT_EQ(GetPref(gThePreferences, kPrefPacingMode), kPaceSpeed);
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), 40);
     EXPECT_EQ(gScrollOn, kScrollOn);
