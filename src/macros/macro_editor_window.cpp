@@ -11,10 +11,10 @@
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"
+#include "platform/interface_font.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
-#include "platform/text_views.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
@@ -148,8 +148,29 @@ void DrawMacroEditorStatus() {
              SInt16(gMacroExtraRect.bottom - 1), SInt16(gMacroToCommandRect.left - 8)};
     if (gMacroOpacityRect.right < gMacroExtraRect.left) box.left = SInt16(gMacroExtraRect.left + 8);
     if (RectWidth(box) < 20 || gMacroEditorStatus.empty()) return;
+    // One line in the buttons' font, on the strip's baseline.
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    const SInt16 font = GetPortTextFont(port), size = GetPortTextSize(port), face = GetPortTextFace(port);
+    TextFont(kInterfaceFont);
+    TextSize(kInterfaceTextSize);
+    TextFace(0);
     const std::string shown = FittedMacroEditorStatus(gMacroEditorStatus, RectWidth(box), MeasuredWidth);
-    if (!shown.empty()) DrawTextInBox(shown, &box);
+    const RGBColor ink{0x3000, 0x3000, 0x3000};
+    RGBForeColor(&ink);
+    // The text view leaves its own clip in the port: the status is drawn clipped to its box alone.
+    RgnHandle saved = NewRgn();
+    GetClip(saved);
+    ClipRect(&box);
+    MoveTo(box.left, SInt16(gMacroExtraRect.top + 12));
+    if (!shown.empty()) DrawText(shown.data(), 0, SInt16(shown.size()));
+    SetClip(saved);
+    DisposeRgn(saved);
+    // The window shows what was drawn only once its port is flushed.
+    QDFlushPortBuffer(GetWindowPort(myMacroEditorWindow), nullptr);
+    TextFont(font);
+    TextSize(size);
+    TextFace(face);
 }
 
 } // namespace
