@@ -30,6 +30,15 @@ bool OpenMacroEditWindow();
 bool MacroEditorTextChanged();
 void MarkMacroEditorTextSaved();
 
+// What the strip says about the last compile, left of its buttons, in the program's one-byte characters:
+// set and drawn at once.
+extern std::string gMacroEditorStatus;
+void ShowMacroEditorStatus(const std::string& status);
+// The status as it fits `width` pixels, measured by `measure`: cut after a whole word with an ellipsis
+// when it is too wide, or nothing when not even the first word fits.
+std::string FittedMacroEditorStatus(const std::string& status, SInt16 width,
+                                    SInt16 (*measure)(const std::string&));
+
 // Places the strip's buttons for the strip's rectangle (the view's width, below the text). A strip too
 // narrow for all of them puts the opacity button out of sight rather than over the To Command button.
 void LayOutMacroEditorButtons(const Rect& strip);

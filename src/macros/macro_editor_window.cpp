@@ -11,8 +11,10 @@
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"
+#include "platform/interface_font.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
@@ -32,7 +34,8 @@
 namespace {
 
 constexpr SInt16 kStrip = 16;
-constexpr SInt16 kDefaultWidth = 530, kDefaultHeight = 350;
+// Wide enough for the strip to say how a compile went beside its buttons.
+constexpr SInt16 kDefaultWidth = 620, kDefaultHeight = 350;
 // Undo keeps the editor's text, the current macro name and the editor's place.
 constexpr SInt16 kMacroEditorUndo = 240;
 
@@ -133,6 +136,41 @@ void DisposeTextCopy() {
     if (gMacroEditWordLineArray) DisposeHandle(gMacroEditWordLineArray);
     gMacroEditWordLineArray = nullptr;
     gTotalMacroEditWords = 0;
+}
+
+SInt16 MeasuredWidth(const std::string& text) {
+    return text.empty() ? 0 : TextWidth(text.data(), 0, SInt16(std::min<size_t>(text.size(), 255)));
+}
+
+// The status between the opacity button and the leftmost button of the strip, when there is room.
+void DrawMacroEditorStatus() {
+    Rect box{SInt16(gMacroExtraRect.top + 2), SInt16(gMacroOpacityRect.right + 8),
+             SInt16(gMacroExtraRect.bottom - 1), SInt16(gMacroToCommandRect.left - 8)};
+    if (gMacroOpacityRect.right < gMacroExtraRect.left) box.left = SInt16(gMacroExtraRect.left + 8);
+    if (RectWidth(box) < 20 || gMacroEditorStatus.empty()) return;
+    // One line in the buttons' font, on the strip's baseline.
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    const SInt16 font = GetPortTextFont(port), size = GetPortTextSize(port), face = GetPortTextFace(port);
+    TextFont(kInterfaceFont);
+    TextSize(kInterfaceTextSize);
+    TextFace(0);
+    const std::string shown = FittedMacroEditorStatus(gMacroEditorStatus, RectWidth(box), MeasuredWidth);
+    const RGBColor ink{0x3000, 0x3000, 0x3000};
+    RGBForeColor(&ink);
+    // The text view leaves its own clip in the port: the status is drawn clipped to its box alone.
+    RgnHandle saved = NewRgn();
+    GetClip(saved);
+    ClipRect(&box);
+    MoveTo(box.left, SInt16(gMacroExtraRect.top + 12));
+    if (!shown.empty()) DrawText(shown.data(), 0, SInt16(shown.size()));
+    SetClip(saved);
+    DisposeRgn(saved);
+    // The window shows what was drawn only once its port is flushed.
+    QDFlushPortBuffer(GetWindowPort(myMacroEditorWindow), nullptr);
+    TextFont(font);
+    TextSize(size);
+    TextFace(face);
 }
 
 } // namespace
@@ -358,6 +396,27 @@ void DrawMacroEditorButtons() {
     RGBForeColor(&black);
     MainUpDownButton(&gMacroOpacityRect, kOpacityUpPicture, kOpacityDownPicture,
                      SInt16(gMacroEditOpacity <= 99 ? 1 : 0), kButtonPictures);
+    DrawMacroEditorStatus();
+}
+
+std::string FittedMacroEditorStatus(const std::string& status, SInt16 width,
+                                    SInt16 (*measure)(const std::string&)) {
+    if (measure(status) <= width) return status;
+    const std::string ellipsis = "\xC9"; // in the program's characters
+    std::string fitted = status;
+    for (;;) {
+        const size_t blank = fitted.find_last_of(' ');
+        if (blank == std::string::npos) return {};
+        fitted.resize(blank);
+        while (!fitted.empty() && (fitted.back() == ' ' || fitted.back() == ',' || fitted.back() == ':'))
+            fitted.pop_back();
+        if (!fitted.empty() && measure(fitted + ellipsis) <= width) return fitted + ellipsis;
+    }
+}
+
+void ShowMacroEditorStatus(const std::string& status) {
+    gMacroEditorStatus = status;
+    if (myMacroEditorWindow) DrawMacroEditorButtons();
 }
 
 void UpdateMacroEditorWindow() {

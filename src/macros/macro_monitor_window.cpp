@@ -26,6 +26,7 @@
 #include "session/shell_calls.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -121,8 +122,10 @@ std::string GetNextMacroTimeString() {
     const MacroDate due = DateOfSeconds(gNextTimedMacroTime);
     Str255 time;
     SecondsToTimeString(SInt32(gNextTimedMacroTime % 86400), time);
-    return ProgramText(kNextTimedMacroText) + std::string(PStringView(gTimedMacroName)) + " " +
-           std::to_string(due.month) + "/" + std::to_string(due.day) + "/" + std::to_string(due.year) + " " +
+    // The day as the year, month and day, which reads the same wherever the operator is.
+    char day[16];
+    std::snprintf(day, sizeof day, "%04d-%02d-%02d", int(due.year), int(due.month), int(due.day));
+    return ProgramText(kNextTimedMacroText) + std::string(PStringView(gTimedMacroName)) + " " + day + " " +
            std::string(PStringView(time));
 }
 

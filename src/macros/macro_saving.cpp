@@ -87,6 +87,7 @@ OSErr WriteMacroFile(const std::string& folder, const std::string& name) {
         UpdateMacroExecutingInfo(-1);
     }
     EndCompile();
+    ShowMacroEditorStatus("Compiled and saved as \"" + Utf8ToMacRoman(name) + "\".");
     return noErr;
 }
 
@@ -137,6 +138,7 @@ OSErr CompileMacro(SInt16 prepare, SInt16 run) {
     CompiledSource compiled = CompileMacroSource(source.data(), SInt32(source.size()), savegetptr);
     savegetptr = compiled.next;
     if (compiled.data.empty()) {
+        ShowMacroEditorStatus("Not compiled: see the message.");
         // One message lists every line at fault, and the caret waits on the first to mend.
         DoErrorMessageText(CompileProblemsMessage(source, compiled.problems));
         for (const CompileProblem& problem : compiled.problems)
@@ -162,6 +164,7 @@ OSErr CompileMacro(SInt16 prepare, SInt16 run) {
         const SInt16 slot = RunThisMacro(data, pname, nullptr);
         DisposeHandle(data);
         EndCompile();
+        if (slot >= 0) ShowMacroEditorStatus("Compiled and running.");
         return slot >= 0 ? noErr : memFullErr;
     }
     gMacroData = data;

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The light grey thumb of the tool windows' own bars (the control layer's), for the bars of their texts.
+constexpr RGBColor kTextViewThumbGrey{0xC800, 0xC800, 0xC800};
+
 constexpr SInt32 kTallestText = 0x3FFFFFFF;
 constexpr SInt16 kStripHeight = 16;
 // How long a secondary press waits for the mouse to move before it counts as a click.
@@ -75,6 +78,9 @@ void DrawTextViewBar(const ScrollingTextView& view) {
     MyScrollControl& bar = *view.barControl;
     if (!EqualRect(&place, &bar.bar) || bar.window != *view.window) {
         bar.window = *view.window;
+        // A tool window's text scrolls with the plain grey thumb of the tool windows' bars.
+        bar.thumbColor = kTextViewThumbGrey;
+        bar.thumbGrip = true;
         PlaceMyScrollControl(&bar, place);
     }
     bar.minimum = 0;

@@ -499,6 +499,7 @@ bool HandlePrefsChoiceItem(DialogPtr dialog, SInt16 item) {
         const bool on = GetPref(p, kPrefSetScreenSize) == 0;
         SetPref(p, kPrefSetScreenSize, on ? 1 : 0);
         SetDialogItemValue(dialog, item, on ? 1 : 0);
+        ShowHidePrefControls(dialog);
         if (on)
             SwitchScreenToWorkingMode();
         else

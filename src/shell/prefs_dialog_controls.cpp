@@ -112,10 +112,9 @@ const RadioGroup kRadioGroups[] = {
      {kInfoNoneItem, kInfoFieldsItem, kInfoPositionBarItem, kInfoDiagonalItem},
      {0, 1, 2, 3}},
     {kPrefStartupAction,
-     5,
-     {kStartupInstructionsItem, kStartupReloadScrollItem, kStartupNothingItem, kStartupInstructionsFileItem,
-      kStartupReloadItem},
-     {2, 3, 4, 5, 6}},
+     4,
+     {kStartupInstructionsItem, kStartupReloadScrollItem, kStartupNothingItem, kStartupReloadItem},
+     {2, 3, 4, 6}},
     {kPrefPicturePosition,
      7,
      {kPictureTopLeftItem, kPictureTopRightItem, kPictureBottomLeftItem, kPictureBottomRightItem,
@@ -336,7 +335,11 @@ const NumberField* FindField(SInt16 item) {
 
 void SetRadioGroup(DialogPtr dialog, const RadioGroup& g) {
     SInt16 value = GetPref(gPrefsWorking, g.field);
-    if (g.field.offset == kPrefStartupAction.offset && (value == 0 || value == 1)) value = SInt16(value + 4);
+    if (g.field.offset == kPrefStartupAction.offset) {
+        if (value == 0 || value == 1) value = SInt16(value + 4);
+        // Both ways of opening the instructions open the same document: one choice shows them.
+        if (value == 5) value = 2;
+    }
     for (SInt16 i = 0; i < g.count; ++i)
         SetDialogItemValue(dialog, g.items[i], g.values[i] == value ? 1 : 0);
 }
@@ -375,6 +378,8 @@ void ShowHidePrefControls(DialogPtr dialog) {
         if (item == kHideBackColorItem) shown = GetPref(p, kPrefHideBackground) != 0;
         if (item == kCueIconItem) shown = GetPref(p, kPrefCueMarkerShown) != 0;
         if (item == kChimeItem) shown = GetPref(p, kPrefChime) != 0;
+        // The sizes to choose from come with the setting that uses them.
+        if (item == kScreenSizeItem) shown = GetPref(p, kPrefSetScreenSize) != 0;
         if (item == kScreenSaverDelayItem || item == kScreenSaverSecondsItem || item == kScreenSaverItem)
             shown = GetPref(p, kPrefOwnScreenSaver) != 0;
         if (item == kMomentumSliderItem || item == kMomentumTextItem || item == kMomentumLessItem ||

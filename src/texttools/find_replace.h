@@ -89,3 +89,5 @@ void RetitleFindReplaceButtons(UInt16 modifiers);
 bool MouseInFindReplaceWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item);
 // The running count of a long replace all or find all, shown while the window is open.
 void ShowFindReplaceCount(SInt32 count);
+// The count as the window shows it, one text: "1 match", "5 matches".
+std::string MatchCountText(SInt32 count);

@@ -108,6 +108,14 @@ void SetTitle(SInt16 item, const std::string& title) {
     SetMyControlTitle(kReference, gFindReplaceDialog, item, text);
 }
 
+} // namespace
+
+std::string MatchCountText(SInt32 count) {
+    return std::to_string(count) + (count == 1 ? " match" : " matches");
+}
+
+namespace {
+
 void ShowResult(const std::string& text) {
     SetTitle(kFindReplaceResultItem, text);
     MyHideControl(kReference, gFindReplaceDialog, kFindReplaceResultItem, false);
@@ -194,15 +202,14 @@ bool RunSearchButton(SInt16 item, UInt16 modifiers) {
         return false;
     case kFindReplaceAllItem: {
         if (RefuseEmptyPattern()) return false;
-        MyHideControl(kReference, gFindReplaceDialog, kFindReplaceCountLabelItem, false);
-        ShowResult("0");
+        ShowResult(MatchCountText(0));
         const UInt16 word = MakeApproxMatchWord();
         const SInt32 count = option && !shift
                                  ? OverwriteAllMatches(gFindReplaceFindString, gFindReplaceReplaceString,
                                                        target, gFindReplaceWholeWordsValue, word)
                                  : DoFindAllCommand(gFindReplaceFindString, target,
                                                     gFindReplaceWholeWordsValue, modifiers, word);
-        ShowResult(std::to_string(count));
+        ShowResult(MatchCountText(count));
         break;
     }
     default:
@@ -528,6 +535,6 @@ void KeyInFindReplaceWindow(const EventRecord& event, WindowReference reference,
 
 void ShowFindReplaceCount(SInt32 count) {
     if (!myFindReplaceWindow || !gFindReplaceDialog) return;
-    ShowResult(std::to_string(count));
+    ShowResult(MatchCountText(count));
     QDFlushPortBuffer(GetWindowPort(myFindReplaceWindow), nullptr);
 }

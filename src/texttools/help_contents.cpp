@@ -125,8 +125,9 @@ SInt32 HelpContentsEntryAt(const HelpContentsPage& page, SInt32 offset) {
     return -1;
 }
 
-RGBColor HelpContentsEntryColor(size_t index) {
-    return index % 2 == 0 ? RGBColor{0, 0, 50000} : RGBColor{0, 50000, 0};
+RGBColor HelpContentsEntryColor(size_t) {
+    // Every entry in one dark blue, which reads as something to click and stays readable on white.
+    return RGBColor{0, 0x2800, 0x9000};
 }
 
 bool LoadHelpContentsResources(const std::string& documentName, SInt32 textLength,

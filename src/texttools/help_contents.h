@@ -46,7 +46,7 @@ HelpContentsPage BuildHelpContentsPage(std::string_view heading, std::string_vie
                                        const std::vector<std::string>& names, std::string_view none);
 // The record whose entry holds the page offset, or -1 (the heading line, past the end).
 SInt32 HelpContentsEntryAt(const HelpContentsPage& page, SInt32 offset);
-// Entries alternate blue and green: red, green and blue of entry `index`.
+// The colour of entry `index`: one dark blue for every entry.
 RGBColor HelpContentsEntryColor(size_t index);
 
 // Reads 'BkMk' and 'BmkN' 128 of the current resource file for the document named. A damaged resource

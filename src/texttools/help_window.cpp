@@ -47,7 +47,8 @@
 
 namespace {
 
-constexpr SInt16 kWidth = 530, kHeight = 350;
+// Wide and tall enough to read a section of the instructions without scrolling at every line.
+constexpr SInt16 kWidth = 620, kHeight = 480;
 constexpr SInt16 kBarWidth = 16;
 constexpr SInt16 kSectionSize = 18, kContentsSize = 12;
 

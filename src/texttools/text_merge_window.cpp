@@ -43,16 +43,20 @@ struct StripButton {
     Rect* rect;
     SInt16 left, right, title;
 };
+// Wide enough for the strip's buttons (the list's scroll bar and the opacity button beside them), each as
+// wide as its title needs.
+constexpr SInt16 kMergeWindowWidth = 460;
+
 const StripButton kStripButtons[] = {
-    {&gTextMergeAddRect, 27, 2, kStripAddTitle},
-    {&gTextMergeRemoveRect, 71, 29, kStripRemoveTitle},
-    {&gTextMergeCopyRect, 103, 73, kStripCopyTitle},
-    {&gTextMergeSpecialRect, 151, 105, kStripSpecialTitle},
-    {&gTextMergeUpRect, 172, 153, kStripUpTitle},
-    {&gTextMergeDownRect, 204, 174, kStripDownTitle},
-    {&gTextMergeEnableRect, 266, 206, 0},
-    {&gTextMergeImportRect, 311, 268, kStripImportTitle},
-    {&gTextMergeClearRect, 356, 313, kStripClearTitle},
+    {&gTextMergeAddRect, 34, 2, kStripAddTitle},
+    {&gTextMergeRemoveRect, 88, 36, kStripRemoveTitle},
+    {&gTextMergeCopyRect, 128, 90, kStripCopyTitle},
+    {&gTextMergeSpecialRect, 188, 130, kStripSpecialTitle},
+    {&gTextMergeUpRect, 218, 190, kStripUpTitle},
+    {&gTextMergeDownRect, 260, 220, kStripDownTitle},
+    {&gTextMergeEnableRect, 322, 262, 0},
+    {&gTextMergeImportRect, 374, 324, kStripImportTitle},
+    {&gTextMergeClearRect, 420, 376, kStripClearTitle},
 };
 
 TextStyle ListStyle() {
@@ -79,7 +83,7 @@ class InMergeWindow {
 Rect DefaultMergePlace(WindowPtr window) {
     const Rect screen = GetDeviceBounds(GetMainDevice());
     const SInt16 left = SInt16(screen.left + 15), top = SInt16(DefaultToolWindowTop(window) + 37);
-    return Rect{top, left, SInt16(top + 153), SInt16(left + 380)};
+    return Rect{top, left, SInt16(top + 153), SInt16(left + kMergeWindowWidth)};
 }
 
 // The cell typed into in place, and its text before the first key, which Escape puts back.
@@ -279,6 +283,8 @@ void OpenTextMergeWindow() {
     Rect place = GetWindowPlace(gPositionPreferences, kPlaceTextMerge);
     const bool fallback = EmptyRect(&place) || !IsRectWithinADeviceRect(&place);
     if (fallback) place = DefaultMergePlace(window);
+    // A place kept from a narrower window is widened so that every button shows its whole title.
+    if (place.right - place.left < kMergeWindowWidth) place.right = SInt16(place.left + kMergeWindowWidth);
     place = PlaceWindowInsideScreens(window, place);
     if (fallback) {
         SetWindowPlace(gPositionPreferences, kPlaceTextMerge, place);

@@ -8,7 +8,7 @@ from harness import Rect
 SCRIPT = b"Tonight HOST welcomes you.\nOur host tonight is HOST.\n"
 
 # The strip under the merge window's list: its Import button, in the window's content.
-IMPORT_BUTTON = (139, 54, 152, 97)
+IMPORT_BUTTON = (139, 71, 152, 121)
 
 
 def run(j):

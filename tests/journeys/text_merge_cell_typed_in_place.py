@@ -18,7 +18,9 @@ def run(j):
     r = merge.rect
     # The Add button stands at the right end of the strip under the list, left of the size box.
     j.click(r.x + r.w - 15 - 14, r.y + r.h - 16 + 8)
-    j.wait_text("(keyword)", merge.rect)
+    # The new row's keyword cell is selected (white on black, which the screen reader cannot read): its
+    # prompt cell shows the row.
+    j.wait_text("(prompt)", merge.rect)
     known = {w.xid for w in j.shown_windows()}
 
     j.step("type the keyword and its value into their cells")

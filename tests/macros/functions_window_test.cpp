@@ -173,7 +173,7 @@ TEST_F(FunctionsWindow, TheWindowsFirstOpenAtTheirOwnHeights) {
     EXPECT_EQ(RectHeight(functions), 300);
     EXPECT_EQ(RectWidth(functions), 352);
     EXPECT_EQ(RectHeight(editor), 350);
-    EXPECT_EQ(RectWidth(editor), 530);
+    EXPECT_EQ(RectWidth(editor), 620);
 }
 
 TEST_F(FunctionsWindow, ACopiedLineGoesIntoANewMacroAndCountsAsUsed) {

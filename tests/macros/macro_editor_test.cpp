@@ -204,6 +204,46 @@ TEST_F(MacroEditor, ACompileWithErrorsNamesEachLineOnceAndPutsTheCaretOnTheFirst
     EXPECT_FALSE(gCompileInProgress);
 }
 
+// The strip says how the last compile went: saved under its file's name, running, or not compiled.
+TEST_F(MacroEditor, TheStripSaysWhetherTheMacroCompiled) {
+    ASSERT_TRUE(OpenMacroEditWindow());
+    EXPECT_EQ(gMacroEditorStatus, "");
+    AddMacroEditorText("<Orvalis Macro>\r<M \"Hello\">\rSetNumber shared0 1\r<End>\r", 3);
+    CompileMacro(1, 0);
+    ASSERT_EQ(CompileMacro(0, 0), noErr);
+    EXPECT_EQ(gMacroEditorStatus, "Compiled and saved as \"Hello.macro\".");
+    CompileMacro(1, 1);
+    ASSERT_EQ(CompileMacro(0, 1), noErr);
+    EXPECT_EQ(gMacroEditorStatus, "Compiled and running.");
+    FinishAllMacros();
+    AddMacroEditorText("Wait two\r", 3);
+    CompileMacro(1, 1);
+    EXPECT_NE(CompileMacro(0, 1), noErr);
+    EXPECT_EQ(gMacroEditorStatus, "Not compiled: see the message.");
+}
+
+SInt16 SixPerCharacter(const std::string& text) {
+    return SInt16(6 * text.size());
+}
+
+TEST(MacroEditorStrip, TheStatusIsCutAfterAWholeWordWithAnEllipsis) {
+    const struct {
+        const char* status;
+        SInt16 width;
+        const char* shown;
+    } cases[] = {
+        {"Compiled and running.", 200, "Compiled and running."},
+        {"Compiled and running.", 126, "Compiled and running."},
+        {"Compiled and running.", 125, "Compiled and\xC9"},
+        {"Compiled and saved as \"Gentle start.macro\".", 150, "Compiled and saved as\xC9"},
+        {"Not compiled: see the message.", 90, "Not compiled\xC9"},
+        {"Compiled and running.", 40, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FittedMacroEditorStatus(c.status, c.width, SixPerCharacter), c.shown)
+            << c.status << " " << c.width;
+}
+
 TEST_F(MacroEditor, TheSourceSavedIsTextWithLineFeedsAndOpensAgainAsItWas) {
     ASSERT_TRUE(OpenMacroEditWindow());
     AddMacroEditorText("<Orvalis Macro>\r<M \"Greet.macro\">\rSay \"caf\x8E\"\r<End>\r", 0);

@@ -264,7 +264,11 @@ TEST_F(MacroMonitor, TheStripNamesTheNextTimedMacroWithItsDayAndTime) {
     due.year = 2026, due.month = 12, due.day = 14, due.hour = 9, due.minute = 30, due.second = 5;
     gNextTimedMacroTime = SecondsOfDate(due);
     SetPString(gTimedMacroName, "TMH9M30.macro");
-    EXPECT_EQ(GetNextMacroTimeString(), "Next timed macro: TMH9M30.macro 12/14/2026 09:30:05");
+    EXPECT_EQ(GetNextMacroTimeString(), "Next timed macro: TMH9M30.macro 2026-12-14 09:30:05");
+    due.month = 3, due.day = 2, due.hour = 17, due.minute = 0, due.second = 0;
+    gNextTimedMacroTime = SecondsOfDate(due);
+    EXPECT_EQ(GetNextMacroTimeString(), "Next timed macro: TMH9M30.macro 2026-03-02 17:00:00")
+        << "months and days of one digit stand in two";
     gNextTimedMacroTime = kNoTimedMacro;
     EXPECT_EQ(GetNextMacroTimeString(), "No timed macro is waiting to run.");
     gNextTimedMacroTime = 0;

@@ -141,9 +141,10 @@ TEST_F(FindReplaceWindow, ReplaceAllCountsAndOneUndoTakesItBack) {
     Type(9, "aa");
     Press(4);
     EXPECT_EQ(PrompterText(), "baanaanaa");
+    // The count and its word read as one text, with nothing beside it.
     EXPECT_TRUE(Shown(12));
-    EXPECT_TRUE(Shown(13));
-    EXPECT_EQ(Title(12), "3");
+    EXPECT_FALSE(Shown(13));
+    EXPECT_EQ(Title(12), "3 matches");
     RestoreUndoInfo();
     EXPECT_EQ(PrompterText(), "banana");
 }
@@ -199,7 +200,13 @@ TEST_F(FindReplaceWindow, FindAllWithShiftSelectsEveryMatch) {
     Type(8, "an");
     Press(4, shiftKey);
     EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 3);
-    EXPECT_EQ(Title(12), "3");
+    EXPECT_EQ(Title(12), "3 matches");
+    Type(8, "ant");
+    Press(4, shiftKey);
+    EXPECT_EQ(Title(12), "1 match");
+    Type(8, "x");
+    Press(4, shiftKey);
+    EXPECT_EQ(Title(12), "0 matches");
     EXPECT_EQ(PrompterText(), "an ant and");
 }
 

@@ -406,6 +406,37 @@ TEST_F(PreferencesDialog, NoItemCoversTheClickableItemsOfItsPane) {
     EXPECT_EQ(covered, std::vector<std::string>{});
 }
 
+// The Display pane offers the instructions at start-up once, chosen for either stored form of that choice,
+// and shows the screen sizes only while the screen size is set while scrolling.
+TEST_F(PreferencesDialog, TheDisplayPaneOffersEachChoiceOnceAndNoEmptyBox) {
+    for (const SInt16 stored : {SInt16(2), SInt16(5), SInt16(1)}) {
+        SetPref(gThePreferences, kPrefStartupAction, stored);
+        SetPref(gThePreferences, kPrefSetScreenSize, 0);
+        std::vector<std::string> shown;
+        bool instructionsChosen = false, sizesShownOff = true, sizesShownOn = false;
+        RunDialog({Tab(0),
+                   [&](DialogPtr d) {
+                       for (SInt16 item = kLastSharedItem + 1; item <= CountDITL(d); ++item) {
+                           Str255 text;
+                           GetDialogItemText(d, item, text);
+                           if (IsDialogItemVisible(d, item) && text[0] > 0)
+                               shown.push_back(std::string(PStringView(text)));
+                       }
+                       instructionsChosen = GetDialogItemValue(d, kStartupInstructionsItem) == 1;
+                       sizesShownOff = IsDialogItemVisible(d, kScreenSizeItem);
+                   },
+                   Press(kSetScreenSizeItem),
+                   [&](DialogPtr d) { sizesShownOn = IsDialogItemVisible(d, kScreenSizeItem); }},
+                  kPrefsCancelItem);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "Open the instructions"), 1) << stored;
+        for (const std::string& text : shown)
+            EXPECT_EQ(text.find("instructions file"), std::string::npos) << text;
+        EXPECT_TRUE(instructionsChosen) << "stored " << stored;
+        EXPECT_FALSE(sizesShownOff);
+        EXPECT_TRUE(sizesShownOn);
+    }
+}
+
 TEST_F(PreferencesDialog, CancelChangesNothingAfterChangesOrAfterUse) {
     const std::vector<UInt32> pixelsBefore = Pixels();
     const PrefsRecord before = gThePreferences;

@@ -8,7 +8,9 @@
 #include "foundation/app_paths.h"
 #include "platform/folders.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
+#include "session/commands.h"
 #include "shell/loop_timer.h"
 #include "support/prompter_text.h"
 #include "textengine/text_effect_globals.h"
@@ -128,6 +130,18 @@ TEST_F(ProgramTest, QuitWritesTheChangedRecordsTheSettingsSayToKeep) {
         EXPECT_EQ(myScrollWindow, nullptr);
         EXPECT_EQ(gAppEventHandler, nullptr);
     }
+}
+
+// A first start keeps its settings: a setting changed from a menu is still there at the next start.
+TEST_F(ProgramTest, ANewUsersSettingsChangedFromTheMenusAreKeptAtQuit) {
+    EXPECT_EQ(GetPref(gDefaultPreferences, kPrefSavePrefsAtQuit), 1);
+    Start();
+    ASSERT_EQ(GetPref(gThePreferences, kPrefMirror), 0);
+    DoCommand(MakeMenuCommand(kWindowsMenuID, kMirrorItem));
+    ASSERT_EQ(GetPref(gThePreferences, kPrefMirror), 1);
+    QuitProgram();
+    started = false;
+    EXPECT_EQ(GetPref(StoredPreferences(), kPrefMirror), 1);
 }
 
 TEST_F(ProgramTest, QuitWritesChangedWindowPlacesOnlyWhenAskedTo) {

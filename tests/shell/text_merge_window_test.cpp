@@ -19,6 +19,7 @@
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,29 @@ TEST_F(TextMergeWindow, EachStripButtonAnswersForItsOwnPlaceAtAnyWidth) {
     GetTextMergeRects();
     const Point removeRight{SInt16(gTextMergeRemoveRect.top + 6), SInt16(gTextMergeRemoveRect.right - 1)};
     EXPECT_EQ(TextMergeButtonAt(removeRight), kMergeRemoveButton);
+}
+
+// The window opens wide enough for every button's whole title beside the opacity button, also where a
+// narrower window's place was kept; each title has room to spare at the strip's font.
+TEST_F(TextMergeWindow, EveryButtonShowsItsWholeTitle) {
+    SetWindowPlace(gPositionPreferences, kPlaceTextMerge, Rect{100, 40, 253, 420});
+    OpenTextMergeWindow();
+    ASSERT_NE(myTextMergeWindow, nullptr);
+    Rect global{};
+    GetWindowBounds(myTextMergeWindow, kWindowContentRgn, &global);
+    EXPECT_GE(global.right - global.left, 460);
+    const struct {
+        const Rect* rect;
+        const char* title;
+    } buttons[] = {{&gTextMergeAddRect, "Add"},       {&gTextMergeRemoveRect, "Remove"},
+                   {&gTextMergeCopyRect, "Copy"},     {&gTextMergeSpecialRect, "Special"},
+                   {&gTextMergeUpRect, "Up"},         {&gTextMergeDownRect, "Down"},
+                   {&gTextMergeImportRect, "Import"}, {&gTextMergeClearRect, "Clear"}};
+    for (const auto& b : buttons) {
+        EXPECT_GT(b.rect->left, gTextMergeOpacityRect.right) << b.title;
+        // About 7 pixels a letter at the strip's size, and a few pixels of edge on each side.
+        EXPECT_GE(b.rect->right - b.rect->left, SInt16(7 * std::strlen(b.title) + 8)) << b.title;
+    }
 }
 
 TEST_F(TextMergeWindow, RowsShowTheEntriesAndResizingKeepsThirds) {

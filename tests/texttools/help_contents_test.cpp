@@ -127,9 +127,13 @@ TEST(HelpContents, EachEntryOpensTheSectionFromItsBookmarkToTheNext) {
     for (auto [offset, entry] : std::vector<std::pair<SInt32, SInt32>>{
              {0, -1}, {8, -1}, {9, 0}, {10, 0}, {12, 1}, {14, 2}, {15, -1}})
         EXPECT_EQ(HelpContentsEntryAt(page, offset), entry) << offset;
-    EXPECT_EQ(HelpContentsEntryColor(0).blue, 50000);
-    EXPECT_EQ(HelpContentsEntryColor(1).green, 50000);
-    EXPECT_EQ(HelpContentsEntryColor(2).blue, 50000);
+    // Every entry in one colour, dark enough to read on the white page.
+    const RGBColor first = HelpContentsEntryColor(0);
+    for (size_t i = 0; i < 4; ++i) {
+        const RGBColor c = HelpContentsEntryColor(i);
+        EXPECT_TRUE(c.red == first.red && c.green == first.green && c.blue == first.blue) << i;
+        EXPECT_LT(0.2126 * c.red + 0.7152 * c.green + 0.0722 * c.blue, 0.25 * 65535) << i;
+    }
 }
 
 TEST(HelpContents, UnsetAndOutOfOrderBookmarksStillGiveRangesOfTheText) {

@@ -162,8 +162,8 @@ TEST_F(HelpWindow, OpensAtTheSavedCornerWithItsOwnSize) {
     SetWindowPlace(gPositionPreferences, kPlaceHelp, saved);
     ASSERT_TRUE(OpenHelpWindow());
     GetWindowBounds(myHelpWindow, kWindowContentRgn, &global);
-    EXPECT_EQ(global.right - global.left, 530);
-    EXPECT_EQ(global.bottom - global.top, 350);
+    EXPECT_EQ(global.right - global.left, 620);
+    EXPECT_EQ(global.bottom - global.top, 480);
 }
 
 // The text area leaves the bar's column and the strip; the strip's buttons, opacity button and pop-up stand
@@ -172,8 +172,8 @@ TEST_F(HelpWindow, TheStripsButtonsStandAtTheirPlaces) {
     ASSERT_TRUE(OpenHelpWindow());
     Rect port{};
     GetPortBounds(GetWindowPort(myHelpWindow), &port);
-    ASSERT_EQ(port.right - port.left, 530);
-    ASSERT_EQ(port.bottom - port.top, 350);
+    ASSERT_EQ(port.right - port.left, 620);
+    ASSERT_EQ(port.bottom - port.top, 480);
     auto local = [&](SInt16 top, SInt16 left, SInt16 bottom, SInt16 right) {
         return Rect{SInt16(port.top + top), SInt16(port.left + left), SInt16(port.top + bottom),
                     SInt16(port.left + right)};
@@ -184,15 +184,15 @@ TEST_F(HelpWindow, TheStripsButtonsStandAtTheirPlaces) {
         Rect expected;
     };
     const Case cases[] = {
-        {"text", &gHelpTextRect, local(0, 0, 334, 514)},
-        {"strip", &gHelpExtraRect, local(334, 0, 351, 514)},
-        {"button 1", &gHelpButtonRect[0], local(336, 445, 349, 505)},
-        {"button 2", &gHelpButtonRect[1], local(336, 375, 349, 435)},
-        {"button 3", &gHelpButtonRect[2], local(336, 305, 349, 365)},
-        {"button 4", &gHelpButtonRect[3], local(336, 235, 349, 295)},
-        {"button 5", &gHelpButtonRect[4], local(336, 155, 349, 225)},
-        {"opacity", &gHelpOpacityRect, local(336, 1, 349, 14)},
-        {"pop-up", &gHelpPopupRect, local(336, 36, 349, 146)},
+        {"text", &gHelpTextRect, local(0, 0, 464, 604)},
+        {"strip", &gHelpExtraRect, local(464, 0, 481, 604)},
+        {"button 1", &gHelpButtonRect[0], local(466, 535, 479, 595)},
+        {"button 2", &gHelpButtonRect[1], local(466, 465, 479, 525)},
+        {"button 3", &gHelpButtonRect[2], local(466, 395, 479, 455)},
+        {"button 4", &gHelpButtonRect[3], local(466, 325, 479, 385)},
+        {"button 5", &gHelpButtonRect[4], local(466, 245, 479, 315)},
+        {"opacity", &gHelpOpacityRect, local(466, 1, 479, 14)},
+        {"pop-up", &gHelpPopupRect, local(466, 36, 479, 146)},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(EqualRect(c.rect, &c.expected)) << c.what << ": " << c.rect->top << " " << c.rect->left
