@@ -32,8 +32,6 @@ constexpr PrefsRecord BuildDefaultPreferences() {
     SetPref(r, kPrefInfoShowsTimes, 1);
     SetPref(r, kPrefPicturePosition, -1);
     SetPref(r, kPrefStyledText, 1);
-    // A user expects the settings changed from the menus or by macros to be there next time.
-    SetPref(r, kPrefSavePrefsAtQuit, 1);
     SetPref(r, kPrefSavePositionsAtQuit, 1);
     SetPref(r, kPrefSaveBookmarks, 1);
     SetPref(r, kPrefBookmarkStorage, 2);

@@ -132,16 +132,20 @@ TEST_F(ProgramTest, QuitWritesTheChangedRecordsTheSettingsSayToKeep) {
     }
 }
 
-// A first start keeps its settings: a setting changed from a menu is still there at the next start.
-TEST_F(ProgramTest, ANewUsersSettingsChangedFromTheMenusAreKeptAtQuit) {
-    EXPECT_EQ(GetPref(gDefaultPreferences, kPrefSavePrefsAtQuit), 1);
-    Start();
-    ASSERT_EQ(GetPref(gThePreferences, kPrefMirror), 0);
-    DoCommand(MakeMenuCommand(kWindowsMenuID, kMirrorItem));
-    ASSERT_EQ(GetPref(gThePreferences, kPrefMirror), 1);
-    QuitProgram();
-    started = false;
-    EXPECT_EQ(GetPref(StoredPreferences(), kPrefMirror), 1);
+// As the instructions say: for a new user a setting changed from a menu lasts the session only, and once
+// "Save the settings at quit" is ticked it is still there at the next start.
+TEST_F(ProgramTest, SettingsChangedFromTheMenusAreKeptAtQuitOnlyWhenAskedTo) {
+    EXPECT_EQ(GetPref(gDefaultPreferences, kPrefSavePrefsAtQuit), 0);
+    for (SInt16 saveAtQuit : {0, 1}) {
+        Start();
+        SetPref(gThePreferences, kPrefSavePrefsAtQuit, saveAtQuit);
+        const SInt16 mirrored = GetPref(gThePreferences, kPrefMirror);
+        DoCommand(MakeMenuCommand(kWindowsMenuID, kMirrorItem));
+        ASSERT_NE(GetPref(gThePreferences, kPrefMirror), mirrored);
+        QuitProgram();
+        started = false;
+        EXPECT_EQ(GetPref(StoredPreferences(), kPrefMirror), saveAtQuit ? !mirrored : mirrored) << saveAtQuit;
+    }
 }
 
 TEST_F(ProgramTest, QuitWritesChangedWindowPlacesOnlyWhenAskedTo) {
