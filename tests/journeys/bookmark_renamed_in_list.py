@@ -7,6 +7,7 @@ two names stored beside it."""
 import struct
 
 from harness import Rect, numbered_script
+from list_rows import readable, text_rows
 from side_resources import resources
 
 # The Rename button of the list's strip, in the window's content.
@@ -28,33 +29,6 @@ def stored_names(side):
     return names
 
 
-def plain(picture):
-    """The list's picture with the chosen row's light words on a dark band turned dark on light, as the
-    other rows are, so that every row reads alike."""
-    gray = picture.convert("L")
-    out = gray.copy()
-    for y in range(gray.height):
-        line = [gray.getpixel((x, y)) for x in range(gray.width)]
-        if sum(line) / len(line) < 110:
-            for x, v in enumerate(line):
-                out.putpixel((x, y), 255 - v)
-    return out.convert("RGB")
-
-
-def text_rows(picture):
-    """The bands of a list's picture that hold dark writing, top and bottom, one per listed row."""
-    gray = plain(picture).convert("L")
-    inked = [any(gray.getpixel((x, y)) < 100 for x in range(4, gray.width - 4)) for y in range(gray.height)]
-    bands, start = [], None
-    for y, ink in enumerate(inked + [False]):
-        if ink and start is None:
-            start = y
-        elif not ink and start is not None:
-            bands.append((start, y))
-            start = None
-    return bands
-
-
 def run(j):
     original = numbered_script(40, "of the morning show").encode()
     script = j.start_script("morning.txt", original, shows="Line 001 of the morning show")
@@ -73,7 +47,7 @@ def run(j):
     rows = Rect(window.x, window.y, window.w - 16, window.h - 17)
 
     def reads():
-        return j.block_lines(rows, picture=plain(j.shot(rows)))
+        return j.block_lines(rows, picture=readable(j.shot(rows)))
 
     def lists(*names):
         j.wait_until(lambda: all(n in reads() for n in names), f"the list to show {names}",
