@@ -84,7 +84,7 @@ def run(j):
     lists("Weather", "Opening")
 
     j.step("save: the script as it was, the names beside it")
-    j.focus_window(j.prompter)
+    # The question gave the keys back as it went: they are the prompter's again, unasked.
     j.wait_keys_in(j.prompter, "the keys back in the prompter")
     j.key("ctrl+shift+s")
     side = j.home / "morning.txt.rsrc"
