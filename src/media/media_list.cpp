@@ -95,6 +95,11 @@ class SavedPort {
 
 } // namespace
 
+UInt32 NewMediaEntrySerial() {
+    static UInt32 last = 0;
+    return ++last;
+}
+
 void LogMovie(const std::string& path) {
     if (path.empty()) return;
     if (!playingMovie || gMediaList.empty()) {

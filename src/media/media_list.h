@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// A number no other entry of this run has, given to each entry as it is made (copies keep it): the media
+// queue window keeps its chosen row on the same entry by it while entries come and go.
+UInt32 NewMediaEntrySerial();
+
 struct MediaListEntry {
     // Cleared to mark the entry for RemoveInvalidMedia.
     bool inUse = true;
@@ -15,6 +19,7 @@ struct MediaListEntry {
     // Set while the entry plays.
     bool nowPlaying = false;
     std::string path;
+    UInt32 serial = NewMediaEntrySerial();
 };
 
 extern std::vector<MediaListEntry> gMediaList;

@@ -7,8 +7,10 @@
 
 #include "controls/custom_controls.h"
 #include "foundation/list_items.h"
+#include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
+#include "platform/interface_font.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -106,6 +109,33 @@ void DrawStrip() {
     DrawOpacityButton();
 }
 
+// The entries the rows show, by serial, so that a rebuild keeps the chosen row on its entry.
+std::vector<UInt32>& RowEntries() {
+    static std::vector<UInt32> entries;
+    return entries;
+}
+
+// What a push button's title needs in the buttons' font, measured in the window; 0 without the window,
+// when the narrowest widths stand.
+SInt16 TitleWidth(SInt16 title) {
+    if (!myMediaQueueWindow) return 0;
+    Str255 text;
+    GetOrvalisString(kBookmarkButtonTitles, title, text);
+    InMediaQueueWindow port;
+    GrafPtr current;
+    GetPort(&current);
+    const SInt16 font = GetPortTextFont(current), size = GetPortTextSize(current);
+    const SInt16 face = GetPortTextFace(current);
+    TextFont(kInterfaceFont);
+    TextSize(kInterfaceTextSize);
+    TextFace(0);
+    const SInt16 width = StringWidth(text);
+    TextFont(font);
+    TextSize(size);
+    TextFace(face);
+    return width;
+}
+
 void DrawRows() {
     if (!MediaQueueListHandle) return;
     const TextStyle style = ListStyle();
@@ -123,17 +153,29 @@ void GetMediaQueueRects() {
     const auto part = [s](SInt32 left, SInt32 right, SInt16 inset = 2) {
         return Rect{SInt16(s + inset), SInt16(left), SInt16(s + 17 - inset), SInt16(right)};
     };
-    gMediaQueueAddRect = part(rs - 46, rs - 17);
-    // Remove and the parts left of it keep their widths and gaps but stand clear of Add, so that a click
-    // on either button's face does what its title says.
-    constexpr SInt32 kClearOfAdd = 15;
-    gMediaQueueRemoveRect = part(rs - 75 - kClearOfAdd, rs - 33 - kClearOfAdd);
-    gMediaQueueUpRect = part(rs - 100 - kClearOfAdd, rs - 77 - kClearOfAdd);
-    gMediaQueueDownRect = part(rs - 138 - kClearOfAdd, rs - 102 - kClearOfAdd);
-    gMediaQueueLoopRect = part(rs - 173 - kClearOfAdd, rs - 140 - kClearOfAdd);
-    gMediaQueueRepeatRect = part(rs - 220 - kClearOfAdd, rs - 175 - kClearOfAdd);
-    gMediaQueuePauseRect = part(rs - 261 - kClearOfAdd, rs - 222 - kClearOfAdd);
-    gMediaQueueProgressRect = part(l + 16, rs - 263 - kClearOfAdd, 3);
+    // From Add at the right end leftwards, 2 pixels apart: the push buttons, each at least as wide as its
+    // title with room beside it in its frame, then the loop, repeat and pause pictures; the progress bar
+    // takes what is left. Clicks go by these same rectangles, so a title never spills past its button.
+    constexpr SInt16 kTitleRoom = 10;
+    const struct {
+        Rect* rect;
+        SInt16 title; // 0 for a picture
+        SInt16 width; // the narrowest
+    } parts[] = {{&gMediaQueueRemoveRect, kStripRemoveTitle, 42},
+                 {&gMediaQueueUpRect, kStripUpTitle, 23},
+                 {&gMediaQueueDownRect, kStripDownTitle, 36},
+                 {&gMediaQueueLoopRect, 0, 33},
+                 {&gMediaQueueRepeatRect, 0, 45},
+                 {&gMediaQueuePauseRect, 0, 39}};
+    const SInt32 addWidth = std::max<SInt32>(29, TitleWidth(kStripAddTitle) + kTitleRoom);
+    gMediaQueueAddRect = part(rs - 17 - addWidth, rs - 17);
+    SInt32 right = gMediaQueueAddRect.left - 2;
+    for (const auto& p : parts) {
+        const SInt32 width = p.title ? std::max<SInt32>(p.width, TitleWidth(p.title) + kTitleRoom) : p.width;
+        *p.rect = part(right - width, right);
+        right -= width + 2;
+    }
+    gMediaQueueProgressRect = part(l + 16, right, 3);
     gMediaQueueOpacityRect = part(l + 1, l + 14);
     // In a narrow window the opacity button gives way, moving left of the pause button.
     if (gMediaQueueOpacityRect.right >= gMediaQueuePauseRect.left)
@@ -226,19 +268,27 @@ void PutMediaQueueInList() {
     SetListFont(LGetPort(MediaQueueListHandle), &style);
     SInt16 selected = -1;
     if (!GetListChoice(&selected, MediaQueueListHandle)) selected = -1;
+    std::vector<UInt32>& rows = RowEntries();
+    const bool chosen = selected >= 0 && size_t(selected) < rows.size();
+    const UInt32 chosenEntry = chosen ? rows[size_t(selected)] : 0;
     gMediaQueueCurrentPos = 0;
     LSetDrawingMode(false, MediaQueueListHandle);
     LDelRow(0, 0, MediaQueueListHandle);
     gNumMediaQueue = 0;
+    rows.clear();
     std::string name;
     for (SInt32 entry = 0; gNumMediaQueue < 0x7FFF && GetMediaQueueName(entry, &name); ++entry) {
         Str255 text;
         SetPString(text, name.substr(0, 255));
         AddToList(text, MediaQueueListHandle);
+        rows.push_back(gMediaList[size_t(entry)].serial);
         ++gNumMediaQueue;
     }
-    // The selection survives a rebuild by row number; a row that is gone selects nothing.
-    if (selected >= 0 && selected < gNumMediaQueue) SetListChoice(selected, MediaQueueListHandle);
+    // The chosen row stays with its entry wherever that now stands (entries that played leave the list,
+    // others are moved), so that the buttons act on the entry the operator chose; when it is gone, no row is
+    // chosen.
+    for (SInt16 row = 0; chosen && row < gNumMediaQueue; ++row)
+        if (rows[size_t(row)] == chosenEntry) SetListChoice(row, MediaQueueListHandle);
     MediaQueueRecalText();
     GetCurrentMediaQueuePos();
     LSetDrawingMode(true, MediaQueueListHandle);
@@ -318,6 +368,7 @@ void CloseMediaQueueWindow(SInt16 alreadyGone) {
     myMediaQueueWindow = nullptr;
     myMediaQueueDevice = nullptr;
     gNumMediaQueue = 0;
+    RowEntries().clear();
     if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
 }
 

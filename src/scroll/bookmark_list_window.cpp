@@ -242,6 +242,12 @@ void DrawBookmarkWindow() {
                      SInt16(gBookmarkOpacity <= 99 ? 1 : 0), kButtonPictures);
 }
 
+void RedrawBookmarkWindow() {
+    if (!myBookmarkWindow) return;
+    InBookmarkWindow port;
+    DrawBookmarkWindow();
+}
+
 void SetBookmarkWindowColor(const RGBColor& color) {
     if (!BookmarkListHandle || !myBookmarkWindow) return;
     InBookmarkWindow port;

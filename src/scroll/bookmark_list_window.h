@@ -41,6 +41,9 @@ void UpdateBookmarkOpacityButton();
 void SetBookmarkWindowColor(const RGBColor& color);
 // Redraws the list, the strip's buttons and the opacity button (the window's port current).
 void DrawBookmarkWindow();
+// The same from any port, shown at once: after a change made while another window (a question) was in
+// front.
+void RedrawBookmarkWindow();
 
 // Rows per page step: one less than the rows the list rectangle shows when the list is taller than it,
 // else 0 (also for a row height of 0).

@@ -482,12 +482,26 @@ void GoToSelectedBookmark() {
     if (offset >= 0) ScrollScrollToCharacter(offset, 0);
 }
 
-// Asks for a new name for the selected bookmark, offering its name, or the first words of the text at it
-// when it has none.
-void RenameSelectedBookmark() {
+// The row to rename: the selected one, or with none selected the first row that holds a bookmark, which
+// is then selected so that the operator sees which one the name is asked for; -1 when no row holds one.
+SInt16 BookmarkRowToRename() {
+    if (!BookmarkListHandle) return -1;
     Cell cell{0, 0};
-    if (!BookmarkListHandle || !LGetSelect(true, &cell, BookmarkListHandle)) return;
-    const SInt16 slot = cell.v;
+    if (LGetSelect(true, &cell, BookmarkListHandle)) return GetBookmarkOffset(cell.v) >= 0 ? cell.v : -1;
+    for (SInt16 slot = 0; slot < LCountRows(BookmarkListHandle); ++slot)
+        if (GetBookmarkOffset(slot) >= 0) {
+            SelectBookmark(slot);
+            return slot;
+        }
+    return -1;
+}
+
+// Asks for a new name for the bookmark of the list's row, offering its name, or the first words of the text
+// at it when it has none. The question holds the keys until Return names the bookmark or Escape leaves it
+// as it was; nothing typed meanwhile reaches the script.
+void RenameSelectedBookmark() {
+    const SInt16 slot = BookmarkRowToRename();
+    if (slot < 0) return;
     const SInt32 offset = GetBookmarkOffset(slot);
     if (offset < 0) return;
     Str255 name{};
@@ -503,7 +517,7 @@ void RenameSelectedBookmark() {
     SetBookmarkName(slot, name);
     SetBookmarkMenuItem(offset, SInt16(slot + 1), 0);
     SetBookmarkListText(slot);
-    DrawBookmarkWindow();
+    RedrawBookmarkWindow();
 }
 
 void ToggleBookmarkNames() {
@@ -544,7 +558,11 @@ void BookmarkListClick(const PlatformEvent& event, Point point) {
     } else if (PtInRect(point, &gBookmarkRenameRect)) {
         if (TrackStripButton(gBookmarkRenameRect)) RenameSelectedBookmark();
     } else if (BookmarkListHandle && PtInRect(point, &gBookmarkListRect)) {
-        if (LClick(point, event.modifiers, event.clickCount, BookmarkListHandle)) GoToSelectedBookmark();
+        // A double click goes to the bookmark and, unless the prompter is on air, asks for its name.
+        if (LClick(point, event.modifiers, event.clickCount, BookmarkListHandle)) {
+            GoToSelectedBookmark();
+            if (gScrollOn == kScrollOff) RenameSelectedBookmark();
+        }
     }
     geeMouseIsDown = false;
     GetCurrentBookmarksPos();

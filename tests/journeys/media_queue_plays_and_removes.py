@@ -14,9 +14,9 @@ LINES = "".join(f"Line {n:03d} of the evening news.\n" for n in range(1, 81))
 
 # The media queue window's parts, in its content: the Add and Remove buttons and the progress bar.
 ADD = (139, 299, 152, 328)
-REMOVE = (139, 255, 152, 297)
-REPEAT = (139, 110, 152, 155)
-PROGRESS = Rect(17, 141, 49, 9)
+REMOVE = (139, 240, 152, 295)
+REPEAT = (139, 88, 152, 133)
+PROGRESS = Rect(17, 141, 27, 9)
 
 
 def make_media(j):

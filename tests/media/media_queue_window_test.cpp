@@ -4,11 +4,14 @@
 #include "media/media_windows.h"
 
 #include "foundation/list_items.h"
+#include "foundation/program_strings.h"
 #include "platform/clock.h"
+#include "platform/interface_font.h"
 #include "platform/media_players.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 #include "scroll/mouse_wheel.h"
 
 #include <gtest/gtest.h>
@@ -139,12 +142,12 @@ TEST_F(MediaQueueWindow, RowsFollowTheMediaList) {
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Now playing - a.mov", "b.mov", "c.mov"}));
     EXPECT_EQ(gNumMediaQueue, 3);
 
-    // Moved down, as the down button does, the selection staying with the row number.
+    // Moved down, as the down button does, the selection going with its entry.
     SetListChoice(0, MediaQueueListHandle);
     ASSERT_TRUE(SwapMediaQueueText(0, 1));
     PutMediaInQueueList();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"b.mov", "Now playing - a.mov", "c.mov"}));
-    EXPECT_EQ(Selected(), 0);
+    EXPECT_EQ(Selected(), 1);
 
     // The last row removed, as the remove button does, while the first plays: a selection past the end
     // selects nothing.
@@ -154,6 +157,59 @@ TEST_F(MediaQueueWindow, RowsFollowTheMediaList) {
     PutMediaInQueueList();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"b.mov", "Now playing - a.mov"}));
     EXPECT_EQ(Selected(), -1);
+}
+
+// While an entry waits chosen, the one before it plays to its end and leaves the list: the choice stays on
+// the entry it was made on, so that Remove takes that one and not the entry that moved up into its row.
+TEST_F(MediaQueueWindow, TheChosenRowStaysWithItsEntryAsPlayedEntriesLeave) {
+    AddFakeMediaFile(Path('d'), MediaFileInfo{true, true, 320, 240, 2000});
+    OpenMediaQueueWindow();
+    ASSERT_NE(myMediaQueueWindow, nullptr);
+    for (char name : std::string("abcd"))
+        LogMovie(Path(name));
+    SetListChoice(2, MediaQueueListHandle); // c.mov
+    AdvanceFakeClockMicroseconds(2000 * 1000);
+    playMovies();
+    ASSERT_EQ(Rows(), (std::vector<std::string>{"Now playing - b.mov", "c.mov", "d.mov"}));
+    EXPECT_EQ(Selected(), 1);
+
+    MarkMediaInvalid(Selected());
+    RemoveInvalidMedia();
+    PutMediaInQueueList();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Now playing - b.mov", "d.mov"}));
+    EXPECT_EQ(Selected(), -1) << "the chosen entry is gone";
+
+    // The entry chosen plays to its end and leaves: nothing is chosen, not the row that took its place.
+    SetListChoice(0, MediaQueueListHandle);
+    AdvanceFakeClockMicroseconds(2000 * 1000);
+    playMovies();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Now playing - d.mov"}));
+    EXPECT_EQ(Selected(), -1);
+}
+
+// Every push button of the strip is wider than its title in the buttons' font, in the window as it opens.
+TEST_F(MediaQueueWindow, ButtonTitlesFitInsideTheirButtons) {
+    OpenMediaQueueWindow();
+    ASSERT_NE(myMediaQueueWindow, nullptr);
+    SetPort(GetWindowPort(myMediaQueueWindow));
+    TextFont(kInterfaceFont);
+    TextSize(kInterfaceTextSize);
+    TextFace(0);
+    const struct {
+        const Rect* rect;
+        SInt16 title;
+    } buttons[] = {{&gMediaQueueAddRect, kStripAddTitle},
+                   {&gMediaQueueRemoveRect, kStripRemoveTitle},
+                   {&gMediaQueueUpRect, kStripUpTitle},
+                   {&gMediaQueueDownRect, kStripDownTitle}};
+    for (const auto& button : buttons) {
+        Str255 title;
+        GetOrvalisString(kBookmarkButtonTitles, button.title, title);
+        SCOPED_TRACE(std::string(PStringView(title)));
+        // The frame and its bevels take 2 pixels on each side, and the title stays 2 more clear of them.
+        EXPECT_LE(StringWidth(title), RectWidth(*button.rect) - 8);
+    }
+    EXPECT_GT(RectWidth(gMediaQueueProgressRect), 20) << "the progress bar keeps room to show how far";
 }
 
 TEST_F(MediaQueueWindow, OpacityLastsAcrossClosingAndTheDefaultPlaceIsKept) {

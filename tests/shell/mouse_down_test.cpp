@@ -736,6 +736,58 @@ TEST_F(MouseDown, TheBookmarkListRenamesTheSelectedBookmark) {
     EXPECT_EQ(nameOf(1), "Chorus") << "cancelled";
 }
 
+// Outside prompting, a double click on a row goes to its bookmark and asks its name; Rename with no row
+// chosen asks the name of the first bookmark and chooses its row, so that the button is never without effect.
+TEST_F(MouseDown, ADoubleClickOnABookmarkRowAndRenameWithNoRowChosenAskTheName) {
+    SetBookmark(-1, 0, 0);
+    SetBookmark(-1, 22, 0);
+    OpenBookmarkWindow();
+    ASSERT_NE(BookmarkListHandle, nullptr);
+    SelectWindow(myScrollWindow);
+    auto answer = [](const char* typed) {
+        return DialogPlayer({[typed](DialogPtr d) {
+            TypeInto(d, 5, typed);
+            PressDialogItem(d, 1);
+            return true;
+        }});
+    };
+    auto nameOf = [](SInt16 slot) {
+        const StringPtr name = GetBookmarkName(slot);
+        return name ? std::string(PStringView(name)) : std::string();
+    };
+    auto chosenRow = [] {
+        Cell cell{0, 0};
+        return LGetSelect(true, &cell, BookmarkListHandle) ? cell.v : SInt16(-1);
+    };
+    ASSERT_EQ(chosenRow(), -1);
+    {
+        DialogPlayer player = answer("Weather");
+        PlatformEvent click = Click(Middle(gBookmarkRenameRect));
+        click.window = myBookmarkWindow;
+        PostMouseEvent(myBookmarkWindow, EventKind::MouseUp, click.localPoint, 0);
+        DoMouseDown(click);
+        EXPECT_TRUE(player.Finished());
+    }
+    EXPECT_EQ(nameOf(0), "Weather");
+    EXPECT_EQ(chosenRow(), 0);
+
+    const Rect view = LGetView(BookmarkListHandle);
+    const Point second{SInt16(view.top + LGetCellSize(BookmarkListHandle).v * 3 / 2), SInt16(view.left + 20)};
+    PlatformEvent click = Click(second);
+    click.window = myBookmarkWindow;
+    DoMouseDown(click);
+    EXPECT_EQ(chosenRow(), 1);
+    EXPECT_EQ(nameOf(1), "") << "a single click only chooses the row";
+    {
+        DialogPlayer player = answer("Opening");
+        click.clickCount = 2;
+        DoMouseDown(click);
+        EXPECT_TRUE(player.Finished());
+    }
+    EXPECT_EQ(nameOf(1), "Opening");
+    EXPECT_EQ(nameOf(0), "Weather");
+}
+
 // In design mode a press in the picture places the mandala's centre and each movement of the held mouse
 // moves it, both relative to the picture's corner; after the release the movements change nothing.
 TEST_F(MouseDown, AMandalaDesignDragFollowsTheMouseInsideThePicture) {
