@@ -558,11 +558,7 @@ void BookmarkListClick(const PlatformEvent& event, Point point) {
     } else if (PtInRect(point, &gBookmarkRenameRect)) {
         if (TrackStripButton(gBookmarkRenameRect)) RenameSelectedBookmark();
     } else if (BookmarkListHandle && PtInRect(point, &gBookmarkListRect)) {
-        // A double click goes to the bookmark and, unless the prompter is on air, asks for its name.
-        if (LClick(point, event.modifiers, event.clickCount, BookmarkListHandle)) {
-            GoToSelectedBookmark();
-            if (gScrollOn == kScrollOff) RenameSelectedBookmark();
-        }
+        if (LClick(point, event.modifiers, event.clickCount, BookmarkListHandle)) GoToSelectedBookmark();
     }
     geeMouseIsDown = false;
     GetCurrentBookmarksPos();

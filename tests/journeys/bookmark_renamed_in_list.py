@@ -1,7 +1,7 @@
 """Renaming bookmarks in the Bookmark List leaves the script alone: with morning.txt marked at lines 5 and 9
 and Windows > Bookmark List open, Rename with no row chosen asks the name of the first bookmark, and a name
-typed there with Return names it. Double-clicking the second row asks its name the same way and Return names
-it; Rename then, with a name typed and Escape, leaves it as it was. While a name is asked the keys are the
+typed there with Return names it. A click on the second row chooses it, Rename asks its name the same way and
+Return names it; Rename then, with a name typed and Escape, leaves it as it was. While a name is asked the keys are the
 question's alone: the list shows the new names, and a save writes the script back byte for byte, with the
 two names stored beside it."""
 import struct
@@ -66,8 +66,9 @@ def run(j):
     j.wait_closed(question)
     lists("Weather")
 
-    j.step("double-click the second row: its name is asked, Return names it")
-    j.click(*second.center, count=2)
+    j.step("choose the second row, Rename: its name is asked, Return names it")
+    j.click(*second.center)
+    j.click(*marks.item_center(RENAME))
     question = j.question(QUESTION)
     j.type("Opening")
     j.key("Return")

@@ -736,9 +736,10 @@ TEST_F(MouseDown, TheBookmarkListRenamesTheSelectedBookmark) {
     EXPECT_EQ(nameOf(1), "Chorus") << "cancelled";
 }
 
-// Outside prompting, a double click on a row goes to its bookmark and asks its name; Rename with no row
-// chosen asks the name of the first bookmark and chooses its row, so that the button is never without effect.
-TEST_F(MouseDown, ADoubleClickOnABookmarkRowAndRenameWithNoRowChosenAskTheName) {
+// Rename with no row chosen asks the name of the first bookmark and chooses its row, so that the button is
+// never without effect; with a row chosen by a click it names that row's bookmark. A double click only goes to
+// its bookmark.
+TEST_F(MouseDown, RenameAsksTheNameOfTheChosenRowOrElseOfTheFirst) {
     SetBookmark(-1, 0, 0);
     SetBookmark(-1, 22, 0);
     OpenBookmarkWindow();
@@ -780,9 +781,19 @@ TEST_F(MouseDown, ADoubleClickOnABookmarkRowAndRenameWithNoRowChosenAskTheName) 
     EXPECT_EQ(nameOf(1), "") << "a single click only chooses the row";
     {
         DialogPlayer player = answer("Opening");
+        PlatformEvent rename = Click(Middle(gBookmarkRenameRect));
+        rename.window = myBookmarkWindow;
+        PostMouseEvent(myBookmarkWindow, EventKind::MouseUp, rename.localPoint, 0);
+        DoMouseDown(rename);
+        EXPECT_TRUE(player.Finished());
+    }
+    EXPECT_EQ(nameOf(1), "Opening");
+    {
+        // Were a name asked, this would answer it with another name.
+        DialogPlayer player = answer("Closing");
         click.clickCount = 2;
         DoMouseDown(click);
-        EXPECT_TRUE(player.Finished());
+        EXPECT_FALSE(player.Finished()) << "a double click asks nothing";
     }
     EXPECT_EQ(nameOf(1), "Opening");
     EXPECT_EQ(nameOf(0), "Weather");
