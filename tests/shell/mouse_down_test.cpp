@@ -737,8 +737,8 @@ TEST_F(MouseDown, TheBookmarkListRenamesTheSelectedBookmark) {
 }
 
 // Rename with no row chosen asks the name of the first bookmark and chooses its row, so that the button is
-// never without effect; with a row chosen by a click it names that row's bookmark. A double click only goes to
-// its bookmark.
+// never without effect; with a row chosen by a click it names that row's bookmark. A double click only goes
+// to its bookmark.
 TEST_F(MouseDown, RenameAsksTheNameOfTheChosenRowOrElseOfTheFirst) {
     SetBookmark(-1, 0, 0);
     SetBookmark(-1, 22, 0);
