@@ -3,8 +3,11 @@
 // is 1920x1080 (ORVALIS_EXPORT_SIZE=3840x2160 for another), driven by its own loop timer, until the movie
 // holds ten seconds (ORVALIS_EXPORT_SECONDS), and the scroll stops, which finishes the file. Figures: the
 // wall time, the frames made per second and how many times real time that is, the frames an outside reader
-// (ffprobe) counts in the file against the frames handed over, and whether the program said the export
-// could not keep up. Read beside the plain frame copy of the same run.
+// (ffprobe) counts in the file against the frames handed over, whether the program said the export could
+// not keep up, and the processor time a frame costs: in all (every thread of the program: composing, the
+// hand-over, the colour planes and the encoder) and on the program's own thread alone (composing and the
+// hand-over), which on a busy machine say more than the wall time. Read beside the plain frame copy of the
+// same run.
 #include "support/plain_frame_copy.h"
 #include "support/program_start.h"
 #include "support/sample_script.h"
@@ -27,8 +30,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -69,6 +75,20 @@ long FramesInFile(const std::string& path) {
     return frames;
 }
 
+// Processor time in seconds: of every thread of the program, and of the calling thread alone.
+double ProcessSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 bool SaidItCouldNotKeepUp() {
     for (const std::string& message : RecordedErrorMessages())
         if (message.find("can't keep up") != std::string::npos) return true;
@@ -99,13 +119,14 @@ void BM_MovieExport(benchmark::State& state) {
     NewScrollWindowSize(SInt16(width + kScrollBarStrip), SInt16(height));
     gFramesWanted = SInt32(Seconds() * 60);
     const std::string path = home + "/export.mov";
-    double seconds = 0;
+    double seconds = 0, processSeconds = 0, threadSeconds = 0;
     SInt32 handed = 0;
     for (auto _ : state) {
         ClearRecordedErrorMessages();
         gOutPath = home + "/";
         gOutName = "export.mov";
         const UInt64 start = MonotonicMicroseconds();
+        const double processStart = ProcessSeconds(), threadStart = ThreadSeconds();
         if (DoSaveMovie(kExportMovie) != noErr || !gScrollOn) {
             state.SkipWithError("the export did not start");
             break;
@@ -119,6 +140,8 @@ void BM_MovieExport(benchmark::State& state) {
         // The file is finished when the scroll stops.
         StopScroll();
         seconds = double(MonotonicMicroseconds() - start) / 1e6;
+        processSeconds = ProcessSeconds() - processStart;
+        threadSeconds = ThreadSeconds() - threadStart;
     }
     const long inFile = FramesInFile(path);
     const double moviesSeconds = double(handed) / 60.0;
@@ -127,12 +150,17 @@ void BM_MovieExport(benchmark::State& state) {
     state.counters["frames_per_second"] = seconds > 0 ? double(handed) / seconds : 0;
     state.counters["times_real_time"] = seconds > 0 ? moviesSeconds / seconds : 0;
     state.counters["said_behind"] = SaidItCouldNotKeepUp() ? 1 : 0;
+    const double cpuMs = handed > 0 ? processSeconds * 1000 / handed : 0;
+    const double ownMs = handed > 0 ? threadSeconds * 1000 / handed : 0;
+    state.counters["cpu_ms_per_frame"] = cpuMs;
+    state.counters["own_thread_ms_per_frame"] = ownMs;
     state.counters["width"] = width;
     state.counters["height"] = height;
     std::printf(
-        "export %dx%d: %ld frames handed, %ld in the file, %.2f s for %.2f s of movie (%.2f x real time)%s\n",
+        "export %dx%d: %ld frames handed, %ld in the file, %.2f s for %.2f s of movie (%.2f x real time); "
+        "%.1f ms of processor time a frame, %.1f ms of it on the program's thread%s\n",
         width, height, long(handed), inFile, seconds, moviesSeconds,
-        seconds > 0 ? moviesSeconds / seconds : 0.0,
+        seconds > 0 ? moviesSeconds / seconds : 0.0, cpuMs, ownMs,
         SaidItCouldNotKeepUp() ? "; said it could not keep up" : "");
     std::fflush(stdout);
     QuitProgram();

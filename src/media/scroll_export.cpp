@@ -12,6 +12,7 @@
 #include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
+#include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "session/commands.h"
 #include "session/session_globals.h"
@@ -189,6 +190,10 @@ bool ExportMakesItsOwnTime() {
 
 void WriteScrollExportFrame() {
     if (!gScrollToFile || !gExportWriter || !gExportFrame || !(gMovieReady || gSequenceReady)) return;
+    // The export is the scroll running: it starts with the first step after Space and takes nothing while
+    // the scroll waits paused (the text drawn again there, a window's new size), so that the movie never
+    // shows the wait.
+    if (IsPaused()) return;
     if (!gOffscreenExtraWindow) {
         DoErrorMessageText("There is no gOffscreenExtraWindow");
         gExportFailureReported = true;

@@ -96,7 +96,12 @@ void DrawScrollWindowtoWindow(CGrafPtr port) {
     RGBBackColor(&back);
     Rect bounds{};
     GetPortBounds(port, &bounds);
-    EraseRect(&bounds);
+    // The composed picture is copied whole over everything drawn before it: where it covers the frame, the
+    // erase would only write pixels over again.
+    Rect covered{};
+    const Rect composed = gOffscreenExtraWindow ? WorldBounds(gOffscreenExtraWindow) : Rect{};
+    if (!gOffscreenExtraWindow || !SectRect(&bounds, &composed, &covered) || !(covered == bounds))
+        EraseRect(&bounds);
     if (GetPref(p, kPrefBackgroundKind) != 0) {
         if (gOffscreenBlankWindow) {
             const Rect from = AtOrigin(gPictureRect);

@@ -3,12 +3,14 @@
 Escape, it leaves one movie in the videos folder whose name ends in ".mov", so that the program itself (which
 knows movies by their endings) and other programs open it as a movie. Read by another program, it is the
 scroll: one video stream of frames the size of the prompter's picture, a frame for each step of the scroll,
-and the text moved between its first frame and its last."""
+and the text moved between its first frame and its last. The scroll waits paused for a few seconds before
+Space, and the movie holds none of that wait: it starts with the first frame that moves, and holds no more
+frames than the time from Space to Escape can make."""
 import re
 import time
 
 from beside_script import open_script, script_in_own_folder
-from movies import MOST_FRAMES_A_SECOND, expect_movie, frame_size
+from movies import MOST_FRAMES_A_SECOND, expect_movie, expect_moving_start, frame_size
 
 LINES = [f"Line {n:02d} of the evening news." for n in range(1, 31)]
 SCRIPT = ("\n".join(LINES) + "\n").encode()
@@ -33,6 +35,8 @@ def run(j):
     j.wait_keys_in(paused, "the keys in the scrolling prompter")
     j.settle(quiet=0.3)
     size = frame_size(paused.rect)
+    waited = time.monotonic()
+    j.wait_until(lambda: time.monotonic() - waited > 3, "three seconds of the scroll waiting paused")
     started = time.monotonic()
     j.key("space")
     j.wait_window(re.compile(r"^news\.txt - Scrolling$"), what="the scroll running after Space")
@@ -47,5 +51,6 @@ def run(j):
 
     j.step("the movie is the scroll")
     expect_movie(j, videos / names[0], size, 5, int(seconds * MOST_FRAMES_A_SECOND))
+    expect_moving_start(j, videos / names[0])
     j.expect(re.search(r"\.\s*mov\b", text.split("Files of type")[0]), 'the dialog to offer a name ending ".mov"',
              f"it reads:\n{text}")

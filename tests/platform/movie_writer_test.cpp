@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,64 @@ TEST(MovieWriter, MovieReadsBackWithItsSizeFramesAndExactTimeBase) {
     EXPECT_EQ(info.frameRateNum * 7, info.frameRateDen * 60);
     // Five frames of 7/60 second.
     EXPECT_NEAR(double(info.durationMs), 5 * 7000.0 / 60, 2);
+}
+
+// The pixels (0xRRGGBB) of a movie's first frame as an outside decoder reads them, row by row; empty when
+// it cannot.
+std::vector<UInt32> FirstFrameRead(const std::string& path, SInt32 width, SInt32 height) {
+    const std::string command =
+        "ffmpeg -v error -i '" + path + "' -frames:v 1 -f rawvideo -pix_fmt rgb24 - 2>/dev/null";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {};
+    std::vector<UInt8> bytes(size_t(width) * size_t(height) * 3);
+    const size_t read = std::fread(bytes.data(), 1, bytes.size(), pipe);
+    pclose(pipe);
+    if (read != bytes.size()) return {};
+    std::vector<UInt32> pixels(size_t(width) * size_t(height));
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = UInt32(bytes[3 * i]) << 16 | UInt32(bytes[3 * i + 1]) << 8 | bytes[3 * i + 2];
+    return pixels;
+}
+
+// Blocks of plain colours, each an odd number of pixels wide and starting at an odd column and row, so that
+// colour blocks of the movie's planes straddle their edges: every block reads back as its colour, within
+// what the compression and the colour planes' rounding change, in its own place.
+TEST(MovieWriter, MovieColoursReadBackInTheirPlaces) {
+    if (std::system("command -v ffmpeg >/dev/null 2>&1") != 0) GTEST_SKIP() << "ffmpeg is not installed";
+    TempDir dir;
+    const std::string path = dir.path() + "/colours.mov";
+    constexpr SInt16 kWidth = 150, kHeight = 62;
+    const UInt32 colours[] = {0xFFFFFFFF, 0xFF000000, 0xFFFF0000, 0xFF00FF00,
+                              0xFF0000FF, 0xFFFFFF00, 0xFF808080};
+    constexpr SInt32 kBlock = 21;
+    GWorldPtr world = SolidWorld(kWidth, kHeight, 0xFF404040);
+    UInt32* pixels = GetPixBaseAddr(world);
+    const SInt32 row = GetPixRowBytes(world) / 4;
+    for (size_t c = 0; c < std::size(colours); ++c)
+        for (SInt32 y = 1; y < kHeight - 1; ++y)
+            for (SInt32 x = 1 + SInt32(c) * kBlock; x < 1 + SInt32(c + 1) * kBlock; ++x)
+                pixels[y * row + x] = colours[c];
+    OSErr err = paramErr;
+    MovieWriter writer = OpenMovieWriter(Movie(path, kWidth, kHeight, 10), &err);
+    ASSERT_NE(writer, nullptr);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(HandFrameToWriter(writer, world, nullptr, true), noErr);
+    EXPECT_EQ(CloseMovieWriter(writer), noErr);
+    DisposeGWorld(world);
+    const std::vector<UInt32> read = FirstFrameRead(path, kWidth, kHeight);
+    ASSERT_EQ(read.size(), size_t(kWidth) * kHeight) << "ffmpeg could not read the movie back";
+    for (size_t c = 0; c < std::size(colours); ++c) {
+        // The block's middle, clear of the edges that the colour planes blur.
+        for (SInt32 y = 10; y < kHeight - 10; y += 7)
+            for (SInt32 x = 5 + SInt32(c) * kBlock; x < SInt32(c + 1) * kBlock - 3; x += 4) {
+                const UInt32 got = read[size_t(y) * kWidth + size_t(x)];
+                for (int shift : {16, 8, 0}) {
+                    const int want = int((colours[c] >> shift) & 0xFF), seen = int((got >> shift) & 0xFF);
+                    ASSERT_NEAR(seen, want, 12) << "block " << c << " at " << x << "," << y << std::hex
+                                                << ": wanted " << colours[c] << ", read " << got;
+                }
+            }
+    }
 }
 
 TEST(MovieWriter, PicturesReadBackByAnOutsideReader) {

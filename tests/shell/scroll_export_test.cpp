@@ -48,8 +48,9 @@ class ScrollExport : public ProgramTest {
         script = PrompterText();
     }
 
-    // Chooses the command and answers its save dialog with the name (and the picture format item).
-    void Export(SInt16 item, const std::string& name, SInt16 format = 0) {
+    // Chooses the command and answers its save dialog with the name (and the picture format item); the scroll
+    // then waits paused, and Space (unless `space` is false) starts it.
+    void Export(SInt16 item, const std::string& name, SInt16 format = 0, bool space = true) {
         FileDialogAnswer answer;
         answer.action = kFileDialogSaveAs;
         answer.folder = folder;
@@ -58,7 +59,7 @@ class ScrollExport : public ProgramTest {
         AnswerNextFileDialog(answer);
         DoCommand(MakeMenuCommand(kScrollMenuID, item));
         ProcessPendingEvents();
-        if (gScrollOn) PauseOff(0);
+        if (gScrollOn && space) PauseOff(0);
     }
 
     void StopScrolling() { DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem)); }
@@ -227,6 +228,38 @@ size_t MessagesSaying(const std::string& words) {
     for (const std::string& message : RecordedErrorMessages())
         n += message.find(words) != std::string::npos;
     return n;
+}
+
+// The scroll waits paused until Space, and nothing it draws meanwhile is a frame: not the timer's ticks,
+// nor the text drawn again as the prompter changes size or as a new pace is set. The movie starts with the
+// first step that moves the text, every frame moves it by the step's distance, and a pause on the way or
+// the end of the text adds none.
+TEST_F(ScrollExport, MovieHoldsOnlyTheStepsThatMoveTheText) {
+    constexpr double kPixelsPerTick = 2;
+    SetPref(gThePreferences, kPrefScrollSpeed, SInt16(kPixelsPerTick * 60));
+    Export(kSaveMovieItem, "take.mov", 0, false);
+    ASSERT_TRUE(gMovieReady);
+    ASSERT_TRUE(IsPaused());
+    PassTicksWriting(120);
+    const Rect content = GetScrollWindowContent();
+    NewScrollWindowSize(SInt16(content.right - content.left - 40), SInt16(content.bottom - content.top - 30));
+    PassTicksWriting(30);
+    NewScrollWindowSize(SInt16(content.right - content.left), SInt16(content.bottom - content.top));
+    PassTicksWriting(30);
+    EXPECT_EQ(gScrollPICTCount, 0) << "frames written while the scroll waited for Space";
+    const double atSpace = gScrollCurrentPos;
+    PauseOff(0);
+    PassTicksWriting(60);
+    const SInt32 running = gScrollPICTCount;
+    EXPECT_GT(running, 20);
+    EXPECT_EQ(atSpace - gScrollCurrentPos, running * kPixelsPerTick) << "a frame that did not move the text";
+    PauseOn();
+    PassTicksWriting(60);
+    EXPECT_EQ(gScrollPICTCount, running) << "frames written while paused on the way";
+    StopScrolling();
+    const FakeFrameFile& movie = FakeMovieWriterFiles()[0];
+    EXPECT_EQ(movie.frames, running);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 // The fake writes nothing until asked: its buffers fill, then each step waits for one. Only an export that

@@ -4,6 +4,7 @@
 
 #include "state_resets.h"
 
+#include "qt/colour_planes.h"
 #include "qt/ffmpeg_library.h"
 
 #include <QImage>
@@ -18,7 +19,6 @@
 #include <mutex>
 #include <set>
 #include <thread>
-#include <utility>
 
 namespace {
 
@@ -32,8 +32,7 @@ struct MovieEncoder {
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     AVStream* stream = nullptr;
-    SwsContext* convert = nullptr;
-    AVFrame* source = nullptr; // a slot's pixels as the converter's input, for one frame at a time
+    // The colour planes handed to the encoder, made once and filled from each frame in turn.
     AVFrame* picture = nullptr;
     AVPacket* packet = nullptr;
     SInt64 frameNumber = 0;
@@ -86,26 +85,15 @@ OSErr EncodeAndWrite(MovieEncoder& m, const AVFrame* picture, SInt32 frameUnits)
     }
 }
 
-// The slot's buffer belongs to the slot: the converter's hold on it ends with the frame.
-void KeepSlotPixels(void*, uint8_t*) {}
-
+// The frame's colour planes are made straight from the slot's pixels into the encoder's picture: nothing is
+// allocated for a frame.
 OSErr WriteMovieFrame(MovieWriterRecord* w, const FrameSlot& slot) {
     MovieEncoder& m = w->movie;
     if (FFmpeg().av_frame_make_writable(m.picture) < 0) return movieWriterFailedErr;
-    const SInt32 width = w->settings.width, height = w->settings.height;
-    AVFrame* source = m.source;
-    source->format = AV_PIX_FMT_RGB32;
-    source->width = width;
-    source->height = height;
-    auto* pixels = reinterpret_cast<uint8_t*>(const_cast<UInt32*>(slot.pixels.data()));
-    source->data[0] = pixels;
-    source->linesize[0] = width * 4;
-    source->buf[0] =
-        FFmpeg().av_buffer_create(pixels, size_t(width) * size_t(height) * 4, KeepSlotPixels, nullptr, 0);
-    if (!source->buf[0]) return movieWriterFailedErr;
-    const int converted = FFmpeg().sws_scale_frame(m.convert, m.picture, source);
-    FFmpeg().av_frame_unref(source);
-    if (converted < 0) return movieWriterFailedErr;
+    const ColourPlanes planes{m.picture->data[0], m.picture->data[1], m.picture->data[2],
+                              m.picture->linesize[0], m.picture->linesize[1]};
+    ConvertToColourPlanes(slot.pixels.data(), w->settings.width, w->settings.width, w->settings.height,
+                          planes);
     m.picture->pts = m.frameNumber * w->settings.frameUnits;
     ++m.frameNumber;
     return EncodeAndWrite(m, m.picture, w->settings.frameUnits);
@@ -130,40 +118,9 @@ void FreeEncoder(MovieEncoder& m) {
     if (m.format && m.format->pb) FFmpeg().avio_closep(&m.format->pb);
     FFmpeg().avformat_free_context(m.format);
     FFmpeg().avcodec_free_context(&m.codec);
-    FFmpeg().sws_freeContext(m.convert);
-    FFmpeg().av_frame_free(&m.source);
     FFmpeg().av_frame_free(&m.picture);
     FFmpeg().av_packet_free(&m.packet);
     m.format = nullptr;
-    m.convert = nullptr;
-}
-
-// The converter from our pixels to the movie's colour planes, working on slices of the picture on as many
-// threads as there are cores.
-SwsContext* NewColourConverter(SInt32 width, SInt32 height) {
-    SwsContext* convert = FFmpeg().sws_alloc_context();
-    if (!convert) return nullptr;
-    const std::pair<const char*, SInt64> options[] = {
-        {"srcw", width},
-        {"srch", height},
-        {"src_format", AV_PIX_FMT_RGB32},
-        {"dstw", width},
-        {"dsth", height},
-        {"dst_format", AV_PIX_FMT_YUV420P},
-        {"sws_flags", SWS_BILINEAR},
-        {"threads", 0},
-    };
-    for (const auto& [name, value] : options) {
-        if (FFmpeg().av_opt_set_int(convert, name, value, 0) < 0 && std::strcmp(name, "threads") != 0) {
-            FFmpeg().sws_freeContext(convert);
-            return nullptr;
-        }
-    }
-    if (FFmpeg().sws_init_context(convert, nullptr, nullptr) < 0) {
-        FFmpeg().sws_freeContext(convert);
-        return nullptr;
-    }
-    return convert;
 }
 
 OSErr OpenEncoder(MovieWriterRecord* w) {
@@ -179,10 +136,9 @@ OSErr OpenEncoder(MovieWriterRecord* w) {
     if (!encoder) return movieWriterFailedErr;
     m.stream = FFmpeg().avformat_new_stream(m.format, nullptr);
     m.codec = FFmpeg().avcodec_alloc_context3(encoder);
-    m.source = FFmpeg().av_frame_alloc();
     m.picture = FFmpeg().av_frame_alloc();
     m.packet = FFmpeg().av_packet_alloc();
-    if (!m.stream || !m.codec || !m.source || !m.picture || !m.packet) return movieWriterFailedErr;
+    if (!m.stream || !m.codec || !m.picture || !m.packet) return movieWriterFailedErr;
     m.codec->width = s.width;
     m.codec->height = s.height;
     m.codec->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -207,11 +163,10 @@ OSErr OpenEncoder(MovieWriterRecord* w) {
     const int header = FFmpeg().avformat_write_header(m.format, &options);
     FFmpeg().av_dict_free(&options);
     if (header < 0) return movieWriterFailedErr;
-    m.convert = NewColourConverter(s.width, s.height);
     m.picture->format = AV_PIX_FMT_YUV420P;
     m.picture->width = s.width;
     m.picture->height = s.height;
-    if (!m.convert || FFmpeg().av_frame_get_buffer(m.picture, 0) < 0) return movieWriterFailedErr;
+    if (FFmpeg().av_frame_get_buffer(m.picture, 0) < 0) return movieWriterFailedErr;
     return noErr;
 }
 

@@ -82,3 +82,16 @@ def expect_movie(j, path, size, least_frames, most_frames):
     j.expect(moved is not None, "the text moved between the movie's first frame and its last",
              "they are the same picture but for the compression's faint differences")
     return stream
+
+
+def expect_moving_start(j, path, frames=4):
+    """Checks that each of the movie's first `frames` frames shows the text moved on from the one before: the
+    movie starts with the scroll running, not with the picture that stood still while it waited paused."""
+    pictures = [frame(path, index) for index in range(frames)]
+    j.expect(all(p is not None for p in pictures), f"the first {frames} frames of {path.name} readable",
+             f"ffmpeg gave {pictures}")
+    for index in range(1, frames):
+        moved = ImageChops.difference(pictures[index - 1], pictures[index]).point(
+            lambda v: 255 if v > 96 else 0).getbbox()
+        j.expect(moved is not None, f"the text to move between frames {index - 1} and {index} of {path.name}",
+                 "they are the same picture: the movie holds the time the scroll stood still")
