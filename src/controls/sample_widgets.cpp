@@ -47,19 +47,19 @@ void MakeSampleWidget(WindowReference reference, MyDialogHandle dialog, MyContro
                       SInt16 popupMenuID, SInt16 radioGroup) {
     if (!record) return;
     switch (type) {
-    case 6:
+    case kSampleEditItem:
         SetKind(reference, dialog, record, kMyEditText);
         SetText(dialog, record, "Edit text");
         break;
-    case 7:
+    case kSamplePictureButtonItem:
         SetKind(reference, dialog, record, kMyPictureButton);
         SetValues(record, 461, 462, 463);
         break;
-    case 8:
+    case kSampleLightItem:
         SetKind(reference, dialog, record, kMyIndicatorLight);
         SetValues(record, 40000, 10000, 40000);
         break;
-    case 9: {
+    case kSampleListItem: {
         SetKind(reference, dialog, record, kMyList);
         Str255 start;
         GetOrvalisString(kProgramTexts, kListRowText, start);
@@ -70,39 +70,39 @@ void MakeSampleWidget(WindowReference reference, MyDialogHandle dialog, MyContro
         }
         break;
     }
-    case 10:
+    case kSamplePopupItem:
         SetKind(reference, dialog, record, kMyPopup);
         SetMyControlPopupMenu(reference, record, popupMenuID);
         break;
-    case 11:
+    case kSampleSliderItem:
         SetKind(reference, dialog, record, kMySlider);
         break;
-    case 12:
+    case kSampleTextBlockItem:
         SetKind(reference, dialog, record, kMyScrollingEditText);
         SetText(dialog, record, "Text block Text block Text Block");
         break;
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-        SetKind(reference, dialog, record, UInt16(kMyColorBox + (type - 13)));
+    case kSampleColorBoxItem:
+    case kSampleSecondColorBoxItem:
+    case kSampleLineAcrossItem:
+    case kSampleLineDownItem:
+    case kSampleSwatchItem:
+        SetKind(reference, dialog, record, UInt16(kMyColorBox + (type - kSampleColorBoxItem)));
         SetValues(record, 0, 0, 40000);
         break;
-    case 18:
+    case kSamplePictureRadioItem:
         SetKind(reference, dialog, record, kMyPictureRadio);
         SetValues(record, 467, 468, 469);
         SetMyControlRadioid(reference, record, radioGroup);
         break;
-    case 19:
+    case kSamplePictureCheckItem:
         SetKind(reference, dialog, record, kMyPictureCheckBox);
         SetValues(record, 464, 465, 466);
         break;
-    case 20:
+    case kSampleSwitchItem:
         SetKind(reference, dialog, record, kMyKnifeSwitch);
         SetValues(record, -15, 3, 460);
         break;
-    case 21:
+    case kSampleFontButtonItem:
         SetKind(reference, dialog, record, kMyFontButton);
         SetValues(record, 3, 4, 5);
         SetPString(record->title, "Helvetica");

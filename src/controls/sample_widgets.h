@@ -6,6 +6,31 @@
 
 constexpr SInt16 kSampleWidgetList = 190;
 constexpr SInt16 kSampleWidgetCount = 21;
+// The samples by their items (and widget types).
+enum : SInt16 {
+    kSampleButtonItem = 1,
+    kSampleStaticTextItem,
+    kSampleCheckBoxItem,
+    kSampleRadioItem,
+    kSampleUserItem,
+    kSampleEditItem,
+    kSamplePictureButtonItem,
+    kSampleLightItem,
+    kSampleListItem,
+    kSamplePopupItem,
+    kSampleSliderItem,
+    kSampleTextBlockItem,
+    kSampleColorBoxItem,
+    kSampleSecondColorBoxItem,
+    kSampleLineAcrossItem,
+    kSampleLineDownItem,
+    kSampleSwatchItem,
+    kSamplePictureRadioItem,
+    kSamplePictureCheckItem,
+    kSampleSwitchItem,
+    kSampleFontButtonItem,
+};
+static_assert(kSampleFontButtonItem == kSampleWidgetCount);
 
 // Gives the record the kind, three values and contents of widget types 6 to 21 (an edit field, picture
 // buttons, a light, a list of twelve rows, a pop-up of the menu given, a slider, a text block, colour boxes

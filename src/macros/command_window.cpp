@@ -48,24 +48,6 @@ namespace {
 constexpr WindowReference kReference = kCommandWindowReference;
 constexpr SInt32 kLongestLine = 255;
 
-enum : SInt16 {
-    kRunItem = 1,
-    kCloseItem = 2,
-    kTranslucentItem = 3,
-    kLineKeyField = 5,
-    kLineField = 6,
-    kListItem = 7,
-    kMacrosNeedShiftItem = 8,
-    kNoMacrosItem = 9,
-    kAutoDismissItem = 24,
-    kFunctionsButton = 25,
-    kShowFunctionsItem = 26,
-    kToEditorItem = 27,
-    kToHypertextItem = 28,
-    kRecallItem = 29,
-    kOpSlashLineItem = 30,
-};
-
 constexpr SInt16 kMissingWidth = 356, kMissingHeight = 189;
 // Titles in the program's texts: the Translucent box and its offer to hide the window, and the Functions
 // button while the functions window is open and while it is closed.
@@ -104,17 +86,17 @@ void AddKeywords(SInt16 list, std::vector<std::string>& out) {
 
 void UpdateCmdOpSlashBox() {
     if (!gCommandDialog) return;
-    ExternalSetMyControlChecked(kReference, gCommandDialog, kOpSlashLineItem,
+    ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandOpSlashLineItem,
                                 CmdOpSlashLineMatches(CommandWindowLine()));
 }
 
 void SetLine(const std::string& line, SInt32 selStart, SInt32 selEnd) {
     if (!gCommandDialog) return;
     const std::string kept = line.substr(0, kLongestLine);
-    SetMyControlEditText(kReference, gCommandDialog, kLineField, kept.data(), SInt32(kept.size()),
+    SetMyControlEditText(kReference, gCommandDialog, kCommandLineField, kept.data(), SInt32(kept.size()),
                          kMyEditText);
-    SetMyControlEditFocus(kReference, gCommandDialog, kLineField, true);
-    SetMyControlEditSetPosition(kReference, gCommandDialog, kLineField, selStart, selEnd);
+    SetMyControlEditFocus(kReference, gCommandDialog, kCommandLineField, true);
+    SetMyControlEditSetPosition(kReference, gCommandDialog, kCommandLineField, selStart, selEnd);
     UpdateCmdOpSlashBox();
 }
 
@@ -132,8 +114,8 @@ void ClickTranslucent(bool checked) {
     gCommandTranslucentValue = checked ? 1 : 0;
     if (gCommandTranslucentWait >= 1) {
         gCommandTranslucentWait = 0;
-        SetTitle(kTranslucentItem, kTranslucentTitle);
-        ExternalSetMyControlChecked(kReference, gCommandDialog, kTranslucentItem,
+        SetTitle(kCommandTranslucentItem, kTranslucentTitle);
+        ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandTranslucentItem,
                                     gCommandTranslucentValue != 0);
         gCommandWindowHidden = true;
         HideWindow(myCommandWindow);
@@ -141,14 +123,15 @@ void ClickTranslucent(bool checked) {
     }
     SetWindowAlpha(myCommandWindow, checked ? 0.5f : 1.0f);
     if (!checked) return;
-    SetTitle(kTranslucentItem, kClickToHideTitle);
-    ExternalSetMyControlChecked(kReference, gCommandDialog, kTranslucentItem, false);
+    SetTitle(kCommandTranslucentItem, kClickToHideTitle);
+    ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandTranslucentItem, false);
     gCommandTranslucentWait = kHideOfferTicks;
 }
 
 SInt32 Caret() {
     SInt32 start = 0, end = 0;
-    if (GetMyControlEditPosition(kReference, gCommandDialog, kLineField, &start, &end) != noErr) return 0;
+    if (GetMyControlEditPosition(kReference, gCommandDialog, kCommandLineField, &start, &end) != noErr)
+        return 0;
     return start;
 }
 
@@ -171,7 +154,7 @@ void ChooseFromList() {
         return SysBeep(10);
     }
     Rect place{};
-    GetMyControlRect(gCommandDialog, kListItem, &place, true);
+    GetMyControlRect(gCommandDialog, kCommandListItem, &place, true);
     Point at{place.bottom, place.left};
     LocalToGlobal(&at);
     const SInt32 chosen = PopUpMenuSelect(menu, at.v, at.h, 1) & 0xFFFF;
@@ -205,7 +188,7 @@ void RefilterFunctionsWindow() {
     SetFunctionsSearchText(word, false);
     DrawFunctionsButtons();
     gFunctionsSearchHasFocus = false;
-    if (gCommandDialog) SetMyControlEditFocus(kReference, gCommandDialog, kLineField, true);
+    if (gCommandDialog) SetMyControlEditFocus(kReference, gCommandDialog, kCommandLineField, true);
 }
 
 // The Functions button: closed, the functions window opens searching for the line's first word; open,
@@ -285,7 +268,7 @@ void StoreTheLine(bool checked) {
     const std::string line = CommandWindowLine();
     if (checked) {
         if (line.empty()) {
-            ExternalSetMyControlChecked(kReference, gCommandDialog, kOpSlashLineItem, false);
+            ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandOpSlashLineItem, false);
             return;
         }
         gCmdOpSlashText = line;
@@ -300,11 +283,12 @@ void ShowMacroKeys() {
     if (!gCommandDialog) return;
     const UInt8 key = CommandLineKeyCharacter(GetPref(gThePreferences, kPrefCommandLineKey));
     const char shown[1] = {char(key)};
-    SetMyControlEditText(kReference, gCommandDialog, kLineKeyField, shown, key ? 1 : 0, kMyEditText);
+    SetMyControlEditText(kReference, gCommandDialog, kCommandLineKeyField, shown, key ? 1 : 0, kMyEditText);
     const SInt16 letters = GetPref(gThePreferences, kPrefLetterMacroKeys);
-    ExternalSetMyControlChecked(kReference, gCommandDialog, kMacrosNeedShiftItem,
+    ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandMacrosNeedShiftItem,
                                 letters == kLetterMacrosWithShift);
-    ExternalSetMyControlChecked(kReference, gCommandDialog, kNoMacrosItem, letters == kLetterMacrosOff);
+    ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandNoMacrosItem,
+                                letters == kLetterMacrosOff);
 }
 
 // A character typed into the line key's field becomes the key, one with a meaning of its own (a digit or a
@@ -319,8 +303,8 @@ void TakeLineKeyField(UInt8 typed) {
     } else {
         char buffer[8] = {};
         SInt32 length = sizeof buffer, total = 0;
-        if (GetMyControlEditText(kReference, gCommandDialog, kLineKeyField, 0, sizeof buffer, buffer, &length,
-                                 &total) == noErr &&
+        if (GetMyControlEditText(kReference, gCommandDialog, kCommandLineKeyField, 0, sizeof buffer, buffer,
+                                 &length, &total) == noErr &&
             total == 0)
             setting = -1;
     }
@@ -328,7 +312,7 @@ void TakeLineKeyField(UInt8 typed) {
     gPrefsChanged = true;
     ShowMacroKeys();
     // The key stays selected, so the next one typed replaces it.
-    SetMyControlEditSetPosition(kReference, gCommandDialog, kLineKeyField, 0, 1);
+    SetMyControlEditSetPosition(kReference, gCommandDialog, kCommandLineKeyField, 0, 1);
 }
 
 void SetLetterMacroKeys(SInt16 setting) {
@@ -344,7 +328,7 @@ void TogglePreference(SInt32& setting, PrefShort field, bool value) {
 }
 
 SInt16 ItemAt(MyDialogRec* dialog, Point point) {
-    for (SInt16 n = 1; n <= kOpSlashLineItem; ++n) {
+    for (SInt16 n = 1; n <= kCommandOpSlashLineItem; ++n) {
         const MyControlItem* r = ControlFromItemNum(dialog, n);
         if (!r || (r->kind & (kMyKindHidden | kMyKindDisabled)) || (r->flags & kMyFlagInactive)) continue;
         Rect hit = MyControlHitRect(dialog, r);
@@ -427,7 +411,7 @@ std::string CommandWindowLine() {
     if (!gCommandDialog || !myCommandWindow) return {};
     char buffer[kLongestLine + 1] = {};
     SInt32 length = kLongestLine, total = 0;
-    if (GetMyControlEditText(kReference, gCommandDialog, kLineField, 0, kLongestLine, buffer, &length,
+    if (GetMyControlEditText(kReference, gCommandDialog, kCommandLineField, 0, kLongestLine, buffer, &length,
                              &total) != noErr)
         return {};
     return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, kLongestLine)));
@@ -443,8 +427,8 @@ bool ExecuteCommandWindowLine() {
     if (gCommandWindowAutoDismiss) {
         CloseCommandWindow(0);
     } else if (gCommandDialog) {
-        SetMyControlEditFocus(kReference, gCommandDialog, kLineField, true);
-        SetMyControlEditSetPosition(kReference, gCommandDialog, kLineField, 0, SInt32(line.size()));
+        SetMyControlEditFocus(kReference, gCommandDialog, kCommandLineField, true);
+        SetMyControlEditSetPosition(kReference, gCommandDialog, kCommandLineField, 0, SInt32(line.size()));
     }
     return true;
 }
@@ -476,10 +460,11 @@ void OpenCommandWindow() {
     SetWindowAlpha(window, gCommandTranslucentValue ? 0.5f : 1.0f);
     gCommandDialog = CreateMyDialogControls(kReference, window, kCommandDialogID, kCommandDialogID);
     MyDialogRec* dialog = gCommandDialog;
-    ExternalSetMyControlChecked(kReference, dialog, kTranslucentItem, gCommandTranslucentValue != 0);
-    ExternalSetMyControlChecked(kReference, dialog, kAutoDismissItem, gCommandWindowAutoDismiss != 0);
-    ExternalSetMyControlChecked(kReference, dialog, kShowFunctionsItem, gCommandWindowShowFunctions != 0);
-    SetTitle(kFunctionsButton, myFunctionsWindow ? kHideFunctionsTitle : kFunctionsTitle);
+    ExternalSetMyControlChecked(kReference, dialog, kCommandTranslucentItem, gCommandTranslucentValue != 0);
+    ExternalSetMyControlChecked(kReference, dialog, kCommandAutoDismissItem, gCommandWindowAutoDismiss != 0);
+    ExternalSetMyControlChecked(kReference, dialog, kCommandShowFunctionsItem,
+                                gCommandWindowShowFunctions != 0);
+    SetTitle(kCommandFunctionsButton, myFunctionsWindow ? kHideFunctionsTitle : kFunctionsTitle);
     ShowMacroKeys();
     for (SInt16 item = 10; item <= 23; ++item)
         MyHideControl(kReference, dialog, item, true);
@@ -535,7 +520,7 @@ void KeyInCommandWindow(const EventRecord&, WindowReference reference, MyDialogR
     switch (key.charCode) {
     case kReturnCharCode:
     case kEnterCharCode:
-        if (gHasfocus && gHasfocus->itemNumber == kLineField)
+        if (gHasfocus && gHasfocus->itemNumber == kCommandLineField)
             ExecuteCommandWindowLine();
         else
             KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
@@ -548,7 +533,7 @@ void KeyInCommandWindow(const EventRecord&, WindowReference reference, MyDialogR
         return;
     default:
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
-        if (gHasfocus && gHasfocus->itemNumber == kLineKeyField) {
+        if (gHasfocus && gHasfocus->itemNumber == kCommandLineKeyField) {
             TakeLineKeyField(key.charCode);
         } else {
             UpdateCmdOpSlashBox();
@@ -565,8 +550,8 @@ void UpdateCommandFunctionsButton() {
     GrafPtr saved;
     GetPort(&saved);
     SetPort(GetWindowPort(myCommandWindow));
-    SetTitle(kFunctionsButton, myFunctionsWindow ? kHideFunctionsTitle : kFunctionsTitle);
-    if (MyControlItem* record = ControlFromItemNum(gCommandDialog, kFunctionsButton))
+    SetTitle(kCommandFunctionsButton, myFunctionsWindow ? kHideFunctionsTitle : kFunctionsTitle);
+    if (MyControlItem* record = ControlFromItemNum(gCommandDialog, kCommandFunctionsButton))
         DrawAMyDialogButton(kReference, gCommandDialog, record, false, false);
     SetPort(saved);
 }
@@ -575,9 +560,9 @@ void ExecuteCommandFreeWheeling() {
     if (gCommandTranslucentWait <= 0) return;
     if (--gCommandTranslucentWait > 0) return;
     // The offer to hide ran out: the box shows the window's translucency again.
-    SetTitle(kTranslucentItem, kTranslucentTitle);
+    SetTitle(kCommandTranslucentItem, kTranslucentTitle);
     if (gCommandDialog)
-        ExternalSetMyControlChecked(kReference, gCommandDialog, kTranslucentItem,
+        ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandTranslucentItem,
                                     gCommandTranslucentValue != 0);
 }
 
@@ -594,9 +579,9 @@ void CopyFunctionToCommandWindow(SInt16 command, SInt16 form) {
 
 bool PasteCommandWindowText(const std::string& text) {
     if (!myCommandWindow || !gCommandDialog || text.empty()) return false;
-    SetMyControlEditFocus(kReference, gCommandDialog, kLineField, true);
+    SetMyControlEditFocus(kReference, gCommandDialog, kCommandLineField, true);
     SInt32 start = 0, end = 0;
-    GetMyControlEditPosition(kReference, gCommandDialog, kLineField, &start, &end);
+    GetMyControlEditPosition(kReference, gCommandDialog, kCommandLineField, &start, &end);
     const std::string line = CommandWindowLine();
     start = std::clamp<SInt32>(start, 0, SInt32(line.size()));
     end = std::clamp<SInt32>(end, start, SInt32(line.size()));
@@ -631,50 +616,50 @@ bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point p
     if (record && (record->kind & kMyKindMask) == kMyCheckBox)
         SetMyControlChecked(kReference, dialog, record, !GetMyControlChecked(record));
     switch (item) {
-    case kRunItem:
+    case kCommandRunItem:
         ExecuteCommandWindowLine();
         return true;
-    case kCloseItem:
+    case kCommandCloseItem:
         CloseCommandWindow(0);
         return true;
-    case kTranslucentItem:
+    case kCommandTranslucentItem:
         ClickTranslucent(record && GetMyControlChecked(record));
         return true;
-    case kLineField:
+    case kCommandLineField:
         UpdateCmdOpSlashBox();
         return true;
-    case kListItem:
+    case kCommandListItem:
         ChooseFromList();
         return true;
-    case kAutoDismissItem:
+    case kCommandAutoDismissItem:
         TogglePreference(gCommandWindowAutoDismiss, kPrefCommandWindowAutoDismiss,
                          record && GetMyControlChecked(record));
         return true;
-    case kToEditorItem:
+    case kCommandToEditorItem:
         CopyLineToEditor();
         return true;
-    case kToHypertextItem:
+    case kCommandToHypertextItem:
         CopyLineToHypertext();
         return true;
-    case kRecallItem:
+    case kCommandRecallItem:
         if (!gCmdOpSlashText.empty()) SetLine(gCmdOpSlashText, 0, SInt32(gCmdOpSlashText.size()));
         return true;
-    case kOpSlashLineItem:
+    case kCommandOpSlashLineItem:
         StoreTheLine(record && GetMyControlChecked(record));
         return true;
-    case kMacrosNeedShiftItem:
+    case kCommandMacrosNeedShiftItem:
         SetLetterMacroKeys(record && GetMyControlChecked(record) ? kLetterMacrosWithShift
                                                                  : kLetterMacrosPlain);
         return true;
-    case kNoMacrosItem:
+    case kCommandNoMacrosItem:
         SetLetterMacroKeys(record && GetMyControlChecked(record) ? kLetterMacrosOff : kLetterMacrosPlain);
         return true;
-    case kLineKeyField:
+    case kCommandLineKeyField:
         return true;
-    case kFunctionsButton:
+    case kCommandFunctionsButton:
         ToggleFunctionsFromCommandWindow();
         return true;
-    case kShowFunctionsItem:
+    case kCommandShowFunctionsItem:
         TogglePreference(gCommandWindowShowFunctions, kPrefCommandWindowShowFunctions,
                          record && GetMyControlChecked(record));
         return true;

@@ -10,6 +10,25 @@
 
 struct MyDialogRec;
 
+// The window's items, by their numbers in its item list.
+enum : SInt16 {
+    kCommandRunItem = 1,
+    kCommandCloseItem = 2,
+    kCommandTranslucentItem = 3,
+    kCommandLineKeyField = 5,
+    kCommandLineField = 6,
+    kCommandListItem = 7,
+    kCommandMacrosNeedShiftItem = 8,
+    kCommandNoMacrosItem = 9,
+    kCommandAutoDismissItem = 24,
+    kCommandFunctionsButton = 25,
+    kCommandShowFunctionsItem = 26,
+    kCommandToEditorItem = 27,
+    kCommandToHypertextItem = 28,
+    kCommandRecallItem = 29,
+    kCommandOpSlashLineItem = 30,
+};
+
 // The token of the line that holds the caret (0 the command word; a caret after the last token belongs to
 // the next one), with the command the line names and the token's place; -1 when the line names no known
 // command.

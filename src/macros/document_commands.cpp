@@ -28,7 +28,6 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
-#include "texttools/fuzzy_search.h"
 #include "texttools/help_window.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tools.h"

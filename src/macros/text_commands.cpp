@@ -17,14 +17,12 @@
 #include "scroll/nonverbal_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
-#include "scroll/tool_windows.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/find_style.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/help_window.h"
-#include "texttools/text_tool_windows.h"
 
 #include <algorithm>
 #include <string>

@@ -10,7 +10,6 @@
 #include "scroll/edit_window.h"
 #include "scroll/nonverbal_window.h"
 #include "scroll/prompter_window.h"
-#include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/text_format_dialogs.h"

@@ -96,8 +96,7 @@ class SavedPort {
 } // namespace
 
 UInt32 NewMediaEntrySerial() {
-    static UInt32 last = 0;
-    return ++last;
+    return ++gLastMediaEntrySerial;
 }
 
 void LogMovie(const std::string& path) {

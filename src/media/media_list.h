@@ -23,6 +23,8 @@ struct MediaListEntry {
 };
 
 extern std::vector<MediaListEntry> gMediaList;
+// The serial the last entry made was given.
+extern UInt32 gLastMediaEntrySerial;
 // The entry that plays (or played last); -1 before the first.
 extern SInt32 currentMoviePlaying;
 // The entry chosen to play next (double-click in the media queue), -1 for the one after the current.

@@ -111,8 +111,7 @@ void DrawStrip() {
 
 // The entries the rows show, by serial, so that a rebuild keeps the chosen row on its entry.
 std::vector<UInt32>& RowEntries() {
-    static std::vector<UInt32> entries;
-    return entries;
+    return gMediaQueueRowEntries;
 }
 
 // What a push button's title needs in the buttons' font, measured in the window; 0 without the window,

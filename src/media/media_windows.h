@@ -4,9 +4,13 @@
 #include "platform/drawing.h"
 #include "platform/windows.h"
 
+#include <vector>
+
 // Each window is null while closed; its device is the screen it is drawn on.
 extern WindowPtr myMediaQueueWindow;
 extern GDHandle myMediaQueueDevice;
+// The serials of the media list's entries the media queue's rows show, in row order.
+extern std::vector<UInt32> gMediaQueueRowEntries;
 extern WindowPtr myRecordWindow;
 extern GDHandle myRecordDevice;
 extern WindowPtr myCueLightWindow;

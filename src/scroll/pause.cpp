@@ -38,7 +38,7 @@
 
 namespace {
 
-enum : SInt16 { kOkItem = 1, kCancelItem = 2, kSecondsItem = 5 };
+enum : SInt16 { kOkItem = 1, kCancelItem = 2 };
 
 bool SpeedRamps() {
     return GetPref(gThePreferences, kPrefMomentum) != 0;
@@ -135,7 +135,7 @@ void GetBeginDelay() {
     const std::string seconds = std::to_string(gDelayScroll / 60);
     text[0] = UInt8(seconds.size());
     std::memcpy(text + 1, seconds.data(), seconds.size());
-    SetDText(dialog, kSecondsItem, text, true);
+    SetDText(dialog, kBeginDelaySecondsItem, text, true);
     SetDialogDefaultItem(dialog, kOkItem);
     SetDialogCancelItem(dialog, kCancelItem);
     ShowWindow(GetDialogWindow(dialog));
@@ -144,11 +144,11 @@ void GetBeginDelay() {
     for (SInt16 item = 0; item != kCancelItem;) {
         ModalDialog(nullptr, &item);
         if (item != kOkItem) continue;
-        GetDialogItemText(dialog, kSecondsItem, text);
+        GetDialogItemText(dialog, kBeginDelaySecondsItem, text);
         const std::string typed(PStringView(text));
         const bool number = !typed.empty() && typed.find_first_not_of("0123456789") == std::string::npos;
         if (!number) {
-            SelectDialogItemText(dialog, kSecondsItem, 0, 32767);
+            SelectDialogItemText(dialog, kBeginDelaySecondsItem, 0, 32767);
             SysBeep(10);
             continue;
         }

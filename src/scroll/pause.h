@@ -22,3 +22,4 @@ constexpr SInt32 kMaxDelaySeconds = 0x7FFFFFFF / 60;
 void DelayScrollStart(SInt32 seconds);
 // The start delay dialog: asks for seconds and, on OK, pauses for that long.
 void GetBeginDelay();
+enum : SInt16 { kBeginDelaySecondsItem = 5 };

@@ -32,9 +32,7 @@ SInt16 gSpecialValuesChoice = 1;
 
 namespace {
 
-// The name dialogs GetFontSetName shows (for a settings set, a shape, a bookmark, a merge text, a recording)
-// share one layout, so their items go by place here; only the merge text's has the style code button.
-enum : SInt16 { kOkItem = 1, kCancelItem = 2, kNameItem = 5, kStyleCodeItem = 6 };
+enum : SInt16 { kOkItem = 1, kCancelItem = 2 };
 enum : SInt16 { kLargerChoice = 1, kSmallerChoice = 2, kOtherColorChoice = 8, kColorListChoice = 9 };
 constexpr const char* kFaceLetters = "biusdce";
 
@@ -364,36 +362,36 @@ bool GetFontSetName(StringPtr name, SInt16 dialogID, bool caretAtEnd) {
     GetDialogRefandSetPort(dialog);
     SetDialogDefaultItem(dialog, kOkItem);
     SetDialogCancelItem(dialog, kCancelItem);
-    if (name && name[0] > 0) SetDText(dialog, kNameItem, name, true);
+    if (name && name[0] > 0) SetDText(dialog, kNameDialogNameItem, name, true);
     if (caretAtEnd && name)
-        SelectDialogItemText(dialog, kNameItem, name[0], name[0]);
+        SelectDialogItemText(dialog, kNameDialogNameItem, name[0], name[0]);
     else
-        SelectDialogItemText(dialog, kNameItem, 0, 255);
+        SelectDialogItemText(dialog, kNameDialogNameItem, 0, 255);
     ShowWindow(GetDialogWindow(dialog));
     SelectWindow(GetDialogWindow(dialog));
     ++gInModal;
-    const bool offersCodes = CountDITL(dialog) >= kStyleCodeItem;
+    const bool offersCodes = CountDITL(dialog) >= kNameDialogStyleCodeItem;
     SInt16 item = 0;
     while (item != kOkItem && item != kCancelItem) {
         MovableDialog(nullptr, &item);
-        if (item != kStyleCodeItem || !offersCodes) continue;
+        if (item != kNameDialogStyleCodeItem || !offersCodes) continue;
         SInt16 selStart = 0, selEnd = 0;
-        GetDialogItemSelection(dialog, kNameItem, &selStart, &selEnd);
+        GetDialogItemSelection(dialog, kNameDialogNameItem, &selStart, &selEnd);
         HideWindow(GetDialogWindow(dialog));
         Str255 code;
         const SInt16 kind = GetSpecialAttribute(code);
         GetDialogRefandSetPort(dialog);
         if (kind > 0) {
             size_t caret = 0;
-            const std::string named =
-                NameWithCode(ItemText(dialog, kNameItem), kind, PText(code), selStart, selEnd, &caret);
-            ShowItemText(dialog, kNameItem, named, false);
-            SelectDialogItemText(dialog, kNameItem, SInt16(caret), SInt16(caret));
+            const std::string named = NameWithCode(ItemText(dialog, kNameDialogNameItem), kind, PText(code),
+                                                   selStart, selEnd, &caret);
+            ShowItemText(dialog, kNameDialogNameItem, named, false);
+            SelectDialogItemText(dialog, kNameDialogNameItem, SInt16(caret), SInt16(caret));
         }
         ShowWindow(GetDialogWindow(dialog));
         SelectWindow(GetDialogWindow(dialog));
     }
-    if (item == kOkItem && name) GetDText(dialog, kNameItem, name);
+    if (item == kOkItem && name) GetDText(dialog, kNameDialogNameItem, name);
     --gInModal;
     DisposeDialog(dialog);
     SetPortByReference(saved);

@@ -33,14 +33,7 @@ namespace {
 
 // The size and spacing dialogs lay out their items alike.
 static_assert(kSizeValueItem == kSpacingValueItem);
-enum : SInt16 {
-    kOkItem = 1,
-    kCancelItem = 2,
-    kValueItem = kSizeValueItem,
-    kApplyItem = 5,
-    kUpItem = 6,
-    kDownItem = 7
-};
+enum : SInt16 { kOkItem = 1, kCancelItem = 2, kValueItem = kSizeValueItem };
 constexpr SInt16 kSizeOfItem[] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};
 
 // The field as a number with an optional sign, held to 0..32767 however many digits were typed; text
@@ -155,14 +148,14 @@ SInt16 DoSizeDialogStartingAt(SInt16 size) {
         return 0;
     }
     ShowNumber(dialog, kValueItem, size, true);
-    HideDialogItem(dialog, kApplyItem);
+    HideDialogItem(dialog, kTextFormatApplyItem);
     run.Show();
     for (;;) {
         const SInt16 item = run.Next();
         if (item == kOkItem) return ReadLimitedNumber(dialog, kValueItem);
         if (item == kCancelItem) return 0;
-        if (item == kUpItem) PerformFunction(kArrowSizeUp);
-        if (item == kDownItem) PerformFunction(kArrowSizeDown);
+        if (item == kTextFormatUpItem) PerformFunction(kArrowSizeUp);
+        if (item == kTextFormatDownItem) PerformFunction(kArrowSizeDown);
     }
 }
 
@@ -184,9 +177,9 @@ SInt16 DoSpacingDialog(WindowPtr window) {
         const SInt16 item = run.Next();
         if (item == kOkItem) return ReadLimitedNumber(dialog, kValueItem);
         if (item == kCancelItem) return applied ? old : 0;
-        if (item == kUpItem) PerformFunction(kArrowSpacingUp);
-        if (item == kDownItem) PerformFunction(kArrowSpacingDown);
-        if (item == kApplyItem) {
+        if (item == kTextFormatUpItem) PerformFunction(kArrowSpacingUp);
+        if (item == kTextFormatDownItem) PerformFunction(kArrowSpacingDown);
+        if (item == kTextFormatApplyItem) {
             const SInt16 spacing = ReadLimitedNumber(dialog, kValueItem);
             ShowNumber(dialog, kValueItem, spacing, true);
             ApplySpacing(window, spacing);

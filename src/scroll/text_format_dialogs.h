@@ -13,6 +13,9 @@ bool GenericFilter(DialogPtr dialog, EventRecord* event, SInt16* itemHit);
 SInt16 DoSizeDialog(WindowPtr window, UInt16 mode);
 // The same dialog starting from a size the caller holds (a setting being edited, not yet stored).
 SInt16 DoSizeDialogStartingAt(SInt16 size);
+// Besides the value field (kSizeValueItem, kSpacingValueItem), both dialogs have Apply and the arrows that
+// step the value up and down.
+enum : SInt16 { kTextFormatApplyItem = 5, kTextFormatUpItem = 6, kTextFormatDownItem = 7 };
 // Asks for the line spacing (per cent) of the prompter or the edit window; Apply shows it at once. 0 when
 // nothing was chosen; after Apply, Cancel returns the spacing the window had, for the caller to put back.
 SInt16 DoSpacingDialog(WindowPtr window);

@@ -29,9 +29,6 @@
 namespace {
 
 enum : SInt16 { kOkItem = 1, kCancelItem = 2 };
-enum : SInt16 { kWidthItem = 5, kHeightItem = 6 };
-enum : SInt16 { kSecondsItem = 5 };
-enum : SInt16 { kSaveBookmarksItem = 3, kFirstStorageItem = 4, kLastStorageItem = 5, kSavePrefsItem = 7 };
 constexpr SInt16 kSmallestWindowSide = 80;
 constexpr SInt16 kFinishTimePacing = 2;
 
@@ -87,21 +84,21 @@ void GetNewWindowSize() {
         return;
     }
     const Rect content = GetScrollWindowContent();
-    SetNumber(dialog, kWidthItem, RectWidth(content), true);
-    SetNumber(dialog, kHeightItem, RectHeight(content), false);
+    SetNumber(dialog, kWindowSizeWidthItem, RectWidth(content), true);
+    SetNumber(dialog, kWindowSizeHeightItem, RectHeight(content), false);
     run.Show();
     for (;;) {
         const SInt16 item = run.Next();
         if (item == kCancelItem) return;
         if (item != kOkItem) continue;
-        const std::optional<SInt32> width = ReadNumber(dialog, kWidthItem);
-        const std::optional<SInt32> height = ReadNumber(dialog, kHeightItem);
+        const std::optional<SInt32> width = ReadNumber(dialog, kWindowSizeWidthItem);
+        const std::optional<SInt32> height = ReadNumber(dialog, kWindowSizeHeightItem);
         if (!width || *width < kSmallestWindowSide) {
-            Refuse(dialog, kWidthItem);
+            Refuse(dialog, kWindowSizeWidthItem);
             continue;
         }
         if (!height || *height < kSmallestWindowSide) {
-            Refuse(dialog, kHeightItem);
+            Refuse(dialog, kWindowSizeHeightItem);
             continue;
         }
         if (myScrollWindow) {
@@ -122,15 +119,15 @@ void GetFinishTime() {
         SysBeep(10);
         return;
     }
-    SetNumber(dialog, kSecondsItem, (GetScrollTicksLeft(0) + 59) / 60, true);
+    SetNumber(dialog, kFinishTimeSecondsItem, (GetScrollTicksLeft(0) + 59) / 60, true);
     run.Show();
     for (;;) {
         const SInt16 item = run.Next();
         if (item == kCancelItem) return;
         if (item != kOkItem) continue;
-        const std::optional<SInt32> typed = ReadNumber(dialog, kSecondsItem);
+        const std::optional<SInt32> typed = ReadNumber(dialog, kFinishTimeSecondsItem);
         if (!typed || *typed <= 0) {
-            Refuse(dialog, kSecondsItem);
+            Refuse(dialog, kFinishTimeSecondsItem);
             continue;
         }
         // The seconds are for the rest of the text; the pacing takes the time for the whole of it.
@@ -161,17 +158,19 @@ bool DoSaveOptionsDialog() {
         return false;
     }
     const SInt16 storage = GetPref(gThePreferences, kPrefBookmarkStorage) == 2 ? 2 : 1;
-    SetDialogItemValue(dialog, kSaveBookmarksItem, GetPref(gThePreferences, kPrefSaveBookmarks) ? 1 : 0);
+    SetDialogItemValue(dialog, kSaveOptionsBookmarksItem,
+                       GetPref(gThePreferences, kPrefSaveBookmarks) ? 1 : 0);
     SetDialogItemValue(dialog, SInt16(storage + 3), 1);
-    SetDialogItemValue(dialog, kSavePrefsItem, GetPref(gThePreferences, kPrefSaveWithDocument) ? 1 : 0);
+    SetDialogItemValue(dialog, kSaveOptionsPrefsItem,
+                       GetPref(gThePreferences, kPrefSaveWithDocument) ? 1 : 0);
     run.Show();
     for (;;) {
         const SInt16 item = run.Next();
         if (item == kCancelItem) return false;
-        if (item == kSaveBookmarksItem || item == kSavePrefsItem) {
+        if (item == kSaveOptionsBookmarksItem || item == kSaveOptionsPrefsItem) {
             SetDialogItemValue(dialog, item, GetDialogItemValue(dialog, item) ? 0 : 1);
-        } else if (item >= kFirstStorageItem && item <= kLastStorageItem) {
-            for (SInt16 radio = kFirstStorageItem; radio <= kLastStorageItem; ++radio)
+        } else if (item >= kSaveOptionsFirstStorageItem && item <= kSaveOptionsLastStorageItem) {
+            for (SInt16 radio = kSaveOptionsFirstStorageItem; radio <= kSaveOptionsLastStorageItem; ++radio)
                 SetDialogItemValue(dialog, radio, radio == item ? 1 : 0);
         } else if (item == kOkItem) {
             auto store = [](PrefShort field, SInt16 value) {
@@ -179,9 +178,9 @@ bool DoSaveOptionsDialog() {
                 SetPref(gThePreferences, field, value);
                 gPrefsChanged = true;
             };
-            store(kPrefSaveBookmarks, GetDialogItemValue(dialog, kSaveBookmarksItem));
-            store(kPrefBookmarkStorage, GetDialogItemValue(dialog, kLastStorageItem) ? 2 : 1);
-            store(kPrefSaveWithDocument, GetDialogItemValue(dialog, kSavePrefsItem));
+            store(kPrefSaveBookmarks, GetDialogItemValue(dialog, kSaveOptionsBookmarksItem));
+            store(kPrefBookmarkStorage, GetDialogItemValue(dialog, kSaveOptionsLastStorageItem) ? 2 : 1);
+            store(kPrefSaveWithDocument, GetDialogItemValue(dialog, kSaveOptionsPrefsItem));
             return true;
         }
     }

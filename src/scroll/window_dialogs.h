@@ -6,11 +6,19 @@
 
 // Asks for the prompter window's width and height (each 80 or more) and gives it that size.
 void GetNewWindowSize();
+enum : SInt16 { kWindowSizeWidthItem = 5, kWindowSizeHeightItem = 6 };
 // Shows the seconds left and paces the rest of the text to end after the seconds typed.
 void GetFinishTime();
+enum : SInt16 { kFinishTimeSecondsItem = 5 };
 // The save options: bookmarks with the document and how, and the preferences with the document. True
 // on OK.
 bool DoSaveOptionsDialog();
+enum : SInt16 {
+    kSaveOptionsBookmarksItem = 3,
+    kSaveOptionsFirstStorageItem = 4,
+    kSaveOptionsLastStorageItem = 5,
+    kSaveOptionsPrefsItem = 7,
+};
 // The confirmation of that dialog ID: true for item 1, false for item 2 or when the dialog cannot be
 // made. A running macro's preset answer is taken without asking.
 bool DoEditCustomWarning(SInt16 dialogID);

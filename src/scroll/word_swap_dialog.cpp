@@ -18,16 +18,6 @@
 
 namespace {
 
-enum : SInt16 {
-    kNextItem = 1,
-    kCancelItem = 2,
-    kBackItem = 3,
-    kDocumentItem = 4,
-    kPromptItem = 5,
-    kTextItem = 6,
-    kCountItem = 7,
-};
-
 void SetItem(DialogPtr dialog, SInt16 item, const std::string& text) {
     Str255 s;
     SetPString(s, text.substr(0, 255));
@@ -45,17 +35,17 @@ SInt16 ProcessWordSwapText(DialogPtr dialog, SInt16 n, SInt16 step, bool save) {
     if (!dialog) return n;
     if (save) {
         Str255 typed;
-        GetDialogItemText(dialog, kTextItem, typed);
+        GetDialogItemText(dialog, kWordSwapTextItem, typed);
         if (!SetTextMergeText(n, 1, typed)) return n;
     }
     const SInt32 next = SInt32(n) + step;
     if (next < 0 || (step > 0 && next >= gNumTextMerge)) return n;
     Str255 keyword, prompt;
     if (!GetTextMergeText(SInt16(next), keyword, nullptr, prompt)) return n;
-    SetItem(dialog, kPromptItem, std::string(PStringView(prompt[0] ? prompt : keyword)));
-    SetItem(dialog, kCountItem, std::to_string(next + 1) + " of " + std::to_string(gNumTextMerge));
-    SetItem(dialog, kTextItem, "");
-    SelectDialogItemText(dialog, kTextItem, 0, 0);
+    SetItem(dialog, kWordSwapPromptItem, std::string(PStringView(prompt[0] ? prompt : keyword)));
+    SetItem(dialog, kWordSwapCountItem, std::to_string(next + 1) + " of " + std::to_string(gNumTextMerge));
+    SetItem(dialog, kWordSwapTextItem, "");
+    SelectDialogItemText(dialog, kWordSwapTextItem, 0, 0);
     return SInt16(next);
 }
 
@@ -67,11 +57,11 @@ bool DoWordSwapDialog() {
         return false;
     }
     GetDialogRefandSetPort(dialog);
-    SetDialogDefaultItem(dialog, kNextItem);
-    SetDialogCancelItem(dialog, kCancelItem);
-    SetItem(dialog, kDocumentItem, Utf8ToMacRoman(gFileName));
+    SetDialogDefaultItem(dialog, kWordSwapNextItem);
+    SetDialogCancelItem(dialog, kWordSwapCancelItem);
+    SetItem(dialog, kWordSwapDocumentItem, Utf8ToMacRoman(gFileName));
     SInt16 shown = ProcessWordSwapText(dialog, 0, 0, false);
-    if (gNumTextMerge == 1) SetTitleFromList(dialog, kNextItem, kDoneTitle);
+    if (gNumTextMerge == 1) SetTitleFromList(dialog, kWordSwapNextItem, kDoneTitle);
     ShowWindow(GetDialogWindow(dialog));
     SelectWindow(GetDialogWindow(dialog));
     ++gInModal;
@@ -79,19 +69,19 @@ bool DoWordSwapDialog() {
     for (;;) {
         SInt16 item = 0;
         ModalDialog(nullptr, &item);
-        if (item == kBackItem) {
+        if (item == kWordSwapBackItem) {
             const SInt16 before = shown;
             shown = ProcessWordSwapText(dialog, shown, -1, true);
-            if (shown != before) SetTitleFromList(dialog, kNextItem, kNextTitle);
-        } else if (item == kNextItem) {
+            if (shown != before) SetTitleFromList(dialog, kWordSwapNextItem, kNextTitle);
+        } else if (item == kWordSwapNextItem) {
             const SInt16 before = shown;
             shown = ProcessWordSwapText(dialog, shown, 1, true);
             if (shown == before) {
                 completed = true;
                 break;
             }
-            if (shown == gNumTextMerge - 1) SetTitleFromList(dialog, kNextItem, kDoneTitle);
-        } else if (item == kCancelItem) {
+            if (shown == gNumTextMerge - 1) SetTitleFromList(dialog, kWordSwapNextItem, kDoneTitle);
+        } else if (item == kWordSwapCancelItem) {
             ProcessWordSwapText(dialog, shown, 0, true);
             break;
         }

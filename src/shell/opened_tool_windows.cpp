@@ -32,9 +32,6 @@ constexpr WindowReference kToolWindows[] = {
     kOverlayWindowReference,
 };
 
-// The document the user last brought forward: the prompter or the edit window.
-WindowPtr sDocumentInFront = nullptr;
-
 WindowPtr ShownWindow(WindowReference reference) {
     WindowPtr window = GetWindowByReference(reference, true);
     return window && IsWindowVisible(window) ? window : nullptr;
@@ -99,7 +96,7 @@ bool WordColumns(int* from, int* to) {
 
 // Whether the edit window is the document the user works in and stands shown.
 bool EditWindowInFront() {
-    return myEditWindow && sDocumentInFront == myEditWindow && IsWindowVisible(myEditWindow) &&
+    return myEditWindow && gDocumentInFront == myEditWindow && IsWindowVisible(myEditWindow) &&
            myScrollWindow;
 }
 
@@ -168,9 +165,9 @@ void NoteDocumentActivated(WindowPtr window) {
         GetGlobalMouse(&mouse);
         if (IsPointOnMenuBar(mouse)) return;
     }
-    sDocumentInFront = window;
+    gDocumentInFront = window;
 }
 
 void NoteDocumentBroughtForward(WindowPtr window) {
-    if (window && (window == myScrollWindow || window == myEditWindow)) sDocumentInFront = window;
+    if (window && (window == myScrollWindow || window == myEditWindow)) gDocumentInFront = window;
 }

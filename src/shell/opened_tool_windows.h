@@ -16,6 +16,9 @@ ShownToolWindows NoteShownToolWindows();
 // Places the tool windows shown now that were not shown before, as said above.
 void PlaceToolWindowsShownSince(const ShownToolWindows& before);
 
+// The document the user last brought forward: the prompter or the edit window.
+extern WindowPtr gDocumentInFront;
+
 // A document window (the prompter or the edit window) was activated. A click on the prompter's menu bar
 // activates the prompter as well, but leaves the edit window the document the user works in.
 void NoteDocumentActivated(WindowPtr window);

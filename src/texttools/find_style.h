@@ -5,6 +5,7 @@
 #include "platform/events.h"
 #include "platform/types.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 #include "textengine/text_engine_types.h"
 #include "texttools/hypertext.h"
 
@@ -86,6 +87,11 @@ SInt32 FindStyleWithoutDialog(SInt16 mode, bool backward, WindowPtr window, cons
 
 // ---- The window ----
 struct MyDialogRec;
+// The face boxes follow the Bold box in the order of the face bits, and the boxes that include a face in the
+// comparison follow the Compare list's Bold box in the same order.
+inline constexpr SInt16 kFindStyleItalicItem = kFindStyleBoldItem + 1;
+inline constexpr SInt16 kFindStyleUnderlineItem = kFindStyleBoldItem + 2;
+inline constexpr SInt16 kFindStyleIncludeItalicItem = kFindStyleIncludeBoldItem + 1;
 void InitializeFindStyleButtons(MyDialogRec* dialog);
 // Every control of the window shown from the mode's settings.
 void FindStyleWindowSetValues(MyDialogRec* dialog);

@@ -30,7 +30,6 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/screens.h"
-#include "scroll/scroll_engine.h"
 #include "scroll/text_format_dialogs.h"
 #include "scroll/window_placement.h"
 #include "session/commands.h"

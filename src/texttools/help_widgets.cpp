@@ -23,8 +23,6 @@
 namespace {
 
 constexpr WindowReference kReference = kHelpWindowReference;
-constexpr SInt16 kEditSample = 6;
-constexpr SInt16 kTextBlockSample = 12;
 constexpr SInt16 kGalleryRadioGroup = 14;
 
 void CommitGalleryField(MyDialogHandle dialog, SInt16 item) {
@@ -105,7 +103,7 @@ void DisposeHelpGallery() {
 }
 
 bool ExecuteHelpEditControl(WindowReference, MyDialogHandle, SInt16 item) {
-    if (item == kEditSample || item == kTextBlockSample) return true;
+    if (item == kSampleEditItem || item == kSampleTextBlockItem) return true;
     DoErrorMessageText("this edit control needs attention");
     return false;
 }
@@ -160,7 +158,7 @@ void KeyInHelpWindow(const EventRecord&, WindowReference reference, MyDialogRec*
         // and then takes it.
         if ((record->kind & kMyKindMask) == kMyScrollingEditText)
             KeyIntoItem(reference, record, character, key.modifiers);
-        else if (record->itemNumber != kEditSample &&
+        else if (record->itemNumber != kSampleEditItem &&
                  !ExecuteHelpEditControl(reference, dialog, record->itemNumber))
             KeyIntoItem(reference, record, character, key.modifiers);
         return;

@@ -28,7 +28,6 @@
 #include "scroll/prompter_window.h"
 #include "scroll/screens.h"
 #include "scroll/script_measures.h"
-#include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/syllable_edits.h"
 #include "scroll/text_highlighting.h"

@@ -6,6 +6,7 @@
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
+#include "controls/sample_widgets.h"
 #include "ebook/book_navigation.h"
 #include "ebook/ebook.h"
 #include "ebook/ebook_globals.h"
@@ -76,6 +77,8 @@ class BookPanels : public PrompterFixture {
         return std::string(buffer, size_t(length));
     }
     static void Click(SInt16 item) { MouseInFormatPalWindow(nullptr, gFormatPalDialog, Point{}, item); }
+    // The box of the sections and pages panel that puts the template element with the ID on the page.
+    static SInt16 TemplateBox(SInt16 id) { return SInt16(kPalFirstTemplateElementItem - 1 + id); }
     static void Choose(SInt16 popup, SInt16 choice) {
         SetMyControlPopupChoice(kPalette, gFormatPalDialog, Item(popup), choice);
         Click(popup);
@@ -196,8 +199,8 @@ TEST_F(BookPanels, TheLayerPopupListsTheTopLayerFirst) {
 
 TEST_F(BookPanels, ElementBoxesAreCheckedForTheTemplateElementsOnThePage) {
     eBookPage page = Page();
-    Click(405);
-    Click(410);
+    Click(TemplateBox(4));
+    Click(TemplateBox(9));
     ConsistifyeBookSectionsPages(D(), 256);
     std::vector<SInt16> checked;
     for (SInt16 item = kPalFirstTemplateElementItem; item <= kPalLastTemplateElementItem; ++item)
@@ -208,8 +211,8 @@ TEST_F(BookPanels, ElementBoxesAreCheckedForTheTemplateElementsOnThePage) {
     ASSERT_NE(nine, nullptr);
     SetRecordWord(nine, 1, 0);
     ConsistifyeBookSectionsPages(D(), 256);
-    EXPECT_FALSE(Checked(410));
-    EXPECT_EQ(checked, (std::vector<SInt16>{405, 410}));
+    EXPECT_FALSE(Checked(TemplateBox(9)));
+    EXPECT_EQ(checked, (std::vector<SInt16>{TemplateBox(4), TemplateBox(9)}));
 }
 
 TEST_F(BookPanels, TheViewMediaListShrinksWithTheMediaAndTheSelectionFollows) {
@@ -261,7 +264,7 @@ TEST_F(BookPanels, ATextWidgetPreviewIsTheSampleOfItsType) {
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(LCountRows(rows), 12);
     Rect frame{};
-    GetMyControlRect(D(), 360, &frame, true);
+    GetMyControlRect(D(), kPalViewMediaPreviewItem, &frame, true);
     EXPECT_NEAR(sample->rect.left - frame.left, frame.right - sample->rect.right, 1);
     EXPECT_NEAR(sample->rect.top - frame.top, frame.bottom - sample->rect.bottom, 1);
     ConsistifyeBookViewMedia(D(), 7);
@@ -280,8 +283,8 @@ TEST_F(BookPanels, PreviewingABuiltInWidgetShowsItsSampleInTheHelpWindow) {
     Click(kPalPreviewMediaItem);
     ASSERT_NE(myHelpWidgets, nullptr);
     EXPECT_EQ(myHelpWidgets->stateWord, 9);
-    EXPECT_FALSE(ControlFromItemNum(myHelpWidgets, 9)->kind & kMyKindHidden);
-    EXPECT_TRUE(ControlFromItemNum(myHelpWidgets, 8)->kind & kMyKindHidden);
+    EXPECT_FALSE(ControlFromItemNum(myHelpWidgets, kSampleListItem)->kind & kMyKindHidden);
+    EXPECT_TRUE(ControlFromItemNum(myHelpWidgets, kSampleLightItem)->kind & kMyKindHidden);
     CloseHelpWindow(0);
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
@@ -318,12 +321,12 @@ TEST_F(BookPanels, ASpokenTextIsSaidOncePerChoice) {
 TEST_F(BookPanels, CheckingATemplateBoxPutsThatElementOnThePageAndUncheckingTakesItOff) {
     eBookPage page = Page();
     const SInt32 before = Count(page);
-    Click(405);
+    Click(TemplateBox(4));
     SInt32 index = -1;
     ASSERT_NE(GeteBookElementByID(myeBookGlobal, page, 4, &index), nullptr);
     EXPECT_EQ(Count(page), before + 1);
     EXPECT_TRUE(CheckElementLayers(page));
-    Click(405);
+    Click(TemplateBox(4));
     EXPECT_EQ(GeteBookElementByID(myeBookGlobal, page, 4, &index), nullptr);
     EXPECT_EQ(Count(page), before);
     EXPECT_TRUE(CheckElementLayers(page)) << "the chain was mended before the element left";
@@ -332,8 +335,8 @@ TEST_F(BookPanels, CheckingATemplateBoxPutsThatElementOnThePageAndUncheckingTake
 
 TEST_F(BookPanels, AddingAnElementWorksOnlyInAddModeAndGivesANewID) {
     eBookPage page = Page();
-    Click(405);
-    Click(420);
+    Click(TemplateBox(4));
+    Click(TemplateBox(19));
     const SInt32 before = Count(page);
     gAddModifySwitch = 0;
     Click(kPalAddElementItem);
@@ -601,12 +604,12 @@ TEST_F(BookPanels, AMoviePreviewPlaysTheMovieUntilThePreviewChangesOrThePaletteC
     EXPECT_EQ(CountFakeMediaPlayers(), 1);
 
     // Its pictures go where the whole preview shows, kept in proportion; nowhere while its panel is shut.
-    OpenPanel(354);
+    OpenPanel(kPalViewMediaPanel);
     Rect place{};
-    GetMyControlPosition(D(), 360, &place, true);
+    GetMyControlPosition(D(), kPalViewMediaPreviewItem, &place, true);
     SInt16 delta = SInt16(place.top - 40);
     ScrollFormatPalWindow(&delta);
-    GetMyControlPosition(D(), 360, &place, true);
+    GetMyControlPosition(D(), kPalViewMediaPreviewItem, &place, true);
     const Rect box = FormatPalMovieBox(D());
     ASSERT_FALSE(EmptyRect(&box));
     EXPECT_TRUE(box.left >= place.left && box.right <= place.right && box.top >= place.top &&
@@ -617,7 +620,7 @@ TEST_F(BookPanels, AMoviePreviewPlaysTheMovieUntilThePreviewChangesOrThePaletteC
     Click(kPalViewMediaPanel);
     Rect shut = FormatPalMovieBox(D());
     EXPECT_TRUE(EmptyRect(&shut));
-    OpenPanel(354);
+    OpenPanel(kPalViewMediaPanel);
 
     // Another medium closes the movie; one that cannot be opened leaves the preview empty.
     Choose(kPalViewMediumItem, 2);
@@ -654,7 +657,7 @@ TEST_F(BookPanels, ChoosingTheMediumAlreadyChosenActsAgain) {
     Choose(kPalViewMediumItem, 1);
     Click(kPalShowMediumItem);
     ASSERT_NE(myFormatPalMovie, nullptr);
-    OpenPanel(354);
+    OpenPanel(kPalViewMediaPanel);
     // The list's choice is already the movie: choosing it again stops the preview, as a new choice would.
     ClickPopup(kPalViewMediumItem, 1);
     EXPECT_EQ(gViewMediaSelector.show, 0);
@@ -681,28 +684,28 @@ TEST_F(BookPanels, UpDownButtonsStepTheirFieldsWithinTheBookAndCommitWhenLetGo) 
 
     // The event stepper reaches only the first event while the default events are edited.
     gLastEventType = 1;
-    SetMyControlEditNum(kPalette, D(), 753, 0, kMyEditText);
+    SetMyControlEditNum(kPalette, D(), kPalEventNumberItem, 0, kMyEditText);
     gAddModifyEventSwitch = 1;
     Step(754, 2);
     EXPECT_EQ(Field(kPalEventNumberItem), "0");
     gAddModifyEventSwitch = 0;
 
     // The action's rectangle: signed steps within the coordinates; its sizes not below 0.
-    SetMyControlEditNum(kPalette, D(), 812, -32766, kMyEditText);
+    SetMyControlEditNum(kPalette, D(), kPalActionTopItem, -32766, kMyEditText);
     Step(814, 3);
     EXPECT_EQ(Field(812), "-32767");
-    SetMyControlEditNum(kPalette, D(), 837, 1, kMyEditText);
+    SetMyControlEditNum(kPalette, D(), kPalWaitForClickNumberItem, 1, kMyEditText);
     Step(839, 3);
     EXPECT_EQ(Field(837), "0");
 
     // The drop shadow steps by a tenth and goes no higher than 400.
-    SetMyControlEditFixed(kPalette, D(), 76, 400 << 16, kMyEditText);
+    SetMyControlEditFixed(kPalette, D(), kPalShadowHeightItem, 400 << 16, kMyEditText);
     const std::string top = Field(kPalShadowHeightItem);
     Step(77);
     EXPECT_EQ(Field(kPalShadowHeightItem), top);
     Step(78);
     Fixed lowered = 0;
-    GetMyControlEditFixed(kPalette, D(), 76, 0, 32768, &lowered);
+    GetMyControlEditFixed(kPalette, D(), kPalShadowHeightItem, 0, 32768, &lowered);
     EXPECT_NEAR(lowered, (400 << 16) - 6553, 70);
 
     // Let go, the element's rectangle field goes into the element, as if typed.
@@ -716,7 +719,7 @@ TEST_F(BookPanels, UpDownButtonsStepTheirFieldsWithinTheBookAndCommitWhenLetGo) 
     StepFormatPalField(458, 2);
     EXPECT_EQ(GetRecordRect(element, kElementRect).top, 15);
     // A down button of the second rectangle steps down too.
-    SetMyControlEditNum(kPalette, D(), 480, 2, kMyEditText);
+    SetMyControlEditNum(kPalette, D(), kPalElementRectTopItem, 2, kMyEditText);
     Step(482, 5);
     EXPECT_EQ(Field(480), "0");
     EXPECT_TRUE(RecordedErrorMessages().empty());

@@ -462,7 +462,7 @@ TEST_F(FormatPanels, AContextualClickOnlyInformsAboutTheItemUnderTheMouse) {
     SetPref(gThePreferences, kPrefMirror, 0);
     ConsistifyFormatSpecial(gFormatPalDialog, 2048);
     Rect r{};
-    ASSERT_TRUE(GetMyControlClickRect(gFormatPalDialog, 234, &r));
+    ASSERT_TRUE(GetMyControlClickRect(gFormatPalDialog, kPalMirrorItem, &r));
     const Point inside{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
     for (MenuItemIndex choice : {1, 2}) {
         AnswerNextPopUpMenu(choice);

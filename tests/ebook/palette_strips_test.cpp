@@ -150,7 +150,7 @@ TEST_F(PaletteStrips, TheAddMediaStripsSelectionIsTheMediumToAdd) {
     gAddMediaSelector.selected[0] = 2;
     gAddMediaSelector.kind = 0;
     ChangeFormatPalAddMediaList(gFormatPalDialog);
-    EXPECT_EQ(GetMyControlScrollingPicsCurrentValue(kPalette, gFormatPalDialog, 349), 2);
+    EXPECT_EQ(GetMyControlScrollingPicsCurrentValue(kPalette, gFormatPalDialog, kPalAddMediaStripItem), 2);
     EXPECT_EQ(std::string(PStringView(gAddMediaSelector.fileName)), Listed(2))
         << "the rebuilt strip's selection is taken as clicked";
     EXPECT_EQ(std::string(PStringView(gAddMediaSelector.folderPath)), pictures.path() + "/");

@@ -172,12 +172,13 @@ TEST_F(PaletteWindow, GrowsAndShrinksWithItsPanelsAndScrollsWithinTheColumn) {
     // Scrolled down, closing the big panels pulls the column back so no gap shows below it.
     delta = 10000;
     ScrollFormatPalWindow(&delta);
-    for (SInt16 header : {362, 170, 41, 4})
+    for (SInt16 header : {kPalSectionsPagesPanel, kPalSpecialPanel, kPalPagePanel, kPalCharactersPanel})
         Click(header);
     EXPECT_EQ(GetFormatPalControlsHeight(), closed);
     EXPECT_EQ(Scrolled(), 0);
     EXPECT_EQ(Content().bottom, 50 + 18 + closed);
-    EXPECT_EQ(ControlFromItemNum(gFormatPalDialog, 1)->rect.top, 2) << "the top row never moves";
+    EXPECT_EQ(ControlFromItemNum(gFormatPalDialog, kPalTranslucentItem)->rect.top, 2)
+        << "the top row never moves";
 }
 
 // The first opening makes the book; the element pop-up lists the element its page was made with.
@@ -264,9 +265,9 @@ TEST_F(PaletteWindow, AClosedPanelTakesItsRecentValuesWithoutDrawingThem) {
     AddToRecentFonts(gFMRecentItems.charFonts, 4, 1, name);
     ConsistifyRecentItems(gFormatPalDialog, 1);
     Str255 title;
-    GetMyControlTitle(ControlFromItemNum(gFormatPalDialog, 7), title);
+    GetMyControlTitle(ControlFromItemNum(gFormatPalDialog, kPalFirstRecentFontItem), title);
     EXPECT_EQ(std::string(PStringView(title)), "Palatino");
-    GetMyControlTitle(ControlFromItemNum(gFormatPalDialog, 10), title);
+    GetMyControlTitle(ControlFromItemNum(gFormatPalDialog, kPalLastRecentFontItem), title);
     EXPECT_EQ(std::string(PStringView(title)), "Geneva");
     EXPECT_TRUE(pixels() == before) << "nothing of the closed panel is drawn";
 }

@@ -8,6 +8,7 @@
 #include "foundation/app_resources.h"
 #include "foundation/arrow_codes.h"
 #include "foundation/arrow_functions.h"
+#include "platform/dialogs.h"
 #include "platform/pstring.h"
 #include "resource_names.h"
 #include "support/dialog_player.h"
@@ -97,7 +98,7 @@ TEST_F(ShapeDialog, SavingTwiceUnderOneNameAddsTwoShapesAndDeletingRemovesOne) {
                                                    if (GetWRefCon(GetDialogWindow(d)) == kShapeDialogID)
                                                        return false;
                                                    TypeInto(d, kSaveShapeNameItem, name);
-                                                   PressDialogItem(d, 1);
+                                                   PressDialogItem(d, kStdOkItemIndex);
                                                    return true;
                                                }};
     };
@@ -209,14 +210,14 @@ TEST_F(ShapeDialog, ATypedPositionOutOfRangeKeepsTheDialogOpen) {
     DialogPlayer player({[&](DialogPtr d) {
                              ++shown;
                              TypeInto(d, kPointPositionXItem, "100.001");
-                             PressDialogItem(d, 1);
+                             PressDialogItem(d, kStdOkItemIndex);
                              return true;
                          },
                          [&](DialogPtr d) {
                              // Still the same dialog: type a good value this time.
                              TypeInto(d, kPointPositionXItem, "20");
                              TypeInto(d, kPointPositionYItem, "45");
-                             PressDialogItem(d, 1);
+                             PressDialogItem(d, kStdOkItemIndex);
                              return true;
                          }});
     // The middle left point lies at (30, 50): a press two pixels away finds it.

@@ -128,7 +128,7 @@ TEST_F(CommandWindow, ALineRunsAndAnUnknownOneStaysForCorrection) {
     EXPECT_EQ(CommandWindowLine(), "Nonsense 3");
 
     // With Close After Running, a line that ran closes the window; one that failed does not.
-    Press(24);
+    Press(kCommandAutoDismissItem);
     EXPECT_EQ(gCommandWindowAutoDismiss, 1);
     EXPECT_FALSE(ExecuteCommandWindowLine());
     ASSERT_NE(myCommandWindow, nullptr);
@@ -141,7 +141,7 @@ TEST_F(CommandWindow, ALineRunsAndAnUnknownOneStaysForCorrection) {
 TEST_F(CommandWindow, TheLineGoesToTheMacroEditorInTheFrameOfANewMacro) {
     OpenCommandWindow();
     CopyTextToCommandWindow("ScrollMode on");
-    Press(27);
+    Press(kCommandToEditorItem);
     ASSERT_NE(MacroEditWEHandle, nullptr);
     const std::string text(*WEGetText(MacroEditWEHandle), size_t(WEGetTextLength(MacroEditWEHandle)));
     EXPECT_EQ(text, "<Orvalis Macro>\r<M \"untitled.macro\">\r<D \"\">\r\rScrollMode on\r<End>\r");
@@ -152,15 +152,15 @@ TEST_F(CommandWindow, TheStoredLineBoxFollowsTheFieldAndTheFileFollowsTheBox) {
     ASSERT_FALSE(file.empty());
     OpenCommandWindow();
     CopyTextToCommandWindow("SetNumber n8 4");
-    Press(30);
-    EXPECT_TRUE(Checked(30));
+    Press(kCommandOpSlashLineItem);
+    EXPECT_TRUE(Checked(kCommandOpSlashLineItem));
     EXPECT_EQ(gCmdOpSlashText, "SetNumber n8 4");
     EXPECT_EQ(FileText(file), "SetNumber n8 4");
     // Another line unchecks it; the same line again checks it.
     CopyTextToCommandWindow("SetNumber n8 5");
-    EXPECT_FALSE(Checked(30));
+    EXPECT_FALSE(Checked(kCommandOpSlashLineItem));
     CopyTextToCommandWindow("SetNumber n8 4");
-    EXPECT_TRUE(Checked(30));
+    EXPECT_TRUE(Checked(kCommandOpSlashLineItem));
     // Read back at the next start.
     gCmdOpSlashText.clear();
     LoadCmdOpSlash();
@@ -181,14 +181,14 @@ TEST_F(CommandWindow, TheStoredLineBoxFollowsTheFieldAndTheFileFollowsTheBox) {
     // Unchecked, the line is dropped and its file deleted.
     gCmdOpSlashText = "SetNumber n8 4";
     CopyTextToCommandWindow("SetNumber n8 4");
-    ASSERT_TRUE(Checked(30));
-    Press(30);
+    ASSERT_TRUE(Checked(kCommandOpSlashLineItem));
+    Press(kCommandOpSlashLineItem);
     EXPECT_TRUE(gCmdOpSlashText.empty());
     EXPECT_FALSE(FileExists(file));
     // An empty field cannot be stored: the box stays unchecked.
     CopyTextToCommandWindow("");
-    Press(30);
-    EXPECT_FALSE(Checked(30));
+    Press(kCommandOpSlashLineItem);
+    EXPECT_FALSE(Checked(kCommandOpSlashLineItem));
     EXPECT_FALSE(FileExists(file));
 }
 
@@ -200,12 +200,12 @@ TEST_F(CommandWindow, TheKeyFieldAndTheBoxesSetTheCommandOptionKeys) {
     const auto field = [] {
         char buffer[8] = {};
         SInt32 length = sizeof buffer, total = 0;
-        GetMyControlEditText(kCommandWindowReference, gCommandDialog, 5, 0, sizeof buffer, buffer, &length,
-                             &total);
+        GetMyControlEditText(kCommandWindowReference, gCommandDialog, kCommandLineKeyField, 0, sizeof buffer,
+                             buffer, &length, &total);
         return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, 8)));
     };
     EXPECT_EQ(field(), "/");
-    SetMyControlEditFocus(kCommandWindowReference, gCommandDialog, 5, true);
+    SetMyControlEditFocus(kCommandWindowReference, gCommandDialog, kCommandLineKeyField, true);
     const auto type = [](UInt8 character) {
         PlatformEvent key{};
         key.kind = EventKind::KeyDown;
@@ -226,12 +226,12 @@ TEST_F(CommandWindow, TheKeyFieldAndTheBoxesSetTheCommandOptionKeys) {
     EXPECT_EQ(GetPref(gThePreferences, kPrefCommandLineKey), -1);
     EXPECT_EQ(field(), "");
 
-    Press(8);
+    Press(kCommandMacrosNeedShiftItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefLetterMacroKeys), kLetterMacrosWithShift);
-    Press(9);
+    Press(kCommandNoMacrosItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefLetterMacroKeys), kLetterMacrosOff);
-    EXPECT_FALSE(Checked(8));
-    Press(9);
+    EXPECT_FALSE(Checked(kCommandMacrosNeedShiftItem));
+    Press(kCommandNoMacrosItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefLetterMacroKeys), kLetterMacrosPlain);
     SetPref(gThePreferences, kPrefCommandLineKey, 0);
 }
@@ -240,38 +240,38 @@ TEST_F(CommandWindow, TranslucentOnceHalvesTheOpacityAndASecondClickWithinTheOff
     gCommandTranslucentValue = 0;
     OpenCommandWindow();
     ASSERT_NE(myCommandWindow, nullptr);
-    EXPECT_EQ(Title(3), "Translucent");
+    EXPECT_EQ(Title(kCommandTranslucentItem), "Translucent");
     // Checked once: half opacity, and for 30 ticks the box offers to hide the window, shown unchecked.
-    Press(3);
+    Press(kCommandTranslucentItem);
     EXPECT_EQ(gCommandTranslucentValue, 1);
     EXPECT_FLOAT_EQ(GetWindowAlpha(myCommandWindow), 0.5f);
-    EXPECT_EQ(Title(3), "Click Again to Hide");
-    EXPECT_FALSE(Checked(3));
+    EXPECT_EQ(Title(kCommandTranslucentItem), "Click Again to Hide");
+    EXPECT_FALSE(Checked(kCommandTranslucentItem));
     for (int tick = 0; tick < 29; ++tick)
         ExecuteCommandFreeWheeling();
-    EXPECT_EQ(Title(3), "Click Again to Hide");
+    EXPECT_EQ(Title(kCommandTranslucentItem), "Click Again to Hide");
     ExecuteCommandFreeWheeling();
     // The offer ran out: the box shows the translucency again.
-    EXPECT_EQ(Title(3), "Translucent");
-    EXPECT_TRUE(Checked(3));
+    EXPECT_EQ(Title(kCommandTranslucentItem), "Translucent");
+    EXPECT_TRUE(Checked(kCommandTranslucentItem));
     EXPECT_TRUE(IsWindowVisible(myCommandWindow));
     EXPECT_FLOAT_EQ(GetWindowAlpha(myCommandWindow), 0.5f);
     // Unchecked: opaque, no offer.
-    Press(3);
+    Press(kCommandTranslucentItem);
     EXPECT_EQ(gCommandTranslucentValue, 0);
     EXPECT_FLOAT_EQ(GetWindowAlpha(myCommandWindow), 1.0f);
-    EXPECT_EQ(Title(3), "Translucent");
+    EXPECT_EQ(Title(kCommandTranslucentItem), "Translucent");
 
     // Checked twice within the offer: the window hides; opening it again shows it as it was.
-    Press(3);
+    Press(kCommandTranslucentItem);
     for (int tick = 0; tick < 10; ++tick)
         ExecuteCommandFreeWheeling();
-    Press(3);
+    Press(kCommandTranslucentItem);
     ASSERT_NE(myCommandWindow, nullptr);
     EXPECT_FALSE(IsWindowVisible(myCommandWindow));
     EXPECT_TRUE(gCommandWindowHidden);
-    EXPECT_EQ(Title(3), "Translucent");
-    EXPECT_TRUE(Checked(3));
+    EXPECT_EQ(Title(kCommandTranslucentItem), "Translucent");
+    EXPECT_TRUE(Checked(kCommandTranslucentItem));
     CopyTextToCommandWindow("Add 1 1");
     OpenCommandWindow();
     EXPECT_TRUE(IsWindowVisible(myCommandWindow));
@@ -284,7 +284,7 @@ TEST_F(CommandWindow, TheLineBecomesTheParameterOfACommandLineLinkInTheHypertext
     OpenCommandWindow();
     CopyTextToCommandWindow("ScrollMode on");
     gHypertextCurrentLinkType = 0;
-    Press(28);
+    Press(kCommandToHypertextItem);
     ASSERT_NE(myHypertextWindow, nullptr);
     EXPECT_EQ(gHypertextCurrentLinkType, kHyperMacroCommand);
     ASSERT_NE(gHypertextData, nullptr);
@@ -296,14 +296,14 @@ TEST_F(CommandWindow, TheFunctionsButtonSaysWhetherItWillOpenOrCloseTheFunctions
     gCommandWindowShowFunctions = 0;
     if (myFunctionsWindow) CloseFunctionsWindow(0);
     OpenCommandWindow();
-    EXPECT_EQ(Title(25), "Functions");
+    EXPECT_EQ(Title(kCommandFunctionsButton), "Functions");
     CopyTextToCommandWindow("ScrollMode on");
-    Press(25);
+    Press(kCommandFunctionsButton);
     ASSERT_NE(myFunctionsWindow, nullptr);
-    EXPECT_EQ(Title(25), "Hide Functions");
-    Press(25);
+    EXPECT_EQ(Title(kCommandFunctionsButton), "Hide Functions");
+    Press(kCommandFunctionsButton);
     EXPECT_EQ(myFunctionsWindow, nullptr);
-    EXPECT_EQ(Title(25), "Functions");
+    EXPECT_EQ(Title(kCommandFunctionsButton), "Functions");
 }
 
 } // namespace

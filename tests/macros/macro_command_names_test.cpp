@@ -1,16 +1,19 @@
-// The command numbers the interpreter switches on come from the master text of the language, and the
-// interpreter's sources name them rather than writing numbers of their own.
+// The command numbers the interpreter switches on come from the master text of the language through its
+// generator (tools/macro_tables), which alone reads that text: the header of the commands' names and the
+// command table in the resource file are both written from it and agree, and the interpreter's sources name
+// the commands rather than writing numbers of their own.
+#include "foundation/app_resources.h"
 #include "macro_commands.h"
 #include "macros/macro_records.h"
+#include "macros/macro_tables.h"
+#include "platform/memory.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,79 +21,32 @@ namespace {
 
 const std::filesystem::path kSources = std::filesystem::path(ORVALIS_RESOURCE_SOURCES) / "..";
 
-struct MasterText {
-    std::map<int, std::string> names;          // command number -> name
-    std::vector<int> numbers;                  // in the order given, to see one given twice
-    std::map<std::string, std::string> groups; // command name -> group
-};
-
-MasterText ReadMasterText() {
-    MasterText master;
-    std::ifstream in(kSources / "resources/macros/commands.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string keyword;
-        words >> keyword;
-        if (keyword == "cmd") {
-            int number = -1;
-            std::string name;
-            words >> number >> name;
-            master.names[number] = name;
-            master.numbers.push_back(number);
-        } else if (keyword == "group") {
-            std::string group, name;
-            words >> group;
-            while (words >> name)
-                master.groups[name] = group;
-        }
-    }
-    return master;
+// The name of command record n of the table the program loads: a length-prefixed string at the start.
+std::string TableName(SInt32 n) {
+    const UInt8* record = reinterpret_cast<const UInt8*>(*gFunctionsList) + n * kFunctionRecordSize;
+    return std::string(reinterpret_cast<const char*>(record + 1), record[0]);
 }
 
-const char* GroupName(MacroCommandGroup group) {
-    switch (group) {
-    case MacroCommandGroup::kFlow:
-        return "Flow";
-    case MacroCommandGroup::kDeclaration:
-        return "Declaration";
-    case MacroCommandGroup::kDocument:
-        return "Document";
-    case MacroCommandGroup::kTextFormat:
-        return "TextFormat";
-    case MacroCommandGroup::kScrolling:
-        return "Scrolling";
-    case MacroCommandGroup::kDisplay:
-        return "Display";
-    case MacroCommandGroup::kWindow:
-        return "Window";
-    case MacroCommandGroup::kText:
-        return "Text";
-    case MacroCommandGroup::kMedia:
-        return "Media";
-    case MacroCommandGroup::kValue:
-        return "Value";
-    }
-    return "?";
-}
+using MacroCommandTables = AppResources;
 
-TEST(MacroCommandNamesTest, TheGeneratedTableAgreesWithTheMasterText) {
-    const MasterText master = ReadMasterText();
-    ASSERT_EQ(master.numbers.size(), size_t(kMacroCommandCount));
-    EXPECT_EQ(std::set<int>(master.numbers.begin(), master.numbers.end()).size(), master.numbers.size())
-        << "two commands of the master text share a number";
+TEST_F(MacroCommandTables, TheGeneratedHeaderAgreesWithTheCommandTable) {
+    GetFunctions();
+    ASSERT_NE(gFunctionsList, nullptr);
+    ASSERT_EQ(gNumFunctions, SInt32(kMacroCommandCount)) << "the table holds every command, no more";
     ASSERT_EQ(std::size(kMacroCommandNames), size_t(kMacroCommandCount));
-    std::set<int> numbers;
+    std::set<std::string> names;
+    std::set<MacroCommandGroup> groups;
     for (size_t n = 0; n < std::size(kMacroCommandNames); ++n) {
         const MacroCommandName& entry = kMacroCommandNames[n];
         SCOPED_TRACE(entry.name);
-        EXPECT_EQ(entry.number, SInt16(n)) << "the table is in the order of the numbers";
-        EXPECT_TRUE(numbers.insert(entry.number).second) << "two commands share a number";
-        ASSERT_TRUE(master.names.count(int(n)));
-        EXPECT_EQ(master.names.at(int(n)), entry.name);
-        ASSERT_TRUE(master.groups.count(entry.name)) << "the master text puts the command in no group";
-        EXPECT_EQ(master.groups.at(entry.name), GroupName(entry.group));
+        EXPECT_EQ(entry.number, SInt16(n)) << "the header is in the order of the numbers, without a gap";
+        EXPECT_TRUE(names.insert(entry.name).second) << "two commands share a name";
+        EXPECT_EQ(TableName(SInt32(n)), entry.name)
+            << "the table and the header name command " << n << " differently";
+        groups.insert(entry.group);
     }
+    // Every part of the interpreter runs some command.
+    EXPECT_EQ(groups.size(), size_t(MacroCommandGroup::kValue) + 1);
     // A few constants by name, the ones the compiled form itself depends on among them.
     EXPECT_EQ(kCmdOpenWindow, 0);
     EXPECT_EQ(kCmdLabel, 53);
@@ -98,6 +54,9 @@ TEST(MacroCommandNamesTest, TheGeneratedTableAgreesWithTheMasterText) {
     EXPECT_EQ(kCmdPause, 38);
     EXPECT_EQ(kCmdPauseMacro, 218);
     EXPECT_EQ(kCmdKeepScrollChanges, 259);
+    // Their groups, as the master text gives them.
+    EXPECT_EQ(kMacroCommandNames[kCmdRepeat].group, MacroCommandGroup::kFlow);
+    EXPECT_EQ(kMacroCommandNames[kCmdOpenWindow].group, MacroCommandGroup::kWindow);
 }
 
 bool IsWordCharacter(char c) {

@@ -6,6 +6,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/pstring.h"
+#include "resource_names.h"
 #include "scroll/edit_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
@@ -130,10 +131,10 @@ TEST_F(EditWindow, ThePositionSaveComesBackToTheSameCharacterOnceOnly) {
 
 // A text laid out past the reach of window positions is reported with a notice whose first item closes it.
 TEST_F(EditWindow, TheTextTooTallNoticeOpensWithItsClosingButton) {
-    DialogPtr notice = GetNewDialog(135, nullptr, kFirstWindowOfClass);
+    DialogPtr notice = GetNewDialog(kTextTooTallNotice, nullptr, kFirstWindowOfClass);
     ASSERT_NE(notice, nullptr);
     EXPECT_GE(CountDITL(notice), 2);
-    EXPECT_EQ(GetDialogItemKind(notice, 1) & ~itemDisable, ctrlItem + btnCtrl);
+    EXPECT_EQ(GetDialogItemKind(notice, kStdOkItemIndex) & ~itemDisable, ctrlItem + btnCtrl);
     Str255 text;
     GetDialogItemText(notice, 3, text);
     EXPECT_GT(text[0], 20);

@@ -2,6 +2,7 @@
 // chosen pacing mode, rates and smoothness applied, stored or cancelled, and bad values refused.
 #include "scroll/scroll_control.h"
 
+#include "platform/dialogs.h"
 #include "platform/pstring.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
@@ -177,13 +178,13 @@ TEST_F(ScrollControl, RatesThatCannotMoveTheTextAreRefused) {
 TEST_F(ScrollControl, TheStartDelayPausesForItsSecondsAndRefusesOthers) {
     std::vector<std::string> shown;
     StepPlayer player({[&](DialogPtr d) {
-                           shown.push_back(Text(d, 5));
-                           Type(d, 5, "-2");
-                           PressDialogItem(d, 1);
+                           shown.push_back(Text(d, kBeginDelaySecondsItem));
+                           Type(d, kBeginDelaySecondsItem, "-2");
+                           PressDialogItem(d, kStdOkItemIndex);
                        },
                        [&](DialogPtr d) {
-                           Type(d, 5, "5");
-                           PressDialogItem(d, 1);
+                           Type(d, kBeginDelaySecondsItem, "5");
+                           PressDialogItem(d, kStdOkItemIndex);
                        }});
     GetBeginDelay();
     EXPECT_EQ(shown, std::vector<std::string>{"0"});
@@ -191,9 +192,9 @@ TEST_F(ScrollControl, TheStartDelayPausesForItsSecondsAndRefusesOthers) {
     EXPECT_TRUE(gPaused);
 
     StepPlayer huge({[&](DialogPtr d) {
-        shown.push_back(Text(d, 5));
-        Type(d, 5, "99999999999");
-        PressDialogItem(d, 1);
+        shown.push_back(Text(d, kBeginDelaySecondsItem));
+        Type(d, kBeginDelaySecondsItem, "99999999999");
+        PressDialogItem(d, kStdOkItemIndex);
     }});
     GetBeginDelay();
     EXPECT_EQ(shown.back(), "5");

@@ -4,6 +4,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/color_picker.h"
+#include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "resource_names.h"
@@ -198,17 +199,17 @@ TEST_F(SpecialAttributes, TheNameDialogReplacesACodeOfTheSameAttribute) {
         SCOPED_TRACE(c.name);
         std::vector<DialogPlayer::Step> steps;
         steps.push_back([&c](DialogPtr d) {
-            TypeInto(d, 5, c.name);
-            SelectDialogItemText(d, 5, c.caret, c.caret);
-            PressDialogItem(d, 6);
+            TypeInto(d, kNameDialogNameItem, c.name);
+            SelectDialogItemText(d, kNameDialogNameItem, c.caret, c.caret);
+            PressDialogItem(d, kNameDialogStyleCodeItem);
             return true;
         });
         for (DialogPlayer::Step& step : ChooseSteps(c.kind, c.value))
             steps.push_back(step);
         std::string shown;
         steps.push_back([&shown](DialogPtr d) {
-            shown = ItemTextOf(d, 5);
-            PressDialogItem(d, 1);
+            shown = ItemTextOf(d, kNameDialogNameItem);
+            PressDialogItem(d, kStdOkItemIndex);
             return true;
         });
         DialogPlayer player(steps);
@@ -228,7 +229,7 @@ TEST_F(SpecialAttributes, TheNameDialogKeepsTheNameWhenTheCodeIsCancelledOrTheNa
     SetPString(name, "Keep me");
     DialogPlayer player({
         [](DialogPtr d) {
-            PressDialogItem(d, 6);
+            PressDialogItem(d, kNameDialogStyleCodeItem);
             return true;
         },
         [](DialogPtr d) {
@@ -236,7 +237,7 @@ TEST_F(SpecialAttributes, TheNameDialogKeepsTheNameWhenTheCodeIsCancelledOrTheNa
             return true;
         },
         [](DialogPtr d) {
-            PressDialogItem(d, 1);
+            PressDialogItem(d, kStdOkItemIndex);
             return true;
         },
     });
@@ -244,8 +245,8 @@ TEST_F(SpecialAttributes, TheNameDialogKeepsTheNameWhenTheCodeIsCancelledOrTheNa
     EXPECT_EQ(std::string(PStringView(name)), "Keep me");
 
     DialogPlayer cancel({[](DialogPtr d) {
-        TypeInto(d, 5, "Changed");
-        PressDialogItem(d, 2);
+        TypeInto(d, kNameDialogNameItem, "Changed");
+        PressDialogItem(d, kStdCancelItemIndex);
         return true;
     }});
     EXPECT_FALSE(GetFontSetName(name, kMergeTextDialog));

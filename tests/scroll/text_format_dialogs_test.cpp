@@ -5,8 +5,10 @@
 #include "foundation/color_dialog.h"
 #include "foundation/program_strings.h"
 #include "platform/color_picker.h"
+#include "platform/dialogs.h"
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
@@ -65,8 +67,8 @@ TEST_F(FormatDialogs, TheSizeTypedIsKeptWithinWhatASizeCanHold) {
         SCOPED_TRACE(c.typed);
         std::string shown;
         DialogPlayer player({[&](DialogPtr d) {
-            shown = ItemTextOf(d, 4);
-            TypeInto(d, 4, c.typed);
+            shown = ItemTextOf(d, kSizeValueItem);
+            TypeInto(d, kSizeValueItem, c.typed);
             PressDialogItem(d, c.button);
             return true;
         }});
@@ -85,22 +87,22 @@ TEST_F(FormatDialogs, TheSizeArrowsStepTheFieldAndStyledTextStartsFromTheSelecti
     std::vector<std::string> shown;
     DialogPlayer player({
         [&](DialogPtr d) {
-            shown.push_back(ItemTextOf(d, 4));
-            PressDialogItem(d, 6);
+            shown.push_back(ItemTextOf(d, kSizeValueItem));
+            PressDialogItem(d, kTextFormatUpItem);
             return true;
         },
         [&](DialogPtr d) {
-            shown.push_back(ItemTextOf(d, 4));
-            PressDialogItem(d, 7);
+            shown.push_back(ItemTextOf(d, kSizeValueItem));
+            PressDialogItem(d, kTextFormatDownItem);
             return true;
         },
         [&](DialogPtr d) {
-            PressDialogItem(d, 7);
+            PressDialogItem(d, kTextFormatDownItem);
             return true;
         },
         [&](DialogPtr d) {
-            shown.push_back(ItemTextOf(d, 4));
-            PressDialogItem(d, 1);
+            shown.push_back(ItemTextOf(d, kSizeValueItem));
+            PressDialogItem(d, kStdOkItemIndex);
             return true;
         },
     });
@@ -130,12 +132,12 @@ TEST_F(FormatDialogs, SpacingAppliedThenCancelledReturnsTheOldPercent) {
         std::vector<DialogPlayer::Step> steps;
         for (const char* typed : c.applied) {
             steps.push_back([typed](DialogPtr d) {
-                TypeInto(d, 4, typed);
-                PressDialogItem(d, 5);
+                TypeInto(d, kSpacingValueItem, typed);
+                PressDialogItem(d, kTextFormatApplyItem);
                 return true;
             });
             steps.push_back([&shown](DialogPtr d) {
-                shown = ItemTextOf(d, 4);
+                shown = ItemTextOf(d, kSpacingValueItem);
                 return true;
             });
         }

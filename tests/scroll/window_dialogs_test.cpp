@@ -82,26 +82,26 @@ TEST_F(WindowDialogs, APrompterSizeUnder80IsRefusedAndTheFieldSelected) {
     std::vector<SInt16> focus;
     StepPlayer player({
         [&](DialogPtr d) {
-            shown = {Text(d, 5), Text(d, 6)};
-            Type(d, 5, "79");
-            Type(d, 6, "300");
-            PressDialogItem(d, 1);
+            shown = {Text(d, kWindowSizeWidthItem), Text(d, kWindowSizeHeightItem)};
+            Type(d, kWindowSizeWidthItem, "79");
+            Type(d, kWindowSizeHeightItem, "300");
+            PressDialogItem(d, kStdOkItemIndex);
         },
         [&](DialogPtr d) {
             focus.push_back(GetDialogKeyboardFocusItem(d));
-            Type(d, 5, "640");
-            Type(d, 6, "x");
-            PressDialogItem(d, 1);
+            Type(d, kWindowSizeWidthItem, "640");
+            Type(d, kWindowSizeHeightItem, "x");
+            PressDialogItem(d, kStdOkItemIndex);
         },
         [&](DialogPtr d) {
             focus.push_back(GetDialogKeyboardFocusItem(d));
-            Type(d, 6, "480");
-            PressDialogItem(d, 1);
+            Type(d, kWindowSizeHeightItem, "480");
+            PressDialogItem(d, kStdOkItemIndex);
         },
     });
     GetNewWindowSize();
     EXPECT_EQ(shown, (std::vector<std::string>{"600", "400"}));
-    EXPECT_EQ(focus, (std::vector<SInt16>{5, 6}));
+    EXPECT_EQ(focus, (std::vector<SInt16>{kWindowSizeWidthItem, kWindowSizeHeightItem}));
     const Rect content = GetScrollWindowContent();
     EXPECT_EQ(RectWidth(content), 640);
     EXPECT_EQ(RectHeight(content), 480);
@@ -128,8 +128,8 @@ TEST_F(WindowDialogs, TheFinishTimeCoversTheRestOfTheText) {
         SetPref(gThePreferences, kPrefScrollDirection, c.direction);
         SetPref(gThePreferences, kPrefPacingMode, 0);
         StepPlayer player({[&](DialogPtr d) {
-            Type(d, 5, c.typed);
-            PressDialogItem(d, 1);
+            Type(d, kFinishTimeSecondsItem, c.typed);
+            PressDialogItem(d, kStdOkItemIndex);
         }});
         GetFinishTime();
         EXPECT_EQ(GetPref(gThePreferences, kPrefPacingMode), 2) << c.what;
@@ -145,21 +145,21 @@ TEST_F(WindowDialogs, NoSecondsOrCancelChangeNothing) {
     std::vector<SInt16> focus;
     StepPlayer player({
         [&](DialogPtr d) {
-            Type(d, 5, "0");
-            PressDialogItem(d, 1);
+            Type(d, kFinishTimeSecondsItem, "0");
+            PressDialogItem(d, kStdOkItemIndex);
         },
         [&](DialogPtr d) {
             focus.push_back(GetDialogKeyboardFocusItem(d));
-            Type(d, 5, "99999999");
-            PressDialogItem(d, 1);
+            Type(d, kFinishTimeSecondsItem, "99999999");
+            PressDialogItem(d, kStdOkItemIndex);
         },
         [&](DialogPtr d) {
             focus.push_back(GetDialogKeyboardFocusItem(d));
-            PressDialogItem(d, 2);
+            PressDialogItem(d, kStdCancelItemIndex);
         },
     });
     GetFinishTime();
-    EXPECT_EQ(focus, (std::vector<SInt16>{5, 5}));
+    EXPECT_EQ(focus, (std::vector<SInt16>{kFinishTimeSecondsItem, kFinishTimeSecondsItem}));
     EXPECT_EQ(std::memcmp(&before, &gThePreferences, sizeof before), 0);
 }
 
@@ -171,18 +171,22 @@ TEST_F(WindowDialogs, SaveOptionsStoreOnlyOnOk) {
     // Each press is one pass of the dialog's loop.
     auto press = [](SInt16 item) { return [item](DialogPtr d) { PressDialogItem(d, item); }; };
     {
-        StepPlayer player({press(3), press(5), press(7), press(2)});
+        StepPlayer player({press(kSaveOptionsBookmarksItem), press(kSaveOptionsLastStorageItem),
+                           press(kSaveOptionsPrefsItem), press(kStdCancelItemIndex)});
         EXPECT_FALSE(DoSaveOptionsDialog());
         EXPECT_EQ(std::memcmp(&before, &gThePreferences, sizeof before), 0);
         EXPECT_FALSE(gPrefsChanged);
     }
     std::vector<SInt16> values;
     StepPlayer player({[&](DialogPtr d) {
-                           values = {GetDialogItemValue(d, 3), GetDialogItemValue(d, 4),
-                                     GetDialogItemValue(d, 5), GetDialogItemValue(d, 7)};
-                           PressDialogItem(d, 3);
+                           values = {GetDialogItemValue(d, kSaveOptionsBookmarksItem),
+                                     GetDialogItemValue(d, kSaveOptionsFirstStorageItem),
+                                     GetDialogItemValue(d, kSaveOptionsLastStorageItem),
+                                     GetDialogItemValue(d, kSaveOptionsPrefsItem)};
+                           PressDialogItem(d, kSaveOptionsBookmarksItem);
                        },
-                       press(5), press(7), press(1)});
+                       press(kSaveOptionsLastStorageItem), press(kSaveOptionsPrefsItem),
+                       press(kStdOkItemIndex)});
     EXPECT_TRUE(DoSaveOptionsDialog());
     EXPECT_EQ(values, (std::vector<SInt16>{0, 1, 0, 0}));
     EXPECT_EQ(GetPref(gThePreferences, kPrefSaveBookmarks), 1);
@@ -192,9 +196,9 @@ TEST_F(WindowDialogs, SaveOptionsStoreOnlyOnOk) {
 }
 
 TEST_F(WindowDialogs, ConfirmationsAnswerByTheirItemOrAMacrosPresetAnswer) {
-    for (SInt16 item : {SInt16(1), SInt16(2)}) {
+    for (SInt16 item : {kStdOkItemIndex, kStdCancelItemIndex}) {
         StepPlayer player({[item](DialogPtr d) { PressDialogItem(d, item); }});
-        EXPECT_EQ(DoEditCustomWarning(153), item == 1) << "item " << item;
+        EXPECT_EQ(DoEditCustomWarning(153), item == kStdOkItemIndex) << "item " << item;
     }
     gAutoDialogAnswer = 1;
     EXPECT_TRUE(DoContainsStyleDialog());

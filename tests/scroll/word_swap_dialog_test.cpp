@@ -36,10 +36,12 @@ std::string Text(DialogPtr dialog, SInt16 item) {
 std::function<void(DialogPtr)> TypeAndPress(const std::string& typed, SInt16 item,
                                             std::vector<std::array<std::string, 3>>* seen = nullptr) {
     return [=](DialogPtr d) {
-        if (seen) seen->push_back({Text(d, 5), Text(d, 7), Text(d, 1)});
+        if (seen)
+            seen->push_back(
+                {Text(d, kWordSwapPromptItem), Text(d, kWordSwapCountItem), Text(d, kWordSwapNextItem)});
         Str255 p;
         SetPString(p, typed);
-        SetDialogItemText(d, 6, p);
+        SetDialogItemText(d, kWordSwapTextItem, p);
         PressDialogItem(d, item);
     };
 }
@@ -76,15 +78,22 @@ TEST_F(WordSwap, WhatEachEntryKeeps) {
     const std::vector<std::array<std::string, 3>> kThree = {
         {"CITY", "old city", "Which city?"}, {"HOST", "old host", ""}, {"DAY", "old day", "Which day?"}};
     const Case cases[] = {
-        {"one entry: Next saves it and ends at once", {TypeAndPress("Rome", 1)}, true, {"Rome"}},
+        {"one entry: Next saves it and ends at once",
+         {TypeAndPress("Rome", kWordSwapNextItem)},
+         true,
+         {"Rome"}},
         {"cancel on the second entry keeps both typed texts",
-         {TypeAndPress("Oslo", 1), TypeAndPress("Kim", 2)},
+         {TypeAndPress("Oslo", kWordSwapNextItem), TypeAndPress("Kim", kWordSwapCancelItem)},
          false,
          {"Oslo", "Kim", "old day"}},
-        {"an empty text is stored as an empty replacement", {TypeAndPress("", 1)}, true, {""}},
+        {"an empty text is stored as an empty replacement",
+         {TypeAndPress("", kWordSwapNextItem)},
+         true,
+         {""}},
         {"going back saves the entry left and shows the one before",
-         {TypeAndPress("Oslo", 1), TypeAndPress("Kim", 3), TypeAndPress("Bergen", 1), TypeAndPress("Ann", 1),
-          TypeAndPress("Friday", 1)},
+         {TypeAndPress("Oslo", kWordSwapNextItem), TypeAndPress("Kim", kWordSwapBackItem),
+          TypeAndPress("Bergen", kWordSwapNextItem), TypeAndPress("Ann", kWordSwapNextItem),
+          TypeAndPress("Friday", kWordSwapNextItem)},
          true,
          {"Bergen", "Ann", "Friday"}},
     };
@@ -106,9 +115,10 @@ TEST_F(WordSwap, WhatEachEntryKeeps) {
 TEST_F(WordSwap, TheDialogShowsThePromptOrKeywordWhichEntryAndTheLastStep) {
     MakeList({{"CITY", "", "Which city?"}, {"HOST", "", ""}, {"DAY", "", "Which day?"}});
     std::vector<std::array<std::string, 3>> seen;
-    const StepPlayer player({TypeAndPress("a", 1, &seen), TypeAndPress("b", 1, &seen),
-                             TypeAndPress("c", 3, &seen), TypeAndPress("d", 1, &seen),
-                             TypeAndPress("e", 1, &seen)});
+    const StepPlayer player(
+        {TypeAndPress("a", kWordSwapNextItem, &seen), TypeAndPress("b", kWordSwapNextItem, &seen),
+         TypeAndPress("c", kWordSwapBackItem, &seen), TypeAndPress("d", kWordSwapNextItem, &seen),
+         TypeAndPress("e", kWordSwapNextItem, &seen)});
     EXPECT_TRUE(DoWordSwapDialog());
     const std::vector<std::array<std::string, 3>> expected = {{"Which city?", "1 of 3", "Next"},
                                                               {"HOST", "2 of 3", "Next"},
@@ -126,7 +136,7 @@ TEST_F(WordSwap, TheTimerRunsItOnceForADocumentSavedForSwapping) {
     {
         const StepPlayer player({[&](DialogPtr d) {
             prompterHidden = !IsWindowVisible(myScrollWindow);
-            TypeAndPress("Rome", 2)(d);
+            TypeAndPress("Rome", kWordSwapCancelItem)(d);
         }});
         RunPendingWordSwap();
     }
@@ -139,7 +149,7 @@ TEST_F(WordSwap, TheTimerRunsItOnceForADocumentSavedForSwapping) {
 
     gFlagDoWordSwap = true;
     {
-        const StepPlayer player({TypeAndPress("Paris", 1)});
+        const StepPlayer player({TypeAndPress("Paris", kWordSwapNextItem)});
         RunPendingWordSwap();
     }
     EXPECT_EQ(Replacement(0), "Paris");

@@ -83,8 +83,8 @@ TEST_F(FindReplaceWindow, OpensFromBothMenusWithTheStoredStrings) {
     GetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, kFindReplaceReplaceField, 0, 15,
                          text, &length, &total);
     EXPECT_EQ(std::string(text, size_t(length)), "dog");
-    EXPECT_FALSE(Shown(12));
-    EXPECT_FALSE(Shown(13));
+    EXPECT_FALSE(Shown(kFindReplaceResultItem));
+    EXPECT_FALSE(Shown(kFindReplaceCountLabelItem));
     CloseFindReplaceWindow(0);
     EXPECT_EQ(myFindReplaceWindow, nullptr);
     EXPECT_EQ(gFindReplaceDialog, nullptr);
@@ -97,33 +97,33 @@ TEST_F(FindReplaceWindow, TheFormsHeightFollowsWholeWordsAndTheOptionsGroup) {
         SInt16 height;
         bool optionsShown;
     } steps[] = {
-        {0, 195, false}, // whole words off
-        {6, 211, true},  // whole words on: the options folded
-        {28, 361, true}, // the options opened
-        {6, 195, false}, // whole words off hides them though they were open
-        {6, 361, true},  // and on again brings them back open
-        {28, 211, true}, // folded again
+        {0, 195, false},                          // whole words off
+        {kFindReplaceWholeWordsItem, 211, true},  // whole words on: the options folded
+        {kFindReplaceOptionsItem, 361, true},     // the options opened
+        {kFindReplaceWholeWordsItem, 195, false}, // whole words off hides them though they were open
+        {kFindReplaceWholeWordsItem, 361, true},  // and on again brings them back open
+        {kFindReplaceOptionsItem, 211, true},     // folded again
     };
     for (const auto& step : steps) {
         if (step.item) Press(step.item);
         EXPECT_EQ(Height(), step.height) << "after item " << step.item;
         EXPECT_EQ(GetFindReplaceWindowControlsHeight(), step.height);
-        EXPECT_EQ(Shown(28), step.optionsShown) << "after item " << step.item;
+        EXPECT_EQ(Shown(kFindReplaceOptionsItem), step.optionsShown) << "after item " << step.item;
     }
 }
 
 TEST_F(FindReplaceWindow, FindShowsFoundOrNotFoundAndReturnClosesTheWindowAfterAFind) {
     UseScript("one two one");
     Open();
-    Type(8, "one");
+    Type(kFindReplaceFindField, "one");
     WESetSelection(0, 3, 0, ScrollWEHandle);
-    EXPECT_TRUE(Press(1));
+    EXPECT_TRUE(Press(kFindReplaceFindItem));
     EXPECT_EQ(Selection(), std::make_pair(SInt32(8), SInt32(11)));
-    EXPECT_TRUE(Shown(12));
-    EXPECT_EQ(Title(12), "Found");
-    EXPECT_FALSE(Press(1));
-    EXPECT_EQ(Title(12), "Not found");
-    EXPECT_TRUE(Press(1, shiftKey)); // backward
+    EXPECT_TRUE(Shown(kFindReplaceResultItem));
+    EXPECT_EQ(Title(kFindReplaceResultItem), "Found");
+    EXPECT_FALSE(Press(kFindReplaceFindItem));
+    EXPECT_EQ(Title(kFindReplaceResultItem), "Not found");
+    EXPECT_TRUE(Press(kFindReplaceFindItem, shiftKey)); // backward
     EXPECT_EQ(Selection(), std::make_pair(SInt32(0), SInt32(3)));
 
     PlatformEvent key{};
@@ -137,14 +137,14 @@ TEST_F(FindReplaceWindow, FindShowsFoundOrNotFoundAndReturnClosesTheWindowAfterA
 TEST_F(FindReplaceWindow, ReplaceAllCountsAndOneUndoTakesItBack) {
     UseScript("banana");
     Open();
-    Type(8, "a");
-    Type(9, "aa");
-    Press(4);
+    Type(kFindReplaceFindField, "a");
+    Type(kFindReplaceReplaceField, "aa");
+    Press(kFindReplaceAllItem);
     EXPECT_EQ(PrompterText(), "baanaanaa");
     // The count and its word read as one text, with nothing beside it.
-    EXPECT_TRUE(Shown(12));
-    EXPECT_FALSE(Shown(13));
-    EXPECT_EQ(Title(12), "3 matches");
+    EXPECT_TRUE(Shown(kFindReplaceResultItem));
+    EXPECT_FALSE(Shown(kFindReplaceCountLabelItem));
+    EXPECT_EQ(Title(kFindReplaceResultItem), "3 matches");
     RestoreUndoInfo();
     EXPECT_EQ(PrompterText(), "banana");
 }
@@ -152,26 +152,26 @@ TEST_F(FindReplaceWindow, ReplaceAllCountsAndOneUndoTakesItBack) {
 TEST_F(FindReplaceWindow, ReplaceAndReplaceThenFindWorkOnTheSelection) {
     UseScript("cat dog cat");
     Open();
-    Type(8, "cat");
-    Type(9, "cow");
+    Type(kFindReplaceFindField, "cat");
+    Type(kFindReplaceReplaceField, "cow");
     WESetSelection(0, 3, 0, ScrollWEHandle);
-    EXPECT_TRUE(Press(2)); // replaces the first, finds the second
+    EXPECT_TRUE(Press(kFindReplaceReplaceFindItem)); // replaces the first, finds the second
     EXPECT_EQ(PrompterText(), "cow dog cat");
     EXPECT_EQ(Selection(), std::make_pair(SInt32(8), SInt32(11)));
-    EXPECT_FALSE(Press(3));
+    EXPECT_FALSE(Press(kFindReplaceReplaceItem));
     EXPECT_EQ(PrompterText(), "cow dog cow");
 }
 
 TEST_F(FindReplaceWindow, TheSearchingButtonsRefuseAnEmptyPattern) {
     UseScript("banana");
     Open();
-    Type(8, "");
-    Type(9, "x");
-    for (SInt16 item : {1, 2, 4}) {
+    Type(kFindReplaceFindField, "");
+    Type(kFindReplaceReplaceField, "x");
+    for (SInt16 item : {kFindReplaceFindItem, kFindReplaceReplaceFindItem, kFindReplaceAllItem}) {
         WESetSelection(1, 2, 0, ScrollWEHandle);
         EXPECT_FALSE(Press(item)) << item;
         EXPECT_EQ(PrompterText(), "banana") << item;
-        EXPECT_EQ(Title(12), "Type the text to find first") << item;
+        EXPECT_EQ(Title(kFindReplaceResultItem), "Type the text to find first") << item;
     }
 }
 
@@ -189,24 +189,24 @@ TEST_F(FindReplaceWindow, TheButtonLabelsFollowTheModifierKeys) {
     };
     for (const auto& c : cases) {
         RetitleFindReplaceButtons(c.modifiers);
-        EXPECT_EQ(Title(1), c.find) << c.modifiers;
-        EXPECT_EQ(Title(4), c.all) << c.modifiers;
+        EXPECT_EQ(Title(kFindReplaceFindItem), c.find) << c.modifiers;
+        EXPECT_EQ(Title(kFindReplaceAllItem), c.all) << c.modifiers;
     }
 }
 
 TEST_F(FindReplaceWindow, FindAllWithShiftSelectsEveryMatch) {
     UseScript("an ant and");
     Open();
-    Type(8, "an");
-    Press(4, shiftKey);
+    Type(kFindReplaceFindField, "an");
+    Press(kFindReplaceAllItem, shiftKey);
     EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 3);
-    EXPECT_EQ(Title(12), "3 matches");
-    Type(8, "ant");
-    Press(4, shiftKey);
-    EXPECT_EQ(Title(12), "1 match");
-    Type(8, "x");
-    Press(4, shiftKey);
-    EXPECT_EQ(Title(12), "0 matches");
+    EXPECT_EQ(Title(kFindReplaceResultItem), "3 matches");
+    Type(kFindReplaceFindField, "ant");
+    Press(kFindReplaceAllItem, shiftKey);
+    EXPECT_EQ(Title(kFindReplaceResultItem), "1 match");
+    Type(kFindReplaceFindField, "x");
+    Press(kFindReplaceAllItem, shiftKey);
+    EXPECT_EQ(Title(kFindReplaceResultItem), "0 matches");
     EXPECT_EQ(PrompterText(), "an ant and");
 }
 

@@ -2,6 +2,7 @@
 // after the operator agreed once when the links were not written by this program.
 #include "program_fixture.h"
 
+#include "platform/dialogs.h"
 #include "platform/web.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
@@ -56,7 +57,7 @@ TEST_F(HypertextProgram, AForeignScriptsOnOpenLinksWaitForTheOperatorOnce) {
         int asked = 0;
         DialogPlayer player({[&](DialogPtr d) {
             ++asked;
-            PressDialogItem(d, 2);
+            PressDialogItem(d, kStdCancelItemIndex);
             return true;
         }});
         ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
@@ -65,7 +66,7 @@ TEST_F(HypertextProgram, AForeignScriptsOnOpenLinksWaitForTheOperatorOnce) {
     EXPECT_TRUE(opened.empty()) << "refused";
     {
         DialogPlayer player({[](DialogPtr d) {
-            PressDialogItem(d, 1);
+            PressDialogItem(d, kStdOkItemIndex);
             return true;
         }});
         ASSERT_EQ(OpenDocumentsEvent({path}), noErr);

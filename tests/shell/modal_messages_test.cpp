@@ -50,7 +50,7 @@ TEST(ModalMessages, EscapeAndReturnCloseMessagesWithOneButton) {
                                      [&](DialogPtr dialog) {
                                          if (++waited < 40) return false;
                                          ignored = true;
-                                         PressDialogItem(dialog, 1);
+                                         PressDialogItem(dialog, kStdOkItemIndex);
                                          return true;
                                      }});
                 message.show();

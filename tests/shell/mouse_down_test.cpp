@@ -12,6 +12,7 @@
 #include "foundation/rle_pictures.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
+#include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/lists.h"
 #include "prefs/prefs_fields.h"
@@ -27,6 +28,7 @@
 #include "scroll/rubber_band.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/style_code_dialog.h"
 #include "scroll/tab_ruler.h"
 #include "scroll/tab_stops.h"
 #include "session/session_globals.h"
@@ -711,8 +713,8 @@ TEST_F(MouseDown, TheBookmarkListRenamesTheSelectedBookmark) {
         LSetSelect(false, Cell{1, 0}, BookmarkListHandle);
         LSetSelect(true, Cell{row, 0}, BookmarkListHandle);
         DialogPlayer player({[&](DialogPtr d) {
-            *offered = ItemTextOf(d, 5);
-            TypeInto(d, 5, typed);
+            *offered = ItemTextOf(d, kNameDialogNameItem);
+            TypeInto(d, kNameDialogNameItem, typed);
             PressDialogItem(d, button);
             return true;
         }});

@@ -20,6 +20,7 @@
 #include "platform/timers.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/pause.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
@@ -224,7 +225,7 @@ TEST_F(ProgramTest, TheCueLightIsLitOnlyWhileTheRecordingRunsUnpaused) {
         return IsWindowVisible(myCueLightWindow);
     };
     EXPECT_FALSE(tenTicks()) << "nothing records yet";
-    MouseInRecordWindow(nullptr, gRecordDialog, Point{}, 33);
+    MouseInRecordWindow(nullptr, gRecordDialog, Point{}, kRecordRecordItem);
     ASSERT_TRUE(gSoundRecordingRunning);
     EXPECT_TRUE(tenTicks());
     PauseRecordSnd(true);

@@ -21,6 +21,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "scroll/bookmarks.h"
 #include "scroll/edit_window.h"
@@ -60,11 +61,11 @@ struct SizeDialogStep {
     std::string* startedAt;
     void operator()(DialogPtr d) const {
         Str255 p;
-        GetDialogItemText(d, 4, p);
+        GetDialogItemText(d, kSizeValueItem, p);
         if (startedAt) *startedAt = std::string(PStringView(p));
         p[0] = UInt8(typed.size());
         std::memcpy(p + 1, typed.data(), typed.size());
-        SetDialogItemText(d, 4, p);
+        SetDialogItemText(d, kSizeValueItem, p);
         PressDialogItem(d, button);
     }
 };

@@ -9,6 +9,7 @@
 #include "platform/timers.h"
 #include "platform/windows.h"
 #include "prefs/preference_sets.h"
+#include "scroll/style_code_dialog.h"
 #include "session/commands.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
@@ -44,9 +45,9 @@ struct DialogAnswer {
         if (!self->name.empty()) {
             Str255 text;
             SetPString(text, self->name);
-            SetDialogItemText(dialog, 5, text);
+            SetDialogItemText(dialog, kNameDialogNameItem, text);
         }
-        PressDialogItem(dialog, 1);
+        PressDialogItem(dialog, kStdOkItemIndex);
     }
     explicit DialogAnswer(std::string typed) : name(std::move(typed)) {
         InstallEventLoopTimer(0, 0, Look, this, &timer);

@@ -346,9 +346,9 @@ TEST_F(FindStyle, PlainAndTheFacesExcludeEachOther) {
     if (!gFSPlainTextSetting[0]) Press(kFindStylePlainItem);
     ASSERT_TRUE(Checked(kFindStylePlainItem));
     Press(kFindStyleBoldItem);
-    Press(23);
+    Press(kFindStyleUnderlineItem);
     EXPECT_TRUE(Checked(kFindStyleBoldItem));
-    EXPECT_TRUE(Checked(23));
+    EXPECT_TRUE(Checked(kFindStyleUnderlineItem));
     EXPECT_FALSE(Checked(kFindStylePlainItem));
     EXPECT_FALSE(gFSPlainTextSetting[0]);
     Press(kFindStylePlainItem);
@@ -375,16 +375,19 @@ TEST_F(FindStyle, TheSizeFollowsThePopupAndEachKeyStroke) {
     ChooseSize(kFindStyleSmallerItem);
     EXPECT_EQ(gFindStyleSizeValue[0], 32766);
     // Typing replaces the selected text of the field: the size follows each key.
-    SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, 17, "", 0, kMyEditText);
+    SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, kFindStyleSizeField, "", 0,
+                         kMyEditText);
     Key('4');
     EXPECT_EQ(gFindStyleSizeValue[0], 4);
     Key('8');
     EXPECT_EQ(gFindStyleSizeValue[0], 48);
     // A field that holds no size leaves it.
-    SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, 17, "0", 1, kMyEditText);
+    SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, kFindStyleSizeField, "0", 1,
+                         kMyEditText);
     Press(kFindStyleFindItem);
     EXPECT_EQ(gFindStyleSizeValue[0], 48);
-    SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, 17, "99999", 5, kMyEditText);
+    SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, kFindStyleSizeField, "99999", 5,
+                         kMyEditText);
     Press(kFindStyleFindItem);
     EXPECT_EQ(gFindStyleSizeValue[0], 32767);
 }
@@ -455,13 +458,14 @@ TEST_F(FindStyle, TheHypertextWindowsStylesArePickedInTheLinkModes) {
     ToggleFindStyleForHypertext();
     ASSERT_NE(myFindStyleWindow, nullptr);
     EXPECT_EQ(gFindStyleWindowIsForHypertext, 1);
-    EXPECT_TRUE(Checked(22));
-    EXPECT_TRUE(Checked(9));
+    EXPECT_TRUE(Checked(kFindStyleItalicItem));
+    EXPECT_TRUE(Checked(kFindStyleIncludeItalicItem));
     EXPECT_EQ(SizeField(), "20");
     // The first slot takes bold at 30 points.
-    Press(22);
+    Press(kFindStyleItalicItem);
     Press(kFindStyleBoldItem);
-    SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, 17, "30", 2, kMyEditText);
+    SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, kFindStyleSizeField, "30", 2,
+                         kMyEditText);
     Press(kFindStyleFindItem);
     EXPECT_EQ(gHypertextCurrentStyle[0].face, kBold);
     EXPECT_EQ(gHypertextCurrentStyle[0].size, 30);

@@ -75,22 +75,22 @@ TEST_F(HelpWidgets, EachSampleIsShownAloneWithTheKindAndValuesOfItsType) {
         SInt32 value, maximum, minimum;
     };
     const Case cases[] = {
-        {7, kMyPictureButton, 461, 462, 463},
-        {8, kMyIndicatorLight, 40000, 10000, 40000},
-        {13, kMyColorBox, 0, 0, 40000},
-        {14, kMyColorBoxToo, 0, 0, 40000},
-        {15, kMyLineDown, 0, 0, 40000},
-        {16, kMyLineUp, 0, 0, 40000},
-        {17, kMyColorSwatch, 0, 0, 40000},
-        {18, kMyPictureRadio, 467, 468, 469},
-        {19, kMyPictureCheckBox, 464, 465, 466},
-        {20, kMyKnifeSwitch, -15, 3, 460},
-        {21, kMyFontButton, 3, 4, 5},
+        {kSamplePictureButtonItem, kMyPictureButton, 461, 462, 463},
+        {kSampleLightItem, kMyIndicatorLight, 40000, 10000, 40000},
+        {kSampleColorBoxItem, kMyColorBox, 0, 0, 40000},
+        {kSampleSecondColorBoxItem, kMyColorBoxToo, 0, 0, 40000},
+        {kSampleLineAcrossItem, kMyLineDown, 0, 0, 40000},
+        {kSampleLineDownItem, kMyLineUp, 0, 0, 40000},
+        {kSampleSwatchItem, kMyColorSwatch, 0, 0, 40000},
+        {kSamplePictureRadioItem, kMyPictureRadio, 467, 468, 469},
+        {kSamplePictureCheckItem, kMyPictureCheckBox, 464, 465, 466},
+        {kSampleSwitchItem, kMyKnifeSwitch, -15, 3, 460},
+        {kSampleFontButtonItem, kMyFontButton, 3, 4, 5},
     };
-    ASSERT_TRUE(ShowHelpWidgetSample(1, "Push Button"));
+    ASSERT_TRUE(ShowHelpWidgetSample(kSampleButtonItem, "Push Button"));
     ASSERT_NE(myHelpWidgets, nullptr);
     EXPECT_EQ(CountMyControls(myHelpWidgets), kSampleWidgetCount);
-    EXPECT_EQ(Shown(), std::vector<SInt16>{1});
+    EXPECT_EQ(Shown(), std::vector<SInt16>{kSampleButtonItem});
     for (const Case& c : cases) {
         MyControlItem* record = Item(c.item);
         EXPECT_EQ(record->kind & kMyKindMask, c.kind) << c.item;
@@ -98,19 +98,19 @@ TEST_F(HelpWidgets, EachSampleIsShownAloneWithTheKindAndValuesOfItsType) {
         EXPECT_EQ(record->maximum, c.maximum) << c.item;
         EXPECT_EQ(record->minimum, c.minimum) << c.item;
     }
-    EXPECT_EQ(GetMyControlRadioid(kRef, Item(18)), 14);
+    EXPECT_EQ(GetMyControlRadioid(kRef, Item(kSamplePictureRadioItem)), 14);
     Str255 title;
-    GetMyControlTitle(Item(21), title);
+    GetMyControlTitle(Item(kSampleFontButtonItem), title);
     EXPECT_EQ(std::string(PStringView(title)), "Helvetica");
-    EXPECT_EQ(Item(6)->kind & kMyKindMask, kMyEditText);
-    EXPECT_EQ(FieldText(6), "Edit text");
-    EXPECT_EQ(Item(12)->kind & kMyKindMask, kMyScrollingEditText);
-    EXPECT_EQ(FieldText(12), "Text block Text block Text Block");
-    EXPECT_EQ(Item(11)->kind & kMyKindMask, kMySlider);
-    ListHandle list = GetMyControlListHandle(kRef, Item(9));
+    EXPECT_EQ(Item(kSampleEditItem)->kind & kMyKindMask, kMyEditText);
+    EXPECT_EQ(FieldText(kSampleEditItem), "Edit text");
+    EXPECT_EQ(Item(kSampleTextBlockItem)->kind & kMyKindMask, kMyScrollingEditText);
+    EXPECT_EQ(FieldText(kSampleTextBlockItem), "Text block Text block Text Block");
+    EXPECT_EQ(Item(kSampleSliderItem)->kind & kMyKindMask, kMySlider);
+    ListHandle list = GetMyControlListHandle(kRef, Item(kSampleListItem));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(LCountRows(list), 12);
-    MenuRef popup = GetMyControlPopupMenu(kRef, Item(10));
+    MenuRef popup = GetMyControlPopupMenu(kRef, Item(kSamplePopupItem));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(CountMenuItems(popup), 3);
     EXPECT_TRUE(RecordedErrorMessages().empty());
@@ -118,13 +118,13 @@ TEST_F(HelpWidgets, EachSampleIsShownAloneWithTheKindAndValuesOfItsType) {
 
 // Loading another sample while the gallery shows only switches the sample: the items are the same records.
 TEST_F(HelpWidgets, AnotherSampleSwitchesWithoutRebuilding) {
-    ASSERT_TRUE(ShowHelpWidgetSample(7, "Arrow Button"));
+    ASSERT_TRUE(ShowHelpWidgetSample(kSamplePictureButtonItem, "Arrow Button"));
     MyDialogHandle gallery = myHelpWidgets;
-    ListHandle list = GetMyControlListHandle(kRef, Item(9));
-    ASSERT_TRUE(ShowHelpWidgetSample(9, "List"));
+    ListHandle list = GetMyControlListHandle(kRef, Item(kSampleListItem));
+    ASSERT_TRUE(ShowHelpWidgetSample(kSampleListItem, "List"));
     EXPECT_EQ(myHelpWidgets, gallery);
-    EXPECT_EQ(GetMyControlListHandle(kRef, Item(9)), list);
-    EXPECT_EQ(Shown(), std::vector<SInt16>{9});
+    EXPECT_EQ(GetMyControlListHandle(kRef, Item(kSampleListItem)), list);
+    EXPECT_EQ(Shown(), std::vector<SInt16>{kSampleListItem});
     // A number the gallery has no sample for shows none.
     ASSERT_TRUE(ShowHelpWidgetSample(40, ""));
     EXPECT_TRUE(Shown().empty());
@@ -133,9 +133,9 @@ TEST_F(HelpWidgets, AnotherSampleSwitchesWithoutRebuilding) {
 
 // The sample is drawn in the window in place of the text, and text put in the window takes its place.
 TEST_F(HelpWidgets, TheSampleIsDrawnAndTextTakesItsPlace) {
-    ASSERT_TRUE(ShowHelpWidgetSample(8, "Light"));
+    ASSERT_TRUE(ShowHelpWidgetSample(kSampleLightItem, "Light"));
     UpdateHelpWindow();
-    const Rect light = Item(8)->rect;
+    const Rect light = Item(kSampleLightItem)->rect;
     CGrafPtr port = GetWindowPort(myHelpWindow);
     EXPECT_NE(
         GetPortPixel(port, SInt16((light.left + light.right) / 2), SInt16((light.top + light.bottom) / 2)),
@@ -143,28 +143,28 @@ TEST_F(HelpWidgets, TheSampleIsDrawnAndTextTakesItsPlace) {
         << "the light is not drawn";
     ASSERT_TRUE(AddHelpText("Now a text", 0));
     EXPECT_EQ(myHelpWidgets, nullptr);
-    ASSERT_TRUE(ShowHelpWidgetSample(3, "Check Box"));
+    ASSERT_TRUE(ShowHelpWidgetSample(kSampleCheckBoxItem, "Check Box"));
     CloseHelpWindow(0);
     EXPECT_EQ(myHelpWidgets, nullptr);
 }
 
 // Check boxes and the switch toggle, the radio buttons are chosen, the pop-up keeps its choice.
 TEST_F(HelpWidgets, ClicksToggleCheckAndChooseTheSamples) {
-    ASSERT_TRUE(ShowHelpWidgetSample(3, "Check Box"));
-    for (SInt16 item : {3, 19, 20}) {
+    ASSERT_TRUE(ShowHelpWidgetSample(kSampleCheckBoxItem, "Check Box"));
+    for (SInt16 item : {kSampleCheckBoxItem, kSamplePictureCheckItem, kSampleSwitchItem}) {
         const bool before = GetMyControlChecked(Item(item));
         MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{}, item);
         EXPECT_NE(GetMyControlChecked(Item(item)), before) << item;
         MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{}, item);
         EXPECT_EQ(GetMyControlChecked(Item(item)), before) << item;
     }
-    for (SInt16 item : {4, 18}) {
+    for (SInt16 item : {kSampleRadioItem, kSamplePictureRadioItem}) {
         MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{}, item);
         EXPECT_TRUE(GetMyControlChecked(Item(item))) << item;
     }
-    SetMyControlPopupChoice(kRef, myHelpWidgets, Item(10), 2);
-    MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{}, 10);
-    EXPECT_EQ(DoMyPopup(kRef, myHelpWidgets, 10), 2);
+    SetMyControlPopupChoice(kRef, myHelpWidgets, Item(kSamplePopupItem), 2);
+    MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{}, kSamplePopupItem);
+    EXPECT_EQ(DoMyPopup(kRef, myHelpWidgets, kSamplePopupItem), 2);
     // A click where no sample is shown does nothing.
     MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{2, 2}, 0);
     EXPECT_TRUE(RecordedErrorMessages().empty());
@@ -173,26 +173,26 @@ TEST_F(HelpWidgets, ClicksToggleCheckAndChooseTheSamples) {
 // Return in the edit field does nothing, in the text block it breaks the line; a field the gallery does not
 // know is reported.
 TEST_F(HelpWidgets, ReturnInASampleDoesNothingHarmful) {
-    ASSERT_TRUE(ShowHelpWidgetSample(6, "Edit Field"));
-    SetMyControlEditFocus(kRef, myHelpWidgets, 6, true);
+    ASSERT_TRUE(ShowHelpWidgetSample(kSampleEditItem, "Edit Field"));
+    SetMyControlEditFocus(kRef, myHelpWidgets, kSampleEditItem, true);
     Key(kReturnCharCode);
     Key(kEnterCharCode);
-    EXPECT_EQ(FieldText(6), "Edit text");
+    EXPECT_EQ(FieldText(kSampleEditItem), "Edit text");
     EXPECT_EQ(myHelpWidgets->items.size(), size_t(kSampleWidgetCount));
     Key('x');
-    EXPECT_NE(FieldText(6).find('x'), std::string::npos) << "other keys go to the field";
+    EXPECT_NE(FieldText(kSampleEditItem).find('x'), std::string::npos) << "other keys go to the field";
 
-    ASSERT_TRUE(ShowHelpWidgetSample(12, "Text Block"));
+    ASSERT_TRUE(ShowHelpWidgetSample(kSampleTextBlockItem, "Text Block"));
     EXPECT_EQ(gHasfocus, nullptr) << "the focus left the sample put away";
-    SetMyControlEditFocus(kRef, myHelpWidgets, 12, true);
-    SetMyControlEditSetPosition(kRef, myHelpWidgets, 12, 0, 0);
+    SetMyControlEditFocus(kRef, myHelpWidgets, kSampleTextBlockItem, true);
+    SetMyControlEditSetPosition(kRef, myHelpWidgets, kSampleTextBlockItem, 0, 0);
     Key(kReturnCharCode);
-    EXPECT_EQ(FieldText(12), "\rText block Text block Text Block");
-    SetMyControlEditFocus(kRef, myHelpWidgets, 12, false);
+    EXPECT_EQ(FieldText(kSampleTextBlockItem), "\rText block Text block Text Block");
+    SetMyControlEditFocus(kRef, myHelpWidgets, kSampleTextBlockItem, false);
     EXPECT_TRUE(RecordedErrorMessages().empty()) << "the fields of the gallery commit quietly";
 
-    EXPECT_TRUE(ExecuteHelpEditControl(kRef, myHelpWidgets, 6));
-    EXPECT_FALSE(ExecuteHelpEditControl(kRef, myHelpWidgets, 5));
+    EXPECT_TRUE(ExecuteHelpEditControl(kRef, myHelpWidgets, kSampleEditItem));
+    EXPECT_FALSE(ExecuteHelpEditControl(kRef, myHelpWidgets, kSampleUserItem));
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_NE(RecordedErrorMessages()[0].find("this edit control needs attention"), std::string::npos);
 }

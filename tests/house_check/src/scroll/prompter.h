@@ -1,0 +1,5 @@
+// Declarations only: nothing here defines a variable.
+#pragma once
+
+extern int gShown;
+int Shown();
