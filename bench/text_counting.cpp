@@ -82,17 +82,30 @@ void Lengths(benchmark::internal::Benchmark* b) {
     b->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 }
 
+// Counted again into the array of the count before (as after an edit), or into a new one every time (as a
+// script opens): a new array's memory is faulted in page by page, which at 10 million characters (60 MB of
+// records) weighs more than the count itself on a machine short of free memory. The first figure for a size
+// with a single iteration is always the second kind; compare like with like.
 void CountTheWords(benchmark::State& state) {
     Fixture& f = TheFixture(state);
+    const bool fresh = state.range(1) != 0;
     WordLineHdl words = nullptr;
-    SInt32 count = 0;
-    for (auto _ : state)
+    SInt32 count = CountWords(f.Bytes(), f.length, &words);
+    for (auto _ : state) {
+        if (fresh) {
+            DisposeHandle(words);
+            words = nullptr;
+        }
         count = CountWords(f.Bytes(), f.length, &words);
+    }
     state.counters["words"] = count;
     state.counters["table"] = CharacterClassesLoaded();
     DisposeHandle(words);
 }
-BENCHMARK(CountTheWords)->Apply(Lengths);
+BENCHMARK(CountTheWords)
+    ->ArgNames({"characters", "new_array"})
+    ->ArgsProduct({{100'000, 1'000'000, 10'000'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 void AttachTheLines(benchmark::State& state) {
     Fixture& f = TheFixture(state);

@@ -1,6 +1,6 @@
 // The text engine's storage under load: typing into a long styled script one character at a time, and
 // styling many ranges of it; one character typed in view of a script of 1 MB, of prose or of one paragraph
-// without a space, beside a plain frame copy.
+// without a space, and in view of one of 10 MB still being laid out; beside a plain frame copy.
 #include "textengine/engine_internal.h"
 
 #include "platform/memory.h"
@@ -107,6 +107,33 @@ void TypeOneCharacterInAMegabyte(benchmark::State& state) {
     state.counters["provisional"] = WEHasProvisionalLines(view.we);
 }
 BENCHMARK(TypeOneCharacterInAMegabyte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One character typed in view of a script of 10 MB of prose while the rest of it is still being laid out:
+// a piece of the layout (4,096 characters, untimed) and the character take turns, as the prompter's loop
+// runs them; the time is the character's, laid out and drawn.
+void TypeOneCharacterInTenMegabytesBeingLaidOut(benchmark::State& state) {
+    constexpr SInt32 kLength = 10'000'000;
+    std::string text;
+    for (SInt32 i = 0; SInt32(text.size()) < kLength; i++)
+        text += i % 97 == 96 ? '\r' : (i % 7 == 6) ? ' ' : char('a' + i % 26);
+    BenchTextView view(1800, 1080, 36);
+    Handle h = NewHandle(kLength);
+    BlockMove(text.data(), *h, kLength);
+    WEUseText(h, view.we, false);
+    WECalText(view.we);
+    const SInt32 offset = WELineToOffset(10, view.we) + 5;
+    SInt64 pieces = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pieces += WEContinueLayout(4096, view.we);
+        state.ResumeTiming();
+        WESetSelection(offset, offset, kWESelectSet, view.we);
+        WEInsert("x", 1, nullptr, nullptr, view.we, 0);
+    }
+    state.counters["pieces"] = double(pieces);
+    state.counters["provisional"] = WEHasProvisionalLines(view.we);
+}
+BENCHMARK(TypeOneCharacterInTenMegabytesBeingLaidOut)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 BENCHMARK(BM_PlainFrameCopy)->Unit(benchmark::kMillisecond);
 

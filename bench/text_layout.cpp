@@ -1,6 +1,6 @@
 // Line layout of a long script: laying out 100,000 characters at 1,600 pixels wide, and laying them out
 // again after a one-character edit, in the Unicode and the classic text modes; the rest of 1 and 10 million
-// characters laid out in idle pieces; beside a plain frame copy.
+// characters laid out in idle pieces, one at a time and in the prompter's shares; beside a plain frame copy.
 #include "textengine/engine_internal.h"
 
 #include "platform/drawing.h"
@@ -111,6 +111,28 @@ void LayOutTheRestInIdlePieces(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(LayOutTheRestInIdlePieces)
+    ->ArgName("characters")
+    ->Arg(kLongScriptLength)
+    ->Arg(10 * kLongScriptLength)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The same in the shares the prompter gives the layout (at most 16 pieces of 4,096 characters a timer step
+// standing, 8 between steps): the lines to the end of the text move once a share rather than once a piece.
+void LayOutTheRestInShares(benchmark::State& state) {
+    Script script(false, SInt32(state.range(0)));
+    SInt64 shares = 0;
+    for (auto _ : state) {
+        DisposeATSUDataForMe(script.we);
+        WECalText(script.we);
+        while (WEContinueLayoutFor(4096, 1'000'000'000, 8, script.we))
+            ++shares;
+    }
+    state.counters["lines"] = RecordOf(script.we).lineCount;
+    state.counters["shares"] = double(shares);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(LayOutTheRestInShares)
     ->ArgName("characters")
     ->Arg(kLongScriptLength)
     ->Arg(10 * kLongScriptLength)

@@ -5,19 +5,31 @@
 #include "foundation/text_counting.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr SInt32 kFirstRecords = 100;
 
-bool IsWordCharacter(UInt8 c, UInt8 previous, UInt8 next) {
-    return IsAlpha(c) || IsNumber(c) || c == '\'' || IsEmbeddedPeriod(c, previous, next) ||
-           IsEmbeddedDash(c, previous, next);
+// Whether each character is a word character whatever stands around it (a letter, a digit, an apostrophe),
+// looked up once per count: the walk tells every character of the text, and calling the class tests for
+// each one took most of its time.
+std::array<bool, 256> WordCharacters() {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[size_t(c)] = IsAlpha(UInt8(c)) || IsNumber(UInt8(c)) || c == '\'';
+    return table;
+}
+
+bool IsWordCharacter(const std::array<bool, 256>& plain, UInt8 c, UInt8 previous, UInt8 next) {
+    return plain[c] || ((c == '.' || c == '-') &&
+                        (IsEmbeddedPeriod(c, previous, next) || IsEmbeddedDash(c, previous, next)));
 }
 
 // Walks the words of the text in order: sink.Open(start) at a word's first character, sink.Close(end) after
 // its last, sink.Single(offset) for a character spoken as a word of its own. Answers the number of words.
 template <typename Sink> SInt32 WalkWords(const UInt8* text, SInt32 length, Sink& sink) {
+    const std::array<bool, 256> plain = WordCharacters();
     SInt32 count = 0;
     bool inWord = false;
     UInt8 lastWordCharacter = 0;
@@ -25,7 +37,7 @@ template <typename Sink> SInt32 WalkWords(const UInt8* text, SInt32 length, Sink
         const UInt8 c = text[o];
         const UInt8 previous = o > 0 ? text[o - 1] : 0;
         const UInt8 next = o + 1 < length ? text[o + 1] : 0;
-        if (IsWordCharacter(c, previous, next)) {
+        if (IsWordCharacter(plain, c, previous, next)) {
             if (!inWord) {
                 sink.Open(o, count);
                 ++count;

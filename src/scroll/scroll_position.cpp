@@ -111,20 +111,29 @@ void ScrollRecalText() {
 void ContinueScrollTextLayout() {
     // Pieces of about a millisecond, for at most 4 ms a timer step standing and 1 ms while the text
     // scrolls, so that the window stays quick to answer and ticks stay on time while the rest is laid out.
-    constexpr SInt32 kPiece = 4096, kMostPieces = 16;
-    if (!ScrollWEHandle) return;
+    constexpr SInt32 kMostPieces = 16;
+    if (gScrollOn == kScrollOff)
+        ContinueScrollTextLayoutFor(4000, kMostPieces);
+    else
+        ContinueScrollTextLayoutFor(1000, 2);
+}
+
+bool ContinueScrollTextLayoutFor(UInt64 microseconds, int mostPieces) {
+    constexpr SInt32 kPiece = 4096;
+    if (!ScrollWEHandle) return false;
     // Lines laid out whole by other means (a jump to the end) leave the measures waiting to this step.
-    if (!WEHasProvisionalLines(ScrollWEHandle)) return MeasureScriptTextIfLaidOut();
-    const UInt64 start = MonotonicMicroseconds();
-    const UInt64 budget = gScrollOn == kScrollOff ? 4000 : 1000;
-    for (int piece = 0; piece < (gScrollOn == kScrollOff ? kMostPieces : 2); ++piece)
-        if (!WEContinueLayout(kPiece, ScrollWEHandle) || MonotonicMicroseconds() - start >= budget) break;
-    if (WEHasProvisionalLines(ScrollWEHandle)) return;
+    if (!WEHasProvisionalLines(ScrollWEHandle)) {
+        MeasureScriptTextIfLaidOut();
+        return false;
+    }
+    WEContinueLayoutFor(kPiece, microseconds, mostPieces, ScrollWEHandle);
+    if (WEHasProvisionalLines(ScrollWEHandle)) return true;
     // The words' line numbers, the text's height and the bar were worked out from the estimates; the
     // distance a tick follows the new counts.
     if (myTextResource) MeasureScriptText();
     ScrollRecalText();
     SetScrollWindowScrolls();
+    return false;
 }
 
 void PaintScrollLinesAhead() {

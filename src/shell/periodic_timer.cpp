@@ -108,6 +108,33 @@ void SpeakShiftSelection() {
     gArrowKeysDuringShift = 0;
 }
 
+// A step of the timer is running; a second must not start inside it, nor layout between steps.
+bool stepRunning = false;
+RESETTABLE(bool, layoutAsked, false);
+
+void LayOutBetweenSteps();
+
+// While the text stands, the rest of a long script is laid out between the timer's steps too, in shares of
+// about two milliseconds that the event loop runs one at a time: the input and timer fires that arrive
+// meanwhile are handled between them, so a key waits for one share at most, and the script is laid out in
+// the time the loop would otherwise spend waiting.
+void ContinueLayoutBetweenSteps(void*) {
+    constexpr UInt64 kShareMicroseconds = 2000;
+    constexpr int kMostPieces = 8;
+    layoutAsked = false;
+    if (stepRunning || gScrollOn != kScrollOff) return;
+    stepRunning = true;
+    const bool more = ContinueScrollTextLayoutFor(kShareMicroseconds, kMostPieces);
+    stepRunning = false;
+    if (more) LayOutBetweenSteps();
+}
+
+void LayOutBetweenSteps() {
+    if (layoutAsked) return;
+    layoutAsked = true;
+    CallAfterCurrentEvent(&ContinueLayoutBetweenSteps, nullptr);
+}
+
 void RunTimerStep() {
     if (gUpdateWindowBounds != 0) --gUpdateWindowBounds;
     ApplyLoadedTextPrefs();
@@ -149,6 +176,8 @@ void RunTimerStep() {
     RunWhenIdle(PaintScrollLinesAhead);
     if (SInt32(now - (gCurrentTick + 60)) >= 0) DoOncePerSecond(now);
     ContinueScrollTextLayout();
+    if (gScrollOn == kScrollOff && ScrollWEHandle && WEHasProvisionalLines(ScrollWEHandle))
+        LayOutBetweenSteps();
     ReformatEditText();
     SpeakShiftSelection();
 }
@@ -158,9 +187,8 @@ void RunTimerStep() {
 void ShellSide::TimerAction() {
     // Tracking loops, delays and dialogs call the timer step from inside whatever a step may be doing (a
     // save question it asked, say); a second step must never start inside the first.
-    static bool running = false;
-    if (running) return;
-    running = true;
+    if (stepRunning) return;
+    stepRunning = true;
     RunTimerStep();
-    running = false;
+    stepRunning = false;
 }

@@ -2,6 +2,7 @@
 // of the text until drawing, hit testing or the idle time asks for them and they are broken for real.
 #include "textengine/engine_internal.h"
 
+#include "platform/clock.h"
 #include "platform/memory.h"
 
 #include <algorithm>
@@ -150,6 +151,86 @@ Boolean WEContinueLayout(SInt32 characters, WEReference we) {
     const SInt32 through = LinesOf(r)[first].start + std::max<SInt32>(characters, 1);
     const SInt32 last = _WEOffsetToLine(r, through);
     BreakForReal(first, std::max(first, last), WELineReach{through, -1}, we);
+    return true;
+}
+
+namespace {
+
+// The provisional lines set aside for a share of layout, from `from` on, with the origins they had then;
+// the line standing as the end record had `endOrigin` then.
+struct ShareAside {
+    size_t from = 0;
+    SInt32 endOrigin = 0;
+
+    size_t Left() const { return setAside.size() - from; }
+
+    // Moves the next `count` lines set aside back after the end record, moved by what the lines broken
+    // meanwhile moved the end record by; the last of them stands as the end record now.
+    OSErr BringBack(size_t count, WERec& r) {
+        count = std::min(count, Left());
+        if (count == 0) return noErr;
+        const SInt32 end = r.lineCount;
+        const SInt32 shift = LinesOf(r)[end].origin - endOrigin;
+        SetHandleSize(r.lines, (end + 1 + SInt32(count)) * Size(sizeof(WELineRec)));
+        if (MemError() != noErr) return MemError();
+        WELineRec* lines = LinesOf(r);
+        for (size_t i = 0; i < count; i++) {
+            lines[end + 1 + SInt32(i)] = setAside[from + i];
+            lines[end + 1 + SInt32(i)].origin += shift;
+        }
+        endOrigin = setAside[from + count - 1].origin;
+        from += count;
+        r.lineCount += SInt32(count);
+        r.provisionalLineCount += SInt32(count);
+        return noErr;
+    }
+};
+
+} // namespace
+
+Boolean WEContinueLayoutFor(SInt32 characters, UInt64 microseconds, SInt32 mostPieces, WEReference we) {
+    WERec& r = RecordOf(we);
+    SInt32 first = _WEFirstProvisionalLine(r);
+    if (first >= r.lineCount) return false;
+    const UInt64 start = MonotonicMicroseconds();
+    const SInt32 heightBefore = r.destRect.bottom - r.destRect.top;
+    const bool heightChanged = (r.stateBits & kWEStateHeightChanged) != 0;
+    // The lines after the first provisional one are set aside once for the whole share and brought back a
+    // piece's worth at a time: setting them aside and back for every piece went through all the lines to
+    // the end of the text each time.
+    ShareAside aside;
+    const SInt32 firstAside = first + 1 < r.lineCount ? LinesOf(r)[first + 1].origin : 0;
+    const bool setSomeAside = SetAsideLinesAfter(first, r) > 0;
+    aside.endOrigin = firstAside;
+    if (!setSomeAside) aside.from = setAside.size();
+    OSErr err = noErr;
+    for (SInt32 piece = 0; piece < std::max<SInt32>(mostPieces, 1); ++piece) {
+        // Lines broken up to the end record: the paragraph it stands for comes back.
+        if (_WEFirstProvisionalLine(r) >= r.lineCount &&
+            (aside.Left() == 0 || (err = aside.BringBack(1, r)) != noErr))
+            break;
+        first = _WEFirstProvisionalLine(r);
+        const SInt32 through = LinesOf(r)[first].start + std::max<SInt32>(characters, 1);
+        // The paragraph holding `through` and the one after it, as the end record, come back.
+        const auto past =
+            std::upper_bound(setAside.begin() + SInt64(aside.from), setAside.end(), through,
+                             [](SInt32 offset, const WELineRec& line) { return offset < line.start; });
+        if (LinesOf(r)[r.lineCount].start <= through &&
+            (err = aside.BringBack(size_t(past - setAside.begin()) - aside.from + 1, r)) != noErr)
+            break;
+        const SInt32 last = std::min(_WEOffsetToLine(r, through), r.lineCount - 1);
+        SInt32 firstLine = first, lastLine = std::max(first, last);
+        if ((err = _WERecalBreaks(&firstLine, &lastLine, we, WELineReach{through, -1})) != noErr) break;
+        _WERecalSlops(firstLine, lastLine, we);
+        if (MonotonicMicroseconds() - start >= microseconds) break;
+    }
+    if (setSomeAside) {
+        if (aside.BringBack(aside.Left(), r) != noErr) return true;
+        const SInt32 total = _WETextHeight(r);
+        r.destRect.bottom = r.destRect.top + total;
+        if (total == heightBefore && !heightChanged) r.stateBits &= ~kWEStateHeightChanged;
+        if (total != heightBefore) r.stateBits |= kWEStateHeightChanged;
+    }
     return true;
 }
 

@@ -36,6 +36,9 @@ SInt32 WECountLines(WEReference we);
 Boolean WEHasProvisionalLines(WEReference we);
 // Breaks about characters more of the provisional lines for real; answers whether any were left to break.
 Boolean WEContinueLayout(SInt32 characters, WEReference we);
+// The same, a piece of about `characters` after another, up to `mostPieces` of them and until `microseconds`
+// have passed; the lines to the end of the text move once for them all.
+Boolean WEContinueLayoutFor(SInt32 characters, UInt64 microseconds, SInt32 mostPieces, WEReference we);
 SInt32 WEOffsetToLine(SInt32 offset, WEReference we);
 SInt32 WELineToOffset(SInt32 line, WEReference we);
 void WEGetLineRange(SInt32 line, SInt32* start, SInt32* end, WEReference we);

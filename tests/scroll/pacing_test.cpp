@@ -308,7 +308,10 @@ void SetRate(SInt16 mode, SInt32 rate) {
 
 TEST_F(Pacing, SpeedStepsAreAboutFivePerCentAndStopAtTheLimits) {
     const StepCase cases[] = {
-        {"speed 30 slower", kPaceSpeed, 30, false, 29},
+        // At 60 frames a second 29 moves a pixel every second frame as 30 does: the press goes on to 20.
+        {"speed 30 slower, to a pixel every third frame", kPaceSpeed, 30, false, 20},
+        {"speed 60 faster, to two pixels a frame", kPaceSpeed, 60, true, 120},
+        {"speed 120 slower, to a pixel a frame", kPaceSpeed, 120, false, 60},
         {"speed 1 slower", kPaceSpeed, 1, false, 1},
         {"speed 200 faster", kPaceSpeed, 200, true, 210},
         {"speed at the top", kPaceSpeed, 32767, true, 32767},

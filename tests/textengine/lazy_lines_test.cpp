@@ -239,6 +239,58 @@ TEST_P(LazyLinesTest, LongParagraphsLaidOutInPiecesBreakAsWhole) {
     WESetAlignment(-2, we);
 }
 
+TEST_P(LazyLinesTest, ASharedOutLayoutOfManyPiecesEndsAsTheFullLayoutAndIsSoundBetweenShares) {
+    // Shares of one to many pieces, small and large, with far lines asked for between them: after every
+    // share the lines broken are the full layout's, the table runs in order to the text's end and the
+    // height is the table's; at the end the table is the full layout's.
+    const struct {
+        const char* name;
+        SInt32 characters, pieces;
+        bool finalReturn;
+        SInt32 askAt; // an offset whose point is asked for after the third share (-1: none)
+    } cases[] = {
+        {"one piece a share", 700, 1, true, -1},
+        {"many small pieces", 300, 9, false, -1},
+        {"pieces of a paragraph or less", 40, 25, true, 8000},
+        {"one share for the whole text", 5000, 1000, false, -1},
+        {"a far point asked for between shares", 900, 4, true, 1 << 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WESetSelection(0, Rec().textLength, 0, we);
+        WEDelete(we);
+        gLazyLayoutLength = 0;
+        SetText(LongText(c.finalReturn));
+        const LineTable full = Table();
+        const SInt32 fullHeight = Rec().destRect.bottom - Rec().destRect.top;
+        gLazyLayoutLength = 1;
+        ASSERT_EQ(WECalText(we), noErr);
+        ASSERT_TRUE(WEHasProvisionalLines(we));
+        int shares = 0;
+        while (WEContinueLayoutFor(c.characters, 1'000'000'000, c.pieces, we)) {
+            ASSERT_LT(++shares, 100000);
+            if (shares == 3 && c.askAt >= 0) {
+                LongPoint point{};
+                WEGetPoint(std::min(c.askAt, Rec().textLength), 0, &point, nullptr, we);
+            }
+            const LineTable now = Table();
+            const SInt32 real = FirstProvisional();
+            ASSERT_LE(size_t(real), full.size());
+            for (SInt32 i = 0; i < real; i++)
+                ASSERT_EQ(now[size_t(i)], full[size_t(i)]) << "line " << i << " after share " << shares;
+            for (size_t i = 1; i < now.size(); i++) {
+                ASSERT_GT(std::get<0>(now[i]), std::get<0>(now[i - 1])) << "line " << i;
+                ASSERT_GE(std::get<1>(now[i]), std::get<1>(now[i - 1])) << "line " << i;
+            }
+            ASSERT_EQ(std::get<0>(now.back()), Rec().textLength);
+            ASSERT_EQ(Rec().destRect.bottom - Rec().destRect.top, _WETextHeight(Rec()));
+        }
+        EXPECT_FALSE(WEHasProvisionalLines(we));
+        EXPECT_EQ(Table(), full);
+        EXPECT_EQ(Rec().destRect.bottom - Rec().destRect.top, fullHeight);
+    }
+}
+
 TEST_P(LazyLinesTest, AnEditInAHugeParagraphBreaksOnlyWhatIsShownAndEndsAsAFullLayout) {
     const struct {
         const char* name;

@@ -3,7 +3,7 @@
 // looks like a judder however exact its average; moved as 2 on every frame it is steady, at 100 pixels a
 // second. A pace that aims at a time (a finish time, characters or syllables a second) keeps it by moving
 // one step faster or slower for a line now and then, never by changing it within a line.
-#include "shell/even_steps.h"
+#include "scroll/even_steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,4 +61,29 @@ double EvenPixelsOwed(double ticks, double pace, double framesPerSecond, bool ke
     run->runPixels += std::fabs(owed);
     run->runFrames += frames;
     return owed;
+}
+
+SInt32 SpeedWithNextEvenStep(SInt32 speed, SInt32 stepped, double framesPerSecond, SInt32 highest) {
+    if (!(framesPerSecond > 0)) framesPerSecond = kTicksPerSecond;
+    // A speed of s pixels a second moves s / framesPerSecond pixels a frame.
+    const auto stepOf = [&](SInt32 s) { return EvenStepPerFrame(double(s) / framesPerSecond); };
+    const SInt32 lowest = std::min(SInt32(1), highest);
+    stepped = std::clamp(stepped, lowest, highest);
+    const double now = stepOf(speed);
+    if (stepped == speed || now <= 0 || stepOf(stepped) != now) return stepped;
+    const SInt32 way = stepped > speed ? 1 : -1;
+    // The next step that way: a whole pixel more or less, or, under a pixel a frame, one frame per pixel
+    // fewer or more; one pixel a frame slower is one pixel every two frames.
+    double next;
+    if (now > 1 || (now == 1 && way > 0)) {
+        next = now + way;
+    } else {
+        const double framesPerPixel = std::round(1 / now);
+        next = 1 / std::max(framesPerPixel - way, 1.0);
+    }
+    // Its speed, and on from there where whole speeds do not reach it exactly.
+    SInt32 target = SInt32(std::clamp(std::lround(next * framesPerSecond), long(lowest), long(highest)));
+    while (stepOf(target) == now && target + way >= lowest && target + way <= highest)
+        target += way;
+    return stepOf(target) == now ? stepped : target;
 }

@@ -1,9 +1,10 @@
 // Even steps: the whole step per frame nearest a pace, and a pace that aims at a time keeping to it by
 // changing its step only between runs of frames a line long or longer.
-#include "shell/even_steps.h"
+#include "scroll/even_steps.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -74,6 +75,64 @@ TEST(EvenSteps, APaceThatKeepsTimeChangesItsStepOnlyBetweenRunsAndKeepsTheTime) 
     }
     EXPECT_GT(changes, 2) << "the step never changed to keep the time";
     EXPECT_NEAR(total, perFrame * double(owed.size()), 3 * hz);
+}
+
+// A speed key's press: its own step of about 5 % where that changes the step a frame moves, else the speed of
+// the next even step that way; the motion every frame changes with every press that is not at a limit.
+TEST(EvenSteps, ASpeedKeyPressChangesTheStepEveryFrameMoves) {
+    struct Case {
+        const char* name;
+        double hz;
+        SInt32 speed, stepped, after;
+    };
+    const Case cases[] = {
+        {"60 faster at 60 Hz: two pixels a frame", 60, 60, 63, 120},
+        {"89 faster: 93 moves two pixels a frame already", 60, 89, 93, 93},
+        {"75 slower: a pixel every second frame", 60, 75, 72, 30},
+        {"60 slower: a pixel every second frame", 60, 60, 57, 30},
+        {"30 faster: a pixel every frame", 60, 30, 31, 60},
+        {"30 slower: a pixel every third frame", 60, 30, 29, 20},
+        {"20 slower: every fourth frame", 60, 20, 19, 15},
+        {"600 faster: 630 rounds to 11 pixels a frame", 60, 600, 630, 630},
+        {"1 faster: a pixel every 30 frames", 60, 1, 2, 2},
+        {"at the top no faster", 60, 32767, 32767, 32767},
+        {"near the top: as far as the top goes", 60, 32760, 32767, 32767},
+        {"100 faster at 50 Hz: three pixels a frame", 50, 100, 105, 150},
+        {"144 faster at 144 Hz: two pixels a frame", 144, 144, 151, 288},
+        {"144 slower at 144 Hz: a pixel every second frame", 144, 144, 137, 72},
+        {"an unknown rate is 60 Hz", 0, 60, 63, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SInt32 after = SpeedWithNextEvenStep(c.speed, c.stepped, c.hz, 32767);
+        EXPECT_EQ(after, c.after);
+        const double hz = c.hz > 0 ? c.hz : 60;
+        if (after < 32767 && c.stepped != c.speed) {
+            EXPECT_NE(EvenStepPerFrame(after / hz), EvenStepPerFrame(c.speed / hz))
+                << "the press did not show";
+        }
+    }
+    // Every press from 1 up to 32,767 and back changes the step a frame moves.
+    for (const double hz : {50.0, 60.0, 144.0}) {
+        SInt32 speed = 1, presses = 0;
+        while (speed < 32767 && presses++ < 2000) {
+            const SInt32 next =
+                SpeedWithNextEvenStep(speed, speed + std::max(speed / 20, SInt32(1)), hz, 32767);
+            ASSERT_GT(next, speed);
+            if (next < 32767) {
+                ASSERT_NE(EvenStepPerFrame(next / hz), EvenStepPerFrame(speed / hz)) << speed;
+            }
+            speed = next;
+        }
+        while (speed > 1 && presses++ < 4000) {
+            const SInt32 next =
+                SpeedWithNextEvenStep(speed, speed - std::max(speed / 20, SInt32(1)), hz, 32767);
+            ASSERT_LT(next, speed);
+            ASSERT_NE(EvenStepPerFrame(next / hz), EvenStepPerFrame(speed / hz)) << speed << " at " << hz;
+            speed = next;
+        }
+        EXPECT_EQ(speed, 1);
+    }
 }
 
 } // namespace

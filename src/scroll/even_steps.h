@@ -2,6 +2,8 @@
 // the pace holds, at whatever rate the display runs.
 #pragma once
 
+#include "platform/types.h"
+
 // The step per frame nearest to `pixelsPerFrame` that every frame can move the same: a whole number of
 // pixels, or, for a pace under a pixel a frame, one pixel every whole number of frames (1/2, 1/3...).
 // The sign follows the pace's; 0 for a pace of 0 or one that is not finite.
@@ -24,3 +26,10 @@ struct EvenStepRun {
 // it; otherwise the step is the speed. `linePixels` is the height of a line of the text.
 double EvenPixelsOwed(double ticks, double pace, double framesPerSecond, bool keepsTime, double linePixels,
                       EvenStepRun* run);
+
+// The speed a speed key moves to from `speed` (pixels a second at 60 ticks a second), given the speed its own
+// step of about 5 % reaches (`stepped`), on a display of `framesPerSecond` (60 where not known): `stepped`
+// where that changes the step every frame moves, else the speed of the next even step that way (a whole
+// pixel a frame more or less, or one pixel in a frame fewer or more), so that every press shows. Within
+// 1..`highest`.
+SInt32 SpeedWithNextEvenStep(SInt32 speed, SInt32 stepped, double framesPerSecond, SInt32 highest);
