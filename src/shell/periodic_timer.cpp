@@ -110,7 +110,6 @@ void SpeakShiftSelection() {
 
 // A step of the timer is running; a second must not start inside it, nor layout between steps.
 bool stepRunning = false;
-RESETTABLE(bool, layoutAsked, false);
 
 void LayOutBetweenSteps();
 
@@ -121,7 +120,7 @@ void LayOutBetweenSteps();
 void ContinueLayoutBetweenSteps(void*) {
     constexpr UInt64 kShareMicroseconds = 2000;
     constexpr int kMostPieces = 8;
-    layoutAsked = false;
+    gLayoutShareAsked = false;
     if (stepRunning || gScrollOn != kScrollOff) return;
     stepRunning = true;
     const bool more = ContinueScrollTextLayoutFor(kShareMicroseconds, kMostPieces);
@@ -130,8 +129,8 @@ void ContinueLayoutBetweenSteps(void*) {
 }
 
 void LayOutBetweenSteps() {
-    if (layoutAsked) return;
-    layoutAsked = true;
+    if (gLayoutShareAsked) return;
+    gLayoutShareAsked = true;
     CallAfterCurrentEvent(&ContinueLayoutBetweenSteps, nullptr);
 }
 

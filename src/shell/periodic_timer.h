@@ -32,6 +32,8 @@ extern bool gSaveQuestionUp;
 
 // Countdowns, one step per call while non-zero.
 extern SInt32 gFlagTextPrefsLoaded;
+// A share of the layout done between the timer's steps waits to run after the current event.
+extern bool gLayoutShareAsked;
 extern SInt32 gReformatEditTextCount;
 
 // The current second: its start, and the calls, the calls with elapsed time and the steps that moved the
