@@ -136,6 +136,12 @@ void UpdateScrollWindow() {
     SetPort(windowPort);
     UpdateCueMark();
     if (gBallsReady) DrawBall();
+    // The media list's movie has a place of its own beside the text: its present picture goes back there,
+    // a paused movie's as well.
+    if (!EmptyRect(&gMediaPictureRect)) {
+        EraseRect(&gMediaPictureRect);
+        if (playingMovie) ShowPrompterMovieOverText();
+    }
     const SInt16 info = GetPref(gThePreferences, kPrefShowInformation);
     if (info && !EmptyRect(&gInfoRect))
         UpdateInfoRect(info, 1, GetPref(gThePreferences, kPrefInfoShowsTimes));
