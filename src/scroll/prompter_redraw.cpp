@@ -196,6 +196,8 @@ void UpdateScrollExtraRects() {
     // the empty part after the text's last line is covered too and must not be erased over a picture.
     remove(gScrollTextRect);
     if (BackgroundKind()) remove(gPictureRect);
+    // The media list's movie shows its picture in its own place.
+    remove(gMediaPictureRect);
     if (GetPref(p, kPrefCueMarkerShown)) remove(gCueRect);
     if (GetPref(p, kPrefShowInformation)) remove(gInfoRect);
     if (gTabBarShowing && !gScrollOn) remove(TabRulerRect());

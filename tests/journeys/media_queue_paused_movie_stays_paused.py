@@ -24,6 +24,7 @@ def run(j):
     j.wait_keys_in(j.prompter, "the keys in the prompter")
     j.key("F2")
     j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter over the whole screen")
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
     j.key("Tab")
     j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter back in its window")
     queue = j.wait_window("Media Queue")
