@@ -20,6 +20,8 @@
 namespace {
 
 constexpr SInt32 kProgressTicks = 60;
+// The movie keeps this far inside its place, off the scroll bar and the window's edges.
+constexpr SInt16 kMovieInset = 4;
 
 bool Valid(SInt32 entry) {
     return entry >= 0 && entry < SInt32(gMediaList.size());
@@ -54,6 +56,9 @@ void CloseCurrentMovie() {
     playingMovie = false;
     gMoviePlayingName.clear();
     if (showed && myScrollWindow && !EmptyRect(&movieBounds)) InvalWindowRect(myScrollWindow, &movieBounds);
+    // The text takes the movie's place again.
+    SetPrompterMediaPicture(Rect{});
+    movieBounds = Rect{};
 }
 
 // Starts the entry, or when its file does not play (any more), reports it, drops it and tries the one
@@ -132,18 +137,37 @@ void LogMovie(const std::string& path) {
 
 namespace {
 
-// Where the playing entry shows: a sound in a single pixel, a movie fitted into the background picture's
-// place, or the text's when there is none.
+// The movie's box: its natural size fitted into its place beside the text and centred there; none without
+// a place. A new box gets the present picture drawn there at once, a paused movie's too.
+void FitListMovie() {
+    if (!myMovie || gCurrentMovieIsSound) return;
+    movieBounds = gMediaPictureRect;
+    Rect box = GetMovieNaturalBounds(myMovie);
+    Rect place = movieBounds;
+    InsetRect(&place, kMovieInset, kMovieInset);
+    if (EmptyRect(&place) || EmptyRect(&box))
+        box = Rect{};
+    else
+        FitRectToRect(&box, &place, 0, kFitCentred);
+    if (EqualRect(&box, &myMovie->box)) return;
+    myMovie->box = box;
+    if (GrafPtr port = PrompterPort(); port && !EmptyRect(&box)) {
+        DrawMovieFrameAgain(myMovie, port);
+        QDFlushPortBuffer(port, nullptr);
+    }
+}
+
+// Where the playing entry shows: a sound nowhere, a movie in a place of its own beside the script, which
+// it never covers.
 void PlaceListMovie() {
     if (gCurrentMovieIsSound) {
-        movieBounds = Rect{0, 0, 1, 1};
-        myMovie->box = movieBounds;
+        SetPrompterMediaPicture(Rect{});
+        movieBounds = Rect{};
+        myMovie->box = Rect{};
         return;
     }
-    movieBounds = EmptyRect(&gPictureRect) ? gScrollTextRect : gPictureRect;
-    Rect box = GetMovieNaturalBounds(myMovie);
-    if (!EmptyRect(&box)) FitRectToRect(&box, &movieBounds, 0, kFitTopLeft);
-    myMovie->box = EmptyRect(&box) ? movieBounds : box;
+    SetPrompterMediaPicture(GetMovieNaturalBounds(myMovie));
+    FitListMovie();
 }
 
 } // namespace
@@ -172,6 +196,7 @@ void finish() {
 
 void ShowPrompterMovieOverText() {
     if (!playingMovie || !myMovie || gCurrentMovieIsSound || IsMovieDone(myMovie)) return;
+    FitListMovie();
     if (GrafPtr port = PrompterPort()) DrawMovieFrameAgain(myMovie, port);
 }
 
@@ -179,8 +204,10 @@ void playMovies() {
     if (!playingMovie) return;
     SavedPort port;
     if (myMovie && !IsMovieDone(myMovie)) {
-        // A movie opened before the prompter was laid out gets its place now.
-        if (EmptyRect(&myMovie->box)) PlaceListMovie();
+        // The place follows the prompter's layout (a movie opened before the prompter was laid out gets
+        // its place now).
+        if (!gCurrentMovieIsSound && EmptyRect(&gMediaPictureSize)) PlaceListMovie();
+        FitListMovie();
         MoviesTask(myMovie, PrompterPort());
         const UInt32 now = TickCount();
         if (now - gMediaProgressTick > UInt32(kProgressTicks)) {
@@ -193,8 +220,9 @@ void playMovies() {
     const bool failed = MovieFailed(myMovie);
     const bool chosen = gMediaNextToPlay >= 0;
     if (!failed && !chosen && Valid(currentMoviePlaying) && gMediaList[size_t(currentMoviePlaying)].loop) {
+        // A looping entry paused as it ended waits at its start until the operator plays it.
         GoToBeginningOfMovie(myMovie);
-        StartMovie(myMovie);
+        if (!gPausePlayingMovies) StartMovie(myMovie);
         return;
     }
     const std::string path = myMovie ? myMovie->path : std::string();

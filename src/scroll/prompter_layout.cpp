@@ -94,6 +94,17 @@ Rect CueColumnBeside(const Rect& r, const PrompterLayoutSettings& s) {
     return Rect{r.top, SInt16(r.left - width), r.bottom, r.left};
 }
 
+// The movie's place: the height of the area the text may use, as wide as the movie is at that height but
+// no more than a share of the area's width, at its right.
+Rect MediaPlace(const Rect& available, const Rect& picture) {
+    const SInt32 height = RectHeight(available), width = RectWidth(available);
+    const SInt32 pictureHeight = RectHeight(picture), pictureWidth = RectWidth(picture);
+    if (height <= 0 || width <= 0 || pictureHeight <= 0 || pictureWidth <= 0) return Rect{};
+    const SInt32 across = std::min<SInt32>(pictureWidth * height / pictureHeight, width / kMediaShareOfWidth);
+    if (across < kLeastMediaWidth) return Rect{};
+    return Rect{available.top, SInt16(available.right - across), available.bottom, available.right};
+}
+
 } // namespace
 
 SInt16 FullScreenSideMargin(const Rect& content, SInt16 rotation) {
@@ -142,6 +153,9 @@ PrompterLayout CalculatePrompterLayout(const PrompterLayoutSettings& s) {
     if (s.tabRulerShowing && !s.scrolling && s.margins.top >= 0 && s.margins.top <= 16)
         r.top += kTabRulerRoom - s.margins.top;
     if (Inverted(r)) ++layout.messedUpReports;
+    // A movie of the media list plays beside the text, never over it: the lines end short of its place.
+    layout.media = MediaPlace(layout.available, s.mediaPicture);
+    if (!EmptyRect(&layout.media)) r.right = std::min<SInt16>(r.right, SInt16(layout.media.left - kMediaGap));
     // Offscreen worlds are made over the text rectangle; an inverted one would ask for a negative size.
     r.right = std::max(r.right, r.left);
     r.bottom = std::max(r.bottom, r.top);

@@ -18,6 +18,8 @@ struct PrompterLayoutSettings {
     bool tabRulerShowing = false;
     bool fullScreen = false;   // the window covers the screen, frameless
     const Rect* box = nullptr; // a text box of its own, or null
+    // The natural size of the movie the media list plays in the prompter; empty when none shows.
+    Rect mediaPicture{};
 };
 
 struct PrompterLayout {
@@ -27,6 +29,8 @@ struct PrompterLayout {
     Rect info{};      // window coordinates
     Rect fields[7]{}; // size, start, finish, timer, mode, pause, end: the strip's drawing frame
     Rect clicks[6]{}; // the first six fields as they appear in the window
+    // The media list's movie's place, beside the text at the window's right; empty when none shows.
+    Rect media{};
     // Inconsistencies met on the way, in the order they were met.
     int badBoxReports = 0;
     int messedUpReports = 0;
@@ -38,6 +42,11 @@ enum : int { kInfoFieldCount = 7, kInfoClickCount = 6 };
 // least the least side margin.
 inline constexpr SInt16 kLeastFullScreenSideMargin = 16;
 SInt16 FullScreenSideMargin(const Rect& content, SInt16 rotation);
+// The media list's movie takes at most this share of the window's width beside the text, and keeps this
+// far from the ends of the lines; a place narrower than the least is not given.
+inline constexpr SInt16 kMediaShareOfWidth = 3;
+inline constexpr SInt16 kMediaGap = 8;
+inline constexpr SInt16 kLeastMediaWidth = 32;
 inline constexpr SInt16 kInfoFieldLengths[kInfoClickCount] = {100, 150, 150, 150, 130, 100};
 
 PrompterLayout CalculatePrompterLayout(const PrompterLayoutSettings& settings);

@@ -136,6 +136,12 @@ void UpdateScrollWindow() {
     SetPort(windowPort);
     UpdateCueMark();
     if (gBallsReady) DrawBall();
+    // The media list's movie has a place of its own beside the text: its present picture goes back there,
+    // a paused movie's as well.
+    if (!EmptyRect(&gMediaPictureRect)) {
+        EraseRect(&gMediaPictureRect);
+        if (playingMovie) ShowPrompterMovieOverText();
+    }
     const SInt16 info = GetPref(gThePreferences, kPrefShowInformation);
     if (info && !EmptyRect(&gInfoRect))
         UpdateInfoRect(info, 1, GetPref(gThePreferences, kPrefInfoShowsTimes));
@@ -190,6 +196,8 @@ void UpdateScrollExtraRects() {
     // the empty part after the text's last line is covered too and must not be erased over a picture.
     remove(gScrollTextRect);
     if (BackgroundKind()) remove(gPictureRect);
+    // The media list's movie shows its picture in its own place.
+    remove(gMediaPictureRect);
     if (GetPref(p, kPrefCueMarkerShown)) remove(gCueRect);
     if (GetPref(p, kPrefShowInformation)) remove(gInfoRect);
     if (gTabBarShowing && !gScrollOn) remove(TabRulerRect());

@@ -66,6 +66,16 @@ void SetScrollWindowBackColor() {
     UpdateScrollWindow();
 }
 
+void SetPrompterMediaPicture(const Rect& natural) {
+    const Rect size = EmptyRect(&natural) ? Rect{} : Rect{0, 0, RectHeight(natural), RectWidth(natural)};
+    if (EqualRect(&size, &gMediaPictureSize)) return;
+    gMediaPictureSize = size;
+    if (!myScrollWindow) return;
+    const Rect content = GetScrollWindowContent();
+    InvalWindowRect(myScrollWindow, &content);
+    RebuildAtCurrentSize();
+}
+
 void ResetScreenIfScrolling() {
     if (!gScrollOn || !myScrollWindow) return;
     FlipScreenRects(0);

@@ -31,6 +31,7 @@ PrompterLayoutSettings CurrentLayoutSettings(const Rect* box) {
     s.tabRulerShowing = gTabBarShowing;
     s.box = box;
     s.fullScreen = gIsFullScreen;
+    s.mediaPicture = gMediaPictureSize;
     return s;
 }
 
@@ -51,6 +52,7 @@ void SetScrollWindowTextRect(const Rect* box) {
     Report("winrect messed up", layout.messedUpReports);
     gAvailableRect = layout.available;
     gScrollTextRect = layout.text;
+    gMediaPictureRect = layout.media;
     CheckOffscreenSizes(&gScrollTextRect, &gPictureRect);
     // The worlds may have come or gone: the sides the strips take depend on them.
     if ((gOffscreenExtraWindow != nullptr) != settings.offscreen) {

@@ -21,6 +21,10 @@ extern Rect ScrollVerticalScrollRect;
 extern Rect gScrollTextRect;
 // The content less the scroll-bar and information strips, before margins and the cue column.
 extern Rect gAvailableRect;
+// The natural size of the movie the media list plays in the prompter (empty when none shows), and the place
+// the layout gives it beside the text, at the window's right (empty when none).
+extern Rect gMediaPictureSize;
+extern Rect gMediaPictureRect;
 // gScrollTextRect turned into the drawing frame by the rotation setting.
 extern Rect gScrollDestinationRect;
 // The information strip and its seven fields, in the strip's own drawing frame.
@@ -62,6 +66,9 @@ void ShortNewScrollWindowSize(SInt16 width, SInt16 height);
 void GetNewWindowSize();
 void NewScrollWindowSize(SInt16 width, SInt16 height);
 void SetScrollWindowBackColor();
+// The prompter makes room beside its text for a movie of that natural size (empty: gives the room back to
+// the text) and is laid out and drawn again when that changes the layout.
+void SetPrompterMediaPicture(const Rect& natural);
 void ResetScreenIfScrolling();
 // 1 when the stored size was kept, 0 when the window had to be fitted to its screen.
 SInt16 RestoreScrollWindowSize(SInt16 width, SInt16 height, bool fit);

@@ -4,6 +4,7 @@
 
 #include "effects/effects.h"
 #include "foundation/error_dialog.h"
+#include "media/media_services.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/highlight.h"
@@ -146,6 +147,8 @@ void ErasePrompter() {
     RGBBackColor(&back);
     const Rect content = GetScrollWindowContent();
     EraseRect(&content);
+    // A movie of the media list keeps its present picture in its place beside the text, a paused one too.
+    if (playingMovie) ShowPrompterMovieOverText();
     SetPort(saved);
 }
 

@@ -1,5 +1,5 @@
 """Movies and sounds through the media queue: with news.txt open and Windows > Media Queue shown, its Add
-button opens a dialog titled for movies and sounds, not scripts; a movie chosen there plays over the script
+button opens a dialog titled for movies and sounds, not scripts; a movie chosen there plays beside the script
 at once and the queue names it as playing, and a sound chosen there is listed after it. Repeat, clicked,
 shows itself on. Double-clicking the sound plays it: the queue names it and its progress bar fills, while
 the movie's last picture gives way to the script. Double-clicking the movie plays it again; Remove with it
@@ -35,9 +35,15 @@ def saturated(picture):
 
 
 def movie_area(j):
-    """The middle of the prompter, where the queue's movie shows over the script, clear of the media queue."""
+    """The middle of the movie's place at the prompter's right, beside the script."""
     r = j.prompter.rect
-    return Rect(r.x + 450, r.y + 300, 500, 300)
+    return Rect(r.x + r.w * 3 // 4 - 150, r.y + 400, 300, 200)
+
+
+def script_area(j):
+    """The script's lines at the prompter's left, below the media queue window."""
+    r = j.prompter.rect
+    return Rect(r.x, r.y + 300, r.w * 3 // 5, 300)
 
 
 def shows_movie(j):
@@ -45,11 +51,12 @@ def shows_movie(j):
 
 
 def shows_script(j):
-    return saturated(j.shot(movie_area(j))) < 0.005 and j.shows_text("evening news", movie_area(j))
+    return saturated(j.shot(movie_area(j))) < 0.005 and j.shows_text("evening news", script_area(j))
 
 
 def script_there(j):
-    return f"{saturated(j.shot(movie_area(j))):.0%} of the place in strong colours, reading {j.screen_text(movie_area(j))!r}"
+    return (f"{saturated(j.shot(movie_area(j))):.0%} of the movie's place in strong colours, the script reading "
+            f"{j.screen_text(script_area(j))!r}")
 
 
 def red_in(picture):
@@ -92,11 +99,11 @@ def run(j):
     queue = j.wait_window("Media Queue")
     j.settle()
 
-    j.step("Add: a movie plays over the script")
+    j.step("Add: a movie plays beside the script")
     add_through_dialog(j, queue, movie)
     j.wait_until(lambda: j.shows_text("Now playing", queue.rect) and j.shows_text("clip.mp4", queue.rect),
                  'the queue to read "Now playing - clip.mp4"', saw=lambda: j.screen_text(queue.rect))
-    j.wait_until(lambda: shows_movie(j), "the movie's pictures over the script")
+    j.wait_until(lambda: shows_movie(j), "the movie's pictures beside the script")
     j.save_shot("movie-playing")
 
     j.step("Add: a sound is listed after it")
@@ -131,7 +138,7 @@ def run(j):
 
     j.step("double-click the movie: it plays again")
     j.click(*row(j, queue, "clip.mp4").center, count=2)
-    j.wait_until(lambda: shows_movie(j), "the movie's pictures over the script again")
+    j.wait_until(lambda: shows_movie(j), "the movie's pictures beside the script again")
     j.wait_until(lambda: j.shows_text("Now playing - clip.mp4", queue.rect),
                  "the queue to name the movie as playing", saw=lambda: j.screen_text(queue.rect))
     j.save_shot("movie-again")

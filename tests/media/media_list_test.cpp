@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/media_players.h"
 #include "platform/state_reset.h"
+#include "scroll/prompter_window.h"
 
 #include <gtest/gtest.h>
 
@@ -303,6 +304,41 @@ TEST_F(MediaList, PausingStopsThePlayingEntryAndItsTime) {
     pauseMovies(0);
     AdvanceFakeClockMicroseconds(100 * 1000);
     EXPECT_GT(GetMediaTime(myMovie), before);
+}
+
+// A looping entry that ends just as it is paused starts again only when the operator plays it.
+TEST_F(MediaList, APausedLoopingEntryWaitsAtItsStart) {
+    Log("a");
+    MarkMediaLooped(0, true);
+    AdvanceFakeClockMicroseconds(UInt64(kLength) * 1000);
+    pauseMovies(1);
+    playMovies();
+    ASSERT_NE(myMovie, nullptr);
+    EXPECT_FALSE(IsMovieRunning(myMovie));
+    EXPECT_EQ(GetMediaTime(myMovie), 0);
+    AdvanceFakeClockMicroseconds(500 * 1000);
+    playMovies();
+    EXPECT_EQ(GetMediaTime(myMovie), 0);
+    pauseMovies(0);
+    EXPECT_TRUE(IsMovieRunning(myMovie));
+}
+
+// The prompter is asked for a place for a movie's pictures while one plays, and for none while a sound
+// plays or nothing does.
+TEST_F(MediaList, AMovieIsGivenAPlaceOfItsOwnWhileItPlays) {
+    const std::string sound = "/media/tone.wav";
+    AddFakeMediaFile(sound, MediaFileInfo{false, true, 0, 0, kLength});
+    Log("a");
+    EXPECT_EQ(gMediaPictureSize, (Rect{0, 0, 240, 320}));
+    LogMovie(sound);
+    EndCurrent();
+    EXPECT_EQ(gMoviePlayingName, "tone.wav");
+    EXPECT_TRUE(EmptyRect(&gMediaPictureSize));
+    killMovies();
+    Log("b");
+    EXPECT_FALSE(EmptyRect(&gMediaPictureSize));
+    killMovies();
+    EXPECT_TRUE(EmptyRect(&gMediaPictureSize));
 }
 
 } // namespace

@@ -175,6 +175,54 @@ TEST(PrompterLayout, MarginsAndTabRuler) {
     }
 }
 
+// A movie of the media list gets a place at the window's right, as tall as the text's area and as wide as
+// the movie is at that height, but never more than a third of the width; the lines end short of it.
+TEST(PrompterLayout, MediaListMovieHasAPlaceBesideTheText) {
+    struct {
+        const char* name;
+        Rect picture, margins;
+        bool infoStrip;
+        Rect expectedMedia, expectedText;
+    } cases[] = {
+        {"none", {}, {}, false, {}, {0, 0, 400, 584}},
+        {"wide: a third of the width", {0, 0, 240, 320}, {}, false, {0, 390, 400, 584}, {0, 0, 400, 382}},
+        {"narrow: its width at the height",
+         {0, 0, 400, 100},
+         {},
+         false,
+         {0, 484, 400, 584},
+         {0, 0, 400, 476}},
+        {"too narrow to show", {0, 0, 400, 10}, {}, false, {}, {0, 0, 400, 584}},
+        {"with the user's margins",
+         {0, 0, 240, 320},
+         {10, 20, 30, 40},
+         false,
+         {0, 390, 400, 584},
+         {10, 20, 370, 382}},
+        {"above the information strip", {0, 0, 240, 320}, {}, true, {0, 390, 384, 584}, {0, 0, 384, 382}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrompterLayoutSettings s;
+        s.content = kContent;
+        s.mediaPicture = c.picture;
+        s.margins = c.margins;
+        s.infoStrip = c.infoStrip;
+        const PrompterLayout layout = CalculatePrompterLayout(s);
+        EXPECT_EQ(layout.media, c.expectedMedia);
+        EXPECT_EQ(layout.text, c.expectedText);
+    }
+    // A text box of its own already clear of the place keeps its width; one that reaches into it is cut.
+    PrompterLayoutSettings s;
+    s.content = kContent;
+    s.mediaPicture = Rect{0, 0, 240, 320};
+    const Rect clear{50, 50, 300, 300}, into{50, 50, 300, 500};
+    s.box = &clear;
+    EXPECT_EQ(CalculatePrompterLayout(s).text, clear);
+    s.box = &into;
+    EXPECT_EQ(CalculatePrompterLayout(s).text, (Rect{50, 50, 300, 382}));
+}
+
 // Full screen the lines keep off the screen's edges at both ends, mirrored or not, along the screen's width
 // upright and along its height turned; a window's text keeps its own place.
 TEST(PrompterLayout, FullScreenTextKeepsSideMargins) {
