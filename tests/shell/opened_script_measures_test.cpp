@@ -74,4 +74,23 @@ TEST_F(OpenedScriptMeasuresTest, ALongScriptIsCountedOnceItsLinesAreLaidOut) {
     }
 }
 
+TEST_F(OpenedScriptMeasuresTest, ALongScriptStandingIsLaidOutAndCountedBetweenTimerSteps) {
+    // One timer step starts the layout; the event loop's own turns go on with it until it is done and
+    // counted, with no further step (the fake clock stands still, so no timer falls due).
+    std::string script;
+    for (int line = 0; script.size() < 400'000; ++line)
+        script += "Line " + std::to_string(line) + " reads the news to the nation.\r";
+    home.WriteFile("scripts/Standing.txt", script);
+    ASSERT_EQ(DoOpen(folder + "Standing.txt"), 1);
+    ASSERT_TRUE(WEHasProvisionalLines(ScrollWEHandle));
+    TimerAction();
+    ASSERT_TRUE(WEHasProvisionalLines(ScrollWEHandle)) << "the script is too short to show the turns";
+    for (int turn = 0; turn < 10000 && WEHasProvisionalLines(ScrollWEHandle); ++turn)
+        ProcessPendingEvents();
+    EXPECT_FALSE(WEHasProvisionalLines(ScrollWEHandle));
+    EXPECT_EQ(gTotalWords,
+              CountWords(reinterpret_cast<const UInt8*>(script.data()), SInt32(script.size()), nullptr));
+    EXPECT_EQ(gTotalLines, PrompterLines());
+}
+
 } // namespace

@@ -15,8 +15,8 @@ LINES = "".join(f"Line {n:03d} of the evening news.\n" for n in range(1, 81))
 
 # The media queue window's parts, in its content.
 ADD = (139, 299, 152, 328)
-REPEAT = (139, 110, 152, 155)
-PAUSE = (139, 69, 152, 108)
+REPEAT = (139, 88, 152, 133)
+PAUSE = (139, 47, 152, 86)
 
 
 def make_movie(j, name, seconds, size):
