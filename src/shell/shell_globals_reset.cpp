@@ -16,6 +16,7 @@
 #include "shell/input_dispatch.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
+#include "shell/opened_tool_windows.h"
 #include "shell/periodic_timer.h"
 #include "shell/preferences_dialog.h"
 #include "shell/prefs_dialog_items.h"
