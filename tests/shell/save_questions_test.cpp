@@ -6,6 +6,7 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
+#include "macros/macro_dispatch.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_windows.h"
 #include "platform/dialogs.h"
@@ -382,4 +383,75 @@ TEST_F(SaveQuestions, ClosingTheMacroEditorWithChangesAsks) {
     DoGoAway(myMacroEditorWindow);
     EXPECT_EQ(presser.questions, 0);
     EXPECT_EQ(myMacroEditorWindow, nullptr);
+}
+
+// A macro that closes the macro editor by sizing it to nothing closes it as its close box does: changed text
+// is asked about first, and Cancel keeps the editor with its text.
+TEST_F(SaveQuestions, AMacroSizingTheMacroEditorToNothingAsksLikeItsCloseBox) {
+    Start();
+    const std::string text = "<Orvalis Macro>\r<M \"Greeting.macro\">\rSay \"hi\"\r<End>\r";
+    for (SInt16 answer : {kCancel, kDontSave}) {
+        ASSERT_TRUE(OpenMacroEditWindow());
+        AddMacroEditorText(text, 0);
+        ASSERT_TRUE(MacroEditorTextChanged());
+        MacroSlots size;
+        for (SInt16 k : {0, 1, 2})
+            size.p[k].given = true;
+        size.p[0].number = size.p[1].number = 0;
+        size.p[2].number = 4; // the macro editor
+        MacroStruct macro;
+        {
+            Presser presser(answer);
+            DoWindowMacroCommand(198, size, &macro);
+            EXPECT_EQ(presser.questions, 1) << answer;
+            EXPECT_EQ(presser.dialogID, kMacroSaveQuestion) << answer;
+        }
+        EXPECT_EQ(myMacroEditorWindow == nullptr, answer == kDontSave) << answer;
+        if (myMacroEditorWindow) {
+            EXPECT_EQ(std::string(*WEGetText(MacroEditWEHandle), size_t(WEGetTextLength(MacroEditWEHandle))),
+                      text);
+            CloseMacroEditorWindow(0);
+        }
+    }
+}
+
+// Quitting with the macro editor's text changed asks about it before anything closes: Cancel keeps the
+// program and the editor with its text, Don't Save quits; a macro's own answer is taken without showing the
+// question. The answer a macro sets is kept for the deferred quit in gSaveAutoDialogAnswer, which the quit
+// takes up as it runs: one set straight into gAutoDialogAnswer would be gone by then, and the question would
+// wait for an answer no one gives.
+TEST_F(SaveQuestions, QuittingWithAChangedMacroAsksAboutItFirst) {
+    Start();
+    const std::string text = "<Orvalis Macro>\r<M \"Greeting.macro\">\rSay \"hi\"\r<End>\r";
+    const struct {
+        SInt16 answer;
+        bool byMacro;
+    } cases[] = {{kCancel, false}, {kCancel, true}, {kDontSave, false}}; // the last quits
+    for (const auto& c : cases) {
+        const std::string what = std::to_string(c.answer) + (c.byMacro ? " by a macro" : " by the user");
+        ASSERT_TRUE(OpenMacroEditWindow()) << what;
+        AddMacroEditorText(text, 0);
+        ASSERT_TRUE(MacroEditorTextChanged());
+        Key('q', cmdKey);
+        ASSERT_TRUE(gQuitting) << what;
+        {
+            if (c.byMacro) gSaveAutoDialogAnswer = c.answer;
+            Presser presser(c.byMacro ? SInt16(kSave) : c.answer);
+            TurnToSlotZero();
+            EXPECT_EQ(presser.questions, c.byMacro ? 0 : 1) << what;
+            if (!c.byMacro) {
+                EXPECT_EQ(presser.dialogID, kMacroSaveQuestion) << what;
+            }
+        }
+        TurnToSlotZero();
+        const bool quits = c.answer == kDontSave;
+        EXPECT_EQ(IsApplicationEventLoopQuitPending(), quits) << what;
+        EXPECT_EQ(gQuitting, quits) << what;
+        if (quits) break;
+        ASSERT_NE(myMacroEditorWindow, nullptr) << what;
+        EXPECT_EQ(std::string(*WEGetText(MacroEditWEHandle), size_t(WEGetTextLength(MacroEditWEHandle))),
+                  text)
+            << what;
+        CloseMacroEditorWindow(0);
+    }
 }
