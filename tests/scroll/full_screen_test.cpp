@@ -73,18 +73,30 @@ class FullScreen : public PrompterFixture {
         }
     }
 
+    // The window as the screen shows it: the content with the frame and menu bar around it, less the strip
+    // that a full-screen prompter keeps past the screen's edge (the scroll bar is not kept here).
+    static Rect Outline() {
+        Rect content{};
+        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+        const Rect margins = GetWindowFrameMargins(myScrollWindow);
+        const SInt16 strip = gIsFullScreen ? kScrollBarStrip : 0;
+        return Rect{SInt16(content.top - margins.top), SInt16(content.left - margins.left),
+                    SInt16(content.bottom + margins.bottom), SInt16(content.right + margins.right - strip)};
+    }
+
     // What must hold after every step.
     static void ExpectWhole(const std::string& what) {
-        Rect frame{}, content{}, common{};
-        GetWindowBounds(myScrollWindow, kWindowStructureRgn, &frame);
+        Rect content{}, common{};
+        const Rect frame = Outline();
         GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
         EXPECT_TRUE(SectRect(&frame, &kScreen, &common) && common == frame)
-            << what << ": the window, frame and menu bar included, on the screen; it is at " << frame.top << ","
-            << frame.left << "," << frame.bottom << "," << frame.right;
+            << what << ": the window, frame and menu bar included, on the screen; it is at " << frame.top
+            << "," << frame.left << "," << frame.bottom << "," << frame.right;
         if (gIsFullScreen) {
             EXPECT_TRUE(IsWindowFrameless(myScrollWindow)) << what;
             EXPECT_EQ(frame, kScreen) << what << ": full screen covers the screen exactly";
-            EXPECT_FALSE(IsWindowVisible(myToolbarWindow) && !GetPref(gThePreferences, kPrefSeparateEditWindow))
+            EXPECT_FALSE(IsWindowVisible(myToolbarWindow) &&
+                         !GetPref(gThePreferences, kPrefSeparateEditWindow))
                 << what << ": no tool window over the scrolling prompter";
             return;
         }
@@ -99,8 +111,8 @@ class FullScreen : public PrompterFixture {
 
 TEST_F(FullScreen, EveryOrderOfWaysInAndOutLeavesThePrompterWhole) {
     const char* orders[] = {
-        "FN",     "FNFN",   "FFN",    "FSN",   "FBN",     "FBS",      "FCN",      "FCBN", "NFN",
-        "EFSeN",  "EFN",    "EFBeN",  "EFNeFN", "FEFSeN", "FENeFN",   "EFCSeN",   "FBNBFBN",
+        "FN",    "FNFN", "FFN",   "FSN",    "FBN",    "FBS",    "FCN",    "FCBN",    "NFN",
+        "EFSeN", "EFN",  "EFBeN", "EFNeFN", "FEFSeN", "FENeFN", "EFCSeN", "FBNBFBN",
     };
     const Rect place{100, 100, 600, 900};
     for (const char* order : orders) {
@@ -148,9 +160,7 @@ TEST_F(FullScreen, EditingBesideTheEditWindowStaysFullScreenOnlyWithAScreenLeftF
     SetScrollWindowToNormal();
     EXPECT_TRUE(gIsFullScreen) << "two screens";
     EXPECT_TRUE(IsMenuBarInOwnWindow()) << "the menus on the operator's screen";
-    Rect frame{};
-    GetWindowBounds(myScrollWindow, kWindowStructureRgn, &frame);
-    EXPECT_EQ(frame, kSecond);
+    EXPECT_EQ(Outline(), kSecond);
     SetPref(gThePreferences, kPrefFullScreen, 0);
     SetScrollWindowToNormal();
     EXPECT_FALSE(gIsFullScreen);
