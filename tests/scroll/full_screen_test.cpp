@@ -21,9 +21,11 @@
 namespace {
 
 constexpr Rect kScreen{0, 0, 1080, 1920};
+constexpr MenuID kTestMenu = 30000;
 
 class FullScreen : public PrompterFixture {
   protected:
+    MenuRef menu = nullptr;
     void SetUp() override {
         PrompterFixture::SetUp();
         UseFakeScreens({kScreen}, {});
@@ -32,8 +34,16 @@ class FullScreen : public PrompterFixture {
         SetPref(gThePreferences, kPrefKeepScrollBar, 0);
         SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
         SetPref(gThePreferences, kPrefFullScreen, 0);
+        // A menu in the bar gives the bar its height.
+        ASSERT_EQ(CreateNewMenu(kTestMenu, 0, &menu), noErr);
+        const Str255 title = {4, 'F', 'i', 'l', 'e'};
+        SetMenuTitle(menu, title);
+        InsertMenu(menu, 0);
+        DrawMenuBar();
     }
     void TearDown() override {
+        DeleteMenu(kTestMenu);
+        DisposeMenu(menu);
         CloseToolbarWindow(0);
         gWindowsHiddenForFullScreen.clear();
         PrompterFixture::TearDown();
