@@ -70,6 +70,15 @@ void SwitchOverlays() {
     ResetScreenIfScrolling();
 }
 
+// An overlay the user adds is meant to be seen: overlays are turned on with it, as opening a file of them
+// does, and the editor's check box shows it.
+void ShowAddedOverlays() {
+    if (GetPref(gThePreferences, kPrefOverlaysOn)) return;
+    SetPref(gThePreferences, kPrefOverlaysOn, 1);
+    gPrefsChanged = true;
+    ExternalSetMyControlChecked(kRef, gOverlayDialog, kOverlaysOnItem, true);
+}
+
 // A pop-up's new choice for a field of the current overlay, when it differs.
 void PopupField(SInt16 item, OverlayParam id, SInt16 code) {
     const MyControlItem* r = Item(item);
@@ -194,12 +203,14 @@ void ItemClick(SInt16 item) {
     case kOverlayInsertItem:
         OverlayClearSelected();
         AddOverlay(item == kOverlayInsertItem ? gCurrentOverlay : SInt32(gOverlayList.size()), nullptr);
+        ShowAddedOverlays();
         return RecordsChanged(230);
     case kOverlayCopyItem:
         if (record) {
             const OverlayRec copy = *record;
             OverlayClearSelected();
             AddOverlay(SInt32(gOverlayList.size()), &copy);
+            ShowAddedOverlays();
             RecordsChanged(230);
         }
         return;

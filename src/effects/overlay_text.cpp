@@ -313,7 +313,9 @@ std::string GetStringFromOverlay(const OverlayRec& r, bool shortKeywords, bool f
     word(kLayerEntry + std::clamp<SInt32>(r.layer, 1, 2));
     out += '#' + std::to_string(r.number) + ' ';
     std::string name = r.pictureName.empty() ? GetDefaultOverlayPictureName() : r.pictureName;
-    if (fileNameOnly && name.find(':') != std::string::npos) name = name.substr(name.rfind(':') + 1);
+    // The list shows a picture by its file's name, whichever separator its folders are written with.
+    if (fileNameOnly && name.find_last_of(":/") != std::string::npos)
+        name = name.substr(name.find_last_of(":/") + 1);
     // A quote would end the name early: the reader takes the name up to the next one.
     std::replace(name.begin(), name.end(), '"', '\'');
     out += '"' + name + "\" ";

@@ -4,6 +4,7 @@
 #include "effects/effect_windows.h"
 #include "foundation/small_math.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_services.h"
@@ -75,6 +76,10 @@ void CloseNonverbal(SInt16) {
 void CloseHideBackground(SInt16) {
     CloseHideBackgroundWindow();
 }
+// The macro editor closes as by its close box: with changes not saved it asks first, and Cancel keeps it.
+void CloseMacroEditor(SInt16) {
+    CloseRegisteredWindow(kMacroEditorWindowReference);
+}
 
 struct MacroWindow {
     SInt32 kind;
@@ -89,7 +94,7 @@ const MacroWindow kWindows[] = {
     {kKindEdit, &myEditWindow, kPlaceEdit, nullptr, CloseEdit},
     {kKindNonverbal, &myNonverbalWindow, kPlaceNonverbal, OpenNonverbalWindow, CloseNonverbal},
     {kKindBookmarks, &myBookmarkWindow, kPlaceBookmark, nullptr, CloseBookmarkWindow},
-    {kKindMacroEditor, &myMacroEditorWindow, kPlaceMacroEditor, nullptr, CloseMacroEditorWindow},
+    {kKindMacroEditor, &myMacroEditorWindow, kPlaceMacroEditor, nullptr, CloseMacroEditor},
     {5, &myFunctionsWindow, kPlaceFunctions, nullptr, CloseFunctionsWindow},
     {kKindScrollMonitor, &myScrollMonitorWindow, kPlaceScrollMonitor, nullptr, CloseScrollMonitorWindow},
     {kKindHelp, &myHelpWindow, kPlaceHelp, OpenHelp, CloseHelpWindow},

@@ -17,6 +17,10 @@
 
 namespace {
 
+// The prompter's content as it was before it covered the screen: where it comes back to when no place of its
+// own is stored.
+Rect gPlaceBeforeFullScreen{};
+
 // The windows that stay over the full-screen prompter: the prompter's own companions, which the talent's
 // display needs (the separate edit window of editing while full screen, the cue light) or which are no tool
 // window (the window that hides the desktop).
@@ -66,6 +70,13 @@ GDHandle OperatorScreen(const Rect& covered) {
     return found;
 }
 
+// Whether a screen is left free for the operator beside the one the prompter covers or would cover.
+bool HasOperatorScreen() {
+    Rect global{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
+    return OperatorScreen(GetDeviceBounds(GetMaxDevice(&global))) != nullptr;
+}
+
 // As a desktop's own menu bar would, the menus stay at hand on the operator's screen, in a small window at
 // its top-left corner, while the prompter covers the talent's; with no free screen they stay with the
 // prompter. True when they went to the operator's screen.
@@ -80,45 +91,55 @@ bool PutMenusOnOperatorScreen(const Rect& covered) {
     return true;
 }
 
-} // namespace
+// The prompter covers `screens` exactly, frameless, with the menu bar it holds (if it shows one) inside the
+// screen at the top and the content below it. Unless the scroll bar stays, the content reaches 16 pixels past
+// the screen's right edge so that the bar is out of sight; the window itself covers the screen exactly and
+// nothing of another.
+void CoverScreens(const Rect& screens) {
+    gInhibitBoundChanged = true;
+    gUpdateWindowBounds = 90;
+    const SInt16 strip = GetPref(gThePreferences, kPrefKeepScrollBar) ? 0 : kScrollBarStrip;
+    SetWindowFrameless(myScrollWindow, true);
+    SetWindowHiddenRightStrip(myScrollWindow, strip);
+    // Frameless, the window's frame is its menu bar alone.
+    const SInt16 bar = GetWindowFrameMargins(myScrollWindow).top;
+    const SInt16 width = SInt16(RectWidth(screens) + strip);
+    const SInt16 height = SInt16(RectHeight(screens) - bar);
+    SizeWindow(myScrollWindow, width, height, true);
+    MoveWindow(myScrollWindow, screens.left, SInt16(screens.top + bar), false);
+    gInhibitBoundChanged = false;
+    gIsFullScreen = true;
+    NewScrollWindowSize(width, height);
+}
 
-SInt16 SetScrollWindowToFullScreen(bool hideMenuBar) {
+// Full screen, with or without the menu bar, and the tool windows over that screen hidden or not. Every way
+// into full screen comes here, and one already full screen is laid over its screen anew: the menu bar's
+// showing may have changed.
+SInt16 EnterFullScreen(bool hideMenuBar, bool hideToolWindows) {
     if (!myScrollWindow) return 0;
     WindowPtr front = FrontNonFloatingWindow();
     Rect global{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
+    if (!gIsFullScreen && !IsWindowFrameless(myScrollWindow)) gPlaceBeforeFullScreen = global;
     // The screen holding most of the prompter: a prompter dragged onto the talent's monitor covers that one
     // alone, however far it still reached onto another.
     GDHandle device = GetMaxDevice(&global);
     const Rect screens = GetDeviceBounds(device);
     const bool mainAmong = device == GetMainDevice();
-    // The menus leave the prompter before it covers the screen, so that no bar stands above it meanwhile.
+    // The tool windows go before the prompter's frame does: while the window manager takes the frame off,
+    // it must find no tool window to give the keys to.
+    if (hideToolWindows) HideToolWindowsOver(screens);
+    // The menus leave the prompter before it covers the screen, so that no bar stands above it meanwhile;
+    // when they stay with it they stand inside the screen, at its top.
     const bool menusAway = PutMenusOnOperatorScreen(screens);
-    if (gIsFullScreen) {
-        const Rect content = GetScrollWindowContent();
-        NewScrollWindowSize(RectWidth(content), RectHeight(content));
-    } else {
-        gInhibitBoundChanged = true;
-        gUpdateWindowBounds = 90;
-        // Unless the scroll bar stays, the content reaches 16 pixels past the screen's right edge so that
-        // the bar is out of sight; the window itself covers the screen exactly and nothing of another.
-        const SInt16 strip = GetPref(gThePreferences, kPrefKeepScrollBar) ? 0 : kScrollBarStrip;
-        const SInt16 width = SInt16(RectWidth(screens) + strip);
-        const SInt16 height = RectHeight(screens);
-        SetWindowFrameless(myScrollWindow, true);
-        SetWindowHiddenRightStrip(myScrollWindow, strip);
-        SizeWindow(myScrollWindow, width, height, true);
-        MoveWindow(myScrollWindow, screens.left, screens.top, false);
-        myScrollDevice = device;
-        gInhibitBoundChanged = false;
-        gIsFullScreen = true;
-        NewScrollWindowSize(width, height);
-        HideToolWindowsOver(screens);
-    }
-    if (menusAway) {
-        MyShowMenuBar();
-    } else if (mainAmong && hideMenuBar) {
+    const bool barHidden = !menusAway && mainAmong && hideMenuBar;
+    if (barHidden)
         MyHideMenuBar();
+    else
+        MyShowMenuBar();
+    CoverScreens(screens);
+    myScrollDevice = device;
+    if (barHidden) {
         const Rect content = GetScrollWindowContent();
         GrafPtr saved;
         GetPort(&saved);
@@ -129,33 +150,53 @@ SInt16 SetScrollWindowToFullScreen(bool hideMenuBar) {
         gWaitingForUpdate = true;
         // Drawing is immediate: the text goes back at once rather than at the update that follows.
         UpdateScrollWindow();
-    } else {
-        MyShowMenuBar();
     }
+    // A window hidden for full screen never comes forward over it: the prompter takes the keys instead.
+    if (!front || !IsWindowVisible(front)) front = myScrollWindow;
     return SelectHideOtherWindow(front);
+}
+
+// Back from full screen: the frame, the menu bar at the window's top, a place inside the screens and the
+// tool windows, whatever happened while it covered the screen.
+void LeaveFullScreen() {
+    gUpdateWindowBounds = 90;
+    SetWindowFrameless(myScrollWindow, false);
+    SetWindowHiddenRightStrip(myScrollWindow, 0);
+    // The menu bar is part of the window's frame: it is back before the window is placed.
+    if (IsMenuBarInOwnWindow()) SetMenuBarWindow(myScrollWindow);
+    MyShowMenuBar();
+    Rect place = GetWindowPlace(gPositionPreferences, kPlacePrompter);
+    if (EmptyRect(&place)) place = gPlaceBeforeFullScreen;
+    if (EmptyRect(&place)) GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
+    // The whole window, title bar and menu bar included, lies on a screen.
+    PlaceWindowInsideScreens(myScrollWindow, place);
+    // The text is laid out for the window from here on: without the full screen's side margins.
+    gIsFullScreen = false;
+    if (!gQuitting) {
+        const Rect content = GetScrollWindowContent();
+        NewScrollWindowSize(RectWidth(content), RectHeight(content));
+    }
+    ShowHiddenToolWindows();
+}
+
+} // namespace
+
+SInt16 SetScrollWindowToFullScreen(bool hideMenuBar) {
+    return EnterFullScreen(hideMenuBar, true);
 }
 
 SInt16 SetScrollWindowToNormal() {
     if (!myScrollWindow) return 0;
-    WindowPtr front = FrontNonFloatingWindow();
-    if (GetPref(gThePreferences, kPrefFullScreen) && GetPref(gThePreferences, kPrefSeparateEditWindow)) {
-        SetScrollWindowToFullScreen(false);
-    } else {
-        gUpdateWindowBounds = 90;
-        SetWindowFrameless(myScrollWindow, false);
-        SetWindowHiddenRightStrip(myScrollWindow, 0);
-        // The menu bar is part of the window's frame: it is back before the window is placed.
-        if (IsMenuBarInOwnWindow()) SetMenuBarWindow(myScrollWindow);
-        MyShowMenuBar();
-        const Rect place = GetWindowPlace(gPositionPreferences, kPlacePrompter);
-        if (!EmptyRect(&place)) PlaceWindowInsideScreens(myScrollWindow, place);
-        // The text is laid out for the window from here on: without the full screen's side margins.
-        gIsFullScreen = false;
-        if (!gQuitting) {
-            const Rect content = GetScrollWindowContent();
-            NewScrollWindowSize(RectWidth(content), RectHeight(content));
-        }
+    // Editing in the separate edit window keeps the prompter over the talent's screen while another screen
+    // is free for the operator, with the menus and the tool windows at hand there. On the only screen there
+    // is the prompter comes back to its window: nothing would be left to work in beside it.
+    if (GetPref(gThePreferences, kPrefFullScreen) && GetPref(gThePreferences, kPrefSeparateEditWindow) &&
+        HasOperatorScreen()) {
+        const SInt16 selected = EnterFullScreen(false, false);
         ShowHiddenToolWindows();
+        return selected;
     }
+    WindowPtr front = FrontNonFloatingWindow();
+    LeaveFullScreen();
     return SelectHideOtherWindow(front);
 }

@@ -131,8 +131,10 @@ void ShellSide::DoBoundsChanged(WindowPtr window) {
         const Rect old = GetWindowPlace(gPositionPreferences, entry->place);
         sizeChanged = RectWidth(old) != width || RectHeight(old) != height;
     }
-    // The full-screen prompter's bounds are the screen's, never its own place to come back to.
-    const bool fullScreenPrompter = entry->window == &myScrollWindow && gIsFullScreen;
+    // The full-screen prompter's bounds are the screen's, never its own place to come back to; nor are those
+    // of a frameless prompter the window manager reports late, once the program counts it out of full screen.
+    const bool fullScreenPrompter =
+        entry->window == &myScrollWindow && (gIsFullScreen || IsWindowFrameless(window));
     if (!gUpdateWindowBounds && !fullScreenPrompter) {
         if (entry->window == &myScrollWindow && PrompterUsesScrollingPlace()) {
             // The scrolling rectangle only ever shrinks to what the window now covers.

@@ -13,6 +13,8 @@
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
 #include "resource_names.h"
 
 #include <gtest/gtest.h>
@@ -237,4 +239,29 @@ TEST_F(OverlayEditorWindow, AChosenPictureShowsItsSizeInTheEditor) {
     EXPECT_EQ(Width(gOverlayList[0]), 6);
     EXPECT_EQ(FieldText(kOverlayWidthItem), "6");
     EXPECT_EQ(FieldText(kOverlayHeightItem), "4");
+}
+
+// An overlay the user adds shows: New, Insert and Copy turn overlays on when they were off, and the editor's
+// check box says so; the list names each picture by its file alone.
+TEST_F(OverlayEditorWindow, AnAddedOverlayTurnsOverlaysOnAndTheListNamesItsPicture) {
+    const SInt16 was = GetPref(gThePreferences, kPrefOverlaysOn);
+    for (SInt16 add : {kOverlayNewItem, kOverlayInsertItem, kOverlayCopyItem}) {
+        SetPref(gThePreferences, kPrefOverlaysOn, 0);
+        ExternalSetMyControlChecked(kOverlayWindowReference, gOverlayDialog, kOverlaysOnItem, false);
+        const size_t before = gOverlayList.size();
+        gCurrentOverlay = 0;
+        Click(add);
+        EXPECT_EQ(gOverlayList.size(), before + 1) << add;
+        EXPECT_EQ(GetPref(gThePreferences, kPrefOverlaysOn), 1) << add;
+        EXPECT_TRUE(GetMyControlChecked(Item(kOverlaysOnItem))) << add;
+    }
+    for (const char* name : {"/home/anna/Pictures/logo.png", "Disk:Pictures:logo.png", "logo.png"}) {
+        gOverlayList[0].pictureName = name;
+        EXPECT_NE(GetStringFromOverlay(gOverlayList[0], true, true).find("\"logo.png\""), std::string::npos)
+            << name;
+        EXPECT_NE(GetStringFromOverlay(gOverlayList[0], true, false).find(std::string("\"") + name + "\""),
+                  std::string::npos)
+            << "the file keeps the whole " << name;
+    }
+    SetPref(gThePreferences, kPrefOverlaysOn, was);
 }

@@ -6,6 +6,7 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
+#include "macros/macro_dispatch.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_windows.h"
 #include "platform/dialogs.h"
@@ -382,4 +383,34 @@ TEST_F(SaveQuestions, ClosingTheMacroEditorWithChangesAsks) {
     DoGoAway(myMacroEditorWindow);
     EXPECT_EQ(presser.questions, 0);
     EXPECT_EQ(myMacroEditorWindow, nullptr);
+}
+
+// A macro that closes the macro editor by sizing it to nothing closes it as its close box does: changed text
+// is asked about first, and Cancel keeps the editor with its text.
+TEST_F(SaveQuestions, AMacroSizingTheMacroEditorToNothingAsksLikeItsCloseBox) {
+    Start();
+    const std::string text = "<Orvalis Macro>\r<M \"Greeting.macro\">\rSay \"hi\"\r<End>\r";
+    for (SInt16 answer : {kCancel, kDontSave}) {
+        ASSERT_TRUE(OpenMacroEditWindow());
+        AddMacroEditorText(text, 0);
+        ASSERT_TRUE(MacroEditorTextChanged());
+        MacroSlots size;
+        for (SInt16 k : {0, 1, 2})
+            size.p[k].given = true;
+        size.p[0].number = size.p[1].number = 0;
+        size.p[2].number = 4; // the macro editor
+        MacroStruct macro;
+        {
+            Presser presser(answer);
+            DoWindowMacroCommand(198, size, &macro);
+            EXPECT_EQ(presser.questions, 1) << answer;
+            EXPECT_EQ(presser.dialogID, kMacroSaveQuestion) << answer;
+        }
+        EXPECT_EQ(myMacroEditorWindow == nullptr, answer == kDontSave) << answer;
+        if (myMacroEditorWindow) {
+            EXPECT_EQ(std::string(*WEGetText(MacroEditWEHandle), size_t(WEGetTextLength(MacroEditWEHandle))),
+                      text);
+            CloseMacroEditorWindow(0);
+        }
+    }
 }

@@ -2,9 +2,11 @@
 Editor (Overlays on, Open…) names a picture half near-green, half orange twice. Over the text, the first
 drops its key colour green within ten per cent, so the script shows where the near-green was and the orange
 hides the letters under it; under the text, the second keeps only the colours within ten per cent of green,
-so the near-green lies behind the letters and its orange half is not drawn at all."""
+so the near-green lies behind the letters and its orange half is not drawn at all. An overlay's place is
+taken from the top-left corner of the script's text area, which full screen sets in from the screen's left
+edge by its side margin: the overlays stand that far in too."""
 from PIL import Image
-from harness import Rect, numbered_script
+from harness import SCREEN, numbered_script
 from scrolling import scroll_full_screen
 
 OVERLAYS_ON = (23, 4, 39, 90)
@@ -12,7 +14,12 @@ OPEN = (42, 80, 60, 122)
 
 NEAR_GREEN, ORANGE = (20, 210, 15), (230, 120, 30)
 WIDTH, HEIGHT = 240, 120
-OVER_AT, UNDER_AT = (100, 60), (100, 560)
+# Where the overlay file places them, from the text area's top-left corner.
+OVER, UNDER = (100, 60), (100, 560)
+# Full-screen text keeps a fortieth of the screen's width (16 pixels at least) clear at each side; its text
+# area starts at the screen's top.
+TEXT_LEFT = max(16, SCREEN.w // 40)
+OVER_AT, UNDER_AT = [(TEXT_LEFT + x, y) for x, y in (OVER, UNDER)]
 
 
 def write_overlays(folder):
@@ -21,9 +28,9 @@ def write_overlays(folder):
     picture.paste(NEAR_GREEN, (0, 0, WIDTH // 2, HEIGHT))
     picture.save(folder / "keyed.jpg", quality=95)
     green = " ".join(str(c * 257) for c in (0, 200, 0))
-    text = (f'Over0001Ovr2 #1 "keyed.jpg" AtXY {OVER_AT[0]} {OVER_AT[1]} APos Wdth {WIDTH} Hght {HEIGHT} '
+    text = (f'Over0001Ovr2 #1 "keyed.jpg" AtXY {OVER[0]} {OVER[1]} APos Wdth {WIDTH} Hght {HEIGHT} '
             f'Stil TOvr CKey {green} Pcnt 10 '
-            f'Over0001Undr #2 "keyed.jpg" AtXY {UNDER_AT[0]} {UNDER_AT[1]} APos Wdth {WIDTH} Hght {HEIGHT} '
+            f'Over0001Undr #2 "keyed.jpg" AtXY {UNDER[0]} {UNDER[1]} APos Wdth {WIDTH} Hght {HEIGHT} '
             f'Stil TOvr KClr {green} Pcnt 10 ')
     (folder / "keyed.text").write_bytes(text.encode("ascii"))
     return folder / "keyed.text"

@@ -1,0 +1,76 @@
+"""In and out of full screen, the prompter always comes back whole, also while the script is edited in the Edit
+Window: with the Edit Window and the Mandala Editor open and the keys in the editor's keyword field, F2 fills
+the screen with the script and Tab leaves full screen; a click into the text and Tab take it up again (the
+menus kept, as they are beside the Edit Window), and Escape ends the scroll. While full screen the prompter
+covers the screen exactly, its menu bar inside it and nothing of it above the screen or past its edges, with
+nothing over it but the Edit Window; each time out of it the prompter has its frame on the screen, not over
+the whole of it, and the Mandala Editor is back where it was; at the end the prompter's menu bar works
+(Windows > Toolbar opens the toolbar)."""
+from harness import SCREEN
+from tool_windows import open_tool_window, tool_window
+
+# The Mandala Editor's keyword field (top, left, bottom, right in its content).
+KEYWORD_FIELD = (237, 4, 301, 212)
+# What may be shown beside the full-screen prompter: the second view of the script that edits it.
+BESIDE_FULL_SCREEN = "Edit Window"
+
+
+def covers_screen(j, what):
+    j.wait_until(lambda: j.prompter.frame == SCREEN, f"the prompter to cover the screen exactly ({what})",
+                 saw=lambda: f"the prompter's frame {j.prompter.frame} on a screen {SCREEN}")
+    j.wait_until(lambda: all(w.title == j.prompter.title or w.title.startswith(BESIDE_FULL_SCREEN)
+                             for w in j.shown_windows()),
+                 f"no tool window shown with the full-screen prompter ({what})",
+                 saw=lambda: f"shown, bottom first: {[w.title for w in j.shown_windows()]}")
+
+
+def whole(j, editor_place, what):
+    def back():
+        frame = j.prompter.frame
+        editor = j.find_window(lambda t: t == "Mandalas")
+        return frame.inside(SCREEN) and frame != SCREEN and editor is not None and editor.frame == editor_place
+    j.wait_until(back, f"the prompter in its window on the screen and the Mandala Editor back at {editor_place} "
+                       f"({what})",
+                 saw=lambda: f"the prompter's frame {j.prompter.frame} on a screen {SCREEN}; windows "
+                             f"{[(w.title, w.frame) for w in j.shown_windows()]}")
+
+
+def run(j):
+    j.start_script("studio.txt", "".join(f"Line {i:03d} of the studio script\n" for i in range(1, 120)),
+                   shows="Line 001")
+    j.menu("Windows", "Edit Window")
+    j.wait_window("Edit Window")
+    editor = open_tool_window(j, tool_window("Mandalas"))
+    editor_place = editor.frame
+    j.click(*editor.item_center(KEYWORD_FIELD))
+    j.wait_keys_in(editor, "the keys in the Mandala Editor's field")
+
+    j.step("F2 with the keys in the Mandala Editor: full screen")
+    j.key("F2")
+    j.wait_window(lambda t: "Scrolling" in t)
+    covers_screen(j, "F2")
+
+    j.step("Tab: out of full screen")
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
+    j.key("Tab")
+    whole(j, editor_place, "the first Tab")
+
+    j.step("a click into the text and Tab: full screen again, with the menus")
+    r = j.prompter.rect
+    j.click(r.x + r.w // 2, r.y + r.h // 2)
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("Tab")
+    covers_screen(j, "the second Tab")
+    j.save_shot("second-tab")
+
+    j.step("Escape: the scroll ends out of full screen")
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
+    j.key("Escape")
+    j.wait_window(lambda t: t == "studio.txt")
+    whole(j, editor_place, "Escape")
+    j.save_shot("after-escape")
+
+    j.step("the menu bar works: Windows > Toolbar")
+    j.focus_window(j.prompter)
+    j.menu("Windows", "Toolbar")
+    j.wait_window(lambda t: t == "Toolbar")

@@ -1,0 +1,180 @@
+// Full screen and back on one screen, whatever the order of the ways in and out: the prompter never stands
+// outside the screen, and out of full screen it always has its frame, its menu bar and the tool windows back.
+#include "platform/menus.h"
+#include "platform/own_menu_bar.h"
+#include "platform/screens.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "prefs/prefs_fields.h"
+#include "scroll/prompter_window.h"
+#include "scroll/screens.h"
+#include "scroll/scroll_windows.h"
+#include "scroll/tool_windows.h"
+#include "session/shell_calls.h"
+
+#include "prompter_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr Rect kScreen{0, 0, 1080, 1920};
+constexpr MenuID kTestMenu = 30000;
+
+class FullScreen : public PrompterFixture {
+  protected:
+    MenuRef menu = nullptr;
+    void SetUp() override {
+        PrompterFixture::SetUp();
+        UseFakeScreens({kScreen}, {});
+        UseFakeWindowFrames(Rect{22, 1, 1, 1});
+        UsePlainOutput();
+        SetPref(gThePreferences, kPrefKeepScrollBar, 0);
+        SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
+        SetPref(gThePreferences, kPrefFullScreen, 0);
+        // A menu in the bar gives the bar its height.
+        ASSERT_EQ(CreateNewMenu(kTestMenu, 0, &menu), noErr);
+        const Str255 title = {4, 'F', 'i', 'l', 'e'};
+        SetMenuTitle(menu, title);
+        InsertMenu(menu, 0);
+        DrawMenuBar();
+    }
+    void TearDown() override {
+        DeleteMenu(kTestMenu);
+        DisposeMenu(menu);
+        CloseToolbarWindow(0);
+        gWindowsHiddenForFullScreen.clear();
+        PrompterFixture::TearDown();
+        EndFakeScreens();
+    }
+
+    // One step of what a user may do, by letter: F and N as the key that toggles full screen while
+    // scrolling (in and out), S the scroll's end with full screen still asked for, E and e the separate edit
+    // window asked for and not, C the screens reported changed, B the window manager's late report of the
+    // bounds the window has (whatever they are) after a key.
+    static void Do(char step) {
+        switch (step) {
+        case 'F':
+            SetPref(gThePreferences, kPrefFullScreen, 1);
+            SetScrollWindowToFullScreen(GetPref(gThePreferences, kPrefSeparateEditWindow) == 0);
+            return;
+        case 'N':
+            SetPref(gThePreferences, kPrefFullScreen, 0);
+            SetScrollWindowToNormal();
+            return;
+        case 'S':
+            SetScrollWindowToNormal();
+            return;
+        case 'E':
+        case 'e':
+            SetPref(gThePreferences, kPrefSeparateEditWindow, step == 'E' ? 1 : 0);
+            return;
+        case 'C':
+            PrompterScreensChanged();
+            return;
+        case 'B':
+            gUpdateWindowBounds = 0;
+            DoBoundsChanged(myScrollWindow);
+            return;
+        default:
+            FAIL() << "no step " << step;
+        }
+    }
+
+    // The window as the screen shows it: the content with the frame and menu bar around it, less the strip
+    // that a full-screen prompter keeps past the screen's edge (the scroll bar is not kept here).
+    static Rect Outline() {
+        Rect content{};
+        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+        const Rect margins = GetWindowFrameMargins(myScrollWindow);
+        const SInt16 strip = gIsFullScreen ? kScrollBarStrip : 0;
+        return Rect{SInt16(content.top - margins.top), SInt16(content.left - margins.left),
+                    SInt16(content.bottom + margins.bottom), SInt16(content.right + margins.right - strip)};
+    }
+
+    // What must hold after every step.
+    static void ExpectWhole(const std::string& what) {
+        Rect content{}, common{};
+        const Rect frame = Outline();
+        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+        EXPECT_TRUE(SectRect(&frame, &kScreen, &common) && common == frame)
+            << what << ": the window, frame and menu bar included, on the screen; it is at " << frame.top
+            << "," << frame.left << "," << frame.bottom << "," << frame.right;
+        if (gIsFullScreen) {
+            EXPECT_TRUE(IsWindowFrameless(myScrollWindow)) << what;
+            EXPECT_EQ(frame, kScreen) << what << ": full screen covers the screen exactly";
+            EXPECT_FALSE(IsWindowVisible(myToolbarWindow) &&
+                         !GetPref(gThePreferences, kPrefSeparateEditWindow))
+                << what << ": no tool window over the scrolling prompter";
+            return;
+        }
+        EXPECT_FALSE(IsWindowFrameless(myScrollWindow)) << what << ": the frame back";
+        EXPECT_EQ(GetMenuBarWindow(), myScrollWindow) << what << ": the menu bar in the window";
+        EXPECT_TRUE(IsMenuBarVisible()) << what << ": the menu bar shown";
+        EXPECT_TRUE(IsWindowVisible(myToolbarWindow)) << what << ": the tool window back";
+        EXPECT_TRUE(gWindowsHiddenForFullScreen.empty()) << what;
+        EXPECT_LT(RectWidth(content), RectWidth(kScreen)) << what << ": in its own place, not the screen's";
+    }
+};
+
+TEST_F(FullScreen, EveryOrderOfWaysInAndOutLeavesThePrompterWhole) {
+    const char* orders[] = {
+        "FN",    "FNFN", "FFN",   "FSN",    "FBN",    "FBS",    "FCN",    "FCBN",    "NFN",
+        "EFSeN", "EFN",  "EFBeN", "EFNeFN", "FEFSeN", "FENeFN", "EFCSeN", "FBNBFBN",
+    };
+    const Rect place{100, 100, 600, 900};
+    for (const char* order : orders) {
+        OpenAt(place);
+        OpenToolbarWindow();
+        ASSERT_NE(myToolbarWindow, nullptr);
+        MoveWindow(myToolbarWindow, 150, 150, false);
+        std::string done;
+        for (const char* step = order; *step; ++step) {
+            Do(*step);
+            done += *step;
+            ExpectWhole(std::string(order) + " after " + done);
+        }
+        // Last of all out of full screen, as a user ends: the prompter back where it was.
+        SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
+        Do('N');
+        ExpectWhole(std::string(order) + " and out");
+        Rect content{};
+        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+        EXPECT_EQ(content, place) << order << ": back at its own place";
+        CloseToolbarWindow(0);
+        CloseScrollWindow();
+        gWindowsHiddenForFullScreen.clear();
+        SetWindowPlace(gPositionPreferences, kPlacePrompter, place);
+    }
+}
+
+// Edit mode beside the Edit Window keeps the prompter over the talent's screen only while another screen is
+// free for the operator, the menus there; on the only screen the prompter comes back to its window.
+TEST_F(FullScreen, EditingBesideTheEditWindowStaysFullScreenOnlyWithAScreenLeftForTheOperator) {
+    SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
+    SetPref(gThePreferences, kPrefFullScreen, 1);
+    OpenAt(Rect{100, 100, 600, 900});
+    SetScrollWindowToFullScreen(true);
+    SetScrollWindowToNormal();
+    EXPECT_FALSE(gIsFullScreen) << "one screen";
+    EXPECT_FALSE(IsWindowFrameless(myScrollWindow));
+    EXPECT_TRUE(IsMenuBarVisible());
+    CloseScrollWindow();
+
+    constexpr Rect kSecond{0, 1920, 1080, 3840};
+    UseFakeScreens({kScreen, kSecond}, {});
+    OpenAt(Rect{100, 2000, 600, 2800});
+    SetScrollWindowToFullScreen(true);
+    SetScrollWindowToNormal();
+    EXPECT_TRUE(gIsFullScreen) << "two screens";
+    EXPECT_TRUE(IsMenuBarInOwnWindow()) << "the menus on the operator's screen";
+    EXPECT_EQ(Outline(), kSecond);
+    SetPref(gThePreferences, kPrefFullScreen, 0);
+    SetScrollWindowToNormal();
+    EXPECT_FALSE(gIsFullScreen);
+    EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
+}
+
+} // namespace
