@@ -17,10 +17,6 @@
 
 namespace {
 
-// The prompter's content as it was before it covered the screen: where it comes back to when no place of its
-// own is stored.
-Rect gPlaceBeforeFullScreen{};
-
 // The windows that stay over the full-screen prompter: the prompter's own companions, which the talent's
 // display needs (the separate edit window of editing while full screen, the cue light) or which are no tool
 // window (the window that hides the desktop).

@@ -38,6 +38,9 @@ extern SInt16 gScrollSingleSpace;
 extern SInt16 gScrollPixelSpace;
 extern bool gScrollingInAllCAPS;
 extern bool gIsFullScreen;
+// The prompter's content as it was before it covered the screen: where it comes back to when no place of its
+// own is stored.
+extern Rect gPlaceBeforeFullScreen;
 // The tool windows hidden because the prompter went full screen over their screen, shown again when it
 // comes back.
 extern std::vector<WindowReference> gWindowsHiddenForFullScreen;
