@@ -66,13 +66,6 @@ GDHandle OperatorScreen(const Rect& covered) {
     return found;
 }
 
-// Whether a screen is left free for the operator beside the one the prompter covers or would cover.
-bool HasOperatorScreen() {
-    Rect global{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
-    return OperatorScreen(GetDeviceBounds(GetMaxDevice(&global))) != nullptr;
-}
-
 // As a desktop's own menu bar would, the menus stay at hand on the operator's screen, in a small window at
 // its top-left corner, while the prompter covers the talent's; with no free screen they stay with the
 // prompter. True when they went to the operator's screen.
@@ -183,11 +176,10 @@ SInt16 SetScrollWindowToFullScreen(bool hideMenuBar) {
 
 SInt16 SetScrollWindowToNormal() {
     if (!myScrollWindow) return 0;
-    // Editing in the separate edit window keeps the prompter over the talent's screen while another screen
-    // is free for the operator, with the menus and the tool windows at hand there. On the only screen there
-    // is the prompter comes back to its window: nothing would be left to work in beside it.
-    if (GetPref(gThePreferences, kPrefFullScreen) && GetPref(gThePreferences, kPrefSeparateEditWindow) &&
-        HasOperatorScreen()) {
+    // Editing in the separate edit window keeps the prompter over the talent's screen, with the menus and the
+    // tool windows at hand: on a screen left free for the operator when there is one, else over the prompter,
+    // its menu bar inside the screen. Closing the edit window, or the full-screen setting, brings it back.
+    if (GetPref(gThePreferences, kPrefFullScreen) && GetPref(gThePreferences, kPrefSeparateEditWindow)) {
         const SInt16 selected = EnterFullScreen(false, false);
         ShowHiddenToolWindows();
         return selected;

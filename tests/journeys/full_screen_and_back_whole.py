@@ -1,11 +1,13 @@
 """In and out of full screen, the prompter always comes back whole, also while the script is edited in the Edit
 Window: with the Edit Window and the Mandala Editor open and the keys in the editor's keyword field, F2 fills
 the screen with the script and Tab leaves full screen; a click into the text and Tab take it up again (the
-menus kept, as they are beside the Edit Window), and Escape ends the scroll. While full screen the prompter
-covers the screen exactly, its menu bar inside it and nothing of it above the screen or past its edges, with
-nothing over it but the Edit Window; each time out of it the prompter has its frame on the screen, not over
-the whole of it, and the Mandala Editor is back where it was; at the end the prompter's menu bar works
-(Windows > Toolbar opens the toolbar)."""
+menus kept, as they are beside the Edit Window), and Escape ends the scroll: editing beside the Edit Window,
+the prompter keeps the screen for the talent, with its menu bar inside it and the Mandala Editor shown on
+it; the menu bar works (Windows > Toolbar opens the toolbar), and Ctrl+Shift+E, closing the Edit Window,
+brings the prompter back to its window, the Mandala Editor still shown. While full screen the prompter covers the screen exactly, its menu bar
+inside it and nothing of it above the screen or past its edges, with nothing over it while it scrolls but the
+Edit Window; each time out of it the prompter has its frame on the screen, not over the whole of it, and the
+Mandala Editor is back where it was."""
 from harness import SCREEN
 from tool_windows import open_tool_window, tool_window
 
@@ -25,10 +27,13 @@ def covers_screen(j, what):
 
 
 def whole(j, editor_place, what):
+    """The prompter in its window on the screen, and the Mandala Editor shown: at `editor_place`, or with None
+    anywhere on the screen."""
     def back():
         frame = j.prompter.frame
         editor = j.find_window(lambda t: t == "Mandalas")
-        return frame.inside(SCREEN) and frame != SCREEN and editor is not None and editor.frame == editor_place
+        at = editor_place is None and editor is not None and editor.frame.inside(SCREEN)
+        return frame.inside(SCREEN) and frame != SCREEN and (at or (editor is not None and editor.frame == editor_place))
     j.wait_until(back, f"the prompter in its window on the screen and the Mandala Editor back at {editor_place} "
                        f"({what})",
                  saw=lambda: f"the prompter's frame {j.prompter.frame} on a screen {SCREEN}; windows "
@@ -63,14 +68,27 @@ def run(j):
     covers_screen(j, "the second Tab")
     j.save_shot("second-tab")
 
-    j.step("Escape: the scroll ends out of full screen")
+    j.step("Escape: the scroll ends; beside the Edit Window the prompter keeps the screen, the tools at hand")
     j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
     j.key("Escape")
     j.wait_window(lambda t: t == "studio.txt")
-    whole(j, editor_place, "Escape")
+
+    def editing_full_screen():
+        editor = j.find_window(lambda t: t == "Mandalas")
+        return j.prompter.frame == SCREEN and editor is not None and editor.frame.inside(SCREEN)
+    j.wait_until(editing_full_screen, "the prompter over the screen exactly and the Mandala Editor shown on it",
+                 saw=lambda: f"the prompter's frame {j.prompter.frame} on a screen {SCREEN}; windows "
+                             f"{[(w.title, w.frame) for w in j.shown_windows()]}")
     j.save_shot("after-escape")
 
     j.step("the menu bar works: Windows > Toolbar")
     j.focus_window(j.prompter)
     j.menu("Windows", "Toolbar")
     j.wait_window(lambda t: t == "Toolbar")
+
+    j.step("Ctrl+Shift+E closes the Edit Window: the prompter back in its window")
+    j.focus_window(j.prompter)
+    j.key("ctrl+shift+e")
+    j.wait_until(lambda: j.find_window(lambda t: t.startswith(BESIDE_FULL_SCREEN)) is None,
+                 "the Edit Window closed")
+    whole(j, None, "the Edit Window closed")

@@ -50,6 +50,9 @@ class FullScreen : public PrompterFixture {
         EndFakeScreens();
     }
 
+    // Whether the scroll has ended (edit mode), since the last step into full screen.
+    static inline bool editing = false;
+
     // One step of what a user may do, by letter: F and N as the key that toggles full screen while
     // scrolling (in and out), S the scroll's end with full screen still asked for, E and e the separate edit
     // window asked for and not, C the screens reported changed, B the window manager's late report of the
@@ -57,6 +60,7 @@ class FullScreen : public PrompterFixture {
     static void Do(char step) {
         switch (step) {
         case 'F':
+            editing = false;
             SetPref(gThePreferences, kPrefFullScreen, 1);
             SetScrollWindowToFullScreen(GetPref(gThePreferences, kPrefSeparateEditWindow) == 0);
             return;
@@ -65,11 +69,14 @@ class FullScreen : public PrompterFixture {
             SetScrollWindowToNormal();
             return;
         case 'S':
+            editing = true;
             SetScrollWindowToNormal();
             return;
         case 'E':
         case 'e':
             SetPref(gThePreferences, kPrefSeparateEditWindow, step == 'E' ? 1 : 0);
+            // Closing the edit window while editing takes the prompter out of full screen.
+            if (step == 'e' && editing) SetScrollWindowToNormal();
             return;
         case 'C':
             PrompterScreensChanged();
@@ -105,9 +112,10 @@ class FullScreen : public PrompterFixture {
         if (gIsFullScreen) {
             EXPECT_TRUE(IsWindowFrameless(myScrollWindow)) << what;
             EXPECT_EQ(frame, kScreen) << what << ": full screen covers the screen exactly";
-            EXPECT_FALSE(IsWindowVisible(myToolbarWindow) &&
-                         !GetPref(gThePreferences, kPrefSeparateEditWindow))
+            EXPECT_FALSE(IsWindowVisible(myToolbarWindow) && !editing)
                 << what << ": no tool window over the scrolling prompter";
+            EXPECT_TRUE(!editing || (IsWindowVisible(myToolbarWindow) && IsMenuBarVisible()))
+                << what << ": editing, the menus and the tool windows at hand";
             return;
         }
         EXPECT_FALSE(IsWindowFrameless(myScrollWindow)) << what << ": the frame back";
@@ -126,6 +134,7 @@ TEST_F(FullScreen, EveryOrderOfWaysInAndOutLeavesThePrompterWhole) {
     };
     const Rect place{100, 100, 600, 900};
     for (const char* order : orders) {
+        editing = false;
         OpenAt(place);
         OpenToolbarWindow();
         ASSERT_NE(myToolbarWindow, nullptr);
@@ -150,18 +159,24 @@ TEST_F(FullScreen, EveryOrderOfWaysInAndOutLeavesThePrompterWhole) {
     }
 }
 
-// Edit mode beside the Edit Window keeps the prompter over the talent's screen only while another screen is
-// free for the operator, the menus there; on the only screen the prompter comes back to its window.
-TEST_F(FullScreen, EditingBesideTheEditWindowStaysFullScreenOnlyWithAScreenLeftForTheOperator) {
+// Edit mode beside the Edit Window keeps the prompter over the talent's screen, the menus at hand: on the
+// only screen in the prompter's menu bar inside the screen, with two on the operator's screen.
+TEST_F(FullScreen, EditingBesideTheEditWindowStaysFullScreenWithTheMenusAtHand) {
     SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
     SetPref(gThePreferences, kPrefFullScreen, 1);
     OpenAt(Rect{100, 100, 600, 900});
     SetScrollWindowToFullScreen(true);
     SetScrollWindowToNormal();
-    EXPECT_FALSE(gIsFullScreen) << "one screen";
-    EXPECT_FALSE(IsWindowFrameless(myScrollWindow));
+    EXPECT_TRUE(gIsFullScreen) << "one screen";
+    EXPECT_EQ(Outline(), kScreen);
+    EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
     EXPECT_TRUE(IsMenuBarVisible());
+    SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
+    SetScrollWindowToNormal();
+    EXPECT_FALSE(gIsFullScreen) << "the edit window closed";
+    EXPECT_FALSE(IsWindowFrameless(myScrollWindow));
     CloseScrollWindow();
+    SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
 
     constexpr Rect kSecond{0, 1920, 1080, 3840};
     UseFakeScreens({kScreen, kSecond}, {});
