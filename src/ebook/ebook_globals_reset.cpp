@@ -22,6 +22,8 @@ void ResetEbookGlobals() {
     ForgetLayerReports();
     ResetRecentItems();
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...)
 #include "ebook/ebook_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }

@@ -9,5 +9,7 @@
 #include "foundation/global_lists.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
 #include "effects/effects_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL

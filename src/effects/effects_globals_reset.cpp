@@ -26,6 +26,8 @@ void ResetEffectsGlobals() {
     for (Handle* table : {&gSpiroKeywords, &gOverlayKeywords})
         if (*table) DisposeHandle(*table);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...)
 #include "effects/effects_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }

@@ -21,5 +21,7 @@
 #include "foundation/word_line_arrays.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
 #include "foundation/foundation_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL

@@ -39,6 +39,8 @@ void ResetFoundationGlobals() {
     }
     // Last, so that nothing above leaves a listed global away from its start value.
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...)
 #include "foundation/foundation_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }

@@ -1,5 +1,8 @@
 // A subsystem's globals are listed once, with their start values, in <subsystem>/<subsystem>_globals.def
-// as GLOBAL(type, name, start value); these turn that list into definitions and into a reset.
+// as GLOBAL(type, name, start value); these turn that list into definitions and into a reset. State that the
+// subsystem's reset must leave alone (a window, which the code that opens it closes; a hook installed once; a
+// table read once from the program's own resources) is listed as KEPT_GLOBAL(type, name, start value): it is
+// defined from the list like the others, and the reset skips it. Every includer of a list defines both.
 #pragma once
 
 #include <cstddef>

@@ -13,5 +13,7 @@
 #include "macros/macro_windows.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
 #include "macros/macros_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL

@@ -34,6 +34,8 @@ void ResetMacroGlobals() {
     if (myMacroEditorText) DisposeHandle(myMacroEditorText);
     if (gKeyEquivHdl) DisposeHandle(gKeyEquivHdl);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...)
 #include "macros/macros_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }

@@ -10,5 +10,7 @@
 #include "media/record_window.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
 #include "media/media_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL

@@ -33,6 +33,8 @@ void ResetMediaGlobals() {
     for (Handle* block : {&gQueue, &gQueueForDialog, &gSampleQueueText})
         if (*block) DisposeHandle(*block);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...)
 #include "media/media_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }

@@ -7,5 +7,7 @@
 #include "prefs/prefs_record.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
 #include "prefs/prefs_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL

@@ -19,6 +19,8 @@ void ResetPreferencesGlobals() {
     gThePreferences = gDefaultPreferences;
     // Last, so that nothing above leaves a listed global away from its start value.
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...)
 #include "prefs/prefs_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }

@@ -26,5 +26,7 @@
 #include "scroll/undo.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
 #include "scroll/scroll_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL

@@ -43,6 +43,8 @@ void ResetScrollGlobals() {
     ResetTextWindow(gScrollMonitorView);
     // Last, so that nothing above leaves a listed global away from its start value.
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...)
 #include "scroll/scroll_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }

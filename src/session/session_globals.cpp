@@ -31,5 +31,7 @@ Ptr gSpeechBuffer = nullptr;
 
 // The globals of the list in session_globals.def.
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
 #include "session/session_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL

@@ -17,6 +17,8 @@ void ResetSessionGlobals() {
         *script = nullptr;
     }
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...)
 #include "session/session_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }

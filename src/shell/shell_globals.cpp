@@ -33,5 +33,7 @@
 
 // The globals of the list in shell_globals.def.
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
 #include "shell/shell_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL

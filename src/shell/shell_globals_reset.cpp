@@ -50,6 +50,8 @@ void ResetShellGlobals() {
     ResetPrefsChoices();
     // Last, so that nothing above leaves a listed global away from its start value.
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...)
 #include "shell/shell_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }

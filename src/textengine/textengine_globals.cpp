@@ -5,5 +5,7 @@
 #include "textengine/text_engine.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
 #include "textengine/textengine_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL

@@ -14,6 +14,8 @@
 
 void ResetTextEngineGlobals() {
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...)
 #include "textengine/textengine_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }

@@ -15,5 +15,7 @@
 #include "texttools/text_tools.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
 #include "texttools/texttools_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL

@@ -37,6 +37,8 @@ void ResetTextToolsGlobals() {
         if (*list) LDispose(*list);
             // Last, so that nothing above leaves a listed global away from its start value.
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
+#define KEPT_GLOBAL(...)
 #include "texttools/texttools_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }

@@ -115,6 +115,7 @@
 
 // Some listed globals have no header of their own; the lists declare them all.
 #define GLOBAL(T, name, ...) extern std::type_identity_t<T> name;
+#define KEPT_GLOBAL GLOBAL
 #include "ebook/ebook_globals.def"
 #include "effects/effects_globals.def"
 #include "foundation/foundation_globals.def"
@@ -127,6 +128,7 @@
 #include "textengine/textengine_globals.def"
 #include "texttools/texttools_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 
 namespace {
 
@@ -197,115 +199,159 @@ template <class T> bool AtStart(const T& global, const T& start) {
 // Each test moves every global of one list away from its start, resets the subsystem and checks them all.
 TEST(ListedGlobalsTest, EbookResetRestoresEveryStartValue) {
 #define GLOBAL MOVE_AWAY
+#define KEPT_GLOBAL(...)
 #include "ebook/ebook_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
     // The books are real blocks, which the reset disposes of.
     myeBookGlobal = CreateNeweBook(0);
     defaulteBook = CreateNeweBook(1);
     ResetEbookGlobals();
 #define GLOBAL EXPECT_AT_START
+#define KEPT_GLOBAL(...)
 #include "ebook/ebook_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }
 
 TEST(ListedGlobalsTest, EffectsResetRestoresEveryStartValue) {
 #define GLOBAL MOVE_AWAY
+#define KEPT_GLOBAL(...)
 #include "effects/effects_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
     ResetEffectsGlobals();
 #define GLOBAL EXPECT_AT_START
+#define KEPT_GLOBAL(...)
 #include "effects/effects_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }
 
 TEST(ListedGlobalsTest, FoundationResetRestoresEveryStartValue) {
 #define GLOBAL MOVE_AWAY
+#define KEPT_GLOBAL(...)
 #include "foundation/foundation_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
     ResetFoundationGlobals();
 #define GLOBAL EXPECT_AT_START
+#define KEPT_GLOBAL(...)
 #include "foundation/foundation_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }
 
 TEST(ListedGlobalsTest, MacrosResetRestoresEveryStartValue) {
 #define GLOBAL MOVE_AWAY
+#define KEPT_GLOBAL(...)
 #include "macros/macros_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
     ResetMacroGlobals();
 #define GLOBAL EXPECT_AT_START
+#define KEPT_GLOBAL(...)
 #include "macros/macros_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }
 
 TEST(ListedGlobalsTest, MediaResetRestoresEveryStartValue) {
 #define GLOBAL MOVE_AWAY
+#define KEPT_GLOBAL(...)
 #include "media/media_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
     ResetMediaGlobals();
 #define GLOBAL EXPECT_AT_START
+#define KEPT_GLOBAL(...)
 #include "media/media_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }
 
 TEST(ListedGlobalsTest, PreferencesResetRestoresEveryStartValue) {
 #define GLOBAL MOVE_AWAY
+#define KEPT_GLOBAL(...)
 #include "prefs/prefs_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
     ResetPreferencesGlobals();
 #define GLOBAL EXPECT_AT_START
+#define KEPT_GLOBAL(...)
 #include "prefs/prefs_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }
 
 TEST(ListedGlobalsTest, ScrollResetRestoresEveryStartValue) {
 #define GLOBAL MOVE_AWAY
+#define KEPT_GLOBAL(...)
 #include "scroll/scroll_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
     ResetScrollGlobals();
 #define GLOBAL EXPECT_AT_START
+#define KEPT_GLOBAL(...)
 #include "scroll/scroll_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }
 
 TEST(ListedGlobalsTest, SessionResetRestoresEveryStartValue) {
 #define GLOBAL MOVE_AWAY
+#define KEPT_GLOBAL(...)
 #include "session/session_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
     ResetSessionGlobals();
 #define GLOBAL EXPECT_AT_START
+#define KEPT_GLOBAL(...)
 #include "session/session_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }
 
 TEST(ListedGlobalsTest, ShellResetRestoresEveryStartValue) {
 #define GLOBAL MOVE_AWAY
+#define KEPT_GLOBAL(...)
 #include "shell/shell_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
     ResetShellGlobals();
 #define GLOBAL EXPECT_AT_START
+#define KEPT_GLOBAL(...)
 #include "shell/shell_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }
 
 TEST(ListedGlobalsTest, TextEngineResetRestoresEveryStartValue) {
 #define GLOBAL MOVE_AWAY
+#define KEPT_GLOBAL(...)
 #include "textengine/textengine_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
     ResetTextEngineGlobals();
 #define GLOBAL EXPECT_AT_START
+#define KEPT_GLOBAL(...)
 #include "textengine/textengine_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }
 
 TEST(ListedGlobalsTest, TextToolsResetRestoresEveryStartValue) {
 #define GLOBAL MOVE_AWAY
+#define KEPT_GLOBAL(...)
 #include "texttools/texttools_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
     ResetTextToolsGlobals();
 #define GLOBAL EXPECT_AT_START
+#define KEPT_GLOBAL(...)
 #include "texttools/texttools_globals.def"
 #undef GLOBAL
+#undef KEPT_GLOBAL
 }
 
 // A variable a file keeps to itself comes back to its start with the foundation's reset.
