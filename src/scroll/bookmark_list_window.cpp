@@ -144,8 +144,9 @@ void SetBookmarkListText(SInt16 slot) {
         GetOrvalisString(kProgramTexts, kEmptySlotLabelItem, text);
     } else {
         StringPtr name = GetBookmarkName(slot);
+        Str255 label;
         if (gBookmarksShowingText || !name || name[0] == 0)
-            name = GetScrollTextAtCharacter(offset, kBookmarkRowTextLength);
+            name = GetScrollLabelAtCharacter(offset, kBookmarkRowTextLength, label);
         CopyPString(name, text, sizeof text);
     }
     const TextStyle style = ListStyle();
