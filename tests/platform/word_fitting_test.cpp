@@ -53,8 +53,14 @@ TEST(WordFitting, ByWidthTheWordsThatFitTheRoomAreKept) {
     const struct {
         int room;
         std::string shown;
-    } cases[] = {{23, text},          {22, "ill mill" + kDots}, {13, "ill mill" + kDots}, {12, "ill" + kDots},
-                 {6, "ill" + kDots},   {5, "il" + kDots},       {4, "i" + kDots},       {3, kDots},
+    } cases[] = {{23, text},
+                 {22, "ill mill" + kDots},
+                 {13, "ill mill" + kDots},
+                 {12, "ill" + kDots},
+                 {6, "ill" + kDots},
+                 {5, "il" + kDots},
+                 {4, "i" + kDots},
+                 {3, kDots},
                  {2, ""}};
     for (const auto& c : cases)
         EXPECT_EQ(FitAtWord(text, [&](std::string_view s) { return width(s) <= c.room; }), c.shown)
