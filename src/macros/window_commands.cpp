@@ -149,10 +149,8 @@ void Raise(WindowPtr window) {
     SelectWindow(window);
 }
 
-// OpenWindow.
-void OpenWindow(const MacroSlots& p) {
-    if (!p.Given(0)) return;
-    const SInt32 kind = p.Number(0);
+// OpenWindow: the window of a macro window number.
+void OpenWindowOfKind(SInt32 kind) {
     switch (kind) {
     case kKindPrompter:
         if (myScrollWindow) Raise(myScrollWindow);
@@ -201,6 +199,13 @@ void OpenWindow(const MacroSlots& p) {
         BringToFront(*w->window);
     else
         w->open();
+}
+
+// OpenWindow: the window opened is placed as the Windows menu places it.
+void OpenWindow(const MacroSlots& p) {
+    if (!p.Given(0)) return;
+    const PlacingShownWindows placing;
+    OpenWindowOfKind(p.Number(0));
 }
 
 // Moves and sizes an open window to a global content rectangle and lays it out there.
