@@ -7,9 +7,6 @@
 
 namespace {
 
-// Wiring made once at start-up, not state: the resets leave it.
-std::array<WindowEntry, kLastWindowReference + 1> gEntries{};
-
 bool IsWindowReference(WindowReference reference) {
     return reference >= kFirstWindowReference && reference <= kLastWindowReference;
 }
@@ -53,12 +50,12 @@ WindowReference TopOpenWindow() {
 } // namespace
 
 void RegisterWindow(const WindowEntry& entry) {
-    if (IsWindowReference(entry.reference)) gEntries[size_t(entry.reference)] = entry;
+    if (IsWindowReference(entry.reference)) gWindowEntries[size_t(entry.reference)] = entry;
 }
 
 const WindowEntry* RegisteredWindow(WindowReference reference) {
     if (!IsWindowReference(reference)) return nullptr;
-    const WindowEntry& entry = gEntries[size_t(reference)];
+    const WindowEntry& entry = gWindowEntries[size_t(reference)];
     return entry.reference == reference ? &entry : nullptr;
 }
 
