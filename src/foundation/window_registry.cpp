@@ -7,9 +7,6 @@
 
 namespace {
 
-// Wiring made once at start-up, not state: the resets leave it.
-std::array<WindowEntry, kLastWindowReference + 1> gEntries{};
-
 bool IsWindowReference(WindowReference reference) {
     return reference >= kFirstWindowReference && reference <= kLastWindowReference;
 }
@@ -54,13 +51,13 @@ WindowReference TopOpenWindow() {
 
 void RegisterWindow(const WindowEntry& entry) {
     if (!IsWindowReference(entry.reference)) return;
-    gEntries[size_t(entry.reference)] = entry;
+    gWindowEntries[size_t(entry.reference)] = entry;
     if (entry.window) SetWindowReferencePlace(entry.reference, entry.window, entry.device);
 }
 
 const WindowEntry* RegisteredWindow(WindowReference reference) {
     if (!IsWindowReference(reference)) return nullptr;
-    const WindowEntry& entry = gEntries[size_t(reference)];
+    const WindowEntry& entry = gWindowEntries[size_t(reference)];
     return entry.reference == reference ? &entry : nullptr;
 }
 

@@ -126,3 +126,7 @@ WindowReference KeysWindow();
 // A window closed: it is forgotten, and when it had the keyboard the window that had it before gets it
 // back (its keysBack step runs).
 void KeysWindowClosed(WindowReference reference);
+
+// The entries, by reference: wiring made once at start-up, not state, so the resets leave it.
+using WindowEntries = std::array<WindowEntry, kLastWindowReference + 1>;
+extern WindowEntries gWindowEntries;

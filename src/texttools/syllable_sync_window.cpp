@@ -35,6 +35,7 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
+#include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
@@ -398,9 +399,8 @@ void InitializeSylSyncButtons(MyDialogHandle dialog) {
 }
 
 void OpenSyllableSyncWindow() {
-    static bool opening = false;
-    if (opening || mySyllableSyncWindow) return;
-    opening = true;
+    if (gOpeningSyllableSync || mySyllableSyncWindow) return;
+    gOpeningSyllableSync = true;
     // What the window changes for its work, given back when it closes.
     gSylSaveMarkerStyle = GetPref(gThePreferences, kPrefHighlightKind);
     gSylSaveLoop = GetPref(gThePreferences, kPrefLoopingText);
@@ -418,12 +418,12 @@ void OpenSyllableSyncWindow() {
             SetPref(gThePreferences, kPrefMusicLoops, savedMusicLoop);
             AddScrollLoopingText();
         }
-        opening = false;
+        gOpeningSyllableSync = false;
         return;
     }
     WindowPtr window = GetNewCWindow(kDialogID, nullptr, kFirstWindowOfClass);
     if (!window) {
-        opening = false;
+        gOpeningSyllableSync = false;
         CloseSyllableSyncWindow(1);
         return;
     }
@@ -441,13 +441,12 @@ void OpenSyllableSyncWindow() {
     InstallWindowHandlers(window);
     ShowWindow(window);
     UpdateSyllableSyncWindow();
-    opening = false;
+    gOpeningSyllableSync = false;
 }
 
 void CloseSyllableSyncWindow(SInt16 alreadyGone) {
-    static bool closing = false;
-    if (closing) return;
-    closing = true;
+    if (gClosingSyllableSync) return;
+    gClosingSyllableSync = true;
     CancelSyllableCountdown();
     gSylStopThisOffset = -1;
     gRecordingTaps = false;
@@ -465,7 +464,7 @@ void CloseSyllableSyncWindow(SInt16 alreadyGone) {
         AddScrollLoopingText();
     }
     finishballs();
-    closing = false;
+    gClosingSyllableSync = false;
 }
 
 bool MouseInSyllableSyncWindow(const EventRecord& event, MyDialogHandle dialog, Point where, SInt16 item) {

@@ -1,5 +1,12 @@
 // Every subsystem's reset puts each global of its list (<subsystem>_globals.def) back to the start value the
 // list gives it, whatever the global held before.
+#include "controls/control_records.h"
+#include "controls/controls_globals_reset.h"
+#include "controls/custom_control_state.h"
+#include "controls/custom_controls.h"
+#include "controls/edit_fields.h"
+#include "controls/list_control_state.h"
+#include "controls/window_callback_tables.h"
 #include "ebook/ebook.h"
 #include "ebook/ebook_globals.h"
 #include "ebook/ebook_globals_reset.h"
@@ -12,28 +19,55 @@
 #include "effects/shape_dialog.h"
 #include "effects/shapes.h"
 #include "foundation/app_paths.h"
+#include "foundation/arrow_functions.h"
+#include "foundation/character_classes.h"
 #include "foundation/cursors.h"
+#include "foundation/dialog_filter_state.h"
 #include "foundation/dialog_filters.h"
+#include "foundation/drawing_environment_state.h"
 #include "foundation/error_dialog.h"
+#include "foundation/error_message_state.h"
 #include "foundation/file_dialogs.h"
+#include "foundation/file_type_tables.h"
+#include "foundation/folder_files.h"
+#include "foundation/format_double_buffers.h"
 #include "foundation/foundation_globals_reset.h"
 #include "foundation/global_lists.h"
+#include "foundation/keyed_runs.h"
+#include "foundation/keyword_dictionary_state.h"
+#include "foundation/list_font_state.h"
 #include "foundation/menu_bar_and_menus.h"
+#include "foundation/my_delay.h"
+#include "foundation/offscreen_copy_runs.h"
 #include "foundation/pending_calls.h"
 #include "foundation/popup_items.h"
+#include "foundation/program_color_tables.h"
 #include "foundation/program_colors.h"
+#include "foundation/rainbow_color_state.h"
 #include "foundation/rle_pictures.h"
+#include "foundation/small_math.h"
 #include "foundation/text_file_format.h"
+#include "foundation/text_in_place.h"
 #include "foundation/three_d_items.h"
+#include "foundation/time_strings.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
+#include "foundation/window_slots.h"
 #include "foundation/word_line_arrays.h"
+#include "macros/builtin_value_state.h"
+#include "macros/command_window.h"
+#include "macros/functions_list.h"
+#include "macros/functions_window_state.h"
 #include "macros/key_equivalents.h"
+#include "macros/macro_dispatch.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"
 #include "macros/macros_globals_reset.h"
+#include "macros/media_commands.h"
+#include "macros/param_tables.h"
 #include "media/background_media.h"
 #include "media/media_globals_reset.h"
 #include "media/media_list.h"
@@ -97,14 +131,22 @@
 #include "textengine/textengine_globals_reset.h"
 #include "texttools/color_chart.h"
 #include "texttools/find_style.h"
+#include "texttools/fuzzy_search.h"
+#include "texttools/help_window_state.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
+#include "texttools/hypertext_window_parts.h"
+#include "texttools/letter_points.h"
 #include "texttools/search_texts.h"
 #include "texttools/spell_dictionaries.h"
+#include "texttools/spelling_window.h"
+#include "texttools/syllable_sync.h"
 #include "texttools/text_merge_window.h"
+#include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 #include "texttools/texttools_globals_reset.h"
+#include "texttools/word_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +158,7 @@
 // Some listed globals have no header of their own; the lists declare them all.
 #define GLOBAL(T, name, ...) extern std::type_identity_t<T> name;
 #define KEPT_GLOBAL GLOBAL
+#include "controls/controls_globals.def"
 #include "ebook/ebook_globals.def"
 #include "effects/effects_globals.def"
 #include "foundation/foundation_globals.def"
@@ -197,6 +240,20 @@ template <class T> bool AtStart(const T& global, const T& start) {
     }
 
 // Each test moves every global of one list away from its start, resets the subsystem and checks them all.
+TEST(ListedGlobalsTest, ControlsResetRestoresEveryStartValue) {
+#define GLOBAL MOVE_AWAY
+#define KEPT_GLOBAL(...)
+#include "controls/controls_globals.def"
+#undef GLOBAL
+#undef KEPT_GLOBAL
+    ResetControlsGlobals();
+#define GLOBAL EXPECT_AT_START
+#define KEPT_GLOBAL(...)
+#include "controls/controls_globals.def"
+#undef GLOBAL
+#undef KEPT_GLOBAL
+}
+
 TEST(ListedGlobalsTest, EbookResetRestoresEveryStartValue) {
 #define GLOBAL MOVE_AWAY
 #define KEPT_GLOBAL(...)
