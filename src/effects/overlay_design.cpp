@@ -5,7 +5,6 @@
 
 #include "effects/effects.h"
 #include "effects/overlays.h"
-#include "foundation/global_lists.h"
 #include "foundation/pixel_access.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
@@ -21,9 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
-RESETTABLE(SInt32, gOverlayDragIndex, -1);
-RESETTABLE(UInt32, gOverlayDragStart, 0);
 
 namespace {
 

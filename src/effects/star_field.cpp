@@ -5,7 +5,6 @@
 #include "effects/effects.h"
 #include "effects/shapes.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/rle_pictures.h"
@@ -19,8 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-RESETTABLE(StarField, gStarField, {});
 
 namespace {
 

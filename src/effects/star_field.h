@@ -4,6 +4,8 @@
 
 #include "platform/drawing.h"
 
+#include <string>
+
 // Entry kinds.
 enum : UInt16 {
     kStarFree = 0,
@@ -67,6 +69,16 @@ struct StarField {
     SInt16 blink = 10;
 };
 extern StarField gStarField;
+
+// The pictures read from the star pictures folder, row by row, kept while the field runs; their reader and
+// DisposeStarPics own the blocks.
+struct StarPictureTable {
+    Handle pictures[kStarPictureRows][kStarPicturesPerRow] = {};
+    SInt16 counts[kStarPictureRows] = {};
+};
+extern StarPictureTable gStarPics;
+// The file name of the picture the test tool shows.
+extern std::string gTestStarName;
 
 // One frame into the current port.
 void NewStar();

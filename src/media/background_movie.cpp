@@ -2,7 +2,6 @@
 // (gMatrixPort) that the scroll composites behind the text, played while the scroll runs unpaused.
 #include "media/background_media.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "media/media_movies.h"
@@ -21,10 +20,6 @@ namespace {
 bool ScrollRunsUnpaused() {
     return gScrollOn != kScrollOff && !gPaused;
 }
-
-// The file of the last background movie that did not open: it is reported once, not on every attempt to
-// start the background.
-RESETTABLE(std::string, gRefusedMovie, {});
 
 // Opens the background movie the preferences name.
 Movie OpenPreferredMovie() {

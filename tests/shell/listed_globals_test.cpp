@@ -12,12 +12,21 @@
 #include "ebook/ebook_globals_reset.h"
 #include "ebook/palette_media.h"
 #include "effects/effect_keywords.h"
+#include "effects/effect_windows.h"
 #include "effects/effects.h"
 #include "effects/effects_globals_reset.h"
+#include "effects/falling_characters.h"
+#include "effects/mandala_design.h"
+#include "effects/mandala_editor.h"
+#include "effects/mandala_picture.h"
 #include "effects/mandalas.h"
+#include "effects/overlay_design.h"
+#include "effects/overlay_editor.h"
 #include "effects/overlays.h"
 #include "effects/shape_dialog.h"
+#include "effects/shape_dialog_parts.h"
 #include "effects/shapes.h"
+#include "effects/star_field.h"
 #include "foundation/app_paths.h"
 #include "foundation/arrow_functions.h"
 #include "foundation/character_classes.h"
@@ -69,10 +78,22 @@
 #include "macros/media_commands.h"
 #include "macros/param_tables.h"
 #include "media/background_media.h"
+#include "media/bouncing_ball_state.h"
+#include "media/capture_devices.h"
+#include "media/light_trigger.h"
+#include "media/live_video_state.h"
+#include "media/media_folders_dialog.h"
 #include "media/media_globals_reset.h"
 #include "media/media_list.h"
+#include "media/media_movies.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
+#include "media/music_player_control.h"
+#include "media/queue_dialog_state.h"
+#include "media/record_window.h"
+#include "media/recording.h"
+#include "media/scroll_export_state.h"
+#include "media/sound_effects_state.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_file.h"
@@ -109,22 +130,37 @@
 #include "session/text_import.h"
 #include "shell/command_parts.h"
 #include "shell/context_popups.h"
+#include "shell/deferred_command_state.h"
 #include "shell/desktop_events.h"
+#include "shell/desktop_handlers_state.h"
 #include "shell/edit_commands.h"
 #include "shell/event_handlers.h"
+#include "shell/format_commands_state.h"
+#include "shell/frame_clock.h"
+#include "shell/frame_clock_state.h"
 #include "shell/input_dispatch.h"
+#include "shell/loop_timer.h"
+#include "shell/loop_timer_state.h"
+#include "shell/menu_bar_state.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/periodic_timer.h"
+#include "shell/periodic_timer_state.h"
 #include "shell/preferences_dialog.h"
+#include "shell/preferences_dialog_state.h"
 #include "shell/prefs_dialog_items.h"
 #include "shell/printing.h"
+#include "shell/reentry_guards.h"
+#include "shell/script_document_load_state.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
+#include "shell/scroll_bar_tracking.h"
 #include "shell/scroll_tick.h"
+#include "shell/scroll_tick_state.h"
 #include "shell/shell_globals_reset.h"
 #include "shell/shell_services.h"
 #include "shell/startup.h"
+#include "shell/startup_state.h"
 #include "textengine/engine_internal.h"
 #include "textengine/text_effect_globals.h"
 #include "textengine/text_engine.h"
@@ -192,6 +228,10 @@ template <class T> void MoveAway(T& global) {
         global += "moved";
     } else if constexpr (requires { global.emplace_back(); }) {
         global.emplace_back();
+    } else if constexpr (std::is_same_v<T, SoundSlot>) {
+        // The reset disposes of the slot's channel, so only a real one may stand there.
+        global.id += 1;
+        global.status += 1;
     } else if constexpr (std::is_same_v<T, TextFileFormat>) {
         global.encoding = TextFileEncoding::Rtf;
         global.unheldCharacters += 1;
@@ -214,6 +254,8 @@ template <class T> bool AtStart(const T& global, const T& start) {
                          }) {
         // Every listed container starts empty.
         return global.size() == start.size();
+    } else if constexpr (std::is_same_v<T, const char*>) {
+        return std::strcmp(global, start) == 0;
     } else if constexpr (requires { global == start; }) {
         return global == start;
     } else if constexpr (std::is_same_v<T, TextFileFormat>) {
