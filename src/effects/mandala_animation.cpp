@@ -3,6 +3,7 @@
 // A frame allocates nothing: the records keep their lists between frames.
 #include "effects/effects.h"
 #include "effects/mandalas.h"
+#include "session/prompter_state.h"
 
 #include "foundation/app_paths.h"
 #include "foundation/global_lists.h"
@@ -15,7 +16,6 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/rect_rotation.h"
 #include "session/session_globals.h"

@@ -4,7 +4,7 @@
 
 #include "platform/drawing.h"
 #include "platform/types.h"
-#include "scroll/scroll_position.h"
+#include "session/prompter_state.h"
 
 #include <string>
 #include <string_view>

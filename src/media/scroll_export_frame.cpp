@@ -3,6 +3,7 @@
 // export's own world, made once per export, so a scroll step allocates nothing; the strip is drawn again
 // only when what it shows changes.
 #include "media/scroll_export.h"
+#include "session/prompter_state.h"
 
 #include "foundation/global_lists.h"
 #include "foundation/offscreen_copy.h"
@@ -12,7 +13,6 @@
 #include "scroll/cue_marker.h"
 #include "scroll/info_strip.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
 
