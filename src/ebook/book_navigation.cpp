@@ -1,5 +1,6 @@
 // Look-ups of chapters, sections, pages and events, the chapter and page repairs, and navigation.
 #include "ebook/book_navigation.h"
+#include "session/prompter_state.h"
 
 #include "ebook/ebook_globals.h"
 #include "ebook/ebook_windows.h"
@@ -10,7 +11,6 @@
 #include "platform/events.h"
 #include "platform/memory.h"
 #include "resource_names.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/session_globals.h"
 

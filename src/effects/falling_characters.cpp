@@ -3,6 +3,7 @@
 // nothing: the grid, the columns and the flicker list are fixed arrays.
 #include "effects/falling_characters.h"
 #include "effects/effects.h"
+#include "session/prompter_state.h"
 
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
@@ -12,7 +13,6 @@
 #include "platform/text_drawing.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/rect_rotation.h"
 

@@ -4,6 +4,7 @@
 #include "effects/effects.h"
 #include "effects/mandala_picture.h"
 #include "effects/mandalas.h"
+#include "session/prompter_state.h"
 
 #include "foundation/app_paths.h"
 #include "foundation/offscreen_copy.h"
@@ -15,7 +16,6 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/rect_rotation.h"
 #include "session/session_globals.h"

@@ -1,10 +1,10 @@
 // The mandala records: the table of numbered parameters with their kinds, clamps and linked values, the
 // run-time reset, adding, removing and renumbering records, path points and the built-in default mandala.
 #include "effects/mandalas.h"
+#include "session/prompter_state.h"
 
 #include "effects/effects.h"
 #include "foundation/small_math.h"
-#include "scroll/background_picture.h"
 #include "session/session_globals.h"
 
 #include <algorithm>

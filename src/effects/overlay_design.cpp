@@ -2,6 +2,7 @@
 // selects, cycles through stacked overlays or drags one, a click picks a colour from the composed frame
 // into an effect slot, and the arrow buttons step the current overlay.
 #include "effects/overlay_design.h"
+#include "session/prompter_state.h"
 
 #include "effects/effects.h"
 #include "effects/overlays.h"
@@ -12,7 +13,6 @@
 #include "scroll/cue_marker.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rubber_band.h"
-#include "scroll/scroll_position.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/screen_pixel_color.h"

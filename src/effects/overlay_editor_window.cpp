@@ -25,7 +25,6 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/screens.h"
 #include "scroll/window_placement.h"
 #include "session/commands.h"
 #include "session/session_globals.h"

@@ -4,6 +4,7 @@
 #include "effects/star_field.h"
 #include "effects/effects.h"
 #include "effects/shapes.h"
+#include "session/prompter_state.h"
 
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
@@ -11,7 +12,6 @@
 #include "foundation/small_math.h"
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/rect_rotation.h"
 #include "session/session_globals.h"

@@ -8,8 +8,7 @@
 #include "prefs/prefs_record.h"
 #include "scroll/edit_window.h"
 #include "scroll/overlay_insertions.h"
-#include "scroll/prompter_window.h"
-#include "scroll/scroll_position.h"
+#include "session/prompter_state.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // The built-in macro variables: the program's state as numbers 22-68 and texts 18-29.
 #include "macros/builtin_values.h"
+#include "session/prompter_state.h"
 
 #include "foundation/time_strings.h"
 #include "macros/builtin_value_state.h"
@@ -12,7 +13,6 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/pause.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/application_state.h"
 #include "session/session_globals.h"

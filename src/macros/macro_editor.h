@@ -5,7 +5,7 @@
 #include "controls/scroll_controls.h"
 #include "platform/drawing.h"
 #include "platform/types.h"
-#include "scroll/scroll_position.h"
+#include "session/prompter_state.h"
 
 #include <string>
 #include <string_view>

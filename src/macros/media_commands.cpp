@@ -36,7 +36,6 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
-#include "scroll/scroll_position.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"

@@ -1,6 +1,7 @@
 // The background movie: the moving picture behind the scrolling text, drawn into the background world
 // (gMatrixPort) that the scroll composites behind the text, played while the scroll runs unpaused.
 #include "media/background_media.h"
+#include "session/prompter_state.h"
 
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
@@ -9,9 +10,7 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/pause.h"
 #include "scroll/rect_rotation.h"
 #include "session/session_globals.h"
 

@@ -2,6 +2,7 @@
 // after each step, moved every tick, and drawn by saving the pixels under it and putting them back, so a
 // tick touches only the ball's own rectangle.
 #include "media/ball_geometry.h"
+#include "session/prompter_state.h"
 
 #include "foundation/syllable_arrays.h"
 #include "foundation/word_line_arrays.h"
@@ -17,7 +18,6 @@
 #include "scroll/cue_marker.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"

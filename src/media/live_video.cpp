@@ -8,10 +8,9 @@
 #include "media/media_services.h"
 #include "platform/clock.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/prompter_window.h"
 #include "scroll/rect_rotation.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The music player link: commands by number, the poll and its two status lines, and the window that
 // shows them, centred, the first in bold.
 #include "media/music_player_control.h"
+#include "session/prompter_state.h"
 
 #include "foundation/program_strings.h"
 #include "media/media_windows.h"
@@ -9,7 +10,6 @@
 #include "platform/text_drawing.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"

@@ -4,6 +4,7 @@
 // only when what it shows changes.
 #include "media/scroll_export.h"
 #include "media/scroll_export_state.h"
+#include "session/prompter_state.h"
 
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
@@ -12,7 +13,6 @@
 #include "scroll/cue_marker.h"
 #include "scroll/info_strip.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
 

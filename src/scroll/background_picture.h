@@ -7,9 +7,8 @@
 #include "platform/windows.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
+#include "session/prompter_state.h"
 
-// The frame of the background picture (window coordinates of the unrotated layout).
-extern Rect gPictureRect;
 // The background picture, null when none.
 extern PicHandle gThePicture;
 

@@ -2,8 +2,6 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 
-GrafPtr myScrollWindowAlias = nullptr;
-WEReference ScrollWEHandle = nullptr;
 Rect gInfoSizeRect{}, gInfoStartRect{}, gInfoFinishRect{}, gInfoTimerRect{}, gInfoModeRect{},
     gInfoPauseRect{}, gInfoEndRect{};
 Rect gClickInfoSizeRect{}, gClickInfoStartRect{}, gClickInfoFinishRect{}, gClickInfoTimerRect{},

@@ -4,7 +4,6 @@
 #include "scroll/prompter_drawing.h"
 
 #include "effects/effects.h"
-#include "effects/shapes.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "media/media_services.h"

@@ -2,7 +2,6 @@
 // stop, drawn in edit mode only.
 #include "scroll/tab_ruler.h"
 
-#include "effects/effects.h"
 #include "foundation/app_paths.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"

@@ -1,6 +1,7 @@
 // The search dictionary window: opening and placing it, its items and what they do, its keys, and the
 // word-list and length pop-ups. The search itself and the strip of found words have files of their own.
 #include "texttools/search_dict_window.h"
+#include "session/prompter_state.h"
 
 #include "controls/control_drawing.h"
 #include "controls/control_hit.h"
@@ -27,7 +28,6 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/prompter_window.h"
 #include "scroll/screens.h"
 #include "scroll/window_placement.h"
 #include "session/commands.h"

@@ -1,5 +1,7 @@
 // Recording syllable times from taps: preparing the text, the five-second countdown that a timer runs
 // (starting the music so that the first syllable is due as the countdown ends), and opening the taps.
+#include "scroll/scroll_windows.h"
+#include "session/prompter_state.h"
 #include "texttools/syllable_sync.h"
 
 #include "controls/control_drawing.h"
@@ -17,7 +19,6 @@
 #include "resource_names.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/text_highlighting.h"
 #include "session/session_globals.h"

@@ -1,5 +1,7 @@
 // The syllable-sync window itself: opening it in scroll mode and closing it, its figures, its items and
 // what each does, the prompter's selection taken as the syllable selection, and colouring the script.
+#include "scroll/scroll_windows.h"
+#include "session/prompter_state.h"
 #include "texttools/syllable_sync.h"
 
 #include "controls/control_drawing.h"
@@ -25,7 +27,6 @@
 #include "resource_names.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
-#include "scroll/prompter_window.h"
 #include "scroll/screens.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_position.h"
