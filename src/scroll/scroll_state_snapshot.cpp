@@ -32,8 +32,6 @@
 #include <array>
 #include <cstring>
 
-bool gScrollStateSaved = false;
-
 namespace {
 
 // The tool windows a macro may open or close, each with its own way of opening and closing; the macro

@@ -15,6 +15,7 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
+#include "scroll/drawing_scratch.h"
 #include "scroll/label_font.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -24,8 +25,6 @@
 
 #include <algorithm>
 #include <cstring>
-
-Handle gTabPics[kTabKindCount] = {};
 
 namespace {
 
@@ -130,8 +129,8 @@ void DrawTabRuler(const Rect& ruler, SInt16 lineRight) {
     if (!gTabPics[0]) LoadTabPics();
     RGBColor fore;
     GetForeColor(&fore);
-    static RgnHandle savedClip = NewRgn();
-    static RgnHandle rulerClip = NewRgn();
+    RgnHandle savedClip = MadeOnce(gRulerSavedClip);
+    RgnHandle rulerClip = MadeOnce(gRulerClip);
     GetClip(savedClip);
     RectRgn(rulerClip, &ruler);
     SectRgn(rulerClip, savedClip, rulerClip);
