@@ -25,8 +25,6 @@
 #include <algorithm>
 #include <cstdint>
 
-ListHandle BookmarkListHandle = nullptr;
-
 namespace {
 
 // Buttons of the strip from its right end: left and right edges relative to R (the list's right less the

@@ -128,3 +128,6 @@ double ApplyMomentum(double value);
 // The scroll's time in seconds: still to go at the current pace, and gone since scrolling began.
 double ScrollSecondsLeft();
 double ScrollSecondsPassed();
+
+// The value ApplyMomentum answered last.
+extern double gMomentumPrevious;

@@ -6,13 +6,14 @@
 #include "platform/pstring.h"
 #include "platform/word_fitting.h"
 #include "resource_names.h"
+#include "scroll/cue_marker.h"
 #include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
 
 #include <algorithm>
 
 StringPtr GetScrollTextAtCharacter(SInt32 offset, SInt16 count) {
-    static Str255 text;
+    Str255& text = gScrollTextAtCharacterText;
     text[0] = 0;
     if (gTextHasChanged) GetNewText(0);
     const SInt32 length = myTextResource ? SInt32(GetHandleSize(myTextResource)) : 0;

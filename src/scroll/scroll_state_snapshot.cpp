@@ -30,8 +30,6 @@
 #include <array>
 #include <cstring>
 
-bool gScrollStateSaved = false;
-
 namespace {
 
 // The tool windows a macro's save point keeps open or closed, as their rows say: the macro monitor is put
