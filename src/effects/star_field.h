@@ -46,6 +46,7 @@ struct StarEntry {
     double size = 0;             // width in pixels
     UInt16 picture = 0;
     RGBColor color{};
+    bool operator==(const StarEntry&) const = default;
 };
 
 struct StarField {
@@ -67,6 +68,7 @@ struct StarField {
     SInt16 shipExplosionCount = 0;
     Rect refreshRect{};
     SInt16 blink = 10;
+    bool operator==(const StarField&) const = default;
 };
 extern StarField gStarField;
 
