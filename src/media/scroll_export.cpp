@@ -190,7 +190,7 @@ void WriteScrollExportFrame() {
         return;
     }
     // Built in place: the step allocates nothing.
-    char (&name)[kLongestExportName + 1] = gExportNameBuffer;
+    char(&name)[kLongestExportName + 1] = gExportNameBuffer;
     const char* fileName = nullptr;
     if (gSequenceReady) {
         if (!FormatPictureSequenceName(name, sizeof name, gSequencePrefix.c_str(), gScrollPICTCount,
