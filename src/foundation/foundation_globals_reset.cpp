@@ -48,8 +48,6 @@
 #include <string>
 
 void ResetFoundationGlobals() {
-    // The state the program's files keep to themselves.
-    ResetFileState();
     // The script's measures are the previous script's until disposed: a later script would be paced by them.
     for (Handle* measure : {&myWordLineArray, &mySyllableArray}) {
         if (*measure) DisposeHandle(*measure);

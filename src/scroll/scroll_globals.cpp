@@ -26,6 +26,7 @@
 #include "scroll/scroll_dialogs.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
+#include "scroll/scroll_state_snapshot.h"
 #include "scroll/scroll_step_drawing.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/style_code_dialog.h"

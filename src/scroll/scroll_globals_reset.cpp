@@ -2,6 +2,7 @@
 // what needs more than an assignment.
 #include "scroll/scroll_globals_reset.h"
 #include "scroll/bookmark_list_window.h"
+#include "scroll/scroll_state_snapshot.h"
 #include "scroll/style_code_dialog.h"
 
 #include "scroll/background_picture.h"

@@ -19,6 +19,7 @@
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
+#include "scroll/scroll_state_snapshot.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/state_copies.h"
 #include "scroll/tool_windows.h"
@@ -47,44 +48,10 @@ void MatchToolWindow(WindowReference reference, bool wanted) {
     if (!wanted && open) entry->close();
 }
 
-struct ScrollStateSnapshot {
-    bool dontQuitWithoutSaving = false;
-    bool paused = false;
-    SInt16 scrollOn = 0;
-    PrefsRecord preferences{};
-    Boolean prefsChanged = false;
-    PositionPrefsRecord places{};
-    Boolean placesChanged = false;
-    bool shapeChanged = false;
-    std::array<UInt8, kShapeRecordMaxSize> recentShape{};
-    HandleBytes shapeInfo;
-    KeptText text;
-    SInt32 totalLines = 0, totalWords = 0, totalSyllables = 0;
-    HandleBytes wordLines;
-    HandleBytes syllables;
-    KeptBookmarks bookmarks;
-    KeptLinks links;
-    KeptPlaces selections;
-    KeptFileIdentity identity;
-    HandleBytes picture;
-    Rect pictureRect{};
-    std::array<bool, kLastWindowReference + 1> toolWindowsOpen{};
-    SInt16 dontDisplayErrorMessages = 0;
-    UInt16 lastKeyPressed = 0;
-    bool gotCancelled = false;
-    SInt16 autoDialogAnswer = 0;
-    bool dontCheckSaveStatus = false;
-};
-
-ScrollStateSnapshot& Snapshot() {
-    static ScrollStateSnapshot snapshot;
-    return snapshot;
-}
-
 } // namespace
 
 void SaveScrollState(SInt32) {
-    ScrollStateSnapshot& s = Snapshot();
+    ScrollStateSnapshot& s = gScrollStateSnapshot;
     s.dontQuitWithoutSaving = gDontQuitWithoutSaving;
     s.paused = gPaused;
     s.scrollOn = gScrollOn;
@@ -120,7 +87,7 @@ void SaveScrollState(SInt32) {
 
 void RestoreScrollState(SInt32) {
     if (!gScrollStateSaved) return;
-    ScrollStateSnapshot& s = Snapshot();
+    ScrollStateSnapshot& s = gScrollStateSnapshot;
     if (gScrollOn) StopScroll();
     PutBackFileIdentity(s.identity);
     gThePreferences = s.preferences;
@@ -189,7 +156,7 @@ void RestoreScrollState(SInt32) {
 
 void ClearScrollState() {
     if (!gScrollStateSaved) return;
-    ScrollStateSnapshot& s = Snapshot();
+    ScrollStateSnapshot& s = gScrollStateSnapshot;
     s.text = {};
     s.wordLines.reset();
     s.syllables.reset();

@@ -7,6 +7,7 @@
 #include "platform/menus.h"
 #include "platform/types.h"
 #include "prefs/companion_records.h"
+#include "shell/prefs_dialog_items.h"
 
 #include <vector>
 
@@ -36,3 +37,5 @@ extern PicHandle gPreviewPicture;
 extern bool gCaptureRanAtOpening;
 // The reading width's pop-up, taken from the program's menus when the dialog's pop-ups are made.
 extern MenuRef gReadingWidthMenu;
+// The other pop-ups' menus, by their place among the pop-ups.
+extern PrefsPopupMenus gPopupMenus;

@@ -8,6 +8,7 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 
+#include <array>
 #include <optional>
 
 enum : SInt16 {
@@ -21,8 +22,9 @@ struct PrefsPopup {
     SInt16 item;
     SInt16 menuID;
 };
-extern const PrefsPopup kPrefsPopups[];
-extern const size_t kPrefsPopupCount;
+constexpr size_t kPrefsPopupCount = 27;
+using PrefsPopupMenus = std::array<MenuRef, kPrefsPopupCount>;
+extern const PrefsPopup kPrefsPopups[kPrefsPopupCount];
 MenuRef PrefsPopupMenu(SInt16 item);
 void LoadPrefsPopupMenus();
 void DisposePrefsPopupMenus();

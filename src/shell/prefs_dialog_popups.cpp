@@ -21,7 +21,7 @@
 #include <iterator>
 #include <string>
 
-const PrefsPopup kPrefsPopups[] = {
+constexpr PrefsPopup kPrefsPopups[kPrefsPopupCount] = {
     {kTextColorStyleItem, kTextColorStyleMenuID},
     {kTextBoxBackItem, kTextBoxBackMenuID},
     {kTextBoxColorItem, kTextBoxColorMenuID},
@@ -50,7 +50,8 @@ const PrefsPopup kPrefsPopups[] = {
     {kFallingOption2Item, kFallingColorMenuID},
     {kScreenSizeItem, kScreenSizeMenuID},
 };
-const size_t kPrefsPopupCount = sizeof kPrefsPopups / sizeof kPrefsPopups[0];
+// Every pop-up is listed: a missing one would leave a zero row at the end.
+static_assert(kPrefsPopups[kPrefsPopupCount - 1].menuID != 0);
 
 namespace {
 
@@ -61,8 +62,6 @@ static_assert(std::size(kSpacings) == kPrefsDoubleSpacingItem - kPrefsSingleSpac
 static_assert(std::size(kJustifications) == kPrefsFullAlignItem - kPrefsLeftAlignItem + 1);
 // A menu item's style byte keeps the outline face in bit 8 (the text faces use that bit for strike-out).
 constexpr SInt16 kOutlineItemStyle = 8;
-
-MenuRef gPopupMenus[sizeof kPrefsPopups / sizeof kPrefsPopups[0]] = {};
 
 // A colour menu's items are the program colours by number, laid out as the Colour menu's, whose item names
 // they go by: except the line, the colour picker and the list length. A colour the menu does not list shows
@@ -114,7 +113,7 @@ bool ColorOfChoice(SInt16 choice, RGBColor* rgb) {
         // A setting of the colour menus, not of the dialog: it holds whatever the dialog's answer.
         SetPref(gThePreferences, kPrefColorListLength, next);
         SetPref(gPrefsWorking, kPrefColorListLength, next);
-        for (size_t i = 0; i < sizeof kPrefsPopups / sizeof kPrefsPopups[0]; ++i)
+        for (size_t i = 0; i < kPrefsPopupCount; ++i)
             if (IsColorMenu(kPrefsPopups[i].menuID)) CheckColorsInMenu(gPopupMenus[i]);
         return false;
     }

@@ -131,6 +131,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_globals_reset.h"
 #include "scroll/scroll_position.h"
+#include "scroll/scroll_state_snapshot.h"
 #include "scroll/scroll_step_drawing.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/style_code_dialog.h"
@@ -257,6 +258,12 @@ template <class T> void MoveAway(T& global) {
         global.status += 1;
     } else if constexpr (requires { global.emplace(); }) {
         global.emplace();
+    } else if constexpr (std::is_same_v<T, ScrollStateSnapshot>) {
+        // A save point left by one macro: its values and its copies of the script's blocks.
+        global.paused = !global.paused;
+        global.totalWords += 1;
+        global.wordLines.emplace("moved");
+        global.picture.emplace("moved");
     } else if constexpr (std::is_same_v<T, FMRecentItems>) {
         // The file entries' previews are blocks the reset releases: only a value moves.
         global.charSizes[0].value += 1;
@@ -286,6 +293,9 @@ template <class T> bool AtStart(const T& global, const T& start) {
         return std::strcmp(global, start) == 0;
     } else if constexpr (requires { global == start; }) {
         return global == start;
+    } else if constexpr (std::is_same_v<T, ScrollStateSnapshot>) {
+        return global.paused == start.paused && global.totalWords == start.totalWords &&
+               global.wordLines == start.wordLines && global.picture == start.picture;
     } else if constexpr (std::is_same_v<T, TextFileFormat>) {
         return global.encoding == start.encoding && global.byteOrderMark == start.byteOrderMark &&
                global.lineEnds == start.lineEnds && global.unheldCharacters == start.unheldCharacters &&
@@ -479,19 +489,6 @@ TEST(ListedGlobalsTest, TextToolsResetRestoresEveryStartValue) {
 #include "texttools/texttools_globals.def"
 #undef GLOBAL
 #undef KEPT_GLOBAL
-}
-
-// A variable a file keeps to itself comes back to its start with the foundation's reset.
-RESETTABLE(SInt32, sKeptCount, 7);
-RESETTABLE(Str255, sKeptName, {3, 'a', 'b', 'c'});
-
-TEST(ListedGlobalsTest, FileStateComesBackToItsStartValue) {
-    sKeptCount = 8;
-    sKeptName[0] = 0;
-    ResetFoundationGlobals();
-    EXPECT_EQ(sKeptCount, 7);
-    EXPECT_EQ(sKeptName[0], 3);
-    EXPECT_EQ(sKeptName[3], 'c');
 }
 
 } // namespace

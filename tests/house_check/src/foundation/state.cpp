@@ -1,6 +1,4 @@
-// Six variables of static storage outside a list, among constants, declarations and types that are not.
-#include "foundation/global_lists.h"
-
+// Seven variables of static storage outside a list, among constants, declarations and types that are not.
 #include <vector>
 
 constexpr int kLimit = 4;
@@ -13,9 +11,10 @@ struct Counter {
 };
 void (*gHook)(int) = nullptr;
 Rect gA, gB{};
+int gTable[sizeof kNames / sizeof kNames[0]] = {};
 
 namespace {
-RESETTABLE(int, gSeen, 0);
+int gSeen = 0;
 std::vector<int> gKept = {1, 2};
 } // namespace
 
