@@ -167,6 +167,73 @@ SyllableHdl NoSyllables(SyllableHdl oldSyllables, SInt32* count) {
     return nullptr;
 }
 
+// The syllables-per-minute setting the default times follow.
+SInt32 SyllableRate() {
+    const SInt32 rate = GetFoundationPref(FoundationPref::SyllablesPerMinute);
+    return rate > 0 ? rate : kDefaultSyllablesPerMinute;
+}
+
+// The records a new array is made for: as many as the words' syllables are likely to need, two a word.
+SInt32 LikelySyllables(WordLineHdl words, SInt32 length) {
+    const SInt32 wordCount = CountWordLineRecords(words);
+    return std::max(kFirstRecords, SInt32(std::min<SInt64>(SInt64(wordCount) * 2 + 2, SInt64(length) + 2)));
+}
+
+SyllableWriter WriterOf(const SyllableCountInPieces& walk, WordLineHdl words) {
+    return SyllableWriter{{walk.syllables}, WordLinesOf(words), CountWordLineRecords(words),
+                          walk.rate,        walk.count,         walk.word,
+                          walk.wordFirst,   walk.lineFirst};
+}
+
+void KeepWriter(SyllableCountInPieces& walk, const SyllableWriter& out) {
+    walk.syllables = out.records.handle;
+    walk.count = out.count;
+    walk.word = out.word;
+    walk.wordFirst = out.wordFirst;
+    walk.lineFirst = out.lineFirst;
+}
+
+// Registers the syllables that begin from where the walk stands to the offset `until`; a walk stopped
+// anywhere and taken up again registers those a whole walk does.
+void WalkSyllables(SyllableCountInPieces& walk, const UInt8* text, SInt32 length, WordLineHdl words,
+                   SInt32 until) {
+    SyllableWriter out = WriterOf(walk, words);
+    const SInt32 wordCount = out.wordCount;
+    SInt32 o = walk.offset;
+    for (; o < until && !walk.stopped; ++o) {
+        const SInt32 syllables = SyllablesAt(text, length, o, &walk.lastLetter);
+        for (SInt32 k = 0; k < syllables && !walk.stopped; ++k) {
+            if (wordCount == 0 || !out.ReachWordAt(o)) {
+                DoErrorMessageText("Error syllable beyond last word");
+                walk.stopped = true;
+            } else if (!out.Register(o)) {
+                walk.stopped = true;
+            }
+        }
+    }
+    walk.offset = walk.stopped ? length : o;
+    KeepWriter(walk, out);
+}
+
+// Closes the last word and line and cuts the array to its records and the sentinel; answers the array, or
+// null (the words left without syllables) when it could not grow.
+SyllableHdl FinishSyllables(SyllableCountInPieces& walk, WordLineHdl words, SInt32* count) {
+    if (!walk.syllables) {
+        DoErrorMessageText("Could not allocate new SyllableHdl in AddSyllablesToSyllableStruct");
+        const SInt32 wordCount = CountWordLineRecords(words);
+        for (SInt32 w = 0; w < wordCount; ++w)
+            WordLinesOf(words)[w].firstSyllable = -1;
+        return NoSyllables(nullptr, count);
+    }
+    SyllableWriter out = WriterOf(walk, words);
+    out.Finish();
+    KeepWriter(walk, out);
+    SetHandleSize(walk.syllables, (walk.count + 1) * Size(sizeof(SyllableRec)));
+    RefreshSyllableSentinel(walk.syllables);
+    if (count) *count = walk.count;
+    return walk.syllables;
+}
+
 } // namespace
 
 SyllableHdl AddSyllablesToSyllableStruct(const UInt8* text, SInt32 length, SyllableHdl oldSyllables,
@@ -184,16 +251,14 @@ SyllableHdl AddSyllablesToSyllableStruct(const UInt8* text, SInt32 length, Sylla
         return NoSyllables(oldSyllables, count);
     }
     if (length <= 0 || !text) return NoSyllables(oldSyllables, count);
-    // A new array is made as big as the words' syllables are likely to need, two a word: grown from a few
-    // records, a long script's array was copied and cleared again at every step, and the pages past the
-    // records written are never touched. The old array is reused as it is (every record is written whole)
-    // and grows only if the text has more syllables than it held: its memory is in use already, where a
-    // new array of millions of syllables would be faulted in page by page again at every count. One far
-    // bigger than the text needs goes, so that a short script does not keep a long one's memory, and so
-    // does one far smaller, which would grow step by step.
-    const SInt32 wordCount = CountWordLineRecords(words);
-    const SInt32 wanted =
-        std::max(kFirstRecords, SInt32(std::min<SInt64>(SInt64(wordCount) * 2 + 2, SInt64(length) + 2)));
+    // A new array is made as big as the words' syllables are likely to need: grown from a few records, a
+    // long script's array was copied and cleared again at every step, and the pages past the records
+    // written are never touched. The old array is reused as it is (every record is written whole) and
+    // grows only if the text has more syllables than it held: its memory is in use already, where a new
+    // array of millions of syllables would be faulted in page by page again at every count. One far bigger
+    // than the text needs goes, so that a short script does not keep a long one's memory, and so does one
+    // far smaller, which would grow step by step.
+    const SInt32 wanted = LikelySyllables(words, length);
     SyllableHdl fresh = oldSyllables;
     const Size held = fresh ? GetHandleSize(fresh) : 0, likely = wanted * Size(sizeof(SyllableRec));
     if (fresh && (held > 2 * likely || held < likely / 2)) {
@@ -205,30 +270,38 @@ SyllableHdl AddSyllablesToSyllableStruct(const UInt8* text, SInt32 length, Sylla
         DoErrorMessageText("Could not allocate new SyllableHdl in AddSyllablesToSyllableStruct");
         return NoSyllables(nullptr, count);
     }
-    const SInt32 rate = GetFoundationPref(FoundationPref::SyllablesPerMinute);
-    SyllableWriter out{{fresh}, WordLinesOf(words), wordCount, rate > 0 ? rate : kDefaultSyllablesPerMinute};
-    UInt8 lastLetter = 0;
-    bool stopped = false;
-    for (SInt32 o = 0; o < length && !stopped; ++o) {
-        const SInt32 syllables = SyllablesAt(text, length, o, &lastLetter);
-        for (SInt32 k = 0; k < syllables && !stopped; ++k) {
-            if (wordCount == 0 || !out.ReachWordAt(o)) {
-                DoErrorMessageText("Error syllable beyond last word");
-                stopped = true;
-            } else if (!out.Register(o)) {
-                stopped = true;
-            }
+    SyllableCountInPieces walk;
+    walk.begun = true;
+    walk.rate = SyllableRate();
+    walk.syllables = fresh;
+    WalkSyllables(walk, text, length, words, length);
+    return FinishSyllables(walk, words, count);
+}
+
+bool ContinueCountingSyllables(SyllableCountInPieces& count, const UInt8* text, SInt32 length,
+                               WordLineHdl words, SInt32 characters) {
+    if (!count.begun) {
+        count.begun = true;
+        LoadCharacterClasses();
+        count.rate = SyllableRate();
+        if (!words) {
+            DoErrorMessageText("No WordLineHdl in AddSyllablesToSyllableStruct");
+            return true;
+        }
+        if (length <= 0 || !text) return true;
+        count.syllables = NeedMoreSyllables(nullptr, LikelySyllables(words, length));
+        if (!count.syllables) {
+            DoErrorMessageText("Could not allocate new SyllableHdl in AddSyllablesToSyllableStruct");
+            return true;
         }
     }
-    if (!out.records.handle) {
-        DoErrorMessageText("Could not allocate new SyllableHdl in AddSyllablesToSyllableStruct");
-        for (SInt32 w = 0; w < wordCount; ++w)
-            WordLinesOf(words)[w].firstSyllable = -1;
-        return NoSyllables(nullptr, count);
-    }
-    out.Finish();
-    SetHandleSize(out.records.handle, (out.count + 1) * Size(sizeof(SyllableRec)));
-    RefreshSyllableSentinel(out.records.handle);
-    if (count) *count = out.count;
-    return out.records.handle;
+    if (!words || !count.syllables || length <= 0 || !text) return true;
+    const SInt32 until =
+        SInt32(std::min<SInt64>(SInt64(count.offset) + std::max(characters, SInt32(1)), length));
+    WalkSyllables(count, text, length, words, until);
+    if (count.offset < length) return false;
+    SInt32 total = 0;
+    count.syllables = FinishSyllables(count, words, &total);
+    count.count = total;
+    return true;
 }

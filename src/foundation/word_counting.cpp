@@ -26,14 +26,17 @@ bool IsWordCharacter(const std::array<bool, 256>& plain, UInt8 c, UInt8 previous
                         (IsEmbeddedPeriod(c, previous, next) || IsEmbeddedDash(c, previous, next)));
 }
 
-// Walks the words of the text in order: sink.Open(start) at a word's first character, sink.Close(end) after
-// its last, sink.Single(offset) for a character spoken as a word of its own. Answers the number of words.
-template <typename Sink> SInt32 WalkWords(const UInt8* text, SInt32 length, Sink& sink) {
+// Walks the words of the text in order, from where the walk stands to the offset `until`: sink.Open(start)
+// at a word's first character, sink.Close(end) after its last, sink.Single(offset) for a character spoken
+// as a word of its own. A walk stopped anywhere and taken up again meets the words a whole walk meets.
+template <typename Sink>
+void WalkWords(WordCountInPieces& walk, const UInt8* text, SInt32 length, SInt32 until, Sink& sink) {
     const std::array<bool, 256> plain = WordCharacters();
-    SInt32 count = 0;
-    bool inWord = false;
-    UInt8 lastWordCharacter = 0;
-    for (SInt32 o = 0; o < length && text; ++o) {
+    SInt32 count = walk.count;
+    bool inWord = walk.inWord;
+    UInt8 lastWordCharacter = walk.lastWordCharacter;
+    SInt32 o = walk.offset;
+    for (; o < until && text; ++o) {
         const UInt8 c = text[o];
         const UInt8 previous = o > 0 ? text[o - 1] : 0;
         const UInt8 next = o + 1 < length ? text[o + 1] : 0;
@@ -55,8 +58,21 @@ template <typename Sink> SInt32 WalkWords(const UInt8* text, SInt32 length, Sink
             ++count;
         }
     }
-    if (inWord) sink.Close(length, count);
-    return count;
+    walk.offset = text ? o : until;
+    if (walk.offset >= length && inWord) {
+        sink.Close(length, count);
+        inWord = false;
+    }
+    walk.count = count;
+    walk.inWord = inWord;
+    walk.lastWordCharacter = lastWordCharacter;
+}
+
+// Walks the whole text: answers the number of words.
+template <typename Sink> SInt32 WalkWords(const UInt8* text, SInt32 length, Sink& sink) {
+    WordCountInPieces walk;
+    WalkWords(walk, text, length, length, sink);
+    return walk.count;
 }
 
 struct NoRecords {
@@ -83,6 +99,10 @@ struct WordRecords {
     }
 };
 
+WordLineRec WordSentinel(SInt32 lastEnd) {
+    return WordLineRec{lastEnd, kArrayEndMark, 0, 0, kArrayEndMark, 0, 0, 0};
+}
+
 } // namespace
 
 SInt32 CountWords(const UInt8* text, SInt32 length, WordLineHdl* words) {
@@ -107,6 +127,31 @@ SInt32 CountWords(const UInt8* text, SInt32 length, WordLineHdl* words) {
     if (!array) array = NeedMoreWordLines(nullptr, wanted);
     WordRecords made{{array}};
     WalkWords(text, length, made);
-    *words = made.out.Close(count, WordLineRec{made.lastEnd, kArrayEndMark, 0, 0, kArrayEndMark, 0, 0, 0});
+    *words = made.out.Close(count, WordSentinel(made.lastEnd));
     return count;
+}
+
+bool ContinueCountingWords(WordCountInPieces& count, const UInt8* text, SInt32 length, SInt32 characters) {
+    LoadCharacterClasses();
+    const SInt32 until =
+        SInt32(std::min<SInt64>(SInt64(count.offset) + std::max(characters, SInt32(1)), length));
+    if (count.total < 0) {
+        // The first walk counts the words, so that the array is made once at its size.
+        NoRecords none;
+        WalkWords(count, text, length, until, none);
+        if (count.offset < length) return false;
+        count.total = count.count;
+        count.words = NeedMoreWordLines(nullptr, std::max(count.total + 1, kFirstRecords));
+        count.offset = count.count = 0;
+        count.inWord = false;
+        count.lastWordCharacter = 0;
+        return false;
+    }
+    WordRecords made{{count.words}, count.lastEnd};
+    WalkWords(count, text, length, until, made);
+    count.words = made.out.handle;
+    count.lastEnd = made.lastEnd;
+    if (count.offset < length) return false;
+    count.words = made.out.Close(count.total, WordSentinel(made.lastEnd));
+    return true;
 }

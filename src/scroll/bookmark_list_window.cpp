@@ -26,8 +26,6 @@
 #include <algorithm>
 #include <cstdint>
 
-ListHandle BookmarkListHandle = nullptr;
-
 namespace {
 
 // Titles of the strip's buttons in 'STR#' 145; the names button's title follows whether rows show names or
@@ -173,8 +171,9 @@ void SetBookmarkListText(SInt16 slot) {
         GetOrvalisString(kProgramTexts, kEmptySlotLabelItem, text);
     } else {
         StringPtr name = GetBookmarkName(slot);
+        Str255 label;
         if (gBookmarksShowingText || !name || name[0] == 0)
-            name = GetScrollTextAtCharacter(offset, kBookmarkRowTextLength);
+            name = GetScrollLabelAtCharacter(offset, kBookmarkRowTextLength, label);
         CopyPString(name, text, sizeof text);
     }
     const TextStyle style = ListStyle();

@@ -1,7 +1,6 @@
 // Counting the script's measures for pacing, highlighting and the information strip.
 #include "scroll/script_measures.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/text_counting.h"
 #include "foundation/word_line_arrays.h"
@@ -17,8 +16,6 @@ namespace {
 
 constexpr SInt16 kSyllableNamesMissingWord = 3;
 
-RESETTABLE(bool, gMeasuresWait, false);
-
 void CountSyllables(const UInt8* text, SInt32 length) {
     mySyllableArray =
         AddSyllablesToSyllableStruct(text, length, mySyllableArray, myWordLineArray, &gTotalSyllables);
@@ -32,7 +29,7 @@ SInt16 ValidateWholeSyllableArray() {
 } // namespace
 
 void MeasureScriptText() {
-    gMeasuresWait = false;
+    gScriptMeasuresWait = false;
     if (!myTextResource || !ScrollWEHandle) return;
     HLock(myTextResource);
     const UInt8* text = reinterpret_cast<const UInt8*>(*myTextResource);
@@ -44,15 +41,15 @@ void MeasureScriptText() {
 }
 
 void MeasureScriptTextWhenLaidOut() {
-    gMeasuresWait = true;
+    gScriptMeasuresWait = true;
 }
 
 bool ScriptMeasuresWaitForLayout() {
-    return gMeasuresWait && ScrollWEHandle && WEHasProvisionalLines(ScrollWEHandle);
+    return gScriptMeasuresWait && ScrollWEHandle && WEHasProvisionalLines(ScrollWEHandle);
 }
 
 void MeasureScriptTextIfLaidOut() {
-    if (gMeasuresWait && !ScriptMeasuresWaitForLayout()) MeasureScriptText();
+    if (gScriptMeasuresWait && !ScriptMeasuresWaitForLayout()) MeasureScriptText();
 }
 
 void MeasureAndValidateScriptText() {

@@ -16,3 +16,6 @@ bool ScriptMeasuresWaitForLayout();
 // The same, then repairs a syllable array whose syllables name words past the last one (counted again
 // and checked once more); a repair marks the script as changed.
 void MeasureAndValidateScriptText();
+
+// The script's measures wait for the prompter's lines.
+extern bool gScriptMeasuresWait;
