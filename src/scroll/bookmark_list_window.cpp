@@ -48,7 +48,7 @@ const StripButton kStripButtons[] = {
     {&gBookmarkNamesRect, kNamesTitle, SInt16(kNamesTitle + 1)},
     {&gBookmarkRenameRect, kRenameTitle, 0},
 };
-constexpr SInt16 kNarrowestButton = 46, kButtonGap = 2, kTitleRoom = 10;
+constexpr SInt16 kNarrowestButton = 46, kButtonGap = 2, kTitleRoom = 12;
 
 TextStyle ListStyle() {
     const TextFormatBlock format = GetPref(gThePreferences, kPrefBookmarkFormat);

@@ -196,8 +196,11 @@ void ScrollMonitorScrollToCharacter(SInt32 offset, double fraction) {
     TextWindowScrollToCharacter(gScrollMonitorView, offset, fraction, false);
 }
 
+// Scrolled by the operator, the monitor moves its lines and not the arrow's column: the arrow is drawn
+// again for where the line at the cue now stands.
 void ScrollMonitorScrollThisMuch(SInt32 pixels) {
     TextWindowScrollThisMuch(gScrollMonitorView, pixels, false);
+    DrawMonitorCue();
 }
 
 // Called on every real move of the prompter: a few line lookups, nothing allocated.
@@ -241,8 +244,7 @@ void ScrollMonitorClick(Point point) {
 
 void VScrollMonitorScrollGlue(SInt16 newValue, SInt16 oldValue) {
     if (newValue == oldValue) return;
-    TextWindowScrollThisMuch(gScrollMonitorView,
-                             -SInt32((SInt32(newValue) - oldValue) * gScrollMonitorView.divisor), false);
+    ScrollMonitorScrollThisMuch(-SInt32((SInt32(newValue) - oldValue) * gScrollMonitorView.divisor));
 }
 
 TextViewFocus FocusedScriptTextView() {

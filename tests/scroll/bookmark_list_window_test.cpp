@@ -99,9 +99,9 @@ TEST_F(BookmarkListWindow, TheStripsButtonsStandFromTheRightWithTheirWholeTitles
             for (const SInt16 title : button.titles) {
                 Str255 text;
                 GetOrvalisString(kBookmarkButtonTitles, title, text);
-                // The frame and its bevels take 2 pixels on each side, and the title stays 2 more clear of
+                // The frame and its bevels take 2 pixels on each side, and the title stays 4 more clear of
                 // them.
-                EXPECT_LE(StringWidth(text), RectWidth(r) - 8) << std::string(PStringView(text));
+                EXPECT_LE(StringWidth(text), RectWidth(r) - 12) << std::string(PStringView(text));
             }
             right = SInt16(r.left - 2);
         }
