@@ -7,6 +7,7 @@
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
+#include "platform/interface_font.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
@@ -27,20 +28,27 @@
 
 namespace {
 
-// Buttons of the strip from its right end: left and right edges relative to R (the list's right less the
-// scroll bar), each 13 pixels high from 2 below the strip's top, 46 wide and 2 apart.
-struct StripButton {
-    Rect* rect;
-    SInt16 left, right;
-};
-const StripButton kStripButtons[] = {
-    {&gBookmarkGotoRect, 48, 2},    {&gBookmarkFillinRect, 96, 50},  {&gBookmarkRemoveRect, 144, 98},
-    {&gBookmarkSortRect, 192, 146}, {&gBookmarkNamesRect, 240, 194}, {&gBookmarkRenameRect, 288, 242},
-};
-// Titles of the strip's buttons in 'STR#' 145, in the order above; the names button's title follows
-// whether rows show names or text.
+// Titles of the strip's buttons in 'STR#' 145; the names button's title follows whether rows show names or
+// text.
 constexpr SInt16 kGotoTitle = 1, kFillinTitle = 3, kRemoveTitle = 2, kSortTitle = 31, kNamesTitle = 32,
                  kRenameTitle = 34;
+
+// Buttons of the strip from its right end leftwards, each 13 pixels high from 2 below the strip's top and 2
+// apart, at least 46 wide and wide enough for its title (either title of the names button) with room beside
+// it inside its frame.
+struct StripButton {
+    Rect* rect;
+    SInt16 title, otherTitle; // otherTitle 0 when the button keeps one title
+};
+const StripButton kStripButtons[] = {
+    {&gBookmarkGotoRect, kGotoTitle, 0},
+    {&gBookmarkFillinRect, kFillinTitle, 0},
+    {&gBookmarkRemoveRect, kRemoveTitle, 0},
+    {&gBookmarkSortRect, kSortTitle, 0},
+    {&gBookmarkNamesRect, kNamesTitle, SInt16(kNamesTitle + 1)},
+    {&gBookmarkRenameRect, kRenameTitle, 0},
+};
+constexpr SInt16 kNarrowestButton = 46, kButtonGap = 2, kTitleRoom = 12;
 
 TextStyle ListStyle() {
     const TextFormatBlock format = GetPref(gThePreferences, kPrefBookmarkFormat);
@@ -71,6 +79,27 @@ class InBookmarkWindow {
     WindowReference saved_;
 };
 
+// What a button's title needs in the buttons' font, measured in the window; 0 without the window, when
+// the narrowest widths stand.
+SInt16 TitleWidth(SInt16 title) {
+    if (!myBookmarkWindow || title == 0) return 0;
+    Str255 text;
+    GetOrvalisString(kBookmarkButtonTitles, title, text);
+    InBookmarkWindow port;
+    GrafPtr current;
+    GetPort(&current);
+    const SInt16 font = GetPortTextFont(current), size = GetPortTextSize(current);
+    const SInt16 face = GetPortTextFace(current);
+    TextFont(kInterfaceFont);
+    TextSize(kInterfaceTextSize);
+    TextFace(0);
+    const SInt16 width = StringWidth(text);
+    TextFont(font);
+    TextSize(size);
+    TextFace(face);
+    return width;
+}
+
 void ComputeMetrics() {
     gBookmarkSingleSpace = BookmarkListHandle ? LGetCellSize(BookmarkListHandle).v : SInt16(0);
     gBookmarkListHeight = SInt32(gBookmarkSingleSpace) * gNumBookmarks;
@@ -86,14 +115,10 @@ void DrawStrip() {
     const RGBColor back = GetPref(gThePreferences, kPrefBookmarkFormat).backColor;
     RGBBackColor(&back);
     EraseRect(&gBookmarkExtraRect);
-    const SInt16 titles[] = {kGotoTitle,
-                             kFillinTitle,
-                             kRemoveTitle,
-                             kSortTitle,
-                             SInt16(kNamesTitle + (gBookmarksShowingText ? 1 : 0)),
-                             kRenameTitle};
-    for (size_t i = 0; i < std::size(kStripButtons); ++i)
-        MainUpDownButton(kStripButtons[i].rect, kBookmarkButtonTitles, titles[i], 0, kButtonPush);
+    for (const StripButton& button : kStripButtons) {
+        const SInt16 title = button.otherTitle && gBookmarksShowingText ? button.otherTitle : button.title;
+        MainUpDownButton(button.rect, kBookmarkButtonTitles, title, 0, kButtonPush);
+    }
 }
 
 } // namespace
@@ -107,9 +132,13 @@ void GetBookmarkRects() {
     const SInt16 top = gBookmarkListRect.bottom, left = gBookmarkListRect.left;
     const SInt16 right = SInt16(gBookmarkListRect.right - 15);
     gBookmarkExtraRect = Rect{top, left, SInt16(top + 17), gBookmarkListRect.right};
-    for (const StripButton& button : kStripButtons)
-        *button.rect = Rect{SInt16(top + 2), SInt16(right - button.left), SInt16(top + 15),
-                            SInt16(right - button.right)};
+    SInt32 edge = right - kButtonGap;
+    for (const StripButton& button : kStripButtons) {
+        const SInt32 title = std::max(TitleWidth(button.title), TitleWidth(button.otherTitle));
+        const SInt32 width = std::max<SInt32>(kNarrowestButton, title + kTitleRoom);
+        *button.rect = Rect{SInt16(top + 2), SInt16(edge - width), SInt16(top + 15), SInt16(edge)};
+        edge -= width + kButtonGap;
+    }
     gBookmarkOpacityRect = Rect{SInt16(top + 2), SInt16(left + 1), SInt16(top + 15), SInt16(left + 14)};
     // In a narrow window the opacity button gives way to the buttons, moving left of the remove button.
     if (gBookmarkOpacityRect.right >= gBookmarkRemoveRect.left)

@@ -92,8 +92,35 @@ Rect MonitorCueLine() {
     return Rect{SInt16(place.v), text.left, SInt16(place.v + height), text.right};
 }
 
-// Draws the cue column afresh: the arrow, pointing right, at the middle of the line at the cue (none while
-// that line lies past the monitor's bottom: the monitor keeps the prompter's top line at its own top).
+// Draws one row of the arrow, from h to h + reach.
+void ArrowRow(SInt16 h, SInt16 v, SInt16 reach) {
+    MoveTo(h, v);
+    LineTo(SInt16(h + reach), v);
+}
+
+// The arrow pointing right at the row `middle`, in the column.
+void DrawArrowAtLine(const Rect& column, SInt16 middle) {
+    const SInt16 half = kArrowHeight / 2, left = SInt16(column.left + 3), width = SInt16(kCueColumn - 6);
+    for (SInt16 row = -half; row <= half; ++row)
+        ArrowRow(left, SInt16(middle + row), SInt16(width * (half - std::abs(row)) / half));
+}
+
+// The arrow at the column's bottom edge pointing down (or at its top edge pointing up), to the line at the
+// cue that lies past that edge: a short stem and a head whose point stands 2 pixels inside the edge.
+void DrawArrowPastEdge(const Rect& column, bool below) {
+    const SInt16 middle = SInt16(column.left + kCueColumn / 2), headRows = kArrowHeight / 2 + 1;
+    const SInt16 stemRows = 5, step = below ? SInt16(-1) : SInt16(1);
+    const SInt16 tip = below ? SInt16(column.bottom - 3) : SInt16(column.top + 2);
+    for (SInt16 row = 0; row < headRows; ++row)
+        ArrowRow(SInt16(middle - row), SInt16(tip + step * row), SInt16(2 * row));
+    for (SInt16 row = 0; row < stemRows; ++row)
+        ArrowRow(SInt16(middle - 1), SInt16(tip + step * (headRows + row)), 2);
+}
+
+// Draws the cue column afresh: the arrow, pointing right, at the middle of the line at the cue. The monitor
+// keeps the prompter's top line at its own top, so a cue low on a tall prompter can lie past the monitor's
+// bottom: the arrow then points down from the column's bottom edge, telling the operator that the talent
+// reads further on (and up from its top edge for a line above it).
 void DrawMonitorCue() {
     if (!myScrollMonitorWindow) return;
     GrafPtr saved;
@@ -105,16 +132,16 @@ void DrawMonitorCue() {
     const Rect column{text.top, SInt16(text.left - kCueColumn), text.bottom, text.left};
     EraseRect(&column);
     const Rect line = MonitorCueLine();
-    const SInt16 middle = SInt16((line.top + line.bottom) / 2);
-    if (!EmptyRect(&line) && middle >= text.top && middle < text.bottom) {
+    if (!EmptyRect(&line) && !EmptyRect(&column)) {
         RGBForeColor(&kArrowColor);
         PenSize(1, 1);
-        const SInt16 half = kArrowHeight / 2, left = SInt16(column.left + 3), width = SInt16(kCueColumn - 6);
-        for (SInt16 row = -half; row <= half; ++row) {
-            const SInt16 reach = SInt16(width * (half - std::abs(row)) / half);
-            MoveTo(left, SInt16(middle + row));
-            LineTo(SInt16(left + reach), SInt16(middle + row));
-        }
+        const SInt16 middle = SInt16((line.top + line.bottom) / 2);
+        if (middle >= text.bottom)
+            DrawArrowPastEdge(column, true);
+        else if (middle < text.top)
+            DrawArrowPastEdge(column, false);
+        else
+            DrawArrowAtLine(column, middle);
         const RGBColor black{0, 0, 0};
         RGBForeColor(&black);
     }
@@ -169,8 +196,11 @@ void ScrollMonitorScrollToCharacter(SInt32 offset, double fraction) {
     TextWindowScrollToCharacter(gScrollMonitorView, offset, fraction, false);
 }
 
+// Scrolled by the operator, the monitor moves its lines and not the arrow's column: the arrow is drawn
+// again for where the line at the cue now stands.
 void ScrollMonitorScrollThisMuch(SInt32 pixels) {
     TextWindowScrollThisMuch(gScrollMonitorView, pixels, false);
+    DrawMonitorCue();
 }
 
 // Called on every real move of the prompter: a few line lookups, nothing allocated.
@@ -214,8 +244,7 @@ void ScrollMonitorClick(Point point) {
 
 void VScrollMonitorScrollGlue(SInt16 newValue, SInt16 oldValue) {
     if (newValue == oldValue) return;
-    TextWindowScrollThisMuch(gScrollMonitorView,
-                             -SInt32((SInt32(newValue) - oldValue) * gScrollMonitorView.divisor), false);
+    ScrollMonitorScrollThisMuch(-SInt32((SInt32(newValue) - oldValue) * gScrollMonitorView.divisor));
 }
 
 TextViewFocus FocusedScriptTextView() {

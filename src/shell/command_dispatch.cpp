@@ -217,6 +217,9 @@ SInt32 FileMenuCommand(SInt16 item) {
         return 0;
     case kQuitItem:
         gQuitting = true;
+        // The questions the quit asks come from the timer, once the command is over: a macro's answer to
+        // them is kept for then, as for a command held back by the questions.
+        gSaveAutoDialogAnswer = gAutoDialogAnswer;
         StopLiveCapture();
         return 0;
     default:

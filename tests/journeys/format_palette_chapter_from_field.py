@@ -5,13 +5,12 @@ no digit reaches the script). The chapter field then goes to chapter 1 (the prom
 top) and to chapter 2: the prompter shows chapter 2's first line, line 30, although the book has one page
 for the whole script. A click into the script gives it the keys back: a word typed at its end lands there,
 and the script quick-saved (Ctrl+Shift+S) is what was opened with only that word after it."""
+from format_palette import HEADER_HEIGHT, header_top, open_palette
 from harness import numbered_script
 
 SCRIPT = numbered_script(60, "of the evening news").encode()
 CHAPTER_TWO = SCRIPT.index(b"Line 030")
 
-HEADER_HEIGHT = 16   # a closed panel's header row in the palette's column
-FIRST_HEADER = 16    # the first header's top, from the window's content top
 CHAPTERS = 8         # the Chapters panel's place in the column
 # Items of the Chapters panel, (top, left, bottom, right) from the panel header's top.
 CHAPTER_FIELD = (20, 98, 36, 138)
@@ -23,13 +22,8 @@ def run(j):
     j.step("open the script and the format palette")
     script = j.start_script("news.txt", SCRIPT, shows="Line 001 of the evening news")
     j.settle()
-    before = {w.xid for w in j.shown_windows()}
-    j.menu("Windows", "Format Palette")
-    palette = j.wait_until(lambda: next((w for w in reversed(j.shown_windows())
-                                         if w.xid not in before and w.title == "Format"), None),
-                           "a new window titled 'Format'")
-    j.settle()
-    panel_top = FIRST_HEADER + (CHAPTERS - 1) * HEADER_HEIGHT
+    palette = open_palette(j)
+    panel_top = header_top(CHAPTERS)
 
     def at(item):
         top, left, bottom, right = item

@@ -3,9 +3,13 @@
 #include "scroll/bookmark_list_window.h"
 
 #include "foundation/list_items.h"
+#include "foundation/program_strings.h"
+#include "platform/drawing.h"
+#include "platform/interface_font.h"
 #include "platform/pstring.h"
 #include "platform/screens.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/scroll_windows.h"
 
@@ -14,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,27 +70,49 @@ TEST(BookmarkPageStep, IsOneLessThanTheRowsShownWhenTheListOverflowsElseNothing)
             << c.listHeight << " in " << c.rectHeight << " by " << c.rowHeight;
 }
 
-TEST_F(BookmarkListWindow, TheStripsButtonsStandFromTheRightAndTheOpacityButtonGivesWayWhenNarrow) {
-    struct Case {
-        SInt16 width;
-        Rect list, gotoRect, renameRect, opacity;
-    };
-    const Case cases[] = {
-        {352, Rect{0, 0, 137, 352}, Rect{139, 289, 152, 335}, Rect{139, 49, 152, 95}, Rect{139, 1, 152, 14}},
-        // 150 wide: R = 135, the remove button spans -9 to 37, so the opacity button moves by 1 - 37.
-        {150, Rect{0, 0, 137, 150}, Rect{139, 87, 152, 133}, Rect{139, -153, 152, -107},
-         Rect{139, -35, 152, -22}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
+// The strip's buttons stand from its right end leftwards, 2 apart, each at least 46 wide and wide enough for
+// its whole title (either title of the names button) with room beside it in its frame; the opacity button
+// stands at the left, clear of them in a window of the default width, and gives way in a narrow one.
+TEST_F(BookmarkListWindow, TheStripsButtonsStandFromTheRightWithTheirWholeTitlesAndTheOpacityButtonGivesWay) {
+    const struct {
+        const Rect* rect;
+        std::vector<SInt16> titles; // in 'STR#' 145
+    } buttons[] = {{&gBookmarkGotoRect, {1}},  {&gBookmarkFillinRect, {3}},     {&gBookmarkRemoveRect, {2}},
+                   {&gBookmarkSortRect, {31}}, {&gBookmarkNamesRect, {32, 33}}, {&gBookmarkRenameRect, {34}}};
+    for (const SInt16 width : {352, 150}) {
+        SCOPED_TRACE(width);
         CloseBookmarkWindow(0);
-        OpenSized(c.width, 153);
-        EXPECT_EQ(gBookmarkListRect, c.list);
-        EXPECT_EQ(gBookmarkGotoRect, c.gotoRect);
-        EXPECT_EQ(gBookmarkRenameRect, c.renameRect);
-        EXPECT_EQ(gBookmarkOpacityRect, c.opacity);
-        EXPECT_EQ(gBookmarkExtraRect, (Rect{137, 0, 154, c.width}));
-        EXPECT_LE(gBookmarkFillinRect.right, gBookmarkGotoRect.left) << "no two buttons overlap";
+        OpenSized(width, 153);
+        EXPECT_EQ(gBookmarkListRect, (Rect{0, 0, 137, width}));
+        EXPECT_EQ(gBookmarkExtraRect, (Rect{137, 0, 154, width}));
+        SetPort(GetWindowPort(myBookmarkWindow));
+        TextFont(kInterfaceFont);
+        TextSize(kInterfaceTextSize);
+        TextFace(0);
+        SInt16 right = SInt16(width - 15 - 2);
+        for (const auto& button : buttons) {
+            const Rect& r = *button.rect;
+            EXPECT_EQ(r.right, right) << "2 apart from the right end";
+            EXPECT_EQ(r.top, 139);
+            EXPECT_EQ(r.bottom, 152);
+            EXPECT_GE(RectWidth(r), 46);
+            for (const SInt16 title : button.titles) {
+                Str255 text;
+                GetOrvalisString(kBookmarkButtonTitles, title, text);
+                // The frame and its bevels take 2 pixels on each side, and the title stays 4 more clear of
+                // them.
+                EXPECT_LE(StringWidth(text), RectWidth(r) - 12) << std::string(PStringView(text));
+            }
+            right = SInt16(r.left - 2);
+        }
+        if (width == 352) {
+            EXPECT_EQ(gBookmarkOpacityRect, (Rect{139, 1, 152, 14}));
+            EXPECT_GT(gBookmarkRenameRect.left, gBookmarkOpacityRect.right) << "clear of the opacity button";
+        } else {
+            // Narrow: the opacity button moves by its left less the remove button's right.
+            EXPECT_EQ(gBookmarkOpacityRect.left, 2 - gBookmarkRemoveRect.right);
+            EXPECT_EQ(RectWidth(gBookmarkOpacityRect), 13);
+        }
     }
 }
 

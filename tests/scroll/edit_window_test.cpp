@@ -7,13 +7,17 @@
 #include "platform/dialogs.h"
 #include "platform/pstring.h"
 #include "resource_names.h"
+#include "scroll/cue_marker.h"
 #include "scroll/edit_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -208,6 +212,109 @@ TEST_F(EditWindow, TheMonitorOpensBelowThePrompterMenuBarAlsoFromFullScreen) {
     WEGetViewRect(&view, ScrollMonitorWEHandle);
     EXPECT_GT(view.left, 10) << "a column for the arrow at the left of the text";
     SetScrollWindowToNormal();
+}
+
+// The red arrow in the monitor's left column: where the line at the prompter's cue shows in the monitor, an
+// arrow points right at its middle; where it lies past the monitor's bottom (a cue low on a prompter taller
+// than the monitor, whose top line the monitor keeps at its own top), an arrow points down from the column's
+// bottom edge, and where the operator has scrolled the monitor on past it, up from the top edge: the
+// operator is never left without a sign of where the talent reads.
+TEST_F(EditWindow, TheMonitorsArrowPointsAtTheCueLineOrPastTheEdgeTowardsIt) {
+    UsePlainOutput();
+    SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
+    SetPref(gThePreferences, kPrefCueMarkerShown, 1);
+    OpenAt(Rect{40, 40, 640, 640});
+    SetScript(LongWrappedScript());
+    // A monitor a few of its lines high beside a prompter some ten of its lines high: the prompter's last
+    // line stands well below the monitor's bottom.
+    SetWindowPlace(gPositionPreferences, kPlaceScrollMonitor, Rect{60, 700, 180, 1200});
+    OpenScrollMonitorWindow();
+    ASSERT_TRUE(PutScrollMonitorTextInBox());
+    const Rect text = gScrollMonitorView.textRect;
+    const SInt16 lineHeight = gScrollMonitorView.singleSpace;
+    ASSERT_GT(lineHeight, 0);
+    ASSERT_LT(4 * lineHeight, RectHeight(text)) << "the monitor shows a few lines";
+    CGrafPtr port = GetWindowPort(myScrollMonitorWindow);
+    // The red rows of the column, top to bottom, each as (row, first red pixel, last red pixel).
+    const auto arrow = [&] {
+        std::vector<std::array<SInt16, 3>> rows;
+        for (SInt16 v = text.top; v < text.bottom; ++v) {
+            SInt16 first = -1, last = -1;
+            for (SInt16 h = SInt16(text.left - 18); h < text.left; ++h)
+                if (GetPortPixel(port, h, v) == 0xFFFF0000u) {
+                    if (first < 0) first = h;
+                    last = h;
+                }
+            if (first >= 0) rows.push_back({v, first, last});
+        }
+        return rows;
+    };
+    const auto widestOf = [](const std::vector<std::array<SInt16, 3>>& rows) {
+        return *std::max_element(rows.begin(), rows.end(),
+                                 [](const auto& a, const auto& b) { return a[2] - a[1] < b[2] - b[1]; });
+    };
+    // Where the line at the cue stands in the monitor: its middle row.
+    const auto cueLineMiddle = [] {
+        const SInt32 cue = SetRealScrollMonitorPosition(GetScrollCuePositionCharacter(nullptr));
+        LongPoint place;
+        SInt16 height = 0;
+        WEGetPoint(cue, 0, &place, &height, ScrollMonitorWEHandle);
+        return SInt32(place.v + height / 2);
+    };
+    enum Where { kAtTheLine, kBelow, kAbove };
+    const struct {
+        const char* what;
+        SInt16 cueKind; // 1 the column's top, 6 its bottom
+        SInt32 byHand;  // lines the operator scrolls the monitor on after it followed the prompter
+        Where where;
+    } cases[] = {
+        {"cue at the prompter's top", 1, 0, kAtTheLine},
+        {"cue at the prompter's bottom", 6, 0, kBelow},
+        {"monitor scrolled on past the cue", 1, 3, kAbove},
+        {"monitor scrolled on to the cue", 6, 5, kAtTheLine},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetPref(gThePreferences, kPrefCuePositionKind, c.cueKind);
+        gCueSpotChanged = true;
+        SyncScrollMonitorToScroll();
+        ScrollMonitorScrollThisMuch(-c.byHand * lineHeight);
+        const SInt32 middle = cueLineMiddle();
+        ASSERT_EQ(middle >= text.bottom, c.where == kBelow) << "the cue line's middle at " << middle;
+        ASSERT_EQ(middle < text.top, c.where == kAbove) << "the cue line's middle at " << middle;
+        const auto rows = arrow();
+        ASSERT_GE(rows.size(), 7u) << "an arrow in the column";
+        const auto widest = widestOf(rows);
+        EXPECT_GE(widest[2] - widest[1], 10) << "a head as wide as the column allows";
+        // An arrow along the column stands centred on one of its columns of pixels, row for row.
+        const bool centred = std::all_of(rows.begin(), rows.end(), [&](const auto& row) {
+            return row[1] + row[2] == rows.front()[1] + rows.front()[2];
+        });
+        EXPECT_EQ(centred, c.where != kAtTheLine);
+        switch (c.where) {
+        case kAtTheLine:
+            // Pointing right: every row starts at the same left edge, the widest row at the line's middle.
+            EXPECT_NEAR(widest[0], middle, 1);
+            for (const auto& row : rows)
+                EXPECT_EQ(row[1], rows.front()[1]) << "row " << row[0];
+            break;
+        case kBelow:
+            // Pointing down at the bottom edge: its point is the lowest red row, one pixel wide and within a
+            // few pixels of the bottom, the head widening upwards from it.
+            EXPECT_GE(rows.back()[0], text.bottom - 4);
+            EXPECT_EQ(rows.back()[1], rows.back()[2]) << "a point at the bottom";
+            EXPECT_GE(rows.front()[0], text.bottom - 20) << "all of it at the bottom edge";
+            EXPECT_LT(widest[0], rows.back()[0] - 4) << "the head widens above its point";
+            break;
+        case kAbove:
+            // Pointing up at the top edge, the same arrow turned over.
+            EXPECT_LE(rows.front()[0], text.top + 3);
+            EXPECT_EQ(rows.front()[1], rows.front()[2]) << "a point at the top";
+            EXPECT_LT(rows.back()[0], text.top + 20) << "all of it at the top edge";
+            EXPECT_GT(widest[0], rows.front()[0] + 4) << "the head widens below its point";
+            break;
+        }
+    }
 }
 
 } // namespace

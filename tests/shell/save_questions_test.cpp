@@ -6,6 +6,7 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
+#include "macro_commands.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_windows.h"
@@ -29,6 +30,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,30 @@ struct Presser {
     }
     explicit Presser(SInt16 answer) : item(answer) { InstallEventLoopTimer(0, 0, Look, this, &timer); }
     ~Presser() { RemoveEventLoopTimer(timer); }
+};
+
+// Answers every question that comes to the front in turn, as the user would, and notes which they were.
+// A question past the answers given is cancelled (and noted), so that none waits for an answer for ever.
+struct Answerer {
+    std::vector<SInt16> answers;
+    std::vector<SInt32> asked; // the questions' dialog IDs, in order
+    EventLoopTimerRef timer = nullptr;
+
+    static void Look(EventLoopTimerRef timer, void* data) {
+        auto* self = static_cast<Answerer*>(data);
+        SetEventLoopTimerNextFireTime(timer, 0);
+        DialogPtr dialog = GetDialogFromWindow(FrontWindow());
+        if (!dialog || !IsWindowVisible(GetDialogWindow(dialog))) return;
+        const size_t n = self->asked.size();
+        self->asked.push_back(GetWRefCon(GetDialogWindow(dialog)));
+        PressDialogItem(dialog, n < self->answers.size() ? self->answers[n] : SInt16(kCancel));
+        // Out of sight once answered: the next look finds the question after it.
+        HideWindow(GetDialogWindow(dialog));
+    }
+    explicit Answerer(std::vector<SInt16> given) : answers(std::move(given)) {
+        InstallEventLoopTimer(0, 0, Look, this, &timer);
+    }
+    ~Answerer() { RemoveEventLoopTimer(timer); }
 };
 
 class SaveQuestions : public ProgramTest {
@@ -412,5 +439,73 @@ TEST_F(SaveQuestions, AMacroSizingTheMacroEditorToNothingAsksLikeItsCloseBox) {
                       text);
             CloseMacroEditorWindow(0);
         }
+    }
+}
+
+// Quitting with the macro editor's text changed asks about it first, before the script's changes: Cancel
+// stops the quit and asks nothing more, the editor open with its text; Don't Save and Save (the macro
+// written to the file chosen) go on to the script's question. A macro that quits with its answer set is
+// answered by it, without a question shown.
+TEST_F(SaveQuestions, QuittingWithAChangedMacroAsksAboutItBeforeTheScript) {
+    StartEdited();
+    const std::string text = "<Orvalis Macro>\r<M \"Greeting.macro\">\rSay \"hi\"\r<End>\r";
+    const std::string saved = home.path() + "/Greeting.txt";
+    ASSERT_TRUE(OpenMacroEditWindow());
+    AddMacroEditorText(text, 0);
+    const struct {
+        const char* what;
+        SInt16 byMacro; // a macro quits with this answer set; 0: the user quits and answers
+        std::vector<SInt16> answers;
+        std::vector<SInt32> asked;
+        bool quits;
+        const char* file; // what the macro's file holds after, or null when none is written
+    } cases[] = {
+        {"Cancel", 0, {kCancel}, {kMacroSaveQuestion}, false, nullptr},
+        {"a macro's Cancel", kCancel, {}, {}, false, nullptr},
+        {"Don't Save, then Cancel for the script",
+         0,
+         {kDontSave, kCancel},
+         {kMacroSaveQuestion, kTextSaveQuestion},
+         false,
+         nullptr},
+        {"Save, then Don't Save for the script",
+         0,
+         {kSave, kDontSave},
+         {kMacroSaveQuestion, kTextSaveQuestion},
+         true,
+         "<Orvalis Macro>\n<M \"Greeting.macro\">\nSay \"hi\"\n<End>\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(MacroEditorTextChanged());
+        FileDialogAnswer answer;
+        answer.action = kFileDialogSaveAs;
+        answer.folder = home.path() + "/";
+        answer.name = "Greeting.txt";
+        AnswerNextFileDialog(answer);
+        Answerer answerer(c.answers);
+        if (c.byMacro) {
+            MacroStruct macro;
+            macro.dialogAnswer = c.byMacro;
+            ExecuteMacroCommand(kCmdQuit, 0, nullptr, &macro, nullptr, 0);
+        } else {
+            Key('q', cmdKey);
+        }
+        ASSERT_TRUE(gQuitting);
+        TurnToSlotZero();
+        EXPECT_EQ(answerer.asked, c.asked);
+        EXPECT_EQ(IsApplicationEventLoopQuitPending(), c.quits);
+        EXPECT_EQ(gQuitting, c.quits);
+        if (c.file)
+            EXPECT_EQ(FileText(saved), c.file);
+        else
+            EXPECT_FALSE(std::filesystem::exists(saved));
+        ForgetFileDialogAnswers();
+        if (c.quits) break;
+        ASSERT_NE(myMacroEditorWindow, nullptr);
+        EXPECT_EQ(std::string(*WEGetText(MacroEditWEHandle), size_t(WEGetTextLength(MacroEditWEHandle))),
+                  text);
+        EXPECT_TRUE(gDontQuitWithoutSaving) << "the script's changes kept";
+        EXPECT_EQ(PrompterText(), "Hello. Good evening.");
     }
 }
