@@ -2,6 +2,7 @@
 #include "ebook/ebook.h"
 #include "ebook/item_defaults.h"
 #include "ebook/page_elements.h"
+#include "foundation/window_registry.h"
 #include "session/prompter_state.h"
 
 #include "platform/drawing.h"
@@ -9,7 +10,6 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "scroll/scroll_windows.h"
 #include "session/session_globals.h"
 
 #include <initializer_list>
@@ -37,7 +37,8 @@ void WriteHeader(eBookRecord book) {
     SetWords(book, kBookGameCount, {1, 1, 1, 0, 0, 0, 8, 5});
     SetRecordWord(book, 83, 1);
     Rect bounds = {0, 0, 0, 0};
-    if (myScrollWindow) GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
+    if (RegisteredWindowPtr(kPrompterWindowReference))
+        GetPortBounds(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)), &bounds);
     const Rect page = {0, 0, SInt16(bounds.bottom - bounds.top), SInt16(bounds.right - bounds.left)};
     SetRecordRect(book, kBookPageRect, page);
     SetRecordRect(book, kBookSecondRect, page);

@@ -13,6 +13,7 @@
 #include "ebook/recent_items.h"
 #include "foundation/error_dialog.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_services.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
@@ -85,9 +86,9 @@ void ShowNumber(SInt16 item, SInt32 n) {
 
 // Re-lays out the prompter for the size it has.
 void Relayout() {
-    if (!myScrollWindow) return;
+    if (!RegisteredWindowPtr(kPrompterWindowReference)) return;
     Rect bounds{};
-    GetWindowBoundsNormalized(myScrollWindow, kWindowContentRgn, &bounds);
+    GetWindowBoundsNormalized(RegisteredWindowPtr(kPrompterWindowReference), kWindowContentRgn, &bounds);
     ShortNewScrollWindowSize(RectWidth(bounds), RectHeight(bounds));
 }
 
@@ -321,15 +322,15 @@ bool BookInfoField(SInt16 item) {
         const Rect r = ApplyRectField(GetRecordRect(myeBookGlobal, word), side, n);
         SetRecordRect(myeBookGlobal, word, r);
         // The prompter takes the page's size, no larger than its screen.
-        if (page && myScrollWindow) {
+        if (page && RegisteredWindowPtr(kPrompterWindowReference)) {
             Rect place{};
-            GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
+            GetWindowBounds(RegisteredWindowPtr(kPrompterWindowReference), kWindowContentRgn, &place);
             const Rect screen = GetAvailableBounds(GetMaxDevice(&place));
             const SInt16 width =
                 SInt16(std::clamp<SInt32>(RectWidth(r), 1, std::max<SInt32>(1, RectWidth(screen))));
             const SInt16 height =
                 SInt16(std::clamp<SInt32>(RectHeight(r), 1, std::max<SInt32>(1, RectHeight(screen))));
-            SizeWindow(myScrollWindow, width, height, false);
+            SizeWindow(RegisteredWindowPtr(kPrompterWindowReference), width, height, false);
             NewScrollWindowSize(width, height);
         }
         return true;

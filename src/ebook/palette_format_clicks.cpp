@@ -15,6 +15,7 @@
 #include "foundation/color_dialog.h"
 #include "foundation/program_colors.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/prompter_menu_commands.h"
 #include "media/media_services.h"
 #include "media/sound_effects.h"
@@ -69,10 +70,10 @@ void SetFlag(PrefShort field, bool on) {
 // The prompter rebuilt for a changed look: the mirrored rectangles put back while scrolling, then laid out.
 void Rebuild() {
     ResizePrompter();
-    if (myScrollWindow) {
+    if (RegisteredWindowPtr(kPrompterWindowReference)) {
         Rect bounds{};
-        GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
-        InvalWindowRect(myScrollWindow, &bounds);
+        GetPortBounds(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)), &bounds);
+        InvalWindowRect(RegisteredWindowPtr(kPrompterWindowReference), &bounds);
     }
 }
 
@@ -474,8 +475,9 @@ bool LayoutClick(MyDialogHandle dialog, SInt16 item) {
     case kPalScrollOpacityItem:
         SetPref(gThePreferences, kPrefScrollingOpacity, SInt16(SliderValue(dialog, kPalScrollOpacityItem)));
         gPrefsChanged = true;
-        if (myScrollWindow)
-            SetWindowAlpha(myScrollWindow, float(SliderValue(dialog, kPalScrollOpacityItem)) / 100.0f);
+        if (RegisteredWindowPtr(kPrompterWindowReference))
+            SetWindowAlpha(RegisteredWindowPtr(kPrompterWindowReference),
+                           float(SliderValue(dialog, kPalScrollOpacityItem)) / 100.0f);
         return true;
     case kPalHighlightItem: {
         const SInt16 old = GetPref(gThePreferences, kPrefHighlightKind);
@@ -548,7 +550,7 @@ void BackgroundKindChosen(MyDialogHandle dialog) {
         StopLiveCapture();
     }
     FillEmptyPictureRect(gThePreferences);
-    if (mySpirographWindow) {
+    if (RegisteredWindowPtr(kSpirographWindowReference)) {
         CloseSpirographWindow(0);
         if (kind == kMandalaKind) OpenSpirographWindow();
     }

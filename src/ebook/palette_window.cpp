@@ -18,13 +18,13 @@
 #include "ebook/palette_movie.h"
 #include "ebook/palette_refreshers.h"
 #include "ebook/recent_items.h"
+#include "foundation/window_registry.h"
 #include "platform/bytes.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "prefs/companion_records.h"
 #include "resource_names.h"
 #include "scroll/screens.h"
-#include "scroll/scroll_windows.h"
 #include "scroll/window_placement.h"
 #include "session/commands.h"
 #include "session/session_globals.h"
@@ -242,7 +242,8 @@ void CloseFormatPalWindow(SInt16 alreadyGone) {
     if (myFormatPalWindow && !alreadyGone) DisposeWindow(myFormatPalWindow);
     myFormatPalWindow = nullptr;
     myFormatPalDevice = nullptr;
-    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+    if (RegisteredWindowPtr(kPrompterWindowReference))
+        SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
 }
 
 // The window frame keeps the palette's own size: nothing to lay out.

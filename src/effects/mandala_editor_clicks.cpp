@@ -17,6 +17,7 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
@@ -148,9 +149,9 @@ void UseAsBackground() {
     SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindMandala);
     FillEmptyPictureRect(gThePreferences);
     gPrefsChanged = true;
-    if (myScrollWindow) {
+    if (RegisteredWindowPtr(kPrompterWindowReference)) {
         Rect content;
-        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+        GetWindowBounds(RegisteredWindowPtr(kPrompterWindowReference), kWindowContentRgn, &content);
         ShortNewScrollWindowSize(SInt16(content.right - content.left), SInt16(content.bottom - content.top));
     }
 }

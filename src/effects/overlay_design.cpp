@@ -2,6 +2,7 @@
 // selects, cycles through stacked overlays or drags one, a click picks a colour from the composed frame
 // into an effect slot, and the arrow buttons step the current overlay.
 #include "effects/overlay_design.h"
+#include "foundation/window_registry.h"
 #include "session/prompter_state.h"
 
 #include "effects/effects.h"
@@ -70,7 +71,7 @@ void StartShiftPress(Point where) {
     DrawnRect(hit, &r);
     gOverlayDragIndex = hit;
     gOverlayDragStart = TickCount();
-    if (!myScrollWindow) return;
+    if (!RegisteredWindowPtr(kPrompterWindowReference)) return;
     Rect limit = gAvailableRect;
     InsetRect(&limit, 2, 2);
     const Rect shown{ToShort(r.top), ToShort(r.left), ToShort(r.bottom), ToShort(r.right)};
@@ -83,14 +84,15 @@ void StartShiftPress(Point where) {
 // covers it there.
 RGBColor PixelAt(Point where) {
     RGBColor colour{65535, 65535, 65535};
-    if (!myScrollWindow) return colour;
+    if (!RegisteredWindowPtr(kPrompterWindowReference)) return colour;
     GrafPtr saved = nullptr;
     GetPort(&saved);
-    SetPort(GetWindowPort(myScrollWindow));
+    SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
     Point global = where;
     LocalToGlobal(&global);
     SetPort(saved);
-    if (GWorldPtr copy = GetWindowBitmap(myScrollWindow, SInt16(global.h - 2), SInt16(global.v - 2), 5, 5)) {
+    if (GWorldPtr copy = GetWindowBitmap(RegisteredWindowPtr(kPrompterWindowReference), SInt16(global.h - 2),
+                                         SInt16(global.v - 2), 5, 5)) {
         GetPixelFromPort(copy, global.h, global.v, &colour);
         DisposeGWorld(copy);
     } else {
@@ -172,12 +174,12 @@ void FinishOverlayDesignDrag(Point offset, Point where, UInt32 now) {
         if (record->scrollsWithText) y -= TruncatedScroll();
         SetOverlayValue(kOvX, 0, 0, r.left + offset.h - gScrollTextRect.left, record);
         SetOverlayValue(kOvY, 0, 68, y, record);
-        if (myScrollWindow) {
+        if (RegisteredWindowPtr(kPrompterWindowReference)) {
             GrafPtr saved = nullptr;
             GetPort(&saved);
-            SetPort(GetWindowPort(myScrollWindow));
+            SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
             EraseRect(&gAvailableRect);
-            InvalWindowRect(myScrollWindow, &gAvailableRect);
+            InvalWindowRect(RegisteredWindowPtr(kPrompterWindowReference), &gAvailableRect);
             SetPort(saved);
         }
         return;

@@ -1,5 +1,6 @@
 // The built-in macro variables: the program's state as numbers 22-68 and texts 18-29.
 #include "macros/builtin_values.h"
+#include "foundation/window_registry.h"
 #include "session/prompter_state.h"
 
 #include "foundation/time_strings.h"
@@ -201,18 +202,18 @@ SInt32 GetBuiltInNumber(SInt32 number) {
     case 56:
         return gMEMouseTextPosAtClickVariable;
     case 57:
-        if (gOnlyPeeking) return myHelpWindow ? 0 : -1;
-        return myHelpWindow ? TakeHelpClickForMacro() : -1;
+        if (gOnlyPeeking) return RegisteredWindowPtr(kHelpWindowReference) ? 0 : -1;
+        return RegisteredWindowPtr(kHelpWindowReference) ? TakeHelpClickForMacro() : -1;
     case 58:
         return SelectionPoint(HelpWEHandle, 0);
     case 59:
         return SelectionPoint(HelpWEHandle, 1);
     case 60:
-        return myHelpWindow ? OffsetUnderMouse(HelpWEHandle, gHelpTextRect) : -1;
+        return RegisteredWindowPtr(kHelpWindowReference) ? OffsetUnderMouse(HelpWEHandle, gHelpTextRect) : -1;
     case 61:
         return HelpClickOffsetForMacro();
     case 62:
-        return myHelpWindow ? SInt32(TakeShort(gHelpButtonPushed)) : -1;
+        return RegisteredWindowPtr(kHelpWindowReference) ? SInt32(TakeShort(gHelpButtonPushed)) : -1;
     case 63:
         return SecondsRoundedUp(gDelayScroll / 60.0);
     case 64:

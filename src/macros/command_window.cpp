@@ -12,6 +12,7 @@
 #include "foundation/dialog_size.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/command_lines.h"
 #include "macros/command_usage.h"
 #include "macros/functions_list.h"
@@ -216,7 +217,7 @@ void ToggleFunctionsFromCommandWindow() {
 // The line becomes the parameter of a command-line link in the hypertext window.
 void CopyLineToHypertext() {
     const std::string line = CommandWindowLine().substr(0, 254);
-    if (!myHypertextWindow) OpenHypertextWindow();
+    if (!RegisteredWindowPtr(kHypertextWindowReference)) OpenHypertextWindow();
     if (AddHypertextText(line.data(), SInt32(line.size()), 0))
         SetHypertextCurrentLinkType(kHyperMacroCommand);
     else

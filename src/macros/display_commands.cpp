@@ -1,5 +1,6 @@
 // The macro commands that change display and behaviour settings of the preference record: each stores its
 // field and asks the prompter to lay itself out again where the change alters its geometry.
+#include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/prompter_menu_commands.h"
 #include "platform/windows.h"
@@ -8,7 +9,6 @@
 #include "resource_names.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
-#include "scroll/scroll_windows.h"
 #include "session/mode_settings.h"
 #include "session/session_globals.h"
 
@@ -92,14 +92,15 @@ void SetOpacity(const MacroSlots& p) {
     const SInt16 percent = SInt16(std::clamp<SInt32>(p.Number(0), 0, 100));
     SetPref(gThePreferences, kPrefScrollingOpacity, percent);
     // The scroll's own reading of the field: a prompter of 0 per cent would vanish and could not be stopped.
-    if (gScrollOn && myScrollWindow) SetWindowAlpha(myScrollWindow, ScrollingOpacity());
+    if (gScrollOn && RegisteredWindowPtr(kPrompterWindowReference))
+        SetWindowAlpha(RegisteredWindowPtr(kPrompterWindowReference), ScrollingOpacity());
 }
 
 } // namespace
 
 void ResizePrompter() {
     if (gScrollOn) FlipScreenRects(0);
-    if (!myScrollWindow) return;
+    if (!RegisteredWindowPtr(kPrompterWindowReference)) return;
     const Rect content = GetScrollWindowContent();
     ShortNewScrollWindowSize(SInt16(RectWidth(content)), SInt16(RectHeight(content)));
 }

@@ -3,6 +3,7 @@
 // picture placement, screen size and tab colour; each stores its field and applies it to what shows.
 #include "foundation/error_dialog.h"
 #include "foundation/program_colors.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/prompter_menu_commands.h"
 #include "media/media_services.h"
@@ -20,7 +21,6 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
-#include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_settings.h"
 #include "session/mode_settings.h"
@@ -52,10 +52,10 @@ bool ToggleField(const MacroSlots& p, PrefShort field) {
 
 // The whole prompter drawn again on its next update.
 void RedrawPrompter() {
-    if (!myScrollWindow) return;
+    if (!RegisteredWindowPtr(kPrompterWindowReference)) return;
     Rect bounds;
-    GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
-    InvalWindowRect(myScrollWindow, &bounds);
+    GetPortBounds(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)), &bounds);
+    InvalWindowRect(RegisteredWindowPtr(kPrompterWindowReference), &bounds);
 }
 
 // The worlds the prompter is composed in follow a change of whether it needs them while it scrolls.
@@ -104,8 +104,8 @@ void ScrollMonitor(const MacroSlots& p) {
     const bool on = Wanted(p, GetPref(gThePreferences, kPrefUseScrollMonitor) != 0);
     SetPref(gThePreferences, kPrefUseScrollMonitor, on ? 1 : 0);
     gPrefsChanged = true;
-    if (!on && myScrollMonitorWindow) CloseScrollMonitorWindow(0);
-    if (on && gScrollOn && !myScrollMonitorWindow) {
+    if (!on && RegisteredWindowPtr(kScrollMonitorWindowReference)) CloseScrollMonitorWindow(0);
+    if (on && gScrollOn && !RegisteredWindowPtr(kScrollMonitorWindowReference)) {
         OpenScrollMonitorWindow();
         PutScrollMonitorTextInBox();
     }
@@ -186,7 +186,8 @@ void ScreenResolution(const MacroSlots& p) {
     SetPref(gThePreferences, kPrefScreenWidth, p.Number(1));
     SetPref(gThePreferences, kPrefScreenHeight, p.Number(2));
     gPrefsChanged = true;
-    GDHandle device = myScrollDevice ? myScrollDevice : GetMainDevice();
+    const WindowEntry* prompter = RegisteredWindow(kPrompterWindowReference);
+    GDHandle device = prompter && *prompter->device ? *prompter->device : GetMainDevice();
     if (p.Number(0) == 0) {
         SInt32 none[5] = {};
         ChangeScreenResolution(device, none, kModeRestore);
@@ -207,10 +208,10 @@ void TabColour(const MacroSlots& p) {
     RGBColor colour;
     if (!p.Given(0) || !GetOVColor(SInt16(p.Number(0)), &colour, 0)) return;
     SetPref(gThePreferences, kPrefTabBarColor, SInt16(p.Number(0)));
-    if (!gTabBarShowing || !myScrollWindow) return;
+    if (!gTabBarShowing || !RegisteredWindowPtr(kPrompterWindowReference)) return;
     GrafPtr saved = nullptr;
     GetPort(&saved);
-    SetPort(GetWindowPort(myScrollWindow));
+    SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
     const Rect content = GetScrollWindowContent();
     DrawScrollTabBar(&content);
     if (saved) SetPort(saved);
@@ -246,7 +247,7 @@ bool DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStru
     case kCmdPositionsFromCue:
     case kCmdCuePositions:
         // The reading position stays where it is: the prompter is laid out again from the cue.
-        if (ToggleField(p, kPrefPositionsFromCue) && myScrollWindow) {
+        if (ToggleField(p, kPrefPositionsFromCue) && RegisteredWindowPtr(kPrompterWindowReference)) {
             ResizePrompter();
             RedrawPrompter();
         }

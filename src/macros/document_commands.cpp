@@ -5,6 +5,7 @@
 #include "foundation/file_finding.h"
 #include "foundation/file_reach.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_services.h"
 #include "macros/macro_texts.h"
@@ -17,7 +18,6 @@
 #include "resource_names.h"
 #include "scroll/nonverbal_window.h"
 #include "scroll/scroll_position.h"
-#include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "session/commands.h"
 #include "session/file_search.h"
@@ -143,7 +143,7 @@ void NewText(const MacroSlots& p, SInt16* status) {
         done = DocumentCommand(kNewItem, status);
         break;
     case 2:
-        if (!myNonverbalWindow) OpenNonverbalWindow();
+        if (!RegisteredWindowPtr(kNonverbalWindowReference)) OpenNonverbalWindow();
         if (NonverbalWEHandle) {
             WESetSelection(0, 0x3FFFFFFF, 0, NonverbalWEHandle);
             WEDelete(NonverbalWEHandle);
@@ -223,7 +223,7 @@ void OpenText(const MacroSlots& p, SInt16* status) {
         break;
     }
     case 2: {
-        if (!myNonverbalWindow) OpenNonverbalWindow();
+        if (!RegisteredWindowPtr(kNonverbalWindowReference)) OpenNonverbalWindow();
         gIdflag = kOpenNonverbalText;
         if (path.empty()) {
             StartTextOpenDialog(kInsertFilePrompt, kOpenNonverbalText);

@@ -3,6 +3,7 @@
 #include "foundation/keyword_dictionary.h"
 #include "foundation/program_colors.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
@@ -18,7 +19,6 @@
 #include "session/menu_slots.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
-#include "texttools/text_tool_windows.h"
 
 #include <algorithm>
 
@@ -101,7 +101,7 @@ void ChooseStyle(const MacroSlots& p) {
 
 void ChooseColour(const MacroSlots& p) {
     const SInt32 target = p.Given(4) ? p.Number(4) : 0;
-    if (target == kTargetHelp && !myHelpWindow) return;
+    if (target == kTargetHelp && !RegisteredWindowPtr(kHelpWindowReference)) return;
     const bool rgb = p.Given(0) && p.Given(1) && p.Given(2);
     if (EditorClosed(target)) {
         RGBColor colour;

@@ -8,6 +8,7 @@
 #include "foundation/program_strings.h"
 #include "foundation/text_search.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "platform/clock.h"
@@ -371,7 +372,8 @@ void CloseKeyEquivWindow(SInt16 alreadyGone) {
     if (!alreadyGone) DisposeWindow(myKeyEquivWindow);
     myKeyEquivWindow = nullptr;
     myKeyEquivDevice = nullptr;
-    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+    if (RegisteredWindowPtr(kPrompterWindowReference))
+        SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
 }
 
 void NewKeyEquivWindowSize(SInt16, SInt16) {}

@@ -8,6 +8,7 @@
 #include "foundation/program_strings.h"
 #include "foundation/time_strings.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
@@ -386,7 +387,8 @@ void CloseMacroMonitorWindow(SInt16 alreadyGone) {
     if (!alreadyGone) DisposeWindow(myMacroMonitorWindow);
     myMacroMonitorWindow = nullptr;
     myMacroMonitorDevice = nullptr;
-    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+    if (RegisteredWindowPtr(kPrompterWindowReference))
+        SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
     if (MenuRef macro = GetProgramMenu(kMacroMenuSlot)) CheckMenuItem(macro, kMacroMonitorMenuItem, false);
 }
 

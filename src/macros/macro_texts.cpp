@@ -4,25 +4,22 @@
 #include "session/prompter_state.h"
 
 #include "foundation/error_dialog.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_windows.h"
 #include "platform/memory.h"
 #include "scroll/scroll_engine.h"
-#include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/search_texts.h"
-#include "texttools/text_tool_windows.h"
 
 namespace {
 
 // By selector: 0 and 1 both name the script.
 const MacroTextPlace kTextPlaces[kLastTextSelector + 1] = {
-    {&myScrollWindow, kPrompterWindowReference, &ScrollWEHandle},
-    {&myScrollWindow, kPrompterWindowReference, &ScrollWEHandle},
-    {&myNonverbalWindow, kNonverbalWindowReference, &NonverbalWEHandle},
-    {&myMacroEditorWindow, kMacroEditorWindowReference, &MacroEditWEHandle},
-    {&myHelpWindow, kHelpWindowReference, &HelpWEHandle},
+    {kPrompterWindowReference, &ScrollWEHandle},     {kPrompterWindowReference, &ScrollWEHandle},
+    {kNonverbalWindowReference, &NonverbalWEHandle}, {kMacroEditorWindowReference, &MacroEditWEHandle},
+    {kHelpWindowReference, &HelpWEHandle},
 };
 
 } // namespace
@@ -38,7 +35,7 @@ WEReference MacroTextView(SInt32 selector) {
 
 WindowPtr MacroTextWindow(SInt32 selector) {
     const MacroTextPlace* place = MacroTextPlaceOf(selector);
-    return place ? *place->window : nullptr;
+    return place ? RegisteredWindowPtr(place->reference) : nullptr;
 }
 
 std::string MacroTextOf(SInt32 selector) {

@@ -13,9 +13,8 @@
 // The text selectors of text commands: absent, 0 and 1 the script, 2 the nonverbal text, 3 the macro
 // editor, 4 the help text; above 4 none.
 constexpr SInt32 kLastTextSelector = 4;
-// Where a selector's text is shown: the window's global, its reference and its view's global.
+// Where a selector's text is shown: its window's reference and its view's global.
 struct MacroTextPlace {
-    WindowPtr* window;
     WindowReference reference;
     WEReference* view;
 };

@@ -17,6 +17,7 @@
 #include "foundation/jpeg_pictures.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/prompter_menu_commands.h"
 #include "media/media_movies.h"
@@ -185,7 +186,7 @@ void SetBackgroundKind(const MacroSlots& p) {
     } else if (gLiveCaptureRunning) {
         StopLiveCapture();
     }
-    if (mySpirographWindow) {
+    if (RegisteredWindowPtr(kSpirographWindowReference)) {
         CloseSpirographWindow(0);
         if (kind == kPictureKindMandala) OpenSpirographWindow();
     }
@@ -433,7 +434,7 @@ void StopMediaByMacro(SInt32 what, bool all) {
             killMovies();
         else if (playingMovie)
             finishAMovie();
-        if (myMediaQueueWindow) PutMediaQueueInList();
+        if (RegisteredWindowPtr(kMediaQueueWindowReference)) PutMediaQueueInList();
     }
     if ((what == 4 || what == 6) && gLiveCaptureRunning) StopLiveCapture();
     if ((what == 5 || what == 6) && gChan && IsSpeaking(gChan)) StopSpeech(gChan);

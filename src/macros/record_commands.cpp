@@ -2,6 +2,7 @@
 // recording back, and the cue light's visibility, place and colour. While the window is open its own
 // controls are pressed, so that the window shows what the macro did.
 #include "foundation/program_colors.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/media_commands.h"
 #include "macros/prompter_menu_commands.h"
@@ -38,7 +39,7 @@ struct RecordSwitch {
 };
 
 bool WindowOpen() {
-    return myRecordWindow && gRecordDialog;
+    return RegisteredWindowPtr(kRecordWindowReference) && gRecordDialog;
 }
 
 void Press(SInt16 item) {

@@ -2,6 +2,7 @@
 // text, the macro editor, the help text), keep bookmarks, and open web and mail addresses.
 #include "foundation/pending_calls.h"
 #include "foundation/web_address.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_dialog.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_records.h"
@@ -16,7 +17,6 @@
 #include "scroll/bookmarks.h"
 #include "scroll/nonverbal_window.h"
 #include "scroll/scroll_position.h"
-#include "scroll/scroll_windows.h"
 #include "session/prompter_state.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
@@ -190,7 +190,7 @@ void InsertText(const MacroSlots& p) {
         ResumeScroll();
         break;
     case 2:
-        if (!myNonverbalWindow) OpenNonverbalWindow();
+        if (!RegisteredWindowPtr(kNonverbalWindowReference)) OpenNonverbalWindow();
         AddNonverbalText(text.data(), SInt32(text.size()));
         break;
     case 3:

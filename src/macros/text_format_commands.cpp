@@ -2,6 +2,7 @@
 // prompter, edit and nonverbal texts: the preference's format block, and the shown text when it follows it.
 #include "foundation/color_dialog.h"
 #include "foundation/program_colors.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_tables.h"
 #include "macros/prompter_menu_commands.h"
@@ -11,7 +12,6 @@
 #include "scroll/nonverbal_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
-#include "scroll/scroll_windows.h"
 #include "scroll/text_format_dialogs.h"
 #include "scroll/tool_windows.h"
 #include "session/session_globals.h"
@@ -67,9 +67,9 @@ WEReference ShownText(Text text) {
     case Text::kPrompter:
         return GetPref(gThePreferences, kPrefStyledText) ? nullptr : ScrollWEHandle;
     case Text::kEdit:
-        return myEditWindow ? EditWEHandle : nullptr;
+        return RegisteredWindowPtr(kEditWindowReference) ? EditWEHandle : nullptr;
     default:
-        return myNonverbalWindow ? NonverbalWEHandle : nullptr;
+        return RegisteredWindowPtr(kNonverbalWindowReference) ? NonverbalWEHandle : nullptr;
     }
 }
 
@@ -190,8 +190,9 @@ bool DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* 
         format.lineSpacing = SInt16(p.Number(0));
         SetPref(gThePreferences, field, format);
         if (c.text == Text::kPrompter) SetScrollSpacing();
-        if (c.text == Text::kEdit && myEditWindow) SetEditSpacing();
-        if (c.text == Text::kNonverbal && myNonverbalWindow) SetNonverbalSpacing();
+        if (c.text == Text::kEdit && RegisteredWindowPtr(kEditWindowReference)) SetEditSpacing();
+        if (c.text == Text::kNonverbal && RegisteredWindowPtr(kNonverbalWindowReference))
+            SetNonverbalSpacing();
         if (ShownText(c.text) || c.text != Text::kPrompter) LayOutAgain(c.text);
         return true;
     case FormatCommand::kJustification: {
@@ -221,8 +222,10 @@ bool DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* 
         format.backColor = style.color;
         SetPref(gThePreferences, field, format);
         if (c.text == Text::kPrompter) SetScrollWindowBackColor();
-        if (c.text == Text::kEdit && myEditWindow) SetEditWindowBackColor(style.color);
-        if (c.text == Text::kNonverbal && myNonverbalWindow) SetNonverbalWindowColor(&style.color);
+        if (c.text == Text::kEdit && RegisteredWindowPtr(kEditWindowReference))
+            SetEditWindowBackColor(style.color);
+        if (c.text == Text::kNonverbal && RegisteredWindowPtr(kNonverbalWindowReference))
+            SetNonverbalWindowColor(&style.color);
         return true;
     }
     return true;

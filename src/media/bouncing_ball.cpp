@@ -1,6 +1,7 @@
 // The bouncing ball over the prompter: set up at the start of a scroll, aimed at the syllable at the cue
 // after each step, moved every tick, and drawn by saving the pixels under it and putting them back, so a
 // tick touches only the ball's own rectangle.
+#include "foundation/window_registry.h"
 #include "media/ball_geometry.h"
 #include "session/prompter_state.h"
 
@@ -18,7 +19,6 @@
 #include "scroll/cue_marker.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
-#include "scroll/scroll_windows.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
@@ -121,7 +121,9 @@ SInt32 AimTimed(SInt16 mode) {
 // copy, the mirrored and turned output and the exported frames all carry it; else straight on the window.
 CGrafPtr BallSurface() {
     if (gOffscreenExtraWindow && gOffscreenScrollWindow) return gOffscreenExtraWindow;
-    return myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr;
+    return RegisteredWindowPtr(kPrompterWindowReference)
+               ? GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference))
+               : nullptr;
 }
 
 // Puts the saved pixels back where the ball was last drawn, if that is still the surface drawn on.
@@ -158,12 +160,12 @@ void ShowBallIn(CGrafPtr surface) {
 
 // Shows a changed part of the ball's surface on the window.
 void ShowOnWindow(CGrafPtr surface, const Rect& changed) {
-    if (!myScrollWindow || EmptyRect(&changed)) return;
+    if (!RegisteredWindowPtr(kPrompterWindowReference) || EmptyRect(&changed)) return;
     CGrafPtr savedPort;
     GDHandle savedDevice;
     GetGWorld(&savedPort, &savedDevice);
     if (surface == gOffscreenExtraWindow) CopyOffscreenRectToScrollWindow(changed);
-    QDFlushPortRect(GetWindowPort(myScrollWindow), &changed);
+    QDFlushPortRect(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)), &changed);
     SetGWorld(savedPort, savedDevice);
 }
 
@@ -188,7 +190,7 @@ void finishballs() {
 
 void InitializeBalls() {
     finishballs();
-    if (!ScrollWEHandle || !myScrollWindow) return;
+    if (!ScrollWEHandle || !RegisteredWindowPtr(kPrompterWindowReference)) return;
     gBallOrientationNow = BallOrientationFor(gScrollOn != kScrollOff, GetPref(gThePreferences, kPrefRotation),
                                              GetPref(gThePreferences, kPrefFlip) != 0,
                                              GetPref(gThePreferences, kPrefMirror) != 0);

@@ -5,6 +5,7 @@
 #include "controls/control_drawing.h"
 #include "controls/control_values.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
 #include "media/record_window_parts.h"
@@ -13,7 +14,6 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/scroll_windows.h"
 #include "session/shell_calls.h"
 
 using namespace record_window;
@@ -39,9 +39,9 @@ void ConsistifyCueLightPosition() {
 }
 
 void PositionCueLightWindow() {
-    if (!myCueLightWindow || !gRecordShowCueLight || !myScrollWindow) return;
+    if (!myCueLightWindow || !gRecordShowCueLight || !RegisteredWindowPtr(kPrompterWindowReference)) return;
     Rect prompter{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &prompter);
+    GetWindowBounds(RegisteredWindowPtr(kPrompterWindowReference), kWindowContentRgn, &prompter);
     const Point place = CueLightPlace(prompter, gCueLightPosition);
     MoveWindow(myCueLightWindow, place.h, place.v, false);
     const WindowReference saved = GetPortReference();

@@ -1,6 +1,7 @@
 // The media list's steps: logging a file, the timer's step that keeps the playing entry going and starts
 // the next, and the media queue window's operations on the entries.
 #include "media/media_list.h"
+#include "foundation/window_registry.h"
 #include "session/prompter_state.h"
 
 #include "foundation/rect_fitting.h"
@@ -11,7 +12,6 @@
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "scroll/prompter_window.h"
-#include "scroll/scroll_windows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,9 @@ bool Valid(SInt32 entry) {
 }
 
 GrafPtr PrompterPort() {
-    return myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr;
+    return RegisteredWindowPtr(kPrompterWindowReference)
+               ? GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference))
+               : nullptr;
 }
 
 std::string FileName(const std::string& path) {
@@ -55,7 +57,8 @@ void CloseCurrentMovie() {
     myMovie = nullptr;
     playingMovie = false;
     gMoviePlayingName.clear();
-    if (showed && myScrollWindow && !EmptyRect(&movieBounds)) InvalWindowRect(myScrollWindow, &movieBounds);
+    if (showed && RegisteredWindowPtr(kPrompterWindowReference) && !EmptyRect(&movieBounds))
+        InvalWindowRect(RegisteredWindowPtr(kPrompterWindowReference), &movieBounds);
     // The text takes the movie's place again.
     SetPrompterMediaPicture(Rect{});
     movieBounds = Rect{};
@@ -191,7 +194,8 @@ void pauseMovies(SInt16 pause) {
 void finish() {
     gMoviePlayingName.clear();
     PutMediaQueueInList();
-    if (myScrollWindow && !EmptyRect(&movieBounds)) InvalWindowRect(myScrollWindow, &movieBounds);
+    if (RegisteredWindowPtr(kPrompterWindowReference) && !EmptyRect(&movieBounds))
+        InvalWindowRect(RegisteredWindowPtr(kPrompterWindowReference), &movieBounds);
 }
 
 void ShowPrompterMovieOverText() {

@@ -1,6 +1,7 @@
 // The media queue window: the media list as a one-column list above a strip of buttons and the playing
 // entry's progress bar. It keeps no media of its own; its clicks are handled with the program's other
 // mouse-downs and every change goes through the media list, which asks it to rebuild its rows.
+#include "foundation/window_registry.h"
 #include "media/media_list.h"
 #include "media/media_windows.h"
 #include "scroll/window_placement.h"
@@ -368,7 +369,8 @@ void CloseMediaQueueWindow(SInt16 alreadyGone) {
     myMediaQueueDevice = nullptr;
     gNumMediaQueue = 0;
     RowEntries().clear();
-    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+    if (RegisteredWindowPtr(kPrompterWindowReference))
+        SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
 }
 
 void NewMediaQueueWindowSize(SInt16, SInt16) {

@@ -12,6 +12,7 @@
 #include "foundation/program_strings.h"
 #include "foundation/time_strings.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "media/light_trigger.h"
 #include "media/media_movies.h"
 #include "media/media_services.h"
@@ -26,7 +27,6 @@
 #include "resource_names.h"
 #include "scroll/info_strip.h"
 #include "scroll/screens.h"
-#include "scroll/scroll_windows.h"
 #include "scroll/window_placement.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -368,7 +368,8 @@ void CloseRecordWindow(SInt16 alreadyGone) {
     gRecordDialog = nullptr;
     myRecordWindow = nullptr;
     myRecordDevice = nullptr;
-    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+    if (RegisteredWindowPtr(kPrompterWindowReference))
+        SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
 }
 
 void NewRecordWindowSize(SInt16, SInt16) {}

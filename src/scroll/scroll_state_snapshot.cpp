@@ -140,7 +140,8 @@ void RestoreScrollState(SInt32) {
         if (reference != kMacroMonitorWindowReference)
             MatchToolWindow(reference, s.toolWindowsOpen[size_t(reference)]);
     // The mandala editor shows the background it draws; it is opened afresh on the restored one.
-    if (mySpirographWindow && GetPref(gThePreferences, kPrefBackgroundKind) == kPictureKindMandala) {
+    if (RegisteredWindowPtr(kSpirographWindowReference) &&
+        GetPref(gThePreferences, kPrefBackgroundKind) == kPictureKindMandala) {
         CloseSpirographWindow(0);
         OpenSpirographWindow();
     }

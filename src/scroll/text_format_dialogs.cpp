@@ -2,14 +2,13 @@
 // itself as modal while it runs; typed numbers are kept within what a 16-bit size or spacing can hold.
 #include "scroll/text_format_dialogs.h"
 
-#include "ebook/ebook_windows.h"
 #include "foundation/arrow_codes.h"
 #include "foundation/arrow_functions.h"
 #include "foundation/dialog_filters.h"
 #include "foundation/dialog_items.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
-#include "macros/macro_windows.h"
+#include "foundation/window_registry.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
@@ -76,8 +75,9 @@ SInt16 StartingSize(WindowPtr window, UInt16 mode) {
     if (window && window == myNonverbalWindow) return GetPref(p, kPrefNonverbalFormat).size;
     if (window && window == myBookmarkWindow) return GetPref(p, kPrefBookmarkFormat).size;
     if (window && window == myScrollMonitorWindow) return GetPref(p, kPrefScrollMonitorFormat).size;
-    if (window && window == myMacroEditorWindow) return GetPref(p, kPrefMacroEditorFormat).size;
-    if (window && window == myFormatPalWindow) return SInt16(mode);
+    if (window && window == RegisteredWindowPtr(kMacroEditorWindowReference))
+        return GetPref(p, kPrefMacroEditorFormat).size;
+    if (window && window == RegisteredWindowPtr(kFormatPalWindowReference)) return SInt16(mode);
     return GetPref(p, kPrefPrompterFormat).size;
 }
 

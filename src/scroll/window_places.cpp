@@ -4,7 +4,6 @@
 
 #include "foundation/window_registry.h"
 #include "media/media_services.h"
-#include "media/media_windows.h"
 #include "prefs/companion_records.h"
 #include "scroll/screens.h"
 
@@ -19,5 +18,5 @@ void SetOtherWindowsToNirmalLocation() {
         if (EmptyRect(&stored)) continue;
         PlaceWindowInsideScreens(window, KeepRectOnScreen(stored));
     }
-    if (myCueLightWindow) PositionCueLightWindow();
+    if (RegisteredWindowPtr(kCueLightWindowReference)) PositionCueLightWindow();
 }

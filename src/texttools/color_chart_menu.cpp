@@ -1,5 +1,6 @@
 // The colour chart's contextual menu: the order or view of the chart, its translucency, and the colour
 // under the click given to one of the program's colour settings.
+#include "foundation/window_registry.h"
 #include "session/prompter_state.h"
 #include "texttools/color_chart.h"
 
@@ -46,9 +47,9 @@ void ColorWholeText(WEReference we, const RGBColor& color) {
 }
 
 void ResizePrompter() {
-    if (!myScrollWindow) return;
+    if (!RegisteredWindowPtr(kPrompterWindowReference)) return;
     const Rect content = GetScrollWindowContent();
-    InvalWindowRect(myScrollWindow, &content);
+    InvalWindowRect(RegisteredWindowPtr(kPrompterWindowReference), &content);
     NewScrollWindowSize(RectWidth(content), RectHeight(content));
 }
 
@@ -77,11 +78,11 @@ void GiveColorToSetting(SInt16 item, SInt16 id, const RGBColor& color) {
         break;
     case kChartEditTextItem:
         SetTextColor(kPrefEditFormat, color);
-        if (myEditWindow) ColorWholeText(EditWEHandle, color);
+        if (RegisteredWindowPtr(kEditWindowReference)) ColorWholeText(EditWEHandle, color);
         break;
     case kChartNonverbalTextItem:
         SetTextColor(kPrefNonverbalFormat, color);
-        if (myNonverbalWindow) {
+        if (RegisteredWindowPtr(kNonverbalWindowReference)) {
             ColorWholeText(NonverbalWEHandle, color);
             ResizePrompter();
         }
@@ -92,7 +93,7 @@ void GiveColorToSetting(SInt16 item, SInt16 id, const RGBColor& color) {
         break;
     case kChartScrollMonitorTextItem:
         SetTextColor(kPrefScrollMonitorFormat, color);
-        if (myScrollMonitorWindow) ColorWholeText(ScrollMonitorWEHandle, color);
+        if (RegisteredWindowPtr(kScrollMonitorWindowReference)) ColorWholeText(ScrollMonitorWEHandle, color);
         SetScrollMonitorWindowColor();
         break;
     case kChartMacroEditorTextItem:
@@ -131,7 +132,8 @@ void GiveColorToSetting(SInt16 item, SInt16 id, const RGBColor& color) {
         break;
     case kChartMacroEditorBackItem:
         SetBackColor(kPrefMacroEditorFormat, color);
-        if (myMacroEditorWindow) InvalWindowRect(myMacroEditorWindow, nullptr);
+        if (RegisteredWindowPtr(kMacroEditorWindowReference))
+            InvalWindowRect(RegisteredWindowPtr(kMacroEditorWindowReference), nullptr);
         break;
     case kChartOtherWindowsBackItem:
         SetBackColor(kPrefOtherWindowsFormat, color);

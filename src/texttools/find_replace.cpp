@@ -3,6 +3,7 @@
 #include "texttools/find_replace.h"
 
 #include "foundation/mac_roman_case.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_windows.h"
 #include "platform/clock.h"
 #include "platform/memory.h"
@@ -12,7 +13,6 @@
 #include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
-#include "scroll/scroll_windows.h"
 #include "scroll/text_sorting.h"
 #include "scroll/undo.h"
 #include "session/session_globals.h"
@@ -146,11 +146,11 @@ FindTarget PickFindTarget(WindowPtr window, bool allowHelp) {
     const WindowPtr w = window ? window : FrontNonFloatingWindow();
     FindTarget target;
     if (!w) return target;
-    if (w == myScrollWindow && gEditOn && ScrollWEHandle)
+    if (w == RegisteredWindowPtr(kPrompterWindowReference) && gEditOn && ScrollWEHandle)
         target = {kSourceScript, ScrollWEHandle};
-    else if (w == myEditWindow && gEditOn && EditWEHandle)
+    else if (w == RegisteredWindowPtr(kEditWindowReference) && gEditOn && EditWEHandle)
         target = {kSourceEditWindow, EditWEHandle};
-    else if (w == myMacroEditorWindow && MacroEditWEHandle)
+    else if (w == RegisteredWindowPtr(kMacroEditorWindowReference) && MacroEditWEHandle)
         target = {kSourceMacroEditor, MacroEditWEHandle};
     else if (allowHelp && w == myHelpWindow && HelpWEHandle)
         target = {kSourceHelp, HelpWEHandle};
@@ -314,9 +314,9 @@ SInt32 ReplaceAll(const std::array<UInt8, 256>& pattern, const FindTarget& targe
     if (prompter) {
         RestoreScrollPosition();
         // The run drew nothing (the prompter was clipped to nothing while it went): show the changed text.
-        if (count > 0 && myScrollWindow) {
+        if (count > 0 && RegisteredWindowPtr(kPrompterWindowReference)) {
             const Rect content = GetScrollWindowContent();
-            InvalWindowRect(myScrollWindow, &content);
+            InvalWindowRect(RegisteredWindowPtr(kPrompterWindowReference), &content);
         }
     }
     return count;

@@ -13,6 +13,7 @@
 #include "foundation/program_strings.h"
 #include "foundation/string_drawing.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_windows.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
@@ -25,7 +26,6 @@
 #include "scroll/edit_window.h"
 #include "scroll/screens.h"
 #include "scroll/scroll_position.h"
-#include "scroll/scroll_windows.h"
 #include "scroll/window_placement.h"
 #include "session/commands.h"
 #include "session/session_globals.h"
@@ -274,16 +274,16 @@ void UpdateFindTarget(const FindTarget& target) {
     case kSourceScript:
         GetCurrentScrollPos();
         SetScrollWindowScrolls();
-        window = myScrollWindow;
+        window = RegisteredWindowPtr(kPrompterWindowReference);
         break;
     case kSourceEditWindow:
         GetCurrentEditPos();
         SetEditWindowScrolls();
-        window = myEditWindow;
+        window = RegisteredWindowPtr(kEditWindowReference);
         break;
     case kSourceMacroEditor:
         GetCurrentMacroEditorPos();
-        window = myMacroEditorWindow;
+        window = RegisteredWindowPtr(kMacroEditorWindowReference);
         break;
     default:
         break;

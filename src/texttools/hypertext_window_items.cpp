@@ -11,6 +11,7 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_dialog.h"
 #include "macros/macro_services.h"
 #include "platform/drawing.h"
@@ -21,7 +22,6 @@
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
-#include "scroll/scroll_windows.h"
 #include "session/commands.h"
 #include "session/file_search.h"
 #include "session/prompter_state.h"
@@ -76,9 +76,9 @@ FileKind FileKindOf(UInt16 type) {
 
 // The prompter shows the links as they are now.
 void RedrawPrompter() {
-    if (!myScrollWindow) return;
+    if (!RegisteredWindowPtr(kPrompterWindowReference)) return;
     const Rect content = GetScrollWindowContent();
-    InvalWindowRect(myScrollWindow, &content);
+    InvalWindowRect(RegisteredWindowPtr(kPrompterWindowReference), &content);
 }
 
 void ShowNumber(SInt16 item, SInt32 number) {

@@ -5,13 +5,13 @@
 #include "foundation/character_classes.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/text_counting.h"
+#include "foundation/window_registry.h"
 #include "foundation/word_line_arrays.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
-#include "scroll/scroll_windows.h"
 #include "textengine/text_engine.h"
 #include "texttools/search_texts.h"
 #include "texttools/word_lists.h"
@@ -124,7 +124,8 @@ bool InstallSearchDictionary(const std::string& text, SInt32 mainSize) {
     const LongRect box{0, 0, 1000, 1000}, none{0, 0, 0, 0};
     GrafPtr saved = nullptr;
     GetPort(&saved);
-    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+    if (RegisteredWindowPtr(kPrompterWindowReference))
+        SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
     WEReference we = nullptr;
     const OSErr made = WENew(&box, &none, 0, &we);
     SetPort(saved);

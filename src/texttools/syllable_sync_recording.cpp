@@ -1,6 +1,6 @@
 // Recording syllable times from taps: preparing the text, the five-second countdown that a timer runs
 // (starting the music so that the first syllable is due as the countdown ends), and opening the taps.
-#include "scroll/scroll_windows.h"
+#include "foundation/window_registry.h"
 #include "session/prompter_state.h"
 #include "texttools/syllable_sync.h"
 
@@ -128,7 +128,8 @@ void StartSyllableRecording(SInt16 item) {
     gWantScrollDir = 1;
     gSaveScrollDir = 1;
     PrepareText(selection);
-    if (myScrollWindow) QDFlushPortBuffer(GetWindowPort(myScrollWindow), nullptr);
+    if (RegisteredWindowPtr(kPrompterWindowReference))
+        QDFlushPortBuffer(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)), nullptr);
 
     gSyllableCountdown = SyllableCountdown{};
     gSyllableCountdown.item = item;

@@ -1,6 +1,6 @@
 // The syllable-sync window itself: opening it in scroll mode and closing it, its figures, its items and
 // what each does, the prompter's selection taken as the syllable selection, and colouring the script.
-#include "scroll/scroll_windows.h"
+#include "foundation/window_registry.h"
 #include "session/prompter_state.h"
 #include "texttools/syllable_sync.h"
 
@@ -298,7 +298,7 @@ bool Refuse(SInt16 text) {
 }
 
 bool ReadyToOpen() {
-    if (!myScrollWindow || !ScrollWEHandle) return Refuse(kNoScrollText);
+    if (!RegisteredWindowPtr(kPrompterWindowReference) || !ScrollWEHandle) return Refuse(kNoScrollText);
     if (gTotalLines == -1) gTotalLines = WECountLines(ScrollWEHandle);
     StartScroll(1);
     if (gScrollOn != kScrollOn) return Refuse(kNoScrollText);

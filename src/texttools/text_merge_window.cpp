@@ -5,6 +5,7 @@
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "platform/drawing.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
@@ -312,7 +313,8 @@ void CloseTextMergeWindow(SInt16 alreadyGone) {
     if (!alreadyGone) DisposeWindow(myTextMergeWindow);
     myTextMergeWindow = nullptr;
     myTextMergeDevice = nullptr;
-    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+    if (RegisteredWindowPtr(kPrompterWindowReference))
+        SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
 }
 
 void NewTextMergeWindowSize(SInt16, SInt16) {

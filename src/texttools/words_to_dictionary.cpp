@@ -1,5 +1,6 @@
 // The text pop-up's "add to dictionary": the words of a text window's selection (or of its whole text)
 // go to the user's words of a word list.
+#include "foundation/window_registry.h"
 #include "session/prompter_state.h"
 #include "texttools/text_tools.h"
 
@@ -11,7 +12,6 @@
 #include "platform/windows.h"
 #include "scroll/edit_window.h"
 #include "scroll/scroll_engine.h"
-#include "scroll/scroll_windows.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
@@ -49,7 +49,7 @@ std::string ViewSelectionOrAll(WEReference view) {
 std::string ScriptSelectionOrAll(WindowPtr window) {
     if (gTextHasChanged) GetNewText(0);
     if (!myTextResource) return {};
-    const bool edit = window == myEditWindow;
+    const bool edit = window == RegisteredWindowPtr(kEditWindowReference);
     WEReference view = edit ? EditWEHandle : ScrollWEHandle;
     SInt32 start = 0, end = 0;
     if (view) WEGetSelection(&start, &end, 0, view);
@@ -76,9 +76,10 @@ bool LearnWords(const std::string& text) {
 void CopyScrollWordsToDictionary(WindowPtr window) {
     if (!mySearchDictWindow || !gDictionaryResource || !window) return;
     std::string words;
-    if (window == myScrollWindow || window == myEditWindow)
+    if (window == RegisteredWindowPtr(kPrompterWindowReference) ||
+        window == RegisteredWindowPtr(kEditWindowReference))
         words = ScriptSelectionOrAll(window);
-    else if (window == myMacroEditorWindow)
+    else if (window == RegisteredWindowPtr(kMacroEditorWindowReference))
         words = ViewSelectionOrAll(MacroEditWEHandle);
     else if (window == myHelpWindow)
         words = ViewSelectionOrAll(HelpWEHandle);
