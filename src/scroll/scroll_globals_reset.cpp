@@ -16,6 +16,7 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rubber_band.h"
+#include "scroll/script_measures.h"
 #include "scroll/scroll_control.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
@@ -39,6 +40,7 @@ void ResetScrollGlobals() {
     ForgetSpecialAnswers();
     ForgetScreenMode();
     ResetPacingCaches();
+    ForgetScriptCountInPieces();
     ResetTextWindow(gEditView);
     ResetTextWindow(gScrollMonitorView);
     // Last, so that nothing above leaves a listed global away from its start value.

@@ -57,6 +57,7 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rubber_band.h"
+#include "scroll/script_measures.h"
 #include "scroll/scroll_control.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_globals_reset.h"
