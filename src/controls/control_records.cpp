@@ -8,7 +8,6 @@
 #include "controls/sliding_pictures.h"
 #include "foundation/checked_wrappers.h"
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
 #include "platform/bytes.h"
 #include "platform/color_icons.h"
 #include "platform/lists.h"
@@ -20,13 +19,7 @@
 #include <span>
 #include <string>
 
-TextControlReg gTextControlRegVals[kMyTextRegistrySize] = {};
-RESETTABLE(MyControlItem*, gHasfocus, nullptr);
-RESETTABLE(MyDialogHandle, gHasfocusDialog, nullptr);
-
 namespace {
-
-bool gDialogSystemReady = false;
 
 constexpr size_t kItemHeaderBytes = 14;
 // Item numbers are 16-bit and the loops over a window's items count up to the last one: well below the

@@ -105,6 +105,8 @@ struct TextControlReg {
     UInt32 item = 0;
 };
 extern TextControlReg gTextControlRegVals[kMyTextRegistrySize];
+// Whether the registry above was set up (InitializeMyDialogSystem, done once).
+extern bool gDialogSystemReady;
 
 // The item with the keyboard focus and its dialog; null when none has it.
 extern MyControlItem* gHasfocus;

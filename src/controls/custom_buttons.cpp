@@ -88,8 +88,6 @@ void DrawUpDown(const Rect* r, SInt32 up, SInt32 down, bool pressed, SInt16 sour
     FlushCurrentPort();
 }
 
-CustomControlActionObserver gObserver = nullptr;
-
 } // namespace
 
 void FlushCurrentPort() {
@@ -110,11 +108,11 @@ bool WaitWhileDown(UInt32 ticks) {
 }
 
 void NotifyCustomControlAction(SInt32 code, SInt16 phaseOrStep, SInt32 position, double value) {
-    if (gObserver) gObserver(code, phaseOrStep, position, value);
+    if (gCustomControlActionObserver) gCustomControlActionObserver(code, phaseOrStep, position, value);
 }
 
 void SetCustomControlActionObserver(CustomControlActionObserver observer) {
-    gObserver = observer;
+    gCustomControlActionObserver = observer;
 }
 
 void Main3DButton(CGrafPtr port, const Rect* r, ConstStr255Param title, bool pressed, SInt16 style) {

@@ -100,6 +100,7 @@ SInt16 MySliderProcedure(SInt32 code, SInt32* position, SInt16 arrowStep);
 // for (0 for buttons; null: none).
 using CustomControlActionObserver = void (*)(SInt32 code, SInt16 phaseOrStep, SInt32 position, double value);
 void SetCustomControlActionObserver(CustomControlActionObserver observer);
+extern CustomControlActionObserver gCustomControlActionObserver;
 
 // ---- Where the mouse puts each control (points local to the port) ----
 SInt32 MainSliderMaximum(const Rect* r);

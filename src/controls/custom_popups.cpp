@@ -1,11 +1,11 @@
 // The tool windows' own pop-up buttons (a menu popped at a box, with and without a submenu), the list a
 // window makes for itself, the damage bar, the shared table of button pictures, and the text style the
 // dial writes its sample in.
+#include "controls/custom_control_state.h"
 #include "controls/custom_controls.h"
 
 #include "controls/custom_tracking.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/popup_items.h"
 #include "platform/lists.h"
 #include "platform/text_drawing.h"
@@ -16,8 +16,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<PicHandle> gButtonPicts;
 
 // Pops menu (loaded by ID when null) one pixel in from the rect's top-left, the current item marked.
 SInt32 PopAt(WindowRef window, const Rect* r, MenuRef menu, SInt16 current) {
@@ -40,15 +38,6 @@ void InvalidateInside(WindowRef window, const Rect* r) {
     InsetRect(&inside, 1, 1);
     InvalWindowRect(window, &inside);
 }
-
-struct RadialStyle {
-    RGBColor dropColor;
-    float dropBlur;
-    Fixed dropWidth, dropHeight;
-    RGBColor strikeColor, underlineColor;
-    SInt16 strikeCount, underlineCount;
-};
-RESETTABLE(RadialStyle, gSavedRadialStyle, {});
 
 } // namespace
 

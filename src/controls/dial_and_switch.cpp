@@ -1,9 +1,9 @@
 // The radial dial that sets a two-dimensional offset (the prompter text's drop shadow, as a share of the
 // width of an "A") and the three-position knife switch: drawing, tracking and where the mouse puts them.
+#include "controls/custom_control_state.h"
 #include "controls/custom_controls.h"
 #include "controls/custom_tracking.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/popup_items.h"
 #include "platform/events.h"
 #include "platform/text_drawing.h"
@@ -19,9 +19,6 @@ constexpr SInt16 kHandle = 6;
 
 const RGBColor kBlack{0, 0, 0};
 const RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
-
-// The angle of a zero vector: the last one the dial pointed at.
-RESETTABLE(double, gLastAngle, 0.0);
 
 struct Dial {
     double h, v;    // centre
@@ -62,7 +59,7 @@ Rect HandleAt(double h, double v) {
 }
 
 double AngleOf(Fixed h, Fixed v) {
-    return (h == 0 && v == 0) ? gLastAngle : std::atan2(ToUnits(v), ToUnits(h));
+    return (h == 0 && v == 0) ? gLastDialAngle : std::atan2(ToUnits(v), ToUnits(h));
 }
 
 Point Rounded(double h, double v) {
@@ -107,7 +104,7 @@ void RadialTipDragValue(const Rect* r, Point mouse, Fixed* horizontal, Fixed* ve
     const Dial d = DialOf(*r);
     const double h = KeepSide((mouse.h - d.h) / d.scale, *horizontal);
     const double v = KeepSide((mouse.v - d.v) / d.scale, *vertical);
-    if (mouse.h != d.h || mouse.v != d.v) gLastAngle = std::atan2(mouse.v - d.v, mouse.h - d.h);
+    if (mouse.h != d.h || mouse.v != d.v) gLastDialAngle = std::atan2(mouse.v - d.v, mouse.h - d.h);
     *horizontal = ToFixed(h);
     *vertical = ToFixed(v);
 }
@@ -117,9 +114,9 @@ void RadialRimDragValue(const Rect* r, Point mouse, Fixed* horizontal, Fixed* ve
     const Dial d = DialOf(*r);
     if (mouse.h == d.h && mouse.v == d.v) return;
     const double length = std::hypot(ToUnits(*horizontal), ToUnits(*vertical));
-    gLastAngle = std::atan2(mouse.v - d.v, mouse.h - d.h);
-    *horizontal = ToFixed(std::clamp(length * std::cos(gLastAngle), -kLimit, kLimit));
-    *vertical = ToFixed(std::clamp(length * std::sin(gLastAngle), -kLimit, kLimit));
+    gLastDialAngle = std::atan2(mouse.v - d.v, mouse.h - d.h);
+    *horizontal = ToFixed(std::clamp(length * std::cos(gLastDialAngle), -kLimit, kLimit));
+    *vertical = ToFixed(std::clamp(length * std::sin(gLastDialAngle), -kLimit, kLimit));
 }
 
 bool RadialClickValue(const Rect* r, Point mouse, Fixed* horizontal, Fixed* vertical) {
@@ -129,16 +126,16 @@ bool RadialClickValue(const Rect* r, Point mouse, Fixed* horizontal, Fixed* vert
     const Point tip = RadialTipPoint(r, *horizontal, *vertical);
     if (OnShaft(d, mouse, tip) || distance <= d.inner) {
         // Taken as pointed at, without the drag's limits: a click can reach the inner circle's edge.
-        if (distance > 0) gLastAngle = std::atan2(dy, dx);
+        if (distance > 0) gLastDialAngle = std::atan2(dy, dx);
         *horizontal = ToFixed(dx / d.scale);
         *vertical = ToFixed(dy / d.scale);
         return true;
     }
     if (distance <= d.outer) {
         const double length = std::hypot(ToUnits(*horizontal), ToUnits(*vertical));
-        gLastAngle = std::atan2(dy, dx);
-        *horizontal = ToFixed(length * std::cos(gLastAngle));
-        *vertical = ToFixed(length * std::sin(gLastAngle));
+        gLastDialAngle = std::atan2(dy, dx);
+        *horizontal = ToFixed(length * std::cos(gLastDialAngle));
+        *vertical = ToFixed(length * std::sin(gLastDialAngle));
         return true;
     }
     return false;

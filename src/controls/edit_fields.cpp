@@ -7,7 +7,6 @@
 #include "controls/scroll_controls.h"
 #include "controls/window_callbacks.h"
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
 #include "foundation/number_text.h"
 #include "foundation/window_references.h"
 #include "platform/events.h"
@@ -21,15 +20,6 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
-
-RESETTABLE(SInt16, gLastFindReplaceFocusID, 0);
-RESETTABLE(SInt16, gLastFormatPalFocusID, 0);
-RESETTABLE(SInt16, gLastRecordWinFocusID, 0);
-RESETTABLE(SInt16, gLastCommandWinFocusID, 0);
-RESETTABLE(SInt16, gLastHypertextWinFocusID, 0);
-RESETTABLE(SInt16, gLastSpirographFocusID, 0);
-RESETTABLE(SInt16, gLastOverlayFocusID, 0);
-RESETTABLE(SInt16, gLastSearchDictFocusID, 0);
 
 namespace {
 

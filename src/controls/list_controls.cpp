@@ -3,8 +3,8 @@
 
 #include "controls/control_drawing.h"
 #include "controls/custom_controls.h"
+#include "controls/list_control_state.h"
 #include "foundation/checked_wrappers.h"
-#include "foundation/global_lists.h"
 #include "foundation/list_items.h"
 #include "foundation/mac_roman_case.h"
 #include "foundation/popup_items.h"
@@ -17,15 +17,6 @@
 namespace {
 
 constexpr UInt32 kTypeSelectPauseTicks = 60;
-
-// What was typed lately for type-select, into which list, and when.
-RESETTABLE(std::string, gTypedPrefix, {});
-RESETTABLE(ListHandle, gTypedList, nullptr);
-RESETTABLE(UInt32, gLastTypedTick, 0);
-// The last click, to tell a double click.
-RESETTABLE(ListHandle, gLastClickList, nullptr);
-RESETTABLE(SInt16, gLastClickRow, -1);
-RESETTABLE(UInt32, gLastClickTick, 0);
 
 ListHandle ListOf(const MyControlItem* record) {
     return record && (record->kind & kMyKindMask) == kMyList ? static_cast<ListHandle>(record->object)
@@ -70,10 +61,10 @@ std::string RowText(ListHandle list, SInt16 row) {
 
 // A new list may take the address of a disposed one: what was typed or clicked before is forgotten.
 void ForgetTypingAndClicks() {
-    gTypedPrefix.clear();
+    gTypedListPrefix.clear();
     gTypedList = nullptr;
-    gLastClickList = nullptr;
-    gLastClickRow = -1;
+    gListLastClickList = nullptr;
+    gListLastClickRow = -1;
 }
 
 bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
@@ -224,11 +215,11 @@ void ClickInMyControlList(WindowReference, MyDialogHandle, MyControlItem* record
     const SInt16 row = LGetSelect(true, &cell, list) ? cell.v : SInt16(-1);
     // A second click on the same row within the double-click time is a double click.
     const UInt32 now = TickCount();
-    const bool twice =
-        row >= 0 && list == gLastClickList && row == gLastClickRow && now - gLastClickTick <= GetDblTime();
-    gLastClickList = list;
-    gLastClickRow = twice ? -1 : row;
-    gLastClickTick = now;
+    const bool twice = row >= 0 && list == gListLastClickList && row == gListLastClickRow &&
+                       now - gListLastClickTick <= GetDblTime();
+    gListLastClickList = list;
+    gListLastClickRow = twice ? -1 : row;
+    gListLastClickTick = now;
     if (twice)
         record->flags |= kMyFlagChecked;
     else
@@ -264,12 +255,12 @@ bool KeyInMyControlList(WindowReference, MyDialogHandle dialog, SInt16 item, UIn
     default: {
         if (character < ' ' || (modifiers & cmdKey)) return false;
         const UInt32 now = TickCount();
-        if (now - gLastTypedTick > kTypeSelectPauseTicks || gTypedList != list) gTypedPrefix.clear();
+        if (now - gListLastTypedTick > kTypeSelectPauseTicks || gTypedList != list) gTypedListPrefix.clear();
         gTypedList = list;
-        gLastTypedTick = now;
-        gTypedPrefix += char(character);
+        gListLastTypedTick = now;
+        gTypedListPrefix += char(character);
         for (SInt16 r = 0; r < rows; ++r)
-            if (StartsWithIgnoringCase(RowText(list, r), gTypedPrefix)) {
+            if (StartsWithIgnoringCase(RowText(list, r), gTypedListPrefix)) {
                 target = r;
                 break;
             }

@@ -3,6 +3,7 @@
 #include "controls/window_callbacks.h"
 
 #include "controls/custom_tracking.h"
+#include "controls/window_callback_tables.h"
 
 #include "platform/clock.h"
 
@@ -10,12 +11,9 @@
 
 namespace {
 
-MyWindowCallbacks gCallbacks[kLastWindowReference + 1];
-std::map<SInt32, MyStripEntryDrawer> gStripDrawers;
-
 const MyWindowCallbacks* CallbacksFor(SInt32 reference) {
     if (reference < kFirstWindowReference || reference > kLastWindowReference) return nullptr;
-    return &gCallbacks[reference];
+    return &gWindowCallbacks[reference];
 }
 
 // The window's reference among the program's windows; 0 when it is none of them.
@@ -26,18 +24,9 @@ WindowReference ReferenceOfWindow(WindowRef window) {
     return kNoWindowReference;
 }
 
-// Where each tool window keeps its window and dialog record, and its arrow action: wiring made once at
-// start-up, not state, so the resets leave it.
-struct WindowRecords {
-    WindowPtr* window = nullptr;
-    MyDialogHandle* dialog = nullptr;
-    MyArrowAction arrow = nullptr;
-};
-WindowRecords gRecords[kLastWindowReference + 1];
-
 const WindowRecords* RecordsFor(SInt32 reference) {
     if (reference < kFirstWindowReference || reference > kLastWindowReference) return nullptr;
-    return &gRecords[reference];
+    return &gWindowRecords[reference];
 }
 
 MyDialogHandle DialogOfReference(WindowReference reference) {
@@ -56,13 +45,13 @@ MyDialogHandle DialogOfWindow(WindowRef window, WindowReference reference) {
 
 void SetMyWindowRecords(WindowReference reference, WindowPtr* window, MyDialogHandle* dialog) {
     if (reference < kFirstWindowReference || reference > kLastWindowReference) return;
-    gRecords[reference].window = window;
-    gRecords[reference].dialog = dialog;
+    gWindowRecords[reference].window = window;
+    gWindowRecords[reference].dialog = dialog;
 }
 
 void SetMyArrowAction(WindowReference reference, MyArrowAction action) {
     if (reference >= kFirstWindowReference && reference <= kLastWindowReference)
-        gRecords[reference].arrow = action;
+        gWindowRecords[reference].arrow = action;
 }
 
 void RunMyArrowAction(WindowReference reference, SInt16 item, SInt16 phase) {
@@ -72,7 +61,7 @@ void RunMyArrowAction(WindowReference reference, SInt16 item, SInt16 phase) {
 
 void SetMyWindowCallbacks(WindowReference reference, const MyWindowCallbacks& callbacks) {
     if (reference >= kFirstWindowReference && reference <= kLastWindowReference)
-        gCallbacks[reference] = callbacks;
+        gWindowCallbacks[reference] = callbacks;
 }
 
 void ClearMyWindowCallbacks(WindowReference reference) {
@@ -81,9 +70,9 @@ void ClearMyWindowCallbacks(WindowReference reference) {
 
 void SetMyStripEntryDrawer(SInt32 stripID, MyStripEntryDrawer drawer) {
     if (drawer)
-        gStripDrawers[stripID] = drawer;
+        gStripEntryDrawers[stripID] = drawer;
     else
-        gStripDrawers.erase(stripID);
+        gStripEntryDrawers.erase(stripID);
 }
 
 void SendKeypressToWindow(WindowRef window, UInt8 character, UInt16 modifiers) {
@@ -114,8 +103,8 @@ void DrawMyUserItemCallback(WindowReference reference, MyDialogHandle, MyControl
 }
 
 void DrawMyScrollingItemCallback(SInt32 stripID, SInt16 entry, const Rect* cell, bool selected) {
-    const auto found = gStripDrawers.find(stripID);
-    if (found == gStripDrawers.end() || !cell) return;
+    const auto found = gStripEntryDrawers.find(stripID);
+    if (found == gStripEntryDrawers.end() || !cell) return;
     found->second(entry, cell, selected);
     static const RGBColor kRed{0xDD6B, 0x08C2, 0x06A2};
     static const RGBColor kBlack{0, 0, 0};

@@ -2,14 +2,13 @@
 #include "ebook/ebook.h"
 #include "ebook/item_defaults.h"
 #include "ebook/page_elements.h"
+#include "session/prompter_state.h"
 
 #include "platform/drawing.h"
 #include "platform/memory.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "scroll/pause.h"
-#include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "session/session_globals.h"
 

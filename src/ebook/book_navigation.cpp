@@ -1,5 +1,6 @@
 // Look-ups of chapters, sections, pages and events, the chapter and page repairs, and navigation.
 #include "ebook/book_navigation.h"
+#include "session/prompter_state.h"
 
 #include "ebook/ebook_globals.h"
 #include "ebook/ebook_windows.h"
@@ -10,7 +11,6 @@
 #include "platform/events.h"
 #include "platform/memory.h"
 #include "resource_names.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/session_globals.h"
 
@@ -227,12 +227,13 @@ void ValidatePages(eBookRecord book) {
 
 namespace {
 
-// Makes the page current and brings its first character to the cue; false when the page does not exist.
-bool GoToPage(eBookSection section, SInt32 pageNumber, SInt32* targetOut) {
+// Makes the page current and brings its first character to the cue, or the character notBefore when the
+// page begins before it; false when the page does not exist.
+bool GoToPage(eBookSection section, SInt32 pageNumber, SInt32* targetOut, SInt32 notBefore = 0) {
     SInt32 index = -1;
     eBookPage page = GeteBookPageByID(myeBookGlobal, nullptr, section, pageNumber, &index);
     if (!page) return false;
-    const SInt32 target = GetRecordWord(page, kPageFirstOffset);
+    const SInt32 target = std::max(GetRecordWord(page, kPageFirstOffset), notBefore);
     SetRecordWord(myeBookGlobal, kBookCurrentPage, index);
     SetRecordWord(section, kSectionCurrentPage, GetRecordWord(page, kPageNumber));
     // The palette's element pop-up lists the elements of the page now current.
@@ -252,19 +253,38 @@ void GoToSection(SInt32 sectionID, SInt32 pageNumber) {
     SetRecordWord(myeBookGlobal, kBookCurrentChapter, chapter);
 }
 
-// False when it stopped: the chapter is current already, or its page is not found (a beep says so).
+// Where a chapter's text ends: its last offset, or just before the next chapter when that one begins after
+// this one's start but before its end (a chapter made inside the span of the one before it ends where it
+// begins, although the one before still reaches further).
+SInt32 ChapterTextEnd(eBookChapter chapter, SInt32 index) {
+    const SInt32 first = GetRecordWord(chapter, kChapterFirstOffset);
+    SInt32 last = GetRecordWord(chapter, kChapterLastOffset);
+    if (eBookChapter next = GeteBookChapter(myeBookGlobal, nullptr, index + 1)) {
+        const SInt32 nextFirst = GetRecordWord(next, kChapterFirstOffset);
+        if (nextFirst > first && nextFirst <= last) last = nextFirst - 1;
+    }
+    return last;
+}
+
+// False when it stopped: the chapter is current already, or its page is not found (a beep says so). The
+// prompter shows the page that holds the chapter's start (going forward) or its end (going back), from the
+// page's start, but never from before the chapter's own start: a page that holds the end of the chapter
+// before shows this chapter's text, not that one's.
 bool GoToChapter(SInt32 chapterID) {
     const SInt32 currentIndex = GetRecordWord(myeBookGlobal, kBookCurrentChapter);
     const SInt32 sectionID = GetSectionID(myeBookGlobal, GetRecordWord(myeBookGlobal, kBookCurrentSection));
     if (GetChapterID(myeBookGlobal, currentIndex) == chapterID) return false;
     SInt32 index = -1;
     SInt32 target = 0;
+    SInt32 chapterStart = 0;
     if (eBookChapter chapter = GeteBookChapterByID(myeBookGlobal, chapterID, &index)) {
         SetRecordWord(myeBookGlobal, kBookCurrentChapter, index);
-        target = GetRecordWord(chapter, index > currentIndex ? kChapterFirstOffset : kChapterLastOffset);
+        chapterStart = GetRecordWord(chapter, kChapterFirstOffset);
+        target = index > currentIndex ? chapterStart : ChapterTextEnd(chapter, index);
     }
     eBookSection section = GeteBookSectionByID(myeBookGlobal, sectionID, nullptr);
-    if (section && GoToPage(section, GetCharacterPageNumber(sectionID, target), &target)) return true;
+    if (section && GoToPage(section, GetCharacterPageNumber(sectionID, target), &target, chapterStart))
+        return true;
     SysBeep(10);
     return false;
 }

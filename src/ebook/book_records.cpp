@@ -8,13 +8,6 @@
 
 namespace {
 
-// The handle table: numbers are never reused, so a word that still holds the number of a disposed handle
-// finds nothing instead of another record. The maps live as long as the process: the edited book is kept
-// for the whole run, and its handles stay reachable through them until the very end.
-std::unordered_map<UInt32, Handle>& gHandleOfNumber = *new std::unordered_map<UInt32, Handle>;
-std::unordered_map<Handle, UInt32>& gNumberOfHandle = *new std::unordered_map<Handle, UInt32>;
-UInt32 gLastHandleNumber = 0;
-
 bool Holds(Handle record, SInt32 byteOffset, SInt32 bytes) {
     return record && *record && byteOffset >= 0 && byteOffset + bytes <= GetHandleSize(record);
 }

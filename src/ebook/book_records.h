@@ -2,6 +2,8 @@
 // through these accessors, with 16-bit halves, colours, rectangles and strings laid over the words.
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/geometry.h"
 #include "platform/types.h"
 
@@ -34,6 +36,16 @@ void SetRecordRect(Handle record, SInt32 word, const Rect& rect);
 // A length-prefixed string of up to capacity - 1 bytes beginning at a word.
 std::string GetRecordString(Handle record, SInt32 word);
 void SetRecordString(Handle record, SInt32 word, SInt32 capacity, const std::string& text);
+
+// The handle table: numbers are never reused, so a word that still holds the number of a disposed handle
+// finds nothing instead of another record. The maps live as long as the process (ForgetBookHandles empties
+// them): the edited book is kept for the whole run, and its handles stay reachable through them until the
+// very end.
+using BookHandlesByNumber = std::unordered_map<UInt32, Handle>;
+using BookNumbersByHandle = std::unordered_map<Handle, UInt32>;
+extern BookHandlesByNumber& gHandleOfNumber;
+extern BookNumbersByHandle& gNumberOfHandle;
+extern UInt32 gLastHandleNumber;
 
 // A handle kept in a word: the word holds the handle's number in the book's handle table, never the
 // address, so records stay 32-bit words. 0 is no handle; the number of a disposed handle reads as none.

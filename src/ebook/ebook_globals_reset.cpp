@@ -2,8 +2,10 @@
 // the books and handle table, which need more than an assignment.
 #include "ebook/ebook_globals_reset.h"
 
+#include "ebook/book_records.h"
 #include "ebook/ebook.h"
 #include "ebook/ebook_globals.h"
+#include "ebook/ebook_windows.h"
 #include "ebook/format_palette.h"
 #include "ebook/page_elements.h"
 #include "ebook/palette_media.h"

@@ -14,8 +14,8 @@
 #include "platform/resources.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/prompter_window.h"
 #include "session/menu_slots.h"
+#include "session/prompter_state.h"
 #include "textengine/text_engine.h"
 
 #include <iterator>

@@ -13,9 +13,6 @@
 
 namespace {
 
-// Pages whose broken chain was reported, by handle number (numbers are never reused).
-std::unordered_set<UInt32> gReportedBrokenPages;
-
 SInt32 ElementCount(eBookPage page) {
     return std::max<SInt32>(0, GetRecordWord(page, kPageElementCount));
 }

@@ -4,6 +4,8 @@
 #include "ebook/ebook.h"
 #include "platform/drawing.h"
 
+#include <unordered_set>
+
 // Layer moves.
 constexpr SInt32 kLayerUp = -1;
 constexpr SInt32 kLayerDown = -2;
@@ -38,6 +40,8 @@ SInt16 DeleteandRemoveElements(eBookItemList list, SInt32 first, SInt32 last);
 eBookMedia GeteBookMedia(eBookRecord book, eBookMediaKind kind, SInt32 index);
 // 1 and "file name-kind name" when the medium has a file name, else 0.
 SInt16 GetMediaName(eBookMedia media, eBookMediaKind kind, std::string* nameOut);
+// Pages whose broken chain was reported, by handle number (numbers are never reused).
+extern std::unordered_set<UInt32> gReportedBrokenPages;
 // Forgets which pages' broken chains were reported (the books are gone).
 void ForgetLayerReports();
 

@@ -1,6 +1,7 @@
 // What a click on the format palette's element panels does (customize, text widgets, effects): each
 // setting stored in the selected element, its rectangle from its medium, its colours, fonts and sizes.
 #include "ebook/palette_book_clicks.h"
+#include "session/prompter_state.h"
 
 #include "ebook/ebook_globals.h"
 #include "ebook/format_palette.h"
@@ -9,7 +10,6 @@
 #include "ebook/palette_refreshers.h"
 #include "foundation/keyword_dictionary.h"
 #include "foundation/rect_fitting.h"
-#include "scroll/prompter_window.h"
 #include "scroll/text_format_dialogs.h"
 #include "session/session_globals.h"
 

@@ -152,3 +152,7 @@ extern ViewMediaSelector gViewMediaSelector;
 extern Handle gAddMediaList, gAddMediaPtrs;
 extern MenuRef gAddMediaNamesMenu;
 extern MediaStripFill gAddMediaFill;
+
+// The path of the background file the special panel opens as the document; the open command reads it
+// through gGlobalSpecPtr, so it outlasts the call that asks for the command.
+extern std::string gBackgroundFileToOpen;

@@ -145,11 +145,10 @@ void OpenShownFile() {
     Str255 name;
     GetPrefString(gThePreferences, movies ? kPrefMovieFileName : kPrefPictureFileName, name);
     if (name[0] == 0) return;
-    static std::string opening;
-    opening = JoinMediaPath(PrefText(movies ? kPrefMovieFolder : kPrefPictureFolder),
-                            MacRomanToUtf8(PStringView(name)));
-    if (!FileExists(opening)) return;
-    gGlobalSpecPtr = &opening;
+    gBackgroundFileToOpen = JoinMediaPath(PrefText(movies ? kPrefMovieFolder : kPrefPictureFolder),
+                                          MacRomanToUtf8(PStringView(name)));
+    if (!FileExists(gBackgroundFileToOpen)) return;
+    gGlobalSpecPtr = &gBackgroundFileToOpen;
     gIdflag = 0;
     // A picture, movie or sound opened as the document leaves the script's save question to its own time.
     if (IsSoundFile(name) || IsMovieFile(name, false) || IsPictureFile(name)) gDontCheckSaveStatus = true;

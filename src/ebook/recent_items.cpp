@@ -14,8 +14,6 @@
 #include <cstring>
 #include <string>
 
-FMRecentItems gFMRecentItems;
-
 namespace {
 
 constexpr const char* kStartFonts[4] = {"Times", "Helvetica", "Geneva", "Courier"};
@@ -169,10 +167,8 @@ void WriteList(MyDialogHandle dialog, const RecentList& list) {
     }
 }
 
-} // namespace
-
-void ResetRecentItems() {
-    FMRecentItems& r = gFMRecentItems;
+// Every list to the contents each run starts with, releasing the previews the file entries hold.
+void StartRecentItems(FMRecentItems& r) {
     StartFonts(r.charFonts);
     StartLongs(r.charSizes, kStartSizes);
     for (auto* list : {&r.textColors, &r.shadowColors, &r.underlineColors, &r.strikeColors, &r.backColors,
@@ -196,8 +192,17 @@ void ResetRecentItems() {
     StartLongs(r.actionSizes, kStartSizes);
 }
 
-// The table holds its start contents from the program's first moment.
-[[maybe_unused]] const bool gRecentItemsStarted = (ResetRecentItems(), true);
+} // namespace
+
+FMRecentItems RecentItemsAtStart() {
+    FMRecentItems r{};
+    StartRecentItems(r);
+    return r;
+}
+
+void ResetRecentItems() {
+    StartRecentItems(gFMRecentItems);
+}
 
 void AddToRecentLongs(RecentLongEntry* list, SInt16 count, Boolean sort, SInt32 value) {
     AddToRecent(

@@ -72,6 +72,8 @@ struct FMRecentItems {
 };
 extern FMRecentItems gFMRecentItems;
 
+// The lists with the contents every run starts with (no previews).
+FMRecentItems RecentItemsAtStart();
 // Back to the contents every run starts with, releasing the previews the file entries hold.
 void ResetRecentItems();
 

@@ -21,6 +21,8 @@ void DisposeOverlayRectangles();
 // Ends the text flow when scrolling stops: its filler runs are forgotten and no longer follow edits (the
 // prompter's text is filled afresh from the script).
 void EndTextFlowAroundPictures();
+// True while the flow puts its filler into the prompter's text, which is then not an edit to follow.
+extern bool gFlowInserting;
 // Replaces the overlays with those of the loaded document's kept 'OvLy' resources (a damaged one reported
 // once), and adds the overlays to the side file being written as 'OvLy' 128 upward.
 void LoadDocumentOverlays(const std::string& documentName);

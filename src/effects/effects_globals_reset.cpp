@@ -3,12 +3,21 @@
 #include "effects/effects_globals_reset.h"
 
 #include "effects/effect_keywords.h"
+#include "effects/effect_windows.h"
 #include "effects/effects.h"
+#include "effects/falling_characters.h"
+#include "effects/mandala_design.h"
+#include "effects/mandala_editor.h"
+#include "effects/mandala_picture.h"
 #include "effects/mandalas.h"
+#include "effects/overlay_design.h"
+#include "effects/overlay_editor.h"
 #include "effects/overlays.h"
 #include "effects/shape_dialog.h"
+#include "effects/shape_dialog_parts.h"
 #include "effects/shape_editing.h"
 #include "effects/shapes.h"
+#include "effects/star_field.h"
 
 #include "foundation/global_lists.h"
 #include "platform/memory.h"
@@ -23,6 +32,7 @@ void ResetEffectsGlobals() {
     if (gShapesList) DisposeHandle(gShapesList);
     GetShapesList(kUserShapesGroup, false);
     RemoveAllOverlays();
+    ForgetMandalaPicture();
     for (Handle* table : {&gSpiroKeywords, &gOverlayKeywords})
         if (*table) DisposeHandle(*table);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)

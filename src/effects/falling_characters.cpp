@@ -3,8 +3,8 @@
 // nothing: the grid, the columns and the flicker list are fixed arrays.
 #include "effects/falling_characters.h"
 #include "effects/effects.h"
+#include "session/prompter_state.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/small_math.h"
@@ -13,14 +13,11 @@
 #include "platform/text_drawing.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/rect_rotation.h"
 
 #include <algorithm>
 #include <cmath>
-
-RESETTABLE(FallingField, gFallingField, {});
 
 namespace {
 
@@ -58,8 +55,6 @@ constexpr SInt16 kWhiteLevel = 0;
 constexpr SInt16 kLevels = 2 + kFallingCellSize;
 constexpr SInt16 kAscent = 14;
 
-GWorldPtr gGlyphSheet = nullptr;
-
 SInt16 GreenLevel(SInt16 progress) {
     return SInt16(1 + progress);
 }
@@ -82,14 +77,14 @@ void DrawGlyph(UInt8 letter, SInt16 left, SInt16 baseline, const RGBColor& color
 
 // Draws the valid characters into the sheet in every level; none when no sheet can be made.
 void MakeGlyphSheet() {
-    DisposeWorld(&gGlyphSheet);
+    DisposeWorld(&gFallingGlyphSheet);
     const Rect bounds{0, 0, SInt16(kLevels * kFallingCellSize), SInt16(256 * kFallingCellSize)};
-    gGlyphSheet = NewWorld(bounds);
-    if (!gGlyphSheet) return;
+    gFallingGlyphSheet = NewWorld(bounds);
+    if (!gFallingGlyphSheet) return;
     CGrafPtr savedPort;
     GDHandle savedDevice;
     GetGWorld(&savedPort, &savedDevice);
-    SetGWorld(gGlyphSheet, nullptr);
+    SetGWorld(gFallingGlyphSheet, nullptr);
     RGBForeColor(&kBlack);
     PaintRect(&bounds);
     TextFont(kFallingCellFont);
@@ -107,13 +102,13 @@ void DrawCell(SInt16 column, SInt16 row, SInt16 level) {
     if (!M().okToDraw) return;
     const Rect cell = CellRect(column, row);
     const UInt8 letter = Letter(column, row);
-    if (level != kBlackLevel && gGlyphSheet) {
+    if (level != kBlackLevel && gFallingGlyphSheet) {
         const Rect glyph{SInt16(level * kFallingCellSize), SInt16(letter * kFallingCellSize),
                          SInt16((level + 1) * kFallingCellSize), SInt16((letter + 1) * kFallingCellSize)};
         CGrafPtr port;
         GDHandle device;
         GetGWorld(&port, &device);
-        CopyBitsUnchanged(gGlyphSheet, port, &glyph, &cell);
+        CopyBitsUnchanged(gFallingGlyphSheet, port, &glyph, &cell);
         return;
     }
     RGBForeColor(&kBlack);
@@ -290,7 +285,7 @@ void InitializeMatrix() {
 
 void finishmatrix() {
     M().okToDraw = false;
-    DisposeWorld(&gGlyphSheet);
+    DisposeWorld(&gFallingGlyphSheet);
     gMatrixReady = false;
 }
 

@@ -2,6 +2,7 @@
 // gMatrixPort, each column's head white, trails fading out and a few characters flickering.
 #pragma once
 
+#include "platform/drawing.h"
 #include "platform/geometry.h"
 #include "platform/memory.h"
 
@@ -43,6 +44,9 @@ struct FallingField {
     SInt16 changingCount = 20; // the flicker entry visited next
 };
 extern FallingField gFallingField;
+// Every valid character drawn once in white and in each green of a fade, made when the field starts and
+// disposed of when it ends; null while it does not run.
+extern GWorldPtr gFallingGlyphSheet;
 
 // Columns and rows of the grid for a field of the size, each at most 99.
 void FallingGridSize(SInt16 width, SInt16 height, SInt16* columns, SInt16* rows);

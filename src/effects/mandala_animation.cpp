@@ -2,10 +2,11 @@
 // frame per scroll tick (every enabled record drawn, then turned, recoloured and moved along its paths).
 // A frame allocates nothing: the records keep their lists between frames.
 #include "effects/effects.h"
+#include "effects/mandala_picture.h"
 #include "effects/mandalas.h"
+#include "session/prompter_state.h"
 
 #include "foundation/app_paths.h"
-#include "foundation/global_lists.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/small_math.h"
@@ -15,7 +16,6 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/rect_rotation.h"
 #include "session/session_globals.h"
@@ -175,20 +175,6 @@ void PerformTriggerAction(UInt32 mask, SInt16 pathSlot, SInt16 resetBits) {
 
 namespace {
 
-// What the port the mandalas were last drawn into holds, so that a frame that looks the same is not drawn
-// again. The records drawn in order over the back colour: a run of records at the front whose looks did
-// not change is kept, back and all, in a world of its own and copied in, and only the records after it
-// are drawn.
-struct MandalaPicture {
-    CGrafPtr port = nullptr;
-    Rect bounds{};
-    RGBColor back{};
-    std::vector<UInt64> looks; // of every record drawn last frame, in order
-    GWorldPtr still = nullptr; // the back and the unchanged records at the front
-    std::vector<UInt64> stillLooks;
-};
-RESETTABLE(MandalaPicture, gMandalaPicture, {});
-
 bool SameColor(const RGBColor& a, const RGBColor& b) {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
@@ -265,7 +251,7 @@ void NewSpiro() {
     if (!gSpirographoktodraw) return;
     // Each record's drawing is taken before the record moves on, as it is drawn in turn; a record's move
     // may reset the records after it.
-    static std::vector<SpirographFrame> frames;
+    std::vector<SpirographFrame>& frames = gSpirographFrames;
     frames.clear();
     for (size_t i = 0; i < gSpirographData.size(); ++i) {
         MandalaRec& r = gSpirographData[i];

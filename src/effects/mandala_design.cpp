@@ -6,16 +6,12 @@
 #include "effects/mandala_editor.h"
 #include "effects/mandala_geometry.h"
 #include "effects/mandalas.h"
-#include "foundation/global_lists.h"
 #include "platform/events.h"
 #include "scroll/window_dialogs.h"
 #include "session/session_globals.h"
 
 #include <cmath>
 #include <cstdlib>
-
-// The modifier keys of the press that started the drag running now.
-RESETTABLE(SInt16, thismodifiers, 0);
 
 namespace {
 

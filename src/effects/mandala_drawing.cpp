@@ -5,6 +5,7 @@
 // digest of its look) and painted, so that the animation can move a record on between the taking and the
 // painting, and a frame that looks like the one before need not be painted again.
 #include "effects/mandala_geometry.h"
+#include "effects/mandala_picture.h"
 #include "effects/mandalas.h"
 
 #include "foundation/program_colors.h"
@@ -20,10 +21,8 @@ namespace {
 constexpr double kPi = kSpiroPi;
 constexpr double kTwoPi = kSpiroTwoPi;
 
-// The closed polygons of the shapes that are resampled; kept between drawings for their room.
 PointList& Polygon() {
-    static PointList polygon;
-    return polygon;
+    return gMandalaPolygon;
 }
 
 SInt16 Pixel(double v) {

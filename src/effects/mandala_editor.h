@@ -10,6 +10,7 @@
 #include "resource_names.h"
 
 #include <string>
+#include <vector>
 
 struct MyDialogRec;
 
@@ -48,6 +49,14 @@ extern bool gSpirographWindowHidden;
 struct EditorTranslucency;
 EditorTranslucency SpiroTranslucency();
 extern SInt16 gPathRadioValue[3];
+// The item rectangles as the item lists give them, every section open: the layout's starting point.
+extern std::vector<Rect> gSpiroListRects;
+// Each slider's zoom button and value text (0 for none): the two items after it, where the item lists
+// put a small picture box and a text there.
+extern SInt16 gSpiroZoomItem[kSpiroSliderCount];
+extern SInt16 gSpiroValueItem[kSpiroSliderCount];
+// The colour set (0-based) each colour pop-up's menu holds now: points, lines, lines again.
+extern SInt16 gSpiroColorMenuDisplayed[3];
 
 // A window-relative limit decoded against gSpirographMaxWindowRect.
 SInt32 GetZoomValue(SInt32 encoded);

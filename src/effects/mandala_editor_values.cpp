@@ -3,7 +3,6 @@
 #include "effects/mandala_editor.h"
 
 #include "effects/effect_keywords.h"
-#include "foundation/global_lists.h"
 #include "foundation/number_text.h"
 #include "foundation/program_strings.h"
 #include "platform/pstring.h"
@@ -13,14 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-RESETTABLE(SInt16[kSpiroSliderCount], gSpiroControlZoomed, {});
-RESETTABLE(Rect, gSpirographMaxWindowRect, {});
-RESETTABLE(SInt16, gSpiroExpandedNow, 0);
-RESETTABLE(SInt16, gSpirographTranslucentValue, 0);
-RESETTABLE(SInt16, gSpirographTranslucentWait, 0);
-RESETTABLE(bool, gSpirographWindowHidden, false);
-RESETTABLE(SInt16[3], gPathRadioValue, {});
 
 namespace {
 

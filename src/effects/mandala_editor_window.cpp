@@ -16,7 +16,6 @@
 #include "effects/effects.h"
 #include "effects/mandala_design.h"
 #include "effects/mandala_editor_layout.h"
-#include "foundation/global_lists.h"
 #include "foundation/number_text.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
@@ -47,15 +46,6 @@ constexpr WindowReference kRef = kSpirographWindowReference;
 constexpr SInt16 kWindowID = kMandalaEditorWindowID, kFirstList = kMandalaEditorFirstItemList,
                  kLastList = kMandalaEditorLastItemList;
 constexpr SInt16 kDefaultWidth = 220;
-
-// The item rectangles as the item lists give them, every section open: the layout's starting point.
-RESETTABLE(std::vector<Rect>, gSpiroListRects, {});
-// Each slider's zoom button and value text (0 for none): the two items after it, where the item lists
-// put a small picture box and a text there.
-RESETTABLE(SInt16[kSpiroSliderCount], gSpiroZoomItem, {});
-RESETTABLE(SInt16[kSpiroSliderCount], gSpiroValueItem, {});
-// The colour set (0-based) each colour pop-up's menu holds now: points, lines, lines again.
-RESETTABLE(SInt16[3], gSpiroColorMenuDisplayed, {-1, -1, -1});
 
 MyDialogRec* Dialog() {
     return gSpirographDialog;

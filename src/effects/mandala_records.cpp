@@ -1,11 +1,10 @@
 // The mandala records: the table of numbered parameters with their kinds, clamps and linked values, the
 // run-time reset, adding, removing and renumbering records, path points and the built-in default mandala.
 #include "effects/mandalas.h"
+#include "session/prompter_state.h"
 
 #include "effects/effects.h"
-#include "foundation/global_lists.h"
 #include "foundation/small_math.h"
-#include "scroll/background_picture.h"
 #include "session/session_globals.h"
 
 #include <algorithm>
@@ -17,20 +16,14 @@
 
 namespace {
 
-RESETTABLE(std::string, gLastSpiroDebugMessage, {});
-
-// Values brought within their field's range since the count was last taken: a file that needed any is
-// damaged, and its reader says so.
-RESETTABLE(SInt32, clampedValues, 0);
-
 // A stored value that must fit its field's integer type: NaN and values beyond it become the nearest limit.
 template <class T> T ClampInt(double v, double lo, double hi) {
-    if (std::isnan(v) || v < lo || v > hi) ++clampedValues;
+    if (std::isnan(v) || v < lo || v > hi) ++gClampedMandalaValues;
     if (std::isnan(v)) return T(lo);
     return T(std::clamp(v, lo, hi));
 }
 double ClampDouble(double v, double lo, double hi) {
-    if (std::isnan(v) || v < lo || v > hi) ++clampedValues;
+    if (std::isnan(v) || v < lo || v > hi) ++gClampedMandalaValues;
     if (std::isnan(v)) return lo;
     return std::clamp(v, lo, hi);
 }
@@ -324,11 +317,11 @@ double GetSpirographDouble(SInt16 param, SInt16 subIndex, const MandalaRec* r) {
 }
 
 SInt32 TakeClampedSpirographValueCount() {
-    return std::exchange(clampedValues, 0);
+    return std::exchange(gClampedMandalaValues, 0);
 }
 
 void CountClampedSpirographValue() {
-    ++clampedValues;
+    ++gClampedMandalaValues;
 }
 
 void SetSpirographValue(SInt16 param, SInt16 subIndex, bool refresh, double v, SInt32 lv, MandalaRec* r) {
@@ -410,7 +403,7 @@ namespace {
 
 void SetRandomSpirograph(MandalaRec* r, SInt32 index) {
     // A new record's own values are no file's damage.
-    const SInt32 clampedBefore = clampedValues;
+    const SInt32 clampedBefore = gClampedMandalaValues;
     const SInt32 w = std::max(1, gPictureRect.right - gPictureRect.left);
     const SInt32 h = std::max(1, gPictureRect.bottom - gPictureRect.top);
     auto set = [r](SInt16 param, SInt16 sub, double v) {
@@ -461,14 +454,14 @@ void SetRandomSpirograph(MandalaRec* r, SInt32 index) {
         set(kSpiroPathEndAction, s, rnd(2));
     }
     r->recordChanged = true;
-    clampedValues = clampedBefore;
+    gClampedMandalaValues = clampedBefore;
 }
 
 } // namespace
 
 void SetDefaultSpirograph(MandalaRec* r) {
     // A new record's own values are no file's damage.
-    const SInt32 clampedBefore = clampedValues;
+    const SInt32 clampedBefore = gClampedMandalaValues;
     *r = MandalaRec{};
     auto set = [r](SInt16 param, SInt16 sub, double v) {
         SetSpirographValue(param, sub, false, v, SInt32(v), r);
@@ -502,7 +495,7 @@ void SetDefaultSpirograph(MandalaRec* r) {
         set(kSpiroPathDensity, s, 50);
     }
     r->recordChanged = true;
-    clampedValues = clampedBefore;
+    gClampedMandalaValues = clampedBefore;
 }
 
 SInt32 AddSpirograph(SInt32 insertAt, const MandalaRec* copyFrom) {

@@ -186,6 +186,10 @@ extern Str255 gSpiroTextName;
 // The records are those read from the script's mandalas, untouched since: saving writes those back as
 // they came.
 extern bool gSpirographsAsLoaded;
+// The last message the records' checks gave (LastSpiroDebugMessage), and the values brought within their
+// field's range since the count was last taken: a file that needed any is damaged, and its reader says so.
+extern std::string gLastSpiroDebugMessage;
+extern SInt32 gClampedMandalaValues;
 
 // The record at an index, or null for -1 and indexes outside the records.
 MandalaRec* SpiroRecord(SInt32 index);

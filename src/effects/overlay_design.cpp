@@ -2,10 +2,10 @@
 // selects, cycles through stacked overlays or drags one, a click picks a colour from the composed frame
 // into an effect slot, and the arrow buttons step the current overlay.
 #include "effects/overlay_design.h"
+#include "session/prompter_state.h"
 
 #include "effects/effects.h"
 #include "effects/overlays.h"
-#include "foundation/global_lists.h"
 #include "foundation/pixel_access.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
@@ -13,7 +13,6 @@
 #include "scroll/cue_marker.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rubber_band.h"
-#include "scroll/scroll_position.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/screen_pixel_color.h"
@@ -21,9 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
-RESETTABLE(SInt32, gOverlayDragIndex, -1);
-RESETTABLE(UInt32, gOverlayDragStart, 0);
 
 namespace {
 

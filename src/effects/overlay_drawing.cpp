@@ -8,8 +8,7 @@
 #include "foundation/program_colors.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "scroll/prompter_window.h"
-#include "scroll/scroll_position.h"
+#include "session/prompter_state.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

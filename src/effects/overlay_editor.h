@@ -24,6 +24,8 @@ EditorTranslucency OverlayTranslucency();
 extern bool gOverlayLinked;
 // An edit was committed: the click handler refreshes the list when it ends.
 extern bool gDolistafterclick;
+// The item rectangles as the item list gives them: the column the list's height is laid out from.
+extern std::vector<Rect> gOverlayListRects;
 
 // Moves the current overlay to another place (clamped); it stays current and all are renumbered. False
 // when there is no current overlay or it stays where it is.

@@ -24,7 +24,6 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
-#include "scroll/scroll_engine.h"
 #include "session/open_purposes.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"

@@ -3,17 +3,10 @@
 #include "effects/overlay_editor.h"
 
 #include "effects/effects.h"
-#include "foundation/global_lists.h"
 #include "session/session_globals.h"
 
 #include <algorithm>
 #include <utility>
-
-RESETTABLE(SInt16, gOverlayTranslucentValue, 0);
-RESETTABLE(SInt16, gOverlayTranslucentWait, 0);
-RESETTABLE(bool, gOverlayWindowHidden, false);
-RESETTABLE(bool, gOverlayLinked, true);
-RESETTABLE(bool, gDolistafterclick, false);
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
 #include "effects/overlay_design.h"
-#include "foundation/global_lists.h"
 #include "foundation/window_references.h"
 #include "platform/events.h"
 #include "platform/menus.h"
@@ -26,7 +25,6 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/screens.h"
 #include "scroll/window_placement.h"
 #include "session/commands.h"
 #include "session/session_globals.h"
@@ -53,9 +51,6 @@ constexpr SInt16 kSeparators[] = {kOverlayPictureRuleItem,
                                   kOverlaySlotRuleItem,
                                   kOverlaySlotRuleItem + kOverlaySlotRowItems,
                                   kOverlaySlotRuleItem + 2 * kOverlaySlotRowItems};
-
-// The item rectangles as the item list gives them: the column the list's height is laid out from.
-RESETTABLE(std::vector<Rect>, gOverlayListRects, {});
 
 MyDialogRec* Dialog() {
     return gOverlayDialog;

@@ -8,7 +8,6 @@
 #include "foundation/arrow_functions.h"
 #include "foundation/cursors.h"
 #include "foundation/dialog_filters.h"
-#include "foundation/global_lists.h"
 #include "foundation/three_d_items.h"
 #include "foundation/window_references.h"
 #include "platform/clock.h"
@@ -22,19 +21,6 @@
 
 namespace {
 
-enum class DragState { Idle, Banding, Moving, Pushing };
-
-struct AreaDrag {
-    DragState state = DragState::Idle;
-    SInt16 object = kObjectRectangle;
-    bool extend = false;
-    Point start{}, last{};
-};
-RESETTABLE(AreaDrag, gAreaDrag, {});
-// The previous press, for telling a double click.
-RESETTABLE(UInt32, gLastClickTick, 0);
-RESETTABLE(Point, gLastClickPoint, {});
-
 UInt8* Working() {
     return reinterpret_cast<UInt8*>(gsaveshapespec);
 }
@@ -46,8 +32,8 @@ SInt32 WorkingCount() {
 // The object spanned from the press to the mouse: a line keeps its ends in drag order, the others are
 // ordered and, while Alt (or Shift in push mode) is held, kept square.
 Rect ObjectRect(Point to, UInt16 modifiers) {
-    const Point from = gAreaDrag.start;
-    if (gAreaDrag.object == kObjectLine) return Rect{from.v, from.h, to.v, to.h};
+    const Point from = gShapeAreaDrag.start;
+    if (gShapeAreaDrag.object == kObjectLine) return Rect{from.v, from.h, to.v, to.h};
     const bool square = (modifiers & optionKey) || (gShapeToolModeRadio == 2 && (modifiers & shiftKey));
     if (square) {
         const SInt16 side = SInt16(std::max(std::abs(to.h - from.h), std::abs(to.v - from.v)));
@@ -67,9 +53,9 @@ void DrawBand(const Rect& band) {
     ClipRect(&area);
     const RGBColor black{0, 0, 0};
     RGBForeColor(&black);
-    if (gAreaDrag.object == kObjectOval) {
+    if (gShapeAreaDrag.object == kObjectOval) {
         FrameOval(&band);
-    } else if (gAreaDrag.object == kObjectLine) {
+    } else if (gShapeAreaDrag.object == kObjectLine) {
         MoveTo(band.left, band.top);
         LineTo(band.right, band.bottom);
     } else {
@@ -144,7 +130,7 @@ bool DeleteClick(UInt16 modifiers) {
 } // namespace
 
 Point ShapeLastPressPoint() {
-    return gAreaDrag.start;
+    return gShapeAreaDrag.start;
 }
 
 bool ShapeAltHeld(UInt16 modifiers) {
@@ -152,27 +138,27 @@ bool ShapeAltHeld(UInt16 modifiers) {
 }
 
 SInt16 ShapeAreaMouseDown(Point where, UInt16 modifiers, bool doubleClick) {
-    gAreaDrag = AreaDrag{};
+    gShapeAreaDrag = AreaDrag{};
     if (!gsaveshapespec) return kShapeAreaItem;
     // Ctrl (or the platform's control key) makes this press move the selected points.
-    gAreaDrag.object = DeleteClick(modifiers) ? SInt16(kObjectMove) : gShapeObjectKind;
-    gAreaDrag.extend = (modifiers & shiftKey) != 0;
-    gAreaDrag.start = gAreaDrag.last = where;
+    gShapeAreaDrag.object = DeleteClick(modifiers) ? SInt16(kObjectMove) : gShapeObjectKind;
+    gShapeAreaDrag.extend = (modifiers & shiftKey) != 0;
+    gShapeAreaDrag.start = gShapeAreaDrag.last = where;
     const bool push = gShapeToolModeRadio == 2;
-    switch (gAreaDrag.object) {
+    switch (gShapeAreaDrag.object) {
     case kObjectRectangle:
     case kObjectOval:
     case kObjectLine:
-        gAreaDrag.state = DragState::Banding;
+        gShapeAreaDrag.state = DragState::Banding;
         break;
     case kObjectMove:
         SaveShapeUndoInfo();
-        gAreaDrag.state = DragState::Moving;
+        gShapeAreaDrag.state = DragState::Moving;
         break;
     default:
         if (push) {
             SaveShapeUndoInfo();
-            gAreaDrag.state = DragState::Pushing;
+            gShapeAreaDrag.state = DragState::Pushing;
             PushAgainstPoint(where);
             break;
         }
@@ -182,8 +168,8 @@ SInt16 ShapeAreaMouseDown(Point where, UInt16 modifiers, bool doubleClick) {
             if (FindClosestPoint(Working(), &gShapeRect, where, &distance, &side) >= 0 && distance < 8)
                 return kShapeTypedPointItem;
         }
-        if (!gAreaDrag.extend) ClearShapeSelectionPoints(Working());
-        SetShapePointByClickPosition(Working(), &gShapeRect, where, gAreaDrag.extend);
+        if (!gShapeAreaDrag.extend) ClearShapeSelectionPoints(Working());
+        SetShapePointByClickPosition(Working(), &gShapeRect, where, gShapeAreaDrag.extend);
         if (gShapeDialog) DrawShapeUserItem(gShapeDialog, kShapeAreaItem);
         break;
     }
@@ -191,13 +177,14 @@ SInt16 ShapeAreaMouseDown(Point where, UInt16 modifiers, bool doubleClick) {
 }
 
 void ShapeAreaMouseMoved(Point where, UInt16 modifiers) {
-    if (where == gAreaDrag.last) return;
-    switch (gAreaDrag.state) {
+    if (where == gShapeAreaDrag.last) return;
+    switch (gShapeAreaDrag.state) {
     case DragState::Banding:
         DrawBand(ObjectRect(where, modifiers));
         break;
     case DragState::Moving: {
-        const SInt16 dx = SInt16(where.h - gAreaDrag.last.h), dy = SInt16(where.v - gAreaDrag.last.v);
+        const SInt16 dx = SInt16(where.h - gShapeAreaDrag.last.h),
+                     dy = SInt16(where.v - gShapeAreaDrag.last.v);
         if (MoveShapePoints(gsaveshapespec, &gShapeRect, dx, dy, gNumPointsSelected, 0) > 0)
             RegisterShapeChanged(&gShapeChangedFlag, gnewname, WorkingCount(), 0);
         break;
@@ -208,26 +195,26 @@ void ShapeAreaMouseMoved(Point where, UInt16 modifiers) {
     case DragState::Idle:
         break;
     }
-    gAreaDrag.last = where;
+    gShapeAreaDrag.last = where;
 }
 
 void ShapeAreaMouseUp(Point where, UInt16 modifiers) {
     ShapeAreaMouseMoved(where, modifiers);
-    const DragState state = gAreaDrag.state;
-    gAreaDrag.state = DragState::Idle;
+    const DragState state = gShapeAreaDrag.state;
+    gShapeAreaDrag.state = DragState::Idle;
     UInt8* spec = Working();
     if (!spec) return;
     if (state == DragState::Banding) {
         const Rect object = ObjectRect(where, modifiers);
         if (gShapeToolModeRadio == 2) {
             SaveShapeUndoInfo();
-            const bool rightToLeft = where.h < gAreaDrag.start.h;
-            if (MovePointsAroundObject(spec, &gShapeRect, &object, gAreaDrag.object, gShapeAddPoints != 0,
-                                       gShapeDrawMode, rightToLeft) > 0)
+            const bool rightToLeft = where.h < gShapeAreaDrag.start.h;
+            if (MovePointsAroundObject(spec, &gShapeRect, &object, gShapeAreaDrag.object,
+                                       gShapeAddPoints != 0, gShapeDrawMode, rightToLeft) > 0)
                 RegisterShapeChanged(&gShapeChangedFlag, gnewname, WorkingCount(), 1);
         } else {
-            if (!gAreaDrag.extend) ClearShapeSelectionPoints(spec);
-            SetShapePointByShape(spec, &gShapeRect, &object, gAreaDrag.object);
+            if (!gShapeAreaDrag.extend) ClearShapeSelectionPoints(spec);
+            SetShapePointByShape(spec, &gShapeRect, &object, gShapeAreaDrag.object);
         }
     } else if (state == DragState::Moving) {
         ShapeSanityCheck(spec);
@@ -262,11 +249,11 @@ bool FilterShapeSelect(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
 
     const SInt16 item = ItemUnder(dialog, local);
     if (item > 0 && item != kShapeAreaItem) ChangeUserInfo(item);
-    const bool doubleClick = TickCount() - gLastClickTick <= GetDblTime() &&
-                             std::abs(local.h - gLastClickPoint.h) <= 2 &&
-                             std::abs(local.v - gLastClickPoint.v) <= 2;
-    gLastClickTick = TickCount();
-    gLastClickPoint = local;
+    const bool doubleClick = TickCount() - gShapeLastClickTick <= GetDblTime() &&
+                             std::abs(local.h - gShapeLastClickPoint.h) <= 2 &&
+                             std::abs(local.v - gShapeLastClickPoint.v) <= 2;
+    gShapeLastClickTick = TickCount();
+    gShapeLastClickPoint = local;
 
     if (item != kShapeAreaItem) {
         if (item >= kShapeFirstSampleItem && item <= kShapeLastSampleItem && DeleteClick(event->modifiers)) {
@@ -282,7 +269,7 @@ bool FilterShapeSelect(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
     }
     *itemHit = ShapeAreaMouseDown(local, event->modifiers, doubleClick);
     if (*itemHit == kShapeTypedPointItem) {
-        gLastClickTick = 0;
+        gShapeLastClickTick = 0;
         return true;
     }
     Point mouse = local;

@@ -7,7 +7,6 @@
 #include "effects/shapes.h"
 #include "foundation/dialog_filters.h"
 #include "foundation/event_state.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "foundation/three_d_items.h"
 #include "foundation/window_references.h"
@@ -28,20 +27,10 @@
 #include <cstring>
 #include <string>
 
-Handle shapesamples[kShapeSampleCount] = {};
-Str255 samplenames[kShapeSampleCount] = {};
-RESETTABLE(Str255, gUserShapeInfoText, {0});
-RESETTABLE(SInt16, gShapeCurrentPictureMessage, 84);
-
 namespace {
 
 constexpr SInt16 kFirstUserShapeID = 1000;
 constexpr SInt16 kFirstGroup = 1, kLastGroup = 11;
-
-// The working copy the editor changes, and the caller's shape to go back to.
-RESETTABLE(UInt8[kShapeRecordMaxSize], gWorkingShape, {});
-RESETTABLE(UInt8[kShapeRecordMaxSize], gShapeAtOpening, {});
-RESETTABLE(Str255, gNameAtOpening, {});
 
 UInt8* Working() {
     return reinterpret_cast<UInt8*>(gsaveshapespec);
@@ -184,10 +173,10 @@ bool HandleShapeItem(DialogPtr dialog, SInt16 item) {
         }
         return false;
     case kShapeRevertItem: {
-        Handle shape = NewHandle(Size(sizeof gShapeAtOpening));
+        Handle shape = NewHandle(Size(sizeof gShapeDialogShapeAtOpening));
         if (!shape) return false;
-        std::memcpy(*shape, gShapeAtOpening, sizeof gShapeAtOpening);
-        TakeIntoWorking(shape, gNameAtOpening);
+        std::memcpy(*shape, gShapeDialogShapeAtOpening, sizeof gShapeDialogShapeAtOpening);
+        TakeIntoWorking(shape, gShapeDialogNameAtOpening);
         DisposeHandle(shape);
         return false;
     }
@@ -390,8 +379,8 @@ SInt16 DoShapeSelectDialog(UInt8* spec, const Rect* target) {
     SetDialogCancelItem(dialog, kShapeCancelItem);
 
     gRectFromCaller = *target;
-    std::memcpy(gShapeAtOpening, spec, sizeof gShapeAtOpening);
-    CopyPString(gShapeName, gNameAtOpening);
+    std::memcpy(gShapeDialogShapeAtOpening, spec, sizeof gShapeDialogShapeAtOpening);
+    CopyPString(gShapeName, gShapeDialogNameAtOpening);
     std::memcpy(gWorkingShape, spec, sizeof gWorkingShape);
     StoreHost32(gWorkingShape + kShapeVersionAt, kShapeVersion);
     gsaveshapespec = reinterpret_cast<Ptr>(gWorkingShape);

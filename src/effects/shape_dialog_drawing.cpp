@@ -3,7 +3,6 @@
 #include "effects/shape_dialog_parts.h"
 #include "effects/shape_editing.h"
 #include "effects/shapes.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/string_drawing.h"
@@ -27,10 +26,6 @@ constexpr SInt16 kLabelHeight = 12, kLabelFontSize = 9;
 constexpr size_t kMostLabels = 200;
 const RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF}, kBlack{0, 0, 0}, kGrey{20480, 20480, 20480};
 const RGBColor kRed{0xDD00, 0x0800, 0x0600}, kLabelBlue{0, 0, 0xD400}, kYellow{0xC000, 0xA000, 0};
-
-// The rectangles of the points drawn and of the labels placed in this drawing pass.
-RESETTABLE(std::vector<Rect>, gPointRects, {});
-RESETTABLE(std::vector<Rect>, gMyNameRect, {});
 
 // Saves the port, pen, colours and clip, sets the dialog's port, and puts them back when done.
 class DialogDrawing {
@@ -81,10 +76,10 @@ bool IsEmptyRect(const Rect& r, const Rect& bounds, bool avoidPoints) {
     if (r.left < bounds.left + 3 || r.right > bounds.right - 3 || r.top < bounds.top + 3 ||
         r.bottom > bounds.bottom - 3)
         return false;
-    for (const Rect& label : gMyNameRect)
+    for (const Rect& label : gShapeLabelRects)
         if (Overlaps(r, label)) return false;
     if (avoidPoints)
-        for (const Rect& point : gPointRects)
+        for (const Rect& point : gShapePointRects)
             if (Overlaps(r, point)) return false;
     return true;
 }
@@ -109,7 +104,7 @@ Rect GetEmptyNameRect(SInt16 side, const Rect& point, SInt16 width, SInt16 heigh
                     r.bottom = SInt16(r.top + height);
                     if (r.top < bounds.top || r.bottom > bounds.bottom) break;
                     if (IsEmptyRect(r, bounds, avoidPoints)) {
-                        if (gMyNameRect.size() < kMostLabels) gMyNameRect.push_back(r);
+                        if (gShapeLabelRects.size() < kMostLabels) gShapeLabelRects.push_back(r);
                         return r;
                     }
                 }
@@ -139,8 +134,8 @@ void ConnectTheDots(const Rect& point, const Rect& label) {
 }
 
 void DrawShapePoints(const UInt8* spec, const Rect& rect, const Rect& bounds) {
-    gPointRects.clear();
-    gMyNameRect.clear();
+    gShapePointRects.clear();
+    gShapeLabelRects.clear();
     const SInt32 n = std::clamp<SInt32>(ShapeEntryCount(spec), 0, kShapeMaxEntries);
     const double kx = double(rect.right - rect.left) / kShapeFullExtent;
     const double ky = double(rect.bottom - rect.top) / kShapeFullExtent;
@@ -159,7 +154,7 @@ void DrawShapePoints(const UInt8* spec, const Rect& rect, const Rect& bounds) {
             const bool selected = IsShapePointSelected(spec, i, side);
             const SInt16 half = selected ? 6 : 3;
             const Rect r{SInt16(v - half), SInt16(h - half), SInt16(v + half), SInt16(h + half)};
-            gPointRects.push_back(r);
+            gShapePointRects.push_back(r);
             drawn.push_back({side == kShapeLeftSide ? i + 1 : i + 101, x, y, side, r, selected});
         }
     }

@@ -4,9 +4,12 @@
 #pragma once
 
 #include "effects/shape_dialog.h"
+#include "effects/shape_editing.h"
 #include "platform/events.h"
 #include "platform/geometry.h"
 #include "resource_names.h"
+
+#include <vector>
 
 constexpr SInt16 kShapeLastItem = kShapeBarItem;
 // What the filter answers beyond the items: a delete-click on a sample, a double click on a point.
@@ -20,6 +23,26 @@ extern Str255 samplenames[kShapeSampleCount];
 // The information box's text and the Save button's title (84 save, 85 save as a file).
 extern Str255 gUserShapeInfoText;
 extern SInt16 gShapeCurrentPictureMessage;
+// The working copy the editor changes, and the caller's shape and name to go back to.
+extern UInt8 gWorkingShape[kShapeRecordMaxSize];
+extern UInt8 gShapeDialogShapeAtOpening[kShapeRecordMaxSize];
+extern Str255 gShapeDialogNameAtOpening;
+// The rectangles of the points drawn and of the labels placed in the last drawing pass.
+extern std::vector<Rect> gShapePointRects;
+extern std::vector<Rect> gShapeLabelRects;
+
+// The editing area's drag during one press.
+enum class DragState { Idle, Banding, Moving, Pushing };
+struct AreaDrag {
+    DragState state = DragState::Idle;
+    SInt16 object = kObjectRectangle;
+    bool extend = false;
+    Point start{}, last{};
+};
+extern AreaDrag gShapeAreaDrag;
+// The previous press in the editing area, for telling a double click.
+extern UInt32 gShapeLastClickTick;
+extern Point gShapeLastClickPoint;
 
 // ---- Drawing ----
 void DrawShapeSample(DialogPtr dialog, SInt16 item);

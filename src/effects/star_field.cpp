@@ -4,23 +4,20 @@
 #include "effects/star_field.h"
 #include "effects/effects.h"
 #include "effects/shapes.h"
+#include "session/prompter_state.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/rle_pictures.h"
 #include "foundation/small_math.h"
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/rect_rotation.h"
 #include "session/session_globals.h"
 
 #include <algorithm>
 #include <cmath>
-
-RESETTABLE(StarField, gStarField, {});
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include "platform/drawing.h"
 
+#include <string>
+
 // Entry kinds.
 enum : UInt16 {
     kStarFree = 0,
@@ -44,6 +46,7 @@ struct StarEntry {
     double size = 0;             // width in pixels
     UInt16 picture = 0;
     RGBColor color{};
+    bool operator==(const StarEntry&) const = default;
 };
 
 struct StarField {
@@ -65,8 +68,19 @@ struct StarField {
     SInt16 shipExplosionCount = 0;
     Rect refreshRect{};
     SInt16 blink = 10;
+    bool operator==(const StarField&) const = default;
 };
 extern StarField gStarField;
+
+// The pictures read from the star pictures folder, row by row, kept while the field runs; their reader and
+// DisposeStarPics own the blocks.
+struct StarPictureTable {
+    Handle pictures[kStarPictureRows][kStarPicturesPerRow] = {};
+    SInt16 counts[kStarPictureRows] = {};
+};
+extern StarPictureTable gStarPics;
+// The file name of the picture the test tool shows.
+extern std::string gTestStarName;
 
 // One frame into the current port.
 void NewStar();

@@ -6,7 +6,6 @@
 
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/rle_pictures.h"
@@ -24,13 +23,6 @@
 #include <string>
 
 namespace {
-
-struct StarPictureTable {
-    Handle pictures[kStarPictureRows][kStarPicturesPerRow] = {};
-    SInt16 counts[kStarPictureRows] = {};
-};
-StarPictureTable gStarPics;
-RESETTABLE(std::string, gTestStarName, {});
 
 // The grid of the 256 standard colours: 16 cells of 16 pixels to a row, from (250, 250).
 constexpr SInt16 kGridLeft = 250, kGridTop = 250, kGridCell = 16, kGridColumns = 16;

@@ -4,13 +4,11 @@
 // script, so a save while scrolling writes the user's own text.
 #include "effects/effects.h"
 #include "effects/overlays.h"
-#include "foundation/global_lists.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/edit_window.h"
 #include "scroll/overlay_insertions.h"
-#include "scroll/prompter_window.h"
-#include "scroll/scroll_position.h"
+#include "session/prompter_state.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>
@@ -27,8 +25,6 @@ constexpr SInt16 kFillerSize = 9;
 constexpr SInt32 kMostFillerPiece = 255;
 // However the pictures lie, the flow ends after this much filler.
 constexpr SInt32 kMostFiller = 1 << 16;
-
-RESETTABLE(bool, gFlowInserting, false);
 
 void FollowEdits(SInt32 offset, SInt32 delta, WEReference) {
     if (!gFlowInserting) ShiftOverlayInsertions(gAAAAddedForOverlays, offset, delta);

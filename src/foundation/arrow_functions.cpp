@@ -4,13 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Wiring made once at start-up, not state: the resets leave it.
-ArrowFunction gArrowFunction = nullptr;
-
-} // namespace
-
 SInt32 StepWithin(SInt32 value, int direction, SInt32 step, SInt32 lower, SInt32 upper) {
     if (upper < lower) upper = lower;
     const SInt64 start = std::clamp<SInt64>(value, lower, upper);

@@ -14,3 +14,6 @@ SInt32 StepWithin(SInt32 value, int direction, SInt32 step, SInt32 lower, SInt32
 void PerformFunction(UInt16 code);
 using ArrowFunction = void (*)(UInt16 code);
 void SetArrowFunction(ArrowFunction function);
+
+// The program's arrow-key action: wiring made once at start-up, not state, so the resets leave it.
+extern ArrowFunction gArrowFunction;

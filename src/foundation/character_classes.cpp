@@ -7,8 +7,6 @@
 
 #include <array>
 
-Handle thevowelarray = nullptr;
-
 namespace {
 
 struct ByteRange {

@@ -9,19 +9,14 @@
 
 #include <string>
 
-namespace {
-
-// Read once from the program's resources; a reload disposes of the previous cursors first.
-CCrsrHandle ThisCursor[kCursorCount] = {};
-
-} // namespace
+namespace {} // namespace
 
 void LoadCursors() {
     std::string missing;
     for (SInt16 n = 0; n < kCursorCount; ++n) {
-        if (ThisCursor[n]) DisposeCCursor(ThisCursor[n]);
-        ThisCursor[n] = GetCCursor(SInt16(kFirstCursorID + n));
-        if (!ThisCursor[n]) missing += (missing.empty() ? "" : ", ") + std::to_string(kFirstCursorID + n);
+        if (gLoadedCursors[n]) DisposeCCursor(gLoadedCursors[n]);
+        gLoadedCursors[n] = GetCCursor(SInt16(kFirstCursorID + n));
+        if (!gLoadedCursors[n]) missing += (missing.empty() ? "" : ", ") + std::to_string(kFirstCursorID + n);
     }
     // One message for all of them: the arrow stands in for each cursor that could not be read.
     if (!missing.empty())
@@ -38,7 +33,7 @@ void SetThisCursor(SInt16 n) {
         return;
     }
     if (n == cursorSet) return;
-    const CCrsrHandle cursor = n >= 0 && n < kCursorCount ? ThisCursor[n] : nullptr;
+    const CCrsrHandle cursor = n >= 0 && n < kCursorCount ? gLoadedCursors[n] : nullptr;
     if (cursor)
         SetCCursor(cursor);
     else

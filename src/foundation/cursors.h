@@ -1,6 +1,7 @@
 // The program's cursors: loaded once and shown by number, -1 being the arrow.
 #pragma once
 
+#include "platform/color_cursors.h"
 #include "platform/types.h"
 
 // Cursor n is 'crsr' kFirstCursorID + n.
@@ -23,3 +24,6 @@ void LoadCursors();
 // Shows cursor n; -1 the arrow, always asked of the platform. Any other number is shown only when it is not
 // the one last set; a number without a cursor shows the arrow.
 void SetThisCursor(SInt16 n);
+
+// The cursors, read once from the program's resources; a reload disposes of the previous ones first.
+extern CCrsrHandle gLoadedCursors[kCursorCount];

@@ -3,10 +3,10 @@
 // table reloaded into a reused handle is read the same as the first time.
 #include "foundation/dialog_filters.h"
 
+#include "foundation/dialog_filter_state.h"
 #include "foundation/dialog_items.h"
 #include "foundation/error_dialog.h"
 #include "foundation/event_state.h"
-#include "foundation/global_lists.h"
 #include "foundation/my_delay.h"
 #include "platform/bytes.h"
 #include "platform/clipboard.h"
@@ -39,17 +39,6 @@ bool IsKeyEvent(const EventRecord* event) {
     return event->what == keyDown || event->what == autoKey;
 }
 
-// Damaged key tables already reported, by ID and content: each is reported once a run.
-using ReportedTables = std::set<std::pair<SInt16, size_t>>;
-RESETTABLE(ReportedTables, gReportedTables, {});
-
-// The filter a movable-modal loop was given, for the filter that wraps it.
-RESETTABLE(ModalFilterProc, gLoopFilter, nullptr);
-
-// Set while a filter runs: a button flash waits with events flowing, and what arrives then must not
-// reach the filter a second time (a key would choose twice).
-RESETTABLE(bool, gInFilter, false);
-
 bool LoopFilter(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
     *itemHit = 0;
     if (gInFilter) return event->what != nullEvent;
@@ -63,9 +52,6 @@ bool LoopFilter(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
     sFiltered = handled && *itemHit != 0;
     return handled;
 }
-
-// Wiring made once at start-up, not state: the resets leave it.
-Handle (*gPasteReader)() = nullptr;
 
 Handle ClipboardText() {
     if (gPasteReader) return gPasteReader();

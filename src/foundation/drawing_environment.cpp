@@ -1,55 +1,41 @@
 // The nesting save and restore of the drawing environment.
 #include "foundation/drawing_environment.h"
 
+#include "foundation/drawing_environment_state.h"
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
 #include "foundation/window_references.h"
 #include "platform/text_drawing.h"
 
-namespace {
-
-struct SavedEnvironment {
-    CGrafPtr world = nullptr;
-    GDHandle device = nullptr;
-    PenState pen{};
-    SInt16 font = 0, face = 0, size = 0, mode = 0;
-    bool withColor = false;
-    RGBColor fore{};
-};
-
-RESETTABLE(SavedEnvironment, gSaved, {});
-RESETTABLE(SInt16, gSaveCount, 0);
-
-} // namespace
+namespace {} // namespace
 
 void SaveRestoreQDEnvironment(GrafPtr port, bool withColor, bool save) {
     if (save) {
-        if (gSaveCount++ > 0) return;
-        GetGWorld(&gSaved.world, &gSaved.device);
+        if (gDrawingEnvironmentSaveCount++ > 0) return;
+        GetGWorld(&gSavedDrawingEnvironment.world, &gSavedDrawingEnvironment.device);
         if (port) GetPortRefandSetPort(port);
         GrafPtr current;
         GetPort(&current);
-        GetPenState(&gSaved.pen);
+        GetPenState(&gSavedDrawingEnvironment.pen);
         PenNormal();
-        gSaved.font = GetPortTextFont(current);
-        gSaved.face = GetPortTextFace(current);
-        gSaved.size = GetPortTextSize(current);
-        gSaved.mode = GetPortTextMode(current);
-        gSaved.withColor = withColor;
-        if (withColor) GetForeColor(&gSaved.fore);
+        gSavedDrawingEnvironment.font = GetPortTextFont(current);
+        gSavedDrawingEnvironment.face = GetPortTextFace(current);
+        gSavedDrawingEnvironment.size = GetPortTextSize(current);
+        gSavedDrawingEnvironment.mode = GetPortTextMode(current);
+        gSavedDrawingEnvironment.withColor = withColor;
+        if (withColor) GetForeColor(&gSavedDrawingEnvironment.fore);
         TextMode(srcOr);
         return;
     }
-    if (gSaveCount == 0) {
+    if (gDrawingEnvironmentSaveCount == 0) {
         DoErrorMessageText("Trying to restore environment but none saved");
         return;
     }
-    if (--gSaveCount > 0) return;
-    SetPenState(&gSaved.pen);
-    TextFont(gSaved.font);
-    TextFace(gSaved.face);
-    TextSize(gSaved.size);
-    TextMode(gSaved.mode);
-    if (gSaved.withColor) RGBForeColor(&gSaved.fore);
-    SetGWorld(gSaved.world, gSaved.device);
+    if (--gDrawingEnvironmentSaveCount > 0) return;
+    SetPenState(&gSavedDrawingEnvironment.pen);
+    TextFont(gSavedDrawingEnvironment.font);
+    TextFace(gSavedDrawingEnvironment.face);
+    TextSize(gSavedDrawingEnvironment.size);
+    TextMode(gSavedDrawingEnvironment.mode);
+    if (gSavedDrawingEnvironment.withColor) RGBForeColor(&gSavedDrawingEnvironment.fore);
+    SetGWorld(gSavedDrawingEnvironment.world, gSavedDrawingEnvironment.device);
 }

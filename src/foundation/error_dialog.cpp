@@ -2,10 +2,10 @@
 // recording sink that tests and headless runs use instead.
 #include "foundation/error_dialog.h"
 #include "foundation/dialog_filters.h"
+#include "foundation/error_message_state.h"
 
 #include "foundation/dialog_items.h"
 #include "foundation/event_state.h"
-#include "foundation/global_lists.h"
 #include "foundation/window_references.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -21,16 +21,6 @@
 #include <deque>
 
 namespace {
-
-RESETTABLE(bool, gRecording, false);
-RESETTABLE(bool, gLogging, false);
-RESETTABLE(std::vector<std::string>, gRecorded, {});
-// Set while the dialog is up: a message raised from inside it (a failure while it draws) is dropped.
-RESETTABLE(bool, gShowingErrorMessage, false);
-// Messages raised while a window was being redrawn: a dialog in the middle of drawing would leave the
-// window half drawn and run a modal loop inside its update, so they wait until the update is done. Kept in
-// UTF-8.
-RESETTABLE(std::deque<std::string>, gDeferredMessages, {});
 
 // A long message (a file's whole path) takes more lines than the dialog holds: the dialog grows down to
 // show all of it, its button and check box below.
@@ -81,9 +71,9 @@ void ShowErrorDialog(const std::string& message) {
 }
 
 void ShowDeferredMessages(void*) {
-    while (!gDeferredMessages.empty()) {
-        std::string text = std::move(gDeferredMessages.front());
-        gDeferredMessages.pop_front();
+    while (!gDeferredErrorMessages.empty()) {
+        std::string text = std::move(gDeferredErrorMessages.front());
+        gDeferredErrorMessages.pop_front();
         DoErrorMessageUtf8(text);
     }
 }
@@ -91,19 +81,19 @@ void ShowDeferredMessages(void*) {
 } // namespace
 
 void SetErrorMessageLogging(bool on) {
-    gLogging = on;
+    gLoggingErrorMessages = on;
 }
 void SetErrorMessageRecording(bool on) {
-    gRecording = on;
+    gRecordingErrorMessages = on;
 }
 bool IsErrorMessageRecording() {
-    return gRecording;
+    return gRecordingErrorMessages;
 }
 const std::vector<std::string>& RecordedErrorMessages() {
-    return gRecorded;
+    return gRecordedErrorMessages;
 }
 void ClearRecordedErrorMessages() {
-    gRecorded.clear();
+    gRecordedErrorMessages.clear();
 }
 
 void DoErrorMessage(ConstStr255Param message) {
@@ -112,17 +102,17 @@ void DoErrorMessage(ConstStr255Param message) {
 
 void DoErrorMessageUtf8(const std::string& message) {
     if (gDontDisplayErrorMessages || gShowingErrorMessage) return;
-    if (gRecording) {
+    if (gRecordingErrorMessages) {
         // Recorded as Mac Roman, as every other text of the program is kept.
-        gRecorded.push_back(Utf8ToMacRoman(message).substr(0, 255));
+        gRecordedErrorMessages.push_back(Utf8ToMacRoman(message).substr(0, 255));
         return;
     }
     if (IsHandlingUpdateEvent()) {
-        if (gDeferredMessages.empty()) CallAfterCurrentEvent(ShowDeferredMessages, nullptr);
-        gDeferredMessages.push_back(message);
+        if (gDeferredErrorMessages.empty()) CallAfterCurrentEvent(ShowDeferredMessages, nullptr);
+        gDeferredErrorMessages.push_back(message);
         return;
     }
-    if (gLogging || !IsPlatformStarted()) {
+    if (gLoggingErrorMessages || !IsPlatformStarted()) {
         std::fprintf(stderr, "Orvalis: %s\n", message.c_str());
         return;
     }

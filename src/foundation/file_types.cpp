@@ -2,6 +2,7 @@
 #include "foundation/file_types.h"
 
 #include "foundation/checked_wrappers.h"
+#include "foundation/file_type_tables.h"
 #include "foundation/mac_roman_case.h"
 
 #include <cstring>
@@ -10,18 +11,12 @@ namespace {
 
 constexpr ResType kFileTypeTableType = FourCC("FTyp");
 constexpr SInt16 kFirstTable = kTextFileTypes;
-constexpr SInt16 kTableCount = 12;
-constexpr Size kEntrySize = 8;
-constexpr UInt8 kMaxEndingLength = kEntrySize - 1;
-
-// Each table is detached from its resource file once loaded, so it stays valid for the whole run.
-Handle texttypes[kTableCount];
-UInt8 filetypestring[kEntrySize];
+constexpr UInt8 kMaxEndingLength = kFileTypeEntrySize - 1;
 const UInt8 kEmptyString[1] = {0};
 
 Handle LoadTable(SInt16 tableId) {
-    if (tableId < kFirstTable || tableId >= kFirstTable + kTableCount) return nullptr;
-    Handle& slot = texttypes[tableId - kFirstTable];
+    if (tableId < kFirstTable || tableId >= kFirstTable + kFileTypeTableCount) return nullptr;
+    Handle& slot = gFileTypeTables[tableId - kFirstTable];
     if (!slot) {
         slot = MyGetResource(kFileTypeTableType, tableId, 0);
         if (slot) MyDetachResource(slot, ORVALIS_HERE);
@@ -34,13 +29,13 @@ Handle LoadTable(SInt16 tableId) {
 ConstStringPtr GetThisFileTypeFileExt(SInt16 tableId, SInt16 index, SInt16* count) {
     Handle table = LoadTable(tableId);
     if (!table) return kEmptyString;
-    const SInt32 entries = GetHandleSize(table) / kEntrySize;
+    const SInt32 entries = GetHandleSize(table) / kFileTypeEntrySize;
     if (count) *count = SInt16(entries > 0x7FFF ? 0x7FFF : entries);
     if (index < 0 || index >= entries) return kEmptyString;
-    std::memcpy(filetypestring, *table + index * kEntrySize, kEntrySize);
+    std::memcpy(gFileTypeString, *table + index * kFileTypeEntrySize, kFileTypeEntrySize);
     // An entry is at most 7 characters whatever its length byte claims.
-    if (filetypestring[0] > kMaxEndingLength) filetypestring[0] = kMaxEndingLength;
-    return filetypestring;
+    if (gFileTypeString[0] > kMaxEndingLength) gFileTypeString[0] = kMaxEndingLength;
+    return gFileTypeString;
 }
 
 bool IsFileType(ConstStringPtr ending, ConstStringPtr name) {
@@ -122,7 +117,7 @@ void ChangeExtension(StringPtr name, ConstStringPtr newEnding) {
 }
 
 void ForgetFileTypeTables() {
-    for (Handle& table : texttypes) {
+    for (Handle& table : gFileTypeTables) {
         if (table) DisposeHandle(table);
         table = nullptr;
     }

@@ -51,13 +51,11 @@ bool DoesFileExist(ConstStringPtr name, const std::string& folder) {
 }
 
 ConstStringPtr GetDirectoryFiles(SInt16 index, const std::string& folder) {
-    static Str255 buffer;
-    return EntryName(NameableEntries(folder, kListFiles), index, buffer);
+    return EntryName(NameableEntries(folder, kListFiles), index, gDirectoryFileName);
 }
 
 ConstStringPtr GetDirFiles(const std::string& folder, SInt16 index) {
-    static Str255 buffer;
-    return EntryName(NameableEntries(folder, kListSubfolders), index, buffer);
+    return EntryName(NameableEntries(folder, kListSubfolders), index, gDirectorySubfolderName);
 }
 
 bool GetNameNumFromDir(const std::string& folder, StringPtr name, SInt16* index, UInt32 magic) {

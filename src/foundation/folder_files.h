@@ -40,3 +40,7 @@ OSErr GetNextUnusedName(const std::string& folder, ConstStringPtr prefix, ConstS
 // Splits a full name at its last '/': the folder keeps the slash, the file gets the rest. Without a
 // slash both come back empty.
 void GetFileandPathFromFullName(ConstStringPtr full, StringPtr file, std::string& folder);
+
+// The buffers GetDirectoryFiles and GetDirFiles hand their names out in; the next call overwrites them.
+extern Str255 gDirectoryFileName;
+extern Str255 gDirectorySubfolderName;

@@ -1,6 +1,7 @@
 // FormatDouble and its tables of number words and metric prefixes.
 #include "foundation/format_double.h"
 
+#include "foundation/format_double_buffers.h"
 #include <cmath>
 #include <cstdio>
 
@@ -57,15 +58,12 @@ constexpr const char* kSmallWords[14] = {
 constexpr const char* kSmallPrefixes[11] = {"milli", "micro", "nano", "pico",  "femto", "atto",
                                             "zetto", "yocto", "syto", "tredo", "revo"};
 
-char gResults[2][96];
-int gNextResult = 0;
-
 } // namespace
 
 const char* FormatDouble(double value, bool metric) {
-    char* out = gResults[gNextResult];
-    gNextResult ^= 1;
-    const size_t size = sizeof gResults[0];
+    char* out = gFormattedDoubles[gNextFormattedDouble];
+    gNextFormattedDouble ^= 1;
+    const size_t size = sizeof gFormattedDoubles[0];
     if (value == 0) {
         std::snprintf(out, size, "zero");
         return out;

@@ -19,8 +19,6 @@
 
 namespace {
 
-// Wiring made once at start-up, not state: the resets leave it.
-void (*gPictureLimit)(Rect* limit) = nullptr;
 // The quality the sequence export has always written: small files over fine detail.
 constexpr int kSequenceJPEGQuality = 25;
 constexpr GWorldFlags kUseTempMemory = 4;

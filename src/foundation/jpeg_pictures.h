@@ -11,6 +11,9 @@ extern SInt16 gMyBitWidth;
 // The area a picture read without a rectangle is scaled down into when larger (the prompter's scrolling
 // area), which the shell installs at start-up; without one the picture keeps its size.
 void SetPictureLimitSource(void (*source)(Rect* limit));
+// The source installed: wiring made once at start-up, not state, so the resets leave it.
+using PictureLimitSource = void (*)(Rect* limit);
+extern PictureLimitSource gPictureLimit;
 
 // Draws the picture file (a UTF-8 path) into a new world stored in *out. Without a rectangle the world
 // has the picture's size, scaled down into the prompter's scrolling area when larger; with one and fit,

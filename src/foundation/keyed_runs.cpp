@@ -171,7 +171,10 @@ Kernels ChooseOnce() {
 }
 
 const Kernels kChosen = ChooseOnce();
-Kernels gInUse = kChosen;
+
+const Kernels& InUse() {
+    return gPlainKeyedRuns ? kPlainKernels : kChosen;
+}
 
 } // namespace
 
@@ -183,7 +186,7 @@ void KeyedRunPlain(const UInt32* s, UInt32* d, const UInt32* u, ptrdiff_t step, 
 
 void KeyedRun(const UInt32* s, UInt32* d, const UInt32* u, ptrdiff_t step, int count, const KeyRanges& ranges,
               bool invert) {
-    const int done = gInUse.run(s, d, u, step, count, ranges, invert);
+    const int done = InUse().run(s, d, u, step, count, ranges, invert);
     KeyedRunPlain(s + done, d + done * step, u + done * step, step, count - done, ranges, invert);
 }
 
@@ -198,7 +201,7 @@ void KeyedTileTurnedPlain(const KeyedTile& t, const KeyRanges& ranges, bool inve
 }
 
 void KeyedTileTurned(const KeyedTile& tile, const KeyRanges& ranges, bool invert) {
-    const int done = gInUse.tile(tile, ranges, invert);
+    const int done = InUse().tile(tile, ranges, invert);
     KeyedTile rest = tile;
     rest.source += done * tile.sourceStride;
     rest.destination += done * tile.rowStep;
@@ -208,9 +211,9 @@ void KeyedTileTurned(const KeyedTile& tile, const KeyRanges& ranges, bool invert
 }
 
 const char* KeyedRunKind() {
-    return gInUse.kind;
+    return InUse().kind;
 }
 
 void UsePlainKeyedRuns(bool plain) {
-    gInUse = plain ? kPlainKernels : kChosen;
+    gPlainKeyedRuns = plain;
 }

@@ -36,3 +36,5 @@ void KeyedTileTurnedPlain(const KeyedTile& tile, const KeyRanges& ranges, bool i
 // "avx2", "vector" or "plain": what the runs and tiles use. Tests and benchmarks may force the plain loops.
 const char* KeyedRunKind();
 void UsePlainKeyedRuns(bool plain);
+// Set while the plain loops are in use.
+extern bool gPlainKeyedRuns;

@@ -4,7 +4,7 @@
 
 #include "foundation/character_classes.h"
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
+#include "foundation/keyword_dictionary_state.h"
 #include "foundation/mac_roman_case.h"
 #include "foundation/program_strings.h"
 #include "platform/bytes.h"
@@ -28,12 +28,6 @@ constexpr SInt16 kLastValueList = 1053;
 constexpr SInt16 kUnskippedList = 1040;
 // IDs within that range that hold no value list of their own.
 constexpr SInt16 kNotValueLists[] = {1021, 1042, 1043};
-
-// The value lists, each read once from its string list and kept for the life of the program.
-std::array<std::vector<std::string>, 100> gValueLists;
-std::array<bool, 100> gValueListLoaded{};
-bool gDictionaryInitialized = false;
-RESETTABLE(std::string, gGlobalWord, {});
 
 bool IsValueList(SInt16 kind) {
     return kind >= kFirstValueList && kind <= kLastValueList &&
@@ -72,11 +66,6 @@ const std::vector<std::string>* LoadValueList(SInt16 kind) {
     gValueListLoaded[slot] = true;
     return &gValueLists[slot];
 }
-
-// Wiring made once at start-up, not state: the resets leave it. Where the record lists and the Font menu
-// come from.
-KeywordRecordSource gKeywordRecords = nullptr;
-MenuRef (*gFontMenu)() = nullptr;
 
 bool IsRecordList(SInt16 kind) {
     return (kind >= kDictCommandNames && kind <= kDictCommandShortNames) ||

@@ -1,7 +1,7 @@
 // Lists in dialogs and windows, in a text style set around each call and undone after.
 #include "foundation/list_items.h"
 
-#include "foundation/global_lists.h"
+#include "foundation/list_font_state.h"
 #include "platform/interface_font.h"
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
@@ -9,21 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-// The text state of the port saved by the outermost SetListFont.
-struct SavedListFont {
-    CGrafPtr port = nullptr;
-    CGrafPtr previousPort = nullptr;
-    GDHandle previousDevice = nullptr;
-    PenState pen{};
-    SInt16 face = 0;
-    SInt16 size = 0;
-    SInt16 font = 0;
-    RGBColor color{};
-};
-
-RESETTABLE(SavedListFont, gSaved, {});
-RESETTABLE(SInt16, gListFontCounter, 0);
 
 ListHandle NewList(SInt16 columns, SInt16 rows, const Rect* rectangle, CGrafPtr port,
                    const TextStyle* style) {
@@ -41,14 +26,14 @@ ListHandle NewList(SInt16 columns, SInt16 rows, const Rect* rectangle, CGrafPtr 
 
 void SetListFont(CGrafPtr port, const TextStyle* style) {
     if (++gListFontCounter != 1) return;
-    GetGWorld(&gSaved.previousPort, &gSaved.previousDevice);
-    gSaved.port = port ? port : gSaved.previousPort;
-    SetGWorld(gSaved.port, nullptr);
-    GetPenState(&gSaved.pen);
-    gSaved.face = SInt16(GetPortTextFace(gSaved.port) & 0xFF);
-    gSaved.size = GetPortTextSize(gSaved.port);
-    gSaved.font = GetPortTextFont(gSaved.port);
-    GetForeColor(&gSaved.color);
+    GetGWorld(&gSavedListFont.previousPort, &gSavedListFont.previousDevice);
+    gSavedListFont.port = port ? port : gSavedListFont.previousPort;
+    SetGWorld(gSavedListFont.port, nullptr);
+    GetPenState(&gSavedListFont.pen);
+    gSavedListFont.face = SInt16(GetPortTextFace(gSavedListFont.port) & 0xFF);
+    gSavedListFont.size = GetPortTextSize(gSavedListFont.port);
+    gSavedListFont.font = GetPortTextFont(gSavedListFont.port);
+    GetForeColor(&gSavedListFont.color);
     if (!style) {
         TextFace(0);
         TextFont(kInterfaceFont);
@@ -64,13 +49,13 @@ void SetListFont(CGrafPtr port, const TextStyle* style) {
 void RestoreFont() {
     if (gListFontCounter <= 0) return;
     if (--gListFontCounter != 0) return;
-    SetGWorld(gSaved.port, nullptr);
-    SetPenState(&gSaved.pen);
-    RGBForeColor(&gSaved.color);
-    TextFace(gSaved.face);
-    TextSize(gSaved.size);
-    TextFont(gSaved.font);
-    SetGWorld(gSaved.previousPort, gSaved.previousDevice);
+    SetGWorld(gSavedListFont.port, nullptr);
+    SetPenState(&gSavedListFont.pen);
+    RGBForeColor(&gSavedListFont.color);
+    TextFace(gSavedListFont.face);
+    TextSize(gSavedListFont.size);
+    TextFont(gSavedListFont.font);
+    SetGWorld(gSavedListFont.previousPort, gSavedListFont.previousDevice);
 }
 
 SInt16 ListFontDepth() {

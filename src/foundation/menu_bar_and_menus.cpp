@@ -44,8 +44,7 @@ void SetFontMenuFonts(MenuRef menu, bool onlyWhenNeeded) {
 }
 
 RGBColor* ResolveColor(SInt16 index) {
-    static RGBColor resolved;
-    resolved = RGBColor{};
-    GetStandardColor(index, &resolved, false);
-    return &resolved;
+    gResolvedColor = RGBColor{};
+    GetStandardColor(index, &gResolvedColor, false);
+    return &gResolvedColor;
 }

@@ -17,3 +17,5 @@ OSStatus MenuEventHandler(MenuRef menu, MenuItemIndex item, const Rect* textBoun
 void SetFontMenuFonts(MenuRef menu, bool onlyWhenNeeded);
 // The colour of entry index of the standard colour table (the prompter screen has no table of its own).
 RGBColor* ResolveColor(SInt16 index);
+// Where ResolveColor hands its colour out; the next call overwrites it.
+extern RGBColor gResolvedColor;

@@ -4,13 +4,6 @@
 #include "platform/clock.h"
 #include "platform/events.h"
 
-namespace {
-
-// Wiring made once at start-up, not state: the resets leave it.
-void (*gMainTimerStep)() = nullptr;
-
-} // namespace
-
 void SetMainTimerStep(void (*step)()) {
     gMainTimerStep = step;
 }

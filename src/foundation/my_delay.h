@@ -6,6 +6,9 @@
 // The main timer's step (the shell's TimerAction), which the shell installs at start-up; until then a
 // wait, a held button or a dragged slider runs none.
 void SetMainTimerStep(void (*step)());
+// The step installed: wiring made once at start-up, not state, so the resets leave it.
+using MainTimerStep = void (*)();
+extern MainTimerStep gMainTimerStep;
 // Runs the main timer's step once, when one is installed.
 void RunMainTimerStep();
 

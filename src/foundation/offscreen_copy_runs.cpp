@@ -162,7 +162,10 @@ Kernels ChooseOnce() {
 }
 
 const Kernels kChosen = ChooseOnce();
-Kernels gInUse = kChosen;
+
+const Kernels& InUse() {
+    return gPlainCopyRuns ? kPlainKernels : kChosen;
+}
 
 } // namespace
 
@@ -172,7 +175,7 @@ void CopyRunReversedPlain(const UInt32* s, UInt32* d, int count) {
 }
 
 void CopyRunReversed(const UInt32* s, UInt32* d, int count) {
-    const int done = gInUse.reversed(s, d, count);
+    const int done = InUse().reversed(s, d, count);
     CopyRunReversedPlain(s + done, d - done, count - done);
 }
 
@@ -185,7 +188,7 @@ void CopyTileTurnedPlain(const UInt32* s, ptrdiff_t sourceStride, UInt32* d, ptr
 
 void CopyTileTurned(const UInt32* s, ptrdiff_t sourceStride, UInt32* d, ptrdiff_t rowStep,
                     ptrdiff_t columnStep, int rows, int columns) {
-    const int done = gInUse.turned(s, sourceStride, d, rowStep, columnStep, rows, columns);
+    const int done = InUse().turned(s, sourceStride, d, rowStep, columnStep, rows, columns);
     CopyTileTurnedPlain(s + done * sourceStride, sourceStride, d + done * rowStep, rowStep, columnStep,
                         rows - done, columns);
 }
@@ -198,14 +201,14 @@ void BlendRunPlain(const UInt32* s, UInt32* d, const UInt32* u, ptrdiff_t step, 
 
 void BlendRun(const UInt32* s, UInt32* d, const UInt32* u, ptrdiff_t step, int count,
               const BlendRunRule& rule) {
-    const int done = gInUse.blend(s, d, u, step, count, rule);
+    const int done = InUse().blend(s, d, u, step, count, rule);
     BlendRunPlain(s + done, d + done * step, u + done * step, step, count - done, rule);
 }
 
 const char* CopyRunKind() {
-    return gInUse.kind;
+    return InUse().kind;
 }
 
 void UsePlainCopyRuns(bool plain) {
-    gInUse = plain ? kPlainKernels : kChosen;
+    gPlainCopyRuns = plain;
 }

@@ -39,3 +39,5 @@ void BlendRunPlain(const UInt32* s, UInt32* d, const UInt32* u, ptrdiff_t step, 
 // "avx2", "vector" or "plain": what the runs above use. Tests and benchmarks may force the plain loops.
 const char* CopyRunKind();
 void UsePlainCopyRuns(bool plain);
+// Set while the plain loops are in use.
+extern bool gPlainCopyRuns;

@@ -5,6 +5,7 @@
 using PendingCallObserver = void (*)(const char* name);
 // Null (the default) sees nothing.
 void SetPendingCallObserver(PendingCallObserver observer);
+extern PendingCallObserver gPendingCallObserver;
 void NotePendingCall(const char* name);
 
 // How every stand-in reports its call: the first line of its body, naming the function it stands in for.

@@ -6,23 +6,22 @@
 #include "foundation/window_references.h"
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
+#include "platform/word_fitting.h"
 
 #include <string>
 
 namespace {
 
-constexpr char kEllipsis = '\xC9'; // Mac Roman
-
 SInt16 LabelWidth(const std::string& label) {
     return label.empty() ? 0 : TextWidth(label.data(), 0, SInt16(label.size()));
 }
 
-// The choice's text on the box's one line: cut short with an ellipsis when it is wider than the box.
-std::string FittedLabel(std::string label, SInt16 width) {
+// The choice's text on the box's one line: shortened after a whole word, with an ellipsis, when it is
+// wider than the box.
+std::string FittedLabel(const std::string& label, SInt16 width) {
     if (LabelWidth(label) <= width) return label;
-    while (!label.empty() && LabelWidth(label + kEllipsis) > width)
-        label.pop_back();
-    return label + kEllipsis;
+    return FitAtWord(label,
+                     [width](std::string_view shown) { return LabelWidth(std::string(shown)) <= width; });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "foundation/color_dialog.h"
 #include "foundation/foundation_prefs.h"
 #include "foundation/keyword_dictionary.h"
+#include "foundation/program_color_tables.h"
 #include "foundation/small_math.h"
 #include "platform/drawing.h"
 #include "platform/memory.h"
@@ -15,8 +16,6 @@
 #include <cstdlib>
 #include <vector>
 
-Handle gOVColors = nullptr;
-
 namespace {
 
 constexpr ResType kProgramTableType = FourCC("cLut");
@@ -24,17 +23,9 @@ constexpr ResID kProgramTableId = 128;
 constexpr ResType kStandardTableType = FourCC("clut");
 constexpr RGBColor kDefaultMarker{1, 2, 3};
 
-Handle standardColors = nullptr;
-std::vector<MenuRef> gColorMenus;
-
-// Installed once by the program (the resets leave them).
-void (*gCheckColorMenu)(MenuRef) = nullptr;
-void (*gCheckColorWindows)() = nullptr;
-const RGBColor* gPaddingColor = nullptr;
-
 Handle GetStandardColors() {
-    if (!standardColors) standardColors = LoadColorTable(kStandardTableType, kStandardTableId);
-    return standardColors;
+    if (!gStandardColors) gStandardColors = LoadColorTable(kStandardTableType, kStandardTableId);
+    return gStandardColors;
 }
 
 // The colour of a number that is neither the default nor the list switch.
@@ -225,7 +216,7 @@ void RemoveColorMenu(MenuRef menu) {
 
 void ForgetColorTables() {
     if (gOVColors) DisposeHandle(gOVColors);
-    if (standardColors) DisposeHandle(standardColors);
-    gOVColors = standardColors = nullptr;
+    if (gStandardColors) DisposeHandle(gStandardColors);
+    gOVColors = gStandardColors = nullptr;
     gColorsCustom = false;
 }

@@ -2,17 +2,14 @@
 #include "foundation/rainbow_colors.h"
 
 #include "foundation/checked_wrappers.h"
-#include "foundation/global_lists.h"
 #include "foundation/offscreen_copy.h"
+#include "foundation/rainbow_color_state.h"
 #include "platform/bytes.h"
 #include "resource_names.h"
 
 #include <vector>
 
 namespace {
-std::vector<UInt32> gRainbowColors;
-bool gRainbowColorsLoaded = false;
-RESETTABLE(RainbowState, gRainbow, {});
 
 void TakeRainbowColors(Handle colors) {
     gRainbowColors.clear();

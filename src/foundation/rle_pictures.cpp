@@ -14,9 +14,6 @@
 #include <vector>
 
 namespace {
-// Row maps live in this table; the picture's header holds the slot number plus one (0: none).
-std::vector<Handle> gRowMaps;
-
 UInt16 Get16(const UInt8* p) {
     UInt16 v;
     std::memcpy(&v, p, sizeof v);

@@ -5,6 +5,7 @@
 #include "platform/drawing.h"
 
 #include <string>
+#include <vector>
 
 // Header fields of a picture block (offsets from its start); the run data starts at the header length.
 enum : int {
@@ -47,3 +48,7 @@ bool RLEPictureReadsWhole(Handle picture);
 // The colour index at (h, v) of the frame (null: the picture's own bounds at 0,0), edges included; -1
 // outside or for a depth other than 8 and 4, 0 for a picture without its row map.
 SInt16 GetRLENPixel(Handle picture, const Rect* frame, SInt16 h, SInt16 v);
+
+// Row maps live in this table; a picture's header holds the slot number plus one (0: none). The pictures own
+// them: the code that makes a picture disposes of it.
+extern std::vector<Handle> gRowMaps;

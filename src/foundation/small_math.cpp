@@ -1,14 +1,7 @@
 // Random numbers and the integer square root.
 #include "foundation/small_math.h"
-#include "foundation/global_lists.h"
 
 #include <initializer_list>
-
-namespace {
-
-RESETTABLE(UInt32, gRandomState, 1);
-
-} // namespace
 
 void SetRandomSeed(UInt32 seed) {
     gRandomState = seed ? seed : 1;

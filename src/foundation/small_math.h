@@ -10,3 +10,6 @@ void SetRandomSeed(UInt32 seed);
 SInt32 rnd(SInt32 n);
 // The square root rounded to the nearest integer.
 UInt32 SquareRoot(UInt32 n);
+
+// The state of the random numbers (never 0).
+extern UInt32 gRandomState;

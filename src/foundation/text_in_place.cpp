@@ -15,8 +15,6 @@ template <typename Keep> SInt32 Compact(UInt8* p, SInt32 length, Keep keep) {
     return kept;
 }
 
-char newstr[256];
-
 } // namespace
 
 void MakeTextLower(void* text, SInt32 length) {
@@ -62,8 +60,8 @@ void RemoveSpaces(void* text, const SInt32* length) {
 
 const char* AddSpacesBefore(SInt16 n, const char* text, SInt16 length) {
     if (n < 0 || length < 0 || n + length > 255) return text;
-    std::memset(newstr, ' ', size_t(n));
-    std::memcpy(newstr + n, text, size_t(length));
-    newstr[n + length] = 0;
-    return newstr;
+    std::memset(gTextInPlaceBuffer, ' ', size_t(n));
+    std::memcpy(gTextInPlaceBuffer + n, text, size_t(length));
+    gTextInPlaceBuffer[n + length] = 0;
+    return gTextInPlaceBuffer;
 }

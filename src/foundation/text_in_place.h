@@ -18,3 +18,6 @@ void RemoveSpaces(void* text, const SInt32* length);
 // n spaces, then the text and a NUL, in one shared buffer that the next call overwrites; the text
 // pointer itself when the result would pass 255 bytes.
 const char* AddSpacesBefore(SInt16 n, const char* text, SInt16 length);
+
+// The scratch buffer the conversions work in, rewritten by each.
+extern char gTextInPlaceBuffer[256];

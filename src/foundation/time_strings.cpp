@@ -1,18 +1,12 @@
 // Duration and clock texts.
 #include "foundation/time_strings.h"
 
-#include "foundation/global_lists.h"
 #include "platform/clock.h"
 #include "platform/pstring.h"
 
 #include <cstdio>
 
-namespace {
-
-RESETTABLE(SInt32, gLastHour, -1);
-RESETTABLE(SInt32, gLastMinute, -1);
-
-} // namespace
+namespace {} // namespace
 
 StringPtr SecondsToTimeString(SInt32 seconds, StringPtr out) {
     const SInt64 magnitude = seconds < 0 ? -SInt64(seconds) : SInt64(seconds);

@@ -7,3 +7,7 @@
 StringPtr SecondsToTimeString(SInt32 seconds, StringPtr out);
 // The local time as hour ":" minute ("9:05"); true when hour or minute differ from the last call.
 bool GetTheTime(StringPtr out);
+
+// The hour and minute of the clock text last made (-1: none yet).
+extern SInt32 gLastHour;
+extern SInt32 gLastMinute;

@@ -2,25 +2,12 @@
 #include "foundation/window_references.h"
 
 #include "foundation/error_dialog.h"
+#include "foundation/window_slots.h"
 
 #include <array>
 
-WindowPtr gWindowSaver[kSavedPortDepth] = {};
-GrafPtr gPortSaver[kSavedPortDepth] = {};
-GDHandle gDeviceSaver[kSavedPortDepth] = {};
-
 namespace {
 
-struct WindowSlot {
-    WindowPtr* window = nullptr;
-    GDHandle* device = nullptr;
-};
-
-// Wiring made once at start-up, not state: the resets leave it. Where each subsystem keeps the window
-// of references 1 to 27 and the worlds of references 28 to 32; a reference whose place is not set names
-// no window.
-std::array<WindowSlot, kLastWindowReference> gWindowSlots;
-std::array<GWorldPtr*, kLastWorldReference - kFirstWorldReference + 1> gWorldSlots{};
 const char* const kWorldNames[] = {"gOffscreenScrollWindow", "gOffscreenExtraWindow",
                                    "gOffscreenNonverbalWindow", "gOffscreenExtraNonverbalWindow",
                                    "gOffscreenBlankWindow"};

@@ -7,9 +7,6 @@
 
 namespace {
 
-// Wiring made once at start-up, not state: the resets leave it.
-std::array<WindowEntry, kLastWindowReference + 1> gEntries{};
-
 bool IsWindowReference(WindowReference reference) {
     return reference >= kFirstWindowReference && reference <= kLastWindowReference;
 }
@@ -53,12 +50,14 @@ WindowReference TopOpenWindow() {
 } // namespace
 
 void RegisterWindow(const WindowEntry& entry) {
-    if (IsWindowReference(entry.reference)) gEntries[size_t(entry.reference)] = entry;
+    if (!IsWindowReference(entry.reference)) return;
+    gWindowEntries[size_t(entry.reference)] = entry;
+    if (entry.window) SetWindowReferencePlace(entry.reference, entry.window, entry.device);
 }
 
 const WindowEntry* RegisteredWindow(WindowReference reference) {
     if (!IsWindowReference(reference)) return nullptr;
-    const WindowEntry& entry = gEntries[size_t(reference)];
+    const WindowEntry& entry = gWindowEntries[size_t(reference)];
     return entry.reference == reference ? &entry : nullptr;
 }
 
@@ -69,10 +68,17 @@ const WindowEntry* RegisteredWindowOf(WindowPtr window) {
     return nullptr;
 }
 
+WindowPtr RegisteredWindowPtr(WindowReference reference) {
+    return IsWindowReference(reference) ? GetWindowByReference(reference, true) : nullptr;
+}
+
 void OpenRegisteredWindow(WindowReference reference) {
     const WindowEntry* entry = RegisteredWindow(reference);
     if (!entry || !entry->open) return;
-    entry->open();
+    {
+        const PlacingShownWindows placing;
+        entry->open();
+    }
     if (!IsShown(reference)) return;
     GiveKeysTo(reference);
     // Its field (the last it had, else the first) takes the keys at once.
@@ -86,6 +92,49 @@ bool CloseRegisteredWindow(WindowReference reference) {
     // A window that asked first and was kept open keeps the keys.
     if (!IsShown(reference)) KeysWindowClosed(reference);
     return true;
+}
+
+namespace {
+
+ShownWindows NoteShownWindows() {
+    ShownWindows noted{};
+    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference) {
+        const WindowEntry* entry = RegisteredWindow(reference);
+        if (!entry) continue;
+        if (entry->placement == WindowPlacement::kApartWhenShown)
+            noted[size_t(reference)] = IsShown(reference);
+        if (entry->placement == WindowPlacement::kApartWhenOpened)
+            noted[size_t(reference)] = Exists(reference);
+    }
+    return noted;
+}
+
+} // namespace
+
+PlacingShownWindows::PlacingShownWindows() : before_(NoteShownWindows()), outer_(gInnermostPlacing) {
+    gInnermostPlacing = this;
+}
+
+PlacingShownWindows::~PlacingShownWindows() {
+    gInnermostPlacing = outer_;
+    std::array<WindowReference, kLastWindowReference + 1> shown{};
+    size_t count = 0;
+    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference) {
+        const WindowEntry* entry = RegisteredWindow(reference);
+        if (entry && entry->placement != WindowPlacement::kAsOpened && !before_[size_t(reference)] &&
+            IsShown(reference))
+            shown[count++] = reference;
+    }
+    if (count == 0 || !gWindowPlacer) return;
+    // The steps around this one take these windows as placed.
+    for (PlacingShownWindows* outer = outer_; outer; outer = outer->outer_)
+        for (size_t n = 0; n < count; ++n)
+            outer->before_[size_t(shown[n])] = true;
+    gWindowPlacer(shown.data(), count);
+}
+
+void SetWindowPlacer(WindowPlacer placer) {
+    gWindowPlacer = placer;
 }
 
 bool IsFieldKey(const PlatformEvent& event) {

@@ -8,8 +8,33 @@
 #include "platform/events.h"
 #include "platform/menus.h"
 
+#include <array>
+
+// Where a window goes when it is shown by a command, a key or a macro.
+enum class WindowPlacement : UInt8 {
+    // Where its own opening puts it (the prompter, the background, the cue light, the hypertext drawer).
+    kAsOpened,
+    // A tool window: each time it is shown anew, apart from the other tool windows and clear of the
+    // talent's text; put back at its remembered place when scrolling ends.
+    kApartWhenShown,
+    // Apart as a tool window when it is opened; afterwards it is moved only by its own steps (the nonverbal
+    // window, which goes to its display place over the prompter).
+    kApartWhenOpened,
+};
+
+// One row per window: where its owner keeps it, where it goes, and what the shell calls to open and close it,
+// hand it a click or a key, draw it, step it while idle and bring its context menu.
 struct WindowEntry {
     WindowReference reference = kNoWindowReference;
+    // The subsystem's variables holding the window and its screen, null for both while it is closed.
+    WindowPtr* window = nullptr;
+    GDHandle* device = nullptr;
+    // Its rectangle among the remembered places (the byte of the position record), 0 for none.
+    UInt16 place = 0;
+    WindowPlacement placement = WindowPlacement::kAsOpened;
+    // A macro's save point keeps whether it is open, and putting the save point back opens or closes it
+    // with open and close.
+    bool keptBySavePoint = false;
     // Opens the window, or brings it forward when it is open.
     void (*open)() = nullptr;
     // Closes it as its close box does.
@@ -39,15 +64,43 @@ struct WindowEntry {
     void (*keysBack)() = nullptr;
 };
 
-// Wiring made once at start-up, not state: an entry replaces the reference's earlier one.
+// Wiring made once at start-up, not state: an entry replaces the reference's earlier one, and the window
+// reference then names the entry's window and device.
 void RegisterWindow(const WindowEntry& entry);
 // The entry of a reference or of an open window; null for a window nothing registered.
 const WindowEntry* RegisteredWindow(WindowReference reference);
 const WindowEntry* RegisteredWindowOf(WindowPtr window);
-// Opens a registered window and gives it the keyboard, its field (or text) ready for typing.
+// The open window of a reference, null while it is closed.
+WindowPtr RegisteredWindowPtr(WindowReference reference);
+// Opens a registered window, places it by its row's rule and gives it the keyboard, its field (or text)
+// ready for typing.
 void OpenRegisteredWindow(WindowReference reference);
 // Closes a registered, open window; false when there was none.
 bool CloseRegisteredWindow(WindowReference reference);
+
+// Placing the windows a step shows: a PlacingShownWindows held across a command, a key or a macro command
+// notes which windows with a placement rule are shown (for kApartWhenOpened, open) as it begins, and when it
+// ends hands those shown since to the placer, in the order of their references. A step held inside another
+// places its windows as it ends (so that what the outer step does next, bringing another window forward,
+// stands), and the outer step does not place them again.
+using ShownWindows = std::array<bool, kLastWindowReference + 1>;
+class PlacingShownWindows {
+  public:
+    PlacingShownWindows();
+    ~PlacingShownWindows();
+    PlacingShownWindows(const PlacingShownWindows&) = delete;
+    PlacingShownWindows& operator=(const PlacingShownWindows&) = delete;
+
+  private:
+    ShownWindows before_{};
+    PlacingShownWindows* outer_ = nullptr;
+};
+// The placer gets the references of the windows shown since, never none.
+using WindowPlacer = void (*)(const WindowReference* shown, size_t count);
+void SetWindowPlacer(WindowPlacer placer);
+// The placer installed, and the innermost step placing the windows it shows (null outside any).
+extern WindowPlacer gWindowPlacer;
+extern PlacingShownWindows* gInnermostPlacing;
 
 // The keys a text field uses, whoever has the keyboard: typed characters, Backspace and Delete, Return,
 // Tab, the arrows, Home and End, and the command keys of select all, copy, cut and paste. Not undo (a field
@@ -73,3 +126,7 @@ WindowReference KeysWindow();
 // A window closed: it is forgotten, and when it had the keyboard the window that had it before gets it
 // back (its keysBack step runs).
 void KeysWindowClosed(WindowReference reference);
+
+// The entries, by reference: wiring made once at start-up, not state, so the resets leave it.
+using WindowEntries = std::array<WindowEntry, kLastWindowReference + 1>;
+extern WindowEntries gWindowEntries;

@@ -6,9 +6,6 @@
 
 #include <algorithm>
 
-WordLineHdl myWordLineArray = nullptr;
-SyllableHdl mySyllableArray = nullptr;
-
 namespace {
 
 constexpr SInt32 kGrowthStep = 100;

@@ -1,8 +1,9 @@
 // The built-in macro variables: the program's state as numbers 22-68 and texts 18-29.
 #include "macros/builtin_values.h"
+#include "session/prompter_state.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/time_strings.h"
+#include "macros/builtin_value_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "platform/clock.h"
@@ -12,7 +13,6 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/pause.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/application_state.h"
 #include "session/session_globals.h"
@@ -28,19 +28,15 @@
 
 namespace {
 
-constexpr SInt32 kStringBufferSize = 256;
 constexpr SInt32 kFirstHelpButtonString = 23;
 constexpr SInt32 kAllHelpButtonsString = 28;
-
-// One buffer per built-in text, so that two of them can be parameters of one command.
-char gBuiltInText[12][kStringBufferSize];
 
 char* BufferFor(SInt32 number) {
     return gBuiltInText[number - 18];
 }
 
 void PutText(char* out, const std::string& text) {
-    std::snprintf(out, kStringBufferSize, "%s", text.c_str());
+    std::snprintf(out, kBuiltInTextSize, "%s", text.c_str());
 }
 
 SInt32 SecondsRoundedUp(double seconds) {
@@ -77,8 +73,6 @@ SInt32 Selection(WEReference we, bool end) {
     WEGetSelection(&s, &e, 0, we);
     return end ? e : s;
 }
-
-RESETTABLE(bool, gOnlyPeeking, false);
 
 // Reading a click report clears it, unless the value is only being looked at.
 SInt32 Take(SInt32& flag) {

@@ -481,9 +481,8 @@ void OpenCommandWindow() {
 }
 
 void CloseCommandWindow(SInt16 alreadyGone) {
-    static bool closing = false;
-    if (closing || !myCommandWindow) return;
-    closing = true;
+    if (gClosingCommandWindow || !myCommandWindow) return;
+    gClosingCommandWindow = true;
     gCommandTranslucentWait = 0;
     gCommandWindowHidden = false;
     if (gCommandDialog) DisposeMyDialogControls(gCommandDialog);
@@ -491,7 +490,7 @@ void CloseCommandWindow(SInt16 alreadyGone) {
     if (!alreadyGone) DisposeWindow(myCommandWindow);
     myCommandWindow = nullptr;
     myCommandDevice = nullptr;
-    closing = false;
+    gClosingCommandWindow = false;
     SetPortByReference(kPrompterWindowReference);
 }
 

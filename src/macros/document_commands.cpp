@@ -4,7 +4,6 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/file_finding.h"
 #include "foundation/file_reach.h"
-#include "foundation/global_lists.h"
 #include "foundation/window_references.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_services.h"
@@ -17,13 +16,13 @@
 #include "platform/text_encoding.h"
 #include "resource_names.h"
 #include "scroll/nonverbal_window.h"
-#include "scroll/prompter_drawing.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "session/commands.h"
 #include "session/file_search.h"
 #include "session/open_purposes.h"
+#include "session/prompter_state.h"
 #include "session/script_file_types.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -48,9 +47,6 @@ constexpr AppPathSlot kExportSlot = 15;
 // The export kinds that take gOutName and gOutPath as they are, without a dialog.
 constexpr SInt16 kExportPicturesAtOnce = -4;
 constexpr SInt16 kExportMovieAtOnce = -5;
-
-// The file an open command hands to the shell, which may open it later from its timer.
-RESETTABLE(std::string, openingFile, std::string());
 
 std::string FileName(const MacroSlots& p, SInt16 slot) {
     return p.Given(slot) ? std::string(p.Text(slot)) : std::string();
@@ -217,8 +213,8 @@ void OpenText(const MacroSlots& p, SInt16* status) {
         if (path.empty()) return;
         const OSType type = GetFileTypeOfPath(path);
         if (type == kMovieFileType || type == kPictureFileType) gDontCheckSaveStatus = true;
-        openingFile = path;
-        gGlobalSpecPtr = &openingFile;
+        gMacroOpeningFile = path;
+        gGlobalSpecPtr = &gMacroOpeningFile;
         const bool done = DocumentCommand(kOpenItem, status);
         gDontCheckSaveStatus = false;
         if (!done) return;
@@ -281,8 +277,8 @@ void OpenQueue(const MacroSlots& p) {
     std::string path;
     gNeedOpenModalDialog = true;
     if (p.Given(0) && FindNamedFile(p.Text(0), kQueueSlots, &path)) {
-        openingFile = path;
-        gGlobalSpecPtr = &openingFile;
+        gMacroOpeningFile = path;
+        gGlobalSpecPtr = &gMacroOpeningFile;
         gNeedOpenModalDialog = false;
     }
     ForceCommand(kPrompterWindowReference, kFileMenuID, kOpenIntoQueueItem);
@@ -416,8 +412,8 @@ void OpenMediaDocument(const MacroSlots& p, bool movie, SInt16* status) {
     std::string folder;
     const OSErr found = movie ? FindMovieFile(asked, folder) : FindMusicFile(asked, folder);
     if (found != noErr) return;
-    openingFile = folder + MacRomanToUtf8(PStringView(asked));
-    gGlobalSpecPtr = &openingFile;
+    gMacroOpeningFile = folder + MacRomanToUtf8(PStringView(asked));
+    gGlobalSpecPtr = &gMacroOpeningFile;
     gDontCheckSaveStatus = true;
     DocumentCommand(kOpenItem, status);
     gDontCheckSaveStatus = false;

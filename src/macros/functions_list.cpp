@@ -327,22 +327,22 @@ void BuildFunctionRows(SInt16 mode, bool sorted, std::vector<FunctionRow>& rows)
     if (!gFunctionsList) GetFunctions();
     if (!gParamTypesList) GetParameters();
     if (!gFunctionsList || !gParamTypesList) return;
-    // The lines of all rows, kept between rebuilds so that sorting compares without making strings.
-    static std::vector<std::array<char, kSampleTextSize>> lines;
     const size_t most = size_t(gNumFunctions) * kForms;
-    if (lines.size() < most) lines.resize(most);
+    if (gFunctionRowLines.size() < most) gFunctionRowLines.resize(most);
     rows.reserve(most);
     for (SInt32 command = 0; command < gNumFunctions && command <= 0xFFFF; ++command)
         for (SInt16 form = 0; form < kForms; ++form) {
             const size_t at = size_t(command) * kForms + size_t(form);
-            if (FunctionSampleText(command, form, mode, true, lines[at].data()) > 0)
+            if (FunctionSampleText(command, form, mode, true, gFunctionRowLines[at].data()) > 0)
                 rows.push_back(FunctionRow{UInt16(command), UInt16(form)});
         }
     if (!sorted) return;
     const auto line = [](const FunctionRow& row) {
-        return reinterpret_cast<const unsigned char*>(lines[size_t(row.command) * kForms + row.form].data());
+        return reinterpret_cast<const unsigned char*>(
+            gFunctionRowLines[size_t(row.command) * kForms + row.form].data());
     };
-    // Byte order of the Mac Roman lines, capitals before small letters; equal lines keep their order.
+    // Byte order of the Mac Roman gFunctionRowLines, capitals before small letters; equal gFunctionRowLines
+    // keep their order.
     std::stable_sort(rows.begin(), rows.end(), [&](const FunctionRow& a, const FunctionRow& b) {
         return std::strcmp(reinterpret_cast<const char*>(line(a)), reinterpret_cast<const char*>(line(b))) <
                0;

@@ -6,6 +6,7 @@
 #include "platform/menus.h"
 #include "platform/types.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ SInt32 FunctionSampleText(SInt32 command, SInt16 form, SInt16 mode, bool withPar
 std::string GetFunctionsSampleText(SInt32 command, SInt16 form, SInt16 mode, bool withParameters);
 
 // One row of the list page: the command form it shows.
+// The lines of all rows, kept between rebuilds so that sorting compares without making strings; rewritten
+// by each rebuild.
+using FunctionRowLine = std::array<char, kSampleTextSize>;
+extern std::vector<FunctionRowLine> gFunctionRowLines;
+
 struct FunctionRow {
     UInt16 command;
     UInt16 form;

@@ -5,13 +5,13 @@
 
 #include "controls/custom_controls.h"
 #include "foundation/app_paths.h"
-#include "foundation/global_lists.h"
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "macros/command_usage.h"
 #include "macros/command_window.h"
 #include "macros/functions_list.h"
+#include "macros/functions_window_state.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
@@ -46,19 +46,6 @@ constexpr SInt16 kSearchBoxWidth = 135;
 constexpr TextStyle kListStyle{4, 0, 9, {}};
 constexpr SInt16 kCharacterWidth = 6;
 constexpr RGBColor kBlack{0, 0, 0}, kWhite{0xFFFF, 0xFFFF, 0xFFFF}, kStripGrey{0xD000, 0xD000, 0xD000};
-
-// The rows of the list page, the search text and the information texts loaded on first use.
-RESETTABLE(std::vector<FunctionRow>, sRows, {});
-RESETTABLE(std::string, sSearchText, {});
-RESETTABLE(std::string, sCommandInfo, {});
-RESETTABLE(std::string, sParamInfo, {});
-RESETTABLE(std::string, sHelpText, {});
-RESETTABLE(std::vector<SInt32>, sCommandInfoOffsets, {});
-RESETTABLE(std::vector<SInt32>, sParamInfoOffsets, {});
-RESETTABLE(bool, sCommandInfoRead, false);
-RESETTABLE(bool, sParamInfoRead, false);
-RESETTABLE(bool, sHelpRead, false);
-RESETTABLE(SInt16, sSingleSpace, 12);
 
 class InFunctionsPort {
   public:
@@ -100,48 +87,48 @@ std::string InfoFileText(SInt16 item) {
 }
 
 void LoadCommandInfo() {
-    if (sCommandInfoRead) return;
-    sCommandInfoRead = true;
-    sCommandInfo = InfoFileText(kCommandInfoFileItem);
-    if (!sCommandInfo.empty())
-        sCommandInfoOffsets = InfoEntryOffsets(
-            sCommandInfo, ProgramString(kProgramTexts, kCommandInfoSeparator), gNumFunctions);
+    if (gCommandInfoRead) return;
+    gCommandInfoRead = true;
+    gCommandInfoText = InfoFileText(kCommandInfoFileItem);
+    if (!gCommandInfoText.empty())
+        gCommandInfoOffsets = InfoEntryOffsets(
+            gCommandInfoText, ProgramString(kProgramTexts, kCommandInfoSeparator), gNumFunctions);
 }
 
 } // namespace
 
 std::string CommandInformation(SInt32 command) {
     LoadCommandInfo();
-    if (command < 0 || size_t(command) >= sCommandInfoOffsets.size()) return {};
+    if (command < 0 || size_t(command) >= gCommandInfoOffsets.size()) return {};
     // Entry 0 may stand at offset 0; any later one at 0 was not found.
-    if (command > 0 && sCommandInfoOffsets[size_t(command)] <= 0) return {};
-    return InfoEntryAt(sCommandInfo, sCommandInfoOffsets[size_t(command)]);
+    if (command > 0 && gCommandInfoOffsets[size_t(command)] <= 0) return {};
+    return InfoEntryAt(gCommandInfoText, gCommandInfoOffsets[size_t(command)]);
 }
 
 namespace {
 
 void LoadParamInfo() {
-    if (sParamInfoRead) return;
-    sParamInfoRead = true;
-    sParamInfo = InfoFileText(kParamInfoFileItem);
-    if (!sParamInfo.empty())
-        sParamInfoOffsets =
-            InfoEntryOffsets(sParamInfo, ProgramString(kProgramTexts, kParamInfoSeparator), gNumParamTypes);
+    if (gParamInfoRead) return;
+    gParamInfoRead = true;
+    gParamInfoText = InfoFileText(kParamInfoFileItem);
+    if (!gParamInfoText.empty())
+        gParamInfoOffsets = InfoEntryOffsets(
+            gParamInfoText, ProgramString(kProgramTexts, kParamInfoSeparator), gNumParamTypes);
 }
 
 void LoadHelp() {
-    if (sHelpRead) return;
-    sHelpRead = true;
-    sHelpText = InfoFileText(kMacroHelpFileItem);
+    if (gFunctionsHelpRead) return;
+    gFunctionsHelpRead = true;
+    gFunctionsHelpText = InfoFileText(kMacroHelpFileItem);
 }
 
 void FreeInfoTexts() {
-    sCommandInfo.clear();
-    sParamInfo.clear();
-    sHelpText.clear();
-    sCommandInfoOffsets.clear();
-    sParamInfoOffsets.clear();
-    sCommandInfoRead = sParamInfoRead = sHelpRead = false;
+    gCommandInfoText.clear();
+    gParamInfoText.clear();
+    gFunctionsHelpText.clear();
+    gCommandInfoOffsets.clear();
+    gParamInfoOffsets.clear();
+    gCommandInfoRead = gParamInfoRead = gFunctionsHelpRead = false;
 }
 
 SInt32 TextColumns() {
@@ -162,9 +149,9 @@ void LayOut() {
 
 void Measure() {
     if (!FunctionsListHandle) return;
-    sSingleSpace = std::max<SInt16>(1, LGetCellSize(FunctionsListHandle).v);
+    gFunctionsSingleSpace = std::max<SInt16>(1, LGetCellSize(FunctionsListHandle).v);
     const SInt32 view = RectHeight(LGetView(FunctionsListHandle));
-    const SInt32 visible = view / sSingleSpace;
+    const SInt32 visible = view / gFunctionsSingleSpace;
     gFunctionsPageScrollSize = LCountRows(FunctionsListHandle) > visible ? SInt16(visible - 1) : SInt16(0);
     GetCurrentFunctionsPos();
 }
@@ -244,7 +231,7 @@ void SetSearchBoxText(const std::string& text) {
 }
 
 std::string SearchBoxText() {
-    if (!FunctionsSearchWEHandle) return sSearchText;
+    if (!FunctionsSearchWEHandle) return gFunctionsSearchText;
     std::string text;
     const SInt32 length = std::min<SInt32>(WEGetTextLength(FunctionsSearchWEHandle), 255);
     for (SInt32 i = 0; i < length; ++i)
@@ -267,7 +254,8 @@ void SelectOnlyRow(SInt16 row) {
     if (row < 0) return;
     LSetSelect(true, Cell{row, 0}, FunctionsListHandle);
     const SInt16 top = LTopRow(FunctionsListHandle);
-    const SInt16 visible = SInt16(std::max(1, RectHeight(LGetView(FunctionsListHandle)) / sSingleSpace));
+    const SInt16 visible =
+        SInt16(std::max(1, RectHeight(LGetView(FunctionsListHandle)) / gFunctionsSingleSpace));
     if (row < top || row >= top + visible) LScroll(SInt16(row - top - visible / 2), FunctionsListHandle);
 }
 
@@ -319,12 +307,12 @@ void DrawFunctionsButtons() {
 
 void PutFunctionsInList() {
     if (!myFunctionsWindow || !FunctionsListHandle) return;
-    BuildFunctionRows(gFunctionsListSelect, gSortFunctions != 0, sRows);
+    BuildFunctionRows(gFunctionsListSelect, gSortFunctions != 0, gFunctionRows);
     std::vector<std::string> texts;
-    texts.reserve(sRows.size());
-    for (const FunctionRow& row : sRows)
+    texts.reserve(gFunctionRows.size());
+    for (const FunctionRow& row : gFunctionRows)
         texts.push_back(FunctionRowText(row));
-    gNumFunctionLines = gNumFunctionPlaces = SInt16(std::min<size_t>(sRows.size(), 0x7FFF));
+    gNumFunctionLines = gNumFunctionPlaces = SInt16(std::min<size_t>(gFunctionRows.size(), 0x7FFF));
     FillList(texts);
     if (gFunctionsListSelect == kFunctionsSearchGroup && !FunctionsSearchWEHandle) {
         CreateFunctionsSearchField();
@@ -338,18 +326,18 @@ void PutFunctionsInList() {
 void PutFunctionInfoInList(SInt16 function, SInt16 form) {
     if (!myFunctionsWindow || !FunctionsListHandle) return;
     RemoveFunctionsSearchField();
-    sRows.clear();
+    gFunctionRows.clear();
     std::vector<std::string> texts;
     if (!gFunctionsList) GetFunctions();
     if (!gParamTypesList) GetParameters();
     if (gFunctionsList && function >= 0 && function < gNumFunctions) {
         LoadCommandInfo();
         const SInt32 columns = TextColumns();
-        const bool haveEntry = size_t(function) < sCommandInfoOffsets.size() &&
-                               (function == 0 || sCommandInfoOffsets[size_t(function)] > 0);
+        const bool haveEntry = size_t(function) < gCommandInfoOffsets.size() &&
+                               (function == 0 || gCommandInfoOffsets[size_t(function)] > 0);
         if (haveEntry) {
-            texts =
-                WrapInfoText(InfoEntryAt(sCommandInfo, sCommandInfoOffsets[size_t(function)]), columns, true);
+            texts = WrapInfoText(InfoEntryAt(gCommandInfoText, gCommandInfoOffsets[size_t(function)]),
+                                 columns, true);
         } else {
             texts.push_back(GetFunctionsSampleText(function, std::max<SInt16>(form, 0), 0, true));
         }
@@ -359,10 +347,10 @@ void PutFunctionInfoInList(SInt16 function, SInt16 form) {
             const SInt32 type = FunctionGridByte(function, byte % 4, byte / 4) & 0x7F;
             if (type == 0 || std::find(shown.begin(), shown.end(), type) != shown.end()) continue;
             shown.push_back(type);
-            if (size_t(type) >= sParamInfoOffsets.size() || sParamInfoOffsets[size_t(type)] <= 0) continue;
+            if (size_t(type) >= gParamInfoOffsets.size() || gParamInfoOffsets[size_t(type)] <= 0) continue;
             texts.emplace_back();
             for (std::string& row :
-                 WrapInfoText(InfoEntryAt(sParamInfo, sParamInfoOffsets[size_t(type)]), columns, true))
+                 WrapInfoText(InfoEntryAt(gParamInfoText, gParamInfoOffsets[size_t(type)]), columns, true))
                 texts.push_back(std::move(row));
         }
     }
@@ -376,12 +364,12 @@ void PutFunctionInfoInList(SInt16 function, SInt16 form) {
 void PutFunctionHelpInList() {
     if (!myFunctionsWindow || !FunctionsListHandle) return;
     RemoveFunctionsSearchField();
-    sRows.clear();
+    gFunctionRows.clear();
     LoadHelp();
-    const std::vector<std::string> texts = WrapInfoText(sHelpText, TextColumns(), false);
+    const std::vector<std::string> texts = WrapInfoText(gFunctionsHelpText, TextColumns(), false);
     gNumFunctionLines = SInt16(std::min<size_t>(texts.size(), 0x7FFF));
     gNumFunctionPlaces = 0;
-    FillList(sHelpText.empty() ? std::vector<std::string>{} : texts);
+    FillList(gFunctionsHelpText.empty() ? std::vector<std::string>{} : texts);
     InFunctionsPort in;
     DrawTopStrip();
     DrawFunctionsButtons();
@@ -392,23 +380,23 @@ bool GetSelectedFunction(SInt16* function, SInt16* form) {
     if (form) *form = -1;
     if (!FunctionsListHandle || gFunctionsShowInfo) return false;
     Cell cell{0, 0};
-    if (!LGetSelect(true, &cell, FunctionsListHandle) || cell.v < 0 || size_t(cell.v) >= sRows.size())
+    if (!LGetSelect(true, &cell, FunctionsListHandle) || cell.v < 0 || size_t(cell.v) >= gFunctionRows.size())
         return false;
-    if (function) *function = SInt16(sRows[size_t(cell.v)].command);
-    if (form) *form = SInt16(sRows[size_t(cell.v)].form);
+    if (function) *function = SInt16(gFunctionRows[size_t(cell.v)].command);
+    if (form) *form = SInt16(gFunctionRows[size_t(cell.v)].form);
     return true;
 }
 
 void GetLastSelectedNumbers(SInt16 row, SInt16* function, SInt16* form) {
-    const bool have = FunctionsListHandle && row >= 0 && size_t(row) < sRows.size();
-    if (function) *function = have ? SInt16(sRows[size_t(row)].command) : SInt16(-1);
-    if (form) *form = have ? SInt16(sRows[size_t(row)].form) : SInt16(-1);
+    const bool have = FunctionsListHandle && row >= 0 && size_t(row) < gFunctionRows.size();
+    if (function) *function = have ? SInt16(gFunctionRows[size_t(row)].command) : SInt16(-1);
+    if (form) *form = have ? SInt16(gFunctionRows[size_t(row)].form) : SInt16(-1);
 }
 
 void SelectFunctionInList(SInt16 function, SInt16 form) {
     if (!FunctionsListHandle) return;
-    for (size_t row = 0; row < sRows.size(); ++row)
-        if (sRows[row].command == UInt16(function) && sRows[row].form == UInt16(form)) {
+    for (size_t row = 0; row < gFunctionRows.size(); ++row)
+        if (gFunctionRows[row].command == UInt16(function) && gFunctionRows[row].form == UInt16(form)) {
             InFunctionsPort in;
             SetListFont(LGetPort(FunctionsListHandle), &kListStyle);
             SelectOnlyRow(SInt16(row));
@@ -483,11 +471,11 @@ void CreateFunctionsSearchField() {
     WEReference we = nullptr;
     if (WENew(&box, &box, 0, &we) != noErr || !we) return;
     FunctionsSearchWEHandle = we;
-    SetSearchBoxText(sSearchText);
+    SetSearchBoxText(gFunctionsSearchText);
     WEActivate(we);
     gFunctionsSearchHasFocus = true;
     // The box starts with every command matching, or with the matches of the text it is given back.
-    SearchFunctions(sSearchText, false);
+    SearchFunctions(gFunctionsSearchText, false);
     DrawTopStrip();
 }
 
@@ -518,25 +506,25 @@ bool KeyInFunctionsSearchField(const PlatformEvent& event) {
     {
         InFunctionsPort in;
         if (!wholeLines) SearchFieldKey(event);
-        sSearchText = SearchBoxText();
+        gFunctionsSearchText = SearchBoxText();
         DrawTopStrip();
     }
-    SetFunctionsSearchText(sSearchText, wholeLines);
+    SetFunctionsSearchText(gFunctionsSearchText, wholeLines);
     return true;
 }
 
 void SetFunctionsSearchText(const std::string& text, bool wholeLines) {
-    sSearchText = text.substr(0, 255);
-    SearchFunctions(sSearchText, wholeLines);
+    gFunctionsSearchText = text.substr(0, 255);
+    SearchFunctions(gFunctionsSearchText, wholeLines);
     if (myFunctionsWindow && gFunctionsShowInfo == 0) PutFunctionsInList();
 }
 
 const std::string& FunctionsSearchText() {
-    return sSearchText;
+    return gFunctionsSearchText;
 }
 
 void ClearFunctionsSearchText() {
-    sSearchText.clear();
+    gFunctionsSearchText.clear();
 }
 
 void CopyFunctionToMacroEditor(SInt16 function, SInt16 form) {
@@ -558,7 +546,8 @@ void CopySelectedFunctionsToMacroEditor() {
     std::vector<FunctionRow> chosen;
     Cell cell{0, 0};
     while (LGetSelect(true, &cell, FunctionsListHandle)) {
-        if (cell.v >= 0 && size_t(cell.v) < sRows.size()) chosen.push_back(sRows[size_t(cell.v)]);
+        if (cell.v >= 0 && size_t(cell.v) < gFunctionRows.size())
+            chosen.push_back(gFunctionRows[size_t(cell.v)]);
         cell = Cell{SInt16(cell.v + 1), 0};
     }
     if (chosen.empty()) return;
@@ -597,7 +586,7 @@ void CopyMacroInfoToMacroEditor(SInt16 row, SInt16 column) {
 
 void CopyMacroHelpToClipboard() {
     LoadHelp();
-    SetClipboardText(sHelpText);
+    SetClipboardText(gFunctionsHelpText);
     if (myFunctionsWindow) UpdateFunctionsWindow();
 }
 
@@ -651,7 +640,7 @@ void OpenFunctionsWindow(bool clearSearch) {
     SetWindowAlpha(window, float(std::clamp<SInt16>(gFunctionsOpacity, 0, 100)) / 100.0f);
     GetFunctions();
     GetParameters();
-    if (clearSearch) sSearchText.clear();
+    if (clearSearch) gFunctionsSearchText.clear();
     gFunctionsShowInfo = 0;
     gFunctionsShowHelpInstead = 0;
     gLastFunctionSelected = -1;
@@ -675,7 +664,7 @@ void CloseFunctionsWindow(SInt16 alreadyGone) {
     if (!alreadyGone) DisposeWindow(myFunctionsWindow);
     myFunctionsWindow = nullptr;
     myFunctionsDevice = nullptr;
-    sRows.clear();
+    gFunctionRows.clear();
     gNumFunctionLines = gNumFunctionPlaces = 0;
     FreeInfoTexts();
     UpdateCommandFunctionsButton();

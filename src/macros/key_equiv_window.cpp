@@ -5,7 +5,6 @@
 #include "foundation/app_paths.h"
 #include "foundation/event_state.h"
 #include "foundation/folder_files.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "foundation/text_search.h"
 #include "foundation/window_references.h"
@@ -40,10 +39,6 @@ constexpr SInt16 kCharacterWidth = 6;
 constexpr SInt16 kBaseline = 10;
 constexpr SInt16 kMonaco = 4, kCardTextSize = 10, kUnderline = 4;
 constexpr SInt16 kFullWidth = 855, kFullHeight = 607;
-
-// The size the window was last drawn at, so that a redraw for an unchanged size can be skipped.
-RESETTABLE(SInt16, gKeyEquivLastWidth, 0);
-RESETTABLE(SInt16, gKeyEquivLastHeight, 0);
 
 constexpr RGBColor kDefaultListColor{0, 0, 0};
 constexpr RGBColor kDefaultTitleColor{0, 0, 65535};

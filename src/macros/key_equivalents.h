@@ -59,3 +59,8 @@ void MouseInKeyEquivWindow(WindowPtr window, Point where);
 void DoKeyEquivPopup(Point where);
 // What the window's menu item does (1 to 7).
 void DoKeyEquivMenuItem(SInt16 item, Point where);
+
+// The size the key equivalents window was last drawn at, so that a redraw for an unchanged size can be
+// skipped.
+extern SInt16 gKeyEquivLastWidth;
+extern SInt16 gKeyEquivLastHeight;

@@ -5,7 +5,6 @@
 
 #include "foundation/dialog_filters.h"
 #include "foundation/event_state.h"
-#include "foundation/global_lists.h"
 #include "foundation/window_references.h"
 #include "macros/macro_records.h"
 #include "macros/macro_runtime.h"
@@ -22,9 +21,6 @@ constexpr SInt16 kOKAnswer = 1;
 constexpr SInt16 kCancelAnswer = 2;
 constexpr UInt32 kTicksPerSecond = 60;
 
-// Set when the operator ended the dialog with a key that stops macros.
-RESETTABLE(bool, stopKeyPressed, false);
-
 // Escape (or Ctrl+.) and Ctrl+Backspace end the dialog whatever buttons it shows, and stop the macro that
 // opened it: a macro that shows a dialog in a loop is stopped by the keys that stop macros elsewhere.
 bool IsStopKey(const EventRecord* event) {
@@ -37,7 +33,7 @@ bool IsStopKey(const EventRecord* event) {
 // Once the time-out has passed the dialog answers by itself; until then the usual keys decide.
 bool MacroDialogFilter(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
     if (IsStopKey(event)) {
-        stopKeyPressed = true;
+        gMacroDialogStopKeyPressed = true;
         *itemHit = kMacroDialogCancelItem;
         return true;
     }
@@ -101,7 +97,7 @@ SInt16 RunMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SIn
     }
 
     ++gInModal;
-    stopKeyPressed = false;
+    gMacroDialogStopKeyPressed = false;
     SInt16 item = 0;
     while (item != kMacroDialogOKItem && item != kMacroDialogCancelItem)
         ModalDialog(question ? MacroQuestionFilter : MacroDialogFilter, &item);
@@ -120,17 +116,17 @@ SInt16 DoMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SInt
                      MacroStruct* macro) {
     const SInt16 answer = RunMacroDialog(kind, message, text, timeoutSeconds, macro, false);
     // The dialog's loop may have ended the macro already; only one still running is stopped here.
-    if (stopKeyPressed && macro && MacroStillRuns(macro)) FinishMacro(macro);
+    if (gMacroDialogStopKeyPressed && macro && MacroStillRuns(macro)) FinishMacro(macro);
     return answer;
 }
 
 bool MacroDialogStopped() {
-    return stopKeyPressed;
+    return gMacroDialogStopKeyPressed;
 }
 
 bool AskBeforeActing(ConstStr255Param message, MacroStruct* macro) {
     // The macro's preset answer is not passed on: the question is the operator's alone.
     const bool agreed = RunMacroDialog(1, message, nullptr, 0, nullptr, true) == kOKAnswer;
-    if (stopKeyPressed && macro && MacroStillRuns(macro)) FinishMacro(macro);
+    if (gMacroDialogStopKeyPressed && macro && MacroStillRuns(macro)) FinishMacro(macro);
     return agreed;
 }

@@ -26,3 +26,6 @@ bool MacroDialogStopped();
 // agrees. No time-out and no preset answer: the question is the operator's alone. Escape (or Ctrl+.) and
 // Ctrl+Backspace also stop the macro that asks, when one is given, as at the macro's own dialogs.
 bool AskBeforeActing(ConstStr255Param message, MacroStruct* macro = nullptr);
+
+// Set when the operator ended the message dialog with a key that stops macros.
+extern bool gMacroDialogStopKeyPressed;

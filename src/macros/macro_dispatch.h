@@ -5,6 +5,9 @@
 #include "platform/geometry.h"
 #include "platform/windows.h"
 
+#include <array>
+#include <string>
+
 // What the step that ran the command does next, besides advancing (status 0).
 enum : SInt16 {
     kMacroStatusEndBurst = 1, // advance; a running burst ends after this command
@@ -63,3 +66,15 @@ bool DoWaitUntilMacroCommand(const MacroSlots& p, MacroStruct* macro);
 UInt32 WaitUntilMoment(const MacroSlots& p, UInt32 now);
 // Starting another macro file (RunMacro) or calling one and waiting for it (CallMacro).
 bool DoRunMacroFileCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+
+// The file an open command hands to the shell, which may open it later from its timer.
+extern std::string gMacroOpeningFile;
+
+// By slot, the macro whose key wait has begun: only a key pressed after that counts.
+using MacroKeyWaiters = std::array<const MacroStruct*, kMacroSlots>;
+extern MacroKeyWaiters gMacroKeyWaiters;
+
+// The tab-stop command's defaults (kind and spacing) and the kind it set last.
+extern SInt16 gTabStopDefaultKind;
+extern SInt32 gTabStopDefaultSpacing;
+extern SInt16 gTabStopLastKind;

@@ -2,9 +2,10 @@
 // and the macro source files it opens and saves.
 #pragma once
 
+#include "controls/scroll_controls.h"
 #include "platform/drawing.h"
 #include "platform/types.h"
-#include "scroll/scroll_position.h"
+#include "session/prompter_state.h"
 
 #include <string>
 #include <string_view>
@@ -88,3 +89,8 @@ Handle ReadMacroSourceStyles(const std::string& path);
 // The editor's style runs when they say more than the editor's own format (more than one run, or one in
 // another font, face, size or colour); null for plain source.
 Handle MacroEditorStylesToKeep();
+
+// The editor's scroll bar as drawn: the control layer's arrows, track and thumb over its right column.
+extern MyScrollControl gMacroEditBarControl;
+// The editor's text as it was last opened, loaded or saved: closing asks before other text is lost.
+extern std::string gMacroEditorUnchangedText;

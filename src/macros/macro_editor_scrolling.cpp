@@ -1,6 +1,5 @@
 // The macro editor's scrolling: its text view over the macro editor's globals, handed to the shared text
 // view scrolling.
-#include "foundation/global_lists.h"
 #include "foundation/window_references.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_windows.h"
@@ -8,9 +7,6 @@
 #include "scroll/text_view_scrolling.h"
 
 namespace {
-
-// The bar as drawn: the control layer's arrows, track and thumb over the macro editor's right column.
-RESETTABLE(MyScrollControl, gMacroEditBarControl, {});
 
 const ScrollingTextView kMacroEditView{
     &myMacroEditorWindow,   &MacroEditWEHandle,          &gMacroEditBarControl,     &gMacroEditTextRect,

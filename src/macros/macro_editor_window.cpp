@@ -3,7 +3,6 @@
 #include "macros/macro_editor.h"
 
 #include "controls/custom_controls.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
@@ -38,9 +37,6 @@ constexpr SInt16 kStrip = 16;
 constexpr SInt16 kDefaultWidth = 620, kDefaultHeight = 350;
 // Undo keeps the editor's text, the current macro name and the editor's place.
 constexpr SInt16 kMacroEditorUndo = 240;
-
-// The editor's text as it was last opened, loaded or saved: closing asks before other text is lost.
-RESETTABLE(std::string, unchangedText, {});
 
 std::string CurrentEditorText() {
     if (!MacroEditWEHandle) return {};
@@ -230,11 +226,11 @@ bool OpenMacroEditWindow() {
 }
 
 bool MacroEditorTextChanged() {
-    return MacroEditWEHandle && CurrentEditorText() != unchangedText;
+    return MacroEditWEHandle && CurrentEditorText() != gMacroEditorUnchangedText;
 }
 
 void MarkMacroEditorTextSaved() {
-    unchangedText = CurrentEditorText();
+    gMacroEditorUnchangedText = CurrentEditorText();
 }
 
 void CloseMacroEditorWindow(SInt16 alreadyGone) {
@@ -247,7 +243,7 @@ void CloseMacroEditorWindow(SInt16 alreadyGone) {
     gMacroEditCurrentPos = gMacroEditTextHeight = gMacroEditExtraHeight = 0;
     gVMacroEditScroll = ScrollBarValues{};
     gVScrollMacroEditDivisor = 1.0;
-    unchangedText.clear();
+    gMacroEditorUnchangedText.clear();
 }
 
 void GetNewMacroEditorText() {

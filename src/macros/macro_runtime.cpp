@@ -2,7 +2,6 @@
 #include "macros/macro_runtime.h"
 
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_monitor.h"
 #include "macros/macro_services.h"
@@ -20,13 +19,6 @@ namespace {
 
 constexpr SInt16 kPaused = 1;
 constexpr SInt16 kStepOnce = 2;
-
-RESETTABLE(MacroClock, gMacroClock, nullptr);
-// Per slot: its generation, the generation of the caller a called macro hands back to, and whether its
-// command is running now.
-RESETTABLE(UInt32[kMacroSlots], gSlotGeneration, {});
-RESETTABLE(UInt32[kMacroSlots], gCallerGeneration, {});
-RESETTABLE(bool[kMacroSlots], gSlotExecuting, {});
 
 bool IsSlot(SInt32 slot) {
     return slot >= 0 && slot < kMacroSlots;

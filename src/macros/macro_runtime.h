@@ -21,6 +21,13 @@ void FinishMacro(MacroStruct* macro);
 
 // The clock waits are measured against, in seconds since 1904 (tests give their own).
 using MacroClock = UInt32 (*)();
+// The clock a test gives the macros (null: the program's).
+extern MacroClock gMacroClock;
+// Per slot: its generation, the generation of the caller a called macro hands back to, and whether its
+// command is running now.
+extern UInt32 gSlotGeneration[kMacroSlots];
+extern UInt32 gCallerGeneration[kMacroSlots];
+extern bool gSlotExecuting[kMacroSlots];
 void SetMacroClock(MacroClock clock);
 UInt32 MacroClockNow();
 

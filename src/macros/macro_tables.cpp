@@ -4,7 +4,6 @@
 #include "macros/macro_tables.h"
 
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_colors.h"
 #include "macros/command_usage.h"
 #include "macros/macro_records.h"
@@ -21,8 +20,6 @@
 #include <cstring>
 
 namespace {
-
-RESETTABLE(bool, gMacrosInitialized, false);
 
 constexpr ResID kMacroTablesID = 128;
 const char kClassLetters[] = "MPKAFSO";

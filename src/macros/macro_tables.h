@@ -92,3 +92,6 @@ struct MacroStruct;
 MacroStruct* LoadSimpleMacro();
 // Frees every loaded table (the globals' reset calls it).
 void DisposeMacroTables();
+
+// Whether the macro tables were read from the program's resources.
+extern bool gMacrosInitialized;

@@ -1,11 +1,11 @@
 // The program's texts as macro commands choose them by text selector, and the check of file names that
 // macros hand to the program.
 #include "macros/macro_texts.h"
+#include "session/prompter_state.h"
 
 #include "foundation/error_dialog.h"
 #include "macros/macro_windows.h"
 #include "platform/memory.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"

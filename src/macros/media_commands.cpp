@@ -14,7 +14,6 @@
 #include "foundation/error_dialog.h"
 #include "foundation/file_finding.h"
 #include "foundation/folder_files.h"
-#include "foundation/global_lists.h"
 #include "foundation/jpeg_pictures.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
@@ -37,7 +36,6 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
-#include "scroll/scroll_position.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"
@@ -55,9 +53,6 @@ constexpr SInt32 kLastBackgroundKind = kPictureKindMandala;
 constexpr SInt32 kNormalWordsPerMinute = 180;
 constexpr SInt32 kNormalPitch = 60;
 
-// Speech that cannot be had is said once, not on every command of a looping macro.
-RESETTABLE(bool, noSpeechReported, false);
-
 bool Wanted(const MacroSlots& p, SInt16 k, bool current) {
     return p.Number(k) == kMacroToggle ? !current : p.Number(k) != 0;
 }
@@ -74,8 +69,8 @@ void RefuseName(const char* name) {
 // The speech channel, made when there is none; null (said once) without speech.
 SpeechChannel Channel() {
     DoSetupSpeech();
-    if (!gChan && !noSpeechReported) {
-        noSpeechReported = true;
+    if (!gChan && !gNoSpeechReported) {
+        gNoSpeechReported = true;
         DoErrorMessageText("Speech is not available: no voice is installed.");
     }
     return gChan;

@@ -21,3 +21,6 @@ double SpeechPitchFromNote(SInt32 note);
 bool DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // What Stop stops besides macros: P1 1, 2 and 6 the movies, 4 and 6 live video, 5 and 6 speech.
 void StopMediaByMacro(SInt32 what, bool all);
+
+// Speech that cannot be had is said once, not on every command of a looping macro.
+extern bool gNoSpeechReported;

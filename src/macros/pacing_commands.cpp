@@ -10,9 +10,9 @@
 #include "scroll/cue_marker.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

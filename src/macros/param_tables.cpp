@@ -1,28 +1,16 @@
 // The command tables as the parameter code reads them: the loaded tables, or the ones a test gives.
 #include "macros/param_tables.h"
 
-#include "foundation/global_lists.h"
 #include "macros/macro_tables.h"
 
 #include <algorithm>
 
-namespace {
-
-struct TestTables {
-    bool used = false;
-    std::vector<MacroSlotSpecs> locations;
-    std::vector<SInt16> valueLists;
-};
-RESETTABLE(TestTables, gTestTables, {});
-
-} // namespace
-
 bool GetParamLocation(SInt16 command, MacroSlotSpec spec[kMacroParamSlots]) {
     // The command number is checked against the table before its entry is read.
-    if (gTestTables.used) {
-        if (command < 0 || size_t(command) >= gTestTables.locations.size()) return false;
-        std::copy(gTestTables.locations[size_t(command)].begin(),
-                  gTestTables.locations[size_t(command)].end(), spec);
+    if (gUsingTestParamTables) {
+        if (command < 0 || size_t(command) >= gTestParamLocations.size()) return false;
+        std::copy(gTestParamLocations[size_t(command)].begin(), gTestParamLocations[size_t(command)].end(),
+                  spec);
         return true;
     }
     const ParamLocationEntry* entry = GetParamLocationEntry(command);
@@ -36,19 +24,18 @@ bool GetParamLocation(SInt16 command, MacroSlotSpec spec[kMacroParamSlots]) {
 }
 
 SInt16 MacroParamTypeValueList(SInt32 type) {
-    if (!gTestTables.used) return GetParamTypeList(type);
-    return type >= 0 && size_t(type) < gTestTables.valueLists.size() ? gTestTables.valueLists[size_t(type)]
-                                                                     : 0;
+    if (!gUsingTestParamTables) return GetParamTypeList(type);
+    return type >= 0 && size_t(type) < gTestParamValueLists.size() ? gTestParamValueLists[size_t(type)] : 0;
 }
 
 SInt32 MacroParamTypeCount() {
-    if (gTestTables.used) return SInt32(gTestTables.valueLists.size());
+    if (gUsingTestParamTables) return SInt32(gTestParamValueLists.size());
     if (!gParamTypesList) GetParameters();
     return gNumParamTypes;
 }
 
 void UseMacroParamTables(std::vector<MacroSlotSpecs> locations, std::vector<SInt16> valueLists) {
-    gTestTables.used = true;
-    gTestTables.locations = std::move(locations);
-    gTestTables.valueLists = std::move(valueLists);
+    gUsingTestParamTables = true;
+    gTestParamLocations = std::move(locations);
+    gTestParamValueLists = std::move(valueLists);
 }

@@ -15,3 +15,8 @@ SInt32 MacroParamTypeCount();
 
 // Tests give tables of their own in place of the resources (until the next reset).
 void UseMacroParamTables(std::vector<MacroSlotSpecs> locations, std::vector<SInt16> valueLists);
+
+// The tables a test gave, used instead of the loaded ones while gUsingTestParamTables is set.
+extern bool gUsingTestParamTables;
+extern std::vector<MacroSlotSpecs> gTestParamLocations;
+extern std::vector<SInt16> gTestParamValueLists;

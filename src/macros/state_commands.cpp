@@ -1,7 +1,6 @@
 // The macro commands that read and keep program state: user flags, the idle limit, the scroll position
 // and snapshot, applying settings, waiting for a key, and asking with the macro dialog.
 #include "foundation/file_dialogs.h"
-#include "foundation/global_lists.h"
 #include "macros/macro_dialog.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_records.h"
@@ -48,15 +47,11 @@ void UserFlag(const MacroSlots& p, MacroStruct* macro) {
     SetPref(gThePreferences, field, p.Number(2) == kMacroToggle ? value ^ 1 : p.Number(2));
 }
 
-// By slot, the macro whose key wait has begun: only a key pressed after that counts.
-using KeyWaiters = std::array<const MacroStruct*, kMacroSlots>;
-RESETTABLE(KeyWaiters, keyWaiters, {});
-
 // The key wait does not hold the program: until a key comes the same command runs again on a later tick.
 bool GetKey(const MacroSlots& p, MacroStruct* macro, SInt16* status) {
     const bool slotted = macro && macro->ownSlot >= 0 && macro->ownSlot < kMacroSlots;
     if (p.Given(0) && p.Number(0) != 0 && status && slotted) {
-        const MacroStruct*& waiter = keyWaiters[size_t(macro->ownSlot)];
+        const MacroStruct*& waiter = gMacroKeyWaiters[size_t(macro->ownSlot)];
         if (waiter != macro) {
             waiter = macro;
             gLastKeyPressed = 0;

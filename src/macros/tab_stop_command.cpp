@@ -1,6 +1,5 @@
 // The macro command that reads, inserts and removes the script's tab stops, at positions in pixels from
 // the left of the prompter's tab bar, and keeps a default spacing and kind for stops spread over the bar.
-#include "foundation/global_lists.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_texts.h"
 #include "platform/drawing.h"
@@ -16,10 +15,6 @@ constexpr SInt32 kTabPositionVariable = 18;
 constexpr SInt32 kReadPosition = 5;
 constexpr SInt32 kSetDefaults = 4;
 constexpr SInt32 kWidestSpread = 1800;
-
-RESETTABLE(SInt16, defaultKind, 0);
-RESETTABLE(SInt32, defaultSpacing, 100);
-RESETTABLE(SInt16, lastKind, 0);
 
 bool InsertAt(SInt32 x) {
     const Point point{SInt16(gTabBarRect.top + 5),
@@ -48,22 +43,22 @@ void DoTabStopCommand(const MacroSlots& p, MacroStruct* macro) {
         return;
     }
     if (kind == kSetDefaults) {
-        if (p.Given(0) && p.Number(0) > 0) defaultSpacing = p.Number(0);
-        defaultKind = lastKind;
+        if (p.Given(0) && p.Number(0) > 0) gTabStopDefaultSpacing = p.Number(0);
+        gTabStopDefaultKind = gTabStopLastKind;
         return;
     }
-    lastKind = kind >= 0 && kind <= 3 ? SInt16(kind) : defaultKind;
+    gTabStopLastKind = kind >= 0 && kind <= 3 ? SInt16(kind) : gTabStopDefaultKind;
     const bool insert = !p.Given(2) || p.Number(2) != 0;
     bool changed = false;
     GrafPtr saved = nullptr;
     GetPort(&saved);
     if (insert) {
         const SInt16 savedKind = gCurrentTabKind;
-        gCurrentTabKind = lastKind;
+        gCurrentTabKind = gTabStopLastKind;
         if (p.Given(0)) {
             changed = InsertAt(p.Number(0));
         } else {
-            for (SInt32 x = defaultSpacing; x <= kWidestSpread; x += defaultSpacing)
+            for (SInt32 x = gTabStopDefaultSpacing; x <= kWidestSpread; x += gTabStopDefaultSpacing)
                 changed = InsertAt(x) || changed;
         }
         gCurrentTabKind = savedKind;

@@ -21,10 +21,10 @@
 #include "scroll/edit_window.h"
 #include "scroll/nonverbal_window.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_placement.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
@@ -149,10 +149,8 @@ void Raise(WindowPtr window) {
     SelectWindow(window);
 }
 
-// OpenWindow.
-void OpenWindow(const MacroSlots& p) {
-    if (!p.Given(0)) return;
-    const SInt32 kind = p.Number(0);
+// OpenWindow: the window of a macro window number.
+void OpenWindowOfKind(SInt32 kind) {
     switch (kind) {
     case kKindPrompter:
         if (myScrollWindow) Raise(myScrollWindow);
@@ -201,6 +199,13 @@ void OpenWindow(const MacroSlots& p) {
         BringToFront(*w->window);
     else
         w->open();
+}
+
+// OpenWindow: the window opened is placed as the Windows menu places it.
+void OpenWindow(const MacroSlots& p) {
+    if (!p.Given(0)) return;
+    const PlacingShownWindows placing;
+    OpenWindowOfKind(p.Number(0));
 }
 
 // Moves and sizes an open window to a global content rectangle and lays it out there.

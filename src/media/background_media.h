@@ -29,3 +29,7 @@ void ReportUnheardMusic(Movie music);
 SInt16 StartTheMovie(Movie movie, GrafPtr port, bool asBackground, const Rect* fit);
 // After a pause, a resume or a layout change: the background movie plays while the scroll runs unpaused.
 void UpdateMovieInfo(Movie movie, GrafPtr port);
+
+// The file of the last background movie that did not open: it is reported once, not on every attempt to
+// start the background.
+extern std::string gRefusedMovie;

@@ -1,8 +1,8 @@
 // The background movie: the moving picture behind the scrolling text, drawn into the background world
 // (gMatrixPort) that the scroll composites behind the text, played while the scroll runs unpaused.
 #include "media/background_media.h"
+#include "session/prompter_state.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "media/media_movies.h"
@@ -10,9 +10,7 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/pause.h"
 #include "scroll/rect_rotation.h"
 #include "session/session_globals.h"
 
@@ -21,10 +19,6 @@ namespace {
 bool ScrollRunsUnpaused() {
     return gScrollOn != kScrollOff && !gPaused;
 }
-
-// The file of the last background movie that did not open: it is reported once, not on every attempt to
-// start the background.
-RESETTABLE(std::string, gRefusedMovie, {});
 
 // Opens the background movie the preferences name.
 Movie OpenPreferredMovie() {

@@ -1,6 +1,7 @@
 // The background music: opened with the script, played while the scroll runs unpaused, looped when the
 // preferences ask (but not when it paces the scroll), and its time estimated for the synchronised pacing.
 #include "media/background_media.h"
+#include "session/prompter_state.h"
 
 #include "foundation/error_dialog.h"
 #include "foundation/message_params.h"
@@ -11,7 +12,6 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/pause.h"
 #include "session/session_globals.h"
 
 #include <cmath>

@@ -2,11 +2,12 @@
 // after each step, moved every tick, and drawn by saving the pixels under it and putting them back, so a
 // tick touches only the ball's own rectangle.
 #include "media/ball_geometry.h"
+#include "session/prompter_state.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/word_line_arrays.h"
 #include "media/ball_frame.h"
+#include "media/bouncing_ball_state.h"
 #include "media/media_services.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
@@ -17,7 +18,6 @@
 #include "scroll/cue_marker.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
@@ -26,26 +26,6 @@
 #include <cmath>
 
 namespace {
-
-RESETTABLE(BallHop, sHop, {});
-RESETTABLE(BallOrientation, sOrientation, {});
-RESETTABLE(SInt16, sBallSize, 30);
-RESETTABLE(SInt16, sArc, 150);
-RESETTABLE(SInt32, sBeginBallTick, 0);
-RESETTABLE(SInt32, sBallClock, 0);
-RESETTABLE(SInt32, sLastSyllable, -1);
-RESETTABLE(Rect, sCurrentBallRect, {});
-RESETTABLE(Rect, sLastBallRect, {});
-RESETTABLE(RGBColor, sBallColor, {});
-RESETTABLE(bool, sAiming, false);
-RESETTABLE(bool, sMoving, false);
-// The pixels under the ball (ball-sized); made by InitializeBalls and released by finishballs, so that a
-// tick allocates nothing.
-GWorldPtr sBallPort = nullptr;
-RgnHandle sClip = nullptr;
-// Where the ball was painted last and its part of sBallPort, and the surface it was painted on.
-RESETTABLE(Rect, sSavedRect, {});
-RESETTABLE(CGrafPtr, sDrawnOn, nullptr);
 
 bool Synchronised() {
     return GetPref(gThePreferences, kPrefPacingMode) == kPacingKaraoke && (gTheMusic || gTheMovie);
@@ -90,12 +70,12 @@ void SetHop(SInt32 from, SInt32 to, SInt32 ticks) {
     const SInt32 toEnd = SyllableArrayAccessor(mySyllableArray, to, kSyllableEnd, myWordLineArray);
     const TextSpot here = SpotOf(fromStart, fromEnd), next = SpotOf(toStart, toEnd);
     const Rect& text = gScrollTextRect;
-    sHop.beginX = here.middle - text.left - sBallSize / 2;
-    sHop.beginY = here.top - text.top;
-    sHop.width = next.middle - here.middle;
-    sHop.ticks = std::max<SInt32>(1, ticks);
-    sHop.height = sArc;
-    sHop.adjust = next.top != here.top ? next.top - text.top : kNoLevelChange;
+    gBallHop.beginX = here.middle - text.left - gBallSize / 2;
+    gBallHop.beginY = here.top - text.top;
+    gBallHop.width = next.middle - here.middle;
+    gBallHop.ticks = std::max<SInt32>(1, ticks);
+    gBallHop.height = gBallArc;
+    gBallHop.adjust = next.top != here.top ? next.top - text.top : kNoLevelChange;
 }
 
 SInt32 AimSynchronised(SInt16 mode) {
@@ -104,15 +84,15 @@ SInt32 AimSynchronised(SInt16 mode) {
     const SInt32 syllable = SyllableArrayAccessor(
         mySyllableArray, now, direction > 0 ? kSyllableAtTime : kSyllableBeforeTime, myWordLineArray);
     if (syllable < 0) return 0;
-    if (mode == 2 && syllable == sLastSyllable) return 0;
+    if (mode == 2 && syllable == gBallLastSyllable) return 0;
     const SInt32 count = TotalSyllables(mySyllableArray);
     const SInt32 next = std::clamp<SInt32>(syllable + direction, 0, std::max<SInt32>(0, count - 1));
     const SInt32 time = SyllableArrayAccessor(mySyllableArray, syllable, kSyllableTime, myWordLineArray);
     const SInt32 nextTime = SyllableArrayAccessor(mySyllableArray, next, kSyllableTime, myWordLineArray);
     SetHop(syllable, next, SyncedHopTicks(time, nextTime));
-    sBeginBallTick = time;
-    sBallClock = time;
-    sLastSyllable = syllable;
+    gBallBeginTick = time;
+    gBallClock = time;
+    gBallLastSyllable = syllable;
     return 1;
 }
 
@@ -121,19 +101,19 @@ SInt32 AimTimed(SInt16 mode) {
     const SInt32 syllable =
         SyllableArrayAccessor(mySyllableArray, offset, kSyllableBeforeOffset, myWordLineArray);
     if (syllable < 0) {
-        sLastSyllable = -1;
+        gBallLastSyllable = -1;
         return 0;
     }
-    if (mode == 2 && syllable == sLastSyllable) return 0;
+    if (mode == 2 && syllable == gBallLastSyllable) return 0;
     const SInt16 direction = Direction();
     SInt32 start = 0, end = 0;
     SInt32 next = FindNextSyllable(mySyllableArray, syllable, direction, &start, &end);
     if (next < 0) next = syllable;
     const SInt32 spm = GetPref(gThePreferences, kPrefSyllablesPerMinute);
     SetHop(syllable, next, TimedHopTicks(spm, next - syllable));
-    sBeginBallTick = SInt32(TickCount());
-    sBallClock = sBeginBallTick;
-    sLastSyllable = syllable;
+    gBallBeginTick = SInt32(TickCount());
+    gBallClock = gBallBeginTick;
+    gBallLastSyllable = syllable;
     return 1;
 }
 
@@ -146,34 +126,34 @@ CGrafPtr BallSurface() {
 
 // Puts the saved pixels back where the ball was last drawn, if that is still the surface drawn on.
 void HideBallIn(CGrafPtr surface) {
-    if (sBallPort && !EmptyRect(&sLastBallRect) && surface == sDrawnOn)
-        CopyBits(sBallPort, surface, &sSavedRect, &sLastBallRect, srcCopy, nullptr);
-    sLastBallRect = Rect{};
+    if (gBallUnderPort && !EmptyRect(&gBallLastRect) && surface == gBallDrawnOn)
+        CopyBits(gBallUnderPort, surface, &gBallSavedRect, &gBallLastRect, srcCopy, nullptr);
+    gBallLastRect = Rect{};
 }
 
 // Saves the pixels under the ball's rectangle (its part inside the text) and paints the ball there,
 // clipped to the text.
 void ShowBallIn(CGrafPtr surface) {
     Rect shown{};
-    if (!sBallPort || !SectRect(&sCurrentBallRect, &gScrollTextRect, &shown)) return;
-    sSavedRect = shown;
-    OffsetRect(&sSavedRect, SInt16(-sCurrentBallRect.left), SInt16(-sCurrentBallRect.top));
-    CopyBits(surface, sBallPort, &shown, &sSavedRect, srcCopy, nullptr);
+    if (!gBallUnderPort || !SectRect(&gBallCurrentRect, &gScrollTextRect, &shown)) return;
+    gBallSavedRect = shown;
+    OffsetRect(&gBallSavedRect, SInt16(-gBallCurrentRect.left), SInt16(-gBallCurrentRect.top));
+    CopyBits(surface, gBallUnderPort, &shown, &gBallSavedRect, srcCopy, nullptr);
     CGrafPtr savedPort;
     GDHandle savedDevice;
     GetGWorld(&savedPort, &savedDevice);
     SetGWorld(surface, nullptr);
     RGBColor foreground;
     GetForeColor(&foreground);
-    GetClip(sClip);
+    GetClip(gBallClip);
     ClipRect(&gScrollTextRect);
-    RGBForeColor(&sBallColor);
-    PaintOval(&sCurrentBallRect);
-    SetClip(sClip);
+    RGBForeColor(&gBallColor);
+    PaintOval(&gBallCurrentRect);
+    SetClip(gBallClip);
     RGBForeColor(&foreground);
     SetGWorld(savedPort, savedDevice);
-    sLastBallRect = shown;
-    sDrawnOn = surface;
+    gBallLastRect = shown;
+    gBallDrawnOn = surface;
 }
 
 // Shows a changed part of the ball's surface on the window.
@@ -192,90 +172,90 @@ void ShowOnWindow(CGrafPtr surface, const Rect& changed) {
 void finishballs() {
     // Left behind, the ball would move on with the text: it comes off the surface it is on, if that is still
     // the prompter's.
-    if (sDrawnOn && sDrawnOn == BallSurface()) {
-        const Rect was = sLastBallRect;
-        HideBallIn(sDrawnOn);
-        ShowOnWindow(sDrawnOn, was);
+    if (gBallDrawnOn && gBallDrawnOn == BallSurface()) {
+        const Rect was = gBallLastRect;
+        HideBallIn(gBallDrawnOn);
+        ShowOnWindow(gBallDrawnOn, was);
     }
-    sDrawnOn = nullptr;
+    gBallDrawnOn = nullptr;
     gBallsReady = false;
-    if (sBallPort) DisposeGWorld(sBallPort);
-    sBallPort = nullptr;
-    if (sClip) DisposeRgn(sClip);
-    sClip = nullptr;
-    sLastBallRect = Rect{};
+    if (gBallUnderPort) DisposeGWorld(gBallUnderPort);
+    gBallUnderPort = nullptr;
+    if (gBallClip) DisposeRgn(gBallClip);
+    gBallClip = nullptr;
+    gBallLastRect = Rect{};
 }
 
 void InitializeBalls() {
     finishballs();
     if (!ScrollWEHandle || !myScrollWindow) return;
-    sOrientation = BallOrientationFor(gScrollOn != kScrollOff, GetPref(gThePreferences, kPrefRotation),
-                                      GetPref(gThePreferences, kPrefFlip) != 0,
-                                      GetPref(gThePreferences, kPrefMirror) != 0);
+    gBallOrientationNow = BallOrientationFor(gScrollOn != kScrollOff, GetPref(gThePreferences, kPrefRotation),
+                                             GetPref(gThePreferences, kPrefFlip) != 0,
+                                             GetPref(gThePreferences, kPrefMirror) != 0);
     const Rect& text = gScrollTextRect;
-    const bool sideways = sOrientation.travel == 0 || sOrientation.travel == 2;
+    const bool sideways = gBallOrientationNow.travel == 0 || gBallOrientationNow.travel == 2;
     const SInt32 width = text.right - text.left, height = text.bottom - text.top;
     const SInt32 along = sideways ? height : width, across = sideways ? width : height;
     const BallSizes sizes = BallSizesFor(along, across, GetCueScrollRectPosition());
-    sBallSize = sizes.ball;
-    sArc = sizes.arc;
-    sBallColor = GetPref(gThePreferences, kPrefHighlightColor);
-    const Rect bounds{0, 0, sBallSize, sBallSize};
-    for (int attempt = 0; attempt < 3 && !sBallPort; ++attempt)
-        if (NewGWorld(&sBallPort, 32, &bounds, nullptr, nullptr, 0) != noErr) sBallPort = nullptr;
-    sClip = NewRgn();
-    if (!sBallPort || !sClip) {
+    gBallSize = sizes.ball;
+    gBallArc = sizes.arc;
+    gBallColor = GetPref(gThePreferences, kPrefHighlightColor);
+    const Rect bounds{0, 0, gBallSize, gBallSize};
+    for (int attempt = 0; attempt < 3 && !gBallUnderPort; ++attempt)
+        if (NewGWorld(&gBallUnderPort, 32, &bounds, nullptr, nullptr, 0) != noErr) gBallUnderPort = nullptr;
+    gBallClip = NewRgn();
+    if (!gBallUnderPort || !gBallClip) {
         finishballs();
         return;
     }
     // The ball waits at the start of the line, resting above the cue, until the first hop is aimed.
-    sHop = BallHop{};
-    sHop.beginY = GetCueScrollRectPosition();
-    sHop.height = sArc;
-    sLastSyllable = -1;
-    sBeginBallTick = sBallClock = 0;
-    sCurrentBallRect = sLastBallRect = Rect{};
+    gBallHop = BallHop{};
+    gBallHop.beginY = GetCueScrollRectPosition();
+    gBallHop.height = gBallArc;
+    gBallLastSyllable = -1;
+    gBallBeginTick = gBallClock = 0;
+    gBallCurrentRect = gBallLastRect = Rect{};
     gBallsReady = true;
     BounceBallToWordAtCue(1, 0);
 }
 
 void BounceBallToWordAtCue(SInt16 mode, SInt16) {
-    if (sAiming || gScrollOn == kScrollOff || !ScrollWEHandle) return;
-    if (mode == 1 || mode == 3) sLastSyllable = -1;
+    if (gBallAiming || gScrollOn == kScrollOff || !ScrollWEHandle) return;
+    if (mode == 1 || mode == 3) gBallLastSyllable = -1;
     if (mode == 3 || !mySyllableArray || !myWordLineArray) return;
-    sAiming = true;
+    gBallAiming = true;
     if (Synchronised())
         AimSynchronised(mode);
     else
         AimTimed(mode);
-    sAiming = false;
+    gBallAiming = false;
 }
 
 // One tick of the ball: its clock, its place on the arc, then the old place restored and the new one
 // painted, and only those two rectangles shown on the window.
 void BallTimerAction() {
-    if (!gBallsReady || sMoving) return;
+    if (!gBallsReady || gBallMoving) return;
     CGrafPtr surface = BallSurface();
     if (!surface) return;
-    sMoving = true;
+    gBallMoving = true;
     if (Synchronised())
-        sBallClock = MediaTicks();
+        gBallClock = MediaTicks();
     else if (GetPref(gThePreferences, kPrefNoSkippedTicks) || gScrollToFile)
-        sBallClock += 1;
+        gBallClock += 1;
     else
-        sBallClock = SInt32(TickCount());
+        gBallClock = SInt32(TickCount());
     if (!IsPaused())
-        sCurrentBallRect =
-            BallRectAt(sHop, sBallClock - sBeginBallTick, gScrollTextRect, sOrientation, sBallSize);
-    Rect changed = sLastBallRect;
+        gBallCurrentRect = BallRectAt(gBallHop, gBallClock - gBallBeginTick, gScrollTextRect,
+                                      gBallOrientationNow, gBallSize);
+    Rect changed = gBallLastRect;
     HideBallIn(surface);
     ShowBallIn(surface);
     if (EmptyRect(&changed))
-        changed = sLastBallRect;
-    else if (!EmptyRect(&sLastBallRect))
-        UnionRect(&changed, &sLastBallRect, &changed);
+        changed = gBallLastRect;
+    else if (!EmptyRect(&gBallLastRect))
+        UnionRect(&changed, &gBallLastRect, &changed);
     ShowOnWindow(surface, changed);
-    sMoving = false;
+    gBallMoving = false;
 }
 
 // Before the text moves: the pixels under the ball go back, so that the ball does not move with the text.
@@ -294,8 +274,8 @@ void PaintBallInFrame() {
 void DrawBall() {
     CGrafPtr surface = BallSurface();
     if (!gBallsReady || !surface) return;
-    sLastBallRect = Rect{};
-    if (EmptyRect(&sCurrentBallRect)) return;
+    gBallLastRect = Rect{};
+    if (EmptyRect(&gBallCurrentRect)) return;
     ShowBallIn(surface);
-    ShowOnWindow(surface, sLastBallRect);
+    ShowOnWindow(surface, gBallLastRect);
 }

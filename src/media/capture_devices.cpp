@@ -5,7 +5,6 @@
 #include "foundation/dialog_filters.h"
 #include "foundation/dialog_items.h"
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
 #include "foundation/window_references.h"
 #include "platform/capture.h"
 #include "platform/dialogs.h"
@@ -23,9 +22,6 @@
 #include <cstring>
 
 namespace {
-
-RESETTABLE(CaptureChoices, gCaptureChoices, CaptureChoices{});
-RESETTABLE(bool, gCaptureChoicesRead, false);
 
 void PutU16(std::vector<UInt8>& out, size_t value) {
     out.push_back(UInt8(value >> 8));

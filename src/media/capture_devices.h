@@ -12,7 +12,12 @@
 struct CaptureChoices {
     std::string cameraId;
     std::string microphoneId;
+
+    bool operator==(const CaptureChoices&) const = default;
 };
+// The choices as last read from the preference file or set, and whether they were read.
+extern CaptureChoices gCaptureChoices;
+extern bool gCaptureChoicesRead;
 
 // Where the choices are kept in the preference file.
 constexpr ResType kCaptureChoicesType = FourCC("rDev");

@@ -13,7 +13,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/prompter_window.h"
+#include "scroll/scroll_windows.h"
 #include "session/shell_calls.h"
 
 using namespace record_window;

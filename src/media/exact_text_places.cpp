@@ -2,11 +2,11 @@
 // the keys share: the character under the cue placed within its line, and the distance along the scroll
 // from the reading position to a character.
 #include "media/media_services.h"
+#include "session/prompter_state.h"
 
 #include "foundation/word_line_arrays.h"
 #include "scroll/cue_marker.h"
 #include "scroll/pacing.h"
-#include "scroll/prompter_window.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

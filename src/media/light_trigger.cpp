@@ -2,35 +2,24 @@
 #include "media/light_trigger.h"
 
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
 #include "platform/drawing.h"
 #include "platform/live_video.h"
 
 #include <algorithm>
 #include <random>
 
-RESETTABLE(UInt32, gLastLightThresholdTick, 0);
-
-namespace {
-
-RESETTABLE(LiveVideo, camera, nullptr);
-// The picture is drawn here, made once when the trigger starts.
-RESETTABLE(GWorldPtr, picture, nullptr);
-
-} // namespace
-
 bool StartLightTrigger(const Rect& box) {
     StopLightTrigger();
     const Rect bounds{0, 0, SInt16(std::max<SInt32>(1, RectHeight(box))),
                       SInt16(std::max<SInt32>(1, RectWidth(box)))};
-    if (NewGWorld(&picture, 32, &bounds, nullptr, nullptr, 0) != noErr) {
-        picture = nullptr;
+    if (NewGWorld(&gLightTriggerPicture, 32, &bounds, nullptr, nullptr, 0) != noErr) {
+        gLightTriggerPicture = nullptr;
         DoErrorMessageText("The light trigger could not start: not enough memory for the camera's picture.");
         return false;
     }
     OSErr err = noErr;
-    camera = StartLiveVideo(&err);
-    if (!camera) {
+    gLightTriggerCamera = StartLiveVideo(&err);
+    if (!gLightTriggerCamera) {
         StopLightTrigger();
         DoErrorMessageText("The light trigger could not start: no camera is available.");
         return false;
@@ -39,23 +28,23 @@ bool StartLightTrigger(const Rect& box) {
 }
 
 void StopLightTrigger() {
-    if (camera) StopLiveVideo(camera);
-    camera = nullptr;
-    if (picture) DisposeGWorld(picture);
-    picture = nullptr;
+    if (gLightTriggerCamera) StopLiveVideo(gLightTriggerCamera);
+    gLightTriggerCamera = nullptr;
+    if (gLightTriggerPicture) DisposeGWorld(gLightTriggerPicture);
+    gLightTriggerPicture = nullptr;
 }
 
 bool LightTriggerRunning() {
-    return camera != nullptr;
+    return gLightTriggerCamera != nullptr;
 }
 
 SInt16 MeasureLight() {
-    if (!camera || !picture) return -1;
+    if (!gLightTriggerCamera || !gLightTriggerPicture) return -1;
     Rect bounds;
-    GetPortBounds(picture, &bounds);
-    if (!DrawLiveVideoFrame(camera, picture, bounds)) return -1;
-    const UInt32* pixels = GetPixBaseAddr(picture);
-    const SInt32 row = GetPixRowBytes(picture) / 4;
+    GetPortBounds(gLightTriggerPicture, &bounds);
+    if (!DrawLiveVideoFrame(gLightTriggerCamera, gLightTriggerPicture, bounds)) return -1;
+    const UInt32* pixels = GetPixBaseAddr(gLightTriggerPicture);
+    const SInt32 row = GetPixRowBytes(gLightTriggerPicture) / 4;
     const SInt32 width = RectWidth(bounds), height = RectHeight(bounds);
     UInt64 sum = 0;
     for (SInt32 y = 0; y < height; ++y)
@@ -68,10 +57,10 @@ SInt16 MeasureLight() {
 }
 
 void ShowLightTriggerPicture(CGrafPtr port, const Rect& box) {
-    if (!picture || !port) return;
+    if (!gLightTriggerPicture || !port) return;
     Rect bounds;
-    GetPortBounds(picture, &bounds);
-    CopyBits(picture, port, &bounds, &box, srcCopy, nullptr);
+    GetPortBounds(gLightTriggerPicture, &bounds);
+    CopyBits(gLightTriggerPicture, port, &bounds, &box, srcCopy, nullptr);
     QDFlushPortBuffer(port, nullptr);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/drawing.h"
 #include "platform/geometry.h"
+#include "platform/live_video.h"
 #include "platform/types.h"
 
 #include <string>
@@ -12,6 +13,10 @@
 
 // The trigger may fire again once the tick count has passed this.
 extern UInt32 gLastLightThresholdTick;
+// The trigger's camera, and the picture it is drawn into, made when the trigger starts; null while it
+// does not run.
+extern LiveVideo gLightTriggerCamera;
+extern GWorldPtr gLightTriggerPicture;
 constexpr UInt32 kLightTriggerRestTicks = 480;
 
 // Starts watching the camera with a picture of box's size; false (reported) when there is no camera.

@@ -3,33 +3,21 @@
 // picture's rectangle changes. Without a camera the background shows without video and says so once.
 #include "platform/live_video.h"
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
 #include "foundation/rect_fitting.h"
+#include "media/live_video_state.h"
 #include "media/media_services.h"
 #include "platform/clock.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/prompter_window.h"
 #include "scroll/rect_rotation.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
-
-struct VideoChannelRecord {
-    LiveVideo video = nullptr;
-};
 
 namespace {
 
 constexpr Rect kDefaultLiveBounds{0, 0, 480, 720};
 // A camera that was not there is asked for again at most this often (ticks), not on every redraw.
 constexpr UInt32 kCameraRetryTicks = 300;
-
-RESETTABLE(VideoChannelRecord, gLiveChannel, {});
-// gLiveVideoPort was made here (and so is disposed here).
-RESETTABLE(bool, gLiveVideoPortMadeHere, false);
-RESETTABLE(bool, gNoCameraReported, false);
-RESETTABLE(UInt32, gNoCameraSince, 0);
-RESETTABLE(bool, gNoCamera, false);
 
 // Replaces the world with one of the bounds; false when it cannot be made (the old one is kept).
 bool MakeLiveWorld(const Rect& bounds) {

@@ -29,9 +29,6 @@ constexpr FolderLine kLines[] = {
     {kMovieFolderPathItem, kMovieFolderChooseItem, kChooseMovieFolder, kMovieFolderPrompt},
 };
 
-// The dialog while it runs, so that a folder dialog's answer finds it.
-DialogPtr gMediaFoldersDialog = nullptr;
-
 void ShowPath(DialogPtr dialog, SInt16 item, const std::string& path) {
     Str255 text;
     SetPString(text, Utf8ToMacRoman(path));

@@ -2,6 +2,7 @@
 // others through the folder dialog.
 #pragma once
 
+#include "platform/dialogs.h"
 #include "platform/types.h"
 
 #include <string>
@@ -16,3 +17,6 @@ bool GetNewPathsDialog(std::string& music, std::string& pictures, std::string& m
 // fnfErr when the choice is not a folder, bdNamErr when
 // the line cannot hold its path, paramErr when no media folders dialog awaits it.
 OSErr CompleteGettingFolder(const std::string& chosen);
+
+// The dialog while it runs, so that a folder dialog's answer finds it; the dialog closes it.
+extern DialogPtr gMediaFoldersDialog;

@@ -1,6 +1,7 @@
 // The media list's steps: logging a file, the timer's step that keeps the playing entry going and starts
 // the next, and the media queue window's operations on the entries.
 #include "media/media_list.h"
+#include "session/prompter_state.h"
 
 #include "foundation/rect_fitting.h"
 #include "media/background_media.h"
@@ -9,7 +10,6 @@
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
-#include "scroll/background_picture.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 

@@ -3,7 +3,6 @@
 #include "media/media_movies.h"
 
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
 #include "media/sound_resource.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
@@ -39,11 +38,6 @@ SInt64 MovieTimeMs(Movie movie) {
     return duration > 0 ? std::min(ms, duration) : ms;
 }
 
-// The WAV files already reported as having a header that lies, so a list that plays one again and again
-// says it once.
-using ReportedFiles = std::set<std::string>;
-RESETTABLE(ReportedFiles, reportedWaveHeaders, {});
-
 // A WAV whose header lies still plays what it holds; the operator is told why its length may be wrong or
 // it may end early.
 void ReportLyingWaveHeader(const std::string& path) {
@@ -52,7 +46,7 @@ void ReportLyingWaveHeader(const std::string& path) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || ReadFileStart(path, kHeaderBytes, head) != noErr || !WaveHeaderLies(head, size)) return;
-    if (!reportedWaveHeaders.insert(path).second) return;
+    if (!gReportedWaveHeaders.insert(path).second) return;
     const size_t slash = path.find_last_of('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     DoErrorMessageText(

@@ -5,6 +5,7 @@
 #include "media/media_services.h"
 #include "platform/media_players.h"
 
+#include <set>
 #include <string>
 
 // Units of media time per second; a tick is a tenth of that.
@@ -45,3 +46,7 @@ void MoviesTask(Movie movie, GrafPtr port);
 // Draws the movie's present picture into port again, over what was drawn on it (no flush: the caller
 // shows its frame whole).
 void DrawMovieFrameAgain(Movie movie, GrafPtr port);
+
+// The WAV files already reported as having a header that lies, so a list that plays one again and again
+// says it once.
+extern std::set<std::string> gReportedWaveHeaders;

@@ -1,8 +1,8 @@
 // The music player link: commands by number, the poll and its two status lines, and the window that
 // shows them, centred, the first in bold.
 #include "media/music_player_control.h"
+#include "session/prompter_state.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "media/media_windows.h"
 #include "platform/drawing.h"
@@ -10,7 +10,6 @@
 #include "platform/text_drawing.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -28,11 +27,6 @@ enum : SInt16 {
     kNoLyricsText = 5,
     kLyricsNameText = 6,
 };
-
-RESETTABLE(std::string, firstLine, {});
-RESETTABLE(std::string, secondLine, {});
-// The track whose lyrics were last offered.
-RESETTABLE(std::string, lastTrack, {});
 
 std::string Text(SInt16 index) {
     Str255 text;
@@ -68,8 +62,8 @@ void DrawMusicWindow() {
     Rect box;
     GetPortBounds(GetWindowPort(giTunesWindow), &box);
     EraseRect(&box);
-    DrawCentred(firstLine, bold, box, SInt16(box.top + 4));
-    DrawCentred(secondLine, 0, box, SInt16(box.top + 22));
+    DrawCentred(gMusicPlayerFirstLine, bold, box, SInt16(box.top + 4));
+    DrawCentred(gMusicPlayerSecondLine, 0, box, SInt16(box.top + 22));
     QDFlushPortBuffer(GetWindowPort(giTunesWindow), nullptr);
     SetPortByReference(saved);
 }
@@ -113,9 +107,10 @@ void MusicStatusLines(const MusicPlayerReport& report, std::string* line1, std::
 }
 
 bool LyricsFollowTrack(const MusicPlayerReport& report) {
-    if (report.state != MusicPlayerState::Playing || report.trackId.empty() || report.trackId == lastTrack)
+    if (report.state != MusicPlayerState::Playing || report.trackId.empty() ||
+        report.trackId == gMusicPlayerLastTrack)
         return false;
-    lastTrack = report.trackId;
+    gMusicPlayerLastTrack = report.trackId;
     // Unsaved edits are never thrown away for a song: the operator saves them, lets them go or keeps them.
     if (!ReadyToReplaceText()) return false;
     std::string text =
@@ -138,7 +133,7 @@ bool LyricsFollowTrack(const MusicPlayerReport& report) {
 void PeriodicTimerAction() {
     const MusicPlayerReport report = PollMusicPlayer();
     LyricsFollowTrack(report);
-    MusicStatusLines(report, &firstLine, &secondLine);
+    MusicStatusLines(report, &gMusicPlayerFirstLine, &gMusicPlayerSecondLine);
     if (report.state == MusicPlayerState::Playing)
         giTunesIsPlaying = true;
     else if (report.state == MusicPlayerState::Paused || report.state == MusicPlayerState::Stopped)
@@ -147,7 +142,7 @@ void PeriodicTimerAction() {
 }
 
 const std::string& MusicStatusLine(int line) {
-    return line == 0 ? firstLine : secondLine;
+    return line == 0 ? gMusicPlayerFirstLine : gMusicPlayerSecondLine;
 }
 
 bool initiTunes() {
@@ -164,8 +159,8 @@ void CloseiTunes() {
     if (giTunesWindow) DisposeWindow(giTunesWindow);
     giTunesWindow = nullptr;
     giTunesIsPlaying = false;
-    firstLine.clear();
-    secondLine.clear();
-    lastTrack.clear();
+    gMusicPlayerFirstLine.clear();
+    gMusicPlayerSecondLine.clear();
+    gMusicPlayerLastTrack.clear();
     ForgetMusicPlayer();
 }

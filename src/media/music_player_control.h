@@ -26,3 +26,8 @@ bool LyricsFollowTrack(const MusicPlayerReport& report);
 void PeriodicTimerAction();
 // The two lines the window shows now.
 const std::string& MusicStatusLine(int line);
+
+// The two lines the control shows, and the track whose lyrics were last offered.
+extern std::string gMusicPlayerFirstLine;
+extern std::string gMusicPlayerSecondLine;
+extern std::string gMusicPlayerLastTrack;

@@ -2,10 +2,11 @@
 // each), saves it to a file, and hands it to the shell on OK.
 #include "media/queue_records.h"
 
+#include "media/queue_dialog_state.h"
+
 #include "foundation/dialog_filters.h"
 #include "foundation/dialog_items.h"
 #include "foundation/file_dialogs.h"
-#include "foundation/global_lists.h"
 #include "foundation/list_items.h"
 #include "foundation/number_text.h"
 #include "foundation/program_strings.h"
@@ -49,20 +50,6 @@ constexpr SInt16 kElementItems[] = {kQueueChooseItem,   kQueueElementNoteItem, k
                                     kQueueSetPopupItem, kQueueWaitItem,        kQueuePauseItem,
                                     kQueueGoOnItem,     kQueueAutoStartItem,   kQueueMarkedItem,
                                     kQueueUpItem,       kQueueDownItem};
-
-// What the dialog keeps while it runs: its list of scripts, the pop-up of preference sets and its choice,
-// and where and with which keys the last click came.
-ListHandle sList = nullptr;
-MenuRef sSetsMenu = nullptr;
-RESETTABLE(SInt16, sSetsChoice, 0);
-RESETTABLE(Point, sWhere, {});
-RESETTABLE(UInt16, sModifiers, 0);
-// Where the script on air stands in the working copy (-1 none, kOffTheQueue removed), followed through
-// every insertion, removal and move so that OK keeps it on air.
-RESETTABLE(SInt32, sOnAir, -1);
-// A queue was open when the dialog opened: OK keeps its script number; a queue made from none starts at its
-// first script.
-RESETTABLE(bool, sHadQueue, false);
 
 void ShowItemText(DialogPtr dialog, SInt16 item, const std::string& utf8) {
     Str255 text;
@@ -110,7 +97,7 @@ std::string RowText(SInt32 index) {
 void SetRow(SInt32 index) {
     Str255 text;
     SetPString(text, Utf8ToMacRoman(RowText(index)));
-    SetListRow(text, SInt16(index), 0, sList);
+    SetListRow(text, SInt16(index), 0, gQueueDialogList);
 }
 
 // The value field of a wait or pause: shown with the value when it is not 0.
@@ -120,15 +107,15 @@ void ShowValue(DialogPtr dialog, SInt16 item, UInt16 value) {
 }
 
 void UpdateSetsChoice(const std::string& name) {
-    sSetsChoice = 0;
-    if (!sSetsMenu) return;
+    gQueueSetsChoice = 0;
+    if (!gQueueSetsMenu) return;
     Str255 wanted;
     SetPString(wanted, Utf8ToMacRoman(name));
-    for (MenuItemIndex item = 1; item <= CountMenuItems(sSetsMenu); ++item) {
+    for (MenuItemIndex item = 1; item <= CountMenuItems(gQueueSetsMenu); ++item) {
         Str255 text;
-        GetMenuItemText(sSetsMenu, item, text);
+        GetMenuItemText(gQueueSetsMenu, item, text);
         if (text[0] == wanted[0] && std::memcmp(text + 1, wanted + 1, text[0]) == 0)
-            sSetsChoice = SInt16(item);
+            gQueueSetsChoice = SInt16(item);
     }
 }
 
@@ -198,7 +185,7 @@ void SetAddTitle(DialogPtr dialog, bool selected) {
 // ---- Drawing of the user items ----
 
 void DrawListItem(DialogPtr, SInt16) {
-    DrawList(sList, nullptr);
+    DrawList(gQueueDialogList, nullptr);
 }
 
 void DrawSetsPopup(DialogPtr dialog, SInt16 item) {
@@ -206,7 +193,8 @@ void DrawSetsPopup(DialogPtr dialog, SInt16 item) {
     EraseRect(&r);
     FrameRect(&r);
     Str255 text = {0};
-    if (sSetsMenu && sSetsChoice > 0) GetMenuItemText(sSetsMenu, MenuItemIndex(sSetsChoice), text);
+    if (gQueueSetsMenu && gQueueSetsChoice > 0)
+        GetMenuItemText(gQueueSetsMenu, MenuItemIndex(gQueueSetsChoice), text);
     MoveTo(SInt16(r.left + 6), SInt16(r.bottom - 5));
     DrawString(text);
     // The pop-up's mark: a small triangle pointing down at the right.
@@ -258,19 +246,19 @@ void DrawSampleBox(DialogPtr dialog, SInt16 item) {
 // ---- Selection ----
 
 void SelectRow(SInt32 index, SInt32 count) {
-    if (!sList) return;
+    if (!gQueueDialogList) return;
     for (SInt16 row = 0; row < SInt16(count); ++row)
-        LSetSelect(false, Cell{row, 0}, sList);
+        LSetSelect(false, Cell{row, 0}, gQueueDialogList);
     if (index < 0 || index >= count) return;
-    LSetSelect(true, Cell{SInt16(index), 0}, sList);
-    const SInt16 top = LTopRow(sList);
-    const Point cell = LGetCellSize(sList);
-    const Rect view = LGetView(sList);
+    LSetSelect(true, Cell{SInt16(index), 0}, gQueueDialogList);
+    const SInt16 top = LTopRow(gQueueDialogList);
+    const Point cell = LGetCellSize(gQueueDialogList);
+    const Rect view = LGetView(gQueueDialogList);
     const SInt16 visible = cell.v > 0 ? SInt16((view.bottom - view.top) / cell.v) : 1;
     if (index < top)
-        LScroll(SInt16(index - top), sList);
+        LScroll(SInt16(index - top), gQueueDialogList);
     else if (visible > 0 && index >= top + visible)
-        LScroll(SInt16(index - top - visible + 1), sList);
+        LScroll(SInt16(index - top - visible + 1), gQueueDialogList);
 }
 
 // The selection moves: what was typed goes with the old one, and the new one's fields are shown.
@@ -287,18 +275,18 @@ void Select(DialogPtr dialog, SInt32 index) {
 }
 
 void ClickInList(DialogPtr dialog) {
-    if (!sList) return;
+    if (!gQueueDialogList) return;
     GetDialogRefandSetPort(dialog);
-    Point local = sWhere;
+    Point local = gQueueDialogClickAt;
     GlobalToLocal(&local);
-    LClick(local, sModifiers, 1, sList);
+    LClick(local, gQueueDialogModifiers, 1, gQueueDialogList);
     SInt16 row = -1;
-    GetListChoice(&row, sList);
+    GetListChoice(&row, gQueueDialogList);
     Select(dialog, row);
 }
 
 void ChooseSet(DialogPtr dialog) {
-    if (!sSetsMenu || CountMenuItems(sSetsMenu) == 0) {
+    if (!gQueueSetsMenu || CountMenuItems(gQueueSetsMenu) == 0) {
         SysBeep(1);
         return;
     }
@@ -307,12 +295,12 @@ void ChooseSet(DialogPtr dialog) {
     GetDialogRefandSetPort(dialog);
     LocalToGlobal(&at);
     const SInt32 choice =
-        PopUpMenuSelect(sSetsMenu, at.v, at.h, MenuItemIndex(std::max<SInt16>(sSetsChoice, 1)));
+        PopUpMenuSelect(gQueueSetsMenu, at.v, at.h, MenuItemIndex(std::max<SInt16>(gQueueSetsChoice, 1)));
     const SInt16 item = SInt16(choice & 0xFFFF);
-    if (item <= 0 || item == sSetsChoice) return;
-    sSetsChoice = item;
+    if (item <= 0 || item == gQueueSetsChoice) return;
+    gQueueSetsChoice = item;
     Str255 text;
-    GetMenuItemText(sSetsMenu, MenuItemIndex(item), text);
+    GetMenuItemText(gQueueSetsMenu, MenuItemIndex(item), text);
     SetQueueText(gQueueForDialog, gQueueDialogCurrent, QueueText::SetName, MacRomanToUtf8(PStringView(text)));
     squeuechanged = true;
 }
@@ -342,7 +330,7 @@ void MoveSelected(DialogPtr dialog, SInt32 step) {
     const SInt32 count = Count();
     const SInt32 other = gQueueDialogCurrent + step;
     if (count < 2 || !SwapQueueListItems(gQueueForDialog, gQueueDialogCurrent, other)) return;
-    sOnAir = OnAirAfterSwap(sOnAir, gQueueDialogCurrent, other);
+    gQueueOnAir = OnAirAfterSwap(gQueueOnAir, gQueueDialogCurrent, other);
     gQueueDialogCurrent = other;
     squeuechanged = true;
     FillQueueList(gQueueForDialog);
@@ -351,7 +339,7 @@ void MoveSelected(DialogPtr dialog, SInt32 step) {
 
 void RemoveSelected(DialogPtr dialog) {
     if (!DeleteFromQueueList(gQueueForDialog, gQueueDialogCurrent)) return;
-    sOnAir = OnAirAfterRemove(sOnAir, gQueueDialogCurrent);
+    gQueueOnAir = OnAirAfterRemove(gQueueOnAir, gQueueDialogCurrent);
     squeuechanged = true;
     const SInt32 count = Count();
     // The selection keeps its place, or moves to the new last script when it was the last.
@@ -368,14 +356,14 @@ void StartChoosing(SInt16 flag) {
 }
 
 void MakeSetsMenu() {
-    if (CreateNewMenu(kQueueSetsMenuID, 0, &sSetsMenu) != noErr) sSetsMenu = nullptr;
-    if (!sSetsMenu) return;
+    if (CreateNewMenu(kQueueSetsMenuID, 0, &gQueueSetsMenu) != noErr) gQueueSetsMenu = nullptr;
+    if (!gQueueSetsMenu) return;
     std::vector<PreferenceSetEntry> sets;
     ListPreferenceSets(sets);
     for (const PreferenceSetEntry& set : sets) {
         Str255 text;
         SetPString(text, set.name);
-        AppendMenuItemText(sSetsMenu, text);
+        AppendMenuItemText(gQueueSetsMenu, text);
     }
 }
 
@@ -386,13 +374,14 @@ void AcceptQueue(SInt32 formerSelected) {
     if (!gQueue) gQueue = CreateNewQueue(0);
     if (!gQueue || !CopyQueue(gQueueForDialog, gQueue)) return;
     if (squeuechanged) gQueueIsDirty = true;
-    if (sOnAir >= 0 && KeepScriptOnAir(sOnAir)) return;
+    if (gQueueOnAir >= 0 && KeepScriptOnAir(gQueueOnAir)) return;
     if (!SetScriptMenu(true) || CountScriptMenuItems() < 1) {
         gSelectText = -1;
         return;
     }
     SInt16 item = SInt16(formerSelected);
-    if (item < 1 || item > CountScriptMenuItems()) item = sOnAir == kOffTheQueue ? CountScriptMenuItems() : 1;
+    if (item < 1 || item > CountScriptMenuItems())
+        item = gQueueOnAir == kOffTheQueue ? CountScriptMenuItems() : 1;
     gSelectText = item;
     ShowText(item);
     CheckScriptMenuItem(item);
@@ -402,8 +391,8 @@ void AcceptQueue(SInt32 formerSelected) {
 
 bool FilterDoQueue(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
     if (event->what == mouseDown) {
-        sWhere = event->where;
-        sModifiers = event->modifiers;
+        gQueueDialogClickAt = event->where;
+        gQueueDialogModifiers = event->modifiers;
     }
     // The save button is hidden: Return and Enter take the queue as OK does.
     if (event->what == keyDown || event->what == autoKey) {
@@ -427,7 +416,7 @@ bool HandleItem(DialogPtr dialog, SInt16 item) {
         return true;
     case kQueueOkItem:
         if (!TakeTypedFields(dialog)) return false;
-        AcceptQueue(sHadQueue ? gSelectText : 1);
+        AcceptQueue(gQueueDialogHadQueue ? gSelectText : 1);
         return true;
     case kQueueChooseItem:
         if (selected && TakeTypedFields(dialog)) StartChoosing(kReplaceElement);
@@ -459,10 +448,10 @@ bool HandleItem(DialogPtr dialog, SInt16 item) {
 void CloseQueueDialog(DialogPtr dialog) {
     if (gSampleQueueText) DisposeHandle(gSampleQueueText);
     gSampleQueueText = nullptr;
-    if (sSetsMenu) DisposeMenu(sSetsMenu);
-    sSetsMenu = nullptr;
-    if (sList) LDispose(sList);
-    sList = nullptr;
+    if (gQueueSetsMenu) DisposeMenu(gQueueSetsMenu);
+    gQueueSetsMenu = nullptr;
+    if (gQueueDialogList) LDispose(gQueueDialogList);
+    gQueueDialogList = nullptr;
     gQueueDialog = nullptr;
     DisposeDialog(dialog);
     if (gQueueForDialog) DisposeHandle(gQueueForDialog);
@@ -472,13 +461,13 @@ void CloseQueueDialog(DialogPtr dialog) {
 } // namespace
 
 void FillQueueList(Handle queue) {
-    if (!sList) return;
-    LDelRow(0, 0, sList);
+    if (!gQueueDialogList) return;
+    LDelRow(0, 0, gQueueDialogList);
     const SInt32 count = GetQueueElementCount(queue);
     for (SInt32 index = 0; index < count; ++index) {
         Str255 text;
         SetPString(text, Utf8ToMacRoman(RowText(index)));
-        AddToList(text, sList);
+        AddToList(text, gQueueDialogList);
     }
     SelectRow(gQueueDialogCurrent, count);
 }
@@ -490,7 +479,7 @@ bool InsertQueueDialogElement(const std::string& name, const std::string& folder
     const SInt32 at =
         gQueueDialogCurrent >= 0 && gQueueDialogCurrent < count ? gQueueDialogCurrent + 1 : count;
     if (AddToQueueList(gQueueForDialog, at < count ? at : -1) != noErr) return false;
-    sOnAir = OnAirAfterInsert(sOnAir, at);
+    gQueueOnAir = OnAirAfterInsert(gQueueOnAir, at);
     gQueueDialogCurrent = at;
     SetQueueElementFile(gQueueForDialog, at, name, folder);
     FillQueueList(gQueueForDialog);
@@ -500,7 +489,7 @@ bool InsertQueueDialogElement(const std::string& name, const std::string& folder
 }
 
 void ChangeQueueList(Handle queue, SInt32 index) {
-    if (sList && index >= 0 && index < GetQueueElementCount(queue)) SetRow(index);
+    if (gQueueDialogList && index >= 0 && index < GetQueueElementCount(queue)) SetRow(index);
 }
 
 void FillQueueItemFields(SInt32 index, SInt32 count) {
@@ -517,7 +506,7 @@ void FillQueueItemFields(SInt32 index, SInt32 count) {
             SetDialogItemValue(dialog, box.item, 0);
         ShowItem(dialog, kQueueWaitValueItem, false);
         ShowItem(dialog, kQueuePauseValueItem, false);
-        sSetsChoice = 0;
+        gQueueSetsChoice = 0;
         SelectRow(-1, count);
         if (gSampleQueueText) DisposeHandle(gSampleQueueText);
         gSampleQueueText = nullptr;
@@ -558,8 +547,8 @@ void DoQueueDialog() {
         return;
     }
     squeuechanged = false;
-    sOnAir = gQueue && gSelectText >= 1 && gSelectText <= Count() ? gSelectText - 1 : -1;
-    sHadQueue = gQueue != nullptr;
+    gQueueOnAir = gQueue && gSelectText >= 1 && gSelectText <= Count() ? gSelectText - 1 : -1;
+    gQueueDialogHadQueue = gQueue != nullptr;
     const WindowReference saved = GetPortReference();
     InitCursor();
     DialogPtr dialog = GetNewDialog(kQueueDialogID, nullptr, kFirstWindowOfClass);
@@ -572,8 +561,8 @@ void DoQueueDialog() {
     SetWRefCon(GetDialogWindow(dialog), kQueueDialogID);
     GetDialogRefandSetPort(dialog);
     MakeSetsMenu();
-    sList = Vert1List(dialog, kQueueListItem);
-    if (sList) LSetSelFlags(lOnlyOne, sList);
+    gQueueDialogList = Vert1List(dialog, kQueueListItem);
+    if (gQueueDialogList) LSetSelFlags(lOnlyOne, gQueueDialogList);
     SetDialogItemUserProc(dialog, kQueueListItem, DrawListItem);
     SetDialogItemUserProc(dialog, kQueueSetPopupItem, DrawSetsPopup);
     SetDialogItemUserProc(dialog, kQueueSampleItem, DrawSampleBox);
@@ -592,7 +581,7 @@ void DoQueueDialog() {
     }
     gQueueDialogCurrent = first;
     FillQueueList(gQueueForDialog);
-    if (sList) LSetDrawingMode(true, sList);
+    if (gQueueDialogList) LSetDrawingMode(true, gQueueDialogList);
     FillQueueItemFields(first, count);
 
     HideDialogItem(dialog, kQueueSaveItem);

@@ -128,7 +128,7 @@ void StartRecording() {
         Radio(kRecordStopItem);
         return;
     }
-    shownSecond = UINT32_MAX;
+    gRecordShownSecond = UINT32_MAX;
     if ((gRecordPauseWithScroll && IsPaused()) || (gRecordSyncWithText && gScrollOn != kScrollOn)) {
         PauseRecordSnd(true);
         Check(kRecordPauseItem, true);

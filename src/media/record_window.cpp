@@ -9,7 +9,6 @@
 #include "controls/control_values.h"
 #include "controls/edit_fields.h"
 #include "foundation/app_paths.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "foundation/time_strings.h"
 #include "foundation/window_references.h"
@@ -26,8 +25,8 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/info_strip.h"
-#include "scroll/prompter_window.h"
 #include "scroll/screens.h"
+#include "scroll/scroll_windows.h"
 #include "scroll/window_placement.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -41,9 +40,6 @@ namespace record_window {
 
 // Space kept under the lowest item when the window is fitted to its panels.
 constexpr SInt16 kBottomMargin = 6;
-
-// The last whole second shown while recording or playing, so that the texts are drawn only on a change.
-RESETTABLE(UInt32, shownSecond, UINT32_MAX);
 
 MyControlItem* Item(SInt16 item) {
     return ControlFromItemNum(gRecordDialog, item);
@@ -144,7 +140,7 @@ void DisposeRecordMovie() {
     if (myRecordMovie) DisposeMediaMovie(myRecordMovie);
     myRecordMovie = nullptr;
     myRecordMoviePaused = false;
-    shownSecond = UINT32_MAX;
+    gRecordShownSecond = UINT32_MAX;
 }
 
 Rect MonitorBox() {
@@ -332,8 +328,8 @@ void RecordWindowTick() {
     if (LightTriggerRunning()) return LightTriggerStep();
     if (gSoundRecordingRunning) {
         const UInt32 second = RecordElapsedTicks() / 60;
-        if (second == shownSecond) return;
-        shownSecond = second;
+        if (second == gRecordShownSecond) return;
+        gRecordShownSecond = second;
         ShowTime(kRecordElapsedItem, second);
         ShowTime(kRecordLengthItem,
                  gScrollOn == kScrollOn ? UInt32(std::max<SInt32>(0, GetScrollTicksLeft(0))) / 60 : 0);
@@ -347,8 +343,8 @@ void RecordWindowTick() {
     }
     const SInt64 time = std::max<SInt32>(0, GetMediaTime(myRecordMovie));
     const UInt32 second = UInt32(time / kMediaTimeScale);
-    if (second == shownSecond) return;
-    shownSecond = second;
+    if (second == gRecordShownSecond) return;
+    gRecordShownSecond = second;
     ShowTime(kRecordElapsedItem, second);
     SInt32 track = 0;
     TrackLength(kRecordPositionItem, &track);

@@ -49,3 +49,6 @@ void OpenCueLightWindow();
 void CloseCueLightWindow();
 // The cue light goes out for good: its window, its setting and the record window's check box.
 void TurnCueLightOff();
+
+// The last whole second shown while recording or playing, so that the texts are drawn only on a change.
+extern UInt32 gRecordShownSecond;

@@ -22,9 +22,6 @@ constexpr SInt16 kPositionItems[] = {
     kRecordBottomLeftPlaceItem, kRecordBottomPlaceItem, kRecordBottomRightPlaceItem};
 constexpr UInt16 kGrey = 52000;
 
-// The last whole second shown while recording or playing, so that the texts are drawn only on a change.
-extern UInt32 shownSecond;
-
 MyControlItem* Item(SInt16 item);
 // A text of the window's string list.
 std::string Text(SInt16 index);

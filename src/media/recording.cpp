@@ -17,27 +17,17 @@
 #include <cstdio>
 #include <string>
 
-UInt32 gRecordTicksMovieStarted = 0;
-UInt32 gRecordTicksMoviePaused = 0;
-bool myRecordSndPaused = false;
-
 namespace {
 
 constexpr SInt16 kMoviesFolderSlot = 15;
 
-Capture recorder = nullptr;
-std::string recordingPath;
-std::string recordingFolder;
-EventLoopTimerRef recordTimer = nullptr;
-bool inRecordTimer = false;
-
 // When the keep-alive says the recording must end, the record window's stop button ends it (or, with the
 // window closed, the recording is finished here).
 void RecordTimerAction(EventLoopTimerRef, void*) {
-    if (inRecordTimer) return;
-    inRecordTimer = true;
-    if (recorder && KeepRecordSndGoing() != noErr) RecordingMustStop();
-    inRecordTimer = false;
+    if (gInRecordTimer) return;
+    gInRecordTimer = true;
+    if (gRecorder && KeepRecordSndGoing() != noErr) RecordingMustStop();
+    gInRecordTimer = false;
 }
 
 std::string RecordingFailureReason(OSErr err) {
@@ -54,7 +44,7 @@ double MicrophoneGain(SInt32 micVolume) {
 }
 
 OSErr StartRecordSnd(const std::string& name, const std::string& folder, bool video, bool audio) {
-    if (recorder) {
+    if (gRecorder) {
         DoErrorMessageText("Component already allocated in StartRecordSnd");
         FinishRecording();
     }
@@ -64,31 +54,31 @@ OSErr StartRecordSnd(const std::string& name, const std::string& folder, bool vi
     }
     // Without a folder a recording goes into the user's own movies folder; a folder that is missing is made,
     // since a recorder cannot write into nothing.
-    recordingFolder = folder.empty() ? MakeUserMediaFolder(kMoviesFolderSlot) : folder;
-    if (recordingFolder.empty()) recordingFolder = GetAppPathFolder(kMoviesFolderSlot);
-    if (!recordingFolder.empty() && recordingFolder.back() != '/') recordingFolder += '/';
-    if (const OSErr made = MakeFolder(recordingFolder); made != noErr) {
-        DoErrorMessageText("The recording could not start: its folder " + recordingFolder +
+    gRecordingFolder = folder.empty() ? MakeUserMediaFolder(kMoviesFolderSlot) : folder;
+    if (gRecordingFolder.empty()) gRecordingFolder = GetAppPathFolder(kMoviesFolderSlot);
+    if (!gRecordingFolder.empty() && gRecordingFolder.back() != '/') gRecordingFolder += '/';
+    if (const OSErr made = MakeFolder(gRecordingFolder); made != noErr) {
+        DoErrorMessageText("The recording could not start: its folder " + gRecordingFolder +
                            " could not be made (" + DescribeFileError(made) + ").");
         return made;
     }
-    recordingPath = recordingFolder + name;
+    gRecordingPath = gRecordingFolder + name;
     CaptureRequest request;
-    request.path = recordingPath;
+    request.path = gRecordingPath;
     request.video = video;
     request.audio = audio;
     request.microphoneGain = MicrophoneGain(gMicVolume);
     request.cameraId = GetCaptureChoices().cameraId;
     request.microphoneId = GetCaptureChoices().microphoneId;
     OSErr err = noErr;
-    recorder = StartCapture(request, &err);
-    if (!recorder) {
+    gRecorder = StartCapture(request, &err);
+    if (!gRecorder) {
         DoErrorMessageText(err == captureDeviceErr
                                ? "The recording could not start: no camera or microphone is available."
                                : "The recording could not start: " + RecordingFailureReason(err) + ".");
         return err != noErr ? err : OSErr(ioErr);
     }
-    InstallEventLoopTimer(0.05, 0.025, RecordTimerAction, nullptr, &recordTimer);
+    InstallEventLoopTimer(0.05, 0.025, RecordTimerAction, nullptr, &gRecordTimer);
     myRecordSndPaused = false;
     gRecordTicksMovieStarted = TickCount();
     gSoundRecordingRunning = true;
@@ -96,11 +86,11 @@ OSErr StartRecordSnd(const std::string& name, const std::string& folder, bool vi
 }
 
 OSErr KeepRecordSndGoing() {
-    if (!recorder) return 1;
-    const OSErr err = IdleCapture(recorder);
+    if (!gRecorder) return 1;
+    const OSErr err = IdleCapture(gRecorder);
     if (err != noErr) return err;
     SInt64 free = 0;
-    const OSErr query = FolderFreeBytes(recordingFolder, &free);
+    const OSErr query = FolderFreeBytes(gRecordingFolder, &free);
     if (query != noErr) return query;
     if (free < kRecordMinFreeBytes) {
         DoErrorMessageText("The disk is nearly full: the recording was stopped.");
@@ -110,12 +100,12 @@ OSErr KeepRecordSndGoing() {
 }
 
 void PauseRecordSnd(bool flag) {
-    if (!recorder) return;
+    if (!gRecorder) return;
     const UInt32 now = TickCount();
     // A second pause keeps the first one's start; a resume without a pause changes nothing.
     if (flag && !myRecordSndPaused) gRecordTicksMoviePaused = now;
     if (!flag && myRecordSndPaused) gRecordTicksMovieStarted += now - gRecordTicksMoviePaused;
-    PauseCapture(recorder, flag);
+    PauseCapture(gRecorder, flag);
     myRecordSndPaused = flag;
 }
 
@@ -125,20 +115,20 @@ UInt32 RecordElapsedTicks() {
 }
 
 const std::string& RecordingPath() {
-    return recordingPath;
+    return gRecordingPath;
 }
 
 OSErr FinishRecording() {
-    if (recordTimer) RemoveEventLoopTimer(recordTimer);
-    recordTimer = nullptr;
+    if (gRecordTimer) RemoveEventLoopTimer(gRecordTimer);
+    gRecordTimer = nullptr;
     OSErr err = noErr;
-    if (recorder) {
-        err = StopCapture(recorder);
+    if (gRecorder) {
+        err = StopCapture(gRecorder);
         if (err != noErr)
             DoErrorMessageText("The recording did not finish properly (error " + std::to_string(err) +
                                "); the file may be incomplete.");
     }
-    recorder = nullptr;
+    gRecorder = nullptr;
     myRecordSndPaused = false;
     gSoundRecordingRunning = false;
     return err;
@@ -149,13 +139,13 @@ void StopRecordSnd() {
 }
 
 void ResetRecording() {
-    if (recordTimer) RemoveEventLoopTimer(recordTimer);
-    recordTimer = nullptr;
-    if (recorder) StopCapture(recorder);
-    recorder = nullptr;
-    recordingPath.clear();
-    recordingFolder.clear();
-    inRecordTimer = false;
+    if (gRecordTimer) RemoveEventLoopTimer(gRecordTimer);
+    gRecordTimer = nullptr;
+    if (gRecorder) StopCapture(gRecorder);
+    gRecorder = nullptr;
+    gRecordingPath.clear();
+    gRecordingFolder.clear();
+    gInRecordTimer = false;
     myRecordSndPaused = false;
     gRecordTicksMovieStarted = gRecordTicksMoviePaused = 0;
 }

@@ -3,6 +3,8 @@
 // and stopping.
 #pragma once
 
+#include "platform/capture.h"
+#include "platform/timers.h"
 #include "platform/types.h"
 
 #include <string>
@@ -15,6 +17,13 @@ constexpr SInt64 kRecordMinFreeBytes = 4000000;
 extern UInt32 gRecordTicksMovieStarted;
 extern UInt32 gRecordTicksMoviePaused;
 extern bool myRecordSndPaused;
+// The recorder while one runs, the file it writes and its folder, and its timer on the event loop (with
+// whether that timer is running now); ResetRecording stops them.
+extern Capture gRecorder;
+extern std::string gRecordingPath;
+extern std::string gRecordingFolder;
+extern EventLoopTimerRef gRecordTimer;
+extern bool gInRecordTimer;
 
 // The microphone setting (0..99; out of range values are limited) as the recorder's level 0..1.
 double MicrophoneGain(SInt32 micVolume);

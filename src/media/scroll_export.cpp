@@ -3,8 +3,8 @@
 #include "media/scroll_export.h"
 
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
 #include "media/media_services.h"
+#include "media/scroll_export_state.h"
 #include "platform/movie_writer.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
@@ -25,17 +25,6 @@ namespace {
 
 constexpr SInt32 kUnitsPerSecond = 600;
 constexpr SInt32 kUnitsPerTick = kUnitsPerSecond / 60;
-constexpr size_t kLongestName = 4096;
-
-RESETTABLE(MovieWriter, gExportWriter, nullptr);
-// Where each frame is composed: the frame's size in window coordinates, made when the export starts.
-RESETTABLE(GWorldPtr, gExportFrame, nullptr);
-// Folder and base name of the pictures (UTF-8), and their ending.
-RESETTABLE(std::string, gSequencePrefix, {});
-RESETTABLE(const char*, gSequenceEnding, ".png");
-// An export reports at most one failure and one falling behind.
-RESETTABLE(bool, gExportFailureReported, false);
-RESETTABLE(bool, gExportBehindReported, false);
 
 // The frame is the prompter's content less its scroll bar: what the window shows of the composed picture.
 // A movie's sides are even, as its pictures' colour planes need.
@@ -128,7 +117,7 @@ OSErr DoSavePictureSequence(SInt16 kind) {
         settings.kind = jpeg ? FrameFileKind::kJpegSequence : FrameFileKind::kPngSequence;
         settings.width = width;
         settings.height = height;
-        settings.longestName = kLongestName;
+        settings.longestName = kLongestExportName;
         gExportWriter = OpenMovieWriter(settings, &err);
     }
     if (!gExportWriter) {
@@ -201,7 +190,7 @@ void WriteScrollExportFrame() {
         return;
     }
     // Built in place: the step allocates nothing.
-    static char name[kLongestName + 1];
+    char(&name)[kLongestExportName + 1] = gExportNameBuffer;
     const char* fileName = nullptr;
     if (gSequenceReady) {
         if (!FormatPictureSequenceName(name, sizeof name, gSequencePrefix.c_str(), gScrollPICTCount,

@@ -3,8 +3,9 @@
 // export's own world, made once per export, so a scroll step allocates nothing; the strip is drawn again
 // only when what it shows changes.
 #include "media/scroll_export.h"
+#include "media/scroll_export_state.h"
+#include "session/prompter_state.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "prefs/prefs_fields.h"
@@ -12,27 +13,14 @@
 #include "scroll/cue_marker.h"
 #include "scroll/info_strip.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
 
 #include <cstring>
 
+static_assert(kStripFieldCount == kInfoEnd + 1, "the strip keeps each field of the information strip");
+
 namespace {
-
-// What the strip shows: when none of it changed, the strip drawn last is copied again.
-struct StripLook {
-    Rect rect;
-    SInt16 kind, showTimes, scrollOn, rotation, mirror, flip, direction;
-    RGBColor text, back;
-    SInt32 thumbOffset, thumbLength;
-    Str255 fields[kInfoEnd + 1];
-};
-
-// The strip is drawn in a world with the strip's own bounds, exactly as into the prompter.
-RESETTABLE(GWorldPtr, gStripWorld, nullptr);
-RESETTABLE(StripLook, gStripDrawn, {});
-RESETTABLE(bool, gStripValid, false);
 
 void LookNow(StripLook* look, SInt16 kind, SInt16 showTimes) {
     const PrefsRecord& p = gThePreferences;

@@ -1,6 +1,7 @@
 // The sound effect slots: choosing a slot, decoding the resource, starting it on a channel of its own and
 // freeing the slot when the channel is done.
 #include "media/sound_effects.h"
+#include "media/sound_effects_state.h"
 
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
@@ -19,19 +20,6 @@
 
 namespace {
 
-struct SoundSlot {
-    SInt16 id = 0;
-    SoundChannel channel = nullptr;
-    SInt16 status = kSlotFree;
-};
-
-SoundSlot soundlist[kSoundSlots];
-SoundSlot musiclist;
-// Sounds decoded once and kept, since the same few sounds play again and again; and the ids of those found
-// damaged, reported once.
-std::map<SInt16, SoundPcm> decoded;
-std::set<SInt16> damaged;
-
 // What is said of a sound whose bytes cannot be played; `what` names it (Mac Roman).
 std::string UnplayableSoundMessage(const std::string& what) {
     return what + " cannot be played: it is damaged (its header does not agree with what follows it) or is "
@@ -39,8 +27,8 @@ std::string UnplayableSoundMessage(const std::string& what) {
 }
 
 SoundSlot* Slot(SInt16 slot) {
-    if (slot >= 0 && slot < kSoundSlots) return &soundlist[slot];
-    if (slot == kMusicSoundSlot) return &musiclist;
+    if (slot >= 0 && slot < kSoundSlots) return &gSoundSlots[slot];
+    if (slot == kMusicSoundSlot) return &gMusicSlot;
     return nullptr;
 }
 
@@ -51,9 +39,9 @@ void Free(SoundSlot& slot) {
 
 // The sound of that id from the open resource files; null when there is none or it is damaged.
 const SoundPcm* FindSound(SInt16 id) {
-    auto known = decoded.find(id);
-    if (known != decoded.end()) return &known->second;
-    if (damaged.count(id)) return nullptr;
+    auto known = gDecodedSounds.find(id);
+    if (known != gDecodedSounds.end()) return &known->second;
+    if (gDamagedSounds.count(id)) return nullptr;
     Handle resource = GetResource(FourCC("Chip"), id);
     if (!resource) resource = GetResource(FourCC("snd "), id);
     if (!resource || !*resource) return nullptr;
@@ -67,13 +55,13 @@ const SoundPcm* FindSound(SInt16 id) {
     GetResInfo(resource, &resID, &type, name);
     ReleaseResource(resource);
     if (err != noErr) {
-        damaged.insert(id);
+        gDamagedSounds.insert(id);
         DoErrorMessageText(UnplayableSoundMessage(
             name[0] ? "The sound \"" + std::string(PStringView(name)) + "\""
                     : "A sound of the open files (number " + std::to_string(id) + ")"));
         return nullptr;
     }
-    return &decoded.emplace(id, std::move(pcm)).first->second;
+    return &gDecodedSounds.emplace(id, std::move(pcm)).first->second;
 }
 
 // Starts the sound on a new channel for the slot; false (the slot left free) when it cannot.
@@ -98,7 +86,7 @@ void InitSounds() {
 
 SInt16 PlaySnd(SInt16 id, SInt16 beepOnError) {
     SoundSlot* chosen = nullptr;
-    for (SoundSlot& slot : soundlist) {
+    for (SoundSlot& slot : gSoundSlots) {
         // The same sound never plays twice at once.
         if (slot.status == kSlotPlaying && slot.id == id) return 0;
         if (!chosen && slot.status == kSlotFree) chosen = &slot;
@@ -124,13 +112,12 @@ SInt16 PlayMusicSound(SInt16 id, const UInt8* data, size_t size) {
     CheckSoundsDone();
     SoundPcm pcm;
     if (DecodeSound(data, size, &pcm) != noErr) return 0;
-    return Start(musiclist, id, pcm) ? 1 : 0;
+    return Start(gMusicSlot, id, pcm) ? 1 : 0;
 }
 
 SInt16 PlayMusic(const std::string& fileName) {
     // The music file is open only for the length of this call; a call from within it is refused.
-    static bool musicFileOpen = false;
-    if (musicFileOpen || fileName.empty() || fileName.find('/') != std::string::npos ||
+    if (gMusicFileOpen || fileName.empty() || fileName.find('/') != std::string::npos ||
         fileName.find("..") != std::string::npos)
         return 0;
     const std::string folder = GetAppPathFolder(18);
@@ -143,7 +130,7 @@ SInt16 PlayMusic(const std::string& fileName) {
         if (FileExists(folder + fileName)) DoErrorMessageText(UnplayableSoundMessage(named));
         return 0;
     }
-    musicFileOpen = true;
+    gMusicFileOpen = true;
     Handle resource = Get1IndResource(FourCC("snd "), 1);
     ResID id = 0;
     ResType type = 0;
@@ -154,7 +141,7 @@ SInt16 PlayMusic(const std::string& fileName) {
     }
     CloseResFile(file);
     if (saved) UseResFile(saved);
-    musicFileOpen = false;
+    gMusicFileOpen = false;
     if (!resource) {
         DoErrorMessageText(UnplayableSoundMessage(named));
         return 0;
@@ -167,7 +154,7 @@ SInt16 PlayMusic(const std::string& fileName) {
             noErr) {
             JustStopTheMusic();
             CheckSoundsDone();
-            playing = Start(musiclist, id, pcm) ? 1 : 0;
+            playing = Start(gMusicSlot, id, pcm) ? 1 : 0;
         } else {
             DoErrorMessageText(UnplayableSoundMessage(named));
         }
@@ -216,6 +203,6 @@ SInt16 SoundSlotStatus(SInt16 slot) {
 void ResetSoundEffects() {
     for (SInt16 i = 0; i <= kMusicSoundSlot; ++i)
         Free(*Slot(i));
-    decoded.clear();
-    damaged.clear();
+    gDecodedSounds.clear();
+    gDamagedSounds.clear();
 }

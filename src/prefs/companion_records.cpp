@@ -7,18 +7,6 @@
 
 namespace {
 
-constexpr RecentPrefsRecord BuildRecentDefaults() {
-    RecentPrefsRecord r{};
-    StoreHost32(r.bytes + kRecentVersionAt, UInt32(kRecentPrefsVersion));
-    return r;
-}
-
-constexpr PositionPrefsRecord BuildPositionDefaults() {
-    PositionPrefsRecord r{};
-    StoreHost32(r.bytes, UInt32(kPositionPrefsVersion));
-    return r;
-}
-
 void CopyStringOut(const UInt8* field, StringPtr out) {
     std::memcpy(out, field, 1 + size_t(field[0]));
 }
@@ -29,13 +17,6 @@ void CopyStringIn(UInt8* field, ConstStringPtr text) {
 }
 
 } // namespace
-
-constinit RecentPrefsRecord gRecentPreferences = BuildRecentDefaults();
-constinit PositionPrefsRecord gPositionPreferences = BuildPositionDefaults();
-
-void ResetPositionPreferences() {
-    gPositionPreferences = BuildPositionDefaults();
-}
 
 SInt16 GetRecentCount(const RecentPrefsRecord& r) {
     return SInt16(LoadHost16(r.bytes + kRecentCountAt));

@@ -3,6 +3,8 @@
 // they are kept as their stored bytes in this machine's byte order.
 #pragma once
 
+#include "prefs/host_order.h"
+
 #include "platform/geometry.h"
 #include "platform/types.h"
 
@@ -40,6 +42,13 @@ static_assert(kRecentCurrentFolderAt + 256 == kRecentSecondFolderAt);
 static_assert(kRecentSecondFolderAt + 256 == kRecentNamesAt);
 static_assert(kRecentNamesAt + 256 * kRecentEntryCount == kRecentFoldersAt);
 static_assert(kRecentFoldersAt + 256 * kRecentEntryCount == kRecentPrefsSize);
+
+// The record every run starts with: no recent files.
+constexpr RecentPrefsRecord BuildRecentDefaults() {
+    RecentPrefsRecord r{};
+    StoreHost32(r.bytes + kRecentVersionAt, UInt32(kRecentPrefsVersion));
+    return r;
+}
 
 extern RecentPrefsRecord gRecentPreferences;
 
@@ -120,9 +129,14 @@ constexpr bool WindowPlacesFollowEachOther() {
 }
 static_assert(WindowPlacesFollowEachOther());
 
+// The built-in window places.
+constexpr PositionPrefsRecord BuildPositionDefaults() {
+    PositionPrefsRecord r{};
+    StoreHost32(r.bytes, UInt32(kPositionPrefsVersion));
+    return r;
+}
+
 extern PositionPrefsRecord gPositionPreferences;
-// Puts the built-in window places back into gPositionPreferences.
-void ResetPositionPreferences();
 // Set whenever a rectangle of gPositionPreferences may have changed; quit stores the record then.
 extern Boolean gPositionPrefsChanged;
 

@@ -59,11 +59,9 @@ void Report(SInt16 problemText, const std::string& kindName, const std::string& 
 
 std::string KeepDamagedPrefsFile(const std::string& folder, const std::string& name, bool emptyIt) {
     const std::string from = folder + "/" + MacRomanToUtf8(name);
-    // One copy per file and run holds the file as it was before anything in it was replaced.
-    static std::map<std::string, std::string> copiesKept;
     if (!emptyIt)
-        if (auto it = copiesKept.find(from);
-            it != copiesKept.end() && FileExists(folder + "/" + MacRomanToUtf8(it->second)))
+        if (auto it = gDamagedCopiesKept.find(from);
+            it != gDamagedCopiesKept.end() && FileExists(folder + "/" + MacRomanToUtf8(it->second)))
             return it->second;
     for (SInt16 n = 1; n <= kKeptNameAttempts; ++n) {
         std::string kept = name + (n == 1 ? " (damaged)" : " (damaged " + std::to_string(n) + ")");
@@ -77,7 +75,7 @@ std::string KeepDamagedPrefsFile(const std::string& folder, const std::string& n
             DeleteFile(to);
             return {};
         }
-        if (!emptyIt) copiesKept[from] = kept;
+        if (!emptyIt) gDamagedCopiesKept[from] = kept;
         return kept;
     }
     return {};

@@ -2,7 +2,13 @@
 // the user about it once.
 #pragma once
 
+#include <map>
 #include <string>
+
+// The copy kept of each damaged file this run (path to kept name, Mac Roman): one copy per file holds the
+// file as it was before anything in it was replaced.
+using DamagedCopies = std::map<std::string, std::string>;
+extern DamagedCopies gDamagedCopiesKept;
 
 // Gives the damaged file a name of its own in its folder: "<name> (damaged)", or "(damaged 2)" and so on
 // when that is taken, by a copy. With emptyIt the file itself is then emptied (it cannot be used at all,

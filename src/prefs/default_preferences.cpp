@@ -98,4 +98,3 @@ constexpr PrefsRecord kBuiltInDefaults = BuildDefaultPreferences();
 } // namespace
 
 constinit const PrefsRecord gDefaultPreferences = kBuiltInDefaults;
-constinit PrefsRecord gThePreferences = kBuiltInDefaults;

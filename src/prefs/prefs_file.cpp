@@ -19,16 +19,6 @@
 
 namespace {
 
-// The file DoOpenPreferences opened last, so that a damaged record read from it can be kept, and the
-// file that was current before, made current again when it closes.
-struct OpenPrefsFile {
-    ResFileRefNum refNum = -1;
-    std::string folder;
-    std::string name; // Mac Roman
-    ResFileRefNum previousCurrent = 0;
-};
-OpenPrefsFile gOpenPrefs;
-
 // Item gPrefsFileNameID of the file-name list; a name that would reach outside the folder is refused.
 bool GetPrefsFileName(std::string& name) {
     Str255 text;

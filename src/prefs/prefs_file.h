@@ -33,6 +33,17 @@ extern SInt16 gPrefResourceID;   // 128 unless a set is being stored or loaded
 extern SInt16 gPrefsFileNameID;  // the item of the file-name list: which file
 extern Boolean gMakeIfDontExist; // a missing file is created on open
 
+// The file DoOpenPreferences opened last, so that a damaged record read from it can be kept, and the
+// file that was current before, made current again when it closes.
+struct OpenPrefsFile {
+    ResFileRefNum refNum = -1;
+    std::string folder;
+    std::string name; // Mac Roman
+    ResFileRefNum previousCurrent = 0;
+    bool operator==(const OpenPrefsFile&) const = default;
+};
+extern OpenPrefsFile gOpenPrefs;
+
 // Sets gThePrefsType and gThePrefsSize from the kind; false for a kind that does not exist.
 Boolean SelectPrefsKind(SInt16 kind);
 

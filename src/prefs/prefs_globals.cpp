@@ -1,6 +1,7 @@
 // Definitions of the globals of the preferences, from their list in prefs_globals.def.
 #include "foundation/global_lists.h"
 #include "prefs/companion_records.h"
+#include "prefs/damaged_prefs.h"
 #include "prefs/preference_sets.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_file.h"

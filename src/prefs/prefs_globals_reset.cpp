@@ -3,6 +3,7 @@
 #include "prefs/prefs_globals_reset.h"
 
 #include "prefs/companion_records.h"
+#include "prefs/damaged_prefs.h"
 #include "prefs/preference_sets.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_file.h"
@@ -15,9 +16,6 @@
 #include <string>
 
 void ResetPreferencesGlobals() {
-    ResetPositionPreferences();
-    gThePreferences = gDefaultPreferences;
-    // Last, so that nothing above leaves a listed global away from its start value.
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #define KEPT_GLOBAL(...)
 #include "prefs/prefs_globals.def"

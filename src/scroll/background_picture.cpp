@@ -2,11 +2,11 @@
 // scrolling through gAnotherOffscreen, the background made upright to the mirrored or turned output.
 #include "scroll/background_picture.h"
 #include "effects/effects.h"
-#include "foundation/global_lists.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/drawing_scratch.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_compose.h"
 #include "scroll/prompter_window.h"
@@ -16,17 +16,6 @@
 #include "session/session_globals.h"
 
 namespace {
-
-// The picture decoded at one size. Decoding is the slow part of drawing a picture, and a redraw mostly
-// asks for the same picture at the same size, so the pixels are kept. The picture is recognised by its
-// handle and its bytes, since a picture may be disposed of and another made at the same address.
-struct DecodedPicture {
-    GWorldPtr world = nullptr;
-    PicHandle source = nullptr;
-    Size bytes = 0;
-    UInt32 digest = 0;
-};
-DecodedPicture gDecoded;
 
 UInt32 DigestPicture(PicHandle picture) {
     UInt32 hash = 2166136261u;
@@ -40,31 +29,24 @@ UInt32 DigestPicture(PicHandle picture) {
 // The picture's pixels at the size (a rectangle at 0,0); null when no world can be made.
 GWorldPtr GetDecodedPicture(PicHandle picture, const Rect& size) {
     const Size bytes = GetHandleSize(picture);
-    const bool same = gDecoded.world && gDecoded.source == picture && gDecoded.bytes == bytes &&
-                      WorldBounds(gDecoded.world) == size && gDecoded.digest == DigestPicture(picture);
-    if (same) return gDecoded.world;
-    DisposeWorld(&gDecoded.world);
-    gDecoded.world = NewWorld(size);
-    if (!gDecoded.world) return nullptr;
+    const bool same = gDecodedPicture.world && gDecodedPicture.source == picture &&
+                      gDecodedPicture.bytes == bytes && WorldBounds(gDecodedPicture.world) == size &&
+                      gDecodedPicture.digest == DigestPicture(picture);
+    if (same) return gDecodedPicture.world;
+    DisposeWorld(&gDecodedPicture.world);
+    gDecodedPicture.world = NewWorld(size);
+    if (!gDecodedPicture.world) return nullptr;
     CGrafPtr savedPort;
     GDHandle savedDevice;
     GetGWorld(&savedPort, &savedDevice);
-    SetGWorld(gDecoded.world, nullptr);
+    SetGWorld(gDecodedPicture.world, nullptr);
     NormalColors();
     EraseRect(&size);
     DrawPicture(picture, &size);
     SetGWorld(savedPort, savedDevice);
-    gDecoded = {gDecoded.world, picture, bytes, DigestPicture(picture)};
-    return gDecoded.world;
+    gDecodedPicture = {gDecodedPicture.world, picture, bytes, DigestPicture(picture)};
+    return gDecodedPicture.world;
 }
-
-// The kind that made gMatrixPort. A world made for one animated background is ended with it when the
-// kind changes, so that no background goes on drawing into, or holding, another kind's world.
-struct MatrixOwner {
-    GWorldPtr world = nullptr;
-    SInt16 kind = -1;
-};
-RESETTABLE(MatrixOwner, gMatrixOwner, {});
 
 bool LiveVideoShows(SInt16 kind) {
     return kind == kPictureKindLiveVideo && gLiveVideoPort && !gQuitting;
@@ -130,8 +112,7 @@ void FillUprightWorld(SInt16 kind, const Rect& picture, const Rect& upright) {
 }
 
 RgnHandle SavedClip() {
-    static RgnHandle clip = NewRgn();
-    return clip;
+    return MadeOnce(gBackgroundSavedClip);
 }
 
 // Edit mode draws the background straight into the current port, within the area the text may take.
@@ -236,6 +217,6 @@ void ForgetMatrixOwner() {
 void DisposeScrollPicture() {
     if (gThePicture) DisposeHandle(gThePicture);
     gThePicture = nullptr;
-    DisposeWorld(&gDecoded.world);
-    gDecoded = {};
+    DisposeWorld(&gDecodedPicture.world);
+    gDecodedPicture = {};
 }

@@ -7,9 +7,11 @@
 #include "platform/windows.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
+#include "session/prompter_state.h"
 
-// The frame of the background picture (window coordinates of the unrotated layout).
-extern Rect gPictureRect;
+#include <set>
+#include <string>
+
 // The background picture, null when none.
 extern PicHandle gThePicture;
 
@@ -83,3 +85,27 @@ void CopyOffscreenToWindow(GWorldPtr world, WindowPtr window, const Rect* from, 
 void GrabScreen(CGrafPtr source, GWorldPtr destination, const Rect* from, const Rect* to);
 // Draws a picture straight into the prompter window; nothing while it is closed.
 void DrawPictureToScrollWindow(PicHandle picture, const Rect* r);
+
+// Names of pictures already reported as unreadable: the background is drawn on every full redraw, and the
+// user needs to hear about a damaged file only once.
+using PictureNames = std::set<std::string>;
+extern PictureNames gUnreadablePicturesReported;
+
+// The picture decoded at one size. Decoding is the slow part of drawing a picture, and a redraw mostly
+// asks for the same picture at the same size, so the pixels are kept. The picture is recognised by its
+// handle and its bytes, since a picture may be disposed of and another made at the same address.
+struct DecodedPicture {
+    GWorldPtr world = nullptr;
+    PicHandle source = nullptr;
+    Size bytes = 0;
+    UInt32 digest = 0;
+};
+extern DecodedPicture gDecodedPicture;
+
+// The kind that made gMatrixPort. A world made for one animated background is ended with it when the
+// kind changes, so that no background goes on drawing into, or holding, another kind's world.
+struct MatrixOwner {
+    GWorldPtr world = nullptr;
+    SInt16 kind = -1;
+};
+extern MatrixOwner gMatrixOwner;

@@ -25,8 +25,6 @@
 #include <algorithm>
 #include <cstdint>
 
-ListHandle BookmarkListHandle = nullptr;
-
 namespace {
 
 // Buttons of the strip from its right end: left and right edges relative to R (the list's right less the
@@ -144,8 +142,9 @@ void SetBookmarkListText(SInt16 slot) {
         GetOrvalisString(kProgramTexts, kEmptySlotLabelItem, text);
     } else {
         StringPtr name = GetBookmarkName(slot);
+        Str255 label;
         if (gBookmarksShowingText || !name || name[0] == 0)
-            name = GetScrollTextAtCharacter(offset, kBookmarkRowTextLength);
+            name = GetScrollLabelAtCharacter(offset, kBookmarkRowTextLength, label);
         CopyPString(name, text, sizeof text);
     }
     const TextStyle style = ListStyle();

@@ -1,8 +1,8 @@
 // The two stacks of places that are not saved with the document: temporary bookmarks the user sets for a
 // quick return, and return bookmarks that remember where hypertext jumps came from.
-#include "foundation/global_lists.h"
 #include "platform/memory.h"
 #include "platform/windows.h"
+#include "scroll/bookmark_stacks_state.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
 #include "scroll/edit_window.h"
@@ -19,15 +19,6 @@
 #include <vector>
 
 namespace {
-
-struct ReturnEntry {
-    SInt32 offset;
-    std::string name;
-    std::string folder;
-};
-
-RESETTABLE(std::vector<SInt32>, gTempBookmarks, {});
-RESETTABLE(std::vector<ReturnEntry>, gReturnStack, {});
 
 // The edit window is where the user works when it is in front, or in edit mode while it is open and the
 // prompter is not in front.

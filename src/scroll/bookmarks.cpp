@@ -21,9 +21,6 @@
 #include <utility>
 #include <vector>
 
-Handle gBookmarkList = nullptr;
-Handle gBookmarkNames = nullptr;
-
 namespace {
 
 std::vector<SInt32> ReadSlots() {
@@ -260,7 +257,7 @@ void DeleteBookmarkName(SInt16 slot) {
 }
 
 StringPtr GetBookmarkName(SInt16 slot) {
-    static Str255 buffer;
+    Str255& buffer = gBookmarkNameText;
     if (!gBookmarkNames || slot < 0) return nullptr;
     const std::vector<std::string> names = ReadNames();
     if (size_t(slot) >= names.size() || names[size_t(slot)].empty()) return nullptr;

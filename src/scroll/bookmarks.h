@@ -50,6 +50,8 @@ SInt32 GetBookmarkOffset(SInt16 slot);
 void SetBookmarkName(SInt16 slot, ConstStr255Param name);
 void DeleteBookmarkName(SInt16 slot);
 // The slot's name in a buffer that the next call reuses; null when it has none.
+// The text GetBookmarkName hands back.
+extern Str255 gBookmarkNameText;
 StringPtr GetBookmarkName(SInt16 slot);
 
 // Rewrites the bookmarks menu's item for the slot at the offset, and the slot's line in the list window.

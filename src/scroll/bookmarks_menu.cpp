@@ -46,8 +46,9 @@ void SetBookmarkMenuItem(SInt32 offset, SInt16 item, SInt16 modifiers) {
         return;
     }
     StringPtr name = GetBookmarkName(SInt16(item - 1));
+    Str255 label;
     if (gBookmarksShowingText || !name || name[0] == 0)
-        name = GetScrollTextAtCharacter(offset, kMenuItemTextLength);
+        name = GetScrollLabelAtCharacter(offset, kMenuItemTextLength, label);
     const bool option = (modifiers & optionKey) != 0;
     const bool control = (modifiers & controlKey) != 0;
     if (option || control) {

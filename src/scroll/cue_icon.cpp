@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-CIconHandle gTheCue = nullptr;
-
 void SetCueHotFromBytes(const UInt8* data, Size size) {
     std::fill(std::begin(gCueHot), std::end(gCueHot), SInt16(0));
     if (!data || size <= 0) return;

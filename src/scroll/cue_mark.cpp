@@ -7,21 +7,12 @@
 #include "foundation/offscreen_copy.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
+#include "scroll/cue_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rect_rotation.h"
 #include "session/session_globals.h"
 
 namespace {
-
-// The marker's small worlds are kept between redraws and made again only when the icon's size or the
-// depth changes.
-enum CueWorldSlot { kUnderSpot, kUpright, kAsOutput, kCueWorldSlots };
-struct CueWorld {
-    GWorldPtr world = nullptr;
-    Rect bounds{};
-    SInt16 depth = 0;
-};
-CueWorld gCueWorlds[kCueWorldSlots];
 
 GWorldPtr GetCueWorld(CueWorldSlot slot, const Rect& bounds) {
     CueWorld& w = gCueWorlds[slot];

@@ -60,4 +60,10 @@ SInt32 GetScreenPositionCharacter(Point where);
 Point GetScreenPositionTextPoint(Point where);
 // At most count (up to 255) characters of the script from offset, control characters shown as "."; past
 // the end of the script, the no-text label. The string lives in a buffer the next call overwrites.
+// The text GetScrollTextAtCharacter hands back.
+extern Str255 gScrollTextAtCharacterText;
 StringPtr GetScrollTextAtCharacter(SInt32 offset, SInt16 count);
+// The same piece as a label of at most count (up to 255) characters: where the script goes on past them,
+// cut after the last whole word that leaves room for an ellipsis, never inside a word. Written into label,
+// which is returned.
+StringPtr GetScrollLabelAtCharacter(SInt32 offset, SInt16 count, StringPtr label);

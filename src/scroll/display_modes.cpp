@@ -16,11 +16,6 @@
 
 namespace {
 
-bool isset = false;
-GDHandle gModeDevice = nullptr;
-DisplayMode gSavedMode{};
-DisplayMode gLastReadMode{};
-
 DisplayMode ModeOf(const SInt32* v) {
     return DisplayMode{v[0], v[1], v[2], v[3], v[4]};
 }
@@ -59,13 +54,13 @@ void SwitchTo(GDHandle device, const DisplayMode& wanted) {
 
 void ChangeScreenResolution(GDHandle device, SInt32* values, SInt16 action) {
     if (action == kModeRestore) {
-        if (!isset) return;
-        isset = false;
+        if (!gScreenModeSaved) return;
+        gScreenModeSaved = false;
         SwitchTo(gModeDevice, gSavedMode);
         gModeDevice = nullptr;
         return;
     }
-    if (action == kModeSwitchOnce && isset) return;
+    if (action == kModeSwitchOnce && gScreenModeSaved) return;
     DisplayMode current{};
     // A screen whose mode cannot be read keeps it: nothing is switched and so nothing needs restoring.
     if (!device || !values || !GetCurrentDisplayMode(device, &current)) return;
@@ -78,31 +73,31 @@ void ChangeScreenResolution(GDHandle device, SInt32* values, SInt16 action) {
     }
     if (action != kModeSwitchOnce && action != kModeSwitchAgain) return;
     // A second switch of the same screen keeps the mode from before the first as the one to restore.
-    if (!isset || device != gModeDevice) {
-        if (isset) SwitchTo(gModeDevice, gSavedMode);
+    if (!gScreenModeSaved || device != gModeDevice) {
+        if (gScreenModeSaved) SwitchTo(gModeDevice, gSavedMode);
         gSavedMode = current;
         gModeDevice = device;
     }
     const DisplayMode wanted = ModeOf(values);
     if (wanted == current) return;
-    isset = true;
+    gScreenModeSaved = true;
     SwitchTo(device, wanted);
 }
 
 bool ScreenModeIsSet() {
-    return isset;
+    return gScreenModeSaved;
 }
 
 void ForgetModeOfVanishedScreen() {
     const Rect bounds = gModeDevice ? GetDeviceBounds(gModeDevice) : Rect{};
-    if (isset && EmptyRect(&bounds)) {
-        isset = false;
+    if (gScreenModeSaved && EmptyRect(&bounds)) {
+        gScreenModeSaved = false;
         gModeDevice = nullptr;
     }
 }
 
 void ForgetScreenMode() {
-    isset = false;
+    gScreenModeSaved = false;
     gModeDevice = nullptr;
     gSavedMode = gLastReadMode = DisplayMode{};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/menus.h"
+#include "platform/screens.h"
 #include "platform/windows.h"
 
 // Actions of ChangeScreenResolution.
@@ -39,3 +40,9 @@ Handle AddScreenSizesToMenu(MenuRef menu, GDHandle device, SInt16 ignored, Handl
 // Copies record index (from 0) into the outputs given; false past the list.
 bool GetWidthHeightFromScreenSizeList(Handle list, SInt16 index, SInt32* mode, SInt32* width, SInt32* height,
                                       SInt32* bits, SInt32* refresh, SInt32* options);
+
+// The screen whose mode was changed, its mode before (saved once gScreenModeSaved), and the mode last read.
+extern bool gScreenModeSaved;
+extern GDHandle gModeDevice;
+extern DisplayMode gSavedMode;
+extern DisplayMode gLastReadMode;

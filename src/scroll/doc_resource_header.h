@@ -66,5 +66,11 @@ struct BookmarkConversionQuestion {
     bool notAscending = false;
     bool outOfRange = false;
 };
+// An answer prepared for the conversion question (instead of asking), and the question asked last.
+extern bool gConversionAnswerPrepared;
+extern bool gConversionAnswerConfirm;
+extern bool gConversionAnswerWiden;
+extern bool gConversionAnswerSwap;
+extern BookmarkConversionQuestion gLastConversionQuestion;
 void AnswerBookmarkConversionForTesting(bool answer, bool confirm, bool widen, bool swap);
 BookmarkConversionQuestion LastBookmarkConversionQuestion();

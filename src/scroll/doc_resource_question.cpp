@@ -1,7 +1,6 @@
 // The question of how to convert a bookmark list written before the side-data header existed.
 #include "foundation/dialog_filters.h"
 #include "foundation/dialog_items.h"
-#include "foundation/global_lists.h"
 #include "foundation/window_references.h"
 #include "macros/macro_services.h"
 #include "platform/dialogs.h"
@@ -25,12 +24,6 @@ enum : SInt16 {
     kSwapItem = 10,
     kDocumentNameItem = 11,
 };
-
-RESETTABLE(bool, gAnswering, false);
-RESETTABLE(bool, gAnswerConfirm, false);
-RESETTABLE(bool, gAnswerWiden, false);
-RESETTABLE(bool, gAnswerSwap, false);
-RESETTABLE(BookmarkConversionQuestion, gLastQuestion, {});
 
 bool AskInDialog(bool looks16, bool notAscending, bool outOfRange, bool* widen, bool* swap) {
     const WindowReference saved = GetPortReference();
@@ -72,25 +65,25 @@ bool AskInDialog(bool looks16, bool notAscending, bool outOfRange, bool* widen, 
 } // namespace
 
 bool PleaseConvertBookmarks(bool looks16, bool notAscending, bool outOfRange, bool* widen, bool* swap) {
-    gLastQuestion = {true, looks16, notAscending, outOfRange};
+    gLastConversionQuestion = {true, looks16, notAscending, outOfRange};
     *widen = false;
     *swap = false;
-    if (gAnswering) {
-        *widen = gAnswerWiden;
-        *swap = gAnswerSwap;
-        return gAnswerConfirm;
+    if (gConversionAnswerPrepared) {
+        *widen = gConversionAnswerWiden;
+        *swap = gConversionAnswerSwap;
+        return gConversionAnswerConfirm;
     }
     return AskInDialog(looks16, notAscending, outOfRange, widen, swap);
 }
 
 void AnswerBookmarkConversionForTesting(bool answer, bool confirm, bool widen, bool swap) {
-    gAnswering = answer;
-    gAnswerConfirm = confirm;
-    gAnswerWiden = widen;
-    gAnswerSwap = swap;
-    gLastQuestion = {};
+    gConversionAnswerPrepared = answer;
+    gConversionAnswerConfirm = confirm;
+    gConversionAnswerWiden = widen;
+    gConversionAnswerSwap = swap;
+    gLastConversionQuestion = {};
 }
 
 BookmarkConversionQuestion LastBookmarkConversionQuestion() {
-    return gLastQuestion;
+    return gLastConversionQuestion;
 }

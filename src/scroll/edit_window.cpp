@@ -18,8 +18,6 @@
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
 
-WEReference EditWEHandle = nullptr;
-
 namespace {
 
 constexpr SInt16 kEditTextLeftInset = 2;
@@ -47,12 +45,16 @@ TextFormatBlock EditFormat() {
     return GetPref(gThePreferences, kPrefEditFormat);
 }
 
+} // namespace
+
 const TextWindowKind kEditKind{kEditWindowID, kEditWindowReference,
                                kPlaceEdit,    DefaultEditPlace,
                                EditFormat,    kEditTextLeftInset,
                                true,          true,
                                false,         true,
                                true,          false};
+
+namespace {
 
 bool BreaksLikePrompter() {
     return GetPref(gThePreferences, kPrefEditFollowsPrompterLines) != 0;
@@ -68,8 +70,6 @@ SInt16 BarPart(const TextWindow& tw, const Rect& bar, Point point) {
 }
 
 } // namespace
-
-TextWindow gEditView{&kEditKind, &myEditWindow, &myEditDevice, &EditWEHandle};
 
 // A click in a text window's scroll bar: the thumb follows the mouse, the arrows and the track step while
 // the button is held, faster the longer it is.

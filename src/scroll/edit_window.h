@@ -12,6 +12,10 @@
 extern WEReference EditWEHandle;
 extern WEReference ScrollMonitorWEHandle;
 // The two windows' state: text rect, heights, position, scroll bar and added returns.
+// What the edit window and the scroll monitor are as text windows.
+struct TextWindowKind;
+extern const TextWindowKind kEditKind;
+extern const TextWindowKind kMonitorKind;
 extern TextWindow gEditView;
 extern TextWindow gScrollMonitorView;
 // Characters the prompter holds to make room for overlay pictures; the overlay code keeps the list.

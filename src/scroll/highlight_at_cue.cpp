@@ -2,13 +2,13 @@
 // cue's place in its line (or from the media clock's syllable) and moving the coloured range when it changes.
 #include "scroll/highlight.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/word_line_arrays.h"
 #include "media/media_services.h"
 #include "platform/unicode_layout.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/cue_marker.h"
+#include "scroll/highlight_state.h"
 #include "scroll/pacing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
@@ -23,29 +23,6 @@ constexpr SInt16 kBegin = 1;
 constexpr SInt16 kStep = 2;
 constexpr SInt16 kEnd = 3;
 constexpr SInt16 kPacingBySyllableTimes = 5;
-
-// A remembered coloured range; -1 when there is none.
-struct HighlightedRange {
-    SInt32 start = -1;
-    SInt32 end = -1;
-    SInt32 syllable = -1;
-    SInt32 character = -1;
-    // The speed reader's words shown in full within the faded range.
-    SInt32 visibleStart = -1;
-    SInt32 visibleEnd = -1;
-    bool Held() const { return start >= 0; }
-    // Gives the range's runs their own colours back and forgets it.
-    void PutBack() {
-        if (Held()) SaveRestoreRunColor(start, end, true);
-        start = end = -1;
-    }
-};
-
-RESETTABLE(HighlightedRange, gWordRange, {});
-RESETTABLE(HighlightedRange, gLineRange, {});
-RESETTABLE(HighlightedRange, gSpeedRange, {});
-// The speed reader hid the text and has not shown it again.
-RESETTABLE(bool, gSpeedReaderHid, false);
 
 bool FollowsMediaClock() {
     return GetPref(gThePreferences, kPrefPacingMode) == kPacingBySyllableTimes && (gTheMusic || gTheMovie);
@@ -200,7 +177,7 @@ void HighlightByMediaClock(HighlightedRange* range, SInt16 mode, SInt32 extraTic
 
 void HighlightWordAtCue(SInt16 mode, SInt16 smooth) {
     const HighlightBatch batch;
-    HighlightedRange& range = gWordRange;
+    HighlightedRange& range = gCueWordRange;
     if (!HaveWordArrays()) {
         if (mode == kEnd) range.PutBack();
         return;
@@ -226,7 +203,7 @@ void HighlightWordAtCue(SInt16 mode, SInt16 smooth) {
 
 void HighlightLineAtCue(SInt16 mode) {
     const HighlightBatch batch;
-    HighlightedRange& range = gLineRange;
+    HighlightedRange& range = gCueLineRange;
     if (!ScrollWEHandle) return;
     if (FollowsMediaClock() && HaveWordArrays() && mySyllableArray) {
         HighlightByMediaClock(&range, mode, 5, true);
@@ -245,7 +222,7 @@ void HighlightLineAtCue(SInt16 mode) {
 
 void HighlightSpeedReading(SInt16 mode, SInt16 smooth) {
     const HighlightBatch batch;
-    HighlightedRange& range = gSpeedRange;
+    HighlightedRange& range = gSpeedReaderRange;
     PrefsRecord& p = gThePreferences;
     SInt32 side = GetPref(p, kPrefSpeedReadingWords);
     if (side == 0) SetPref(p, kPrefSpeedReadingWords, SInt16(side = 5));

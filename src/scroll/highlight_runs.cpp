@@ -2,8 +2,8 @@
 // and given back afterwards, so neither the prompter nor the script's stored styles keep a highlight.
 #include "scroll/highlight.h"
 
-#include "foundation/global_lists.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/highlight_state.h"
 #include "scroll/prompter_window.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
@@ -12,21 +12,6 @@
 #include <vector>
 
 namespace {
-
-struct SavedRun {
-    SInt32 start;
-    SInt32 end;
-    RGBColor color;
-};
-
-// The word and line highlighters' runs, and the whole text's runs while the speed reader hides it. Both
-// keep their capacity, so following the cue allocates nothing once they have grown.
-RESETTABLE(std::vector<SavedRun>, gSavedRuns, {});
-RESETTABLE(std::vector<SavedRun>, gHiddenRuns, {});
-RESETTABLE(bool, gTextHidden, false);
-
-RESETTABLE(Rect, gBand, {});
-RESETTABLE(bool, gBandPending, false);
 
 // Colour changes neither lay the text out again nor draw; the changed lines are drawn once afterwards.
 class QuietColouring {
@@ -87,9 +72,6 @@ void RestoreRuns(QuietColouring* colouring, const std::vector<SavedRun>& runs, S
 
 // Inside a batch the changed text waits to be drawn until the batch ends, so that a word given its colour
 // back and the next word coloured on the same line draw that line once.
-RESETTABLE(int, gBatchDepth, 0);
-RESETTABLE(SInt32, gWaitingStart, 0);
-RESETTABLE(SInt32, gWaitingEnd, -1);
 
 // Draws the lines of start..end again in the text's port and keeps the band for the frame.
 void DrawLinesNow(SInt32 start, SInt32 end) {
@@ -117,22 +99,22 @@ void DrawLinesNow(SInt32 start, SInt32 end) {
     RGBForeColor(&foreSaved);
     RGBBackColor(&backSaved);
     SetPort(saved);
-    if (gBandPending)
-        UnionRect(&gBand, &band, &gBand);
+    if (gColouredBandPending)
+        UnionRect(&gColouredBand, &band, &gColouredBand);
     else
-        gBand = band;
-    gBandPending = true;
+        gColouredBand = band;
+    gColouredBandPending = true;
 }
 
 void RedrawLines(SInt32 start, SInt32 end) {
     if (start > end) return;
-    if (gBatchDepth == 0) {
+    if (gColourBatchDepth == 0) {
         DrawLinesNow(start, end);
         return;
     }
-    const bool waiting = gWaitingStart <= gWaitingEnd;
-    gWaitingStart = waiting ? std::min(gWaitingStart, start) : start;
-    gWaitingEnd = waiting ? std::max(gWaitingEnd, end) : end;
+    const bool waiting = gColourWaitingStart <= gColourWaitingEnd;
+    gColourWaitingStart = waiting ? std::min(gColourWaitingStart, start) : start;
+    gColourWaitingEnd = waiting ? std::max(gColourWaitingEnd, end) : end;
 }
 
 RGBColor TextBackColor() {
@@ -145,7 +127,8 @@ RGBColor TextBackColor() {
 // hold it, else as the prompter draws it.
 RGBColor RunColorAt(SInt32 offset) {
     auto holds = [offset](const SavedRun& run) { return run.end > offset; };
-    if (auto run = std::find_if(gHiddenRuns.begin(), gHiddenRuns.end(), holds); run != gHiddenRuns.end())
+    if (auto run = std::find_if(gHiddenTextRuns.begin(), gHiddenTextRuns.end(), holds);
+        run != gHiddenTextRuns.end())
         return run->color;
     WERunInfo info;
     if (myStyle) {
@@ -183,14 +166,14 @@ RGBColor FadeColor(const RGBColor& from, const RGBColor& to, SInt32 k, SInt32 co
 void SaveRestoreRunColor(SInt32 start, SInt32 end, Boolean restore) {
     if (!ScrollWEHandle) return;
     if (!restore) {
-        SaveRuns(&gSavedRuns, start, end);
+        SaveRuns(&gHighlightSavedRuns, start, end);
         return;
     }
     {
         QuietColouring colouring(ScrollWEHandle);
-        RestoreRuns(&colouring, gSavedRuns, start, end);
+        RestoreRuns(&colouring, gHighlightSavedRuns, start, end);
     }
-    gSavedRuns.clear();
+    gHighlightSavedRuns.clear();
     RedrawLines(start, end);
 }
 
@@ -217,7 +200,7 @@ void ColourRangeAndShow(SInt32 start, SInt32 end, const RGBColor& color) {
     }
     RedrawLines(start, end);
     // A text standing still has no frame coming that would show the change.
-    if (gBatchDepth == 0) DrawHighlightChange();
+    if (gColourBatchDepth == 0) DrawHighlightChange();
 }
 
 void MakeTextInvisible(SInt32 start, SInt32 end) {
@@ -225,9 +208,9 @@ void MakeTextInvisible(SInt32 start, SInt32 end) {
     const SInt32 length = TextLength();
     start = std::clamp(start, SInt32(0), length);
     end = std::clamp(end, start, length);
-    if (!gTextHidden) {
-        SaveRuns(&gHiddenRuns, 0, length);
-        gTextHidden = true;
+    if (!gHighlightTextHidden) {
+        SaveRuns(&gHiddenTextRuns, 0, length);
+        gHighlightTextHidden = true;
     }
     {
         QuietColouring colouring(ScrollWEHandle);
@@ -241,8 +224,8 @@ void MakeTextVisible() {
     const SInt32 length = TextLength();
     {
         QuietColouring colouring(ScrollWEHandle);
-        if (gTextHidden) {
-            RestoreRuns(&colouring, gHiddenRuns, 0, length);
+        if (gHighlightTextHidden) {
+            RestoreRuns(&colouring, gHiddenTextRuns, 0, length);
         } else if (myStyle) {
             // Each run is looked up at its own end, so a one-character run is not stepped over.
             for (SInt32 offset = 0; offset < length;) {
@@ -255,8 +238,8 @@ void MakeTextVisible() {
             }
         }
     }
-    gHiddenRuns.clear();
-    gTextHidden = false;
+    gHiddenTextRuns.clear();
+    gHighlightTextHidden = false;
     RedrawLines(0, length);
 }
 
@@ -284,20 +267,20 @@ void EraseRestoreRunColor(SInt32 fadeStart, SInt32 fadeEnd, SInt32 visibleStart,
 }
 
 bool TakeHighlightBand(Rect* band) {
-    if (!gBandPending) return false;
-    if (band) *band = gBand;
-    gBandPending = false;
+    if (!gColouredBandPending) return false;
+    if (band) *band = gColouredBand;
+    gColouredBandPending = false;
     return true;
 }
 
 void BeginHighlightBatch() {
-    ++gBatchDepth;
+    ++gColourBatchDepth;
 }
 
 void EndHighlightBatch() {
-    if (gBatchDepth == 0 || --gBatchDepth > 0) return;
-    const SInt32 start = gWaitingStart, end = gWaitingEnd;
-    gWaitingStart = 0;
-    gWaitingEnd = -1;
+    if (gColourBatchDepth == 0 || --gColourBatchDepth > 0) return;
+    const SInt32 start = gColourWaitingStart, end = gColourWaitingEnd;
+    gColourWaitingStart = 0;
+    gColourWaitingEnd = -1;
     if (start <= end) DrawLinesNow(start, end);
 }

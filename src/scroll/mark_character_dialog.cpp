@@ -4,7 +4,6 @@
 #include "foundation/dialog_filters.h"
 #include "foundation/dialog_items.h"
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "platform/events.h"
@@ -13,6 +12,7 @@
 #include "prefs/prefs_file.h"
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
+#include "scroll/mark_character_state.h"
 #include "scroll/text_format_dialogs.h"
 #include "session/session_globals.h"
 
@@ -21,13 +21,6 @@
 namespace {
 
 enum : SInt16 { kOkItem = 1, kCancelItem = 2, kCharacterItem = 5, kCodeItem = 6, kSaveMarkItem = 9 };
-
-// What the fields held when last looked at, so that the filter sees which one the user changed.
-struct MarkFields {
-    UInt8 value = 0;
-    std::string character, code;
-};
-RESETTABLE(MarkFields, gMarkFields, {});
 
 std::string FieldText(DialogPtr dialog, SInt16 item) {
     Str255 text;
@@ -43,23 +36,23 @@ void PutFieldText(DialogPtr dialog, SInt16 item, const std::string& s) {
 }
 
 void ShowValue(DialogPtr dialog, UInt8 value, bool character, bool code) {
-    gMarkFields.value = value;
+    gMarkCharacterFields.value = value;
     if (character) PutFieldText(dialog, kCharacterItem, value ? std::string(1, char(value)) : std::string());
     if (code) PutFieldText(dialog, kCodeItem, std::to_string(value));
-    gMarkFields.character = FieldText(dialog, kCharacterItem);
-    gMarkFields.code = FieldText(dialog, kCodeItem);
+    gMarkCharacterFields.character = FieldText(dialog, kCharacterItem);
+    gMarkCharacterFields.code = FieldText(dialog, kCodeItem);
 }
 
 // A changed character field gives its first character; a changed code field its number (low 8 bits).
 void FollowTyping(DialogPtr dialog) {
     const std::string character = FieldText(dialog, kCharacterItem);
     const std::string code = FieldText(dialog, kCodeItem);
-    if (character != gMarkFields.character) {
+    if (character != gMarkCharacterFields.character) {
         if (!character.empty())
             ShowValue(dialog, UInt8(character[0]), false, true);
         else
-            gMarkFields.character = character;
-    } else if (code != gMarkFields.code) {
+            gMarkCharacterFields.character = character;
+    } else if (code != gMarkCharacterFields.code) {
         SInt32 number = 0;
         IntGetDlgEditValue(dialog, kCodeItem, &number);
         ShowValue(dialog, UInt8(number & 0xFF), true, false);
@@ -110,18 +103,18 @@ bool GetMarkCharacter() {
         if (item == kCancelItem) break;
         if (item != kOkItem && item != kSaveMarkItem) continue;
         // Code 0 stands for no character chosen, which would have the next save ask again.
-        if (gMarkFields.value == 0) {
+        if (gMarkCharacterFields.value == 0) {
             SelectDialogItemText(dialog, kCodeItem, 0, 255);
             SysBeep(10);
             continue;
         }
-        if (IsUsableMarkCharacter(gMarkFields.value)) break;
+        if (IsUsableMarkCharacter(gMarkCharacterFields.value)) break;
         ReportRefusedMark();
         SelectDialogItemText(dialog, kCharacterItem, 0, 255);
     }
     if (item != kCancelItem) {
-        gBookmarkCharacter = gMarkFields.value;
-        SetPref(gThePreferences, kPrefBookmarkMarkChar, SInt16(gMarkFields.value));
+        gBookmarkCharacter = gMarkCharacterFields.value;
+        SetPref(gThePreferences, kPrefBookmarkMarkChar, SInt16(gMarkCharacterFields.value));
         gPrefsChanged = true;
         if (item == kSaveMarkItem) {
             DoPutPreferences(&gThePreferences, 0, nullptr);

@@ -10,8 +10,6 @@
 
 namespace {
 
-Rect sScrollTextRect, sPictureRect, sgPictureRect, sInfoRect, sCueRect;
-
 bool InfoStripShown() {
     return GetPref(gThePreferences, kPrefShowInformation) != 0;
 }
@@ -46,11 +44,11 @@ Rect MirrorRectInSize(const Rect& r, SInt16 width, SInt16 height, bool mirror, b
 void FlipScreenRects(SInt16 on) {
     if (!on) {
         if (!isflipped) return;
-        SetPref(gThePreferences, kPrefTextBoxRect, sScrollTextRect);
-        SetPref(gThePreferences, kPrefPictureRect, sPictureRect);
-        gPictureRect = sgPictureRect;
-        gInfoRect = sInfoRect;
-        SetPref(gThePreferences, kPrefCueRect, sCueRect);
+        SetPref(gThePreferences, kPrefTextBoxRect, gOwnTextBoxRect);
+        SetPref(gThePreferences, kPrefPictureRect, gOwnPictureBoxRect);
+        gPictureRect = gOwnPictureRect;
+        gInfoRect = gOwnInfoRect;
+        SetPref(gThePreferences, kPrefCueRect, gOwnCueRect);
         isflipped = false;
         return;
     }
@@ -61,23 +59,23 @@ void FlipScreenRects(SInt16 on) {
     GetWindowRectIfScrolling(&scrolling);
     const SInt16 width = RectWidth(scrolling);
     const SInt16 height = SInt16(RectHeight(scrolling) + (InfoStripShown() ? kInfoStrip : 0));
-    sScrollTextRect = GetPref(gThePreferences, kPrefTextBoxRect);
-    sPictureRect = GetPref(gThePreferences, kPrefPictureRect);
-    sgPictureRect = gPictureRect;
-    sInfoRect = gInfoRect;
-    sCueRect = GetPref(gThePreferences, kPrefCueRect);
+    gOwnTextBoxRect = GetPref(gThePreferences, kPrefTextBoxRect);
+    gOwnPictureBoxRect = GetPref(gThePreferences, kPrefPictureRect);
+    gOwnPictureRect = gPictureRect;
+    gOwnInfoRect = gInfoRect;
+    gOwnCueRect = GetPref(gThePreferences, kPrefCueRect);
     const bool mirror = GetPref(gThePreferences, kPrefMirror) != 0;
     const bool flip = GetPref(gThePreferences, kPrefFlip) != 0;
     if (mirror || flip) {
         const SInt16 rotation = GetPref(gThePreferences, kPrefRotation);
-        Rect turned[4] = {sScrollTextRect, sPictureRect, sgPictureRect, sInfoRect};
+        Rect turned[4] = {gOwnTextBoxRect, gOwnPictureBoxRect, gOwnPictureRect, gOwnInfoRect};
         for (Rect& r : turned)
             r = TurnedMirror(r, rotation, width, height, mirror, flip);
         SetPref(gThePreferences, kPrefTextBoxRect, turned[0]);
         SetPref(gThePreferences, kPrefPictureRect, turned[1]);
         gPictureRect = turned[2];
         gInfoRect = turned[3];
-        SetPref(gThePreferences, kPrefCueRect, MirrorRectInSize(sCueRect, width, height, mirror, flip));
+        SetPref(gThePreferences, kPrefCueRect, MirrorRectInSize(gOwnCueRect, width, height, mirror, flip));
     }
     isflipped = true;
 }
@@ -107,9 +105,9 @@ void SetShownLayoutRect(SInt16 which, const Rect& shown) {
         const SInt16 rotation = GetPref(gThePreferences, kPrefRotation);
         own = which == kShownCue ? MirrorRectInSize(shown, width, height, mirror, flip)
                                  : TurnedMirror(shown, rotation, width, height, mirror, flip);
-        if (which == kShownTextBox) sScrollTextRect = own;
-        if (which == kShownPicture) sPictureRect = sgPictureRect = own;
-        if (which == kShownCue) sCueRect = own;
+        if (which == kShownTextBox) gOwnTextBoxRect = own;
+        if (which == kShownPicture) gOwnPictureBoxRect = gOwnPictureRect = own;
+        if (which == kShownCue) gOwnCueRect = own;
     }
     // The scroll's start copies are put back when the settings change while scrolling: they follow too.
     if (!gScrollOn) return;

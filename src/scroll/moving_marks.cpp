@@ -4,7 +4,6 @@
 
 #include "effects/effects.h"
 #include "effects/overlay_design.h"
-#include "foundation/global_lists.h"
 #include "foundation/window_references.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
@@ -27,10 +26,6 @@ namespace {
 
 constexpr SInt16 kTabMarkSize = 11;
 
-// What the prompter's rubber band is for and where its mouse may go.
-RESETTABLE(SInt16, gBandMakes, kBandMakesTextBox);
-RESETTABLE(Rect, gBandLimit, {});
-
 // The distance from start to mouse along one axis, kept so that [low, high) stays within [min, max)
 // when it fits there.
 SInt16 KeptMove(SInt32 distance, SInt16 low, SInt16 high, SInt16 min, SInt16 max) {
@@ -52,8 +47,8 @@ Point PrompterMouse() {
 }
 
 void BandStep(bool first, Point mouse) {
-    RubberStepInPort(first, ClampedTo(mouse, gBandLimit), GetWindowPort(myScrollWindow), kRubberRectangle,
-                     HeyImDraggingARect);
+    RubberStepInPort(first, ClampedTo(mouse, gRubberBandLimit), GetWindowPort(myScrollWindow),
+                     kRubberRectangle, HeyImDraggingARect);
 }
 
 void RelayPrompter() {
@@ -152,7 +147,7 @@ void FinishRubberBand(Point mouse) {
     BandStep(false, mouse);
     const Rect r = gRubberlastrect;
     if (EmptyRect(&r)) return;
-    if (gBandMakes == kBandMakesPictureRect) {
+    if (gRubberBandMakes == kBandMakesPictureRect) {
         if (EqualRect(&r, &gPictureRect)) return;
         PlaceBackgroundPicture(r);
         RelayPrompter();
@@ -240,8 +235,8 @@ void BeginMovingMark(UInt16 what, const Rect& rectangle, Point start, const Rect
 
 void BeginPrompterRubberBand(const Rect& limit, SInt16 makes) {
     if (!myScrollWindow) return;
-    gBandMakes = makes;
-    gBandLimit = limit;
+    gRubberBandMakes = makes;
+    gRubberBandLimit = limit;
     HeyImDraggingARect = true;
     BandStep(true, geeMouseDownPosition);
 }

@@ -25,11 +25,6 @@
 #include <algorithm>
 #include <cstdint>
 
-Handle myNonverbalText = nullptr;
-Handle gNonverbalWordLineArray = nullptr;
-WEReference NonverbalWEHandle = nullptr;
-GrafPtr myNonverbalWindowAlias = nullptr;
-
 namespace {
 
 constexpr SInt16 kDefaultHeight = 100, kDefaultWidth = 480;

@@ -7,6 +7,7 @@
 #include "foundation/rect_fitting.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
+#include "scroll/drawing_scratch.h"
 #include "scroll/prompter_compose.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -15,10 +16,6 @@
 #include "scroll/scroll_windows.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
-
-GWorldPtr gAnotherOffscreen = nullptr;
-GWorldPtr gMatrixPort = nullptr;
-RgnHandle gUpdateRgn = nullptr;
 
 namespace {
 
@@ -181,8 +178,7 @@ Rect ScrollWindowFrameClip() {
 
 ScrollWindowFrameClipping::ScrollWindowFrameClipping() {
     // Runs every tick: the region that keeps the clip is made once.
-    static RgnHandle saved = NewRgn();
-    savedClip_ = saved;
+    savedClip_ = MadeOnce(gFrameClipSaved);
     if (!savedClip_) return;
     GetClip(savedClip_);
     const Rect clip = ScrollWindowFrameClip();

@@ -45,6 +45,13 @@ class ScrollWindowFrameClipping {
     RgnHandle savedClip_ = nullptr;
 };
 void CopyPictureToScrollWindow(GWorldPtr world, WindowPtr window, const Rect* source, const Rect* dest);
+// The layout rectangles' own values, kept aside while they are mirrored: the text box, the picture's box
+// and its frame, the information strip and the cue column.
+extern Rect gOwnTextBoxRect;
+extern Rect gOwnPictureBoxRect;
+extern Rect gOwnPictureRect;
+extern Rect gOwnInfoRect;
+extern Rect gOwnCueRect;
 void FlipScreenRects(SInt16 on);
 void FlipThisRect(Rect* rect);
 // Stores a layout rectangle as the prompter shows it now (the text box, the background picture's frame,

@@ -2,7 +2,6 @@
 // line at the cue (CalculateScrollDistanceThisLine).
 #include "scroll/pacing.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/word_line_arrays.h"
 #include "prefs/prefs_fields.h"
@@ -19,11 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-// The per-line distance is kept while the cue stays on one character, so that a tick there costs no
-// text-engine calls.
-RESETTABLE(SInt32, lastwhere, -1);
-RESETTABLE(double, lastdistance, 0.0);
 
 void TakeNewTextForCounting() {
     if (!gTextHasChanged) return;
@@ -82,8 +76,8 @@ double ScrollableHeight() {
 }
 
 void ResetPacingCaches() {
-    lastwhere = -1;
-    lastdistance = 0.0;
+    gPacingCueCharacter = -1;
+    gPacingLineDistance = 0.0;
     ResetSynchronizedDistance();
 }
 
@@ -108,8 +102,9 @@ double CalculateScrollDistanceThisLine(SInt16 callMode) {
     const PrefsRecord& p = gThePreferences;
     const SInt16 pacing = GetPref(p, kPrefPacingMode);
     const SInt32 cue = GetScrollCuePositionCharacter(0);
-    if (callMode == 2 && cue == lastwhere && !GetPref(p, kPrefMomentum) && pacing != kPaceSynchronized)
-        return lastdistance;
+    if (callMode == 2 && cue == gPacingCueCharacter && !GetPref(p, kPrefMomentum) &&
+        pacing != kPaceSynchronized)
+        return gPacingLineDistance;
     if (!ScrollWEHandle) return gScrollDistance;
 
     const SInt32 line = WEOffsetToLine(cue, ScrollWEHandle);
@@ -136,9 +131,9 @@ double CalculateScrollDistanceThisLine(SInt16 callMode) {
         break;
     }
     distance = FiniteOrZero(distance);
-    lastwhere = -1;
+    gPacingCueCharacter = -1;
     if (callMode == 3) return distance;
-    lastwhere = cue;
-    lastdistance = distance;
+    gPacingCueCharacter = cue;
+    gPacingLineDistance = distance;
     return distance;
 }

@@ -12,3 +12,15 @@ void MeasureScriptTextIfChanged();
 double ScrollableHeight();
 // Forgets the last synchronised distance.
 void ResetSynchronizedDistance();
+
+// The per-line distance, kept while the cue stays on one character so that a tick there costs no
+// text-engine calls: the character, and the distance.
+extern SInt32 gPacingCueCharacter;
+extern double gPacingLineDistance;
+// The glide of a line's owed pixels: the line it goes to, the pixels owed when it began, and the divisor.
+extern SInt32 gGlideToLine;
+extern double gGlideSavedScroll;
+extern double gGlideDivisor;
+// The synchronised distance per tick last worked out, and the media time it was worked out at.
+extern double gSyncLastDistance;
+extern SInt32 gSyncLastMusicTime;

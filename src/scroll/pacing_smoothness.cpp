@@ -2,10 +2,10 @@
 // the text until the cue has read a line (or reached the next bookmark's line) and then let it glide on.
 #include "scroll/pacing.h"
 
-#include "foundation/global_lists.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/bookmarks.h"
+#include "scroll/pacing_internal.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
@@ -20,10 +20,6 @@ constexpr SInt32 kTicksBetweenSteps[16] = {0, 1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 
 constexpr SInt16 kStartOrResume = 1;
 // The owed pixels of a line glide on in this many steps, one a tick.
 constexpr double kGlideSteps = 6.0;
-
-RESETTABLE(SInt32, scrollingtoline, 0);
-RESETTABLE(double, savescroll, 0.0);
-RESETTABLE(double, scrolldiv, 0.0);
 
 // The cue's line and how much of it is still to be read, in the text's own frame.
 struct CueLine {
@@ -70,36 +66,36 @@ SInt32 StepLineByLine(SInt16 callMode) {
     const CueLine c = MeasureCueLine();
     if (!ScrollsForward()) return c.height;
     if (callMode == kStartOrResume) {
-        scrollingtoline = c.line;
-        savescroll = scrolldiv = 0.0;
+        gGlideToLine = c.line;
+        gGlideSavedScroll = gGlideDivisor = 0.0;
         gInhibitScroll = 1;
         return TicksToReadRest(c);
     }
-    if (c.line == scrollingtoline) {
+    if (c.line == gGlideToLine) {
         // Still reading the cue line: owe, but do not move, until it has passed.
         const double rest = c.Unread() + gScrollThis;
-        savescroll = 0.0;
+        gGlideSavedScroll = 0.0;
         gInhibitScroll = 1;
-        scrollingtoline = rest > 0 ? c.line : c.line + 1;
+        gGlideToLine = rest > 0 ? c.line : c.line + 1;
         if (rest != 0) gTimer = 0;
         return 1;
     }
-    if (savescroll == 0) {
-        savescroll = gScrollThis;
-        scrolldiv = gScrollThis / kGlideSteps;
+    if (gGlideSavedScroll == 0) {
+        gGlideSavedScroll = gScrollThis;
+        gGlideDivisor = gScrollThis / kGlideSteps;
         gScrollThis = 0;
-        if (savescroll == 0) {
+        if (gGlideSavedScroll == 0) {
             gInhibitScroll = 0;
             gTimer = 0;
             return 1;
         }
     }
-    if (std::fabs(savescroll) < std::fabs(scrolldiv)) {
-        scrolldiv = savescroll;
-        scrollingtoline = c.line;
+    if (std::fabs(gGlideSavedScroll) < std::fabs(gGlideDivisor)) {
+        gGlideDivisor = gGlideSavedScroll;
+        gGlideToLine = c.line;
     }
-    savescroll -= scrolldiv;
-    gScrollThis += scrolldiv;
+    gGlideSavedScroll -= gGlideDivisor;
+    gScrollThis += gGlideDivisor;
     gInhibitScroll = 0;
     gTimer = 0;
     return 1;
@@ -110,8 +106,8 @@ SInt32 StepPageByPage(SInt16 callMode) {
     const CueLine c = MeasureCueLine();
     const SInt32 pageLine = NextPageLine(c.character);
     if (callMode == kStartOrResume) {
-        scrollingtoline = pageLine - 1;
-        savescroll = scrolldiv = 0.0;
+        gGlideToLine = pageLine - 1;
+        gGlideSavedScroll = gGlideDivisor = 0.0;
         gInhibitScroll = 1;
         return 1;
     }

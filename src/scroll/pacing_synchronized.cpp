@@ -3,7 +3,6 @@
 #include "scroll/pacing.h"
 
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
 #include "foundation/syllable_arrays.h"
 #include "media/media_services.h"
 #include "platform/events.h"
@@ -24,9 +23,6 @@ namespace {
 constexpr SInt32 kTapLead = 4;
 // Distances per tick that only a runaway computation gives.
 constexpr double kRunawayDistance = -80.0;
-
-RESETTABLE(double, lastthisdistance, 0.33);
-RESETTABLE(SInt32, lasttimefrommusic, 0);
 
 bool StopAsked(UInt16 modifiers) {
     return (modifiers & cmdKey) && (modifiers & shiftKey);
@@ -102,14 +98,14 @@ double LoopTailDistance() {
 double Exhausted(SInt16 flag, UInt16 modifiers) {
     if (StopAsked(modifiers)) ReportStop();
     if (flag == 1) gInhibitScroll = 0;
-    return lastthisdistance;
+    return gSyncLastDistance;
 }
 
 } // namespace
 
 void ResetSynchronizedDistance() {
-    lastthisdistance = 0.33;
-    lasttimefrommusic = 0;
+    gSyncLastDistance = 0.33;
+    gSyncLastMusicTime = 0;
 }
 
 double CalculateSynchronizedDistanceInstantaneous(SInt16 flag) {
@@ -143,7 +139,7 @@ double CalculateSynchronizedDistanceInstantaneous(SInt16 flag) {
         double now = cueTime;
         if (gTheMusic) {
             now = MediaTicks(gTheMusic, gMusicTimePerTick, cueTime);
-            lasttimefrommusic = SInt32(now) + 60;
+            gSyncLastMusicTime = SInt32(now) + 60;
             EstimateMusicTime();
         } else if (gTheMovie) {
             now = MediaTicks(gTheMovie, gMovieTimePerTick, cueTime);
@@ -164,7 +160,7 @@ double CalculateSynchronizedDistanceInstantaneous(SInt16 flag) {
     }
     double d = FiniteOrZero(distance / kTicksPerSecond);
     if (d == 0) d = cueSpan.height / kTicksPerSecond;
-    lastthisdistance = d;
+    gSyncLastDistance = d;
     if (gRecordingTaps && k > gSylWaitingForThisTap)
         ScrollScrollToCharacter(Syllable(gSylWaitingForThisTap, kSyllableStart), 1);
     if (d < kRunawayDistance && StopAsked(modifiers)) ReportStop();

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "platform/types.h"
+#include "session/prompter_state.h"
 
 // Ticks still to wait before the text moves; the timer counts it down while paused.
 extern SInt32 gDelayScroll;
-// Set while paused.
-extern bool gPaused;
 
 void PauseOn();
 // keepMusic set leaves the music's time alone.

@@ -5,7 +5,6 @@
 // where the page's bottom right corner shows.
 #include "scroll/paused_hint.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
 #include "media/media_services.h"
@@ -31,8 +30,6 @@ constexpr SInt16 kPadding = 10;
 constexpr SInt16 kMargin = 12;
 constexpr RGBColor kHintBox{0xFFFF, 0xD000, 0x4000};
 constexpr RGBColor kHintWords{0, 0, 0};
-
-RESETTABLE(Rect, gPausedHintRect, {});
 
 bool HintWanted() {
     return myScrollWindow && gScrollOn != kScrollOff && gPaused;

@@ -15,3 +15,6 @@ void ShowPausedHint();
 void RemovePausedHint();
 // Where the note stands in the window; empty while none is drawn.
 Rect PausedHintRect();
+
+// Where the note stands on the window while it is drawn; empty when none is.
+extern Rect gPausedHintRect;

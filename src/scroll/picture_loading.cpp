@@ -3,7 +3,6 @@
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_finding.h"
-#include "foundation/global_lists.h"
 #include "foundation/jpeg_pictures.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
@@ -21,10 +20,6 @@
 #include <string>
 
 namespace {
-
-// Names of pictures already reported as unreadable: the background is drawn on every full redraw, and
-// the user needs to hear about a damaged file only once.
-RESETTABLE(std::set<std::string>, gReportedPictures, {});
 
 std::string FolderPath(ConstStr255Param folder) {
     std::string path = folder ? MacRomanToUtf8(PStringView(folder)) : std::string();
@@ -45,7 +40,7 @@ bool MeansNotThere(OSErr err) {
 }
 
 void ReportUnreadablePicture(const std::string& macName) {
-    if (!gReportedPictures.insert(macName).second) return;
+    if (!gUnreadablePicturesReported.insert(macName).second) return;
     DoErrorMessageText("The picture file \"" + macName +
                        "\" cannot be read: it is damaged or not a picture the program knows.");
 }

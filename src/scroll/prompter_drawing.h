@@ -5,9 +5,7 @@
 #include "platform/drawing.h"
 #include "scroll/background_picture.h"
 #include "scroll/cue_marker.h"
-
-// The tab ruler shows above the text (edit mode only).
-extern bool gTabBarShowing;
+#include "session/prompter_state.h"
 
 void UpdateScrollWindow();
 // The background's new frame into the background world, and onto the window around the text only: inside

@@ -4,12 +4,12 @@
 #include "scroll/prompter_drawing.h"
 
 #include "effects/effects.h"
-#include "effects/shapes.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "media/media_services.h"
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/drawing_scratch.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/paused_hint.h"
 #include "scroll/prompter_compose.h"
@@ -58,7 +58,7 @@ void RedrawTextLayer() {
     RGBBackColor(&back);
     const Rect turned = TurnedToTextWorld(gScrollTextRect);
     EraseRect(&turned);
-    static RgnHandle region = NewRgn();
+    RgnHandle region = MadeOnce(gTextLayerArea);
     RectRgn(region, &turned);
     WEUpdate(region, ScrollWEHandle);
 }
@@ -163,8 +163,9 @@ void RedrawBackgroundAroundText() {
     // Made once, and the area around the text worked out again only when the clip or the text's
     // rectangle changed: this runs on every step of an animated background, and a region's difference
     // allocates.
-    static RgnHandle clip = NewRgn(), around = NewRgn(), text = NewRgn(), aroundOf = NewRgn();
-    static Rect aroundText{};
+    RgnHandle clip = MadeOnce(gAroundTextClip), around = MadeOnce(gAroundText),
+              text = MadeOnce(gAroundTextText), aroundOf = MadeOnce(gAroundTextClipOf);
+    Rect& aroundText = gAroundTextRectOf;
     GetClip(clip);
     if (!EqualRgn(clip, aroundOf) || gScrollTextRect != aroundText || EmptyRgn(aroundOf)) {
         RectRgn(text, &gScrollTextRect);
@@ -182,12 +183,12 @@ void RedrawBackgroundAroundText() {
 void UpdateScrollExtraRects() {
     if (!myScrollWindow) return;
     const PrefsRecord& p = gThePreferences;
-    static RgnHandle region = NewRgn();
-    static RgnHandle covered = NewRgn();
-    static RgnHandle savedClip = NewRgn();
+    RgnHandle region = MadeOnce(gExtraRectsArea);
+    RgnHandle covered = MadeOnce(gExtraRectsCovered);
+    RgnHandle savedClip = MadeOnce(gExtraRectsSavedClip);
     const Rect area = ContentLessBarStrip();
     RectRgn(region, &area);
-    auto remove = [](const Rect& r) {
+    auto remove = [region, covered](const Rect& r) {
         if (EmptyRect(&r)) return;
         RectRgn(covered, &r);
         DiffRgn(region, covered, region);

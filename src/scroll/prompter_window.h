@@ -7,37 +7,19 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "scroll/scroll_windows.h"
+#include "session/prompter_state.h"
 #include "textengine/text_engine_types.h"
 
 #include <vector>
 
-// The port the prompter text draws in: the window, or the offscreen world standing in for it while the
-// prompter is drawn through offscreen worlds. Null while the window is closed.
-extern GrafPtr myScrollWindowAlias;
-extern WEReference ScrollWEHandle;
 // Where the vertical scroll bar stands: beside the grow box, one pixel past the content.
 extern Rect ScrollVerticalScrollRect;
-// Window coordinates of the unrotated layout.
-extern Rect gScrollTextRect;
-// The content less the scroll-bar and information strips, before margins and the cue column.
-extern Rect gAvailableRect;
-// The natural size of the movie the media list plays in the prompter (empty when none shows), and the place
-// the layout gives it beside the text, at the window's right (empty when none).
-extern Rect gMediaPictureSize;
-extern Rect gMediaPictureRect;
-// gScrollTextRect turned into the drawing frame by the rotation setting.
-extern Rect gScrollDestinationRect;
-// The information strip and its seven fields, in the strip's own drawing frame.
-extern Rect gInfoRect;
+// The seven fields of the information strip, in the strip's own drawing frame.
 extern Rect gInfoSizeRect, gInfoStartRect, gInfoFinishRect, gInfoTimerRect, gInfoModeRect, gInfoPauseRect,
     gInfoEndRect;
 // The six clickable fields of the strip, in window coordinates.
 extern Rect gClickInfoSizeRect, gClickInfoStartRect, gClickInfoFinishRect, gClickInfoTimerRect,
     gClickInfoModeRect, gClickInfoPauseRect;
-extern SInt16 gScrollSingleSpace;
-extern SInt16 gScrollPixelSpace;
-extern bool gScrollingInAllCAPS;
-extern bool gIsFullScreen;
 // The prompter's content as it was before it covered the screen: where it comes back to when no place of its
 // own is stored.
 extern Rect gPlaceBeforeFullScreen;
@@ -48,15 +30,8 @@ extern std::vector<WindowReference> gWindowsHiddenForFullScreen;
 // bounds-changed handler does not store the window's place.
 extern SInt16 gUpdateWindowBounds;
 extern bool gInhibitBoundChanged;
-// An update of the whole prompter is awaited after it was erased for full screen.
-extern bool gWaitingForUpdate;
 // The program is quitting: the window keeps its layout when it goes back from full screen.
 extern bool gQuitting;
-
-// The scroll-bar strip at the right edge, the information strip, the room the tab ruler needs.
-constexpr SInt16 kScrollBarStrip = 16;
-constexpr SInt16 kInfoStrip = 16;
-constexpr SInt16 kTabRulerRoom = 17;
 
 void OpenScrollWindow();
 void CloseScrollWindow();

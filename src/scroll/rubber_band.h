@@ -79,3 +79,7 @@ bool FollowPrompterDrag();
 
 // The application's mouse-up: ends a drag that is running, keeps what it changed and redraws.
 void DoMouseUp(const EventRecord* event);
+
+// What the prompter's rubber band is for (kBandMakes...) and where its mouse may go.
+extern SInt16 gRubberBandMakes;
+extern Rect gRubberBandLimit;

@@ -1,7 +1,6 @@
 // Counting the script's measures for pacing, highlighting and the information strip.
 #include "scroll/script_measures.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/text_counting.h"
 #include "foundation/word_line_arrays.h"
@@ -43,8 +42,6 @@ namespace {
 constexpr SInt16 kSyllableNamesMissingWord = 3;
 // Characters (or words) a piece of the count walks: a few hundred microseconds of work.
 constexpr SInt32 kCountPiece = 32768;
-
-RESETTABLE(bool, gMeasuresWait, false);
 
 void CountSyllables(const UInt8* text, SInt32 length) {
     mySyllableArray =
@@ -112,7 +109,7 @@ void TakeCountedMeasures(ScriptCountInPieces& c, const UInt8* text) {
         c.syllables.syllables = nullptr;
         gTotalSyllables = c.syllables.count;
     }
-    gMeasuresWait = false;
+    gScriptMeasuresWait = false;
 }
 
 } // namespace
@@ -129,7 +126,7 @@ void ForgetScriptCountInPieces() {
 void MeasureScriptTextInShares() {
     ForgetScriptCountInPieces();
     if (!myTextResource || !ScrollWEHandle) return;
-    gMeasuresWait = true;
+    gScriptMeasuresWait = true;
     ScriptCountInPieces* c = new ScriptCountInPieces;
     c->text = myTextResource;
     c->length = SInt32(GetHandleSize(myTextResource));
@@ -143,7 +140,7 @@ void MeasureScriptTextInShares() {
 }
 
 void MeasureWaitingScriptTextInShares() {
-    if (gMeasuresWait && !gScriptCount && ScrollWEHandle && !WEHasProvisionalLines(ScrollWEHandle))
+    if (gScriptMeasuresWait && !gScriptCount && ScrollWEHandle && !WEHasProvisionalLines(ScrollWEHandle))
         MeasureScriptTextInShares();
 }
 
@@ -188,7 +185,7 @@ bool ContinueMeasuringScriptText(UInt64 microseconds, int mostPieces) {
 
 void MeasureScriptText() {
     ForgetScriptCountInPieces();
-    gMeasuresWait = false;
+    gScriptMeasuresWait = false;
     if (!myTextResource || !ScrollWEHandle) return;
     HLock(myTextResource);
     const UInt8* text = reinterpret_cast<const UInt8*>(*myTextResource);
@@ -200,15 +197,15 @@ void MeasureScriptText() {
 }
 
 void MeasureScriptTextWhenLaidOut() {
-    gMeasuresWait = true;
+    gScriptMeasuresWait = true;
 }
 
 bool ScriptMeasuresWaitForLayout() {
-    return gMeasuresWait && ScrollWEHandle && (WEHasProvisionalLines(ScrollWEHandle) || gScriptCount);
+    return gScriptMeasuresWait && ScrollWEHandle && (WEHasProvisionalLines(ScrollWEHandle) || gScriptCount);
 }
 
 void MeasureScriptTextIfLaidOut() {
-    if (gMeasuresWait && !ScriptMeasuresWaitForLayout()) MeasureScriptText();
+    if (gScriptMeasuresWait && !ScriptMeasuresWaitForLayout()) MeasureScriptText();
 }
 
 void MeasureAndValidateScriptText() {

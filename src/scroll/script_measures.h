@@ -37,3 +37,5 @@ SInt64 ScriptCountWalked();
 // Drops the count under way and what it has counted.
 void ForgetScriptCountInPieces();
 extern ScriptCountInPieces* gScriptCount;
+// The script's measures wait for the prompter's lines.
+extern bool gScriptMeasuresWait;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/dialogs.h"
+#include "platform/menus.h"
 #include "platform/types.h"
 
 // The dialog while it is open, null otherwise.
@@ -17,3 +18,6 @@ void HiliteScrollControls(SInt16 mode);
 void ghost_gadgetX(DialogPtr dialog, SInt16 item, bool show);
 // Draws the smoothness pop-up with the current choice.
 void DrawSmoothnessPopup(DialogPtr dialog, SInt16 item);
+
+// The smoothness pop-up's menu while the dialog is open.
+extern MenuRef gSmoothnessMenuHdl;

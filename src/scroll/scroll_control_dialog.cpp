@@ -27,8 +27,6 @@
 #include <optional>
 #include <string>
 
-DialogPtr gScrollDialog = nullptr;
-
 namespace {
 
 constexpr SInt16 kFindBestSmoothness = 15;
@@ -36,8 +34,6 @@ constexpr SInt16 kSmoothnessChoices = 16;
 constexpr SInt16 kRecordedTimesMode = 5;
 
 static_assert(kPaceRecordedModeItem - kPacePixelsModeItem == kRecordedTimesMode);
-
-MenuRef gSmoothnessMenuHdl = nullptr;
 
 // The items each pacing mode shows; the others of these are hidden.
 struct ModeItems {

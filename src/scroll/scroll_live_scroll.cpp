@@ -3,6 +3,7 @@
 #include "controls/scroll_controls.h"
 #include "foundation/window_references.h"
 #include "platform/events.h"
+#include "scroll/drawing_scratch.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "session/session_globals.h"
@@ -54,9 +55,9 @@ Rect GetPrompterScrollBarRect() {
 void DrawPrompterScrollBar(bool always) {
     // One bar for the prompter's life, laid out again only when the window's size changes: a scroll tick
     // that draws it allocates nothing.
-    static MyScrollControl bar;
-    static Rect lastThumb{};
-    static bool drawn = false;
+    MyScrollControl& bar = gPrompterBar;
+    Rect& lastThumb = gPrompterBarThumb;
+    bool& drawn = gPrompterBarDrawn;
     // The bar shows the position while the text scrolls; in edit mode its column stays clear.
     if (!myScrollWindow || gScrollOn == kScrollOff) return;
     const Rect place = GetPrompterScrollBarRect();

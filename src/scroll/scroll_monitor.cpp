@@ -23,8 +23,6 @@
 #include <cstdlib>
 #include <string>
 
-WEReference ScrollMonitorWEHandle = nullptr;
-
 namespace {
 
 // The column at the monitor's left where the arrow stands, and the arrow's height.
@@ -63,6 +61,8 @@ TextFormatBlock MonitorFormat() {
     return GetPref(gThePreferences, kPrefScrollMonitorFormat);
 }
 
+} // namespace
+
 const TextWindowKind kMonitorKind{kScrollMonitorWindowID,
                                   kScrollMonitorWindowReference,
                                   kPlaceScrollMonitor,
@@ -75,11 +75,6 @@ const TextWindowKind kMonitorKind{kScrollMonitorWindowID,
                                   false,
                                   false,
                                   true};
-
-} // namespace
-
-TextWindow gScrollMonitorView{&kMonitorKind, &myScrollMonitorWindow, &myScrollMonitorDevice,
-                              &ScrollMonitorWEHandle};
 
 namespace {
 

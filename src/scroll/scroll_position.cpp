@@ -170,8 +170,7 @@ bool ThisScrollAgainstNeedsMatrixPort(SInt16 kind) {
 }
 
 double ApplyMomentum(double value) {
-    static double previous = 0;
-    if (value == previous) return value;
-    previous = (previous + value) / 2;
-    return previous;
+    if (value == gMomentumPrevious) return value;
+    gMomentumPrevious = (gMomentumPrevious + value) / 2;
+    return gMomentumPrevious;
 }

@@ -5,34 +5,15 @@
 #include "foundation/syllable_arrays.h" // gNumBlankLinesNeeded
 #include "platform/drawing.h"
 #include "platform/types.h"
+#include "session/prompter_state.h"
 #include "textengine/text_engine_types.h"
 
 #include <span>
 
-// Pixels the prompter text has moved on from its start: 0 at the start, negative as it moves on; kept in
-// [-gScrollExtraHeight, 0] by the scroll step.
-extern double gScrollCurrentPos;
 // Blank lines added before and after the text while it loops: gNumBlankLinesNeeded, which the syllable
 // records count from (foundation/syllable_arrays.h).
-// Height of the whole text, the text rectangle's extent along the scroll direction, and the pixels the
-// text can scroll (negative when it is shorter than the rectangle).
-extern SInt32 gScrollTextHeight;
-extern SInt32 gScrollTextRectHeight;
-extern SInt32 gScrollExtraHeight;
 // While set, moving the text does not drive the highlight at the cue.
 extern bool gInhibitHightlight;
-
-// The prompter's vertical scroll bar: its values and reference (the page step in bar units).
-struct ScrollBarValues {
-    SInt16 minimum = 0;
-    SInt16 maximum = 0;
-    SInt16 value = 0;
-    SInt32 reference = 0;
-};
-extern ScrollBarValues gVScrollScroll;
-// Pixels per scroll-bar unit, and one page of the text rectangle less a line.
-extern double gVScrollScrollDivisor;
-extern SInt16 gScrollPageScrollSize;
 
 // A pending SaveScrollPositionandReset (0 or 1), the position it saved and the clip it replaced.
 extern SInt32 gSaveScrollPositionCount;
@@ -148,3 +129,6 @@ double ApplyMomentum(double value);
 // The scroll's time in seconds: still to go at the current pace, and gone since scrolling began.
 double ScrollSecondsLeft();
 double ScrollSecondsPassed();
+
+// The value ApplyMomentum answered last.
+extern double gMomentumPrevious;

@@ -6,8 +6,6 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 
-RgnHandle gScrollClipRgn = nullptr;
-
 namespace {
 
 constexpr SInt16 kBeepTicks = 10;

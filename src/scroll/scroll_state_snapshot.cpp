@@ -7,10 +7,9 @@
 #include "effects/shapes.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
+#include "foundation/window_registry.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
-#include "macros/macro_windows.h"
-#include "media/media_windows.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
@@ -26,44 +25,26 @@
 #include "scroll/window_placement.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
-#include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
 #include <array>
 #include <cstring>
 
-bool gScrollStateSaved = false;
-
 namespace {
 
-// The tool windows a macro may open or close, each with its own way of opening and closing; the macro
-// monitor comes first because it is put back before the scrolling mode and the others after it.
-struct ToolWindow {
-    WindowPtr* window;
-    void (*open)();
-    void (*close)(SInt16 alreadyGone);
-};
-void OpenFindStyleWindowAsMenu() {
-    OpenFindStyleWindow(0);
+// The tool windows a macro's save point keeps open or closed, as their rows say: the macro monitor is put
+// back before the scrolling mode and the others after it.
+bool KeptBySavePoint(WindowReference reference) {
+    const WindowEntry* entry = RegisteredWindow(reference);
+    return entry && entry->keptBySavePoint && entry->open && entry->close;
 }
-const std::array<ToolWindow, 12> kToolWindows{{
-    {&myMacroMonitorWindow, OpenMacroMonitorWindow, CloseMacroMonitorWindow},
-    {&myFindReplaceWindow, OpenFindReplaceWindow, CloseFindReplaceWindow},
-    {&myFindStyleWindow, OpenFindStyleWindowAsMenu, CloseFindStyleWindow},
-    {&myTextMergeWindow, OpenTextMergeWindow, CloseTextMergeWindow},
-    {&myMediaQueueWindow, OpenMediaQueueWindow, CloseMediaQueueWindow},
-    {&myRecordWindow, OpenRecordWindow, CloseRecordWindow},
-    {&myKeyEquivWindow, OpenKeyEquivWindow, CloseKeyEquivWindow},
-    {&myCommandWindow, OpenCommandWindow, CloseCommandWindow},
-    {&myHypertextWindow, OpenHypertextWindow, CloseHypertextWindow},
-    {&myColorChartWindow, OpenColorChartWindow, CloseColorChartWindow},
-    {&mySearchDictWindow, OpenSearchDictWindow, CloseSearchDictWindow},
-    {&myOverlayWindow, OpenOverlayWindow, CloseOverlayWindow},
-}};
 
-void MatchToolWindow(const ToolWindow& tool, bool wanted) {
-    if (wanted && !*tool.window) tool.open();
-    if (!wanted && *tool.window) tool.close(0);
+void MatchToolWindow(WindowReference reference, bool wanted) {
+    if (!KeptBySavePoint(reference)) return;
+    const WindowEntry* entry = RegisteredWindow(reference);
+    const bool open = RegisteredWindowPtr(reference) != nullptr;
+    if (wanted && !open) entry->open();
+    if (!wanted && open) entry->close();
 }
 
 struct ScrollStateSnapshot {
@@ -87,7 +68,7 @@ struct ScrollStateSnapshot {
     KeptFileIdentity identity;
     HandleBytes picture;
     Rect pictureRect{};
-    std::array<bool, kToolWindows.size()> toolWindowsOpen{};
+    std::array<bool, kLastWindowReference + 1> toolWindowsOpen{};
     SInt16 dontDisplayErrorMessages = 0;
     UInt16 lastKeyPressed = 0;
     bool gotCancelled = false;
@@ -126,8 +107,9 @@ void SaveScrollState(SInt32) {
     s.identity = KeepFileIdentity();
     s.picture = CopyHandleBytes(gThePicture);
     if (gThePicture) s.pictureRect = gPictureRect;
-    for (size_t i = 0; i < kToolWindows.size(); ++i)
-        s.toolWindowsOpen[i] = *kToolWindows[i].window != nullptr;
+    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference)
+        s.toolWindowsOpen[size_t(reference)] =
+            KeptBySavePoint(reference) && RegisteredWindowPtr(reference) != nullptr;
     s.dontDisplayErrorMessages = gDontDisplayErrorMessages;
     s.lastKeyPressed = gLastKeyPressed;
     s.gotCancelled = gIGotCancelled;
@@ -173,7 +155,7 @@ void RestoreScrollState(SInt32) {
     PutBackBookmarks(s.bookmarks);
     gDontQuitWithoutSaving = s.dontQuitWithoutSaving;
     gTextHasChanged = false;
-    MatchToolWindow(kToolWindows[0], s.toolWindowsOpen[0]);
+    MatchToolWindow(kMacroMonitorWindowReference, s.toolWindowsOpen[kMacroMonitorWindowReference]);
     if (s.scrollOn == 1 || s.scrollOn == 3) {
         StartScroll(s.scrollOn);
         if (!s.paused) PauseOff(0);
@@ -187,8 +169,9 @@ void RestoreScrollState(SInt32) {
     const bool toolbarWanted = GetPref(gThePreferences, kPrefToolbarOpen) != 0;
     if (toolbarWanted && !myToolbarWindow) OpenToolbarWindow();
     if (!toolbarWanted && myToolbarWindow) CloseToolbarWindow(0);
-    for (size_t i = 1; i < kToolWindows.size(); ++i)
-        MatchToolWindow(kToolWindows[i], s.toolWindowsOpen[i]);
+    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference)
+        if (reference != kMacroMonitorWindowReference)
+            MatchToolWindow(reference, s.toolWindowsOpen[size_t(reference)]);
     // The mandala editor shows the background it draws; it is opened afresh on the restored one.
     if (mySpirographWindow && GetPref(gThePreferences, kPrefBackgroundKind) == kPictureKindMandala) {
         CloseSpirographWindow(0);

@@ -28,21 +28,6 @@
 
 namespace {
 
-// What the port that composed the last frame (the composite world or the prompter window) holds after a
-// frame was composed from the text layer alone: the text layer as the text world stood then, in that
-// output. Only from there can a tick move the frame with the text and copy the strip it uncovers;
-// anything else (a world made anew, another output, text moved or edited without a frame) needs the
-// whole layer.
-struct ComposedFrame {
-    bool valid = false;
-    GWorldPtr world = nullptr;
-    Rect text{};
-    SInt16 mirror = 0, flip = 0, rotation = 0;
-    SInt32 textTop = 0;
-    UInt32 edits = 0;
-};
-ComposedFrame gComposedFrame;
-
 // Composing the frame straight onto the prompter window saves copying the whole frame there each tick.
 // The composite world is kept for what needs the frame on its own: the ball (painted into the frame and
 // lifted off it again), an export (which writes the frame out), the overlays (whose first layer lies on

@@ -2,6 +2,7 @@
 // world, then copied onto the window.
 #pragma once
 
+#include "platform/drawing.h"
 #include "platform/geometry.h"
 
 // Draws the frame after the text moved by pixels (negative towards its end).
@@ -16,3 +17,18 @@ bool FindExposedStrip(const Rect& textRect, SInt32 pixels, bool flip, Rect* dest
 void NoteWholeFrameComposed();
 // The composite world is no longer known to hold a frame of the text layer (start values of the globals).
 void ForgetComposedFrame();
+
+// What the port that composed the last frame (the composite world or the prompter window) holds after a
+// frame was composed from the text layer alone: the text layer as the text world stood then, in that
+// output. Only from there can a tick move the frame with the text and copy the strip it uncovers;
+// anything else (a world made anew, another output, text moved or edited without a frame) needs the
+// whole layer.
+struct ComposedFrame {
+    bool valid = false;
+    GWorldPtr world = nullptr;
+    Rect text{};
+    SInt16 mirror = 0, flip = 0, rotation = 0;
+    SInt32 textTop = 0;
+    UInt32 edits = 0;
+};
+extern ComposedFrame gComposedFrame;

@@ -43,10 +43,6 @@ constexpr SInt16 kPreviewTextSize = 12;
 constexpr ResType kSampleType = FourCC("TEXT");
 constexpr SInt32 kMostFailedLoads = 200;
 
-// The preview's text instance while the dialog shows it, and the style a plain sample is shown in.
-WEReference gSortPreview = nullptr;
-WEStyleRecord gPlainSampleStyle;
-
 void SetRadioGroup(DialogPtr dialog, SInt16 first, SInt16 last, SInt16 chosen) {
     for (SInt16 item = first; item <= last; ++item)
         SetDialogItemValue(dialog, item, item == chosen ? 1 : 0);
@@ -237,7 +233,7 @@ void DrawSortBox(DialogPtr dialog, SInt16 item) {
 }
 
 Handle GetSortText(Handle* outStyles, SInt16 first, SInt16 count) {
-    static SInt32 previous = -1;
+    SInt32& previous = gLastSortSample;
     if (outStyles) *outStyles = nullptr;
     if (count <= 0) return nullptr;
     Handle text = nullptr;

@@ -27,9 +27,6 @@
 #include <cstring>
 #include <string>
 
-SInt16 gSpecialItemsChoice = 1;
-SInt16 gSpecialValuesChoice = 1;
-
 namespace {
 
 enum : SInt16 { kOkItem = 1, kCancelItem = 2 };
@@ -39,12 +36,6 @@ constexpr const char* kFaceLetters = "biusdce";
 // The value chosen last for each kind while the program runs (faces start on "On").
 constexpr SInt16 kFirstAnswers[kKindNothingItem + 1] = {1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1,
                                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-SInt16 defaultAnswers[kKindNothingItem + 1];
-bool gAnswersSet = false;
-
-MenuRef gKindsMenu = nullptr;
-MenuRef gValuesMenu = nullptr;
-
 void AppendFromList(MenuRef menu, SInt16 first, SInt16 last) {
     Str255 text;
     for (SInt16 index = first; index <= last; ++index)
@@ -79,7 +70,7 @@ void ShowValueItems(DialogPtr dialog, bool shown) {
 
 // The remembered choice of the kind, or the first item when the menu is shorter; 0 for an empty menu.
 SInt16 RememberedChoice(SInt16 kind, SInt16 count) {
-    const SInt16 remembered = kind >= 1 && kind <= kKindNothingItem ? defaultAnswers[kind] : 1;
+    const SInt16 remembered = kind >= 1 && kind <= kKindNothingItem ? gSpecialDefaultAnswers[kind] : 1;
     if (count <= 0) return 0;
     return remembered >= 1 && remembered <= count ? remembered : 1;
 }
@@ -122,7 +113,7 @@ SInt16 TrackSpecialPopup(DialogPtr dialog, SInt16 item, MenuRef menu, SInt16 cur
 
 void ChooseKind(DialogPtr dialog, SInt16 kind) {
     gSpecialItemsChoice = kind;
-    const SInt16 count = FillSpecialValuesMenu(gValuesMenu, kind);
+    const SInt16 count = FillSpecialValuesMenu(gSpecialValuesMenu, kind);
     gSpecialValuesChoice = RememberedChoice(kind, count);
     RedrawItem(dialog, kSpecialKindItem);
     RedrawItem(dialog, kSpecialValuePopupItem);
@@ -139,7 +130,7 @@ void StepColorList(DialogPtr dialog) {
     const SInt32 list = GetPref(gThePreferences, kPrefColorListLength);
     SetPref(gThePreferences, kPrefColorListLength, list >= 2 ? 0 : list + 1);
     gPrefsChanged = true;
-    CheckColorsInMenu(gValuesMenu);
+    CheckColorsInMenu(gSpecialValuesMenu);
     CheckColorsInMenu(MenuResToMenuRef(kColorMenuID));
     CheckColorsInFindStyle();
     RedrawItem(dialog, kSpecialValuePopupItem);
@@ -170,7 +161,7 @@ void ChooseValue(DialogPtr dialog, SInt16 choice) {
         return;
     }
     gSpecialValuesChoice = choice;
-    if (kind >= 1 && kind <= kKindNothingItem) defaultAnswers[kind] = choice;
+    if (kind >= 1 && kind <= kKindNothingItem) gSpecialDefaultAnswers[kind] = choice;
     RedrawItem(dialog, kSpecialValuePopupItem);
     ShowCurrentValue(dialog);
 }
@@ -224,8 +215,8 @@ std::string NameWithCode(const std::string& name, SInt16 kind, const std::string
 } // namespace
 
 void ForgetSpecialAnswers() {
-    std::copy(std::begin(kFirstAnswers), std::end(kFirstAnswers), std::begin(defaultAnswers));
-    gAnswersSet = true;
+    std::copy(std::begin(kFirstAnswers), std::end(kFirstAnswers), std::begin(gSpecialDefaultAnswers));
+    gSpecialAnswersSet = true;
     gSpecialItemsChoice = 1;
     gSpecialValuesChoice = 1;
 }
@@ -269,7 +260,7 @@ void GetSpecialItemText(SInt16 kind, SInt16 choice, StringPtr text) {
         return;
     }
     if (kind < 1 || kind >= kKindDateItem || choice < 1) return;
-    MenuRef menu = gValuesMenu;
+    MenuRef menu = gSpecialValuesMenu;
     MenuRef made = nullptr;
     if (!menu && CreateNewMenu(kValuesMenu, 0, &made) == noErr) {
         FillSpecialValuesMenu(made, kind);
@@ -280,11 +271,11 @@ void GetSpecialItemText(SInt16 kind, SInt16 choice, StringPtr text) {
 }
 
 void DrawSpecialItemsPopup(DialogPtr dialog, SInt16 item) {
-    DrawPopup(dialog, item, kKindsMenu, gSpecialItemsChoice, gKindsMenu);
+    DrawPopup(dialog, item, kKindsMenu, gSpecialItemsChoice, gSpecialKindsMenu);
 }
 
 void DrawSpecialValuesPopup(DialogPtr dialog, SInt16 item) {
-    DrawPopup(dialog, item, kValuesMenu, gSpecialValuesChoice, gValuesMenu);
+    DrawPopup(dialog, item, kValuesMenu, gSpecialValuesChoice, gSpecialValuesMenu);
 }
 
 SInt16 GetSpecialAttribute(StringPtr code) {
@@ -292,17 +283,17 @@ SInt16 GetSpecialAttribute(StringPtr code) {
     const WindowReference saved = GetPortReference();
     InitCursor();
     DialogPtr dialog = GetNewDialog(kSpecialDialog, nullptr, kFirstWindowOfClass);
-    gKindsMenu = GetMenu(kKindsMenu);
-    gValuesMenu = GetMenu(kValuesMenu);
-    if (!gValuesMenu) CreateNewMenu(kValuesMenu, 0, &gValuesMenu);
+    gSpecialKindsMenu = GetMenu(kKindsMenu);
+    gSpecialValuesMenu = GetMenu(kValuesMenu);
+    if (!gSpecialValuesMenu) CreateNewMenu(kValuesMenu, 0, &gSpecialValuesMenu);
     const auto dispose = [&] {
-        if (gKindsMenu) DisposeMenu(gKindsMenu);
-        if (gValuesMenu) DisposeMenu(gValuesMenu);
-        gKindsMenu = gValuesMenu = nullptr;
+        if (gSpecialKindsMenu) DisposeMenu(gSpecialKindsMenu);
+        if (gSpecialValuesMenu) DisposeMenu(gSpecialValuesMenu);
+        gSpecialKindsMenu = gSpecialValuesMenu = nullptr;
         if (dialog) DisposeDialog(dialog);
         SetPortByReference(saved);
     };
-    if (!dialog || !gKindsMenu || !gValuesMenu) {
+    if (!dialog || !gSpecialKindsMenu || !gSpecialValuesMenu) {
         dispose();
         SysBeep(10);
         return 0;
@@ -313,7 +304,7 @@ SInt16 GetSpecialAttribute(StringPtr code) {
     SetDialogCancelItem(dialog, kSpecialCancelItem);
     SetDialogItemUserProc(dialog, kSpecialKindItem, DrawSpecialItemsPopup);
     SetDialogItemUserProc(dialog, kSpecialValuePopupItem, DrawSpecialValuesPopup);
-    if (!gAnswersSet) ForgetSpecialAnswers();
+    if (!gSpecialAnswersSet) ForgetSpecialAnswers();
     if (gSpecialItemsChoice < 1 || gSpecialItemsChoice > kKindNothingItem) gSpecialItemsChoice = 1;
     ChooseKind(dialog, gSpecialItemsChoice);
     ShowWindow(GetDialogWindow(dialog));
@@ -326,11 +317,12 @@ SInt16 GetSpecialAttribute(StringPtr code) {
         ModalDialog(GenericFilter, &item);
         if (item == kSpecialCancelItem) break;
         if (item == kSpecialKindItem) {
-            const SInt16 kind = TrackSpecialPopup(dialog, kSpecialKindItem, gKindsMenu, gSpecialItemsChoice);
+            const SInt16 kind =
+                TrackSpecialPopup(dialog, kSpecialKindItem, gSpecialKindsMenu, gSpecialItemsChoice);
             if (kind > 0) ChooseKind(dialog, kind);
         } else if (item == kSpecialValuePopupItem) {
             const SInt16 choice =
-                TrackSpecialPopup(dialog, kSpecialValuePopupItem, gValuesMenu, gSpecialValuesChoice);
+                TrackSpecialPopup(dialog, kSpecialValuePopupItem, gSpecialValuesMenu, gSpecialValuesChoice);
             if (choice > 0) ChooseValue(dialog, choice);
         } else if (item == kSpecialOKItem) {
             const std::string value = ItemText(dialog, kSpecialValueItem);

@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/menus.h"
+#include "resource_names.h"
 
 // The attribute kind chosen last (1-24) and the value choice of the value pop-up.
 extern SInt16 gSpecialItemsChoice;
@@ -32,3 +33,9 @@ bool GetFontSetName(StringPtr name, SInt16 dialogID, bool caretAtEnd = false);
 // The name dialogs (for a settings set, a shape, a bookmark, a merge text, a recording) share one layout:
 // the name field, and only in the merge text's the style code button.
 enum : SInt16 { kNameDialogNameItem = 5, kNameDialogStyleCodeItem = 6 };
+
+// The value chosen last for each kind while the program runs, once set; the dialog's two pop-up menus.
+extern SInt16 gSpecialDefaultAnswers[kKindNothingItem + 1];
+extern bool gSpecialAnswersSet;
+extern MenuRef gSpecialKindsMenu;
+extern MenuRef gSpecialValuesMenu;

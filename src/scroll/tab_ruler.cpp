@@ -2,7 +2,6 @@
 // stop, drawn in edit mode only.
 #include "scroll/tab_ruler.h"
 
-#include "effects/effects.h"
 #include "foundation/app_paths.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
@@ -15,6 +14,7 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
+#include "scroll/drawing_scratch.h"
 #include "scroll/label_font.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -24,8 +24,6 @@
 
 #include <algorithm>
 #include <cstring>
-
-Handle gTabPics[kTabKindCount] = {};
 
 namespace {
 
@@ -130,8 +128,8 @@ void DrawTabRuler(const Rect& ruler, SInt16 lineRight) {
     if (!gTabPics[0]) LoadTabPics();
     RGBColor fore;
     GetForeColor(&fore);
-    static RgnHandle savedClip = NewRgn();
-    static RgnHandle rulerClip = NewRgn();
+    RgnHandle savedClip = MadeOnce(gRulerSavedClip);
+    RgnHandle rulerClip = MadeOnce(gRulerClip);
     GetClip(savedClip);
     RectRgn(rulerClip, &ruler);
     SectRgn(rulerClip, savedClip, rulerClip);

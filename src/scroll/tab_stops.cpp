@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cstring>
 
-Handle gMovingTabsList = nullptr;
-
 namespace {
 
 // A stop's hit area runs from 6 pixels left of it to 5 right (exclusive), below the bar's top 5 rows.

@@ -26,9 +26,6 @@
 
 #include <string>
 
-DialogPtr gSizeDialog = nullptr;
-DialogPtr gSpacingDialog = nullptr;
-
 namespace {
 
 // The size and spacing dialogs lay out their items alike.

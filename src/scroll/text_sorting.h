@@ -76,3 +76,9 @@ void DrawSortBox(DialogPtr dialog, SInt16 item);
 // A sample text from the 'TEXT' resources first to first + count - 1, never the one taken last, with its
 // style runs in *outStyles (null for plain text); null when none loads.
 Handle GetSortText(Handle* outStyles, SInt16 first = 300, SInt16 count = 20);
+
+// The sort dialog's preview text while the dialog shows it, the style a plain sample is shown in, and the
+// sample shown last (-1: none yet), so that the next one differs.
+extern WEReference gSortPreview;
+extern WEStyleRecord gPlainSampleStyle;
+extern SInt32 gLastSortSample;

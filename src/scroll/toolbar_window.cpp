@@ -4,7 +4,6 @@
 #include "controls/custom_controls.h"
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "macros/macro_running.h"
@@ -39,8 +38,6 @@ namespace {
 constexpr Size kEntrySize = 6;
 constexpr SInt16 kToolbarHeight = 24, kToolbarWidth = 373;
 constexpr SInt16 kOpenMacroFlag = -6;
-
-RESETTABLE(ToolbarGrid, gGrid, {});
 
 SInt16 ButtonPicture(SInt16 index) {
     if (!gToolbarButtonList || index < 0 || index >= gToolbarButtonCount) return 0;
@@ -136,24 +133,24 @@ SInt16 ToolbarButtonAt(const ToolbarGrid& grid, SInt16 count, Point point) {
 }
 
 bool CreateToolbarList() {
-    gGrid = ToolbarGrid{};
+    gToolbarGrid = ToolbarGrid{};
     if (!gToolbarButtonList || !myToolbarWindow || gToolbarButtonCount <= 0) return false;
     Rect content{};
     GetPortBounds(GetWindowPort(myToolbarWindow), &content);
-    gGrid = LayOutToolbar(RectWidth(content), RectHeight(content), gToolbarButtonCount);
-    gToolbarHorizontalCount = gGrid.perRow;
-    gToolbarVerticalCount = gGrid.rows;
-    gToolbarButtonSize = gGrid.size;
-    return gGrid.size > 0;
+    gToolbarGrid = LayOutToolbar(RectWidth(content), RectHeight(content), gToolbarButtonCount);
+    gToolbarHorizontalCount = gToolbarGrid.perRow;
+    gToolbarVerticalCount = gToolbarGrid.rows;
+    gToolbarButtonSize = gToolbarGrid.size;
+    return gToolbarGrid.size > 0;
 }
 
 void DrawToolbarButtons() {
-    if (!myToolbarWindow || gGrid.size <= 0) return;
-    for (SInt16 row = 0; row < gGrid.rows; ++row)
-        for (SInt16 column = 0; column < gGrid.perRow; ++column) {
-            const SInt16 index = SInt16(row * gGrid.perRow + column);
+    if (!myToolbarWindow || gToolbarGrid.size <= 0) return;
+    for (SInt16 row = 0; row < gToolbarGrid.rows; ++row)
+        for (SInt16 column = 0; column < gToolbarGrid.perRow; ++column) {
+            const SInt16 index = SInt16(row * gToolbarGrid.perRow + column);
             if (index >= gToolbarButtonCount) return;
-            const Rect cell = ToolbarCell(gGrid, column, row);
+            const Rect cell = ToolbarCell(gToolbarGrid, column, row);
             const SInt16 picture = ButtonPicture(index);
             MainUpDownButton(&cell, picture, picture + 1, 0, kButtonPictures);
             if (!ToolbarButtonEnabled(index)) GreyButton(cell);
@@ -198,7 +195,7 @@ void CloseToolbarWindow(SInt16 alreadyGone) {
     if (!alreadyGone) DisposeWindow(myToolbarWindow);
     myToolbarWindow = nullptr;
     myToolbarDevice = nullptr;
-    gGrid = ToolbarGrid{};
+    gToolbarGrid = ToolbarGrid{};
     if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
 }
 
@@ -210,10 +207,10 @@ void NewToolbarWindowSize(SInt16, SInt16) {
 }
 
 void MouseInToolbar(Point point) {
-    const SInt16 index = ToolbarButtonAt(gGrid, gToolbarButtonCount, point);
+    const SInt16 index = ToolbarButtonAt(gToolbarGrid, gToolbarButtonCount, point);
     if (index < 0 || !ToolbarButtonEnabled(index)) return;
-    const SInt16 column = SInt16(index % gGrid.perRow), row = SInt16(index / gGrid.perRow);
-    const Rect cell = ToolbarCell(gGrid, column, row);
+    const SInt16 column = SInt16(index % gToolbarGrid.perRow), row = SInt16(index / gToolbarGrid.perRow);
+    const Rect cell = ToolbarCell(gToolbarGrid, column, row);
     const SInt16 picture = ButtonPicture(index);
     bool released = false;
     {

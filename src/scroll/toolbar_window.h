@@ -31,6 +31,8 @@ enum ToolbarButton : SInt16 {
 struct ToolbarGrid {
     SInt16 perRow = 0, rows = 0, size = 0;
 };
+// The toolbar window's grid as last laid out.
+extern ToolbarGrid gToolbarGrid;
 // The grid for n buttons in a content of width by height: at least one button a row, as many rows as the
 // buttons need, square cells as high as a row (as wide as a column when rows do not fit the height).
 ToolbarGrid LayOutToolbar(SInt16 width, SInt16 height, SInt16 count);

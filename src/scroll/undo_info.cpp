@@ -4,20 +4,12 @@
 
 #include "scroll/scroll_engine.h"
 #include "scroll/state_copies.h"
+#include "scroll/undo_info_state.h"
 
 namespace {
 
-struct UndoInfo {
-    KeptText text;
-    KeptBookmarks bookmarks;
-    KeptLinks links;
-    KeptFileIdentity identity;
-    KeptPlaces places;
-};
-
 UndoInfo& Kept() {
-    static UndoInfo kept;
-    return kept;
+    return gUndoKept;
 }
 
 } // namespace

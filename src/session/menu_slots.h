@@ -27,6 +27,7 @@ constexpr int kPasteSpecialMenuSlot = 18;
 constexpr int kSelectionMenuSlot = 19;
 constexpr int kWindowListMenuSlot = 23;
 constexpr int kTextTransformsMenuSlot = 25;
-extern std::array<MenuRef, kMenuSlotCount> myMenus;
+using MenuSlots = std::array<MenuRef, kMenuSlotCount>;
+extern MenuSlots myMenus;
 // The 1-based item whose text equals the name (ignoring case), 0 when none.
 SInt16 FindNameInMenu(MenuRef menu, ConstStr255Param name);

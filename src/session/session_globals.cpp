@@ -5,29 +5,13 @@
 #include "session/commands.h"
 #include "session/kept_side_resources.h"
 #include "session/menu_slots.h"
+#include "session/prompter_state.h"
+#include "session/shell_calls.h"
 #include "session/text_import.h"
 
 #include <array>
 #include <string>
 #include <vector>
-
-WindowPtr myHideWindow = nullptr;
-GDHandle myHideDevice = nullptr;
-
-GWorldPtr gOffscreenScrollWindow = nullptr;
-GWorldPtr gOffscreenExtraWindow = nullptr;
-GWorldPtr gOffscreenNonverbalWindow = nullptr;
-GWorldPtr gOffscreenExtraNonverbalWindow = nullptr;
-GWorldPtr gOffscreenBlankWindow = nullptr;
-
-Handle myTextResource = nullptr;
-Handle myStyle = nullptr;
-Handle gToolbarButtonList = nullptr;
-
-std::array<MenuRef, kMenuSlotCount> myMenus{};
-
-SpeechChannelRecord* gChan = nullptr;
-Ptr gSpeechBuffer = nullptr;
 
 // The globals of the list in session_globals.def.
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)

@@ -5,17 +5,18 @@
 #include "foundation/global_lists.h"
 #include "session/commands.h"
 #include "session/kept_side_resources.h"
+#include "session/menu_slots.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "session/text_import.h"
 
 #include <string>
 #include <vector>
 
 void ResetSessionGlobals() {
-    for (Handle* script : {&myTextResource, &myStyle}) {
+    for (Handle* script : {&myTextResource, &myStyle})
         if (*script) DisposeHandle(*script);
-        *script = nullptr;
-    }
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #define KEPT_GLOBAL(...)
 #include "session/session_globals.def"

@@ -5,8 +5,6 @@
 
 namespace {
 
-ShellCalls gShellCalls;
-
 // What a call answers while the shell has not installed its definition (a test program of a lower layer).
 template <typename Result> Result Neutral() {
     if constexpr (std::is_void_v<Result>)

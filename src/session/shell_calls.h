@@ -37,5 +37,8 @@ struct ShellCalls {
 #undef SHELL_CALL
 };
 
+// The definitions in place (none until the shell installs them).
+extern ShellCalls gShellCalls;
+
 // Puts the shell's definitions in place; InstallLayerHooks calls it first.
 void SetShellCalls(const ShellCalls& calls);

@@ -553,10 +553,12 @@ SInt32 ShellSide::DoCommand(MenuCommand command) {
             if (ref && !IsMenuItemEnabled(ref, MenuItemIndex(item))) return kNotDone;
         }
     }
-    const ShownToolWindows shownBefore = NoteShownToolWindows();
-    const SInt32 result =
-        menu >= kAppleMenuID && menu <= kSpellingOptionsMenuID ? Dispatch(menu, item) : kNotDone;
-    PlaceToolWindowsShownSince(shownBefore);
+    SInt32 result = kNotDone;
+    {
+        // The tool windows the command shows are placed apart from the others as it ends.
+        const PlacingShownWindows placing;
+        if (menu >= kAppleMenuID && menu <= kSpellingOptionsMenuID) result = Dispatch(menu, item);
+    }
     // A document loaded by these commands stays unsaved only when it was opened with its changes.
     const bool loadedDocument = (menu == kFileMenuID && (item == kPreviousScriptItem ||
                                                          item == kNextScriptItem || item == kRevertItem)) ||

@@ -422,7 +422,11 @@ SInt32 DoCmdShiftFunction(char letter) {
         if (myFunctionsWindow) {
             CloseFunctionsWindow(0);
         } else {
-            OpenFunctionsWindow(true);
+            {
+                // Placed before the command window comes forward.
+                const PlacingShownWindows placing;
+                OpenFunctionsWindow(true);
+            }
             if (myCommandWindow) SelectWindow(myCommandWindow);
         }
         return 0;

@@ -1,8 +1,8 @@
 // Slot 0 of the round robin: a command that would replace the text, and quitting, run from the timer after
 // the questions to save the text and the queue, never from inside the handler that asked for them.
+#include "shell/deferred_command_state.h"
 #include "shell/periodic_timer.h"
 
-#include "foundation/global_lists.h"
 #include "macros/macro_services.h"
 #include "platform/events.h"
 #include "scroll/prompter_window.h"
@@ -14,41 +14,32 @@
 
 namespace {
 
-// Each question is asked at most once per pending command or quit.
-RESETTABLE(bool, checkingtext, false);
-RESETTABLE(bool, checkingqueue, false);
-RESETTABLE(bool, checkingmacro, false);
-// A question was answered with go on. Once its save is over (a save dialog may still be up), changes that
-// are still unsaved mean the save was cancelled in its dialog or failed: then nothing may replace or close
-// them.
-RESETTABLE(bool, textanswered, false);
-RESETTABLE(bool, queueanswered, false);
-
 // A question is a modal dialog whose loop goes on calling the timer; the flag keeps a call made from inside
 // it from asking a second question over the first.
 bool AskSaveQuestion(SInt16 dialogID) {
     gSaveQuestionUp = true;
     const bool goOn = DoSaveCancelDialog(dialogID);
     gSaveQuestionUp = false;
-    (dialogID == kTextSaveQuestion ? textanswered : queueanswered) = goOn;
+    (dialogID == kTextSaveQuestion ? gTextQuestionAnswered : gQueueQuestionAnswered) = goOn;
     return goOn;
 }
 
 bool SaveFellThrough() {
-    return (textanswered && gDontQuitWithoutSaving) || (queueanswered && gQueueIsDirty);
+    return (gTextQuestionAnswered && gDontQuitWithoutSaving) || (gQueueQuestionAnswered && gQueueIsDirty);
 }
 
 void RunPendingCommand() {
     if (!gSaveInProgress) {
-        if (!checkingtext && gNeedToCheckText && gDontQuitWithoutSaving &&
+        if (!gAskedAboutText && gNeedToCheckText && gDontQuitWithoutSaving &&
             !AskSaveQuestion(kTextSaveQuestion))
             gSavedMid = 0;
-        checkingtext = true;
+        gAskedAboutText = true;
         gNeedToCheckText = false;
         if (gSavedMid != 0 && !gSaveInProgress) {
-            if (!checkingqueue && gNeedToCheckQueue && gQueueIsDirty && !AskSaveQuestion(kQueueSaveQuestion))
+            if (!gAskedAboutQueue && gNeedToCheckQueue && gQueueIsDirty &&
+                !AskSaveQuestion(kQueueSaveQuestion))
                 gSavedMid = 0;
-            checkingqueue = true;
+            gAskedAboutQueue = true;
             gNeedToCheckQueue = false;
         }
         if (gSavedMid != 0 && !gSaveInProgress && SaveFellThrough()) gSavedMid = 0;
@@ -71,14 +62,14 @@ void RunPendingCommand() {
 void RunPendingQuit() {
     if (gSaveInProgress) return;
     // The macro editor closes at the end: its unsaved text is asked about first.
-    if (!checkingmacro && !ReadyToCloseMacroEditor()) gQuitting = false;
-    checkingmacro = true;
+    if (!gAskedAboutMacro && !ReadyToCloseMacroEditor()) gQuitting = false;
+    gAskedAboutMacro = true;
     if (!gQuitting) return;
-    if (!checkingtext && gDontQuitWithoutSaving && !AskSaveQuestion(kTextSaveQuestion)) gQuitting = false;
-    checkingtext = true;
+    if (!gAskedAboutText && gDontQuitWithoutSaving && !AskSaveQuestion(kTextSaveQuestion)) gQuitting = false;
+    gAskedAboutText = true;
     if (!gQuitting || gSaveInProgress) return;
-    if (!checkingqueue && gQueueIsDirty && !AskSaveQuestion(kQueueSaveQuestion)) gQuitting = false;
-    checkingqueue = true;
+    if (!gAskedAboutQueue && gQueueIsDirty && !AskSaveQuestion(kQueueSaveQuestion)) gQuitting = false;
+    gAskedAboutQueue = true;
     if (gQuitting && !gSaveInProgress && SaveFellThrough()) gQuitting = false;
     if (!gQuitting) KeepLetGoTextUnsaved();
     if (gQuitting && !gSaveInProgress) QuitApplicationEventLoop();
@@ -87,7 +78,8 @@ void RunPendingQuit() {
 // Once nothing waits for them, the questions are over: the next command or quit asks afresh, however soon it
 // comes (and after a quit, a new start in the same process does too).
 void ForgetAnswers() {
-    checkingtext = checkingqueue = checkingmacro = textanswered = queueanswered = false;
+    gAskedAboutText = gAskedAboutQueue = gAskedAboutMacro = gTextQuestionAnswered = gQueueQuestionAnswered =
+        false;
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 // size, style and colour menus at the style and the include flags of its find-style search, or at the
 // help window's text.
 #include "foundation/color_dialog.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_colors.h"
 #include "foundation/window_references.h"
 #include "macros/macro_services.h"
@@ -20,6 +19,7 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/command_parts.h"
+#include "shell/format_commands_state.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"
@@ -158,7 +158,6 @@ void StoreColor(const WETextStyle& style) {
     SetPref(gThePreferences, kPrefPrompterFormat, format);
 }
 
-RESETTABLE(SInt16, gSizeStep, 0); // the step of an added size, for the preferences
 void StoreSize(const WETextStyle& style) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     const SInt32 size = gSizeStep ? format.size + gSizeStep : style.size;

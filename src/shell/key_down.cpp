@@ -168,6 +168,8 @@ void CommandKey(const PlatformEvent& event) {
         GetPref(gThePreferences, kPrefBackgroundKind) == kStarFieldBackground)
         return StarsLaunchMissle();
     if (shift && (key == 'E' || key == 'F' || key == 'L' || key == 'M')) {
+        // The window a key opens is placed as the same item of the Windows menu places it.
+        const PlacingShownWindows placing;
         DoCmdShiftFunction(char(key));
         return;
     }
@@ -433,8 +435,10 @@ void FunctionKey(const PlatformEvent& event) {
     switch (event.keyCode) {
     case kKeyF3:
         return StartFromTheTop();
-    case kKeyF5:
+    case kKeyF5: {
+        const PlacingShownWindows placing;
         return OpenNonverbalWindow();
+    }
     case kKeyF6:
         return CloseNonverbalWindow();
     case kKeyF2:

@@ -14,6 +14,7 @@
 #include "foundation/my_delay.h"
 #include "foundation/program_colors.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
 #include "platform/frame_clicks.h"
@@ -23,6 +24,7 @@
 #include "session/shell_calls.h"
 #include "shell/arrow_steps.h"
 #include "shell/keyword_lists.h"
+#include "shell/opened_tool_windows.h"
 #include "shell/shell_side.h"
 #include "shell/tool_window_clicks.h"
 #include "shell/window_table.h"
@@ -52,50 +54,12 @@ void CheckColorsInWindows() {
     CheckColorsInFindStyle();
 }
 
-// Where each window reference's window and device live, references 1 to 27 in order, and the worlds of
-// references 28 to 32.
-void InstallWindowReferencePlaces() {
-    struct Place {
-        WindowPtr* window;
-        GDHandle* device;
-    };
-    const Place places[] = {
-        {&myScrollWindow, &myScrollDevice},
-        {&myEditWindow, &myEditDevice},
-        {&myHideWindow, &myHideDevice},
-        {&myBookmarkWindow, &myBookmarkDevice},
-        {&myNonverbalWindow, &myNonverbalDevice},
-        {&myToolbarWindow, &myToolbarDevice},
-        {&myScrollMonitorWindow, &myScrollMonitorDevice},
-        {&myMacroEditorWindow, &myMacroEditorDevice},
-        {&myFunctionsWindow, &myFunctionsDevice},
-        {&myMacroMonitorWindow, &myMacroMonitorDevice},
-        {&myFindReplaceWindow, &myFindReplaceDevice},
-        {&mySyllableSyncWindow, &mySyllableSyncDevice},
-        {&myHelpWindow, &myHelpDevice},
-        {&myFormatPalWindow, &myFormatPalDevice},
-        {&myFindStyleWindow, &myFindStyleDevice},
-        {&myTextMergeWindow, &myTextMergeDevice},
-        {&myMediaQueueWindow, &myMediaQueueDevice},
-        {&myRecordWindow, &myRecordDevice},
-        {&myKeyEquivWindow, &myKeyEquivDevice},
-        {&myCueLightWindow, &myCueLightDevice},
-        {&myCommandWindow, &myCommandDevice},
-        {&myColorChartWindow, &myColorChartDevice},
-        {&myHypertextWindow, &myHypertextDevice},
-        {&mySpirographWindow, &mySpirographDevice},
-        {&mySearchDictWindow, &mySearchDictDevice},
-        {&myOverlayWindow, &myOverlayDevice},
-        {&hypertextDrawerWindow, &myHypertextDrawerDevice},
-    };
-    static_assert(std::size(places) == kLastWindowReference);
-    WindowReference reference = kFirstWindowReference;
-    for (const Place& place : places)
-        SetWindowReferencePlace(reference++, place.window, place.device);
+// The worlds of references 28 to 32 (the windows' places come with their rows in the window table).
+void InstallWorldReferencePlaces() {
     GWorldPtr* const worlds[] = {&gOffscreenScrollWindow, &gOffscreenExtraWindow, &gOffscreenNonverbalWindow,
                                  &gOffscreenExtraNonverbalWindow, &gOffscreenBlankWindow};
     static_assert(std::size(worlds) == kLastWorldReference - kFirstWorldReference + 1);
-    reference = kFirstWorldReference;
+    WindowReference reference = kFirstWorldReference;
     for (GWorldPtr* world : worlds)
         SetWorldReferencePlace(reference++, world);
 }
@@ -117,8 +81,9 @@ void InstallLayerHooks() {
     SetDialogPasteReader(&ClipboardTextOfEngine);
     SetPictureLimitSource(&ScrollingArea);
     SetArrowFunction(&StepArrowField);
-    InstallWindowReferencePlaces();
+    InstallWorldReferencePlaces();
     RegisterProgramWindows();
+    SetWindowPlacer(&PlaceShownToolWindows);
     SetKeywordRecordSource(&KeywordRecordsOf);
     SetFontMenuSource(&FontMenuOfProgram);
     SetColorListHooks(&ShellSide::CheckColorsInMenu, &CheckColorsInWindows);

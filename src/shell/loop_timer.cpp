@@ -2,8 +2,8 @@
 // or a movie plays in the prompter, the timer fires once per frame of the display the prompter is on, at
 // that display's own rate; while the scroll is exported on its own time, as fast as the frames are made.
 #include "shell/loop_timer.h"
+#include "shell/loop_timer_state.h"
 
-#include "foundation/global_lists.h"
 #include "media/media_list.h"
 #include "media/media_services.h"
 #include "media/scroll_export.h"
@@ -19,17 +19,9 @@
 
 #include <cmath>
 
-EventLoopTimerRef gTheTimer = nullptr;
-
 namespace {
 
 constexpr double kTicksPerSecond = 60;
-
-// The installed timer is the scroll's, which keeps to the display's rate.
-RESETTABLE(bool, scrollTimer, false);
-// The scroll's timer paces an export on its own time, and the fires in a row that made no frame.
-RESETTABLE(bool, exportPaced, false);
-RESETTABLE(SInt32, firesWithoutFrame, 0);
 
 // The frames per second the scroll steps at: the display's, or 60 where it is not known.
 double ScrollFramesPerSecond() {
@@ -64,11 +56,11 @@ void FollowPrompterMovie(EventLoopTimerRef timer) {
 // and the scroll goes on, the display paces it again from a clock started afresh, as the own ticks ran
 // ahead of the real ones.
 void FollowExportTime(EventLoopTimerRef timer) {
-    const bool own = scrollTimer && ExportMakesItsOwnTime();
-    if (own == exportPaced) return;
-    exportPaced = own;
+    const bool own = gTimerIsScrolls && ExportMakesItsOwnTime();
+    if (own == gTimerPacesExport) return;
+    gTimerPacesExport = own;
     KeepOwnFrameTicks(own);
-    firesWithoutFrame = 0;
+    gFiresWithoutFrame = 0;
     if (own) {
         SetEventLoopTimerFollowsDisplay(timer, false);
         if (SetEventLoopTimerInterval(timer, kScrollTimerInterval) == noErr)
@@ -85,9 +77,9 @@ void FollowExportTime(EventLoopTimerRef timer) {
 // the text) one tick later, so that a wait keeps its real length and an idle export does not spin.
 void PaceExportFires(EventLoopTimerRef timer, bool madeFrame) {
     constexpr EventTimerInterval kAtOnce = kEventDurationMillisecond / 1000;
-    firesWithoutFrame = madeFrame ? 0 : firesWithoutFrame + 1;
+    gFiresWithoutFrame = madeFrame ? 0 : gFiresWithoutFrame + 1;
     const SInt32 firesPerStep = std::max<SInt32>(1, GetPref(gThePreferences, kPrefScrollSmoothness));
-    if (firesWithoutFrame < firesPerStep) SetEventLoopTimerNextFireTime(timer, kAtOnce);
+    if (gFiresWithoutFrame < firesPerStep) SetEventLoopTimerNextFireTime(timer, kAtOnce);
 }
 
 void FireLoopTimer(EventLoopTimerRef timer, void*) {
@@ -101,9 +93,9 @@ void FireLoopTimer(EventLoopTimerRef timer, void*) {
     gLoopTimerDueMicros = outer;
     // The step may have ended the scroll, and with it this timer.
     if (!mainFire || timer != gTheTimer) return;
-    if (exportPaced)
+    if (gTimerPacesExport)
         PaceExportFires(timer, gScrollPICTCount != framesBefore);
-    else if (scrollTimer)
+    else if (gTimerIsScrolls)
         FollowDisplayRate(timer);
     else
         FollowPrompterMovie(timer);
@@ -120,8 +112,8 @@ void RemoveLoopTimer() {
 void InstallLoopTimer(EventTimerInterval interval) {
     RemoveLoopTimer();
     const bool scrolling = interval == kScrollTimerInterval;
-    scrollTimer = scrolling;
-    exportPaced = false;
+    gTimerIsScrolls = scrolling;
+    gTimerPacesExport = false;
     KeepOwnFrameTicks(false);
     // The scroll steps once per frame of the display the prompter is on, with its frames where they can be
     // followed; the edit timer keeps its own rate.

@@ -1,6 +1,7 @@
 // The menu bar, built once at start-up from the program's 'MENU' resources: nine menus in the bar, twenty
 // submenus hanging from their items, the key equivalents that have no character, and the hooks through
 // which the bar's menus are brought up to date and their commands reach the dispatcher.
+#include "shell/menu_bar_state.h"
 #include "shell/menus.h"
 
 #include "foundation/error_dialog.h"
@@ -26,8 +27,6 @@
 #include <string>
 #include <utility>
 
-SInt16 gScriptsMenuExists = 0;
-
 namespace {
 
 struct MenuSlot {
@@ -47,10 +46,9 @@ constexpr MenuSlot kMenuSlots[] = {
 // A menu whose resource is there but cannot be read is reported once in a run; a missing one is simply
 // left out, as the bar does without it either way.
 MenuRef LoadMenu(SInt16 menuID) {
-    static std::set<SInt16> reported;
     MenuRef menu = GetMenu(menuID);
     if (menu) return menu;
-    if (GetResource(FourCC("MENU"), menuID) && reported.insert(menuID).second)
+    if (GetResource(FourCC("MENU"), menuID) && gReportedDamagedMenus.insert(menuID).second)
         DoErrorMessageText("The menu " + std::to_string(menuID) +
                            " of the program's resource file is damaged, so it is left out of the menu bar.");
     return nullptr;

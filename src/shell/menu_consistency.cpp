@@ -45,8 +45,6 @@
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
-std::array<WindowPtr, 16> gWindowList{};
-
 namespace {
 
 constexpr SInt16 kSizeItems[] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};

@@ -1,6 +1,7 @@
 // Entering and leaving scroll mode and edit mode: the mode values, the text shown, the worlds, the window
 // size and the loop timer's rate. Each switch ignores a call made while it is already at work.
 #include "shell/mode_switching.h"
+#include "shell/reentry_guards.h"
 
 #include "effects/effects.h"
 #include "foundation/error_dialog.h"
@@ -40,8 +41,7 @@
 #include "texttools/text_tools.h"
 
 void ShellSide::StartScroll(SInt16 mode) {
-    static bool busy = false;
-    ReentryGuard guard(busy);
+    ReentryGuard guard(gStartingScroll);
     if (!guard.Entered()) return;
     if (gScrollOn) {
         if (mode != gScrollOn) {
@@ -113,8 +113,7 @@ void ShellSide::StartScroll(SInt16 mode) {
 }
 
 void ShellSide::StopScroll() {
-    static bool busy = false;
-    ReentryGuard guard(busy);
+    ReentryGuard guard(gStoppingScroll);
     if (!guard.Entered()) return;
     if (gArrowandShiftKeyFlag) {
         SetScrollAmount(gSpeedBeforeShiftKey, 0);
@@ -177,8 +176,7 @@ void ShellSide::StopScroll() {
 }
 
 void ShellSide::StartEdit() {
-    static bool busy = false;
-    ReentryGuard guard(busy);
+    ReentryGuard guard(gStartingEdit);
     if (!guard.Entered()) return;
     if (!gEditOn) {
         gEditOn = 1;
@@ -189,8 +187,7 @@ void ShellSide::StartEdit() {
 }
 
 void ShellSide::StopEdit() {
-    static bool busy = false;
-    ReentryGuard guard(busy);
+    ReentryGuard guard(gStoppingEdit);
     if (!guard.Entered()) return;
     if (gEditOn) {
         gEditOn = 0;

@@ -3,7 +3,6 @@
 // bookmark list's buttons and rows.
 #include "shell/input_dispatch.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/program_colors.h"
 #include "foundation/scroll_bar_parts.h"
 #include "texttools/text_tools.h"
@@ -81,8 +80,6 @@
 #include <string>
 
 namespace {
-
-RESETTABLE(UInt16, curButton, 0);
 
 constexpr SInt16 kRecordStopsAtClick = 34;
 
@@ -577,7 +574,6 @@ void RecordClick(const PlatformEvent& event) {
     curEvent.where = event.globalPoint;
     curEvent.modifiers = event.modifiers;
     stopEvent = curEvent;
-    curButton = UInt16(event.button + 1);
 }
 
 } // namespace

@@ -23,8 +23,6 @@
 
 #include <algorithm>
 
-FileDialogRef gOpenFileDialog = nullptr;
-
 namespace {
 
 // A four-character type as the endings that stand for it on disk: the kind tables of the resource file

@@ -1,6 +1,7 @@
 // The desktop's requests: files to open, dispatched by the purpose of the dialog that asked for them,
 // quitting, and a refusal for everything else (printing among them).
 #include "shell/desktop_events.h"
+#include "shell/desktop_handlers_state.h"
 
 #include "effects/effects.h"
 #include "foundation/file_dialogs.h"
@@ -64,8 +65,6 @@ constexpr DesktopHandlerEntry kDesktopHandlers[] = {
     {kCoreSuite, FourCC("move"), DummyHandler},
     {kCoreSuite, FourCC("setd"), DummyHandler},
 };
-
-bool gDesktopHandlersInstalled = false;
 
 bool NameEndsWithMacro(const std::string& file) {
     std::string name = std::filesystem::path(file).filename().string();

@@ -1,6 +1,7 @@
 // Placing the tool windows a command opens, and keeping the edit window in front of the prompter.
 #include "shell/opened_tool_windows.h"
 
+#include "foundation/window_registry.h"
 #include "platform/events.h"
 #include "platform/own_menu_bar.h"
 #include "prefs/prefs_fields.h"
@@ -17,20 +18,6 @@
 #include <vector>
 
 namespace {
-
-// The windows placed as tool windows: every window of the Windows menu, of Scroll > Macros and of the
-// text tools. Not the prompter, the background and cue light windows, the nonverbal window (it has a
-// display place of its own) or the hypertext window's drawer (it stands beside its window).
-constexpr WindowReference kToolWindows[] = {
-    kEditWindowReference,          kBookmarkWindowReference,    kToolbarWindowReference,
-    kScrollMonitorWindowReference, kMacroEditorWindowReference, kFunctionsWindowReference,
-    kMacroMonitorWindowReference,  kFindReplaceWindowReference, kSyllableSyncWindowReference,
-    kHelpWindowReference,          kFormatPalWindowReference,   kFindStyleWindowReference,
-    kTextMergeWindowReference,     kMediaQueueWindowReference,  kRecordWindowReference,
-    kKeyEquivWindowReference,      kCommandWindowReference,     kColorChartWindowReference,
-    kHypertextWindowReference,     kSpirographWindowReference,  kSearchDictWindowReference,
-    kOverlayWindowReference,
-};
 
 WindowPtr ShownWindow(WindowReference reference) {
     WindowPtr window = GetWindowByReference(reference, true);
@@ -120,18 +107,10 @@ Rect PrompterWordsOnScreen() {
     return words;
 }
 
-ShownToolWindows NoteShownToolWindows() {
-    ShownToolWindows noted;
-    for (WindowReference reference : kToolWindows)
-        noted.shown[size_t(reference)] = ShownWindow(reference) != nullptr;
-    return noted;
-}
-
-void PlaceToolWindowsShownSince(const ShownToolWindows& before) {
+void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
     std::vector<WindowPtr> opened;
-    for (WindowReference reference : kToolWindows)
-        if (WindowPtr window = ShownWindow(reference); window && !before.shown[size_t(reference)])
-            opened.push_back(window);
+    for (size_t n = 0; n < count; ++n)
+        if (WindowPtr window = ShownWindow(shown[n])) opened.push_back(window);
     if (opened.empty()) return;
     // The edit window the user worked in comes back in front of the prompter the menu bar brought forward.
     if (EditWindowInFront()) SelectWindow(myEditWindow);
@@ -141,10 +120,8 @@ void PlaceToolWindowsShownSince(const ShownToolWindows& before) {
         std::vector<Rect> others;
         for (WindowPtr other = GetNextWindow(nullptr); other; other = GetNextWindow(other)) {
             if (other == window || !IsWindowVisible(other)) continue;
-            const bool tool =
-                std::any_of(std::begin(kToolWindows), std::end(kToolWindows),
-                            [&](WindowReference r) { return GetWindowByReference(r, true) == other; });
-            if (tool) others.push_back(FrameOf(other));
+            const WindowEntry* entry = RegisteredWindowOf(other);
+            if (entry && entry->placement != WindowPlacement::kAsOpened) others.push_back(FrameOf(other));
         }
         const Rect frame = FrameOf(window);
         const Rect chosen = ChooseToolWindowFrame(frame, others, AreaOf(window, frame), words);

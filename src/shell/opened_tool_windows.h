@@ -1,20 +1,16 @@
-// The tool windows a command opens: each is moved to a place of its own (apart from the tool windows open
-// already, clear of the talent's text while the prompter scrolls in a window) and stands in front, and the
-// edit window the user worked in stays in front of the prompter, though the prompter's menu bar was used.
+// The tool windows a command, a key or a macro opens: each is moved to a place of its own (apart from the
+// tool windows open already, clear of the talent's text while the prompter scrolls in a window) and stands
+// in front, and the edit window the user worked in stays in front of the prompter, though the prompter's
+// menu bar was used.
 #pragma once
 
 #include "foundation/window_references.h"
 #include "platform/windows.h"
 
-#include <array>
+#include <cstddef>
 
-// Which tool windows were open and shown before a command.
-struct ShownToolWindows {
-    std::array<bool, kLastWindowReference + 1> shown{};
-};
-ShownToolWindows NoteShownToolWindows();
-// Places the tool windows shown now that were not shown before, as said above.
-void PlaceToolWindowsShownSince(const ShownToolWindows& before);
+// The registry's placer: places the windows just shown, as said above.
+void PlaceShownToolWindows(const WindowReference* shown, size_t count);
 
 // The document the user last brought forward: the prompter or the edit window.
 extern WindowPtr gDocumentInFront;

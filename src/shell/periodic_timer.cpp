@@ -1,11 +1,11 @@
 // TimerAction: one call of the heartbeat, in its fixed order of countdowns, the round robin, the running
 // macros, the mode's own work and the once-a-second jobs.
 #include "shell/periodic_timer.h"
+#include "shell/periodic_timer_state.h"
 
 #include "ebook/ebook_windows.h"
 #include "ebook/palette_media.h"
 #include "ebook/palette_movie.h"
-#include "foundation/global_lists.h"
 #include "foundation/window_registry.h"
 #include "macros/command_window.h"
 #include "macros/key_equivalents.h"
@@ -46,9 +46,6 @@
 
 namespace {
 
-constexpr SInt32 kCueLightBlinkCalls = 10;
-RESETTABLE(SInt32, blinklight, kCueLightBlinkCalls);
-
 // While a macro runs it keeps clicks and keys off the prompter for as long as it asked; otherwise one step
 // of the countdown is enough to let the input through again.
 void CountDownInputBlock(SInt32& countdown) {
@@ -67,14 +64,14 @@ void ApplyLoadedTextPrefs() {
 
 // The cue light shows only while a sound recording runs, not while it is paused.
 void BlinkCueLight() {
-    if (!myCueLightWindow || --blinklight > 0) return;
+    if (!myCueLightWindow || --gCueLightBlinkCount > 0) return;
     if (gSoundRecordingRunning && !myRecordSndPaused) {
         ShowWindow(myCueLightWindow);
         BringToFront(myCueLightWindow);
     } else {
         HideWindow(myCueLightWindow);
     }
-    blinklight = kCueLightBlinkCalls;
+    gCueLightBlinkCount = kCueLightBlinkCalls;
 }
 
 // The edit text is laid out again to its window's size when the settings ask for it, keeping the selection.
@@ -108,9 +105,6 @@ void SpeakShiftSelection() {
     gArrowKeysDuringShift = 0;
 }
 
-// A step of the timer is running; a second must not start inside it, nor layout between steps.
-bool stepRunning = false;
-
 void LayOutBetweenSteps();
 
 // While the text stands, the rest of a long script is laid out (and then counted) between the timer's steps
@@ -121,10 +115,10 @@ void ContinueLayoutBetweenSteps(void*) {
     constexpr UInt64 kShareMicroseconds = 2000;
     constexpr int kMostPieces = 8;
     gLayoutShareAsked = false;
-    if (stepRunning || gScrollOn != kScrollOff) return;
-    stepRunning = true;
+    if (gTimerStepRunning || gScrollOn != kScrollOff) return;
+    gTimerStepRunning = true;
     const bool more = ContinueScrollTextLayoutFor(kShareMicroseconds, kMostPieces);
-    stepRunning = false;
+    gTimerStepRunning = false;
     if (more) LayOutBetweenSteps();
 }
 
@@ -184,8 +178,8 @@ void RunTimerStep() {
 void ShellSide::TimerAction() {
     // Tracking loops, delays and dialogs call the timer step from inside whatever a step may be doing (a
     // save question it asked, say); a second step must never start inside the first.
-    if (stepRunning) return;
-    stepRunning = true;
+    if (gTimerStepRunning) return;
+    gTimerStepRunning = true;
     RunTimerStep();
-    stepRunning = false;
+    gTimerStepRunning = false;
 }

@@ -1,6 +1,7 @@
 // Re-applying changed settings to a running scroll, and rebuilding the prompter after a whole new
 // preference record was put in place.
 #include "shell/mode_switching.h"
+#include "shell/reentry_guards.h"
 
 #include "media/media_services.h"
 #include "prefs/prefs_fields.h"
@@ -23,8 +24,7 @@
 #include "shell/startup.h"
 
 void ShellSide::RegisterPrefChanges() {
-    static bool busy = false;
-    ReentryGuard guard(busy);
+    ReentryGuard guard(gRegisteringPrefChanges);
     if (!guard.Entered() || !gScrollOn) return;
     EndScrollHighlight();
     RemoveLoopTimer();

@@ -2,8 +2,8 @@
 // OK, Use, Cancel and Defaults. Nothing reaches the live settings before OK or Use, and nothing typed
 // that is out of range reaches them at all.
 #include "shell/preferences_dialog.h"
+#include "shell/preferences_dialog_state.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/window_references.h"
 #include "media/media_services.h"
 #include "platform/events.h"
@@ -17,27 +17,20 @@
 
 #include <iterator>
 
-PrefsRecord gPrefsWorking{};
-Str255 gSampleString = {0};
-
 namespace {
-
-// Where the last press in the dialog was, in its port: a drag starts there, wherever the mouse is now.
-RESETTABLE(Point, gPressedAt, {});
 
 // Typed size and spacing show in the sample as they are typed; on the special pane the background
 // button's title follows the option key (held, it fits the rectangle to the source).
 bool FilterDoPref(DialogPtr dialog, EventRecord* event, SInt16*) {
     if (event->what == mouseDown) {
-        gPressedAt = event->where;
-        GlobalToLocal(&gPressedAt);
+        gPrefsPressedAt = event->where;
+        GlobalToLocal(&gPrefsPressedAt);
     }
     if (event->what == nullEvent && sWhichSet == 1 && ReadFormatFieldsQuietly(dialog))
         RedrawPrefsItem(dialog, kTextSampleItem);
-    static bool optionWas = false;
     const bool option = (GetCurrentKeyModifiers() & optionKey) != 0;
-    if (sWhichSet == 4 && option != optionWas) SetPrefsChoiceControls(dialog);
-    optionWas = option;
+    if (sWhichSet == 4 && option != gPrefsOptionWasDown) SetPrefsChoiceControls(dialog);
+    gPrefsOptionWasDown = option;
     // The screen sample shows the live picture while the capture runs.
     if (sWhichSet == 4 && gLiveCaptureRunning && !gLiveVideoPaused) {
         LiveCaptureUpdate();
@@ -154,7 +147,7 @@ void DoPreferences() {
         } else if (item >= kUnderlineLessItem && item <= kShadowBlur4Item) {
             TrackPrefs3DButton(dialog, item);
         } else if (item == kScreenSampleItem) {
-            TrackScreenSample(dialog, gPressedAt);
+            TrackScreenSample(dialog, gPrefsPressedAt);
         } else if (item == kTextSampleItem) {
             GetSampleString();
             RedrawPrefsItem(dialog, kTextSampleItem);

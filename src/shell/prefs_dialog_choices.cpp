@@ -7,7 +7,6 @@
 #include "foundation/dialog_items.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/folder_files.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "media/media_folders_dialog.h"
 #include "media/media_services.h"
@@ -28,6 +27,7 @@
 #include "session/menu_slots.h"
 #include "shell/menus.h"
 #include "shell/preferences_dialog.h"
+#include "shell/preferences_dialog_state.h"
 #include "shell/prefs_dialog_items.h"
 
 #include <cstring>
@@ -40,27 +40,8 @@ constexpr OSType kMovieType = 0x4D6F6F56;   // 'MooV'
 constexpr SInt16 kOpenPrefsPicture = -1, kOpenAutoFile = -14;
 constexpr SInt16 kScreenSaverCount = 4;
 
-// The resource IDs behind the items of the sound and cue marker menus, in item order.
-std::vector<SInt16> gChimeSoundIDs;
-std::vector<SInt16> gCueIconIDs;
-// The built-in shapes listed after "Rectangle" and "Shape" in the scrolling shape menu, and the shape that
-// was current when the dialog opened, put back when the dialog is cancelled.
+// The built-in shapes are listed after "Rectangle" and "Shape" in the scrolling shape menu.
 constexpr SInt16 kFirstBuiltInShapeChoice = 3;
-std::vector<ResID> gBuiltInShapeIDs;
-UInt8 gShapeAtOpening[kShapeRecordMaxSize];
-Str255 gShapeNameAtOpening;
-RESETTABLE(bool, gShapeChangedAtOpening, false);
-RESETTABLE(bool, gDialogChoseShape, false);
-// The screen's display modes behind the items of the screen-size menu.
-Handle gScreenSizeList = nullptr;
-SInt16 gScreenSizeCount = 0;
-// The automatic file being edited (the last-file entry of the recent-files record).
-RecentPrefsRecord gRecentWorking{};
-// The dialog switched the screen to the size chosen; it is put back unless the change is accepted.
-RESETTABLE(bool, gDialogSwitchedScreen, false);
-PicHandle gPreviewPicture = nullptr;
-// The live video capture ran when the dialog opened; one the dialog started is stopped when it closes.
-RESETTABLE(bool, gCaptureRanAtOpening, false);
 
 // Appends one item per resource of the type, named as the resource, and keeps their IDs.
 void FillFromResources(MenuRef menu, ResType type, std::vector<SInt16>& ids) {
@@ -227,8 +208,8 @@ void OpenPrefsChoices() {
     std::memcpy(&gRecentWorking, &gRecentPreferences, sizeof gRecentWorking);
     gDialogSwitchedScreen = false;
     gCaptureRanAtOpening = gLiveCaptureRunning;
-    std::memcpy(gShapeAtOpening, gRecentShape, sizeof gShapeAtOpening);
-    CopyPString(gShapeName, gShapeNameAtOpening);
+    std::memcpy(gPrefsShapeAtOpening, gRecentShape, sizeof gPrefsShapeAtOpening);
+    CopyPString(gShapeName, gPrefsShapeNameAtOpening);
     gShapeChangedAtOpening = gShapeChanged;
     gDialogChoseShape = false;
     RebuildPrefsPreview();
@@ -248,8 +229,8 @@ void ClosePrefsChoices(bool accepted) {
     } else {
         PutBackScreen();
         if (gDialogChoseShape) {
-            std::memcpy(gRecentShape, gShapeAtOpening, sizeof gShapeAtOpening);
-            CopyPString(gShapeNameAtOpening, gShapeName);
+            std::memcpy(gRecentShape, gPrefsShapeAtOpening, sizeof gPrefsShapeAtOpening);
+            CopyPString(gPrefsShapeNameAtOpening, gShapeName);
             gShapeChanged = gShapeChangedAtOpening;
             if (specialshapeinfo) {
                 const Rect box = ShapeBox(gThePreferences);

@@ -13,6 +13,7 @@
 #include "session/shell_calls.h"
 #include "shell/menus.h"
 #include "shell/preferences_dialog.h"
+#include "shell/preferences_dialog_state.h"
 #include "shell/prefs_dialog_items.h"
 
 #include <cctype>
@@ -62,7 +63,6 @@ static_assert(std::size(kJustifications) == kPrefsFullAlignItem - kPrefsLeftAlig
 constexpr SInt16 kOutlineItemStyle = 8;
 
 MenuRef gPopupMenus[sizeof kPrefsPopups / sizeof kPrefsPopups[0]] = {};
-MenuRef gReadingWidthMenu = nullptr;
 
 // A colour menu's items are the program colours by number, laid out as the Colour menu's, whose item names
 // they go by: except the line, the colour picker and the list length. A colour the menu does not list shows

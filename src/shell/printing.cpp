@@ -18,10 +18,6 @@
 #include <string>
 #include <vector>
 
-PrintSessionRef printSession = nullptr;
-PageFormatRef pageFormat = nullptr;
-PrintSettingsRef printSettings = nullptr;
-
 namespace {
 
 // The styles of a style scrap over a text of the given length, one print run per style run; a missing

@@ -4,7 +4,6 @@
 #include "effects/mandalas.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_reach.h"
-#include "foundation/global_lists.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
 #include "media/media_movies.h"
@@ -30,6 +29,7 @@
 #include "session/side_file_paths.h"
 #include "session/text_import.h"
 #include "shell/file_opening.h"
+#include "shell/script_document_load_state.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
 #include "shell/scroll_tick.h"
@@ -285,10 +285,6 @@ void UseMusicSyllableTimes() {
         SetPref(gThePreferences, kPrefHighlightKind, last != kHighlightNone ? last : kHighlightBall);
     }
 }
-
-// The file whose characters the script cannot hold the user chose to open anyway: read once more without
-// a word of them.
-RESETTABLE(std::string, gUnheldAcceptedFile, {});
 
 // The text of a text document; null when there is none (missing, empty, unreadable). *folder becomes the
 // folder it was found in.

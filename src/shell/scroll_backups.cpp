@@ -6,11 +6,6 @@
 #include "session/session_globals.h"
 #include "texttools/text_tools.h"
 
-Handle gBackupMyTextResource = nullptr;
-Handle gBackupMyStyle = nullptr;
-Handle gBackupMyBookmarks = nullptr;
-Handle gBackupMyHypertext = nullptr;
-
 namespace {
 
 struct BackedUp {

@@ -3,7 +3,6 @@
 // view of its window.
 #include "session/shell_calls.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/scroll_bar_parts.h"
 #include "foundation/window_references.h"
 #include "macros/macro_editor.h"
@@ -11,6 +10,7 @@
 #include "platform/clock.h"
 #include "scroll/edit_window.h"
 #include "scroll/scroll_position.h"
+#include "shell/scroll_bar_tracking.h"
 #include "shell/shell_side.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
@@ -21,19 +21,16 @@ namespace {
 
 constexpr SInt16 kEditReference = kEditWindowReference;
 
-RESETTABLE(UInt32, lasttick, 0);
-RESETTABLE(SInt16, lastdelta, 0);
-
 // The step by the ticks since the previous one: the text views' bars accelerate further than the lists.
 SInt16 StepFor(bool textView, UInt32 dt) {
     if (textView) {
-        if (dt <= 9) return lastdelta < 20 ? 20 : 50;
-        if (dt <= 19) return lastdelta > 4 ? 20 : 5;
+        if (dt <= 9) return gScrollBarLastStep < 20 ? 20 : 50;
+        if (dt <= 19) return gScrollBarLastStep > 4 ? 20 : 5;
         if (dt <= 39) return 5;
         return 1;
     }
-    if (dt <= 4) return lastdelta < 8 ? 8 : 20;
-    if (dt <= 14) return lastdelta > 32 ? 8 : 3;
+    if (dt <= 4) return gScrollBarLastStep < 8 ? 8 : 20;
+    if (dt <= 14) return gScrollBarLastStep > 32 ? 8 : 3;
     if (dt <= 29) return 3;
     return 1;
 }
@@ -60,9 +57,9 @@ void ShellSide::MyLiveScrollProc(SInt16 windowReference, SInt16 part) {
     const bool textView = windowReference == kPrompterWindowReference || windowReference == kEditReference ||
                           windowReference == kHelpWindowReference ||
                           windowReference == kMacroEditorWindowReference;
-    const SInt16 step = StepFor(textView, now - lasttick);
-    lastdelta = step;
-    lasttick = now;
+    const SInt16 step = StepFor(textView, now - gScrollBarLastTick);
+    gScrollBarLastStep = step;
+    gScrollBarLastTick = now;
     if (windowReference == kHelpWindowReference) return HelpScrollStep(part, step);
     if (windowReference == kMacroEditorWindowReference) return MacroEditorScrollStep(part, step);
     if (windowReference == kEditReference || windowReference == kScrollMonitorWindowReference) {

@@ -1,6 +1,7 @@
 // Suspending a scroll that shows a transformed text so that a command can edit the user's own text, and
 // resuming it; only the outer pair of nested suspensions takes the text apart and rebuilds it.
 #include "shell/mode_switching.h"
+#include "shell/reentry_guards.h"
 
 #include "prefs/prefs_fields.h"
 #include "scroll/edit_window.h"
@@ -53,10 +54,9 @@ void RestoreView(KeptView& kept) {
 } // namespace
 
 void ShellSide::SuspendScroll() {
-    static bool busy = false;
-    if (busy) return;
+    if (gSuspendingScroll) return;
     if (!gScrollOn || (!gTextHasMerged && !gHypertextHasDisplayed && gScrollSuspended == 0)) return;
-    busy = true;
+    gSuspendingScroll = true;
     if (gScrollSuspended == 0) {
         KeptView kept = KeepView();
         RestoreScrollBackups();
@@ -72,14 +72,13 @@ void ShellSide::SuspendScroll() {
         InstallModeTimer(kEditTimerInterval);
     }
     ++gScrollSuspended;
-    busy = false;
+    gSuspendingScroll = false;
 }
 
 void ShellSide::ResumeScroll() {
-    static bool busy = false;
-    if (busy || gScrollSuspended == 0) return;
+    if (gResumingScroll || gScrollSuspended == 0) return;
     if (--gScrollSuspended > 0) return;
-    busy = true;
+    gResumingScroll = true;
     RemoveLoopTimer();
     const SInt32 cueCharacter = GetScrollCuePositionCharacter(0);
     KeptView kept = KeepView();
@@ -95,7 +94,7 @@ void ShellSide::ResumeScroll() {
     RestoreView(kept);
     if (myScrollWindow) SetWindowAlpha(myScrollWindow, ScrollingOpacity());
     InstallModeTimer(kScrollTimerInterval);
-    busy = false;
+    gResumingScroll = false;
 }
 
 void ShellSide::KeepScrollChanges() {

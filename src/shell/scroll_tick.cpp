@@ -2,7 +2,6 @@
 // when they are paid, bookmarks stop the text exactly, and the whole pixels owed move the prompter text.
 #include "shell/scroll_tick.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/word_line_arrays.h"
 #include "media/media_services.h"
 #include "platform/events.h"
@@ -23,6 +22,7 @@
 #include "shell/frame_clock.h"
 #include "shell/periodic_timer.h"
 #include "shell/scroll_tick_parts.h"
+#include "shell/scroll_tick_state.h"
 #include "shell/shell_services.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
@@ -37,20 +37,9 @@ namespace {
 constexpr double kWholePixelSlack = 1e-6;
 constexpr double kTicksPerSecond = 60;
 
-// The scroll's ticks are whole ticks of 1/60 s, and on a display that is not at 60 Hz a frame lies a part
-// of a tick off them (FrameTickFraction). Each tick the scroll keeps has its part beside it, so that the
-// time between two of them, and the pixels owed for it, is exact: every frame of a 50, 75 or 144 Hz display
-// pays the same distance. At 60 Hz every part is 0.
-RESETTABLE(double, nowFraction, 0.0);        // of the tick this call runs at
-RESETTABLE(double, currentFraction, 0.0);    // of gCurrentScrollTick
-RESETTABLE(double, lastScrollFraction, 0.0); // of gLastScrollTick
-RESETTABLE(double, countdownFraction, 0.0);  // of gLastTicksForTimer
-// The step every frame moves by while the pace holds.
-RESETTABLE(EvenStepRun, evenRun, EvenStepRun{});
-
 // Ticks from `tick` (whose part is `fraction`) to this call's tick.
 double TicksSince(UInt32 tick, double fraction, UInt32 now) {
-    return double(SInt32(now - tick)) + (nowFraction - fraction);
+    return double(SInt32(now - tick)) + (gNowTickFraction - fraction);
 }
 
 // The finest smoothness steps on every frame: above 60 Hz a frame can pass without a whole tick.
@@ -120,20 +109,20 @@ void LookAheadForHighlight(UInt32 now) {
     const SInt32 savedThisTick = gThisTick;
     const UInt32 savedCurrent = gCurrentScrollTick;
     const UInt32 savedLast = gLastScrollTick;
-    const double savedLastFraction = lastScrollFraction;
-    const EvenStepRun savedRun = evenRun;
+    const double savedLastFraction = gLastScrollTickFraction;
+    const EvenStepRun savedRun = gEvenStepRun;
     if (ScrollWEHandle) {
         AccumulateScrollDistance(now);
         gLastScrollTick = now;
-        lastScrollFraction = nowFraction;
+        gLastScrollTickFraction = gNowTickFraction;
     }
     DrawHighlightAtCue();
     gScrollThis = savedScrollThis;
     gThisTick = savedThisTick;
     gCurrentScrollTick = savedCurrent;
     gLastScrollTick = savedLast;
-    lastScrollFraction = savedLastFraction;
-    evenRun = savedRun;
+    gLastScrollTickFraction = savedLastFraction;
+    gEvenStepRun = savedRun;
 }
 
 // Smoothness 0 reloads with 0 and so never falls due: the text stands still.
@@ -143,16 +132,17 @@ void CountDownToStep(UInt32 now) {
         gTimer += delay;
         return;
     }
-    const bool frameDue = StepsEveryFrame() && TicksSince(gLastTicksForTimer, countdownFraction, now) > 0;
+    const bool frameDue =
+        StepsEveryFrame() && TicksSince(gLastTicksForTimer, gCountdownTickFraction, now) > 0;
     gTimer -= SInt32(now - gLastTicksForTimer) + gTicksForTimer;
     gLastTicksForTimer = now;
-    countdownFraction = nowFraction;
+    gCountdownTickFraction = gNowTickFraction;
     gTicksForTimer = 0;
     if (gTimer <= 0 || frameDue) {
         if (ScrollWEHandle) {
             AccumulateScrollDistance(now);
             gLastScrollTick = now;
-            lastScrollFraction = nowFraction;
+            gLastScrollTickFraction = gNowTickFraction;
             if (gInhibitScroll) DrawHighlightAtCue();
         }
         const SInt32 delay = NextStepDelay();
@@ -168,7 +158,7 @@ void CountDownToStep(UInt32 now) {
 
 // Paused time neither counts down nor becomes owed pixels; a start or bookmark delay ends the pause.
 void CountElapsedTicks(UInt32 now) {
-    if (!gTimerRunning || TicksSince(gCurrentScrollTick, currentFraction, now) <= 0) return;
+    if (!gTimerRunning || TicksSince(gCurrentScrollTick, gCurrentTickFraction, now) <= 0) return;
     const SInt32 elapsed = SInt32(now - gCurrentScrollTick);
     if (gDelayScroll != 0 && IsScrolling() && IsPaused()) {
         gDelayScroll -= elapsed;
@@ -180,20 +170,20 @@ void CountElapsedTicks(UInt32 now) {
     ++gThisTick;
     if (IsPaused()) {
         gLastTicksForTimer += UInt32(elapsed);
-        countdownFraction += nowFraction - currentFraction;
+        gCountdownTickFraction += gNowTickFraction - gCurrentTickFraction;
         gLastScrollTick = now;
-        lastScrollFraction = nowFraction;
+        gLastScrollTickFraction = gNowTickFraction;
     }
     gCurrentScrollTick = now;
-    currentFraction = nowFraction;
+    gCurrentTickFraction = gNowTickFraction;
     // Every frame then moves by the same amount, however late the call came (and every frame written to a
     // file shows one tick of motion).
     const double frameTicks = kTicksPerSecond / ScrollTicksFramesPerSecond();
     if ((GetPref(gThePreferences, kPrefNoSkippedTicks) || gScrollToFile) &&
-        TicksSince(gLastScrollTick, lastScrollFraction, now) > frameTicks + kWholePixelSlack) {
+        TicksSince(gLastScrollTick, gLastScrollTickFraction, now) > frameTicks + kWholePixelSlack) {
         const double whole = std::ceil(frameTicks);
         gLastScrollTick = now - UInt32(whole);
-        lastScrollFraction = nowFraction + whole - frameTicks;
+        gLastScrollTickFraction = gNowTickFraction + whole - frameTicks;
     }
     if (IsScrolling() && !IsPaused()) {
         RampScrollSpeed();
@@ -235,7 +225,7 @@ void OpenPopupOnPressAndHold(UInt32 now) {
 void AccumulateScrollDistance(UInt32 now) {
     const SInt16 direction = CurrentDirection();
     if (direction == 0) return;
-    const double elapsed = TicksSince(gLastScrollTick, lastScrollFraction, now);
+    const double elapsed = TicksSince(gLastScrollTick, gLastScrollTickFraction, now);
     // A distance that came out of a division by zero must not throw the text to an end.
     const double pace = FiniteOrZero(gScrollDistance);
     // The line-by-line and page-by-page smoothness move by lines and pages, not by frames.
@@ -244,7 +234,7 @@ void AccumulateScrollDistance(UInt32 now) {
                             ? FiniteOrZero(elapsed * pace)
                             : EvenPixelsOwed(elapsed, pace, ScrollTicksFramesPerSecond(),
                                              GetPref(gThePreferences, kPrefPacingMode) != kPaceSpeed,
-                                             gScrollSingleSpace, &evenRun);
+                                             gScrollSingleSpace, &gEvenStepRun);
     if (direction > 0)
         gScrollThis -= owed;
     else
@@ -266,14 +256,14 @@ SInt32 WholePixelsOwed(double owed) {
 void ShellSide::StartScrollTickClock(UInt32 now) {
     ForgetFrameTicks();
     gLastScrollTick = gCurrentScrollTick = now;
-    nowFraction = currentFraction = lastScrollFraction = countdownFraction = 0;
-    evenRun = EvenStepRun{};
+    gNowTickFraction = gCurrentTickFraction = gLastScrollTickFraction = gCountdownTickFraction = 0;
+    gEvenStepRun = EvenStepRun{};
     gTicksForTimer = 0;
     gLastTicksForTimer = now;
 }
 
 void DoScrollTick(UInt32 now) {
-    nowFraction = FrameTickFraction(now);
+    gNowTickFraction = FrameTickFraction(now);
     // Every frame: the position the events brought, not a question to the window system.
     GetGlobalMouseFromEvents(&curEvent.where);
     FollowTurboDrag();

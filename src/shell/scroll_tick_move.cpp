@@ -2,7 +2,6 @@
 // it, and at an end of the text the script loops or the end-of-text actions run once.
 #include "effects/effects.h"
 #include "effects/falling_characters.h"
-#include "foundation/global_lists.h"
 #include "macros/macro_services.h"
 #include "media/media_services.h"
 #include "platform/events.h"
@@ -23,6 +22,7 @@
 #include "shell/periodic_timer.h"
 #include "shell/scroll_tick.h"
 #include "shell/scroll_tick_parts.h"
+#include "shell/scroll_tick_state.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 #include "texttools/syllable_sync.h"
@@ -34,13 +34,6 @@ namespace {
 
 // The macro a script's end runs, unless the settings turn it off.
 constexpr SInt16 kEndOfTextMacro = 35;
-
-// The end-of-text actions are still to run: set by a step that moved the text, by the start of scrolling
-// and by a script newly shown; they run once, on the first step that finds the text at its end. A script
-// whose end is in view from the start never moves, and still ends there.
-RESETTABLE(bool, iscrolled, false);
-// Fractional steps of the falling characters, which move at their own rate per second.
-RESETTABLE(double, matrixcount, 0);
 
 void RedrawBackground(SInt32 movable) {
     if (movable == 0) {
@@ -70,7 +63,8 @@ void StepBackground(SInt32 movable) {
     if (ThisScrollAgainstNeedsMatrixPort(kind) && gMatrixPort) {
         switch (kind) {
         case kPictureKindFalling:
-            if (FallingFrameDue(matrixcount, GetPref(gThePreferences, kPrefFallingRate))) MatrixTimerAction();
+            if (FallingFrameDue(gFallingStepsOwed, GetPref(gThePreferences, kPrefFallingRate)))
+                MatrixTimerAction();
             break;
         case kPictureKindMovie:
             if (gTheMovie) gTheMovie = ContinueMovie(gTheMovie, gMatrixPort);
@@ -162,18 +156,18 @@ void HandleEndOfText() {
     // The syllable-sync window's recording or playing may outlast a text that is at its end (one shorter
     // than the window is there from the start): the end's actions wait for it.
     if (gSylSyncDialog && !SylSyncEndOfTextStops()) return;
-    if (iscrolled) ContinueQueue(direction);
-    if (iscrolled && GetPref(gThePreferences, kPrefChime))
+    if (gEndActionsDue) ContinueQueue(direction);
+    if (gEndActionsDue && GetPref(gThePreferences, kPrefChime))
         PlaySnd(GetPref(gThePreferences, kPrefChimeSound), 0);
     PressSyllableSyncStop();
-    if (iscrolled && !GetPref(gThePreferences, kPrefSkipTimerMacro35)) RunMacroByID(kEndOfTextMacro);
-    iscrolled = false;
+    if (gEndActionsDue && !GetPref(gThePreferences, kPrefSkipTimerMacro35)) RunMacroByID(kEndOfTextMacro);
+    gEndActionsDue = false;
 }
 
 } // namespace
 
 void AwaitEndOfText() {
-    iscrolled = true;
+    gEndActionsDue = true;
 }
 
 void MoveOwedPixels() {
@@ -192,7 +186,7 @@ void MoveOwedPixels() {
     } else if (ScrollScrollThisMuch(pixels, 0) != 0 || gTheMusic) {
         // Music keeps the end-of-text actions back until it has played out.
         ++thisscroll;
-        iscrolled = true;
+        gEndActionsDue = true;
         gIScrolled = 1;
         const SInt16 direction = GetPref(gThePreferences, kPrefScrollDirection);
         CheckSyllableStop(direction);

@@ -2,6 +2,7 @@
 // service in its fixed order, the prompter and the start-up document, the handlers, the mode and the timer;
 // then the event loop and the quit.
 #include "shell/startup.h"
+#include "shell/startup_state.h"
 
 #include "ebook/book_dump.h"
 #include "foundation/app_paths.h"
@@ -45,16 +46,13 @@
 #include <filesystem>
 #include <functional>
 
-EventHandlerRef gAppEventHandler = nullptr;
-
 namespace {
 
 // The scroll's frames follow the display's frame counter where the platform offers one, else the precise
 // loop timer. Said once, so that a user chasing a judder knows which clock drives the frames.
 void LogFramePacing(const FramePacingChoice& choice) {
-    static bool said = false;
-    if (said) return;
-    said = true;
+    if (gFramePacingLogged) return;
+    gFramePacingLogged = true;
     if (choice.pacing == FramePacing::kDisplayFrames)
         std::fprintf(stderr, "Orvalis: scroll frames paced by the display's frame counter (%s)\n",
                      choice.reason);

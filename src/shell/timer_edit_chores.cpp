@@ -1,8 +1,8 @@
 // What the timer does on each call in edit mode: finished sounds, the rectangles that blink while a
 // modifier key is held over the prompter, the script measured again after typing, and the idle macro.
 #include "shell/periodic_timer.h"
+#include "shell/periodic_timer_state.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/text_counting.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
@@ -25,18 +25,10 @@ namespace {
 constexpr SInt16 kBlinkPhases = 10;
 constexpr SInt16 kIdleMacro = 37;
 
-// A blinking rectangle: the call it is at of every ten, and whether its frame is on the prompter now.
-struct Blink {
-    SInt16 phase = 0;
-    bool shown = false;
-};
-RESETTABLE(Blink, gScrollingRectBlink, {});
-RESETTABLE(Blink, gPictureRectBlink, {});
-
 // The rectangle is framed on the first call of every ten, so it blinks while the key is held. Once the key
 // is let go, a frame left on the prompter is drawn over by the prompter's own picture, so none stays over
 // the text.
-void BlinkWhileHeld(Blink& blink, bool held, const Rect& rectangle, SInt16 markSize) {
+void BlinkWhileHeld(RectBlink& blink, bool held, const Rect& rectangle, SInt16 markSize) {
     if (!held) {
         if (blink.shown && myScrollWindow) {
             const Rect content = GetScrollWindowContent();

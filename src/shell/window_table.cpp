@@ -19,6 +19,7 @@
 #include "media/media_windows.h"
 #include "media/record_window.h"
 #include "platform/drawing.h"
+#include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/bookmark_list_window.h"
@@ -241,6 +242,9 @@ void EditWindowBack() {
 void RegisterProgramWindows() {
     WindowEntry prompter;
     prompter.reference = kPrompterWindowReference;
+    prompter.window = &myScrollWindow;
+    prompter.device = &myScrollDevice;
+    prompter.place = kPlacePrompter;
     prompter.clickNeedsFront = true;
     prompter.takesKeys = true;
     prompter.click = PrompterClick;
@@ -252,6 +256,10 @@ void RegisterProgramWindows() {
 
     WindowEntry edit;
     edit.reference = kEditWindowReference;
+    edit.window = &myEditWindow;
+    edit.device = &myEditDevice;
+    edit.place = kPlaceEdit;
+    edit.placement = WindowPlacement::kApartWhenShown;
     edit.close = CloseSeparateEditWindow;
     edit.amongDocuments = true;
     edit.clickNeedsFront = true;
@@ -265,6 +273,8 @@ void RegisterProgramWindows() {
 
     WindowEntry hide;
     hide.reference = kHideWindowReference;
+    hide.window = &myHideWindow;
+    hide.device = &myHideDevice;
     hide.open = OpenHideBackgroundWindow;
     hide.close = CloseHideBackgroundWindow;
     hide.amongDocuments = true;
@@ -273,6 +283,10 @@ void RegisterProgramWindows() {
 
     WindowEntry bookmarks;
     bookmarks.reference = kBookmarkWindowReference;
+    bookmarks.window = &myBookmarkWindow;
+    bookmarks.device = &myBookmarkDevice;
+    bookmarks.place = kPlaceBookmark;
+    bookmarks.placement = WindowPlacement::kApartWhenShown;
     bookmarks.open = OpenBookmarkWindow;
     bookmarks.close = CloseBookmarkList;
     bookmarks.amongDocuments = true;
@@ -285,6 +299,10 @@ void RegisterProgramWindows() {
     // The desktop drags the nonverbal window wherever it is clicked.
     WindowEntry nonverbal;
     nonverbal.reference = kNonverbalWindowReference;
+    nonverbal.window = &myNonverbalWindow;
+    nonverbal.device = &myNonverbalDevice;
+    nonverbal.place = kPlaceNonverbal;
+    nonverbal.placement = WindowPlacement::kApartWhenOpened;
     nonverbal.open = OpenNonverbalWindow;
     nonverbal.close = CloseNonverbalWindow;
     nonverbal.amongDocuments = true;
@@ -293,6 +311,10 @@ void RegisterProgramWindows() {
 
     WindowEntry toolbar;
     toolbar.reference = kToolbarWindowReference;
+    toolbar.window = &myToolbarWindow;
+    toolbar.device = &myToolbarDevice;
+    toolbar.place = kPlaceToolbar;
+    toolbar.placement = WindowPlacement::kApartWhenShown;
     toolbar.open = OpenToolbarWindow;
     toolbar.close = CloseToolbar;
     toolbar.click = [](const PlatformEvent&, Point point) { MouseInToolbar(point); };
@@ -301,6 +323,10 @@ void RegisterProgramWindows() {
 
     WindowEntry monitor;
     monitor.reference = kScrollMonitorWindowReference;
+    monitor.window = &myScrollMonitorWindow;
+    monitor.device = &myScrollMonitorDevice;
+    monitor.place = kPlaceScrollMonitor;
+    monitor.placement = WindowPlacement::kApartWhenShown;
     monitor.open = OpenScrollMonitorWindow;
     monitor.close = CloseScrollMonitor;
     monitor.amongDocuments = true;
@@ -310,6 +336,10 @@ void RegisterProgramWindows() {
 
     WindowEntry macroEditor;
     macroEditor.reference = kMacroEditorWindowReference;
+    macroEditor.window = &myMacroEditorWindow;
+    macroEditor.device = &myMacroEditorDevice;
+    macroEditor.place = kPlaceMacroEditor;
+    macroEditor.placement = WindowPlacement::kApartWhenShown;
     macroEditor.open = OpenMacroEditor;
     macroEditor.close = CloseMacroEditorAsking;
     macroEditor.clickNeedsFront = true;
@@ -325,6 +355,10 @@ void RegisterProgramWindows() {
 
     WindowEntry functions;
     functions.reference = kFunctionsWindowReference;
+    functions.window = &myFunctionsWindow;
+    functions.device = &myFunctionsDevice;
+    functions.place = kPlaceFunctions;
+    functions.placement = WindowPlacement::kApartWhenShown;
     functions.open = OpenFunctions;
     functions.close = Closed<CloseFunctionsWindow>;
     functions.takesKeys = true;
@@ -338,6 +372,11 @@ void RegisterProgramWindows() {
 
     WindowEntry macroMonitor;
     macroMonitor.reference = kMacroMonitorWindowReference;
+    macroMonitor.window = &myMacroMonitorWindow;
+    macroMonitor.device = &myMacroMonitorDevice;
+    macroMonitor.place = kPlaceMacroMonitor;
+    macroMonitor.placement = WindowPlacement::kApartWhenShown;
+    macroMonitor.keptBySavePoint = true;
     macroMonitor.open = OpenMacroMonitorWindow;
     macroMonitor.close = Closed<CloseMacroMonitorWindow>;
     macroMonitor.click = MacroMonitorClick;
@@ -346,6 +385,11 @@ void RegisterProgramWindows() {
 
     WindowEntry find;
     find.reference = kFindReplaceWindowReference;
+    find.window = &myFindReplaceWindow;
+    find.device = &myFindReplaceDevice;
+    find.place = kPlaceFindReplace;
+    find.placement = WindowPlacement::kApartWhenShown;
+    find.keptBySavePoint = true;
     find.open = OpenFindReplaceWindow;
     find.close = Closed<CloseFindReplaceWindow>;
     find.takesKeys = true;
@@ -359,6 +403,10 @@ void RegisterProgramWindows() {
 
     WindowEntry syllables;
     syllables.reference = kSyllableSyncWindowReference;
+    syllables.window = &mySyllableSyncWindow;
+    syllables.device = &mySyllableSyncDevice;
+    syllables.place = kPlaceSyllableSync;
+    syllables.placement = WindowPlacement::kApartWhenShown;
     syllables.open = OpenSyllableSyncWindow;
     syllables.close = Closed<CloseSyllableSyncWindow>;
     syllables.click = SyllableSyncWindowClick;
@@ -367,6 +415,10 @@ void RegisterProgramWindows() {
 
     WindowEntry help;
     help.reference = kHelpWindowReference;
+    help.window = &myHelpWindow;
+    help.device = &myHelpDevice;
+    help.place = kPlaceHelp;
+    help.placement = WindowPlacement::kApartWhenShown;
     help.open = OpenHelp;
     help.close = Closed<CloseHelpWindow>;
     help.takesKeys = true;
@@ -379,6 +431,10 @@ void RegisterProgramWindows() {
 
     WindowEntry palette;
     palette.reference = kFormatPalWindowReference;
+    palette.window = &myFormatPalWindow;
+    palette.device = &myFormatPalDevice;
+    palette.place = kPlaceFormatPalette;
+    palette.placement = WindowPlacement::kApartWhenShown;
     palette.open = OpenFormatPalette;
     palette.close = Closed<CloseFormatPalWindow>;
     palette.takesKeys = true;
@@ -394,6 +450,11 @@ void RegisterProgramWindows() {
 
     WindowEntry findStyle;
     findStyle.reference = kFindStyleWindowReference;
+    findStyle.window = &myFindStyleWindow;
+    findStyle.device = &myFindStyleDevice;
+    findStyle.place = kPlaceFindStyle;
+    findStyle.placement = WindowPlacement::kApartWhenShown;
+    findStyle.keptBySavePoint = true;
     findStyle.open = OpenFindStyle;
     findStyle.close = Closed<CloseFindStyleWindow>;
     findStyle.takesKeys = true;
@@ -406,6 +467,11 @@ void RegisterProgramWindows() {
 
     WindowEntry merge;
     merge.reference = kTextMergeWindowReference;
+    merge.window = &myTextMergeWindow;
+    merge.device = &myTextMergeDevice;
+    merge.place = kPlaceTextMerge;
+    merge.placement = WindowPlacement::kApartWhenShown;
+    merge.keptBySavePoint = true;
     merge.open = OpenTextMergeWindow;
     merge.close = Closed<CloseTextMergeWindow>;
     merge.amongDocuments = true;
@@ -420,6 +486,11 @@ void RegisterProgramWindows() {
 
     WindowEntry media;
     media.reference = kMediaQueueWindowReference;
+    media.window = &myMediaQueueWindow;
+    media.device = &myMediaQueueDevice;
+    media.place = kPlaceMediaQueue;
+    media.placement = WindowPlacement::kApartWhenShown;
+    media.keptBySavePoint = true;
     media.open = OpenMediaQueueWindow;
     media.close = Closed<CloseMediaQueueWindow>;
     media.amongDocuments = true;
@@ -430,6 +501,11 @@ void RegisterProgramWindows() {
 
     WindowEntry record;
     record.reference = kRecordWindowReference;
+    record.window = &myRecordWindow;
+    record.device = &myRecordDevice;
+    record.place = kPlaceRecord;
+    record.placement = WindowPlacement::kApartWhenShown;
+    record.keptBySavePoint = true;
     record.open = OpenRecordWindow;
     record.close = Closed<CloseRecordWindow>;
     record.takesKeys = true;
@@ -443,6 +519,11 @@ void RegisterProgramWindows() {
 
     WindowEntry keyEquivalents;
     keyEquivalents.reference = kKeyEquivWindowReference;
+    keyEquivalents.window = &myKeyEquivWindow;
+    keyEquivalents.device = &myKeyEquivDevice;
+    keyEquivalents.place = kPlaceKeyEquivalents;
+    keyEquivalents.placement = WindowPlacement::kApartWhenShown;
+    keyEquivalents.keptBySavePoint = true;
     keyEquivalents.open = OpenKeyEquivWindow;
     keyEquivalents.close = Closed<CloseKeyEquivWindow>;
     keyEquivalents.amongDocuments = true;
@@ -453,6 +534,8 @@ void RegisterProgramWindows() {
 
     WindowEntry cueLight;
     cueLight.reference = kCueLightWindowReference;
+    cueLight.window = &myCueLightWindow;
+    cueLight.device = &myCueLightDevice;
     cueLight.open = OpenCueLightWindow;
     cueLight.close = CloseCueLightWindow;
     cueLight.update = PaintCueLight;
@@ -460,6 +543,11 @@ void RegisterProgramWindows() {
 
     WindowEntry command;
     command.reference = kCommandWindowReference;
+    command.window = &myCommandWindow;
+    command.device = &myCommandDevice;
+    command.place = kPlaceCommand;
+    command.placement = WindowPlacement::kApartWhenShown;
+    command.keptBySavePoint = true;
     command.open = OpenCommandWindow;
     command.close = Closed<CloseCommandWindow>;
     command.takesKeys = true;
@@ -474,6 +562,11 @@ void RegisterProgramWindows() {
 
     WindowEntry colours;
     colours.reference = kColorChartWindowReference;
+    colours.window = &myColorChartWindow;
+    colours.device = &myColorChartDevice;
+    colours.place = kPlaceColorChart;
+    colours.placement = WindowPlacement::kApartWhenShown;
+    colours.keptBySavePoint = true;
     colours.open = OpenColorChartWindow;
     colours.close = Closed<CloseColorChartWindow>;
     colours.amongDocuments = true;
@@ -483,6 +576,11 @@ void RegisterProgramWindows() {
 
     WindowEntry hypertext;
     hypertext.reference = kHypertextWindowReference;
+    hypertext.window = &myHypertextWindow;
+    hypertext.device = &myHypertextDevice;
+    hypertext.place = kPlaceHypertext;
+    hypertext.placement = WindowPlacement::kApartWhenShown;
+    hypertext.keptBySavePoint = true;
     hypertext.open = OpenHypertextWindow;
     hypertext.close = Closed<CloseHypertextWindow>;
     hypertext.takesKeys = true;
@@ -499,6 +597,10 @@ void RegisterProgramWindows() {
 
     WindowEntry mandala;
     mandala.reference = kSpirographWindowReference;
+    mandala.window = &mySpirographWindow;
+    mandala.device = &mySpirographDevice;
+    mandala.place = kPlaceMandala;
+    mandala.placement = WindowPlacement::kApartWhenShown;
     mandala.open = OpenSpirographWindow;
     mandala.close = Closed<CloseSpirographWindow>;
     mandala.takesKeys = true;
@@ -513,6 +615,11 @@ void RegisterProgramWindows() {
 
     WindowEntry dictionary;
     dictionary.reference = kSearchDictWindowReference;
+    dictionary.window = &mySearchDictWindow;
+    dictionary.device = &mySearchDictDevice;
+    dictionary.place = kPlaceSearchDictionary;
+    dictionary.placement = WindowPlacement::kApartWhenShown;
+    dictionary.keptBySavePoint = true;
     dictionary.open = OpenSearchDictWindow;
     dictionary.close = Closed<CloseSearchDictWindow>;
     dictionary.takesKeys = true;
@@ -529,6 +636,11 @@ void RegisterProgramWindows() {
 
     WindowEntry overlay;
     overlay.reference = kOverlayWindowReference;
+    overlay.window = &myOverlayWindow;
+    overlay.device = &myOverlayDevice;
+    overlay.place = kPlaceOverlay;
+    overlay.placement = WindowPlacement::kApartWhenShown;
+    overlay.keptBySavePoint = true;
     overlay.open = OpenOverlayWindow;
     overlay.close = Closed<CloseOverlayWindow>;
     overlay.takesKeys = true;
@@ -543,6 +655,8 @@ void RegisterProgramWindows() {
     // The drawer belongs to the hypertext window and closes with it.
     WindowEntry drawer;
     drawer.reference = kHypertextDrawerWindowReference;
+    drawer.window = &hypertextDrawerWindow;
+    drawer.device = &myHypertextDrawerDevice;
     drawer.close = Closed<CloseHypertextWindow>;
     drawer.click = HypertextDrawerClick;
     drawer.update = Drawn<UpdateHypertextDrawer>;

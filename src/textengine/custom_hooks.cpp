@@ -3,6 +3,7 @@
 // its number in a program-wide list, since that list holds 32-bit values.
 #include "textengine/custom_hooks.h"
 #include "textengine/engine_internal.h"
+#include "textengine/engine_state.h"
 
 #include "platform/drawing.h"
 #include "platform/text_drawing.h"
@@ -18,15 +19,8 @@ constexpr OSType kBlueTag = FourCC("icB_");
 constexpr RGBColor kDefaultMarkColor{0xAAAA, 0xAAAA, 0xAAAA};
 constexpr SInt16 kMarkSize = 8;
 
-// Every drawing hook ever replaced, by number (from 1). Hooks are program functions, so the list stays
-// as small as the number of distinct ones.
-std::vector<WEDrawTextProc>& KeptDrawHooks() {
-    static std::vector<WEDrawTextProc> hooks;
-    return hooks;
-}
-
 SInt32 KeepDrawHook(WEDrawTextProc hook) {
-    std::vector<WEDrawTextProc>& hooks = KeptDrawHooks();
+    std::vector<WEDrawTextProc>& hooks = gKeptDrawHooks;
     auto found = std::find(hooks.begin(), hooks.end(), hook);
     if (found == hooks.end()) found = hooks.insert(hooks.end(), hook);
     return SInt32(found - hooks.begin()) + 1;
@@ -35,7 +29,7 @@ SInt32 KeepDrawHook(WEDrawTextProc hook) {
 WEDrawTextProc KeptDrawHook(WEReference we) {
     SInt32 number = 0;
     if (WEGetUserInfo(kKeptDrawHookTag, &number, we) != noErr) return nullptr;
-    const std::vector<WEDrawTextProc>& hooks = KeptDrawHooks();
+    const std::vector<WEDrawTextProc>& hooks = gKeptDrawHooks;
     return number >= 1 && size_t(number) <= hooks.size() ? hooks[size_t(number - 1)] : nullptr;
 }
 

@@ -2,6 +2,7 @@
 // on its baseline (a whole line at once from the Unicode layout, run by run through the draw hook in the
 // classic mode), and the update entry point that redraws what a region exposes.
 #include "textengine/engine_internal.h"
+#include "textengine/engine_state.h"
 
 #include "textengine/lines_ahead.h"
 #include "textengine/paragraph_layouts.h"
@@ -142,9 +143,6 @@ void DrawSelection(WEReference we) {
             _WEDrawCaret(start, we);
     }
 }
-
-// The area that _WERedraw draws again; kept for the program's life.
-RgnHandle gRedrawnArea = nullptr;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Hiliting selected ranges: the region a range covers on screen, inverted while the text is active and
 // outlined while it is inactive (when asked), both as exclusive-or drawing that a second pass removes.
 #include "textengine/engine_internal.h"
+#include "textengine/engine_state.h"
 #include "textengine/view_clip.h"
 
 #include <algorithm>
@@ -58,10 +59,6 @@ void FillHiliteRgn(SInt32 start, SInt32 end, RgnHandle rgn, RgnHandle scratch, W
     }
     if (r.viewRgn) SectRgn(rgn, r.viewRgn, rgn);
 }
-
-// The regions an inactive text's outlined hilites are drawn with, made once for the program's life.
-RgnHandle gOutlineArea = nullptr;
-RgnHandle gOutlineScratch = nullptr;
 
 } // namespace
 

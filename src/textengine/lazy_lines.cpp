@@ -1,6 +1,7 @@
 // Laying out a long text only as far as it is shown: provisional lines, one per paragraph, stand for the rest
 // of the text until drawing, hit testing or the idle time asks for them and they are broken for real.
 #include "textengine/engine_internal.h"
+#include "textengine/engine_state.h"
 
 #include "platform/clock.h"
 #include "platform/memory.h"
@@ -11,10 +12,6 @@
 
 namespace {
 
-// The provisional lines after the ones being broken, set aside meanwhile; kept between calls, so that
-// laying out a long text piece by piece makes it once.
-std::vector<WELineRec> setAside;
-
 // Sets aside the provisional lines after line `last` (and the end record): line last + 1 stands as the end
 // record meanwhile. Each new line of the paragraphs broken then goes at the end of a short array, where in
 // the whole one it pushed every later paragraph's line along: the rest of a long text laid out a piece at a
@@ -24,7 +21,7 @@ SInt32 SetAsideLinesAfter(SInt32 last, WERec& r) {
     if (aside <= _WEFirstProvisionalLine(r) || aside >= r.lineCount) return 0;
     const SInt32 count = r.lineCount - aside;
     const WELineRec* lines = LinesOf(r);
-    setAside.assign(lines + aside + 1, lines + r.lineCount + 1);
+    gLinesSetAside.assign(lines + aside + 1, lines + r.lineCount + 1);
     r.lineCount = aside;
     r.provisionalLineCount -= count;
     SetHandleSize(r.lines, (aside + 1) * Size(sizeof(WELineRec)));
@@ -40,7 +37,7 @@ OSErr PutBackLinesSetAside(SInt32 count, SInt32 oldOrigin, WERec& r) {
     if (MemError() != noErr) return MemError();
     WELineRec* lines = LinesOf(r);
     for (SInt32 i = 0; i < count; i++) {
-        lines[line + 1 + i] = setAside[size_t(i)];
+        lines[line + 1 + i] = gLinesSetAside[size_t(i)];
         lines[line + 1 + i].origin += delta;
     }
     r.lineCount += count;
@@ -162,7 +159,7 @@ struct ShareAside {
     size_t from = 0;
     SInt32 endOrigin = 0;
 
-    size_t Left() const { return setAside.size() - from; }
+    size_t Left() const { return gLinesSetAside.size() - from; }
 
     // Moves the next `count` lines set aside back after the end record, moved by what the lines broken
     // meanwhile moved the end record by; the last of them stands as the end record now.
@@ -175,10 +172,10 @@ struct ShareAside {
         if (MemError() != noErr) return MemError();
         WELineRec* lines = LinesOf(r);
         for (size_t i = 0; i < count; i++) {
-            lines[end + 1 + SInt32(i)] = setAside[from + i];
+            lines[end + 1 + SInt32(i)] = gLinesSetAside[from + i];
             lines[end + 1 + SInt32(i)].origin += shift;
         }
-        endOrigin = setAside[from + count - 1].origin;
+        endOrigin = gLinesSetAside[from + count - 1].origin;
         from += count;
         r.lineCount += SInt32(count);
         r.provisionalLineCount += SInt32(count);
@@ -202,7 +199,7 @@ Boolean WEContinueLayoutFor(SInt32 characters, UInt64 microseconds, SInt32 mostP
     const SInt32 firstAside = first + 1 < r.lineCount ? LinesOf(r)[first + 1].origin : 0;
     const bool setSomeAside = SetAsideLinesAfter(first, r) > 0;
     aside.endOrigin = firstAside;
-    if (!setSomeAside) aside.from = setAside.size();
+    if (!setSomeAside) aside.from = gLinesSetAside.size();
     OSErr err = noErr;
     for (SInt32 piece = 0; piece < std::max<SInt32>(mostPieces, 1); ++piece) {
         // Lines broken up to the end record: the paragraph it stands for comes back.
@@ -213,10 +210,10 @@ Boolean WEContinueLayoutFor(SInt32 characters, UInt64 microseconds, SInt32 mostP
         const SInt32 through = LinesOf(r)[first].start + std::max<SInt32>(characters, 1);
         // The paragraph holding `through` and the one after it, as the end record, come back.
         const auto past =
-            std::upper_bound(setAside.begin() + SInt64(aside.from), setAside.end(), through,
+            std::upper_bound(gLinesSetAside.begin() + SInt64(aside.from), gLinesSetAside.end(), through,
                              [](SInt32 offset, const WELineRec& line) { return offset < line.start; });
         if (LinesOf(r)[r.lineCount].start <= through &&
-            (err = aside.BringBack(size_t(past - setAside.begin()) - aside.from + 1, r)) != noErr)
+            (err = aside.BringBack(size_t(past - gLinesSetAside.begin()) - aside.from + 1, r)) != noErr)
             break;
         const SInt32 last = std::min(_WEOffsetToLine(r, through), r.lineCount - 1);
         SInt32 firstLine = first, lastLine = std::max(first, last);

@@ -12,8 +12,6 @@
 #include <initializer_list>
 #include <iterator>
 
-Handle _weGlobalObjectHandlerTable = nullptr;
-
 namespace {
 
 struct HandlerEntry {

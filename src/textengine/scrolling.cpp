@@ -1,6 +1,7 @@
 // Scrolling a text: the dest rect moves and the pixels already in the view move with it, so that only the
 // strip the move uncovers is drawn; and bringing an offset into view.
 #include "textengine/engine_internal.h"
+#include "textengine/engine_state.h"
 #include "textengine/view_clip.h"
 
 #include "foundation/window_references.h"
@@ -9,9 +10,6 @@
 #include <cstdlib>
 
 namespace {
-
-// The strip a scroll uncovers; kept for the program's life so that the prompter's tick allocates nothing.
-RgnHandle gExposedStrip = nullptr;
 
 Rect ViewBox(const WERec& r) {
     Rect box;

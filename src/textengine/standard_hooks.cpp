@@ -1,6 +1,7 @@
 // The hook table's standard entries: line breaking of Roman text, automatic scrolling while the mouse is
 // held, erasing, drop hilite and the character classes that word selection and intelligent paste read.
 #include "textengine/engine_internal.h"
+#include "textengine/engine_state.h"
 
 #include "platform/drawing.h"
 #include "platform/events.h"
@@ -133,9 +134,6 @@ SInt16 _WERomanLineBreak(const UInt8* text, SInt32 textLength, SInt32 runStart, 
 
 // Only Roman text is enabled on this platform.
 static constexpr SInt16 kEnabledScripts = 1;
-
-// The standard procedures are the same for every record; fixed on the first call.
-static WEHookProc gStandardHooks[kWEHookCount];
 
 void _WESetStandardHooks(WERec* record) {
     if (!gStandardHooks[kWEHookClickLoop]) {

@@ -1,8 +1,6 @@
 // Definitions of the text effect globals: one plain line of each, no shadow offset, the default tab stops.
 #include "textengine/text_effect_globals.h"
 
-Handle gTabList = nullptr;
-
 namespace {
 constexpr TabList MakeDefaultTabList() {
     TabList list{};

@@ -2,6 +2,7 @@
 // classic way (additive integer advances) or by the Unicode layout of the text as one run. Drawing moves
 // the pen by the text's width plus the slop in both modes.
 #include "textengine/engine_internal.h"
+#include "textengine/engine_state.h"
 
 #include "textengine/text_effects.h"
 
@@ -15,24 +16,15 @@
 
 namespace {
 
-// Advances of the 256 Mac Roman characters in the port's current font, face and size.
-struct AdvanceTable {
-    SInt16 font = -1, face = -1, size = -1;
-    SInt16 advance[256] = {};
-};
-
-// A few tables, since lines alternate between the handful of styles a script uses.
+// The advances of the port's current font, face and size.
 const SInt16* CurrentAdvances() {
-    static constexpr int kTables = 8;
-    static AdvanceTable tables[kTables];
-    static int nextVictim = 0;
     GrafPtr port = nullptr;
     GetPort(&port);
     const SInt16 font = GetPortTextFont(port), face = GetPortTextFace(port), size = GetPortTextSize(port);
-    for (AdvanceTable& t : tables)
+    for (AdvanceTable& t : gAdvanceTables)
         if (t.font == font && t.face == face && t.size == size) return t.advance;
-    AdvanceTable& table = tables[nextVictim];
-    nextVictim = (nextVictim + 1) % kTables;
+    AdvanceTable& table = gAdvanceTables[gNextAdvanceTable];
+    gNextAdvanceTable = (gNextAdvanceTable + 1) % kAdvanceTables;
     for (int c = 0; c < 256; c++)
         table.advance[c] = CharWidth(UInt8(c));
     table.font = font;
@@ -44,9 +36,10 @@ const SInt16* CurrentAdvances() {
 // One reusable layout of the text the hooks are given, as one run in the port's text state, broken at
 // lineWidth pixels (0: one line).
 const UnicodeParagraph* LayOutPortText(const UInt8* text, SInt32 length, SInt32 lineWidth = 0) {
-    static UnicodeParagraph* paragraph = NewUnicodeParagraph();
-    static std::vector<UInt16> units;
-    static UnicodeTab tabs[50];
+    if (!gPortTextParagraph) gPortTextParagraph = NewUnicodeParagraph();
+    UnicodeParagraph* const paragraph = gPortTextParagraph;
+    std::vector<UInt16>& units = gPortTextUnits;
+    UnicodeTab* const tabs = gPortTextTabs;
     // A long text laid out here (a whole script measured as one line) would leave its glyph arrays at that
     // size in this paragraph for good, tens of megabytes: they go before the next text is laid out.
     constexpr size_t kLongText = 4096;

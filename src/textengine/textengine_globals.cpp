@@ -1,6 +1,8 @@
 // Definitions of the globals of the text engine, from their list in textengine_globals.def.
 #include "foundation/global_lists.h"
 #include "textengine/engine_internal.h"
+#include "textengine/engine_state.h"
+#include "textengine/objects.h"
 #include "textengine/text_effect_globals.h"
 #include "textengine/text_engine.h"
 

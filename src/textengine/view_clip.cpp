@@ -1,16 +1,9 @@
 // Clipping drawing to a record's view: the clip regions are reused from a stack that nested drawing
 // (an update drawing lines and hilites) climbs one level at a time.
 #include "textengine/view_clip.h"
+#include "textengine/engine_state.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr int kClipDepth = 6;
-RgnHandle gClipRegions[kClipDepth][2];
-int gClipDepth = 0;
-
-} // namespace
 
 Rect ToShortRect(const LongRect& r) {
     auto pin = [](SInt32 v) { return SInt16(std::clamp<SInt32>(v, -32768, 32767)); };

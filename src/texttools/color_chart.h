@@ -121,3 +121,6 @@ void ReshuffleColorChart();
 // A colour picked from a window (a macro's pick): it becomes the ramp's colour, and an open chart shows
 // its ramp (the lightness ramp unless a ramp shows already).
 void ShowPickedColorInChart(const RGBColor& rgb);
+
+// The window's size when the chart was last drawn: a redraw that is not forced waits for a new size.
+extern Rect gColorChartDrawnBounds;

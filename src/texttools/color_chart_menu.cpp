@@ -1,5 +1,6 @@
 // The colour chart's contextual menu: the order or view of the chart, its translucency, and the colour
 // under the click given to one of the program's colour settings.
+#include "session/prompter_state.h"
 #include "texttools/color_chart.h"
 
 #include "controls/custom_controls.h"
@@ -20,7 +21,6 @@
 #include "scroll/bookmark_list_window.h"
 #include "scroll/edit_window.h"
 #include "scroll/nonverbal_window.h"
-#include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/tool_windows.h"
 #include "textengine/text_effect_globals.h"

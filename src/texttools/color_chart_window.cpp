@@ -3,7 +3,6 @@
 #include "texttools/color_chart.h"
 
 #include "foundation/color_table_loading.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_colors.h"
 #include "foundation/string_drawing.h"
 #include "foundation/window_references.h"
@@ -28,9 +27,6 @@
 #include <algorithm>
 
 static_assert(sizeof(ColorChartEntry) == 12);
-
-// The window's size when the chart was last drawn: a redraw that is not forced waits for a new size.
-RESETTABLE(Rect, gColorChartDrawnBounds, {});
 
 namespace {
 

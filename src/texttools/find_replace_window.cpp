@@ -9,7 +9,6 @@
 #include "controls/window_callbacks.h"
 #include "foundation/checked_wrappers.h"
 #include "foundation/dialog_size.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/string_drawing.h"
@@ -36,6 +35,7 @@
 #include "texttools/fuzzy_search.h"
 #include "texttools/search_texts.h"
 #include "texttools/spelling_window.h"
+#include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
@@ -266,8 +266,6 @@ void DrawLettersItem(MyControlItem* record, bool, const Rect* rect) {
     DrawFindReplaceUserItemCallback(kFindReplaceLettersItem, gFindReplaceDialog, rect);
 }
 
-RESETTABLE(bool, gRunningReturn, false);
-
 } // namespace
 
 void UpdateFindTarget(const FindTarget& target) {
@@ -344,14 +342,13 @@ void OpenFindReplaceWindow() {
 }
 
 bool OpenFindReplaceForm(bool spellingForm) {
-    static bool opening = false;
-    if (opening || myFindReplaceWindow) return false;
-    opening = true;
+    if (gOpeningFindReplace || myFindReplaceWindow) return false;
+    gOpeningFindReplace = true;
     gFindReplaceOpenForSpellCheck = spellingForm;
     WindowPtr window = GetNewCWindow(kDialogID, nullptr, kFirstWindowOfClass);
     if (!window) {
         gFindReplaceOpenForSpellCheck = false;
-        opening = false;
+        gOpeningFindReplace = false;
         return false;
     }
     SetWRefCon(window, kReference);
@@ -382,14 +379,13 @@ bool OpenFindReplaceForm(bool spellingForm) {
     RedrawWindow();
     gCurrentFindReplaceMessage = kFindText;
     gCurrentForgetWordMessage = kLearnWordText;
-    opening = false;
+    gOpeningFindReplace = false;
     return true;
 }
 
 void CloseFindReplaceWindow(SInt16 alreadyGone) {
-    static bool closing = false;
-    if (closing || !myFindReplaceWindow) return;
-    closing = true;
+    if (gClosingFindReplace || !myFindReplaceWindow) return;
+    gClosingFindReplace = true;
     if (gFindReplaceDialog) DisposeMyDialogControls(gFindReplaceDialog);
     gFindReplaceDialog = nullptr;
     ClearMyWindowCallbacks(kReference);
@@ -399,7 +395,7 @@ void CloseFindReplaceWindow(SInt16 alreadyGone) {
     if (gSearchDictShowWhat == 3) gSearchDictShowWhat = 0;
     if (gFindReplaceOpenForSpellCheck) ForgetSpellingForm();
     gFindReplaceOpenForSpellCheck = false;
-    closing = false;
+    gClosingFindReplace = false;
     SetPortByReference(kPrompterWindowReference);
 }
 
@@ -510,12 +506,12 @@ void KeyInFindReplaceWindow(const EventRecord& event, WindowReference reference,
     switch (key.charCode) {
     case kReturnCharCode:
     case kEnterCharCode: {
-        if (gRunningReturn) return;
-        gRunningReturn = true;
+        if (gFindReplaceRunningReturn) return;
+        gFindReplaceRunningReturn = true;
         EventRecord press = event;
         press.modifiers = key.modifiers;
         const bool found = MouseInFindReplaceWindow(press, dialog, Point{}, kFindReplaceFindItem);
-        gRunningReturn = false;
+        gFindReplaceRunningReturn = false;
         if (found) CloseFindReplaceWindow(0);
         return;
     }

@@ -12,7 +12,6 @@
 #include "controls/window_callbacks.h"
 #include "foundation/color_dialog.h"
 #include "foundation/dialog_size.h"
-#include "foundation/global_lists.h"
 #include "foundation/keyword_dictionary.h"
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/program_colors.h"
@@ -40,6 +39,7 @@
 #include "texttools/font_menus.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/hypertext_window.h"
+#include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
@@ -335,8 +335,6 @@ void FillFontMenu(MenuRef menu) {
     SetFontMenuFonts(menu, true);
 }
 
-RESETTABLE(bool, gRunningReturn, false);
-
 Point DialogSize() {
     return DialogResourceSize(kDialogID, Point{kMissingDialogHeight, kMissingDialogWidth});
 }
@@ -385,12 +383,11 @@ void OpenFindStyleWindow(SInt16 mode) {
         RedrawWindow();
         return;
     }
-    static bool opening = false;
-    if (opening) return;
-    opening = true;
+    if (gOpeningFindStyle) return;
+    gOpeningFindStyle = true;
     WindowPtr window = GetNewCWindow(kDialogID, nullptr, kFirstWindowOfClass);
     if (!window) {
-        opening = false;
+        gOpeningFindStyle = false;
         return;
     }
     SetWRefCon(window, kReference);
@@ -418,20 +415,19 @@ void OpenFindStyleWindow(SInt16 mode) {
     RetitleFindStyleButtons(0);
     RedrawWindow();
     ConsistifyHypertextStyleButton();
-    opening = false;
+    gOpeningFindStyle = false;
 }
 
 void CloseFindStyleWindow(SInt16 alreadyGone) {
-    static bool closing = false;
-    if (!closing && myFindStyleWindow) {
-        closing = true;
+    if (!gClosingFindStyle && myFindStyleWindow) {
+        gClosingFindStyle = true;
         if (gFindStyleDialog) DisposeMyDialogControls(gFindStyleDialog);
         gFindStyleDialog = nullptr;
         ClearMyWindowCallbacks(kReference);
         if (!alreadyGone) DisposeWindow(myFindStyleWindow);
         myFindStyleWindow = nullptr;
         myFindStyleDevice = nullptr;
-        closing = false;
+        gClosingFindStyle = false;
     }
     gFindStyleWindowIsForHypertext = 0;
     ConsistifyHypertextStyleButton();
@@ -617,12 +613,12 @@ void KeyInFindStyleWindow(const EventRecord& event, WindowReference reference, M
     case kReturnCharCode:
     case kEnterCharCode: {
         // Return finds (or sets the link style) and always closes the window.
-        if (gRunningReturn) return;
-        gRunningReturn = true;
+        if (gFindStyleRunningReturn) return;
+        gFindStyleRunningReturn = true;
         EventRecord press = event;
         press.modifiers = key.modifiers;
         MouseInFindStyleWindow(press, dialog, Point{}, kFindStyleFindItem);
-        gRunningReturn = false;
+        gFindStyleRunningReturn = false;
         CloseFindStyleWindow(0);
         return;
     }

@@ -1,6 +1,7 @@
 // Finding the next match of a pattern in one of the program's texts: where each text and its selection
 // come from, where the search starts, and the walk over candidates forwards or backwards.
 #include "texttools/fuzzy_search.h"
+#include "session/prompter_state.h"
 
 #include "foundation/error_dialog.h"
 #include "foundation/mac_roman_case.h"
@@ -8,10 +9,8 @@
 #include "macros/macro_windows.h"
 #include "platform/memory.h"
 #include "scroll/edit_window.h"
-#include "scroll/prompter_window.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
-#include "scroll/scroll_position.h"
 #include "scroll/tool_windows.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"

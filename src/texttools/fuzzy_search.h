@@ -7,6 +7,8 @@
 #include "platform/types.h"
 #include "textengine/text_engine_types.h"
 
+#include <vector>
+
 // Which text a search reads.
 enum TextSourceCode : SInt16 {
     kSourceScript = 0, // the script as the prompter shows it; 1 is the same
@@ -123,3 +125,6 @@ SInt16 CheckForTemplateMatch(const UInt8* wordTemplate, SInt32 templateLength, c
                              SInt32 wordLength);
 // Fills the options' forbidden table and the pristine required and rack counts from their strings.
 void PrepareSearchOptions(SearchOptions* options, UInt8 rackCounts[256], UInt8 requiredCounts[256]);
+
+// The cells CheckForTemplateMatch found to fail, rewritten by each call.
+extern std::vector<bool> gTemplateMatchFailed;

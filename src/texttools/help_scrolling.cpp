@@ -1,15 +1,12 @@
 // The help window's scrolling: its text view over the help globals, handed to the shared text view
 // scrolling.
-#include "foundation/global_lists.h"
 #include "foundation/window_references.h"
 #include "scroll/text_view_scrolling.h"
+#include "texttools/help_window_state.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
 
 namespace {
-
-// The bar as drawn: the control layer's arrows, track and thumb over the help window's right column.
-RESETTABLE(MyScrollControl, gHelpBarControl, {});
 
 const ScrollingTextView kHelpView{
     &myHelpWindow,     &HelpWEHandle,        &gHelpBarControl,     &gHelpTextRect,

@@ -7,7 +7,6 @@
 #include "controls/custom_controls.h"
 #include "effects/shapes.h"
 #include "foundation/app_paths.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/window_references.h"
@@ -34,8 +33,10 @@
 #include "textengine/text_engine.h"
 #include "texttools/help_contents.h"
 #include "texttools/help_widgets.h"
+#include "texttools/help_window_state.h"
 #include "texttools/letter_points.h"
 #include "texttools/search_texts.h"
+#include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
@@ -52,38 +53,11 @@ constexpr SInt16 kWidth = 620, kHeight = 480;
 constexpr SInt16 kBarWidth = 16;
 constexpr SInt16 kSectionSize = 18, kContentsSize = 12;
 
-// The instructions document while it shows: its text, bookmarks and contents page, and where the
-// contents page was scrolled when a section was opened.
-struct InstructionsDocument {
-    std::string text;
-    std::shared_ptr<char*> styles; // the style scrap of the whole text; null when it has none
-    HelpContentsPage page;
-    SInt32 contentsPosition = 0;
-};
-
 InstructionsDocument& Instructions() {
-    static InstructionsDocument document;
-    return document;
+    return gInstructionsDocument;
 }
 
-Str255 gButtonTitles[kHelpButtons] = {};
-// The style a new text view starts with: a text shown without style runs takes it, not the runs of the
-// text it replaces.
-RESETTABLE(WETextStyle, gHelpPlainStyle, {});
-// A picture shown in place of text, and where in the window it is drawn.
-RESETTABLE(PicHandle, myHelpPicture, nullptr);
-RESETTABLE(Rect, myHelpPictureBounds, {});
-// A movie or music shown in place of text, and whether it still plays.
-RESETTABLE(Movie, myHelpMovie, nullptr);
-RESETTABLE(bool, myHelpMoviePlaying, false);
-// A shape definition whose outline is shown in place of text (host order), empty when none; drawn in
-// myHelpPictureBounds.
-RESETTABLE(std::vector<UInt8>, myHelpShape, {});
 constexpr SInt16 kHelpShapeColor = 409; // blue
-// A new layout of the text in progress (0 or 1), the offset at its top before it, and the clip it replaced.
-RESETTABLE(UInt16, gSaveHelpPositionCount, 0);
-RESETTABLE(SInt32, gHelpOffset, 0);
-RESETTABLE(RgnHandle, gHelpClipRgn, nullptr);
 constexpr SInt16 kBeepTicks = 10;
 
 class InHelpPort {
@@ -107,7 +81,7 @@ std::string ProgramString(SInt16 list, SInt16 item) {
 }
 
 void SetButtonTitle(SInt16 button, const std::string& title) {
-    SetPString(gButtonTitles[button], title.substr(0, 255));
+    SetPString(gHelpButtonTitles[button], title.substr(0, 255));
 }
 
 Rect PortBounds() {
@@ -248,13 +222,12 @@ void CreateHelpTextBox() {
 } // namespace
 
 bool OpenHelpWindow() {
-    static bool opening = false;
     // Opening is not re-entered (a source that asks for the window while it opens): say so with a beep.
-    if (opening) {
+    if (gOpeningHelpWindow) {
         SysBeep(1);
         return myHelpWindow != nullptr;
     }
-    opening = true;
+    gOpeningHelpWindow = true;
     if (myHelpWindow) {
         SelectWindow(myHelpWindow);
     } else if (WindowPtr window = GetNewCWindow(kHelpWindowID, nullptr, kFirstWindowOfClass)) {
@@ -280,7 +253,7 @@ bool OpenHelpWindow() {
         ShowWindow(window);
         gHelpButtonPushed = 0;
     }
-    opening = false;
+    gOpeningHelpWindow = false;
     return myHelpWindow != nullptr;
 }
 
@@ -306,7 +279,7 @@ void CloseHelpWindow(SInt16 alreadyGone) {
     gVScrollHelpDivisor = 1.0;
     Instructions() = InstructionsDocument{};
     gHelpButtonPushed = -1;
-    for (Str255& title : gButtonTitles)
+    for (Str255& title : gHelpButtonTitles)
         title[0] = 0;
     gInstructionsShowing = false;
     gHelpHyperShowing = false;
@@ -459,12 +432,12 @@ void GetHelpButtonLabel(SInt16 button, StringPtr label) {
     if (!label) return;
     label[0] = 0;
     if (button >= 0 && button < kHelpButtons)
-        BlockMove(gButtonTitles[button], label, gButtonTitles[button][0] + 1);
+        BlockMove(gHelpButtonTitles[button], label, gHelpButtonTitles[button][0] + 1);
 }
 
 void SetHelpButtonLabel(SInt16 button, ConstStr255Param label) {
     if (button < 0 || button >= kHelpButtons || !label) return;
-    BlockMove(label, gButtonTitles[button], label[0] + 1);
+    BlockMove(label, gHelpButtonTitles[button], label[0] + 1);
     if (myHelpWindow) DrawHelpButtons();
 }
 
@@ -490,7 +463,8 @@ void DrawHelpButtons() {
     FrameRect(&gHelpExtraRect);
     CGrafPtr grafPort = GetWindowPort(myHelpWindow);
     for (SInt16 i = 0; i < kHelpButtons; ++i)
-        if (gButtonTitles[i][0]) Main3DButton(grafPort, &gHelpButtonRect[i], gButtonTitles[i], false, 1);
+        if (gHelpButtonTitles[i][0])
+            Main3DButton(grafPort, &gHelpButtonRect[i], gHelpButtonTitles[i], false, 1);
     DrawHelpPointsPopup();
 }
 

@@ -11,7 +11,6 @@
 #include "foundation/dialog_size.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
-#include "foundation/global_lists.h"
 #include "foundation/list_items.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
@@ -34,9 +33,6 @@ using namespace hypertext_window;
 namespace {
 
 constexpr SInt16 kDrawerWidth = 200, kDrawerHeight = 230;
-
-// The drawer's fade in timer ticks left: positive while it fades in, negative while it fades out.
-RESETTABLE(SInt16, gDrawerFade, 0);
 
 Rect DrawerPlace() {
     Rect frame{};

@@ -12,7 +12,6 @@
 #include "foundation/dialog_size.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "macros/command_window.h"
 #include "macros/functions_list.h"
@@ -29,10 +28,6 @@
 #include <vector>
 
 using namespace hypertext_window;
-
-// The link type the suggestions were last made for, and for command links the parameter position.
-RESETTABLE(SInt32, sSuggestionsBuiltFor, -1);
-RESETTABLE(SInt32, sSuggestionsToken, -1);
 
 namespace {
 
@@ -108,10 +103,10 @@ SInt16 CommandLinkToken(SInt16* command) {
 } // namespace
 
 void ConsistifyHypertextParameterPopup(SInt16 reset) {
-    SInt32& builtFor = sSuggestionsBuiltFor;
+    SInt32& builtFor = gSuggestionsBuiltFor;
     if (!gHypertextDialog) {
         builtFor = -1;
-        sSuggestionsToken = -1;
+        gSuggestionsToken = -1;
         return;
     }
     MyControlItem* record = Item(kHypertextSuggestionPopup);
@@ -126,9 +121,9 @@ void ConsistifyHypertextParameterPopup(SInt16 reset) {
     // A command link follows the caret: its command word always, a parameter when the caret moved to
     // another one.
     const bool sameType = builtFor == gHypertextCurrentLinkType;
-    if (!reset && sameType && (!commandLink || (token > 0 && token == sSuggestionsToken))) return;
+    if (!reset && sameType && (!commandLink || (token > 0 && token == gSuggestionsToken))) return;
     builtFor = gHypertextCurrentLinkType;
-    sSuggestionsToken = token;
+    gSuggestionsToken = token;
     DeleteMenuItems(menu, 1, CountMenuItems(menu));
     Str255 text;
     GetOrvalisString(kHypertextSuggestionHeads, SInt16(gHypertextCurrentLinkType + 1), text);

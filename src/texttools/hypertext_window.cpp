@@ -1,6 +1,7 @@
 // What the hypertext window shows and keeps: the current link and the values being edited, the sample of
 // its range, the save button's title, and the drawer that lists every link by its text.
 #include "texttools/hypertext_window.h"
+#include "session/prompter_state.h"
 
 #include "controls/control_drawing.h"
 #include "controls/control_values.h"
@@ -15,7 +16,6 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"

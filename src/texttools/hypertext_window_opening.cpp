@@ -18,6 +18,7 @@
 #include "texttools/find_style.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/hypertext_window_parts.h"
+#include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
@@ -175,9 +176,8 @@ void CheckHyperSaveButtonColor() {
 }
 
 void CloseHypertextWindow(SInt16 alreadyGone) {
-    static bool closing = false;
-    if (closing || !myHypertextWindow) return;
-    closing = true;
+    if (gClosingHypertextWindow || !myHypertextWindow) return;
+    gClosingHypertextWindow = true;
     gRememberHypertextDrawWindow = HypertextDrawerShown();
     CloseHypertextDrawerWindow();
     // The style picker has nothing left to pick for.
@@ -194,7 +194,7 @@ void CloseHypertextWindow(SInt16 alreadyGone) {
     gShowingHypertext = false;
     gHypertextWindowHidden = false;
     gHypertextTranslucentWait = 0;
-    closing = false;
+    gClosingHypertextWindow = false;
     SetPortByReference(kPrompterWindowReference);
 }
 

@@ -24,3 +24,9 @@ void TakePrompterSelection();
 void StepDrawerFade();
 
 } // namespace hypertext_window
+
+// The drawer's fade in timer ticks left: positive while it fades in, negative while it fades out.
+extern SInt16 gDrawerFade;
+// The link type the suggestions were last made for, and for command links the parameter position.
+extern SInt32 gSuggestionsBuiltFor;
+extern SInt32 gSuggestionsToken;

@@ -3,7 +3,6 @@
 
 #include "foundation/app_paths.h"
 #include "foundation/checked_wrappers.h"
-#include "foundation/global_lists.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
@@ -75,15 +74,7 @@ std::optional<LetterValues> BuiltInValues(SInt16 choice) {
     return values;
 }
 
-struct Cache {
-    SInt16 choice = 0;
-    std::optional<LetterValues> values;
-};
-
 } // namespace
-
-// The set in use, read once per choice.
-RESETTABLE(Cache, gCache, {});
 
 std::vector<LetterPointSet> ReadLetterPointSets(const std::string& text) {
     const std::vector<std::string> lines = Lines(text);
@@ -141,7 +132,7 @@ OSErr SaveCharacterValues(SInt16 choice, const LetterValues& values, const std::
     ReadWholeFile(path, bytes);
     const std::string text = ReplaceLetterPointSet(std::string(bytes.begin(), bytes.end()),
                                                    choice - kFirstUserChoice, {name, values}, remove);
-    gCache = {};
+    gLetterPointsCache = {};
     if (text.empty()) return FileExists(path) ? DeleteFile(path) : OSErr(noErr);
     const OSErr err = WriteFileAtomically(path, {reinterpret_cast<const UInt8*>(text.data()), text.size()});
     if (err != noErr) SysBeep(1);
@@ -161,21 +152,21 @@ std::string BuiltInLetterPointSetName(int n) {
 
 SInt16 GetCharacterValue(SInt16 choice, UInt8 character) {
     if (choice == 0) {
-        gCache = {};
+        gLetterPointsCache = {};
         return 0;
     }
-    if (gCache.choice != choice) {
-        gCache = {choice, std::nullopt};
+    if (gLetterPointsCache.choice != choice) {
+        gLetterPointsCache = {choice, std::nullopt};
         if (choice > 0 && choice < kFirstUserChoice) {
-            gCache.values = BuiltInValues(choice);
+            gLetterPointsCache.values = BuiltInValues(choice);
         } else if (choice >= kFirstUserChoice) {
             const std::vector<LetterPointSet> sets = LoadLetterPointSets();
             if (size_t(choice - kFirstUserChoice) < sets.size())
-                gCache.values = sets[size_t(choice - kFirstUserChoice)].values;
+                gLetterPointsCache.values = sets[size_t(choice - kFirstUserChoice)].values;
         }
     }
-    if (!gCache.values) return 1;
-    if (character >= 'A' && character <= 'Z') return (*gCache.values)[character - 'A'];
-    if (character >= 'a' && character <= 'z') return (*gCache.values)[character - 'a'];
+    if (!gLetterPointsCache.values) return 1;
+    if (character >= 'A' && character <= 'Z') return (*gLetterPointsCache.values)[character - 'A'];
+    if (character >= 'a' && character <= 'z') return (*gLetterPointsCache.values)[character - 'a'];
     return 0;
 }

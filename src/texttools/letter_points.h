@@ -6,6 +6,7 @@
 #include "platform/types.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,3 +53,10 @@ void AddPointFileToMenu(MenuRef menu);
 void SetHelpPointsPopup();
 // The pop-up in the help window's strip, showing the current choice; the help port is current.
 void DrawHelpPointsPopup();
+
+// The set in use, read once per choice.
+struct LetterPointsCache {
+    SInt16 choice = 0;
+    std::optional<LetterValues> values;
+};
+extern LetterPointsCache gLetterPointsCache;

@@ -1,6 +1,7 @@
 // The search dictionary window: opening and placing it, its items and what they do, its keys, and the
 // word-list and length pop-ups. The search itself and the strip of found words have files of their own.
 #include "texttools/search_dict_window.h"
+#include "session/prompter_state.h"
 
 #include "controls/control_drawing.h"
 #include "controls/control_hit.h"
@@ -13,7 +14,6 @@
 #include "foundation/dialog_size.h"
 #include "foundation/error_dialog.h"
 #include "foundation/folder_menus.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
@@ -28,7 +28,6 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/prompter_window.h"
 #include "scroll/screens.h"
 #include "scroll/window_placement.h"
 #include "session/commands.h"
@@ -39,6 +38,7 @@
 #include "texttools/search_dict_parts.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
+#include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 #include "texttools/word_lists.h"
@@ -322,9 +322,6 @@ void InitializeItems() {
     ConsistifySearchDictShowLights(dialog);
 }
 
-RESETTABLE(bool, gRunningReturn, false);
-RESETTABLE(bool, gClosing, false);
-
 } // namespace search_dict
 
 SInt16 ConsistifySearchDictMinMaxMenu(MenuRef menu, SInt16 chosen, SInt16 current) {
@@ -424,16 +421,15 @@ void ShowSearchDictHelp() {
 }
 
 void OpenSearchDictWindow() {
-    static bool opening = false;
-    if (opening) return;
+    if (gOpeningSearchDict) return;
     if (mySearchDictWindow) {
         SelectWindow(mySearchDictWindow);
         return;
     }
-    opening = true;
+    gOpeningSearchDict = true;
     WindowPtr window = GetNewCWindow(kWindowID, nullptr, kFirstWindowOfClass);
     if (!window) {
-        opening = false;
+        gOpeningSearchDict = false;
         return;
     }
     SetWRefCon(window, kReference);
@@ -452,12 +448,12 @@ void OpenSearchDictWindow() {
     InstallWindowHandlers(window);
     ShowWindow(window);
     RedrawWindow();
-    opening = false;
+    gOpeningSearchDict = false;
 }
 
 void CloseSearchDictWindow(SInt16 alreadyGone) {
-    if (gClosing || !mySearchDictWindow) return;
-    gClosing = true;
+    if (gClosingSearchDict || !mySearchDictWindow) return;
+    gClosingSearchDict = true;
     SetMyStripEntryDrawer(SInt32(UInt32(kReference) << 16 | kSearchDictStripItem), nullptr);
     if (gSearchDictDialog) DisposeMyDialogControls(gSearchDictDialog);
     gSearchDictDialog = nullptr;
@@ -472,7 +468,7 @@ void CloseSearchDictWindow(SInt16 alreadyGone) {
     gBlankFlags.shrink_to_fit();
     gTotalDictionaryFoundWords = 0;
     gNumberSearchDictText = 0;
-    gClosing = false;
+    gClosingSearchDict = false;
     SetPortByReference(kPrompterWindowReference);
 }
 
@@ -594,10 +590,10 @@ void KeyInSearchDictWindow(const EventRecord& event, WindowReference reference, 
     switch (key.charCode) {
     case kReturnCharCode:
     case kEnterCharCode:
-        if (gRunningReturn) return;
-        gRunningReturn = true;
+        if (gSearchDictRunningReturn) return;
+        gSearchDictRunningReturn = true;
         MouseInSearchDictWindow(event, dialog, Point{}, kSearchDictSearchItem);
-        gRunningReturn = false;
+        gSearchDictRunningReturn = false;
         return;
     case kTabCharCode:
         SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);

@@ -3,6 +3,7 @@
 #include "texttools/search_dictionary.h"
 
 #include "foundation/character_classes.h"
+#include "foundation/syllable_arrays.h"
 #include "foundation/text_counting.h"
 #include "foundation/word_line_arrays.h"
 #include "platform/clock.h"
@@ -10,7 +11,6 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
-#include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "textengine/text_engine.h"
 #include "texttools/search_texts.h"

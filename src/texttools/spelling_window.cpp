@@ -10,7 +10,6 @@
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
 #include "foundation/error_dialog.h"
-#include "foundation/global_lists.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
@@ -105,8 +104,6 @@ std::string FieldText(SInt16 item) {
     return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, kLongestCorrection)));
 }
 
-RESETTABLE(std::vector<std::string>, gGuesses, {});
-
 void ColourWordInField(const std::string& shown, SInt32 wordAt);
 
 // The word field: the misspelt word alone, or with the text around it and the word in red.
@@ -163,12 +160,12 @@ void RedrawTarget() {
 
 void FillGuessList() {
     DeleteItemFromMyControlList(kReference, Form(), kGuessList, 0, 0);
-    for (const std::string& guess : gGuesses) {
+    for (const std::string& guess : gSpellingGuesses) {
         Str255 s;
         SetPString(s, guess);
         AddItemToMyControlList(kReference, Form(), kGuessList, s);
     }
-    if (!gGuesses.empty()) SelectMyControlList(kReference, Form(), kGuessList, 0, true);
+    if (!gSpellingGuesses.empty()) SelectMyControlList(kReference, Form(), kGuessList, 0, true);
     if (MyControlItem* list = ControlFromItemNum(Form(), kGuessList))
         DrawAMyDialogButton(kReference, Form(), list, false, false);
 }
@@ -176,10 +173,10 @@ void FillGuessList() {
 // What the form shows after a step of the walk: the word and its guesses, or that none is left.
 void ShowWord(bool found) {
     RedrawTarget();
-    gGuesses = found ? SpellSuggestions(gMisspelledWord) : std::vector<std::string>{};
+    gSpellingGuesses = found ? SpellSuggestions(gMisspelledWord) : std::vector<std::string>{};
     FillGuessList();
     ShowWordInField();
-    SetField(kCorrectionField, gGuesses.empty() ? std::string() : gGuesses[0]);
+    SetField(kCorrectionField, gSpellingGuesses.empty() ? std::string() : gSpellingGuesses[0]);
     // The caret waits after the guess, clear of its first letter, for a key that goes on typing it.
     if (WEReference correction = FieldView(kCorrectionField)) {
         const SInt32 end = WEGetTextLength(correction);
@@ -302,7 +299,7 @@ bool SpellingFormItem(SInt16 item, UInt16) {
         return true;
     case kAllItem: {
         if (PickFindTarget(nullptr, false).source < 0) return true;
-        gGuesses.clear();
+        gSpellingGuesses.clear();
         FillGuessList();
         SetMyControlEditReadOnly(kReference, Form(), kWordField, false);
         SetField(kWordField, {});
@@ -319,8 +316,8 @@ bool SpellingFormItem(SInt16 item, UInt16) {
     case kGuessList: {
         bool twice = false;
         const SInt16 row = DoMyList(kReference, Form(), kGuessList, &twice);
-        if (row < 0 || size_t(row) >= gGuesses.size()) return true;
-        SetField(kCorrectionField, gGuesses[size_t(row)]);
+        if (row < 0 || size_t(row) >= gSpellingGuesses.size()) return true;
+        SetField(kCorrectionField, gSpellingGuesses[size_t(row)]);
         if (twice) SpellingFormItem(kReplaceGoOnItem, 0);
         return true;
     }
@@ -362,7 +359,7 @@ void RetitleSpellingLearnButton(UInt16 modifiers) {
 }
 
 void ForgetSpellingForm() {
-    gGuesses.clear();
+    gSpellingGuesses.clear();
     if (gSpellCheckResource) {
         DisposeHandle(gSpellCheckResource);
         gSpellCheckResource = nullptr;

@@ -4,6 +4,9 @@
 
 #include "platform/types.h"
 
+#include <string>
+#include <vector>
+
 struct MyDialogRec;
 
 // Selects the chosen language and opens the spelling form on the front text.
@@ -28,3 +31,6 @@ SInt32 DoSpellingMenuCommand(SInt16 menu, SInt16 item);
 void CheckSpellingOptionsMenu();
 // The personal word file the checker keeps learned words in: in the preferences folder.
 void OpenSpellCheckerPersonalFile();
+
+// The guesses the window lists for the word in question.
+extern std::vector<std::string> gSpellingGuesses;

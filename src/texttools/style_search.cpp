@@ -1,10 +1,10 @@
 // Finding the next run of a given text style in one of the program's text views, forwards or backwards.
+#include "session/prompter_state.h"
 #include "texttools/fuzzy_search.h"
 
 #include "foundation/error_dialog.h"
 #include "macros/macro_windows.h"
 #include "scroll/edit_window.h"
-#include "scroll/prompter_window.h"
 #include "scroll/tool_windows.h"
 #include "textengine/text_engine.h"
 #include "texttools/search_texts.h"

@@ -5,6 +5,7 @@
 #include "controls/control_records.h"
 #include "foundation/word_line_arrays.h"
 #include "platform/events.h"
+#include "platform/timers.h"
 
 #include <string>
 
@@ -86,3 +87,19 @@ SInt16 SylCountdownSecondsLeft();
 void CancelSyllableCountdown();
 // One second of the countdown has passed (the timer's step).
 void StepSyllableCountdown();
+
+// The media time a tap last read while the media played, and the tick count then; -1 none yet.
+extern SInt32 gSylMediaClockTicks;
+extern UInt32 gSylMediaClockAt;
+
+// The count down before a recording, with the timer that steps it, which cancelling it stops.
+struct SyllableCountdown {
+    SInt16 item = 0;
+    SInt16 secondsLeft = 0;
+    // The title at which the music starts (seconds left), 0 never; and the time it starts at.
+    SInt16 musicAt = 0;
+    SInt32 musicStart = 0;
+    bool musicStarted = false;
+    EventLoopTimerRef timer = nullptr;
+};
+extern SyllableCountdown gSyllableCountdown;

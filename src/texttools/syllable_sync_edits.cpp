@@ -2,7 +2,6 @@
 // selection moves, nudging times, joining and splitting syllables, and when the countdown starts the music.
 #include "texttools/syllable_sync.h"
 
-#include "foundation/global_lists.h"
 #include "foundation/syllable_arrays.h"
 #include "resource_names.h"
 #include "scroll/syllable_edits.h"
@@ -12,10 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-// The media time a tap last read while the media played, and the tick count then; -1 none yet.
-RESETTABLE(SInt32, sMediaClockTicks, -1);
-RESETTABLE(UInt32, sMediaClockAt, 0);
 
 // Times or syllables the operator changed are the document's own from now on: saved with it, and the
 // script is not closed without asking.
@@ -284,17 +279,17 @@ SInt32 SylTapTime(bool media, SInt32 mediaTicks, UInt32 pressed, UInt32 now) {
 }
 
 SInt32 SylMediaClock(bool running, SInt32 mediaTicks, UInt32 now) {
-    if (running || sMediaClockTicks < 0) {
-        sMediaClockTicks = std::max<SInt32>(mediaTicks, 0);
-        sMediaClockAt = now;
+    if (running || gSylMediaClockTicks < 0) {
+        gSylMediaClockTicks = std::max<SInt32>(mediaTicks, 0);
+        gSylMediaClockAt = now;
         return mediaTicks;
     }
     // Played out: the clock goes on from the last time heard, at the tick count's pace.
-    const SInt64 since = now >= sMediaClockAt ? SInt64(now - sMediaClockAt) : 0;
-    return SInt32(std::min<SInt64>(SInt64(sMediaClockTicks) + since, 0x7FFFFFFF));
+    const SInt64 since = now >= gSylMediaClockAt ? SInt64(now - gSylMediaClockAt) : 0;
+    return SInt32(std::min<SInt64>(SInt64(gSylMediaClockTicks) + since, 0x7FFFFFFF));
 }
 
 void SylForgetMediaClock() {
-    sMediaClockTicks = -1;
-    sMediaClockAt = 0;
+    gSylMediaClockTicks = -1;
+    gSylMediaClockAt = 0;
 }

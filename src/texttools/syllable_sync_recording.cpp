@@ -1,5 +1,7 @@
 // Recording syllable times from taps: preparing the text, the five-second countdown that a timer runs
 // (starting the music so that the first syllable is due as the countdown ends), and opening the taps.
+#include "scroll/scroll_windows.h"
+#include "session/prompter_state.h"
 #include "texttools/syllable_sync.h"
 
 #include "controls/control_drawing.h"
@@ -17,7 +19,6 @@
 #include "resource_names.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/text_highlighting.h"
 #include "session/session_globals.h"
@@ -32,17 +33,6 @@ namespace {
 constexpr WindowReference kReference = kSyllableSyncWindowReference;
 constexpr SInt16 kTexts = kProgramTexts;
 constexpr SInt16 kCountdownSeconds = 5;
-
-struct Countdown {
-    SInt16 item = 0;
-    SInt16 secondsLeft = 0;
-    // The title at which the music starts (seconds left), 0 never; and the time it starts at.
-    SInt16 musicAt = 0;
-    SInt32 musicStart = 0;
-    bool musicStarted = false;
-    EventLoopTimerRef timer = nullptr;
-};
-Countdown gCountdown;
 
 void SetButtonTitle(SInt16 item, SInt16 text) {
     if (!gSylSyncDialog) return;
@@ -60,26 +50,28 @@ void StartMusicAt(SInt32 ticks) {
     gTickTimeAtUnpause = TickCount();
     StartMovie(gTheMusic);
     gPlayingMusic = true;
-    gCountdown.musicStarted = true;
+    gSyllableCountdown.musicStarted = true;
 }
 
 // The title of this second, and the music when this is its second.
 void ShowSecond() {
-    SetButtonTitle(gCountdown.item, SInt16(kFirstCountText + kCountdownSeconds - gCountdown.secondsLeft));
-    if (gTheMusic && gCountdown.musicAt == gCountdown.secondsLeft && !gCountdown.musicStarted)
-        StartMusicAt(gCountdown.musicStart);
+    SetButtonTitle(gSyllableCountdown.item,
+                   SInt16(kFirstCountText + kCountdownSeconds - gSyllableCountdown.secondsLeft));
+    if (gTheMusic && gSyllableCountdown.musicAt == gSyllableCountdown.secondsLeft &&
+        !gSyllableCountdown.musicStarted)
+        StartMusicAt(gSyllableCountdown.musicStart);
 }
 
 void StopTimer() {
-    if (gCountdown.timer) RemoveEventLoopTimer(gCountdown.timer);
-    gCountdown.timer = nullptr;
+    if (gSyllableCountdown.timer) RemoveEventLoopTimer(gSyllableCountdown.timer);
+    gSyllableCountdown.timer = nullptr;
 }
 
 void OpenTheTaps() {
-    const SInt16 item = gCountdown.item;
-    const bool started = gCountdown.musicStarted;
+    const SInt16 item = gSyllableCountdown.item;
+    const bool started = gSyllableCountdown.musicStarted;
     StopTimer();
-    gCountdown = Countdown{};
+    gSyllableCountdown = SyllableCountdown{};
     SetButtonTitle(item, kTappingText);
     gRecordingTaps = true;
     gSylWaitingForThisTap = item == kSylRecordSelectionItem ? gSylWhichSyl1 : 0;
@@ -125,7 +117,7 @@ void PrepareText(bool selection) {
 } // namespace
 
 void StartSyllableRecording(SInt16 item) {
-    if (gCountdown.secondsLeft > 0 || !mySyllableArray || gTotalSyllables <= 0) return;
+    if (gSyllableCountdown.secondsLeft > 0 || !mySyllableArray || gTotalSyllables <= 0) return;
     const bool selection = item == kSylRecordSelectionItem;
     gSyllableArrayCustom = true;
     SetButtonTitle(item, kPreparingText);
@@ -138,25 +130,25 @@ void StartSyllableRecording(SInt16 item) {
     PrepareText(selection);
     if (myScrollWindow) QDFlushPortBuffer(GetWindowPort(myScrollWindow), nullptr);
 
-    gCountdown = Countdown{};
-    gCountdown.item = item;
-    gCountdown.secondsLeft = kCountdownSeconds;
+    gSyllableCountdown = SyllableCountdown{};
+    gSyllableCountdown.item = item;
+    gSyllableCountdown.secondsLeft = kCountdownSeconds;
     // Only the selection's recording with music starts the music early, so that the first syllable at the
     // cue is due as the countdown ends. That syllable was just scrolled to the cue; the character under
     // the cue lies further along its line, so it is not asked for.
     if (selection && gTheMusic) {
         const SInt32 t =
             SyllableArrayAccessor(mySyllableArray, gSylWhichSyl1, kSyllableTime, myWordLineArray);
-        gCountdown.musicAt = SylCountdownMusicStart(t, &gCountdown.musicStart);
+        gSyllableCountdown.musicAt = SylCountdownMusicStart(t, &gSyllableCountdown.musicStart);
     }
     ShowSecond();
     InstallEventLoopTimer(kEventDurationSecond, kEventDurationSecond, CountdownTimer, nullptr,
-                          &gCountdown.timer);
+                          &gSyllableCountdown.timer);
 }
 
 void StepSyllableCountdown() {
-    if (gCountdown.secondsLeft <= 0) return;
-    if (--gCountdown.secondsLeft > 0) {
+    if (gSyllableCountdown.secondsLeft <= 0) return;
+    if (--gSyllableCountdown.secondsLeft > 0) {
         ShowSecond();
         return;
     }
@@ -164,13 +156,13 @@ void StepSyllableCountdown() {
 }
 
 SInt16 SylCountdownSecondsLeft() {
-    return gCountdown.secondsLeft;
+    return gSyllableCountdown.secondsLeft;
 }
 
 void CancelSyllableCountdown() {
-    if (gCountdown.secondsLeft <= 0 && !gCountdown.timer) return;
-    const SInt16 item = gCountdown.item;
+    if (gSyllableCountdown.secondsLeft <= 0 && !gSyllableCountdown.timer) return;
+    const SInt16 item = gSyllableCountdown.item;
     StopTimer();
-    gCountdown = Countdown{};
+    gSyllableCountdown = SyllableCountdown{};
     SetButtonTitle(item, item == kSylRecordSelectionItem ? kRecordSelectionText : kRecordAllText);
 }

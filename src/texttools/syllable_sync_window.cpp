@@ -1,5 +1,7 @@
 // The syllable-sync window itself: opening it in scroll mode and closing it, its figures, its items and
 // what each does, the prompter's selection taken as the syllable selection, and colouring the script.
+#include "scroll/scroll_windows.h"
+#include "session/prompter_state.h"
 #include "texttools/syllable_sync.h"
 
 #include "controls/control_drawing.h"
@@ -25,7 +27,6 @@
 #include "resource_names.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
-#include "scroll/prompter_window.h"
 #include "scroll/screens.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_position.h"
@@ -35,6 +36,7 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
+#include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 
@@ -398,9 +400,8 @@ void InitializeSylSyncButtons(MyDialogHandle dialog) {
 }
 
 void OpenSyllableSyncWindow() {
-    static bool opening = false;
-    if (opening || mySyllableSyncWindow) return;
-    opening = true;
+    if (gOpeningSyllableSync || mySyllableSyncWindow) return;
+    gOpeningSyllableSync = true;
     // What the window changes for its work, given back when it closes.
     gSylSaveMarkerStyle = GetPref(gThePreferences, kPrefHighlightKind);
     gSylSaveLoop = GetPref(gThePreferences, kPrefLoopingText);
@@ -418,12 +419,12 @@ void OpenSyllableSyncWindow() {
             SetPref(gThePreferences, kPrefMusicLoops, savedMusicLoop);
             AddScrollLoopingText();
         }
-        opening = false;
+        gOpeningSyllableSync = false;
         return;
     }
     WindowPtr window = GetNewCWindow(kDialogID, nullptr, kFirstWindowOfClass);
     if (!window) {
-        opening = false;
+        gOpeningSyllableSync = false;
         CloseSyllableSyncWindow(1);
         return;
     }
@@ -441,13 +442,12 @@ void OpenSyllableSyncWindow() {
     InstallWindowHandlers(window);
     ShowWindow(window);
     UpdateSyllableSyncWindow();
-    opening = false;
+    gOpeningSyllableSync = false;
 }
 
 void CloseSyllableSyncWindow(SInt16 alreadyGone) {
-    static bool closing = false;
-    if (closing) return;
-    closing = true;
+    if (gClosingSyllableSync) return;
+    gClosingSyllableSync = true;
     CancelSyllableCountdown();
     gSylStopThisOffset = -1;
     gRecordingTaps = false;
@@ -465,7 +465,7 @@ void CloseSyllableSyncWindow(SInt16 alreadyGone) {
         AddScrollLoopingText();
     }
     finishballs();
-    closing = false;
+    gClosingSyllableSync = false;
 }
 
 bool MouseInSyllableSyncWindow(const EventRecord& event, MyDialogHandle dialog, Point where, SInt16 item) {

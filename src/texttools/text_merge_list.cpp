@@ -3,8 +3,8 @@
 // entries in order costs one step each. Every change checks the strings against the handle's end first.
 #include "texttools/text_tools.h"
 
-#include "foundation/global_lists.h"
 #include "session/session_globals.h"
+#include "texttools/text_merge_window.h"
 
 #include <cstring>
 
@@ -12,17 +12,8 @@ namespace {
 
 constexpr SInt16 kFieldsPerEntry = 3;
 
-// Where GetTextMergeText last stopped: the entry and its byte offset, while the list is as it was then.
-struct WalkMemory {
-    Handle list = nullptr;
-    Size listSize = -1;
-    SInt32 entry = -1;
-    Size offset = 0;
-};
-RESETTABLE(WalkMemory, gWalk, {});
-
 void ForgetWalk() {
-    gWalk = WalkMemory{};
+    gTextMergeWalk = TextMergeWalk{};
 }
 
 void ListChanged() {
@@ -94,17 +85,18 @@ bool GetTextMergeText(SInt16 n, StringPtr keyword, StringPtr replaceWith, String
     if (!gTextMergeList || n < 0 || n >= gNumTextMerge) return false;
     Size at = 0;
     SInt32 entry = 0;
-    const bool walkHolds = gWalk.list == gTextMergeList && gWalk.listSize == GetHandleSize(gTextMergeList);
-    if (walkHolds && gWalk.entry >= 0 && n >= gWalk.entry) {
-        at = gWalk.offset;
-        entry = gWalk.entry;
+    const bool walkHolds =
+        gTextMergeWalk.list == gTextMergeList && gTextMergeWalk.listSize == GetHandleSize(gTextMergeList);
+    if (walkHolds && gTextMergeWalk.entry >= 0 && n >= gTextMergeWalk.entry) {
+        at = gTextMergeWalk.offset;
+        entry = gTextMergeWalk.entry;
     }
     at = SkipStrings(at, (n - entry) * kFieldsPerEntry);
     if (at < 0) return false;
     const Size replaceAt = SkipStrings(at, 1);
     const Size promptAt = replaceAt < 0 ? -1 : SkipStrings(replaceAt, 1);
     if (promptAt < 0 || SkipStrings(promptAt, 1) < 0) return false;
-    gWalk = WalkMemory{gTextMergeList, GetHandleSize(gTextMergeList), n, at};
+    gTextMergeWalk = TextMergeWalk{gTextMergeList, GetHandleSize(gTextMergeList), n, at};
     CopyString(at, keyword);
     CopyString(replaceAt, replaceWith);
     CopyString(promptAt, prompt);

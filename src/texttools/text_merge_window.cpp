@@ -2,7 +2,6 @@
 // with a strip of buttons under it. Its clicks are handled with the program's other mouse-downs.
 #include "texttools/text_merge_window.h"
 #include "controls/custom_controls.h"
-#include "foundation/global_lists.h"
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
@@ -86,16 +85,11 @@ Rect DefaultMergePlace(WindowPtr window) {
     return Rect{top, left, SInt16(top + 153), SInt16(left + kMergeWindowWidth)};
 }
 
-// The cell typed into in place, and its text before the first key, which Escape puts back.
-RESETTABLE(bool, sTyping, false);
-RESETTABLE(Cell, sTypingCell, Cell{-1, -1});
-RESETTABLE(std::string, sTypedOver, {});
-
 // Shown after the text of the cell being typed into, where the next key lands.
 constexpr char kTypingCaret = '|';
 
 bool IsTypingInto(Cell cell) {
-    return sTyping && sTypingCell.v == cell.v && sTypingCell.h == cell.h;
+    return gTextMergeTyping && gTextMergeTypingCell.v == cell.v && gTextMergeTypingCell.h == cell.h;
 }
 
 std::string CellText(Cell cell) {
@@ -118,9 +112,9 @@ void StoreCellText(Cell cell, const std::string& text) {
 }
 
 void StartTyping(Cell cell, const std::string& text) {
-    sTypedOver = CellText(cell);
-    sTyping = true;
-    sTypingCell = cell;
+    gTextMergeTypedOver = CellText(cell);
+    gTextMergeTyping = true;
+    gTextMergeTypingCell = cell;
     StoreCellText(cell, text);
 }
 
@@ -178,11 +172,11 @@ void SetTextMergeListText(SInt16 n) {
         SetListRow(shown, n, column, TextMergeListHandle);
         LSetCellDimmed(placeholder, Cell{n, column}, TextMergeListHandle);
     }
-    if (IsTypingInto(Cell{n, sTypingCell.h})) {
+    if (IsTypingInto(Cell{n, gTextMergeTypingCell.h})) {
         Str255 typed;
-        SetPString(typed, (CellText(sTypingCell) + kTypingCaret).substr(0, 255));
-        SetListRow(typed, n, sTypingCell.h, TextMergeListHandle);
-        LSetCellDimmed(false, sTypingCell, TextMergeListHandle);
+        SetPString(typed, (CellText(gTextMergeTypingCell) + kTypingCaret).substr(0, 255));
+        SetListRow(typed, n, gTextMergeTypingCell.h, TextMergeListHandle);
+        LSetCellDimmed(false, gTextMergeTypingCell, TextMergeListHandle);
     }
 }
 
@@ -311,7 +305,7 @@ void OpenTextMergeWindow() {
 
 void CloseTextMergeWindow(SInt16 alreadyGone) {
     gTextMergeHasKeys = false;
-    sTyping = false;
+    gTextMergeTyping = false;
     if (!myTextMergeWindow) return;
     if (TextMergeListHandle) LDispose(TextMergeListHandle);
     TextMergeListHandle = nullptr;
@@ -370,13 +364,15 @@ bool EditTextMergeCell(SInt32 row, SInt16 column, const std::string* typed) {
 }
 
 void EndTextMergeTyping() {
-    if (!sTyping) return;
-    sTyping = false;
-    if (!TextMergeListHandle || sTypingCell.v < 0 || sTypingCell.v >= LCountRows(TextMergeListHandle)) return;
+    if (!gTextMergeTyping) return;
+    gTextMergeTyping = false;
+    if (!TextMergeListHandle || gTextMergeTypingCell.v < 0 ||
+        gTextMergeTypingCell.v >= LCountRows(TextMergeListHandle))
+        return;
     InMergeWindow port;
     const TextStyle style = ListStyle();
     SetListFont(LGetPort(TextMergeListHandle), &style);
-    SetTextMergeListText(sTypingCell.v);
+    SetTextMergeListText(gTextMergeTypingCell.v);
     LUpdate(TextMergeListHandle);
     RestoreFont();
 }
@@ -433,7 +429,7 @@ bool KeyInTextMergeWindow(const PlatformEvent& key) {
     Cell cell{0, 0};
     LGetSelect(true, &cell, TextMergeListHandle);
     // Typing left in another cell (the selection moved under it) ends there.
-    if (sTyping && !IsTypingInto(cell)) EndTextMergeTyping();
+    if (gTextMergeTyping && !IsTypingInto(cell)) EndTextMergeTyping();
     const bool typing = IsTypingInto(cell);
     const SInt16 rows = LCountRows(TextMergeListHandle);
     const UInt8 character = key.charCode;
@@ -446,7 +442,7 @@ bool KeyInTextMergeWindow(const PlatformEvent& key) {
             StartTyping(cell, CellText(cell));
         return true;
     case kEscapeCharCode:
-        StoreCellText(cell, sTypedOver);
+        StoreCellText(cell, gTextMergeTypedOver);
         EndTextMergeTyping();
         return true;
     case kUpArrowCharCode:

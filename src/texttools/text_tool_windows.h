@@ -5,6 +5,7 @@
 
 #include "platform/drawing.h"
 #include "platform/windows.h"
+#include "session/prompter_state.h"
 
 // Each window is null while closed; its device is the screen it is drawn on.
 extern WindowPtr myFindReplaceWindow;
@@ -158,7 +159,6 @@ void SetHelpWindowScrolls();
 void GetCurrentHelpPos();
 
 // ---- Scrolling the help text ----
-#include "scroll/scroll_position.h"
 #include "textengine/text_engine_types.h"
 // The text's heights (the visible one is the port's less the strip), its place (0 with its first line at
 // the text area's top, negative further on) and its bar, whose units are gVScrollHelpDivisor pixels so

@@ -142,9 +142,8 @@ SInt32 FindLetters(const UInt8* word, SInt32 length, const UInt8* letters, SInt3
 SInt16 CheckForTemplateMatch(const UInt8* wordTemplate, SInt32 templateLength, const UInt8* word,
                              SInt32 wordLength) {
     if (!wordTemplate || !word || templateLength < 0 || wordLength < 0) return 0;
-    static std::vector<bool> failed;
-    failed.assign(size_t(templateLength + 1) * size_t(wordLength + 1), false);
-    TemplateMatcher m{wordTemplate, templateLength, word, wordLength, failed};
+    gTemplateMatchFailed.assign(size_t(templateLength + 1) * size_t(wordLength + 1), false);
+    TemplateMatcher m{wordTemplate, templateLength, word, wordLength, gTemplateMatchFailed};
     return m.Fits(0, 0) ? 1 : 0;
 }
 

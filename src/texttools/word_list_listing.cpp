@@ -1,6 +1,5 @@
 // A loaded word list as a listing in the help window, with the user's own words in their own colour;
 // pasting words into the list there and removing the words selected in it.
-#include "foundation/global_lists.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "platform/drawing.h"
@@ -26,9 +25,6 @@ namespace {
 constexpr SInt16 kWordListListing = 1;
 constexpr SInt16 kSpellingList = 1;
 enum : SInt16 { kSearchListTitle = 202, kSpellingListTitle = 203 };
-
-// Which list the help window lists, for the words removed there.
-RESETTABLE(SInt16, gListedWordList, 0);
 
 std::string SpellingListName() {
     Str255 name;

@@ -50,3 +50,6 @@ bool PasteWordsIntoDictionary(SInt16 listIndex);
 // The words of a text added to the own spelling list's user words; false when that list is not loaded or
 // could not be written.
 bool AddWordsToSpellingList(const std::string& words);
+
+// Which list the help window lists, for the words removed there.
+extern SInt16 gListedWordList;

@@ -1,5 +1,6 @@
 // The text pop-up's "add to dictionary": the words of a text window's selection (or of its whole text)
 // go to the user's words of a word list.
+#include "session/prompter_state.h"
 #include "texttools/text_tools.h"
 
 #include "foundation/error_dialog.h"
@@ -9,7 +10,6 @@
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "scroll/edit_window.h"
-#include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
 #include "session/session_globals.h"

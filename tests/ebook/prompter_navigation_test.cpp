@@ -72,4 +72,37 @@ TEST_F(PrompterNavigation, SectionAndChapterMovesScrollThePrompter) {
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
+// The new book has one page for the whole script; a second chapter made in it (its start typed into the
+// chapter's From field, the first chapter left reaching to the script's end) is shown from its own start,
+// and going back to the first shows the first again, not the page's part that belongs to the second.
+TEST_F(PrompterNavigation, AChapterInsideAPageIsShownFromItsOwnStart) {
+    const SInt32 middle = WELineToOffset(100, ScrollWEHandle);
+    eBookItemList chapters = GetRecordHandle(myeBookGlobal, kBookChapters);
+    eBookChapter second = nullptr;
+    Boolean created = 0;
+    CreateNewChapter(chapters, 1, 2, 0, middle, middle, &second, 0, &created);
+    SetRecordWord(myeBookGlobal, kBookChapterCount, 2);
+    ValidateChapters(myeBookGlobal);
+    ASSERT_EQ(GetRecordWord(GeteBookChapter(myeBookGlobal, nullptr, 0), kChapterLastOffset),
+              ScriptSize() - 1);
+    const double atStart = PositionFor(0);
+    const double atMiddle = PositionFor(middle);
+    ASSERT_LT(atMiddle, atStart);
+
+    const struct {
+        SInt32 chapter;
+        double position;
+        const char* what;
+    } moves[] = {{2, atMiddle, "forward to chapter 2, inside the one page"},
+                 {1, atStart, "back to chapter 1, which the second one ends"},
+                 {2, atMiddle, "forward to chapter 2 again"}};
+    for (const auto& move : moves) {
+        ChangeToCharacter(-1, move.chapter, -1, -1);
+        EXPECT_EQ(gScrollCurrentPos, move.position) << move.what;
+        EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookCurrentChapter), move.chapter - 1) << move.what;
+        EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookCurrentPage), 12) << move.what << ": the one page";
+    }
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
 } // namespace

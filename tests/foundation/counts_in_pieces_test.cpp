@@ -20,7 +20,8 @@ TEST_F(CountsInPiecesTest, CountsMadeInPiecesOfAnySizeAreTheWholeCounts) {
     // Word ends, embedded periods and dashes, spoken signs, capitals, vowel pairs and a final e all fall
     // on a piece boundary with one of the sizes; the ends of the text stand for white space.
     const char* const texts[] = {
-        "Good evening, and welcome. It's 9.30 p.m. in the U.S.A.\rThe well-known bridge - 4.5 million $ & more.",
+        "Good evening, and welcome. It's 9.30 p.m. in the U.S.A.\rThe well-known bridge - 4.5 million $ & "
+        "more.",
         "Line one\r\nline two\r\n\r\nthree, said Lee; we'll see 3 - 1.\r",
         "  leading blanks, 50% off, wwwww and \"q\" and 'x' radio piano queue\r",
         "unbrokenwordwithoutanyspaceatalltoreachtheendofthetextsomewhere",

@@ -196,6 +196,32 @@ TEST(ListItems, RowsChoicesAndRemoval) {
     LDispose(list);
 }
 
+// A row wider than its list is shortened after a whole word, with an ellipsis, and stays clear of the
+// list's right edge, instead of running on to the edge and being cut off there mid-word.
+TEST(ListItems, ARowWiderThanTheListEndsAfterAWholeWord) {
+    TestWorld world(200, 60);
+    const Rect r{10, 10, 40, 130};
+    ListHandle list = NewV1List(0, &r, world.get(), nullptr);
+    ASSERT_NE(list, nullptr);
+    Str255 s;
+    SetPString(s, "mmmm mmmm mmmm mmmm mmmm mmmm mmmm mmmm mmmm mmmm");
+    AddToList(s, list);
+    DrawList(list, nullptr);
+    const Rect view = LGetView(list);
+    FontInfo info;
+    GetFontInfo(&info);
+    const SInt16 top = view.top, bottom = SInt16(view.top + info.ascent + info.descent);
+    auto inked = [&](SInt16 left, SInt16 right) {
+        for (SInt16 v = top; v < bottom; ++v)
+            for (SInt16 h = left; h < right; ++h)
+                if (world.At(h, v) != kWhitePixel) return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(view.left, SInt16(view.left + 40))) << "the row's first words are drawn";
+    EXPECT_FALSE(inked(SInt16(view.right - 3), view.right)) << "nothing drawn up to the list's edge";
+    LDispose(list);
+}
+
 TEST(ListItems, NestedFontCallsSaveAndRestoreTheTextStateOnce) {
     TestWorld world(20, 20);
     TextFont(21);

@@ -147,6 +147,89 @@ TEST_F(WindowRegistry, TheHistoryKeepsTheLatestWindowsWhenItIsFull) {
     EXPECT_EQ(KeysWindow(), kFindReplaceWindowReference) << "no such window";
 }
 
+// The placer hears of the windows a step shows: a tool window each time it is shown anew, one placed when
+// opened only when it was opened (not when shown again), one that places itself never; nested steps place
+// once, as the outermost ends; opening a window by its reference places it too.
+TEST_F(WindowRegistry, TheWindowsAStepShowsAreHandedToThePlacerByTheirRowsRules) {
+    static std::vector<std::vector<WindowReference>> placed;
+    placed.clear();
+    SetWindowPlacer(
+        [](const WindowReference* shown, size_t count) { placed.emplace_back(shown, shown + count); });
+    static WindowPtr third = nullptr;
+    SetWindowReferencePlace(kNonverbalWindowReference, &third, nullptr);
+    for (auto [reference, placement] :
+         {std::pair{kFindReplaceWindowReference, WindowPlacement::kApartWhenShown},
+          std::pair{kCommandWindowReference, WindowPlacement::kAsOpened},
+          std::pair{kNonverbalWindowReference, WindowPlacement::kApartWhenOpened}}) {
+        WindowEntry entry = *RegisteredWindow(
+            reference == kNonverbalWindowReference ? kFindReplaceWindowReference : reference);
+        entry.reference = reference;
+        entry.placement = placement;
+        if (reference == kNonverbalWindowReference) {
+            entry.open = [] {
+                if (!third) third = MakeWindow();
+            };
+            entry.close = Close<&third>;
+        }
+        RegisterWindow(entry);
+    }
+    HideWindow(first);
+    HideWindow(second);
+    {
+        const PlacingShownWindows outer;
+        {
+            const PlacingShownWindows inner;
+            ShowWindow(second);
+            ShowWindow(first);
+        }
+        EXPECT_EQ(placed, (std::vector<std::vector<WindowReference>>{{kFindReplaceWindowReference}}))
+            << "an inner step places as it ends, and not the window that places itself";
+        OpenRegisteredWindow(kNonverbalWindowReference);
+        HideWindow(second);
+        ShowWindow(second);
+    }
+    EXPECT_EQ(placed, (std::vector<std::vector<WindowReference>>{{kFindReplaceWindowReference},
+                                                                 {kNonverbalWindowReference}}))
+        << "the outer step places none of them again";
+
+    placed.clear();
+    HideWindow(first);
+    CloseRegisteredWindow(kNonverbalWindowReference);
+    {
+        const PlacingShownWindows step;
+        ShowWindow(first);
+        OpenRegisteredWindow(kNonverbalWindowReference);
+        HideWindow(first);
+        ShowWindow(first);
+    }
+    EXPECT_EQ(placed, (std::vector<std::vector<WindowReference>>{{kNonverbalWindowReference},
+                                                                 {kFindReplaceWindowReference}}))
+        << "the windows a step shows, beside those placed inside it";
+
+    placed.clear();
+    HideWindow(first);
+    HideWindow(third);
+    {
+        const PlacingShownWindows step;
+        ShowWindow(first);
+        ShowWindow(third);
+    }
+    EXPECT_EQ(placed, (std::vector<std::vector<WindowReference>>{{kFindReplaceWindowReference}}))
+        << "shown again, the window placed when opened stays where its own steps put it";
+
+    placed.clear();
+    { const PlacingShownWindows nothing; }
+    EXPECT_TRUE(placed.empty()) << "a step that shows nothing calls no placer";
+    OpenRegisteredWindow(kNonverbalWindowReference);
+    EXPECT_TRUE(placed.empty()) << "open already";
+    CloseRegisteredWindow(kNonverbalWindowReference);
+    OpenRegisteredWindow(kNonverbalWindowReference);
+    EXPECT_EQ(placed, (std::vector<std::vector<WindowReference>>{{kNonverbalWindowReference}}))
+        << "opened by its reference";
+    if (third) DisposeWindow(third);
+    third = nullptr;
+}
+
 TEST(FieldKeys, AFieldTakesTypingEditingAndItsCommandKeysButNotTheProgramsKeys) {
     const struct {
         const char* name;

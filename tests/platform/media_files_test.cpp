@@ -232,8 +232,9 @@ bool DrawUntil(MediaPlayer player, GWorldPtr world, const Rect& box, const std::
 TEST(MediaFiles, AMoviesFramesReachABoxInsideAWorldAndAWorldTheyFill) {
     TempDir dir;
     const std::string path = dir.File("red-blue.mp4");
+    // The blue part runs long, so that the movie is still playing when a loaded machine reaches the redraw.
     const std::string make = "ffmpeg -loglevel error -y -f lavfi -i color=c=0xD02020:s=64x48:r=30:d=1 "
-                             "-f lavfi -i color=c=0x2040D0:s=64x48:r=30:d=1 -filter_complex "
+                             "-f lavfi -i color=c=0x2040D0:s=64x48:r=30:d=4 -filter_complex "
                              "'[0][1]concat=n=2:v=1' -c:v mpeg4 -q:v 2 -pix_fmt yuv420p '" +
                              path + "' >/dev/null 2>&1";
     if (std::system(make.c_str()) != 0) GTEST_SKIP() << "FFmpeg is not here to make the movie";

@@ -1,11 +1,13 @@
 // Full screen and back on one screen, whatever the order of the ways in and out: the prompter never stands
 // outside the screen, and out of full screen it always has its frame, its menu bar and the tool windows back.
+#include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/own_menu_bar.h"
 #include "platform/screens.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/screens.h"
 #include "scroll/scroll_windows.h"
@@ -190,6 +192,41 @@ TEST_F(FullScreen, EditingBesideTheEditWindowStaysFullScreenWithTheMenusAtHand) 
     SetScrollWindowToNormal();
     EXPECT_FALSE(gIsFullScreen);
     EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
+}
+
+// While the prompter covers one screen and the menus stand on the other (the operator's), a question comes
+// up centred on the operator's screen, whichever of the two is the main one; with the prompter in its window
+// it comes up on the main screen.
+TEST_F(FullScreen, QuestionsComeUpOnTheOperatorsScreen) {
+    constexpr Rect kSecond{0, 1920, 1080, 3840};
+    UseFakeScreens({kScreen, kSecond}, {});
+    const struct {
+        const char* what;
+        Rect prompter;
+        bool full;
+        Rect operatorScreen;
+    } cases[] = {
+        {"full screen on the second screen", Rect{100, 2000, 600, 2800}, true, kScreen},
+        {"full screen on the main screen", Rect{100, 100, 600, 900}, true, kSecond},
+        {"in its window on the second screen", Rect{100, 2000, 600, 2800}, false, kScreen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenAt(c.prompter);
+        if (c.full) SetScrollWindowToFullScreen(true);
+        ASSERT_EQ(IsMenuBarInOwnWindow(), c.full);
+        DialogPtr question = GetNewDialog(kTextSaveQuestion, nullptr, kFirstWindowOfClass);
+        ASSERT_NE(question, nullptr);
+        Rect place{};
+        GetWindowBounds(GetDialogWindow(question), kWindowContentRgn, &place);
+        DisposeDialog(question);
+        Rect inside{};
+        EXPECT_TRUE(SectRect(&place, &c.operatorScreen, &inside) && inside == place)
+            << "the question at " << place.left << "," << place.top;
+        EXPECT_NEAR((place.left + place.right) / 2, (c.operatorScreen.left + c.operatorScreen.right) / 2, 2);
+        if (c.full) SetScrollWindowToNormal();
+        CloseScrollWindow();
+    }
 }
 
 } // namespace

@@ -528,4 +528,25 @@ TEST_F(ScrollPosition, TextAtACharacterStopsAtTheEndOfTheScript) {
     }
 }
 
+// Bookmark rows and menu items show the script at a bookmark as a label: where the script goes on past the
+// room, it ends after a whole word with an ellipsis.
+TEST_F(ScrollPosition, ALabelAtACharacterEndsAfterAWholeWord) {
+    SetScript("Good evening and welcome\rto the news");
+    const std::string dots(1, '\xC9');
+    const struct {
+        SInt32 offset;
+        SInt16 count;
+        std::string label;
+    } cases[] = {
+        {0, 20, "Good evening and" + dots},  {0, 16, "Good evening" + dots}, {5, 20, "evening and" + dots},
+        {13, 40, "and welcome.to the news"}, {25, 11, "to the news"},        {25, 10, "to the" + dots},
+    };
+    for (const auto& c : cases) {
+        Str255 buffer;
+        const std::string label(PStringView(GetScrollLabelAtCharacter(c.offset, c.count, buffer)));
+        EXPECT_EQ(label, c.label) << c.offset << " " << c.count;
+        EXPECT_LE(label.size(), size_t(c.count));
+    }
+}
+
 } // namespace

@@ -23,9 +23,10 @@ TEST_F(ProgramTest, TheBookmarksMenuHasAnItemPerSlot) {
     CleanUpBookmarkList(1);
     EXPECT_TRUE(ItemTexts().empty()) << "no slots, no items";
 
+    // The text at a slot ends after a whole word, with an ellipsis, where the script goes on.
     SetBookmark(2, 6, 0);
     EXPECT_EQ(ItemTexts(),
-              (std::vector<std::string>{"(empty slot)", "(empty slot)", "beta gamma delta eps"}));
+              (std::vector<std::string>{"(empty slot)", "(empty slot)", "beta gamma delta\xC9"}));
     Str255 name;
     SetPString(name, "Middle");
     SetBookmarkName(2, name);
@@ -58,7 +59,7 @@ TEST_F(ProgramTest, TheBookmarksMenuHasAnItemPerSlot) {
     UnsetBookmark(5);
     CleanUpBookmarkList(0);
     ASSERT_EQ(CountMenuItems(menu), 10);
-    EXPECT_EQ(ItemTexts()[0], "a beta gamma delta e");
+    EXPECT_EQ(ItemTexts()[0], "a beta gamma delta\xC9");
     EXPECT_EQ(GetItemCmd(menu, 10), UInt8('0'));
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }

@@ -1,111 +1,211 @@
 // Every subsystem's reset puts each global of its list (<subsystem>_globals.def) back to the start value the
 // list gives it, whatever the global held before.
+#include "controls/control_records.h"
+#include "controls/controls_globals_reset.h"
+#include "controls/custom_control_state.h"
+#include "controls/custom_controls.h"
+#include "controls/edit_fields.h"
+#include "controls/list_control_state.h"
+#include "controls/window_callback_tables.h"
+#include "ebook/book_records.h"
 #include "ebook/ebook.h"
 #include "ebook/ebook_globals.h"
 #include "ebook/ebook_globals_reset.h"
+#include "ebook/ebook_windows.h"
+#include "ebook/page_elements.h"
 #include "ebook/palette_media.h"
+#include "ebook/recent_items.h"
 #include "effects/effect_keywords.h"
+#include "effects/effect_windows.h"
 #include "effects/effects.h"
 #include "effects/effects_globals_reset.h"
+#include "effects/falling_characters.h"
+#include "effects/mandala_design.h"
+#include "effects/mandala_editor.h"
+#include "effects/mandala_picture.h"
 #include "effects/mandalas.h"
+#include "effects/overlay_design.h"
+#include "effects/overlay_editor.h"
 #include "effects/overlays.h"
 #include "effects/shape_dialog.h"
+#include "effects/shape_dialog_parts.h"
 #include "effects/shapes.h"
+#include "effects/star_field.h"
 #include "foundation/app_paths.h"
+#include "foundation/arrow_functions.h"
+#include "foundation/character_classes.h"
 #include "foundation/cursors.h"
+#include "foundation/dialog_filter_state.h"
 #include "foundation/dialog_filters.h"
+#include "foundation/drawing_environment_state.h"
 #include "foundation/error_dialog.h"
+#include "foundation/error_message_state.h"
 #include "foundation/file_dialogs.h"
+#include "foundation/file_type_tables.h"
+#include "foundation/folder_files.h"
+#include "foundation/format_double_buffers.h"
 #include "foundation/foundation_globals_reset.h"
 #include "foundation/global_lists.h"
+#include "foundation/keyed_runs.h"
+#include "foundation/keyword_dictionary_state.h"
+#include "foundation/list_font_state.h"
 #include "foundation/menu_bar_and_menus.h"
+#include "foundation/my_delay.h"
+#include "foundation/offscreen_copy_runs.h"
 #include "foundation/pending_calls.h"
 #include "foundation/popup_items.h"
+#include "foundation/program_color_tables.h"
 #include "foundation/program_colors.h"
+#include "foundation/rainbow_color_state.h"
 #include "foundation/rle_pictures.h"
+#include "foundation/small_math.h"
 #include "foundation/text_file_format.h"
+#include "foundation/text_in_place.h"
 #include "foundation/three_d_items.h"
+#include "foundation/time_strings.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
+#include "foundation/window_slots.h"
 #include "foundation/word_line_arrays.h"
+#include "macros/builtin_value_state.h"
+#include "macros/command_window.h"
+#include "macros/functions_list.h"
+#include "macros/functions_window_state.h"
 #include "macros/key_equivalents.h"
+#include "macros/macro_dispatch.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"
 #include "macros/macros_globals_reset.h"
+#include "macros/media_commands.h"
+#include "macros/param_tables.h"
 #include "media/background_media.h"
+#include "media/bouncing_ball_state.h"
+#include "media/capture_devices.h"
+#include "media/light_trigger.h"
+#include "media/live_video_state.h"
+#include "media/media_folders_dialog.h"
 #include "media/media_globals_reset.h"
 #include "media/media_list.h"
+#include "media/media_movies.h"
 #include "media/media_services.h"
 #include "media/media_windows.h"
+#include "media/music_player_control.h"
+#include "media/queue_dialog_state.h"
+#include "media/record_window.h"
+#include "media/recording.h"
+#include "media/scroll_export_state.h"
+#include "media/sound_effects_state.h"
 #include "prefs/companion_records.h"
+#include "prefs/damaged_prefs.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_globals_reset.h"
 #include "prefs/prefs_record.h"
 #include "scroll/background_picture.h"
 #include "scroll/bookmark_list_window.h"
+#include "scroll/bookmark_stacks_state.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
+#include "scroll/cue_worlds.h"
 #include "scroll/display_modes.h"
+#include "scroll/doc_resource_header.h"
+#include "scroll/drawing_scratch.h"
 #include "scroll/edit_window.h"
+#include "scroll/highlight_state.h"
+#include "scroll/mark_character_state.h"
 #include "scroll/nonverbal_window.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/pacing.h"
+#include "scroll/pacing_internal.h"
 #include "scroll/pause.h"
+#include "scroll/paused_hint.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rubber_band.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_control.h"
+#include "scroll/scroll_dialogs.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_globals_reset.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_step_drawing.h"
+#include "scroll/scroll_windows.h"
 #include "scroll/style_code_dialog.h"
 #include "scroll/tab_ruler.h"
 #include "scroll/tab_stops.h"
+#include "scroll/text_format_dialogs.h"
 #include "scroll/text_sorting.h"
+#include "scroll/text_window.h"
 #include "scroll/tool_windows.h"
 #include "scroll/toolbar_window.h"
 #include "scroll/undo.h"
+#include "scroll/undo_info_state.h"
 #include "session/commands.h"
+#include "session/menu_slots.h"
 #include "session/session_globals.h"
 #include "session/session_globals_reset.h"
+#include "session/shell_calls.h"
 #include "session/text_import.h"
 #include "shell/command_parts.h"
 #include "shell/context_popups.h"
+#include "shell/deferred_command_state.h"
 #include "shell/desktop_events.h"
+#include "shell/desktop_handlers_state.h"
 #include "shell/edit_commands.h"
 #include "shell/event_handlers.h"
+#include "shell/format_commands_state.h"
+#include "shell/frame_clock.h"
+#include "shell/frame_clock_state.h"
 #include "shell/input_dispatch.h"
+#include "shell/loop_timer.h"
+#include "shell/loop_timer_state.h"
+#include "shell/menu_bar_state.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/periodic_timer.h"
+#include "shell/periodic_timer_state.h"
 #include "shell/preferences_dialog.h"
+#include "shell/preferences_dialog_state.h"
 #include "shell/prefs_dialog_items.h"
 #include "shell/printing.h"
+#include "shell/reentry_guards.h"
+#include "shell/script_document_load_state.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
+#include "shell/scroll_bar_tracking.h"
 #include "shell/scroll_tick.h"
+#include "shell/scroll_tick_state.h"
 #include "shell/shell_globals_reset.h"
 #include "shell/shell_services.h"
 #include "shell/startup.h"
+#include "shell/startup_state.h"
 #include "textengine/engine_internal.h"
+#include "textengine/engine_state.h"
+#include "textengine/objects.h"
 #include "textengine/text_effect_globals.h"
 #include "textengine/text_engine.h"
 #include "textengine/textengine_globals_reset.h"
 #include "texttools/color_chart.h"
 #include "texttools/find_style.h"
+#include "texttools/fuzzy_search.h"
+#include "texttools/help_window_state.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
+#include "texttools/hypertext_window_parts.h"
+#include "texttools/letter_points.h"
 #include "texttools/search_texts.h"
 #include "texttools/spell_dictionaries.h"
+#include "texttools/spelling_window.h"
+#include "texttools/syllable_sync.h"
 #include "texttools/text_merge_window.h"
+#include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/text_tools.h"
 #include "texttools/texttools_globals_reset.h"
+#include "texttools/word_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +217,7 @@
 // Some listed globals have no header of their own; the lists declare them all.
 #define GLOBAL(T, name, ...) extern std::type_identity_t<T> name;
 #define KEPT_GLOBAL GLOBAL
+#include "controls/controls_globals.def"
 #include "ebook/ebook_globals.def"
 #include "effects/effects_globals.def"
 #include "foundation/foundation_globals.def"
@@ -150,6 +251,15 @@ template <class T> void MoveAway(T& global) {
         global += "moved";
     } else if constexpr (requires { global.emplace_back(); }) {
         global.emplace_back();
+    } else if constexpr (std::is_same_v<T, SoundSlot>) {
+        // The reset disposes of the slot's channel, so only a real one may stand there.
+        global.id += 1;
+        global.status += 1;
+    } else if constexpr (requires { global.emplace(); }) {
+        global.emplace();
+    } else if constexpr (std::is_same_v<T, FMRecentItems>) {
+        // The file entries' previews are blocks the reset releases: only a value moves.
+        global.charSizes[0].value += 1;
     } else if constexpr (std::is_same_v<T, TextFileFormat>) {
         global.encoding = TextFileEncoding::Rtf;
         global.unheldCharacters += 1;
@@ -172,6 +282,8 @@ template <class T> bool AtStart(const T& global, const T& start) {
                          }) {
         // Every listed container starts empty.
         return global.size() == start.size();
+    } else if constexpr (std::is_same_v<T, const char*>) {
+        return std::strcmp(global, start) == 0;
     } else if constexpr (requires { global == start; }) {
         return global == start;
     } else if constexpr (std::is_same_v<T, TextFileFormat>) {
@@ -198,6 +310,20 @@ template <class T> bool AtStart(const T& global, const T& start) {
     }
 
 // Each test moves every global of one list away from its start, resets the subsystem and checks them all.
+TEST(ListedGlobalsTest, ControlsResetRestoresEveryStartValue) {
+#define GLOBAL MOVE_AWAY
+#define KEPT_GLOBAL(...)
+#include "controls/controls_globals.def"
+#undef GLOBAL
+#undef KEPT_GLOBAL
+    ResetControlsGlobals();
+#define GLOBAL EXPECT_AT_START
+#define KEPT_GLOBAL(...)
+#include "controls/controls_globals.def"
+#undef GLOBAL
+#undef KEPT_GLOBAL
+}
+
 TEST(ListedGlobalsTest, EbookResetRestoresEveryStartValue) {
 #define GLOBAL MOVE_AWAY
 #define KEPT_GLOBAL(...)

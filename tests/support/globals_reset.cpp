@@ -1,6 +1,7 @@
 // Every test of the program's subsystems starts and ends with all of their globals at their start values
 // and the platform's run-time state at its start (the real clock among it), so that tests run in one
 // process cannot reach each other through what they leave.
+#include "controls/controls_globals_reset.h"
 #include "ebook/ebook_globals_reset.h"
 #include "effects/effects_globals_reset.h"
 #include "foundation/foundation_globals_reset.h"
@@ -20,6 +21,7 @@ namespace {
 
 void ResetProgramGlobals() {
     ResetFoundationGlobals();
+    ResetControlsGlobals();
     ResetTextEngineGlobals();
     ResetPreferencesGlobals();
     ResetShellGlobals();

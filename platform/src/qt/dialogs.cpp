@@ -3,6 +3,7 @@
 #include "qt_text.h"
 
 #include "dialog_record.h"
+#include "own_menu_bar_window.h"
 #include "platform/clock.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
@@ -40,9 +41,16 @@ std::span<const UInt8> ResourceBytes(ResType type, SInt16 id) {
     return {reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h))};
 }
 
-// Modal dialogs sit centred across the main screen, a third of the way down, as alerts do.
-Rect PlaceOnMainScreen(const Rect& bounds) {
-    Rect screen = GetAvailableBounds(GetMainDevice());
+// Modal dialogs sit centred across the operator's screen, a third of the way down, as alerts do: the main
+// screen, or, while the menus stand in a window of their own beside a prompter that covers another screen,
+// the screen of that window, so that no question comes up over the talent's display.
+Rect PlaceOnOperatorScreen(const Rect& bounds) {
+    GDHandle device = GetMainDevice();
+    if (const QWidget* menus = OwnMenuBarWindow(); menus && menus->isVisible()) {
+        const Rect place = RectFromQRect(menus->frameGeometry());
+        device = GetMaxDevice(&place);
+    }
+    const Rect screen = GetAvailableBounds(device);
     const int width = bounds.right - bounds.left;
     const int height = bounds.bottom - bounds.top;
     const int left = screen.left + (RectWidth(screen) - width) / 2;
@@ -150,7 +158,7 @@ DialogPtr GetNewDialog(SInt16 dialogID, void* storage, WindowPtr behind) {
     if (dlog.procID % 16 == 0 || dlog.procID / 16 != 0) {
         windowClass = dlog.procID / 16 == 124 ? kFloatingWindowClass : kDocumentWindowClass;
     } else {
-        bounds = PlaceOnMainScreen(bounds);
+        bounds = PlaceOnOperatorScreen(bounds);
     }
     dialog->window = NewWindowOfClass(windowClass, &bounds, title, dlog.refCon);
     if (!dialog->window) {

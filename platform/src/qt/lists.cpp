@@ -3,8 +3,11 @@
 #include "platform/lists.h"
 
 #include "platform/text_drawing.h"
+#include "platform/word_fitting.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct OpaqueList {
@@ -53,6 +56,18 @@ template <typename Fn> void InPort(OpaqueList* list, Fn fn) {
     SetGWorld(saved, device);
 }
 
+// The room left of a cell's text, and kept free right of it.
+constexpr SInt16 kCellInset = 4;
+
+SInt16 WidthOf(std::string_view text) {
+    return TextWidth(text.data(), 0, SInt16(std::min<size_t>(text.size(), 32767)));
+}
+
+std::string FittedCellText(const std::string& text, SInt16 width) {
+    if (WidthOf(text) <= width) return text;
+    return FitAtWord(text, [width](std::string_view shown) { return WidthOf(shown) <= width; });
+}
+
 void DrawCells(OpaqueList* list) {
     FontInfo info;
     GetFontInfo(&info);
@@ -68,8 +83,10 @@ void DrawCells(OpaqueList* list) {
             Rect cell{SInt16(view.top + i * list->cellSize.v), SInt16(view.left + c * list->cellSize.h),
                       SInt16(view.top + (i + 1) * list->cellSize.v),
                       SInt16(view.left + (c + 1) * list->cellSize.h)};
-            const std::string& text = list->rows[row].cells[size_t(c)];
-            MoveTo(SInt16(cell.left + 4), SInt16(cell.top + info.ascent + info.leading));
+            // A row wider than its cell is shortened after a whole word rather than cut off mid-word.
+            const std::string text = FittedCellText(list->rows[row].cells[size_t(c)],
+                                                    SInt16(cell.right - cell.left - 2 * kCellInset));
+            MoveTo(SInt16(cell.left + kCellInset), SInt16(cell.top + info.ascent + info.leading));
             RGBColor fore{};
             const bool dimmed = list->rows[row].dimmed[size_t(c)];
             if (dimmed) {

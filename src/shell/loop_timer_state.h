@@ -1,0 +1,10 @@
+// What the loop's timer keeps between fires.
+#pragma once
+
+#include "platform/types.h"
+
+// The installed timer is the scroll's, which keeps to the display's rate.
+extern bool gTimerIsScrolls;
+// The scroll's timer paces an export on its own time, and the fires in a row that made no frame.
+extern bool gTimerPacesExport;
+extern SInt32 gFiresWithoutFrame;
