@@ -68,7 +68,8 @@ void TypeWhileLaidOutAndCounted(benchmark::State& state) {
             DoKeyDown(key);
         }
         slowest = std::max(
-            slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            slowest,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["layout_shares"] = double(layoutShares);
     state.counters["count_shares"] = double(countShares);

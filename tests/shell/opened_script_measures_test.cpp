@@ -4,6 +4,7 @@
 #include "foundation/syllable_arrays.h"
 #include "foundation/text_counting.h"
 #include "foundation/word_line_arrays.h"
+#include "platform/events.h"
 #include "scroll/prompter_window.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
@@ -13,6 +14,8 @@
 #include "shell/program_fixture.h"
 #include "textengine/text_engine.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,8 +30,9 @@ class OpenedScriptMeasuresTest : public ProgramTest {
     }
     // The prompter's lines less the blank ones put before the text: the line count the words are on.
     static SInt32 PrompterLines() { return WECountLines(ScrollWEHandle) - gNumBlankLinesNeeded; }
+    // Every line laid out, and the measures no longer waiting for a count to start or end.
     static bool LaidOutAndCounted() {
-        return !WEHasProvisionalLines(ScrollWEHandle) && !ScriptCountInSharesRuns();
+        return !WEHasProvisionalLines(ScrollWEHandle) && !ScriptCountInSharesRuns() && !gScriptMeasuresWait;
     }
     // Timer steps until the prompter's lines are all laid out and counted; false when they never are.
     static bool LayOutInIdleTime() {
@@ -121,45 +125,72 @@ TEST_F(OpenedScriptMeasuresTest, ALongScriptStandingIsLaidOutAndCountedBetweenTi
     EXPECT_EQ(gTotalLines, PrompterLines());
 }
 
+// A turn of the event loop posted beside the program's own, as a key would come: each time it runs it notes
+// how far the count in shares has walked since it ran before, and it may type into the prompter midway.
+struct CountWatch {
+    bool watching = true;
+    bool editMidway = false;
+    bool edited = false;
+    int turnsCounting = 0; // turns of the watch that found the count under way
+    SInt64 walked = 0;     // walked when the watch ran before
+    SInt64 mostBetweenTurns = 0;
+    bool countedMeanwhile = false; // counts in place while the count in shares still ran
+};
+
+void WatchTheCount(void* data) {
+    CountWatch& w = *static_cast<CountWatch*>(data);
+    if (!w.watching) return;
+    if (ScriptCountInSharesRuns()) {
+        ++w.turnsCounting;
+        const SInt64 now = ScriptCountWalked();
+        w.mostBetweenTurns = std::max(w.mostBetweenTurns, now - w.walked);
+        w.walked = now;
+        if (myWordLineArray) w.countedMeanwhile = true;
+        if (w.editMidway && !w.edited && now > 600'000) {
+            WESetSelection(0, 0, kWESelectSet, ScrollWEHandle);
+            WEInsert("Breaking news. ", 15, nullptr, nullptr, ScrollWEHandle, 0);
+            GetNewText(1);
+            gTextHasChanged = false;
+            w.edited = true;
+            w.walked = 0;
+        }
+    } else {
+        w.walked = 0;
+    }
+    CallAfterCurrentEvent(WatchTheCount, data);
+}
+
 TEST_F(OpenedScriptMeasuresTest, ALongScriptIsCountedInSharesThatEachWalkAShareAndEndWithTheWholeCounts) {
-    // The event loop's turns go on with the count after the layout: no turn walks more than a share's
-    // pieces (the fake clock stands still, so each share runs its most pieces), the old counts stay until
-    // the new are whole, and those are the counts made at once. An edit of the prompter's text in the middle
-    // of the count starts it again on the new text and lines.
+    // The event loop's turns go on with the count after the layout, one share a turn, so that a key posted
+    // meanwhile is handled between two shares: no share walks more than its pieces (the fake clock stands
+    // still, so each share runs its most pieces), nothing is counted in place before the count is whole,
+    // and its counts are the counts made at once. An edit of the prompter's text in the middle of the count
+    // starts it again on the new text and lines.
     constexpr SInt64 kMostInAShare = 8 * 32768;
     const struct {
         const char* name;
         bool editMidway;
     } cases[] = {{"left alone", false}, {"typed into midway", true}};
-    for (const auto& c : cases) {
+    CountWatch watches[std::size(cases)];
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
         SCOPED_TRACE(c.name);
         home.WriteFile(std::string("scripts/Counted ") + c.name + ".txt", LongScript(600'000));
         ASSERT_EQ(DoOpen(folder + "Counted " + c.name + ".txt"), 1);
+        ASSERT_TRUE(WEHasProvisionalLines(ScrollWEHandle));
         TimerAction();
-        for (int turn = 0; turn < 10000 && WEHasProvisionalLines(ScrollWEHandle); ++turn)
+        CountWatch& watch = watches[i];
+        watch.editMidway = c.editMidway;
+        CallAfterCurrentEvent(WatchTheCount, &watch);
+        for (int turn = 0; turn < 10000 && !LaidOutAndCounted(); ++turn)
             ProcessPendingEvents();
-        ASSERT_FALSE(WEHasProvisionalLines(ScrollWEHandle));
-        ASSERT_TRUE(ScriptCountInSharesRuns()) << "counted whole as the layout ended";
-        EXPECT_EQ(myWordLineArray, nullptr) << "counted before the count was whole";
-        int turns = 0;
-        bool edited = false;
-        while (ScriptCountInSharesRuns()) {
-            ASSERT_LT(++turns, 10000);
-            const SInt64 before = ScriptCountWalked();
-            ProcessPendingEvents();
-            if (ScriptCountInSharesRuns()) {
-                EXPECT_LE(ScriptCountWalked() - before, kMostInAShare);
-            }
-            if (c.editMidway && !edited && ScriptCountWalked() > 600'000) {
-                WESetSelection(0, 0, kWESelectSet, ScrollWEHandle);
-                WEInsert("Breaking news. ", 15, nullptr, nullptr, ScrollWEHandle, 0);
-                GetNewText(1);
-                gTextHasChanged = false;
-                edited = true;
-            }
-        }
-        EXPECT_GT(turns, 3);
-        EXPECT_EQ(edited, c.editMidway);
+        watch.watching = false;
+        ProcessPendingEvents();
+        ASSERT_TRUE(LaidOutAndCounted());
+        EXPECT_GT(watch.turnsCounting, 3);
+        EXPECT_LE(watch.mostBetweenTurns, kMostInAShare);
+        EXPECT_FALSE(watch.countedMeanwhile);
+        EXPECT_EQ(watch.edited, c.editMidway);
         EXPECT_EQ(gTotalLines, PrompterLines());
         const Measures inShares = Now();
         MeasureScriptText();
