@@ -18,6 +18,7 @@
 
 #include "support/plain_frame_copy.h"
 #include "support/program_start.h"
+#include "support/sample_script.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,14 +29,6 @@
 #include <string>
 
 namespace {
-
-std::string Script(size_t size) {
-    std::string script;
-    for (int line = 0; script.size() < size; ++line)
-        script += "Line " + std::to_string(line) + ": the quick brown fox reads the news to the nation.\r";
-    script.resize(size);
-    return script;
-}
 
 // A resident figure in megabytes, as the kernel counts it for this process: "VmRSS:" the whole set, or its
 // parts "RssAnon:" (the heap and blocks of our own), "RssFile:" (the program and the shared libraries, whose
@@ -72,7 +65,7 @@ void BM_OpenScript(benchmark::State& state) {
     const std::string home = StartProgramInFreshHome(state, "orvalis-open");
     if (home.empty()) return;
     const std::string path = home + "/script.txt";
-    std::ofstream(path, std::ios::binary) << Script(size);
+    std::ofstream(path, std::ios::binary) << SampleScript(size);
     ProcessPendingEvents();
     const double before = ResidentMegabytes();
     double milliseconds = 0;
@@ -105,7 +98,7 @@ void BM_FirstScreenFromLaunch(benchmark::State& state) {
         return;
     }
     const std::string path = std::string(folder) + "/script.txt";
-    std::ofstream(path, std::ios::binary) << Script(size);
+    std::ofstream(path, std::ios::binary) << SampleScript(size);
     std::string home;
     double milliseconds = 0;
     for (auto _ : state) {
@@ -134,7 +127,7 @@ void BM_ResidentAfterLoading(benchmark::State& state) {
     const std::string home = StartProgramInFreshHome(state, "orvalis-resident");
     if (home.empty()) return;
     const std::string path = home + "/script.txt";
-    std::ofstream(path, std::ios::binary) << Script(size);
+    std::ofstream(path, std::ios::binary) << SampleScript(size);
     ProcessPendingEvents();
     const double before = ResidentMegabytes();
     for (auto _ : state) {

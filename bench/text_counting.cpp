@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/letter_script.h"
 #include "support/plain_frame_copy.h"
 #include "support/text_view.h"
 
@@ -58,10 +59,7 @@ struct Fixture {
         resources = OpenResFile(beside.string(), fsRdPerm);
         LoadCharacterClasses();
         SetPref(gThePreferences, kPrefSyllablesPerMinute, 160);
-        Handle h = NewHandle(length);
-        BlockMove(text.data(), *h, length);
-        WEUseText(h, we, false);
-        WECalText(we);
+        UseScriptText(we, text);
     }
     ~Fixture() {
         if (resources > 0) CloseResFile(resources);

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/letter_script.h"
 #include "support/plain_frame_copy.h"
 #include "support/text_view.h"
 
@@ -23,17 +24,9 @@ WEReference MakeStyledScript() {
     LongRect view{0, 0, 1080, 1800};
     WEReference we = nullptr;
     WENew(&dest, &view, 0, &we);
-    std::string text;
-    for (SInt32 i = 0; i < kScriptLength; i++)
-        text += (i % 7 == 6) ? ' ' : char('a' + i % 26);
+    const std::string text = LetterScript(kScriptLength, 0);
     _WEInsertText(0, text.data(), kScriptLength, we);
-    for (SInt32 start = 0; start < kScriptLength; start += kStyledStretch) {
-        WETextStyle style;
-        style.font = 3;
-        style.size = 24;
-        style.face = UInt8(1 << ((start / kStyledStretch) % 4));
-        _WESetStyleRange(start, start + kStyledStretch, weDoAll, &style, we);
-    }
+    StyleInStretches(we, kScriptLength, kStyledStretch, 3, 24, {1, 2, 4, 8});
     WECalText(we);
     CreateATSUInfo(nullptr, nullptr, we);
     return we;
@@ -88,17 +81,8 @@ BENCHMARK(StyleOneThousandRanges)->Unit(benchmark::kMillisecond);
 // (argument 1), where every line break after the caret moves with the character typed.
 void TypeOneCharacterInAMegabyte(benchmark::State& state) {
     constexpr SInt32 kLength = 1'000'000;
-    std::string text;
-    for (SInt32 i = 0; SInt32(text.size()) < kLength; i++)
-        text += state.range(0) ? char('a' + i % 26)
-                : i % 97 == 96 ? '\r'
-                : (i % 7 == 6) ? ' '
-                               : char('a' + i % 26);
     BenchTextView view(1800, 1080, 36);
-    Handle h = NewHandle(kLength);
-    BlockMove(text.data(), *h, kLength);
-    WEUseText(h, view.we, false);
-    WECalText(view.we);
+    UseScriptText(view.we, state.range(0) ? LetterScript(kLength, 0, false) : LetterScript(kLength, 97));
     const SInt32 offset = WELineToOffset(10, view.we) + 5;
     for (auto _ : state) {
         WESetSelection(offset, offset, kWESelectSet, view.we);
@@ -113,14 +97,8 @@ BENCHMARK(TypeOneCharacterInAMegabyte)->Arg(0)->Arg(1)->Unit(benchmark::kMillise
 // runs them; the time is the character's, laid out and drawn.
 void TypeOneCharacterInTenMegabytesBeingLaidOut(benchmark::State& state) {
     constexpr SInt32 kLength = 10'000'000;
-    std::string text;
-    for (SInt32 i = 0; SInt32(text.size()) < kLength; i++)
-        text += i % 97 == 96 ? '\r' : (i % 7 == 6) ? ' ' : char('a' + i % 26);
     BenchTextView view(1800, 1080, 36);
-    Handle h = NewHandle(kLength);
-    BlockMove(text.data(), *h, kLength);
-    WEUseText(h, view.we, false);
-    WECalText(view.we);
+    UseScriptText(view.we, LetterScript(kLength, 97));
     const SInt32 offset = WELineToOffset(10, view.we) + 5;
     SInt64 pieces = 0;
     for (auto _ : state) {

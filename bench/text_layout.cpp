@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/letter_script.h"
 #include "support/plain_frame_copy.h"
 #include "support/text_view.h"
 
@@ -38,19 +39,9 @@ struct Script {
     WEReference we = view.we;
 
     explicit Script(bool classicText, SInt32 length = kScriptLength) : classic(UseClassicText(classicText)) {
-        std::string text;
-        for (SInt32 i = 0; i < length; i++)
-            text += (i % kParagraphLength == kParagraphLength - 1) ? '\r'
-                    : (i % 7 == 6)                                 ? ' '
-                                                                   : char('a' + i % 26);
+        const std::string text = LetterScript(length, kParagraphLength);
         _WEInsertText(0, text.data(), length, we);
-        for (SInt32 start = 0; start < length; start += kStyledStretch) {
-            WETextStyle style;
-            style.font = kFontTimes;
-            style.size = 36;
-            style.face = UInt8((start / kStyledStretch) % 2 ? bold : italic);
-            _WESetStyleRange(start, start + kStyledStretch, weDoAll, &style, we);
-        }
+        StyleInStretches(we, length, kStyledStretch, kFontTimes, 36, {italic, bold});
     }
     ~Script() { SetPref(gThePreferences, kPrefClassicText, 0); }
 };
@@ -95,47 +86,28 @@ void LayOutTheRestOfAMillionCharactersInPieces(benchmark::State& state) {
 }
 BENCHMARK(LayOutTheRestOfAMillionCharactersInPieces)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The rest laid out in the pieces the prompter's idle time gives it (4,096 characters), at 1 and 10 million
-// characters: ten times the text should take about ten times as long.
-void LayOutTheRestInIdlePieces(benchmark::State& state) {
+// The rest laid out in the pieces the prompter's idle time gives it (4,096 characters), one piece a call
+// (share_pieces 1) or in the shares the prompter gives the layout (at most 16 pieces a timer step standing,
+// 8 between steps), where the lines to the end of the text move once a share rather than once a piece; at 1
+// and 10 million characters: ten times the text should take about ten times as long.
+void LayOutTheRestInPieces(benchmark::State& state) {
     Script script(false, SInt32(state.range(0)));
-    SInt64 pieces = 0;
+    const SInt32 pieces = SInt32(state.range(1));
+    SInt64 calls = 0;
     for (auto _ : state) {
         DisposeATSUDataForMe(script.we);
         WECalText(script.we);
-        while (WEContinueLayout(4096, script.we))
-            ++pieces;
+        while (pieces == 1 ? WEContinueLayout(4096, script.we)
+                           : WEContinueLayoutFor(4096, 1'000'000'000, pieces, script.we))
+            ++calls;
     }
     state.counters["lines"] = RecordOf(script.we).lineCount;
-    state.counters["pieces"] = double(pieces);
+    state.counters["calls"] = double(calls);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(LayOutTheRestInIdlePieces)
-    ->ArgName("characters")
-    ->Arg(kLongScriptLength)
-    ->Arg(10 * kLongScriptLength)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-
-// The same in the shares the prompter gives the layout (at most 16 pieces of 4,096 characters a timer step
-// standing, 8 between steps): the lines to the end of the text move once a share rather than once a piece.
-void LayOutTheRestInShares(benchmark::State& state) {
-    Script script(false, SInt32(state.range(0)));
-    SInt64 shares = 0;
-    for (auto _ : state) {
-        DisposeATSUDataForMe(script.we);
-        WECalText(script.we);
-        while (WEContinueLayoutFor(4096, 1'000'000'000, 8, script.we))
-            ++shares;
-    }
-    state.counters["lines"] = RecordOf(script.we).lineCount;
-    state.counters["shares"] = double(shares);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(LayOutTheRestInShares)
-    ->ArgName("characters")
-    ->Arg(kLongScriptLength)
-    ->Arg(10 * kLongScriptLength)
+BENCHMARK(LayOutTheRestInPieces)
+    ->ArgNames({"characters", "share_pieces"})
+    ->ArgsProduct({{kLongScriptLength, 10 * kLongScriptLength}, {1, 8}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -9,6 +9,7 @@
 #include "scroll/pacing_internal.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
+#include "scroll/script_from_prompter.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
@@ -22,7 +23,8 @@ namespace {
 void TakeNewTextForCounting() {
     if (!gTextHasChanged) return;
     gWaitToUpdateWordCount = 0;
-    GetNewText(1);
+    // A script kept in step with the prompter by typing holds its text already.
+    if (!ScriptInStepWithPrompter()) GetNewText(1);
 }
 
 // Pixels per tick that scroll the whole text in the given number of seconds.
@@ -83,8 +85,11 @@ void ResetPacingCaches() {
 
 void CalculateScrollDistance() {
     // A long script just put in the prompter is measured when its lines are laid out, and its distance
-    // worked out again then: its first screen does not wait for the counts, unless it scrolls already.
-    if (gScrollOn != kScrollOff || !ScriptMeasuresWaitForLayout()) MeasureScriptTextIfChanged();
+    // worked out again then: its first screen does not wait for the counts, unless it scrolls already. A
+    // script being typed into standing is measured once the typing pauses (the timer's recount, in shares),
+    // so that no key waits for the whole script's count.
+    if (gScrollOn != kScrollOff || (!ScriptMeasuresWaitForLayout() && gWaitToUpdateWordCount == 0))
+        MeasureScriptTextIfChanged();
     SInt16 mode = GetPref(gThePreferences, kPrefPacingMode);
     // Following recorded times needs syllables; without them the script is paced by its syllable count.
     if (mode == kPaceSynchronized && !mySyllableArray) {

@@ -1,5 +1,6 @@
 // Taking the script back from the text view it was typed into (the prompter's or the edit window's), so
 // that saving, speaking and the scroll position work on what the user sees.
+#include "scroll/script_from_prompter.h"
 #include "platform/memory.h"
 #include "scroll/edit_window.h"
 #include "scroll/overlay_insertions.h"
@@ -8,6 +9,7 @@
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -24,6 +26,27 @@ bool TakeScriptFromEditWindow() {
     if (myTextResource) DisposeHandle(myTextResource);
     myTextResource = copy;
     return true;
+}
+
+void NoteScriptTakenFromPrompter() {
+    gScriptTakenFromPrompter = {ScrollWEHandle, myTextResource, WEGetModCount(ScrollWEHandle),
+                                WEGetTextLength(ScrollWEHandle)};
+}
+
+// The engine copies runs in the memory form the script keeps: the run count, a format word (3 for the
+// script), then the runs. The runs alone are copied, not the text.
+void TakeStylesFromPrompter(Size length) {
+    Handle styles = NewHandle(0);
+    if (styles && WECopyRange(0, length, nullptr, styles, nullptr, ScrollWEHandle) == noErr &&
+        GetHandleSize(styles) >= 4) {
+        RemoveOverlayInsertionsFromStyles(gAAAAddedForOverlays, styles);
+        const UInt16 format = 3;
+        std::memcpy(*styles + 2, &format, 2);
+        if (myStyle) DisposeHandle(myStyle);
+        myStyle = styles;
+        styles = nullptr;
+    }
+    if (styles) DisposeHandle(styles);
 }
 
 } // namespace
@@ -46,17 +69,36 @@ void GetNewText(SInt16 fromPrompter) {
                                                     SInt32(length)));
     if (myTextResource) DisposeHandle(myTextResource);
     myTextResource = copy;
-    // The engine copies runs in the memory form the script keeps: the run count, a format word (3 for the
-    // script), then the runs.
-    Handle styles = NewHandle(0);
-    if (styles && WECopyRange(0, length, nullptr, styles, nullptr, ScrollWEHandle) == noErr &&
-        GetHandleSize(styles) >= 4) {
-        RemoveOverlayInsertionsFromStyles(gAAAAddedForOverlays, styles);
-        const UInt16 format = 3;
-        std::memcpy(*styles + 2, &format, 2);
-        if (myStyle) DisposeHandle(myStyle);
-        myStyle = styles;
-        styles = nullptr;
+    TakeStylesFromPrompter(length);
+    NoteScriptTakenFromPrompter();
+}
+
+bool ScriptInStepWithPrompter() {
+    const ScriptTakenFromPrompter& taken = gScriptTakenFromPrompter;
+    return ScrollWEHandle && myTextResource && !gScrollingInAllCAPS && gAAAAddedForOverlays.empty() &&
+           taken.we == ScrollWEHandle && taken.text == myTextResource &&
+           taken.edits == WEGetModCount(ScrollWEHandle) && taken.length == WEGetTextLength(ScrollWEHandle) &&
+           taken.length == SInt32(GetHandleSize(myTextResource));
+}
+
+void TakeScriptChangeFromPrompter(SInt32 from, SInt32 to) {
+    if (!ScrollWEHandle || gScrollingInAllCAPS) return;
+    Handle text = WEGetText(ScrollWEHandle);
+    const SInt32 length = WEGetTextLength(ScrollWEHandle);
+    const SInt32 oldLength = myTextResource ? SInt32(GetHandleSize(myTextResource)) : 0;
+    from = std::clamp(from, SInt32(0), oldLength);
+    to = std::clamp(to, from, oldLength);
+    const SInt32 changed = to + (length - oldLength) - from;
+    // Filler for pictures puts the prompter's offsets apart from the script's; the whole text is taken then.
+    if (!text || !myTextResource || !gAAAAddedForOverlays.empty() || changed < 0 ||
+        IsHandleLocked(myTextResource)) {
+        GetNewText(1);
+        return;
     }
-    if (styles) DisposeHandle(styles);
+    if (SpliceHandle(myTextResource, from, to - from, *text + from, changed) != noErr) {
+        GetNewText(1);
+        return;
+    }
+    TakeStylesFromPrompter(length);
+    NoteScriptTakenFromPrompter();
 }

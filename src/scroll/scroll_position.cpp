@@ -108,32 +108,31 @@ void ScrollRecalText() {
     CalculateScrollDistance();
 }
 
-void ContinueScrollTextLayout() {
+bool ContinueScrollTextLayout() {
     // Pieces of about a millisecond, for at most 4 ms a timer step standing and 1 ms while the text
     // scrolls, so that the window stays quick to answer and ticks stay on time while the rest is laid out.
     constexpr SInt32 kMostPieces = 16;
-    if (gScrollOn == kScrollOff)
-        ContinueScrollTextLayoutFor(4000, kMostPieces);
-    else
-        ContinueScrollTextLayoutFor(1000, 2);
+    if (gScrollOn == kScrollOff) return ContinueScrollTextLayoutFor(4000, kMostPieces);
+    return ContinueScrollTextLayoutFor(1000, 2);
 }
 
 bool ContinueScrollTextLayoutFor(UInt64 microseconds, int mostPieces) {
     constexpr SInt32 kPiece = 4096;
     if (!ScrollWEHandle) return false;
-    // Lines laid out whole by other means (a jump to the end) leave the measures waiting to this step.
+    // Once every line is known the script is counted, in shares of the same size. Lines laid out whole by
+    // other means (a jump to the end) leave the measures waiting to this step.
     if (!WEHasProvisionalLines(ScrollWEHandle)) {
-        MeasureScriptTextIfLaidOut();
-        return false;
+        MeasureWaitingScriptTextInShares();
+        return ContinueMeasuringScriptText(microseconds, mostPieces);
     }
     WEContinueLayoutFor(kPiece, microseconds, mostPieces, ScrollWEHandle);
     if (WEHasProvisionalLines(ScrollWEHandle)) return true;
     // The words' line numbers, the text's height and the bar were worked out from the estimates; the
-    // distance a tick follows the new counts.
-    if (myTextResource) MeasureScriptText();
+    // distance a tick follows the new counts once they are whole.
+    if (myTextResource) MeasureScriptTextInShares();
     ScrollRecalText();
     SetScrollWindowScrolls();
-    return false;
+    return ScriptCountInSharesRuns();
 }
 
 void PaintScrollLinesAhead() {

@@ -70,10 +70,11 @@ void GetCurrentScrollPos();
 // Measures the text again and works out the pacing distance from it.
 void ScrollRecalText();
 // A long script is laid out as far as it is shown when it opens; the timer lays out the rest a piece at a
-// time (smaller pieces while it scrolls) and, once every line is known, measures the text again.
-void ContinueScrollTextLayout();
-// One share of that layout: pieces of about a millisecond for up to `microseconds` (and `mostPieces`); true
-// while lines are still to be laid out.
+// time (smaller pieces while it scrolls) and, once every line is known, measures the text again, in pieces
+// too. True while lines are still to be laid out or counted.
+bool ContinueScrollTextLayout();
+// One share of that layout, or of the count after it: pieces of about a millisecond for up to
+// `microseconds` (and `mostPieces`); true while lines are still to be laid out or the script counted.
 bool ContinueScrollTextLayoutFor(UInt64 microseconds, int mostPieces);
 void SetScrollWindowScrolls();
 // A 16-bit bar maximum for a 32-bit range, and the exact pixels per bar unit in ratio.

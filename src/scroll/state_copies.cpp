@@ -5,6 +5,7 @@
 #include "scroll/bookmarks.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
+#include "scroll/script_from_prompter.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
@@ -69,7 +70,10 @@ void RestoreViewSelections(const ViewSelections& saved, WEReference we) {
 }
 
 KeptText KeepText() {
-    if (gTextHasChanged) GetNewText(0);
+    // A script kept in step with the prompter by the keys typed into it holds what the prompter holds; taking
+    // the prompter's text again would only copy it whole. The edit window's text is taken as ever.
+    const bool fromEditWindow = myEditWindow && EditWEHandle;
+    if (gTextHasChanged && (fromEditWindow || !ScriptInStepWithPrompter())) GetNewText(0);
     KeptText kept;
     kept.text = CopyHandleBytes(myTextResource);
     if (myTextResource) kept.styles = CopyHandleBytes(myStyle);

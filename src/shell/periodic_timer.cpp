@@ -107,10 +107,10 @@ void SpeakShiftSelection() {
 
 void LayOutBetweenSteps();
 
-// While the text stands, the rest of a long script is laid out between the timer's steps too, in shares of
-// about two milliseconds that the event loop runs one at a time: the input and timer fires that arrive
-// meanwhile are handled between them, so a key waits for one share at most, and the script is laid out in
-// the time the loop would otherwise spend waiting.
+// While the text stands, the rest of a long script is laid out (and then counted) between the timer's steps
+// too, in shares of about two milliseconds that the event loop runs one at a time: the input and timer fires
+// that arrive meanwhile are handled between them, so a key waits for one share at most, and the script is
+// laid out in the time the loop would otherwise spend waiting.
 void ContinueLayoutBetweenSteps(void*) {
     constexpr UInt64 kShareMicroseconds = 2000;
     constexpr int kMostPieces = 8;
@@ -168,9 +168,7 @@ void RunTimerStep() {
     // allocation even when a new line's text is laid out.
     RunWhenIdle(PaintScrollLinesAhead);
     if (SInt32(now - (gCurrentTick + 60)) >= 0) DoOncePerSecond(now);
-    ContinueScrollTextLayout();
-    if (gScrollOn == kScrollOff && ScrollWEHandle && WEHasProvisionalLines(ScrollWEHandle))
-        LayOutBetweenSteps();
+    if (ContinueScrollTextLayout() && gScrollOn == kScrollOff) LayOutBetweenSteps();
     ReformatEditText();
     SpeakShiftSelection();
 }

@@ -460,6 +460,7 @@ void SayNothingOfUnheldCharacters(const std::string& path) {
 }
 
 void DisposeDocumentText() {
+    ForgetScriptCountInPieces();
     if (myTextResource) DisposeHandle(myTextResource);
     if (myStyle) DisposeHandle(myStyle);
     if (myWordLineArray) DisposeHandle(myWordLineArray);

@@ -5,6 +5,7 @@
 #include "macros/macro_windows.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
+#include "scroll/script_from_prompter.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/selection_edits.h"
@@ -67,11 +68,31 @@ void EditWindowTextChanged() {
 const ScriptTypingView kPrompterTyping{&ScrollWEHandle, false, 1, GetCurrentScrollPos, PrompterTextChanged};
 const ScriptTypingView kEditWindowTyping{&EditWEHandle, true, 2, GetCurrentEditPos, EditWindowTextChanged};
 
-// The script changed: the word count is brought up to date in a while and the document keeps the text.
-void ScriptTextChanged() {
+// The script changed: the word count is brought up to date in a while and the document keeps the text,
+// taken from the prompter whole or, when the key changed only the script's bytes in [from, to), those alone.
+void ScriptTextChanged(SInt32 from = 0, SInt32 to = -1) {
     gWaitToUpdateWordCount = 300;
     gTextHasChanged = true;
-    GetNewText(1);
+    if (to < 0)
+        GetNewText(1);
+    else
+        TakeScriptChangeFromPrompter(from, to);
+}
+
+// The script bytes a key can change: every selected range, and a character on either side of the caret that
+// backspace or delete takes away (two where a character takes two bytes).
+void KeyReach(SInt32 count, Handle starts, Handle ends, SInt32* from, SInt32* to) {
+    constexpr SInt32 kWidestCharacter = 2;
+    const SInt32* s = reinterpret_cast<const SInt32*>(*starts);
+    const SInt32* e = reinterpret_cast<const SInt32*>(*ends);
+    *from = std::min(s[0], e[0]);
+    *to = std::max(s[0], e[0]);
+    for (SInt32 i = 1; i < count; ++i) {
+        *from = std::min({*from, s[i], e[i]});
+        *to = std::max({*to, s[i], e[i]});
+    }
+    *from -= kWidestCharacter;
+    *to += kWidestCharacter;
 }
 
 // A typed key or an arrow in one view of the script. A change is made in the other view's text too, at the
@@ -100,6 +121,9 @@ void TypeIntoScriptView(const ScriptTypingView& view, const ScriptTypingView& ot
     Handle ends = nullptr;
     // The selections are kept as script offsets, which both views can place.
     const SInt32 count = movement ? 0 : WESaveSelections(&starts, &ends, text, view.addsReturns);
+    // A script in step with the prompter takes only what the key changes.
+    SInt32 from = 0, to = -1;
+    if (count > 0 && starts && ends && ScriptInStepWithPrompter()) KeyReach(count, starts, ends, &from, &to);
     WEKey(SInt16(character), event.modifiers, text);
     if (movement) {
         view.caretMoved();
@@ -127,7 +151,7 @@ void TypeIntoScriptView(const ScriptTypingView& view, const ScriptTypingView& ot
         gReformatEditTextCount = 300;
     }
     if (otherText) other.textChanged();
-    ScriptTextChanged();
+    ScriptTextChanged(from, to);
     WEAdjustManyBookmarks(count, saved[0], saved[1], shift, shift, true);
 }
 

@@ -62,10 +62,11 @@ void RunIdleMacro() {
         RunMacroByID(kIdleMacro);
 }
 
-// The script is measured again once typing has paused for a while, not on every key.
+// The script is measured again once typing has paused for a while, not on every key, in shares between
+// the keys that come meanwhile.
 void RecountScript() {
     if (gWaitToUpdateWordCount == 0 || --gWaitToUpdateWordCount != 0) return;
-    MeasureScriptText();
+    MeasureScriptTextInShares();
 }
 
 } // namespace

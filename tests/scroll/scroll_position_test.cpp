@@ -163,11 +163,13 @@ TEST_F(ScrollPosition, ALongScriptLaidOutInIdlePiecesEndsMeasuredAsIfLaidOutWhol
     EXPECT_TRUE(WEHasProvisionalLines(ScrollWEHandle));
     for (SInt16 scrolling : {kScrollOn, kScrollOff}) {
         gScrollOn = scrolling; // smaller pieces while scrolling
-        for (int piece = 0; piece < 1000 && WEHasProvisionalLines(ScrollWEHandle); ++piece)
-            ContinueScrollTextLayout();
+        // The lines laid out, then the script counted on them, in the same shares.
+        for (int piece = 0; piece < 1000 && ContinueScrollTextLayout(); ++piece) {
+        }
     }
     gLazyLayoutLength = kLazyLayoutLength;
     EXPECT_FALSE(WEHasProvisionalLines(ScrollWEHandle));
+    EXPECT_FALSE(ScriptCountInSharesRuns());
     EXPECT_EQ(gScrollTextHeight, wholeHeight);
     EXPECT_EQ(gScrollExtraHeight, wholeExtra);
     EXPECT_EQ(gTotalLines, wholeLines);

@@ -426,6 +426,67 @@ TEST_F(KeyDown, TypingInEitherViewOfTheScriptKeepsBothTextsTheSame) {
     }
 }
 
+// Keys typed into either view of the script change the script as the prompter holds it, styles and all.
+// Typed into the prompter, a key takes only the bytes about it: the script's block stays the one it was,
+// rather than a fresh copy of the whole text on every key. A prompter text changed since the script was
+// taken from it is taken whole.
+TEST_F(KeyDown, TypedKeysTakeOnlyWhatTheyChangeIntoTheScript) {
+    ASSERT_EQ(gScrollOn, 0);
+    const auto bytes = [](Handle h) { return h ? std::string(*h, size_t(GetHandleSize(h))) : std::string(); };
+    const auto type = [](WEReference into, SInt32 start, SInt32 end, UInt8 character) {
+        WESetSelection(start, end, 0, into);
+        DoKeyDown(Key(character));
+    };
+    // The first key takes the script whole from the prompter it was put into.
+    type(ScrollWEHandle, 0, 0, 'a');
+    ASSERT_EQ(bytes(myTextResource), PrompterText());
+    const SInt32 length = WEGetTextLength(ScrollWEHandle);
+    const struct {
+        const char* what;
+        bool editWindow; // open and in front, typed into
+        SInt32 start, end;
+        UInt8 character;
+    } cases[] = {
+        {"a letter in the prompter", false, 100, 100, 'x'},
+        {"return at the start", false, 0, 0, kReturnCharCode},
+        {"backspace near the end", false, length, length, kBackspaceCharCode},
+        {"a letter over a selection", false, 10, 30, 'z'},
+        {"a letter in the edit window", true, 200, 200, 'w'},
+        {"backspace in the edit window", true, 300, 300, kBackspaceCharCode},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.editWindow && !EditWEHandle) {
+            ToggleEditWindowShortcut();
+            ASSERT_NE(EditWEHandle, nullptr);
+            SelectWindow(myEditWindow);
+            ProcessPendingEvents();
+        }
+        const Handle script = myTextResource;
+        const std::string before = PrompterText();
+        type(c.editWindow ? EditWEHandle : ScrollWEHandle, c.start, c.end, c.character);
+        ASSERT_NE(PrompterText(), before);
+        EXPECT_EQ(bytes(myTextResource), PrompterText());
+        if (!c.editWindow) {
+            EXPECT_EQ(myTextResource, script) << "the whole script copied for one key";
+        }
+        // The styles are the ones the whole text taken afresh has.
+        const std::string styles = bytes(myStyle);
+        GetNewText(1);
+        EXPECT_EQ(bytes(myStyle), styles);
+    }
+    // Text put into the prompter by other means since: the next key takes the whole text again.
+    CloseEditWindow(0);
+    ProcessPendingEvents();
+    type(ScrollWEHandle, 0, 0, 'q');
+    ASSERT_EQ(bytes(myTextResource), PrompterText());
+    WESetSelection(0, 0, 0, ScrollWEHandle);
+    WEInsert("Behind ", 7, nullptr, nullptr, ScrollWEHandle, 0);
+    type(ScrollWEHandle, 50, 50, 'y');
+    EXPECT_EQ(bytes(myTextResource), PrompterText());
+    EXPECT_EQ(PrompterText().substr(0, 7), "Behind ");
+}
+
 std::string NonverbalText() {
     if (!NonverbalWEHandle) return {};
     return std::string(*WEGetText(NonverbalWEHandle), size_t(WEGetTextLength(NonverbalWEHandle)));
