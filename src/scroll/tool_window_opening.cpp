@@ -87,7 +87,8 @@ bool Make(const WindowEntry& entry, WindowReference reference) {
     if (opening.opacity) SetWindowAlpha(window, opening.opacity());
     if (entry.dialog && opening.firstItemList != 0) {
         SetPort(GetWindowPort(window));
-        *entry.dialog = CreateMyDialogControls(reference, window, opening.firstItemList, opening.lastItemList);
+        *entry.dialog =
+            CreateMyDialogControls(reference, window, opening.firstItemList, opening.lastItemList);
         if (!*entry.dialog) {
             Unmake(entry, reference, window);
             return false;

@@ -7,10 +7,10 @@
 #include "foundation/window_registry.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
+#include "texttools/text_tools.h"
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,10 +23,14 @@ std::set<std::string> JourneyTitles() {
     std::stringstream text;
     text << file.rdbuf();
     const std::string all = text.str();
-    static const std::regex line(R"re(ToolWindow\(\([^)]*\),\s*"([^"]+)")re");
     std::set<std::string> titles;
-    for (auto it = std::sregex_iterator(all.begin(), all.end(), line); it != std::sregex_iterator(); ++it)
-        titles.insert((*it)[1].str());
+    const std::string start = "ToolWindow((";
+    for (size_t at = all.find(start); at != std::string::npos; at = all.find(start, at + 1)) {
+        const size_t path = all.find(')', at + start.size());
+        const size_t open = path == std::string::npos ? path : all.find('"', path);
+        const size_t close = open == std::string::npos ? open : all.find('"', open + 1);
+        if (close != std::string::npos) titles.insert(all.substr(open + 1, close - open - 1));
+    }
     return titles;
 }
 
@@ -53,15 +57,22 @@ TEST_F(JourneyToolWindows, TheJourneysListNamesEveryToolWindowOfTheTableByItsTit
         {kFindStyleWindowReference, "it opens on the style of the selection, from the Find menu"},
         {kSearchDictWindowReference, "it reads its word list as it opens, from the Find menu"},
     };
+    // The help window is titled by what it shows: the journeys open it on the instructions.
+    const std::map<WindowReference, void (*)()> openedAsTheJourneysDo = {
+        {kHelpWindowReference, ShowInstructionsInHelp},
+    };
     const std::set<std::string> listed = JourneyTitles();
     ASSERT_GE(listed.size(), 10u) << "the journeys' list of tool windows was not read";
 
     std::set<std::string> opened;
     for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference) {
         const WindowEntry* entry = RegisteredWindow(reference);
-        if (!entry || entry->placement != WindowPlacement::kApartWhenShown || openedOtherwise.count(reference))
+        if (!entry || entry->placement != WindowPlacement::kApartWhenShown ||
+            openedOtherwise.count(reference))
             continue;
-        if (entry->open)
+        if (const auto opener = openedAsTheJourneysDo.find(reference); opener != openedAsTheJourneysDo.end())
+            opener->second();
+        else if (entry->open)
             OpenRegisteredWindow(reference);
         else if (entry->macroOpen)
             entry->macroOpen();
