@@ -31,6 +31,16 @@ void MandalaArrowAction(SInt16 item, SInt16 phase);
 // The overlay and mandala editors, opened from the Windows menu.
 void OpenOverlayWindow();
 void OpenSpirographWindow();
+// The editors' own steps in their opening and closing (scroll/tool_window_opening.h).
+Rect OverlayWindowPlace(WindowPtr window);
+bool SetUpOverlayWindow(WindowPtr window);
+void OverlayWindowShown(WindowPtr window);
+void TearDownOverlayWindow();
+bool SpirographReady();
+Rect SpirographWindowPlace(WindowPtr window);
+bool SetUpSpirographWindow(WindowPtr window);
+void SpirographWindowShown(WindowPtr window);
+void TearDownSpirographWindow();
 // The editors' idle steps, while they are open.
 void ExecuteSpirographFreeWheeling();
 void ExecuteOverlayFreeWheeling();

@@ -30,6 +30,7 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/scroll_engine.h"
+#include "scroll/tool_window_opening.h"
 #include "scroll/window_placement.h"
 #include "session/commands.h"
 #include "session/session_globals.h"
@@ -43,8 +44,6 @@
 namespace {
 
 constexpr WindowReference kRef = kSpirographWindowReference;
-constexpr SInt16 kWindowID = kMandalaEditorWindowID, kFirstList = kMandalaEditorFirstItemList,
-                 kLastList = kMandalaEditorLastItemList;
 constexpr SInt16 kDefaultWidth = 220;
 
 MyDialogRec* Dialog() {
@@ -529,27 +528,19 @@ void SliderMoved(SInt16 item, SInt32, double value, SInt16 arrowStep) {
 } // namespace
 
 void OpenSpirographWindow() {
-    if (mySpirographWindow) {
-        ShowWindow(mySpirographWindow);
-        SelectWindow(mySpirographWindow);
-        gSpirographWindowHidden = false;
-        return;
-    }
+    OpenToolWindow(kRef);
+}
+
+bool SpirographReady() {
     if (!gSpirographoktodraw) InitializeSpirograph();
-    WindowPtr window = GetNewCWindow(kWindowID, nullptr, kFirstWindowOfClass);
-    if (!window) return;
-    SetWRefCon(window, kRef);
-    const Rect place = EditorWindowPlace(window, kPlaceMandala, kDefaultWidth);
-    mySpirographWindow = window;
-    mySpirographDevice = GetMaxDevice(&place);
-    if (gSpirographTranslucentValue) SetWindowAlpha(window, 0.5f);
-    SetPort(GetWindowPort(window));
-    gSpirographDialog = CreateMyDialogControls(kRef, window, kFirstList, kLastList);
-    if (!gSpirographDialog) {
-        DisposeWindow(window);
-        mySpirographWindow = nullptr;
-        return;
-    }
+    return true;
+}
+
+Rect SpirographWindowPlace(WindowPtr window) {
+    return EditorWindowPlace(window, kPlaceMandala, kDefaultWidth);
+}
+
+bool SetUpSpirographWindow(WindowPtr) {
     SetMyWindowCallbacks(kRef, MyWindowCallbacks{KeyInEditor, CommitEditor, nullptr, nullptr, SliderMoved});
     gSpiroListRects.clear();
     for (const MyControlItem& r : gSpirographDialog->items)
@@ -557,8 +548,10 @@ void OpenSpirographWindow() {
     InitializeSpirographButtons();
     HideShowSpirographControls();
     SpirographSetValues(gSpirographDialog, 63);
-    InstallWindowHandlers(window);
-    ShowWindow(window);
+    return true;
+}
+
+void SpirographWindowShown(WindowPtr) {
     SpirographWindowBiggerSmaller();
 }
 
@@ -577,22 +570,14 @@ void ExecuteSpirographFreeWheeling() {
 }
 
 void CloseSpirographWindow(SInt16 alreadyGone) {
-    if (!mySpirographWindow) return;
+    CloseToolWindow(kRef, alreadyGone != 0);
+}
+
+void TearDownSpirographWindow() {
     // The offer to hide goes with the window: opened again, the box reads as it is.
     gSpirographTranslucentWait = 0;
-    if (gHasfocusDialog == gSpirographDialog) {
-        gHasfocus = nullptr;
-        gHasfocusDialog = nullptr;
-    }
-    ClearMyWindowCallbacks(kRef);
-    DisposeMyDialogControls(gSpirographDialog);
-    gSpirographDialog = nullptr;
-    if (!alreadyGone) DisposeWindow(mySpirographWindow);
-    mySpirographWindow = nullptr;
-    mySpirographDevice = nullptr;
     gSpiroSettingNow = 0;
     gPerformingSpiroDesign = false;
-    SetPortByReference(kPrompterWindowReference);
 }
 
 void NewSpirographWindowSize(SInt16, SInt16) {}

@@ -25,6 +25,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
+#include "scroll/tool_window_opening.h"
 #include "scroll/window_placement.h"
 #include "session/commands.h"
 #include "session/session_globals.h"
@@ -36,7 +37,6 @@
 namespace {
 
 constexpr WindowReference kRef = kOverlayWindowReference;
-constexpr SInt16 kWindowID = kOverlayEditorWindowID, kItemList = kOverlayEditorItemList;
 constexpr SInt16 kDefaultWidth = 220;
 // The last colour row has no rule under it.
 constexpr SInt16 kSeparators[] = {kOverlayPictureRuleItem,
@@ -334,34 +334,24 @@ void SliderMoved(SInt16 item, SInt32, double value, SInt16 arrowStep) {
 } // namespace
 
 void OpenOverlayWindow() {
-    if (myOverlayWindow) {
-        ShowWindow(myOverlayWindow);
-        SelectWindow(myOverlayWindow);
-        gOverlayWindowHidden = false;
-        return;
-    }
-    WindowPtr window = GetNewCWindow(kWindowID, nullptr, kFirstWindowOfClass);
-    if (!window) return;
-    SetWRefCon(window, kRef);
-    const Rect place = EditorWindowPlace(window, kPlaceOverlay, kDefaultWidth);
-    myOverlayWindow = window;
-    myOverlayDevice = GetMaxDevice(&place);
-    if (gOverlayTranslucentValue) SetWindowAlpha(window, 0.5f);
-    SetPort(GetWindowPort(window));
-    gOverlayDialog = CreateMyDialogControls(kRef, window, kItemList, kItemList);
-    if (!gOverlayDialog) {
-        DisposeWindow(window);
-        myOverlayWindow = nullptr;
-        return;
-    }
+    OpenToolWindow(kRef);
+}
+
+Rect OverlayWindowPlace(WindowPtr window) {
+    return EditorWindowPlace(window, kPlaceOverlay, kDefaultWidth);
+}
+
+bool SetUpOverlayWindow(WindowPtr) {
     SetMyWindowCallbacks(kRef, MyWindowCallbacks{KeyInEditor, CommitEditor, nullptr, nullptr, SliderMoved});
     gOverlayListRects.clear();
     for (const MyControlItem& r : gOverlayDialog->items)
         gOverlayListRects.push_back(r.rect);
     InitializeOverlayButtons();
     OverlaySetValues(gOverlayDialog, 255);
-    InstallWindowHandlers(window);
-    ShowWindow(window);
+    return true;
+}
+
+void OverlayWindowShown(WindowPtr) {
     HideShowOverlayControls();
 }
 
@@ -380,27 +370,19 @@ void ExecuteOverlayFreeWheeling() {
 }
 
 void CloseOverlayWindow(SInt16 alreadyGone) {
-    if (!myOverlayWindow) return;
+    CloseToolWindow(kRef, alreadyGone != 0);
+}
+
+void TearDownOverlayWindow() {
     // The offer to hide goes with the window: opened again, the box reads as it is.
     gOverlayTranslucentWait = 0;
-    if (gHasfocusDialog == gOverlayDialog) {
-        gHasfocus = nullptr;
-        gHasfocusDialog = nullptr;
-    }
-    ClearMyWindowCallbacks(kRef);
-    DisposeMyDialogControls(gOverlayDialog);
-    gOverlayDialog = nullptr;
-    if (!alreadyGone) DisposeWindow(myOverlayWindow);
-    myOverlayWindow = nullptr;
-    myOverlayDevice = nullptr;
     gOverlaySettingNow = 0;
     gPerformingOverlayDesign = false;
-    // The keyword table is read again when it is next needed.
+    // The keyword table is read again when it is needed next.
     if (gOverlayKeywords) {
         DisposeHandle(gOverlayKeywords);
         gOverlayKeywords = nullptr;
     }
-    SetPortByReference(kPrompterWindowReference);
 }
 
 void NewOverlayWindowSize(SInt16, SInt16) {}

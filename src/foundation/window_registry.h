@@ -22,6 +22,51 @@ enum class WindowPlacement : UInt8 {
     kApartWhenOpened,
 };
 
+struct MyDialogRec;
+
+// How the shared opening of a tool window finds its place.
+struct OpeningPlace {
+    // The remembered rectangle is taken whole; else only its corner, at the window's own size.
+    bool rememberedSize = true;
+    // The window's own size is that of its first item list rather than of its window resource.
+    bool sizeOfItemList = false;
+    // Where it goes when it has no remembered place on a screen; null: centred on the main screen.
+    Rect (*byDefault)(WindowPtr window) = nullptr;
+    // The place it gets is remembered each time it opens, rather than only when it was its default.
+    bool rememberedEachTime = false;
+    // A place of its own instead of the above, ready to be shown (inside the screens, remembered).
+    Rect (*own)(WindowPtr window) = nullptr;
+};
+
+// What the shared opening needs of a tool window: the window is made from its resource, placed, made as
+// see-through as its setting says, given its controls from its item lists, set up by its own step, given
+// the handlers of every window and shown. A window whose row names no resource opens by its own open step.
+struct ToolWindowOpening {
+    // Its 'WIND' resource, 0 for none.
+    SInt16 resource = 0;
+    // The item lists its controls are made from (first to last), 0 for a window without item lists; the
+    // controls go into the row's dialog record.
+    SInt16 firstItemList = 0;
+    SInt16 lastItemList = 0;
+    OpeningPlace place;
+    // How opaque it opens, from 0 to 1; null leaves it opaque.
+    float (*opacity)() = nullptr;
+    // The mouse wheel's handler of a window whose rows scroll with it, null for none.
+    EventHandlerProc (*wheel)() = nullptr;
+    // Asked to open while it is open, it is shown again (when its Translucent box hid it) before it comes
+    // forward; its flag saying it hid is cleared.
+    bool showAgain = false;
+    bool* hidden = nullptr;
+    // Before the window is made: what it needs first; false leaves it closed.
+    bool (*ready)() = nullptr;
+    // Its own content, once it is placed and has its controls, before it is shown; false closes it again.
+    bool (*setUp)(WindowPtr window) = nullptr;
+    // Once it is shown: its first drawing.
+    void (*shown)(WindowPtr window) = nullptr;
+    // Closing: what the window lets go of before its controls and the window go.
+    void (*tearDown)() = nullptr;
+};
+
 // One row per window: where its owner keeps it, where it goes, and what the shell calls to open and close it,
 // hand it a click or a key, draw it, step it while idle and bring its context menu.
 struct WindowEntry {
@@ -62,6 +107,20 @@ struct WindowEntry {
     // Called when the keyboard comes back to the window after another had it, so its field or text shows
     // the caret again.
     void (*keysBack)() = nullptr;
+    // The record of its controls, for a window built from item lists: the control layer finds the
+    // window's controls through it.
+    MyDialogRec** dialog = nullptr;
+    // The number macro commands give the window (OpenWindow, MoveWindow, SizeWindow, the measures), -1
+    // for none.
+    SInt16 macroNumber = -1;
+    // OpenWindow opens it: brought to the front when it is shown, else opened by its open step; or by
+    // macroOpen, when a macro opens it otherwise. Neither: OpenWindow leaves it.
+    bool macroOpens = false;
+    void (*macroOpen)() = nullptr;
+    // SizeWindow 0 by 0 closes it by this step when a macro closes it otherwise than its close step.
+    void (*macroClose)() = nullptr;
+    // How the shared opening makes it, for a tool window opened from its row.
+    ToolWindowOpening opening;
 };
 
 // Wiring made once at start-up, not state: an entry replaces the reference's earlier one, and the window

@@ -31,8 +31,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/screens.h"
-#include "scroll/window_placement.h"
+#include "scroll/tool_window_opening.h"
 #include "session/commands.h"
 #include "session/key_table.h"
 #include "session/session_globals.h"
@@ -435,31 +434,15 @@ bool ExecuteCommandWindowLine() {
 }
 
 void OpenCommandWindow() {
-    if (myCommandWindow) {
-        // A window hidden by its Translucent box comes back.
-        gCommandWindowHidden = false;
-        ShowWindow(myCommandWindow);
-        SelectWindow(myCommandWindow);
-        return;
-    }
-    WindowPtr window = GetNewCWindow(kCommandWindowID, nullptr, kFirstWindowOfClass);
-    if (!window) return;
-    SetWRefCon(window, kReference);
+    OpenToolWindow(kReference);
+}
+
+Rect DefaultCommandPlace(WindowPtr) {
     const Point size = DialogSize();
-    Rect place = GetWindowPlace(gPositionPreferences, kPlaceCommand);
-    const bool saved = !EmptyRect(&place);
-    place.right = SInt16(place.left + size.h);
-    place.bottom = SInt16(place.top + size.v);
-    if (!saved || !IsRectWithinADeviceRect(&place)) {
-        place = Rect{140, 330, SInt16(140 + size.v), SInt16(330 + size.h)};
-        gPositionPrefsChanged = true;
-    }
-    place = PlaceWindowInsideScreens(window, place);
-    SetWindowPlace(gPositionPreferences, kPlaceCommand, place);
-    myCommandWindow = window;
-    myCommandDevice = GetMaxDevice(&place);
-    SetWindowAlpha(window, gCommandTranslucentValue ? 0.5f : 1.0f);
-    gCommandDialog = CreateMyDialogControls(kReference, window, kCommandDialogID, kCommandDialogID);
+    return Rect{140, 330, SInt16(140 + size.v), SInt16(330 + size.h)};
+}
+
+bool SetUpCommandWindow(WindowPtr) {
     MyDialogRec* dialog = gCommandDialog;
     ExternalSetMyControlChecked(kReference, dialog, kCommandTranslucentItem, gCommandTranslucentValue != 0);
     ExternalSetMyControlChecked(kReference, dialog, kCommandAutoDismissItem, gCommandWindowAutoDismiss != 0);
@@ -470,9 +453,11 @@ void OpenCommandWindow() {
     for (SInt16 item = 10; item <= 23; ++item)
         MyHideControl(kReference, dialog, item, true);
     SetLine("", 0, 0);
-    InstallWindowHandlers(window);
-    ShowWindow(window);
-    UpdateMyDialogWindow(kReference, dialog, 0);
+    return true;
+}
+
+void CommandWindowShown(WindowPtr) {
+    UpdateMyDialogWindow(kReference, gCommandDialog, 0);
     if (gCommandWindowShowFunctions && !myFunctionsWindow) {
         ClearFunctionsSearchText();
         OpenFunctionsWindow(false);
@@ -482,17 +467,12 @@ void OpenCommandWindow() {
 }
 
 void CloseCommandWindow(SInt16 alreadyGone) {
-    if (gClosingCommandWindow || !myCommandWindow) return;
-    gClosingCommandWindow = true;
+    CloseToolWindow(kReference, alreadyGone != 0);
+}
+
+void TearDownCommandWindow() {
     gCommandTranslucentWait = 0;
     gCommandWindowHidden = false;
-    if (gCommandDialog) DisposeMyDialogControls(gCommandDialog);
-    gCommandDialog = nullptr;
-    if (!alreadyGone) DisposeWindow(myCommandWindow);
-    myCommandWindow = nullptr;
-    myCommandDevice = nullptr;
-    gClosingCommandWindow = false;
-    SetPortByReference(kPrompterWindowReference);
 }
 
 void NewCommandWindowSize(SInt16, SInt16) {}

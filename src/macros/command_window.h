@@ -68,6 +68,3 @@ void CopyFunctionToCommandWindow(SInt16 command, SInt16 form);
 // Puts the text in place of the field's selection and selects the token after it; false when the window
 // is closed or the text empty.
 bool PasteCommandWindowText(const std::string& text);
-
-// Set while the command window closes, so that what closing it sets off does not close it again.
-extern bool gClosingCommandWindow;

@@ -21,15 +21,12 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/mouse_wheel.h"
 #include "scroll/prompter_window.h"
-#include "scroll/screens.h"
-#include "scroll/window_placement.h"
+#include "scroll/tool_window_opening.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 
 namespace {
@@ -70,11 +67,6 @@ Rect WindowBounds() {
 }
 
 // 855 by 607 a little in from the main screen's top-left corner, below the menu bar.
-Rect DefaultKeyEquivPlace() {
-    const Rect screen = GetDeviceBounds(GetMainDevice());
-    const SInt16 base = SInt16(screen.top + GetMenuBarHeight());
-    return Rect{SInt16(base + 100), SInt16(screen.left + 100), SInt16(base + 707), SInt16(screen.left + 955)};
-}
 
 // The key card is a support file beside the program, named by the program's file names.
 void LoadKeyCard() {
@@ -334,46 +326,27 @@ void DoKeyEquivPopup(Point where) {
 }
 
 void OpenKeyEquivWindow() {
-    if (myKeyEquivWindow) {
-        SelectWindow(myKeyEquivWindow);
-        ShowWindow(myKeyEquivWindow);
-        return;
-    }
-    WindowPtr window = GetNewCWindow(kKeyEquivWindowID, nullptr, kFirstWindowOfClass);
-    if (!window) return;
-    SetWRefCon(window, kKeyEquivWindowReference);
-    Rect place = GetWindowPlace(gPositionPreferences, kPlaceKeyEquivalents);
-    const bool fallback = EmptyRect(&place) || !IsRectWithinADeviceRect(&place);
-    if (fallback) place = DefaultKeyEquivPlace();
-    place = PlaceWindowInsideScreens(window, place);
-    if (fallback) {
-        SetWindowPlace(gPositionPreferences, kPlaceKeyEquivalents, place);
-        gPositionPrefsChanged = true;
-    }
-    myKeyEquivWindow = window;
-    myKeyEquivDevice = GetMaxDevice(&place);
-    SetWindowAlpha(window, float(std::clamp<SInt16>(gKeyEquivWinOpacity, 0, 100)) / 100.0f);
-    InstallWindowHandlers(window);
-    InstallWindowEventHandler(window, GetKeyEquivMouseWheelHandler(),
-                              reinterpret_cast<void*>(std::intptr_t(kKeyEquivWindowReference)));
+    OpenToolWindow(kKeyEquivWindowReference);
+}
+
+Rect DefaultKeyEquivPlace(WindowPtr) {
+    const Rect screen = GetDeviceBounds(GetMainDevice());
+    const SInt16 base = SInt16(screen.top + GetMenuBarHeight());
+    return Rect{SInt16(base + 100), SInt16(screen.left + 100), SInt16(base + 707), SInt16(screen.left + 955)};
+}
+
+bool SetUpKeyEquivWindow(WindowPtr) {
     // Text the colour of its background could not be read: such a choice is undone here.
     if (SameColor(gKeyEquivListColor, gKeyEquivBackColor)) {
         gKeyEquivListColor = kDefaultListColor;
         gKeyEquivTitleColor = kDefaultTitleColor;
         gKeyEquivBackColor = kDefaultBackColor;
     }
-    ShowWindow(window);
-    const Rect all = WindowBounds();
-    InvalWindowRect(window, &all);
+    return true;
 }
 
 void CloseKeyEquivWindow(SInt16 alreadyGone) {
-    if (!myKeyEquivWindow) return;
-    if (!alreadyGone) DisposeWindow(myKeyEquivWindow);
-    myKeyEquivWindow = nullptr;
-    myKeyEquivDevice = nullptr;
-    if (RegisteredWindowPtr(kPrompterWindowReference))
-        SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
+    CloseToolWindow(kKeyEquivWindowReference, alreadyGone != 0);
 }
 
 void NewKeyEquivWindowSize(SInt16, SInt16) {}

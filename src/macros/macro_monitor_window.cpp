@@ -21,8 +21,7 @@
 #include "prefs/companion_records.h"
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
-#include "scroll/screens.h"
-#include "scroll/window_placement.h"
+#include "scroll/tool_window_opening.h"
 #include "session/menu_slots.h"
 #include "session/shell_calls.h"
 
@@ -67,11 +66,6 @@ std::string ProgramText(SInt16 item) {
 }
 
 // 356 by 270 near the left of the main screen, below the menu bar.
-Rect DefaultMonitorPlace() {
-    const Rect screen = GetDeviceBounds(GetMainDevice());
-    const SInt16 base = SInt16(screen.top + GetMenuBarHeight());
-    return Rect{SInt16(base + 42), SInt16(screen.left + 20), SInt16(base + 312), SInt16(screen.left + 376)};
-}
 
 Rect ContentBounds() {
     Rect bounds{};
@@ -352,43 +346,35 @@ void UpdateMacroMonitorWindow() {
 }
 
 void OpenMacroMonitorWindow() {
-    if (myMacroMonitorWindow) {
-        SelectWindow(myMacroMonitorWindow);
-        return;
-    }
-    WindowPtr window = GetNewCWindow(kMacroMonitorWindowID, nullptr, kFirstWindowOfClass);
-    if (!window) return;
-    SetWRefCon(window, kMacroMonitorWindowReference);
-    Rect place = GetWindowPlace(gPositionPreferences, kPlaceMacroMonitor);
-    const bool fallback = EmptyRect(&place) || !IsRectWithinADeviceRect(&place);
-    if (fallback) place = DefaultMonitorPlace();
-    place = PlaceWindowInsideScreens(window, place);
-    if (fallback) {
-        SetWindowPlace(gPositionPreferences, kPlaceMacroMonitor, place);
-        gPositionPrefsChanged = true;
-    }
-    myMacroMonitorWindow = window;
-    myMacroMonitorDevice = GetMaxDevice(&place);
-    SetWindowAlpha(window, float(std::clamp<SInt16>(gMacroMonitorOpacity, 0, 100)) / 100.0f);
+    OpenToolWindow(kMacroMonitorWindowReference);
+}
+
+Rect DefaultMacroMonitorPlace(WindowPtr) {
+    const Rect screen = GetDeviceBounds(GetMainDevice());
+    const SInt16 base = SInt16(screen.top + GetMenuBarHeight());
+    return Rect{SInt16(base + 42), SInt16(screen.left + 20), SInt16(base + 312), SInt16(screen.left + 376)};
+}
+
+bool SetUpMacroMonitorWindow(WindowPtr) {
     CreateMacroMonitorList();
     PutMacrosInList();
     gPauseUnpause = 0;
-    InstallWindowHandlers(window);
-    ShowWindow(window);
+    return true;
+}
+
+void MacroMonitorWindowShown(WindowPtr window) {
     const Rect all = ContentBounds();
     InvalWindowRect(window, &all);
     if (MenuRef macro = GetProgramMenu(kMacroMenuSlot)) CheckMenuItem(macro, kMacroMonitorMenuItem, true);
 }
 
 void CloseMacroMonitorWindow(SInt16 alreadyGone) {
-    if (!myMacroMonitorWindow) return;
+    CloseToolWindow(kMacroMonitorWindowReference, alreadyGone != 0);
+}
+
+void TearDownMacroMonitorWindow() {
     if (MacroMonitorListHandle) LDispose(MacroMonitorListHandle);
     MacroMonitorListHandle = nullptr;
-    if (!alreadyGone) DisposeWindow(myMacroMonitorWindow);
-    myMacroMonitorWindow = nullptr;
-    myMacroMonitorDevice = nullptr;
-    if (RegisteredWindowPtr(kPrompterWindowReference))
-        SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
     if (MenuRef macro = GetProgramMenu(kMacroMenuSlot)) CheckMenuItem(macro, kMacroMonitorMenuItem, false);
 }
 

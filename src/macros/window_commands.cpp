@@ -1,5 +1,6 @@
 // The macro commands that open, bring forward, move, size, close and measure the program's windows, place
 // the prompter's text and picture rectangles, steer the nonverbal window and raise the program.
+#include "macros/window_commands.h"
 #include "ebook/ebook_windows.h"
 #include "effects/effect_windows.h"
 #include "foundation/small_math.h"
@@ -38,20 +39,11 @@
 
 namespace {
 
-// The window numbers macro commands take.
+// The macro window numbers that name no single window: the screens of the windows 0 to 7 (for the
+// measures) and the spelling check, which opens the find window in its spelling form.
 enum : SInt32 {
-    kKindPrompter = 0,
-    kKindEdit = 1,
-    kKindNonverbal = 2,
-    kKindBookmarks = 3,
-    kKindMacroEditor = 4,
-    kKindScrollMonitor = 6,
-    kKindHelp = 7,
     kKindFirstScreen = 8,
     kKindLastScreen = 15,
-    kKindCueLight = 20,
-    kKindFindReplace = 21,
-    kKindHideBackground = 24,
     kKindSpelling = 32,
     kKindLast = 34,
 };
@@ -59,88 +51,38 @@ enum : SInt32 {
 // The variables that measuring commands report into: 21 the value, 20 the flag (1: window not open).
 constexpr SInt32 kValueVariable = 21;
 constexpr SInt32 kFlagVariable = 20;
-constexpr SInt16 kNoPlace = -1;
 
-void OpenFindStyle() {
-    OpenFindStyleWindow(0);
-}
-void OpenHelp() {
-    if (OpenHelpWindow()) gMacroOpenedHelpWindow = true;
-}
-void CloseEdit(SInt16) {
-    CloseSeparateEditWindow();
-}
-void CloseNonverbal(SInt16) {
-    CloseNonverbalWindow();
-}
-void CloseHideBackground(SInt16) {
-    CloseHideBackgroundWindow();
-}
-// The macro editor closes as by its close box: with changes not saved it asks first, and Cancel keeps it.
-void CloseMacroEditor(SInt16) {
-    CloseRegisteredWindow(kMacroEditorWindowReference);
-}
-
-struct MacroWindow {
-    SInt32 kind;
-    WindowPtr* window;
-    SInt16 place;   // its rectangle in gPositionPreferences, or kNoPlace
-    void (*open)(); // null: OpenWindow does not open it (it brings it forward when open)
-    void (*close)(SInt16);
-};
-
-const MacroWindow kWindows[] = {
-    {kKindPrompter, &myScrollWindow, kPlacePrompter, nullptr, nullptr},
-    {kKindEdit, &myEditWindow, kPlaceEdit, nullptr, CloseEdit},
-    {kKindNonverbal, &myNonverbalWindow, kPlaceNonverbal, OpenNonverbalWindow, CloseNonverbal},
-    {kKindBookmarks, &myBookmarkWindow, kPlaceBookmark, nullptr, CloseBookmarkWindow},
-    {kKindMacroEditor, &myMacroEditorWindow, kPlaceMacroEditor, nullptr, CloseMacroEditor},
-    {5, &myFunctionsWindow, kPlaceFunctions, nullptr, CloseFunctionsWindow},
-    {kKindScrollMonitor, &myScrollMonitorWindow, kPlaceScrollMonitor, nullptr, CloseScrollMonitorWindow},
-    {kKindHelp, &myHelpWindow, kPlaceHelp, OpenHelp, CloseHelpWindow},
-    {16, &myKeyEquivWindow, kPlaceKeyEquivalents, OpenKeyEquivWindow, CloseKeyEquivWindow},
-    {18, &myColorChartWindow, kPlaceColorChart, OpenColorChartWindow, CloseColorChartWindow},
-    {19, &myCommandWindow, kPlaceCommand, nullptr, CloseCommandWindow},
-    {kKindCueLight, &myCueLightWindow, kNoPlace, nullptr, nullptr},
-    {kKindFindReplace, &myFindReplaceWindow, kPlaceFindReplace, OpenFindReplaceWindow,
-     CloseFindReplaceWindow},
-    {22, &myFindStyleWindow, kPlaceFindStyle, OpenFindStyle, CloseFindStyleWindow},
-    {23, &myFormatPalWindow, kPlaceFormatPalette, nullptr, CloseFormatPalWindow},
-    {kKindHideBackground, &myHideWindow, kNoPlace, OpenHideBackgroundWindow, CloseHideBackground},
-    {25, &myHypertextWindow, kPlaceHypertext, OpenHypertextWindow, CloseHypertextWindow},
-    {26, &myMacroMonitorWindow, kPlaceMacroMonitor, OpenMacroMonitorWindow, CloseMacroMonitorWindow},
-    {27, &mySpirographWindow, kPlaceMandala, OpenSpirographWindow, CloseSpirographWindow},
-    {28, &myMediaQueueWindow, kPlaceMediaQueue, OpenMediaQueueWindow, CloseMediaQueueWindow},
-    {29, &myOverlayWindow, kPlaceOverlay, OpenOverlayWindow, CloseOverlayWindow},
-    {30, &myRecordWindow, kPlaceRecord, OpenRecordWindow, CloseRecordWindow},
-    {31, &mySearchDictWindow, kPlaceSearchDictionary, OpenSearchDictWindow, CloseSearchDictWindow},
-    {33, &myTextMergeWindow, kPlaceTextMerge, OpenTextMergeWindow, CloseTextMergeWindow},
-    {34, &myToolbarWindow, kPlaceToolbar, OpenToolbarWindow, CloseToolbarWindow},
-};
-
-const MacroWindow* WindowOfKind(SInt32 kind) {
-    for (const MacroWindow& w : kWindows)
-        if (w.kind == kind) return &w;
+// The row of the window a macro window number names; null for none.
+const WindowEntry* WindowOfKind(SInt32 kind) {
+    if (kind < 0 || kind > kKindLast) return nullptr;
+    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference)
+        if (const WindowEntry* entry = RegisteredWindow(reference); entry && entry->macroNumber == kind)
+            return entry;
     return nullptr;
 }
 
+WindowPtr WindowOf(const WindowEntry& w) {
+    return w.window ? *w.window : nullptr;
+}
+
 // The window a command names in slot k; the prompter when the slot is empty.
-const MacroWindow* NamedWindow(const MacroSlots& p, SInt16 k) {
-    return WindowOfKind(p.Given(k) ? p.Number(k) : kKindPrompter);
+const WindowEntry* NamedWindow(const MacroSlots& p, SInt16 k) {
+    return p.Given(k) ? WindowOfKind(p.Number(k)) : RegisteredWindow(kPrompterWindowReference);
 }
 
 // The prompter keeps a rectangle of its own while it scrolls at a set screen size.
-WindowPlace PlaceOf(const MacroWindow& w) {
-    if (w.kind == kKindPrompter && gScrollOn && GetPref(gThePreferences, kPrefSetScreenSize) != 0)
+WindowPlace PlaceOf(const WindowEntry& w) {
+    if (w.reference == kPrompterWindowReference && gScrollOn &&
+        GetPref(gThePreferences, kPrefSetScreenSize) != 0)
         return kPlacePrompterScrolling;
     return WindowPlace(w.place);
 }
 
 // The window's remembered rectangle, or where it stands now when it has none (or an empty one).
-Rect SavedRect(const MacroWindow& w) {
+Rect SavedRect(const WindowEntry& w) {
     Rect r{};
-    if (w.place != kNoPlace) r = GetWindowPlace(gPositionPreferences, PlaceOf(w));
-    if (EmptyRect(&r) && *w.window) GetWindowRect(*w.window, &r);
+    if (w.place != 0) r = GetWindowPlace(gPositionPreferences, PlaceOf(w));
+    if (EmptyRect(&r) && WindowOf(w)) GetWindowRect(WindowOf(w), &r);
     return r;
 }
 
@@ -149,54 +91,19 @@ void Raise(WindowPtr window) {
     SelectWindow(window);
 }
 
-// OpenWindow: the window of a macro window number.
+// OpenWindow: the window of a macro window number, as its row says.
 void OpenWindowOfKind(SInt32 kind) {
-    switch (kind) {
-    case kKindPrompter:
-        if (myScrollWindow) Raise(myScrollWindow);
-        return;
-    case kKindEdit:
-        if (myEditWindow) return Raise(myEditWindow);
-        SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
-        gPrefsChanged = true;
-        OpenTextEditWindow();
-        PutEditTextInBox();
-        return;
-    case kKindBookmarks:
-        if (myBookmarkWindow) return Raise(myBookmarkWindow);
-        SetPref(gThePreferences, kPrefBookmarkWindowOpen, 1);
-        OpenBookmarkWindow();
-        return;
-    case kKindScrollMonitor:
-        if (myScrollMonitorWindow) return Raise(myScrollMonitorWindow);
-        SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
-        OpenScrollMonitorWindow();
-        PutScrollMonitorTextInBox();
-        return;
-    case 5:
-        if (myFunctionsWindow) return Raise(myFunctionsWindow);
-        OpenFunctionsWindow(true);
-        return;
-    case kKindFindReplace:
-        // Opened afresh, so that it shows the find texts as they are now.
-        if (myFindReplaceWindow) CloseFindReplaceWindow(0);
-        OpenFindReplaceWindow();
-        return;
-    case kKindMacroEditor:
-        if (myMacroEditorWindow) return Raise(myMacroEditorWindow);
-        OpenMacroEditWindow();
-        return;
-    case kKindSpelling:
+    if (kind == kKindSpelling) {
         if (myFindReplaceWindow) CloseFindReplaceWindow(0);
         PerformSpellingCheck();
         return;
-    default:
-        break;
     }
-    const MacroWindow* w = WindowOfKind(kind);
-    if (!w || !w->open) return;
-    if (*w->window && IsWindowVisible(*w->window))
-        BringToFront(*w->window);
+    const WindowEntry* w = WindowOfKind(kind);
+    if (!w) return;
+    if (w->macroOpen) return w->macroOpen();
+    if (!w->macroOpens || !w->open) return;
+    if (WindowPtr window = WindowOf(*w); window && IsWindowVisible(window))
+        BringToFront(window);
     else
         w->open();
 }
@@ -218,42 +125,39 @@ void PutWindowAt(WindowPtr window, const Rect& r) {
 // MoveWindow.
 void MoveWindowTo(const MacroSlots& p) {
     if (!p.Given(0) || !p.Given(1)) return;
-    const MacroWindow* w = NamedWindow(p, 2);
-    if (!w || !*w->window) return;
+    const WindowEntry* w = NamedWindow(p, 2);
+    if (!w || !WindowOf(*w)) return;
     const SInt16 left = SInt16(std::clamp<SInt32>(p.Number(0), -32000, 32000));
     const SInt16 top = SInt16(std::clamp<SInt32>(p.Number(1), -32000, 32000));
-    if (w->kind == kKindCueLight) return MoveWindow(*w->window, left, top, false);
+    if (w->reference == kCueLightWindowReference) return MoveWindow(WindowOf(*w), left, top, false);
     Rect r = SavedRect(*w);
     OffsetRect(&r, SInt16(left - r.left), SInt16(top - r.top));
-    if (w->place != kNoPlace) {
+    if (w->place != 0) {
         SetWindowPlace(gPositionPreferences, PlaceOf(*w), r);
         gPositionPrefsChanged = true;
     }
-    PutWindowAt(*w->window, r);
-    if (w->kind == kKindHideBackground) SendBehind(*w->window, nullptr);
+    PutWindowAt(WindowOf(*w), r);
+    if (w->reference == kHideWindowReference) SendBehind(WindowOf(*w), nullptr);
 }
 
 // SizeWindow: 0 x 0 closes the window (never the prompter).
 void SizeWindowTo(const MacroSlots& p) {
     if (!p.Given(0) || !p.Given(1)) return;
-    const MacroWindow* w = NamedWindow(p, 2);
-    if (!w || !*w->window) return;
+    const WindowEntry* w = NamedWindow(p, 2);
+    if (!w || !WindowOf(*w)) return;
     const SInt32 width = p.Number(0), height = p.Number(1);
     if (width == 0 && height == 0) {
-        if (w->kind == kKindPrompter) return;
-        if (w->kind == kKindCueLight) return TurnCueLightOff();
-        if (!w->close) return;
-        w->close(0);
-        if (w->kind == kKindScrollMonitor) SetPref(gThePreferences, kPrefUseScrollMonitor, 0);
-        if (w->kind == kKindBookmarks) SetPref(gThePreferences, kPrefBookmarkWindowOpen, 0);
+        if (w->reference == kPrompterWindowReference) return;
+        if (w->macroClose) return w->macroClose();
+        if (w->close) w->close();
         return;
     }
     const Rect saved = SavedRect(*w);
     const Rect r{saved.top, saved.left, SInt16(std::clamp<SInt32>(saved.top + height, saved.top + 1, 32000)),
                  SInt16(std::clamp<SInt32>(saved.left + width, saved.left + 1, 32000))};
-    PutWindowAt(*w->window, r);
-    if (w->place != kNoPlace) SetWindowPlace(gPositionPreferences, PlaceOf(*w), saved);
-    if (w->kind == kKindHideBackground) SendBehind(*w->window, nullptr);
+    PutWindowAt(WindowOf(*w), r);
+    if (w->place != 0) SetWindowPlace(gPositionPreferences, PlaceOf(*w), saved);
+    if (w->reference == kHideWindowReference) SendBehind(WindowOf(*w), nullptr);
 }
 
 // The prompter's text style: its own run at the selection while styled text is on, else the preference.
@@ -311,16 +215,16 @@ void Measure(const MacroSlots& p, MacroStruct* macro, bool height) {
     if (p.Given(0)) {
         const SInt32 kind = p.Number(0);
         if (kind >= kKindFirstScreen && kind <= kKindLastScreen) {
-            const MacroWindow* w = WindowOfKind(kind - kKindFirstScreen);
+            const WindowEntry* w = WindowOfKind(kind - kKindFirstScreen);
             Rect screen = GetDeviceBounds(GetMainDevice());
-            if (w && *w->window) {
+            if (w && WindowOf(*w)) {
                 Rect r;
-                GetWindowRect(*w->window, &r);
+                GetWindowRect(WindowOf(*w), &r);
                 screen = GetDeviceBounds(GetMaxDevice(&r));
             }
             report(kValueVariable, height ? RectHeight(screen) : RectWidth(screen));
             report(kFlagVariable, 0);
-        } else if (const MacroWindow* w = WindowOfKind(kind); w && *w->window) {
+        } else if (const WindowEntry* w = WindowOfKind(kind); w && WindowOf(*w)) {
             const Rect r = SavedRect(*w);
             report(kValueVariable, height ? RectHeight(r) : RectWidth(r));
             report(kFlagVariable, 0);
@@ -473,9 +377,74 @@ void Nonverbal(const MacroSlots& p) {
 
 } // namespace
 
+void MacroRaisesPrompter() {
+    if (myScrollWindow) Raise(myScrollWindow);
+}
+
+void MacroOpensEditWindow() {
+    if (myEditWindow) return Raise(myEditWindow);
+    SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
+    gPrefsChanged = true;
+    OpenTextEditWindow();
+    PutEditTextInBox();
+}
+
+void MacroOpensBookmarks() {
+    if (myBookmarkWindow) return Raise(myBookmarkWindow);
+    SetPref(gThePreferences, kPrefBookmarkWindowOpen, 1);
+    OpenBookmarkWindow();
+}
+
+void MacroOpensScrollMonitor() {
+    if (myScrollMonitorWindow) return Raise(myScrollMonitorWindow);
+    SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
+    OpenScrollMonitorWindow();
+    PutScrollMonitorTextInBox();
+}
+
+void MacroOpensFunctions() {
+    if (myFunctionsWindow) return Raise(myFunctionsWindow);
+    OpenFunctionsWindow(true);
+}
+
+void MacroOpensFindReplace() {
+    // Opened afresh, so that it shows the find texts as they are now.
+    if (myFindReplaceWindow) CloseFindReplaceWindow(0);
+    OpenFindReplaceWindow();
+}
+
+void MacroOpensMacroEditor() {
+    if (myMacroEditorWindow) return Raise(myMacroEditorWindow);
+    OpenMacroEditWindow();
+}
+
+void MacroOpensHelp() {
+    if (myHelpWindow && IsWindowVisible(myHelpWindow)) return BringToFront(myHelpWindow);
+    if (OpenHelpWindow()) gMacroOpenedHelpWindow = true;
+}
+
+void MacroClosesBookmarks() {
+    CloseBookmarkWindow(0);
+    SetPref(gThePreferences, kPrefBookmarkWindowOpen, 0);
+}
+
+void MacroClosesScrollMonitor() {
+    CloseScrollMonitorWindow(0);
+    SetPref(gThePreferences, kPrefUseScrollMonitor, 0);
+}
+
+void MacroClosesToolbar() {
+    CloseToolbarWindow(0);
+}
+
+// The macro editor closes as by its close box: with changes not saved it asks first, and Cancel keeps it.
+void MacroClosesMacroEditor() {
+    CloseRegisteredWindow(kMacroEditorWindowReference);
+}
+
 WindowPtr MacroWindowOfKind(SInt32 kind) {
-    const MacroWindow* w = WindowOfKind(kind);
-    return w ? *w->window : nullptr;
+    const WindowEntry* w = WindowOfKind(kind);
+    return w ? WindowOf(*w) : nullptr;
 }
 
 bool DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {

@@ -4,7 +4,6 @@
 #include "foundation/window_registry.h"
 #include "media/media_list.h"
 #include "media/media_windows.h"
-#include "scroll/window_placement.h"
 
 #include "controls/custom_controls.h"
 #include "foundation/list_items.h"
@@ -17,15 +16,13 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/mouse_wheel.h"
 #include "scroll/prompter_window.h"
-#include "scroll/screens.h"
+#include "scroll/tool_window_opening.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 namespace {
@@ -55,11 +52,6 @@ class InMediaQueueWindow {
 };
 
 // 360 by 153 at the left of the main screen, 37 pixels below the menu bar.
-Rect DefaultMediaQueuePlace(WindowPtr window) {
-    const Rect screen = GetDeviceBounds(GetMainDevice());
-    const SInt16 top = SInt16(DefaultToolWindowTop(window) + 37);
-    return Rect{top, SInt16(screen.left + 15), SInt16(top + 153), SInt16(screen.left + 375)};
-}
 
 // The selected row's entry loops; with no row selected, the entry that plays, which the loop button then
 // acts on.
@@ -325,25 +317,16 @@ void SetMediaQueueWindowColor() {
 }
 
 void OpenMediaQueueWindow() {
-    if (myMediaQueueWindow) {
-        SelectWindow(myMediaQueueWindow);
-        ShowWindow(myMediaQueueWindow);
-        return;
-    }
-    WindowPtr window = GetNewCWindow(kMediaQueueWindowID, nullptr, kFirstWindowOfClass);
-    if (!window) return;
-    SetWRefCon(window, kMediaQueueWindowReference);
-    Rect place = GetWindowPlace(gPositionPreferences, kPlaceMediaQueue);
-    const bool fallback = EmptyRect(&place) || !IsRectWithinADeviceRect(&place);
-    if (fallback) place = DefaultMediaQueuePlace(window);
-    place = PlaceWindowInsideScreens(window, place);
-    if (fallback) {
-        SetWindowPlace(gPositionPreferences, kPlaceMediaQueue, place);
-        gPositionPrefsChanged = true;
-    }
-    myMediaQueueWindow = window;
-    myMediaQueueDevice = GetMaxDevice(&place);
-    SetWindowAlpha(window, float(std::clamp<SInt16>(gMediaQueueWinOpacity, 0, 100)) / 100.0f);
+    OpenToolWindow(kMediaQueueWindowReference);
+}
+
+Rect DefaultMediaQueuePlace(WindowPtr window) {
+    const Rect screen = GetDeviceBounds(GetMainDevice());
+    const SInt16 top = SInt16(DefaultToolWindowTop(window) + 37);
+    return Rect{top, SInt16(screen.left + 15), SInt16(top + 153), SInt16(screen.left + 375)};
+}
+
+bool SetUpMediaQueueWindow(WindowPtr window) {
     {
         InMediaQueueWindow port;
         const RGBColor back = GetPref(gThePreferences, kPrefOtherWindowsFormat).backColor;
@@ -354,23 +337,18 @@ void OpenMediaQueueWindow() {
     }
     CreateMediaQueueList();
     PutMediaQueueInList();
-    InstallWindowHandlers(window);
-    InstallWindowEventHandler(window, GetMouseWheelHandler(),
-                              reinterpret_cast<void*>(std::intptr_t(kMediaQueueWindowReference)));
-    ShowWindow(window);
+    return true;
 }
 
 void CloseMediaQueueWindow(SInt16 alreadyGone) {
-    if (!myMediaQueueWindow) return;
+    CloseToolWindow(kMediaQueueWindowReference, alreadyGone != 0);
+}
+
+void TearDownMediaQueueWindow() {
     if (MediaQueueListHandle) LDispose(MediaQueueListHandle);
     MediaQueueListHandle = nullptr;
-    if (!alreadyGone) DisposeWindow(myMediaQueueWindow);
-    myMediaQueueWindow = nullptr;
-    myMediaQueueDevice = nullptr;
     gNumMediaQueue = 0;
     RowEntries().clear();
-    if (RegisteredWindowPtr(kPrompterWindowReference))
-        SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
 }
 
 void NewMediaQueueWindowSize(SInt16, SInt16) {

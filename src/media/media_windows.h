@@ -38,7 +38,15 @@ void PutMediaQueueInList();
 
 // ---- What the menus open and ask of the media ----
 void OpenRecordWindow();
+// The record window's own steps in its opening and closing (scroll/tool_window_opening.h).
+Rect DefaultRecordPlace(WindowPtr window);
+bool SetUpRecordWindow(WindowPtr window);
+void TearDownRecordWindow();
 void OpenMediaQueueWindow();
+// The media queue window's own steps in its opening and closing (scroll/tool_window_opening.h).
+Rect DefaultMediaQueuePlace(WindowPtr window);
+bool SetUpMediaQueueWindow(WindowPtr window);
+void TearDownMediaQueueWindow();
 // A new empty queue holding the current script; a file opened into the queue; the queue dialog.
 void DoNewQueue();
 void DoOpenIntoQueue();

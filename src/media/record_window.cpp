@@ -26,8 +26,7 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/info_strip.h"
-#include "scroll/screens.h"
-#include "scroll/window_placement.h"
+#include "scroll/tool_window_opening.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
@@ -243,36 +242,16 @@ void ConsistifySpeakerVolume() {
 }
 
 void OpenRecordWindow() {
-    if (myRecordWindow) {
-        ShowWindow(myRecordWindow);
-        SelectWindow(myRecordWindow);
-        gRecordWindowHidden = false;
-        return;
-    }
-    WindowPtr window = GetNewCWindow(kRecordWindowID, nullptr, kFirstWindowOfClass);
-    if (!window) return;
-    SetWRefCon(window, kReference);
-    Rect size{};
-    GetPortBounds(GetWindowPort(window), &size);
-    Rect place = GetWindowPlace(gPositionPreferences, kPlaceRecord);
-    if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
-        place = Rect{45, 350, 471, 640};
-        gPositionPrefsChanged = true;
-    } else {
-        place.bottom = SInt16(place.top + RectHeight(size));
-        place.right = SInt16(place.left + RectWidth(size));
-    }
-    place = PlaceWindowInsideScreens(window, place);
-    SetWindowPlace(gPositionPreferences, kPlaceRecord, place);
-    myRecordWindow = window;
-    myRecordDevice = GetMaxDevice(&place);
-    if (gRecordTranslucentValue) SetWindowAlpha(window, 0.5f);
-    SetPort(GetWindowPort(window));
-    gRecordDialog = CreateMyDialogControls(kReference, window, kRecordWindowID, kRecordWindowID);
+    OpenToolWindow(kReference);
+}
+
+Rect DefaultRecordPlace(WindowPtr) {
+    return Rect{45, 350, 471, 640};
+}
+
+bool SetUpRecordWindow(WindowPtr) {
     InitializeRecordButtons();
-    InstallWindowHandlers(window);
-    ShowWindow(window);
-    UpdateMyDialogWindow(kReference, gRecordDialog, 0);
+    return true;
 }
 
 void InitializeRecordButtons() {
@@ -355,7 +334,10 @@ void RecordWindowTick() {
 }
 
 void CloseRecordWindow(SInt16 alreadyGone) {
-    if (!myRecordWindow) return;
+    CloseToolWindow(kReference, alreadyGone != 0);
+}
+
+void TearDownRecordWindow() {
     // A recording is not left running without its console.
     if (gSoundRecordingRunning) StopRecordSnd();
     StopLightTrigger();
@@ -363,13 +345,6 @@ void CloseRecordWindow(SInt16 alreadyGone) {
     myRecordSndPaused = false;
     gRecordTranslucentWait = 0;
     gRecordWindowHidden = false;
-    if (!alreadyGone) DisposeWindow(myRecordWindow);
-    if (gRecordDialog) DisposeMyDialogControls(gRecordDialog);
-    gRecordDialog = nullptr;
-    myRecordWindow = nullptr;
-    myRecordDevice = nullptr;
-    if (RegisteredWindowPtr(kPrompterWindowReference))
-        SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
 }
 
 void NewRecordWindowSize(SInt16, SInt16) {}

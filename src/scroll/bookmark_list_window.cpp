@@ -15,16 +15,13 @@
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
-#include "scroll/mouse_wheel.h"
 #include "scroll/prompter_window.h"
-#include "scroll/screens.h"
 #include "scroll/scroll_windows.h"
-#include "scroll/window_placement.h"
+#include "scroll/tool_window_opening.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace {
 
@@ -57,12 +54,6 @@ TextStyle ListStyle() {
 
 // 352 by 153 below the menu bar at the left, under the toolbar's default place (whose frame is as thick
 // as this window's).
-Rect DefaultBookmarkPlace(WindowPtr window) {
-    const Rect screen = GetDeviceBounds(GetMainDevice());
-    const Rect frame = GetWindowFrameMargins(window);
-    const SInt16 top = SInt16(DefaultToolWindowTop(window) + 37 + frame.top + frame.bottom);
-    return Rect{top, SInt16(screen.left + 15), SInt16(top + 153), SInt16(screen.left + 367)};
-}
 
 // Draws with the bookmark window's port current, shows what was drawn and puts the caller's port back.
 class InBookmarkWindow {
@@ -289,24 +280,17 @@ void SetBookmarkWindowColor(const RGBColor& color) {
 }
 
 void OpenBookmarkWindow() {
-    if (myBookmarkWindow) {
-        SelectWindow(myBookmarkWindow);
-        return;
-    }
-    WindowPtr window = GetNewCWindow(kBookmarkWindowID, nullptr, kFirstWindowOfClass);
-    if (!window) return;
-    SetWRefCon(window, kBookmarkWindowReference);
-    Rect place = GetWindowPlace(gPositionPreferences, kPlaceBookmark);
-    const bool fallback = EmptyRect(&place) || !IsRectWithinADeviceRect(&place);
-    if (fallback) place = DefaultBookmarkPlace(window);
-    place = PlaceWindowInsideScreens(window, place);
-    if (fallback) {
-        SetWindowPlace(gPositionPreferences, kPlaceBookmark, place);
-        gPositionPrefsChanged = true;
-    }
-    myBookmarkWindow = window;
-    myBookmarkDevice = GetMaxDevice(&place);
-    SetWindowAlpha(window, float(std::clamp<SInt16>(gBookmarkOpacity, 0, 100)) / 100.0f);
+    OpenToolWindow(kBookmarkWindowReference);
+}
+
+Rect DefaultBookmarkPlace(WindowPtr window) {
+    const Rect screen = GetDeviceBounds(GetMainDevice());
+    const Rect frame = GetWindowFrameMargins(window);
+    const SInt16 top = SInt16(DefaultToolWindowTop(window) + 37 + frame.top + frame.bottom);
+    return Rect{top, SInt16(screen.left + 15), SInt16(top + 153), SInt16(screen.left + 367)};
+}
+
+bool SetUpBookmarkWindow(WindowPtr window) {
     {
         InBookmarkWindow port;
         const RGBColor back = GetPref(gThePreferences, kPrefBookmarkFormat).backColor;
@@ -317,20 +301,16 @@ void OpenBookmarkWindow() {
     }
     CreateBookmarkList();
     PutBookmarksInList();
-    InstallWindowHandlers(window);
-    InstallWindowEventHandler(window, GetMouseWheelHandler(),
-                              reinterpret_cast<void*>(std::intptr_t(kBookmarkWindowReference)));
-    ShowWindow(window);
+    return true;
 }
 
 void CloseBookmarkWindow(SInt16 alreadyGone) {
-    if (!myBookmarkWindow) return;
+    CloseToolWindow(kBookmarkWindowReference, alreadyGone != 0);
+}
+
+void TearDownBookmarkWindow() {
     if (BookmarkListHandle) LDispose(BookmarkListHandle);
     BookmarkListHandle = nullptr;
-    if (!alreadyGone) DisposeWindow(myBookmarkWindow);
-    myBookmarkWindow = nullptr;
-    myBookmarkDevice = nullptr;
-    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
 }
 
 void NewBookmarkWindowSize(SInt16 width, SInt16 height) {

@@ -5,6 +5,7 @@
 #include "foundation/window_references.h"
 #include "platform/lists.h"
 #include "platform/types.h"
+#include "platform/windows.h"
 #include "resource_names.h"
 
 inline constexpr SInt16 kBookmarkStripHeight = 16; // the button strip under the list
@@ -24,6 +25,10 @@ extern SInt16 gBookmarkPageScrollSize; // rows per page step
 extern SInt16 gBookmarkOpacity;        // percent
 
 void OpenBookmarkWindow();
+// The bookmark list's own steps in its opening and closing (scroll/tool_window_opening.h).
+Rect DefaultBookmarkPlace(WindowPtr window);
+bool SetUpBookmarkWindow(WindowPtr window);
+void TearDownBookmarkWindow();
 // alreadyGone: the window itself was closed by the desktop; only its list is released.
 void CloseBookmarkWindow(SInt16 alreadyGone);
 void NewBookmarkWindowSize(SInt16 width, SInt16 height);

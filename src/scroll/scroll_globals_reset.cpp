@@ -38,6 +38,7 @@
 #include "scroll/text_format_dialogs.h"
 #include "scroll/text_sorting.h"
 #include "scroll/text_window.h"
+#include "scroll/tool_window_opening_state.h"
 #include "scroll/tool_windows.h"
 #include "scroll/toolbar_window.h"
 #include "scroll/undo.h"

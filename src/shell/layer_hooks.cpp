@@ -91,17 +91,6 @@ void InstallLayerHooks() {
     // A press on a window's title bar or border gives it the keys.
     SetFrameClickHandler(&WindowFrameClicked);
 
-    // The tool windows built from item lists, by window reference.
-    SetMyWindowRecords(kFindReplaceWindowReference, &myFindReplaceWindow, &gFindReplaceDialog);
-    SetMyWindowRecords(kHelpWindowReference, &myHelpWindow, &myHelpWidgets);
-    SetMyWindowRecords(kFormatPalWindowReference, &myFormatPalWindow, &gFormatPalDialog);
-    SetMyWindowRecords(kFindStyleWindowReference, &myFindStyleWindow, &gFindStyleDialog);
-    SetMyWindowRecords(kRecordWindowReference, &myRecordWindow, &gRecordDialog);
-    SetMyWindowRecords(kCommandWindowReference, &myCommandWindow, &gCommandDialog);
-    SetMyWindowRecords(kHypertextWindowReference, &myHypertextWindow, &gHypertextDialog);
-    SetMyWindowRecords(kSpirographWindowReference, &mySpirographWindow, &gSpirographDialog);
-    SetMyWindowRecords(kSearchDictWindowReference, &mySearchDictWindow, &gSearchDictDialog);
-    SetMyWindowRecords(kOverlayWindowReference, &myOverlayWindow, &gOverlayDialog);
     SetMyArrowAction(kFormatPalWindowReference, &StepFormatPalField);
     SetMyArrowAction(kSpirographWindowReference, &MandalaArrowAction);
     SetMyArrowAction(kOverlayWindowReference, &OverlayArrowAction);

@@ -7,27 +7,34 @@
 #include "controls/control_focus.h"
 #include "controls/control_records.h"
 #include "controls/edit_fields.h"
+#include "controls/window_callbacks.h"
 #include "ebook/ebook_windows.h"
 #include "ebook/palette_media.h"
 #include "effects/effect_windows.h"
+#include "effects/mandala_editor.h"
+#include "effects/overlay_editor.h"
 #include "foundation/window_registry.h"
 #include "macros/command_window.h"
 #include "macros/key_equivalents.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
+#include "macros/window_commands.h"
 #include "media/media_windows.h"
 #include "media/record_window.h"
 #include "platform/drawing.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "resource_names.h"
 #include "scroll/bookmark_list_window.h"
 #include "scroll/edit_window.h"
+#include "scroll/mouse_wheel.h"
 #include "scroll/nonverbal_window.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/tool_window_opening.h"
 #include "scroll/tool_windows.h"
 #include "scroll/toolbar_window.h"
 #include "scroll/window_settings.h"
@@ -38,12 +45,15 @@
 #include "shell/macro_save_question.h"
 #include "shell/mode_switching.h"
 #include "shell/tool_window_clicks.h"
+#include "shell/window_steps.h"
 #include "textengine/text_engine.h"
+#include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
 #include "texttools/find_style.h"
 #include "texttools/help_window.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/search_dict_window.h"
+#include "texttools/search_dictionary.h"
 #include "texttools/syllable_sync.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
@@ -52,28 +62,6 @@
 namespace {
 
 // ---- Drawing ----
-
-void EraseContent(WindowPtr window) {
-    Rect bounds;
-    GetWindowBoundsNormalized(window, kWindowContentRgn, &bounds);
-    EraseRect(&bounds);
-}
-
-template <void (*Draw)()> void Erased(WindowPtr window) {
-    EraseContent(window);
-    Draw();
-}
-
-template <void (*Draw)()> void Drawn(WindowPtr) {
-    Draw();
-}
-
-// The windows built from item lists are drawn whole: every item, over an erased content.
-template <WindowReference Reference, MyDialogRec** Dialog> void ErasedDialog(WindowPtr window) {
-    if (!*Dialog) return;
-    EraseContent(window);
-    UpdateMyDialogWindow(Reference, *Dialog, 0);
-}
 
 void EraseHideWindow(WindowPtr window) {
     const RGBColor back = GetPref(gThePreferences, kPrefHideBackgroundColor);
@@ -145,55 +133,6 @@ void OpenHelp() {
 
 // ---- Keys ----
 
-bool IsEditField(const MyControlItem* record) {
-    const UInt16 kind = record->kind & kMyKindMask;
-    return kind == kMyEditText || kind == kMyScrollingEditText;
-}
-
-// A window built from item lists uses a key while one of its items holds the focus: a text field every
-// key a field uses, another control (a button, a list) the plain keys only.
-template <MyDialogRec** Dialog> bool DialogWantsKey(const PlatformEvent& event) {
-    if (!*Dialog || gHasfocusDialog != *Dialog || !gHasfocus) return false;
-    if (!IsFieldKey(event)) return false;
-    return IsEditField(gHasfocus) || !(event.modifiers & cmdKey);
-}
-
-using DialogKeyHandler = void (*)(const EventRecord&, WindowReference, MyDialogRec*, const PlatformEvent&);
-
-void NoAfterwards(SInt16) {}
-
-template <WindowReference Reference, MyDialogRec** Dialog, DialogKeyHandler Handler,
-          void (*Afterwards)(SInt16) = NoAfterwards>
-void DialogKey(const PlatformEvent& event) {
-    Handler(curEvent, Reference, *Dialog, event);
-    Afterwards(0);
-}
-
-// A window built from item lists that has the keyboard back puts the focus into the field it had last,
-// else into its first field.
-void FocusField(WindowReference reference, MyDialogRec* dialog, SInt16 last) {
-    if (!dialog || gHasfocusDialog == dialog) return;
-    SInt16 item = last;
-    MyControlItem* record = item > 0 ? ControlFromItemNum(dialog, item) : nullptr;
-    if (!record || !MyControlTakesFocus(record)) {
-        item = 0;
-        for (const MyControlItem& candidate : dialog->items)
-            if (IsEditField(&candidate) && MyControlTakesFocus(&candidate)) {
-                item = candidate.itemNumber;
-                break;
-            }
-    }
-    if (item > 0) SetMyControlEditFocus(reference, dialog, item, true);
-}
-
-template <WindowReference Reference, MyDialogRec** Dialog, SInt16* LastField> void FocusLastField() {
-    FocusField(Reference, *Dialog, *LastField);
-}
-
-template <WindowReference Reference, MyDialogRec** Dialog> void FocusFirstField() {
-    FocusField(Reference, *Dialog, 0);
-}
-
 bool FunctionsSearchWantsKey(const PlatformEvent& event) {
     return gFunctionsSearchHasFocus && FunctionsSearchWEHandle && IsFieldKey(event);
 }
@@ -252,6 +191,8 @@ void RegisterProgramWindows() {
     prompter.contextMenu = ScrollWindowAppendMenuItems;
     prompter.keysBack = PrompterBack;
     prompter.pageKey = PrompterPageKey;
+    prompter.macroNumber = 0;
+    prompter.macroOpen = MacroRaisesPrompter;
     RegisterWindow(prompter);
 
     WindowEntry edit;
@@ -269,6 +210,8 @@ void RegisterProgramWindows() {
     edit.contextMenu = [](MenuRef menu, Point) { EditWindowAppendMenuItems(menu); };
     edit.keysBack = EditWindowBack;
     edit.pageKey = EditWindowPageKey;
+    edit.macroNumber = 1;
+    edit.macroOpen = MacroOpensEditWindow;
     RegisterWindow(edit);
 
     WindowEntry hide;
@@ -279,6 +222,8 @@ void RegisterProgramWindows() {
     hide.close = CloseHideBackgroundWindow;
     hide.amongDocuments = true;
     hide.update = EraseHideWindow;
+    hide.macroNumber = 24;
+    hide.macroOpens = true;
     RegisterWindow(hide);
 
     WindowEntry bookmarks;
@@ -287,13 +232,22 @@ void RegisterProgramWindows() {
     bookmarks.device = &myBookmarkDevice;
     bookmarks.place = kPlaceBookmark;
     bookmarks.placement = WindowPlacement::kApartWhenShown;
-    bookmarks.open = OpenBookmarkWindow;
+    bookmarks.open = OpenedByRow<kBookmarkWindowReference>;
     bookmarks.close = CloseBookmarkList;
+    bookmarks.opening.resource = kBookmarkWindowID;
+    bookmarks.opening.place = RememberedElse(DefaultBookmarkPlace);
+    bookmarks.opening.opacity = OpacityPercent<&gBookmarkOpacity>;
+    bookmarks.opening.wheel = GetMouseWheelHandler;
+    bookmarks.opening.setUp = SetUpBookmarkWindow;
+    bookmarks.opening.tearDown = TearDownBookmarkWindow;
     bookmarks.amongDocuments = true;
     bookmarks.clickNeedsFront = true;
     bookmarks.click = BookmarkListClick;
     bookmarks.update = Drawn<DrawBookmarkWindow>;
     bookmarks.pageKey = BookmarkListPageKey;
+    bookmarks.macroNumber = 3;
+    bookmarks.macroOpen = MacroOpensBookmarks;
+    bookmarks.macroClose = MacroClosesBookmarks;
     RegisterWindow(bookmarks);
 
     // The desktop drags the nonverbal window wherever it is clicked.
@@ -307,6 +261,8 @@ void RegisterProgramWindows() {
     nonverbal.close = CloseNonverbalWindow;
     nonverbal.amongDocuments = true;
     nonverbal.update = Erased<UpdateNonverbalWindow>;
+    nonverbal.macroNumber = 2;
+    nonverbal.macroOpens = true;
     RegisterWindow(nonverbal);
 
     WindowEntry toolbar;
@@ -319,6 +275,9 @@ void RegisterProgramWindows() {
     toolbar.close = CloseToolbar;
     toolbar.click = [](const PlatformEvent&, Point point) { MouseInToolbar(point); };
     toolbar.update = Erased<UpdateToolbarWindow>;
+    toolbar.macroNumber = 34;
+    toolbar.macroOpens = true;
+    toolbar.macroClose = MacroClosesToolbar;
     RegisterWindow(toolbar);
 
     WindowEntry monitor;
@@ -332,6 +291,9 @@ void RegisterProgramWindows() {
     monitor.amongDocuments = true;
     monitor.click = [](const PlatformEvent&, Point point) { ScrollMonitorClick(point); };
     monitor.update = Erased<UpdateScrollMonitorWindow>;
+    monitor.macroNumber = 6;
+    monitor.macroOpen = MacroOpensScrollMonitor;
+    monitor.macroClose = MacroClosesScrollMonitor;
     RegisterWindow(monitor);
 
     WindowEntry macroEditor;
@@ -351,6 +313,9 @@ void RegisterProgramWindows() {
     macroEditor.contextMenu = [](MenuRef menu, Point) { MacroEditorWindowAppendMenuItems(menu); };
     macroEditor.keysBack = MacroEditorBack;
     macroEditor.pageKey = MacroEditorPageKey;
+    macroEditor.macroNumber = 4;
+    macroEditor.macroOpen = MacroOpensMacroEditor;
+    macroEditor.macroClose = MacroClosesMacroEditor;
     RegisterWindow(macroEditor);
 
     WindowEntry functions;
@@ -368,6 +333,8 @@ void RegisterProgramWindows() {
     functions.update = Drawn<UpdateFunctionsWindow>;
     functions.keysBack = FunctionsSearchBack;
     functions.pageKey = FunctionsPageKey;
+    functions.macroNumber = 5;
+    functions.macroOpen = MacroOpensFunctions;
     RegisterWindow(functions);
 
     WindowEntry macroMonitor;
@@ -377,8 +344,16 @@ void RegisterProgramWindows() {
     macroMonitor.place = kPlaceMacroMonitor;
     macroMonitor.placement = WindowPlacement::kApartWhenShown;
     macroMonitor.keptBySavePoint = true;
-    macroMonitor.open = OpenMacroMonitorWindow;
-    macroMonitor.close = Closed<CloseMacroMonitorWindow>;
+    macroMonitor.open = OpenedByRow<kMacroMonitorWindowReference>;
+    macroMonitor.close = ClosedByRow<kMacroMonitorWindowReference>;
+    macroMonitor.macroNumber = 26;
+    macroMonitor.macroOpens = true;
+    macroMonitor.opening.resource = kMacroMonitorWindowID;
+    macroMonitor.opening.place = RememberedElse(DefaultMacroMonitorPlace);
+    macroMonitor.opening.opacity = OpacityPercent<&gMacroMonitorOpacity>;
+    macroMonitor.opening.setUp = SetUpMacroMonitorWindow;
+    macroMonitor.opening.shown = MacroMonitorWindowShown;
+    macroMonitor.opening.tearDown = TearDownMacroMonitorWindow;
     macroMonitor.click = MacroMonitorClick;
     macroMonitor.update = Drawn<UpdateMacroMonitorWindow>;
     RegisterWindow(macroMonitor);
@@ -399,6 +374,9 @@ void RegisterProgramWindows() {
     find.update = Erased<UpdateFindReplaceWindow>;
     find.keysBack =
         FocusLastField<kFindReplaceWindowReference, &gFindReplaceDialog, &gLastFindReplaceFocusID>;
+    find.dialog = &gFindReplaceDialog;
+    find.macroNumber = 21;
+    find.macroOpen = MacroOpensFindReplace;
     RegisterWindow(find);
 
     WindowEntry syllables;
@@ -427,6 +405,9 @@ void RegisterProgramWindows() {
     help.key = DialogKey<kHelpWindowReference, &myHelpWidgets, KeyInHelpWindow>;
     help.update = Erased<UpdateHelpWindow>;
     help.contextMenu = [](MenuRef menu, Point) { HelpWindowAppendMenuItems(menu); };
+    help.dialog = &myHelpWidgets;
+    help.macroNumber = 7;
+    help.macroOpen = MacroOpensHelp;
     RegisterWindow(help);
 
     WindowEntry palette;
@@ -446,6 +427,8 @@ void RegisterProgramWindows() {
         if (gFormatPalDialog) ExecuteShapesFreeWheeling(gFormatPalDialog);
     };
     palette.keysBack = FocusLastField<kFormatPalWindowReference, &gFormatPalDialog, &gLastFormatPalFocusID>;
+    palette.dialog = &gFormatPalDialog;
+    palette.macroNumber = 23;
     RegisterWindow(palette);
 
     WindowEntry findStyle;
@@ -463,6 +446,9 @@ void RegisterProgramWindows() {
     findStyle.key = DialogKey<kFindStyleWindowReference, &gFindStyleDialog, KeyInFindStyleWindow>;
     findStyle.update = Erased<UpdateFindStyleWindow>;
     findStyle.keysBack = FocusFirstField<kFindStyleWindowReference, &gFindStyleDialog>;
+    findStyle.dialog = &gFindStyleDialog;
+    findStyle.macroNumber = 22;
+    findStyle.macroOpens = true;
     RegisterWindow(findStyle);
 
     WindowEntry merge;
@@ -482,6 +468,8 @@ void RegisterProgramWindows() {
     merge.key = TextMergeKey;
     merge.update = Drawn<UpdateTextMergeWindow>;
     merge.keysBack = TextMergeBack;
+    merge.macroNumber = 33;
+    merge.macroOpens = true;
     RegisterWindow(merge);
 
     WindowEntry media;
@@ -491,8 +479,17 @@ void RegisterProgramWindows() {
     media.place = kPlaceMediaQueue;
     media.placement = WindowPlacement::kApartWhenShown;
     media.keptBySavePoint = true;
-    media.open = OpenMediaQueueWindow;
-    media.close = Closed<CloseMediaQueueWindow>;
+    media.open = OpenedByRow<kMediaQueueWindowReference>;
+    media.close = ClosedByRow<kMediaQueueWindowReference>;
+    media.macroNumber = 28;
+    media.macroOpens = true;
+    media.opening.resource = kMediaQueueWindowID;
+    media.opening.place = RememberedElse(DefaultMediaQueuePlace);
+    media.opening.opacity = OpacityPercent<&gMediaQueueWinOpacity>;
+    media.opening.wheel = GetMouseWheelHandler;
+    media.opening.showAgain = true;
+    media.opening.setUp = SetUpMediaQueueWindow;
+    media.opening.tearDown = TearDownMediaQueueWindow;
     media.amongDocuments = true;
     media.clickNeedsFront = true;
     media.click = MediaQueueWindowClick;
@@ -506,8 +503,20 @@ void RegisterProgramWindows() {
     record.place = kPlaceRecord;
     record.placement = WindowPlacement::kApartWhenShown;
     record.keptBySavePoint = true;
-    record.open = OpenRecordWindow;
-    record.close = Closed<CloseRecordWindow>;
+    record.open = OpenedByRow<kRecordWindowReference>;
+    record.close = ClosedByRow<kRecordWindowReference>;
+    record.dialog = &gRecordDialog;
+    record.macroNumber = 30;
+    record.macroOpens = true;
+    record.opening.resource = kRecordWindowID;
+    record.opening.firstItemList = record.opening.lastItemList = kRecordWindowID;
+    record.opening.place = CornerElse(DefaultRecordPlace, false);
+    record.opening.opacity = HalfWhenTranslucent<&gRecordTranslucentValue>;
+    record.opening.showAgain = true;
+    record.opening.hidden = &gRecordWindowHidden;
+    record.opening.setUp = SetUpRecordWindow;
+    record.opening.shown = DialogDrawn<kRecordWindowReference, &gRecordDialog>;
+    record.opening.tearDown = TearDownRecordWindow;
     record.takesKeys = true;
     record.click = RecordWindowClick;
     record.wantsKey = DialogWantsKey<&gRecordDialog>;
@@ -524,8 +533,17 @@ void RegisterProgramWindows() {
     keyEquivalents.place = kPlaceKeyEquivalents;
     keyEquivalents.placement = WindowPlacement::kApartWhenShown;
     keyEquivalents.keptBySavePoint = true;
-    keyEquivalents.open = OpenKeyEquivWindow;
-    keyEquivalents.close = Closed<CloseKeyEquivWindow>;
+    keyEquivalents.open = OpenedByRow<kKeyEquivWindowReference>;
+    keyEquivalents.close = ClosedByRow<kKeyEquivWindowReference>;
+    keyEquivalents.macroNumber = 16;
+    keyEquivalents.macroOpens = true;
+    keyEquivalents.opening.resource = kKeyEquivWindowID;
+    keyEquivalents.opening.place = RememberedElse(DefaultKeyEquivPlace);
+    keyEquivalents.opening.opacity = OpacityPercent<&gKeyEquivWinOpacity>;
+    keyEquivalents.opening.showAgain = true;
+    keyEquivalents.opening.wheel = GetKeyEquivMouseWheelHandler;
+    keyEquivalents.opening.setUp = SetUpKeyEquivWindow;
+    keyEquivalents.opening.shown = InvalidatedWhole;
     keyEquivalents.amongDocuments = true;
     keyEquivalents.click = KeyEquivWindowClick;
     keyEquivalents.update = Drawn<UpdateKeyEquivWindow>;
@@ -539,6 +557,8 @@ void RegisterProgramWindows() {
     cueLight.open = OpenCueLightWindow;
     cueLight.close = CloseCueLightWindow;
     cueLight.update = PaintCueLight;
+    cueLight.macroNumber = 20;
+    cueLight.macroClose = TurnCueLightOff;
     RegisterWindow(cueLight);
 
     WindowEntry command;
@@ -548,8 +568,19 @@ void RegisterProgramWindows() {
     command.place = kPlaceCommand;
     command.placement = WindowPlacement::kApartWhenShown;
     command.keptBySavePoint = true;
-    command.open = OpenCommandWindow;
-    command.close = Closed<CloseCommandWindow>;
+    command.open = OpenedByRow<kCommandWindowReference>;
+    command.close = ClosedByRow<kCommandWindowReference>;
+    command.dialog = &gCommandDialog;
+    command.macroNumber = 19;
+    command.opening.resource = kCommandWindowID;
+    command.opening.firstItemList = command.opening.lastItemList = kCommandDialogID;
+    command.opening.place = CornerElse(DefaultCommandPlace, true);
+    command.opening.opacity = HalfWhenTranslucent<&gCommandTranslucentValue>;
+    command.opening.showAgain = true;
+    command.opening.hidden = &gCommandWindowHidden;
+    command.opening.setUp = SetUpCommandWindow;
+    command.opening.shown = CommandWindowShown;
+    command.opening.tearDown = TearDownCommandWindow;
     command.takesKeys = true;
     command.click = CommandWindowClick;
     command.wantsKey = DialogWantsKey<&gCommandDialog>;
@@ -567,8 +598,17 @@ void RegisterProgramWindows() {
     colours.place = kPlaceColorChart;
     colours.placement = WindowPlacement::kApartWhenShown;
     colours.keptBySavePoint = true;
-    colours.open = OpenColorChartWindow;
-    colours.close = Closed<CloseColorChartWindow>;
+    colours.open = OpenedByRow<kColorChartWindowReference>;
+    colours.close = ClosedByRow<kColorChartWindowReference>;
+    colours.macroNumber = 18;
+    colours.macroOpens = true;
+    colours.opening.resource = kColorChartWindowID;
+    colours.opening.place = RememberedElse(DefaultColorChartPlace);
+    colours.opening.opacity = OpacityPercent<&gColorChartWinOpacity>;
+    colours.opening.showAgain = true;
+    colours.opening.ready = ColorChartReady;
+    colours.opening.setUp = SetUpColorChartWindow;
+    colours.opening.shown = InvalidatedWhole;
     colours.amongDocuments = true;
     colours.click = ColorChartWindowClick;
     colours.update = Drawn<UpdateColorChartWindow>;
@@ -593,6 +633,9 @@ void RegisterProgramWindows() {
     hypertext.keysBack =
         FocusLastField<kHypertextWindowReference, &gHypertextDialog, &gLastHypertextWinFocusID>;
     hypertext.pageKey = HypertextPageKey;
+    hypertext.dialog = &gHypertextDialog;
+    hypertext.macroNumber = 25;
+    hypertext.macroOpens = true;
     RegisterWindow(hypertext);
 
     WindowEntry mandala;
@@ -601,8 +644,19 @@ void RegisterProgramWindows() {
     mandala.device = &mySpirographDevice;
     mandala.place = kPlaceMandala;
     mandala.placement = WindowPlacement::kApartWhenShown;
-    mandala.open = OpenSpirographWindow;
-    mandala.close = Closed<CloseSpirographWindow>;
+    mandala.open = OpenedByRow<kSpirographWindowReference>;
+    mandala.close = ClosedByRow<kSpirographWindowReference>;
+    mandala.opening.resource = kMandalaEditorWindowID;
+    mandala.opening.firstItemList = kMandalaEditorFirstItemList;
+    mandala.opening.lastItemList = kMandalaEditorLastItemList;
+    mandala.opening.place = OwnPlace(SpirographWindowPlace);
+    mandala.opening.opacity = HalfWhenTranslucent<&gSpirographTranslucentValue>;
+    mandala.opening.showAgain = true;
+    mandala.opening.hidden = &gSpirographWindowHidden;
+    mandala.opening.ready = SpirographReady;
+    mandala.opening.setUp = SetUpSpirographWindow;
+    mandala.opening.shown = SpirographWindowShown;
+    mandala.opening.tearDown = TearDownSpirographWindow;
     mandala.takesKeys = true;
     mandala.click = SpirographWindowClick;
     mandala.wantsKey = DialogWantsKey<&gSpirographDialog>;
@@ -611,6 +665,9 @@ void RegisterProgramWindows() {
     mandala.idle = ExecuteSpirographFreeWheeling;
     mandala.keysBack =
         FocusLastField<kSpirographWindowReference, &gSpirographDialog, &gLastSpirographFocusID>;
+    mandala.dialog = &gSpirographDialog;
+    mandala.macroNumber = 27;
+    mandala.macroOpens = true;
     RegisterWindow(mandala);
 
     WindowEntry dictionary;
@@ -620,8 +677,18 @@ void RegisterProgramWindows() {
     dictionary.place = kPlaceSearchDictionary;
     dictionary.placement = WindowPlacement::kApartWhenShown;
     dictionary.keptBySavePoint = true;
-    dictionary.open = OpenSearchDictWindow;
-    dictionary.close = Closed<CloseSearchDictWindow>;
+    dictionary.open = OpenedByRow<kSearchDictWindowReference>;
+    dictionary.close = ClosedByRow<kSearchDictWindowReference>;
+    dictionary.dialog = &gSearchDictDialog;
+    dictionary.macroNumber = 31;
+    dictionary.macroOpens = true;
+    dictionary.opening.resource = kSearchDictWindowID;
+    dictionary.opening.firstItemList = dictionary.opening.lastItemList = kSearchDictDialogID;
+    dictionary.opening.place = CornerElse(nullptr, true);
+    dictionary.opening.opacity = HalfWhenTranslucent<&gSearchDictTranslucentValue>;
+    dictionary.opening.setUp = SetUpSearchDictWindow;
+    dictionary.opening.shown = SearchDictWindowShown;
+    dictionary.opening.tearDown = TearDownSearchDictWindow;
     dictionary.takesKeys = true;
     dictionary.click = SearchDictWindowClick;
     dictionary.wantsKey = DialogWantsKey<&gSearchDictDialog>;
@@ -641,8 +708,17 @@ void RegisterProgramWindows() {
     overlay.place = kPlaceOverlay;
     overlay.placement = WindowPlacement::kApartWhenShown;
     overlay.keptBySavePoint = true;
-    overlay.open = OpenOverlayWindow;
-    overlay.close = Closed<CloseOverlayWindow>;
+    overlay.open = OpenedByRow<kOverlayWindowReference>;
+    overlay.close = ClosedByRow<kOverlayWindowReference>;
+    overlay.opening.resource = kOverlayEditorWindowID;
+    overlay.opening.firstItemList = overlay.opening.lastItemList = kOverlayEditorItemList;
+    overlay.opening.place = OwnPlace(OverlayWindowPlace);
+    overlay.opening.opacity = HalfWhenTranslucent<&gOverlayTranslucentValue>;
+    overlay.opening.showAgain = true;
+    overlay.opening.hidden = &gOverlayWindowHidden;
+    overlay.opening.setUp = SetUpOverlayWindow;
+    overlay.opening.shown = OverlayWindowShown;
+    overlay.opening.tearDown = TearDownOverlayWindow;
     overlay.takesKeys = true;
     overlay.click = OverlayWindowClick;
     overlay.wantsKey = DialogWantsKey<&gOverlayDialog>;
@@ -650,6 +726,9 @@ void RegisterProgramWindows() {
     overlay.update = ErasedDialog<kOverlayWindowReference, &gOverlayDialog>;
     overlay.idle = ExecuteOverlayFreeWheeling;
     overlay.keysBack = FocusLastField<kOverlayWindowReference, &gOverlayDialog, &gLastOverlayFocusID>;
+    overlay.dialog = &gOverlayDialog;
+    overlay.macroNumber = 29;
+    overlay.macroOpens = true;
     RegisterWindow(overlay);
 
     // The drawer belongs to the hypertext window and closes with it.
@@ -662,6 +741,10 @@ void RegisterProgramWindows() {
     drawer.update = Drawn<UpdateHypertextDrawer>;
     drawer.pageKey = HypertextPageKey;
     RegisterWindow(drawer);
+
+    // The control layer finds the controls of the windows built from item lists through their rows.
+    for (const WindowEntry& entry : gWindowEntries)
+        if (entry.dialog) SetMyWindowRecords(entry.reference, entry.window, entry.dialog);
 }
 
 void RunWindowIdleSteps() {

@@ -17,8 +17,7 @@
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rubber_band.h"
-#include "scroll/screens.h"
-#include "scroll/window_placement.h"
+#include "scroll/tool_window_opening.h"
 #include "session/commands.h"
 #include "session/shell_calls.h"
 #include "texttools/text_tool_windows.h"
@@ -261,42 +260,25 @@ void MouseInColorChartWindow(UInt16 modifiers, SInt16 button, Point point) {
 }
 
 void OpenColorChartWindow() {
-    if (myColorChartWindow) {
-        SelectWindow(myColorChartWindow);
-        ShowWindow(myColorChartWindow);
-        return;
-    }
+    OpenToolWindow(kColorChartWindowReference);
+}
+
+bool ColorChartReady() {
     GetMyColorPalette();
-    WindowPtr window = GetNewCWindow(kColorChartWindowID, nullptr, kFirstWindowOfClass);
-    if (!window) return;
-    SetWRefCon(window, kColorChartWindowReference);
-    Rect place = GetWindowPlace(gPositionPreferences, kPlaceColorChart);
-    const bool fallback = EmptyRect(&place) || !IsRectWithinADeviceRect(&place);
-    if (fallback) {
-        const Rect screen = GetDeviceBounds(GetMainDevice());
-        const SInt16 left = SInt16(screen.left + 100), top = SInt16(DefaultToolWindowTop(window) + 100);
-        place = Rect{top, left, SInt16(top + 530), SInt16(left + 783)};
-    }
-    place = PlaceWindowInsideScreens(window, place);
-    if (fallback) {
-        SetWindowPlace(gPositionPreferences, kPlaceColorChart, place);
-        gPositionPrefsChanged = true;
-    }
-    myColorChartWindow = window;
-    myColorChartDevice = GetMaxDevice(&place);
-    SetWindowAlpha(window, float(std::clamp<SInt16>(gColorChartWinOpacity, 0, 100)) / 100.0f);
-    InstallWindowHandlers(window);
+    return true;
+}
+
+Rect DefaultColorChartPlace(WindowPtr window) {
+    const Rect screen = GetDeviceBounds(GetMainDevice());
+    const SInt16 left = SInt16(screen.left + 100), top = SInt16(DefaultToolWindowTop(window) + 100);
+    return Rect{top, left, SInt16(top + 530), SInt16(left + 783)};
+}
+
+bool SetUpColorChartWindow(WindowPtr) {
     gLastColorShown = 0;
-    ShowWindow(window);
-    Rect content;
-    GetPortBounds(GetWindowPort(window), &content);
-    InvalWindowRect(window, &content);
+    return true;
 }
 
 void CloseColorChartWindow(SInt16 alreadyGone) {
-    if (!myColorChartWindow) return;
-    if (!alreadyGone) DisposeWindow(myColorChartWindow);
-    myColorChartWindow = nullptr;
-    myColorChartDevice = nullptr;
-    SetPortByReference(kPrompterWindowReference);
+    CloseToolWindow(kColorChartWindowReference, alreadyGone != 0);
 }

@@ -11,7 +11,6 @@
 #include "controls/sliding_pictures.h"
 #include "controls/window_callbacks.h"
 #include "foundation/app_paths.h"
-#include "foundation/dialog_size.h"
 #include "foundation/error_dialog.h"
 #include "foundation/folder_menus.h"
 #include "foundation/program_colors.h"
@@ -28,8 +27,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/screens.h"
-#include "scroll/window_placement.h"
+#include "scroll/tool_window_opening.h"
 #include "session/commands.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -51,7 +49,6 @@ using namespace search_dict;
 namespace search_dict {
 
 constexpr SInt16 kWindowID = kSearchDictWindowID, kDialogID = kSearchDictDialogID;
-constexpr SInt16 kMissingWidth = 383, kMissingHeight = 117;
 constexpr SInt32 kLongestField = 254;
 constexpr SInt32 kStripStep = 15;
 constexpr SInt16 kFrameColourBox = 205;
@@ -421,46 +418,27 @@ void ShowSearchDictHelp() {
 }
 
 void OpenSearchDictWindow() {
-    if (gOpeningSearchDict) return;
-    if (mySearchDictWindow) {
-        SelectWindow(mySearchDictWindow);
-        return;
-    }
-    gOpeningSearchDict = true;
-    WindowPtr window = GetNewCWindow(kWindowID, nullptr, kFirstWindowOfClass);
-    if (!window) {
-        gOpeningSearchDict = false;
-        return;
-    }
-    SetWRefCon(window, kReference);
-    const Point size = DialogResourceSize(kDialogID, Point{kMissingHeight, kMissingWidth});
-    Rect place = SavedOrCentredPlace(kPlaceSearchDictionary, size);
-    place = PlaceWindowInsideScreens(window, place);
-    SetWindowPlace(gPositionPreferences, kPlaceSearchDictionary, place);
-    mySearchDictWindow = window;
-    mySearchDictDevice = GetMaxDevice(&place);
-    SetWindowAlpha(window, gSearchDictTranslucentValue ? 0.5f : 1.0f);
+    OpenToolWindow(kReference);
+}
+
+bool SetUpSearchDictWindow(WindowPtr) {
     SetMyWindowCallbacks(kReference, MyWindowCallbacks{});
-    gSearchDictDialog = CreateMyDialogControls(kReference, window, kDialogID, kDialogID);
     if (!gDictionaryResource) LoadSearchDictionary(ChosenListName());
     InitializeItems();
     if (!gDictionaryResource) LoadSearchDictionary(ChosenListName());
-    InstallWindowHandlers(window);
-    ShowWindow(window);
+    return true;
+}
+
+void SearchDictWindowShown(WindowPtr) {
     RedrawWindow();
-    gOpeningSearchDict = false;
 }
 
 void CloseSearchDictWindow(SInt16 alreadyGone) {
-    if (gClosingSearchDict || !mySearchDictWindow) return;
-    gClosingSearchDict = true;
+    CloseToolWindow(kReference, alreadyGone != 0);
+}
+
+void TearDownSearchDictWindow() {
     SetMyStripEntryDrawer(SInt32(UInt32(kReference) << 16 | kSearchDictStripItem), nullptr);
-    if (gSearchDictDialog) DisposeMyDialogControls(gSearchDictDialog);
-    gSearchDictDialog = nullptr;
-    ClearMyWindowCallbacks(kReference);
-    if (!alreadyGone) DisposeWindow(mySearchDictWindow);
-    mySearchDictWindow = nullptr;
-    mySearchDictDevice = nullptr;
     if (gSearchDictShowWhat == kShowWordList || gSearchDictShowWhat == kShowFoundWords)
         gSearchDictShowWhat = kShowNothing;
     DisposeSearchDictionary();
@@ -468,8 +446,6 @@ void CloseSearchDictWindow(SInt16 alreadyGone) {
     gBlankFlags.shrink_to_fit();
     gTotalDictionaryFoundWords = 0;
     gNumberSearchDictText = 0;
-    gClosingSearchDict = false;
-    SetPortByReference(kPrompterWindowReference);
 }
 
 void NewSearchDictWindowSize(SInt16, SInt16) {

@@ -8,8 +8,6 @@ extern bool gFindReplaceRunningReturn;
 extern bool gOpeningFindStyle;
 extern bool gClosingFindStyle;
 extern bool gFindStyleRunningReturn;
-extern bool gOpeningSearchDict;
-extern bool gClosingSearchDict;
 extern bool gSearchDictRunningReturn;
 extern bool gOpeningSyllableSync;
 extern bool gClosingSyllableSync;

@@ -115,12 +115,20 @@ SInt32 ReadPositionWhichHyper(Handle list, SInt32 count, SInt32 offset, SInt32 l
 // ---- What the menus open and ask of the text tools ----
 void OpenHypertextWindow();
 void OpenColorChartWindow();
+// The colour chart's own steps in its opening (scroll/tool_window_opening.h).
+bool ColorChartReady();
+Rect DefaultColorChartPlace(WindowPtr window);
+bool SetUpColorChartWindow(WindowPtr window);
 // Ends the move of a colour chart swatch, dropping it at the point of the prompter.
 void FinishMovingColorSwatch(Point where);
 void OpenFindReplaceWindow();
 // Opens the find-style window in the mode, or reloads an open one in its present mode.
 void OpenFindStyleWindow(SInt16 mode);
 void OpenSearchDictWindow();
+// The search dictionary window's own steps in its opening and closing (scroll/tool_window_opening.h).
+bool SetUpSearchDictWindow(WindowPtr window);
+void SearchDictWindowShown(WindowPtr window);
+void TearDownSearchDictWindow();
 // Opens the help window on the instructions, or closes it while they show.
 void ToggleInstructions();
 // Opens the help window on the instructions' contents, or brings it to the front while they show.

@@ -2,6 +2,7 @@
 // window, and what they leave alone (the prompter, closed windows, numbers that name no window).
 #include "command_line_fixture.h"
 #include "foundation/error_dialog.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_windows.h"
 #include "media/media_services.h"
@@ -149,6 +150,41 @@ TEST_F(PrompterWindowCommands, ThePrompterMovesButIsNeverClosed) {
     EXPECT_EQ(r.top, 120);
     EXPECT_EQ(RectWidth(r), 600);
     EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlacePrompter), r);
+}
+
+// Each window name opens the window it names, or leaves it when OpenWindow does not open that window; a
+// size of nothing closes it again.
+TEST_F(PrompterWindowCommands, EachWindowNameOpensAndClosesItsOwnWindow) {
+    const struct {
+        const char* name;
+        WindowReference window;
+        bool opens;
+    } cases[] = {
+        {"bookmarks", kBookmarkWindowReference, true},
+        {"functions", kFunctionsWindowReference, true},
+        {"keyequivalents", kKeyEquivWindowReference, true},
+        {"colourchart", kColorChartWindowReference, true},
+        {"commandwindow", kCommandWindowReference, false},
+        {"findreplace", kFindReplaceWindowReference, true},
+        {"findstyle", kFindStyleWindowReference, true},
+        {"formatpalette", kFormatPalWindowReference, false},
+        {"macromonitor", kMacroMonitorWindowReference, true},
+        {"mandalaeditor", kSpirographWindowReference, true},
+        {"mediaqueue", kMediaQueueWindowReference, true},
+        {"overlayeditor", kOverlayWindowReference, true},
+        {"recordwindow", kRecordWindowReference, true},
+        {"searchdictionary", kSearchDictWindowReference, true},
+        {"textmerge", kTextMergeWindowReference, true},
+        {"toolbar", kToolbarWindowReference, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run(std::string("OpenWindow ") + c.name);
+        ASSERT_EQ(RegisteredWindowPtr(c.window) != nullptr, c.opens);
+        if (!c.opens) continue;
+        Run(std::string("SizeWindow 0 0 ") + c.name);
+        EXPECT_EQ(RegisteredWindowPtr(c.window), nullptr);
+    }
 }
 
 TEST_F(PrompterWindowCommands, TheEditWindowOpensAndClosesWithItsSetting) {

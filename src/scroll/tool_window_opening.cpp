@@ -1,0 +1,143 @@
+// The one opening and closing of the tool windows, read from their rows.
+#include "scroll/tool_window_opening.h"
+
+#include "controls/control_records.h"
+#include "controls/window_callbacks.h"
+#include "foundation/dialog_size.h"
+#include "foundation/window_registry.h"
+#include "platform/drawing.h"
+#include "platform/events.h"
+#include "platform/windows.h"
+#include "prefs/companion_records.h"
+#include "scroll/screens.h"
+#include "scroll/tool_window_opening_state.h"
+#include "scroll/window_placement.h"
+#include "session/shell_calls.h"
+
+#include <cstdint>
+
+namespace {
+
+bool IsOpenedByRow(const WindowEntry* entry) {
+    return entry && entry->window && entry->device && entry->opening.resource != 0;
+}
+
+Point OwnSize(const WindowEntry& entry, WindowPtr window) {
+    Rect bounds{};
+    GetPortBounds(GetWindowPort(window), &bounds);
+    const Point size{RectHeight(bounds), RectWidth(bounds)};
+    if (!entry.opening.place.sizeOfItemList || entry.opening.firstItemList == 0) return size;
+    return DialogResourceSize(entry.opening.firstItemList, size);
+}
+
+// Its remembered place when that lies on a screen (the whole rectangle, or its corner at the window's own
+// size), else its default one; kept inside the screens.
+Rect PlaceOnOpening(const WindowEntry& entry, WindowPtr window) {
+    const OpeningPlace& rule = entry.opening.place;
+    if (rule.own) return rule.own(window);
+    const auto slot = WindowPlace(entry.place);
+    Rect place = GetWindowPlace(gPositionPreferences, slot);
+    const bool saved = !EmptyRect(&place);
+    if (!rule.rememberedSize) {
+        const Point size = OwnSize(entry, window);
+        place.right = SInt16(place.left + size.h);
+        place.bottom = SInt16(place.top + size.v);
+    }
+    const bool fallback = !saved || !IsRectWithinADeviceRect(&place);
+    if (fallback) {
+        place = rule.byDefault ? rule.byDefault(window) : SavedOrCentredPlace(slot, OwnSize(entry, window));
+        gPositionPrefsChanged = true;
+    }
+    place = PlaceWindowInsideScreens(window, place);
+    if (fallback || rule.rememberedEachTime) SetWindowPlace(gPositionPreferences, slot, place);
+    return place;
+}
+
+void ShowAgain(const WindowEntry& entry) {
+    WindowPtr window = *entry.window;
+    if (entry.opening.showAgain) {
+        if (entry.opening.hidden) *entry.opening.hidden = false;
+        ShowWindow(window);
+    }
+    SelectWindow(window);
+}
+
+// Undoes what an opening that failed had made.
+void Unmake(const WindowEntry& entry, WindowReference reference, WindowPtr window) {
+    if (entry.dialog) {
+        if (*entry.dialog) DisposeMyDialogControls(*entry.dialog);
+        *entry.dialog = nullptr;
+        ClearMyWindowCallbacks(reference);
+    }
+    DisposeWindow(window);
+    *entry.window = nullptr;
+    *entry.device = nullptr;
+    SetPortByReference(kPrompterWindowReference);
+}
+
+bool Make(const WindowEntry& entry, WindowReference reference) {
+    const ToolWindowOpening& opening = entry.opening;
+    if (opening.ready && !opening.ready()) return false;
+    WindowPtr window = GetNewCWindow(opening.resource, nullptr, kFirstWindowOfClass);
+    if (!window) return false;
+    SetWRefCon(window, reference);
+    const Rect place = PlaceOnOpening(entry, window);
+    *entry.window = window;
+    *entry.device = GetMaxDevice(&place);
+    if (opening.opacity) SetWindowAlpha(window, opening.opacity());
+    if (entry.dialog && opening.firstItemList != 0) {
+        SetPort(GetWindowPort(window));
+        *entry.dialog =
+            CreateMyDialogControls(reference, window, opening.firstItemList, opening.lastItemList);
+        if (!*entry.dialog) {
+            Unmake(entry, reference, window);
+            return false;
+        }
+    }
+    if (opening.setUp && !opening.setUp(window)) {
+        Unmake(entry, reference, window);
+        return false;
+    }
+    InstallWindowHandlers(window);
+    if (opening.wheel)
+        InstallWindowEventHandler(window, opening.wheel(), reinterpret_cast<void*>(std::intptr_t(reference)));
+    ShowWindow(window);
+    if (opening.shown) opening.shown(window);
+    return true;
+}
+
+} // namespace
+
+bool OpenToolWindow(WindowReference reference) {
+    const WindowEntry* entry = RegisteredWindow(reference);
+    if (!IsOpenedByRow(entry)) return false;
+    if (*entry->window) {
+        ShowAgain(*entry);
+        return true;
+    }
+    bool& opening = gOpeningToolWindow[reference];
+    if (opening) return false;
+    opening = true;
+    const bool made = Make(*entry, reference);
+    opening = false;
+    return made && *entry->window;
+}
+
+void CloseToolWindow(WindowReference reference, bool alreadyGone) {
+    const WindowEntry* entry = RegisteredWindow(reference);
+    if (!IsOpenedByRow(entry) || !*entry->window) return;
+    bool& closing = gClosingToolWindow[reference];
+    if (closing) return;
+    closing = true;
+    if (entry->opening.tearDown) entry->opening.tearDown();
+    if (entry->dialog) {
+        if (*entry->dialog) DisposeMyDialogControls(*entry->dialog);
+        *entry->dialog = nullptr;
+        ClearMyWindowCallbacks(reference);
+    }
+    if (*entry->window && !alreadyGone) DisposeWindow(*entry->window);
+    *entry->window = nullptr;
+    *entry->device = nullptr;
+    closing = false;
+    SetPortByReference(kPrompterWindowReference);
+}

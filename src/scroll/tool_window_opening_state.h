@@ -1,0 +1,8 @@
+// The tool windows being opened or closed from their rows just now, so that a step of theirs that asks
+// for the same window again does nothing.
+#pragma once
+
+#include "foundation/window_references.h"
+
+extern bool gOpeningToolWindow[kLastWindowReference + 1];
+extern bool gClosingToolWindow[kLastWindowReference + 1];
