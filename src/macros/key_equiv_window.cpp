@@ -22,9 +22,9 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/mouse_wheel.h"
-#include "scroll/prompter_window.h"
 #include "scroll/screens.h"
 #include "scroll/window_placement.h"
+#include "session/prompter_calls.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"
 

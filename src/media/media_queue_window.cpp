@@ -18,8 +18,9 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/mouse_wheel.h"
-#include "scroll/prompter_window.h"
 #include "scroll/screens.h"
+#include "session/prompter_calls.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
