@@ -2,9 +2,9 @@
 #include "ebook/ebook.h"
 #include "ebook/item_defaults.h"
 #include "ebook/page_elements.h"
-#include "foundation/window_registry.h"
 #include "session/prompter_state.h"
 
+#include "foundation/window_registry.h"
 #include "platform/drawing.h"
 #include "platform/memory.h"
 #include "platform/windows.h"

@@ -11,7 +11,7 @@
 #include "platform/events.h"
 #include "platform/memory.h"
 #include "resource_names.h"
-#include "scroll/scroll_position.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 
 #include <algorithm>

@@ -29,9 +29,8 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/background_picture.h"
-#include "scroll/prompter_window.h"
-#include "scroll/scroll_engine.h"
 #include "session/commands.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

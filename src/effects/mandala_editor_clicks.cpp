@@ -26,8 +26,8 @@
 #include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/prompter_window.h"
 #include "session/open_purposes.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

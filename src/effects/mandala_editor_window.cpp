@@ -29,10 +29,10 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/scroll_engine.h"
 #include "scroll/tool_window_opening.h"
 #include "scroll/window_placement.h"
 #include "session/commands.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

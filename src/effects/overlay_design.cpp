@@ -2,18 +2,17 @@
 // selects, cycles through stacked overlays or drags one, a click picks a colour from the composed frame
 // into an effect slot, and the arrow buttons step the current overlay.
 #include "effects/overlay_design.h"
-#include "foundation/window_registry.h"
 #include "session/prompter_state.h"
 
 #include "effects/effects.h"
 #include "effects/overlays.h"
 #include "foundation/pixel_access.h"
+#include "foundation/window_registry.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
-#include "scroll/cue_marker.h"
-#include "scroll/prompter_window.h"
 #include "scroll/rubber_band.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/screen_pixel_color.h"

@@ -17,8 +17,8 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/doc_resource_header.h"
-#include "scroll/prompter_window.h"
 #include "session/kept_side_resources.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

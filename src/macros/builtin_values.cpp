@@ -1,9 +1,9 @@
 // The built-in macro variables: the program's state as numbers 22-68 and texts 18-29.
 #include "macros/builtin_values.h"
-#include "foundation/window_registry.h"
 #include "session/prompter_state.h"
 
 #include "foundation/time_strings.h"
+#include "foundation/window_registry.h"
 #include "macros/builtin_value_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
@@ -13,9 +13,8 @@
 #include "platform/speech.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "scroll/pause.h"
-#include "scroll/scroll_position.h"
 #include "session/application_state.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/search_texts.h"

@@ -8,8 +8,8 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/prompter_window.h"
 #include "session/mode_settings.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 
 #include <algorithm>

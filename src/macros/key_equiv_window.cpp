@@ -21,8 +21,8 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/prompter_window.h"
 #include "scroll/tool_window_opening.h"
+#include "session/prompter_calls.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"
 

@@ -21,8 +21,9 @@
 #include "resource_names.h"
 #include "scroll/mouse_wheel.h"
 #include "scroll/screens.h"
-#include "scroll/scroll_engine.h"
 #include "scroll/window_placement.h"
+#include "session/prompter_calls.h"
+#include "session/prompter_state.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
 

@@ -20,9 +20,10 @@
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "resource_names.h"
-#include "scroll/prompter_window.h"
 #include "scroll/tool_window_opening.h"
 #include "session/menu_slots.h"
+#include "session/prompter_calls.h"
+#include "session/prompter_state.h"
 #include "session/shell_calls.h"
 
 #include <algorithm>

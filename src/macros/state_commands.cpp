@@ -9,8 +9,9 @@
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "scroll/scroll_position.h"
 #include "scroll/undo.h"
+#include "session/prompter_calls.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

@@ -5,8 +5,8 @@
 #include "session/prompter_state.h"
 
 #include "foundation/word_line_arrays.h"
-#include "scroll/cue_marker.h"
 #include "scroll/pacing.h"
+#include "session/prompter_calls.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

@@ -1,17 +1,17 @@
 // The media list's steps: logging a file, the timer's step that keeps the playing entry going and starts
 // the next, and the media queue window's operations on the entries.
 #include "media/media_list.h"
-#include "foundation/window_registry.h"
 #include "session/prompter_state.h"
 
 #include "foundation/rect_fitting.h"
+#include "foundation/window_registry.h"
 #include "media/background_media.h"
 #include "media/media_movies.h"
 #include "media/media_windows.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
-#include "scroll/prompter_window.h"
+#include "session/prompter_calls.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "platform/text_drawing.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
-#include "scroll/scroll_position.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

@@ -12,9 +12,9 @@
 #include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/pause.h"
-#include "scroll/prompter_window.h"
 #include "session/commands.h"
+#include "session/prompter_calls.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

@@ -10,10 +10,9 @@
 #include "foundation/rect_fitting.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
-#include "scroll/cue_marker.h"
 #include "scroll/info_strip.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/scroll_engine.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 
 #include <cstring>

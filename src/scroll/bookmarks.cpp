@@ -7,6 +7,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/cue_marker.h"
 #include "scroll/edit_window.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
@@ -270,7 +271,7 @@ StringPtr GetBookmarkName(SInt16 slot) {
 // An insertion moves what follows it. A deletion moves each bookmark by its own offset: one inside the
 // removed run goes to the run's start, one after it moves back by the run's length, and only a bookmark
 // that lands where another already stands is dropped.
-void AdjustBookmarks(SInt32 offset, SInt32 newLength, SInt32 oldLength) {
+void PrompterSide::AdjustBookmarks(SInt32 offset, SInt32 newLength, SInt32 oldLength) {
     // The links keep their text through the same edit.
     AdjustHypertext(offset, newLength, oldLength);
     const SInt32 d = newLength - oldLength;

@@ -5,6 +5,7 @@
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/prompter_side.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ void GetCue() {
     if (hot) ReleaseResource(hot);
 }
 
-void DisposeCue() {
+void PrompterSide::DisposeCue() {
     DisposeCIcon(gTheCue);
     gTheCue = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/cue_worlds.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rect_rotation.h"
 #include "session/session_globals.h"
@@ -51,7 +52,7 @@ void DrawCueArrow(const Rect& r) {
 
 } // namespace
 
-void UpdateCueMark() {
+void PrompterSide::UpdateCueMark() {
     gCueSpotChanged = true;
     GetCueSpotRect(&gCueSpot);
     const PrefsRecord& p = gThePreferences;

@@ -3,6 +3,7 @@
 #include "scroll/cue_marker.h"
 
 #include "prefs/prefs_fields.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "session/session_globals.h"
 
@@ -22,7 +23,7 @@ CueOutput CurrentCueOutput() {
 
 } // namespace
 
-SInt16 GetCueScrollRectPosition() {
+SInt16 PrompterSide::GetCueScrollRectPosition() {
     Rect spot{};
     GetCueSpotRect(&spot);
     const Rect& text = gScrollTextRect;

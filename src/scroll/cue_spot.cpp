@@ -3,6 +3,7 @@
 #include "scroll/cue_marker.h"
 
 #include "prefs/prefs_fields.h"
+#include "scroll/prompter_side.h"
 #include "session/session_globals.h"
 
 #include <cmath>
@@ -130,7 +131,7 @@ void GetCueSpotRect(Rect* out) {
     gCueSpotChanged = false;
 }
 
-void AdjustRectCue(const Rect* from, const Rect* to, Rect* r) {
+void PrompterSide::AdjustRectCue(const Rect* from, const Rect* to, Rect* r) {
     if (!from || !to || !r || EmptyRect(r)) return;
     const SInt16 dh = SInt16(to->left - from->left);
     SInt16 dv = SInt16(to->top - from->top);

@@ -8,6 +8,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
@@ -113,19 +114,19 @@ void SetEditWindowTextRect() {
     SetTextWindowTextRect(gEditView);
 }
 
-void SetEditSpacing() {
+void PrompterSide::SetEditSpacing() {
     SetTextWindowSpacing(gEditView);
 }
 
-void EditRecalText() {
+void PrompterSide::EditRecalText() {
     TextWindowRecalText(gEditView);
 }
 
-void SetEditWindowScrolls() {
+void PrompterSide::SetEditWindowScrolls() {
     SetTextWindowScrolls(gEditView);
 }
 
-void GetCurrentEditPos() {
+void PrompterSide::GetCurrentEditPos() {
     GetTextWindowPos(gEditView, true);
     DrawTextWindowScrollBar(gEditView);
 }
@@ -169,7 +170,7 @@ void SyncScrollToEdit() {
     ScrollScrollToCharacter(GetRealEditPosition(GetEditZeroPositionCharacter()), 1);
 }
 
-void SetEditWindowBackColor(const RGBColor& color) {
+void PrompterSide::SetEditWindowBackColor(const RGBColor& color) {
     if (!myEditWindow) return;
     GrafPtr saved;
     GetPort(&saved);
@@ -263,11 +264,11 @@ void EditWindowClick(Point point, UInt16 modifiers, bool secondary) {
     }
 }
 
-SInt32 GetRealEditPosition(SInt32 offset) {
+SInt32 PrompterSide::GetRealEditPosition(SInt32 offset) {
     return ViewToScriptOffset(gEditView.fakes, offset);
 }
 
-SInt32 SetRealEditPosition(SInt32 offset) {
+SInt32 PrompterSide::SetRealEditPosition(SInt32 offset) {
     return ScriptToViewOffset(gEditView.fakes, offset);
 }
 

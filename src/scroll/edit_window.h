@@ -7,10 +7,10 @@
 #include "platform/menus.h"
 #include "platform/types.h"
 #include "scroll/text_window.h"
+#include "session/prompter_calls.h"
+#include "session/prompter_state.h"
 #include "textengine/text_engine_types.h"
 
-extern WEReference EditWEHandle;
-extern WEReference ScrollMonitorWEHandle;
 // The two windows' state: text rect, heights, position, scroll bar and added returns.
 // What the edit window and the scroll monitor are as text windows.
 struct TextWindowKind;
@@ -30,10 +30,6 @@ void UpdateEditWindow();
 bool PutEditTextInBox();
 void NewEditWindowSize(SInt16 width, SInt16 height);
 void SetEditWindowTextRect();
-void SetEditSpacing();
-void EditRecalText();
-void SetEditWindowScrolls();
-void GetCurrentEditPos();
 // Scrolls by a signed amount (negative: on towards the end), never past the start or the end.
 void EditScrollThisMuch(SInt32 pixels);
 // Brings a character's line to the top of the text rect.
@@ -49,17 +45,13 @@ void SaveEditPositionandReset();
 void RestoreEditPosition();
 // Scrolls the prompter so that the character at the top of the edit window stands at the cue.
 void SyncScrollToEdit();
-void SetEditWindowBackColor(const RGBColor& color);
 // A click in the edit window's content, and the part of its scroll bar under a point.
 void EditWindowClick(Point point, UInt16 modifiers, bool secondary);
 
 // The scroll monitor.
-void OpenScrollMonitorWindow();
 // Scrolling starts or resumes: the monitor opens and fills when the preferences ask for it.
 void OpenScrollMonitorIfUsed();
-bool PutScrollMonitorTextInBox();
 void UpdateScrollMonitorWindow();
-void SetScrollMonitorWindowColor();
 SInt32 GetRealScrollMonitorPosition(SInt32 monitorOffset);
 SInt32 SetRealScrollMonitorPosition(SInt32 prompterOffset);
 void ScrollMonitorScrollToCharacter(SInt32 offset, double fraction);

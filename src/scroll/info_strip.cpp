@@ -16,6 +16,7 @@
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_compose.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rect_rotation.h"
 #include "scroll/scroll_engine.h"
@@ -191,7 +192,7 @@ bool GetInfoThumb(SInt32 bar, SInt32* offset, SInt32* length) {
     return true;
 }
 
-void UpdateInfoRect(SInt16 kind, SInt16 showSize, SInt32 showTimes) {
+void PrompterSide::UpdateInfoRect(SInt16 kind, SInt16 showSize, SInt32 showTimes) {
     if (kind == 0 || EmptyRect(&gInfoRect)) return;
     GrafPtr port;
     GetPort(&port);

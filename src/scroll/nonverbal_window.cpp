@@ -12,6 +12,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/offscreen_worlds.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/screens.h"
 #include "scroll/scroll_windows.h"
@@ -91,7 +92,7 @@ void ContentRect(Rect* content) {
 
 } // namespace
 
-void OpenNonverbalWindow() {
+void PrompterSide::OpenNonverbalWindow() {
     if (myNonverbalWindow) return;
     WindowPtr window = GetNewCWindow(kNonverbalWindowID, nullptr, kFirstWindowOfClass);
     if (!window) return;
@@ -191,7 +192,7 @@ bool PutNonverbalTextInBox() {
     return true;
 }
 
-void GetNonverbalText() {
+void PrompterSide::GetNonverbalText() {
     if (myNonverbalText) DisposeHandle(myNonverbalText);
     myNonverbalText = nullptr;
     if (gNonverbalWordLineArray) DisposeHandle(gNonverbalWordLineArray);
@@ -206,7 +207,7 @@ void GetNonverbalText() {
     myNonverbalText = copy;
 }
 
-void SetNonverbalSpacing() {
+void PrompterSide::SetNonverbalSpacing() {
     InPort port(myNonverbalWindowAlias);
     const TextFormatBlock format = Format();
     TextFont(format.font);
@@ -219,7 +220,7 @@ void SetNonverbalSpacing() {
     if (NonverbalWEHandle) WESetSpacing(format.lineSpacing, NonverbalWEHandle);
 }
 
-bool AddNonverbalText(const void* text, SInt32 length) {
+bool PrompterSide::AddNonverbalText(const void* text, SInt32 length) {
     if (!NonverbalWEHandle || !text) return false;
     const auto* bytes = static_cast<const UInt8*>(text);
     if (length == -1) {
@@ -262,7 +263,7 @@ double GetCurrentNonverbalPos() {
     return gNonverbalCurrentPos;
 }
 
-void NonverbalScrollToCharacter(SInt32 offset) {
+void PrompterSide::NonverbalScrollToCharacter(SInt32 offset) {
     if (offset < 0 || !myNonverbalWindow || !NonverbalWEHandle) return;
     const double position = GetCurrentNonverbalPos();
     InPort port(myNonverbalWindowAlias);
@@ -273,7 +274,7 @@ void NonverbalScrollToCharacter(SInt32 offset) {
     GetCurrentNonverbalPos();
 }
 
-void UpdateNonverbalWindow() {
+void PrompterSide::UpdateNonverbalWindow() {
     if (!myNonverbalWindow || !NonverbalWEHandle) return;
     {
         InPort port(myNonverbalWindowAlias);
@@ -341,7 +342,7 @@ void MoveNonverbalToDisplayPosition(bool show) {
     gNonverbalHasntMoved = false;
 }
 
-void SetNonverbalWindowColor(const RGBColor* colour) {
+void PrompterSide::SetNonverbalWindowColor(const RGBColor* colour) {
     if (!myNonverbalWindow || !colour) return;
     InPort port(GetWindowPort(myNonverbalWindow));
     RGBBackColor(colour);

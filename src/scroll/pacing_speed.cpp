@@ -7,6 +7,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/even_steps.h"
+#include "scroll/prompter_side.h"
 #include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
 #include "texttools/text_tools.h"
@@ -114,7 +115,7 @@ SInt32 StepLineRate(SInt16 mode, SInt16 sign) {
 
 } // namespace
 
-void SetScrollAmount(SInt32 speed, SInt16 direction) {
+void PrompterSide::SetScrollAmount(SInt32 speed, SInt16 direction) {
     const bool keepSpeed = speed == kKeepSpeed;
     // A direction is kept apart from the speed, so a speed below 0 asks for standing still, never for
     // running backwards.
@@ -164,7 +165,7 @@ void ChangeScrollSpeed(SInt32 value) {
     gPrefsChanged = true;
 }
 
-void DoScrollFaster() {
+void PrompterSide::DoScrollFaster() {
     const SInt16 mode = GetPref(gThePreferences, kPrefPacingMode);
     switch (mode) {
     case kPaceSpeed:
@@ -181,7 +182,7 @@ void DoScrollFaster() {
     }
 }
 
-SInt32 DoScrollSlower() {
+SInt32 PrompterSide::DoScrollSlower() {
     const SInt16 mode = GetPref(gThePreferences, kPrefPacingMode);
     switch (mode) {
     case kPaceSpeed:

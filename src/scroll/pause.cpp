@@ -25,6 +25,7 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/pacing.h"
 #include "scroll/paused_hint.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
@@ -73,7 +74,7 @@ void SetMediaTicks(Movie media, double perTick, SInt32 ticks) {
 
 } // namespace
 
-void MediaToTextAtCue(bool movie, bool music) {
+void PrompterSide::MediaToTextAtCue(bool movie, bool music) {
     if (!(movie && gTheMovie) && !(music && gTheMusic)) return;
     const SInt32 ticks = TicksAtCue();
     if (ticks < 0) return;
@@ -85,7 +86,7 @@ void MediaToTextAtCue(bool movie, bool music) {
     }
 }
 
-void PauseOn() {
+void PrompterSide::PauseOn() {
     gPaused = true;
     // With ramping the timer now runs the speed down to 0.
     gWantScrollAmount = 0;
@@ -95,7 +96,7 @@ void PauseOn() {
     ShowPausedHint();
 }
 
-void PauseOff(SInt16 keepMusic) {
+void PrompterSide::PauseOff(SInt16 keepMusic) {
     gPaused = false;
     if (!SpeedRamps()) SetPref(gThePreferences, kPrefScrollSpeed, SInt16(gSaveScrollAmount));
     gWantScrollAmount = gSaveScrollAmount;
@@ -108,12 +109,12 @@ void PauseOff(SInt16 keepMusic) {
     RemovePausedHint();
 }
 
-bool IsPaused() {
+bool PrompterSide::IsPaused() {
     if (!SpeedRamps()) return gPaused;
     return gPaused && GetPref(gThePreferences, kPrefScrollSpeed) == 0;
 }
 
-void DelayScrollStart(SInt32 seconds) {
+void PrompterSide::DelayScrollStart(SInt32 seconds) {
     if (seconds < 0) seconds = 0;
     if (seconds > kMaxDelaySeconds) seconds = kMaxDelaySeconds;
     gDelayScroll = seconds * 60;

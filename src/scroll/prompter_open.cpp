@@ -11,6 +11,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/mouse_wheel.h"
 #include "scroll/prompter_drawing.h"
+#include "scroll/prompter_side.h"
 #include "scroll/screens.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tab_ruler.h"
@@ -21,13 +22,13 @@
 #include <algorithm>
 #include <cstdint>
 
-Rect GetScrollWindowContent() {
+Rect PrompterSide::GetScrollWindowContent() {
     Rect content{};
     if (myScrollWindow) GetPortBounds(GetWindowPort(myScrollWindow), &content);
     return content;
 }
 
-SInt16 GetMenuBarHeight() {
+SInt16 PrompterSide::GetMenuBarHeight() {
     const GDHandle main = GetMainDevice();
     return SInt16(GetAvailableBounds(main).top - GetDeviceBounds(main).top);
 }
@@ -42,7 +43,7 @@ SInt16 GetMenuBarBottom() {
     return std::max(usableTop, content.top);
 }
 
-SInt16 DefaultToolWindowTop(WindowPtr window) {
+SInt16 PrompterSide::DefaultToolWindowTop(WindowPtr window) {
     return SInt16(GetMenuBarBottom() + GetWindowFrameMargins(window).top);
 }
 

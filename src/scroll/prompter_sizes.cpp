@@ -8,13 +8,14 @@
 #include "scroll/edit_window.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_drawing.h"
+#include "scroll/prompter_side.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/window_settings.h"
 #include "session/session_globals.h"
 
-void ShortNewScrollWindowSize(SInt16, SInt16) {
+void PrompterSide::ShortNewScrollWindowSize(SInt16, SInt16) {
     if (!myScrollWindow) return;
     GrafPtr saved;
     GetPort(&saved);
@@ -44,7 +45,7 @@ void ShortNewScrollWindowSize(SInt16, SInt16) {
     ScrollScrollThisMuch(-first, 0);
 }
 
-void NewScrollWindowSize(SInt16 width, SInt16 height) {
+void PrompterSide::NewScrollWindowSize(SInt16 width, SInt16 height) {
     if (gScrollOn) FlipScreenRects(0);
     ShortNewScrollWindowSize(width, height);
 }
@@ -58,7 +59,7 @@ void RebuildAtCurrentSize() {
 
 } // namespace
 
-void SetScrollWindowBackColor() {
+void PrompterSide::SetScrollWindowBackColor() {
     if (!myScrollWindow) return;
     const Rect content = GetScrollWindowContent();
     InvalWindowRect(myScrollWindow, &content);
@@ -66,7 +67,7 @@ void SetScrollWindowBackColor() {
     UpdateScrollWindow();
 }
 
-void SetPrompterMediaPicture(const Rect& natural) {
+void PrompterSide::SetPrompterMediaPicture(const Rect& natural) {
     const Rect size = EmptyRect(&natural) ? Rect{} : Rect{0, 0, RectHeight(natural), RectWidth(natural)};
     if (EqualRect(&size, &gMediaPictureSize)) return;
     gMediaPictureSize = size;
@@ -76,7 +77,7 @@ void SetPrompterMediaPicture(const Rect& natural) {
     RebuildAtCurrentSize();
 }
 
-void ResetScreenIfScrolling() {
+void PrompterSide::ResetScreenIfScrolling() {
     if (!gScrollOn || !myScrollWindow) return;
     FlipScreenRects(0);
     RebuildAtCurrentSize();

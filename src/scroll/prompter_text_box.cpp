@@ -1,6 +1,7 @@
 // The prompter's text-engine instance: made for the current layout, filled from the script (in capitals
 // when asked, always from a copy so the script itself never changes), moved after a resize, and its line
 // spacing.
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/text_window.h"
 
@@ -191,7 +192,7 @@ void MoveScrollTextBox() {
     SetPort(saved);
 }
 
-void SetScrollSpacing() {
+void PrompterSide::SetScrollSpacing() {
     if (!myScrollWindowAlias) return;
     GrafPtr saved;
     GetPort(&saved);

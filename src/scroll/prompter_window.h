@@ -7,6 +7,7 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "scroll/scroll_windows.h"
+#include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "textengine/text_engine_types.h"
 
@@ -39,39 +40,25 @@ void SetScrollWindowTextRect(const Rect* box);
 bool CreateScrollTextBox();
 bool PutScrollTextInBox(bool relayoutEdit);
 void MoveScrollTextBox();
-void ShortNewScrollWindowSize(SInt16 width, SInt16 height);
 // Asks for the prompter's size in its dialog and applies it.
 void GetNewWindowSize();
-void NewScrollWindowSize(SInt16 width, SInt16 height);
-void SetScrollWindowBackColor();
-// The prompter makes room beside its text for a movie of that natural size (empty: gives the room back to
-// the text) and is laid out and drawn again when that changes the layout.
-void SetPrompterMediaPicture(const Rect& natural);
-void ResetScreenIfScrolling();
 // 1 when the stored size was kept, 0 when the window had to be fitted to its screen.
 SInt16 RestoreScrollWindowSize(SInt16 width, SInt16 height, bool fit);
 // Both return what SelectHideOtherWindow returns for the window that was in front.
 SInt16 SetScrollWindowToFullScreen(bool hideMenuBar);
 SInt16 SetScrollWindowToNormal();
-void SetScrollSpacing();
 void ClearScrollSpacing();
-// GetWindowRectIfScrolling is in scroll_engine.h.
+// GetWindowRectIfScrolling is in session/prompter_calls.h.
 void GetWindowBoundsIfScrolling(Rect* out);
 void ScaleRect(Rect* rect, double h, double v);
 void ScaleElementsToFit();
 SInt16 MySendControlMessage();
 
-// The prompter's content rectangle in its own coordinates; empty while it is closed.
-Rect GetScrollWindowContent();
 // Where the scroll bar stands for the current content.
 void PlaceScrollVerticalScrollRect();
-// The height taken at the top of the main screen by the desktop's bar.
-SInt16 GetMenuBarHeight();
 // Where the program's menu bar ends, in global coordinates: below the prompter's menu bar while the
 // prompter shows it on the main screen, else at the top of the main screen's usable area.
 SInt16 GetMenuBarBottom();
-// The top of a tool window's content at its default place: the window's frame starts below the menu bar.
-SInt16 DefaultToolWindowTop(WindowPtr window);
 // A copy of the text in which 'a' to 'z' become capitals and every other byte is kept; null when memory
 // runs out.
 Handle MakeCapitalsCopy(Handle text);

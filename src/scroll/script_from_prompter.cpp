@@ -4,6 +4,7 @@
 #include "platform/memory.h"
 #include "scroll/edit_window.h"
 #include "scroll/overlay_insertions.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
@@ -53,7 +54,7 @@ void TakeStylesFromPrompter(Size length) {
 
 // The script is taken out of the edit window when it is open (unless the prompter is asked for), else out
 // of the prompter's text box with its styles; never from a capitals copy made for scrolling.
-void GetNewText(SInt16 fromPrompter) {
+void PrompterSide::GetNewText(SInt16 fromPrompter) {
     if (!fromPrompter && myEditWindow && EditWEHandle) {
         if (TakeScriptFromEditWindow()) gTextHasChanged = false;
         return;

@@ -3,6 +3,7 @@
 #include "scroll/cue_marker.h"
 
 #include "prefs/prefs_fields.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/session_globals.h"
@@ -26,13 +27,13 @@ bool PositionsFromCue() {
 
 } // namespace
 
-SInt32 GetScrollCuePositionCharacter(SInt16* where) {
+SInt32 PrompterSide::GetScrollCuePositionCharacter(SInt16* where) {
     const SInt32 v = GetCueScrollRectPosition() + gScrollDestinationRect.top;
     if (where) *where = SInt16(v);
     return CharacterAt(v, gScrollDestinationRect.left);
 }
 
-SInt32 GetScrollReadPositionCharacter() {
+SInt32 PrompterSide::GetScrollReadPositionCharacter() {
     if (!ScrollWEHandle) return 0;
     SInt16 v = gScrollDestinationRect.top;
     const SInt32 character = PositionsFromCue()
@@ -81,7 +82,7 @@ Point GetScreenPositionTextPoint(Point p) {
     return Point{fit(v), fit(h)};
 }
 
-SInt32 GetScreenPositionCharacter(Point p) {
+SInt32 PrompterSide::GetScreenPositionCharacter(Point p) {
     const Point upright = GetScreenPositionTextPoint(p);
     return CharacterAt(upright.v, upright.h);
 }

@@ -12,6 +12,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/cue_marker.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
@@ -151,16 +152,16 @@ void DrawMonitorCue() {
 
 } // namespace
 
-void OpenScrollMonitorWindow() {
+void PrompterSide::OpenScrollMonitorWindow() {
     OpenTextWindow(gScrollMonitorView);
 }
 
-void CloseScrollMonitorWindow(SInt16 flag) {
+void PrompterSide::CloseScrollMonitorWindow(SInt16 flag) {
     if (!myScrollMonitorWindow) return;
     CloseTextWindow(gScrollMonitorView, flag != 0);
 }
 
-bool PutScrollMonitorTextInBox() {
+bool PrompterSide::PutScrollMonitorTextInBox() {
     TitleScrollMonitor();
     if (!FillTextWindow(gScrollMonitorView, true, gAAAAddedForOverlays)) return false;
     SyncScrollMonitorToScroll();
@@ -178,7 +179,7 @@ void NewScrollMonitorWindowSize(SInt16, SInt16) {
     SyncScrollMonitorToScroll();
 }
 
-void SetScrollMonitorWindowColor() {
+void PrompterSide::SetScrollMonitorWindowColor() {
     if (!myScrollMonitorWindow || !ScrollMonitorWEHandle) return;
     NewTextWindowSize(gScrollMonitorView);
     if (GetPref(gThePreferences, kPrefUseScrollMonitor) && gScrollOn) SyncScrollMonitorToScroll();

@@ -8,6 +8,7 @@
 #include "resource_names.h"
 #include "scroll/pacing.h"
 #include "scroll/prompter_drawing.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_lines_ahead.h"
@@ -79,7 +80,7 @@ SInt32 GetScrollLeadingEdge() {
     return gScrollDestinationRect.top;
 }
 
-void GetCurrentScrollPos() {
+void PrompterSide::GetCurrentScrollPos() {
     if (!ScrollWEHandle) {
         gScrollCurrentPos = 0;
         return;
@@ -95,7 +96,7 @@ void GetCurrentScrollPos() {
     SetScrollWindowScrolls();
 }
 
-void ScrollRecalText() {
+void PrompterSide::ScrollRecalText() {
     if (!ScrollWEHandle) return;
     const SInt32 lines = WECountLines(ScrollWEHandle);
     gScrollTextHeight = WEGetHeight(0, lines, ScrollWEHandle);
@@ -161,7 +162,7 @@ void PaintScrollLinesAhead() {
     }
 }
 
-bool IsPrintable(UInt8 byte) {
+bool PrompterSide::IsPrintable(UInt8 byte) {
     return byte > 31;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/syllable_arrays.h" // gNumBlankLinesNeeded
 #include "platform/drawing.h"
 #include "platform/types.h"
+#include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "textengine/text_engine_types.h"
 
@@ -20,16 +21,8 @@ extern SInt32 gSaveScrollPositionCount;
 extern double gScrollOffset;
 extern RgnHandle gScrollClipRgn;
 
-// Moves the text by pixels (negative towards its end) and returns the pixels moved. Mode 0 clamps, moves,
-// draws and keeps the position and bar; mode 1 moves without clamping and leaves the position to the
-// caller; mode 2 only returns the clamped amount.
-SInt32 ScrollScrollThisMuch(SInt32 pixels, SInt16 mode);
 // The pixels the text can move of those asked, at the current position and extra height.
 SInt32 ClampScrollPixels(SInt32 pixels);
-// Scrolls so that the character stands at the cue (positions measured from the cue) or at the top.
-void ScrollScrollToCharacter(SInt32 offset, SInt16 mode);
-// Brings the next set bookmark in the direction (1 on, -1 back) to the cue.
-void ScrollJumpToBookmark(SInt16 direction);
 // Where the top of a line brought to the cue stands, in pixels from the leading edge of a frame that
 // long: across the cue and centred on it as far as the whole line still shows in the frame, so that the
 // marker points at the line's words and a line at the top or bottom cue is not cut in half.
@@ -58,17 +51,10 @@ struct ScriptEndMeasures {
 // start (shorter than the frame or just as long) scrolls until its last line with text reaches the top
 // instead, so that it is read line by line as a longer one is and its end is not reached unread.
 SInt32 TravelToScriptEnd(const ScriptEndMeasures& m);
-SInt32 ScrollScrollToBeginning(SInt16 mode);
 SInt32 ScrollScrollToEnd(SInt16 mode);
-// Moves by pixels in steps that double and then halve again, drawing each.
-void JumpScroll(SInt32 pixels);
 // The steps of that move, signed, into steps; returns how many. kMostJumpSteps holds any 32-bit move.
 constexpr size_t kMostJumpSteps = 128;
 SInt32 PlanJumpScroll(SInt32 pixels, std::span<SInt32> steps);
-// Reads the position back from where the text engine holds the first line, and sets the bar from it.
-void GetCurrentScrollPos();
-// Measures the text again and works out the pacing distance from it.
-void ScrollRecalText();
 // A long script is laid out as far as it is shown when it opens; the timer lays out the rest a piece at a
 // time (smaller pieces while it scrolls) and, once every line is known, measures the text again, in pieces
 // too. True while lines are still to be laid out or counted.
@@ -76,7 +62,6 @@ bool ContinueScrollTextLayout();
 // One share of that layout, or of the count after it: pieces of about a millisecond for up to
 // `microseconds` (and `mostPieces`); true while lines are still to be laid out or the script counted.
 bool ContinueScrollTextLayoutFor(UInt64 microseconds, int mostPieces);
-void SetScrollWindowScrolls();
 // A 16-bit bar maximum for a 32-bit range, and the exact pixels per bar unit in ratio.
 SInt16 GetScrollAdjustedValues(SInt32 range, double* ratio);
 // Moves the text by a change of the prompter bar's value.
@@ -101,13 +86,6 @@ SInt16 DragScrollRect(Point start, bool tracking);
 // The pixels a pointer moved from one point to another moves the text: along the scroll axis as the
 // output shows it while scrolling (turned, flipped), straight down in edit mode.
 SInt32 DragAlongScrollAxis(Point from, Point to);
-// Remembers the scroll position and scrolls back to the start; RestoreScrollPosition returns there. The
-// pair does not nest: an unpaired call only beeps.
-void SaveScrollPositionandReset();
-void RestoreScrollPosition();
-// Adding and removing the blank lines that let the text scroll fully in and out; 0 without text.
-SInt16 AddScrollLoopingText();
-SInt16 RemoveScrollLoopingText();
 
 // Where the scroll axis starts in the prompter text's drawing frame: the text rectangle's top, or the
 // edge it turns to while the output is rotated.
@@ -121,14 +99,10 @@ double GetScrollZeroPositionInLine(SInt32 offset);
 // negative offset.
 SInt32 GetScrollDistanceToCharacter(SInt32 offset);
 
-bool IsPrintable(UInt8 byte);
 // The background kinds drawn through the shared background world gMatrixPort.
 bool ThisScrollAgainstNeedsMatrixPort(SInt16 kind);
 // Smoothing: the midpoint of the previous result and value.
 double ApplyMomentum(double value);
-// The scroll's time in seconds: still to go at the current pace, and gone since scrolling began.
-double ScrollSecondsLeft();
-double ScrollSecondsPassed();
 
 // The value ApplyMomentum answered last.
 extern double gMomentumPrevious;

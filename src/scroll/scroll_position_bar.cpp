@@ -2,6 +2,7 @@
 // text when the bar's value changes.
 #include "scroll/scroll_position.h"
 
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 
 namespace {
@@ -21,7 +22,7 @@ SInt16 GetScrollAdjustedValues(SInt32 range, double* ratio) {
     return SInt16(q);
 }
 
-void SetScrollWindowScrolls() {
+void PrompterSide::SetScrollWindowScrolls() {
     if (!myScrollWindow) return;
     if (gScrollExtraHeight < 1) {
         gVScrollScroll = ScrollBarValues{};

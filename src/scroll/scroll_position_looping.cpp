@@ -4,6 +4,7 @@
 
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_drawing.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
@@ -54,7 +55,7 @@ template <typename Change> SInt16 ChangeLoopingText(bool inhibitHighlight, Chang
 
 } // namespace
 
-SInt16 AddScrollLoopingText() {
+SInt16 PrompterSide::AddScrollLoopingText() {
     return ChangeLoopingText(true, [] {
         // A first line of no height would otherwise give no count at all.
         gNumBlankLinesNeeded = gScrollTextRectHeight / std::max<SInt32>(gScrollPixelSpace, 1) + 1;
@@ -67,7 +68,7 @@ SInt16 AddScrollLoopingText() {
     });
 }
 
-SInt16 RemoveScrollLoopingText() {
+SInt16 PrompterSide::RemoveScrollLoopingText() {
     return ChangeLoopingText(false, [] {
         const SInt32 n = std::min(gNumBlankLinesNeeded, WEGetTextLength(ScrollWEHandle) / 2);
         if (n > 0) {

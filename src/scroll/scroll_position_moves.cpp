@@ -5,6 +5,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "textengine/text_engine.h"
 
@@ -12,7 +13,7 @@
 #include <array>
 #include <cstdlib>
 
-SInt32 ScrollScrollToBeginning(SInt16 mode) {
+SInt32 PrompterSide::ScrollScrollToBeginning(SInt16 mode) {
     return ScrollScrollThisMuch(SInt32(-gScrollCurrentPos), mode);
 }
 
@@ -20,7 +21,7 @@ SInt32 ScrollScrollToEnd(SInt16 mode) {
     return ScrollScrollThisMuch(-(SInt32(gScrollCurrentPos) + gScrollExtraHeight), mode);
 }
 
-void ScrollScrollToCharacter(SInt32 offset, SInt16 mode) {
+void PrompterSide::ScrollScrollToCharacter(SInt32 offset, SInt16 mode) {
     if (offset < 0) return;
     GrafPtr saved;
     GetPort(&saved);
@@ -99,7 +100,7 @@ SInt32 PlanJumpScroll(SInt32 pixels, std::span<SInt32> steps) {
     return count;
 }
 
-void JumpScroll(SInt32 pixels) {
+void PrompterSide::JumpScroll(SInt32 pixels) {
     std::array<SInt32, kMostJumpSteps> steps;
     const SInt32 count = PlanJumpScroll(pixels, steps);
     for (SInt32 i = 0; i < count; ++i)
@@ -108,7 +109,7 @@ void JumpScroll(SInt32 pixels) {
 
 // The search passes over a bookmark already standing at the cue, so that repeated jumps walk on from one
 // bookmark to the next.
-void ScrollJumpToBookmark(SInt16 direction) {
+void PrompterSide::ScrollJumpToBookmark(SInt16 direction) {
     const SInt16 savedDirection = GetPref(gThePreferences, kPrefScrollDirection);
     SetPref(gThePreferences, kPrefScrollDirection, direction);
     SInt32 offset = -1;

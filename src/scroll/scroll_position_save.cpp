@@ -3,6 +3,7 @@
 #include "scroll/scroll_position.h"
 
 #include "platform/events.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 
@@ -17,7 +18,7 @@ void SelectPrompterPort(GrafPtr* saved) {
 
 } // namespace
 
-void SaveScrollPositionandReset() {
+void PrompterSide::SaveScrollPositionandReset() {
     if (gSaveScrollPositionCount != 0) {
         SysBeep(kBeepTicks);
         return;
@@ -36,7 +37,7 @@ void SaveScrollPositionandReset() {
     gScrollCurrentPos = 0;
 }
 
-void RestoreScrollPosition() {
+void PrompterSide::RestoreScrollPosition() {
     if (gSaveScrollPositionCount != 1) {
         SysBeep(kBeepTicks);
         return;

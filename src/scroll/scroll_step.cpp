@@ -6,6 +6,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/highlight.h"
 #include "scroll/pacing.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_step_drawing.h"
 #include "scroll/tool_windows.h"
@@ -65,7 +66,7 @@ SInt32 ClampScrollPixels(SInt32 pixels) {
     return pixels;
 }
 
-SInt32 ScrollScrollThisMuch(SInt32 pixels, SInt16 mode) {
+SInt32 PrompterSide::ScrollScrollThisMuch(SInt32 pixels, SInt16 mode) {
     if (!ScrollWEHandle) return 0;
     if (mode != 1) pixels = ClampScrollPixels(pixels);
     if (mode == 2) return pixels;

@@ -4,6 +4,7 @@
 
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rect_rotation.h"
 #include "scroll/screens.h"
@@ -49,7 +50,7 @@ Rect ChooseScrollingRect(bool lessScrollBarForLookUp, SInt16* count, Rect* rects
 
 } // namespace
 
-void GetWindowRectIfScrolling(Rect* out, SInt16* count, Rect* rects) {
+void PrompterSide::GetWindowRectIfScrolling(Rect* out, SInt16* count, Rect* rects) {
     if (!out) return;
     const PrefsRecord& p = gThePreferences;
     SInt16 found = 0;

@@ -17,6 +17,7 @@
 #include "scroll/drawing_scratch.h"
 #include "scroll/label_font.h"
 #include "scroll/prompter_drawing.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/tab_stops.h"
@@ -115,7 +116,7 @@ void LoadTabPics() {
     }
 }
 
-void DrawScrollTabBar(const Rect* frame) {
+void PrompterSide::DrawScrollTabBar(const Rect* frame) {
     if (!myScrollWindow || !gTabBarShowing || gScrollOn) return;
     Rect whole = GetScrollWindowContent();
     whole.right = SInt16(whole.right - kScrollBarStrip);

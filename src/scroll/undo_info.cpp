@@ -2,6 +2,7 @@
 // the Undo command puts them back once.
 #include "scroll/undo.h"
 
+#include "scroll/prompter_side.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/state_copies.h"
 #include "scroll/undo_info_state.h"
@@ -14,7 +15,7 @@ UndoInfo& Kept() {
 
 } // namespace
 
-void StoreUndoInfo(SInt16 kind) {
+void PrompterSide::StoreUndoInfo(SInt16 kind) {
     if (gInhibitUndo) return;
     const UInt16 mask = UInt16(kind);
     UndoInfo& kept = Kept();

@@ -6,6 +6,7 @@
 #include "platform/drawing.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "scroll/prompter_side.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "session/session_globals.h"
@@ -47,7 +48,7 @@ SInt16 SelectHideOtherWindow(WindowPtr window) {
     return 1;
 }
 
-void OpenHideBackgroundWindow() {
+void PrompterSide::OpenHideBackgroundWindow() {
     if (myHideWindow) return;
     WindowPtr window = GetNewCWindow(kHideWindowID, nullptr, nullptr);
     if (!window) return;
@@ -64,14 +65,14 @@ void OpenHideBackgroundWindow() {
     SendBehind(window, nullptr);
 }
 
-void CloseHideBackgroundWindow() {
+void PrompterSide::CloseHideBackgroundWindow() {
     if (!myHideWindow) return;
     DisposeWindow(myHideWindow);
     myHideWindow = nullptr;
     myHideDevice = nullptr;
 }
 
-void SetHideBackgroundWindowColor() {
+void PrompterSide::SetHideBackgroundWindowColor() {
     if (!myHideWindow) return;
     GrafPtr saved;
     GetPort(&saved);

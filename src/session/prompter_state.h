@@ -15,6 +15,17 @@
 extern GrafPtr myScrollWindowAlias;
 // The prompter's text-engine instance; null while the window is closed.
 extern WEReference ScrollWEHandle;
+// The text views of the edit window, the scroll monitor and the nonverbal-cue window; each null while its
+// window is closed.
+extern WEReference EditWEHandle;
+extern WEReference ScrollMonitorWEHandle;
+extern WEReference NonverbalWEHandle;
+// The nonverbal-cue text: a copy of the window's text, and the word data of that copy.
+extern Handle myNonverbalText;
+extern Handle gNonverbalWordLineArray;
+extern SInt32 gTotalNonverbalWords;
+// The script was edited since the text arrays and myTextResource were last brought up to date.
+extern bool gTextHasChanged;
 // Window coordinates of the unrotated layout.
 extern Rect gScrollTextRect;
 // The content less the scroll-bar and information strips, before margins and the cue column.
@@ -68,3 +79,5 @@ extern SInt16 gScrollPageScrollSize;
 
 // Set while the scroll is paused.
 extern bool gPaused;
+// Ticks still to wait before the text moves; the timer counts it down while paused.
+extern SInt32 gDelayScroll;

@@ -5,6 +5,7 @@
 #include "session/commands.h"
 #include "session/kept_side_resources.h"
 #include "session/menu_slots.h"
+#include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"

@@ -18,6 +18,7 @@
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
 #include "platform/frame_clicks.h"
+#include "scroll/prompter_side.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
 #include "session/session_globals.h"
@@ -77,6 +78,7 @@ ShellCalls ShellSideCalls() {
 
 void InstallLayerHooks() {
     SetShellCalls(ShellSideCalls());
+    InstallPrompterCalls();
     SetMainTimerStep(&ShellSide::TimerAction);
     SetDialogPasteReader(&ClipboardTextOfEngine);
     SetPictureLimitSource(&ScrollingArea);

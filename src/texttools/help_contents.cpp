@@ -6,7 +6,7 @@
 #include "platform/bytes.h"
 #include "platform/resources.h"
 #include "scroll/doc_resource_header.h"
-#include "scroll/scroll_position.h"
+#include "session/prompter_calls.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // Drawing the links' styles into the prompter's working text when prompting starts or resumes; the
 // document's own text and styles come back when it stops, so link styles never reach a saved document.
+#include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "texttools/hypertext.h"
 
-#include "scroll/scroll_position.h"
 #include "scroll/undo.h"
 #include "textengine/text_engine.h"
 #include "texttools/text_tools.h"

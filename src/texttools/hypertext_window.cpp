@@ -16,7 +16,7 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/scroll_position.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/text_tool_windows.h"

@@ -10,7 +10,7 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "scroll/script_measures.h"
-#include "scroll/scroll_position.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/search_dict_parts.h"

@@ -4,8 +4,6 @@
 
 #include "foundation/error_dialog.h"
 #include "macros/macro_windows.h"
-#include "scroll/edit_window.h"
-#include "scroll/tool_windows.h"
 #include "textengine/text_engine.h"
 #include "texttools/search_texts.h"
 

@@ -19,6 +19,7 @@
 #include "platform/text_drawing.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "scroll/prompter_side.h"
 #include "texttools/text_tool_windows.h"
 
 #include <cstdio>
@@ -295,6 +296,7 @@ void Quit(EventLoopTimerRef, void*) {
 
 int main(int argc, char** argv) {
     InitPlatform(argc, argv);
+    InstallPrompterCalls();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 8.0;
     const std::string path = "/tmp/orvalis-control-gallery-" + std::to_string(getpid()) + ".rsrc";
     const ResFileRefNum file = WriteGalleryResources(path);

@@ -14,6 +14,7 @@
 #include "platform/text_drawing.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "scroll/prompter_side.h"
 #include "shell/rect_tracking.h"
 
 #include <cstdlib>
@@ -132,6 +133,7 @@ void Quit(EventLoopTimerRef, void*) {
 
 int main(int argc, char** argv) {
     InitPlatform(argc, argv);
+    InstallPrompterCalls();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 8.0;
     const std::string resources = ApplicationFolder() + "/Orvalis.rsrc";
     const ResFileRefNum resourceFile = OpenResFile(resources, fsRdPerm);

@@ -17,6 +17,7 @@
 #include "platform/text_drawing.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "scroll/prompter_side.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -148,6 +149,7 @@ void Quit(EventLoopTimerRef, void*) {
 
 int main(int argc, char** argv) {
     InitPlatform(argc, argv);
+    InstallPrompterCalls();
     const std::string which = argc > 1 ? argv[1] : "palette";
     const double seconds = argc > 2 ? std::atof(argv[2]) : 8.0;
     const int firstPanel = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
