@@ -2,11 +2,6 @@
 // closes: by its close box, Ctrl+W, the key that closes every window, or quitting.
 #pragma once
 
-#include "platform/types.h"
-
-// The question's dialog ID: Save, Cancel and Don't Save numbered as the script's question numbers them.
-constexpr SInt16 kMacroSaveQuestion = 409;
-
 // Asks, when the macro editor's text has changes not saved, whether to save them, and saves when asked to:
 // true when the editor may close (nothing to save, saved, or Don't Save), false on Cancel or a failed save.
 bool ReadyToCloseMacroEditor();
