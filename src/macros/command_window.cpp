@@ -11,6 +11,8 @@
 #include "foundation/checked_wrappers.h"
 #include "foundation/dialog_size.h"
 #include "foundation/program_strings.h"
+#include "foundation/screen_rects.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "macros/command_lines.h"
 #include "macros/command_usage.h"
@@ -30,8 +32,6 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/screens.h"
-#include "scroll/window_placement.h"
 #include "session/commands.h"
 #include "session/key_table.h"
 #include "session/session_globals.h"
@@ -39,7 +39,6 @@
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 

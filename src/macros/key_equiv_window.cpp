@@ -6,7 +6,9 @@
 #include "foundation/event_state.h"
 #include "foundation/folder_files.h"
 #include "foundation/program_strings.h"
+#include "foundation/screen_rects.h"
 #include "foundation/text_search.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
@@ -20,10 +22,8 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/mouse_wheel.h"
 #include "scroll/prompter_window.h"
-#include "scroll/screens.h"
-#include "scroll/window_placement.h"
+#include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"
 
@@ -375,3 +375,17 @@ void CloseKeyEquivWindow(SInt16 alreadyGone) {
 }
 
 void NewKeyEquivWindowSize(SInt16, SInt16) {}
+
+EventHandlerProc GetKeyEquivMouseWheelHandler() {
+    return KeyEquivMouseWheelHandler;
+}
+
+OSStatus KeyEquivMouseWheelHandler(const PlatformEvent& event, void*) {
+    // Installed for every event of its window; only the wheel counts as input here.
+    if (event.kind != EventKind::MouseWheel) return eventNotHandledErr;
+    gNothingHappened = 0;
+    // The wheel counts lines; the card moves a row of its text for each.
+    SetKeyEquivOffsets(event.wheelAxis, event.wheelDelta * kKeyCardRowHeight * gKeyEquivScrollDir);
+    DrawKeyEquivWindow(nullptr, true);
+    return noErr;
+}

@@ -4,6 +4,9 @@
 
 #include "controls/custom_controls.h"
 #include "foundation/program_strings.h"
+#include "foundation/screen_rects.h"
+#include "foundation/wheel_handler.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_compiler.h"
@@ -19,10 +22,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/mouse_wheel.h"
-#include "scroll/screens.h"
 #include "scroll/scroll_engine.h"
-#include "scroll/window_placement.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
 

@@ -1,13 +1,16 @@
 // The media queue window: the media list as a one-column list above a strip of buttons and the playing
 // entry's progress bar. It keeps no media of its own; its clicks are handled with the program's other
 // mouse-downs and every change goes through the media list, which asks it to rebuild its rows.
+#include "foundation/window_placement.h"
 #include "media/media_list.h"
 #include "media/media_windows.h"
-#include "scroll/window_placement.h"
+#include "media/playing_media.h"
 
 #include "controls/custom_controls.h"
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
+#include "foundation/screen_rects.h"
+#include "foundation/wheel_handler.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/interface_font.h"
@@ -16,9 +19,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/mouse_wheel.h"
 #include "scroll/prompter_window.h"
-#include "scroll/screens.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

@@ -9,7 +9,7 @@
 #include "scroll/even_steps.h"
 #include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
-#include "texttools/text_tools.h"
+#include "texttools/hypertext.h"
 
 #include <algorithm>
 

@@ -39,15 +39,18 @@
 #include "shell/mode_switching.h"
 #include "shell/tool_window_clicks.h"
 #include "textengine/text_engine.h"
+#include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
 #include "texttools/find_style.h"
 #include "texttools/help_window.h"
+#include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/search_dict_window.h"
+#include "texttools/search_dictionary.h"
 #include "texttools/syllable_sync.h"
+#include "texttools/text_merge.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 namespace {
 

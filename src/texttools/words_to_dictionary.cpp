@@ -1,7 +1,6 @@
 // The text pop-up's "add to dictionary": the words of a text window's selection (or of its whole text)
 // go to the user's words of a word list.
 #include "session/prompter_state.h"
-#include "texttools/text_tools.h"
 
 #include "foundation/error_dialog.h"
 #include "macros/macro_windows.h"

@@ -3,6 +3,7 @@
 #include "scroll/bookmark_list_window.h"
 
 #include "foundation/list_items.h"
+#include "foundation/window_placement.h"
 #include "platform/pstring.h"
 #include "platform/screens.h"
 #include "platform/windows.h"
