@@ -9,7 +9,6 @@
 #include "resource_names.h"
 #include "texttools/color_chart.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <benchmark/benchmark.h>
 

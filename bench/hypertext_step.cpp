@@ -5,7 +5,6 @@
 #include "support/allocation_counter.h"
 #include "support/plain_frame_copy.h"
 #include "texttools/hypertext.h"
-#include "texttools/text_tools.h"
 
 #include <benchmark/benchmark.h>
 

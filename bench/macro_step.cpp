@@ -6,6 +6,7 @@
 #include "macros/macro_services.h"
 #include "macros/param_tables.h"
 #include "platform/memory.h"
+#include "session/macro_state.h"
 #include "support/allocation_counter.h"
 #include "support/plain_frame_copy.h"
 

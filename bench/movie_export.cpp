@@ -13,7 +13,6 @@
 #include "support/sample_script.h"
 
 #include "foundation/error_dialog.h"
-#include "media/media_services.h"
 #include "media/scroll_export.h"
 #include "platform/clock.h"
 #include "platform/events.h"

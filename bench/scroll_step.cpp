@@ -1,6 +1,7 @@
 // The scroll step at full-screen size with a long script: the text engine's scroll, the background and
 // text layer composed, mirrored, flipped or turned, and the copy onto the window. Each figure is one step
 // of two pixels, as a tick at a brisk pace makes.
+#include "foundation/rect_rotation.h"
 #include "platform/drawing.h"
 #include "platform/memory.h"
 #include "platform/text_drawing.h"
@@ -8,7 +9,6 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
-#include "scroll/rect_rotation.h"
 #include "scroll/scroll_position.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"

@@ -16,7 +16,6 @@
 #include "shell/key_stages.h"
 #include "texttools/syllable_sync.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,6 @@
 #include "support/fuzz_support.h"
 
 #include "texttools/hypertext.h"
-#include "texttools/text_tools.h"
 
 #include <cstdlib>
 

@@ -7,7 +7,7 @@
 #include "session/session_globals.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
-#include "texttools/text_tools.h"
+#include "texttools/text_merge.h"
 
 #include <string_view>
 

@@ -2,14 +2,13 @@
 // bare in either byte order), each queue written back and read again unchanged, then the header's count and
 // indices, every element's file, pause and follow-on read back, and each element made the document as
 // opening the queue does.
-#include "support/fuzz_support.h"
-
-#include "media/media_services.h"
 #include "media/queue_records.h"
+#include "media/script_queue.h"
 #include "platform/memory.h"
 #include "session/session_globals.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
+#include "support/fuzz_support.h"
 
 #include <cstring>
 #include <span>

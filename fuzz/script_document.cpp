@@ -16,7 +16,6 @@
 #include "shell/file_opening.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
-#include "texttools/text_tools.h"
 
 namespace {
 const char* const kNames[] = {"Talk.txt", "Talk.rtf", "Talk", "Talk.rsrc", "Talk.doc", "Talk.txt"};

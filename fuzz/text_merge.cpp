@@ -4,7 +4,7 @@
 
 #include "platform/memory.h"
 #include "texttools/merge_style_codes.h"
-#include "texttools/text_tools.h"
+#include "texttools/text_merge.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartQuiet();

@@ -3,7 +3,7 @@
 
 #include "ebook/palette_previews.h"
 #include "foundation/rect_fitting.h"
-#include "media/media_services.h"
+#include "media/live_capture.h"
 #include "platform/pstring.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "foundation/rect_fitting.h"
 #include "media/background_media.h"
 #include "media/media_movies.h"
+#include "media/playing_media.h"
 #include "platform/windows.h"
 #include "resource_names.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "controls/control_records.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
 
 // The preview's movie (null when none) and whether it still plays.
 extern Movie myFormatPalMovie;

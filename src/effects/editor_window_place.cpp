@@ -1,8 +1,7 @@
 // The opening place shared by the mandala and overlay editors.
 #include "effects/editor_window_place.h"
-
-#include "scroll/screens.h"
-#include "scroll/window_placement.h"
+#include "foundation/screen_rects.h"
+#include "foundation/window_placement.h"
 #include "session/session_globals.h"
 
 Rect EditorWindowPlace(WindowPtr window, WindowPlace slot, SInt16 width) {

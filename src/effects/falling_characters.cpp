@@ -7,6 +7,7 @@
 
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
+#include "foundation/rect_rotation.h"
 #include "foundation/small_math.h"
 #include "platform/drawing.h"
 #include "platform/resources.h"
@@ -14,7 +15,6 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/rect_rotation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,6 +9,7 @@
 #include "foundation/app_paths.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
+#include "foundation/rect_rotation.h"
 #include "foundation/small_math.h"
 #include "platform/drawing.h"
 #include "platform/file_io.h"
@@ -17,7 +18,6 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/rect_rotation.h"
 #include "session/session_globals.h"
 
 #include <algorithm>

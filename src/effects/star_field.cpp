@@ -8,12 +8,12 @@
 
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
+#include "foundation/rect_rotation.h"
 #include "foundation/rle_pictures.h"
 #include "foundation/small_math.h"
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/rect_rotation.h"
 #include "session/session_globals.h"
 
 #include <algorithm>

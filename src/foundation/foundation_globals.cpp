@@ -34,6 +34,7 @@
 #include "foundation/text_in_place.h"
 #include "foundation/three_d_items.h"
 #include "foundation/time_strings.h"
+#include "foundation/wheel_handler.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "foundation/window_slots.h"

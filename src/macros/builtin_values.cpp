@@ -17,9 +17,10 @@
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
+#include "texttools/hypertext.h"
 #include "texttools/search_texts.h"
+#include "texttools/text_merge.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <cmath>
 #include <cstdio>

@@ -11,6 +11,8 @@
 #include "foundation/checked_wrappers.h"
 #include "foundation/dialog_size.h"
 #include "foundation/program_strings.h"
+#include "foundation/screen_rects.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "macros/command_lines.h"
@@ -39,7 +41,6 @@
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 

@@ -10,7 +10,9 @@
 #include "macros/macro_services.h"
 #include "macros/macro_texts.h"
 #include "macros/macro_windows.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
+#include "media/script_queue.h"
+#include "media/scroll_export.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
@@ -18,6 +20,7 @@
 #include "resource_names.h"
 #include "session/commands.h"
 #include "session/file_search.h"
+#include "session/macro_state.h"
 #include "session/open_purposes.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
@@ -27,7 +30,6 @@
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
 #include "texttools/search_texts.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <charconv>

@@ -6,7 +6,9 @@
 #include "foundation/event_state.h"
 #include "foundation/folder_files.h"
 #include "foundation/program_strings.h"
+#include "foundation/screen_rects.h"
 #include "foundation/text_search.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_services.h"
@@ -23,6 +25,7 @@
 #include "resource_names.h"
 #include "scroll/tool_window_opening.h"
 #include "session/prompter_calls.h"
+#include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"
 
@@ -350,3 +353,17 @@ void CloseKeyEquivWindow(SInt16 alreadyGone) {
 }
 
 void NewKeyEquivWindowSize(SInt16, SInt16) {}
+
+EventHandlerProc GetKeyEquivMouseWheelHandler() {
+    return KeyEquivMouseWheelHandler;
+}
+
+OSStatus KeyEquivMouseWheelHandler(const PlatformEvent& event, void*) {
+    // Installed for every event of its window; only the wheel counts as input here.
+    if (event.kind != EventKind::MouseWheel) return eventNotHandledErr;
+    gNothingHappened = 0;
+    // The wheel counts lines; the card moves a row of its text for each.
+    SetKeyEquivOffsets(event.wheelAxis, event.wheelDelta * kKeyCardRowHeight * gKeyEquivScrollDir);
+    DrawKeyEquivWindow(nullptr, true);
+    return noErr;
+}

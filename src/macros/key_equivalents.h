@@ -2,6 +2,7 @@
 // with momentum, or moves with the mouse wheel.
 #pragma once
 
+#include "platform/events.h"
 #include "platform/geometry.h"
 #include "platform/memory.h"
 #include "platform/windows.h"
@@ -64,3 +65,8 @@ void DoKeyEquivMenuItem(SInt16 item, Point where);
 // skipped.
 extern SInt16 gKeyEquivLastWidth;
 extern SInt16 gKeyEquivLastHeight;
+
+// The key-equivalents window's wheel handler: the card moves a row of its text for each line the wheel
+// turns.
+OSStatus KeyEquivMouseWheelHandler(const PlatformEvent& event, void* userData);
+EventHandlerProc GetKeyEquivMouseWheelHandler();

@@ -9,6 +9,7 @@
 #include "macros/macro_windows.h"
 #include "platform/clock.h"
 #include "platform/memory.h"
+#include "session/macro_state.h"
 
 #include <algorithm>
 #include <cstring>

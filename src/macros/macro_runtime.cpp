@@ -10,6 +10,7 @@
 #include "platform/events.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "session/macro_state.h"
 
 #include <algorithm>
 #include <cstring>

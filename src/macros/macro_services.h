@@ -7,12 +7,6 @@
 
 #include <string>
 
-// Non-zero while any macro runs.
-extern SInt16 gMacroRunning;
-// The item the next modal dialog takes by itself (0 none), set from a running macro.
-extern SInt16 gAutoDialogAnswer;
-// Non-zero while a macro or the command window forces a menu command through.
-extern SInt32 gForceCommandFromMacro;
 // When the next timed macro is due, in date-time seconds (kNoTimedMacro: none; 0 while timed macros are off),
 // and its file name.
 constexpr UInt32 kNoTimedMacro = 0xFFFFFFFF;

@@ -3,7 +3,7 @@
 #include "macros/macro_dispatch.h"
 #include "macros/macro_texts.h"
 #include "platform/pstring.h"
-#include "texttools/text_tools.h"
+#include "texttools/text_merge.h"
 
 #include <string_view>
 

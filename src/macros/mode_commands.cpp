@@ -2,12 +2,12 @@
 // the same menu commands the operator uses; the rest of their groups go on to their own handlers.
 #include "foundation/window_references.h"
 #include "macros/macro_dispatch.h"
-#include "macros/macro_services.h"
 #include "macros/prompter_menu_commands.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "session/commands.h"
+#include "session/macro_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

@@ -2,8 +2,7 @@
 // movie (the moving picture behind the text): starting them, following the scroll's pause and resume, and
 // the timer's work that keeps them going.
 #pragma once
-
-#include "media/media_services.h"
+#include "media/playing_media.h"
 
 // The music and the background movie play.
 extern bool gPlayingMusic;

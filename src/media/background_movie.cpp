@@ -1,17 +1,19 @@
 // The background movie: the moving picture behind the scrolling text, drawn into the background world
 // (gMatrixPort) that the scroll composites behind the text, played while the scroll runs unpaused.
 #include "media/background_media.h"
+#include "media/playing_media.h"
+#include "media/scroll_export.h"
 #include "session/prompter_state.h"
 
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
+#include "foundation/rect_rotation.h"
 #include "media/media_movies.h"
 #include "platform/idle_tasks.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/offscreen_worlds.h"
-#include "scroll/rect_rotation.h"
 #include "session/session_globals.h"
 
 namespace {

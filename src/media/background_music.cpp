@@ -1,6 +1,8 @@
 // The background music: opened with the script, played while the scroll runs unpaused, looped when the
 // preferences ask (but not when it paces the scroll), and its time estimated for the synchronised pacing.
 #include "media/background_media.h"
+#include "media/playing_media.h"
+#include "media/scroll_export.h"
 #include "session/prompter_state.h"
 
 #include "foundation/error_dialog.h"

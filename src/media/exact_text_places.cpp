@@ -1,7 +1,8 @@
 // Two exact measurements of the prompter text at the cue that the bouncing ball, the syllable timing and
 // the keys share: the character under the cue placed within its line, and the distance along the scroll
 // from the reading position to a character.
-#include "media/media_services.h"
+#include "media/exact_text_places.h"
+
 #include "session/prompter_state.h"
 
 #include "foundation/word_line_arrays.h"

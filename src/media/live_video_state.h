@@ -1,7 +1,5 @@
 // The live video's capture: its channel, whether its world was made here, and the missing camera's report.
 #pragma once
-
-#include "media/media_services.h"
 #include "platform/live_video.h"
 #include "platform/types.h"
 

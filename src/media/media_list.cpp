@@ -8,6 +8,7 @@
 #include "media/background_media.h"
 #include "media/media_movies.h"
 #include "media/media_windows.h"
+#include "media/playing_media.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"

@@ -1,8 +1,7 @@
 // The media list: movie and sound files the operator opened as media, played one after another in the
 // prompter window, each entry looping on its own or the whole list round again.
 #pragma once
-
-#include "media/media_services.h"
+#include "media/playing_media.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 // Open movies and sounds over the platform's players: opening, starting and stopping, their time and
 // their pictures.
 #include "media/media_movies.h"
+#include "media/playing_media.h"
 
 #include "foundation/error_dialog.h"
 #include "media/sound_resource.h"

@@ -1,8 +1,7 @@
 // One open movie or sound file as the media see it: a player, the box its pictures go to, and its time in
 // units of kMediaTimeScale per second, interpolated between the player's reports.
 #pragma once
-
-#include "media/media_services.h"
+#include "media/playing_media.h"
 #include "platform/media_players.h"
 
 #include <set>

@@ -1,13 +1,17 @@
 // The media queue window: the media list as a one-column list above a strip of buttons and the playing
 // entry's progress bar. It keeps no media of its own; its clicks are handled with the program's other
 // mouse-downs and every change goes through the media list, which asks it to rebuild its rows.
+#include "foundation/window_placement.h"
 #include "foundation/window_registry.h"
 #include "media/media_list.h"
 #include "media/media_windows.h"
+#include "media/playing_media.h"
 
 #include "controls/custom_controls.h"
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
+#include "foundation/screen_rects.h"
+#include "foundation/wheel_handler.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/interface_font.h"

@@ -4,8 +4,8 @@
 
 #include "foundation/file_dialogs.h"
 #include "foundation/mac_roman_case.h"
-#include "media/media_services.h"
 #include "media/media_windows.h"
+#include "media/script_queue.h"
 #include "platform/events.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"

@@ -3,7 +3,7 @@
 #include "media/queue_records.h"
 
 #include "foundation/program_strings.h"
-#include "media/media_services.h"
+#include "media/script_queue.h"
 #include "platform/bytes.h"
 #include "platform/events.h"
 #include "platform/memory.h"

@@ -2,8 +2,7 @@
 // media_windows.h): the recording loaded for playback, the per-tick display, the controls brought into
 // agreement with the settings, and the cue light window.
 #pragma once
-
-#include "media/media_services.h"
+#include "media/playing_media.h"
 
 #include <string>
 

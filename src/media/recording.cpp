@@ -5,7 +5,7 @@
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
 #include "media/capture_devices.h"
-#include "media/media_services.h"
+#include "media/record_settings.h"
 #include "media/record_window.h"
 #include "platform/capture.h"
 #include "platform/clock.h"

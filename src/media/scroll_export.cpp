@@ -3,7 +3,6 @@
 #include "media/scroll_export.h"
 
 #include "foundation/error_dialog.h"
-#include "media/media_services.h"
 #include "media/scroll_export_state.h"
 #include "platform/movie_writer.h"
 #include "platform/pstring.h"

@@ -6,6 +6,7 @@
 #include "platform/types.h"
 
 #include <cstddef>
+#include <string>
 
 // What an export writes: 1 PNG pictures (in place of the old picture format), 2 a movie, 3 JPEG pictures.
 enum : SInt16 { kScrollFilePictures = 1, kScrollFileMovie = 2, kScrollFileJpeg = 3 };
@@ -40,3 +41,17 @@ bool ExportMakesItsOwnTime();
 void DrawScrollWindowtoWindow(CGrafPtr port);
 // Lets go of the information strip kept for exported frames (when an export ends).
 void ForgetExportFrameStrip();
+
+// ---- The exported files' names and the save commands ----
+// Default names and folders of the scroll exported as pictures or as a movie.
+extern Str255 gPictSequenceName;
+extern Str255 gMovieName;
+extern std::string gPictSequencePath;
+extern std::string gMoviePath;
+// The format of an exported picture sequence: 3 JPEG, 1 PNG.
+extern SInt16 gChosenSequenceType;
+// Save the scroll as a picture sequence (kind -4) or as a movie (-5) to gOutPath + gOutName; 0 when saved.
+OSErr DoSavePictureSequence(SInt16 kind);
+OSErr DoSaveMovie(SInt16 kind);
+// The scroll is being written to a file (a movie or a picture sequence): one tick of motion per frame.
+extern bool gScrollToFile;

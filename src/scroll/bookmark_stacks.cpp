@@ -13,7 +13,7 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
-#include "texttools/text_tools.h"
+#include "texttools/hypertext.h"
 
 #include <string>
 #include <vector>

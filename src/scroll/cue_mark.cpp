@@ -5,12 +5,12 @@
 #include "scroll/offscreen_worlds.h"
 
 #include "foundation/offscreen_copy.h"
+#include "foundation/rect_rotation.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/cue_worlds.h"
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
-#include "scroll/rect_rotation.h"
 #include "session/session_globals.h"
 
 namespace {

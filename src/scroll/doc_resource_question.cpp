@@ -2,7 +2,6 @@
 #include "foundation/dialog_filters.h"
 #include "foundation/dialog_items.h"
 #include "foundation/window_references.h"
-#include "macros/macro_services.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/pstring.h"
@@ -10,6 +9,7 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "scroll/doc_resource_header.h"
+#include "session/macro_state.h"
 #include "session/session_globals.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // lines where the prompter does, with the offsets of its text mapped to the script's.
 #include "scroll/edit_window.h"
 
+#include "foundation/window_placement.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/events.h"

@@ -3,6 +3,7 @@
 #include "scroll/prompter_window.h"
 
 #include "foundation/menu_bar_and_menus.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "platform/own_menu_bar.h"
@@ -10,9 +11,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_drawing.h"
-#include "scroll/screens.h"
 #include "scroll/scroll_windows.h"
-#include "scroll/window_placement.h"
 #include "scroll/window_settings.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "foundation/syllable_arrays.h"
 #include "foundation/word_line_arrays.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
 #include "platform/unicode_layout.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/cue_marker.h"

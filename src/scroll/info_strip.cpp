@@ -4,6 +4,7 @@
 
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
+#include "foundation/rect_rotation.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/pstring.h"
@@ -18,7 +19,6 @@
 #include "scroll/prompter_compose.h"
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
-#include "scroll/rect_rotation.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "session/session_globals.h"

@@ -1,10 +1,9 @@
-// Mouse-wheel handlers for the prompter's speed and for scrolling the windows' views.
+// The mouse-wheel handler for the prompter's speed and for scrolling the windows' views.
 #include "scroll/mouse_wheel.h"
 
 #include "foundation/foundation_prefs.h"
 #include "foundation/scroll_bar_parts.h"
 #include "foundation/window_references.h"
-#include "macros/key_equivalents.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
@@ -17,13 +16,6 @@ namespace {
 constexpr SInt16 kVerticalAxis = 0;
 
 } // namespace
-
-EventHandlerProc GetMouseWheelHandler() {
-    return MouseWheelHandler;
-}
-EventHandlerProc GetKeyEquivMouseWheelHandler() {
-    return KeyEquivMouseWheelHandler;
-}
 
 bool WheelSlowedToItsLimit(SInt32 slowerResult, SInt16 pacingMode) {
     return pacingMode == kPacingFinishTime ? slowerResult > 32766 : slowerResult <= 1;
@@ -71,15 +63,5 @@ OSStatus MouseWheelHandler(const PlatformEvent& event, void* windowReference) {
     const auto reference = SInt16(reinterpret_cast<std::intptr_t>(windowReference));
     if (WheelScrollsWindow(reference))
         MyLiveScrollProc(reference, delta > 0 ? kScrollUpPart : kScrollDownPart);
-    return noErr;
-}
-
-OSStatus KeyEquivMouseWheelHandler(const PlatformEvent& event, void*) {
-    // Installed for every event of its window; only the wheel counts as input here.
-    if (event.kind != EventKind::MouseWheel) return eventNotHandledErr;
-    gNothingHappened = 0;
-    // The wheel counts lines; the card moves a row of its text for each.
-    SetKeyEquivOffsets(event.wheelAxis, event.wheelDelta * kKeyCardRowHeight * gKeyEquivScrollDir);
-    DrawKeyEquivWindow(nullptr, true);
     return noErr;
 }

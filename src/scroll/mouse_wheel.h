@@ -4,13 +4,9 @@
 
 #include "platform/events.h"
 
-// Handler procedures for the wheel, made once. Windows install the first with their window reference
-// as user data; the key-equivalents window installs the second.
-EventHandlerProc GetMouseWheelHandler();
-EventHandlerProc GetKeyEquivMouseWheelHandler();
-
+// The handler the windows install for the wheel (foundation/wheel_handler.h), with their window reference
+// as user data.
 OSStatus MouseWheelHandler(const PlatformEvent& event, void* windowReference);
-OSStatus KeyEquivMouseWheelHandler(const PlatformEvent& event, void* userData);
 
 // Whether a slowing step reached the slowest pace, where the wheel turns the direction round instead:
 // a rate of 1 or less, or in the finish-time mode (2) a time above 32766.

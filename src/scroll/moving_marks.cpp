@@ -18,7 +18,7 @@
 #include "scroll/tab_stops.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
-#include "texttools/text_tools.h"
+#include "texttools/color_chart.h"
 
 #include <algorithm>
 

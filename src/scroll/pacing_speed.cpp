@@ -10,7 +10,7 @@
 #include "scroll/prompter_side.h"
 #include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
-#include "texttools/text_tools.h"
+#include "texttools/hypertext.h"
 
 #include <algorithm>
 

@@ -4,7 +4,8 @@
 
 #include "foundation/error_dialog.h"
 #include "foundation/syllable_arrays.h"
-#include "media/media_services.h"
+#include "media/exact_text_places.h"
+#include "media/playing_media.h"
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
@@ -12,7 +13,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "textengine/text_engine.h"
-#include "texttools/text_tools.h"
+#include "texttools/syllable_sync.h"
 
 #include <algorithm>
 #include <cmath>

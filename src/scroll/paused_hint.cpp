@@ -7,7 +7,7 @@
 
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
-#include "media/media_services.h"
+#include "media/scroll_export.h"
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"

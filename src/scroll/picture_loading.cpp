@@ -6,6 +6,8 @@
 #include "foundation/jpeg_pictures.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
+#include "media/playing_media.h"
+#include "media/script_queue.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/pstring.h"

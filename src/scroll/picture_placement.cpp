@@ -2,12 +2,14 @@
 // rectangle the user drew, at a corner, centred or at a random place made once.
 #include "effects/effects.h"
 #include "foundation/rect_fitting.h"
+#include "foundation/rect_rotation.h"
 #include "foundation/small_math.h"
+#include "media/live_capture.h"
+#include "media/playing_media.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
-#include "scroll/rect_rotation.h"
 #include "scroll/scroll_engine.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 #include "scroll/prompter_compose.h"
 
 #include "foundation/offscreen_copy.h"
+#include "foundation/rect_rotation.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
-#include "scroll/rect_rotation.h"
 #include "session/session_globals.h"
 
 Rect TurnedToTextWorld(const Rect& r) {

@@ -1,6 +1,9 @@
 // Opening the prompter window where it was last, on a screen that still exists, and closing it.
 #include "scroll/prompter_window.h"
 
+#include "foundation/screen_rects.h"
+#include "foundation/wheel_handler.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "platform/events.h"
 #include "platform/memory.h"
@@ -9,13 +12,11 @@
 #include "platform/screens.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/mouse_wheel.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_side.h"
-#include "scroll/screens.h"
+#include "scroll/screen_changes.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tab_ruler.h"
-#include "scroll/window_placement.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
 
@@ -26,21 +27,6 @@ Rect PrompterSide::GetScrollWindowContent() {
     Rect content{};
     if (myScrollWindow) GetPortBounds(GetWindowPort(myScrollWindow), &content);
     return content;
-}
-
-SInt16 PrompterSide::GetMenuBarHeight() {
-    const GDHandle main = GetMainDevice();
-    return SInt16(GetAvailableBounds(main).top - GetDeviceBounds(main).top);
-}
-
-SInt16 GetMenuBarBottom() {
-    const GDHandle main = GetMainDevice();
-    const SInt16 usableTop = GetAvailableBounds(main).top;
-    if (!myScrollWindow || GetMenuBarWindow() != myScrollWindow || !IsMenuBarVisible()) return usableTop;
-    Rect content{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
-    if (GetMaxDevice(&content) != main) return usableTop;
-    return std::max(usableTop, content.top);
 }
 
 SInt16 PrompterSide::DefaultToolWindowTop(WindowPtr window) {

@@ -3,6 +3,7 @@
 #include "scroll/prompter_window.h"
 
 #include "foundation/rect_fitting.h"
+#include "foundation/window_placement.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/edit_window.h"

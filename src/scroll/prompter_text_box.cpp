@@ -5,12 +5,12 @@
 #include "scroll/prompter_window.h"
 #include "scroll/text_window.h"
 
+#include "foundation/rect_rotation.h"
 #include "platform/memory.h"
 #include "platform/text_drawing.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_drawing.h"
-#include "scroll/rect_rotation.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"

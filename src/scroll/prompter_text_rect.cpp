@@ -3,11 +3,11 @@
 #include "scroll/prompter_window.h"
 
 #include "foundation/error_dialog.h"
+#include "foundation/rect_rotation.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_layout.h"
-#include "scroll/rect_rotation.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "session/session_globals.h"

@@ -56,9 +56,6 @@ SInt16 MySendControlMessage();
 
 // Where the scroll bar stands for the current content.
 void PlaceScrollVerticalScrollRect();
-// Where the program's menu bar ends, in global coordinates: below the prompter's menu bar while the
-// prompter shows it on the main screen, else at the top of the main screen's usable area.
-SInt16 GetMenuBarBottom();
 // A copy of the text in which 'a' to 'z' become capitals and every other byte is kept; null when memory
 // runs out.
 Handle MakeCapitalsCopy(Handle text);

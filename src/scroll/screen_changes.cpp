@@ -1,8 +1,9 @@
 // What follows a screen coming, going or changing its mode: windows left on no screen come back onto the
 // main screen, and a full-screen prompter is laid over the screens it now touches, so that a monitor
 // unplugged during a show never takes the prompter with it.
-#include "scroll/screens.h"
+#include "scroll/screen_changes.h"
 
+#include "foundation/screen_rects.h"
 #include "platform/geometry.h"
 #include "platform/menus.h"
 #include "platform/own_menu_bar.h"

@@ -21,7 +21,7 @@
 #include "scroll/scroll_position.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
-#include "texttools/text_tools.h"
+#include "texttools/syllable_sync.h"
 
 #include <cstring>
 #include <optional>

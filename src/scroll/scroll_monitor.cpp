@@ -4,6 +4,7 @@
 #include "scroll/edit_window.h"
 
 #include "foundation/program_strings.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/pstring.h"

@@ -1,12 +1,11 @@
 // Moving the prompter text to its beginning, its end or a character, and the animated jump.
-#include "scroll/scroll_position.h"
-
-#include "media/media_services.h"
+#include "media/exact_text_places.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
+#include "scroll/scroll_position.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

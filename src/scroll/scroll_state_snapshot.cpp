@@ -9,7 +9,6 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/window_registry.h"
 #include "foundation/word_line_arrays.h"
-#include "macros/macro_services.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
@@ -23,10 +22,10 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/state_copies.h"
 #include "scroll/tool_windows.h"
-#include "scroll/window_placement.h"
+#include "scroll/window_places.h"
+#include "session/macro_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
-#include "texttools/text_tools.h"
 
 #include <array>
 #include <cstring>

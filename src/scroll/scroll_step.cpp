@@ -1,13 +1,13 @@
 // The one operation that moves the prompter text: clamping the move to the text, scrolling the text
 // engine, driving the highlight at the cue and keeping the position, the bar and the line pacing.
-#include "scroll/scroll_position.h"
-
-#include "media/media_services.h"
+#include "media/bouncing_ball.h"
+#include "media/scroll_export.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/highlight.h"
 #include "scroll/pacing.h"
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
+#include "scroll/scroll_position.h"
 #include "scroll/scroll_step_drawing.h"
 #include "scroll/tool_windows.h"
 #include "session/session_globals.h"

@@ -2,12 +2,12 @@
 // screen size, or its own content, less the strips it shows.
 #include "scroll/scroll_engine.h"
 
+#include "foundation/rect_rotation.h"
+#include "foundation/screen_rects.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
-#include "scroll/rect_rotation.h"
-#include "scroll/screens.h"
 #include "scroll/scroll_windows.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_style.h"
 #include "texttools/merge_style_codes.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include "foundation/syllable_arrays.h"
 #include "scroll/prompter_drawing.h"
 #include "textengine/text_engine.h"
-#include "texttools/text_tools.h"
+#include "texttools/syllable_sync.h"
 
 #include <algorithm>
 

@@ -4,7 +4,6 @@
 
 #include "foundation/dialog_items.h"
 #include "foundation/window_references.h"
-#include "macros/macro_services.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -19,6 +18,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/macro_state.h"
 #include "session/session_globals.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 // Puts the open tool windows back at their remembered places when scrolling ends; a place that lies on
 // no screen any more comes back onto the main screen, and an empty one is ignored.
-#include "scroll/window_placement.h"
+#include "scroll/window_places.h"
 
+#include "foundation/window_placement.h"
 #include "foundation/window_registry.h"
-#include "media/media_services.h"
+#include "media/record_settings.h"
 #include "prefs/companion_records.h"
-#include "scroll/screens.h"
 
 void SetOtherWindowsToNirmalLocation() {
     // The tool windows, each at the rectangle its row names.

@@ -1,8 +1,7 @@
 // Whether the prompter's output needs offscreen worlds: every transformed or layered output is composed
 // offscreen first.
 #include "scroll/window_settings.h"
-
-#include "media/media_services.h"
+#include "media/scroll_export.h"
 #include "platform/geometry.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"

@@ -12,7 +12,7 @@
 #include "scroll/scroll_windows.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
-#include "texttools/text_tools.h"
+#include "texttools/text_merge.h"
 
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "foundation/global_lists.h"
 #include "session/commands.h"
 #include "session/kept_side_resources.h"
+#include "session/macro_state.h"
 #include "session/menu_slots.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"

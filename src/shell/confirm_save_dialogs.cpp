@@ -1,11 +1,10 @@
 // The question whether to save changes before a document closes or the program quits: Save, Don't
 // Save or Cancel, answered by a running macro when it names the button.
 #include "foundation/file_dialogs.h"
-
-#include "macros/macro_services.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
+#include "session/macro_state.h"
 
 #include <memory>
 

@@ -30,6 +30,7 @@
 #include "scroll/tool_windows.h"
 #include "scroll/window_settings.h"
 #include "session/commands.h"
+#include "session/macro_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/command_parts.h"
@@ -40,10 +41,11 @@
 #include "shell/shell_services.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_replace.h"
 #include "texttools/find_style.h"
+#include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 

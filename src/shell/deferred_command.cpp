@@ -1,15 +1,14 @@
 // Slot 0 of the round robin: a command that would replace the text, and quitting, run from the timer after
 // the questions to save the text and the queue, never from inside the handler that asked for them.
-#include "shell/deferred_command_state.h"
-#include "shell/periodic_timer.h"
-
-#include "macros/macro_services.h"
 #include "platform/events.h"
 #include "scroll/prompter_window.h"
 #include "session/commands.h"
+#include "session/macro_state.h"
 #include "session/session_globals.h"
+#include "shell/deferred_command_state.h"
 #include "shell/desktop_events.h"
 #include "shell/macro_save_question.h"
+#include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "foundation/window_registry.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_editor.h"
-#include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "platform/events.h"
 #include "platform/lists.h"
@@ -25,6 +24,7 @@
 #include "scroll/undo.h"
 #include "scroll/window_dialogs.h"
 #include "session/commands.h"
+#include "session/macro_state.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"
 #include "shell/file_opening.h"
@@ -35,9 +35,9 @@
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
+#include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 #include "texttools/word_lists.h"
 
 #include <algorithm>

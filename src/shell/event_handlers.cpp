@@ -35,7 +35,6 @@
 #include "texttools/color_chart.h"
 #include "texttools/hypertext.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <cstdio>
 #include <string>

@@ -6,8 +6,9 @@
 #include "foundation/message_params.h"
 #include "foundation/program_strings.h"
 #include "media/background_media.h"
-#include "media/media_services.h"
 #include "media/media_windows.h"
+#include "media/playing_media.h"
+#include "media/script_queue.h"
 #include "platform/dialogs.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
@@ -24,7 +25,7 @@
 #include "shell/menus.h"
 #include "shell/script_documents.h"
 #include "texttools/syllable_sync.h"
-#include "texttools/text_tools.h"
+#include "texttools/text_merge.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // The fields of a script queue that opening a file reads and fills: the element count, the indices and
 // each element's file; every access is checked against the handle's size.
-#include "media/media_services.h"
+#include "media/script_queue.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"

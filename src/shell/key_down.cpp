@@ -8,8 +8,9 @@
 #include "foundation/window_registry.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
-#include "media/media_services.h"
+#include "media/live_capture.h"
 #include "media/media_windows.h"
+#include "media/playing_media.h"
 #include "platform/clock.h"
 #include "platform/menus.h"
 #include "platform/speech.h"
@@ -30,6 +31,7 @@
 #include "scroll/tool_windows.h"
 #include "session/commands.h"
 #include "session/key_table.h"
+#include "session/macro_state.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"
 #include "shell/edit_commands.h"
@@ -42,8 +44,9 @@
 #include "shell/startup.h"
 #include "shell/tool_window_clicks.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_replace.h"
+#include "texttools/text_merge.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <cctype>
 

@@ -4,7 +4,7 @@
 
 #include "foundation/syllable_arrays.h"
 #include "media/media_movies.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
 #include "platform/clock.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
@@ -13,7 +13,6 @@
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"
 #include "texttools/syllable_sync.h"
-#include "texttools/text_tools.h"
 
 namespace {
 

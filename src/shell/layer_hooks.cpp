@@ -13,11 +13,13 @@
 #include "foundation/keyword_dictionary.h"
 #include "foundation/my_delay.h"
 #include "foundation/program_colors.h"
+#include "foundation/wheel_handler.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
 #include "platform/frame_clicks.h"
+#include "scroll/mouse_wheel.h"
 #include "scroll/prompter_side.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
@@ -31,8 +33,8 @@
 #include "shell/window_table.h"
 #include "textengine/pasteboard.h"
 #include "textengine/text_effect_globals.h"
+#include "texttools/find_style.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <iterator>
 
@@ -86,6 +88,7 @@ void InstallLayerHooks() {
     InstallWorldReferencePlaces();
     RegisterProgramWindows();
     SetWindowPlacer(&PlaceShownToolWindows);
+    SetMouseWheelHandler(&MouseWheelHandler);
     SetKeywordRecordSource(&KeywordRecordsOf);
     SetFontMenuSource(&FontMenuOfProgram);
     SetColorListHooks(&ShellSide::CheckColorsInMenu, &CheckColorsInWindows);

@@ -5,7 +5,7 @@
 #include "shell/loop_timer_state.h"
 
 #include "media/media_list.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
 #include "media/scroll_export.h"
 #include "platform/clock.h"
 #include "platform/display_frames.h"

@@ -11,10 +11,10 @@
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_registry.h"
-#include "macros/macro_services.h"
 #include "macros/macro_windows.h"
-#include "media/media_services.h"
 #include "media/media_windows.h"
+#include "media/playing_media.h"
+#include "media/script_queue.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
 #include "platform/pstring.h"
@@ -32,6 +32,7 @@
 #include "scroll/tool_windows.h"
 #include "scroll/undo.h"
 #include "session/commands.h"
+#include "session/macro_state.h"
 #include "session/menu_slots.h"
 #include "session/session_globals.h"
 #include "shell/edit_commands.h"
@@ -43,7 +44,6 @@
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include "effects/effects.h"
 #include "foundation/error_dialog.h"
-#include "media/media_services.h"
+#include "foundation/screen_rects.h"
+#include "media/playing_media.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/highlight.h"
 #include "scroll/pacing.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
-#include "scroll/screens.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "session/mode_settings.h"
@@ -20,7 +20,8 @@
 #include "shell/mode_switching.h"
 #include "shell/shell_side.h"
 #include "textengine/text_engine.h"
-#include "texttools/text_tools.h"
+#include "texttools/hypertext.h"
+#include "texttools/text_merge.h"
 
 void InstallModeTimer(EventTimerInterval interval) {
     InstallLoopTimer(interval);

@@ -5,7 +5,8 @@
 
 #include "effects/effects.h"
 #include "foundation/error_dialog.h"
-#include "media/media_services.h"
+#include "media/bouncing_ball.h"
+#include "media/scroll_export.h"
 #include "platform/clock.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
@@ -17,14 +18,13 @@
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
-#include "scroll/screens.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/text_layer_copy.h"
 #include "scroll/tool_windows.h"
-#include "scroll/window_placement.h"
+#include "scroll/window_places.h"
 #include "scroll/window_settings.h"
 #include "session/mode_settings.h"
 #include "session/session_globals.h"
@@ -37,8 +37,8 @@
 #include "shell/shell_side.h"
 #include "shell/startup.h"
 #include "texttools/hypertext.h"
+#include "texttools/text_merge.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 void ShellSide::StartScroll(SInt16 mode) {
     ReentryGuard guard(gStartingScroll);

@@ -5,7 +5,8 @@
 
 #include "foundation/program_colors.h"
 #include "foundation/scroll_bar_parts.h"
-#include "texttools/text_tools.h"
+#include "texttools/hypertext.h"
+#include "texttools/syllable_sync.h"
 
 #include "controls/control_records.h"
 #include "controls/edit_fields.h"
@@ -15,8 +16,9 @@
 #include "foundation/rle_pictures.h"
 #include "macros/macro_dialog.h"
 #include "macros/macro_windows.h"
-#include "media/media_services.h"
+#include "media/live_capture.h"
 #include "media/media_windows.h"
+#include "media/record_settings.h"
 #include "platform/pstring.h"
 #include "shell/event_handlers.h"
 #include "texttools/search_texts.h"
@@ -27,9 +29,8 @@
 
 #include "scroll/pacing.h"
 
-#include "scroll/scroll_engine.h"
-
 #include "macros/macro_services.h"
+#include "scroll/scroll_engine.h"
 
 #include "session/shell_calls.h"
 

@@ -4,8 +4,7 @@
 
 #include "foundation/program_strings.h"
 #include "foundation/word_line_arrays.h"
-#include "macros/macro_services.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
@@ -17,6 +16,7 @@
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
+#include "session/macro_state.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
@@ -26,8 +26,8 @@
 #include "shell/shell_services.h"
 #include "shell/shell_side.h"
 #include "texttools/hypertext.h"
+#include "texttools/text_merge.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 void ClearKaraokeMode() {
     if (GetPref(gThePreferences, kPrefPacingMode) != kPacingKaraoke || mySyllableArray) return;

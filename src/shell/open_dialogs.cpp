@@ -7,7 +7,7 @@
 #include "foundation/window_references.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
-#include "media/media_services.h"
+#include "media/script_queue.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"

@@ -8,8 +8,8 @@
 #include "foundation/file_types.h"
 #include "macros/macro_file_version.h"
 #include "macros/macro_services.h"
+#include "media/live_capture.h"
 #include "media/media_folders_dialog.h"
-#include "media/media_services.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "scroll/prompter_window.h"
@@ -17,7 +17,7 @@
 #include "shell/file_opening.h"
 #include "shell/preferences_dialog.h"
 #include "shell/script_documents.h"
-#include "texttools/text_tools.h"
+#include "texttools/hypertext.h"
 
 #include <algorithm>
 #include <cctype>

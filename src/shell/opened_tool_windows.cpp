@@ -1,6 +1,8 @@
 // Placing the tool windows a command opens, and keeping the edit window in front of the prompter.
 #include "shell/opened_tool_windows.h"
 
+#include "foundation/usable_areas.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_registry.h"
 #include "platform/events.h"
 #include "platform/own_menu_bar.h"
@@ -9,8 +11,6 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_window_spots.h"
-#include "scroll/usable_areas.h"
-#include "scroll/window_placement.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 

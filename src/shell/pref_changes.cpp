@@ -1,9 +1,6 @@
 // Re-applying changed settings to a running scroll, and rebuilding the prompter after a whole new
 // preference record was put in place.
-#include "shell/mode_switching.h"
-#include "shell/reentry_guards.h"
-
-#include "media/media_services.h"
+#include "media/bouncing_ball.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
 #include "scroll/edit_window.h"
@@ -20,6 +17,8 @@
 #include "session/shell_calls.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_steps.h"
+#include "shell/mode_switching.h"
+#include "shell/reentry_guards.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
 

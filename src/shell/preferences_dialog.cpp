@@ -5,7 +5,8 @@
 #include "shell/preferences_dialog_state.h"
 
 #include "foundation/window_references.h"
-#include "media/media_services.h"
+#include "media/live_capture.h"
+#include "media/sound_effects.h"
 #include "platform/events.h"
 #include "platform/menus.h"
 #include "platform/windows.h"

@@ -7,7 +7,7 @@
 #include "foundation/program_strings.h"
 #include "foundation/small_math.h"
 #include "foundation/string_drawing.h"
-#include "media/media_services.h"
+#include "media/live_capture.h"
 #include "platform/events.h"
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"

@@ -1,7 +1,7 @@
 // Walking a script queue while it scrolls: the script that asked to go on at its end opens the next one,
 // which starts by itself (after its wait) or waits paused, as its queue element says.
-#include "media/media_services.h"
 #include "media/queue_records.h"
+#include "media/script_queue.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/pause.h"

@@ -4,7 +4,7 @@
 #include "foundation/file_finding.h"
 #include "foundation/folder_files.h"
 #include "foundation/program_strings.h"
-#include "media/media_services.h"
+#include "media/script_queue.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "prefs/companion_records.h"

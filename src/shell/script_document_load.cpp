@@ -7,7 +7,8 @@
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
 #include "media/media_movies.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
+#include "media/script_queue.h"
 #include "platform/bytes.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
@@ -35,7 +36,7 @@
 #include "shell/scroll_tick.h"
 #include "textengine/text_effect_globals.h"
 #include "texttools/hypertext.h"
-#include "texttools/text_tools.h"
+#include "texttools/text_merge.h"
 
 #include "shell/shell_side.h"
 

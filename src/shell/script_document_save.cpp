@@ -7,7 +7,7 @@
 #include "foundation/program_colors.h"
 #include "foundation/text_file_format.h"
 #include "foundation/word_line_arrays.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
 #include "platform/pstring.h"
@@ -31,7 +31,7 @@
 #include "textengine/rtf_writer.h"
 #include "textengine/text_effect_globals.h"
 #include "texttools/hypertext.h"
-#include "texttools/text_tools.h"
+#include "texttools/text_merge.h"
 
 #include "shell/shell_side.h"
 

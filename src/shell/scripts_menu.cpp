@@ -4,7 +4,7 @@
 #include "foundation/folder_files.h"
 #include "foundation/folder_menus.h"
 #include "foundation/window_references.h"
-#include "media/media_services.h"
+#include "media/script_queue.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
 #include "platform/pstring.h"

@@ -4,7 +4,7 @@
 
 #include "scroll/bookmarks.h"
 #include "session/session_globals.h"
-#include "texttools/text_tools.h"
+#include "texttools/hypertext.h"
 
 namespace {
 

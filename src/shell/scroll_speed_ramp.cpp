@@ -5,7 +5,7 @@
 #include "scroll/scroll_engine.h"
 #include "shell/scroll_tick_parts.h"
 #include "shell/startup.h"
-#include "texttools/text_tools.h"
+#include "texttools/hypertext.h"
 
 #include <algorithm>
 

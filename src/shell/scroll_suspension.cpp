@@ -21,7 +21,7 @@
 #include "shell/shell_side.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
-#include "texttools/text_tools.h"
+#include "texttools/text_merge.h"
 
 namespace {
 

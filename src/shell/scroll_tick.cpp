@@ -3,7 +3,8 @@
 #include "shell/scroll_tick.h"
 
 #include "foundation/word_line_arrays.h"
-#include "media/media_services.h"
+#include "media/bouncing_ball.h"
+#include "media/scroll_export.h"
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
@@ -26,7 +27,7 @@
 #include "shell/shell_services.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
-#include "texttools/text_tools.h"
+#include "texttools/syllable_sync.h"
 
 #include <algorithm>
 #include <cmath>

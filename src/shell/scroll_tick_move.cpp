@@ -3,7 +3,12 @@
 #include "effects/effects.h"
 #include "effects/falling_characters.h"
 #include "macros/macro_services.h"
-#include "media/media_services.h"
+#include "media/bouncing_ball.h"
+#include "media/exact_text_places.h"
+#include "media/live_capture.h"
+#include "media/playing_media.h"
+#include "media/script_queue.h"
+#include "media/sound_effects.h"
 #include "platform/events.h"
 #include "platform/system_activity.h"
 #include "platform/windows.h"
@@ -25,8 +30,8 @@
 #include "shell/scroll_tick_state.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
+#include "texttools/hypertext.h"
 #include "texttools/syllable_sync.h"
-#include "texttools/text_tools.h"
 
 #include <cmath>
 

@@ -3,7 +3,6 @@
 #include "effects/shapes.h"
 #include "foundation/dialog_filters.h"
 #include "foundation/window_references.h"
-#include "macros/macro_services.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/memory.h"

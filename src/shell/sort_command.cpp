@@ -1,8 +1,5 @@
 // The Sort command on the script: the sort dialog, then the script sorted as chosen in the prompter's view
 // with its styles, one undo step, the edit window refilled and the view back at the top.
-#include "shell/edit_commands.h"
-
-#include "macros/macro_services.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/edit_window.h"
@@ -13,7 +10,9 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/text_sorting.h"
 #include "scroll/undo.h"
+#include "session/macro_state.h"
 #include "session/session_globals.h"
+#include "shell/edit_commands.h"
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"

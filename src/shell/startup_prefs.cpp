@@ -5,7 +5,7 @@
 #include "effects/shapes.h"
 #include "macros/key_equivalents.h"
 #include "macros/macro_services.h"
-#include "media/media_services.h"
+#include "media/record_settings.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "prefs/companion_records.h"

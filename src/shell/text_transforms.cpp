@@ -1,9 +1,6 @@
 // The text transforms of the Edit menu on the script: letter case over the selected ranges, and joining
 // lines, removing blank lines and plain characters over the whole script, one character at a time so that
 // every character keeps its style.
-#include "shell/edit_commands.h"
-
-#include "macros/macro_services.h"
 #include "platform/memory.h"
 #include "resource_names.h"
 #include "scroll/edit_window.h"
@@ -13,7 +10,9 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/state_copies.h"
 #include "scroll/undo.h"
+#include "session/macro_state.h"
 #include "session/session_globals.h"
+#include "shell/edit_commands.h"
 #include "shell/mode_switching.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_documents.h"

@@ -6,7 +6,7 @@
 #include "foundation/text_counting.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
-#include "media/media_services.h"
+#include "media/sound_effects.h"
 #include "platform/events.h"
 #include "platform/memory.h"
 #include "platform/windows.h"

@@ -4,7 +4,7 @@
 #include "controls/control_records.h"
 #include "controls/edit_fields.h"
 #include "macros/macro_services.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/memory.h"

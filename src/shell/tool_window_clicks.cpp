@@ -23,6 +23,7 @@
 #include "macros/macro_windows.h"
 #include "media/media_list.h"
 #include "media/media_windows.h"
+#include "media/playing_media.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
@@ -39,11 +40,14 @@
 #include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
 #include "texttools/find_style.h"
+#include "texttools/help_window.h"
+#include "texttools/hypertext.h"
 #include "texttools/search_dict_window.h"
 #include "texttools/search_texts.h"
+#include "texttools/syllable_sync.h"
+#include "texttools/text_merge.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <vector>

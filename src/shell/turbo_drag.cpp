@@ -8,7 +8,7 @@
 #include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
 #include "shell/startup.h"
-#include "texttools/text_tools.h"
+#include "texttools/hypertext.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // operation runs.
 #pragma once
 
+#include "foundation/window_placement.h"
 #include "platform/windows.h"
-#include "scroll/window_placement.h"
 #include "session/shell_calls.h"
 
 #include <span>

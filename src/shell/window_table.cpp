@@ -51,13 +51,14 @@
 #include "texttools/find_replace.h"
 #include "texttools/find_style.h"
 #include "texttools/help_window.h"
+#include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/search_dict_window.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/syllable_sync.h"
+#include "texttools/text_merge.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 namespace {
 

@@ -124,3 +124,12 @@ void ShowPickedColorInChart(const RGBColor& rgb);
 
 // The window's size when the chart was last drawn: a redraw that is not forced waits for a new size.
 extern Rect gColorChartDrawnBounds;
+
+// ---- The window as the menus and the prompter reach it ----
+void OpenColorChartWindow();
+// The colour chart's own steps in its opening (scroll/tool_window_opening.h).
+bool ColorChartReady();
+Rect DefaultColorChartPlace(WindowPtr window);
+bool SetUpColorChartWindow(WindowPtr window);
+// Ends the move of a colour chart swatch, dropping it at the point of the prompter.
+void FinishMovingColorSwatch(Point where);

@@ -4,9 +4,10 @@
 
 #include "foundation/color_table_loading.h"
 #include "foundation/program_colors.h"
+#include "foundation/screen_rects.h"
 #include "foundation/string_drawing.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
-#include "macros/macro_services.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
 #include "platform/memory.h"
@@ -18,10 +19,10 @@
 #include "scroll/rubber_band.h"
 #include "scroll/tool_window_opening.h"
 #include "session/commands.h"
+#include "session/macro_state.h"
 #include "session/prompter_calls.h"
 #include "session/shell_calls.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 

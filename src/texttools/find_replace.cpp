@@ -20,7 +20,6 @@
 #include "texttools/fuzzy_search.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <array>

@@ -91,3 +91,12 @@ bool MouseInFindReplaceWindow(const EventRecord& event, MyDialogRec* dialog, Poi
 void ShowFindReplaceCount(SInt32 count);
 // The count as the window shows it, one text: "1 match", "5 matches".
 std::string MatchCountText(SInt32 count);
+
+// ---- The find commands of the menus and the prompter's text pop-up ----
+void OpenFindReplaceWindow();
+// The text the find commands look for (Mac Roman, at most 254 bytes), and the exact-match-only search
+// settings the pop-up's find uses.
+extern std::string gFindReplaceFindString;
+void SetExactFindOptions();
+// Finds the find text again in the window's text without showing the dialog (shift in the event: back).
+void FindWithoutDialog(const EventRecord* event, WindowPtr window);

@@ -12,6 +12,7 @@
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/string_drawing.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_windows.h"
@@ -22,9 +23,8 @@
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/saved_window_places.h"
 #include "resource_names.h"
-#include "scroll/screens.h"
-#include "scroll/window_placement.h"
 #include "session/commands.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
@@ -32,11 +32,11 @@
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/fuzzy_search.h"
+#include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/spelling_window.h"
 #include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <cctype>

@@ -8,7 +8,7 @@
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/fuzzy_search.h"
-#include "texttools/text_tools.h"
+#include "texttools/hypertext.h"
 
 #include <algorithm>
 #include <array>

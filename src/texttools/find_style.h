@@ -104,3 +104,13 @@ void UpdateFindStyleWindow();
 // The hypertext window's style button: gives the two link styles to the window in its link mode, or
 // closes it when it is already there.
 void ToggleFindStyleForHypertext();
+
+// ---- The window as the menus and the colour lists reach it ----
+// Brings the find-style window's colour controls into line with the colour-list length.
+void CheckColorsInFindStyle();
+// Opens the find-style window in the mode, or reloads an open one in its present mode.
+void OpenFindStyleWindow(SInt16 mode);
+// Loads the find-style window's current mode from the style at the selection of the front text; switches
+// an open window to a mode (0 text, 1 and 2 the link styles) and shows that mode's values.
+void GetStyleForFindStyleDialog();
+void SetFindStyleWindowForHypertext(SInt16 mode);

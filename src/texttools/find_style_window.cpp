@@ -17,6 +17,7 @@
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/string_drawing.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
@@ -27,10 +28,9 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "prefs/saved_window_places.h"
 #include "resource_names.h"
-#include "scroll/screens.h"
 #include "scroll/text_format_dialogs.h"
-#include "scroll/window_placement.h"
 #include "session/commands.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -38,10 +38,10 @@
 #include "texttools/find_replace.h"
 #include "texttools/font_menus.h"
 #include "texttools/fuzzy_search.h"
+#include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <array>

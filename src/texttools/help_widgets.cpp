@@ -18,7 +18,6 @@
 #include "texttools/help_window.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 namespace {
 

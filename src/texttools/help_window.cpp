@@ -9,10 +9,13 @@
 #include "foundation/app_paths.h"
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
+#include "foundation/screen_rects.h"
+#include "foundation/wheel_handler.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "media/background_media.h"
 #include "media/media_movies.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
@@ -24,9 +27,6 @@
 #include "prefs/host_order.h"
 #include "resource_names.h"
 #include "scroll/background_picture.h"
-#include "scroll/mouse_wheel.h"
-#include "scroll/screens.h"
-#include "scroll/window_placement.h"
 #include "session/script_styles.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"
@@ -38,7 +38,6 @@
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <cstdint>

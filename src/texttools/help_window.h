@@ -43,3 +43,10 @@ Rect HelpPictureBounds();
 // The words of the help text that its selection touches, from the word at its start to the word at its
 // end.
 std::vector<std::string> SelectedHelpWords();
+
+// ---- The instructions ----
+// Opens the help window on the instructions, or closes it while they show.
+void ToggleInstructions();
+// Opens the help window on the instructions' contents, or brings it to the front while they show.
+void ShowInstructionsInHelp();
+extern bool gInstructionsShowing;

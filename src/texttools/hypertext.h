@@ -177,3 +177,37 @@ extern std::vector<std::string> gHypertextPrintsOnDisk;
 extern bool gHypertextPrintsRead;
 extern std::vector<std::string> gHypertextPrintsAdded;
 extern std::vector<std::string> gHypertextPrintsRefused;
+
+// ---- The links as the prompter, the scroll tick and the menus reach them ----
+// The script's hypertext links; null when there are none.
+extern Handle gHypertextList;
+// The number of links in gHypertextList.
+extern SInt32 gNumHypertext;
+// Applies the links' styles to the prompter text; true when any was displayed.
+bool DisplayAllHypertextLinks(SInt16 which);
+// The link last fired on entering the view and on reaching the reading position; -1 tests them afresh.
+extern SInt32 gLastScrollToHyper;
+extern SInt32 gLastReadPositionHyper;
+// The file chosen for the parameter of the hypertext link being edited (absolute path); 0 when taken.
+OSErr CompleteGettingHypertextFile(const std::string& file);
+// Removes the link (-1: every link) and its data; the index the hypertext window selects next (-1 none).
+SInt32 UnsetHypertext(SInt32 index);
+// True when the document's 'HyTx' could not be read at all and is written back as it came.
+extern bool gHypertextStoreUnread;
+// The index of the next link after `after` marked to fire on open, or -1.
+SInt32 GetNextOnOpenHyper(Handle list, SInt32 count, SInt32 after);
+// Performs a link of the type with its parameter data; 1 when it did what it says. A link that shows a
+// file (types 4-6) reaches only the script's folder and the program's own folders: another name is
+// refused with a message.
+SInt16 ExecuteThisHyper(SInt16 type, Handle parameter);
+// The type and parameter data of link index.
+bool GetHypertextLinkAction(SInt32 index, SInt16* type, Handle* parameter);
+// The link that entered the visible range, or the reading position reached, since `last`; -1 none.
+SInt32 ScrollToWhichHyper(Handle list, SInt32 count, SInt32 start, SInt32 end, SInt32 last, SInt16 direction);
+SInt32 ReadPositionWhichHyper(Handle list, SInt32 count, SInt32 offset, SInt32 last, SInt16 direction);
+// The link a click at the offset fires, or -1.
+SInt32 ClickInWhichHyper(Handle list, SInt32 count, SInt32 offset);
+// The type of the hypertext link being made or last fired (macro variable 68).
+SInt32 GetHypertextCurrentLinkType();
+void SetHypertextCurrentLinkType(SInt32 type);
+void OpenHypertextWindow();

@@ -14,7 +14,6 @@
 #include "scroll/bookmarks.h"
 #include "session/session_globals.h"
 #include "texttools/help_window.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,7 +6,6 @@
 
 #include "scroll/undo.h"
 #include "textengine/text_engine.h"
-#include "texttools/text_tools.h"
 
 #include <cstring>
 

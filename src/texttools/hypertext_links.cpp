@@ -4,7 +4,6 @@
 
 #include "session/session_globals.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <cstring>

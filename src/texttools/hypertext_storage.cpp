@@ -6,7 +6,6 @@
 #include "foundation/error_dialog.h"
 #include "platform/bytes.h"
 #include "platform/text_encoding.h"
-#include "texttools/text_tools.h"
 
 #include <cstring>
 

@@ -19,8 +19,8 @@
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
+#include "texttools/hypertext.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <cstring>

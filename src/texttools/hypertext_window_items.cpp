@@ -28,10 +28,10 @@
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_style.h"
+#include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/hypertext_window_parts.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <cstring>

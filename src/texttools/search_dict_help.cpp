@@ -12,13 +12,13 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_style.h"
 #include "texttools/help_window.h"
 #include "texttools/letter_points.h"
 #include "texttools/search_dict_window.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <string>

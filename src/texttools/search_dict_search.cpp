@@ -17,7 +17,6 @@
 #include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <string>
 

@@ -13,7 +13,6 @@
 #include "texttools/search_dict_parts.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <string>

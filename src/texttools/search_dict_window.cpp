@@ -15,6 +15,7 @@
 #include "foundation/folder_menus.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "platform/clipboard.h"
 #include "platform/drawing.h"
@@ -26,6 +27,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "prefs/saved_window_places.h"
 #include "resource_names.h"
 #include "scroll/tool_window_opening.h"
 #include "session/commands.h"
@@ -38,7 +40,6 @@
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 #include "texttools/word_lists.h"
 
 #include <algorithm>

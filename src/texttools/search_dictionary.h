@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/types.h"
+#include "platform/windows.h"
 #include "textengine/text_engine_types.h"
 #include "texttools/fuzzy_search.h"
 
@@ -100,3 +101,18 @@ SInt32 StripIndexForSlider(SInt32 value, SInt32 track, SInt32 count);
 // The slider value for a strip offset (0 at the first cell, negative further on) along its width; 0 for
 // a strip without width.
 SInt32 SliderValueForStrip(SInt32 offset, SInt32 stripWidth, SInt32 track);
+
+// ---- The window as the menus and the help window reach it ----
+void OpenSearchDictWindow();
+// The search dictionary window's own steps in its opening and closing (scroll/tool_window_opening.h).
+bool SetUpSearchDictWindow(WindowPtr window);
+void SearchDictWindowShown(WindowPtr window);
+void TearDownSearchDictWindow();
+// What the search dictionary window shows (1 a dictionary's words, 4 the ignored words), and removing the
+// words selected in the help window from it.
+extern SInt16 gSearchDictShowWhat;
+void RemoveFromDictionary();
+void RemoveFromIgnored();
+// Copies the words selected in the window's text (all of it when nothing is selected) into the dictionary
+// chosen for them.
+void CopyScrollWordsToDictionary(WindowPtr window);

@@ -103,3 +103,23 @@ struct SyllableCountdown {
     EventLoopTimerRef timer = nullptr;
 };
 extern SyllableCountdown gSyllableCountdown;
+
+// ---- What the prompter and the scroll tick ask of the syllable timing ----
+// Colours the syllable-sync window gives the syllables, alternate words and alternate lines when it
+// colours the script.
+extern RGBColor gSylSylsColorValue;
+extern RGBColor gSylWordsColor1Value;
+extern RGBColor gSylWordsColor2Value;
+extern RGBColor gSylLinesColor1Value;
+extern RGBColor gSylLinesColor2Value;
+// Syllable times are being tapped, and the syllable whose tap is awaited.
+extern bool gRecordingTaps;
+extern SInt32 gSylWaitingForThisTap;
+// The syllable-timing window's items (null when closed) and the offset at which its recording stops (-1
+// none).
+extern MyDialogRec* gSylSyncDialog;
+extern SInt32 gSylStopThisOffset;
+// Presses an item of the syllable-timing window as a click would; true when the window closes.
+bool MouseInSyllableSyncWindow(const EventRecord& event, MyDialogRec* dialog, Point where, SInt16 item);
+// Tells the syllable-timing window that the prompter's selection changed.
+void TellSylSyncNewSyl();

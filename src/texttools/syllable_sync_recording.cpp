@@ -10,8 +10,9 @@
 #include "foundation/syllable_arrays.h"
 #include "foundation/window_references.h"
 #include "media/background_media.h"
+#include "media/bouncing_ball.h"
 #include "media/media_movies.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
 #include "platform/clock.h"
 #include "platform/timers.h"
 #include "prefs/prefs_fields.h"
@@ -23,7 +24,6 @@
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <cmath>
 

@@ -1,12 +1,14 @@
 // Text merge on the prompter's working copy of the script: each keyword replaced by its replace-with text,
 // styled by its leading codes and with its special texts filled in; and asking the operator for the values.
 // The shell keeps the document's own text aside while the merged copy shows.
+#include "texttools/text_merge.h"
+
 #include "foundation/program_strings.h"
 #include "foundation/pstring_helpers.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/builtin_values.h"
 #include "macros/macro_dialog.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
 #include "platform/clock.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
@@ -21,7 +23,6 @@
 #include "texttools/find_replace.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/merge_style_codes.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <cstdio>

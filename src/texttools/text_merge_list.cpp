@@ -1,7 +1,7 @@
 // The document's text merge list: entries of three length-prefixed strings (keyword, replace-with text,
 // prompt) packed back to back in one handle, read through a remembered walk position so that reading the
 // entries in order costs one step each. Every change checks the strings against the handle's end first.
-#include "texttools/text_tools.h"
+#include "texttools/text_merge.h"
 
 #include "session/session_globals.h"
 #include "texttools/text_merge_window.h"

@@ -4,6 +4,9 @@
 #include "controls/custom_controls.h"
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
+#include "foundation/screen_rects.h"
+#include "foundation/wheel_handler.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "platform/drawing.h"
@@ -13,16 +16,13 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/mouse_wheel.h"
-#include "scroll/screens.h"
 #include "scroll/style_code_dialog.h"
-#include "scroll/window_placement.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "texttools/text_merge.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "texttools/find_replace.h"
 #include "texttools/find_style.h"
 #include "texttools/fuzzy_search.h"
+#include "texttools/help_window.h"
 #include "texttools/help_window_state.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
@@ -15,10 +16,10 @@
 #include "texttools/spell_dictionaries.h"
 #include "texttools/spelling_window.h"
 #include "texttools/syllable_sync.h"
+#include "texttools/text_merge.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 #include "texttools/word_lists.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)

@@ -2,7 +2,6 @@
 // go to the user's words of a word list.
 #include "foundation/window_registry.h"
 #include "session/prompter_state.h"
-#include "texttools/text_tools.h"
 
 #include "foundation/error_dialog.h"
 #include "foundation/syllable_arrays.h"

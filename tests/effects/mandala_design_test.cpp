@@ -4,8 +4,8 @@
 #include "effects/mandala_design.h"
 #include "effects/mandalas.h"
 #include "foundation/app_resources.h"
-#include "macros/macro_services.h"
 #include "platform/events.h"
+#include "session/macro_state.h"
 
 #include <gtest/gtest.h>
 

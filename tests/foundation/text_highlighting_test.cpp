@@ -2,7 +2,7 @@
 #include "text_measure_fixture.h"
 
 #include "scroll/text_highlighting.h"
-#include "texttools/text_tools.h"
+#include "texttools/syllable_sync.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,6 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "scroll/mouse_wheel.h"
 
 #include <gtest/gtest.h>
 

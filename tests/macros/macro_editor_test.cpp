@@ -18,6 +18,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
+#include "session/macro_state.h"
 #include "session/side_file_paths.h"
 #include "shell/script_documents.h"
 #include "support/temp_home.h"

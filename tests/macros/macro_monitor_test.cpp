@@ -16,6 +16,7 @@
 #include "platform/pstring.h"
 #include "resource_names.h"
 #include "session/commands.h"
+#include "session/macro_state.h"
 #include "shell/input_dispatch.h"
 #include "support/compiled_macro_builder.h"
 

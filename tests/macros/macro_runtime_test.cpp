@@ -18,6 +18,7 @@
 #include "platform/resources.h"
 #include "platform/web.h"
 #include "resource_names.h"
+#include "session/macro_state.h"
 #include "support/compiled_macro_builder.h"
 #include "support/dialog_player.h"
 #include "support/temp_home.h"

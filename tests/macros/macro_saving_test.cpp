@@ -19,6 +19,7 @@
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "session/macro_state.h"
 #include "shell/script_documents.h"
 #include "support/temp_home.h"
 

@@ -3,7 +3,6 @@
 #include "command_line_fixture.h"
 #include "macros/command_lines.h"
 #include "macros/macro_dispatch.h"
-#include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"

@@ -1,6 +1,7 @@
 // The background movie on a fake player: the box it is given, following the scroll's pause and resume,
 // its end with and without looping, and closing a movie opened only to be measured.
 #include "media/background_media.h"
+#include "media/playing_media.h"
 
 #include "foundation/error_dialog.h"
 #include "media/media_movies.h"

@@ -1,6 +1,7 @@
 // The background music on a fake player under the fake clock: its time between the player's reports,
 // the estimate the synchronised pacing reads, following the scroll's pause and resume, and looping.
 #include "media/background_media.h"
+#include "media/playing_media.h"
 
 #include "foundation/error_dialog.h"
 #include "media/media_movies.h"

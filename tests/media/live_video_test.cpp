@@ -1,7 +1,7 @@
 // The live video background on the fake camera: frames scaled into its world, pausing and resuming, the
 // world refitted to the picture after a rotation, and a missing camera said once.
 #include "foundation/error_dialog.h"
-#include "media/media_services.h"
+#include "media/live_capture.h"
 #include "platform/clock.h"
 #include "platform/live_video.h"
 #include "prefs/prefs_fields.h"

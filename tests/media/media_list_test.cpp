@@ -2,6 +2,7 @@
 // entry, choosing the next entry, removing marked entries around the playing one, swapping, and files
 // that do not play.
 #include "media/media_list.h"
+#include "media/playing_media.h"
 
 #include "foundation/error_dialog.h"
 #include "media/media_movies.h"

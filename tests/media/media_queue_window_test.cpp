@@ -2,6 +2,7 @@
 // much of the bar is red, and the rows following the media list as it plays, is reordered and shrinks.
 #include "media/media_list.h"
 #include "media/media_windows.h"
+#include "media/playing_media.h"
 
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"

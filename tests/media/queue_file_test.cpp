@@ -4,7 +4,7 @@
 
 #include "foundation/error_dialog.h"
 #include "foundation/file_finding.h"
-#include "media/media_services.h"
+#include "media/script_queue.h"
 #include "platform/bytes.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"

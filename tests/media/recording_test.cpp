@@ -4,7 +4,7 @@
 #include "media/recording.h"
 
 #include "foundation/error_dialog.h"
-#include "media/media_services.h"
+#include "media/record_settings.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
 #include "platform/media_players.h"

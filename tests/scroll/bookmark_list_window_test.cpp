@@ -4,6 +4,7 @@
 
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
+#include "foundation/window_placement.h"
 #include "platform/drawing.h"
 #include "platform/interface_font.h"
 #include "platform/pstring.h"

@@ -1,12 +1,12 @@
 // The document resource header checks: both byte orders, wrong versions, and the conversion of bookmark
 // lists older than the header.
-#include "macros/macro_services.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "scroll/doc_resource_header.h"
+#include "session/macro_state.h"
 #include "session/session_globals.h"
 #include "shell/script_documents.h"
-#include "texttools/text_tools.h"
+#include "texttools/text_merge.h"
 
 #include <gtest/gtest.h>
 

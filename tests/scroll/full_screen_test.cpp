@@ -9,7 +9,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
-#include "scroll/screens.h"
+#include "scroll/screen_changes.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "session/shell_calls.h"

@@ -1,5 +1,7 @@
 // The mouse-wheel handlers: which wheel events are taken, and the slowest-pace test that turns the
 // scroll direction round.
+#include "foundation/wheel_handler.h"
+#include "macros/key_equivalents.h"
 #include "scroll/mouse_wheel.h"
 
 #include "foundation/foundation_prefs.h"

@@ -9,7 +9,7 @@
 #include "scroll/scroll_position.h"
 #include "session/session_globals.h"
 #include "shell/startup.h"
-#include "texttools/text_tools.h"
+#include "texttools/hypertext.h"
 
 #include <gtest/gtest.h>
 

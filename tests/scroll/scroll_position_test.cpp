@@ -5,6 +5,7 @@
 
 #include "foundation/error_dialog.h"
 #include "foundation/program_strings.h"
+#include "foundation/rect_rotation.h"
 #include "foundation/word_line_arrays.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
@@ -16,7 +17,6 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
-#include "scroll/rect_rotation.h"
 #include "scroll/script_measures.h"
 #include "scroll/text_layer_copy.h"
 #include "session/session_globals.h"

@@ -2,7 +2,7 @@
 // the window shows exactly what a full redraw of the prompter shows.
 #include "effects/overlays.h"
 #include "foundation/word_line_arrays.h"
-#include "media/media_services.h"
+#include "media/scroll_export.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/highlight.h"

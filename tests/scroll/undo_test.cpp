@@ -11,7 +11,7 @@
 #include "scroll/tool_windows.h"
 #include "scroll/undo.h"
 #include "shell/script_documents.h"
-#include "texttools/text_tools.h"
+#include "texttools/hypertext.h"
 
 #include <cstring>
 #include <string>

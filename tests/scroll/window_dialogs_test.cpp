@@ -1,8 +1,5 @@
 // The prompter's small dialogs played as the user would, the first free ID of a list, and which of the
 // prompter and the edit window hides when the other comes forward.
-#include "scroll/window_dialogs.h"
-
-#include "macros/macro_services.h"
 #include "platform/dialogs.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
@@ -12,7 +9,9 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/window_dialogs.h"
 #include "scroll/window_settings.h"
+#include "session/macro_state.h"
 #include "support/temp_home.h"
 
 #include "prompter_fixture.h"

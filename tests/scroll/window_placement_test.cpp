@@ -2,6 +2,7 @@
 // panel at the top of the screen: every window whole inside the usable area, title bar included, the tool
 // windows below the program's menu bar and floating over the prompter, and full screen coming back to the
 // same place.
+#include "foundation/window_placement.h"
 #include "platform/screens.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"

@@ -11,7 +11,7 @@
 #include "platform/windows.h"
 #include "scroll/scroll_windows.h"
 #include "support/temp_home.h"
-#include "texttools/text_tools.h"
+#include "texttools/text_merge.h"
 
 #include "prompter_fixture.h"
 

@@ -2,8 +2,10 @@
 // composed frame in every output and taken off again without a trace, landing on each syllable when its
 // recorded time comes; the exact character under the cue and the exact distance to a character.
 #include "foundation/syllable_arrays.h"
+#include "media/bouncing_ball.h"
+#include "media/exact_text_places.h"
 #include "media/media_movies.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
 #include "platform/media_players.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/cue_marker.h"

@@ -1,6 +1,7 @@
 // Command dispatch: a command reaches its handler from the menu bar, from its key and from a macro; a
 // greyed command does nothing; a command that would replace unsaved text waits for the timer's slot 0.
 #include "program_fixture.h"
+#include "session/macro_state.h"
 
 #include "session/commands.h"
 #include "shell/command_parts.h"

@@ -1,5 +1,6 @@
 // The text pop-up's items for a click in the prompter (on a word, on a bookmark, on empty space; while
 // scrolling; over the background picture), what its choices do, and the tab bar's pop-up.
+#include "macros/macro_services.h"
 #include "program_fixture.h"
 
 #include "macros/macro_editor.h"
@@ -24,7 +25,7 @@
 #include "shell/script_documents.h"
 #include "shell/shell_services.h"
 #include "textengine/text_engine.h"
-#include "texttools/text_tools.h"
+#include "texttools/find_replace.h"
 
 #include <string>
 #include <vector>

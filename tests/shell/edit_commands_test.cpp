@@ -1,6 +1,7 @@
 // The Edit menu and its text submenus on the running program's script: each command's text, selection and
 // bookmarks, and Undo bringing all three back; styled paste; the items greyed by the script's state.
 #include "program_fixture.h"
+#include "session/macro_state.h"
 
 #include "foundation/word_line_arrays.h"
 #include "platform/clipboard.h"

@@ -1,6 +1,5 @@
 // The fields of a script queue read back from a block of any size and content: a damaged element count
 // reads as an empty queue, never as a negative count or one past the block.
-#include "media/media_services.h"
 #include "platform/memory.h"
 #include "shell/file_opening.h"
 

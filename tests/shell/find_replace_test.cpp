@@ -3,7 +3,6 @@
 #include "program_fixture.h"
 
 #include "foundation/word_line_arrays.h"
-#include "macros/macro_services.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
@@ -12,13 +11,13 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/undo.h"
+#include "session/macro_state.h"
 #include "shell/mode_switching.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/hypertext.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <string>

@@ -17,7 +17,6 @@
 #include "texttools/find_replace.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <string>
 

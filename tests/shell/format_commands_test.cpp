@@ -1,6 +1,7 @@
 // The format menus on the script: styled text changes only the selection; plain text with nothing selected
 // changes the whole script and the stored format. Each change is undone as one step.
 #include "program_fixture.h"
+#include "session/macro_state.h"
 
 #include "foundation/program_colors.h"
 #include "platform/color_picker.h"

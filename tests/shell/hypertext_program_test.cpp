@@ -11,7 +11,6 @@
 #include "shell/script_documents.h"
 #include "support/dialog_player.h"
 #include "texttools/hypertext.h"
-#include "texttools/text_tools.h"
 
 #include <string>
 #include <vector>

@@ -22,7 +22,6 @@
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,7 +7,6 @@
 #include "foundation/window_registry.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
-#include "texttools/text_tools.h"
 
 #include <fstream>
 #include <map>

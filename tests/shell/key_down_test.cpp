@@ -29,6 +29,7 @@
 #include "scroll/tool_windows.h"
 #include "session/commands.h"
 #include "session/key_table.h"
+#include "session/macro_state.h"
 #include "session/shell_calls.h"
 #include "shell/desktop_events.h"
 #include "shell/input_dispatch.h"
@@ -41,7 +42,7 @@
 #include "support/dialog_player.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
-#include "texttools/text_tools.h"
+#include "texttools/syllable_sync.h"
 
 #include <cmath>
 #include <functional>

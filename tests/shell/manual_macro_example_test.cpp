@@ -1,6 +1,7 @@
 // The macro the instructions show as their example, taken from the instructions text as a user reads it:
 // it compiles as printed, and run in the started program it does what the instructions say it does.
 #include "program_fixture.h"
+#include "session/macro_state.h"
 
 #include "macros/macro_compiler.h"
 #include "macros/macro_runtime.h"

@@ -4,6 +4,7 @@
 
 #include "foundation/file_dialogs.h"
 #include "media/media_list.h"
+#include "media/playing_media.h"
 #include "platform/file_dialogs.h"
 #include "platform/media_players.h"
 #include "platform/text_encoding.h"

@@ -13,7 +13,6 @@
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "effects/mandalas.h"
 #include "foundation/error_dialog.h"
 #include "foundation/rle_pictures.h"
-#include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"

@@ -3,9 +3,9 @@
 #include "program_fixture.h"
 
 #include "foundation/file_dialogs.h"
-#include "macros/macro_services.h"
-#include "media/media_services.h"
+#include "media/scroll_export.h"
 #include "platform/file_dialogs.h"
+#include "session/macro_state.h"
 #include "shell/desktop_events.h"
 #include "shell/script_documents.h"
 

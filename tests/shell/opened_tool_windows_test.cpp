@@ -2,6 +2,7 @@
 // menu shows the window shortcuts and opens and closes the nonverbal cues.
 #include "program_fixture.h"
 
+#include "foundation/usable_areas.h"
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
 #include "platform/menus.h"
@@ -9,7 +10,6 @@
 #include "scroll/nonverbal_window.h"
 #include "scroll/tool_window_spots.h"
 #include "scroll/tool_windows.h"
-#include "scroll/usable_areas.h"
 #include "session/commands.h"
 #include "shell/menus.h"
 #include "shell/windows_menu_items.h"

@@ -9,7 +9,7 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/program_colors.h"
 #include "macros/macro_services.h"
-#include "media/media_services.h"
+#include "media/live_capture.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
 #include "platform/file_dialogs.h"

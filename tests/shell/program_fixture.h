@@ -4,7 +4,6 @@
 #pragma once
 
 #include "foundation/error_dialog.h"
-#include "macros/macro_services.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/memory.h"

@@ -1,8 +1,8 @@
 // The queue dialog, played as the user would: scripts added through the open dialog, their settings
 // ticked and typed, the list reordered and pruned, the queue saved from it and handed to the shell; and
 // the walk to the next script at the end of one.
-#include "media/media_services.h"
 #include "media/queue_records.h"
+#include "media/script_queue.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/file_dialogs.h"

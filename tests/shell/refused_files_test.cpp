@@ -3,13 +3,14 @@
 // open stays as it was: its text, its name, its file and whether it has unsaved changes.
 #include "platform/file_io.h"
 #include "resource_names.h"
+#include "session/macro_state.h"
 #include "session/script_file_checks.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/program_fixture.h"
 #include "shell/script_documents.h"
 #include "support/prompter_text.h"
-#include "texttools/text_tools.h"
+#include "texttools/text_merge.h"
 
 #include <filesystem>
 #include <fstream>

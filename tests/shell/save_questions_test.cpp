@@ -1,6 +1,8 @@
 // Unsaved changes are never lost without asking: quitting, closing and opening another script ask whether
 // to save, and Save, Don't Save and Cancel each do what they say, also when the save fails.
+#include "macros/macro_services.h"
 #include "program_fixture.h"
+#include "session/macro_state.h"
 
 #include "foundation/app_paths.h"
 #include "foundation/file_dialogs.h"
@@ -25,8 +27,8 @@
 #include "shell/window_frames.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
+#include "texttools/syllable_sync.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <filesystem>
 #include <string>

@@ -4,7 +4,8 @@
 #include "foundation/error_dialog.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/word_line_arrays.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
+#include "media/script_queue.h"
 #include "platform/bytes.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
@@ -26,7 +27,6 @@
 #include "support/temp_dir.h"
 #include "support/temp_home.h"
 #include "texttools/hypertext.h"
-#include "texttools/text_tools.h"
 
 #include <gtest/gtest.h>
 

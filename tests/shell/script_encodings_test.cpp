@@ -3,6 +3,7 @@
 // once on opening, asked about before a save writes '?' over them.
 #include "program_fixture.h"
 #include "resource_names.h"
+#include "session/macro_state.h"
 
 #include "foundation/file_dialogs.h"
 #include "platform/events.h"

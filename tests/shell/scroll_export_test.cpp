@@ -1,14 +1,11 @@
 // The scroll exported through the Scroll menu on the fake frame writers: picture names and movie rates,
 // one frame per step until the scroll stops, a refused smoothness, a writer that fails or falls behind,
 // and an export made faster than the display's pace.
-#include "program_fixture.h"
-#include "session/shell_calls.h"
-
-#include "media/media_services.h"
 #include "media/scroll_export.h"
 #include "platform/file_dialogs.h"
 #include "platform/live_video.h"
 #include "platform/movie_writer.h"
+#include "program_fixture.h"
 #include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "scroll/cue_marker.h"
@@ -16,6 +13,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
+#include "session/shell_calls.h"
 #include "shell/desktop_events.h"
 #include "support/prompter_text.h"
 

@@ -1,12 +1,12 @@
 // The scroll tick under the fake clock on the instructions script: whole-pixel motion without drift, the
 // smoothness countdown, exact bookmark stops at bookmarks set in the text with their deferred pause and
 // delay, the speed ramp through a reversal, the end of the text and paused calls.
-#include "program_fixture.h"
-
-#include "media/media_services.h"
 #include "media/queue_records.h"
+#include "media/script_queue.h"
+#include "media/scroll_export.h"
 #include "platform/display_frames.h"
 #include "platform/memory.h"
+#include "program_fixture.h"
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"

@@ -10,7 +10,7 @@
 #include "shell/menus.h"
 #include "shell/script_documents.h"
 #include "support/prompter_text.h"
-#include "texttools/text_tools.h"
+#include "texttools/text_merge.h"
 
 #include <array>
 #include <string>

@@ -17,7 +17,7 @@
 #include "shell/script_documents.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
-#include "texttools/text_tools.h"
+#include "texttools/text_merge.h"
 
 #include <fstream>
 #include <sstream>

@@ -15,9 +15,9 @@
 #include "shell/mode_switching.h"
 #include "support/dialog_player.h"
 #include "support/prompter_text.h"
+#include "texttools/text_merge.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <cstring>
 #include <string>

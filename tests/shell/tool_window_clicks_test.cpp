@@ -20,6 +20,7 @@
 #include "media/media_globals_reset.h"
 #include "media/media_list.h"
 #include "media/media_windows.h"
+#include "media/playing_media.h"
 #include "platform/clipboard.h"
 #include "platform/events.h"
 #include "platform/media_players.h"
@@ -32,9 +33,11 @@
 #include "shell/input_dispatch.h"
 #include "shell/tool_window_clicks.h"
 #include "textengine/text_engine.h"
+#include "texttools/help_window.h"
 #include "texttools/hypertext.h"
+#include "texttools/search_dictionary.h"
+#include "texttools/text_merge.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 #include "texttools/texttools_globals_reset.h"
 
 #include <algorithm>

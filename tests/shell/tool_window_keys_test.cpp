@@ -1,6 +1,7 @@
 // The one key path: the window with the keyboard gets every key its field uses (select all, copy and paste
 // among them) before the menus, the script gets none of them, and closing the window gives the keys back
 // to the window used before.
+#include "macros/macro_services.h"
 #include "program_fixture.h"
 
 #include "controls/control_records.h"

@@ -5,8 +5,8 @@
 
 #include "effects/effect_windows.h"
 #include "program_fixture.h"
+#include "texttools/search_dictionary.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include "platform/drawing.h"
 #include "platform/events.h"

@@ -16,7 +16,6 @@
 #include "resource_names.h"
 #include "textengine/text_effect_globals.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include "foundation/app_resources.h"
 #include "support/port_pixels.h"

@@ -17,9 +17,9 @@
 #include "texttools/find_style.h"
 #include "texttools/font_menus.h"
 #include "texttools/fuzzy_search.h"
+#include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <string>
 #include <utility>

@@ -5,7 +5,6 @@
 
 #include "foundation/scroll_bar_parts.h"
 #include "foundation/window_references.h"
-#include "macros/macro_services.h"
 #include "platform/events.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
@@ -13,11 +12,12 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "session/commands.h"
+#include "session/macro_state.h"
 #include "shell/context_popups.h"
 #include "textengine/text_engine.h"
+#include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <gtest/gtest.h>
 

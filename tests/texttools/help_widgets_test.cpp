@@ -17,7 +17,6 @@
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include "support/port_pixels.h"
 

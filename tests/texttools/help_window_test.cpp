@@ -13,7 +13,6 @@
 #include "textengine/text_engine.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include "effects/shape_blocks.h"
 #include "support/port_pixels.h"

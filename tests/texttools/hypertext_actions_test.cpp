@@ -16,7 +16,6 @@
 #include "support/temp_home.h"
 #include "texttools/help_window.h"
 #include "texttools/search_texts.h"
-#include "texttools/text_tools.h"
 
 #include <gtest/gtest.h>
 

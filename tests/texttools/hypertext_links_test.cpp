@@ -6,7 +6,6 @@
 #include "scroll/state_copies.h"
 #include "shell/script_documents.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <gtest/gtest.h>
 

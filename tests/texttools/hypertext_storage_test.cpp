@@ -3,7 +3,6 @@
 #include "texttools/hypertext.h"
 
 #include "platform/memory.h"
-#include "texttools/text_tools.h"
 
 #include <gtest/gtest.h>
 

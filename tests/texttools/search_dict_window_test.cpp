@@ -24,7 +24,6 @@
 #include "texttools/search_texts.h"
 #include "texttools/spell_check.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 #include "texttools/word_lists.h"
 
 #include <algorithm>

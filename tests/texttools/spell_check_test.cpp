@@ -13,10 +13,10 @@
 #include "texttools/find_replace.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/help_window.h"
+#include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/spelling_window.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include "foundation/word_line_arrays.h"
 #include "platform/file_io.h"

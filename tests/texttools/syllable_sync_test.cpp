@@ -7,8 +7,10 @@
 #include "foundation/offscreen_copy.h"
 #include "foundation/syllable_arrays.h"
 #include "media/background_media.h"
+#include "media/bouncing_ball.h"
+#include "media/exact_text_places.h"
 #include "media/media_movies.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/media_players.h"
@@ -33,7 +35,6 @@
 #include "textengine/text_engine.h"
 #include "texttools/syllable_sync.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 // The text merge list: appending, reading with the remembered walk, changing, removing and swapping
 // entries, a damaged list refused unchanged, and the test for entries still waiting for their values.
-#include "texttools/text_tools.h"
+#include "texttools/text_merge.h"
 
 #include "platform/memory.h"
 #include "platform/pstring.h"

@@ -10,9 +10,9 @@
 #include "session/commands.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
+#include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 #include "texttools/word_lists.h"
 
 #include <fstream>

@@ -10,7 +10,7 @@
 //   scroll_look [pacing] [output] [background kind] [highlight kind] [strip kind] [stops] [movie=PATH]
 //               [cue=KIND] [open=PATH]
 #include "foundation/app_paths.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
 #include "platform/application.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"

@@ -8,7 +8,7 @@
 #include "controls/control_records.h"
 #include "foundation/app_paths.h"
 #include "media/background_media.h"
-#include "media/media_services.h"
+#include "media/playing_media.h"
 #include "platform/application.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
@@ -25,7 +25,6 @@
 #include "shell/startup.h"
 #include "texttools/syllable_sync.h"
 #include "texttools/text_tool_windows.h"
-#include "texttools/text_tools.h"
 
 #include "../support/program_resources.h"
 

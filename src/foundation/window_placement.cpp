@@ -1,11 +1,11 @@
 // Keeping a window on the screens: its content rectangle, the screen a stored place still shows on, and the
 // frame fitted inside the usable areas below the prompter's menu bar.
-#include "scroll/window_placement.h"
-#include "scroll/usable_areas.h"
+#include "foundation/window_placement.h"
+#include "foundation/usable_areas.h"
 
+#include "foundation/window_references.h"
+#include "platform/menus.h"
 #include "platform/screens.h"
-#include "scroll/prompter_window.h"
-#include "scroll/scroll_windows.h"
 
 #include <algorithm>
 #include <utility>
@@ -78,10 +78,27 @@ Rect FitFrameInsideAreas(const Rect& place, const Rect& margins, std::span<const
                 SInt16(contentLeft + contentWidth)};
 }
 
+SInt16 GetMenuBarHeight() {
+    const GDHandle main = GetMainDevice();
+    return SInt16(GetAvailableBounds(main).top - GetDeviceBounds(main).top);
+}
+
+SInt16 GetMenuBarBottom() {
+    const GDHandle main = GetMainDevice();
+    const SInt16 usableTop = GetAvailableBounds(main).top;
+    WindowPtr prompter = GetWindowByReference(kPrompterWindowReference, true);
+    if (!prompter || GetMenuBarWindow() != prompter || !IsMenuBarVisible()) return usableTop;
+    Rect content{};
+    GetWindowBounds(prompter, kWindowContentRgn, &content);
+    if (GetMaxDevice(&content) != main) return usableTop;
+    return std::max(usableTop, content.top);
+}
+
 std::vector<Rect> UsableAreasFor(WindowPtr window) {
     // Every window but the prompter opens below the prompter's menu bar, so that no tool window covers the
     // menu titles or the bar's right end.
-    const SInt16 menuBarBottom = window == myScrollWindow ? SInt16(-32768) : GetMenuBarBottom();
+    const SInt16 menuBarBottom =
+        window == GetWindowByReference(kPrompterWindowReference, true) ? SInt16(-32768) : GetMenuBarBottom();
     const GDHandle main = GetMainDevice();
     std::vector<Rect> areas;
     for (GDHandle device = GetDeviceList(); device; device = GetNextDevice(device)) {

@@ -1,11 +1,17 @@
-// Where the program's windows stand: kept on the screens there are now, fitted inside their usable areas
-// below the prompter's menu bar, and put back at their remembered places when scrolling ends.
+// Where the program's windows stand: kept on the screens there are now and fitted inside their usable areas
+// below the prompter's menu bar.
 #pragma once
 
 #include "platform/geometry.h"
 #include "platform/windows.h"
 
 #include <span>
+
+// The height taken at the top of the main screen by the desktop's bar.
+SInt16 GetMenuBarHeight();
+// Where the program's menu bar ends, in global coordinates: below the prompter's menu bar while the
+// prompter shows it on the main screen, else at the top of the main screen's usable area.
+SInt16 GetMenuBarBottom();
 
 // Where a window stored at place should go given the screens' usable rectangles (main screen first): the
 // place itself when a screen shows enough of it to grab, else a place of the same size (no larger than
@@ -25,6 +31,3 @@ Rect FitFrameInsideAreas(const Rect& place, const Rect& margins, std::span<const
 Rect PlaceWindowInsideScreens(WindowPtr window, const Rect& place);
 // The window's content rectangle in global coordinates; a null window leaves *r alone.
 void GetWindowRect(WindowPtr window, Rect* r);
-// Puts the open tool windows back at their remembered places when scrolling ends; a place that lies on
-// no screen any more comes back onto the main screen, and an empty one is ignored.
-void SetOtherWindowsToNirmalLocation();

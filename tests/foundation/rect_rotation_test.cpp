@@ -1,5 +1,5 @@
 // Turning rectangles between the upright text layout and the output turned a quarter turn.
-#include "scroll/rect_rotation.h"
+#include "foundation/rect_rotation.h"
 
 #include <gtest/gtest.h>
 

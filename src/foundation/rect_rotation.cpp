@@ -1,5 +1,5 @@
 // Rectangle arithmetic between the upright text layout and the output turned a quarter turn.
-#include "scroll/rect_rotation.h"
+#include "foundation/rect_rotation.h"
 
 void RotateRect(const Rect* frame, const Rect& source, Rect* result, SInt16 code, SInt16 on) {
     if (!result) return;

@@ -1,0 +1,44 @@
+// The script queue: the scripts read one after another, its file and the dialog that edits it.
+#pragma once
+
+#include "platform/dialogs.h"
+#include "platform/memory.h"
+#include "platform/types.h"
+
+#include <string>
+
+// The current script queue: a 780-byte header (u32 element count at 768, current index at 772, opening
+// index at 776), then 1,060-byte elements (file name at 256, folder at 512, both length-prefixed Mac Roman;
+// u16 is-text-file at 1042 and line-end flag at 1044); null when none is loaded.
+extern Handle gQueue;
+void DisposeQueue();
+// The queue stored in the file; null when it cannot be read.
+Handle LoadQueueFile(const std::string& name, const std::string& folder);
+// Applies the preference set that queue element asks for; nothing for an index out of range.
+void RegisterQueueElement(SInt32 index);
+// A new element at `position`, the element there and those behind it moving down one place (-1, or a
+// position past the last element: at the end); noErr or a memory error.
+OSErr AddToQueueList(Handle queue, SInt32 position);
+// The scripts menu follows a changed queue with the script on air (element onAir, 0-based) still current
+// and checked; nothing is loaded, so the prompter keeps its place. False (nothing made current) when that
+// element is not in the queue.
+bool KeepScriptOnAir(SInt32 onAir);
+// The queue dialog while it is open (null when closed), the queue it edits, how a chosen file enters it
+// (1 replaces the current element, 2 inserts one after it), its current element and its changed flag.
+extern DialogPtr gQueueDialog;
+extern Handle gQueueForDialog;
+extern SInt16 gQueueOpenFlag;
+extern SInt32 gQueueDialogCurrent;
+extern bool squeuechanged;
+void ChangeQueueList(Handle queue, SInt32 index);
+void FillQueueList(Handle queue);
+void FillQueueItemFields(SInt32 element, SInt32 count);
+void DrawQueueSample(DialogPtr dialog, SInt16 item);
+// A chosen file enters the dialog's copy as a new element after the current one (at the end when none is
+// current), which then becomes current; false when memory is short.
+bool InsertQueueDialogElement(const std::string& name, const std::string& folder);
+// Reads the beginning of an element's document, retrying in the alternate folder; null when not found.
+Handle GetSampleQueueText(const std::string& name, const std::string& folder, const std::string& alternate,
+                          bool keepPrevious, bool* foundInAlternate);
+// Save the queue (kind -1, -2) to gOutPath + gOutName; 0 when saved.
+OSErr DoSaveQueue(SInt16 kind);

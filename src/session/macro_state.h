@@ -1,0 +1,12 @@
+// What every part reads of the running macros: whether one runs, the answer it gives the next modal dialog,
+// and whether it forces a menu command through.
+#pragma once
+
+#include "platform/types.h"
+
+// Non-zero while any macro runs.
+extern SInt16 gMacroRunning;
+// The item the next modal dialog takes by itself (0 none), set from a running macro.
+extern SInt16 gAutoDialogAnswer;
+// Non-zero while a macro or the command window forces a menu command through.
+extern SInt32 gForceCommandFromMacro;
