@@ -4,14 +4,15 @@
 #include "controls/control_records.h"
 #include "controls/window_callbacks.h"
 #include "foundation/dialog_size.h"
+#include "foundation/screen_rects.h"
+#include "foundation/window_placement.h"
 #include "foundation/window_registry.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
-#include "scroll/screens.h"
+#include "prefs/saved_window_places.h"
 #include "scroll/tool_window_opening_state.h"
-#include "scroll/window_placement.h"
 #include "session/shell_calls.h"
 
 #include <cstdint>

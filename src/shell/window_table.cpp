@@ -13,6 +13,7 @@
 #include "effects/effect_windows.h"
 #include "effects/mandala_editor.h"
 #include "effects/overlay_editor.h"
+#include "foundation/wheel_handler.h"
 #include "foundation/window_registry.h"
 #include "macros/command_window.h"
 #include "macros/key_equivalents.h"

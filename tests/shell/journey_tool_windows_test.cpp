@@ -7,6 +7,7 @@
 #include "foundation/window_registry.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
+#include "texttools/help_window.h"
 
 #include <fstream>
 #include <map>
