@@ -3,6 +3,7 @@
 #include "scroll/bookmark_list_window.h"
 
 #include "controls/custom_controls.h"
+#include "controls/interface_text.h"
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
 #include "foundation/screen_rects.h"
@@ -80,18 +81,7 @@ SInt16 TitleWidth(SInt16 title) {
     Str255 text;
     GetOrvalisString(kBookmarkButtonTitles, title, text);
     InBookmarkWindow port;
-    GrafPtr current;
-    GetPort(&current);
-    const SInt16 font = GetPortTextFont(current), size = GetPortTextSize(current);
-    const SInt16 face = GetPortTextFace(current);
-    TextFont(kInterfaceFont);
-    TextSize(kInterfaceTextSize);
-    TextFace(0);
-    const SInt16 width = StringWidth(text);
-    TextFont(font);
-    TextSize(size);
-    TextFace(face);
-    return width;
+    return InterfaceTextWidth(text);
 }
 
 void ComputeMetrics() {
