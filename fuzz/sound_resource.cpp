@@ -1,7 +1,7 @@
 // Decoding a sound resource or WAV file before it plays.
 #include "support/fuzz_support.h"
 
-#include "media/sound_resource.h"
+#include "foundation/sound_resource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SoundPcm pcm;

@@ -30,6 +30,7 @@
 #include "foundation/resource_chain.h"
 #include "foundation/rle_pictures.h"
 #include "foundation/small_math.h"
+#include "foundation/sound_effects_state.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/text_in_place.h"
 #include "foundation/three_d_items.h"

@@ -32,6 +32,8 @@
 #include "foundation/resource_chain.h"
 #include "foundation/rle_pictures.h"
 #include "foundation/small_math.h"
+#include "foundation/sound_effects.h"
+#include "foundation/sound_effects_state.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/text_in_place.h"
 #include "foundation/three_d_items.h"
@@ -53,6 +55,8 @@ void ResetFoundationGlobals() {
         if (*measure) DisposeHandle(*measure);
         *measure = nullptr;
     }
+    // The sound channels are closed before their slots go back to free.
+    ResetSoundEffects();
     // Last, so that nothing above leaves a listed global away from its start value.
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #define KEPT_GLOBAL(...)

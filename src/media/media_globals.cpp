@@ -21,7 +21,6 @@
 #include "media/script_queue.h"
 #include "media/scroll_export.h"
 #include "media/scroll_export_state.h"
-#include "media/sound_effects_state.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
 #define KEPT_GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)

@@ -23,8 +23,6 @@
 #include "media/script_queue.h"
 #include "media/scroll_export.h"
 #include "media/scroll_export_state.h"
-#include "media/sound_effects.h"
-#include "media/sound_effects_state.h"
 
 #include "foundation/global_lists.h"
 #include "platform/memory.h"
@@ -40,7 +38,6 @@ void ResetMediaGlobals() {
     if (gTheMusic != myMovie && gTheMusic != gTheMovie) DisposeMediaMovie(gTheMusic);
     DisposeMediaMovie(myMovie);
     DisposeMediaMovie(myRecordMovie);
-    ResetSoundEffects();
     ResetRecording();
     // The queue, the queue dialog's working copy and its sample are blocks of their own.
     for (Handle* block : {&gQueue, &gQueueForDialog, &gSampleQueueText})

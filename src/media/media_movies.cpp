@@ -4,7 +4,7 @@
 #include "media/playing_media.h"
 
 #include "foundation/error_dialog.h"
-#include "media/sound_resource.h"
+#include "foundation/sound_resource.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/text_encoding.h"

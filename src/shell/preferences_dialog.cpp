@@ -4,9 +4,9 @@
 #include "shell/preferences_dialog.h"
 #include "shell/preferences_dialog_state.h"
 
+#include "foundation/sound_effects.h"
 #include "foundation/window_references.h"
 #include "media/live_capture.h"
-#include "media/sound_effects.h"
 #include "platform/events.h"
 #include "platform/menus.h"
 #include "platform/windows.h"

@@ -3,10 +3,10 @@
 #include "shell/periodic_timer.h"
 #include "shell/periodic_timer_state.h"
 
+#include "foundation/sound_effects.h"
 #include "foundation/text_counting.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
-#include "media/sound_effects.h"
 #include "platform/events.h"
 #include "platform/memory.h"
 #include "platform/windows.h"

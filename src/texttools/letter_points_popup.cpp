@@ -2,9 +2,9 @@
 // that scores found words, and editing, adding and deleting the user's own sets.
 #include "foundation/event_state.h"
 #include "foundation/program_strings.h"
+#include "foundation/sound_effects.h"
 #include "foundation/string_drawing.h"
 #include "macros/macro_dialog.h"
-#include "media/sound_effects.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 #include "platform/menus.h"

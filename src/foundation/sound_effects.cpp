@@ -1,11 +1,11 @@
 // The sound effect slots: choosing a slot, decoding the resource, starting it on a channel of its own and
 // freeing the slot when the channel is done.
-#include "media/sound_effects.h"
-#include "media/sound_effects_state.h"
+#include "foundation/sound_effects.h"
+#include "foundation/sound_effects_state.h"
 
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
-#include "media/sound_resource.h"
+#include "foundation/sound_resource.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"

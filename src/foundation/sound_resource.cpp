@@ -1,6 +1,6 @@
 // Decoding sounds from untrusted bytes: every header field, count and length is checked against what is
 // there before a sample is read.
-#include "media/sound_resource.h"
+#include "foundation/sound_resource.h"
 
 #include "platform/bytes.h"
 

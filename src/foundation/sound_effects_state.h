@@ -1,7 +1,7 @@
 // The sound effects' slots and the sounds decoded for them.
 #pragma once
 
-#include "media/sound_effects.h"
+#include "foundation/sound_effects.h"
 #include "platform/sounds.h"
 #include "platform/types.h"
 
