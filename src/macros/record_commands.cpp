@@ -1,12 +1,12 @@
 // The macro commands of the record window and the cue light: the window's settings, recording, playing a
 // recording back, and the cue light's visibility, place and colour. While the window is open its own
 // controls are pressed, so that the window shows what the macro did.
+#include "foundation/media_movies.h"
 #include "foundation/program_colors.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/media_commands.h"
 #include "macros/prompter_menu_commands.h"
-#include "media/media_movies.h"
 #include "media/media_windows.h"
 #include "media/record_settings.h"
 #include "media/record_window.h"

@@ -5,10 +5,10 @@
 #include "media/scroll_export.h"
 #include "session/prompter_state.h"
 
+#include "foundation/media_movies.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/rect_rotation.h"
-#include "media/media_movies.h"
 #include "platform/idle_tasks.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"

@@ -6,9 +6,9 @@
 #include "session/prompter_state.h"
 
 #include "foundation/error_dialog.h"
+#include "foundation/media_movies.h"
 #include "foundation/message_params.h"
 #include "foundation/program_strings.h"
-#include "media/media_movies.h"
 #include "platform/clock.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"

@@ -5,6 +5,7 @@
 #include "media/ball_geometry.h"
 #include "session/prompter_state.h"
 
+#include "foundation/media_movies.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/word_line_arrays.h"
 #include "media/ball_frame.h"

@@ -1,5 +1,6 @@
 // Definitions of the globals of the media, from their list in media_globals.def.
 #include "foundation/global_lists.h"
+#include "foundation/media_movies.h"
 #include "media/background_media.h"
 #include "media/bouncing_ball.h"
 #include "media/bouncing_ball_state.h"
@@ -9,7 +10,6 @@
 #include "media/live_video_state.h"
 #include "media/media_folders_dialog.h"
 #include "media/media_list.h"
-#include "media/media_movies.h"
 #include "media/media_windows.h"
 #include "media/music_player_control.h"
 #include "media/playing_media.h"

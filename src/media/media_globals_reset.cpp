@@ -2,6 +2,7 @@
 // what needs more than an assignment.
 #include "media/media_globals_reset.h"
 
+#include "foundation/media_movies.h"
 #include "media/background_media.h"
 #include "media/bouncing_ball.h"
 #include "media/bouncing_ball_state.h"
@@ -11,7 +12,6 @@
 #include "media/live_video_state.h"
 #include "media/media_folders_dialog.h"
 #include "media/media_list.h"
-#include "media/media_movies.h"
 #include "media/media_windows.h"
 #include "media/music_player_control.h"
 #include "media/playing_media.h"

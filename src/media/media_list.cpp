@@ -3,10 +3,10 @@
 #include "media/media_list.h"
 #include "session/prompter_state.h"
 
+#include "foundation/media_movies.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/window_registry.h"
 #include "media/background_media.h"
-#include "media/media_movies.h"
 #include "media/media_windows.h"
 #include "media/playing_media.h"
 #include "platform/clock.h"

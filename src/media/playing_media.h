@@ -30,18 +30,13 @@ Movie ContinueMusic(Movie music, GrafPtr port);
 Movie CloseTheMovie(Movie movie);
 Movie CloseTheMusic(Movie music);
 // The media clock the synchronised pacing follows: media time units per tick of the music and the
-// movie, their current time and duration in those units, and the music time estimated since the last
-// unpause (ticks).
+// movie (their times are read with GetMediaTime), and the music time estimated since the last unpause
+// (ticks).
 extern double gMusicTimePerTick;
 extern double gMovieTimePerTick;
-SInt32 GetMediaTime(Movie movie);
-SInt32 GetMediaDuration(Movie movie);
 SInt32 EstimateMusicTime();
 // Opens a movie file (Mac Roman name and folder) to play into the port; null when it cannot be opened.
 Movie GetTheMovie(ConstStr255Param name, ConstStr255Param folder, GrafPtr port, bool background);
-// The movie's poster picture, else its picture at the preview time; null when it has neither.
-PicHandle GetMoviePosterPicture(Movie movie);
-Rect GetMovieNaturalBounds(Movie movie);
 // Re-fits the movie (opening the preferences' movie when none is open) to the background picture's
 // rectangle.
 void FixMovieBounds();
@@ -52,5 +47,3 @@ void LogMovie(const std::string& path);
 // Opens a sound file as the background music, trying the alternate folder too; null when it cannot.
 Movie GetTheMusic(const std::string& name, const std::string& folder, const std::string& alternate,
                   bool* foundInAlternate, GrafPtr port);
-// The movie back at its start, for a synchronised script that loops.
-void GoToBeginningOfMovie(Movie movie);

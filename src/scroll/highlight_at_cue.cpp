@@ -2,6 +2,7 @@
 // cue's place in its line (or from the media clock's syllable) and moving the coloured range when it changes.
 #include "scroll/highlight.h"
 
+#include "foundation/media_movies.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/word_line_arrays.h"
 #include "media/playing_media.h"

@@ -3,6 +3,7 @@
 #include "scroll/pacing.h"
 
 #include "foundation/error_dialog.h"
+#include "foundation/media_movies.h"
 #include "foundation/syllable_arrays.h"
 #include "media/exact_text_places.h"
 #include "media/playing_media.h"

@@ -2,6 +2,7 @@
 #include "scroll/pause.h"
 
 #include "foundation/dialog_items.h"
+#include "foundation/media_movies.h"
 #include "foundation/number_text.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/window_references.h"
@@ -9,7 +10,6 @@
 #include "media/background_media.h"
 #include "media/exact_text_places.h"
 #include "media/live_capture.h"
-#include "media/media_movies.h"
 #include "media/media_windows.h"
 #include "media/music_player_control.h"
 #include "media/playing_media.h"

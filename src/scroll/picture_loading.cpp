@@ -4,6 +4,7 @@
 #include "foundation/error_dialog.h"
 #include "foundation/file_finding.h"
 #include "foundation/jpeg_pictures.h"
+#include "foundation/media_movies.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "media/playing_media.h"

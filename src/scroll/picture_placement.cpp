@@ -1,6 +1,7 @@
 // Where the background picture (or movie, or live video) lies in the prompter: filling its frame, at the
 // rectangle the user drew, at a corner, centred or at a random place made once.
 #include "effects/effects.h"
+#include "foundation/media_movies.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/rect_rotation.h"
 #include "foundation/small_math.h"

@@ -2,8 +2,8 @@
 // syllable it waits for with the time it was heard.
 #include "shell/key_stages.h"
 
+#include "foundation/media_movies.h"
 #include "foundation/syllable_arrays.h"
-#include "media/media_movies.h"
 #include "media/playing_media.h"
 #include "platform/clock.h"
 #include "prefs/prefs_fields.h"

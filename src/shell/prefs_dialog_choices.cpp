@@ -7,6 +7,7 @@
 #include "foundation/dialog_items.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/folder_files.h"
+#include "foundation/media_movies.h"
 #include "foundation/program_strings.h"
 #include "foundation/sound_effects.h"
 #include "media/live_capture.h"

@@ -2,6 +2,7 @@
 // it, and at an end of the text the script loops or the end-of-text actions run once.
 #include "effects/effects.h"
 #include "effects/falling_characters.h"
+#include "foundation/media_movies.h"
 #include "foundation/sound_effects.h"
 #include "macros/macro_services.h"
 #include "media/bouncing_ball.h"

@@ -6,12 +6,12 @@
 
 #include "controls/control_drawing.h"
 #include "controls/control_values.h"
+#include "foundation/media_movies.h"
 #include "foundation/program_strings.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/window_references.h"
 #include "media/background_media.h"
 #include "media/bouncing_ball.h"
-#include "media/media_movies.h"
 #include "media/playing_media.h"
 #include "platform/clock.h"
 #include "platform/timers.h"

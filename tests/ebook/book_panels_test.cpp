@@ -19,7 +19,7 @@
 #include "ebook/palette_movie.h"
 #include "ebook/palette_refreshers.h"
 #include "foundation/error_dialog.h"
-#include "media/media_movies.h"
+#include "foundation/media_movies.h"
 #include "platform/media_players.h"
 #include "platform/memory.h"
 #include "platform/menus.h"

@@ -1,8 +1,8 @@
 // Sounds: the decoder over good and damaged bytes, and the effect slots on fake channels under the fake
 // clock (which slot a sound takes, what is refused, and when a slot is free again).
+#include "foundation/media_movies.h"
 #include "foundation/sound_effects.h"
 #include "foundation/sound_resource.h"
-#include "media/media_movies.h"
 
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"

@@ -4,7 +4,7 @@
 #include "media/playing_media.h"
 
 #include "foundation/error_dialog.h"
-#include "media/media_movies.h"
+#include "foundation/media_movies.h"
 #include "platform/clock.h"
 #include "platform/media_players.h"
 #include "prefs/prefs_fields.h"

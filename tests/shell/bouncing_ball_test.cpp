@@ -1,10 +1,10 @@
 // The bouncing ball on the started prompter: set up and ended with the scroll, painted by a tick into the
 // composed frame in every output and taken off again without a trace, landing on each syllable when its
 // recorded time comes; the exact character under the cue and the exact distance to a character.
+#include "foundation/media_movies.h"
 #include "foundation/syllable_arrays.h"
 #include "media/bouncing_ball.h"
 #include "media/exact_text_places.h"
-#include "media/media_movies.h"
 #include "media/playing_media.h"
 #include "platform/media_players.h"
 #include "prefs/prefs_fields.h"

@@ -7,9 +7,9 @@
 #include "program_fixture.h"
 
 #include "foundation/app_paths.h"
+#include "foundation/media_movies.h"
 #include "foundation/word_line_arrays.h"
 #include "media/media_list.h"
-#include "media/media_movies.h"
 #include "media/media_windows.h"
 #include "media/playing_media.h"
 #include "media/record_settings.h"

@@ -4,12 +4,12 @@
 #include "shell/program_fixture.h"
 
 #include "foundation/error_dialog.h"
+#include "foundation/media_movies.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/syllable_arrays.h"
 #include "media/background_media.h"
 #include "media/bouncing_ball.h"
 #include "media/exact_text_places.h"
-#include "media/media_movies.h"
 #include "media/playing_media.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"

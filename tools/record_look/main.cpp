@@ -7,8 +7,8 @@
 // program.
 //   record_look [queue]
 #include "foundation/app_paths.h"
+#include "foundation/media_movies.h"
 #include "media/media_list.h"
-#include "media/media_movies.h"
 #include "media/media_windows.h"
 #include "media/playing_media.h"
 #include "platform/application.h"

@@ -1,7 +1,6 @@
 // Open movies and sounds over the platform's players: opening, starting and stopping, their time and
 // their pictures.
-#include "media/media_movies.h"
-#include "media/playing_media.h"
+#include "foundation/media_movies.h"
 
 #include "foundation/error_dialog.h"
 #include "foundation/sound_resource.h"

@@ -1,8 +1,10 @@
 // One open movie or sound file as the media see it: a player, the box its pictures go to, and its time in
 // units of kMediaTimeScale per second, interpolated between the player's reports.
 #pragma once
-#include "media/playing_media.h"
+
+#include "platform/drawing.h"
 #include "platform/media_players.h"
+#include "platform/types.h"
 
 #include <set>
 #include <string>
@@ -21,6 +23,8 @@ struct MediaMovie {
     // Moved to its end on request (the player learns of its end only by playing there).
     bool endedByRequest = false;
 };
+// An open movie; null for none.
+using Movie = MediaMovie*;
 
 // The file joined to its folder ("" or a folder with or without its closing slash).
 std::string JoinMediaPath(const std::string& folder, const std::string& name);
@@ -38,6 +42,15 @@ bool IsMovieDone(Movie movie);
 bool MovieFailed(Movie movie);
 void GoToEndOfMovie(Movie movie);
 void SetMovieTimeValue(Movie movie, SInt32 time);
+// The movie back at its start, for a synchronised script that loops.
+void GoToBeginningOfMovie(Movie movie);
+// Its current time and its duration, in kMediaTimeScale units.
+SInt32 GetMediaTime(Movie movie);
+SInt32 GetMediaDuration(Movie movie);
+// Its pictures' natural size at 0,0; empty for a sound.
+Rect GetMovieNaturalBounds(Movie movie);
+// The movie's poster picture, else its picture at the preview time; null when it has neither.
+PicHandle GetMoviePosterPicture(Movie movie);
 // Volume 256 full, negative muted (the level kept).
 void SetMovieVolume(Movie movie, SInt16 volume);
 // Gives the movie time: its newest picture drawn into the port at its box.
