@@ -8,10 +8,9 @@
 #include "ebook/format_palette.h"
 #include "foundation/media_movies.h"
 #include "foundation/rect_fitting.h"
-#include "media/background_media.h"
-#include "media/playing_media.h"
 #include "platform/windows.h"
 #include "resource_names.h"
+#include "session/playing_media_opening.h"
 
 namespace {
 

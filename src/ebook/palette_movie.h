@@ -3,8 +3,9 @@
 // changes or the palette closes.
 #pragma once
 
+#include "foundation/media_movies.h"
+
 #include "controls/control_records.h"
-#include "media/playing_media.h"
 
 // The preview's movie (null when none) and whether it still plays.
 extern Movie myFormatPalMovie;

@@ -30,6 +30,8 @@
 #include "scroll/background_picture.h"
 #include "session/commands.h"
 #include "session/macro_state.h"
+#include "session/playing_media_opening.h"
+#include "session/playing_media_state.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"

@@ -14,6 +14,7 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "session/playing_media_state.h"
 #include "session/session_globals.h"
 
 #include <cmath>
@@ -103,15 +104,4 @@ void ReportUnheardMusic(Movie music) {
     Str255 text;
     GetOrvalisString(kMediaTexts, item, text);
     DoErrorMessageText(SubstituteMessageParams(std::string(PStringView(text)), params));
-}
-
-Movie CloseTheMusic(Movie music) {
-    DisposeMediaMovie(music);
-    gPlayingMusic = false;
-    return nullptr;
-}
-
-SInt32 EstimateMusicTime() {
-    if (!gTheMusic || !gPlayingMusic || !IsMovieRunning(gTheMusic)) return SInt32(gMusicTimeAtUnpause);
-    return SInt32(gMusicTimeAtUnpause + (TickCount() - gTickTimeAtUnpause));
 }

@@ -1,7 +1,6 @@
 // Definitions of the globals of the media, from their list in media_globals.def.
 #include "foundation/global_lists.h"
 #include "foundation/media_movies.h"
-#include "media/background_media.h"
 #include "media/bouncing_ball.h"
 #include "media/bouncing_ball_state.h"
 #include "media/capture_devices.h"
@@ -12,7 +11,6 @@
 #include "media/media_list.h"
 #include "media/media_windows.h"
 #include "media/music_player_control.h"
-#include "media/playing_media.h"
 #include "media/queue_dialog_state.h"
 #include "media/queue_records.h"
 #include "media/record_settings.h"

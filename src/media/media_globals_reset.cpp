@@ -3,7 +3,6 @@
 #include "media/media_globals_reset.h"
 
 #include "foundation/media_movies.h"
-#include "media/background_media.h"
 #include "media/bouncing_ball.h"
 #include "media/bouncing_ball_state.h"
 #include "media/capture_devices.h"
@@ -14,7 +13,6 @@
 #include "media/media_list.h"
 #include "media/media_windows.h"
 #include "media/music_player_control.h"
-#include "media/playing_media.h"
 #include "media/queue_dialog_state.h"
 #include "media/queue_records.h"
 #include "media/record_settings.h"
@@ -33,9 +31,8 @@
 #include <string>
 
 void ResetMediaGlobals() {
-    // Open movies are closed before their pointers go back to null.
-    if (gTheMovie != myMovie) DisposeMediaMovie(gTheMovie);
-    if (gTheMusic != myMovie && gTheMusic != gTheMovie) DisposeMediaMovie(gTheMusic);
+    // Open movies are closed before their pointers go back to null (the background movie and music by the
+    // session's reset).
     DisposeMediaMovie(myMovie);
     DisposeMediaMovie(myRecordMovie);
     ResetRecording();

@@ -6,12 +6,12 @@
 #include "foundation/media_movies.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/window_registry.h"
-#include "media/background_media.h"
 #include "media/media_windows.h"
 #include "media/playing_media.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
+#include "session/playing_media_state.h"
 #include "session/prompter_calls.h"
 
 #include <algorithm>

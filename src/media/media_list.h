@@ -1,7 +1,8 @@
 // The media list: movie and sound files the operator opened as media, played one after another in the
 // prompter window, each entry looping on its own or the whole list round again.
 #pragma once
-#include "media/playing_media.h"
+
+#include "foundation/media_movies.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,6 @@
 #include "foundation/window_registry.h"
 #include "media/media_list.h"
 #include "media/media_windows.h"
-#include "media/playing_media.h"
 
 #include "controls/custom_controls.h"
 #include "controls/interface_text.h"
@@ -22,6 +21,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/tool_window_opening.h"
+#include "session/playing_media_state.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"

@@ -9,7 +9,6 @@
 #include "foundation/media_movies.h"
 #include "media/light_trigger.h"
 #include "media/media_windows.h"
-#include "media/playing_media.h"
 #include "media/record_settings.h"
 #include "media/record_window_parts.h"
 #include "media/record_window_values.h"

@@ -18,7 +18,6 @@
 #include "foundation/window_registry.h"
 #include "media/light_trigger.h"
 #include "media/media_windows.h"
-#include "media/playing_media.h"
 #include "media/record_settings.h"
 #include "media/record_window_parts.h"
 #include "media/record_window_values.h"

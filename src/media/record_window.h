@@ -2,7 +2,8 @@
 // media_windows.h): the recording loaded for playback, the per-tick display, the controls brought into
 // agreement with the settings, and the cue light window.
 #pragma once
-#include "media/playing_media.h"
+
+#include "foundation/media_movies.h"
 
 #include <string>
 

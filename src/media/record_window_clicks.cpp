@@ -16,7 +16,6 @@
 #include "media/capture_devices.h"
 #include "media/media_folders_dialog.h"
 #include "media/media_windows.h"
-#include "media/playing_media.h"
 #include "media/record_settings.h"
 #include "media/record_window_parts.h"
 #include "media/record_window_values.h"

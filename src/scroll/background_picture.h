@@ -1,8 +1,9 @@
 // The prompter's background: the picture (or an animated background's still) behind the text, where it
 // lies in the window, and the copies between windows and offscreen worlds that draw it.
 #pragma once
+
+#include "foundation/media_movies.h"
 #include "media/live_capture.h"
-#include "media/playing_media.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "prefs/prefs_record.h"

@@ -5,7 +5,6 @@
 #include "foundation/media_movies.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/word_line_arrays.h"
-#include "media/playing_media.h"
 #include "platform/unicode_layout.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/cue_marker.h"
@@ -13,6 +12,7 @@
 #include "scroll/pacing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
+#include "session/playing_media_state.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 

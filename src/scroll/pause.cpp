@@ -12,7 +12,6 @@
 #include "media/live_capture.h"
 #include "media/media_windows.h"
 #include "media/music_player_control.h"
-#include "media/playing_media.h"
 #include "media/record_window.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -31,6 +30,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
+#include "session/playing_media_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

@@ -7,7 +7,6 @@
 #include "foundation/media_movies.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
-#include "media/playing_media.h"
 #include "media/script_queue.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
@@ -16,6 +15,8 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
+#include "session/playing_media_opening.h"
+#include "session/playing_media_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

@@ -22,6 +22,7 @@
 #include "scroll/scroll_step_drawing.h"
 #include "scroll/tab_ruler.h"
 #include "scroll/text_layer_copy.h"
+#include "session/playing_media_state.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 

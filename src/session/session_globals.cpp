@@ -6,6 +6,7 @@
 #include "session/kept_side_resources.h"
 #include "session/macro_state.h"
 #include "session/menu_slots.h"
+#include "session/playing_media_state.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/shell_calls.h"

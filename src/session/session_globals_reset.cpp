@@ -1,12 +1,14 @@
 // Putting the globals of the session back to their start values: those of session_globals.def, and the
-// script's handles.
+// script's handles and the background movie and music.
 #include "session/session_globals_reset.h"
 
 #include "foundation/global_lists.h"
+#include "foundation/media_movies.h"
 #include "session/commands.h"
 #include "session/kept_side_resources.h"
 #include "session/macro_state.h"
 #include "session/menu_slots.h"
+#include "session/playing_media_state.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -18,6 +20,9 @@
 void ResetSessionGlobals() {
     for (Handle* script : {&myTextResource, &myStyle})
         if (*script) DisposeHandle(*script);
+    // The background movie and music are closed before their pointers go back to null.
+    if (gTheMusic != gTheMovie) DisposeMediaMovie(gTheMusic);
+    DisposeMediaMovie(gTheMovie);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #define KEPT_GLOBAL(...)
 #include "session/session_globals.def"

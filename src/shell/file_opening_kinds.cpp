@@ -17,6 +17,8 @@
 #include "scroll/bookmarks.h"
 #include "scroll/prompter_window.h"
 #include "scroll/tool_windows.h"
+#include "session/playing_media_opening.h"
+#include "session/playing_media_state.h"
 #include "session/script_file_checks.h"
 #include "session/script_file_types.h"
 #include "session/session_globals.h"

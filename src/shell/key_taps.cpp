@@ -4,12 +4,12 @@
 
 #include "foundation/media_movies.h"
 #include "foundation/syllable_arrays.h"
-#include "media/playing_media.h"
 #include "platform/clock.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/highlight.h"
 #include "scroll/prompter_window.h"
+#include "session/playing_media_state.h"
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"
 #include "texttools/syllable_sync.h"

@@ -5,12 +5,12 @@
 #include "shell/loop_timer_state.h"
 
 #include "media/media_list.h"
-#include "media/playing_media.h"
 #include "media/scroll_export.h"
 #include "platform/clock.h"
 #include "platform/display_frames.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/scroll_windows.h"
+#include "session/playing_media_state.h"
 #include "session/shell_calls.h"
 #include "shell/frame_clock.h"
 #include "shell/scroll_tick.h"

@@ -15,6 +15,7 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "session/mode_settings.h"
+#include "session/playing_media_state.h"
 #include "session/session_globals.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_switching.h"

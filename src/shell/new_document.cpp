@@ -4,7 +4,6 @@
 
 #include "foundation/program_strings.h"
 #include "foundation/word_line_arrays.h"
-#include "media/playing_media.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
@@ -17,6 +16,8 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "session/macro_state.h"
+#include "session/playing_media_opening.h"
+#include "session/playing_media_state.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"

@@ -30,6 +30,7 @@
 #include "scroll/selection_edits.h"
 #include "scroll/word_swap_dialog.h"
 #include "session/macro_state.h"
+#include "session/playing_media_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/frame_clock.h"

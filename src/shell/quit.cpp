@@ -17,6 +17,8 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/tool_windows.h"
+#include "session/playing_media_opening.h"
+#include "session/playing_media_state.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/loop_timer.h"

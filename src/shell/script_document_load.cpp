@@ -38,6 +38,8 @@
 #include "texttools/hypertext.h"
 #include "texttools/text_merge.h"
 
+#include "session/playing_media_opening.h"
+#include "session/playing_media_state.h"
 #include "shell/shell_side.h"
 
 #include <algorithm>

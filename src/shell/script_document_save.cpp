@@ -7,7 +7,6 @@
 #include "foundation/program_colors.h"
 #include "foundation/text_file_format.h"
 #include "foundation/word_line_arrays.h"
-#include "media/playing_media.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
 #include "platform/pstring.h"
@@ -33,6 +32,7 @@
 #include "texttools/hypertext.h"
 #include "texttools/text_merge.h"
 
+#include "session/playing_media_state.h"
 #include "shell/shell_side.h"
 
 #include <cstring>

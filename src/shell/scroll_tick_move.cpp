@@ -22,6 +22,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/playing_media_state.h"
 #include "session/session_globals.h"
 #include "shell/file_opening.h"
 #include "shell/menus.h"

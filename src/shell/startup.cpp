@@ -31,6 +31,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
+#include "session/playing_media_state.h"
 #include "session/script_file_checks.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"

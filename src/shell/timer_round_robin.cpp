@@ -15,6 +15,7 @@
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "session/playing_media_state.h"
 #include "session/session_globals.h"
 #include "shell/event_handlers.h"
 #include "textengine/text_engine.h"

@@ -23,6 +23,8 @@
 #include "scroll/background_picture.h"
 #include "scroll/nonverbal_window.h"
 #include "scroll/tool_windows.h"
+#include "session/playing_media_opening.h"
+#include "session/playing_media_state.h"
 #include "session/shell_calls.h"
 #include "shell/prefs_dialog_items.h"
 #include "shell/shell_services.h"

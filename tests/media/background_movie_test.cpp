@@ -16,6 +16,8 @@
 #include "session/session_globals.h"
 
 #include "platform/idle_tasks.h"
+#include "session/playing_media_opening.h"
+#include "session/playing_media_state.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,8 @@
 #include "platform/media_players.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/pause.h"
+#include "session/playing_media_opening.h"
+#include "session/playing_media_state.h"
 #include "session/session_globals.h"
 
 #include <gtest/gtest.h>

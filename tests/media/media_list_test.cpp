@@ -11,6 +11,7 @@
 #include "platform/media_players.h"
 #include "platform/state_reset.h"
 #include "scroll/prompter_window.h"
+#include "session/playing_media_state.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/media_players.h"
 #include "platform/text_encoding.h"
+#include "session/playing_media_state.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"

@@ -25,6 +25,7 @@
 #include "scroll/pause.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
+#include "session/playing_media_state.h"
 #include "session/shell_calls.h"
 #include "shell/frame_clock.h"
 #include "shell/mode_switching.h"

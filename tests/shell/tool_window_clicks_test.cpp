@@ -28,6 +28,7 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "session/playing_media_state.h"
 #include "shell/event_handlers.h"
 #include "shell/file_opening.h"
 #include "shell/input_dispatch.h"

@@ -24,6 +24,8 @@
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
+#include "session/playing_media_opening.h"
+#include "session/playing_media_state.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"

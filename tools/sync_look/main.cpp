@@ -27,6 +27,8 @@
 #include "texttools/text_tool_windows.h"
 
 #include "../support/program_resources.h"
+#include "session/playing_media_opening.h"
+#include "session/playing_media_state.h"
 
 #include <cstdio>
 #include <cstdlib>
