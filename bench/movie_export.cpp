@@ -22,6 +22,7 @@
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"

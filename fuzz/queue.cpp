@@ -5,6 +5,7 @@
 #include "media/queue_records.h"
 #include "media/script_queue.h"
 #include "platform/memory.h"
+#include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"

@@ -3,8 +3,8 @@
 
 #include "ebook/palette_previews.h"
 #include "foundation/rect_fitting.h"
-#include "media/live_capture.h"
 #include "platform/pstring.h"
+#include "session/live_capture_state.h"
 
 namespace {
 

@@ -33,6 +33,7 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_drawing.h"
 #include "session/commands.h"
+#include "session/live_capture_state.h"
 #include "session/menu_slots.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"

@@ -37,6 +37,7 @@
 #include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
+#include "session/live_capture_state.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
 #include "session/prompter_calls.h"

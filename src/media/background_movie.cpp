@@ -2,7 +2,6 @@
 // (gMatrixPort) that the scroll composites behind the text, played while the scroll runs unpaused.
 #include "media/background_media.h"
 #include "media/playing_media.h"
-#include "media/scroll_export.h"
 #include "session/prompter_state.h"
 
 #include "foundation/media_movies.h"
@@ -16,6 +15,7 @@
 #include "scroll/offscreen_worlds.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
+#include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 
 namespace {

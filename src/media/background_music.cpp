@@ -2,7 +2,6 @@
 // preferences ask (but not when it paces the scroll), and its time estimated for the synchronised pacing.
 #include "media/background_media.h"
 #include "media/playing_media.h"
-#include "media/scroll_export.h"
 #include "session/prompter_state.h"
 
 #include "foundation/error_dialog.h"
@@ -15,6 +14,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "session/playing_media_state.h"
+#include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 
 #include <cmath>

@@ -12,7 +12,6 @@
 #include "media/bouncing_ball.h"
 #include "media/bouncing_ball_state.h"
 #include "media/exact_text_places.h"
-#include "media/scroll_export.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/rect_flush.h"
@@ -22,6 +21,7 @@
 #include "scroll/offscreen_worlds.h"
 #include "session/playing_media_state.h"
 #include "session/prompter_calls.h"
+#include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 

@@ -1,26 +1,12 @@
-// Live video capture into the background world behind the prompter text.
+// Live video capture into the background world behind the prompter text: starting, pausing, resuming and
+// stopping it (its state is the session's, session/live_capture_state.h).
 #pragma once
 
-#include "platform/drawing.h"
-#include "platform/geometry.h"
 #include "platform/types.h"
 
-// Live video capture runs.
-extern bool gLiveCaptureRunning;
-// The live video capture is paused (with the scroll); it runs again when resumed.
-extern bool gLiveVideoPaused;
 void StopLiveCapture();
 // Brings the newest live video frame into the background world.
 void LiveCaptureUpdate();
-struct VideoChannelRecord;
-using VideoChannel = VideoChannelRecord*;
-// The live video's world and the part of it that holds the frame; null and empty while no capture runs.
-extern GWorldPtr gLiveVideoPort;
-extern Rect gLiveVideoBounds;
-// The capture's video channel; null while none is open.
-extern VideoChannel gVideoChannel;
-// The size of the frames the video channel delivers.
-Rect GetVideoSourceBounds(VideoChannel channel);
 // Starts the capture into gLiveVideoPort, or resumes a paused one.
 void StartLiveCapture(SInt16 flags, SInt16 mode);
 void ResumeLiveCapture();

@@ -10,12 +10,12 @@
 #include "platform/clock.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/offscreen_worlds.h"
+#include "session/live_capture_state.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 
 namespace {
 
-constexpr Rect kDefaultLiveBounds{0, 0, 480, 720};
 // A camera that was not there is asked for again at most this often (ticks), not on every redraw.
 constexpr UInt32 kCameraRetryTicks = 300;
 
@@ -45,13 +45,6 @@ void ReportNoCamera() {
 }
 
 } // namespace
-
-Rect GetVideoSourceBounds(VideoChannel channel) {
-    SInt32 width = 0, height = 0;
-    if (channel) LiveVideoFrameSize(channel->video, &width, &height);
-    if (width > 0 && height > 0) return Rect{0, 0, SInt16(height), SInt16(width)};
-    return EmptyRect(&gLiveVideoBounds) ? kDefaultLiveBounds : gLiveVideoBounds;
-}
 
 void StartLiveCapture(SInt16, SInt16) {
     StopLiveCapture();

@@ -1,11 +1,8 @@
 // The live video's capture: its channel, whether its world was made here, and the missing camera's report.
 #pragma once
-#include "platform/live_video.h"
 #include "platform/types.h"
+#include "session/live_capture_state.h"
 
-struct VideoChannelRecord {
-    LiveVideo video = nullptr;
-};
 extern VideoChannelRecord gLiveChannel;
 // gLiveVideoPort was made here (and so is disposed here).
 extern bool gLiveVideoPortMadeHere;

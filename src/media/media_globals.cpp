@@ -1,11 +1,11 @@
 // Definitions of the globals of the media, from their list in media_globals.def.
 #include "foundation/global_lists.h"
 #include "foundation/media_movies.h"
+#include "media/background_media.h"
 #include "media/bouncing_ball.h"
 #include "media/bouncing_ball_state.h"
 #include "media/capture_devices.h"
 #include "media/light_trigger.h"
-#include "media/live_capture.h"
 #include "media/live_video_state.h"
 #include "media/media_folders_dialog.h"
 #include "media/media_list.h"

@@ -3,11 +3,11 @@
 #include "media/media_globals_reset.h"
 
 #include "foundation/media_movies.h"
+#include "media/background_media.h"
 #include "media/bouncing_ball.h"
 #include "media/bouncing_ball_state.h"
 #include "media/capture_devices.h"
 #include "media/light_trigger.h"
-#include "media/live_capture.h"
 #include "media/live_video_state.h"
 #include "media/media_folders_dialog.h"
 #include "media/media_list.h"
@@ -36,8 +36,8 @@ void ResetMediaGlobals() {
     DisposeMediaMovie(myMovie);
     DisposeMediaMovie(myRecordMovie);
     ResetRecording();
-    // The queue, the queue dialog's working copy and its sample are blocks of their own.
-    for (Handle* block : {&gQueue, &gQueueForDialog, &gSampleQueueText})
+    // The queue dialog's working copy and its sample are blocks of their own.
+    for (Handle* block : {&gQueueForDialog, &gSampleQueueText})
         if (*block) DisposeHandle(*block);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #define KEPT_GLOBAL(...)

@@ -15,6 +15,7 @@
 #include "session/commands.h"
 #include "session/menu_slots.h"
 #include "session/open_purposes.h"
+#include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

@@ -25,6 +25,7 @@
 #include "prefs/preference_sets.h"
 #include "resource_names.h"
 #include "session/open_purposes.h"
+#include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

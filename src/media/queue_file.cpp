@@ -14,6 +14,7 @@
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "resource_names.h"
+#include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

@@ -7,10 +7,7 @@
 
 #include <string>
 
-// The current script queue: a 780-byte header (u32 element count at 768, current index at 772, opening
-// index at 776), then 1,060-byte elements (file name at 256, folder at 512, both length-prefixed Mac Roman;
-// u16 is-text-file at 1042 and line-end flag at 1044); null when none is loaded.
-extern Handle gQueue;
+// The loaded queue is the session's (session/script_queue_state.h).
 void DisposeQueue();
 // The queue stored in the file; null when it cannot be read.
 Handle LoadQueueFile(const std::string& name, const std::string& folder);

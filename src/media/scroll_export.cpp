@@ -14,6 +14,7 @@
 #include "session/commands.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
+#include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

@@ -53,5 +53,3 @@ extern SInt16 gChosenSequenceType;
 // Save the scroll as a picture sequence (kind -4) or as a movie (-5) to gOutPath + gOutName; 0 when saved.
 OSErr DoSavePictureSequence(SInt16 kind);
 OSErr DoSaveMovie(SInt16 kind);
-// The scroll is being written to a file (a movie or a picture sequence): one tick of motion per frame.
-extern bool gScrollToFile;

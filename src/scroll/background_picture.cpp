@@ -15,6 +15,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/live_capture_state.h"
 #include "session/playing_media_state.h"
 #include "session/session_globals.h"
 

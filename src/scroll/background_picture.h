@@ -3,11 +3,11 @@
 #pragma once
 
 #include "foundation/media_movies.h"
-#include "media/live_capture.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
+#include "session/live_capture_state.h"
 #include "session/prompter_state.h"
 
 #include <set>

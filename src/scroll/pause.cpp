@@ -30,6 +30,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
+#include "session/live_capture_state.h"
 #include "session/playing_media_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"

@@ -7,7 +7,6 @@
 
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
-#include "media/scroll_export.h"
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
@@ -18,6 +17,7 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 
 #include <algorithm>

@@ -7,7 +7,6 @@
 #include "foundation/media_movies.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
-#include "media/script_queue.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/pstring.h"
@@ -17,6 +16,7 @@
 #include "scroll/offscreen_worlds.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
+#include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

@@ -12,6 +12,7 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
+#include "session/live_capture_state.h"
 #include "session/playing_media_state.h"
 
 #include <algorithm>

@@ -10,6 +10,7 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_step_drawing.h"
 #include "scroll/tool_windows.h"
+#include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 

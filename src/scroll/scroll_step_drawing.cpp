@@ -10,7 +10,6 @@
 #include "media/ball_frame.h"
 #include "media/bouncing_ball.h"
 #include "media/playing_media.h"
-#include "media/scroll_export.h"
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
@@ -23,6 +22,7 @@
 #include "scroll/scroll_position.h"
 #include "scroll/text_layer_copy.h"
 #include "session/playing_media_state.h"
+#include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 

@@ -1,11 +1,11 @@
 // Whether the prompter's output needs offscreen worlds: every transformed or layered output is composed
 // offscreen first.
 #include "scroll/window_settings.h"
-#include "media/scroll_export.h"
 #include "platform/geometry.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/prompter_window.h"
+#include "session/scroll_to_file.h"
 
 namespace {
 

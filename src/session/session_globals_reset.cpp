@@ -1,15 +1,18 @@
 // Putting the globals of the session back to their start values: those of session_globals.def, and the
-// script's handles and the background movie and music.
+// script's handles, the loaded script queue and the background movie and music.
 #include "session/session_globals_reset.h"
 
 #include "foundation/global_lists.h"
 #include "foundation/media_movies.h"
 #include "session/commands.h"
 #include "session/kept_side_resources.h"
+#include "session/live_capture_state.h"
 #include "session/macro_state.h"
 #include "session/menu_slots.h"
 #include "session/playing_media_state.h"
 #include "session/prompter_state.h"
+#include "session/script_queue_state.h"
+#include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"
@@ -18,8 +21,8 @@
 #include <vector>
 
 void ResetSessionGlobals() {
-    for (Handle* script : {&myTextResource, &myStyle})
-        if (*script) DisposeHandle(*script);
+    for (Handle* block : {&myTextResource, &myStyle, &gQueue})
+        if (*block) DisposeHandle(*block);
     // The background movie and music are closed before their pointers go back to null.
     if (gTheMusic != gTheMovie) DisposeMediaMovie(gTheMusic);
     DisposeMediaMovie(gTheMovie);

@@ -21,6 +21,7 @@
 #include "session/playing_media_state.h"
 #include "session/script_file_checks.h"
 #include "session/script_file_types.h"
+#include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/file_opening.h"

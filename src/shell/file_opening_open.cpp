@@ -26,6 +26,7 @@
 #include "shell/menus.h"
 #include "shell/script_documents.h"
 
+#include "session/script_queue_state.h"
 #include "shell/shell_side.h"
 
 #include <filesystem>

@@ -1,6 +1,5 @@
 // The fields of a script queue that opening a file reads and fills: the element count, the indices and
 // each element's file; every access is checked against the handle's size.
-#include "media/script_queue.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
@@ -8,6 +7,7 @@
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
 
+#include "session/script_queue_state.h"
 #include "shell/shell_side.h"
 
 #include <cstring>

@@ -31,6 +31,7 @@
 #include "scroll/tool_windows.h"
 #include "session/commands.h"
 #include "session/key_table.h"
+#include "session/live_capture_state.h"
 #include "session/macro_state.h"
 #include "session/playing_media_state.h"
 #include "session/session_globals.h"

@@ -13,6 +13,7 @@
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "scroll/prompter_window.h"
+#include "session/live_capture_state.h"
 #include "session/session_globals.h"
 #include "shell/file_opening.h"
 #include "shell/preferences_dialog.h"

@@ -13,6 +13,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "session/live_capture_state.h"
 #include "session/session_globals.h"
 #include "shell/prefs_dialog_items.h"
 

@@ -26,6 +26,7 @@
 #include "scroll/display_modes.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "session/live_capture_state.h"
 #include "session/menu_slots.h"
 #include "session/playing_media_opening.h"
 #include "shell/menus.h"

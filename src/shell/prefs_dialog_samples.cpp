@@ -7,7 +7,6 @@
 #include "foundation/program_strings.h"
 #include "foundation/small_math.h"
 #include "foundation/string_drawing.h"
-#include "media/live_capture.h"
 #include "platform/events.h"
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
@@ -15,6 +14,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/prompter_window.h"
+#include "session/live_capture_state.h"
 #include "shell/preferences_dialog.h"
 #include "shell/prefs_dialog_items.h"
 

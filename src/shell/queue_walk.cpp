@@ -1,13 +1,13 @@
 // Walking a script queue while it scrolls: the script that asked to go on at its end opens the next one,
 // which starts by itself (after its wait) or waits paused, as its queue element says.
 #include "media/queue_records.h"
-#include "media/script_queue.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
+#include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"

@@ -17,6 +17,7 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/tool_windows.h"
+#include "session/live_capture_state.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
 #include "session/session_globals.h"

@@ -11,6 +11,7 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
+#include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/side_file_paths.h"
 #include "shell/desktop_events.h"

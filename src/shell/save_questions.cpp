@@ -27,6 +27,7 @@
 #include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
 
+#include "session/script_queue_state.h"
 #include "shell/shell_side.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
 #include "media/playing_media.h"
-#include "media/script_queue.h"
 #include "platform/bytes.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
@@ -40,6 +39,7 @@
 
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
+#include "session/script_queue_state.h"
 #include "shell/shell_side.h"
 
 #include <algorithm>

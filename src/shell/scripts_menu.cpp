@@ -4,7 +4,6 @@
 #include "foundation/folder_files.h"
 #include "foundation/folder_menus.h"
 #include "foundation/window_references.h"
-#include "media/script_queue.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
 #include "platform/pstring.h"
@@ -20,6 +19,7 @@
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
 
+#include "session/script_queue_state.h"
 #include "shell/shell_side.h"
 
 #include <string>

@@ -4,7 +4,6 @@
 
 #include "foundation/word_line_arrays.h"
 #include "media/bouncing_ball.h"
-#include "media/scroll_export.h"
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
@@ -19,6 +18,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 #include "shell/frame_clock.h"
 #include "shell/periodic_timer.h"

@@ -7,6 +7,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/prompter_window.h"
+#include "session/live_capture_state.h"
 #include "session/session_globals.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/resource_format.h"
+#include "session/script_queue_state.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
 #include "support/temp_dir.h"

@@ -7,6 +7,7 @@
 #include "media/script_queue.h"
 #include "platform/folders.h"
 #include "platform/memory.h"
+#include "session/script_queue_state.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
 #include "support/save_faults.h"

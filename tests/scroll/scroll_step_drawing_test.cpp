@@ -16,6 +16,7 @@
 #include "shell/mode_switching.h"
 
 #include "prompter_fixture.h"
+#include "session/scroll_to_file.h"
 
 #include <gtest/gtest.h>
 

@@ -40,6 +40,7 @@
 #include "support/temp_home.h"
 
 #include "scroll/prompter_fixture.h"
+#include "session/live_capture_state.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
+#include "session/script_queue_state.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/menus.h"

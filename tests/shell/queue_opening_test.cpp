@@ -8,6 +8,7 @@
 #include "platform/memory.h"
 #include "resource_names.h"
 #include "session/macro_state.h"
+#include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"
 #include "shell/file_opening.h"

@@ -21,6 +21,7 @@
 #include "scroll/tab_ruler.h"
 #include "scroll/tab_stops.h"
 #include "session/playing_media_state.h"
+#include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/side_file_paths.h"
 #include "shell/script_document_parts.h"

@@ -13,6 +13,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
+#include "session/scroll_to_file.h"
 #include "session/shell_calls.h"
 #include "shell/desktop_events.h"
 #include "support/prompter_text.h"

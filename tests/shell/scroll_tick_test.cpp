@@ -16,6 +16,8 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
+#include "session/script_queue_state.h"
+#include "session/scroll_to_file.h"
 #include "session/shell_calls.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
