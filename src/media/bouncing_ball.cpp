@@ -11,7 +11,6 @@
 #include "media/ball_frame.h"
 #include "media/bouncing_ball.h"
 #include "media/bouncing_ball_state.h"
-#include "media/exact_text_places.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/rect_flush.h"

@@ -5,7 +5,6 @@
 #include "foundation/error_dialog.h"
 #include "foundation/media_movies.h"
 #include "foundation/syllable_arrays.h"
-#include "media/exact_text_places.h"
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
@@ -13,6 +12,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/playing_media_state.h"
+#include "session/prompter_calls.h"
 #include "textengine/text_engine.h"
 #include "texttools/syllable_sync.h"
 

@@ -7,12 +7,7 @@
 #include "foundation/syllable_arrays.h"
 #include "foundation/window_references.h"
 #include "foundation/word_line_arrays.h"
-#include "media/background_media.h"
-#include "media/exact_text_places.h"
-#include "media/live_capture.h"
-#include "media/media_windows.h"
-#include "media/music_player_control.h"
-#include "media/record_window.h"
+#include "media/media_follow_scroll.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -30,8 +25,8 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
-#include "session/live_capture_state.h"
 #include "session/playing_media_state.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
@@ -50,13 +45,9 @@ bool SpeedRamps() {
 
 // The background music, the background movie and the live video stop with the text and go on with it,
 // and so do a recording that is set to follow the scroll and the linked music player.
-void MediaFollowScroll() {
-    if (gLiveCaptureRunning) PauseLiveCapture(gPaused);
-    RecordingFollowsScroll(gPaused);
-    if (gSynciTunes) ControliTunes(gPaused ? 6 : 5);
-    UpdateMusicInfo(gTheMusic, myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr);
-    if (GetPref(gThePreferences, kPrefBackgroundKind) == kPictureKindMovie)
-        UpdateMovieInfo(gTheMovie, gMatrixPort);
+void MediaFollowPause() {
+    MediaFollowScroll(myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr,
+                      GetPref(gThePreferences, kPrefBackgroundKind) == kPictureKindMovie, gMatrixPort);
 }
 
 bool Synchronised() {
@@ -93,7 +84,7 @@ void PrompterSide::PauseOn() {
     gPaused = true;
     // With ramping the timer now runs the speed down to 0.
     gWantScrollAmount = 0;
-    MediaFollowScroll();
+    MediaFollowPause();
     if (Synchronised()) MediaToTextAtCue(true, true);
     CreateWindowName(1);
     ShowPausedHint();
@@ -106,7 +97,7 @@ void PrompterSide::PauseOff(SInt16 keepMusic) {
     // The bookmark the text stopped at is not the next one to stop at.
     gPausedHere = GetScrollCuePositionCharacter(nullptr);
     // After the media follow: a movie or music that had played out starts again from its beginning there.
-    MediaFollowScroll();
+    MediaFollowPause();
     MediaToTextAtCue(Synchronised(), keepMusic == 0);
     CreateWindowName(1);
     RemovePausedHint();

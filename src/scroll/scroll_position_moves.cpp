@@ -1,8 +1,8 @@
 // Moving the prompter text to its beginning, its end or a character, and the animated jump.
-#include "media/exact_text_places.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
+#include "scroll/exact_text_places.h"
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"

@@ -1,12 +1,13 @@
 // Two exact measurements of the prompter text at the cue that the bouncing ball, the syllable timing and
 // the keys share: the character under the cue placed within its line, and the distance along the scroll
 // from the reading position to a character.
-#include "media/exact_text_places.h"
+#include "scroll/exact_text_places.h"
 
 #include "session/prompter_state.h"
 
 #include "foundation/word_line_arrays.h"
 #include "scroll/pacing.h"
+#include "scroll/prompter_side.h"
 #include "session/prompter_calls.h"
 #include "textengine/text_engine.h"
 
@@ -35,7 +36,7 @@ TextLine ReadLine(SInt32 line) {
 
 // The cue's place in its line's height stands for the share of the line's characters already read. With
 // ahead, the pixels still owed count as scrolled, which can carry the cue into a neighbouring line.
-SInt32 FindScrollExactOffset(SInt16 ahead, SInt32* line) {
+SInt32 PrompterSide::FindScrollExactOffset(SInt16 ahead, SInt32* line) {
     if (!ScrollWEHandle) {
         if (line) *line = 0;
         return 0;
