@@ -21,6 +21,7 @@
 #include "foundation/keyed_runs.h"
 #include "foundation/keyword_dictionary_state.h"
 #include "foundation/list_font_state.h"
+#include "foundation/media_folders_dialog.h"
 #include "foundation/media_movies.h"
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/my_delay.h"

@@ -3,6 +3,7 @@
 // controls are pressed, so that the window shows what the macro did.
 #include "foundation/media_movies.h"
 #include "foundation/program_colors.h"
+#include "foundation/record_window_values.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/media_commands.h"
@@ -10,7 +11,6 @@
 #include "media/media_windows.h"
 #include "media/record_settings.h"
 #include "media/record_window.h"
-#include "media/record_window_values.h"
 #include "media/recording.h"
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"

@@ -13,8 +13,6 @@
 #include "macros/macro_texts.h"
 #include "macros/macro_windows.h"
 #include "macros/prompter_menu_commands.h"
-#include "media/media_windows.h"
-#include "media/record_window.h"
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"

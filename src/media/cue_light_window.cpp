@@ -4,12 +4,12 @@
 
 #include "controls/control_drawing.h"
 #include "controls/control_values.h"
+#include "foundation/record_window_values.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "media/media_windows.h"
 #include "media/record_settings.h"
 #include "media/record_window_parts.h"
-#include "media/record_window_values.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"

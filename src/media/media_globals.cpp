@@ -7,7 +7,6 @@
 #include "media/capture_devices.h"
 #include "media/light_trigger.h"
 #include "media/live_video_state.h"
-#include "media/media_folders_dialog.h"
 #include "media/media_list.h"
 #include "media/media_windows.h"
 #include "media/music_player_control.h"

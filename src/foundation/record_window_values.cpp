@@ -1,6 +1,6 @@
 // The record window's arithmetic: file names, rate and volume steps, the slider scale and the cue light's
 // place.
-#include "media/record_window_values.h"
+#include "foundation/record_window_values.h"
 
 #include "resource_names.h"
 

@@ -1,6 +1,6 @@
 // The record window's arithmetic: recording names, the rate and volume button cycles, the rate words, the
 // volume slider's scale and the cue light's place.
-#include "media/record_window_values.h"
+#include "foundation/record_window_values.h"
 
 #include "resource_names.h"
 

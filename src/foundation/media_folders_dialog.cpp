@@ -1,8 +1,9 @@
 // The media folders dialog and the answers of the folder dialogs it opens.
-#include "media/media_folders_dialog.h"
+#include "foundation/media_folders_dialog.h"
 #include "foundation/dialog_filters.h"
 
 #include "foundation/dialog_items.h"
+#include "foundation/event_state.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/folder_files.h"
 #include "foundation/program_strings.h"
@@ -13,7 +14,6 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
-#include "session/session_globals.h"
 
 namespace {
 
