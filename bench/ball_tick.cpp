@@ -2,8 +2,8 @@
 // pixels under its last place put back, the new place saved and painted, the two rectangles shown), drawn
 // straight on the window and, with mirrored output, into the composed frame that is copied to the window;
 // beside a plain frame copy. A tick allocates nothing: allocs_per_tick must read 0.
-#include "media/bouncing_ball.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/bouncing_ball.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"

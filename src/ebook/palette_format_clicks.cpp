@@ -18,7 +18,6 @@
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "macros/prompter_menu_commands.h"
-#include "media/bouncing_ball.h"
 #include "media/live_capture.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"

@@ -6,7 +6,6 @@
 #include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/prompter_menu_commands.h"
-#include "media/bouncing_ball.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"

@@ -2,8 +2,6 @@
 #include "foundation/global_lists.h"
 #include "foundation/media_movies.h"
 #include "media/background_media.h"
-#include "media/bouncing_ball.h"
-#include "media/bouncing_ball_state.h"
 #include "media/capture_devices.h"
 #include "media/light_trigger.h"
 #include "media/live_video_state.h"

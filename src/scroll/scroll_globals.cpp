@@ -4,6 +4,8 @@
 #include "scroll/bookmark_list_window.h"
 #include "scroll/bookmark_stacks_state.h"
 #include "scroll/bookmarks.h"
+#include "scroll/bouncing_ball.h"
+#include "scroll/bouncing_ball_state.h"
 #include "scroll/cue_marker.h"
 #include "scroll/cue_worlds.h"
 #include "scroll/display_modes.h"

@@ -2,6 +2,8 @@
 // what needs more than an assignment.
 #include "scroll/scroll_globals_reset.h"
 #include "scroll/bookmark_list_window.h"
+#include "scroll/bouncing_ball.h"
+#include "scroll/bouncing_ball_state.h"
 #include "scroll/scroll_state_snapshot.h"
 #include "scroll/style_code_dialog.h"
 

@@ -1,8 +1,8 @@
 // The one operation that moves the prompter text: clamping the move to the text, scrolling the text
 // engine, driving the highlight at the cue and keeping the position, the bar and the line pacing.
-#include "media/bouncing_ball.h"
 #include "media/scroll_export.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/bouncing_ball.h"
 #include "scroll/highlight.h"
 #include "scroll/pacing.h"
 #include "scroll/prompter_side.h"

@@ -5,7 +5,6 @@
 
 #include "effects/effects.h"
 #include "foundation/error_dialog.h"
-#include "media/bouncing_ball.h"
 #include "media/scroll_export.h"
 #include "platform/clock.h"
 #include "prefs/companion_records.h"
@@ -27,6 +26,7 @@
 #include "scroll/window_places.h"
 #include "scroll/window_settings.h"
 #include "session/mode_settings.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/event_handlers.h"

@@ -1,6 +1,5 @@
 // Re-applying changed settings to a running scroll, and rebuilding the prompter after a whole new
 // preference record was put in place.
-#include "media/bouncing_ball.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
 #include "scroll/edit_window.h"
@@ -13,6 +12,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_settings.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/loop_timer.h"

@@ -3,12 +3,12 @@
 #include "shell/scroll_tick.h"
 
 #include "foundation/word_line_arrays.h"
-#include "media/bouncing_ball.h"
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
+#include "scroll/bouncing_ball.h"
 #include "scroll/cue_marker.h"
 #include "scroll/even_steps.h"
 #include "scroll/highlight.h"

@@ -10,7 +10,6 @@
 #include "foundation/program_strings.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/window_references.h"
-#include "media/bouncing_ball.h"
 #include "platform/clock.h"
 #include "platform/timers.h"
 #include "prefs/prefs_fields.h"

@@ -16,7 +16,6 @@
 #include "foundation/syllable_arrays.h"
 #include "foundation/window_placement.h"
 #include "foundation/window_references.h"
-#include "media/bouncing_ball.h"
 #include "platform/drawing.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"

@@ -3,10 +3,10 @@
 // recorded time comes; the exact character under the cue and the exact distance to a character.
 #include "foundation/media_movies.h"
 #include "foundation/syllable_arrays.h"
-#include "media/bouncing_ball.h"
 #include "media/playing_media.h"
 #include "platform/media_players.h"
 #include "prefs/prefs_fields.h"
+#include "scroll/bouncing_ball.h"
 #include "scroll/cue_marker.h"
 #include "scroll/exact_text_places.h"
 #include "scroll/pacing.h"

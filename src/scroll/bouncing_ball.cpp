@@ -2,22 +2,23 @@
 // after each step, moved every tick, and drawn by saving the pixels under it and putting them back, so a
 // tick touches only the ball's own rectangle.
 #include "foundation/window_registry.h"
-#include "media/ball_geometry.h"
+#include "scroll/ball_geometry.h"
 #include "session/prompter_state.h"
 
 #include "foundation/media_movies.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/word_line_arrays.h"
-#include "media/ball_frame.h"
-#include "media/bouncing_ball.h"
-#include "media/bouncing_ball_state.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/rect_flush.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "scroll/ball_frame.h"
+#include "scroll/bouncing_ball.h"
+#include "scroll/bouncing_ball_state.h"
 #include "scroll/offscreen_worlds.h"
+#include "scroll/prompter_side.h"
 #include "session/playing_media_state.h"
 #include "session/prompter_calls.h"
 #include "session/scroll_to_file.h"
@@ -173,7 +174,7 @@ void ShowOnWindow(CGrafPtr surface, const Rect& changed) {
 
 } // namespace
 
-void finishballs() {
+void PrompterSide::finishballs() {
     // Left behind, the ball would move on with the text: it comes off the surface it is on, if that is still
     // the prompter's.
     if (gBallDrawnOn && gBallDrawnOn == BallSurface()) {
@@ -190,7 +191,7 @@ void finishballs() {
     gBallLastRect = Rect{};
 }
 
-void InitializeBalls() {
+void PrompterSide::InitializeBalls() {
     finishballs();
     if (!ScrollWEHandle || !RegisteredWindowPtr(kPrompterWindowReference)) return;
     gBallOrientationNow = BallOrientationFor(gScrollOn != kScrollOff, GetPref(gThePreferences, kPrefRotation),

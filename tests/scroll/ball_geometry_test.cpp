@@ -1,6 +1,6 @@
 // The bouncing ball's arithmetic: orientation by rotation and mirrors, size and arc for the text
 // rectangle, hop durations, and the ball's rectangle along its arc.
-#include "media/ball_geometry.h"
+#include "scroll/ball_geometry.h"
 
 #include <gtest/gtest.h>
 

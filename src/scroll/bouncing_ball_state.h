@@ -2,10 +2,10 @@
 // aims at, where it was painted and the pixels it covers.
 #pragma once
 
-#include "media/ball_geometry.h"
 #include "platform/drawing.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
+#include "scroll/ball_geometry.h"
 
 extern BallHop gBallHop;
 extern BallOrientation gBallOrientationNow;

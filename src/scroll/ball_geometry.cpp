@@ -1,6 +1,6 @@
 // The bouncing ball's arithmetic: orientation, size, hop duration and its place along the arc, with the
 // travel and the rise computed in floating point and truncated only at the end.
-#include "media/ball_geometry.h"
+#include "scroll/ball_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,9 @@
-// The bouncing ball that hops from word to word over the prompter text.
+// The bouncing ball that hops from word to word over the prompter text (it starts and ends with
+// InitializeBalls and finishballs of session/prompter_calls.h).
 #pragma once
 
 #include "platform/types.h"
 
-// The bouncing ball starts and ends with the scroll.
-void InitializeBalls();
-void finishballs();
 // The bouncing ball is prepared and may be moved with the text.
 extern bool gBallsReady;
 // The bouncing ball over the word at the cue; mode 1 starts it, 2 moves it on.
