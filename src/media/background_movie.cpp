@@ -10,7 +10,6 @@
 #include "foundation/rect_rotation.h"
 #include "platform/idle_tasks.h"
 #include "platform/pstring.h"
-#include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/offscreen_worlds.h"
 #include "session/playing_media_opening.h"
