@@ -41,16 +41,16 @@
 #include "scroll/toolbar_window.h"
 #include "scroll/window_settings.h"
 #include "session/session_globals.h"
+#include "shell/command_parts.h"
 #include "shell/context_popups.h"
 #include "shell/event_handlers.h"
 #include "shell/input_dispatch.h"
 #include "shell/macro_save_question.h"
-#include "shell/command_parts.h"
 #include "shell/mode_switching.h"
 #include "shell/scroll_bar_tracking.h"
-#include "shell/windows_menu_items.h"
 #include "shell/tool_window_clicks.h"
 #include "shell/window_steps.h"
+#include "shell/windows_menu_items.h"
 #include "textengine/text_engine.h"
 #include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
@@ -162,7 +162,6 @@ void RegisterToolWindows() {
     macroEditor.textScrollSteps = true;
     RegisterWindow(macroEditor);
 
-
     WindowEntry functions;
     functions.reference = kFunctionsWindowReference;
     functions.window = &myFunctionsWindow;
@@ -188,7 +187,6 @@ void RegisterToolWindows() {
     functions.wheelScrolls = true;
     RegisterWindow(functions);
 
-
     WindowEntry macroMonitor;
     macroMonitor.reference = kMacroMonitorWindowReference;
     macroMonitor.window = &myMacroMonitorWindow;
@@ -212,7 +210,6 @@ void RegisterToolWindows() {
     macroMonitor.closedWithDocument = true;
     macroMonitor.resized = NewMacroMonitorWindowSize;
     RegisterWindow(macroMonitor);
-
 
     WindowEntry find;
     find.reference = kFindReplaceWindowReference;
@@ -240,7 +237,6 @@ void RegisterToolWindows() {
     find.wheelScrolls = true;
     RegisterWindow(find);
 
-
     WindowEntry syllables;
     syllables.reference = kSyllableSyncWindowReference;
     syllables.window = &mySyllableSyncWindow;
@@ -254,7 +250,6 @@ void RegisterToolWindows() {
     syllables.closedWithDocument = true;
     syllables.resized = NewSyllableSyncWindowSize;
     RegisterWindow(syllables);
-
 
     WindowEntry help;
     help.reference = kHelpWindowReference;
@@ -280,7 +275,6 @@ void RegisterToolWindows() {
     help.scrollStep = HelpScrollStep;
     help.textScrollSteps = true;
     RegisterWindow(help);
-
 
     WindowEntry palette;
     palette.reference = kFormatPalWindowReference;
@@ -308,7 +302,6 @@ void RegisterToolWindows() {
     palette.resized = NewFormatPalWindowSize;
     RegisterWindow(palette);
 
-
     WindowEntry findStyle;
     findStyle.reference = kFindStyleWindowReference;
     findStyle.window = &myFindStyleWindow;
@@ -331,7 +324,6 @@ void RegisterToolWindows() {
     findStyle.closedWithDocument = true;
     findStyle.resized = NewFindStyleWindowSize;
     RegisterWindow(findStyle);
-
 
     WindowEntry merge;
     merge.reference = kTextMergeWindowReference;
@@ -361,7 +353,6 @@ void RegisterToolWindows() {
     merge.wheelScrolls = true;
     merge.scrollStep = TextMergeScrollStep;
     RegisterWindow(merge);
-
 
     WindowEntry media;
     media.reference = kMediaQueueWindowReference;
@@ -393,7 +384,6 @@ void RegisterToolWindows() {
     media.wheelScrolls = true;
     media.scrollStep = MediaQueueScrollStep;
     RegisterWindow(media);
-
 
     WindowEntry record;
     record.reference = kRecordWindowReference;
@@ -430,7 +420,6 @@ void RegisterToolWindows() {
     record.resized = NewRecordWindowSize;
     RegisterWindow(record);
 
-
     WindowEntry keyEquivalents;
     keyEquivalents.reference = kKeyEquivWindowReference;
     keyEquivalents.window = &myKeyEquivWindow;
@@ -459,7 +448,6 @@ void RegisterToolWindows() {
     keyEquivalents.closedWithDocument = true;
     keyEquivalents.resized = NewKeyEquivWindowSize;
     RegisterWindow(keyEquivalents);
-
 
     WindowEntry command;
     command.reference = kCommandWindowReference;
@@ -496,7 +484,6 @@ void RegisterToolWindows() {
     command.resized = NewCommandWindowSize;
     RegisterWindow(command);
 
-
     WindowEntry colours;
     colours.reference = kColorChartWindowReference;
     colours.window = &myColorChartWindow;
@@ -524,7 +511,6 @@ void RegisterToolWindows() {
     colours.closedWithDocument = true;
     colours.resized = NewColorChartWindowSize;
     RegisterWindow(colours);
-
 
     WindowEntry hypertext;
     hypertext.reference = kHypertextWindowReference;
@@ -556,7 +542,6 @@ void RegisterToolWindows() {
     hypertext.resized = NewHypertextWindowSize;
     hypertext.moved = PlaceHypertextDrawer;
     RegisterWindow(hypertext);
-
 
     WindowEntry mandala;
     mandala.reference = kSpirographWindowReference;
@@ -596,7 +581,6 @@ void RegisterToolWindows() {
     mandala.wheelScrolls = true;
     RegisterWindow(mandala);
 
-
     WindowEntry dictionary;
     dictionary.reference = kSearchDictWindowReference;
     dictionary.window = &mySearchDictWindow;
@@ -630,7 +614,6 @@ void RegisterToolWindows() {
     dictionary.closedWithDocument = true;
     dictionary.resized = NewSearchDictWindowSize;
     RegisterWindow(dictionary);
-
 
     WindowEntry overlay;
     overlay.reference = kOverlayWindowReference;
@@ -666,7 +649,6 @@ void RegisterToolWindows() {
     overlay.closedWithDocument = true;
     overlay.resized = NewOverlayWindowSize;
     RegisterWindow(overlay);
-
 
     // The drawer belongs to the hypertext window and closes with it.
     WindowEntry drawer;

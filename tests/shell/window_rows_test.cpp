@@ -154,9 +154,9 @@ TEST_F(WindowRows, TheToolWindowsCloseWithTheDocumentAndTheMergeWindowWithANewOn
 
     DoNewDocument();
     EXPECT_FALSE(IsOpen(kTextMergeWindowReference)) << "its rows were the old document's";
-    for (const WindowReference reference : {kRecordWindowReference, kCommandWindowReference,
-                                            kKeyEquivWindowReference, kFindReplaceWindowReference,
-                                            kMediaQueueWindowReference, kHypertextWindowReference})
+    for (const WindowReference reference :
+         {kRecordWindowReference, kCommandWindowReference, kKeyEquivWindowReference,
+          kFindReplaceWindowReference, kMediaQueueWindowReference, kHypertextWindowReference})
         EXPECT_TRUE(IsOpen(reference)) << "reference " << reference;
 
     CloseAllWindows();
