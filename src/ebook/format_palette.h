@@ -50,6 +50,8 @@ bool ExecuteFormatPalEditControl(SInt16 item);
 // (control key or secondary button) shows the help of the item under the point and performs nothing.
 void MouseInFormatPalWindow(WindowPtr window, MyDialogHandle dialog, Point point, SInt16 forcedItem,
                             bool contextual = false);
+// A click in the window, the secondary click told apart.
+void FormatPalWindowClick(const PlatformEvent& event, Point point);
 
 // ---- The text format menus: apply a choice (0: none) to the value and check the item that shows it ----
 // Each returns the checked item, 0 when none shows the value.

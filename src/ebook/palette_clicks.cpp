@@ -11,6 +11,7 @@
 #include "ebook/palette_format_clicks.h"
 #include "ebook/palette_items.h"
 #include "ebook/palette_media.h"
+#include "foundation/click_kinds.h"
 #include "foundation/program_strings.h"
 #include "platform/drawing.h"
 #include "platform/menus.h"
@@ -148,4 +149,8 @@ void MouseInFormatPalWindow(WindowPtr, MyDialogHandle dialog, Point point, SInt1
     }
     // What the item's action changed on the palette shows at once, not with the next click.
     if (myFormatPalWindow) QDFlushPortBuffer(GetWindowPort(myFormatPalWindow), nullptr);
+}
+
+void FormatPalWindowClick(const PlatformEvent& event, Point point) {
+    MouseInFormatPalWindow(event.window, gFormatPalDialog, point, 0, SecondaryClick(event));
 }

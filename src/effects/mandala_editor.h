@@ -99,6 +99,8 @@ void ExternalSetCurrentSpiroString();
 // A click at a local point of the window, or (item non-zero) the action of that item without tracking.
 // Control (or the secondary button) pops up the item's help line first.
 void MouseInSpirographWindow(const EventRecord* event, MyDialogRec* dialog, Point point, SInt16 item);
+// A click in the open window, a secondary click taken as a control-click.
+void SpirographWindowClick(const PlatformEvent& event, Point point);
 bool SpiroHelpClick(UInt16 modifiers);
 // A typed field commits: 1 when the item is one of the editor's fields, else 0.
 SInt16 ExecuteSpirographEditControl(MyDialogRec* dialog, SInt16 item);

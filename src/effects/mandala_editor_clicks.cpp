@@ -14,6 +14,7 @@
 #include "effects/effects.h"
 #include "effects/mandala_design.h"
 #include "effects/mandala_editor_layout.h"
+#include "foundation/click_kinds.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
@@ -480,4 +481,10 @@ void SpiroSliderMoved(SInt16 item, double value) {
     const SInt16 index = SpiroSliderIndex(item);
     if (index < 0) return;
     DoSpiroSliderClick(index, SInt32(std::lround(value)), SpiroAppliesToAll(GetCurrentKeyModifiers()));
+}
+
+void SpirographWindowClick(const PlatformEvent& event, Point point) {
+    if (!gSpirographDialog) return;
+    EventRecord click = ClickAsControlClick(event);
+    MouseInSpirographWindow(&click, gSpirographDialog, point, 0);
 }

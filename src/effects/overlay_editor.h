@@ -56,6 +56,8 @@ void ExternalHideShowOverlayControls();
 void OverlayWindowBiggerSmaller();
 // A click at a local point of the window, or (item non-zero) the action of that item without tracking.
 void MouseInOverlayWindow(const EventRecord* event, MyDialogRec* dialog, Point point, SInt16 item);
+// A click in the open window, a secondary click taken as a control-click.
+void OverlayWindowClick(const PlatformEvent& event, Point point);
 // A typed field commits: 1 when handled (or there is no current overlay), 0 when it was not read.
 SInt16 ExecuteOverlayEditControl(MyDialogRec* dialog, SInt16 item);
 // A slot's percentage slider moved.

@@ -13,6 +13,7 @@
 #include "effects/effects.h"
 #include "effects/mandalas.h"
 #include "effects/overlay_design.h"
+#include "foundation/click_kinds.h"
 #include "foundation/color_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/program_strings.h"
@@ -417,4 +418,10 @@ void OverlaySliderMoved(SInt16 item, SInt32 value) {
         return;
     SetOverlayValue(kOvSlotPercent, SInt16((item - kOverlaySlotAmountItem) / kOverlaySlotRowItems), 132,
                     value, r);
+}
+
+void OverlayWindowClick(const PlatformEvent& event, Point point) {
+    if (!gOverlayDialog) return;
+    EventRecord click = ClickAsControlClick(event);
+    MouseInOverlayWindow(&click, gOverlayDialog, point, 0);
 }

@@ -24,6 +24,22 @@ enum class WindowPlacement : UInt8 {
 
 struct MyDialogRec;
 
+// A menu item by its menu's ID and its number in the menu; 0 and 0 for none.
+struct WindowMenuItem {
+    SInt16 menu = 0;
+    SInt16 item = 0;
+};
+
+// What the menu item of a window does while the window is open (while it is closed, the item opens it).
+enum class WindowMenuAction : UInt8 {
+    // Brings it forward, its field ready for typing.
+    kOpens,
+    // Closes it while it is shown; a window hidden for a while is shown again instead.
+    kClosesWhenShown,
+    // Closes it while it is the front window; behind another, it comes forward.
+    kClosesInFront,
+};
+
 // How the shared opening of a tool window finds its place.
 struct OpeningPlace {
     // The remembered rectangle is taken whole; else only its corner, at the window's own size.
@@ -121,6 +137,38 @@ struct WindowEntry {
     void (*macroClose)() = nullptr;
     // How the shared opening makes it, for a tool window opened from its row.
     ToolWindowOpening opening;
+
+    // ---- Where the shell's menus, keys and frames reach it ----
+
+    // The menu items that open it (a second one where two menus offer it) and what they do while it is
+    // open; menuStep, when set, is what the item does instead (answering what the command answers).
+    WindowMenuItem menuItem;
+    WindowMenuItem otherMenuItem;
+    WindowMenuAction menuAction = WindowMenuAction::kOpens;
+    SInt32 (*menuStep)() = nullptr;
+    // The command answers "not done" (-1) rather than 0 once the item opened or closed the window.
+    bool menuItemNotDone = false;
+    // Its item of the Windows menu is checked while this answers true; null: while the window is open.
+    bool (*menuChecked)() = nullptr;
+    // The Windows menu's list of open windows names it by this item of its list of names, 0 for none; the
+    // windows are listed in the order of their names there.
+    SInt16 windowListName = 0;
+    // Closed when the document closes, by command-shift-W and as the program quits: by closeQuietly when it
+    // is set (no question, its setting left as it is), else by close.
+    bool closedWithDocument = false;
+    void (*closeQuietly)() = nullptr;
+    // Closed when a new document replaces the script, what it shows being the old document's.
+    bool closedByNewDocument = false;
+    // It may be resized: its layout for the new content size. The shell then keeps it on a screen,
+    // remembers its place as it moves or grows and lays it out; null: the shell leaves its frame alone.
+    void (*resized)(SInt16 width, SInt16 height) = nullptr;
+    // What follows it once it moved or was resized (a window placed beside it).
+    void (*moved)() = nullptr;
+    // The mouse wheel scrolls its view (each notch one step of scrollStep, which the scroll bars' arrows
+    // and pages take as well); textScrollSteps: its steps grow as a text view's do, further than a list's.
+    bool wheelScrolls = false;
+    void (*scrollStep)(SInt16 part, SInt16 step) = nullptr;
+    bool textScrollSteps = false;
 };
 
 // Wiring made once at start-up, not state: an entry replaces the reference's earlier one, and the window

@@ -10,6 +10,7 @@
 #include "controls/edit_fields.h"
 #include "foundation/checked_wrappers.h"
 #include "foundation/dialog_size.h"
+#include "foundation/event_state.h"
 #include "foundation/program_strings.h"
 #include "foundation/screen_rects.h"
 #include "foundation/window_placement.h"
@@ -647,4 +648,8 @@ bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point p
     default:
         return false;
     }
+}
+
+void CommandWindowClick(const PlatformEvent&, Point point) {
+    if (gCommandDialog) MouseInCommandWindow(curEvent, gCommandDialog, point, 0);
 }

@@ -52,6 +52,8 @@ OSErr SaveCmdOpSlash();
 
 // The window's clicks (item other than 0: act on that item without tracking); true when it handled one.
 bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item);
+// A click in the open window.
+void CommandWindowClick(const PlatformEvent& event, Point point);
 // Runs the field's line: an unknown line beeps and stays for correction; with Close After Running set a
 // line that ran closes the window. False when the line did not run.
 bool ExecuteCommandWindowLine();

@@ -3,6 +3,7 @@
 #include "macros/key_equivalents.h"
 
 #include "foundation/app_paths.h"
+#include "foundation/click_kinds.h"
 #include "foundation/event_state.h"
 #include "foundation/folder_files.h"
 #include "foundation/program_strings.h"
@@ -366,4 +367,11 @@ OSStatus KeyEquivMouseWheelHandler(const PlatformEvent& event, void*) {
     SetKeyEquivOffsets(event.wheelAxis, event.wheelDelta * kKeyCardRowHeight * gKeyEquivScrollDir);
     DrawKeyEquivWindow(nullptr, true);
     return noErr;
+}
+
+void KeyEquivWindowClick(const PlatformEvent& event, Point point) {
+    if (SecondaryClick(event))
+        DoKeyEquivPopup(point);
+    else
+        MouseInKeyEquivWindow(event.window, point);
 }

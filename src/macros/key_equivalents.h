@@ -56,6 +56,8 @@ void ExecuteKeyEquivFreeWheeling();
 // Drags the text while the button is held; at the release the last movement less the one before it is
 // left as momentum.
 void MouseInKeyEquivWindow(WindowPtr window, Point where);
+// A click in the window: a secondary click brings the pop-up of the key equivalents.
+void KeyEquivWindowClick(const PlatformEvent& event, Point point);
 // The window's menu at a point local to it.
 void DoKeyEquivPopup(Point where);
 // What the window's menu item does (1 to 7).

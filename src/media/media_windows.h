@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/drawing.h"
+#include "platform/events.h"
 #include "platform/windows.h"
 
 #include <vector>
@@ -23,6 +24,8 @@ extern MyDialogRec* gRecordDialog;
 // the mouse was clicked, which stops a recording that runs until a click).
 struct EventRecord;
 bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point where, SInt16 item);
+// A click in the window, a secondary click taken as a control-click.
+void RecordWindowClick(const PlatformEvent& event, Point point);
 
 // Lay the window out for its new content size, and close it (alreadyGone 1: the window itself is gone
 // already, only its contents are released).

@@ -9,6 +9,7 @@
 #include "controls/custom_controls.h"
 #include "ebook/palette_media.h"
 #include "foundation/app_paths.h"
+#include "foundation/click_kinds.h"
 #include "foundation/color_dialog.h"
 #include "foundation/media_folders_dialog.h"
 #include "foundation/media_movies.h"
@@ -340,4 +341,9 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
     }
     --dialog->lockCount;
     return true;
+}
+
+void RecordWindowClick(const PlatformEvent& event, Point point) {
+    EventRecord click = ClickAsControlClick(event);
+    MouseInRecordWindow(&click, gRecordDialog, point, 0);
 }

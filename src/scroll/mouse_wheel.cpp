@@ -4,6 +4,7 @@
 #include "foundation/foundation_prefs.h"
 #include "foundation/scroll_bar_parts.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
@@ -22,22 +23,8 @@ bool WheelSlowedToItsLimit(SInt32 slowerResult, SInt16 pacingMode) {
 }
 
 bool WheelScrollsWindow(SInt16 windowReference) {
-    switch (windowReference) {
-    case kPrompterWindowReference:
-    case kEditWindowReference:
-    case kBookmarkWindowReference:
-    case kMacroEditorWindowReference:
-    case kFunctionsWindowReference:
-    case kFindReplaceWindowReference:
-    case kHelpWindowReference:
-    case kTextMergeWindowReference:
-    case kSpirographWindowReference:
-    case kHypertextDrawerWindowReference:
-    case kMediaQueueWindowReference:
-        return true;
-    default:
-        return false;
-    }
+    const WindowEntry* entry = RegisteredWindow(windowReference);
+    return entry && entry->wheelScrolls;
 }
 
 OSStatus MouseWheelHandler(const PlatformEvent& event, void* windowReference) {

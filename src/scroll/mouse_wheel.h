@@ -12,5 +12,5 @@ OSStatus MouseWheelHandler(const PlatformEvent& event, void* windowReference);
 // a rate of 1 or less, or in the finish-time mode (2) a time above 32766.
 bool WheelSlowedToItsLimit(SInt32 slowerResult, SInt16 pacingMode);
 
-// Window references whose views the wheel scrolls.
+// Window references whose views the wheel scrolls, as their rows say.
 bool WheelScrollsWindow(SInt16 windowReference);

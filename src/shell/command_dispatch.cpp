@@ -232,48 +232,33 @@ SInt32 FileMenuCommand(SInt16 item) {
     }
 }
 
-// The tool windows the Windows menu opens and closes: some close only when they are the front window
-// (else they come to the front by opening), the others whenever they are showing.
-struct ToolWindowItem {
-    SInt16 item;
-    WindowReference window;
-    bool closesOnlyInFront;
-    SInt32 result;
-};
+// The window whose row names the menu item, null for none.
+const WindowEntry* WindowOfMenuItem(SInt16 menu, SInt16 item) {
+    for (const WindowEntry& entry : gWindowEntries) {
+        if (entry.reference == kNoWindowReference) continue;
+        for (const WindowMenuItem& named : {entry.menuItem, entry.otherMenuItem})
+            if (named.menu == menu && named.item == item) return &entry;
+    }
+    return nullptr;
+}
 
-const ToolWindowItem kToolWindowItems[] = {
-    {kTextMergeWindowItem, kTextMergeWindowReference, true, 0},
-    {kRecordWindowItem, kRecordWindowReference, false, 0},
-    {kMediaQueueWindowItem, kMediaQueueWindowReference, true, 0},
-    {kCommandWindowItem, kCommandWindowReference, false, 0},
-    {kHypertextWindowItem, kHypertextWindowReference, false, -1},
-    {kKeyEquivWindowItem, kKeyEquivWindowReference, true, 0},
-    {kColorChartWindowItem, kColorChartWindowReference, true, 0},
-    {kFormatPaletteWindowItem, kFormatPalWindowReference, false, -1},
-    {kOverlayEditorWindowItem, kOverlayWindowReference, false, -1},
-    {kMandalaEditorWindowItem, kSpirographWindowReference, false, -1},
-};
-
-SInt32 ToggleToolWindow(const ToolWindowItem& row) {
-    const WindowPtr window = GetWindowByReference(row.window, true);
-    const bool close = window && (row.closesOnlyInFront ? FrontWindow() == window : IsWindowVisible(window));
+// A window's menu item opens it; while it is open, the item closes it or brings it forward as its row
+// says.
+SInt32 WindowMenuItemChosen(const WindowEntry& entry) {
+    if (entry.menuStep) return entry.menuStep();
+    const WindowPtr window = GetWindowByReference(entry.reference, true);
+    bool close = false;
+    if (window && entry.menuAction == WindowMenuAction::kClosesWhenShown) close = IsWindowVisible(window);
+    if (window && entry.menuAction == WindowMenuAction::kClosesInFront) close = FrontWindow() == window;
     if (close)
-        CloseRegisteredWindow(row.window);
+        CloseRegisteredWindow(entry.reference);
     else
-        OpenRegisteredWindow(row.window);
-    return row.result;
+        OpenRegisteredWindow(entry.reference);
+    return entry.menuItemNotDone ? kNotDone : 0;
 }
 
 SInt32 WindowsMenuCommand(SInt16 item) {
     switch (item) {
-    case kBookmarkListItem:
-        SetPref(gThePreferences, kPrefBookmarkWindowOpen, myBookmarkWindow ? 0 : 1);
-        if (myBookmarkWindow)
-            CloseBookmarkWindow(0);
-        else
-            OpenBookmarkWindow();
-        MarkPrefsChanged();
-        return kNotDone;
     case kCueMarkerItem: {
         TogglePref(kPrefCueMarkerShown);
         const Rect content = GetScrollWindowContent();
@@ -282,14 +267,6 @@ SInt32 WindowsMenuCommand(SInt16 item) {
         gWaitingForUpdate = true;
         return 0;
     }
-    case kToolbarItem:
-        SetPref(gThePreferences, kPrefToolbarOpen, myToolbarWindow ? 0 : 1);
-        if (myToolbarWindow)
-            CloseToolbarWindow(0);
-        else
-            OpenToolbarWindow();
-        MarkPrefsChanged();
-        return 0;
     case kInstructionsItem:
         ToggleInstructions();
         return kNotDone;
@@ -303,14 +280,6 @@ SInt32 WindowsMenuCommand(SInt16 item) {
         MarkPrefsChanged();
         return 0;
     }
-    case kEditWindowItem:
-        return DoCmdShiftFunction('e');
-    case kPrompterItem:
-        return DoCmdShiftFunction('l');
-    case kFunctionsItem:
-        return DoCmdShiftFunction('f');
-    case kScrollMonitorItem:
-        return DoCmdShiftFunction('m');
     case kMirrorItem:
         TogglePref(kPrefMirror);
         return 0;
@@ -325,15 +294,7 @@ SInt32 WindowsMenuCommand(SInt16 item) {
         SetPref(gThePreferences, kPrefRotation, GetPref(gThePreferences, kPrefRotation) == 1 ? 0 : 1);
         MarkPrefsChanged();
         return 0;
-    case kNonverbalCuesItem:
-        if (myNonverbalWindow)
-            CloseNonverbalWindow();
-        else
-            OpenNonverbalWindow();
-        return 0;
     default:
-        for (const ToolWindowItem& row : kToolWindowItems)
-            if (row.item == item) return ToggleToolWindow(row);
         return kNotDone;
     }
 }
@@ -470,6 +431,7 @@ SInt32 PreferencesCommand() {
 }
 
 SInt32 Dispatch(SInt16 menu, SInt16 item) {
+    if (const WindowEntry* window = WindowOfMenuItem(menu, item)) return WindowMenuItemChosen(*window);
     switch (menu) {
     case kAppleMenuID:
         return AppleMenuCommand(item);
@@ -479,10 +441,6 @@ SInt32 Dispatch(SInt16 menu, SInt16 item) {
         if (item == kPreferencesItem) return PreferencesCommand();
         if (item == kSaveSettingsAsSetItem || item == kDeleteSettingsSetItem || item == kSaveSettingsNowItem)
             return DoSetEditCommand(item);
-        if (item == kFindReplaceItem) {
-            OpenRegisteredWindow(kFindReplaceWindowReference);
-            return 0;
-        }
         return DoEditCommand(menu, item);
     case kCopySpecialMenuID:
     case kPasteSpecialMenuID:
@@ -524,17 +482,7 @@ SInt32 Dispatch(SInt16 menu, SInt16 item) {
     case kMacroFilesMenuID:
         return DoMacroMenuCommand(menu, item, OptionHeld());
     case kFindToolsMenuID:
-        if (item == kFindByStyleItem) {
-            OpenRegisteredWindow(kFindStyleWindowReference);
-            return 0;
-        }
-        if (item == kSearchDictionaryItem) {
-            OpenRegisteredWindow(kSearchDictWindowReference);
-            return 0;
-        }
-        if (item != kFindToolsReplaceItem) return kNotDone;
-        OpenRegisteredWindow(kFindReplaceWindowReference);
-        return 0;
+        return kNotDone;
     case kSpellingDictionariesMenuID:
         return ChooseSpellCheckDictionary(item);
     case kSpellingMenuID:

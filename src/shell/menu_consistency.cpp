@@ -45,6 +45,9 @@
 #include "texttools/help_window.h"
 #include "texttools/text_tool_windows.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr SInt16 kSizeItems[] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};
@@ -143,25 +146,19 @@ bool PrompterInFront() {
 
 void WindowsMenuMarks() {
     MenuRef windows = Slot(kWindowsMenuSlot);
-    Check(windows, kBookmarkListItem, PrefSet(kPrefBookmarkWindowOpen));
     Check(windows, kCueMarkerItem, PrefSet(kPrefCueMarkerShown));
-    Check(windows, kToolbarItem, PrefSet(kPrefToolbarOpen));
     Check(windows, kInstructionsItem, gInstructionsShowing);
     Check(windows, kTabRulerItem, gTabBarShowing);
-    const WindowPtr shown[] = {myTextMergeWindow, myRecordWindow,    myMediaQueueWindow,   myCommandWindow,
-                               myHypertextWindow, myKeyEquivWindow,  myColorChartWindow,   myEditWindow,
-                               myScrollWindow,    myFunctionsWindow, myScrollMonitorWindow};
-    static_assert(kScrollMonitorItem - kTextMergeWindowItem + 1 == std::size(shown));
-    for (MenuItemIndex i = 0; i < std::size(shown); ++i)
-        Check(windows, MenuItemIndex(kTextMergeWindowItem + i), shown[i] != nullptr);
     Check(windows, kMirrorItem, PrefSet(kPrefMirror));
     Check(windows, kFlipItem, PrefSet(kPrefFlip));
     Check(windows, kWindowsTurnLeftItem, GetPref(gThePreferences, kPrefRotation) == -1);
     Check(windows, kWindowsTurnRightItem, GetPref(gThePreferences, kPrefRotation) == 1);
-    Check(windows, kFormatPaletteWindowItem, myFormatPalWindow != nullptr);
-    Check(windows, kOverlayEditorWindowItem, myOverlayWindow != nullptr);
-    Check(windows, kMandalaEditorWindowItem, mySpirographWindow != nullptr);
-    Check(windows, kNonverbalCuesItem, myNonverbalWindow != nullptr);
+    // The items of the windows are checked as their rows say, by default while the window is open.
+    for (const WindowEntry& entry : gWindowEntries) {
+        if (entry.menuItem.menu != kWindowsMenuID) continue;
+        const bool open = GetWindowByReference(entry.reference, true) != nullptr;
+        Check(windows, MenuItemIndex(entry.menuItem.item), entry.menuChecked ? entry.menuChecked() : open);
+    }
 }
 
 // Step 11: the font, size, style and colour menus show the format at the start of the selection.
@@ -227,31 +224,21 @@ void ListOpenWindows() {
     if (CountMenuItems(menu) > kWindowListPrompterItem)
         DeleteMenuItems(menu, kWindowListPrompterItem + 1,
                         UInt16(CountMenuItems(menu) - kWindowListPrompterItem));
-    const struct {
-        WindowPtr window;
-        SInt16 name;
-    } windows[] = {{myEditWindow, kEditWindowName},
-                   {myMacroEditorWindow, kMacroEditorWindowName},
-                   {myBookmarkWindow, kBookmarkListWindowName},
-                   {myToolbarWindow, kToolbarWindowName},
-                   {myHelpWindow, kHelpWindowName},
-                   {myTextMergeWindow, kTextMergeWindowName},
-                   {myRecordWindow, kRecordWindowName},
-                   {myMediaQueueWindow, kMediaQueueWindowName},
-                   {myCommandWindow, kCommandWindowName},
-                   {myHypertextWindow, kHypertextWindowName},
-                   {myKeyEquivWindow, kKeyEquivWindowName},
-                   {myColorChartWindow, kColorChartWindowName},
-                   {myScrollMonitorWindow, kScrollMonitorWindowName},
-                   {myMacroMonitorWindow, kMacroMonitorWindowName},
-                   {myFunctionsWindow, kFunctionsWindowName}};
+    // The open windows whose rows give them a name, in the order of their names.
+    std::vector<const WindowEntry*> windows;
+    for (const WindowEntry& entry : gWindowEntries)
+        if (entry.windowListName != 0 && GetWindowByReference(entry.reference, true))
+            windows.push_back(&entry);
+    std::sort(windows.begin(), windows.end(), [](const WindowEntry* one, const WindowEntry* other) {
+        return one->windowListName < other->windowListName;
+    });
     size_t next = 1;
-    for (const auto& entry : windows) {
-        if (!entry.window || next >= gWindowList.size()) continue;
+    for (const WindowEntry* entry : windows) {
+        if (next >= gWindowList.size()) continue;
         Str255 text;
-        if (!GetOrvalisString(kWindowNamesList, entry.name, text)) SetPString(text, "?");
+        if (!GetOrvalisString(kWindowNamesList, entry->windowListName, text)) SetPString(text, "?");
         AppendMenuItemText(menu, text);
-        gWindowList[next++] = entry.window;
+        gWindowList[next++] = GetWindowByReference(entry->reference, true);
     }
 }
 

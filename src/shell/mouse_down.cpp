@@ -3,6 +3,7 @@
 // bookmark list's buttons and rows.
 #include "shell/input_dispatch.h"
 
+#include "foundation/click_kinds.h"
 #include "foundation/program_colors.h"
 #include "foundation/scroll_bar_parts.h"
 #include "texttools/hypertext.h"
@@ -83,10 +84,6 @@
 namespace {
 
 constexpr SInt16 kRecordStopsAtClick = 34;
-
-bool SecondaryClick(const PlatformEvent& event) {
-    return event.button != 0 || (event.modifiers & controlKey);
-}
 
 // The part of the prompter's bar under the point: the arrows at its ends, the thumb where the position
 // puts it, and the pages above and below the thumb.

@@ -76,7 +76,7 @@ SInt32 ShellSide::DoNewDocument() {
     CleanUpBookmarkList(1);
     if (gBookmarkNames) DisposeHandle(gBookmarkNames);
     gBookmarkNames = nullptr;
-    if (myTextMergeWindow) CloseTextMergeWindow(0);
+    CloseWindowsOfRows(&WindowEntry::closedByNewDocument);
     DisposeDocumentText();
 
     std::string name;

@@ -5,6 +5,7 @@
 
 #include "foundation/scroll_bar_parts.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_editor.h"
 #include "media/media_windows.h"
 #include "platform/clock.h"
@@ -18,8 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr SInt16 kEditReference = kEditWindowReference;
 
 // The step by the ticks since the previous one: the text views' bars accelerate further than the lists.
 SInt16 StepFor(bool textView, UInt32 dt) {
@@ -50,52 +49,26 @@ SInt32 Movement(SInt16 part, SInt32 value, SInt32 minimum, SInt32 maximum, SInt3
     }
 }
 
+// A text window's view moves by its bar's step, a page less a line for a page.
+void TextWindowScrollStep(TextWindow& tw, SInt16 part, SInt16 step, void (*scroll)(SInt32 pixels)) {
+    const SInt32 movement = Movement(part, tw.bar.value, tw.bar.minimum, tw.bar.maximum, step,
+                                     std::max<SInt32>(2, SInt32(tw.pageScrollSize / tw.divisor)));
+    if (movement == 0) return;
+    scroll(SInt32(-(movement * tw.divisor)));
+}
+
+// The text merge list and the hypertext drawer move a row a step, a page less a row for a page.
+SInt32 RowsOfStep(SInt16 part, SInt32 page) {
+    return part == kScrollUpPart         ? -1
+           : part == kScrollDownPart     ? 1
+           : part == kScrollPageUpPart   ? -page
+           : part == kScrollPageDownPart ? page
+                                         : 0;
+}
+
 } // namespace
 
-void ShellSide::MyLiveScrollProc(SInt16 windowReference, SInt16 part) {
-    const UInt32 now = TickCount();
-    const bool textView = windowReference == kPrompterWindowReference || windowReference == kEditReference ||
-                          windowReference == kHelpWindowReference ||
-                          windowReference == kMacroEditorWindowReference;
-    const SInt16 step = StepFor(textView, now - gScrollBarLastTick);
-    gScrollBarLastStep = step;
-    gScrollBarLastTick = now;
-    if (windowReference == kHelpWindowReference) return HelpScrollStep(part, step);
-    if (windowReference == kMacroEditorWindowReference) return MacroEditorScrollStep(part, step);
-    if (windowReference == kEditReference || windowReference == kScrollMonitorWindowReference) {
-        TextWindow& tw = windowReference == kEditReference ? gEditView : gScrollMonitorView;
-        const SInt32 movement = Movement(part, tw.bar.value, tw.bar.minimum, tw.bar.maximum, step,
-                                         std::max<SInt32>(2, SInt32(tw.pageScrollSize / tw.divisor)));
-        if (movement == 0) return;
-        const SInt32 pixels = SInt32(-(movement * tw.divisor));
-        return windowReference == kEditReference ? EditScrollThisMuch(pixels)
-                                                 : ScrollMonitorScrollThisMuch(pixels);
-    }
-    if (windowReference == kMediaQueueWindowReference) {
-        // The list scrolls by rows over its overflow; the position is in pixels.
-        GetCurrentMediaQueuePos();
-        const SInt32 row = std::max<SInt32>(1, gMediaQueueSingleSpace);
-        const SInt32 maximum = std::max<SInt32>(0, (gMediaQueueExtraHeight + row - 1) / row);
-        const SInt32 page = std::max<SInt32>(2, RectHeight(gMediaQueueListRect) / row);
-        const SInt32 movement = Movement(part, -gMediaQueueCurrentPos / row, 0, maximum, step, page);
-        if (movement != 0) MediaQueueScrollThisMuch(SInt16(movement));
-        return;
-    }
-    // The text merge list and the hypertext drawer move a row a step, a page less a row for a page.
-    if (windowReference == kTextMergeWindowReference || windowReference == kHypertextDrawerWindowReference) {
-        const SInt32 page =
-            windowReference == kTextMergeWindowReference ? 4 : std::max<SInt16>(gHypertextPageScrollSize, 1);
-        const SInt32 rows = part == kScrollUpPart         ? -1
-                            : part == kScrollDownPart     ? 1
-                            : part == kScrollPageUpPart   ? -page
-                            : part == kScrollPageDownPart ? page
-                                                          : 0;
-        if (rows == 0) return;
-        return windowReference == kTextMergeWindowReference ? TextMergeScrollThisMuch(rows)
-                                                            : HypertextScrollThisMuch(rows);
-    }
-    // The editors and the other lists come with them.
-    if (windowReference != kPrompterWindowReference) return;
+void PrompterScrollStep(SInt16 part, SInt16 step) {
     ScrollBarValues& bar = gVScrollScroll;
     if (part == kScrollThumbPart) {
         VScrollScrollGlue(SInt16(bar.value - bar.minimum), bar.value);
@@ -112,4 +85,42 @@ void ShellSide::MyLiveScrollProc(SInt16 windowReference, SInt16 part) {
         JumpScroll(pixels);
     else
         ScrollScrollThisMuch(pixels, 0);
+}
+
+void EditWindowScrollStep(SInt16 part, SInt16 step) {
+    TextWindowScrollStep(gEditView, part, step, EditScrollThisMuch);
+}
+
+void ScrollMonitorScrollStep(SInt16 part, SInt16 step) {
+    TextWindowScrollStep(gScrollMonitorView, part, step, ScrollMonitorScrollThisMuch);
+}
+
+void MediaQueueScrollStep(SInt16 part, SInt16 step) {
+    // The list scrolls by rows over its overflow; the position is in pixels.
+    GetCurrentMediaQueuePos();
+    const SInt32 row = std::max<SInt32>(1, gMediaQueueSingleSpace);
+    const SInt32 maximum = std::max<SInt32>(0, (gMediaQueueExtraHeight + row - 1) / row);
+    const SInt32 page = std::max<SInt32>(2, RectHeight(gMediaQueueListRect) / row);
+    const SInt32 movement = Movement(part, -gMediaQueueCurrentPos / row, 0, maximum, step, page);
+    if (movement != 0) MediaQueueScrollThisMuch(SInt16(movement));
+}
+
+void TextMergeScrollStep(SInt16 part, SInt16) {
+    if (const SInt32 rows = RowsOfStep(part, 4)) TextMergeScrollThisMuch(rows);
+}
+
+void HypertextDrawerScrollStep(SInt16 part, SInt16) {
+    if (const SInt32 rows = RowsOfStep(part, std::max<SInt16>(gHypertextPageScrollSize, 1)))
+        HypertextScrollThisMuch(rows);
+}
+
+// The window's row says how its view moves a step; the editors and the other lists move their views
+// themselves.
+void ShellSide::MyLiveScrollProc(SInt16 windowReference, SInt16 part) {
+    const WindowEntry* entry = RegisteredWindow(windowReference);
+    const UInt32 now = TickCount();
+    const SInt16 step = StepFor(entry && entry->textScrollSteps, now - gScrollBarLastTick);
+    gScrollBarLastStep = step;
+    gScrollBarLastTick = now;
+    if (entry && entry->scrollStep) entry->scrollStep(part, step);
 }

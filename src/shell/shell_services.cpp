@@ -154,31 +154,15 @@ OSStatus ShellSide::DoOpenMusic() {
     return StartOpenDialog(54, -5);
 }
 
+void CloseWindowsOfRows(bool WindowEntry::*closed) {
+    for (const WindowEntry& entry : gWindowEntries) {
+        if (!(entry.*closed) || !GetWindowByReference(entry.reference, true)) continue;
+        if (void (*close)() = entry.closeQuietly ? entry.closeQuietly : entry.close) close();
+    }
+}
+
 void CloseAllWindows() {
-    if (myEditWindow) CloseEditWindow(0);
-    if (myBookmarkWindow) CloseBookmarkWindow(0);
-    if (myMacroEditorWindow) CloseMacroEditorWindow(0);
-    if (myHideWindow) CloseHideBackgroundWindow();
-    if (myNonverbalWindow) CloseNonverbalWindow();
-    if (myScrollMonitorWindow) CloseScrollMonitorWindow(0);
-    if (myTextMergeWindow) CloseTextMergeWindow(0);
-    if (myMediaQueueWindow) CloseMediaQueueWindow(0);
-    if (myKeyEquivWindow) CloseKeyEquivWindow(0);
-    if (myColorChartWindow) CloseColorChartWindow(0);
-    if (myHelpWindow) CloseHelpWindow(0);
-    if (myToolbarWindow) CloseToolbarWindow(0);
-    if (myFunctionsWindow) CloseFunctionsWindow(0);
-    if (myMacroMonitorWindow) CloseMacroMonitorWindow(0);
-    if (myFindReplaceWindow) CloseFindReplaceWindow(0);
-    if (mySyllableSyncWindow) CloseSyllableSyncWindow(0);
-    if (myFindStyleWindow) CloseFindStyleWindow(0);
-    if (myFormatPalWindow) CloseFormatPalWindow(0);
-    if (myRecordWindow) CloseRecordWindow(0);
-    if (myCommandWindow) CloseCommandWindow(0);
-    if (myHypertextWindow) CloseHypertextWindow(0);
-    if (mySearchDictWindow) CloseSearchDictWindow(0);
-    if (myOverlayWindow) CloseOverlayWindow(0);
-    if (mySpirographWindow) CloseSpirographWindow(0);
+    CloseWindowsOfRows(&WindowEntry::closedWithDocument);
 }
 
 void ShellSide::CreateWindowName(SInt16 alsoEdit) {

@@ -2,6 +2,7 @@
 // the save dialogs by kind, closing every tool window and the speech channel.
 #pragma once
 
+#include "foundation/window_registry.h"
 #include "platform/windows.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -20,7 +21,11 @@ bool KeyPressed();
 OSStatus GetFile();
 // Leaves the recorded-syllable pacing for the default pacing when the script has no syllable times.
 void ClearKaraokeMode();
-// Closes every open tool window; the prompter stays.
+// Closes every open window whose row has the flag closed set, in the order of their references: by its
+// row's closeQuietly when it has one, else by its close.
+void CloseWindowsOfRows(bool WindowEntry::*closed);
+// Closes every open window whose row closes it with the document, in the order of their references; the
+// prompter stays.
 void CloseAllWindows();
 
 // ---- What the scroll tick asks of the window dragging and the text pop-up ----

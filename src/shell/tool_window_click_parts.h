@@ -2,6 +2,7 @@
 // the list rows and the text of a window, and the secondary click of a text window.
 #pragma once
 
+#include "foundation/click_kinds.h"
 #include "foundation/list_items.h"
 #include "platform/events.h"
 #include "platform/lists.h"
@@ -14,8 +15,6 @@
 
 namespace window_clicks {
 
-// A click with the secondary button or with control held.
-bool SecondaryClick(const PlatformEvent& event);
 bool InScrollBarColumn(WindowPtr window, Point point);
 // The size box of a list window belongs to the window's frame: a click that reaches the window there does
 // nothing, rather than pressing a button or a list row that reaches into the corner.

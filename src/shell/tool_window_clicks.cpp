@@ -6,11 +6,6 @@
 #include "controls/control_records.h"
 #include "controls/custom_controls.h"
 #include "controls/edit_fields.h"
-#include "ebook/ebook_windows.h"
-#include "ebook/format_palette.h"
-#include "effects/effect_windows.h"
-#include "effects/mandala_editor.h"
-#include "effects/overlay_editor.h"
 #include "foundation/error_dialog.h"
 #include "foundation/event_state.h"
 #include "foundation/list_items.h"
@@ -18,8 +13,6 @@
 #include "foundation/scroll_bar_parts.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
-#include "macros/command_window.h"
-#include "macros/key_equivalents.h"
 #include "macros/macro_windows.h"
 #include "media/media_list.h"
 #include "media/media_windows.h"
@@ -37,14 +30,10 @@
 #include "shell/shell_services.h"
 #include "shell/tool_window_click_parts.h"
 #include "textengine/text_engine.h"
-#include "texttools/color_chart.h"
-#include "texttools/find_replace.h"
-#include "texttools/find_style.h"
 #include "texttools/help_window.h"
 #include "texttools/hypertext.h"
 #include "texttools/search_dict_window.h"
 #include "texttools/search_texts.h"
-#include "texttools/syllable_sync.h"
 #include "texttools/text_merge.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
@@ -55,10 +44,6 @@
 using namespace window_clicks;
 
 namespace window_clicks {
-
-bool SecondaryClick(const PlatformEvent& event) {
-    return event.button != 0 || (event.modifiers & controlKey);
-}
 
 Rect BoundsOf(WindowPtr window) {
     Rect bounds{};
@@ -495,73 +480,4 @@ void NoteToolWindowClick(const PlatformEvent& event, Point point) {
         if (myHelpWidgets || !(GetPref(gThePreferences, kPrefAllowHandTool) && SecondaryClick(event)))
             MouseInHelpWindow(curEvent, myHelpWidgets, point, 0);
     }
-}
-
-void KeyEquivWindowClick(const PlatformEvent& event, Point point) {
-    if (SecondaryClick(event))
-        DoKeyEquivPopup(point);
-    else
-        MouseInKeyEquivWindow(event.window, point);
-}
-
-void FormatPalWindowClick(const PlatformEvent& event, Point point) {
-    MouseInFormatPalWindow(event.window, gFormatPalDialog, point, 0, SecondaryClick(event));
-}
-
-void FindReplaceWindowClick(const PlatformEvent&, Point point) {
-    if (gFindReplaceDialog) MouseInFindReplaceWindow(curEvent, gFindReplaceDialog, point, 0);
-}
-
-void FindStyleWindowClick(const PlatformEvent&, Point point) {
-    if (gFindStyleDialog) MouseInFindStyleWindow(curEvent, gFindStyleDialog, point, 0);
-}
-
-namespace {
-
-// The hypertext, record, search dictionary, mandala and overlay windows take a secondary click as a
-// control-click: both bring the window's or the item's menu (or help).
-EventRecord ClickAsControlClick(const PlatformEvent& event) {
-    EventRecord click = curEvent;
-    if (SecondaryClick(event)) click.modifiers = UInt16(click.modifiers | controlKey);
-    return click;
-}
-
-} // namespace
-
-void HypertextWindowClick(const PlatformEvent& event, Point point) {
-    if (gHypertextDialog) MouseInHypertextWindow(ClickAsControlClick(event), gHypertextDialog, point, 0);
-}
-
-void RecordWindowClick(const PlatformEvent& event, Point point) {
-    EventRecord click = ClickAsControlClick(event);
-    MouseInRecordWindow(&click, gRecordDialog, point, 0);
-}
-
-void SearchDictWindowClick(const PlatformEvent& event, Point point) {
-    if (gSearchDictDialog && MouseInSearchDictWindow(ClickAsControlClick(event), gSearchDictDialog, point, 0))
-        CloseSearchDictWindow(0);
-}
-
-void SyllableSyncWindowClick(const PlatformEvent&, Point point) {
-    if (gSylSyncDialog) MouseInSyllableSyncWindow(curEvent, gSylSyncDialog, point, 0);
-}
-
-void CommandWindowClick(const PlatformEvent&, Point point) {
-    if (gCommandDialog) MouseInCommandWindow(curEvent, gCommandDialog, point, 0);
-}
-
-void ColorChartWindowClick(const PlatformEvent& event, Point point) {
-    MouseInColorChartWindow(curEvent.modifiers, SInt16(SecondaryClick(event) ? 2 : 1), point);
-}
-
-void SpirographWindowClick(const PlatformEvent& event, Point point) {
-    if (!gSpirographDialog) return;
-    EventRecord click = ClickAsControlClick(event);
-    MouseInSpirographWindow(&click, gSpirographDialog, point, 0);
-}
-
-void OverlayWindowClick(const PlatformEvent& event, Point point) {
-    if (!gOverlayDialog) return;
-    EventRecord click = ClickAsControlClick(event);
-    MouseInOverlayWindow(&click, gOverlayDialog, point, 0);
 }

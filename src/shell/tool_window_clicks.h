@@ -1,6 +1,6 @@
-// Clicks and typed keys for the program's windows: each window's click step, as the registry of windows
-// holds it, the note every click makes first, and the keys of the tool windows that have no key handler of
-// their own.
+// Clicks and typed keys for the program's windows: the click steps of the windows that use the shell's
+// pieces, as their rows in the registry of windows name them, the note every click makes first, and the keys
+// of the tool windows that have no key handler of their own.
 #pragma once
 
 #include "platform/events.h"
@@ -19,7 +19,9 @@ void NoteToolWindowClick(const PlatformEvent& event, Point point);
 // is up.
 void WindowFrameClicked(WindowPtr window);
 
-// The click steps of the windows, the click's point in the window's content.
+// The click steps of the windows whose clicks use the shell's pieces (its file dialogs, the text pop-up, the
+// list rows below), the click's point in the window's content; the other tool windows' click steps are in
+// their own features' files, beside their MouseIn…Window.
 void FunctionsWindowClick(const PlatformEvent& event, Point point);
 void MacroMonitorClick(const PlatformEvent& event, Point point);
 void MacroEditorClick(const PlatformEvent& event, Point point);
@@ -27,18 +29,6 @@ void HelpWindowClick(const PlatformEvent& event, Point point);
 void HypertextDrawerClick(const PlatformEvent& event, Point point);
 void TextMergeWindowClick(const PlatformEvent& event, Point point);
 void MediaQueueWindowClick(const PlatformEvent& event, Point point);
-void KeyEquivWindowClick(const PlatformEvent& event, Point point);
-void FormatPalWindowClick(const PlatformEvent& event, Point point);
-void FindReplaceWindowClick(const PlatformEvent& event, Point point);
-void FindStyleWindowClick(const PlatformEvent& event, Point point);
-void HypertextWindowClick(const PlatformEvent& event, Point point);
-void RecordWindowClick(const PlatformEvent& event, Point point);
-void SearchDictWindowClick(const PlatformEvent& event, Point point);
-void SyllableSyncWindowClick(const PlatformEvent& event, Point point);
-void CommandWindowClick(const PlatformEvent& event, Point point);
-void ColorChartWindowClick(const PlatformEvent& event, Point point);
-void SpirographWindowClick(const PlatformEvent& event, Point point);
-void OverlayWindowClick(const PlatformEvent& event, Point point);
 // Those of the script's windows (in the mouse dispatcher).
 void PrompterClick(const PlatformEvent& event, Point point);
 void EditWindowContentClick(const PlatformEvent& event, Point point);

@@ -2,29 +2,17 @@
 // closing them through their own closers.
 #include "shell/window_frames.h"
 
-#include "ebook/ebook_windows.h"
-#include "effects/effect_windows.h"
 #include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
-#include "macros/macro_windows.h"
-#include "media/media_windows.h"
-#include "media/record_settings.h"
 #include "platform/events.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
-#include "scroll/scroll_windows.h"
-#include "scroll/tool_windows.h"
-#include "scroll/window_settings.h"
 #include "session/session_globals.h"
 #include "shell/mode_switching.h"
 #include "shell/shell_side.h"
-#include "texttools/help_window.h"
-#include "texttools/hypertext_window.h"
-#include "texttools/text_tool_windows.h"
 
 #include <algorithm>
 #include <vector>
@@ -34,47 +22,10 @@ namespace {
 // How much of a window a screen must show for it to count as on that screen: enough to grab it.
 constexpr SInt16 kMinimumGrowSide = 80;
 
-using SizeOperation = void (*)(SInt16 width, SInt16 height);
-
-struct FrameEntry {
-    WindowPtr* window;
-    WindowPlace place;
-    GDHandle* device;
-    SizeOperation size;
-};
-
-// In the order the windows are looked for. The nonverbal window has a place but no layout of its own.
-const FrameEntry kFrames[] = {
-    {&myScrollWindow, kPlacePrompter, &myScrollDevice, NewScrollWindowSize},
-    {&myEditWindow, kPlaceEdit, &myEditDevice, NewEditWindowSize},
-    {&myBookmarkWindow, kPlaceBookmark, &myBookmarkDevice, NewBookmarkWindowSize},
-    {&myToolbarWindow, kPlaceToolbar, &myToolbarDevice, NewToolbarWindowSize},
-    {&myScrollMonitorWindow, kPlaceScrollMonitor, &myScrollMonitorDevice, NewScrollMonitorWindowSize},
-    {&myMacroEditorWindow, kPlaceMacroEditor, &myMacroEditorDevice, NewMacroEditorWindowSize},
-    {&myFunctionsWindow, kPlaceFunctions, &myFunctionsDevice, NewFunctionsWindowSize},
-    {&myMacroMonitorWindow, kPlaceMacroMonitor, &myMacroMonitorDevice, NewMacroMonitorWindowSize},
-    {&myFindReplaceWindow, kPlaceFindReplace, &myFindReplaceDevice, NewFindReplaceWindowSize},
-    {&mySyllableSyncWindow, kPlaceSyllableSync, &mySyllableSyncDevice, NewSyllableSyncWindowSize},
-    {&myHelpWindow, kPlaceHelp, &myHelpDevice, NewHelpWindowSize},
-    {&myFormatPalWindow, kPlaceFormatPalette, &myFormatPalDevice, NewFormatPalWindowSize},
-    {&myFindStyleWindow, kPlaceFindStyle, &myFindStyleDevice, NewFindStyleWindowSize},
-    {&myTextMergeWindow, kPlaceTextMerge, &myTextMergeDevice, NewTextMergeWindowSize},
-    {&myMediaQueueWindow, kPlaceMediaQueue, &myMediaQueueDevice, NewMediaQueueWindowSize},
-    {&myRecordWindow, kPlaceRecord, &myRecordDevice, NewRecordWindowSize},
-    {&myKeyEquivWindow, kPlaceKeyEquivalents, &myKeyEquivDevice, NewKeyEquivWindowSize},
-    {&myCommandWindow, kPlaceCommand, &myCommandDevice, NewCommandWindowSize},
-    {&myHypertextWindow, kPlaceHypertext, &myHypertextDevice, NewHypertextWindowSize},
-    {&myColorChartWindow, kPlaceColorChart, &myColorChartDevice, NewColorChartWindowSize},
-    {&mySpirographWindow, kPlaceMandala, &mySpirographDevice, NewSpirographWindowSize},
-    {&mySearchDictWindow, kPlaceSearchDictionary, &mySearchDictDevice, NewSearchDictWindowSize},
-    {&myOverlayWindow, kPlaceOverlay, &myOverlayDevice, NewOverlayWindowSize},
-};
-
-const FrameEntry* EntryFor(WindowPtr window) {
-    if (!window) return nullptr;
-    for (const FrameEntry& entry : kFrames)
-        if (*entry.window == window) return &entry;
-    return nullptr;
+// The row of a window the shell lays out as it is resized; null for any other.
+const WindowEntry* EntryFor(WindowPtr window) {
+    const WindowEntry* entry = RegisteredWindowOf(window);
+    return entry && entry->resized ? entry : nullptr;
 }
 
 // The prompter keeps a separate rectangle while it scrolls when the settings ask for one.
@@ -83,16 +34,16 @@ bool PrompterUsesScrollingPlace() {
 }
 
 // Clears the window, invalidates it and lets its subsystem lay it out for the new size.
-void LayOut(WindowPtr window, const FrameEntry& entry, SInt16 width, SInt16 height) {
+void LayOut(WindowPtr window, const WindowEntry& entry, SInt16 width, SInt16 height) {
     WindowReference saved = GetPortReference();
     GetWindowRefandSetPort(window);
-    if (entry.window != &myToolbarWindow) InvalGrowBox(window);
+    if (entry.reference != kToolbarWindowReference) InvalGrowBox(window);
     Rect port;
     GetPortBounds(GetWindowPort(window), &port);
     ClipRect(&port);
     EraseRect(&port);
     InvalWindowRect(window, &port);
-    entry.size(width, height);
+    entry.resized(width, height);
     SetPortByReference(saved);
 }
 
@@ -110,7 +61,7 @@ void ShellSide::DoBoundsChanged(WindowPtr window) {
     if (gInhibitBoundChanged || !window) return;
     Rect bounds;
     GetWindowRect(window, &bounds);
-    const FrameEntry* entry = EntryFor(window);
+    const WindowEntry* entry = EntryFor(window);
     if (entry && !gUpdateWindowBounds) {
         // A window dragged or resized off every screen comes back where it can be reached; the move
         // brings another bounds change, which stores the place it ends at.
@@ -126,16 +77,16 @@ void ShellSide::DoBoundsChanged(WindowPtr window) {
     const SInt16 width = RectWidth(bounds);
     const SInt16 height = RectHeight(bounds);
     bool sizeChanged = true;
-    if (entry->window == &myScrollWindow || entry->window == &myEditWindow) {
-        const Rect old = GetWindowPlace(gPositionPreferences, entry->place);
+    if (entry->reference == kPrompterWindowReference || entry->reference == kEditWindowReference) {
+        const Rect old = GetWindowPlace(gPositionPreferences, WindowPlace(entry->place));
         sizeChanged = RectWidth(old) != width || RectHeight(old) != height;
     }
     // The full-screen prompter's bounds are the screen's, never its own place to come back to; nor are those
     // of a frameless prompter the window manager reports late, once the program counts it out of full screen.
     const bool fullScreenPrompter =
-        entry->window == &myScrollWindow && (gIsFullScreen || IsWindowFrameless(window));
+        entry->reference == kPrompterWindowReference && (gIsFullScreen || IsWindowFrameless(window));
     if (!gUpdateWindowBounds && !fullScreenPrompter) {
-        if (entry->window == &myScrollWindow && PrompterUsesScrollingPlace()) {
+        if (entry->reference == kPrompterWindowReference && PrompterUsesScrollingPlace()) {
             // The scrolling rectangle only ever shrinks to what the window now covers.
             Rect scrolling = GetWindowPlace(gPositionPreferences, kPlacePrompterScrolling);
             scrolling.top = std::max(scrolling.top, bounds.top);
@@ -144,17 +95,16 @@ void ShellSide::DoBoundsChanged(WindowPtr window) {
             scrolling.right = std::min(scrolling.right, bounds.right);
             SetWindowPlace(gPositionPreferences, kPlacePrompterScrolling, scrolling);
         } else {
-            SetWindowPlace(gPositionPreferences, entry->place, bounds);
+            SetWindowPlace(gPositionPreferences, WindowPlace(entry->place), bounds);
         }
     }
     *entry->device = GetWindowDevice(window);
     if (sizeChanged) LayOut(window, *entry, width, height);
-    if (entry->window == &myScrollWindow && myCueLightWindow) PositionCueLightWindow();
-    if (entry->window == &myHypertextWindow) PlaceHypertextDrawer();
+    if (entry->moved) entry->moved();
 }
 
 void DoGrow(WindowPtr window) {
-    const FrameEntry* entry = EntryFor(window);
+    const WindowEntry* entry = EntryFor(window);
     if (!entry) return;
     Rect start{};
     GetWindowRect(window, &start);
@@ -179,8 +129,9 @@ void DoGrow(WindowPtr window) {
     end = KeepRectOnScreen(end);
     SizeWindow(window, RectWidth(end), RectHeight(end), false);
     MoveWindow(window, end.left, end.top, false);
-    const bool scrolling = entry->window == &myScrollWindow && PrompterUsesScrollingPlace();
-    SetWindowPlace(gPositionPreferences, scrolling ? kPlacePrompterScrolling : entry->place, end);
+    const bool scrolling = entry->reference == kPrompterWindowReference && PrompterUsesScrollingPlace();
+    SetWindowPlace(gPositionPreferences, scrolling ? kPlacePrompterScrolling : WindowPlace(entry->place),
+                   end);
     LayOut(window, *entry, RectWidth(end), RectHeight(end));
     gPositionPrefsChanged = true;
 }

@@ -34,6 +34,12 @@ template <WindowReference Reference, MyDialogRec** Dialog> void ErasedDialog(Win
 
 // ---- Opening and closing from the rows ----
 
+// A window's own closer, taking whether the desktop has taken the window already, run as the window
+// closes from the program.
+template <void (*Close)(SInt16)> void Closed() {
+    Close(0);
+}
+
 template <WindowReference Reference> void OpenedByRow() {
     OpenToolWindow(Reference);
 }

@@ -2,7 +2,12 @@
 // through it.
 #pragma once
 
-// Installed once by InstallLayerHooks.
+#include "platform/types.h"
+
+// Installed once by InstallLayerHooks: the prompter's and the script's windows, then the tool windows.
 void RegisterProgramWindows();
+void RegisterToolWindows();
+// What a menu command answers when it leaves itself as not done.
+constexpr SInt32 kCommandNotDone = -1;
 // The free-wheeling step of every open window that has one; from the timer.
 void RunWindowIdleSteps();

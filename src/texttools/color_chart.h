@@ -110,6 +110,8 @@ std::string ColorChartMenuTitle(const std::string& name, const RGBColor& rgb);
 // ---- The window ----
 void DrawColorChartWindow(const Rect* bounds, bool force);
 void MouseInColorChartWindow(UInt16 modifiers, SInt16 button, Point point);
+// A click in the window: the secondary click is button 2.
+void ColorChartWindowClick(const PlatformEvent& event, Point point);
 void ShowColorName(Point point);
 void DoColorChartPopup(SInt16 colorID, Point point);
 // Carries out a choice of the contextual menu (menuID 390 or 217) for the colour (-1 none).

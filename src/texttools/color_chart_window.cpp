@@ -2,7 +2,9 @@
 // command-drag of a ramp and the readout of the colour under the mouse.
 #include "texttools/color_chart.h"
 
+#include "foundation/click_kinds.h"
 #include "foundation/color_table_loading.h"
+#include "foundation/event_state.h"
 #include "foundation/program_colors.h"
 #include "foundation/screen_rects.h"
 #include "foundation/string_drawing.h"
@@ -282,4 +284,8 @@ bool SetUpColorChartWindow(WindowPtr) {
 
 void CloseColorChartWindow(SInt16 alreadyGone) {
     CloseToolWindow(kColorChartWindowReference, alreadyGone != 0);
+}
+
+void ColorChartWindowClick(const PlatformEvent& event, Point point) {
+    MouseInColorChartWindow(curEvent.modifiers, SInt16(SecondaryClick(event) ? 2 : 1), point);
 }

@@ -87,6 +87,8 @@ void RetitleFindReplaceButtons(UInt16 modifiers);
 // A click at the point (item 0) or one item run directly. True only when find, or replace and find,
 // found a match.
 bool MouseInFindReplaceWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item);
+// A click in the open window.
+void FindReplaceWindowClick(const PlatformEvent& event, Point point);
 // The running count of a long replace all or find all, shown while the window is open.
 void ShowFindReplaceCount(SInt32 count);
 // The count as the window shows it, one text: "1 match", "5 matches".

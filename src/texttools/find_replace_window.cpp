@@ -9,6 +9,7 @@
 #include "controls/window_callbacks.h"
 #include "foundation/checked_wrappers.h"
 #include "foundation/dialog_size.h"
+#include "foundation/event_state.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/string_drawing.h"
@@ -532,4 +533,8 @@ void ShowFindReplaceCount(SInt32 count) {
     if (!myFindReplaceWindow || !gFindReplaceDialog) return;
     ShowResult(MatchCountText(count));
     QDFlushPortBuffer(GetWindowPort(myFindReplaceWindow), nullptr);
+}
+
+void FindReplaceWindowClick(const PlatformEvent&, Point point) {
+    if (gFindReplaceDialog) MouseInFindReplaceWindow(curEvent, gFindReplaceDialog, point, 0);
 }

@@ -98,6 +98,8 @@ void FindStyleWindowSetValues(MyDialogRec* dialog);
 void DrawFindStyleUserItemCallback(SInt16 item, MyDialogRec* dialog, const Rect* rect);
 // A click at the point (item 0) or one item run directly; true when a single find found a match.
 bool MouseInFindStyleWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item);
+// A click in the open window.
+void FindStyleWindowClick(const PlatformEvent& event, Point point);
 // The title and the labels of items 1, 2 and 4 for the mode and the modifier keys; called on every tick.
 void RetitleFindStyleButtons(UInt16 modifiers);
 void UpdateFindStyleWindow();

@@ -12,6 +12,7 @@
 #include "controls/window_callbacks.h"
 #include "foundation/color_dialog.h"
 #include "foundation/dialog_size.h"
+#include "foundation/event_state.h"
 #include "foundation/keyword_dictionary.h"
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/program_colors.h"
@@ -633,4 +634,8 @@ void KeyInFindStyleWindow(const EventRecord& event, WindowReference reference, M
         if (dialog == gFindStyleDialog) ReadSizeField();
         return;
     }
+}
+
+void FindStyleWindowClick(const PlatformEvent&, Point point) {
+    if (gFindStyleDialog) MouseInFindStyleWindow(curEvent, gFindStyleDialog, point, 0);
 }

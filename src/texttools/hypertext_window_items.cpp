@@ -7,6 +7,7 @@
 #include "controls/custom_controls.h"
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
+#include "foundation/click_kinds.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/program_strings.h"
@@ -507,4 +508,8 @@ void DoHypertextMenuChoice(SInt16 choice) {
     Str255 name;
     GetOrvalisString(kStandardMacroNames, kHypertextPopupMacro, name);
     DoErrorMessageText("The macro \"" + std::string(PStringView(name)) + "\" is not in the macros folder.");
+}
+
+void HypertextWindowClick(const PlatformEvent& event, Point point) {
+    if (gHypertextDialog) MouseInHypertextWindow(ClickAsControlClick(event), gHypertextDialog, point, 0);
 }

@@ -1,6 +1,7 @@
 // The search dictionary window: opening and placing it, its items and what they do, its keys, and the
 // word-list and length pop-ups. The search itself and the strip of found words have files of their own.
 #include "texttools/search_dict_window.h"
+#include "foundation/click_kinds.h"
 #include "session/prompter_state.h"
 
 #include "controls/control_drawing.h"
@@ -617,4 +618,9 @@ bool AddWordsToSearchDictionary(const std::string& words) {
     InstallSearchDictionary(list.text, list.mainSize);
     if (gSearchDictShowWhat == kShowWordList && myHelpWindow) OpenAndDisplayDictionary(0);
     return true;
+}
+
+void SearchDictWindowClick(const PlatformEvent& event, Point point) {
+    if (gSearchDictDialog && MouseInSearchDictWindow(ClickAsControlClick(event), gSearchDictDialog, point, 0))
+        CloseSearchDictWindow(0);
 }

@@ -11,6 +11,9 @@ struct MyDialogRec;
 
 // A click at a local point (item 0) or one item run directly; true for the close button.
 bool MouseInSearchDictWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item);
+// A click in the open window, a secondary click taken as a control-click; the window closes when the
+// click asks it to.
+void SearchDictWindowClick(const PlatformEvent& event, Point point);
 // The timer's step: the strip's motion, and the slider following it.
 void ExecuteSearchDictFreeWheeling(MyDialogRec* dialog);
 // Runs a search from the window's settings and fills the strip; FindReplaceSearchDictionary is the search

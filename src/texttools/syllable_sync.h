@@ -121,5 +121,7 @@ extern MyDialogRec* gSylSyncDialog;
 extern SInt32 gSylStopThisOffset;
 // Presses an item of the syllable-timing window as a click would; true when the window closes.
 bool MouseInSyllableSyncWindow(const EventRecord& event, MyDialogRec* dialog, Point where, SInt16 item);
+// A click in the open window.
+void SyllableSyncWindowClick(const PlatformEvent& event, Point point);
 // Tells the syllable-timing window that the prompter's selection changed.
 void TellSylSyncNewSyl();

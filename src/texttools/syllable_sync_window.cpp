@@ -1,5 +1,6 @@
 // The syllable-sync window itself: opening it in scroll mode and closing it, its figures, its items and
 // what each does, the prompter's selection taken as the syllable selection, and colouring the script.
+#include "foundation/event_state.h"
 #include "foundation/window_registry.h"
 #include "session/prompter_state.h"
 #include "texttools/syllable_sync.h"
@@ -522,3 +523,7 @@ void UpdateSyllableSyncWindow() {
 }
 
 void NewSyllableSyncWindowSize(SInt16, SInt16) {}
+
+void SyllableSyncWindowClick(const PlatformEvent&, Point point) {
+    if (gSylSyncDialog) MouseInSyllableSyncWindow(curEvent, gSylSyncDialog, point, 0);
+}

@@ -118,6 +118,8 @@ void DrawHelpButtons();
 // item were clicked; SelectHypertext makes link current (-1 none) with the parts of the mask, and with
 // the list flag selects its row alone in the drawer.
 bool MouseInHypertextWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item);
+// A click in the open window, a secondary click taken as a control-click.
+void HypertextWindowClick(const PlatformEvent& event, Point point);
 void SelectHypertext(SInt32 link, SInt16 flags, SInt16 mask);
 // The titles that show the current link's number and the number of links.
 void SetHypertextNumAndCurrent();

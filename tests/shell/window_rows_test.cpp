@@ -1,0 +1,180 @@
+// What the shell finds of a window through its row: the menu items that open it (and what they do while it
+// is open), its mark in the Windows menu, its name in the window list, and whether it closes with the
+// document or with a new one.
+#include "program_fixture.h"
+
+#include "foundation/window_registry.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "shell/command_parts.h"
+#include "shell/menus.h"
+#include "shell/shell_services.h"
+#include "shell/windows_menu_items.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool IsOpen(WindowReference reference) {
+    return RegisteredWindowPtr(reference) != nullptr;
+}
+
+bool Checked(SInt16 menuID, SInt16 item) {
+    return GetItemMark(GetMenuHandle(menuID), MenuItemIndex(item)) != kNoMark;
+}
+
+std::vector<std::string> WindowListNames() {
+    ConsistifyMenus();
+    MenuRef menu = GetMenuHandle(kWindowListMenuID);
+    std::vector<std::string> names;
+    for (MenuItemIndex item = kWindowListPrompterItem + 1; item <= CountMenuItems(menu); ++item) {
+        Str255 text{};
+        GetMenuItemText(menu, item, text);
+        names.emplace_back(PStringView(text));
+    }
+    return names;
+}
+
+class WindowRows : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        UseScript("Good evening.\r");
+        Start();
+    }
+};
+
+// Each item opens its window from the menu bar, as a click on it does; chosen again while the window is
+// open and in front, it closes the window or only keeps it in front.
+TEST_F(WindowRows, EachWindowsItemOpensItsWindowAndAgainClosesItOrKeepsIt) {
+    const struct {
+        SInt16 menu;
+        SInt16 item;
+        WindowReference window;
+        bool closesAgain;
+    } cases[] = {
+        {kWindowsMenuID, kTextMergeWindowItem, kTextMergeWindowReference, true},
+        {kWindowsMenuID, kRecordWindowItem, kRecordWindowReference, true},
+        {kWindowsMenuID, kMediaQueueWindowItem, kMediaQueueWindowReference, true},
+        {kWindowsMenuID, kCommandWindowItem, kCommandWindowReference, true},
+        {kWindowsMenuID, kHypertextWindowItem, kHypertextWindowReference, true},
+        {kWindowsMenuID, kKeyEquivWindowItem, kKeyEquivWindowReference, true},
+        {kWindowsMenuID, kColorChartWindowItem, kColorChartWindowReference, true},
+        {kWindowsMenuID, kFormatPaletteWindowItem, kFormatPalWindowReference, true},
+        {kWindowsMenuID, kOverlayEditorWindowItem, kOverlayWindowReference, true},
+        {kWindowsMenuID, kMandalaEditorWindowItem, kSpirographWindowReference, true},
+        {kWindowsMenuID, kBookmarkListItem, kBookmarkWindowReference, true},
+        {kWindowsMenuID, kToolbarItem, kToolbarWindowReference, true},
+        {kWindowsMenuID, kNonverbalCuesItem, kNonverbalWindowReference, true},
+        {kEditMenuID, kFindReplaceItem, kFindReplaceWindowReference, false},
+        {kFindToolsMenuID, kFindToolsReplaceItem, kFindReplaceWindowReference, false},
+        {kFindToolsMenuID, kFindByStyleItem, kFindStyleWindowReference, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "menu " << c.menu << " item " << c.item);
+        ASSERT_FALSE(IsOpen(c.window));
+        ASSERT_TRUE(ChooseMenuBarItem(c.menu, MenuItemIndex(c.item)));
+        ASSERT_TRUE(IsOpen(c.window)) << "the item opens its own window";
+        if (c.menu == kWindowsMenuID) {
+            ConsistifyMenus();
+            EXPECT_TRUE(Checked(c.menu, c.item)) << "the Windows menu checks the item of the open window";
+        }
+        SelectWindow(RegisteredWindowPtr(c.window));
+        ChooseMenuBarItem(c.menu, MenuItemIndex(c.item));
+        EXPECT_EQ(IsOpen(c.window), !c.closesAgain);
+        if (c.menu == kWindowsMenuID && c.closesAgain) {
+            ConsistifyMenus();
+            EXPECT_FALSE(Checked(c.menu, c.item));
+        }
+        CloseAllWindows();
+    }
+}
+
+// Behind another window, the items that close only the front window bring it forward instead, and those
+// that close a shown window close it wherever it stands.
+TEST_F(WindowRows, BehindAnotherWindowSomeItemsBringTheirWindowForwardAndOthersCloseIt) {
+    const struct {
+        SInt16 item;
+        WindowReference window;
+        bool closesBehind;
+    } cases[] = {
+        {kTextMergeWindowItem, kTextMergeWindowReference, false},
+        {kColorChartWindowItem, kColorChartWindowReference, false},
+        {kRecordWindowItem, kRecordWindowReference, true},
+        {kCommandWindowItem, kCommandWindowReference, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "item " << c.item);
+        ASSERT_TRUE(ChooseMenuBarItem(kWindowsMenuID, MenuItemIndex(c.item)));
+        OpenRegisteredWindow(kKeyEquivWindowReference);
+        SelectWindow(RegisteredWindowPtr(kKeyEquivWindowReference));
+        ASSERT_NE(FrontWindow(), RegisteredWindowPtr(c.window));
+        ChooseMenuBarItem(kWindowsMenuID, MenuItemIndex(c.item));
+        EXPECT_EQ(IsOpen(c.window), !c.closesBehind);
+        if (!c.closesBehind) {
+            EXPECT_EQ(FrontWindow(), RegisteredWindowPtr(c.window));
+        }
+        CloseAllWindows();
+    }
+}
+
+// The window list names the open windows in one order whatever order they opened in.
+TEST_F(WindowRows, TheWindowListNamesTheOpenWindowsInItsOwnOrder) {
+    EXPECT_TRUE(WindowListNames().empty());
+    for (const WindowReference reference :
+         {kFunctionsWindowReference, kHypertextWindowReference, kKeyEquivWindowReference,
+          kCommandWindowReference, kTextMergeWindowReference, kMacroMonitorWindowReference})
+        OpenRegisteredWindow(reference);
+    const std::vector<std::string> expected = {"Text Merge",      "Command Window", "Hypertext",
+                                               "Key Equivalents", "Macro Monitor",  "Functions"};
+    EXPECT_EQ(WindowListNames(), expected);
+    // Each name stands for its own window.
+    for (size_t at = 0; at < expected.size(); ++at)
+        EXPECT_NE(gWindowList[at + 1], nullptr);
+    EXPECT_EQ(gWindowList[2], RegisteredWindowPtr(kCommandWindowReference));
+    EXPECT_EQ(gWindowList[3], RegisteredWindowPtr(kHypertextWindowReference));
+    CloseRegisteredWindow(kHypertextWindowReference);
+    EXPECT_EQ(WindowListNames(), (std::vector<std::string>{"Text Merge", "Command Window", "Key Equivalents",
+                                                           "Macro Monitor", "Functions"}));
+}
+
+// Every tool window open closes with the document, the prompter staying; a new document closes only what
+// showed the old document's own data.
+TEST_F(WindowRows, TheToolWindowsCloseWithTheDocumentAndTheMergeWindowWithANewOne) {
+    std::vector<WindowReference> opened;
+    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference) {
+        const WindowEntry* entry = RegisteredWindow(reference);
+        if (!entry || entry->placement != WindowPlacement::kApartWhenShown || !entry->open) continue;
+        OpenRegisteredWindow(reference);
+        if (IsOpen(reference)) opened.push_back(reference);
+    }
+    ASSERT_GE(opened.size(), 15u);
+
+    DoNewDocument();
+    EXPECT_FALSE(IsOpen(kTextMergeWindowReference)) << "its rows were the old document's";
+    for (const WindowReference reference :
+         {kRecordWindowReference, kCommandWindowReference, kKeyEquivWindowReference,
+          kFindReplaceWindowReference, kMediaQueueWindowReference, kHypertextWindowReference})
+        EXPECT_TRUE(IsOpen(reference)) << "reference " << reference;
+
+    CloseAllWindows();
+    for (const WindowReference reference : opened)
+        EXPECT_FALSE(IsOpen(reference)) << "reference " << reference;
+    EXPECT_TRUE(IsOpen(kPrompterWindowReference));
+}
+
+// A place of the preferences file holds one window's rectangle: two rows naming the same one would each
+// open where the other was closed.
+TEST_F(WindowRows, NoTwoWindowsShareARememberedPlace) {
+    std::set<UInt16> places;
+    for (const WindowEntry& entry : gWindowEntries) {
+        if (entry.place != 0) {
+            EXPECT_TRUE(places.insert(entry.place).second) << "reference " << entry.reference;
+        }
+    }
+    EXPECT_GE(places.size(), 20u);
+}
+
+} // namespace
