@@ -11,7 +11,6 @@
 #include "ebook/palette_media.h"
 #include "ebook/palette_refreshers.h"
 #include "ebook/recent_items.h"
-#include "effects/effect_windows.h"
 #include "foundation/color_dialog.h"
 #include "foundation/program_colors.h"
 #include "foundation/window_references.h"
@@ -550,8 +549,9 @@ void BackgroundKindChosen(MyDialogHandle dialog) {
     }
     FillEmptyPictureRect(gThePreferences);
     if (RegisteredWindowPtr(kSpirographWindowReference)) {
-        CloseSpirographWindow(0);
-        if (kind == kMandalaKind) OpenSpirographWindow();
+        const WindowEntry* mandala = RegisteredWindow(kSpirographWindowReference);
+        mandala->close();
+        if (kind == kMandalaKind) mandala->open();
     }
     Rebuild();
 }

@@ -5,6 +5,7 @@
 #include "platform/geometry.h"
 #include "platform/menus.h"
 #include "prefs/companion_records.h"
+#include "session/effect_state.h"
 
 #include <span>
 #include <string>
@@ -27,14 +28,9 @@ enum : SInt16 { kUserShapesGroup = 10, kShapeFilesGroup = 11 };
 // The extension of shape files.
 inline constexpr char kShapeFileExtension[] = ".ovshap";
 
-extern UInt8 gRecentShape[kShapeRecordMaxSize];
-extern Str255 gShapeName;
-extern bool gShapeChanged;
-// The made shape the text flows in, null when none.
-extern Handle specialshapeinfo;
-// The colour and speed of the star field as loaded.
-extern RGBColor gSaveStarBackColor;
-extern SInt32 gSaveStarSpeed;
+// The current shape (gRecentShape, gShapeName, gShapeChanged) and the made shape the text flows in
+// (specialshapeinfo), which others read, are the session's: session/effect_state.h.
+
 // The IDs (or, for shape files, folder indexes) of the group listed last, and the shapes preference file
 // while the user's saved shapes are listed (-1 when closed).
 extern Handle gShapesList;

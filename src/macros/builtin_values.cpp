@@ -16,10 +16,10 @@
 #include "session/application_state.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
+#include "session/text_link_state.h"
+#include "session/tool_text_views.h"
 #include "textengine/text_engine.h"
 #include "texttools/hypertext.h"
-#include "texttools/search_texts.h"
-#include "texttools/text_merge.h"
 #include "texttools/text_tool_windows.h"
 
 #include <cmath>

@@ -40,7 +40,6 @@
 #include "session/shell_calls.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
-#include "texttools/text_tool_windows.h"
 
 #include <algorithm>
 

@@ -4,7 +4,6 @@
 #include "macros/media_commands.h"
 
 #include "effects/effect_keywords.h"
-#include "effects/effect_windows.h"
 #include "effects/mandalas.h"
 #include "effects/overlay_editor.h"
 #include "effects/overlays.h"
@@ -188,8 +187,9 @@ void SetBackgroundKind(const MacroSlots& p) {
         StopLiveCapture();
     }
     if (RegisteredWindowPtr(kSpirographWindowReference)) {
-        CloseSpirographWindow(0);
-        if (kind == kPictureKindMandala) OpenSpirographWindow();
+        const WindowEntry* mandala = RegisteredWindow(kSpirographWindowReference);
+        mandala->close();
+        if (kind == kPictureKindMandala) mandala->open();
     }
     // The old kind's picture and world go; a kind with a picture needs a rectangle to fill.
     DisposeScrollPicture();

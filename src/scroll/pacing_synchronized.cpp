@@ -12,8 +12,8 @@
 #include "scroll/pacing_internal.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
+#include "session/syllable_sync_state.h"
 #include "textengine/text_engine.h"
-#include "texttools/syllable_sync.h"
 
 #include <algorithm>
 #include <cmath>

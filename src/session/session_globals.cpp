@@ -3,13 +3,18 @@
 
 #include "foundation/global_lists.h"
 #include "session/commands.h"
+#include "session/effect_state.h"
 #include "session/kept_side_resources.h"
 #include "session/macro_state.h"
+#include "session/macro_window_settings.h"
 #include "session/menu_slots.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/shell_calls.h"
+#include "session/syllable_sync_state.h"
 #include "session/text_import.h"
+#include "session/text_link_state.h"
+#include "session/tool_text_views.h"
 
 #include <array>
 #include <string>

@@ -1,17 +1,15 @@
 // The colour chart's contextual menu: the order or view of the chart, its translucency, and the colour
 // under the click given to one of the program's colour settings.
 #include "foundation/window_registry.h"
+#include "session/macro_window_settings.h"
 #include "session/prompter_state.h"
 #include "texttools/color_chart.h"
 
 #include "controls/custom_controls.h"
 #include "effects/mandalas.h"
-#include "effects/shapes.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "macros/key_equivalents.h"
-#include "macros/macro_services.h"
-#include "macros/macro_windows.h"
 #include "media/media_windows.h"
 #include "media/record_window.h"
 #include "platform/menus.h"
@@ -20,7 +18,9 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/bookmark_list_window.h"
+#include "session/effect_state.h"
 #include "session/prompter_calls.h"
+#include "session/tool_text_views.h"
 #include "textengine/text_effect_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/text_merge_window.h"
