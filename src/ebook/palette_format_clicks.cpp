@@ -15,7 +15,6 @@
 #include "foundation/program_colors.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
-#include "macros/prompter_menu_commands.h"
 #include "media/bouncing_ball.h"
 #include "media/live_capture.h"
 #include "media/playing_media.h"
@@ -33,6 +32,7 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_drawing.h"
 #include "session/commands.h"
+#include "session/forced_commands.h"
 #include "session/menu_slots.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
@@ -67,7 +67,8 @@ void SetFlag(PrefShort field, bool on) {
 
 // The prompter rebuilt for a changed look: the mirrored rectangles put back while scrolling, then laid out.
 void Rebuild() {
-    ResizePrompter();
+    const Rect content = GetScrollWindowContent();
+    NewScrollWindowSize(RectWidth(content), RectHeight(content));
     if (RegisteredWindowPtr(kPrompterWindowReference)) {
         Rect bounds{};
         GetPortBounds(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)), &bounds);

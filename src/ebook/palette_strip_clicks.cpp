@@ -16,7 +16,6 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/file_types.h"
 #include "foundation/string_drawing.h"
-#include "macros/prompter_menu_commands.h"
 #include "media/media_folders_dialog.h"
 #include "media/media_movies.h"
 #include "media/playing_media.h"
@@ -113,7 +112,8 @@ void BackgroundFileChosen(MyDialogHandle dialog, ConstStr255Param name, ConstStr
     } else {
         DisposeScrollPicture();
     }
-    ResizePrompter();
+    const Rect content = GetScrollWindowContent();
+    NewScrollWindowSize(RectWidth(content), RectHeight(content));
     RedrawPrompterForNewPrefs();
     ConsistifyFormatSpecial(dialog, 8);
 }

@@ -16,6 +16,7 @@
 #include "foundation/jpeg_pictures.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
+#include "foundation/screen_pixel_color.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/prompter_menu_commands.h"
@@ -41,7 +42,6 @@
 #include "session/shell_calls.h"
 #include "session/text_import.h"
 #include "texttools/color_chart.h"
-#include "texttools/screen_pixel_color.h"
 
 #include <algorithm>
 #include <cmath>

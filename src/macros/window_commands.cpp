@@ -27,10 +27,7 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
-#include "texttools/find_replace.h"
-#include "texttools/help_window.h"
 #include "texttools/spelling_window.h"
-#include "texttools/text_tool_windows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -92,8 +89,7 @@ void Raise(WindowPtr window) {
 // OpenWindow: the window of a macro window number, as its row says.
 void OpenWindowOfKind(SInt32 kind) {
     if (kind == kKindSpelling) {
-        if (myFindReplaceWindow) CloseFindReplaceWindow(0);
-        PerformSpellingCheck();
+        MacroOpensSpellingCheck();
         return;
     }
     const WindowEntry* w = WindowOfKind(kind);
@@ -405,20 +401,9 @@ void MacroOpensFunctions() {
     OpenFunctionsWindow(true);
 }
 
-void MacroOpensFindReplace() {
-    // Opened afresh, so that it shows the find texts as they are now.
-    if (myFindReplaceWindow) CloseFindReplaceWindow(0);
-    OpenFindReplaceWindow();
-}
-
 void MacroOpensMacroEditor() {
     if (myMacroEditorWindow) return Raise(myMacroEditorWindow);
     OpenMacroEditWindow();
-}
-
-void MacroOpensHelp() {
-    if (myHelpWindow && IsWindowVisible(myHelpWindow)) return BringToFront(myHelpWindow);
-    if (OpenHelpWindow()) gMacroOpenedHelpWindow = true;
 }
 
 void MacroClosesBookmarks() {

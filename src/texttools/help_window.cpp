@@ -220,6 +220,11 @@ void CreateHelpTextBox() {
 
 } // namespace
 
+void MacroOpensHelp() {
+    if (myHelpWindow && IsWindowVisible(myHelpWindow)) return BringToFront(myHelpWindow);
+    if (OpenHelpWindow()) gMacroOpenedHelpWindow = true;
+}
+
 bool OpenHelpWindow() {
     // Opening is not re-entered (a source that asks for the window while it opens): say so with a beep.
     if (gOpeningHelpWindow) {
