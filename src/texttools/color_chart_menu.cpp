@@ -9,7 +9,6 @@
 #include "effects/mandalas.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
-#include "macros/key_equivalents.h"
 #include "media/media_windows.h"
 #include "media/record_window.h"
 #include "platform/menus.h"
@@ -175,7 +174,10 @@ void GiveColorToSetting(SInt16 item, SInt16 id, const RGBColor& color) {
         RGBColor* globals[] = {&gKeyEquivListColor, &gKeyEquivTitleColor, &gKeyEquivBackColor};
         SetPref(gThePreferences, fields[item - kChartKeyEquivListItem], color);
         *globals[item - kChartKeyEquivListItem] = color;
-        DrawKeyEquivWindow(nullptr, true);
+        // The key-equivalents window, when open, is drawn again at once in the new colours.
+        if (const WindowEntry* keys = RegisteredWindow(kKeyEquivWindowReference);
+            keys && keys->update && RegisteredWindowPtr(kKeyEquivWindowReference))
+            keys->update(RegisteredWindowPtr(kKeyEquivWindowReference));
         break;
     }
     case kChartStarsItem:

@@ -5,7 +5,6 @@
 
 #include "controls/control_drawing.h"
 #include "controls/custom_controls.h"
-#include "effects/shapes.h"
 #include "foundation/app_paths.h"
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
@@ -25,6 +24,7 @@
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "prefs/host_order.h"
+#include "prefs/shape_definitions.h"
 #include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "session/script_styles.h"
