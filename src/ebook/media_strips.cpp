@@ -12,7 +12,6 @@
 #include "ebook/format_palette.h"
 #include "ebook/palette_media.h"
 #include "ebook/palette_previews.h"
-#include "effects/shapes.h"
 #include "foundation/app_paths.h"
 #include "foundation/error_dialog.h"
 #include "foundation/program_strings.h"
@@ -21,6 +20,7 @@
 #include "platform/preview_pictures.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
+#include "prefs/shape_definitions.h"
 #include "resource_names.h"
 
 #include <algorithm>

@@ -11,13 +11,11 @@
 #include "ebook/palette_media.h"
 #include "ebook/palette_refreshers.h"
 #include "ebook/recent_items.h"
-#include "effects/effect_windows.h"
 #include "foundation/color_dialog.h"
 #include "foundation/program_colors.h"
 #include "foundation/sound_effects.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
-#include "macros/prompter_menu_commands.h"
 #include "media/live_capture.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
@@ -32,6 +30,7 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_drawing.h"
 #include "session/commands.h"
+#include "session/forced_commands.h"
 #include "session/live_capture_state.h"
 #include "session/menu_slots.h"
 #include "session/playing_media_opening.h"
@@ -69,7 +68,8 @@ void SetFlag(PrefShort field, bool on) {
 
 // The prompter rebuilt for a changed look: the mirrored rectangles put back while scrolling, then laid out.
 void Rebuild() {
-    ResizePrompter();
+    const Rect content = GetScrollWindowContent();
+    NewScrollWindowSize(RectWidth(content), RectHeight(content));
     if (RegisteredWindowPtr(kPrompterWindowReference)) {
         Rect bounds{};
         GetPortBounds(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)), &bounds);
@@ -551,8 +551,9 @@ void BackgroundKindChosen(MyDialogHandle dialog) {
     }
     FillEmptyPictureRect(gThePreferences);
     if (RegisteredWindowPtr(kSpirographWindowReference)) {
-        CloseSpirographWindow(0);
-        if (kind == kMandalaKind) OpenSpirographWindow();
+        const WindowEntry* mandala = RegisteredWindow(kSpirographWindowReference);
+        mandala->close();
+        if (kind == kMandalaKind) mandala->open();
     }
     Rebuild();
 }

@@ -18,7 +18,6 @@
 #include "foundation/media_folders_dialog.h"
 #include "foundation/media_movies.h"
 #include "foundation/string_drawing.h"
-#include "macros/prompter_menu_commands.h"
 #include "media/playing_media.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
@@ -115,7 +114,8 @@ void BackgroundFileChosen(MyDialogHandle dialog, ConstStr255Param name, ConstStr
     } else {
         DisposeScrollPicture();
     }
-    ResizePrompter();
+    const Rect content = GetScrollWindowContent();
+    NewScrollWindowSize(RectWidth(content), RectHeight(content));
     RedrawPrompterForNewPrefs();
     ConsistifyFormatSpecial(dialog, 8);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/geometry.h"
 #include "platform/memory.h"
+#include "session/effect_state.h"
 
 // The mandala editor's colour-list hook.
 void CheckColorsInSpirographWin();
@@ -41,12 +42,9 @@ void MoveSelectedSpirographPathPoints(SInt16 path, bool left, bool up, bool righ
 void MatrixTimerAction();
 void StarsTimerAction();
 void SpirographTimerAction();
-// A mandala design is being drawn with the mouse on the prompter.
-extern bool gPerformingSpiroDesign;
-// An overlay is being placed or dragged with the mouse on the prompter; the mouse-up clears it.
-extern bool gPerformingOverlayDesign;
-// The mandala and overlay editors' current design setting; while one is set (and the text scrolls still
-// editable) clicks on the prompter draw the mandala or place the overlays.
+// gPerformingSpiroDesign and gPerformingOverlayDesign, which the prompter reads, are in
+// session/effect_state.h. The mandala and overlay editors' current design setting; while one is set (and the
+// text scrolls still editable) clicks on the prompter draw the mandala or place the overlays.
 extern SInt16 gSpiroSettingNow;
 extern SInt16 gOverlaySettingNow;
 void PerformOverlayMouseClick(Point where, SInt16 modifiers);

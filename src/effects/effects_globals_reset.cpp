@@ -27,8 +27,7 @@
 #include <string>
 
 void ResetEffectsGlobals() {
-    // The made shape and the shape list are the effects' own blocks; the shapes preference file is closed.
-    if (specialshapeinfo) DisposeHandle(specialshapeinfo);
+    // The shape list is the effects' own block; the shapes preference file is closed.
     if (gShapesList) DisposeHandle(gShapesList);
     GetShapesList(kUserShapesGroup, false);
     RemoveAllOverlays();

@@ -3,7 +3,6 @@
 
 #include "foundation/program_colors.h"
 #include "foundation/small_math.h"
-#include "macros/macro_tables.h"
 
 #include <algorithm>
 #include <cmath>

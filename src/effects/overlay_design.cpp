@@ -7,6 +7,7 @@
 #include "effects/effects.h"
 #include "effects/overlays.h"
 #include "foundation/pixel_access.h"
+#include "foundation/screen_pixel_color.h"
 #include "foundation/window_registry.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
@@ -15,7 +16,6 @@
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
-#include "texttools/screen_pixel_color.h"
 
 #include <algorithm>
 #include <cmath>

@@ -47,8 +47,3 @@ bool TakeBuiltInShape(ResID id) {
     gShapeChanged = true;
     return true;
 }
-
-void RemakeScrollShape(const Rect* rect) {
-    if (specialshapeinfo) DisposeHandle(specialshapeinfo);
-    specialshapeinfo = MakeShapeFromSpec(gRecentShape, rect);
-}

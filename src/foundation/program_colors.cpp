@@ -132,6 +132,15 @@ bool GetOVColor(SInt16 number, RGBColor* rgb, SInt16 mode) {
     return table && LookUpProgramColor(table, number, rgb);
 }
 
+SInt16 GetColorFromColorID(SInt32 id, RGBColor* colour) {
+    // 7 is no colour and 9 switches the colour lists' length: neither names a colour.
+    if (id < 0 || id >= kProgramColorCount || id == kNotAColor || id == kColorListSwitch) return 0;
+    RGBColor rgb{};
+    if (!GetOVColor(SInt16(id), &rgb, 0)) return 0;
+    if (colour) *colour = rgb;
+    return 1;
+}
+
 void SetOVColor(SInt16 number, RGBColor* rgb) {
     Handle table = GetMyColorPalette();
     if (!table) return;

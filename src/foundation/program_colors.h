@@ -47,6 +47,9 @@ Handle GetMyColorPalette();
 bool GetOVColor(SInt16 number, RGBColor* rgb, SInt16 mode);
 // Makes the colour the current port's foreground colour and copies it out when rgb is given.
 void SetOVColor(SInt16 number, RGBColor* rgb);
+// The RGB colour of a colour number; non-zero when the number is a colour (not 7, no colour, nor 9, which
+// would switch the colour lists' length).
+SInt16 GetColorFromColorID(SInt32 id, RGBColor* colour);
 // The program colour number of an exact colour, or 0.
 SInt16 FindColorInClut(const RGBColor* rgb, SInt16 mode);
 // The program colour number of a colour name, or -1 (2 with fallback).

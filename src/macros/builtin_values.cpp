@@ -1,5 +1,6 @@
 // The built-in macro variables: the program's state as numbers 22-68 and texts 18-29.
 #include "macros/builtin_values.h"
+#include "foundation/date_parts.h"
 #include "session/prompter_state.h"
 
 #include "foundation/time_strings.h"
@@ -16,10 +17,10 @@
 #include "session/application_state.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
+#include "session/text_link_state.h"
+#include "session/tool_text_views.h"
 #include "textengine/text_engine.h"
 #include "texttools/hypertext.h"
-#include "texttools/search_texts.h"
-#include "texttools/text_merge.h"
 #include "texttools/text_tool_windows.h"
 
 #include <cmath>
@@ -89,14 +90,14 @@ SInt16 TakeShort(SInt16& flag) {
 }
 
 std::string TimeText(UInt32 seconds) {
-    const MacroDateParts p = DatePartsOfSeconds(seconds);
+    const DateParts p = DatePartsOfSeconds(seconds);
     char text[32];
     std::snprintf(text, sizeof text, "%d:%02d:%02d", int(p.hour), int(p.minute), int(p.second));
     return text;
 }
 
 std::string DateText(UInt32 seconds) {
-    const MacroDateParts p = DatePartsOfSeconds(seconds);
+    const DateParts p = DatePartsOfSeconds(seconds);
     char text[40];
     std::snprintf(text, sizeof text, "%d/%d/%d", int(p.month), int(p.day), int(p.year));
     return text;
@@ -104,30 +105,8 @@ std::string DateText(UInt32 seconds) {
 
 } // namespace
 
-MacroDateParts DatePartsOfSeconds(UInt32 seconds) {
-    // Days since 1904-01-01 (a Friday) to a civil date, proleptic Gregorian.
-    const SInt64 days = seconds / 86400;
-    const SInt64 rest = seconds % 86400;
-    MacroDateParts parts{};
-    parts.hour = SInt32(rest / 3600);
-    parts.minute = SInt32(rest / 60 % 60);
-    parts.second = SInt32(rest % 60);
-    parts.weekday = SInt32((days + 5) % 7) + 1;
-    // z counts days from 0000-03-01.
-    const SInt64 z = days + 695361;
-    const SInt64 era = z / 146097;
-    const SInt64 doe = z - era * 146097;
-    const SInt64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const SInt64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const SInt64 mp = (5 * doy + 2) / 153;
-    parts.day = SInt32(doy - (153 * mp + 2) / 5 + 1);
-    parts.month = SInt32(mp < 10 ? mp + 3 : mp - 9);
-    parts.year = SInt32(yoe + era * 400 + (parts.month <= 2 ? 1 : 0));
-    return parts;
-}
-
 SInt32 GetBuiltInNumber(SInt32 number) {
-    const MacroDateParts now = DatePartsOfSeconds(CurrentDateTime());
+    const DateParts now = DatePartsOfSeconds(CurrentDateTime());
     switch (number) {
     case 22:
         return gScrollOn != 0 && !IsPaused() && gIScrolled ? 1 : 0;

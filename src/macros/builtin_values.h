@@ -25,9 +25,3 @@ void SetBuiltInNumber(SInt32 number, SInt32 value);
 const char* GetBuiltInString(SInt32 number);
 // 21, 22 and 23-28 can be written; 18, 19 and 29 are read only.
 void SetBuiltInString(SInt32 number, ConstStr255Param text);
-
-// A date-time in seconds since 1904 as its calendar parts (weekday 1 Sunday to 7 Saturday).
-struct MacroDateParts {
-    SInt32 year, month, day, hour, minute, second, weekday;
-};
-MacroDateParts DatePartsOfSeconds(UInt32 seconds);

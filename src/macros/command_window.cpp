@@ -39,9 +39,7 @@
 #include "session/key_table.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
-#include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
-#include "texttools/text_tool_windows.h"
 
 #include <algorithm>
 
@@ -218,12 +216,7 @@ void ToggleFunctionsFromCommandWindow() {
 // The line becomes the parameter of a command-line link in the hypertext window.
 void CopyLineToHypertext() {
     const std::string line = CommandWindowLine().substr(0, 254);
-    if (!RegisteredWindowPtr(kHypertextWindowReference)) OpenHypertextWindow();
-    if (AddHypertextText(line.data(), SInt32(line.size()), 0))
-        SetHypertextCurrentLinkType(kHyperMacroCommand);
-    else
-        SysBeep(10);
-    ConsistifyHypertextSaveButton();
+    AddCommandLineLink(line.data(), SInt32(line.size()));
 }
 
 // The window's own menu at a control-click: the item under the mouse framed in red while it shows; its

@@ -28,9 +28,9 @@
 #include "session/script_file_types.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/tool_text_views.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
-#include "texttools/search_texts.h"
 
 #include <algorithm>
 #include <charconv>

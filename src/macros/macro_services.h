@@ -4,6 +4,7 @@
 
 #include "platform/geometry.h"
 #include "platform/types.h"
+#include "session/macro_window_settings.h"
 
 #include <string>
 
@@ -18,10 +19,8 @@ extern bool gClassPrefsChanged;
 // The command window's and the key-equivalents window's settings.
 extern SInt32 gCommandWindowAutoDismiss;
 extern SInt32 gCommandWindowShowFunctions;
-extern UInt8 gTypeCommandsSorted;
-extern RGBColor gKeyEquivListColor;
-extern RGBColor gKeyEquivTitleColor;
-extern RGBColor gKeyEquivBackColor;
+// The command lists' sort and the key-equivalents window's colours are the session's:
+// session/macro_window_settings.h.
 
 void InitializeMacros();
 void LoadCmdOpSlash();

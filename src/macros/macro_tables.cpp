@@ -177,15 +177,6 @@ SInt32 GetColorIDFromValue(SInt32 index) {
     return GetValueListEntry(kColorValueList, index, &id) ? id : kDefaultColor;
 }
 
-SInt16 GetColorFromColorID(SInt32 id, RGBColor* colour) {
-    // 7 is no colour and 9 switches the colour lists' length: neither names a colour.
-    if (id < 0 || id >= kProgramColorCount || id == kNotAColor || id == kColorListSwitch) return 0;
-    RGBColor rgb{};
-    if (!GetOVColor(SInt16(id), &rgb, 0)) return 0;
-    if (colour) *colour = rgb;
-    return 1;
-}
-
 void CloseMacros() {
     if (gMacroData) DisposeHandle(gMacroData);
     gMacroData = nullptr;

@@ -79,8 +79,6 @@ bool GetValueListEntry(SInt16 list, SInt32 index, SInt32* value);
 
 // The colour number of entry `index` of the colour list, or 8 (the default colour) when there is none.
 SInt32 GetColorIDFromValue(SInt32 index);
-// The RGB colour of a colour number; non-zero when the number is a colour.
-SInt16 GetColorFromColorID(SInt32 id, RGBColor* colour);
 
 // The last compiled macro waiting to be saved; CloseMacros disposes of it.
 extern Handle gMacroData;

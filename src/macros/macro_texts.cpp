@@ -9,8 +9,8 @@
 #include "platform/memory.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
+#include "session/tool_text_views.h"
 #include "textengine/text_engine.h"
-#include "texttools/search_texts.h"
 
 namespace {
 

@@ -23,14 +23,11 @@ extern GDHandle myCommandDevice;
 struct MyDialogRec;
 extern MyDialogRec* gCommandDialog;
 
+#include "session/tool_text_views.h"
 #include "textengine/text_engine_types.h"
 
-// The macro editor's text; null while the editor is closed.
-extern WEReference MacroEditWEHandle;
-// A copy of the macro editor's text and the word data counted from it (null and 0 while there is none).
-extern Handle myMacroEditorText;
-extern Handle gMacroEditWordLineArray;
-extern SInt32 gTotalMacroEditWords;
+// The macro editor's text view (MacroEditWEHandle), and the copy of its text and its word data that the
+// text tools search, are the session's: session/tool_text_views.h.
 // After its text changed: re-lay the macro editor, its scroll bar and position, and copy its text out.
 void MacroEditorRecalText();
 void SetMacroEditorWindowScrolls();

@@ -39,7 +39,6 @@ void ResetMacroGlobals() {
     DisposeMacroStruct(mySimpleMacro);
     mySimpleMacro = nullptr;
     DisposeMacroTables();
-    if (myMacroEditorText) DisposeHandle(myMacroEditorText);
     if (gKeyEquivHdl) DisposeHandle(gKeyEquivHdl);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #define KEPT_GLOBAL(...)

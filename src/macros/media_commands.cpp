@@ -4,7 +4,6 @@
 #include "macros/media_commands.h"
 
 #include "effects/effect_keywords.h"
-#include "effects/effect_windows.h"
 #include "effects/mandalas.h"
 #include "effects/overlay_editor.h"
 #include "effects/overlays.h"
@@ -18,6 +17,7 @@
 #include "foundation/media_movies.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
+#include "foundation/screen_pixel_color.h"
 #include "foundation/sound_effects.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
@@ -45,7 +45,6 @@
 #include "session/shell_calls.h"
 #include "session/text_import.h"
 #include "texttools/color_chart.h"
-#include "texttools/screen_pixel_color.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,8 +190,9 @@ void SetBackgroundKind(const MacroSlots& p) {
         StopLiveCapture();
     }
     if (RegisteredWindowPtr(kSpirographWindowReference)) {
-        CloseSpirographWindow(0);
-        if (kind == kPictureKindMandala) OpenSpirographWindow();
+        const WindowEntry* mandala = RegisteredWindow(kSpirographWindowReference);
+        mandala->close();
+        if (kind == kPictureKindMandala) mandala->open();
     }
     // The old kind's picture and world go; a kind with a picture needs a rectangle to fill.
     DisposeScrollPicture();

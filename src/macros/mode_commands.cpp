@@ -11,13 +11,6 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
-// The menu command performed on the prompter, as if it were in front.
-void ForcePrompterCommand(SInt16 menu, SInt16 item) {
-    gForceCommandFromMacro = kPrompterWindowReference;
-    DoCommand(MakeMenuCommand(menu, item));
-    gForceCommandFromMacro = 0;
-}
-
 // A setting switched by its menu item, only when it differs from the wanted one (32000: the opposite).
 void SwitchByMenu(const MacroSlots& p, bool current, SInt16 menu, SInt16 item) {
     if (!p.Given(0)) return;

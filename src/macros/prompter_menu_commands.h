@@ -2,12 +2,11 @@
 #pragma once
 
 #include "macros/macro_params.h"
+#include "session/forced_commands.h"
 
 // The toggle value of switch parameters: the opposite of the current setting.
 constexpr SInt32 kMacroToggle = 32000;
 
-// The menu command performed on the prompter, as if it were in front.
-void ForcePrompterCommand(SInt16 menu, SInt16 item);
 // A setting switched by its menu item, only when it differs from the wanted one in P1 (32000: the
 // opposite); no P1 changes nothing.
 void SwitchByMenu(const MacroSlots& p, bool current, SInt16 menu, SInt16 item);

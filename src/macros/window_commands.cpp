@@ -1,8 +1,6 @@
 // The macro commands that open, bring forward, move, size, close and measure the program's windows, place
 // the prompter's text and picture rectangles, steer the nonverbal window and raise the program.
 #include "macros/window_commands.h"
-#include "ebook/ebook_windows.h"
-#include "effects/effect_windows.h"
 #include "foundation/small_math.h"
 #include "foundation/window_placement.h"
 #include "foundation/window_references.h"
@@ -27,15 +25,7 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
-#include "texttools/color_chart.h"
-#include "texttools/find_replace.h"
-#include "texttools/find_style.h"
-#include "texttools/help_window.h"
-#include "texttools/hypertext.h"
-#include "texttools/search_dictionary.h"
 #include "texttools/spelling_window.h"
-#include "texttools/text_merge.h"
-#include "texttools/text_tool_windows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -97,8 +87,7 @@ void Raise(WindowPtr window) {
 // OpenWindow: the window of a macro window number, as its row says.
 void OpenWindowOfKind(SInt32 kind) {
     if (kind == kKindSpelling) {
-        if (myFindReplaceWindow) CloseFindReplaceWindow(0);
-        PerformSpellingCheck();
+        MacroOpensSpellingCheck();
         return;
     }
     const WindowEntry* w = WindowOfKind(kind);
@@ -410,20 +399,9 @@ void MacroOpensFunctions() {
     OpenFunctionsWindow(true);
 }
 
-void MacroOpensFindReplace() {
-    // Opened afresh, so that it shows the find texts as they are now.
-    if (myFindReplaceWindow) CloseFindReplaceWindow(0);
-    OpenFindReplaceWindow();
-}
-
 void MacroOpensMacroEditor() {
     if (myMacroEditorWindow) return Raise(myMacroEditorWindow);
     OpenMacroEditWindow();
-}
-
-void MacroOpensHelp() {
-    if (myHelpWindow && IsWindowVisible(myHelpWindow)) return BringToFront(myHelpWindow);
-    if (OpenHelpWindow()) gMacroOpenedHelpWindow = true;
 }
 
 void MacroClosesBookmarks() {

@@ -3,16 +3,15 @@
 #pragma once
 
 // The prompter only comes to the front. The edit window, the bookmark list and the scroll monitor are
-// settings as well, turned on as they open; the functions window opens with its search cleared; the find
-// window opens afresh; the help window notes that a macro opened it. Each comes to the front when open.
+// settings as well, turned on as they open; the functions window opens with its search cleared. Each comes
+// to the front when open. (The find and help windows' own are the text tools': MacroOpensFindReplace,
+// MacroOpensHelp.)
 void MacroRaisesPrompter();
 void MacroOpensEditWindow();
 void MacroOpensBookmarks();
 void MacroOpensScrollMonitor();
 void MacroOpensFunctions();
-void MacroOpensFindReplace();
 void MacroOpensMacroEditor();
-void MacroOpensHelp();
 // The bookmark list's and the scroll monitor's settings turn off as they close; the toolbar's stays; the
 // macro editor asks first about changes not saved.
 void MacroClosesBookmarks();

@@ -4,7 +4,7 @@
 
 #include "platform/bytes.h"
 #include "session/session_globals.h"
-#include "texttools/text_merge.h"
+#include "session/text_link_state.h"
 
 #include <algorithm>
 #include <bit>

@@ -2,7 +2,6 @@
 // tab stops) with the mouse, and the mouse-up that ends a move or a rubber band and keeps the result.
 #include "scroll/rubber_band.h"
 
-#include "effects/effects.h"
 #include "effects/overlay_design.h"
 #include "foundation/window_references.h"
 #include "platform/clock.h"
@@ -16,6 +15,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/tab_ruler.h"
 #include "scroll/tab_stops.h"
+#include "session/effect_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "texttools/color_chart.h"

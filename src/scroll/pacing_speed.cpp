@@ -10,7 +10,7 @@
 #include "scroll/prompter_side.h"
 #include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
-#include "texttools/hypertext.h"
+#include "session/text_link_state.h"
 
 #include <algorithm>
 

@@ -13,8 +13,8 @@
 #include "scroll/scroll_position.h"
 #include "session/playing_media_state.h"
 #include "session/prompter_calls.h"
+#include "session/syllable_sync_state.h"
 #include "textengine/text_engine.h"
-#include "texttools/syllable_sync.h"
 
 #include <algorithm>
 #include <cmath>

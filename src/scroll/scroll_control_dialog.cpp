@@ -5,6 +5,7 @@
 
 #include "foundation/error_dialog.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
 #include "platform/menus.h"
@@ -21,7 +22,6 @@
 #include "scroll/scroll_position.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
-#include "texttools/syllable_sync.h"
 
 #include <cstring>
 #include <optional>
@@ -318,5 +318,6 @@ void DoScrollControl() {
     SetPortByReference(saved);
     if (applied != 0 && gSmoothnessMenuChoice == kFindBestSmoothness) FindBestSmoothness();
     // The syllable-sync window is where the recorded times are made.
-    if (applied == kRecordTimesItem) OpenSyllableSyncWindow();
+    const WindowEntry* syllableSync = RegisteredWindow(kSyllableSyncWindowReference);
+    if (applied == kRecordTimesItem && syllableSync && syllableSync->open) syllableSync->open();
 }

@@ -3,8 +3,6 @@
 // back later or drops.
 #include "scroll/undo.h"
 
-#include "effects/effect_windows.h"
-#include "effects/shapes.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/window_registry.h"
@@ -23,6 +21,7 @@
 #include "scroll/state_copies.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_places.h"
+#include "session/effect_state.h"
 #include "session/macro_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -141,8 +140,9 @@ void RestoreScrollState(SInt32) {
     // The mandala editor shows the background it draws; it is opened afresh on the restored one.
     if (RegisteredWindowPtr(kSpirographWindowReference) &&
         GetPref(gThePreferences, kPrefBackgroundKind) == kPictureKindMandala) {
-        CloseSpirographWindow(0);
-        OpenSpirographWindow();
+        const WindowEntry* mandala = RegisteredWindow(kSpirographWindowReference);
+        mandala->close();
+        mandala->open();
     }
     gUpdateWindowBounds = 0;
     SetOtherWindowsToNirmalLocation();

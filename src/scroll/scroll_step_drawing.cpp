@@ -3,7 +3,6 @@
 #include "scroll/scroll_step_drawing.h"
 
 #include "effects/effects.h"
-#include "effects/shapes.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/rect_rotation.h"
@@ -21,7 +20,9 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/text_layer_copy.h"
+#include "session/effect_state.h"
 #include "session/playing_media_state.h"
+#include "session/scroll_shape.h"
 #include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"

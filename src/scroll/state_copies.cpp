@@ -12,8 +12,8 @@
 #include "scroll/scroll_windows.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/text_link_state.h"
 #include "textengine/text_engine.h"
-#include "texttools/hypertext.h"
 
 #include <algorithm>
 #include <cstring>

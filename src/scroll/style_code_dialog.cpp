@@ -19,9 +19,9 @@
 #include "session/commands.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "textengine/merge_style_codes.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_style.h"
-#include "texttools/merge_style_codes.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,8 +5,8 @@
 #include "foundation/error_dialog.h"
 #include "foundation/syllable_arrays.h"
 #include "scroll/prompter_drawing.h"
+#include "session/syllable_sync_state.h"
 #include "textengine/text_engine.h"
-#include "texttools/syllable_sync.h"
 
 #include <algorithm>
 

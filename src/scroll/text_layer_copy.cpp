@@ -3,11 +3,12 @@
 #include "scroll/text_layer_copy.h"
 
 #include "effects/effects.h"
-#include "effects/shapes.h"
 #include "foundation/offscreen_copy.h"
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
+#include "session/effect_state.h"
+#include "session/scroll_shape.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 

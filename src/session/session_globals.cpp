@@ -3,9 +3,11 @@
 
 #include "foundation/global_lists.h"
 #include "session/commands.h"
+#include "session/effect_state.h"
 #include "session/kept_side_resources.h"
 #include "session/live_capture_state.h"
 #include "session/macro_state.h"
+#include "session/macro_window_settings.h"
 #include "session/menu_slots.h"
 #include "session/playing_media_state.h"
 #include "session/prompter_calls.h"
@@ -13,7 +15,10 @@
 #include "session/script_queue_state.h"
 #include "session/scroll_to_file.h"
 #include "session/shell_calls.h"
+#include "session/syllable_sync_state.h"
 #include "session/text_import.h"
+#include "session/text_link_state.h"
+#include "session/tool_text_views.h"
 
 #include <array>
 #include <string>

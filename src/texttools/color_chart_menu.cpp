@@ -1,17 +1,14 @@
 // The colour chart's contextual menu: the order or view of the chart, its translucency, and the colour
 // under the click given to one of the program's colour settings.
 #include "foundation/window_registry.h"
+#include "session/macro_window_settings.h"
 #include "session/prompter_state.h"
 #include "texttools/color_chart.h"
 
 #include "controls/custom_controls.h"
 #include "effects/mandalas.h"
-#include "effects/shapes.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
-#include "macros/key_equivalents.h"
-#include "macros/macro_services.h"
-#include "macros/macro_windows.h"
 #include "media/media_windows.h"
 #include "media/record_window.h"
 #include "platform/menus.h"
@@ -20,7 +17,9 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/bookmark_list_window.h"
+#include "session/effect_state.h"
 #include "session/prompter_calls.h"
+#include "session/tool_text_views.h"
 #include "textengine/text_effect_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/text_merge_window.h"
@@ -175,7 +174,10 @@ void GiveColorToSetting(SInt16 item, SInt16 id, const RGBColor& color) {
         RGBColor* globals[] = {&gKeyEquivListColor, &gKeyEquivTitleColor, &gKeyEquivBackColor};
         SetPref(gThePreferences, fields[item - kChartKeyEquivListItem], color);
         *globals[item - kChartKeyEquivListItem] = color;
-        DrawKeyEquivWindow(nullptr, true);
+        // The key-equivalents window, when open, is drawn again at once in the new colours.
+        if (const WindowEntry* keys = RegisteredWindow(kKeyEquivWindowReference);
+            keys && keys->update && RegisteredWindowPtr(kKeyEquivWindowReference))
+            keys->update(RegisteredWindowPtr(kKeyEquivWindowReference));
         break;
     }
     case kChartStarsItem:

@@ -96,6 +96,9 @@ std::string MatchCountText(SInt32 count);
 
 // ---- The find commands of the menus and the prompter's text pop-up ----
 void OpenFindReplaceWindow();
+// A macro's OpenWindow opens the window afresh (closing it first when open), so that it shows the find
+// texts as they are now.
+void MacroOpensFindReplace();
 // The text the find commands look for (Mac Roman, at most 254 bytes), and the exact-match-only search
 // settings the pop-up's find uses.
 extern std::string gFindReplaceFindString;

@@ -341,6 +341,12 @@ void OpenFindReplaceWindow() {
     OpenFindReplaceForm(false);
 }
 
+void MacroOpensFindReplace() {
+    // Opened afresh, so that it shows the find texts as they are now.
+    if (myFindReplaceWindow) CloseFindReplaceWindow(0);
+    OpenFindReplaceWindow();
+}
+
 bool OpenFindReplaceForm(bool spellingForm) {
     if (gOpeningFindReplace || myFindReplaceWindow) return false;
     gOpeningFindReplace = true;

@@ -7,11 +7,11 @@
 #include "foundation/mac_roman_case.h"
 #include "foundation/syllable_arrays.h"
 #include "foundation/text_counting.h"
-#include "macros/macro_windows.h"
 #include "platform/memory.h"
 #include "scroll/script_measures.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
+#include "session/tool_text_views.h"
 #include "textengine/text_engine.h"
 #include "texttools/search_texts.h"
 

@@ -5,7 +5,6 @@
 
 #include "controls/control_drawing.h"
 #include "controls/custom_controls.h"
-#include "effects/shapes.h"
 #include "foundation/app_paths.h"
 #include "foundation/media_movies.h"
 #include "foundation/program_strings.h"
@@ -23,6 +22,7 @@
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "prefs/host_order.h"
+#include "prefs/shape_definitions.h"
 #include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "session/playing_media_opening.h"
@@ -218,6 +218,11 @@ void CreateHelpTextBox() {
 }
 
 } // namespace
+
+void MacroOpensHelp() {
+    if (myHelpWindow && IsWindowVisible(myHelpWindow)) return BringToFront(myHelpWindow);
+    if (OpenHelpWindow()) gMacroOpenedHelpWindow = true;
+}
 
 bool OpenHelpWindow() {
     // Opening is not re-entered (a source that asks for the window while it opens): say so with a beep.

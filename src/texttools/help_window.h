@@ -13,6 +13,9 @@
 // A call made while one is under way does nothing.
 bool OpenHelpWindow();
 void CloseHelpWindow(SInt16 flag);
+// A macro's OpenWindow brings the window to the front when it is shown, else opens it noting that a macro
+// opened it.
+void MacroOpensHelp();
 // Inserts the text at the help text's selection. Mode 0 leaves a caret after it, 1 the old selection,
 // 2 the inserted text selected, 3 a caret at the start. False when there is no help text to insert into.
 bool AddHelpText(std::string_view text, SInt16 mode);

@@ -4,6 +4,7 @@
 
 #include "platform/memory.h"
 #include "platform/types.h"
+#include "session/text_link_state.h"
 
 #include <span>
 #include <string>
@@ -58,7 +59,8 @@ struct HypertextInclude {
 };
 static_assert(sizeof(HypertextInclude) == 16);
 
-// ---- The list (the globals gHypertextList and gNumHypertext are declared in text_tools.h) ----
+// ---- The list (gHypertextList and gNumHypertext, which the prompter keeps in its undo, are the session's:
+// session/text_link_state.h) ----
 
 // The shared pools: arrays of HypertextStyle and HypertextInclude records; null when empty.
 extern Handle gHypertextStyles;
@@ -179,15 +181,10 @@ extern std::vector<std::string> gHypertextPrintsAdded;
 extern std::vector<std::string> gHypertextPrintsRefused;
 
 // ---- The links as the prompter, the scroll tick and the menus reach them ----
-// The script's hypertext links; null when there are none.
-extern Handle gHypertextList;
-// The number of links in gHypertextList.
-extern SInt32 gNumHypertext;
 // Applies the links' styles to the prompter text; true when any was displayed.
 bool DisplayAllHypertextLinks(SInt16 which);
-// The link last fired on entering the view and on reaching the reading position; -1 tests them afresh.
-extern SInt32 gLastScrollToHyper;
-extern SInt32 gLastReadPositionHyper;
+// The links last fired on entering the view and on reaching the reading position are the session's:
+// session/text_link_state.h.
 // The file chosen for the parameter of the hypertext link being edited (absolute path); 0 when taken.
 OSErr CompleteGettingHypertextFile(const std::string& file);
 // Removes the link (-1: every link) and its data; the index the hypertext window selects next (-1 none).

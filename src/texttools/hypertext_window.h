@@ -86,5 +86,9 @@ void HypertextWindowSetValues();
 // Puts text into the parameter field: mode 0 sets it, 1 appends, 2 replaces the field's selection (sets
 // it when the field is empty). False without the window.
 bool AddHypertextText(const char* text, SInt32 length, SInt16 mode);
+// The text becomes the parameter of a command-line link: the window is opened when it is closed, the
+// link's type set to a macro command (a beep instead when the text could not go in), and the save
+// button's title brought into line.
+void AddCommandLineLink(const char* text, SInt32 length);
 // The action of a field of the window when Return is pressed in it.
 void ExecuteHypertextWindowEditControl(SInt16 item);

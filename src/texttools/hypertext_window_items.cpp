@@ -309,6 +309,15 @@ void SetHypertextCurrentLinkType(SInt32 type) {
                                 SInt16(gHypertextCurrentLinkType));
 }
 
+void AddCommandLineLink(const char* text, SInt32 length) {
+    if (!RegisteredWindowPtr(kHypertextWindowReference)) OpenHypertextWindow();
+    if (AddHypertextText(text, length, 0))
+        SetHypertextCurrentLinkType(kHyperMacroCommand);
+    else
+        SysBeep(10);
+    ConsistifyHypertextSaveButton();
+}
+
 bool AddHypertextText(const char* text, SInt32 length, SInt16 mode) {
     if (!gHypertextDialog || !text || length < 0) return false;
     SInt32 start = 0, end = 0, total = 0;

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "platform/types.h"
+#include "session/tool_text_views.h"
 #include "textengine/text_engine_types.h"
 
-// Each is null (and its count 0) while there is no such text or its words are not counted yet.
+// Each is null (and its count 0) while there is no such text or its words are not counted yet. The help
+// window's text view (HelpWEHandle) is the session's: session/tool_text_views.h.
 extern Handle myHelpText;
-extern WEReference HelpWEHandle;
 extern Handle gHelpWordLineArray;
 extern SInt32 gTotalHelpWords;
 

@@ -234,6 +234,11 @@ void PerformSpellingCheck() {
     OpenSpellCheckWindow();
 }
 
+void MacroOpensSpellingCheck() {
+    if (myFindReplaceWindow) CloseFindReplaceWindow(0);
+    PerformSpellingCheck();
+}
+
 void OpenSpellCheckWindow() {
     OpenSpellCheckerPersonalFile();
     // Without a dictionary the program's own spelling list decides.

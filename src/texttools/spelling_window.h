@@ -11,6 +11,8 @@ struct MyDialogRec;
 
 // Selects the chosen language and opens the spelling form on the front text.
 void PerformSpellingCheck();
+// A macro's OpenWindow 32: the spelling form opened afresh, the find window closed first in either form.
+void MacroOpensSpellingCheck();
 // Opens the find and replace window in its spelling form (closing the find form) and checks from the first
 // word; an open spelling form is only brought forward. Without a dictionary the own spelling list decides,
 // and without that the user is told and nothing opens.

@@ -3,7 +3,7 @@
 #include "texttools/fuzzy_search.h"
 
 #include "foundation/error_dialog.h"
-#include "macros/macro_windows.h"
+#include "session/tool_text_views.h"
 #include "textengine/text_engine.h"
 #include "texttools/search_texts.h"
 

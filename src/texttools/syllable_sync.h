@@ -6,6 +6,7 @@
 #include "foundation/word_line_arrays.h"
 #include "platform/events.h"
 #include "platform/timers.h"
+#include "session/syllable_sync_state.h"
 
 #include <string>
 
@@ -105,16 +106,8 @@ struct SyllableCountdown {
 extern SyllableCountdown gSyllableCountdown;
 
 // ---- What the prompter and the scroll tick ask of the syllable timing ----
-// Colours the syllable-sync window gives the syllables, alternate words and alternate lines when it
-// colours the script.
-extern RGBColor gSylSylsColorValue;
-extern RGBColor gSylWordsColor1Value;
-extern RGBColor gSylWordsColor2Value;
-extern RGBColor gSylLinesColor1Value;
-extern RGBColor gSylLinesColor2Value;
-// Syllable times are being tapped, and the syllable whose tap is awaited.
-extern bool gRecordingTaps;
-extern SInt32 gSylWaitingForThisTap;
+// The colours given to the script and the tapping of times are the session's:
+// session/syllable_sync_state.h.
 // The syllable-timing window's items (null when closed) and the offset at which its recording stops (-1
 // none).
 extern MyDialogRec* gSylSyncDialog;

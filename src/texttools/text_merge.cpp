@@ -3,10 +3,10 @@
 // The shell keeps the document's own text aside while the merged copy shows.
 #include "texttools/text_merge.h"
 
+#include "foundation/date_parts.h"
 #include "foundation/program_strings.h"
 #include "foundation/pstring_helpers.h"
 #include "foundation/word_line_arrays.h"
-#include "macros/builtin_values.h"
 #include "macros/macro_dialog.h"
 #include "platform/clock.h"
 #include "platform/memory.h"
@@ -19,10 +19,10 @@
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
+#include "textengine/merge_style_codes.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/fuzzy_search.h"
-#include "texttools/merge_style_codes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,7 +68,7 @@ void GetSpecialText(SInt16 number, StringPtr result) {
     result[0] = 0;
     std::string value;
     char buffer[32];
-    const MacroDateParts now = DatePartsOfSeconds(CurrentDateTime());
+    const DateParts now = DatePartsOfSeconds(CurrentDateTime());
     switch (number) {
     case 1:
         std::snprintf(buffer, sizeof buffer, "%d/%d/%d", int(now.month), int(now.day), int(now.year));

@@ -4,6 +4,7 @@
 
 #include "platform/memory.h"
 #include "platform/types.h"
+#include "session/text_link_state.h"
 
 // Replaces every text-merge keyword in the prompter text (underlined when asked); true when anything was
 // replaced. ClearMergeTextRecord forgets the merges made.
@@ -20,9 +21,8 @@ void ClearMergeTextRecord();
 // Empties every merge entry's replace-with text, so that the next merge asks for all of them afresh, and
 // refreshes the merge window's list.
 void ClearTextMergeReplaceWith();
-extern bool gTextMergeUnderline;
-// The document's text merge data holds word-swap pairs (tag 'Swap') rather than merge entries.
-extern bool gFlagDoWordSwap;
+// Whether merged texts are underlined and whether the document's merge data holds word-swap pairs are
+// the session's: session/text_link_state.h.
 
 // ---- The text-merge list ----
 

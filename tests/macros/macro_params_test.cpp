@@ -2,7 +2,6 @@
 // and the tokens and typed values of a command line.
 #include "foundation/error_dialog.h"
 #include "macro_test_tables.h"
-#include "macros/builtin_values.h"
 #include "macros/command_lines.h"
 #include "macros/line_tokens.h"
 #include "macros/macro_params.h"
@@ -124,19 +123,6 @@ TEST(MacroParams, VariablesAreReadAndWrittenByTheirNumbers) {
     EXPECT_EQ(macro.declaredCharacters[2], 'A');
     SetParamStringPtr(kParamStringVariable, 20, reinterpret_cast<ConstStringPtr>("\x02hi"), &macro);
     EXPECT_STREQ(GetParamStringPtr(kParamStringVariable, 20, nullptr, &macro), "hi");
-}
-
-TEST(MacroParams, DatesBreakIntoTheirCalendarParts) {
-    // 2000-03-01 12:34:56, a Wednesday.
-    const UInt32 seconds = 3029529600u + 60u * 86400u + 12u * 3600u + 34u * 60u + 56u;
-    const MacroDateParts p = DatePartsOfSeconds(seconds);
-    EXPECT_EQ(p.year, 2000);
-    EXPECT_EQ(p.month, 3);
-    EXPECT_EQ(p.day, 1);
-    EXPECT_EQ(p.hour, 12);
-    EXPECT_EQ(p.minute, 34);
-    EXPECT_EQ(p.second, 56);
-    EXPECT_EQ(p.weekday, 4);
 }
 
 TEST(LineTokens, ALineSplitsIntoACommandAndUpToFourParameters) {

@@ -10,7 +10,7 @@
 #include "resource_names.h"
 #include "support/dialog_player.h"
 #include "support/temp_home.h"
-#include "texttools/merge_style_codes.h"
+#include "textengine/merge_style_codes.h"
 
 #include "prompter_fixture.h"
 

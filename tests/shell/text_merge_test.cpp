@@ -3,8 +3,8 @@
 // asked for.
 #include "program_fixture.h"
 
+#include "foundation/date_parts.h"
 #include "foundation/word_line_arrays.h"
-#include "macros/builtin_values.h"
 #include "platform/dialogs.h"
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
@@ -154,7 +154,7 @@ TEST_F(TextMerge, AnEmptyKeywordNeverCountsAsMerged) {
 TEST_F(TextMerge, SpecialCodesTakeTheirValuesOnlyAtTheirFirstPlace) {
     gTotalWords = 42;
     gFileName = "Talk.text";
-    const MacroDateParts today = DatePartsOfSeconds(kTestDateTime);
+    const DateParts today = DatePartsOfSeconds(kTestDateTime);
     const std::string date =
         std::to_string(today.month) + "/" + std::to_string(today.day) + "/" + std::to_string(today.year);
     const char* const weekdays[] = {"",          "Sunday",   "Monday", "Tuesday",

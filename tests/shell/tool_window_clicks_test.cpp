@@ -29,6 +29,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "session/playing_media_state.h"
+#include "session/tool_text_views.h"
 #include "shell/event_handlers.h"
 #include "shell/file_opening.h"
 #include "shell/input_dispatch.h"
@@ -66,6 +67,11 @@ constexpr Point kOutside{120, 150};
 void ResetToolWindowState() {
     ResetMacroGlobals();
     ResetTextToolsGlobals();
+    // The copy of the macro editor's text and its word data are the session's; each case starts without them.
+    for (Handle* text : {&myMacroEditorText, &gMacroEditWordLineArray})
+        if (*text) DisposeHandle(*text);
+    myMacroEditorText = gMacroEditWordLineArray = nullptr;
+    gTotalMacroEditWords = 0;
     ResetMediaGlobals();
     gInstructionsShowing = false;
     gCalls.clear();

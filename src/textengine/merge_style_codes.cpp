@@ -1,5 +1,5 @@
 // The style-code reader of merge texts: a small three-state scanner over the codes at the text's start.
-#include "texttools/merge_style_codes.h"
+#include "textengine/merge_style_codes.h"
 
 #include "foundation/keyword_dictionary.h"
 #include "foundation/number_text.h"

@@ -1,5 +1,5 @@
 // The colour of one screen pixel for the colour pickers, with the refusal reported.
-#include "texttools/screen_pixel_color.h"
+#include "foundation/screen_pixel_color.h"
 
 #include "foundation/error_dialog.h"
 #include "platform/screen_pixel.h"

@@ -1,7 +1,7 @@
 // A shape definition's outline drawn into a rectangle: down the left side, up the right, closed.
-#include "effects/shapes.h"
 #include "platform/drawing.h"
 #include "prefs/host_order.h"
+#include "prefs/shape_definitions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The style codes at the start of a merge text: what each sets, where the text proper begins, and where
 // the last code of a kind stands.
-#include "texttools/merge_style_codes.h"
+#include "textengine/merge_style_codes.h"
 
 #include "foundation/keyword_dictionary.h"
 #include "foundation/program_colors.h"

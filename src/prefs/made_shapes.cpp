@@ -1,8 +1,8 @@
 // Making a shape for a rectangle: each pixel row gets the span between the two outlines and the row of the
 // unshaped picture it shows, chosen so that narrow rows move through the picture faster.
-#include "effects/shapes.h"
 #include "platform/memory.h"
 #include "prefs/host_order.h"
+#include "prefs/shape_definitions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,12 +139,4 @@ Handle MakeShapeFromSpec(const UInt8* shapeSpec, const Rect* rect) {
                 kMadeSecondRowAt);
     FillSourceRows(block, height);
     return made;
-}
-
-void CheckShapeInfoSize(const Rect* rect) {
-    if (!specialshapeinfo || !rect) return;
-    const SInt32 height = SInt32(rect->bottom) - rect->top;
-    if (ShapeEntryCount(reinterpret_cast<const UInt8*>(*specialshapeinfo)) == height) return;
-    DisposeHandle(specialshapeinfo);
-    specialshapeinfo = MakeShapeFromSpec(gRecentShape, rect);
 }

@@ -1,7 +1,9 @@
 // Making a shape for a rectangle: spans from the two outlines, and the rows of the picture they show.
 #include "effects/shape_blocks.h"
-#include "effects/shapes.h"
 #include "platform/memory.h"
+#include "prefs/shape_definitions.h"
+#include "session/effect_state.h"
+#include "session/scroll_shape.h"
 
 #include <gtest/gtest.h>
 

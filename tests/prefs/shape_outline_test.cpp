@@ -1,6 +1,6 @@
 // A shape's outline drawn into a rectangle: down the left side, up the right, closed across the top.
 #include "effects/shape_blocks.h"
-#include "effects/shapes.h"
+#include "prefs/shape_definitions.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Shape definitions as blocks: the default triangle, new blocks, and stored blocks checked and brought
 // into host order (they may come from a machine of either byte order, or from anywhere at all).
-#include "effects/shapes.h"
+#include "prefs/shape_definitions.h"
 #include "platform/bytes.h"
 #include "platform/memory.h"
 #include "prefs/host_order.h"
