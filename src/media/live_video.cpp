@@ -5,11 +5,11 @@
 #include "foundation/error_dialog.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/rect_rotation.h"
+#include "foundation/world_making.h"
 #include "media/live_capture.h"
 #include "media/live_video_state.h"
 #include "platform/clock.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/offscreen_worlds.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 

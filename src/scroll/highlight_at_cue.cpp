@@ -12,6 +12,7 @@
 #include "scroll/pacing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 

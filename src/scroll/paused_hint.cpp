@@ -7,6 +7,7 @@
 
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
+#include "foundation/world_making.h"
 #include "media/scroll_export.h"
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
@@ -18,6 +19,7 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 
 #include <algorithm>

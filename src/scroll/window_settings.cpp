@@ -4,8 +4,8 @@
 #include "media/scroll_export.h"
 #include "platform/geometry.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
 #include "scroll/prompter_window.h"
+#include "session/prompter_background.h"
 
 namespace {
 

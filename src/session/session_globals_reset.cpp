@@ -6,11 +6,15 @@
 #include "session/commands.h"
 #include "session/kept_side_resources.h"
 #include "session/macro_state.h"
+#include "session/mark_drag.h"
 #include "session/menu_slots.h"
+#include "session/overlay_room.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"
+#include "session/tool_window_opening_state.h"
+#include "session/undo_inhibit.h"
 
 #include <string>
 #include <vector>

@@ -32,6 +32,7 @@
 #include "session/commands.h"
 #include "session/key_table.h"
 #include "session/macro_state.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"
 #include "shell/edit_commands.h"

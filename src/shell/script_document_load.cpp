@@ -38,6 +38,7 @@
 #include "texttools/hypertext.h"
 #include "texttools/text_merge.h"
 
+#include "session/prompter_calls.h"
 #include "shell/shell_side.h"
 
 #include <algorithm>

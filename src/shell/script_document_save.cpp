@@ -33,6 +33,7 @@
 #include "texttools/hypertext.h"
 #include "texttools/text_merge.h"
 
+#include "session/edit_warning.h"
 #include "shell/shell_side.h"
 
 #include <cstring>

@@ -9,7 +9,6 @@
 #include "foundation/text_counting.h"
 #include "macros/macro_windows.h"
 #include "platform/memory.h"
-#include "scroll/script_measures.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"

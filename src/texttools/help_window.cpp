@@ -26,7 +26,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/host_order.h"
 #include "resource_names.h"
-#include "scroll/background_picture.h"
+#include "session/prompter_calls.h"
 #include "session/script_styles.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"

@@ -10,12 +10,13 @@
 #include "platform/media_players.h"
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
-#include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
 #include "session/session_globals.h"
 
+#include "foundation/world_making.h"
 #include "platform/idle_tasks.h"
+#include "prefs/background_kinds.h"
+#include "session/prompter_background.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "shell/mode_switching.h"
 #include "shell/program_fixture.h"

@@ -153,6 +153,7 @@
 #include "scroll/undo_info_state.h"
 #include "session/commands.h"
 #include "session/macro_state.h"
+#include "session/mark_drag.h"
 #include "session/menu_slots.h"
 #include "session/session_globals.h"
 #include "session/session_globals_reset.h"

@@ -16,6 +16,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
+#include "session/prompter_state.h"
 #include "session/shell_calls.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
