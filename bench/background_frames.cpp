@@ -12,6 +12,7 @@
 #include "platform/resources.h"
 #include "prefs/prefs_fields.h"
 #include "session/prompter_background.h"
+#include "session/prompter_state.h"
 
 #include <benchmark/benchmark.h>
 

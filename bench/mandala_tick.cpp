@@ -9,6 +9,7 @@
 #include "platform/drawing.h"
 #include "platform/resources.h"
 #include "session/prompter_background.h"
+#include "session/prompter_state.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,6 +5,7 @@
 #include "foundation/small_math.h"
 #include "platform/memory.h"
 #include "session/prompter_background.h"
+#include "session/prompter_state.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>

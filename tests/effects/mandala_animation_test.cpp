@@ -5,6 +5,7 @@
 #include "effects/mandalas.h"
 #include "prefs/prefs_fields.h"
 #include "session/prompter_background.h"
+#include "session/prompter_state.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "foundation/small_math.h"
 #include "prefs/prefs_fields.h"
 #include "session/prompter_background.h"
+#include "session/prompter_state.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>

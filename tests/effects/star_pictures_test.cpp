@@ -13,6 +13,7 @@
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
 #include "session/prompter_background.h"
+#include "session/prompter_state.h"
 #include "support/port_pixels.h"
 #include "support/temp_dir.h"
 
