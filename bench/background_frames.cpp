@@ -11,8 +11,8 @@
 #include "platform/drawing.h"
 #include "platform/resources.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
-#include "scroll/offscreen_worlds.h"
+#include "session/prompter_background.h"
+#include "session/prompter_state.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,14 @@
 // The prompter's background on a full redraw while scrolling, at full-screen size: the picture made
 // upright to the output in gAnotherOffscreen and copied into the composite world. Kept pixels make a
 // redraw a copy; the first draw of a picture also decodes it.
-#include "scroll/background_picture.h"
 #include "platform/drawing.h"
 #include "platform/memory.h"
+#include "prefs/background_kinds.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
+#include "session/prompter_background.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,6 @@
 // beside a plain frame copy. A tick allocates nothing: allocs_per_tick must read 0.
 #include "prefs/prefs_fields.h"
 #include "scroll/bouncing_ball.h"
-#include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "shell/mode_switching.h"

@@ -10,12 +10,12 @@
 
 #include "media/scroll_export.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "shell/desktop_events.h"
 #include "shell/mode_switching.h"
 
+#include "foundation/world_making.h"
 #include "platform/drawing.h"
 #include "platform/movie_writer.h"
 

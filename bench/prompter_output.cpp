@@ -7,6 +7,7 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 
 #include <benchmark/benchmark.h>

@@ -23,7 +23,6 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "scroll/background_picture.h"
 #include "scroll/even_steps.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/pacing.h"
@@ -43,6 +42,7 @@
 
 #include "foundation/offscreen_copy.h"
 #include "platform/drawing.h"
+#include "session/prompter_calls.h"
 #include "support/program_start.h"
 #include "support/sample_script.h"
 

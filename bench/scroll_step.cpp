@@ -10,6 +10,7 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 

@@ -18,8 +18,6 @@
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/offscreen_worlds.h"
-#include "scroll/prompter_drawing.h"
 #include "session/commands.h"
 #include "session/macro_state.h"
 #include "session/prompter_calls.h"

@@ -10,7 +10,7 @@
 #include "ebook/palette_refreshers.h"
 #include "foundation/keyword_dictionary.h"
 #include "foundation/rect_fitting.h"
-#include "scroll/text_format_dialogs.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 
 #include <algorithm>

@@ -2,10 +2,11 @@
 // choice into a value and checking the item that shows the value.
 #include "ebook/format_palette.h"
 
+#include "foundation/size_menu_items.h"
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
 #include "resource_names.h"
-#include "scroll/text_format_dialogs.h"
+#include "session/prompter_calls.h"
 
 #include <algorithm>
 #include <cctype>

@@ -26,7 +26,6 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/background_picture.h"
 #include "session/commands.h"
 #include "session/macro_state.h"
 #include "session/playing_media_opening.h"

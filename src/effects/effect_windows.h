@@ -31,7 +31,7 @@ void MandalaArrowAction(SInt16 item, SInt16 phase);
 // The overlay and mandala editors, opened from the Windows menu.
 void OpenOverlayWindow();
 void OpenSpirographWindow();
-// The editors' own steps in their opening and closing (scroll/tool_window_opening.h).
+// The editors' own steps in their opening and closing (session/tool_window_opening.h).
 Rect OverlayWindowPlace(WindowPtr window);
 bool SetUpOverlayWindow(WindowPtr window);
 void OverlayWindowShown(WindowPtr window);

@@ -11,13 +11,15 @@
 #include "foundation/rect_fitting.h"
 #include "foundation/rect_rotation.h"
 #include "foundation/small_math.h"
+#include "foundation/world_making.h"
 #include "platform/drawing.h"
 #include "platform/file_io.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/offscreen_worlds.h"
+#include "session/prompter_background.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 
 #include <algorithm>

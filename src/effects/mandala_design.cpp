@@ -7,7 +7,7 @@
 #include "effects/mandala_geometry.h"
 #include "effects/mandalas.h"
 #include "platform/events.h"
-#include "scroll/window_dialogs.h"
+#include "session/edit_warning.h"
 #include "session/session_globals.h"
 
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
-#include "scroll/rubber_band.h"
+#include "session/mark_drag.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"

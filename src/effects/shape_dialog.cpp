@@ -9,6 +9,7 @@
 #include "foundation/event_state.h"
 #include "foundation/program_strings.h"
 #include "foundation/three_d_items.h"
+#include "foundation/unused_ids.h"
 #include "foundation/window_references.h"
 #include "platform/events.h"
 #include "platform/memory.h"
@@ -18,8 +19,7 @@
 #include "prefs/host_order.h"
 #include "prefs/prefs_file.h"
 #include "resource_names.h"
-#include "scroll/style_code_dialog.h"
-#include "scroll/window_dialogs.h"
+#include "session/prompter_calls.h"
 
 #include <algorithm>
 #include <cmath>

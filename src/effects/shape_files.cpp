@@ -15,7 +15,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/style_code_dialog.h"
+#include "session/prompter_calls.h"
 
 #include <cstring>
 #include <string>

@@ -13,7 +13,8 @@
 #include "foundation/small_math.h"
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/offscreen_worlds.h"
+#include "session/prompter_background.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "effects/overlays.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "scroll/edit_window.h"
-#include "scroll/overlay_insertions.h"
+#include "session/overlay_room.h"
 #include "session/prompter_state.h"
+#include "textengine/overlay_insertions.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The syllable array: one record per syllable of a text with the time at which it is spoken, read and
-// edited through accessors (scroll/syllable_edits.h splits, joins and repairs it).
+// edited through accessors (session/syllable_edits.h splits, joins and repairs it).
 #pragma once
 
 #include "foundation/word_line_arrays.h"

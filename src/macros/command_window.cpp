@@ -34,11 +34,11 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/tool_window_opening.h"
 #include "session/commands.h"
 #include "session/key_table.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_opening.h"
 #include "texttools/hypertext_window.h"
 
 #include <algorithm>

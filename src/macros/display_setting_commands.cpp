@@ -15,7 +15,6 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/display_modes.h"
-#include "scroll/offscreen_worlds.h"
 #include "scroll/window_settings.h"
 #include "session/mode_settings.h"
 #include "session/prompter_calls.h"

@@ -13,10 +13,10 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/text_format_dialogs.h"
 #include "session/commands.h"
 #include "session/macro_state.h"
 #include "session/menu_slots.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

@@ -4,7 +4,7 @@
 #include "macros/macro_editor.h"
 #include "macros/macro_windows.h"
 #include "platform/windows.h"
-#include "scroll/text_view_scrolling.h"
+#include "session/text_view_scrolling.h"
 
 namespace {
 

@@ -22,12 +22,12 @@
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "resource_names.h"
-#include "scroll/tool_window_opening.h"
 #include "session/macro_state.h"
 #include "session/menu_slots.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_opening.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -64,18 +64,18 @@ void UpdateKeyEquivWindow();
 
 // ---- What the menus open and ask of the macros ----
 void OpenCommandWindow();
-// The command window's own steps in its opening and closing (scroll/tool_window_opening.h).
+// The command window's own steps in its opening and closing (session/tool_window_opening.h).
 Rect DefaultCommandPlace(WindowPtr window);
 bool SetUpCommandWindow(WindowPtr window);
 void CommandWindowShown(WindowPtr window);
 void TearDownCommandWindow();
-// The macro monitor's own steps in its opening and closing (scroll/tool_window_opening.h).
+// The macro monitor's own steps in its opening and closing (session/tool_window_opening.h).
 Rect DefaultMacroMonitorPlace(WindowPtr window);
 bool SetUpMacroMonitorWindow(WindowPtr window);
 void MacroMonitorWindowShown(WindowPtr window);
 void TearDownMacroMonitorWindow();
 void OpenKeyEquivWindow();
-// The key equivalents window's own steps in its opening (scroll/tool_window_opening.h).
+// The key equivalents window's own steps in its opening (session/tool_window_opening.h).
 Rect DefaultKeyEquivPlace(WindowPtr window);
 bool SetUpKeyEquivWindow(WindowPtr window);
 // The Macro menu and the macro files menu (with option: edit rather than run); DoCommand's status.

@@ -7,7 +7,6 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/pacing.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"

@@ -8,7 +8,6 @@
 #include "macros/prompter_menu_commands.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "scroll/text_format_dialogs.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"

@@ -11,9 +11,10 @@
 #include "platform/idle_tasks.h"
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/offscreen_worlds.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
+#include "session/prompter_background.h"
+#include "session/prompter_calls.h"
 #include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 

@@ -20,12 +20,12 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/tool_window_opening.h"
 #include "session/playing_media_state.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_opening.h"
 
 #include <algorithm>
 #include <cmath>

@@ -41,12 +41,12 @@ void PutMediaQueueInList();
 
 // ---- What the menus open and ask of the media ----
 void OpenRecordWindow();
-// The record window's own steps in its opening and closing (scroll/tool_window_opening.h).
+// The record window's own steps in its opening and closing (session/tool_window_opening.h).
 Rect DefaultRecordPlace(WindowPtr window);
 bool SetUpRecordWindow(WindowPtr window);
 void TearDownRecordWindow();
 void OpenMediaQueueWindow();
-// The media queue window's own steps in its opening and closing (scroll/tool_window_opening.h).
+// The media queue window's own steps in its opening and closing (session/tool_window_opening.h).
 Rect DefaultMediaQueuePlace(WindowPtr window);
 bool SetUpMediaQueueWindow(WindowPtr window);
 void TearDownMediaQueueWindow();

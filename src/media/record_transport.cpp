@@ -18,7 +18,6 @@
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "resource_names.h"
-#include "scroll/style_code_dialog.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"

@@ -28,9 +28,9 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/info_strip.h"
-#include "scroll/tool_window_opening.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_opening.h"
 
 #include <algorithm>
 #include <string>

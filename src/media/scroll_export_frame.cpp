@@ -8,10 +8,9 @@
 
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
+#include "foundation/world_making.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
 #include "scroll/info_strip.h"
-#include "scroll/offscreen_worlds.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 

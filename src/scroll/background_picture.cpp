@@ -5,18 +5,23 @@
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/rect_rotation.h"
+#include "foundation/world_making.h"
 #include "media/live_capture.h"
 #include "media/playing_media.h"
 #include "platform/memory.h"
+#include "prefs/background_kinds.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/drawing_scratch.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_compose.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "session/live_capture_state.h"
 #include "session/playing_media_state.h"
+#include "session/prompter_background.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 
 namespace {
@@ -175,7 +180,7 @@ void DrawScrolled(SInt16 kind, CGrafPtr port, SInt16 dh, SInt16 dv) {
 
 } // namespace
 
-void DrawScrollPicture(SInt16 dh, SInt16 dv) {
+void PrompterSide::DrawScrollPicture(SInt16 dh, SInt16 dv) {
     CGrafPtr port;
     GDHandle device;
     GetGWorld(&port, &device);
@@ -218,7 +223,7 @@ void ForgetMatrixOwner() {
     gMatrixOwner = {};
 }
 
-void DisposeScrollPicture() {
+void PrompterSide::DisposeScrollPicture() {
     if (gThePicture) DisposeHandle(gThePicture);
     gThePicture = nullptr;
     DisposeWorld(&gDecodedPicture.world);

@@ -5,6 +5,7 @@
 #include "foundation/media_movies.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
+#include "prefs/background_kinds.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "session/live_capture_state.h"
@@ -12,20 +13,6 @@
 
 #include <set>
 #include <string>
-
-// The background picture, null when none.
-extern PicHandle gThePicture;
-
-// The background kinds (preference 668).
-enum : SInt16 {
-    kPictureKindNone = 0,
-    kPictureKindFile = 1,
-    kPictureKindFalling = 2,
-    kPictureKindMovie = 3,
-    kPictureKindStars = 4,
-    kPictureKindLiveVideo = 5,
-    kPictureKindMandala = 6,
-};
 
 // The picture positions (preference 672).
 enum : SInt16 {
@@ -41,25 +28,14 @@ enum : SInt16 {
     kPicturePlaced = 8,
 };
 
-// Draws the background into the current port, offset by h, v while scrolling.
-void DrawScrollPicture(SInt16 h, SInt16 v);
-
 // The animated background's own world when the output shows it just as it is drawn (upright, neither
 // mirrored nor flipped, no overlays, at the picture's size): the background world would only be a copy of
 // it, so it is shown from there. Null otherwise.
 GWorldPtr BackgroundShownAsDrawn();
 
-// Frees the picture and the pixels kept of it; the next draw loads the picture again.
-void DisposeScrollPicture();
 // gMatrixPort is gone: no kind owns a world any more.
 void ForgetMatrixOwner();
 
-// Reads folder + name (Mac Roman, the folder ending in '/') as a picture, turned (rotation 1 or 2) and
-// flipped as asked. When the file is not there, alternate + name is tried (and *foundInAlternate set),
-// then the program's picture search. Null for an empty name, a missing file or one that cannot be read;
-// an unreadable file is reported once per name.
-PicHandle GetThePicture(ConstStr255Param name, ConstStr255Param folder, ConstStr255Param alternate,
-                        Boolean* foundInAlternate, SInt16 rotation, SInt16 flipH, SInt16 flipV);
 // The picture for the background kind: the movie's poster, an animated background's still, or the
 // picture file the preferences name. Null when there is none.
 PicHandle GetBackgroundPictureForKind(SInt16 kind);
@@ -75,10 +51,6 @@ bool GotMedia(SInt16 kind, PicHandle picture, Movie movie, VideoChannel channel)
 // drawn: the whole frame); returns the position to store back (a random place, 7, becomes 8 once made).
 SInt16 GetPictureRect(bool fill, bool keepProportions, SInt16 position, SInt16 kind, const Rect* saved,
                       const Rect* frame, Rect* out, PicHandle picture, Movie movie, VideoChannel channel);
-
-// A background kind chosen with no picture rectangle drawn: the rectangle becomes the prompter's whole
-// area while scrolling, so that the background covers it.
-void FillEmptyPictureRect(PrefsRecord& prefs);
 
 // Plain copies between a world and a window: the window's port is left current.
 void CopyOffscreenToWindow(GWorldPtr world, WindowPtr window, const Rect* from, const Rect* to);

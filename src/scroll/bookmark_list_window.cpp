@@ -21,9 +21,9 @@
 #include "scroll/cue_marker.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
-#include "scroll/tool_window_opening.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_opening.h"
 
 #include <algorithm>
 

@@ -25,7 +25,7 @@ extern SInt16 gBookmarkPageScrollSize; // rows per page step
 extern SInt16 gBookmarkOpacity;        // percent
 
 void OpenBookmarkWindow();
-// The bookmark list's own steps in its opening and closing (scroll/tool_window_opening.h).
+// The bookmark list's own steps in its opening and closing (session/tool_window_opening.h).
 Rect DefaultBookmarkPlace(WindowPtr window);
 bool SetUpBookmarkWindow(WindowPtr window);
 void TearDownBookmarkWindow();

@@ -17,7 +17,6 @@
 #include "scroll/ball_frame.h"
 #include "scroll/bouncing_ball.h"
 #include "scroll/bouncing_ball_state.h"
-#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_side.h"
 #include "session/playing_media_state.h"
 #include "session/prompter_calls.h"

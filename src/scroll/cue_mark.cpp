@@ -2,10 +2,10 @@
 // the output is, and copied to its spot in the cue column, over the background while scrolling.
 #include "foundation/rect_fitting.h"
 #include "scroll/cue_marker.h"
-#include "scroll/offscreen_worlds.h"
 
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_rotation.h"
+#include "foundation/world_making.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/cue_worlds.h"

@@ -18,6 +18,7 @@
 #include "session/mode_settings.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/text_scroll_bars.h"
 #include "textengine/text_engine.h"
 
 namespace {

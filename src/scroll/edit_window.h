@@ -9,6 +9,7 @@
 #include "scroll/text_window.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
+#include "session/text_scroll_bars.h"
 #include "textengine/text_engine_types.h"
 
 // The two windows' state: text rect, heights, position, scroll bar and added returns.
@@ -18,8 +19,6 @@ extern const TextWindowKind kEditKind;
 extern const TextWindowKind kMonitorKind;
 extern TextWindow gEditView;
 extern TextWindow gScrollMonitorView;
-// Characters the prompter holds to make room for overlay pictures; the overlay code keeps the list.
-extern std::vector<OverlayInsertion> gAAAAddedForOverlays;
 
 // Opening, closing and redrawing the edit window.
 void OpenTextEditWindow();

@@ -6,7 +6,6 @@
 #include "session/prompter_state.h"
 
 #include "foundation/word_line_arrays.h"
-#include "scroll/pacing.h"
 #include "scroll/prompter_side.h"
 #include "session/prompter_calls.h"
 #include "textengine/text_engine.h"

@@ -3,20 +3,13 @@
 #pragma once
 
 #include "platform/types.h"
+#include "textengine/overlay_insertions.h"
 
 #include <span>
 #include <vector>
 
 // Offsets, in the view's text, of the carriage returns the view holds and the script does not; ascending.
 using FakeReturnList = std::vector<SInt32>;
-
-// Characters the prompter's text holds and the script does not (room made for an overlay picture): where
-// they went in, how many, and where they stood in the monitor's text as it was filled.
-struct OverlayInsertion {
-    SInt32 offset = 0;
-    SInt32 count = 0;
-    SInt32 working = 0;
-};
 
 // The script offset of a view offset: the view offset less the added returns that stand before it. A
 // caret just before an added return is at the end of the script's line there.

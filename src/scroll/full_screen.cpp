@@ -13,6 +13,7 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/window_settings.h"
+#include "session/prompter_calls.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/playing_media_state.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 

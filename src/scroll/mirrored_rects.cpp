@@ -4,8 +4,10 @@
 
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_drawing.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 
 namespace {
@@ -41,7 +43,7 @@ Rect MirrorRectInSize(const Rect& r, SInt16 width, SInt16 height, bool mirror, b
     return out;
 }
 
-void FlipScreenRects(SInt16 on) {
+void PrompterSide::FlipScreenRects(SInt16 on) {
     if (!on) {
         if (!isflipped) return;
         SetPref(gThePreferences, kPrefTextBoxRect, gOwnTextBoxRect);
@@ -56,7 +58,7 @@ void FlipScreenRects(SInt16 on) {
     // reach the stored preferences when scrolling ends.
     if (isflipped) return;
     Rect scrolling{};
-    GetWindowRectIfScrolling(&scrolling);
+    ::GetWindowRectIfScrolling(&scrolling);
     const SInt16 width = RectWidth(scrolling);
     const SInt16 height = SInt16(RectHeight(scrolling) + (InfoStripShown() ? kInfoStrip : 0));
     gOwnTextBoxRect = GetPref(gThePreferences, kPrefTextBoxRect);

@@ -8,14 +8,16 @@
 #include "platform/drawing.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "scroll/background_picture.h"
 #include "scroll/cue_marker.h"
 #include "scroll/offscreen_worlds.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tab_ruler.h"
 #include "scroll/tab_stops.h"
 #include "session/effect_state.h"
+#include "session/mark_drag.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "texttools/color_chart.h"
@@ -221,7 +223,7 @@ void ShiftUnits(bool final, const Rect* rectangle) {
     SetPort(saved);
 }
 
-void BeginMovingMark(UInt16 what, const Rect& rectangle, Point start, const Rect& limit) {
+void PrompterSide::BeginMovingMark(UInt16 what, const Rect& rectangle, Point start, const Rect& limit) {
     if (!myScrollWindow) return;
     gWhatsShifting = what;
     gShiftingRect = rectangle;
@@ -241,7 +243,7 @@ void BeginPrompterRubberBand(const Rect& limit, SInt16 makes) {
     BandStep(true, geeMouseDownPosition);
 }
 
-bool FollowPrompterDrag() {
+bool PrompterSide::FollowPrompterDrag() {
     if (!myScrollWindow || (!HeyImMovingAUnit && !HeyImDraggingARect)) return false;
     const WindowReference saved = GetPortReference();
     GetWindowRefandSetPort(myScrollWindow);

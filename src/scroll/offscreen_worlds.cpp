@@ -6,14 +6,18 @@
 #include "foundation/offscreen_copy.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/rect_rotation.h"
+#include "foundation/world_making.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/drawing_scratch.h"
 #include "scroll/prompter_compose.h"
 #include "scroll/prompter_drawing.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/prompter_background.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
@@ -124,7 +128,7 @@ void CheckOffscreenSizes(const Rect* textRect, const Rect* pictureRect) {
     SetPort(saved);
 }
 
-void DestroyOffscreenWindows() {
+void PrompterSide::DestroyOffscreenWindows() {
     GrafPtr current;
     GetPort(&current);
     const bool portGoes = current && (current == gAnotherOffscreen || current == gOffscreenBlankWindow ||
@@ -139,7 +143,7 @@ void DestroyOffscreenWindows() {
     if (ScrollWEHandle && myScrollWindowAlias) SetScrollPort(myScrollWindowAlias, ScrollWEHandle);
 }
 
-void DestroyTheMatrix() {
+void PrompterSide::DestroyTheMatrix() {
     finishmatrix();
     finishstars();
     finishSpirograph();
@@ -189,7 +193,7 @@ ScrollWindowFrameClipping::~ScrollWindowFrameClipping() {
     if (savedClip_) SetClip(savedClip_);
 }
 
-void CopyOffscreenRectToScrollWindow(const Rect& part) {
+void PrompterSide::CopyOffscreenRectToScrollWindow(const Rect& part) {
     if (!gOffscreenExtraWindow || !myScrollWindow) return;
     SetPort(GetWindowPort(myScrollWindow));
     const ScrollWindowFrameClipping clipping;
@@ -203,20 +207,4 @@ void CopyPictureToScrollWindow(GWorldPtr world, WindowPtr window, const Rect* so
     SetPort(GetWindowPort(window));
     CopyWorldOntoPort(world, GetWindowPort(window), *source, *dest);
     SetPort(saved);
-}
-
-SInt16 WorldDepth() {
-    return gMyBitWidth > 0 ? gMyBitWidth : 32;
-}
-
-GWorldPtr NewWorld(const Rect& bounds) {
-    if (EmptyRect(&bounds)) return nullptr;
-    GWorldPtr world = nullptr;
-    if (NewGWorld(&world, WorldDepth(), &bounds, nullptr, nullptr, 0) != noErr) return nullptr;
-    return world;
-}
-
-void DisposeWorld(GWorldPtr* world) {
-    if (*world) DisposeGWorld(*world);
-    *world = nullptr;
 }

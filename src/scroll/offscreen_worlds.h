@@ -5,30 +5,20 @@
 #include "platform/drawing.h"
 #include "platform/windows.h"
 
-// The plain background world (used when no background picture is set) and the animated background's.
+// The plain background world (used when no background picture is set); the animated background's is in
+// session/prompter_background.h.
 extern GWorldPtr gAnotherOffscreen;
-extern GWorldPtr gMatrixPort;
 // The region made with the worlds.
 extern RgnHandle gUpdateRgn;
 // The layout rectangles are mirrored; their own values are kept in the saved copies.
 extern bool isflipped;
-
-// The prompter's world depth (32 unless set), a world of that depth over the rectangle (null when empty
-// or out of memory), and disposing one with its pointer cleared.
-SInt16 WorldDepth();
-GWorldPtr NewWorld(const Rect& bounds);
-void DisposeWorld(GWorldPtr* world);
 
 void CreateOffscreenWindows();
 // The plain background world over the text rectangle, made when missing and erased with the back colour.
 void PreparePlainBackgroundWorld();
 void MakeBlankWindow(const Rect* rect);
 void CheckOffscreenSizes(const Rect* textRect, const Rect* pictureRect);
-void DestroyOffscreenWindows();
-void DestroyTheMatrix();
 void CopyOffscreenToScrollWindow();
-// The same for one part of the composite world (its overlays are not drawn again).
-void CopyOffscreenRectToScrollWindow(const Rect& part);
 // The part of the prompter window that shows the composed frame: the content less the bar's strip and the
 // information strip.
 Rect ScrollWindowFrameClip();
@@ -52,7 +42,6 @@ extern Rect gOwnPictureBoxRect;
 extern Rect gOwnPictureRect;
 extern Rect gOwnInfoRect;
 extern Rect gOwnCueRect;
-void FlipScreenRects(SInt16 on);
 void FlipThisRect(Rect* rect);
 // Stores a layout rectangle as the prompter shows it now (the text box, the background picture's frame,
 // the cue marker), and while the output is mirrored also as its own, unmirrored, value, which is the one

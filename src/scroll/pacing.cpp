@@ -8,11 +8,13 @@
 #include "prefs/prefs_record.h"
 #include "scroll/pacing_internal.h"
 #include "scroll/prompter_drawing.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/script_from_prompter.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
@@ -83,7 +85,7 @@ void ResetPacingCaches() {
     ResetSynchronizedDistance();
 }
 
-void CalculateScrollDistance() {
+void PrompterSide::CalculateScrollDistance() {
     // A long script just put in the prompter is measured when its lines are laid out, and its distance
     // worked out again then: its first screen does not wait for the counts, unless it scrolls already. A
     // script being typed into standing is measured once the typing pauses (the timer's recount, in shares),

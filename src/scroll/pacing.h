@@ -16,8 +16,8 @@ extern UInt8 gInhibitScroll;
 // The speed kept while scrolling starts paused, and the ramp step per tick (0 without ramping).
 extern SInt32 gSaveScrollAmount;
 extern SInt16 gScrollDif;
-// Owed pixels (negative forward) and ticks until the next scroll step; the timer keeps both.
-extern double gScrollThis;
+// Ticks until the next scroll step; the timer keeps it with the pixels owed (gScrollThis,
+// session/prompter_state.h).
 extern SInt32 gTimer;
 
 // The pacing modes, preference kPrefPacingMode.
@@ -40,8 +40,8 @@ inline double FiniteOrZero(double distance) {
     return std::isfinite(distance) ? distance : 0.0;
 }
 
-// Works out gScrollDistance and gAverageScrollDistance again from the pacing mode and its rate.
-void CalculateScrollDistance();
+// Working out gScrollDistance and gAverageScrollDistance again from the pacing mode and its rate is a call
+// of session/prompter_calls.h (CalculateScrollDistance).
 // Pixels per tick that carry the cue line past the cue at the set rate (modes 1, 3, 4) or reach the
 // synchronised target (mode 5). callMode 2 may answer the cached result for the same cue character,
 // 1 recomputes and caches, 3 recomputes without caching. Other modes answer gScrollDistance.

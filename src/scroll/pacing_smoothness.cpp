@@ -9,6 +9,7 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
+#include "session/prompter_state.h"
 #include "textengine/text_engine.h"
 
 #include <cmath>

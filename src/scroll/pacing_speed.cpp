@@ -9,6 +9,7 @@
 #include "scroll/even_steps.h"
 #include "scroll/prompter_side.h"
 #include "scroll/scroll_engine.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/text_link_state.h"
 

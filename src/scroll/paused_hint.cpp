@@ -7,6 +7,7 @@
 
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
+#include "foundation/world_making.h"
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
@@ -17,6 +18,7 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "session/prompter_calls.h"
 #include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 

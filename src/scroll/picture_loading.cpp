@@ -11,11 +11,14 @@
 #include "platform/folders.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "prefs/background_kinds.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
-#include "scroll/offscreen_worlds.h"
+#include "scroll/prompter_side.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
+#include "session/prompter_background.h"
+#include "session/prompter_calls.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -58,8 +61,9 @@ PicHandle RecordPicture(GWorldPtr world) {
 
 } // namespace
 
-PicHandle GetThePicture(ConstStr255Param name, ConstStr255Param folder, ConstStr255Param alternate,
-                        Boolean* foundInAlternate, SInt16 rotation, SInt16 flipH, SInt16 flipV) {
+PicHandle PrompterSide::GetThePicture(ConstStr255Param name, ConstStr255Param folder,
+                                      ConstStr255Param alternate, Boolean* foundInAlternate, SInt16 rotation,
+                                      SInt16 flipH, SInt16 flipV) {
     if (foundInAlternate) *foundInAlternate = false;
     if (!name || name[0] == 0) return nullptr;
     const std::string macName(PStringView(name));

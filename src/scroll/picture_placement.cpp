@@ -7,13 +7,16 @@
 #include "foundation/small_math.h"
 #include "media/live_capture.h"
 #include "media/playing_media.h"
+#include "prefs/background_kinds.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "session/live_capture_state.h"
 #include "session/playing_media_state.h"
+#include "session/prompter_calls.h"
 
 #include <algorithm>
 
@@ -148,10 +151,10 @@ SInt16 GetPictureRect(bool fill, bool keepProportions, SInt16 position, SInt16 k
     return result;
 }
 
-void FillEmptyPictureRect(PrefsRecord& prefs) {
+void PrompterSide::FillEmptyPictureRect(PrefsRecord& prefs) {
     Rect picture = GetPref(prefs, kPrefPictureRect);
     if (GetPref(prefs, kPrefBackgroundKind) == kPictureKindNone || !EmptyRect(&picture)) return;
-    GetWindowRectIfScrolling(&picture);
+    ::GetWindowRectIfScrolling(&picture);
     // That is the upright prompter's rectangle, turned from the window's when the output is turned; the
     // picture's rectangle lies in the window as it stands, so it is turned back.
     picture = RotateRect(nullptr, picture, GetPref(gThePreferences, kPrefRotation), 1);

@@ -17,6 +17,7 @@
 #include "scroll/screen_changes.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tab_ruler.h"
+#include "session/prompter_calls.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
 

@@ -9,12 +9,14 @@
 #include "foundation/rect_rotation.h"
 #include "media/playing_media.h"
 #include "platform/memory.h"
+#include "prefs/background_kinds.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bouncing_ball.h"
 #include "scroll/drawing_scratch.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/paused_hint.h"
 #include "scroll/prompter_compose.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
@@ -23,6 +25,8 @@
 #include "scroll/text_layer_copy.h"
 #include "session/live_capture_state.h"
 #include "session/playing_media_state.h"
+#include "session/prompter_background.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
@@ -111,7 +115,7 @@ Rect TabRulerRect() {
 
 } // namespace
 
-void UpdateScrollWindow() {
+void PrompterSide::UpdateScrollWindow() {
     if (!myScrollWindow) return;
     GrafPtr saved;
     GetPort(&saved);

@@ -14,6 +14,7 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/window_settings.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 
 void PrompterSide::ShortNewScrollWindowSize(SInt16, SInt16) {

@@ -15,6 +15,7 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/text_layer_copy.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/style_scrap.h"
 #include "textengine/text_engine.h"

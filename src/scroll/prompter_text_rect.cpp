@@ -10,6 +10,7 @@
 #include "scroll/prompter_layout.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 

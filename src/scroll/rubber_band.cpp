@@ -8,6 +8,7 @@
 #include "platform/drawing.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "session/mark_drag.h"
 #include "session/session_globals.h"
 
 #include <algorithm>

@@ -10,9 +10,6 @@
 
 // Shapes stay square and lines straight (horizontal or vertical) while set.
 extern bool geeLockSquare;
-// A rubber band drag, or the move of a mark, is running.
-extern bool HeyImDraggingARect;
-extern bool HeyImMovingAUnit;
 // The rubber band as last drawn; for a line (top, left) is one end and (bottom, right) the other.
 extern Rect gRubberlastrect;
 // The mouse at the last step; (-1, -1) before the first.
@@ -21,15 +18,7 @@ extern Point gRubberlastpoint;
 extern UInt16 gRubberRightToLeft;
 extern UInt16 gRubberBottomToTop;
 
-// What a moved mark is.
-enum : UInt16 {
-    kShiftingCue = 0,
-    kShiftingPicture = 1,
-    kShiftingTextBox = 2,
-    kShiftingSwatch = 3,
-    kShiftingTabs = 4,
-    kShiftingOverlay = 5,
-};
+// What the mark being moved is (kShifting..., session/mark_drag.h).
 extern UInt16 gWhatsShifting;
 // The mark moved, the outline's clip, where the move began and where the mouse was at the last step, and
 // the distance moved so far.
@@ -66,16 +55,12 @@ void TrackActors(WindowPtr window, const Rect* rectangle);
 // The move never takes the mark out of gShiftLimitRect when that rectangle holds it.
 void ShiftUnits(bool final, const Rect* rectangle);
 
-// Starts moving the rectangle of `what` from the point (local to the prompter), kept within limit, and
-// draws its outline; the mouse-up ends the move.
-void BeginMovingMark(UInt16 what, const Rect& rectangle, Point start, const Rect& limit);
+// Starting the move of a mark, and following the drag while the button is held, are calls of
+// session/prompter_calls.h (BeginMovingMark, FollowPrompterDrag).
 // Starts a rubber band on the prompter from geeMouseDownPosition, its mouse kept within limit; the
 // rectangle it gives becomes the text box (bytes 674-681), or the background picture's rectangle.
 enum : SInt16 { kBandMakesTextBox = 0, kBandMakesPictureRect = 1 };
 void BeginPrompterRubberBand(const Rect& limit, SInt16 makes);
-// Follows the mouse with the running drag while the button is held, one step per movement, and ends the
-// drag when the button is up (whether or not the release came as an event). False when no drag ran.
-bool FollowPrompterDrag();
 
 // The application's mouse-up: ends a drag that is running, keeps what it changed and redraws.
 void DoMouseUp(const EventRecord* event);

@@ -3,11 +3,12 @@
 #include "scroll/script_from_prompter.h"
 #include "platform/memory.h"
 #include "scroll/edit_window.h"
-#include "scroll/overlay_insertions.h"
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
+#include "session/overlay_room.h"
 #include "session/session_globals.h"
+#include "textengine/overlay_insertions.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

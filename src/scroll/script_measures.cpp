@@ -7,11 +7,13 @@
 #include "platform/clock.h"
 #include "platform/memory.h"
 #include "scroll/pacing.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
-#include "scroll/syllable_edits.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
+#include "session/syllable_edits.h"
 #include "textengine/text_engine.h"
 #include "textengine/word_lines.h"
 
@@ -183,7 +185,7 @@ bool ContinueMeasuringScriptText(UInt64 microseconds, int mostPieces) {
     return false;
 }
 
-void MeasureScriptText() {
+void PrompterSide::MeasureScriptText() {
     ForgetScriptCountInPieces();
     gScriptMeasuresWait = false;
     if (!myTextResource || !ScrollWEHandle) return;
@@ -208,7 +210,7 @@ void MeasureScriptTextIfLaidOut() {
     if (gScriptMeasuresWait && !ScriptMeasuresWaitForLayout()) MeasureScriptText();
 }
 
-void MeasureAndValidateScriptText() {
+void PrompterSide::MeasureAndValidateScriptText() {
     MeasureScriptText();
     if (!myTextResource || !ScrollWEHandle) return;
     if (ValidateWholeSyllableArray() != kSyllableNamesMissingWord) return;

@@ -4,9 +4,8 @@
 
 #include "platform/types.h"
 
-// Counts words, lines and syllables into myWordLineArray and mySyllableArray. Nothing without a script
-// or a prompter text. A count in shares under way gives way to it.
-void MeasureScriptText();
+// The count at once, MeasureScriptText, and with the repair of the syllables, MeasureAndValidateScriptText,
+// are calls of session/prompter_calls.h.
 // The script's measures wait: the prompter is about to take a new text, and the words are counted on its
 // lines (MeasureScriptTextIfLaidOut, or the idle layout once a long text is laid out whole).
 void MeasureScriptTextWhenLaidOut();
@@ -16,9 +15,6 @@ void MeasureScriptTextIfLaidOut();
 // Whether the script's measures wait for the end of the prompter's idle layout, or for the count in shares
 // that follows it.
 bool ScriptMeasuresWaitForLayout();
-// The same, then repairs a syllable array whose syllables name words past the last one (counted again
-// and checked once more); a repair marks the script as changed.
-void MeasureAndValidateScriptText();
 
 // The count in shares: the same words, lines and syllables MeasureScriptText counts, walked a piece at a
 // time so that no key waits for a long script's count. The arrays counted before stay in place until the new

@@ -20,6 +20,7 @@
 #include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 

@@ -38,11 +38,11 @@
 #include "scroll/text_format_dialogs.h"
 #include "scroll/text_sorting.h"
 #include "scroll/text_window.h"
-#include "scroll/tool_window_opening_state.h"
 #include "scroll/tool_windows.h"
 #include "scroll/toolbar_window.h"
 #include "scroll/undo.h"
 #include "scroll/undo_info_state.h"
+#include "session/mark_drag.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
 #define KEPT_GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)

@@ -6,6 +6,7 @@
 #include "scroll/bouncing_ball_state.h"
 #include "scroll/scroll_state_snapshot.h"
 #include "scroll/style_code_dialog.h"
+#include "session/mark_drag.h"
 
 #include "scroll/background_picture.h"
 #include "scroll/bookmark_stacks_state.h"
@@ -25,6 +26,7 @@
 #include "scroll/pause.h"
 #include "scroll/paused_hint.h"
 #include "scroll/prompter_drawing.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rubber_band.h"
 #include "scroll/script_from_prompter.h"
@@ -40,7 +42,6 @@
 #include "scroll/text_format_dialogs.h"
 #include "scroll/text_sorting.h"
 #include "scroll/text_window.h"
-#include "scroll/tool_window_opening_state.h"
 #include "scroll/tool_windows.h"
 #include "scroll/toolbar_window.h"
 #include "scroll/undo.h"
@@ -55,7 +56,7 @@
 
 void ResetScrollGlobals() {
     ForgetComposedFrame();
-    ClearScrollState();
+    PrompterSide::ClearScrollState();
     ForgetSpecialAnswers();
     ForgetScreenMode();
     ResetPacingCaches();

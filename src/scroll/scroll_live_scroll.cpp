@@ -7,42 +7,15 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "session/session_globals.h"
+#include "session/text_scroll_bars.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr SInt16 kBarWidth = 15;
-// The arrows and the thumb's own length take this much of the bar; the rest maps onto the range.
-constexpr SInt16 kBarEnds = 45;
 
 } // namespace
-
-void ScrollLiveScroll(ScrollBarValues* bar, const Rect* barRect, SInt16 startV, ScrollBarGlue glue) {
-    if (!bar || !barRect || !glue) return;
-    const SInt32 start = bar->value, maximum = bar->maximum;
-    const SInt32 travel = RectHeight(*barRect) - kBarEnds;
-    if (travel <= 0 || maximum <= 0) {
-        while (StillDown()) {
-        }
-        return;
-    }
-    // Anywhere across, as long as the mouse stays within the bar's height.
-    auto follow = [&] {
-        Point mouse;
-        GetMouse(&mouse);
-        if (mouse.v < barRect->top || mouse.v >= barRect->bottom) return;
-        const SInt32 value =
-            std::clamp<SInt32>(start + SInt32(double(mouse.v - startV) / travel * maximum), 0, maximum);
-        if (value == bar->value) return;
-        const SInt16 old = bar->value;
-        bar->value = SInt16(value);
-        glue(bar->value, old);
-    };
-    while (StillDown())
-        follow();
-    follow(); // where the button was let go
-}
 
 Rect GetPrompterScrollBarRect() {
     Rect bounds{};

@@ -18,6 +18,7 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
+#include "session/overlay_room.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 

@@ -62,16 +62,8 @@ bool ContinueScrollTextLayout();
 // One share of that layout, or of the count after it: pieces of about a millisecond for up to
 // `microseconds` (and `mostPieces`); true while lines are still to be laid out or the script counted.
 bool ContinueScrollTextLayoutFor(UInt64 microseconds, int mostPieces);
-// A 16-bit bar maximum for a 32-bit range, and the exact pixels per bar unit in ratio.
-SInt16 GetScrollAdjustedValues(SInt32 range, double* ratio);
 // Moves the text by a change of the prompter bar's value.
 void VScrollScrollGlue(SInt16 newValue, SInt16 oldValue);
-// Moves a text by a change of its bar's value (new, old).
-using ScrollBarGlue = void (*)(SInt16 newValue, SInt16 oldValue);
-// Live tracking of a text scroll bar's thumb pressed at startV: while the button is down, the value
-// follows the mouse over the bar's length (less its arrows) and each change is handed to the glue, so
-// the text moves with the thumb. The mouse is read in the current port.
-void ScrollLiveScroll(ScrollBarValues* bar, const Rect* barRect, SInt16 startV, ScrollBarGlue glue);
 // The prompter's bar: the 15-pixel column at the window's right edge above the size box.
 Rect GetPrompterScrollBarRect();
 // Draws the prompter's bar from the scroll position while scrolling; unless always, only when its thumb

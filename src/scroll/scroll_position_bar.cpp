@@ -4,23 +4,7 @@
 
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
-
-namespace {
-
-constexpr SInt32 kLargestBarValue = 32767;
-
-} // namespace
-
-SInt16 GetScrollAdjustedValues(SInt32 range, double* ratio) {
-    if (range < 1) {
-        if (ratio) *ratio = 1;
-        return 0;
-    }
-    // The smallest whole divisor that brings the range within the bar's 16 bits.
-    const SInt32 q = range / (range / (kLargestBarValue + 1) + 1);
-    if (ratio) *ratio = double(range) / double(q);
-    return SInt16(q);
-}
+#include "session/text_scroll_bars.h"
 
 void PrompterSide::SetScrollWindowScrolls() {
     if (!myScrollWindow) return;

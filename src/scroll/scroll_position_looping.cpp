@@ -6,6 +6,7 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 

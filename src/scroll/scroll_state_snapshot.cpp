@@ -7,13 +7,13 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/window_registry.h"
 #include "foundation/word_line_arrays.h"
+#include "prefs/background_kinds.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "scroll/background_picture.h"
 #include "scroll/edit_window.h"
-#include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_state_snapshot.h"
@@ -23,6 +23,8 @@
 #include "scroll/window_places.h"
 #include "session/effect_state.h"
 #include "session/macro_state.h"
+#include "session/prompter_background.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
@@ -48,7 +50,7 @@ void MatchToolWindow(WindowReference reference, bool wanted) {
 
 } // namespace
 
-void SaveScrollState(SInt32) {
+void PrompterSide::SaveScrollState(SInt32) {
     ScrollStateSnapshot& s = gScrollStateSnapshot;
     s.dontQuitWithoutSaving = gDontQuitWithoutSaving;
     s.paused = gPaused;
@@ -83,7 +85,7 @@ void SaveScrollState(SInt32) {
     gScrollStateSaved = true;
 }
 
-void RestoreScrollState(SInt32) {
+void PrompterSide::RestoreScrollState(SInt32) {
     if (!gScrollStateSaved) return;
     ScrollStateSnapshot& s = gScrollStateSnapshot;
     if (gScrollOn) StopScroll();
@@ -154,7 +156,7 @@ void RestoreScrollState(SInt32) {
     gDontCheckSaveStatus = s.dontCheckSaveStatus;
 }
 
-void ClearScrollState() {
+void PrompterSide::ClearScrollState() {
     if (!gScrollStateSaved) return;
     ScrollStateSnapshot& s = gScrollStateSnapshot;
     s.text = {};

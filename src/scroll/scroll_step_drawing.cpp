@@ -22,6 +22,8 @@
 #include "scroll/text_layer_copy.h"
 #include "session/effect_state.h"
 #include "session/playing_media_state.h"
+#include "session/prompter_background.h"
+#include "session/prompter_calls.h"
 #include "session/scroll_shape.h"
 #include "session/scroll_to_file.h"
 #include "session/session_globals.h"

@@ -10,6 +10,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/text_link_state.h"

@@ -14,9 +14,11 @@
 #include "platform/text_drawing.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "scroll/prompter_side.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/text_format_dialogs.h"
 #include "session/commands.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "textengine/merge_style_codes.h"
@@ -342,7 +344,7 @@ SInt16 GetSpecialAttribute(StringPtr code) {
     return result;
 }
 
-bool GetFontSetName(StringPtr name, SInt16 dialogID, bool caretAtEnd) {
+bool PrompterSide::GetFontSetName(StringPtr name, SInt16 dialogID, bool caretAtEnd) {
     const WindowReference saved = GetPortReference();
     InitCursor();
     DialogPtr dialog = GetNewDialog(dialogID, nullptr, kFirstWindowOfClass);

@@ -25,11 +25,7 @@ SInt16 FillSpecialValuesMenu(MenuRef menu, SInt16 kind);
 void GetSpecialItemText(SInt16 kind, SInt16 choice, StringPtr text);
 void DrawSpecialItemsPopup(DialogPtr dialog, SInt16 item);
 void DrawSpecialValuesPopup(DialogPtr dialog, SInt16 item);
-// Asks for a name in the dialog with the ID, the name given filled in; true with the edited name on OK.
-// A dialog with a style code button offers the special attribute dialog, whose code replaces any code of the
-// same attribute in the name. The name is selected whole, or with caretAtEnd the caret follows it (the name
-// was begun by typing).
-bool GetFontSetName(StringPtr name, SInt16 dialogID, bool caretAtEnd = false);
+// The name dialog is asked for through session/prompter_calls.h (GetFontSetName).
 // The name dialogs (for a settings set, a shape, a bookmark, a merge text, a recording) share one layout:
 // the name field, and only in the merge text's the style code button.
 enum : SInt16 { kNameDialogNameItem = 5, kNameDialogStyleCodeItem = 6 };

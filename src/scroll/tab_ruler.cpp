@@ -13,7 +13,6 @@
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
 #include "scroll/drawing_scratch.h"
 #include "scroll/label_font.h"
 #include "scroll/prompter_drawing.h"

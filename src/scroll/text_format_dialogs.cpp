@@ -6,6 +6,7 @@
 #include "foundation/arrow_functions.h"
 #include "foundation/dialog_filters.h"
 #include "foundation/dialog_items.h"
+#include "foundation/modal_run.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
@@ -14,12 +15,13 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/edit_window.h"
-#include "scroll/modal_run.h"
+#include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_dialogs.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
@@ -30,7 +32,6 @@ namespace {
 // The size and spacing dialogs lay out their items alike.
 static_assert(kSizeValueItem == kSpacingValueItem);
 enum : SInt16 { kOkItem = 1, kCancelItem = 2, kValueItem = kSizeValueItem };
-constexpr SInt16 kSizeOfItem[] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};
 
 // The field as a number with an optional sign, held to 0..32767 however many digits were typed; text
 // that is no number reads as 0.
@@ -126,18 +127,12 @@ bool GenericFilter(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
     return StandardFilter(dialog, event, itemHit);
 }
 
-SInt16 TextSizetoSizeMenuChoice(SInt16 size) {
-    for (SInt16 item = 1; item <= SInt16(std::size(kSizeOfItem)); ++item)
-        if (kSizeOfItem[item - 1] == size) return item;
-    return 0;
-}
-
-SInt16 DoSizeDialog(WindowPtr window, UInt16 mode) {
+SInt16 PrompterSide::DoSizeDialog(WindowPtr window, UInt16 mode) {
     if (!window) return 0;
     return DoSizeDialogStartingAt(StartingSize(window, mode));
 }
 
-SInt16 DoSizeDialogStartingAt(SInt16 size) {
+SInt16 PrompterSide::DoSizeDialogStartingAt(SInt16 size) {
     ModalRun run(kSizeDialogID, GenericFilter, &gSizeDialog);
     DialogPtr dialog = run.Dialog();
     if (!dialog) {

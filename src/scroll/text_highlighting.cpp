@@ -5,6 +5,7 @@
 #include "foundation/error_dialog.h"
 #include "foundation/syllable_arrays.h"
 #include "scroll/prompter_drawing.h"
+#include "session/prompter_calls.h"
 #include "session/syllable_sync_state.h"
 #include "textengine/text_engine.h"
 

@@ -20,6 +20,7 @@
 #include "scroll/tab_stops.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/text_scroll_bars.h"
 #include "textengine/custom_hooks.h"
 #include "textengine/style_scrap.h"
 #include "textengine/text_engine.h"

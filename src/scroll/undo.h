@@ -17,15 +17,9 @@ enum : UInt16 {
 
 // The mask of the last store; 0 when there is nothing to undo.
 extern UInt16 gUndoAvailable;
-// Set around the program's own edits (hypertext drawing, text flow, find-all, merging): stores do nothing.
-extern bool gInhibitUndo;
+// Edits the program makes itself store nothing while gInhibitUndo (session/undo_inhibit.h) is set.
 // StoreUndoInfo is declared in scroll_engine.h. Puts back what the last store kept, once.
 void RestoreUndoInfo();
 
-// A snapshot is held.
+// A snapshot is held; it is taken, put back and dropped through session/prompter_calls.h.
 extern bool gScrollStateSaved;
-// withMacro non-zero also keeps the macro editor's state.
-void SaveScrollState(SInt32 withMacro);
-// Puts the snapshot back and drops it; nothing without one.
-void RestoreScrollState(SInt32 withMacro);
-void ClearScrollState();

@@ -6,6 +6,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/state_copies.h"
 #include "scroll/undo_info_state.h"
+#include "session/undo_inhibit.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "scroll/window_dialogs.h"
 
 #include "foundation/dialog_items.h"
+#include "foundation/modal_run.h"
 #include "foundation/window_references.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -13,12 +14,13 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/info_strip.h"
-#include "scroll/modal_run.h"
 #include "scroll/pacing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/edit_warning.h"
 #include "session/macro_state.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 
 #include <algorithm>
@@ -62,19 +64,6 @@ void Refuse(DialogPtr dialog, SInt16 item) {
 }
 
 } // namespace
-
-SInt16 GetUnusedId(Handle ids, SInt16 start) {
-    if (!ids || !*ids) return start;
-    const Size count = GetHandleSize(ids) / Size(sizeof(SInt16));
-    const auto* list = reinterpret_cast<const SInt16*>(*ids);
-    for (SInt32 id = start; id < 32767; ++id) {
-        bool taken = false;
-        for (Size i = 0; i < count && !taken; ++i)
-            taken = list[i] == id;
-        if (!taken) return SInt16(id);
-    }
-    return 32767;
-}
 
 void GetNewWindowSize() {
     ModalRun run(kWindowSizeDialog);
@@ -183,19 +172,6 @@ bool DoSaveOptionsDialog() {
             store(kPrefSaveWithDocument, GetDialogItemValue(dialog, kSaveOptionsPrefsItem));
             return true;
         }
-    }
-}
-
-bool DoEditCustomWarning(SInt16 dialogID) {
-    if (gAutoDialogAnswer != 0) return gAutoDialogAnswer == kOkItem;
-    ModalRun run(dialogID);
-    DialogPtr dialog = run.Dialog();
-    if (!dialog) return false;
-    run.Show();
-    for (;;) {
-        const SInt16 item = run.Next();
-        if (item == kOkItem) return true;
-        if (item == kCancelItem) return false;
     }
 }
 

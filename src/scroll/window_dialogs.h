@@ -1,5 +1,5 @@
-// The prompter's small dialogs: its window size, the finish time, the save options, and the yes/no
-// confirmations; and the first free resource ID of a list.
+// The prompter's small dialogs: its window size, the finish time, the save options, and whether to keep
+// the styles a plain text cannot hold.
 #pragma once
 
 #include "platform/types.h"
@@ -19,10 +19,4 @@ enum : SInt16 {
     kSaveOptionsLastStorageItem = 5,
     kSaveOptionsPrefsItem = 7,
 };
-// The confirmation of that dialog ID: true for item 1, false for item 2 or when the dialog cannot be
-// made. A running macro's preset answer is taken without asking.
-bool DoEditCustomWarning(SInt16 dialogID);
 bool DoContainsStyleDialog();
-// The first ID from start upward that the handle of 16-bit IDs does not hold; 32767 when all up to it
-// are taken; start itself without a handle.
-SInt16 GetUnusedId(Handle ids, SInt16 start);

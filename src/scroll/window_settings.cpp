@@ -3,8 +3,8 @@
 #include "scroll/window_settings.h"
 #include "platform/geometry.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
 #include "scroll/prompter_window.h"
+#include "session/prompter_background.h"
 #include "session/scroll_to_file.h"
 
 namespace {

@@ -9,10 +9,16 @@
 #include "platform/geometry.h"
 #include "platform/types.h"
 #include "platform/windows.h"
+#include "prefs/prefs_record.h"
 
 #define PROMPTER_CALL(result, name, parameters, arguments) result name parameters;
 #include "session/prompter_calls.def"
 #undef PROMPTER_CALL
+
+// The name selected whole.
+inline bool GetFontSetName(StringPtr name, SInt16 dialogID) {
+    return GetFontSetName(name, dialogID, false);
+}
 
 // The rectangle alone, without the screens it covers.
 inline void GetWindowRectIfScrolling(Rect* out) {

@@ -77,6 +77,9 @@ extern ScrollBarValues gVScrollScroll;
 extern double gVScrollScrollDivisor;
 extern SInt16 gScrollPageScrollSize;
 
+// Pixels the text owes to move (negative forward), carried from tick to tick by the timer.
+extern double gScrollThis;
+
 // Set while the scroll is paused.
 extern bool gPaused;
 // Ticks still to wait before the text moves; the timer counts it down while paused.

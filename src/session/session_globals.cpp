@@ -8,8 +8,11 @@
 #include "session/live_capture_state.h"
 #include "session/macro_state.h"
 #include "session/macro_window_settings.h"
+#include "session/mark_drag.h"
 #include "session/menu_slots.h"
+#include "session/overlay_room.h"
 #include "session/playing_media_state.h"
+#include "session/prompter_background.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/script_queue_state.h"
@@ -19,6 +22,8 @@
 #include "session/text_import.h"
 #include "session/text_link_state.h"
 #include "session/tool_text_views.h"
+#include "session/tool_window_opening_state.h"
+#include "session/undo_inhibit.h"
 
 #include <array>
 #include <string>

@@ -24,6 +24,7 @@
 #include "scroll/undo.h"
 #include "scroll/window_dialogs.h"
 #include "session/commands.h"
+#include "session/edit_warning.h"
 #include "session/macro_state.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"

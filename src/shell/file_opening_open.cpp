@@ -1,6 +1,7 @@
 // DoOpen: a chosen or dropped file becomes the script document, a queue, a movie of the media list or a
 // picture in the prompter, or serves the purpose its open dialog was started for.
 #include "foundation/file_dialogs.h"
+#include "foundation/modal_run.h"
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
 #include "media/playing_media.h"
@@ -12,7 +13,6 @@
 #include "platform/text_encoding.h"
 #include "resource_names.h"
 #include "scroll/background_picture.h"
-#include "scroll/modal_run.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
@@ -26,6 +26,7 @@
 #include "shell/menus.h"
 #include "shell/script_documents.h"
 
+#include "session/prompter_calls.h"
 #include "session/script_queue_state.h"
 #include "shell/shell_side.h"
 

@@ -16,6 +16,7 @@
 #include "scroll/text_format_dialogs.h"
 #include "session/commands.h"
 #include "session/macro_state.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/command_parts.h"

@@ -34,6 +34,7 @@
 #include "session/live_capture_state.h"
 #include "session/macro_state.h"
 #include "session/playing_media_state.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"
 #include "shell/edit_commands.h"

@@ -27,6 +27,7 @@
 #include "scroll/window_settings.h"
 #include "session/mode_settings.h"
 #include "session/prompter_calls.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/event_handlers.h"

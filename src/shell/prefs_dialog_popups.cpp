@@ -10,6 +10,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/text_format_dialogs.h"
 #include "session/commands.h"
+#include "session/prompter_calls.h"
 #include "session/shell_calls.h"
 #include "shell/menus.h"
 #include "shell/preferences_dialog.h"

@@ -39,6 +39,7 @@
 
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
+#include "session/prompter_calls.h"
 #include "session/script_queue_state.h"
 #include "shell/shell_side.h"
 

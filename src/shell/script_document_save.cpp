@@ -32,6 +32,7 @@
 #include "texttools/hypertext.h"
 #include "texttools/text_merge.h"
 
+#include "session/edit_warning.h"
 #include "session/playing_media_state.h"
 #include "shell/shell_side.h"
 

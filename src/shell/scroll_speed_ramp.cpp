@@ -3,6 +3,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/pacing.h"
 #include "scroll/scroll_engine.h"
+#include "session/prompter_calls.h"
 #include "shell/scroll_tick_parts.h"
 #include "shell/startup.h"
 #include "texttools/hypertext.h"

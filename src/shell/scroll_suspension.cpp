@@ -15,6 +15,7 @@
 #include "scroll/selection_edits.h"
 #include "scroll/tool_windows.h"
 #include "session/mode_settings.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_steps.h"

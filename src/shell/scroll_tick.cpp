@@ -18,6 +18,8 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/prompter_calls.h"
+#include "session/prompter_state.h"
 #include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 #include "shell/frame_clock.h"

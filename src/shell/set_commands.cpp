@@ -14,6 +14,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/style_code_dialog.h"
 #include "session/commands.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"

@@ -11,6 +11,7 @@
 #include "scroll/text_sorting.h"
 #include "scroll/undo.h"
 #include "session/macro_state.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "shell/edit_commands.h"
 #include "shell/mode_switching.h"

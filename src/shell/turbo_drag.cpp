@@ -6,6 +6,7 @@
 #include "prefs/prefs_record.h"
 #include "scroll/pacing.h"
 #include "scroll/scroll_engine.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "shell/startup.h"
 #include "texttools/hypertext.h"

@@ -8,7 +8,7 @@
 #include "foundation/window_registry.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
-#include "scroll/tool_window_opening.h"
+#include "session/tool_window_opening.h"
 
 #include <algorithm>
 

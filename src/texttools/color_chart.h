@@ -129,7 +129,7 @@ extern Rect gColorChartDrawnBounds;
 
 // ---- The window as the menus and the prompter reach it ----
 void OpenColorChartWindow();
-// The colour chart's own steps in its opening (scroll/tool_window_opening.h).
+// The colour chart's own steps in its opening (session/tool_window_opening.h).
 bool ColorChartReady();
 Rect DefaultColorChartPlace(WindowPtr window);
 bool SetUpColorChartWindow(WindowPtr window);

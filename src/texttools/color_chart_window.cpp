@@ -18,12 +18,12 @@
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "resource_names.h"
-#include "scroll/rubber_band.h"
-#include "scroll/tool_window_opening.h"
 #include "session/commands.h"
 #include "session/macro_state.h"
+#include "session/mark_drag.h"
 #include "session/prompter_calls.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_opening.h"
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>

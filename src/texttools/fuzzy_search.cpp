@@ -8,7 +8,6 @@
 #include "foundation/syllable_arrays.h"
 #include "foundation/text_counting.h"
 #include "platform/memory.h"
-#include "scroll/script_measures.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/tool_text_views.h"

@@ -1,7 +1,7 @@
 // The help window's scrolling: its text view over the help globals, handed to the shared text view
 // scrolling.
 #include "foundation/window_references.h"
-#include "scroll/text_view_scrolling.h"
+#include "session/text_view_scrolling.h"
 #include "texttools/help_window_state.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"

@@ -3,6 +3,7 @@
 // preferences folder, and any other document's links ask the operator once.
 #include "texttools/hypertext.h"
 
+#include "foundation/modal_run.h"
 #include "platform/crc32.h"
 #include "platform/dialogs.h"
 #include "platform/file_io.h"
@@ -10,7 +11,6 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
-#include "scroll/modal_run.h"
 #include "session/session_globals.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "session/prompter_state.h"
 #include "texttools/hypertext.h"
 
-#include "scroll/undo.h"
+#include "session/undo_inhibit.h"
 #include "textengine/text_engine.h"
 
 #include <cstring>

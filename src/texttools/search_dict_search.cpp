@@ -9,7 +9,6 @@
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "resource_names.h"
-#include "scroll/script_measures.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"

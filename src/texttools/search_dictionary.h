@@ -104,7 +104,7 @@ SInt32 SliderValueForStrip(SInt32 offset, SInt32 stripWidth, SInt32 track);
 
 // ---- The window as the menus and the help window reach it ----
 void OpenSearchDictWindow();
-// The search dictionary window's own steps in its opening and closing (scroll/tool_window_opening.h).
+// The search dictionary window's own steps in its opening and closing (session/tool_window_opening.h).
 bool SetUpSearchDictWindow(WindowPtr window);
 void SearchDictWindowShown(WindowPtr window);
 void TearDownSearchDictWindow();

@@ -9,7 +9,7 @@
 #include "platform/spelling.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
-#include "scroll/script_measures.h"
+#include "session/prompter_calls.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/fuzzy_search.h"

@@ -4,8 +4,8 @@
 
 #include "foundation/syllable_arrays.h"
 #include "resource_names.h"
-#include "scroll/syllable_edits.h"
 #include "session/session_globals.h"
+#include "session/syllable_edits.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

@@ -15,7 +15,6 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
-#include "scroll/prompter_drawing.h"
 #include "scroll/text_highlighting.h"
 #include "session/playing_media_state.h"
 #include "session/prompter_calls.h"

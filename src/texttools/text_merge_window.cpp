@@ -16,7 +16,6 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/style_code_dialog.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"

@@ -4,8 +4,8 @@
 #include "effects/falling_characters.h"
 #include "foundation/small_math.h"
 #include "platform/memory.h"
-#include "scroll/background_picture.h"
-#include "scroll/offscreen_worlds.h"
+#include "session/prompter_background.h"
+#include "session/prompter_state.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "effects/effects.h"
 #include "effects/mandalas.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
-#include "scroll/offscreen_worlds.h"
+#include "session/prompter_background.h"
+#include "session/prompter_state.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "effects/star_field.h"
 #include "foundation/small_math.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
-#include "scroll/offscreen_worlds.h"
+#include "session/prompter_background.h"
+#include "session/prompter_state.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>

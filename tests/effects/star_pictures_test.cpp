@@ -12,8 +12,8 @@
 #include "foundation/small_math.h"
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
-#include "scroll/offscreen_worlds.h"
+#include "session/prompter_background.h"
+#include "session/prompter_state.h"
 #include "support/port_pixels.h"
 #include "support/temp_dir.h"
 

@@ -2,7 +2,7 @@
 // searches of the syllable-sync window and the time at an offset.
 #include "text_measure_fixture.h"
 
-#include "scroll/syllable_edits.h"
+#include "session/syllable_edits.h"
 
 #include <gtest/gtest.h>
 

@@ -10,14 +10,15 @@
 #include "platform/media_players.h"
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
-#include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
 #include "session/session_globals.h"
 
+#include "foundation/world_making.h"
 #include "platform/idle_tasks.h"
+#include "prefs/background_kinds.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
+#include "session/prompter_background.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 #include "platform/clock.h"
 #include "platform/live_video.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
 #include "scroll/prompter_window.h"
 #include "session/live_capture_state.h"
 #include "session/session_globals.h"

@@ -1,6 +1,6 @@
 // The text flow's filler runs: recorded as they go in, kept in step with the user's edits, and taken out of
 // the text and its style runs that go back into the script.
-#include "scroll/overlay_insertions.h"
+#include "textengine/overlay_insertions.h"
 
 #include "platform/memory.h"
 #include "textengine/style_scrap.h"

@@ -7,6 +7,8 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
+#include "session/prompter_calls.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "shell/startup.h"
 #include "texttools/hypertext.h"

@@ -7,6 +7,7 @@
 #include "shell/mode_switching.h"
 
 #include "prompter_fixture.h"
+#include "session/prompter_calls.h"
 
 #include <gtest/gtest.h>
 

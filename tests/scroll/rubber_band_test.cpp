@@ -5,6 +5,7 @@
 #include "foundation/error_dialog.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
+#include "session/mark_drag.h"
 #include "session/session_globals.h"
 #include "shell/shell_services.h"
 #include "support/port_pixels.h"

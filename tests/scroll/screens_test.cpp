@@ -43,6 +43,9 @@ class TwoScreens : public PrompterFixture {
         ASSERT_NE(right, nullptr);
     }
     void TearDown() override {
+        // A prompter left full screen keeps the menus in a window of their own, which the next test's
+        // prompter would not find at its top.
+        if (gIsFullScreen) SetScrollWindowToNormal();
         PrompterFixture::TearDown();
         ForgetScreenMode();
         EndFakeScreens();

@@ -12,6 +12,7 @@
 #include "textengine/text_engine.h"
 
 #include "prompter_fixture.h"
+#include "session/prompter_calls.h"
 
 #include <gtest/gtest.h>
 

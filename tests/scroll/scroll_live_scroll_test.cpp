@@ -6,10 +6,10 @@
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
-#include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_drawing.h"
 
 #include "prompter_fixture.h"
+#include "session/prompter_calls.h"
 
 #include <cmath>
 #include <string>

@@ -26,6 +26,7 @@
 #include "textengine/text_engine.h"
 
 #include "prompter_fixture.h"
+#include "session/prompter_calls.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,6 @@
 #include "foundation/word_line_arrays.h"
 #include "media/scroll_export.h"
 #include "prefs/prefs_fields.h"
-#include "scroll/background_picture.h"
 #include "scroll/highlight.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
@@ -15,7 +14,10 @@
 #include "session/session_globals.h"
 #include "shell/mode_switching.h"
 
+#include "prefs/background_kinds.h"
 #include "prompter_fixture.h"
+#include "session/prompter_background.h"
+#include "session/prompter_calls.h"
 #include "session/scroll_to_file.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // and the strips a move uncovers.
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_step_drawing.h"
+#include "session/text_scroll_bars.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include "textengine/merge_style_codes.h"
 
 #include "prompter_fixture.h"
+#include "session/prompter_calls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
-// The size, spacing, colour and mark character dialogs played as the user would, and the Size menu item
-// of a size.
+// The size, spacing, colour and mark character dialogs played as the user would.
 #include "scroll/text_format_dialogs.h"
 
 #include "foundation/color_dialog.h"
@@ -17,6 +16,7 @@
 #include "support/temp_home.h"
 
 #include "prompter_fixture.h"
+#include "session/prompter_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +24,6 @@
 #include <vector>
 
 namespace {
-
-TEST(SizeMenuChoice, TheMenuSizesGiveTheirItemsAndOthersNone) {
-    const SInt16 listed[] = {9, 10, 12, 18, 24, 36, 48, 50, 62, 74};
-    for (SInt16 item = 1; item <= 10; ++item)
-        EXPECT_EQ(TextSizetoSizeMenuChoice(listed[item - 1]), item) << listed[item - 1];
-    for (SInt16 size : {0, 1, 11, 13, 72, 75, 32767, -12})
-        EXPECT_EQ(TextSizetoSizeMenuChoice(size), 0) << size;
-}
 
 class FormatDialogs : public PrompterFixture {
   protected:

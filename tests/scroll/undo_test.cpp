@@ -2,7 +2,6 @@
 #include "prompter_fixture.h"
 
 #include "effects/shapes.h"
-#include "scroll/background_picture.h"
 #include "scroll/bookmark_list_window.h"
 #include "scroll/bookmarks.h"
 #include "scroll/pause.h"
@@ -10,6 +9,9 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/undo.h"
+#include "session/prompter_background.h"
+#include "session/prompter_calls.h"
+#include "session/undo_inhibit.h"
 #include "shell/script_documents.h"
 #include "texttools/hypertext.h"
 

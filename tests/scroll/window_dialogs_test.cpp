@@ -1,4 +1,4 @@
-// The prompter's small dialogs played as the user would, the first free ID of a list, and which of the
+// The prompter's small dialogs and the edit confirmations played as the user would, and which of the
 // prompter and the edit window hides when the other comes forward.
 #include "platform/dialogs.h"
 #include "platform/memory.h"
@@ -11,6 +11,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/window_dialogs.h"
 #include "scroll/window_settings.h"
+#include "session/edit_warning.h"
 #include "session/macro_state.h"
 #include "support/temp_home.h"
 
@@ -38,24 +39,6 @@ std::string Text(DialogPtr dialog, SInt16 item) {
     Str255 p;
     GetDialogItemText(dialog, item, p);
     return std::string(PStringView(p));
-}
-
-TEST(UnusedId, TheFirstIdNotTakenFromTheStart) {
-    struct Case {
-        std::vector<SInt16> ids;
-        SInt16 start, expected;
-    };
-    const Case cases[] = {
-        {{128, 129, 131}, 128, 130},    {{128, 129, 131}, 131, 132}, {{}, 200, 200},
-        {{32765, 32766}, 32765, 32767}, {{32767}, 32767, 32767},
-    };
-    for (const Case& c : cases) {
-        Handle ids = NewHandle(Size(c.ids.size() * sizeof(SInt16)));
-        if (!c.ids.empty()) std::memcpy(*ids, c.ids.data(), c.ids.size() * sizeof(SInt16));
-        EXPECT_EQ(GetUnusedId(ids, c.start), c.expected) << "start " << c.start;
-        DisposeHandle(ids);
-    }
-    EXPECT_EQ(GetUnusedId(nullptr, 140), 140);
 }
 
 class WindowDialogs : public PrompterFixture {

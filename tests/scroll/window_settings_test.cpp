@@ -3,9 +3,9 @@
 #include "platform/memory.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "scroll/background_picture.h"
 #include "scroll/prompter_window.h"
 #include "scroll/window_settings.h"
+#include "session/prompter_background.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
 #include "session/prompter_calls.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "shell/mode_switching.h"
 #include "shell/program_fixture.h"

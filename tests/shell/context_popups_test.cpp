@@ -9,7 +9,6 @@
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/background_picture.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
 #include "scroll/prompter_drawing.h"

@@ -12,6 +12,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/undo.h"
 #include "session/macro_state.h"
+#include "session/undo_inhibit.h"
 #include "shell/mode_switching.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"

@@ -154,6 +154,7 @@
 #include "session/commands.h"
 #include "session/live_capture_state.h"
 #include "session/macro_state.h"
+#include "session/mark_drag.h"
 #include "session/menu_slots.h"
 #include "session/playing_media_state.h"
 #include "session/script_queue_state.h"

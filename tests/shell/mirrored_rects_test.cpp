@@ -5,6 +5,7 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
+#include "session/prompter_calls.h"
 
 #include <gtest/gtest.h>
 

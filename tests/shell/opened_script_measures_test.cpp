@@ -8,6 +8,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/file_opening.h"

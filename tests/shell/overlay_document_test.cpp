@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "platform/resources.h"
 #include "scroll/edit_window.h"
+#include "session/overlay_room.h"
 #include "session/side_file_paths.h"
 #include "shell/desktop_events.h"
 #include "shell/input_dispatch.h"

@@ -6,6 +6,7 @@
 #include "scroll/pause.h"
 #include "scroll/paused_hint.h"
 #include "scroll/prompter_drawing.h"
+#include "session/prompter_calls.h"
 #include "shell/mode_switching.h"
 
 namespace {

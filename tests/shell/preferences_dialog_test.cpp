@@ -22,7 +22,6 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "resource_names.h"
-#include "scroll/background_picture.h"
 #include "scroll/bookmarks.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_drawing.h"
@@ -39,8 +38,10 @@
 #include "support/dialog_player.h"
 #include "support/temp_home.h"
 
+#include "prefs/background_kinds.h"
 #include "scroll/prompter_fixture.h"
 #include "session/live_capture_state.h"
+#include "session/prompter_calls.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
+#include "session/prompter_state.h"
 #include "session/script_queue_state.h"
 #include "session/scroll_to_file.h"
 #include "session/shell_calls.h"

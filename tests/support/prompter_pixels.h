@@ -4,6 +4,7 @@
 
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
+#include "session/prompter_calls.h"
 #include "support/port_pixels.h"
 
 #include <vector>

@@ -18,6 +18,7 @@
 #include "texttools/letter_points.h"
 
 #include "../support/program_resources.h"
+#include "session/prompter_calls.h"
 
 #include <cstdio>
 #include <string>

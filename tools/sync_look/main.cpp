@@ -17,7 +17,6 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
-#include "scroll/background_picture.h"
 #include "scroll/prompter_window.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
@@ -27,6 +26,7 @@
 #include "texttools/text_tool_windows.h"
 
 #include "../support/program_resources.h"
+#include "prefs/background_kinds.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
 

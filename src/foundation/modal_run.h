@@ -2,10 +2,10 @@
 // the caller's port kept and the modal level counted while it exists.
 #pragma once
 
+#include "foundation/event_state.h"
 #include "foundation/window_references.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
-#include "session/session_globals.h"
 
 class ModalRun {
   public:

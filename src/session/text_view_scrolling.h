@@ -4,7 +4,7 @@
 
 #include "controls/scroll_controls.h"
 #include "platform/types.h"
-#include "scroll/scroll_position.h"
+#include "session/text_scroll_bars.h"
 #include "textengine/text_engine_types.h"
 
 // Where one view keeps its window, its text and its scrolling state; each window owns one, pointing at its

@@ -1,10 +1,10 @@
 // Editing the syllable array by hand: splitting and joining syllables, and the repair passes that bring
 // the records back into order and onto the right words afterwards.
-#include "scroll/syllable_edits.h"
+#include "session/syllable_edits.h"
 
 #include "foundation/error_dialog.h"
 #include "platform/memory.h"
-#include "scroll/prompter_window.h"
+#include "session/prompter_state.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

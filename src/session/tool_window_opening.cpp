@@ -1,5 +1,5 @@
 // The one opening and closing of the tool windows, read from their rows.
-#include "scroll/tool_window_opening.h"
+#include "session/tool_window_opening.h"
 
 #include "controls/control_records.h"
 #include "controls/window_callbacks.h"
@@ -12,8 +12,8 @@
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "prefs/saved_window_places.h"
-#include "scroll/tool_window_opening_state.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_opening_state.h"
 
 #include <cstdint>
 
@@ -63,14 +63,15 @@ void ShowAgain(const WindowEntry& entry) {
     SelectWindow(window);
 }
 
-// Undoes what an opening that failed had made.
-void Unmake(const WindowEntry& entry, WindowReference reference, WindowPtr window) {
+// Lets go of the window's controls, then of the window (left alone when the desktop has taken it already)
+// and its references; the prompter's port is current afterwards.
+void Dispose(const WindowEntry& entry, WindowReference reference, bool alreadyGone) {
     if (entry.dialog) {
         if (*entry.dialog) DisposeMyDialogControls(*entry.dialog);
         *entry.dialog = nullptr;
         ClearMyWindowCallbacks(reference);
     }
-    DisposeWindow(window);
+    if (*entry.window && !alreadyGone) DisposeWindow(*entry.window);
     *entry.window = nullptr;
     *entry.device = nullptr;
     SetPortByReference(kPrompterWindowReference);
@@ -91,12 +92,12 @@ bool Make(const WindowEntry& entry, WindowReference reference) {
         *entry.dialog =
             CreateMyDialogControls(reference, window, opening.firstItemList, opening.lastItemList);
         if (!*entry.dialog) {
-            Unmake(entry, reference, window);
+            Dispose(entry, reference, false);
             return false;
         }
     }
     if (opening.setUp && !opening.setUp(window)) {
-        Unmake(entry, reference, window);
+        Dispose(entry, reference, false);
         return false;
     }
     InstallWindowHandlers(window);
@@ -131,14 +132,6 @@ void CloseToolWindow(WindowReference reference, bool alreadyGone) {
     if (closing) return;
     closing = true;
     if (entry->opening.tearDown) entry->opening.tearDown();
-    if (entry->dialog) {
-        if (*entry->dialog) DisposeMyDialogControls(*entry->dialog);
-        *entry->dialog = nullptr;
-        ClearMyWindowCallbacks(reference);
-    }
-    if (*entry->window && !alreadyGone) DisposeWindow(*entry->window);
-    *entry->window = nullptr;
-    *entry->device = nullptr;
+    Dispose(*entry, reference, alreadyGone);
     closing = false;
-    SetPortByReference(kPrompterWindowReference);
 }

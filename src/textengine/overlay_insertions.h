@@ -2,8 +2,19 @@
 // step with edits, and taken out of every text that goes back into the script.
 #pragma once
 
-#include "scroll/fake_returns.h"
-#include "textengine/text_engine_types.h"
+#include "platform/memory.h"
+#include "platform/types.h"
+
+#include <span>
+#include <vector>
+
+// Characters the prompter's text holds and the script does not (room made for an overlay picture): where
+// they went in, how many, and where they stood in the monitor's text as it was filled.
+struct OverlayInsertion {
+    SInt32 offset = 0;
+    SInt32 count = 0;
+    SInt32 working = 0;
+};
 
 // Records count filler characters put in at offset of the prompter's text (whose runs are disjoint and
 // ascending, in its current offsets): the runs after it move on, and a run it touches grows.

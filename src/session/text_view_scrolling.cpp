@@ -1,6 +1,6 @@
 // Scrolling a tool window's text view with its own bar, shared by every view that has one: each call works
 // on the window, text and globals its view record points at.
-#include "scroll/text_view_scrolling.h"
+#include "session/text_view_scrolling.h"
 
 #include "foundation/event_state.h"
 #include "foundation/scroll_bar_parts.h"
@@ -10,6 +10,7 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "session/shell_calls.h"
+#include "session/text_scroll_bars.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

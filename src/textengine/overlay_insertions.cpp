@@ -1,5 +1,5 @@
 // Keeping the text flow's filler runs in step with the prompter's text and out of the script.
-#include "scroll/overlay_insertions.h"
+#include "textengine/overlay_insertions.h"
 
 #include "platform/memory.h"
 #include "textengine/style_scrap.h"

@@ -1,0 +1,24 @@
+// A confirmation asked in its own dialog, or answered by the running macro.
+#include "session/edit_warning.h"
+
+#include "foundation/modal_run.h"
+#include "session/macro_state.h"
+
+namespace {
+
+enum : SInt16 { kOkItem = 1, kCancelItem = 2 };
+
+} // namespace
+
+bool DoEditCustomWarning(SInt16 dialogID) {
+    if (gAutoDialogAnswer != 0) return gAutoDialogAnswer == kOkItem;
+    ModalRun run(dialogID);
+    DialogPtr dialog = run.Dialog();
+    if (!dialog) return false;
+    run.Show();
+    for (;;) {
+        const SInt16 item = run.Next();
+        if (item == kOkItem) return true;
+        if (item == kCancelItem) return false;
+    }
+}

@@ -1,0 +1,8 @@
+// The yes/no confirmations the program asks before an edit, by their dialog's ID.
+#pragma once
+
+#include "platform/types.h"
+
+// The confirmation of that dialog ID: true for item 1, false for item 2 or when the dialog cannot be
+// made. A running macro's preset answer is taken without asking.
+bool DoEditCustomWarning(SInt16 dialogID);
