@@ -3,7 +3,7 @@
 #include "support/fuzz_support.h"
 
 #include "platform/memory.h"
-#include "texttools/merge_style_codes.h"
+#include "textengine/merge_style_codes.h"
 #include "texttools/text_merge.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
