@@ -21,11 +21,16 @@ def run(j):
 
     j.step("test it")
     j.click(*test_button(editor))
-    j.wait_text("Good evening.", j.prompter.rect)
-    time.sleep(1)
-    j.key("ctrl+shift+s")
-    j.wait_file(script, lambda b: b.startswith(b"xxxxx") and b.endswith(SCRIPT),
-                what="the script saved with x's in front while the macro runs")
+
+    # The script's line is not read off the screen meanwhile: the x's soon carry it past the line's end.
+    def saved_while_running():
+        j.key("ctrl+shift+s")
+        time.sleep(0.5)
+        data = script.read_bytes()
+        return data.startswith(b"xxxxx") and data.endswith(SCRIPT)
+
+    j.wait_until(saved_while_running, "the script saved with x's in front while the macro runs",
+                 saw=lambda: f"the script holds {script.read_bytes()[:80]!r}")
     j.save_shot("running")
 
     j.step("Escape")

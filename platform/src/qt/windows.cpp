@@ -12,6 +12,7 @@
 #include "window_record.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include <algorithm>
 #include <unordered_map>
@@ -199,6 +200,9 @@ void HideWindow(WindowPtr window) {
     if (!window || !window->host || !window->host->isVisible()) return;
     bool wasActive = window->host->isActiveWindow();
     window->host->hide();
+    // The window comes back where it was. A place the window manager chose is otherwise chosen again at the
+    // next showing, over whatever stands there by then.
+    if (QWindow* handle = window->host->windowHandle()) handle->setGeometry(handle->geometry());
     window->ignoreShowActivation = false;
     window->showActivationHandedBack = false;
     if (wasActive) ActivateFrontWindow();
