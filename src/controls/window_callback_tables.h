@@ -6,7 +6,7 @@
 
 #include <map>
 
-extern MyWindowCallbacks gWindowCallbacks[kLastWindowReference + 1];
+extern MyWindowCallbacks gWindowCallbacks[kWindowReferenceEnd];
 using StripEntryDrawers = std::map<SInt32, MyStripEntryDrawer>;
 extern StripEntryDrawers gStripEntryDrawers;
 
@@ -17,4 +17,4 @@ struct WindowRecords {
     MyDialogHandle* dialog = nullptr;
     MyArrowAction arrow = nullptr;
 };
-extern WindowRecords gWindowRecords[kLastWindowReference + 1];
+extern WindowRecords gWindowRecords[kWindowReferenceEnd];

@@ -12,20 +12,20 @@
 namespace {
 
 const MyWindowCallbacks* CallbacksFor(SInt32 reference) {
-    if (reference < kFirstWindowReference || reference > kLastWindowReference) return nullptr;
+    if (!IsWindowReference(reference)) return nullptr;
     return &gWindowCallbacks[reference];
 }
 
 // The window's reference among the program's windows; 0 when it is none of them.
 WindowReference ReferenceOfWindow(WindowRef window) {
     if (!window) return kNoWindowReference;
-    for (WindowReference r = kFirstWindowReference; r <= kLastWindowReference; ++r)
+    for (WindowReference r : kWindowReferences)
         if (GetWindowByReference(r, true) == window) return r;
     return kNoWindowReference;
 }
 
 const WindowRecords* RecordsFor(SInt32 reference) {
-    if (reference < kFirstWindowReference || reference > kLastWindowReference) return nullptr;
+    if (!IsWindowReference(reference)) return nullptr;
     return &gWindowRecords[reference];
 }
 
@@ -44,14 +44,13 @@ MyDialogHandle DialogOfWindow(WindowRef window, WindowReference reference) {
 } // namespace
 
 void SetMyWindowRecords(WindowReference reference, WindowPtr* window, MyDialogHandle* dialog) {
-    if (reference < kFirstWindowReference || reference > kLastWindowReference) return;
+    if (!IsWindowReference(reference)) return;
     gWindowRecords[reference].window = window;
     gWindowRecords[reference].dialog = dialog;
 }
 
 void SetMyArrowAction(WindowReference reference, MyArrowAction action) {
-    if (reference >= kFirstWindowReference && reference <= kLastWindowReference)
-        gWindowRecords[reference].arrow = action;
+    if (IsWindowReference(reference)) gWindowRecords[reference].arrow = action;
 }
 
 void RunMyArrowAction(WindowReference reference, SInt16 item, SInt16 phase) {
@@ -60,8 +59,7 @@ void RunMyArrowAction(WindowReference reference, SInt16 item, SInt16 phase) {
 }
 
 void SetMyWindowCallbacks(WindowReference reference, const MyWindowCallbacks& callbacks) {
-    if (reference >= kFirstWindowReference && reference <= kLastWindowReference)
-        gWindowCallbacks[reference] = callbacks;
+    if (IsWindowReference(reference)) gWindowCallbacks[reference] = callbacks;
 }
 
 void ClearMyWindowCallbacks(WindowReference reference) {

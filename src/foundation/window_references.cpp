@@ -13,17 +13,25 @@ const char* const kWorldNames[] = {"gOffscreenScrollWindow", "gOffscreenExtraWin
                                    "gOffscreenBlankWindow"};
 static_assert(std::size(kWorldNames) == std::tuple_size_v<decltype(gWorldSlots)>);
 
-// The order in which pointers are matched against the windows: 1 to 23, then 27, then 24 to 26.
-const WindowReference kMatchOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                                       15, 16, 17, 18, 19, 20, 21, 22, 23, 27, 24, 25, 26};
+// The order in which pointers are matched against the windows: 1 to 23, then 27, then 24 to 26, then the
+// windows added since.
+constexpr auto kMatchOrder = [] {
+    std::array<WindowReference, std::size(kWindowReferences)> order{
+        1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 27, 24, 25, 26};
+    size_t n = kLastWindowReference;
+    for (WindowReference reference = kFirstAddedWindowReference; reference <= kLastAddedWindowReference;
+         ++reference)
+        order[n++] = reference;
+    return order;
+}();
 
 WindowPtr WindowOf(WindowReference reference) {
-    const WindowSlot& slot = gWindowSlots[size_t(reference - kFirstWindowReference)];
+    const WindowSlot& slot = gWindowSlots[size_t(reference)];
     return slot.window ? *slot.window : nullptr;
 }
 
 GDHandle DeviceOf(WindowReference reference) {
-    const WindowSlot& slot = gWindowSlots[size_t(reference - kFirstWindowReference)];
+    const WindowSlot& slot = gWindowSlots[size_t(reference)];
     return slot.device ? *slot.device : nullptr;
 }
 
@@ -40,8 +48,8 @@ GDHandle DeviceOrGreatestArea(GDHandle device, WindowPtr window) {
 } // namespace
 
 void SetWindowReferencePlace(WindowReference reference, WindowPtr* window, GDHandle* device) {
-    if (reference < kFirstWindowReference || reference > kLastWindowReference) return;
-    gWindowSlots[size_t(reference - kFirstWindowReference)] = WindowSlot{window, device};
+    if (!IsWindowReference(reference)) return;
+    gWindowSlots[size_t(reference)] = WindowSlot{window, device};
 }
 
 void SetWorldReferencePlace(WindowReference reference, GWorldPtr* world) {
@@ -121,11 +129,11 @@ WindowReference GetPortReference() {
 }
 
 void SetPortByReference(WindowReference reference) {
-    if (reference <= 0 || reference > kLastSavedPortReference) return;
-    if (reference <= kLastWindowReference) {
+    if (IsWindowReference(reference)) {
         if (WindowPtr window = WindowOf(reference)) SetGWorld(GetWindowPort(window), DeviceOf(reference));
         return;
     }
+    if (reference < kFirstWorldReference || reference > kLastSavedPortReference) return;
     if (reference <= kLastWorldReference) {
         if (GWorldPtr world = WorldOf(reference)) SetGWorld(world, nullptr);
         return;
@@ -154,8 +162,8 @@ void SetPortByReference(WindowReference reference) {
 }
 
 WindowPtr GetWindowByReference(WindowReference reference, bool quiet) {
-    if (reference <= 0 || reference > kLastSavedPortReference) return nullptr;
-    if (reference <= kLastWindowReference) return WindowOf(reference);
+    if (IsWindowReference(reference)) return WindowOf(reference);
+    if (reference < kFirstWorldReference || reference > kLastSavedPortReference) return nullptr;
     if (reference <= kLastWorldReference) {
         if (!quiet)
             DoErrorMessageText(std::string("Need a window for ") +
@@ -168,11 +176,11 @@ WindowPtr GetWindowByReference(WindowReference reference, bool quiet) {
 }
 
 GrafPtr GetPortByReference(WindowReference reference) {
-    if (reference <= 0 || reference > kLastSavedPortReference) return nullptr;
-    if (reference <= kLastWindowReference) {
+    if (IsWindowReference(reference)) {
         WindowPtr window = WindowOf(reference);
         return window ? GetWindowPort(window) : nullptr;
     }
+    if (reference < kFirstWorldReference || reference > kLastSavedPortReference) return nullptr;
     if (reference <= kLastWorldReference) return WorldOf(reference);
     const int entry = reference - kFirstSavedPortReference;
     if (gWindowSaver[entry]) return GetWindowPort(gWindowSaver[entry]);

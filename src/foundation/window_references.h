@@ -6,6 +6,9 @@
 #include "platform/drawing.h"
 #include "platform/windows.h"
 
+#include <array>
+#include <cstddef>
+
 using WindowReference = SInt16;
 
 enum : WindowReference {
@@ -48,7 +51,34 @@ enum : WindowReference {
     kLastWorldReference = 32,
     kFirstSavedPortReference = 33,
     kLastSavedPortReference = 42,
+    // A window the program gains beyond those numbered above takes the next free reference of this range,
+    // named in its own header: its row (foundation/window_registry.h) is then all the program needs to
+    // know of it.
+    kFirstAddedWindowReference = 43,
+    kLastAddedWindowReference = 58,
 };
+
+// Tables indexed by window reference reach this far.
+constexpr size_t kWindowReferenceEnd = size_t(kLastAddedWindowReference) + 1;
+
+constexpr bool IsWindowReference(WindowReference reference) {
+    return (reference >= kFirstWindowReference && reference <= kLastWindowReference) ||
+           (reference >= kFirstAddedWindowReference && reference <= kLastAddedWindowReference);
+}
+
+// Every window reference, in order.
+inline constexpr auto kWindowReferences = [] {
+    std::array<WindowReference, size_t(kLastWindowReference) +
+                                    size_t(kLastAddedWindowReference - kFirstAddedWindowReference) + 1>
+        all{};
+    size_t n = 0;
+    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference)
+        all[n++] = reference;
+    for (WindowReference reference = kFirstAddedWindowReference; reference <= kLastAddedWindowReference;
+         ++reference)
+        all[n++] = reference;
+    return all;
+}();
 
 // What GetWindowReference's pointer is.
 enum : UInt16 { kReferenceToWindow = 1, kReferenceToDialog = 2, kReferenceToPort = 3 };

@@ -7,10 +7,6 @@
 
 namespace {
 
-bool IsWindowReference(WindowReference reference) {
-    return reference >= kFirstWindowReference && reference <= kLastWindowReference;
-}
-
 bool Exists(WindowReference reference) {
     return GetWindowByReference(reference, true) != nullptr;
 }
@@ -51,8 +47,15 @@ WindowReference TopOpenWindow() {
 
 void RegisterWindow(const WindowEntry& entry) {
     if (!IsWindowReference(entry.reference)) return;
-    gWindowEntries[size_t(entry.reference)] = entry;
-    if (entry.window) SetWindowReferencePlace(entry.reference, entry.window, entry.device);
+    WindowEntry& kept = gWindowEntries[size_t(entry.reference)];
+    kept = entry;
+    if (!kept.window && entry.reference >= kFirstAddedWindowReference) {
+        RegisteredWindowVariables& own = gRegisteredWindowVariables[size_t(entry.reference)];
+        kept.window = &own.window;
+        kept.device = &own.device;
+        if (!kept.dialog && kept.opening.firstItemList != 0) kept.dialog = &own.dialog;
+    }
+    if (kept.window) SetWindowReferencePlace(kept.reference, kept.window, kept.device);
 }
 
 const WindowEntry* RegisteredWindow(WindowReference reference) {
@@ -63,13 +66,18 @@ const WindowEntry* RegisteredWindow(WindowReference reference) {
 
 const WindowEntry* RegisteredWindowOf(WindowPtr window) {
     if (!window) return nullptr;
-    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference)
+    for (WindowReference reference : kWindowReferences)
         if (GetWindowByReference(reference, true) == window) return RegisteredWindow(reference);
     return nullptr;
 }
 
 WindowPtr RegisteredWindowPtr(WindowReference reference) {
     return IsWindowReference(reference) ? GetWindowByReference(reference, true) : nullptr;
+}
+
+MyDialogRec* RegisteredDialog(WindowReference reference) {
+    const WindowEntry* entry = RegisteredWindow(reference);
+    return entry && entry->dialog && RegisteredWindowPtr(reference) ? *entry->dialog : nullptr;
 }
 
 void OpenRegisteredWindow(WindowReference reference) {
@@ -98,7 +106,7 @@ namespace {
 
 ShownWindows NoteShownWindows() {
     ShownWindows noted{};
-    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference) {
+    for (WindowReference reference : kWindowReferences) {
         const WindowEntry* entry = RegisteredWindow(reference);
         if (!entry) continue;
         if (entry->placement == WindowPlacement::kApartWhenShown)
@@ -117,9 +125,9 @@ PlacingShownWindows::PlacingShownWindows() : before_(NoteShownWindows()), outer_
 
 PlacingShownWindows::~PlacingShownWindows() {
     gInnermostPlacing = outer_;
-    std::array<WindowReference, kLastWindowReference + 1> shown{};
+    std::array<WindowReference, kWindowReferenceEnd> shown{};
     size_t count = 0;
-    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference) {
+    for (WindowReference reference : kWindowReferences) {
         const WindowEntry* entry = RegisteredWindow(reference);
         if (entry && entry->placement != WindowPlacement::kAsOpened && !before_[size_t(reference)] &&
             IsShown(reference))

@@ -87,7 +87,10 @@ struct ToolWindowOpening {
 // hand it a click or a key, draw it, step it while idle and bring its context menu.
 struct WindowEntry {
     WindowReference reference = kNoWindowReference;
-    // The subsystem's variables holding the window and its screen, null for both while it is closed.
+    // The subsystem's variables holding the window and its screen, null for both while it is closed. A row
+    // that names none (a window added since, whose reference is of the added range) gets the registry's own,
+    // and its dialog record's too when it opens with item lists: RegisteredWindowPtr and RegisteredDialog
+    // reach them.
     WindowPtr* window = nullptr;
     GDHandle* device = nullptr;
     // Its rectangle among the remembered places (the byte of the position record), 0 for none.
@@ -179,6 +182,8 @@ const WindowEntry* RegisteredWindow(WindowReference reference);
 const WindowEntry* RegisteredWindowOf(WindowPtr window);
 // The open window of a reference, null while it is closed.
 WindowPtr RegisteredWindowPtr(WindowReference reference);
+// The record of its controls, null while it is closed or has none.
+MyDialogRec* RegisteredDialog(WindowReference reference);
 // Opens a registered window, places it by its row's rule and gives it the keyboard, its field (or text)
 // ready for typing.
 void OpenRegisteredWindow(WindowReference reference);
@@ -190,7 +195,7 @@ bool CloseRegisteredWindow(WindowReference reference);
 // ends hands those shown since to the placer, in the order of their references. A step held inside another
 // places its windows as it ends (so that what the outer step does next, bringing another window forward,
 // stands), and the outer step does not place them again.
-using ShownWindows = std::array<bool, kLastWindowReference + 1>;
+using ShownWindows = std::array<bool, kWindowReferenceEnd>;
 class PlacingShownWindows {
   public:
     PlacingShownWindows();
@@ -235,5 +240,13 @@ WindowReference KeysWindow();
 void KeysWindowClosed(WindowReference reference);
 
 // The entries, by reference: wiring made once at start-up, not state, so the resets leave it.
-using WindowEntries = std::array<WindowEntry, kLastWindowReference + 1>;
+using WindowEntries = std::array<WindowEntry, kWindowReferenceEnd>;
 extern WindowEntries gWindowEntries;
+
+// The window, screen and controls of a window whose row names no variables of its own.
+struct RegisteredWindowVariables {
+    WindowPtr window = nullptr;
+    GDHandle device = nullptr;
+    MyDialogRec* dialog = nullptr;
+};
+extern RegisteredWindowVariables gRegisteredWindowVariables[kWindowReferenceEnd];

@@ -48,7 +48,7 @@ constexpr SInt32 kFlagVariable = 20;
 // The row of the window a macro window number names; null for none.
 const WindowEntry* WindowOfKind(SInt32 kind) {
     if (kind < 0 || kind > kKindLast) return nullptr;
-    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference)
+    for (WindowReference reference : kWindowReferences)
         if (const WindowEntry* entry = RegisteredWindow(reference); entry && entry->macroNumber == kind)
             return entry;
     return nullptr;

@@ -111,8 +111,8 @@ enum WindowPlace : UInt16 {
     kPlaceOverlay = 204,
 };
 
-// Every named place is one of the record's 28 rectangles, in order and without gaps (212 and 220 belong
-// to no window).
+// Every named place is one of the record's 28 rectangles, in order and without gaps. 212 and 220 belong
+// to no window yet: a window added later names one of them in its own header and its row.
 constexpr bool WindowPlacesFollowEachOther() {
     constexpr WindowPlace kAll[] = {
         kPlacePrompter,          kPlaceEdit,           kPlaceBookmark,      kPlaceToolbar,

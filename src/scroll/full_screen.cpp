@@ -29,7 +29,7 @@ bool StaysOverFullScreen(WindowReference reference) {
 // covers goes out of sight until the prompter leaves full screen. Windows on another screen (the operator's)
 // stay.
 void HideToolWindowsOver(const Rect& screens) {
-    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference) {
+    for (WindowReference reference : kWindowReferences) {
         if (StaysOverFullScreen(reference)) continue;
         WindowPtr window = GetWindowByReference(reference, true);
         if (!window || !IsWindowVisible(window)) continue;

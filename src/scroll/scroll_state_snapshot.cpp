@@ -74,7 +74,7 @@ void PrompterSide::SaveScrollState(SInt32) {
     s.identity = KeepFileIdentity();
     s.picture = CopyHandleBytes(gThePicture);
     if (gThePicture) s.pictureRect = gPictureRect;
-    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference)
+    for (WindowReference reference : kWindowReferences)
         s.toolWindowsOpen[size_t(reference)] =
             KeptBySavePoint(reference) && RegisteredWindowPtr(reference) != nullptr;
     s.dontDisplayErrorMessages = gDontDisplayErrorMessages;
@@ -136,7 +136,7 @@ void PrompterSide::RestoreScrollState(SInt32) {
     const bool toolbarWanted = GetPref(gThePreferences, kPrefToolbarOpen) != 0;
     if (toolbarWanted && !myToolbarWindow) OpenToolbarWindow();
     if (!toolbarWanted && myToolbarWindow) CloseToolbarWindow(0);
-    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference)
+    for (WindowReference reference : kWindowReferences)
         if (reference != kMacroMonitorWindowReference)
             MatchToolWindow(reference, s.toolWindowsOpen[size_t(reference)]);
     // The mandala editor shows the background it draws; it is opened afresh on the restored one.

@@ -29,7 +29,7 @@ struct ScrollStateSnapshot {
     KeptFileIdentity identity;
     HandleBytes picture;
     Rect pictureRect{};
-    std::array<bool, kLastWindowReference + 1> toolWindowsOpen{};
+    std::array<bool, kWindowReferenceEnd> toolWindowsOpen{};
     SInt16 dontDisplayErrorMessages = 0;
     UInt16 lastKeyPressed = 0;
     bool gotCancelled = false;

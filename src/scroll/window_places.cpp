@@ -9,7 +9,7 @@
 
 void SetOtherWindowsToNirmalLocation() {
     // The tool windows, each at the rectangle its row names.
-    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference) {
+    for (WindowReference reference : kWindowReferences) {
         const WindowEntry* entry = RegisteredWindow(reference);
         if (!entry || entry->placement != WindowPlacement::kApartWhenShown || entry->place == 0) continue;
         WindowPtr window = RegisteredWindowPtr(reference);

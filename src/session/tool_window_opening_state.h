@@ -4,5 +4,5 @@
 
 #include "foundation/window_references.h"
 
-extern bool gOpeningToolWindow[kLastWindowReference + 1];
-extern bool gClosingToolWindow[kLastWindowReference + 1];
+extern bool gOpeningToolWindow[kWindowReferenceEnd];
+extern bool gClosingToolWindow[kWindowReferenceEnd];

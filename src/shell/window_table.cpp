@@ -346,7 +346,7 @@ void RegisterProgramWindows() {
 }
 
 void RunWindowIdleSteps() {
-    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference) {
+    for (WindowReference reference : kWindowReferences) {
         const WindowEntry* entry = RegisteredWindow(reference);
         if (entry && entry->idle && GetWindowByReference(reference, true)) entry->idle();
     }

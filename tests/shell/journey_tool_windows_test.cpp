@@ -65,7 +65,7 @@ TEST_F(JourneyToolWindows, TheJourneysListNamesEveryToolWindowOfTheTableByItsTit
     ASSERT_GE(listed.size(), 10u) << "the journeys' list of tool windows was not read";
 
     std::set<std::string> opened;
-    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference) {
+    for (WindowReference reference : kWindowReferences) {
         const WindowEntry* entry = RegisteredWindow(reference);
         if (!entry || entry->placement != WindowPlacement::kApartWhenShown ||
             openedOtherwise.count(reference))

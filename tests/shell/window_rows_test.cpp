@@ -6,6 +6,7 @@
 #include "foundation/window_registry.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
+#include "prefs/companion_records.h"
 #include "shell/command_parts.h"
 #include "shell/menus.h"
 #include "shell/shell_services.h"
@@ -144,7 +145,7 @@ TEST_F(WindowRows, TheWindowListNamesTheOpenWindowsInItsOwnOrder) {
 // showed the old document's own data.
 TEST_F(WindowRows, TheToolWindowsCloseWithTheDocumentAndTheMergeWindowWithANewOne) {
     std::vector<WindowReference> opened;
-    for (WindowReference reference = kFirstWindowReference; reference <= kLastWindowReference; ++reference) {
+    for (WindowReference reference : kWindowReferences) {
         const WindowEntry* entry = RegisteredWindow(reference);
         if (!entry || entry->placement != WindowPlacement::kApartWhenShown || !entry->open) continue;
         OpenRegisteredWindow(reference);
@@ -172,6 +173,10 @@ TEST_F(WindowRows, NoTwoWindowsShareARememberedPlace) {
     for (const WindowEntry& entry : gWindowEntries) {
         if (entry.place != 0) {
             EXPECT_TRUE(places.insert(entry.place).second) << "reference " << entry.reference;
+            // One of the record's rectangles, after its version.
+            EXPECT_TRUE(entry.place >= 4 && entry.place + 8 <= kPositionPrefsSize &&
+                        (entry.place - 4) % 8 == 0)
+                << "reference " << entry.reference << " at " << entry.place;
         }
     }
     EXPECT_GE(places.size(), 20u);
