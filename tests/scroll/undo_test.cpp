@@ -212,7 +212,12 @@ TEST_F(UndoAndSnapshot, TheBookmarkListAndTheToolbarOpenOrCloseAsTheRestoredPref
             RestoreScrollState(0);
             EXPECT_EQ(*w.window != nullptr, open);
         }
+    }
+    // Restoring the toolbar's save points opened the bookmark list again, as their preferences say: the
+    // windows close with the test, or the next one finds them open.
+    for (const auto& w : windows) {
         w.close(0);
+        EXPECT_EQ(*w.window, nullptr) << w.name;
     }
 }
 
