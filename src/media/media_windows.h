@@ -26,6 +26,8 @@ struct EventRecord;
 bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point where, SInt16 item);
 // A click in the window, a secondary click taken as a control-click.
 void RecordWindowClick(const PlatformEvent& event, Point point);
+// A click in the media queue window, the point in its content.
+void MediaQueueWindowClick(const PlatformEvent& event, Point point);
 
 // Lay the window out for its new content size, and close it (alreadyGone 1: the window itself is gone
 // already, only its contents are released).

@@ -19,8 +19,6 @@
 // Adds a movie or sound to the media list (a file of any other kind is refused, with a message); noErr when
 // it was taken.
 OSErr AddMediaFile(const std::string& path);
-// Starts the open dialog of movies and sounds for the media list.
-OSStatus StartMediaOpenDialog();
 
 // ---- Plain text files that name things line by line ----
 

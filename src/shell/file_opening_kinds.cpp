@@ -27,6 +27,7 @@
 #include "shell/file_opening.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"
+#include "shell/shell_side.h"
 #include "texttools/syllable_sync.h"
 #include "texttools/text_merge.h"
 
@@ -159,7 +160,7 @@ OSErr AddMediaFile(const std::string& path) {
     return result;
 }
 
-OSStatus StartMediaOpenDialog() {
+OSStatus ShellSide::StartMediaOpenDialog() {
     Str255 prompt;
     GetOrvalisString(kMediaTexts, kMediaQueueAddPrompt, prompt);
     const UInt8 noName[1] = {0};

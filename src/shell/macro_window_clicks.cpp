@@ -30,10 +30,10 @@
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "session/shell_calls.h"
+#include "session/window_clicks.h"
 #include "shell/event_handlers.h"
 #include "shell/file_opening.h"
 #include "shell/input_dispatch.h"
-#include "shell/tool_window_click_parts.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>

@@ -28,7 +28,6 @@ void MacroEditorClick(const PlatformEvent& event, Point point);
 void HelpWindowClick(const PlatformEvent& event, Point point);
 void HypertextDrawerClick(const PlatformEvent& event, Point point);
 void TextMergeWindowClick(const PlatformEvent& event, Point point);
-void MediaQueueWindowClick(const PlatformEvent& event, Point point);
 // Those of the script's windows (in the mouse dispatcher).
 void PrompterClick(const PlatformEvent& event, Point point);
 void EditWindowContentClick(const PlatformEvent& event, Point point);
@@ -42,22 +41,6 @@ void ForgetStaleSearchFocus();
 // The functions window's group pop-up: item 13 toggles the sorted order, another item chooses the group
 // shown (item - 1); item 11 is the search.
 void FunctionsGroupChosen(SInt16 item);
-
-// The data behind a list window's rows, for removing and moving rows. finishRemoving runs once after the
-// rows were removed, before the list is refilled (null: nothing).
-struct ListRowOperations {
-    std::function<void(SInt32 row)> remove;
-    std::function<bool(SInt32 first, SInt32 second)> swap;
-    std::function<void()> refill;
-    std::function<void()> finishRemoving;
-};
-// Removes every selected row, refills the list and selects the row at the first removed index (the last
-// row when the list became shorter), keeping the list scrolled where it was unless that hides the
-// selection.
-void RemoveSelectedRows(ListHandle list, const ListRowOperations& rows);
-// Swaps the selected row with its neighbour above (direction -1) or below (1), not past either end, and
-// keeps the moved row selected.
-void MoveSelectedRow(ListHandle list, SInt16 direction, const ListRowOperations& rows);
 
 // The macro editor's text for the command window: the selection, or when it is empty the whole line
 // holding the caret (without its line break).

@@ -30,6 +30,7 @@
 #include "resource_names.h"
 #include "session/playing_media_state.h"
 #include "session/tool_text_views.h"
+#include "session/window_clicks.h"
 #include "shell/event_handlers.h"
 #include "shell/file_opening.h"
 #include "shell/input_dispatch.h"

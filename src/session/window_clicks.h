@@ -1,4 +1,4 @@
-// What the files of the tool windows' clicks share: the kind of click, the buttons that act on release,
+// What the tool windows' clicks share: the kind of click, the buttons that act on release, the size box,
 // the list rows and the text of a window, and the secondary click of a text window.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "prefs/prefs_fields.h"
 #include "textengine/text_engine.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,3 +44,19 @@ void SpeakSelectionWhenAsked(WEReference text, SInt16 source);
 void SecondaryTextClick(const PlatformEvent& event, Point point, WindowPtr window, bool (*drag)(Point, bool));
 
 } // namespace window_clicks
+
+// The data behind a list window's rows, for removing and moving rows. finishRemoving runs once after the
+// rows were removed, before the list is refilled (null: nothing).
+struct ListRowOperations {
+    std::function<void(SInt32 row)> remove;
+    std::function<bool(SInt32 first, SInt32 second)> swap;
+    std::function<void()> refill;
+    std::function<void()> finishRemoving;
+};
+// Removes every selected row, refills the list and selects the row at the first removed index (the last
+// row when the list became shorter), keeping the list scrolled where it was unless that hides the
+// selection.
+void RemoveSelectedRows(ListHandle list, const ListRowOperations& rows);
+// Swaps the selected row with its neighbour above (direction -1) or below (1), not past either end, and
+// keeps the moved row selected.
+void MoveSelectedRow(ListHandle list, SInt16 direction, const ListRowOperations& rows);
