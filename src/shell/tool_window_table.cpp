@@ -332,8 +332,8 @@ void RegisterToolWindows() {
     merge.place = kPlaceTextMerge;
     merge.placement = WindowPlacement::kApartWhenShown;
     merge.keptBySavePoint = true;
-    merge.open = OpenTextMergeWindow;
-    merge.close = Closed<CloseTextMergeWindow>;
+    merge.open = OpenedByRow<kTextMergeWindowReference>;
+    merge.close = ClosedByRow<kTextMergeWindowReference>;
     merge.amongDocuments = true;
     merge.clickNeedsFront = true;
     merge.takesKeys = true;
@@ -344,6 +344,12 @@ void RegisterToolWindows() {
     merge.keysBack = TextMergeBack;
     merge.macroNumber = 33;
     merge.macroOpens = true;
+    merge.opening.resource = kTextMergeWindowID;
+    merge.opening.place = OwnPlace(TextMergeWindowPlace);
+    merge.opening.opacity = OpacityPercent<&gTextMergeWinOpacity>;
+    merge.opening.wheel = GetMouseWheelHandler;
+    merge.opening.setUp = SetUpTextMergeWindow;
+    merge.opening.tearDown = TearDownTextMergeWindow;
     merge.menuItem = {kWindowsMenuID, kTextMergeWindowItem};
     merge.menuAction = WindowMenuAction::kClosesInFront;
     merge.windowListName = kTextMergeWindowName;
