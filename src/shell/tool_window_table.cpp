@@ -320,6 +320,12 @@ void RegisterToolWindows() {
     findStyle.dialog = &gFindStyleDialog;
     findStyle.macroNumber = 22;
     findStyle.macroOpens = true;
+    findStyle.opening.resource = kFindStyleWindowID;
+    findStyle.opening.firstItemList = findStyle.opening.lastItemList = kFindStyleDialogID;
+    findStyle.opening.place = CornerElse(nullptr, true);
+    findStyle.opening.opacity = HalfWhenTranslucent<&gFindStyleTranslucentValue>;
+    findStyle.opening.setUp = SetUpFindStyleWindow;
+    findStyle.opening.shown = FindStyleWindowShown;
     findStyle.menuItem = {kFindToolsMenuID, kFindByStyleItem};
     findStyle.closedWithDocument = true;
     findStyle.resized = NewFindStyleWindowSize;

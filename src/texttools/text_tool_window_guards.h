@@ -5,8 +5,6 @@
 extern bool gOpeningFindReplace;
 extern bool gClosingFindReplace;
 extern bool gFindReplaceRunningReturn;
-extern bool gOpeningFindStyle;
-extern bool gClosingFindStyle;
 extern bool gFindStyleRunningReturn;
 extern bool gSearchDictRunningReturn;
 extern bool gOpeningSyllableSync;
