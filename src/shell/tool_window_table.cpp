@@ -219,7 +219,7 @@ void RegisterToolWindows() {
     find.placement = WindowPlacement::kApartWhenShown;
     find.keptBySavePoint = true;
     find.open = OpenFindReplaceWindow;
-    find.close = Closed<CloseFindReplaceWindow>;
+    find.close = ClosedByRow<kFindReplaceWindowReference>;
     find.takesKeys = true;
     find.click = FindReplaceWindowClick;
     find.wantsKey = DialogWantsKey<&gFindReplaceDialog>;
@@ -230,6 +230,13 @@ void RegisterToolWindows() {
     find.dialog = &gFindReplaceDialog;
     find.macroNumber = 21;
     find.macroOpen = MacroOpensFindReplace;
+    find.opening.resource = kFindReplaceWindowID;
+    find.opening.firstItemList = find.opening.lastItemList = kFindReplaceDialogID;
+    find.opening.place = OwnPlace(FindReplaceWindowPlace);
+    find.opening.opacity = HalfWhenTranslucent<&gFindReplaceTranslucentValue>;
+    find.opening.setUp = SetUpFindReplaceWindow;
+    find.opening.shown = FindReplaceWindowShown;
+    find.opening.tearDown = TearDownFindReplaceWindow;
     find.menuItem = {kEditMenuID, kFindReplaceItem};
     find.otherMenuItem = {kFindToolsMenuID, kFindToolsReplaceItem};
     find.closedWithDocument = true;

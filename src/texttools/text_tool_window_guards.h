@@ -2,8 +2,6 @@
 // again; and while a window runs the Return key's action, so that the action is not run twice.
 #pragma once
 
-extern bool gOpeningFindReplace;
-extern bool gClosingFindReplace;
 extern bool gFindReplaceRunningReturn;
 extern bool gFindStyleRunningReturn;
 extern bool gSearchDictRunningReturn;
