@@ -252,6 +252,15 @@ void RegisterToolWindows() {
     syllables.placement = WindowPlacement::kApartWhenShown;
     syllables.open = OpenSyllableSyncWindow;
     syllables.close = Closed<CloseSyllableSyncWindow>;
+    syllables.dialog = &gSylSyncDialog;
+    syllables.opening.resource = kSyllableSyncWindowID;
+    syllables.opening.firstItemList = syllables.opening.lastItemList = kSyllableSyncDialogID;
+    syllables.opening.place = CornerElse(nullptr, true);
+    syllables.opening.opacity = HalfWhenTranslucent<&gSylTranslucentValue>;
+    syllables.opening.ready = SyllableSyncReady;
+    syllables.opening.setUp = SetUpSyllableSyncWindow;
+    syllables.opening.shown = Drawn<UpdateSyllableSyncWindow>;
+    syllables.opening.tearDown = TearDownSyllableSyncWindow;
     syllables.click = SyllableSyncWindowClick;
     syllables.update = Drawn<UpdateSyllableSyncWindow>;
     syllables.closedWithDocument = true;

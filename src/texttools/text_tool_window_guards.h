@@ -5,7 +5,5 @@
 extern bool gFindReplaceRunningReturn;
 extern bool gFindStyleRunningReturn;
 extern bool gSearchDictRunningReturn;
-extern bool gOpeningSyllableSync;
-extern bool gClosingSyllableSync;
 extern bool gClosingHypertextWindow;
 extern bool gOpeningHelpWindow;
