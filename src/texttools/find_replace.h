@@ -73,6 +73,13 @@ extern SInt16 gCurrentForgetWordMessage;
 
 // Makes the window in the find form or the spelling form; false when it is open already or cannot be made.
 bool OpenFindReplaceForm(bool spellingForm);
+// Its steps as it opens and closes from its row: its place (its remembered corner, else centred, at its
+// form's height), its items for the form (with the spelling form's title), its first drawing, and the
+// spelling form's guesses let go of as it closes.
+Rect FindReplaceWindowPlace(WindowPtr window);
+bool SetUpFindReplaceWindow(WindowPtr window);
+void FindReplaceWindowShown(WindowPtr window);
+void TearDownFindReplaceWindow();
 // The window's height for its form: 195 without the options, 211 with them folded, 361 open.
 SInt16 GetFindReplaceWindowControlsHeight();
 void InitializeFindReplaceButtons(MyDialogRec* dialog);

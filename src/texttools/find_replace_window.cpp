@@ -30,6 +30,8 @@
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_opening.h"
+#include "session/tool_window_opening_state.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/fuzzy_search.h"
@@ -348,61 +350,53 @@ void MacroOpensFindReplace() {
 }
 
 bool OpenFindReplaceForm(bool spellingForm) {
-    if (gOpeningFindReplace || myFindReplaceWindow) return false;
-    gOpeningFindReplace = true;
+    if (myFindReplaceWindow || gOpeningToolWindow[kReference]) return false;
+    // The form goes with the window; a window that could not open leaves the find form.
     gFindReplaceOpenForSpellCheck = spellingForm;
-    WindowPtr window = GetNewCWindow(kDialogID, nullptr, kFirstWindowOfClass);
-    if (!window) {
-        gFindReplaceOpenForSpellCheck = false;
-        gOpeningFindReplace = false;
-        return false;
-    }
-    SetWRefCon(window, kReference);
+    if (OpenToolWindow(kReference)) return true;
+    gFindReplaceOpenForSpellCheck = false;
+    return false;
+}
+
+Rect FindReplaceWindowPlace(WindowPtr window) {
+    // A place saved before keeps its corner; the size always comes from the form.
+    Rect place = SavedOrCentredPlace(kPlaceFindReplace, DialogSize());
+    place.bottom = SInt16(place.top + GetFindReplaceWindowControlsHeight());
+    place = PlaceWindowInsideScreens(window, place);
+    SetWindowPlace(gPositionPreferences, kPlaceFindReplace, place);
+    return place;
+}
+
+bool SetUpFindReplaceWindow(WindowPtr window) {
+    const bool spellingForm = gFindReplaceOpenForSpellCheck;
     if (spellingForm) {
         Str255 title;
         if (GetOrvalisString(kTexts, kSpellingTitleText, title)) SetWTitle(window, title);
     }
-    const Point size = DialogSize();
-    const SInt16 height = GetFindReplaceWindowControlsHeight();
-    // A place saved before keeps its corner; the size always comes from the form.
-    Rect place = SavedOrCentredPlace(kPlaceFindReplace, size);
-    place.bottom = SInt16(place.top + height);
-    place = PlaceWindowInsideScreens(window, place);
-    SetWindowPlace(gPositionPreferences, kPlaceFindReplace, place);
-    myFindReplaceWindow = window;
-    myFindReplaceDevice = GetMaxDevice(&place);
-    SetWindowAlpha(window, gFindReplaceTranslucentValue ? 0.5f : 1.0f);
     MyWindowCallbacks callbacks;
     callbacks.userItem = DrawLettersItem;
     SetMyWindowCallbacks(kReference, callbacks);
-    gFindReplaceDialog = CreateMyDialogControls(kReference, window, kDialogID, kDialogID);
     InitializeFindReplaceButtons(gFindReplaceDialog);
     ShowHideFindReplaceButtons(gFindReplaceDialog, spellingForm);
     if (spellingForm) InitializeSpellingForm(gFindReplaceDialog);
     ShowOptionsGroup();
-    InstallWindowHandlers(window);
-    ShowWindow(window);
-    RedrawWindow();
-    gCurrentFindReplaceMessage = kFindText;
-    gCurrentForgetWordMessage = kLearnWordText;
-    gOpeningFindReplace = false;
     return true;
 }
 
+void FindReplaceWindowShown(WindowPtr) {
+    RedrawWindow();
+    gCurrentFindReplaceMessage = kFindText;
+    gCurrentForgetWordMessage = kLearnWordText;
+}
+
 void CloseFindReplaceWindow(SInt16 alreadyGone) {
-    if (gClosingFindReplace || !myFindReplaceWindow) return;
-    gClosingFindReplace = true;
-    if (gFindReplaceDialog) DisposeMyDialogControls(gFindReplaceDialog);
-    gFindReplaceDialog = nullptr;
-    ClearMyWindowCallbacks(kReference);
-    if (!alreadyGone) DisposeWindow(myFindReplaceWindow);
-    myFindReplaceWindow = nullptr;
-    myFindReplaceDevice = nullptr;
+    CloseToolWindow(kReference, alreadyGone != 0);
+}
+
+void TearDownFindReplaceWindow() {
     if (gSearchDictShowWhat == 3) gSearchDictShowWhat = 0;
     if (gFindReplaceOpenForSpellCheck) ForgetSpellingForm();
     gFindReplaceOpenForSpellCheck = false;
-    gClosingFindReplace = false;
-    SetPortByReference(kPrompterWindowReference);
 }
 
 void FindReplaceWindowBiggerSmaller() {

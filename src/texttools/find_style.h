@@ -112,6 +112,10 @@ void ToggleFindStyleForHypertext();
 void CheckColorsInFindStyle();
 // Opens the find-style window in the mode, or reloads an open one in its present mode.
 void OpenFindStyleWindow(SInt16 mode);
+// Its steps as it opens from its row: its sample's drawing and its controls' values (from the style at the
+// selection when it finds in text), then its labels for the mode once it is shown.
+bool SetUpFindStyleWindow(WindowPtr window);
+void FindStyleWindowShown(WindowPtr window);
 // Loads the find-style window's current mode from the style at the selection of the front text; switches
 // an open window to a mode (0 text, 1 and 2 the link styles) and shows that mode's values.
 void GetStyleForFindStyleDialog();

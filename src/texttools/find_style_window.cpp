@@ -11,14 +11,12 @@
 #include "controls/list_controls.h"
 #include "controls/window_callbacks.h"
 #include "foundation/color_dialog.h"
-#include "foundation/dialog_size.h"
 #include "foundation/event_state.h"
 #include "foundation/keyword_dictionary.h"
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "foundation/string_drawing.h"
-#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
@@ -29,12 +27,12 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "prefs/saved_window_places.h"
 #include "resource_names.h"
 #include "session/commands.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_opening.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
 #include "texttools/font_menus.h"
@@ -51,8 +49,6 @@
 namespace {
 
 constexpr WindowReference kReference = kFindStyleWindowReference;
-constexpr SInt16 kDialogID = kFindStyleDialogID;
-constexpr SInt16 kMissingDialogWidth = 360, kMissingDialogHeight = 240;
 constexpr SInt16 kFontMenu = kFindStyleFontMenuID, kSizeMenu = kFindStyleSizeMenuID,
                  kColorMenu = kFindStyleColorMenuID;
 constexpr SInt32 kLongestSizeText = 8;
@@ -336,10 +332,6 @@ void FillFontMenu(MenuRef menu) {
     SetFontMenuFonts(menu, true);
 }
 
-Point DialogSize() {
-    return DialogResourceSize(kDialogID, Point{kMissingDialogHeight, kMissingDialogWidth});
-}
-
 } // namespace
 
 void InitializeFindStyleButtons(MyDialogHandle dialog) {
@@ -384,52 +376,34 @@ void OpenFindStyleWindow(SInt16 mode) {
         RedrawWindow();
         return;
     }
-    if (gOpeningFindStyle) return;
-    gOpeningFindStyle = true;
-    WindowPtr window = GetNewCWindow(kDialogID, nullptr, kFirstWindowOfClass);
-    if (!window) {
-        gOpeningFindStyle = false;
-        return;
-    }
-    SetWRefCon(window, kReference);
-    const Point size = DialogSize();
-    Rect place = SavedOrCentredPlace(kPlaceFindStyle, size);
-    place = PlaceWindowInsideScreens(window, place);
-    SetWindowPlace(gPositionPreferences, kPlaceFindStyle, place);
-    myFindStyleWindow = window;
-    myFindStyleDevice = GetMaxDevice(&place);
+    // The mode goes with the window; a window that could not open leaves it as it was.
+    const SInt16 before = gFindStyleWindowIsForHypertext;
     gFindStyleWindowIsForHypertext = std::clamp<SInt16>(mode, 0, kFindStyleModes - 1);
-    SetWindowAlpha(window, gFindStyleTranslucentValue ? 0.5f : 1.0f);
+    if (!OpenToolWindow(kReference)) gFindStyleWindowIsForHypertext = before;
+}
+
+bool SetUpFindStyleWindow(WindowPtr) {
     MyWindowCallbacks callbacks;
     callbacks.userItem = DrawSampleItem;
     SetMyWindowCallbacks(kReference, callbacks);
-    gFindStyleDialog = CreateMyDialogControls(kReference, window, kDialogID, kDialogID);
     // Finding in text starts from the style at the selection; the link modes start from the link styles
     // they were given.
     if (Mode() == 0) GetStyleForFindStyleDialog();
     InitializeFindStyleButtons(gFindStyleDialog);
     FindStyleWindowSetValues(gFindStyleDialog);
-    InstallWindowHandlers(window);
-    ShowWindow(window);
+    return true;
+}
+
+void FindStyleWindowShown(WindowPtr) {
     gCurrentFindStyleMessage = gCurrentFindAllStyleMessage = gCurrentFindIncludeMessage = gCurrentFindTitle =
         0;
     RetitleFindStyleButtons(0);
     RedrawWindow();
     ConsistifyHypertextStyleButton();
-    gOpeningFindStyle = false;
 }
 
 void CloseFindStyleWindow(SInt16 alreadyGone) {
-    if (!gClosingFindStyle && myFindStyleWindow) {
-        gClosingFindStyle = true;
-        if (gFindStyleDialog) DisposeMyDialogControls(gFindStyleDialog);
-        gFindStyleDialog = nullptr;
-        ClearMyWindowCallbacks(kReference);
-        if (!alreadyGone) DisposeWindow(myFindStyleWindow);
-        myFindStyleWindow = nullptr;
-        myFindStyleDevice = nullptr;
-        gClosingFindStyle = false;
-    }
+    CloseToolWindow(kReference, alreadyGone != 0);
     gFindStyleWindowIsForHypertext = 0;
     ConsistifyHypertextStyleButton();
     SetPortByReference(kPrompterWindowReference);

@@ -25,6 +25,12 @@ extern SInt16 gSylSaveLoop;
 // Opens the window and enters scroll mode; nothing when it is open, and a message when the scroll cannot
 // run or the script has no syllables.
 void OpenSyllableSyncWindow();
+// Its steps as it opens and closes from its row: scroll mode entered and the settings it changes set aside
+// (false, with them given back and a message, when the script cannot scroll or has no syllables), its
+// items and the script's colours, and its countdown and tapping stopped as it closes.
+bool SyllableSyncReady();
+bool SetUpSyllableSyncWindow(WindowPtr window);
+void TearDownSyllableSyncWindow();
 void InitializeSylSyncButtons(MyDialogHandle dialog);
 // Shows the figures of syllables first..last, selecting their text in the prompter when asked.
 void SylSyncSetSyllableValues(MyDialogHandle dialog, SyllableHdl syllables, SInt32 first, SInt32 last,

@@ -10,12 +10,10 @@
 #include "controls/control_values.h"
 #include "foundation/checked_wrappers.h"
 #include "foundation/color_dialog.h"
-#include "foundation/dialog_size.h"
 #include "foundation/error_dialog.h"
 #include "foundation/media_movies.h"
 #include "foundation/program_strings.h"
 #include "foundation/syllable_arrays.h"
-#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/memory.h"
@@ -25,7 +23,6 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "prefs/saved_window_places.h"
 #include "resource_names.h"
 #include "scroll/text_highlighting.h"
 #include "session/playing_media_state.h"
@@ -33,6 +30,8 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/syllable_edits.h"
+#include "session/tool_window_opening.h"
+#include "session/tool_window_opening_state.h"
 #include "textengine/text_engine.h"
 #include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
@@ -42,9 +41,7 @@
 namespace {
 
 constexpr WindowReference kReference = kSyllableSyncWindowReference;
-constexpr SInt16 kDialogID = kSyllableSyncDialogID;
 constexpr SInt16 kTexts = kProgramTexts;
-constexpr SInt16 kMissingWidth = 383, kMissingHeight = 217;
 
 // The pictures of the arrow buttons: normal, pressed and dimmed, back and forward.
 constexpr SInt32 kBackPictures[3] = {265, 266, 269};
@@ -107,11 +104,6 @@ void ShowMusicName() {
         return;
     }
     SetTitle(kSylMusicNameItem, Utf8ToMacRoman(gMusicFileName));
-}
-
-// The size dialog 152 gives the window; the classic size when the resource is missing.
-Point DialogSize() {
-    return DialogResourceSize(kDialogID, Point{kMissingHeight, kMissingWidth});
 }
 
 SInt32 Field(SInt32 syllable, SInt16 selector) {
@@ -397,8 +389,13 @@ void InitializeSylSyncButtons(MyDialogHandle dialog) {
 }
 
 void OpenSyllableSyncWindow() {
-    if (gOpeningSyllableSync || mySyllableSyncWindow) return;
-    gOpeningSyllableSync = true;
+    if (mySyllableSyncWindow || gOpeningToolWindow[kReference]) return;
+    // Ready (scroll mode on, which only a ready window leaves on) but the window could not be made: scroll
+    // mode and the settings are given back as when it closes.
+    if (!OpenToolWindow(kReference) && gScrollOn == kScrollOn) CloseSyllableSyncWindow(1);
+}
+
+bool SyllableSyncReady() {
     // What the window changes for its work, given back when it closes.
     gSylSaveMarkerStyle = GetPref(gThePreferences, kPrefHighlightKind);
     gSylSaveLoop = GetPref(gThePreferences, kPrefLoopingText);
@@ -409,51 +406,26 @@ void OpenSyllableSyncWindow() {
         SetPref(gThePreferences, kPrefMusicLoops, 0);
         RemoveScrollLoopingText();
     }
-    if (!ReadyToOpen()) {
-        SetPref(gThePreferences, kPrefHighlightKind, gSylSaveMarkerStyle);
-        if (gSylSaveLoop) {
-            SetPref(gThePreferences, kPrefLoopingText, gSylSaveLoop);
-            SetPref(gThePreferences, kPrefMusicLoops, savedMusicLoop);
-            AddScrollLoopingText();
-        }
-        gOpeningSyllableSync = false;
-        return;
+    if (ReadyToOpen()) return true;
+    SetPref(gThePreferences, kPrefHighlightKind, gSylSaveMarkerStyle);
+    if (gSylSaveLoop) {
+        SetPref(gThePreferences, kPrefLoopingText, gSylSaveLoop);
+        SetPref(gThePreferences, kPrefMusicLoops, savedMusicLoop);
+        AddScrollLoopingText();
     }
-    WindowPtr window = GetNewCWindow(kDialogID, nullptr, kFirstWindowOfClass);
-    if (!window) {
-        gOpeningSyllableSync = false;
-        CloseSyllableSyncWindow(1);
-        return;
-    }
-    SetWRefCon(window, kReference);
-    // A window never placed before opens centred, not in the screen's corner over the menu titles.
-    const Rect place =
-        PlaceWindowInsideScreens(window, SavedOrCentredPlace(kPlaceSyllableSync, DialogSize()));
-    SetWindowPlace(gPositionPreferences, kPlaceSyllableSync, place);
-    mySyllableSyncWindow = window;
-    mySyllableSyncDevice = GetMaxDevice(&place);
-    SetWindowAlpha(window, gSylTranslucentValue ? 0.5f : 1.0f);
-    gSylSyncDialog = CreateMyDialogControls(kReference, window, kDialogID, kDialogID);
+    return false;
+}
+
+bool SetUpSyllableSyncWindow(WindowPtr) {
     InitializeSylSyncButtons(gSylSyncDialog);
     RecolorSyllableSyncText();
-    InstallWindowHandlers(window);
-    ShowWindow(window);
-    UpdateSyllableSyncWindow();
-    gOpeningSyllableSync = false;
+    return true;
 }
 
 void CloseSyllableSyncWindow(SInt16 alreadyGone) {
-    if (gClosingSyllableSync) return;
-    gClosingSyllableSync = true;
-    CancelSyllableCountdown();
-    gSylStopThisOffset = -1;
-    gRecordingTaps = false;
-    if (mySyllableSyncWindow && !alreadyGone) DisposeWindow(mySyllableSyncWindow);
-    if (gSylSyncDialog) DisposeMyDialogControls(gSylSyncDialog);
-    gSylSyncDialog = nullptr;
-    mySyllableSyncWindow = nullptr;
-    mySyllableSyncDevice = nullptr;
-    SetPortByReference(kPrompterWindowReference);
+    if (gClosingToolWindow[kReference]) return;
+    CloseToolWindow(kReference, alreadyGone != 0);
+    // The window works only in scroll mode, which ends with it; what it changed for its work is given back.
     StopScroll();
     SetPref(gThePreferences, kPrefHighlightKind, gSylSaveMarkerStyle);
     if (gSylSaveLoop && !GetPref(gThePreferences, kPrefLoopingText)) {
@@ -462,7 +434,12 @@ void CloseSyllableSyncWindow(SInt16 alreadyGone) {
         AddScrollLoopingText();
     }
     finishballs();
-    gClosingSyllableSync = false;
+}
+
+void TearDownSyllableSyncWindow() {
+    CancelSyllableCountdown();
+    gSylStopThisOffset = -1;
+    gRecordingTaps = false;
 }
 
 bool MouseInSyllableSyncWindow(const EventRecord& event, MyDialogHandle dialog, Point where, SInt16 item) {

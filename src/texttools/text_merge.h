@@ -4,6 +4,7 @@
 
 #include "platform/memory.h"
 #include "platform/types.h"
+#include "platform/windows.h"
 #include "session/text_link_state.h"
 
 // Replaces every text-merge keyword in the prompter text (underlined when asked); true when anything was
@@ -46,7 +47,13 @@ bool UseTextMergeData(const UInt8* data, Size size);
 // Replaces `replaced` bytes at offset (-1: the end) of the handle by the data (null: length zero bytes
 // removed only); paramErr for an offset outside the handle, or the memory error.
 OSErr SpliceTextMergeText(Handle h, const void* data, SInt32 dataLength, SInt32 offset, SInt32 replaced);
+// The merge window, opened and closed from its row: its place (the remembered one, else under the menu bar
+// at the main screen's left, never narrower than its strip of buttons), its list made and filled, and the
+// list let go of as it closes.
 void OpenTextMergeWindow();
+Rect TextMergeWindowPlace(WindowPtr window);
+bool SetUpTextMergeWindow(WindowPtr window);
+void TearDownTextMergeWindow();
 void PutTextMergeInList();
 
 // ---- The merge questions of a new document ----

@@ -5,7 +5,6 @@
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
 #include "foundation/screen_rects.h"
-#include "foundation/wheel_handler.h"
 #include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
@@ -20,11 +19,11 @@
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_opening.h"
 #include "texttools/text_merge.h"
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 
 namespace {
@@ -268,13 +267,10 @@ void SetTextMergeWindowColor() {
 }
 
 void OpenTextMergeWindow() {
-    if (myTextMergeWindow) {
-        SelectWindow(myTextMergeWindow);
-        return;
-    }
-    WindowPtr window = GetNewCWindow(kTextMergeWindowID, nullptr, kFirstWindowOfClass);
-    if (!window) return;
-    SetWRefCon(window, kTextMergeWindowReference);
+    OpenToolWindow(kTextMergeWindowReference);
+}
+
+Rect TextMergeWindowPlace(WindowPtr window) {
     Rect place = GetWindowPlace(gPositionPreferences, kPlaceTextMerge);
     const bool fallback = EmptyRect(&place) || !IsRectWithinADeviceRect(&place);
     if (fallback) place = DefaultMergePlace(window);
@@ -285,9 +281,10 @@ void OpenTextMergeWindow() {
         SetWindowPlace(gPositionPreferences, kPlaceTextMerge, place);
         gPositionPrefsChanged = true;
     }
-    myTextMergeWindow = window;
-    myTextMergeDevice = GetMaxDevice(&place);
-    SetWindowAlpha(window, float(std::clamp<SInt16>(gTextMergeWinOpacity, 0, 100)) / 100.0f);
+    return place;
+}
+
+bool SetUpTextMergeWindow(WindowPtr window) {
     {
         InMergeWindow port;
         const RGBColor back = GetPref(gThePreferences, kPrefOtherWindowsFormat).backColor;
@@ -298,23 +295,18 @@ void OpenTextMergeWindow() {
     }
     CreateTextMergeList();
     PutTextMergeInList();
-    InstallWindowHandlers(window);
-    InstallWindowEventHandler(window, GetMouseWheelHandler(),
-                              reinterpret_cast<void*>(std::intptr_t(kTextMergeWindowReference)));
-    ShowWindow(window);
+    return true;
 }
 
 void CloseTextMergeWindow(SInt16 alreadyGone) {
+    CloseToolWindow(kTextMergeWindowReference, alreadyGone != 0);
+}
+
+void TearDownTextMergeWindow() {
     gTextMergeHasKeys = false;
     gTextMergeTyping = false;
-    if (!myTextMergeWindow) return;
     if (TextMergeListHandle) LDispose(TextMergeListHandle);
     TextMergeListHandle = nullptr;
-    if (!alreadyGone) DisposeWindow(myTextMergeWindow);
-    myTextMergeWindow = nullptr;
-    myTextMergeDevice = nullptr;
-    if (RegisteredWindowPtr(kPrompterWindowReference))
-        SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
 }
 
 void NewTextMergeWindowSize(SInt16, SInt16) {

@@ -2,14 +2,8 @@
 // again; and while a window runs the Return key's action, so that the action is not run twice.
 #pragma once
 
-extern bool gOpeningFindReplace;
-extern bool gClosingFindReplace;
 extern bool gFindReplaceRunningReturn;
-extern bool gOpeningFindStyle;
-extern bool gClosingFindStyle;
 extern bool gFindStyleRunningReturn;
 extern bool gSearchDictRunningReturn;
-extern bool gOpeningSyllableSync;
-extern bool gClosingSyllableSync;
 extern bool gClosingHypertextWindow;
 extern bool gOpeningHelpWindow;

@@ -7,6 +7,7 @@
 #include "controls/edit_fields.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
+#include "prefs/companion_records.h"
 #include "resource_names.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/undo.h"
@@ -108,6 +109,44 @@ TEST_F(FindReplaceWindow, TheFormsHeightFollowsWholeWordsAndTheOptionsGroup) {
         EXPECT_EQ(Height(), step.height) << "after item " << step.item;
         EXPECT_EQ(GetFindReplaceWindowControlsHeight(), step.height);
         EXPECT_EQ(Shown(kFindReplaceOptionsItem), step.optionsShown) << "after item " << step.item;
+    }
+}
+
+// Each form opens at the remembered corner at its own height, the dialog's width, and the place it got is
+// remembered; asked for either form while it is open, it stays as it is; closing leaves the find form.
+TEST_F(FindReplaceWindow, EachFormOpensAtTheRememberedCornerAtItsOwnHeight) {
+    const struct {
+        bool wholeWords, optionsOpen, spelling;
+        SInt16 height;
+        const char* title;
+    } cases[] = {
+        {false, false, false, 195, "Find and Replace"},
+        {true, false, false, 211, "Find and Replace"},
+        {true, true, false, 361, "Find and Replace"},
+        {true, true, true, 195, "Check Spelling"}, // the spelling form has no options
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.title) + " at " + std::to_string(c.height));
+        SetWindowPlace(gPositionPreferences, kPlaceFindReplace, Rect{140, 90, 150, 100});
+        gFindReplaceWholeWordsValue = c.wholeWords;
+        gFindReplaceOtherDisclosed = c.optionsOpen;
+        ASSERT_TRUE(OpenFindReplaceForm(c.spelling));
+        Rect content;
+        GetWindowBounds(myFindReplaceWindow, kWindowContentRgn, &content);
+        EXPECT_EQ(content.top, 140);
+        EXPECT_EQ(content.left, 90);
+        EXPECT_EQ(content.right - content.left, 383);
+        EXPECT_EQ(Height(), c.height);
+        const Rect remembered = GetWindowPlace(gPositionPreferences, kPlaceFindReplace);
+        EXPECT_TRUE(EqualRect(&remembered, &content));
+        Str255 title;
+        GetWTitle(myFindReplaceWindow, title);
+        EXPECT_EQ(std::string(PStringView(title)), c.title);
+        EXPECT_FALSE(OpenFindReplaceForm(!c.spelling));
+        EXPECT_EQ(gFindReplaceOpenForSpellCheck, c.spelling);
+        CloseFindReplaceWindow(0);
+        EXPECT_EQ(myFindReplaceWindow, nullptr);
+        EXPECT_FALSE(gFindReplaceOpenForSpellCheck);
     }
 }
 
