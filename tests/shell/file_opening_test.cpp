@@ -194,6 +194,8 @@ TEST_F(FileOpeningTest, BookmarkNamesFileNamesOnlyTheSlotsThereAreAndSkipsBlankL
 // Bookmark Tools > Bookmarks from a File… asks for the file and names the script's bookmarks from its lines,
 // leaving the script as it was.
 TEST_F(FileOpeningTest, BookmarksFromAFileNamesTheBookmarksFromTheChosenFile) {
+    // The chosen file comes back through the handlers the running program installs.
+    Start();
     const std::string document = dir.File("Talk.txt");
     WriteFile(document, "Opening remarks\rThe middle\rThe end\r");
     ASSERT_EQ(DoOpen(document), 1);
