@@ -69,6 +69,11 @@ Rect DefaultCommandPlace(WindowPtr window);
 bool SetUpCommandWindow(WindowPtr window);
 void CommandWindowShown(WindowPtr window);
 void TearDownCommandWindow();
+// The functions window's own steps in its opening and closing (session/tool_window_opening.h).
+Rect DefaultFunctionsPlace(WindowPtr window);
+bool SetUpFunctionsWindow(WindowPtr window);
+void FunctionsWindowShown(WindowPtr window);
+void TearDownFunctionsWindow();
 // The macro monitor's own steps in its opening and closing (session/tool_window_opening.h).
 Rect DefaultMacroMonitorPlace(WindowPtr window);
 bool SetUpMacroMonitorWindow(WindowPtr window);

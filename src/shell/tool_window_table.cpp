@@ -170,6 +170,14 @@ void RegisterToolWindows() {
     functions.placement = WindowPlacement::kApartWhenShown;
     functions.open = OpenFunctions;
     functions.close = Closed<CloseFunctionsWindow>;
+    functions.opening.resource = kFunctionsWindowID;
+    functions.opening.place = RememberedElse(DefaultFunctionsPlace);
+    functions.opening.opacity = OpacityPercent<&gFunctionsOpacity>;
+    functions.opening.wheel = GetMouseWheelHandler;
+    functions.opening.showAgain = true;
+    functions.opening.setUp = SetUpFunctionsWindow;
+    functions.opening.shown = FunctionsWindowShown;
+    functions.opening.tearDown = TearDownFunctionsWindow;
     functions.takesKeys = true;
     functions.click = FunctionsWindowClick;
     functions.wantsKey = FunctionsSearchWantsKey;
