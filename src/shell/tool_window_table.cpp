@@ -141,6 +141,13 @@ void RegisterToolWindows() {
     macroEditor.placement = WindowPlacement::kApartWhenShown;
     macroEditor.open = OpenMacroEditor;
     macroEditor.close = CloseMacroEditorAsking;
+    macroEditor.opening.resource = kMacroEditorWindowID;
+    macroEditor.opening.place = RememberedElse(DefaultMacroEditorPlace);
+    macroEditor.opening.opacity = OpacityPercent<&gMacroEditOpacity>;
+    macroEditor.opening.wheel = GetMouseWheelHandler;
+    macroEditor.opening.setUp = SetUpMacroEditorWindow;
+    macroEditor.opening.shown = MacroEditorWindowShown;
+    macroEditor.opening.tearDown = TearDownMacroEditorWindow;
     macroEditor.clickNeedsFront = true;
     macroEditor.takesKeys = true;
     macroEditor.click = MacroEditorClick;
