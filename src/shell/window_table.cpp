@@ -290,6 +290,11 @@ void RegisterProgramWindows() {
     toolbar.placement = WindowPlacement::kApartWhenShown;
     toolbar.open = OpenToolbarWindow;
     toolbar.close = CloseToolbar;
+    toolbar.opening.resource = kToolbarWindowID;
+    toolbar.opening.place = OwnPlace(ToolbarPlace);
+    toolbar.opening.setUp = SetUpToolbarWindow;
+    toolbar.opening.shown = Drawn<UpdateToolbarWindow>;
+    toolbar.opening.tearDown = TearDownToolbarWindow;
     toolbar.click = [](const PlatformEvent&, Point point) { MouseInToolbar(point); };
     toolbar.update = Erased<UpdateToolbarWindow>;
     toolbar.macroNumber = 34;
