@@ -317,6 +317,10 @@ void RegisterProgramWindows() {
     monitor.placement = WindowPlacement::kApartWhenShown;
     monitor.open = OpenScrollMonitorWindow;
     monitor.close = CloseScrollMonitor;
+    monitor.opening.resource = kScrollMonitorWindowID;
+    monitor.opening.place = OwnPlace(ScrollMonitorPlace);
+    monitor.opening.setUp = SetUpScrollMonitorWindow;
+    monitor.opening.tearDown = TearDownScrollMonitorWindow;
     monitor.amongDocuments = true;
     monitor.click = [](const PlatformEvent&, Point point) { ScrollMonitorClick(point); };
     monitor.update = Erased<UpdateScrollMonitorWindow>;
