@@ -621,8 +621,9 @@ Rect DefaultFunctionsPlace(WindowPtr window) {
 }
 
 void OpenFunctionsWindow(bool clearSearch) {
-    // Only a window opening afresh starts from an empty search; an open one keeps what it shows.
-    if (clearSearch && !myFunctionsWindow) gFunctionsSearchText.clear();
+    // Only a window opening afresh starts from an empty search, its list of matches then every command
+    // rather than those of the search before; an open one keeps what it shows.
+    if (clearSearch && !myFunctionsWindow) SetFunctionsSearchText(std::string(), false);
     OpenToolWindow(kFunctionsWindowReference);
 }
 
