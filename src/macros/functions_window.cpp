@@ -7,9 +7,6 @@
 #include "foundation/app_paths.h"
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
-#include "foundation/screen_rects.h"
-#include "foundation/wheel_handler.h"
-#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "macros/command_usage.h"
 #include "macros/command_window.h"
@@ -25,18 +22,17 @@
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
-#include "prefs/companion_records.h"
 #include "resource_names.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"
+#include "session/tool_window_opening.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 
 namespace {
 
@@ -618,40 +614,32 @@ void UpdateFunctionsWindow() {
     DrawFunctionsButtons();
 }
 
+Rect DefaultFunctionsPlace(WindowPtr window) {
+    const Rect screen = GetDeviceBounds(GetMainDevice());
+    const SInt16 top = SInt16(DefaultToolWindowTop(window) + 37);
+    return Rect{top, SInt16(screen.left + 15), SInt16(top + 300), SInt16(screen.left + 367)};
+}
+
 void OpenFunctionsWindow(bool clearSearch) {
-    if (myFunctionsWindow) {
-        ShowWindow(myFunctionsWindow);
-        SelectWindow(myFunctionsWindow);
-        return;
-    }
-    WindowPtr window = GetNewCWindow(kFunctionsWindowID, nullptr, kFirstWindowOfClass);
-    if (!window) return;
-    SetWRefCon(window, kFunctionsWindowReference);
-    Rect place = GetWindowPlace(gPositionPreferences, kPlaceFunctions);
-    if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
-        const Rect screen = GetDeviceBounds(GetMainDevice());
-        const SInt16 top = SInt16(DefaultToolWindowTop(window) + 37);
-        place = Rect{top, SInt16(screen.left + 15), SInt16(top + 300), SInt16(screen.left + 367)};
-        SetWindowPlace(gPositionPreferences, kPlaceFunctions, place);
-        gPositionPrefsChanged = true;
-    }
-    place = PlaceWindowInsideScreens(window, place);
-    myFunctionsWindow = window;
-    myFunctionsDevice = GetMaxDevice(&place);
-    SetWindowAlpha(window, float(std::clamp<SInt16>(gFunctionsOpacity, 0, 100)) / 100.0f);
+    // Only a window opening afresh starts from an empty search, its list of matches then every command
+    // rather than those of the search before; an open one keeps what it shows.
+    if (clearSearch && !myFunctionsWindow) SetFunctionsSearchText(std::string(), false);
+    OpenToolWindow(kFunctionsWindowReference);
+}
+
+bool SetUpFunctionsWindow(WindowPtr) {
     GetFunctions();
     GetParameters();
-    if (clearSearch) gFunctionsSearchText.clear();
     gFunctionsShowInfo = 0;
     gFunctionsShowHelpInstead = 0;
     gLastFunctionSelected = -1;
     gLastFormSelected = -1;
     CreateList();
     PutFunctionsInList();
-    InstallWindowHandlers(window);
-    InstallWindowEventHandler(window, GetMouseWheelHandler(),
-                              reinterpret_cast<void*>(std::intptr_t(kFunctionsWindowReference)));
-    ShowWindow(window);
+    return true;
+}
+
+void FunctionsWindowShown(WindowPtr window) {
     Rect content = PortBounds();
     InvalWindowRect(window, &content);
     UpdateCommandFunctionsButton();
@@ -659,17 +647,18 @@ void OpenFunctionsWindow(bool clearSearch) {
 
 void CloseFunctionsWindow(SInt16 alreadyGone) {
     if (!myFunctionsWindow) return;
+    CloseToolWindow(kFunctionsWindowReference, alreadyGone != 0);
+    // The command window's button says whether the functions window is open: it is asked once it is gone.
+    UpdateCommandFunctionsButton();
+}
+
+void TearDownFunctionsWindow() {
     RemoveFunctionsSearchField();
     if (FunctionsListHandle) LDispose(FunctionsListHandle);
     FunctionsListHandle = nullptr;
-    if (!alreadyGone) DisposeWindow(myFunctionsWindow);
-    myFunctionsWindow = nullptr;
-    myFunctionsDevice = nullptr;
     gFunctionRows.clear();
     gNumFunctionLines = gNumFunctionPlaces = 0;
     FreeInfoTexts();
-    UpdateCommandFunctionsButton();
-    SetPortByReference(kPrompterWindowReference);
 }
 
 void NewFunctionsWindowSize(SInt16, SInt16) {

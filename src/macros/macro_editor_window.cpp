@@ -4,9 +4,6 @@
 
 #include "controls/custom_controls.h"
 #include "foundation/program_strings.h"
-#include "foundation/screen_rects.h"
-#include "foundation/wheel_handler.h"
-#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_compiler.h"
@@ -18,17 +15,16 @@
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
-#include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_opening.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 
 namespace {
@@ -65,13 +61,6 @@ Rect PortBounds() {
     Rect bounds{};
     if (myMacroEditorWindow) GetPortBounds(GetWindowPort(myMacroEditorWindow), &bounds);
     return bounds;
-}
-
-Rect DefaultPlace() {
-    const Rect screen = GetAvailableBounds(GetMainDevice());
-    const SInt16 left = SInt16(screen.right - 625);
-    const SInt16 top = SInt16(screen.top + 32);
-    return Rect{top, left, SInt16(top + kDefaultHeight), SInt16(left + kDefaultWidth)};
 }
 
 TextFormatBlock EditorFormat() {
@@ -190,25 +179,21 @@ void LayOutMacroEditorButtons(const Rect& strip) {
 }
 
 bool OpenMacroEditWindow() {
-    if (myMacroEditorWindow) {
-        SelectWindow(myMacroEditorWindow);
-        SetPort(GetWindowPort(myMacroEditorWindow));
-        GiveKeysTo(kMacroEditorWindowReference);
-        return true;
-    }
-    WindowPtr window = GetNewCWindow(kMacroEditorWindowID, nullptr, kFirstWindowOfClass);
-    if (!window) return false;
-    SetWRefCon(window, kMacroEditorWindowReference);
-    Rect place = GetWindowPlace(gPositionPreferences, kPlaceMacroEditor);
-    if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
-        place = DefaultPlace();
-        SetWindowPlace(gPositionPreferences, kPlaceMacroEditor, place);
-        gPositionPrefsChanged = true;
-    }
-    place = PlaceWindowInsideScreens(window, place);
-    myMacroEditorWindow = window;
-    myMacroEditorDevice = GetMaxDevice(&place);
-    SetWindowAlpha(window, float(gMacroEditOpacity) / 100.0f);
+    const bool wasOpen = myMacroEditorWindow != nullptr;
+    if (!OpenToolWindow(kMacroEditorWindowReference)) return false;
+    SetPort(GetWindowPort(myMacroEditorWindow));
+    GiveKeysTo(kMacroEditorWindowReference);
+    return wasOpen || MacroEditWEHandle != nullptr;
+}
+
+Rect DefaultMacroEditorPlace(WindowPtr) {
+    const Rect screen = GetAvailableBounds(GetMainDevice());
+    const SInt16 left = SInt16(screen.right - 625);
+    const SInt16 top = SInt16(screen.top + 32);
+    return Rect{top, left, SInt16(top + kDefaultHeight), SInt16(left + kDefaultWidth)};
+}
+
+bool SetUpMacroEditorWindow(WindowPtr window) {
     SetPort(GetWindowPort(window));
     const RGBColor back = EditorFormat().backColor;
     RGBBackColor(&back);
@@ -216,14 +201,13 @@ bool OpenMacroEditWindow() {
     GetParameters();
     gMacroEditCurrentPos = 0;
     CreateMacroEditorTextBox();
-    InstallWindowHandlers(window);
-    InstallWindowEventHandler(window, GetMouseWheelHandler(),
-                              reinterpret_cast<void*>(std::intptr_t(kMacroEditorWindowReference)));
-    ShowWindow(window);
+    return true;
+}
+
+// A window opening afresh holds no source saved under a name, and its empty text counts as unchanged.
+void MacroEditorWindowShown(WindowPtr) {
     gMacroTextName.clear();
     MarkMacroEditorTextSaved();
-    GiveKeysTo(kMacroEditorWindowReference);
-    return MacroEditWEHandle != nullptr;
 }
 
 bool MacroEditorTextChanged() {
@@ -235,11 +219,12 @@ void MarkMacroEditorTextSaved() {
 }
 
 void CloseMacroEditorWindow(SInt16 alreadyGone) {
+    CloseToolWindow(kMacroEditorWindowReference, alreadyGone != 0);
+}
+
+void TearDownMacroEditorWindow() {
     if (MacroEditWEHandle) WEDispose(MacroEditWEHandle);
     MacroEditWEHandle = nullptr;
-    if (myMacroEditorWindow && !alreadyGone) DisposeWindow(myMacroEditorWindow);
-    myMacroEditorWindow = nullptr;
-    myMacroEditorDevice = nullptr;
     ForgetMacroEditorScrollBar();
     gMacroEditCurrentPos = gMacroEditTextHeight = gMacroEditExtraHeight = 0;
     gVMacroEditScroll = ScrollBarValues{};

@@ -69,6 +69,16 @@ Rect DefaultCommandPlace(WindowPtr window);
 bool SetUpCommandWindow(WindowPtr window);
 void CommandWindowShown(WindowPtr window);
 void TearDownCommandWindow();
+// The macro editor's own steps in its opening and closing (session/tool_window_opening.h).
+Rect DefaultMacroEditorPlace(WindowPtr window);
+bool SetUpMacroEditorWindow(WindowPtr window);
+void MacroEditorWindowShown(WindowPtr window);
+void TearDownMacroEditorWindow();
+// The functions window's own steps in its opening and closing (session/tool_window_opening.h).
+Rect DefaultFunctionsPlace(WindowPtr window);
+bool SetUpFunctionsWindow(WindowPtr window);
+void FunctionsWindowShown(WindowPtr window);
+void TearDownFunctionsWindow();
 // The macro monitor's own steps in its opening and closing (session/tool_window_opening.h).
 Rect DefaultMacroMonitorPlace(WindowPtr window);
 bool SetUpMacroMonitorWindow(WindowPtr window);

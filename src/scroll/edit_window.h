@@ -48,6 +48,10 @@ void SyncScrollToEdit();
 void EditWindowClick(Point point, UInt16 modifiers, bool secondary);
 
 // The scroll monitor.
+// Its own steps in its opening and closing (session/tool_window_opening.h).
+Rect ScrollMonitorPlace(WindowPtr window);
+bool SetUpScrollMonitorWindow(WindowPtr window);
+void TearDownScrollMonitorWindow();
 // Scrolling starts or resumes: the monitor opens and fills when the preferences ask for it.
 void OpenScrollMonitorIfUsed();
 void UpdateScrollMonitorWindow();

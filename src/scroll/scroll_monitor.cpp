@@ -20,6 +20,7 @@
 #include "scroll/tool_windows.h"
 #include "session/overlay_room.h"
 #include "session/session_globals.h"
+#include "session/tool_window_opening.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>
@@ -155,12 +156,24 @@ void DrawMonitorCue() {
 } // namespace
 
 void PrompterSide::OpenScrollMonitorWindow() {
-    OpenTextWindow(gScrollMonitorView);
+    OpenToolWindow(kScrollMonitorWindowReference);
+}
+
+Rect ScrollMonitorPlace(WindowPtr window) {
+    return PlaceTextWindow(gScrollMonitorView, window);
+}
+
+bool SetUpScrollMonitorWindow(WindowPtr) {
+    SetUpTextWindow(gScrollMonitorView);
+    return true;
 }
 
 void PrompterSide::CloseScrollMonitorWindow(SInt16 flag) {
-    if (!myScrollMonitorWindow) return;
-    CloseTextWindow(gScrollMonitorView, flag != 0);
+    CloseToolWindow(kScrollMonitorWindowReference, flag != 0);
+}
+
+void TearDownScrollMonitorWindow() {
+    TearDownTextWindow(gScrollMonitorView);
 }
 
 bool PrompterSide::PutScrollMonitorTextInBox() {

@@ -120,14 +120,7 @@ void ResetTextWindow(TextWindow& tw) {
     if (tw.kind && tw.kind->tabBar) gEditTabBarRect = Rect{};
 }
 
-bool OpenTextWindow(TextWindow& tw) {
-    if (*tw.window) {
-        SelectWindow(*tw.window);
-        return true;
-    }
-    WindowPtr window = GetNewCWindow(tw.kind->windowID, nullptr, kFirstWindowOfClass);
-    if (!window) return false;
-    SetWRefCon(window, tw.kind->reference);
+Rect PlaceTextWindow(const TextWindow& tw, WindowPtr window) {
     const auto slot = WindowPlace(tw.kind->placeSlot);
     Rect place = GetWindowPlace(gPositionPreferences, slot);
     if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
@@ -136,9 +129,10 @@ bool OpenTextWindow(TextWindow& tw) {
         gPositionPrefsChanged = true;
     }
     if (tw.kind->floatsOverPrompter) SetWindowKeptAboveOwner(window, true);
-    place = PlaceWindowInsideScreens(window, place);
-    *tw.window = window;
-    *tw.device = GetMaxDevice(&place);
+    return PlaceWindowInsideScreens(window, place);
+}
+
+void SetUpTextWindow(TextWindow& tw) {
     ResetTextWindow(tw);
     {
         InTextWindow port(tw);
@@ -146,6 +140,26 @@ bool OpenTextWindow(TextWindow& tw) {
         RGBBackColor(&back);
     }
     CreateTextWindowBox(tw);
+}
+
+void TearDownTextWindow(TextWindow& tw) {
+    if (*tw.text) WEDispose(*tw.text);
+    *tw.text = nullptr;
+    ResetTextWindow(tw);
+}
+
+bool OpenTextWindow(TextWindow& tw) {
+    if (*tw.window) {
+        SelectWindow(*tw.window);
+        return true;
+    }
+    WindowPtr window = GetNewCWindow(tw.kind->windowID, nullptr, kFirstWindowOfClass);
+    if (!window) return false;
+    SetWRefCon(window, tw.kind->reference);
+    const Rect place = PlaceTextWindow(tw, window);
+    *tw.window = window;
+    *tw.device = GetMaxDevice(&place);
+    SetUpTextWindow(tw);
     InstallWindowHandlers(window);
     if (tw.kind->wheel)
         InstallWindowEventHandler(window, GetMouseWheelHandler(),
@@ -155,12 +169,10 @@ bool OpenTextWindow(TextWindow& tw) {
 }
 
 void CloseTextWindow(TextWindow& tw, bool alreadyGone) {
-    if (*tw.text) WEDispose(*tw.text);
-    *tw.text = nullptr;
+    TearDownTextWindow(tw);
     if (*tw.window && !alreadyGone) DisposeWindow(*tw.window);
     *tw.window = nullptr;
     *tw.device = nullptr;
-    ResetTextWindow(tw);
     if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
 }
 

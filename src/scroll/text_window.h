@@ -56,6 +56,13 @@ void ResetTextWindow(TextWindow& tw);
 // Opens the window at its stored place (or its default place on the main screen) with an empty text view.
 bool OpenTextWindow(TextWindow& tw);
 void CloseTextWindow(TextWindow& tw, bool alreadyGone);
+// The steps of that opening and closing a window opened elsewhere takes: its place (its stored place on a
+// screen, else its default one, remembered then; a window floating over the prompter is made so before it is
+// placed, its frame being a tool window's), its numbers reset with its background and an empty text view
+// once it is placed, and, as it closes, its text view let go of and its numbers reset.
+Rect PlaceTextWindow(const TextWindow& tw, WindowPtr window);
+void SetUpTextWindow(TextWindow& tw);
+void TearDownTextWindow(TextWindow& tw);
 // Makes the text view again for the window's present size; false when it could not be made.
 bool CreateTextWindowBox(TextWindow& tw);
 // Fills the view with the script; breakLikePrompter adds a return wherever the prompter wraps a line.

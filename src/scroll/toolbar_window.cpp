@@ -27,10 +27,10 @@
 #include "session/commands.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_opening.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 namespace {
@@ -163,13 +163,15 @@ void UpdateToolbarWindow() {
     DrawToolbarButtons();
 }
 
+// An open toolbar is left where it stands among the windows.
 void OpenToolbarWindow() {
     if (myToolbarWindow) return;
-    gToolbarButtonCount =
-        gToolbarButtonList ? SInt16(GetHandleSize(gToolbarButtonList) / kEntrySize) : SInt16(0);
-    WindowPtr window = GetNewCWindow(kToolbarWindowID, nullptr, kFirstWindowOfClass);
-    if (!window) return;
-    SetWRefCon(window, kToolbarWindowReference);
+    OpenToolWindow(kToolbarWindowReference);
+}
+
+// Its remembered corner at the toolbar's one size when that lies on a screen, else a row below the menu bar
+// at the main screen's left (remembered only once it moves).
+Rect ToolbarPlace(WindowPtr window) {
     Rect place = GetWindowPlace(gPositionPreferences, kPlaceToolbar);
     if (!EmptyRect(&place) && IsRectWithinADeviceRect(&place)) {
         place.bottom = SInt16(place.top + kToolbarHeight);
@@ -181,22 +183,22 @@ void OpenToolbarWindow() {
                      SInt16(screen.left + kToolbarWidth)};
         gPositionPrefsChanged = true;
     }
-    place = PlaceWindowInsideScreens(window, place);
-    myToolbarWindow = window;
-    myToolbarDevice = GetMaxDevice(&place);
+    return PlaceWindowInsideScreens(window, place);
+}
+
+bool SetUpToolbarWindow(WindowPtr) {
+    gToolbarButtonCount =
+        gToolbarButtonList ? SInt16(GetHandleSize(gToolbarButtonList) / kEntrySize) : SInt16(0);
     CreateToolbarList();
-    InstallWindowHandlers(window);
-    ShowWindow(window);
-    UpdateToolbarWindow();
+    return true;
 }
 
 void CloseToolbarWindow(SInt16 alreadyGone) {
-    if (!myToolbarWindow) return;
-    if (!alreadyGone) DisposeWindow(myToolbarWindow);
-    myToolbarWindow = nullptr;
-    myToolbarDevice = nullptr;
+    CloseToolWindow(kToolbarWindowReference, alreadyGone != 0);
+}
+
+void TearDownToolbarWindow() {
     gToolbarGrid = ToolbarGrid{};
-    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
 }
 
 // The grid stays as it was laid out at opening; the window is only drawn again.

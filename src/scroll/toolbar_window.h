@@ -6,6 +6,7 @@
 #include "foundation/window_references.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
+#include "platform/windows.h"
 
 // gToolbarButtonList (loaded at start-up) holds entries of three 16-bit values; the third is the button's
 // picture ID, the next ID its pressed picture.
@@ -47,5 +48,9 @@ bool ToolbarButtonEnabled(SInt16 index);
 // Lays out the grid of the open window; false with no buttons or no window.
 bool CreateToolbarList();
 void DrawToolbarButtons();
+// The toolbar's own steps in its opening and closing (session/tool_window_opening.h).
+Rect ToolbarPlace(WindowPtr window);
+bool SetUpToolbarWindow(WindowPtr window);
+void TearDownToolbarWindow();
 void MouseInToolbar(Point point);
 void DoToolButtonAction(SInt16 index);

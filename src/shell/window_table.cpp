@@ -290,6 +290,11 @@ void RegisterProgramWindows() {
     toolbar.placement = WindowPlacement::kApartWhenShown;
     toolbar.open = OpenToolbarWindow;
     toolbar.close = CloseToolbar;
+    toolbar.opening.resource = kToolbarWindowID;
+    toolbar.opening.place = OwnPlace(ToolbarPlace);
+    toolbar.opening.setUp = SetUpToolbarWindow;
+    toolbar.opening.shown = Drawn<UpdateToolbarWindow>;
+    toolbar.opening.tearDown = TearDownToolbarWindow;
     toolbar.click = [](const PlatformEvent&, Point point) { MouseInToolbar(point); };
     toolbar.update = Erased<UpdateToolbarWindow>;
     toolbar.macroNumber = 34;
@@ -312,6 +317,10 @@ void RegisterProgramWindows() {
     monitor.placement = WindowPlacement::kApartWhenShown;
     monitor.open = OpenScrollMonitorWindow;
     monitor.close = CloseScrollMonitor;
+    monitor.opening.resource = kScrollMonitorWindowID;
+    monitor.opening.place = OwnPlace(ScrollMonitorPlace);
+    monitor.opening.setUp = SetUpScrollMonitorWindow;
+    monitor.opening.tearDown = TearDownScrollMonitorWindow;
     monitor.amongDocuments = true;
     monitor.click = [](const PlatformEvent&, Point point) { ScrollMonitorClick(point); };
     monitor.update = Erased<UpdateScrollMonitorWindow>;

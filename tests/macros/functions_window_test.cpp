@@ -142,6 +142,32 @@ TEST_F(FunctionsWindow, TypingSearchesNamesAndReturnSearchesWholeLines) {
         EXPECT_NE(row.substr(0, row.find(' ')).find("Quit"), std::string::npos) << row;
 }
 
+// Asked to open again while it is open, the window keeps what it shows; only a fresh opening asked to clear
+// the search starts from an empty box, every command matching it.
+TEST_F(FunctionsWindow, OnlyAFreshOpeningClearsTheSearch) {
+    gFunctionsListSelect = kFunctionsSearchGroup;
+    OpenFunctionsWindow(true);
+    Type("Quit");
+    const WindowPtr window = myFunctionsWindow;
+    const SInt16 matches = gNumFunctionLines;
+    ASSERT_GT(matches, 0);
+
+    OpenFunctionsWindow(true);
+    EXPECT_EQ(myFunctionsWindow, window);
+    EXPECT_EQ(FunctionsSearchText(), "Quit");
+    EXPECT_EQ(gNumFunctionLines, matches);
+
+    CloseFunctionsWindow(0);
+    OpenFunctionsWindow(false);
+    EXPECT_EQ(FunctionsSearchText(), "Quit");
+    EXPECT_EQ(gNumFunctionLines, matches);
+
+    CloseFunctionsWindow(0);
+    OpenFunctionsWindow(true);
+    EXPECT_EQ(FunctionsSearchText(), "");
+    EXPECT_GT(gNumFunctionLines, matches);
+}
+
 // Return extends the search to what each command does, as the command information file says it: "speed"
 // names no command's pace, yet finds the commands that pace the scroll.
 TEST_F(FunctionsWindow, ReturnAlsoSearchesWhatEachCommandDoes) {
