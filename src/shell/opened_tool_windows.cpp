@@ -6,6 +6,7 @@
 #include "foundation/window_registry.h"
 #include "platform/events.h"
 #include "platform/own_menu_bar.h"
+#include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_window.h"
@@ -129,7 +130,13 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
             const Rect m = GetWindowFrameMargins(window);
             const Rect content{SInt16(chosen.top + m.top), SInt16(chosen.left + m.left),
                                SInt16(chosen.bottom - m.bottom), SInt16(chosen.right - m.right)};
-            PlaceWindowInsideScreens(window, content);
+            const Rect placed = PlaceWindowInsideScreens(window, content);
+            // Its remembered place is where it now stands, which the end of scrolling puts it back at.
+            const WindowEntry* entry = RegisteredWindowOf(window);
+            if (entry && entry->place != 0) {
+                SetWindowPlace(gPositionPreferences, WindowPlace(entry->place), placed);
+                gPositionPrefsChanged = true;
+            }
         }
         SelectWindow(window);
     }

@@ -3,9 +3,11 @@
 #include "program_fixture.h"
 
 #include "foundation/usable_areas.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
 #include "platform/menus.h"
+#include "prefs/companion_records.h"
 #include "resource_names.h"
 #include "scroll/nonverbal_window.h"
 #include "scroll/tool_window_spots.h"
@@ -55,6 +57,13 @@ TEST_F(ProgramTest, WindowsOpenedOneAfterAnotherStandApart) {
                          std::abs(other.left - frame.left) < kCascadeStep)
                 << "item " << o.item << " at the place of a window opened before";
         frames.push_back(frame);
+        // Moved apart, it remembers where it now stands: the end of scrolling puts it back there.
+        const WindowEntry* entry = RegisteredWindowOf(*o.window);
+        ASSERT_NE(entry, nullptr);
+        Rect content{};
+        GetWindowBounds(*o.window, kWindowContentRgn, &content);
+        EXPECT_EQ(GetWindowPlace(gPositionPreferences, WindowPlace(entry->place)), content)
+            << "item " << o.item;
     }
 }
 
