@@ -259,6 +259,13 @@ void RegisterToolWindows() {
     help.placement = WindowPlacement::kApartWhenShown;
     help.open = OpenHelp;
     help.close = Closed<CloseHelpWindow>;
+    help.opening.resource = kHelpWindowID;
+    help.opening.place = CornerElse(DefaultHelpPlace, false);
+    help.opening.opacity = OpacityPercent<&gHelpOpacity>;
+    help.opening.wheel = GetMouseWheelHandler;
+    help.opening.setUp = SetUpHelpWindow;
+    help.opening.shown = HelpWindowShown;
+    help.opening.tearDown = TearDownHelpWindow;
     help.takesKeys = true;
     help.click = HelpWindowClick;
     help.wantsKey = DialogWantsKey<&myHelpWidgets>;

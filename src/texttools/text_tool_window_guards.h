@@ -12,4 +12,3 @@ extern bool gSearchDictRunningReturn;
 extern bool gOpeningSyllableSync;
 extern bool gClosingSyllableSync;
 extern bool gClosingHypertextWindow;
-extern bool gOpeningHelpWindow;
