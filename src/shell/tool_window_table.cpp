@@ -291,6 +291,15 @@ void RegisterToolWindows() {
     palette.placement = WindowPlacement::kApartWhenShown;
     palette.open = OpenFormatPalette;
     palette.close = Closed<CloseFormatPalWindow>;
+    palette.opening.resource = kFormatPalWindowID;
+    palette.opening.firstItemList = kFormatPalFirstItemList;
+    palette.opening.lastItemList = kFormatPalLastItemList;
+    palette.opening.place = OwnPlace(FormatPalWindowPlace);
+    palette.opening.opacity = HalfWhenTranslucent<&gFormatPalTranslucentValue>;
+    palette.opening.showAgain = true;
+    palette.opening.setUp = SetUpFormatPalWindow;
+    palette.opening.shown = FormatPalWindowShown;
+    palette.opening.tearDown = TearDownFormatPalWindow;
     palette.takesKeys = true;
     palette.click = FormatPalWindowClick;
     palette.wantsKey = DialogWantsKey<&gFormatPalDialog>;
