@@ -537,6 +537,14 @@ void RegisterToolWindows() {
     hypertext.keptBySavePoint = true;
     hypertext.open = OpenHypertextWindow;
     hypertext.close = Closed<CloseHypertextWindow>;
+    hypertext.opening.resource = kHypertextWindowID;
+    hypertext.opening.firstItemList = hypertext.opening.lastItemList = kHypertextDialogID;
+    hypertext.opening.place = CornerElse(DefaultHypertextPlace, true);
+    hypertext.opening.opacity = HalfWhenTranslucent<&gHypertextTranslucentValue>;
+    hypertext.opening.ready = HypertextWindowReady;
+    hypertext.opening.setUp = SetUpHypertextWindow;
+    hypertext.opening.shown = HypertextWindowShown;
+    hypertext.opening.tearDown = TearDownHypertextWindow;
     hypertext.takesKeys = true;
     hypertext.click = HypertextWindowClick;
     hypertext.wantsKey = DialogWantsKey<&gHypertextDialog>;

@@ -4,6 +4,7 @@
 
 #include "platform/memory.h"
 #include "platform/types.h"
+#include "platform/windows.h"
 #include "texttools/hypertext.h"
 
 #include <string>
@@ -26,6 +27,16 @@ extern bool gRememberHypertextDrawWindow;
 extern bool gShowingHypertext;
 extern SInt16 gCurrentHyperSaveButtonColor;
 extern SInt16 gHypertextSaveRelation;
+
+// The steps of the window's row: its text and sample made before the window; its first place; its items,
+// link styles and focus set up from the prompter's selection; its first drawing, with the drawer when it was
+// open as the window last closed; and as it closes, the drawer and a style picker working for it closed, its
+// controls and sample let go of.
+bool HypertextWindowReady();
+Rect DefaultHypertextPlace(WindowPtr window);
+bool SetUpHypertextWindow(WindowPtr window);
+void HypertextWindowShown(WindowPtr window);
+void TearDownHypertextWindow();
 
 // SelectHypertext's parts.
 enum : SInt16 {

@@ -11,4 +11,3 @@ extern bool gFindStyleRunningReturn;
 extern bool gSearchDictRunningReturn;
 extern bool gOpeningSyllableSync;
 extern bool gClosingSyllableSync;
-extern bool gClosingHypertextWindow;
