@@ -680,6 +680,13 @@ void RegisterToolWindows() {
     drawer.window = &hypertextDrawerWindow;
     drawer.device = &myHypertextDrawerDevice;
     drawer.close = Closed<CloseHypertextWindow>;
+    drawer.opening.resource = kHypertextDrawerWindowID;
+    drawer.opening.place = OwnPlace(HypertextDrawerPlace);
+    drawer.opening.opacity = HypertextDrawerOpeningAlpha;
+    drawer.opening.wheel = GetMouseWheelHandler;
+    drawer.opening.setUp = SetUpHypertextDrawer;
+    drawer.opening.shown = HypertextDrawerOpened;
+    drawer.opening.tearDown = TearDownHypertextDrawer;
     drawer.click = HypertextDrawerClick;
     drawer.update = Drawn<UpdateHypertextDrawer>;
     drawer.pageKey = HypertextPageKey;

@@ -85,6 +85,14 @@ void DoHypertextMenuChoice(SInt16 choice);
 // Puts the drawer against the window's right edge, as the window moved.
 void PlaceHypertextDrawer();
 void CloseHypertextDrawerWindow();
+// The steps of the drawer's row: its place against the window's right edge, its opacity as its fade-in
+// starts, its list filled with the links, the window's button offering to hide it once it shows, and its
+// list let go of as it closes.
+Rect HypertextDrawerPlace(WindowPtr drawer);
+float HypertextDrawerOpeningAlpha();
+bool SetUpHypertextDrawer(WindowPtr drawer);
+void HypertextDrawerOpened(WindowPtr drawer);
+void TearDownHypertextDrawer();
 // Per-tick step of the translucency countdown.
 void ExecuteHypertextFreeWheeling();
 // The style button's title follows the find-style window's mode; the samples and the save button follow
