@@ -17,8 +17,16 @@ extern MyDialogRec* gFormatPalDialog;
 void NewFormatPalWindowSize(SInt16 width, SInt16 height);
 void CloseFormatPalWindow(SInt16 alreadyGone);
 
-// Opens the format palette (first: show the palette's introduction first when it is the run's first).
+// Opens the format palette (first: show the palette's introduction first when it is the run's first), or
+// shows it again and brings it forward; the port current before stays current.
 void OpenFormatPalWindow(SInt16 first);
+// The steps of its row: its place (its saved corner at its own size, else the main screen's right edge; a
+// column taller than the screen keeps its top), its callbacks, buttons and bar, its first drawing, and its
+// movie and media lists let go of as it closes.
+Rect FormatPalWindowPlace(WindowPtr window);
+bool SetUpFormatPalWindow(WindowPtr window);
+void FormatPalWindowShown(WindowPtr window);
+void TearDownFormatPalWindow();
 // Draws the palette's items again.
 void UpdateFormatPalWindow();
 

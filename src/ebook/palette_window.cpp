@@ -20,7 +20,6 @@
 #include "ebook/recent_items.h"
 #include "foundation/screen_rects.h"
 #include "foundation/window_placement.h"
-#include "foundation/window_registry.h"
 #include "platform/bytes.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
@@ -29,6 +28,7 @@
 #include "session/commands.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_opening.h"
 
 #include <algorithm>
 
@@ -180,15 +180,19 @@ Rect FormatPalStartPlace(const Rect& saved, bool savedOnScreen, const Rect* wind
 }
 
 void OpenFormatPalWindow(SInt16) {
+    // Open already, it is shown again, whatever hid it, and comes forward.
     if (myFormatPalWindow) {
-        ShowWindow(myFormatPalWindow);
-        SelectWindow(myFormatPalWindow);
         gFormatPalWindowHidden = 0;
+        OpenToolWindow(kPalette);
         return;
     }
-    WindowPtr window = GetNewCWindow(kFormatPalWindowID, nullptr, kFirstWindowOfClass);
-    if (!window) return;
-    SetWRefCon(window, kPalette);
+    GrafPtr savedPort = nullptr;
+    GetPort(&savedPort);
+    OpenToolWindow(kPalette);
+    SetPort(savedPort);
+}
+
+Rect FormatPalWindowPlace(WindowPtr window) {
     Rect bounds{};
     const bool haveBounds = PaletteDialogBounds(&bounds);
     Rect saved = GetWindowPlace(gPositionPreferences, kPlaceFormatPalette);
@@ -206,44 +210,34 @@ void OpenFormatPalWindow(SInt16) {
     const SInt16 usableBottom =
         SInt16(GetAvailableBounds(GetMaxDevice(&place)).bottom - GetWindowFrameMargins(window).bottom);
     if (fitting.bottom > usableBottom && usableBottom - fitting.top > 100) fitting.bottom = usableBottom;
-    const Rect shown = PlaceWindowInsideScreens(window, fitting);
-    myFormatPalWindow = window;
-    myFormatPalDevice = GetMaxDevice(&shown);
-    if (gFormatPalTranslucentValue) SetWindowAlpha(window, 0.5f);
+    return PlaceWindowInsideScreens(window, fitting);
+}
 
-    GrafPtr savedPort = nullptr;
-    GetPort(&savedPort);
-    SetPort(GetWindowPort(window));
-    gFormatPalDialog =
-        CreateMyDialogControls(kPalette, window, kFormatPalFirstItemList, kFormatPalLastItemList);
+bool SetUpFormatPalWindow(WindowPtr) {
     SetMyWindowCallbacks(kPalette, MyWindowCallbacks{KeyFromControls, CommitField,
                                                      DrawFormatPalUserItemCallback, ScrollColumnTo});
     InitializeFormatPalButtons(gFormatPalDialog);
     // The column's bar runs the window's whole height, whatever height the window opened at.
     if (MyControlItem* bar = ControlFromItemNum(gFormatPalDialog, kPalScrollBarItem)) {
-        bar->rect.bottom = bar->collapseRect.bottom = RectHeight(shown);
+        bar->rect.bottom = bar->collapseRect.bottom = PortHeight();
         ResizeMyControlScrollBar(kPalette, gFormatPalDialog, kPalScrollBarItem);
     }
-    InstallWindowHandlers(window);
-    ShowWindow(window);
+    return true;
+}
+
+void FormatPalWindowShown(WindowPtr) {
     DrawPalette(gFormatPalDialog);
     gShowingEZ = 1;
-    SetPort(savedPort);
 }
 
 void CloseFormatPalWindow(SInt16 alreadyGone) {
-    if (!myFormatPalWindow && !gFormatPalDialog) return;
+    CloseToolWindow(kPalette, alreadyGone != 0);
+}
+
+void TearDownFormatPalWindow() {
     gShowingEZ = 0;
     CloseFormatPalMovie();
     DisposeFormatPalMediaLists();
-    ClearMyWindowCallbacks(kPalette);
-    DisposeMyDialogControls(gFormatPalDialog);
-    gFormatPalDialog = nullptr;
-    if (myFormatPalWindow && !alreadyGone) DisposeWindow(myFormatPalWindow);
-    myFormatPalWindow = nullptr;
-    myFormatPalDevice = nullptr;
-    if (RegisteredWindowPtr(kPrompterWindowReference))
-        SetPort(GetWindowPort(RegisteredWindowPtr(kPrompterWindowReference)));
 }
 
 // The window frame keeps the palette's own size: nothing to lay out.

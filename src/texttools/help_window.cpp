@@ -9,9 +9,6 @@
 #include "foundation/media_movies.h"
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
-#include "foundation/screen_rects.h"
-#include "foundation/wheel_handler.h"
-#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
@@ -20,7 +17,6 @@
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/windows.h"
-#include "prefs/companion_records.h"
 #include "prefs/host_order.h"
 #include "prefs/shape_definitions.h"
 #include "resource_names.h"
@@ -29,17 +25,17 @@
 #include "session/script_styles.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"
+#include "session/tool_window_opening.h"
+#include "session/tool_window_opening_state.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_contents.h"
 #include "texttools/help_widgets.h"
 #include "texttools/help_window_state.h"
 #include "texttools/letter_points.h"
 #include "texttools/search_texts.h"
-#include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,13 +82,6 @@ Rect PortBounds() {
     Rect bounds{};
     if (myHelpWindow) GetPortBounds(GetWindowPort(myHelpWindow), &bounds);
     return bounds;
-}
-
-Rect DefaultPlace() {
-    const Rect screen = GetAvailableBounds(GetMainDevice());
-    const SInt16 left = SInt16(screen.right - 625);
-    const SInt16 top = SInt16(screen.top + 32);
-    return Rect{top, left, SInt16(top + kHeight), SInt16(left + kWidth)};
 }
 
 void DisposeTextCopy() {
@@ -226,41 +215,36 @@ void MacroOpensHelp() {
 
 bool OpenHelpWindow() {
     // Opening is not re-entered (a source that asks for the window while it opens): say so with a beep.
-    if (gOpeningHelpWindow) {
+    if (gOpeningToolWindow[kHelpWindowReference]) {
         SysBeep(1);
         return myHelpWindow != nullptr;
     }
-    gOpeningHelpWindow = true;
-    if (myHelpWindow) {
-        SelectWindow(myHelpWindow);
-    } else if (WindowPtr window = GetNewCWindow(kHelpWindowID, nullptr, kFirstWindowOfClass)) {
-        SetWRefCon(window, kHelpWindowReference);
-        // A place never saved is empty; one saved keeps its corner and takes the window's fixed size.
-        Rect place = GetWindowPlace(gPositionPreferences, kPlaceHelp);
-        const bool saved = !EmptyRect(&place);
-        place.right = SInt16(place.left + kWidth);
-        place.bottom = SInt16(place.top + kHeight);
-        if (!saved || !IsRectWithinADeviceRect(&place)) {
-            place = DefaultPlace();
-            SetWindowPlace(gPositionPreferences, kPlaceHelp, place);
-            gPositionPrefsChanged = true;
-        }
-        place = PlaceWindowInsideScreens(window, place);
-        myHelpWindow = window;
-        myHelpDevice = GetMaxDevice(&place);
-        SetWindowAlpha(window, float(gHelpOpacity) / 100.0f);
-        CreateHelpTextBox();
-        InstallWindowHandlers(window);
-        InstallWindowEventHandler(window, GetMouseWheelHandler(),
-                                  reinterpret_cast<void*>(std::intptr_t(kHelpWindowReference)));
-        ShowWindow(window);
-        gHelpButtonPushed = 0;
-    }
-    gOpeningHelpWindow = false;
-    return myHelpWindow != nullptr;
+    return OpenToolWindow(kHelpWindowReference);
+}
+
+Rect DefaultHelpPlace(WindowPtr) {
+    const Rect screen = GetAvailableBounds(GetMainDevice());
+    const SInt16 left = SInt16(screen.right - 625);
+    const SInt16 top = SInt16(screen.top + 32);
+    return Rect{top, left, SInt16(top + kHeight), SInt16(left + kWidth)};
+}
+
+bool SetUpHelpWindow(WindowPtr) {
+    CreateHelpTextBox();
+    return true;
+}
+
+void HelpWindowShown(WindowPtr) {
+    gHelpButtonPushed = 0;
 }
 
 void CloseHelpWindow(SInt16 alreadyGone) {
+    // Closed, it still lets go of what it was given to show.
+    if (!myHelpWindow) return TearDownHelpWindow();
+    CloseToolWindow(kHelpWindowReference, alreadyGone != 0);
+}
+
+void TearDownHelpWindow() {
     if (gHelpPopupMenuHandle) DisposeMenu(gHelpPopupMenuHandle);
     gHelpPopupMenuHandle = nullptr;
     DisposeHelpGallery();
@@ -273,9 +257,6 @@ void CloseHelpWindow(SInt16 alreadyGone) {
     myHelpMoviePlaying = false;
     if (HelpWEHandle) WEDispose(HelpWEHandle);
     HelpWEHandle = nullptr;
-    if (myHelpWindow && !alreadyGone) DisposeWindow(myHelpWindow);
-    myHelpWindow = nullptr;
-    myHelpDevice = nullptr;
     ForgetHelpScrollBar();
     gHelpCurrentPos = gHelpTextHeight = gHelpExtraHeight = 0;
     gVHelpScroll = ScrollBarValues{};

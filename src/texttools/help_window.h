@@ -3,16 +3,23 @@
 
 #include "platform/geometry.h"
 #include "platform/types.h"
+#include "platform/windows.h"
 
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Opens the window at its saved corner (530 by 350), or brings it forward; false when it cannot be made.
-// A call made while one is under way does nothing.
+// Opens the window at its saved corner (620 by 480), or brings it forward; false when it cannot be made.
+// A call made while one is under way beeps and does nothing more.
 bool OpenHelpWindow();
 void CloseHelpWindow(SInt16 flag);
+// The steps of its row: its first place near the main screen's top right, its text view made, its buttons
+// ready once shown, and what it lets go of as it closes (what it was given to show, its text, its bar).
+Rect DefaultHelpPlace(WindowPtr window);
+bool SetUpHelpWindow(WindowPtr window);
+void HelpWindowShown(WindowPtr window);
+void TearDownHelpWindow();
 // A macro's OpenWindow brings the window to the front when it is shown, else opens it noting that a macro
 // opened it.
 void MacroOpensHelp();

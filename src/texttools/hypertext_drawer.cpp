@@ -12,21 +12,19 @@
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/list_items.h"
-#include "foundation/wheel_handler.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
-#include "platform/pstring.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_opening.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/hypertext_window_parts.h"
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>
-#include <cstdint>
 
 using namespace hypertext_window;
 
@@ -84,36 +82,42 @@ void OpenHypertextDrawerWindow() {
         return;
     }
     if (hypertextDrawerWindow || !myHypertextWindow) return;
-    const Rect bounds = DrawerPlace();
-    // Without a title of its own the window system would show the program's name over the list.
-    Str255 title{};
-    SetPString(title, "Links");
-    WindowPtr drawer =
-        NewWindowOfClass(kFloatingWindowClass, &bounds, title, kHypertextDrawerWindowReference);
-    if (!drawer) return;
-    SetWRefCon(drawer, kHypertextDrawerWindowReference);
-    hypertextDrawerWindow = drawer;
-    myHypertextDrawerDevice = GetMaxDevice(&bounds);
-    SetWindowAlpha(drawer, HypertextDrawerFadeAlpha(0, true, gHypertextTranslucentValue));
+    OpenToolWindow(kHypertextDrawerWindowReference);
+}
+
+Rect HypertextDrawerPlace(WindowPtr drawer) {
+    const Rect place = DrawerPlace();
+    MoveWindow(drawer, place.left, place.top, false);
+    return place;
+}
+
+float HypertextDrawerOpeningAlpha() {
+    return HypertextDrawerFadeAlpha(0, true, gHypertextTranslucentValue);
+}
+
+bool SetUpHypertextDrawer(WindowPtr drawer) {
     gDrawerFade = kHypertextFadeTicks;
-    {
-        const WindowReference saved = GetPortReference();
-        SetPortByReference(kHypertextDrawerWindowReference);
-        const RGBColor back = GetPref(gThePreferences, kPrefBookmarkFormat).backColor;
-        RGBBackColor(&back);
-        Rect content{};
-        GetPortBounds(GetWindowPort(drawer), &content);
-        const TextFormatBlock format = GetPref(gThePreferences, kPrefBookmarkFormat);
-        const TextStyle style{format.font, SInt16(format.face), format.size, format.textColor};
-        HypertextListHandle = NewV1List(0, &content, GetWindowPort(drawer), &style);
-        SetPortByReference(saved);
-    }
-    InstallWindowHandlers(drawer);
-    InstallWindowEventHandler(drawer, GetMouseWheelHandler(),
-                              reinterpret_cast<void*>(std::intptr_t(kHypertextDrawerWindowReference)));
+    const WindowReference saved = GetPortReference();
+    SetPortByReference(kHypertextDrawerWindowReference);
+    const RGBColor back = GetPref(gThePreferences, kPrefBookmarkFormat).backColor;
+    RGBBackColor(&back);
+    Rect content{};
+    GetPortBounds(GetWindowPort(drawer), &content);
+    const TextFormatBlock format = GetPref(gThePreferences, kPrefBookmarkFormat);
+    const TextStyle style{format.font, SInt16(format.face), format.size, format.textColor};
+    HypertextListHandle = NewV1List(0, &content, GetWindowPort(drawer), &style);
+    SetPortByReference(saved);
     PutHypertextInList();
-    ShowWindow(drawer);
+    return true;
+}
+
+void HypertextDrawerOpened(WindowPtr) {
     SetTitle(kHypertextDrawerItem, kHideListTitle);
+}
+
+void TearDownHypertextDrawer() {
+    if (HypertextListHandle) LDispose(HypertextListHandle);
+    HypertextListHandle = nullptr;
 }
 
 void FadeOutHypertextDrawer() {
@@ -131,10 +135,12 @@ bool HypertextDrawerShown() {
 void CloseHypertextDrawerWindow() {
     gDrawerFade = 0;
     if (!hypertextDrawerWindow) return;
-    if (HypertextListHandle) LDispose(HypertextListHandle);
-    HypertextListHandle = nullptr;
-    DisposeWindow(hypertextDrawerWindow);
-    hypertextDrawerWindow = nullptr;
-    myHypertextDrawerDevice = nullptr;
+    // The port in use stays current, unless it was the drawer's own.
+    CGrafPtr port = nullptr;
+    GDHandle device = nullptr;
+    GetGWorld(&port, &device);
+    const bool own = port == GetWindowPort(hypertextDrawerWindow);
+    CloseToolWindow(kHypertextDrawerWindowReference);
+    if (!own) SetGWorld(port, device);
     SetTitle(kHypertextDrawerItem, kShowListTitle);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/memory.h"
 #include "platform/types.h"
+#include "platform/windows.h"
 #include "texttools/hypertext.h"
 
 #include <string>
@@ -26,6 +27,16 @@ extern bool gRememberHypertextDrawWindow;
 extern bool gShowingHypertext;
 extern SInt16 gCurrentHyperSaveButtonColor;
 extern SInt16 gHypertextSaveRelation;
+
+// The steps of the window's row: its text and sample made before the window; its first place; its items,
+// link styles and focus set up from the prompter's selection; its first drawing, with the drawer when it was
+// open as the window last closed; and as it closes, the drawer and a style picker working for it closed, its
+// controls and sample let go of.
+bool HypertextWindowReady();
+Rect DefaultHypertextPlace(WindowPtr window);
+bool SetUpHypertextWindow(WindowPtr window);
+void HypertextWindowShown(WindowPtr window);
+void TearDownHypertextWindow();
 
 // SelectHypertext's parts.
 enum : SInt16 {
@@ -74,6 +85,14 @@ void DoHypertextMenuChoice(SInt16 choice);
 // Puts the drawer against the window's right edge, as the window moved.
 void PlaceHypertextDrawer();
 void CloseHypertextDrawerWindow();
+// The steps of the drawer's row: its place against the window's right edge, its opacity as its fade-in
+// starts, its list filled with the links, the window's button offering to hide it once it shows, and its
+// list let go of as it closes.
+Rect HypertextDrawerPlace(WindowPtr drawer);
+float HypertextDrawerOpeningAlpha();
+bool SetUpHypertextDrawer(WindowPtr drawer);
+void HypertextDrawerOpened(WindowPtr drawer);
+void TearDownHypertextDrawer();
 // Per-tick step of the translucency countdown.
 void ExecuteHypertextFreeWheeling();
 // The style button's title follows the find-style window's mode; the samples and the save button follow

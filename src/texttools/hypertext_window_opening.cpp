@@ -6,20 +6,17 @@
 #include "controls/list_controls.h"
 #include "controls/window_callbacks.h"
 #include "foundation/dialog_size.h"
-#include "foundation/screen_rects.h"
-#include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
-#include "prefs/companion_records.h"
 #include "resource_names.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_opening.h"
 #include "texttools/find_style.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/hypertext_window_parts.h"
-#include "texttools/text_tool_window_guards.h"
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>
@@ -92,48 +89,38 @@ void InitializeHypertextItems() {
 } // namespace
 
 void OpenHypertextWindow() {
-    if (myHypertextWindow) {
-        if (gHypertextWindowHidden) {
-            gHypertextWindowHidden = false;
-            ShowWindow(myHypertextWindow);
-            if (hypertextDrawerWindow) ShowWindow(hypertextDrawerWindow);
-        }
-        SelectWindow(myHypertextWindow);
-        return;
+    // Hidden by its Translucent box, it is shown again with its drawer before it comes forward.
+    if (myHypertextWindow && gHypertextWindowHidden) {
+        gHypertextWindowHidden = false;
+        ShowWindow(myHypertextWindow);
+        if (hypertextDrawerWindow) ShowWindow(hypertextDrawerWindow);
     }
+    OpenToolWindow(kReference);
+}
+
+bool HypertextWindowReady() {
     if (!gHypertextData) gHypertextData = NewHandle(0);
     if (!gHypertextSample) {
         gHypertextSample = NewHandle(6);
         if (gHypertextSample) std::memcpy(*gHypertextSample, "Sample", 6);
     }
-    WindowPtr window = GetNewCWindow(kDialogID, nullptr, kFirstWindowOfClass);
-    if (!window) return;
-    SetWRefCon(window, kReference);
+    return true;
+}
+
+Rect DefaultHypertextPlace(WindowPtr) {
     const Point size = DialogSize();
-    // A place never stored is empty: it is tested before the window's size is put on it, or the window
-    // would open at the screen's corner instead of its default place.
-    Rect place = GetWindowPlace(gPositionPreferences, kPlaceHypertext);
-    const bool stored = !EmptyRect(&place);
-    place.right = SInt16(place.left + size.h);
-    place.bottom = SInt16(place.top + size.v);
-    if (!stored || !IsRectWithinADeviceRect(&place)) {
-        place = Rect{140, 330, SInt16(140 + size.v), SInt16(330 + size.h)};
-        gPositionPrefsChanged = true;
-    }
-    place = PlaceWindowInsideScreens(window, place);
-    SetWindowPlace(gPositionPreferences, kPlaceHypertext, place);
-    myHypertextWindow = window;
-    myHypertextDevice = GetMaxDevice(&place);
+    return Rect{140, 330, SInt16(140 + size.v), SInt16(330 + size.h)};
+}
+
+bool SetUpHypertextWindow(WindowPtr) {
     if (gHypertextCurrentStyle[0].face == 0 && gHypertextCurrentIncludes[0].color == 0)
         for (int i = 0; i < 2; ++i) {
             gHypertextCurrentStyle[i] = kLinkStyle;
             gHypertextCurrentIncludes[i] = kLinkInclude;
         }
-    SetWindowAlpha(window, gHypertextTranslucentValue ? 0.5f : 1.0f);
     MyWindowCallbacks callbacks;
     callbacks.userItem = DrawSample;
     SetMyWindowCallbacks(kReference, callbacks);
-    gHypertextDialog = CreateMyDialogControls(kReference, window, kDialogID, kDialogID);
     InitializeHypertextItems();
     gHypertextSaveRelation = -1;
     gCurrentHyperSaveButtonColor = 0;
@@ -146,8 +133,10 @@ void OpenHypertextWindow() {
         gLastHypertextWinFocusID > 0 ? gLastHypertextWinFocusID : SInt16(kHypertextStartField);
     SetMyControlEditFocus(kReference, gHypertextDialog, focus, true);
     SetMyControlEditSetPosition(kReference, gHypertextDialog, focus, 0, 0x7FFF);
-    InstallWindowHandlers(window);
-    ShowWindow(window);
+    return true;
+}
+
+void HypertextWindowShown(WindowPtr) {
     gShowingHypertext = true;
     ConsistifyHypertextStyleButton();
     UpdateMyDialogWindow(kReference, gHypertextDialog, 0);
@@ -176,26 +165,24 @@ void CheckHyperSaveButtonColor() {
 }
 
 void CloseHypertextWindow(SInt16 alreadyGone) {
-    if (gClosingHypertextWindow || !myHypertextWindow) return;
-    gClosingHypertextWindow = true;
+    CloseToolWindow(kReference, alreadyGone != 0);
+}
+
+void TearDownHypertextWindow() {
     gRememberHypertextDrawWindow = HypertextDrawerShown();
     CloseHypertextDrawerWindow();
     // The style picker has nothing left to pick for.
     if (myFindStyleWindow && gFindStyleWindowIsForHypertext != 0) CloseFindStyleWindow(0);
-    if (gHypertextDialog) DisposeMyDialogControls(gHypertextDialog);
+    // The controls go first, so that the parameter's suggestions are only marked to be built again for the
+    // next window rather than built from the field now.
+    DisposeMyDialogControls(gHypertextDialog);
     gHypertextDialog = nullptr;
     ConsistifyHypertextParameterPopup(1);
-    ClearMyWindowCallbacks(kReference);
-    if (!alreadyGone) DisposeWindow(myHypertextWindow);
-    myHypertextWindow = nullptr;
-    myHypertextDevice = nullptr;
     if (gHypertextSample) DisposeHandle(gHypertextSample);
     gHypertextSample = nullptr;
     gShowingHypertext = false;
     gHypertextWindowHidden = false;
     gHypertextTranslucentWait = 0;
-    gClosingHypertextWindow = false;
-    SetPortByReference(kPrompterWindowReference);
 }
 
 void NewHypertextWindowSize(SInt16, SInt16) {}

@@ -296,6 +296,34 @@ TEST_F(HypertextWindow, ADrawerFadingOutStaysClosedAtTheNextOpening) {
     EXPECT_EQ(hypertextDrawerWindow, nullptr);
 }
 
+// A drawer open when the window closes comes back with the window.
+TEST_F(HypertextWindow, AnOpenDrawerReopensWithTheWindow) {
+    OpenHypertextWindow();
+    Press(kHypertextDrawerItem);
+    CloseHypertextWindow(0);
+    EXPECT_EQ(hypertextDrawerWindow, nullptr);
+    OpenHypertextWindow();
+    EXPECT_TRUE(HypertextDrawerShown());
+}
+
+// A second click on Translucent while its countdown runs hides the window and its drawer; opening the
+// window again shows both, and the window comes forward.
+TEST_F(HypertextWindow, OpeningAHiddenWindowShowsItWithItsDrawer) {
+    OpenHypertextWindow();
+    Press(kHypertextDrawerItem);
+    Press(kHypertextTranslucentItem);
+    Press(kHypertextTranslucentItem);
+    ASSERT_TRUE(gHypertextWindowHidden);
+    EXPECT_FALSE(IsWindowVisible(myHypertextWindow));
+    EXPECT_FALSE(IsWindowVisible(hypertextDrawerWindow));
+    SelectWindow(myScrollWindow);
+    OpenHypertextWindow();
+    EXPECT_FALSE(gHypertextWindowHidden);
+    EXPECT_TRUE(IsWindowVisible(myHypertextWindow));
+    EXPECT_TRUE(IsWindowVisible(hypertextDrawerWindow));
+    EXPECT_EQ(FrontWindow(), myHypertextWindow);
+}
+
 // A control-click shows the menu instead of pressing the item under it; its first item runs the hypertext
 // standard macro, and a missing macro file is reported once (a refused one by the macro loader alone).
 TEST_F(HypertextWindow, TheControlClickMenuRunsTheHypertextMacro) {
