@@ -5,10 +5,3 @@
 extern bool gFindReplaceRunningReturn;
 extern bool gFindStyleRunningReturn;
 extern bool gSearchDictRunningReturn;
-<<<<<<< HEAD
-extern bool gClosingHypertextWindow;
-extern bool gOpeningHelpWindow;
-=======
-extern bool gOpeningSyllableSync;
-extern bool gClosingSyllableSync;
->>>>>>> k117more
