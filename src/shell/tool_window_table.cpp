@@ -19,6 +19,7 @@
 #include "macros/key_equivalents.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_services.h"
+#include "macros/macro_window_clicks.h"
 #include "macros/macro_windows.h"
 #include "macros/window_commands.h"
 #include "media/media_windows.h"

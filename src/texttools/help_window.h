@@ -1,6 +1,7 @@
 // The help window: the viewer of the instructions and their contents page, link messages and text files.
 #pragma once
 
+#include "platform/events.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
 #include "platform/windows.h"
@@ -60,3 +61,6 @@ void ToggleInstructions();
 // Opens the help window on the instructions' contents, or brings it to the front while they show.
 void ShowInstructionsInHelp();
 extern bool gInstructionsShowing;
+
+// A click in the help window, the point in its content.
+void HelpWindowClick(const PlatformEvent& event, Point point);

@@ -2,6 +2,7 @@
 // items that do not need the window open (the range check, the sample, the save button's title).
 #pragma once
 
+#include "platform/events.h"
 #include "platform/memory.h"
 #include "platform/types.h"
 #include "platform/windows.h"
@@ -111,3 +112,6 @@ bool AddHypertextText(const char* text, SInt32 length, SInt16 mode);
 void AddCommandLineLink(const char* text, SInt32 length);
 // The action of a field of the window when Return is pressed in it.
 void ExecuteHypertextWindowEditControl(SInt16 item);
+
+// A click in the hypertext drawer, the point in its content.
+void HypertextDrawerClick(const PlatformEvent& event, Point point);

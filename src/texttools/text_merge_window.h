@@ -60,3 +60,6 @@ struct TextMergeWalk {
     Size offset = 0;
 };
 extern TextMergeWalk gTextMergeWalk;
+
+// A click in the text merge window, the point in its content.
+void TextMergeWindowClick(const PlatformEvent& event, Point point);

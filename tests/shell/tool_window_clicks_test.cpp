@@ -15,6 +15,7 @@
 #include "macros/command_window.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_services.h"
+#include "macros/macro_window_clicks.h"
 #include "macros/macro_windows.h"
 #include "macros/macros_globals_reset.h"
 #include "media/media_globals_reset.h"
@@ -38,8 +39,10 @@
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
 #include "texttools/hypertext.h"
+#include "texttools/hypertext_window.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/text_merge.h"
+#include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
 #include "texttools/texttools_globals_reset.h"
 

@@ -2,6 +2,7 @@
 // among them) before the menus, the script gets none of them, and closing the window gives the keys back
 // to the window used before.
 #include "macros/macro_services.h"
+#include "macros/macro_window_clicks.h"
 #include "program_fixture.h"
 
 #include "controls/control_records.h"
