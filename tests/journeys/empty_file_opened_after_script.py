@@ -1,8 +1,8 @@
 """An empty text file opened while a script is open becomes an empty script of its own name: with talk.txt
 open ("Old words."), File > Open… chooses empty.txt (no bytes at all). The title names empty.txt, the old
 words leave the screen and the prompter, in front with the keys, shows the empty script: its text bare, in
-the prompter's own background; a quick save then writes nothing of them into empty.txt. A word typed and saved again
-is all empty.txt holds, and talk.txt is as it was."""
+the prompter's own background; a word typed into it shows alone. Saved (Ctrl+Shift+S), the word is all
+empty.txt holds, nothing of the old words, and talk.txt is as it was."""
 from harness import Rect
 
 # Pixels other than the background an empty script's text may show: its blinking caret.
@@ -41,12 +41,12 @@ def run(j):
                  saw=lambda: f"windows {[w.title for w in j.shown_windows()]}; {bare(j, text, colour)} pixels of "
                              f"the text not the background {colour}, reading {j.screen_text(text)!r}")
     j.wait_keys_in(j.prompter, "the keys in the prompter")
-
-    j.step("quick save, then type a word and save again")
-    j.key("ctrl+shift+s")
+    # A bare frame may still hide the old script: a word typed shows what the script holds.
     j.type("Fresh")
-    j.wait_until(lambda: j.screen_text(text).split() == ["Fresh"], "the prompter to show the typed word alone",
+    j.wait_until(lambda: j.screen_text(text).split() == ["Fresh"], "the empty script to show the typed word alone",
                  saw=lambda: "it reads: " + j.screen_text(text))
+
+    j.step("quick save")
     j.key("ctrl+shift+s")
     j.wait_file(empty, lambda b: b.startswith(b"Fresh") or b"Old" in b,
                 what="empty.txt saved with the typed word")

@@ -43,7 +43,8 @@ def read_to_end(j, name, screen):
     its first line gone."""
     top = [text for text, _ in j.lines_of_text(TOP, screen.crop((TOP.x, TOP.y, TOP.right, TOP.bottom)))]
     last = f"{name} 003 is read here tonight."
-    j.expect(any(difflib.SequenceMatcher(None, t.lower(), last.lower()).ratio() >= 0.85 for t in top),
+    j.expect(any(t.split()[:2] == [name, "003"] and difflib.SequenceMatcher(None, t.lower(), last.lower()).ratio()
+                 >= 0.85 for t in top),
              f"{name}.txt read to its end, its last line {last!r} at the top", f"the top reads {top}")
     j.expect(not any(t.startswith(f"{name} 001") for t in top), f"{name}.txt's first line scrolled away",
              f"the top reads {top}")

@@ -18,15 +18,17 @@ TRAPEZOID = (446, 84, 492, 130)  # the second sample of the first group
 
 
 def outline(block):
-    """The rows of a stored shape (big-endian: "Shap", its entry count at 16, 32-byte entries from 36 whose
-    first four fields are the left and right points in 16.16 percent) as (left x, left y, right x, right y);
-    None when the bytes are no shape."""
-    if len(block) < 36 or block[:4] != b"Shap":
+    """The rows of a stored shape ("Shap", its entry count at 16, 32-byte entries from 36 whose first four
+    fields are the left and right points in 16.16 percent; big-endian in a shape file, in either byte order
+    among the saved shapes, as its magic tells) as (left x, left y, right x, right y); None when the bytes
+    are no shape."""
+    order = {b"Shap": ">", b"pahS": "<"}.get(bytes(block[:4]))
+    if order is None or len(block) < 36:
         return None
-    count = struct.unpack_from(">i", block, 16)[0]
+    count = struct.unpack_from(order + "i", block, 16)[0]
     if not 2 <= count <= 100 or len(block) < 36 + 32 * count:
         return None
-    return [tuple(v / 65536 for v in struct.unpack_from(">4i", block, 36 + 32 * k)) for k in range(count)]
+    return [tuple(v / 65536 for v in struct.unpack_from(order + "4i", block, 36 + 32 * k)) for k in range(count)]
 
 
 def is_trapezoid(rows):
