@@ -1,8 +1,8 @@
 """The tool windows that open with the keys in a field, one after another over an open script, each from its
 menu: Find and Replace, the command window, the hypertext window, the mandala and overlay editors and the
 macro editor (Scroll > Macros > New Macro). Each takes what is typed into its field: "19" typed, Shift+Left
-and Backspace take the selected 9 away, Ctrl+A selects the field's text and "12" replaces it; a field of
-words then shows "12 kilo". Ctrl+W closes the window (the macro editor asks
+and Backspace take the selected 9 away, Ctrl+A selects the field's text and "12" replaces it: the field
+shows 12 alone, the only 12 in the window (a field of words then "12 kilo"). Ctrl+W closes the window (the macro editor asks
 first, and is answered Don't Save with Ctrl+D) and the keys are back in the prompter, where a word
 typed at the script's end (Ctrl+End) lands and shows. Then the script, quick-saved (Ctrl+Shift+S), is what
 was opened with only those words after it: no key meant for a field, not even Ctrl+A, reached the script."""
@@ -33,6 +33,9 @@ def run(j):
         if tool.field == "words":
             j.type(" kilo")
             j.wait_text("12 kilo", window.rect)
+        else:
+            # The field reads back the number alone: not 112 (Ctrl+A lost) nor 1912 (the selection kept).
+            j.wait_text("12", window.rect)
         j.settle()
         j.save_shot(title.replace(" ", "-"))
 
