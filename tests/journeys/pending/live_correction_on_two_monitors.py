@@ -1,10 +1,11 @@
-"""A live correction from the operator's screen: two monitors, the operator's at the left and the talent's at
-the right. The script is open with the Edit Window beside it (Windows > Edit Window, on the operator's
-monitor); the prompter, dragged onto the talent's monitor, goes full screen there (F2) and scrolls slowly
-(Space, 1). The operator finds the typo "wether" in the Edit Window, double-clicks it and types "weather":
-the talent's screen shows the word mended at once, while the text scrolls on from where it was (the line at
-the top no more than the few lines further on that the seconds of typing take), and a quick save from the
-Edit Window (Ctrl+Shift+S) writes the mended script, the rest of it as it was."""
+"""A live correction from the operator's screen: two monitors, the talent's at the left (the primary one, where
+the prompter opens) and the operator's at the right. The script is open with the Edit Window beside it
+(Windows > Edit Window), dragged onto the operator's monitor; Scroll > Scroll with Editable Text takes the
+prompter full screen on the talent's monitor and Space scrolls it. The operator finds the typo "wether" in
+the Edit Window, double-clicks it and types "weather": the talent's screen shows the word mended at once,
+while the text scrolls on from where it was (the line at the top no more than the few lines further on that
+the seconds of typing take), and a quick save from the Edit Window (Ctrl+Shift+S) writes the mended script,
+the rest of it as it was."""
 from harness import Rect
 
 TALENT = Rect(0, 0, 1600, 1000)
@@ -35,9 +36,15 @@ def top_number(lines):
 def run(j):
     script = j.start_script("news.txt", SCRIPT, shows="Line 001 the news of the evening")
 
-    j.step("the Edit Window beside the script")
+    j.step("the Edit Window beside the script, dragged onto the operator's monitor")
     j.menu("Windows", "Edit Window")
     editor = j.wait_window("Edit Window")
+    j.settle()
+    frame, rect = editor.frame, editor.rect
+    x, y = frame.x + frame.w // 3, frame.y + max(2, (rect.y - frame.y) // 2)
+    j.drag(x, y, x + OPERATOR.x, y)
+    j.wait_until(lambda: editor.frame.inside(OPERATOR), "the Edit Window on the operator's monitor",
+                 saw=lambda: f"its frame at {editor.frame}")
 
     j.step("Scroll with Editable Text: the prompter full screen on the talent's monitor, scrolling slowly")
     j.focus_window(j.prompter)
@@ -46,7 +53,8 @@ def run(j):
     j.wait_until(lambda: j.prompter.rect == TALENT, f"the prompter exactly on the talent's monitor {TALENT}",
                  saw=lambda: f"it is at {j.prompter.rect}")
     j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
-    j.key("space", "1")
+    # Keys type into the text while it scrolls editable: the speed stays as it is.
+    j.key("space")
     j.wait_window(lambda t: t.startswith("news.txt - Scrolling, editable") and "paused" not in t)
     j.wait_until(lambda: any("wether" in t for t in talent_lines(j)), "the typo on the talent's screen",
                  saw=lambda: f"it reads {talent_lines(j)}")
@@ -63,6 +71,7 @@ def run(j):
     j.click(*word.center, count=2)
     j.wait_keys_in(editor, "the keys in the Edit Window")
     j.type("weather")
+    j.display_shot(OPERATOR).save(j.out / "operator-typed.png")
     j.wait_until(lambda: any("weather is mild" in t for t, _ in j.lines_of_text(editor.rect,
                                                                                 j.display_shot(editor.rect))),
                  "the word mended in the Edit Window")
