@@ -3,14 +3,17 @@ Save… taken as offered writes a mandala file into the documents folder; the ov
 overlay made with New) then offers a name of its own too, so taken as offered it writes a second file beside
 the first, asking nothing about replacing it. Read back, the first file holds the mandalas' records, the
 second the one overlay's (numbered 1, with the default picture), and the mandala's file is byte for byte as
-it was saved."""
+it was saved. The mandala's record holds what the editor shows of it: its centre at 350, 350, its radii of
+340, its 120 points and its skip of 49."""
 import time
 
 from beside_script import open_script, script_in_own_folder
 from effect_editors import save_mandala, save_new_overlay
-from effect_files import mandalas_in, overlays_in
+from effect_files import mandala_records, mandalas_in, overlays_in
 
 SCRIPT = b"The weather today is mild.\n"
+# The editor's first mandala as it shows it: its centre, radii, points and skip.
+SHOWN = {"XCen": "350", "YCen": "350", "XRad": "340", "YRad": "340", "NPts": "120", "Skip": "49"}
 
 
 def saved(folder):
@@ -36,6 +39,9 @@ def run(j):
     mandala_bytes = mandala.read_bytes()
     count = mandalas_in(mandala_bytes)
     j.expect(isinstance(count, int) and count >= 1, f"{mandala.name} to hold the editor's mandalas", count)
+    first = mandala_records(mandala_bytes)[0]
+    j.expect({k: first.get(k) for k in SHOWN} == SHOWN, f"{mandala.name}'s first mandala as the editor shows it: {SHOWN}",
+             f"it holds {first}")
     j.key("ctrl+w")
     j.wait_until(lambda: not mandalas.viewable, "Ctrl+W to close the mandala editor")
 

@@ -6,9 +6,9 @@ the prompter keeps the screen for the talent, with its menu bar inside it and th
 it; the menu bar works (Windows > Toolbar opens the toolbar), and Ctrl+Shift+E, closing the Edit Window,
 brings the prompter back to its window, the Mandala Editor still shown. While full screen the prompter covers the screen exactly, its menu bar
 inside it and nothing of it above the screen or past its edges, with nothing over it while it scrolls but the
-Edit Window; each time out of it the prompter has its frame on the screen, not over the whole of it, and the
-Mandala Editor is back where it was."""
-from harness import SCREEN
+Edit Window; each time out of it the prompter has its frame on the screen, not over the whole of it, its title
+bar back above its text, and the Mandala Editor is back where it was."""
+from harness import SCREEN, Rect
 from tool_windows import open_tool_window, tool_window
 
 # The Mandala Editor's keyword field (top, left, bottom, right in its content).
@@ -26,6 +26,13 @@ def covers_screen(j, what):
                  saw=lambda: f"shown, bottom first: {[w.title for w in j.shown_windows()]}")
 
 
+def title_bar(j):
+    """The strip of the prompter's frame above its client area: the title bar, when the window manager draws
+    one (a frameless window has none)."""
+    frame, rect = j.prompter.frame, j.prompter.rect
+    return Rect(frame.x, frame.y, frame.w, max(rect.y - frame.y, 0))
+
+
 def whole(j, editor_place, what):
     """The prompter in its window on the screen, and the Mandala Editor shown: at `editor_place`, or with None
     anywhere on the screen."""
@@ -38,6 +45,18 @@ def whole(j, editor_place, what):
                        f"({what})",
                  saw=lambda: f"the prompter's frame {j.prompter.frame} on a screen {SCREEN}; windows "
                              f"{[(w.title, w.frame) for w in j.shown_windows()]}")
+    # The title bar is back: a strip of frame above the text, drawn by the window manager, not the prompter's
+    # white.
+    j.wait_until(lambda: title_bar_drawn(j), f"the prompter's title bar back above its text ({what})",
+                 saw=lambda: f"a strip {title_bar(j)} above the client area {j.prompter.rect}")
+
+
+def title_bar_drawn(j):
+    bar = title_bar(j)
+    if bar.h < 12 or not bar.inside(SCREEN):
+        return False
+    white = sum(n for n, c in j.shot(bar).getcolors(1 << 16) if c == (255, 255, 255))
+    return white < bar.w * bar.h // 2
 
 
 def run(j):

@@ -1,12 +1,17 @@
 """A show on two monitors side by side: the operator's at the left, the talent's at the right. The prompter,
-with a queue of one script open and dragged by its title bar onto the talent's monitor, goes full screen
-there with F2 and fills exactly that monitor: its window is the monitor, not a pixel more, and the
-operator's monitor shows none of it. The menus stay on the operator's monitor, in a small window of their
-own at its top: File > Open into Queue… there adds a second script to the show, which the Queue menu then
-lists, while the prompter stays full screen on the talent's monitor with the first script on air. Tab takes
-the prompter out of full screen: the menus' window goes and the menus are back at the prompter's top."""
+with a queue of two scripts open, the second brought on air with Ctrl+] and dragged by its title bar onto the
+talent's monitor, goes full screen there with F2 and fills exactly that monitor: its window is the monitor,
+not a pixel more, and the operator's monitor shows none of it. Space runs the script some way and Space
+pauses it. The menus stay on the operator's monitor, in a small window of their own at its top: File > Open
+into Queue… there adds a third script to the show, which the Queue menu then lists, while the prompter stays
+full screen on the talent's monitor with the second script on air at the very place it paused (the talent's
+monitor shows what it showed). Tab takes the prompter out of full screen: the menus' window goes and the
+menus are back at the prompter's top."""
+from PIL import ImageChops
+
 from harness import Rect, numbered_script
 from queues import on_air, queue_file
+from scrolling import moved_up, uneven_script
 
 OPERATOR = Rect(0, 0, 1600, 1000)
 TALENT = Rect(1600, 0, 1600, 1000)
@@ -36,12 +41,18 @@ def bar_titles(j):
 
 
 def run(j):
-    news, extra = j.home / "news.txt", j.home / "extra.txt"
-    news.write_text(numbered_script(200, "of the news"))
+    opening, news, extra = j.home / "opening.txt", j.home / "news.txt", j.home / "extra.txt"
+    opening.write_text(numbered_script(3, "of the opening"))
+    # Lines unlike one another, so that how far the text moves shows from pictures of it.
+    news.write_text(uneven_script(200))
     extra.write_text(numbered_script(3, "of the extra script"))
-    queue_file(j.home / "show.queue", [news])
-    j.start(j.home / "show.queue", wait_title=on_air("news.txt"))
-    j.wait_text("Line 001 of the news", j.prompter.rect)
+    queue_file(j.home / "show.queue", [opening, news])
+    j.start(j.home / "show.queue", wait_title=on_air("opening.txt"))
+    j.wait_text("Line 001 of the opening", j.prompter.rect)
+    j.wait_keys_in(j.prompter, "the prompter to have the keys")
+    j.key("ctrl+bracketright")
+    j.wait_window(on_air("news.txt"), what="Next Script to bring news.txt on air")
+    j.wait_text(news.read_text().splitlines()[0], j.prompter.rect)
 
     j.step("the prompter dragged onto the talent's monitor")
     frame, rect = j.prompter.frame, j.prompter.rect
@@ -66,6 +77,17 @@ def run(j):
              f"they stand at {menus.frame}")
     j.save_shot("menus-on-operator-monitor")
 
+    j.step("Space runs the script some way, Space pauses it")
+    j.wait_keys_in(j.prompter, "the prompter to have the keys")
+    start = j.display_shot(TALENT)
+    j.key("space", "5")
+    j.wait_window(on_air("news.txt", paused=False))
+    j.wait_until(lambda: moved_up(start, j.display_shot(TALENT)) > 150, "the text to scroll some way up")
+    j.key("space")
+    j.wait_window(on_air("news.txt", paused=True))
+    j.settle()
+    paused = j.display_shot(TALENT)
+
     j.step("File > Open into Queue… on the operator's monitor")
     j.menu("File", "Open into Queue…", window=menus)
     dialog = j.wait_until(lambda: (w := j.active_window()) and w.xid not in (j.prompter.xid, menus.xid) and w,
@@ -78,6 +100,10 @@ def run(j):
                  "the Queue menu to list the script added")
     j.expect(on_air("news.txt", paused=True)(j.prompter.title), "news.txt still on air, paused", j.prompter.title)
     j.expect(j.prompter.rect == TALENT, f"the prompter still exactly on {TALENT}", f"it is at {j.prompter.rect}")
+    j.wait_until(lambda: not ImageChops.difference(paused, j.display_shot(TALENT)).getbbox(),
+                 "the talent's monitor showing the script just as it paused",
+                 saw=lambda: f"the text moved {moved_up(paused, j.display_shot(TALENT))} pixels up since it "
+                             f"paused; the prompter is titled {j.prompter.title!r}")
 
     j.step("Tab: out of full screen, the menus back at the prompter's top")
     j.wait_keys_in(j.prompter, "the prompter to have the keys")

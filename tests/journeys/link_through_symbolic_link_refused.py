@@ -42,7 +42,11 @@ def run(j):
     j.step("a quick save writes the script as it came")
     j.focus_window(j.prompter)
     j.wait_keys_in(j.prompter, "the keys in the prompter")
+    stamps = {path: j.file_stamp(path) for path in (script, inbox / "letter.txt.rsrc")}
     j.key("ctrl+shift+s")
-    j.wait_file(inbox / "letter.txt.rsrc", lambda b: b"HyTx" in b and len(b) != 0, what="the save")
+    j.wait_file_written(script, stamps[script], what="the quick save to write letter.txt")
+    j.wait_file_written(inbox / "letter.txt.rsrc", stamps[inbox / "letter.txt.rsrc"],
+                        lambda b: b"HyTx" in b and b"notes.txt" in b,
+                        what="the quick save to write the side file again, the links kept")
     j.expect_bytes(script, SCRIPT, "the script without the private file's text")
     j.check_running()

@@ -1,9 +1,17 @@
 """Saving the macro editor's text never turns the script into it: with long.txt open, a new macro saved from
-Scroll > Macros > Save Macro Source… as m2.txt lands in m2.txt with the macro's text; then File > Revert to
+Scroll > Macros > Save Macro Source… as m2.txt lands in m2.txt with the macro's text, line for line as the
+editor shows a new macro (its start, name, description and end); then File > Revert to
 Saved still shows long.txt's own text under its title, and the quick save (Ctrl+Shift+S) writes long.txt,
 its side file untouched."""
 
 SCRIPT = b"The long script, line one.\nLine two.\n"
+# A new macro as the editor shows it, line by line.
+NEW_MACRO = ["<Orvalis Macro>", '<M "untitled.macro">', '<D "">', "", "<End>"]
+
+
+def macro_lines(data):
+    """The lines of a saved macro text, whichever line ends it was written with."""
+    return data.decode("mac_roman").replace("\r\n", "\n").replace("\r", "\n").rstrip("\n").split("\n")
 
 
 def run(j):
@@ -23,7 +31,9 @@ def run(j):
     source = j.home / "Macros" / "m2.txt"
     source.parent.mkdir()
     j.file_dialog(source)
-    j.wait_file(source, lambda b: b"untitled.macro" in b, what="the macro's text in m2.txt")
+    data = j.wait_file(source, lambda b: b"untitled.macro" in b, what="the macro's text in m2.txt")
+    j.expect(macro_lines(data) == NEW_MACRO, f"m2.txt to hold the new macro's lines {NEW_MACRO}",
+             f"it holds {data!r}")
     j.expect_bytes(script, SCRIPT, "long.txt untouched by the macro's save")
 
     j.step("Revert to Saved shows the script")

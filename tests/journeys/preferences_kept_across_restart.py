@@ -1,7 +1,8 @@
 """A setting kept across a restart: Preferences… (Ctrl+,), its Format pane, the prompter's Background pop-up set
 from White to Yellow (opened again, the list shows Yellow over the button) and OK (Return, the default). The
 prompter turns yellow behind its text at once, and a type size typed into the Size field is kept; after Quit the preferences file on disk has changed, and
-started again on the same script the prompter is yellow again, its text still readable on it."""
+started again on the same script the prompter is yellow again, its text still readable on it and as small
+as the size typed made it."""
 from harness import Rect
 
 # Items of the Preferences dialog: top, left, bottom, right in its content area.
@@ -79,7 +80,10 @@ def run(j):
     j.start(script, wait_title="news.txt")
     j.wait_until(lambda: is_yellow(background(j)), "the prompter yellow after the restart",
                  saw=lambda: f"it is {background(j)}")
-    j.wait_text("Here is the news.", j.prompter.rect)
+    again = j.wait_text("Here is the news.", j.prompter.rect)
+    j.expect(abs(again.h - line.h) <= max(2, line.h // 10),
+             f"the text at size {SIZE} after the restart, {line.h} px tall as before the quit (at first {tall} px)",
+             f"it stands {again.h} px tall")
     j.save_shot("yellow-again")
 
     j.step("the Size field still holds the size typed")

@@ -31,6 +31,10 @@ EXTRAS_TAB = (10, 330, 32, 434)
 PAUSE_AT_BOOKMARKS = (258, 24, 276, 274)
 
 TOP = Rect(0, 0, 1000, 150)
+# The last line of each script that pauses at its end, and how its first line starts.
+ENDS = {"Opening.txt": ("Opening 002 here is the news tonight.", "Opening 001"),
+        "Weather.rtf": ("Weather 005 fog tomorrow", "Weather 001"),
+        "Closing.txt": ("Closing 003 thank you and good night.", "Closing 001")}
 
 
 def queue_names(data):
@@ -74,11 +78,18 @@ def paused_at_end(j, name):
     return screen
 
 
-def ended_with(j, name, screen, last, first):
-    """Checks that the script `name` paused at its end with its last line at the top, its first line gone."""
+def ended_at_top(j, name, screen, last, first):
+    """Checks, as soon as the script `name` pauses at its end, that its last line stands at the top and its
+    first line is not there: a script that ended unread shows its first line at the top."""
     top = [text for text, _ in j.lines_of_text(TOP, screen.crop((TOP.x, TOP.y, TOP.right, TOP.bottom)))]
     j.expect(any(alike(text, last) for text in top), f"{name} ended with its last line {last!r} at the top",
              f"the top reads {top}")
+    j.expect(not any(text.startswith(first) for text in top), f"{name} scrolled its first line off the top",
+             f"the top reads {top}")
+
+
+def ended_with(j, name, screen, first):
+    """Checks that the script `name` paused at its end with its first line gone from the whole screen."""
     shown = [text for text, _ in j.lines_of_text(SCREEN, screen)]
     j.expect(not any(text.startswith(first) for text in shown), f"{name} scrolled its first line away",
              f"the screen reads {shown}")
@@ -145,9 +156,11 @@ def run(j):
     j.wait_keys_in(j.prompter, "the prompter to have the keys")
     j.key("space", "6")
     opening = paused_at_end(j, "Opening.txt")
+    ended_at_top(j, "Opening.txt", opening, *ENDS["Opening.txt"])
 
     j.step("the RTF follows and scrolls to its last line")
     weather = paused_at_end(j, "Weather.rtf")
+    ended_at_top(j, "Weather.rtf", weather, *ENDS["Weather.rtf"])
 
     j.step("the sports stop with the bookmark's line at the top")
     j.wait_window(on_air("Sports.txt", paused=True), timeout=40, what="the bookmark to stop the sports")
@@ -158,12 +171,10 @@ def run(j):
 
     j.step("the closing follows and scrolls to its last line")
     closing = paused_at_end(j, "Closing.txt")
-    for name, screen, last, first in (
-            ("Opening.txt", opening, "Opening 002 here is the news tonight.", "Opening 001"),
-            ("Weather.rtf", weather, "Weather 005 fog tomorrow", "Weather 001"),
-            ("Closing.txt", closing, "Closing 003 thank you and good night.", "Closing 001")):
+    ended_at_top(j, "Closing.txt", closing, *ENDS["Closing.txt"])
+    for name, screen in (("Opening.txt", opening), ("Weather.rtf", weather), ("Closing.txt", closing)):
         j.step(f"{name} was read to its end")
-        ended_with(j, name, screen, last, first)
+        ended_with(j, name, screen, ENDS[name][1])
     j.key("Escape")
     j.wait_window(lambda t: "Closing.txt" in t and "Scrolling" not in t)
 

@@ -2,7 +2,8 @@
 open, File > Open… chooses names.rtf and a question names its characters before anything is let go; Return
 (Don't Open) keeps keep.txt. Opened anyway, the names show one "?" per letter. A word typed and a quick save
 ask again before "?" is written over the file: Escape leaves names.rtf as it was, and Return saves it, still
-RTF."""
+RTF: another program's reader finds in it the names with their "?" and the word typed, line for line."""
+from unrtf_reader import unrtf_characters
 
 SOURCE = (rb"{\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\fcharset204 Arial;}}"
           b"\r\n"
@@ -54,6 +55,9 @@ def run(j):
     j.key("Return")
     j.wait_file(names, lambda b: b != SOURCE, what="names.rtf saved")
     data = names.read_bytes()
-    j.expect(data.startswith(rb"{\rtf1") and b"Also" in data, "names.rtf saved as RTF with the typed word",
-             repr(data[:300]))
+    j.expect(data.startswith(rb"{\rtf1"), "names.rtf saved as RTF", repr(data[:300]))
+    lines = [line.strip() for line in "".join(c for c, _, _ in unrtf_characters(names)).split("\n")]
+    want = ["Cast: ???? and Olga.", "Also"]
+    j.expect([line for line in lines if line] == want, f"names.rtf to read, line for line, {want}",
+             f"it reads {lines} from {data[:300]!r}")
     j.expect_bytes(keep, b"Keep me.\n", "keep.txt untouched")

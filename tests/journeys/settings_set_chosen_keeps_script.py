@@ -2,7 +2,7 @@
 (Ctrl+Shift+S), the prompter's background set to yellow in Preferences and the settings saved as the set
 "Evening Show" (Edit > Save Settings as a Set…), the background set back to white; the set chosen from
 Edit > My Settings Sets turns the prompter yellow again, the prompter still shows news.txt's text under its
-title, and a quick save writes that text, never an empty news.txt."""
+title, and a word typed at its end and a quick save write that text with the word, never an empty news.txt."""
 from prompter_background import WHITE, background, is_yellow, set_background
 
 SCRIPT = b"The weather today is mild.\n"
@@ -52,8 +52,10 @@ def run(j):
     j.wait_text("The weather today is mild.", j.prompter.rect, timeout=10)
     j.wait_text("Tonight: rain.", j.prompter.rect, timeout=10)
 
-    j.step("the quick save writes the script's text")
+    j.step("a word typed and the quick save write the script's text with it")
     j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("ctrl+End")
+    j.type(" Later.")
+    j.wait_text("Tonight: rain. Later.", j.prompter.rect)
     j.key("ctrl+shift+s")
-    j.settle()
-    j.expect_bytes(script, saved, "news.txt still holding its text after the quick save")
+    j.wait_file(script, lambda b: b == saved + b" Later.", what="news.txt saved with its text and the word typed")

@@ -4,12 +4,41 @@ shape's own ("Trapezoid", never the script's) and writes "Arch.ovshap" into the 
 data folder; a plain Save, offering "Arch" now, keeps "Arch Two" among the saved shapes in the preferences
 folder. Through both, news.txt on disk stays as it was, nothing lands beside it, the prompter's title names
 it, and after the editor and Preferences close (Return, Escape) the quick save (Ctrl+Shift+S) writes news.txt
-with the typed line."""
+with the typed line. The shape file holds the trapezoid's outline, big-endian: rows from top to bottom,
+each from its left to its right edge within the rectangle, its sides slanting; the shape kept among the saved
+ones holds the same outline."""
+import struct
+
 from beside_script import expect_script_kept, expect_titled, open_script, script_in_own_folder, type_at_end
+from side_resources import resources
 
 SCRIPT = b"The weather today is mild.\n"
 SAVE = (404, 650, 426, 770)  # the shape editor's Save button
 TRAPEZOID = (446, 84, 492, 130)  # the second sample of the first group
+
+
+def outline(block):
+    """The rows of a stored shape ("Shap", its entry count at 16, 32-byte entries from 36 whose first four
+    fields are the left and right points in 16.16 percent; big-endian in a shape file, in either byte order
+    among the saved shapes, as its magic tells) as (left x, left y, right x, right y); None when the bytes
+    are no shape."""
+    order = {b"Shap": ">", b"pahS": "<"}.get(bytes(block[:4]))
+    if order is None or len(block) < 36:
+        return None
+    count = struct.unpack_from(order + "i", block, 16)[0]
+    if not 2 <= count <= 100 or len(block) < 36 + 32 * count:
+        return None
+    return [tuple(v / 65536 for v in struct.unpack_from(order + "4i", block, 36 + 32 * k)) for k in range(count)]
+
+
+def is_trapezoid(rows):
+    """Rows inside the rectangle, top to bottom, each left of its right edge, with slanting sides: a top and a
+    bottom of different widths."""
+    if not rows or not all(0 <= v <= 100 for row in rows for v in row):
+        return False
+    widths = [right - left for left, _, right, _ in rows]
+    tops = [top for _, top, _, _ in rows]
+    return all(w > 0 for w in widths) and tops == sorted(tops) and abs(widths[0] - widths[-1]) > 5
 
 
 def name_shape(j, offers, name, label):
@@ -52,14 +81,19 @@ def run(j):
     j.click(*editor.item_center(SAVE), modifiers=("shift",))
     name_shape(j, "Trapezoid", "Arch", "shape-file")
     shape_file = shapes_folder / "Arch.ovshap"
-    j.wait_file(shape_file, lambda b: len(b) > 0, what="Arch.ovshap in the Shapes folder")
+    data = j.wait_file(shape_file, lambda b: len(b) > 0, what="Arch.ovshap in the Shapes folder")
+    rows = outline(data)
+    j.expect(is_trapezoid(rows), "Arch.ovshap to hold the trapezoid's outline", f"it holds {rows or data[:80]!r}")
     expect_script_kept(j, script, SCRIPT, folder_files)
 
     j.step("Save keeps the shape among the saved ones")
     j.click(*editor.item_center(SAVE))
     # The shape now goes by the name it was last saved under.
     name_shape(j, "Arch", "Arch Two", "saved-shape")
-    j.wait_file(saved_shapes, lambda b: b"Arch Two" in b, what="Arch Two among the saved shapes")
+    kept = j.wait_file(saved_shapes, lambda b: b"Arch Two" in b, what="Arch Two among the saved shapes")
+    outlines = [outline(body) for (kind, _), body in (resources(kept) or {}).items() if kind == "Shap"]
+    j.expect(rows in outlines, "the saved shapes to hold Arch Two with the same outline as Arch.ovshap",
+             f"they hold the outlines {outlines}")
     expect_script_kept(j, script, SCRIPT, folder_files)
     j.expect(sorted(p.name for p in shapes_folder.iterdir()) == ["Arch.ovshap"],
              "the Shapes folder to hold Arch.ovshap alone", lambda: str(sorted(shapes_folder.iterdir())))

@@ -3,13 +3,21 @@ Record Times… opens the Syllable Timing window over the prompting script, whic
 Music… button chooses the music in a chooser of sounds; with no sound output (the journey's session reaches
 no sound server) a message says the music is not heard, Return closes it, and the window names the music.
 Record from the Start counts down, then asks for a tap of Space on each syllable: with each tap the window's
-syllable number goes up. The time's label names its unit, ticks until Show Seconds turns it to seconds."""
+syllable number goes up. The time's label names its unit, ticks until Show Seconds turns it to seconds. The
+times tapped are the script's own: a quick save (Ctrl+Shift+S) keeps them beside it, one a syllable tapped,
+each later than the one before."""
 import math
 import re
 import struct
+import time
 import wave
 
 from harness import Rect
+from side_resources import resources
+
+# A stored syllable: seven big-endian 32-bit fields, the last its time in ticks from the text's start.
+SYLLABLE_BYTES = 28
+TAPS = 4
 
 RECORDED_TIMES = (132, 30, 150, 240)
 RECORD_ALL = (26, 184, 44, 375)
@@ -86,9 +94,13 @@ def run(j):
 
     j.step("each tap moves the syllable number on")
     # A dotted zero reads as an 8: the first tap's syllable number is not read.
-    for tapped in range(4):
+    for tapped in range(TAPS):
         j.key("space")
-        if tapped:
+        tapped_at = time.monotonic()
+        if not tapped:
+            # The first tap's number is not read: the next comes some ticks later all the same.
+            j.wait_until(lambda: time.monotonic() - tapped_at >= 0.2, "a few ticks to pass")
+        else:
             j.wait_until(lambda: number_in(j, timing, SYLLABLE) == tapped,
                          f"the window to show syllable {tapped}, just tapped",
                          saw=lambda: shown(j, timing, SYLLABLE))
@@ -102,3 +114,22 @@ def run(j):
     j.wait_until(lambda: "Seconds" in shown(j, timing, TIME), "the time's label to say seconds",
                  saw=lambda: shown(j, timing, TIME))
     j.save_shot("seconds")
+
+    j.step("a quick save keeps the times tapped beside the script")
+    j.focus_window(j.prompter)
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("ctrl+shift+s")
+    side = j.home / "song.txt.rsrc"
+    j.wait_file(side, lambda b: tapped_times(b) is not None, what="the syllable times saved beside song.txt")
+    times = tapped_times(side.read_bytes())
+    j.expect(times[0] >= 0 and all(a < b for a, b in zip(times, times[1:])),
+             f"the {TAPS} syllables tapped, each timed later than the one before", f"their times are {times}")
+
+
+def tapped_times(data):
+    """The times of the first syllables tapped, as the side file stores them; None without them."""
+    found = resources(data) or {}
+    stored = found.get(("SylA", 128))
+    if not stored or len(stored) < TAPS * SYLLABLE_BYTES:
+        return None
+    return [struct.unpack_from(">7i", stored, k * SYLLABLE_BYTES)[6] for k in range(TAPS)]

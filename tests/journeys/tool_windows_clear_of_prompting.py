@@ -2,9 +2,9 @@
 comes to rest for each look), the operator opens the text merge, command and hypertext windows from the
 Windows menu. The talent reads the script's lines at the left of the prompter, and the screen has room to
 their right: each window opens there, in front, clear of the lines' letters, inside the screen and below
-the menu bar, and none stands at the place of another."""
+the menu bar, and none covers the title bar of another but for a corner: every title bar stays in sight."""
 from harness import SCREEN, Rect, numbered_script
-from tool_windows import open_tool_window, tool_window
+from tool_windows import hidden_title_bars, open_tool_window, tool_window
 
 TITLES = ("Text Merge", "Command", "Hypertext")
 
@@ -50,11 +50,9 @@ def run(j):
             faults.append(f"{title} at {frame}, over the menu bar {bar} or off the screen")
         if j.shown_windows()[-1].xid != window.xid:
             faults.append(f"{title} opened behind {j.shown_windows()[-1].title!r}")
-        for other_title, other in opened:
-            if (frame.x, frame.y) == (other.x, other.y):
-                faults.append(f"{title} at {frame} exactly over {other_title} at {other}")
-        opened.append((title, frame))
+        opened.append(window.xid)
     j.save_shot("windows-open")
+    faults += hidden_title_bars(j, opened)
 
     j.step("every window clear of the talent's text")
     j.expect(not faults, "each window in front, right of the script's letters, inside the screen, below the "

@@ -3,10 +3,11 @@ queue windows, the command and hypertext windows, the overlay and mandala editor
 Ctrl+Shift+F the functions, Ctrl+Shift+M the scroll monitor, F5 the nonverbal cues and Ctrl+Shift+E the
 edit window. Each new one opens in front (the functions just behind the command window, which Ctrl+Shift+F
 brings forward to use them), whole inside the screen and below the prompter's menu bar, and
-never on top of one already open: no two of them stand at the same place, so that every title bar stays in
-sight. Every window that does not is named in the one failure."""
+never on top of one already open: a tool window stacked over another leaves its title bar in sight (but the
+command window, raised over those opened after it to use the functions; the edit window is a view of the
+script as large as the prompter, not a tool). Every window that does not is named in the one failure."""
 from harness import SCREEN
-from tool_windows import open_tool_window, tool_window
+from tool_windows import hidden_title_bars, open_tool_window, tool_window
 
 TITLES = ("Text Merge", "Media Queue", "Command", "Hypertext", "Overlays", "Mandalas")
 # The windows opened by a key: the key, the window's title and the title of the window then in front.
@@ -46,11 +47,10 @@ def run(j):
         top = j.shown_windows()[-1]
         if (front is None and top.xid != window.xid) or (front is not None and front not in top.title):
             faults.append(f"{title} opened with {top.title!r} in front")
-        for other_title, other in opened:
-            if (frame.x, frame.y) == (other.x, other.y):
-                faults.append(f"{title} at {frame} exactly over {other_title} at {other}")
-        opened.append((title, frame))
+        if title != "Edit Window":
+            opened.append(window.xid)
     j.save_shot("all-open")
+    faults += hidden_title_bars(j, opened, raised={"Command"})
 
     j.step("every window in a place of its own")
     j.expect(not faults, "each window in front, inside the screen, below the menu bar, at a place of its own",

@@ -51,3 +51,19 @@ def mandalas_in(data):
         if not words & _MANDALA_WORDS or "Wdth" in words:
             return f"a mandala block with another record's words: {text[:160]!r}"
     return len(blocks)
+
+
+def mandala_records(data):
+    """The records of a mandala file, each a dict of its keywords and their values (as text); or a text saying
+    why the bytes are no mandala file."""
+    count = mandalas_in(data)
+    if not isinstance(count, int):
+        return count
+    records = []
+    for text in _blocks(data, MANDALA_HEADER):
+        record = {}
+        for line in text.split("\r "):
+            keyword, _, value = line.strip().partition(" ")
+            record[keyword] = value.strip()
+        records.append(record)
+    return records

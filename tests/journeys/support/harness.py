@@ -759,14 +759,21 @@ class Journey:
     # ----- dialogs ----------------------------------------------------------------------------------------
 
     def file_dialog(self, path, title=None):
-        """Answers the open or save dialog in front by typing the whole path into its name field."""
+        """Answers the open or save dialog in front by typing the whole path into its name field. Without a
+        title, the dialog is known by its name field's label, so that a dialog it opens over (Preferences) is
+        never taken for it."""
         match = _title_matcher(title) if title else (lambda t: True)
 
         def front_dialog():
             active = self.active_window()
-            if active and active.xid != self.prompter.xid and active.viewable and match(active.title):
-                return active
-            return None
+            if not (active and active.xid != self.prompter.xid and active.viewable and match(active.title)):
+                return None
+            if title is None:
+                r = active.rect
+                labels = Rect(r.x, r.y + r.h // 2, min(r.w, 260), r.h - r.h // 2)
+                if not self.find_text("File name:", labels):
+                    return None
+            return active
 
         dialog = self.wait_until(front_dialog, "a file dialog with the keys")
         # Named the active window, the dialog may not hold the keyboard yet: keys typed then are lost.
@@ -872,6 +879,24 @@ class Journey:
 
         self.wait_until(ready, what or f"the file {path}", timeout=timeout, saw=saw)
         return path.read_bytes()
+
+    @staticmethod
+    def file_stamp(path):
+        """What tells one writing of a file from another: its inode, time of change and size (None without
+        the file). A save that writes beside the file and renames gives a new inode even for the same bytes."""
+        try:
+            st = Path(path).stat()
+        except FileNotFoundError:
+            return None
+        return (st.st_ino, st.st_mtime_ns, st.st_size)
+
+    def wait_file_written(self, path, stamp, predicate=None, what=None, timeout=DEFAULT_TIMEOUT):
+        """Waits for the file to be written again since `file_stamp` gave `stamp` (so that a wait for a save
+        never returns on what the file held before) and, given `predicate`, to hold what it accepts; returns
+        its bytes."""
+        path = Path(path)
+        return self.wait_file(path, lambda b: self.file_stamp(path) != stamp and (predicate is None or predicate(b)),
+                              what=what or f"{path.name} written again", timeout=timeout)
 
     def clipboard(self, target="UTF8_STRING"):
         """What the clipboard holds, as another program pastes it (None when nothing is offered)."""

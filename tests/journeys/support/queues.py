@@ -3,9 +3,10 @@ and the prompter's title while a queue's script is on the screen."""
 import struct
 
 
-def queue_file(path, scripts, go_on=True, start_by_itself=True):
+def queue_file(path, scripts, go_on=True, start_by_itself=True, pause_at_end=0):
     """Writes a queue of `scripts` (paths) to `path`: a header and one element a script, big-endian, each
-    element going on to the next and starting by itself unless told otherwise."""
+    element going on to the next and starting by itself unless told otherwise, and pausing `pause_at_end`
+    seconds at its end."""
     def text(block, at, value):
         data = value.encode()
         block[at] = len(data)
@@ -22,6 +23,7 @@ def queue_file(path, scripts, go_on=True, start_by_itself=True):
         text(element, 512, f"{script.parent}/")
         struct.pack_into(">I", element, 1028, number)
         struct.pack_into(">H", element, 1042, 1)  # a plain text document
+        struct.pack_into(">H", element, 1048, pause_at_end)
         struct.pack_into(">H", element, 1052, 1 if go_on else 0)
         struct.pack_into(">H", element, 1054, 1 if start_by_itself else 0)
         elements += element

@@ -72,3 +72,41 @@ def close_and_type_into_prompter(j, window, title, word, check_shown=True, asks=
     j.type(" " + word)
     if check_shown:
         j.wait_text(word, j.prompter.rect)
+
+
+def title_bar(window):
+    """The strip of a window's frame above its client area: its title bar."""
+    frame, rect = window.frame, window.rect
+    return frame.__class__(frame.x, frame.y, frame.w, max(rect.y - frame.y, 0))
+
+
+# How much of a title bar, across its whole height, stays in sight at the least: enough to read the start of
+# a title and to take the window by it.
+TITLE_IN_SIGHT = 40
+
+
+def hidden_title_bars(j, xids, raised=()):
+    """The windows among `xids` whose title bar the windows among `xids` stacked above them cover, any part
+    of it, so that less than TITLE_IN_SIGHT pixels of it stay in sight across its whole height, as the window
+    manager stacks them now: one line each naming the windows over it. Windows titled in `raised` (brought
+    in front on purpose) are not counted over others."""
+    shown = [w for w in j.shown_windows() if w.xid in xids]
+    faults = []
+    for i, below in enumerate(shown):
+        bar = title_bar(below)
+        if bar.h == 0:
+            faults.append(f"{below.title} at {below.frame} without a title bar")
+            continue
+        over = [w for w in shown[i + 1:] if w.title not in raised and w.frame.intersects(bar)]
+        covered = [False] * bar.w
+        for w in over:
+            for x in range(max(w.frame.x, bar.x), min(w.frame.right, bar.right)):
+                covered[x - bar.x] = True
+        longest = run = 0
+        for c in covered:
+            run = 0 if c else run + 1
+            longest = max(longest, run)
+        if longest < TITLE_IN_SIGHT:
+            faults.append(f"{below.title}'s title bar {bar} in sight for {longest} px only, under "
+                          + ", ".join(f"{w.title} at {w.frame}" for w in over))
+    return faults

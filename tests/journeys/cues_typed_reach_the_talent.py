@@ -1,0 +1,47 @@
+"""Cues for the talent typed while the script is prompted: the script full screen and paused (F2), F5 opens the
+nonverbal-cue window with the keys in it, kept off the talent's display while "SMILE NOW" is typed into it;
+Return moves the cues onto the talent's display: over the top edge of the prompter, as wide as it, where the
+talent reads them. The keys go
+back to the prompter: Space runs the script on, the cues staying in front of the talent, and Escape ends the
+scroll; the script on disk is as it was, nothing of the cues typed into it."""
+from harness import SCREEN, Rect, numbered_script
+
+NAME = "show.txt"
+SCRIPT = numbered_script(100, "of the show")
+CUE = "SMILE NOW"
+
+
+def run(j):
+    script = j.start_script(NAME, SCRIPT, shows="Line 001 of the show")
+
+    j.step("prompted full screen and paused")
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("F2")
+    j.wait_window(f"{NAME} - Scrolling (paused)")
+    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter over the whole screen")
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
+
+    j.step("F5 and the cues typed: the cue window kept off the talent's display meanwhile")
+    j.key("F5")
+    j.type(CUE)
+    j.expect(j.find_window("Cues") is None, "no cue window over the prompter while the cues are typed",
+             lambda: f"windows {[(w.title, w.rect) for w in j.shown_windows()]}")
+
+    j.step("Return: the cues over the top of the talent's display")
+    j.key("Return")
+    p = j.prompter.rect
+    top = Rect(p.x, p.y, p.w, 200)
+    j.wait_until(lambda: (w := j.find_window("Cues")) and abs(w.rect.y - p.y) <= 40 and w.rect.w >= p.w - 40,
+                 "the cue window over the top edge of the prompter, as wide as it",
+                 saw=lambda: f"windows {[(w.title, w.rect) for w in j.shown_windows()]}")
+    j.wait_text(CUE, top)
+    j.save_shot("cues-on-display")
+
+    j.step("Space runs the script on, the cues in front; Escape ends the scroll")
+    j.wait_keys_in(j.prompter, "the keys back in the prompter")
+    j.key("space")
+    j.wait_window(lambda t: t == f"{NAME} - Scrolling")
+    j.wait_text(CUE, top)
+    j.key("Escape")
+    j.wait_window(lambda t: t == NAME)
+    j.expect_bytes(script, SCRIPT.encode(), f"{NAME} on disk as it was, none of the cues in it")

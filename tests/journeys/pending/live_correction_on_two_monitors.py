@@ -1,0 +1,98 @@
+"""A live correction from the operator's screen: two monitors, the talent's at the left (the primary one, where
+the prompter opens) and the operator's at the right. The script is open with the Edit Window beside it
+(Windows > Edit Window), dragged onto the operator's monitor; Scroll > Scroll with Editable Text takes the
+prompter full screen on the talent's monitor and Space scrolls it. The operator finds the typo "wether" in
+the Edit Window, double-clicks it and types "weather": the talent's screen shows the word mended at once,
+while the text scrolls on from where it was (the line at the top no more than the few lines further on that
+the seconds of typing take), and a quick save from the Edit Window (Ctrl+Shift+S) writes the mended script,
+the rest of it as it was."""
+from harness import Rect
+
+TALENT = Rect(0, 0, 1600, 1000)
+OPERATOR = Rect(1600, 0, 1600, 1000)
+MONITORS = [TALENT, OPERATOR]
+
+LINES = [f"Line {i:03d} the news of the evening" for i in range(1, 61)]
+LINES[5] = "Line 006 the wether is mild tonight"
+SCRIPT = "".join(line + "\n" for line in LINES)
+# The top of the talent's screen, where the first lines shown are read.
+TOP = Rect(0, 0, 1400, 600)
+
+
+def talent_lines(j):
+    """The lines the top of the talent's screen shows, read from a picture of it."""
+    picture = j.display_shot(TOP)
+    return [text for text, _ in j.lines_of_text(TOP, picture, variants=False)]
+
+
+def top_number(lines):
+    for text in lines:
+        words = text.split()
+        if len(words) > 1 and words[0] == "Line" and words[1].isdigit():
+            return int(words[1])
+    return None
+
+
+def run(j):
+    script = j.start_script("news.txt", SCRIPT, shows="Line 001 the news of the evening")
+
+    j.step("the Edit Window beside the script, dragged onto the operator's monitor")
+    j.menu("Windows", "Edit Window")
+    editor = j.wait_window("Edit Window")
+    j.settle()
+    frame, rect = editor.frame, editor.rect
+    x, y = frame.x + frame.w // 3, frame.y + max(2, (rect.y - frame.y) // 2)
+    j.drag(x, y, x + OPERATOR.x, y)
+    j.wait_until(lambda: editor.frame.inside(OPERATOR), "the Edit Window on the operator's monitor",
+                 saw=lambda: f"its frame at {editor.frame}")
+
+    j.step("Scroll with Editable Text: the prompter full screen on the talent's monitor, scrolling slowly")
+    j.focus_window(j.prompter)
+    j.menu("Scroll", "Scroll with Editable Text")
+    j.wait_window("news.txt - Scrolling, editable (paused)")
+    j.wait_until(lambda: j.prompter.rect == TALENT, f"the prompter exactly on the talent's monitor {TALENT}",
+                 saw=lambda: f"it is at {j.prompter.rect}")
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
+    # Keys type into the text while it scrolls editable: the speed stays as it is.
+    j.key("space")
+    j.wait_window(lambda t: t.startswith("news.txt - Scrolling, editable") and "paused" not in t)
+    j.wait_until(lambda: any("wether" in t for t in talent_lines(j)), "the typo on the talent's screen",
+                 saw=lambda: f"it reads {talent_lines(j)}")
+
+    j.step("the typo mended in the Edit Window")
+    editor = j.wait_window("Edit Window")
+    j.expect(editor.frame.inside(OPERATOR), "the Edit Window on the operator's monitor", lambda: str(editor.frame))
+    # The operator's monitor is read from a picture of it, its words placed back where they stand.
+    shot = j.display_shot(editor.rect)
+    found = [r for text, r, _ in j.read_text(editor.rect, shot) if text == "wether"]
+    j.expect(found, "the typo in the Edit Window", lambda: str(j.lines_of_text(editor.rect, shot)))
+    word = found[0]
+    before = top_number(talent_lines(j))
+    j.click(*word.center, count=2)
+    j.wait_keys_in(editor, "the keys in the Edit Window")
+    j.type("weather")
+    j.display_shot(OPERATOR).save(j.out / "operator-typed.png")
+    j.wait_until(lambda: any("weather is mild" in t for t, _ in j.lines_of_text(editor.rect,
+                                                                                j.display_shot(editor.rect))),
+                 "the word mended in the Edit Window")
+
+    j.step("the talent's screen shows it at once, the place kept")
+    seen = {}
+
+    def mended():
+        seen["lines"] = talent_lines(j)
+        return any("weather is mild" in t for t in seen["lines"])
+    j.wait_until(mended, "the mended word on the talent's screen", timeout=5,
+                 saw=lambda: f"it reads {seen.get('lines')}")
+    after = top_number(seen["lines"])
+    j.save_shot("mended")
+    j.expect(before is not None and after is not None and before <= after <= before + 3,
+             f"the text scrolling on from line {before} at the top", f"line {after} at the top")
+    j.expect(j.prompter.title == "news.txt - Scrolling" and j.prompter.rect == TALENT,
+             "the prompter still scrolling full screen on the talent's monitor",
+             lambda: f"{j.prompter.title!r} at {j.prompter.rect}")
+
+    j.step("a quick save writes the mended script")
+    j.key("ctrl+shift+s")
+    j.wait_file(script, lambda b: b == SCRIPT.replace("wether", "weather").encode(),
+                what="news.txt saved with the word mended")
