@@ -639,6 +639,41 @@ void TextSeeds() {
                       "Caf\x8E\xD3 \xD0 na\x95ve\r\xAD\r"))
              .bytes);
     Seed("text_import", "mixed_ends", Framed().Byte(0).Rest(Of("one\r\ntwo\nthree\rfour\r\n\r\n")).bytes);
+    // Round trips: a file as it came or rewritten in each form, edited, saved and read back. The first
+    // three are faults met before: a blank line typed after a line ended by CR among LF lines, dashes
+    // typed into Windows Latin that then read more naturally as Mac Roman, and UTF-8 with stray bytes.
+    Seed("text_round_trip", "blank_line_in_mixed_ends",
+         Framed().Byte(5).Byte(1).Byte(2).Byte(55).Piece({}).Rest(Of("one\rtwo\nthree\n")).bytes);
+    Seed("text_round_trip", "dashes_typed_into_windows_latin",
+         Framed()
+             .Byte(5)
+             .Byte(2)
+             .Byte(0)
+             .Byte(12)
+             .Piece(Of("\xD1"))
+             .Byte(0)
+             .Byte(34)
+             .Piece(Of("\xD1"))
+             .Rest(Of("Caf\xE9 is open\x97now\x97here."))
+             .bytes);
+    Seed("text_round_trip", "utf8_with_stray_bytes",
+         Framed()
+             .Byte(5)
+             .Byte(0)
+             .Rest(Of("\xE2\x80\x9C"
+                      "Caf\xC3\xA9\xE2\x80\x9D na\xC3\xAFve \xFE and \x81 and \xC3 end \xE2\x80\x9D\n"))
+             .bytes);
+    for (UInt8 form = 0; form < 64; form += 3)
+        Seed("text_round_trip", "form_" + std::to_string(form),
+             Framed()
+                 .Byte(form)
+                 .Byte(1)
+                 .Byte(UInt8(form))
+                 .Byte(UInt8(form * 4))
+                 .Piece(Of("typed \x8E\r"))
+                 .Rest(Of("one\r\ntwo\nCaf\xC3\xA9\rfour\r\n\r\nsix"))
+                 .bytes);
+
     Seed("text_import", "rtf_cyrillic",
          Framed().Byte(1).Rest(Of("{\\rtf1\\ansi\\ansicpg1251 \\'c8\\'e2\\u1072?\\u1085? o\\u770?}")).bytes);
 

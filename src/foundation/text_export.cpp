@@ -47,6 +47,12 @@ std::string WithMixedLineEnds(std::string_view text, const MixedLineEnds& kept, 
         if (LineFingerprint(lines[lines.size() - back]) != kept[kept.size() - back].fingerprint) break;
         ends[lines.size() - back] = kept[kept.size() - back].end;
     }
+    // A CR end followed by an empty line ending in LF would be written as one CR-LF pair, which reads back
+    // as a single line end: the empty line (typed, or kept beside a line that was removed) ends in CR-LF
+    // instead, so every line comes back.
+    for (size_t i = 1; i < lines.size(); ++i)
+        if (ends[i - 1] == TextLineEnds::CR && lines[i].empty() && ends[i] == TextLineEnds::LF)
+            ends[i] = TextLineEnds::CRLF;
     std::string out;
     out.reserve(text.size() + lines.size());
     size_t start = 0;
@@ -74,7 +80,9 @@ UInt64 LineFingerprint(std::string_view line) {
     return hash;
 }
 
-std::vector<UInt8> EncodeTextForFile(std::string_view macRoman, const TextFileFormat& format) {
+std::vector<UInt8> EncodeTextForFile(std::string_view macRoman, const TextFileFormat& format,
+                                     TextFileFormat* written) {
+    if (written) *written = format;
     const std::string text = format.mixedLineEnds
                                  ? WithMixedLineEnds(macRoman, *format.mixedLineEnds, format.lineEnds)
                                  : WithLineEnds(macRoman, format.lineEnds);
@@ -85,7 +93,7 @@ std::vector<UInt8> EncodeTextForFile(std::string_view macRoman, const TextFileFo
         TextFileFormat asUtf8 = format;
         asUtf8.encoding = TextFileEncoding::Utf8;
         asUtf8.byteOrderMark = true;
-        return EncodeTextForFile(macRoman, asUtf8);
+        return EncodeTextForFile(macRoman, asUtf8, written);
     }
     switch (format.encoding) {
     case TextFileEncoding::MacRoman:

@@ -22,11 +22,11 @@ struct UnheldTally {
     size_t count = 0;
     std::array<char32_t, kUnheldExamples> examples{};
 
-    // Counts one; names it when it is a character (not a stray surrogate or an undecodable byte) not
-    // named yet and there is room.
+    // Counts one; names it when it is a character (not a stray surrogate) not named yet and there is
+    // room. Bytes that decode to nothing are all named by the replacement character, once.
     void Note(char32_t c) {
         ++count;
-        if (c == 0 || c == 0xFFFD || (c >= 0xD800 && c <= 0xDFFF)) return;
+        if (c == 0 || (c >= 0xD800 && c <= 0xDFFF)) return;
         Name(c);
     }
     // Names a character counted before under another form (the first half of a surrogate pair).
@@ -58,6 +58,11 @@ struct TextFileFormat {
     std::array<char32_t, kUnheldExamples> unheldExamples{};
     // Each line's own end when they were mixed; null when every line ended with lineEnds.
     std::shared_ptr<const MixedLineEnds> mixedLineEnds;
+    // RTF that was damaged: only the part of it that could be read came in, so a save over the file
+    // would replace all of it with that part.
+    bool partlyRead = false;
+    // A file named as RTF that could not be read as RTF at all and came in as the text it is.
+    bool rtfAsPlainText = false;
 };
 
 // What a new script is written as: UTF-8 without a mark, with line feeds.
@@ -65,5 +70,7 @@ inline const TextFileFormat kNewScriptFormat{};
 
 // The bytes of Mac Roman text with CR line ends in the given form (not RTF: that takes the styles too).
 // Windows Latin text holding a character Windows Latin lacks is written as UTF-8 with its mark instead, so
-// that nothing typed is lost and other programs still read it.
-std::vector<UInt8> EncodeTextForFile(std::string_view macRoman, const TextFileFormat& format);
+// that nothing typed is lost and other programs still read it; *written (when given) then becomes that
+// form, and is the format given otherwise.
+std::vector<UInt8> EncodeTextForFile(std::string_view macRoman, const TextFileFormat& format,
+                                     TextFileFormat* written = nullptr);

@@ -6,12 +6,15 @@
 #include "foundation/file_reach.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
+#include "macros/macro_dialog.h"
 #include "macros/macro_dispatch.h"
+#include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "macros/macro_texts.h"
 #include "macros/macro_windows.h"
 #include "media/script_queue.h"
 #include "media/scroll_export.h"
+#include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
@@ -247,7 +250,20 @@ void OpenText(const MacroSlots& p, SInt16* status) {
     }
 }
 
-void SaveText(const MacroSlots& p) {
+// Whether the operator lets a running macro or a link write the script to the file: a question naming
+// it, with Cancel the default, so that only a click agrees. A line the operator typed writes at once.
+bool OperatorLetsWrite(const std::string& path, MacroStruct* macro) {
+    if (!gLinkCommandRunning && (!macro || macro == mySimpleMacro)) return true;
+    const std::string name = Utf8ToMacRoman(std::filesystem::path(path).filename().string());
+    std::string question = std::string(gLinkCommandRunning ? "A link" : "A macro") +
+                           " wants to save the script as \"" + name + "\" among your scripts";
+    question += FileExists(path) ? ", replacing the file there - save it?" : " - save it?";
+    Str255 message;
+    SetPString(message, std::string_view(question).substr(0, 255));
+    return AskBeforeActing(message, macro);
+}
+
+void SaveText(const MacroSlots& p, MacroStruct* macro) {
     const SInt32 selector = p.Given(1) ? p.Number(1) : 0;
     if (selector != 0 && selector != 1 && selector != 3) return;
     if (p.Given(0)) {
@@ -255,6 +271,24 @@ void SaveText(const MacroSlots& p) {
         if (!MacroMayUseFileName(name)) return;
         const std::string folder = GetAppPathFolder(kUserScriptsSlot);
         if (folder.empty()) return;
+        // A stranger's name is written only as a copy the operator agreed to, by name: the script stays
+        // the document it was, and its quick saves go where they went.
+        if (gLinkCommandRunning || (macro && macro != mySimpleMacro)) {
+            const std::string path = folder + MacRomanToUtf8(name);
+            if (!OperatorLetsWrite(path, macro)) return;
+            if (selector == 3) {
+                if (!MacroEditWEHandle) return;
+                const std::string keptName = gOutName, keptPath = gOutPath;
+                gOutName = name;
+                gOutPath = folder;
+                DoSaveMacroSource(-7);
+                gOutName = keptName;
+                gOutPath = keptPath;
+            } else {
+                DoSaveCopy(path);
+            }
+            return;
+        }
         gOutName = name;
         gOutPath = folder;
         if (selector == 3) {
@@ -422,7 +456,7 @@ void OpenMediaDocument(const MacroSlots& p, bool movie, SInt16* status) {
 
 } // namespace
 
-bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*, SInt16* status) {
+bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
     switch (command) {
     case kCmdNewText:
         NewText(p, status);
@@ -431,7 +465,7 @@ bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*, S
         OpenText(p, status);
         return true;
     case kCmdSaveText:
-        SaveText(p);
+        SaveText(p, macro);
         return true;
     case kCmdNewQueue:
         ForceCommand(kPrompterWindowReference, kFileMenuID, kNewQueueItem);

@@ -15,7 +15,12 @@
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_record.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -29,6 +34,24 @@ bool GetPrefsFileName(std::string& name) {
 
 std::string PathOf(const std::string& folder, const std::string& name) {
     return folder + "/" + MacRomanToUtf8(name);
+}
+
+// The temporary copies a write of the file leaves when the program is ended in the middle of it
+// ("<name>.saving-" and six letters or digits): the file itself was left as it was, so they go.
+void RemoveWriteLeftovers(const std::string& folder, const std::string& name) {
+    const std::string prefix = MacRomanToUtf8(name) + ".saving-";
+    std::error_code error;
+    std::vector<std::filesystem::path> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string entryName = entry.path().filename().string();
+        if (entryName.size() != prefix.size() + 6 || !entryName.starts_with(prefix)) continue;
+        if (!std::all_of(entryName.begin() + long(prefix.size()), entryName.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            continue;
+        if (entry.is_regular_file(error) && !entry.is_symlink(error)) leftovers.push_back(entry.path());
+    }
+    for (const std::filesystem::path& leftover : leftovers)
+        std::filesystem::remove(leftover, error);
 }
 
 void LoadPrefsName() {
@@ -79,6 +102,7 @@ ResFileRefNum DoOpenPreferences(const void* record) {
     const std::string folder = PreferencesFolder();
     if (folder.empty() || !GetPrefsFileName(name)) return -1;
     const std::string path = PathOf(folder, name);
+    RemoveWriteLeftovers(folder, name);
     const ResFileRefNum previous = CurResFile();
 
     ResFileRefNum refNum = OpenResFile(path, fsRdWrPerm);
@@ -105,9 +129,11 @@ OSErr DoClosePreferences(ResFileRefNum refNum) {
     // The file is replaced only once its new form is complete, so a failed write loses nothing on disk;
     // but the settings of this run were not saved, and the user is told.
     const OSErr err = ResError();
-    if (err)
+    // Several records are saved one after another (at quit, all of them): a full disk is said once.
+    if (err && !gPrefsSaveFailureSaid)
         DoErrorMessageText("\"" + name + "\" could not be saved (" + DescribeFileError(err) +
                            "); the file on disk was left as it was.");
+    gPrefsSaveFailureSaid = err != noErr;
     if (refNum == gOpenPrefs.refNum) {
         if (gOpenPrefs.previousCurrent > 0) UseResFile(gOpenPrefs.previousCurrent);
         gOpenPrefs = OpenPrefsFile{};

@@ -32,6 +32,8 @@ extern Str255 gPrefsName;        // resource name given to a record that is adde
 extern SInt16 gPrefResourceID;   // 128 unless a set is being stored or loaded
 extern SInt16 gPrefsFileNameID;  // the item of the file-name list: which file
 extern Boolean gMakeIfDontExist; // a missing file is created on open
+// The failure to save the preference file was said; it is said again only after a save has worked.
+extern Boolean gPrefsSaveFailureSaid;
 
 // The file DoOpenPreferences opened last, so that a damaged record read from it can be kept, and the
 // file that was current before, made current again when it closes.

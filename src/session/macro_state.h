@@ -10,3 +10,6 @@ extern SInt16 gMacroRunning;
 extern SInt16 gAutoDialogAnswer;
 // Non-zero while a macro or the command window forces a menu command through.
 extern SInt32 gForceCommandFromMacro;
+// True while a hypertext link's command line runs: a document's links come from whoever wrote the
+// document, so what the line writes is asked about as for a running macro.
+extern bool gLinkCommandRunning;

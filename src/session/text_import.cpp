@@ -5,6 +5,8 @@
 #include "foundation/app_paths.h"
 #include "foundation/checked_wrappers.h"
 #include "foundation/error_dialog.h"
+#include "foundation/file_finding.h"
+#include "foundation/file_reach.h"
 #include "foundation/file_types.h"
 #include "foundation/message_params.h"
 #include "foundation/program_strings.h"
@@ -16,6 +18,7 @@
 #include "session/script_file_checks.h"
 #include "session/session_globals.h"
 #include "session/single_byte_guess.h"
+#include "session/text_encoding_memory.h"
 #include "textengine/rtf_reader.h"
 
 #include <algorithm>
@@ -23,11 +26,16 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 namespace {
+
+// What is said of a file named as RTF that was not read whole, after its quoted name.
+constexpr const char* kPartlyReadRtfText = " is damaged: only the part of it that could be read was opened.";
+constexpr const char* kRtfAsPlainText = " could not be read as RTF and was opened as plain text.";
 
 enum class TextEncodingGuess : UInt8 { MacRoman, Utf8, Utf16LE, Utf16BE, WindowsLatin };
 
@@ -68,6 +76,57 @@ bool IsMultibyteUtf8(std::string_view text) {
 bool IsWellFormedUtf8(std::string_view text) {
     return IsMultibyteUtf8(text) ||
            std::none_of(text.begin(), text.end(), [](char c) { return UInt8(c) >= 0x80; });
+}
+
+// The well-formed multibyte sequences of the bytes and the bytes that belong to none, counted as the
+// UTF-8 reader turns them into '?': one per byte that starts no well-formed sequence.
+struct Utf8Tally {
+    size_t sequences = 0;
+    size_t strays = 0;
+};
+
+Utf8Tally CountUtf8(std::string_view text) {
+    Utf8Tally tally;
+    for (size_t i = 0; i < text.size();) {
+        const UInt8 lead = UInt8(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t extra = 0;
+        UInt32 code = 0;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            extra = 1, code = lead & 0x1F;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            extra = 2, code = lead & 0x0F;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            extra = 3, code = lead & 0x07;
+        bool whole = extra > 0 && i + extra < text.size();
+        for (size_t k = 1; whole && k <= extra; ++k) {
+            const UInt8 next = UInt8(text[i + k]);
+            if ((next & 0xC0) != 0x80) whole = false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const UInt32 smallest[] = {0, 0x80, 0x800, 0x10000};
+        if (whole && (code < smallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)))
+            whole = false;
+        if (!whole) {
+            ++tally.strays;
+            ++i;
+            continue;
+        }
+        ++tally.sequences;
+        i += extra + 1;
+    }
+    return tally;
+}
+
+// Whether the bytes are UTF-8 with a few stray bytes: more well-formed multibyte sequences than bytes
+// that belong to none. Such a file is read as UTF-8 with only its stray bytes as '?', rather than every
+// accent and quote of it read as two or three single-byte characters.
+bool IsMostlyUtf8(std::string_view text) {
+    const Utf8Tally tally = CountUtf8(text);
+    return tally.sequences > tally.strays;
 }
 
 // The 16-bit units of UTF-16 bytes in the given order; an odd last byte is not a unit.
@@ -121,6 +180,8 @@ TextEncodingGuess GuessUnmarkedUtf16(std::string_view text) {
 //                                                    endian when at odd offsets, ASCII "A\0") and the
 //                                                    units are well-formed; else Mac Roman as it is
 //   valid UTF-8 with at least one multibyte sequence UTF-8
+//   UTF-8 with more well-formed multibyte sequences  UTF-8, each stray byte coming in as '?'
+//   than stray bytes
 //   ASCII alone                                      Mac Roman, kept as it is
 //   high bytes that do not form UTF-8                Mac Roman when they read more naturally so
 //                                                    (LooksLikeMacRoman), else Windows Latin
@@ -135,14 +196,55 @@ TextEncodingGuess GuessEncoding(std::string_view text, size_t* markLength) {
         return *markLength = 2, TextEncodingGuess::Utf16LE;
     if (startsWith("\xFE\xFF") && IsWellFormedUtf16(text.substr(2), false))
         return *markLength = 2, TextEncodingGuess::Utf16BE;
-    if (startsWith("\xEF\xBB\xBF") && IsWellFormedUtf8(text.substr(3)))
+    if (startsWith("\xEF\xBB\xBF") && (IsWellFormedUtf8(text.substr(3)) || IsMostlyUtf8(text.substr(3))))
         return *markLength = 3, TextEncodingGuess::Utf8;
     if (text.size() > 1 && std::memchr(text.data(), 0, text.size() - 1)) return GuessUnmarkedUtf16(text);
-    if (IsMultibyteUtf8(text)) return TextEncodingGuess::Utf8;
+    if (IsMultibyteUtf8(text) || IsMostlyUtf8(text)) return TextEncodingGuess::Utf8;
     if (std::none_of(text.begin(), text.end(), [](char c) { return UInt8(c) >= 0x80; }) ||
         LooksLikeMacRoman(text))
         return TextEncodingGuess::MacRoman;
     return TextEncodingGuess::WindowsLatin;
+}
+
+TextEncodingGuess AsGuess(TextFileEncoding encoding) {
+    switch (encoding) {
+    case TextFileEncoding::Utf8:
+        return TextEncodingGuess::Utf8;
+    case TextFileEncoding::Utf16LE:
+        return TextEncodingGuess::Utf16LE;
+    case TextFileEncoding::Utf16BE:
+        return TextEncodingGuess::Utf16BE;
+    case TextFileEncoding::WindowsLatin:
+        return TextEncodingGuess::WindowsLatin;
+    case TextFileEncoding::MacRoman:
+    case TextFileEncoding::Rtf:
+        break;
+    }
+    return TextEncodingGuess::MacRoman;
+}
+
+// Whether the bytes can be read in the encoding they were written or read in before (and the length of
+// their mark in it): single bytes always can, UTF-8 and UTF-16 only when well-formed.
+bool ReadableAs(std::string_view text, TextFileEncoding encoding, size_t* markLength) {
+    *markLength = 0;
+    const auto startsWith = [&](std::string_view mark) { return text.substr(0, mark.size()) == mark; };
+    switch (encoding) {
+    case TextFileEncoding::MacRoman:
+    case TextFileEncoding::WindowsLatin:
+        return true;
+    case TextFileEncoding::Utf8:
+        if (startsWith("\xEF\xBB\xBF")) *markLength = 3;
+        return IsWellFormedUtf8(text.substr(*markLength));
+    case TextFileEncoding::Utf16LE:
+        if (startsWith("\xFF\xFE")) *markLength = 2;
+        return IsWellFormedUtf16(text.substr(*markLength), true);
+    case TextFileEncoding::Utf16BE:
+        if (startsWith("\xFE\xFF")) *markLength = 2;
+        return IsWellFormedUtf16(text.substr(*markLength), false);
+    case TextFileEncoding::Rtf:
+        break;
+    }
+    return false;
 }
 
 std::string Utf16BytesToMacRoman(std::string_view bytes, bool littleEndian, UnheldTally* unheld) {
@@ -240,11 +342,12 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
 }
 
 void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* styleScrap,
-                 TextFileFormat* format) {
+                 TextFileFormat* format, std::optional<TextFileEncoding> kept) {
     if (styleScrap) *styleScrap = nullptr;
     if (format) *format = kNewScriptFormat;
     if (!buffer || !length || *length <= 0) return;
     const bool named = fileName && fileName[0] > 0;
+    bool rtfAsPlainText = false;
     if (named && (HasEnding(fileName, ".rtf") || HasEnding(fileName, ".wri")) &&
         StartsAsRtf(std::string_view(buffer, size_t(*length)))) {
         const std::string original(buffer, size_t(*length));
@@ -253,24 +356,26 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
         const SInt16 status = ProcessRTF(buffer, length, &styles, &unheld);
         const std::string quotedName = "\"" + std::string(PStringView(fileName)) + "\"";
         if (status == kRTFDone || *length > 0) {
-            if (status != kRTFDone)
-                DoErrorMessageText(quotedName +
-                                   " is damaged: only the part of it that could be read was opened.");
+            // With a format to tell it in, the caller says what was met, once for the file.
+            if (status != kRTFDone && !format) DoErrorMessageText(quotedName + kPartlyReadRtfText);
             if (styleScrap)
                 *styleScrap = styles;
             else if (styles)
                 DisposeHandle(styles);
-            if (format)
+            if (format) {
                 *format = {TextFileEncoding::Rtf, false,           TextLineEnds::CR,
                            unheld.count,          unheld.examples, nullptr};
+                format->partlyRead = status != kRTFDone;
+            }
             return;
         }
         // RTF that could not be read at all comes in as the text it is, rather than as an empty script
         // that a save would write over the file.
-        DoErrorMessageText(quotedName + " could not be read as RTF and was opened as plain text.");
+        if (!format) DoErrorMessageText(quotedName + kRtfAsPlainText);
         if (styles) DisposeHandle(styles);
         std::memcpy(buffer, original.data(), original.size());
         *length = SInt32(original.size());
+        rtfAsPlainText = true;
     } else if (named && (HasEnding(fileName, ".doc") || HasEnding(fileName, ".cwk"))) {
         ProcessDOC(buffer, length);
         if (format) *format = {TextFileEncoding::MacRoman, false, TextLineEnds::CR, 0, {}, nullptr};
@@ -279,8 +384,14 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
     size_t markLength = 0;
     UnheldTally unheld;
     const std::string_view bytes(buffer, size_t(*length));
-    const TextEncodingGuess encoding = GuessEncoding(bytes, &markLength);
-    const TextFileEncoding writeBack = EncodingToWriteBack(encoding, bytes);
+    TextEncodingGuess encoding = GuessEncoding(bytes, &markLength);
+    TextFileEncoding writeBack = EncodingToWriteBack(encoding, bytes);
+    // Bytes that were last written or read in a known encoding are read in it again, not guessed anew.
+    if (size_t keptMark = 0; kept && ReadableAs(bytes, *kept, &keptMark)) {
+        encoding = AsGuess(*kept);
+        writeBack = *kept;
+        markLength = keptMark;
+    }
     if (encoding != TextEncodingGuess::MacRoman) {
         const std::string_view body = bytes.substr(markLength);
         const auto note = [&unheld](char32_t c) { unheld.Note(c); };
@@ -297,12 +408,19 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
     }
     if (format) {
         *format = {writeBack, markLength > 0, TextLineEnds::LF, unheld.count, unheld.examples, nullptr};
+        format->rtfAsPlainText = rtfAsPlainText;
         format->lineEnds =
             RecordLineEnds(std::string_view(buffer, size_t(*length)), writeBack, &format->mixedLineEnds);
     }
     // Line ends are folded after decoding, so that the bytes of a UTF-16 character are never taken
     // for a CR or an LF.
     *length = FoldLineEnds(buffer, *length);
+}
+
+TextFileEncoding GuessTextFileEncoding(std::span<const UInt8> bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    size_t markLength = 0;
+    return EncodingToWriteBack(GuessEncoding(text, &markLength), text);
 }
 
 bool LooksLikeText(std::span<const UInt8> start) {
@@ -351,7 +469,7 @@ std::string DescribeUnheldCharacters(SInt16 item, const std::string& fileName, c
 }
 
 OSErr ReadWholeTextFile(const std::string& path, Handle* text, Handle* styles, bool* wasCut,
-                        TextFileFormat* format, bool sayUnheld) {
+                        TextFileFormat* format, bool sayUnheld, bool sayDamage) {
     *text = nullptr;
     if (format) *format = kNewScriptFormat;
     if (styles) *styles = nullptr;
@@ -381,8 +499,13 @@ OSErr ReadWholeTextFile(const std::string& path, Handle* text, Handle* styles, b
     Handle runs = nullptr;
     TextFileFormat found;
     HLock(handle);
-    ProcessText(*handle, &length, macName, &runs, &found);
+    const std::optional<TextFileEncoding> kept =
+        RememberedTextEncoding(std::span<const UInt8>(reinterpret_cast<const UInt8*>(*handle), got));
+    ProcessText(*handle, &length, macName, &runs, &found, kept);
     HUnlock(handle);
+    if (sayDamage && (found.partlyRead || found.rtfAsPlainText))
+        DoErrorMessageText("\"" + std::string(PStringView(macName)) + "\"" +
+                           (found.partlyRead ? kPartlyReadRtfText : kRtfAsPlainText));
     if (found.unheldCharacters > 0 && sayUnheld)
         DoErrorMessageUtf8(DescribeUnheldCharacters(kUnheldMessageText,
                                                     std::filesystem::path(path).filename().string(), found));
@@ -405,31 +528,24 @@ Handle GetAndProcessText(const std::string& path) {
 
 Handle FindGetAndProcessText(ConstStr255Param name) {
     if (!name || name[0] == 0) return nullptr;
-    static constexpr AppPathSlot kSearchOrder[] = {12, 8, 16, 14, 13, 20, 21, 22, 0, 4, 2, 1};
-    const std::string given = MacRomanToUtf8(PStringView(name));
+    // The name comes from a macro or a document: it is looked for as every such name is, in the script's
+    // folder and the program's own folders, never on the desktop, in the documents or along a path or a
+    // link that leads out of them.
     std::string found;
-    if (given.front() == '/' && std::filesystem::is_regular_file(given)) found = given;
-    const auto findIn = [&](const std::string& fileName) {
-        for (AppPathSlot slot : kSearchOrder) {
-            const std::string folder = GetAppPathFolder(slot);
-            std::error_code error;
-            if (!folder.empty() && std::filesystem::is_regular_file(folder + fileName, error))
-                return folder + fileName;
-        }
-        return std::string();
-    };
-    if (found.empty()) found = findIn(given);
-    if (found.empty() && IsFileOfType(name, kTextFileTypes)) {
+    Reach reach = FindFileInReach(MacRomanToUtf8(PStringView(name)), gOutPath, &found);
+    if (reach == Reach::kNotFound && IsFileOfType(name, kTextFileTypes)) {
         SInt16 count = 0;
         GetThisFileTypeFileExt(kTextFileTypes, 0, &count);
         Str255 other;
-        for (SInt16 i = 0; i < count && found.empty(); ++i) {
+        for (SInt16 i = 0; i < count && reach == Reach::kNotFound; ++i) {
             CopyPString(name, other);
             ChangeExtension(other, GetThisFileTypeFileExt(kTextFileTypes, i, nullptr));
-            found = findIn(MacRomanToUtf8(PStringView(other)));
+            reach = FindFileInReach(MacRomanToUtf8(PStringView(other)), gOutPath, &found);
         }
     }
-    if (found.empty()) return nullptr;
+    if (reach == Reach::kRefused)
+        DoErrorMessageText(OutOfReachMessage("The file", std::string(PStringView(name))));
+    if (reach != Reach::kFound) return nullptr;
     SetPString(gGlobalFindGetFilename, Utf8ToMacRoman(found).substr(0, 255));
     return GetAndProcessText(found);
 }

@@ -5,6 +5,7 @@
 #include "foundation/text_file_format.h"
 #include "platform/types.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -16,9 +17,13 @@ extern Str255 gGlobalFindGetFilename;
 // (script_documents.h). *styleScrap, when given, receives the
 // style runs of RTF (null for plain text) that the caller owns.
 void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* styleScrap);
-// The same, telling in *format how the text lay in the file: what a save writes it back as.
+// The same, telling in *format how the text lay in the file: what a save writes it back as. Plain text
+// whose encoding is `kept` (the one its bytes were last written or read in) is read in it whenever the
+// bytes can be, rather than by a guess from the bytes.
 void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* styleScrap,
-                 TextFileFormat* format);
+                 TextFileFormat* format, std::optional<TextFileEncoding> kept = std::nullopt);
+// The encoding ProcessText reads a plain text file's bytes in when nothing is known of them.
+TextFileEncoding GuessTextFileEncoding(std::span<const UInt8> bytes);
 // The most bytes of a file read as one text: longer files are cut there.
 constexpr SInt32 kMaxTextFileBytes = 0x3FFFFFFF;
 // How much of a file's start LooksLikeText needs to see.
@@ -31,10 +36,12 @@ bool LooksLikeText(std::span<const UInt8> start);
 // handle of the converted text, *styles (when given) the style runs that came with it or null, *wasCut
 // (when given) whether the file was longer than the limit, *format (when given) how the text lay in the
 // file. Characters Mac Roman cannot hold come in as '?', and the error reporter says so once for the
-// file (unless sayUnheld is false), naming the first of them. A missing, empty or unreadable file, or one
-// larger than kMaxScriptFileBytes (kScriptTooLargeErr), reads nothing: the error, with *text null.
+// file (unless sayUnheld is false), naming the first of them; RTF read only in part or not at all is said
+// once too (unless sayDamage is false). A missing, empty or unreadable file, or one larger than
+// kMaxScriptFileBytes (kScriptTooLargeErr), reads nothing: the error, with *text null. Bytes this program
+// wrote in an encoding they might be taken for another in are read in the encoding they were written in.
 OSErr ReadWholeTextFile(const std::string& path, Handle* text, Handle* styles, bool* wasCut,
-                        TextFileFormat* format = nullptr, bool sayUnheld = true);
+                        TextFileFormat* format = nullptr, bool sayUnheld = true, bool sayDamage = true);
 // The characters Mac Roman cannot hold that the format names, in UTF-8 between spaces, with "…" when the
 // file holds more different ones than it names.
 std::string NameUnheldCharacters(const TextFileFormat& format);

@@ -54,7 +54,9 @@ void ShowPictureInPrompter(const std::string& folder, const std::string& name) {
 bool MayOpenAsScript(const std::string& path) {
     Handle text = nullptr;
     TextFileFormat format;
-    if (ReadWholeTextFile(path, &text, nullptr, nullptr, &format, false) != noErr || !text) return true;
+    // Read only to count what it holds: the open that follows says what it meets.
+    if (ReadWholeTextFile(path, &text, nullptr, nullptr, &format, false, false) != noErr || !text)
+        return true;
     DisposeHandle(text);
     if (format.unheldCharacters == 0) return true;
     const std::string question = DescribeUnheldCharacters(

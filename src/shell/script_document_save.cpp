@@ -20,6 +20,7 @@
 #include "scroll/window_dialogs.h"
 #include "session/session_globals.h"
 #include "session/side_file_paths.h"
+#include "session/text_encoding_memory.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
@@ -337,7 +338,8 @@ void ReportSaveFailure(OSErr err) {
 // way, in the encoding and line ends of the script's file (RTF when it came as RTF). The text in memory
 // stays as it is, so a marker-like character the user typed survives the save, and the style runs keep
 // counting its characters whatever the bytes on disk.
-std::vector<UInt8> TextForDisk(const TextFileFormat& format) {
+std::vector<UInt8> TextForDisk(const TextFileFormat& format, TextFileFormat* written) {
+    *written = format;
     if (gTextHasChanged) GetNewText(0);
     std::vector<UInt8> bytes;
     if (myTextResource) {
@@ -350,7 +352,7 @@ std::vector<UInt8> TextForDisk(const TextFileFormat& format) {
         return std::vector<UInt8>(rtf.begin(), rtf.end());
     }
     return EncodeTextForFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                             format);
+                             format, written);
 }
 
 // What a save under the name writes: RTF with the script's formatting for a name ending in ".rtf",
@@ -370,8 +372,14 @@ bool SameFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, error) && !error;
 }
 
-// Saving over the file whose characters came in as '?' writes the '?' into it: the user decides first.
+// Saving over the file whose characters came in as '?' writes the '?' into it, and saving over damaged
+// RTF of which only a part came in replaces the rest with nothing: the user decides first, at every save
+// until one has written the file.
 bool MayReplaceUnheldCharacters(const std::string& path) {
+    if (gScriptFileFormat.partlyRead && FileExists(path) && !DoEditCustomWarning(kReplacePartQuestion)) {
+        gIGotCancelled = true;
+        return false;
+    }
     if (gFileWithUnheldCharacters.empty() || !SameFile(path, gFileWithUnheldCharacters)) return true;
     if (!DoEditCustomWarning(kReplaceUnheldQuestion)) {
         gIGotCancelled = true;
@@ -414,13 +422,8 @@ void BecomeTextDocument(const std::string& path) {
     }
 }
 
-} // namespace
-
-OSErr ShellSide::DoSave(SInt16 kind) {
-    if (kind >= 0) {
-        GetOutFile(kind);
-        return noErr;
-    }
+// Writes the script to gOutPath + gOutName; unless it is a copy, the document then is that file.
+OSErr SaveScript(bool copy) {
     gSaveInProgress = false;
     if (BookmarksAsMarks())
         while (gBookmarkCharacter == 0)
@@ -436,8 +439,8 @@ OSErr ShellSide::DoSave(SInt16 kind) {
     if (!MayReplaceUnheldCharacters(path)) return kSaveCancelled;
     const std::string sidePath = SideFilePath(path);
     RemoveSaveLeftovers(path);
-    const TextFileFormat format = FormatForSave(gOutName);
-    const std::vector<UInt8> text = TextForDisk(format);
+    TextFileFormat format;
+    const std::vector<UInt8> text = TextForDisk(FormatForSave(gOutName), &format);
     std::string textTemp;
     if (OSErr err = WriteFileBeside(path, text, textTemp); err != noErr) {
         ReportSaveFailure(err);
@@ -487,13 +490,39 @@ OSErr ShellSide::DoSave(SInt16 kind) {
         return err;
     }
     if (backupErr != noErr) ReportBackupFailure(backupErr);
+    if (format.encoding != TextFileEncoding::Rtf) RememberTextEncoding(text, format.encoding);
+    if (copy) return noErr;
     if (!gFileWithUnheldCharacters.empty() && SameFile(path, gFileWithUnheldCharacters))
         gFileWithUnheldCharacters.clear();
-    // The file now holds that form: the next quick save writes it again.
+    // The file now holds that form: the next quick save writes it again, and the next open reads it so
+    // even where its bytes alone would be taken for another encoding.
     gScriptFileFormat = format;
+    gScriptFileFormat.partlyRead = gScriptFileFormat.rtfAsPlainText = false;
     gDontQuitWithoutSaving = false;
     gDoOpenChangedFile = false;
     BecomeTextDocument(path);
     AddToRecentFiles();
     return noErr;
+}
+
+} // namespace
+
+OSErr ShellSide::DoSave(SInt16 kind) {
+    if (kind >= 0) {
+        GetOutFile(kind);
+        return noErr;
+    }
+    return SaveScript(false);
+}
+
+OSErr ShellSide::DoSaveCopy(const std::string& path) {
+    const std::filesystem::path target(path);
+    if (!target.has_filename() || !target.has_parent_path()) return bdNamErr;
+    const std::string keptName = gOutName, keptPath = gOutPath;
+    gOutName = target.filename().string();
+    gOutPath = target.parent_path().string() + "/";
+    const OSErr status = SaveScript(true);
+    gOutName = keptName;
+    gOutPath = keptPath;
+    return status;
 }

@@ -12,6 +12,7 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "scroll/bookmarks.h"
+#include "session/macro_state.h"
 #include "session/session_globals.h"
 #include "texttools/help_window.h"
 
@@ -200,7 +201,9 @@ SInt16 ExecuteThisHyper(SInt16 type, Handle parameter) {
     }
     if (kind == kHyperOpenWithReturn) SetReturnBookmark(1, -1);
     gDontCheckSaveStatus = true;
+    gLinkCommandRunning = true;
     const SInt32 command = ParseCommand(line.data(), SInt32(line.size()));
+    gLinkCommandRunning = false;
     gDontCheckSaveStatus = false;
     return command >= 0 ? 1 : 0;
 }

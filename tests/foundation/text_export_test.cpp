@@ -7,8 +7,10 @@
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "resource_names.h"
+#include "session/text_encoding_memory.h"
 #include "support/iconv.h"
 #include "support/temp_dir.h"
+#include "support/temp_home.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +257,96 @@ TEST_F(TextExport, MixedLineEndsStayAsTheyCameOnTheLinesNotEdited) {
     EXPECT_EQ(Encoded("zero\rone\rtwo\rthree\rfour\rfive\rsix", read.format),
               "zero\r\none\r\ntwo\nthree\r\nfour\rfive\r\nsix");
     EXPECT_EQ(Encoded("two\rthree\rfour\rfive\r", read.format), "two\nthree\r\nfour\rfive\r\n");
+}
+
+TEST_F(TextExport, ABlankLineTypedAfterALineEndedByCarriageReturnComesBack) {
+    // The lines' own ends, kept and typed: a CR end and the LF of an empty line after it would read back
+    // as one CR-LF line end.
+    const struct {
+        const char* name;
+        std::string file;
+        std::string edited; // Mac Roman, CR line ends
+    } cases[] = {
+        {"Return after a CR line, LF most common", "one\rtwo\nthree\n", "one\r\rtwo\rthree\r"},
+        {"two blank lines typed", "one\rtwo\nthree\n", "one\r\r\rtwo\rthree\r"},
+        {"line between removed", "a\rX\n\nb\nc\n", "a\r\rb\rc\r"},
+        {"blank line typed at the end", "one\rtwo\nthree\r", "one\rtwo\rthree\r\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir.File("mixed.txt"), std::ios::binary | std::ios::trunc) << c.file;
+        const Written read = ReadBack(dir.File("mixed.txt"));
+        std::ofstream(dir.File("saved.txt"), std::ios::binary | std::ios::trunc)
+            << Encoded(c.edited, read.format);
+        EXPECT_EQ(ReadBack(dir.File("saved.txt")).text, c.edited);
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::vector<UInt8> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+TEST_F(TextExport, AFileSavedInAnEncodingReopensInItThoughItsBytesLookLikeAnother) {
+    const TempHome home; // the memory of encodings lies in its preferences folder
+    // "Café is open—now—here." in Windows Latin, with two dashes typed inside "Café" and saved: the dashes
+    // between lower-case letters read more naturally as Mac Roman's "ó".
+    std::ofstream(dir.File("cafe.txt"), std::ios::binary) << "Caf\xE9 is open\x97now\x97here.";
+    const Written opened = ReadBack(dir.File("cafe.txt"));
+    ASSERT_EQ(opened.format.encoding, TextFileEncoding::WindowsLatin);
+    const std::string typed = "C\xD1"
+                              "a\xD1"
+                              "f\x8E is open\xD1now\xD1here.";
+    const std::string saved = Encoded(typed, opened.format);
+    ASSERT_EQ(saved, "C\x97"
+                     "a\x97"
+                     "f\xE9 is open\x97now\x97here.");
+    EXPECT_TRUE(RememberTextEncoding(Bytes(saved), opened.format.encoding));
+    std::ofstream(dir.File("cafe.txt"), std::ios::binary | std::ios::trunc) << saved;
+    const Written reopened = ReadBack(dir.File("cafe.txt"));
+    EXPECT_EQ(reopened.text, typed);
+    EXPECT_EQ(reopened.format.encoding, TextFileEncoding::WindowsLatin);
+    EXPECT_EQ(reopened.messages, 0u);
+
+    // Mac Roman whose accents happen to form UTF-8 stays Mac Roman once saved so.
+    const std::string macRoman = "Fa\xC3\xA9on\r";
+    EXPECT_TRUE(RememberTextEncoding(Bytes(macRoman), TextFileEncoding::MacRoman));
+    std::ofstream(dir.File("mac.txt"), std::ios::binary) << macRoman;
+    EXPECT_EQ(ReadBack(dir.File("mac.txt")).text, macRoman);
+
+    // The same file changed by another program is guessed afresh; bytes a guess already reads right
+    // are not remembered at all.
+    std::ofstream(dir.File("cafe.txt"), std::ios::binary | std::ios::trunc) << saved << "!";
+    EXPECT_EQ(ReadBack(dir.File("cafe.txt")).format.encoding, GuessTextFileEncoding(Bytes(saved + "!")));
+    EXPECT_TRUE(RememberTextEncoding(Bytes("plain words"), TextFileEncoding::Utf8));
+    EXPECT_FALSE(RememberedTextEncoding(Bytes("plain words")).has_value());
+}
+
+TEST_F(TextExport, MostlyValidUtf8IsReadAsUtf8WithOnlyItsStrayBytesReplaced) {
+    // Quotes, accents and three stray bytes (a Latin thorn, an unassigned byte and a lead byte cut short).
+    const std::string file = "\xE2\x80\x9C"
+                             "Caf\xC3\xA9\xE2\x80\x9D na\xC3\xAFve \xFE and \x81 and "
+                             "\xC3 end \xE2\x80\x9Cquoted\xE2\x80\x9D\n";
+    std::ofstream(dir.File("stray.txt"), std::ios::binary) << file;
+    const Written read = ReadBack(dir.File("stray.txt"));
+    EXPECT_EQ(read.format.encoding, TextFileEncoding::Utf8);
+    EXPECT_EQ(read.text, "\xD2"
+                         "Caf\x8E\xD3 na\x95ve ? and ? and ? end \xD2quoted\xD3\r");
+    EXPECT_EQ(read.format.unheldCharacters, 3u);
+    ASSERT_EQ(read.messages, 1u);
+    EXPECT_NE(RecordedErrorMessages()[0].find("3 characters"), std::string::npos);
+    EXPECT_EQ(NameUnheldCharacters(read.format), "\xEF\xBF\xBD");
+    // A save puts '?' where the stray bytes stood and nowhere inside a whole sequence.
+    EXPECT_EQ(Encoded(read.text, read.format),
+              "\xE2\x80\x9C"
+              "Caf\xC3\xA9\xE2\x80\x9D na\xC3\xAFve ? and ? and ? end \xE2\x80\x9Cquoted"
+              "\xE2\x80\x9D\n");
+    // Single-byte text with one chance pair that forms UTF-8 is still read as single bytes.
+    std::ofstream(dir.File("latin.txt"), std::ios::binary) << "Caf\xE9 cr\xE8me \xC3\xA9t\xE9 br\xFBl\xE9\n";
+    EXPECT_EQ(ReadBack(dir.File("latin.txt")).format.encoding, TextFileEncoding::WindowsLatin);
 }
 
 } // namespace

@@ -10,13 +10,17 @@
 #include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
+#include "platform/events.h"
 #include "prefs/preference_sets.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/scroll_position.h"
+#include "session/macro_state.h"
 #include "session/prompter_calls.h"
 #include "shell/desktop_events.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
+#include "support/dialog_player.h"
 #include "support/temp_dir.h"
 #include "support/temp_home.h"
 
@@ -71,6 +75,38 @@ TEST_F(DocumentCommands, AMacroOpensSelectsFindsInsertsAndSaves) {
     Run("SaveText \"Talk copy.txt\"");
     EXPECT_EQ(ReadFile(folder.File("Talk copy.txt")), "Hello. Good evening.\nTonight the news is brief.\n");
     EXPECT_EQ(ReadFile(folder.File("Talk.txt")), "Good evening.\nTonight the news is short.\n");
+}
+
+// A link of a document that saves the script under a name asks first, naming the file, and Return refuses:
+// the user's file stays as it was. Only OK writes, and then a copy: the script stays the file it was, so
+// its quick saves go where they went.
+TEST_F(DocumentCommands, ALinksSaveUnderANameAsksFirstAndWritesOnlyACopy) {
+    TempDir letterFolder;
+    folder.Write("Talk.txt", "my own talk\n");
+    SetScript("A letter.\r");
+    gFileName = gOutName = "letter.txt";
+    gOutPath = letterFolder.path() + "/";
+    gLinkCommandRunning = true;
+    for (const bool agree : {false, true}) {
+        SCOPED_TRACE(agree ? "OK" : "Return");
+        std::string asked;
+        const DialogPlayer player({[&](DialogPtr d) {
+            asked = ItemTextOf(d, kMacroDialogMessageItem);
+            if (agree)
+                PressDialogItem(d, kMacroDialogOKItem);
+            else
+                PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, kReturnCharCode, kKeyReturn, 0);
+            return true;
+        }});
+        Run("SaveText \"Talk.txt\"");
+        EXPECT_NE(asked.find("A link wants to save the script as \"Talk.txt\""), std::string::npos) << asked;
+        EXPECT_NE(asked.find("replacing the file there"), std::string::npos) << asked;
+        EXPECT_EQ(ReadFile(folder.File("Talk.txt")), agree ? "A letter.\n" : "my own talk\n");
+        EXPECT_EQ(gFileName, "letter.txt");
+        EXPECT_EQ(gOutName, "letter.txt");
+        EXPECT_EQ(gOutPath, letterFolder.path() + "/");
+    }
+    gLinkCommandRunning = false;
 }
 
 TEST_F(DocumentCommands, NamesWithFoldersAreRefused) {

@@ -1,6 +1,8 @@
 // The preference file: where it lives, the first run, and storing, reading and removing each kind.
 #include "prefs_test_support.h"
 
+#include <fstream>
+
 namespace {
 
 TEST_F(PrefsFileTest, FirstRunCreatesTheFileHoldingTheDefaults) {
@@ -136,6 +138,7 @@ TEST_F(PrefsFileTest, AFailedWriteLeavesTheOldFileAndIsReported) {
                           Case{FileFaultStep::kSync, ioErr}, Case{FileFaultStep::kRename, permErr}}) {
         SCOPED_TRACE(int(c.step));
         ClearRecordedErrorMessages();
+        gPrefsSaveFailureSaid = false; // each fault as the first of its run
         InjectFileFault(c.step);
         EXPECT_EQ(DoPutPreferences(&record, kPrefsKindMain, nullptr), c.expected);
         EXPECT_FALSE(FileFaultPending());
@@ -148,6 +151,38 @@ TEST_F(PrefsFileTest, AFailedWriteLeavesTheOldFileAndIsReported) {
     }
     ASSERT_EQ(DoPutPreferences(&record, kPrefsKindMain, nullptr), noErr);
     EXPECT_EQ(ReadResources(PrefsPath(), kMainPrefsType)[0].bytes, BytesOf(record.bytes, kPrefsRecordBytes));
+}
+
+// Quitting stores several records one after another: a full disk is said once, not at each of them, and
+// again only after a store has worked.
+TEST_F(PrefsFileTest, AFullDiskIsSaidOnceUntilAStoreWorksAgain) {
+    PrefsRecord record = gDefaultPreferences;
+    ASSERT_EQ(DoPutPreferences(&record, kPrefsKindMain, nullptr), noErr);
+    ClearRecordedErrorMessages();
+    for (int store = 0; store < 3; ++store) {
+        SCOPED_TRACE(store);
+        InjectFileFault(FileFaultStep::kWrite);
+        EXPECT_EQ(DoPutPreferences(&record, kPrefsKindMain, nullptr), dskFulErr);
+    }
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u);
+    ASSERT_EQ(DoPutPreferences(&record, kPrefsKindMain, nullptr), noErr);
+    InjectFileFault(FileFaultStep::kWrite);
+    EXPECT_EQ(DoPutPreferences(&record, kPrefsKindMain, nullptr), dskFulErr);
+    EXPECT_EQ(RecordedErrorMessages().size(), 2u);
+}
+
+// A write cut short by the end of the program leaves its temporary copy beside the file; the next start
+// that opens the file clears it, and nothing else of the folder.
+TEST_F(PrefsFileTest, TheTemporaryCopyOfAnInterruptedWriteIsClearedAtTheNextOpen) {
+    PrefsRecord record = gDefaultPreferences;
+    ASSERT_EQ(DoPutPreferences(&record, kPrefsKindMain, nullptr), noErr);
+    for (const char* name :
+         {"Orvalis Preferences.saving-Ab12Cd", "Orvalis Preferences.saving-short", "Other.saving-Ab12Cd"})
+        std::ofstream(Folder() + "/" + name) << "left";
+    ASSERT_EQ(DoGetPreferences(&record, kPrefsKindMain, nullptr), noErr);
+    EXPECT_FALSE(FileExists(Folder() + "/Orvalis Preferences.saving-Ab12Cd"));
+    EXPECT_TRUE(FileExists(Folder() + "/Orvalis Preferences.saving-short"));
+    EXPECT_TRUE(FileExists(Folder() + "/Other.saving-Ab12Cd"));
 }
 
 } // namespace

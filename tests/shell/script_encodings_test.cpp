@@ -246,6 +246,29 @@ TEST_F(ScriptEncodings, AnRtfWithCharactersTheScriptCannotHoldAsksBeforeOpeningA
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
+// Damaged RTF of which only a part could be read says so once as it opens, and a quick save, which would
+// replace all of the file with that part, asks first each time until one has written it.
+TEST_F(ScriptEncodings, DamagedRtfSaysSoOnceAndAQuickSaveOverItAsksFirst) {
+    const std::string file = "{\\rtf1\\ansi Hello {\\b bo";
+    const std::string path = Write("Cut.rtf", file);
+    ClearRecordedErrorMessages();
+    ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
+    ASSERT_EQ(gOutName, "Cut.rtf");
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_NE(RecordedErrorMessages()[0].find("is damaged"), std::string::npos);
+    for (int refusal = 0; refusal < 2; ++refusal) {
+        gAutoDialogAnswer = 2;
+        EXPECT_EQ(DoSaveInstant(), kSaveCancelled);
+        EXPECT_EQ(FileText(path), file);
+    }
+    gAutoDialogAnswer = 1;
+    EXPECT_EQ(DoSaveInstant(), noErr);
+    EXPECT_NE(FileText(path), file);
+    // Written once, the file holds the script: the next save asks nothing.
+    gAutoDialogAnswer = 2;
+    EXPECT_EQ(DoSaveInstant(), noErr);
+}
+
 TEST_F(ScriptEncodings, ANewScriptSavedUnderAnRtfNameIsWrittenAsRtfWithItsFormatting) {
     DoNewDocument();
     UseScript("Plain words\r");

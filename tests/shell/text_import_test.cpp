@@ -4,6 +4,8 @@
 
 #include "foundation/error_dialog.h"
 
+#include "foundation/app_paths.h"
+#include "foundation/file_finding.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "shell/script_documents.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -132,6 +135,13 @@ TEST(TextImport, RtfFilesOpenStyledAndADamagedOneSaysSoOnce) {
         }
         DisposeHandle(text);
         if (styles) DisposeHandle(styles);
+        // The look at a file before it is opened says nothing: the open says it, once.
+        ClearRecordedErrorMessages();
+        TextFileFormat format;
+        ASSERT_EQ(ReadWholeTextFile(dir.File(c.name), &text, nullptr, nullptr, &format, false, false), noErr);
+        DisposeHandle(text);
+        EXPECT_TRUE(RecordedErrorMessages().empty());
+        EXPECT_EQ(format.partlyRead, c.runs >= 0 && c.messages > 0) << "only part of damaged RTF came in";
     }
     SetErrorMessageRecording(false);
 }
@@ -153,6 +163,45 @@ TEST(TextImport, WholeFileComesBackConvertedAndMissingOrEmptyFilesGiveNull) {
     DisposeHandle(text);
     EXPECT_EQ(GetAndProcessText(dir.File("empty.txt")), nullptr);
     EXPECT_EQ(GetAndProcessText(dir.File("missing.txt")), nullptr);
+}
+
+// A name a macro hands the speech (SpeakText) is looked for where every stranger's name is: beside the
+// script and in the program's own folders, never on the desktop or in the documents, and neither a full
+// path nor a link leads out of them.
+TEST(TextImport, ANamedTextIsFoundOnlyWithinReach) {
+    TempDir script, desktop, documents, elsewhere;
+    SetErrorMessageRecording(true);
+    const std::string savedDesktop = gOVPaths[kDesktopSlot], savedDocuments = gOVPaths[kDocumentsSlot];
+    const std::string savedOut = gOutPath;
+    gOVPaths[kDesktopSlot] = desktop.path() + "/";
+    gOVPaths[kDocumentsSlot] = documents.path() + "/";
+    gOutPath = script.path() + "/";
+    std::ofstream(desktop.File("desk.txt"), std::ios::binary) << "from the desktop";
+    std::ofstream(documents.File("private.txt"), std::ios::binary) << "from the documents";
+    std::ofstream(elsewhere.File("secret.txt"), std::ios::binary) << "secret";
+    std::ofstream(script.File("words.txt"), std::ios::binary) << "beside the script";
+    std::filesystem::create_symlink(elsewhere.File("secret.txt"), script.File("link.txt"));
+    const auto find = [](const std::string& name) {
+        Str255 pname;
+        SetPString(pname, name);
+        Handle text = FindGetAndProcessText(pname);
+        std::string found = text ? std::string(*text, size_t(GetHandleSize(text))) : std::string("(none)");
+        if (text) DisposeHandle(text);
+        return found;
+    };
+    ClearRecordedErrorMessages();
+    EXPECT_EQ(find("words.txt"), "beside the script");
+    EXPECT_EQ(find("desk.txt"), "(none)");
+    EXPECT_EQ(find("private.txt"), "(none)");
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+    EXPECT_EQ(find("link.txt"), "(none)");
+    EXPECT_EQ(find(elsewhere.File("secret.txt")), "(none)");
+    ASSERT_EQ(RecordedErrorMessages().size(), 2u) << "each refusal is said";
+    EXPECT_NE(RecordedErrorMessages()[0].find("leads outside"), std::string::npos);
+    gOVPaths[kDesktopSlot] = savedDesktop;
+    gOVPaths[kDocumentsSlot] = savedDocuments;
+    gOutPath = savedOut;
+    SetErrorMessageRecording(false);
 }
 
 TEST(TextImport, TextInEveryEncodingLooksLikeTextAndDataDoesNot) {
