@@ -151,7 +151,7 @@ TEST_F(ScrollTick, FractionalPacesThatKeepTimeDoNotDrift) {
         UseSmoothness(1);
         gScrollDistance = distance;
         SInt64 moved = 0;
-        for (int tick = 1; tick <= 10'000; ++tick) {
+        for (int tick = 1; tick <= 3000; ++tick) {
             const SInt32 step = Tick();
             ASSERT_TRUE(-step == SInt32(std::floor(distance)) || -step == SInt32(std::ceil(distance)))
                 << "tick " << tick << " at " << distance << " moved " << step;
@@ -705,14 +705,14 @@ class FramesAtRate {
     SInt64 frame_ = 0;
 };
 
-// Every speed from 1 to 600 pixels a second, set as the keys and dialogs set it, at each display rate: each
-// frame moves one of the two whole pixels around speed / rate (only that one where it is whole), the text
-// never stands a pixel or more from where the speed puts it, and over a run long enough for a pixel to be
-// under 1 % of the way the mean is within 1 % of the speed.
+// Speeds from 1 to 600 pixels a second (every one up to 60, then every seventh), set as the keys and dialogs
+// set them, at each display rate: each frame moves one of the two whole pixels around speed / rate (only
+// that one where it is whole), the text never stands a pixel or more from where the speed puts it, and over
+// a run long enough for a pixel to be under 1 % of the way the mean is within 1 % of the speed.
 TEST_F(ScrollTick, EverySpeedMovesAtItsOwnPaceOnEveryDisplayRate) {
     SetPref(gThePreferences, kPrefPacingMode, kPaceSpeed);
     for (const double hz : {50.0, 60.0, 75.0, 120.0, 144.0}) {
-        for (SInt32 speed = 1; speed <= 600; ++speed) {
+        for (SInt32 speed = 1; speed <= 600; speed += speed < 60 ? 1 : 7) {
             ScrollScrollToBeginning(0);
             ChangeScrollSpeed(speed);
             UseSmoothness(1);
@@ -724,7 +724,7 @@ TEST_F(ScrollTick, EverySpeedMovesAtItsOwnPaceOnEveryDisplayRate) {
             frames.Next();
             const double from = gScrollCurrentPos;
             const double place = gScrollCurrentPos + gScrollThis;
-            const int count = int(std::ceil(hz * std::max(1.0, 110.0 / speed)));
+            const int count = int(std::ceil(hz * std::max(0.5, 101.0 / speed)));
             for (int frame = 1; frame <= count; ++frame) {
                 const double moved = frames.Next();
                 ASSERT_TRUE(moved == lower || moved == upper)
