@@ -6,11 +6,13 @@
 // over each animated background (falling characters, star field, mandala, and a movie when FFmpeg is there
 // to make one; a background's step draws its next frame as well as the text's). The prompter fills the
 // screen (ORVALIS_CADENCE_SIZE=3840x2160 for another size; ORVALIS_CADENCE_STEPS for another count).
-// For each output: the step every frame should move (the whole pixels nearest the speed at the rate), the
-// share of steps that moved exactly that among the steps not preceded by a late timer call (one more than
-// 1.5 frames after the one before, by the clock or by the display frames the calls were for), the late
-// calls, the whole timer step's wall time (p50 / p99, ms) and the heap allocations per step on the program's
-// thread and on the others (the toolkit's reader thread), counted by this program's own malloc.
+// For each output: the speed the text moved at (the pixels moved over the time between the first and the
+// last step's frames) against the speed set, the farthest the text stood from where the speed puts it at
+// each step's frame, the steps used (the pixels moved by the steps not preceded by a late timer call, one
+// more than 1.5 frames after the one before, by the clock or by the display frames the calls were for, each
+// with its count), the late calls, the whole timer step's wall time (p50 / p99, ms) and the heap allocations
+// per step on the program's thread and on the others (the toolkit's reader thread), counted by this
+// program's own malloc.
 // The yardstick comes first, in the same run and at the same size: a plain copy of a whole frame between two
 // worlds, its time p50 / p99 in the step columns.
 // Run it on a virtual display: scripts/cadence-check does, at 1920x1080 and 3840x2160.
@@ -23,7 +25,6 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "scroll/even_steps.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
@@ -60,6 +61,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -81,7 +83,7 @@ std::atomic<bool> gCounting{false};
 bool gTracing = false;
 int gTraced = 0;
 
-void CountAllocation() {
+[[maybe_unused]] void CountAllocation() {
     if (!gCounting.load(std::memory_order_relaxed)) return;
     if (pthread_equal(pthread_self(), gOurThread)) {
         gOurAllocations.fetch_add(1, std::memory_order_relaxed);
@@ -98,6 +100,8 @@ void CountAllocation() {
 }
 } // namespace
 
+// A build with the address sanitizer keeps its own malloc: there the allocations are not counted (0).
+#ifndef __SANITIZE_ADDRESS__
 extern "C" {
 void* malloc(size_t size) {
     CountAllocation();
@@ -127,6 +131,7 @@ int posix_memalign(void** out, size_t alignment, size_t size) {
     return 0;
 }
 }
+#endif
 
 namespace {
 
@@ -214,6 +219,10 @@ void PrompterSize(int* width, int* height) {
 struct Cadence {
     int steps = 0;
     std::vector<double> pixels, millis;
+    // After each step: the text's position, the pixels still owed, and whether the text was taken back to
+    // the beginning at its end (the speed's place starts again from there).
+    std::vector<double> positions, owed;
+    std::vector<bool> restarted;
     std::vector<UInt64> fired, due;
     std::vector<long> ours, others;
     double lastPosition = 0;
@@ -241,7 +250,8 @@ void MeasuredFire(EventLoopTimerRef timer, void*) {
     gTracing = false;
     const UInt64 end = MonotonicMicroseconds();
     gLoopTimerDueMicros = outer;
-    if (c.warmUp > 0) {
+    const bool counted = c.warmUp == 0;
+    if (!counted) {
         --c.warmUp;
     } else {
         c.millis.push_back(double(end - start) / 1000.0);
@@ -252,11 +262,48 @@ void MeasuredFire(EventLoopTimerRef timer, void*) {
         c.pixels.push_back(c.lastPosition - gScrollCurrentPos);
     }
     c.lastPosition = gScrollCurrentPos;
-    if (gIScrolled == 0) {
+    // At the end of the text the step moved less than it owed, and the text goes back to the beginning.
+    const bool restart = gIScrolled == 0;
+    if (restart) {
         ScrollScrollToBeginning(0);
         c.lastPosition = gScrollCurrentPos;
     }
+    if (counted) {
+        c.positions.push_back(gScrollCurrentPos);
+        c.owed.push_back(gScrollThis);
+        c.restarted.push_back(restart);
+    }
     if (c.pixels.size() >= size_t(c.steps)) QuitApplicationEventLoop();
+}
+
+// How the text kept to the speed over the measured steps.
+struct Keeping {
+    double meanSpeed = 0; // pixels a second
+    double farthest = 0;  // pixels from the speed's place, at worst
+};
+
+// The speed's place at a step's frame is where the text stood after the first step (or after it went back
+// to the beginning), less what it still owed then, moved on by the speed over the time between the two
+// steps' frames. The step that found the end of the text is not counted, nor, for the farthest, a step after
+// a late call (whose frame the program may have paid by the clock of the call, as it was not the next frame).
+Keeping KeepingOfSpeed(const Cadence& c, double speed, const std::vector<bool>& late) {
+    Keeping k;
+    double moved = 0, seconds = 0;
+    double place = c.positions.empty() ? 0 : c.positions[0] + c.owed[0];
+    UInt64 placeDue = c.due.empty() ? 0 : c.due[0];
+    for (size_t i = 1; i < c.positions.size(); ++i) {
+        if (c.restarted[i]) {
+            place = c.positions[i] + c.owed[i];
+            placeDue = c.due[i];
+            continue;
+        }
+        moved += c.pixels[i];
+        seconds += double(c.due[i] - c.due[i - 1]) / 1e6;
+        const double wanted = place - speed * double(c.due[i] - placeDue) / 1e6;
+        if (!late[i]) k.farthest = std::max(k.farthest, std::fabs(c.positions[i] - wanted));
+    }
+    k.meanSpeed = seconds > 0 ? moved / seconds : 0;
+    return k;
 }
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -287,8 +334,8 @@ void BM_PlainFrameCopyBeside(benchmark::State& state) {
     }
     DisposeGWorld(source);
     DisposeGWorld(destination);
-    std::printf("| %dx%d | %-16s | %-14s | %9s | %9s | %8s | %8s | %4s | %6.2f | %6.2f | %13s |\n", width,
-                height, "plain frame copy", "-", "-", "-", "-", "-", "-", Percentile(millis, 0.5),
+    std::printf("| %dx%d | %-16s | %-14s | %9s | %9s | %24s | %8s | %-22s | %4s | %6.2f | %6.2f | %13s |\n",
+                width, height, "plain frame copy", "-", "-", "-", "-", "-", "-", "-", Percentile(millis, 0.5),
                 Percentile(millis, 0.99), "-");
     std::fflush(stdout);
     state.counters["copy_p99_ms"] = Percentile(millis, 0.99);
@@ -343,6 +390,9 @@ void BM_ScrollCadence(benchmark::State& state) {
         gCadence.due.reserve(size_t(gCadence.steps));
         gCadence.ours.reserve(size_t(gCadence.steps));
         gCadence.others.reserve(size_t(gCadence.steps));
+        gCadence.positions.reserve(size_t(gCadence.steps));
+        gCadence.owed.reserve(size_t(gCadence.steps));
+        gCadence.restarted.reserve(size_t(gCadence.steps));
         // The program's own timer sets the display's rate and the window whose frames are followed; the
         // same timer measured takes its place.
         InstallLoopTimer(kScrollTimerInterval);
@@ -361,10 +411,11 @@ void BM_ScrollCadence(benchmark::State& state) {
 
     const Cadence& c = gCadence;
     const double rate = gLoopTimerFramesPerSecond;
-    const double perFrame = EvenStepPerFrame(PixelsPerSecond() / rate);
     const double framePeriod = 1e6 / rate;
-    int late = 0, counted = 0, whole = 0;
+    int late = 0;
     long ours = 0, others = 0;
+    std::map<long, int> used; // pixels a step moved, and how many steps moved them
+    std::vector<bool> lateCalls(c.pixels.size(), false);
     for (size_t i = 0; i < c.pixels.size(); ++i) {
         ours += c.ours[i];
         others += c.others[i];
@@ -374,28 +425,35 @@ void BM_ScrollCadence(benchmark::State& state) {
         if (i > 0 && (double(c.fired[i] - c.fired[i - 1]) > 1.5 * framePeriod ||
                       double(c.due[i] - c.due[i - 1]) > 1.5 * framePeriod)) {
             ++late;
+            lateCalls[i] = true;
             continue;
         }
-        ++counted;
-        if (std::fabs(c.pixels[i] - perFrame) < 1e-9) ++whole;
+        if (!c.restarted[i]) ++used[std::lround(c.pixels[i])];
     }
+    std::string steps;
+    for (const auto& [pixels, count] : used)
+        steps += (steps.empty() ? "" : ", ") + std::to_string(pixels) + " px x" + std::to_string(count);
+    const Keeping keeping = KeepingOfSpeed(c, PixelsPerSecond(), lateCalls);
     const FramePacingChoice pacing = ChooseFramePacing();
-    const double steps = double(std::max<size_t>(c.pixels.size(), 1));
+    const double stepCount = double(std::max<size_t>(c.pixels.size(), 1));
     const bool displayFrames = ForcedRate() == 0 && pacing.pacing == FramePacing::kDisplayFrames;
     std::printf(
-        "| %dx%d | %-16s | %-14s | %6.2f Hz | %4.0f px/s | %5.3f px | %6.2f %% | %4d | %6.2f | %6.2f | "
-        "%5.2f / %5.2f |\n",
+        "| %dx%d | %-16s | %-14s | %6.2f Hz | %4.0f px/s | %7.2f px/s (%+5.2f %%) | %5.2f px | %-22s | "
+        "%4d | %6.2f | %6.2f | %5.2f / %5.2f |\n",
         width, height, kOutputNames[output], displayFrames ? "display frames" : "timer", rate,
-        PixelsPerSecond(), perFrame, counted ? 100.0 * whole / counted : 0.0, late, Percentile(c.millis, 0.5),
-        Percentile(c.millis, 0.99), double(ours) / steps, double(others) / steps);
+        PixelsPerSecond(), keeping.meanSpeed, 100.0 * (keeping.meanSpeed / PixelsPerSecond() - 1),
+        keeping.farthest, steps.c_str(), late, Percentile(c.millis, 0.5), Percentile(c.millis, 0.99),
+        double(ours) / stepCount, double(others) / stepCount);
     std::fflush(stdout);
     state.SetLabel(kOutputNames[output]);
     state.counters["steps"] = double(c.pixels.size());
-    state.counters["whole_pct"] = counted ? 100.0 * whole / counted : 0.0;
+    state.counters["mean_speed"] = keeping.meanSpeed;
+    state.counters["farthest_px"] = keeping.farthest;
+    state.counters["steps_used"] = double(used.size());
     state.counters["late_calls"] = late;
     state.counters["step_p99_ms"] = Percentile(c.millis, 0.99);
-    state.counters["allocs_ours"] = double(ours) / steps;
-    state.counters["allocs_others"] = double(others) / steps;
+    state.counters["allocs_ours"] = double(ours) / stepCount;
+    state.counters["allocs_others"] = double(others) / stepCount;
     QuitProgram();
     if (gMainResFileNum > 0) CloseResFile(gMainResFileNum);
     std::filesystem::remove_all(home);

@@ -1,12 +1,9 @@
 // Speed changes: the speed and direction asked for (at once, or as the target of the speed ramp), the
-// rate of the current pacing mode, and the steps of about 5 per cent of keys, wheel and toolbar (in the
-// speed mode, at least to the next even step a frame).
+// rate of the current pacing mode, and the steps of about 5 per cent of keys, wheel and toolbar.
 #include "scroll/pacing.h"
 
-#include "platform/display_frames.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
-#include "scroll/even_steps.h"
 #include "scroll/prompter_side.h"
 #include "scroll/scroll_engine.h"
 #include "session/prompter_calls.h"
@@ -77,16 +74,13 @@ void SetLineRate(SInt16 mode, SInt32 rate) {
     }
 }
 
-// One step of the speed mode; faster is +1, slower -1. Answers the speed asked for. A step of 5 per cent
-// that leaves the text moving the same whole pixels every frame (60 to 89 pixels a second all move one a
-// frame at 60 Hz) goes on to the speed of the next even step, so that every press changes the motion.
+// One step of the speed mode; faster is +1, slower -1. Answers the speed asked for: the speed the text
+// moves at, whatever the display's rate.
 SInt32 StepSpeed(SInt16 sign) {
     const SInt32 speed = GetPref(gThePreferences, kPrefScrollSpeed);
     if (sign < 0 ? speed < 2 : speed >= kMaxRate) return gWantScrollAmount;
     const SInt32 step = StepOf(gWantScrollAmount, sign < 0 ? speed - 1 : kMaxRate - speed);
-    SetScrollAmount(SpeedWithNextEvenStep(gSaveScrollAmount, gSaveScrollAmount + sign * step,
-                                          DisplayFramesPerSecond(), kMaxRate),
-                    0);
+    SetScrollAmount(gSaveScrollAmount + sign * step, 0);
     if (!SpeedRamps()) CalculateScrollDistance();
     gPrefsChanged = true;
     return gWantScrollAmount;

@@ -10,7 +10,6 @@
 #include "scroll/bookmarks.h"
 #include "scroll/bouncing_ball.h"
 #include "scroll/cue_marker.h"
-#include "scroll/even_steps.h"
 #include "scroll/highlight.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
@@ -113,7 +112,6 @@ void LookAheadForHighlight(UInt32 now) {
     const UInt32 savedCurrent = gCurrentScrollTick;
     const UInt32 savedLast = gLastScrollTick;
     const double savedLastFraction = gLastScrollTickFraction;
-    const EvenStepRun savedRun = gEvenStepRun;
     if (ScrollWEHandle) {
         AccumulateScrollDistance(now);
         gLastScrollTick = now;
@@ -125,7 +123,6 @@ void LookAheadForHighlight(UInt32 now) {
     gCurrentScrollTick = savedCurrent;
     gLastScrollTick = savedLast;
     gLastScrollTickFraction = savedLastFraction;
-    gEvenStepRun = savedRun;
 }
 
 // Smoothness 0 reloads with 0 and so never falls due: the text stands still.
@@ -229,15 +226,11 @@ void AccumulateScrollDistance(UInt32 now) {
     const SInt16 direction = CurrentDirection();
     if (direction == 0) return;
     const double elapsed = TicksSince(gLastScrollTick, gLastScrollTickFraction, now);
-    // A distance that came out of a division by zero must not throw the text to an end.
-    const double pace = FiniteOrZero(gScrollDistance);
-    // The line-by-line and page-by-page smoothness move by lines and pages, not by frames.
-    const SInt32 smoothness = GetPref(gThePreferences, kPrefScrollSmoothness);
-    const double owed = smoothness == kSmoothLineByLine || smoothness == kSmoothPageByPage
-                            ? FiniteOrZero(elapsed * pace)
-                            : EvenPixelsOwed(elapsed, pace, ScrollTicksFramesPerSecond(),
-                                             GetPref(gThePreferences, kPrefPacingMode) != kPaceSpeed,
-                                             gScrollSingleSpace, &gEvenStepRun);
+    // The pace is owed exactly, however many ticks or parts of one the frame brought; the scroll step
+    // pays the whole pixels and carries the rest, so each frame moves one of the two whole pixels around
+    // the pace a frame and the text never stands a pixel from where the pace puts it. A distance that came
+    // out of a division by zero must not throw the text to an end.
+    const double owed = FiniteOrZero(elapsed * FiniteOrZero(gScrollDistance));
     if (direction > 0)
         gScrollThis -= owed;
     else
@@ -260,7 +253,6 @@ void ShellSide::StartScrollTickClock(UInt32 now) {
     ForgetFrameTicks();
     gLastScrollTick = gCurrentScrollTick = now;
     gNowTickFraction = gCurrentTickFraction = gLastScrollTickFraction = gCountdownTickFraction = 0;
-    gEvenStepRun = EvenStepRun{};
     gTicksForTimer = 0;
     gLastTicksForTimer = now;
 }

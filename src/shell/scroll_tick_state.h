@@ -1,8 +1,6 @@
 // What the scroll tick keeps between ticks.
 #pragma once
 
-#include "scroll/even_steps.h"
-
 // The scroll's ticks are whole ticks of 1/60 s, and on a display that is not at 60 Hz a frame lies a part
 // of a tick off them (FrameTickFraction). Each tick the scroll keeps has its part beside it, so that the
 // time between two of them, and the pixels owed for it, is exact: every frame of a 50, 75 or 144 Hz display
@@ -12,8 +10,6 @@ extern double gNowTickFraction;
 extern double gCurrentTickFraction;
 extern double gLastScrollTickFraction;
 extern double gCountdownTickFraction;
-// The step every frame moves by while the pace holds.
-extern EvenStepRun gEvenStepRun;
 // The end-of-text actions are still to run: set by a step that moved the text, by the start of scrolling
 // and by a script newly shown; they run once, on the first step that finds the text at its end. A script
 // whose end is in view from the start never moves, and still ends there.

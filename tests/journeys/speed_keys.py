@@ -32,13 +32,13 @@ def run(j):
                           lambda v: 2 * slow < v < fast * 0.8)
 
     j.step("Right: faster, step by step")
-    # Each press goes on to the next whole step a frame where 5 % would not change it: a few are plenty, and
-    # more would take the text past what a second's screenshots can follow.
-    j.key(*["Right"] * 3)
+    # Each press adds about 5 %: six take 150 to 198.
+    j.key(*["Right"] * 6)
     faster = settled_pace(j, "the text to move faster after Right", lambda v: v > middle * 1.15)
 
     j.step("Left: slower, step by step")
-    j.key(*["Left"] * 6)
+    # Ten take 198 back down to 122.
+    j.key(*["Left"] * 10)
     settled_pace(j, "the text to move slower after Left", lambda v: 0 < v < faster / 1.3 and v < middle)
 
     j.step("9 again")

@@ -308,12 +308,17 @@ void SetRate(SInt16 mode, SInt32 rate) {
     }
 }
 
+// Every key, wheel notch and toolbar press steps the current mode's rate by max(rate / 20, 1), whatever the
+// display's rate, and stops at the limits; the recorded times mode has no rate to step.
 TEST_F(Pacing, SpeedStepsAreAboutFivePerCentAndStopAtTheLimits) {
     const StepCase cases[] = {
-        // At 60 frames a second 29 moves a pixel every second frame as 30 does: the press goes on to 20.
-        {"speed 30 slower, to a pixel every third frame", kPaceSpeed, 30, false, 20},
-        {"speed 60 faster, to two pixels a frame", kPaceSpeed, 60, true, 120},
-        {"speed 120 slower, to a pixel a frame", kPaceSpeed, 120, false, 60},
+        {"speed 30 slower", kPaceSpeed, 30, false, 29},
+        {"speed 60 faster", kPaceSpeed, 60, true, 63},
+        {"speed 60 slower", kPaceSpeed, 60, false, 57},
+        {"speed 100 faster", kPaceSpeed, 100, true, 105},
+        {"speed 120 slower", kPaceSpeed, 120, false, 114},
+        {"speed 19 faster", kPaceSpeed, 19, true, 20},
+        {"speed 2 slower", kPaceSpeed, 2, false, 1},
         {"speed 1 slower", kPaceSpeed, 1, false, 1},
         {"speed 200 faster", kPaceSpeed, 200, true, 210},
         {"speed at the top", kPaceSpeed, 32767, true, 32767},
@@ -324,10 +329,14 @@ TEST_F(Pacing, SpeedStepsAreAboutFivePerCentAndStopAtTheLimits) {
         {"finish at the longest", kPaceFinishTime, 32767, false, 32767},
         {"characters 2 slower", kPaceCharactersPerSecond, 2, false, 1},
         {"characters 1 slower", kPaceCharactersPerSecond, 1, false, 1},
+        {"characters 40 faster", kPaceCharactersPerSecond, 40, true, 42},
         {"characters at the top", kPaceCharactersPerSecond, 32767, true, 32767},
         {"lines 100 faster", kPaceLinesPerMinute, 100, true, 105},
+        {"lines 100 slower", kPaceLinesPerMinute, 100, false, 95},
         {"lines 32766 faster", kPaceLinesPerMinute, 32766, true, 32767},
         {"syllables 300 slower", kPaceSyllablesPerMinute, 300, false, 285},
+        {"syllables 300 faster", kPaceSyllablesPerMinute, 300, true, 315},
+        {"recorded times faster", kPaceSynchronized, 300, true, 300},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -341,6 +350,26 @@ TEST_F(Pacing, SpeedStepsAreAboutFivePerCentAndStopAtTheLimits) {
         EXPECT_EQ(RateOf(c.mode), c.after);
         EXPECT_EQ(bool(gPrefsChanged), c.before != c.after);
     }
+    SetMode(kPaceSynchronized);
+    SetRate(kPaceSynchronized, 300);
+    DoScrollSlower();
+    EXPECT_EQ(RateOf(kPaceSynchronized), 300) << "recorded times slower";
+}
+
+// Presses in a row each take about 5 % of the speed they start from, and move the text at that speed:
+// Right three times from 60 reaches 69 pixels a second, and Left three times brings it back.
+TEST_F(Pacing, SpeedKeysPressedInARowStepFromEachNewSpeed) {
+    SetMode(kPaceSpeed);
+    SetRate(kPaceSpeed, 60);
+    std::vector<SInt32> speeds;
+    for (int press = 0; press < 3; ++press) {
+        DoScrollFaster();
+        speeds.push_back(RateOf(kPaceSpeed));
+    }
+    for (int press = 0; press < 3; ++press)
+        speeds.push_back(DoScrollSlower());
+    EXPECT_EQ(speeds, (std::vector<SInt32>{63, 66, 69, 66, 63, 60}));
+    EXPECT_DOUBLE_EQ(gScrollDistance, 1.0) << "60 pixels a second is a pixel a tick";
 }
 
 TEST_F(Pacing, FinishTimeStepsKeepMinutesAndSecondsApart) {

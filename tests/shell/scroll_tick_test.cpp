@@ -112,33 +112,38 @@ TEST_F(ScrollTick, AWholeNumberDistanceMovesTheTextByExactlyThatEveryTick) {
     }
 }
 
-// A speed that is not a whole number of pixels a tick moves by the even step nearest to it: the same whole
-// pixels every tick, or one pixel every same number of ticks.
-TEST_F(ScrollTick, FractionalSpeedsMoveTheNearestEvenStep) {
+// A speed is paid in whole pixels spread as evenly as they go: 100 pixels a second at 60 ticks a second
+// moves 2, 2, 1 in turn, never 3 or 0; 120 moves 2 on every tick; 30 a pixel every second tick; 45 a pixel
+// on three ticks of four.
+TEST_F(ScrollTick, ASpeedIsPaidInWholePixelsSpreadEvenly) {
+    SetPref(gThePreferences, kPrefPacingMode, kPaceSpeed);
     const struct {
-        double distance;
-        SInt32 pixels, every; // `pixels` every `every` ticks
-    } cases[] = {{0.37, 1, 3}, {2.71, 3, 1}, {1.5, 2, 1}, {0.5, 1, 2}};
+        SInt32 speed;
+        std::vector<SInt32> turn; // the pixels of each tick in turn, from some tick on
+    } cases[] = {{100, {2, 2, 1}}, {120, {2}}, {30, {1, 0}}, {45, {1, 1, 1, 0}}, {150, {3, 2}}};
     for (const auto& c : cases) {
         ScrollScrollToBeginning(0);
+        ChangeScrollSpeed(c.speed);
         UseSmoothness(1);
-        gScrollDistance = c.distance;
-        int lastMove = 0;
-        for (int tick = 1; tick <= 3000; ++tick) {
-            const SInt32 step = Tick();
-            if (step == 0) continue;
-            ASSERT_EQ(step, -c.pixels) << "tick " << tick << " at " << c.distance;
-            if (lastMove > 0) {
-                ASSERT_EQ(tick - lastMove, c.every) << "tick " << tick << " at " << c.distance;
-            }
-            lastMove = tick;
-        }
-        EXPECT_GT(lastMove, 2990) << c.distance;
+        std::vector<SInt32> moved;
+        for (int tick = 0; tick < 600; ++tick)
+            moved.push_back(-Tick());
+        // The turn may start anywhere in it.
+        const auto follows = [&](size_t phase) {
+            for (size_t i = 0; i < moved.size(); ++i)
+                if (moved[i] != c.turn[(i + phase) % c.turn.size()]) return false;
+            return true;
+        };
+        bool found = false;
+        for (size_t phase = 0; phase < c.turn.size() && !found; ++phase)
+            found = follows(phase);
+        EXPECT_TRUE(found) << c.speed << " px/s moved " << ::testing::PrintToString(moved).substr(0, 200);
     }
 }
 
-// A pace that aims at a time moves by whole steps around it and keeps to it: however long the scroll runs,
-// the pixels moved stay within a line and a second's motion of the distance owed.
+// A pace that aims at a time (a finish time here) keeps to it as a speed does: each tick moves one of the
+// two whole pixels around it, and however long the scroll runs the text stands less than a pixel from where
+// the time puts it.
 TEST_F(ScrollTick, FractionalPacesThatKeepTimeDoNotDrift) {
     SetPref(gThePreferences, kPrefPacingMode, kPaceFinishTime);
     for (const double distance : {0.37, 2.71}) {
@@ -146,13 +151,12 @@ TEST_F(ScrollTick, FractionalPacesThatKeepTimeDoNotDrift) {
         UseSmoothness(1);
         gScrollDistance = distance;
         SInt64 moved = 0;
-        const double bound = gScrollSingleSpace + 60 * distance;
-        for (int tick = 1; tick <= 10'000; ++tick) {
+        for (int tick = 1; tick <= 3000; ++tick) {
             const SInt32 step = Tick();
-            ASSERT_TRUE(step <= 0 && -step <= SInt32(std::ceil(1.5 * distance)))
+            ASSERT_TRUE(-step == SInt32(std::floor(distance)) || -step == SInt32(std::ceil(distance)))
                 << "tick " << tick << " at " << distance << " moved " << step;
             moved += step;
-            ASSERT_LT(std::abs(double(moved) + tick * distance), bound)
+            ASSERT_LT(std::abs(double(moved) + tick * distance), 1.0 + 1e-6)
                 << "tick " << tick << " at " << distance;
         }
     }
@@ -652,26 +656,86 @@ TEST_F(ScrollAtDisplayRates, EveryFrameMovesTheSameWholePixelsAndThePaceHolds) {
     }
 }
 
-struct EvenCase {
-    double hz;
-    double pixelsPerSecond;
-    SInt32 step; // the pixels every frame moves
+// Speeds that are no whole number of pixels a frame, through the loop timer on wandering frames: each frame
+// moves one of the two whole pixels around the pace, and the speed is the one set, not a whole step near it.
+TEST_F(ScrollAtDisplayRates, ASpeedBetweenWholeStepsMovesAtItsOwnPace) {
+    const RateCase cases[] = {{60, 45},   {60, 100}, {60, 130}, {60, 150},  {75, 100},
+                              {144, 100}, {50, 29},  {50, 130}, {59.94, 90}};
+    for (const bool counter : {true, false}) {
+        for (const RateCase& c : cases) {
+            const double perFrame = c.pixelsPerSecond / c.hz;
+            const int frames = int(c.hz * std::max(2.0, 110 / c.pixelsPerSecond));
+            const std::vector<SInt32> moved = Scroll(c.hz, c.pixelsPerSecond, counter, frames);
+            ASSERT_EQ(moved.size(), size_t(frames));
+            double total = 0;
+            for (size_t i = 0; i < moved.size(); ++i) {
+                ASSERT_TRUE(moved[i] == SInt32(std::floor(perFrame)) ||
+                            moved[i] == SInt32(std::ceil(perFrame)))
+                    << c.hz << " Hz, " << c.pixelsPerSecond << " px/s, counter " << counter << ", frame " << i
+                    << " moved " << moved[i];
+                total += moved[i];
+            }
+            EXPECT_NEAR(total * c.hz / frames, c.pixelsPerSecond, 0.01 * c.pixelsPerSecond)
+                << c.hz << " Hz, counter " << counter;
+        }
+    }
+}
+
+// Every frame of a display at `hz`, each due on time, runs the scroll tick as the loop timer's fire does:
+// the frame clock turns the fire's due time into the scroll's tick.
+class FramesAtRate {
+  public:
+    explicit FramesAtRate(double hz) : hz_(hz), start_(MonotonicMicroseconds()) {}
+
+    // The next frame's step; the pixels it moved the text on.
+    double Next() {
+        const UInt64 due = start_ + UInt64(std::llround(double(++frame_) * 1e6 / hz_));
+        AdvanceFakeClockMicroseconds(due - MonotonicMicroseconds());
+        const double before = gScrollCurrentPos;
+        gLoopTimerDueMicros = due;
+        gLoopTimerFramesPerSecond = hz_;
+        DoScrollTick(ScrollFrameTick(TickCount()));
+        gLoopTimerDueMicros = 0;
+        return before - gScrollCurrentPos;
+    }
+
+  private:
+    double hz_;
+    UInt64 start_;
+    SInt64 frame_ = 0;
 };
 
-// A speed that is not a whole number of pixels per frame at the display's rate moves by the whole step
-// nearest to it on every frame, never by the two whole numbers around it in turn. 60 and 120 Hz move as
-// they always did.
-TEST_F(ScrollAtDisplayRates, EveryRateMovesEveryFrameByTheSameWholeStepNearestTheSpeed) {
-    const EvenCase cases[] = {
-        {50, 120, 2},  {59.94, 120, 2}, {60, 120, 2},  {75, 120, 2},    {90, 120, 1}, {120, 120, 1},
-        {144, 120, 1}, {240, 360, 2},   {50, 360, 7},  {59.94, 360, 6}, {60, 360, 6}, {75, 360, 5},
-        {90, 360, 4},  {120, 360, 3},   {144, 360, 3}, {240, 600, 3},   {60, 90, 2},  {50, 60, 1},
-    };
-    for (const EvenCase& c : cases) {
-        const std::vector<SInt32> moved = Scroll(c.hz, c.pixelsPerSecond, true, int(2 * c.hz));
-        ASSERT_EQ(moved.size(), size_t(int(2 * c.hz)));
-        for (size_t i = 0; i < moved.size(); ++i)
-            ASSERT_EQ(moved[i], c.step) << c.hz << " Hz, " << c.pixelsPerSecond << " px/s, frame " << i;
+// Speeds from 1 to 600 pixels a second (every one up to 60, then every seventh), set as the keys and dialogs
+// set them, at each display rate: each frame moves one of the two whole pixels around speed / rate (only
+// that one where it is whole), the text never stands a pixel or more from where the speed puts it, and over
+// a run long enough for a pixel to be under 1 % of the way the mean is within 1 % of the speed.
+TEST_F(ScrollTick, EverySpeedMovesAtItsOwnPaceOnEveryDisplayRate) {
+    SetPref(gThePreferences, kPrefPacingMode, kPaceSpeed);
+    for (const double hz : {50.0, 60.0, 75.0, 120.0, 144.0}) {
+        for (SInt32 speed = 1; speed <= 600; speed += speed < 60 ? 1 : 7) {
+            ScrollScrollToBeginning(0);
+            ChangeScrollSpeed(speed);
+            UseSmoothness(1);
+            const double perFrame = speed / hz;
+            const double lower = std::floor(perFrame), upper = std::ceil(perFrame);
+            FramesAtRate frames(hz);
+            // The first frame starts the frame clock from the clock's tick; the speed's place is counted from
+            // where it left the text, with what it still owed.
+            frames.Next();
+            const double from = gScrollCurrentPos;
+            const double place = gScrollCurrentPos + gScrollThis;
+            const int count = int(std::ceil(hz * std::max(0.5, 101.0 / speed)));
+            for (int frame = 1; frame <= count; ++frame) {
+                const double moved = frames.Next();
+                ASSERT_TRUE(moved == lower || moved == upper)
+                    << speed << " px/s at " << hz << " Hz moved " << moved << " on frame " << frame;
+                const double wanted = place - frame * perFrame;
+                ASSERT_LT(std::fabs(gScrollCurrentPos - wanted), 1.0 + 1e-6)
+                    << speed << " px/s at " << hz << " Hz, frame " << frame;
+            }
+            const double mean = (from - gScrollCurrentPos) * hz / count;
+            ASSERT_NEAR(mean, speed, 0.01 * speed) << speed << " px/s at " << hz << " Hz";
+        }
     }
 }
 

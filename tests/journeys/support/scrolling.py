@@ -2,11 +2,13 @@
 fast it moves, and whether it holds still. The measures compare pictures, not words: a script whose stretches
 look alike can fool them, and `uneven_script` gives one whose do not."""
 import random
+import select
 import time
 
-from PIL import ImageChops, ImageStat
+from PIL import Image, ImageChops, ImageStat
+from Xlib import X, Xatom, display as xdisplay
 
-from harness import SCREEN
+from harness import SCREEN, Rect
 
 
 def uneven_script(count):
@@ -57,6 +59,95 @@ def settled_pace(j, what, ok=lambda v: True):
     value = j.wait_until(steady, what, timeout=60, saw=lambda: "paces " + ", ".join(f"{v:.0f}" for v in seen))
     print(f"  {j.step_name}: {value[0]:.0f} pixels a second")
     return value[0]
+
+
+class _ServerClock:
+    """Screenshots stamped with the X server's own clock: a property change on a window of its own goes to the
+    server in the same write as the request for the picture, and the server, taking them in turn, stamps the
+    change in milliseconds just before it takes the picture. A busy machine delays this process's requests
+    and replies, not the stamp."""
+
+    def __init__(self, j):
+        self.dpy = xdisplay.Display(j.display)
+        self.root = self.dpy.screen().root
+        self.window = self.root.create_window(-10, -10, 1, 1, 0, X.CopyFromParent, X.InputOnly,
+                                              X.CopyFromParent, event_mask=X.PropertyChangeMask)
+        self.name = self.dpy.intern_atom("_JOURNEY_SHOT_TIME")
+
+    def close(self):
+        try:
+            self.window.destroy()
+            self.dpy.close()
+        except Exception:
+            pass
+
+    def shot(self, rect):
+        """The picture of `rect` in grey, narrowed to 64 columns, and the server's time of it in seconds."""
+        self.window.change_property(self.name, Xatom.STRING, 8, b"t")
+        raw = self.root.get_image(rect.x, rect.y, rect.w, rect.h, X.ZPixmap, 0xFFFFFFFF)
+        stamp = self._stamp()
+        picture = Image.frombytes("RGB", (rect.w, rect.h), raw.data, "raw", "BGRX").convert("L")
+        return picture.resize((64, rect.h)), stamp
+
+    def _stamp(self):
+        end = time.monotonic() + 10
+        while time.monotonic() < end:
+            if not self.dpy.pending_events():
+                select.select([self.dpy.fileno()], [], [], 0.2)
+                if not self.dpy.pending_events():
+                    continue
+            ev = self.dpy.next_event()
+            if ev.type == X.PropertyNotify and ev.window.id == self.window.id:
+                return ev.time / 1000.0
+        raise RuntimeError("the X server did not stamp the screenshot")
+
+
+def screen_speed(j, seconds=5.0, every=0.2, fastest=400):
+    """Pixels a second the text moves up the screen, measured on the X server's clock: a screenshot every
+    `every` seconds for `seconds`, the text followed from each to the next (at most `fastest` pixels a second
+    is looked for), and the speed the median of the speeds between pictures at least half the time apart, so
+    that a picture taken while the program waited for the processor moves the figure little."""
+    clock = _ServerClock(j)
+    # The left half of the screen, where every line of the script has words: half the bytes to fetch.
+    rect = Rect(SCREEN.x, SCREEN.y, SCREEN.w // 2, SCREEN.h)
+    try:
+        shots = []
+        end = time.monotonic() + seconds
+        while True:
+            shots.append(clock.shot(rect))
+            if time.monotonic() >= end:
+                break
+            time.sleep(every)
+    finally:
+        clock.close()
+    places, times = [0], [shots[0][1]]
+    for (before, t0), (after, t1) in zip(shots, shots[1:]):
+        span = (t1 - t0) % 4294967.296
+        largest = int(span * fastest) + 8
+        places.append(places[-1] + _moved_up_within(before, after, largest))
+        times.append(times[-1] + span)
+    half = (times[-1] - times[0]) / 2
+    speeds = sorted((places[k] - places[i]) / (times[k] - times[i]) for i in range(len(times))
+                    for k in range(i + 1, len(times)) if times[k] - times[i] >= half)
+    speed = speeds[len(speeds) // 2]
+    print(f"  {j.step_name}: {speed:.1f} pixels a second over {times[-1] - times[0]:.2f} s of the X server's "
+          f"clock ({len(shots)} pictures)")
+    return speed
+
+
+def _moved_up_within(a, b, largest):
+    """moved_up for pictures already grey and narrowed, looking no further than `largest` pixels."""
+    w, h = a.size
+    largest = min(largest, h // 2)
+    best = None
+    for d in range(-largest, largest + 1):
+        top = max(0, d)
+        bottom = h + min(0, d)
+        diff = ImageChops.difference(a.crop((0, top, w, bottom)), b.crop((0, top - d, w, bottom - d)))
+        score = ImageStat.Stat(diff).mean[0]
+        if best is None or score < best[1]:
+            best = (d, score)
+    return best[0]
 
 
 def holds_still(j, rect, seconds):
