@@ -295,11 +295,12 @@ void DrawScrollStep(SInt32 pixels) {
     const bool noteShown = !EmptyRect(&note);
     if (noteShown) ForgetComposedFrame();
     if (!gOffscreenExtraWindow || !gOffscreenScrollWindow) {
-        // The text engine drew the move straight into the window; the bar still has to follow it.
+        // The text engine drew the move straight into the window, the note moved with the rest; the window
+        // is drawn afresh then, note and all. The bar still has to follow the move.
         TakeHighlightBand(nullptr);
+        if (noteShown) UpdateScrollWindow();
         if (gBallsReady) DrawBall();
         if (playingMovie) ShowPrompterMovieOverText();
-        if (noteShown) DrawPausedHint();
         DrawPrompterScrollBar(false);
         QDFlushPortBuffer(windowPort, nullptr);
         return;
