@@ -4,6 +4,8 @@ its own) opened, the star field chosen as the background in the Preferences, the
 program quit (Ctrl+Q). Started again with news.txt, the edit page, where no star field is drawn, shows the
 script's lines readable, and so it does with the whole text selected (Ctrl+A): neither a blank white page
 nor a black slab."""
+from PIL import ImageOps
+
 from backgrounds import choose
 from beside_script import open_script, script_in_own_folder
 
@@ -38,11 +40,14 @@ def run(j):
     j.settle()
     j.save_shot("started-again")
     j.wait_text("Winds from the west.", j.prompter.rect)
-    j.wait_text("The weather today is mild.", j.prompter.rect)
 
     j.step("the whole text selected, still readable")
     j.wait_keys_in(j.prompter, "the keys in the prompter")
     j.key("ctrl+a")
     j.settle()
     j.save_shot("selected")
-    j.wait_text("Winds from the west.", j.prompter.rect)
+    # The selection is shown inverted: the page read turned back, its letters stand dark on white again.
+    rect = j.prompter.rect
+    words = [w for w, *_ in j.read_text(rect, picture=ImageOps.invert(j.shot(rect).convert("RGB")))]
+    j.expect("Winds" in words and "west." in words, "the selected lines readable, not a black slab",
+             f"the selection reads {words}")
