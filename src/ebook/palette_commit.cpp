@@ -243,13 +243,15 @@ eBookChapter CurrentChapter() {
     return GeteBookChapter(myeBookGlobal, nullptr, chapter);
 }
 
-// An offset into the script: limited to the script and shown again when it had to be.
+// An offset into the script. One outside the script is not taken: the error reporter says so, naming the
+// offsets the script holds, and the caller shows again what is held.
 bool ReadOffset(SInt16 item, SInt32* n) {
     if (!ReadNumber(item, n)) return false;
-    const SInt32 limited = Clamp(*n, 0, std::max<SInt32>(ScriptSize() - 1, 0));
-    if (limited != *n) ShowNumber(item, limited);
-    *n = limited;
-    return true;
+    const SInt32 last = std::max<SInt32>(ScriptSize() - 1, 0);
+    if (*n >= 0 && *n <= last) return true;
+    DoErrorMessageText(std::to_string(*n) + " is outside the script, whose characters are numbered 0 to " +
+                       std::to_string(last) + ".");
+    return false;
 }
 
 void ChapterField(MyDialogHandle dialog, SInt16 item) {
@@ -264,7 +266,10 @@ void ChapterField(MyDialogHandle dialog, SInt16 item) {
             ChangeToCharacter(-1, n, -1, -1);
         return;
     }
-    if (!ReadOffset(item, &n)) return;
+    if (!ReadOffset(item, &n)) {
+        ConsistifyeBookChapters(dialog, 31);
+        return;
+    }
     eBookChapter chapter = CurrentChapter();
     if (!chapter) return;
     SetRecordWord(chapter, item == kPalChapterFromItem ? kChapterFirstOffset : kChapterLastOffset, n);

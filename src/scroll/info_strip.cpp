@@ -121,9 +121,12 @@ void DrawStrip(const Rect& strip, SInt16 kind, bool showSize, bool showTimes) {
     RGBForeColor(&black);
 }
 
+// The output is mirrored, flipped or turned only while the text scrolls; in edit mode the prompter, and
+// the strip with it, read upright.
 bool OutputTransformed() {
     const PrefsRecord& p = gThePreferences;
-    return GetPref(p, kPrefMirror) || GetPref(p, kPrefFlip) || (GetPref(p, kPrefRotation) && gScrollOn);
+    return gScrollOn != kScrollOff &&
+           (GetPref(p, kPrefMirror) || GetPref(p, kPrefFlip) || GetPref(p, kPrefRotation));
 }
 
 } // namespace
@@ -171,7 +174,8 @@ void GetInfoFieldText(SInt16 field, Str255 out) {
         AppendItem(out, gScrollOn == kScrollOn ? 19 : gScrollOn == kScrollOnEditable ? 170 : 18);
         break;
     case kInfoPause:
-        AppendItem(out, IsPaused() ? 20 : 21);
+        // Paused or running is a state of scrolling: editing shows neither.
+        if (Scrolling()) AppendItem(out, IsPaused() ? 20 : 21);
         break;
     case kInfoEnd:
         Append(out, reinterpret_cast<const UInt8*>(gFileName.data()), gFileName.size());

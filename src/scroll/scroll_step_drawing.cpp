@@ -15,6 +15,7 @@
 #include "scroll/cue_marker.h"
 #include "scroll/highlight.h"
 #include "scroll/offscreen_worlds.h"
+#include "scroll/paused_hint.h"
 #include "scroll/prompter_compose.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -288,9 +289,16 @@ bool FindExposedStrip(const Rect& textRect, SInt32 pixels, bool flip, Rect* dest
 void DrawScrollStep(SInt32 pixels) {
     if (!myScrollWindow) return;
     CGrafPtr windowPort = GetWindowPort(myScrollWindow);
+    // The paused note lies on the window over the text: a frame that moved the window's pixels with the text
+    // would carry the note along with it, so the text is composed whole and the note drawn again over it.
+    const Rect note = PausedHintRect();
+    const bool noteShown = !EmptyRect(&note);
+    if (noteShown) ForgetComposedFrame();
     if (!gOffscreenExtraWindow || !gOffscreenScrollWindow) {
-        // The text engine drew the move straight into the window; the bar still has to follow it.
+        // The text engine drew the move straight into the window, the note moved with the rest; the window
+        // is drawn afresh then, note and all. The bar still has to follow the move.
         TakeHighlightBand(nullptr);
+        if (noteShown) UpdateScrollWindow();
         if (gBallsReady) DrawBall();
         if (playingMovie) ShowPrompterMovieOverText();
         DrawPrompterScrollBar(false);
@@ -312,6 +320,7 @@ void DrawScrollStep(SInt32 pixels) {
     if (!ComposesOnWindow(frame)) CopyOffscreenToScrollWindow();
     // A movie opened into the prompter stays over the text.
     if (playingMovie) ShowPrompterMovieOverText();
+    if (noteShown) DrawPausedHint();
     DrawPrompterScrollBar(false);
     QDFlushPortBuffer(windowPort, nullptr);
     SetGWorld(savedPort, savedDevice);

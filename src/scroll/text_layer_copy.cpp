@@ -140,6 +140,11 @@ void OutlineTextOverBackground() {
     const bool over = gScrollOn && gOffscreenScrollWindow && ScrollWEHandle &&
                       (GetPref(p, kPrefBackgroundKind) != 0 || GetPref(p, kPrefOverlaysOn) != 0) &&
                       ChooseTextLayerStyle(p, &style) && style.backKind != kSourceCopy;
+    // The text's colours were chosen for the background, which the edit page does not draw: there the letters
+    // stand on the page's back colour, and are outlined in the colour that stands out from them so that
+    // white letters chosen for a night sky still read on a white page.
+    const bool editingOverPage =
+        gScrollOn == kScrollOff && ScrollWEHandle && GetPref(p, kPrefBackgroundKind) != 0;
     const RGBColor key = GetPref(p, kPrefPrompterFormat).backColor;
-    WESetOutlinedText(ScrollWEHandle, over ? &key : nullptr);
+    WESetOutlinedText(ScrollWEHandle, over || editingOverPage ? &key : nullptr);
 }

@@ -1,5 +1,6 @@
 // The Font, Size, Style, Colour and Justification menus applied to the script in the prompter: to the
-// selection, or to the whole text when nothing is selected and the script is not styled text. Each change
+// selection, or to the whole text when nothing is selected and the script is not styled text or scrolls
+// without being editable. Each change
 // of font, size, style or colour is one step of the text engine's undo. A macro may instead aim the font,
 // size, style and colour menus at the style and the include flags of its find-style search, or at the
 // help window's text.
@@ -132,7 +133,9 @@ void ApplyToScript(UInt16 mode, const WETextStyle& style, bool stopsScrolling,
     SaveScrollPositionandReset();
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, ScrollWEHandle);
-    const bool wholeText = start == end && !StyledText();
+    // While the text scrolls with no caret to type at, a change with nothing selected is for the talent's
+    // whole text, styled or not.
+    const bool wholeText = start == end && (!StyledText() || gScrollOn == kScrollOn);
     if (wholeText) WESetSelection(0, WEGetTextLength(ScrollWEHandle), 0, ScrollWEHandle);
     WESetStyle(mode, &style, ScrollWEHandle);
     if (wholeText) WESetSelection(start, end, 0, ScrollWEHandle);

@@ -159,6 +159,7 @@ void ApplyPreferencesChanges(const PrefsRecord& before) {
         RegisterPrefChanges();
         return;
     }
+    OutlineTextOverBackground();
     RedrawPrompterForNewPrefs();
     if (myEditWindow && (FormatChanged(before, kPrefEditFormat) || Changed(before, kPrefClassicText)))
         PutEditTextInBox();

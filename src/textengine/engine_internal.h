@@ -162,7 +162,8 @@ void _WERedrawLines(SInt32 firstLine, SInt32 lastLine, SInt32 areaBottom, WERefe
 ATSUInfoRec** CreateATSUInfo(void* unused1, void* unused2, WEReference we);
 ATSUInfoRec** NewLayoutFormat(UInt16* text, SInt32 length, WEReference we);
 ATSUInfoRec** NewLayoutBreaks(WEReference we);
-// Gives the layout a new style over a range; at an empty range the style becomes the null style.
+// Gives the layout a new style over a range; at an empty range (the caret) the layout keeps nothing, the
+// record's typing style holding it for the text typed there.
 void SetLayoutRunStyle(SInt32 start, SInt32 end, UInt16 mode, const WETextStyle* style, WEReference we);
 // Sets a layout style (a copy is kept) over a non-empty range.
 void SetLayoutRunWithThisStyle(SInt32 start, SInt32 end, const UnicodeRunStyle* style, WEReference we);

@@ -447,29 +447,10 @@ void SetLayoutRunStyle(SInt32 start, SInt32 end, UInt16 mode, const WETextStyle*
         if (!c->paragraphs.empty()) MarkStale(*c, r, start, end);
         return;
     }
-    // The layout's style at start, changed as the mode asks, waits for the text typed there.
-    const WETextStyle& old = StylesOf(r)[RunsOf(r)[_WEOffsetToRun(r, start)].styleIndex].record.style;
-    auto* made = new UnicodeRunStyle;
-    FillUnicodeRunStyle(old, 0, made);
-    for (const StyleOverride& o : c->overrides)
-        if (o.start <= start && start < o.end) *made = o.style;
-    made->length = 0;
-    if (mode & weDoFont) made->font = style->font;
-    if (mode & weDoFace) {
-        WETextStyle faced = old;
-        faced.face = style->face;
-        faced.color = made->color;
-        UnicodeRunStyle effects;
-        FillUnicodeRunStyle(faced, 0, &effects);
-        effects.font = made->font;
-        effects.size = made->size;
-        effects.color = made->color;
-        *made = effects;
-    }
-    if (mode & (weDoSize | weDoAddSize)) made->size = style->size;
-    if (mode & weDoColor) made->color = style->color;
+    // A style set at the caret waits in the record's typing style, which the typed text takes into the
+    // record's runs; the layout reads those like any other, so what it draws is what the text holds. A
+    // layout style kept apart from the record would follow neither the face mask nor the caret's moves.
     ClearATSUNullStyle(we);
-    (*r.atsuInfo)->nullStyle = made;
 }
 
 void SetLayoutRunWithThisStyle(SInt32 start, SInt32 end, const UnicodeRunStyle* style, WEReference we) {

@@ -36,11 +36,9 @@ OSErr TypeChar(UInt8 c, WEReference we) {
     const SInt32 offset = r.selStart.offset;
     OSErr err = _WEInsertText(offset, &c, 1, we);
     if (err != noErr) return err;
-    if (r.atsuInfo && (*r.atsuInfo)->nullStyle) {
-        // A style set at the caret for the Unicode layout goes to the character typed there.
-        SetLayoutRunWithThisStyle(offset, offset + 1, (*r.atsuInfo)->nullStyle, we);
-        ClearATSUNullStyle(we);
-    }
+    // The typed character's style is the record's, which the layout reads when it lays the paragraph out
+    // again.
+    ClearATSUNullStyle(we);
     if (Handle action = UndoActionOf(r); action && ActionOf(action).kind == kWEActionTyping)
         ActionOf(action).newLength += 1;
     r.stateBits &= ~kWEStateTypingStyle;

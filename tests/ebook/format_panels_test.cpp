@@ -11,6 +11,7 @@
 #include "ebook/format_palette.h"
 #include "ebook/palette_refreshers.h"
 #include "ebook/recent_items.h"
+#include "foundation/error_dialog.h"
 #include "foundation/program_colors.h"
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
@@ -256,12 +257,26 @@ TEST_F(FormatPanels, BookFieldsKeepTheirLimits) {
     eBookChapter chapter =
         GeteBookChapter(myeBookGlobal, nullptr, GetRecordWord(myeBookGlobal, kBookCurrentChapter));
     ASSERT_NE(chapter, nullptr);
+    // An offset outside the script is not taken: the error reporter names the script's range, and the field
+    // shows again what the chapter holds. One inside it is taken as typed.
+    const SInt32 heldLast = GetRecordWord(chapter, kChapterLastOffset);
+    const SInt32 heldFirst = GetRecordWord(chapter, kChapterFirstOffset);
+    const std::string last = std::to_string(ScriptSize() - 1);
+    ClearRecordedErrorMessages();
     EXPECT_TRUE(Commit(kPalChapterToItem, "999999"));
-    EXPECT_EQ(GetRecordWord(chapter, kChapterLastOffset), ScriptSize() - 1) << "an offset past the script";
-    EXPECT_EQ(Text(kPalChapterToItem), std::to_string(ScriptSize() - 1));
+    EXPECT_EQ(GetRecordWord(chapter, kChapterLastOffset), heldLast) << "an offset past the script";
+    EXPECT_EQ(Text(kPalChapterToItem), std::to_string(heldLast));
     EXPECT_TRUE(Commit(kPalChapterFromItem, "-7"));
-    EXPECT_EQ(GetRecordWord(chapter, kChapterFirstOffset), 0);
-    EXPECT_EQ(Text(kPalChapterFromItem), "0");
+    EXPECT_EQ(GetRecordWord(chapter, kChapterFirstOffset), heldFirst);
+    EXPECT_EQ(Text(kPalChapterFromItem), std::to_string(heldFirst));
+    ASSERT_EQ(RecordedErrorMessages().size(), 2u);
+    EXPECT_EQ(RecordedErrorMessages()[0],
+              "999999 is outside the script, whose characters are numbered 0 to " + last + ".");
+    EXPECT_EQ(RecordedErrorMessages()[1],
+              "-7 is outside the script, whose characters are numbered 0 to " + last + ".");
+    ClearRecordedErrorMessages();
+    EXPECT_TRUE(Commit(kPalChapterToItem, last));
+    EXPECT_EQ(GetRecordWord(chapter, kChapterLastOffset), ScriptSize() - 1);
 }
 
 TEST_F(FormatPanels, ThePageSizeResizesThePrompterNoLargerThanItsScreen) {

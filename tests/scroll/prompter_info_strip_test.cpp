@@ -20,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,10 +79,16 @@ TEST_F(InfoStrip, TimesAreWholeSecondsRoundedUpAndTheFinishIsDashesWithoutAnEnd)
     EXPECT_EQ(GetScrollTicksPassed(), 0);
     EXPECT_EQ(FieldText(kInfoTimer), "Scrolled 0 second");
     EXPECT_EQ(FieldText(kInfoMode), "Editing");
-    PauseOn();
-    EXPECT_EQ(FieldText(kInfoPause), "Paused");
-    PauseOff(0);
-    EXPECT_EQ(FieldText(kInfoPause), "Running");
+    // Paused and running are states of scrolling: editing shows neither beside "Editing".
+    for (SInt16 mode : {kScrollOff, kScrollOn, kScrollOnEditable}) {
+        SCOPED_TRACE(mode);
+        gScrollOn = mode;
+        PauseOn();
+        EXPECT_EQ(FieldText(kInfoPause), mode == kScrollOff ? "" : "Paused");
+        PauseOff(0);
+        EXPECT_EQ(FieldText(kInfoPause), mode == kScrollOff ? "" : "Running");
+    }
+    gScrollOn = kScrollOff;
     gFileName = "News at six";
     EXPECT_EQ(FieldText(kInfoEnd), "News at six");
 }
@@ -112,6 +119,37 @@ TEST_F(InfoStrip, ThePositionBarsThumbIsAtLeastTenLongAndNoneWithoutRoomToMove) 
         EXPECT_EQ(offset, c.offset);
         EXPECT_EQ(length, c.length);
     }
+}
+
+// In edit mode the prompter reads upright whatever the output's mirror and flip, and so does the strip: it is
+// drawn pixel for pixel as with neither.
+TEST_F(InfoStrip, TheStripReadsUprightInEditMode) {
+    SetPref(gThePreferences, kPrefShowInformation, 1);
+    SetPref(gThePreferences, kPrefFullScreen, 0);
+    ASSERT_EQ(gScrollOn, kScrollOff);
+    std::vector<UInt32> upright;
+    for (SInt16 turned : {0, 1}) {
+        SCOPED_TRACE(turned);
+        SetPref(gThePreferences, kPrefMirror, turned);
+        SetPref(gThePreferences, kPrefFlip, turned);
+        OpenAt(Rect{100, 100, 400, 700});
+        ASSERT_FALSE(EmptyRect(&gInfoRect));
+        CGrafPtr port = GetWindowPort(myScrollWindow);
+        const UInt32* base = GetPixBaseAddr(port);
+        const SInt32 stride = GetPixRowBytes(port) / 4;
+        DrawInfoRect(1, 1, 1);
+        std::vector<UInt32> strip;
+        for (SInt16 v = gInfoRect.top; v < gInfoRect.bottom; ++v)
+            for (SInt16 h = gInfoRect.left; h < gInfoRect.right; ++h)
+                strip.push_back(base[v * stride + h]);
+        if (turned)
+            EXPECT_TRUE(strip == upright) << "the strip drawn mirrored or flipped in edit mode";
+        else
+            upright = strip;
+        CloseScrollWindow();
+    }
+    SetPref(gThePreferences, kPrefMirror, 0);
+    SetPref(gThePreferences, kPrefFlip, 0);
 }
 
 TEST_F(InfoStrip, TheStripIsDrawnInEveryOutputWithoutTouchingTheText) {

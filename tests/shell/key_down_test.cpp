@@ -47,6 +47,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -424,6 +425,49 @@ TEST_F(KeyDown, TypingInEitherViewOfTheScriptKeepsBothTextsTheSame) {
         DoKeyDown(Key(kBackspaceCharCode, kKeyDelete));
         EXPECT_EQ(PrompterText(), before.substr(0, 2) + before.substr(5));
         EXPECT_EQ(editText(), PrompterText());
+    }
+}
+
+// Words typed at the script's end between Ctrl+B, Ctrl+I and Ctrl+U, with nothing selected: the script the
+// typed keys keep in step, text and styles, is byte for byte the script taken whole from the prompter, and
+// each word holds the faces the keys gave it.
+TEST_F(KeyDown, WordsTypedBetweenStyleKeysKeepTheScriptAsAWholeTakeHasIt) {
+    ASSERT_EQ(gScrollOn, 0);
+    SetPref(gThePreferences, kPrefStyledText, 1);
+    const auto bytes = [](Handle h) { return h ? std::string(*h, size_t(GetHandleSize(h))) : std::string(); };
+    const SInt32 length = WEGetTextLength(ScrollWEHandle);
+    WESetSelection(length, length, 0, ScrollWEHandle);
+    const struct {
+        std::vector<std::pair<UInt8, UInt8>> keys; // character and key code, typed with Ctrl
+        const char* word;
+        UInt8 face;
+    } steps[] = {
+        {{}, " first", 0},
+        {{{'b', kKeyB}}, " bold", kFaceBold},
+        {{{'i', kKeyI}}, " both", kFaceBold | kFaceItalic},
+        {{{'b', kKeyB}}, " italic", kFaceItalic},
+        {{{'u', kKeyU}}, " under", kFaceItalic | kFaceUnderline},
+        {{{'i', kKeyI}, {'u', kKeyU}}, " last", 0},
+    };
+    // Each key turns its face over from what the text at the end had: the faces are counted from there.
+    WERunInfo end;
+    WEGetRunInfo(length - 1, &end, ScrollWEHandle);
+    const UInt8 faces = kFaceBold | kFaceItalic | kFaceUnderline | kFaceStrikeOut;
+    const UInt8 base = end.style.style.face & faces;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.word);
+        for (const auto& [character, code] : step.keys)
+            DoKeyDown(Key(character, code, cmdKey));
+        const SInt32 start = WEGetTextLength(ScrollWEHandle);
+        for (const char* c = step.word; *c; ++c)
+            DoKeyDown(Key(UInt8(*c)));
+        WERunInfo run;
+        WEGetRunInfo(start + 2, &run, ScrollWEHandle);
+        EXPECT_EQ(run.style.style.face & faces, base ^ step.face);
+        const std::string text = bytes(myTextResource), styles = bytes(myStyle);
+        GetNewText(1);
+        EXPECT_EQ(text, bytes(myTextResource));
+        EXPECT_TRUE(styles == bytes(myStyle)) << "the styles the keys kept differ from a whole take";
     }
 }
 

@@ -7,6 +7,8 @@
 #include "scroll/paused_hint.h"
 #include "scroll/prompter_drawing.h"
 #include "session/prompter_calls.h"
+#include "session/prompter_state.h"
+#include "shell/input_dispatch.h"
 #include "shell/mode_switching.h"
 
 namespace {
@@ -52,6 +54,43 @@ TEST_F(ProgramTest, ThePrompterSaysSoWhileTheScrollIsPaused) {
     StopScroll();
     EXPECT_FALSE(Shown());
     EXPECT_NE(NotePixel(note), kNoteBoxPixel) << "editing again";
+}
+
+// Alt+Down while paused jumps a line on: the text moves and stays paused, and the note stands whole where it
+// stood, with no copy of it carried up the page with the text.
+TEST_F(ProgramTest, ThePausedNoteStaysPutWhenTheTextJumpsALine) {
+    Start();
+    SetPref(gThePreferences, kPrefFullScreen, 0);
+    StartScroll(kScrollOn);
+    ASSERT_TRUE(gPaused);
+    UpdateScrollWindow();
+    const Rect note = PausedHintRect();
+    ASSERT_FALSE(EmptyRect(&note));
+    const auto amberOutsideNote = [&note] {
+        CGrafPtr port = GetWindowPort(myScrollWindow);
+        const Rect content = GetScrollWindowContent();
+        SInt32 count = 0;
+        for (SInt16 v = content.top; v < content.bottom; ++v)
+            for (SInt16 h = content.left; h < content.right; ++h) {
+                const Point at{v, h};
+                count += GetPortPixel(port, h, v) == kNoteBoxPixel && !PtInRect(at, &note);
+            }
+        return count;
+    };
+    ASSERT_EQ(amberOutsideNote(), 0);
+    const double before = gScrollCurrentPos;
+    PlatformEvent altDown{};
+    altDown.kind = EventKind::KeyDown;
+    altDown.charCode = kDownArrowCharCode;
+    altDown.keyCode = kKeyDown;
+    altDown.modifiers = optionKey;
+    DoKeyDown(altDown);
+    ASSERT_NE(gScrollCurrentPos, before) << "the text jumped a line";
+    EXPECT_TRUE(gPaused);
+    EXPECT_EQ(PausedHintRect(), note);
+    EXPECT_EQ(NotePixel(note), kNoteBoxPixel);
+    EXPECT_EQ(amberOutsideNote(), 0) << "a ghost of the note left on the page";
+    StopScroll();
 }
 
 // On mirrored, flipped or turned output the note stands where the page's bottom right corner shows, 12 pixels

@@ -2,7 +2,9 @@
 // characters, unwrapped text, and incremental breaking agreeing with a fresh layout.
 #include "layout_fixture.h"
 
+#include "platform/events.h"
 #include "textengine/paragraph_layouts.h"
+#include "textengine/text_effects.h"
 
 #include <utility>
 #include <vector>
@@ -253,7 +255,9 @@ class UnicodeStyleTest : public LayoutTest {
     const UnicodeRunStyle* NullStyle() { return (*Rec().atsuInfo)->nullStyle; }
 };
 
-TEST_P(UnicodeStyleTest, StyleChangeAtAnEmptyRangeMakesTheNullStyle) {
+// A style set at the caret waits in the record's typing style alone: the layout keeps none of its own, and
+// the character typed there is laid out in the style the record gives it.
+TEST_P(UnicodeStyleTest, StyleChangeAtTheCaretWaitsInTheRecordAlone) {
     SetText("abc def");
     ASSERT_NE(Rec().atsuInfo, nullptr);
     WETextStyle change;
@@ -272,31 +276,36 @@ TEST_P(UnicodeStyleTest, StyleChangeAtAnEmptyRangeMakesTheNullStyle) {
         {"colour", weDoColor, kFontHelvetica, 20, 0xFFFF},
         {"font and size", weDoFont | weDoSize, SInt16(kFontHelvetica + 1), 40, 0},
     };
+    const SInt32 plain = Advance(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetLayoutRunStyle(3, 3, c.mode, &change, we); // replaces the previous null style
-        ASSERT_NE(NullStyle(), nullptr);
-        EXPECT_EQ(NullStyle()->font, c.font);
-        EXPECT_EQ(NullStyle()->size, c.size);
-        EXPECT_EQ(NullStyle()->color.red, c.red);
+        // The caret moved away and back: the style before it is the typing style again.
+        WESetSelection(0, 0, 0, we);
+        WESetSelection(3, 3, 0, we);
+        ASSERT_EQ(WESetStyle(c.mode, &change, we), noErr);
+        EXPECT_EQ(NullStyle(), nullptr);
+        const WETextStyle& typing = Rec().typingStyle.style;
+        EXPECT_EQ(typing.font, c.font);
+        EXPECT_EQ(typing.size, c.size);
+        EXPECT_EQ(typing.color.red, c.red);
+        ASSERT_EQ(WEKey('b', 0, we), noErr);
+        ASSERT_EQ(WECalText(we), noErr);
+        WERunInfo run;
+        WEGetRunInfo(3, &run, we);
+        EXPECT_EQ(run.style.style.size, c.size);
+        // Advances are rounded positions: a 40-point "b" is about twice a 20-point one.
+        EXPECT_EQ(Advance(3) > plain * 3 / 2, c.size == 40);
+        ASSERT_EQ(WEKey(kBackspaceCharCode, 0, we), noErr);
     }
-    const UnicodeRunStyle* kept = NullStyle();
-    SetLayoutRunStyle(1, 2, weDoSize, &change, we);
-    EXPECT_EQ(NullStyle(), kept); // a range's change leaves it
-    ClearATSUNullStyle(we);
-    EXPECT_EQ(NullStyle(), nullptr);
-    ClearATSUNullStyle(we);
 }
 
 TEST_P(UnicodeStyleTest, StyleSetOverARangeFollowsEditsUntilRestyled) {
     SetText("aaa aaa");
     const SInt32 plain = Advance(4);
-    WETextStyle bigger;
+    WETextStyle bigger = StylesOf(Rec())[0].record.style;
     bigger.size = 40;
-    SetLayoutRunStyle(4, 4, weDoSize, &bigger, we);
-    ASSERT_NE(NullStyle(), nullptr);
-    const UnicodeRunStyle big = *NullStyle();
-    ClearATSUNullStyle(we); // the range keeps its own copy
+    UnicodeRunStyle big;
+    FillUnicodeRunStyle(bigger, 0, &big);
     // Advances are rounded positions: a 40-point "a" is about twice a 20-point one.
     auto isWide = [&](SInt32 offset) { return Advance(offset) > plain * 3 / 2; };
 

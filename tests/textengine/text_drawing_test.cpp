@@ -231,6 +231,62 @@ TEST_P(DrawingTest, LinesComposedOffscreenMatchLinesDrawnDirectly) {
     EXPECT_GT(Count(0x000000, 0, Line(1).origin), 20);
 }
 
+// Words typed between style changes at the caret (bold on, italic on, bold off, underline on, all off) are
+// drawn as the record holds them: the same pixels as the same text and runs laid out afresh, as after
+// opening it again. A face bit turned off at the caret takes only that bit away.
+TEST_P(DrawingTest, TextTypedBetweenStyleChangesDrawsAsItsRuns) {
+    SetText("Start ");
+    WESetSelection(6, 6, 0, we);
+    const auto face = [&](UInt8 bit, bool on) {
+        WETextStyle style;
+        style.faceMask = bit;
+        style.face = on ? bit : UInt8(~bit & 0x1F);
+        ASSERT_EQ(WESetStyle(UInt16(weDoFace | weDoFaceMask), &style, we), noErr);
+    };
+    const auto type = [&](const std::string& words) {
+        for (char c : words)
+            ASSERT_EQ(WEKey(SInt16(UInt8(c)), 0, we), noErr);
+    };
+    face(kFaceBold, true);
+    type("bold ");
+    face(kFaceItalic, true);
+    type("both ");
+    face(kFaceBold, false);
+    type("italic ");
+    face(kFaceUnderline, true);
+    type("under ");
+    face(kFaceItalic, false);
+    face(kFaceUnderline, false);
+    type("plain words end");
+    ASSERT_EQ(WECalText(we), noErr);
+    const auto faceAt = [&](SInt32 offset) {
+        WERunInfo info;
+        WEGetRunInfo(offset, &info, we);
+        return info.style.style.face;
+    };
+    EXPECT_EQ(faceAt(7), kFaceBold);
+    EXPECT_EQ(faceAt(12), kFaceBold | kFaceItalic);
+    EXPECT_EQ(faceAt(17), kFaceItalic);
+    EXPECT_EQ(faceAt(25), kFaceItalic | kFaceUnderline);
+    EXPECT_EQ(faceAt(32), 0);
+    auto snapshot = [&] {
+        PaintAll(RGBColor{65535, 65535, 65535});
+        WEUpdate(nullptr, we);
+        std::vector<UInt32> pixels;
+        for (SInt32 v = 0; v < kViewHeight; v++)
+            for (SInt32 h = 0; h < kViewWidth; h++)
+                pixels.push_back(PixelAt(h, v));
+        return pixels;
+    };
+    const std::vector<UInt32> typed = snapshot();
+    // The layout made again from the record alone.
+    DisposeATSUDataForMe(we);
+    ASSERT_EQ(WECalText(we), noErr);
+    const std::vector<UInt32> opened = snapshot();
+    EXPECT_TRUE(typed == opened) << "the typed text drawn with styles its runs do not hold";
+    EXPECT_GT(Count(0x000000, 0, Line(1).origin), 20);
+}
+
 TEST_P(DrawingTest, DrawHookAdvancesThePenByWidthAndSlop) {
     const std::string text = "Tab\tand words";
     const auto* bytes = reinterpret_cast<const UInt8*>(text.data());

@@ -1,0 +1,53 @@
+"""White text chosen for the star field stays readable on the edit page: news.txt (two lines, in a folder of
+its own) opened, the star field chosen as the background in the Preferences, the whole text made white
+(Ctrl+A, Format > Colour > White) for the night sky it will scroll over, quick-saved (Ctrl+Shift+S) and the
+program quit (Ctrl+Q). Started again with news.txt, the edit page, where no star field is drawn, shows the
+script's lines readable, and so it does with the whole text selected (Ctrl+A): neither a blank white page
+nor a black slab."""
+from backgrounds import choose
+from beside_script import open_script, script_in_own_folder
+from harness import Rect
+
+SCRIPT = b"The weather today is mild.\nWinds from the west.\n"
+
+
+def run(j):
+    script = script_in_own_folder(j, SCRIPT)
+    side = script.parent / "news.txt.rsrc"
+    j.step("open the script and choose the star field")
+    open_script(j, script, "Winds from the west.")
+    choose(j, "Star field", "None", {})
+    j.settle()
+
+    j.step("the whole text made white")
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("ctrl+a")
+    j.settle()
+    j.menu("Format", "Colour", "White")
+    j.key("ctrl+End")
+    j.settle()
+    j.save_shot("white")
+
+    j.step("quick save and quit")
+    j.key("ctrl+shift+s")
+    j.wait_file(side, lambda b: len(b) > 0, what="the styles beside news.txt")
+    j.key("ctrl+q")
+    j.wait_exit()
+
+    j.step("started again, the edit page readable")
+    j.start(script, wait_title=script.name)
+    j.settle()
+    j.save_shot("started-again")
+    j.wait_text("Winds from the west.", j.prompter.rect)
+
+    j.step("the whole text selected, still readable")
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("ctrl+a")
+    j.settle()
+    j.save_shot("selected")
+    # The selection is shown inverted: within the slab the second line's letters still stand out light.
+    bar = j.menu_bar()
+    band = j.shot(Rect(j.prompter.rect.x, bar.bottom + 100, 600, 70)).convert("L")
+    light = sum(1 for p in band.getdata() if p > 160) / (band.width * band.height)
+    j.expect(0.05 < light < 0.95, "the selected lines readable, light letters on the dark slab",
+             f"{light:.0%} of the second line is light")
