@@ -390,6 +390,23 @@ bool IsMenuBarInOwnWindow() {
     return gOwnBarWindow != nullptr;
 }
 
+bool GetMenuBarOwnWindowFrame(Rect* frame) {
+    if (!gOwnBarWindow || !gOwnBarWindow->isVisible() || !frame) return false;
+    QRect outer = gOwnBarWindow->frameGeometry();
+    // Until the desktop has framed the window its title bar is not known: the frame's corner is where the
+    // window was put, and it reaches as far below as another framed window's frame would (else a title bar
+    // as tall as the bar).
+    if (outer == gOwnBarWindow->geometry()) {
+        int frame = gOwnBarWindow->height();
+        for (QWidget* other : QApplication::topLevelWidgets())
+            if (other != gOwnBarWindow && other->isVisible())
+                frame = std::max(frame, other->frameGeometry().height() - other->geometry().height());
+        outer.setBottom(outer.bottom() + frame);
+    }
+    *frame = RectFromQRect(outer);
+    return true;
+}
+
 QWidget* OwnMenuBarWindow() {
     return gOwnBarWindow.data();
 }
