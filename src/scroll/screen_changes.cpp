@@ -48,6 +48,12 @@ GDHandle ScreenAt(const Rect& bounds) {
     return nullptr;
 }
 
+bool IsListed(GDHandle screen) {
+    for (GDHandle device = GetDeviceList(); device; device = GetNextDevice(device))
+        if (device == screen) return true;
+    return false;
+}
+
 // The full-screen prompter's screen went away mid-show: the talent's display comes onto the main screen,
 // full screen and whole, with the menus at its top and the operator's tool windows in front of it. The
 // screen it left is remembered, to go back to when it comes back.
@@ -79,8 +85,17 @@ void PrompterScreensChanged() {
          {myEditWindow, myToolbarWindow, myNonverbalWindow, myBookmarkWindow, myScrollMonitorWindow})
         BringOntoAScreen(window);
     if (!myScrollWindow) return;
+    // The prompter's screen is gone when it is no longer listed, when the toolkit already carried the
+    // prompter off it onto another, or when the toolkit now gives its record to another screen, elsewhere
+    // (a screen whose mode changed keeps its corner).
     const Rect deviceBounds = GetDeviceBounds(myScrollDevice);
-    const bool gone = EmptyRect(&deviceBounds);
+    Rect shown{}, common{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &shown);
+    const Point corner{gFullScreenCovers.top, gFullScreenCovers.left};
+    const bool elsewhere = gIsFullScreen && !EmptyRect(&gFullScreenCovers) && !ScreenAt(gFullScreenCovers) &&
+                           !PtInRect(corner, &deviceBounds);
+    const bool gone = !IsListed(myScrollDevice) || EmptyRect(&deviceBounds) ||
+                      !SectRect(&shown, &deviceBounds, &common) || elsewhere;
     if (gIsFullScreen && !EmptyRect(&gScreenLostMidShow)) {
         if (GDHandle back = ScreenAt(gScreenLostMidShow)) {
             CoverTheScreenBack(back);
