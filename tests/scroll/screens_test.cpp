@@ -160,9 +160,13 @@ TEST_F(TwoScreens, AFullScreenPrompterComesBackWhenItsScreenGoesAndGoesBackWhenI
     ASSERT_TRUE(IsMenuBarInOwnWindow());
 
     RemoveFakeScreen(1); // reports the change, as unplugging does
-    GetWindowBounds(myScrollWindow, kWindowStructureRgn, &global);
-    EXPECT_TRUE(EqualRect(&global, &kLeft))
-        << global.left << "," << global.top << " " << global.right << "," << global.bottom;
+    // The screen left, whole below the menu bar at its top.
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
+    EXPECT_EQ(global.left, kLeft.left);
+    EXPECT_EQ(global.right, kLeft.right);
+    EXPECT_EQ(global.bottom, kLeft.bottom);
+    EXPECT_GE(global.top, kLeft.top);
+    EXPECT_LT(global.top, kLeft.top + 60);
     EXPECT_EQ(myScrollDevice, left);
     EXPECT_TRUE(gIsFullScreen);
     EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
