@@ -5,6 +5,7 @@
 
 #include "foundation/window_references.h"
 #include "platform/menus.h"
+#include "platform/own_menu_bar.h"
 #include "platform/screens.h"
 
 #include <algorithm>
@@ -100,11 +101,18 @@ std::vector<Rect> UsableAreasFor(WindowPtr window) {
     const SInt16 menuBarBottom =
         window == GetWindowByReference(kPrompterWindowReference, true) ? SInt16(-32768) : GetMenuBarBottom();
     const GDHandle main = GetMainDevice();
+    // The menus' own window (while the prompter covers another screen) stands at the top of its screen as
+    // a menu bar does: the windows of that screen open below it.
+    Rect menus{};
+    const bool menusApart = GetMenuBarOwnWindowFrame(&menus);
     std::vector<Rect> areas;
     for (GDHandle device = GetDeviceList(); device; device = GetNextDevice(device)) {
         Rect area = GetAvailableBounds(device);
         if (device == main && menuBarBottom > area.top && menuBarBottom < area.bottom)
             area.top = menuBarBottom;
+        const Point corner{menus.top, menus.left};
+        if (menusApart && PtInRect(corner, &area) && menus.bottom < area.bottom)
+            area.top = std::max(area.top, menus.bottom);
         areas.push_back(area);
     }
     return areas;

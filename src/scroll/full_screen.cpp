@@ -11,6 +11,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_drawing.h"
+#include "scroll/screen_changes.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/window_settings.h"
 #include "session/prompter_calls.h"
@@ -38,6 +39,24 @@ void HideToolWindowsOver(const Rect& screens) {
         if (!SectRect(&place, &screens, &overlap)) continue;
         HideWindow(window);
         gWindowsHiddenForFullScreen.push_back(reference);
+    }
+}
+
+// The tool windows shown where the menus' own window now stands move below it, as every window opens there.
+void KeepToolWindowsOffMenus() {
+    Rect menus{};
+    if (!GetMenuBarOwnWindowFrame(&menus)) return;
+    for (WindowReference reference : kWindowReferences) {
+        if (StaysOverFullScreen(reference)) continue;
+        WindowPtr window = GetWindowByReference(reference, true);
+        if (!window || !IsWindowVisible(window)) continue;
+        const WindowEntry* entry = RegisteredWindowOf(window);
+        if (!entry || entry->placement == WindowPlacement::kAsOpened) continue;
+        Rect place{}, content{}, overlap{};
+        GetWindowBounds(window, kWindowStructureRgn, &place);
+        if (!SectRect(&place, &menus, &overlap)) continue;
+        GetWindowBounds(window, kWindowContentRgn, &content);
+        PlaceWindowInsideScreens(window, content);
     }
 }
 
@@ -77,6 +96,7 @@ bool PutMenusOnOperatorScreen(const Rect& covered) {
     }
     const Rect usable = GetAvailableBounds(screen);
     SetMenuBarOwnWindow(Point{usable.top, usable.left});
+    KeepToolWindowsOffMenus();
     return true;
 }
 
@@ -98,6 +118,7 @@ void CoverScreens(const Rect& screens) {
     MoveWindow(myScrollWindow, screens.left, SInt16(screens.top + bar), false);
     gInhibitBoundChanged = false;
     gIsFullScreen = true;
+    gFullScreenCovers = screens;
     NewScrollWindowSize(width, height);
 }
 
@@ -149,6 +170,8 @@ SInt16 EnterFullScreen(bool hideMenuBar, bool hideToolWindows) {
 // tool windows, whatever happened while it covered the screen.
 void LeaveFullScreen() {
     gUpdateWindowBounds = 90;
+    // Out of full screen, a screen coming back no longer calls the prompter onto it.
+    gScreenLostMidShow = Rect{};
     SetWindowFrameless(myScrollWindow, false);
     SetWindowHiddenRightStrip(myScrollWindow, 0);
     // The menu bar is part of the window's frame: it is back before the window is placed.
@@ -171,7 +194,19 @@ void LeaveFullScreen() {
 } // namespace
 
 SInt16 SetScrollWindowToFullScreen(bool hideMenuBar) {
+    gFullScreenHidesMenuBar = hideMenuBar;
     return EnterFullScreen(hideMenuBar, true);
+}
+
+SInt16 SetScrollWindowToFullScreenBesideTools() {
+    const SInt16 selected = EnterFullScreen(false, false);
+    // The operator's tool windows stay at hand over the prompter that now covers their screen.
+    for (WindowReference reference : kWindowReferences) {
+        if (StaysOverFullScreen(reference)) continue;
+        if (WindowPtr window = GetWindowByReference(reference, true); window && IsWindowVisible(window))
+            BringToFront(window);
+    }
+    return selected;
 }
 
 SInt16 SetScrollWindowToNormal() {

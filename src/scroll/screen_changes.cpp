@@ -1,12 +1,11 @@
 // What follows a screen coming, going or changing its mode: windows left on no screen come back onto the
 // main screen, and a full-screen prompter is laid over the screens it now touches, so that a monitor
-// unplugged during a show never takes the prompter with it.
+// unplugged during a show never takes the prompter with it; when that monitor comes back, the prompter
+// goes back onto it.
 #include "scroll/screen_changes.h"
 
 #include "foundation/screen_rects.h"
 #include "platform/geometry.h"
-#include "platform/menus.h"
-#include "platform/own_menu_bar.h"
 #include "scroll/display_modes.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
@@ -36,30 +35,88 @@ bool BringOntoAScreen(WindowPtr window) {
 
 } // namespace
 
+namespace {
+
+bool SameRect(const Rect& a, const Rect& b) {
+    return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+}
+
+// The screen listed now whose bounds are exactly these; null when none is.
+GDHandle ScreenAt(const Rect& bounds) {
+    for (GDHandle device = GetDeviceList(); device; device = GetNextDevice(device))
+        if (SameRect(GetDeviceBounds(device), bounds)) return device;
+    return nullptr;
+}
+
+bool IsListed(GDHandle screen) {
+    for (GDHandle device = GetDeviceList(); device; device = GetNextDevice(device))
+        if (device == screen) return true;
+    return false;
+}
+
+// The full-screen prompter's screen went away mid-show: the talent's display comes onto the main screen,
+// full screen and whole, with the menus at its top and the operator's tool windows in front of it. The
+// screen it left is remembered, to go back to when it comes back.
+void CoverTheScreenLeft() {
+    gScreenLostMidShow = gFullScreenCovers;
+    const Rect screen = GetDeviceBounds(GetMainDevice());
+    MoveWindow(myScrollWindow, screen.left, screen.top, false);
+    myScrollDevice = GetMainDevice();
+    gIsFullScreen = false;
+    SetScrollWindowToFullScreenBesideTools();
+}
+
+// The screen the prompter left mid-show is back: the prompter goes full screen over it again, and the
+// menus back to the operator's screen.
+void CoverTheScreenBack(GDHandle device) {
+    const Rect screen = GetDeviceBounds(device);
+    gScreenLostMidShow = Rect{};
+    MoveWindow(myScrollWindow, screen.left, screen.top, false);
+    myScrollDevice = device;
+    gIsFullScreen = false;
+    SetScrollWindowToFullScreen(gFullScreenHidesMenuBar);
+}
+
+} // namespace
+
 void PrompterScreensChanged() {
     ForgetModeOfVanishedScreen();
     for (WindowPtr window :
          {myEditWindow, myToolbarWindow, myNonverbalWindow, myBookmarkWindow, myScrollMonitorWindow})
         BringOntoAScreen(window);
     if (!myScrollWindow) return;
+    // The prompter's screen is gone when it is no longer listed, when the toolkit already carried the
+    // prompter off it onto another, or when the toolkit now gives its record to another screen, elsewhere
+    // (a screen whose mode changed keeps its corner).
     const Rect deviceBounds = GetDeviceBounds(myScrollDevice);
-    const bool gone = EmptyRect(&deviceBounds);
-    bool moved = false;
-    if (gIsFullScreen && gone) {
-        // A frameless window over a screen that is gone: put it on the main screen before covering that.
-        const Rect screen = GetDeviceBounds(GetMainDevice());
-        MoveWindow(myScrollWindow, screen.left, screen.top, false);
-        moved = true;
-    } else {
-        moved = BringOntoAScreen(myScrollWindow);
+    Rect shown{}, common{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &shown);
+    const Point corner{gFullScreenCovers.top, gFullScreenCovers.left};
+    const bool elsewhere = gIsFullScreen && !EmptyRect(&gFullScreenCovers) && !ScreenAt(gFullScreenCovers) &&
+                           !PtInRect(corner, &deviceBounds);
+    const bool gone = !IsListed(myScrollDevice) || EmptyRect(&deviceBounds) ||
+                      !SectRect(&shown, &deviceBounds, &common) || elsewhere;
+    if (gIsFullScreen && !EmptyRect(&gScreenLostMidShow)) {
+        if (GDHandle back = ScreenAt(gScreenLostMidShow)) {
+            CoverTheScreenBack(back);
+            return;
+        }
     }
+    if (gIsFullScreen && gone) {
+        CoverTheScreenLeft();
+        return;
+    }
+    const bool moved = BringOntoAScreen(myScrollWindow);
     Rect global{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
     myScrollDevice = GetMaxDevice(&global);
     if (gIsFullScreen) {
         gIsFullScreen = false;
-        // Menus that stood on another screen hide with a prompter that now covers the only one.
-        SetScrollWindowToFullScreen(!IsMenuBarVisible() || IsMenuBarInOwnWindow());
+        // A screen that changed its size is covered anew, the menus and tool windows where they stood.
+        if (EmptyRect(&gScreenLostMidShow))
+            SetScrollWindowToFullScreen(gFullScreenHidesMenuBar);
+        else
+            SetScrollWindowToFullScreenBesideTools();
     } else if (moved) {
         const Rect content = GetScrollWindowContent();
         NewScrollWindowSize(RectWidth(content), RectHeight(content));

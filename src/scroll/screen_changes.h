@@ -1,6 +1,20 @@
 // What follows a screen coming, going or changing its mode.
 #pragma once
 
+#include "platform/geometry.h"
+#include "platform/types.h"
+
 // After screens came, went or changed size: the prompter and the tool windows left on no screen come
 // back onto one that exists, and a full-screen prompter covers its screens again.
 void PrompterScreensChanged();
+
+// The screen the full-screen prompter covers, and whether it hides the menu bar there when it has it.
+extern Rect gFullScreenCovers;
+extern bool gFullScreenHidesMenuBar;
+// The screen the full-screen prompter covered when it went away mid-show (empty when none did): when a
+// screen comes back at that place, the prompter goes back onto it.
+extern Rect gScreenLostMidShow;
+
+// Full screen over the screen the prompter stands on, its menu bar shown and the tool windows there left in
+// sight in front of it: the talent's screen went away and the operator's is the one left.
+SInt16 SetScrollWindowToFullScreenBesideTools();

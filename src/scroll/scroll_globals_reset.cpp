@@ -29,6 +29,7 @@
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/rubber_band.h"
+#include "scroll/screen_changes.h"
 #include "scroll/script_from_prompter.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_control.h"

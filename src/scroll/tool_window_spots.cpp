@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -57,6 +58,52 @@ bool Within(const Rect& place, const Rect& area) {
            place.right <= area.right;
 }
 
+// Whether a place lies whole inside the area, over none of the text and over no part of another window.
+bool Clear(const Rect& place, std::span<const Rect> others, const Rect& area, const Rect& text) {
+    if (!Within(place, area) || Covered(place, text) != 0) return false;
+    return std::none_of(others.begin(), others.end(),
+                        [&](const Rect& other) { return Covered(place, other) != 0; });
+}
+
+// The order of a place packed beside the text: right of it, then left of it, then below or above it; beside
+// it the highest first and then the nearest to it, below or above it the nearest first and then the nearest
+// to the column it opened at.
+std::tuple<int, long, long> PackingOrder(const Rect& place, const Rect& text, const Rect& from) {
+    if (place.left >= text.right) return {0, place.top, place.left - text.right};
+    if (place.right <= text.left) return {1, place.top, text.left - place.right};
+    const long away = place.top >= text.bottom ? place.top - text.bottom : text.top - place.bottom;
+    return {2, away, std::labs(long(place.left) - from.left)};
+}
+
+// The places whose sides meet the edges of the area, of the text or of a window already open (a small gap
+// apart), clear of them all; the first of them in packing order, or none.
+std::optional<Rect> PackedBeside(const Rect& from, Extent size, std::span<const Rect> others,
+                                 const Rect& area, const Rect& text) {
+    std::vector<int> lefts{from.left, area.left, area.right - size.width, text.right + kClearOfTextGap,
+                           text.left - kClearOfTextGap - size.width};
+    std::vector<int> tops{from.top, area.top, area.bottom - size.height, text.bottom + kClearOfTextGap,
+                          text.top - kClearOfTextGap - size.height};
+    for (const Rect& other : others) {
+        lefts.insert(lefts.end(),
+                     {int(other.left), other.right + kWindowGap, other.left - kWindowGap - size.width});
+        tops.insert(tops.end(),
+                    {int(other.top), other.bottom + kWindowGap, other.top - kWindowGap - size.height});
+    }
+    std::optional<Rect> best;
+    std::tuple<int, long, long> bestOrder{};
+    for (int top : tops)
+        for (int left : lefts) {
+            const Rect place = At(top, left, size);
+            if (!Clear(place, others, area, text)) continue;
+            const auto order = PackingOrder(place, text, from);
+            if (!best || order < bestOrder) {
+                best = place;
+                bestOrder = order;
+            }
+        }
+    return best;
+}
+
 // The places of a cascade from the frame `from`: one step right and down after another, coming round to
 // the area's top or left side where a place would run past its bottom or right.
 void Cascade(const Rect& from, Extent size, const Rect& area, std::vector<Rect>& places) {
@@ -99,6 +146,10 @@ Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, con
             if (!Taken(place, others)) return place;
         return first;
     }
+    // Beside the text, the talent's lines and every window already open stay whole in sight: the place it
+    // opened at when clear of all of them, else the first of the places packed against their edges.
+    if (Clear(first, others, area, text)) return first;
+    if (const std::optional<Rect> packed = PackedBeside(first, size, others, area, text)) return *packed;
     for (const Rect& place : places)
         if (!Taken(place, others) && Covered(place, text) == 0 && Within(place, area)) return place;
     // No room clear of the text: the area's corners and the sides of the text join the places, and the
@@ -119,4 +170,27 @@ Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, con
         }
     }
     return best.value_or(first);
+}
+
+Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
+                           const Rect& text, int leastWidth, int leastHeight) {
+    const Rect whole = ChooseToolWindowFrame(opened, others, area, text);
+    if (text.bottom <= text.top || text.right <= text.left || Clear(whole, others, area, text)) return whole;
+    const int width = opened.right - opened.left, height = opened.bottom - opened.top;
+    // The sizes in tenths of each side, the largest first.
+    std::vector<Extent> sizes;
+    for (int w = 10; w >= 1; --w)
+        for (int h = 10; h >= 1; --h) {
+            const Extent size{std::max(std::min(width, leastWidth), width * w / 10),
+                              std::max(std::min(height, leastHeight), height * h / 10)};
+            if (size.width < width || size.height < height) sizes.push_back(size);
+        }
+    std::stable_sort(sizes.begin(), sizes.end(), [](const Extent& a, const Extent& b) {
+        return long(a.width) * a.height > long(b.width) * b.height;
+    });
+    for (const Extent& size : sizes) {
+        const Rect place = ChooseToolWindowFrame(At(opened.top, opened.left, size), others, area, text);
+        if (Clear(place, others, area, text)) return place;
+    }
+    return whole;
 }

@@ -13,6 +13,8 @@
 constexpr int kCascadeStep = 26;
 // The gap kept between a tool window and the text it keeps clear of.
 constexpr int kClearOfTextGap = 8;
+// The gap kept between two tool windows set side by side.
+constexpr int kWindowGap = 4;
 
 // The frame (title bar and borders included) a tool window gets.
 // opened: its frame where it opened (a place it remembers or its first place), fitted inside area first;
@@ -20,9 +22,18 @@ constexpr int kClearOfTextGap = 8;
 // screen (below the menu bar); text: the part of the screen showing the talent's text, empty when there is
 // none to keep clear of.
 // Without text: the opened place unless another window stands there, else the next place of a cascade
-// from the front window where none stands. With text: the first place in this order that is clear of it
-// and where no other window stands: the opened place, beside the text (right, then left), below it, above
-// it, the cascade; where the area has no such place, the place among those (and the area's corners) where
-// no other window stands that covers the least of the text.
+// from the front window where none stands. With text: the opened place when it is clear of the text and of
+// every other window; else, of the places whose sides meet the edges of the area, the text and the other
+// windows and that are clear of them all, the first right of the text, then left of it (the highest, then
+// the nearest the text), then below or above it; else the first place clear of the text where no other
+// window stands in this order: beside the text (right, then left), below it, above it, the cascade; where
+// the area has no such place, the place among those (and the area's corners) where no other window stands
+// that covers the least of the text.
 Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
                            const Rect& text);
+// The same for a window that may be made smaller (a document's second view), no smaller than leastWidth by
+// leastHeight: while there is text to keep clear of and no place of its own size is clear of the text and
+// of every other window, the largest smaller size that has such a place (each side shortened in tenths)
+// stands there; without one, as above at its own size.
+Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
+                           const Rect& text, int leastWidth, int leastHeight);

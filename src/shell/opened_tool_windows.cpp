@@ -20,6 +20,10 @@
 
 namespace {
 
+// The smallest frame the edit window is made to stand clear of the talent's lines.
+constexpr int kLeastEditWidth = 320;
+constexpr int kLeastEditHeight = 200;
+
 WindowPtr ShownWindow(WindowReference reference) {
     WindowPtr window = GetWindowByReference(reference, true);
     return window && IsWindowVisible(window) ? window : nullptr;
@@ -125,8 +129,14 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
             if (entry && entry->placement != WindowPlacement::kAsOpened) others.push_back(FrameOf(other));
         }
         const Rect frame = FrameOf(window);
-        const Rect chosen = ChooseToolWindowFrame(frame, others, AreaOf(window, frame), words);
-        if (chosen.top != frame.top || chosen.left != frame.left) {
+        // The edit window, a second view of the script, may be made smaller to stand clear of the talent's
+        // lines; a tool window keeps the size its contents are laid out for.
+        const Rect area = AreaOf(window, frame);
+        const Rect chosen = window == myEditWindow ? ChooseToolWindowFrame(frame, others, area, words,
+                                                                           kLeastEditWidth, kLeastEditHeight)
+                                                   : ChooseToolWindowFrame(frame, others, area, words);
+        if (chosen.top != frame.top || chosen.left != frame.left || chosen.bottom != frame.bottom ||
+            chosen.right != frame.right) {
             const Rect m = GetWindowFrameMargins(window);
             const Rect content{SInt16(chosen.top + m.top), SInt16(chosen.left + m.left),
                                SInt16(chosen.bottom - m.bottom), SInt16(chosen.right - m.right)};

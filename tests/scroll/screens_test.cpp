@@ -145,20 +145,39 @@ TEST_F(TwoScreens, AScreenUnpluggedWithItsModeSetIsNotSwitchedBack) {
     EXPECT_EQ(CountDisplayModeSwitches(), before);
 }
 
-TEST_F(TwoScreens, AFullScreenPrompterComesBackWhenItsScreenGoes) {
+// The talent's screen unplugged mid-show and plugged in again: meanwhile the prompter covers the screen left,
+// whole, with the menus shown at its top (the operator has nowhere else to reach them) and the tool windows
+// left in sight; back, it covers its own screen again and the menus stand apart on the other, as before.
+TEST_F(TwoScreens, AFullScreenPrompterComesBackWhenItsScreenGoesAndGoesBackWhenItReturns) {
     UsePlainOutput();
     SetPref(gThePreferences, kPrefKeepScrollBar, 1);
     OpenAt(Rect{100, 1400, 600, 2200});
     ASSERT_EQ(myScrollDevice, right);
-    SetScrollWindowToFullScreen(false);
+    SetScrollWindowToFullScreen(true);
     Rect global{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
     EXPECT_TRUE(EqualRect(&global, &kRight)) << "full screen on the second screen only";
+    ASSERT_TRUE(IsMenuBarInOwnWindow());
+
     RemoveFakeScreen(1); // reports the change, as unplugging does
+    // The screen left, whole below the menu bar at its top.
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
-    EXPECT_TRUE(EqualRect(&global, &kLeft)) << global.left << "," << global.top;
+    EXPECT_EQ(global.left, kLeft.left);
+    EXPECT_EQ(global.right, kLeft.right);
+    EXPECT_EQ(global.bottom, kLeft.bottom);
+    EXPECT_GE(global.top, kLeft.top);
+    EXPECT_LT(global.top, kLeft.top + 60);
     EXPECT_EQ(myScrollDevice, left);
     EXPECT_TRUE(gIsFullScreen);
+    EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
+    EXPECT_TRUE(IsMenuBarVisible()) << "the menus within reach";
+
+    RestoreFakeScreen(1);
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
+    EXPECT_TRUE(EqualRect(&global, &kRight)) << global.left << "," << global.top;
+    EXPECT_EQ(myScrollDevice, right);
+    EXPECT_TRUE(gIsFullScreen);
+    EXPECT_TRUE(IsMenuBarInOwnWindow()) << "the menus back on the other screen";
 }
 
 // A show on two screens: the prompter, mostly on the second, covers that one alone, frame and scroll bar
@@ -196,8 +215,9 @@ TEST_F(TwoScreens, AFullScreenPrompterCoversItsScreenAloneAndLeavesTheMenusOnThe
     }
 }
 
-// With one screen the menus have nowhere else to go: they stay with the prompter, hidden while it covers
-// the screen.
+// With one screen the menus have nowhere else to go: they stay with the prompter, shown at its top, so that
+// the operator still reaches them; a screen that comes back elsewhere than the one the prompter covered
+// leaves it where it is.
 TEST_F(TwoScreens, WithTheOtherScreenGoneTheMenusComeBackToTheFullScreenPrompter) {
     UsePlainOutput();
     OpenAt(Rect{100, 1400, 600, 2200});
@@ -206,9 +226,12 @@ TEST_F(TwoScreens, WithTheOtherScreenGoneTheMenusComeBackToTheFullScreenPrompter
     RemoveFakeScreen(1); // the prompter moves onto the first screen, which it now covers
     EXPECT_FALSE(IsMenuBarInOwnWindow());
     EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
-    EXPECT_FALSE(IsMenuBarVisible());
+    EXPECT_TRUE(IsMenuBarVisible());
     SetScrollWindowToNormal();
     EXPECT_TRUE(IsMenuBarVisible());
+    RestoreFakeScreen(1);
+    EXPECT_FALSE(gIsFullScreen) << "out of full screen, a screen coming back calls the prompter nowhere";
+    EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
 }
 
 TEST_F(TwoScreens, TheModeListAndMenuFollowTheScreensModes) {

@@ -1,6 +1,7 @@
 // Where a tool window just opened goes: its own place unless another tool window stands there, else a
-// cascade from the front one; while the talent's text shows in a window, beside the text where the screen
-// has room, else where it covers the least of it. Every place whole inside the usable area.
+// cascade from the front one; while the talent's text shows in a window, beside the text and clear of the
+// other windows where the screen has room, else where it covers the least of it. Every place whole inside the
+// usable area.
 #include "scroll/tool_window_spots.h"
 
 #include <gtest/gtest.h>
@@ -83,16 +84,16 @@ TEST(ToolWindowSpots, ChoosesThePlaceOfTheTable) {
          {},
          kNoText,
          R(40, 1300, 240, 1600)},
-        {"beside the text, right of it, where there is room",
+        {"beside the text, right of it and as high as the area lets it, where there is room",
          R(76, 14, 254, 396),
          {},
          R(20, 5, 995, 700),
-         R(76, 708, 254, 1090)},
-        {"left of the text when the right has no room",
+         R(40, 708, 218, 1090)},
+        {"left of the text when the right has no room, next to the text",
          R(76, 1200, 254, 1582),
          {},
          R(20, 900, 995, 1590),
-         R(76, 510, 254, 892)},
+         R(40, 510, 218, 892)},
         {"below the text when neither side has room",
          R(76, 14, 254, 396),
          {},
@@ -103,11 +104,11 @@ TEST(ToolWindowSpots, ChoosesThePlaceOfTheTable) {
          {},
          R(20, 5, 995, 700),
          R(76, 900, 254, 1282)},
-        {"beside the text and apart from a window already there",
+        {"beside the text and clear of a window already there, next to it",
          R(76, 14, 254, 396),
          {R(76, 708, 254, 1090)},
          R(20, 5, 995, 700),
-         R(102, 708, 280, 1090)},
+         R(40, 1094, 218, 1476)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,6 +138,39 @@ TEST(ToolWindowSpots, CoversTheLeastOfTextFillingTheArea) {
     const Rect second = ChooseToolWindowFrame(opened, others, kArea, text);
     EXPECT_FALSE(SamePlace(second, got));
     EXPECT_TRUE(Inside(second, kArea));
+}
+
+// Tool windows of the sizes a user meets, opened one after another at their first places while the talent's
+// lines fill the left of the screen: each stands clear of the lines and of every window opened before it,
+// and the edit window, larger than the room left, is made smaller to stand clear too.
+TEST(ToolWindowSpots, WindowsOpenedInTurnBesideTheTextCoverNoneOfAnother) {
+    const Rect text = R(43, 5, 960, 260);
+    const std::vector<Rect> opened = {R(143, 100, 698, 885), R(76, 14, 254, 476), R(76, 14, 254, 368),
+                                      R(300, 14, 505, 436), R(320, 14, 569, 412)};
+    std::vector<Rect> open;
+    for (const Rect& place : opened) {
+        const Rect got = ChooseToolWindowFrame(place, open, kArea, text);
+        SCOPED_TRACE(open.size());
+        EXPECT_TRUE(Inside(got, kArea));
+        EXPECT_EQ(Covered(got, text), 0);
+        for (const Rect& other : open)
+            EXPECT_EQ(Covered(got, other), 0);
+        open.insert(open.begin(), got);
+    }
+    const Rect edit = R(101, 123, 1000, 1600);
+    EXPECT_NE(Covered(ChooseToolWindowFrame(edit, open, kArea, text), text), 0);
+    const Rect got = ChooseToolWindowFrame(edit, open, kArea, text, 320, 200);
+    EXPECT_TRUE(Inside(got, kArea));
+    EXPECT_EQ(Covered(got, text), 0);
+    for (const Rect& other : open)
+        EXPECT_EQ(Covered(got, other), 0);
+    EXPECT_GE(got.right - got.left, 320);
+    EXPECT_GE(got.bottom - got.top, 200);
+    // Where it fits whole, it keeps its size.
+    const Rect small = R(101, 123, 301, 523);
+    const Rect kept = ChooseToolWindowFrame(small, {}, kArea, text, 320, 200);
+    EXPECT_EQ(kept.right - kept.left, 400);
+    EXPECT_EQ(kept.bottom - kept.top, 200);
 }
 
 // Many windows opened at one place one after another: each stands apart from all the others.

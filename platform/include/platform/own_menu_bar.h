@@ -9,6 +9,9 @@
 // top of a window and closes this one.
 void SetMenuBarOwnWindow(Point topLeft);
 bool IsMenuBarInOwnWindow();
+// The frame (title bar included) of the bar's own window, in global coordinates, while it shows; false
+// otherwise. No other window is set over it.
+bool GetMenuBarOwnWindowFrame(Rect* frame);
 // Whether a global point lies on the menu bar as a window shows it at its top (never while the bar stands
 // in a window of its own).
 bool IsPointOnMenuBar(Point global);

@@ -38,6 +38,8 @@ void UseFakeScreens(const std::vector<Rect>& bounds, const std::vector<DisplayMo
                     const std::vector<Rect>& available = {});
 // Takes fake screen index (from 0) away, as unplugging a monitor does, and reports the change.
 void RemoveFakeScreen(int index);
+// Gives back fake screen index, taken away before, as plugging the monitor in again does, and reports it.
+void RestoreFakeScreen(int index);
 // Back to the real screens (and the window manager's own frames).
 void EndFakeScreens();
 // Every framed window gets a frame of these thicknesses (top, left, bottom, right), as a window manager

@@ -223,6 +223,9 @@ int BarHeight() {
 
 // The bar's own window holds the bar and nothing else, and is not closed by its close box: the menus stay
 // until the program puts them back at the top of one of its windows.
+// How much taller than its content the desktop framed the bar's own window, once it did (0 before).
+int gOwnBarFrameHeight = 0;
+
 class OwnBarWindow : public QWidget {
   public:
     OwnBarWindow()
@@ -388,6 +391,28 @@ void SetMenuBarOwnWindow(Point topLeft) {
 
 bool IsMenuBarInOwnWindow() {
     return gOwnBarWindow != nullptr;
+}
+
+bool GetMenuBarOwnWindowFrame(Rect* frame) {
+    if (!gOwnBarWindow || !gOwnBarWindow->isVisible() || !frame) return false;
+    QRect outer = gOwnBarWindow->frameGeometry();
+    if (outer != gOwnBarWindow->geometry()) {
+        gOwnBarFrameHeight = outer.height() - gOwnBarWindow->height();
+    } else {
+        // Until the desktop has framed the window its frame is not known: the frame's corner is where the
+        // window was put, and it reaches as far below as the frame it had before, else as another framed
+        // window's frame would (else a title bar as tall as the bar).
+        int extra = gOwnBarFrameHeight;
+        if (extra == 0) {
+            extra = gOwnBarWindow->height();
+            for (QWidget* other : QApplication::topLevelWidgets())
+                if (other != gOwnBarWindow && other->isVisible())
+                    extra = std::max(extra, other->frameGeometry().height() - other->geometry().height());
+        }
+        outer.setBottom(outer.bottom() + extra);
+    }
+    *frame = RectFromQRect(outer);
+    return true;
 }
 
 QWidget* OwnMenuBarWindow() {

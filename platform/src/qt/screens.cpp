@@ -160,6 +160,12 @@ void RemoveFakeScreen(int index) {
     ReportScreensChanged();
 }
 
+void RestoreFakeScreen(int index) {
+    if (index < 0 || size_t(index) >= gFakes.size()) return;
+    gFakes[size_t(index)]->listed = true;
+    ReportScreensChanged();
+}
+
 void EndFakeScreens() {
     gFakes.clear();
     gFakeFrames.reset();

@@ -1,0 +1,65 @@
+"""A show on two monitors, the operator's at the left and the talent's at the right, with "Use the scroll
+monitor window" ticked in the Preferences. The prompter, dragged onto the talent's monitor, goes full screen
+there with F2: the scroll monitor opens by itself on the operator's monitor, and it stands clear of the small
+window that holds the menus there, so that both stay whole in sight. The format palette, opened from those
+menus, stands clear of them too."""
+from harness import Rect, numbered_script
+
+OPERATOR = Rect(0, 0, 1600, 1000)
+TALENT = Rect(1600, 0, 1600, 1000)
+MONITORS = [OPERATOR, TALENT]
+USE_SCROLL_MONITOR = (178, 290, 196, 540)
+
+
+def menus_window(j):
+    for w in j.shown_windows():
+        if w.xid != j.prompter.xid and w.title == "Orvalis" and w.frame.inside(OPERATOR):
+            return w
+    return None
+
+
+def run(j):
+    j.start_script("news.txt", numbered_script(200, "of the news"), shows="Line 001 of the news")
+
+    j.step("Preferences: Use the scroll monitor window")
+    j.key("ctrl+comma")
+    dialog = j.wait_window("Preferences")
+    j.wait_text("Use the scroll monitor window", dialog.rect)
+    j.click(*dialog.item_center(USE_SCROLL_MONITOR))
+    j.settle()
+    j.key("Return")
+    j.wait_no_window("Preferences")
+
+    j.step("the prompter dragged onto the talent's monitor")
+    frame, rect = j.prompter.frame, j.prompter.rect
+    x, y = frame.x + frame.w // 2, frame.y + max(2, (rect.y - frame.y) // 2)
+    j.drag(x, y, x + TALENT.x, y)
+    j.wait_until(lambda: j.prompter.frame.inside(TALENT), "the prompter on the talent's monitor")
+    j.wait_keys_in(j.prompter, "the prompter to have the keys")
+
+    j.step("F2: full screen on the talent's monitor, the scroll monitor opened by itself")
+    j.key("F2")
+    j.wait_window("news.txt - Scrolling (paused)")
+    j.wait_until(lambda: j.prompter.rect == TALENT, f"the prompter exactly on {TALENT}")
+    menus = j.wait_until(lambda: menus_window(j), "the menus in their own window on the operator's monitor")
+    monitor = j.wait_until(lambda: j.find_window("Scroll Monitor"), "the scroll monitor to open by itself")
+    j.settle()
+    menus, monitor = menus_window(j), j.find_window("Scroll Monitor")
+    j.save_shot("scroll-monitor-opened")
+    j.expect(monitor.frame.inside(OPERATOR), "the scroll monitor on the operator's monitor",
+             f"it stands at {monitor.frame}")
+    j.expect(not monitor.frame.intersects(menus.frame), "the scroll monitor clear of the menus' window",
+             f"the monitor at {monitor.frame}, the menus at {menus.frame}")
+
+    j.step("the format palette opened from the operator's menus")
+    before = {w.xid for w in j.shown_windows()}
+    j.menu("Windows", "Format Palette", window=menus)
+    palette = j.wait_until(lambda: next((w for w in reversed(j.shown_windows())
+                                         if w.xid not in before and w.title == "Format"), None),
+                           "the format palette to open")
+    j.settle()
+    menus = menus_window(j)
+    j.save_shot("format-palette-opened")
+    j.expect(palette.frame.inside(OPERATOR) and not palette.frame.intersects(menus.frame),
+             "the format palette on the operator's monitor, clear of the menus' window",
+             f"the palette at {palette.frame}, the menus at {menus.frame}")
