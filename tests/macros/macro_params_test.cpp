@@ -257,12 +257,12 @@ TEST_F(CommandLines, AnUnknownParameterIsReportedAndTheCommandRunsWithTheOnesBef
 TEST_F(CommandLines, ALinksUnknownParameterIsReportedInWords) {
     SetErrorMessageRecording(true);
     ClearRecordedErrorMessages();
-    const std::string line = "PlaySound beep2.wav";
-    EXPECT_GE(ParseCommand(line.data(), SInt32(line.size()), CommandLineSource::kLink), 0);
+    const std::string line = "add 2 zebra";
+    EXPECT_EQ(ParseCommand(line.data(), SInt32(line.size()), CommandLineSource::kLink), 191);
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);
     const std::string& message = RecordedErrorMessages()[0];
-    EXPECT_NE(message.find("A link in the script did nothing: \"beep2.wav\""), std::string::npos) << message;
-    EXPECT_EQ(message.find("PlaySound"), std::string::npos) << message;
+    EXPECT_NE(message.find("A link in the script did nothing: \"zebra\""), std::string::npos) << message;
+    EXPECT_EQ(message.find("add"), std::string::npos) << message;
     EXPECT_EQ(message.find("Unknown parameter"), std::string::npos) << message;
 }
 
