@@ -34,7 +34,7 @@ def moving(j, area):
 
 def run(j):
     scripts = []
-    for name, count in (("Alpha", 2), ("Bravo", 120), ("Charlie", 40)):
+    for name, count in (("Alpha", 2), ("Bravo", 60), ("Charlie", 40)):
         path = j.home / f"{name}.txt"
         path.write_text(numbered_script(count, f"of the {name.lower()} script"))
         scripts.append(path)

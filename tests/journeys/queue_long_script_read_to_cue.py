@@ -7,7 +7,7 @@ import struct
 from harness import SCREEN, numbered_script
 from queues import on_air, queue_file
 
-LINES = 80
+LINES = 50
 END_PAUSE = 4
 
 

@@ -78,7 +78,7 @@ TEST_F(QueueWalkKeys, HeldRightAndSpacePressedTenTimesAroundTheEndNeverStallTheQ
                                                 << " ticks before the end, Space every " << spacing);
                 Prompt(momentum);
                 PassTicks(UInt32(end - before));
-                // Right held two seconds: a press every other tick.
+                // Right held, its key repeating: a press a tick for a second.
                 for (int repeat = 0; repeat < 60 && gOutName == "Alpha.txt"; ++repeat) {
                     Key(kRightArrowCharCode, kKeyRight);
                     PassTicks(1);
@@ -89,9 +89,8 @@ TEST_F(QueueWalkKeys, HeldRightAndSpacePressedTenTimesAroundTheEndNeverStallTheQ
                 }
                 for (int tick = 0; tick < 3000 && gOutName == "Alpha.txt"; ++tick)
                     PassTicks(1);
-                ASSERT_EQ(gOutName, "Bravo.txt")
-                    << (IsPaused() ? "paused" : "running") << " at " << gScrollCurrentPos << " of "
-                    << -gScrollExtraHeight;
+                ASSERT_EQ(gOutName, "Bravo.txt") << (IsPaused() ? "paused" : "running") << " at "
+                                                 << gScrollCurrentPos << " of " << -gScrollExtraHeight;
             }
         }
     }
