@@ -3,6 +3,7 @@
 #include "foundation/error_dialog.h"
 #include "foundation/dialog_filters.h"
 #include "foundation/error_message_state.h"
+#include "foundation/error_message_wait.h"
 
 #include "foundation/dialog_items.h"
 #include "foundation/event_state.h"
@@ -41,6 +42,8 @@ void FitMessage(DialogPtr dialog) {
                SInt16(bounds.bottom - bounds.top + grow), true);
 }
 
+void CallDeferredMessages();
+
 // The message in UTF-8, so that characters Mac Roman cannot hold are shown as they are.
 void ShowErrorDialog(const std::string& message) {
     gShowingErrorMessage = true;
@@ -68,17 +71,43 @@ void ShowErrorDialog(const std::string& message) {
     }
     SetPortByReference(saved);
     gShowingErrorMessage = false;
+    // Those that came while it stood.
+    if (!gDeferredErrorMessages.empty()) CallDeferredMessages();
 }
 
+void ShowDeferredMessages(void*);
+
+void CallDeferredMessages() {
+    if (gDeferredErrorMessagesCalled) return;
+    gDeferredErrorMessagesCalled = true;
+    CallAfterCurrentEvent(ShowDeferredMessages, nullptr);
+}
+
+// One at a time, in order: a message that comes while one is shown (the timer steps on under it) is shown
+// after it, once the dialog has closed.
 void ShowDeferredMessages(void*) {
+    gDeferredErrorMessagesCalled = false;
+    if (gShowingErrorMessage) return;
     while (!gDeferredErrorMessages.empty()) {
         std::string text = std::move(gDeferredErrorMessages.front());
         gDeferredErrorMessages.pop_front();
-        DoErrorMessageUtf8(text);
+        if (gDontDisplayErrorMessages) continue;
+        if (gLoggingErrorMessages || !IsPlatformStarted())
+            std::fprintf(stderr, "Orvalis: %s\n", text.c_str());
+        else
+            ShowErrorDialog(text);
     }
 }
 
+bool MessageWaits() {
+    return gMessageWaitTest && gMessageWaitTest();
+}
+
 } // namespace
+
+void SetMessageWaitTest(MessageWaitTest test) {
+    gMessageWaitTest = test;
+}
 
 void SetErrorMessageLogging(bool on) {
     gLoggingErrorMessages = on;
@@ -101,15 +130,17 @@ void DoErrorMessage(ConstStr255Param message) {
 }
 
 void DoErrorMessageUtf8(const std::string& message) {
-    if (gDontDisplayErrorMessages || gShowingErrorMessage) return;
+    if (gDontDisplayErrorMessages) return;
+    const bool waits = MessageWaits();
+    if (gShowingErrorMessage && !waits) return;
     if (gRecordingErrorMessages) {
         // Recorded as Mac Roman, as every other text of the program is kept.
         gRecordedErrorMessages.push_back(Utf8ToMacRoman(message).substr(0, 255));
         return;
     }
-    if (IsHandlingUpdateEvent()) {
-        if (gDeferredErrorMessages.empty()) CallAfterCurrentEvent(ShowDeferredMessages, nullptr);
+    if (waits || IsHandlingUpdateEvent()) {
         gDeferredErrorMessages.push_back(message);
+        CallDeferredMessages();
         return;
     }
     if (gLoggingErrorMessages || !IsPlatformStarted()) {

@@ -53,7 +53,7 @@ SInt16 FindMacroCommand(const char* word) {
     return command;
 }
 
-SInt32 ParseCommand(const char* text, SInt32 length) {
+SInt32 ParseCommand(const char* text, SInt32 length, CommandLineSource source) {
     LineTokens tokens;
     const SInt16 last = ParseThisLine(text, length, tokens);
     if (last < 0) return -1;
@@ -62,7 +62,10 @@ SInt32 ParseCommand(const char* text, SInt32 length) {
     MacroParam params[kMacroMaxParams];
     SInt32 unresolved = -1;
     const SInt32 kept = MatchCommandParams(command, tokens, last, kAllMatchPasses, params, &unresolved);
-    if (unresolved >= 0)
+    if (unresolved >= 0 && source == CommandLineSource::kLink)
+        DoErrorMessageText(std::string("A link in the script did nothing: \"") + tokens[unresolved + 1] +
+                           "\" is not something its action can use. Check the link in the Hypertext window.");
+    else if (unresolved >= 0)
         DoErrorMessageText(std::string(tokens[0]) + " " + tokens[unresolved + 1] +
                            " Unknown parameter encountered");
     // The parameters' texts live in the tokens, which outlast the command.

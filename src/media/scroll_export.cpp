@@ -202,7 +202,7 @@ void WriteScrollExportFrame() {
         fileName = name;
     }
     DrawScrollWindowtoWindow(gExportFrame);
-    // An export on its own time steps as fast as the writer takes frames: waiting for it is its pace.
+    // An export on its own time waits for the writer to take each frame rather than lose one.
     const bool ownTime = ExportMakesItsOwnTime();
     OSErr err = HandFrameToWriter(gExportWriter, gExportFrame, fileName, ownTime);
     if (err == movieWriterBehindErr) {

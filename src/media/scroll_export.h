@@ -32,8 +32,9 @@ size_t FormatPictureSequenceName(char* out, size_t size, const char* prefix, SIn
 void StopSaveToFile();
 // The scroll engine's call after each drawn step while an export runs: hands the composed frame over.
 void WriteScrollExportFrame();
-// An export runs that makes its frames as fast as they can be written rather than at the display's pace:
-// every export but one over a live camera picture, which comes at its own pace.
+// An export runs that keeps its own ticks rather than the display's frames, waiting for each frame to be
+// written, never ahead of the clock: every export but one over a live camera picture, which comes at its
+// own pace.
 bool ExportMakesItsOwnTime();
 
 // Composes the present prompter picture into the port as the window shows it: the back colour, the

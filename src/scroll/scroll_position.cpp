@@ -13,6 +13,7 @@
 #include "scroll/script_measures.h"
 #include "scroll/scroll_lines_ahead.h"
 #include "session/prompter_calls.h"
+#include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "textengine/lines_ahead.h"
@@ -56,9 +57,12 @@ SInt32 TravelToTheEnd() {
     ScriptEndMeasures m{gScrollTextHeight,          gScrollTextRectHeight, 0, 0,
                         GetCueScrollRectPosition(), PositionsFromCue()};
     if (gNumBlankLinesNeeded > 0) return m.toCue ? m.textHeight : m.textHeight - m.frameLength;
+    // A queue's script that goes on to the next, long or short, is over only once its last line has come up
+    // to the cue and been read there, however positions count.
+    const bool readToCue = !m.toCue && QueueGoesOnFromScriptOnAir();
     // A text longer than the frame and measured from the top ends as its end comes in: its last line is
     // not needed, nor laid out yet while a long script is laid out piece by piece.
-    if (!m.toCue && m.textHeight > m.frameLength) return TravelToScriptEnd(m);
+    if (!m.toCue && !readToCue && m.textHeight > m.frameLength) return TravelToScriptEnd(m);
     SInt32 line = WECountLines(ScrollWEHandle) - 1;
     while (line > 0 && !LineHasText(line))
         --line;
@@ -69,6 +73,9 @@ SInt32 TravelToTheEnd() {
                ScrollWEHandle);
     m.lastLineTop = last.v - first.v;
     m.lastLineHeight = lastHeight;
+    // Counted from the top, the first line's top starts at the frame's edge rather than at the cue.
+    if (readToCue)
+        return std::max<SInt32>(m.lastLineTop - LineTopAtCue(m.cue, m.lastLineHeight, m.frameLength), 0);
     return TravelToScriptEnd(m);
 }
 

@@ -7,3 +7,7 @@
 // index at 776), then 1,060-byte elements (file name at 256, folder at 512, both length-prefixed Mac Roman;
 // u16 is-text-file at 1042 and line-end flag at 1044); null when none is loaded.
 extern Handle gQueue;
+
+// Whether the script on air (gSelectText, 1-based) is an element of the queue that goes on to the next when
+// it ends scrolling forward (u16 at 1052 of the current element, 772), and there is a next one.
+bool QueueGoesOnFromScriptOnAir();

@@ -36,6 +36,7 @@
 #include "session/macro_state.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
+#include "session/prompter_state.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -325,7 +326,8 @@ SInt32 ScrollMenuCommand(SInt16 item) {
         GetMarkCharacter();
         return 0;
     case kPauseToggleItem:
-        if (gScrollOn) IsPaused() ? PauseOff(0) : PauseOn();
+        // Toggled by what was asked last: a pause asked for while the speed ramps down is resumed at once.
+        if (gScrollOn) gPaused ? PauseOff(0) : PauseOn();
         return 0;
     case kSavePictureSequenceItem:
         DoSavePictureSequence(4);

@@ -14,10 +14,20 @@ constexpr double kTicksPerSecond = 60;
 // More than this between the count and the clock's ticks means the count lost its way.
 constexpr SInt32 kMostTicksApart = 2;
 
+// Further behind the clock than this, the own ticks take the clock's: the scroll waited for a slow writer.
+constexpr SInt32 kMostOwnTicksBehind = 2;
+
 UInt32 NextOwnTick(UInt32 ticksNow) {
-    const UInt32 next = gFrameClockOwnTicksStarted ? gFrameClockLastOwnTick + 1 : ticksNow;
-    gFrameClockLastOwnTick = SInt32(ticksNow - next) > 0 ? ticksNow : next;
-    gFrameClockOwnTicksStarted = true;
+    if (!gFrameClockOwnTicksStarted) {
+        gFrameClockOwnTicksStarted = true;
+        gFrameClockLastOwnTick = ticksNow;
+        return ticksNow;
+    }
+    const SInt32 behind = SInt32(ticksNow - gFrameClockLastOwnTick);
+    // Never ahead of the clock: the text moves no faster than its pace, and the movie lasts as long as it
+    // moved.
+    if (behind <= 0) return gFrameClockLastOwnTick;
+    gFrameClockLastOwnTick = behind > kMostOwnTicksBehind ? ticksNow : gFrameClockLastOwnTick + 1;
     return gFrameClockLastOwnTick;
 }
 
@@ -77,4 +87,8 @@ void KeepOwnFrameTicks(bool on) {
 
 bool KeepsOwnFrameTicks() {
     return gFrameClockOwnTicks;
+}
+
+bool OwnFrameTicksBehind(UInt32 ticksNow) {
+    return gFrameClockOwnTicks && gFrameClockOwnTicksStarted && SInt32(ticksNow - gFrameClockLastOwnTick) > 0;
 }

@@ -24,11 +24,14 @@ UInt32 ScrollFrameTick(UInt32 ticksNow);
 // The frames per second of the ticks ScrollFrameTick gives: the loop timer's rate during its fire, else 60
 // (the clock's ticks, or an export's own ticks, one a frame).
 double ScrollTicksFramesPerSecond();
-// An export that makes its frames as fast as it can gives the scroll ticks of its own: each call of
-// ScrollFrameTick is the tick after the one before, or ticksNow when that is later, so that every frame
-// shows one tick of motion however fast the frames come, and the scroll's ticks never fall behind the
-// clock's. The first call after turning them on answers ticksNow.
+// An export that waits for its frames to be written gives the scroll ticks of its own: each call of
+// ScrollFrameTick is the tick after the one before, once the clock has reached it (never ahead of the
+// clock, so that the text keeps its pace and the movie lasts as long as the text moved); when they have
+// fallen more than two behind (a writer slower than the pace), the clock's tick. Every frame then shows
+// one tick of motion. The first call after turning them on answers ticksNow.
 void KeepOwnFrameTicks(bool on);
 bool KeepsOwnFrameTicks();
+// Whether the own ticks are kept and lag the clock's tick ticksNow: the next fire may come at once.
+bool OwnFrameTicksBehind(UInt32 ticksNow);
 // The next frame tick starts from TickCount again, as when a scroll starts.
 void ForgetFrameTicks();

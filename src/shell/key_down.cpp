@@ -35,6 +35,7 @@
 #include "session/macro_state.h"
 #include "session/playing_media_state.h"
 #include "session/prompter_calls.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"
 #include "shell/edit_commands.h"
@@ -85,9 +86,11 @@ void MarkPreferencesChanged() {
     gPrefsChanged = true;
 }
 
+// By what was asked last, not by whether the text has come to rest: with momentum the text slows for a while
+// after a pause is asked for, and a press meanwhile goes on again rather than asking for the pause twice.
 void TogglePause() {
     if (!gScrollOn) return;
-    if (IsPaused())
+    if (gPaused)
         PauseOff(0);
     else
         PauseOn();

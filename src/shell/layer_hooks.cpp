@@ -9,6 +9,7 @@
 #include "effects/effects.h"
 #include "foundation/arrow_functions.h"
 #include "foundation/dialog_filters.h"
+#include "foundation/error_message_wait.h"
 #include "foundation/jpeg_pictures.h"
 #include "foundation/keyword_dictionary.h"
 #include "foundation/my_delay.h"
@@ -28,6 +29,7 @@
 #include "shell/arrow_steps.h"
 #include "shell/keyword_lists.h"
 #include "shell/opened_tool_windows.h"
+#include "shell/periodic_timer_state.h"
 #include "shell/shell_side.h"
 #include "shell/tool_window_clicks.h"
 #include "shell/window_table.h"
@@ -67,6 +69,12 @@ void InstallWorldReferencePlaces() {
         SetWorldReferencePlace(reference++, world);
 }
 
+// While the text scrolls, a message met inside the timer's step waits for the step to end: its dialog then
+// runs with the timer stepping on under it, and the talent's text keeps moving.
+bool MessageWaitsForTimerStep() {
+    return gTimerStepRunning && gScrollOn != kScrollOff;
+}
+
 // The shell's definitions of the calls the prompter and the features make upwards.
 ShellCalls ShellSideCalls() {
     ShellCalls calls;
@@ -82,6 +90,7 @@ void InstallLayerHooks() {
     SetShellCalls(ShellSideCalls());
     InstallPrompterCalls();
     SetMainTimerStep(&ShellSide::TimerAction);
+    SetMessageWaitTest(&MessageWaitsForTimerStep);
     SetDialogPasteReader(&ClipboardTextOfEngine);
     SetPictureLimitSource(&ScrollingArea);
     SetArrowFunction(&StepArrowField);

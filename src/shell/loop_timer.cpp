@@ -1,6 +1,7 @@
 // The program's loop timer and the callback that hands each fire to TimerAction. While the text scrolls,
 // or a movie plays in the prompter, the timer fires once per frame of the display the prompter is on, at
-// that display's own rate; while the scroll is exported on its own time, as fast as the frames are made.
+// that display's own rate; while the scroll is exported on its own time, at the clock's ticks, waiting for
+// each frame to be written.
 #include "shell/loop_timer.h"
 #include "shell/loop_timer_state.h"
 
@@ -8,14 +9,11 @@
 #include "media/scroll_export.h"
 #include "platform/clock.h"
 #include "platform/display_frames.h"
-#include "prefs/prefs_fields.h"
 #include "scroll/scroll_windows.h"
 #include "session/playing_media_state.h"
 #include "session/shell_calls.h"
 #include "shell/frame_clock.h"
 #include "shell/scroll_tick.h"
-
-#include <algorithm>
 
 #include <cmath>
 
@@ -52,15 +50,14 @@ void FollowPrompterMovie(EventLoopTimerRef timer) {
 }
 
 // An export on its own time leaves the display's frames: each fire is the scroll's next tick (the frame
-// clock's own ticks), and the fires come one after another while they make frames. When the export ends
-// and the scroll goes on, the display paces it again from a clock started afresh, as the own ticks ran
-// ahead of the real ones.
+// clock's own ticks), and the fires come one after another while those lag the clock. When the export ends
+// and the scroll goes on, the display paces it again from a clock started afresh, as the own ticks may lag
+// the real ones.
 void FollowExportTime(EventLoopTimerRef timer) {
     const bool own = gTimerIsScrolls && ExportMakesItsOwnTime();
     if (own == gTimerPacesExport) return;
     gTimerPacesExport = own;
     KeepOwnFrameTicks(own);
-    gFiresWithoutFrame = 0;
     if (own) {
         SetEventLoopTimerFollowsDisplay(timer, false);
         if (SetEventLoopTimerInterval(timer, kScrollTimerInterval) == noErr)
@@ -72,14 +69,13 @@ void FollowExportTime(EventLoopTimerRef timer) {
     }
 }
 
-// The next fire comes at once (a microsecond on: the events waiting are handled first) after a fire that
-// made a frame, and after the fires between the steps of the smoothness; otherwise (paused, at the end of
-// the text) one tick later, so that a wait keeps its real length and an idle export does not spin.
-void PaceExportFires(EventLoopTimerRef timer, bool madeFrame) {
+// The next fire comes at once (a microsecond on: the events waiting are handled first) while the export's
+// ticks lag the clock (a frame took long to write, a fire came late), so that they catch up; otherwise one
+// tick later, as the clock goes: the text never runs ahead of its pace, a wait keeps its real length and
+// an idle export does not spin.
+void PaceExportFires(EventLoopTimerRef timer) {
     constexpr EventTimerInterval kAtOnce = kEventDurationMillisecond / 1000;
-    gFiresWithoutFrame = madeFrame ? 0 : gFiresWithoutFrame + 1;
-    const SInt32 firesPerStep = std::max<SInt32>(1, GetPref(gThePreferences, kPrefScrollSmoothness));
-    if (gFiresWithoutFrame < firesPerStep) SetEventLoopTimerNextFireTime(timer, kAtOnce);
+    if (OwnFrameTicksBehind(TickCount())) SetEventLoopTimerNextFireTime(timer, kAtOnce);
 }
 
 void FireLoopTimer(EventLoopTimerRef timer, void*) {
@@ -88,13 +84,12 @@ void FireLoopTimer(EventLoopTimerRef timer, void*) {
     const bool mainFire = timer == gTheTimer && outer == 0;
     if (mainFire) FollowExportTime(timer);
     gLoopTimerDueMicros = GetEventLoopTimerDueMicroseconds(timer);
-    const SInt32 framesBefore = gScrollPICTCount;
     TimerAction();
     gLoopTimerDueMicros = outer;
     // The step may have ended the scroll, and with it this timer.
     if (!mainFire || timer != gTheTimer) return;
     if (gTimerPacesExport)
-        PaceExportFires(timer, gScrollPICTCount != framesBefore);
+        PaceExportFires(timer);
     else if (gTimerIsScrolls)
         FollowDisplayRate(timer);
     else

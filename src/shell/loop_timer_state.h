@@ -5,6 +5,5 @@
 
 // The installed timer is the scroll's, which keeps to the display's rate.
 extern bool gTimerIsScrolls;
-// The scroll's timer paces an export on its own time, and the fires in a row that made no frame.
+// The scroll's timer paces an export on its own time.
 extern bool gTimerPacesExport;
-extern SInt32 gFiresWithoutFrame;

@@ -35,11 +35,14 @@
 #include "shell/mode_steps.h"
 #include "shell/periodic_timer.h"
 #include "shell/scroll_tick.h"
+#include "shell/scroll_tick_state.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
 #include "texttools/hypertext.h"
 #include "texttools/text_merge.h"
 #include "texttools/text_tool_windows.h"
+
+#include <algorithm>
 
 void ShellSide::StartScroll(SInt16 mode) {
     ReentryGuard guard(gStartingScroll);
@@ -93,6 +96,7 @@ void ShellSide::StartScroll(SInt16 mode) {
         PreparePlainBackgroundWorld();
     AddLoopingText();
     gTimer = SaveTimertoTimerDelay(GetPref(gThePreferences, kPrefScrollSmoothness), 1);
+    gTicksOfAStep = std::max<SInt32>(gTimer, 1);
     gScrollThis = 0;
     AwaitEndOfText();
     MeasureAndValidateScriptText();

@@ -19,8 +19,11 @@
 #include "shell/mode_steps.h"
 #include "shell/mode_switching.h"
 #include "shell/reentry_guards.h"
+#include "shell/scroll_tick_state.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
+
+#include <algorithm>
 
 void ShellSide::RegisterPrefChanges() {
     ReentryGuard guard(gRegisteringPrefChanges);
@@ -56,6 +59,7 @@ void ShellSide::RegisterPrefChanges() {
         PreparePlainBackgroundWorld();
     AddLoopingText();
     gTimer = SaveTimertoTimerDelay(GetPref(gThePreferences, kPrefScrollSmoothness), 1);
+    gTicksOfAStep = std::max<SInt32>(gTimer, 1);
     StartScrollHighlight();
     if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightBall) InitializeBalls();
     if (myScrollWindow) SelectWindow(myScrollWindow);

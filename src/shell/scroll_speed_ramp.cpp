@@ -4,6 +4,8 @@
 #include "scroll/pacing.h"
 #include "scroll/scroll_engine.h"
 #include "session/prompter_calls.h"
+#include "session/prompter_state.h"
+#include "session/shell_calls.h"
 #include "shell/scroll_tick_parts.h"
 #include "shell/startup.h"
 #include "texttools/hypertext.h"
@@ -42,7 +44,11 @@ void RampScrollSpeed() {
     } else if (speed > wanted) {
         speed = std::max(speed - RampStep(), wanted);
     }
+    const bool cameToRest = speed <= 0 && GetPref(gThePreferences, kPrefScrollSpeed) > 0;
     SetPref(gThePreferences, kPrefScrollSpeed, SInt16(std::min(speed, kFastestSpeed)));
     SetPref(gThePreferences, kPrefScrollDirection, direction);
     CalculateScrollDistance();
+    // A pause asked for takes hold only now: the title says so now, as it said "Scrolling" while the text
+    // slowed.
+    if (cameToRest && gPaused) CreateWindowName(1);
 }

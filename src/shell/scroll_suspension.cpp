@@ -19,10 +19,13 @@
 #include "session/session_globals.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_steps.h"
+#include "shell/scroll_tick_state.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 #include "texttools/text_merge.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +91,7 @@ void ShellSide::ResumeScroll() {
     if (GetPref(gThePreferences, kPrefPositionsFromCue)) ScrollScrollToCharacter(cueCharacter, 1);
     if (backedUp) ShowMergesAndLinks();
     gTimer = SaveTimertoTimerDelay(GetPref(gThePreferences, kPrefScrollSmoothness), 1);
+    gTicksOfAStep = std::max<SInt32>(gTimer, 1);
     MeasureAndValidateScriptText();
     gTimerRunning = true;
     StartScrollHighlight();

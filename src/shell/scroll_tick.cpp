@@ -130,6 +130,7 @@ void CountDownToStep(UInt32 now) {
     if (gTimer == 0) {
         const SInt32 delay = NextStepDelay();
         gTimer += delay;
+        gTicksOfAStep = std::max<SInt32>(delay, 1);
         return;
     }
     const bool frameDue =
@@ -147,6 +148,7 @@ void CountDownToStep(UInt32 now) {
         }
         const SInt32 delay = NextStepDelay();
         gTimer += delay;
+        gTicksOfAStep = std::max<SInt32>(delay, 1);
         // A late call paid all the ticks it brought; the next step is a whole delay away. Left at 0, the
         // countdown would only reload on the next call and pay two ticks on the one after, and so on for
         // good: a single late call would turn steady 2 px steps into 0, 4, 0, 4.
@@ -177,8 +179,8 @@ void CountElapsedTicks(UInt32 now) {
     gCurrentScrollTick = now;
     gCurrentTickFraction = gNowTickFraction;
     // Every frame then moves by the same amount, however late the call came (and every frame written to a
-    // file shows one tick of motion).
-    const double frameTicks = kTicksPerSecond / ScrollTicksFramesPerSecond();
+    // file shows the ticks of one step of the smoothness, as long as the frame lasts in the movie).
+    const double frameTicks = kTicksPerSecond / ScrollTicksFramesPerSecond() * gTicksOfAStep;
     if ((GetPref(gThePreferences, kPrefNoSkippedTicks) || gScrollToFile) &&
         TicksSince(gLastScrollTick, gLastScrollTickFraction, now) > frameTicks + kWholePixelSlack) {
         const double whole = std::ceil(frameTicks);

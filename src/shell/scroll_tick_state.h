@@ -10,6 +10,9 @@ extern double gNowTickFraction;
 extern double gCurrentTickFraction;
 extern double gLastScrollTickFraction;
 extern double gCountdownTickFraction;
+// The ticks between two steps of the smoothness, as the countdown was last loaded with: the most a step
+// pays when every step must show its own ticks of motion (an export, no skipped ticks).
+extern SInt32 gTicksOfAStep;
 // The end-of-text actions are still to run: set by a step that moved the text, by the start of scrolling
 // and by a script newly shown; they run once, on the first step that finds the text at its end. A script
 // whose end is in view from the start never moves, and still ends there.

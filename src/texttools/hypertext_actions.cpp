@@ -202,7 +202,7 @@ SInt16 ExecuteThisHyper(SInt16 type, Handle parameter) {
     if (kind == kHyperOpenWithReturn) SetReturnBookmark(1, -1);
     gDontCheckSaveStatus = true;
     gLinkCommandRunning = true;
-    const SInt32 command = ParseCommand(line.data(), SInt32(line.size()));
+    const SInt32 command = ParseCommand(line.data(), SInt32(line.size()), CommandLineSource::kLink);
     gLinkCommandRunning = false;
     gDontCheckSaveStatus = false;
     return command >= 0 ? 1 : 0;

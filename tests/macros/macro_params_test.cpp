@@ -252,6 +252,20 @@ TEST_F(CommandLines, AnUnknownParameterIsReportedAndTheCommandRunsWithTheOnesBef
     EXPECT_EQ(mySimpleMacro->values18to21[3], 99) << "adding needs two numbers";
 }
 
+// A link's line was never written by the operator: its message names the value in plain words, without the
+// command line.
+TEST_F(CommandLines, ALinksUnknownParameterIsReportedInWords) {
+    SetErrorMessageRecording(true);
+    ClearRecordedErrorMessages();
+    const std::string line = "add 2 zebra";
+    EXPECT_EQ(ParseCommand(line.data(), SInt32(line.size()), CommandLineSource::kLink), 191);
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    const std::string& message = RecordedErrorMessages()[0];
+    EXPECT_NE(message.find("A link in the script did nothing: \"zebra\""), std::string::npos) << message;
+    EXPECT_EQ(message.find("add"), std::string::npos) << message;
+    EXPECT_EQ(message.find("Unknown parameter"), std::string::npos) << message;
+}
+
 TEST_F(CommandLines, AnalysisFindsTheCommandAndItsTokensWithoutRunningIt) {
     LineTokens tokens;
     SInt16 count = 0, starts[kLineTokens], ends[kLineTokens];

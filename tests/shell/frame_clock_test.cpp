@@ -137,18 +137,23 @@ TEST(FrameClock, TheScrollTimerFollowsTheDisplayAndTheEditTimerDoesNot) {
     UseRealClock();
 }
 
-// An export's own ticks: one a call from the clock's tick at the start, never behind the clock, and the
-// fire's frame ticks again once they are turned off.
-TEST(FrameClock, OwnTicksStepOneACallAndNeverFallBehindTheClock) {
+// An export's own ticks: from the clock's tick at the start, one a call once the clock has come to it and
+// never ahead of it, the clock's own when they have fallen far behind, and the fire's frame ticks again once
+// they are turned off.
+TEST(FrameClock, OwnTicksStepOneACallNeverAheadOfTheClock) {
     struct Call {
         UInt32 ticksNow;
         UInt32 expected;
+        bool behind; // after the call
     };
-    const Call calls[] = {{500, 500}, {500, 501}, {500, 502}, {501, 503}, {510, 510}, {505, 511}};
+    const Call calls[] = {{500, 500, false}, {500, 500, false}, {501, 501, false}, {503, 502, true},
+                          {503, 503, false}, {503, 503, false}, {510, 510, false}, {511, 511, false}};
     gLoopTimerDueMicros = 0;
     KeepOwnFrameTicks(true);
-    for (const Call& c : calls)
+    for (const Call& c : calls) {
         EXPECT_EQ(ScrollFrameTick(c.ticksNow), c.expected) << "at the clock's tick " << c.ticksNow;
+        EXPECT_EQ(OwnFrameTicksBehind(c.ticksNow), c.behind) << "at the clock's tick " << c.ticksNow;
+    }
     EXPECT_EQ(FrameTickFraction(511), 0.0);
     KeepOwnFrameTicks(true);
     EXPECT_EQ(ScrollFrameTick(400), 400u) << "turned on again, they start from the clock";

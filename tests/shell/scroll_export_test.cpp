@@ -1,6 +1,6 @@
 // The scroll exported through the Scroll menu on the fake frame writers: picture names and movie rates,
 // one frame per step until the scroll stops, a refused smoothness, a writer that fails or falls behind,
-// and an export made faster than the display's pace.
+// and a movie as long as the text moved.
 #include "media/scroll_export.h"
 #include "platform/file_dialogs.h"
 #include "platform/live_video.h"
@@ -285,34 +285,51 @@ TEST_F(ScrollExport, WriterFallingBehindIsSaidOnlyWhenTheDisplayPacesTheExport) 
     }
 }
 
-// Off the display, fires come one after another while they make frames: the movie is made faster than it
-// plays, and still every frame shows the scroll one tick of its pace on from the one before.
-TEST_F(ScrollExport, ExportOnItsOwnTimeMakesFramesFasterThanTheClockEachOneTickApart) {
+// An export on its own time keeps the clock's pace, however fast its frames could be made (fires a
+// millisecond apart): after a wait paused before Space and with a pause on the way, the movie lasts the time
+// the text moved, to within one frame, and the text moved as far as its pace takes it in that time.
+TEST_F(ScrollExport, TheMovieLastsTheTimeTheTextMoved) {
     constexpr double kPixelsPerTick = 3;
+    constexpr int kScrolledMilliseconds = 4000; // 240 ticks
     SetPref(gThePreferences, kPrefScrollSpeed, SInt16(kPixelsPerTick * 60));
-    Export(kSaveMovieItem, "take.mov");
-    ASSERT_TRUE(ExportMakesItsOwnTime());
-    PassTicksWriting(20);
-    ASSERT_GT(gScrollPICTCount, 0);
-    const SInt32 framesBefore = gScrollPICTCount;
-    const double positionBefore = gScrollCurrentPos;
-    constexpr int kMilliseconds = 100; // six ticks
-    PassMillisecondsWriting(kMilliseconds);
-    const SInt32 frames = gScrollPICTCount - framesBefore;
-    EXPECT_GT(frames, kMilliseconds / 2);
-    EXPECT_EQ(positionBefore - gScrollCurrentPos, frames * kPixelsPerTick);
+    for (const SInt32 smoothness : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << "smoothness " << smoothness);
+        SetPref(gThePreferences, kPrefScrollSmoothness, smoothness);
+        Export(kSaveMovieItem, "take.mov", 0, false);
+        ASSERT_TRUE(ExportMakesItsOwnTime());
+        PassTicksWriting(180);
+        const double atSpace = gScrollCurrentPos;
+        PauseOff(0);
+        PassMillisecondsWriting(kScrolledMilliseconds / 2);
+        PauseOn();
+        PassMillisecondsWriting(1000);
+        PauseOff(0);
+        PassMillisecondsWriting(kScrolledMilliseconds / 2);
+        PauseOn();
+        const double moved = atSpace - gScrollCurrentPos;
+        StopScrolling();
+        const FakeFrameFile& movie = FakeMovieWriterFiles().back();
+        const SInt32 frameUnits = movie.settings.frameUnits;
+        const double movieUnits = double(movie.frames) * frameUnits;
+        const double scrolledUnits = kScrolledMilliseconds * 600.0 / 1000.0;
+        EXPECT_NEAR(movieUnits, scrolledUnits, frameUnits)
+            << movie.frames << " frames of " << frameUnits << "/600 s";
+        EXPECT_NEAR(moved, kScrolledMilliseconds * 60.0 / 1000.0 * kPixelsPerTick,
+                    smoothness * kPixelsPerTick);
+        EXPECT_EQ(moved, movie.frames * smoothness * kPixelsPerTick) << "every frame one step of the pace";
+    }
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
-// Its own ticks run ahead of the clock's; when the export stops and the scroll goes on, the scroll keeps
-// the clock's pace at once instead of standing until the clock catches up.
+// When the export stops and the scroll goes on, the scroll keeps the clock's pace at once, the display
+// pacing it again.
 TEST_F(ScrollExport, AfterAnExportOnItsOwnTimeStopsTheScrollGoesOnAtTheClocksPace) {
     constexpr double kPixelsPerTick = 2;
     SetPref(gThePreferences, kPrefScrollSpeed, SInt16(kPixelsPerTick * 60));
-    FailFakeMovieWriterAtFrame(150);
+    FailFakeMovieWriterAtFrame(40);
     Export(kSaveMovieItem, "take.mov");
     PassTicksWriting(20);
-    for (int millisecond = 0; millisecond < 1000 && gScrollToFile; ++millisecond)
+    for (int millisecond = 0; millisecond < 2000 && gScrollToFile; ++millisecond)
         PassMillisecondsWriting(1);
     ASSERT_FALSE(gScrollToFile) << "the failing writer ended the export";
     ASSERT_TRUE(gScrollOn);

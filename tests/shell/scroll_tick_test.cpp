@@ -501,59 +501,77 @@ TEST_F(ScrollTick, AQueueOfScriptsShorterThanTheWindowRunsThroughToTheLast) {
     SetPref(gThePreferences, kPrefScrollDirection, 1);
 }
 
-// A queued script of a few lines, shorter than the window, is read line by line as a long one is: its end,
-// and the pause there, come when its last line has scrolled up to the top (or to the cue), and only after
-// the pause does the next script follow.
-TEST_F(ScrollTick, AShortQueuedScriptScrollsItsLastLineUpBeforeItsPauseAndTheNextScript) {
-    home.WriteFile("Opening.txt", "Opening one\nOpening two\nOpening three\n\n");
+// A queued script that goes on to the next is read to its end, long or short: its end, and the pause there,
+// come when its last line has scrolled up to the cue, however positions count (a long one does not end as
+// its last line comes into view at the bottom, a short one does not carry it on past the cue to the top), and
+// only after the pause does the next script follow.
+TEST_F(ScrollTick, AQueuedScriptScrollsItsLastLineUpToTheCueBeforeItsPauseAndTheNextScript) {
+    std::string longOpening;
+    for (int line = 1; line <= 60; ++line)
+        longOpening += "Opening " + std::to_string(line) + "\n";
+    longOpening += "Opening three\n\n";
+    struct Case {
+        const char* name;
+        std::string opening;
+        double distance;
+        bool shorterThanTheWindow;
+    };
+    const Case cases[] = {
+        {"short", "Opening one\nOpening two\nOpening three\n\n", 2.0, true},
+        {"long", longOpening, 20.0, false},
+    };
     home.WriteFile("Closing.txt", "Closing one\nClosing two\n");
     const auto tick = [] {
         AdvanceFakeClock(1);
         DoScrollTick(TickCount());
         OpenNextQueueScript();
     };
-    for (const SInt16 fromCue : {SInt16(0), SInt16(1)}) {
-        SCOPED_TRACE(fromCue ? "to the cue" : "to the top");
-        StopScroll();
-        SetPref(gThePreferences, kPrefPositionsFromCue, fromCue);
-        if (gQueue) DisposeHandle(gQueue);
-        gQueue = CreateNewQueue(2);
-        SetQueueElementFile(gQueue, 0, "Opening.txt", home.path() + "/");
-        SetQueueElementFile(gQueue, 1, "Closing.txt", home.path() + "/");
-        SetQueueFlag(gQueue, 0, QueueFlag::PauseAtEnd, 1);
-        ASSERT_TRUE(SetScriptMenu(true));
-        gSelectText = 0;
-        ASSERT_EQ(DoCommand(MakeMenuCommand(gScriptsMenuExists, 1)), 0);
-        StartScroll(1);
-        PauseOff(0);
-        UseSmoothness(1);
-        ScrollScrollToBeginning(0);
-        ASSERT_LT(gScrollTextHeight, gScrollTextRectHeight) << "the opening is shorter than the window";
-        gScrollDistance = 2.0;
-        const SInt32 lastLine =
-            WEOffsetToLine(SInt32(std::string("Opening one\nOpening two\n").size()), ScrollWEHandle);
-        const auto lastLineTop = [&] {
-            LongPoint place{};
-            SInt16 height = 0;
-            WEGetPoint(WELineToOffset(lastLine, ScrollWEHandle), 0, &place, &height, ScrollWEHandle);
-            return std::pair<SInt32, SInt32>(place.v - GetScrollLeadingEdge(), height);
-        };
-        const SInt32 start = lastLineTop().first;
-        ASSERT_GT(start, 0);
-        int ticks = 0;
-        for (; ticks < 2000 && !IsPaused(); ++ticks)
-            tick();
-        ASSERT_TRUE(IsPaused()) << "the opening's end";
-        EXPECT_GT(ticks, 10) << "it scrolled there step by step";
-        EXPECT_EQ(gSelectText, 1) << "the opening stays on air through its pause";
-        const auto [top, height] = lastLineTop();
-        EXPECT_EQ(top, fromCue ? LineTopAtCue(GetCueScrollRectPosition(), height, gScrollTextRectHeight) : 0)
-            << "its last line stands where it is read";
-        for (ticks = 0; ticks < 2000 && gSelectText == 1; ++ticks)
-            tick();
-        EXPECT_GE(ticks, 55) << "the next script waits for the pause of a second";
-        EXPECT_EQ(gSelectText, 2);
-        EXPECT_EQ(gOutName, "Closing.txt");
+    for (const Case& c : cases) {
+        home.WriteFile("Opening.txt", c.opening);
+        for (const SInt16 fromCue : {SInt16(0), SInt16(1)}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.name << (fromCue ? ", counted from the cue" : ", from the top"));
+            StopScroll();
+            SetPref(gThePreferences, kPrefPositionsFromCue, fromCue);
+            if (gQueue) DisposeHandle(gQueue);
+            gQueue = CreateNewQueue(2);
+            SetQueueElementFile(gQueue, 0, "Opening.txt", home.path() + "/");
+            SetQueueElementFile(gQueue, 1, "Closing.txt", home.path() + "/");
+            SetQueueFlag(gQueue, 0, QueueFlag::PauseAtEnd, 1);
+            ASSERT_TRUE(SetScriptMenu(true));
+            gSelectText = 0;
+            ASSERT_EQ(DoCommand(MakeMenuCommand(gScriptsMenuExists, 1)), 0);
+            StartScroll(1);
+            while (ContinueScrollTextLayout()) {
+            }
+            PauseOff(0);
+            UseSmoothness(1);
+            ScrollScrollToBeginning(0);
+            ASSERT_EQ(gScrollTextHeight < gScrollTextRectHeight, c.shorterThanTheWindow);
+            gScrollDistance = c.distance;
+            const SInt32 lastLine = WEOffsetToLine(SInt32(c.opening.rfind("Opening three")), ScrollWEHandle);
+            const auto lastLineTop = [&] {
+                LongPoint place{};
+                SInt16 height = 0;
+                WEGetPoint(WELineToOffset(lastLine, ScrollWEHandle), 0, &place, &height, ScrollWEHandle);
+                return std::pair<SInt32, SInt32>(place.v - GetScrollLeadingEdge(), height);
+            };
+            ASSERT_GT(lastLineTop().first, 0);
+            int ticks = 0;
+            for (; ticks < 5000 && !IsPaused(); ++ticks)
+                tick();
+            ASSERT_TRUE(IsPaused()) << "the opening's end";
+            EXPECT_GT(ticks, 10) << "it scrolled there step by step";
+            EXPECT_EQ(gSelectText, 1) << "the opening stays on air through its pause";
+            const auto [top, height] = lastLineTop();
+            EXPECT_EQ(top, LineTopAtCue(GetCueScrollRectPosition(), height, gScrollTextRectHeight))
+                << "its last line stands at the cue";
+            for (ticks = 0; ticks < 2000 && gSelectText == 1; ++ticks)
+                tick();
+            EXPECT_GE(ticks, 55) << "the next script waits for the pause of a second";
+            EXPECT_EQ(gSelectText, 2);
+            EXPECT_EQ(gOutName, "Closing.txt");
+        }
     }
     SetPref(gThePreferences, kPrefPositionsFromCue, 0);
 }

@@ -1,0 +1,63 @@
+"""Held keys never stall a queue: with Momentum ticked in the Preferences (the text slows to a pause and
+speeds up again), a queue of two scripts prompted full screen. Near the end of the first, the operator holds
+Right for two seconds (the key repeating, the text ever faster) and then presses Space ten times, asking for
+a pause and going on five times over as the script comes to its end. The queue goes on: the second script
+loads and scrolls."""
+import time
+
+from harness import SCREEN, numbered_script
+from live_scroll import EXTRAS_TAB
+from queues import on_air, queue_file
+
+MOMENTUM = (170, 24, 188, 124)
+
+
+def momentum_on(j):
+    """Ticks Momentum on the Extras pane of the Preferences and closes them with OK."""
+    j.key("ctrl+comma")
+    dialog = j.wait_window("Preferences")
+    j.settle()
+    j.click(*dialog.item_center(EXTRAS_TAB))
+    j.wait_text("Momentum", dialog.rect)
+    j.click(*dialog.item_center(MOMENTUM))
+    j.settle()
+    j.save_shot("momentum")
+    j.key("Return")
+    j.wait_no_window("Preferences")
+
+
+def run(j):
+    scripts = []
+    for name, count in (("Alpha", 16), ("Bravo", 60)):
+        path = j.home / f"{name}.txt"
+        path.write_text(numbered_script(count, f"of the {name.lower()} script"))
+        scripts.append(path)
+    queue_file(j.home / "show.queue", scripts)
+
+    j.step("the first script prompted and started")
+    j.start(j.home / "show.queue", wait_title=on_air("Alpha.txt"))
+    j.wait_text("Line 001 of the alpha script", j.prompter.rect)
+    momentum_on(j)
+    j.wait_keys_in(j.prompter, "the prompter to have the keys")
+    j.key("F2")
+    j.wait_window(on_air("Alpha.txt", paused=True))
+    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the whole screen")
+    j.wait_keys_in(j.prompter, "the prompter to have the keys")
+    j.key("space")
+    j.wait_window(on_air("Alpha.txt", paused=False))
+
+    j.step("near the end: Right held for two seconds, then Space ten times")
+    # The first script is a few lines longer than the screen: its end is seconds away.
+    j._xdotool("keydown", "Right")
+    time.sleep(2)
+    j._xdotool("keyup", "Right")
+    for _ in range(10):
+        j.key("space")
+        time.sleep(0.05)
+
+    j.step("the queue goes on to the second script")
+    j.wait_window(on_air("Bravo.txt"), timeout=30)
+    j.key("space")
+    j.wait_window(on_air("Bravo.txt", paused=True))
+    j.wait_text("of the bravo script", SCREEN)
+    j.save_shot("second")
