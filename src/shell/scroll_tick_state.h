@@ -1,6 +1,8 @@
 // What the scroll tick keeps between ticks.
 #pragma once
 
+#include "platform/types.h"
+
 // The scroll's ticks are whole ticks of 1/60 s, and on a display that is not at 60 Hz a frame lies a part
 // of a tick off them (FrameTickFraction). Each tick the scroll keeps has its part beside it, so that the
 // time between two of them, and the pixels owed for it, is exact: every frame of a 50, 75 or 144 Hz display
