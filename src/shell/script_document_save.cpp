@@ -34,8 +34,10 @@
 
 #include "session/edit_warning.h"
 #include "session/playing_media_state.h"
+#include "session/script_queue_state.h"
 #include "shell/shell_side.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -397,12 +399,37 @@ void ReportBackupFailure(OSErr err) {
                        DescribeFileError(err) + ").");
 }
 
+bool FileHolds(const std::string& path, std::span<const UInt8> bytes) {
+    std::vector<UInt8> held;
+    return ReadWholeFile(path, held) == noErr && held.size() == bytes.size() &&
+           std::equal(held.begin(), held.end(), bytes.begin());
+}
+
+// Whether the document on disk is already what the save has just built beside it: the same text, and the
+// same side file (or, without side data, none of either name). Such a save leaves the files untouched.
+bool SaveChangesNothing(const std::string& path, std::span<const UInt8> text, const std::string& sidePath,
+                        const std::string& sideTemp, bool sideEmpty) {
+    if (!FileHolds(path, text)) return false;
+    if (sideEmpty) {
+        const std::string earlier = EarlierSideFilePath(path);
+        return !FileExists(sidePath) && (earlier.empty() || !FileExists(earlier));
+    }
+    std::vector<UInt8> built;
+    return FileExists(sidePath) && ReadWholeFile(sideTemp, built) == noErr && FileHolds(sidePath, built);
+}
+
 void BecomeTextDocument(const std::string& path) {
     gIsTextFile = kTextDocument;
     // The quick save writes where the script was saved last.
     gFileName = gOutName;
     gIsDos = 0;
     EnableWhenFile(false);
+    // A queue's script was saved in its own file: the queue stays the document, its scripts menu, its
+    // current script and the title as they were.
+    if (gQueue) {
+        CreateWindowName(false);
+        return;
+    }
     gPathSpec = path;
     if (SetScriptMenu(false)) {
         gSelectText = 1;
@@ -412,6 +439,19 @@ void BecomeTextDocument(const std::string& path) {
             EnableWhenSelect();
         }
     }
+}
+
+// What follows a save that left the document on disk as the program holds it.
+OSErr FinishSave(const std::string& path, const TextFileFormat& format) {
+    if (!gFileWithUnheldCharacters.empty() && SameFile(path, gFileWithUnheldCharacters))
+        gFileWithUnheldCharacters.clear();
+    // The file now holds that form: the next quick save writes it again.
+    gScriptFileFormat = format;
+    gDontQuitWithoutSaving = false;
+    gDoOpenChangedFile = false;
+    BecomeTextDocument(path);
+    AddToRecentFiles();
+    return noErr;
 }
 
 } // namespace
@@ -451,6 +491,12 @@ OSErr ShellSide::DoSave(SInt16 kind) {
         return err;
     }
 
+    if (SaveChangesNothing(path, text, sidePath, sideTemp, sideEmpty)) {
+        DeleteFile(textTemp);
+        DeleteFile(sideTemp);
+        return FinishSave(path, format);
+    }
+
     // The old text and side file stay whole on disk until the new pair is in place: the text is renamed
     // first, and when the side file then cannot follow, the old text comes back from a kept copy. The
     // copies also become the backup.
@@ -487,13 +533,5 @@ OSErr ShellSide::DoSave(SInt16 kind) {
         return err;
     }
     if (backupErr != noErr) ReportBackupFailure(backupErr);
-    if (!gFileWithUnheldCharacters.empty() && SameFile(path, gFileWithUnheldCharacters))
-        gFileWithUnheldCharacters.clear();
-    // The file now holds that form: the next quick save writes it again.
-    gScriptFileFormat = format;
-    gDontQuitWithoutSaving = false;
-    gDoOpenChangedFile = false;
-    BecomeTextDocument(path);
-    AddToRecentFiles();
-    return noErr;
+    return FinishSave(path, format);
 }
