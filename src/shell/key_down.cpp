@@ -550,7 +550,6 @@ void GeneralKey(const PlatformEvent& event) {
     case kHelpCharCode:
     case kBellCharCode:
     case kLineFeedCharCode:
-    case kDeleteCharCode:
         return;
     case kHomeCharCode:
     case kEndCharCode:
