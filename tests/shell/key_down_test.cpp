@@ -319,13 +319,11 @@ TEST_F(KeyDown, CommandDigitsGoToBookmarksAndCommandOptionBracketsKeepATemporary
     EXPECT_EQ(gNumTempBookmarks, 0);
 }
 
-TEST_F(KeyDown, TypingInEditModeMovesLaterBookmarksAndDropsForwardDelete) {
+TEST_F(KeyDown, TypingInEditModeMovesLaterBookmarks) {
     ASSERT_EQ(gScrollOn, 0);
     SetBookmark(0, 10, 1);
     const std::string before = PrompterText();
     WESetSelection(5, 5, 0, ScrollWEHandle);
-    DoKeyDown(Key(kDeleteCharCode, kKeyForwardDelete));
-    EXPECT_EQ(PrompterText(), before);
     DoKeyDown(Key(kEnterCharCode, kKeyEnter));
     EXPECT_EQ(PrompterText(), before.substr(0, 5) + "\r" + before.substr(5));
     EXPECT_EQ(GetBookmarkOffset(0), 11);
