@@ -284,8 +284,11 @@ void finishSpirograph() {
     gSpirographReady = false;
 }
 
-// Called with the background world current.
+// Called with the background world current. Getting the mandalas ready to draw (the defaults brought in when
+// the script has none, every record started from its beginning) is no edit of the script's mandalas.
 void InitializeSpirograph() {
+    const bool changed = gDontQuitWithoutSaving;
+    const bool asLoaded = gSpirographsAsLoaded || gSpirographData.empty();
     ForgetMandalaPicture();
     gSpirographoktodraw = false;
     gSpiroBounds = AtOrigin(gPictureRect);
@@ -315,6 +318,8 @@ void InitializeSpirograph() {
     ExternalSpirographSetValues(63);
     gSpirographoktodraw = true;
     gSpirographReady = true;
+    gDontQuitWithoutSaving = changed;
+    gSpirographsAsLoaded = asLoaded;
 }
 
 // The picture's rectangle changed: a world of another size is made anew on the next drawing.

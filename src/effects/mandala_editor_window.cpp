@@ -545,9 +545,14 @@ bool SetUpSpirographWindow(WindowPtr) {
     gSpiroListRects.clear();
     for (const MyControlItem& r : gSpirographDialog->items)
         gSpiroListRects.push_back(r.rect);
+    // Showing the mandalas' values in the controls changes none of them.
+    const bool changed = gDontQuitWithoutSaving;
+    const bool asLoaded = gSpirographsAsLoaded;
     InitializeSpirographButtons();
     HideShowSpirographControls();
     SpirographSetValues(gSpirographDialog, 63);
+    gDontQuitWithoutSaving = changed;
+    gSpirographsAsLoaded = asLoaded;
     return true;
 }
 

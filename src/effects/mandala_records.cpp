@@ -325,6 +325,8 @@ void CountClampedSpirographValue() {
 }
 
 void SetSpirographValue(SInt16 param, SInt16 subIndex, bool refresh, double v, SInt32 lv, MandalaRec* r) {
+    // A value set to what it already is (an editor's field left as it was shown) is no edit of the script.
+    const bool changed = gDontQuitWithoutSaving, asLoaded = gSpirographsAsLoaded;
     gDontQuitWithoutSaving = true;
     gSpirographsAsLoaded = false;
     if (!r || param < 1 || param > kSpiroColorByName) return;
@@ -338,6 +340,10 @@ void SetSpirographValue(SInt16 param, SInt16 subIndex, bool refresh, double v, S
         const SpiroStore store = field.store(at);
         const double old = StoredValue(store);
         StoreValue(field, store, v, lv);
+        if (StoredValue(store) == old) {
+            gDontQuitWithoutSaving = changed;
+            gSpirographsAsLoaded = asLoaded;
+        }
         if (field.follow) field.follow(at, old, refresh);
     } else if (param == kSpiroColorNumber) {
         StoreColorNumber(at.c, lv);

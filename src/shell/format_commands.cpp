@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -117,6 +118,17 @@ void RedrawPrompter() {
     gWaitingForUpdate = true;
 }
 
+// The style runs of the prompter's whole text, to tell whether a format command changed any character.
+static std::vector<char> PrompterStyleRuns() {
+    std::vector<char> runs;
+    Handle styles = NewHandle(0);
+    if (styles &&
+        WECopyRange(0, WEGetTextLength(ScrollWEHandle), nullptr, styles, nullptr, ScrollWEHandle) == noErr)
+        runs.assign(*styles, *styles + GetHandleSize(styles));
+    if (styles) DisposeHandle(styles);
+    return runs;
+}
+
 // Sets the style on the prompter's selection (or its whole text, as above) as one undoable step, keeping
 // the scroll position; the preferences take the new format too while the script is not styled text.
 void ApplyToScript(UInt16 mode, const WETextStyle& style, bool stopsScrolling,
@@ -127,9 +139,7 @@ void ApplyToScript(UInt16 mode, const WETextStyle& style, bool stopsScrolling,
     if (stopsScrolling && !gForceCommandFromMacro && gScrollOn) StopScroll();
     SuspendScroll();
     StoreUndoInfo(kUndoFormat);
-    // Only styled text keeps its styles in the document; a plain script's format lives in the
-    // preferences, which are saved on their own, so the script itself stays as it was saved.
-    if (StyledText()) gDontQuitWithoutSaving = true;
+    const std::vector<char> runsBefore = PrompterStyleRuns();
     SaveScrollPositionandReset();
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, ScrollWEHandle);
@@ -140,6 +150,10 @@ void ApplyToScript(UInt16 mode, const WETextStyle& style, bool stopsScrolling,
     WESetStyle(mode, &style, ScrollWEHandle);
     if (wholeText) WESetSelection(start, end, 0, ScrollWEHandle);
     RestoreScrollPosition();
+    // Only styled text keeps its styles in the document; a plain script's format lives in the
+    // preferences, which are saved on their own, so the script itself stays as it was saved. A style that
+    // changed no character (the caret's style for typing, a size the text already has) is no change either.
+    if (StyledText() && PrompterStyleRuns() != runsBefore) gDontQuitWithoutSaving = true;
     RedrawPrompter();
     KeepStyleRuns();
     if (!StyledText() && storeInPreferences) {

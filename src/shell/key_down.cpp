@@ -553,7 +553,6 @@ void GeneralKey(const PlatformEvent& event) {
     case kHelpCharCode:
     case kBellCharCode:
     case kLineFeedCharCode:
-    case kDeleteCharCode:
         return;
     case kHomeCharCode:
     case kEndCharCode:

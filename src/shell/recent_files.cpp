@@ -4,6 +4,7 @@
 #include "foundation/file_finding.h"
 #include "foundation/folder_files.h"
 #include "foundation/program_strings.h"
+#include "media/queue_records.h"
 #include "media/script_queue.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
@@ -121,11 +122,12 @@ bool CurrentEntry(RecentEntry& entry) {
     std::string name = gOutName, folder = gOutPath;
     entry.kind = UInt16(gIsTextFile);
     entry.dos = UInt16(gIsDos);
+    // With a queue open the queue is the document, named by its own file (none until it is saved), whatever
+    // script of it is on air or was saved last.
     if (gQueue) {
-        const size_t slash = gPathSpec.rfind('/');
-        if (slash == std::string::npos) return false;
-        name = gPathSpec.substr(slash + 1);
-        folder = gPathSpec.substr(0, slash + 1);
+        name = GetQueueFileName(gQueue);
+        folder = GetQueueFolder(gQueue);
+        if (folder.empty()) return false;
         entry.kind = kQueueEntry;
         entry.dos = 0;
     }

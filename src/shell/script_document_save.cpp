@@ -35,8 +35,10 @@
 
 #include "session/edit_warning.h"
 #include "session/playing_media_state.h"
+#include "session/script_queue_state.h"
 #include "shell/shell_side.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -405,12 +407,37 @@ void ReportBackupFailure(OSErr err) {
                        DescribeFileError(err) + ").");
 }
 
+bool FileHolds(const std::string& path, std::span<const UInt8> bytes) {
+    std::vector<UInt8> held;
+    return ReadWholeFile(path, held) == noErr && held.size() == bytes.size() &&
+           std::equal(held.begin(), held.end(), bytes.begin());
+}
+
+// Whether the document on disk is already what the save has just built beside it: the same text, and the
+// same side file (or, without side data, none of either name). Such a save leaves the files untouched.
+bool SaveChangesNothing(const std::string& path, std::span<const UInt8> text, const std::string& sidePath,
+                        const std::string& sideTemp, bool sideEmpty) {
+    if (!FileHolds(path, text)) return false;
+    if (sideEmpty) {
+        const std::string earlier = EarlierSideFilePath(path);
+        return !FileExists(sidePath) && (earlier.empty() || !FileExists(earlier));
+    }
+    std::vector<UInt8> built;
+    return FileExists(sidePath) && ReadWholeFile(sideTemp, built) == noErr && FileHolds(sidePath, built);
+}
+
 void BecomeTextDocument(const std::string& path) {
     gIsTextFile = kTextDocument;
     // The quick save writes where the script was saved last.
     gFileName = gOutName;
     gIsDos = 0;
     EnableWhenFile(false);
+    // A queue's script was saved in its own file: the queue stays the document, its scripts menu, its
+    // current script and the title as they were.
+    if (gQueue) {
+        CreateWindowName(false);
+        return;
+    }
     gPathSpec = path;
     if (SetScriptMenu(false)) {
         gSelectText = 1;
@@ -420,6 +447,24 @@ void BecomeTextDocument(const std::string& path) {
             EnableWhenSelect();
         }
     }
+}
+
+// What follows a save that left the document on disk as the program holds it (or wrote a copy of it).
+OSErr FinishSave(const std::string& path, const TextFileFormat& format, const std::vector<UInt8>& text,
+                 bool copy) {
+    if (format.encoding != TextFileEncoding::Rtf) RememberTextEncoding(text, format.encoding);
+    if (copy) return noErr;
+    if (!gFileWithUnheldCharacters.empty() && SameFile(path, gFileWithUnheldCharacters))
+        gFileWithUnheldCharacters.clear();
+    // The file now holds that form: the next quick save writes it again, and the next open reads it so
+    // even where its bytes alone would be taken for another encoding.
+    gScriptFileFormat = format;
+    gScriptFileFormat.partlyRead = gScriptFileFormat.rtfAsPlainText = false;
+    gDontQuitWithoutSaving = false;
+    gDoOpenChangedFile = false;
+    BecomeTextDocument(path);
+    AddToRecentFiles();
+    return noErr;
 }
 
 // Writes the script to gOutPath + gOutName; unless it is a copy, the document then is that file.
@@ -452,6 +497,12 @@ OSErr SaveScript(bool copy) {
         DeleteFile(textTemp);
         ReportSaveFailure(err);
         return err;
+    }
+
+    if (SaveChangesNothing(path, text, sidePath, sideTemp, sideEmpty)) {
+        DeleteFile(textTemp);
+        DeleteFile(sideTemp);
+        return FinishSave(path, format, text, copy);
     }
 
     // The old text and side file stay whole on disk until the new pair is in place: the text is renamed
@@ -490,19 +541,7 @@ OSErr SaveScript(bool copy) {
         return err;
     }
     if (backupErr != noErr) ReportBackupFailure(backupErr);
-    if (format.encoding != TextFileEncoding::Rtf) RememberTextEncoding(text, format.encoding);
-    if (copy) return noErr;
-    if (!gFileWithUnheldCharacters.empty() && SameFile(path, gFileWithUnheldCharacters))
-        gFileWithUnheldCharacters.clear();
-    // The file now holds that form: the next quick save writes it again, and the next open reads it so
-    // even where its bytes alone would be taken for another encoding.
-    gScriptFileFormat = format;
-    gScriptFileFormat.partlyRead = gScriptFileFormat.rtfAsPlainText = false;
-    gDontQuitWithoutSaving = false;
-    gDoOpenChangedFile = false;
-    BecomeTextDocument(path);
-    AddToRecentFiles();
-    return noErr;
+    return FinishSave(path, format, text, copy);
 }
 
 } // namespace

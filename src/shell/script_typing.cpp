@@ -106,7 +106,15 @@ void TypeIntoScriptView(const ScriptTypingView& view, const ScriptTypingView& ot
         SInt32 start = 0;
         SInt32 end = 0;
         WEGetSelection(&start, &end, 0, text);
-        if (character == kBackspaceCharCode && start != end) {
+        // Forward delete takes the character after the caret: it is selected and cleared as a selection
+        // is, so that the other view, the bookmarks and undo follow as they do for any cleared text.
+        if (character == kDeleteCharCode && start == end) {
+            if (start >= WEGetTextLength(text)) return;
+            WEKey(kRightArrowCharCode, shiftKey, text);
+            WEGetSelection(&start, &end, 0, text);
+            if (start == end) return;
+        }
+        if ((character == kBackspaceCharCode || character == kDeleteCharCode) && start != end) {
             // The clear item is enabled by the selection just made.
             ConsistifyMenus();
             DoCommand(MakeMenuCommand(kEditMenuID, kClearItem));

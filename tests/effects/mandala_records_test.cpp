@@ -2,6 +2,7 @@
 // its colour set, records owning their point lists, and the colour sets.
 #include "effects/mandalas.h"
 #include "foundation/app_resources.h"
+#include "session/session_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,29 @@ TEST_F(MandalaRecords, ValuesAreClampedToTheirLimits) {
                            SInt32(std::isnan(c.in) ? 0 : std::clamp(c.in, -2e9, 2e9)), &r);
         EXPECT_EQ(Value(c.param, 0, r), c.stored) << "param " << c.param << " set to " << c.in;
     }
+}
+
+// A value set to what the record holds (an editor field left as it was shown) is no edit of the script; any
+// other value is.
+TEST_F(MandalaRecords, OnlyAValueThatChangesMarksTheScriptChanged) {
+    const SInt16 params[] = {kSpiroXCenter, kSpiroXRadius, kSpiroNumberPoints, kSpiroShape, kSpiroStartAngle};
+    for (SInt16 param : params) {
+        SCOPED_TRACE(param);
+        MandalaRec r = DefaultRecord();
+        const double shown = Value(param, 0, r);
+        gDontQuitWithoutSaving = false;
+        gSpirographsAsLoaded = true;
+        SetSpirographValue(param, 0, false, shown, SInt32(shown), &r);
+        EXPECT_FALSE(gDontQuitWithoutSaving);
+        EXPECT_TRUE(gSpirographsAsLoaded);
+        SetSpirographValue(param, 0, false, shown + 1, SInt32(shown + 1), &r);
+        EXPECT_TRUE(gDontQuitWithoutSaving);
+        EXPECT_FALSE(gSpirographsAsLoaded);
+        // Set back, it stays changed: the earlier change is still the script's.
+        SetSpirographValue(param, 0, false, shown, SInt32(shown), &r);
+        EXPECT_TRUE(gDontQuitWithoutSaving);
+    }
+    gDontQuitWithoutSaving = false;
 }
 
 // Every stored field, at each end of its range and past it on both sides (and NaN for decimals): a value

@@ -111,6 +111,29 @@ TEST_F(FormatCommands, StyledTextChangesTheSelectionOnlyAndUndoPutsItBack) {
     }
 }
 
+// A format that changes no character (the caret's style for what is typed next, or the style the selection
+// already has) leaves the script unchanged: nothing is asked about it later.
+TEST_F(FormatCommands, StyledTextFormatThatChangesNoCharacterLeavesTheScriptUnchanged) {
+    StartOn(true);
+    const WETextStyle original = StyleAt(0);
+    SInt16 family = 0;
+    const SInt16 fontItem = OtherFontItem(original.font, &family);
+    ASSERT_GT(fontItem, 0) << "the font menu lists no other family";
+    for (const FormatCase& c : Cases(family)) {
+        SCOPED_TRACE(c.name);
+        WESetSelection(5, 5, 0, ScrollWEHandle);
+        ASSERT_EQ(DoCommand(MakeMenuCommand(c.menu, c.item ? c.item : fontItem)), 0);
+        EXPECT_TRUE(SameStyle(StyleAt(5), original));
+        EXPECT_FALSE(gDontQuitWithoutSaving) << "a caret's style is no change of the script";
+    }
+    WESetSelection(5, 12, 0, ScrollWEHandle);
+    gGlobalSize = original.size;
+    gForceCommandFromMacro = kPrompterWindowReference;
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kSizeMenuID, 0)), 0);
+    gForceCommandFromMacro = 0;
+    EXPECT_FALSE(gDontQuitWithoutSaving) << "the size the text already has";
+}
+
 TEST_F(FormatCommands, PlainTextWithNothingSelectedChangesTheWholeScriptAndTheStoredFormat) {
     StartOn(false);
     const WETextStyle original = StyleAt(0);

@@ -187,6 +187,32 @@ class KeyDown : public ProgramTest {
     }
 };
 
+// Forward delete in edit mode takes the character after the caret, keeps a bookmark after it on its
+// character, marks the script changed and is one step to undo; at the end of the text it does nothing.
+TEST_F(KeyDown, ForwardDeleteTakesTheCharacterAfterTheCaret) {
+    ASSERT_EQ(gScrollOn, 0);
+    gDontQuitWithoutSaving = false;
+    SetBookmark(0, 10, 0);
+    WESetSelection(2, 2, 0, ScrollWEHandle);
+    DoKeyDown(Key(kDeleteCharCode, kKeyForwardDelete));
+    DoKeyDown(Key(kDeleteCharCode, kKeyForwardDelete));
+    const std::string script = LongScript();
+    EXPECT_EQ(std::string(*myTextResource, 10), (script.substr(0, 2) + script.substr(4)).substr(0, 10));
+    EXPECT_EQ(GetHandleSize(myTextResource), Size(script.size() - 2));
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, ScrollWEHandle);
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(end, 2);
+    EXPECT_EQ(GetBookmarkOffset(0), 8) << "the bookmark stays on its character";
+    EXPECT_TRUE(gDontQuitWithoutSaving);
+
+    const SInt32 length = WEGetTextLength(ScrollWEHandle);
+    WESetSelection(length, length, 0, ScrollWEHandle);
+    DoKeyDown(Key(kDeleteCharCode, kKeyForwardDelete));
+    EXPECT_EQ(WEGetTextLength(ScrollWEHandle), length);
+    gDontQuitWithoutSaving = false;
+}
+
 TEST_F(KeyDown, DigitsWhileScrollingPresetTheSpeed) {
     Scroll();
     const struct {
@@ -294,13 +320,11 @@ TEST_F(KeyDown, CommandDigitsGoToBookmarksAndCommandOptionBracketsKeepATemporary
     EXPECT_EQ(gNumTempBookmarks, 0);
 }
 
-TEST_F(KeyDown, TypingInEditModeMovesLaterBookmarksAndDropsForwardDelete) {
+TEST_F(KeyDown, TypingInEditModeMovesLaterBookmarks) {
     ASSERT_EQ(gScrollOn, 0);
     SetBookmark(0, 10, 1);
     const std::string before = PrompterText();
     WESetSelection(5, 5, 0, ScrollWEHandle);
-    DoKeyDown(Key(kDeleteCharCode, kKeyForwardDelete));
-    EXPECT_EQ(PrompterText(), before);
     DoKeyDown(Key(kEnterCharCode, kKeyEnter));
     EXPECT_EQ(PrompterText(), before.substr(0, 5) + "\r" + before.substr(5));
     EXPECT_EQ(GetBookmarkOffset(0), 11);

@@ -1,22 +1,35 @@
 // Opening ".queue" files as the document: a good queue brings its first script, a damaged one is
 // reported once and the queue and script already open stay as they were.
 #include "foundation/error_dialog.h"
+#include "foundation/event_state.h"
 #include "foundation/file_finding.h"
 #include "media/queue_records.h"
 #include "media/script_queue.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
+#include "prefs/companion_records.h"
 #include "resource_names.h"
+#include "session/commands.h"
 #include "session/macro_state.h"
+#include "session/menu_slots.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "shell/command_parts.h"
+#include "shell/desktop_events.h"
 #include "shell/file_opening.h"
+#include "shell/input_dispatch.h"
+#include "shell/menus.h"
 #include "shell/program_fixture.h"
 #include "shell/script_documents.h"
 #include "support/temp_dir.h"
+#include "textengine/text_engine.h"
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -109,6 +122,77 @@ TEST_F(QueueOpening, AMacrosSaveAnswerWritesTheQueueToItsOwnFileAndNotOverTheScr
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(GetQueueElementName(saved, 0), "One.txt");
     DisposeHandle(saved);
+}
+
+// A quick save in a queue writes the script on air to its own file and nothing else: the queue stays the
+// document, on the same script, with its mark; a save with nothing changed rewrites no file; the recent files
+// name the queue, never a script as a queue.
+TEST_F(QueueOpening, AQuickSaveWritesTheScriptOnAirAndKeepsTheQueuesPlace) {
+    Start();
+    const std::string folder = dir.path() + "/";
+    const char* names[] = {"One.txt", "Two.txt", "Three.txt"};
+    Handle queue = CreateNewQueue(3);
+    for (SInt32 i = 0; i < 3; ++i) {
+        std::ofstream(folder + names[i], std::ios::binary) << "Script " << names[i] << "\r";
+        SetQueueElementFile(queue, i, names[i], folder);
+    }
+    std::vector<UInt8> file;
+    ASSERT_EQ(MakeQueueFile(queue, {}, file), noErr);
+    DisposeHandle(queue);
+    ASSERT_EQ(WriteFileAtomically(folder + "Show.queue", file), noErr);
+    ASSERT_EQ(DoOpen(folder + "Show.queue"), 1);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kFileMenuID, kNextScriptItem)), 0);
+    ASSERT_EQ(gSelectText, 2);
+    const auto stateOfFolder = [&] {
+        std::map<std::string, std::filesystem::file_time_type> state;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            state[entry.path().filename().string()] = entry.last_write_time();
+        return state;
+    };
+    const auto before = stateOfFolder();
+    const auto quickSave = [] {
+        curEvent.modifiers = shiftKey;
+        DoCommand(MakeMenuCommand(kFileMenuID, kSaveItem));
+        curEvent.modifiers = 0;
+    };
+    const auto expectOnSecond = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(gSelectText, 2);
+        EXPECT_EQ(gOutName, "Two.txt");
+        EXPECT_EQ(gPathSpec, folder + "Show.queue");
+        MenuRef scripts = GetProgramMenu(kScriptsMenuSlot);
+        ASSERT_NE(scripts, nullptr);
+        EXPECT_EQ(CountMenuItems(scripts), 3);
+        for (MenuItemIndex item = 1; item <= 3; ++item)
+            EXPECT_EQ(GetItemMark(scripts, item) != 0, item == 2) << "item " << item;
+        EXPECT_EQ(GetRecentEntryKind(gRecentPreferences, 0), 2) << "the queue heads the recent files";
+        Str255 recent;
+        GetRecentEntryName(gRecentPreferences, 0, recent);
+        EXPECT_EQ(std::string(PStringView(recent)), "Show.queue");
+    };
+
+    quickSave();
+    expectOnSecond("a save with nothing changed");
+    EXPECT_EQ(stateOfFolder(), before) << "no file rewritten or added";
+
+    WESetSelection(0, 0, 0, ScrollWEHandle);
+    PlatformEvent key{};
+    key.kind = EventKind::KeyDown;
+    key.charCode = 'X';
+    DoKeyDown(key);
+    quickSave();
+    expectOnSecond("a save of an edit");
+    std::vector<UInt8> bytes;
+    for (const char* name : names) {
+        ASSERT_EQ(ReadWholeFile(folder + name, bytes), noErr);
+        const std::string want = std::string(name == names[1] ? "X" : "") + "Script " + name + "\r";
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), want) << name;
+    }
+    const auto after = stateOfFolder();
+    for (const auto& [name, time] : before) {
+        if (name == "Two.txt") continue;
+        EXPECT_EQ(after.at(name), time) << name << " untouched";
+    }
 }
 
 } // namespace
