@@ -41,7 +41,7 @@ constexpr std::pair<UInt16, UInt16> kDocumentPrefRanges[] = {
 // byte it carries, which may claim more than the field holds).
 constexpr PrefString kDocumentPrefStrings[] = {
     kPrefPictureFileName, kPrefPictureFolder, kPrefMovieFileName, kPrefMovieFolder,
-    StringAt(1732, 256),  kPrefCueMarkerName, kPrefChimeName,     kPrefShapeName,
+    kPrefDocumentCarriedText, kPrefCueMarkerName, kPrefChimeName,     kPrefShapeName,
 };
 
 bool OptionKeyHeld() {
