@@ -40,7 +40,7 @@ constexpr std::pair<UInt16, UInt16> kDocumentPrefRanges[] = {
 // Length-prefixed string fields the document replaces, each copied whole by its size (never by the length
 // byte it carries, which may claim more than the field holds).
 constexpr PrefString kDocumentPrefStrings[] = {
-    kPrefPictureFileName, kPrefPictureFolder, kPrefMovieFileName, kPrefMovieFolder,
+    kPrefPictureFileName,     kPrefPictureFolder, kPrefMovieFileName, kPrefMovieFolder,
     kPrefDocumentCarriedText, kPrefCueMarkerName, kPrefChimeName,     kPrefShapeName,
 };
 
