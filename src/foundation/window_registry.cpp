@@ -45,9 +45,24 @@ WindowReference TopOpenWindow() {
 
 } // namespace
 
+void BeginWindowTable() {
+    gWindowEntries = {};
+    gWindowRowsRepeated = 0;
+    gWindowTableBeingMade = true;
+}
+
+SInt16 EndWindowTable() {
+    gWindowTableBeingMade = false;
+    return gWindowRowsRepeated;
+}
+
 void RegisterWindow(const WindowEntry& entry) {
     if (!IsWindowReference(entry.reference)) return;
     WindowEntry& kept = gWindowEntries[size_t(entry.reference)];
+    if (gWindowTableBeingMade && kept.reference == entry.reference) {
+        ++gWindowRowsRepeated;
+        return;
+    }
     kept = entry;
     if (!kept.window && entry.reference >= kFirstAddedWindowReference) {
         RegisteredWindowVariables& own = gRegisteredWindowVariables[size_t(entry.reference)];

@@ -175,8 +175,12 @@ struct WindowEntry {
 };
 
 // Wiring made once at start-up, not state: an entry replaces the reference's earlier one, and the window
-// reference then names the entry's window and device.
+// reference then names the entry's window and device. Between BeginWindowTable and EndWindowTable the
+// table is made afresh, and a second row for a reference is refused (the first stands) and counted.
 void RegisterWindow(const WindowEntry& entry);
+void BeginWindowTable();
+// The rows refused since BeginWindowTable: 0 for a table whose every row has a reference of its own.
+SInt16 EndWindowTable();
 // The entry of a reference or of an open window; null for a window nothing registered.
 const WindowEntry* RegisteredWindow(WindowReference reference);
 const WindowEntry* RegisteredWindowOf(WindowPtr window);
@@ -242,6 +246,8 @@ void KeysWindowClosed(WindowReference reference);
 // The entries, by reference: wiring made once at start-up, not state, so the resets leave it.
 using WindowEntries = std::array<WindowEntry, kWindowReferenceEnd>;
 extern WindowEntries gWindowEntries;
+extern bool gWindowTableBeingMade;
+extern SInt16 gWindowRowsRepeated;
 
 // The window, screen and controls of a window whose row names no variables of its own.
 struct RegisteredWindowVariables {
