@@ -69,6 +69,7 @@ void RegisterWindow(const WindowEntry& entry) {
         kept.window = &own.window;
         kept.device = &own.device;
         if (!kept.dialog && kept.opening.firstItemList != 0) kept.dialog = &own.dialog;
+        if (!kept.lastFocus && kept.dialog) kept.lastFocus = &own.lastFocus;
     }
     if (kept.window) SetWindowReferencePlace(kept.reference, kept.window, kept.device);
 }

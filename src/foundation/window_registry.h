@@ -129,6 +129,14 @@ struct WindowEntry {
     // The record of its controls, for a window built from item lists: the control layer finds the
     // window's controls through it.
     MyDialogRec** dialog = nullptr;
+    // The item of its controls that had the keyboard last, given back when the window comes to the front;
+    // null for a window without fields.
+    SInt16* lastFocus = nullptr;
+    // The control layer's own tracking (its sliders, its scrolling content) finds the window's controls
+    // from the window; and its sliders' arrows step by the slider's range across its width rather than by
+    // one in a hundred.
+    bool controlsFoundByWindow = false;
+    bool slidersStepByRange = false;
     // The number macro commands give the window (OpenWindow, MoveWindow, SizeWindow, the measures), -1
     // for none.
     SInt16 macroNumber = -1;
@@ -254,5 +262,6 @@ struct RegisteredWindowVariables {
     WindowPtr window = nullptr;
     GDHandle device = nullptr;
     MyDialogRec* dialog = nullptr;
+    SInt16 lastFocus = 0;
 };
 extern RegisteredWindowVariables gRegisteredWindowVariables[kWindowReferenceEnd];

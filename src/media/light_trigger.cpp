@@ -23,6 +23,7 @@ bool StartLightTrigger(const Rect& box) {
         DoErrorMessageText("The light trigger could not start: no camera is available.");
         return false;
     }
+    gLightTriggerRandom.seed(std::random_device{}());
     return true;
 }
 

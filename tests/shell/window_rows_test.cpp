@@ -200,18 +200,22 @@ TEST_F(WindowRows, EveryRowHasItsOwnReferenceMacroNumberMenuItemAndPlace) {
     for (const WindowEntry& entry : gWindowEntries) {
         if (entry.reference == kNoWindowReference) continue;
         SCOPED_TRACE(testing::Message() << "window reference " << entry.reference);
-        if (entry.macroNumber != -1)
+        if (entry.macroNumber != -1) {
             EXPECT_TRUE(macroNumbers.emplace(entry.macroNumber, entry.reference).second)
-                << "macro number " << entry.macroNumber << " is also window " << macroNumbers[entry.macroNumber]
-                << "'s";
-        for (const WindowMenuItem& item : {entry.menuItem, entry.otherMenuItem})
-            if (item.menu != 0)
+                << "macro number " << entry.macroNumber << " is also window "
+                << macroNumbers[entry.macroNumber] << "'s";
+        }
+        for (const WindowMenuItem& item : {entry.menuItem, entry.otherMenuItem}) {
+            if (item.menu != 0) {
                 EXPECT_TRUE(menuItems.emplace(std::pair(item.menu, item.item), entry.reference).second)
                     << "menu " << item.menu << " item " << item.item << " also opens window "
                     << menuItems[{item.menu, item.item}];
-        if (entry.place != 0)
+            }
+        }
+        if (entry.place != 0) {
             EXPECT_TRUE(places.emplace(entry.place, entry.reference).second)
                 << "place " << entry.place << " is also window " << places[entry.place] << "'s";
+        }
     }
     std::set<SInt16> listed;
     for (const MacroWindowName& name : kMacroWindowNames) {

@@ -1,9 +1,8 @@
 // The macro tables' generator: the master text passes, and each kind of inconsistency stops the build
 // with the line and the reason.
-#include "macro_commands.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,9 +36,16 @@ int Generate(const std::string& text, std::string* said) {
     return status;
 }
 
-// The numbers a command added after the last would take: the next one, and the one after it.
-const std::string kNext = std::to_string(kMacroCommandCount);
-const std::string kAfterNext = std::to_string(kMacroCommandCount + 1);
+// The number a command added after the last of the master text would take.
+int NextCommandNumber() {
+    std::istringstream lines(ReadAll(kMaster));
+    int next = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("cmd ", 0) == 0) next = std::max(next, std::atoi(line.c_str() + 4) + 1);
+    return next;
+}
+const std::string kNext = std::to_string(NextCommandNumber());
+const std::string kAfterNext = std::to_string(NextCommandNumber() + 1);
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
