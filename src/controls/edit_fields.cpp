@@ -9,6 +9,7 @@
 #include "foundation/error_dialog.h"
 #include "foundation/number_text.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "platform/events.h"
 #include "platform/interface_font.h"
 #include "platform/memory.h"
@@ -71,34 +72,8 @@ Rect TextPlace(MyDialogHandle dialog, const MyControlItem* record) {
 }
 
 void SetLastFocus(SInt32 reference, SInt16 item) {
-    switch (reference) {
-    case kFindReplaceWindowReference:
-        gLastFindReplaceFocusID = item;
-        break;
-    case kFormatPalWindowReference:
-        gLastFormatPalFocusID = item;
-        break;
-    case kRecordWindowReference:
-        gLastRecordWinFocusID = item;
-        break;
-    case kCommandWindowReference:
-        gLastCommandWinFocusID = item;
-        break;
-    case kHypertextWindowReference:
-        gLastHypertextWinFocusID = item;
-        break;
-    case kSpirographWindowReference:
-        gLastSpirographFocusID = item;
-        break;
-    case kSearchDictWindowReference:
-        gLastSearchDictFocusID = item;
-        break;
-    case kOverlayWindowReference:
-        gLastOverlayFocusID = item;
-        break;
-    default:
-        break;
-    }
+    const WindowEntry* entry = RegisteredWindow(WindowReference(reference));
+    if (entry && entry->lastFocus) *entry->lastFocus = item;
 }
 
 UInt32 ScrollKey(MyDialogHandle dialog, const MyControlItem* record) {

@@ -4,6 +4,7 @@
 
 #include "controls/custom_tracking.h"
 #include "controls/window_callback_tables.h"
+#include "foundation/window_registry.h"
 
 #include "platform/clock.h"
 
@@ -125,11 +126,10 @@ bool ScrollMyWindowContent(MyDialogHandle dialog, SInt16 item, SInt32 value) {
 
 WindowReference GetWindowIDFromWindow(WindowRef window) {
     if (!window) return kPrompterWindowReference;
-    for (WindowReference reference :
-         {kSpirographWindowReference, kFormatPalWindowReference, kRecordWindowReference, kHelpWindowReference,
-          kOverlayWindowReference}) {
-        const WindowRecords* records = RecordsFor(reference);
-        if (records->window && *records->window == window) return reference;
+    for (const WindowEntry& entry : gWindowEntries) {
+        if (!entry.controlsFoundByWindow) continue;
+        const WindowRecords* records = RecordsFor(entry.reference);
+        if (records && records->window && *records->window == window) return entry.reference;
     }
     return kPrompterWindowReference;
 }
@@ -168,8 +168,9 @@ void GetWindowOffsetsByWinID(WindowReference reference, SInt16* h, SInt16* v) {
 }
 
 double GetSliderFactorByWindowandID(WindowRef window, SInt16 item, double* minimum, double* maximum) {
-    MyDialogHandle dialog = DialogOfWindow(window, kSpirographWindowReference);
-    if (!dialog) dialog = DialogOfWindow(window, kOverlayWindowReference);
+    const WindowEntry* entry = RegisteredWindowOf(window);
+    MyDialogHandle dialog =
+        entry && entry->slidersStepByRange ? DialogOfWindow(window, entry->reference) : nullptr;
     double low = 0.0, high = 100.0, factor = 1.0;
     if (dialog) {
         MyDialogLock lock(dialog);

@@ -45,15 +45,31 @@ WindowReference TopOpenWindow() {
 
 } // namespace
 
+void BeginWindowTable() {
+    gWindowEntries = {};
+    gWindowRowsRepeated = 0;
+    gWindowTableBeingMade = true;
+}
+
+SInt16 EndWindowTable() {
+    gWindowTableBeingMade = false;
+    return gWindowRowsRepeated;
+}
+
 void RegisterWindow(const WindowEntry& entry) {
     if (!IsWindowReference(entry.reference)) return;
     WindowEntry& kept = gWindowEntries[size_t(entry.reference)];
+    if (gWindowTableBeingMade && kept.reference == entry.reference) {
+        ++gWindowRowsRepeated;
+        return;
+    }
     kept = entry;
     if (!kept.window && entry.reference >= kFirstAddedWindowReference) {
         RegisteredWindowVariables& own = gRegisteredWindowVariables[size_t(entry.reference)];
         kept.window = &own.window;
         kept.device = &own.device;
         if (!kept.dialog && kept.opening.firstItemList != 0) kept.dialog = &own.dialog;
+        if (!kept.lastFocus && kept.dialog) kept.lastFocus = &own.lastFocus;
     }
     if (kept.window) SetWindowReferencePlace(kept.reference, kept.window, kept.device);
 }

@@ -129,6 +129,14 @@ struct WindowEntry {
     // The record of its controls, for a window built from item lists: the control layer finds the
     // window's controls through it.
     MyDialogRec** dialog = nullptr;
+    // The item of its controls that had the keyboard last, given back when the window comes to the front;
+    // null for a window without fields.
+    SInt16* lastFocus = nullptr;
+    // The control layer's own tracking (its sliders, its scrolling content) finds the window's controls
+    // from the window; and its sliders' arrows step by the slider's range across its width rather than by
+    // one in a hundred.
+    bool controlsFoundByWindow = false;
+    bool slidersStepByRange = false;
     // The number macro commands give the window (OpenWindow, MoveWindow, SizeWindow, the measures), -1
     // for none.
     SInt16 macroNumber = -1;
@@ -175,8 +183,12 @@ struct WindowEntry {
 };
 
 // Wiring made once at start-up, not state: an entry replaces the reference's earlier one, and the window
-// reference then names the entry's window and device.
+// reference then names the entry's window and device. Between BeginWindowTable and EndWindowTable the
+// table is made afresh, and a second row for a reference is refused (the first stands) and counted.
 void RegisterWindow(const WindowEntry& entry);
+void BeginWindowTable();
+// The rows refused since BeginWindowTable: 0 for a table whose every row has a reference of its own.
+SInt16 EndWindowTable();
 // The entry of a reference or of an open window; null for a window nothing registered.
 const WindowEntry* RegisteredWindow(WindowReference reference);
 const WindowEntry* RegisteredWindowOf(WindowPtr window);
@@ -242,11 +254,14 @@ void KeysWindowClosed(WindowReference reference);
 // The entries, by reference: wiring made once at start-up, not state, so the resets leave it.
 using WindowEntries = std::array<WindowEntry, kWindowReferenceEnd>;
 extern WindowEntries gWindowEntries;
+extern bool gWindowTableBeingMade;
+extern SInt16 gWindowRowsRepeated;
 
 // The window, screen and controls of a window whose row names no variables of its own.
 struct RegisteredWindowVariables {
     WindowPtr window = nullptr;
     GDHandle device = nullptr;
     MyDialogRec* dialog = nullptr;
+    SInt16 lastFocus = 0;
 };
 extern RegisteredWindowVariables gRegisteredWindowVariables[kWindowReferenceEnd];

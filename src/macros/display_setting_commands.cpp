@@ -27,8 +27,7 @@
 
 namespace {
 
-// Minutes and seconds of the delay before a scroll starts.
-constexpr PrefShort kStartDelayMinutes = ShortAt(4118);
+// Seconds of the delay before a scroll starts (its minutes are kPrefStartDelayMinutes).
 constexpr PrefLong kStartDelaySeconds = kPrefAutoSaveTimer;
 
 bool Wanted(const MacroSlots& p, bool current) {
@@ -269,7 +268,7 @@ bool DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStru
     case kCmdStartDelay: {
         if (!p.Given(0) && !p.Given(1) && !p.Given(2) && !p.Given(3) && !p.Given(4)) return true;
         const SInt32 seconds = MacroWaitSeconds(p);
-        SetPref(gThePreferences, kStartDelayMinutes, SInt16(std::min<SInt32>(seconds / 60, 32767)));
+        SetPref(gThePreferences, kPrefStartDelayMinutes, SInt16(std::min<SInt32>(seconds / 60, 32767)));
         SetPref(gThePreferences, kStartDelaySeconds, seconds % 60);
         return true;
     }

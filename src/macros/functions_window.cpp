@@ -6,6 +6,7 @@
 #include "controls/custom_controls.h"
 #include "foundation/app_paths.h"
 #include "foundation/list_items.h"
+#include "foundation/port_keeper.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "macros/command_usage.h"
@@ -43,23 +44,6 @@ constexpr SInt16 kSearchBoxWidth = 135;
 constexpr TextStyle kListStyle{4, 0, 9, {}};
 constexpr SInt16 kCharacterWidth = 6;
 constexpr RGBColor kBlack{0, 0, 0}, kWhite{0xFFFF, 0xFFFF, 0xFFFF}, kStripGrey{0xD000, 0xD000, 0xD000};
-
-class InFunctionsPort {
-  public:
-    InFunctionsPort() {
-        GetPort(&saved_);
-        if (myFunctionsWindow) SetPort(GetWindowPort(myFunctionsWindow));
-    }
-    ~InFunctionsPort() {
-        if (myFunctionsWindow) QDFlushPortBuffer(GetWindowPort(myFunctionsWindow), nullptr);
-        SetPort(saved_);
-    }
-    InFunctionsPort(const InFunctionsPort&) = delete;
-    InFunctionsPort& operator=(const InFunctionsPort&) = delete;
-
-  private:
-    GrafPtr saved_ = nullptr;
-};
 
 Rect PortBounds() {
     Rect bounds{};
@@ -164,7 +148,7 @@ void CreateList() {
 // Replaces the rows by the texts, drawing once at the end.
 void FillList(const std::vector<std::string>& texts) {
     if (!FunctionsListHandle) return;
-    InFunctionsPort in;
+    const PortKeeper in(&myFunctionsWindow, true);
     SetListFont(LGetPort(FunctionsListHandle), &kListStyle);
     LSetDrawingMode(false, FunctionsListHandle);
     LDelRow(0, 0, FunctionsListHandle);
@@ -278,7 +262,7 @@ void LayOutFunctionsButtons(const Rect& bar) {
 
 void DrawFunctionsButtons() {
     if (!myFunctionsWindow) return;
-    InFunctionsPort in;
+    const PortKeeper in(&myFunctionsWindow, true);
     EraseRect(&gFunctionsExtraRect);
     RGBForeColor(&kBlack);
     FrameRect(&gFunctionsExtraRect);
@@ -314,7 +298,7 @@ void PutFunctionsInList() {
     if (gFunctionsListSelect == kFunctionsSearchGroup && !FunctionsSearchWEHandle) {
         CreateFunctionsSearchField();
     } else {
-        InFunctionsPort in;
+        const PortKeeper in(&myFunctionsWindow, true);
         DrawTopStrip();
     }
     gFunctionsSelectedChanged = false;
@@ -354,7 +338,7 @@ void PutFunctionInfoInList(SInt16 function, SInt16 form) {
     gNumFunctionLines = SInt16(std::min<size_t>(texts.size(), 0x7FFF));
     gNumFunctionPlaces = 0;
     FillList(texts);
-    InFunctionsPort in;
+    const PortKeeper in(&myFunctionsWindow, true);
     DrawTopStrip();
 }
 
@@ -367,7 +351,7 @@ void PutFunctionHelpInList() {
     gNumFunctionLines = SInt16(std::min<size_t>(texts.size(), 0x7FFF));
     gNumFunctionPlaces = 0;
     FillList(gFunctionsHelpText.empty() ? std::vector<std::string>{} : texts);
-    InFunctionsPort in;
+    const PortKeeper in(&myFunctionsWindow, true);
     DrawTopStrip();
     DrawFunctionsButtons();
 }
@@ -394,7 +378,7 @@ void SelectFunctionInList(SInt16 function, SInt16 form) {
     if (!FunctionsListHandle) return;
     for (size_t row = 0; row < gFunctionRows.size(); ++row)
         if (gFunctionRows[row].command == UInt16(function) && gFunctionRows[row].form == UInt16(form)) {
-            InFunctionsPort in;
+            const PortKeeper in(&myFunctionsWindow, true);
             SetListFont(LGetPort(FunctionsListHandle), &kListStyle);
             SelectOnlyRow(SInt16(row));
             LUpdate(FunctionsListHandle);
@@ -414,7 +398,7 @@ SInt16 ChooseFunctionsGroup(Point where) {
                       item == kSortFunctionsItem ? gSortFunctions != 0 : item == gFunctionsListSelect + 1);
     Point at = where;
     {
-        InFunctionsPort in;
+        const PortKeeper in(&myFunctionsWindow, true);
         LocalToGlobal(&at);
     }
     const SInt32 chosen = PopUpMenuSelect(menu, at.v, at.h, MenuItemIndex(gFunctionsListSelect + 1)) & 0xFFFF;
@@ -460,7 +444,7 @@ void SearchFieldKey(const PlatformEvent& event) {
 
 void CreateFunctionsSearchField() {
     if (!myFunctionsWindow) return;
-    InFunctionsPort in;
+    const PortKeeper in(&myFunctionsWindow, true);
     if (FunctionsSearchWEHandle) WEDispose(FunctionsSearchWEHandle);
     FunctionsSearchWEHandle = nullptr;
     LongRect box;
@@ -482,13 +466,13 @@ void RemoveFunctionsSearchField() {
     WEDispose(FunctionsSearchWEHandle);
     FunctionsSearchWEHandle = nullptr;
     if (!myFunctionsWindow) return;
-    InFunctionsPort in;
+    const PortKeeper in(&myFunctionsWindow, true);
     DrawTopStrip();
 }
 
 void ClickInFunctionsSearchField(Point where, UInt16 modifiers, UInt32 when) {
     if (!FunctionsSearchWEHandle) return;
-    InFunctionsPort in;
+    const PortKeeper in(&myFunctionsWindow, true);
     WEActivate(FunctionsSearchWEHandle);
     WEClick(where, modifiers, when, FunctionsSearchWEHandle);
     gFunctionsSearchHasFocus = true;
@@ -501,7 +485,7 @@ bool KeyInFunctionsSearchField(const PlatformEvent& event) {
     }
     const bool wholeLines = event.charCode == kReturnCharCode || event.charCode == kEnterCharCode;
     {
-        InFunctionsPort in;
+        const PortKeeper in(&myFunctionsWindow, true);
         if (!wholeLines) SearchFieldKey(event);
         gFunctionsSearchText = SearchBoxText();
         DrawTopStrip();
@@ -594,7 +578,7 @@ void GetCurrentFunctionsPos() {
 
 void FunctionsScrollThisMuch(SInt32 rows) {
     if (!FunctionsListHandle || !myFunctionsWindow) return;
-    InFunctionsPort in;
+    const PortKeeper in(&myFunctionsWindow, true);
     SetListFont(LGetPort(FunctionsListHandle), &kListStyle);
     LScroll(SInt16(std::clamp<SInt32>(rows, -32767, 32767)), FunctionsListHandle);
     LUpdate(FunctionsListHandle);
@@ -604,7 +588,7 @@ void FunctionsScrollThisMuch(SInt32 rows) {
 
 void UpdateFunctionsWindow() {
     if (!myFunctionsWindow) return;
-    InFunctionsPort in;
+    const PortKeeper in(&myFunctionsWindow, true);
     DrawTopStrip();
     if (FunctionsListHandle) {
         SetListFont(LGetPort(FunctionsListHandle), &kListStyle);

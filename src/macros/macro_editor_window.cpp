@@ -3,6 +3,7 @@
 #include "macros/macro_editor.h"
 
 #include "controls/custom_controls.h"
+#include "foundation/port_keeper.h"
 #include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
@@ -42,20 +43,6 @@ std::string CurrentEditorText() {
     if (!text || !*text || length <= 0) return {};
     return std::string(*text, size_t(length));
 }
-
-class InEditorPort {
-  public:
-    InEditorPort() {
-        GetPort(&saved_);
-        if (myMacroEditorWindow) SetPort(GetWindowPort(myMacroEditorWindow));
-    }
-    ~InEditorPort() { SetPort(saved_); }
-    InEditorPort(const InEditorPort&) = delete;
-    InEditorPort& operator=(const InEditorPort&) = delete;
-
-  private:
-    GrafPtr saved_ = nullptr;
-};
 
 Rect PortBounds() {
     Rect bounds{};
@@ -105,7 +92,7 @@ void CreateMacroEditorTextBox() {
     gMacroEditTextRect = Rect{port.top, port.left, SInt16(port.bottom - kStrip), SInt16(port.right - kStrip)};
     LayOutMacroEditorButtons(Rect{gMacroEditTextRect.bottom, gMacroEditTextRect.left,
                                   SInt16(gMacroEditTextRect.bottom + kStrip + 1), gMacroEditTextRect.right});
-    InEditorPort in;
+    const PortKeeper in(&myMacroEditorWindow);
     LongRect box;
     WERectToLongRect(&gMacroEditTextRect, &box);
     WEReference we = nullptr;
@@ -245,7 +232,7 @@ bool AddMacroEditorText(std::string_view text, SInt16 selectMode, Handle styles)
     if (!MacroEditWEHandle) return false;
     StoreUndoInfo(kMacroEditorUndo);
     {
-        InEditorPort in;
+        const PortKeeper in(&myMacroEditorWindow);
         SInt32 start = 0, end = 0;
         WEGetSelection(&start, &end, 0, MacroEditWEHandle);
         const SInt32 top = GetMacroEditorZeroPositionCharacter();
@@ -284,7 +271,7 @@ void PutMacroEditorCaretAt(SInt32 offset) {
     if (!MacroEditWEHandle) return;
     offset = std::clamp<SInt32>(offset, 0, WEGetTextLength(MacroEditWEHandle));
     {
-        InEditorPort in;
+        const PortKeeper in(&myMacroEditorWindow);
         WESetSelection(offset, offset, 0, MacroEditWEHandle);
         const SInt32 top = GetMacroEditorZeroPositionCharacter();
         const SInt32 bottom = GetMacroEditorMiddleofScreenCharacter(
@@ -341,7 +328,7 @@ bool PutMacroEditorTextInBox() {
     const std::string text =
         myMacroEditorText ? std::string(*myMacroEditorText, size_t(GetHandleSize(myMacroEditorText))) : "";
     {
-        InEditorPort in;
+        const PortKeeper in(&myMacroEditorWindow);
         WESetSelection(0, WEGetTextLength(MacroEditWEHandle), 0, MacroEditWEHandle);
         WEDelete(MacroEditWEHandle);
     }
@@ -350,7 +337,7 @@ bool PutMacroEditorTextInBox() {
 
 void DrawMacroEditorButtons() {
     if (!myMacroEditorWindow) return;
-    InEditorPort in;
+    const PortKeeper in(&myMacroEditorWindow);
     EraseRect(&gMacroExtraRect);
     const RGBColor black{0, 0, 0};
     RGBForeColor(&black);
@@ -403,7 +390,7 @@ void ShowMacroEditorStatus(const std::string& status) {
 
 void UpdateMacroEditorWindow() {
     if (!myMacroEditorWindow || !MacroEditWEHandle) return;
-    InEditorPort in;
+    const PortKeeper in(&myMacroEditorWindow);
     WEUpdate(nullptr, MacroEditWEHandle);
     DrawMacroEditorButtons();
     DrawMacroEditorScrollBar();
@@ -426,7 +413,7 @@ void NewMacroEditorWindowSize(SInt16, SInt16) {
     gMacroEditCurrentPos = 0;
     CreateMacroEditorTextBox();
     if (MacroEditWEHandle && text) {
-        InEditorPort in;
+        const PortKeeper in(&myMacroEditorWindow);
         WEInsert(*text, GetHandleSize(text), styles, nullptr, MacroEditWEHandle, 0);
         if (!styles) ApplyFormatToAll();
         WESetSelection(start, end, 0, MacroEditWEHandle);

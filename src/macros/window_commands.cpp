@@ -38,8 +38,14 @@ enum : SInt32 {
     kKindFirstScreen = 8,
     kKindLastScreen = 15,
     kKindSpelling = 32,
-    kKindLast = 34,
 };
+// The highest number the macro language gives a window.
+constexpr SInt32 kKindLast = [] {
+    SInt32 last = 0;
+    for (const MacroWindowName& name : kMacroWindowNames)
+        last = std::max<SInt32>(last, name.number);
+    return last;
+}();
 
 // The variables that measuring commands report into: 21 the value, 20 the flag (1: window not open).
 constexpr SInt32 kValueVariable = 21;

@@ -6,7 +6,6 @@
 #include "platform/live_video.h"
 
 #include <algorithm>
-#include <random>
 
 bool StartLightTrigger(const Rect& box) {
     StopLightTrigger();
@@ -24,6 +23,7 @@ bool StartLightTrigger(const Rect& box) {
         DoErrorMessageText("The light trigger could not start: no camera is available.");
         return false;
     }
+    gLightTriggerRandom.seed(std::random_device{}());
     return true;
 }
 
@@ -67,6 +67,5 @@ void ShowLightTriggerPicture(CGrafPtr port, const Rect& box) {
 SInt32 LightTriggerChoice(SInt16 light, SInt16 threshold, UInt32 now, SInt32 count) {
     if (light <= threshold || now <= gLastLightThresholdTick || count <= 0) return -1;
     gLastLightThresholdTick = now + kLightTriggerRestTicks;
-    static std::minstd_rand random(std::random_device{}());
-    return SInt32(random() % UInt32(count));
+    return SInt32(gLightTriggerRandom() % UInt32(count));
 }

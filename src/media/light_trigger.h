@@ -8,11 +8,14 @@
 #include "platform/live_video.h"
 #include "platform/types.h"
 
+#include <random>
 #include <string>
 #include <vector>
 
 // The trigger may fire again once the tick count has passed this.
 extern UInt32 gLastLightThresholdTick;
+// Chooses the recording the trigger opens; seeded afresh each time the trigger starts.
+extern std::minstd_rand gLightTriggerRandom;
 // The trigger's camera, and the picture it is drawn into, made when the trigger starts; null while it
 // does not run.
 extern LiveVideo gLightTriggerCamera;

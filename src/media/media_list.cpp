@@ -4,6 +4,7 @@
 #include "session/prompter_state.h"
 
 #include "foundation/media_movies.h"
+#include "foundation/port_keeper.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/window_registry.h"
 #include "media/media_windows.h"
@@ -88,20 +89,6 @@ bool StartEntry(SInt32 entry) {
     return false;
 }
 
-class SavedPort {
-  public:
-    SavedPort() {
-        GetPort(&saved_);
-        if (GrafPtr port = PrompterPort()) SetPort(port);
-    }
-    ~SavedPort() {
-        if (saved_) SetPort(saved_);
-    }
-
-  private:
-    GrafPtr saved_ = nullptr;
-};
-
 } // namespace
 
 UInt32 NewMediaEntrySerial() {
@@ -117,7 +104,7 @@ void LogMovie(const std::string& path) {
             ReportUnplayableMedia(path);
             return;
         }
-        SavedPort port;
+        const PortKeeper port(PrompterPort());
         if (myMovie) CloseCurrentMovie();
         gMediaList.assign(1, MediaListEntry{true, false, false, path});
         gMediaNextToPlay = -1;
@@ -207,7 +194,7 @@ void ShowPrompterMovieOverText() {
 
 void playMovies() {
     if (!playingMovie) return;
-    SavedPort port;
+    const PortKeeper port(PrompterPort());
     if (myMovie && !IsMovieDone(myMovie)) {
         // The place follows the prompter's layout (a movie opened before the prompter was laid out gets
         // its place now).
@@ -311,7 +298,7 @@ void MarkMediaInvalid(SInt32 entry) {
 
 void RemoveInvalidMedia() {
     if (gMediaList.empty()) return;
-    SavedPort port;
+    const PortKeeper port(PrompterPort());
     for (SInt32 entry = SInt32(gMediaList.size()) - 1; entry >= 0; --entry) {
         if (gMediaList[size_t(entry)].inUse) continue;
         if (entry == currentMoviePlaying && myMovie) CloseCurrentMovie();

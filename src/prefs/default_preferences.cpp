@@ -46,7 +46,7 @@ constexpr PrefsRecord BuildDefaultPreferences() {
     SetPref(r, kPrefRecordAudio, 1);
     SetPref(r, kPrefTabBarColor, 4);
     SetPref(r, kPrefAllowTextMerge, 1);
-    SetPref(r, ShortAt(2104), 1); // reserved, but a version-2 record carries 1 here
+    SetPref(r, kPrefConvertedMark, 1);
     SetPref(r, kPrefCueLightColor, kRed);
     SetPref(r, kPrefMicVolume, 99);
     SetPref(r, kPrefSpeakerVolume, 99);

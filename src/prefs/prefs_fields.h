@@ -80,6 +80,8 @@ inline constexpr PrefString kPrefPictureFileName = StringAt(708, 256);
 inline constexpr PrefString kPrefPictureFolder = StringAt(964, 256);
 inline constexpr PrefString kPrefMovieFileName = StringAt(1220, 256);
 inline constexpr PrefString kPrefMovieFolder = StringAt(1476, 256);
+// A text a document's record carries and brings along when it is loaded; nothing reads it.
+inline constexpr PrefString kPrefDocumentCarriedText = StringAt(1732, 256);
 
 inline constexpr PrefFormat kPrefBookmarkFormat = FormatAt(1988, kFormatOrderB);
 inline constexpr PrefFormat kPrefScrollMonitorFormat = FormatAt(2010, kFormatOrderB);
@@ -98,6 +100,8 @@ inline constexpr PrefShort kPrefPlainFontMenus = ShortAt(2096);
 inline constexpr PrefShort kPrefAllowTextMerge = ShortAt(2098);
 inline constexpr PrefShort kPrefRecordWithoutHogging = ShortAt(2100);
 inline constexpr PrefShort kPrefRecordUntilMouseClick = ShortAt(2102);
+// Unused, but set to 1 when an older record is converted, as a version-2 record carries it.
+inline constexpr PrefShort kPrefConvertedMark = ShortAt(2104);
 inline constexpr PrefColor kPrefCueLightColor = ColorAt(2106);
 inline constexpr PrefShort kPrefRecordSize = ShortAt(2112);
 inline constexpr PrefShort kPrefMicVolume = ShortAt(2114);
@@ -168,6 +172,8 @@ inline constexpr PrefColor kPrefTextRectBackColor = ColorAt(4102);
 inline constexpr PrefShort kPrefTextColorStyle = ShortAt(4108); // 0-7, 1 plain
 inline constexpr PrefShort kPrefKeepScrollBar = ShortAt(4110);
 inline constexpr PrefShort kPrefEditGroupMiddleChoice = ShortAt(4116);
+// Minutes of the delay before a scroll starts (the seconds are kPrefAutoSaveTimer's), set by macros.
+inline constexpr PrefShort kPrefStartDelayMinutes = ShortAt(4118);
 inline constexpr PrefLong kPrefAutoSaveTimer = LongAt(4120);
 inline constexpr PrefShort kPrefMakeBackups = ShortAt(4124);
 inline constexpr PrefShort kPrefAllowHandTool = ShortAt(4126);

@@ -26,6 +26,6 @@ void ConvertMainPrefs1to2(PrefsRecord* record) {
                     size_t(span.last - span.first) + 1);
     SetPref(*record, kPrefPlainFontMenus, 0);
     SetPref(*record, kPrefAllowTextMerge, 1);
-    SetPref(*record, ShortAt(2104), 1);
+    SetPref(*record, kPrefConvertedMark, 1);
     CheckPrefsNewColorSettings(record);
 }

@@ -40,8 +40,8 @@ constexpr std::pair<UInt16, UInt16> kDocumentPrefRanges[] = {
 // Length-prefixed string fields the document replaces, each copied whole by its size (never by the length
 // byte it carries, which may claim more than the field holds).
 constexpr PrefString kDocumentPrefStrings[] = {
-    kPrefPictureFileName, kPrefPictureFolder, kPrefMovieFileName, kPrefMovieFolder,
-    StringAt(1732, 256),  kPrefCueMarkerName, kPrefChimeName,     kPrefShapeName,
+    kPrefPictureFileName,     kPrefPictureFolder, kPrefMovieFileName, kPrefMovieFolder,
+    kPrefDocumentCarriedText, kPrefCueMarkerName, kPrefChimeName,     kPrefShapeName,
 };
 
 bool OptionKeyHeld() {

@@ -244,6 +244,7 @@ void RegisterToolWindows() {
     find.keysBack =
         FocusLastField<kFindReplaceWindowReference, &gFindReplaceDialog, &gLastFindReplaceFocusID>;
     find.dialog = &gFindReplaceDialog;
+    find.lastFocus = &gLastFindReplaceFocusID;
     find.macroNumber = 21;
     find.macroOpen = MacroOpensFindReplace;
     find.opening.resource = kFindReplaceWindowID;
@@ -285,6 +286,7 @@ void RegisterToolWindows() {
 
     WindowEntry help;
     help.reference = kHelpWindowReference;
+    help.controlsFoundByWindow = true;
     help.window = &myHelpWindow;
     help.device = &myHelpDevice;
     help.place = kPlaceHelp;
@@ -317,6 +319,7 @@ void RegisterToolWindows() {
 
     WindowEntry palette;
     palette.reference = kFormatPalWindowReference;
+    palette.controlsFoundByWindow = true;
     palette.window = &myFormatPalWindow;
     palette.device = &myFormatPalDevice;
     palette.place = kPlaceFormatPalette;
@@ -342,6 +345,7 @@ void RegisterToolWindows() {
     };
     palette.keysBack = FocusLastField<kFormatPalWindowReference, &gFormatPalDialog, &gLastFormatPalFocusID>;
     palette.dialog = &gFormatPalDialog;
+    palette.lastFocus = &gLastFormatPalFocusID;
     palette.macroNumber = 23;
     palette.menuItem = {kWindowsMenuID, kFormatPaletteWindowItem};
     palette.menuAction = WindowMenuAction::kClosesWhenShown;
@@ -447,6 +451,7 @@ void RegisterToolWindows() {
 
     WindowEntry record;
     record.reference = kRecordWindowReference;
+    record.controlsFoundByWindow = true;
     record.window = &myRecordWindow;
     record.device = &myRecordDevice;
     record.place = kPlaceRecord;
@@ -455,6 +460,7 @@ void RegisterToolWindows() {
     record.open = OpenedByRow<kRecordWindowReference>;
     record.close = ClosedByRow<kRecordWindowReference>;
     record.dialog = &gRecordDialog;
+    record.lastFocus = &gLastRecordWinFocusID;
     record.macroNumber = 30;
     record.macroOpens = true;
     record.opening.resource = kRecordWindowID;
@@ -519,6 +525,7 @@ void RegisterToolWindows() {
     command.open = OpenedByRow<kCommandWindowReference>;
     command.close = ClosedByRow<kCommandWindowReference>;
     command.dialog = &gCommandDialog;
+    command.lastFocus = &gLastCommandWinFocusID;
     command.macroNumber = 19;
     command.opening.resource = kCommandWindowID;
     command.opening.firstItemList = command.opening.lastItemList = kCommandDialogID;
@@ -600,6 +607,7 @@ void RegisterToolWindows() {
         FocusLastField<kHypertextWindowReference, &gHypertextDialog, &gLastHypertextWinFocusID>;
     hypertext.pageKey = HypertextPageKey;
     hypertext.dialog = &gHypertextDialog;
+    hypertext.lastFocus = &gLastHypertextWinFocusID;
     hypertext.macroNumber = 25;
     hypertext.macroOpens = true;
     hypertext.menuItem = {kWindowsMenuID, kHypertextWindowItem};
@@ -613,6 +621,8 @@ void RegisterToolWindows() {
 
     WindowEntry mandala;
     mandala.reference = kSpirographWindowReference;
+    mandala.controlsFoundByWindow = true;
+    mandala.slidersStepByRange = true;
     mandala.window = &mySpirographWindow;
     mandala.device = &mySpirographDevice;
     mandala.place = kPlaceMandala;
@@ -639,6 +649,7 @@ void RegisterToolWindows() {
     mandala.keysBack =
         FocusLastField<kSpirographWindowReference, &gSpirographDialog, &gLastSpirographFocusID>;
     mandala.dialog = &gSpirographDialog;
+    mandala.lastFocus = &gLastSpirographFocusID;
     mandala.macroNumber = 27;
     mandala.macroOpens = true;
     mandala.menuItem = {kWindowsMenuID, kMandalaEditorWindowItem};
@@ -659,6 +670,7 @@ void RegisterToolWindows() {
     dictionary.open = OpenedByRow<kSearchDictWindowReference>;
     dictionary.close = ClosedByRow<kSearchDictWindowReference>;
     dictionary.dialog = &gSearchDictDialog;
+    dictionary.lastFocus = &gLastSearchDictFocusID;
     dictionary.macroNumber = 31;
     dictionary.macroOpens = true;
     dictionary.opening.resource = kSearchDictWindowID;
@@ -685,6 +697,8 @@ void RegisterToolWindows() {
 
     WindowEntry overlay;
     overlay.reference = kOverlayWindowReference;
+    overlay.controlsFoundByWindow = true;
+    overlay.slidersStepByRange = true;
     overlay.window = &myOverlayWindow;
     overlay.device = &myOverlayDevice;
     overlay.place = kPlaceOverlay;
@@ -709,6 +723,7 @@ void RegisterToolWindows() {
     overlay.idle = ExecuteOverlayFreeWheeling;
     overlay.keysBack = FocusLastField<kOverlayWindowReference, &gOverlayDialog, &gLastOverlayFocusID>;
     overlay.dialog = &gOverlayDialog;
+    overlay.lastFocus = &gLastOverlayFocusID;
     overlay.macroNumber = 29;
     overlay.macroOpens = true;
     overlay.menuItem = {kWindowsMenuID, kOverlayEditorWindowItem};

@@ -167,7 +167,8 @@ void EditWindowBack() {
 
 } // namespace
 
-void RegisterProgramWindows() {
+SInt16 RegisterProgramWindows() {
+    BeginWindowTable();
     WindowEntry prompter;
     prompter.reference = kPrompterWindowReference;
     prompter.window = &myScrollWindow;
@@ -348,10 +349,12 @@ void RegisterProgramWindows() {
     RegisterWindow(cueLight);
 
     RegisterToolWindows();
+    const SInt16 repeated = EndWindowTable();
 
     // The control layer finds the controls of the windows built from item lists through their rows.
     for (const WindowEntry& entry : gWindowEntries)
         if (entry.dialog) SetMyWindowRecords(entry.reference, entry.window, entry.dialog);
+    return repeated;
 }
 
 void RunWindowIdleSteps() {

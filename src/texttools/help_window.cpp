@@ -7,6 +7,7 @@
 #include "controls/custom_controls.h"
 #include "foundation/app_paths.h"
 #include "foundation/media_movies.h"
+#include "foundation/port_keeper.h"
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/window_references.h"
@@ -53,20 +54,6 @@ InstructionsDocument& Instructions() {
 
 constexpr SInt16 kHelpShapeColor = 409; // blue
 constexpr SInt16 kBeepTicks = 10;
-
-class InHelpPort {
-  public:
-    InHelpPort() {
-        GetPort(&saved_);
-        if (myHelpWindow) SetPort(GetWindowPort(myHelpWindow));
-    }
-    ~InHelpPort() { SetPort(saved_); }
-    InHelpPort(const InHelpPort&) = delete;
-    InHelpPort& operator=(const InHelpPort&) = delete;
-
-  private:
-    GrafPtr saved_ = nullptr;
-};
 
 std::string ProgramString(SInt16 list, SInt16 item) {
     Str255 text;
@@ -127,7 +114,7 @@ std::shared_ptr<char*> Owned(Handle handle) {
 // Replaces the whole text shown, with its style runs when given.
 void ShowText(std::string_view text, Handle styles = nullptr) {
     if (!HelpWEHandle) return;
-    InHelpPort port;
+    const PortKeeper port(&myHelpWindow);
     WESetSelection(0, WEGetTextLength(HelpWEHandle), 0, HelpWEHandle);
     WEDelete(HelpWEHandle);
     if (!text.empty()) WEInsert(text.data(), SInt32(text.size()), styles, nullptr, HelpWEHandle, 0);
@@ -193,7 +180,7 @@ void CreateHelpTextBox() {
     if (HelpWEHandle) WEDispose(HelpWEHandle);
     HelpWEHandle = nullptr;
     LayOutStrip();
-    InHelpPort port;
+    const PortKeeper port(&myHelpWindow);
     LongRect box;
     WERectToLongRect(&gHelpTextRect, &box);
     WEReference we = nullptr;
@@ -278,7 +265,7 @@ bool AddHelpText(std::string_view text, SInt16 mode) {
         DisposeHelpGallery();
         Invalidate();
     }
-    InHelpPort port;
+    const PortKeeper port(&myHelpWindow);
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, HelpWEHandle);
     if (WEInsert(text.data(), SInt32(text.size()), nullptr, nullptr, HelpWEHandle, 0) != noErr) return false;
@@ -399,7 +386,7 @@ void ReturnHyperToHelp() {
     if (!HelpWEHandle || Instructions().page.records.empty()) return;
     ShowContentsPage();
     if (Instructions().contentsPosition > 0) {
-        InHelpPort port;
+        const PortKeeper port(&myHelpWindow);
         WEScroll(0, -Instructions().contentsPosition, HelpWEHandle);
     }
     GetCurrentHelpPos();
@@ -440,7 +427,7 @@ void ShowHelpPopupMessage(const std::string& text) {
 
 void DrawHelpButtons() {
     if (!myHelpWindow) return;
-    InHelpPort port;
+    const PortKeeper port(&myHelpWindow);
     EraseRect(&gHelpExtraRect);
     const RGBColor black{0, 0, 0};
     RGBForeColor(&black);
@@ -454,7 +441,7 @@ void DrawHelpButtons() {
 
 void UpdateHelpWindow() {
     if (!myHelpWindow || !HelpWEHandle) return;
-    InHelpPort port;
+    const PortKeeper port(&myHelpWindow);
     if (myHelpMovie) {
         MoviesTask(myHelpMovie, GetWindowPort(myHelpWindow));
         DrawHelpScrollBar();
@@ -508,7 +495,7 @@ void SaveHelpPositionandReset() {
         SysBeep(kBeepTicks);
         return;
     }
-    InHelpPort port;
+    const PortKeeper port(&myHelpWindow);
     gSaveHelpPositionCount = 1;
     if (!gHelpClipRgn) gHelpClipRgn = NewRgn();
     if (gHelpClipRgn) GetClip(gHelpClipRgn);
@@ -524,7 +511,7 @@ void RestoreHelpPosition() {
         return;
     }
     gSaveHelpPositionCount = 0;
-    InHelpPort port;
+    const PortKeeper port(&myHelpWindow);
     if (HelpWEHandle) {
         WECalText(HelpWEHandle);
         Remeasure();
@@ -546,7 +533,7 @@ void RestoreHelpPosition() {
 void ApplyHelpTextStyle(UInt16 mode, const WETextStyle& style) {
     if (!myHelpWindow || !HelpWEHandle) return;
     SaveHelpPositionandReset();
-    InHelpPort port;
+    const PortKeeper port(&myHelpWindow);
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, HelpWEHandle);
     if (start == end) WESetSelection(0, WEGetTextLength(HelpWEHandle), 0, HelpWEHandle);

@@ -3,6 +3,7 @@
 // the listing's size, and finding a word of the strip in the listing.
 #include "controls/custom_controls.h"
 #include "foundation/mac_roman_case.h"
+#include "foundation/port_keeper.h"
 #include "foundation/program_colors.h"
 #include "foundation/program_strings.h"
 #include "platform/events.h"
@@ -30,20 +31,6 @@ constexpr SInt16 kListingButtonTexts[kHelpButtons] = {204, 205, 206, 223, 224};
 constexpr SInt16 kSmallestListing = 9, kLargestListing = 255;
 constexpr RGBColor kBlack{0, 0, 0};
 constexpr RGBColor kRed{0xFFFF, 0, 0};
-
-class InHelpPort {
-  public:
-    InHelpPort() {
-        GetPort(&saved_);
-        if (myHelpWindow) SetPort(GetWindowPort(myHelpWindow));
-    }
-    ~InHelpPort() { SetPort(saved_); }
-    InHelpPort(const InHelpPort&) = delete;
-    InHelpPort& operator=(const InHelpPort&) = delete;
-
-  private:
-    GrafPtr saved_ = nullptr;
-};
 
 // The colour of letters made from blanks: the program colour chosen for them, red when it cannot be had or
 // is the listing's white background (where the letters would vanish) or its black text (where they would
@@ -83,7 +70,7 @@ void PutListing(const std::string& listing) {
     std::string shown = listing;
     for (char& c : shown)
         c = char(lower[UInt8(c)]);
-    InHelpPort port;
+    const PortKeeper port(&myHelpWindow);
     const SInt16 savedHiliting = gInhibitWEHiliting;
     gInhibitWEHiliting = 1;
     WESetSelection(0, WEGetTextLength(HelpWEHandle), kWESelectSet, HelpWEHandle);
@@ -131,7 +118,7 @@ std::string ListingWithCapitals() {
 
 void ShowSortingProgress(SInt16 group) {
     if (!myHelpWindow) return;
-    InHelpPort port;
+    const PortKeeper port(&myHelpWindow);
     DrawDamageRect(&gHelpButtonRect[0], SInt16(RectWidth(gHelpButtonRect[0]) * (group + 1) / kLetterGroups),
                    1);
     QDFlushPortBuffer(GetWindowPort(myHelpWindow), nullptr);
@@ -148,7 +135,7 @@ void ApplyListingSize(SInt16 step) {
     SetPref(gThePreferences, kPrefSearchDictTextSize, size);
     gPrefsChanged = true;
     if (!HelpWEHandle || WEGetTextLength(HelpWEHandle) == 0) return;
-    InHelpPort port;
+    const PortKeeper port(&myHelpWindow);
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, HelpWEHandle);
     WETextStyle style;
@@ -211,7 +198,7 @@ void ProcessSearchDictHelpButton(SInt16 which) {
             ShowSortingProgress(group);
             if (!Button()) return false;
             Point mouse{};
-            InHelpPort port;
+            const PortKeeper port(&myHelpWindow);
             GetMouse(&mouse);
             return PtInRect(mouse, &gHelpButtonRect[0]) != 0;
         });
@@ -232,7 +219,7 @@ void SelectFoundWordInListing(const std::string& word) {
     const SInt32 found =
         FindNextInText(kSourceHelp, pattern, nullptr, 0, true, false, kFindExact, &length, nullptr);
     if (found < 0) return;
-    InHelpPort port;
+    const PortKeeper port(&myHelpWindow);
     WESetSelection(found, found + length, kWESelectSet, HelpWEHandle);
     GetCurrentHelpPos();
     SetHelpWindowScrolls();

@@ -235,7 +235,8 @@ TEST(CompiledMacros, DamagedFilesAreRefusedWithOneMessage) {
              return b;
          }(),
          MacroFileProblem::kBadRecord},
-        {"command 260", word(single, size_t(second), 260), MacroFileProblem::kBadCommandNumber},
+        {"one past the last command", word(single, size_t(second), kMacroCommandCount),
+         MacroFileProblem::kBadCommandNumber},
         {"command -1", word(single, size_t(second), -1), MacroFileProblem::kBadCommandNumber},
         {"command 0x10035", word(single, size_t(second), 0x10035), MacroFileProblem::kBadCommandNumber},
         {"label number past the count", word(single, size_t(first) + 3, 1), MacroFileProblem::kBadLabel},

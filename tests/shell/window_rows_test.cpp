@@ -4,14 +4,17 @@
 #include "program_fixture.h"
 
 #include "foundation/window_registry.h"
+#include "macro_commands.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "prefs/companion_records.h"
 #include "shell/command_parts.h"
 #include "shell/menus.h"
 #include "shell/shell_services.h"
+#include "shell/window_table.h"
 #include "shell/windows_menu_items.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -180,6 +183,64 @@ TEST_F(WindowRows, NoTwoWindowsShareARememberedPlace) {
         }
     }
     EXPECT_GE(places.size(), 20u);
+}
+
+} // namespace
+
+namespace {
+
+// The table of windows is made afresh at each start: no two rows share a reference, a macro number, a
+// menu item or a remembered place, and the numbers macros give the windows are those the macro language
+// lists, each with its row.
+TEST_F(WindowRows, EveryRowHasItsOwnReferenceMacroNumberMenuItemAndPlace) {
+    EXPECT_EQ(RegisterProgramWindows(), 0) << "a row named a reference another row has";
+    std::map<SInt16, WindowReference> macroNumbers;
+    std::map<std::pair<SInt16, SInt16>, WindowReference> menuItems;
+    std::map<UInt16, WindowReference> places;
+    for (const WindowEntry& entry : gWindowEntries) {
+        if (entry.reference == kNoWindowReference) continue;
+        SCOPED_TRACE(testing::Message() << "window reference " << entry.reference);
+        if (entry.macroNumber != -1) {
+            EXPECT_TRUE(macroNumbers.emplace(entry.macroNumber, entry.reference).second)
+                << "macro number " << entry.macroNumber << " is also window "
+                << macroNumbers[entry.macroNumber] << "'s";
+        }
+        for (const WindowMenuItem& item : {entry.menuItem, entry.otherMenuItem}) {
+            if (item.menu != 0) {
+                EXPECT_TRUE(menuItems.emplace(std::pair(item.menu, item.item), entry.reference).second)
+                    << "menu " << item.menu << " item " << item.item << " also opens window "
+                    << menuItems[{item.menu, item.item}];
+            }
+        }
+        if (entry.place != 0) {
+            EXPECT_TRUE(places.emplace(entry.place, entry.reference).second)
+                << "place " << entry.place << " is also window " << places[entry.place] << "'s";
+        }
+    }
+    std::set<SInt16> listed;
+    for (const MacroWindowName& name : kMacroWindowNames) {
+        listed.insert(name.number);
+        // The spelling check is the find window in another form, opened by its own macro step.
+        if (std::string(name.name) == "spelling") continue;
+        EXPECT_TRUE(macroNumbers.count(name.number))
+            << "the macro language's window \"" << name.name << "\" (" << name.number << ") has no row";
+    }
+    for (const auto& [number, reference] : macroNumbers)
+        EXPECT_TRUE(listed.count(number)) << "window " << reference << "'s macro number " << number
+                                          << " is not in the macro language's list of windows";
+
+    // A table that names a reference twice is refused its second row, and says so.
+    BeginWindowTable();
+    WindowEntry first;
+    first.reference = kColorChartWindowReference;
+    first.macroNumber = 18;
+    RegisterWindow(first);
+    WindowEntry second = first;
+    second.macroNumber = 99;
+    RegisterWindow(second);
+    EXPECT_EQ(EndWindowTable(), 1);
+    EXPECT_EQ(RegisteredWindow(kColorChartWindowReference)->macroNumber, 18) << "the first row stands";
+    RegisterProgramWindows();
 }
 
 } // namespace

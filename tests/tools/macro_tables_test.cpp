@@ -2,6 +2,7 @@
 // with the line and the reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +36,17 @@ int Generate(const std::string& text, std::string* said) {
     return status;
 }
 
+// The number a command added after the last of the master text would take.
+int NextCommandNumber() {
+    std::istringstream lines(ReadAll(kMaster));
+    int next = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("cmd ", 0) == 0) next = std::max(next, std::atoi(line.c_str() + 4) + 1);
+    return next;
+}
+const std::string kNext = std::to_string(NextCommandNumber());
+const std::string kAfterNext = std::to_string(NextCommandNumber() + 1);
+
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
@@ -53,13 +65,13 @@ TEST(MacroTablesGenerator, InconsistenciesStopTheBuild) {
     const struct {
         const char* name;
         std::string text;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {"missing command", Replace(master, "cmd 17 Select", "# cmd 17 Select"), "command 17 is missing"},
         {"number twice", Replace(master, "cmd 12 Undo undo", "cmd 11 Undo undo"),
          "command 11 is given twice"},
-        {"a gap before a new number", master + "cmd 261 Extra extr M | -\ngroup Value Extra\n",
-         "command 260 is missing"},
+        {"a gap before a new number", master + "cmd " + kAfterNext + " Extra extr M | -\ngroup Value Extra\n",
+         "command " + kNext + " is missing"},
         {"number past 16 bits", master + "cmd 40000 Extra extr M | -\ngroup Value Extra\n",
          "outside 0-32767"},
         {"name twice", Replace(master, "cmd 12 Undo undo", "cmd 12 Quit undo"), "the name Quit is used"},
@@ -90,7 +102,8 @@ TEST(MacroTablesGenerator, InconsistenciesStopTheBuild) {
          "names a missing list"},
         {"a variable name missing", Replace(master, "    \"linktype\"\n", ""), "names 69 variables"},
         {"an about line without its text", master + "about 68\n", "an about line is"},
-        {"an about line past the commands", master + "about 260 \"Does nothing.\"\n", "no command 260"},
+        {"an about line past the commands", master + "about " + kNext + " \"Does nothing.\"\n",
+         "no command " + kNext},
         {"a command in no group", Replace(master, "ApplySettings GetKey\n", "ApplySettings\n"),
          "command GetKey is in no group"},
         {"a command in two groups", master + "group Media GetKey\n", "GetKey is in group Value already"},
@@ -130,7 +143,7 @@ TEST(MacroTablesGenerator, TheInformationFilesFollowTheMasterText) {
 
     // A command added to the text and not yet to the files.
     std::ofstream(folder + "/master.txt")
-        << ReadAll(kMaster) << "cmd 260 Extra extr M | -\ngroup Value Extra\n";
+        << ReadAll(kMaster) << "cmd " << kNext << " Extra extr M | -\ngroup Value Extra\n";
     const std::string stale = check + folder + "/master.txt " + kept + " 2> " + folder + "/said.txt";
     EXPECT_NE(std::system(stale.c_str()), 0);
     EXPECT_NE(ReadAll(folder + "/said.txt").find("Macro Commands.txt differs"), std::string::npos);

@@ -621,6 +621,16 @@ void WriteHeader(std::ostream& out) {
         out << "    {" << RdefString(c.name) << ", " << IdentifierOf(c.name) << ", MacroCommandGroup::k"
             << c.group << "},\n";
     out << "};\n";
+    // The windows a macro names, with the numbers the program's window rows carry (checked against them
+    // by the window rows' tests).
+    const auto window = gTypeByName.find("window");
+    if (window == gTypeByName.end() || !gLists.count(gTypes[window->second].list)) return;
+    out << "\n// The windows macro commands name, and the number of each, which its window's row carries.\n"
+        << "struct MacroWindowName {\n    const char* name;\n    SInt16 number;\n};\n"
+        << "inline constexpr MacroWindowName kMacroWindowNames[] = {\n";
+    for (const auto& [word, value] : gLists[gTypes[window->second].list].entries)
+        out << "    {" << RdefString(word) << ", " << value << "},\n";
+    out << "};\n";
 }
 
 // The functions window's information files: each command with its forms, and each parameter type with its

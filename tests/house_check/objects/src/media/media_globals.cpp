@@ -1,0 +1,2 @@
+// A list's own definitions: not counted.
+int gListed = 0;

@@ -1,0 +1,36 @@
+// A preference added as the recipe in docs/ARCHITECTURE.md says: a field named on free bytes of the record
+// (scripts/check-prefs-fields --free), set, stored and read back, from a file written in this machine's
+// byte order or the other, with no other setting moved.
+#include "prefs_test_support.h"
+
+namespace {
+
+// Free bytes in units of 2, outside the ranges a document's own preferences replace.
+constexpr PrefShort kPrefAddedSetting = ShortAt(4158);
+
+TEST_F(PrefsFileTest, AFieldAddedOnFreeBytesIsReadBackFromEitherByteOrder) {
+    PrefsRecord record = gDefaultPreferences;
+    ASSERT_EQ(GetPref(record, kPrefAddedSetting), 0) << "free bytes start cleared";
+    SetPref(record, kPrefAddedSetting, 0x1234);
+    SetPref(record, kPrefScrollSpeed, 77);
+    ASSERT_EQ(DoPutPreferences(&record, kPrefsKindMain, nullptr), noErr);
+    PrefsRecord read = gDefaultPreferences;
+    ASSERT_EQ(DoGetPreferences(&read, kPrefsKindMain, nullptr), noErr);
+    EXPECT_EQ(std::memcmp(read.bytes, record.bytes, kPrefsRecordBytes), 0);
+
+    // The same record as a machine of the other byte order writes it: the new field is among the units
+    // a reader turns round, so it reads back as set.
+    PrefsRecord other = record;
+    SwapPrefs(other.bytes, kMainPrefsType, kPrefsRecordBytes);
+    ASSERT_EQ(GetPref(other, kPrefAddedSetting), 0x3412);
+    WriteResourceFile(
+        PrefsPath(), {{kMainPrefsType, 128, BytesOf(other.bytes, kPrefsRecordBytes), "Orvalis Preferences"}});
+    read = gDefaultPreferences;
+    ASSERT_EQ(DoGetPreferences(&read, kPrefsKindMain, nullptr), noErr);
+    EXPECT_EQ(GetPref(read, kPrefAddedSetting), 0x1234);
+    EXPECT_EQ(GetPref(read, kPrefScrollSpeed), 77);
+    EXPECT_EQ(std::memcmp(read.bytes, record.bytes, kPrefsRecordBytes), 0);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+} // namespace
