@@ -129,14 +129,20 @@ void ApplyToScript(UInt16 mode, const WETextStyle& style, bool stopsScrolling,
     // Only styled text keeps its styles in the document; a plain script's format lives in the
     // preferences, which are saved on their own, so the script itself stays as it was saved.
     if (StyledText()) gDontQuitWithoutSaving = true;
+    // While the script scrolls the talent reads at the cue: the line there stays there however the text is
+    // laid out again.
+    const SInt32 cueCharacter = gScrollOn ? GetScrollCuePositionCharacter(nullptr) : -1;
     SaveScrollPositionandReset();
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, ScrollWEHandle);
-    const bool wholeText = start == end && !StyledText();
+    // While the text scrolls and takes no typing its selection is out of sight: a format then goes to the
+    // whole script, as with plain text.
+    const bool wholeText = start == end && (!StyledText() || gScrollOn == kScrollOn);
     if (wholeText) WESetSelection(0, WEGetTextLength(ScrollWEHandle), 0, ScrollWEHandle);
     WESetStyle(mode, &style, ScrollWEHandle);
     if (wholeText) WESetSelection(start, end, 0, ScrollWEHandle);
     RestoreScrollPosition();
+    if (cueCharacter >= 0) ScrollLineToCue(cueCharacter, 0);
     RedrawPrompter();
     KeepStyleRuns();
     if (!StyledText() && storeInPreferences) {
