@@ -140,16 +140,20 @@ void ApplyToScript(UInt16 mode, const WETextStyle& style, bool stopsScrolling,
     SuspendScroll();
     StoreUndoInfo(kUndoFormat);
     const std::vector<char> runsBefore = PrompterStyleRuns();
+    // While the script scrolls the talent reads at the cue: the line there stays there however the text is
+    // laid out again.
+    const SInt32 cueCharacter = gScrollOn ? GetScrollCuePositionCharacter(nullptr) : -1;
     SaveScrollPositionandReset();
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, ScrollWEHandle);
-    // While the text scrolls with no caret to type at, a change with nothing selected is for the talent's
-    // whole text, styled or not.
+    // While the text scrolls and takes no typing its selection is out of sight: a change with nothing
+    // selected is for the talent's whole text, styled or not.
     const bool wholeText = start == end && (!StyledText() || gScrollOn == kScrollOn);
     if (wholeText) WESetSelection(0, WEGetTextLength(ScrollWEHandle), 0, ScrollWEHandle);
     WESetStyle(mode, &style, ScrollWEHandle);
     if (wholeText) WESetSelection(start, end, 0, ScrollWEHandle);
     RestoreScrollPosition();
+    if (cueCharacter >= 0) ScrollLineToCue(cueCharacter, 0);
     // Only styled text keeps its styles in the document; a plain script's format lives in the
     // preferences, which are saved on their own, so the script itself stays as it was saved. A style that
     // changed no character (the caret's style for typing, a size the text already has) is no change either.

@@ -127,8 +127,12 @@ void CommandOptionKey(const PlatformEvent& event) {
     }
 }
 
+// A menu's key that is itself a shifted character ("+" on most keyboards) is typed with shift held: when no
+// item takes the key with shift, the item that shows that character takes it.
 SInt32 MenuKeyCommand(const PlatformEvent& event) {
-    return MenuKey(event.charCode, event.modifiers);
+    if (const SInt32 chosen = MenuKey(event.charCode, event.modifiers)) return chosen;
+    if (!Held(event, shiftKey) || std::isalnum(event.charCode)) return 0;
+    return MenuKey(event.charCode, UInt16(event.modifiers & ~shiftKey));
 }
 
 // Command-shift-G with merge fields: their values are asked for afresh and merged into the script, with the

@@ -86,7 +86,9 @@ void RunRoundRobinSlot(SInt16 slot) {
             BlinkCaret(ScrollWEHandle, myScrollWindowAlias, myScrollWindow);
         break;
     case kEditCaretSlot:
-        if (gScrollOn == kScrollOff && myEditWindow)
+        // The edit window takes typing in edit mode and while the text scrolls editable; its port, flushed
+        // here, is how what was typed or selected there reaches the screen.
+        if (gScrollOn != kScrollOn && myEditWindow)
             BlinkCaret(EditWEHandle, GetWindowPort(myEditWindow), myEditWindow);
         break;
     case kMatrixMovieSlot:

@@ -1,5 +1,6 @@
-// The format menus on the script: styled text changes only the selection; plain text with nothing selected
-// changes the whole script and the stored format. Each change is undone as one step.
+// The format menus on the script: styled text changes only the selection (while it scrolls, an empty one
+// the whole script); plain text with nothing selected changes the whole script and the stored format. Each
+// change is undone as one step.
 #include "program_fixture.h"
 #include "session/macro_state.h"
 
@@ -10,6 +11,7 @@
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
+#include "shell/mode_switching.h"
 #include "shell/script_documents.h"
 #include "support/dialog_player.h"
 #include "textengine/text_engine.h"
@@ -172,6 +174,36 @@ TEST_F(FormatCommands, PlainTextWithNothingSelectedChangesTheWholeScriptAndTheSt
         back.textColor = original.color;
         SetPref(gThePreferences, kPrefPrompterFormat, back);
     }
+}
+
+// While the script scrolls its selection is out of sight: the size menu then changes the whole styled
+// script, its caret kept, in edit mode only the selection.
+TEST_F(FormatCommands, WhileTheScriptScrollsTheSizeMenuChangesTheWholeStyledScript) {
+    StartOn(true);
+    const SInt32 last = WEGetTextLength(ScrollWEHandle) - 1;
+    StartScroll(kScrollOn);
+    ASSERT_EQ(gScrollOn, kScrollOn);
+    for (const FormatCase& c : Cases(0)) {
+        if (c.menu != kSizeMenuID) continue;
+        SCOPED_TRACE(c.name);
+        WESetSelection(3, 3, 0, ScrollWEHandle);
+        const WETextStyle before = StyleAt(0);
+        ASSERT_EQ(DoCommand(MakeMenuCommand(c.menu, c.item)), 0);
+        EXPECT_EQ(gScrollOn, kScrollOn) << "the scroll goes on";
+        WETextStyle expected = before;
+        c.expect(expected);
+        EXPECT_TRUE(SameStyle(StyleAt(0), expected));
+        EXPECT_TRUE(SameStyle(StyleAt(last), expected));
+        SInt32 start = 0, end = 0;
+        WEGetSelection(&start, &end, 0, ScrollWEHandle);
+        EXPECT_EQ(start, 3);
+        EXPECT_EQ(end, 3);
+    }
+    StopScroll();
+    WESetSelection(3, 3, 0, ScrollWEHandle);
+    const WETextStyle before = StyleAt(0);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kSizeMenuID, 5)), 0);
+    EXPECT_TRUE(SameStyle(StyleAt(0), before)) << "in edit mode the empty selection alone takes the size";
 }
 
 TEST_F(FormatCommands, PlainClearsTheFourFacesAndSizesStopAtTheirLimits) {

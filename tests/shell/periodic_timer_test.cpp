@@ -3,7 +3,7 @@
 // the script is measured again after a quiet spell, and the smoothness calibration counts failed seconds
 // (a stored smoothness of 0 read as 1), and the cue light is lit only while a recording runs unpaused, and a
 // movie opened into the prompter shows every frame it delivers in the call it arrives in, and the prompter's
-// caret blinks only while its text stands still.
+// caret blinks only while its text stands still, the edit window's wherever it takes typing.
 #include "program_fixture.h"
 
 #include "foundation/app_paths.h"
@@ -22,6 +22,7 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "scroll/edit_window.h"
 #include "scroll/pause.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
@@ -43,15 +44,19 @@ struct CaretSeen {
     bool shownNow = false;
 };
 
-CaretSeen PrompterCaretOverThreeBlinks() {
+CaretSeen CaretOverThreeBlinks(const WEReference& text, SInt16 slot) {
     CaretSeen seen;
     for (int i = 0; i < 3; ++i) {
         AdvanceFakeClock(GetCaretTime() + 1);
-        RunRoundRobinSlot(kPrompterCaretSlot);
-        seen.shownNow = (RecordOf(ScrollWEHandle).stateBits & kWEStateCaretShown) != 0;
+        RunRoundRobinSlot(slot);
+        seen.shownNow = (RecordOf(text).stateBits & kWEStateCaretShown) != 0;
         seen.showed = seen.showed || seen.shownNow;
     }
     return seen;
+}
+
+CaretSeen PrompterCaretOverThreeBlinks() {
+    return CaretOverThreeBlinks(ScrollWEHandle, kPrompterCaretSlot);
 }
 
 // Blinks the caret until it is shown, as it may be at any moment; false when it never is.
@@ -85,6 +90,24 @@ TEST_F(ProgramTest, ThePrompterCaretBlinksOnlyWhileItsTextStandsStill) {
     PauseOff(0);
     EXPECT_FALSE(PrompterCaretOverThreeBlinks().shownNow) << "editable and moving";
     EXPECT_FALSE(PrompterCaretOverThreeBlinks().showed) << "editable and moving";
+    StopScroll();
+}
+
+// The edit window's caret blinks, its port flushed to the screen each time, wherever it takes typing: in
+// edit mode, and while the prompter scrolls with the text editable, moving or paused. What the operator types
+// or selects there shows by that flush.
+TEST_F(ProgramTest, TheEditWindowCaretBlinksWhileItTakesTypingAlsoWhileTheTextScrollsEditable) {
+    Start();
+    ToggleEditWindowShortcut();
+    ASSERT_NE(EditWEHandle, nullptr);
+    // Offscreen no window becomes active; the edit window's text is made active as its window would be.
+    WEActivate(EditWEHandle);
+    EXPECT_TRUE(CaretOverThreeBlinks(EditWEHandle, kEditCaretSlot).showed) << "editing";
+    StartScroll(kScrollOnEditable);
+    ASSERT_TRUE(gPaused);
+    EXPECT_TRUE(CaretOverThreeBlinks(EditWEHandle, kEditCaretSlot).showed) << "editable and paused";
+    PauseOff(0);
+    EXPECT_TRUE(CaretOverThreeBlinks(EditWEHandle, kEditCaretSlot).showed) << "editable and moving";
     StopScroll();
 }
 

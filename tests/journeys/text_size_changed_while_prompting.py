@@ -1,9 +1,9 @@
 """The text size changed just before and while prompting, the line being read kept at the cue: with the cue
 marker in the middle and the line at the cue highlighted, Ctrl++ before prompting makes the script's type
 larger. Prompted (F2, Space) slowly and taken out of full screen by Tab (the menus at hand), Ctrl+- (eight
-times, a point each) makes it smaller while it scrolls and Format > Size > 48 sets it while it scrolls: each
+times, a point each) makes it smaller while it scrolls and Format > Size > 74 sets it while it scrolls: each
 time the line being read stays at the cue (it or the next) and the type shows the change. Escape ends the
-scroll and a quick save (Ctrl+Shift+S) keeps the size beside the script: every run of its text stored at 48
+scroll and a quick save (Ctrl+Shift+S) keeps the size beside the script: every run of its text stored at 74
 points, the script's own bytes as they were."""
 from cue_marker import marker_and_highlight
 from harness import SCREEN, numbered_script
@@ -58,8 +58,8 @@ def run(j):
     j.wait_window(lambda t: t == f"{NAME} - Scrolling")
     # Each Ctrl+- takes a point off.
     resized_at_cue(j, lambda: j.key(*["ctrl+minus"] * 8), "Ctrl+- eight times while prompting", larger=False)
-    resized_at_cue(j, lambda: j.menu("Format", "Size", "48"), "Format > Size > 48 while prompting", larger=True)
-    j.save_shot("size-48")
+    resized_at_cue(j, lambda: j.menu("Format", "Size", "74"), "Format > Size > 74 while prompting", larger=True)
+    j.save_shot("size-74")
 
     j.step("Escape and a quick save keep the size beside the script")
     j.key("Escape")
@@ -72,6 +72,6 @@ def run(j):
         found = resources(side.read_bytes()) if side.is_file() else None
         styl = (found or {}).get(("styl", 128))
         return sorted({run["size"] for run in style_runs(styl)}) if styl else None
-    j.wait_until(lambda: sizes() == [48], "the script's style runs stored at 48 points beside it",
+    j.wait_until(lambda: sizes() == [74], "the script's style runs stored at 74 points beside it",
                  saw=lambda: f"they are stored at {sizes()}")
     j.expect_bytes(script, SCRIPT.encode(), f"{NAME} itself as it was")

@@ -1,7 +1,8 @@
 """A live correction from the operator's screen: two monitors, the talent's at the left (the primary one, where
-the prompter opens) and the operator's at the right. The script is open with the Edit Window beside it
-(Windows > Edit Window), dragged onto the operator's monitor; Scroll > Scroll with Editable Text takes the
-prompter full screen on the talent's monitor and Space scrolls it. The operator finds the typo "wether" in
+the prompter opens) and the operator's at the right. The script is open, its pace set slow in the Scroll
+Control dialog (Ctrl+K, 10 pixels a second), with the Edit Window beside it (Windows > Edit Window), dragged
+onto the operator's monitor; Scroll > Scroll with Editable Text takes the prompter full screen on the
+talent's monitor and Space scrolls it. The operator finds the typo "wether" in
 the Edit Window, double-clicks it and types "weather": the talent's screen shows the word mended at once,
 while the text scrolls on from where it was (the line at the top no more than the few lines further on that
 the seconds of typing take), and a quick save from the Edit Window (Ctrl+Shift+S) writes the mended script,
@@ -13,10 +14,14 @@ OPERATOR = Rect(1600, 0, 1600, 1000)
 MONITORS = [TALENT, OPERATOR]
 
 LINES = [f"Line {i:03d} the news of the evening" for i in range(1, 61)]
-LINES[5] = "Line 006 the wether is mild tonight"
+LINES[7] = "Line 008 the wether is mild tonight"
 SCRIPT = "".join(line + "\n" for line in LINES)
 # The top of the talent's screen, where the first lines shown are read.
 TOP = Rect(0, 0, 1400, 600)
+# The Scroll Control dialog's pixels-per-second field: top, left, bottom, right in its content area.
+SPEED_FIELD = (158, 175, 174, 235)
+# Slow enough for the typo to stay in sight on the talent's screen while the Edit Window is read.
+SPEED = 10
 
 
 def talent_lines(j):
@@ -35,6 +40,20 @@ def top_number(lines):
 
 def run(j):
     script = j.start_script("news.txt", SCRIPT, shows="Line 001 the news of the evening")
+
+    j.step(f"a slow pace set in the Scroll Control dialog: {SPEED} pixels a second")
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("ctrl+k")
+    dialog = j.wait_window("Scroll Control")
+    j.wait_keys_in(dialog, "the keys in the Scroll Control dialog")
+    top, left, bottom, right = SPEED_FIELD
+    field = Rect(dialog.rect.x + left - 4, dialog.rect.y + top - 4, right - left + 8, bottom - top + 8)
+    # A double click in the field selects the number it holds, which the typing replaces.
+    j.click(*field.center, count=2)
+    j.type(str(SPEED))
+    j.wait_text(str(SPEED), field)
+    j.key("Return")
+    j.wait_closed(dialog)
 
     j.step("the Edit Window beside the script, dragged onto the operator's monitor")
     j.menu("Windows", "Edit Window")
@@ -72,6 +91,7 @@ def run(j):
     j.wait_keys_in(editor, "the keys in the Edit Window")
     j.type("weather")
     j.display_shot(OPERATOR).save(j.out / "operator-typed.png")
+    j.display_shot(TALENT).save(j.out / "talent-typed.png")
     j.wait_until(lambda: any("weather is mild" in t for t, _ in j.lines_of_text(editor.rect,
                                                                                 j.display_shot(editor.rect))),
                  "the word mended in the Edit Window")
@@ -88,7 +108,7 @@ def run(j):
     j.save_shot("mended")
     j.expect(before is not None and after is not None and before <= after <= before + 3,
              f"the text scrolling on from line {before} at the top", f"line {after} at the top")
-    j.expect(j.prompter.title == "news.txt - Scrolling" and j.prompter.rect == TALENT,
+    j.expect(j.prompter.title == "news.txt - Scrolling, editable" and j.prompter.rect == TALENT,
              "the prompter still scrolling full screen on the talent's monitor",
              lambda: f"{j.prompter.title!r} at {j.prompter.rect}")
 
