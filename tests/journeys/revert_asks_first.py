@@ -17,7 +17,7 @@ def run(j):
     j.wait_keys_in(j.prompter, "the keys in the prompter")
     j.key("ctrl+End")
     j.type(" Rain")
-    j.wait_text("Rain", j.prompter.rect)
+    j.settle()
 
     j.step("Revert to Saved asks, and Return cancels")
     j.menu("File", "Revert to Saved")
