@@ -116,6 +116,9 @@ bool IsAllowed(const ShownText& shown, const std::string& found) {
 // punctuation above ASCII stand alone, between ASCII characters.
 std::string Utf8ReadAsMacRoman(const std::string& utf8) {
     const std::string bytes = Utf8ToMacRoman(utf8);
+    // A text holding control characters is bytes of an item's other data, not words: no reading of them.
+    for (const char c : bytes)
+        if (UInt8(c) < 0x20) return {};
     for (size_t i = 0; i < bytes.size(); ++i) {
         const auto lead = UInt8(bytes[i]);
         const size_t follow = lead >= 0xC2 && lead <= 0xDF   ? 1
