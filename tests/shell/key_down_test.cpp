@@ -334,6 +334,14 @@ TEST_F(KeyDown, OptionKeysNeverTypeIntoTheScript) {
         EXPECT_EQ(PrompterText(), before) << int(k.character);
     }
     EXPECT_FALSE(gTextHasChanged);
+    // The letters opened menus of the bar once the keys were done with: Escape closes them, as at the
+    // keyboard.
+    ProcessPendingEvents();
+    for (int press = 0; press < 4 && IsMenuBarMenuOpen(); ++press) {
+        PostKeyboardEvent(EventKind::KeyDown, kEscapeCharCode, kKeyEscape, 0);
+        ProcessPendingEvents();
+    }
+    EXPECT_FALSE(IsMenuBarMenuOpen());
     DoKeyDown(Key('1', kKey1, optionKey));
     EXPECT_GE(GetBookmarkOffset(0), 0) << "option-1 sets bookmark 1";
     // The letters that mean something to the scrolling prompter whatever the modifiers still do.
