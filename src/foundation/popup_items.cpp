@@ -26,18 +26,17 @@ std::string FittedLabel(const std::string& label, SInt16 width) {
 
 } // namespace
 
-void UpdatePopup(const Rect* rectangle, SInt16 menuID, SInt16 choice, MenuRef menu) {
-    MenuRef loaded = menu ? nullptr : MyGetMenu(menuID, 1);
-    MenuRef shown = menu ? menu : loaded;
+namespace {
+
+// The box with its shadow and, when given, a text on its one line.
+void DrawBoxWithLabel(const Rect* rectangle, const std::string* label) {
     Rect box = *rectangle;
-    if (shown) {
+    if (label) {
         Rect textBox = box;
         textBox.left = SInt16(textBox.left + 12);
         EraseRect(&textBox);
-        Str255 text;
-        GetMenuItemText(shown, MenuItemIndex(choice > 0 ? choice : 0), text);
-        const std::string label = FittedLabel(std::string(PStringView(text)), SInt16(RectWidth(textBox) - 4));
-        DrawCFStringInBox(&textBox, &label);
+        const std::string fitted = FittedLabel(*label, SInt16(RectWidth(textBox) - 4));
+        DrawCFStringInBox(&textBox, &fitted);
     }
     box.right = SInt16(box.right - 1);
     box.bottom = SInt16(box.bottom - 1);
@@ -45,6 +44,21 @@ void UpdatePopup(const Rect* rectangle, SInt16 menuID, SInt16 choice, MenuRef me
     MoveTo(box.right, SInt16(box.top + 2));
     LineTo(box.right, box.bottom);
     LineTo(SInt16(box.left + 2), box.bottom);
+}
+
+} // namespace
+
+void UpdatePopup(const Rect* rectangle, SInt16 menuID, SInt16 choice, MenuRef menu) {
+    MenuRef loaded = menu ? nullptr : MyGetMenu(menuID, 1);
+    MenuRef shown = menu ? menu : loaded;
+    if (shown) {
+        Str255 text;
+        GetMenuItemText(shown, MenuItemIndex(choice > 0 ? choice : 0), text);
+        const std::string label(PStringView(text));
+        DrawBoxWithLabel(rectangle, &label);
+    } else {
+        DrawBoxWithLabel(rectangle, nullptr);
+    }
     if (loaded) DisposeMenu(loaded);
 }
 
@@ -53,6 +67,14 @@ void DrawPopup(DialogPtr dialog, SInt16 item, SInt16 menuID, SInt16 choice, Menu
     WindowReference saved = GetPortReference();
     GetDialogRefandSetPort(dialog);
     UpdatePopup(&r, menuID, choice, menu);
+    SetPortByReference(saved);
+}
+
+void DrawPopupShowing(DialogPtr dialog, SInt16 item, const std::string& label) {
+    const Rect r = GetDialogItemRect(dialog, item);
+    WindowReference saved = GetPortReference();
+    GetDialogRefandSetPort(dialog);
+    DrawBoxWithLabel(&r, &label);
     SetPortByReference(saved);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 
+#include <string>
+
 // Set while a pop-up is being tracked, so that nothing interrupts the menu.
 extern bool gDontInterruptPopup;
 
@@ -11,6 +13,8 @@ extern bool gDontInterruptPopup;
 // chosen item in it. Without a menu only the empty box is drawn.
 void UpdatePopup(const Rect* rectangle, SInt16 menuID, SInt16 choice, MenuRef menu);
 void DrawPopup(DialogPtr dialog, SInt16 item, SInt16 menuID, SInt16 choice, MenuRef menu);
+// The box showing a text that is none of its menu's items (a size typed rather than chosen).
+void DrawPopupShowing(DialogPtr dialog, SInt16 item, const std::string& label);
 // Shows the menu over the box with the current choice checked; a different choice is stored and the box
 // invalidated so that the next update draws it.
 void TrackPopup(DialogPtr dialog, const Rect* rectangle, SInt16 menuID, SInt16* choice, MenuRef menu);

@@ -106,6 +106,9 @@ struct WindowEntry {
     // Command-W closes it when it is the front window among the documents (else only when it floats in
     // front of the prompter).
     bool amongDocuments = false;
+    // Escape closes it as command-W does when the prompter is not scrolling: a tool window whose keys
+    // edit no text of the user's (a search, a list, a chart), so that Escape loses nothing typed.
+    bool closedByEscape = false;
     // A click while it stands behind another document window only brings it forward.
     bool clickNeedsFront = false;
     // A click in it gives it the keyboard: it takes typing (a field, a text or cells).

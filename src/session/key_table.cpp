@@ -40,6 +40,15 @@ SInt16 CommandOptionMacro(UInt8 character, UInt8 keyCode) {
     return 0;
 }
 
+char MenuLetterOfKey(UInt8 character, UInt8 keyCode) {
+    if (character >= 'a' && character <= 'z') return char(character);
+    if (character >= 'A' && character <= 'Z') return char(character - 'A' + 'a');
+    if (character < 0x80) return 0;
+    for (const LetterKey& key : kUSLetterKeys)
+        if (key.keyCode == keyCode) return key.letter;
+    return 0;
+}
+
 SInt16 CommandOptionMacroFor(UInt8 character, UInt8 keyCode, bool shift, SInt16 setting) {
     if (setting == kLetterMacrosOff || (setting == kLetterMacrosWithShift && !shift)) return 0;
     return CommandOptionMacro(character, keyCode);

@@ -24,6 +24,10 @@ UInt8 CommandLineKeyCharacter(SInt16 setting);
 // Whether a command-option key is the command-line key: its character, or its place on a US keyboard.
 bool IsCommandLineKey(UInt8 character, UInt8 keyCode, SInt16 setting);
 
+// The letter (a to z) an option key chooses a menu of the bar by: the letter it types, or for a character
+// outside ASCII the letter at the key's place on a US keyboard; 0 for keys that are no letters.
+char MenuLetterOfKey(UInt8 character, UInt8 keyCode);
+
 // The bookmark slot (0 to 9, option-0 the tenth) an option-digit key sets, from the character option and
 // the digit type or from the digit's key; -1 for other keys.
 SInt16 OptionDigitBookmarkSlot(UInt8 character, UInt8 keyCode);

@@ -6,6 +6,7 @@
 #include "effects/effect_windows.h"
 #include "foundation/app_paths.h"
 #include "foundation/file_dialogs.h"
+#include "foundation/modal_run.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_windows.h"
 #include "media/live_capture.h"
@@ -145,7 +146,27 @@ SInt32 StepScript(SInt16 item, SInt16 step) {
     return 0;
 }
 
+// Revert to Saved throws away the changes made since the last save: with changes not saved it asks first,
+// Cancel the default. A running macro that reverts has asked for it, and its answer to dialogs counts.
+bool RevertConfirmed() {
+    if (!gDontQuitWithoutSaving) return true;
+    if (gAutoDialogAnswer != 0) return gAutoDialogAnswer == kRevertQuestionRevertItem;
+    if (gMacroRunning) return true;
+    ModalRun run(kRevertQuestion);
+    DialogPtr dialog = run.Dialog();
+    if (!dialog) return false;
+    SetDialogDefaultItem(dialog, kRevertQuestionCancelItem);
+    if (!gOutName.empty()) SetDialogItemTextUtf8(dialog, kRevertQuestionNameItem, gOutName);
+    run.Show();
+    for (;;) {
+        const SInt16 item = run.Next();
+        if (item == kRevertQuestionRevertItem) return true;
+        if (item == kRevertQuestionCancelItem) return false;
+    }
+}
+
 SInt32 Revert() {
+    if (!RevertConfirmed()) return kNotDone;
     StopScrollingIfOn();
     StoreUndoInfo(15);
     const SInt32 current = gSelectText;

@@ -8,27 +8,33 @@
 
 namespace {
 
-// Closes the window when it is registered with a close operation (and, asked for documents only, stands
-// among the documents); false when it is not such a window.
-bool CloseIfClosable(WindowPtr window, bool documentsOnly) {
-    const WindowEntry* entry = RegisteredWindowOf(window);
-    if (!entry || !entry->close || (documentsOnly && !entry->amongDocuments)) return false;
-    return CloseRegisteredWindow(entry->reference);
+// The window a close key closes: the tool window with the keyboard, else the front window among the
+// documents, else, with the prompter in front, the front floating window. Null when there is none.
+const WindowEntry* WindowClosedByKey() {
+    // The tool window with the keyboard is the one the operator is using: it closes first.
+    if (const WindowReference keys = KeysWindow(); keys != kPrompterWindowReference)
+        if (IsWindowVisible(GetWindowByReference(keys, true)))
+            if (const WindowEntry* entry = RegisteredWindow(keys); entry && entry->close) return entry;
+    const WindowPtr front = FrontNonFloatingWindow();
+    if (!front) return nullptr;
+    if (const WindowEntry* entry = RegisteredWindowOf(front); entry && entry->close && entry->amongDocuments)
+        return entry;
+    if (front != myScrollWindow) return nullptr;
+    // The bookmark list and the nonverbal window float here, so the front window of all can be one of
+    // the documents as well.
+    const WindowPtr floating = FrontWindow();
+    if (!floating || floating == myScrollWindow) return nullptr;
+    const WindowEntry* entry = RegisteredWindowOf(floating);
+    return entry && entry->close ? entry : nullptr;
 }
 
 } // namespace
 
 void CloseFrontWindowByKey() {
-    // The tool window with the keyboard is the one the operator is using: it closes first.
-    if (const WindowReference keys = KeysWindow(); keys != kPrompterWindowReference)
-        if (IsWindowVisible(GetWindowByReference(keys, true)) && CloseRegisteredWindow(keys)) return;
-    const WindowPtr front = FrontNonFloatingWindow();
-    if (!front) return;
-    if (CloseIfClosable(front, true)) return;
-    if (front != myScrollWindow) return;
-    // The bookmark list and the nonverbal window float here, so the front window of all can be one of
-    // the documents as well.
-    const WindowPtr floating = FrontWindow();
-    if (!floating || floating == myScrollWindow) return;
-    CloseIfClosable(floating, false);
+    if (const WindowEntry* entry = WindowClosedByKey()) CloseRegisteredWindow(entry->reference);
+}
+
+bool CloseFrontWindowByEscape() {
+    const WindowEntry* entry = WindowClosedByKey();
+    return entry && entry->closedByEscape && CloseRegisteredWindow(entry->reference);
 }

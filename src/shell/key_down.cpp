@@ -458,6 +458,10 @@ void FunctionKey(const PlatformEvent& event) {
         // F2 starts the scroll from edit mode and ends it while scrolling.
         DoCommand(MakeMenuCommand(kScrollMenuID, gScrollOn ? kEditModeItem : kScrollItem));
         return;
+    case kKeyF10:
+        // F10 opens the first menu of the bar, from where the arrows reach every command.
+        OpenMenuBarMenuByKey(0);
+        return;
     default:
         return;
     }
@@ -519,10 +523,28 @@ bool NonverbalTypingKey(const PlatformEvent& event) {
     }
 }
 
+// Option (Alt) with a letter opens the menu of the bar whose title has that letter underlined, and never
+// types: the menus are reached from the keyboard as on any desktop. While the prompter scrolls, the letters
+// it gives a meaning to whatever the modifiers (pause, back to the top) keep it.
+bool MenuLetterKey(const PlatformEvent& event) {
+    if (!Held(event, optionKey) || Held(event, cmdKey | controlKey)) return false;
+    const char letter = MenuLetterOfKey(event.charCode, event.keyCode);
+    if (letter == 0) return false;
+    if (gScrollOn == kScrollOn && !MacroEditorHasKeys() && ScrollModeKey(event)) return true;
+    OpenMenuBarMenuByKey(letter);
+    return true;
+}
+
+// A character typed with option (Alt) is dropped: Alt keys choose menus, set bookmarks and move, and none
+// of them types into a text.
+bool TypedWithOption(const PlatformEvent& event, UInt8 character) {
+    return Held(event, optionKey) && character >= ' ' && character != kDeleteCharCode;
+}
+
 // Typing: the script's views take typed keys in edit mode (and while the text scrolls editable) when the
 // script has the keyboard; elsewhere typed keys are dropped.
 void TypedKey(const PlatformEvent& event, UInt8 character) {
-    if (!ScriptHasKeys()) return;
+    if (!ScriptHasKeys() || TypedWithOption(event, character)) return;
     const bool editing = gEditOn != 0 || gScrollOn != kScrollOn;
     if (!editing) return;
     // A key the answer keeps the times for is dropped.
@@ -577,7 +599,7 @@ void GeneralKey(const PlatformEvent& event) {
         // queue would go on for ever).
         if (gScrollOn)
             StopScroll();
-        else
+        else if (!CloseFrontWindowByEscape())
             StopMediaByKey();
         return;
     default:
@@ -674,6 +696,7 @@ OSStatus DoKeyDown(const PlatformEvent& event) {
             return noErr;
         }
     }
+    if (MenuLetterKey(event)) return noErr;
     // The window with the keyboard gets every key it can use before the menus see it: select all, copy
     // and paste in a field act on the field, never on the script.
     if (const WindowEntry* keys = RegisteredWindow(KeysWindow());

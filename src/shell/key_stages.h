@@ -11,6 +11,9 @@ bool TapSyllableKey(const PlatformEvent& event);
 // document-like window, or with the prompter in front, the front floating tool window. The prompter itself
 // never closes by a key.
 void CloseFrontWindowByKey();
+// Escape outside the scroll: the window command-W would close closes when its row lets Escape close it (a
+// tool window with no text of the user's being edited). False when no such window was closed.
+bool CloseFrontWindowByEscape();
 
 // Keys that move the caret in a text rather than change it: the arrows, Home, End and the page keys.
 bool IsMovementKey(UInt8 character);

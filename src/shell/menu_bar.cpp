@@ -11,6 +11,7 @@
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/text_drawing.h"
+#include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -134,7 +135,8 @@ bool SetRunMenu() {
     if (!menu) return true;
     DeleteMenuItems(menu, 1, CountMenuItems(menu));
     Str255 text;
-    if (!GetOrvalisString(kProgramTexts, kChooseMacroText, text)) SetPString(text, "Choose a Macro…");
+    if (!GetOrvalisString(kProgramTexts, kChooseMacroText, text))
+        SetPString(text, Utf8ToMacRoman("Choose a Macro…"));
     AppendMenuItemText(menu, text);
     return true;
 }

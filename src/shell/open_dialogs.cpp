@@ -3,6 +3,7 @@
 #include "foundation/file_dialogs.h"
 
 #include "effects/effect_windows.h"
+#include "foundation/file_finding.h"
 #include "foundation/file_types.h"
 #include "foundation/window_references.h"
 #include "macros/macro_services.h"
@@ -11,9 +12,11 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/folders.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "scroll/scroll_windows.h"
+#include "session/script_queue_state.h"
 #include "session/side_file_paths.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
@@ -177,6 +180,14 @@ void DeliverOpenEvent(void* userData) {
     delete files;
 }
 
+// Where an open dialog starts: beside the queue when one is open, else beside the script, so that the
+// files that go with them are at hand; empty (the last folder used) when neither has a folder on disk.
+std::string OpenDialogFolder() {
+    std::string folder = gQueue ? GetQueueFolder(gQueue) : std::string();
+    if (folder.empty() || !FolderExists(folder)) folder = gOutPath;
+    return !folder.empty() && FolderExists(folder) ? folder : std::string();
+}
+
 } // namespace
 
 OSStatus OpenFileDialog(OSType, SInt16 typeCount, const OSType* types, FileDialogRef* dialogOut,
@@ -191,6 +202,7 @@ OSStatus OpenFileDialog(OSType, SInt16 typeCount, const OSType* types, FileDialo
     options.title = Utf8Of(message);
     if (options.title.empty()) options.title = kDialogClientName;
     options.message = Utf8Of(name);
+    options.folder = OpenDialogFolder();
     if (place.withTypes && typeCount > 0 && types) {
         options.filters = FiltersForTypes(typeCount, types);
     } else if (place.withTypes) {

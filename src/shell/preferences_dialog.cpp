@@ -23,7 +23,15 @@ namespace {
 
 // Typed size and spacing show in the sample as they are typed; on the special pane the background
 // button's title follows the option key (held, it fits the rectangle to the source).
-bool FilterDoPref(DialogPtr dialog, EventRecord* event, SInt16*) {
+bool FilterDoPref(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
+    // Ctrl+Tab turns to the next pane and Ctrl+Shift+Tab to the one before, as a dialog's tabs do on the
+    // desktop (Tab alone moves the focus through the pane's fields and buttons).
+    if (event->what == keyDown && (event->message & charCodeMask) == kTabCharCode &&
+        (event->modifiers & cmdKey)) {
+        const SInt16 step = (event->modifiers & shiftKey) ? SInt16(kPrefsPaneCount - 1) : SInt16(1);
+        *itemHit = SInt16(kFirstTabItem + (sWhichSet + step) % kPrefsPaneCount);
+        return true;
+    }
     if (event->what == mouseDown) {
         gPrefsPressedAt = event->where;
         GlobalToLocal(&gPrefsPressedAt);

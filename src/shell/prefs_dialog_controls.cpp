@@ -298,7 +298,7 @@ SInt16 PaneOf(SInt16 item) {
 
 // Refuses a field: the message, then the field shown and selected for correcting.
 bool RefuseField(DialogPtr dialog, SInt16 item, const std::string& message) {
-    DoErrorMessageText(message);
+    DoErrorMessageUtf8(message);
     if (PaneOf(item) != sWhichSet) {
         sWhichSet = PaneOf(item);
         ShowHidePrefControls(dialog);

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -80,8 +81,14 @@ void DrawPrefsPopup(DialogPtr dialog, SInt16 item) {
     for (size_t i = 0; i < kPrefsPopupCount; ++i)
         if (kPrefsPopups[i].item == item) {
             MenuRef menu = PrefsPopupMenu(item);
-            DrawPopup(dialog, item, menu ? SInt16(GetMenuID(menu)) : kPrefsPopups[i].menuID,
-                      PrefsPopupChoice(item), menu);
+            const SInt16 choice = PrefsPopupChoice(item);
+            // A size none of the items names (typed, or set by a command) shows as its number.
+            if (item == kSizePopupItem && choice == 0) {
+                const SInt16 size = GetPref(gPrefsWorking, PrefsDialogFormatField(gScrollEditRadio)).size;
+                DrawPopupShowing(dialog, item, std::to_string(size));
+                continue;
+            }
+            DrawPopup(dialog, item, menu ? SInt16(GetMenuID(menu)) : kPrefsPopups[i].menuID, choice, menu);
         }
 }
 

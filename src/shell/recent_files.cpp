@@ -6,6 +6,9 @@
 #include "foundation/program_strings.h"
 #include "media/queue_records.h"
 #include "media/script_queue.h"
+#include "platform/file_io.h"
+#include "platform/folders.h"
+#include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "prefs/companion_records.h"
@@ -77,34 +80,83 @@ UInt8 FoldLetter(UInt8 c) {
     }
 }
 
-bool SameName(ConstStr255Param a, ConstStr255Param b) {
-    if (a[0] != b[0]) return false;
-    for (int i = 1; i <= a[0]; ++i)
-        if (FoldLetter(a[i]) != FoldLetter(b[i])) return false;
+// An entry whose name or folder Mac Roman cannot hold (an emoji in a file name) keeps both as UTF-8, said
+// by this bit of its kind; the other entries keep Mac Roman, as the list always did.
+constexpr UInt16 kUtf8NamesBit = 0x4000;
+
+bool SameName(const std::string& a, const std::string& b) {
+    if (!Utf8FitsMacRoman(a) || !Utf8FitsMacRoman(b)) return a == b;
+    const std::string x = Utf8ToMacRoman(a), y = Utf8ToMacRoman(b);
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i)
+        if (FoldLetter(UInt8(x[i])) != FoldLetter(UInt8(y[i]))) return false;
     return true;
 }
 
+// An entry of the list, its name and folder in UTF-8.
 struct RecentEntry {
-    Str255 name = {0};
-    Str255 folder = {0};
+    std::string name;
+    std::string folder;
     UInt16 kind = 0;
     UInt16 dos = 0;
 };
 
 RecentEntry ReadEntry(SInt16 index) {
     RecentEntry entry;
-    GetRecentEntryName(gRecentPreferences, index, entry.name);
-    GetRecentEntryFolder(gRecentPreferences, index, entry.folder);
-    entry.kind = GetRecentEntryKind(gRecentPreferences, index);
+    Str255 name = {0}, folder = {0};
+    GetRecentEntryName(gRecentPreferences, index, name);
+    GetRecentEntryFolder(gRecentPreferences, index, folder);
+    const UInt16 kind = GetRecentEntryKind(gRecentPreferences, index);
+    const bool utf8 = (kind & kUtf8NamesBit) != 0;
+    entry.name = utf8 ? std::string(PStringView(name)) : MacRomanToUtf8(PStringView(name));
+    entry.folder = utf8 ? std::string(PStringView(folder)) : MacRomanToUtf8(PStringView(folder));
+    entry.kind = UInt16(kind & ~kUtf8NamesBit);
     entry.dos = GetRecentEntryValue(gRecentPreferences, index);
     return entry;
 }
 
+// Whether the entry's name and folder fit the list: in Mac Roman, or else as UTF-8 of at most 255 bytes.
+bool Keepable(const std::string& name, const std::string& folder) {
+    if (FitsPString(name) && FitsPString(folder)) return true;
+    return name.size() <= 255 && folder.size() <= 255;
+}
+
 void WriteEntry(SInt16 index, const RecentEntry& entry) {
-    SetRecentEntryName(gRecentPreferences, index, entry.name);
-    SetRecentEntryFolder(gRecentPreferences, index, entry.folder);
-    SetRecentEntryKind(gRecentPreferences, index, entry.kind);
+    const bool macRoman = FitsPString(entry.name) && FitsPString(entry.folder);
+    Str255 name, folder;
+    SetPString(name, macRoman ? Utf8ToMacRoman(entry.name) : entry.name);
+    SetPString(folder, macRoman ? Utf8ToMacRoman(entry.folder) : entry.folder);
+    SetRecentEntryName(gRecentPreferences, index, name);
+    SetRecentEntryFolder(gRecentPreferences, index, folder);
+    SetRecentEntryKind(gRecentPreferences, index, UInt16(entry.kind | (macRoman ? 0 : kUtf8NamesBit)));
     SetRecentEntryValue(gRecentPreferences, index, entry.dos);
+}
+
+// The last file, kept apart from the list for "Reload the last file" at start-up: the document or queue
+// last put at the top of the list.
+RecentEntry ReadLastFile() {
+    RecentEntry entry;
+    Str255 name = {0}, folder = {0};
+    GetRecentFolder(gRecentPreferences, kLastFileNameAt, name);
+    GetRecentFolder(gRecentPreferences, kLastFileFolderAt, folder);
+    const auto kind = UInt16(GetRecentShort(gRecentPreferences, kLastFileKindAt));
+    const bool utf8 = (kind & kUtf8NamesBit) != 0;
+    entry.name = utf8 ? std::string(PStringView(name)) : MacRomanToUtf8(PStringView(name));
+    entry.folder = utf8 ? std::string(PStringView(folder)) : MacRomanToUtf8(PStringView(folder));
+    entry.kind = UInt16(kind & ~kUtf8NamesBit);
+    entry.dos = UInt16(GetRecentShort(gRecentPreferences, kLastFileDosAt));
+    return entry;
+}
+
+void WriteLastFile(const RecentEntry& entry) {
+    const bool macRoman = FitsPString(entry.name) && FitsPString(entry.folder);
+    Str255 name, folder;
+    SetPString(name, macRoman ? Utf8ToMacRoman(entry.name) : entry.name);
+    SetPString(folder, macRoman ? Utf8ToMacRoman(entry.folder) : entry.folder);
+    SetRecentFolder(gRecentPreferences, kLastFileNameAt, name);
+    SetRecentFolder(gRecentPreferences, kLastFileFolderAt, folder);
+    SetRecentShort(gRecentPreferences, kLastFileKindAt, SInt16(entry.kind | (macRoman ? 0 : kUtf8NamesBit)));
+    SetRecentShort(gRecentPreferences, kLastFileDosAt, SInt16(entry.dos));
 }
 
 SInt16 EntryCount() {
@@ -112,8 +164,16 @@ SInt16 EntryCount() {
     return count < 0 ? SInt16(0) : count > kRecentEntryCount ? kRecentEntryCount : count;
 }
 
+std::string EntryPath(const RecentEntry& entry) {
+    std::string folder = entry.folder;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder + entry.name;
+}
+
 bool EntryExists(const RecentEntry& entry) {
-    return entry.name[0] > 0 && DoesFileExist(entry.name, MacRomanToUtf8(PStringView(entry.folder)));
+    if (entry.name.empty()) return false;
+    const std::string path = EntryPath(entry);
+    return FileExists(path) && !FolderExists(path);
 }
 
 // The document or queue now open, as an entry; false when it has no name or its name or folder cannot
@@ -131,16 +191,16 @@ bool CurrentEntry(RecentEntry& entry) {
         entry.kind = kQueueEntry;
         entry.dos = 0;
     }
-    if (name.empty() || !FitsPString(name) || !FitsPString(folder)) return false;
-    SetPString(entry.name, Utf8ToMacRoman(name));
-    SetPString(entry.folder, Utf8ToMacRoman(folder));
+    if (name.empty() || !Keepable(name, folder)) return false;
+    entry.name = name;
+    entry.folder = folder;
     return true;
 }
 
 // The entry becomes the document to open: its names, folder, kind and line ends.
-void MakeEntryCurrent(ConstStr255Param name, ConstStr255Param folder, UInt16 kind, UInt16 dos) {
-    gOutName = gFileName = MacRomanToUtf8(PStringView(name));
-    gOutPath = gInPath = MacRomanToUtf8(PStringView(folder));
+void MakeEntryCurrent(const std::string& name, const std::string& folder, UInt16 kind, UInt16 dos) {
+    gOutName = gFileName = name;
+    gOutPath = gInPath = folder;
     gIsTextFile = SInt16(kind);
     gIsDos = SInt16(dos);
 }
@@ -164,6 +224,7 @@ void ShellSide::AddToRecentFiles() {
     for (SInt16 j = kRecentEntryCount - 1; j > 0; --j)
         WriteEntry(j, ReadEntry(SInt16(j - 1)));
     WriteEntry(0, added);
+    WriteLastFile(added);
     SetRecentCount(gRecentPreferences, count < kRecentEntryCount ? SInt16(count + 1) : kRecentEntryCount);
     AddRecentFilesToMenu();
     DoPutPreferences(&gRecentPreferences, kPrefsKindRecent, nullptr);
@@ -177,14 +238,11 @@ void AddRecentFilesToMenu() {
     const SInt16 count = EntryCount();
     for (SInt16 i = 0; i < count; ++i) {
         const RecentEntry entry = ReadEntry(i);
-        if (entry.name[0] == 0) {
-            // An empty name would be read as a separator; the slot stays choosable and says it is empty.
-            const UInt8 blank[] = {1, ' '};
-            AppendMenuItemText(menu, blank);
-        } else {
-            AppendMenuItemText(menu, entry.name);
-        }
+        // An empty name would be read as a separator; the slot stays choosable and says it is empty.
+        const UInt8 blank[] = {1, ' '};
+        AppendMenuItemText(menu, blank);
         const MenuItemIndex item = CountMenuItems(menu);
+        if (!entry.name.empty()) SetMenuItemTextUtf8(menu, item, entry.name);
         if (EntryExists(entry)) {
             EnableMenuItem(menu, item);
         } else {
@@ -211,11 +269,13 @@ void TryToFindMissingFiles() {
     const SInt16 count = EntryCount();
     for (SInt16 i = 0; i < count; ++i) {
         RecentEntry entry = ReadEntry(i);
-        if (entry.name[0] == 0 || EntryExists(entry)) continue;
-        std::string folder = MacRomanToUtf8(PStringView(entry.folder));
-        if (FindTextFile(entry.name, folder) != noErr || !FitsPString(folder)) continue;
+        if (entry.name.empty() || EntryExists(entry) || !FitsPString(entry.name)) continue;
+        std::string folder = entry.folder;
+        Str255 name;
+        SetPString(name, Utf8ToMacRoman(entry.name));
+        if (FindTextFile(name, folder) != noErr || !Keepable(entry.name, folder)) continue;
         // The file was found elsewhere: the entry follows it there.
-        SetPString(entry.folder, Utf8ToMacRoman(folder));
+        entry.folder = folder;
         WriteEntry(i, entry);
         found = true;
     }
@@ -229,7 +289,7 @@ bool LoadRecentFile(SInt16 index) {
     const RecentEntry entry = ReadEntry(index);
     // A file that has gone since the menu was built is said to be gone, and the current script stays.
     if (!EntryExists(entry)) {
-        DoErrorMessageText("The file \"" + MacRomanToUtf8(PStringView(entry.name)) +
+        DoErrorMessageUtf8("The file \"" + entry.name +
                            "\" cannot be found. It may have been moved, renamed or removed.");
         AddRecentFilesToMenu();
         return false;
@@ -238,8 +298,7 @@ bool LoadRecentFile(SInt16 index) {
     // and script as they were.
     Handle queue = nullptr;
     if (entry.kind == kQueueEntry) {
-        queue =
-            LoadQueueFile(MacRomanToUtf8(PStringView(entry.name)), MacRomanToUtf8(PStringView(entry.folder)));
+        queue = LoadQueueFile(entry.name, entry.folder);
         if (!queue) return false;
     }
     DisposeQueue();
@@ -264,28 +323,17 @@ bool LoadRecentFile(SInt16 index) {
 }
 
 void ReloadLastFile(SInt16 which) {
-    Str255 name = {0}, folder = {0};
-    UInt16 kind = 0, dos = 0;
+    RecentEntry entry;
     if (which == 0) {
-        GetRecentFolder(gRecentPreferences, kLastFileNameAt, name);
-        GetRecentFolder(gRecentPreferences, kLastFileFolderAt, folder);
-        kind = UInt16(GetRecentShort(gRecentPreferences, kLastFileKindAt));
-        dos = UInt16(GetRecentShort(gRecentPreferences, kLastFileDosAt));
+        entry = ReadLastFile();
     } else if (which == 1) {
         if (EntryCount() == 0) return;
-        const RecentEntry entry = ReadEntry(0);
-        std::copy(entry.name, entry.name + 256, name);
-        std::copy(entry.folder, entry.folder + 256, folder);
-        kind = entry.kind;
-        dos = entry.dos;
+        entry = ReadEntry(0);
     } else {
-        SetPString(name, Utf8ToMacRoman(gFileName));
-        SetPString(folder, Utf8ToMacRoman(gInPath));
-        kind = UInt16(gIsTextFile);
-        dos = UInt16(gIsDos);
+        entry = RecentEntry{gFileName, gInPath, UInt16(gIsTextFile), UInt16(gIsDos)};
     }
-    if (name[0] == 0) return;
-    MakeEntryCurrent(name, folder, kind, dos);
+    if (entry.name.empty()) return;
+    MakeEntryCurrent(entry.name, entry.folder, entry.kind, entry.dos);
     gDontAddToRecentFiles = true;
     DoOpen(gInPath + gFileName);
     gDontAddToRecentFiles = false;

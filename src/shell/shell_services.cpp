@@ -166,27 +166,29 @@ void CloseAllWindows() {
 }
 
 void ShellSide::CreateWindowName(SInt16 alsoEdit) {
-    const std::string document = Utf8ToMacRoman(gOutName);
-    const std::string script =
-        gSelectText > 0 ? Utf8ToMacRoman(GetScriptMenuItemText(SInt16(gSelectText))) : std::string();
+    // The title is put together in UTF-8, so that a file name Mac Roman cannot hold shows as the desktop
+    // shows it.
+    const std::string& document = gOutName;
+    std::string script = gSelectText > 0 ? GetScriptMenuItemText(SInt16(gSelectText)) : std::string();
+    // The scripts menu names a text document by its Mac Roman form; the title takes the name itself.
+    if (!script.empty() && Utf8ToMacRoman(script) == Utf8ToMacRoman(document)) script = document;
     std::string title;
     if (gIsTextFile == kTextDocument)
         title = script.empty() ? document : script;
     else
         title = script.empty() ? document : document + " - " + script;
-    if (gTheMusic && !gMusicFileName.empty()) title += " (" + Utf8ToMacRoman(gMusicFileName) + ")";
+    if (gTheMusic && !gMusicFileName.empty()) title += " (" + gMusicFileName + ")";
     std::string mode;
     if (gScrollOn) {
         mode = ProgramText(gScrollOn == kScrollOnEditable ? kEditableScrollingTitleSuffix
                                                           : kScrollingTitleSuffix);
         if (IsPaused()) mode += ProgramText(kPausedTitleSuffix);
     }
-    title += mode;
+    title += MacRomanToUtf8(mode);
     if (PeekReturnBookmark(nullptr, nullptr, nullptr)) title += " - Press cmd-shift-] to return";
-    Str255 text;
-    SetPString(text, title);
-    if (myScrollWindow) SetWTitle(myScrollWindow, text);
+    if (myScrollWindow) SetWindowTitleUtf8(myScrollWindow, title);
     if (alsoEdit && myEditWindow) {
+        Str255 text;
         SetPString(text, ProgramText(kEditWindowTitleText) + mode);
         SetWTitle(myEditWindow, text);
     }

@@ -201,6 +201,7 @@ void RegisterToolWindows() {
     functions.closedWithDocument = true;
     functions.resized = NewFunctionsWindowSize;
     functions.wheelScrolls = true;
+    functions.closedByEscape = true;
     RegisterWindow(functions);
 
     WindowEntry macroMonitor;
@@ -225,6 +226,7 @@ void RegisterToolWindows() {
     macroMonitor.windowListName = kMacroMonitorWindowName;
     macroMonitor.closedWithDocument = true;
     macroMonitor.resized = NewMacroMonitorWindowSize;
+    macroMonitor.closedByEscape = true;
     RegisterWindow(macroMonitor);
 
     WindowEntry find;
@@ -259,6 +261,7 @@ void RegisterToolWindows() {
     find.closedWithDocument = true;
     find.resized = NewFindReplaceWindowSize;
     find.wheelScrolls = true;
+    find.closedByEscape = true;
     RegisterWindow(find);
 
     WindowEntry syllables;
@@ -315,6 +318,7 @@ void RegisterToolWindows() {
     help.wheelScrolls = true;
     help.scrollStep = HelpScrollStep;
     help.textScrollSteps = true;
+    help.closedByEscape = true;
     RegisterWindow(help);
 
     WindowEntry palette;
@@ -381,6 +385,7 @@ void RegisterToolWindows() {
     findStyle.menuItem = {kFindToolsMenuID, kFindByStyleItem};
     findStyle.closedWithDocument = true;
     findStyle.resized = NewFindStyleWindowSize;
+    findStyle.closedByEscape = true;
     RegisterWindow(findStyle);
 
     WindowEntry merge;
@@ -513,6 +518,7 @@ void RegisterToolWindows() {
     keyEquivalents.windowListName = kKeyEquivWindowName;
     keyEquivalents.closedWithDocument = true;
     keyEquivalents.resized = NewKeyEquivWindowSize;
+    keyEquivalents.closedByEscape = true;
     RegisterWindow(keyEquivalents);
 
     WindowEntry command;
@@ -577,6 +583,7 @@ void RegisterToolWindows() {
     colours.windowListName = kColorChartWindowName;
     colours.closedWithDocument = true;
     colours.resized = NewColorChartWindowSize;
+    colours.closedByEscape = true;
     RegisterWindow(colours);
 
     WindowEntry hypertext;
@@ -693,6 +700,7 @@ void RegisterToolWindows() {
     dictionary.menuItem = {kFindToolsMenuID, kSearchDictionaryItem};
     dictionary.closedWithDocument = true;
     dictionary.resized = NewSearchDictWindowSize;
+    dictionary.closedByEscape = true;
     RegisterWindow(dictionary);
 
     WindowEntry overlay;

@@ -111,6 +111,29 @@ bool IsAllowed(const ShownText& shown, const std::string& found) {
     return false;
 }
 
+// UTF-8 read as Mac Roman: the text's Mac Roman bytes hold a whole UTF-8 sequence of two to four bytes (a
+// curly apostrophe written in UTF-8 shows as "‚Äô"). Mac Roman's own words never do: its letters and
+// punctuation above ASCII stand alone, between ASCII characters.
+std::string Utf8ReadAsMacRoman(const std::string& utf8) {
+    const std::string bytes = Utf8ToMacRoman(utf8);
+    // A text holding control characters is bytes of an item's other data, not words: no reading of them.
+    for (const char c : bytes)
+        if (UInt8(c) < 0x20) return {};
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto lead = UInt8(bytes[i]);
+        const size_t follow = lead >= 0xC2 && lead <= 0xDF   ? 1
+                              : lead >= 0xE0 && lead <= 0xEF ? 2
+                              : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                             : 0;
+        if (follow == 0 || i + follow >= bytes.size()) continue;
+        bool whole = true;
+        for (size_t k = 1; k <= follow; ++k)
+            whole = whole && (UInt8(bytes[i + k]) & 0xC0) == 0x80;
+        if (whole) return MacRomanToUtf8(bytes.substr(i, follow + 1));
+    }
+    return {};
+}
+
 // What is wrong with a shown text: one line for each fault found in it that is not allowed.
 std::vector<std::string> FaultsIn(const ShownText& shown) {
     static const struct {
@@ -130,6 +153,9 @@ std::vector<std::string> FaultsIn(const ShownText& shown) {
         {"a type code in quotes", std::regex("(?:'|‘)[A-Za-z#]{4}(?:'|’)")},
     };
     std::vector<std::string> found;
+    if (const std::string garbled = Utf8ReadAsMacRoman(shown.text); !garbled.empty())
+        found.push_back(shown.where + ": UTF-8 read as Mac Roman \"" + garbled + "\" in \"" + shown.text +
+                        "\"");
     for (const auto& fault : kFaults)
         for (auto match = std::sregex_iterator(shown.text.begin(), shown.text.end(), fault.pattern);
              match != std::sregex_iterator(); ++match)
@@ -141,12 +167,23 @@ std::vector<std::string> FaultsIn(const ShownText& shown) {
 
 TEST(ShownTexts, TheWalkCatchesEachKindOfFault) {
     const char* const bad[] = {
-        "Start-up macro 34", "Studio A (128)", "I don’t expect to get here", "gTextMergeList is damaged",
-        "Open Macro_Source", "in DoMouseDown", "The ‘TxMg’ data is damaged", "TODO: say something",
+        "Start-up macro 34",
+        "Studio A (128)",
+        "I don’t expect to get here",
+        "gTextMergeList is damaged",
+        "Open Macro_Source",
+        "in DoMouseDown",
+        "The ‘TxMg’ data is damaged",
+        "TODO: say something",
+        "The text box‚Äôs bottom must not be above its top.",
+        "Choose a Macro‚Ä¶",
+        "Caf√©",
     };
     for (const char* text : bad)
         EXPECT_EQ(FaultsIn({"'STR#' 1 item 1", text}).size(), 1u) << text;
     EXPECT_TRUE(FaultsIn({"'STR#' 1 item 1", "Start Up.macro runs at start-up (every time)."}).empty());
+    EXPECT_TRUE(FaultsIn({"'STR#' 1 item 1", "The text box’s bottom — “Café” … ± ©"}).empty())
+        << "Mac Roman's own punctuation and letters";
     EXPECT_TRUE(FaultsIn({"'STR#' 305 item 27", "Toolbar Macro 1"}).empty()) << "allowed where it is meant";
     EXPECT_EQ(FaultsIn({"'STR#' 1 item 1", "Toolbar Macro 1"}).size(), 1u) << "allowed nowhere else";
 }

@@ -1,6 +1,6 @@
 """The text size changed just before and while prompting, the line being read kept at the cue: with the cue
-marker in the middle and the line at the cue highlighted, Ctrl++ before prompting makes the script's type
-larger. Prompted (F2, Space) slowly and taken out of full screen by Tab (the menus at hand), Ctrl+- (eight
+marker in the middle and the line at the cue highlighted, the whole script selected (Ctrl+A) and Ctrl++
+before prompting makes its type larger. Prompted (F2, Space) slowly and taken out of full screen by Tab (the menus at hand), Ctrl+- (eight
 times, a point each) makes it smaller while it scrolls and Format > Size > 74 sets it while it scrolls: each
 time the line being read stays at the cue (it or the next) and the type shows the change. Escape ends the
 scroll and a quick save (Ctrl+Shift+S) keeps the size beside the script: every run of its text stored at 74
@@ -14,9 +14,10 @@ NAME = "sizes.txt"
 SCRIPT = numbered_script(150, "of the sizes")
 
 
-def line_height(j):
-    """How tall the first line of the script stands on the screen, read where it shows."""
-    return j.wait_text("Line 001 of the sizes", j.prompter.rect).h
+def line_width(j):
+    """How wide the first line of the script stands on the screen, read where it shows: a point more on
+    its letters widens it by a dozen pixels, where its height read from the screen moves by one or none."""
+    return j.wait_text("Line 001 of the sizes", j.prompter.rect).w
 
 
 def letters_height(j):
@@ -42,12 +43,13 @@ def run(j):
     script = j.start_script(NAME, SCRIPT, shows="Line 001 of the sizes")
     preferences(j, cue="Middle")
 
-    j.step("Ctrl++ before prompting: larger type")
-    first = line_height(j)
+    j.step("Ctrl+A and Ctrl++ before prompting: larger type")
+    first = line_width(j)
     j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("ctrl+plus")
-    j.wait_until(lambda: line_height(j) > first + 2, f"the first line taller than {first} px after Ctrl++",
-                 saw=lambda: f"it stands {line_height(j)} px tall")
+    # A styled script's caret alone takes a size for what is typed next: the whole text is chosen first.
+    j.key("ctrl+a", "ctrl+plus", "Up")
+    j.wait_until(lambda: line_width(j) > first + 6, f"the first line wider than {first} px after Ctrl++",
+                 saw=lambda: f"it stands {line_width(j)} px wide")
 
     j.step("prompt slowly, in a window with the menus")
     prompt(j, NAME)

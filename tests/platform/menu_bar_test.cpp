@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -122,6 +123,42 @@ TEST_F(MenuBar, KeysGoBackToTheWindowWhenAMenuIsClosedWithEscape) {
         EXPECT_EQ(downs[0].charCode, ' ') << c.name;
         EXPECT_FALSE(IsMenuBarMenuOpen()) << c.name << ": the space opened the menu again";
         EXPECT_TRUE(chosen.empty()) << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(MenuMnemonics, EachTextTakesTheFirstLetterLeftFree) {
+    const struct {
+        std::vector<std::string> texts;
+        std::vector<int> places;
+    } cases[] = {
+        // A word's first letter first, then any free letter; case does not tell letters apart.
+        {{"File", "Edit", "Format", "Windows", "Scroll"}, {0, 0, 1, 0, 0}},
+        {{"Save", "Save As", "Select All"}, {0, 5, 1}},
+        // Not a letter, or no letter left: none.
+        {{"9", "10", "a", "A"}, {-1, -1, 0, -1}},
+        {{"(Help)"}, {1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MnemonicPlaces(c.texts), c.places) << c.texts.front();
+}
+
+// Alt and a letter (or F10 for the first menu) open a bar menu as the keyboard does: with its first item
+// highlighted, so that Return chooses it at once.
+TEST_F(MenuBar, ABarMenuOpensByItsLetterReadyForTheKeys) {
+    EXPECT_FALSE(OpenMenuBarMenuByKey('x')) << "no title has the letter";
+    for (char key : {'t', 'T', char(0)}) {
+        chosen.clear();
+        ASSERT_TRUE(OpenMenuBarMenuByKey(key)) << int(key);
+        ProcessPendingEvents();
+        ASSERT_TRUE(IsMenuBarMenuOpen()) << int(key);
+        ASSERT_TRUE(PostKeyboardEvent(EventKind::KeyDown, kReturnCharCode, kKeyReturn, 0));
+        ProcessPendingEvents();
+        EXPECT_FALSE(IsMenuBarMenuOpen()) << int(key);
+        EXPECT_EQ(chosen, (std::vector<SInt32>{(SInt32(kBarMenu) << 16) | 1})) << int(key);
     }
 }
 

@@ -344,6 +344,57 @@ TEST_F(KeyDown, TypedLettersWhileScrollingAreDropped) {
     EXPECT_EQ(stopEvent.message & charCodeMask, UInt32('x'));
 }
 
+// Alt (option) keys never type into the script: a letter opens a menu of the bar, and any other typed
+// character is dropped; option's own keys (bookmarks, the jumps) keep their meanings.
+TEST_F(KeyDown, OptionKeysNeverTypeIntoTheScript) {
+    ASSERT_EQ(gScrollOn, 0);
+    const std::string before = PrompterText();
+    WESetSelection(5, 5, 0, ScrollWEHandle);
+    const struct {
+        UInt8 character;
+        UInt8 keyCode;
+    } keys[] = {{'f', kKeyF}, {'E', kKeyE}, {'-', kKeyUnknown}, {0x8A, kKeyQ}, {' ', kKeySpace}};
+    for (const auto& k : keys) {
+        DoKeyDown(Key(k.character, k.keyCode, optionKey));
+        EXPECT_EQ(PrompterText(), before) << int(k.character);
+    }
+    EXPECT_FALSE(gTextHasChanged);
+    // The letters opened menus of the bar once the keys were done with: Escape closes them, as at the
+    // keyboard.
+    ProcessPendingEvents();
+    for (int press = 0; press < 4 && IsMenuBarMenuOpen(); ++press) {
+        PostKeyboardEvent(EventKind::KeyDown, kEscapeCharCode, kKeyEscape, 0);
+        ProcessPendingEvents();
+    }
+    EXPECT_FALSE(IsMenuBarMenuOpen());
+    DoKeyDown(Key('1', kKey1, optionKey));
+    EXPECT_GE(GetBookmarkOffset(0), 0) << "option-1 sets bookmark 1";
+    // The letters that mean something to the scrolling prompter whatever the modifiers still do.
+    Scroll();
+    DoKeyDown(Key('p', kKeyP, optionKey));
+    EXPECT_TRUE(IsPaused());
+}
+
+// Escape outside the scroll closes the tool window in front when nothing of the user's is typed there;
+// the edit window, a view of the script, stays.
+TEST_F(KeyDown, EscapeClosesSearchToolWindowsButNotTheEditWindow) {
+    for (const WindowReference reference : {kFindReplaceWindowReference, kFindStyleWindowReference,
+                                            kKeyEquivWindowReference, kSearchDictWindowReference}) {
+        SCOPED_TRACE(reference);
+        OpenRegisteredWindow(reference);
+        ProcessPendingEvents();
+        ASSERT_NE(RegisteredWindowPtr(reference), nullptr);
+        DoKeyDown(Key(kEscapeCharCode, kKeyEscape));
+        EXPECT_EQ(RegisteredWindowPtr(reference), nullptr);
+    }
+    ToggleEditWindowShortcut();
+    ASSERT_NE(myEditWindow, nullptr);
+    SelectWindow(myEditWindow);
+    ProcessPendingEvents();
+    DoKeyDown(Key(kEscapeCharCode, kKeyEscape));
+    EXPECT_NE(myEditWindow, nullptr);
+}
+
 // A held key repeating thirty times a second while the text scrolls: every tick still moves the text.
 TEST_F(KeyDown, AHeldFasterKeyNeverCostsAScrollStep) {
     Scroll();

@@ -16,6 +16,7 @@
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
+#include "platform/text_encoding.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
@@ -522,7 +523,8 @@ TEST_F(PreferencesDialog, TypedValuesOutOfRangeAreRefusedWithAMessage) {
         steps.push_back([&](DialogPtr) { paneShown = sWhichSet; });
         RunDialog(steps, kPrefsCancelItem);
         ASSERT_EQ(RecordedErrorMessages().size(), 1u);
-        EXPECT_EQ(RecordedErrorMessages()[0], c.message);
+        // Recorded as Mac Roman, as the dialog shows it: read back, the message is the words written.
+        EXPECT_EQ(MacRomanToUtf8(RecordedErrorMessages()[0]), c.message);
         EXPECT_EQ(paneShown, c.pane);
         EXPECT_EQ(std::memcmp(&before, &gThePreferences, sizeof before), 0);
     }

@@ -8,6 +8,8 @@
 #include "platform/windows.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct OpaqueMenu;
 using MenuRef = OpaqueMenu*;
@@ -31,6 +33,10 @@ UInt16 CountMenuItems(MenuRef menu);
 // Item 0 means the whole menu where it makes sense (enable state).
 void GetMenuItemText(MenuRef menu, MenuItemIndex item, StringPtr text);
 void SetMenuItemText(MenuRef menu, MenuItemIndex item, ConstStr255Param text);
+// An item's text from UTF-8: characters Mac Roman has no form for (an emoji in a file name) show as they
+// are; GetMenuItemText answers the Mac Roman form, with '?' in their place.
+void SetMenuItemTextUtf8(MenuRef menu, MenuItemIndex item, std::string_view text);
+std::string GetMenuItemTextUtf8(MenuRef menu, MenuItemIndex item);
 // Inserts after item `after` (0 = at the top); AppendMenuItemText adds at the end.
 void InsertMenuItemText(MenuRef menu, ConstStr255Param text, MenuItemIndex after);
 void AppendMenuItemText(MenuRef menu, ConstStr255Param text);
@@ -115,6 +121,15 @@ void InstallMenuHandlers(MenuOpeningProc opening, MenuChoiceProc choice);
 void HideMenuBar();
 void ShowMenuBar();
 bool IsMenuBarVisible();
+
+// The letter of each text that chooses it from the keyboard (shown underlined): in list order, each text
+// takes the first letter (a to z, either case) that no earlier text took, the first letter of a word before
+// the others. The index of that letter in the text, -1 for a text left without one.
+std::vector<int> MnemonicPlaces(const std::vector<std::string>& texts);
+// Opens the bar's menu whose title has the letter underlined (any case; 0 opens the first menu), as a key
+// opens it: its first item is highlighted, the arrows move through the menus and items, Return chooses and
+// Escape closes. False when the bar is hidden or no menu title has that letter.
+bool OpenMenuBarMenuByKey(char letter);
 
 // The submenu ID of an item, 0 when it has none.
 MenuID GetItemSubmenu(MenuRef menu, MenuItemIndex item);

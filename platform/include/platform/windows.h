@@ -6,6 +6,8 @@
 #include "platform/geometry.h"
 #include "platform/types.h"
 
+#include <string_view>
+
 struct OpaqueWindow;
 using WindowPtr = OpaqueWindow*;
 using WindowRef = OpaqueWindow*;
@@ -59,6 +61,9 @@ OSStatus GetWindowBounds(WindowPtr window, WindowRegionCode region, Rect* global
 OSStatus SetWindowBounds(WindowPtr window, WindowRegionCode region, const Rect* globalBounds);
 void SetWTitle(WindowPtr window, ConstStr255Param title);
 void GetWTitle(WindowPtr window, StringPtr title);
+// The title from UTF-8 text: characters Mac Roman has no form for (an emoji in a file name) show as they
+// are; GetWTitle answers the Mac Roman form, with '?' in their place.
+void SetWindowTitleUtf8(WindowPtr window, std::string_view title);
 void SetWRefCon(WindowPtr window, SInt32 refCon);
 SInt32 GetWRefCon(WindowPtr window);
 // 0.0 transparent to 1.0 opaque.

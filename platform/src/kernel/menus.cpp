@@ -5,6 +5,7 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
+#include "platform/text_encoding.h"
 
 #include <algorithm>
 #include <memory>
@@ -13,6 +14,8 @@
 
 struct MenuItemRecord {
     std::string text;
+    // The text as UTF-8 when it was given so and Mac Roman cannot hold it; empty otherwise.
+    std::string utf8;
     bool enabled = true;
     UInt8 icon = 0;
     UInt8 key = 0;
@@ -121,7 +124,23 @@ void GetMenuItemText(MenuRef menu, MenuItemIndex item, StringPtr text) {
 }
 
 void SetMenuItemText(MenuRef menu, MenuItemIndex item, ConstStr255Param text) {
-    if (MenuItemRecord* it = Item(menu, item)) it->text = std::string(PStringView(text));
+    if (MenuItemRecord* it = Item(menu, item)) {
+        it->text = std::string(PStringView(text));
+        it->utf8.clear();
+    }
+}
+
+void SetMenuItemTextUtf8(MenuRef menu, MenuItemIndex item, std::string_view text) {
+    MenuItemRecord* it = Item(menu, item);
+    if (!it) return;
+    it->text = Utf8ToMacRoman(text).substr(0, 255);
+    it->utf8 = Utf8FitsMacRoman(text) ? std::string() : std::string(text);
+}
+
+std::string GetMenuItemTextUtf8(MenuRef menu, MenuItemIndex item) {
+    const MenuItemRecord* it = Item(menu, item);
+    if (!it) return {};
+    return it->utf8.empty() ? MacRomanToUtf8(it->text) : it->utf8;
 }
 
 void InsertMenuItemText(MenuRef menu, ConstStr255Param text, MenuItemIndex after) {

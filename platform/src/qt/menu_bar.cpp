@@ -14,6 +14,7 @@
 #include "platform/drawing.h"
 #include "platform/own_menu_bar.h"
 #include "platform/pstring.h"
+#include "platform/text_encoding.h"
 #include "state_resets.h"
 
 #include <QAction>
@@ -160,18 +161,52 @@ class BarFocusWatch : public QObject {
 
 QMenu* ShownMenu(MenuID id);
 
+// A text as the toolkit shows it: its own ampersands doubled, and one before the letter that chooses it
+// from the keyboard, which the toolkit underlines. Each Mac Roman byte is one character of the text shown.
+QString WithMnemonic(const std::string& text, int place) {
+    const QString whole = QStringFromMacRoman(text);
+    QString shown;
+    for (int i = 0; i < int(whole.size()); ++i) {
+        if (i == place) shown += QLatin1Char('&');
+        if (whole[i] == QLatin1Char('&'))
+            shown += QLatin1String("&&");
+        else
+            shown += whole[i];
+    }
+    return shown;
+}
+
+std::string TitleOf(MenuRef menu) {
+    Str255 title;
+    GetMenuTitle(menu, title);
+    return std::string(PStringView(title));
+}
+
 void FillShownMenu(QMenu* shown, MenuRef menu) {
     shown->clear();
     const MenuID id = GetMenuID(menu);
+    std::vector<std::string> labels;
     for (MenuItemIndex item = 1; item <= CountMenuItems(menu); ++item) {
         Str255 text;
         GetMenuItemText(menu, item, text);
-        const std::string label(PStringView(text));
+        labels.emplace_back(PStringView(text));
+    }
+    std::vector<std::string> choosable;
+    for (const std::string& label : labels)
+        if (label != "-" && !label.empty()) choosable.push_back(label);
+    const std::vector<int> places = MnemonicPlaces(choosable);
+    size_t nextPlace = 0;
+    for (MenuItemIndex item = 1; item <= CountMenuItems(menu); ++item) {
+        const std::string& label = labels[size_t(item - 1)];
         if (label == "-" || label.empty()) {
             shown->addSeparator();
             continue;
         }
-        QString title = QStringFromMacRoman(label).replace(QLatin1Char('&'), QLatin1String("&&"));
+        QString title = WithMnemonic(label, places[nextPlace++]);
+        // A text Mac Roman cannot hold (a file name with an emoji) shows as it was given.
+        if (const std::string utf8 = GetMenuItemTextUtf8(menu, item); utf8 != MacRomanToUtf8(label))
+            title = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))
+                        .replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction* action = nullptr;
         if (MenuID sub = GetItemSubmenu(menu, item); sub && GetMenuHandle(sub)) {
             action = shown->addMenu(ShownMenu(sub));
@@ -442,16 +477,58 @@ void DrawMenuBar() {
         for (MenuID id : ids)
             gBar->addMenu(ShownMenu(id));
     }
-    for (MenuID id : ids) {
-        MenuRef menu = GetMenuHandle(id);
-        QMenu* shown = ShownMenu(id);
-        Str255 title;
-        GetMenuTitle(menu, title);
-        shown->setTitle(QStringFromMacRoman(std::string(PStringView(title)))
-                            .replace(QLatin1Char('&'), QLatin1String("&&")));
+    std::vector<std::string> titles;
+    for (MenuID id : ids)
+        titles.push_back(TitleOf(GetMenuHandle(id)));
+    const std::vector<int> places = MnemonicPlaces(titles);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        MenuRef menu = GetMenuHandle(ids[i]);
+        QMenu* shown = ShownMenu(ids[i]);
+        shown->setTitle(WithMnemonic(titles[i], places[i]));
         shown->menuAction()->setEnabled(IsMenuItemEnabled(menu, 0));
     }
     PlaceBar();
+}
+
+namespace {
+
+// Opens a bar menu as its key does: the first item it can choose is highlighted, so that the arrows and
+// Return work at once (the toolkit moves on to the neighbouring menus with left and right).
+void OpenBarMenuForKeys(MenuID id) {
+    if (!gBar || !gBar->isVisible() || QApplication::activePopupWidget()) return;
+    if (std::find(gBarIds.begin(), gBarIds.end(), id) == gBarIds.end()) return;
+    QMenu* menu = ShownMenu(id);
+    if (!menu->menuAction()->isEnabled()) return;
+    gBar->setActiveAction(menu->menuAction());
+    if (!menu->isVisible()) return;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isEnabled() || !action->isVisible()) continue;
+        menu->setActiveAction(action);
+        break;
+    }
+}
+
+} // namespace
+
+bool OpenMenuBarMenuByKey(char letter) {
+    if (!gBar || !gBar->isVisible() || gBarIds.empty()) return false;
+    MenuID chosen = 0;
+    if (letter == 0) {
+        chosen = gBarIds.front();
+    } else {
+        std::vector<std::string> titles;
+        for (MenuID id : gBarIds)
+            titles.push_back(TitleOf(GetMenuHandle(id)));
+        const std::vector<int> places = MnemonicPlaces(titles);
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        for (size_t i = 0; i < titles.size() && !chosen; ++i)
+            if (places[i] >= 0 && lower(titles[i][size_t(places[i])]) == lower(letter)) chosen = gBarIds[i];
+    }
+    if (!chosen) return false;
+    // The menu opens once the key that asked for it is done with: the opening runs the program's own hook.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [chosen] { OpenBarMenuForKeys(chosen); }, Qt::QueuedConnection);
+    return true;
 }
 
 void HideMenuBar() {

@@ -15,6 +15,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 WindowHost::WindowHost(WindowPtr owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), window(owner) {
     // The port covers the whole widget, so the toolkit need not erase anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -61,6 +63,15 @@ void WindowHost::paintEvent(QPaintEvent* event) {
         for (const QRect& r : area.subtracted(image.rect()))
             painter.fillRect(r.translated(0, inset), Qt::white);
     }
+}
+
+bool WindowHost::focusNextPrevChild(bool next) {
+    const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const bool controls = std::any_of(children.begin(), children.end(), [](const QWidget* child) {
+        return child != nullptr && !qobject_cast<const QMenuBar*>(child) && child->isVisible() &&
+               child->isEnabled() && (child->focusPolicy() & Qt::TabFocus) != 0;
+    });
+    return controls && QWidget::focusNextPrevChild(next);
 }
 
 void WindowHost::keyPressEvent(QKeyEvent* event) {

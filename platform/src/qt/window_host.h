@@ -35,8 +35,9 @@ class WindowHost : public QWidget {
     void dropEvent(QDropEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
-    // Tab and back-tab are keys for the program, not focus moves between widgets.
-    bool focusNextPrevChild(bool next) override { return false; }
+    // Tab and back-tab are keys for the program in its own windows; in a dialog of native controls they
+    // move the focus from control to control, shown on the control, as in any dialog.
+    bool focusNextPrevChild(bool next) override;
 };
 
 // Whether the platform can restack windows (the offscreen platform cannot and says so on every raise).

@@ -223,6 +223,12 @@ void SetWTitle(WindowPtr window, ConstStr255Param title) {
     window->host->setWindowTitle(QStringFromMacRoman(window->title));
 }
 
+void SetWindowTitleUtf8(WindowPtr window, std::string_view title) {
+    if (!window || !window->host) return;
+    window->title = Utf8ToMacRoman(title).substr(0, 255);
+    window->host->setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
+}
+
 void GetWTitle(WindowPtr window, StringPtr title) {
     if (!title) return;
     SetPString(title, window ? window->title : std::string());
