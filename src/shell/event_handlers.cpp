@@ -12,6 +12,7 @@
 #include "macros/macro_services.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
+#include "prefs/prefs_file.h"
 #include "resource_names.h"
 #include "scroll/cue_marker.h"
 #include "scroll/edit_window.h"
@@ -178,6 +179,9 @@ void ShellSide::InstallWindowHandlers(WindowPtr window) {
 
 OSStatus HandleCommandEvent(UInt32 commandID, MenuID menu, MenuItemIndex item) {
     curEvent.modifiers = GetCurrentKeyModifiers();
+    // A preferences file that cannot be written is said once for all the records one command saves, and
+    // again for the next thing the operator does.
+    gPrefsSaveFailureSaid = false;
     ConsistifyMenus();
     gNothingHappened = 0;
     SInt32 result = 0;
@@ -198,6 +202,7 @@ OSStatus MyAppEventHandler(const PlatformEvent& event, void*) {
     case EventKind::KeyRepeat:
         gNothingHappened = 0;
         if (gInModal != 0) return eventNotHandledErr;
+        gPrefsSaveFailureSaid = false;
         TakeModifiers(event);
         DoKeyDown(event);
         return noErr;

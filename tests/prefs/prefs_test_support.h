@@ -47,6 +47,7 @@ class PrefsFileTest : public ::testing::Test {
         CopyPreferences(&gDefaultPreferences, &gThePreferences);
         gPrefsChanged = false;
         gPositionPrefsChanged = false;
+        gPrefsSaveFailureSaid = false;
     }
 
     void TearDown() override {

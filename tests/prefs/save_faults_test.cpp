@@ -27,7 +27,11 @@ TEST_F(PrefsFileTest, EveryFailedStepKeepsTheOldSetsFileAndLeavesNothingBeside) 
          Folder(),
          {0},
          writeOld,
-         [] { return SavePreferenceSet(PName("Hall"), 0, 0, nullptr, nullptr) == 129; },
+         // Each attempt is a new thing the user does, which says its failure again.
+         [] {
+             gPrefsSaveFailureSaid = false;
+             return SavePreferenceSet(PName("Hall"), 0, 0, nullptr, nullptr) == 129;
+         },
          1,
          [] {
              EXPECT_EQ(SetNames(), (std::vector<std::string>{"Hall", "Studio"}));
@@ -36,7 +40,10 @@ TEST_F(PrefsFileTest, EveryFailedStepKeepsTheOldSetsFileAndLeavesNothingBeside) 
          Folder(),
          {0},
          writeOld,
-         [] { return DeletePreferenceSet(128) == noErr; },
+         [] {
+             gPrefsSaveFailureSaid = false;
+             return DeletePreferenceSet(128) == noErr;
+         },
          1,
          [] { EXPECT_TRUE(SetNames().empty()); }},
     };
