@@ -1,0 +1,66 @@
+"""A size typed into the format palette reaches the talent's text while it is prompted: a script of numbered
+lines prompted in a window (F2, then Tab out of full screen; paused, so that the screen comes to rest), the
+format palette opened from the Windows menu and its Characters panel opened, 40 typed into its Size field
+and Return: the prompter's letters are drawn smaller than before, at 40 points rather than 62, and the field
+keeps the 40 typed rather than snapping back."""
+from format_palette import HEADER_HEIGHT, header_top, open_palette
+from harness import SCREEN, Rect, numbered_script
+from statistics import median
+
+from PIL import ImageOps
+
+CHARACTERS = 1                # the Characters panel's place in the column
+
+
+def letter_height(j):
+    """The median height of the words the prompter shows at the left of its text."""
+    r = j.prompter.rect
+    bar = j.menu_bar()
+    area = Rect(r.x, bar.bottom + 4, min(700, r.w - 40), min(500, r.bottom - bar.bottom - 60))
+    heights = [box.h for text, box, *_ in j.read_text(area) if text.startswith("Line")]
+    return median(heights) if heights else None
+
+
+def run(j):
+    j.step("prompt a script of numbered lines in a window")
+    j.start_script("evening.txt", numbered_script(200, "of the evening"), shows="Line 001 of the evening")
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("F2")
+    j.wait_window("evening.txt - Scrolling (paused)")
+    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the screen")
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
+    j.key("Tab")
+    j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter in a window, out of full screen")
+    j.settle()
+    before = letter_height(j)
+    j.expect(before is not None, "the script's lines read in the prompter", "no line read")
+
+    j.step("open the format palette and its Characters panel")
+    palette = open_palette(j)
+    panel_top = header_top(CHARACTERS)
+    j.click(palette.rect.x + 6, palette.rect.y + panel_top + HEADER_HEIGHT // 2)
+    j.settle()
+    j.save_shot("palette")
+
+    j.step("40 typed into the Size field")
+    # The field stands just right of its label.
+    label = j.wait_text("Size:", palette.rect)
+    field = Rect(label.right + 4, label.y - 3, 36, label.h + 6)
+    j.click(field.x + field.w // 2, field.y + field.h // 2)
+    j.wait_keys_in(palette, "the keys in the palette after a click into its Size field")
+    j.key("ctrl+a")
+    j.type("40")
+    j.key("Return")
+    j.settle()
+    j.save_shot("size-40")
+    j.expect(j.find_window("evening.txt - Scrolling (paused)") is not None, "the script still prompted",
+             lambda: [w.title for w in j.shown_windows()])
+    after = letter_height(j)
+    j.expect(after is not None and after < before * 0.8,
+             "the talent's letters drawn smaller at 40 points than at 62",
+             f"the words were {before} pixels high, now {after}")
+    # The field keeps its number selected after Return, white on black: it is read turned to black on white.
+    area = Rect(field.x - 2, field.y - 2, field.w + 4, field.h + 4)
+    turned = ImageOps.invert(j.shot().convert("RGB"))
+    shown = " ".join(t for t, _ in j.lines_of_text(area) + j.lines_of_text(area, turned))
+    j.expect("40" in shown.split(), "the Size field keeping the 40 typed", f"it shows {shown!r}")
