@@ -39,36 +39,44 @@ constexpr const char* kRtfAsPlainText = " could not be read as RTF and was opene
 
 enum class TextEncodingGuess : UInt8 { MacRoman, Utf8, Utf16LE, Utf16BE, WindowsLatin };
 
-// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF)
-// and hold at least one multibyte sequence: plain ASCII stays as it is either way.
+// The length of the well-formed multibyte UTF-8 sequence that starts at `at` (no overlong form, surrogate or
+// code point past U+10FFFF), 0 when none does.
+size_t Utf8SequenceAt(std::string_view text, size_t at) {
+    const UInt8 lead = UInt8(text[at]);
+    size_t extra = 0;
+    UInt32 code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        extra = 1, code = lead & 0x1F;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        extra = 2, code = lead & 0x0F;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        extra = 3, code = lead & 0x07;
+    else
+        return 0;
+    if (at + extra >= text.size()) return 0;
+    for (size_t k = 1; k <= extra; ++k) {
+        const UInt8 next = UInt8(text[at + k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (next & 0x3F);
+    }
+    const UInt32 smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (code < smallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return extra + 1;
+}
+
+// Whether the bytes are well-formed UTF-8 and hold at least one multibyte sequence: plain ASCII stays as it
+// is either way.
 bool IsMultibyteUtf8(std::string_view text) {
     bool multibyte = false;
     for (size_t i = 0; i < text.size();) {
-        const UInt8 lead = UInt8(text[i]);
-        if (lead < 0x80) {
+        if (UInt8(text[i]) < 0x80) {
             ++i;
             continue;
         }
-        size_t extra = 0;
-        UInt32 code = 0;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            extra = 1, code = lead & 0x1F;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            extra = 2, code = lead & 0x0F;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            extra = 3, code = lead & 0x07;
-        else
-            return false;
-        if (i + extra >= text.size()) return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            const UInt8 next = UInt8(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        const UInt32 smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (code < smallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        const size_t length = Utf8SequenceAt(text, i);
+        if (length == 0) return false;
         multibyte = true;
-        i += extra + 1;
+        i += length;
     }
     return multibyte;
 }
@@ -88,35 +96,18 @@ struct Utf8Tally {
 Utf8Tally CountUtf8(std::string_view text) {
     Utf8Tally tally;
     for (size_t i = 0; i < text.size();) {
-        const UInt8 lead = UInt8(text[i]);
-        if (lead < 0x80) {
+        if (UInt8(text[i]) < 0x80) {
             ++i;
             continue;
         }
-        size_t extra = 0;
-        UInt32 code = 0;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            extra = 1, code = lead & 0x1F;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            extra = 2, code = lead & 0x0F;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            extra = 3, code = lead & 0x07;
-        bool whole = extra > 0 && i + extra < text.size();
-        for (size_t k = 1; whole && k <= extra; ++k) {
-            const UInt8 next = UInt8(text[i + k]);
-            if ((next & 0xC0) != 0x80) whole = false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        const UInt32 smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (whole && (code < smallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)))
-            whole = false;
-        if (!whole) {
+        const size_t length = Utf8SequenceAt(text, i);
+        if (length == 0) {
             ++tally.strays;
             ++i;
             continue;
         }
         ++tally.sequences;
-        i += extra + 1;
+        i += length;
     }
     return tally;
 }
