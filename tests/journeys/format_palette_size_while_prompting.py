@@ -4,7 +4,8 @@ format palette opened from the Windows menu and its Characters panel opened, 40 
 and Return: the prompter's letters are drawn smaller than before, at 40 points rather than 62, and the field
 keeps the 40 typed rather than snapping back."""
 from format_palette import HEADER_HEIGHT, header_top, open_palette
-from harness import SCREEN, Rect, numbered_script
+from harness import Rect, numbered_script
+from live_scroll import prompt_paused_in_window
 from statistics import median
 
 from PIL import ImageOps
@@ -24,14 +25,7 @@ def letter_height(j):
 def run(j):
     j.step("prompt a script of numbered lines in a window")
     j.start_script("evening.txt", numbered_script(200, "of the evening"), shows="Line 001 of the evening")
-    j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("F2")
-    j.wait_window("evening.txt - Scrolling (paused)")
-    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the screen")
-    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
-    j.key("Tab")
-    j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter in a window, out of full screen")
-    j.settle()
+    prompt_paused_in_window(j, "evening.txt")
     before = letter_height(j)
     j.expect(before is not None, "the script's lines read in the prompter", "no line read")
 

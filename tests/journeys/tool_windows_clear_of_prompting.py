@@ -4,6 +4,7 @@ Windows menu. The talent reads the script's lines at the left of the prompter, a
 their right: each window opens there, in front, clear of the lines' letters, inside the screen and below
 the menu bar, and none covers the title bar of another but for a corner: every title bar stays in sight."""
 from harness import SCREEN, Rect, numbered_script
+from live_scroll import prompt_paused_in_window
 from tool_windows import hidden_title_bars, open_tool_window, tool_window
 
 TITLES = ("Text Merge", "Command", "Hypertext")
@@ -20,14 +21,7 @@ def letters_right_edge(j, area):
 def run(j):
     j.step("open a script of short lines and prompt it in a window")
     j.start_script("evening.txt", numbered_script(300, "of the evening"), shows="Line 001 of the evening")
-    j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("F2")
-    j.wait_window("evening.txt - Scrolling (paused)")
-    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the screen")
-    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
-    j.key("Tab")
-    j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter in a window, out of full screen")
-    j.settle()
+    prompt_paused_in_window(j, "evening.txt")
     bar = j.menu_bar()
 
     j.step("where the talent's letters stand")

@@ -6,6 +6,7 @@ prompter, and the screen has room for all the windows to their right: each windo
 covers no part of a window opened before it. The edit window, opened last, stays in front of the prompter
 when one more window (the media queue) opens from the menu bar."""
 from harness import SCREEN, Rect, numbered_script
+from live_scroll import prompt_paused_in_window
 from tool_windows import tool_window
 
 TITLES = ("Colour Chart", "Text Merge", "Bookmarks", "Command", "Hypertext", "Edit Window")
@@ -34,14 +35,7 @@ def open_tool_window(j, tool):
 def run(j):
     j.step("open a script of short lines and prompt it in a window")
     j.start_script("evening.txt", numbered_script(300, "now"), shows="Line 001 now")
-    j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("F2")
-    j.wait_window("evening.txt - Scrolling (paused)")
-    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the screen")
-    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
-    j.key("Tab")
-    j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter in a window, out of full screen")
-    j.settle()
+    prompt_paused_in_window(j, "evening.txt")
     bar = j.menu_bar()
 
     j.step("where the talent's letters stand")

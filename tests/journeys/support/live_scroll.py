@@ -72,6 +72,15 @@ def prompt(j, name, start=True):
         j.wait_window(lambda t: t == f"{name} - Scrolling")
 
 
+def prompt_paused_in_window(j, name):
+    """F2 and then Tab: the script `name` prompted, waiting paused, in the prompter's window with its menu
+    bar rather than full screen."""
+    prompt(j, name, start=False)
+    j.key("Tab")
+    j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter in a window, out of full screen")
+    j.settle()
+
+
 def line_at_cue(j, picture):
     """The number of the numbered line the cue marker points at in `picture`: the one line coloured red, its
     letters at the arrow; None when there is no arrow, no single red line at it, or it does not read."""
