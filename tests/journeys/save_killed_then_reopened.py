@@ -96,6 +96,9 @@ def killed_and_reopened(j, script, old, new, when):
 
     j.step("start again with the script")
     j.start(script, wait_title=NAME)
+    # The caret, blinking at the start of the first line, is read as a letter of it: it goes a line down.
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("Down")
     j.wait_text(after_kill[:after_kill.index(b",") + 1].decode(), j.text_rect(width=1400))
     j.settle()
     j.save_shot("reopened")

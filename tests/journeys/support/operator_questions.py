@@ -22,14 +22,20 @@ def windows_over(j, monitor):
 
 def words_in(j, window, *words):
     """The words `window` shows, read wherever on the display it stands, with more readings until each of
-    `words` is among them."""
-    r = window.rect
-    picture = j.display_shot(r)
-    for readings in (2, 3, 4):
-        said = " ".join(t for t, _ in j.lines_of_text(r, picture, variants=False, readings=readings))
-        if all(w in said for w in words):
-            break
-    return said
+    `words` is among them, and from a new picture until then: a question is shown a moment before its words
+    are drawn."""
+    said = [""]
+
+    def read():
+        r = window.rect
+        picture = j.display_shot(r)
+        for readings in (2, 3, 4):
+            said[0] = " ".join(t for t, _ in j.lines_of_text(r, picture, variants=False, readings=readings))
+            if all(w in said[0] for w in words):
+                return True
+        return False
+    j.wait_until(read, f"the words {words} in the window", saw=lambda: f"it reads: {said[0]}")
+    return said[0]
 
 
 def full_screen_on(j, talent):
