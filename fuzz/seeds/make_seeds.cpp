@@ -674,6 +674,13 @@ void TextSeeds() {
                  .Rest(Of("one\r\ntwo\nCaf\xC3\xA9\rfour\r\n\r\nsix"))
                  .bytes);
 
+    // The memory of the encodings texts were saved in: lines as the program writes them, one cut short
+    // and one with an encoding it does not know.
+    Seed("text_encoding_memory", "remembered",
+         Of("c-9e3779b97f4a7c15 0\n1f-0123456789abcdef 5\n"
+            "2a-ffffffffffffffff 1\n"));
+    Seed("text_encoding_memory", "damaged", Of("c-9e3779b97f4a7c15 9\n1f-01234\n 3\n\n5"));
+
     Seed("text_import", "rtf_cyrillic",
          Framed().Byte(1).Rest(Of("{\\rtf1\\ansi\\ansicpg1251 \\'c8\\'e2\\u1072?\\u1085? o\\u770?}")).bytes);
 

@@ -528,6 +528,8 @@ bool NonverbalTypingKey(const PlatformEvent& event) {
 // it gives a meaning to whatever the modifiers (pause, back to the top) keep it.
 bool MenuLetterKey(const PlatformEvent& event) {
     if (!Held(event, optionKey) || Held(event, cmdKey | controlKey)) return false;
+    // A character beyond ASCII is typed by a layout's third level (AltGr), not chosen from the menus.
+    if (event.charCode >= 0x80) return false;
     const char letter = MenuLetterOfKey(event.charCode, event.keyCode);
     if (letter == 0) return false;
     if (gScrollOn == kScrollOn && !MacroEditorHasKeys() && ScrollModeKey(event)) return true;
@@ -538,7 +540,9 @@ bool MenuLetterKey(const PlatformEvent& event) {
 // A character typed with option (Alt) is dropped: Alt keys choose menus, set bookmarks and move, and none
 // of them types into a text.
 bool TypedWithOption(const PlatformEvent& event, UInt8 character) {
-    return Held(event, optionKey) && character >= ' ' && character != kDeleteCharCode;
+    // Accented letters and signs beyond ASCII come with that modifier on layouts that type them with AltGr:
+    // those are typed.
+    return Held(event, optionKey) && character >= ' ' && character < 0x80 && character != kDeleteCharCode;
 }
 
 // Typing: the script's views take typed keys in edit mode (and while the text scrolls editable) when the

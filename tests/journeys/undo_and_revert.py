@@ -43,6 +43,10 @@ def run(j):
     j.type(" Scratch words")
     j.wait_text("Scratch words", text)
     j.menu("File", "Revert to Saved")
+    # The changes not saved are asked about first; Revert is chosen, Cancel being the default.
+    question = j.question("Revert", "Cancel")
+    j.answer("Revert")
+    j.wait_closed(question, "the question to close")
     j.wait_until(lambda: not j.shows_text("Scratch words", text), "the typed words gone after the revert",
                  saw=lambda: j.screen_text(text))
     j.wait_text("Welcome back.", text)

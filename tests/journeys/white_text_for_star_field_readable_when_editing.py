@@ -38,7 +38,15 @@ def run(j):
     j.start(script, wait_title=script.name)
     j.settle()
     j.save_shot("started-again")
-    j.wait_text("Winds from the west.", j.prompter.rect)
+    # Outlined letters are plain to the eye and poor for the screen reader: the second line's band must
+    # hold the dark of the outlines around its white letters, where white on white would leave it bare.
+    bar = j.menu_bar()
+
+    def dark_share():
+        band = j.shot(Rect(j.prompter.rect.x, bar.bottom + 100, 600, 70)).convert("L")
+        return sum(1 for p in band.getdata() if p < 96) / (band.width * band.height)
+    j.wait_until(lambda: 0.03 < dark_share() < 0.6, "the second line's letters drawn with dark outlines",
+                 saw=lambda: f"{dark_share():.0%} of its band is dark")
 
     j.step("the whole text selected, still readable")
     j.wait_keys_in(j.prompter, "the keys in the prompter")
@@ -46,7 +54,6 @@ def run(j):
     j.settle()
     j.save_shot("selected")
     # The selection is shown inverted: within the slab the second line's letters still stand out light.
-    bar = j.menu_bar()
     band = j.shot(Rect(j.prompter.rect.x, bar.bottom + 100, 600, 70)).convert("L")
     light = sum(1 for p in band.getdata() if p > 160) / (band.width * band.height)
     j.expect(0.05 < light < 0.95, "the selected lines readable, light letters on the dark slab",

@@ -353,7 +353,7 @@ TEST_F(KeyDown, OptionKeysNeverTypeIntoTheScript) {
     const struct {
         UInt8 character;
         UInt8 keyCode;
-    } keys[] = {{'f', kKeyF}, {'E', kKeyE}, {'-', kKeyUnknown}, {0x8A, kKeyQ}, {' ', kKeySpace}};
+    } keys[] = {{'f', kKeyF}, {'E', kKeyE}, {'-', kKeyUnknown}, {' ', kKeySpace}};
     for (const auto& k : keys) {
         DoKeyDown(Key(k.character, k.keyCode, optionKey));
         EXPECT_EQ(PrompterText(), before) << int(k.character);
@@ -366,6 +366,10 @@ TEST_F(KeyDown, OptionKeysNeverTypeIntoTheScript) {
         PostKeyboardEvent(EventKind::KeyDown, kEscapeCharCode, kKeyEscape, 0);
         ProcessPendingEvents();
     }
+    EXPECT_FALSE(IsMenuBarMenuOpen());
+    // A letter beyond ASCII comes with that modifier where a layout types it with AltGr: it is typed.
+    DoKeyDown(Key(0x8E, kKeyE, optionKey));
+    EXPECT_EQ(PrompterText(), before.substr(0, 5) + "\x8E" + before.substr(5)) << "AltGr's é typed";
     EXPECT_FALSE(IsMenuBarMenuOpen());
     DoKeyDown(Key('1', kKey1, optionKey));
     EXPECT_GE(GetBookmarkOffset(0), 0) << "option-1 sets bookmark 1";
