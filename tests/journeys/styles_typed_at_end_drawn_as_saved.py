@@ -19,9 +19,11 @@ def lines_shot(j):
     j.settle()
     r = j.prompter.rect
     bar = j.menu_bar()
-    # The caret blinks at the start of the first line; the lines under it are compared.
-    first_line = 90
-    return j.shot(Rect(r.x, bar.bottom + first_line, r.w - 40, min(500, r.bottom - bar.bottom - first_line)))
+    # The caret blinks at the start of the first line, reaching a little below it at the left edge: the
+    # lines under it are compared, from a few columns in.
+    first_line, edge = 90, 4
+    return j.shot(Rect(r.x + edge, bar.bottom + first_line, r.w - 40 - edge,
+                       min(500, r.bottom - bar.bottom - first_line)))
 
 
 def run(j):
