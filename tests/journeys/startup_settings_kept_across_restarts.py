@@ -15,9 +15,11 @@ def restart(j, round):
     j.wait_exit()
     j.start(wait_title=lambda t: bool(t))
     j.save_shot(f"started-{round}")
-    j.wait_until(lambda: j.find_window("news.txt"), "the last script reloaded in the prompter",
-                 saw=lambda: f"the windows are {[w.title for w in j.shown_windows()]}")
-    j.wait_window("Edit Window", what="the edit window opened at start-up")
+    edit = j.wait_window("Edit Window", what="the edit window opened at start-up")
+    j.wait_text(TEXT, edit.rect)
+    # The prompter's window takes the script's name (it may stand behind the edit window).
+    j.wait_until(lambda: any(w.title == "news.txt" for w in j.windows()), "the last script reloaded",
+                 saw=lambda: f"the windows are {[w.title for w in j.windows()]}")
 
 
 def run(j):
