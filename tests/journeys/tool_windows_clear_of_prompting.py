@@ -5,17 +5,9 @@ their right: each window opens there, in front, clear of the lines' letters, ins
 the menu bar, and none covers the title bar of another but for a corner: every title bar stays in sight."""
 from harness import SCREEN, Rect, numbered_script
 from live_scroll import prompt_paused_in_window
-from tool_windows import hidden_title_bars, open_tool_window, tool_window
+from tool_windows import hidden_title_bars, open_tool_window, talent_letters, tool_window
 
 TITLES = ("Text Merge", "Command", "Hypertext")
-
-
-def letters_right_edge(j, area):
-    """The screen column of the rightmost dark pixel (the letters) in the area, or None without any."""
-    picture = j.shot(area).convert("L")
-    px = picture.load()
-    columns = [x for x in range(picture.width) if sum(px[x, y] < 100 for y in range(0, picture.height, 2)) >= 2]
-    return area.x + max(columns) if columns else None
 
 
 def run(j):
@@ -24,13 +16,8 @@ def run(j):
     prompt_paused_in_window(j, "evening.txt")
     bar = j.menu_bar()
 
-    j.step("where the talent's letters stand")
-    rect = j.prompter.rect
-    # The text below the menu bar, left of the scroll bar.
-    text = Rect(rect.x, bar.bottom + 4, rect.w - 30, rect.bottom - bar.bottom - 60)
-    edge = letters_right_edge(j, text)
-    j.expect(edge is not None and edge < rect.x + rect.w // 2, "the script's lines in the left half of the prompter",
-             f"their letters end at column {edge}")
+    letters = talent_letters(j, bar)
+    edge = letters.right - 1
 
     faults = []
     opened = []

@@ -7,17 +7,9 @@ covers no part of a window opened before it. The edit window, opened last, stays
 when one more window (the media queue) opens from the menu bar."""
 from harness import SCREEN, Rect, numbered_script
 from live_scroll import prompt_paused_in_window
-from tool_windows import tool_window
+from tool_windows import talent_letters, tool_window
 
 TITLES = ("Colour Chart", "Text Merge", "Bookmarks", "Command", "Hypertext", "Edit Window")
-
-
-def letters_right_edge(j, area):
-    """The screen column of the rightmost dark pixel (the letters) in the area, or None without any."""
-    picture = j.shot(area).convert("L")
-    px = picture.load()
-    columns = [x for x in range(picture.width) if sum(px[x, y] < 100 for y in range(0, picture.height, 2)) >= 2]
-    return area.x + max(columns) if columns else None
 
 
 def open_tool_window(j, tool):
@@ -38,13 +30,7 @@ def run(j):
     prompt_paused_in_window(j, "evening.txt")
     bar = j.menu_bar()
 
-    j.step("where the talent's letters stand")
-    rect = j.prompter.rect
-    text = Rect(rect.x, bar.bottom + 4, rect.w - 30, rect.bottom - bar.bottom - 60)
-    edge = letters_right_edge(j, text)
-    j.expect(edge is not None and edge < rect.x + rect.w // 2, "the script's lines in the left half of the prompter",
-             f"their letters end at column {edge}")
-    letters = Rect(text.x, text.y, edge - text.x + 1, text.h)
+    letters = talent_letters(j, bar)
 
     faults = []
     opened = []

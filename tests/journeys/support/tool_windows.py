@@ -3,6 +3,7 @@ another: what opens each, its title, whether it floats over the prompter and wha
 the opening of one over a script."""
 from typing import NamedTuple
 
+from harness import Rect
 from questions import answer_save_question
 
 
@@ -110,3 +111,18 @@ def hidden_title_bars(j, xids, raised=()):
             faults.append(f"{below.title}'s title bar {bar} in sight for {longest} px only, under "
                           + ", ".join(f"{w.title} at {w.frame}" for w in over))
     return faults
+
+
+def talent_letters(j, bar):
+    """The rectangle the script's letters fill in the prompter's window, from below the menu `bar` to the
+    rightmost dark column left of the scroll bar; the step fails unless they keep to its left half."""
+    j.step("where the talent's letters stand")
+    rect = j.prompter.rect
+    text = Rect(rect.x, bar.bottom + 4, rect.w - 30, rect.bottom - bar.bottom - 60)
+    picture = j.shot(text).convert("L")
+    px = picture.load()
+    columns = [x for x in range(picture.width) if sum(px[x, y] < 100 for y in range(0, picture.height, 2)) >= 2]
+    edge = text.x + max(columns) if columns else None
+    j.expect(edge is not None and edge < rect.x + rect.w // 2, "the script's lines in the left half of the prompter",
+             f"their letters end at column {edge}")
+    return Rect(text.x, text.y, edge - text.x + 1, text.h)
