@@ -1,8 +1,8 @@
 """Speed and script keys while the show is live: the rundown folder holds first.txt and second.txt; first.txt
 prompted full screen (F2, Space) at a steady speed (3). Right held with Shift speeds the text up only while
 Shift is down: released, it goes back to its pace; Left held with Shift slows it the same way. Ctrl+] then
-brings the next script of the folder on air, still running, its first lines at the cue; Ctrl+[ brings the
-first back, running, its first lines at the cue."""
+brings the next script of the folder on air, still running, and Space holding it shows its first lines at the
+cue; Space again, then Ctrl+[ brings the first back, running, from its first lines."""
 from live_scroll import preferences, prompt, wait_line_at_cue
 from scrolling import settled_pace, uneven_script
 
@@ -18,6 +18,18 @@ def with_shift_held(j, key, what, ok):
         return settled_pace(j, what, ok)
     finally:
         j._xdotool("keyup", "shift")
+
+
+def on_air_from_the_top(j, name, lines, what):
+    """Once the title says `name` runs, Space holds it where it got to, so that a screen read slowly on a busy
+    machine still finds the lines it started from (a script brought on at the last one's place would stand
+    some forty lines on); Space then lets it run again."""
+    j.wait_window(lambda t: t == f"{name} - Scrolling", what=f"{name} on air and running")
+    j.key("space")
+    j.wait_window(f"{name} - Scrolling (paused)")
+    wait_line_at_cue(j, lines, what)
+    j.key("space")
+    j.wait_window(lambda t: t == f"{name} - Scrolling", what=f"{name} running again")
 
 
 def run(j):
@@ -45,11 +57,9 @@ def run(j):
 
     j.step("Ctrl+]: the next script of the folder on air, running")
     j.key("ctrl+bracketright")
-    j.wait_window(lambda t: t == "second.txt - Scrolling", what="second.txt on air and running")
-    wait_line_at_cue(j, range(501, 508), "the second script's first lines at the cue")
+    on_air_from_the_top(j, "second.txt", range(501, 511), "the second script's first lines at the cue")
     j.save_shot("second")
 
     j.step("Ctrl+[: the first script back, running")
     j.key("ctrl+bracketleft")
-    j.wait_window(lambda t: t == "first.txt - Scrolling", what="first.txt on air again and running")
-    wait_line_at_cue(j, range(1, 8), "the first script's first lines at the cue")
+    on_air_from_the_top(j, "first.txt", range(1, 11), "the first script's first lines at the cue")
