@@ -38,6 +38,7 @@
 #include "session/key_table.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_keys.h"
 #include "session/tool_window_opening.h"
 #include "texttools/hypertext_window.h"
 
@@ -492,6 +493,7 @@ void CopyTextToCommandWindow(const std::string& text) {
 
 void KeyInCommandWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
                         const PlatformEvent& key) {
+    if (ToolWindowMoveKey(reference, dialog, key)) return;
     switch (key.charCode) {
     case kReturnCharCode:
     case kEnterCharCode:
@@ -499,12 +501,6 @@ void KeyInCommandWindow(const EventRecord&, WindowReference reference, MyDialogR
             ExecuteCommandWindowLine();
         else
             KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
-        return;
-    case kTabCharCode:
-        SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
-        return;
-    case kEscapeCharCode:
-        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     default:
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);

@@ -30,6 +30,7 @@
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_keys.h"
 #include "session/tool_window_opening.h"
 #include "session/tool_window_opening_state.h"
 #include "textengine/text_engine.h"
@@ -503,6 +504,7 @@ bool MouseInFindReplaceWindow(const EventRecord& event, MyDialogHandle dialog, P
 
 void KeyInFindReplaceWindow(const EventRecord& event, WindowReference reference, MyDialogRec* dialog,
                             const PlatformEvent& key) {
+    if (ToolWindowMoveKey(reference, dialog, key)) return;
     switch (key.charCode) {
     case kReturnCharCode:
     case kEnterCharCode: {
@@ -515,12 +517,6 @@ void KeyInFindReplaceWindow(const EventRecord& event, WindowReference reference,
         if (found) CloseFindReplaceWindow(0);
         return;
     }
-    case kTabCharCode:
-        SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
-        return;
-    case kEscapeCharCode:
-        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
-        return;
     default:
         MyHideControl(reference, dialog, kFindReplaceResultItem, true);
         MyHideControl(reference, dialog, kFindReplaceCountLabelItem, true);

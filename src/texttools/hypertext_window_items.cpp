@@ -27,6 +27,7 @@
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_keys.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_style.h"
 #include "texttools/hypertext.h"
@@ -483,6 +484,7 @@ bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Poi
 
 void KeyInHypertextWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
                           const PlatformEvent& key) {
+    if (ToolWindowMoveKey(reference, dialog, key)) return;
     switch (key.charCode) {
     case kReturnCharCode:
     case kEnterCharCode: {
@@ -495,12 +497,6 @@ void KeyInHypertextWindow(const EventRecord&, WindowReference reference, MyDialo
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
         return;
     }
-    case kTabCharCode:
-        SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
-        return;
-    case kEscapeCharCode:
-        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
-        return;
     default:
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
         if (GetMyControlKeyFocus(dialog) == kHypertextParameterField) ReadParameter();

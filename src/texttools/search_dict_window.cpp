@@ -33,6 +33,7 @@
 #include "session/commands.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/tool_window_keys.h"
 #include "session/tool_window_opening.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
@@ -565,6 +566,7 @@ bool MouseInSearchDictWindow(const EventRecord& event, MyDialogRec* dialog, Poin
 
 void KeyInSearchDictWindow(const EventRecord& event, WindowReference reference, MyDialogRec* dialog,
                            const PlatformEvent& key) {
+    if (ToolWindowMoveKey(reference, dialog, key)) return;
     switch (key.charCode) {
     case kReturnCharCode:
     case kEnterCharCode:
@@ -572,12 +574,6 @@ void KeyInSearchDictWindow(const EventRecord& event, WindowReference reference, 
         gSearchDictRunningReturn = true;
         MouseInSearchDictWindow(event, dialog, Point{}, kSearchDictSearchItem);
         gSearchDictRunningReturn = false;
-        return;
-    case kTabCharCode:
-        SetMyControlEditNextFocus(reference, dialog, (key.modifiers & shiftKey) ? -1 : 1);
-        return;
-    case kEscapeCharCode:
-        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         return;
     default:
         break;
