@@ -14,6 +14,8 @@ from harness import SCREEN
 
 NAME = DIGITS_NAME
 DELAY = 4
+# The Start Delay dialog's "seconds" after its field: top, left, bottom, right in its content area.
+SECONDS_LABEL = (20, 232, 36, 300)
 
 
 def run(j):
@@ -36,12 +38,14 @@ def run(j):
     j.click(strip.x + START_FIELD_MIDDLE, strip.y + strip.h // 2)
     dialog = j.wait_window("Start Delay")
     j.wait_keys_in(dialog, "the keys in the Start Delay dialog")
-    j.wait_text("seconds", dialog.rect)
+    j.wait_item_text(dialog, SECONDS_LABEL, "seconds")
     j.key("ctrl+a")
     j.type(str(DELAY))
     j.save_shot("start-delay")
-    j.key("Return")
+    # Timed from before the key: a busy machine that is slow to say the key went makes the wait look longer,
+    # never shorter.
     asked = time.monotonic()
+    j.key("Return")
     j.wait_closed(dialog)
 
     j.step("the count-down")

@@ -14,22 +14,25 @@ NAME = DIGITS_NAME
 SECONDS = 12
 
 # Items of the Scroll Control dialog: top, left, bottom, right in its content area.
+SPEED_LABEL = (160, 20, 176, 170)
+FINISH_LABEL = (160, 20, 176, 110)
 FINISH_TIME = (72, 30, 90, 240)
 MINUTES = (158, 115, 174, 160)
 FINISH_SECONDS = (158, 215, 174, 255)
 
 
-def field(dialog, item):
+def around(dialog, item):
+    """A dialog item's rectangle on the screen, with a few pixels round it."""
     top, left, bottom, right = item
     r = dialog.rect
-    return Rect(r.x + left - 4, r.y + top - 4, right - left + 8, bottom - top + 8)
+    return Rect(r.x + left - 6, r.y + top - 6, right - left + 12, bottom - top + 12)
 
 
 def type_into(j, dialog, item, value):
     # A double click in the field selects the number it holds, which the typing replaces.
     j.click(*dialog.item_center(item), count=2)
     j.type(value)
-    j.wait_text(value, field(dialog, item))
+    j.wait_item_text(dialog, item, value)
 
 
 def run(j):
@@ -41,11 +44,11 @@ def run(j):
     j.key("ctrl+k")
     dialog = j.wait_window("Scroll Control")
     j.wait_keys_in(dialog, "the keys in the Scroll Control dialog")
-    j.wait_text("Pixels per second:", dialog.rect)
+    j.wait_text("Pixels per second:", around(dialog, SPEED_LABEL))
     j.settle()
     # The button itself: a click past the end of its label is not the button's.
     j.click(dialog.rect.x + FINISH_TIME[1] + 8, dialog.item_center(FINISH_TIME)[1])
-    j.wait_text("Finish in:", dialog.rect)
+    j.wait_text("Finish in:", around(dialog, FINISH_LABEL))
     type_into(j, dialog, MINUTES, "0")
     type_into(j, dialog, FINISH_SECONDS, str(SECONDS))
     j.save_shot("finish-time")
@@ -67,7 +70,9 @@ def run(j):
     started = time.monotonic()
     midway = wait_strip(j, lambda r: timed(r) and r.taken - started >= SECONDS / 3, "the strip a while after")
     left = SECONDS - (midway.taken - started)
-    j.expect(abs(midway.finish - left) <= 1.5, f"the strip's time to finish about {left:.1f} s",
+    # Rounded up to whole seconds and drawn once a second (later on a busy machine), the strip may read up to
+    # two seconds more than the clock leaves.
+    j.expect(left - 0.5 <= midway.finish <= left + 2.5, f"the strip's time to finish about {left:.1f} s",
              f"it reads {midway!r}")
 
     j.step("the text ends on time")

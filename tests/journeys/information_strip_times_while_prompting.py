@@ -49,8 +49,8 @@ def run(j):
     before = read_strip(j)
     j.key("2")
     # At half the speed, the rest of the text takes twice the time it took when the key was pressed.
-    after = wait_strip(j, lambda r: timed(r) and r.scrolled >= before.scrolled + 2,
-                       "the strip drawn again after the speed key")
+    after = wait_strip(j, lambda r: timed(r) and r.scrolled >= before.scrolled + 2 and r.finish > before.finish * 1.5,
+                       "the time to finish to grow at the slower speed")
     passed = after.scrolled - before.scrolled
     # Rounded up to whole seconds, the two readings may each be up to a second over.
     wanted = before.finish * 2 - passed

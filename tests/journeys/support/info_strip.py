@@ -9,7 +9,9 @@ from PIL import ImageChops
 from harness import SCREEN, JourneyFailure, Rect
 
 # Items of the Preferences dialog: top, left, bottom, right in its content area.
+STRIP_LABEL = (118, 22, 134, 174)
 STRIP_FIELDS = (136, 134, 154, 234)
+SHOW_TIMES = (178, 34, 196, 284)
 EXTRAS_TAB = (10, 330, 32, 434)
 DELAYED_START = (46, 24, 64, 274)
 
@@ -22,19 +24,25 @@ START_FIELD_MIDDLE = 100 + 75
 LABELS = {"start": "Start in", "finish": "Finish in", "scrolled": "Scrolled"}
 
 
+def label_of(item):
+    """A check box's or a radio button's label, right of its box."""
+    top, left, bottom, right = item
+    return top, left + 18, bottom, right
+
+
 def show_strip(j, delayed_start=False):
     """Opens the Preferences (Ctrl+,), chooses the strip's fields on the Display pane (its times are shown
     unless unticked), ticks "Delayed start" on the Extras pane when asked, and closes them with OK (Return)."""
     j.key("ctrl+comma")
     dialog = j.wait_window("Preferences")
     j.settle()
-    j.wait_text("Information strip:", dialog.rect)
+    j.wait_item_text(dialog, STRIP_LABEL, "Information strip:")
     # The button itself, left of its label; the box for the times shows only once the fields are chosen.
     j.click(dialog.rect.x + STRIP_FIELDS[1] + 8, dialog.item_center(STRIP_FIELDS)[1])
-    j.wait_text("Show the start delay and times", dialog.rect)
+    j.wait_item_text(dialog, label_of(SHOW_TIMES), "Show the start delay and times")
     if delayed_start:
         j.click(*dialog.item_center(EXTRAS_TAB))
-        j.wait_text("Delayed start", dialog.rect)
+        j.wait_item_text(dialog, label_of(DELAYED_START), "Delayed start")
         j.settle()
         tick(j, dialog, DELAYED_START, "Delayed start")
     j.settle()
@@ -107,40 +115,55 @@ class Digits:
 
     def number(self, picture, field, skip):
         """The number written in `field` after `skip` letters, read letter by letter: each the digit whose
-        picture it is nearest (a pixel either way), up to the first blank; None when no digit stands there."""
+        picture it is nearest (a pixel either way), up to the first blank; None when no number stands there."""
         left = FIELD_LEFT[field] + 5
         digits = ""
         for k in range(skip, skip + 8):
             x = int(left + PITCH * (k))
             if _ink(_cell(picture, x)) < 60:
                 break
-            digits += min((_distance(_cell(picture, x + s), cell), d) for s in (-1, 0, 1)
-                          for d, cell in self.cells)[1]
+            distance, digit = min((_distance(_cell(picture, x + s), cell), d) for s in (-1, 0, 1)
+                                  for d, cell in self.cells)
+            # A digit matches its own picture within a few hundred levels over all its pixels (less where the
+            # two stand at the same place between pixels); a letter stands further from every digit.
+            if distance > 700:
+                return None
+            digits += digit
         return int(digits) if digits else None
 
 
 class Reading:
-    """One reading of the strip: its words, the seconds of each timed field (None when not shown) and the
-    monotonic time of the picture."""
+    """One reading of the strip: the seconds of each timed field (None when it shows none), the monotonic time
+    of the picture and, read only when asked for (the reader of words is slow on a busy machine), its words."""
 
-    def __init__(self, text, picture, digits, taken):
-        self.text = text
+    def __init__(self, j, picture, taken):
+        self._j = j
+        self._picture = picture
+        self._text = None
         self.taken = taken
+        digits = Digits(picture)
         for name, label in LABELS.items():
-            setattr(self, name, digits.number(picture, name, len(label) + 1) if label in text else None)
+            setattr(self, name, digits.number(picture, name, len(label) + 1))
+
+    @property
+    def text(self):
+        if self._text is None:
+            self._text = " ".join(self._j.block_lines(picture=self._picture))
+        return self._text
 
     def shows(self, *words):
         return all(w in self.text for w in words)
 
+    def numbers(self):
+        return f"start {self.start}, finish {self.finish}, scrolled {self.scrolled}"
+
     def __repr__(self):
-        return f"{self.text!r} (start {self.start}, finish {self.finish}, scrolled {self.scrolled})"
+        return f"{self.text!r} ({self.numbers()})"
 
 
 def read_strip(j):
     taken = time.monotonic()
-    picture = j.shot(strip_rect(j))
-    digits = Digits(picture)
-    return Reading(" ".join(j.block_lines(picture=picture)), picture, digits, taken)
+    return Reading(j, j.shot(strip_rect(j)), taken)
 
 
 def wait_strip(j, ok, what):
@@ -153,7 +176,7 @@ def wait_strip(j, ok, what):
         return r if ok(r) else None
 
     found = j.wait_until(reading, what, saw=lambda: "the strip read " + "; ".join(repr(r) for r in seen[-4:]))
-    print(f"  {j.step_name}: {found!r}")
+    print(f"  {j.step_name}: {found.numbers()}")
     return found
 
 
