@@ -1,13 +1,14 @@
 """A delayed start. With "Delayed start" ticked in the Preferences and the information strip's fields shown,
 the script prompted (F2) starts moving by itself after its second of delay, with no Space. Held with Space,
 the operator clicks the strip's "Start in" field: the Start Delay dialog asks for the seconds, and 4 typed
-and Return (its default, Start) set a count-down of 4 seconds. The strip counts it down, "Start in 4
-seconds", 3, 2, 1, while the text holds still and the title says it is paused; when it ends, and not
-before, the text moves."""
+and Return (its default, Start) set a count-down of 4 seconds. The strip counts it down from "Start in 4
+seconds" while the text holds still and the title says it is paused; when the 4 seconds are up, and not
+before, the text moves by itself."""
 import time
+from itertools import groupby
 
-from info_strip import (DIGITS_NAME, START_FIELD_MIDDLE, moves, read_strip, show_strip, strip_rect,
-                        text_above_strip, timed, wait_strip)
+from info_strip import (DIGITS_NAME, START_FIELD_MIDDLE, moves, read_strip, show_strip, still_picture,
+                        strip_rect, text_above_strip, timed, wait_strip)
 from PIL import ImageChops
 
 from harness import SCREEN
@@ -47,10 +48,14 @@ def run(j):
     asked = time.monotonic()
     j.key("Return")
     j.wait_closed(dialog)
+    # The dialog closes as the delay is set: the start is timed from then, as the screen shows it.
+    closed = time.monotonic()
 
     j.step("the count-down")
     text = text_above_strip(j)
-    held = j.shot(text)
+    # The text standing where the dialog stood is drawn again as it closes: the picture of the text holding
+    # still is one that the next picture, a moment later, repeats.
+    held = still_picture(j, text, "the text to hold still after the dialog")
     counted = [wait_strip(j, lambda r: timed(r) and 1 <= r.start <= DELAY, f"the strip to count {DELAY} seconds")]
     j.save_shot("counting")
     moved = None
@@ -60,8 +65,8 @@ def run(j):
                  j.describe())
         counted.append(read_strip(j))
         if ImageChops.difference(held, j.shot(text)).getbbox():
-            moved = time.monotonic() - asked
-    starts = [r.start for r in counted]
+            moved = time.monotonic()
+    starts = [start for start, _ in groupby(r.start for r in counted)]
     j.expect(len(set(starts)) >= 2 and starts == sorted(starts, reverse=True) and starts[0] >= DELAY - 1,
              f"the strip to count down from {DELAY}", f"it read {starts}")
 
@@ -69,9 +74,12 @@ def run(j):
     while moved is None:
         j.expect(time.monotonic() - asked < DELAY + 5, "the text to move", "it holds still")
         if ImageChops.difference(held, j.shot(text)).getbbox():
-            moved = time.monotonic() - asked
+            moved = time.monotonic()
         time.sleep(0.02)
-    j.expect(DELAY - 0.5 <= moved <= DELAY + 2.5, f"the text to start {DELAY} s after the delay was set",
-             f"it started {moved:.1f} s after, the strip counting {starts}")
+    print(f"  {j.step_name}: the text moved {moved - closed:.2f} s after the dialog closed")
+    j.expect(moved - closed >= DELAY - 0.5 and moved - asked <= DELAY + 2.5,
+             f"the text to start {DELAY} s after the delay was set",
+             f"it started {moved - closed:.1f} s after the dialog closed ({moved - asked:.1f} s after Return), "
+             f"the strip counting {starts}")
     j.wait_window(lambda t: t == f"{NAME} - Scrolling", what="the title without paused")
     wait_strip(j, lambda r: r.shows("Running") and r.start == 0, 'the strip to read "Running" and "Start in 0"')

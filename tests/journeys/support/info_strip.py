@@ -193,3 +193,14 @@ def moves(j, rect, seconds=0.3):
         if ImageChops.difference(first, j.shot(rect)).getbbox():
             return True
     return False
+
+
+def still_picture(j, rect, what):
+    """The picture in `rect` once a second picture, a moment later, repeats it."""
+
+    def repeated():
+        first = j.shot(rect)
+        time.sleep(0.15)
+        return first if not ImageChops.difference(first, j.shot(rect)).getbbox() else None
+
+    return j.wait_until(repeated, what)
