@@ -1,0 +1,92 @@
+"""A script paced to end at a time. In the Scroll Control dialog (Ctrl+K) the operator chooses "Finish time",
+types 0 minutes and 12 seconds and presses Return (Use and Save). With the information strip's fields shown,
+the script prompted (F2) waits with the strip reading "Finish in 12 seconds"; Space starts it, the strip's
+time to finish counts down with the clock, and the text comes to its end and stops 12 seconds after it
+started moving, the strip then reading "Finish in 0 second"."""
+import time
+
+from info_strip import DIGITS_NAME, read_strip, show_strip, text_above_strip, timed, wait_strip
+from PIL import ImageChops
+
+from harness import SCREEN, Rect
+
+NAME = DIGITS_NAME
+SECONDS = 12
+
+# Items of the Scroll Control dialog: top, left, bottom, right in its content area.
+SPEED_LABEL = (160, 20, 176, 170)
+FINISH_LABEL = (160, 20, 176, 110)
+FINISH_TIME = (72, 30, 90, 240)
+MINUTES = (158, 115, 174, 160)
+FINISH_SECONDS = (158, 215, 174, 255)
+
+
+def around(dialog, item):
+    """A dialog item's rectangle on the screen, with a few pixels round it."""
+    top, left, bottom, right = item
+    r = dialog.rect
+    return Rect(r.x + left - 6, r.y + top - 6, right - left + 12, bottom - top + 12)
+
+
+def type_into(j, dialog, item, value):
+    # A double click in the field selects the number it holds, which the typing replaces.
+    j.click(*dialog.item_center(item), count=2)
+    j.type(value)
+    j.wait_item_text(dialog, item, value)
+
+
+def run(j):
+    j.start_script(NAME, "".join(f"Line {i:03d} of the evening news\n" for i in range(1, 31)), shows="Line 001")
+    show_strip(j)
+
+    j.step("Scroll Control: finish in 0 minutes 12 seconds")
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("ctrl+k")
+    dialog = j.wait_window("Scroll Control")
+    j.wait_keys_in(dialog, "the keys in the Scroll Control dialog")
+    j.wait_text("Pixels per second:", around(dialog, SPEED_LABEL))
+    j.settle()
+    # The button itself: a click past the end of its label is not the button's.
+    j.click(dialog.rect.x + FINISH_TIME[1] + 8, dialog.item_center(FINISH_TIME)[1])
+    j.wait_text("Finish in:", around(dialog, FINISH_LABEL))
+    type_into(j, dialog, MINUTES, "0")
+    type_into(j, dialog, FINISH_SECONDS, str(SECONDS))
+    j.save_shot("finish-time")
+    j.key("Return")
+    j.wait_closed(dialog)
+
+    j.step("F2: the strip gives the time asked for")
+    j.key("F2")
+    j.wait_window(f"{NAME} - Scrolling (paused)")
+    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the screen")
+    wait_strip(j, lambda r: timed(r) and r.finish == SECONDS, f'the strip to read "Finish in {SECONDS} seconds"')
+
+    j.step("Space: the text moves, the time to finish counting down")
+    text = text_above_strip(j)
+    still = j.shot(text)
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("space")
+    j.wait_until(lambda: ImageChops.difference(still, j.shot(text)).getbbox(), "the text to move")
+    started = time.monotonic()
+    midway = wait_strip(j, lambda r: timed(r) and r.taken - started >= SECONDS / 3, "the strip a while after")
+    left = SECONDS - (midway.taken - started)
+    # Rounded up to whole seconds and drawn once a second (later on a busy machine), the strip may read up to
+    # two seconds more than the clock leaves.
+    j.expect(left - 0.5 <= midway.finish <= left + 2.5, f"the strip's time to finish about {left:.1f} s",
+             f"it reads {midway!r}")
+
+    j.step("the text ends on time")
+    last, changed = j.shot(text), time.monotonic()
+    while time.monotonic() - changed < 1.5:
+        j.expect(time.monotonic() - started < SECONDS + 10, "the text to stop at its end", "it goes on moving")
+        time.sleep(0.05)
+        now = j.shot(text)
+        if ImageChops.difference(last, now).getbbox():
+            last, changed = now, time.monotonic()
+    took = changed - started
+    j.save_shot("the-end")
+    print(f"  {j.step_name}: the text moved for {took:.2f} s")
+    j.expect(abs(took - SECONDS) <= 1.0, f"the text to come to its end {SECONDS} s after it started",
+             f"it moved for {took:.1f} s")
+    end = read_strip(j)
+    j.expect(end.finish == 0, 'the strip to read "Finish in 0 second"', f"it reads {end!r}")
