@@ -1,24 +1,29 @@
-"""A link made in Windows > Hypertext does what it says and is kept: news.txt opened, the word "WAVE" on its
-sixth line double-clicked in the prompter, Windows > Hypertext opens on that word (its Start and End fields
-read the word's first and last character); the link's Type pop-up set to Message, its Activation to Reading
-Position, "LOOK UP NOW" typed as its parameter and Add Link clicked: the window counts "Link 1 of 1". The
-quick save (Ctrl+Shift+S) leaves news.txt as it was and writes beside it news.txt.rsrc, which holds the one
-link (a message fired at the reading position, over the word's characters) and its parameter text. Prompted
-(F2, Space), nothing shows while the text waits at its top; once the reading position reaches the word, the
-message comes up in its own window, "Hypertext Popup Message", reading "LOOK UP NOW". Quit and started again
-on news.txt, the same prompting brings the same message: the link was read back from beside the script."""
+"""Links made in Windows > Hypertext do what they say and are kept: news.txt opened, the word "WAVE" on its
+sixth line double-clicked in the prompter, Windows > Hypertext opens on that word; its Type pop-up set to
+Message, its Activation to Reading Position, "LOOK UP NOW" typed as its parameter, the Start and End fields
+reading the word's first and last character, Add Link makes "Link 1 of 1". The word "TAP" of the tenth line
+double-clicked and taken with Use Selection, Activation set to Click and "NOW SMILE" typed, Add Link makes
+"Link 2 of 2". The quick save (Ctrl+Shift+S) leaves news.txt as it was and writes beside it news.txt.rsrc,
+which holds the two links (each a message, over its word's characters, fired at the reading position and on
+a click) and their texts. Prompted (F2, Space), nothing shows while the text waits at its top; once the
+reading position reaches "WAVE", its message comes up in a window of its own, "Hypertext Popup Message",
+with line 6 near the top of the screen. Paused (Space), a click on "TAP" shows "NOW SMILE" there. Quit and
+started again on news.txt, the same prompting brings the first message again: the links were read back."""
 import struct
 
 from harness import SCREEN, Rect
 from side_resources import resources
 
-WORD = "WAVE"
-MESSAGE = "LOOK UP NOW"
+WORD, CLICKED = "WAVE", "TAP"
+MESSAGE, CLICK_MESSAGE = "LOOK UP NOW", "NOW SMILE"
 LINES = [f"Line {n:03d} of the news" for n in range(1, 41)]
 LINES[5] = f"Line 006 {WORD} to camera"
+LINES[9] = f"Line 010 {CLICKED} for a smile"
 SCRIPT = ("\n".join(LINES) + "\n").encode()
 FIRST = SCRIPT.index(WORD.encode())
 LAST = FIRST + len(WORD) - 1
+CLICK_FIRST = SCRIPT.index(CLICKED.encode())
+CLICK_LAST = CLICK_FIRST + len(CLICKED) - 1
 
 # Items of the hypertext window: top, left, bottom, right in its content.
 START_FIELD = (10, 52, 26, 112)
@@ -27,11 +32,12 @@ TYPE_POPUP = (86, 62, 106, 218)
 ACTIVATION_POPUP = (86, 300, 106, 386)
 PARAMETER_FIELD = (116, 84, 132, 314)
 ADD_LINK = (166, 10, 186, 150)
+USE_SELECTION = (8, 228, 28, 386)
 LINK_NUMBER = (62, 286, 78, 316)
 LINK_COUNT = (62, 336, 78, 366)
 
 MESSAGE_LINK = 3        # the link types' "Message"
-AT_READING_POSITION = 2  # the activations' "Reading Position"
+ON_CLICK, AT_READING_POSITION = 0, 2  # the activations' "Click" and "Reading Position"
 POPUP_TITLE = "Hypertext Popup Message"
 
 
@@ -109,7 +115,24 @@ def run(j):
     j.click(*window.item_center(ADD_LINK))
     j.wait_item_text(window, LINK_NUMBER, "1")
     j.wait_item_text(window, LINK_COUNT, "1")
-    j.save_shot("link-made")
+
+    j.step("a second word double-clicked, taken with Use Selection: a message on a click")
+    tap = j.wait_text(CLICKED, j.prompter.rect)
+    j.click(*tap.center, count=2)
+    j.settle()
+    j.click(*window.item_center(USE_SELECTION))
+    popup = j.open_popup(*window.item_center(ACTIVATION_POPUP), "the activations")
+    j.choose("Click", popup)
+    j.click(*window.item_center(PARAMETER_FIELD))
+    j.key("ctrl+a")
+    j.type(CLICK_MESSAGE)
+    j.wait_text(CLICK_MESSAGE, window.rect)
+    j.wait_item_text(window, START_FIELD, str(CLICK_FIRST))
+    j.wait_item_text(window, END_FIELD, str(CLICK_LAST))
+    j.click(*window.item_center(ADD_LINK))
+    j.wait_item_text(window, LINK_NUMBER, "2")
+    j.wait_item_text(window, LINK_COUNT, "2")
+    j.save_shot("links-made")
     j.key("ctrl+w")
     j.wait_no_window("Hypertext")
 
@@ -117,13 +140,23 @@ def run(j):
     side = script.parent / "news.txt.rsrc"
     j.wait_keys_in(j.prompter, "the keys back in the prompter")
     j.key("ctrl+shift+s")
-    want = ([(MESSAGE_LINK, AT_READING_POSITION, FIRST, LAST, True)], [MESSAGE.encode()])
-    j.wait_file(side, lambda b: stored_links(b) == want,
-                what=f"news.txt.rsrc to hold the one link {want}, as {side} read back: ")
+    want = ([(MESSAGE_LINK, AT_READING_POSITION, FIRST, LAST, True),
+             (MESSAGE_LINK, ON_CLICK, CLICK_FIRST, CLICK_LAST, True)], [MESSAGE.encode(), CLICK_MESSAGE.encode()])
+    j.wait_file(side, lambda b: stored_links(b) == want, what=f"news.txt.rsrc to hold the two links {want}")
     j.expect_bytes(script, SCRIPT, "news.txt as it was")
 
     j.step("prompted, the message comes up when the reading position reaches the word")
     message_fires(j, script, "made")
+
+    j.step("paused, a click on the second word brings its message up")
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("space")
+    j.wait_window(f"{script.name} - Scrolling (paused)")
+    j.settle()
+    tap = j.wait_text(CLICKED, Rect(0, 0, SCREEN.w // 2, SCREEN.h))
+    j.click(*tap.center)
+    j.wait_text(CLICK_MESSAGE, j.find_window(POPUP_TITLE).rect)
+    j.save_shot("clicked")
 
     j.step("quit and start again: the link read back does the same")
     j.key("Escape")
