@@ -28,10 +28,10 @@ def ruler(j, area):
     grey = ImageOps.grayscale(j.shot(area))
     w, h = grey.size
     px = grey.load()
-    for y in range(h):
+    for y in range(13, h):
         if sum(px[x, y] < 100 for x in range(w)) > w * 0.6:
             for x in range(w):
-                if all(px[x, y - k] < 100 for k in range(1, 14) if y - k >= 0) and y >= 13:
+                if all(px[x, y - k] < 100 for k in range(1, 14)):
                     return area.x + x, area.y + y
             return None
     return None
