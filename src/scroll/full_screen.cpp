@@ -177,8 +177,11 @@ void LeaveFullScreen() {
     // The menu bar is part of the window's frame: it is back before the window is placed.
     if (IsMenuBarInOwnWindow()) SetMenuBarWindow(myScrollWindow);
     MyShowMenuBar();
-    Rect place = GetWindowPlace(gPositionPreferences, kPlacePrompter);
-    if (EmptyRect(&place)) place = gPlaceBeforeFullScreen;
+    // Where it stood just before, wherever the operator had dragged it: a drag the window manager reported
+    // while the program still counted out its own moves left the remembered place behind. The remembered
+    // place serves a prompter that has stood nowhere else since the start.
+    Rect place = gPlaceBeforeFullScreen;
+    if (EmptyRect(&place)) place = GetWindowPlace(gPositionPreferences, kPlacePrompter);
     if (EmptyRect(&place)) GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
     // The whole window, title bar and menu bar included, lies on a screen.
     PlaceWindowInsideScreens(myScrollWindow, place);

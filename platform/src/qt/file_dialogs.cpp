@@ -5,6 +5,7 @@
 #include "event_internal.h"
 #include "own_menu_bar_window.h"
 #include "platform/application.h"
+#include "platform/own_menu_bar.h"
 #include "state_resets.h"
 #include "window_host.h"
 #include "window_record.h"
@@ -14,13 +15,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <unordered_set>
 
@@ -90,6 +94,28 @@ QWidget* ParentWidget(const FileDialogOptions& options) {
     // beside them, rather than over the window that covers the talent's screen.
     if (QWidget* menus = OwnMenuBarWindow()) return menus;
     return options.parent->host;
+}
+
+// A dialog shown beside the menus' own window stands on that window's screen below it, centred across the
+// screen a third of the way down as the program's own dialogs are: centred on that small window, as the
+// toolkit puts a dialog over its parent, it would cover the menus.
+void PlaceBelowMenus(QDialog* widget) {
+    QWidget* menus = OwnMenuBarWindow();
+    Rect frame{};
+    if (!menus || widget->parentWidget() != menus || !GetMenuBarOwnWindowFrame(&frame)) return;
+    const QScreen* screen = QGuiApplication::screenAt(menus->frameGeometry().center());
+    if (!screen) screen = menus->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    widget->adjustSize();
+    // The desktop frames the dialog as it framed the menus' window: a title bar above its content.
+    const int titleBar = std::max(0, (frame.bottom - frame.top) - menus->height());
+    const int width = widget->width(), height = widget->height() + titleBar;
+    const int below = frame.bottom;
+    const int left = area.left() + std::max(0, (area.width() - width) / 2);
+    const int third = area.top() + std::max(0, (area.height() - height) / 3);
+    const int top = std::max(below, std::min(third, area.bottom() + 1 - height));
+    widget->move(left, top);
 }
 
 QString FilterLine(const std::string& label, const std::vector<std::string>& patterns) {
@@ -313,6 +339,7 @@ OSStatus RunFileDialog(FileDialogRef dialog) {
     QDialog* widget = dialog->options.kind == FileDialogKind::ConfirmSave ? MakeConfirmWidget(dialog)
                                                                           : MakeFileWidget(dialog);
     dialog->widget = widget;
+    PlaceBelowMenus(widget);
     // Once shown, the dialog asks for the keys itself: a pop-up list that opened it may hand them back to
     // the window under it as it closes, after the window manager has already named the dialog active.
     QTimer::singleShot(0, widget, [widget] {

@@ -38,6 +38,9 @@ QPointer<QMenuBar> gBar;
 WindowPtr gBarWindow = nullptr;
 // The small window of the bar's own, while the bar stands in one rather than at the top of a window.
 QPointer<QWidget> gOwnBarWindow;
+// Whether the bar's own window stands in front of the program's other windows: from when it is put up until
+// a press on another of them, and again from a press on it.
+bool gOwnBarInFront = false;
 bool gMenuBarVisible = true;
 MenuOpeningProc gOpening = nullptr;
 MenuChoiceProc gChoice = nullptr;
@@ -264,8 +267,8 @@ int gOwnBarFrameHeight = 0;
 class OwnBarWindow : public QWidget {
   public:
     OwnBarWindow()
-        : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                               Qt::WindowTitleHint | Qt::CustomizeWindowHint) {
+        : QWidget(nullptr,
+                  Qt::Tool | Qt::WindowDoesNotAcceptFocus | Qt::WindowTitleHint | Qt::CustomizeWindowHint) {
         setWindowTitle(QCoreApplication::applicationName());
         setAttribute(Qt::WA_ShowWithoutActivating);
     }
@@ -419,8 +422,11 @@ void SetMenuBarOwnWindow(Point topLeft) {
         TakeDownBar();
         gOwnBarWindow = new OwnBarWindow;
         PutUpBar(gOwnBarWindow.data());
+        gOwnBarInFront = true;
     }
     gOwnBarWindow->move(topLeft.h, topLeft.v);
+    const WindowPtr owner = GetToolWindowOwner();
+    SetMenusWindowOwner(owner && owner->host ? owner->host->windowHandle() : nullptr);
     gOwnBarWindow->show();
 }
 
@@ -452,6 +458,30 @@ bool GetMenuBarOwnWindowFrame(Rect* frame) {
 
 QWidget* OwnMenuBarWindow() {
     return gOwnBarWindow.data();
+}
+
+void SetMenusWindowOwner(QWindow* owner, bool ownerShownAnew) {
+    if (!gOwnBarWindow) return;
+    if (!gOwnBarWindow->windowHandle()) gOwnBarWindow->winId();
+    QWindow* native = gOwnBarWindow->windowHandle();
+    if (!native || (native->transientParent() == owner && !(owner && ownerShownAnew))) return;
+    native->setTransientParent(owner);
+    // The desktop reads whom a window belongs to when it is mapped: a window on screen is shown anew.
+    if (gOwnBarWindow->isVisible()) {
+        const QPoint corner = gOwnBarWindow->pos();
+        gOwnBarWindow->hide();
+        gOwnBarWindow->move(corner);
+        gOwnBarWindow->show();
+    }
+}
+
+void NoteProgramWindowPressed(bool onMenus) {
+    gOwnBarInFront = onMenus;
+    KeepMenusWindowInFront();
+}
+
+void KeepMenusWindowInFront() {
+    if (gOwnBarInFront && gOwnBarWindow && gOwnBarWindow->isVisible()) gOwnBarWindow->raise();
 }
 
 WindowPtr GetMenuBarWindow() {

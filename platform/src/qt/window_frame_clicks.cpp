@@ -20,6 +20,7 @@ void SetFrameClickHandler(FrameClickHandler handler) {
 
 #ifdef ORVALIS_HAVE_XCB_EXTRAS
 #include "event_internal.h"
+#include "own_menu_bar_window.h"
 #include "window_host.h"
 #include "window_record.h"
 
@@ -118,8 +119,30 @@ WindowPtr WindowWhoseFrameHoldsPointer() {
     return nullptr;
 }
 
+// While the menus stand in their own window: whether the press was on it or on another of the program's
+// windows, anywhere on either, its frame or its content.
+void NoteWindowPressed() {
+    QWidget* menus = OwnMenuBarWindow();
+    X11Link* link = OurX11Link();
+    if (!menus || !menus->isVisible() || !menus->windowHandle() || !link) return;
+    xcb_connection_t* c = link->connection;
+    const xcb_window_t root = link->screen->root;
+    xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+    if (!pointer) return;
+    const xcb_window_t under = pointer->child;
+    std::free(pointer);
+    if (under == XCB_WINDOW_NONE) return;
+    if (TopLevelOf(c, xcb_window_t(menus->winId()), root) == under) return NoteProgramWindowPressed(true);
+    for (WindowPtr window : WindowOrder()) {
+        WindowHost* host = window->host;
+        if (window->disposed || !host || !host->isVisible() || !host->windowHandle()) continue;
+        if (TopLevelOf(c, xcb_window_t(host->winId()), root) == under) return NoteProgramWindowPressed(false);
+    }
+}
+
 void ReportFrameClick() {
     if (!gFrameClickHandler) return;
+    NoteWindowPressed();
     WindowPtr window = WindowWhoseFrameHoldsPointer();
     ReadX11LinkEventsSoon();
     if (!window) return;

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/windows.h"
 
+#include "own_menu_bar_window.h"
 #include "window_host.h"
 #include "window_record.h"
 
@@ -83,6 +84,9 @@ void RestackWindowHosts() {
         WindowHost* host = gWindowOrder[i]->host;
         if (host && host->isVisible()) host->raise();
     }
+    // The menus' own window is none of the program's windows in this order: the one the user last pressed
+    // of the two stays in front.
+    KeepMenusWindowInFront();
 }
 
 bool NoteWindowActivated(WindowPtr window) {

@@ -3,6 +3,7 @@
 // the toolbar or the bookmark list behind it, while other programs' windows still cover them all.
 #include "platform/windows.h"
 
+#include "own_menu_bar_window.h"
 #include "window_host.h"
 #include "window_record.h"
 
@@ -48,6 +49,7 @@ void ApplyWindowOwners(bool ownerShownAnew) {
             window->applyingBounds = false;
         }
     }
+    SetMenusWindowOwner(owner, ownerShownAnew);
 }
 
 bool IsToolWindowOwner(WindowPtr window) {
