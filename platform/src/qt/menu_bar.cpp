@@ -25,6 +25,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <deque>
@@ -416,6 +418,26 @@ void SetMenuBarWindow(WindowPtr window) {
     PlaceBar();
 }
 
+namespace {
+
+// Shows the menus' own window anew. A window the desktop takes down and puts up again in one breath (as its
+// owner changes) may be left off the screen; it is looked at again shortly after, and put up again for as
+// long as it is still not on the screen, a few times at most.
+void ShowMenusWindow(int triesLeft = 8) {
+    if (!gOwnBarWindow) return;
+    const QPoint corner = gOwnBarWindow->pos();
+    gOwnBarWindow->hide();
+    gOwnBarWindow->move(corner);
+    gOwnBarWindow->show();
+    if (triesLeft <= 0) return;
+    QTimer::singleShot(400, gOwnBarWindow.data(), [triesLeft] {
+        QWindow* native = gOwnBarWindow ? gOwnBarWindow->windowHandle() : nullptr;
+        if (native && !native->isExposed()) ShowMenusWindow(triesLeft - 1);
+    });
+}
+
+} // namespace
+
 void SetMenuBarOwnWindow(Point topLeft) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     if (!gOwnBarWindow) {
@@ -464,15 +486,14 @@ void SetMenusWindowOwner(QWindow* owner, bool ownerShownAnew) {
     if (!gOwnBarWindow) return;
     if (!gOwnBarWindow->windowHandle()) gOwnBarWindow->winId();
     QWindow* native = gOwnBarWindow->windowHandle();
-    if (!native || (native->transientParent() == owner && !(owner && ownerShownAnew))) return;
+    // The window stands on the screen for as long as it exists: one its owner's remaking took down is put
+    // back up here too.
+    if (!native ||
+        (native->transientParent() == owner && !(owner && ownerShownAnew) && gOwnBarWindow->isVisible()))
+        return;
     native->setTransientParent(owner);
-    // The desktop reads whom a window belongs to when it is mapped: a window on screen is shown anew.
-    if (gOwnBarWindow->isVisible()) {
-        const QPoint corner = gOwnBarWindow->pos();
-        gOwnBarWindow->hide();
-        gOwnBarWindow->move(corner);
-        gOwnBarWindow->show();
-    }
+    // The desktop reads whom a window belongs to when it is mapped: the window is shown anew.
+    ShowMenusWindow();
 }
 
 void NoteProgramWindowPressed(bool onMenus) {
