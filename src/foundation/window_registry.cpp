@@ -96,6 +96,28 @@ MyDialogRec* RegisteredDialog(WindowReference reference) {
     return entry && entry->dialog && RegisteredWindowPtr(reference) ? *entry->dialog : nullptr;
 }
 
+const WindowEntry* RegisteredWindowOfMacroName(const char* word) {
+    if (!word || !word[0]) return nullptr;
+    for (const WindowEntry& entry : gWindowEntries) {
+        if (entry.reference == kNoWindowReference || !entry.macroName) continue;
+        const char* a = entry.macroName;
+        const char* b = word;
+        while (*a && *b && std::tolower(UInt8(*a)) == std::tolower(UInt8(*b))) {
+            ++a;
+            ++b;
+        }
+        if (!*a && !*b) return &entry;
+    }
+    return nullptr;
+}
+
+const WindowEntry* RegisteredWindowOfMacroNumber(SInt32 number) {
+    if (number < 0) return nullptr;
+    for (const WindowEntry& entry : gWindowEntries)
+        if (entry.reference != kNoWindowReference && entry.macroNumber == number) return &entry;
+    return nullptr;
+}
+
 void OpenRegisteredWindow(WindowReference reference) {
     const WindowEntry* entry = RegisteredWindow(reference);
     if (!entry || !entry->open) return;

@@ -143,6 +143,10 @@ struct WindowEntry {
     // The number macro commands give the window (OpenWindow, MoveWindow, SizeWindow, the measures), -1
     // for none.
     SInt16 macroNumber = -1;
+    // The word macros name it by, for a window the macro language's list of windows does not name (one
+    // added since, whose number is past the list's): the reading of a macro line finds it by this word and
+    // writes it back for the number. Null for a window of the list.
+    const char* macroName = nullptr;
     // OpenWindow opens it: brought to the front when it is shown, else opened by its open step; or by
     // macroOpen, when a macro opens it otherwise. Neither: OpenWindow leaves it.
     bool macroOpens = false;
@@ -199,6 +203,10 @@ const WindowEntry* RegisteredWindowOf(WindowPtr window);
 WindowPtr RegisteredWindowPtr(WindowReference reference);
 // The record of its controls, null while it is closed or has none.
 MyDialogRec* RegisteredDialog(WindowReference reference);
+// The window whose row names it by this word for macros (any case), or carries this macro number; null for
+// none.
+const WindowEntry* RegisteredWindowOfMacroName(const char* word);
+const WindowEntry* RegisteredWindowOfMacroNumber(SInt32 number);
 // Opens a registered window, places it by its row's rule and gives it the keyboard, its field (or text)
 // ready for typing.
 void OpenRegisteredWindow(WindowReference reference);

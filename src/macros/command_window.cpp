@@ -16,6 +16,7 @@
 #include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
+#include "macro_commands.h"
 #include "macros/command_lines.h"
 #include "macros/command_usage.h"
 #include "macros/functions_list.h"
@@ -83,6 +84,10 @@ void AddKeywords(SInt16 list, std::vector<std::string>& out) {
         misses = 0;
         out.emplace_back(PStringView(word));
     }
+    // The windows added since the list was written, by the words their rows give them.
+    if (list == kMacroWindowNamesList)
+        for (const WindowEntry& entry : gWindowEntries)
+            if (entry.reference != kNoWindowReference && entry.macroName) out.emplace_back(entry.macroName);
 }
 
 void UpdateCmdOpSlashBox() {

@@ -6,6 +6,7 @@
 #include "foundation/app_paths.h"
 #include "foundation/file_types.h"
 #include "foundation/program_strings.h"
+#include "foundation/window_registry.h"
 #include "macro_commands.h"
 #include "macros/command_usage.h"
 #include "macros/macro_tables.h"
@@ -276,6 +277,14 @@ SInt16 AppendType(MenuRef menu, SInt32 type, const std::vector<SInt16>& fileKind
             AppendMenuItemText(menu, item);
             ++added;
         }
+        // The windows added since the list was written, by the words their rows give them.
+        if (list == kMacroWindowNamesList)
+            for (const WindowEntry& entry : gWindowEntries) {
+                if (entry.reference == kNoWindowReference || !entry.macroName) continue;
+                SetPString(item, entry.macroName);
+                AppendMenuItemText(menu, item);
+                ++added;
+            }
     } else {
         AppendTypeValues(menu, type, fileKinds, added);
     }

@@ -4,6 +4,8 @@
 
 #include "foundation/error_dialog.h"
 #include "foundation/program_strings.h"
+#include "foundation/window_registry.h"
+#include "macro_commands.h"
 #include "macros/builtin_values.h"
 #include "macros/macro_params.h"
 #include "macros/macro_runtime.h"
@@ -85,6 +87,9 @@ std::string KeywordText(SInt16 list, SInt32 value) {
         std::string keyword;
         if (entry == value && ListItem(list, k + 1, &keyword)) return " " + keyword;
     }
+    if (list == kMacroWindowNamesList)
+        if (const WindowEntry* added = RegisteredWindowOfMacroNumber(value); added && added->macroName)
+            return " " + std::string(added->macroName);
     return " Invalid";
 }
 

@@ -3,6 +3,8 @@
 #include "macros/param_matching.h"
 
 #include "foundation/keyword_dictionary.h"
+#include "foundation/window_registry.h"
+#include "macro_commands.h"
 #include "macros/builtin_values.h"
 #include "macros/macro_tables.h"
 #include "macros/param_tables.h"
@@ -121,6 +123,13 @@ SInt32 GetParameterKeyValue(UInt8 typeByte, const char* token, SInt32* value) {
                                                           : kDictASCIINames;
         const SInt16 found = matchdict(declared, kWholeList, kWholeList, token, kMatchExact);
         if (found >= 0) index = SInt16(kFirstDeclaredVariable + found);
+    }
+    if (index < 0 && list == kMacroWindowNamesList) {
+        // A window added since the list was written is named by its row.
+        if (const WindowEntry* added = RegisteredWindowOfMacroName(token)) {
+            *value = added->macroNumber;
+            return type;
+        }
     }
     if (index < 0) return 0;
     *value = list > kStringNames && index < kFirstDeclaredVariable ? ValueOfListEntry(list, index) : index;

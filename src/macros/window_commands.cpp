@@ -39,7 +39,7 @@ enum : SInt32 {
     kKindLastScreen = 15,
     kKindSpelling = 32,
 };
-// The highest number the macro language gives a window.
+// The highest number the macro language's list gives a window (a window added since has a number past it).
 constexpr SInt32 kKindLast = [] {
     SInt32 last = 0;
     for (const MacroWindowName& name : kMacroWindowNames)
@@ -53,11 +53,7 @@ constexpr SInt32 kFlagVariable = 20;
 
 // The row of the window a macro window number names; null for none.
 const WindowEntry* WindowOfKind(SInt32 kind) {
-    if (kind < 0 || kind > kKindLast) return nullptr;
-    for (WindowReference reference : kWindowReferences)
-        if (const WindowEntry* entry = RegisteredWindow(reference); entry && entry->macroNumber == kind)
-            return entry;
-    return nullptr;
+    return RegisteredWindowOfMacroNumber(kind);
 }
 
 WindowPtr WindowOf(const WindowEntry& w) {
@@ -209,7 +205,7 @@ void Measure(const MacroSlots& p, MacroStruct* macro, bool height) {
     const auto report = [&](SInt32 variable, SInt32 value) {
         SetParamNumberValue(kParamNumberVariable, variable, value, macro);
     };
-    if (p.Given(0) && (p.Number(0) < 0 || p.Number(0) > kKindLast)) return;
+    if (p.Given(0) && (p.Number(0) < 0 || (p.Number(0) > kKindLast && !WindowOfKind(p.Number(0))))) return;
     if (p.Given(0)) {
         const SInt32 kind = p.Number(0);
         if (kind >= kKindFirstScreen && kind <= kKindLastScreen) {

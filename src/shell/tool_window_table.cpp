@@ -1,5 +1,7 @@
 // The rows of the tool windows in the registry of windows (foundation/window_registry.h): what the shell
-// does with each, from opening and closing it to its place in the menus and how its view scrolls.
+// does with each, from opening and closing it to its place in the menus and how its view scrolls. Each row
+// starts from what tool windows share (ToolWindow, or DialogToolWindow for one built from item lists,
+// shell/window_steps.h) and states what differs.
 #include "shell/window_table.h"
 
 #include "controls/control_drawing.h"
@@ -134,15 +136,12 @@ void TextMergeBack() {
 } // namespace
 
 void RegisterToolWindows() {
-    WindowEntry macroEditor;
-    macroEditor.reference = kMacroEditorWindowReference;
-    macroEditor.window = &myMacroEditorWindow;
-    macroEditor.device = &myMacroEditorDevice;
-    macroEditor.place = kPlaceMacroEditor;
-    macroEditor.placement = WindowPlacement::kApartWhenShown;
+    WindowEntry macroEditor = ToolWindow<kMacroEditorWindowReference>(
+        kPlaceMacroEditor, kMacroEditorWindowID,
+        {.window = &myMacroEditorWindow, .device = &myMacroEditorDevice});
+    macroEditor.keptBySavePoint = false;
     macroEditor.open = OpenMacroEditor;
     macroEditor.close = CloseMacroEditorAsking;
-    macroEditor.opening.resource = kMacroEditorWindowID;
     macroEditor.opening.place = RememberedElse(DefaultMacroEditorPlace);
     macroEditor.opening.opacity = OpacityPercent<&gMacroEditOpacity>;
     macroEditor.opening.wheel = GetMouseWheelHandler;
@@ -162,7 +161,6 @@ void RegisterToolWindows() {
     macroEditor.macroOpen = MacroOpensMacroEditor;
     macroEditor.macroClose = MacroClosesMacroEditor;
     macroEditor.windowListName = kMacroEditorWindowName;
-    macroEditor.closedWithDocument = true;
     macroEditor.closeQuietly = Closed<CloseMacroEditorWindow>;
     macroEditor.resized = NewMacroEditorWindowSize;
     macroEditor.wheelScrolls = true;
@@ -170,15 +168,11 @@ void RegisterToolWindows() {
     macroEditor.textScrollSteps = true;
     RegisterWindow(macroEditor);
 
-    WindowEntry functions;
-    functions.reference = kFunctionsWindowReference;
-    functions.window = &myFunctionsWindow;
-    functions.device = &myFunctionsDevice;
-    functions.place = kPlaceFunctions;
-    functions.placement = WindowPlacement::kApartWhenShown;
+    WindowEntry functions = ToolWindow<kFunctionsWindowReference>(
+        kPlaceFunctions, kFunctionsWindowID, {.window = &myFunctionsWindow, .device = &myFunctionsDevice});
+    functions.keptBySavePoint = false;
     functions.open = OpenFunctions;
     functions.close = Closed<CloseFunctionsWindow>;
-    functions.opening.resource = kFunctionsWindowID;
     functions.opening.place = RememberedElse(DefaultFunctionsPlace);
     functions.opening.opacity = OpacityPercent<&gFunctionsOpacity>;
     functions.opening.wheel = GetMouseWheelHandler;
@@ -198,24 +192,15 @@ void RegisterToolWindows() {
     functions.menuItem = {kWindowsMenuID, kFunctionsItem};
     functions.menuStep = [] { return DoCmdShiftFunction('f'); };
     functions.windowListName = kFunctionsWindowName;
-    functions.closedWithDocument = true;
     functions.resized = NewFunctionsWindowSize;
     functions.wheelScrolls = true;
     functions.closedByEscape = true;
     RegisterWindow(functions);
 
-    WindowEntry macroMonitor;
-    macroMonitor.reference = kMacroMonitorWindowReference;
-    macroMonitor.window = &myMacroMonitorWindow;
-    macroMonitor.device = &myMacroMonitorDevice;
-    macroMonitor.place = kPlaceMacroMonitor;
-    macroMonitor.placement = WindowPlacement::kApartWhenShown;
-    macroMonitor.keptBySavePoint = true;
-    macroMonitor.open = OpenedByRow<kMacroMonitorWindowReference>;
-    macroMonitor.close = ClosedByRow<kMacroMonitorWindowReference>;
+    WindowEntry macroMonitor = ToolWindow<kMacroMonitorWindowReference>(
+        kPlaceMacroMonitor, kMacroMonitorWindowID,
+        {.window = &myMacroMonitorWindow, .device = &myMacroMonitorDevice});
     macroMonitor.macroNumber = 26;
-    macroMonitor.macroOpens = true;
-    macroMonitor.opening.resource = kMacroMonitorWindowID;
     macroMonitor.opening.place = RememberedElse(DefaultMacroMonitorPlace);
     macroMonitor.opening.opacity = OpacityPercent<&gMacroMonitorOpacity>;
     macroMonitor.opening.setUp = SetUpMacroMonitorWindow;
@@ -224,33 +209,21 @@ void RegisterToolWindows() {
     macroMonitor.click = MacroMonitorClick;
     macroMonitor.update = Drawn<UpdateMacroMonitorWindow>;
     macroMonitor.windowListName = kMacroMonitorWindowName;
-    macroMonitor.closedWithDocument = true;
     macroMonitor.resized = NewMacroMonitorWindowSize;
     macroMonitor.closedByEscape = true;
     RegisterWindow(macroMonitor);
 
-    WindowEntry find;
-    find.reference = kFindReplaceWindowReference;
-    find.window = &myFindReplaceWindow;
-    find.device = &myFindReplaceDevice;
-    find.place = kPlaceFindReplace;
-    find.placement = WindowPlacement::kApartWhenShown;
-    find.keptBySavePoint = true;
+    WindowEntry find = DialogToolWindow<kFindReplaceWindowReference, KeyInFindReplaceWindow>(
+        kPlaceFindReplace, kFindReplaceWindowID, kFindReplaceDialogID,
+        {.window = &myFindReplaceWindow,
+         .device = &myFindReplaceDevice,
+         .dialog = &gFindReplaceDialog,
+         .lastFocus = &gLastFindReplaceFocusID});
     find.open = OpenFindReplaceWindow;
-    find.close = ClosedByRow<kFindReplaceWindowReference>;
-    find.takesKeys = true;
     find.click = FindReplaceWindowClick;
-    find.wantsKey = DialogWantsKey<&gFindReplaceDialog>;
-    find.key = DialogKey<kFindReplaceWindowReference, &gFindReplaceDialog, KeyInFindReplaceWindow>;
     find.update = Erased<UpdateFindReplaceWindow>;
-    find.keysBack =
-        FocusLastField<kFindReplaceWindowReference, &gFindReplaceDialog, &gLastFindReplaceFocusID>;
-    find.dialog = &gFindReplaceDialog;
-    find.lastFocus = &gLastFindReplaceFocusID;
     find.macroNumber = 21;
     find.macroOpen = MacroOpensFindReplace;
-    find.opening.resource = kFindReplaceWindowID;
-    find.opening.firstItemList = find.opening.lastItemList = kFindReplaceDialogID;
     find.opening.place = OwnPlace(FindReplaceWindowPlace);
     find.opening.opacity = HalfWhenTranslucent<&gFindReplaceTranslucentValue>;
     find.opening.setUp = SetUpFindReplaceWindow;
@@ -258,23 +231,18 @@ void RegisterToolWindows() {
     find.opening.tearDown = TearDownFindReplaceWindow;
     find.menuItem = {kEditMenuID, kFindReplaceItem};
     find.otherMenuItem = {kFindToolsMenuID, kFindToolsReplaceItem};
-    find.closedWithDocument = true;
     find.resized = NewFindReplaceWindowSize;
     find.wheelScrolls = true;
     find.closedByEscape = true;
     RegisterWindow(find);
 
-    WindowEntry syllables;
-    syllables.reference = kSyllableSyncWindowReference;
-    syllables.window = &mySyllableSyncWindow;
-    syllables.device = &mySyllableSyncDevice;
-    syllables.place = kPlaceSyllableSync;
-    syllables.placement = WindowPlacement::kApartWhenShown;
+    // It takes no keys.
+    WindowEntry syllables = DialogToolWindow<kSyllableSyncWindowReference>(
+        kPlaceSyllableSync, kSyllableSyncWindowID, kSyllableSyncDialogID,
+        {.window = &mySyllableSyncWindow, .device = &mySyllableSyncDevice, .dialog = &gSylSyncDialog});
+    syllables.keptBySavePoint = false;
     syllables.open = OpenSyllableSyncWindow;
     syllables.close = Closed<CloseSyllableSyncWindow>;
-    syllables.dialog = &gSylSyncDialog;
-    syllables.opening.resource = kSyllableSyncWindowID;
-    syllables.opening.firstItemList = syllables.opening.lastItemList = kSyllableSyncDialogID;
     syllables.opening.place = CornerElse(nullptr, true);
     syllables.opening.opacity = HalfWhenTranslucent<&gSylTranslucentValue>;
     syllables.opening.ready = SyllableSyncReady;
@@ -283,37 +251,30 @@ void RegisterToolWindows() {
     syllables.opening.tearDown = TearDownSyllableSyncWindow;
     syllables.click = SyllableSyncWindowClick;
     syllables.update = Drawn<UpdateSyllableSyncWindow>;
-    syllables.closedWithDocument = true;
     syllables.resized = NewSyllableSyncWindowSize;
     RegisterWindow(syllables);
 
-    WindowEntry help;
-    help.reference = kHelpWindowReference;
+    // Its controls are made by its own set-up rather than from an item list, and no field has the keys back.
+    WindowEntry help = DialogToolWindow<kHelpWindowReference, KeyInHelpWindow>(
+        kPlaceHelp, kHelpWindowID, 0,
+        {.window = &myHelpWindow, .device = &myHelpDevice, .dialog = &myHelpWidgets});
     help.controlsFoundByWindow = true;
-    help.window = &myHelpWindow;
-    help.device = &myHelpDevice;
-    help.place = kPlaceHelp;
-    help.placement = WindowPlacement::kApartWhenShown;
+    help.keptBySavePoint = false;
     help.open = OpenHelp;
     help.close = Closed<CloseHelpWindow>;
-    help.opening.resource = kHelpWindowID;
+    help.keysBack = nullptr;
     help.opening.place = CornerElse(DefaultHelpPlace, false);
     help.opening.opacity = OpacityPercent<&gHelpOpacity>;
     help.opening.wheel = GetMouseWheelHandler;
     help.opening.setUp = SetUpHelpWindow;
     help.opening.shown = HelpWindowShown;
     help.opening.tearDown = TearDownHelpWindow;
-    help.takesKeys = true;
     help.click = HelpWindowClick;
-    help.wantsKey = DialogWantsKey<&myHelpWidgets>;
-    help.key = DialogKey<kHelpWindowReference, &myHelpWidgets, KeyInHelpWindow>;
     help.update = Erased<UpdateHelpWindow>;
     help.contextMenu = [](MenuRef menu, Point) { HelpWindowAppendMenuItems(menu); };
-    help.dialog = &myHelpWidgets;
     help.macroNumber = 7;
     help.macroOpen = MacroOpensHelp;
     help.windowListName = kHelpWindowName;
-    help.closedWithDocument = true;
     help.resized = NewHelpWindowSize;
     help.wheelScrolls = true;
     help.scrollStep = HelpScrollStep;
@@ -321,17 +282,16 @@ void RegisterToolWindows() {
     help.closedByEscape = true;
     RegisterWindow(help);
 
-    WindowEntry palette;
-    palette.reference = kFormatPalWindowReference;
+    WindowEntry palette = DialogToolWindow<kFormatPalWindowReference, KeyInFormatPalWindow>(
+        kPlaceFormatPalette, kFormatPalWindowID, kFormatPalFirstItemList,
+        {.window = &myFormatPalWindow,
+         .device = &myFormatPalDevice,
+         .dialog = &gFormatPalDialog,
+         .lastFocus = &gLastFormatPalFocusID});
     palette.controlsFoundByWindow = true;
-    palette.window = &myFormatPalWindow;
-    palette.device = &myFormatPalDevice;
-    palette.place = kPlaceFormatPalette;
-    palette.placement = WindowPlacement::kApartWhenShown;
+    palette.keptBySavePoint = false;
     palette.open = OpenFormatPalette;
     palette.close = Closed<CloseFormatPalWindow>;
-    palette.opening.resource = kFormatPalWindowID;
-    palette.opening.firstItemList = kFormatPalFirstItemList;
     palette.opening.lastItemList = kFormatPalLastItemList;
     palette.opening.place = OwnPlace(FormatPalWindowPlace);
     palette.opening.opacity = HalfWhenTranslucent<&gFormatPalTranslucentValue>;
@@ -339,64 +299,38 @@ void RegisterToolWindows() {
     palette.opening.setUp = SetUpFormatPalWindow;
     palette.opening.shown = FormatPalWindowShown;
     palette.opening.tearDown = TearDownFormatPalWindow;
-    palette.takesKeys = true;
     palette.click = FormatPalWindowClick;
-    palette.wantsKey = DialogWantsKey<&gFormatPalDialog>;
-    palette.key = DialogKey<kFormatPalWindowReference, &gFormatPalDialog, KeyInFormatPalWindow>;
     palette.update = Drawn<UpdateFormatPalWindow>;
     palette.idle = [] {
         if (gFormatPalDialog) ExecuteShapesFreeWheeling(gFormatPalDialog);
     };
-    palette.keysBack = FocusLastField<kFormatPalWindowReference, &gFormatPalDialog, &gLastFormatPalFocusID>;
-    palette.dialog = &gFormatPalDialog;
-    palette.lastFocus = &gLastFormatPalFocusID;
     palette.macroNumber = 23;
+    palette.macroOpens = false;
     palette.menuItem = {kWindowsMenuID, kFormatPaletteWindowItem};
     palette.menuAction = WindowMenuAction::kClosesWhenShown;
     palette.menuItemNotDone = true;
-    palette.closedWithDocument = true;
     palette.resized = NewFormatPalWindowSize;
     RegisterWindow(palette);
 
-    WindowEntry findStyle;
-    findStyle.reference = kFindStyleWindowReference;
-    findStyle.window = &myFindStyleWindow;
-    findStyle.device = &myFindStyleDevice;
-    findStyle.place = kPlaceFindStyle;
-    findStyle.placement = WindowPlacement::kApartWhenShown;
-    findStyle.keptBySavePoint = true;
+    WindowEntry findStyle = DialogToolWindow<kFindStyleWindowReference, KeyInFindStyleWindow>(
+        kPlaceFindStyle, kFindStyleWindowID, kFindStyleDialogID,
+        {.window = &myFindStyleWindow, .device = &myFindStyleDevice, .dialog = &gFindStyleDialog});
     findStyle.open = OpenFindStyle;
     findStyle.close = Closed<CloseFindStyleWindow>;
-    findStyle.takesKeys = true;
     findStyle.click = FindStyleWindowClick;
-    findStyle.wantsKey = DialogWantsKey<&gFindStyleDialog>;
-    findStyle.key = DialogKey<kFindStyleWindowReference, &gFindStyleDialog, KeyInFindStyleWindow>;
     findStyle.update = Erased<UpdateFindStyleWindow>;
-    findStyle.keysBack = FocusFirstField<kFindStyleWindowReference, &gFindStyleDialog>;
-    findStyle.dialog = &gFindStyleDialog;
     findStyle.macroNumber = 22;
-    findStyle.macroOpens = true;
-    findStyle.opening.resource = kFindStyleWindowID;
-    findStyle.opening.firstItemList = findStyle.opening.lastItemList = kFindStyleDialogID;
     findStyle.opening.place = CornerElse(nullptr, true);
     findStyle.opening.opacity = HalfWhenTranslucent<&gFindStyleTranslucentValue>;
     findStyle.opening.setUp = SetUpFindStyleWindow;
     findStyle.opening.shown = FindStyleWindowShown;
     findStyle.menuItem = {kFindToolsMenuID, kFindByStyleItem};
-    findStyle.closedWithDocument = true;
     findStyle.resized = NewFindStyleWindowSize;
     findStyle.closedByEscape = true;
     RegisterWindow(findStyle);
 
-    WindowEntry merge;
-    merge.reference = kTextMergeWindowReference;
-    merge.window = &myTextMergeWindow;
-    merge.device = &myTextMergeDevice;
-    merge.place = kPlaceTextMerge;
-    merge.placement = WindowPlacement::kApartWhenShown;
-    merge.keptBySavePoint = true;
-    merge.open = OpenedByRow<kTextMergeWindowReference>;
-    merge.close = ClosedByRow<kTextMergeWindowReference>;
+    WindowEntry merge = ToolWindow<kTextMergeWindowReference>(
+        kPlaceTextMerge, kTextMergeWindowID, {.window = &myTextMergeWindow, .device = &myTextMergeDevice});
     merge.amongDocuments = true;
     merge.clickNeedsFront = true;
     merge.takesKeys = true;
@@ -406,8 +340,6 @@ void RegisterToolWindows() {
     merge.update = Drawn<UpdateTextMergeWindow>;
     merge.keysBack = TextMergeBack;
     merge.macroNumber = 33;
-    merge.macroOpens = true;
-    merge.opening.resource = kTextMergeWindowID;
     merge.opening.place = OwnPlace(TextMergeWindowPlace);
     merge.opening.opacity = OpacityPercent<&gTextMergeWinOpacity>;
     merge.opening.wheel = GetMouseWheelHandler;
@@ -416,25 +348,16 @@ void RegisterToolWindows() {
     merge.menuItem = {kWindowsMenuID, kTextMergeWindowItem};
     merge.menuAction = WindowMenuAction::kClosesInFront;
     merge.windowListName = kTextMergeWindowName;
-    merge.closedWithDocument = true;
     merge.closedByNewDocument = true;
     merge.resized = NewTextMergeWindowSize;
     merge.wheelScrolls = true;
     merge.scrollStep = TextMergeScrollStep;
     RegisterWindow(merge);
 
-    WindowEntry media;
-    media.reference = kMediaQueueWindowReference;
-    media.window = &myMediaQueueWindow;
-    media.device = &myMediaQueueDevice;
-    media.place = kPlaceMediaQueue;
-    media.placement = WindowPlacement::kApartWhenShown;
-    media.keptBySavePoint = true;
-    media.open = OpenedByRow<kMediaQueueWindowReference>;
-    media.close = ClosedByRow<kMediaQueueWindowReference>;
+    WindowEntry media = ToolWindow<kMediaQueueWindowReference>(
+        kPlaceMediaQueue, kMediaQueueWindowID,
+        {.window = &myMediaQueueWindow, .device = &myMediaQueueDevice});
     media.macroNumber = 28;
-    media.macroOpens = true;
-    media.opening.resource = kMediaQueueWindowID;
     media.opening.place = RememberedElse(DefaultMediaQueuePlace);
     media.opening.opacity = OpacityPercent<&gMediaQueueWinOpacity>;
     media.opening.wheel = GetMouseWheelHandler;
@@ -448,28 +371,19 @@ void RegisterToolWindows() {
     media.menuItem = {kWindowsMenuID, kMediaQueueWindowItem};
     media.menuAction = WindowMenuAction::kClosesInFront;
     media.windowListName = kMediaQueueWindowName;
-    media.closedWithDocument = true;
     media.resized = NewMediaQueueWindowSize;
     media.wheelScrolls = true;
     media.scrollStep = MediaQueueScrollStep;
     RegisterWindow(media);
 
-    WindowEntry record;
-    record.reference = kRecordWindowReference;
+    WindowEntry record = DialogToolWindow<kRecordWindowReference, KeyInRecordWindow>(
+        kPlaceRecord, kRecordWindowID, kRecordWindowID,
+        {.window = &myRecordWindow,
+         .device = &myRecordDevice,
+         .dialog = &gRecordDialog,
+         .lastFocus = &gLastRecordWinFocusID});
     record.controlsFoundByWindow = true;
-    record.window = &myRecordWindow;
-    record.device = &myRecordDevice;
-    record.place = kPlaceRecord;
-    record.placement = WindowPlacement::kApartWhenShown;
-    record.keptBySavePoint = true;
-    record.open = OpenedByRow<kRecordWindowReference>;
-    record.close = ClosedByRow<kRecordWindowReference>;
-    record.dialog = &gRecordDialog;
-    record.lastFocus = &gLastRecordWinFocusID;
     record.macroNumber = 30;
-    record.macroOpens = true;
-    record.opening.resource = kRecordWindowID;
-    record.opening.firstItemList = record.opening.lastItemList = kRecordWindowID;
     record.opening.place = CornerElse(DefaultRecordPlace, false);
     record.opening.opacity = HalfWhenTranslucent<&gRecordTranslucentValue>;
     record.opening.showAgain = true;
@@ -477,32 +391,18 @@ void RegisterToolWindows() {
     record.opening.setUp = SetUpRecordWindow;
     record.opening.shown = DialogDrawn<kRecordWindowReference, &gRecordDialog>;
     record.opening.tearDown = TearDownRecordWindow;
-    record.takesKeys = true;
     record.click = RecordWindowClick;
-    record.wantsKey = DialogWantsKey<&gRecordDialog>;
-    record.key = DialogKey<kRecordWindowReference, &gRecordDialog, KeyInRecordWindow>;
     record.update = Drawn<UpdateRecordWindow>;
     record.idle = RecordWindowTick;
-    record.keysBack = FocusLastField<kRecordWindowReference, &gRecordDialog, &gLastRecordWinFocusID>;
     record.menuItem = {kWindowsMenuID, kRecordWindowItem};
     record.menuAction = WindowMenuAction::kClosesWhenShown;
     record.windowListName = kRecordWindowName;
-    record.closedWithDocument = true;
     record.resized = NewRecordWindowSize;
     RegisterWindow(record);
 
-    WindowEntry keyEquivalents;
-    keyEquivalents.reference = kKeyEquivWindowReference;
-    keyEquivalents.window = &myKeyEquivWindow;
-    keyEquivalents.device = &myKeyEquivDevice;
-    keyEquivalents.place = kPlaceKeyEquivalents;
-    keyEquivalents.placement = WindowPlacement::kApartWhenShown;
-    keyEquivalents.keptBySavePoint = true;
-    keyEquivalents.open = OpenedByRow<kKeyEquivWindowReference>;
-    keyEquivalents.close = ClosedByRow<kKeyEquivWindowReference>;
+    WindowEntry keyEquivalents = ToolWindow<kKeyEquivWindowReference>(
+        kPlaceKeyEquivalents, kKeyEquivWindowID, {.window = &myKeyEquivWindow, .device = &myKeyEquivDevice});
     keyEquivalents.macroNumber = 16;
-    keyEquivalents.macroOpens = true;
-    keyEquivalents.opening.resource = kKeyEquivWindowID;
     keyEquivalents.opening.place = RememberedElse(DefaultKeyEquivPlace);
     keyEquivalents.opening.opacity = OpacityPercent<&gKeyEquivWinOpacity>;
     keyEquivalents.opening.showAgain = true;
@@ -516,25 +416,20 @@ void RegisterToolWindows() {
     keyEquivalents.menuItem = {kWindowsMenuID, kKeyEquivWindowItem};
     keyEquivalents.menuAction = WindowMenuAction::kClosesInFront;
     keyEquivalents.windowListName = kKeyEquivWindowName;
-    keyEquivalents.closedWithDocument = true;
     keyEquivalents.resized = NewKeyEquivWindowSize;
     keyEquivalents.closedByEscape = true;
     RegisterWindow(keyEquivalents);
 
-    WindowEntry command;
-    command.reference = kCommandWindowReference;
-    command.window = &myCommandWindow;
-    command.device = &myCommandDevice;
-    command.place = kPlaceCommand;
-    command.placement = WindowPlacement::kApartWhenShown;
-    command.keptBySavePoint = true;
-    command.open = OpenedByRow<kCommandWindowReference>;
-    command.close = ClosedByRow<kCommandWindowReference>;
-    command.dialog = &gCommandDialog;
-    command.lastFocus = &gLastCommandWinFocusID;
+    // A macro's OpenWindow leaves it; its macro number serves the other window commands.
+    WindowEntry command =
+        DialogToolWindow<kCommandWindowReference, KeyInCommandWindow, ConsistifyCommandPopup>(
+            kPlaceCommand, kCommandWindowID, kCommandDialogID,
+            {.window = &myCommandWindow,
+             .device = &myCommandDevice,
+             .dialog = &gCommandDialog,
+             .lastFocus = &gLastCommandWinFocusID});
     command.macroNumber = 19;
-    command.opening.resource = kCommandWindowID;
-    command.opening.firstItemList = command.opening.lastItemList = kCommandDialogID;
+    command.macroOpens = false;
     command.opening.place = CornerElse(DefaultCommandPlace, true);
     command.opening.opacity = HalfWhenTranslucent<&gCommandTranslucentValue>;
     command.opening.showAgain = true;
@@ -542,33 +437,19 @@ void RegisterToolWindows() {
     command.opening.setUp = SetUpCommandWindow;
     command.opening.shown = CommandWindowShown;
     command.opening.tearDown = TearDownCommandWindow;
-    command.takesKeys = true;
     command.click = CommandWindowClick;
-    command.wantsKey = DialogWantsKey<&gCommandDialog>;
-    command.key =
-        DialogKey<kCommandWindowReference, &gCommandDialog, KeyInCommandWindow, ConsistifyCommandPopup>;
     command.update = Erased<UpdateCommandWindow>;
     command.idle = ExecuteCommandFreeWheeling;
-    command.keysBack = FocusLastField<kCommandWindowReference, &gCommandDialog, &gLastCommandWinFocusID>;
     command.menuItem = {kWindowsMenuID, kCommandWindowItem};
     command.menuAction = WindowMenuAction::kClosesWhenShown;
     command.windowListName = kCommandWindowName;
-    command.closedWithDocument = true;
     command.resized = NewCommandWindowSize;
     RegisterWindow(command);
 
-    WindowEntry colours;
-    colours.reference = kColorChartWindowReference;
-    colours.window = &myColorChartWindow;
-    colours.device = &myColorChartDevice;
-    colours.place = kPlaceColorChart;
-    colours.placement = WindowPlacement::kApartWhenShown;
-    colours.keptBySavePoint = true;
-    colours.open = OpenedByRow<kColorChartWindowReference>;
-    colours.close = ClosedByRow<kColorChartWindowReference>;
+    WindowEntry colours = ToolWindow<kColorChartWindowReference>(
+        kPlaceColorChart, kColorChartWindowID,
+        {.window = &myColorChartWindow, .device = &myColorChartDevice});
     colours.macroNumber = 18;
-    colours.macroOpens = true;
-    colours.opening.resource = kColorChartWindowID;
     colours.opening.place = RememberedElse(DefaultColorChartPlace);
     colours.opening.opacity = OpacityPercent<&gColorChartWinOpacity>;
     colours.opening.showAgain = true;
@@ -581,63 +462,47 @@ void RegisterToolWindows() {
     colours.menuItem = {kWindowsMenuID, kColorChartWindowItem};
     colours.menuAction = WindowMenuAction::kClosesInFront;
     colours.windowListName = kColorChartWindowName;
-    colours.closedWithDocument = true;
     colours.resized = NewColorChartWindowSize;
     colours.closedByEscape = true;
     RegisterWindow(colours);
 
-    WindowEntry hypertext;
-    hypertext.reference = kHypertextWindowReference;
-    hypertext.window = &myHypertextWindow;
-    hypertext.device = &myHypertextDevice;
-    hypertext.place = kPlaceHypertext;
-    hypertext.placement = WindowPlacement::kApartWhenShown;
-    hypertext.keptBySavePoint = true;
+    WindowEntry hypertext =
+        DialogToolWindow<kHypertextWindowReference, KeyInHypertextWindow, ConsistifyHypertextParameterPopup>(
+            kPlaceHypertext, kHypertextWindowID, kHypertextDialogID,
+            {.window = &myHypertextWindow,
+             .device = &myHypertextDevice,
+             .dialog = &gHypertextDialog,
+             .lastFocus = &gLastHypertextWinFocusID});
     hypertext.open = OpenHypertextWindow;
     hypertext.close = Closed<CloseHypertextWindow>;
-    hypertext.opening.resource = kHypertextWindowID;
-    hypertext.opening.firstItemList = hypertext.opening.lastItemList = kHypertextDialogID;
     hypertext.opening.place = CornerElse(DefaultHypertextPlace, true);
     hypertext.opening.opacity = HalfWhenTranslucent<&gHypertextTranslucentValue>;
     hypertext.opening.ready = HypertextWindowReady;
     hypertext.opening.setUp = SetUpHypertextWindow;
     hypertext.opening.shown = HypertextWindowShown;
     hypertext.opening.tearDown = TearDownHypertextWindow;
-    hypertext.takesKeys = true;
     hypertext.click = HypertextWindowClick;
-    hypertext.wantsKey = DialogWantsKey<&gHypertextDialog>;
-    hypertext.key = DialogKey<kHypertextWindowReference, &gHypertextDialog, KeyInHypertextWindow,
-                              ConsistifyHypertextParameterPopup>;
     hypertext.update = Erased<UpdateHypertextWindow>;
     hypertext.idle = ExecuteHypertextFreeWheeling;
-    hypertext.keysBack =
-        FocusLastField<kHypertextWindowReference, &gHypertextDialog, &gLastHypertextWinFocusID>;
     hypertext.pageKey = HypertextPageKey;
-    hypertext.dialog = &gHypertextDialog;
-    hypertext.lastFocus = &gLastHypertextWinFocusID;
     hypertext.macroNumber = 25;
-    hypertext.macroOpens = true;
     hypertext.menuItem = {kWindowsMenuID, kHypertextWindowItem};
     hypertext.menuAction = WindowMenuAction::kClosesWhenShown;
     hypertext.menuItemNotDone = true;
     hypertext.windowListName = kHypertextWindowName;
-    hypertext.closedWithDocument = true;
     hypertext.resized = NewHypertextWindowSize;
     hypertext.moved = PlaceHypertextDrawer;
     RegisterWindow(hypertext);
 
-    WindowEntry mandala;
-    mandala.reference = kSpirographWindowReference;
+    WindowEntry mandala = DialogToolWindow<kSpirographWindowReference, KeyInSpirographWindow>(
+        kPlaceMandala, kMandalaEditorWindowID, kMandalaEditorFirstItemList,
+        {.window = &mySpirographWindow,
+         .device = &mySpirographDevice,
+         .dialog = &gSpirographDialog,
+         .lastFocus = &gLastSpirographFocusID});
     mandala.controlsFoundByWindow = true;
     mandala.slidersStepByRange = true;
-    mandala.window = &mySpirographWindow;
-    mandala.device = &mySpirographDevice;
-    mandala.place = kPlaceMandala;
-    mandala.placement = WindowPlacement::kApartWhenShown;
-    mandala.open = OpenedByRow<kSpirographWindowReference>;
-    mandala.close = ClosedByRow<kSpirographWindowReference>;
-    mandala.opening.resource = kMandalaEditorWindowID;
-    mandala.opening.firstItemList = kMandalaEditorFirstItemList;
+    mandala.keptBySavePoint = false;
     mandala.opening.lastItemList = kMandalaEditorLastItemList;
     mandala.opening.place = OwnPlace(SpirographWindowPlace);
     mandala.opening.opacity = HalfWhenTranslucent<&gSpirographTranslucentValue>;
@@ -647,75 +512,47 @@ void RegisterToolWindows() {
     mandala.opening.setUp = SetUpSpirographWindow;
     mandala.opening.shown = SpirographWindowShown;
     mandala.opening.tearDown = TearDownSpirographWindow;
-    mandala.takesKeys = true;
     mandala.click = SpirographWindowClick;
-    mandala.wantsKey = DialogWantsKey<&gSpirographDialog>;
-    mandala.key = DialogKey<kSpirographWindowReference, &gSpirographDialog, KeyInSpirographWindow>;
     mandala.update = ErasedDialog<kSpirographWindowReference, &gSpirographDialog>;
     mandala.idle = ExecuteSpirographFreeWheeling;
-    mandala.keysBack =
-        FocusLastField<kSpirographWindowReference, &gSpirographDialog, &gLastSpirographFocusID>;
-    mandala.dialog = &gSpirographDialog;
-    mandala.lastFocus = &gLastSpirographFocusID;
     mandala.macroNumber = 27;
-    mandala.macroOpens = true;
     mandala.menuItem = {kWindowsMenuID, kMandalaEditorWindowItem};
     mandala.menuAction = WindowMenuAction::kClosesWhenShown;
     mandala.menuItemNotDone = true;
-    mandala.closedWithDocument = true;
     mandala.resized = NewSpirographWindowSize;
     mandala.wheelScrolls = true;
     RegisterWindow(mandala);
 
-    WindowEntry dictionary;
-    dictionary.reference = kSearchDictWindowReference;
-    dictionary.window = &mySearchDictWindow;
-    dictionary.device = &mySearchDictDevice;
-    dictionary.place = kPlaceSearchDictionary;
-    dictionary.placement = WindowPlacement::kApartWhenShown;
-    dictionary.keptBySavePoint = true;
-    dictionary.open = OpenedByRow<kSearchDictWindowReference>;
-    dictionary.close = ClosedByRow<kSearchDictWindowReference>;
-    dictionary.dialog = &gSearchDictDialog;
-    dictionary.lastFocus = &gLastSearchDictFocusID;
+    WindowEntry dictionary = DialogToolWindow<kSearchDictWindowReference, KeyInSearchDictWindow>(
+        kPlaceSearchDictionary, kSearchDictWindowID, kSearchDictDialogID,
+        {.window = &mySearchDictWindow,
+         .device = &mySearchDictDevice,
+         .dialog = &gSearchDictDialog,
+         .lastFocus = &gLastSearchDictFocusID});
     dictionary.macroNumber = 31;
-    dictionary.macroOpens = true;
-    dictionary.opening.resource = kSearchDictWindowID;
-    dictionary.opening.firstItemList = dictionary.opening.lastItemList = kSearchDictDialogID;
     dictionary.opening.place = CornerElse(nullptr, true);
     dictionary.opening.opacity = HalfWhenTranslucent<&gSearchDictTranslucentValue>;
     dictionary.opening.setUp = SetUpSearchDictWindow;
     dictionary.opening.shown = SearchDictWindowShown;
     dictionary.opening.tearDown = TearDownSearchDictWindow;
-    dictionary.takesKeys = true;
     dictionary.click = SearchDictWindowClick;
-    dictionary.wantsKey = DialogWantsKey<&gSearchDictDialog>;
-    dictionary.key = DialogKey<kSearchDictWindowReference, &gSearchDictDialog, KeyInSearchDictWindow>;
     dictionary.update = ErasedDialog<kSearchDictWindowReference, &gSearchDictDialog>;
     dictionary.idle = [] {
         if (gSearchDictDialog) ExecuteSearchDictFreeWheeling(gSearchDictDialog);
     };
-    dictionary.keysBack =
-        FocusLastField<kSearchDictWindowReference, &gSearchDictDialog, &gLastSearchDictFocusID>;
     dictionary.menuItem = {kFindToolsMenuID, kSearchDictionaryItem};
-    dictionary.closedWithDocument = true;
     dictionary.resized = NewSearchDictWindowSize;
     dictionary.closedByEscape = true;
     RegisterWindow(dictionary);
 
-    WindowEntry overlay;
-    overlay.reference = kOverlayWindowReference;
+    WindowEntry overlay = DialogToolWindow<kOverlayWindowReference, KeyInOverlayWindow>(
+        kPlaceOverlay, kOverlayEditorWindowID, kOverlayEditorItemList,
+        {.window = &myOverlayWindow,
+         .device = &myOverlayDevice,
+         .dialog = &gOverlayDialog,
+         .lastFocus = &gLastOverlayFocusID});
     overlay.controlsFoundByWindow = true;
     overlay.slidersStepByRange = true;
-    overlay.window = &myOverlayWindow;
-    overlay.device = &myOverlayDevice;
-    overlay.place = kPlaceOverlay;
-    overlay.placement = WindowPlacement::kApartWhenShown;
-    overlay.keptBySavePoint = true;
-    overlay.open = OpenedByRow<kOverlayWindowReference>;
-    overlay.close = ClosedByRow<kOverlayWindowReference>;
-    overlay.opening.resource = kOverlayEditorWindowID;
-    overlay.opening.firstItemList = overlay.opening.lastItemList = kOverlayEditorItemList;
     overlay.opening.place = OwnPlace(OverlayWindowPlace);
     overlay.opening.opacity = HalfWhenTranslucent<&gOverlayTranslucentValue>;
     overlay.opening.showAgain = true;
@@ -723,21 +560,13 @@ void RegisterToolWindows() {
     overlay.opening.setUp = SetUpOverlayWindow;
     overlay.opening.shown = OverlayWindowShown;
     overlay.opening.tearDown = TearDownOverlayWindow;
-    overlay.takesKeys = true;
     overlay.click = OverlayWindowClick;
-    overlay.wantsKey = DialogWantsKey<&gOverlayDialog>;
-    overlay.key = DialogKey<kOverlayWindowReference, &gOverlayDialog, KeyInOverlayWindow>;
     overlay.update = ErasedDialog<kOverlayWindowReference, &gOverlayDialog>;
     overlay.idle = ExecuteOverlayFreeWheeling;
-    overlay.keysBack = FocusLastField<kOverlayWindowReference, &gOverlayDialog, &gLastOverlayFocusID>;
-    overlay.dialog = &gOverlayDialog;
-    overlay.lastFocus = &gLastOverlayFocusID;
     overlay.macroNumber = 29;
-    overlay.macroOpens = true;
     overlay.menuItem = {kWindowsMenuID, kOverlayEditorWindowItem};
     overlay.menuAction = WindowMenuAction::kClosesWhenShown;
     overlay.menuItemNotDone = true;
-    overlay.closedWithDocument = true;
     overlay.resized = NewOverlayWindowSize;
     RegisterWindow(overlay);
 

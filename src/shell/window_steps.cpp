@@ -49,3 +49,21 @@ void FocusField(WindowReference reference, MyDialogRec* dialog, SInt16 last) {
     }
     if (item > 0) SetMyControlEditFocus(reference, dialog, item, true);
 }
+
+MyDialogRec* RowDialog(WindowReference reference) {
+    const WindowEntry* entry = RegisteredWindow(reference);
+    return entry && entry->dialog ? *entry->dialog : nullptr;
+}
+
+bool RowDialogWantsKey(WindowReference reference, const PlatformEvent& event) {
+    MyDialogRec* dialog = RowDialog(reference);
+    if (!dialog || gHasfocusDialog != dialog || !gHasfocus) return false;
+    if (!IsFieldKey(event)) return false;
+    return IsEditField(gHasfocus) || !(event.modifiers & cmdKey);
+}
+
+void FocusRowField(WindowReference reference) {
+    const WindowEntry* entry = RegisteredWindow(reference);
+    if (!entry) return;
+    FocusField(reference, RowDialog(reference), entry->lastFocus ? *entry->lastFocus : 0);
+}

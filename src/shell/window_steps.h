@@ -79,33 +79,89 @@ OpeningPlace OwnPlace(Rect (*own)(WindowPtr));
 
 bool IsEditField(const MyControlItem* record);
 
-// A window built from item lists uses a key while one of its items holds the focus: a text field every
-// key a field uses, another control (a button, a list) the plain keys only.
-template <MyDialogRec** Dialog> bool DialogWantsKey(const PlatformEvent& event) {
-    if (!*Dialog || gHasfocusDialog != *Dialog || !gHasfocus) return false;
-    if (!IsFieldKey(event)) return false;
-    return IsEditField(gHasfocus) || !(event.modifiers & cmdKey);
-}
-
 using DialogKeyHandler = void (*)(const EventRecord&, WindowReference, MyDialogRec*, const PlatformEvent&);
 
 void NoAfterwards(SInt16);
-
-template <WindowReference Reference, MyDialogRec** Dialog, DialogKeyHandler Handler,
-          void (*Afterwards)(SInt16) = NoAfterwards>
-void DialogKey(const PlatformEvent& event) {
-    Handler(curEvent, Reference, *Dialog, event);
-    Afterwards(0);
-}
 
 // A window built from item lists that has the keyboard back puts the focus into the field it had last,
 // else into its first field.
 void FocusField(WindowReference reference, MyDialogRec* dialog, SInt16 last);
 
-template <WindowReference Reference, MyDialogRec** Dialog, SInt16* LastField> void FocusLastField() {
-    FocusField(Reference, *Dialog, *LastField);
+// The keys of a window built from item lists, found by its reference: its row names where its controls'
+// record and the field it had last are kept (the registry's own for a window added since, which has no
+// variables). It uses a key while one of its items holds the focus: a text field every key a field uses,
+// another control (a button, a list) the plain keys only.
+MyDialogRec* RowDialog(WindowReference reference);
+bool RowDialogWantsKey(WindowReference reference, const PlatformEvent& event);
+// Back in front, the field it had last (its row's lastFocus), else its first field, has the keys.
+void FocusRowField(WindowReference reference);
+
+template <WindowReference Reference> bool RowWantsKey(const PlatformEvent& event) {
+    return RowDialogWantsKey(Reference, event);
 }
 
-template <WindowReference Reference, MyDialogRec** Dialog> void FocusFirstField() {
-    FocusField(Reference, *Dialog, 0);
+template <WindowReference Reference, DialogKeyHandler Handler, void (*Afterwards)(SInt16) = NoAfterwards>
+void RowKey(const PlatformEvent& event) {
+    Handler(curEvent, Reference, RowDialog(Reference), event);
+    Afterwards(0);
+}
+
+template <WindowReference Reference> void RowKeysBack() {
+    FocusRowField(Reference);
+}
+
+// ---- Rows from the defaults they share ----
+
+// Where a tool window's owner keeps it, when it keeps it (a window added since keeps none: the registry
+// holds its window, screen, controls and focus).
+struct ToolWindowVariables {
+    WindowPtr* window = nullptr;
+    GDHandle* device = nullptr;
+    MyDialogRec** dialog = nullptr;
+    SInt16* lastFocus = nullptr;
+};
+
+// The row of a tool window as most are: made from its 'WIND' resource, remembered at its place, shown
+// apart from the others, opened and closed from its row, opened by a macro's OpenWindow (when it has a
+// macro number), kept open or closed by a macro's save point, and closed with the document. A row states
+// what differs from this.
+template <WindowReference Reference>
+WindowEntry ToolWindow(UInt16 place, SInt16 resource, const ToolWindowVariables& variables = {}) {
+    WindowEntry row;
+    row.reference = Reference;
+    row.window = variables.window;
+    row.device = variables.device;
+    row.dialog = variables.dialog;
+    row.lastFocus = variables.lastFocus;
+    row.place = place;
+    row.placement = WindowPlacement::kApartWhenShown;
+    row.keptBySavePoint = true;
+    row.macroOpens = true;
+    row.open = OpenedByRow<Reference>;
+    row.close = ClosedByRow<Reference>;
+    row.opening.resource = resource;
+    row.closedWithDocument = true;
+    return row;
+}
+
+// A tool window whose controls are made from an item list: as ToolWindow. It takes no keys.
+template <WindowReference Reference>
+WindowEntry DialogToolWindow(UInt16 place, SInt16 resource, SInt16 itemList,
+                             const ToolWindowVariables& variables = {}) {
+    WindowEntry row = ToolWindow<Reference>(place, resource, variables);
+    row.opening.firstItemList = row.opening.lastItemList = itemList;
+    return row;
+}
+
+// The same whose fields take the keys: Key gets each key its focused item uses (Afterwards follows it),
+// and when the window comes forward again the field it had last has them back.
+template <WindowReference Reference, DialogKeyHandler Key, void (*Afterwards)(SInt16) = NoAfterwards>
+WindowEntry DialogToolWindow(UInt16 place, SInt16 resource, SInt16 itemList,
+                             const ToolWindowVariables& variables = {}) {
+    WindowEntry row = DialogToolWindow<Reference>(place, resource, itemList, variables);
+    row.takesKeys = true;
+    row.wantsKey = RowWantsKey<Reference>;
+    row.key = RowKey<Reference, Key, Afterwards>;
+    row.keysBack = RowKeysBack<Reference>;
+    return row;
 }

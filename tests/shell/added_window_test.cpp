@@ -1,58 +1,108 @@
-// A tool window the program gains later is its own code and its row, nothing more: a reference of the added
-// range and a free place of the position record, no variables of its own. The registry then holds its
-// window, screen and controls, the window reference names it, it opens where it was left and closes with
-// the document.
+// A tool window the program gains later is its own code, its row and its resources, nothing more: a
+// reference of the added range, a free place of the position record, a macro number past the macro
+// language's list and the word macros name it by, no variables of its own. The registry then holds its
+// window, screen, controls and focus; the window reference names it, it opens where it was left, its
+// fields take the keys and have them back in the field used last, its menu item opens and closes it, a
+// macro line opens it by its word, and it closes with the document.
 #include "program_fixture.h"
 
+#include "controls/control_focus.h"
 #include "controls/control_records.h"
+#include "controls/edit_fields.h"
 #include "foundation/window_registry.h"
 #include "foundation/window_slots.h"
+#include "macros/command_lines.h"
+#include "macros/macro_compiler.h"
+#include "platform/events.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "resource_names.h"
+#include "session/shell_calls.h"
 #include "session/tool_window_opening.h"
+#include "shell/input_dispatch.h"
 #include "shell/shell_services.h"
+#include "shell/window_steps.h"
+
+#include <string>
 
 namespace {
 
-// The window's own header would hold these two.
+// The window's own header would hold these: its reference, its place, its macro number (past the
+// numbers of the macro language's list of windows, and never given to another) and its two fields.
 constexpr WindowReference kNotesWindowReference = kFirstAddedWindowReference;
 constexpr UInt16 kPlaceNotes = kPositionPrefsSize - 16;
+constexpr SInt16 kNotesMacroNumber = 40;
+// The item list of the find window stands in for the window's own resources: fields 8 and 9.
+constexpr SInt16 kNotesFirstField = kFindReplaceFindField;
+constexpr SInt16 kNotesSecondField = kFindReplaceReplaceField;
 
 int gSetUps = 0;
 int gTearDowns = 0;
+// Its menu item, which its resources would add to the Windows menu.
+SInt16 gNotesItem = 0;
 
+// Its set-up gives its fields their texts, as every window's does.
 bool SetUpNotes(WindowPtr) {
     ++gSetUps;
-    return RegisteredDialog(kNotesWindowReference) != nullptr;
+    MyDialogRec* dialog = RegisteredDialog(kNotesWindowReference);
+    if (!dialog) return false;
+    for (SInt16 field : {kNotesFirstField, kNotesSecondField})
+        SetMyControlEditText(kNotesWindowReference, dialog, field, "", 0, kMyEditText);
+    return true;
 }
 
 void TearDownNotes() {
     ++gTearDowns;
 }
 
-void OpenNotes() {
-    OpenToolWindow(kNotesWindowReference);
+void KeyInNotes(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
+                const PlatformEvent& key) {
+    KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
 }
 
 void CloseNotes() {
     CloseToolWindow(kNotesWindowReference);
 }
 
-// Any window built from item lists serves: the record window's resources stand in for the window's own.
+// The row says only what differs from a tool window built from an item list.
 WindowEntry NotesRow() {
-    WindowEntry notes;
-    notes.reference = kNotesWindowReference;
-    notes.place = kPlaceNotes;
-    notes.placement = WindowPlacement::kApartWhenShown;
-    notes.open = OpenNotes;
-    notes.close = CloseNotes;
-    notes.opening.resource = kRecordWindowID;
-    notes.opening.firstItemList = notes.opening.lastItemList = kRecordWindowID;
+    WindowEntry notes = DialogToolWindow<kNotesWindowReference, KeyInNotes>(kPlaceNotes, kFindReplaceWindowID,
+                                                                            kFindReplaceDialogID);
     notes.opening.setUp = SetUpNotes;
     notes.opening.tearDown = TearDownNotes;
-    notes.closedWithDocument = true;
+    notes.macroNumber = kNotesMacroNumber;
+    notes.macroName = "notes";
+    notes.macroOpens = true;
+    notes.menuItem = {kWindowsMenuID, gNotesItem};
+    notes.menuAction = WindowMenuAction::kClosesWhenShown;
     return notes;
+}
+
+PlatformEvent Key(UInt8 character) {
+    PlatformEvent event{};
+    event.kind = EventKind::KeyDown;
+    event.charCode = character;
+    return event;
+}
+
+void Type(const std::string& text) {
+    for (char c : text)
+        DoKeyDown(Key(UInt8(c)));
+}
+
+std::string FieldText(SInt16 item) {
+    char buffer[256] = {};
+    SInt32 length = sizeof buffer - 1, total = 0;
+    if (GetMyControlEditText(kNotesWindowReference, RegisteredDialog(kNotesWindowReference), item, 0, 255,
+                             buffer, &length, &total) != noErr)
+        return "(no field)";
+    return std::string(buffer, size_t(length));
+}
+
+SInt32 RunMacroLine(const std::string& line) {
+    return ParseCommand(line.data(), SInt32(line.size()));
 }
 
 class AddedWindow : public ProgramTest {
@@ -62,10 +112,15 @@ class AddedWindow : public ProgramTest {
         UseScript("Good evening.\r");
         Start();
         gSetUps = gTearDowns = 0;
+        Str255 title;
+        SetPString(title, "Notes");
+        AppendMenuItemText(GetMenuHandle(kWindowsMenuID), title);
+        gNotesItem = SInt16(CountMenuItems(GetMenuHandle(kWindowsMenuID)));
         RegisterWindow(NotesRow());
     }
     void TearDown() override {
         CloseNotes();
+        DeleteMenuItem(GetMenuHandle(kWindowsMenuID), MenuItemIndex(gNotesItem));
         // The row is start-up wiring the resets keep: the next test starts without it.
         gWindowEntries[size_t(kNotesWindowReference)] = WindowEntry{};
         SetWindowReferencePlace(kNotesWindowReference, nullptr, nullptr);
@@ -123,6 +178,62 @@ TEST_F(AddedWindow, ClosesWithTheDocument) {
     CloseAllWindows();
     EXPECT_EQ(RegisteredWindowPtr(kNotesWindowReference), nullptr);
     EXPECT_EQ(gTearDowns, 1);
+}
+
+// Its fields take the keys; when the window that took them closes, the field it had last has them again.
+TEST_F(AddedWindow, ItsFieldsTakeTheKeysAndHaveThemBackInTheFieldUsedLast) {
+    ASSERT_TRUE(ChooseMenuBarItem(kWindowsMenuID, MenuItemIndex(gNotesItem)));
+    ASSERT_NE(RegisteredWindowPtr(kNotesWindowReference), nullptr);
+    ASSERT_EQ(KeysWindow(), kNotesWindowReference);
+    Type("ab");
+    EXPECT_EQ(FieldText(kNotesFirstField), "ab");
+    SetMyControlKeyFocus(kNotesWindowReference, RegisteredDialog(kNotesWindowReference), kNotesSecondField);
+    Type("cd");
+    EXPECT_EQ(FieldText(kNotesSecondField), "cd");
+
+    OpenRegisteredWindow(kCommandWindowReference);
+    ASSERT_EQ(KeysWindow(), kCommandWindowReference);
+    Type("x");
+    EXPECT_EQ(FieldText(kNotesSecondField), "cd");
+    CloseRegisteredWindow(kCommandWindowReference);
+    EXPECT_EQ(KeysWindow(), kNotesWindowReference);
+    ASSERT_EQ(gHasfocusDialog, RegisteredDialog(kNotesWindowReference));
+    ASSERT_NE(gHasfocus, nullptr);
+    EXPECT_EQ(gHasfocus->itemNumber, kNotesSecondField);
+    // A field given the keys back has its caret at its start.
+    Type("e");
+    EXPECT_EQ(FieldText(kNotesFirstField), "ab");
+    EXPECT_EQ(FieldText(kNotesSecondField), "ecd");
+}
+
+// Its menu item opens it and, while it is shown, closes it; the Windows menu checks it while it is open.
+TEST_F(AddedWindow, ItsMenuItemOpensAndClosesIt) {
+    ASSERT_TRUE(ChooseMenuBarItem(kWindowsMenuID, MenuItemIndex(gNotesItem)));
+    ASSERT_NE(RegisteredWindowPtr(kNotesWindowReference), nullptr);
+    ConsistifyMenus();
+    EXPECT_NE(GetItemMark(GetMenuHandle(kWindowsMenuID), MenuItemIndex(gNotesItem)), kNoMark);
+    ChooseMenuBarItem(kWindowsMenuID, MenuItemIndex(gNotesItem));
+    EXPECT_EQ(RegisteredWindowPtr(kNotesWindowReference), nullptr);
+    EXPECT_EQ(gTearDowns, 1);
+}
+
+// A macro line names it by the word its row gives it, read and written back as the listed windows are.
+TEST_F(AddedWindow, AMacroLineOpensItByItsName) {
+    RunMacroLine("OpenWindow notes");
+    ASSERT_NE(RegisteredWindowPtr(kNotesWindowReference), nullptr);
+    EXPECT_EQ(gSetUps, 1);
+    CloseNotes();
+    RunMacroLine("OpenWindow Notes");
+    EXPECT_NE(RegisteredWindowPtr(kNotesWindowReference), nullptr);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+
+    // A compiled macro keeps its number, and its text shows the word again.
+    const std::string source =
+        std::string(kMacroSourceStart) + "\rOpenWindow notes\r" + kMacroSourceEnd + "\r";
+    const CompiledSource compiled = CompileMacroSource(source.data(), SInt32(source.size()), 0);
+    ASSERT_FALSE(compiled.data.empty());
+    const std::string text = DecompileMacroText(compiled.data.data(), Size(compiled.data.size()), "x");
+    EXPECT_NE(text.find("OpenWindow notes"), std::string::npos) << text;
 }
 
 } // namespace

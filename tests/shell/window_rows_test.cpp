@@ -218,16 +218,28 @@ TEST_F(WindowRows, EveryRowHasItsOwnReferenceMacroNumberMenuItemAndPlace) {
         }
     }
     std::set<SInt16> listed;
+    std::set<std::string> named;
     for (const MacroWindowName& name : kMacroWindowNames) {
         listed.insert(name.number);
+        named.insert(name.name);
         // The spelling check is the find window in another form, opened by its own macro step.
         if (std::string(name.name) == "spelling") continue;
         EXPECT_TRUE(macroNumbers.count(name.number))
             << "the macro language's window \"" << name.name << "\" (" << name.number << ") has no row";
     }
-    for (const auto& [number, reference] : macroNumbers)
-        EXPECT_TRUE(listed.count(number)) << "window " << reference << "'s macro number " << number
-                                          << " is not in the macro language's list of windows";
+    // A window added since the list was written names itself, by a word and a number the list does not have.
+    for (const auto& [number, reference] : macroNumbers) {
+        const char* word = RegisteredWindow(reference)->macroName;
+        if (!word) {
+            EXPECT_TRUE(listed.count(number)) << "window " << reference << "'s macro number " << number
+                                              << " is not in the macro language's list of windows";
+            continue;
+        }
+        EXPECT_FALSE(listed.count(number))
+            << "window " << reference << "'s macro number " << number << " is the macro language's list's";
+        EXPECT_TRUE(named.insert(word).second)
+            << "window " << reference << "'s word \"" << word << "\" names another window";
+    }
 
     // A table that names a reference twice is refused its second row, and says so.
     BeginWindowTable();

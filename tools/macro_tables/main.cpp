@@ -627,6 +627,8 @@ void WriteHeader(std::ostream& out) {
     if (window == gTypeByName.end() || !gLists.count(gTypes[window->second].list)) return;
     out << "\n// The windows macro commands name, and the number of each, which its window's row carries.\n"
         << "struct MacroWindowName {\n    const char* name;\n    SInt16 number;\n};\n"
+        << "// The list of words a window parameter is read from; a window added since is named by its row.\n"
+        << "inline constexpr SInt16 kMacroWindowNamesList = " << gTypes[window->second].list << ";\n"
         << "inline constexpr MacroWindowName kMacroWindowNames[] = {\n";
     for (const auto& [word, value] : gLists[gTypes[window->second].list].entries)
         out << "    {" << RdefString(word) << ", " << value << "},\n";
