@@ -459,6 +459,7 @@ void RegisterToolWindows() {
     record.controlsFoundByWindow = true;
     record.window = &myRecordWindow;
     record.device = &myRecordDevice;
+    record.state = WindowStateRecord::Of(gRecordWindowState);
     record.place = kPlaceRecord;
     record.placement = WindowPlacement::kApartWhenShown;
     record.keptBySavePoint = true;
