@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/control_records.h"
+#include "foundation/window_translucency.h"
 #include "platform/events.h"
 #include "platform/menus.h"
 #include "platform/types.h"
@@ -13,8 +14,12 @@ void StepFormatPalField(SInt16 item, SInt16 phase);
 
 // ---- The palette window ----
 // The palette's state: half transparent when set, hidden rather than closed, and open.
-extern SInt32 gFormatPalTranslucentValue;
-extern Boolean gFormatPalWindowHidden;
+// The palette's Translucent box, and the names its fields are read by (the wait: the ticks until the box
+// shows the translucency chosen, 0 when none is pending).
+extern Translucency gFormatPalTranslucency;
+inline constexpr bool& gFormatPalTranslucentValue = gFormatPalTranslucency.on;
+inline constexpr SInt32& gFormatPalTranslucentWait = gFormatPalTranslucency.wait;
+inline constexpr bool& gFormatPalWindowHidden = gFormatPalTranslucency.hidden;
 extern SInt16 gShowingEZ;
 
 // The summed heights of the sixteen panels as they stand (open or closed).

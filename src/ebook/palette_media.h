@@ -146,7 +146,6 @@ extern MenuRef gFormatPalPictureNamesMenuHdl, gFormatPalMovieNamesMenuHdl;
 extern SInt16 gNumberFormatPalPictures, gNumberFormatPalMovies;
 extern SInt16 gFormatPalPicturesDirectoryID, gFormatPalMoviesDirectoryID;
 extern MediaStripFill gFormatPalMediaFill;
-extern SInt32 gFormatPalTranslucentWait;
 extern AddMediaSelector gAddMediaSelector;
 extern ViewMediaSelector gViewMediaSelector;
 extern Handle gAddMediaList, gAddMediaPtrs;

@@ -16,8 +16,8 @@ struct EditorTranslucency {
     WindowPtr window;
     MyDialogRec* dialog;
     SInt16 item;
-    SInt16& value;
-    SInt16& wait;
+    bool& value;
+    SInt32& wait;
     bool& hidden;
 };
 

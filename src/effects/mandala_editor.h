@@ -4,6 +4,7 @@
 #pragma once
 
 #include "effects/mandalas.h"
+#include "foundation/window_translucency.h"
 #include "platform/events.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
@@ -42,9 +43,10 @@ SInt16 SpiroSliderIndex(SInt16 item);
 extern SInt16 gSpiroControlZoomed[kSpiroSliderCount];
 extern Rect gSpirographMaxWindowRect;
 extern SInt16 gSpiroExpandedNow;
-extern SInt16 gSpirographTranslucentValue;
-extern SInt16 gSpirographTranslucentWait;
-extern bool gSpirographWindowHidden;
+extern Translucency gSpirographTranslucency;
+inline constexpr bool& gSpirographTranslucentValue = gSpirographTranslucency.on;
+inline constexpr SInt32& gSpirographTranslucentWait = gSpirographTranslucency.wait;
+inline constexpr bool& gSpirographWindowHidden = gSpirographTranslucency.hidden;
 // The editor's translucency box with the state above.
 struct EditorTranslucency;
 EditorTranslucency SpiroTranslucency();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "effects/overlays.h"
+#include "foundation/window_translucency.h"
 #include "platform/events.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
@@ -15,9 +16,10 @@ inline constexpr SInt16 kOverlayLastItem = kOverlayClearTextBoxItem;
 inline constexpr SInt16 kOverlaySlotRowItems = 10;
 
 // The editor's state; translucency and the linked size outlive the window.
-extern SInt16 gOverlayTranslucentValue;
-extern SInt16 gOverlayTranslucentWait;
-extern bool gOverlayWindowHidden;
+extern Translucency gOverlayTranslucency;
+inline constexpr bool& gOverlayTranslucentValue = gOverlayTranslucency.on;
+inline constexpr SInt32& gOverlayTranslucentWait = gOverlayTranslucency.wait;
+inline constexpr bool& gOverlayWindowHidden = gOverlayTranslucency.hidden;
 // The editor's translucency box with the state above.
 struct EditorTranslucency;
 EditorTranslucency OverlayTranslucency();

@@ -8,9 +8,12 @@
 #include <cstddef>
 #include <type_traits>
 
-// Puts one global back to its start value; arrays element by element.
+// Puts one global back to its start value; arrays element by element. A record part of which its reset
+// leaves (a window's state record keeps the window it has open) puts itself back by its own ResetTo.
 template <class T> void SetToStart(T& global, const T& start) {
-    if constexpr (std::is_array_v<T>) {
+    if constexpr (requires { global.ResetTo(start); }) {
+        global.ResetTo(start);
+    } else if constexpr (std::is_array_v<T>) {
         for (std::size_t i = 0; i < std::extent_v<T>; ++i)
             SetToStart(global[i], start[i]);
     } else {

@@ -24,6 +24,22 @@ enum class WindowPlacement : UInt8 {
 
 struct MyDialogRec;
 
+// The one record of a window's state that its feature owns, named by the window's row so that any part
+// reaches it by the window's reference (RegisteredWindowState), without this layer knowing its type: the
+// record's type is kept as the address of a tag of its own, and asked for as another type it answers null.
+template <class State> inline constexpr char kWindowStateTag = 0;
+struct WindowStateRecord {
+    void* record = nullptr;
+    const void* type = nullptr;
+
+    template <class State> static WindowStateRecord Of(State& record) {
+        return WindowStateRecord{&record, &kWindowStateTag<State>};
+    }
+    template <class State> State* As() const {
+        return type == &kWindowStateTag<State> ? static_cast<State*>(record) : nullptr;
+    }
+};
+
 // A menu item by its menu's ID and its number in the menu; 0 and 0 for none.
 struct WindowMenuItem {
     SInt16 menu = 0;
@@ -93,6 +109,9 @@ struct WindowEntry {
     // reach them.
     WindowPtr* window = nullptr;
     GDHandle* device = nullptr;
+    // The record that holds the window's state, for a window whose feature keeps it in one (its window,
+    // device, dialog and focus above then point into it); none for the others.
+    WindowStateRecord state;
     // Its rectangle among the remembered places (the byte of the position record), 0 for none.
     UInt16 place = 0;
     WindowPlacement placement = WindowPlacement::kAsOpened;
@@ -207,6 +226,11 @@ MyDialogRec* RegisteredDialog(WindowReference reference);
 // none.
 const WindowEntry* RegisteredWindowOfMacroName(const char* word);
 const WindowEntry* RegisteredWindowOfMacroNumber(SInt32 number);
+// The record of its state its row names, null when the row names none or one of another type.
+template <class State> State* RegisteredWindowState(WindowReference reference) {
+    const WindowEntry* entry = RegisteredWindow(reference);
+    return entry ? entry->state.As<State>() : nullptr;
+}
 // Opens a registered window, places it by its row's rule and gives it the keyboard, its field (or text)
 // ready for typing.
 void OpenRegisteredWindow(WindowReference reference);

@@ -2,6 +2,7 @@
 // macros, the running macros' steps and the macro windows the shell closes at quit.
 #pragma once
 
+#include "foundation/window_translucency.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
 #include "session/macro_window_settings.h"
@@ -39,9 +40,10 @@ void CloseFunctionsWindow(SInt16 flag);
 void OpenFunctionsWindow(bool clearSearch);
 // The command line that command-option-slash runs, and running it.
 extern std::string gCmdOpSlashText;
-extern SInt32 gCommandTranslucentValue;
-extern SInt32 gCommandTranslucentWait;
-extern bool gCommandWindowHidden;
+extern Translucency gCommandTranslucency;
+inline constexpr bool& gCommandTranslucentValue = gCommandTranslucency.on;
+inline constexpr SInt32& gCommandTranslucentWait = gCommandTranslucency.wait;
+inline constexpr bool& gCommandWindowHidden = gCommandTranslucency.hidden;
 void ExecuteCmdOpSlashCommand(const std::string& command);
 // Compiles the macro editor's text (first a check, then for real); noErr when it compiled.
 OSErr CompileMacro(SInt16 check, SInt16 show);

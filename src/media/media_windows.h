@@ -1,6 +1,7 @@
 // The windows of the media subsystem.
 #pragma once
 
+#include "media/record_window_state.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
 #include "platform/windows.h"
@@ -12,14 +13,11 @@ extern WindowPtr myMediaQueueWindow;
 extern GDHandle myMediaQueueDevice;
 // The serials of the media list's entries the media queue's rows show, in row order.
 extern std::vector<UInt32> gMediaQueueRowEntries;
-extern WindowPtr myRecordWindow;
-extern GDHandle myRecordDevice;
 extern WindowPtr myCueLightWindow;
 extern GDHandle myCueLightDevice;
 
-// The item records of the tool windows built from item lists; null while closed.
+// The record window's window, screen and item records are fields of its record (record_window_state.h).
 struct MyDialogRec;
-extern MyDialogRec* gRecordDialog;
 // A click for the record window: with no event, the action item tells it what happened elsewhere (34:
 // the mouse was clicked, which stops a recording that runs until a click).
 struct EventRecord;

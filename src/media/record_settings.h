@@ -1,16 +1,12 @@
 // The record window's settings, whether sound recording runs, and the cue light's place.
 #pragma once
 
+#include "media/record_window_state.h"
 #include "platform/types.h"
 
 // Sound recording runs.
 extern bool gSoundRecordingRunning;
-// The record window's settings and the cue light's.
-extern SInt32 gRecordShowCueLight, gDoRecordVideo, gDoRecordAudio, gRecordSyncWithText,
-    gRecordPauseWithScroll, gRecordWithoutHogging, gRecordUntilMouseClick, gRecordSize, gMicVolume,
-    gSpeakerVolume;
-extern SInt16 gCueLightPosition;
-extern SInt16 gLightThreshold;
+// The record window's settings and the cue light's are fields of its record (record_window_state.h).
 void StopRecordSnd();
 // Puts the cue light window at its place beside the prompter.
 void PositionCueLightWindow();

@@ -4,18 +4,12 @@
 #pragma once
 
 #include "foundation/media_movies.h"
+#include "media/record_window_state.h"
 
 #include <string>
 
-// The recording loaded for playback (null when none), paused, and its rate (16.16, 65,536 normal forward).
-extern Movie myRecordMovie;
-extern bool myRecordMoviePaused;
-extern SInt32 myRecordMovieRate;
-// The translucency button is on; the timer ticks left in which a second click hides the window (0: none);
-// the window was hidden by that second click.
-extern bool gRecordTranslucentValue;
-extern SInt32 gRecordTranslucentWait;
-extern bool gRecordWindowHidden;
+// The recording loaded for playback, the Translucent box and the time shown are fields of the window's
+// record (record_window_state.h): myRecordMovie, gRecordTranslucentValue, gRecordShownSecond, ...
 
 // The timer's step while the window is open: the elapsed time while recording, and a loaded recording
 // given time, its slider and time shown, stopped at its end. Draws only when the shown second changes.
@@ -49,6 +43,3 @@ void OpenCueLightWindow();
 void CloseCueLightWindow();
 // The cue light goes out for good: its window, its setting and the record window's check box.
 void TurnCueLightOff();
-
-// The last whole second shown while recording or playing, so that the texts are drawn only on a change.
-extern UInt32 gRecordShownSecond;

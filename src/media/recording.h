@@ -3,6 +3,7 @@
 // and stopping.
 #pragma once
 
+#include "media/record_window_state.h"
 #include "platform/capture.h"
 #include "platform/timers.h"
 #include "platform/types.h"
@@ -12,11 +13,8 @@
 // Below this many free bytes in the recording's folder the recording stops.
 constexpr SInt64 kRecordMinFreeBytes = 4000000;
 
-// Tick count at which recording started, moved later by each pause's length, and the start of the
-// present pause; the recording is paused.
-extern UInt32 gRecordTicksMovieStarted;
-extern UInt32 gRecordTicksMoviePaused;
-extern bool myRecordSndPaused;
+// The elapsed time's bookkeeping (gRecordTicksMovieStarted, gRecordTicksMoviePaused, myRecordSndPaused) is
+// the record window's (record_window_state.h).
 // The recorder while one runs, the file it writes and its folder, and its timer on the event loop (with
 // whether that timer is running now); ResetRecording stops them.
 extern Capture gRecorder;

@@ -383,6 +383,7 @@ void RegisterToolWindows() {
          .dialog = &gRecordDialog,
          .lastFocus = &gLastRecordWinFocusID});
     record.controlsFoundByWindow = true;
+    record.state = WindowStateRecord::Of(gRecordWindowState);
     record.macroNumber = 30;
     record.opening.place = CornerElse(DefaultRecordPlace, false);
     record.opening.opacity = HalfWhenTranslucent<&gRecordTranslucentValue>;

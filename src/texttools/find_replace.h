@@ -3,6 +3,7 @@
 // multiple selection, and fitting a replacement's case to the text it replaces.
 #pragma once
 
+#include "foundation/window_translucency.h"
 #include "platform/events.h"
 #include "platform/types.h"
 #include "platform/windows.h"
@@ -65,7 +66,8 @@ std::string AdjustTextCases(const std::string& replacement, WEReference we);
 struct MyDialogRec;
 // The window is drawn half transparent; the approximate-match options are open; the window shows its
 // spelling form. The string-list items last put on the find button and on the forget-word button.
-extern bool gFindReplaceTranslucentValue;
+extern Translucency gFindReplaceTranslucency;
+inline constexpr bool& gFindReplaceTranslucentValue = gFindReplaceTranslucency.on;
 extern bool gFindReplaceOtherDisclosed;
 extern bool gFindReplaceOpenForSpellCheck;
 extern SInt16 gCurrentFindReplaceMessage;

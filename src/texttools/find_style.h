@@ -2,6 +2,7 @@
 // style they make, the searches for the next run and for every run, and the window itself.
 #pragma once
 
+#include "foundation/window_translucency.h"
 #include "platform/events.h"
 #include "platform/types.h"
 #include "platform/windows.h"
@@ -30,7 +31,8 @@ extern SInt16 gFSPlainTextSetting[kFindStyleModes], gFSBoldSetting[kFindStyleMod
     gFSCondenseSetting[kFindStyleModes], gFSExtendSetting[kFindStyleModes];
 extern RGBColor gFindStyleColorValue[kFindStyleModes];
 // One for all modes: the window is drawn half transparent.
-extern bool gFindStyleTranslucentValue;
+extern Translucency gFindStyleTranslucency;
+inline constexpr bool& gFindStyleTranslucentValue = gFindStyleTranslucency.on;
 // The string-list items last put on items 1, 2 and 4 and on the title.
 extern SInt16 gCurrentFindStyleMessage, gCurrentFindAllStyleMessage, gCurrentFindIncludeMessage,
     gCurrentFindTitle;

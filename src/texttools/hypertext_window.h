@@ -2,6 +2,7 @@
 // items that do not need the window open (the range check, the sample, the save button's title).
 #pragma once
 
+#include "foundation/window_translucency.h"
 #include "platform/events.h"
 #include "platform/memory.h"
 #include "platform/types.h"
@@ -19,9 +20,10 @@ extern HypertextInclude gHypertextCurrentIncludes[2];
 extern Handle gHypertextData;
 extern Handle gHypertextSample;
 // The translucency switch, the countdown of its double click (timer ticks) and the windows hidden by it.
-extern bool gHypertextTranslucentValue;
-extern SInt16 gHypertextTranslucentWait;
-extern bool gHypertextWindowHidden;
+extern Translucency gHypertextTranslucency;
+inline constexpr bool& gHypertextTranslucentValue = gHypertextTranslucency.on;
+inline constexpr SInt32& gHypertextTranslucentWait = gHypertextTranslucency.wait;
+inline constexpr bool& gHypertextWindowHidden = gHypertextTranslucency.hidden;
 // The drawer was open when the window last closed; the window is open; the save button's highlight (0 or
 // 5) and the relation its title shows (-1 before the first).
 extern bool gRememberHypertextDrawWindow;

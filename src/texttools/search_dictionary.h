@@ -4,6 +4,7 @@
 // length or point score.
 #pragma once
 
+#include "foundation/window_translucency.h"
 #include "platform/types.h"
 #include "platform/windows.h"
 #include "textengine/text_engine_types.h"
@@ -28,7 +29,8 @@ extern SInt32 gSearchDictMinimumLen, gSearchDictMaximumLen;
 extern SInt16 gSearchDictShowDictionaryValue; // the chosen item of the word-list pop-up
 extern bool gSearchDictDictionariesOnly;      // the pop-up lists only files holding "wordlist"
 extern bool gSearchDictSearchScrollText;      // search the script instead of the word list
-extern bool gSearchDictTranslucentValue;
+extern Translucency gSearchDictTranslucency;
+inline constexpr bool& gSearchDictTranslucentValue = gSearchDictTranslucency.on;
 // Words found by the last search, and the selection ranges counted after it.
 extern SInt32 gTotalDictionaryFoundWords, gNumberSearchDictText;
 // One mask per found word: bit i set when letter i was made from a blank.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/control_records.h"
+#include "foundation/window_translucency.h"
 #include "foundation/word_line_arrays.h"
 #include "platform/events.h"
 #include "platform/timers.h"
@@ -18,7 +19,8 @@ extern bool gSylShowTickTime;
 extern bool gSylShowLinesValue;
 extern bool gSylShowWordsValue;
 extern bool gSylShowSylsValue;
-extern bool gSylTranslucentValue;
+extern Translucency gSylTranslucency;
+inline constexpr bool& gSylTranslucentValue = gSylTranslucency.on;
 extern SInt16 gSylSaveMarkerStyle;
 extern SInt16 gSylSaveLoop;
 

@@ -70,6 +70,7 @@
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "foundation/window_slots.h"
+#include "foundation/window_translucency.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/builtin_value_state.h"
 #include "macros/command_window.h"
@@ -98,6 +99,7 @@
 #include "media/queue_dialog_state.h"
 #include "media/record_settings.h"
 #include "media/record_window.h"
+#include "media/record_window_state.h"
 #include "media/recording.h"
 #include "media/script_queue.h"
 #include "media/scroll_export.h"
@@ -287,6 +289,13 @@ template <class T> void MoveAway(T& global) {
         global.encoding = TextFileEncoding::Rtf;
         global.unheldCharacters += 1;
         global.mixedLineEnds = std::make_shared<MixedLineEnds>(1);
+    } else if constexpr (std::is_same_v<T, RecordWindowState>) {
+        // Every value moves but the window it has open, which its reset keeps, and its recording loaded for
+        // playback, a block the reset disposes of.
+        const RecordWindowState kept = global;
+        std::memset(static_cast<void*>(&global), 0x5A, sizeof global);
+        global.opened = kept.opened;
+        global.movie = kept.movie;
     } else if constexpr (std::is_trivially_copyable_v<T>) {
         std::memset(static_cast<void*>(&global), 0x5A, sizeof global);
     }

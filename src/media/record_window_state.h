@@ -1,0 +1,96 @@
+// The record window's state, in one record owned by the media: its window and controls, its settings, the
+// recording loaded for playback, its Translucent box and the elapsed time's bookkeeping. Its row in the
+// window table names it (WindowEntry::state); the names the rest of the program reads stay as references
+// into it (record_settings.h, record_window.h, recording.h, media_windows.h).
+#pragma once
+
+#include "foundation/media_movies.h"
+#include "foundation/window_translucency.h"
+#include "platform/types.h"
+#include "platform/windows.h"
+
+#include <cstdint>
+
+struct MyDialogRec;
+
+struct RecordWindowState {
+    // The window, the screen it is on and the records of its controls, null while it is closed: the code
+    // that opens the window closes them, so a reset leaves them.
+    struct Opened {
+        WindowPtr window = nullptr;
+        GDHandle device = nullptr;
+        MyDialogRec* dialog = nullptr;
+    } opened;
+    // The item that had the keyboard last, given back when the window comes forward.
+    SInt16 lastFocus = 0;
+
+    // The settings, kept with the preferences: the cue light shown, video and sound recorded, the
+    // recording following the text and pausing with the scroll, recording without holding the devices,
+    // until a click, its size, the microphone's and the speaker's volumes; the cue light's place and the
+    // light trigger's threshold.
+    SInt32 showCueLight = 0;
+    SInt32 recordVideo = 0;
+    SInt32 recordAudio = 0;
+    SInt32 syncWithText = 0;
+    SInt32 pauseWithScroll = 0;
+    SInt32 withoutHogging = 0;
+    SInt32 untilMouseClick = 0;
+    SInt32 size = 0;
+    SInt32 micVolume = 0;
+    SInt32 speakerVolume = 0;
+    SInt16 cueLightPosition = 0;
+    SInt16 lightThreshold = 0;
+
+    // The recording loaded for playback (null when none; the reset disposes of it first), paused, and its
+    // rate (16.16, 65,536 normal forward).
+    Movie movie = nullptr;
+    bool moviePaused = false;
+    SInt32 movieRate = 65536;
+
+    Translucency translucency;
+
+    // The last whole second shown while recording or playing; the tick count at which recording started,
+    // moved later by each pause's length, and the start of the present pause; the recording is paused.
+    UInt32 shownSecond = UINT32_MAX;
+    UInt32 ticksMovieStarted = 0;
+    UInt32 ticksMoviePaused = 0;
+    bool soundPaused = false;
+
+    // Back to its start, the window it has open kept.
+    void ResetTo(const RecordWindowState& start) {
+        const Opened kept = opened;
+        *this = start;
+        opened = kept;
+    }
+};
+
+// The one record, defined from the media's list (media_globals.def).
+extern RecordWindowState gRecordWindowState;
+
+// The names the rest of the program reads, each a field of the record.
+inline constexpr WindowPtr& myRecordWindow = gRecordWindowState.opened.window;
+inline constexpr GDHandle& myRecordDevice = gRecordWindowState.opened.device;
+inline constexpr MyDialogRec*& gRecordDialog = gRecordWindowState.opened.dialog;
+inline constexpr SInt16& gLastRecordWinFocusID = gRecordWindowState.lastFocus;
+inline constexpr SInt32& gRecordShowCueLight = gRecordWindowState.showCueLight;
+inline constexpr SInt32& gDoRecordVideo = gRecordWindowState.recordVideo;
+inline constexpr SInt32& gDoRecordAudio = gRecordWindowState.recordAudio;
+inline constexpr SInt32& gRecordSyncWithText = gRecordWindowState.syncWithText;
+inline constexpr SInt32& gRecordPauseWithScroll = gRecordWindowState.pauseWithScroll;
+inline constexpr SInt32& gRecordWithoutHogging = gRecordWindowState.withoutHogging;
+inline constexpr SInt32& gRecordUntilMouseClick = gRecordWindowState.untilMouseClick;
+inline constexpr SInt32& gRecordSize = gRecordWindowState.size;
+inline constexpr SInt32& gMicVolume = gRecordWindowState.micVolume;
+inline constexpr SInt32& gSpeakerVolume = gRecordWindowState.speakerVolume;
+inline constexpr SInt16& gCueLightPosition = gRecordWindowState.cueLightPosition;
+inline constexpr SInt16& gLightThreshold = gRecordWindowState.lightThreshold;
+inline constexpr Movie& myRecordMovie = gRecordWindowState.movie;
+inline constexpr bool& myRecordMoviePaused = gRecordWindowState.moviePaused;
+inline constexpr SInt32& myRecordMovieRate = gRecordWindowState.movieRate;
+inline constexpr bool& gRecordTranslucentValue = gRecordWindowState.translucency.on;
+inline constexpr SInt32& gRecordTranslucentWait = gRecordWindowState.translucency.wait;
+inline constexpr bool& gRecordWindowHidden = gRecordWindowState.translucency.hidden;
+inline constexpr UInt32& gRecordShownSecond = gRecordWindowState.shownSecond;
+inline constexpr UInt32& gRecordTicksMovieStarted = gRecordWindowState.ticksMovieStarted;
+inline constexpr UInt32& gRecordTicksMoviePaused = gRecordWindowState.ticksMoviePaused;
+inline constexpr bool& myRecordSndPaused = gRecordWindowState.soundPaused;

@@ -1,0 +1,90 @@
+// A window whose state its feature keeps in one record: the row names the record, the row's window, screen,
+// controls, focus and hidden flag are fields of it, the names the program reads are the record's fields, and
+// the media's reset puts the record back to its start while keeping the window it has open.
+#include "program_fixture.h"
+
+#include "foundation/window_registry.h"
+#include "foundation/window_translucency.h"
+#include "macros/macro_services.h"
+#include "media/media_globals_reset.h"
+#include "media/record_window_state.h"
+#include "platform/windows.h"
+
+#include <cstdint>
+
+namespace {
+
+class WindowStateRecords : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        UseScript("Good evening.\r");
+        Start();
+    }
+};
+
+TEST_F(WindowStateRecords, TheRecordWindowsRowNamesItsRecordAndPointsIntoIt) {
+    RecordWindowState* state = RegisteredWindowState<RecordWindowState>(kRecordWindowReference);
+    ASSERT_EQ(state, &gRecordWindowState);
+    // Asked for as another type, or of a window whose row names none, there is none.
+    EXPECT_EQ(RegisteredWindowState<Translucency>(kRecordWindowReference), nullptr);
+    EXPECT_EQ(RegisteredWindowState<RecordWindowState>(kCommandWindowReference), nullptr);
+
+    const WindowEntry* row = RegisteredWindow(kRecordWindowReference);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->window, &state->opened.window);
+    EXPECT_EQ(row->device, &state->opened.device);
+    EXPECT_EQ(row->dialog, &state->opened.dialog);
+    EXPECT_EQ(row->lastFocus, &state->lastFocus);
+    EXPECT_EQ(row->opening.hidden, &state->translucency.hidden);
+
+    // The names read elsewhere are its fields.
+    gRecordSize = 2;
+    gMicVolume = 40;
+    gRecordTranslucentWait = 7;
+    EXPECT_EQ(state->size, 2);
+    EXPECT_EQ(state->micVolume, 40);
+    EXPECT_EQ(state->translucency.wait, 7);
+}
+
+TEST_F(WindowStateRecords, TheRecordWindowOpensIntoItsRecordHalfSeeThroughWhenTranslucent) {
+    gRecordWindowState.translucency.on = true;
+    OpenRegisteredWindow(kRecordWindowReference);
+    WindowPtr window = RegisteredWindowPtr(kRecordWindowReference);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(gRecordWindowState.opened.window, window);
+    EXPECT_EQ(myRecordWindow, window);
+    EXPECT_NE(gRecordWindowState.opened.dialog, nullptr);
+    EXPECT_EQ(RegisteredDialog(kRecordWindowReference), gRecordWindowState.opened.dialog);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(window), 0.5f);
+
+    // The reset puts every value back and keeps the open window, which its closing disposes of.
+    gRecordWindowState.size = 3;
+    gRecordWindowState.shownSecond = 12;
+    gRecordWindowState.lastFocus = 5;
+    ResetMediaGlobals();
+    EXPECT_EQ(gRecordWindowState.opened.window, window);
+    EXPECT_NE(gRecordWindowState.opened.dialog, nullptr);
+    EXPECT_EQ(gRecordWindowState.size, 0);
+    EXPECT_EQ(gRecordWindowState.shownSecond, UINT32_MAX);
+    EXPECT_EQ(gRecordWindowState.lastFocus, 0);
+    EXPECT_FALSE(gRecordWindowState.translucency.on);
+    EXPECT_EQ(gRecordWindowState.movieRate, 65536);
+
+    EXPECT_TRUE(CloseRegisteredWindow(kRecordWindowReference));
+    EXPECT_EQ(gRecordWindowState.opened.window, nullptr);
+    EXPECT_EQ(gRecordWindowState.opened.dialog, nullptr);
+}
+
+// Every window's Translucent box is the same record, its old names its fields.
+TEST_F(WindowStateRecords, TheCommandWindowsTranslucentBoxIsOneRecord) {
+    gCommandTranslucentValue = true;
+    gCommandTranslucentWait = 4;
+    gCommandWindowHidden = true;
+    EXPECT_TRUE(gCommandTranslucency.on);
+    EXPECT_EQ(gCommandTranslucency.wait, 4);
+    EXPECT_TRUE(gCommandTranslucency.hidden);
+    EXPECT_EQ(RegisteredWindow(kCommandWindowReference)->opening.hidden, &gCommandTranslucency.hidden);
+}
+
+} // namespace
