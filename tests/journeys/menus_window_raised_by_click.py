@@ -3,22 +3,9 @@ the talent's and the menus in their small window on the operator's. The operator
 (Ctrl+Shift+M) and then the format palette over the right part of the menus' window, and clicks the menus'
 window where it still shows: it comes in front of them both, its whole bar in sight, as any window a user
 clicks does."""
-from harness import Rect, numbered_script
+from harness import numbered_script
+from two_monitors import MONITORS, full_screen_on_talent, menus_window, stacking
 
-OPERATOR = Rect(0, 0, 1600, 1000)
-TALENT = Rect(1600, 0, 1600, 1000)
-MONITORS = [OPERATOR, TALENT]
-
-
-def menus_window(j):
-    for w in j.shown_windows():
-        if w.xid != j.prompter.xid and w.title == "Orvalis" and w.frame.inside(OPERATOR):
-            return w
-    return None
-
-
-def stacking(j):
-    return [f"{w.title} {w.frame}" for w in j.shown_windows()]
 
 
 def in_front_of(j, window, other):
@@ -47,15 +34,7 @@ def run(j):
     j.start_script("news.txt", numbered_script(200, "of the news"), shows="Line 001 of the news")
 
     j.step("the prompter dragged onto the talent's monitor and full screen there")
-    frame, rect = j.prompter.frame, j.prompter.rect
-    x, y = frame.x + frame.w // 2, frame.y + max(2, (rect.y - frame.y) // 2)
-    j.drag(x, y, x + TALENT.x, y)
-    j.wait_until(lambda: j.prompter.frame.inside(TALENT), "the prompter on the talent's monitor")
-    j.wait_keys_in(j.prompter, "the prompter to have the keys")
-    j.key("F2")
-    j.wait_window("news.txt - Scrolling (paused)")
-    j.wait_until(lambda: j.prompter.rect == TALENT, f"the prompter exactly on {TALENT}")
-    menus = j.wait_until(lambda: menus_window(j), "the menus in their own window on the operator's monitor")
+    menus = full_screen_on_talent(j, "news.txt")
     j.wait_keys_in(j.prompter, "the full-screen prompter to have the keys")
 
     j.step("the scroll monitor opened and dragged over the menus' window")

@@ -3,40 +3,19 @@ the talent's and the menus in their small window on the operator's. From those m
 overlay editor, makes a new overlay and clicks Picture… to pick its picture: the dialog that picks it comes up
 on the operator's monitor, clear of the menus' window (and so of the talent's lines), with the keys. Escape
 leaves it with the editor still open."""
-from harness import Rect, numbered_script
+from harness import numbered_script
+from two_monitors import MONITORS, OPERATOR, full_screen_on_talent, menus_window, stacking
 
-OPERATOR = Rect(0, 0, 1600, 1000)
-TALENT = Rect(1600, 0, 1600, 1000)
-MONITORS = [OPERATOR, TALENT]
 OVERLAY_NEW = (84, 4, 102, 34)
 # Its Picture… button, below a list one row tall while it holds one overlay.
 OVERLAY_PICTURE = (148, 4, 166, 64)
-
-
-def menus_window(j):
-    for w in j.shown_windows():
-        if w.xid != j.prompter.xid and w.title == "Orvalis" and w.frame.inside(OPERATOR):
-            return w
-    return None
-
-
-def stacking(j):
-    return [f"{w.title} {w.frame}" for w in j.shown_windows()]
 
 
 def run(j):
     j.start_script("news.txt", numbered_script(200, "of the news"), shows="Line 001 of the news")
 
     j.step("the prompter dragged onto the talent's monitor and full screen there")
-    frame, rect = j.prompter.frame, j.prompter.rect
-    x, y = frame.x + frame.w // 2, frame.y + max(2, (rect.y - frame.y) // 2)
-    j.drag(x, y, x + TALENT.x, y)
-    j.wait_until(lambda: j.prompter.frame.inside(TALENT), "the prompter on the talent's monitor")
-    j.wait_keys_in(j.prompter, "the prompter to have the keys")
-    j.key("F2")
-    j.wait_window("news.txt - Scrolling (paused)")
-    j.wait_until(lambda: j.prompter.rect == TALENT, f"the prompter exactly on {TALENT}")
-    menus = j.wait_until(lambda: menus_window(j), "the menus in their own window on the operator's monitor")
+    menus = full_screen_on_talent(j, "news.txt")
     j.settle()
 
     j.step("the overlay editor from the menus' window, a new overlay, its Picture… button")

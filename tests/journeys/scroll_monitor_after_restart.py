@@ -5,59 +5,35 @@ monitor opened by itself on the operator's monitor. Tab leaves full screen: the 
 talent's monitor, where it was dragged, not at the place it had before the restart. Tab again: full screen on
 the talent's monitor, the menus in their small window on the operator's and the scroll monitor still open
 there, clear of them."""
-from harness import Rect, numbered_script
+from harness import numbered_script
+from two_monitors import MONITORS, OPERATOR, TALENT, drag_prompter_to_talent, menus_window, stacking, use_scroll_monitor
 
-OPERATOR = Rect(0, 0, 1600, 1000)
-TALENT = Rect(1600, 0, 1600, 1000)
-MONITORS = [OPERATOR, TALENT]
-USE_SCROLL_MONITOR = (178, 290, 196, 540)
-
-
-def menus_window(j):
-    for w in j.shown_windows():
-        if w.xid != j.prompter.xid and w.title == "Orvalis" and w.frame.inside(OPERATOR):
-            return w
-    return None
-
-
-def places(j):
-    return [f"{w.title} {w.frame}" for w in j.shown_windows()]
 
 
 def full_screen_with_monitor(j, what):
     j.wait_until(lambda: j.prompter.rect == TALENT, f"the prompter exactly on {TALENT} ({what})",
-                 saw=lambda: places(j))
+                 saw=lambda: stacking(j))
     j.wait_until(lambda: menus_window(j), f"the menus in their own window on the operator's monitor ({what})",
-                 saw=lambda: places(j))
+                 saw=lambda: stacking(j))
     j.wait_until(lambda: j.find_window("Scroll Monitor"), f"the scroll monitor open ({what})",
-                 saw=lambda: places(j))
+                 saw=lambda: stacking(j))
     j.settle()
     menus, monitor = menus_window(j), j.find_window("Scroll Monitor")
     j.expect(monitor.frame.inside(OPERATOR) and not monitor.frame.intersects(menus.frame),
-             f"the scroll monitor on the operator's monitor, clear of the menus ({what})", places(j))
+             f"the scroll monitor on the operator's monitor, clear of the menus ({what})", stacking(j))
 
 
 def run(j):
     script = j.start_script("news.txt", numbered_script(200, "of the news"), shows="Line 001 of the news")
 
     j.step("Preferences: Use the scroll monitor window; quit and start again")
-    j.key("ctrl+comma")
-    dialog = j.wait_window("Preferences")
-    j.wait_text("Use the scroll monitor window", dialog.rect)
-    j.click(*dialog.item_center(USE_SCROLL_MONITOR))
-    j.settle()
-    j.key("Return")
-    j.wait_no_window("Preferences")
+    use_scroll_monitor(j)
     j.key("ctrl+q")
     j.wait_exit()
     j.start(script, wait_title="news.txt")
 
     j.step("the prompter dragged onto the talent's monitor, F2")
-    frame, rect = j.prompter.frame, j.prompter.rect
-    x, y = frame.x + frame.w // 2, frame.y + max(2, (rect.y - frame.y) // 2)
-    j.drag(x, y, x + TALENT.x, y)
-    j.wait_until(lambda: j.prompter.frame.inside(TALENT), "the prompter on the talent's monitor")
-    j.wait_keys_in(j.prompter, "the prompter to have the keys")
+    drag_prompter_to_talent(j)
     j.key("F2")
     j.wait_window("news.txt - Scrolling (paused)")
     full_screen_with_monitor(j, "after F2")
@@ -65,11 +41,11 @@ def run(j):
 
     j.step("Tab: out of full screen, on the talent's monitor still")
     j.key("Tab")
-    j.wait_until(lambda: j.prompter.rect != TALENT, "the prompter out of full screen", saw=lambda: places(j))
+    j.wait_until(lambda: j.prompter.rect != TALENT, "the prompter out of full screen", saw=lambda: stacking(j))
     j.settle()
     j.save_shot("window-after-tab")
     j.expect(j.prompter.frame.inside(TALENT), "the prompter's window on the talent's monitor, where it was dragged",
-             places(j))
+             stacking(j))
 
     j.step("Tab: full screen again on the talent's monitor")
     j.key("Tab")

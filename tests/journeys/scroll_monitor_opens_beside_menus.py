@@ -3,39 +3,19 @@ monitor window" ticked in the Preferences. The prompter, dragged onto the talent
 there with F2: the scroll monitor opens by itself on the operator's monitor, and it stands clear of the small
 window that holds the menus there, so that both stay whole in sight. The format palette, opened from those
 menus, stands clear of them too."""
-from harness import Rect, numbered_script
+from harness import numbered_script
+from two_monitors import MONITORS, OPERATOR, TALENT, drag_prompter_to_talent, menus_window, use_scroll_monitor
 
-OPERATOR = Rect(0, 0, 1600, 1000)
-TALENT = Rect(1600, 0, 1600, 1000)
-MONITORS = [OPERATOR, TALENT]
-USE_SCROLL_MONITOR = (178, 290, 196, 540)
-
-
-def menus_window(j):
-    for w in j.shown_windows():
-        if w.xid != j.prompter.xid and w.title == "Orvalis" and w.frame.inside(OPERATOR):
-            return w
-    return None
 
 
 def run(j):
     j.start_script("news.txt", numbered_script(200, "of the news"), shows="Line 001 of the news")
 
     j.step("Preferences: Use the scroll monitor window")
-    j.key("ctrl+comma")
-    dialog = j.wait_window("Preferences")
-    j.wait_text("Use the scroll monitor window", dialog.rect)
-    j.click(*dialog.item_center(USE_SCROLL_MONITOR))
-    j.settle()
-    j.key("Return")
-    j.wait_no_window("Preferences")
+    use_scroll_monitor(j)
 
     j.step("the prompter dragged onto the talent's monitor")
-    frame, rect = j.prompter.frame, j.prompter.rect
-    x, y = frame.x + frame.w // 2, frame.y + max(2, (rect.y - frame.y) // 2)
-    j.drag(x, y, x + TALENT.x, y)
-    j.wait_until(lambda: j.prompter.frame.inside(TALENT), "the prompter on the talent's monitor")
-    j.wait_keys_in(j.prompter, "the prompter to have the keys")
+    drag_prompter_to_talent(j)
 
     j.step("F2: full screen on the talent's monitor, the scroll monitor opened by itself")
     j.key("F2")

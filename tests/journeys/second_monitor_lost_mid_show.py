@@ -8,10 +8,8 @@ scroll monitor are back where they stood on the operator's monitor, which shows 
 import subprocess
 
 from harness import Rect, numbered_script
+from two_monitors import MONITORS, OPERATOR, TALENT, full_screen_on_talent, menus_window
 
-OPERATOR = Rect(0, 0, 1600, 1000)
-TALENT = Rect(1600, 0, 1600, 1000)
-MONITORS = [OPERATOR, TALENT]
 
 
 def menus_window(j):
@@ -57,15 +55,7 @@ def run(j):
     j.start_script("news.txt", numbered_script(200, "of the news"), shows="Line 001 of the news")
 
     j.step("the prompter dragged onto the talent's monitor and full screen there")
-    frame, rect = j.prompter.frame, j.prompter.rect
-    x, y = frame.x + frame.w // 2, frame.y + max(2, (rect.y - frame.y) // 2)
-    j.drag(x, y, x + TALENT.x, y)
-    j.wait_until(lambda: j.prompter.frame.inside(TALENT), "the prompter on the talent's monitor")
-    j.wait_keys_in(j.prompter, "the prompter to have the keys")
-    j.key("F2")
-    j.wait_window("news.txt - Scrolling (paused)")
-    j.wait_until(lambda: j.prompter.rect == TALENT, f"the prompter exactly on {TALENT}", saw=lambda: places(j))
-    menus = j.wait_until(lambda: menus_window(j), "the menus in their own window")
+    menus = full_screen_on_talent(j, "news.txt", saw=lambda: places(j))
     j.wait_keys_in(j.prompter, "the full-screen prompter to have the keys")
     j.key("ctrl+shift+m")
     monitor = j.wait_until(lambda: monitor_window(j), "Ctrl+Shift+M to open the scroll monitor")

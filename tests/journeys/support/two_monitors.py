@@ -1,0 +1,55 @@
+"""A show on two monitors side by side, the operator's at the left and the talent's at the right: the prompter
+dragged onto the talent's and full screen there, the menus in their small window on the operator's."""
+from harness import Rect
+
+OPERATOR = Rect(0, 0, 1600, 1000)
+TALENT = Rect(1600, 0, 1600, 1000)
+MONITORS = [OPERATOR, TALENT]
+
+
+def menus_window(j):
+    """The small window holding the menus on the operator's monitor; None while it is not shown there."""
+    for w in j.shown_windows():
+        if w.xid != j.prompter.xid and w.title == "Orvalis" and w.frame.inside(OPERATOR):
+            return w
+    return None
+
+
+def stacking(j):
+    """The shown windows, bottom first, with their frames: what a failure reports."""
+    return [f"{w.title} {w.frame}" for w in j.shown_windows()]
+
+
+def drag_prompter_to_talent(j):
+    """Drags the prompter by its title bar onto the talent's monitor and waits for the keys to be in it."""
+    frame, rect = j.prompter.frame, j.prompter.rect
+    x, y = frame.x + frame.w // 2, frame.y + max(2, (rect.y - frame.y) // 2)
+    j.drag(x, y, x + TALENT.x, y)
+    j.wait_until(lambda: j.prompter.frame.inside(TALENT), "the prompter on the talent's monitor")
+    j.wait_keys_in(j.prompter, "the prompter to have the keys")
+
+
+def full_screen_on_talent(j, name, saw=None):
+    """The prompter dragged onto the talent's monitor and F2: the script `name` full screen there, paused,
+    and the menus in their own window on the operator's monitor, which is returned."""
+    drag_prompter_to_talent(j)
+    j.key("F2")
+    j.wait_window(f"{name} - Scrolling (paused)")
+    j.wait_until(lambda: j.prompter.rect == TALENT, f"the prompter exactly on {TALENT}", saw=saw)
+    return j.wait_until(lambda: menus_window(j), "the menus in their own window on the operator's monitor",
+                        saw=saw or (lambda: stacking(j)))
+
+
+# The Preferences' "Use the scroll monitor window" box: top, left, bottom, right in its content area.
+USE_SCROLL_MONITOR = (178, 290, 196, 540)
+
+
+def use_scroll_monitor(j):
+    """Ticks "Use the scroll monitor window" in the Preferences (Ctrl+,) and closes them with Return."""
+    j.key("ctrl+comma")
+    dialog = j.wait_window("Preferences")
+    j.wait_text("Use the scroll monitor window", dialog.rect)
+    j.click(*dialog.item_center(USE_SCROLL_MONITOR))
+    j.settle()
+    j.key("Return")
+    j.wait_no_window("Preferences")
