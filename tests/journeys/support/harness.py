@@ -165,6 +165,9 @@ class Journey:
         self.shots = 0
         self.step_name = "start"
         self._ocr_cache = collections.OrderedDict()
+        # The characters given a spare key of their own (see type), and those keys not yet given.
+        self._own_keys = {}
+        self._spare_keycodes = None
         self.ocr_seconds = 0.0
         self._start_x(monitors)
 
@@ -420,11 +423,31 @@ class Journey:
 
     def type(self, text):
         """Types text as a person does, with Return at each line break."""
+        self._keys_for(text)
         for i, line in enumerate(text.split("\n")):
             if i:
                 self.key("Return")
             if line:
                 self._xdotool("type", "--delay", "20", line)
+
+    def _keys_for(self, text):
+        """Gives each character of `text` that no key of the keyboard types a spare key of its own, kept for the
+        rest of the journey. Left to itself, xdotool lends a key for each such character and takes it back at
+        once: a busy program that reads the key press after that reads another character, or none."""
+        wanted = [c for c in dict.fromkeys(text) if ord(c) > 0x7E and c not in self._own_keys]
+        if not wanted:
+            return
+        if self._spare_keycodes is None:
+            table = subprocess.run(["xmodmap", "-pke"], env=self.env, capture_output=True, text=True,
+                                   check=True).stdout
+            self._spare_keycodes = [int(line.split()[1]) for line in table.splitlines()
+                                    if line.startswith("keycode") and line.rstrip().endswith("=")]
+        for c in wanted:
+            if not self._spare_keycodes:
+                return
+            code, sym = self._spare_keycodes.pop(), f"U{ord(c):04X}"
+            subprocess.run(["xmodmap", "-e", f"keycode {code} = {sym} {sym}"], env=self.env, check=True)
+            self._own_keys[c] = code
 
     def move(self, x, y):
         self._xdotool("mousemove", x, y)
