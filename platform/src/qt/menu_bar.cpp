@@ -8,6 +8,7 @@
 #include "own_menu_bar_window.h"
 #include "port_internal.h"
 #include "qt_text.h"
+#include "shown_on_screen.h"
 #include "window_host.h"
 #include "window_record.h"
 
@@ -25,7 +26,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -266,6 +266,9 @@ int BarHeight() {
 // How much taller than its content the desktop framed the bar's own window, once it did (0 before).
 int gOwnBarFrameHeight = 0;
 
+// Shows the menus' own window anew.
+void ShowMenusWindow();
+
 class OwnBarWindow : public QWidget {
   public:
     OwnBarWindow()
@@ -277,6 +280,8 @@ class OwnBarWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    // Shown again should the window manager leave it off the screen.
+    void showEvent(QShowEvent*) override { LookAgainAfterShowing(this, ShowMenusWindow); }
 };
 
 void PlaceBar() {
@@ -420,20 +425,13 @@ void SetMenuBarWindow(WindowPtr window) {
 
 namespace {
 
-// Shows the menus' own window anew. A window the desktop takes down and puts up again in one breath (as its
-// owner changes) may be left off the screen; it is looked at again shortly after, and put up again for as
-// long as it is still not on the screen, a few times at most.
-void ShowMenusWindow(int triesLeft = 8) {
+// Shows the menus' own window anew.
+void ShowMenusWindow() {
     if (!gOwnBarWindow) return;
     const QPoint corner = gOwnBarWindow->pos();
     gOwnBarWindow->hide();
     gOwnBarWindow->move(corner);
     gOwnBarWindow->show();
-    if (triesLeft <= 0) return;
-    QTimer::singleShot(400, gOwnBarWindow.data(), [triesLeft] {
-        QWindow* native = gOwnBarWindow ? gOwnBarWindow->windowHandle() : nullptr;
-        if (native && !native->isExposed()) ShowMenusWindow(triesLeft - 1);
-    });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "drag_internal.h"
 #include "event_internal.h"
 #include "port_internal.h"
+#include "shown_on_screen.h"
 #include "window_record.h"
 
 #include <QDropEvent>
@@ -101,6 +102,18 @@ void WindowHost::mouseMoveEvent(QMouseEvent* event) {
 
 void WindowHost::wheelEvent(QWheelEvent* event) {
     if (window) TranslateWheelEvent(window, *event);
+}
+
+// A window the window manager leaves off the screen after it is shown is shown again where it was.
+void WindowHost::showEvent(QShowEvent*) {
+    LookAgainAfterShowing(this, [this] {
+        const QRect geometry = this->geometry();
+        if (window) window->applyingBounds = true;
+        hide();
+        setGeometry(geometry);
+        show();
+        if (window) window->applyingBounds = false;
+    });
 }
 
 // Moves and resizes by the user or the window manager; the program's own are synced by its call.
