@@ -225,7 +225,7 @@ void RegisterToolWindows() {
     find.macroNumber = 21;
     find.macroOpen = MacroOpensFindReplace;
     find.opening.place = OwnPlace(FindReplaceWindowPlace);
-    find.opening.opacity = HalfWhenTranslucent<&gFindReplaceTranslucentValue>;
+    find.opening.opacity = HalfWhenTranslucent<&gFindReplaceTranslucency>;
     find.opening.setUp = SetUpFindReplaceWindow;
     find.opening.shown = FindReplaceWindowShown;
     find.opening.tearDown = TearDownFindReplaceWindow;
@@ -244,7 +244,7 @@ void RegisterToolWindows() {
     syllables.open = OpenSyllableSyncWindow;
     syllables.close = Closed<CloseSyllableSyncWindow>;
     syllables.opening.place = CornerElse(nullptr, true);
-    syllables.opening.opacity = HalfWhenTranslucent<&gSylTranslucentValue>;
+    syllables.opening.opacity = HalfWhenTranslucent<&gSylTranslucency>;
     syllables.opening.ready = SyllableSyncReady;
     syllables.opening.setUp = SetUpSyllableSyncWindow;
     syllables.opening.shown = Drawn<UpdateSyllableSyncWindow>;
@@ -294,7 +294,7 @@ void RegisterToolWindows() {
     palette.close = Closed<CloseFormatPalWindow>;
     palette.opening.lastItemList = kFormatPalLastItemList;
     palette.opening.place = OwnPlace(FormatPalWindowPlace);
-    palette.opening.opacity = HalfWhenTranslucent<&gFormatPalTranslucentValue>;
+    palette.opening.opacity = HalfWhenTranslucent<&gFormatPalTranslucency>;
     palette.opening.showAgain = true;
     palette.opening.setUp = SetUpFormatPalWindow;
     palette.opening.shown = FormatPalWindowShown;
@@ -321,7 +321,7 @@ void RegisterToolWindows() {
     findStyle.update = Erased<UpdateFindStyleWindow>;
     findStyle.macroNumber = 22;
     findStyle.opening.place = CornerElse(nullptr, true);
-    findStyle.opening.opacity = HalfWhenTranslucent<&gFindStyleTranslucentValue>;
+    findStyle.opening.opacity = HalfWhenTranslucent<&gFindStyleTranslucency>;
     findStyle.opening.setUp = SetUpFindStyleWindow;
     findStyle.opening.shown = FindStyleWindowShown;
     findStyle.menuItem = {kFindToolsMenuID, kFindByStyleItem};
@@ -386,11 +386,11 @@ void RegisterToolWindows() {
     record.state = WindowStateRecord::Of(gRecordWindowState);
     record.macroNumber = 30;
     record.opening.place = CornerElse(DefaultRecordPlace, false);
-    record.opening.opacity = HalfWhenTranslucent<&gRecordTranslucentValue>;
+    record.opening.opacity = [] { return gRecordTranslucentValue ? 0.5f : 1.0f; };
     record.opening.showAgain = true;
     record.opening.hidden = &gRecordWindowHidden;
     record.opening.setUp = SetUpRecordWindow;
-    record.opening.shown = DialogDrawn<kRecordWindowReference, &gRecordDialog>;
+    record.opening.shown = [](WindowPtr) { UpdateMyDialogWindow(kRecordWindowReference, gRecordDialog, 0); };
     record.opening.tearDown = TearDownRecordWindow;
     record.click = RecordWindowClick;
     record.update = Drawn<UpdateRecordWindow>;
@@ -432,7 +432,7 @@ void RegisterToolWindows() {
     command.macroNumber = 19;
     command.macroOpens = false;
     command.opening.place = CornerElse(DefaultCommandPlace, true);
-    command.opening.opacity = HalfWhenTranslucent<&gCommandTranslucentValue>;
+    command.opening.opacity = HalfWhenTranslucent<&gCommandTranslucency>;
     command.opening.showAgain = true;
     command.opening.hidden = &gCommandWindowHidden;
     command.opening.setUp = SetUpCommandWindow;
@@ -477,7 +477,7 @@ void RegisterToolWindows() {
     hypertext.open = OpenHypertextWindow;
     hypertext.close = Closed<CloseHypertextWindow>;
     hypertext.opening.place = CornerElse(DefaultHypertextPlace, true);
-    hypertext.opening.opacity = HalfWhenTranslucent<&gHypertextTranslucentValue>;
+    hypertext.opening.opacity = HalfWhenTranslucent<&gHypertextTranslucency>;
     hypertext.opening.ready = HypertextWindowReady;
     hypertext.opening.setUp = SetUpHypertextWindow;
     hypertext.opening.shown = HypertextWindowShown;
@@ -506,7 +506,7 @@ void RegisterToolWindows() {
     mandala.keptBySavePoint = false;
     mandala.opening.lastItemList = kMandalaEditorLastItemList;
     mandala.opening.place = OwnPlace(SpirographWindowPlace);
-    mandala.opening.opacity = HalfWhenTranslucent<&gSpirographTranslucentValue>;
+    mandala.opening.opacity = HalfWhenTranslucent<&gSpirographTranslucency>;
     mandala.opening.showAgain = true;
     mandala.opening.hidden = &gSpirographWindowHidden;
     mandala.opening.ready = SpirographReady;
@@ -532,7 +532,7 @@ void RegisterToolWindows() {
          .lastFocus = &gLastSearchDictFocusID});
     dictionary.macroNumber = 31;
     dictionary.opening.place = CornerElse(nullptr, true);
-    dictionary.opening.opacity = HalfWhenTranslucent<&gSearchDictTranslucentValue>;
+    dictionary.opening.opacity = HalfWhenTranslucent<&gSearchDictTranslucency>;
     dictionary.opening.setUp = SetUpSearchDictWindow;
     dictionary.opening.shown = SearchDictWindowShown;
     dictionary.opening.tearDown = TearDownSearchDictWindow;
@@ -555,7 +555,7 @@ void RegisterToolWindows() {
     overlay.controlsFoundByWindow = true;
     overlay.slidersStepByRange = true;
     overlay.opening.place = OwnPlace(OverlayWindowPlace);
-    overlay.opening.opacity = HalfWhenTranslucent<&gOverlayTranslucentValue>;
+    overlay.opening.opacity = HalfWhenTranslucent<&gOverlayTranslucency>;
     overlay.opening.showAgain = true;
     overlay.opening.hidden = &gOverlayWindowHidden;
     overlay.opening.setUp = SetUpOverlayWindow;

@@ -6,6 +6,7 @@
 #include "controls/control_records.h"
 #include "foundation/event_state.h"
 #include "foundation/window_registry.h"
+#include "foundation/window_translucency.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "session/tool_window_opening.h"
@@ -49,8 +50,8 @@ template <WindowReference Reference> void ClosedByRow() {
 }
 
 // Half see-through while the window's Translucent box is checked.
-template <auto* Translucent> float HalfWhenTranslucent() {
-    return *Translucent ? 0.5f : 1.0f;
+template <Translucency* Record> float HalfWhenTranslucent() {
+    return Record->on ? 0.5f : 1.0f;
 }
 
 // The window's opacity setting, in per cent.

@@ -11,10 +11,11 @@ SECOND = "".join(f"Line {i:03d} of the second script\n" for i in range(501, 601)
 
 
 def with_shift_held(j, key, what, ok):
-    """Presses `key` with Shift held down, measures the pace while Shift is still held, then lets Shift go."""
+    """Presses `key` four times with Shift held down (a step is about 5 %, near what a measured pace varies
+    by), measures the pace while Shift is still held, then lets Shift go."""
     j._xdotool("keydown", "shift")
     try:
-        j._xdotool("key", key)
+        j._xdotool("key", "--delay", "80", key, key, key, key)
         return settled_pace(j, what, ok)
     finally:
         j._xdotool("keyup", "shift")
@@ -48,11 +49,11 @@ def run(j):
     steady = settled_pace(j, "the text to move up at a steady pace", lambda v: v > 20)
 
     j.step("Shift held with Right: faster while held, back when let go")
-    with_shift_held(j, "Right", "a faster pace while Shift is held", lambda v: v > steady * 1.02 + 2)
+    with_shift_held(j, "Right", "a faster pace while Shift is held", lambda v: v > steady * 1.08 + 2)
     settled_pace(j, "the pace back once Shift is let go", lambda v: abs(v - steady) <= max(6, 0.12 * steady))
 
     j.step("Shift held with Left: slower while held, back when let go")
-    with_shift_held(j, "Left", "a slower pace while Shift is held", lambda v: v < steady * 0.98 - 2)
+    with_shift_held(j, "Left", "a slower pace while Shift is held", lambda v: v < steady * 0.92 - 2)
     settled_pace(j, "the pace back once Shift is let go", lambda v: abs(v - steady) <= max(6, 0.12 * steady))
 
     j.step("Ctrl+]: the next script of the folder on air, running")
