@@ -111,6 +111,9 @@ void WindowHost::showEvent(QShowEvent*) {
         if (window) window->applyingBounds = true;
         hide();
         setGeometry(geometry);
+        // As at any showing, a window the manager activates as it shows it gives the activation back to the
+        // front window.
+        if (window) window->ignoreShowActivation = true;
         show();
         if (window) window->applyingBounds = false;
     });
