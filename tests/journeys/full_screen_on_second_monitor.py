@@ -12,19 +12,7 @@ from PIL import ImageChops
 from harness import Rect, numbered_script
 from queues import on_air, queue_file
 from scrolling import moved_up, uneven_script
-
-OPERATOR = Rect(0, 0, 1600, 1000)
-TALENT = Rect(1600, 0, 1600, 1000)
-MONITORS = [OPERATOR, TALENT]
-
-
-def menus_window(j):
-    """The window on the operator's monitor that holds the menus while the prompter is full screen."""
-    for w in j.shown_windows():
-        if w.xid != j.prompter.xid and w.title == "Orvalis" and w.frame.inside(OPERATOR):
-            return w
-    return None
-
+from two_monitors import MONITORS, OPERATOR, TALENT, menus_window
 
 def prompter_colours_beside(j, colour):
     """The columns of the operator's monitor next to the talent's, which a prompter reaching past its
