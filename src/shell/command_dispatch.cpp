@@ -50,6 +50,7 @@
 #include "shell/periodic_timer.h"
 #include "shell/preferences_dialog.h"
 #include "shell/script_documents.h"
+#include "shell/script_steps.h"
 #include "shell/shell_services.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
@@ -138,12 +139,22 @@ SInt32 AppleMenuCommand(SInt16 item) {
     }
 }
 
-SInt32 StepScript(SInt16 item, SInt16 step) {
-    const SInt16 target = SInt16(gSelectText + step);
-    if (gSelectText < 1 || target < 1 || target > CountScriptMenuItems()) return kNotDone;
-    if (DeferForSaveQuestions(kFileMenuID, item, true, false)) return kNotDone;
-    MakeScriptCurrent(target);
-    return 0;
+SInt32 ScriptsMenuCommand(SInt16 item);
+
+// A step waits, when it must, as the script it goes to chosen from the scripts menu: a step pressed while
+// one waits goes on from the script that one goes to, so that every press counts once and in order.
+SInt32 StepScript(SInt16 step) {
+    const SInt16 waiting = gSavedMid == kDocumentScriptsMenuID ? gSavedMitem : SInt16(0);
+    const SInt16 target = ScriptStepTarget(SInt16(gSelectText), waiting, step, CountScriptMenuItems());
+    if (target == 0) return waiting ? 0 : kNotDone;
+    if (waiting && target == gSelectText) {
+        // Stepped back to the script on air: nothing waits any more.
+        gSavedMid = 0;
+        gSavedMitem = 0;
+        gNeedToCheckText = false;
+        return 0;
+    }
+    return ScriptsMenuCommand(target);
 }
 
 // Revert to Saved throws away the changes made since the last save: with changes not saved it asks first,
@@ -227,10 +238,10 @@ SInt32 FileMenuCommand(SInt16 item) {
     case kPreviousScriptItem:
         // Linked to the music player, the script steps are the player's track steps.
         if (gSynciTunes) return ControliTunes(2), 0;
-        return StepScript(item, -1);
+        return StepScript(-1);
     case kNextScriptItem:
         if (gSynciTunes) return ControliTunes(1), 0;
-        return StepScript(item, 1);
+        return StepScript(1);
     case kReturnBookmarkItem:
         GoToReturnBookmark(1);
         return kNotDone;

@@ -161,10 +161,13 @@ bool StopMediaByKey() {
 }
 
 // The File menu shows [ and ] as the keys of the previous and next script: while there is one to go to,
-// in edit mode as while scrolling, they go there; otherwise they make the text smaller and larger.
+// in edit mode as while scrolling, they go there. Among the scripts of a queue or a folder they are script
+// keys alone, a step past the first or the last going nowhere (the talent's text is not resized by a step
+// too many); with no scripts to step through they make the text smaller and larger.
 bool StepScriptByKey(SInt16 item) {
     MenuRef file = myMenus[kFileMenuSlot];
-    if (!file || !IsMenuItemEnabled(file, MenuItemIndex(item))) return false;
+    if (!file) return false;
+    if (!IsMenuItemEnabled(file, MenuItemIndex(item))) return CountScriptMenuItems() > 1 && !gSynciTunes;
     DoCommand(MakeMenuCommand(kFileMenuID, item));
     return true;
 }

@@ -9,6 +9,7 @@
 #include "session/commands.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
+#include "session/shell_calls.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/scroll_tick.h"
@@ -26,6 +27,13 @@ void OpenNextQueueScript() {
     const SInt16 target = nexttoskipto;
     skiptonext = false;
     nexttoskipto = 0;
+    // The script just read is asked about here and now, before the next one takes its place, so that the
+    // next one is loaded and started as any other: Save or Don't Save goes on to it, Cancel keeps the
+    // script read on air, held at its end.
+    if (!ReadyToReplaceText()) {
+        PauseOn();
+        return;
+    }
     DoCommand((SInt32(gScriptsMenuExists) << 16) + target);
     StartScroll(1);
     SetPref(gThePreferences, kPrefScrollDirection, direction);

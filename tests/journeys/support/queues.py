@@ -42,3 +42,30 @@ def on_air(name, paused=None):
             return title.endswith("Scrolling (paused)")
         return title.endswith("Scrolling")
     return test
+
+
+def script_on_air(title):
+    """The script's name a prompter's title gives ("Two.rtf - Scrolling (paused)" -> "Two.rtf")."""
+    return title.split(" - ")[0]
+
+
+def read_in_turn(j, names, timeout=60):
+    """Follows the prompter's title while a running queue goes on, until the last of `names` is on air, and
+    fails at once when a question comes up on the way or a script comes on air out of turn: each of `names`
+    on air in its turn, none left out and none twice. Returns the scripts seen, in order."""
+    seen = []
+
+    def look():
+        questions = [w.title for w in j.shown_windows() if w.xid != j.prompter.xid and w.title == "Orvalis"]
+        j.expect(not questions, "no question while the queue goes on",
+                 lambda: f"a question came up with {seen[-1] if seen else 'no script'} on air")
+        name = script_on_air(j.prompter.title)
+        if name and (not seen or seen[-1] != name):
+            seen.append(name)
+            j.expect(seen == list(names[:len(seen)]), f"the scripts on air in turn: {list(names)}",
+                     f"they came as {seen}")
+        return seen[-1:] == [names[-1]]
+
+    j.wait_until(look, f"{names[-1]} on air at the end of the queue", timeout=timeout,
+                 saw=lambda: f"the scripts came as {seen}")
+    return seen

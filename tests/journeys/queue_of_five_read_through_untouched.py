@@ -1,0 +1,68 @@
+"""Nothing but an edit makes a script changed: with a queue of five scripts open (the second an RTF file as a
+word processor writes it), the operator types a type size into the format palette's Size field with nothing
+selected and commits it with Return, then another with Tab, and opens and closes the Hypertext window and the
+Mandala Editor. F2, Space and a fast speed then run the queue: every script comes on air in its turn, none
+left out, with no question about saving on the way, and no script file is rewritten."""
+from close_box import click_close_box
+from harness import numbered_script
+from format_palette import header_top
+from queues import on_air, queue_file, read_in_turn
+from tool_windows import open_tool_window, tool_window
+from word_processor_rtf import word_processor_rtf
+
+NAMES = ("One.txt", "Two.rtf", "Three.txt", "Four.txt", "Five.txt")
+WORDS = ("one", "two", "three", "four", "five")
+
+
+def size_committed(j, palette, label, size, key):
+    """Types `size` into the palette's Size field and commits it with `key`."""
+    j.click(label.right + 25, label.center[1])
+    j.key("End", *["BackSpace"] * 4)
+    j.type(size)
+    j.key(key)
+    j.settle()
+
+
+def opened_and_closed(j, title):
+    window = open_tool_window(j, tool_window(title))
+    click_close_box(j, window)
+    j.wait_until(lambda: not window.viewable, f"its close box to close the {title} window")
+
+
+def run(j):
+    folder = j.home / "show"
+    folder.mkdir()
+    files = {}
+    for name, word in zip(NAMES, WORDS):
+        lines = numbered_script(24, f"of script {word}")
+        data = word_processor_rtf(lines.splitlines()) if name.endswith(".rtf") else lines.encode()
+        (folder / name).write_bytes(data)
+        files[name] = data
+    queue_file(folder / "five.queue", [folder / name for name in NAMES])
+
+    j.start(folder / "five.queue", wait_title=on_air("One.txt"))
+    j.wait_text("Line 001 of script one", j.prompter.rect)
+
+    j.step("a size committed in the format palette with Return, then with Tab, nothing selected")
+    palette = open_tool_window(j, tool_window("Format"))
+    j.click(palette.rect.x + 60, palette.rect.y + header_top(1) + 8)
+    label = j.wait_until(lambda: j.find_text("Size:", palette.rect), "the Characters panel's Size field")
+    size_committed(j, palette, label, "48", "Return")
+    size_committed(j, palette, label, "36", "Tab")
+    j.save_shot("sizes-committed")
+
+    j.step("the Hypertext window and the Mandala Editor opened and closed")
+    opened_and_closed(j, "Hypertext")
+    opened_and_closed(j, "Mandalas")
+
+    j.step("the queue read through: every script in its turn, no question")
+    j.click(j.prompter.rect.x + 300, j.prompter.rect.y + 400)
+    j.wait_keys_in(j.prompter, "the prompter to have the keys")
+    j.key("F2")
+    j.wait_window(on_air("One.txt", paused=True))
+    j.wait_keys_in(j.prompter, "the prompter to have the keys")
+    j.key("space", "9")
+    read_in_turn(j, NAMES)
+    j.save_shot("fifth")
+    for name in NAMES:
+        j.expect_bytes(folder / name, files[name])

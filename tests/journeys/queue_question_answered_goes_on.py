@@ -1,0 +1,57 @@
+"""An answered question lets the show go on to the next script: with a queue of three scripts open, the
+second a word processor's RTF, the operator sets a bookmark on the first (a change to it) and prompts the queue full screen, fast. At the end
+of the first script the save question names it; Ctrl+D (Don't Save) answers it, and the second script (a long one)
+comes on air and stays there, read; the first script's file is as it was."""
+import time
+
+from harness import SCREEN, numbered_script
+from queues import on_air, queue_file
+from questions import save_question
+from word_processor_rtf import word_processor_rtf
+
+NAMES = ("One.txt", "Two.rtf", "Three.txt")
+WORDS = ("one", "two", "three")
+
+
+def run(j):
+    folder = j.home / "show"
+    folder.mkdir()
+    files = {}
+    for name, word, count in zip(NAMES, WORDS, (24, 600, 24)):
+        lines = numbered_script(count, f"of script {word}")
+        files[name] = word_processor_rtf(lines.splitlines(), 40) if name.endswith(".rtf") else lines.encode()
+        (folder / name).write_bytes(files[name])
+    queue_file(folder / "three.queue", [folder / name for name in NAMES])
+
+    j.start(folder / "three.queue", wait_title=on_air("One.txt"))
+    j.wait_text("Line 001 of script one", j.prompter.rect)
+
+    j.step("a bookmark set on the first script's third line")
+    j.wait_keys_in(j.prompter, "the prompter to have the keys")
+    j.key("ctrl+Home", "Down", "Down", "alt+1")
+
+    j.step("the queue prompted full screen, fast")
+    j.key("F2")
+    j.wait_window(on_air("One.txt", paused=True))
+    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the whole screen")
+    j.wait_keys_in(j.prompter, "the prompter to have the keys")
+    j.key("space", "9")
+
+    j.step("at the first script's end the question names it; Don't Save")
+    box = save_question(j, "One.txt")
+    j.save_shot("question")
+    j.key("ctrl+d")
+    j.wait_closed(box, "Ctrl+D to close the save question")
+
+    j.step("the second script on air and read")
+    j.wait_window(on_air("Two.rtf"), what="the second script on air after Don't Save")
+    came = time.monotonic()
+    # A long script takes minutes to read even at this speed: one left out passes in a moment.
+    j.wait_until(lambda: not on_air("Two.rtf")(j.prompter.title) or time.monotonic() - came > 4,
+                 "four seconds to pass")
+    j.expect(on_air("Two.rtf")(j.prompter.title), "the second script still on air, read",
+             f"the title reads {j.prompter.title!r} {time.monotonic() - came:.1f} s after it came on")
+    j.wait_text("of script two", SCREEN)
+    j.save_shot("second-read")
+    for name in NAMES:
+        j.expect_bytes(folder / name, files[name])
