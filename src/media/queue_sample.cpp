@@ -1,5 +1,6 @@
 // The start of a queued script, shown as its sample in the queue dialog and used to name the scripts
-// menu's items; reading it leaves the open document's line-end flag alone.
+// menu's items; reading it leaves the open document's line-end flag alone and reports nothing: the script
+// says what is wrong with it when it is opened.
 #include "media/queue_records.h"
 
 #include "foundation/program_strings.h"
@@ -14,10 +15,35 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
 constexpr size_t kSampleBytes = 2000;
+
+// Whether the bytes start as an RTF document: its text comes after a head (fonts, colours, styles) that
+// often runs past the sample's bytes, so an RTF sample is read from the whole file.
+bool StartsAsRtf(const std::vector<UInt8>& bytes) {
+    static constexpr std::string_view kRtf = "{\\rtf";
+    size_t at = bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
+    while (at < bytes.size() &&
+           (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\r' || bytes[at] == '\n'))
+        ++at;
+    return bytes.size() - at >= kRtf.size() && std::equal(kRtf.begin(), kRtf.end(), bytes.begin() + at);
+}
+
+// The start of the text of the RTF file at `path`, read as the script is read when it is opened; null
+// when it cannot be read.
+Handle RtfSample(const std::string& path) {
+    Handle text = nullptr;
+    TextFileFormat format;
+    const SInt16 documentIsDos = gIsDos;
+    const OSErr err = ReadWholeTextFile(path, &text, nullptr, nullptr, &format, false, false);
+    gIsDos = documentIsDos;
+    if (err != noErr || !text) return nullptr;
+    if (GetHandleSize(text) > Size(kSampleBytes)) SetHandleSize(text, Size(kSampleBytes));
+    return text;
+}
 
 } // namespace
 
@@ -30,9 +56,11 @@ Handle GetSampleQueueText(const std::string& name, const std::string& folder, co
     }
     if (name.empty()) return nullptr;
     std::vector<UInt8> bytes;
-    OSErr err = ReadFileStart(folder + name, kSampleBytes, bytes);
+    std::string path = folder + name;
+    OSErr err = ReadFileStart(path, kSampleBytes, bytes);
     if (err != noErr && !alternate.empty()) {
-        err = ReadFileStart(alternate + name, kSampleBytes, bytes);
+        path = alternate + name;
+        err = ReadFileStart(path, kSampleBytes, bytes);
         if (err == noErr && foundInAlternate) *foundInAlternate = true;
     }
     Handle sample = nullptr;
@@ -45,13 +73,18 @@ Handle GetSampleQueueText(const std::string& name, const std::string& folder, co
         sample = NewHandleClear(17);
         if (!sample) return nullptr;
         std::memcpy(*sample, note + 1, length);
+    } else if (StartsAsRtf(bytes)) {
+        sample = RtfSample(path);
+        if (!sample) return nullptr;
     } else {
         SInt32 length = SInt32(bytes.size());
         Str255 macName;
         SetPString(macName, Utf8ToMacRoman(name));
-        // The sample is not the document: its line ends say nothing about the open script's.
+        // The sample is not the document: its line ends say nothing about the open script's, and what it
+        // meets is said when the script is opened (with a format to fill, nothing is reported).
         const SInt16 documentIsDos = gIsDos;
-        ProcessText(reinterpret_cast<Ptr>(bytes.data()), &length, macName, nullptr);
+        TextFileFormat format;
+        ProcessText(reinterpret_cast<Ptr>(bytes.data()), &length, macName, nullptr, &format);
         gIsDos = documentIsDos;
         if (PtrToHand(bytes.data(), &sample, length) != noErr) return nullptr;
     }

@@ -292,6 +292,31 @@ TEST_F(QueueSample, PreviewOfADosScriptLeavesTheDocumentsLineEnds) {
     EXPECT_EQ(gIsDos, 0);
 }
 
+// A word processor's RTF puts fonts, colours and styles before its text, often more than the sample's
+// bytes: the sample is its text as the script opens, and a file cut at the sample's end is no damage to
+// report, RTF or not.
+TEST_F(QueueSample, PreviewOfAWordProcessorRtfIsItsTextWithNothingReported) {
+    std::string head = "{\\rtf1\\ansi\\deff0{\\fonttbl";
+    for (int font = 0; font < 60; ++font)
+        head +=
+            "{\\f" + std::to_string(font) + "\\froman\\fcharset0 Font number " + std::to_string(font) + ";}";
+    head += "}{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\n";
+    ASSERT_GT(head.size(), 2000u);
+    dir.Write("scripts/Weather.rtf",
+              head + "\\f0\\cf1{\\b Sun} in the morning\\par\n{\\i\\cf2 Rain} at noon\\par}");
+    std::string plain(3000, 'x');
+    dir.Write("scripts/Long.rtf", "{\\rtf1 " + plain);
+    ClearRecordedErrorMessages();
+    Handle sample = GetSampleQueueText("Weather.rtf", dir.path() + "/scripts/", "", false, nullptr);
+    EXPECT_EQ(TextOf(sample), "Sun in the morning\rRain at noon\r");
+    EXPECT_EQ(gSampleQueueText, sample);
+    Handle cut = GetSampleQueueText("Long.rtf", dir.path() + "/scripts/", "", true, nullptr);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(GetHandleSize(cut), 2000) << "a sample is at most the sample's length";
+    DisposeHandle(cut);
+    EXPECT_TRUE(RecordedErrorMessages().empty()) << RecordedErrorMessages().front();
+}
+
 TEST_F(QueueSample, ScriptIsLookedForInTheAlternateFolderThenNamedMissing) {
     dir.Write("queues/Talk.txt", "Hello\r");
     bool inAlternate = false;
