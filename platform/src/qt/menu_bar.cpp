@@ -52,7 +52,18 @@ std::vector<MenuID> gBarIds;
 // Chosen items wait here until the toolkit has finished with the click or key that chose them: a command
 // may rebuild the menus, close the window that holds the bar or run a modal loop, and none of that is safe
 // from inside the menu's own handling of its release.
-std::deque<std::pair<MenuID, MenuItemIndex>> gDeferredChoices;
+// Each with the modifiers it was chosen with.
+struct DeferredChoice {
+    MenuID id;
+    MenuItemIndex item;
+    UInt16 modifiers;
+};
+std::deque<DeferredChoice> gDeferredChoices;
+// Whether the bar menu open now was opened from the keyboard (its letter with Alt, F10): the Alt held for
+// its letter is the menu's, not a modifier of the items it shows or of the item then chosen with the keys.
+bool gMenuOpenedByKeys = false;
+// Whether the last input an open menu took was a key rather than the mouse.
+bool gMenuInputByKeys = false;
 
 constexpr int kSwatchWidth = 160;
 constexpr int kSwatchHeight = 18;
@@ -120,17 +131,45 @@ QIcon CustomDrawnIcon(MenuRef menu, MenuItemIndex item) {
 
 void RunDeferredChoices() {
     while (!gDeferredChoices.empty()) {
-        const auto [id, item] = gDeferredChoices.front();
+        const DeferredChoice choice = gDeferredChoices.front();
         gDeferredChoices.pop_front();
+        // The command reads the modifiers the item was chosen with: an open menu takes the keys, so the
+        // releases it saw never reached the program's own record of them.
+        gInputState.modifiers = choice.modifiers;
         DispatchScope scope;
-        if (gChoice) gChoice(id, item);
+        if (gChoice) gChoice(choice.id, choice.item);
     }
 }
 
+// The modifiers an item is chosen with: those held as it is chosen, less the Alt of a menu opened by its
+// letter when the item is chosen with the keys too. Alt held while clicking an item keeps its meaning.
+UInt16 ChoiceModifiers() {
+    UInt16 modifiers = gInputState.modifiers;
+    if (!gInputState.synthetic) modifiers = ClassicModifiers(QGuiApplication::queryKeyboardModifiers());
+    if (gMenuOpenedByKeys && gMenuInputByKeys) modifiers &= UInt16(~optionKey);
+    return modifiers;
+}
+
 void DeferChoice(MenuID id, MenuItemIndex item) {
-    gDeferredChoices.emplace_back(id, item);
+    gDeferredChoices.push_back({id, item, ChoiceModifiers()});
     QMetaObject::invokeMethod(QCoreApplication::instance(), RunDeferredChoices, Qt::QueuedConnection);
 }
+
+// Notes whether an open menu is driven by the keys or by the mouse.
+class MenuInputWatch : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride)
+            gMenuInputByKeys = true;
+        else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
+            gMenuInputByKeys = false;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The bar takes the keyboard when a menu is closed with escape (or alt is tapped) and would keep it,
 // opening its menu again on the next space. Keys belong to the window: once no menu is open the focus goes
@@ -245,10 +284,18 @@ QMenu* ShownMenu(MenuID id) {
     QPointer<QMenu>& shown = gShownMenus[id];
     if (!shown) {
         shown = new QMenu(gBar.data());
+        shown->installEventFilter(new MenuInputWatch(shown.data()));
         QObject::connect(shown.data(), &QMenu::aboutToShow, [id] {
             MenuRef menu = GetMenuHandle(id);
             QMenu* self = gShownMenus[id].data();
             if (!menu || !self) return;
+            // A bar menu opened with no button down was opened from the keyboard; its items are then
+            // shown and chosen as if the Alt of its letter were not held.
+            if (std::find(gBarIds.begin(), gBarIds.end(), id) != gBarIds.end()) {
+                gMenuOpenedByKeys = QGuiApplication::mouseButtons() == Qt::NoButton;
+                gMenuInputByKeys = gMenuOpenedByKeys;
+                if (gMenuOpenedByKeys) gInputState.modifiers &= UInt16(~optionKey);
+            }
             if (gOpening) gOpening(menu);
             FillShownMenu(self, menu);
         });
