@@ -19,6 +19,20 @@ StringPtr SecondsToTimeString(SInt32 seconds, StringPtr out) {
     return out;
 }
 
+std::string DurationText(SInt32 seconds, std::string_view second, std::string_view plural) {
+    if (seconds < 0) seconds = 0;
+    if (seconds < 60) {
+        std::string text = std::to_string(seconds);
+        text += second;
+        if (seconds != 1) text += plural;
+        return text;
+    }
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%d:%02d:%02d", int(seconds / 3600),
+                                int(seconds / 60 % 60), int(seconds % 60));
+    return std::string(text, size_t(n));
+}
+
 bool GetTheTime(StringPtr out) {
     const UInt32 now = CurrentDateTime();
     const SInt32 hour = SInt32(now / 3600 % 24), minute = SInt32(now / 60 % 60);

@@ -5,6 +5,8 @@
 #include "foundation/program_strings.h"
 #include "foundation/rect_fitting.h"
 #include "foundation/rect_rotation.h"
+#include "foundation/screen_rects.h"
+#include "foundation/time_strings.h"
 #include "foundation/world_making.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
@@ -48,12 +50,29 @@ void AppendNumber(Str255 out, SInt32 n) {
     Append(out, text + 1, text[0]);
 }
 
-// "<label><seconds> second[s]", seconds rounded up from ticks.
+// "<label><duration>", the duration in seconds rounded up from ticks, as a person reads it.
 void AppendSeconds(Str255 out, SInt16 label, SInt32 ticks) {
     AppendItem(out, label);
-    AppendNumber(out, SInt32((SInt64(ticks) + 59) / 60));
-    AppendItem(out, 15);
-    if (ticks > 60) AppendItem(out, 16);
+    Str255 second, plural;
+    GetOrvalisString(kProgramTexts, 15, second);
+    GetOrvalisString(kProgramTexts, 16, plural);
+    const std::string text = DurationText(SInt32((SInt64(std::max<SInt32>(ticks, 0)) + 59) / 60),
+                                          PStringView(second), PStringView(plural));
+    Append(out, reinterpret_cast<const UInt8*>(text.data()), text.size());
+}
+
+// The size of the picture the talent sees: the prompter's content as far as it lies on its screen (a
+// full-screen prompter reaches past the screen's edge by its hidden scroll bar).
+void PictureSize(SInt32* width, SInt32* height) {
+    const Rect content = GetScrollWindowContent();
+    *width = content.right - content.left;
+    *height = content.bottom - content.top;
+    Rect global{};
+    if (!myScrollWindow || GetWindowBounds(myScrollWindow, kWindowContentRgn, &global) != noErr) return;
+    Rect shown{};
+    if (!IsRectWithinADeviceRect(&global, &shown) || EmptyRect(&shown)) return;
+    *width = std::min<SInt32>(*width, shown.right - shown.left);
+    *height = std::min<SInt32>(*height, shown.bottom - shown.top);
 }
 
 bool Scrolling() {
@@ -143,17 +162,37 @@ SInt32 GetScrollTicksLeft(SInt16) {
 }
 
 SInt32 GetScrollTicksPassed() {
-    return Scrolling() ? SInt32(TickCount() - gTimeScrollStarted) : 0;
+    return Scrolling() ? SInt32(std::min<UInt32>(gTicksTextMoved, 0x7FFFFFFF)) : 0;
+}
+
+bool TextMoves() {
+    return Scrolling() && !IsPaused() && gDelayScroll <= 0 && !gTextStandsAtEnd;
+}
+
+void CountTextMovingTicks(UInt32 now) {
+    if (TextMoves()) gTicksTextMoved += now - gTextMovingClock;
+    gTextMovingClock = now;
+}
+
+void RestartTextMovingCount(UInt32 now) {
+    gTicksTextMoved = 0;
+    gTextMovingClock = now;
+    gTextStandsAtEnd = false;
+}
+
+void NoteTextAtEnd(bool atEnd) {
+    gTextStandsAtEnd = atEnd;
 }
 
 void GetInfoFieldText(SInt16 field, Str255 out) {
     out[0] = 0;
     switch (field) {
     case kInfoSize: {
-        const Rect content = GetScrollWindowContent();
-        AppendNumber(out, content.right - content.left);
+        SInt32 width = 0, height = 0;
+        PictureSize(&width, &height);
+        AppendNumber(out, width);
         AppendItem(out, 13);
-        AppendNumber(out, content.bottom - content.top);
+        AppendNumber(out, height);
         break;
     }
     case kInfoStart:
@@ -175,7 +214,9 @@ void GetInfoFieldText(SInt16 field, Str255 out) {
         break;
     case kInfoPause:
         // Paused or running is a state of scrolling: editing shows neither.
-        if (Scrolling()) AppendItem(out, IsPaused() ? 20 : 21);
+        // Running only while the text moves: held at a bookmark, waiting to start or standing at its end,
+        // it is paused.
+        if (Scrolling()) AppendItem(out, TextMoves() ? 21 : 20);
         break;
     case kInfoEnd:
         Append(out, reinterpret_cast<const UInt8*>(gFileName.data()), gFileName.size());

@@ -8,8 +8,21 @@
 // Ticks until the end of the text at the average pace, the start delay included; -1 when the pace
 // gives no end (standing or not a number).
 SInt32 GetScrollTicksLeft(SInt16 ignored);
-// Ticks since scrolling started; 0 when not scrolling.
+// Ticks the text moved since scrolling started (not paused, not waiting to start, not standing at its
+// end); 0 when not scrolling.
 SInt32 GetScrollTicksPassed();
+// Whether the text moves now: scrolling, not paused, not waiting to start and not standing at its end.
+bool TextMoves();
+// Counts the ticks up to `now` as moving time when the text moves; called on every scroll tick.
+void CountTextMovingTicks(UInt32 now);
+// Starts the count of moving time again from `now` (a new scroll).
+void RestartTextMovingCount(UInt32 now);
+// The text reached its end and stands there (true), or moved (false).
+void NoteTextAtEnd(bool atEnd);
+
+extern UInt32 gTicksTextMoved;
+extern UInt32 gTextMovingClock;
+extern bool gTextStandsAtEnd;
 // The strip redrawn in the prompter window, with port 1 made current and restored.
 void DrawInfoRect(SInt16 kind, SInt16 showSize, SInt32 showTimes);
 

@@ -13,6 +13,7 @@
 #include "scroll/drawing_scratch.h"
 #include "scroll/edit_window.h"
 #include "scroll/highlight_state.h"
+#include "scroll/info_strip.h"
 #include "scroll/mark_character_state.h"
 #include "scroll/nonverbal_window.h"
 #include "scroll/offscreen_worlds.h"

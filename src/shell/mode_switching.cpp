@@ -12,6 +12,7 @@
 #include "scroll/display_modes.h"
 #include "scroll/edit_window.h"
 #include "scroll/highlight.h"
+#include "scroll/info_strip.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
@@ -108,6 +109,7 @@ void ShellSide::StartScroll(SInt16 mode) {
     // The once-a-second jobs run on the first tick.
     gCurrentTick = now - 60;
     gTimeScrollStarted = now;
+    RestartTextMovingCount(now);
     if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightBall) InitializeBalls();
     StartScrollHighlight();
     if (myScrollWindow) SelectWindow(myScrollWindow);

@@ -11,6 +11,7 @@
 #include "scroll/bouncing_ball.h"
 #include "scroll/cue_marker.h"
 #include "scroll/highlight.h"
+#include "scroll/info_strip.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
@@ -266,6 +267,7 @@ void DoScrollTick(UInt32 now) {
     FollowTurboDrag();
     FollowSyllableTaps();
     CountElapsedTicks(now);
+    CountTextMovingTicks(now);
     if (IsScrolling())
         MoveOwedPixels();
     else

@@ -14,6 +14,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/bouncing_ball.h"
 #include "scroll/highlight.h"
+#include "scroll/info_strip.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
@@ -163,6 +164,7 @@ void HandleEndOfText() {
         }
         return;
     }
+    NoteTextAtEnd(true);
     // The syllable-sync window's recording or playing may outlast a text that is at its end (one shorter
     // than the window is there from the start): the end's actions wait for it.
     if (gSylSyncDialog && !SylSyncEndOfTextStops()) return;
@@ -193,9 +195,10 @@ void MoveOwedPixels() {
     if (pixels == 0) {
         CheckSoundsDone();
         gIScrolled = 1;
-    } else if (ScrollScrollThisMuch(pixels, 0) != 0 || gTheMusic) {
+    } else if (const SInt32 moved = ScrollScrollThisMuch(pixels, 0); moved != 0 || gTheMusic) {
         // Music keeps the end-of-text actions back until it has played out.
         ++thisscroll;
+        if (moved != 0) NoteTextAtEnd(false);
         gEndActionsDue = true;
         gIScrolled = 1;
         const SInt16 direction = GetPref(gThePreferences, kPrefScrollDirection);

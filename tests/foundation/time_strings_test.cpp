@@ -26,6 +26,27 @@ TEST(TimeStrings, DurationsHaveTwoDigitFields) {
     }
 }
 
+// Under a minute the count of seconds with the unit, singular for one alone; past it hours, minutes and
+// seconds, however many hours.
+TEST(TimeStrings, DurationsReadAsAPersonReadsThem) {
+    struct Case {
+        SInt32 seconds;
+        const char* want;
+    } cases[] = {{0, "0 seconds"},
+                 {1, "1 second"},
+                 {2, "2 seconds"},
+                 {59, "59 seconds"},
+                 {60, "0:01:00"},
+                 {61, "0:01:01"},
+                 {3599, "0:59:59"},
+                 {3600, "1:00:00"},
+                 {177478, "49:17:58"},
+                 {-5, "0 seconds"},
+                 {0x7FFFFFFF, "596523:14:07"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DurationText(c.seconds, " second", "s"), c.want) << c.seconds;
+}
+
 TEST(TimeStrings, TheTimeOfDayTellsWhenItChanged) {
     const UInt32 morning = 100u * 86400u + 9u * 3600u + 5u * 60u + 30u;
     UseFakeClock(0, morning);

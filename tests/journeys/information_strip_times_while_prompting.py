@@ -3,7 +3,9 @@ the strip along the bottom of the prompter reads "Editing"; prompted (F2), it re
 with no start delay. Space starts the text and the strip reads "Running"; 4 sets 120 pixels a second. As the
 text moves, "Scrolled" counts up the seconds of the clock and "Finish in" counts down as many, their sum
 holding. 2 halves the speed to 60 pixels a second: the time to finish doubles at once. Space holds the text:
-"Paused", the time to finish stands still while the time scrolled goes on counting."""
+"Paused", the time to finish and the time scrolled stand still: only the time the text moved counts."""
+
+import time
 
 from harness import SCREEN
 from info_strip import DIGITS_NAME, read_strip, show_strip, timed, wait_strip
@@ -23,7 +25,7 @@ def run(j):
     j.wait_window(f"{NAME} - Scrolling (paused)")
     j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the screen")
     wait_strip(j, lambda r: r.shows("Scrolling", "Paused") and r.start == 0 and timed(r),
-               'the strip to read "Scrolling", "Paused", "Start in 0 second" and its times')
+               'the strip to read "Scrolling", "Paused", "Start in 0 seconds" and its times')
     j.save_shot("paused")
 
     j.step("Space and 4: running at 120 pixels a second")
@@ -62,8 +64,9 @@ def run(j):
     j.key("space")
     j.wait_window(f"{NAME} - Scrolling (paused)")
     held = wait_strip(j, lambda r: r.shows("Paused") and timed(r), 'the strip to read "Paused"')
-    still = wait_strip(j, lambda r: timed(r) and r.scrolled >= held.scrolled + 2,
-                       "the time scrolled to go on counting while paused")
+    time.sleep(2)
+    still = wait_strip(j, timed, "the strip read again while paused")
     j.save_shot("paused-again")
-    j.expect(still.finish == held.finish, f"the time to finish to stand while paused (from {held!r})",
+    j.expect((still.finish, still.scrolled) == (held.finish, held.scrolled),
+             f"the time to finish and the time scrolled to stand while paused (from {held!r})",
              f"the strip reads {still!r}")

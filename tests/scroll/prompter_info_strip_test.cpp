@@ -61,10 +61,12 @@ TEST_F(InfoStrip, TimesAreWholeSecondsRoundedUpAndTheFinishIsDashesWithoutAnEnd)
     const Case cases[] = {
         {"61 ticks of delay", 61, 0, 0, 2, "Start in 2 seconds", "Finish in 2 seconds"},
         {"60 ticks of delay", 60, 0, 0, 2, "Start in 1 second", "Finish in 1 second"},
-        {"half way at 2 px a tick", 0, -600, 1200, 2, "Start in 0 second", "Finish in 5 seconds"},
-        {"speed 0", 0, 0, 1200, 0, "Start in 0 second", "Finish in --"},
-        {"speed not a number", 0, 0, 1200, nan, "Start in 0 second", "Finish in --"},
-        {"a text shorter than the window", 0, 0, -40, 2, "Start in 0 second", "Finish in 0 second"},
+        {"half way at 2 px a tick", 0, -600, 1200, 2, "Start in 0 seconds", "Finish in 5 seconds"},
+        {"speed 0", 0, 0, 1200, 0, "Start in 0 seconds", "Finish in --"},
+        {"speed not a number", 0, 0, 1200, nan, "Start in 0 seconds", "Finish in --"},
+        {"a text shorter than the window", 0, 0, -40, 2, "Start in 0 seconds", "Finish in 0 seconds"},
+        {"a minute and a half", 0, 0, 5400, 1, "Start in 0 seconds", "Finish in 0:01:30"},
+        {"two days at a crawl", 0, 0, 10648680, 1, "Start in 0 seconds", "Finish in 49:17:58"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,7 +79,7 @@ TEST_F(InfoStrip, TimesAreWholeSecondsRoundedUpAndTheFinishIsDashesWithoutAnEnd)
     }
     gScrollOn = 0;
     EXPECT_EQ(GetScrollTicksPassed(), 0);
-    EXPECT_EQ(FieldText(kInfoTimer), "Scrolled 0 second");
+    EXPECT_EQ(FieldText(kInfoTimer), "Scrolled 0 seconds");
     EXPECT_EQ(FieldText(kInfoMode), "Editing");
     // Paused and running are states of scrolling: editing shows neither beside "Editing".
     for (SInt16 mode : {kScrollOff, kScrollOn, kScrollOnEditable}) {
@@ -91,6 +93,46 @@ TEST_F(InfoStrip, TimesAreWholeSecondsRoundedUpAndTheFinishIsDashesWithoutAnEnd)
     gScrollOn = kScrollOff;
     gFileName = "News at six";
     EXPECT_EQ(FieldText(kInfoEnd), "News at six");
+}
+
+// "Scrolled" is the time the text moved: the ticks while it waits paused (at the start, at a bookmark),
+// counts down its start delay or stands at its end are not counted, and "Running" shows only while it moves.
+TEST_F(InfoStrip, ScrolledCountsOnlyTheTimeTheTextMoved) {
+    struct Step {
+        const char* name;
+        bool paused;
+        SInt32 delay;
+        bool atEnd;
+        UInt32 ticks;
+        SInt32 counted;
+        const char* state;
+    };
+    const Step steps[] = {
+        {"waiting paused at the start", true, 0, false, 600, 0, "Paused"},
+        {"counting down the start delay", false, 120, false, 120, 0, "Paused"},
+        {"running", false, 0, false, 90, 90, "Running"},
+        {"held at a bookmark", true, 0, false, 3000, 90, "Paused"},
+        {"running again", false, 0, false, 30, 120, "Running"},
+        {"standing at its end", false, 0, true, 6000, 120, "Paused"},
+    };
+    gScrollOn = kScrollOn;
+    RestartTextMovingCount(1000);
+    UInt32 now = 1000;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.paused ? PauseOn() : PauseOff(0);
+        gDelayScroll = s.delay;
+        NoteTextAtEnd(s.atEnd);
+        EXPECT_EQ(FieldText(kInfoPause), s.state);
+        for (UInt32 tick = 0; tick < s.ticks; ++tick)
+            CountTextMovingTicks(++now);
+        EXPECT_EQ(GetScrollTicksPassed(), s.counted);
+    }
+    EXPECT_EQ(FieldText(kInfoTimer), "Scrolled 2 seconds");
+    RestartTextMovingCount(now);
+    EXPECT_EQ(FieldText(kInfoTimer), "Scrolled 0 seconds") << "a new scroll counts from nothing";
+    gScrollOn = kScrollOff;
+    NoteTextAtEnd(false);
 }
 
 TEST_F(InfoStrip, ThePositionBarsThumbIsAtLeastTenLongAndNoneWithoutRoomToMove) {

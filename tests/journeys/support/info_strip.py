@@ -115,21 +115,42 @@ class Digits:
 
     def number(self, picture, field, skip):
         """The number written in `field` after `skip` letters, read letter by letter: each the digit whose
-        picture it is nearest (a pixel either way), up to the first blank; None when no number stands there."""
+        picture it is nearest (a pixel either way), up to the first blank; None when no number stands there.
+        A time of hours, minutes and seconds ("0:01:05") is read as its seconds."""
         left = FIELD_LEFT[field] + 5
-        digits = ""
-        for k in range(skip, skip + 8):
+        parts = [""]
+        for k in range(skip, skip + 12):
             x = int(left + PITCH * (k))
-            if _ink(_cell(picture, x)) < 60:
+            cell = _cell(picture, x)
+            if _ink(cell) < 60:
                 break
             distance, digit = min((_distance(_cell(picture, x + s), cell), d) for s in (-1, 0, 1)
                                   for d, cell in self.cells)
             # A digit matches its own picture within a few hundred levels over all its pixels (less where the
             # two stand at the same place between pixels); a letter stands further from every digit.
             if distance > 700:
+                if parts[-1] and _is_colon(cell):
+                    parts.append("")
+                    continue
                 return None
-            digits += digit
-        return int(digits) if digits else None
+            parts[-1] += digit
+        if not all(parts):
+            return None
+        seconds = 0
+        for part in parts:
+            seconds = seconds * 60 + int(part)
+        return seconds
+
+
+def _is_colon(cell):
+    """Whether a letter's picture is a colon: two dots, one above the other, in a column or two."""
+    dark = [(x, y) for y in range(cell.height) for x in range(cell.width) if cell.getpixel((x, y)) < 160]
+    if not dark:
+        return False
+    columns = {x for x, _ in dark}
+    rows = sorted({y for _, y in dark})
+    gaps = sum(1 for a, b in zip(rows, rows[1:]) if b > a + 1)
+    return max(columns) - min(columns) <= 2 and gaps == 1
 
 
 class Reading:
@@ -144,6 +165,9 @@ class Reading:
         digits = Digits(picture)
         for name, label in LABELS.items():
             setattr(self, name, digits.number(picture, name, len(label) + 1))
+        # The size field: "<width> x <height>".
+        self.width = digits.number(picture, "size", 0)
+        self.height = digits.number(picture, "size", len(str(self.width)) + 3) if self.width else None
 
     @property
     def text(self):
