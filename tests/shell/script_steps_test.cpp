@@ -13,7 +13,8 @@ namespace {
 SInt16 AfterPresses(SInt16 onAir, SInt16 count, const std::string& presses) {
     SInt16 waiting = 0;
     for (char press : presses)
-        if (const SInt16 target = ScriptStepTarget(onAir, waiting, press == ']' ? 1 : -1, count)) waiting = target;
+        if (const SInt16 target = ScriptStepTarget(onAir, waiting, press == ']' ? 1 : -1, count))
+            waiting = target;
     return waiting;
 }
 
