@@ -24,7 +24,8 @@ class PrompterResizeMidShow : public PrompterFixture {
         OpenAt(Rect{100, 100, 600, 900});
         std::string script;
         for (int i = 0; i < 150; ++i)
-            script += "Script line " + std::to_string(i) + " of the evening news, read aloud at an even pace\r";
+            script +=
+                "Script line " + std::to_string(i) + " of the evening news, read aloud at an even pace\r";
         SetScript(script);
         ASSERT_GT(gScrollExtraHeight, 2000);
     }
