@@ -46,7 +46,8 @@ double WholeTextDistance(SInt16 mode, bool* changed) {
         return DistanceForSeconds(length / GetPref(p, kPrefCharactersPerSecond));
     }
     case kPaceFinishTime:
-        return DistanceForSeconds(GetPref(p, kPrefFinishMinutes) * 60.0 + GetPref(p, kPrefFinishSeconds));
+        return DistanceForSeconds(GetPref(p, kPrefFinishMinutes) * 60.0 + GetPref(p, kPrefFinishSeconds)) *
+               (gScrollOn != kScrollOff ? gFinishPaceScale : 1.0);
     case kPaceLinesPerMinute: {
         const double lines = ScrollWEHandle ? double(WECountLines(ScrollWEHandle)) : 0.0;
         return DistanceForSeconds(lines / GetPref(p, kPrefLinesPerMinute) * 60.0);

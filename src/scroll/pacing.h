@@ -9,6 +9,10 @@
 // Pixels per tick (60 ticks a second) the prompter text must move, and the same averaged over the text.
 extern double gScrollDistance;
 extern double gAverageScrollDistance;
+// In the finish-time pacing, what the pace over the whole text is multiplied by so that a show whose text
+// was laid out anew (the prompter resized) still ends at the time it was to end; 1 when a show starts or
+// the time is set again.
+extern double gFinishPaceScale;
 // The timer divides the owed pixels by this each tick.
 extern double gSpeedDivisor;
 // While set, the tick moves nothing but keeps owing pixels (line-by-line and page-by-page smoothness).

@@ -34,6 +34,7 @@ SInt32 FinishSeconds() {
 }
 
 void SetFinishSeconds(SInt32 seconds) {
+    gFinishPaceScale = 1.0;
     seconds = std::clamp(seconds, SInt32(0), kMaxRate);
     SetPref(gThePreferences, kPrefFinishMinutes, SInt16(seconds / 60));
     SetPref(gThePreferences, kPrefFinishSeconds, SInt16(seconds % 60));

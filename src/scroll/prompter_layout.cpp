@@ -167,3 +167,16 @@ PrompterLayout CalculatePrompterLayout(const PrompterLayoutSettings& s) {
     layout.cue = CueColumnBeside(r, s);
     return layout;
 }
+
+MarginRoom RoomForMargins(PrompterLayoutSettings settings) {
+    settings.margins = Rect{};
+    settings.tabRulerShowing = false;
+    const Rect text = CalculatePrompterLayout(settings).text;
+    return MarginRoom{RectHeight(text), RectWidth(text)};
+}
+
+bool MarginsLeaveALine(const Rect& margins, const MarginRoom& room, SInt16 lineHeight) {
+    const int line = std::max<int>(1, lineHeight);
+    return room.height - int(margins.top) - margins.bottom >= line &&
+           room.width - int(margins.left) - margins.right >= line;
+}

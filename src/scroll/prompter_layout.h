@@ -50,3 +50,13 @@ inline constexpr SInt16 kLeastMediaWidth = 32;
 inline constexpr SInt16 kInfoFieldLengths[kInfoClickCount] = {100, 150, 150, 150, 130, 100};
 
 PrompterLayout CalculatePrompterLayout(const PrompterLayoutSettings& settings);
+
+// The room the text has in the prompter laid out with these settings before its margins take their share:
+// the text rectangle's height and width with margins of nothing (and no tab ruler).
+struct MarginRoom {
+    SInt16 height = 0, width = 0;
+};
+MarginRoom RoomForMargins(PrompterLayoutSettings settings);
+// Whether margins leave at least one line of lineHeight pixels between the top and bottom margins, and as
+// much between the left and right ones, in that room.
+bool MarginsLeaveALine(const Rect& margins, const MarginRoom& room, SInt16 lineHeight);

@@ -8,6 +8,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/edit_window.h"
 #include "scroll/offscreen_worlds.h"
+#include "scroll/pacing.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_side.h"
 #include "scroll/script_measures.h"
@@ -17,8 +18,50 @@
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 
+namespace {
+
+// What a show keeps across a new layout of its text: the character at the cue (unless the text stands at its
+// start), and in the finish-time pacing the ticks left to the end at the pace it had.
+struct ShowPlace {
+    SInt32 cueCharacter = -1;
+    double ticksLeft = 0;
+};
+
+double TravelLeft() {
+    return GetPref(gThePreferences, kPrefScrollDirection) >= 1 ? gScrollCurrentPos + gScrollExtraHeight
+                                                               : -gScrollCurrentPos;
+}
+
+ShowPlace NoteShowPlace() {
+    ShowPlace place;
+    if (!ScrollWEHandle) return place;
+    if (gScrollCurrentPos < 0) place.cueCharacter = GetScrollCuePositionCharacter(nullptr);
+    if (gScrollOn != kScrollOff && GetPref(gThePreferences, kPrefPacingMode) == kPaceFinishTime &&
+        gAverageScrollDistance > 0)
+        place.ticksLeft = TravelLeft() / gAverageScrollDistance;
+    return place;
+}
+
+// The line that stood at the cue comes back to it, and the finish-time pace is set so that what is left of
+// the text, however long it is now, takes the time that was left.
+void KeepShowPlace(const ShowPlace& place) {
+    if (!ScrollWEHandle) return;
+    if (place.cueCharacter >= 0) ScrollScrollToCharacter(place.cueCharacter, 0);
+    if (place.ticksLeft <= 0) return;
+    gFinishPaceScale = 1.0;
+    CalculateScrollDistance();
+    const double whole = gScrollDistance, wanted = TravelLeft() / place.ticksLeft;
+    if (whole > 0 && wanted > 0) {
+        gFinishPaceScale = wanted / whole;
+        CalculateScrollDistance();
+    }
+}
+
+} // namespace
+
 void PrompterSide::ShortNewScrollWindowSize(SInt16, SInt16) {
     if (!myScrollWindow) return;
+    const ShowPlace place = NoteShowPlace();
     GrafPtr saved;
     GetPort(&saved);
     SetPort(GetWindowPort(myScrollWindow));
@@ -39,6 +82,7 @@ void PrompterSide::ShortNewScrollWindowSize(SInt16, SInt16) {
         PutScrollTextInBox(true);
     }
     MeasureScriptText();
+    KeepShowPlace(place);
     SetPort(saved);
     if (myEditWindow && GetPref(gThePreferences, kPrefEditFollowsPrompterLines)) SetEditWindowTextRect();
     // A move of one pixel there and back makes the text engine draw the whole text again.

@@ -16,8 +16,7 @@
 
 namespace {
 
-PrompterLayoutSettings CurrentLayoutSettings(const Rect* box) {
-    const PrefsRecord& p = gThePreferences;
+PrompterLayoutSettings LayoutSettingsFor(const PrefsRecord& p, const Rect* box) {
     PrompterLayoutSettings s;
     s.content = GetScrollWindowContent();
     s.offscreen = gOffscreenExtraWindow != nullptr;
@@ -36,12 +35,24 @@ PrompterLayoutSettings CurrentLayoutSettings(const Rect* box) {
     return s;
 }
 
+PrompterLayoutSettings CurrentLayoutSettings(const Rect* box) {
+    return LayoutSettingsFor(gThePreferences, box);
+}
+
 void Report(const char* message, int times) {
     for (int i = 0; i < times; ++i)
         DoErrorMessageText(message);
 }
 
 } // namespace
+
+MarginRoom PrompterRoomForMargins(const PrefsRecord& p) {
+    if (!myScrollWindow) return MarginRoom{32767, 32767};
+    // The text box of its own counts only with a background, as the layout takes it.
+    Rect box = GetPref(p, kPrefTextBoxRect);
+    const bool boxUsed = GetPref(p, kPrefBackgroundKind) != 0 && !EmptyRect(&box);
+    return RoomForMargins(LayoutSettingsFor(p, boxUsed ? &box : nullptr));
+}
 
 void SetScrollWindowTextRect(const Rect* box) {
     if (!myScrollWindow) return;

@@ -5,7 +5,9 @@
 #include "foundation/window_references.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
+#include "prefs/prefs_record.h"
 #include "resource_names.h"
+#include "scroll/prompter_layout.h"
 #include "scroll/scroll_windows.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
@@ -37,6 +39,9 @@ extern bool gQuitting;
 void OpenScrollWindow();
 void CloseScrollWindow();
 void SetScrollWindowTextRect(const Rect* box);
+// The room the prompter window as it stands gives its text before the margins take their share, laid out
+// with the settings p (the ones a dialog is about to apply); without a prompter, room without end.
+MarginRoom PrompterRoomForMargins(const PrefsRecord& p);
 bool CreateScrollTextBox();
 bool PutScrollTextInBox(bool relayoutEdit);
 void MoveScrollTextBox();

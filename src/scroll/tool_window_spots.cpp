@@ -129,7 +129,7 @@ void Row(int top, int start, Extent size, const Rect& area, std::vector<Rect>& p
 } // namespace
 
 Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
-                           const Rect& text) {
+                           const Rect& text, const Rect& fromCue) {
     const Extent size{std::max(0, opened.right - opened.left), std::max(0, opened.bottom - opened.top)};
     const Rect first = Fitted(opened.top, opened.left, size, area);
     const bool clearOfText = text.bottom > text.top && text.right > text.left;
@@ -152,6 +152,13 @@ Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, con
     if (const std::optional<Rect> packed = PackedBeside(first, size, others, area, text)) return *packed;
     for (const Rect& place : places)
         if (!Taken(place, others) && Covered(place, text) == 0 && Within(place, area)) return place;
+    // No room clear of the text: the lines read already give theirs, so that the line at the cue and every
+    // line still to come (the last among them when the script has ended) stay in sight.
+    if (fromCue.bottom > fromCue.top && fromCue.right > fromCue.left) {
+        if (Clear(first, others, area, fromCue)) return first;
+        if (const std::optional<Rect> packed = PackedBeside(first, size, others, area, fromCue))
+            return *packed;
+    }
     // No room clear of the text: the area's corners and the sides of the text join the places, and the
     // one covering the least of the text wins (the first of them on a tie).
     for (int top : {int(area.top), area.bottom - size.height, text.bottom + kClearOfTextGap,
@@ -173,8 +180,8 @@ Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, con
 }
 
 Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
-                           const Rect& text, int leastWidth, int leastHeight) {
-    const Rect whole = ChooseToolWindowFrame(opened, others, area, text);
+                           const Rect& text, int leastWidth, int leastHeight, const Rect& fromCue) {
+    const Rect whole = ChooseToolWindowFrame(opened, others, area, text, fromCue);
     if (text.bottom <= text.top || text.right <= text.left || Clear(whole, others, area, text)) return whole;
     const int width = opened.right - opened.left, height = opened.bottom - opened.top;
     // The sizes in tenths of each side, the largest first.
@@ -191,6 +198,15 @@ Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, con
     for (const Extent& size : sizes) {
         const Rect place = ChooseToolWindowFrame(At(opened.top, opened.left, size), others, area, text);
         if (Clear(place, others, area, text)) return place;
+    }
+    // No size clear of the whole text: the line at the cue and those after it stay in sight, at its own size
+    // where it can, else at the largest size that leaves them.
+    if (fromCue.bottom <= fromCue.top || fromCue.right <= fromCue.left || Clear(whole, others, area, fromCue))
+        return whole;
+    for (const Extent& size : sizes) {
+        const Rect place =
+            ChooseToolWindowFrame(At(opened.top, opened.left, size), others, area, text, fromCue);
+        if (Clear(place, others, area, fromCue)) return place;
     }
     return whole;
 }

@@ -27,13 +27,16 @@ constexpr int kWindowGap = 4;
 // windows and that are clear of them all, the first right of the text, then left of it (the highest, then
 // the nearest the text), then below or above it; else the first place clear of the text where no other
 // window stands in this order: beside the text (right, then left), below it, above it, the cascade; where
-// the area has no such place, the place among those (and the area's corners) where no other window stands
-// that covers the least of the text.
+// the area has no such place, the opened place or the first packed place clear of fromCue (the part of the
+// text from the line at the cue to its end, which must stay in sight; empty when there is none) and of every
+// other window; else the place among those (and the area's corners) where no other window stands that covers
+// the least of the text.
 Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
-                           const Rect& text);
+                           const Rect& text, const Rect& fromCue = {});
 // The same for a window that may be made smaller (a document's second view), no smaller than leastWidth by
 // leastHeight: while there is text to keep clear of and no place of its own size is clear of the text and
 // of every other window, the largest smaller size that has such a place (each side shortened in tenths)
-// stands there; without one, as above at its own size.
+// stands there; without one, the place at its own size or else the largest smaller size clear of fromCue
+// and of every other window; without that either, as above at its own size.
 Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
-                           const Rect& text, int leastWidth, int leastHeight);
+                           const Rect& text, int leastWidth, int leastHeight, const Rect& fromCue = {});

@@ -72,6 +72,7 @@ void ShellSide::StartScroll(SInt16 mode) {
     if (const SInt16 speed = GetPref(gThePreferences, kPrefScrollSpeed)) gSaveScrollAmount = speed;
     SetPref(gThePreferences, kPrefScrollSpeed, 0);
     SetScrollAmount(gSaveScrollAmount, 0);
+    gFinishPaceScale = 1.0;
     gScrollOn = mode;
     TellEditors();
     gFrontWhenScroll = (myScrollWindow && FrontNonFloatingWindow() == myScrollWindow) ? 1 : 2;

@@ -6,12 +6,15 @@
 #include "foundation/window_registry.h"
 #include "platform/events.h"
 #include "platform/own_menu_bar.h"
+#include "platform/screens.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_window_spots.h"
+#include "session/prompter_calls.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
@@ -43,10 +46,18 @@ long Overlap(const Rect& a, const Rect& b) {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
-// The usable area the frame overlaps most, the first one when it overlaps none.
+// The usable area the frame overlaps most, the first one when it overlaps none. While the prompter covers
+// the talent's screen and the menus stand in their own window on another, the operator's, every window
+// opens on the operator's: the area of the menus' screen, below them.
 Rect AreaOf(WindowPtr window, const Rect& frame) {
     const std::vector<Rect> areas = UsableAreasFor(window);
     if (areas.empty()) return frame;
+    Rect menus{};
+    if (gIsFullScreen && GetMenuBarOwnWindowFrame(&menus)) {
+        const Rect screen = GetDeviceBounds(GetMaxDevice(&menus));
+        for (const Rect& area : areas)
+            if (Overlap(area, screen) > 0) return area;
+    }
     const Rect* best = &areas.front();
     long most = 0;
     for (const Rect& area : areas)
@@ -112,6 +123,23 @@ Rect PrompterWordsOnScreen() {
     return words;
 }
 
+Rect PrompterWordsFromCueOnScreen() {
+    Rect words = PrompterWordsOnScreen();
+    if (EmptyRect(&words) || GetPref(gThePreferences, kPrefRotation) != 0) return words;
+    Rect content{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    // The line at the cue may stand a whole line above the cue's row (below it when the output is flipped).
+    const int line = std::max<int>(gScrollPixelSpace, 1);
+    const bool flipped = GetPref(gThePreferences, kPrefFlip) != 0;
+    const int cue = content.top + (flipped ? gScrollTextRect.bottom - GetCueScrollRectPosition()
+                                           : gScrollTextRect.top + GetCueScrollRectPosition());
+    if (flipped)
+        words.bottom = SInt16(std::clamp<int>(cue + line, words.top, words.bottom));
+    else
+        words.top = SInt16(std::clamp<int>(cue - line, words.top, words.bottom));
+    return words;
+}
+
 void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
     std::vector<WindowPtr> opened;
     for (size_t n = 0; n < count; ++n)
@@ -120,6 +148,7 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
     // The edit window the user worked in comes back in front of the prompter the menu bar brought forward.
     if (EditWindowInFront()) SelectWindow(myEditWindow);
     const Rect words = PrompterWordsOnScreen();
+    const Rect fromCue = PrompterWordsFromCueOnScreen();
     for (WindowPtr window : opened) {
         // The other shown tool windows, the front one first.
         std::vector<Rect> others;
@@ -132,9 +161,11 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         // The edit window, a second view of the script, may be made smaller to stand clear of the talent's
         // lines; a tool window keeps the size its contents are laid out for.
         const Rect area = AreaOf(window, frame);
-        const Rect chosen = window == myEditWindow ? ChooseToolWindowFrame(frame, others, area, words,
-                                                                           kLeastEditWidth, kLeastEditHeight)
-                                                   : ChooseToolWindowFrame(frame, others, area, words);
+        // So may the scroll monitor, the operator's view of the same lines.
+        const bool mayShrink = window == myEditWindow || window == myScrollMonitorWindow;
+        const Rect chosen = mayShrink ? ChooseToolWindowFrame(frame, others, area, words, kLeastEditWidth,
+                                                              kLeastEditHeight, fromCue)
+                                      : ChooseToolWindowFrame(frame, others, area, words, fromCue);
         if (chosen.top != frame.top || chosen.left != frame.left || chosen.bottom != frame.bottom ||
             chosen.right != frame.right) {
             const Rect m = GetWindowFrameMargins(window);

@@ -26,3 +26,6 @@ void NoteDocumentBroughtForward(WindowPtr window);
 // window: the prompter's text rectangle, narrowed to the columns its lines (those shown and the next
 // screens of them) take, as the output shows them mirrored; empty in edit mode and in full screen.
 Rect PrompterWordsOnScreen();
+// The part of those from the line at the cue to the end of the text, which a window must leave in sight
+// where it cannot stand clear of all of them; the whole of them while the output is turned.
+Rect PrompterWordsFromCueOnScreen();

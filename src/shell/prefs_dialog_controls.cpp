@@ -10,9 +10,11 @@
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "scroll/prompter_window.h"
 #include "shell/preferences_dialog.h"
 #include "shell/prefs_dialog_items.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -323,6 +325,29 @@ bool RectFieldsAreOrdered(DialogPtr dialog, PrefRect field, SInt16 bottomItem, S
     return true;
 }
 
+// The text margins must leave the prompter room for one line of its text, top to bottom and side to side;
+// margins that leave none would blank the prompter.
+bool MarginsLeaveRoom(DialogPtr dialog) {
+    const Rect margins = GetPref(gPrefsWorking, kPrefTextMargins);
+    const MarginRoom room = PrompterRoomForMargins(gPrefsWorking);
+    const TextFormatBlock format = GetPref(gPrefsWorking, kPrefPrompterFormat);
+    const int line = std::max(1, int(format.size) * std::max(100, int(format.lineSpacing)) / 100);
+    if (MarginsLeaveALine(margins, room, SInt16(std::min(line, 32767)))) return true;
+    const bool across = int(room.height) - margins.top - margins.bottom < line;
+    const int space = across ? room.height : room.width;
+    const int most = std::max(0, space - line);
+    const std::string sides = across ? "top and bottom" : "left and right";
+    const std::string taken = std::to_string(across ? margins.top : margins.left) + " and " +
+                              std::to_string(across ? margins.bottom : margins.right);
+    return RefuseField(dialog, across ? kBottomMarginItem : kRightMarginItem,
+                       "The " + sides + " margins of " + taken +
+                           " pixels leave no room for a line of text. " + "The prompter has " +
+                           std::to_string(space) + " pixels " +
+                           (across ? "from top to bottom" : "from side to side") + " and a line needs " +
+                           std::to_string(line) + ", so the " + sides + " margins may take " +
+                           std::to_string(most) + " pixels together at most.");
+}
+
 void SetNumberField(DialogPtr dialog, const NumberField& f) {
     IntSetDlgEditValue(dialog, f.item, FieldSetting(f));
 }
@@ -543,5 +568,6 @@ bool ReadPrefsFields(DialogPtr dialog) {
     return RectFieldsAreOrdered(dialog, kPrefTextBoxRect, kTextBoxBottomItem, kTextBoxRightItem,
                                 "text box") &&
            RectFieldsAreOrdered(dialog, kPrefPictureRect, kPictureBottomItem, kPictureRightItem,
-                                "picture rectangle");
+                                "picture rectangle") &&
+           MarginsLeaveRoom(dialog);
 }

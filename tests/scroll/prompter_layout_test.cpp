@@ -300,4 +300,34 @@ TEST(PrompterLayout, InvertedRectanglesAreReportedAndClampedToEmpty) {
     EXPECT_TRUE(squeezed.text.bottom >= squeezed.text.top);
 }
 
+// The room margins share is the text's before they take any, strips, text box and tab ruler counted as the
+// layout counts them; margins fit while a line of text still stands between each pair.
+TEST(PrompterLayout, MarginsFitOnlyWhileALineStandsBetweenThem) {
+    PrompterLayoutSettings s;
+    s.content = Rect{0, 0, 1036, 800};
+    s.infoStrip = true;
+    s.margins = Rect{300, 20, 300, 20};
+    s.tabRulerShowing = true;
+    const MarginRoom room = RoomForMargins(s);
+    EXPECT_EQ(room.height, 1036 - 16) << "the strip's height taken, the margins and the ruler not";
+    EXPECT_EQ(room.width, 800 - 16) << "the scroll bar's strip taken";
+    const Rect box{100, 50, 400, 450};
+    s.box = &box;
+    EXPECT_EQ(RoomForMargins(s).height, 300) << "a text box of its own is the room";
+
+    struct Case {
+        Rect margins; // top, left, bottom, right
+        bool fits;
+    };
+    const MarginRoom window{1020, 784};
+    const Case cases[] = {
+        {{600, 0, 600, 0}, false}, {{1000, 0, 100, 0}, false}, {{0, 0, 0, 0}, true},
+        {{500, 0, 460, 0}, true},  {{500, 0, 461, 0}, false},  {{0, 400, 0, 400}, false},
+        {{0, 360, 0, 364}, true},  {{-50, 0, 1000, 0}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MarginsLeaveALine(c.margins, window, 60), c.fits)
+            << c.margins.top << " " << c.margins.left << " " << c.margins.bottom << " " << c.margins.right;
+}
+
 } // namespace

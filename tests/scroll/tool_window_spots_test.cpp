@@ -188,4 +188,37 @@ TEST(ToolWindowSpots, ManyWindowsAtOnePlaceAllStandApart) {
     }
 }
 
+// With the text across the whole area, the windows (the scroll monitor first) give up the lines read
+// already rather than the line at the cue and those still to come: each stands at its own size clear of the
+// text from the cue down and of every window before it, as long as the read lines have room; once they have
+// none, the next covers the least of the text as before.
+TEST(ToolWindowSpots, WithoutRoomBesideTheTextTheLinesFromTheCueStayInSight) {
+    const Rect text = R(60, 5, 995, 1590);
+    const Rect fromCue = R(520, 5, 995, 1590); // the line at the cue a little below the middle
+    const std::vector<Rect> sizes = {R(580, 1040, 1025, 1602), R(76, 14, 254, 396), R(76, 14, 254, 476),
+                                     R(300, 14, 505, 436)};
+    std::vector<Rect> open;
+    for (const Rect& opened : sizes) {
+        SCOPED_TRACE(open.size());
+        const Rect got = ChooseToolWindowFrame(opened, open, kArea, text, fromCue);
+        EXPECT_TRUE(Inside(got, kArea));
+        EXPECT_EQ(got.right - got.left, opened.right - opened.left) << "its own size";
+        EXPECT_EQ(got.bottom - got.top, opened.bottom - opened.top);
+        EXPECT_EQ(Covered(got, fromCue), 0) << "clear of the line at the cue and those after it";
+        for (const Rect& other : open)
+            EXPECT_EQ(Covered(got, other), 0);
+        open.insert(open.begin(), got);
+    }
+    // A view that may be made smaller, too tall for the read lines at its own size, stands there smaller.
+    const Rect view = ChooseToolWindowFrame(R(100, 100, 700, 700), {}, kArea, text, 320, 200, fromCue);
+    EXPECT_EQ(Covered(view, fromCue), 0);
+    EXPECT_TRUE(Inside(view, kArea));
+    EXPECT_GE(view.bottom - view.top, 200);
+    EXPECT_EQ(view.right - view.left, 600) << "only as much smaller as it must be";
+    // The read lines full, a tall window still opens, at its own size.
+    const Rect tall = ChooseToolWindowFrame(R(100, 100, 700, 700), open, kArea, text, fromCue);
+    EXPECT_TRUE(Inside(tall, kArea));
+    EXPECT_EQ(tall.bottom - tall.top, 600);
+}
+
 } // namespace

@@ -1,0 +1,44 @@
+"""A show on two monitors side by side: the talent's at the left (the primary one, where the prompter opens and
+stands), the operator's at the right. With "Use the scroll monitor window" ticked, F2 takes the prompter full
+screen on the monitor it stands on, and the menus go to a window of their own on the operator's. The scroll
+monitor opens by itself on the operator's monitor, clear of the menus' window, rather than over the talent's
+first lines."""
+from harness import Rect, numbered_script
+from two_monitors import use_scroll_monitor
+
+TALENT = Rect(0, 0, 1600, 1000)
+OPERATOR = Rect(1600, 0, 1600, 1000)
+MONITORS = [TALENT, OPERATOR]
+
+
+def menus_window(j):
+    for w in j.shown_windows():
+        if w.xid != j.prompter.xid and w.title == "Orvalis" and w.frame.inside(OPERATOR):
+            return w
+    return None
+
+
+def places(j):
+    return "; ".join(f"{w.title} {w.frame}" for w in j.shown_windows())
+
+
+def beside_menus(j, window, what):
+    menus = menus_window(j)
+    j.expect(window.frame.inside(OPERATOR) and menus is not None and not window.frame.intersects(menus.frame),
+             f"{what} on the operator's monitor, clear of the menus' window", places(j))
+
+
+def run(j):
+    j.start_script("news.txt", numbered_script(120, "of the news"), shows="Line 001 of the news")
+    use_scroll_monitor(j)
+
+    j.step("F2: full screen on the talent's monitor, the scroll monitor opened by itself")
+    j.wait_keys_in(j.prompter, "the prompter to have the keys")
+    j.key("F2")
+    j.wait_until(lambda: j.prompter.rect == TALENT, f"the prompter exactly on {TALENT}", saw=lambda: places(j))
+    j.wait_until(lambda: menus_window(j), "the menus in their own window on the operator's monitor",
+                 saw=lambda: places(j))
+    j.wait_until(lambda: j.find_window(lambda t: t.startswith("Scroll Monitor")),
+                           "the scroll monitor to open by itself")
+    j.settle()
+    beside_menus(j, j.find_window(lambda t: t.startswith("Scroll Monitor")), "the scroll monitor")
