@@ -597,11 +597,6 @@ void KeyInFindStyleWindow(const EventRecord& event, WindowReference reference, M
         CloseFindStyleWindow(0);
         return;
     }
-    case kTabCharCode:
-        return;
-    case kEscapeCharCode:
-        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
-        return;
     default:
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
         // The size follows each key stroke.
