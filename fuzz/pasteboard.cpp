@@ -1,12 +1,14 @@
 // Pasteboard flavours from outside: the input puts one or two items of Mac Roman, UTF-16, UTF-8, RTF
-// text, style runs and objects on the pasteboard, and the engine reads them as text and style scraps and
-// pastes them in every way.
+// text, style runs and objects on the pasteboard, or another program's HTML (with RTF or without), and the
+// engine reads them as text and style scraps and pastes them in every way.
 #include "support/engine_support.h"
 
 #include "platform/clipboard.h"
 #include "textengine/pasteboard.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 const char* const kFlavors[] = {kFlavorMacRomanText, kFlavorUtf16Text, kFlavorUtf8Text,
@@ -37,6 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             PutPasteboardFlavor(item, kFlavors[f],
                                 std::string(reinterpret_cast<const char*>(piece.data()), piece.size()));
         }
+    // Or what another program put: HTML alone, or with RTF beside it.
+    if (present & 0x40) {
+        const std::span<const uint8_t> html = input.Piece(), rtf = input.Piece();
+        std::vector<std::pair<std::string, std::string>> forms = {
+            {"text/html", std::string(reinterpret_cast<const char*>(html.data()), html.size())}};
+        if (!rtf.empty())
+            forms.emplace_back("text/rtf",
+                               std::string(reinterpret_cast<const char*>(rtf.data()), rtf.size()));
+        SetClipboardForms(forms);
+    }
 
     for (SInt32 item = 0; item <= 2; ++item) {
         Read(FourCC("TEXT"), item, SInt16(flags >> 6));

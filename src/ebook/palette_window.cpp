@@ -298,9 +298,6 @@ void KeyInFormatPalWindow(const EventRecord&, WindowReference reference, MyDialo
                 }
         }
         return;
-    case kEscapeCharCode:
-        if (gScrollOn != kScrollOff) DoCommand(kStopScrolling);
-        return;
     default:
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
         return;

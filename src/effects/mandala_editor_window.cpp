@@ -593,10 +593,5 @@ void CheckColorsInSpirographWin() {}
 void KeyInSpirographWindow(const EventRecord& event, WindowReference reference, MyDialogRec* dialog,
                            const PlatformEvent& key) {
     (void)event;
-    // Escape stops the scrolling the editor's switch started, as it does in the prompter.
-    if (key.charCode == kEscapeCharCode) {
-        if (gScrollOn != kScrollOff) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
-        return;
-    }
     KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
 }

@@ -389,11 +389,6 @@ void NewOverlayWindowSize(SInt16, SInt16) {}
 
 void KeyInOverlayWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
                         const PlatformEvent& key) {
-    // Escape stops the scrolling the editor's switch started, as it does in the prompter.
-    if (key.charCode == kEscapeCharCode) {
-        if (gScrollOn != kScrollOff) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
-        return;
-    }
     if ((key.charCode == kReturnCharCode || key.charCode == kEnterCharCode) && gHasfocus &&
         gHasfocusDialog == dialog) {
         if (ExecuteOverlayEditControl(dialog, gHasfocus->itemNumber) == 0)

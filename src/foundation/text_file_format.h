@@ -63,6 +63,9 @@ struct TextFileFormat {
     bool partlyRead = false;
     // A file named as RTF that could not be read as RTF at all and came in as the text it is.
     bool rtfAsPlainText = false;
+    // Of the unheld characters, how many were bytes of a file read as UTF-8 that belong to no character:
+    // they came in as '?' too, and are neither characters nor named.
+    size_t strayBytes = 0;
 };
 
 // What a new script is written as: UTF-8 without a mark, with line feeds.

@@ -125,8 +125,9 @@ struct WindowEntry {
     // Command-W closes it when it is the front window among the documents (else only when it floats in
     // front of the prompter).
     bool amongDocuments = false;
-    // Escape closes it as command-W does when the prompter is not scrolling: a tool window whose keys
-    // edit no text of the user's (a search, a list, a chart), so that Escape loses nothing typed.
+    // Escape closes it as command-W does when the prompter is not scrolling (while it scrolls, Escape ends
+    // the scroll): every tool window, as its row's defaults say. A window whose text has changes not saved
+    // asks first, as its close box does, so Escape loses nothing typed.
     bool closedByEscape = false;
     // A click while it stands behind another document window only brings it forward.
     bool clickNeedsFront = false;

@@ -39,7 +39,6 @@
 #include "session/key_table.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
-#include "session/tool_window_keys.h"
 #include "session/tool_window_opening.h"
 #include "texttools/hypertext_window.h"
 
@@ -498,7 +497,6 @@ void CopyTextToCommandWindow(const std::string& text) {
 
 void KeyInCommandWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
                         const PlatformEvent& key) {
-    if (ToolWindowMoveKey(reference, dialog, key)) return;
     switch (key.charCode) {
     case kReturnCharCode:
     case kEnterCharCode:

@@ -374,6 +374,7 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
     }
     size_t markLength = 0;
     UnheldTally unheld;
+    size_t strays = 0;
     const std::string_view bytes(buffer, size_t(*length));
     TextEncodingGuess encoding = GuessEncoding(bytes, &markLength);
     TextFileEncoding writeBack = EncodingToWriteBack(encoding, bytes);
@@ -385,14 +386,16 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
     }
     if (encoding != TextEncodingGuess::MacRoman) {
         const std::string_view body = bytes.substr(markLength);
-        const auto note = [&unheld](char32_t c) { unheld.Note(c); };
         std::string converted;
-        if (encoding == TextEncodingGuess::Utf8)
-            converted = Utf8ToMacRoman(body, note);
-        else if (encoding == TextEncodingGuess::WindowsLatin)
-            converted = WindowsLatinToMacRoman(body, note);
-        else
+        if (encoding == TextEncodingGuess::Utf8) {
+            // A byte of no character decodes to the replacement character: it is counted, not named.
+            converted = Utf8ToMacRoman(body, [&unheld](char32_t c) { unheld.Note(c == 0xFFFD ? 0 : c); });
+            strays = CountUtf8(body).strays;
+        } else if (encoding == TextEncodingGuess::WindowsLatin) {
+            converted = WindowsLatinToMacRoman(body, [&unheld](char32_t c) { unheld.Note(c); });
+        } else {
             converted = Utf16BytesToMacRoman(body, encoding == TextEncodingGuess::Utf16LE, &unheld);
+        }
         // Every encoding read here takes at least one byte per character, so the text only shrinks.
         std::memcpy(buffer, converted.data(), converted.size());
         *length = SInt32(converted.size());
@@ -400,6 +403,7 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
     if (format) {
         *format = {writeBack, markLength > 0, TextLineEnds::LF, unheld.count, unheld.examples, nullptr};
         format->rtfAsPlainText = rtfAsPlainText;
+        format->strayBytes = std::min(strays, unheld.count);
         format->lineEnds =
             RecordLineEnds(std::string_view(buffer, size_t(*length)), writeBack, &format->mixedLineEnds);
     }
@@ -452,11 +456,24 @@ std::string DescribeUnheldCharacters(SInt16 item, const std::string& fileName, c
         GetOrvalisString(kUnheldCharacterTexts, index, s);
         return MacRomanToUtf8(PStringView(s));
     };
-    const std::string params[3] = {fileName,
-                                   std::to_string(format.unheldCharacters) + " " +
-                                       text(format.unheldCharacters == 1 ? kUnheldOneText : kUnheldManyText),
-                                   NameUnheldCharacters(format)};
-    return SubstituteMessageParams(text(item), params);
+    const size_t strays = std::min(format.strayBytes, format.unheldCharacters);
+    const size_t characters = format.unheldCharacters - strays;
+    const std::string bytes =
+        std::to_string(strays) + " " + text(strays == 1 ? kStrayOneText : kStrayManyText);
+    if (characters == 0 && strays > 0) {
+        const std::string params[3] = {fileName, bytes, {}};
+        return SubstituteMessageParams(
+            text(item == kUnheldQuestionText ? kStrayBytesQuestionText : kStrayBytesMessageText), params);
+    }
+    const std::string params[3] = {
+        fileName, std::to_string(characters) + " " + text(characters == 1 ? kUnheldOneText : kUnheldManyText),
+        NameUnheldCharacters(format)};
+    std::string said = SubstituteMessageParams(text(item), params);
+    if (strays > 0 && item == kUnheldMessageText) {
+        const std::string also[3] = {fileName, bytes, {}};
+        said += " " + SubstituteMessageParams(text(kStrayBytesAlsoText), also);
+    }
+    return said;
 }
 
 OSErr ReadWholeTextFile(const std::string& path, Handle* text, Handle* styles, bool* wasCut,

@@ -1,6 +1,6 @@
 // The Font, Size, Style, Colour and Justification menus applied to the script in the prompter: to the
-// selection, or to the whole text when nothing is selected and the script is not styled text or scrolls
-// without being editable. Each change
+// selection, or to the whole text when nothing is selected and the script is not styled text or scrolls.
+// Each change
 // of font, size, style or colour is one step of the text engine's undo. A macro may instead aim the font,
 // size, style and colour menus at the style and the include flags of its find-style search, or at the
 // help window's text.
@@ -55,14 +55,17 @@ bool StyledText() {
     return GetPref(gThePreferences, kPrefStyledText) != 0;
 }
 
-// The prompter's text is the target when the prompter is in front or a macro names it.
+// The prompter's text is the target when the prompter is in front or a macro names it, and while the
+// script scrolls whatever window of the program is in front (the edit window the operator corrects in, the
+// window that hides the desktop behind a full-screen prompter): the format is then the talent's.
 bool PrompterIsTarget() {
     if (!ScrollWEHandle || !myScrollWindow) return false;
     // The prompter's own reference is below the target markers (3, 5 and 6) and names it all the same.
     if (gForceCommandFromMacro == kPrompterWindowReference) return true;
     if (gForceCommandFromMacro > 6)
         return GetWindowByReference(SInt16(gForceCommandFromMacro), true) == myScrollWindow;
-    return gForceCommandFromMacro == 0 && FrontNonFloatingWindow() == myScrollWindow;
+    return gForceCommandFromMacro == 0 &&
+           (gScrollOn != kScrollOff || FrontNonFloatingWindow() == myScrollWindow);
 }
 
 // A macro may aim the font, size, style and colour at the help window's text while it shows one.
@@ -146,9 +149,10 @@ void ApplyToScript(UInt16 mode, const WETextStyle& style, bool stopsScrolling,
     SaveScrollPositionandReset();
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, ScrollWEHandle);
-    // While the text scrolls and takes no typing its selection is out of sight: a change with nothing
-    // selected is for the talent's whole text, styled or not.
-    const bool wholeText = start == end && (!StyledText() || gScrollOn == kScrollOn);
+    // While the text scrolls a change with nothing selected is for the talent's whole text, styled or not,
+    // editable or not (a caret's style for typing would show nothing); a selection made while it scrolls
+    // editable takes it alone.
+    const bool wholeText = start == end && (!StyledText() || gScrollOn != kScrollOff);
     if (wholeText) WESetSelection(0, WEGetTextLength(ScrollWEHandle), 0, ScrollWEHandle);
     WESetStyle(mode, &style, ScrollWEHandle);
     if (wholeText) WESetSelection(start, end, 0, ScrollWEHandle);

@@ -146,6 +146,11 @@ void MergeAgain() {
     if (merged != 0) RunMacroByID(kMergeDoneMacro);
 }
 
+// Live video, a movie of the media list or speech runs: what Escape and command-period stop.
+bool MediaPlaying() {
+    return gLiveCaptureRunning || playingMovie || (gChan && IsSpeaking(gChan));
+}
+
 // Command-period stops whatever media runs; true when it stopped speech, which ends the key.
 bool StopMediaByKey() {
     if (gLiveCaptureRunning) StopLiveCapture();
@@ -509,8 +514,8 @@ bool NonverbalTypingKey(const PlatformEvent& event) {
         MoveNonverbalToDisplayPosition(true);
         return true;
     case kEscapeCharCode:
-        if (gScrollOn) StopScroll();
-        return true;
+        // Escape is not typed: it ends the scroll, or closes the window, as it does elsewhere.
+        return false;
     case kFunctionKeyCharCode:
         NonverbalFunctionKey(event);
         return true;
@@ -602,12 +607,17 @@ void GeneralKey(const PlatformEvent& event) {
     case kFunctionKeyCharCode:
         return FunctionKey(event);
     case kEscapeCharCode:
-        // Escape ends the scroll; in edit mode it stops the media that play (a looping movie of the media
-        // queue would go on for ever).
+        // Escape ends the scroll. In edit mode it closes the tool window with the keys; with the keys in
+        // the prompter it stops the media that play (a looping movie of the media queue would go on for
+        // ever), and when nothing plays it closes the tool window in front.
         if (gScrollOn)
             StopScroll();
-        else if (!CloseFrontWindowByEscape())
+        else if (KeysWindow() != kPrompterWindowReference && CloseFrontWindowByEscape())
+            return;
+        else if (MediaPlaying())
             StopMediaByKey();
+        else
+            CloseFrontWindowByEscape();
         return;
     default:
         break;

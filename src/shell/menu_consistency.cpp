@@ -293,8 +293,9 @@ void ShellSide::ConsistifyMenus() {
     Check(scroll, kLoopingItem, PrefSet(kPrefLoopingText));
     Check(scroll, kLinkMusicPlayerItem, gSynciTunes);
 
-    const bool formatTarget =
-        PrompterInFront() || (myMacroEditorWindow && KeysWindow() == kMacroEditorWindowReference);
+    // While the script scrolls the Format menus change it whatever window is in front.
+    const bool formatTarget = PrompterInFront() || !editMode ||
+                              (myMacroEditorWindow && KeysWindow() == kMacroEditorWindowReference);
     SetEnabled(Slot(kStyledTextMenuSlot), 0, formatTarget);
     if (formatTarget) SetEnabled(Slot(kFontMenuSlot), 0, true);
     FormatMarks();

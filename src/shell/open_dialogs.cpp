@@ -19,6 +19,7 @@
 #include "session/script_queue_state.h"
 #include "session/side_file_paths.h"
 #include "shell/desktop_events.h"
+#include "shell/dialog_start_folder.h"
 #include "shell/file_opening.h"
 #include "shell/preferences_dialog.h"
 #include "shell/script_documents.h"
@@ -181,11 +182,9 @@ void DeliverOpenEvent(void* userData) {
 }
 
 // Where an open dialog starts: beside the queue when one is open, else beside the script, so that the
-// files that go with them are at hand; empty (the last folder used) when neither has a folder on disk.
+// files that go with them are at hand; else among the user's documents (never the program's own folder).
 std::string OpenDialogFolder() {
-    std::string folder = gQueue ? GetQueueFolder(gQueue) : std::string();
-    if (folder.empty() || !FolderExists(folder)) folder = gOutPath;
-    return !folder.empty() && FolderExists(folder) ? folder : std::string();
+    return DialogStartFolder(gQueue ? GetQueueFolder(gQueue) : std::string());
 }
 
 } // namespace

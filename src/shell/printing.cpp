@@ -13,6 +13,7 @@
 #include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"
+#include "shell/dialog_start_folder.h"
 #include "textengine/text_engine.h"
 
 #include <string>
@@ -89,7 +90,8 @@ OSStatus DoPrintDialog(PrintSessionRef session, PageFormatRef format, PrintSetti
     if (err == noErr) err = SetPrintPageRange(*printSettingsInOut, 1, 9999);
     if (err != noErr) return err;
     ++gInModal;
-    err = RunPrintDialog(session, format, *printSettingsInOut);
+    // Printing to a file offers it beside the script, as the save dialogs do.
+    err = RunPrintDialog(session, format, *printSettingsInOut, DialogStartFolder());
     --gInModal;
     return err;
 }

@@ -205,12 +205,9 @@ void MakeEntryCurrent(const std::string& name, const std::string& folder, UInt16
     gIsDos = SInt16(dos);
 }
 
-} // namespace
-
-void ShellSide::AddToRecentFiles() {
-    if (gDontAddToRecentFiles) return;
-    RecentEntry added;
-    if (!CurrentEntry(added)) return;
+// Puts the entry at the top of the list (taking it from where it stood); with `last`, it is also the file
+// reloaded at start-up.
+void AddEntry(const RecentEntry& added, bool last) {
     SInt16 count = EntryCount();
     for (SInt16 i = 0; i < count; ++i) {
         const RecentEntry entry = ReadEntry(i);
@@ -224,10 +221,23 @@ void ShellSide::AddToRecentFiles() {
     for (SInt16 j = kRecentEntryCount - 1; j > 0; --j)
         WriteEntry(j, ReadEntry(SInt16(j - 1)));
     WriteEntry(0, added);
-    WriteLastFile(added);
+    if (last) WriteLastFile(added);
     SetRecentCount(gRecentPreferences, count < kRecentEntryCount ? SInt16(count + 1) : kRecentEntryCount);
     AddRecentFilesToMenu();
     DoPutPreferences(&gRecentPreferences, kPrefsKindRecent, nullptr);
+}
+
+} // namespace
+
+void ShellSide::AddToRecentFiles() {
+    if (gDontAddToRecentFiles) return;
+    RecentEntry added;
+    if (CurrentEntry(added)) AddEntry(added, true);
+}
+
+void AddSavedScriptToRecentFiles() {
+    if (gDontAddToRecentFiles || gOutName.empty() || !Keepable(gOutName, gOutPath)) return;
+    AddEntry(RecentEntry{gOutName, gOutPath, UInt16(gIsTextFile), UInt16(gIsDos)}, false);
 }
 
 void AddRecentFilesToMenu() {

@@ -15,6 +15,7 @@
 #include "session/session_globals.h"
 #include "session/side_file_paths.h"
 #include "shell/desktop_events.h"
+#include "shell/dialog_start_folder.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
 
@@ -81,13 +82,14 @@ std::vector<FileDialogFilter> SaveFilters(SInt16 saveKind) {
 }
 
 // Where a kind of file is saved unless the user goes elsewhere: the script where it is, a queue where it was
-// opened, a compiled macro in the macros folder, an export among the user's movies or pictures, the rest
-// among the user's documents.
+// opened, a compiled macro in the macros folder, an export among the user's movies or pictures, a mandala
+// or overlays among the user's documents; a kind whose own folder is not there (a queue not saved before,
+// no videos folder) beside the script on air, else among the user's documents, else at home, never in the
+// folder the program was started from.
 std::string SaveFolderFor(SInt16 saveKind) {
     std::string folder;
     switch (saveKind) {
     case kSaveScript:
-        folder = gOutPath;
         break;
     case kSaveQueue:
         if (gQueue) folder = GetQueueFolder(gQueue);
@@ -105,17 +107,10 @@ std::string SaveFolderFor(SInt16 saveKind) {
         folder = GetAppPathFolder(kPictureDocumentsSlot);
         break;
     default:
+        folder = GetAppPathFolder(kDocumentsSlot);
         break;
     }
-    // Never the folder the program was started from: a kind's folder that is not there (no movies folder,
-    // say) gives the documents folder, and a user without one starts at home.
-    auto usable = [](const std::string& path) {
-        std::error_code error;
-        return !path.empty() && std::filesystem::is_directory(path, error);
-    };
-    if (!usable(folder)) folder = GetAppPathFolder(kDocumentsSlot);
-    if (!usable(folder)) folder = HomeFolder();
-    return folder;
+    return DialogStartFolder(folder);
 }
 
 bool PathExists(const std::string& path) {

@@ -463,6 +463,8 @@ OSErr FinishSave(const std::string& path, const TextFileFormat& format, const st
     gDontQuitWithoutSaving = false;
     gDoOpenChangedFile = false;
     BecomeTextDocument(path);
+    // With a queue open the queue is the document; the script saved is listed too, below it.
+    if (gQueue) AddSavedScriptToRecentFiles();
     AddToRecentFiles();
     return noErr;
 }

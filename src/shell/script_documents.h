@@ -23,6 +23,9 @@ void ReloadLastFile(SInt16 flag);
 // raised) and is stored at once; the Open Recent menu is rebuilt from it, greying files that have gone.
 extern bool gDontAddToRecentFiles;
 void AddRecentFilesToMenu();
+// A script just saved to its own file goes to the list as well while a queue is the document (the queue
+// staying the file reloaded at start-up).
+void AddSavedScriptToRecentFiles();
 // The dictionaries menu lists the spell checker's languages with the chosen one checked; choosing an item
 // makes it the language spell checking uses.
 void AddDictionariesToSpellCheckMenu();

@@ -194,7 +194,6 @@ void RegisterToolWindows() {
     functions.windowListName = kFunctionsWindowName;
     functions.resized = NewFunctionsWindowSize;
     functions.wheelScrolls = true;
-    functions.closedByEscape = true;
     RegisterWindow(functions);
 
     WindowEntry macroMonitor = ToolWindow<kMacroMonitorWindowReference>(
@@ -210,7 +209,6 @@ void RegisterToolWindows() {
     macroMonitor.update = Drawn<UpdateMacroMonitorWindow>;
     macroMonitor.windowListName = kMacroMonitorWindowName;
     macroMonitor.resized = NewMacroMonitorWindowSize;
-    macroMonitor.closedByEscape = true;
     RegisterWindow(macroMonitor);
 
     WindowEntry find = DialogToolWindow<kFindReplaceWindowReference, KeyInFindReplaceWindow>(
@@ -233,7 +231,6 @@ void RegisterToolWindows() {
     find.otherMenuItem = {kFindToolsMenuID, kFindToolsReplaceItem};
     find.resized = NewFindReplaceWindowSize;
     find.wheelScrolls = true;
-    find.closedByEscape = true;
     RegisterWindow(find);
 
     // It takes no keys.
@@ -279,7 +276,6 @@ void RegisterToolWindows() {
     help.wheelScrolls = true;
     help.scrollStep = HelpScrollStep;
     help.textScrollSteps = true;
-    help.closedByEscape = true;
     RegisterWindow(help);
 
     WindowEntry palette = DialogToolWindow<kFormatPalWindowReference, KeyInFormatPalWindow>(
@@ -326,7 +322,6 @@ void RegisterToolWindows() {
     findStyle.opening.shown = FindStyleWindowShown;
     findStyle.menuItem = {kFindToolsMenuID, kFindByStyleItem};
     findStyle.resized = NewFindStyleWindowSize;
-    findStyle.closedByEscape = true;
     RegisterWindow(findStyle);
 
     WindowEntry merge = ToolWindow<kTextMergeWindowReference>(
@@ -418,7 +413,6 @@ void RegisterToolWindows() {
     keyEquivalents.menuAction = WindowMenuAction::kClosesInFront;
     keyEquivalents.windowListName = kKeyEquivWindowName;
     keyEquivalents.resized = NewKeyEquivWindowSize;
-    keyEquivalents.closedByEscape = true;
     RegisterWindow(keyEquivalents);
 
     // A macro's OpenWindow leaves it; its macro number serves the other window commands.
@@ -464,7 +458,6 @@ void RegisterToolWindows() {
     colours.menuAction = WindowMenuAction::kClosesInFront;
     colours.windowListName = kColorChartWindowName;
     colours.resized = NewColorChartWindowSize;
-    colours.closedByEscape = true;
     RegisterWindow(colours);
 
     WindowEntry hypertext =
@@ -543,7 +536,6 @@ void RegisterToolWindows() {
     };
     dictionary.menuItem = {kFindToolsMenuID, kSearchDictionaryItem};
     dictionary.resized = NewSearchDictWindowSize;
-    dictionary.closedByEscape = true;
     RegisterWindow(dictionary);
 
     WindowEntry overlay = DialogToolWindow<kOverlayWindowReference, KeyInOverlayWindow>(

@@ -9,6 +9,7 @@
 #include "foundation/window_translucency.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
+#include "session/tool_window_keys.h"
 #include "session/tool_window_opening.h"
 
 #include <algorithm>
@@ -101,9 +102,12 @@ template <WindowReference Reference> bool RowWantsKey(const PlatformEvent& event
     return RowDialogWantsKey(Reference, event);
 }
 
+// Tab and Shift+Tab are the step every such window shares: they move among its fields whatever its own
+// step does with the other keys.
 template <WindowReference Reference, DialogKeyHandler Handler, void (*Afterwards)(SInt16) = NoAfterwards>
 void RowKey(const PlatformEvent& event) {
-    Handler(curEvent, Reference, RowDialog(Reference), event);
+    if (!ToolWindowMoveKey(Reference, RowDialog(Reference), event))
+        Handler(curEvent, Reference, RowDialog(Reference), event);
     Afterwards(0);
 }
 
@@ -124,8 +128,9 @@ struct ToolWindowVariables {
 
 // The row of a tool window as most are: made from its 'WIND' resource, remembered at its place, shown
 // apart from the others, opened and closed from its row, opened by a macro's OpenWindow (when it has a
-// macro number), kept open or closed by a macro's save point, and closed with the document. A row states
-// what differs from this.
+// macro number), kept open or closed by a macro's save point, closed by Escape when the text is not
+// scrolling (the keys then go back to the window used before, the prompter at last), and closed with the
+// document. A row states what differs from this.
 template <WindowReference Reference>
 WindowEntry ToolWindow(UInt16 place, SInt16 resource, const ToolWindowVariables& variables = {}) {
     WindowEntry row;
@@ -142,6 +147,7 @@ WindowEntry ToolWindow(UInt16 place, SInt16 resource, const ToolWindowVariables&
     row.close = ClosedByRow<Reference>;
     row.opening.resource = resource;
     row.closedWithDocument = true;
+    row.closedByEscape = true;
     return row;
 }
 
@@ -154,8 +160,9 @@ WindowEntry DialogToolWindow(UInt16 place, SInt16 resource, SInt16 itemList,
     return row;
 }
 
-// The same whose fields take the keys: Key gets each key its focused item uses (Afterwards follows it),
-// and when the window comes forward again the field it had last has them back.
+// The same whose fields take the keys: Key gets each key its focused item uses but Tab and Shift+Tab,
+// which move among the fields (Afterwards follows it), and when the window comes forward again the field
+// it had last has them back.
 template <WindowReference Reference, DialogKeyHandler Key, void (*Afterwards)(SInt16) = NoAfterwards>
 WindowEntry DialogToolWindow(UInt16 place, SInt16 resource, SInt16 itemList,
                              const ToolWindowVariables& variables = {}) {

@@ -263,6 +263,7 @@ SInt16 RegisterProgramWindows() {
     bookmarks.closeQuietly = Closed<CloseBookmarkWindow>;
     bookmarks.resized = NewBookmarkWindowSize;
     bookmarks.wheelScrolls = true;
+    bookmarks.closedByEscape = true;
     RegisterWindow(bookmarks);
 
     // The desktop drags the nonverbal window wherever it is clicked.
@@ -281,6 +282,7 @@ SInt16 RegisterProgramWindows() {
     nonverbal.menuItem = {kWindowsMenuID, kNonverbalCuesItem};
     nonverbal.menuStep = NonverbalItemChosen;
     nonverbal.closedWithDocument = true;
+    nonverbal.closedByEscape = true;
     RegisterWindow(nonverbal);
 
     WindowEntry toolbar;
@@ -308,6 +310,7 @@ SInt16 RegisterProgramWindows() {
     toolbar.closedWithDocument = true;
     toolbar.closeQuietly = Closed<CloseToolbarWindow>;
     toolbar.resized = NewToolbarWindowSize;
+    toolbar.closedByEscape = true;
     RegisterWindow(toolbar);
 
     WindowEntry monitor;
@@ -335,6 +338,7 @@ SInt16 RegisterProgramWindows() {
     monitor.closeQuietly = Closed<CloseScrollMonitorWindow>;
     monitor.resized = NewScrollMonitorWindowSize;
     monitor.scrollStep = ScrollMonitorScrollStep;
+    monitor.closedByEscape = true;
     RegisterWindow(monitor);
 
     WindowEntry cueLight;

@@ -31,6 +31,20 @@ Handle ItemStyles(SInt32 item, Handle rtfStyles) {
     return styles;
 }
 
+// The style the caret stands in: the style for typing when one is set, else that of the character before
+// the caret (of the first selected one when a range is selected).
+WEStyleRecord StyleAroundCaret(WEReference we) {
+    const WERec& r = RecordOf(we);
+    const bool caret = r.selStart.offset == r.selEnd.offset;
+    if (caret && (r.stateBits & kWEStateTypingStyle)) return r.typingStyle;
+    const SInt32 offset = r.selStart.offset;
+    const SInt32 at = caret && offset > 0 ? offset - 1 : offset;
+    WEStyleRecord around =
+        StylesOf(r)[RunsOf(r)[_WEOffsetToRun(r, std::min(at, r.textLength))].styleIndex].record;
+    around.style.extra = nullptr;
+    return around;
+}
+
 OSErr InsertHandle(Handle text, Handle styles, WEReference we, SInt32 range) {
     HLock(text);
     OSErr err = WEInsert(*text, SInt32(GetHandleSize(text)), styles, nullptr, we, range);
@@ -136,7 +150,16 @@ OSErr WEPaste(WEReference we, SInt32* pastedLength, SInt16 flags) {
         if (length == 0) {
             // Nothing to paste.
         } else if (flags & 3) {
-            err = InsertHandle(g.text, hasStyles && !(flags & 2) ? g.styles : nullptr, we, 0);
+            Handle runs = hasStyles && !(flags & 2) ? g.styles : nullptr;
+            // Text pasted with runs of its own keeps them, and what is typed after it takes the style the
+            // caret stood in, as in a word processor: the script's, not the pasted text's.
+            const WEStyleRecord around = runs ? StyleAroundCaret(we) : WEStyleRecord{};
+            err = InsertHandle(g.text, runs, we, 0);
+            if (err == noErr && runs) {
+                WERec& r = RecordOf(we);
+                r.typingStyle = around;
+                r.stateBits |= kWEStateTypingStyle;
+            }
             if (err == noErr && pastedLength) *pastedLength = length;
             if (err == noErr) NameNewAction(we, before, kWEActionPaste);
         } else if (hasStyles) {

@@ -161,7 +161,9 @@ Boolean WECanPaste(WEReference we) {
     const int count = CountPasteboardItems();
     for (int item = 1; item <= count; item++)
         for (const std::string& flavor : GetPasteboardItemFlavors(item))
-            if (SameFlavor(flavor, kFlavorUtf16Text) || SameFlavor(flavor, kFlavorMacRomanText) ||
+            // Any form of text the engine reads: its own, Unicode, or RTF alone (HTML comes as its text).
+            if (SameFlavor(flavor, kFlavorUtf16Text) || SameFlavor(flavor, kFlavorUtf8Text) ||
+                SameFlavor(flavor, kFlavorMacRomanText) || SameFlavor(flavor, kFlavorRtf) ||
                 SameFlavor(flavor, kFlavorStyles))
                 return true;
     return false;

@@ -30,7 +30,6 @@
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
-#include "session/tool_window_keys.h"
 #include "session/tool_window_opening.h"
 #include "session/tool_window_opening_state.h"
 #include "textengine/text_engine.h"
@@ -504,7 +503,6 @@ bool MouseInFindReplaceWindow(const EventRecord& event, MyDialogHandle dialog, P
 
 void KeyInFindReplaceWindow(const EventRecord& event, WindowReference reference, MyDialogRec* dialog,
                             const PlatformEvent& key) {
-    if (ToolWindowMoveKey(reference, dialog, key)) return;
     switch (key.charCode) {
     case kReturnCharCode:
     case kEnterCharCode: {

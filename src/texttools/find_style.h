@@ -98,6 +98,10 @@ void InitializeFindStyleButtons(MyDialogRec* dialog);
 // Every control of the window shown from the mode's settings.
 void FindStyleWindowSetValues(MyDialogRec* dialog);
 void DrawFindStyleUserItemCallback(SInt16 item, MyDialogRec* dialog, const Rect* rect);
+// The size the sample text is drawn at in `box` for a style of `size`, in the current port's font and
+// face: the style's own as far as every word fits across the box and two lines fit in it, else the
+// largest size below it that lets them. The port's size is left at the one returned.
+SInt16 FindStyleSampleSize(ConstStr255Param text, SInt16 size, const Rect& box);
 // A click at the point (item 0) or one item run directly; true when a single find found a match.
 bool MouseInFindStyleWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item);
 // A click in the open window.

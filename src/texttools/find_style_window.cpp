@@ -467,6 +467,39 @@ void UpdateFindStyleWindow() {
     if (gFindStyleDialog) UpdateMyDialogWindow(kReference, gFindStyleDialog, 0);
 }
 
+SInt16 FindStyleSampleSize(ConstStr255Param text, SInt16 size, const Rect& box) {
+    const SInt16 width = SInt16(box.right - box.left), height = SInt16(box.bottom - box.top);
+    const auto fits = [&] {
+        FontInfo info{};
+        GetFontInfo(&info);
+        if (2 * (info.ascent + info.descent + info.leading) > height) return false;
+        for (SInt16 at = 1; at <= text[0];) {
+            SInt16 end = at;
+            while (end <= text[0] && text[end] != ' ')
+                ++end;
+            if (end > at && TextWidth(text, at, SInt16(end - at)) > width) return false;
+            at = SInt16(end + 1);
+        }
+        return true;
+    };
+    constexpr SInt16 kSmallest = 6;
+    const SInt16 wanted = std::max(size, kSmallest);
+    size = wanted;
+    TextSize(size);
+    // Down by tenths to a size that fits, then up a point at a time to the largest that does.
+    while (size > kSmallest && !fits()) {
+        size = std::max(kSmallest, SInt16(std::min(size - 1, size * 9 / 10)));
+        TextSize(size);
+    }
+    while (size < wanted) {
+        TextSize(SInt16(size + 1));
+        if (!fits()) break;
+        ++size;
+    }
+    TextSize(size);
+    return size;
+}
+
 void DrawFindStyleUserItemCallback(SInt16 item, MyDialogHandle, const Rect* rect) {
     if (item != kFindStyleSampleItem || !rect) return;
     const SInt16 mode = Mode();
@@ -491,6 +524,8 @@ void DrawFindStyleUserItemCallback(SInt16 item, MyDialogHandle, const Rect* rect
     GetOrvalisString(kProgramTexts, kSampleText, text);
     Rect inner = *rect;
     InsetRect(&inner, 2, 2);
+    // A size too large for the box is shown smaller rather than cut inside a word.
+    FindStyleSampleSize(text, style.size, inner);
     DrawStringInBox(&inner, text, 0, 100, false);
     TextFont(font);
     TextSize(size);
@@ -597,11 +632,6 @@ void KeyInFindStyleWindow(const EventRecord& event, WindowReference reference, M
         CloseFindStyleWindow(0);
         return;
     }
-    case kTabCharCode:
-        return;
-    case kEscapeCharCode:
-        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
-        return;
     default:
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
         // The size follows each key stroke.

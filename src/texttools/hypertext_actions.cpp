@@ -3,6 +3,7 @@
 // pick the link a click, the mouse, the reading position, the visible lines or the opening fire.
 #include "texttools/hypertext.h"
 
+#include "foundation/checked_wrappers.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_finding.h"
 #include "foundation/file_reach.h"
@@ -43,6 +44,7 @@ constexpr CommandWord kCommandWords[] = {
 };
 static_assert(std::size(kCommandWords) == kHyperLastType + 1);
 
+constexpr UInt16 kHyperPlaySound = 8;
 constexpr UInt16 kHyperTextColor = 23;
 constexpr UInt16 kHyperOpenWithReturn = 13;
 
@@ -140,6 +142,33 @@ std::string LinkedFile(const std::string& name) {
     return {};
 }
 
+// Whether the sound a sound link names is there to play: one of the program's sounds, or a file of that
+// name beside the script or in the program's folders. A file that is not there is named in a message.
+bool LinkedSoundThere(std::string name) {
+    name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
+    if (name.empty() || name.size() > 255) return true;
+    Str255 resourceName;
+    SetPString(resourceName, name);
+    for (const ResType type : {FourCC("snd "), FourCC("Chip")})
+        if (Handle sound = MyGetNamedResource(type, resourceName, 0)) {
+            ReleaseResource(sound);
+            return true;
+        }
+    std::string path;
+    switch (FindFileInReach(MacRomanToUtf8(name), gOutPath, &path)) {
+    case Reach::kFound:
+        return true;
+    case Reach::kRefused:
+        DoErrorMessageText(OutOfReachMessage("The link's sound file", name));
+        return false;
+    case Reach::kNotFound:
+        break;
+    }
+    DoErrorMessageText("A link in the script did nothing: the sound file \"" + name +
+                       "\" is not there. Check the link in the Hypertext window.");
+    return false;
+}
+
 } // namespace
 
 std::string MakeMacroCommandFromHypertext(UInt16 type, Handle parameter) {
@@ -199,6 +228,7 @@ SInt16 ExecuteThisHyper(SInt16 type, Handle parameter) {
     default:
         break;
     }
+    if (kind == kHyperPlaySound && !LinkedSoundThere(TextOf(parameter))) return 0;
     if (kind == kHyperOpenWithReturn) SetReturnBookmark(1, -1);
     gDontCheckSaveStatus = true;
     gLinkCommandRunning = true;

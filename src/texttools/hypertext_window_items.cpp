@@ -27,7 +27,6 @@
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
-#include "session/tool_window_keys.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_style.h"
 #include "texttools/hypertext.h"
@@ -484,7 +483,6 @@ bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Poi
 
 void KeyInHypertextWindow(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
                           const PlatformEvent& key) {
-    if (ToolWindowMoveKey(reference, dialog, key)) return;
     switch (key.charCode) {
     case kReturnCharCode:
     case kEnterCharCode: {

@@ -33,7 +33,6 @@
 #include "session/commands.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
-#include "session/tool_window_keys.h"
 #include "session/tool_window_opening.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
@@ -566,7 +565,6 @@ bool MouseInSearchDictWindow(const EventRecord& event, MyDialogRec* dialog, Poin
 
 void KeyInSearchDictWindow(const EventRecord& event, WindowReference reference, MyDialogRec* dialog,
                            const PlatformEvent& key) {
-    if (ToolWindowMoveKey(reference, dialog, key)) return;
     switch (key.charCode) {
     case kReturnCharCode:
     case kEnterCharCode:

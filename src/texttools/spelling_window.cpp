@@ -53,7 +53,6 @@ constexpr SInt16 kGuessList = kFindReplaceLettersItem;
 // Texts of string list 129.
 enum : SInt16 {
     kFoundText = 182,
-    kNotLearnedText = 183,
     kNoneLeftText = 190,
     kLearnText = 191,
     kForgetText = 192,
@@ -198,7 +197,6 @@ void Search(SInt32 index) {
 
 // The learn button forgets with Option when the correction field holds a learned word.
 void LearnOrForget() {
-    if (gCurrentForgetWordMessage == kNotLearnedText) return;
     if (gCurrentForgetWordMessage == kForgetText) {
         if (!SpellCheckerForgetWord(MacRomanToUtf8(FieldText(kCorrectionField))))
             DoErrorMessageText("The personal word file could not be written.");
@@ -350,13 +348,15 @@ bool SpellingFormItem(SInt16 item, UInt16) {
     }
 }
 
+// The button reads "Learn Word" from word to word; only Option over a word learned before makes it the
+// button that forgets it. (Option is also the key of the menus, so a label that changed with Option alone
+// would flicker as the operator reaches for them.)
 void RetitleSpellingLearnButton(UInt16 modifiers) {
     if (!Form()) return;
     SInt16 wanted = kLearnText;
     if (modifiers & optionKey) {
         const std::string typed = FieldText(kCorrectionField);
-        wanted = !typed.empty() && SpellCheckerHasLearnedWord(MacRomanToUtf8(typed)) ? kForgetText
-                                                                                     : kNotLearnedText;
+        if (!typed.empty() && SpellCheckerHasLearnedWord(MacRomanToUtf8(typed))) wanted = kForgetText;
     }
     if (wanted == gCurrentForgetWordMessage) return;
     gCurrentForgetWordMessage = wanted;

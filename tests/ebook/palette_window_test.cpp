@@ -216,7 +216,7 @@ TEST_F(PaletteWindow, ATallColumnKeepsTheWholeFrameOnTheScreen) {
     EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlaceFormatPalette).bottom, 768 - 5);
 }
 
-TEST_F(PaletteWindow, TabMovesAmongShownFieldsAndEscapeStopsOnlyAScroll) {
+TEST_F(PaletteWindow, TabMovesAmongShownFieldsAndReturnCommits) {
     OpenFormatPalWindow(1);
     ASSERT_NE(gFormatPalDialog, nullptr);
     Key(kTabCharCode);
@@ -237,19 +237,6 @@ TEST_F(PaletteWindow, TabMovesAmongShownFieldsAndEscapeStopsOnlyAScroll) {
     Key(kReturnCharCode);
     EXPECT_EQ(GetPref(gThePreferences, kPrefDropShadowV), 0x28000) << "Return commits the field";
     EXPECT_EQ(Focused(), 76) << "the field keeps the focus";
-
-    gScrollOn = kScrollOff;
-    gPendingCalls.clear();
-    Key(kEscapeCharCode);
-    EXPECT_TRUE(gPendingCalls.empty());
-    EXPECT_EQ(gScrollOn, kScrollOff);
-    EXPECT_EQ(Focused(), 76);
-    EXPECT_NE(gLasttheMenu, kScrollMenuID);
-
-    gScrollOn = kScrollOn;
-    Key(kEscapeCharCode);
-    EXPECT_EQ(gLasttheMenu, kScrollMenuID) << "the scroll is stopped as its menu command stops it";
-    EXPECT_EQ(gLasttheItem, 1);
 }
 
 TEST_F(PaletteWindow, AClosedPanelTakesItsRecentValuesWithoutDrawingThem) {

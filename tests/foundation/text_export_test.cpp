@@ -336,14 +336,30 @@ TEST_F(TextExport, MostlyValidUtf8IsReadAsUtf8WithOnlyItsStrayBytesReplaced) {
     EXPECT_EQ(read.text, "\xD2"
                          "Caf\x8E\xD3 na\x95ve ? and ? and ? end \xD2quoted\xD3\r");
     EXPECT_EQ(read.format.unheldCharacters, 3u);
+    EXPECT_EQ(read.format.strayBytes, 3u);
     ASSERT_EQ(read.messages, 1u);
-    EXPECT_NE(RecordedErrorMessages()[0].find("3 characters"), std::string::npos);
-    EXPECT_EQ(NameUnheldCharacters(read.format), "\xEF\xBF\xBD");
+    // The stray bytes are counted as bytes, and named as what they became, never as a replacement sign.
+    const std::string message = DescribeUnheldCharacters(kUnheldMessageText, "stray.txt", read.format);
+    EXPECT_NE(message.find("3 bytes that could not be read as UTF-8"), std::string::npos) << message;
+    EXPECT_EQ(message.find("character"), std::string::npos) << message;
+    EXPECT_EQ(message.find("\xEF\xBF\xBD"), std::string::npos) << message;
+    EXPECT_NE(message.find("\xE2\x80\x9C?\xE2\x80\x9D"), std::string::npos) << message;
+    EXPECT_EQ(NameUnheldCharacters(read.format), "");
     // A save puts '?' where the stray bytes stood and nowhere inside a whole sequence.
     EXPECT_EQ(Encoded(read.text, read.format),
               "\xE2\x80\x9C"
               "Caf\xC3\xA9\xE2\x80\x9D na\xC3\xAFve ? and ? and ? end \xE2\x80\x9Cquoted"
               "\xE2\x80\x9D\n");
+    // One stray byte beside a character this program cannot show: each said as what it is.
+    std::ofstream(dir.File("both.txt"), std::ios::binary | std::ios::trunc)
+        << "\xE2\x80\x9C\xCE\xB1\xE2\x80\x9D \xFE \xC3\xA9\n";
+    const Written both = ReadBack(dir.File("both.txt"));
+    ASSERT_EQ(both.messages, 1u);
+    const std::string said = DescribeUnheldCharacters(kUnheldMessageText, "both.txt", both.format);
+    EXPECT_NE(said.find("1 character this program cannot show (\xCE\xB1)"), std::string::npos) << said;
+    EXPECT_NE(said.find("1 byte that could not be read as UTF-8"), std::string::npos) << said;
+    const std::string question = DescribeUnheldCharacters(kUnheldQuestionText, "stray.txt", read.format);
+    EXPECT_NE(question.find("3 bytes that could not be read as UTF-8 text."), std::string::npos) << question;
     // Single-byte text with one chance pair that forms UTF-8 is still read as single bytes.
     std::ofstream(dir.File("latin.txt"), std::ios::binary) << "Caf\xE9 cr\xE8me \xC3\xA9t\xE9 br\xFBl\xE9\n";
     EXPECT_EQ(ReadBack(dir.File("latin.txt")).format.encoding, TextFileEncoding::WindowsLatin);

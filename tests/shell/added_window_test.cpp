@@ -57,8 +57,11 @@ void TearDownNotes() {
     ++gTearDowns;
 }
 
+// Its own key step types into the focused field; Tab and Escape never reach it.
 void KeyInNotes(const EventRecord&, WindowReference reference, MyDialogRec* dialog,
                 const PlatformEvent& key) {
+    if (key.charCode == kTabCharCode || key.charCode == kEscapeCharCode)
+        ADD_FAILURE() << "the step got the key";
     KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
 }
 
@@ -204,6 +207,21 @@ TEST_F(AddedWindow, ItsFieldsTakeTheKeysAndHaveThemBackInTheFieldUsedLast) {
     Type("e");
     EXPECT_EQ(FieldText(kNotesFirstField), "ab");
     EXPECT_EQ(FieldText(kNotesSecondField), "ecd");
+}
+
+// Escape closes it and Tab steps through its fields, though its own key step knows neither key: the
+// defaults of its row give them.
+TEST_F(AddedWindow, EscapeClosesItAndTabMovesAmongItsFieldsForNothing) {
+    ASSERT_TRUE(ChooseMenuBarItem(kWindowsMenuID, MenuItemIndex(gNotesItem)));
+    ASSERT_EQ(KeysWindow(), kNotesWindowReference);
+    ASSERT_NE(gHasfocus, nullptr);
+    EXPECT_EQ(gHasfocus->itemNumber, kNotesFirstField);
+    DoKeyDown(Key(kTabCharCode));
+    ASSERT_NE(gHasfocus, nullptr);
+    EXPECT_EQ(gHasfocus->itemNumber, kNotesSecondField);
+    DoKeyDown(Key(kEscapeCharCode));
+    EXPECT_EQ(RegisteredWindowPtr(kNotesWindowReference), nullptr);
+    EXPECT_EQ(KeysWindow(), kPrompterWindowReference);
 }
 
 // Its menu item opens it and, while it is shown, closes it; the Windows menu checks it while it is open.

@@ -2,9 +2,11 @@
 // reported once and the queue and script already open stay as they were.
 #include "foundation/error_dialog.h"
 #include "foundation/event_state.h"
+#include "foundation/file_dialogs.h"
 #include "foundation/file_finding.h"
 #include "media/queue_records.h"
 #include "media/script_queue.h"
+#include "platform/file_dialogs.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
@@ -24,6 +26,7 @@
 #include "shell/menus.h"
 #include "shell/program_fixture.h"
 #include "shell/script_documents.h"
+#include "support/menu_texts.h"
 #include "support/temp_dir.h"
 #include "textengine/text_engine.h"
 
@@ -71,6 +74,38 @@ TEST_F(QueueOpening, DamagedQueueFileLeavesTheOpenQueueAndScript) {
     EXPECT_EQ(GetQueueElementCount(gQueue), 2);
     EXPECT_EQ(gOutName, "One.txt");
     EXPECT_EQ(gPathSpec, folder + "Show.queue");
+}
+
+// A script saved under a new name while a queue is open is listed in Open Recent below the queue, which
+// stays the file reloaded at start-up; a quick save of a queue's script lists that script too.
+TEST_F(QueueOpening, AScriptSavedWhileAQueueIsOpenIsAmongTheRecentFiles) {
+    const std::string folder = dir.path() + "/";
+    for (const char* name : {"One.txt", "Two.txt"})
+        std::ofstream(folder + name, std::ios::binary) << "Script " << name << "\r";
+    Handle queue = CreateNewQueue(2);
+    SetQueueElementFile(queue, 0, "One.txt", folder);
+    SetQueueElementFile(queue, 1, "Two.txt", folder);
+    std::vector<UInt8> file;
+    ASSERT_EQ(MakeQueueFile(queue, {}, file), noErr);
+    DisposeHandle(queue);
+    ASSERT_EQ(WriteFileAtomically(folder + "Show.queue", file), noErr);
+    Start();
+    ASSERT_EQ(DoOpen(folder + "Show.queue"), 1);
+    ASSERT_NE(gQueue, nullptr);
+
+    FileDialogAnswer answer;
+    answer.action = kFileDialogSaveAs;
+    answer.folder = folder;
+    answer.name = "s5_close.txt";
+    AnswerNextFileDialog(answer);
+    DoCommand(MakeMenuCommand(kFileMenuID, kSaveItem));
+    ProcessPendingEvents();
+    ASSERT_TRUE(std::filesystem::exists(folder + "s5_close.txt"));
+    ASSERT_NE(gQueue, nullptr) << "the queue stays the document";
+    const std::vector<std::string> items = MenuItemTexts(MenuResToMenuRef(kRecentFilesMenuID));
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items[0], "Show.queue");
+    EXPECT_EQ(items[1], "s5_close.txt");
 }
 
 // The same from the recent files: a queue file damaged since it was listed leaves the open queue and script.

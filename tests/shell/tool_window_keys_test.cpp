@@ -21,12 +21,17 @@
 #include "shell/edit_commands.h"
 #include "shell/input_dispatch.h"
 #include "shell/menus.h"
+#include "shell/mode_switching.h"
 #include "shell/tool_window_clicks.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_style.h"
+#include "texttools/help_window.h"
 #include "texttools/text_tool_windows.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -292,6 +297,78 @@ TEST_F(ToolWindowKeys, TheFunctionsSearchTakesSelectAllCopyCutAndPaste) {
     DoKeyDown(Key('c', cmdKey));
     Type("speed");
     EXPECT_EQ(FunctionsSearchText(), "speed");
+}
+
+// Escape closes every tool window, whether it has the keys or only floats in front, and the keys are the
+// prompter's afterwards; the windows that write in the script (the edit window) are not tools and stay.
+TEST_F(ToolWindowKeys, EscapeClosesEveryToolWindowAndThePrompterHasTheKeys) {
+    const std::string script = PrompterText();
+    std::vector<WindowReference> closed;
+    for (WindowReference reference : kWindowReferences) {
+        const WindowEntry* entry = RegisteredWindow(reference);
+        if (!entry || entry->placement == WindowPlacement::kAsOpened ||
+            reference == kPrompterWindowReference || reference == kEditWindowReference)
+            continue;
+        SCOPED_TRACE(reference);
+        if (reference == kHelpWindowReference)
+            ShowInstructionsInHelp();
+        else if (entry->open)
+            entry->open();
+        else if (entry->macroOpen)
+            entry->macroOpen();
+        // A window that reads a list it lacks here says so as it opens; one that opens only for something
+        // this script lacks (the syllables' timing) is passed over, the list below holding those that count.
+        ClearRecordedErrorMessages();
+        if (!GetWindowByReference(reference, true)) continue;
+        DoKeyDown(Key(kEscapeCharCode));
+        EXPECT_EQ(GetWindowByReference(reference, true), nullptr) << "Escape closed it";
+        EXPECT_EQ(KeysWindow(), kPrompterWindowReference);
+        closed.push_back(reference);
+    }
+    for (WindowReference named :
+         {kBookmarkWindowReference, kTextMergeWindowReference, kRecordWindowReference,
+          kMediaQueueWindowReference, kCommandWindowReference, kHypertextWindowReference,
+          kScrollMonitorWindowReference, kOverlayWindowReference, kSpirographWindowReference,
+          kNonverbalWindowReference, kFormatPalWindowReference, kFindStyleWindowReference,
+          kMacroEditorWindowReference})
+        EXPECT_NE(std::find(closed.begin(), closed.end(), named), closed.end()) << "window " << named;
+    Type("x");
+    EXPECT_EQ(PrompterText(), "x" + script) << "the keys are the script's";
+}
+
+// While the text scrolls, Escape in a tool window with the keys ends the scroll and leaves the window open;
+// the next Escape closes it. Tab and Shift+Tab step through the fields of every window built from item
+// lists, Find by Style's one field among them.
+TEST_F(ToolWindowKeys, EscapeEndsAScrollFirstAndTabStepsThroughTheFields) {
+    OpenRegisteredWindow(kCommandWindowReference);
+    ASSERT_EQ(KeysWindow(), kCommandWindowReference);
+    StartScroll(kScrollOn);
+    ASSERT_NE(gScrollOn, kScrollOff);
+    DoKeyDown(Key(kEscapeCharCode));
+    EXPECT_EQ(gScrollOn, kScrollOff) << "the scroll ended";
+    EXPECT_NE(GetWindowByReference(kCommandWindowReference, true), nullptr) << "the window stays";
+    DoKeyDown(Key(kEscapeCharCode));
+    EXPECT_EQ(GetWindowByReference(kCommandWindowReference, true), nullptr);
+
+    OpenRegisteredWindow(kFindReplaceWindowReference);
+    ASSERT_NE(gHasfocus, nullptr);
+    const SInt16 first = gHasfocus->itemNumber;
+    DoKeyDown(Key(kTabCharCode));
+    ASSERT_NE(gHasfocus, nullptr);
+    EXPECT_NE(gHasfocus->itemNumber, first) << "Tab went on to the next field";
+    DoKeyDown(Key(kTabCharCode, shiftKey));
+    ASSERT_NE(gHasfocus, nullptr);
+    EXPECT_EQ(gHasfocus->itemNumber, first) << "Shift+Tab came back";
+    EXPECT_TRUE(CloseRegisteredWindow(kFindReplaceWindowReference));
+
+    // Tab in its size field selects the field's text for the next typing to replace, as in any window.
+    OpenRegisteredWindow(kFindStyleWindowReference);
+    ASSERT_NE(gHasfocus, nullptr);
+    ASSERT_EQ(gHasfocus->itemNumber, kFindStyleSizeField);
+    Type("7");
+    DoKeyDown(Key(kTabCharCode));
+    Type("4");
+    EXPECT_EQ(FocusedFieldText(), "4");
 }
 
 } // namespace

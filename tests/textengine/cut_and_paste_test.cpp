@@ -100,6 +100,62 @@ TEST_F(CutAndPasteTest, StyledTextFromAnotherProgramPastesFromItsRtf) {
     }
 }
 
+// Another program's clipboard in any one form the engine reads can be pasted, and the richest of the
+// forms it holds is taken: RTF over text (its bold kept), text over HTML, the text of HTML alone.
+TEST_F(CutAndPasteTest, EachFormAnotherProgramPutsPastesTheRichestItHolds) {
+    const std::string rtf = "{\\rtf1\\ansi Good {\\b evening}}";
+    const std::string html = "<p>Good <b>evening</b></p>";
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> forms;
+        bool bold; // "evening" pasted bold
+    } cases[] = {
+        {"HTML alone", {{"text/html", html}}, false},
+        {"RTF alone", {{"text/rtf", rtf}}, true},
+        {"RTF under its other name", {{"application/rtf", rtf}}, true},
+        {"text and HTML", {{"text/plain", "Good evening"}, {"text/html", "<p>Other words</p>"}}, false},
+        {"text, HTML and RTF",
+         {{"text/plain", "Good evening"}, {"text/html", html}, {"text/rtf", rtf}},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetClipboardForms(c.forms);
+        EXPECT_TRUE(WECanPaste(we));
+        Select(3, 3);
+        SInt32 pasted = -1;
+        ASSERT_EQ(WEPaste(we, &pasted, 1), noErr);
+        ASSERT_EQ(Text(), "aaaGood eveningBBBccc");
+        int face = -1;
+        for (const auto& [start, f] : RunFaces())
+            if (start <= 3 + 5) face = f;
+        EXPECT_EQ(face == kWEBold, c.bold);
+        ASSERT_EQ(WEUndo(we), noErr);
+    }
+    SetClipboardForms({{"text/html", "<img src=\"x.png\">"}});
+    EXPECT_FALSE(WECanPaste(we)) << "HTML without any text";
+    SetClipboardForms({{"image/png", "\x89PNG"}});
+    EXPECT_FALSE(WECanPaste(we));
+}
+
+// What is typed after a paste takes the style the caret stood in, as in a word processor: text pasted at
+// its own 12 points among larger lines keeps its size, and the typing after it is the larger lines' size.
+TEST_F(CutAndPasteTest, TypingAfterAStyledPasteTakesTheStyleAroundTheCaret) {
+    SetStyle(0, 9, MakeStyle(0, 62));
+    SetClipboardTextWithRtf("small", "{\\rtf1\\ansi\\fs24 small}");
+    Select(3, 3);
+    ASSERT_EQ(WEPaste(we, nullptr, 1), noErr);
+    ASSERT_EQ(Text(), "aaasmallBBBccc");
+    ASSERT_EQ(WEKey('x', 0, we), noErr);
+    ASSERT_EQ(Text(), "aaasmallxBBBccc");
+    WERunInfo run;
+    WEGetRunInfo(4, &run, we);
+    EXPECT_EQ(run.style.style.size, 12) << "the pasted text keeps its own size";
+    WEGetRunInfo(8, &run, we);
+    EXPECT_EQ(run.style.style.size, 62) << "what is typed after it takes the script's";
+    EXPECT_TRUE(RecordIsConsistent(we));
+}
+
 TEST_F(CutAndPasteTest, ItemsGatherWithBlanksOrGoOnePerRange) {
     ASSERT_TRUE(PutPasteboardFlavor(1, kFlavorMacRomanText, "x"));
     ASSERT_TRUE(PutPasteboardFlavor(2, kFlavorMacRomanText, "yy"));

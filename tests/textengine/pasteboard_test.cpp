@@ -81,12 +81,12 @@ TEST_F(PasteboardTest, TextFromOtherProgramsArrivesAsMacRoman) {
     EXPECT_TRUE(WECanPaste(we));
 }
 
-TEST_F(PasteboardTest, OnlyMacRomanOrUtf16TextOrStylesArePasteable) {
+TEST_F(PasteboardTest, EveryFormOfTextTheEngineReadsIsPasteable) {
     struct Case {
         const char* flavor;
         bool pasteable;
     } cases[] = {{kFlavorMacRomanText, true}, {kFlavorUtf16Text, true}, {kFlavorStyles, true},
-                 {kFlavorUtf8Text, false},    {kFlavorRtf, false},      {"text/plain", false}};
+                 {kFlavorUtf8Text, true},     {kFlavorRtf, true},       {"text/plain", false}};
     for (const Case& c : cases) {
         ClearPasteboard();
         ASSERT_TRUE(PutPasteboardFlavor(1, c.flavor, "x"));

@@ -5,7 +5,9 @@
 
 #include "controls/control_records.h"
 #include "controls/edit_fields.h"
+#include "platform/drawing.h"
 #include "platform/pstring.h"
+#include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "scroll/scroll_windows.h"
@@ -21,6 +23,8 @@
 #include "texttools/hypertext_window.h"
 #include "texttools/text_tool_windows.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -338,6 +342,37 @@ TEST_F(FindStyle, TheWindowOpensFromTheMenuWithTheStyleAtTheSelection) {
     CloseFindStyleWindow(0);
     EXPECT_EQ(GetFindStyleFontMenu(), nullptr);
     EXPECT_EQ(gFindStyleDialog, nullptr);
+}
+
+// The sample shows whole words: a size whose words or two lines would not fit its box is drawn smaller,
+// the largest that fits; a size that fits is kept.
+TEST_F(FindStyle, TheSampleIsDrawnAtASizeItsWordsFitIn) {
+    Open();
+    ASSERT_NE(myFindStyleWindow, nullptr);
+    SetPort(GetWindowPort(myFindStyleWindow));
+    const Rect box{0, 0, 138, 122};
+    Str255 text;
+    SetPString(text, "The quick brown fox jumps over the lazy dog.");
+    const auto widest = [&] {
+        SInt16 most = 0;
+        for (const char* word : {"The", "quick", "brown", "jumps", "lazy", "dog."})
+            most = std::max(most, TextWidth(word, 0, SInt16(std::strlen(word))));
+        return most;
+    };
+    for (const SInt16 size : {SInt16(12), SInt16(36), SInt16(62), SInt16(74), SInt16(300)}) {
+        SCOPED_TRACE(size);
+        const SInt16 shown = FindStyleSampleSize(text, size, box);
+        EXPECT_LE(shown, size);
+        EXPECT_LE(widest(), 122) << "at " << shown;
+        if (shown < size) {
+            TextSize(SInt16(shown + 1));
+            FontInfo info{};
+            GetFontInfo(&info);
+            EXPECT_TRUE(widest() > 122 || 2 * (info.ascent + info.descent + info.leading) > 138)
+                << "one size larger would have fitted too";
+        }
+    }
+    EXPECT_EQ(FindStyleSampleSize(text, 12, box), 12) << "a small size is kept";
 }
 
 TEST_F(FindStyle, PlainAndTheFacesExcludeEachOther) {

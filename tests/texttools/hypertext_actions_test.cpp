@@ -341,6 +341,31 @@ TEST_F(HypertextFiles, HelpWindowLinksShowOnlyFilesInsideTheScriptsFolder) {
     CloseHelpWindow(0);
 }
 
+// A sound link to a file that is not there says so, naming the file; one whose file is there is not
+// taken for missing.
+TEST_F(HypertextFiles, ASoundLinkToAMissingFileSaysTheFileIsNotThere) {
+    script.Write("here.wav", "RIFF");
+    gOutPath = script.path() + "/";
+    const struct {
+        const char* name;
+        bool missing;
+    } cases[] = {{"missing.wav", true}, {"\"missing.wav\"", true}, {"here.wav", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearRecordedErrorMessages();
+        Handle parameter = Text(c.name);
+        ExecuteThisHyper(8, parameter);
+        DisposeHandle(parameter);
+        const std::vector<std::string> messages = RecordedErrorMessages();
+        const bool saysMissing = !messages.empty() && messages[0].find("is not there") != std::string::npos;
+        EXPECT_EQ(saysMissing, c.missing) << (messages.empty() ? "no message" : messages[0]);
+        if (c.missing) {
+            EXPECT_NE(messages[0].find("\"missing.wav\""), std::string::npos) << messages[0];
+            EXPECT_EQ(messages.size(), 1u);
+        }
+    }
+}
+
 class HypertextInPrompter : public PrompterFixture {
   protected:
     void SetUp() override {

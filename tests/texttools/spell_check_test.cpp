@@ -327,15 +327,18 @@ TEST_F(SpellingForm, TheFindFormAndTheSpellingFormReplaceEachOther) {
     EXPECT_TRUE(gFindReplaceOpenForSpellCheck);
 }
 
+// The button reads one label, "Learn Word", whatever the modifiers, but for Option over a learned word.
 TEST_F(SpellingForm, TheLearnButtonForgetsALearnedWordWithOption) {
     Open("blip");
     ASSERT_TRUE(SpellCheckerLearnWord("zorp"));
     const std::pair<UInt16, const char*> labels[] = {
-        {0, "Learn Word"}, {optionKey, "Not Learned"}, {0, "Learn Word"}};
+        {0, "Learn Word"}, {optionKey, "Learn Word"}, {UInt16(optionKey | shiftKey), "Learn Word"}};
     for (const auto& [modifiers, label] : labels) {
         RetitleSpellingLearnButton(modifiers);
         EXPECT_EQ(Title(kSpellLearnItem), label);
     }
+    Press(kSpellLearnItem);
+    EXPECT_TRUE(SpellCheckerHasLearnedWord("blip")) << "the button learns with Option held as without";
     SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, kFindReplaceReplaceField, "zorp", 4,
                          kMyEditText);
     RetitleSpellingLearnButton(optionKey);

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // Mac Roman text in and out; characters Mac Roman cannot hold arrive as '?'.
 void SetClipboardText(const std::string& macRoman);
 // Text with its RTF beside it, as a word processor puts styled text.
 void SetClipboardTextWithRtf(const std::string& macRoman, const std::string& rtf);
+// What another program may put: bytes under each of the MIME types given ("text/html", "text/rtf"), and
+// nothing else.
+void SetClipboardForms(const std::vector<std::pair<std::string, std::string>>& forms);
 // False when the clipboard holds no text.
 bool GetClipboardText(std::string* macRoman);
 void ClearClipboard();

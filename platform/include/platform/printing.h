@@ -56,7 +56,10 @@ OSStatus GetAdjustedPageRect(PageFormatRef format, Rect* pageRect);
 // The desktop's dialogs, application-modal: noErr when the user accepted (the record then holds the
 // choices), kPrintCancelled when cancelled (the record is unchanged), or an error.
 OSStatus RunPageSetupDialog(PrintSessionRef session, PageFormatRef format);
-OSStatus RunPrintDialog(PrintSessionRef session, PageFormatRef format, PrintSettingsRef settings);
+// The print dialog's printing to a file offers a file in `fileFolder` (when given and inside the home
+// folder, where the desktop's dialog offers files) rather than in the folder the program was started from.
+OSStatus RunPrintDialog(PrintSessionRef session, PageFormatRef format, PrintSettingsRef settings,
+                        const std::string& fileFolder = {});
 
 // ---- Printing text ----
 
@@ -111,6 +114,8 @@ struct PrintChoices {
     UInt32 lastPage = 1;
     SInt16 copies = 1;
     std::string outputFile;
+    // The print dialog: the folder its printing to a file starts in (empty: the dialog's own choice).
+    std::string fileFolder;
 };
 
 // While a responder is set the dialogs are not shown: the responder gets the choices the dialog would

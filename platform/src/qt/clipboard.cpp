@@ -22,6 +22,15 @@ void SetClipboardTextWithRtf(const std::string& macRoman, const std::string& rtf
     clipboard->setMimeData(data);
 }
 
+void SetClipboardForms(const std::vector<std::pair<std::string, std::string>>& forms) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return;
+    auto* data = new QMimeData;
+    for (const auto& [type, bytes] : forms)
+        data->setData(QString::fromStdString(type), QByteArray(bytes.data(), qsizetype(bytes.size())));
+    clipboard->setMimeData(data);
+}
+
 bool GetClipboardText(std::string* macRoman) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;

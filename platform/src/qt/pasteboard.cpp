@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTextDocumentFragment>
 
 #include <cstdint>
 #include <cstring>
@@ -91,11 +92,18 @@ const std::string* FindFlavor(const PasteboardItem& item, const std::string& fla
     return nullptr;
 }
 
-// What another program put: its text in both Unicode forms and its RTF, as one item.
+// What another program put: its text in both Unicode forms and its RTF, as one item. HTML without plain
+// text beside it gives its text (the program reads no HTML formatting).
 std::vector<PasteboardItem> ForeignItems(const QMimeData& data) {
     PasteboardItem item;
-    if (data.hasText()) {
-        const QString text = data.text();
+    QString text = data.hasText() ? data.text() : QString();
+    if (!data.hasText() && data.hasHtml()) {
+        // The pictures of the HTML stand in its text as object marks: those are no text.
+        text = QTextDocumentFragment::fromHtml(data.html()).toPlainText();
+        text.remove(QChar::ObjectReplacementCharacter);
+        if (text.trimmed().isEmpty()) text.clear();
+    }
+    if (data.hasText() || !text.isEmpty()) {
         item.emplace_back(kFlavorUtf16Text,
                           std::string(reinterpret_cast<const char*>(text.utf16()), size_t(text.size()) * 2));
         const QByteArray utf8 = text.toUtf8();

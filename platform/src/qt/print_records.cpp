@@ -4,6 +4,7 @@
 #include "event_internal.h"
 #include "state_resets.h"
 
+#include <QDir>
 #include <QMarginsF>
 #include <QPageSetupDialog>
 #include <QPageSize>
@@ -216,12 +217,14 @@ OSStatus RunPageSetupDialog(PrintSessionRef session, PageFormatRef format) {
     return noErr;
 }
 
-OSStatus RunPrintDialog(PrintSessionRef session, PageFormatRef format, PrintSettingsRef settings) {
+OSStatus RunPrintDialog(PrintSessionRef session, PageFormatRef format, PrintSettingsRef settings,
+                        const std::string& fileFolder) {
     if (!session) return kPrintInvalidSession;
     if (!UsableFormat(format)) return kPrintInvalidPageFormat;
     if (!UsableSettings(settings)) return kPrintInvalidSettings;
     if (gResponder) {
         PrintChoices choices = ChoicesOf(*format, settings);
+        choices.fileFolder = fileFolder;
         const OSStatus answer = gResponder(PrintDialogKind::Print, &choices);
         return answer == noErr ? TakeChoices(choices, format, settings) : answer;
     }
@@ -229,6 +232,16 @@ OSStatus RunPrintDialog(PrintSessionRef session, PageFormatRef format, PrintSett
     // The dialog shows every page until the user narrows it.
     printer.setPrintRange(QPrinter::AllPages);
     const ModalHandBack handBack;
+    // The desktop's dialog offers its file in the current folder when that lies in the home folder: the
+    // folder asked for is current while the dialog stands, and the one before is current again after.
+    struct CurrentFolder {
+        QString before = QDir::currentPath();
+        bool moved = false;
+        ~CurrentFolder() {
+            if (moved) QDir::setCurrent(before);
+        }
+    } current;
+    current.moved = !fileFolder.empty() && QDir::setCurrent(QString::fromStdString(fileFolder));
     QPrintDialog dialog(&printer);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintShowPageSize);

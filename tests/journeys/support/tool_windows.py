@@ -126,3 +126,41 @@ def talent_letters(j, bar):
     j.expect(edge is not None and edge < rect.x + rect.w // 2, "the script's lines in the left half of the prompter",
              f"their letters end at column {edge}")
     return Rect(text.x, text.y, edge - text.x + 1, text.h)
+
+
+# The tool windows opened otherwise than from the Windows menu, by their keys: the scroll monitor
+# (Windows > Scroll Monitor, Ctrl+Shift+M) and the nonverbal cues (F5), neither of which takes a field's keys.
+KEYED_WINDOWS = {"Scroll Monitor": "ctrl+shift+m", "Cues": "F5"}
+
+ESCAPE_SCRIPT = b"Good evening.\nHere is the news.\n"
+ESCAPE_WORDS = ["alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf", "hotel"]
+
+
+def close_each_by_escape(j, titles):
+    """Over an open script, opens each tool window titled in `titles` in turn (from its menu, or by its key)
+    and closes it with Escape: the window goes and the keys are the prompter's again, where a word is typed
+    at the script's end (Ctrl+End). The script, quick-saved at the end, holds the words, each where it was
+    typed."""
+    script = j.start_script("news.txt", ESCAPE_SCRIPT, shows="Here is the news.")
+    j.settle()
+    words = ESCAPE_WORDS[:len(titles)]
+    for title, word in zip(titles, words):
+        j.step(f"the {title} window opened and closed by Escape")
+        if title in KEYED_WINDOWS:
+            j.key(KEYED_WINDOWS[title])
+            window = j.wait_window(title)
+            j.settle()
+        else:
+            window = open_tool_window(j, tool_window(title))
+        j.key("Escape")
+        j.wait_until(lambda: not window.viewable, f"Escape to close the {title} window")
+        j.settle()
+        j.wait_keys_in(j.prompter, f"the keys back in the prompter after the {title} window")
+        j.key("ctrl+End")
+        j.type(" " + word)
+
+    j.step("quick save")
+    want = ESCAPE_SCRIPT + b"".join(b" " + word.encode() for word in words)
+    j.wait_text(words[-1], j.prompter.rect)
+    j.key("ctrl+shift+s")
+    j.wait_file(script, lambda b: b == want, what="the script with a word typed after each window closed")
