@@ -2,7 +2,7 @@
 types 0 minutes and 12 seconds and presses Return (Use and Save). With the information strip's fields shown,
 the script prompted (F2) waits with the strip reading "Finish in 12 seconds"; Space starts it, the strip's
 time to finish counts down with the clock, and the text comes to its end and stops 12 seconds after it
-started moving, the strip then reading "Finish in 0 second"."""
+started moving, its last line in sight, the strip then reading "Finish in 0 second"."""
 import time
 
 from info_strip import DIGITS_NAME, read_strip, show_strip, text_above_strip, timed, wait_strip
@@ -12,6 +12,7 @@ from harness import SCREEN, Rect
 
 NAME = DIGITS_NAME
 SECONDS = 12
+LINES = 30
 
 # Items of the Scroll Control dialog: top, left, bottom, right in its content area.
 SPEED_LABEL = (160, 20, 176, 170)
@@ -36,7 +37,8 @@ def type_into(j, dialog, item, value):
 
 
 def run(j):
-    j.start_script(NAME, "".join(f"Line {i:03d} of the evening news\n" for i in range(1, 31)), shows="Line 001")
+    j.start_script(NAME, "".join(f"Line {i:03d} of the evening news\n" for i in range(1, LINES + 1)),
+                   shows="Line 001")
     show_strip(j)
 
     j.step("Scroll Control: finish in 0 minutes 12 seconds")
@@ -88,5 +90,8 @@ def run(j):
     print(f"  {j.step_name}: the text moved for {took:.2f} s")
     j.expect(abs(took - SECONDS) <= 1.0, f"the text to come to its end {SECONDS} s after it started",
              f"it moved for {took:.1f} s")
+    shown = j.line_numbers(text, last)
+    j.expect(LINES in shown, f"the last line, Line {LINES:03d}, in sight where the text stopped",
+             f"the screen shows the lines {shown}")
     end = read_strip(j)
     j.expect(end.finish == 0, 'the strip to read "Finish in 0 second"', f"it reads {end!r}")

@@ -1,7 +1,9 @@
 """The menus reached by keys alone: Alt+F over the script opens the File menu and types nothing into the
 script (the text, copied whole, is as it was); Escape closes the menu. F10 opens the first menu of the bar,
 Right moves to the File menu, Down to its second item (Open…) and Return runs it: the open dialog comes up
-and Escape cancels it."""
+and Escape cancels it. With the keys in the Edit Window, a window of its own that has no menu bar, Alt+R opens
+the prompter's Format menu (its title's underlined letter is the R, the F going to File) and types nothing
+there either; a click on the Edit Window's page closes the menu."""
 
 TEXT = "Good evening and welcome."
 
@@ -42,3 +44,22 @@ def run(j):
     j.key("Escape")
     j.wait_closed(dialog, "Escape to cancel the open dialog")
     j.wait_window("welcome.txt")
+
+    j.step("Alt+R from the Edit Window opens the Format menu")
+    j.menu("Windows", "Edit Window")
+    editor = j.wait_window("Edit Window")
+    j.settle()
+    j.wait_keys_in(editor, "the keys in the Edit Window")
+    before = j.popups()
+    j.key("alt+r")
+    menu = j.wait_until(lambda: [p for p in j.popups() if p not in before], "a menu to open after Alt+R")[-1]
+    j.wait_until(lambda: j.find_text("Justification", menu, cutoff=0.72), "the Format menu's items",
+                 saw=lambda: "the menu reads:\n" + j.screen_text(menu))
+    j.save_shot("format-menu")
+    page = editor.rect
+    j.click(page.x + page.w * 2 // 3, page.y + page.h // 2)
+    j.wait_until(lambda: not j.popups(), "a click on the Edit Window's page to close the menu")
+    j.wait_keys_in(editor, "the keys back in the Edit Window")
+    j.key("ctrl+a", "ctrl+c")
+    j.wait_until(lambda: (j.clipboard() or b"").decode().rstrip("\n") == TEXT,
+                 f"the Edit Window to read {TEXT!r} still", saw=lambda: f"it reads {j.clipboard()!r}")

@@ -1,10 +1,12 @@
 """A runaway macro stopped with Escape: a new macro in the macro editor (Scroll > Macros > New Macro) that
 types "x" at the prompter's caret over and over (a label, InsertText "x", a jump back to the label) is run
 with the editor's Test button: a quick save (Ctrl+Shift+S) meanwhile writes x's in front of the script.
-Escape ends it: two quick saves a second apart write the same script, x's in front of the text as it
-was."""
+Escape ends it: a "!" typed at the script's end and a quick save write x's in front of the text as it was
+and the "!" after it; a second later, a second "!" and a quick save write the same x's, the two "!" after the
+text."""
 import time
 
+from harness import JourneyFailure
 from macro_editor import new_macro, test_button
 
 SCRIPT = b"Good evening.\n"
@@ -24,9 +26,13 @@ def run(j):
 
     # The script's line is not read off the screen meanwhile: the x's soon carry it past the line's end.
     def saved_while_running():
+        stamp = j.file_stamp(script)
         j.key("ctrl+shift+s")
-        time.sleep(0.5)
-        data = script.read_bytes()
+        # A save finds nothing new to write when no x came since the last: the next look saves again.
+        try:
+            data = j.wait_file_written(script, stamp, what="the quick save written", timeout=2)
+        except JourneyFailure:
+            return False
         return data.startswith(b"xxxxx") and data.endswith(SCRIPT)
 
     j.wait_until(saved_while_running, "the script saved with x's in front while the macro runs",
@@ -35,14 +41,25 @@ def run(j):
 
     j.step("Escape")
     j.key("Escape")
-    j.settle()
-    j.key("ctrl+shift+s")
-    time.sleep(1)
-    first = script.read_bytes()
-    j.expect(first.endswith(SCRIPT) and first[:-len(SCRIPT)] == b"x" * (len(first) - len(SCRIPT)),
-             "x's in front of the script", repr(first[:80]))
-    time.sleep(1)
-    j.key("ctrl+shift+s")
-    time.sleep(1)
-    j.expect_bytes(script, first, "the same script a second later: the macro has stopped")
+    # A macro still typing keeps the screen changing; stopped, the screen stands still.
+    first = mark_and_save(j, script)
+    xs = len(first) - len(SCRIPT) - 1
+    j.expect(first == b"x" * xs + SCRIPT + b"!", "x's in front of the script, the mark after it", repr(first[:80]))
+    # A macro still running would type more x's meanwhile. (The screen is no witness: two carets blink.)
+    began = time.monotonic()
+    j.wait_until(lambda: time.monotonic() - began >= 1.0, "a second to pass")
+    j.expect(mark_and_save(j, script) == first + b"!", "the same x's a second later: the macro has stopped",
+             lambda: f"it holds {script.read_bytes()[:80]!r}, {len(script.read_bytes())} bytes against "
+                     f"{len(first) + 1}")
     j.save_shot("stopped")
+
+
+def mark_and_save(j, script):
+    """A "!" typed at the script's end and Ctrl+Shift+S: what the script holds once it is written."""
+    j.focus_window(j.prompter)
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("ctrl+End")
+    j.type("!")
+    stamp = j.file_stamp(script)
+    j.key("ctrl+shift+s")
+    return j.wait_file_written(script, stamp)

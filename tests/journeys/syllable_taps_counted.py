@@ -5,7 +5,8 @@ no sound server) a message says the music is not heard, Return closes it, and th
 Record from the Start counts down, then asks for a tap of Space on each syllable: with each tap the window's
 syllable number goes up. The time's label names its unit, ticks until Show Seconds turns it to seconds. The
 times tapped are the script's own: a quick save (Ctrl+Shift+S) keeps them beside it, one a syllable tapped,
-each later than the one before."""
+each as far from the one before as the taps were apart (the taps spaced unevenly, half a second to a second
+and a half)."""
 import math
 import re
 import struct
@@ -18,6 +19,12 @@ from side_resources import resources
 # A stored syllable: seven big-endian 32-bit fields, the last its time in ticks from the text's start.
 SYLLABLE_BYTES = 28
 TAPS = 4
+# The least time from each tap to the next, in seconds: uneven, so that evenly spaced times are told apart.
+GAPS = [0.5, 1.5, 0.8]
+TICKS_PER_SECOND = 60
+# How far a stored gap may stand from the gap measured here: the key's way through the X server and the
+# program's reading of its time.
+GAP_SLACK = 0.25
 
 RECORDED_TIMES = (132, 30, 150, 240)
 RECORD_ALL = (26, 184, 44, 375)
@@ -94,16 +101,16 @@ def run(j):
 
     j.step("each tap moves the syllable number on")
     # A dotted zero reads as an 8: the first tap's syllable number is not read.
+    tapped_at = []
     for tapped in range(TAPS):
         j.key("space")
-        tapped_at = time.monotonic()
-        if not tapped:
-            # The first tap's number is not read: the next comes some ticks later all the same.
-            j.wait_until(lambda: time.monotonic() - tapped_at >= 0.2, "a few ticks to pass")
-        else:
+        tapped_at.append(time.monotonic())
+        if tapped:
             j.wait_until(lambda: number_in(j, timing, SYLLABLE) == tapped,
                          f"the window to show syllable {tapped}, just tapped",
                          saw=lambda: shown(j, timing, SYLLABLE))
+        if tapped < len(GAPS):
+            j.wait_until(lambda: time.monotonic() - tapped_at[-1] >= GAPS[tapped], "the time to the next tap")
     j.save_shot("tapped-four")
 
     j.step("Stop, then the times in seconds")
@@ -124,6 +131,12 @@ def run(j):
     times = tapped_times(side.read_bytes())
     j.expect(times[0] >= 0 and all(a < b for a, b in zip(times, times[1:])),
              f"the {TAPS} syllables tapped, each timed later than the one before", f"their times are {times}")
+    stored = [(b - a) / TICKS_PER_SECOND for a, b in zip(times, times[1:])]
+    measured = [b - a for a, b in zip(tapped_at, tapped_at[1:])]
+    print(f"  {j.step_name}: the taps {['%.2f' % m for m in measured]} s apart, stored {stored}")
+    j.expect(all(abs(s - m) <= GAP_SLACK for s, m in zip(stored, measured)),
+             f"the stored times as far apart as the taps: {['%.2f' % m for m in measured]} s",
+             f"they are {['%.2f' % s for s in stored]} s apart")
 
 
 def tapped_times(data):

@@ -2,11 +2,12 @@
 its own) opened, the star field chosen as the background in the Preferences, the whole text made white
 (Ctrl+A, Format > Colour > White) for the night sky it will scroll over, quick-saved (Ctrl+Shift+S) and the
 program quit (Ctrl+Q). Started again with news.txt, the edit page, where no star field is drawn, shows the
-script's lines readable, and so it does with the whole text selected (Ctrl+A): neither a blank white page
-nor a black slab."""
+script's lines readable in white letters, each set apart from the page by its outline, and so it does with the
+whole text selected (Ctrl+A): neither a blank white page, nor a black slab, nor letters gone black."""
 from backgrounds import choose
 from beside_script import open_script, script_in_own_folder
 from harness import Rect
+from readable_text import enclosed, near
 
 SCRIPT = b"The weather today is mild.\nWinds from the west.\n"
 
@@ -47,6 +48,19 @@ def run(j):
         return sum(1 for p in band.getdata() if p < 96) / (band.width * band.height)
     j.wait_until(lambda: 0.03 < dark_share() < 0.6, "the second line's letters drawn with dark outlines",
                  saw=lambda: f"{dark_share():.0%} of its band is dark")
+    # The letters themselves are white: the white that their outlines set apart from the page reads as the
+    # line. Black letters, or white ones lost on the white page, leave nothing there that reads.
+    area = Rect(j.prompter.rect.x, bar.bottom, 1000, 300)
+    seen = {}
+
+    def white_letters_read():
+        letters = enclosed(near(j.shot(area).convert("RGB"), "white"))
+        seen["letters"] = letters
+        seen["lines"] = [t for t, _ in j.lines_of_text(area, letters.convert("RGB"), readings=1)]
+        return any("Winds from the west" in t for t in seen["lines"])
+    j.wait_until(white_letters_read, "the second line read from its white letters alone",
+                 saw=lambda: f"the white letters read {seen.get('lines')}")
+    seen["letters"].save(j.out / "white-letters.png")
 
     j.step("the whole text selected, still readable")
     j.wait_keys_in(j.prompter, "the keys in the prompter")

@@ -1,0 +1,40 @@
+"""A menu opened from the Edit Window by its Alt key answers the keys as one opened over the script does: with
+a script open and the keys in the Edit Window (Windows > Edit Window), Alt+R opens the prompter's Format menu.
+The menu takes the keys: one press of Escape closes it, the keys are back in the Edit Window, and afterwards,
+from the prompter, F10 opens the first menu of the bar and Right moves on to the File menu.
+
+Fails today: the Format menu opens but the keys stay with the Edit Window, so the first Escape leaves the
+menu open (a second one closes it); and once a menu has been opened from the Edit Window, F10 over the
+script opens the first menu but Right no longer moves on from it."""
+
+TEXT = "Good evening and welcome."
+
+
+def run(j):
+    j.start_script("welcome.txt", (TEXT + "\n").encode(), shows=TEXT)
+    j.menu("Windows", "Edit Window")
+    editor = j.wait_window("Edit Window")
+    j.settle()
+    j.wait_keys_in(editor, "the keys in the Edit Window")
+
+    j.step("Alt+R opens the Format menu; one Escape closes it")
+    before = j.popups()
+    j.key("alt+r")
+    menu = j.wait_until(lambda: [p for p in j.popups() if p not in before], "a menu to open after Alt+R")[-1]
+    j.wait_until(lambda: j.find_text("Justification", menu, cutoff=0.72), "the Format menu's items")
+    j.key("Escape")
+    j.wait_until(lambda: not j.popups(), "one Escape to close the menu", timeout=5)
+    j.wait_keys_in(editor, "the keys back in the Edit Window")
+
+    j.step("F10 and Right over the script")
+    j.key("ctrl+w")
+    j.wait_closed(editor, "Ctrl+W to close the Edit Window")
+    j.focus_window(j.prompter)
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    before = j.popups()
+    j.key("F10")
+    j.wait_until(lambda: [p for p in j.popups() if p not in before], "a menu to open after F10")
+    j.key("Right")
+    j.wait_until(lambda: any(j.find_text("Open Recent", p, cutoff=0.72) for p in j.popups()),
+                 "Right to move to the File menu")
+    j.key("Escape")

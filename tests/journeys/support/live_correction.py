@@ -1,0 +1,82 @@
+"""A live correction from the operator's screen: two monitors, the talent's at the left (the primary one, where
+the prompter opens) and the operator's at the right; a slow pace set in the Scroll Control dialog, the Edit
+Window beside the script dragged onto the operator's monitor, and the prompter scrolling editable full screen on
+the talent's. The talent's screen and the Edit Window are read from pictures of the display."""
+from harness import Rect
+
+TALENT = Rect(0, 0, 1600, 1000)
+OPERATOR = Rect(1600, 0, 1600, 1000)
+MONITORS = [TALENT, OPERATOR]
+# The top of the talent's screen, where the first lines shown are read.
+TOP = Rect(0, 0, 1400, 600)
+# The Scroll Control dialog's pixels-per-second field: top, left, bottom, right in its content area.
+SPEED_FIELD = (158, 175, 174, 235)
+
+
+def set_pace(j, speed):
+    """The pace set in the Scroll Control dialog (Ctrl+K) to `speed` pixels a second."""
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("ctrl+k")
+    dialog = j.wait_window("Scroll Control")
+    j.wait_keys_in(dialog, "the keys in the Scroll Control dialog")
+    top, left, bottom, right = SPEED_FIELD
+    field = Rect(dialog.rect.x + left - 4, dialog.rect.y + top - 4, right - left + 8, bottom - top + 8)
+    # A double click in the field selects the number it holds, which the typing replaces.
+    j.click(*field.center, count=2)
+    j.type(str(speed))
+    j.wait_text(str(speed), field)
+    j.key("Return")
+    j.wait_closed(dialog)
+
+
+def edit_window_on_operator(j):
+    """Windows > Edit Window, dragged by its title bar onto the operator's monitor; returns it."""
+    j.menu("Windows", "Edit Window")
+    editor = j.wait_window("Edit Window")
+    j.settle()
+    frame, rect = editor.frame, editor.rect
+    x, y = frame.x + frame.w // 3, frame.y + max(2, (rect.y - frame.y) // 2)
+    j.drag(x, y, x + OPERATOR.x, y)
+    j.wait_until(lambda: editor.frame.inside(OPERATOR), "the Edit Window on the operator's monitor",
+                 saw=lambda: f"its frame at {editor.frame}")
+    return editor
+
+
+def scroll_editable(j, name):
+    """Scroll > Scroll with Editable Text from the prompter: full screen on the talent's monitor; Space starts
+    it."""
+    j.focus_window(j.prompter)
+    j.menu("Scroll", "Scroll with Editable Text")
+    j.wait_window(f"{name} - Scrolling, editable (paused)")
+    j.wait_until(lambda: j.prompter.rect == TALENT, f"the prompter exactly on the talent's monitor {TALENT}",
+                 saw=lambda: f"it is at {j.prompter.rect}")
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
+    j.key("space")
+    j.wait_window(lambda t: t.startswith(f"{name} - Scrolling, editable") and "paused" not in t)
+
+
+def talent_lines(j):
+    """The lines the top of the talent's screen shows, read from a picture of it."""
+    picture = j.display_shot(TOP)
+    return [text for text, _ in j.lines_of_text(TOP, picture, variants=False)]
+
+
+def top_number(lines):
+    """The number of the first numbered line ("Line 012 …") among `lines`, or None."""
+    for text in lines:
+        words = text.split()
+        if len(words) > 1 and words[0] == "Line" and words[1].isdigit():
+            return int(words[1])
+    return None
+
+
+def editor_lines(j, editor):
+    """The lines the Edit Window shows, read from a picture of the operator's monitor."""
+    return [text for text, _ in j.lines_of_text(editor.rect, j.display_shot(editor.rect))]
+
+
+def word_in_editor(j, editor, word):
+    """Where the Edit Window shows `word`, or None."""
+    shot = j.display_shot(editor.rect)
+    found = [r for text, r, _ in j.read_text(editor.rect, shot) if text == word]
+    return found[0] if found else None
