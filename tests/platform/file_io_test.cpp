@@ -149,3 +149,16 @@ TEST(FileIO, WhatASaveCutShortLeavesGoesAtTheNextSaveThatClearsIt) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(dir.path()), expected);
 }
+
+// A name that leaves no room for the copy a save writes beside it is refused as a name, in words.
+TEST(FileIO, ANameTooLongForTheSavesCopyIsSaidToBeTooLong) {
+    TempDir dir;
+    for (const size_t length : {size_t(242), size_t(255)}) {
+        SCOPED_TRACE(length);
+        const std::string path = dir.File(std::string(length, 'n'));
+        EXPECT_EQ(WriteFileAtomically(path, std::vector<UInt8>{1}), bdNamErr);
+        EXPECT_TRUE(Names(dir.path()).empty());
+    }
+    EXPECT_NE(std::string(DescribeFileError(bdNamErr)).find("name is too long"), std::string::npos);
+    EXPECT_EQ(WriteFileAtomically(dir.File(std::string(241, 'n')), std::vector<UInt8>{1}), noErr);
+}

@@ -39,7 +39,9 @@ void RemoveWriteLeftovers(const std::string& path);
 OSErr RenameFile(const std::string& from, const std::string& to);
 OSErr DeleteFile(const std::string& path);
 bool FileExists(const std::string& path);
-// A short English description of a file error, for messages of build tools and logs.
+// A short English description of a file error, for messages of build tools and logs and for the reasons
+// the program's messages give. A name too long for the disk (with the copy a save writes beside it) is
+// bdNamErr.
 const char* DescribeFileError(OSErr err);
 
 // For tests only: makes a later step of the writes above fail as the disk would, so that the callers'

@@ -27,6 +27,8 @@ OSErr ErrorFromErrno(int e) {
     case EPERM:
     case EROFS:
         return permErr;
+    case ENAMETOOLONG:
+        return bdNamErr;
     default:
         return ioErr;
     }
@@ -278,6 +280,9 @@ const char* DescribeFileError(OSErr err) {
         return "permission denied";
     case dskFulErr:
         return "the disk is full";
+    case bdNamErr:
+        return "its name is too long: a save first writes a copy named after it with 14 more bytes, and a "
+               "file name may have at most 255 bytes";
     default:
         return "input/output error";
     }
