@@ -4,8 +4,6 @@
 
 #include "macros/macro_dialog.h"
 #include "macros/macro_records.h"
-#include "platform/pstring.h"
-#include "platform/text_encoding.h"
 #include "session/macro_state.h"
 
 #include <string_view>
@@ -71,7 +69,6 @@ bool OperatorLetsWrite(const std::string& act, const std::string& replacing, Mac
     std::string question = std::string(gLinkCommandRunning ? "A link" : "A macro") + " wants to " + act;
     if (!replacing.empty()) question += ", " + replacing;
     question += std::string(" - ") + ask;
-    Str255 message;
-    SetPString(message, std::string_view(Utf8ToMacRoman(question)).substr(0, 255));
-    return AskBeforeActing(message, macro);
+    // In UTF-8, so that a name in letters Mac Roman lacks shows as it is rather than as question marks.
+    return AskBeforeActingUtf8(question, macro);
 }

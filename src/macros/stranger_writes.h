@@ -17,8 +17,8 @@ std::string InFolderNamed(const std::string& folder);
 // Whether the write may go ahead: at once for the operator's own line; otherwise the question "A link (or
 // A macro) wants to <act>[, <replacing>] - <ask>" with Cancel the default, so that only a click on OK
 // agrees, and Escape at it also stops the macro. `act` names what is written and where ("save the script
-// as "Talk.txt" among your scripts"), `replacing` says what it replaces, empty when nothing. UTF-8; a name
-// too long for the question is shortened in its middle, the rest kept whole.
+// as "Talk.txt" among your scripts"), `replacing` says what it replaces, empty when nothing. UTF-8, shown
+// as it is; a name too long for the question is shortened in its middle (QuotedName).
 bool OperatorLetsWrite(const std::string& act, const std::string& replacing, MacroStruct* macro,
                        const char* ask = "save it?");
 
