@@ -83,9 +83,10 @@ TEST_F(TextToolSaveFaults, EveryFailedStepKeepsTheOldFileAndLeavesNothingBeside)
     for (const SaveUnderFaults& kind : kinds)
         ExpectAKilledSavesLeftoverGoesAtTheNextSave(kind);
 
-    // The encodings the program remembers of the texts it saved: Mac Roman bytes it wrote as Windows Latin.
+    // The encodings the program remembers of the texts it saved: plain letters it wrote as Mac Roman, which
+    // a guess would take for UTF-8.
     const std::string memory = PreferencesFolder() + "/Text Encodings";
-    const std::vector<UInt8> text = {'c', 'a', 'f', 0x8E};
+    const std::vector<UInt8> text = {'c', 'a', 'f', 'e'};
     ExpectAKilledSavesLeftoverGoesAtTheNextSave(
         {"remembered encodings",
          PreferencesFolder(),
@@ -94,9 +95,9 @@ TEST_F(TextToolSaveFaults, EveryFailedStepKeepsTheOldFileAndLeavesNothingBeside)
              ASSERT_EQ(MakePreferencesFolder(), noErr);
              ASSERT_EQ(WriteFileAtomically(memory, std::vector<UInt8>{}), noErr);
          },
-         [&] { return RememberTextEncoding(text, TextFileEncoding::WindowsLatin); },
+         [&] { return RememberTextEncoding(text, TextFileEncoding::MacRoman); },
          0,
-         [&] { EXPECT_EQ(RememberedTextEncoding(text), TextFileEncoding::WindowsLatin); }});
+         [&] { EXPECT_EQ(RememberedTextEncoding(text), TextFileEncoding::MacRoman); }});
 }
 
 } // namespace
