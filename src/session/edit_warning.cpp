@@ -13,9 +13,11 @@ enum : SInt16 { kOkItem = 1, kCancelItem = 2 };
 
 bool DoEditCustomWarning(SInt16 dialogID, bool keepByDefault) {
     if (gAutoDialogAnswer != 0) return gAutoDialogAnswer == kOkItem;
-    ModalRun run(dialogID, keepByDefault ? ProgramFilter : nullptr);
+    ModalRun run(dialogID, keepByDefault ? SpecialFilter : nullptr);
     DialogPtr dialog = run.Dialog();
     if (!dialog) return false;
+    // The dialog's own key table (Command-S) is looked at first; Return and Escape then go to the default
+    // and cancel items as the dialog knows them.
     if (keepByDefault) SetDialogDefaultItem(dialog, kCancelItem);
     run.Show();
     for (;;) {
