@@ -1,7 +1,8 @@
 // Plain-text scripts through a whole round trip: a file's bytes are read, written again in any encoding,
 // byte-order mark and line ends (or as they came, mixed ends and all), read as that file, edited as a user
 // edits (typing, blank lines, deleting), saved in the form the file came in and read once more. What was
-// typed must come back exactly, in the encoding it was saved in, and UTF-8 must be written whole.
+// typed must come back exactly, in the encoding it was saved in, and UTF-8 must be written whole. An empty
+// text written as no bytes at all opens again as an empty script.
 #include "support/fuzz_support.h"
 
 #include "foundation/text_file_format.h"
@@ -111,10 +112,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             TextFileFormat written;
             const std::vector<UInt8> bytes = Save(read.text, chosen, &written);
-            const Read again = ReadFile(path, bytes);
-            if (!again.ok || again.text != read.text || again.format.encoding != written.encoding)
-                __builtin_trap();
-            read = again;
+            if (bytes.empty()) {
+                // An empty text in a form without a mark (a file that held only a byte-order mark, written
+                // again as single bytes) is a file of no bytes, which the program opens as an empty script
+                // of a new script's form: there is nothing in it to read back.
+                if (!read.text.empty()) __builtin_trap();
+                read.format = kNewScriptFormat;
+            } else {
+                const Read again = ReadFile(path, bytes);
+                if (!again.ok || again.text != read.text || again.format.encoding != written.encoding)
+                    __builtin_trap();
+                read = again;
+            }
         }
         std::string text = read.text;
         for (const Edit& edit : edits) {

@@ -663,6 +663,16 @@ void TextSeeds() {
              .Rest(Of("\xE2\x80\x9C"
                       "Caf\xC3\xA9\xE2\x80\x9D na\xC3\xAFve \xFE and \x81 and \xC3 end \xE2\x80\x9D\n"))
              .bytes);
+    // Files that hold only a byte-order mark, written again in forms without one (no bytes at all) and with
+    // one, then typed into; and UTF-16 with a stray byte at its end.
+    Seed("text_round_trip", "mark_only_utf8_as_windows_latin",
+         Framed().Byte(4 | 8).Byte(0).Rest(Of("\xEF\xBB\xBF")).bytes);
+    Seed("text_round_trip", "mark_only_utf16_as_mac_roman",
+         Framed().Byte(0).Byte(1).Byte(0).Byte(0).Piece(Of("typed")).Rest(Of("\xFF\xFE")).bytes);
+    Seed("text_round_trip", "mark_only_utf16_as_utf8_with_mark",
+         Framed().Byte(1 | 8).Byte(0).Rest(Of("\xFE\xFF")).bytes);
+    Seed("text_round_trip", "utf16_with_stray_byte",
+         Framed().Byte(5).Byte(0).Rest(Of(std::string_view("\xFF\xFEH\0i\0!", 7))).bytes);
     for (UInt8 form = 0; form < 64; form += 3)
         Seed("text_round_trip", "form_" + std::to_string(form),
              Framed()

@@ -143,7 +143,7 @@ OSErr DoSaveSpiroFile(SInt16 kind) {
         return GetOutFile(kSaveMandala);
     }
     const std::vector<UInt8> bytes = GetSpirographFileBytes();
-    const OSErr err = WriteFileAtomically(gOutPath + gOutName, bytes);
+    const OSErr err = WriteFileClearingLeftovers(gOutPath + gOutName, bytes);
     if (err != noErr) {
         SysBeep(1);
         DoErrorMessageText("The mandala \"" + Utf8ToMacRoman(gOutName) + "\" was not saved (" +

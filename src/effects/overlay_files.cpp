@@ -53,7 +53,7 @@ OSErr DoSaveOverlayFile(SInt16 kind) {
     }
     gOverlayTextName = gOutName;
     const std::vector<UInt8> bytes = OverlayFileBytes();
-    const OSErr err = WriteFileAtomically(gOutPath + gOutName, bytes);
+    const OSErr err = WriteFileClearingLeftovers(gOutPath + gOutName, bytes);
     if (err != noErr) {
         SysBeep(1);
         DoErrorMessageText("The overlays \"" + Utf8ToMacRoman(gOutName) + "\" were not saved (" +

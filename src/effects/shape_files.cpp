@@ -94,6 +94,7 @@ OSErr WriteShapeFile(ConstStr255Param typed, const UInt8* spec) {
             WriteFileKeepingBackup(path, ShapeFileBytes(spec), backup ? path + ".bak" : std::string());
         err != noErr)
         return Failed(err, fileName);
+    RemoveWriteLeftovers(path);
     return noErr;
 }
 

@@ -47,6 +47,15 @@ using MixedLineEnds = std::vector<LineEndRecord>;
 // The fingerprint of one line's Mac Roman text (without its end).
 UInt64 LineFingerprint(std::string_view line);
 
+// The units of a UTF-16 file that could not be read (each came in as '?', counted with the characters not
+// held): the lone halves of surrogate pairs, the byte of the file the first starts at (counted from 1), and
+// a stray odd byte at the end.
+struct UnreadUnits {
+    size_t loneHalves = 0;
+    size_t firstLoneByte = 0;
+    bool oddByte = false;
+};
+
 struct TextFileFormat {
     TextFileEncoding encoding = TextFileEncoding::Utf8;
     bool byteOrderMark = false;
@@ -66,6 +75,8 @@ struct TextFileFormat {
     // Of the unheld characters, how many were bytes of a file read as UTF-8 that belong to no character:
     // they came in as '?' too, and are neither characters nor named.
     size_t strayBytes = 0;
+    // What of a UTF-16 file could not be read.
+    UnreadUnits unread{};
 };
 
 // What a new script is written as: UTF-8 without a mark, with line feeds.

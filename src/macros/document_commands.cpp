@@ -12,6 +12,7 @@
 #include "macros/macro_services.h"
 #include "macros/macro_texts.h"
 #include "macros/macro_windows.h"
+#include "macros/stranger_writes.h"
 #include "media/script_queue.h"
 #include "media/scroll_export.h"
 #include "platform/file_io.h"
@@ -19,6 +20,7 @@
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "prefs/preference_sets.h"
 #include "resource_names.h"
 #include "session/commands.h"
 #include "session/file_search.h"
@@ -250,17 +252,17 @@ void OpenText(const MacroSlots& p, SInt16* status) {
     }
 }
 
-// Whether the operator lets a running macro or a link write the script to the file: a question naming
-// it, with Cancel the default, so that only a click agrees. A line the operator typed writes at once.
-bool OperatorLetsWrite(const std::string& path, MacroStruct* macro) {
-    if (!gLinkCommandRunning && (!macro || macro == mySimpleMacro)) return true;
-    const std::string name = Utf8ToMacRoman(std::filesystem::path(path).filename().string());
-    std::string question = std::string(gLinkCommandRunning ? "A link" : "A macro") +
-                           " wants to save the script as \"" + name + "\" among your scripts";
-    question += FileExists(path) ? ", replacing the file there - save it?" : " - save it?";
-    Str255 message;
-    SetPString(message, std::string_view(question).substr(0, 255));
-    return AskBeforeActing(message, macro);
+// Whether a stored settings set is called `name` (Mac Roman).
+bool SetNamed(std::string_view name) {
+    std::vector<PreferenceSetEntry> sets;
+    ListPreferenceSets(sets);
+    return std::any_of(sets.begin(), sets.end(),
+                       [&](const PreferenceSetEntry& set) { return set.name == name.substr(0, 255); });
+}
+
+// A file `path` about to be written: what the question says it replaces.
+std::string Replacing(const std::string& path) {
+    return FileExists(path) ? "replacing the file there" : std::string();
 }
 
 void SaveText(const MacroSlots& p, MacroStruct* macro) {
@@ -273,9 +275,13 @@ void SaveText(const MacroSlots& p, MacroStruct* macro) {
         if (folder.empty()) return;
         // A stranger's name is written only as a copy the operator agreed to, by name: the script stays
         // the document it was, and its quick saves go where they went.
-        if (gLinkCommandRunning || (macro && macro != mySimpleMacro)) {
+        if (StrangerRunsCommand(macro)) {
             const std::string path = folder + MacRomanToUtf8(name);
-            if (!OperatorLetsWrite(path, macro)) return;
+            const char* what = selector == 3 ? "the macro editor's text" : "the script";
+            if (!OperatorLetsWrite(std::string("save ") + what + " as " + QuotedName(MacRomanToUtf8(name)) +
+                                       " among your scripts",
+                                   Replacing(path), macro))
+                return;
             if (selector == 3) {
                 if (!MacroEditWEHandle) return;
                 const std::string keptName = gOutName, keptPath = gOutPath;
@@ -321,10 +327,14 @@ void OpenQueue(const MacroSlots& p) {
     gGlobalSpecPtr = nullptr;
 }
 
-void SaveQueue(const MacroSlots& p) {
+void SaveQueue(const MacroSlots& p, MacroStruct* macro) {
     if (p.Given(0)) {
         const std::string folder = GetAppPathFolder(kQueueSaveSlot);
         if (!MacroMayUseFileName(p.Text(0)) || folder.empty()) return;
+        const std::string name = MacRomanToUtf8(p.Text(0));
+        if (!OperatorLetsWrite("save the queue as " + QuotedName(name) + " " + InFolderNamed(folder),
+                               Replacing(folder + name), macro))
+            return;
         gOutName = p.Text(0);
         gOutPath = folder;
         DoSaveQueue(-1);
@@ -389,13 +399,40 @@ void EditCommand(const MacroSlots& p, SInt16 item, bool tricking) {
     if (tricking) --gTrickingMenu;
 }
 
+// The first picture of a sequence exported under `name` (Mac Roman) into `folder`.
+std::string FirstSequencePicture(const std::string& name, const std::string& folder) {
+    const std::string prefix = folder + SequencePictureBase(MacRomanToUtf8(name));
+    std::string first(prefix.size() + 32, '\0');
+    first.resize(
+        FormatPictureSequenceName(first.data(), first.size(), prefix.c_str(), 0, SequencePictureEnding()));
+    return first;
+}
+
+std::string ExportAct(const std::string& name, const std::string& folder, bool movie) {
+    if (movie)
+        return "record the scroll as the movie " + QuotedName(MacRomanToUtf8(name)) + " " +
+               InFolderNamed(folder);
+    const std::string first = FirstSequencePicture(name, folder);
+    return "record the scroll as pictures from " +
+           QuotedName(first.empty() ? MacRomanToUtf8(name) : first.substr(folder.size())) + " on " +
+           InFolderNamed(folder);
+}
+
+std::string ExportReplacing(const std::string& name, const std::string& folder, bool movie) {
+    if (movie) return Replacing(folder + MacRomanToUtf8(name));
+    const std::string first = FirstSequencePicture(name, folder);
+    return !first.empty() && FileExists(first) ? "replacing the pictures there" : std::string();
+}
+
 // SavePictures and SaveMovie: with a name the scroll is exported at once into the movies folder under it;
 // without one the save dialog asks, as the Scroll menu's item does.
-void ExportScroll(const MacroSlots& p, bool movie) {
+void ExportScroll(const MacroSlots& p, bool movie, MacroStruct* macro) {
     if (p.Given(0)) {
         const std::string name = p.Text(0);
         const std::string folder = GetAppPathFolder(kExportSlot);
         if (!MacroMayUseFileName(name) || folder.empty()) return;
+        if (!OperatorLetsWrite(ExportAct(name, folder, movie), ExportReplacing(name, folder, movie), macro))
+            return;
         gOutName = name;
         gOutPath = folder;
         if (movie)
@@ -474,7 +511,7 @@ bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* ma
         OpenQueue(p);
         return true;
     case kCmdSaveQueue:
-        SaveQueue(p);
+        SaveQueue(p, macro);
         return true;
     case kCmdPreviousScript:
     case kCmdNextScript:
@@ -524,7 +561,9 @@ bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* ma
         EditCommand(p, kSwapClipboardItem, true);
         return true;
     case kCmdSaveSettingsNow:
-        ForceCommand(kPrompterWindowReference, kEditMenuID, kSaveSettingsNowItem);
+        if (OperatorLetsWrite("save the present settings as those the program starts with",
+                              "replacing those saved before", macro, "save them?"))
+            ForceCommand(kPrompterWindowReference, kEditMenuID, kSaveSettingsNowItem);
         return true;
     case kCmdLarger:
     case kCmdSmaller: {
@@ -561,13 +600,18 @@ bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* ma
         return true;
     case kCmdSaveSettingsAs:
         // The set takes the macro's name; without one the name dialog asks.
+        if (p.Given(0) &&
+            !OperatorLetsWrite("save the settings as the set " + QuotedName(MacRomanToUtf8(p.Text(0))) +
+                                   " among your settings sets",
+                               SetNamed(p.Text(0)) ? "beside the set of that name there" : "", macro))
+            return true;
         if (p.Given(0)) SetPString(gForceFileName, std::string_view(p.Text(0)).substr(0, 255));
         ForceCommand(kPrompterWindowReference, kEditMenuID, kSaveSettingsAsSetItem);
         gForceFileName[0] = 0;
         return true;
     case kCmdSavePictures:
     case kCmdSaveMovie:
-        ExportScroll(p, command == kCmdSaveMovie);
+        ExportScroll(p, command == kCmdSaveMovie, macro);
         return true;
     case kCmdOpenMusic:
         OpenMusic(p);

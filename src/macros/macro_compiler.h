@@ -26,6 +26,9 @@ extern SInt32 savegetptr;
 // The name and folder of the compiled macro waiting in gMacroData to be saved.
 extern std::string gMacroName;
 extern std::string gMacroPath;
+// The running macro whose command compiles the editor's text (none for the operator's own compile): a
+// stranger's compile asks before it writes the compiled macro.
+extern MacroStruct* gMacroCompiledFor;
 
 // The number of bytes before the first carriage return, line feed or zero byte, or before `to`.
 SInt32 FindEOL(const char* from, const char* to);

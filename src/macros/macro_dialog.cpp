@@ -15,6 +15,8 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 
+#include <string>
+
 namespace {
 
 constexpr SInt16 kOKAnswer = 1;
@@ -58,7 +60,7 @@ bool MacroQuestionFilter(DialogPtr dialog, EventRecord* event, SInt16* itemHit) 
 }
 
 SInt16 RunMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SInt32 timeoutSeconds,
-                      MacroStruct* macro, bool question) {
+                      MacroStruct* macro, bool question, const std::string* utf8Message = nullptr) {
     const WindowReference saved = GetPortReference();
     InitCursor();
     DialogPtr dialog = GetNewDialog(kMacroDialogID, nullptr, kFirstWindowOfClass);
@@ -81,7 +83,10 @@ SInt16 RunMacroDialog(SInt16 kind, ConstStr255Param message, StringPtr text, SIn
     } else {
         HideDialogItem(dialog, kMacroDialogTextItem);
     }
-    if (message) SetDialogItemText(dialog, kMacroDialogMessageItem, message);
+    if (utf8Message)
+        SetDialogItemTextUtf8(dialog, kMacroDialogMessageItem, *utf8Message);
+    else if (message)
+        SetDialogItemText(dialog, kMacroDialogMessageItem, message);
     ShowWindow(GetDialogWindow(dialog));
     SelectWindow(GetDialogWindow(dialog));
     DrawDialog(dialog);
@@ -127,6 +132,12 @@ bool MacroDialogStopped() {
 bool AskBeforeActing(ConstStr255Param message, MacroStruct* macro) {
     // The macro's preset answer is not passed on: the question is the operator's alone.
     const bool agreed = RunMacroDialog(1, message, nullptr, 0, nullptr, true) == kOKAnswer;
+    if (gMacroDialogStopKeyPressed && macro && MacroStillRuns(macro)) FinishMacro(macro);
+    return agreed;
+}
+
+bool AskBeforeActingUtf8(const std::string& message, MacroStruct* macro) {
+    const bool agreed = RunMacroDialog(1, nullptr, nullptr, 0, nullptr, true, &message) == kOKAnswer;
     if (gMacroDialogStopKeyPressed && macro && MacroStillRuns(macro)) FinishMacro(macro);
     return agreed;
 }

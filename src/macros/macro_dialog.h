@@ -3,6 +3,8 @@
 
 #include "platform/types.h"
 
+#include <string>
+
 struct MacroStruct;
 
 // While the dialog is up with a time-out: the tick it closes itself at (0: no time-out) and the item it
@@ -26,6 +28,9 @@ bool MacroDialogStopped();
 // agrees. No time-out and no preset answer: the question is the operator's alone. Escape (or Ctrl+.) and
 // Ctrl+Backspace also stop the macro that asks, when one is given, as at the macro's own dialogs.
 bool AskBeforeActing(ConstStr255Param message, MacroStruct* macro = nullptr);
+// The same with a message in UTF-8, shown in full with the characters Mac Roman lacks (a file's name in its
+// own letters).
+bool AskBeforeActingUtf8(const std::string& message, MacroStruct* macro = nullptr);
 
 // Set when the operator ended the message dialog with a key that stops macros.
 extern bool gMacroDialogStopKeyPressed;

@@ -4,6 +4,7 @@
 
 #include "foundation/file_dialogs.h"
 #include "foundation/mac_roman_case.h"
+#include "macros/macro_compiler.h"
 #include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
@@ -160,11 +161,13 @@ bool Stop(const MacroSlots& p, MacroStruct* macro, SInt16* status) {
 }
 
 // The editor's text, or until the editor exists the macro source opened from the Macro menu.
-bool Compile(bool run) {
+bool Compile(bool run, MacroStruct* macro) {
     if (!MacroEditWEHandle && !myMacroEditorText) return true;
     // A failed compile has said why already.
+    gMacroCompiledFor = macro;
     CompileMacro(1, 0);
     CompileMacro(0, run ? 1 : 0);
+    gMacroCompiledFor = nullptr;
     return true;
 }
 
@@ -240,7 +243,7 @@ bool RunCommand(SInt16 command, const MacroSlots& p, bool given, MacroStruct* ma
         return Stop(p, macro, status);
     case kCmdCompileEditor:
     case kCmdCompileAndRun:
-        return Compile(command == kCmdCompileAndRun);
+        return Compile(command == kCmdCompileAndRun, macro);
     case kCmdRunMacro:
     case kCmdCallMacro:
         return given ? DoRunMacroFileCommand(command, p, macro) : true;

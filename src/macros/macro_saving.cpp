@@ -11,6 +11,7 @@
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"
+#include "macros/stranger_writes.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
 #include "platform/memory.h"
@@ -174,6 +175,15 @@ OSErr CompileMacro(SInt16 prepare, SInt16 run) {
     gInSave = true;
     // A named macro goes straight into the macros folder, as a compiled macro file that the macro lists
     // find; the shell's save target stays the script's.
-    if (name != kUntitledMacroName) return WriteMacroFile(gMacroPath, MacroFileNameOf(gMacroName));
+    if (name != kUntitledMacroName) {
+        const std::string file = MacroFileNameOf(gMacroName);
+        if (!OperatorLetsWrite(
+                "save the macro editor's macro, compiled, as " + QuotedName(file) + " among your macros",
+                FileExists(gMacroPath + file) ? "replacing the macro there" : "", gMacroCompiledFor)) {
+            EndCompile();
+            return userCanceledErr;
+        }
+        return WriteMacroFile(gMacroPath, file);
+    }
     return DoSaveMacro(kSaveMacro);
 }

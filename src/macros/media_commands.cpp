@@ -22,10 +22,12 @@
 #include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/prompter_menu_commands.h"
+#include "macros/stranger_writes.h"
 #include "media/live_capture.h"
 #include "media/media_windows.h"
 #include "media/playing_media.h"
 #include "platform/drawing.h"
+#include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
@@ -268,7 +270,7 @@ void SetStarSpeed(const MacroSlots& p) {
 
 // SavePicture: a JPEG of the window's content in the pictures folder, under P1 or the next free
 // snapshot name.
-void SavePicture(const MacroSlots& p) {
+void SavePicture(const MacroSlots& p, MacroStruct* macro) {
     if (p.Given(0) && !MacroFileNameIsSafe(p.Text(0))) return RefuseName(p.Text(0));
     WindowPtr window = MacroWindowOfKind(p.Given(1) ? p.Number(1) : 0);
     if (!window) return;
@@ -286,6 +288,10 @@ void SavePicture(const MacroSlots& p) {
         name = MacRomanToUtf8(PStringView(next));
     }
     const std::string path = folder + name;
+    if (!OperatorLetsWrite("save a picture of the window as " + QuotedName(name) + " " +
+                               InFolderNamed(folder),
+                           FileExists(path) ? "replacing the file there" : "", macro))
+        return;
     if (SaveJPEG(window, 0, path.c_str(), true) != noErr)
         DoErrorMessageText("The picture \"" + name + "\" could not be saved.");
 }
@@ -491,7 +497,7 @@ bool DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro
         ResizePrompter();
         return true;
     case kCmdSavePicture:
-        SavePicture(p);
+        SavePicture(p, macro);
         return true;
     case kCmdShape:
         Shape(p);

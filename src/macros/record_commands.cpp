@@ -8,10 +8,12 @@
 #include "macros/macro_dispatch.h"
 #include "macros/media_commands.h"
 #include "macros/prompter_menu_commands.h"
+#include "macros/stranger_writes.h"
 #include "media/media_windows.h"
 #include "media/record_settings.h"
 #include "media/record_window.h"
 #include "media/recording.h"
+#include "platform/file_io.h"
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
@@ -68,9 +70,21 @@ void Switch(const RecordSwitch& s, const MacroSlots& p) {
         Store(*s.global, s.field, wanted ? 1 : 0);
 }
 
+// A stranger's recording adds a file, and a picture or the sound of the room: the operator is asked first.
+bool OperatorLetsRecord(const std::string& name, MacroStruct* macro) {
+    const std::string folder = RecordingFolder();
+    return OperatorLetsWrite("record into " + QuotedName(name) + " " +
+                                 (folder.empty() ? std::string("among your movies") : InFolderNamed(folder)),
+                             !folder.empty() && FileExists(folder + name) ? "replacing the file there" : "",
+                             macro, "record?");
+}
+
 // Action 9: P3 0 starts, 1 stops, 2 pauses or resumes the recording.
-void Recording(const MacroSlots& p) {
+void Recording(const MacroSlots& p, MacroStruct* macro) {
     const SInt32 step = p.Given(2) ? p.Number(2) : 0;
+    if (step == 0 && !gSoundRecordingRunning && StrangerRunsCommand(macro) &&
+        !OperatorLetsRecord(WindowOpen() && !p.Given(1) ? RecordWindowFileName() : NameOf(p), macro))
+        return;
     if (WindowOpen()) {
         if (step == 0 && p.Given(1)) SetRecordWindowName(NameOf(p));
         if (step >= 0 && step <= 2)
@@ -117,7 +131,7 @@ void Playback(const MacroSlots& p) {
     }
 }
 
-void RecordWindowCommand(const MacroSlots& p) {
+void RecordWindowCommand(const MacroSlots& p, MacroStruct* macro) {
     if (!p.Given(0)) return;
     const SInt32 action = p.Number(0);
     static const RecordSwitch kSwitches[] = {
@@ -156,7 +170,7 @@ void RecordWindowCommand(const MacroSlots& p) {
         return;
     }
     case kActionRecording:
-        return Recording(p);
+        return Recording(p, macro);
     case kActionPlayback:
         return Playback(p);
     default:
@@ -210,8 +224,8 @@ void CueLight(const MacroSlots& p) {
 
 } // namespace
 
-bool DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*) {
-    if (command == kCmdRecordWindow) RecordWindowCommand(p);
+bool DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+    if (command == kCmdRecordWindow) RecordWindowCommand(p, macro);
     if (command == kCmdCueLight) CueLight(p);
     return true;
 }

@@ -73,7 +73,7 @@ OSErr DoSaveQueue(SInt16 kind) {
     SetQueueFileName(queue, gOutName, gOutPath);
     std::vector<UInt8> file;
     OSErr err = MakeQueueFile(queue, existing, file);
-    if (err == noErr) err = WriteFileAtomically(path, file);
+    if (err == noErr) err = WriteFileClearingLeftovers(path, file);
     if (err != noErr) {
         // The queue stays marked as changed: what is on disk is not what is open.
         SysBeep(1);

@@ -180,6 +180,14 @@ void SetRecordWindowName(const std::string& name) {
     if (gRecordDialog) SetNameField(name);
 }
 
+std::string RecordWindowFileName() {
+    return RecordFileName(gRecordDialog ? NameField() : std::string());
+}
+
+std::string RecordingFolder() {
+    return MoviesFolder();
+}
+
 SInt16 GetRecordWindowControlsHeight() {
     if (!gRecordDialog) return 0;
     SInt16 bottom = 0;

@@ -25,6 +25,10 @@ void UpdateRecordWindow();
 
 // The name field of the open window, as a macro sets it.
 void SetRecordWindowName(const std::string& name);
+// The file the window's record button records into: its name field as a recording's name, in the chosen
+// movies folder or the user's own.
+std::string RecordWindowFileName();
+std::string RecordingFolder();
 // The open window loads the named recording of the movies folder and plays it at normal speed; false
 // when it cannot be opened.
 bool PlayRecordingNamed(const std::string& name);

@@ -68,18 +68,6 @@ void ReportExportFailure() {
     DoErrorMessageText("The export stopped: its frames could not be written. The script is unchanged.");
 }
 
-// A picture's base name without an ending the user may have typed: the number goes before the ending.
-std::string SequenceBase(std::string name) {
-    for (const char* ending : {".png", ".jpg", ".jpeg", ".pic", ".PNG", ".JPG", ".JPEG"}) {
-        const std::string e = ending;
-        if (name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0) {
-            name.resize(name.size() - e.size());
-            break;
-        }
-    }
-    return name;
-}
-
 } // namespace
 
 SInt16 ExportFramesPerSecond(SInt32 smoothness) {
@@ -100,6 +88,21 @@ size_t FormatPictureSequenceName(char* out, size_t size, const char* prefix, SIn
     return size_t(written);
 }
 
+std::string SequencePictureBase(std::string name) {
+    for (const char* ending : {".png", ".jpg", ".jpeg", ".pic", ".PNG", ".JPG", ".JPEG"}) {
+        const std::string e = ending;
+        if (name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0) {
+            name.resize(name.size() - e.size());
+            break;
+        }
+    }
+    return name;
+}
+
+const char* SequencePictureEnding() {
+    return gChosenSequenceType == kScrollFileJpeg ? ".jpg" : ".png";
+}
+
 OSErr DoSavePictureSequence(SInt16 kind) {
     if (kind >= 1) return GetOutFile(kind);
     if (RefuseSmoothness()) return paramErr;
@@ -107,8 +110,8 @@ OSErr DoSavePictureSequence(SInt16 kind) {
     gPictSequencePath = gOutPath;
     gScrollFileFormat = gChosenSequenceType == kScrollFileJpeg ? kScrollFileJpeg : kScrollFilePictures;
     const bool jpeg = gScrollFileFormat == kScrollFileJpeg;
-    gSequencePrefix = gOutPath + SequenceBase(gOutName);
-    gSequenceEnding = jpeg ? ".jpg" : ".png";
+    gSequencePrefix = gOutPath + SequencePictureBase(gOutName);
+    gSequenceEnding = SequencePictureEnding();
     StartScrollForExport();
     SInt32 width = 0, height = 0;
     OSErr err = paramErr;

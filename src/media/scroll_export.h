@@ -51,6 +51,10 @@ extern std::string gPictSequencePath;
 extern std::string gMoviePath;
 // The format of an exported picture sequence: 3 JPEG, 1 PNG.
 extern SInt16 gChosenSequenceType;
+// The pictures of a sequence exported under `name` are named by its base, the name without a picture ending
+// the user may have typed, then the number and the ending of the chosen format (".jpg" or ".png").
+std::string SequencePictureBase(std::string name);
+const char* SequencePictureEnding();
 // Save the scroll as a picture sequence (kind -4) or as a movie (-5) to gOutPath + gOutName; 0 when saved.
 OSErr DoSavePictureSequence(SInt16 kind);
 OSErr DoSaveMovie(SInt16 kind);

@@ -36,24 +36,6 @@ std::string PathOf(const std::string& folder, const std::string& name) {
     return folder + "/" + MacRomanToUtf8(name);
 }
 
-// The temporary copies a write of the file leaves when the program is ended in the middle of it
-// ("<name>.saving-" and six letters or digits): the file itself was left as it was, so they go.
-void RemoveWriteLeftovers(const std::string& folder, const std::string& name) {
-    const std::string prefix = MacRomanToUtf8(name) + ".saving-";
-    std::error_code error;
-    std::vector<std::filesystem::path> leftovers;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string entryName = entry.path().filename().string();
-        if (entryName.size() != prefix.size() + 6 || !entryName.starts_with(prefix)) continue;
-        if (!std::all_of(entryName.begin() + long(prefix.size()), entryName.end(),
-                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-            continue;
-        if (entry.is_regular_file(error) && !entry.is_symlink(error)) leftovers.push_back(entry.path());
-    }
-    for (const std::filesystem::path& leftover : leftovers)
-        std::filesystem::remove(leftover, error);
-}
-
 void LoadPrefsName() {
     if (gPrefsFileNameID == kPrefsFileNameItem &&
         !GetOrvalisString(kPrefsFileNamesList, kPrefsFileNameItem, gPrefsName))
@@ -102,7 +84,8 @@ ResFileRefNum DoOpenPreferences(const void* record) {
     const std::string folder = PreferencesFolder();
     if (folder.empty() || !GetPrefsFileName(name)) return -1;
     const std::string path = PathOf(folder, name);
-    RemoveWriteLeftovers(folder, name);
+    // What a save ended in the middle of left beside the file goes: the file itself was left as it was.
+    RemoveWriteLeftovers(path);
     const ResFileRefNum previous = CurResFile();
 
     ResFileRefNum refNum = OpenResFile(path, fsRdWrPerm);

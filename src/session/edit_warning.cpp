@@ -1,6 +1,7 @@
 // A confirmation asked in its own dialog, or answered by the running macro.
 #include "session/edit_warning.h"
 
+#include "foundation/dialog_filters.h"
 #include "foundation/modal_run.h"
 #include "session/macro_state.h"
 
@@ -10,11 +11,14 @@ enum : SInt16 { kOkItem = 1, kCancelItem = 2 };
 
 } // namespace
 
-bool DoEditCustomWarning(SInt16 dialogID) {
+bool DoEditCustomWarning(SInt16 dialogID, bool keepByDefault) {
     if (gAutoDialogAnswer != 0) return gAutoDialogAnswer == kOkItem;
-    ModalRun run(dialogID);
+    ModalRun run(dialogID, keepByDefault ? SpecialFilter : nullptr);
     DialogPtr dialog = run.Dialog();
     if (!dialog) return false;
+    // The dialog's own key table (Command-S) is looked at first; Return and Escape then go to the default
+    // and cancel items as the dialog knows them.
+    if (keepByDefault) SetDialogDefaultItem(dialog, kCancelItem);
     run.Show();
     for (;;) {
         const SInt16 item = run.Next();

@@ -10,7 +10,10 @@
 #include "resource_names.h"
 #include "session/text_import.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <span>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -22,6 +25,18 @@ bool IsWordProcessorName(const std::string& path) {
     for (char& c : ending)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return ending == ".doc" || ending == ".cwk";
+}
+
+// A shape file (the outline the scrolling text flows in): its name's ending, or the 'Shap' mark it starts
+// with in either byte order on bytes that are no text.
+bool IsShapeFileStart(const std::string& path, std::span<const UInt8> start) {
+    std::string ending = std::filesystem::path(path).extension().string();
+    for (char& c : ending)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    if (ending == ".ovshap") return true;
+    const std::string_view mark(reinterpret_cast<const char*>(start.data()),
+                                std::min<size_t>(start.size(), 4));
+    return (mark == "Shap" || mark == "pahS") && !LooksLikeText(start);
 }
 
 // Whole megabytes, rounded up so that a file just over the limit does not read as the limit itself.
@@ -42,6 +57,7 @@ OSErr CheckScriptFile(const std::string& path, bool asText) {
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) return ioErr;
     if (size > kMaxScriptFileBytes) return kScriptTooLargeErr;
+    if (asText && IsShapeFileStart(path, start)) return kShapeFileErr;
     if (asText && !IsWordProcessorName(path) && !LooksLikeText(start)) return kNotTextFileErr;
     return noErr;
 }
@@ -63,6 +79,9 @@ bool ReportScriptFileProblem(const std::string& path, OSErr err) {
         break;
     case kNotTextFileErr:
         item = kRefusedNotTextText;
+        break;
+    case kShapeFileErr:
+        item = kRefusedShapeFileText;
         break;
     default:
         return false;

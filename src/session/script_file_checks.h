@@ -12,6 +12,7 @@ enum : OSErr {
     kNotAFileErr = -1302,
     kScriptTooLargeErr = -30001,
     kNotTextFileErr = -30002,
+    kShapeFileErr = -30003,
 };
 
 // The largest file opened as a script. A script keeps its text, its word and line arrays and its laid out
@@ -21,8 +22,9 @@ enum : OSErr {
 constexpr std::uintmax_t kMaxScriptFileBytes = 16u * 1024 * 1024;
 
 // noErr when the file at the path opens as a script's text; else kNotAFileErr, permErr or ioErr (it
-// cannot be read), kScriptTooLargeErr, or, when asText, kNotTextFileErr (its first bytes are not text in
-// any encoding the program reads).
+// cannot be read), kScriptTooLargeErr, or, when asText, kShapeFileErr (a shape file: its name ends in
+// ".ovshap", or it starts as one and is no text) or kNotTextFileErr (its first bytes are not text in any
+// encoding the program reads).
 OSErr CheckScriptFile(const std::string& path, bool asText);
 // The one message for a file CheckScriptFile (or reading it) refused with err; nothing for other errors.
 // True when a message was given.
@@ -38,6 +40,7 @@ enum : SInt16 {
     kRefusedSideFileText = 6,    // ^0 the document
     kRefusedHandedFilesText = 7, // ^1 how many files were left out
     kRefusedHandOverText = 8,
+    kRefusedShapeFileText = 9,
 };
 // Shows the refusal text of that item with the parameters put in; fallback, when the text is missing.
 void ReportRefusal(SInt16 item, const std::string (&params)[3], const std::string& fallback);

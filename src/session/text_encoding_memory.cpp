@@ -89,5 +89,5 @@ bool RememberTextEncoding(std::span<const UInt8> bytes, TextFileEncoding encodin
         out.insert(out.end(), text.begin(), text.end());
     }
     if (MakePreferencesFolder() != noErr) return false;
-    return WriteFileAtomically(MemoryPath(), out) == noErr;
+    return WriteFileClearingLeftovers(MemoryPath(), out) == noErr;
 }

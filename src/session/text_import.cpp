@@ -142,6 +142,49 @@ bool IsWellFormedUtf16(std::string_view bytes, bool littleEndian) {
     return true;
 }
 
+// The units of UTF-16 bytes that cannot be read: each surrogate not in a pair, and an odd last byte.
+struct Utf16Damage {
+    size_t goodUnits = 0;
+    size_t loneSurrogates = 0;
+    size_t firstLoneAt = 0; // the byte of the bytes given where the first lone surrogate stands
+    bool oddByte = false;
+    size_t Bad() const { return loneSurrogates + (oddByte ? 1 : 0); }
+};
+
+Utf16Damage FindUtf16Damage(std::string_view bytes, bool littleEndian) {
+    Utf16Damage damage;
+    damage.oddByte = bytes.size() % 2 != 0;
+    const size_t units = bytes.size() / 2;
+    const auto lone = [&damage](size_t unit) {
+        if (damage.loneSurrogates++ == 0) damage.firstLoneAt = 2 * unit;
+    };
+    for (size_t i = 0; i < units; ++i) {
+        const char16_t unit = Utf16UnitAt(bytes, i, littleEndian);
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units) {
+            const char16_t next = Utf16UnitAt(bytes, i + 1, littleEndian);
+            if (next >= 0xDC00 && next <= 0xDFFF) {
+                damage.goodUnits += 2;
+                ++i;
+                continue;
+            }
+        }
+        if (unit >= 0xD800 && unit <= 0xDFFF)
+            lone(i);
+        else
+            ++damage.goodUnits;
+    }
+    return damage;
+}
+
+// Bytes after a UTF-16 mark that are UTF-16 but for a few units that cannot be read (a stray byte at the
+// end, a lone half of a surrogate pair): at least as many units read as not. Such a file is read as UTF-16
+// with each unit that cannot be read as '?', and the reader says where they were, rather than the whole
+// file read as single bytes.
+bool IsMostlyUtf16(std::string_view bytes, bool littleEndian) {
+    const Utf16Damage damage = FindUtf16Damage(bytes, littleEndian);
+    return damage.goodUnits > 0 && damage.goodUnits >= damage.Bad();
+}
+
 // The byte order of UTF-16 written without a mark, told by its zero bytes: text in the Latin range has a
 // zero in the high byte of at least half the units, on the same side every time. Nothing (MacRoman) when the
 // zeros show no such pattern, as in a Mac Roman file with a stray zero byte.
@@ -165,6 +208,8 @@ TextEncodingGuess GuessUnmarkedUtf16(std::string_view text) {
 //   -----------------------------------------------  ----------------------------------------------
 //   FF FE ..., well-formed UTF-16 after it           UTF-16, little-endian; the mark is dropped
 //   FE FF ..., well-formed UTF-16 after it           UTF-16, big-endian; the mark is dropped
+//   FF FE or FE FF, then UTF-16 with a few units     UTF-16 in that order, each unit that cannot be
+//   that cannot be read (IsMostlyUtf16)              read as '?', the place of the first one told
 //   EF BB BF ..., well-formed UTF-8 after it         UTF-8; the mark is dropped
 //   a zero byte anywhere before the last byte        UTF-16 without a mark when the length is even, the
 //                                                    zeros stand on one side of most units (little-
@@ -186,6 +231,10 @@ TextEncodingGuess GuessEncoding(std::string_view text, size_t* markLength) {
     if (startsWith("\xFF\xFE") && IsWellFormedUtf16(text.substr(2), true))
         return *markLength = 2, TextEncodingGuess::Utf16LE;
     if (startsWith("\xFE\xFF") && IsWellFormedUtf16(text.substr(2), false))
+        return *markLength = 2, TextEncodingGuess::Utf16BE;
+    if (startsWith("\xFF\xFE") && IsMostlyUtf16(text.substr(2), true))
+        return *markLength = 2, TextEncodingGuess::Utf16LE;
+    if (startsWith("\xFE\xFF") && IsMostlyUtf16(text.substr(2), false))
         return *markLength = 2, TextEncodingGuess::Utf16BE;
     if (startsWith("\xEF\xBB\xBF") && (IsWellFormedUtf8(text.substr(3)) || IsMostlyUtf8(text.substr(3))))
         return *markLength = 3, TextEncodingGuess::Utf8;
@@ -238,11 +287,17 @@ bool ReadableAs(std::string_view text, TextFileEncoding encoding, size_t* markLe
     return false;
 }
 
+// An odd last byte, which is no unit, comes in as '?' too, counted with the characters not held.
 std::string Utf16BytesToMacRoman(std::string_view bytes, bool littleEndian, UnheldTally* unheld) {
     std::u16string units(bytes.size() / 2, u'\0');
     for (size_t i = 0; i < units.size(); ++i)
         units[i] = Utf16UnitAt(bytes, i, littleEndian);
-    return Utf16ToMacRoman(units, [unheld](char32_t c) { unheld->Note(c); });
+    std::string text = Utf16ToMacRoman(units, [unheld](char32_t c) { unheld->Note(c); });
+    if (bytes.size() % 2 != 0) {
+        unheld->Note(0xFFFD);
+        text += '?';
+    }
+    return text;
 }
 
 // The line ends of the decoded text (before they are folded): the most common one, and when they are not
@@ -375,6 +430,7 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
     size_t markLength = 0;
     UnheldTally unheld;
     size_t strays = 0;
+    UnreadUnits unread;
     const std::string_view bytes(buffer, size_t(*length));
     TextEncodingGuess encoding = GuessEncoding(bytes, &markLength);
     TextFileEncoding writeBack = EncodingToWriteBack(encoding, bytes);
@@ -395,6 +451,11 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
             converted = WindowsLatinToMacRoman(body, [&unheld](char32_t c) { unheld.Note(c); });
         } else {
             converted = Utf16BytesToMacRoman(body, encoding == TextEncodingGuess::Utf16LE, &unheld);
+            if (format) {
+                const Utf16Damage damage = FindUtf16Damage(body, encoding == TextEncodingGuess::Utf16LE);
+                unread = {damage.loneSurrogates, damage.loneSurrogates ? markLength + damage.firstLoneAt + 1 : 0,
+                          damage.oddByte};
+            }
         }
         // Every encoding read here takes at least one byte per character, so the text only shrinks.
         std::memcpy(buffer, converted.data(), converted.size());
@@ -404,6 +465,7 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
         *format = {writeBack, markLength > 0, TextLineEnds::LF, unheld.count, unheld.examples, nullptr};
         format->rtfAsPlainText = rtfAsPlainText;
         format->strayBytes = std::min(strays, unheld.count);
+        format->unread = unread;
         format->lineEnds =
             RecordLineEnds(std::string_view(buffer, size_t(*length)), writeBack, &format->mixedLineEnds);
     }
@@ -448,6 +510,19 @@ std::string NameUnheldCharacters(const TextFileFormat& format) {
         AppendUtf8(named, format.unheldExamples[i]);
     }
     return named;
+}
+
+std::string DescribeUnreadUnits(const TextFileFormat& format) {
+    const UnreadUnits& unread = format.unread;
+    if (unread.loneHalves == 0 && !unread.oddByte) return {};
+    std::string parts;
+    if (unread.loneHalves == 1)
+        parts = "a lone half of a character pair at byte " + std::to_string(unread.firstLoneByte);
+    else if (unread.loneHalves > 1)
+        parts = std::to_string(unread.loneHalves) + " lone halves of character pairs, the first at byte " +
+                std::to_string(unread.firstLoneByte);
+    if (unread.oddByte) parts += std::string(parts.empty() ? "" : ", and ") + "a stray byte at its end";
+    return " It was read as UTF-16, but " + parts + " could not be read.";
 }
 
 std::string DescribeUnheldCharacters(SInt16 item, const std::string& fileName, const TextFileFormat& format) {
@@ -516,7 +591,8 @@ OSErr ReadWholeTextFile(const std::string& path, Handle* text, Handle* styles, b
                            (found.partlyRead ? kPartlyReadRtfText : kRtfAsPlainText));
     if (found.unheldCharacters > 0 && sayUnheld)
         DoErrorMessageUtf8(DescribeUnheldCharacters(kUnheldMessageText,
-                                                    std::filesystem::path(path).filename().string(), found));
+                                                    std::filesystem::path(path).filename().string(), found) +
+                           DescribeUnreadUnits(found));
     if (format) *format = found;
     SetHandleSize(handle, std::max<SInt32>(length, 0));
     *text = handle;

@@ -45,6 +45,9 @@ OSErr ReadWholeTextFile(const std::string& path, Handle* text, Handle* styles, b
 // The characters Mac Roman cannot hold that the format names, in UTF-8 between spaces, with "…" when the
 // file holds more different ones than it names.
 std::string NameUnheldCharacters(const TextFileFormat& format);
+// What of a UTF-16 file could not be read and where, in words, as a sentence to follow the message about
+// the characters that came in as '?' (with a space before it); empty when every unit was read.
+std::string DescribeUnreadUnits(const TextFileFormat& format);
 // Text `item` of the texts about such characters, in UTF-8, with the file's name, how many they are and
 // their names put in.
 std::string DescribeUnheldCharacters(SInt16 item, const std::string& fileName, const TextFileFormat& format);

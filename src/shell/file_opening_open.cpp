@@ -59,8 +59,11 @@ bool MayOpenAsScript(const std::string& path) {
         return true;
     DisposeHandle(text);
     if (format.unheldCharacters == 0) return true;
-    const std::string question = DescribeUnheldCharacters(
-        kUnheldQuestionText, std::filesystem::path(path).filename().string(), format);
+    std::string question = DescribeUnheldCharacters(kUnheldQuestionText,
+                                                    std::filesystem::path(path).filename().string(), format);
+    // What could not be read is said before the question that ends the text.
+    if (const size_t last = question.rfind(". "); last != std::string::npos)
+        question.insert(last + 1, DescribeUnreadUnits(format));
     bool open = false;
     if (gAutoDialogAnswer != 0) {
         open = gAutoDialogAnswer == kUnheldOpenItem;

@@ -378,12 +378,13 @@ bool SameFile(const std::string& a, const std::string& b) {
 // RTF of which only a part came in replaces the rest with nothing: the user decides first, at every save
 // until one has written the file.
 bool MayReplaceUnheldCharacters(const std::string& path) {
-    if (gScriptFileFormat.partlyRead && FileExists(path) && !DoEditCustomWarning(kReplacePartQuestion)) {
+    if (gScriptFileFormat.partlyRead && FileExists(path) &&
+        !DoEditCustomWarning(kReplacePartQuestion, true)) {
         gIGotCancelled = true;
         return false;
     }
     if (gFileWithUnheldCharacters.empty() || !SameFile(path, gFileWithUnheldCharacters)) return true;
-    if (!DoEditCustomWarning(kReplaceUnheldQuestion)) {
+    if (!DoEditCustomWarning(kReplaceUnheldQuestion, true)) {
         gIGotCancelled = true;
         return false;
     }

@@ -153,7 +153,7 @@ void WriteTrustedHypertext() {
         bytes.insert(bytes.end(), p.begin(), p.end());
         bytes.push_back('\n');
     }
-    if (WriteFileAtomically(TrustFilePath(), bytes) != noErr) return;
+    if (WriteFileClearingLeftovers(TrustFilePath(), bytes) != noErr) return;
     gHypertextPrintsOnDisk = std::move(prints);
     gHypertextPrintsRead = true;
     gHypertextPrintsAdded.clear();

@@ -134,7 +134,8 @@ OSErr SaveCharacterValues(SInt16 choice, const LetterValues& values, const std::
                                                    choice - kFirstUserChoice, {name, values}, remove);
     gLetterPointsCache = {};
     if (text.empty()) return FileExists(path) ? DeleteFile(path) : OSErr(noErr);
-    const OSErr err = WriteFileAtomically(path, {reinterpret_cast<const UInt8*>(text.data()), text.size()});
+    const OSErr err =
+        WriteFileClearingLeftovers(path, {reinterpret_cast<const UInt8*>(text.data()), text.size()});
     if (err != noErr) SysBeep(1);
     return err;
 }

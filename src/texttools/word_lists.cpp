@@ -50,7 +50,7 @@ OSErr WriteAux(const std::string& path, const std::string& text) {
     if (path.empty()) return fnfErr;
     if (text.find_first_not_of(' ') == std::string::npos)
         return FileExists(path) ? DeleteFile(path) : OSErr(noErr);
-    return WriteFileAtomically(path, {reinterpret_cast<const UInt8*>(text.data()), text.size()});
+    return WriteFileClearingLeftovers(path, {reinterpret_cast<const UInt8*>(text.data()), text.size()});
 }
 
 } // namespace

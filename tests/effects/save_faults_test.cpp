@@ -1,5 +1,6 @@
 // Mandala, overlay and shape files saved while the disk fails at each step: the old file stays whole,
-// with its backup, and nothing is left beside it.
+// with its backup, and nothing is left beside it; what a save cut short by the program's end leaves goes at
+// the next save.
 #include "effects/effects.h"
 #include "effects/mandalas.h"
 #include "effects/overlays.h"
@@ -94,6 +95,8 @@ TEST_F(EffectSaveFaults, EveryFailedStepKeepsTheOldFileAndLeavesNothingBeside) {
     };
     for (const SaveUnderFaults& kind : kinds)
         ExpectEveryFailedStepKeepsTheOldFiles(kind);
+    for (const SaveUnderFaults& kind : kinds)
+        ExpectAKilledSavesLeftoverGoesAtTheNextSave(kind);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 """An RTF document with names in Cyrillic is asked about like any text the script cannot hold: with keep.txt
 open, File > Open… chooses names.rtf and a question names its characters before anything is let go; Return
 (Don't Open) keeps keep.txt. Opened anyway, the names show one "?" per letter. A word typed and a quick save
-ask again before "?" is written over the file: Escape leaves names.rtf as it was, and Return saves it, still
-RTF: another program's reader finds in it the names with their "?" and the word typed, line for line."""
+ask again before "?" is written over the file: Return (its default) leaves names.rtf as it was, and Ctrl+S
+saves it, still RTF: another program's reader finds in it the names with their "?" and the word typed, line
+for line."""
 from unrtf_reader import unrtf_characters
 
 SOURCE = (rb"{\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\fcharset204 Arial;}}"
@@ -39,20 +40,20 @@ def run(j):
     j.wait_window("names.rtf")
     j.wait_text("Cast: ???? and Olga.", text)
 
-    j.step("a quick save asks first; Escape leaves the file")
+    j.step("a quick save asks first; Return leaves the file")
     j.key("ctrl+End")
     j.type(" Also")
     j.wait_text("Also", text)
     j.key("ctrl+shift+s")
     ask = j.question("Save anyway?")
-    j.key("Escape")
+    j.key("Return")
     j.wait_closed(ask, "the save question to close")
     j.key("ctrl+shift+s")
     ask = j.question("Save anyway?")
-    j.expect_bytes(names, SOURCE, "names.rtf as it was after Escape")
+    j.expect_bytes(names, SOURCE, "names.rtf as it was after Return")
 
-    j.step("Return saves, as RTF")
-    j.key("Return")
+    j.step("Ctrl+S saves, as RTF")
+    j.key("ctrl+s")
     j.wait_file(names, lambda b: b != SOURCE, what="names.rtf saved")
     data = names.read_bytes()
     j.expect(data.startswith(rb"{\rtf1"), "names.rtf saved as RTF", repr(data[:300]))

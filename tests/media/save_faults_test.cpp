@@ -1,5 +1,6 @@
 // Queue files and the chosen capture devices saved while the disk fails at each step: the old file stays
-// whole, the user hears of it once, and nothing is left beside it.
+// whole, the user hears of it once, and nothing is left beside it; what a save cut short by the program's
+// end leaves goes at the next save.
 #include "foundation/app_resources.h"
 #include "foundation/file_finding.h"
 #include "media/capture_devices.h"
@@ -76,6 +77,8 @@ TEST_F(MediaSaveFaults, EveryFailedStepKeepsTheOldFileAndLeavesNothingBeside) {
     };
     for (const SaveUnderFaults& kind : kinds)
         ExpectEveryFailedStepKeepsTheOldFiles(kind);
+    for (const SaveUnderFaults& kind : kinds)
+        ExpectAKilledSavesLeftoverGoesAtTheNextSave(kind);
 }
 
 } // namespace

@@ -117,3 +117,48 @@ TEST(FileIO, SavingWithABackupLeavesTheOldOrTheNewFileAtEveryStep) {
 }
 
 } // namespace
+
+// A save cut short between its write and its rename leaves its copy; the writers that clear leftovers take
+// away only copies of their own file's name (six letters or digits after ".saving-", plain files), once
+// their next save is whole.
+TEST(FileIO, WhatASaveCutShortLeavesGoesAtTheNextSaveThatClearsIt) {
+    TempDir dir;
+    const std::string path = dir.File("Show.queue");
+    ASSERT_EQ(WriteFileAtomically(path, std::vector<UInt8>{1}), noErr);
+    InjectFileFault(FileFaultStep::kEndBeforeRename);
+    EXPECT_EQ(WriteFileAtomically(path, std::vector<UInt8>{2}), ioErr);
+    std::vector<std::string> names = Names(dir.path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "Show.queue");
+    EXPECT_EQ(names[1].rfind("Show.queue.saving-", 0), 0u) << names[1];
+    std::vector<UInt8> back;
+    ASSERT_EQ(ReadWholeFile(path, back), noErr);
+    EXPECT_EQ(back, std::vector<UInt8>{1}) << "the file as it was";
+
+    const std::vector<std::string> others = {"Show.queue.saving-short", "Show.queue.saving-Ab_2Cd",
+                                             "Other.queue.saving-Ab12Cd", "Show.queue.saving-Ab12Cd.txt"};
+    for (const std::string& other : others)
+        ASSERT_EQ(WriteFileAtomically(dir.File(other), std::vector<UInt8>{0}), noErr);
+    std::filesystem::create_directory(dir.File("Show.queue.saving-Folder"));
+    ASSERT_EQ(WriteFileClearingLeftovers(path, std::vector<UInt8>{3}), noErr);
+    ASSERT_EQ(ReadWholeFile(path, back), noErr);
+    EXPECT_EQ(back, std::vector<UInt8>{3});
+    std::vector<std::string> expected = others;
+    expected.push_back("Show.queue");
+    expected.push_back("Show.queue.saving-Folder");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(dir.path()), expected);
+}
+
+// A name that leaves no room for the copy a save writes beside it is refused as a name, in words.
+TEST(FileIO, ANameTooLongForTheSavesCopyIsSaidToBeTooLong) {
+    TempDir dir;
+    for (const size_t length : {size_t(242), size_t(255)}) {
+        SCOPED_TRACE(length);
+        const std::string path = dir.File(std::string(length, 'n'));
+        EXPECT_EQ(WriteFileAtomically(path, std::vector<UInt8>{1}), bdNamErr);
+        EXPECT_TRUE(Names(dir.path()).empty());
+    }
+    EXPECT_NE(std::string(DescribeFileError(bdNamErr)).find("name is too long"), std::string::npos);
+    EXPECT_EQ(WriteFileAtomically(dir.File(std::string(241, 'n')), std::vector<UInt8>{1}), noErr);
+}

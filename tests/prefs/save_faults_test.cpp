@@ -1,5 +1,6 @@
 // The preference-sets file saved while the disk fails at each step, when a set is stored or deleted: the
-// old file stays whole, the user hears of it once, and nothing is left beside it.
+// old file stays whole, the user hears of it once, and nothing is left beside it; what a save cut short by
+// the program's end leaves goes at the next save.
 #include "prefs_test_support.h"
 
 #include "prefs/preference_sets.h"
@@ -49,6 +50,8 @@ TEST_F(PrefsFileTest, EveryFailedStepKeepsTheOldSetsFileAndLeavesNothingBeside) 
     };
     for (const SaveUnderFaults& kind : kinds)
         ExpectEveryFailedStepKeepsTheOldFiles(kind);
+    for (const SaveUnderFaults& kind : kinds)
+        ExpectAKilledSavesLeftoverGoesAtTheNextSave(kind);
 }
 
 } // namespace

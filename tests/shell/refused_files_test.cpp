@@ -51,6 +51,12 @@ TEST_F(RefusedFilesTest, EachBadFileIsRefusedWithOneMessageAndTheScriptStaysAsIt
     for (int i = 0; i < 4096; ++i)
         picture += char(i * 37 % 256);
     home.WriteFile("scripts/Picture.text", picture);
+    // A shape file, by its name, and one renamed, by its mark in the other byte order.
+    std::string shape = std::string("Shap\0\0\0\x01", 8);
+    for (int i = 0; i < 400; ++i)
+        shape += char(i * 53 % 256);
+    home.WriteFile("scripts/Wave.ovshap", shape);
+    home.WriteFile("scripts/Renamed shape.text", "pahS" + shape.substr(4));
     home.WriteFile("scripts/Locked.text", "Private words\r");
     MakeFileUnreadable(folder + "Locked.text");
     std::ofstream(folder + "Huge.text").close();
@@ -63,6 +69,8 @@ TEST_F(RefusedFilesTest, EachBadFileIsRefusedWithOneMessageAndTheScriptStaysAsIt
     const Case cases[] = {
         {"Folder.text", "is a folder, not a script"},
         {"Picture.text", "does not hold text"},
+        {"Wave.ovshap", "is a shape file, the outline the scrolling text can flow in, not a script"},
+        {"Renamed shape.text", "is a shape file"},
         {"Locked.text", "you do not have permission to read it"},
         {"Huge.text", "it is 17 MB, and Orvalis opens scripts of up to 16 MB"},
     };

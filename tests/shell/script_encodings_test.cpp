@@ -15,6 +15,7 @@
 #include "shell/desktop_events.h"
 #include "shell/script_documents.h"
 #include "shell/shell_services.h"
+#include "support/dialog_player.h"
 #include "support/iconv.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
@@ -267,6 +268,42 @@ TEST_F(ScriptEncodings, DamagedRtfSaysSoOnceAndAQuickSaveOverItAsksFirst) {
     // Written once, the file holds the script: the next save asks nothing.
     gAutoDialogAnswer = 2;
     EXPECT_EQ(DoSaveInstant(), noErr);
+}
+
+// The questions before a save that would lose part of the file keep it when answered with Return: damaged
+// RTF read in part, and characters that came in as '?'. Command-S saves.
+TEST_F(ScriptEncodings, ReturnAtTheQuestionsBeforeALosingSaveKeepsTheFile) {
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"Cut.rtf", "{\\rtf1\\ansi Hello {\\b bo"},
+        {"Greek.txt", "\xCE\xB1\xCE\xB2 words\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Write(c.name, c.file);
+        gAutoDialogAnswer = kUnheldOpenItem;
+        ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
+        gAutoDialogAnswer = 0;
+        ASSERT_EQ(gOutName, c.name);
+        const auto press = [](UInt8 character, UInt8 key, UInt16 modifiers) {
+            return [=](DialogPtr d) {
+                PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, character, key, modifiers);
+                return true;
+            };
+        };
+        {
+            const DialogPlayer player({press(kReturnCharCode, kKeyReturn, 0)});
+            EXPECT_EQ(DoSaveInstant(), kSaveCancelled);
+            EXPECT_TRUE(player.Finished()) << "asked";
+        }
+        EXPECT_EQ(FileText(path), c.file);
+        const DialogPlayer player({press('s', kKeyS, cmdKey)});
+        EXPECT_EQ(DoSaveInstant(), noErr);
+        EXPECT_NE(FileText(path), c.file);
+    }
 }
 
 TEST_F(ScriptEncodings, ANewScriptSavedUnderAnRtfNameIsWrittenAsRtfWithItsFormatting) {

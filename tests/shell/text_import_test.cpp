@@ -70,9 +70,11 @@ TEST(TextImport, LineEndsAndEncodingsBecomeMacRomanWithCarriageReturns) {
         {"zero byte, odd length", std::string("abc\0def", 7), std::string("abc\0def", 7), false},
         {"zero byte, even length, no pattern", std::string("ab\0def", 6) + "gh", std::string("ab\0defgh", 8),
          false},
-        {"UTF-16 mark, odd length", std::string("\xFF\xFEh\0i", 5), std::string("\xFF\xFEh\0i", 5), false},
-        {"UTF-16 mark, lone surrogate", std::string("\xFF\xFEh\0\x00\xD8", 6),
-         std::string("\xFF\xFEh\0\x00\xD8", 6), false},
+        // After a mark, UTF-16 with a unit that cannot be read is still UTF-16: that unit comes in as '?'.
+        {"UTF-16 mark, odd length", std::string("\xFF\xFEh\0i", 5), "h?", false},
+        {"UTF-16 mark, lone surrogate", std::string("\xFF\xFEh\0\x00\xD8", 6), "h?", false},
+        {"UTF-16 mark, nothing readable after it", std::string("\xFF\xFE\x00\xD8", 4),
+         std::string("\xFF\xFE\x00\xD8", 4), false},
         {"UTF-16 without mark, lone surrogate", std::string("h\0i\0\x00\xDC!\0", 8),
          std::string("h\0i\0\x00\xDC!\0", 8), false},
         {"UTF-8 mark before Mac Roman",
@@ -163,6 +165,63 @@ TEST(TextImport, WholeFileComesBackConvertedAndMissingOrEmptyFilesGiveNull) {
     DisposeHandle(text);
     EXPECT_EQ(GetAndProcessText(dir.File("empty.txt")), nullptr);
     EXPECT_EQ(GetAndProcessText(dir.File("missing.txt")), nullptr);
+}
+
+// A UTF-16 file with its mark and a unit that cannot be read opens as UTF-16, every other character as it
+// was, and one message says what could not be read and where.
+TEST(TextImport, DamagedUtf16OpensAsUtf16AndSaysWhatCouldNotBeRead) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string text;
+        TextFileEncoding encoding;
+        const char* said;
+    };
+    const std::string hello = Utf16(u"Hello", true, true);
+    const Case cases[] = {
+        {"a stray byte at the end", hello + "!", "Hello?", TextFileEncoding::Utf16LE,
+         "a stray byte at its end"},
+        {"a lone surrogate at the end", hello + std::string("\x00\xD8", 2), "Hello?",
+         TextFileEncoding::Utf16LE, "a lone half of a character pair at byte 13"},
+        {"both, big-endian", Utf16(u"Hi" + std::u16string(1, char16_t(0xDC00)) + u"there", false, true) + "x",
+         "Hi?there?", TextFileEncoding::Utf16BE,
+         "a lone half of a character pair at byte 7, and a stray byte at its end"},
+        {"two lone halves",
+         Utf16(u"a" + std::u16string(1, char16_t(0xD800)) + u"b" + std::u16string(1, char16_t(0xDFFF)) + u"c",
+               true, true),
+         "a?b?c", TextFileEncoding::Utf16LE, "2 lone halves of character pairs, the first at byte 5"},
+    };
+    TempDir dir;
+    SetErrorMessageRecording(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearRecordedErrorMessages();
+        const std::string path = dir.File("letter.txt");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        Handle text = nullptr;
+        TextFileFormat format;
+        ASSERT_EQ(ReadWholeTextFile(path, &text, nullptr, nullptr, &format), noErr);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(std::string(*text, size_t(GetHandleSize(text))), c.text);
+        DisposeHandle(text);
+        EXPECT_EQ(format.encoding, c.encoding);
+        EXPECT_TRUE(format.byteOrderMark);
+        EXPECT_GT(format.unheldCharacters, 0u) << "a save over the file asks first";
+        ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+        const std::string& said = RecordedErrorMessages()[0];
+        EXPECT_NE(said.find("letter.txt"), std::string::npos) << said;
+        EXPECT_NE(said.find(std::string("read as UTF-16, but ") + c.said + " could not be read"),
+                  std::string::npos)
+            << said;
+    }
+    // A whole UTF-16 file says nothing.
+    ClearRecordedErrorMessages();
+    std::ofstream(dir.File("whole.txt"), std::ios::binary) << hello;
+    Handle text = GetAndProcessText(dir.File("whole.txt"));
+    ASSERT_NE(text, nullptr);
+    DisposeHandle(text);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+    SetErrorMessageRecording(false);
 }
 
 // A name a macro hands the speech (SpeakText) is looked for where every stranger's name is: beside the

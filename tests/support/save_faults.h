@@ -95,3 +95,32 @@ inline void ExpectEveryFailedStepKeepsTheOldFiles(const SaveUnderFaults& s) {
     EXPECT_TRUE(RecordedErrorMessages().empty());
     s.expectSaved();
 }
+
+// A save the program's end cut short between writing its new copy and renaming it over the file leaves that
+// copy beside the file, the old files whole; the next save of the kind takes the copy away with its own
+// and writes the new files.
+inline void ExpectAKilledSavesLeftoverGoesAtTheNextSave(const SaveUnderFaults& s) {
+    SCOPED_TRACE(s.kind);
+    const auto leftovers = [&s] {
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : FolderContents(s.folder))
+            if (name.find(".saving-") != std::string::npos) names.push_back(name);
+        return names;
+    };
+    s.writeOld();
+    const auto before = FolderContents(s.folder);
+    InjectFileFault(FileFaultStep::kEndBeforeRename);
+    s.save();
+    ASSERT_FALSE(FileFaultPending()) << "the save renames a new copy into place";
+    ClearFileFaults();
+    ASSERT_EQ(leftovers().size(), 1u) << "the cut-short save left its copy";
+    auto after = FolderAfterFailedSave(s.folder, before);
+    for (const auto& [name, bytes] : before)
+        EXPECT_EQ(after[name], bytes) << name << " is kept whole";
+    s.writeOld();
+    ClearRecordedErrorMessages();
+    ASSERT_TRUE(s.save());
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+    s.expectSaved();
+    EXPECT_TRUE(leftovers().empty()) << leftovers().front() << " is left for good";
+}

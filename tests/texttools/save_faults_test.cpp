@@ -1,8 +1,10 @@
 // User words, letter points and the trusted links saved while the disk fails at each step: the save says
-// so, the old file stays whole and nothing is left beside it.
+// so, the old file stays whole and nothing is left beside it; what a save cut short by the program's end
+// leaves goes at the next save, as it does for the remembered encodings of texts.
 #include "foundation/app_paths.h"
 #include "foundation/app_resources.h"
 #include "platform/folders.h"
+#include "session/text_encoding_memory.h"
 #include "support/save_faults.h"
 #include "support/temp_home.h"
 #include "texttools/hypertext.h"
@@ -78,6 +80,24 @@ TEST_F(TextToolSaveFaults, EveryFailedStepKeepsTheOldFileAndLeavesNothingBeside)
     };
     for (const SaveUnderFaults& kind : kinds)
         ExpectEveryFailedStepKeepsTheOldFiles(kind);
+    for (const SaveUnderFaults& kind : kinds)
+        ExpectAKilledSavesLeftoverGoesAtTheNextSave(kind);
+
+    // The encodings the program remembers of the texts it saved: plain letters it wrote as Mac Roman, which
+    // a guess would take for UTF-8.
+    const std::string memory = PreferencesFolder() + "/Text Encodings";
+    const std::vector<UInt8> text = {'c', 'a', 'f', 'e'};
+    ExpectAKilledSavesLeftoverGoesAtTheNextSave(
+        {"remembered encodings",
+         PreferencesFolder(),
+         {0},
+         [&] {
+             ASSERT_EQ(MakePreferencesFolder(), noErr);
+             ASSERT_EQ(WriteFileAtomically(memory, std::vector<UInt8>{}), noErr);
+         },
+         [&] { return RememberTextEncoding(text, TextFileEncoding::MacRoman); },
+         0,
+         [&] { EXPECT_EQ(RememberedTextEncoding(text), TextFileEncoding::MacRoman); }});
 }
 
 } // namespace

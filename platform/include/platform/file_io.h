@@ -16,6 +16,9 @@ OSErr ReadFileStart(const std::string& path, size_t count, std::vector<UInt8>& o
 OSErr ReadFileStartInto(const std::string& path, std::span<UInt8> buffer, size_t* got);
 // dirNFErr when the folder does not exist, permErr when it cannot be written, ioErr otherwise.
 OSErr WriteFileAtomically(const std::string& path, std::span<const UInt8> bytes);
+// The same, and once the new file is whole, what earlier saves of it ended in the middle left beside it
+// goes (RemoveWriteLeftovers): for the files whose every save goes through here.
+OSErr WriteFileClearingLeftovers(const std::string& path, std::span<const UInt8> bytes);
 // The first half of an atomic save, for saves that replace several files together: the bytes go into a new
 // complete file beside `path` (with the permissions of the file it will replace), named in tempPath. The
 // caller renames it over `path` with RenameFile, or deletes it.
@@ -28,20 +31,28 @@ OSErr KeepCopy(const std::string& path, std::string& keptPath);
 // every moment `path` holds either the old file or the new one. A failed backup leaves `path` untouched.
 OSErr WriteFileKeepingBackup(const std::string& path, std::span<const UInt8> bytes,
                              const std::string& backupPath);
+// Deletes what saves of `path` left beside it when the program ended in the middle of one: the plain files
+// named as the new copies above are ("<path>.saving-" and six letters or digits). The file itself was left
+// as it was. A writer calls it once a save of its own is whole (or at start), so nothing stays for good.
+void RemoveWriteLeftovers(const std::string& path);
 // fnfErr when `from` does not exist, permErr when the folder cannot be written.
 OSErr RenameFile(const std::string& from, const std::string& to);
 OSErr DeleteFile(const std::string& path);
 bool FileExists(const std::string& path);
-// A short English description of a file error, for messages of build tools and logs.
+// A short English description of a file error, for messages of build tools and logs and for the reasons
+// the program's messages give. A name too long for the disk (with the copy a save writes beside it) is
+// bdNamErr.
 const char* DescribeFileError(OSErr err);
 
 // For tests only: makes a later step of the writes above fail as the disk would, so that the callers'
 // failure paths can be run on any machine and as any user. Opening is the creation of the new file beside
 // the old one (permErr), writing its bytes (dskFulErr, after half of them reached the file), syncing them
-// (ioErr), and renaming a file (permErr). Reads and deletions never fail this way. `skip` lets that many
+// (ioErr), and renaming a file (permErr). kEndBeforeRename is the program ended between writing an atomic
+// save's new copy and renaming it over the file: the copy stays beside it under its temporary name, as a
+// kill leaves it, and the save answers ioErr. Reads and deletions never fail this way. `skip` lets that many
 // matching steps pass before the one that fails; after failing once the step works again. Costs one test
 // of a flag when no fault is armed.
-enum class FileFaultStep { kOpen, kWrite, kSync, kRename };
+enum class FileFaultStep { kOpen, kWrite, kSync, kRename, kEndBeforeRename };
 void InjectFileFault(FileFaultStep step, int skip = 0);
 // Disarms every fault not yet fired, and makes an unreadable file readable again.
 void ClearFileFaults();

@@ -2,12 +2,16 @@
 #include "platform/file_io.h"
 #include "kernel_state.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -23,13 +27,15 @@ OSErr ErrorFromErrno(int e) {
     case EPERM:
     case EROFS:
         return permErr;
+    case ENAMETOOLONG:
+        return bdNamErr;
     default:
         return ioErr;
     }
 }
 
 // Armed test faults: per step, the number of matching steps still to pass before one fails (-1 none).
-int gFaultCountdown[4] = {-1, -1, -1, -1};
+int gFaultCountdown[5] = {-1, -1, -1, -1, -1};
 bool gFaultArmed = false;
 
 // A path whose reads fail as for a file the user may not read; empty for none.
@@ -59,6 +65,7 @@ bool FireArmedFault(FileFaultStep step) {
         errno = ENOSPC;
         break;
     case FileFaultStep::kSync:
+    case FileFaultStep::kEndBeforeRename:
         errno = EIO;
         break;
     }
@@ -199,6 +206,12 @@ OSErr WriteFileAtomically(const std::string& path, std::span<const UInt8> bytes)
     return WriteFileKeepingBackup(path, bytes, std::string());
 }
 
+OSErr WriteFileClearingLeftovers(const std::string& path, std::span<const UInt8> bytes) {
+    const OSErr err = WriteFileAtomically(path, bytes);
+    if (err == noErr) RemoveWriteLeftovers(path);
+    return err;
+}
+
 OSErr KeepCopy(const std::string& path, std::string& keptPath) {
     keptPath.clear();
     if (!FileExists(path)) return noErr;
@@ -221,11 +234,33 @@ OSErr WriteFileKeepingBackup(const std::string& path, std::span<const UInt8> byt
             return err;
         }
     }
+    if (FaultFires(FileFaultStep::kEndBeforeRename)) return ioErr;
     if (OSErr err = RenameFile(temp, path); err != noErr) {
         ::unlink(temp.c_str());
         return err;
     }
     return noErr;
+}
+
+void RemoveWriteLeftovers(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + ".saving-";
+    if (prefix.size() == std::string_view(".saving-").size()) return;
+    constexpr size_t kLetters = 6;
+    std::error_code error;
+    std::vector<std::filesystem::path> leftovers;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(file.has_parent_path() ? file.parent_path() : ".", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + kLetters || !name.starts_with(prefix)) continue;
+        if (!std::all_of(name.begin() + long(prefix.size()), name.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+            continue;
+        // Only plain files of those names; a link or a folder is somebody else's.
+        if (entry.is_regular_file(error) && !entry.is_symlink(error)) leftovers.push_back(entry.path());
+    }
+    for (const std::filesystem::path& leftover : leftovers)
+        std::filesystem::remove(leftover, error);
 }
 
 bool FileExists(const std::string& path) {
@@ -245,6 +280,9 @@ const char* DescribeFileError(OSErr err) {
         return "permission denied";
     case dskFulErr:
         return "the disk is full";
+    case bdNamErr:
+        return "its name is too long: a save first writes a copy named after it with 14 more bytes, and a "
+               "file name may have at most 255 bytes";
     default:
         return "input/output error";
     }

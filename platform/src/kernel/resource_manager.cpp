@@ -204,7 +204,7 @@ OSErr WriteFile(ResFile* file) {
     std::vector<size_t> offsets;
     OSErr err = SerializeResourceFork(contents, bytes, &offsets);
     if (err) return err;
-    err = WriteFileAtomically(file->path, bytes);
+    err = WriteFileClearingLeftovers(file->path, bytes);
     if (err) return err;
 
     file->bytes = std::move(bytes);

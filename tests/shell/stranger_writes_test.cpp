@@ -1,0 +1,183 @@
+// Every command that writes a file or a stored set asks the operator first when a document's link or a
+// running macro runs it, naming what it writes and where, and writes nothing when refused; the same line
+// typed into the command window writes at once.
+#include "foundation/app_paths.h"
+#include "macros/command_lines.h"
+#include "macros/line_tokens.h"
+#include "macros/macro_dialog.h"
+#include "macros/macro_dispatch.h"
+#include "macros/macro_records.h"
+#include "macros/param_matching.h"
+#include "media/scroll_export.h"
+#include "platform/movie_writer.h"
+#include "program_fixture.h"
+#include "resource_names.h"
+#include "session/commands.h"
+#include "session/macro_state.h"
+#include "session/scroll_to_file.h"
+#include "session/shell_calls.h"
+#include "support/dialog_player.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Runner { kTyped, kLink, kMacro };
+
+const char* NameOf(Runner runner) {
+    return runner == Runner::kTyped ? "typed" : runner == Runner::kLink ? "link" : "stranger's macro";
+}
+
+// Every file under the folder, by its path, with its bytes.
+std::map<std::string, std::string> FilesUnder(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (error) break;
+        if (!it->is_regular_file()) continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        files[it->path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+class StrangerWrites : public ProgramTest {
+  protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        UseFakeMovieWriters();
+        Start();
+        UseScript("Good evening.\r");
+    }
+
+    // The line run as the operator typed it, as a link's action, or as a command of a running macro.
+    static void RunAs(Runner runner, const std::string& line) {
+        if (runner != Runner::kMacro) {
+            gLinkCommandRunning = runner == Runner::kLink;
+            ParseCommand(line.data(), SInt32(line.size()));
+            gLinkCommandRunning = false;
+            return;
+        }
+        LineTokens tokens;
+        const SInt16 last = ParseThisLine(line.data(), SInt32(line.size()), tokens);
+        const SInt16 command = FindMacroCommand(tokens[0]);
+        ASSERT_GE(command, 0) << line;
+        MacroParam params[kMacroMaxParams];
+        const SInt32 count = MatchCommandParams(command, tokens, last, 6, params, nullptr);
+        MacroStruct stranger;
+        SInt16 status = 0;
+        ExecuteMacroCommand(command, count, params, &stranger, &status, 0);
+    }
+
+    // A running export is ended, its files closed.
+    static void EndExport() {
+        if (gScrollToFile) StopSaveToFile();
+        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
+        DrainFakeMovieWriters();
+    }
+};
+
+TEST_F(StrangerWrites, EveryWriterAsksAStrangerFirstAndWritesNothingOnCancel) {
+    const std::string pictures = GetAppPathFolder(kPictureDocumentsSlot);
+    ASSERT_FALSE(pictures.empty());
+    std::filesystem::create_directories(pictures);
+    const std::string queues = GetAppPathFolder(14);
+    const std::string scripts = GetAppPathFolder(kUserScriptsSlot);
+    const std::string movies = MakeUserMediaFolder(15);
+    ASSERT_FALSE(queues.empty() || scripts.empty() || movies.empty());
+    {
+        std::ofstream(pictures + "holiday.jpg") << "the user's own picture";
+        std::ofstream(queues + "Show.queue") << "the user's own queue";
+        std::ofstream(scripts + "Talk.txt") << "the user's own talk";
+    }
+
+    struct Case {
+        const char* line;
+        const char* before;    // typed first, as the operator would
+        const char* named;     // what the question names
+        const char* replacing; // what it says it replaces; empty when nothing is there
+    };
+    const Case cases[] = {
+        {"SaveText \"Talk.txt\"", "", "\"Talk.txt\" among your scripts", "replacing the file there"},
+        {"SaveText \"New talk.txt\"", "", "\"New talk.txt\" among your scripts", ""},
+        {"SavePicture \"holiday.jpg\"", "", "\"holiday.jpg\" in the folder \"Pictures\"",
+         "replacing the file there"},
+        {"SavePicture", "", "\"Snapshot", ""},
+        {"SaveQueue \"Show.queue\"", "NewQueue", "the queue as \"Show.queue\" in the folder \"Library\"",
+         "replacing the file there"},
+        {"SaveSettingsAs \"Mine\"", "", "the set \"Mine\" among your settings sets", ""},
+        {"SaveSettingsNow", "", "those the program starts with", "replacing those saved before"},
+        {"SaveMovie \"take.mov\"", "", "the movie \"take.mov\"", ""},
+        {"SavePictures \"frame\"", "", "pictures from \"frame000000", ""},
+    };
+    for (const Case& c : cases) {
+        for (const Runner runner : {Runner::kLink, Runner::kMacro, Runner::kTyped}) {
+            SCOPED_TRACE(std::string(c.line) + ", " + NameOf(runner));
+            if (c.before[0]) RunAs(Runner::kTyped, c.before);
+            // The settings saved now differ from those the program has on disk.
+            SetPref(gThePreferences, kPrefLoopingText, GetPref(gThePreferences, kPrefLoopingText) ? 0 : 1);
+            gPrefsChanged = true;
+            const auto before = FilesUnder(home.path());
+            std::vector<std::string> asked;
+            const DialogPlayer player({[&](DialogPtr d) {
+                asked.push_back(ItemTextOf(d, kMacroDialogMessageItem));
+                PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, kReturnCharCode, kKeyReturn, 0);
+                return true;
+            }});
+            RunAs(runner, c.line);
+            const bool exporting = gMovieReady || gSequenceReady;
+            EndExport();
+            const auto after = FilesUnder(home.path());
+            if (runner == Runner::kTyped) {
+                EXPECT_TRUE(asked.empty()) << asked.front();
+                EXPECT_TRUE(after != before || exporting) << "the operator's own line writes at once";
+                continue;
+            }
+            ASSERT_EQ(asked.size(), 1u) << "one question";
+            const std::string who = runner == Runner::kLink ? "A link wants to " : "A macro wants to ";
+            EXPECT_EQ(asked[0].rfind(who, 0), 0u) << asked[0];
+            EXPECT_NE(asked[0].find(c.named), std::string::npos) << asked[0];
+            if (c.replacing[0])
+                EXPECT_NE(asked[0].find(c.replacing), std::string::npos) << asked[0];
+            else
+                EXPECT_EQ(asked[0].find("replacing"), std::string::npos) << asked[0];
+            EXPECT_FALSE(exporting) << "Return refuses";
+            EXPECT_TRUE(after == before) << "Return refuses: nothing written";
+        }
+    }
+}
+
+// OK lets the stranger's write go ahead, and Escape at the question stops the macro that asked.
+TEST_F(StrangerWrites, OnlyOKWritesAndEscapeAlsoStopsTheMacro) {
+    const std::string pictures = GetAppPathFolder(kPictureDocumentsSlot);
+    std::filesystem::create_directories(pictures);
+    std::ofstream(pictures + "holiday.jpg") << "the user's own picture";
+    {
+        const DialogPlayer player({[](DialogPtr d) {
+            PressDialogItem(d, kMacroDialogOKItem);
+            return true;
+        }});
+        RunAs(Runner::kLink, "SavePicture \"holiday.jpg\"");
+    }
+    const auto written = FilesUnder(pictures);
+    ASSERT_EQ(written.count(pictures + "holiday.jpg"), 1u);
+    EXPECT_EQ(UInt8(written.at(pictures + "holiday.jpg")[0]), 0xFF) << "a picture of the window";
+
+    const DialogPlayer player({[](DialogPtr d) {
+        PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, kEscapeCharCode, kKeyEscape, 0);
+        return true;
+    }});
+    RunAs(Runner::kMacro, "SavePicture \"evening.jpg\"");
+    EXPECT_TRUE(MacroDialogStopped());
+    EXPECT_EQ(FilesUnder(pictures).size(), 1u);
+}
+
+} // namespace
