@@ -212,7 +212,7 @@ void TabColour(const MacroSlots& p) {
 
 } // namespace
 
-bool DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+MacroAnswer DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     RGBColor colour;
     switch (command) {
     case kCmdUseSettings:
@@ -283,7 +283,7 @@ bool DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStru
         return true;
     case kCmdTabColour:
         TabColour(p);
-        return true;
+        return MacroAnswer::NotMine();
     default:
         return true;
     }

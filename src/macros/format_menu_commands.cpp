@@ -149,7 +149,7 @@ void StyledText(const MacroSlots& p) {
 
 } // namespace
 
-bool DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*) {
+MacroAnswer DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*) {
     switch (command) {
     case kCmdFont:
         ChooseFont(p);
@@ -165,7 +165,7 @@ bool DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*)
         return true;
     case kCmdStyledText:
         StyledText(p);
-        return true;
+        return MacroAnswer::NotMine();
     default:
         return true;
     }

@@ -444,7 +444,7 @@ void StopMediaByMacro(SInt32 what, bool all) {
     if ((what == 5 || what == 6) && gChan && IsSpeaking(gChan)) StopSpeech(gChan);
 }
 
-bool DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+MacroAnswer DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
     case kCmdSpeak:
         Speak(p);
@@ -510,7 +510,7 @@ bool DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro
         return DoRecordMacroCommand(command, p, macro);
     case kCmdMediaFolder:
         SetMediaFolder(p);
-        return true;
+        return MacroAnswer::NotMine();
     case kCmdPickColour:
         PickColour(p);
         return true;

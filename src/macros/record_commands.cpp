@@ -210,8 +210,12 @@ void CueLight(const MacroSlots& p) {
 
 } // namespace
 
-bool DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*) {
-    if (command == kCmdRecordWindow) RecordWindowCommand(p);
-    if (command == kCmdCueLight) CueLight(p);
+MacroAnswer DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*) {
+    if (command == kCmdRecordWindow)
+        RecordWindowCommand(p);
+    else if (command == kCmdCueLight)
+        CueLight(p);
+    else
+        return MacroAnswer::NotMine();
     return true;
 }

@@ -432,7 +432,7 @@ WindowPtr MacroWindowOfKind(SInt32 kind) {
     return w ? WindowOf(*w) : nullptr;
 }
 
-bool DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+MacroAnswer DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
     case kCmdOpenWindow:
         OpenWindow(p);
@@ -463,6 +463,6 @@ bool DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macr
         HideMe();
         return true;
     default:
-        return true;
+        return MacroAnswer::NotMine();
     }
 }
