@@ -56,8 +56,7 @@ bool EditorClosed(SInt32 target) {
 void SetEditorFormat(void (*change)(TextFormatBlock&, SInt32), SInt32 value) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefMacroEditorFormat);
     change(format, value);
-    SetPref(gThePreferences, kPrefMacroEditorFormat, format);
-    gPrefsChanged = true;
+    ChangePref(kPrefMacroEditorFormat, format);
 }
 
 void ChooseFont(const MacroSlots& p) {
@@ -108,8 +107,7 @@ void ChooseColour(const MacroSlots& p) {
         if (!GetMacroColour(p, 0, &colour)) return;
         TextFormatBlock format = GetPref(gThePreferences, kPrefMacroEditorFormat);
         format.textColor = colour;
-        SetPref(gThePreferences, kPrefMacroEditorFormat, format);
-        gPrefsChanged = true;
+        ChangePref(kPrefMacroEditorFormat, format);
         return;
     }
     if (p.Given(3)) return PerformFor(target, kColorMenuID, SInt16(p.Number(3)));
@@ -129,8 +127,7 @@ void StyledText(const MacroSlots& p) {
     const bool current = GetPref(gThePreferences, kPrefStyledText) != 0;
     const bool on = p.Number(0) == kMacroToggle ? !current : p.Number(0) != 0;
     if (on == current) return;
-    SetPref(gThePreferences, kPrefStyledText, on ? 1 : 0);
-    gPrefsChanged = true;
+    ChangePref(kPrefStyledText, on ? 1 : 0);
     MenuRef& slot = myMenus[kStyledTextMenuSlot];
     if (on && !slot) {
         slot = GetMenu(kStyledTextMenuID);
@@ -165,8 +162,8 @@ MacroAnswer DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroS
         return true;
     case kCmdStyledText:
         StyledText(p);
-        return MacroAnswer::NotMine();
-    default:
         return true;
+    default:
+        return MacroAnswer::NotMine();
     }
 }

@@ -126,8 +126,7 @@ void Speak(const MacroSlots& p) {
         if (gLiveCaptureRunning) StopLiveCapture();
         killMovies();
         const bool on = Wanted(p, 0, GetPref(gThePreferences, kPrefSpeakSelections) != 0);
-        SetPref(gThePreferences, kPrefSpeakSelections, on ? 1 : 0);
-        gPrefsChanged = true;
+        ChangePref(kPrefSpeakSelections, on ? 1 : 0);
         gSelectedSpeakStart = gSelectedSpeakEnd = 0;
         if (on) ForcePrompterCommand(kScrollMenuID, kSpeakItem);
     }
@@ -181,8 +180,7 @@ void SetBackgroundKind(const MacroSlots& p) {
     // A kind the program does not have changes nothing.
     if (kind < 0 || kind > kLastBackgroundKind) return;
     if (kind == GetPref(gThePreferences, kPrefBackgroundKind)) return;
-    SetPref(gThePreferences, kPrefBackgroundKind, SInt16(kind));
-    gPrefsChanged = true;
+    ChangePref(kPrefBackgroundKind, SInt16(kind));
     if (kind == kPictureKindLiveVideo) {
         if (!gLiveCaptureRunning) StartLiveCapture(0, 0);
         PauseLiveCapture(true);
@@ -247,14 +245,12 @@ void ClearBackgroundFile(bool movie) {
 
 void SetLong(const MacroSlots& p, PrefLong field) {
     if (!p.Given(0)) return;
-    SetPref(gThePreferences, field, p.Number(0));
-    gPrefsChanged = true;
+    ChangePref(field, p.Number(0));
 }
 
 void ToggleLong(const MacroSlots& p, PrefLong field) {
     if (!p.Given(0)) return;
-    SetPref(gThePreferences, field, Wanted(p, 0, GetPref(gThePreferences, field) != 0) ? 1 : 0);
-    gPrefsChanged = true;
+    ChangePref(field, Wanted(p, 0, GetPref(gThePreferences, field) != 0) ? 1 : 0);
 }
 
 // StarSpeed: P1 times the normal speed.
@@ -486,8 +482,7 @@ MacroAnswer DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct
         return true;
     case kCmdTextShape:
         if (!p.Given(0)) return true;
-        SetPref(gThePreferences, kPrefTextFlowsInShape, SInt16(std::clamp<SInt32>(p.Number(0), 0, 32767)));
-        gPrefsChanged = true;
+        ChangePref(kPrefTextFlowsInShape, SInt16(std::clamp<SInt32>(p.Number(0), 0, 32767)));
         ResizePrompter();
         return true;
     case kCmdSavePicture:
@@ -510,11 +505,11 @@ MacroAnswer DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct
         return DoRecordMacroCommand(command, p, macro);
     case kCmdMediaFolder:
         SetMediaFolder(p);
-        return MacroAnswer::NotMine();
+        return true;
     case kCmdPickColour:
         PickColour(p);
         return true;
     default:
-        return true;
+        return MacroAnswer::NotMine();
     }
 }

@@ -48,8 +48,7 @@ void Press(SInt16 item) {
 
 void Store(SInt32& global, PrefShort field, SInt32 value) {
     global = value;
-    SetPref(gThePreferences, field, SInt16(value));
-    gPrefsChanged = true;
+    ChangePref(field, SInt16(value));
 }
 
 std::string NameOf(const MacroSlots& p) {
@@ -188,8 +187,7 @@ void CueLight(const MacroSlots& p) {
     }
     if (Present(p, 1) && p.Number(1) >= 0 && p.Number(1) <= 8) {
         gCueLightPosition = SInt16(p.Number(1));
-        SetPref(gThePreferences, kPrefCueLightPosition, gCueLightPosition);
-        gPrefsChanged = true;
+        ChangePref(kPrefCueLightPosition, gCueLightPosition);
     }
     RGBColor light = GetPref(gThePreferences, kPrefCueLightColor);
     bool coloured = false;
@@ -202,8 +200,7 @@ void CueLight(const MacroSlots& p) {
         coloured = true;
     }
     if (coloured) {
-        SetPref(gThePreferences, kPrefCueLightColor, light);
-        gPrefsChanged = true;
+        ChangePref(kPrefCueLightColor, light);
     }
     ConsistifyCueLightPosition();
 }

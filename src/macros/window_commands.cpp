@@ -379,8 +379,7 @@ void MacroRaisesPrompter() {
 
 void MacroOpensEditWindow() {
     if (myEditWindow) return Raise(myEditWindow);
-    SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
-    gPrefsChanged = true;
+    ChangePref(kPrefSeparateEditWindow, 1);
     OpenTextEditWindow();
     PutEditTextInBox();
 }

@@ -97,14 +97,12 @@ void PrompterMoved() {
 // The windows whose being open is a setting turn the setting off as they close.
 void CloseBookmarkList() {
     CloseBookmarkWindow(0);
-    SetPref(gThePreferences, kPrefBookmarkWindowOpen, 0);
-    gPrefsChanged = true;
+    ChangePref(kPrefBookmarkWindowOpen, 0);
 }
 
 void CloseToolbar() {
     CloseToolbarWindow(0);
-    SetPref(gThePreferences, kPrefToolbarOpen, 0);
-    gPrefsChanged = true;
+    ChangePref(kPrefToolbarOpen, 0);
 }
 
 void CloseScrollMonitor() {
