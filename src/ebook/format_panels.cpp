@@ -83,8 +83,7 @@ void ShowChime(MyDialogHandle dialog) {
         if (Handle sound = GetNamedResource(FourCC("snd "), name)) {
             const ResID id = IdOf(sound);
             if (id != GetPref(gThePreferences, kPrefChimeSound)) {
-                SetPref(gThePreferences, kPrefChimeSound, id);
-                gPrefsChanged = true;
+                ChangePref(kPrefChimeSound, id);
             }
         }
     } else if (Handle sound = GetResource(FourCC("snd "), GetPref(gThePreferences, kPrefChimeSound))) {

@@ -116,8 +116,7 @@ void SpacingField(MyDialogHandle dialog, SInt16 item) {
     const SInt16 spacing = SInt16(Clamp(n, 1, kMostCoordinate));
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.lineSpacing = spacing;
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
-    gPrefsChanged = true;
+    ChangePref(kPrefPrompterFormat, format);
     if (ScrollWEHandle) {
         SetScrollSpacing();
         WECalText(ScrollWEHandle);
@@ -152,8 +151,7 @@ void CueField(MyDialogHandle dialog, SInt16 item) {
     Rect cue = GetPref(gThePreferences, kPrefCueRect);
     cue.bottom = SInt16(Clamp(cue.bottom + (n - cue.top), -kMostCoordinate, kMostCoordinate));
     cue.top = SInt16(n);
-    SetPref(gThePreferences, kPrefCueRect, cue);
-    gPrefsChanged = true;
+    ChangePref(kPrefCueRect, cue);
     if (GetPref(gThePreferences, kPrefCuePositionKind) == 7) {
         Flip(0);
         Relayout();

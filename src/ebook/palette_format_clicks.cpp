@@ -59,8 +59,7 @@ bool Toggled(MyDialogHandle dialog, SInt16 item) {
 }
 
 void SetFlag(PrefShort field, bool on) {
-    SetPref(gThePreferences, field, on ? 1 : 0);
-    gPrefsChanged = true;
+    ChangePref(field, on ? 1 : 0);
 }
 
 // The prompter rebuilt for a changed look: the mirrored rectangles put back while scrolling, then laid out.
@@ -214,8 +213,7 @@ struct ColorGroup {
 bool ColorOfChoice(MyDialogHandle dialog, SInt16 popup, SInt16 choice, RGBColor* color) {
     if (choice == kColorListSwitch) {
         const SInt32 list = GetPref(gThePreferences, kPrefColorListLength);
-        SetPref(gThePreferences, kPrefColorListLength, list >= kFullColorList ? 0 : list + 1);
-        gPrefsChanged = true;
+        ChangePref(kPrefColorListLength, list >= kFullColorList ? 0 : list + 1);
         CheckColorsInFormatPal();
         return false;
     }
@@ -253,8 +251,7 @@ bool ColorGroupClick(MyDialogHandle dialog, SInt16 item) {
         } else {
             color = g.recent[item - g.popup - 1].color;
         }
-        SetPref(gThePreferences, g.field, color);
-        gPrefsChanged = true;
+        ChangePref(g.field, color);
         AfterColor(g, color);
         AddToRecentColors(g.recent, 8, 1, color);
         ConsistifyRecentItems(dialog, SInt32(1u << g.group));
@@ -282,8 +279,7 @@ bool ColorGroupClick(MyDialogHandle dialog, SInt16 item) {
 bool KindChosen(MyDialogHandle dialog, SInt16 item, PrefShort field) {
     const SInt16 value = SInt16(DoMyPopup(kPalette, dialog, item) - 1);
     if (value < 0 || value == GetPref(gThePreferences, field)) return false;
-    SetPref(gThePreferences, field, value);
-    gPrefsChanged = true;
+    ChangePref(field, value);
     return true;
 }
 
@@ -295,8 +291,7 @@ void SpacingChosen(MyDialogHandle dialog, SInt16 spacing) {
     if (spacing <= 0) return;
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.lineSpacing = spacing;
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
-    gPrefsChanged = true;
+    ChangePref(kPrefPrompterFormat, format);
     AddToRecentLongs(gFMRecentItems.spacings, 6, 1, spacing);
     ConsistifyRecentItems(dialog, 1 << 7);
     if (ScrollWEHandle) {
@@ -329,8 +324,7 @@ bool PageClick(MyDialogHandle dialog, SInt16 item) {
         const PrefShort field = strike ? kPrefStrikeLinesLessOne : kPrefUnderlinesLessOne;
         // A radio already on changes nothing.
         if (GetPref(gThePreferences, field) != lines) {
-            SetPref(gThePreferences, field, lines);
-            gPrefsChanged = true;
+            ChangePref(field, lines);
             (strike ? gStrikeCount : gUnderlineCount) = SInt16(lines + 1);
             Rebuild();
         }
@@ -470,8 +464,7 @@ bool LayoutClick(MyDialogHandle dialog, SInt16 item) {
         return true;
     }
     case kPalScrollOpacityItem:
-        SetPref(gThePreferences, kPrefScrollingOpacity, SInt16(SliderValue(dialog, kPalScrollOpacityItem)));
-        gPrefsChanged = true;
+        ChangePref(kPrefScrollingOpacity, SInt16(SliderValue(dialog, kPalScrollOpacityItem)));
         if (RegisteredWindowPtr(kPrompterWindowReference))
             SetWindowAlpha(RegisteredWindowPtr(kPrompterWindowReference),
                            float(SliderValue(dialog, kPalScrollOpacityItem)) / 100.0f);
@@ -482,8 +475,7 @@ bool LayoutClick(MyDialogHandle dialog, SInt16 item) {
         // The same kind again neither ends nor restarts the highlight.
         if (kind >= 0 && kind != old) {
             EndHighlight(old);
-            SetPref(gThePreferences, kPrefHighlightKind, kind);
-            gPrefsChanged = true;
+            ChangePref(kPrefHighlightKind, kind);
             Rebuild();
             StartHighlight(kind);
         }
@@ -522,8 +514,7 @@ bool ExtrasClick(MyDialogHandle dialog, SInt16 item) {
         return true;
     }
     if (item == kPalMomentumAmountItem) {
-        SetPref(gThePreferences, kPrefMomentumAmount, SliderValue(dialog, kPalMomentumAmountItem));
-        gPrefsChanged = true;
+        ChangePref(kPrefMomentumAmount, SliderValue(dialog, kPalMomentumAmountItem));
         return true;
     }
     return false;
@@ -633,8 +624,7 @@ bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
         } else {
             SetPref(gThePreferences, kPrefPicturePosition, -1);
         }
-        SetPref(gThePreferences, field, r);
-        gPrefsChanged = true;
+        ChangePref(field, r);
         AddToRecentRects(list, 2, 1, r);
         ConsistifyRecentItems(dialog, SInt32(1u << group));
         Rebuild();

@@ -251,8 +251,7 @@ void ItemClick(SInt16 item, UInt16 modifiers) {
     case kSpiroClearTextBoxItem: {
         // Checked: the text box is clear; unchecked: it takes back the style it had.
         const bool clear = DoMyCheck(kRef, gSpirographDialog, Item(kSpiroClearTextBoxItem)) != 0;
-        SetPref(gThePreferences, kPrefTextRectBackStyle, SInt16(clear ? 2 : gRememberRectBackStyle));
-        gPrefsChanged = true;
+        ChangePref(kPrefTextRectBackStyle, SInt16(clear ? 2 : gRememberRectBackStyle));
         return;
     }
     case kSpiroRemoveAllItem:

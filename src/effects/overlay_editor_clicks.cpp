@@ -65,8 +65,7 @@ void OpenDialogFor(SInt16 purpose, SInt16 typeCount, const OSType* types) {
 
 void SwitchOverlays() {
     const bool on = DoMyCheck(kRef, gOverlayDialog, Item(kOverlaysOnItem)) != 0;
-    SetPref(gThePreferences, kPrefOverlaysOn, on ? 1 : 0);
-    gPrefsChanged = true;
+    ChangePref(kPrefOverlaysOn, on ? 1 : 0);
     ResetScreenIfScrolling();
 }
 
@@ -74,8 +73,7 @@ void SwitchOverlays() {
 // does, and the editor's check box shows it.
 void ShowAddedOverlays() {
     if (GetPref(gThePreferences, kPrefOverlaysOn)) return;
-    SetPref(gThePreferences, kPrefOverlaysOn, 1);
-    gPrefsChanged = true;
+    ChangePref(kPrefOverlaysOn, 1);
     ExternalSetMyControlChecked(kRef, gOverlayDialog, kOverlaysOnItem, true);
 }
 
@@ -286,8 +284,7 @@ void ItemClick(SInt16 item) {
         return;
     case kOverlayClearTextBoxItem: {
         const bool clear = DoMyCheck(kRef, gOverlayDialog, Item(kOverlayClearTextBoxItem)) != 0;
-        SetPref(gThePreferences, kPrefTextRectBackStyle, SInt16(clear ? 2 : gRememberRectBackStyle));
-        gPrefsChanged = true;
+        ChangePref(kPrefTextRectBackStyle, SInt16(clear ? 2 : gRememberRectBackStyle));
         ResetScreenIfScrolling();
         return;
     }

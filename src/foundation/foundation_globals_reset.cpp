@@ -43,6 +43,7 @@
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "foundation/window_slots.h"
+#include "foundation/wiring_faults.h"
 #include "foundation/word_line_arrays.h"
 
 #include "foundation/global_lists.h"

@@ -1,6 +1,9 @@
 // The registry of the program's windows and the record of which of them has the keyboard.
 #include "foundation/window_registry.h"
 
+#include "foundation/window_places.h"
+#include "foundation/wiring_faults.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -43,6 +46,14 @@ WindowReference TopOpenWindow() {
     return top;
 }
 
+// A window the program was built with names a rectangle of the record below the free ones; a window of
+// the added range names its own place or none (it then gets its own).
+bool RowPlaceFits(const WindowEntry& entry) {
+    if (entry.reference >= kFirstAddedWindowReference)
+        return entry.place == 0 || entry.place == AddedWindowPlace(entry.reference);
+    return entry.place == 0 || (IsStoredWindowPlace(entry.place) && entry.place < kFirstFreeStoredPlace);
+}
+
 } // namespace
 
 void BeginWindowTable() {
@@ -57,13 +68,24 @@ SInt16 EndWindowTable() {
 }
 
 void RegisterWindow(const WindowEntry& entry) {
-    if (!IsWindowReference(entry.reference)) return;
+    if (!IsWindowReference(entry.reference)) {
+        NoteWiringFault("a window row names no window reference");
+        return;
+    }
+    if (!RowPlaceFits(entry)) {
+        NoteWiringFault("a window row names a place not its own");
+        return;
+    }
     WindowEntry& kept = gWindowEntries[size_t(entry.reference)];
     if (gWindowTableBeingMade && kept.reference == entry.reference) {
         ++gWindowRowsRepeated;
         return;
     }
     kept = entry;
+    if (entry.reference >= kFirstAddedWindowReference) {
+        if (kept.place == 0) kept.place = AddedWindowPlace(entry.reference);
+        if (kept.macroNumber < 0) kept.macroNumber = AddedWindowMacroNumber(entry.reference);
+    }
     if (!kept.window && entry.reference >= kFirstAddedWindowReference) {
         RegisteredWindowVariables& own = gRegisteredWindowVariables[size_t(entry.reference)];
         kept.window = &own.window;

@@ -112,7 +112,9 @@ struct WindowEntry {
     // The record that holds the window's state, for a window whose feature keeps it in one (its window,
     // device, dialog and focus above then point into it); none for the others.
     WindowStateRecord state;
-    // Its rectangle among the remembered places (the byte of the position record), 0 for none.
+    // Its rectangle among the remembered places (the byte of the position record,
+    // foundation/window_places.h), 0 for none; a window of the added range that names none gets its own
+    // (AddedWindowPlace).
     UInt16 place = 0;
     WindowPlacement placement = WindowPlacement::kAsOpened;
     // A macro's save point keeps whether it is open, and putting the save point back opens or closes it
@@ -161,7 +163,7 @@ struct WindowEntry {
     bool controlsFoundByWindow = false;
     bool slidersStepByRange = false;
     // The number macro commands give the window (OpenWindow, MoveWindow, SizeWindow, the measures), -1
-    // for none.
+    // for none; a window of the added range that names none gets its own (AddedWindowMacroNumber).
     SInt16 macroNumber = -1;
     // The word macros name it by, for a window the macro language's list of windows does not name (one
     // added since, whose number is past the list's): the reading of a macro line finds it by this word and
@@ -211,7 +213,8 @@ struct WindowEntry {
 
 // Wiring made once at start-up, not state: an entry replaces the reference's earlier one, and the window
 // reference then names the entry's window and device. Between BeginWindowTable and EndWindowTable the
-// table is made afresh, and a second row for a reference is refused (the first stands) and counted.
+// table is made afresh, and a second row for a reference is refused (the first stands) and counted. A row
+// naming no window reference, or a place not its own, is refused as a wiring fault.
 void RegisterWindow(const WindowEntry& entry);
 void BeginWindowTable();
 // The rows refused since BeginWindowTable: 0 for a table whose every row has a reference of its own.

@@ -6,6 +6,7 @@
 #include "foundation/time_strings.h"
 #include "foundation/window_registry.h"
 #include "macros/builtin_value_state.h"
+#include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "platform/clock.h"
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -103,111 +105,104 @@ std::string DateText(UInt32 seconds) {
     return text;
 }
 
+// The built-in number variables, each by its name in the macro language's list of number variables and
+// its number there, with what it reads.
+struct BuiltInNumber {
+    const char* name;
+    SInt32 number;
+    SInt32 (*read)();
+};
+
+DateParts DateNow() {
+    return DatePartsOfSeconds(CurrentDateTime());
+}
+
+// The mouse in the current port, across (0) or down (1).
+SInt32 MouseAt(int axis) {
+    Point mouse;
+    GetMouse(&mouse);
+    return axis == 0 ? mouse.h : mouse.v;
+}
+
+constexpr BuiltInNumber kBuiltInNumbers[] = {
+    {"moving", 22, []() -> SInt32 { return gScrollOn != 0 && !IsPaused() && gIScrolled ? 1 : 0; }},
+    {"mode", 23, []() -> SInt32 { return gScrollOn; }},
+    {"position", 24, []() -> SInt32 { return -SInt32(gScrollCurrentPos); }},
+    {"directionnow", 25, []() -> SInt32 { return GetPref(gThePreferences, kPrefScrollDirection); }},
+    {"paused", 26, []() -> SInt32 { return IsPaused() ? 1 : 0; }},
+    {"clock", 27, []() -> SInt32 { return SInt32(CurrentDateTime()); }},
+    {"textheight", 28, []() -> SInt32 { return gScrollTextHeight; }},
+    {"second", 29, []() -> SInt32 { return DateNow().second; }},
+    {"minute", 30, []() -> SInt32 { return DateNow().minute; }},
+    {"hour", 31, []() -> SInt32 { return DateNow().hour; }},
+    {"day", 32, []() -> SInt32 { return DateNow().day; }},
+    {"weekdaynow", 33, []() -> SInt32 { return DateNow().weekday; }},
+    {"monthnow", 34, []() -> SInt32 { return DateNow().month; }},
+    {"year", 35, []() -> SInt32 { return DateNow().year; }},
+    {"speaking", 36, []() -> SInt32 { return gChan && IsSpeaking(gChan) ? 1 : 0; }},
+    {"ticks", 37, []() -> SInt32 { return SInt32(TickCount()); }},
+    {"mousedown", 38, []() -> SInt32 { return Button() ? 1 : 0; }},
+    {"mousex", 39, []() -> SInt32 { return MouseAt(0); }},
+    {"mousey", 40, []() -> SInt32 { return MouseAt(1); }},
+    {"clicked", 41, []() -> SInt32 { return Take(gMouseClickedVariable); }},
+    {"clickx", 42, []() -> SInt32 { return gMouseXAtClickVariable; }},
+    {"clicky", 43, []() -> SInt32 { return gMouseYAtClickVariable; }},
+    {"modifiers", 44, []() -> SInt32 { return GetCurrentKeyModifiers(); }},
+    {"selectionx", 45, []() -> SInt32 { return SelectionPoint(ScrollWEHandle, 0); }},
+    {"selectiony", 46, []() -> SInt32 { return SelectionPoint(ScrollWEHandle, 1); }},
+    {"mousecharacter", 47, []() -> SInt32 { return OffsetUnderMouse(ScrollWEHandle, gScrollTextRect); }},
+    {"clickcharacter", 48, []() -> SInt32 { return gMouseTextPosAtClickVariable; }},
+    {"inbackground", 49, []() -> SInt32 { return IsApplicationInBackground() ? 1 : 0; }},
+    {"selectionstart", 50, []() -> SInt32 { return Selection(ScrollWEHandle, false); }},
+    {"selectionend", 51, []() -> SInt32 { return Selection(ScrollWEHandle, true); }},
+    {"editorclicked", 52, []() -> SInt32 { return MacroEditWEHandle ? Take(gMEMouseClickedVariable) : -1; }},
+    {"editorselectionx", 53, []() -> SInt32 { return SelectionPoint(MacroEditWEHandle, 0); }},
+    {"editorselectiony", 54, []() -> SInt32 { return SelectionPoint(MacroEditWEHandle, 1); }},
+    {"editormousecharacter", 55,
+     []() -> SInt32 { return OffsetUnderMouse(MacroEditWEHandle, gMacroEditTextRect); }},
+    {"editorclickcharacter", 56, []() -> SInt32 { return gMEMouseTextPosAtClickVariable; }},
+    {"helpclicked", 57,
+     []() -> SInt32 {
+         if (gOnlyPeeking) return RegisteredWindowPtr(kHelpWindowReference) ? 0 : -1;
+         return RegisteredWindowPtr(kHelpWindowReference) ? TakeHelpClickForMacro() : -1;
+     }},
+    {"helpselectionx", 58, []() -> SInt32 { return SelectionPoint(HelpWEHandle, 0); }},
+    {"helpselectiony", 59, []() -> SInt32 { return SelectionPoint(HelpWEHandle, 1); }},
+    {"helpmousecharacter", 60,
+     []() -> SInt32 {
+         return RegisteredWindowPtr(kHelpWindowReference) ? OffsetUnderMouse(HelpWEHandle, gHelpTextRect)
+                                                          : -1;
+     }},
+    {"helpclickcharacter", 61, []() -> SInt32 { return HelpClickOffsetForMacro(); }},
+    {"helpbutton", 62,
+     []() -> SInt32 {
+         return RegisteredWindowPtr(kHelpWindowReference) ? SInt32(TakeShort(gHelpButtonPushed)) : -1;
+     }},
+    {"delay", 63, []() -> SInt32 { return SecondsRoundedUp(gDelayScroll / 60.0); }},
+    {"timeleft", 64, []() -> SInt32 { return SecondsRoundedUp(ScrollSecondsLeft()); }},
+    {"timepassed", 65, []() -> SInt32 { return SecondsRoundedUp(ScrollSecondsPassed()); }},
+    {"updateneeded", 66, []() -> SInt32 { return !gOnlyPeeking && TakeNeedsUpdate() ? 1 : 0; }},
+    {"mergeunderline", 67, []() -> SInt32 { return gTextMergeUnderline ? 1 : 0; }},
+    {"linktype", 68, []() -> SInt32 { return GetHypertextCurrentLinkType(); }},
+};
+
+constexpr bool BuiltInNumbersFollowEachOther() {
+    for (size_t i = 0; i < std::size(kBuiltInNumbers); ++i)
+        if (kBuiltInNumbers[i].number != kFirstBuiltInNumber + SInt32(i)) return false;
+    return std::size(kBuiltInNumbers) == size_t(kLastBuiltInNumber - kFirstBuiltInNumber + 1);
+}
+static_assert(BuiltInNumbersFollowEachOther());
+
 } // namespace
 
+const char* BuiltInNumberName(SInt32 number) {
+    if (number < kFirstBuiltInNumber || number > kLastBuiltInNumber) return nullptr;
+    return kBuiltInNumbers[number - kFirstBuiltInNumber].name;
+}
+
 SInt32 GetBuiltInNumber(SInt32 number) {
-    const DateParts now = DatePartsOfSeconds(CurrentDateTime());
-    switch (number) {
-    case 22:
-        return gScrollOn != 0 && !IsPaused() && gIScrolled ? 1 : 0;
-    case 23:
-        return gScrollOn;
-    case 24:
-        return -SInt32(gScrollCurrentPos);
-    case 25:
-        return GetPref(gThePreferences, kPrefScrollDirection);
-    case 26:
-        return IsPaused() ? 1 : 0;
-    case 27:
-        return SInt32(CurrentDateTime());
-    case 28:
-        return gScrollTextHeight;
-    case 29:
-        return now.second;
-    case 30:
-        return now.minute;
-    case 31:
-        return now.hour;
-    case 32:
-        return now.day;
-    case 33:
-        return now.weekday;
-    case 34:
-        return now.month;
-    case 35:
-        return now.year;
-    case 36:
-        return gChan && IsSpeaking(gChan) ? 1 : 0;
-    case 37:
-        return SInt32(TickCount());
-    case 38:
-        return Button() ? 1 : 0;
-    case 39:
-    case 40: {
-        Point mouse;
-        GetMouse(&mouse);
-        return number == 39 ? mouse.h : mouse.v;
-    }
-    case 41:
-        return Take(gMouseClickedVariable);
-    case 42:
-        return gMouseXAtClickVariable;
-    case 43:
-        return gMouseYAtClickVariable;
-    case 44:
-        return GetCurrentKeyModifiers();
-    case 45:
-        return SelectionPoint(ScrollWEHandle, 0);
-    case 46:
-        return SelectionPoint(ScrollWEHandle, 1);
-    case 47:
-        return OffsetUnderMouse(ScrollWEHandle, gScrollTextRect);
-    case 48:
-        return gMouseTextPosAtClickVariable;
-    case 49:
-        return IsApplicationInBackground() ? 1 : 0;
-    case 50:
-        return Selection(ScrollWEHandle, false);
-    case 51:
-        return Selection(ScrollWEHandle, true);
-    case 52:
-        return MacroEditWEHandle ? Take(gMEMouseClickedVariable) : -1;
-    case 53:
-        return SelectionPoint(MacroEditWEHandle, 0);
-    case 54:
-        return SelectionPoint(MacroEditWEHandle, 1);
-    case 55:
-        return OffsetUnderMouse(MacroEditWEHandle, gMacroEditTextRect);
-    case 56:
-        return gMEMouseTextPosAtClickVariable;
-    case 57:
-        if (gOnlyPeeking) return RegisteredWindowPtr(kHelpWindowReference) ? 0 : -1;
-        return RegisteredWindowPtr(kHelpWindowReference) ? TakeHelpClickForMacro() : -1;
-    case 58:
-        return SelectionPoint(HelpWEHandle, 0);
-    case 59:
-        return SelectionPoint(HelpWEHandle, 1);
-    case 60:
-        return RegisteredWindowPtr(kHelpWindowReference) ? OffsetUnderMouse(HelpWEHandle, gHelpTextRect) : -1;
-    case 61:
-        return HelpClickOffsetForMacro();
-    case 62:
-        return RegisteredWindowPtr(kHelpWindowReference) ? SInt32(TakeShort(gHelpButtonPushed)) : -1;
-    case 63:
-        return SecondsRoundedUp(gDelayScroll / 60.0);
-    case 64:
-        return SecondsRoundedUp(ScrollSecondsLeft());
-    case 65:
-        return SecondsRoundedUp(ScrollSecondsPassed());
-    case 66:
-        return !gOnlyPeeking && TakeNeedsUpdate() ? 1 : 0;
-    case 67:
-        return gTextMergeUnderline ? 1 : 0;
-    case 68:
-        return GetHypertextCurrentLinkType();
-    default:
-        return 0;
-    }
+    if (number < kFirstBuiltInNumber || number > kLastBuiltInNumber) return 0;
+    return kBuiltInNumbers[number - kFirstBuiltInNumber].read();
 }
 
 void SetBuiltInNumber(SInt32 number, SInt32 value) {

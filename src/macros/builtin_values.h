@@ -6,6 +6,8 @@
 
 // Number variable 22 to 68; reading some of them clears what they report (clicks, updates).
 SInt32 GetBuiltInNumber(SInt32 number);
+// Its name in the macro language's list of number variables; null for a number that is no built-in one.
+const char* BuiltInNumberName(SInt32 number);
 // While one lives, the built-in numbers are only looked at: a report that reading clears stays for the
 // command that reads it (the macro monitor shows the next command's values this way). The reports kept
 // outside the macro language (help clicks, updates) show as none meanwhile.

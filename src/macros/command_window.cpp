@@ -251,8 +251,7 @@ void DoTypeCommandPopup(MyDialogRec* dialog, Point where, SInt16 item) {
     frameItem(RGBColor{0, 0, 0});
     if (choice != kSortCommandsItem) return;
     gTypeCommandsSorted = gTypeCommandsSorted ? 0 : 1;
-    SetPref(gThePreferences, kPrefTypeCommandsSorted, SInt16(gTypeCommandsSorted));
-    gPrefsChanged = true;
+    ChangePref(kPrefTypeCommandsSorted, SInt16(gTypeCommandsSorted));
 }
 
 void CopyLineToEditor() {
@@ -308,23 +307,20 @@ void TakeLineKeyField(UInt8 typed) {
             total == 0)
             setting = -1;
     }
-    SetPref(gThePreferences, kPrefCommandLineKey, setting);
-    gPrefsChanged = true;
+    ChangePref(kPrefCommandLineKey, setting);
     ShowMacroKeys();
     // The key stays selected, so the next one typed replaces it.
     SetMyControlEditSetPosition(kReference, gCommandDialog, kCommandLineKeyField, 0, 1);
 }
 
 void SetLetterMacroKeys(SInt16 setting) {
-    SetPref(gThePreferences, kPrefLetterMacroKeys, setting);
-    gPrefsChanged = true;
+    ChangePref(kPrefLetterMacroKeys, setting);
     ShowMacroKeys();
 }
 
 void TogglePreference(SInt32& setting, PrefShort field, bool value) {
     setting = value ? 1 : 0;
-    SetPref(gThePreferences, field, SInt16(setting));
-    gPrefsChanged = true;
+    ChangePref(field, SInt16(setting));
 }
 
 SInt16 ItemAt(MyDialogRec* dialog, Point point) {

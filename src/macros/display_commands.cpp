@@ -113,7 +113,7 @@ SInt32 MomentumAfter(SInt32 current, SInt32 asked) {
     return SInt32(std::clamp<SInt64>(value, 0, 100));
 }
 
-bool DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+MacroAnswer DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     for (const ToggleField& t : kToggles) {
         if (t.command != command) continue;
         if (Toggle(p, t.field) && t.resize) Resize();

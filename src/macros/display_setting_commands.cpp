@@ -95,8 +95,7 @@ void UseSettings(const MacroSlots& p) {
 void ScrollMonitor(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const bool on = Wanted(p, GetPref(gThePreferences, kPrefUseScrollMonitor) != 0);
-    SetPref(gThePreferences, kPrefUseScrollMonitor, on ? 1 : 0);
-    gPrefsChanged = true;
+    ChangePref(kPrefUseScrollMonitor, on ? 1 : 0);
     if (!on && RegisteredWindowPtr(kScrollMonitorWindowReference)) CloseScrollMonitorWindow(0);
     if (on && gScrollOn && !RegisteredWindowPtr(kScrollMonitorWindowReference)) {
         OpenScrollMonitorWindow();
@@ -175,10 +174,9 @@ void ChimeSound(const MacroSlots& p) {
 // ScreenResolution: the screen size while scrolling, switched at once through the display modes.
 void ScreenResolution(const MacroSlots& p) {
     if (!p.Given(0) || !p.Given(1) || !p.Given(2)) return;
-    SetPref(gThePreferences, kPrefSetScreenSize, p.Number(0));
-    SetPref(gThePreferences, kPrefScreenWidth, p.Number(1));
-    SetPref(gThePreferences, kPrefScreenHeight, p.Number(2));
-    gPrefsChanged = true;
+    ChangePref(kPrefSetScreenSize, p.Number(0));
+    ChangePref(kPrefScreenWidth, p.Number(1));
+    ChangePref(kPrefScreenHeight, p.Number(2));
     const WindowEntry* prompter = RegisteredWindow(kPrompterWindowReference);
     GDHandle device = prompter && *prompter->device ? *prompter->device : GetMainDevice();
     if (p.Number(0) == 0) {
@@ -212,7 +210,7 @@ void TabColour(const MacroSlots& p) {
 
 } // namespace
 
-bool DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+MacroAnswer DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     RGBColor colour;
     switch (command) {
     case kCmdUseSettings:
@@ -285,6 +283,6 @@ bool DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStru
         TabColour(p);
         return true;
     default:
-        return true;
+        return MacroAnswer::NotMine();
     }
 }

@@ -493,7 +493,7 @@ void OpenMediaDocument(const MacroSlots& p, bool movie, SInt16* status) {
 
 } // namespace
 
-bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
+MacroAnswer DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
     switch (command) {
     case kCmdNewText:
         NewText(p, status);
@@ -630,6 +630,6 @@ bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* ma
         OpenMediaDocument(p, command == kCmdOpenMovie, status);
         return true;
     default:
-        return true; // the other numbers of this group are not document commands
+        return MacroAnswer::NotMine(); // the other numbers of this group are not document commands
     }
 }

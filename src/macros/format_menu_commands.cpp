@@ -56,8 +56,7 @@ bool EditorClosed(SInt32 target) {
 void SetEditorFormat(void (*change)(TextFormatBlock&, SInt32), SInt32 value) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefMacroEditorFormat);
     change(format, value);
-    SetPref(gThePreferences, kPrefMacroEditorFormat, format);
-    gPrefsChanged = true;
+    ChangePref(kPrefMacroEditorFormat, format);
 }
 
 void ChooseFont(const MacroSlots& p) {
@@ -108,8 +107,7 @@ void ChooseColour(const MacroSlots& p) {
         if (!GetMacroColour(p, 0, &colour)) return;
         TextFormatBlock format = GetPref(gThePreferences, kPrefMacroEditorFormat);
         format.textColor = colour;
-        SetPref(gThePreferences, kPrefMacroEditorFormat, format);
-        gPrefsChanged = true;
+        ChangePref(kPrefMacroEditorFormat, format);
         return;
     }
     if (p.Given(3)) return PerformFor(target, kColorMenuID, SInt16(p.Number(3)));
@@ -129,8 +127,7 @@ void StyledText(const MacroSlots& p) {
     const bool current = GetPref(gThePreferences, kPrefStyledText) != 0;
     const bool on = p.Number(0) == kMacroToggle ? !current : p.Number(0) != 0;
     if (on == current) return;
-    SetPref(gThePreferences, kPrefStyledText, on ? 1 : 0);
-    gPrefsChanged = true;
+    ChangePref(kPrefStyledText, on ? 1 : 0);
     MenuRef& slot = myMenus[kStyledTextMenuSlot];
     if (on && !slot) {
         slot = GetMenu(kStyledTextMenuID);
@@ -149,7 +146,7 @@ void StyledText(const MacroSlots& p) {
 
 } // namespace
 
-bool DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*) {
+MacroAnswer DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*) {
     switch (command) {
     case kCmdFont:
         ChooseFont(p);
@@ -167,6 +164,6 @@ bool DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*)
         StyledText(p);
         return true;
     default:
-        return true;
+        return MacroAnswer::NotMine();
     }
 }

@@ -130,8 +130,7 @@ void ChooseColor(RGBColor& color, PrefColor field, Point where, SInt16 item) {
     RGBColor chosen = color;
     if (!PickColor(where, prompt, &color, &chosen)) return;
     color = chosen;
-    SetPref(gThePreferences, field, chosen);
-    gPrefsChanged = true;
+    ChangePref(field, chosen);
     DrawKeyEquivWindow(nullptr, true);
 }
 
@@ -306,8 +305,7 @@ void DoKeyEquivMenuItem(SInt16 item, Point where) {
         break;
     case kKeyEquivWheelItem:
         gKeyEquivScrollDir = gKeyEquivScrollDir == 1 ? -1 : 1;
-        SetPref(gThePreferences, kPrefKeyEquivScrollDir, gKeyEquivScrollDir);
-        gPrefsChanged = true;
+        ChangePref(kPrefKeyEquivScrollDir, gKeyEquivScrollDir);
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 
 #include "foundation/file_dialogs.h"
 #include "foundation/mac_roman_case.h"
+#include "foundation/wiring_faults.h"
 #include "macros/macro_compiler.h"
 #include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
@@ -149,7 +150,7 @@ void Wait(const MacroSlots& p, MacroStruct* macro) {
 bool Stop(const MacroSlots& p, MacroStruct* macro, SInt16* status) {
     const SInt32 what = p.Given(0) ? p.Number(0) : 0;
     const bool all = p.Given(1) && p.Number(1) != 0;
-    if (what != 0 && what != 6) return DoMediaMacroCommand(kCmdStop, p, macro);
+    if (what != 0 && what != 6) return bool(DoMediaMacroCommand(kCmdStop, p, macro));
     if (what == 6) DoMediaMacroCommand(kCmdStop, p, macro);
     if (all) {
         FinishAllMacros();
@@ -171,7 +172,7 @@ bool Compile(bool run, MacroStruct* macro) {
     return true;
 }
 
-bool RunGroup(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
+MacroAnswer RunGroup(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
     switch (kMacroCommandNames[command].group) {
     case MacroCommandGroup::kDocument:
         return DoDocumentMacroCommand(command, p, macro, status);
@@ -190,10 +191,11 @@ bool RunGroup(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* s
     case MacroCommandGroup::kValue:
         return DoValueMacroCommand(command, p, macro, status);
     case MacroCommandGroup::kFlow:
+        break; // every one is run above, in RunCommand
     case MacroCommandGroup::kDeclaration:
-        break;
+        return true; // declarations do nothing when run
     }
-    return true; // declarations do nothing when run
+    return MacroAnswer::NotMine();
 }
 
 bool RunCommand(SInt16 command, const MacroSlots& p, bool given, MacroStruct* macro, SInt16* status,
@@ -247,8 +249,11 @@ bool RunCommand(SInt16 command, const MacroSlots& p, bool given, MacroStruct* ma
     case kCmdRunMacro:
     case kCmdCallMacro:
         return given ? DoRunMacroFileCommand(command, p, macro) : true;
-    default:
-        return RunGroup(command, p, macro, status);
+    default: {
+        const MacroAnswer answer = RunGroup(command, p, macro, status);
+        if (!answer.Taken()) NoteWiringFault("a macro command that no group of commands runs");
+        return bool(answer);
+    }
     }
 }
 

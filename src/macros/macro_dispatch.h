@@ -1,6 +1,7 @@
 // The interpreter of the macro language: one command, by its number, run in the context of a macro.
 #pragma once
 
+#include "macros/macro_answer.h"
 #include "macros/macro_params.h"
 #include "platform/geometry.h"
 #include "platform/windows.h"
@@ -28,16 +29,16 @@ bool MacroTextsEqual(const char* a, const char* b);
 
 // The commands other groups of the language handle: each takes the command, its filled slots and the macro,
 // and answers as ExecuteMacroCommand does.
-bool DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
-bool DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-bool DoScrollingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-bool DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-bool DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-bool DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-bool DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-bool DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
+MacroAnswer DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
+MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoScrollingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
 // The scrolling commands that move the text and set its pace.
-bool DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // The whole finish time in seconds that lets the text still to go in the scroll direction (from the
 // position and the pixels the text can scroll) take the given seconds; at most 0x1DFFFF.
 SInt64 FinishTimeForRest(SInt64 seconds, SInt32 extraHeight, double currentPos, SInt16 direction);
@@ -48,11 +49,11 @@ UInt8 MacroFace(UInt8 face, SInt32 which, SInt32 action, UInt8* changed);
 // green and blue, else a colour value alone; none of them asks with the colour dialog. False: no colour.
 bool GetMacroColour(const MacroSlots& p, SInt16 first, RGBColor* colour);
 // The font, size, style and colour menus chosen for a target text, and the styled-text switch.
-bool DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // The display and preference commands besides the mirrors.
-bool DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // The display commands that apply a setting to what the prompter shows (windows, styles, highlight, cue).
-bool DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // The momentum amount after MomentumAmount asks for a value (-1 five more, -2 five less, -3 none, -4 all),
 // held within 0 to 100.
 SInt32 MomentumAfter(SInt32 current, SInt32 asked);

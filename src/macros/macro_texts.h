@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/window_references.h"
+#include "macros/macro_answer.h"
 #include "macros/macro_params.h"
 #include "platform/windows.h"
 #include "textengine/text_engine_types.h"
@@ -41,8 +42,8 @@ bool IsPlainMacroFileName(std::string_view name);
 bool MacroMayUseFileName(std::string_view name);
 
 // The string and state commands of the value group, each handing on what it does not know.
-bool DoStringMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
-bool DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
+MacroAnswer DoStringMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
+MacroAnswer DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
 // The macro is still one of the running macros (or is the stand-alone record of typed commands).
 bool MacroStillRuns(const MacroStruct* macro);
 

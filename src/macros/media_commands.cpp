@@ -128,8 +128,7 @@ void Speak(const MacroSlots& p) {
         if (gLiveCaptureRunning) StopLiveCapture();
         killMovies();
         const bool on = Wanted(p, 0, GetPref(gThePreferences, kPrefSpeakSelections) != 0);
-        SetPref(gThePreferences, kPrefSpeakSelections, on ? 1 : 0);
-        gPrefsChanged = true;
+        ChangePref(kPrefSpeakSelections, on ? 1 : 0);
         gSelectedSpeakStart = gSelectedSpeakEnd = 0;
         if (on) ForcePrompterCommand(kScrollMenuID, kSpeakItem);
     }
@@ -183,8 +182,7 @@ void SetBackgroundKind(const MacroSlots& p) {
     // A kind the program does not have changes nothing.
     if (kind < 0 || kind > kLastBackgroundKind) return;
     if (kind == GetPref(gThePreferences, kPrefBackgroundKind)) return;
-    SetPref(gThePreferences, kPrefBackgroundKind, SInt16(kind));
-    gPrefsChanged = true;
+    ChangePref(kPrefBackgroundKind, SInt16(kind));
     if (kind == kPictureKindLiveVideo) {
         if (!gLiveCaptureRunning) StartLiveCapture(0, 0);
         PauseLiveCapture(true);
@@ -249,14 +247,12 @@ void ClearBackgroundFile(bool movie) {
 
 void SetLong(const MacroSlots& p, PrefLong field) {
     if (!p.Given(0)) return;
-    SetPref(gThePreferences, field, p.Number(0));
-    gPrefsChanged = true;
+    ChangePref(field, p.Number(0));
 }
 
 void ToggleLong(const MacroSlots& p, PrefLong field) {
     if (!p.Given(0)) return;
-    SetPref(gThePreferences, field, Wanted(p, 0, GetPref(gThePreferences, field) != 0) ? 1 : 0);
-    gPrefsChanged = true;
+    ChangePref(field, Wanted(p, 0, GetPref(gThePreferences, field) != 0) ? 1 : 0);
 }
 
 // StarSpeed: P1 times the normal speed.
@@ -450,7 +446,7 @@ void StopMediaByMacro(SInt32 what, bool all) {
     if ((what == 5 || what == 6) && gChan && IsSpeaking(gChan)) StopSpeech(gChan);
 }
 
-bool DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+MacroAnswer DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
     case kCmdSpeak:
         Speak(p);
@@ -492,8 +488,7 @@ bool DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro
         return true;
     case kCmdTextShape:
         if (!p.Given(0)) return true;
-        SetPref(gThePreferences, kPrefTextFlowsInShape, SInt16(std::clamp<SInt32>(p.Number(0), 0, 32767)));
-        gPrefsChanged = true;
+        ChangePref(kPrefTextFlowsInShape, SInt16(std::clamp<SInt32>(p.Number(0), 0, 32767)));
         ResizePrompter();
         return true;
     case kCmdSavePicture:
@@ -521,6 +516,6 @@ bool DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro
         PickColour(p);
         return true;
     default:
-        return true;
+        return MacroAnswer::NotMine();
     }
 }

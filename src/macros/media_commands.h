@@ -2,6 +2,7 @@
 // of windows, and the safety check their file names pass.
 #pragma once
 
+#include "macros/macro_answer.h"
 #include "macros/macro_params.h"
 
 // A file name a macro may use: not empty, no path separator and no "..", so that it stays inside the
@@ -18,7 +19,7 @@ double SpeechRateFromWordsPerMinute(SInt32 wordsPerMinute);
 double SpeechPitchFromNote(SInt32 note);
 
 // The record window and cue light commands (247, 248).
-bool DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // What Stop stops besides macros: P1 1, 2 and 6 the movies, 4 and 6 live video, 5 and 6 speech.
 void StopMediaByMacro(SInt32 what, bool all);
 

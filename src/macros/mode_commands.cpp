@@ -18,7 +18,7 @@ void SwitchByMenu(const MacroSlots& p, bool current, SInt16 menu, SInt16 item) {
     if (wanted != current) ForcePrompterCommand(menu, item);
 }
 
-bool DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+MacroAnswer DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
     case kCmdMirrorVertically:
         SwitchByMenu(p, GetPref(gThePreferences, kPrefMirror) != 0, kWindowsMenuID, kMirrorItem);
@@ -31,7 +31,7 @@ bool DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* mac
     }
 }
 
-bool DoScrollingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+MacroAnswer DoScrollingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
     case kCmdEditMode: {
         if (!p.Given(0)) return true;

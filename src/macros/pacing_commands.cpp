@@ -119,7 +119,7 @@ SInt64 FinishTimeForRest(SInt64 seconds, SInt32 extraHeight, double currentPos, 
     return std::min(total, kMostFinishSeconds);
 }
 
-bool DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+MacroAnswer DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
     case kCmdLoopText:
         SwitchByMenu(p, GetPref(gThePreferences, kPrefLoopingText) != 0, kScrollMenuID, kLoopingItem);
@@ -224,7 +224,7 @@ bool DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macr
         gDisableScrollKeys = p.Given(1) ? p.Number(1) : 0;
         return true;
     default:
-        return true;
+        return MacroAnswer::NotMine();
     }
     // The pacing commands: the distance per tick follows the new mode and rate.
     CalculateScrollDistance();

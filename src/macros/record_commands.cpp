@@ -50,8 +50,7 @@ void Press(SInt16 item) {
 
 void Store(SInt32& global, PrefShort field, SInt32 value) {
     global = value;
-    SetPref(gThePreferences, field, SInt16(value));
-    gPrefsChanged = true;
+    ChangePref(field, SInt16(value));
 }
 
 std::string NameOf(const MacroSlots& p) {
@@ -202,8 +201,7 @@ void CueLight(const MacroSlots& p) {
     }
     if (Present(p, 1) && p.Number(1) >= 0 && p.Number(1) <= 8) {
         gCueLightPosition = SInt16(p.Number(1));
-        SetPref(gThePreferences, kPrefCueLightPosition, gCueLightPosition);
-        gPrefsChanged = true;
+        ChangePref(kPrefCueLightPosition, gCueLightPosition);
     }
     RGBColor light = GetPref(gThePreferences, kPrefCueLightColor);
     bool coloured = false;
@@ -216,16 +214,19 @@ void CueLight(const MacroSlots& p) {
         coloured = true;
     }
     if (coloured) {
-        SetPref(gThePreferences, kPrefCueLightColor, light);
-        gPrefsChanged = true;
+        ChangePref(kPrefCueLightColor, light);
     }
     ConsistifyCueLightPosition();
 }
 
 } // namespace
 
-bool DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
-    if (command == kCmdRecordWindow) RecordWindowCommand(p, macro);
-    if (command == kCmdCueLight) CueLight(p);
+MacroAnswer DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+    if (command == kCmdRecordWindow)
+        RecordWindowCommand(p, macro);
+    else if (command == kCmdCueLight)
+        CueLight(p);
+    else
+        return MacroAnswer::NotMine();
     return true;
 }

@@ -92,7 +92,7 @@ bool Dialog(const MacroSlots& p, MacroStruct* macro, SInt16* status) {
 
 } // namespace
 
-bool DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
+MacroAnswer DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
     switch (command) {
     case kCmdUserFlag:
         UserFlag(p, macro);
@@ -127,6 +127,6 @@ bool DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro
     case kCmdGetKey:
         return GetKey(p, macro, status);
     default:
-        return true;
+        return MacroAnswer::NotMine();
     }
 }

@@ -267,7 +267,7 @@ bool Toggle(const MacroSlots& p, bool current) {
 
 } // namespace
 
-bool DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+MacroAnswer DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
     case kCmdSelect:
         Select(p);
@@ -365,6 +365,6 @@ bool DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro)
         DoMergeEntryCommand(p, macro);
         return true;
     default:
-        return true;
+        return MacroAnswer::NotMine();
     }
 }

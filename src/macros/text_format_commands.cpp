@@ -146,7 +146,7 @@ bool GetMacroColour(const MacroSlots& p, SInt16 first, RGBColor* colour) {
     return chosen;
 }
 
-bool DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     FormatCommand c;
     if (!Decode(command, &c)) return DoFormatMenuMacroCommand(command, p, macro);
     const PrefFormat field = FieldOf(c.text);

@@ -35,7 +35,7 @@ bool Source(const MacroSlots& p, SInt16* which) {
 
 } // namespace
 
-bool DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
+MacroAnswer DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
     SInt16 from = 0;
     switch (command) {
     case kCmdSetNumber:

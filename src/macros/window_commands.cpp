@@ -3,6 +3,7 @@
 #include "macros/window_commands.h"
 #include "foundation/small_math.h"
 #include "foundation/window_placement.h"
+#include "foundation/window_places.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
@@ -46,6 +47,7 @@ constexpr SInt32 kKindLast = [] {
         last = std::max<SInt32>(last, name.number);
     return last;
 }();
+static_assert(kFirstAddedWindowMacroNumber > kKindLast, "added windows' numbers lie past the list's");
 
 // The variables that measuring commands report into: 21 the value, 20 the flag (1: window not open).
 constexpr SInt32 kValueVariable = 21;
@@ -377,8 +379,7 @@ void MacroRaisesPrompter() {
 
 void MacroOpensEditWindow() {
     if (myEditWindow) return Raise(myEditWindow);
-    SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
-    gPrefsChanged = true;
+    ChangePref(kPrefSeparateEditWindow, 1);
     OpenTextEditWindow();
     PutEditTextInBox();
 }
@@ -430,7 +431,7 @@ WindowPtr MacroWindowOfKind(SInt32 kind) {
     return w ? WindowOf(*w) : nullptr;
 }
 
-bool DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+MacroAnswer DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
     case kCmdOpenWindow:
         OpenWindow(p);
@@ -461,6 +462,6 @@ bool DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macr
         HideMe();
         return true;
     default:
-        return true;
+        return MacroAnswer::NotMine();
     }
 }

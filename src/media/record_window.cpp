@@ -89,8 +89,7 @@ void SetNameField(const std::string& name) {
 // A setting of the window: its global, its preference field, and the preferences marked changed.
 void Store(SInt32& global, PrefShort field, SInt32 value) {
     global = value;
-    SetPref(gThePreferences, field, SInt16(value));
-    gPrefsChanged = true;
+    ChangePref(field, SInt16(value));
 }
 
 void TrackLength(SInt16 item, SInt32* length) {

@@ -173,8 +173,7 @@ void ItemMenu(MyDialogRec* dialog, Point where) {
     } else if (choice == kRecordCueLightMenuItem) {
         RGBColor light = GetPref(gThePreferences, kPrefCueLightColor);
         if (GetColorDialog(0, &light)) {
-            SetPref(gThePreferences, kPrefCueLightColor, light);
-            gPrefsChanged = true;
+            ChangePref(kPrefCueLightColor, light);
             ConsistifyCueLightPosition();
             UpdateMyDialogWindow(kReference, gRecordDialog, 0);
         }
@@ -312,8 +311,7 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
             TrackLength(item, &track);
             if (track > 0) {
                 gLightThreshold = SInt16(std::clamp<SInt32>(record->value * 100 / track, 0, 100));
-                SetPref(gThePreferences, kPrefLightThreshold, gLightThreshold);
-                gPrefsChanged = true;
+                ChangePref(kPrefLightThreshold, gLightThreshold);
             }
         }
         if (MyControlItem* record = Item(item); record && myRecordMovie) {
@@ -332,8 +330,7 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
             if (at != std::end(kPositionItems)) {
                 const SInt32 position = SInt32(at - std::begin(kPositionItems));
                 gCueLightPosition = SInt16(position);
-                SetPref(gThePreferences, kPrefCueLightPosition, SInt16(position));
-                gPrefsChanged = true;
+                ChangePref(kPrefCueLightPosition, SInt16(position));
                 ConsistifyCueLightPosition();
             }
         }

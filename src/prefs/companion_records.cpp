@@ -1,6 +1,7 @@
 // The recent-files and window-place records: their start values and field access.
 #include "prefs/companion_records.h"
 
+#include "foundation/wiring_faults.h"
 #include "prefs/host_order.h"
 
 #include <cstring>
@@ -70,13 +71,40 @@ void SetRecentFolder(RecentPrefsRecord& r, UInt16 offset, ConstStringPtr folder)
     CopyStringIn(r.bytes + offset, folder);
 }
 
+namespace {
+
+// The added windows' places past the record, by their order; one not yet set is empty.
+size_t AddedPlaceIndex(WindowPlace place) {
+    return size_t(place - kStoredWindowPlacesEnd) / kWindowPlaceSize;
+}
+
+} // namespace
+
 Rect GetWindowPlace(const PositionPrefsRecord& r, WindowPlace place) {
+    if (IsAddedWindowPlace(place)) {
+        const size_t index = AddedPlaceIndex(place);
+        return index < gAddedWindowPlaces.size() ? gAddedWindowPlaces[index] : Rect{};
+    }
+    if (!IsStoredWindowPlace(place)) {
+        NoteWiringFault("a window place past the position record is read");
+        return Rect{};
+    }
     const UInt8* p = r.bytes + place;
     return Rect{SInt16(LoadHost16(p)), SInt16(LoadHost16(p + 2)), SInt16(LoadHost16(p + 4)),
                 SInt16(LoadHost16(p + 6))};
 }
 
 void SetWindowPlace(PositionPrefsRecord& r, WindowPlace place, const Rect& rect) {
+    if (IsAddedWindowPlace(place)) {
+        const size_t index = AddedPlaceIndex(place);
+        if (index >= gAddedWindowPlaces.size()) gAddedWindowPlaces.resize(index + 1);
+        gAddedWindowPlaces[index] = rect;
+        return;
+    }
+    if (!IsStoredWindowPlace(place)) {
+        NoteWiringFault("a window place past the position record is written");
+        return;
+    }
     UInt8* p = r.bytes + place;
     StoreHost16(p, UInt16(rect.top));
     StoreHost16(p + 2, UInt16(rect.left));

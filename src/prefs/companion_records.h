@@ -5,11 +5,13 @@
 
 #include "prefs/host_order.h"
 
+#include "foundation/window_places.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
 
 #include <cstddef>
 #include <iterator>
+#include <vector>
 
 // ---- Recent files ('rPrf') ----
 
@@ -112,7 +114,8 @@ enum WindowPlace : UInt16 {
 };
 
 // Every named place is one of the record's 28 rectangles, in order and without gaps. 212 and 220 belong
-// to no window yet: a window added later names one of them in its own header and its row.
+// to no window the program was built with: they are the first two added windows' (AddedWindowPlace,
+// foundation/window_places.h), which their rows get by their references.
 constexpr bool WindowPlacesFollowEachOther() {
     constexpr WindowPlace kAll[] = {
         kPlacePrompter,          kPlaceEdit,           kPlaceBookmark,      kPlaceToolbar,
@@ -125,9 +128,11 @@ constexpr bool WindowPlacesFollowEachOther() {
     };
     for (size_t i = 0; i < std::size(kAll); ++i)
         if (kAll[i] != 4 + 8 * i) return false;
-    return 4 + 8 * (std::size(kAll) + 2) == size_t(kPositionPrefsSize);
+    return 4 + 8 * (std::size(kAll) + 2) == size_t(kPositionPrefsSize) &&
+           kFirstFreeStoredPlace == 4 + 8 * std::size(kAll);
 }
 static_assert(WindowPlacesFollowEachOther());
+static_assert(kStoredWindowPlacesEnd == kPositionPrefsSize);
 
 // The built-in window places.
 constexpr PositionPrefsRecord BuildPositionDefaults() {
@@ -140,8 +145,13 @@ extern PositionPrefsRecord gPositionPreferences;
 // Set whenever a rectangle of gPositionPreferences may have changed; quit stores the record then.
 extern Boolean gPositionPrefsChanged;
 
+// A window's place: a rectangle of the record, or one of the added windows' places past it, which are kept
+// beside it in gAddedWindowPlaces (for any record; the session's, not stored). Any other number reads an
+// empty rectangle and writes nothing, as a wiring fault.
 Rect GetWindowPlace(const PositionPrefsRecord& r, WindowPlace place);
 void SetWindowPlace(PositionPrefsRecord& r, WindowPlace place, const Rect& rect);
+// The added windows' places past the record, in their order, growing as they are set.
+extern std::vector<Rect> gAddedWindowPlaces;
 
 // ---- Records kept for other subsystems ----
 

@@ -280,3 +280,16 @@ constexpr void SetPref(PrefsRecord& r, PrefFormat f, const TextFormatBlock& b) {
         put16(20, b.lineSpacing);
     }
 }
+
+// ---- Changing the live settings ----
+
+// Sets a field of gThePreferences (with SetPref's arguments after the record) and marks the record
+// changed, so that the next save keeps it.
+template <typename Field, typename... Values> void ChangePref(Field field, const Values&... values) {
+    SetPref(gThePreferences, field, values...);
+    gPrefsChanged = true;
+}
+inline void ChangePref(PrefString field, ConstStringPtr text) {
+    SetPrefString(gThePreferences, field, text);
+    gPrefsChanged = true;
+}

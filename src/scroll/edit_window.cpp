@@ -282,8 +282,7 @@ void AdjustFakeReturns(SInt32 offset, SInt32 delta) {
 
 void ToggleEditWindowShortcut() {
     if (GetPref(gThePreferences, kPrefSeparateEditWindow) == 0 || !myEditWindow) {
-        SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
-        gPrefsChanged = true;
+        ChangePref(kPrefSeparateEditWindow, 1);
         OpenTextEditWindow();
         PutEditTextInBox();
         if (gEditOn && EditWEHandle) SetAutoScroll(EditWEHandle, 1);
@@ -293,8 +292,7 @@ void ToggleEditWindowShortcut() {
     // full-screen prompter comes back to its window first.
     const bool editing = gEditOn != 0;
     if (editing) StopEdit();
-    SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
-    gPrefsChanged = true;
+    ChangePref(kPrefSeparateEditWindow, 0);
     CloseEditWindow(0);
     if (GetPref(gThePreferences, kPrefFullScreen)) {
         SetPref(gThePreferences, kPrefFullScreen, 0);

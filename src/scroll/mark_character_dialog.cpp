@@ -114,8 +114,7 @@ bool GetMarkCharacter() {
     }
     if (item != kCancelItem) {
         gBookmarkCharacter = gMarkCharacterFields.value;
-        SetPref(gThePreferences, kPrefBookmarkMarkChar, SInt16(gMarkCharacterFields.value));
-        gPrefsChanged = true;
+        ChangePref(kPrefBookmarkMarkChar, SInt16(gMarkCharacterFields.value));
         if (item == kSaveMarkItem) {
             DoPutPreferences(&gThePreferences, 0, nullptr);
             gPrefsChanged = false;

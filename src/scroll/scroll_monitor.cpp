@@ -239,13 +239,11 @@ void OpenScrollMonitorIfUsed() {
 void ToggleScrollMonitorShortcut() {
     if (myScrollMonitorWindow) {
         CloseScrollMonitorWindow(0);
-        SetPref(gThePreferences, kPrefUseScrollMonitor, 0);
-        gPrefsChanged = true;
+        ChangePref(kPrefUseScrollMonitor, 0);
         return;
     }
     // In edit mode too it shows the script as the prompter lays it out, from the prompter's top line.
-    SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
-    gPrefsChanged = true;
+    ChangePref(kPrefUseScrollMonitor, 1);
     OpenScrollMonitorWindow();
     PutScrollMonitorTextInBox();
 }

@@ -130,8 +130,7 @@ std::string HexByte(UInt16 component) {
 
 void StepColorList(DialogPtr dialog) {
     const SInt32 list = GetPref(gThePreferences, kPrefColorListLength);
-    SetPref(gThePreferences, kPrefColorListLength, list >= 2 ? 0 : list + 1);
-    gPrefsChanged = true;
+    ChangePref(kPrefColorListLength, list >= 2 ? 0 : list + 1);
     CheckColorsInMenu(gSpecialValuesMenu);
     CheckColorsInMenu(MenuResToMenuRef(kColorMenuID));
     CheckColorsInFindStyle();

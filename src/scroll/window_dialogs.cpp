@@ -164,8 +164,7 @@ bool DoSaveOptionsDialog() {
         } else if (item == kOkItem) {
             auto store = [](PrefShort field, SInt16 value) {
                 if (GetPref(gThePreferences, field) == value) return;
-                SetPref(gThePreferences, field, value);
-                gPrefsChanged = true;
+                ChangePref(field, value);
             };
             store(kPrefSaveBookmarks, GetDialogItemValue(dialog, kSaveOptionsBookmarksItem));
             store(kPrefBookmarkStorage, GetDialogItemValue(dialog, kSaveOptionsLastStorageItem) ? 2 : 1);

@@ -2,7 +2,7 @@
 // layout and colours, the edit window, the scroll monitor and the nonverbal-cue window, the pause and the
 // cue marker. The prompter sits beside the features, so each call goes through a hook that the prompter
 // installs at start-up (InstallPrompterCalls, which InstallLayerHooks runs); before that a call does
-// nothing and answers a neutral value.
+// nothing and answers a neutral value, and notes a wiring fault, which fails a test that reaches it.
 #pragma once
 
 #include "platform/drawing.h"

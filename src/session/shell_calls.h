@@ -1,7 +1,8 @@
 // What the prompter and the features ask of the shell: carrying out a command, switching modes, opening and
 // saving the script, the menus, the event handlers and places of windows, speech. The shell sits above them,
 // so each call goes through a hook that the shell installs at start-up (InstallLayerHooks); before that a
-// call does nothing and answers a neutral value.
+// call does nothing and answers a neutral value, and notes a wiring fault, which fails a test that reaches
+// it.
 #pragma once
 
 #include "platform/geometry.h"

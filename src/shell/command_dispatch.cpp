@@ -54,7 +54,6 @@
 #include "shell/shell_services.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
-#include "shell/windows_menu_items.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
 #include "texttools/spelling_window.h"

@@ -359,8 +359,7 @@ SInt32 ColorCommand(SInt16 item) {
     MenuRef menu = MenuResToMenuRef(kColorMenuID);
     if (item == kColorListItem) {
         const SInt32 list = GetPref(gThePreferences, kPrefColorListLength);
-        SetPref(gThePreferences, kPrefColorListLength, list >= kFullColorList ? 0 : list + 1);
-        gPrefsChanged = true;
+        ChangePref(kPrefColorListLength, list >= kFullColorList ? 0 : list + 1);
         CheckColorsInMenu(menu);
         return 0;
     }
@@ -397,8 +396,7 @@ SInt32 JustificationCommand(SInt16 item) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     if (item > 0) {
         format.justification = kJustificationOfItem[item - kDefaultJustificationItem];
-        SetPref(gThePreferences, kPrefPrompterFormat, format);
-        gPrefsChanged = true;
+        ChangePref(kPrefPrompterFormat, format);
     }
     if (!ScrollWEHandle) return 0;
     WESetAlignment(SInt8(format.justification & 0xFF), ScrollWEHandle);

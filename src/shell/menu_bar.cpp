@@ -22,7 +22,6 @@
 #include "shell/script_documents.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
-#include "shell/windows_menu_items.h"
 
 #include <set>
 #include <string>

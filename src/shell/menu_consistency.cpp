@@ -40,7 +40,6 @@
 #include "shell/script_documents.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
-#include "shell/windows_menu_items.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
 #include "texttools/text_tool_windows.h"

@@ -29,8 +29,7 @@ void KeepSortSpecInPrefs(const SortSpec& spec) {
                                                    {kPrefSortRemoveDuplicates, spec.removeDuplicates}};
     for (const auto& [field, value] : fields) {
         if (GetPref(gThePreferences, field) == SInt16(value)) continue;
-        SetPref(gThePreferences, field, SInt16(value));
-        gPrefsChanged = true;
+        ChangePref(field, SInt16(value));
     }
 }
 

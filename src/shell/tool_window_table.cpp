@@ -53,7 +53,6 @@
 #include "shell/scroll_bar_tracking.h"
 #include "shell/tool_window_clicks.h"
 #include "shell/window_steps.h"
-#include "shell/windows_menu_items.h"
 #include "textengine/text_engine.h"
 #include "texttools/color_chart.h"
 #include "texttools/find_replace.h"

@@ -53,7 +53,6 @@
 #include "shell/scroll_bar_tracking.h"
 #include "shell/tool_window_clicks.h"
 #include "shell/window_steps.h"
-#include "shell/windows_menu_items.h"
 #include "textengine/text_engine.h"
 #include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
@@ -98,14 +97,12 @@ void PrompterMoved() {
 // The windows whose being open is a setting turn the setting off as they close.
 void CloseBookmarkList() {
     CloseBookmarkWindow(0);
-    SetPref(gThePreferences, kPrefBookmarkWindowOpen, 0);
-    gPrefsChanged = true;
+    ChangePref(kPrefBookmarkWindowOpen, 0);
 }
 
 void CloseToolbar() {
     CloseToolbarWindow(0);
-    SetPref(gThePreferences, kPrefToolbarOpen, 0);
-    gPrefsChanged = true;
+    ChangePref(kPrefToolbarOpen, 0);
 }
 
 void CloseScrollMonitor() {

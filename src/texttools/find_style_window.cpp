@@ -225,8 +225,7 @@ void ChooseColor() {
     if (choice == kColorListSwitch) {
         // A longer or shorter list for every colour menu; no colour is chosen.
         SInt32 list = GetPref(gThePreferences, kPrefColorListLength);
-        SetPref(gThePreferences, kPrefColorListLength, list >= kFullColorList ? kShortColorList : list + 1);
-        gPrefsChanged = true;
+        ChangePref(kPrefColorListLength, list >= kFullColorList ? kShortColorList : list + 1);
         CheckColorsInFindStyle();
     } else if (choice == kDefaultColor) {
         chosen = GetColorDialog(0, &color);

@@ -28,8 +28,7 @@ SInt16 CurrentChoice() {
 }
 
 void SetChoice(SInt16 choice) {
-    SetPref(gThePreferences, kPrefSearchDictScoringChoice, choice);
-    gPrefsChanged = true;
+    ChangePref(kPrefSearchDictScoringChoice, choice);
     GetCharacterValue(0, 0);
 }
 

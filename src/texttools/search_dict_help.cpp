@@ -132,8 +132,7 @@ void SetButtonText(SInt16 button, SInt16 text) {
 
 void ApplyListingSize(SInt16 step) {
     const SInt16 size = std::clamp<SInt16>(SInt16(ListingSize() + step), kSmallestListing, kLargestListing);
-    SetPref(gThePreferences, kPrefSearchDictTextSize, size);
-    gPrefsChanged = true;
+    ChangePref(kPrefSearchDictTextSize, size);
     if (!HelpWEHandle || WEGetTextLength(HelpWEHandle) == 0) return;
     const PortKeeper port(&myHelpWindow);
     SInt32 start = 0, end = 0;

@@ -327,8 +327,7 @@ bool SpellingFormItem(SInt16 item, UInt16) {
     case kSpellContextItem:
         gSpellCheckShowInContext = !gSpellCheckShowInContext;
         ExternalSetMyControlChecked(kReference, Form(), kSpellContextItem, gSpellCheckShowInContext);
-        SetPref(gThePreferences, kPrefSpellCheckShowInContext, gSpellCheckShowInContext ? 1 : 0);
-        gPrefsChanged = true;
+        ChangePref(kPrefSpellCheckShowInContext, gSpellCheckShowInContext ? 1 : 0);
         ShowWordInField();
         return true;
     case kSpellLearnItem:

@@ -13,7 +13,45 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 namespace {
+
+// The names of the macro language's number variables, in their order, from the master text.
+std::vector<std::string> NumberVariableNames() {
+    std::ifstream text(ORVALIS_RESOURCE_SOURCES "/macros/commands.txt");
+    std::vector<std::string> names;
+    bool inList = false;
+    for (std::string line; std::getline(text, line);) {
+        if (line.rfind("list 997", 0) == 0) {
+            inList = true;
+        } else if (inList) {
+            const size_t open = line.find('"');
+            if (open == std::string::npos) break;
+            names.push_back(line.substr(open + 1, line.find('"', open + 1) - open - 1));
+        }
+    }
+    return names;
+}
+
+// Each built-in number is read by the name the macro language gives its number, and no other number has one.
+TEST(BuiltInValues, EachBuiltInNumberIsNamedAsTheLanguageNamesIt) {
+    const std::vector<std::string> names = NumberVariableNames();
+    ASSERT_EQ(names.size(), size_t(69));
+    for (SInt32 number = 0; number < SInt32(names.size()) + 2; ++number) {
+        SCOPED_TRACE(number);
+        const char* name = BuiltInNumberName(number);
+        if (number < 22 || number > 68) {
+            EXPECT_EQ(name, nullptr);
+            EXPECT_EQ(GetBuiltInNumber(number), 0);
+        } else {
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name, names[size_t(number)]);
+        }
+    }
+}
 
 TEST(BuiltInValues, TheBackgroundAndTheRedrawFlagAreReadAndTheFlagIsCleared) {
     EXPECT_EQ(GetBuiltInNumber(49), 0);

@@ -4,6 +4,7 @@
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/pending_calls.h"
+#include "macro_commands.h"
 #include "macro_test_tables.h"
 #include "macros/compiled_macros.h"
 #include "macros/macro_dispatch.h"
@@ -412,7 +413,8 @@ TEST_F(MacroRuntime, EscapeAtTheAddressQuestionStopsTheMacro) {
 TEST_F(MacroRuntime, ACommandNumberBeyondTheTablesDoesNothingAndGoesOn) {
     UseMacroParamTables(macro_test::ControlCommandSlots(200), std::vector<SInt16>(100, 0));
     MacroParam params[1] = {{kParamCharacterCode, 7, nullptr}};
-    for (SInt16 command : {SInt16(230), SInt16(259), SInt16(300), SInt16(-4)})
+    for (SInt16 command :
+         {SInt16(230), SInt16(kMacroCommandCount - 1), SInt16(kMacroCommandCount), SInt16(-4)})
         EXPECT_TRUE(ExecuteMacroCommand(command, 1, params, nullptr, nullptr, 0)) << command;
 }
 

@@ -1,6 +1,7 @@
 // The text, selection and bookmark commands typed as command lines against a script in the prompter:
 // selecting, finding, inserting, typing keys, bookmarks and the texts' lengths.
 #include "../scroll/prompter_fixture.h"
+#include "macro_commands.h"
 #include "macros/command_lines.h"
 #include "macros/macro_dialog.h"
 #include "macros/macro_dispatch.h"
@@ -25,8 +26,6 @@
 #include <vector>
 
 namespace {
-
-constexpr SInt16 kOpenMailCommand = 258;
 
 class TextCommands : public PrompterFixture {
   protected:
@@ -186,7 +185,7 @@ TEST_F(TextCommands, AMacrosAddressOpensOnlyWhenOKIsClicked) {
             asked = true;
             c.answer(d);
         }});
-        DoTextMacroCommand(kOpenMailCommand, p, macro.get());
+        DoTextMacroCommand(kCmdOpenMailAddress, p, macro.get());
         EXPECT_TRUE(asked);
         EXPECT_EQ(opened,
                   c.opened ? std::vector<std::string>{"mailto:ann@example.org"} : std::vector<std::string>{});

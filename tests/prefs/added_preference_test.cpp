@@ -9,10 +9,12 @@ namespace {
 constexpr PrefShort kPrefAddedSetting = ShortAt(4158);
 
 TEST_F(PrefsFileTest, AFieldAddedOnFreeBytesIsReadBackFromEitherByteOrder) {
-    PrefsRecord record = gDefaultPreferences;
-    ASSERT_EQ(GetPref(record, kPrefAddedSetting), 0) << "free bytes start cleared";
-    SetPref(record, kPrefAddedSetting, 0x1234);
-    SetPref(record, kPrefScrollSpeed, 77);
+    ASSERT_EQ(GetPref(gThePreferences, kPrefAddedSetting), 0) << "free bytes start cleared";
+    gPrefsChanged = false;
+    ChangePref(kPrefAddedSetting, 0x1234);
+    EXPECT_TRUE(gPrefsChanged) << "a change is kept by the next save";
+    ChangePref(kPrefScrollSpeed, 77);
+    const PrefsRecord record = gThePreferences;
     ASSERT_EQ(DoPutPreferences(&record, kPrefsKindMain, nullptr), noErr);
     PrefsRecord read = gDefaultPreferences;
     ASSERT_EQ(DoGetPreferences(&read, kPrefsKindMain, nullptr), noErr);

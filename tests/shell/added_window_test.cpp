@@ -1,7 +1,7 @@
 // A tool window the program gains later is its own code, its row and its resources, nothing more: a
-// reference of the added range, a free place of the position record, a macro number past the macro
-// language's list and the word macros name it by, no variables of its own. The registry then holds its
-// window, screen, controls and focus; the window reference names it, it opens where it was left, its
+// reference of the added range and the word macros name it by, no place, macro number or variables of its
+// own. The registry then gives it a place and a macro number by its reference and holds its window,
+// screen, controls and focus; the window reference names it, it opens where it was left, its
 // fields take the keys and have them back in the field used last, its menu item opens and closes it, a
 // macro line opens it by its word, and it closes with the document.
 #include "program_fixture.h"
@@ -24,16 +24,18 @@
 #include "shell/input_dispatch.h"
 #include "shell/shell_services.h"
 #include "shell/window_steps.h"
+#include "support/wiring_faults.h"
+
+#include <cstring>
 
 #include <string>
 
 namespace {
 
-// The window's own header would hold these: its reference, its place, its macro number (past the
-// numbers of the macro language's list of windows, and never given to another) and its two fields.
+// The window's own header would hold these: its reference and its two fields. Its place and its macro
+// number (past the numbers of the macro language's list of windows) follow from the reference.
 constexpr WindowReference kNotesWindowReference = kFirstAddedWindowReference;
-constexpr UInt16 kPlaceNotes = kPositionPrefsSize - 16;
-constexpr SInt16 kNotesMacroNumber = 40;
+constexpr UInt16 kPlaceNotes = AddedWindowPlace(kNotesWindowReference);
 // The item list of the find window stands in for the window's own resources: fields 8 and 9.
 constexpr SInt16 kNotesFirstField = kFindReplaceFindField;
 constexpr SInt16 kNotesSecondField = kFindReplaceReplaceField;
@@ -71,11 +73,10 @@ void CloseNotes() {
 
 // The row says only what differs from a tool window built from an item list.
 WindowEntry NotesRow() {
-    WindowEntry notes = DialogToolWindow<kNotesWindowReference, KeyInNotes>(kPlaceNotes, kFindReplaceWindowID,
-                                                                            kFindReplaceDialogID);
+    WindowEntry notes =
+        DialogToolWindow<kNotesWindowReference, KeyInNotes>(0, kFindReplaceWindowID, kFindReplaceDialogID);
     notes.opening.setUp = SetUpNotes;
     notes.opening.tearDown = TearDownNotes;
-    notes.macroNumber = kNotesMacroNumber;
     notes.macroName = "notes";
     notes.macroOpens = true;
     notes.menuItem = {kWindowsMenuID, gNotesItem};
@@ -124,9 +125,13 @@ class AddedWindow : public ProgramTest {
     void TearDown() override {
         CloseNotes();
         DeleteMenuItem(GetMenuHandle(kWindowsMenuID), MenuItemIndex(gNotesItem));
-        // The row is start-up wiring the resets keep: the next test starts without it.
-        gWindowEntries[size_t(kNotesWindowReference)] = WindowEntry{};
-        SetWindowReferencePlace(kNotesWindowReference, nullptr, nullptr);
+        // The rows are start-up wiring the resets keep: the next test starts without them.
+        for (WindowReference reference = kFirstAddedWindowReference; reference <= kLastAddedWindowReference;
+             ++reference) {
+            CloseRegisteredWindow(reference);
+            gWindowEntries[size_t(reference)] = WindowEntry{};
+            SetWindowReferencePlace(reference, nullptr, nullptr);
+        }
         ProgramTest::TearDown();
     }
 };
@@ -173,6 +178,94 @@ TEST_F(AddedWindow, OpensAtThePlaceItsRowNames) {
     GetWindowBounds(window, kWindowContentRgn, &content);
     EXPECT_EQ(content.top, kept.top);
     EXPECT_EQ(content.left, kept.left);
+}
+
+// Two more windows beside it: the first two of the range have the record's free rectangles and the third
+// a place past it, each its own, where each opens, without touching the other windows' places.
+TEST_F(AddedWindow, ThreeAddedWindowsEachKeepTheirOwnPlace) {
+    RegisterWindow(
+        DialogToolWindow<kNotesWindowReference + 1>(0, kFindReplaceWindowID, kFindReplaceDialogID));
+    RegisterWindow(
+        DialogToolWindow<kNotesWindowReference + 2>(0, kFindReplaceWindowID, kFindReplaceDialogID));
+    const PositionPrefsRecord before = gPositionPreferences;
+    struct Added {
+        WindowReference reference;
+        UInt16 place;
+        SInt16 macroNumber;
+        Rect kept;
+    };
+    const Added added[] = {
+        {kNotesWindowReference, 212, 40, {120, 40, 300, 400}},
+        {kNotesWindowReference + 1, 220, 41, {140, 60, 320, 420}},
+        {kNotesWindowReference + 2, kPositionPrefsSize, 42, {160, 80, 340, 440}},
+    };
+    for (const Added& window : added) {
+        SCOPED_TRACE(window.reference);
+        const WindowEntry* row = RegisteredWindow(window.reference);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->place, window.place);
+        EXPECT_EQ(row->macroNumber, window.macroNumber);
+        EXPECT_EQ(RegisteredWindowOfMacroNumber(window.macroNumber), row);
+        SetWindowPlace(gPositionPreferences, WindowPlace(row->place), window.kept);
+    }
+    for (const Added& window : added) {
+        SCOPED_TRACE(window.reference);
+        OpenRegisteredWindow(window.reference);
+        WindowPtr opened = RegisteredWindowPtr(window.reference);
+        ASSERT_NE(opened, nullptr);
+        Rect content{};
+        GetWindowBounds(opened, kWindowContentRgn, &content);
+        EXPECT_EQ(content.top, window.kept.top);
+        EXPECT_EQ(content.left, window.kept.left);
+    }
+    // The rectangles of the windows built with the program are as they were.
+    EXPECT_EQ(0, std::memcmp(before.bytes, gPositionPreferences.bytes, kFirstFreeStoredPlace));
+    EXPECT_EQ(gAddedWindowPlaces.size(), 1u);
+}
+
+// A row that is not its window's own is refused as it is registered, and says so; so is a place that is no
+// window's, in use.
+TEST_F(AddedWindow, RowsAndPlacesOutOfRangeAreRefusedLoudly) {
+    WiringFaultCatcher faults;
+    WindowEntry outside = DialogToolWindow<kLastAddedWindowReference + 1>(0, kFindReplaceWindowID, 0);
+    RegisterWindow(outside);
+    EXPECT_EQ(faults.Count(), 1);
+    // A window of the added range naming another's place, and one built with the program naming a free one.
+    const struct {
+        WindowReference reference;
+        UInt16 place;
+    } rows[] = {
+        {kNotesWindowReference + 1, AddedWindowPlace(kNotesWindowReference + 2)},
+        {kNotesWindowReference + 1, kPlaceOverlay},
+        {kOverlayWindowReference, kPlaceNotes},
+        {kOverlayWindowReference, kPositionPrefsSize},
+    };
+    const WindowEntry overlay = *RegisteredWindow(kOverlayWindowReference);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.place);
+        const int before = faults.Count();
+        WindowEntry entry = overlay;
+        entry.reference = row.reference;
+        entry.place = row.place;
+        RegisterWindow(entry);
+        EXPECT_EQ(faults.Count(), before + 1);
+    }
+    EXPECT_EQ(RegisteredWindow(kNotesWindowReference + 1), nullptr);
+    EXPECT_EQ(RegisteredWindow(kOverlayWindowReference)->place, kPlaceOverlay);
+
+    // In use, a number that is no window's place reads nothing and writes nothing.
+    const PositionPrefsRecord before = gPositionPreferences;
+    for (UInt16 place :
+         {UInt16(0), UInt16(2), UInt16(kPlaceOverlay + 1), UInt16(kAddedWindowPlacesEnd), UInt16(0xFFF8)}) {
+        SCOPED_TRACE(place);
+        const int seen = faults.Count();
+        SetWindowPlace(gPositionPreferences, WindowPlace(place), Rect{1, 2, 3, 4});
+        const Rect read = GetWindowPlace(gPositionPreferences, WindowPlace(place));
+        EXPECT_EQ(read.bottom, 0);
+        EXPECT_EQ(faults.Count(), seen + 2);
+    }
+    EXPECT_EQ(0, std::memcmp(before.bytes, gPositionPreferences.bytes, kPositionPrefsSize));
+    EXPECT_TRUE(gAddedWindowPlaces.empty());
 }
 
 TEST_F(AddedWindow, ClosesWithTheDocument) {

@@ -14,7 +14,6 @@
 #include "scroll/tool_windows.h"
 #include "session/commands.h"
 #include "shell/menus.h"
-#include "shell/windows_menu_items.h"
 #include "texttools/text_tool_windows.h"
 
 #include <cstdlib>

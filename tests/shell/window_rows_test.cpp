@@ -8,11 +8,11 @@
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "prefs/companion_records.h"
+#include "resource_names.h"
 #include "shell/command_parts.h"
 #include "shell/menus.h"
 #include "shell/shell_services.h"
 #include "shell/window_table.h"
-#include "shell/windows_menu_items.h"
 
 #include <map>
 #include <set>

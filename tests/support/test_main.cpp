@@ -2,6 +2,7 @@
 // program's subsystems also reset the subsystems' globals around every test.
 #include "platform/application.h"
 #if defined(ORVALIS_RESET_GLOBALS)
+#include "foundation/wiring_faults.h"
 #include "shell/layer_hooks.h"
 #include "support/globals_reset.h"
 #endif
@@ -18,12 +19,21 @@ extern "C" __attribute__((visibility("default"), used)) const char* __asan_defau
 }
 #endif
 
+#if defined(ORVALIS_RESET_GLOBALS)
+// A fault of the program's wiring (a row out of range, a hook not installed) fails the test that reaches
+// it; the program itself goes on without a word.
+static void FailOnWiringFault(const char* what) {
+    ADD_FAILURE() << "wiring fault: " << what;
+}
+#endif
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     InitPlatform(argc, argv);
 #if defined(ORVALIS_RESET_GLOBALS)
     InstallLayerHooks();
     InstallGlobalsReset();
+    SetWiringFaultObserver(&FailOnWiringFault);
 #endif
     int result = RUN_ALL_TESTS();
     ShutdownPlatform();
