@@ -89,8 +89,13 @@ void TextWindowBarClick(TextWindow& tw, Point point, ScrollBarGlue glue) {
     while (StillDown());
 }
 
+// However it is opened (the preferences, the menus, the shortcut, a macro or start-up), a window opened anew
+// shows the script at once: its text view is the script's second view from the start, so that typing there
+// lands where its caret stands and Undo gives back the script, never the view's own few letters.
 void OpenTextEditWindow() {
+    const bool opening = !myEditWindow;
     if (!OpenTextWindow(gEditView)) return;
+    if (opening) PutEditTextInBox();
     CreateWindowName(1);
 }
 
@@ -285,7 +290,6 @@ void ToggleEditWindowShortcut() {
         SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
         gPrefsChanged = true;
         OpenTextEditWindow();
-        PutEditTextInBox();
         if (gEditOn && EditWEHandle) SetAutoScroll(EditWEHandle, 1);
         return;
     }
