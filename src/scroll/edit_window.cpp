@@ -11,6 +11,7 @@
 #include "resource_names.h"
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
+#include "scroll/screen_changes.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
@@ -95,8 +96,29 @@ void TextWindowBarClick(TextWindow& tw, Point point, ScrollBarGlue glue) {
 void OpenTextEditWindow() {
     const bool opening = !myEditWindow;
     if (!OpenTextWindow(gEditView)) return;
-    if (opening) PutEditTextInBox();
+    if (opening) {
+        PutEditTextInBox();
+        KeepEditWindowBesideFullScreen();
+    }
     CreateWindowName(1);
+}
+
+// The prompter covering the talent's screen keeps it whole: an edit window standing on that screen moves to
+// the operator's, at the same place there (fitted to it), beside the prompter rather than over its lines.
+// With no screen left free it stays where it is.
+void KeepEditWindowBesideFullScreen() {
+    if (!myEditWindow || !gIsFullScreen) return;
+    Rect frame{}, overlap{};
+    GetWindowBounds(myEditWindow, kWindowStructureRgn, &frame);
+    if (!SectRect(&frame, &gFullScreenCovers, &overlap)) return;
+    GDHandle screen = OperatorScreen(gFullScreenCovers);
+    if (!screen) return;
+    Rect content{};
+    GetWindowBounds(myEditWindow, kWindowContentRgn, &content);
+    const Rect to = GetAvailableBounds(screen);
+    OffsetRect(&content, SInt16(to.left - gFullScreenCovers.left), SInt16(to.top - gFullScreenCovers.top));
+    const Rect placed = PlaceWindowInsideScreens(myEditWindow, content);
+    myEditDevice = GetMaxDevice(&placed);
 }
 
 void CloseEditWindow(SInt16 flag) {

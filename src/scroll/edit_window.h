@@ -22,6 +22,9 @@ extern TextWindow gScrollMonitorView;
 
 // Opening, closing and redrawing the edit window.
 void OpenTextEditWindow();
+// With the prompter full screen over the talent's screen, an edit window over it moves onto the operator's
+// screen when there is one; every edit window opened anew is placed so.
+void KeepEditWindowBesideFullScreen();
 // flag 1: the window itself is gone already, only its contents are released.
 void CloseEditWindow(SInt16 flag);
 void UpdateEditWindow();
