@@ -3,6 +3,7 @@
 #include "scroll/edit_window.h"
 
 #include "foundation/window_placement.h"
+#include "foundation/window_registry.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
@@ -313,6 +314,15 @@ void ToggleEditWindowShortcut() {
         gPrefsChanged = true;
         OpenTextEditWindow();
         if (gEditOn && EditWEHandle) SetAutoScroll(EditWEHandle, 1);
+        GiveKeysTo(kEditWindowReference);
+        return;
+    }
+    // The key acts on the window as the operator sees it: one left behind the prompter or another window
+    // comes to the front with the keys, and only the window in front closes.
+    if (!IsWindowVisible(myEditWindow) || FrontNonFloatingWindow() != myEditWindow) {
+        ShowWindow(myEditWindow);
+        SelectWindow(myEditWindow);
+        GiveKeysTo(kEditWindowReference);
         return;
     }
     // Editing goes on in the prompter: edit mode is left and entered again around the close, and a

@@ -1112,6 +1112,10 @@ TEST_F(KeyDown, CommandShiftLettersToggleTheWindowsTheyName) {
     ProcessPendingEvents();
     commandShift('L', kKeyL);
     EXPECT_EQ(FrontNonFloatingWindow(), myScrollWindow);
+    // Behind the prompter the edit window first comes to the front; in front, the key closes it.
+    commandShift('e', kKeyE);
+    ASSERT_NE(myEditWindow, nullptr);
+    EXPECT_EQ(FrontNonFloatingWindow(), myEditWindow);
     commandShift('e', kKeyE);
     EXPECT_EQ(myEditWindow, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefSeparateEditWindow), 0);
