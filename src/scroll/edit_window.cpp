@@ -3,6 +3,7 @@
 #include "scroll/edit_window.h"
 
 #include "foundation/window_placement.h"
+#include "foundation/window_registry.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
@@ -11,6 +12,7 @@
 #include "resource_names.h"
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
+#include "scroll/screen_changes.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
@@ -89,9 +91,35 @@ void TextWindowBarClick(TextWindow& tw, Point point, ScrollBarGlue glue) {
     while (StillDown());
 }
 
+// However it is opened (the preferences, the menus, the shortcut, a macro or start-up), a window opened anew
+// shows the script at once: its text view is the script's second view from the start, so that typing there
+// lands where its caret stands and Undo gives back the script, never the view's own few letters.
 void OpenTextEditWindow() {
+    const bool opening = !myEditWindow;
     if (!OpenTextWindow(gEditView)) return;
+    if (opening) {
+        PutEditTextInBox();
+        KeepEditWindowBesideFullScreen();
+    }
     CreateWindowName(1);
+}
+
+// The prompter covering the talent's screen keeps it whole: an edit window standing on that screen moves to
+// the operator's, at the same place there (fitted to it), beside the prompter rather than over its lines.
+// With no screen left free it stays where it is.
+void KeepEditWindowBesideFullScreen() {
+    if (!myEditWindow || !gIsFullScreen) return;
+    Rect frame{}, overlap{};
+    GetWindowBounds(myEditWindow, kWindowStructureRgn, &frame);
+    if (!SectRect(&frame, &gFullScreenCovers, &overlap)) return;
+    GDHandle screen = OperatorScreen(gFullScreenCovers);
+    if (!screen) return;
+    Rect content{};
+    GetWindowBounds(myEditWindow, kWindowContentRgn, &content);
+    const Rect to = GetAvailableBounds(screen);
+    OffsetRect(&content, SInt16(to.left - gFullScreenCovers.left), SInt16(to.top - gFullScreenCovers.top));
+    const Rect placed = PlaceWindowInsideScreens(myEditWindow, content);
+    myEditDevice = GetMaxDevice(&placed);
 }
 
 void CloseEditWindow(SInt16 flag) {
@@ -284,8 +312,16 @@ void ToggleEditWindowShortcut() {
     if (GetPref(gThePreferences, kPrefSeparateEditWindow) == 0 || !myEditWindow) {
         ChangePref(kPrefSeparateEditWindow, 1);
         OpenTextEditWindow();
-        PutEditTextInBox();
         if (gEditOn && EditWEHandle) SetAutoScroll(EditWEHandle, 1);
+        GiveKeysTo(kEditWindowReference);
+        return;
+    }
+    // The key acts on the window as the operator sees it: one left behind the prompter or another window
+    // comes to the front with the keys, and only the window in front closes.
+    if (!IsWindowVisible(myEditWindow) || FrontNonFloatingWindow() != myEditWindow) {
+        ShowWindow(myEditWindow);
+        SelectWindow(myEditWindow);
+        GiveKeysTo(kEditWindowReference);
         return;
     }
     // Editing goes on in the prompter: edit mode is left and entered again around the close, and a

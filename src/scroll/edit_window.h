@@ -22,6 +22,9 @@ extern TextWindow gScrollMonitorView;
 
 // Opening, closing and redrawing the edit window.
 void OpenTextEditWindow();
+// With the prompter full screen over the talent's screen, an edit window over it moves onto the operator's
+// screen when there is one; every edit window opened anew is placed so.
+void KeepEditWindowBesideFullScreen();
 // flag 1: the window itself is gone already, only its contents are released.
 void CloseEditWindow(SInt16 flag);
 void UpdateEditWindow();
@@ -65,8 +68,9 @@ void ScrollMonitorClick(Point point);
 // A click in a text window's scroll bar; the thumb moves the text through glue.
 void TextWindowBarClick(TextWindow& tw, Point point, ScrollBarGlue glue);
 
-// The window shortcuts: the edit window opened and filled, or closed with the prompter brought forward;
-// the monitor opened while scrolling, or closed. Both keep the window's preference in step.
+// The window shortcuts: the edit window opened and filled, brought to the front when another window stands
+// in front of it, or, in front, closed with the prompter brought forward; the monitor opened while
+// scrolling, or closed. Both keep the window's preference in step.
 void ToggleEditWindowShortcut();
 // Closes the edit window for good (the preference to show it turned off): editing goes on in the prompter,
 // in its own window, and edit mode is left and entered again around the close when it was on.

@@ -71,6 +71,8 @@ void ShowHiddenToolWindows() {
     KeysWindow();
 }
 
+} // namespace
+
 // The operator's screen while the prompter covers another: the main screen when the prompter leaves it
 // free, else the first free one; null when the prompter covers every screen there is.
 GDHandle OperatorScreen(const Rect& covered) {
@@ -84,6 +86,8 @@ GDHandle OperatorScreen(const Rect& covered) {
     }
     return found;
 }
+
+namespace {
 
 // As a desktop's own menu bar would, the menus stay at hand on the operator's screen, in a small window at
 // its top-left corner, while the prompter covers the talent's; with no free screen they stay with the

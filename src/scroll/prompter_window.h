@@ -52,6 +52,9 @@ SInt16 RestoreScrollWindowSize(SInt16 width, SInt16 height, bool fit);
 // Both return what SelectHideOtherWindow returns for the window that was in front.
 SInt16 SetScrollWindowToFullScreen(bool hideMenuBar);
 SInt16 SetScrollWindowToNormal();
+// The operator's screen while the prompter covers the screens `covered`: the main screen when the prompter
+// leaves it free, else the first free one; null when the prompter covers every screen there is.
+GDHandle OperatorScreen(const Rect& covered);
 void ClearScrollSpacing();
 // GetWindowRectIfScrolling is in session/prompter_calls.h.
 void GetWindowBoundsIfScrolling(Rect* out);

@@ -53,10 +53,11 @@ void TakeStylesFromPrompter(Size length) {
 
 } // namespace
 
-// The script is taken out of the edit window when it is open (unless the prompter is asked for), else out
-// of the prompter's text box with its styles; never from a capitals copy made for scrolling.
+// The script is taken out of the edit window when it is open and its view holds the script (unless the
+// prompter is asked for), else out of the prompter's text box with its styles; never from a capitals copy
+// made for scrolling. A view never filled holds only what was typed into it, never the script.
 void PrompterSide::GetNewText(SInt16 fromPrompter) {
-    if (!fromPrompter && myEditWindow && EditWEHandle) {
+    if (!fromPrompter && myEditWindow && EditWEHandle && gEditView.holdsScript) {
         if (TakeScriptFromEditWindow()) gTextHasChanged = false;
         return;
     }

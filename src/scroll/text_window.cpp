@@ -113,6 +113,7 @@ void ResetTextWindow(TextWindow& tw) {
     tw.bar = ScrollBarValues{};
     tw.barControl = MyScrollControl{};
     tw.fakes.clear();
+    tw.holdsScript = false;
     tw.savePositionCount = 0;
     tw.savedOffset = 0;
     if (tw.savedClip) DisposeRgn(tw.savedClip);
@@ -181,6 +182,7 @@ bool CreateTextWindowBox(TextWindow& tw) {
     InTextWindow port(tw);
     if (*tw.text) WEDispose(*tw.text);
     *tw.text = nullptr;
+    tw.holdsScript = false;
     SetTextWindowTextRect(tw);
     const TextFormatBlock format = tw.kind->format();
     TextFont(format.font);
@@ -207,6 +209,7 @@ bool FillTextWindow(TextWindow& tw, bool breakLikePrompter, std::span<const Over
     WEScroll(0, -tw.currentPos, we);
     tw.currentPos = 0;
     tw.fakes.clear();
+    tw.holdsScript = false;
     // The edit window shows the script; the monitor shows what the prompter shows (capitals, looping
     // lines and all), so that its lines and offsets are the prompter's.
     Handle source =
@@ -267,6 +270,7 @@ bool FillTextWindow(TextWindow& tw, bool breakLikePrompter, std::span<const Over
     TextWindowRecalText(tw);
     SetTextWindowScrolls(tw);
     GetTextWindowPos(tw, tw.kind->editable);
+    tw.holdsScript = true;
     return true;
 }
 

@@ -46,6 +46,9 @@ struct TextWindow {
     ScrollBarValues bar;
     MyScrollControl barControl;
     FakeReturnList fakes;
+    // The view was filled with the script and every edit since went to both: only then may the script be
+    // taken back from it. A view made anew is empty until it is filled.
+    bool holdsScript = false;
     SInt16 savePositionCount = 0;
     SInt32 savedOffset = 0; // 32-bit: a saved place far into a long script comes back to the same character
     RgnHandle savedClip = nullptr; // the port's clip while a position save keeps drawing off

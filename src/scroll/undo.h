@@ -17,6 +17,8 @@ enum : UInt16 {
 
 // The mask of the last store; 0 when there is nothing to undo.
 extern UInt16 gUndoAvailable;
+// Counts the stores and restores, so that a caller can tell that nothing else was kept since its own store.
+extern UInt32 gUndoStores;
 // Edits the program makes itself store nothing while gInhibitUndo (session/undo_inhibit.h) is set.
 // StoreUndoInfo is declared in scroll_engine.h. Puts back what the last store kept, once.
 void RestoreUndoInfo();

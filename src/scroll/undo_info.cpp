@@ -31,11 +31,13 @@ void PrompterSide::StoreUndoInfo(SInt16 kind) {
     if (mask & kUndoSelections) kept.places = KeepPlaces();
     if (mask & kUndoFileIdentity) kept.identity = KeepFileIdentity();
     gUndoAvailable = mask;
+    ++gUndoStores;
 }
 
 void RestoreUndoInfo() {
     const UInt16 mask = gUndoAvailable;
     if (mask == 0) return;
+    ++gUndoStores;
     UndoInfo& kept = Kept();
     if (mask & kUndoFileIdentity) PutBackFileIdentity(kept.identity);
     if (mask & kUndoText) {

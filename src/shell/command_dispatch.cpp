@@ -177,17 +177,7 @@ bool RevertConfirmed() {
 
 SInt32 Revert() {
     if (!RevertConfirmed()) return kNotDone;
-    StopScrollingIfOn();
-    StoreUndoInfo(15);
-    const SInt32 current = gSelectText;
-    gSelectText = -1;
-    if (!GetText(SInt16(current))) return kNotDone;
-    gSelectText = current;
-    PutScrollTextInBox(true);
-    MeasureScriptTextIfLaidOut();
-    gDontQuitWithoutSaving = false;
-    ForgetLetGoText();
-    return 0;
+    return ReloadScriptFromDisk() ? 0 : kNotDone;
 }
 
 SInt32 FileMenuCommand(SInt16 item) {
@@ -527,6 +517,20 @@ SInt32 Dispatch(SInt16 menu, SInt16 item) {
 }
 
 } // namespace
+
+bool ReloadScriptFromDisk() {
+    StopScrollingIfOn();
+    StoreUndoInfo(15);
+    const SInt32 current = gSelectText;
+    gSelectText = -1;
+    if (!GetText(SInt16(current))) return false;
+    gSelectText = current;
+    PutScrollTextInBox(true);
+    MeasureScriptTextIfLaidOut();
+    gDontQuitWithoutSaving = false;
+    ForgetLetGoText();
+    return true;
+}
 
 SInt32 ShellSide::DoCommand(MenuCommand command) {
     const SInt16 menu = CommandMenu(command);

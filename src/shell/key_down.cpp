@@ -553,6 +553,18 @@ bool TypedWithOption(const PlatformEvent& event, UInt8 character) {
     return Held(event, optionKey) && character >= ' ' && character < 0x80 && character != kDeleteCharCode;
 }
 
+// While the prompter only scrolls, the edit window in front takes no typing (Scroll with Editable Text does,
+// and its title says so): a key that would type there beeps, rather than reach the prompter unseen, where a
+// space would pause or start the scroll.
+bool TypingRefusedByEditWindow(const PlatformEvent& event) {
+    if (gScrollOn != kScrollOn || !myEditWindow || FrontNonFloatingWindow() != myEditWindow) return false;
+    if (Held(event, cmdKey | optionKey) || MacroEditorHasKeys()) return false;
+    const UInt8 c = event.charCode;
+    if (c < ' ' && c != kReturnCharCode && c != kEnterCharCode && c != kBackspaceCharCode) return false;
+    SysBeep(1);
+    return true;
+}
+
 // Typing: the script's views take typed keys in edit mode (and while the text scrolls editable) when the
 // script has the keyboard; elsewhere typed keys are dropped.
 void TypedKey(const PlatformEvent& event, UInt8 character) {
@@ -738,6 +750,7 @@ OSStatus DoKeyDown(const PlatformEvent& event) {
         }
     }
     if (NonverbalTypingKey(event)) return noErr;
+    if (TypingRefusedByEditWindow(event)) return noErr;
     if (gScrollOn == kScrollOn && !MacroEditorHasKeys()) {
         if (ScrollModeKey(event)) return noErr;
     } else if (gScrollOn && EditableScrollKey(event)) {

@@ -28,6 +28,7 @@
 #include "session/shell_calls.h"
 #include "session/side_file_paths.h"
 #include "session/text_import.h"
+#include "shell/changed_on_disk.h"
 #include "shell/file_opening.h"
 #include "shell/script_document_load_state.h"
 #include "shell/script_document_parts.h"
@@ -297,12 +298,16 @@ Handle ReadDocumentText(bool* cut, std::string* folder) {
     TextFileFormat format;
     const bool accepted = !gUnheldAcceptedFile.empty() && gUnheldAcceptedFile == *folder + gOutName;
     gUnheldAcceptedFile.clear();
+    // The file's stamp is taken before it is read: a change made while it is read shows at the next save.
+    FileStamp stamp = StampOfFile(*folder + gOutName);
     OSErr error = ReadWholeTextFile(*folder + gOutName, &text, &styles, cut, &format, !accepted);
     // A queue's element may have moved with the queue's own folder.
     if (error == fnfErr && gQueue) {
+        stamp = StampOfFile(GetQueueFolder(gQueue) + gOutName);
         error = ReadWholeTextFile(GetQueueFolder(gQueue) + gOutName, &text, &styles, cut, &format);
         if (error == noErr) *folder = GetQueueFolder(gQueue);
     }
+    if (error == noErr || error == eofErr) NoteScriptFileRead(*folder + gOutName, stamp);
     // An empty file is an empty script of that name: nothing of the script before it stays, so that a
     // save writes back what the file holds.
     if (error == eofErr) {
@@ -359,11 +364,14 @@ bool ReadTextDocument(DocumentText& found, ResFileRefNum previous) {
 // Script n of a resource script file with its companions; false, with beeps, when the file cannot be
 // opened where it was or beside the queue.
 bool ReadResourceScript(DocumentText& found, SInt16 n, ResFileRefNum previous) {
+    FileStamp stamp = StampOfFile(found.folder + gOutName);
     ResFileRefNum file = OpenDocumentResources(found.folder + gOutName, true, false);
     if (file == -1 && gQueue) {
         found.folder = GetQueueFolder(gQueue);
+        stamp = StampOfFile(found.folder + gOutName);
         file = OpenDocumentResources(found.folder + gOutName, true, false);
     }
+    if (file != -1) NoteScriptFileRead(found.folder + gOutName, stamp);
     if (file == -1) {
         SysBeep(1);
         CloseDocumentResources(-1, previous);
@@ -473,6 +481,7 @@ void DisposeDocumentText() {
     gTotalWords = gTotalLines = gTotalSyllables = 0;
     gScriptFileFormat = kNewScriptFormat;
     gFileWithUnheldCharacters.clear();
+    ForgetScriptFile();
     // What was typed into the prompter belonged to the text that goes: it must not be taken back over the
     // new one when the prompter is filled again.
     gTextHasChanged = false;

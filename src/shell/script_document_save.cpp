@@ -21,6 +21,7 @@
 #include "session/session_globals.h"
 #include "session/side_file_paths.h"
 #include "session/text_encoding_memory.h"
+#include "shell/changed_on_disk.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
@@ -452,8 +453,11 @@ void BecomeTextDocument(const std::string& path) {
 
 // What follows a save that left the document on disk as the program holds it (or wrote a copy of it).
 OSErr FinishSave(const std::string& path, const TextFileFormat& format, const std::vector<UInt8>& text,
-                 bool copy) {
+                 bool copy, const FileStamp& written) {
     if (format.encoding != TextFileEncoding::Rtf) RememberTextEncoding(text, format.encoding);
+    // The file as written here is what the next save compares it with (stamped before it took the name, so
+    // that a change made at once after counts); a copy written over the script's own file counts too.
+    if (!copy || path == gKnownScriptFile.path) NoteScriptFileRead(path, written);
     if (copy) return noErr;
     if (!gFileWithUnheldCharacters.empty() && SameFile(path, gFileWithUnheldCharacters))
         gFileWithUnheldCharacters.clear();
@@ -484,6 +488,23 @@ OSErr SaveScript(bool copy) {
         DoErrorMessageText(NameTooLongMessage(gOutName, true));
         return bdNamErr;
     }
+    switch (AskBeforeWritingOverChange(path)) {
+    case ChangedFileAnswer::kWrite:
+        break;
+    case ChangedFileAnswer::kCancel:
+        gIGotCancelled = true;
+        return kSaveCancelled;
+    case ChangedFileAnswer::kReload:
+        // Nothing is written: the other program's version becomes the script (one undo away). A file that
+        // is gone leaves nothing to read, and the script stays as it is.
+        if (!FileExists(path))
+            DoErrorMessageText(
+                "\"" + Utf8ToMacRoman(gOutName) +
+                "\" is no longer on disk, so there is nothing to reload; the script stays as it is.");
+        else
+            ReloadScriptFromDisk();
+        return kSaveCancelled;
+    }
     if (!MayReplaceUnheldCharacters(path)) return kSaveCancelled;
     const std::string sidePath = SideFilePath(path);
     RemoveSaveLeftovers(path);
@@ -502,11 +523,13 @@ OSErr SaveScript(bool copy) {
         return err;
     }
 
+    const FileStamp before = StampOfFile(path);
     if (SaveChangesNothing(path, text, sidePath, sideTemp, sideEmpty)) {
         DeleteFile(textTemp);
         DeleteFile(sideTemp);
-        return FinishSave(path, format, text, copy);
+        return FinishSave(path, format, text, copy, before);
     }
+    const FileStamp written = StampOfFile(textTemp);
 
     // The old text and side file stay whole on disk until the new pair is in place: the text is renamed
     // first, and when the side file then cannot follow, the old text comes back from a kept copy. The
@@ -544,7 +567,7 @@ OSErr SaveScript(bool copy) {
         return err;
     }
     if (backupErr != noErr) ReportBackupFailure(backupErr);
-    return FinishSave(path, format, text, copy);
+    return FinishSave(path, format, text, copy, written);
 }
 
 } // namespace

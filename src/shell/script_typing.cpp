@@ -9,6 +9,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/selection_edits.h"
+#include "scroll/undo.h"
 #include "session/commands.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"
@@ -95,6 +96,26 @@ void KeyReach(SInt32 count, Handle starts, Handle ends, SInt32* from, SInt32* to
     *to += kWidestCharacter;
 }
 
+// A character typed at the caret that the last key of the run left, in the same view, with nothing kept for
+// undo since and nothing saved since, belongs to that run: the undo kept before its first character covers
+// it. Deleting keys always start an edit of their own.
+bool ContinuesTypingRun(WEReference text, UInt8 character, SInt32 start, SInt32 end) {
+    const TypingRun& run = gTypingRun;
+    if (character == kBackspaceCharCode || character == kDeleteCharCode) return false;
+    return run.view == text && start == end && start == run.caret && WEGetNumberSelections(text) <= 1 &&
+           run.stores == gUndoStores && gUndoAvailable != 0 && gDontQuitWithoutSaving;
+}
+
+void NoteTypingRun(WEReference text, UInt8 character) {
+    if (character == kBackspaceCharCode || character == kDeleteCharCode) {
+        gTypingRun = {};
+        return;
+    }
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, text);
+    gTypingRun = {text, start == end ? start : -1, gUndoStores};
+}
+
 // A typed key or an arrow in one view of the script. A change is made in the other view's text too, at the
 // matching script offsets, and the bookmarks and the edit window's added returns follow it.
 void TypeIntoScriptView(const ScriptTypingView& view, const ScriptTypingView& other,
@@ -120,7 +141,7 @@ void TypeIntoScriptView(const ScriptTypingView& view, const ScriptTypingView& ot
             DoCommand(MakeMenuCommand(kEditMenuID, kClearItem));
             return;
         }
-        StoreUndoInfo(11);
+        if (!ContinuesTypingRun(text, character, start, end)) StoreUndoInfo(11);
         gDontQuitWithoutSaving = true;
         if (view.addsReturns && (character == kBackspaceCharCode || character == kDeleteCharCode))
             StepOverAddedReturn(character);
@@ -138,6 +159,7 @@ void TypeIntoScriptView(const ScriptTypingView& view, const ScriptTypingView& ot
         if ((event.modifiers & shiftKey)) gArrowKeysDuringShift = view.shiftArrowView;
         return;
     }
+    NoteTypingRun(text, character);
     if (gScrollOn == kScrollOnEditable) KeepScrollChanges();
     view.textChanged();
     if (count <= 0 || !starts || !ends) {

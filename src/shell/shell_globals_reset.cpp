@@ -7,6 +7,7 @@
 #include "session/commands.h"
 #include "session/session_globals.h"
 #include "session/text_import.h"
+#include "shell/changed_on_disk.h"
 #include "shell/command_parts.h"
 #include "shell/context_popups.h"
 #include "shell/deferred_command_state.h"

@@ -188,8 +188,10 @@ void ShellSide::CreateWindowName(SInt16 alsoEdit) {
     if (PeekReturnBookmark(nullptr, nullptr, nullptr)) title += " - Press cmd-shift-] to return";
     if (myScrollWindow) SetWindowTitleUtf8(myScrollWindow, title);
     if (alsoEdit && myEditWindow) {
+        // While the text only scrolls the edit window takes no typing: its title says so.
+        const std::string readOnly = gScrollOn == kScrollOn ? ProgramText(kEditWindowReadOnlySuffix) : "";
         Str255 text;
-        SetPString(text, ProgramText(kEditWindowTitleText) + mode);
+        SetPString(text, ProgramText(kEditWindowTitleText) + mode + readOnly);
         SetWTitle(myEditWindow, text);
     }
 }

@@ -105,8 +105,13 @@ def run(j):
     j.menu("Windows", "Toolbar")
     j.wait_window(lambda t: t == "Toolbar")
 
-    j.step("Ctrl+Shift+E closes the Edit Window: the prompter back in its window")
+    j.step("Ctrl+Shift+E brings the Edit Window from behind the prompter, a second closes it: the prompter back")
     j.focus_window(j.prompter)
+    j.key("ctrl+shift+e")
+    editor = j.wait_window(lambda t: t.startswith(BESIDE_FULL_SCREEN))
+    j.wait_until(lambda: j.shown_windows()[-1].xid == editor.xid, "the Edit Window in front",
+                 saw=lambda: f"shown, bottom first: {[w.title for w in j.shown_windows()]}")
+    j.wait_keys_in(editor, "the keys in the Edit Window")
     j.key("ctrl+shift+e")
     j.wait_until(lambda: j.find_window(lambda t: t.startswith(BESIDE_FULL_SCREEN)) is None,
                  "the Edit Window closed")

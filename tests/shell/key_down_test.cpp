@@ -26,6 +26,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/text_window.h"
 #include "scroll/tool_windows.h"
 #include "session/commands.h"
 #include "session/key_table.h"
@@ -36,6 +37,7 @@
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/periodic_timer.h"
+#include "shell/prefs_dialog_items.h"
 #include "shell/scroll_tick.h"
 #include "shell/startup.h"
 #include "support/compiled_macro_builder.h"
@@ -505,6 +507,91 @@ TEST_F(KeyDown, TypingInEitherViewOfTheScriptKeepsBothTextsTheSame) {
         EXPECT_EQ(PrompterText(), before.substr(0, 2) + before.substr(5));
         EXPECT_EQ(editText(), PrompterText());
     }
+}
+
+// The edit window opened by the Preferences dialog shows the script from the start: letters typed there go
+// where its caret stands, in both views, and one Undo takes the run of them back, leaving the script byte for
+// byte as it was. A run ends at a caret moved elsewhere or a deleting key, which Undo takes back alone.
+TEST_F(KeyDown, TheEditWindowOpenedByThePreferenceEditsTheScriptAndUndoTakesBackOnlyTheTyping) {
+    ASSERT_EQ(gScrollOn, 0);
+    const std::string script = PrompterText();
+    const PrefsRecord before = gThePreferences;
+    SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
+    ApplyPreferencesChanges(before);
+    ASSERT_NE(myEditWindow, nullptr);
+    ASSERT_NE(EditWEHandle, nullptr);
+    const auto editText = [] {
+        return std::string(*WEGetText(EditWEHandle), size_t(WEGetTextLength(EditWEHandle)));
+    };
+    const auto scriptText = [] {
+        return std::string(*myTextResource, size_t(GetHandleSize(myTextResource)));
+    };
+    EXPECT_EQ(editText(), script) << "the edit window shows the script as it opens";
+    SelectWindow(myEditWindow);
+    ProcessPendingEvents();
+    ASSERT_EQ(FrontNonFloatingWindow(), myEditWindow);
+
+    const auto undo = [] { ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kUndoItem)), 0); };
+    WESetSelection(10, 10, 0, EditWEHandle);
+    DoKeyDown(Key('H'));
+    DoKeyDown(Key('i'));
+    const std::string typed = script.substr(0, 10) + "Hi" + script.substr(10);
+    EXPECT_EQ(editText(), typed);
+    EXPECT_EQ(PrompterText(), typed);
+    EXPECT_EQ(scriptText(), typed);
+    undo();
+    EXPECT_EQ(editText(), script);
+    EXPECT_EQ(PrompterText(), script);
+    EXPECT_EQ(scriptText(), script);
+
+    const struct {
+        const char* what;
+        std::vector<std::pair<UInt8, UInt8>> keys; // character and key code
+        std::string left;                          // at offset 10 after one Undo
+    } runs[] = {
+        {"a caret moved away and back", {{'a', kKeyA}, {kLeftArrowCharCode, kKeyLeft}, {'b', kKeyB}}, "a"},
+        {"a deleting key", {{'a', kKeyA}, {'b', kKeyB}, {kBackspaceCharCode, kKeyDelete}}, "ab"},
+        {"a key after a deleting key", {{'a', kKeyA}, {kBackspaceCharCode, kKeyDelete}, {'c', kKeyC}}, ""},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        WESetSelection(10, 10, 0, EditWEHandle);
+        for (const auto& [character, code] : run.keys)
+            DoKeyDown(Key(character, code));
+        undo();
+        const std::string want = script.substr(0, 10) + run.left + script.substr(10);
+        EXPECT_EQ(PrompterText(), want);
+        EXPECT_EQ(editText(), want);
+        EXPECT_EQ(scriptText(), want);
+        // Back to the script for the next case.
+        UseScript(script);
+        PutEditTextInBox();
+    }
+}
+
+// An edit window whose view was never filled holds only what was typed into it: the script is never taken
+// from it, for undo or anything else, and stays the prompter's text.
+TEST_F(KeyDown, AnEditWindowNeverFilledIsNeverTakenForTheScript) {
+    ASSERT_EQ(gScrollOn, 0);
+    const std::string script = PrompterText();
+    ASSERT_TRUE(OpenTextWindow(gEditView));
+    ASSERT_NE(EditWEHandle, nullptr);
+    ASSERT_EQ(WEGetTextLength(EditWEHandle), 0);
+    SelectWindow(myEditWindow);
+    ProcessPendingEvents();
+    // The caret moved between the letters: the second one keeps the script for undo on its own.
+    DoKeyDown(Key('Y'));
+    DoKeyDown(Key(kLeftArrowCharCode, kKeyLeft));
+    DoKeyDown(Key('e'));
+    const auto scriptText = [] {
+        return std::string(*myTextResource, size_t(GetHandleSize(myTextResource)));
+    };
+    GetNewText(0);
+    EXPECT_EQ(scriptText(), PrompterText());
+    EXPECT_EQ(scriptText(), "eY" + script);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kUndoItem)), 0);
+    EXPECT_EQ(PrompterText(), "Y" + script);
+    EXPECT_EQ(scriptText(), "Y" + script);
 }
 
 // Words typed at the script's end between Ctrl+B, Ctrl+I and Ctrl+U, with nothing selected: the script the
@@ -1025,6 +1112,10 @@ TEST_F(KeyDown, CommandShiftLettersToggleTheWindowsTheyName) {
     ProcessPendingEvents();
     commandShift('L', kKeyL);
     EXPECT_EQ(FrontNonFloatingWindow(), myScrollWindow);
+    // Behind the prompter the edit window first comes to the front; in front, the key closes it.
+    commandShift('e', kKeyE);
+    ASSERT_NE(myEditWindow, nullptr);
+    EXPECT_EQ(FrontNonFloatingWindow(), myEditWindow);
     commandShift('e', kKeyE);
     EXPECT_EQ(myEditWindow, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefSeparateEditWindow), 0);

@@ -165,6 +165,7 @@
 #include "session/session_globals_reset.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"
+#include "shell/changed_on_disk.h"
 #include "shell/command_parts.h"
 #include "shell/context_popups.h"
 #include "shell/deferred_command_state.h"
@@ -285,6 +286,9 @@ template <class T> void MoveAway(T& global) {
     } else if constexpr (std::is_same_v<T, FMRecentItems>) {
         // The file entries' previews are blocks the reset releases: only a value moves.
         global.charSizes[0].value += 1;
+    } else if constexpr (std::is_same_v<T, KnownScriptFile>) {
+        global.path += "moved";
+        global.stamp.size += 1;
     } else if constexpr (std::is_same_v<T, TextFileFormat>) {
         global.encoding = TextFileEncoding::Rtf;
         global.unheldCharacters += 1;

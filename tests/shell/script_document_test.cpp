@@ -20,10 +20,12 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/tab_ruler.h"
 #include "scroll/tab_stops.h"
+#include "session/macro_state.h"
 #include "session/playing_media_state.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/side_file_paths.h"
+#include "shell/changed_on_disk.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
 #include "support/temp_dir.h"
@@ -35,7 +37,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sys/stat.h>
 #include <tuple>
@@ -882,6 +886,98 @@ TEST_F(ScriptDocumentTest, ASaveFailingAtAnyStepLeavesTheFolderAsItWas) {
             EXPECT_GE(failed, s.atLeast) << v.name << ", step " << int(s.step);
         }
     }
+}
+
+// Writes (or appends) bytes and sets the file's time of writing to that of a stamp moved on by seconds.
+void WriteWithTime(const std::string& path, const std::string& bytes, std::ios::openmode mode,
+                   const FileStamp& like, long seconds) {
+    std::ofstream(path, std::ios::binary | mode) << bytes;
+    const timespec times[2] = {{0, UTIME_OMIT},
+                               {time_t(like.writtenSeconds + seconds), long(like.writtenNanoseconds)}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// Whether the file changed on disk since the program read or wrote it, from its stamp alone: its size, its
+// time of writing and which file stands under the name; the same bytes written back at the same time are
+// no change, and nothing is read to tell.
+TEST(ChangedOnDisk, TheFilesSizeTimeAndIdentityTellAChange) {
+    TempDir dir;
+    const std::string path = dir.File("news.txt");
+    const struct {
+        const char* what;
+        void (*change)(const std::string& path, const FileStamp& known);
+        bool changed;
+    } cases[] = {
+        {"left alone", [](const std::string&, const FileStamp&) {}, false},
+        {"the same bytes written back at the same time",
+         [](const std::string& p, const FileStamp& known) {
+             WriteWithTime(p, "Good evening.\n", std::ios::trunc, known, 0);
+         },
+         false},
+        {"a line appended at the same time",
+         [](const std::string& p, const FileStamp& known) {
+             WriteWithTime(p, "Late news.\n", std::ios::app, known, 0);
+         },
+         true},
+        {"the same size written later",
+         [](const std::string& p, const FileStamp& known) {
+             WriteWithTime(p, "Good morning.\n", std::ios::trunc, known, 2);
+         },
+         true},
+        {"replaced by a rename, same size and time",
+         [](const std::string& p, const FileStamp& known) {
+             WriteWithTime(p + ".new", "Good morning.\n", std::ios::trunc, known, 0);
+             std::filesystem::rename(p + ".new", p);
+         },
+         true},
+        {"removed", [](const std::string& p, const FileStamp&) { std::filesystem::remove(p); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWithTime(path, "Good evening.\n", std::ios::trunc, FileStamp{}, 1'700'000'000);
+        const KnownScriptFile known{path, StampOfFile(path)};
+        ASSERT_TRUE(known.stamp.exists);
+        c.change(path, known.stamp);
+        EXPECT_EQ(ChangedOnDisk(known, path), c.changed);
+        // Only the file the program knows is compared: another path is never taken for it.
+        EXPECT_FALSE(ChangedOnDisk(known, dir.File("other.txt")));
+        EXPECT_FALSE(ChangedOnDisk(KnownScriptFile{}, path));
+    }
+}
+
+// A save over a file another program changed since it was read asks first: Cancel leaves the other
+// program's file as it is and the script unsaved, Replace writes the script over it. A save with no change
+// on disk since the last one asks nothing.
+TEST_F(ScriptDocumentTest, ASaveOverAFileChangedOnDiskAsksAndWritesOnlyWhenTold) {
+    ASSERT_TRUE(Load("Talk.txt", "Good evening.\r", {}));
+    const std::string path = dir.File("Talk.txt");
+    const std::string appended = "Good evening.\rLate news.\r";
+    { std::ofstream(path, std::ios::binary | std::ios::app) << "Late news.\r"; }
+    const auto edit = [](const std::string& text) {
+        SetHandleSize(myTextResource, Size(text.size()));
+        std::memcpy(*myTextResource, text.data(), text.size());
+        gDontQuitWithoutSaving = true;
+    };
+    edit("Good evening, all.\r");
+    gAutoDialogAnswer = kChangedOnDiskCancelItem;
+    EXPECT_EQ(DoSave(-1), kSaveCancelled);
+    EXPECT_EQ(ReadBytes(path), Text(appended)) << "Cancel leaves the other program's file";
+    EXPECT_TRUE(gDontQuitWithoutSaving);
+    gAutoDialogAnswer = kChangedOnDiskReplaceItem;
+    EXPECT_EQ(DoSave(-1), noErr);
+    EXPECT_EQ(ReadBytes(path), Text("Good evening, all.\r")) << "Replace writes the script";
+    EXPECT_FALSE(gDontQuitWithoutSaving);
+    // The file as written is the one the next save compares with: nothing to ask.
+    edit("Good evening, everyone.\r");
+    gAutoDialogAnswer = kChangedOnDiskCancelItem;
+    EXPECT_EQ(DoSave(-1), noErr);
+    EXPECT_EQ(ReadBytes(path), Text("Good evening, everyone.\r"));
+    // Removed by another program: asked again, and Cancel writes nothing.
+    std::filesystem::remove(path);
+    edit("Good night.\r");
+    EXPECT_EQ(DoSave(-1), kSaveCancelled);
+    EXPECT_FALSE(FileExists(path));
+    gAutoDialogAnswer = 0;
 }
 
 TEST_F(ScriptDocumentTest, BackupIsReplacedOnTheSecondSave) {

@@ -39,6 +39,20 @@ void RemoveWriteLeftovers(const std::string& path);
 OSErr RenameFile(const std::string& from, const std::string& to);
 OSErr DeleteFile(const std::string& path);
 bool FileExists(const std::string& path);
+// What tells one state of a file on disk from another without reading it: whether it exists, which file
+// stands under the name (a file replaced by a rename is another one, with the same bytes or not), its size
+// and the time it was last written, to the nanosecond where the file system keeps it.
+struct FileStamp {
+    bool exists = false;
+    UInt64 device = 0;
+    UInt64 inode = 0;
+    UInt64 size = 0;
+    SInt64 writtenSeconds = 0;
+    SInt64 writtenNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file now; one that does not exist when there is none (or it cannot be looked at).
+FileStamp StampOfFile(const std::string& path);
 // A short English description of a file error, for messages of build tools and logs and for the reasons
 // the program's messages give. A name too long for the disk (with the copy a save writes beside it) is
 // bdNamErr.

@@ -268,6 +268,17 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
+FileStamp StampOfFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {};
+    return {true,
+            UInt64(info.st_dev),
+            UInt64(info.st_ino),
+            UInt64(info.st_size),
+            SInt64(info.st_mtim.tv_sec),
+            SInt64(info.st_mtim.tv_nsec)};
+}
+
 const char* DescribeFileError(OSErr err) {
     switch (err) {
     case noErr:

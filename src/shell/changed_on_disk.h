@@ -1,0 +1,30 @@
+// A save never writes over a change another program made to the script's file unasked: the file's stamp is
+// kept when the script is read from it or written to it, and a save that finds the file changed asks first.
+#pragma once
+
+#include "platform/file_io.h"
+
+#include <string>
+
+// The script's file as this program last read or wrote it.
+struct KnownScriptFile {
+    std::string path;
+    FileStamp stamp;
+    bool operator==(const KnownScriptFile&) const = default;
+};
+extern KnownScriptFile gKnownScriptFile;
+
+// Whether the file at `path` is no longer what `known` saw: another size or time of writing, another file
+// under the name (one replaced by a rename), or none. False for a path this program did not read or write.
+bool ChangedOnDisk(const KnownScriptFile& known, const std::string& path);
+
+// The script was read from `path`, or written there, the file's stamp being `stamp` (taken before the read,
+// or of the new file before it took the name, so that a change made meanwhile counts as one); it has no file
+// any more.
+void NoteScriptFileRead(const std::string& path, const FileStamp& stamp);
+void ForgetScriptFile();
+
+// Before a save writes `path`: write it (unchanged, or the operator chose Replace), write nothing (Cancel,
+// the default), or read the other program's version in instead (Reload).
+enum class ChangedFileAnswer { kWrite, kCancel, kReload };
+ChangedFileAnswer AskBeforeWritingOverChange(const std::string& path);
