@@ -58,6 +58,7 @@ void StartScrollForExport() {
     // An export chosen while another runs (from a macro) ends the first one, its file finished.
     StopSaveToFile();
     gScrollToFile = true;
+    gScrollToFileName = gOutName;
     gScrollPICTCount = 0;
     gExportTicksMoved = 0;
     gExportFrameTicks = ExportFrameUnits(GetPref(gThePreferences, kPrefScrollSmoothness)) / kUnitsPerTick;

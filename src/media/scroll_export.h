@@ -13,8 +13,7 @@ enum : SInt16 { kScrollFilePictures = 1, kScrollFileMovie = 2, kScrollFileJpeg =
 extern SInt16 gScrollFileFormat;
 // The number of the next picture; for a movie, the frames handed to the writer.
 extern SInt32 gScrollPICTCount;
-// The ticks the text moved for since the export started, and the ticks each frame lasts.
-extern SInt32 gExportTicksMoved;
+// The ticks each frame lasts.
 extern SInt32 gExportFrameTicks;
 // A picture sequence, or the movie, is open and takes frames.
 extern bool gSequenceReady;

@@ -4,6 +4,7 @@
 #include "foundation/syllable_arrays.h"
 #include "foundation/word_line_arrays.h"
 #include "media/scroll_export.h"
+#include "media/scroll_export_state.h"
 #include "platform/file_dialogs.h"
 #include "platform/live_video.h"
 #include "platform/movie_writer.h"
@@ -11,10 +12,12 @@
 #include "program_fixture.h"
 #include "resource_names.h"
 #include "scroll/cue_marker.h"
+#include "scroll/info_strip.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
+#include "scroll/scroll_windows.h"
 #include "session/commands.h"
 #include "session/scroll_to_file.h"
 #include "session/shell_calls.h"
@@ -465,6 +468,43 @@ TEST_F(ScrollExport, AfterAnExportOnItsOwnTimeStopsTheScrollGoesOnAtTheClocksPac
     constexpr int kTicks = 20;
     PassTicks(kTicks);
     EXPECT_NEAR(positionBefore - gScrollCurrentPos, kTicks * kPixelsPerTick, 2 * kPixelsPerTick);
+}
+
+std::string Title(WindowPtr window) {
+    Str255 title;
+    GetWTitle(window, title);
+    return std::string(reinterpret_cast<const char*>(title + 1), title[0]);
+}
+
+std::string FieldText(const Str255 text) {
+    return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+}
+
+// The prompter and the scroll monitor keep naming the script through an export; the strip the operator
+// reads in the prompter says how long the movie is so far, and the movie's own frames show the strip
+// without it.
+TEST_F(ScrollExport, WindowsKeepTheirTitlesAndTheStripShowsTheProgress) {
+    SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
+    SetPref(gThePreferences, kPrefShowInformation, 1);
+    Export(kSaveMovieItem, "rehearsal.mov", 0, false);
+    ASSERT_TRUE(gMovieReady);
+    ASSERT_NE(myScrollMonitorWindow, nullptr);
+    EXPECT_EQ(Title(myScrollMonitorWindow), "Scroll Monitor - long.txt");
+    EXPECT_EQ(Title(myScrollWindow).find("rehearsal"), std::string::npos) << Title(myScrollWindow);
+    PassTicksWriting(30);
+    PauseOff(0);
+    PassTicksWriting(150);
+    Str255 field;
+    GetInfoFieldText(kInfoEnd, field);
+    EXPECT_NE(FieldText(field).find("Saving rehearsal.mov: 2 s"), std::string::npos) << FieldText(field);
+    ASSERT_TRUE(gStripValid);
+    EXPECT_EQ(FieldText(gStripDrawn.fields[kInfoEnd]).find("rehearsal"), std::string::npos)
+        << "the movie's strip: " << FieldText(gStripDrawn.fields[kInfoEnd]);
+    EXPECT_EQ(Title(myScrollMonitorWindow), "Scroll Monitor - long.txt");
+    StopScrolling();
+    GetInfoFieldText(kInfoEnd, field);
+    EXPECT_EQ(FieldText(field).find("Saving"), std::string::npos) << FieldText(field);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 // The pixels of a frame (window coordinates from the content's top-left corner) inside r.
