@@ -7,7 +7,8 @@
 // not keep up, and the processor time a frame costs: in all (every thread of the program: composing, the
 // hand-over, the colour planes and the encoder) and on the program's own thread alone (composing and the
 // hand-over), which on a busy machine say more than the wall time. Read beside the plain frame copy of the
-// same run.
+// same run. The export runs three times in a row (ORVALIS_EXPORT_RUNS), the program's resident memory given
+// before the first and after each: an export gives back what it took, and a later one takes no more.
 #include "support/plain_frame_copy.h"
 #include "support/program_start.h"
 #include "support/sample_script.h"
@@ -53,6 +54,24 @@ int Seconds() {
     const char* text = std::getenv("ORVALIS_EXPORT_SECONDS");
     const int seconds = text ? std::atoi(text) : 10;
     return seconds > 0 ? seconds : 10;
+}
+
+int Runs() {
+    const char* text = std::getenv("ORVALIS_EXPORT_RUNS");
+    const int runs = text ? std::atoi(text) : 3;
+    return runs > 0 ? runs : 3;
+}
+
+// The program's resident memory in megabytes, as the system counts it.
+double ResidentMegabytes() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    char line[256];
+    long kilobytes = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %ld kB", &kilobytes) == 1) break;
+    std::fclose(status);
+    return kilobytes < 0 ? -1 : double(kilobytes) / 1024.0;
 }
 
 SInt32 gFramesWanted = 0;
@@ -121,28 +140,34 @@ void BM_MovieExport(benchmark::State& state) {
     const std::string path = home + "/export.mov";
     double seconds = 0, processSeconds = 0, threadSeconds = 0;
     SInt32 handed = 0;
+    std::string resident = std::to_string(int(ResidentMegabytes())) + " MB before";
     for (auto _ : state) {
-        ClearRecordedErrorMessages();
-        gOutPath = home + "/";
-        gOutName = "export.mov";
-        const UInt64 start = MonotonicMicroseconds();
-        const double processStart = ProcessSeconds(), threadStart = ThreadSeconds();
-        if (DoSaveMovie(kExportMovie) != noErr || !gScrollOn) {
-            state.SkipWithError("the export did not start");
-            break;
+        for (int run = 0; run < Runs(); ++run) {
+            ClearRecordedErrorMessages();
+            gOutPath = home + "/";
+            gOutName = "export.mov";
+            const UInt64 start = MonotonicMicroseconds();
+            const double processStart = ProcessSeconds(), threadStart = ThreadSeconds();
+            if (DoSaveMovie(kExportMovie) != noErr || !gScrollOn) {
+                state.SkipWithError("the export did not start");
+                break;
+            }
+            PauseOff(0);
+            EventLoopTimerRef watch = nullptr;
+            InstallEventLoopTimer(0, kEventDurationMillisecond, WatchFrames, nullptr, &watch);
+            RunApplicationEventLoop();
+            RemoveEventLoopTimer(watch);
+            handed = gScrollPICTCount;
+            // The file is finished when the scroll stops.
+            StopScroll();
+            seconds = double(MonotonicMicroseconds() - start) / 1e6;
+            processSeconds = ProcessSeconds() - processStart;
+            threadSeconds = ThreadSeconds() - threadStart;
+            resident += ", " + std::to_string(int(ResidentMegabytes())) + " MB after export " +
+                        std::to_string(run + 1);
         }
-        PauseOff(0);
-        EventLoopTimerRef watch = nullptr;
-        InstallEventLoopTimer(0, kEventDurationMillisecond, WatchFrames, nullptr, &watch);
-        RunApplicationEventLoop();
-        RemoveEventLoopTimer(watch);
-        handed = gScrollPICTCount;
-        // The file is finished when the scroll stops.
-        StopScroll();
-        seconds = double(MonotonicMicroseconds() - start) / 1e6;
-        processSeconds = ProcessSeconds() - processStart;
-        threadSeconds = ThreadSeconds() - threadStart;
     }
+    std::printf("resident memory: %s\n", resident.c_str());
     const long inFile = FramesInFile(path);
     const double moviesSeconds = double(handed) / 60.0;
     state.counters["frames_handed"] = handed;

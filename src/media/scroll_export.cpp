@@ -18,6 +18,7 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -57,7 +58,10 @@ void StartScrollForExport() {
     // An export chosen while another runs (from a macro) ends the first one, its file finished.
     StopSaveToFile();
     gScrollToFile = true;
+    gScrollToFileName = gOutName;
     gScrollPICTCount = 0;
+    gExportTicksMoved = 0;
+    gExportFrameTicks = ExportFrameUnits(GetPref(gThePreferences, kPrefScrollSmoothness)) / kUnitsPerTick;
     gExportFailureReported = gExportBehindReported = false;
     DoCommand(MakeMenuCommand(kScrollMenuID, kScrollItem));
 }
@@ -180,12 +184,18 @@ bool ExportMakesItsOwnTime() {
            GetPref(gThePreferences, kPrefBackgroundKind) != kPictureKindLiveVideo;
 }
 
-void WriteScrollExportFrame() {
-    if (!gScrollToFile || !gExportWriter || !gExportFrame || !(gMovieReady || gSequenceReady)) return;
-    // The export is the scroll running: it starts with the first step after Space and takes nothing while
+void FollowScrollForExport(SInt32 ticks) {
+    // The export is the scroll running: it starts with the first tick after Space and counts nothing while
     // the scroll waits paused (the text drawn again there, a window's new size), so that the movie never
     // shows the wait.
-    if (IsPaused()) return;
+    if (!gScrollToFile || ticks <= 0) return;
+    gExportTicksMoved += ticks;
+    if (gExportTicksMoved >= (gScrollPICTCount + 1) * std::max<SInt32>(gExportFrameTicks, 1))
+        WriteScrollExportFrame();
+}
+
+void WriteScrollExportFrame() {
+    if (!gScrollToFile || !gExportWriter || !gExportFrame || !(gMovieReady || gSequenceReady)) return;
     if (!gOffscreenExtraWindow) {
         DoErrorMessageText("There is no gOffscreenExtraWindow");
         gExportFailureReported = true;
@@ -209,7 +219,7 @@ void WriteScrollExportFrame() {
     const bool ownTime = ExportMakesItsOwnTime();
     OSErr err = HandFrameToWriter(gExportWriter, gExportFrame, fileName, ownTime);
     if (err == movieWriterBehindErr) {
-        // Every frame is one tick of motion: the scroll waits for the writer rather than lose a frame.
+        // Every frame is a step of motion: the scroll waits for the writer rather than lose a frame.
         if (!gExportBehindReported) {
             gExportBehindReported = true;
             DoErrorMessageText("The export can't keep up with the scroll: the scroll now waits for each "

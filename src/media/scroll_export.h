@@ -1,5 +1,5 @@
-// The scroll exported to files while it runs: one frame per scroll step, as a movie or as numbered
-// pictures, from the prompter's composed picture.
+// The scroll exported to files while it runs: one frame for each step of the smoothness the text moved
+// for, as a movie or as numbered pictures, from the prompter's composed picture.
 #pragma once
 
 #include "platform/drawing.h"
@@ -13,6 +13,8 @@ enum : SInt16 { kScrollFilePictures = 1, kScrollFileMovie = 2, kScrollFileJpeg =
 extern SInt16 gScrollFileFormat;
 // The number of the next picture; for a movie, the frames handed to the writer.
 extern SInt32 gScrollPICTCount;
+// The ticks each frame lasts.
+extern SInt32 gExportFrameTicks;
 // A picture sequence, or the movie, is open and takes frames.
 extern bool gSequenceReady;
 extern bool gMovieReady;
@@ -30,7 +32,13 @@ size_t FormatPictureSequenceName(char* out, size_t size, const char* prefix, SIn
 
 // Ends a running export: the writer finishes what it was given and closes its file.
 void StopSaveToFile();
-// The scroll engine's call after each drawn step while an export runs: hands the composed frame over.
+// The scroll tick's call while an export runs, once the text has moved: `ticks` of motion passed since the
+// call before (none while the scroll waits paused). Each frame lasts the ticks of one step of the
+// smoothness; when the motion reaches a frame's end, the frame is handed over showing the text where it
+// stands then, whether or not it moved a whole pixel since the frame before. At most one frame a call: a
+// call that brought more ticks than a frame's never doubles the picture.
+void FollowScrollForExport(SInt32 ticks);
+// Hands the composed frame over now.
 void WriteScrollExportFrame();
 // An export runs that keeps its own ticks rather than the display's frames, waiting for each frame to be
 // written, never ahead of the clock: every export but one over a live camera picture, which comes at its

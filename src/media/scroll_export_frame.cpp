@@ -12,6 +12,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/info_strip.h"
 #include "session/prompter_calls.h"
+#include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 
 #include <cstring>
@@ -104,8 +105,11 @@ void DrawScrollWindowtoWindow(CGrafPtr port) {
     }
     if (GetPref(p, kPrefCueMarkerShown)) UpdateCueMark();
     const SInt16 strip = GetPref(p, kPrefShowInformation);
+    // The movie shows the strip as it reads without an export: the export's progress is the operator's.
+    gComposingExportFrame = true;
     if (strip && !EmptyRect(&gInfoRect) && !DrawStripInto(port, strip, GetPref(p, kPrefInfoShowsTimes)))
         UpdateInfoRect(strip, 1, GetPref(p, kPrefInfoShowsTimes));
+    gComposingExportFrame = false;
     // The plain areas around the text already show the back colour: the frame was erased whole first, and
     // working out their region again would cost allocations on every step.
     RGBBackColor(&back);

@@ -58,6 +58,8 @@ void TearDownScrollMonitorWindow();
 // Scrolling starts or resumes: the monitor opens and fills when the preferences ask for it.
 void OpenScrollMonitorIfUsed();
 void UpdateScrollMonitorWindow();
+// The monitor's title names the script (the save target's name).
+void TitleScrollMonitor();
 SInt32 GetRealScrollMonitorPosition(SInt32 monitorOffset);
 SInt32 SetRealScrollMonitorPosition(SInt32 prompterOffset);
 void ScrollMonitorScrollToCharacter(SInt32 offset, double fraction);

@@ -23,6 +23,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
+#include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 
 #include <algorithm>
@@ -73,6 +74,16 @@ void PictureSize(SInt32* width, SInt32* height) {
     if (!IsRectWithinADeviceRect(&global, &shown) || EmptyRect(&shown)) return;
     *width = std::min<SInt32>(*width, shown.right - shown.left);
     *height = std::min<SInt32>(*height, shown.bottom - shown.top);
+}
+
+// While the scroll is written to a file: "  Saving <file>: <seconds> s", the time the file holds so far.
+void AppendExportProgress(Str255 out) {
+    static constexpr char kSaving[] = "  Saving ";
+    Append(out, reinterpret_cast<const UInt8*>(kSaving), sizeof kSaving - 1);
+    Append(out, reinterpret_cast<const UInt8*>(gScrollToFileName.data()), gScrollToFileName.size());
+    Append(out, reinterpret_cast<const UInt8*>(": "), 2);
+    AppendNumber(out, gExportTicksMoved / 60);
+    Append(out, reinterpret_cast<const UInt8*>(" s"), 2);
 }
 
 bool Scrolling() {
@@ -220,6 +231,7 @@ void GetInfoFieldText(SInt16 field, Str255 out) {
         break;
     case kInfoEnd:
         Append(out, reinterpret_cast<const UInt8*>(gFileName.data()), gFileName.size());
+        if (gScrollToFile && !gComposingExportFrame) AppendExportProgress(out);
         break;
     default:
         break;

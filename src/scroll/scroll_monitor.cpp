@@ -48,6 +48,8 @@ Rect DefaultMonitorPlace() {
     return Rect{top, SInt16(screen.left + 10), SInt16(top + 420), SInt16(screen.left + 570)};
 }
 
+} // namespace
+
 // The monitor's title names the script it shows, so that the operator sees which one is on air.
 void TitleScrollMonitor() {
     if (!myScrollMonitorWindow) return;
@@ -60,6 +62,8 @@ void TitleScrollMonitor() {
     SetPString(shown, title.substr(0, 255));
     SetWTitle(myScrollMonitorWindow, shown);
 }
+
+namespace {
 
 TextFormatBlock MonitorFormat() {
     return GetPref(gThePreferences, kPrefScrollMonitorFormat);

@@ -1,6 +1,5 @@
 // The one operation that moves the prompter text: clamping the move to the text, scrolling the text
 // engine, driving the highlight at the cue and keeping the position, the bar and the line pacing.
-#include "media/scroll_export.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bouncing_ball.h"
 #include "scroll/highlight.h"
@@ -10,7 +9,6 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_step_drawing.h"
 #include "scroll/tool_windows.h"
-#include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
@@ -85,7 +83,6 @@ SInt32 PrompterSide::ScrollScrollThisMuch(SInt32 pixels, SInt16 mode) {
         }
         SetPort(saved);
         DrawScrollStep(pixels);
-        if (gScrollToFile) WriteScrollExportFrame();
     }
     if (mode == 0 && PacingFollowsLines()) gScrollDistance = CalculateScrollDistanceThisLine(2);
     if (GetPref(gThePreferences, kPrefUseScrollMonitor)) SyncScrollMonitorToScroll();

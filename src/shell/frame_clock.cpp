@@ -14,9 +14,6 @@ constexpr double kTicksPerSecond = 60;
 // More than this between the count and the clock's ticks means the count lost its way.
 constexpr SInt32 kMostTicksApart = 2;
 
-// Further behind the clock than this, the own ticks take the clock's: the scroll waited for a slow writer.
-constexpr SInt32 kMostOwnTicksBehind = 2;
-
 UInt32 NextOwnTick(UInt32 ticksNow) {
     if (!gFrameClockOwnTicksStarted) {
         gFrameClockOwnTicksStarted = true;
@@ -25,10 +22,11 @@ UInt32 NextOwnTick(UInt32 ticksNow) {
     }
     const SInt32 behind = SInt32(ticksNow - gFrameClockLastOwnTick);
     // Never ahead of the clock: the text moves no faster than its pace, and the movie lasts as long as it
-    // moved.
+    // moved. Never more than one tick on either, however far behind the clock (the scroll waited for a
+    // frame to be written, a fire came late): every tick of motion is a frame of its own, written late
+    // rather than left out, and the fires come at once until the ticks have caught up.
     if (behind <= 0) return gFrameClockLastOwnTick;
-    gFrameClockLastOwnTick = behind > kMostOwnTicksBehind ? ticksNow : gFrameClockLastOwnTick + 1;
-    return gFrameClockLastOwnTick;
+    return ++gFrameClockLastOwnTick;
 }
 
 } // namespace

@@ -26,9 +26,9 @@ UInt32 ScrollFrameTick(UInt32 ticksNow);
 double ScrollTicksFramesPerSecond();
 // An export that waits for its frames to be written gives the scroll ticks of its own: each call of
 // ScrollFrameTick is the tick after the one before, once the clock has reached it (never ahead of the
-// clock, so that the text keeps its pace and the movie lasts as long as the text moved); when they have
-// fallen more than two behind (a writer slower than the pace), the clock's tick. Every frame then shows
-// one tick of motion. The first call after turning them on answers ticksNow.
+// clock, so that the text keeps its pace and the movie lasts as long as the text moved), however far
+// behind the clock they have fallen (a frame written slowly, a late fire): the ticks catch up one by one,
+// each a frame of its own. The first call after turning them on answers ticksNow.
 void KeepOwnFrameTicks(bool on);
 bool KeepsOwnFrameTicks();
 // Whether the own ticks are kept and lag the clock's tick ticksNow: the next fire may come at once.

@@ -11,8 +11,10 @@
 #include "media/script_queue.h"
 #include "media/scroll_export.h"
 #include "platform/dialogs.h"
+#include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "session/shell_calls.h"
 #include "shell/desktop_events.h"
 #include "shell/preferences_dialog.h"
 #include "shell/script_documents.h"
@@ -90,8 +92,15 @@ void HandleNavUserAction(FileDialogRef dialog, SInt16 action, SInt16 purpose) {
         const OSErr status = row ? row->saver(SInt16(-purpose)) : OSErr(paramErr);
         CompleteSave(&reply, file, status == noErr);
         if (purpose != kSaveScript) {
+            const bool borrowed = gOutName != scriptName;
             gOutName = scriptName;
             gOutPath = scriptFolder;
+            // A scroll the saver started (an export) titled its windows with the borrowed name: they name
+            // the script again.
+            if (borrowed) {
+                CreateWindowName(1);
+                TitleScrollMonitor();
+            }
         }
         break;
     }

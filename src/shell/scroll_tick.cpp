@@ -3,6 +3,7 @@
 #include "shell/scroll_tick.h"
 
 #include "foundation/word_line_arrays.h"
+#include "media/scroll_export.h"
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
@@ -160,8 +161,9 @@ void CountDownToStep(UInt32 now) {
 }
 
 // Paused time neither counts down nor becomes owed pixels; a start or bookmark delay ends the pause.
-void CountElapsedTicks(UInt32 now) {
-    if (!gTimerRunning || TicksSince(gCurrentScrollTick, gCurrentTickFraction, now) <= 0) return;
+// Answers the ticks the text moved for: those that passed while it scrolled unpaused.
+SInt32 CountElapsedTicks(UInt32 now) {
+    if (!gTimerRunning || TicksSince(gCurrentScrollTick, gCurrentTickFraction, now) <= 0) return 0;
     const SInt32 elapsed = SInt32(now - gCurrentScrollTick);
     if (gDelayScroll != 0 && IsScrolling() && IsPaused()) {
         gDelayScroll -= elapsed;
@@ -188,10 +190,10 @@ void CountElapsedTicks(UInt32 now) {
         gLastScrollTick = now - UInt32(whole);
         gLastScrollTickFraction = gNowTickFraction + whole - frameTicks;
     }
-    if (IsScrolling() && !IsPaused()) {
-        RampScrollSpeed();
-        CountDownToStep(now);
-    }
+    if (!IsScrolling() || IsPaused()) return 0;
+    RampScrollSpeed();
+    CountDownToStep(now);
+    return elapsed;
 }
 
 // A turbo drag of the text runs its own step while the button stays down.
@@ -266,12 +268,14 @@ void DoScrollTick(UInt32 now) {
     GetGlobalMouseFromEvents(&curEvent.where);
     FollowTurboDrag();
     FollowSyllableTaps();
-    CountElapsedTicks(now);
+    const SInt32 moving = CountElapsedTicks(now);
     CountTextMovingTicks(now);
     if (IsScrolling())
         MoveOwedPixels();
     else
         gIScrolled = 0;
+    // An export takes the frames this motion brought, the text now standing where it moved to.
+    if (gScrollToFile) FollowScrollForExport(moving);
     OpenPopupOnPressAndHold(now);
     ++thisloop;
 }

@@ -138,8 +138,8 @@ TEST(FrameClock, TheScrollTimerFollowsTheDisplayAndTheEditTimerDoesNot) {
 }
 
 // An export's own ticks: from the clock's tick at the start, one a call once the clock has come to it and
-// never ahead of it, the clock's own when they have fallen far behind, and the fire's frame ticks again once
-// they are turned off.
+// never ahead of it, one a call still when they have fallen far behind (none left out), and the fire's
+// frame ticks again once they are turned off.
 TEST(FrameClock, OwnTicksStepOneACallNeverAheadOfTheClock) {
     struct Call {
         UInt32 ticksNow;
@@ -147,7 +147,9 @@ TEST(FrameClock, OwnTicksStepOneACallNeverAheadOfTheClock) {
         bool behind; // after the call
     };
     const Call calls[] = {{500, 500, false}, {500, 500, false}, {501, 501, false}, {503, 502, true},
-                          {503, 503, false}, {503, 503, false}, {510, 510, false}, {511, 511, false}};
+                          {503, 503, false}, {503, 503, false}, {510, 504, true},  {510, 505, true},
+                          {510, 506, true},  {511, 507, true},  {511, 508, true},  {511, 509, true},
+                          {511, 510, true},  {511, 511, false}, {511, 511, false}};
     gLoopTimerDueMicros = 0;
     KeepOwnFrameTicks(true);
     for (const Call& c : calls) {

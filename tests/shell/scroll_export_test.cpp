@@ -1,7 +1,10 @@
 // The scroll exported through the Scroll menu on the fake frame writers: picture names and movie rates,
 // one frame per step until the scroll stops, a refused smoothness, a writer that fails or falls behind,
 // and a movie as long as the text moved.
+#include "foundation/syllable_arrays.h"
+#include "foundation/word_line_arrays.h"
 #include "media/scroll_export.h"
+#include "media/scroll_export_state.h"
 #include "platform/file_dialogs.h"
 #include "platform/live_video.h"
 #include "platform/movie_writer.h"
@@ -9,9 +12,12 @@
 #include "program_fixture.h"
 #include "resource_names.h"
 #include "scroll/cue_marker.h"
+#include "scroll/info_strip.h"
+#include "scroll/pacing.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
+#include "scroll/scroll_windows.h"
 #include "session/commands.h"
 #include "session/scroll_to_file.h"
 #include "session/shell_calls.h"
@@ -20,7 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -321,6 +329,128 @@ TEST_F(ScrollExport, TheMovieLastsTheTimeTheTextMoved) {
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
+// Every pacing mode, at rates that move the text by less than a pixel on most ticks, at smoothness 1 and 3:
+// after a wait before Space and a pause on the way, the movie lasts the time the text moved, to within one
+// frame, and each frame is handed over when the scroll reaches that frame's time (the text standing where
+// it stood then), whether or not the text moved a whole pixel since the frame before.
+struct PacingCase {
+    const char* name;
+    SInt16 mode;
+};
+
+void PrintTo(const PacingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ScrollExportPacing : public ScrollExport, public ::testing::WithParamInterface<PacingCase> {
+  protected:
+    void SetUp() override {
+        ScrollExport::SetUp();
+        PrefsRecord& p = gThePreferences;
+        SetPref(p, kPrefPacingMode, GetParam().mode);
+        SetPref(p, kPrefScrollSpeed, 45);
+        SetPref(p, kPrefCharactersPerSecond, 8);
+        SetPref(p, kPrefFinishMinutes, 60);
+        SetPref(p, kPrefFinishSeconds, 0);
+        SetPref(p, kPrefLinesPerMinute, 20);
+        SetPref(p, kPrefSyllablesPerMinute, 100);
+    }
+
+    // The recorded times the synchronised mode follows: two syllables a second.
+    static void RecordSyllableTimes() {
+        for (SInt32 k = 0; k < gTotalSyllables; ++k)
+            SyllableArraySetter(mySyllableArray, k, 30 * k, kSyllableTime);
+    }
+
+    // Milliseconds pass as in PassMillisecondsWriting; each frame handed over is noted with the ticks the
+    // text had moved for by then (`moving` from `movedMs` on).
+    void PassMillisecondsNoting(int milliseconds, bool moving, int* movedMs, std::vector<int>* handedAt) {
+        for (int i = 0; i < milliseconds; ++i) {
+            const SInt32 before = gScrollPICTCount;
+            AdvanceFakeClockMicroseconds(1000);
+            if (moving) ++*movedMs;
+            ProcessPendingEvents();
+            DrainFakeMovieWriters();
+            for (SInt32 frame = before; frame < gScrollPICTCount; ++frame)
+                handedAt->push_back(*movedMs * 60 / 1000);
+        }
+    }
+};
+
+TEST_P(ScrollExportPacing, TheMovieLastsTheTimeTheTextMovedInEveryPacingMode) {
+    constexpr int kScrolledMilliseconds = 4000;
+    for (const SInt32 smoothness : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << GetParam().name << ", smoothness " << smoothness);
+        SetPref(gThePreferences, kPrefScrollSmoothness, smoothness);
+        Export(kSaveMovieItem, "take.mov", 0, false);
+        ASSERT_TRUE(ExportMakesItsOwnTime());
+        if (GetParam().mode == kPaceSynchronized) RecordSyllableTimes();
+        PassTicksWriting(60);
+        const double atSpace = gScrollCurrentPos;
+        int movedMs = 0;
+        std::vector<int> handedAt;
+        PauseOff(0);
+        PassMillisecondsNoting(kScrolledMilliseconds / 2, true, &movedMs, &handedAt);
+        PauseOn();
+        PassMillisecondsNoting(700, false, &movedMs, &handedAt);
+        PauseOff(0);
+        PassMillisecondsNoting(kScrolledMilliseconds / 2, true, &movedMs, &handedAt);
+        PauseOn();
+        const double moved = atSpace - gScrollCurrentPos;
+        StopScrolling();
+        const FakeFrameFile& movie = FakeMovieWriterFiles().back();
+        const SInt32 frameUnits = movie.settings.frameUnits;
+        EXPECT_GT(moved, 20) << "the pace moves the text";
+        EXPECT_LT(moved, 0.9 * kScrolledMilliseconds * 60 / 1000) << "less than a pixel a tick";
+        EXPECT_NEAR(double(movie.frames) * frameUnits, kScrolledMilliseconds * 600.0 / 1000.0, frameUnits)
+            << movie.frames << " frames of " << frameUnits << "/600 s";
+        ASSERT_EQ(SInt32(handedAt.size()), movie.frames);
+        for (size_t k = 0; k < handedAt.size(); ++k)
+            ASSERT_NEAR(handedAt[k], SInt32(k + 1) * smoothness, 1) << "frame " << k << " handed at its time";
+    }
+    for (const std::string& m : RecordedErrorMessages())
+        ADD_FAILURE() << m;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ScrollExportPacing,
+                         ::testing::Values(PacingCase{"Speed", kPaceSpeed},
+                                           PacingCase{"Characters", kPaceCharactersPerSecond},
+                                           PacingCase{"FinishTime", kPaceFinishTime},
+                                           PacingCase{"Lines", kPaceLinesPerMinute},
+                                           PacingCase{"Syllables", kPaceSyllablesPerMinute},
+                                           PacingCase{"Synchronized", kPaceSynchronized}),
+                         [](const ::testing::TestParamInfo<PacingCase>& info) { return info.param.name; });
+
+// The program stalls for a quarter of a second now and then (an encoder that took a frame late, a busy
+// machine): the scroll's own ticks fall behind the clock and catch up, every one of them a frame, so that
+// none is lost and none is doubled; each frame moves the text by one tick of the pace.
+TEST_F(ScrollExport, AFrameTakenLateIsWrittenNotDropped) {
+    constexpr double kPixelsPerTick = 2;
+    SetPref(gThePreferences, kPrefScrollSpeed, SInt16(kPixelsPerTick * 60));
+    Export(kSaveMovieItem, "take.mov", 0, false);
+    ASSERT_TRUE(ExportMakesItsOwnTime());
+    PassTicksWriting(60);
+    const double atSpace = gScrollCurrentPos;
+    PauseOff(0);
+    int scrolledMs = 0;
+    for (int stall = 0; stall < 4; ++stall) {
+        PassMillisecondsWriting(500);
+        AdvanceFakeClockMicroseconds(250'000);
+        ProcessPendingEvents();
+        DrainFakeMovieWriters();
+        scrolledMs += 750;
+    }
+    PassMillisecondsWriting(500);
+    scrolledMs += 500;
+    PauseOn();
+    const double moved = atSpace - gScrollCurrentPos;
+    StopScrolling();
+    const FakeFrameFile& movie = FakeMovieWriterFiles().back();
+    EXPECT_NEAR(movie.frames * 10.0, scrolledMs * 0.6, 10.0) << movie.frames << " frames";
+    EXPECT_EQ(moved, movie.frames * kPixelsPerTick) << "every frame one tick of the pace";
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
 // When the export stops and the scroll goes on, the scroll keeps the clock's pace at once, the display
 // pacing it again.
 TEST_F(ScrollExport, AfterAnExportOnItsOwnTimeStopsTheScrollGoesOnAtTheClocksPace) {
@@ -338,6 +468,43 @@ TEST_F(ScrollExport, AfterAnExportOnItsOwnTimeStopsTheScrollGoesOnAtTheClocksPac
     constexpr int kTicks = 20;
     PassTicks(kTicks);
     EXPECT_NEAR(positionBefore - gScrollCurrentPos, kTicks * kPixelsPerTick, 2 * kPixelsPerTick);
+}
+
+std::string Title(WindowPtr window) {
+    Str255 title;
+    GetWTitle(window, title);
+    return std::string(reinterpret_cast<const char*>(title + 1), title[0]);
+}
+
+std::string FieldText(const Str255 text) {
+    return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+}
+
+// The prompter and the scroll monitor keep naming the script through an export; the strip the operator
+// reads in the prompter says how long the movie is so far, and the movie's own frames show the strip
+// without it.
+TEST_F(ScrollExport, WindowsKeepTheirTitlesAndTheStripShowsTheProgress) {
+    SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
+    SetPref(gThePreferences, kPrefShowInformation, 1);
+    Export(kSaveMovieItem, "rehearsal.mov", 0, false);
+    ASSERT_TRUE(gMovieReady);
+    ASSERT_NE(myScrollMonitorWindow, nullptr);
+    EXPECT_EQ(Title(myScrollMonitorWindow), "Scroll Monitor - long.txt");
+    EXPECT_EQ(Title(myScrollWindow).find("rehearsal"), std::string::npos) << Title(myScrollWindow);
+    PassTicksWriting(30);
+    PauseOff(0);
+    PassTicksWriting(150);
+    Str255 field;
+    GetInfoFieldText(kInfoEnd, field);
+    EXPECT_NE(FieldText(field).find("Saving rehearsal.mov: 2 s"), std::string::npos) << FieldText(field);
+    ASSERT_TRUE(gStripValid);
+    EXPECT_EQ(FieldText(gStripDrawn.fields[kInfoEnd]).find("rehearsal"), std::string::npos)
+        << "the movie's strip: " << FieldText(gStripDrawn.fields[kInfoEnd]);
+    EXPECT_EQ(Title(myScrollMonitorWindow), "Scroll Monitor - long.txt");
+    StopScrolling();
+    GetInfoFieldText(kInfoEnd, field);
+    EXPECT_EQ(FieldText(field).find("Saving"), std::string::npos) << FieldText(field);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 // The pixels of a frame (window coordinates from the content's top-left corner) inside r.

@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
@@ -341,7 +343,12 @@ OSErr CloseMovieWriter(MovieWriter w) {
             if (err != noErr) std::filesystem::remove(w->movie.writingPath, fileError);
         }
     }
+    const bool fake = w->fake;
     delete w;
+    // What the movie took (the frame buffers, and the encoder's pictures and threads: a few hundred
+    // megabytes for a full-HD movie on a machine of many cores) goes back to the system now, rather than
+    // staying with the program through the rest of the show.
+    if (!fake) malloc_trim(0);
     return err;
 }
 
