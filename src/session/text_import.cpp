@@ -453,8 +453,8 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
             converted = Utf16BytesToMacRoman(body, encoding == TextEncodingGuess::Utf16LE, &unheld);
             if (format) {
                 const Utf16Damage damage = FindUtf16Damage(body, encoding == TextEncodingGuess::Utf16LE);
-                unread = {damage.loneSurrogates, damage.loneSurrogates ? markLength + damage.firstLoneAt + 1 : 0,
-                          damage.oddByte};
+                unread = {damage.loneSurrogates,
+                          damage.loneSurrogates ? markLength + damage.firstLoneAt + 1 : 0, damage.oddByte};
             }
         }
         // Every encoding read here takes at least one byte per character, so the text only shrinks.
