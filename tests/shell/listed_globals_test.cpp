@@ -71,6 +71,7 @@
 #include "foundation/window_registry.h"
 #include "foundation/window_slots.h"
 #include "foundation/window_translucency.h"
+#include "foundation/wiring_faults.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/builtin_value_state.h"
 #include "macros/command_window.h"
