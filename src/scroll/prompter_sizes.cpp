@@ -7,6 +7,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/edit_window.h"
+#include "scroll/info_strip.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/pacing.h"
 #include "scroll/prompter_drawing.h"
@@ -21,7 +22,8 @@
 namespace {
 
 // What a show keeps across a new layout of its text: the character at the cue (unless the text stands at its
-// start), and in the finish-time pacing the ticks left to the end at the pace it had.
+// start), and in the finish-time pacing the ticks left to the end at the pace it was set to (not the
+// average of the steps taken, which is stale before the text has moved).
 struct ShowPlace {
     SInt32 cueCharacter = -1;
     double ticksLeft = 0;
@@ -36,9 +38,10 @@ ShowPlace NoteShowPlace() {
     ShowPlace place;
     if (!ScrollWEHandle) return place;
     if (gScrollCurrentPos < 0) place.cueCharacter = GetScrollCuePositionCharacter(nullptr);
+    // Before the text has moved, the pace worked out for the new layout from the whole finish time is right.
     if (gScrollOn != kScrollOff && GetPref(gThePreferences, kPrefPacingMode) == kPaceFinishTime &&
-        gAverageScrollDistance > 0)
-        place.ticksLeft = TravelLeft() / gAverageScrollDistance;
+        gTicksTextMoved > 0 && gScrollDistance > 0)
+        place.ticksLeft = TravelLeft() / gScrollDistance;
     return place;
 }
 

@@ -238,7 +238,12 @@ TextEncodingGuess GuessEncoding(std::string_view text, size_t* markLength) {
         return *markLength = 2, TextEncodingGuess::Utf16BE;
     if (startsWith("\xEF\xBB\xBF") && (IsWellFormedUtf8(text.substr(3)) || IsMostlyUtf8(text.substr(3))))
         return *markLength = 3, TextEncodingGuess::Utf8;
-    if (text.size() > 1 && std::memchr(text.data(), 0, text.size() - 1)) return GuessUnmarkedUtf16(text);
+    if (text.size() > 1 && std::memchr(text.data(), 0, text.size() - 1)) {
+        // A UTF-16 mark with nothing readable after it is not read as UTF-16 of the other order: its bytes
+        // stay as they are.
+        if (startsWith("\xFF\xFE") || startsWith("\xFE\xFF")) return TextEncodingGuess::MacRoman;
+        return GuessUnmarkedUtf16(text);
+    }
     if (IsMultibyteUtf8(text) || IsMostlyUtf8(text)) return TextEncodingGuess::Utf8;
     if (std::none_of(text.begin(), text.end(), [](char c) { return UInt8(c) >= 0x80; }) ||
         LooksLikeMacRoman(text))

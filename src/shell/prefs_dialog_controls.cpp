@@ -333,6 +333,8 @@ bool MarginsLeaveRoom(DialogPtr dialog) {
     const TextFormatBlock format = GetPref(gPrefsWorking, kPrefPrompterFormat);
     const int line = std::max(1, int(format.size) * std::max(100, int(format.lineSpacing)) / 100);
     if (MarginsLeaveALine(margins, room, SInt16(std::min(line, 32767)))) return true;
+    // A line taller or wider than the whole prompter is the size's doing, not the margins'.
+    if (!MarginsLeaveALine(Rect{}, room, SInt16(std::min(line, 32767)))) return true;
     const bool across = int(room.height) - margins.top - margins.bottom < line;
     const int space = across ? room.height : room.width;
     const int most = std::max(0, space - line);

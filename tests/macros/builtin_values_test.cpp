@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "scroll/info_strip.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
 #include "scroll/scroll_position.h"
@@ -74,6 +75,7 @@ TEST(BuiltInValues, TheScrollTimesAreWholeSecondsRoundedUp) {
 
     gScrollOn = kScrollOn;
     gTimeScrollStarted = 10'000 - 61;
+    gTicksTextMoved = 61; // the time passed counts the ticks the text moved
     gAverageScrollDistance = 2.0;
     gScrollExtraHeight = 602;
     gScrollCurrentPos = 0;

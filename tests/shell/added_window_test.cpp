@@ -181,7 +181,8 @@ TEST_F(AddedWindow, OpensAtThePlaceItsRowNames) {
 }
 
 // Two more windows beside it: the first two of the range have the record's free rectangles and the third
-// a place past it, each its own, where each opens, without touching the other windows' places.
+// a place past it, each its own, where each opens (apart, so that none is moved off another), without
+// touching the other windows' places.
 TEST_F(AddedWindow, ThreeAddedWindowsEachKeepTheirOwnPlace) {
     RegisterWindow(
         DialogToolWindow<kNotesWindowReference + 1>(0, kFindReplaceWindowID, kFindReplaceDialogID));
@@ -195,9 +196,9 @@ TEST_F(AddedWindow, ThreeAddedWindowsEachKeepTheirOwnPlace) {
         Rect kept;
     };
     const Added added[] = {
-        {kNotesWindowReference, 212, 40, {120, 40, 300, 400}},
-        {kNotesWindowReference + 1, 220, 41, {140, 60, 320, 420}},
-        {kNotesWindowReference + 2, kPositionPrefsSize, 42, {160, 80, 340, 440}},
+        {kNotesWindowReference, 212, 40, {60, 10, 240, 370}},
+        {kNotesWindowReference + 1, 220, 41, {60, 420, 240, 780}},
+        {kNotesWindowReference + 2, kPositionPrefsSize, 42, {400, 10, 580, 370}},
     };
     for (const Added& window : added) {
         SCOPED_TRACE(window.reference);

@@ -182,9 +182,10 @@ TEST_F(SaveQuestions, ASaveThatFailsKeepsTheProgramOpenAndTheChanges) {
     std::filesystem::create_directory(News()); // the script's name is now taken by a folder
     Key('q', cmdKey);
     {
-        Presser presser(kSave);
+        // Save, then Replace at the question that the file is no longer the one read: the save is tried.
+        Answerer answerer({kSave, 1});
         TurnToSlotZero();
-        EXPECT_EQ(presser.questions, 1);
+        EXPECT_EQ(answerer.asked.size(), 2u);
     }
     TurnToSlotZero();
     EXPECT_FALSE(IsApplicationEventLoopQuitPending());

@@ -7,6 +7,7 @@
 #include "macros/macro_dialog.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_records.h"
+#include "macros/macro_tables.h"
 #include "macros/param_matching.h"
 #include "media/scroll_export.h"
 #include "platform/movie_writer.h"
@@ -49,11 +50,25 @@ std::map<std::string, std::string> FilesUnder(const std::string& folder) {
     return files;
 }
 
+// The files that differ between two readings of a folder, for a failure's message.
+std::string Differing(const std::map<std::string, std::string>& a,
+                      const std::map<std::string, std::string>& b) {
+    std::string names;
+    for (const auto& [name, bytes] : a)
+        if (!b.count(name) || b.at(name) != bytes) names += name + " ";
+    for (const auto& [name, bytes] : b)
+        if (!a.count(name)) names += name + " ";
+    return names;
+}
+
 class StrangerWrites : public ProgramTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
         UseFakeMovieWriters();
+        // The user's pictures and videos folders are only looked up at start-up, never made.
+        std::filesystem::create_directories(home.path() + "/Pictures");
+        std::filesystem::create_directories(home.path() + "/Videos");
         Start();
         UseScript("Good evening.\r");
     }
@@ -98,6 +113,10 @@ TEST_F(StrangerWrites, EveryWriterAsksAStrangerFirstAndWritesNothingOnCancel) {
         std::ofstream(queues + "Show.queue") << "the user's own queue";
         std::ofstream(scripts + "Talk.txt") << "the user's own talk";
     }
+
+    // The first command line read loads the macro tables, making their record in the preferences file as any
+    // first use does: that is done before the files are compared.
+    GetFunctions();
 
     struct Case {
         const char* line;
@@ -150,7 +169,8 @@ TEST_F(StrangerWrites, EveryWriterAsksAStrangerFirstAndWritesNothingOnCancel) {
             else
                 EXPECT_EQ(asked[0].find("replacing"), std::string::npos) << asked[0];
             EXPECT_FALSE(exporting) << "Return refuses";
-            EXPECT_TRUE(after == before) << "Return refuses: nothing written";
+            EXPECT_TRUE(after == before)
+                << "Return refuses: nothing written, not " << Differing(before, after);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "foundation/file_finding.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "platform/resources.h"
 #include "shell/script_documents.h"
 #include "support/temp_dir.h"
 
@@ -191,6 +192,9 @@ TEST(TextImport, DamagedUtf16OpensAsUtf16AndSaysWhatCouldNotBeRead) {
                true, true),
          "a?b?c", TextFileEncoding::Utf16LE, "2 lone halves of character pairs, the first at byte 5"},
     };
+    // The message's words, which name the file, come from the program's resource file.
+    const ResFileRefNum app = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+    ASSERT_GT(app, 0);
     TempDir dir;
     SetErrorMessageRecording(true);
     for (const Case& c : cases) {
@@ -222,6 +226,7 @@ TEST(TextImport, DamagedUtf16OpensAsUtf16AndSaysWhatCouldNotBeRead) {
     DisposeHandle(text);
     EXPECT_TRUE(RecordedErrorMessages().empty());
     SetErrorMessageRecording(false);
+    CloseResFile(app);
 }
 
 // A name a macro hands the speech (SpeakText) is looked for where every stranger's name is: beside the
