@@ -716,10 +716,14 @@ OSStatus DoKeyDown(const PlatformEvent& event) {
     const bool command = Held(event, cmdKey);
     const bool option = Held(event, optionKey);
     // Escape, the key tried first, ends running macros whatever window is in front (a tool window with
-    // the keyboard too), then does its usual work; a dialog that is up keeps it for itself and stops the
-    // macro that opened it. Ctrl+Backspace ends them and does nothing else.
+    // the keyboard too), and then ends the scroll if the text scrolls, but closes no window: the press was
+    // for the macros. A dialog that is up keeps it for itself and stops the macro that opened it.
+    // Ctrl+Backspace ends them and does nothing else.
     if (gMacroRunning && gInModal == 0) {
-        if (character == kEscapeCharCode && !command) FinishAllMacros();
+        if (character == kEscapeCharCode && !command) {
+            FinishAllMacros();
+            if (!gScrollOn) return noErr;
+        }
         if (character == kBackspaceCharCode && command) {
             FinishAllMacros();
             return noErr;

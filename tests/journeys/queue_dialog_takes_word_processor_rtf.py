@@ -9,7 +9,6 @@ from word_processor_rtf import word_processor_rtf
 ADD = (330, 160, 350, 244)
 LIST = (104, 20, 320, 298)
 SAMPLE = (300, 330, 410, 640)
-NAME = (82, 394, 100, 560)
 
 
 def area(dialog, item):
@@ -24,7 +23,7 @@ def no_message(j, dialog, what):
              lambda: f"in front: {front.title!r}: {j.screen_text(front.rect)}")
 
 
-def add_script(j, dialog, path):
+def add_script(j, dialog, path, first_line):
     j.click(*dialog.item_center(ADD))
     chooser = j.wait_window("Choose a script for the queue")
     j.settle()
@@ -32,7 +31,8 @@ def add_script(j, dialog, path):
     j.file_dialog(path)
     j.wait_until(lambda: j.find_window("Choose a script for the queue") is None, "the file dialog to close")
     no_message(j, dialog, f"once {path.name} is added")
-    j.wait_item_text(dialog, NAME, path.name)
+    # The script added is the one selected: its sample shows its first line.
+    j.wait_text(first_line, area(dialog, SAMPLE))
 
 
 def run(j):
@@ -48,8 +48,8 @@ def run(j):
     j.menu("File", "Edit Queue…")
     dialog = j.wait_window("Script Queue")
     j.settle()
-    add_script(j, dialog, weather)
-    add_script(j, dialog, closing)
+    add_script(j, dialog, weather, "Line 001 of the weather")
+    add_script(j, dialog, closing, "Line 001 of the closing")
 
     j.step("the RTF selected in the list: no message, its own sample")
     row = j.wait_until(lambda: j.find_text("Weather.rtf", area(dialog, LIST)), "Weather.rtf in the list")
