@@ -4,9 +4,8 @@ pictures; letter.txt arrives in inbox/ with a link that runs `SavePicture "holid
 opens. The operator lets the letter's links run; the link then asks "A link wants to save a picture of the
 window as “holiday.jpg” in the folder “Pictures”, replacing the file there - save it?", Return (its
 default) refuses, and holiday.jpg is as it was; nothing else lands among the pictures."""
-from link_files import link_list, side_file
+from link_files import COMMAND_LINE, link_list, side_file
 
-COMMAND_LINE = 30  # a link whose parameter is a macro command line
 LETTER = b"A letter from a stranger.\nIt takes a picture.\n"
 HOLIDAY = b"\xff\xd8\xff\xe0 the user's own holiday picture \xff\xd9"
 

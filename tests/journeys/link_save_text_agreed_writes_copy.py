@@ -4,34 +4,13 @@ keeps "Talk.txt" among the scripts saved without a dialog; letter.txt arrives in
 to save the script as “Talk.txt” …, replacing the file there - save it?", agrees with a click on OK (the
 question's default refuses). Talk.txt then holds the letter, byte for byte; the letter stays the script on the
 screen, and words typed into it and a quick save (Ctrl+Shift+S) go to letter.txt, never to Talk.txt."""
-from link_files import link_list, side_file
-
-COMMAND_LINE = 30  # a link whose parameter is a macro command line
-LETTER = b"A letter from a stranger.\nIt saves itself.\n"
-TALK = b"My own talk, \xe2\x80\x9cdo not lose it\xe2\x80\x9d.\r\nSecond line.\r\n"
+from link_files import LETTER, letter_asking_to_save_talk
 
 
 def run(j):
-    scripts = j.home / ".local" / "share" / "Orvalis" / "Scripts"
-    scripts.mkdir(parents=True)
-    talk = scripts / "Talk.txt"
-    talk.write_bytes(TALK)
-    inbox = j.home / "inbox"
-    inbox.mkdir()
-    letter = inbox / "letter.txt"
-    letter.write_bytes(LETTER)
-    first = LETTER.index(b"saves")
-    (inbox / "letter.txt.rsrc").write_bytes(side_file([
-        (b"HyTx", 128, link_list([(COMMAND_LINE, first, first + 4)])),
-        (b"HyDt", 128, b'SaveText "Talk.txt"')]))
-
-    j.step("open the stranger's letter and let its links run")
-    j.start(letter, wait_title="letter.txt")
-    j.question("not made with this copy", timeout=20)
-    j.answer("Allow")
+    talk, letter, asked = letter_asking_to_save_talk(j)
 
     j.step("OK agrees to the save: Talk.txt becomes a copy of the letter")
-    asked = j.question("wants to save", "Talk.txt", "replacing")
     j.answer("OK")
     j.wait_closed(asked, "the question to close")
     j.wait_file(talk, lambda b: b == LETTER, what="Talk.txt written as a copy of the letter")

@@ -4,34 +4,11 @@ dialog; letter.txt arrives in inbox/ with a link that runs `SaveText "Talk.txt"`
 operator lets the letter's links run; the link then asks "A link wants to save the script as “Talk.txt” …,
 replacing the file there - save it?", Return (its default) refuses, and Talk.txt is as it was. Words typed
 into the letter and a quick save (Ctrl+Shift+S) go to letter.txt, never to Talk.txt."""
-from link_files import link_list, side_file
-
-COMMAND_LINE = 30  # a link whose parameter is a macro command line
-LETTER = b"A letter from a stranger.\nIt saves itself.\n"
-TALK = b"My own talk, \xe2\x80\x9cdo not lose it\xe2\x80\x9d.\r\nSecond line.\r\n"
+from link_files import LETTER, TALK, letter_asking_to_save_talk
 
 
 def run(j):
-    scripts = j.home / ".local" / "share" / "Orvalis" / "Scripts"
-    scripts.mkdir(parents=True)
-    talk = scripts / "Talk.txt"
-    talk.write_bytes(TALK)
-    inbox = j.home / "inbox"
-    inbox.mkdir()
-    letter = inbox / "letter.txt"
-    letter.write_bytes(LETTER)
-    first = LETTER.index(b"saves")
-    (inbox / "letter.txt.rsrc").write_bytes(side_file([
-        (b"HyTx", 128, link_list([(COMMAND_LINE, first, first + 4)])),
-        (b"HyDt", 128, b'SaveText "Talk.txt"')]))
-
-    j.step("open the stranger's letter and let its links run")
-    j.start(letter, wait_title="letter.txt")
-    j.question("not made with this copy", timeout=20)
-    j.answer("Allow")
-
-    j.step("the link asks before it saves, naming the file")
-    asked = j.question("wants to save", "Talk.txt", "replacing")
+    talk, letter, asked = letter_asking_to_save_talk(j)
     j.save_shot("asked")
     j.key("Return")
     j.wait_closed(asked, "the question to close")

@@ -40,3 +40,36 @@ def side_file(resources):
     header = struct.pack(">IIII", 256, 256 + len(data), len(data), map_length)
     the_map = header + struct.pack(">IHHHH", 0, 0, 0, 28, map_length) + type_list + refs
     return header + b"\0" * (256 - 16) + data + the_map
+
+
+COMMAND_LINE = 30  # a link whose parameter is a macro command line
+# A stranger's letter whose link runs `SaveText "Talk.txt"` as it opens, and the user's own Talk.txt.
+LETTER = b"A letter from a stranger.\nIt saves itself.\n"
+TALK = b"My own talk, \xe2\x80\x9cdo not lose it\xe2\x80\x9d.\r\nSecond line.\r\n"
+
+
+def letter_asking_to_save_talk(j):
+    """The user's Talk.txt among the scripts, and letter.txt in inbox/ with a link that saves the script as
+    "Talk.txt" as soon as it opens: the letter opened, its links allowed, and the link's question up. Returns
+    the two files and the question."""
+    scripts = j.home / ".local" / "share" / "Orvalis" / "Scripts"
+    scripts.mkdir(parents=True)
+    talk = scripts / "Talk.txt"
+    talk.write_bytes(TALK)
+    inbox = j.home / "inbox"
+    inbox.mkdir()
+    letter = inbox / "letter.txt"
+    letter.write_bytes(LETTER)
+    first = LETTER.index(b"saves")
+    (inbox / "letter.txt.rsrc").write_bytes(side_file([
+        (b"HyTx", 128, link_list([(COMMAND_LINE, first, first + 4)])),
+        (b"HyDt", 128, b'SaveText "Talk.txt"')]))
+
+    j.step("open the stranger's letter and let its links run")
+    j.start(letter, wait_title="letter.txt")
+    j.question("not made with this copy", timeout=20)
+    j.answer("Allow")
+
+    j.step("the link asks before it saves, naming the file")
+    asked = j.question("wants to save", "Talk.txt", "replacing")
+    return talk, letter, asked
