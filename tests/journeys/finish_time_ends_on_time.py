@@ -5,35 +5,15 @@ time to finish counts down with the clock, and the text comes to its end and sto
 started moving, its last line in sight, the strip then reading "Finish in 0 second"."""
 import time
 
+from finish_time import set_finish_time
 from info_strip import DIGITS_NAME, read_strip, show_strip, text_above_strip, timed, wait_strip
 from PIL import ImageChops
 
-from harness import SCREEN, Rect
+from harness import SCREEN
 
 NAME = DIGITS_NAME
 SECONDS = 12
 LINES = 30
-
-# Items of the Scroll Control dialog: top, left, bottom, right in its content area.
-SPEED_LABEL = (160, 20, 176, 170)
-FINISH_LABEL = (160, 20, 176, 110)
-FINISH_TIME = (72, 30, 90, 240)
-MINUTES = (158, 115, 174, 160)
-FINISH_SECONDS = (158, 215, 174, 255)
-
-
-def around(dialog, item):
-    """A dialog item's rectangle on the screen, with a few pixels round it."""
-    top, left, bottom, right = item
-    r = dialog.rect
-    return Rect(r.x + left - 6, r.y + top - 6, right - left + 12, bottom - top + 12)
-
-
-def type_into(j, dialog, item, value):
-    # A double click in the field selects the number it holds, which the typing replaces.
-    j.click(*dialog.item_center(item), count=2)
-    j.type(value)
-    j.wait_item_text(dialog, item, value)
 
 
 def run(j):
@@ -41,21 +21,7 @@ def run(j):
                    shows="Line 001")
     show_strip(j)
 
-    j.step("Scroll Control: finish in 0 minutes 12 seconds")
-    j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("ctrl+k")
-    dialog = j.wait_window("Scroll Control")
-    j.wait_keys_in(dialog, "the keys in the Scroll Control dialog")
-    j.wait_text("Pixels per second:", around(dialog, SPEED_LABEL))
-    j.settle()
-    # The button itself: a click past the end of its label is not the button's.
-    j.click(dialog.rect.x + FINISH_TIME[1] + 8, dialog.item_center(FINISH_TIME)[1])
-    j.wait_text("Finish in:", around(dialog, FINISH_LABEL))
-    type_into(j, dialog, MINUTES, "0")
-    type_into(j, dialog, FINISH_SECONDS, str(SECONDS))
-    j.save_shot("finish-time")
-    j.key("Return")
-    j.wait_closed(dialog)
+    set_finish_time(j, SECONDS, shot="finish-time")
 
     j.step("F2: the strip gives the time asked for")
     j.key("F2")

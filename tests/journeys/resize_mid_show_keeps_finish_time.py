@@ -6,6 +6,7 @@ end), the strip's time to finish still counts down to the moment it named at the
 its end and stops then, not earlier."""
 import time
 
+from finish_time import set_finish_time
 from info_strip import DIGITS_NAME, show_strip, timed, wait_strip
 from live_scroll import prompt_paused_in_window
 from PIL import ImageChops
@@ -15,25 +16,6 @@ from harness import Rect, numbered_script
 NAME = DIGITS_NAME
 SECONDS = 30
 LINES = 90
-
-# Items of the Scroll Control dialog: top, left, bottom, right in its content area.
-SPEED_LABEL = (160, 20, 176, 170)
-FINISH_LABEL = (160, 20, 176, 110)
-FINISH_TIME = (72, 30, 90, 240)
-MINUTES = (158, 115, 174, 160)
-FINISH_SECONDS = (158, 215, 174, 255)
-
-
-def around(dialog, item):
-    top, left, bottom, right = item
-    r = dialog.rect
-    return Rect(r.x + left - 6, r.y + top - 6, right - left + 12, bottom - top + 12)
-
-
-def type_into(j, dialog, item, value):
-    j.click(*dialog.item_center(item), count=2)
-    j.type(value)
-    j.wait_item_text(dialog, item, value)
 
 
 def text_area(j):
@@ -59,19 +41,7 @@ def run(j):
     j.start_script(NAME, numbered_script(LINES, "of the evening news"), shows="Line 001")
     show_strip(j)
 
-    j.step(f"Scroll Control: finish in 0 minutes {SECONDS} seconds")
-    j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("ctrl+k")
-    dialog = j.wait_window("Scroll Control")
-    j.wait_keys_in(dialog, "the keys in the Scroll Control dialog")
-    j.wait_text("Pixels per second:", around(dialog, SPEED_LABEL))
-    j.settle()
-    j.click(dialog.rect.x + FINISH_TIME[1] + 8, dialog.item_center(FINISH_TIME)[1])
-    j.wait_text("Finish in:", around(dialog, FINISH_LABEL))
-    type_into(j, dialog, MINUTES, "0")
-    type_into(j, dialog, FINISH_SECONDS, str(SECONDS))
-    j.key("Return")
-    j.wait_closed(dialog)
+    set_finish_time(j, SECONDS)
 
     j.step("prompted in a window and started")
     prompt_paused_in_window(j, NAME)
