@@ -4,14 +4,11 @@ selected and commits it with Return, then another with Tab, and opens and closes
 Mandala Editor. F2, Space and a fast speed then run the queue: every script comes on air in its turn, none
 left out, with no question about saving on the way, and no script file is rewritten."""
 from close_box import click_close_box
-from harness import numbered_script
 from format_palette import header_top
-from queues import on_air, queue_file, read_in_turn
+from queues import on_air, queue_of_scripts, read_in_turn
 from tool_windows import open_tool_window, tool_window
-from word_processor_rtf import word_processor_rtf
 
 NAMES = ("One.txt", "Two.rtf", "Three.txt", "Four.txt", "Five.txt")
-WORDS = ("one", "two", "three", "four", "five")
 
 
 def size_committed(j, palette, label, size, key):
@@ -30,18 +27,7 @@ def opened_and_closed(j, title):
 
 
 def run(j):
-    folder = j.home / "show"
-    folder.mkdir()
-    files = {}
-    for name, word in zip(NAMES, WORDS):
-        lines = numbered_script(24, f"of script {word}")
-        data = word_processor_rtf(lines.splitlines()) if name.endswith(".rtf") else lines.encode()
-        (folder / name).write_bytes(data)
-        files[name] = data
-    queue_file(folder / "five.queue", [folder / name for name in NAMES])
-
-    j.start(folder / "five.queue", wait_title=on_air("One.txt"))
-    j.wait_text("Line 001 of script one", j.prompter.rect)
+    files = queue_of_scripts(j, NAMES, 24)
 
     j.step("a size committed in the format palette with Return, then with Tab, nothing selected")
     palette = open_tool_window(j, tool_window("Format"))
@@ -65,4 +51,4 @@ def run(j):
     read_in_turn(j, NAMES)
     j.save_shot("fifth")
     for name in NAMES:
-        j.expect_bytes(folder / name, files[name])
+        j.expect_bytes(j.home / "show" / name, files[name])

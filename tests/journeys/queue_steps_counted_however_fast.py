@@ -3,12 +3,10 @@ screen and running. The operator presses Ctrl+] five times, 0.35 s apart (the fi
 last), then Ctrl+[ three times as fast: the second script ends on air, with no question about saving on the
 way, the title naming it and, once Space has held it and Tab has taken the prompter out of full screen, the Queue menu marking it
 alone; its lines are on the screen and no script file is rewritten."""
-from harness import SCREEN, numbered_script
-from queues import on_air, queue_file
-from word_processor_rtf import word_processor_rtf
+from harness import SCREEN
+from queues import on_air, queue_of_scripts
 
 NAMES = ("One.txt", "Two.rtf", "Three.txt", "Four.rtf", "Five.txt")
-WORDS = ("one", "two", "three", "four", "five")
 
 
 def no_question(j):
@@ -17,18 +15,7 @@ def no_question(j):
 
 
 def run(j):
-    folder = j.home / "show"
-    folder.mkdir()
-    files = {}
-    for name, word in zip(NAMES, WORDS):
-        lines = numbered_script(40, f"of script {word}")
-        data = word_processor_rtf(lines.splitlines()) if name.endswith(".rtf") else lines.encode()
-        (folder / name).write_bytes(data)
-        files[name] = data
-    queue_file(folder / "five.queue", [folder / name for name in NAMES])
-
-    j.start(folder / "five.queue", wait_title=on_air("One.txt"))
-    j.wait_text("Line 001 of script one", j.prompter.rect)
+    files = queue_of_scripts(j, NAMES, 40)
     j.wait_keys_in(j.prompter, "the prompter to have the keys")
     j.key("F2")
     j.wait_window(on_air("One.txt", paused=True))
@@ -62,4 +49,4 @@ def run(j):
              f"its rows read {rows}")
     no_question(j)
     for name in NAMES:
-        j.expect_bytes(folder / name, files[name])
+        j.expect_bytes(j.home / "show" / name, files[name])

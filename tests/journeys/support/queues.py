@@ -69,3 +69,24 @@ def read_in_turn(j, names, timeout=60):
     j.wait_until(look, f"{names[-1]} on air at the end of the queue", timeout=timeout,
                  saw=lambda: f"the scripts came as {seen}")
     return seen
+
+
+def queue_of_scripts(j, names, lines):
+    """A folder "show" of numbered scripts named `names` ("One.txt" holds "Line 001 of script one" and on,
+    `lines` lines; a ".rtf" one as a word processor writes it) and "five.queue" naming them in order, opened:
+    the first script on the screen. Returns the scripts' bytes by name."""
+    from harness import numbered_script
+    from word_processor_rtf import word_processor_rtf
+
+    folder = j.home / "show"
+    folder.mkdir()
+    files = {}
+    for name in names:
+        text = numbered_script(lines, f"of script {name.split('.')[0].lower()}")
+        data = word_processor_rtf(text.splitlines()) if name.endswith(".rtf") else text.encode()
+        (folder / name).write_bytes(data)
+        files[name] = data
+    queue_file(folder / "five.queue", [folder / name for name in names])
+    j.start(folder / "five.queue", wait_title=on_air(names[0]))
+    j.wait_text(f"Line 001 of script {names[0].split('.')[0].lower()}", j.prompter.rect)
+    return files
