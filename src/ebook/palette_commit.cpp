@@ -16,6 +16,7 @@
 #include "foundation/window_registry.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "session/commands.h"
@@ -135,12 +136,11 @@ void ShadowField(SInt16 item) {
     if (!ReadFixed(item, &n) || n == 0) return;
     if (item == kPalShadowHeightItem) {
         gDropHeight = n;
-        SetPref(gThePreferences, kPrefDropShadowV, n);
+        ChangePref(kPrefDropShadowV, n);
     } else {
         gDropWidth = n;
-        SetPref(gThePreferences, kPrefDropShadowH, n);
+        ChangePref(kPrefDropShadowH, n);
     }
-    gPrefsChanged = true;
     Relayout();
 }
 
@@ -187,7 +187,7 @@ Rect ApplyRectField(Rect r, int side, SInt32 n) {
 void TextRectField(MyDialogHandle dialog, SInt16 item) {
     SInt32 n = 0;
     if (!ReadNumber(item, &n)) return;
-    gPrefsChanged = true;
+    MarkPrefsChanged();
     const Rect old = GetPref(gThePreferences, kPrefTextBoxRect);
     if (gScrollOn)
         Flip(0);
@@ -208,7 +208,7 @@ void TextRectField(MyDialogHandle dialog, SInt16 item) {
 void PictureRectField(MyDialogHandle dialog, SInt16 item) {
     SInt32 n = 0;
     if (!ReadNumber(item, &n)) return;
-    gPrefsChanged = true;
+    MarkPrefsChanged();
     Flip(0);
     if (!gScrollOn) gScrollStartPictureRect = GetPref(gThePreferences, kPrefPictureRect);
     gScrollStartPictureRect = ApplyRectField(gScrollStartPictureRect, (item - kPalPictureBoxTopItem) / 3, n);

@@ -24,6 +24,7 @@
 #include "platform/resources.h"
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "session/commands.h"
@@ -340,9 +341,8 @@ bool PageClick(MyDialogHandle dialog, SInt16 item) {
         return true;
     case kPalBoxOpacityItem:
     case kPalTextFadeItem:
-        SetPref(gThePreferences, item == kPalBoxOpacityItem ? kPrefBackgroundFade : kPrefTextFade,
-                SInt16(SliderValue(dialog, item)));
-        gPrefsChanged = true;
+        ChangePref(item == kPalBoxOpacityItem ? kPrefBackgroundFade : kPrefTextFade,
+                   SInt16(SliderValue(dialog, item)));
         ResetScreenIfScrolling();
         return true;
     case kPalAlignmentItem: {
@@ -440,7 +440,7 @@ bool LayoutClick(MyDialogHandle dialog, SInt16 item) {
         SInt16 id = 0;
         if (ChosenResource(dialog, kPalCuePictureItem, FourCC("cicn"), name, &id)) {
             SetPrefString(gThePreferences, kPrefCueMarkerName, name);
-            gPrefsChanged = true;
+            MarkPrefsChanged();
             if (id != GetPref(gThePreferences, kPrefCueMarkerIconID)) {
                 SetPref(gThePreferences, kPrefCueMarkerIconID, id);
                 DisposeCue();
@@ -506,9 +506,9 @@ bool ExtrasClick(MyDialogHandle dialog, SInt16 item) {
         Str255 name;
         SInt16 id = 0;
         if (!ChosenResource(dialog, kPalChimeItem, FourCC("snd "), name, &id)) return true;
-        SetPref(gThePreferences, kPrefChimeSound, id);
+        ChangePref(kPrefChimeSound, id);
         SetPrefString(gThePreferences, kPrefChimeName, name);
-        gPrefsChanged = true;
+        MarkPrefsChanged();
         ConsistifyFormatExtras(dialog, 4);
         PlaySnd(id, 0);
         return true;
@@ -571,7 +571,7 @@ bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
         for (PrefString field :
              {kPrefPictureFolder, kPrefPictureFileName, kPrefMovieFolder, kPrefMovieFileName})
             SetPrefString(gThePreferences, field, empty);
-        gPrefsChanged = true;
+        MarkPrefsChanged();
         DisposeScrollPicture();
         gTheMovie = CloseTheMovie(gTheMovie);
         Rebuild();
@@ -587,9 +587,8 @@ bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
         return true;
     case kPalMovieLoopsItem:
     case kPalMovieSoundItem:
-        SetPref(gThePreferences, item == kPalMovieLoopsItem ? kPrefMovieLoops : kPrefMovieSound,
-                Toggled(dialog, item) ? 1 : 0);
-        gPrefsChanged = true;
+        ChangePref(item == kPalMovieLoopsItem ? kPrefMovieLoops : kPrefMovieSound,
+                   Toggled(dialog, item) ? 1 : 0);
         return true;
     case kPalMirrorItem:
         MirrorClicked(dialog, kPalMirrorItem, kPrefMirror, kMirrorItem);

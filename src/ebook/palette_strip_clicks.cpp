@@ -24,6 +24,7 @@
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "session/commands.h"
@@ -85,7 +86,7 @@ void ShapeChosen(MyDialogHandle dialog, SInt32 number) {
             GetMenuItemText(gFormatPalShapeNamesMenuHdl, MenuItemIndex(number + 1), name);
             CopyPString(name, gShapeName);
             SetPrefString(gThePreferences, kPrefShapeName, name);
-            gPrefsChanged = true;
+            MarkPrefsChanged();
         }
     }
     ConsistifyFormatSpecial(dialog, 2);
@@ -103,7 +104,7 @@ void BackgroundFileChosen(MyDialogHandle dialog, ConstStr255Param name, ConstStr
     const bool movies = ShowingMovies();
     SetPrefString(gThePreferences, movies ? kPrefMovieFileName : kPrefPictureFileName, name);
     SetPrefString(gThePreferences, movies ? kPrefMovieFolder : kPrefPictureFolder, folder);
-    gPrefsChanged = true;
+    MarkPrefsChanged();
     RecentFileEntry* recent = movies ? gFMRecentItems.movies : gFMRecentItems.pictures;
     AddToRecentFPFiles(recent, 6, 1, preview, name, folder);
     ConsistifyRecentItems(dialog, movies ? 1 << 12 : 1 << 11);
@@ -234,7 +235,7 @@ void AskForMediaFoldersWhenMissing(SInt16 slot) {
     std::string music = PrefText(kPrefMusicFolder), pictures = PrefText(kPrefPicturesFolder),
                 movies = PrefText(kPrefMoviesFolder);
     if (!GetNewPathsDialog(music, pictures, movies)) return;
-    gPrefsChanged = true;
+    MarkPrefsChanged();
     ChangeMoviePath(movies);
     ChangeMusicPath(music);
     ChangePicturePath(pictures);

@@ -146,9 +146,8 @@ void RecordsChanged() {
 void UseAsBackground() {
     DisposeScrollPicture();
     DestroyTheMatrix();
-    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindMandala);
+    ChangePref(kPrefBackgroundKind, kPictureKindMandala);
     FillEmptyPictureRect(gThePreferences);
-    gPrefsChanged = true;
     if (RegisteredWindowPtr(kPrompterWindowReference)) {
         Rect content;
         GetWindowBounds(RegisteredWindowPtr(kPrompterWindowReference), kWindowContentRgn, &content);

@@ -35,6 +35,7 @@
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "prefs/background_kinds.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -207,7 +208,7 @@ void SetFolderAndName(PrefString folderField, PrefString nameField, const std::s
     SetPString(macFolder, Utf8ToMacRoman(folder).substr(0, 255));
     SetPrefString(gThePreferences, folderField, macFolder);
     SetPrefString(gThePreferences, nameField, name);
-    gPrefsChanged = true;
+    MarkPrefsChanged();
 }
 
 // BackgroundPicture and BackgroundMovie: the file is looked for in the program's folders; one found nowhere
@@ -236,7 +237,7 @@ void ClearBackgroundFile(bool movie) {
     const bool loaded = movie ? gTheMovie != nullptr : gThePicture != nullptr;
     SetPrefString(gThePreferences, movie ? kPrefMovieFolder : kPrefPictureFolder, empty);
     SetPrefString(gThePreferences, movie ? kPrefMovieFileName : kPrefPictureFileName, empty);
-    gPrefsChanged = true;
+    MarkPrefsChanged();
     if (!loaded) return;
     if (movie)
         gTheMovie = CloseTheMovie(gTheMovie);
@@ -259,9 +260,8 @@ void ToggleLong(const MacroSlots& p, PrefLong field) {
 void SetStarSpeed(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const SInt32 speed = SInt32(std::clamp<SInt32>(p.Number(0), 0, 64) * 65536);
-    SetPref(gThePreferences, kPrefStarSpeed, speed);
+    ChangePref(kPrefStarSpeed, speed);
     gSaveStarSpeed = speed;
-    gPrefsChanged = true;
 }
 
 // SavePicture: a JPEG of the window's content in the pictures folder, under P1 or the next free
@@ -379,7 +379,7 @@ void SetMediaFolder(const MacroSlots& p) {
     if (err == noErr && (which == 2 || which == 4)) err = ChangeMoviePath(path);
     if (err == noErr && (which == 3 || which == 4)) err = ChangePicturePath(path);
     if (err != noErr) DoErrorMessageText("The media folder \"" + path + "\" cannot be used.");
-    gPrefsChanged = true;
+    MarkPrefsChanged();
 }
 
 // PickColour: the colour at (P1, P2) of a window (P4 the window, the prompter when absent) goes to the

@@ -25,6 +25,7 @@
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -84,7 +85,7 @@ void ChooseFolders() {
     std::string music = folder(kPrefMusicFolder), pictures = folder(kPrefPictureFolder),
                 movies = folder(kPrefMovieFolder);
     if (!GetNewPathsDialog(music, pictures, movies)) return;
-    gPrefsChanged = true;
+    MarkPrefsChanged();
     ChangeMoviePath(movies);
     ChangeMusicPath(music);
     ChangePicturePath(pictures);

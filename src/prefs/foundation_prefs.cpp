@@ -2,6 +2,7 @@
 // fields.
 #include "foundation/foundation_prefs.h"
 
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 
 SInt32 GetFoundationPref(FoundationPref field) {
@@ -65,7 +66,7 @@ void SetFoundationPref(FoundationPref field, SInt32 value) {
         SetPref(p, kPrefSyllablesPerMinute, value);
         break;
     }
-    gPrefsChanged = true;
+    MarkPrefsChanged();
 }
 
 namespace {
@@ -89,6 +90,5 @@ void GetFoundationPrefFolder(FoundationPrefFolder folder, Str255 stored) {
 }
 
 void SetFoundationPrefFolder(FoundationPrefFolder folder, ConstStr255Param stored) {
-    SetPrefString(gThePreferences, FolderField(folder), stored);
-    gPrefsChanged = true;
+    ChangePref(FolderField(folder), stored);
 }

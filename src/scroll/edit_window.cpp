@@ -345,10 +345,9 @@ void ToggleEditWindowShortcut() {
 void CloseSeparateEditWindow() {
     const bool editing = gEditOn != 0;
     if (editing) StopEdit();
-    SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
+    ChangePref(kPrefSeparateEditWindow, 0);
     CloseEditWindow(0);
     SetScrollWindowToNormal();
     if (myScrollWindow) SelectHideOtherWindow(myScrollWindow);
-    gPrefsChanged = true;
     if (editing) StartEdit();
 }

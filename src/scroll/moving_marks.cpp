@@ -1,5 +1,6 @@
 // Moving the marks the prompter draws (the cue marker, the background picture, the text box, a group of
 // tab stops) with the mouse, and the mouse-up that ends a move or a rubber band and keeps the result.
+#include "prefs/prefs_changed.h"
 #include "scroll/rubber_band.h"
 
 #include "effects/overlay_design.h"
@@ -138,7 +139,7 @@ void FinishMovingMark(Point mouse) {
         default: // a group of tab stops: the tab bar's click inserts them where the group was let go
             break;
         }
-        if (gWhatsShifting != kShiftingTabs) gPrefsChanged = true;
+        if (gWhatsShifting != kShiftingTabs) MarkPrefsChanged();
     }
     gShiftingRect = r;
     UnitOffset = Point{0, 0};
@@ -158,7 +159,7 @@ void FinishRubberBand(Point mouse) {
         if (EqualRect(&r, &old)) return;
         PlaceTextBox(r);
     }
-    gPrefsChanged = true;
+    MarkPrefsChanged();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Speed changes: the speed and direction asked for (at once, or as the target of the speed ramp), the
 // rate of the current pacing mode, and the steps of about 5 per cent of keys, wheel and toolbar.
+#include "prefs/prefs_changed.h"
 #include "scroll/pacing.h"
 
 #include "prefs/prefs_fields.h"
@@ -83,7 +84,7 @@ SInt32 StepSpeed(SInt16 sign) {
     const SInt32 step = StepOf(gWantScrollAmount, sign < 0 ? speed - 1 : kMaxRate - speed);
     SetScrollAmount(gSaveScrollAmount + sign * step, 0);
     if (!SpeedRamps()) CalculateScrollDistance();
-    gPrefsChanged = true;
+    MarkPrefsChanged();
     return gWantScrollAmount;
 }
 
@@ -94,7 +95,7 @@ SInt32 StepFinishTime(SInt16 sign) {
     seconds += sign * StepOf(seconds, sign > 0 ? kMaxRate - seconds : seconds - 1);
     SetFinishSeconds(seconds);
     CalculateScrollDistance();
-    gPrefsChanged = true;
+    MarkPrefsChanged();
     return seconds;
 }
 
@@ -105,7 +106,7 @@ SInt32 StepLineRate(SInt16 mode, SInt16 sign) {
     rate += sign * StepOf(rate, sign < 0 ? rate - 1 : kMaxRate - rate);
     SetLineRate(mode, rate);
     CalculateLineDistance();
-    gPrefsChanged = true;
+    MarkPrefsChanged();
     return rate;
 }
 
@@ -158,7 +159,7 @@ void ChangeScrollSpeed(SInt32 value) {
     default:
         return;
     }
-    gPrefsChanged = true;
+    MarkPrefsChanged();
 }
 
 void PrompterSide::DoScrollFaster() {

@@ -1,6 +1,7 @@
 // The scroll control dialog: only the chosen pacing mode's fields show; the settings are applied until
 // quit, applied and stored at once, or applied with the syllable-sync window to follow. Rates that would
 // stop the text or make no sense are refused with a message, never stored.
+#include "prefs/prefs_changed.h"
 #include "scroll/scroll_control.h"
 
 #include "foundation/error_dialog.h"
@@ -302,7 +303,7 @@ void DoScrollControl() {
                 DoPutPreferences(&gThePreferences, 0, nullptr);
                 gPrefsChanged = false;
             } else {
-                gPrefsChanged = true;
+                MarkPrefsChanged();
             }
             ScrollRecalText();
             SetScrollWindowScrolls();

@@ -1,6 +1,7 @@
 // The size and spacing dialogs of the text windows. Each keeps the caller's port and counts
 // itself as modal while it runs; typed numbers are kept within what a 16-bit size or spacing can hold.
 #include "scroll/text_format_dialogs.h"
+#include "prefs/prefs_changed.h"
 
 #include "foundation/arrow_codes.h"
 #include "foundation/arrow_functions.h"
@@ -117,7 +118,7 @@ void ApplySpacing(WindowPtr window, SInt16 spacing) {
         GetCurrentEditPos();
         RestoreEditPosition();
     }
-    gPrefsChanged = true;
+    MarkPrefsChanged();
     SetPortByReference(saved);
 }
 

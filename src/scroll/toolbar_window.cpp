@@ -1,5 +1,6 @@
 // The toolbar window: its place, the grid of its buttons, drawing them, and what each button does.
 #include "scroll/toolbar_window.h"
+#include "prefs/prefs_changed.h"
 
 #include "controls/custom_controls.h"
 #include "foundation/app_paths.h"
@@ -240,7 +241,7 @@ void DoToolButtonAction(SInt16 index) {
         return;
     case kReverseButton:
         SetScrollAmount(65535, GetPref(gThePreferences, kPrefScrollDirection) == -1 ? 1 : -1);
-        gPrefsChanged = true;
+        MarkPrefsChanged();
         UpdateInfoRect(GetPref(gThePreferences, kPrefShowInformation), 1,
                        GetPref(gThePreferences, kPrefInfoShowsTimes));
         return;

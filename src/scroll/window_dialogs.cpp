@@ -129,12 +129,11 @@ void GetFinishTime() {
         if (distance != 0) seconds = (long long)gScrollExtraHeight * seconds / distance;
         // Minutes are stored in 16 bits.
         seconds = std::clamp<long long>(seconds, 1, 32767LL * 60 + 59);
-        SetPref(gThePreferences, kPrefPacingMode, kFinishTimePacing);
-        SetPref(gThePreferences, kPrefFinishMinutes, SInt16(seconds / 60));
-        SetPref(gThePreferences, kPrefFinishSeconds, SInt16(seconds % 60));
+        ChangePref(kPrefPacingMode, kFinishTimePacing);
+        ChangePref(kPrefFinishMinutes, SInt16(seconds / 60));
+        ChangePref(kPrefFinishSeconds, SInt16(seconds % 60));
         gLastScrollTick = gCurrentScrollTick = TickCount();
         CalculateScrollDistance();
-        gPrefsChanged = true;
         return;
     }
 }

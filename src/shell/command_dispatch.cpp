@@ -1,5 +1,6 @@
 // DoCommand: one menu command from the menu bar, a key equivalent, the toolbar or a macro, carried out or
 // deferred to the timer when it would replace a script that has unsaved changes.
+#include "prefs/prefs_changed.h"
 #include "session/commands.h"
 
 #include "ebook/ebook_windows.h"
@@ -76,13 +77,8 @@ bool ControlHeld() {
     return curEvent.modifiers & controlKey;
 }
 
-void MarkPrefsChanged() {
-    gPrefsChanged = true;
-}
-
 void TogglePref(PrefShort field) {
-    SetPref(gThePreferences, field, GetPref(gThePreferences, field) ? 0 : 1);
-    MarkPrefsChanged();
+    ChangePref(field, GetPref(gThePreferences, field) ? 0 : 1);
 }
 
 // Menus whose items are tested for being enabled before they run; the scripts menus, the built-in sets

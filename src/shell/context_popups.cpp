@@ -1,6 +1,7 @@
 // The pop-ups of a control-click or secondary click: the text pop-up with the clicked window's own items,
 // the tab bar's pop-up, and the four window shortcuts (edit window, functions, prompter, scroll monitor).
 #include "shell/context_popups.h"
+#include "prefs/prefs_changed.h"
 
 #include "resource_names.h"
 #include "shell/file_opening.h"
@@ -53,10 +54,6 @@ namespace {
 constexpr SInt16 kPopupWidth = 150;
 constexpr SInt16 kPopupHeight = 24;
 constexpr SInt32 kNotDoneHere = -1;
-
-void MarkPrefsChanged() {
-    gPrefsChanged = true;
-}
 
 // Appends an item with the program's text and records the action it stands for.
 MenuItemIndex AppendCodedItem(MenuRef menu, SInt16 listId, SInt16 index, SInt16 code) {

@@ -9,6 +9,7 @@
 #include "foundation/window_references.h"
 #include "platform/menus.h"
 #include "platform/windows.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "scroll/prompter_window.h"
@@ -166,7 +167,7 @@ void ApplyToScript(UInt16 mode, const WETextStyle& style, bool stopsScrolling,
     KeepStyleRuns();
     if (!StyledText() && storeInPreferences) {
         storeInPreferences(style);
-        gPrefsChanged = true;
+        MarkPrefsChanged();
     }
     ResumeScroll();
 }

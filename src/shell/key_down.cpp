@@ -1,5 +1,6 @@
 // The key-down dispatcher: each key is offered to a fixed series of stages (command keys, option-digit
 // bookmarks, the scroll keys, the general keys, typing) and the first that has a use for it takes it.
+#include "prefs/prefs_changed.h"
 #include "shell/input_dispatch.h"
 
 #include "effects/effects.h"
@@ -80,10 +81,6 @@ bool IsArrow(UInt8 character) {
 bool IsPageKey(UInt8 character) {
     return character == kHomeCharCode || character == kEndCharCode || character == kPageUpCharCode ||
            character == kPageDownCharCode;
-}
-
-void MarkPreferencesChanged() {
-    gPrefsChanged = true;
 }
 
 // By what was asked last, not by whether the text has come to rest: with momentum the text slows for a while
@@ -249,7 +246,7 @@ void SetSpeedPreset(SInt32 amount) {
     gTimerRunning = false;
     SetScrollAmount(amount, 0);
     CalculateScrollDistance();
-    MarkPreferencesChanged();
+    MarkPrefsChanged();
     gTimerRunning = true;
 }
 
@@ -321,7 +318,7 @@ bool ScrollModeKey(const PlatformEvent& event) {
             JumpToNeighbourLine(direction);
         } else if (GetPref(gThePreferences, kPrefScrollDirection) != direction) {
             SetScrollAmount(gWantScrollAmount, direction);
-            if (direction < 0 || GetPref(gThePreferences, kPrefMomentum)) MarkPreferencesChanged();
+            if (direction < 0 || GetPref(gThePreferences, kPrefMomentum)) MarkPrefsChanged();
             ShowDirection();
         }
         return true;
@@ -433,7 +430,7 @@ void ToggleFullScreen() {
         SetScrollWindowToFullScreen(GetPref(gThePreferences, kPrefSeparateEditWindow) == 0);
     else
         SetScrollWindowToNormal();
-    MarkPreferencesChanged();
+    MarkPrefsChanged();
 }
 
 // F3 starts the script from the top, forwards.
@@ -442,7 +439,7 @@ void StartFromTheTop() {
         gWantScrollDir = 1;
         gSaveScrollDir = 1;
         SetPref(gThePreferences, kPrefScrollDirection, 1);
-        MarkPreferencesChanged();
+        MarkPrefsChanged();
     }
     ScrollScrollThisMuch(SInt32(-gScrollCurrentPos), 0);
     if (gScrollOn != kScrollOn) {

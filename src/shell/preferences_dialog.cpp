@@ -2,6 +2,7 @@
 // OK, Use, Cancel and Defaults. Nothing reaches the live settings before OK or Use, and nothing typed
 // that is out of range reaches them at all.
 #include "shell/preferences_dialog.h"
+#include "prefs/prefs_changed.h"
 #include "shell/preferences_dialog_state.h"
 
 #include "foundation/sound_effects.h"
@@ -80,7 +81,7 @@ void StoreWorkingSettings(bool save) {
         DoPutPreferences(&gThePreferences, kPrefsKindMain, nullptr);
         gPrefsChanged = false;
     } else {
-        gPrefsChanged = true;
+        MarkPrefsChanged();
     }
 }
 

@@ -1,5 +1,6 @@
 // The timer's once-a-second jobs: the cursor hidden while prompting, the per-second figures, and the
 // smoothness calibration that coarsens the smoothness until the machine keeps up with it.
+#include "prefs/prefs_changed.h"
 #include "shell/periodic_timer.h"
 
 #include "media/media_windows.h"
@@ -32,7 +33,7 @@ void TestSecond(SInt32 smoothness) {
 void CalibrateSmoothness() {
     if (gAutoScrollCount > kWarmUpCount) {
         --gAutoScrollCount;
-        gPrefsChanged = true;
+        MarkPrefsChanged();
         return;
     }
     const SInt32 smoothness = StoredSmoothness();
@@ -48,7 +49,7 @@ void CalibrateSmoothness() {
     } else if (--gAutoScrollCount <= 0) {
         StopScroll();
     }
-    gPrefsChanged = true;
+    MarkPrefsChanged();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The turbo drag: while the button stays down after a press in the scrolling text, the distance the
 // mouse moved from the press sets the speed and the direction (further up, faster on).
+#include "prefs/prefs_changed.h"
 #include "shell/shell_services.h"
 
 #include "prefs/prefs_fields.h"
@@ -29,7 +30,7 @@ TurboSetting TurboSpeedFor(SInt32 distance, SInt32 speed, SInt16 direction) {
 
 void DoApp1Event() {
     if (!GetPref(gThePreferences, kPrefAllowTurbo)) return; // the star field's turbo comes with it
-    gPrefsChanged = true;
+    MarkPrefsChanged();
     // Upward from the press, or downward when the output is flipped top to bottom.
     SInt32 distance = turboloc.v - curEvent.where.v;
     if (GetPref(gThePreferences, kPrefFlip)) distance = -distance;

@@ -4,6 +4,7 @@
 // shell's menus, frames and scroll bars reach it. The shell's dispatchers go through these entries rather
 // than comparing a window with each of the program's windows.
 #include "shell/window_table.h"
+#include "prefs/prefs_changed.h"
 
 #include "controls/control_drawing.h"
 #include "controls/control_focus.h"
@@ -107,29 +108,27 @@ void CloseToolbar() {
 
 void CloseScrollMonitor() {
     CloseScrollMonitorWindow(0);
-    gPrefsChanged = true;
+    MarkPrefsChanged();
 }
 
 // ---- The Windows menu ----
 
 // The windows whose being open is a setting: the item turns the setting over as it opens or closes them.
 SInt32 BookmarkListItemChosen() {
-    SetPref(gThePreferences, kPrefBookmarkWindowOpen, myBookmarkWindow ? 0 : 1);
+    ChangePref(kPrefBookmarkWindowOpen, myBookmarkWindow ? 0 : 1);
     if (myBookmarkWindow)
         CloseBookmarkWindow(0);
     else
         OpenBookmarkWindow();
-    gPrefsChanged = true;
     return kCommandNotDone;
 }
 
 SInt32 ToolbarItemChosen() {
-    SetPref(gThePreferences, kPrefToolbarOpen, myToolbarWindow ? 0 : 1);
+    ChangePref(kPrefToolbarOpen, myToolbarWindow ? 0 : 1);
     if (myToolbarWindow)
         CloseToolbarWindow(0);
     else
         OpenToolbarWindow();
-    gPrefsChanged = true;
     return 0;
 }
 

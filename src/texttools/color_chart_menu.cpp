@@ -1,6 +1,7 @@
 // The colour chart's contextual menu: the order or view of the chart, its translucency, and the colour
 // under the click given to one of the program's colour settings.
 #include "foundation/window_registry.h"
+#include "prefs/prefs_changed.h"
 #include "session/macro_window_settings.h"
 #include "session/prompter_state.h"
 #include "texttools/color_chart.h"
@@ -197,7 +198,7 @@ void GiveColorToSetting(SInt16 item, SInt16 id, const RGBColor& color) {
         return;
     }
     // Settings given here are kept at quit like those of the preferences dialog.
-    gPrefsChanged = true;
+    MarkPrefsChanged();
 }
 
 void Redraw() {
@@ -273,14 +274,13 @@ void DoColorChartMenuChoice(SInt16 menuID, SInt16 item, SInt16 colorID) {
     } else if (item >= kChartMandalaColor1Item && item <= kChartOverlayColorItem) {
         const SInt16 index = SInt16(item - kChartMandalaColor1Item);
         if (index < 5)
-            SetPref(gThePreferences, kPrefMandalaColors, size_t(index), colorID);
+            ChangePref(kPrefMandalaColors, size_t(index), colorID);
         else if (index == 5)
-            SetPref(gThePreferences, kPrefSearchDictColor, colorID);
+            ChangePref(kPrefSearchDictColor, colorID);
         else if (index == 6)
-            SetPref(gThePreferences, kPrefFoundWordsColor, colorID);
+            ChangePref(kPrefFoundWordsColor, colorID);
         else
-            SetPref(gThePreferences, kPrefOverlayColor, colorID);
-        gPrefsChanged = true;
+            ChangePref(kPrefOverlayColor, colorID);
     }
 }
 

@@ -2,6 +2,7 @@
 // word-list and length pop-ups. The search itself and the strip of found words have files of their own.
 #include "texttools/search_dict_window.h"
 #include "foundation/click_kinds.h"
+#include "prefs/prefs_changed.h"
 #include "session/prompter_state.h"
 
 #include "controls/control_drawing.h"
@@ -217,7 +218,7 @@ void ChangeList() {
     Str255 stored;
     SetPString(stored, name.substr(0, kWordListNameLimit));
     SetPrefString(gThePreferences, kPrefDictionaryName, stored);
-    gPrefsChanged = true;
+    MarkPrefsChanged();
     if (gSearchDictShowWhat == kShowWordList && myHelpWindow) OpenAndDisplayDictionary(0);
     ConsistifySearchDictShowLights(gSearchDictDialog);
 }

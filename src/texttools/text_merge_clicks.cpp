@@ -73,9 +73,7 @@ void TextMergeWindowClick(const PlatformEvent& event, Point point) {
         break;
     case kMergeEnableButton:
         if (Released(gTextMergeEnableRect)) {
-            SetPref(gThePreferences, kPrefAllowTextMerge,
-                    GetPref(gThePreferences, kPrefAllowTextMerge) ? 0 : 1);
-            gPrefsChanged = true;
+            ChangePref(kPrefAllowTextMerge, GetPref(gThePreferences, kPrefAllowTextMerge) ? 0 : 1);
             DrawTextMergeButtons();
         }
         break;
