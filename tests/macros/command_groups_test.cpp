@@ -7,6 +7,9 @@
 #include "macros/macro_records.h"
 #include "macros/macro_tables.h"
 #include "macros/media_commands.h"
+#include "platform/dialogs.h"
+#include "platform/timers.h"
+#include "platform/windows.h"
 #include "support/wiring_faults.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +21,35 @@ namespace {
 
 class CommandGroups : public CommandLineTest {};
 
+// Answers every dialog of the program's own that a command opens and waits in, as a user who cancels at
+// once: Cancel (item 2) first, then the first item for a dialog that is still there (a message with OK
+// alone). File dialogs and colour pickers run without a display are cancelled by themselves.
+class DialogCanceller {
+  public:
+    DialogCanceller() { InstallEventLoopTimer(0, 1.0 / 120, Look, this, &timer_); }
+    ~DialogCanceller() { RemoveEventLoopTimer(timer_); }
+    DialogCanceller(const DialogCanceller&) = delete;
+    DialogCanceller& operator=(const DialogCanceller&) = delete;
+
+  private:
+    static void Look(EventLoopTimerRef, void* data) {
+        auto* self = static_cast<DialogCanceller*>(data);
+        DialogPtr dialog = GetDialogFromWindow(FrontNonFloatingWindow());
+        if (!dialog || !IsWindowVisible(GetDialogWindow(dialog))) {
+            self->seen_ = nullptr;
+            return;
+        }
+        const bool again = dialog == self->seen_;
+        self->seen_ = dialog;
+        PressDialogItem(dialog, again ? 1 : 2);
+    }
+    EventLoopTimerRef timer_ = nullptr;
+    DialogPtr seen_ = nullptr;
+};
+
 // Each command runs once with no parameters, as a line naming it alone would; none may be left untaken.
-// Held back for now: the commands that ask with a modal dialog (SaveSettingsAsSet among them) wait for an
-// answer that nothing in this test gives yet.
-TEST_F(CommandGroups, DISABLED_EveryCommandIsTakenByAGroup) {
+TEST_F(CommandGroups, EveryCommandIsTakenByAGroup) {
+    DialogCanceller canceller;
     std::vector<std::string> untaken;
     for (SInt16 command = 0; command < SInt16(kMacroCommandCount); ++command) {
         WiringFaultCatcher faults;
