@@ -8,7 +8,7 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
-#include "prefs/prefs_fields.h"
+#include "prefs/preference_rows.h"
 #include "scroll/bookmark_list_window.h"
 #include "scroll/edit_window.h"
 #include "scroll/pacing.h"
@@ -35,8 +35,11 @@ bool Changed(const PrefsRecord& before, PrefShort field) {
     return GetPref(before, field) != GetPref(gThePreferences, field);
 }
 
-bool Changed(const PrefsRecord& before, PrefLong field) {
-    return GetPref(before, field) != GetPref(gThePreferences, field);
+// Whether a setting whose row names this step changed.
+bool StepDue(const PrefsRecord& before, PrefThen then) {
+    for (const PreferenceRow& row : kPreferenceRows)
+        if (row.then == then && GetPref(before, row) != GetPref(gThePreferences, row)) return true;
+    return false;
 }
 
 bool FormatChanged(const PrefsRecord& before, PrefFormat field) {
@@ -106,7 +109,7 @@ void ApplyBackground(const PrefsRecord& before) {
     const bool changed = Changed(before, kPrefBackgroundKind) || stringChanged(kPrefPictureFileName) ||
                          stringChanged(kPrefPictureFolder) || stringChanged(kPrefMovieFileName) ||
                          stringChanged(kPrefMovieFolder) || Changed(before, kPrefPictureRotation) ||
-                         Changed(before, kPrefPictureFlipH) || Changed(before, kPrefPictureFlipV);
+                         StepDue(before, PrefThen::kBackground);
     if (!changed) return;
     DisposeScrollPicture();
     DestroyTheMatrix();
@@ -123,7 +126,7 @@ void RescheduleTimedMacros() {
 // when it starts). With a separate edit window, full screen keeps the menu bar.
 void ApplyPrompterSize(const PrefsRecord& before) {
     if (gScrollOn || !myScrollWindow) return;
-    if (!Changed(before, kPrefFullScreen) && !Changed(before, kPrefSeparateEditWindow)) return;
+    if (!StepDue(before, PrefThen::kPrompterSize) && !Changed(before, kPrefSeparateEditWindow)) return;
     SetScrollWindowToNormal();
 }
 
@@ -138,10 +141,10 @@ void ApplyPreferencesChanges(const PrefsRecord& before) {
     gRememberRectBackStyle = GetPref(p, kPrefTextRectBackStyle);
     ApplyMediaFolders(before);
     ApplyBackground(before);
-    if (Changed(before, kPrefPlainFontMenus)) CheckFontMenus();
+    if (StepDue(before, PrefThen::kFontMenus)) CheckFontMenus();
     ApplyPrompterSize(before);
-    if (Changed(before, kPrefScrollSpeed)) SetScrollAmount(GetPref(p, kPrefScrollSpeed), 0);
-    if (Changed(before, kPrefStyledText)) ShowStylesMenu(GetPref(p, kPrefStyledText) != 0);
+    if (StepDue(before, PrefThen::kScrollSpeed)) SetScrollAmount(GetPref(p, kPrefScrollSpeed), 0);
+    if (StepDue(before, PrefThen::kStylesMenu)) ShowStylesMenu(GetPref(p, kPrefStyledText) != 0);
     if (GetPref(p, kPrefSeparateEditWindow) && !myEditWindow)
         OpenTextEditWindow();
     else if (!GetPref(p, kPrefSeparateEditWindow) && myEditWindow)
@@ -161,7 +164,7 @@ void ApplyPreferencesChanges(const PrefsRecord& before) {
     }
     OutlineTextOverBackground();
     RedrawPrompterForNewPrefs();
-    if (myEditWindow && (FormatChanged(before, kPrefEditFormat) || Changed(before, kPrefClassicText)))
+    if (myEditWindow && (FormatChanged(before, kPrefEditFormat) || StepDue(before, PrefThen::kEditText)))
         PutEditTextInBox();
     CalculateScrollDistance();
 }

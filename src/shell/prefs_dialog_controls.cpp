@@ -1,5 +1,6 @@
-// The preferences dialog's standard controls: which pane shows which items, the check boxes and radio
-// groups bound to settings, the typed fields with their ranges, and the arrows beside them.
+// The preferences dialog's standard controls: which pane shows which items, the check boxes and typed
+// fields of the preference rows (prefs/preference_rows.def), the radio groups and the typed fields that are
+// not plain numbers of the record, and the arrows beside them.
 #include "foundation/arrow_codes.h"
 #include "foundation/arrow_functions.h"
 #include "foundation/dialog_items.h"
@@ -8,7 +9,7 @@
 #include "foundation/program_strings.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
-#include "prefs/prefs_fields.h"
+#include "prefs/preference_rows.h"
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "shell/preferences_dialog.h"
@@ -23,7 +24,7 @@ namespace {
 struct ItemRange {
     SInt16 first, last;
 };
-// The items of each pane.
+// The items of each pane besides the preference rows' items, which their rows place.
 const std::initializer_list<ItemRange> kPaneItems[kPrefsPaneCount] = {
     {{kStartEditModeItem, kOneWindowHidesOtherItem},
      {kUseScrollMonitorItem, kUseScrollMonitorItem},
@@ -42,63 +43,6 @@ const std::initializer_list<ItemRange> kPaneItems[kPrefsPaneCount] = {
     {{kScrollingShapeLabelItem, kFallingCharsLabelItem},
      {kMovieLoopsItem, kMovieLoopsItem},
      {kTurnLeftItem, kPictureFlipVItem}},
-};
-
-struct CheckShort {
-    SInt16 item;
-    PrefShort field;
-};
-constexpr CheckShort kShortChecks[] = {
-    {kSavePositionsItem, kPrefSavePositionsAtQuit},
-    {kShowTimesItem, kPrefInfoShowsTimes},
-    {kEditFollowsPrompterItem, kPrefEditFollowsPrompterLines},
-    {kPrompterFollowsEditItem, kPrefPrompterFollowsEdit},
-    {kOneWindowHidesOtherItem, kPrefPrompterHidesEdit},
-    {kStyledTextItem, kPrefStyledText},
-    {kFullScreenItem, kPrefFullScreen},
-    {kPositionsFromCueItem, kPrefPositionsFromCue},
-    {kScrollInCapitalsItem, kPrefScrollInCapitals},
-    {kKeepScrollBarItem, kPrefKeepScrollBar},
-    {kHideBackgroundItem, kPrefHideBackground},
-    {kCueMarkerShownItem, kPrefCueMarkerShown},
-    {kPrefsMirrorItem, kPrefMirror},
-    {kPrefsFlipItem, kPrefFlip},
-    {kDelayedStartItem, kPrefDelayedStart},
-    {kChimeCheckItem, kPrefChime},
-    {kAllowHandToolItem, kPrefAllowHandTool},
-    {kAllowTurboItem, kPrefAllowTurbo},
-    {kMomentumItem, kPrefMomentum},
-    {kSavePrefsAtQuitItem, kPrefSavePrefsAtQuit},
-    {kNoSkippedTicksItem, kPrefNoSkippedTicks},
-    {kMakeBackupsItem, kPrefMakeBackups},
-    {kPauseAtBookmarksItem, kPrefPauseAtBookmarks},
-    {kDisableScreenSaverItem, kPrefDisableScreenSaver},
-    {kOwnScreenSaverItem, kPrefOwnScreenSaver},
-    {kPictureFillsAreaItem, kPrefPictureFillsArea},
-    {kPictureKeepsProportionsItem, kPrefPictureKeepsProportions},
-    {kUseScrollMonitorItem, kPrefUseScrollMonitor},
-    {kPlainFontMenusItem, kPrefPlainFontMenus},
-    {kAllowTextMergeItem, kPrefAllowTextMerge},
-    {kPictureFlipHItem, kPrefPictureFlipH},
-    {kPictureFlipVItem, kPrefPictureFlipV},
-};
-
-struct CheckLong {
-    SInt16 item;
-    PrefLong field;
-};
-constexpr CheckLong kLongChecks[] = {
-    {kWheelControlItem, kPrefWheelControl},
-    {kSetScreenSizeItem, kPrefSetScreenSize},
-    {kSkipStartupMacro34Item, kPrefSkipStartupMacro34},
-    {kSkipTimerMacro35Item, kPrefSkipTimerMacro35},
-    {kSkipStartupMacro36Item, kPrefSkipStartupMacro36},
-    {kSkipIdleMacro37Item, kPrefSkipIdleMacro37},
-    {kTimedMacrosOffItem, kPrefTimedMacrosOff},
-    {kSkipStartupMacro39Item, kPrefSkipStartupMacro39},
-    {kMovieLoopsItem, kPrefMovieLoops},
-    // Text drawn and measured plainly, without the underline, strike-out, shadow and blur set beside it.
-    {kClassicTextItem, kPrefClassicText},
 };
 
 struct RadioGroup {
@@ -126,12 +70,13 @@ const RadioGroup kRadioGroups[] = {
 // The edit choice sets two flags: a separate edit window, a separate text, or neither.
 constexpr SInt16 kEditChoiceItems[3] = {kSeparateEditItem, kSeparateTextItem, kEditInPrompterItem};
 
-// Typed fields, each a whole number in its range.
-enum FieldKind : UInt8 { kShortField, kLongField, kRectSide, kOpacity, kFade, kMomentum, kSize, kSpacing };
+// Typed fields beyond the rows' (a side of a rectangle, the chosen window's format, the chosen fade, and
+// the settings the dialog's sliders keep a copy of), each a whole number in its range.
+enum FieldKind : UInt8 { kRectSide, kOpacity, kFade, kMomentum, kSize, kSpacing };
 struct NumberField {
     SInt16 item;
     FieldKind kind;
-    UInt16 offset; // of the setting, for short, long and rectangle fields
+    UInt16 offset; // of the rectangle
     SInt16 side;   // of the rectangle: 0 top, 1 left, 2 bottom, 3 right
     SInt32 lowest, highest;
     const char* name;
@@ -139,7 +84,6 @@ struct NumberField {
 constexpr NumberField kNumberFields[] = {
     {kSizeEditItem, kSize, 0, 0, 1, 32767, "text size"},
     {kSpacingEditItem, kSpacing, 0, 0, 10, 1000, "line spacing"},
-    {kScrollSpeedItem, kShortField, kPrefScrollSpeed.offset, 0, 1, 32767, "speed"},
     {kOpacityTextItem, kOpacity, 0, 0, 0, 100, "opacity"},
     {kTopMarginItem, kRectSide, kPrefTextMargins.offset, 0, 0, 8191, "top margin"},
     {kLeftMarginItem, kRectSide, kPrefTextMargins.offset, 1, 0, 8191, "left margin"},
@@ -147,8 +91,6 @@ constexpr NumberField kNumberFields[] = {
     {kRightMarginItem, kRectSide, kPrefTextMargins.offset, 3, 0, 8191, "right margin"},
     {kFadeTextItem, kFade, 0, 0, 0, 100, "fade amount"},
     {kMomentumTextItem, kMomentum, 0, 0, 0, 100, "momentum"},
-    {kScreenSaverDelayItem, kLongField, kPrefScreenSaverDelay.offset, 0, 1, 86400, "screen saver delay"},
-    {kSecondsToPauseItem, kLongField, kPrefSecondsToPause.offset, 0, 0, 3600, "seconds to pause"},
     {kTextBoxTopItem, kRectSide, kPrefTextBoxRect.offset, 0, -32767, 32767, "text box top"},
     {kTextBoxLeftItem, kRectSide, kPrefTextBoxRect.offset, 1, -32767, 32767, "text box left"},
     {kTextBoxBottomItem, kRectSide, kPrefTextBoxRect.offset, 2, -32767, 32767, "text box bottom"},
@@ -210,10 +152,6 @@ SInt32 FieldSetting(const NumberField& f) {
     const PrefsRecord& p = gPrefsWorking;
     const TextFormatBlock format = GetPref(p, PrefsDialogFormatField(gScrollEditRadio));
     switch (f.kind) {
-    case kShortField:
-        return GetPref(p, PrefShort{f.offset});
-    case kLongField:
-        return GetPref(p, PrefLong{f.offset});
     case kRectSide:
         return SideOf(GetPref(p, PrefRect{f.offset}), f.side);
     case kOpacity:
@@ -235,12 +173,6 @@ void SetFieldSetting(const NumberField& f, SInt32 v) {
     const PrefFormat formatField = PrefsDialogFormatField(gScrollEditRadio);
     TextFormatBlock format = GetPref(p, formatField);
     switch (f.kind) {
-    case kShortField:
-        SetPref(p, PrefShort{f.offset}, SInt16(v));
-        break;
-    case kLongField:
-        SetPref(p, PrefLong{f.offset}, v);
-        break;
     case kRectSide: {
         Rect r = GetPref(p, PrefRect{f.offset});
         SetSide(r, f.side, SInt16(v));
@@ -286,10 +218,13 @@ std::optional<SInt32> WholeNumber(DialogPtr dialog, SInt16 item) {
     return negative ? -value : value;
 }
 
-std::optional<SInt32> ValidField(DialogPtr dialog, const NumberField& f) {
-    const std::optional<SInt32> v = WholeNumber(dialog, f.item);
-    if (!v || *v < f.lowest || *v > f.highest) return std::nullopt;
+std::optional<SInt32> ValidNumber(DialogPtr dialog, SInt16 item, SInt32 lowest, SInt32 highest) {
+    const std::optional<SInt32> v = WholeNumber(dialog, item);
+    if (!v || *v < lowest || *v > highest) return std::nullopt;
     return v;
+}
+std::optional<SInt32> ValidField(DialogPtr dialog, const NumberField& f) {
+    return ValidNumber(dialog, f.item, f.lowest, f.highest);
 }
 
 SInt16 PaneOf(SInt16 item) {
@@ -311,6 +246,13 @@ bool RefuseField(DialogPtr dialog, SInt16 item, const std::string& message) {
     }
     SelectDialogItemText(dialog, item, 0, 32767);
     return false;
+}
+
+// Refuses a typed field that is not a whole number in its range.
+bool RefuseNumber(DialogPtr dialog, SInt16 item, const char* name, SInt32 lowest, SInt32 highest) {
+    return RefuseField(dialog, item,
+                       std::string("The ") + name + " must be a whole number from " + std::to_string(lowest) +
+                           " to " + std::to_string(highest) + ".");
 }
 
 bool RectFieldsAreOrdered(DialogPtr dialog, PrefRect field, SInt16 bottomItem, SInt16 rightItem,
@@ -388,6 +330,7 @@ void ShowItem(DialogPtr dialog, SInt16 item, bool shown) {
 bool ItemInPane(SInt16 item, SInt16 pane) {
     if (item >= 1 && item <= kLastSharedItem) return true;
     if (pane < 0 || pane >= kPrefsPaneCount) return false;
+    if (const PreferenceRow* row = PreferenceRowOfItem(item); row && row->pane == pane) return true;
     for (const ItemRange& r : kPaneItems[pane])
         if (item >= r.first && item <= r.last) return true;
     return false;
@@ -436,10 +379,11 @@ void SetFormatFields(DialogPtr dialog) {
 
 void SetPrefsControls(DialogPtr dialog) {
     const PrefsRecord& p = gPrefsWorking;
-    for (const CheckShort& c : kShortChecks)
-        SetDialogItemValue(dialog, c.item, GetPref(p, c.field) ? 1 : 0);
-    for (const CheckLong& c : kLongChecks)
-        SetDialogItemValue(dialog, c.item, GetPref(p, c.field) ? 1 : 0);
+    for (const PreferenceRow& row : kPreferenceRows)
+        if (row.control == PrefControl::kCheck)
+            SetDialogItemValue(dialog, row.item, GetPref(p, row) ? 1 : 0);
+        else if (row.control == PrefControl::kField)
+            IntSetDlgEditValue(dialog, row.item, GetPref(p, row));
     for (const RadioGroup& g : kRadioGroups)
         SetRadioGroup(dialog, g);
     for (SInt16 i = 0; i < 3; ++i)
@@ -460,34 +404,27 @@ void SetPrefsControls(DialogPtr dialog) {
 bool HandlePrefsControlItem(DialogPtr dialog, SInt16 item) {
     if (HandlePrefsChoiceItem(dialog, item)) return true;
     PrefsRecord& p = gPrefsWorking;
-    for (const CheckShort& c : kShortChecks) {
-        if (c.item != item) continue;
-        SetPref(p, c.field, GetPref(p, c.field) ? 0 : 1);
+    if (const PreferenceRow* row = PreferenceRowOfItem(item); row && row->control == PrefControl::kCheck) {
+        SetPref(p, *row, GetPref(p, *row) ? 0 : 1);
         // The own screen saver's setting is also its choice: switched on again, it takes the choice the
         // settings hold rather than the first.
-        if (item == kOwnScreenSaverItem && GetPref(p, c.field)) {
+        if (item == kOwnScreenSaverItem && GetPref(p, *row)) {
             const SInt16 held = GetPref(gThePreferences, kPrefOwnScreenSaver);
-            if (held >= 1 && held <= 4) SetPref(p, c.field, held);
+            if (held >= 1 && held <= 4) SetPref(p, *row, held);
         }
-        SetDialogItemValue(dialog, item, GetPref(p, c.field) ? 1 : 0);
+        SetDialogItemValue(dialog, item, GetPref(p, *row) ? 1 : 0);
         // Scroll-wheel control and turbo exclude each other.
-        if (item == kAllowTurboItem && GetPref(p, c.field)) {
+        if (item == kAllowTurboItem && GetPref(p, *row)) {
             SetPref(p, kPrefWheelControl, 0);
             SetDialogItemValue(dialog, kWheelControlItem, 0);
+        }
+        if (item == kWheelControlItem && GetPref(p, *row)) {
+            SetPref(p, kPrefAllowTurbo, 0);
+            SetDialogItemValue(dialog, kAllowTurboItem, 0);
         }
         ShowHidePrefControls(dialog);
         RedrawPrefsItem(dialog, kTextSampleItem);
         RedrawPrefsItem(dialog, kScreenSampleItem);
-        return true;
-    }
-    for (const CheckLong& c : kLongChecks) {
-        if (c.item != item) continue;
-        SetPref(p, c.field, GetPref(p, c.field) ? 0 : 1);
-        SetDialogItemValue(dialog, item, GetPref(p, c.field) ? 1 : 0);
-        if (item == kWheelControlItem && GetPref(p, c.field)) {
-            SetPref(p, kPrefAllowTurbo, 0);
-            SetDialogItemValue(dialog, kAllowTurboItem, 0);
-        }
         return true;
     }
     for (const RadioGroup& g : kRadioGroups)
@@ -537,10 +474,7 @@ bool HandlePrefsControlItem(DialogPtr dialog, SInt16 item) {
     PerformFunction(code);
     // The step leaves its result in the field; the working settings and the samples follow it.
     for (const NumberField& f : kNumberFields)
-        if (auto v = ValidField(dialog, f);
-            v && (f.kind == kSize || f.kind == kSpacing || f.kind == kOpacity || f.kind == kFade ||
-                  f.kind == kMomentum || f.kind == kRectSide))
-            SetFieldSetting(f, *v);
+        if (auto v = ValidField(dialog, f)) SetFieldSetting(f, *v);
     RedrawPrefsItem(dialog, kTextSampleItem);
     RedrawPrefsItem(dialog, kScreenSampleItem);
     return true;
@@ -561,11 +495,14 @@ bool ReadFormatFieldsQuietly(DialogPtr dialog) {
 bool ReadPrefsFields(DialogPtr dialog) {
     for (const NumberField& f : kNumberFields) {
         const std::optional<SInt32> v = ValidField(dialog, f);
-        if (!v)
-            return RefuseField(dialog, f.item,
-                               std::string("The ") + f.name + " must be a whole number from " +
-                                   std::to_string(f.lowest) + " to " + std::to_string(f.highest) + ".");
+        if (!v) return RefuseNumber(dialog, f.item, f.name, f.lowest, f.highest);
         SetFieldSetting(f, *v);
+    }
+    for (const PreferenceRow& row : kPreferenceRows) {
+        if (row.control != PrefControl::kField) continue;
+        const std::optional<SInt32> v = ValidNumber(dialog, row.item, row.lowest, row.highest);
+        if (!v) return RefuseNumber(dialog, row.item, row.name, row.lowest, row.highest);
+        SetPref(gPrefsWorking, row, *v);
     }
     return RectFieldsAreOrdered(dialog, kPrefTextBoxRect, kTextBoxBottomItem, kTextBoxRightItem,
                                 "text box") &&

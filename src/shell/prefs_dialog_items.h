@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 #include "platform/menus.h"
+#include "prefs/preference_rows.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 
@@ -14,8 +15,8 @@
 enum : SInt16 {
     kLastSharedItem = kPaneFrameItem, // items 1-10 belong to every pane
     kPrefsPaneCount = 5,
-    kLastPrefsItem = kSecondsToPauseItem,
 };
+inline constexpr SInt16 kLastPrefsItem = LastPreferenceItem(kSecondsToPauseItem);
 
 // The pop-up boxes and their menus; the menus are loaded while the dialog is open.
 struct PrefsPopup {

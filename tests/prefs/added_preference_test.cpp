@@ -1,7 +1,14 @@
 // A preference added as the recipe in docs/ARCHITECTURE.md says: a field named on free bytes of the record
 // (scripts/check-prefs-fields --free), set, stored and read back, from a file written in this machine's
-// byte order or the other, with no other setting moved.
+// byte order or the other, with no other setting moved; and its row in prefs/preference_rows.def, which
+// holds a field no other row holds and gives the defaults its start value. The Preferences dialog's side
+// of every row (its item in its pane, bound to the setting) is PreferencesDialog's
+// EveryPreferenceRowsItemSetsItsSettingInItsPane.
 #include "prefs_test_support.h"
+
+#include "prefs/preference_rows.h"
+
+#include <set>
 
 namespace {
 
@@ -32,6 +39,25 @@ TEST_F(PrefsFileTest, AFieldAddedOnFreeBytesIsReadBackFromEitherByteOrder) {
     EXPECT_EQ(GetPref(read, kPrefAddedSetting), 0x1234);
     EXPECT_EQ(GetPref(read, kPrefScrollSpeed), 77);
     EXPECT_EQ(std::memcmp(read.bytes, record.bytes, kPrefsRecordBytes), 0);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// Every row holds bytes of its own and starts from its default; each changed, stored and read back keeps
+// its value.
+TEST_F(PrefsFileTest, EachPreferenceRowStartsFromItsDefaultAndIsKeptBySaving) {
+    std::set<int> held;
+    for (const PreferenceRow& row : kPreferenceRows) {
+        for (int b = row.offset; b < row.offset + row.width; ++b)
+            EXPECT_TRUE(held.insert(b).second) << "byte " << b << " is in two rows";
+        EXPECT_EQ(GetPref(gDefaultPreferences, row), row.initial) << "the row at " << row.offset;
+        SetPref(gThePreferences, row, row.initial + 1);
+    }
+    const PrefsRecord record = gThePreferences;
+    ASSERT_EQ(DoPutPreferences(&record, kPrefsKindMain, nullptr), noErr);
+    PrefsRecord read = gDefaultPreferences;
+    ASSERT_EQ(DoGetPreferences(&read, kPrefsKindMain, nullptr), noErr);
+    for (const PreferenceRow& row : kPreferenceRows)
+        EXPECT_EQ(GetPref(read, row), row.initial + 1) << "the row at " << row.offset;
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 

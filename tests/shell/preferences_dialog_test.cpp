@@ -20,6 +20,7 @@
 #include "platform/timers.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/preference_rows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "resource_names.h"
@@ -49,6 +50,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -378,6 +380,56 @@ TEST_F(PreferencesDialog, EachPanesControlsReachTheSettingsAndThePrompter) {
         EXPECT_TRUE(gPrefsChanged);
         EXPECT_TRUE(RecordedErrorMessages().empty());
     }
+}
+
+// Every preference row's item sets its setting from its own pane, and no other pane shows it: a check box
+// pressed turns the working setting over and shows it (Cancel then leaves the settings as they were), and a
+// typed field shows the setting and takes the highest number of its range when the dialog is accepted.
+TEST_F(PreferencesDialog, EveryPreferenceRowsItemSetsItsSettingInItsPane) {
+    const PrefsRecord start = gThePreferences;
+    std::vector<std::string> wrong;
+    std::vector<Step> checks, fields;
+    for (const PreferenceRow& row : kPreferenceRows) {
+        if (row.control == PrefControl::kNone) continue;
+        const std::string name = "item " + std::to_string(row.item);
+        for (SInt16 pane = 0; pane < kPrefsPaneCount; ++pane)
+            if (ItemInPane(row.item, pane) != (pane == row.pane))
+                wrong.push_back(name + " in pane " + std::to_string(pane));
+        if (row.item > kLastPrefsItem) wrong.push_back(name + " past the last item");
+        // The screen-size check box switches the screen at once; its own test presses it.
+        if (row.item == kSetScreenSizeItem) continue;
+        std::vector<Step>& steps = row.control == PrefControl::kCheck ? checks : fields;
+        steps.push_back(Tab(row.pane));
+        auto was = std::make_shared<bool>(false);
+        steps.push_back([&row, &wrong, name, was](DialogPtr d) {
+            if (row.control == PrefControl::kField) {
+                if (ItemText(d, row.item) != std::to_string(GetPref(gPrefsWorking, row)))
+                    wrong.push_back(name + " shows " + ItemText(d, row.item));
+                TypeInto(d, row.item, std::to_string(row.highest));
+                return;
+            }
+            *was = GetPref(gPrefsWorking, row) != 0;
+            PressDialogItem(d, row.item);
+        });
+        // The press is taken on the next pass of the dialog's loop.
+        if (row.control == PrefControl::kCheck)
+            steps.push_back([&row, &wrong, name, was](DialogPtr d) {
+                const bool now = GetPref(gPrefsWorking, row) != 0;
+                if (now == *was || GetDialogItemValue(d, row.item) != (now ? 1 : 0))
+                    wrong.push_back(name + " pressed");
+            });
+    }
+    RunDialog(checks, kPrefsCancelItem);
+    EXPECT_EQ(std::memcmp(gThePreferences.bytes, start.bytes, kPrefsRecordBytes), 0)
+        << "Cancel keeps the settings";
+    RunDialog(fields, kPrefsOKItem);
+    for (const PreferenceRow& row : kPreferenceRows) {
+        if (row.control == PrefControl::kField) {
+            EXPECT_EQ(GetPref(gThePreferences, row), row.highest) << "item " << row.item;
+        }
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>{});
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 // A click goes to the first drawn item under the mouse: on no pane may an earlier item lie over a pop-up,

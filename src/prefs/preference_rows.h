@@ -1,0 +1,80 @@
+// The rows of preference_rows.def as a table: each plain-number preference with its field, its default,
+// the Preferences dialog's item that sets it and what accepting a change to it does.
+#pragma once
+
+#include "prefs/prefs_fields.h"
+#include "resource_names.h"
+
+#include <algorithm>
+
+// The Preferences dialog's panes, in the order of its tabs.
+enum PrefsPane : SInt16 { kDisplayPane, kFormatPane, kLayoutPane, kExtrasPane, kSpecialPane };
+
+enum class PrefControl : UInt8 { kNone, kCheck, kField };
+// What accepting the dialog does for a setting that changed (besides what it does for every setting).
+enum class PrefThen : UInt8 {
+    kNothing,
+    kFontMenus,
+    kScrollSpeed,
+    kStylesMenu,
+    kPrompterSize,
+    kEditText,
+    kBackground,
+};
+
+struct PreferenceRow {
+    UInt16 offset;
+    UInt8 width; // 2 or 4 bytes
+    SInt32 initial;
+    PrefControl control;
+    SInt16 item; // 0 for none
+    SInt16 pane;
+    SInt32 lowest, highest;
+    const char* name; // of a typed field, in its refusal
+    PrefThen then;
+};
+
+constexpr UInt8 PreferenceWidth(PrefShort) {
+    return 2;
+}
+constexpr UInt8 PreferenceWidth(PrefLong) {
+    return 4;
+}
+
+constexpr SInt32 GetPref(const PrefsRecord& r, const PreferenceRow& row) {
+    return row.width == 2 ? SInt32(GetPref(r, PrefShort{row.offset})) : GetPref(r, PrefLong{row.offset});
+}
+constexpr void SetPref(PrefsRecord& r, const PreferenceRow& row, SInt32 v) {
+    if (row.width == 2)
+        SetPref(r, PrefShort{row.offset}, SInt16(v));
+    else
+        SetPref(r, PrefLong{row.offset}, v);
+}
+
+#define NONE PrefControl::kNone, 0, -1, 0, 0, nullptr
+#define CHECK(item, pane) PrefControl::kCheck, item, pane, 0, 1, nullptr
+#define FIELD(item, pane, lowest, highest, name) PrefControl::kField, item, pane, lowest, highest, name
+#define PREFERENCE(field, initial, item, then)                                                               \
+    PreferenceRow{field.offset, PreferenceWidth(field), initial, item, PrefThen::k##then},
+inline constexpr PreferenceRow kPreferenceRows[] = {
+#include "prefs/preference_rows.def"
+};
+#undef PREFERENCE
+#undef FIELD
+#undef CHECK
+#undef NONE
+
+// The row of a dialog item (null when no row's control is that item).
+constexpr const PreferenceRow* PreferenceRowOfItem(SInt16 item) {
+    for (const PreferenceRow& row : kPreferenceRows)
+        if (row.control != PrefControl::kNone && row.item == item) return &row;
+    return nullptr;
+}
+
+// The last item of the Preferences dialog: the last of its list, or a row's item added after it.
+constexpr SInt16 LastPreferenceItem(SInt16 lastListed) {
+    SInt16 last = lastListed;
+    for (const PreferenceRow& row : kPreferenceRows)
+        last = std::max(last, row.item);
+    return last;
+}
