@@ -210,3 +210,36 @@ Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, con
     }
     return whole;
 }
+
+std::optional<Rect> NearestClearFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
+                                      const Rect& keep, Point near) {
+    const Extent size{std::max(0, opened.right - opened.left), std::max(0, opened.bottom - opened.top)};
+    const bool keepClear = keep.bottom > keep.top && keep.right > keep.left;
+    std::vector<int> lefts{near.h, area.left, area.right - size.width};
+    std::vector<int> tops{near.v, area.top, area.bottom - size.height};
+    if (keepClear) {
+        lefts.insert(lefts.end(), {int(keep.left), keep.right + kClearOfTextGap,
+                                   keep.left - kClearOfTextGap - size.width});
+        tops.insert(tops.end(),
+                    {int(keep.top), keep.bottom + kClearOfTextGap, keep.top - kClearOfTextGap - size.height});
+    }
+    for (const Rect& other : others) {
+        lefts.insert(lefts.end(),
+                     {int(other.left), other.right + kWindowGap, other.left - kWindowGap - size.width});
+        tops.insert(tops.end(),
+                    {int(other.top), other.bottom + kWindowGap, other.top - kWindowGap - size.height});
+    }
+    std::optional<Rect> best;
+    long nearest = 0;
+    for (int top : tops)
+        for (int left : lefts) {
+            const Rect place = At(top, left, size);
+            if (!Clear(place, others, area, keepClear ? keep : Rect{})) continue;
+            const long away = std::labs(long(top) - near.v) + std::labs(long(left) - near.h);
+            if (!best || away < nearest) {
+                best = place;
+                nearest = away;
+            }
+        }
+    return best;
+}

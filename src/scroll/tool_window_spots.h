@@ -5,6 +5,7 @@
 
 #include "platform/geometry.h"
 
+#include <optional>
 #include <span>
 
 // How far each window of a cascade stands from the one before it, right and down: a title bar's height
@@ -40,3 +41,9 @@ Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, con
 // and of every other window; without that either, as above at its own size.
 Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
                            const Rect& text, int leastWidth, int leastHeight, const Rect& fromCue = {});
+// A place for a tool window at its own size (that of opened) over none of `keep` (a word the window is made
+// for, or nothing when empty) and inside the area: of the places whose sides meet the edges of the area, of
+// keep and of the other windows (a small gap apart), the nearest to near's top left corner among those over
+// no other window; none when every place is over another window or over keep.
+std::optional<Rect> NearestClearFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
+                                      const Rect& keep, Point near);

@@ -19,6 +19,7 @@
 #include "textengine/text_engine.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -103,6 +104,40 @@ bool EditWindowInFront() {
            myScrollWindow;
 }
 
+// The selected words of the prompter's script where they show on the screen (global coordinates): from the
+// first selected character's line to the last one's, the whole width of the text between two lines; empty
+// without a selection, while it lies out of sight, and while the script is prompted.
+Rect SelectionOnScreen() {
+    WEReference text = ScrollWEHandle;
+    if (!text || !myScrollWindow || gScrollOn != kScrollOff || !IsWindowVisible(myScrollWindow)) return {};
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, text);
+    if (end <= start) return {};
+    LongPoint first{}, last{};
+    SInt16 firstHeight = 0, lastHeight = 0;
+    WEGetPoint(start, 0, &first, &firstHeight, text);
+    WEGetPoint(end - 1, 0, &last, &lastHeight, text);
+    LongRect view{};
+    WEGetViewRect(&view, text);
+    const bool oneLine = first.v == last.v;
+    const long left = oneLine ? std::min(first.h, last.h) : view.left;
+    // The last character's right side: a character's width past its left.
+    const long right = oneLine ? std::max(first.h, last.h) + std::max<int>(lastHeight / 2, 1) : view.right;
+    const long top = std::max<long>(first.v, view.top);
+    const long bottom = std::min<long>(last.v + lastHeight, view.bottom);
+    if (bottom <= top || right <= left) return {};
+    Rect content{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    const auto side = [](long v) { return SInt16(std::clamp<long>(v, -32000, 32000)); };
+    return Rect{side(content.top + top), side(content.left + left), side(content.top + bottom),
+                side(content.left + right)};
+}
+
+bool OverAnother(const Rect& frame, const std::vector<Rect>& others) {
+    return std::any_of(others.begin(), others.end(),
+                       [&](const Rect& other) { return Overlap(frame, other) > 0; });
+}
+
 } // namespace
 
 Rect PrompterWordsOnScreen() {
@@ -149,6 +184,7 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
     if (EditWindowInFront()) SelectWindow(myEditWindow);
     const Rect words = PrompterWordsOnScreen();
     const Rect fromCue = PrompterWordsFromCueOnScreen();
+    const Rect selected = SelectionOnScreen();
     for (WindowPtr window : opened) {
         // The other shown tool windows, the front one first.
         std::vector<Rect> others;
@@ -163,9 +199,22 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         const Rect area = AreaOf(window, frame);
         // So may the scroll monitor, the operator's view of the same lines.
         const bool mayShrink = window == myEditWindow || window == myScrollMonitorWindow;
-        const Rect chosen = mayShrink ? ChooseToolWindowFrame(frame, others, area, words, kLeastEditWidth,
-                                                              kLeastEditHeight, fromCue)
-                                      : ChooseToolWindowFrame(frame, others, area, words, fromCue);
+        Rect chosen = mayShrink ? ChooseToolWindowFrame(frame, others, area, words, kLeastEditWidth,
+                                                        kLeastEditHeight, fromCue)
+                                : ChooseToolWindowFrame(frame, others, area, words, fromCue);
+        // While the script is edited, a window opens over neither the words selected in it nor another tool
+        // window where the screen has room: the hypertext window, made for the selected words, stands beside
+        // them (below them, else as near as there is room), any other at the nearest clear place.
+        if (EmptyRect(&words)) {
+            const bool forWords = !EmptyRect(&selected) && RegisteredWindowOf(window) &&
+                                  RegisteredWindowOf(window)->reference == kHypertextWindowReference;
+            if (Overlap(chosen, selected) > 0 || OverAnother(chosen, others)) {
+                const Point near = forWords ? Point{SInt16(selected.bottom + kClearOfTextGap), selected.left}
+                                            : Point{chosen.top, chosen.left};
+                if (const std::optional<Rect> clear = NearestClearFrame(chosen, others, area, selected, near))
+                    chosen = *clear;
+            }
+        }
         if (chosen.top != frame.top || chosen.left != frame.left || chosen.bottom != frame.bottom ||
             chosen.right != frame.right) {
             const Rect m = GetWindowFrameMargins(window);

@@ -221,4 +221,29 @@ TEST(ToolWindowSpots, WithoutRoomBesideTheTextTheLinesFromTheCueStayInSight) {
     EXPECT_EQ(tall.bottom - tall.top, 600);
 }
 
+// A window made for a word stands clear of the word and of the windows open, at the place nearest the one
+// asked for; with no such place there is none.
+TEST(NearestClearFrame, ClearOfTheWordAndTheOthersNearestTheSpotAsked) {
+    const Rect word = R(145, 270, 187, 446);
+    const Rect opened = R(120, 330, 370, 760); // over the word
+    const Point below{SInt16(word.bottom + kClearOfTextGap), word.left};
+    const std::optional<Rect> alone = NearestClearFrame(opened, {}, kArea, word, below);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->top, below.v);
+    EXPECT_EQ(alone->left, below.h);
+    EXPECT_EQ(alone->right - alone->left, 430);
+
+    // The window already below the word: the new one stands beside that window, over neither.
+    const std::vector<Rect> others{R(195, 270, 445, 700)};
+    const std::optional<Rect> beside = NearestClearFrame(opened, others, kArea, word, below);
+    ASSERT_TRUE(beside);
+    EXPECT_TRUE(Inside(*beside, kArea));
+    EXPECT_EQ(Covered(*beside, word), 0);
+    EXPECT_EQ(Covered(*beside, others.front()), 0);
+
+    // An area no larger than the window, taken by another: no clear place.
+    const Rect small = R(40, 0, 290, 430);
+    EXPECT_FALSE(NearestClearFrame(opened, std::vector<Rect>{R(40, 0, 100, 100)}, small, {}, Point{40, 0}));
+}
+
 } // namespace
