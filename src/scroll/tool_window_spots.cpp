@@ -243,3 +243,48 @@ std::optional<Rect> NearestClearFrame(const Rect& opened, std::span<const Rect> 
         }
     return best;
 }
+
+std::optional<Rect> LastResortFrame(Point size, std::span<const Rect> others, const Rect& area,
+                                    const Rect& text, const Rect& cueLine, int titleBar, Point near) {
+    const Extent extent{size.h, size.v};
+    if (extent.width > area.right - area.left || extent.height > area.bottom - area.top) return std::nullopt;
+    std::vector<int> lefts{near.h, area.left, area.right - extent.width, text.left,
+                           text.right - extent.width};
+    std::vector<int> tops{near.v, area.top, area.bottom - extent.height, cueLine.bottom + kClearOfTextGap,
+                          cueLine.top - kClearOfTextGap - extent.height};
+    for (const Rect& other : others) {
+        lefts.insert(lefts.end(),
+                     {int(other.left), other.right + kWindowGap, other.left - kWindowGap - extent.width});
+        // Below another window, standing clear of it or with the title bar over its bottom edge.
+        tops.insert(tops.end(), {int(other.top), other.bottom + kWindowGap, other.bottom - titleBar,
+                                 other.top - kWindowGap - extent.height});
+    }
+    // How much of the other windows the place covers, but for its title bar's strip.
+    const auto overOthers = [&](const Rect& place) {
+        Rect body = place;
+        body.top = SInt16(std::min<int>(place.bottom, place.top + titleBar));
+        long covered = 0;
+        for (const Rect& other : others)
+            covered += Covered(body, other);
+        return covered;
+    };
+    std::optional<Rect> best;
+    std::tuple<bool, long, long, long, long> bestOrder{};
+    for (int top : tops)
+        for (int left : lefts) {
+            const Rect place = At(top, left, extent);
+            if (!Within(place, area)) continue;
+            // Of places equal in all else, the farthest from the line at the cue, then the rightmost: the
+            // windows fill the far side of the lines from a corner on.
+            const long fromLine =
+                place.top >= cueLine.bottom ? place.top - cueLine.bottom : cueLine.top - place.bottom;
+            const std::tuple<bool, long, long, long, long> order{Covered(place, cueLine) != 0,
+                                                                 overOthers(place), Covered(place, text),
+                                                                 -fromLine, -long(left)};
+            if (!best || order < bestOrder) {
+                best = place;
+                bestOrder = order;
+            }
+        }
+    return best;
+}

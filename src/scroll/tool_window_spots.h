@@ -47,3 +47,11 @@ Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, con
 // no other window; none when every place is over another window or over keep.
 std::optional<Rect> NearestClearFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
                                       const Rect& keep, Point near);
+// The place of last resort for a window of the size `size` (width h, height v) where no place keeps clear of
+// the talent's text: of the places whose sides meet the edges of the area, of the line at the cue and of the
+// other windows (and near, a place of its own), the one over none of cueLine (the line at the cue, which
+// always stays in sight), then over no other window but for its own title bar (titleBar high) lying over
+// another's edge, then covering the least of text, then the farthest from cueLine, then the rightmost; none
+// when the area is smaller than the window.
+std::optional<Rect> LastResortFrame(Point size, std::span<const Rect> others, const Rect& area,
+                                    const Rect& text, const Rect& cueLine, int titleBar, Point near);

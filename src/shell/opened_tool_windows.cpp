@@ -17,6 +17,7 @@
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
+#include "texttools/text_tool_windows.h"
 
 #include <algorithm>
 #include <optional>
@@ -133,6 +134,19 @@ Rect SelectionOnScreen() {
                 side(content.left + right)};
 }
 
+// The line at the cue, within the lines from it on (fromCue): the band two lines high where it stands,
+// which a window never covers; empty while the output is turned.
+Rect CueLineIn(const Rect& fromCue) {
+    if (EmptyRect(&fromCue) || GetPref(gThePreferences, kPrefRotation) != 0) return {};
+    const int band = 2 * std::max<int>(gScrollPixelSpace, 1);
+    Rect line = fromCue;
+    if (GetPref(gThePreferences, kPrefFlip) != 0)
+        line.top = SInt16(std::max<int>(fromCue.top, fromCue.bottom - band));
+    else
+        line.bottom = SInt16(std::min<int>(fromCue.bottom, fromCue.top + band));
+    return line;
+}
+
 bool OverAnother(const Rect& frame, const std::vector<Rect>& others) {
     return std::any_of(others.begin(), others.end(),
                        [&](const Rect& other) { return Overlap(frame, other) > 0; });
@@ -185,6 +199,7 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
     const Rect words = PrompterWordsOnScreen();
     const Rect fromCue = PrompterWordsFromCueOnScreen();
     const Rect selected = SelectionOnScreen();
+    const Rect cueLine = CueLineIn(fromCue);
     for (WindowPtr window : opened) {
         // The other shown tool windows, the front one first.
         std::vector<Rect> others;
@@ -202,6 +217,23 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         Rect chosen = mayShrink ? ChooseToolWindowFrame(frame, others, area, words, kLeastEditWidth,
                                                         kLeastEditHeight, fromCue)
                                 : ChooseToolWindowFrame(frame, others, area, words, fromCue);
+        // No room clear of the lines from the cue on: the window stands where it covers none of the line at
+        // the cue and no other window but for its title bar over another's edge, and the least of the lines;
+        // a window whose contents take any size (the edit window, the scroll monitor, the colour chart) there
+        // at no more than half the area across and a third of it down, leaving room for the others.
+        if (!EmptyRect(&cueLine) && Overlap(chosen, fromCue) > 0) {
+            const Rect m = GetWindowFrameMargins(window);
+            Point size{SInt16(chosen.bottom - chosen.top), SInt16(chosen.right - chosen.left)};
+            if (mayShrink || window == myColorChartWindow) {
+                size.v = SInt16(std::max<int>(std::min<int>(size.v, (area.bottom - area.top) / 3),
+                                              std::min<int>(size.v, kLeastEditHeight)));
+                size.h = SInt16(std::max<int>(std::min<int>(size.h, (area.right - area.left) / 2),
+                                              std::min<int>(size.h, kLeastEditWidth)));
+            }
+            if (const std::optional<Rect> place = LastResortFrame(size, others, area, fromCue, cueLine, m.top,
+                                                                  Point{chosen.top, chosen.left}))
+                chosen = *place;
+        }
         // While the script is edited, a window opens over neither the words selected in it nor another tool
         // window where the screen has room: the hypertext window, made for the selected words, stands beside
         // them (below them, else as near as there is room), any other at the nearest clear place.

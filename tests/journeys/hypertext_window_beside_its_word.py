@@ -9,7 +9,7 @@ LINES = [f"Line {n:03d} of the news" for n in range(1, 21)]
 LINES[1] = f"Line 002 {WORD} to camera"
 SCRIPT = ("\n".join(LINES) + "\n").encode()
 # The hypertext window's Activation pop-up: top, left, bottom, right in its content.
-ACTIVATION_POPUP = (86, 300, 106, 416)
+ACTIVATION_POPUP = (86, 288, 106, 398)
 
 
 def run(j):
