@@ -236,13 +236,16 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         }
         // While the script is edited, a window opens over neither the words selected in it nor another tool
         // window where the screen has room: the hypertext window, made for the selected words, stands beside
-        // them (below them, else as near as there is room), any other at the nearest clear place.
+        // them (below them, else as near as there is room), any other at the clear place nearest the right
+        // side of the screen at the height it opened at.
         if (EmptyRect(&words)) {
             const bool forWords = !EmptyRect(&selected) && RegisteredWindowOf(window) &&
                                   RegisteredWindowOf(window)->reference == kHypertextWindowReference;
             if (Overlap(chosen, selected) > 0 || OverAnother(chosen, others)) {
-                const Point near = forWords ? Point{SInt16(selected.bottom + kClearOfTextGap), selected.left}
-                                            : Point{chosen.top, chosen.left};
+                // Any other window goes toward the right side, away from where the script's lines begin.
+                const Point near = forWords
+                                       ? Point{SInt16(selected.bottom + kClearOfTextGap), selected.left}
+                                       : Point{chosen.top, SInt16(area.right - (chosen.right - chosen.left))};
                 if (const std::optional<Rect> clear = NearestClearFrame(chosen, others, area, selected, near))
                     chosen = *clear;
             }
