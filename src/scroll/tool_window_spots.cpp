@@ -210,3 +210,81 @@ Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, con
     }
     return whole;
 }
+
+std::optional<Rect> NearestClearFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
+                                      const Rect& keep, Point near) {
+    const Extent size{std::max(0, opened.right - opened.left), std::max(0, opened.bottom - opened.top)};
+    const bool keepClear = keep.bottom > keep.top && keep.right > keep.left;
+    std::vector<int> lefts{near.h, area.left, area.right - size.width};
+    std::vector<int> tops{near.v, area.top, area.bottom - size.height};
+    if (keepClear) {
+        lefts.insert(lefts.end(), {int(keep.left), keep.right + kClearOfTextGap,
+                                   keep.left - kClearOfTextGap - size.width});
+        tops.insert(tops.end(),
+                    {int(keep.top), keep.bottom + kClearOfTextGap, keep.top - kClearOfTextGap - size.height});
+    }
+    for (const Rect& other : others) {
+        lefts.insert(lefts.end(),
+                     {int(other.left), other.right + kWindowGap, other.left - kWindowGap - size.width});
+        tops.insert(tops.end(),
+                    {int(other.top), other.bottom + kWindowGap, other.top - kWindowGap - size.height});
+    }
+    std::optional<Rect> best;
+    long nearest = 0;
+    for (int top : tops)
+        for (int left : lefts) {
+            const Rect place = At(top, left, size);
+            if (!Clear(place, others, area, keepClear ? keep : Rect{})) continue;
+            const long away = std::labs(long(top) - near.v) + std::labs(long(left) - near.h);
+            if (!best || away < nearest) {
+                best = place;
+                nearest = away;
+            }
+        }
+    return best;
+}
+
+std::optional<Rect> LastResortFrame(Point size, std::span<const Rect> others, const Rect& area,
+                                    const Rect& text, const Rect& cueLine, int titleBar, Point near) {
+    const Extent extent{size.h, size.v};
+    if (extent.width > area.right - area.left || extent.height > area.bottom - area.top) return std::nullopt;
+    std::vector<int> lefts{near.h, area.left, area.right - extent.width, text.left,
+                           text.right - extent.width};
+    std::vector<int> tops{near.v, area.top, area.bottom - extent.height, cueLine.bottom + kClearOfTextGap,
+                          cueLine.top - kClearOfTextGap - extent.height};
+    for (const Rect& other : others) {
+        lefts.insert(lefts.end(),
+                     {int(other.left), other.right + kWindowGap, other.left - kWindowGap - extent.width});
+        // Below another window, standing clear of it or with the title bar over its bottom edge.
+        tops.insert(tops.end(), {int(other.top), other.bottom + kWindowGap, other.bottom - titleBar,
+                                 other.top - kWindowGap - extent.height});
+    }
+    // How much of the other windows the place covers, but for its title bar's strip.
+    const auto overOthers = [&](const Rect& place) {
+        Rect body = place;
+        body.top = SInt16(std::min<int>(place.bottom, place.top + titleBar));
+        long covered = 0;
+        for (const Rect& other : others)
+            covered += Covered(body, other);
+        return covered;
+    };
+    std::optional<Rect> best;
+    std::tuple<bool, long, long, long, long> bestOrder{};
+    for (int top : tops)
+        for (int left : lefts) {
+            const Rect place = At(top, left, extent);
+            if (!Within(place, area)) continue;
+            // Of places equal in all else, the farthest from the line at the cue, then the rightmost: the
+            // windows fill the far side of the lines from a corner on.
+            const long fromLine =
+                place.top >= cueLine.bottom ? place.top - cueLine.bottom : cueLine.top - place.bottom;
+            const std::tuple<bool, long, long, long, long> order{Covered(place, cueLine) != 0,
+                                                                 overOthers(place), Covered(place, text),
+                                                                 -fromLine, -long(left)};
+            if (!best || order < bestOrder) {
+                best = place;
+                bestOrder = order;
+            }
+        }
+    return best;
+}

@@ -5,6 +5,7 @@
 
 #include "platform/geometry.h"
 
+#include <optional>
 #include <span>
 
 // How far each window of a cascade stands from the one before it, right and down: a title bar's height
@@ -40,3 +41,17 @@ Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, con
 // and of every other window; without that either, as above at its own size.
 Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
                            const Rect& text, int leastWidth, int leastHeight, const Rect& fromCue = {});
+// A place for a tool window at its own size (that of opened) over none of `keep` (a word the window is made
+// for, or nothing when empty) and inside the area: of the places whose sides meet the edges of the area, of
+// keep and of the other windows (a small gap apart), the nearest to near's top left corner among those over
+// no other window; none when every place is over another window or over keep.
+std::optional<Rect> NearestClearFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
+                                      const Rect& keep, Point near);
+// The place of last resort for a window of the size `size` (width h, height v) where no place keeps clear of
+// the talent's text: of the places whose sides meet the edges of the area, of the line at the cue and of the
+// other windows (and near, a place of its own), the one over none of cueLine (the line at the cue, which
+// always stays in sight), then over no other window but for its own title bar (titleBar high) lying over
+// another's edge, then covering the least of text, then the farthest from cueLine, then the rightmost; none
+// when the area is smaller than the window.
+std::optional<Rect> LastResortFrame(Point size, std::span<const Rect> others, const Rect& area,
+                                    const Rect& text, const Rect& cueLine, int titleBar, Point near);

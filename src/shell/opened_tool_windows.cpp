@@ -17,8 +17,10 @@
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
+#include "texttools/text_tool_windows.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -103,6 +105,53 @@ bool EditWindowInFront() {
            myScrollWindow;
 }
 
+// The selected words of the prompter's script where they show on the screen (global coordinates): from the
+// first selected character's line to the last one's, the whole width of the text between two lines; empty
+// without a selection, while it lies out of sight, and while the script is prompted.
+Rect SelectionOnScreen() {
+    WEReference text = ScrollWEHandle;
+    if (!text || !myScrollWindow || gScrollOn != kScrollOff || !IsWindowVisible(myScrollWindow)) return {};
+    SInt32 start = 0, end = 0;
+    WEGetSelection(&start, &end, 0, text);
+    if (end <= start) return {};
+    LongPoint first{}, last{};
+    SInt16 firstHeight = 0, lastHeight = 0;
+    WEGetPoint(start, 0, &first, &firstHeight, text);
+    WEGetPoint(end - 1, 0, &last, &lastHeight, text);
+    LongRect view{};
+    WEGetViewRect(&view, text);
+    const bool oneLine = first.v == last.v;
+    const long left = oneLine ? std::min(first.h, last.h) : view.left;
+    // The last character's right side: a character's width past its left.
+    const long right = oneLine ? std::max(first.h, last.h) + std::max<int>(lastHeight / 2, 1) : view.right;
+    const long top = std::max<long>(first.v, view.top);
+    const long bottom = std::min<long>(last.v + lastHeight, view.bottom);
+    if (bottom <= top || right <= left) return {};
+    Rect content{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    const auto side = [](long v) { return SInt16(std::clamp<long>(v, -32000, 32000)); };
+    return Rect{side(content.top + top), side(content.left + left), side(content.top + bottom),
+                side(content.left + right)};
+}
+
+// The line at the cue, within the lines from it on (fromCue): the band two lines high where it stands,
+// which a window never covers; empty while the output is turned.
+Rect CueLineIn(const Rect& fromCue) {
+    if (EmptyRect(&fromCue) || GetPref(gThePreferences, kPrefRotation) != 0) return {};
+    const int band = 2 * std::max<int>(gScrollPixelSpace, 1);
+    Rect line = fromCue;
+    if (GetPref(gThePreferences, kPrefFlip) != 0)
+        line.top = SInt16(std::max<int>(fromCue.top, fromCue.bottom - band));
+    else
+        line.bottom = SInt16(std::min<int>(fromCue.bottom, fromCue.top + band));
+    return line;
+}
+
+bool OverAnother(const Rect& frame, const std::vector<Rect>& others) {
+    return std::any_of(others.begin(), others.end(),
+                       [&](const Rect& other) { return Overlap(frame, other) > 0; });
+}
+
 } // namespace
 
 Rect PrompterWordsOnScreen() {
@@ -149,6 +198,8 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
     if (EditWindowInFront()) SelectWindow(myEditWindow);
     const Rect words = PrompterWordsOnScreen();
     const Rect fromCue = PrompterWordsFromCueOnScreen();
+    const Rect selected = SelectionOnScreen();
+    const Rect cueLine = CueLineIn(fromCue);
     for (WindowPtr window : opened) {
         // The other shown tool windows, the front one first.
         std::vector<Rect> others;
@@ -163,9 +214,42 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         const Rect area = AreaOf(window, frame);
         // So may the scroll monitor, the operator's view of the same lines.
         const bool mayShrink = window == myEditWindow || window == myScrollMonitorWindow;
-        const Rect chosen = mayShrink ? ChooseToolWindowFrame(frame, others, area, words, kLeastEditWidth,
-                                                              kLeastEditHeight, fromCue)
-                                      : ChooseToolWindowFrame(frame, others, area, words, fromCue);
+        Rect chosen = mayShrink ? ChooseToolWindowFrame(frame, others, area, words, kLeastEditWidth,
+                                                        kLeastEditHeight, fromCue)
+                                : ChooseToolWindowFrame(frame, others, area, words, fromCue);
+        // No room clear of the lines from the cue on: the window stands where it covers none of the line at
+        // the cue and no other window but for its title bar over another's edge, and the least of the lines;
+        // a window whose contents take any size (the edit window, the scroll monitor, the colour chart) there
+        // at no more than half the area across and a third of it down, leaving room for the others.
+        if (!EmptyRect(&cueLine) && Overlap(chosen, fromCue) > 0) {
+            const Rect m = GetWindowFrameMargins(window);
+            Point size{SInt16(chosen.bottom - chosen.top), SInt16(chosen.right - chosen.left)};
+            if (mayShrink || window == myColorChartWindow) {
+                size.v = SInt16(std::max<int>(std::min<int>(size.v, (area.bottom - area.top) / 3),
+                                              std::min<int>(size.v, kLeastEditHeight)));
+                size.h = SInt16(std::max<int>(std::min<int>(size.h, (area.right - area.left) / 2),
+                                              std::min<int>(size.h, kLeastEditWidth)));
+            }
+            if (const std::optional<Rect> place = LastResortFrame(size, others, area, fromCue, cueLine, m.top,
+                                                                  Point{chosen.top, chosen.left}))
+                chosen = *place;
+        }
+        // While the script is edited, a window opens over neither the words selected in it nor another tool
+        // window where the screen has room: the hypertext window, made for the selected words, stands beside
+        // them (below them, else as near as there is room), any other at the clear place nearest the right
+        // side of the screen at the height it opened at.
+        if (EmptyRect(&words)) {
+            const bool forWords = !EmptyRect(&selected) && RegisteredWindowOf(window) &&
+                                  RegisteredWindowOf(window)->reference == kHypertextWindowReference;
+            if (Overlap(chosen, selected) > 0 || OverAnother(chosen, others)) {
+                // Any other window goes toward the right side, away from where the script's lines begin.
+                const Point near = forWords
+                                       ? Point{SInt16(selected.bottom + kClearOfTextGap), selected.left}
+                                       : Point{chosen.top, SInt16(area.right - (chosen.right - chosen.left))};
+                if (const std::optional<Rect> clear = NearestClearFrame(chosen, others, area, selected, near))
+                    chosen = *clear;
+            }
+        }
         if (chosen.top != frame.top || chosen.left != frame.left || chosen.bottom != frame.bottom ||
             chosen.right != frame.right) {
             const Rect m = GetWindowFrameMargins(window);

@@ -60,7 +60,7 @@ void DrawSample(MyControlItem* record, bool, const Rect* rect) {
 }
 
 Point DialogSize() {
-    return DialogResourceSize(kDialogID, Point{224, 396});
+    return DialogResourceSize(kDialogID, Point{224, 408});
 }
 
 void InitializeHypertextItems() {

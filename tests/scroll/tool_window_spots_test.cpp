@@ -221,4 +221,59 @@ TEST(ToolWindowSpots, WithoutRoomBesideTheTextTheLinesFromTheCueStayInSight) {
     EXPECT_EQ(tall.bottom - tall.top, 600);
 }
 
+// A window made for a word stands clear of the word and of the windows open, at the place nearest the one
+// asked for; with no such place there is none.
+TEST(NearestClearFrame, ClearOfTheWordAndTheOthersNearestTheSpotAsked) {
+    const Rect word = R(145, 270, 187, 446);
+    const Rect opened = R(120, 330, 370, 760); // over the word
+    const Point below{SInt16(word.bottom + kClearOfTextGap), word.left};
+    const std::optional<Rect> alone = NearestClearFrame(opened, {}, kArea, word, below);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->top, below.v);
+    EXPECT_EQ(alone->left, below.h);
+    EXPECT_EQ(alone->right - alone->left, 430);
+
+    // The window already below the word: the new one stands beside that window, over neither.
+    const std::vector<Rect> others{R(195, 270, 445, 700)};
+    const std::optional<Rect> beside = NearestClearFrame(opened, others, kArea, word, below);
+    ASSERT_TRUE(beside);
+    EXPECT_TRUE(Inside(*beside, kArea));
+    EXPECT_EQ(Covered(*beside, word), 0);
+    EXPECT_EQ(Covered(*beside, others.front()), 0);
+
+    // An area no larger than the window, taken by another: no clear place.
+    const Rect small = R(40, 0, 290, 430);
+    EXPECT_FALSE(NearestClearFrame(opened, std::vector<Rect>{R(40, 0, 100, 100)}, small, {}, Point{40, 0}));
+}
+
+// No room clear of the lines: a window keeps off the line at the cue, then off the windows open but for its
+// title bar over another's bottom edge, filling the lines farthest from the cue first.
+TEST(LastResortFrame, OffTheCueLineThenOffOtherWindowsFarFromTheCue) {
+    const Rect text = R(40, 0, 1000, 1570);
+    const Rect cueLine = R(40, 0, 200, 1570);
+    const Point size{300, 400}; // 400 wide, 300 high
+    const std::optional<Rect> alone = LastResortFrame(size, {}, kArea, text, cueLine, 25, Point{40, 0});
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->bottom, kArea.bottom); // as far from the cue as the area goes
+    EXPECT_EQ(alone->right, kArea.right);
+
+    // The area's bottom taken across its width: the window stands above, at most its title bar over the
+    // edge of the one below, and still off the line at the cue.
+    const std::vector<Rect> others{R(700, 0, 1000, 1600)};
+    const std::optional<Rect> above = LastResortFrame(size, others, kArea, text, cueLine, 25, Point{40, 0});
+    ASSERT_TRUE(above);
+    EXPECT_EQ(Covered(*above, cueLine), 0);
+    EXPECT_LE(Covered(*above, others.front()), 25L * 400);
+    EXPECT_GE(above->top, cueLine.bottom);
+
+    // A window higher than the room below the cue line covers the other windows rather than the cue line.
+    const std::optional<Rect> tall =
+        LastResortFrame(Point{800, 400}, others, kArea, text, cueLine, 25, Point{40, 0});
+    ASSERT_TRUE(tall);
+    EXPECT_EQ(Covered(*tall, cueLine), 0);
+
+    // A window larger than the area has no place.
+    EXPECT_FALSE(LastResortFrame(Point{2000, 400}, {}, kArea, text, cueLine, 25, Point{40, 0}));
+}
+
 } // namespace

@@ -41,12 +41,13 @@ std::span<const UInt8> ResourceBytes(ResType type, SInt16 id) {
     return {reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h))};
 }
 
-// Modal dialogs sit centred across the operator's screen, a third of the way down, as alerts do: the main
-// screen, or, while the menus stand in a window of their own beside a prompter that covers another screen,
-// the screen of that window, so that no question comes up over the talent's display.
+// Modal dialogs sit centred across the operator's screen, a third of the way down, as alerts do: the screen
+// the menus stand on (the operator works there, whichever screen is the main one), or, while the menus stand
+// in a window of their own beside a prompter that covers another screen, the screen of that window, so that
+// no question comes up over the talent's display; the main screen while there are no menus.
 Rect PlaceOnOperatorScreen(const Rect& bounds) {
     GDHandle device = GetMainDevice();
-    if (const QWidget* menus = OwnMenuBarWindow(); menus && menus->isVisible()) {
+    if (const QWidget* menus = MenusWindow(); menus && menus->isVisible()) {
         const Rect place = RectFromQRect(menus->frameGeometry());
         device = GetMaxDevice(&place);
     }

@@ -527,6 +527,11 @@ QWidget* OwnMenuBarWindow() {
     return gOwnBarWindow.data();
 }
 
+QWidget* MenusWindow() {
+    if (gOwnBarWindow) return gOwnBarWindow.data();
+    return gBar ? gBar->window() : nullptr;
+}
+
 void SetMenusWindowOwner(QWindow* owner, bool ownerShownAnew) {
     if (!gOwnBarWindow) return;
     if (!gOwnBarWindow->windowHandle()) gOwnBarWindow->winId();

@@ -6,6 +6,9 @@
 
 // The small window holding the menu bar while it stands apart from the program's windows; null otherwise.
 QWidget* OwnMenuBarWindow();
+// The window the menu bar stands in: its own small window, else the program's window that holds it; null
+// while there is no menu bar.
+QWidget* MenusWindow();
 
 // The menus' own window belongs to the window the tool windows belong to (null: to none), as they do, so that
 // the desktop stacks it among them: in front of them when it is pressed, behind one pressed after it. The
