@@ -194,7 +194,9 @@ void PrompterSide::DrawScrollPicture(SInt16 dh, SInt16 dv) {
     const bool scrolling = gScrollOn != kScrollOff;
     const bool wasFlipped = isflipped;
     if (scrolling) FlipScreenRects(0);
-    const Rect saved = GetPref(p, kPrefPictureRect);
+    Rect saved = GetPref(p, kPrefPictureRect);
+    // A rectangle filled in as the whole area follows the area's size now.
+    if (GetPref(p, kPrefPicturePosition) == kPictureAtRect && IsFilledWholeArea(saved)) saved = Rect{};
     const SInt16 position =
         GetPictureRect(GetPref(p, kPrefPictureFillsArea) != 0, GetPref(p, kPrefPictureKeepsProportions) != 0,
                        GetPref(p, kPrefPicturePosition), kind, &saved, &gAvailableRect, &gPictureRect,

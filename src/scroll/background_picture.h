@@ -52,6 +52,14 @@ bool GotMedia(SInt16 kind, PicHandle picture, Movie movie, VideoChannel channel)
 SInt16 GetPictureRect(bool fill, bool keepProportions, SInt16 position, SInt16 kind, const Rect* saved,
                       const Rect* frame, Rect* out, PicHandle picture, Movie movie, VideoChannel channel);
 
+// The picture rectangle last filled in as the prompter's whole area, when a kind was chosen with none drawn.
+extern Rect gPictureRectFilledWhole;
+// Whether a picture rectangle is the prompter's whole area as the program filled it in, rather than one the
+// operator drew: the one last filled in, or one at the origin as large as a screen's full-screen area (with
+// or without its strips). It stands for the whole area at whatever size the prompter has now, on another
+// screen or in a window resized, so that the background still covers all of it.
+bool IsFilledWholeArea(const Rect& saved);
+
 // Plain copies between a world and a window: the window's port is left current.
 void CopyOffscreenToWindow(GWorldPtr world, WindowPtr window, const Rect* from, const Rect* to);
 // Copies a port's pixels into a world, restoring the current port.

@@ -74,17 +74,34 @@ void ShowHiddenToolWindows() {
 } // namespace
 
 // The operator's screen while the prompter covers another: the main screen when the prompter leaves it
-// free, else the first free one; null when the prompter covers every screen there is.
+// free, else the first free one. With none free, a monitor that lies inside the covered screen without being
+// all of it: the one left when a monitor goes and the X server lays one of its own over the whole display.
+// Null when the prompter covers every screen there is.
 GDHandle OperatorScreen(const Rect& covered) {
-    GDHandle found = nullptr;
+    GDHandle found = nullptr, inside = nullptr;
     for (GDHandle device = GetDeviceList(); device; device = GetNextDevice(device)) {
         const Rect bounds = GetDeviceBounds(device);
         Rect common{};
-        if (EmptyRect(&bounds) || SectRect(&bounds, &covered, &common)) continue;
+        if (EmptyRect(&bounds)) continue;
+        if (SectRect(&bounds, &covered, &common)) {
+            const bool within = EqualRect(&common, &bounds) && !EqualRect(&bounds, &covered);
+            if (within && (!inside || device == GetMainDevice())) inside = device;
+            continue;
+        }
         if (device == GetMainDevice()) return device;
         if (!found) found = device;
     }
-    return found;
+    return found ? found : inside;
+}
+
+bool StillCoversItsScreen() {
+    if (!myScrollDevice || !IsWindowFrameless(myScrollWindow) || EmptyRect(&gFullScreenCovers)) return false;
+    for (GDHandle device = GetDeviceList(); device; device = GetNextDevice(device)) {
+        if (device != myScrollDevice) continue;
+        const Rect bounds = GetDeviceBounds(device);
+        return EqualRect(&bounds, &gFullScreenCovers);
+    }
+    return false;
 }
 
 namespace {
@@ -120,6 +137,15 @@ void CoverScreens(const Rect& screens) {
     const SInt16 height = SInt16(RectHeight(screens) - bar);
     SizeWindow(myScrollWindow, width, height, true);
     MoveWindow(myScrollWindow, screens.left, SInt16(screens.top + bar), false);
+    // The window's own handling of a new size is held off meanwhile: its drawing is let out over the whole
+    // of the new size here, or a prompter grown onto a larger screen stays drawn only as large as it was.
+    GrafPtr saved;
+    GetPort(&saved);
+    SetPort(GetWindowPort(myScrollWindow));
+    Rect port{};
+    GetPortBounds(GetWindowPort(myScrollWindow), &port);
+    ClipRect(&port);
+    SetPort(saved);
     gInhibitBoundChanged = false;
     gIsFullScreen = true;
     gFullScreenCovers = screens;
@@ -138,6 +164,9 @@ SInt16 EnterFullScreen(bool hideMenuBar, bool hideToolWindows) {
     // The screen holding most of the prompter: a prompter dragged onto the talent's monitor covers that one
     // alone, however far it still reached onto another.
     GDHandle device = GetMaxDevice(&global);
+    // A prompter already full screen stays on its screen while that is still there as it was: another screen
+    // that takes in its place too (one the X server lays over the whole display) does not carry it off.
+    if (StillCoversItsScreen()) device = myScrollDevice;
     const Rect screens = GetDeviceBounds(device);
     const bool mainAmong = device == GetMainDevice();
     // The tool windows go before the prompter's frame does: while the window manager takes the frame off,

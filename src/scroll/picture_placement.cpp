@@ -7,6 +7,7 @@
 #include "foundation/small_math.h"
 #include "media/live_capture.h"
 #include "media/playing_media.h"
+#include "platform/geometry.h"
 #include "prefs/background_kinds.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
@@ -159,4 +160,19 @@ void PrompterSide::FillEmptyPictureRect(PrefsRecord& prefs) {
     // picture's rectangle lies in the window as it stands, so it is turned back.
     picture = RotateRect(nullptr, picture, GetPref(gThePreferences, kPrefRotation), 1);
     SetPref(prefs, kPrefPictureRect, picture);
+    gPictureRectFilledWhole = picture;
+}
+
+bool IsFilledWholeArea(const Rect& saved) {
+    if (EmptyRect(&saved)) return false;
+    if (EqualRect(&saved, &gPictureRectFilledWhole)) return true;
+    if (saved.top != 0 || saved.left != 0) return false;
+    // The rectangle lies in the window as it stands, turned output or not: a screen's width across.
+    auto near = [](SInt16 side, SInt16 screen) { return side == screen || side == screen - kScrollBarStrip; };
+    for (GDHandle device = GetDeviceList(); device; device = GetNextDevice(device)) {
+        const Rect bounds = GetDeviceBounds(device);
+        if (near(RectWidth(saved), RectWidth(bounds)) && near(RectHeight(saved), RectHeight(bounds)))
+            return true;
+    }
+    return false;
 }

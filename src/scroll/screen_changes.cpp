@@ -72,7 +72,9 @@ void CoverTheScreenBack(GDHandle device) {
     const Rect screen = GetDeviceBounds(device);
     gScreenLostMidShow = Rect{};
     MoveWindow(myScrollWindow, screen.left, screen.top, false);
+    // That screen exactly, however far the prompter reached over the screen it covered meanwhile.
     myScrollDevice = device;
+    gFullScreenCovers = screen;
     gIsFullScreen = false;
     SetScrollWindowToFullScreen(gFullScreenHidesMenuBar);
 }
@@ -109,7 +111,9 @@ void PrompterScreensChanged() {
     const bool moved = BringOntoAScreen(myScrollWindow);
     Rect global{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
-    myScrollDevice = GetMaxDevice(&global);
+    // A screen that came and takes in the prompter's too (one the X server lays over the whole display)
+    // leaves the prompter on its own.
+    if (moved || !gIsFullScreen || !StillCoversItsScreen()) myScrollDevice = GetMaxDevice(&global);
     if (gIsFullScreen) {
         gIsFullScreen = false;
         // A screen that changed its size is covered anew, the menus and tool windows where they stood.

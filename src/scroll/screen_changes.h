@@ -15,6 +15,9 @@ extern bool gFullScreenHidesMenuBar;
 // screen comes back at that place, the prompter goes back onto it.
 extern Rect gScreenLostMidShow;
 
+// Whether the full-screen prompter's screen is still there as the prompter covers it.
+bool StillCoversItsScreen();
+
 // Full screen over the screen the prompter stands on, its menu bar shown and the tool windows there left in
 // sight in front of it: the talent's screen went away and the operator's is the one left.
 SInt16 SetScrollWindowToFullScreenBesideTools();

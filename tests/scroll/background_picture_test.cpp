@@ -13,6 +13,7 @@
 #include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/pstring.h"
+#include "platform/screens.h"
 #include "platform/text_encoding.h"
 #include "prefs/background_kinds.h"
 #include "prefs/prefs_fields.h"
@@ -210,6 +211,46 @@ TEST_F(BackgroundPicture, AKindChosenWithoutARectangleCoversTheWholeWindowInEver
             }
         }
     }
+}
+
+// The rectangle filled in on one screen stands for the whole area on any other: the background drawn over
+// a larger full screen covers it to its bottom rows, while a rectangle the operator drew keeps its place.
+TEST_F(BackgroundPicture, AWholeAreaFilledInFollowsTheAreaOnAnotherScreen) {
+    UseFakeScreens({Rect{0, 0, 720, 1280}, Rect{0, 1280, 1080, 3200}},
+                   {DisplayMode{1280, 720, 32, 60, kModeSafe}});
+    gPictureRectFilledWhole = Rect{0, 0, 650, 1200};
+    const struct {
+        Rect saved;
+        bool whole;
+    } cases[] = {
+        {Rect{0, 0, 650, 1200}, true},    // the one last filled in, a window's area
+        {Rect{0, 0, 720, 1280}, true},    // the smaller screen's full screen
+        {Rect{0, 0, 1064, 1920}, true},   // the larger one's, less the information strip
+        {Rect{0, 0, 1080, 1904}, true},   // the larger one's, less the scroll bar
+        {Rect{10, 10, 720, 1280}, false}, // drawn away from the corner
+        {Rect{0, 0, 500, 600}, false},    // drawn smaller
+        {Rect{}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsFilledWholeArea(c.saved), c.whole) << c.saved.bottom << "x" << c.saved.right;
+
+    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindFile);
+    SetPrefString(gThePreferences, kPrefPictureFileName, P(gName, "corners.png"));
+    SetPrefString(gThePreferences, kPrefPictureFolder, P(gFolder, kData));
+    SetPref(gThePreferences, kPrefPictureFillsArea, 0);
+    SetPref(gThePreferences, kPrefPicturePosition, kPictureAtRect);
+    GWorldPtr world = NewWhiteWorld(1920, 1080);
+    SetGWorld(world, nullptr);
+    gAvailableRect = Rect{0, 0, 1080, 1920};
+    for (const auto& c : cases) {
+        if (EmptyRect(&c.saved)) continue;
+        SetPref(gThePreferences, kPrefPictureRect, c.saved);
+        DrawScrollPicture(0, 0);
+        EXPECT_EQ(gPictureRect, c.whole ? gAvailableRect : c.saved) << c.saved.bottom << "x" << c.saved.right;
+    }
+    DisposeGWorld(world);
+    gPictureRectFilledWhole = Rect{};
+    EndFakeScreens();
 }
 
 TEST_F(BackgroundPicture, RandomPlaceIsMadeOnceAndStaysInsideTheFrame) {

@@ -234,6 +234,61 @@ TEST_F(TwoScreens, WithTheOtherScreenGoneTheMenusComeBackToTheFullScreenPrompter
     EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
 }
 
+// The talent's monitor goes mid-show and the X server lays a monitor of its own over the whole display, the
+// operator's monitor inside it. While the talent's is still listed the prompter stays on it; once it is gone
+// the prompter covers the whole display with the menus kept in their window on the operator's monitor; back,
+// it covers the talent's exactly, whatever comes or goes after.
+class ScreenOverTheWholeDisplay : public PrompterFixture {
+  protected:
+    void TearDown() override {
+        if (gIsFullScreen) SetScrollWindowToNormal();
+        PrompterFixture::TearDown();
+        ForgetScreenMode();
+        EndFakeScreens();
+    }
+};
+
+TEST_F(ScreenOverTheWholeDisplay,
+       TheFullScreenPrompterFollowsTheTalentsMonitorAndLeavesTheMenusOnTheOperators) {
+    const Rect talent{0, 0, 800, 1280}, operatorScreen{0, 1280, 600, 2240}, whole{0, 0, 800, 2240};
+    UseFakeScreens({talent, operatorScreen, whole}, {kNative});
+    RemoveFakeScreen(2);
+    UsePlainOutput();
+    SetPref(gThePreferences, kPrefKeepScrollBar, 1);
+    OpenAt(Rect{100, 100, 600, 1000});
+    SetScrollWindowToFullScreen(true);
+    auto covers = [](const Rect& screen) {
+        Rect content{};
+        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+        return EqualRect(&content, &screen);
+    };
+    auto menusOn = [](const Rect& screen) {
+        Rect frame{};
+        return IsMenuBarInOwnWindow() && GetMenuBarOwnWindowFrame(&frame) && frame.left >= screen.left &&
+               frame.right <= screen.right;
+    };
+    EXPECT_TRUE(covers(talent));
+    EXPECT_TRUE(menusOn(operatorScreen));
+    const struct {
+        const char* step;
+        bool restore;
+        int index;
+        Rect covered;
+    } steps[] = {
+        {"the whole display's monitor comes", true, 2, talent},
+        {"the talent's monitor goes", false, 0, whole},
+        {"the talent's monitor comes back", true, 0, talent},
+        {"the whole display's monitor goes", false, 2, talent},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.restore ? RestoreFakeScreen(step.index) : RemoveFakeScreen(step.index);
+        EXPECT_TRUE(gIsFullScreen);
+        EXPECT_TRUE(covers(step.covered));
+        EXPECT_TRUE(menusOn(operatorScreen));
+    }
+}
+
 TEST_F(TwoScreens, TheModeListAndMenuFollowTheScreensModes) {
     MenuRef menu = nullptr;
     ASSERT_EQ(CreateNewMenu(377, 0, &menu), noErr);

@@ -46,4 +46,4 @@ def run(j):
     shot = j.display_shot(LARGE)
     shot.save(j.out / "full-screen.png")
     j.wait_until(sky_to_the_bottom, f"the star field in the bottom {BAND} rows of the larger monitor",
-                 saw=lambda: f"white rows {seen[:1]}..{seen[-1:]} of the bottom {BAND}")
+                 timeout=10, saw=lambda: f"white rows {seen[:1]}..{seen[-1:]} of the bottom {BAND}")
