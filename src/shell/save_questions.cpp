@@ -55,11 +55,9 @@ SInt16 TakeAnswer(SInt16 dialogID) {
     if (!dialog) return 0;
     SetWRefCon(GetDialogWindow(dialog), dialogID);
     GetDialogRefandSetPort(dialog);
-    if (dialogID == kTextSaveQuestion && !gOutName.empty()) {
-        Str255 name;
-        SetPString(name, Utf8ToMacRoman(gOutName));
-        SetDialogItemText(dialog, kSaveQuestionNameItem, name);
-    }
+    // The script's name as the desktop has it: a name in letters Mac Roman lacks still reads as itself.
+    if (dialogID == kTextSaveQuestion && !gOutName.empty())
+        SetDialogItemTextUtf8(dialog, kSaveQuestionNameItem, gOutName);
     if (dialogID == kMacroSaveQuestion) {
         Str255 name;
         SetPString(name, MacroTextName());

@@ -274,8 +274,10 @@ void DoScrollTick(UInt32 now) {
         MoveOwedPixels();
     else
         gIScrolled = 0;
-    // An export takes the frames this motion brought, the text now standing where it moved to.
-    if (gScrollToFile) FollowScrollForExport(moving);
+    // An export takes the frames this motion brought, the text now standing where it moved to. A text
+    // standing at its end no longer moves: the movie ends where it stopped, however long the scroll waits
+    // there before it is ended.
+    if (gScrollToFile) FollowScrollForExport(gTextStandsAtEnd ? 0 : moving);
     OpenPopupOnPressAndHold(now);
     ++thisloop;
 }
