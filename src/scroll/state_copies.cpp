@@ -158,16 +158,21 @@ KeptPlaces KeepPlaces() {
     return {SaveViewSelections(ScrollWEHandle), SaveViewSelections(EditWEHandle), gScrollCurrentPos};
 }
 
+void PutBackScrollPosition(double position) {
+    if (!ScrollWEHandle) return;
+    // Back to the top first, then down by the kept distance without the usual limits, so that the text
+    // stands exactly where it stood.
+    GetCurrentScrollPos();
+    ScrollScrollThisMuch(SInt32(-gScrollCurrentPos), 0);
+    GetCurrentScrollPos();
+    ScrollScrollThisMuch(SInt32(position), 1);
+    GetCurrentScrollPos();
+}
+
 void PutBackPlaces(const KeptPlaces& kept) {
     if (ScrollWEHandle) {
         RestoreViewSelections(kept.prompter, ScrollWEHandle);
-        // Back to the top first, then down by the kept distance without the usual limits, so that the
-        // text stands exactly where it stood.
-        GetCurrentScrollPos();
-        ScrollScrollThisMuch(SInt32(-gScrollCurrentPos), 0);
-        GetCurrentScrollPos();
-        ScrollScrollThisMuch(SInt32(kept.scrollPosition), 1);
-        GetCurrentScrollPos();
+        PutBackScrollPosition(kept.scrollPosition);
     }
     RestoreViewSelections(kept.edit, EditWEHandle);
 }

@@ -76,3 +76,5 @@ struct KeptPlaces {
 };
 KeptPlaces KeepPlaces();
 void PutBackPlaces(const KeptPlaces& kept);
+// Moves the prompter's text to stand scrolled by that distance again, exactly.
+void PutBackScrollPosition(double position);

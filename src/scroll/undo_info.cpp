@@ -6,6 +6,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/state_copies.h"
 #include "scroll/undo_info_state.h"
+#include "session/session_globals.h"
 #include "session/undo_inhibit.h"
 
 namespace {
@@ -39,12 +40,22 @@ void RestoreUndoInfo() {
     if (mask == 0) return;
     ++gUndoStores;
     UndoInfo& kept = Kept();
+    // While the script scrolls the talent reads on from where the text stands now: the edit goes back, the
+    // place it was made at does not.
+    const bool live = gScrollOn != 0 && ScrollWEHandle;
+    if (live) GetCurrentScrollPos();
+    const double readingAt = gScrollCurrentPos;
     if (mask & kUndoFileIdentity) PutBackFileIdentity(kept.identity);
     if (mask & kUndoText) {
         PutBackText(kept.text);
         kept.text.text.reset();
     }
-    if (mask & kUndoSelections) PutBackPlaces(kept.places);
+    if (mask & kUndoSelections) {
+        if (live) kept.places.scrollPosition = readingAt;
+        PutBackPlaces(kept.places);
+    } else if (live && (mask & kUndoText)) {
+        PutBackScrollPosition(readingAt);
+    }
     if (mask & kUndoBookmarks) {
         PutBackBookmarks(kept.bookmarks);
         PutBackLinks(kept.links);

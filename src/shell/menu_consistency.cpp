@@ -273,7 +273,8 @@ void ShellSide::ConsistifyMenus() {
     const bool textInFront =
         (editMode && (front == myScrollWindow || (myEditWindow && front == myEditWindow))) ||
         (myMacroEditorWindow && KeysWindow() == kMacroEditorWindowReference);
-    SetEnabled(edit, kFindReplaceItem, textInFront);
+    // During a show the script can be searched: a match comes to the cue (nothing is replaced then).
+    SetEnabled(edit, kFindReplaceItem, textInFront || (gScrollOn && front == myScrollWindow));
     SetEnabled(edit, kSpellingItem, textInFront);
 
     SetEnabled(file, kNewQueueItem, gIsTextFile == kTextDocument);

@@ -154,17 +154,53 @@ FindTarget PickFindTarget(WindowPtr window, bool allowHelp) {
     return target;
 }
 
+FindTarget PickSearchTarget(WindowPtr window, bool allowHelp) {
+    const WindowPtr w = window ? window : FrontNonFloatingWindow();
+    if (gScrollOn && ScrollWEHandle && w && w == RegisteredWindowPtr(kPrompterWindowReference))
+        return {kSourceScript, ScrollWEHandle};
+    return PickFindTarget(window, allowHelp);
+}
+
+SInt32 ShowSearchStart(SInt32 selectionStart, SInt32 selectionEnd, SInt32 cueLineStart, SInt32 cueLineEnd,
+                       bool backwards) {
+    return backwards ? std::min(selectionStart, cueLineEnd) : std::max(selectionEnd, cueLineStart);
+}
+
 bool FindInTarget(const FindTarget& target, bool backwards) {
     if (target.source < 0 || gFindReplaceFindString.empty()) return false;
+    // While the script scrolls the search starts where the talent reads and the match comes to the cue.
+    const bool live = target.source == kSourceScript && gScrollOn;
+    SInt32 selectionStart = 0, selectionEnd = 0;
+    WEGetSelection(&selectionStart, &selectionEnd, 0, target.we);
+    SInt32 lineStart = 0, lineEnd = 0;
+    if (live) {
+        WEGetLineRange(WEOffsetToLine(GetScrollCuePositionCharacter(nullptr), target.we), &lineStart,
+                       &lineEnd, target.we);
+        const SInt32 from = ShowSearchStart(selectionStart, selectionEnd, lineStart, lineEnd, backwards);
+        WESetSelection(from, from, kWESelectSet, target.we);
+    }
     const auto pattern = PatternOf(gFindReplaceFindString);
     if (gFindReplaceWholeWordsValue) RecountWords(target);
     SInt32 length = 0;
     const SInt32 found =
         FindNextInText(target.source, pattern.data(), nullptr, 0, gFindReplaceWholeWordsValue, backwards,
                        MakeApproxMatchWord(), &length, nullptr);
-    if (found < 0) return false;
+    if (found < 0) {
+        if (live) WESetSelection(selectionStart, selectionEnd, kWESelectSet, target.we);
+        return false;
+    }
     const SInt32 start = ViewOffset(target, found);
     WESetSelection(start, start + length, kWESelectSet, target.we);
+    if (live) {
+        // The found line takes the place of the line at the cue.
+        SInt32 foundStart = 0, foundEnd = 0;
+        WEGetLineRange(WEOffsetToLine(start, target.we), &foundStart, &foundEnd, target.we);
+        LongPoint cue{}, found{};
+        SInt16 height = 0;
+        WEGetPoint(lineStart, 0, &cue, &height, target.we);
+        WEGetPoint(foundStart, 0, &found, &height, target.we);
+        if (const SInt32 distance = SInt32(cue.v - found.v)) JumpScroll(distance);
+    }
     return true;
 }
 
@@ -416,7 +452,7 @@ std::string AdjustTextCases(const std::string& replacement, WEReference we) {
 }
 
 void FindWithoutDialog(const EventRecord* event, WindowPtr window) {
-    const FindTarget target = PickFindTarget(window, window != nullptr);
+    const FindTarget target = PickSearchTarget(window, window != nullptr);
     if (target.source < 0 || gFindReplaceFindString.empty()) return;
     const bool backwards = event && (event->modifiers & shiftKey);
     if (!FindInTarget(target, backwards)) SysBeep(1);

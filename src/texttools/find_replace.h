@@ -32,11 +32,20 @@ struct FindTarget {
 // The text of the window (null: the front non-floating one): the prompter or the edit window while the
 // script is editable, the macro editor, and with allowHelp the help text.
 FindTarget PickFindTarget(WindowPtr window, bool allowHelp);
+// The text a search (not a replacement) works on: as above, and the script while it scrolls, when the
+// prompter is the window.
+FindTarget PickSearchTarget(WindowPtr window, bool allowHelp);
+// Where a search of the script starts while it scrolls: from the line at the cue, or from the last match
+// when that lies further on in the search's direction. Offsets in the prompter's view.
+SInt32 ShowSearchStart(SInt32 selectionStart, SInt32 selectionEnd, SInt32 cueLineStart, SInt32 cueLineEnd,
+                       bool backwards);
 
 // After a search moved the target's selection: its window's scroll bar set from its re-read position, and
 // the window shown as the search left it, while the tool window that searched stays in front.
 void UpdateFindTarget(const FindTarget& target);
-// Looks for the find text from the target's selection; a match becomes the selection. True on a match.
+// Looks for the find text from the target's selection; a match becomes the selection. While the script
+// scrolls, the search of the script starts at ShowSearchStart and the match's line comes to the cue, the
+// scroll going on from there. True on a match.
 bool FindInTarget(const FindTarget& target, bool backwards);
 // Whether the target's text may be changed: a script whose syllable times were recorded by hand asks
 // first (the times are dropped when the operator lets them go); other texts always may.

@@ -183,7 +183,9 @@ bool RefuseEmptyPattern() {
 }
 
 bool RunSearchButton(SInt16 item, UInt16 modifiers) {
-    const FindTarget target = PickFindTarget(nullptr, false);
+    // Only finding reaches the script while it scrolls; replacing waits for it to be editable.
+    const FindTarget target =
+        item == kFindReplaceFindItem ? PickSearchTarget(nullptr, false) : PickFindTarget(nullptr, false);
     if (target.source < 0) return false;
     ReadFields();
     const bool shift = modifiers & shiftKey, option = modifiers & optionKey;

@@ -174,6 +174,36 @@ TEST_F(UndoAndSnapshot, TheMaskChoosesWhatUndoGivesBackAndUndoWorksOnce) {
     }
 }
 
+// A correction taken back during a show leaves the talent reading where the text has come to since the
+// correction was made; in edit mode the view goes back to where the edit was made, as before.
+TEST_F(UndoAndSnapshot, UndoWhileScrollingKeepsThePlaceTheTextHasReached) {
+    std::string script;
+    for (int line = 0; line < 200; ++line)
+        script += "Line " + std::to_string(line) + " of the evening show\r";
+    for (const bool scrolling : {true, false}) {
+        SCOPED_TRACE(scrolling ? "scrolling" : "editing");
+        SetScript(script);
+        if (scrolling) {
+            StartScroll(1);
+            PauseOff(0);
+            ASSERT_EQ(gScrollOn, 1);
+        }
+        ScrollScrollThisMuch(300, 1);
+        GetCurrentScrollPos();
+        const double editedAt = gScrollCurrentPos;
+        StoreUndoInfo(15);
+        Type(40, "mended ");
+        ScrollScrollThisMuch(500, 1);
+        GetCurrentScrollPos();
+        const double readingAt = gScrollCurrentPos;
+        ASSERT_GT(readingAt, editedAt);
+        RestoreUndoInfo();
+        EXPECT_EQ(BoxText(), script);
+        EXPECT_EQ(gScrollCurrentPos, scrolling ? readingAt : editedAt);
+        if (scrolling) StopScroll();
+    }
+}
+
 TEST_F(UndoAndSnapshot, ASavePointTakenWhileScrollingScrollsAgainUnpaused) {
     SetScript(std::string(2000, 'w'));
     StartScroll(1);

@@ -64,6 +64,8 @@ std::deque<DeferredChoice> gDeferredChoices;
 bool gMenuOpenedByKeys = false;
 // Whether the last input an open menu took was a key rather than the mouse.
 bool gMenuInputByKeys = false;
+// The bar menu opening or open now, whose title keeps its state until it closes.
+QPointer<QMenu> gOpenBarMenu;
 
 constexpr int kSwatchWidth = 160;
 constexpr int kSwatchHeight = 18;
@@ -229,6 +231,10 @@ std::string TitleOf(MenuRef menu) {
 void FillShownMenu(QMenu* shown, MenuRef menu) {
     shown->clear();
     const MenuID id = GetMenuID(menu);
+    // A bar menu whose title is off for the window in front still drops down, as one chosen by the mouse
+    // does, but none of its items can be chosen.
+    const bool titleOff =
+        std::find(gBarIds.begin(), gBarIds.end(), id) != gBarIds.end() && !IsMenuItemEnabled(menu, 0);
     std::vector<std::string> labels;
     for (MenuItemIndex item = 1; item <= CountMenuItems(menu); ++item) {
         Str255 text;
@@ -261,7 +267,7 @@ void FillShownMenu(QMenu* shown, MenuRef menu) {
             QObject::connect(action, &QAction::triggered, [id, item] { DeferChoice(id, item); });
         }
         action->setData(int(item));
-        action->setEnabled(IsMenuItemEnabled(menu, item));
+        action->setEnabled(!titleOff && IsMenuItemEnabled(menu, item));
         const UInt8 mark = GetItemMark(menu, item);
         action->setCheckable(mark != kNoMark);
         action->setChecked(mark != kNoMark);
@@ -292,6 +298,7 @@ QMenu* ShownMenu(MenuID id) {
             // A bar menu opened with no button down was opened from the keyboard; its items are then
             // shown and chosen as if the Alt of its letter were not held.
             if (std::find(gBarIds.begin(), gBarIds.end(), id) != gBarIds.end()) {
+                gOpenBarMenu = self;
                 gMenuOpenedByKeys = QGuiApplication::mouseButtons() == Qt::NoButton;
                 gMenuInputByKeys = gMenuOpenedByKeys;
                 if (gMenuOpenedByKeys) gInputState.modifiers &= UInt16(~optionKey);
@@ -299,7 +306,12 @@ QMenu* ShownMenu(MenuID id) {
             if (gOpening) gOpening(menu);
             FillShownMenu(self, menu);
         });
-        QObject::connect(shown.data(), &QMenu::aboutToHide, HandBackKeysSoon);
+        QObject::connect(shown.data(), &QMenu::aboutToHide, [id] {
+            if (gOpenBarMenu == gShownMenus[id]) gOpenBarMenu = nullptr;
+            HandBackKeysSoon();
+            // The titles kept while the menu was open take the state the program gave them.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), DrawMenuBar, Qt::QueuedConnection);
+        });
     }
     return shown.data();
 }
@@ -586,7 +598,10 @@ void DrawMenuBar() {
         MenuRef menu = GetMenuHandle(ids[i]);
         QMenu* shown = ShownMenu(ids[i]);
         shown->setTitle(WithMnemonic(titles[i], places[i]));
-        shown->menuAction()->setEnabled(IsMenuItemEnabled(menu, 0));
+        // The title of the menu open now stays as it was until the menu closes: the bar loses its way (escape
+        // no longer closes the menu) when the menu it has open is turned off under it. Opening a menu brings
+        // the enabling up to date for the window in front.
+        if (shown != gOpenBarMenu) shown->menuAction()->setEnabled(IsMenuItemEnabled(menu, 0));
     }
     PlaceBar();
 }
@@ -599,7 +614,9 @@ void OpenBarMenuForKeys(MenuID id) {
     if (!gBar || !gBar->isVisible() || QApplication::activePopupWidget()) return;
     if (std::find(gBarIds.begin(), gBarIds.end(), id) == gBarIds.end()) return;
     QMenu* menu = ShownMenu(id);
-    if (!menu->menuAction()->isEnabled()) return;
+    // Whether the menu can be used is decided as it opens, for the window that has the keys: a title
+    // greyed for another window opens, and shows its items greyed when they are off for this one too.
+    menu->menuAction()->setEnabled(true);
     gBar->setActiveAction(menu->menuAction());
     if (!menu->isVisible()) return;
     for (QAction* action : menu->actions()) {

@@ -1,11 +1,10 @@
-"""A menu opened from the Edit Window by its Alt key answers the keys as one opened over the script does: with
-a script open and the keys in the Edit Window (Windows > Edit Window), Alt+R opens the prompter's Format menu.
-The menu takes the keys: one press of Escape closes it, the keys are back in the Edit Window, and afterwards,
-from the prompter, F10 opens the first menu of the bar and Right moves on to the File menu.
+"""The menu bar's arrows after a menu opened from the Edit Window: with a script open and the keys in the Edit
+Window (Windows > Edit Window), Alt+R opens the prompter's Format menu and one Escape closes it. The Edit
+Window closed (Ctrl+W), F10 over the script opens the first menu of the bar and Right moves on to the File
+menu.
 
-Fails today: the Format menu opens but the keys stay with the Edit Window, so the first Escape leaves the
-menu open (a second one closes it); and once a menu has been opened from the Edit Window, F10 over the
-script opens the first menu but Right no longer moves on from it."""
+Fails today: F10 opens the first menu, but the bar no longer knows it has it open (its active item is none),
+so Right does not move on from it."""
 
 TEXT = "Good evening and welcome."
 
