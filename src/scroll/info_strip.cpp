@@ -23,6 +23,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
+#include "session/handed_files.h"
 #include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 
@@ -232,6 +233,10 @@ void GetInfoFieldText(SInt16 field, Str255 out) {
     case kInfoEnd:
         Append(out, reinterpret_cast<const UInt8*>(gFileName.data()), gFileName.size());
         if (gScrollToFile && !gComposingExportFrame) AppendExportProgress(out);
+        if (Scrolling() && !gComposingExportFrame) {
+            const std::string waiting = HandedFilesNote();
+            Append(out, reinterpret_cast<const UInt8*>(waiting.data()), waiting.size());
+        }
         break;
     default:
         break;

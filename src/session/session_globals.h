@@ -20,6 +20,7 @@
 #include "platform/windows.h"
 
 #include <string>
+#include <vector>
 
 // ---- The mode ----
 
@@ -102,6 +103,9 @@ enum : SInt16 { kResourceScriptFile = 0, kTextDocument = 1, ThisIsQueueFile = 2 
 // gOutName/gOutPath is the save target, gFileName/gInPath the document as last opened.
 extern std::string gOutName;
 extern std::string gFileName;
+// Files (absolute UTF-8 paths) another start handed over while the text scrolled: they wait for the show
+// to stop rather than take the script off the air.
+extern std::vector<std::string> gFilesHandedDuringShow;
 extern std::string gInPath;
 extern SInt16 gIsTextFile;
 // The text was read with CR-LF line ends (folded to CR on load).

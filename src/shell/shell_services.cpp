@@ -30,6 +30,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
+#include "session/handed_files.h"
 #include "session/playing_media_state.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
@@ -185,13 +186,16 @@ void ShellSide::CreateWindowName(SInt16 alsoEdit) {
         if (IsPaused()) mode += ProgramText(kPausedTitleSuffix);
     }
     title += MacRomanToUtf8(mode);
+    // Files handed over during the show are named where the operator looks.
+    const std::string waiting = gScrollOn ? HandedFilesNote() : std::string();
+    title += waiting;
     if (PeekReturnBookmark(nullptr, nullptr, nullptr)) title += " - Press cmd-shift-] to return";
     if (myScrollWindow) SetWindowTitleUtf8(myScrollWindow, title);
     if (alsoEdit && myEditWindow) {
         // While the text only scrolls the edit window takes no typing: its title says so.
         const std::string readOnly = gScrollOn == kScrollOn ? ProgramText(kEditWindowReadOnlySuffix) : "";
         Str255 text;
-        SetPString(text, ProgramText(kEditWindowTitleText) + mode + readOnly);
+        SetPString(text, ProgramText(kEditWindowTitleText) + mode + readOnly + Utf8ToMacRoman(waiting));
         SetWTitle(myEditWindow, text);
     }
 }

@@ -36,6 +36,7 @@
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/event_handlers.h"
+#include "shell/handed_files.h"
 #include "shell/layer_hooks.h"
 #include "shell/loop_timer.h"
 #include "shell/menus.h"
@@ -78,7 +79,7 @@ enum : SInt16 {
 };
 
 void HandFilesToOpen(const std::vector<std::string>& files, const HandOverRefusals& refused, void*) {
-    if (!files.empty()) OpenDocumentsEvent(files);
+    TakeHandedFiles(files);
     if (refused.cutOff) {
         ReportRefusal(kRefusedHandOverText, {"", "", ""}, "A request to open files was too long to read.");
     } else if (refused.filesLeftOut > 0) {

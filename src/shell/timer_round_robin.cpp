@@ -18,6 +18,7 @@
 #include "session/prompter_background.h"
 #include "session/session_globals.h"
 #include "shell/event_handlers.h"
+#include "shell/handed_files.h"
 #include "textengine/text_engine.h"
 #include "texttools/color_chart.h"
 
@@ -74,6 +75,7 @@ void RunRoundRobinSlot(SInt16 slot) {
     switch (slot) {
     case kDeferredCommandSlot:
         RunDeferredCommand();
+        OpenFilesHandedDuringShow();
         break;
     case kPrompterCaretSlot:
         // A tool window's field holding the keyboard focus blinks its caret instead of the prompter's.

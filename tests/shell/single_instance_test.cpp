@@ -3,7 +3,14 @@
 // signal reaches the program as a call on its event loop.
 #include "program_fixture.h"
 
+#include "platform/pstring.h"
 #include "platform/single_instance.h"
+#include "platform/windows.h"
+#include "session/handed_files.h"
+#include "session/session_globals.h"
+#include "session/shell_calls.h"
+#include "shell/desktop_events.h"
+#include "shell/handed_files.h"
 #include "textengine/text_engine.h"
 
 #include <csignal>
@@ -170,6 +177,57 @@ TEST_F(ProgramTest, FilesOfASecondStartReachTheRunningProgramsPrompter) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(*text), size_t(WEGetTextLength(ScrollWEHandle))),
               "From the second start\rTwo lines\r");
+}
+
+std::string PrompterText() {
+    Handle text = WEGetText(ScrollWEHandle);
+    if (!text) return {};
+    return std::string(reinterpret_cast<const char*>(*text), size_t(WEGetTextLength(ScrollWEHandle)));
+}
+
+std::string PrompterTitle() {
+    Str255 title;
+    GetWTitle(myScrollWindow, title);
+    return std::string(PStringView(title));
+}
+
+// During a show a handed file never takes the script on the air off it: it waits, named in the title, and
+// opens once the show has stopped; two starts with the same file keep it once.
+TEST_F(ProgramTest, AFileHandedOverDuringAShowWaitsForItsEndNamedInTheTitle) {
+    Start();
+    home.WriteFile("on air.txt", "On the air\n");
+    home.WriteFile("handed.txt", "Handed over\n");
+    ASSERT_EQ(OpenDocumentsEvent({home.path() + "/on air.txt"}), noErr);
+    ASSERT_EQ(PrompterText(), "On the air\r");
+    for (const SInt16 mode : {kScrollOn, kScrollOnEditable}) {
+        SCOPED_TRACE(mode);
+        StartScroll(mode);
+        ASSERT_EQ(gScrollOn, mode);
+        TakeHandedFiles({home.path() + "/handed.txt"});
+        TakeHandedFiles({home.path() + "/handed.txt"});
+        OpenFilesHandedDuringShow();
+        EXPECT_EQ(PrompterText(), "On the air\r") << "the script on the air stays";
+        EXPECT_EQ(gFilesHandedDuringShow, std::vector<std::string>{home.path() + "/handed.txt"});
+        EXPECT_EQ(PrompterTitle().find("on air.txt - Scrolling"), 0u) << PrompterTitle();
+        EXPECT_NE(PrompterTitle().find(" - opens when the show stops: handed.txt"), std::string::npos)
+            << PrompterTitle();
+        if (mode == kScrollOn) {
+            StopScroll();
+            ASSERT_EQ(gScrollOn, kScrollOff);
+            EXPECT_EQ(PrompterTitle(), "on air.txt") << "the title names no file once the show stops";
+            gFilesHandedDuringShow.clear();
+        }
+    }
+    TakeHandedFiles({home.path() + "/second.txt"});
+    EXPECT_EQ(HandedFilesNote(), " - open when the show stops: handed.txt, second.txt");
+    home.WriteFile("second.txt", "The second handed over\n");
+    StopScroll();
+    ASSERT_EQ(gScrollOn, kScrollOff);
+    OpenFilesHandedDuringShow();
+    EXPECT_EQ(PrompterText(), "The second handed over\r") << "both opened, in the order they came";
+    EXPECT_TRUE(gFilesHandedDuringShow.empty());
+    EXPECT_EQ(HandedFilesNote(), "");
+    EXPECT_EQ(PrompterTitle(), "second.txt");
 }
 
 void NoteQuitRequest(void* userData) {

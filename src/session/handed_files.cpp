@@ -1,0 +1,23 @@
+// The note the operator's displays add while files handed over during a show wait for it to stop.
+#include "session/handed_files.h"
+
+#include "foundation/program_strings.h"
+#include "platform/pstring.h"
+#include "platform/text_encoding.h"
+#include "resource_names.h"
+#include "session/session_globals.h"
+
+#include <filesystem>
+
+std::string HandedFilesNote() {
+    if (gFilesHandedDuringShow.empty()) return {};
+    Str255 text;
+    const SInt16 item = gFilesHandedDuringShow.size() == 1 ? kHandedFileWaitsText : kHandedFilesWaitText;
+    std::string note =
+        GetOrvalisString(kProgramTexts, item, text) ? MacRomanToUtf8(PStringView(text)) : std::string(" - ");
+    for (size_t i = 0; i < gFilesHandedDuringShow.size(); ++i) {
+        if (i > 0) note += ", ";
+        note += std::filesystem::path(gFilesHandedDuringShow[i]).filename().string();
+    }
+    return note;
+}

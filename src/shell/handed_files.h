@@ -1,0 +1,12 @@
+// Files another start of the program hands over: opened at once in edit mode, kept for the end of a show
+// while the text scrolls; a start with no file brings the program's window forward.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The files (absolute UTF-8 paths) another start handed over, none when it was started with none.
+void TakeHandedFiles(const std::vector<std::string>& files);
+// Once the show has stopped and nothing modal is up, opens the files handed over during it, in the order
+// they came, as the desktop's open request would.
+void OpenFilesHandedDuringShow();
