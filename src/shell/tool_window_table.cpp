@@ -297,6 +297,7 @@ WindowEntry FormatPaletteRow() {
          .dialog = &gFormatPalDialog,
          .lastFocus = &gLastFormatPalFocusID});
     palette.controlsFoundByWindow = true;
+    palette.state = WindowStateRecord::Of(gFormatPaletteState);
     palette.keptBySavePoint = false;
     palette.open = OpenFormatPalette;
     palette.close = Closed<CloseFormatPalWindow>;
@@ -342,6 +343,7 @@ WindowEntry FindStyleRow() {
 WindowEntry TextMergeRow() {
     WindowEntry merge = ToolWindow<kTextMergeWindowReference>(
         kPlaceTextMerge, kTextMergeWindowID, {.window = &myTextMergeWindow, .device = &myTextMergeDevice});
+    merge.state = WindowStateRecord::Of(gTextMergeWindowState);
     merge.amongDocuments = true;
     merge.clickNeedsFront = true;
     merge.takesKeys = true;
@@ -525,6 +527,7 @@ WindowEntry MandalaEditorRow() {
          .dialog = &gSpirographDialog,
          .lastFocus = &gLastSpirographFocusID});
     mandala.controlsFoundByWindow = true;
+    mandala.state = WindowStateRecord::Of(gMandalaEditorState);
     mandala.slidersStepByRange = true;
     mandala.keptBySavePoint = false;
     mandala.opening.lastItemList = kMandalaEditorLastItemList;
@@ -555,6 +558,7 @@ WindowEntry SearchDictionaryRow() {
          .device = &mySearchDictDevice,
          .dialog = &gSearchDictDialog,
          .lastFocus = &gLastSearchDictFocusID});
+    dictionary.state = WindowStateRecord::Of(gSearchDictWindowState);
     dictionary.macroNumber = 31;
     dictionary.opening.place = CornerElse(nullptr, true);
     dictionary.opening.opacity = HalfWhenTranslucent<&gSearchDictTranslucency>;
