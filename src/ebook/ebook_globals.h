@@ -1,13 +1,12 @@
 // The format palette's selection state that the electronic book reads.
 #pragma once
 
+#include "ebook/format_palette_state.h"
 #include "platform/types.h"
 
 extern SInt16 gAddModifySwitch;
 extern SInt16 gAddModifyEventSwitch;
-extern SInt16 gLastEventType;
 extern Handle gElementToAdd;
-extern SInt16 gLastScrollAgainst;
 extern SInt16 gAddModifyNameIDMenuIs;
 // The customize panel's polygon drawing: on, and the kind of polygon.
 struct PolygonShapeState {

@@ -1,16 +1,13 @@
 // The window of the electronic-book format palette.
 #pragma once
 
+#include "ebook/format_palette_state.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
 
-// Each window is null while closed; its device is the screen it is drawn on.
-extern WindowPtr myFormatPalWindow;
-extern GDHandle myFormatPalDevice;
-
-// The item records of the tool windows built from item lists; null while closed.
+// The palette's window, the screen it is drawn on and its item records are fields of its record
+// (format_palette_state.h); null while closed.
 struct MyDialogRec;
-extern MyDialogRec* gFormatPalDialog;
 
 // Lay the window out for its new content size, and close it (alreadyGone 1: the window itself is gone
 // already, only its contents are released).

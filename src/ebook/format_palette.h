@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/control_records.h"
+#include "ebook/format_palette_state.h"
 #include "foundation/window_translucency.h"
 #include "platform/events.h"
 #include "platform/menus.h"
@@ -13,14 +14,12 @@ void CheckColorsInFormatPal();
 void StepFormatPalField(SInt16 item, SInt16 phase);
 
 // ---- The palette window ----
-// The palette's state: half transparent when set, hidden rather than closed, and open.
-// The palette's Translucent box, and the names its fields are read by (the wait: the ticks until the box
-// shows the translucency chosen, 0 when none is pending).
-extern Translucency gFormatPalTranslucency;
+// The palette's Translucent box (in its record), and the names its fields are read by (half transparent
+// when set; the wait: the ticks until the box shows the translucency chosen, 0 when none is pending;
+// hidden rather than closed).
 inline constexpr bool& gFormatPalTranslucentValue = gFormatPalTranslucency.on;
 inline constexpr SInt32& gFormatPalTranslucentWait = gFormatPalTranslucency.wait;
 inline constexpr bool& gFormatPalWindowHidden = gFormatPalTranslucency.hidden;
-extern SInt16 gShowingEZ;
 
 // The summed heights of the sixteen panels as they stand (open or closed).
 SInt16 GetFormatPalControlsHeight();

@@ -5,6 +5,7 @@
 
 #include "controls/control_records.h"
 #include "ebook/ebook.h"
+#include "ebook/format_palette_state.h"
 #include "platform/drawing.h"
 #include "platform/menus.h"
 #include "platform/types.h"
@@ -126,26 +127,9 @@ struct ViewMediaSelector {
     SInt32 count = 0;
 };
 static_assert(sizeof(ViewMediaSelector) == 48);
-// How far a list's previews are made: the preview being made on the worker (0: none), the next entry, the
-// frame, more to make, and whether an undecodable file was reported. Laid out without padding, so that
-// two records with the same fields hold the same bytes.
-struct MediaStripFill {
-    UInt32 ticket = 0;
-    SInt32 next = 0;
-    Rect frame{};
-    SInt16 needMore = 0;
-    SInt16 reported = 0;
-};
-static_assert(sizeof(MediaStripFill) == 20);
+// How far a list's previews are made: MediaStripFill (format_palette_state.h). The palette's background
+// media lists and shapes are fields of its record.
 
-extern Handle gFormatPalShapesList, gFormatPalShapePtrs;
-extern MenuRef gFormatPalShapeNamesMenuHdl;
-extern SInt16 gNumberFormatPalShapes;
-extern Handle gFormatPalPictureList, gFormatPalPicturePtrs, gFormatPalMovieList, gFormatPalMoviePtrs;
-extern MenuRef gFormatPalPictureNamesMenuHdl, gFormatPalMovieNamesMenuHdl;
-extern SInt16 gNumberFormatPalPictures, gNumberFormatPalMovies;
-extern SInt16 gFormatPalPicturesDirectoryID, gFormatPalMoviesDirectoryID;
-extern MediaStripFill gFormatPalMediaFill;
 extern AddMediaSelector gAddMediaSelector;
 extern ViewMediaSelector gViewMediaSelector;
 extern Handle gAddMediaList, gAddMediaPtrs;

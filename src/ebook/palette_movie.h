@@ -6,10 +6,9 @@
 #include "foundation/media_movies.h"
 
 #include "controls/control_records.h"
+#include "ebook/format_palette_state.h"
 
-// The preview's movie (null when none) and whether it still plays.
-extern Movie myFormatPalMovie;
-extern Boolean myFormatPalMoviePlaying;
+// The preview's movie (null when none) and whether it still plays are fields of the palette's record.
 
 // Opens the movie file and starts it in the preview item (360), whose content it becomes; false (nothing
 // open) when it cannot be opened.

@@ -1,18 +1,17 @@
 // The editors of the visual effects.
 #pragma once
 
+#include "effects/mandala_editor_state.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
 
-// Each window is null while closed; its device is the screen it is drawn on.
-extern WindowPtr mySpirographWindow;
-extern GDHandle mySpirographDevice;
+// Each window is null while closed; its device is the screen it is drawn on (the mandala editor's are
+// fields of its record).
 extern WindowPtr myOverlayWindow;
 extern GDHandle myOverlayDevice;
 
 // The item records of the tool windows built from item lists; null while closed.
 struct MyDialogRec;
-extern MyDialogRec* gSpirographDialog;
 extern MyDialogRec* gOverlayDialog;
 
 // Lay the window out for its new content size, and close it (alreadyGone 1: the window itself is gone

@@ -3,6 +3,7 @@
 // pop-ups, colour pop-ups) are shaped to serve the overlay editor too.
 #pragma once
 
+#include "effects/mandala_editor_state.h"
 #include "effects/mandalas.h"
 #include "foundation/window_translucency.h"
 #include "platform/events.h"
@@ -15,7 +16,6 @@
 
 struct MyDialogRec;
 
-inline constexpr SInt16 kSpiroSliderCount = 47;
 inline constexpr SInt16 kSpiroLastItem = kSpiroEndRuleItem;
 // The items of the three path slots (centre, radius, offset) stand in the same order: an item of slot n is
 // the centre path's item plus slot n's offset.
@@ -39,26 +39,13 @@ struct SpiroSlider {
 const SpiroSlider* SpiroSliderAt(SInt16 index);
 SInt16 SpiroSliderIndex(SInt16 item);
 
-// The editor's state; the zoom states, the expanded section and translucency outlive the window.
-extern SInt16 gSpiroControlZoomed[kSpiroSliderCount];
-extern Rect gSpirographMaxWindowRect;
-extern SInt16 gSpiroExpandedNow;
-extern Translucency gSpirographTranslucency;
+// The Translucent box's parts, fields of the editor's record.
 inline constexpr bool& gSpirographTranslucentValue = gSpirographTranslucency.on;
 inline constexpr SInt32& gSpirographTranslucentWait = gSpirographTranslucency.wait;
 inline constexpr bool& gSpirographWindowHidden = gSpirographTranslucency.hidden;
 // The editor's translucency box with the state above.
 struct EditorTranslucency;
 EditorTranslucency SpiroTranslucency();
-extern SInt16 gPathRadioValue[3];
-// The item rectangles as the item lists give them, every section open: the layout's starting point.
-extern std::vector<Rect> gSpiroListRects;
-// Each slider's zoom button and value text (0 for none): the two items after it, where the item lists
-// put a small picture box and a text there.
-extern SInt16 gSpiroZoomItem[kSpiroSliderCount];
-extern SInt16 gSpiroValueItem[kSpiroSliderCount];
-// The colour set (0-based) each colour pop-up's menu holds now: points, lines, lines again.
-extern SInt16 gSpiroColorMenuDisplayed[3];
 
 // A window-relative limit decoded against gSpirographMaxWindowRect.
 SInt32 GetZoomValue(SInt32 encoded);

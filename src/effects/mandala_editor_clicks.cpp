@@ -12,6 +12,7 @@
 #include "effects/editor_translucency.h"
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
+#include "effects/item_list_editor.h"
 #include "effects/mandala_design.h"
 #include "effects/mandala_editor_layout.h"
 #include "foundation/click_kinds.h"
@@ -133,10 +134,6 @@ void ToggleSection(SInt16 section) {
     if (gSpiroExpandedNow == kSpiroTextSection) ExternalSetCurrentSpiroString();
 }
 
-void MoveCurrent(SInt32 to) {
-    if (MoveCurrentSpirograph(to)) Refresh(36);
-}
-
 void RecordsChanged() {
     RenumberSpirographs();
     Refresh(38);
@@ -160,6 +157,66 @@ void OpenMandalaFile() {
     gIdflag = kOpenSpiroPurpose;
     OpenFileDialog(0, 1, &kText, nullptr, kOpenSpiroPurpose, nullptr, nullptr, 0);
 }
+
+void AddMandala(ListAddition how) {
+    if (how == ListAddition::kCopyOfCurrentAtEnd) {
+        const MandalaRec copy = *Current();
+        SpiroClearSelected();
+        AddSpirograph(-1, &copy);
+        return;
+    }
+    SpiroClearSelected();
+    AddSpirograph(how == ListAddition::kBeforeCurrent ? gCurrentSpirograph : -1, nullptr);
+}
+
+// The mandalas' list and the items that manage it, as the overlay editor has them.
+constexpr ItemListEditor kMandalaList{
+    .reference = kRef,
+    .dialog = gSpirographDialog,
+    .items = {.translucent = kSpiroTranslucentItem,
+              .scrollKnife = kSpiroScrollKnifeItem,
+              .clearTextBox = kSpiroClearTextBoxItem,
+              .open = kSpiroOpenItem,
+              .save = kSpiroSaveItem,
+              .removeAll = kSpiroRemoveAllItem,
+              .placeUp = kSpiroPlaceUpItem,
+              .placeDown = kSpiroPlaceDownItem,
+              .placeFirst = kSpiroPlaceFirstItem,
+              .placeLast = kSpiroPlaceLastItem,
+              .add = kSpiroNewItem,
+              .insert = kSpiroInsertItem,
+              .copy = kSpiroCopyItem,
+              .remove = kSpiroRemoveItem,
+              .count = kSpiroCountItem,
+              .list = kSpiroListItem,
+              .showFirst = kSpiroShowAllItem,
+              .showLast = kSpiroShowCurrentItem},
+    .current = gCurrentSpirograph,
+    .showWhat = gShowWhatRadioValue,
+    .count = [] { return SInt32(gSpirographData.size()); },
+    .hasCurrent = [] { return Current() != nullptr; },
+    .translucency = SpiroTranslucency,
+    .refresh = Refresh,
+    .recordsChanged = RecordsChanged,
+    .moved = [] { Refresh(36); },
+    .selectionChanged =
+        [] {
+            Refresh(32);
+            Refit();
+        },
+    .shownChanged = nullptr,
+    .openFile = OpenMandalaFile,
+    .saveFile = [] { DoSaveSpiroFile(8); },
+    .removeAll = RemoveAllSpirographs,
+    .moveCurrent = MoveCurrentSpirograph,
+    .add = AddMandala,
+    .removeCurrent = [] { RemoveSpirograph(gCurrentSpirograph); },
+    .setCount = [](SInt32 count) { SetSpirographCount(count); },
+    .setSelected =
+        [](SInt32 index, bool selected) {
+            SetSpirographValue(kSpiroSelected, 0, true, selected, selected, &gSpirographData[size_t(index)]);
+        },
+};
 
 // A path slot's items: what slot 0's item number the click is on, and which slot.
 bool InPathSlot(SInt16 item, SInt16* base, SInt16* slot) {
@@ -234,76 +291,10 @@ void ItemClick(SInt16 item, UInt16 modifiers) {
     }
     if (SpiroIsSection(item)) return ToggleSection(item);
     if (PathItemClick(item, all)) return;
+    if (ItemListClick(kMandalaList, item)) return;
     switch (item) {
-    case kSpiroTranslucentItem:
-        return ClickEditorTranslucency(SpiroTranslucency());
-    case kSpiroScrollKnifeItem: {
-        const MyControlItem* r = Item(kSpiroScrollKnifeItem);
-        if (r && r->value > 0 && gScrollOn != kScrollOnEditable)
-            StartScroll(kScrollOnEditable);
-        else if (r && r->value <= 0 && gScrollOn != kScrollOff)
-            StopScroll();
-        return Refresh(1);
-    }
     case kSpiroUseAsBackgroundItem:
         return UseAsBackground();
-    case kSpiroClearTextBoxItem: {
-        // Checked: the text box is clear; unchecked: it takes back the style it had.
-        const bool clear = DoMyCheck(kRef, gSpirographDialog, Item(kSpiroClearTextBoxItem)) != 0;
-        ChangePref(kPrefTextRectBackStyle, SInt16(clear ? 2 : gRememberRectBackStyle));
-        return;
-    }
-    case kSpiroRemoveAllItem:
-        RemoveAllSpirographs();
-        return RecordsChanged();
-    case kSpiroOpenItem:
-        return OpenMandalaFile();
-    case kSpiroSaveItem:
-        if (gSpirographData.empty())
-            SysBeep(1);
-        else
-            DoSaveSpiroFile(8);
-        return;
-    case kSpiroPlaceUpItem:
-        return MoveCurrent(gCurrentSpirograph - 1);
-    case kSpiroPlaceDownItem:
-        return MoveCurrent(gCurrentSpirograph + 1);
-    case kSpiroPlaceFirstItem:
-        return MoveCurrent(0);
-    case kSpiroPlaceLastItem:
-        return MoveCurrent(count - 1);
-    case kSpiroNewItem:
-    case kSpiroInsertItem:
-        SpiroClearSelected();
-        AddSpirograph(item == kSpiroInsertItem ? gCurrentSpirograph : -1, nullptr);
-        return RecordsChanged();
-    case kSpiroCopyItem:
-        if (const MandalaRec* r = Current()) {
-            const MandalaRec copy = *r;
-            SpiroClearSelected();
-            AddSpirograph(-1, &copy);
-            RecordsChanged();
-        }
-        return;
-    case kSpiroRemoveItem:
-        if (Current()) {
-            RemoveSpirograph(gCurrentSpirograph);
-            RecordsChanged();
-        }
-        return;
-    case kSpiroCountItem:
-        if (const MyControlItem* r = Item(kSpiroCountItem)) SetSpirographCount(r->maximum);
-        return RecordsChanged();
-    case kSpiroListItem: {
-        const SInt16 row = GetMyControlSelect(kRef, gSpirographDialog, kSpiroListItem, 0);
-        if (row >= 0 && row < count) gCurrentSpirograph = row;
-        for (SInt32 i = 0; i < count; ++i) {
-            const bool selected = GetMyControlSelect(kRef, gSpirographDialog, kSpiroListItem, SInt16(i)) == i;
-            SetSpirographValue(kSpiroSelected, 0, true, selected, selected, &gSpirographData[size_t(i)]);
-        }
-        Refresh(32);
-        return Refit();
-    }
     case kSpiroRestartItem:
         for (MandalaRec* r : Addressed(all))
             ResetSpirographCurrents(r, -1, kResetAll);

@@ -2,6 +2,7 @@
 // colour sets, keyword text, files, drawing and animation.
 #pragma once
 
+#include "effects/mandala_editor_state.h"
 #include "foundation/hsl_colors.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
@@ -181,7 +182,6 @@ extern Rect gSpiroBounds;
 extern bool gSpirographoktodraw;
 extern std::vector<SpiroColorEntry> gSpiroColorSets[9];
 extern bool gSpiroColorSetMade[9];
-extern SInt16 gShowWhatRadioValue;
 extern Str255 gSpiroTextName;
 // The records are those read from the script's mandalas, untouched since: saving writes those back as
 // they came.

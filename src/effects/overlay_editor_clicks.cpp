@@ -11,6 +11,7 @@
 #include "effects/editor_translucency.h"
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
+#include "effects/item_list_editor.h"
 #include "effects/mandalas.h"
 #include "effects/overlay_design.h"
 #include "foundation/click_kinds.h"
@@ -99,6 +100,75 @@ void RadioField(SInt16 item, OverlayParam id, SInt32 value) {
     SetOverlayValue(id, 0, 68, value, record);
 }
 
+void OpenOverlayFile() {
+    static const OSType kText = FourCC("TEXT");
+    OpenDialogFor(kOpenOverlayFilePurpose, 1, &kText);
+}
+
+void AddOverlayTo(ListAddition how) {
+    if (how == ListAddition::kCopyOfCurrentAtEnd) {
+        const OverlayRec copy = *Current();
+        OverlayClearSelected();
+        AddOverlay(SInt32(gOverlayList.size()), &copy);
+    } else {
+        OverlayClearSelected();
+        AddOverlay(how == ListAddition::kBeforeCurrent ? gCurrentOverlay : SInt32(gOverlayList.size()),
+                   nullptr);
+    }
+    ShowAddedOverlays();
+}
+
+// The overlays' list and the items that manage it, as the mandala editor has them; a change the prompter
+// shows is redrawn at once while it scrolls.
+constexpr ItemListEditor kOverlayList{
+    .reference = kRef,
+    .dialog = gOverlayDialog,
+    .items = {.translucent = kOverlayTranslucentItem,
+              .scrollKnife = kOverlayScrollKnifeItem,
+              .clearTextBox = kOverlayClearTextBoxItem,
+              .open = kOverlayOpenItem,
+              .save = kOverlaySaveItem,
+              .removeAll = kOverlayRemoveAllItem,
+              .placeUp = kOverlayPlaceUpItem,
+              .placeDown = kOverlayPlaceDownItem,
+              .placeFirst = kOverlayPlaceFirstItem,
+              .placeLast = kOverlayPlaceLastItem,
+              .add = kOverlayNewItem,
+              .insert = kOverlayInsertItem,
+              .copy = kOverlayCopyItem,
+              .remove = kOverlayRemoveItem,
+              .count = kOverlayCountItem,
+              .list = kOverlayListItem,
+              .showFirst = kOverlayShowAllItem,
+              .showLast = kOverlayShowNoneItem},
+    .current = gCurrentOverlay,
+    .showWhat = gOverlayShowWhatRadioValue,
+    .count = [] { return SInt32(gOverlayList.size()); },
+    .hasCurrent = [] { return Current() != nullptr; },
+    .translucency = OverlayTranslucency,
+    .refresh = Refresh,
+    .recordsChanged = [] { RecordsChanged(230); },
+    .moved = [] { RecordsChanged(36); },
+    .selectionChanged =
+        [] {
+            Refresh(224);
+            HideShowOverlayControls();
+            ResetScreenIfScrolling();
+        },
+    .shownChanged = ResetScreenIfScrolling,
+    .openFile = OpenOverlayFile,
+    .saveFile = [] { DoSaveOverlayFile(9); },
+    .removeAll = RemoveAllOverlays,
+    .moveCurrent = MoveCurrentOverlay,
+    .add = AddOverlayTo,
+    .removeCurrent = [] { RemoveOverlay(gCurrentOverlay); },
+    .setCount = SetOverlayCount,
+    .setSelected =
+        [](SInt32 index, bool selected) {
+            SetOverlayValue(kOvSelected, 0, 0, selected, &gOverlayList[size_t(index)]);
+        },
+};
+
 void ToggleSetting(SInt16 item) {
     gOverlaySettingNow = gOverlaySettingNow == item ? SInt16(0) : item;
     Refresh(16);
@@ -159,81 +229,10 @@ bool SlotRowClick(SInt16 item) {
 void ItemClick(SInt16 item) {
     if (SlotRowClick(item)) return;
     OverlayRec* record = Current();
+    if (ItemListClick(kOverlayList, item)) return;
     switch (item) {
-    case kOverlayTranslucentItem:
-        return ClickEditorTranslucency(OverlayTranslucency());
-    case kOverlayScrollKnifeItem: {
-        const MyControlItem* r = Item(kOverlayScrollKnifeItem);
-        if (r && r->value > 0 && gScrollOn != kScrollOnEditable)
-            StartScroll(kScrollOnEditable);
-        else if (r && r->value <= 0 && gScrollOn != kScrollOff)
-            StopScroll();
-        return Refresh(1);
-    }
     case kOverlaysOnItem:
         return SwitchOverlays();
-    case kOverlayRemoveAllItem:
-        RemoveAllOverlays();
-        return RecordsChanged(230);
-    case kOverlayOpenItem: {
-        static const OSType kText = FourCC("TEXT");
-        return OpenDialogFor(kOpenOverlayFilePurpose, 1, &kText);
-    }
-    case kOverlaySaveItem:
-        if (gOverlayList.empty())
-            SysBeep(1);
-        else
-            DoSaveOverlayFile(9);
-        return;
-    case kOverlayPlaceUpItem:
-    case kOverlayPlaceDownItem:
-    case kOverlayPlaceFirstItem:
-    case kOverlayPlaceLastItem: {
-        const SInt32 count = SInt32(gOverlayList.size());
-        const SInt32 to = item == kOverlayPlaceUpItem      ? gCurrentOverlay - 1
-                          : item == kOverlayPlaceDownItem  ? gCurrentOverlay + 1
-                          : item == kOverlayPlaceFirstItem ? 0
-                                                           : count - 1;
-        if (MoveCurrentOverlay(to)) RecordsChanged(36);
-        return;
-    }
-    case kOverlayNewItem:
-    case kOverlayInsertItem:
-        OverlayClearSelected();
-        AddOverlay(item == kOverlayInsertItem ? gCurrentOverlay : SInt32(gOverlayList.size()), nullptr);
-        ShowAddedOverlays();
-        return RecordsChanged(230);
-    case kOverlayCopyItem:
-        if (record) {
-            const OverlayRec copy = *record;
-            OverlayClearSelected();
-            AddOverlay(SInt32(gOverlayList.size()), &copy);
-            ShowAddedOverlays();
-            RecordsChanged(230);
-        }
-        return;
-    case kOverlayRemoveItem:
-        if (record) {
-            RemoveOverlay(gCurrentOverlay);
-            RecordsChanged(230);
-        }
-        return;
-    case kOverlayCountItem:
-        if (const MyControlItem* r = Item(kOverlayCountItem)) SetOverlayCount(r->maximum);
-        return RecordsChanged(230);
-    case kOverlayListItem: {
-        const SInt32 count = SInt32(gOverlayList.size());
-        const SInt16 row = GetMyControlSelect(kRef, gOverlayDialog, kOverlayListItem, 0);
-        if (row >= 0 && row < count) gCurrentOverlay = row;
-        for (SInt32 i = 0; i < count; ++i) {
-            const bool selected = GetMyControlSelect(kRef, gOverlayDialog, kOverlayListItem, SInt16(i)) == i;
-            SetOverlayValue(kOvSelected, 0, 0, selected, &gOverlayList[size_t(i)]);
-        }
-        Refresh(224);
-        HideShowOverlayControls();
-        ResetScreenIfScrolling();
-        return;
-    }
     case kOverlayPictureItem:
         if (record) {
             gIdflag = kOpenOverlayPicturePurpose;
@@ -245,13 +244,6 @@ void ItemClick(SInt16 item) {
         return;
     case kOverlayReloadItem:
         if (record) SetOverlayValue(kOvReloadPicture, 0, 64, 0, nullptr);
-        return;
-    case kOverlayShowAllItem:
-    case kOverlayShowSelectedItem:
-    case kOverlayShowNoneItem:
-        gOverlayShowWhatRadioValue = SInt16(item - kOverlayShowAllItem);
-        Refresh(8);
-        ResetScreenIfScrolling();
         return;
     case kOverlayLayerItem:
         return PopupField(kOverlayLayerItem, kOvLayer, 36);
@@ -282,12 +274,6 @@ void ItemClick(SInt16 item) {
             HideShowOverlayControls();
         }
         return;
-    case kOverlayClearTextBoxItem: {
-        const bool clear = DoMyCheck(kRef, gOverlayDialog, Item(kOverlayClearTextBoxItem)) != 0;
-        ChangePref(kPrefTextRectBackStyle, SInt16(clear ? 2 : gRememberRectBackStyle));
-        ResetScreenIfScrolling();
-        return;
-    }
     default:
         return;
     }

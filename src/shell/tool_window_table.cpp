@@ -1,7 +1,8 @@
 // The rows of the tool windows in the registry of windows (foundation/window_registry.h): what the shell
 // does with each, from opening and closing it to its place in the menus and how its view scrolls. Each row
 // starts from what tool windows share (ToolWindow, or DialogToolWindow for one built from item lists,
-// shell/window_steps.h) and states what differs.
+// shell/window_steps.h) and states what differs; each is made by a function of its own, and the table of
+// those functions at the end gives the order in which they are registered.
 #include "shell/window_table.h"
 
 #include "controls/control_drawing.h"
@@ -132,9 +133,9 @@ void TextMergeBack() {
     gTextMergeHasKeys = true;
 }
 
-} // namespace
+// ---- Rows ----
 
-void RegisterToolWindows() {
+WindowEntry MacroEditorRow() {
     WindowEntry macroEditor = ToolWindow<kMacroEditorWindowReference>(
         kPlaceMacroEditor, kMacroEditorWindowID,
         {.window = &myMacroEditorWindow, .device = &myMacroEditorDevice});
@@ -165,8 +166,10 @@ void RegisterToolWindows() {
     macroEditor.wheelScrolls = true;
     macroEditor.scrollStep = MacroEditorScrollStep;
     macroEditor.textScrollSteps = true;
-    RegisterWindow(macroEditor);
+    return macroEditor;
+}
 
+WindowEntry FunctionsRow() {
     WindowEntry functions = ToolWindow<kFunctionsWindowReference>(
         kPlaceFunctions, kFunctionsWindowID, {.window = &myFunctionsWindow, .device = &myFunctionsDevice});
     functions.keptBySavePoint = false;
@@ -193,8 +196,10 @@ void RegisterToolWindows() {
     functions.windowListName = kFunctionsWindowName;
     functions.resized = NewFunctionsWindowSize;
     functions.wheelScrolls = true;
-    RegisterWindow(functions);
+    return functions;
+}
 
+WindowEntry MacroMonitorRow() {
     WindowEntry macroMonitor = ToolWindow<kMacroMonitorWindowReference>(
         kPlaceMacroMonitor, kMacroMonitorWindowID,
         {.window = &myMacroMonitorWindow, .device = &myMacroMonitorDevice});
@@ -208,8 +213,10 @@ void RegisterToolWindows() {
     macroMonitor.update = Drawn<UpdateMacroMonitorWindow>;
     macroMonitor.windowListName = kMacroMonitorWindowName;
     macroMonitor.resized = NewMacroMonitorWindowSize;
-    RegisterWindow(macroMonitor);
+    return macroMonitor;
+}
 
+WindowEntry FindReplaceRow() {
     WindowEntry find = DialogToolWindow<kFindReplaceWindowReference, KeyInFindReplaceWindow>(
         kPlaceFindReplace, kFindReplaceWindowID, kFindReplaceDialogID,
         {.window = &myFindReplaceWindow,
@@ -230,9 +237,11 @@ void RegisterToolWindows() {
     find.otherMenuItem = {kFindToolsMenuID, kFindToolsReplaceItem};
     find.resized = NewFindReplaceWindowSize;
     find.wheelScrolls = true;
-    RegisterWindow(find);
+    return find;
+}
 
-    // It takes no keys.
+// It takes no keys.
+WindowEntry SyllableSyncRow() {
     WindowEntry syllables = DialogToolWindow<kSyllableSyncWindowReference>(
         kPlaceSyllableSync, kSyllableSyncWindowID, kSyllableSyncDialogID,
         {.window = &mySyllableSyncWindow, .device = &mySyllableSyncDevice, .dialog = &gSylSyncDialog});
@@ -248,9 +257,11 @@ void RegisterToolWindows() {
     syllables.click = SyllableSyncWindowClick;
     syllables.update = Drawn<UpdateSyllableSyncWindow>;
     syllables.resized = NewSyllableSyncWindowSize;
-    RegisterWindow(syllables);
+    return syllables;
+}
 
-    // Its controls are made by its own set-up rather than from an item list, and no field has the keys back.
+// Its controls are made by its own set-up rather than from an item list, and no field has the keys back.
+WindowEntry HelpRow() {
     WindowEntry help = DialogToolWindow<kHelpWindowReference, KeyInHelpWindow>(
         kPlaceHelp, kHelpWindowID, 0,
         {.window = &myHelpWindow, .device = &myHelpDevice, .dialog = &myHelpWidgets});
@@ -275,8 +286,10 @@ void RegisterToolWindows() {
     help.wheelScrolls = true;
     help.scrollStep = HelpScrollStep;
     help.textScrollSteps = true;
-    RegisterWindow(help);
+    return help;
+}
 
+WindowEntry FormatPaletteRow() {
     WindowEntry palette = DialogToolWindow<kFormatPalWindowReference, KeyInFormatPalWindow>(
         kPlaceFormatPalette, kFormatPalWindowID, kFormatPalFirstItemList,
         {.window = &myFormatPalWindow,
@@ -284,6 +297,7 @@ void RegisterToolWindows() {
          .dialog = &gFormatPalDialog,
          .lastFocus = &gLastFormatPalFocusID});
     palette.controlsFoundByWindow = true;
+    palette.state = WindowStateRecord::Of(gFormatPaletteState);
     palette.keptBySavePoint = false;
     palette.open = OpenFormatPalette;
     palette.close = Closed<CloseFormatPalWindow>;
@@ -305,8 +319,10 @@ void RegisterToolWindows() {
     palette.menuAction = WindowMenuAction::kClosesWhenShown;
     palette.menuItemNotDone = true;
     palette.resized = NewFormatPalWindowSize;
-    RegisterWindow(palette);
+    return palette;
+}
 
+WindowEntry FindStyleRow() {
     WindowEntry findStyle = DialogToolWindow<kFindStyleWindowReference, KeyInFindStyleWindow>(
         kPlaceFindStyle, kFindStyleWindowID, kFindStyleDialogID,
         {.window = &myFindStyleWindow, .device = &myFindStyleDevice, .dialog = &gFindStyleDialog});
@@ -321,10 +337,13 @@ void RegisterToolWindows() {
     findStyle.opening.shown = FindStyleWindowShown;
     findStyle.menuItem = {kFindToolsMenuID, kFindByStyleItem};
     findStyle.resized = NewFindStyleWindowSize;
-    RegisterWindow(findStyle);
+    return findStyle;
+}
 
+WindowEntry TextMergeRow() {
     WindowEntry merge = ToolWindow<kTextMergeWindowReference>(
         kPlaceTextMerge, kTextMergeWindowID, {.window = &myTextMergeWindow, .device = &myTextMergeDevice});
+    merge.state = WindowStateRecord::Of(gTextMergeWindowState);
     merge.amongDocuments = true;
     merge.clickNeedsFront = true;
     merge.takesKeys = true;
@@ -346,8 +365,10 @@ void RegisterToolWindows() {
     merge.resized = NewTextMergeWindowSize;
     merge.wheelScrolls = true;
     merge.scrollStep = TextMergeScrollStep;
-    RegisterWindow(merge);
+    return merge;
+}
 
+WindowEntry MediaQueueRow() {
     WindowEntry media = ToolWindow<kMediaQueueWindowReference>(
         kPlaceMediaQueue, kMediaQueueWindowID,
         {.window = &myMediaQueueWindow, .device = &myMediaQueueDevice});
@@ -368,8 +389,10 @@ void RegisterToolWindows() {
     media.resized = NewMediaQueueWindowSize;
     media.wheelScrolls = true;
     media.scrollStep = MediaQueueScrollStep;
-    RegisterWindow(media);
+    return media;
+}
 
+WindowEntry RecordRow() {
     WindowEntry record = DialogToolWindow<kRecordWindowReference, KeyInRecordWindow>(
         kPlaceRecord, kRecordWindowID, kRecordWindowID,
         {.window = &myRecordWindow,
@@ -393,8 +416,10 @@ void RegisterToolWindows() {
     record.menuAction = WindowMenuAction::kClosesWhenShown;
     record.windowListName = kRecordWindowName;
     record.resized = NewRecordWindowSize;
-    RegisterWindow(record);
+    return record;
+}
 
+WindowEntry KeyEquivalentsRow() {
     WindowEntry keyEquivalents = ToolWindow<kKeyEquivWindowReference>(
         kPlaceKeyEquivalents, kKeyEquivWindowID, {.window = &myKeyEquivWindow, .device = &myKeyEquivDevice});
     keyEquivalents.macroNumber = 16;
@@ -412,9 +437,11 @@ void RegisterToolWindows() {
     keyEquivalents.menuAction = WindowMenuAction::kClosesInFront;
     keyEquivalents.windowListName = kKeyEquivWindowName;
     keyEquivalents.resized = NewKeyEquivWindowSize;
-    RegisterWindow(keyEquivalents);
+    return keyEquivalents;
+}
 
-    // A macro's OpenWindow leaves it; its macro number serves the other window commands.
+// A macro's OpenWindow leaves it; its macro number serves the other window commands.
+WindowEntry CommandRow() {
     WindowEntry command =
         DialogToolWindow<kCommandWindowReference, KeyInCommandWindow, ConsistifyCommandPopup>(
             kPlaceCommand, kCommandWindowID, kCommandDialogID,
@@ -438,8 +465,10 @@ void RegisterToolWindows() {
     command.menuAction = WindowMenuAction::kClosesWhenShown;
     command.windowListName = kCommandWindowName;
     command.resized = NewCommandWindowSize;
-    RegisterWindow(command);
+    return command;
+}
 
+WindowEntry ColorChartRow() {
     WindowEntry colours = ToolWindow<kColorChartWindowReference>(
         kPlaceColorChart, kColorChartWindowID,
         {.window = &myColorChartWindow, .device = &myColorChartDevice});
@@ -457,8 +486,10 @@ void RegisterToolWindows() {
     colours.menuAction = WindowMenuAction::kClosesInFront;
     colours.windowListName = kColorChartWindowName;
     colours.resized = NewColorChartWindowSize;
-    RegisterWindow(colours);
+    return colours;
+}
 
+WindowEntry HypertextRow() {
     WindowEntry hypertext =
         DialogToolWindow<kHypertextWindowReference, KeyInHypertextWindow, ConsistifyHypertextParameterPopup>(
             kPlaceHypertext, kHypertextWindowID, kHypertextDialogID,
@@ -485,8 +516,10 @@ void RegisterToolWindows() {
     hypertext.windowListName = kHypertextWindowName;
     hypertext.resized = NewHypertextWindowSize;
     hypertext.moved = PlaceHypertextDrawer;
-    RegisterWindow(hypertext);
+    return hypertext;
+}
 
+WindowEntry MandalaEditorRow() {
     WindowEntry mandala = DialogToolWindow<kSpirographWindowReference, KeyInSpirographWindow>(
         kPlaceMandala, kMandalaEditorWindowID, kMandalaEditorFirstItemList,
         {.window = &mySpirographWindow,
@@ -494,6 +527,7 @@ void RegisterToolWindows() {
          .dialog = &gSpirographDialog,
          .lastFocus = &gLastSpirographFocusID});
     mandala.controlsFoundByWindow = true;
+    mandala.state = WindowStateRecord::Of(gMandalaEditorState);
     mandala.slidersStepByRange = true;
     mandala.keptBySavePoint = false;
     mandala.opening.lastItemList = kMandalaEditorLastItemList;
@@ -514,14 +548,17 @@ void RegisterToolWindows() {
     mandala.menuItemNotDone = true;
     mandala.resized = NewSpirographWindowSize;
     mandala.wheelScrolls = true;
-    RegisterWindow(mandala);
+    return mandala;
+}
 
+WindowEntry SearchDictionaryRow() {
     WindowEntry dictionary = DialogToolWindow<kSearchDictWindowReference, KeyInSearchDictWindow>(
         kPlaceSearchDictionary, kSearchDictWindowID, kSearchDictDialogID,
         {.window = &mySearchDictWindow,
          .device = &mySearchDictDevice,
          .dialog = &gSearchDictDialog,
          .lastFocus = &gLastSearchDictFocusID});
+    dictionary.state = WindowStateRecord::Of(gSearchDictWindowState);
     dictionary.macroNumber = 31;
     dictionary.opening.place = CornerElse(nullptr, true);
     dictionary.opening.opacity = HalfWhenTranslucent<&gSearchDictTranslucency>;
@@ -535,8 +572,10 @@ void RegisterToolWindows() {
     };
     dictionary.menuItem = {kFindToolsMenuID, kSearchDictionaryItem};
     dictionary.resized = NewSearchDictWindowSize;
-    RegisterWindow(dictionary);
+    return dictionary;
+}
 
+WindowEntry OverlayEditorRow() {
     WindowEntry overlay = DialogToolWindow<kOverlayWindowReference, KeyInOverlayWindow>(
         kPlaceOverlay, kOverlayEditorWindowID, kOverlayEditorItemList,
         {.window = &myOverlayWindow,
@@ -560,9 +599,11 @@ void RegisterToolWindows() {
     overlay.menuAction = WindowMenuAction::kClosesWhenShown;
     overlay.menuItemNotDone = true;
     overlay.resized = NewOverlayWindowSize;
-    RegisterWindow(overlay);
+    return overlay;
+}
 
-    // The drawer belongs to the hypertext window and closes with it.
+// The drawer belongs to the hypertext window and closes with it.
+WindowEntry HypertextDrawerRow() {
     WindowEntry drawer;
     drawer.reference = kHypertextDrawerWindowReference;
     drawer.window = &hypertextDrawerWindow;
@@ -580,5 +621,20 @@ void RegisterToolWindows() {
     drawer.pageKey = HypertextPageKey;
     drawer.wheelScrolls = true;
     drawer.scrollStep = HypertextDrawerScrollStep;
-    RegisterWindow(drawer);
+    return drawer;
+}
+
+// The rows, in the order they are registered.
+constexpr WindowEntry (*const kToolWindowRows[])() = {
+    MacroEditorRow,   FunctionsRow,        MacroMonitorRow,  FindReplaceRow,     SyllableSyncRow,
+    HelpRow,          FormatPaletteRow,    FindStyleRow,     TextMergeRow,       MediaQueueRow,
+    RecordRow,        KeyEquivalentsRow,   CommandRow,       ColorChartRow,      HypertextRow,
+    MandalaEditorRow, SearchDictionaryRow, OverlayEditorRow, HypertextDrawerRow,
+};
+
+} // namespace
+
+void RegisterToolWindows() {
+    for (WindowEntry (*row)() : kToolWindowRows)
+        RegisterWindow(row());
 }

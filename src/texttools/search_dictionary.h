@@ -9,32 +9,15 @@
 #include "platform/windows.h"
 #include "textengine/text_engine_types.h"
 #include "texttools/fuzzy_search.h"
+#include "texttools/search_dict_window_state.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-// ---- Settings, kept for the whole run ----
-// The five letter fields (Mac Roman, at most 254 characters each): available letters, required letters,
-// groups of which one must appear, letters not allowed, and the word template; each but the first used
-// only while its check box is on.
-extern std::string gSearchDictAvailableString, gSearchDictLettersRequiredString,
-    gSearchDictPossibleSingleString, gSearchDictLettersNotString, gSearchDictWordTemplateString;
-extern bool gSearchDictRequiredValue, gSearchDictPossibleValue, gSearchDictNotAllowedValue,
-    gSearchDictWordTemplateValue;
-// 0 off, else the chosen item of the length pop-up; and the lengths read from those items at the last
-// search.
-extern SInt16 gSearchDictMinimumValue, gSearchDictMaximumValue;
-extern SInt32 gSearchDictMinimumLen, gSearchDictMaximumLen;
-extern SInt16 gSearchDictShowDictionaryValue; // the chosen item of the word-list pop-up
-extern bool gSearchDictDictionariesOnly;      // the pop-up lists only files holding "wordlist"
-extern bool gSearchDictSearchScrollText;      // search the script instead of the word list
-extern Translucency gSearchDictTranslucency;
+// The settings, the found words and what the window shows are fields of the window's record
+// (search_dict_window_state.h).
 inline constexpr bool& gSearchDictTranslucentValue = gSearchDictTranslucency.on;
-// Words found by the last search, and the selection ranges counted after it.
-extern SInt32 gTotalDictionaryFoundWords, gNumberSearchDictText;
-// One mask per found word: bit i set when letter i was made from a blank.
-extern std::vector<UInt32> gBlankFlags;
 
 // What the help window shows of the text tools (gSearchDictShowWhat).
 enum : SInt16 { kShowNothing = 0, kShowWordList = 1, kShowFoundWords = 2 };
@@ -110,9 +93,8 @@ void OpenSearchDictWindow();
 bool SetUpSearchDictWindow(WindowPtr window);
 void SearchDictWindowShown(WindowPtr window);
 void TearDownSearchDictWindow();
-// What the search dictionary window shows (1 a dictionary's words, 4 the ignored words), and removing the
-// words selected in the help window from it.
-extern SInt16 gSearchDictShowWhat;
+// Removing the words selected in the help window from what the search dictionary window shows (a
+// dictionary's words, or the ignored words).
 void RemoveFromDictionary();
 void RemoveFromIgnored();
 // Copies the words selected in the window's text (all of it when nothing is selected) into the dictionary

@@ -6,6 +6,7 @@
 #include "platform/types.h"
 #include "platform/windows.h"
 #include "session/text_link_state.h"
+#include "texttools/text_merge_window_state.h"
 
 // Replaces every text-merge keyword in the prompter text (underlined when asked); true when anything was
 // replaced. ClearMergeTextRecord forgets the merges made.
@@ -27,9 +28,6 @@ void ClearTextMergeReplaceWith();
 
 // ---- The text-merge list ----
 
-// Three length-prefixed strings per entry (keyword, replace-with text, prompt); null when empty.
-extern Handle gTextMergeList;
-extern SInt32 gNumTextMerge;
 // Appends an empty entry; false (the list unchanged) when memory fails.
 bool AddTextMergeText();
 // Copies entry n's strings into the 256-byte buffers given (any may be null); false when there is no entry n.

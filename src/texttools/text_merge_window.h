@@ -6,13 +6,9 @@
 #include "platform/lists.h"
 #include "platform/types.h"
 
-#include <string>
+#include "texttools/text_merge_window_state.h"
 
-// The list's row height and its scroll place in pixels (0 at the top, negative further down).
-extern SInt16 gTextMergeSingleSpace;
-extern SInt32 gTextMergeCurrentPos;
-// Typed keys go to the window's selected cell (set by a click in the window, cleared by one elsewhere).
-extern bool gTextMergeHasKeys;
+#include <string>
 
 // The strip's buttons; the one under a point, the topmost where two meet.
 enum : SInt16 {
@@ -46,20 +42,6 @@ void UpdateTextMergeOpacityButton();
 
 // Whether the window, having the keys, takes the key now (KeyInTextMergeWindow would use it).
 bool TextMergeWindowWantsKey(const PlatformEvent& key);
-
-// The cell typed into in place, and its text before the first key, which Escape puts back.
-extern bool gTextMergeTyping;
-extern Cell gTextMergeTypingCell;
-extern std::string gTextMergeTypedOver;
-
-// Where GetTextMergeText last stopped: the entry and its byte offset, while the list is as it was then.
-struct TextMergeWalk {
-    Handle list = nullptr;
-    Size listSize = -1;
-    SInt32 entry = -1;
-    Size offset = 0;
-};
-extern TextMergeWalk gTextMergeWalk;
 
 // A click in the text merge window, the point in its content.
 void TextMergeWindowClick(const PlatformEvent& event, Point point);

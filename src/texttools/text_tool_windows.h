@@ -6,6 +6,8 @@
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "session/prompter_state.h"
+#include "texttools/search_dict_window_state.h"
+#include "texttools/text_merge_window_state.h"
 
 // Each window is null while closed; its device is the screen it is drawn on.
 extern WindowPtr myFindReplaceWindow;
@@ -16,14 +18,10 @@ extern WindowPtr myHelpWindow;
 extern GDHandle myHelpDevice;
 extern WindowPtr myFindStyleWindow;
 extern GDHandle myFindStyleDevice;
-extern WindowPtr myTextMergeWindow;
-extern GDHandle myTextMergeDevice;
 extern WindowPtr myColorChartWindow;
 extern GDHandle myColorChartDevice;
 extern WindowPtr myHypertextWindow;
 extern GDHandle myHypertextDevice;
-extern WindowPtr mySearchDictWindow;
-extern GDHandle mySearchDictDevice;
 extern WindowPtr hypertextDrawerWindow;
 extern GDHandle myHypertextDrawerDevice;
 
@@ -33,7 +31,6 @@ extern MyDialogRec* gFindReplaceDialog;
 extern MyDialogRec* myHelpWidgets;
 extern MyDialogRec* gFindStyleDialog;
 extern MyDialogRec* gHypertextDialog;
-extern MyDialogRec* gSearchDictDialog;
 
 // Lay the window out for its new content size, and close it (alreadyGone 1: the window itself is gone
 // already, only its contents are released).
@@ -90,13 +87,6 @@ extern bool gMacroOpenedHelpWindow;
 // Hypertext drawer: its list of links, and the link that is current (-1 none or several).
 extern ListHandle HypertextListHandle;
 extern SInt32 gHypertextCurrentLinkSelected;
-
-// Text merge window: rows are merge entries, columns keyword, replace-with text and prompt.
-extern ListHandle TextMergeListHandle;
-extern Rect gTextMergeListRect, gTextMergeExtraRect, gTextMergeAddRect, gTextMergeRemoveRect,
-    gTextMergeCopyRect, gTextMergeSpecialRect, gTextMergeUpRect, gTextMergeDownRect, gTextMergeEnableRect,
-    gTextMergeImportRect, gTextMergeClearRect, gTextMergeOpacityRect;
-extern SInt16 gTextMergeWinOpacity;
 
 // ---- The operations those clicks call ----
 // Help window.

@@ -12,6 +12,7 @@
 #include "ebook/ebook_globals.h"
 #include "ebook/ebook_globals_reset.h"
 #include "ebook/ebook_windows.h"
+#include "ebook/format_palette_state.h"
 #include "ebook/page_elements.h"
 #include "ebook/palette_media.h"
 #include "ebook/recent_items.h"
@@ -22,6 +23,7 @@
 #include "effects/falling_characters.h"
 #include "effects/mandala_design.h"
 #include "effects/mandala_editor.h"
+#include "effects/mandala_editor_state.h"
 #include "effects/mandala_picture.h"
 #include "effects/mandalas.h"
 #include "effects/overlay_design.h"
@@ -233,6 +235,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 // Some listed globals have no header of their own; the lists declare them all.
@@ -254,6 +257,38 @@
 #undef KEPT_GLOBAL
 
 namespace {
+
+// The fields of the windows' state records that their reset puts back, as one tuple of references: the
+// window each has open (kept by the reset) and the blocks the reset disposes of are left out, as pointers
+// are elsewhere.
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, TextMergeWindowState>
+auto Fields(R& r) {
+    return std::tie(r.entryCount, r.opacity, r.rowHeight, r.scrollPlace, r.hasKeys, r.listRect, r.extraRect,
+                    r.addRect, r.removeRect, r.copyRect, r.specialRect, r.upRect, r.downRect, r.enableRect,
+                    r.importRect, r.clearRect, r.opacityRect, r.typing, r.typingCell, r.typedOver,
+                    r.walk.listSize, r.walk.entry, r.walk.offset);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, MandalaEditorState>
+auto Fields(R& r) {
+    return std::tie(r.showWhat, r.zoomed, r.maxWindowRect, r.expandedSection, r.translucency, r.pathChoice,
+                    r.listRects, r.zoomItem, r.valueItem, r.colorMenuShown);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, SearchDictWindowState>
+auto Fields(R& r) {
+    return std::tie(r.available, r.required, r.possibleSingle, r.notAllowed, r.wordTemplate, r.requiredOn,
+                    r.possibleSingleOn, r.notAllowedOn, r.wordTemplateOn, r.minimumItem, r.maximumItem,
+                    r.minimumLength, r.maximumLength, r.wordListItem, r.wordListsOnly, r.searchScript,
+                    r.translucency, r.foundWords, r.foundRanges, r.blankFlags, r.showWhat);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, FormatPaletteState>
+auto Fields(R& r) {
+    return std::tie(r.translucency, r.showingEZ, r.eventShown, r.backgroundKind, r.pictureCount, r.movieCount,
+                    r.picturesFolder, r.moviesFolder, r.mediaFill, r.shapeCount, r.previewMoviePlaying);
+}
 
 // Gives a global a value other than its start value. Pointers keep theirs: a reset may dispose of what they
 // point to, so only a real block may stand there.
@@ -294,6 +329,8 @@ template <class T> void MoveAway(T& global) {
         global.encoding = TextFileEncoding::Rtf;
         global.unheldCharacters += 1;
         global.mixedLineEnds = std::make_shared<MixedLineEnds>(1);
+    } else if constexpr (requires { Fields(global); }) {
+        std::apply([](auto&... field) { (MoveAway(field), ...); }, Fields(global));
     } else if constexpr (std::is_same_v<T, RecordWindowState>) {
         // Every value moves but the window it has open, which its reset keeps, and its recording loaded for
         // playback, a block the reset disposes of.
@@ -321,6 +358,13 @@ template <class T> bool AtStart(const T& global, const T& start) {
         return global.size() == start.size();
     } else if constexpr (std::is_same_v<T, const char*>) {
         return std::strcmp(global, start) == 0;
+    } else if constexpr (requires { Fields(global); }) {
+        return std::apply(
+            [&](const auto&... have) {
+                return std::apply([&](const auto&... want) { return (AtStart(have, want) && ...); },
+                                  Fields(start));
+            },
+            Fields(global));
     } else if constexpr (requires { global == start; }) {
         return global == start;
     } else if constexpr (std::is_same_v<T, ScrollStateSnapshot>) {

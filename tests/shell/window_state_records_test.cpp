@@ -1,14 +1,21 @@
 // A window whose state its feature keeps in one record: the row names the record, the row's window, screen,
 // controls, focus and hidden flag are fields of it, the names the program reads are the record's fields, and
-// the media's reset puts the record back to its start while keeping the window it has open.
+// its folder's reset puts the record back to its start while keeping the window it has open.
 #include "program_fixture.h"
 
+#include "ebook/ebook_globals_reset.h"
+#include "ebook/format_palette_state.h"
+#include "effects/effects_globals_reset.h"
+#include "effects/mandala_editor_state.h"
 #include "foundation/window_registry.h"
 #include "foundation/window_translucency.h"
 #include "macros/macro_services.h"
 #include "media/media_globals_reset.h"
 #include "media/record_window_state.h"
 #include "platform/windows.h"
+#include "texttools/search_dict_window_state.h"
+#include "texttools/text_merge_window_state.h"
+#include "texttools/texttools_globals_reset.h"
 
 #include <cstdint>
 
@@ -85,6 +92,55 @@ TEST_F(WindowStateRecords, TheCommandWindowsTranslucentBoxIsOneRecord) {
     EXPECT_EQ(gCommandTranslucency.wait, 4);
     EXPECT_TRUE(gCommandTranslucency.hidden);
     EXPECT_EQ(RegisteredWindow(kCommandWindowReference)->opening.hidden, &gCommandTranslucency.hidden);
+}
+
+// A row names its window's record, and the row's window, screen and item records are fields of it.
+template <class State> void ExpectRowNamesRecord(WindowReference reference, State& record) {
+    SCOPED_TRACE(int(reference));
+    EXPECT_EQ(RegisteredWindowState<State>(reference), &record);
+    const WindowEntry* row = RegisteredWindow(reference);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->window, &record.opened.window);
+    EXPECT_EQ(row->device, &record.opened.device);
+    if constexpr (requires { record.opened.dialog; }) {
+        EXPECT_EQ(row->dialog, &record.opened.dialog);
+    }
+}
+
+TEST_F(WindowStateRecords, TheLargestWindowsRowsNameTheirRecords) {
+    ExpectRowNamesRecord(kTextMergeWindowReference, gTextMergeWindowState);
+    ExpectRowNamesRecord(kSpirographWindowReference, gMandalaEditorState);
+    ExpectRowNamesRecord(kSearchDictWindowReference, gSearchDictWindowState);
+    ExpectRowNamesRecord(kFormatPalWindowReference, gFormatPaletteState);
+    // The names the program reads are the records' fields.
+    EXPECT_EQ(&gNumTextMerge, &gTextMergeWindowState.entryCount);
+    EXPECT_EQ(&gSpiroColorMenuDisplayed, &gMandalaEditorState.colorMenuShown);
+    EXPECT_EQ(&gSearchDictMaximumLen, &gSearchDictWindowState.maximumLength);
+    EXPECT_EQ(&myFormatPalMovie, &gFormatPaletteState.previewMovie);
+}
+
+// Each folder's reset puts its records back to their start values, the open mandala editor kept.
+TEST_F(WindowStateRecords, TheResetsPutTheRecordsBackAndKeepTheOpenWindow) {
+    OpenRegisteredWindow(kSpirographWindowReference);
+    WindowPtr window = RegisteredWindowPtr(kSpirographWindowReference);
+    ASSERT_NE(window, nullptr);
+    gSpiroColorMenuDisplayed[1] = 4;
+    gShowWhatRadioValue = 2;
+    gSearchDictMaximumLen = 7;
+    gTextMergeWinOpacity = 40;
+    gLastScrollAgainst = 3;
+    ResetEffectsGlobals();
+    ResetTextToolsGlobals();
+    ResetEbookGlobals();
+    EXPECT_EQ(gMandalaEditorState.opened.window, window);
+    EXPECT_NE(gMandalaEditorState.opened.dialog, nullptr);
+    EXPECT_EQ(gSpiroColorMenuDisplayed[1], -1);
+    EXPECT_EQ(gShowWhatRadioValue, 0);
+    EXPECT_EQ(gSearchDictMaximumLen, 32);
+    EXPECT_EQ(gTextMergeWinOpacity, 100);
+    EXPECT_EQ(gLastScrollAgainst, 1);
+    EXPECT_TRUE(CloseRegisteredWindow(kSpirographWindowReference));
+    EXPECT_EQ(gMandalaEditorState.opened.window, nullptr);
 }
 
 } // namespace
