@@ -208,7 +208,8 @@ TEST_F(FullScreen, QuestionsComeUpOnTheOperatorsScreen) {
     } cases[] = {
         {"full screen on the second screen", Rect{100, 2000, 600, 2800}, true, kScreen},
         {"full screen on the main screen", Rect{100, 100, 600, 900}, true, kSecond},
-        {"in its window on the second screen", Rect{100, 2000, 600, 2800}, false, kScreen},
+        // In its window the prompter holds the menus: the operator works on that screen.
+        {"in its window on the second screen", Rect{100, 2000, 600, 2800}, false, kSecond},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -71,7 +71,8 @@ TEST_F(ProgramTest, MenusFollowTheModeTheSelectionAndTheUnsavedState) {
         EXPECT_TRUE(Enabled(kFileMenuID, kSaveItem)) << "a script is open";
         EXPECT_TRUE(Enabled(kScrollMenuID, kScrollItem));
         EXPECT_EQ(Enabled(kEditMenuID, kCopyItem), c.selection && !c.scrolling) << "copy";
-        EXPECT_EQ(Enabled(kEditMenuID, kFindReplaceItem), !c.scrolling) << "find and replace";
+        // Find is offered during a show too: the found line comes to the cue.
+        EXPECT_TRUE(Enabled(kEditMenuID, kFindReplaceItem)) << "find and replace";
         // The colour chart opens in every state.
         EXPECT_TRUE(Enabled(kWindowsMenuID, kColorChartWindowItem)) << "colour chart";
         // Printing and page setup are offered in every state.
