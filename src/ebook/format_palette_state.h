@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/media_movies.h"
+#include "foundation/opened_window.h"
 #include "foundation/window_translucency.h"
 #include "platform/geometry.h"
 #include "platform/memory.h"
@@ -30,11 +31,7 @@ static_assert(sizeof(MediaStripFill) == 20);
 struct FormatPaletteState {
     // The window and what it is drawn on, null while it is closed: the code that opens the window closes
     // them, so a reset leaves them.
-    struct Opened {
-        WindowPtr window = nullptr;
-        GDHandle device = nullptr;
-        MyDialogRec* dialog = nullptr;
-    } opened;
+    OpenedDialogWindow opened;
     // The Translucent box, open (1), the event number (1 to 6) its events and actions panels show, and
     // which background files its special panel lists and remembers (1 pictures, 3 movies).
     Translucency translucency{};
@@ -64,11 +61,7 @@ struct FormatPaletteState {
     Boolean previewMoviePlaying = 0;
 
     // Back to its start, the window it has open kept.
-    void ResetTo(const FormatPaletteState& start) {
-        const Opened held = opened;
-        *this = start;
-        opened = held;
-    }
+    void ResetTo(const FormatPaletteState& start) { ResetKeepingOpened(*this, start); }
 };
 
 // The one record, defined from its folder's list (ebook_globals.def).

@@ -36,7 +36,7 @@ void ClearTextBox(const ItemListEditor& editor) {
 
 void Move(const ItemListEditor& editor, SInt16 item) {
     const ItemListEditor::Items& n = editor.items;
-    const SInt32 to = item == n.placeUp     ? editor.current - 1
+    const SInt32 to = item == n.placeUp      ? editor.current - 1
                       : item == n.placeDown  ? editor.current + 1
                       : item == n.placeFirst ? 0
                                              : editor.count() - 1;

@@ -5,6 +5,7 @@
 // (effect_windows.h, mandalas.h, mandala_editor.h).
 #pragma once
 
+#include "foundation/opened_window.h"
 #include "foundation/window_translucency.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
@@ -21,11 +22,7 @@ inline constexpr SInt16 kSpiroSliderCount = 47;
 struct MandalaEditorState {
     // The window and what it is drawn on, null while it is closed: the code that opens the window closes
     // them, so a reset leaves them.
-    struct Opened {
-        WindowPtr window = nullptr;
-        GDHandle device = nullptr;
-        MyDialogRec* dialog = nullptr;
-    } opened;
+    OpenedDialogWindow opened;
     // Which mandalas the prompter shows: all, the selected ones or the current one.
     SInt16 showWhat = 0;
     // The editor's state; the zoom states, the expanded section and translucency outlive the window.
@@ -44,11 +41,7 @@ struct MandalaEditorState {
     std::type_identity_t<SInt16[3]> colorMenuShown = {-1, -1, -1};
 
     // Back to its start, the window it has open kept.
-    void ResetTo(const MandalaEditorState& start) {
-        const Opened held = opened;
-        *this = start;
-        opened = held;
-    }
+    void ResetTo(const MandalaEditorState& start) { ResetKeepingOpened(*this, start); }
 };
 
 // The one record, defined from its folder's list (effects_globals.def).
@@ -59,12 +52,16 @@ inline constexpr WindowPtr& mySpirographWindow = gMandalaEditorState.opened.wind
 inline constexpr GDHandle& mySpirographDevice = gMandalaEditorState.opened.device;
 inline constexpr MyDialogRec*& gSpirographDialog = gMandalaEditorState.opened.dialog;
 inline constexpr SInt16& gShowWhatRadioValue = gMandalaEditorState.showWhat;
-inline constexpr std::type_identity_t<SInt16[kSpiroSliderCount]>& gSpiroControlZoomed = gMandalaEditorState.zoomed;
+inline constexpr std::type_identity_t<SInt16[kSpiroSliderCount]>& gSpiroControlZoomed =
+    gMandalaEditorState.zoomed;
 inline constexpr Rect& gSpirographMaxWindowRect = gMandalaEditorState.maxWindowRect;
 inline constexpr SInt16& gSpiroExpandedNow = gMandalaEditorState.expandedSection;
 inline constexpr Translucency& gSpirographTranslucency = gMandalaEditorState.translucency;
 inline constexpr std::type_identity_t<SInt16[3]>& gPathRadioValue = gMandalaEditorState.pathChoice;
 inline constexpr std::vector<Rect>& gSpiroListRects = gMandalaEditorState.listRects;
-inline constexpr std::type_identity_t<SInt16[kSpiroSliderCount]>& gSpiroZoomItem = gMandalaEditorState.zoomItem;
-inline constexpr std::type_identity_t<SInt16[kSpiroSliderCount]>& gSpiroValueItem = gMandalaEditorState.valueItem;
-inline constexpr std::type_identity_t<SInt16[3]>& gSpiroColorMenuDisplayed = gMandalaEditorState.colorMenuShown;
+inline constexpr std::type_identity_t<SInt16[kSpiroSliderCount]>& gSpiroZoomItem =
+    gMandalaEditorState.zoomItem;
+inline constexpr std::type_identity_t<SInt16[kSpiroSliderCount]>& gSpiroValueItem =
+    gMandalaEditorState.valueItem;
+inline constexpr std::type_identity_t<SInt16[3]>& gSpiroColorMenuDisplayed =
+    gMandalaEditorState.colorMenuShown;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/media_movies.h"
+#include "foundation/opened_window.h"
 #include "foundation/window_translucency.h"
 #include "platform/types.h"
 #include "platform/windows.h"
@@ -16,11 +17,7 @@ struct MyDialogRec;
 struct RecordWindowState {
     // The window, the screen it is on and the records of its controls, null while it is closed: the code
     // that opens the window closes them, so a reset leaves them.
-    struct Opened {
-        WindowPtr window = nullptr;
-        GDHandle device = nullptr;
-        MyDialogRec* dialog = nullptr;
-    } opened;
+    OpenedDialogWindow opened;
     // The item that had the keyboard last, given back when the window comes forward.
     SInt16 lastFocus = 0;
 
@@ -57,11 +54,7 @@ struct RecordWindowState {
     bool soundPaused = false;
 
     // Back to its start, the window it has open kept.
-    void ResetTo(const RecordWindowState& start) {
-        const Opened kept = opened;
-        *this = start;
-        opened = kept;
-    }
+    void ResetTo(const RecordWindowState& start) { ResetKeepingOpened(*this, start); }
 };
 
 // The one record, defined from the media's list (media_globals.def).

@@ -75,6 +75,12 @@ std::tuple<int, long, long> PackingOrder(const Rect& place, const Rect& text, co
     return {2, away, std::labs(long(place.left) - from.left)};
 }
 
+// Adds the lefts and tops at which a window of that size meets the edges of a rectangle, that gap apart.
+void AddEdgesOf(const Rect& edge, Extent size, int gap, std::vector<int>& lefts, std::vector<int>& tops) {
+    lefts.insert(lefts.end(), {int(edge.left), edge.right + gap, edge.left - gap - size.width});
+    tops.insert(tops.end(), {int(edge.top), edge.bottom + gap, edge.top - gap - size.height});
+}
+
 // The places whose sides meet the edges of the area, of the text or of a window already open (a small gap
 // apart), clear of them all; the first of them in packing order, or none.
 std::optional<Rect> PackedBeside(const Rect& from, Extent size, std::span<const Rect> others,
@@ -83,12 +89,8 @@ std::optional<Rect> PackedBeside(const Rect& from, Extent size, std::span<const 
                            text.left - kClearOfTextGap - size.width};
     std::vector<int> tops{from.top, area.top, area.bottom - size.height, text.bottom + kClearOfTextGap,
                           text.top - kClearOfTextGap - size.height};
-    for (const Rect& other : others) {
-        lefts.insert(lefts.end(),
-                     {int(other.left), other.right + kWindowGap, other.left - kWindowGap - size.width});
-        tops.insert(tops.end(),
-                    {int(other.top), other.bottom + kWindowGap, other.top - kWindowGap - size.height});
-    }
+    for (const Rect& other : others)
+        AddEdgesOf(other, size, kWindowGap, lefts, tops);
     std::optional<Rect> best;
     std::tuple<int, long, long> bestOrder{};
     for (int top : tops)
@@ -217,18 +219,9 @@ std::optional<Rect> NearestClearFrame(const Rect& opened, std::span<const Rect> 
     const bool keepClear = keep.bottom > keep.top && keep.right > keep.left;
     std::vector<int> lefts{near.h, area.left, area.right - size.width};
     std::vector<int> tops{near.v, area.top, area.bottom - size.height};
-    if (keepClear) {
-        lefts.insert(lefts.end(), {int(keep.left), keep.right + kClearOfTextGap,
-                                   keep.left - kClearOfTextGap - size.width});
-        tops.insert(tops.end(),
-                    {int(keep.top), keep.bottom + kClearOfTextGap, keep.top - kClearOfTextGap - size.height});
-    }
-    for (const Rect& other : others) {
-        lefts.insert(lefts.end(),
-                     {int(other.left), other.right + kWindowGap, other.left - kWindowGap - size.width});
-        tops.insert(tops.end(),
-                    {int(other.top), other.bottom + kWindowGap, other.top - kWindowGap - size.height});
-    }
+    if (keepClear) AddEdgesOf(keep, size, kClearOfTextGap, lefts, tops);
+    for (const Rect& other : others)
+        AddEdgesOf(other, size, kWindowGap, lefts, tops);
     std::optional<Rect> best;
     long nearest = 0;
     for (int top : tops)

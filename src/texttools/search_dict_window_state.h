@@ -4,6 +4,7 @@
 // program reads stay as references into it (search_dictionary.h, text_tool_windows.h).
 #pragma once
 
+#include "foundation/opened_window.h"
 #include "foundation/window_translucency.h"
 #include "platform/types.h"
 #include "platform/windows.h"
@@ -16,11 +17,7 @@ struct MyDialogRec;
 struct SearchDictWindowState {
     // The window and what it is drawn on, null while it is closed: the code that opens the window closes
     // them, so a reset leaves them.
-    struct Opened {
-        WindowPtr window = nullptr;
-        GDHandle device = nullptr;
-        MyDialogRec* dialog = nullptr;
-    } opened;
+    OpenedDialogWindow opened;
     // The settings, kept for the whole run.
     // The five letter fields (Mac Roman, at most 254 characters each): available letters, required letters,
     // groups of which one must appear, letters not allowed, and the word template; each but the first used
@@ -56,11 +53,7 @@ struct SearchDictWindowState {
     SInt16 showWhat = 0;
 
     // Back to its start, the window it has open kept.
-    void ResetTo(const SearchDictWindowState& start) {
-        const Opened held = opened;
-        *this = start;
-        opened = held;
-    }
+    void ResetTo(const SearchDictWindowState& start) { ResetKeepingOpened(*this, start); }
 };
 
 // The one record, defined from its folder's list (texttools_globals.def).

@@ -4,6 +4,7 @@
 // as references into it (text_merge.h, text_merge_window.h, text_tool_windows.h).
 #pragma once
 
+#include "foundation/opened_window.h"
 #include "platform/geometry.h"
 #include "platform/lists.h"
 #include "platform/memory.h"
@@ -57,11 +58,7 @@ struct TextMergeWindowState {
     TextMergeWalk walk{};
 
     // Back to its start, the window it has open kept.
-    void ResetTo(const TextMergeWindowState& start) {
-        const Opened held = opened;
-        *this = start;
-        opened = held;
-    }
+    void ResetTo(const TextMergeWindowState& start) { ResetKeepingOpened(*this, start); }
 };
 
 // The one record, defined from its folder's list (texttools_globals.def).
