@@ -384,6 +384,8 @@ void AcceptQueue(SInt32 formerSelected) {
     if (item < 1 || item > CountScriptMenuItems())
         item = gQueueOnAir == kOffTheQueue ? CountScriptMenuItems() : 1;
     gSelectText = item;
+    // The script loaded takes the settings set its element asks for, as one chosen from the scripts menu.
+    RegisterQueueElement(item - 1);
     ShowText(item);
     CheckScriptMenuItem(item);
     gCurrentScriptName = GetScriptMenuItemText(item);

@@ -490,6 +490,61 @@ TEST_F(QueueDialog, ALoadedElementAppliesItsNamedSet) {
     }
 }
 
+// A script the dialog's OK loads takes the set its element names, as one loaded from the scripts menu does:
+// the first of a queue just built, or the one taking the place of the script on air when that was removed.
+TEST_F(QueueDialog, AScriptLoadedByOkAppliesItsNamedSet) {
+    SetPref(gThePreferences, kPrefScrollSpeed, 66);
+    SetPString(gForceFileName, "Evening");
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
+    // Asks for the set "Evening" for the selected script.
+    const auto askForSet = [](DialogPtr d) {
+        PressDialogItem(d, kQueueApplySetItem);
+        SetQueueText(gQueueForDialog, gQueueDialogCurrent, QueueText::SetName, "Evening");
+        return true;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> queue;
+        std::vector<DialogPlayer::Step> steps;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a new queue",
+         {},
+         {[&](DialogPtr d) {
+              ChooseNext("One.txt");
+              PressDialogItem(d, kQueueAddItem);
+              return true;
+          },
+          [&](DialogPtr d) { return GetQueueElementCount(gQueueForDialog) == 1 && askForSet(d); }},
+         "One.txt"},
+        {"the script on air removed",
+         {"One.txt", "Two.txt", "Three.txt"},
+         {[&](DialogPtr d) {
+              PressDialogItem(d, kQueueRemoveItem);
+              return true;
+          },
+          askForSet},
+         "Three.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DisposeQueue();
+        if (!c.queue.empty()) {
+            UseQueue(c.queue);
+            ASSERT_TRUE(SetScriptMenu(true));
+            ASSERT_EQ(DoCommand(MakeMenuCommand(SInt16(gScriptsMenuExists), 2)), 0);
+            SetQueueOpeningIndex(gQueue, 1);
+        }
+        SetPref(gThePreferences, kPrefScrollSpeed, 200);
+        std::vector<DialogPlayer::Step> steps = c.steps;
+        steps.push_back(Press(kQueueOkItem));
+        RunDialog(std::move(steps));
+        EXPECT_EQ(gOutName, c.shown);
+        EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), 66);
+    }
+}
+
 // Scripts are read, prompted and left as they are: an RTF and a plain script of a queue, each opened and
 // moved on from, are not marked changed, so moving on asks nothing and writes nothing.
 TEST_F(QueueDialog, OpeningAndMovingOnChangeNoScript) {
