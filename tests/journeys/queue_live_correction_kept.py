@@ -1,12 +1,12 @@
 """A live correction inside a running queue, on two monitors (the talent's at the left, the operator's at the
 right): a queue of three scripts, each going on to the next by itself, scrolls editable full screen on the
 talent's monitor with the Edit Window on the operator's. The second script comes on air scrolling editable, as
-the first did. While it scrolls, the operator mends
-its typo "wether" in the Edit Window: the talent's screen shows "weather". The queue then goes on by itself:
+the first did. While it scrolls, the operator mends its typo "wether" in the Edit Window: the talent's screen
+shows "weather". The queue then goes on by itself:
 the correction is either saved at once or asked about, on the operator's monitor, naming the second script;
 Return (Save) answers. The third script comes on air; the second script's file holds the correction and every
 other byte as it was, and the first and third are byte for byte as they were."""
-from harness import Rect, numbered_script
+from harness import numbered_script
 from live_correction import MONITORS, OPERATOR, TALENT, edit_window_on_operator, scroll_editable, set_pace
 from operator_questions import words_in
 from queues import on_air, queue_file, script_on_air
