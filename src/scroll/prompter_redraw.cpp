@@ -116,7 +116,7 @@ Rect TabRulerRect() {
 } // namespace
 
 void PrompterSide::UpdateScrollWindow() {
-    if (!myScrollWindow) return;
+    if (!myScrollWindow || gPrompterDrawingHeld) return;
     GrafPtr saved;
     GetPort(&saved);
     CGrafPtr windowPort = GetWindowPort(myScrollWindow);

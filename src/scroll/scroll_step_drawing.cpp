@@ -287,7 +287,7 @@ bool FindExposedStrip(const Rect& textRect, SInt32 pixels, bool flip, Rect* dest
 }
 
 void DrawScrollStep(SInt32 pixels) {
-    if (!myScrollWindow) return;
+    if (!myScrollWindow || gPrompterDrawingHeld) return;
     CGrafPtr windowPort = GetWindowPort(myScrollWindow);
     // The paused note lies on the window over the text: a frame that moved the window's pixels with the text
     // would carry the note along with it, so the text is composed whole and the note drawn again over it.

@@ -32,3 +32,6 @@ struct ComposedFrame {
     UInt32 edits = 0;
 };
 extern ComposedFrame gComposedFrame;
+// While set, the prompter window is not drawn: a change made in several steps (the text put back in at the
+// top and moved to its place) is drawn once, whole, when it is done.
+extern bool gPrompterDrawingHeld;

@@ -4,8 +4,10 @@
 
 #include "scroll/prompter_side.h"
 #include "scroll/scroll_engine.h"
+#include "scroll/scroll_step_drawing.h"
 #include "scroll/state_copies.h"
 #include "scroll/undo_info_state.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/undo_inhibit.h"
 
@@ -45,6 +47,10 @@ void RestoreUndoInfo() {
     const bool live = gScrollOn != 0 && ScrollWEHandle;
     if (live) GetCurrentScrollPos();
     const double readingAt = gScrollCurrentPos;
+    // The text goes back in at the top of the box and is then moved to the reading place: the talent sees
+    // neither step, only the text put back where it is read.
+    const bool hold = live && (mask & kUndoText) && !gPrompterDrawingHeld;
+    if (hold) gPrompterDrawingHeld = true;
     if (mask & kUndoFileIdentity) PutBackFileIdentity(kept.identity);
     if (mask & kUndoText) {
         PutBackText(kept.text);
@@ -55,6 +61,10 @@ void RestoreUndoInfo() {
         PutBackPlaces(kept.places);
     } else if (live && (mask & kUndoText)) {
         PutBackScrollPosition(readingAt);
+    }
+    if (hold) {
+        gPrompterDrawingHeld = false;
+        UpdateScrollWindow();
     }
     if (mask & kUndoBookmarks) {
         PutBackBookmarks(kept.bookmarks);

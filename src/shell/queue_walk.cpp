@@ -34,8 +34,11 @@ void OpenNextQueueScript() {
         PauseOn();
         return;
     }
+    // The next script scrolls as the one read did: editable when the operator scrolls with the text
+    // editable, so that a correction can still be typed in it.
+    const SInt16 mode = gScrollOn == kScrollOnEditable ? kScrollOnEditable : kScrollOn;
     DoCommand((SInt32(gScriptsMenuExists) << 16) + target);
-    StartScroll(1);
+    StartScroll(mode);
     SetPref(gThePreferences, kPrefScrollDirection, direction);
     const SInt32 element = gSelectText - 1;
     if (!GetQueueFlag(gQueue, element, QueueFlag::AutoStart)) {

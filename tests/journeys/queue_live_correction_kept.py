@@ -1,0 +1,87 @@
+"""A live correction inside a running queue, on two monitors (the talent's at the left, the operator's at the
+right): a queue of three scripts, each going on to the next by itself, scrolls editable full screen on the
+talent's monitor with the Edit Window on the operator's. The second script comes on air scrolling editable, as
+the first did. While it scrolls, the operator mends its typo "wether" in the Edit Window: the talent's screen
+shows "weather". The queue then goes on by itself:
+the correction is either saved at once or asked about, on the operator's monitor, naming the second script;
+Return (Save) answers. The third script comes on air; the second script's file holds the correction and every
+other byte as it was, and the first and third are byte for byte as they were."""
+from harness import numbered_script
+from live_correction import MONITORS, OPERATOR, TALENT, edit_window_on_operator, scroll_editable, set_pace
+from operator_questions import words_in
+from queues import on_air, queue_file, script_on_air
+
+NAMES = ("One.txt", "Two.txt", "Three.txt")
+
+
+def scripts():
+    texts = {name: numbered_script(count, f"of script {name[:-4].lower()}")
+             for name, count in zip(NAMES, (2, 8, 3))}
+    texts["Two.txt"] = texts["Two.txt"].replace("Line 007 of script two", "Line 007 the wether is mild")
+    return {name: text.encode() for name, text in texts.items()}
+
+
+def run(j):
+    files = scripts()
+    mended = files["Two.txt"].replace(b"wether", b"weather")
+    folder = j.home / "show"
+    folder.mkdir()
+    for name, data in files.items():
+        (folder / name).write_bytes(data)
+    queue_file(folder / "show.queue", [folder / name for name in NAMES])
+    j.start(folder / "show.queue", wait_title=on_air("One.txt"))
+    set_pace(j, 25)
+    editor = edit_window_on_operator(j)
+    scroll_editable(j, "One.txt")
+
+    j.step("the second script on air: its typo mended in the Edit Window")
+    j.wait_window(on_air("Two.txt"), what="the queue to go on to the second script", timeout=30)
+    j.expect(j.prompter.title == "Two.txt - Scrolling, editable",
+             "the second script scrolling editable, as the first did", lambda: repr(j.prompter.title))
+    head = editor.rect
+    shown = {}
+
+    def typo_in_editor():
+        shown["words"] = [(text, r) for text, r, _ in j.read_text(head, j.display_shot(head), readings=2)]
+        return next((r for text, r in shown["words"] if text == "wether"), None)
+    word = j.wait_until(typo_in_editor, "the second script's typo in the Edit Window",
+                        saw=lambda: f"it reads {[t for t, _ in shown.get('words', [])]}")
+    j.click(*word.center, count=2)
+    j.wait_keys_in(editor, "the keys in the Edit Window")
+    j.type("weather")
+    seen = {}
+
+    def talent_shows():
+        # The talent's large type is read once, as it stands.
+        seen["lines"] = [t for t, _ in j.lines_of_text(TALENT, j.display_shot(TALENT), variants=False, readings=1)]
+        return any("weather is mild" in t for t in seen["lines"])
+    j.wait_until(talent_shows, "the mended word on the talent's screen", saw=lambda: f"it reads {seen.get('lines')}")
+    j.expect(on_air("Two.txt")(j.prompter.title) and j.prompter.rect == TALENT,
+             "the second script still scrolling full screen on the talent's monitor",
+             lambda: f"{j.prompter.title!r} at {j.prompter.rect}")
+    j.save_shot("mended")
+
+    j.step("the queue goes on: the correction saved or asked about on the operator's monitor")
+    asked = {}
+
+    def onward():
+        box = next((w for w in j.shown_windows() if w.xid != j.prompter.xid and w.title == "Orvalis"
+                    and w.frame.h > 100), None)
+        if box:
+            asked["box"] = box
+            return True
+        return script_on_air(j.prompter.title) not in ("One.txt", "Two.txt")
+    j.wait_until(onward, "a question or the next script at the second script's end", timeout=40,
+                 saw=lambda: j.prompter.title)
+    if "box" in asked:
+        box = asked["box"]
+        j.expect(box.frame.inside(OPERATOR), "the question on the operator's monitor", lambda: f"it is at {box.frame}")
+        said = words_in(j, box, "changes that are not saved", "Two.txt")
+        j.save_shot("question")
+        j.wait_keys_in(box, "the keys in the question")
+        j.key("Return")
+        j.wait_closed(box, "Return (Save) to close the question")
+    j.wait_window(on_air("Three.txt"), what="the third script on air")
+    j.wait_file(folder / "Two.txt", lambda b: b == mended, what="Two.txt with the correction alone")
+    for name in ("One.txt", "Three.txt"):
+        j.expect_bytes(folder / name, files[name])
