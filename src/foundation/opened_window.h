@@ -14,8 +14,7 @@ struct OpenedDialogWindow {
 };
 
 // Puts a window's state record back to its start, the window it has open kept.
-template <class State>
-void ResetKeepingOpened(State& state, const State& start) {
+template <class State> void ResetKeepingOpened(State& state, const State& start) {
     const auto held = state.opened;
     state = start;
     state.opened = held;
