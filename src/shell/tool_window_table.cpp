@@ -303,7 +303,7 @@ WindowEntry FormatPaletteRow() {
     palette.close = Closed<CloseFormatPalWindow>;
     palette.opening.lastItemList = kFormatPalLastItemList;
     palette.opening.place = OwnPlace(FormatPalWindowPlace);
-    palette.opening.opacity = HalfWhenTranslucent<&gFormatPalTranslucency>;
+    palette.opening.opacity = [] { return HalfWhen(gFormatPalTranslucency); };
     palette.opening.showAgain = true;
     palette.opening.setUp = SetUpFormatPalWindow;
     palette.opening.shown = FormatPalWindowShown;
@@ -354,7 +354,7 @@ WindowEntry TextMergeRow() {
     merge.keysBack = TextMergeBack;
     merge.macroNumber = 33;
     merge.opening.place = OwnPlace(TextMergeWindowPlace);
-    merge.opening.opacity = OpacityPercent<&gTextMergeWinOpacity>;
+    merge.opening.opacity = [] { return FromPercent(gTextMergeWinOpacity); };
     merge.opening.wheel = GetMouseWheelHandler;
     merge.opening.setUp = SetUpTextMergeWindow;
     merge.opening.tearDown = TearDownTextMergeWindow;
@@ -532,7 +532,7 @@ WindowEntry MandalaEditorRow() {
     mandala.keptBySavePoint = false;
     mandala.opening.lastItemList = kMandalaEditorLastItemList;
     mandala.opening.place = OwnPlace(SpirographWindowPlace);
-    mandala.opening.opacity = HalfWhenTranslucent<&gSpirographTranslucency>;
+    mandala.opening.opacity = [] { return HalfWhen(gSpirographTranslucency); };
     mandala.opening.showAgain = true;
     mandala.opening.hidden = &gSpirographWindowHidden;
     mandala.opening.ready = SpirographReady;
@@ -540,7 +540,9 @@ WindowEntry MandalaEditorRow() {
     mandala.opening.shown = SpirographWindowShown;
     mandala.opening.tearDown = TearDownSpirographWindow;
     mandala.click = SpirographWindowClick;
-    mandala.update = ErasedDialog<kSpirographWindowReference, &gSpirographDialog>;
+    mandala.update = [](WindowPtr window) {
+        ErasedDialogOf(kSpirographWindowReference, gSpirographDialog, window);
+    };
     mandala.idle = ExecuteSpirographFreeWheeling;
     mandala.macroNumber = 27;
     mandala.menuItem = {kWindowsMenuID, kMandalaEditorWindowItem};
@@ -561,12 +563,14 @@ WindowEntry SearchDictionaryRow() {
     dictionary.state = WindowStateRecord::Of(gSearchDictWindowState);
     dictionary.macroNumber = 31;
     dictionary.opening.place = CornerElse(nullptr, true);
-    dictionary.opening.opacity = HalfWhenTranslucent<&gSearchDictTranslucency>;
+    dictionary.opening.opacity = [] { return HalfWhen(gSearchDictTranslucency); };
     dictionary.opening.setUp = SetUpSearchDictWindow;
     dictionary.opening.shown = SearchDictWindowShown;
     dictionary.opening.tearDown = TearDownSearchDictWindow;
     dictionary.click = SearchDictWindowClick;
-    dictionary.update = ErasedDialog<kSearchDictWindowReference, &gSearchDictDialog>;
+    dictionary.update = [](WindowPtr window) {
+        ErasedDialogOf(kSearchDictWindowReference, gSearchDictDialog, window);
+    };
     dictionary.idle = [] {
         if (gSearchDictDialog) ExecuteSearchDictFreeWheeling(gSearchDictDialog);
     };

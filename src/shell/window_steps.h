@@ -28,10 +28,15 @@ template <void (*Draw)()> void Drawn(WindowPtr) {
 }
 
 // The windows built from item lists are drawn whole: every item, over an erased content.
-template <WindowReference Reference, MyDialogRec** Dialog> void ErasedDialog(WindowPtr window) {
-    if (!*Dialog) return;
+// (The records kept in a window's state record are named by the function's arguments: the compilers do not
+// all take a field's address as a template argument.)
+inline void ErasedDialogOf(WindowReference reference, MyDialogRec* dialog, WindowPtr window) {
+    if (!dialog) return;
     EraseContent(window);
-    UpdateMyDialogWindow(Reference, *Dialog, 0);
+    UpdateMyDialogWindow(reference, dialog, 0);
+}
+template <WindowReference Reference, MyDialogRec** Dialog> void ErasedDialog(WindowPtr window) {
+    ErasedDialogOf(Reference, *Dialog, window);
 }
 
 // ---- Opening and closing from the rows ----
@@ -51,13 +56,19 @@ template <WindowReference Reference> void ClosedByRow() {
 }
 
 // Half see-through while the window's Translucent box is checked.
+inline float HalfWhen(const Translucency& record) {
+    return record.on ? 0.5f : 1.0f;
+}
 template <Translucency* Record> float HalfWhenTranslucent() {
-    return Record->on ? 0.5f : 1.0f;
+    return HalfWhen(*Record);
 }
 
 // The window's opacity setting, in per cent.
+inline float FromPercent(SInt16 percent) {
+    return float(std::clamp<SInt16>(percent, 0, 100)) / 100.0f;
+}
 template <SInt16* Percent> float OpacityPercent() {
-    return float(std::clamp<SInt16>(*Percent, 0, 100)) / 100.0f;
+    return FromPercent(*Percent);
 }
 
 // A window that draws in its update steps is drawn whole once shown.
