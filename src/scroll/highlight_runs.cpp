@@ -17,12 +17,14 @@ namespace {
 class QuietColouring {
   public:
     explicit QuietColouring(WEReference we) : we_(we) {
+        WEGetSelection(&selectionStart_, &selectionEnd_, 0, we);
         recal_ = WEFeatureFlag(weFInhibitRecal, 1, we);
         redraw_ = WEFeatureFlag(weFInhibitRedraw, 1, we);
         readOnly_ = WEFeatureFlag(weFReadOnly, 0, we);
     }
+    // The selection is given back: a caret being typed at or a search's last match stays where it was.
     ~QuietColouring() {
-        WESetSelection(0, 0, 0, we_);
+        WESetSelection(selectionStart_, selectionEnd_, 0, we_);
         WEFeatureFlag(weFReadOnly, readOnly_, we_);
         WEFeatureFlag(weFInhibitRedraw, redraw_, we_);
         WEFeatureFlag(weFInhibitRecal, recal_, we_);
@@ -42,6 +44,7 @@ class QuietColouring {
   private:
     WEReference we_;
     SInt16 recal_, redraw_, readOnly_;
+    SInt32 selectionStart_ = 0, selectionEnd_ = 0;
     SInt32 low_ = 0x7FFFFFFF, high_ = -1;
 };
 

@@ -14,13 +14,16 @@
 namespace {
 
 // Runs colour(we) with layout and drawing held off, then shows the result.
+// The selection is given back afterwards: a caret being typed at or a search's last match stays put.
 template <typename ColourUnits> void ColourQuietly(WEReference we, ColourUnits colourUnits) {
+    SInt32 selectionStart = 0, selectionEnd = 0;
+    WEGetSelection(&selectionStart, &selectionEnd, 0, we);
     WEFeatureFlag(weFInhibitRecal, 1, we);
     WEFeatureFlag(weFInhibitRedraw, 1, we);
     colourUnits();
+    WESetSelection(selectionStart, selectionEnd, 0, we);
     WEFeatureFlag(weFInhibitRedraw, 0, we);
     WEFeatureFlag(weFInhibitRecal, 0, we);
-    WESetSelection(0, 0, 0, we);
     UpdateScrollWindow();
 }
 

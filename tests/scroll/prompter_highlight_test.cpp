@@ -86,11 +86,18 @@ TEST_F(Highlight, EachKindColoursTheRangeAtTheCueAndTheFrameMatchesAFullRedraw) 
         SCOPED_TRACE(c.name);
         Open(c.kind, c.mirror, c.rotation);
         PutCueInLine(c.line, c.share);
+        // A search's last match (or a caret being typed at) stays selected while the highlight moves.
+        const SInt32 matchStart = Find("sun"), matchEnd = matchStart + 3;
+        WESetSelection(matchStart, matchEnd, 0, ScrollWEHandle);
         if (c.kind == 2)
             HighlightWordAtCue(2, 0);
         else
             HighlightLineAtCue(2);
         DrawHighlightChange();
+        SInt32 selectionStart = 0, selectionEnd = 0;
+        WEGetSelection(&selectionStart, &selectionEnd, 0, ScrollWEHandle);
+        EXPECT_EQ(selectionStart, matchStart) << "the selection kept";
+        EXPECT_EQ(selectionEnd, matchEnd) << "the selection kept";
         const SInt32 first = Find(c.from), last = Find(c.to) + SInt32(std::string(c.to).size()) - 1;
         EXPECT_EQ(ColorAt(first), kRed);
         EXPECT_EQ(ColorAt(last), kRed);

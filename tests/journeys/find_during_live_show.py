@@ -1,10 +1,10 @@
 """Find during a live show, on two monitors (the talent's at the left, the operator's at the right): a script of
 200 numbered lines, "weather" on lines 90 and 150 alone, the cue marker in the middle with the line at the cue
-highlighted. Prompted full screen on the talent's monitor and scrolling slowly (20 pixels a second), Ctrl+F opens the
-find window on the operator's monitor, taking the keys; "weather" typed and Return bring line 90 to the cue
-and the text goes on moving. Ctrl+G (find again) then brings line 150 to the cue, and the text goes on moving
-from there. The prompter is full screen on the talent's monitor and scrolling throughout, and the script on
-disk is as it was."""
+highlighted. Prompted full screen on the talent's monitor and scrolling slowly (10 pixels a second), Ctrl+F opens the
+find window on the operator's monitor, taking the keys; "weather" typed and Return bring line 90 to the cue.
+Ctrl+G (find again), pressed while line 90 is still being read, brings line 150 to the cue (not line 90 again:
+the highlight moving with the cue keeps the last match), and the text goes on moving from there. The prompter
+is full screen on the talent's monitor and scrolling throughout, and the script on disk is as it was."""
 from harness import Rect
 from live_correction import set_pace
 from live_scroll import preferences, prompt, wait_line_at_cue
@@ -21,18 +21,22 @@ LINES[149] = "Line 150 the weather turns cold"
 SCRIPT = "".join(line + "\n" for line in LINES)
 
 
-def still_live(j):
-    j.expect(not holds_still(j, Rect(0, 300, 1000, 400), 1.5), "the text moving on at the cue",
-             "it held still for 1.5 s")
+def still_prompting(j):
     j.expect(j.prompter.title == f"{NAME} - Scrolling" and j.prompter.rect == TALENT,
              "the prompter still scrolling full screen on the talent's monitor",
              lambda: f"{j.prompter.title!r} at {j.prompter.rect}")
 
 
+def still_live(j):
+    j.expect(not holds_still(j, Rect(0, 300, 1000, 400), 1.5), "the text moving on at the cue",
+             "it held still for 1.5 s")
+    still_prompting(j)
+
+
 def run(j):
     script = j.start_script(NAME, SCRIPT, shows="Line 001 of the evening show")
     preferences(j, cue="Middle")
-    set_pace(j, 20)
+    set_pace(j, 10)
 
     j.step("prompt, slowly")
     prompt(j, NAME)
@@ -48,11 +52,11 @@ def run(j):
     j.wait_until(lambda: any(t.endswith("weather") for t, _, _ in j.read_text(finder.rect, j.display_shot(finder.rect))),
                  "the word typed into the find window")
     j.key("Return")
-    wait_line_at_cue(j, range(90, 93), "line 90, the first with the word, at the cue")
+    wait_line_at_cue(j, range(90, 92), "line 90, the first with the word, at the cue")
     j.save_shot("found-90")
-    still_live(j)
+    still_prompting(j)
 
-    j.step("Ctrl+G: line 150 at the cue")
+    j.step("Ctrl+G while line 90 is read: line 150 at the cue, the text moving on")
     j.wait_keys_in(j.prompter, "the keys back in the prompter")
     j.key("ctrl+g")
     wait_line_at_cue(j, range(150, 153), "line 150, the next with the word, at the cue")
