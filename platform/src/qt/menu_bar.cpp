@@ -612,7 +612,11 @@ namespace {
 // Return work at once (the toolkit moves on to the neighbouring menus with left and right).
 void OpenBarMenuForKeys(MenuID id) {
     if (!gBar || !gBar->isVisible() || QApplication::activePopupWidget()) return;
-    if (std::find(gBarIds.begin(), gBarIds.end(), id) == gBarIds.end()) return;
+    // The bar is brought up to date for the window that has the keys first: a title that changed as the
+    // menu opened would make the bar forget the menu it has open, and the arrows would no longer move on
+    // from it (a window closed since the last menu leaves titles to change).
+    if (gOpening) gOpening(GetMenuHandle(id));
+    if (!gBar->isVisible() || std::find(gBarIds.begin(), gBarIds.end(), id) == gBarIds.end()) return;
     QMenu* menu = ShownMenu(id);
     // Whether the menu can be used is decided as it opens, for the window that has the keys: a title
     // greyed for another window opens, and shows its items greyed when they are off for this one too.

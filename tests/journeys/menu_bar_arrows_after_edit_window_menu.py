@@ -1,10 +1,7 @@
 """The menu bar's arrows after a menu opened from the Edit Window: with a script open and the keys in the Edit
 Window (Windows > Edit Window), Alt+R opens the prompter's Format menu and one Escape closes it. The Edit
 Window closed (Ctrl+W), F10 over the script opens the first menu of the bar and Right moves on to the File
-menu.
-
-Fails today: F10 opens the first menu, but the bar no longer knows it has it open (its active item is none),
-so Right does not move on from it."""
+menu: the titles the closed window changed are brought up to date before the menu opens, not under it."""
 
 TEXT = "Good evening and welcome."
 
