@@ -49,6 +49,11 @@ ShowPlace NoteShowPlace() {
 // the text, however long it is now, takes the time that was left.
 void KeepShowPlace(const ShowPlace& place) {
     if (!ScrollWEHandle) return;
+    // The way to the character is measured from the one read now: a place the old layout reached past
+    // the end of the new one (narrow lines made the text taller) is brought to that end first, or the
+    // measure starts from the last character and the text lands further on than it was.
+    if (place.cueCharacter >= 0 && gScrollCurrentPos < -gScrollExtraHeight)
+        ScrollScrollThisMuch(-(gScrollCurrentPos + gScrollExtraHeight), 0);
     if (place.cueCharacter >= 0) ScrollScrollToCharacter(place.cueCharacter, 0);
     if (place.ticksLeft <= 0) return;
     gFinishPaceScale = 1.0;

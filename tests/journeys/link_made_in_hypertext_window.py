@@ -161,6 +161,8 @@ def run(j):
     j.step("quit and start again: the link read back does the same")
     j.key("Escape")
     j.wait_window(lambda t: t == script.name)
+    # Out of full screen the window is framed anew: the keys reach it once it has them again.
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
     j.key("ctrl+q")
     j.wait_exit()
     j.start(script, wait_title=script.name)

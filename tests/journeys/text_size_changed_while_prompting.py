@@ -1,16 +1,22 @@
 """The text size changed just before and while prompting, the line being read kept at the cue: with the cue
 marker in the middle and the line at the cue highlighted, the whole script selected (Ctrl+A) and Ctrl++
-before prompting makes its type larger. Prompted (F2, Space) slowly and taken out of full screen by Tab (the menus at hand), Ctrl+- (eight
+before prompting makes its type larger. Prompted (F2, Space) slowly (10 pixels a second) and taken out of full screen by Tab (the menus at hand), Ctrl+- (eight
 times, a point each) makes it smaller while it scrolls and Format > Size > 74 sets it while it scrolls: each
 time the line being read stays at the cue (it or the next) and the type shows the change. Escape ends the
 scroll and a quick save (Ctrl+Shift+S) keeps the size beside the script: every run of its text stored at 74
 points, the script's own bytes as they were."""
+import time
+
 from cue_marker import marker_and_highlight
 from harness import SCREEN, numbered_script
+from live_correction import set_pace
 from live_scroll import preferences, prompt, wait_line_at_cue
 from side_resources import resources, style_runs
 
 NAME = "sizes.txt"
+# Pixels a second, and fewer pixels than any line of the script is tall at the sizes it takes.
+PACE = 10
+SHORTEST_LINE = 40
 SCRIPT = numbered_script(150, "of the sizes")
 
 
@@ -31,9 +37,14 @@ def resized_at_cue(j, keys_or_menu, what, larger):
     grow (or shrink)."""
     j.step(what)
     line = wait_line_at_cue(j, range(1, 151), "a line at the cue")
+    seen = time.monotonic()
     before = j.wait_until(lambda: letters_height(j), "the line at the cue highlighted")
     keys_or_menu()
-    wait_line_at_cue(j, (line, line + 1), f"line {line} still at the cue after {what}")
+
+    def lines_kept():
+        # The line read, or the next, and the lines the pace itself has moved on since it was seen.
+        return range(line, line + 2 + int((time.monotonic() - seen) * PACE / SHORTEST_LINE))
+    wait_line_at_cue(j, lines_kept(), f"line {line} still at the cue after {what}")
     j.wait_until(lambda: (h := letters_height(j)) and ((h > before + 2) if larger else (h < before - 2)),
                  f"the letters at the cue {'taller' if larger else 'shorter'} than {before} px after {what}",
                  saw=lambda: f"they stand {letters_height(j)} px tall")
@@ -52,8 +63,10 @@ def run(j):
                  saw=lambda: f"it stands {line_width(j)} px wide")
 
     j.step("prompt slowly, in a window with the menus")
+    # So slowly that a line stays at the cue for seconds: the menus are read from the screen, which on a
+    # busy machine takes a while (the lines the pace moves meanwhile are allowed for).
+    set_pace(j, PACE)
     prompt(j, NAME)
-    j.key("1")
     # Tab takes the scrolling prompter out of full screen, to its window with the menu bar.
     j.key("Tab")
     j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter in a window, still scrolling")

@@ -34,6 +34,7 @@ class PrompterResizeMidShow : public PrompterFixture {
         PrompterFixture::TearDown();
         gScrollCurrentPos = 0;
         gFinishPaceScale = 1.0;
+        gTicksTextMoved = 0;
     }
     // The script's line (counted from 0) that holds the character at the cue.
     static int LineAtCue() {
@@ -51,8 +52,13 @@ TEST_F(PrompterResizeMidShow, TheLineAtTheCueAndTheTimeLeftOutlastEveryNewSize) 
     struct Case {
         const char* name;
         SInt16 mode;
+        // How far into the text the show is when the prompter is resized.
+        double share;
     };
-    const Case cases[] = {{"pixels per second", kPaceSpeed}, {"finish time", kPaceFinishTime}};
+    // Late in a show the place the narrow layout reached lies past the end of the wide one.
+    const Case cases[] = {{"pixels per second", kPaceSpeed, 1 / 3.0},
+                          {"finish time", kPaceFinishTime, 1 / 3.0},
+                          {"finish time, late in the show", kPaceFinishTime, 0.7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Resize(800, 500);
@@ -65,7 +71,9 @@ TEST_F(PrompterResizeMidShow, TheLineAtTheCueAndTheTimeLeftOutlastEveryNewSize) 
         gFinishPaceScale = 1.0;
         gScrollOn = 1;
         CalculateScrollDistance();
-        ScrollScrollThisMuch(-gScrollExtraHeight / 3, 0);
+        ScrollScrollThisMuch(-SInt32(gScrollExtraHeight * c.share), 0);
+        // The show has been running: the time left is what the pace it was set to leaves, kept as it is.
+        gTicksTextMoved = 600;
         const int line = LineAtCue();
         const SInt32 ticks = GetScrollTicksLeft(0);
         ASSERT_GT(line, 10);
@@ -75,7 +83,8 @@ TEST_F(PrompterResizeMidShow, TheLineAtTheCueAndTheTimeLeftOutlastEveryNewSize) 
             SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
             Resize(width, height);
             EXPECT_EQ(LineAtCue(), line) << "the line at the cue kept";
-            EXPECT_GT(gScrollCurrentPos + gScrollExtraHeight, gScrollExtraHeight / 2) << "far from the end";
+            EXPECT_GT(gScrollCurrentPos + gScrollExtraHeight, gScrollExtraHeight * (1 - c.share) / 2)
+                << "far from the end";
             if (c.mode == kPaceFinishTime) {
                 EXPECT_NEAR(GetScrollTicksLeft(0), ticks, ticks / 100 + 2) << "the finish time kept";
             }
