@@ -11,10 +11,12 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "resource_names.h"
+#include "scroll/pacing.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/style_code_dialog.h"
 #include "session/commands.h"
 #include "session/prompter_calls.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
@@ -61,8 +63,25 @@ void RemakeShape() {
     specialshapeinfo = MakeShapeFromSpec(gRecentShape, &scrolling);
 }
 
-// After a whole record was loaded: its values reach the services and the windows.
-void UseLoadedSettings() {
+// A set loaded while the text scrolls gives the pace the text runs at and the one it goes back to after a
+// pause; without this, a pause's end, or the next script of a queue starting by itself, would put back the
+// pace of before. A paused text stays paused, and with ramping the text moves from its present pace to the
+// set's step by step. A set kept while the text had ramped to a standstill holds no pace (0): the operator's
+// own pace stays.
+void TakeLoadedSpeedWhileScrolling(SInt16 running) {
+    const SInt16 speed = GetPref(gThePreferences, kPrefScrollSpeed);
+    SetPref(gThePreferences, kPrefScrollSpeed, running);
+    if (speed <= 0) return;
+    if (gPaused)
+        gSaveScrollAmount = speed;
+    else
+        SetScrollAmount(speed, 0);
+}
+
+// After a whole record was loaded over one that held the given pace: its values reach the services and the
+// windows.
+void UseLoadedSettings(SInt16 running) {
+    if (gScrollOn) TakeLoadedSpeedWhileScrolling(running);
     if (gThePreferences.bytes[kPrefDictionaryName.offset] > 31)
         gThePreferences.bytes[kPrefDictionaryName.offset] = 0;
     CopyPrefsToServiceGlobals();
@@ -183,10 +202,11 @@ SInt32 DoSetsMenuCommand(SInt16 menu, SInt16 item) {
     if (ids.empty()) return 0;
     if (item < 1 || size_t(item) > ids.size()) return kNotDone;
     const ResID id = ids[size_t(item - 1)];
+    const SInt16 running = GetPref(gThePreferences, kPrefScrollSpeed);
     const OSErr err = menu == kUserSetsMenuID ? LoadPreferenceSet(id, gRecentShape, gShapeName)
                                               : LoadBuiltInPreferenceSet(id, gRecentShape, gShapeName);
     if (err != noErr) return kNotDone;
-    UseLoadedSettings();
+    UseLoadedSettings(running);
     return 0;
 }
 

@@ -385,18 +385,26 @@ TEST_F(QueueDialog, SavingFromTheDialogWritesTheWorkingCopy) {
     DisposeHandle(saved);
 }
 
-// At the end of a script that goes on, the next one opens and starts as its element says.
+// At the end of a script that goes on, the next one opens and starts as its element says, and runs at the
+// speed of the set it names, or at the operator's own speed when it names none, once any pause of it ends.
 TEST_F(QueueDialog, TheNextScriptStartsAsItsElementSays) {
+    SetPref(gThePreferences, kPrefScrollSpeed, 66);
+    SetPString(gForceFileName, "Evening");
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
     struct Case {
         const char* name;
         UInt16 autoStart, wait;
+        const char* set;
         bool paused;
         SInt32 delay;
+        SInt16 speed;
     };
     const Case cases[] = {
-        {"waits paused", 0, 0, true, 0},
-        {"starts by itself", 1, 0, false, 0},
-        {"starts after its wait", 1, 2, true, 120},
+        {"waits paused", 0, 0, "", true, 0, 200},
+        {"starts by itself", 1, 0, "", false, 0, 200},
+        {"starts after its wait", 1, 2, "", true, 120, 200},
+        {"waits paused in its set", 0, 0, "Evening", true, 0, 66},
+        {"starts by itself in its set", 1, 0, "Evening", false, 0, 66},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -404,8 +412,11 @@ TEST_F(QueueDialog, TheNextScriptStartsAsItsElementSays) {
         UseQueue({"One.txt", "Two.txt"});
         SetQueueFlag(gQueue, 1, QueueFlag::AutoStart, c.autoStart);
         SetQueueFlag(gQueue, 1, QueueFlag::WaitBefore, c.wait);
+        SetQueueFlag(gQueue, 1, QueueFlag::ApplySet, *c.set != 0);
+        SetQueueText(gQueue, 1, QueueText::SetName, c.set);
         ASSERT_TRUE(SetScriptMenu(true));
         ASSERT_EQ(DoCommand(MakeMenuCommand(SInt16(gScriptsMenuExists), 1)), 0);
+        SetPref(gThePreferences, kPrefScrollSpeed, 200);
         StartScroll(1);
         PauseOff(0);
         gDelayScroll = 0;
@@ -418,6 +429,8 @@ TEST_F(QueueDialog, TheNextScriptStartsAsItsElementSays) {
         EXPECT_NE(gScrollOn, 0);
         EXPECT_EQ(IsPaused(), c.paused);
         EXPECT_EQ(gDelayScroll, c.delay);
+        if (IsPaused()) PauseOff(0);
+        EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), c.speed);
     }
     StopScroll();
 }
