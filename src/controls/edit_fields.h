@@ -13,7 +13,6 @@ enum : UInt32 { kMyFlagNumericField = 0x10000 };
 extern SInt16 gLastFindReplaceFocusID;
 extern SInt16 gLastFormatPalFocusID;
 extern SInt16 gLastCommandWinFocusID;
-extern SInt16 gLastHypertextWinFocusID;
 extern SInt16 gLastSpirographFocusID;
 extern SInt16 gLastOverlayFocusID;
 extern SInt16 gLastSearchDictFocusID;

@@ -9,6 +9,7 @@
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/hypertext_window_parts.h"
+#include "texttools/hypertext_window_state.h"
 #include "texttools/letter_points.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
