@@ -57,6 +57,7 @@
 #include "textengine/text_engine.h"
 #include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
+#include "texttools/find_replace_window_state.h"
 #include "texttools/find_style.h"
 #include "texttools/help_window.h"
 #include "texttools/hypertext.h"
@@ -224,13 +225,14 @@ WindowEntry FindReplaceRow() {
          .device = &myFindReplaceDevice,
          .dialog = &gFindReplaceDialog,
          .lastFocus = &gLastFindReplaceFocusID});
+    find.state = WindowStateRecord::Of(gFindReplaceWindowState);
     find.open = OpenFindReplaceWindow;
     find.click = FindReplaceWindowClick;
     find.update = Erased<UpdateFindReplaceWindow>;
     find.macroNumber = 21;
     find.macroOpen = MacroOpensFindReplace;
     find.opening.place = OwnPlace(FindReplaceWindowPlace);
-    find.opening.opacity = HalfWhenTranslucent<&gFindReplaceTranslucency>;
+    find.opening.opacity = [] { return HalfWhen(gFindReplaceTranslucency); };
     find.opening.setUp = SetUpFindReplaceWindow;
     find.opening.shown = FindReplaceWindowShown;
     find.opening.tearDown = TearDownFindReplaceWindow;

@@ -6,13 +6,12 @@
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "session/prompter_state.h"
+#include "texttools/find_replace_window_state.h"
 #include "texttools/hypertext_window_state.h"
 #include "texttools/search_dict_window_state.h"
 #include "texttools/text_merge_window_state.h"
 
 // Each window is null while closed; its device is the screen it is drawn on.
-extern WindowPtr myFindReplaceWindow;
-extern GDHandle myFindReplaceDevice;
 extern WindowPtr mySyllableSyncWindow;
 extern GDHandle mySyllableSyncDevice;
 extern WindowPtr myHelpWindow;
@@ -24,7 +23,6 @@ extern GDHandle myColorChartDevice;
 
 // The item records of the tool windows built from item lists; null while closed.
 struct MyDialogRec;
-extern MyDialogRec* gFindReplaceDialog;
 extern MyDialogRec* myHelpWidgets;
 extern MyDialogRec* gFindStyleDialog;
 

@@ -2,6 +2,7 @@
 #include "foundation/global_lists.h"
 #include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
+#include "texttools/find_replace_window_state.h"
 #include "texttools/find_style.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/help_window.h"

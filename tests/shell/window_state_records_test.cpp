@@ -13,6 +13,7 @@
 #include "media/media_globals_reset.h"
 #include "media/record_window_state.h"
 #include "platform/windows.h"
+#include "texttools/find_replace_window_state.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/hypertext_window_state.h"
 #include "texttools/search_dict_window_state.h"
@@ -115,7 +116,9 @@ TEST_F(WindowStateRecords, TheLargestWindowsRowsNameTheirRecords) {
     ExpectRowNamesRecord(kSearchDictWindowReference, gSearchDictWindowState);
     ExpectRowNamesRecord(kFormatPalWindowReference, gFormatPaletteState);
     ExpectRowNamesRecord(kHypertextWindowReference, gHypertextWindowState);
+    ExpectRowNamesRecord(kFindReplaceWindowReference, gFindReplaceWindowState);
     EXPECT_EQ(RegisteredWindow(kHypertextWindowReference)->lastFocus, &gHypertextWindowState.lastFocus);
+    EXPECT_EQ(RegisteredWindow(kFindReplaceWindowReference)->lastFocus, &gFindReplaceWindowState.lastFocus);
     // The drawer's row names the window's record too, its window and screen being fields of it.
     EXPECT_EQ(RegisteredWindowState<HypertextWindowState>(kHypertextDrawerWindowReference),
               &gHypertextWindowState);
@@ -130,9 +133,11 @@ TEST_F(WindowStateRecords, TheLargestWindowsRowsNameTheirRecords) {
     EXPECT_EQ(&myFormatPalMovie, &gFormatPaletteState.previewMovie);
     EXPECT_EQ(&gHypertextCurrentLinkSelected, &gHypertextWindowState.linkSelected);
     EXPECT_EQ(&gHypertextCurrentStyle[1], &gHypertextWindowState.style[1]);
+    EXPECT_EQ(&gFindReplaceFindString, &gFindReplaceWindowState.findText);
+    EXPECT_EQ(&gFRVowelSetting, &gFindReplaceWindowState.vowel);
 }
 
-// Each folder's reset puts its records back to their start values, the open mandala editor and the open
+// Each folder's reset puts its records back to their start values, the open mandala editor, find window,
 // hypertext window and its drawer kept.
 TEST_F(WindowStateRecords, TheResetsPutTheRecordsBackAndKeepTheOpenWindow) {
     OpenRegisteredWindow(kSpirographWindowReference);
@@ -145,6 +150,12 @@ TEST_F(WindowStateRecords, TheResetsPutTheRecordsBackAndKeepTheOpenWindow) {
     ASSERT_NE(hypertext, nullptr);
     ASSERT_NE(drawer, nullptr);
     EXPECT_TRUE(gShowingHypertext);
+    OpenRegisteredWindow(kFindReplaceWindowReference);
+    WindowPtr find = RegisteredWindowPtr(kFindReplaceWindowReference);
+    ASSERT_NE(find, nullptr);
+    gFindReplaceFindString = "evening";
+    gFindReplaceExact = false;
+    gFindReplaceOtherDisclosed = true;
     gHypertextSaveRelation = 2;
     gHypertextCurrentLinkSelected = 0;
     gSuggestionsBuiltFor = 12;
@@ -171,11 +182,18 @@ TEST_F(WindowStateRecords, TheResetsPutTheRecordsBackAndKeepTheOpenWindow) {
     EXPECT_EQ(gHypertextCurrentLinkSelected, -1);
     EXPECT_EQ(gSuggestionsBuiltFor, -1);
     EXPECT_EQ(gHypertextWindowState.drawerFade, 0);
+    EXPECT_EQ(gFindReplaceWindowState.opened.window, find);
+    EXPECT_NE(gFindReplaceWindowState.opened.dialog, nullptr);
+    EXPECT_EQ(gFindReplaceFindString, "");
+    EXPECT_TRUE(gFindReplaceExact);
+    EXPECT_FALSE(gFindReplaceOtherDisclosed);
     EXPECT_TRUE(CloseRegisteredWindow(kSpirographWindowReference));
     EXPECT_EQ(gMandalaEditorState.opened.window, nullptr);
     EXPECT_TRUE(CloseRegisteredWindow(kHypertextWindowReference));
     EXPECT_EQ(gHypertextWindowState.opened.window, nullptr);
     EXPECT_EQ(gHypertextWindowState.drawer.window, nullptr);
+    EXPECT_TRUE(CloseRegisteredWindow(kFindReplaceWindowReference));
+    EXPECT_EQ(gFindReplaceWindowState.opened.window, nullptr);
 }
 
 } // namespace
