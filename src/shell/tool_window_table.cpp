@@ -57,10 +57,12 @@
 #include "textengine/text_engine.h"
 #include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
+#include "texttools/find_replace_window_state.h"
 #include "texttools/find_style.h"
 #include "texttools/help_window.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
+#include "texttools/hypertext_window_state.h"
 #include "texttools/search_dict_window.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/syllable_sync.h"
@@ -223,13 +225,14 @@ WindowEntry FindReplaceRow() {
          .device = &myFindReplaceDevice,
          .dialog = &gFindReplaceDialog,
          .lastFocus = &gLastFindReplaceFocusID});
+    find.state = WindowStateRecord::Of(gFindReplaceWindowState);
     find.open = OpenFindReplaceWindow;
     find.click = FindReplaceWindowClick;
     find.update = Erased<UpdateFindReplaceWindow>;
     find.macroNumber = 21;
     find.macroOpen = MacroOpensFindReplace;
     find.opening.place = OwnPlace(FindReplaceWindowPlace);
-    find.opening.opacity = HalfWhenTranslucent<&gFindReplaceTranslucency>;
+    find.opening.opacity = [] { return HalfWhen(gFindReplaceTranslucency); };
     find.opening.setUp = SetUpFindReplaceWindow;
     find.opening.shown = FindReplaceWindowShown;
     find.opening.tearDown = TearDownFindReplaceWindow;
@@ -497,10 +500,11 @@ WindowEntry HypertextRow() {
              .device = &myHypertextDevice,
              .dialog = &gHypertextDialog,
              .lastFocus = &gLastHypertextWinFocusID});
+    hypertext.state = WindowStateRecord::Of(gHypertextWindowState);
     hypertext.open = OpenHypertextWindow;
     hypertext.close = Closed<CloseHypertextWindow>;
     hypertext.opening.place = CornerElse(DefaultHypertextPlace, true);
-    hypertext.opening.opacity = HalfWhenTranslucent<&gHypertextTranslucency>;
+    hypertext.opening.opacity = [] { return HalfWhen(gHypertextTranslucency); };
     hypertext.opening.ready = HypertextWindowReady;
     hypertext.opening.setUp = SetUpHypertextWindow;
     hypertext.opening.shown = HypertextWindowShown;
@@ -606,12 +610,13 @@ WindowEntry OverlayEditorRow() {
     return overlay;
 }
 
-// The drawer belongs to the hypertext window and closes with it.
+// The drawer belongs to the hypertext window and closes with it; its state is in the window's record.
 WindowEntry HypertextDrawerRow() {
     WindowEntry drawer;
     drawer.reference = kHypertextDrawerWindowReference;
     drawer.window = &hypertextDrawerWindow;
     drawer.device = &myHypertextDrawerDevice;
+    drawer.state = WindowStateRecord::Of(gHypertextWindowState);
     drawer.close = Closed<CloseHypertextWindow>;
     drawer.opening.resource = kHypertextDrawerWindowID;
     drawer.opening.place = OwnPlace(HypertextDrawerPlace);

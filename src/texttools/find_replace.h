@@ -8,18 +8,13 @@
 #include "platform/types.h"
 #include "platform/windows.h"
 #include "textengine/text_engine_types.h"
+#include "texttools/find_replace_window_state.h"
 
 #include <string>
 
-// The search settings, kept for the whole run. The find text lives in gFindReplaceFindString (text_tools.h).
-extern std::string gFindReplaceReplaceString;
-extern bool gFindReplaceWholeWordsValue;
-extern bool gFindReplaceMaintainCaseValue;
-// The match kinds a whole-word search accepts, and the character classes it may substitute.
-extern bool gFindReplaceExact, gFindReplaceTransposed, gFindReplaceExtra, gFindReplaceMissing,
-    gFindReplaceMisspelled, gFindReplacePartial, gFindReplaceMixedUp, gFindReplaceAny;
-extern bool gFRUpperCaseSetting, gFRLowerCaseSetting, gFRNumericSetting, gFRVowelSetting, gFRConsonantSetting,
-    gFROtherSetting;
+// The search settings, kept for the whole run, are fields of the find window's record
+// (find_replace_window_state.h): the find and replace texts, whole words, maintain case, and the match kinds
+// a whole-word search accepts and the character classes it may substitute.
 
 // The match kinds and classes above as the search's bit set.
 UInt16 MakeApproxMatchWord();
@@ -73,14 +68,9 @@ std::string AdjustTextCases(const std::string& replacement, WEReference we);
 
 // ---- The find and replace window ----
 struct MyDialogRec;
-// The window is drawn half transparent; the approximate-match options are open; the window shows its
-// spelling form. The string-list items last put on the find button and on the forget-word button.
-extern Translucency gFindReplaceTranslucency;
+// Its Translucent box, its options' disclosure, its form and its buttons' labels are fields of its record
+// (find_replace_window_state.h).
 inline constexpr bool& gFindReplaceTranslucentValue = gFindReplaceTranslucency.on;
-extern bool gFindReplaceOtherDisclosed;
-extern bool gFindReplaceOpenForSpellCheck;
-extern SInt16 gCurrentFindReplaceMessage;
-extern SInt16 gCurrentForgetWordMessage;
 
 // Makes the window in the find form or the spelling form; false when it is open already or cannot be made.
 bool OpenFindReplaceForm(bool spellingForm);
@@ -117,9 +107,8 @@ void OpenFindReplaceWindow();
 // A macro's OpenWindow opens the window afresh (closing it first when open), so that it shows the find
 // texts as they are now.
 void MacroOpensFindReplace();
-// The text the find commands look for (Mac Roman, at most 254 bytes), and the exact-match-only search
-// settings the pop-up's find uses.
-extern std::string gFindReplaceFindString;
+// The exact-match-only search settings the pop-up's find uses, for the text the find commands look for
+// (gFindReplaceFindString).
 void SetExactFindOptions();
 // Finds the find text again in the window's text without showing the dialog (shift in the event: back).
 void FindWithoutDialog(const EventRecord* event, WindowPtr window);

@@ -8,28 +8,15 @@
 #include "platform/types.h"
 #include "platform/windows.h"
 #include "texttools/hypertext.h"
+#include "texttools/hypertext_window_state.h"
 
 #include <string>
 
-// The range shown (end inclusive), the type and activation chosen, the two styles and their include
-// records, the parameter text being edited (never null while the window is open) and the sample text.
-extern SInt32 gHypertextStartPos, gHypertextEndPos;
-extern UInt16 gHypertextCurrentLinkType, gHypertextCurrentActivation;
-extern HypertextStyle gHypertextCurrentStyle[2];
-extern HypertextInclude gHypertextCurrentIncludes[2];
-extern Handle gHypertextData;
-extern Handle gHypertextSample;
-// The translucency switch, the countdown of its double click (timer ticks) and the windows hidden by it.
-extern Translucency gHypertextTranslucency;
+// The range shown, the values being edited, the Translucent box and the save button are fields of the
+// window's record (hypertext_window_state.h).
 inline constexpr bool& gHypertextTranslucentValue = gHypertextTranslucency.on;
 inline constexpr SInt32& gHypertextTranslucentWait = gHypertextTranslucency.wait;
 inline constexpr bool& gHypertextWindowHidden = gHypertextTranslucency.hidden;
-// The drawer was open when the window last closed; the window is open; the save button's highlight (0 or
-// 5) and the relation its title shows (-1 before the first).
-extern bool gRememberHypertextDrawWindow;
-extern bool gShowingHypertext;
-extern SInt16 gCurrentHyperSaveButtonColor;
-extern SInt16 gHypertextSaveRelation;
 
 // The steps of the window's row: its text and sample made before the window; its first place; its items,
 // link styles and focus set up from the prompter's selection; its first drawing, with the drawer when it was

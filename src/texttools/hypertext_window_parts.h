@@ -6,6 +6,7 @@
 #include "controls/control_records.h"
 #include "foundation/window_references.h"
 #include "platform/types.h"
+#include "texttools/hypertext_window_state.h"
 
 namespace hypertext_window {
 
@@ -25,8 +26,5 @@ void StepDrawerFade();
 
 } // namespace hypertext_window
 
-// The drawer's fade in timer ticks left: positive while it fades in, negative while it fades out.
-extern SInt16 gDrawerFade;
-// The link type the suggestions were last made for, and for command links the parameter position.
-extern SInt32 gSuggestionsBuiltFor;
-extern SInt32 gSuggestionsToken;
+// The drawer's fade and what the suggestions were last made for are fields of the window's record
+// (hypertext_window_state.h: gDrawerFade, gSuggestionsBuiltFor, gSuggestionsToken).

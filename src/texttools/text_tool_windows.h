@@ -6,12 +6,12 @@
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "session/prompter_state.h"
+#include "texttools/find_replace_window_state.h"
+#include "texttools/hypertext_window_state.h"
 #include "texttools/search_dict_window_state.h"
 #include "texttools/text_merge_window_state.h"
 
 // Each window is null while closed; its device is the screen it is drawn on.
-extern WindowPtr myFindReplaceWindow;
-extern GDHandle myFindReplaceDevice;
 extern WindowPtr mySyllableSyncWindow;
 extern GDHandle mySyllableSyncDevice;
 extern WindowPtr myHelpWindow;
@@ -20,17 +20,11 @@ extern WindowPtr myFindStyleWindow;
 extern GDHandle myFindStyleDevice;
 extern WindowPtr myColorChartWindow;
 extern GDHandle myColorChartDevice;
-extern WindowPtr myHypertextWindow;
-extern GDHandle myHypertextDevice;
-extern WindowPtr hypertextDrawerWindow;
-extern GDHandle myHypertextDrawerDevice;
 
 // The item records of the tool windows built from item lists; null while closed.
 struct MyDialogRec;
-extern MyDialogRec* gFindReplaceDialog;
 extern MyDialogRec* myHelpWidgets;
 extern MyDialogRec* gFindStyleDialog;
-extern MyDialogRec* gHypertextDialog;
 
 // Lay the window out for its new content size, and close it (alreadyGone 1: the window itself is gone
 // already, only its contents are released).
@@ -50,9 +44,9 @@ void CloseColorChartWindow(SInt16 alreadyGone);
 void CloseHypertextWindow(SInt16 alreadyGone);
 void CloseSearchDictWindow(SInt16 alreadyGone);
 
-// Scroll the hypertext list by rows (positive towards the end); the rows of one page step.
+// Scroll the hypertext list by rows (positive towards the end); the rows of one page step are
+// gHypertextPageScrollSize.
 void HypertextScrollThisMuch(SInt32 rows);
-extern SInt16 gHypertextPageScrollSize;
 
 // Redraw the window's content, its port current (the update dispatcher erases first where it needs).
 void UpdateHypertextWindow();
@@ -83,10 +77,6 @@ extern SInt32 gHelpMouseClickedVariable;
 extern SInt32 gHelpMouseTextPosAtClickVariable;
 // A macro opened the help window: only then are its clicks reported to macros.
 extern bool gMacroOpenedHelpWindow;
-
-// Hypertext drawer: its list of links, and the link that is current (-1 none or several).
-extern ListHandle HypertextListHandle;
-extern SInt32 gHypertextCurrentLinkSelected;
 
 // ---- The operations those clicks call ----
 // Help window.

@@ -4,6 +4,7 @@
 
 #include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
+#include "texttools/find_replace_window_state.h"
 #include "texttools/find_style.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/help_window.h"
@@ -11,6 +12,7 @@
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/hypertext_window_parts.h"
+#include "texttools/hypertext_window_state.h"
 #include "texttools/letter_points.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"

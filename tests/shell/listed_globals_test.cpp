@@ -210,6 +210,7 @@
 #include "textengine/textengine_globals_reset.h"
 #include "texttools/color_chart.h"
 #include "texttools/find_replace.h"
+#include "texttools/find_replace_window_state.h"
 #include "texttools/find_style.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/help_window.h"
@@ -217,6 +218,7 @@
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/hypertext_window_parts.h"
+#include "texttools/hypertext_window_state.h"
 #include "texttools/letter_points.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
@@ -282,6 +284,22 @@ auto Fields(R& r) {
                     r.possibleSingleOn, r.notAllowedOn, r.wordTemplateOn, r.minimumItem, r.maximumItem,
                     r.minimumLength, r.maximumLength, r.wordListItem, r.wordListsOnly, r.searchScript,
                     r.translucency, r.foundWords, r.foundRanges, r.blankFlags, r.showWhat);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, FindReplaceWindowState>
+auto Fields(R& r) {
+    return std::tie(r.lastFocus, r.findText, r.replaceText, r.wholeWords, r.maintainCase, r.exact,
+                    r.transposed, r.extra, r.missing, r.misspelled, r.partial, r.mixedUp, r.any, r.upperCase,
+                    r.lowerCase, r.numeric, r.vowel, r.consonant, r.other, r.translucency, r.otherDisclosed,
+                    r.openForSpellCheck, r.findMessage, r.forgetWordMessage);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, HypertextWindowState>
+auto Fields(R& r) {
+    return std::tie(r.lastFocus, r.startPos, r.endPos, r.linkType, r.activation, r.style, r.includes,
+                    r.translucency, r.rememberDrawer, r.showing, r.saveButtonColor, r.saveRelation,
+                    r.linkSelected, r.pageScrollSize, r.drawerFade, r.suggestionsBuiltFor,
+                    r.suggestionsToken);
 }
 template <class R>
 requires std::is_same_v<std::remove_const_t<R>, FormatPaletteState>

@@ -13,6 +13,9 @@
 #include "media/media_globals_reset.h"
 #include "media/record_window_state.h"
 #include "platform/windows.h"
+#include "texttools/find_replace_window_state.h"
+#include "texttools/hypertext_window.h"
+#include "texttools/hypertext_window_state.h"
 #include "texttools/search_dict_window_state.h"
 #include "texttools/text_merge_window_state.h"
 #include "texttools/texttools_globals_reset.h"
@@ -112,18 +115,50 @@ TEST_F(WindowStateRecords, TheLargestWindowsRowsNameTheirRecords) {
     ExpectRowNamesRecord(kSpirographWindowReference, gMandalaEditorState);
     ExpectRowNamesRecord(kSearchDictWindowReference, gSearchDictWindowState);
     ExpectRowNamesRecord(kFormatPalWindowReference, gFormatPaletteState);
+    ExpectRowNamesRecord(kHypertextWindowReference, gHypertextWindowState);
+    ExpectRowNamesRecord(kFindReplaceWindowReference, gFindReplaceWindowState);
+    EXPECT_EQ(RegisteredWindow(kHypertextWindowReference)->lastFocus, &gHypertextWindowState.lastFocus);
+    EXPECT_EQ(RegisteredWindow(kFindReplaceWindowReference)->lastFocus, &gFindReplaceWindowState.lastFocus);
+    // The drawer's row names the window's record too, its window and screen being fields of it.
+    EXPECT_EQ(RegisteredWindowState<HypertextWindowState>(kHypertextDrawerWindowReference),
+              &gHypertextWindowState);
+    EXPECT_EQ(RegisteredWindow(kHypertextDrawerWindowReference)->window,
+              &gHypertextWindowState.drawer.window);
+    EXPECT_EQ(RegisteredWindow(kHypertextDrawerWindowReference)->device,
+              &gHypertextWindowState.drawer.device);
     // The names the program reads are the records' fields.
     EXPECT_EQ(&gNumTextMerge, &gTextMergeWindowState.entryCount);
     EXPECT_EQ(&gSpiroColorMenuDisplayed, &gMandalaEditorState.colorMenuShown);
     EXPECT_EQ(&gSearchDictMaximumLen, &gSearchDictWindowState.maximumLength);
     EXPECT_EQ(&myFormatPalMovie, &gFormatPaletteState.previewMovie);
+    EXPECT_EQ(&gHypertextCurrentLinkSelected, &gHypertextWindowState.linkSelected);
+    EXPECT_EQ(&gHypertextCurrentStyle[1], &gHypertextWindowState.style[1]);
+    EXPECT_EQ(&gFindReplaceFindString, &gFindReplaceWindowState.findText);
+    EXPECT_EQ(&gFRVowelSetting, &gFindReplaceWindowState.vowel);
 }
 
-// Each folder's reset puts its records back to their start values, the open mandala editor kept.
+// Each folder's reset puts its records back to their start values, the open mandala editor, find window,
+// hypertext window and its drawer kept.
 TEST_F(WindowStateRecords, TheResetsPutTheRecordsBackAndKeepTheOpenWindow) {
     OpenRegisteredWindow(kSpirographWindowReference);
     WindowPtr window = RegisteredWindowPtr(kSpirographWindowReference);
     ASSERT_NE(window, nullptr);
+    OpenRegisteredWindow(kHypertextWindowReference);
+    OpenHypertextDrawerWindow();
+    WindowPtr hypertext = RegisteredWindowPtr(kHypertextWindowReference);
+    WindowPtr drawer = RegisteredWindowPtr(kHypertextDrawerWindowReference);
+    ASSERT_NE(hypertext, nullptr);
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_TRUE(gShowingHypertext);
+    OpenRegisteredWindow(kFindReplaceWindowReference);
+    WindowPtr find = RegisteredWindowPtr(kFindReplaceWindowReference);
+    ASSERT_NE(find, nullptr);
+    gFindReplaceFindString = "evening";
+    gFindReplaceExact = false;
+    gFindReplaceOtherDisclosed = true;
+    gHypertextSaveRelation = 2;
+    gHypertextCurrentLinkSelected = 0;
+    gSuggestionsBuiltFor = 12;
     gSpiroColorMenuDisplayed[1] = 4;
     gShowWhatRadioValue = 2;
     gSearchDictMaximumLen = 7;
@@ -139,8 +174,26 @@ TEST_F(WindowStateRecords, TheResetsPutTheRecordsBackAndKeepTheOpenWindow) {
     EXPECT_EQ(gSearchDictMaximumLen, 32);
     EXPECT_EQ(gTextMergeWinOpacity, 100);
     EXPECT_EQ(gLastScrollAgainst, 1);
+    EXPECT_EQ(gHypertextWindowState.opened.window, hypertext);
+    EXPECT_NE(gHypertextWindowState.opened.dialog, nullptr);
+    EXPECT_EQ(gHypertextWindowState.drawer.window, drawer);
+    EXPECT_FALSE(gShowingHypertext);
+    EXPECT_EQ(gHypertextSaveRelation, -1);
+    EXPECT_EQ(gHypertextCurrentLinkSelected, -1);
+    EXPECT_EQ(gSuggestionsBuiltFor, -1);
+    EXPECT_EQ(gHypertextWindowState.drawerFade, 0);
+    EXPECT_EQ(gFindReplaceWindowState.opened.window, find);
+    EXPECT_NE(gFindReplaceWindowState.opened.dialog, nullptr);
+    EXPECT_EQ(gFindReplaceFindString, "");
+    EXPECT_TRUE(gFindReplaceExact);
+    EXPECT_FALSE(gFindReplaceOtherDisclosed);
     EXPECT_TRUE(CloseRegisteredWindow(kSpirographWindowReference));
     EXPECT_EQ(gMandalaEditorState.opened.window, nullptr);
+    EXPECT_TRUE(CloseRegisteredWindow(kHypertextWindowReference));
+    EXPECT_EQ(gHypertextWindowState.opened.window, nullptr);
+    EXPECT_EQ(gHypertextWindowState.drawer.window, nullptr);
+    EXPECT_TRUE(CloseRegisteredWindow(kFindReplaceWindowReference));
+    EXPECT_EQ(gFindReplaceWindowState.opened.window, nullptr);
 }
 
 } // namespace
