@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,10 +21,21 @@ QApplication* gApplication = nullptr;
 int gArgc = 0;
 char** gArgv = nullptr;
 
+// Blocks of 128 KB and more are mapped on their own and given back to the system as they are freed, for the
+// whole run. Left to itself, the C library raises that size to the largest such block freed (a movie
+// export's frame buffers: several megabytes), and from then on blocks below it come from the heap, where
+// what is freed stays with the program: every export after the first ended several megabytes above the
+// first, holding the frame and scroll buffers freed as the scroll stopped. Setting the size once keeps it
+// where it starts.
+void KeepLargeBlocksMapped() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
 } // namespace
 
 void InitPlatform(int argc, char** argv) {
     if (gApplication) return;
+    KeepLargeBlocksMapped();
     // Windows are placed and read back in global coordinates, which Wayland does not allow; X11 runs
     // under XWayland too.
     if (!std::getenv("QT_QPA_PLATFORM")) {
