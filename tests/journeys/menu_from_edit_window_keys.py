@@ -2,25 +2,13 @@
 script open and the keys in the Edit Window (Windows > Edit Window), Alt+R opens the prompter's Format menu,
 its items greyed, since they act on the prompter and the Edit Window is in front. One press of Escape closes
 it, and the keys are back in the Edit Window: a letter typed there lands in the script."""
+from edit_window_menus import format_menu_from_edit_window
 
 TEXT = "Good evening and welcome."
 
 
 def run(j):
-    j.start_script("welcome.txt", (TEXT + "\n").encode(), shows=TEXT)
-    j.menu("Windows", "Edit Window")
-    editor = j.wait_window("Edit Window")
-    j.settle()
-    j.wait_keys_in(editor, "the keys in the Edit Window")
-
-    j.step("Alt+R opens the Format menu; one Escape closes it")
-    before = j.popups()
-    j.key("alt+r")
-    menu = j.wait_until(lambda: [p for p in j.popups() if p not in before], "a menu to open after Alt+R")[-1]
-    j.wait_until(lambda: j.find_text("Justification", menu, cutoff=0.72), "the Format menu's items")
-    j.save_shot("format-menu")
-    j.key("Escape")
-    j.wait_until(lambda: not j.popups(), "one Escape to close the menu", timeout=5)
+    editor = format_menu_from_edit_window(j, TEXT, shot="format-menu")
 
     j.step("the keys back in the Edit Window")
     j.wait_keys_in(editor, "the keys back in the Edit Window")

@@ -10,7 +10,7 @@ import difflib
 import struct
 
 from harness import SCREEN, Rect
-from queues import on_air
+from queues import insert_script, on_air
 
 OPENING = "Opening 001 good evening and welcome.\nOpening 002 here is the news tonight.\n"
 WEATHER = ("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Helvetica;}}\\f0\\fs40 "
@@ -23,7 +23,6 @@ CLOSING = "".join(f"Closing {i:03d} thank you and good night.\n" for i in range(
 FILES = {"Opening.txt": OPENING, "Weather.rtf": WEATHER, "Sports.txt": SPORTS, "Closing.txt": CLOSING}
 
 # Items of the queue dialog: top, left, bottom, right in its content area.
-ADD = (330, 160, 350, 244)
 PAUSE_AT_END = (190, 330, 208, 560)
 START_BY_ITSELF = (238, 330, 256, 640)
 # The Extras tab of the Preferences and its "Pause at bookmarks" box.
@@ -53,13 +52,7 @@ def queue_names(data):
 
 
 def add_script(j, dialog, name, pause):
-    j.click(*dialog.item_center(ADD))
-    # The file dialog opens over the modal queue dialog; a click on its title bar makes sure it has the
-    # keys, as a user would do before typing.
-    chooser = j.wait_window("Choose a script for the queue")
-    j.settle()
-    j.focus_window(chooser)
-    j.file_dialog(j.home / name)
+    insert_script(j, dialog, j.home / name)
     j.wait_active(dialog, "the queue dialog back in front")
     j.wait_text(name, Rect(dialog.rect.x + 394, dialog.rect.y + 80, 170, 22))
     j.click(*dialog.item_center(START_BY_ITSELF))

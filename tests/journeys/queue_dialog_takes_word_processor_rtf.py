@@ -4,9 +4,9 @@ then Closing.txt in the queue dialog, and selects Weather.rtf in its list again.
 damaged, the sample shows the weather's own first line, and once OK closes the dialog the Queue menu lists
 both scripts; no script is rewritten."""
 from harness import Rect, numbered_script
+from queues import insert_script
 from word_processor_rtf import word_processor_rtf
 
-ADD = (330, 160, 350, 244)
 LIST = (104, 20, 320, 298)
 SAMPLE = (300, 330, 410, 640)
 
@@ -24,11 +24,7 @@ def no_message(j, dialog, what):
 
 
 def add_script(j, dialog, path, first_line):
-    j.click(*dialog.item_center(ADD))
-    chooser = j.wait_window("Choose a script for the queue")
-    j.settle()
-    j.focus_window(chooser)
-    j.file_dialog(path)
+    insert_script(j, dialog, path)
     j.wait_until(lambda: j.find_window("Choose a script for the queue") is None, "the file dialog to close")
     no_message(j, dialog, f"once {path.name} is added")
     # The script added is the one selected: its sample shows its first line.

@@ -8,7 +8,7 @@ its end to Delta.txt, the new next script, not to Charlie.txt. No script is writ
 from PIL import ImageOps
 
 from harness import SCREEN, Rect, numbered_script
-from queues import on_air, queue_file
+from queues import insert_script, on_air, queue_file
 from resource_files import queue_scripts_or_why
 
 COUNTS = {"Alpha": 12, "Bravo": 30, "Charlie": 3, "Delta": 3}
@@ -16,7 +16,6 @@ COUNTS = {"Alpha": 12, "Bravo": 30, "Charlie": 3, "Delta": 3}
 LIST = (104, 20, 320, 298)
 UP = (330, 20, 350, 84)
 DOWN = (330, 90, 350, 154)
-ADD = (330, 160, 350, 244)
 REMOVE = (330, 250, 350, 314)
 ELEMENT_NAME = (82, 394, 100, 560)
 
@@ -106,11 +105,7 @@ def run(j):
     j.click(*dialog.item_center(REMOVE))
     expect_rows(j, dialog, ["Bravo", "Charlie"], "Remove")
     select(j, dialog, "Bravo")
-    j.click(*dialog.item_center(ADD))
-    chooser = j.wait_window("Choose a script for the queue")
-    j.settle()
-    j.focus_window(chooser)
-    j.file_dialog(paths["Delta"])
+    insert_script(j, dialog, paths["Delta"])
     j.wait_active(dialog, "the queue dialog back in front")
     expect_rows(j, dialog, ["Bravo", "Delta", "Charlie"], "Insert Script…")
     j.save_shot("edited")

@@ -11,7 +11,7 @@ import re
 from PIL import ImageOps
 
 from harness import SCREEN, Rect
-from queues import on_air
+from queues import insert_script, on_air
 from scrolling import settled_pace, uneven_script
 
 OPENING, WEATHER = "Opening.txt", "Weather.txt"
@@ -23,7 +23,6 @@ SIZE_FIELD = (104, 190, 120, 240)
 # The pixels-per-second field of the Scroll Control dialog.
 SPEED_FIELD = (158, 175, 174, 235)
 # Items of the queue dialog.
-ADD = (330, 160, 350, 244)
 USE_SET = (140, 330, 158, 500)
 SET_POPUP = (138, 504, 158, 640)
 START_BY_ITSELF = (238, 330, 256, 640)
@@ -80,11 +79,7 @@ def save_set(j, name):
 
 
 def add_with_set(j, dialog, name, set_name):
-    j.click(*dialog.item_center(ADD))
-    chooser = j.wait_window("Choose a script for the queue")
-    j.settle()
-    j.focus_window(chooser)
-    j.file_dialog(j.home / name)
+    insert_script(j, dialog, j.home / name)
     j.wait_active(dialog, "the queue dialog back in front")
     j.wait_text(name, Rect(dialog.rect.x + 394, dialog.rect.y + 80, 170, 22))
     j.click(*dialog.item_center(START_BY_ITSELF))

@@ -90,3 +90,18 @@ def queue_of_scripts(j, names, lines):
     j.start(folder / "five.queue", wait_title=on_air(names[0]))
     j.wait_text(f"Line 001 of script {names[0].split('.')[0].lower()}", j.prompter.rect)
     return files
+
+
+# The queue dialog's Insert Script… button: top, left, bottom, right in its content area.
+INSERT_SCRIPT = (330, 160, 350, 244)
+
+
+def insert_script(j, dialog, path):
+    """Insert Script… in the queue dialog: the file dialog opens over the modal queue dialog (a click on its
+    title bar makes sure it has the keys, as a user would do before typing) and the script at `path` is
+    chosen."""
+    j.click(*dialog.item_center(INSERT_SCRIPT))
+    chooser = j.wait_window("Choose a script for the queue")
+    j.settle()
+    j.focus_window(chooser)
+    j.file_dialog(path)
