@@ -6,7 +6,8 @@ file holds the mended word. Ctrl+Z in the Edit Window then takes the typing back
 further on that the seconds take, never back where the correction was made), and a quick save writes the
 script as it was before the correction."""
 from harness import Rect
-from live_correction import MONITORS, TALENT, edit_window_on_operator, scroll_editable, set_pace, top_number
+from live_correction import (MONITORS, TALENT, edit_window_on_operator, retype_word_in_editor, scroll_editable,
+                             set_pace, top_number)
 
 NAME = "news.txt"
 LINES = [f"Line {i:03d} the news of the evening" for i in range(1, 61)]
@@ -40,16 +41,7 @@ def run(j):
     editor = j.wait_window("Edit Window")
     # The first lines of the script, where the typo stands.
     head = Rect(editor.rect.x, editor.rect.y, 700, 320)
-    shown = {}
-
-    def typo_in_editor():
-        shown["words"] = [(text, r) for text, r, _ in j.read_text(head, j.display_shot(head), readings=2)]
-        return next((r for text, r in shown["words"] if text == "wether"), None)
-    word = j.wait_until(typo_in_editor, "the typo in the Edit Window",
-                        saw=lambda: f"it reads {[t for t, _ in shown.get('words', [])]}")
-    j.click(*word.center, count=2)
-    j.wait_keys_in(editor, "the keys in the Edit Window")
-    j.type("weather")
+    retype_word_in_editor(j, editor, head, "wether", "weather", "the typo in the Edit Window")
     wait_talent_shows(j, "weather is mild", "the mended word on the talent's screen")
     stamp = j.file_stamp(script)
     j.key("ctrl+shift+s")

@@ -7,7 +7,8 @@ the correction is either saved at once or asked about, on the operator's monitor
 Return (Save) answers. The third script comes on air; the second script's file holds the correction and every
 other byte as it was, and the first and third are byte for byte as they were."""
 from harness import numbered_script
-from live_correction import MONITORS, OPERATOR, TALENT, edit_window_on_operator, scroll_editable, set_pace
+from live_correction import (MONITORS, OPERATOR, TALENT, edit_window_on_operator, retype_word_in_editor,
+                             scroll_editable, set_pace)
 from operator_questions import words_in
 from queues import on_air, queue_file, script_on_air
 
@@ -38,17 +39,7 @@ def run(j):
     j.wait_window(on_air("Two.txt"), what="the queue to go on to the second script", timeout=30)
     j.expect(j.prompter.title == "Two.txt - Scrolling, editable",
              "the second script scrolling editable, as the first did", lambda: repr(j.prompter.title))
-    head = editor.rect
-    shown = {}
-
-    def typo_in_editor():
-        shown["words"] = [(text, r) for text, r, _ in j.read_text(head, j.display_shot(head), readings=2)]
-        return next((r for text, r in shown["words"] if text == "wether"), None)
-    word = j.wait_until(typo_in_editor, "the second script's typo in the Edit Window",
-                        saw=lambda: f"it reads {[t for t, _ in shown.get('words', [])]}")
-    j.click(*word.center, count=2)
-    j.wait_keys_in(editor, "the keys in the Edit Window")
-    j.type("weather")
+    retype_word_in_editor(j, editor, editor.rect, "wether", "weather", "the second script's typo in the Edit Window")
     seen = {}
 
     def talent_shows():

@@ -80,3 +80,17 @@ def word_in_editor(j, editor, word):
     shot = j.display_shot(editor.rect)
     found = [r for text, r, _ in j.read_text(editor.rect, shot) if text == word]
     return found[0] if found else None
+
+
+def retype_word_in_editor(j, editor, area, word, replacement, what):
+    """Finds `word` where the Edit Window shows `area` (read from the screen), chooses it with a double
+    click and types `replacement` over it."""
+    shown = {}
+
+    def found():
+        shown["words"] = [(text, r) for text, r, _ in j.read_text(area, j.display_shot(area), readings=2)]
+        return next((r for text, r in shown["words"] if text == word), None)
+    at = j.wait_until(found, what, saw=lambda: f"it reads {[t for t, _ in shown.get('words', [])]}")
+    j.click(*at.center, count=2)
+    j.wait_keys_in(editor, "the keys in the Edit Window")
+    j.type(replacement)
