@@ -11,13 +11,23 @@ def monitor_text_area(monitor):
     return Rect(r.x, r.y, r.w - 16, r.h - 4)
 
 
+def first_line(numbers):
+    """The first of a run of the script's lines as read: each line below it counts its way back to the first,
+    and most of them agree. The monitor marks the line at the cue with an arrow, which may make its number
+    read wrong ("Line 028" as "Line 026") when that line stands at the top."""
+    if not numbers:
+        return None
+    firsts = [n - i for i, n in enumerate(numbers[:6])]
+    return max(firsts, key=lambda first: (firsts.count(first), -firsts.index(first)))
+
+
 def top_lines(j, monitor):
     """The first script line the mirrored prompter shows (read beside the monitor, turned round) and the
     first the monitor shows."""
     beside = Rect(monitor.frame.right + 10, 0, SCREEN_WIDTH - monitor.frame.right - 10, SCREEN_HEIGHT)
     prompter = j.line_numbers(beside, ImageOps.mirror(j.shot(beside)), anywhere=True)
     shown = j.line_numbers(monitor_text_area(monitor), anywhere=True)
-    return (prompter[0] if prompter else None), (shown[0] if shown else None)
+    return first_line(prompter), first_line(shown)
 
 
 def agree(j, monitor, what):

@@ -104,7 +104,10 @@ void WindowHost::wheelEvent(QWheelEvent* event) {
     if (window) TranslateWheelEvent(window, *event);
 }
 
-// A window the window manager leaves off the screen after it is shown is shown again where it was.
+// A window the window manager leaves off the screen after it is shown is shown again where it was, and in
+// its place among the others: the window manager puts a window it maps on top of all, and a window in front
+// of it (the Edit Window opened at start-up over the prompter) would otherwise stand behind it, still
+// holding the keys.
 void WindowHost::showEvent(QShowEvent*) {
     LookAgainAfterShowing(this, [this] {
         const QRect geometry = this->geometry();
@@ -116,6 +119,7 @@ void WindowHost::showEvent(QShowEvent*) {
         if (window) window->ignoreShowActivation = true;
         show();
         if (window) window->applyingBounds = false;
+        RestackWindowHosts();
     });
 }
 
