@@ -4,14 +4,12 @@ with OK (Return). Quit and started again with no file named, three times over, t
 in the prompter, which covers one monitor, and opens the Edit Window showing the script beside it, on the
 other monitor with the menus (the operator's side), never over the talent's lines."""
 from harness import Rect
+from startup_settings import choose_reload_and_edit_window
 
 LEFT = Rect(0, 0, 1600, 1000)
 RIGHT = Rect(1600, 0, 1600, 1000)
 MONITORS = [LEFT, RIGHT]
 
-# Items of the Preferences dialog: top, left, bottom, right in its content area.
-RELOAD_LAST_FILE = (126, 300, 144, 530)
-SEPARATE_EDIT_WINDOW = (224, 34, 242, 264)
 TEXT = "Tonight's headlines."
 
 
@@ -51,16 +49,7 @@ def beside(j, round):
 def run(j):
     j.step("open a script and choose the start-up settings")
     j.start_script("news.txt", (TEXT + "\n").encode(), shows=TEXT)
-    j.key("ctrl+comma")
-    dialog = j.wait_window("Preferences")
-    j.settle()
-    j.wait_text("At start-up:", dialog.rect)
-    j.click(*dialog.item_center(RELOAD_LAST_FILE))
-    j.click(*dialog.item_center(SEPARATE_EDIT_WINDOW))
-    j.settle()
-    j.wait_keys_in(dialog, "the keys in Preferences")
-    j.key("Return")
-    j.wait_no_window("Preferences")
+    choose_reload_and_edit_window(j)
     beside(j, "chosen")
 
     for round in (1, 2, 3):

@@ -7,10 +7,8 @@ and a word typed there shows in it, over the prompter."""
 import time
 
 from harness import Rect
+from startup_settings import choose_reload_and_edit_window
 
-# Items of the Preferences dialog: top, left, bottom, right in its content area.
-RELOAD_LAST_FILE = (126, 300, 144, 530)
-SEPARATE_EDIT_WINDOW = (224, 34, 242, 264)
 TEXT = "Tonight's headlines."
 
 
@@ -23,16 +21,7 @@ def stacked(j, below, above):
 def run(j):
     j.step("open a script and choose the start-up settings")
     j.start_script("news.txt", (TEXT + "\n").encode(), shows=TEXT)
-    j.key("ctrl+comma")
-    dialog = j.wait_window("Preferences")
-    j.settle()
-    j.wait_text("At start-up:", dialog.rect)
-    j.click(*dialog.item_center(RELOAD_LAST_FILE))
-    j.click(*dialog.item_center(SEPARATE_EDIT_WINDOW))
-    j.settle()
-    j.wait_keys_in(dialog, "the keys in Preferences")
-    j.key("Return")
-    j.wait_no_window("Preferences")
+    choose_reload_and_edit_window(j)
     j.wait_window("Edit Window", what="the edit window opened by the setting")
 
     j.step("quit; start again, the prompter taken off the screen as it is shown")

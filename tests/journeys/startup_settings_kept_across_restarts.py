@@ -2,10 +2,8 @@
 "Edit the script:", "In a separate edit window", chosen by clicks and taken with OK (Return). Quit and started
 again with no file named, twice, the program opens the last script in its prompter and the edit window beside
 it each time."""
+from startup_settings import choose_reload_and_edit_window
 
-# Items of the Preferences dialog: top, left, bottom, right in its content area.
-RELOAD_LAST_FILE = (126, 300, 144, 530)
-SEPARATE_EDIT_WINDOW = (224, 34, 242, 264)
 TEXT = "Tonight's headlines."
 
 
@@ -27,17 +25,7 @@ def run(j):
     j.start_script("news.txt", (TEXT + "\n").encode(), shows=TEXT)
 
     j.step("choose the start-up settings")
-    j.key("ctrl+comma")
-    dialog = j.wait_window("Preferences")
-    j.settle()
-    j.wait_text("At start-up:", dialog.rect)
-    j.click(*dialog.item_center(RELOAD_LAST_FILE))
-    j.click(*dialog.item_center(SEPARATE_EDIT_WINDOW))
-    j.settle()
-    j.save_shot("chosen")
-    j.wait_keys_in(dialog, "the keys in Preferences")
-    j.key("Return")
-    j.wait_no_window("Preferences")
+    choose_reload_and_edit_window(j)
     j.wait_window("Edit Window", what="the edit window opened by the setting")
 
     restart(j, 1)

@@ -1,0 +1,22 @@
+"""The start-up settings of the Preferences' first pane: "Reload the last file" and, for "Edit the script:",
+"In a separate edit window"."""
+
+# Items of the Preferences dialog: top, left, bottom, right in its content area.
+RELOAD_LAST_FILE = (126, 300, 144, 530)
+SEPARATE_EDIT_WINDOW = (224, 34, 242, 264)
+
+
+def choose_reload_and_edit_window(j):
+    """Opens the Preferences (Ctrl+,), clicks "Reload the last file" and "In a separate edit window", and
+    takes them with OK (Return)."""
+    j.key("ctrl+comma")
+    dialog = j.wait_window("Preferences")
+    j.settle()
+    j.wait_text("At start-up:", dialog.rect)
+    j.click(*dialog.item_center(RELOAD_LAST_FILE))
+    j.click(*dialog.item_center(SEPARATE_EDIT_WINDOW))
+    j.settle()
+    j.save_shot("chosen")
+    j.wait_keys_in(dialog, "the keys in Preferences")
+    j.key("Return")
+    j.wait_no_window("Preferences")
