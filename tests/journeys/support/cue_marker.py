@@ -84,12 +84,18 @@ def red_line_numbers(j, picture, band, cue_column=24):
     the cue column; the rows are read on a white margin, as a line at the screen's edge reads badly."""
     top, bottom = max(band[0] - 12, 0), min(band[1] + 12, picture.height)
     right = min(picture.width, 1200)
-    # The crop starts just left of the first red letter: the cue marker before it (in full screen's wider
-    # margin it stands right of the cue column) is not read as a letter.
+    # The crop starts at the first red letter: the cue marker before it (in full screen's wider margin it
+    # stands right of the cue column, its tip a few pixels from the letters) is not read as a letter.
     px = picture.load()
-    first = next((x for x in range(cue_column, right)
-                  if any(_red(px[x, y]) for y in range(band[0], band[1] + 1, 2))), cue_column)
-    rows = picture.crop((max(cue_column, first - 8), top, right, bottom))
+
+    def red_column(x):
+        return any(_red(px[x, y]) for y in range(band[0], band[1] + 1, 2))
+
+    first = next((x for x in range(cue_column, right) if red_column(x)), cue_column)
+    # It ends just right of the last red letter: a window's edge further on (the scroll monitor's, turned
+    # round with the screen) is read as letters too, and the line's words then read as nothing.
+    last = next((x for x in range(right - 1, first, -1) if red_column(x)), right - 9)
+    rows = picture.crop((max(cue_column, first - 2), top, min(right, last + 9), bottom))
     sheet = Image.new("RGB", (rows.width + 40, rows.height + 40), "white")
     sheet.paste(rows, (20, 20))
     return j.line_numbers(None, sheet)
