@@ -29,15 +29,19 @@ def arrow_row(j, monitor):
 
 
 def pointed_at(j, monitor):
-    """The number of the monitor's line beside the arrow, or None."""
+    """The number of the monitor's line beside the arrow, or None. The arrow beside a line can read as a
+    letter before it, or make its number read wrong ("028" as "026"): each line read counts its way from
+    where it stands to the arrow's row, and most of them agree."""
     y = arrow_row(j, monitor)
     if y is None:
         return None
-    # The arrow beside a line can read as a letter before it: the line's number counts wherever it stands.
-    for number, r in j.numbered_lines(text_area(monitor), anywhere=True):
-        if r.y - 4 <= y <= r.bottom + 4:
-            return number
-    return None
+    lines = j.numbered_lines(text_area(monitor), anywhere=True)
+    steps = sorted((b.y - a.y) / (m - n) for (n, a), (m, b) in zip(lines, lines[1:]) if m > n)
+    if not steps:
+        return next((n for n, r in lines if r.y - 4 <= y <= r.bottom + 4), None)
+    pitch = steps[len(steps) // 2]
+    guesses = [n + round((y - (r.y + r.bottom) / 2) / pitch) for n, r in lines]
+    return max(guesses, key=guesses.count)
 
 
 def prompter_cue_line(j):
