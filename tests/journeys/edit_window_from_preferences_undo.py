@@ -3,9 +3,8 @@ OK) shows the script as it opens. Two letters typed there stand at its caret, at
 the edit window and in the prompter; Ctrl+Z takes both away, and the quick save (Ctrl+Shift+S) leaves the file
 byte for byte as it was: quitting then asks nothing, and the script on disk is the one it started with."""
 from harness import Rect
+from startup_settings import SEPARATE_EDIT_WINDOW
 
-# Items of the Preferences dialog: top, left, bottom, right in its content area.
-SEPARATE_EDIT_WINDOW = (224, 34, 242, 264)
 SCRIPT = (b"Good evening, and welcome to the late news.\n"
           b"Our top story tonight: the river has burst its banks north of the city.\n"
           b"Crews worked through the afternoon to keep the water from the old town.\n"
