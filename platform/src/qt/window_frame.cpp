@@ -59,7 +59,10 @@ void SetWindowFrameless(WindowPtr window, bool frameless) {
     // Changing the flags re-creates the native window, hidden: it is put back where it was and shown again.
     host->setWindowFlags(frameless ? (flags | Qt::FramelessWindowHint) : (flags & ~Qt::FramelessWindowHint));
     host->setGeometry(geometry);
-    if (visible) host->show();
+    if (visible) {
+        host->show();
+        SettleShowActivationInPlace(window);
+    }
     window->applyingBounds = false;
     SyncWindowBounds(window, true);
     ApplyWindowOwners(visible && IsToolWindowOwner(window));

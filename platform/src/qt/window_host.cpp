@@ -114,12 +114,12 @@ void WindowHost::showEvent(QShowEvent*) {
         if (window) window->applyingBounds = true;
         hide();
         setGeometry(geometry);
-        // As at any showing, a window the manager activates as it shows it gives the activation back to the
-        // front window.
-        if (window) window->ignoreShowActivation = true;
         show();
-        if (window) window->applyingBounds = false;
         RestackWindowHosts();
+        if (window) {
+            window->applyingBounds = false;
+            SettleShowActivationInPlace(window);
+        }
     });
 }
 

@@ -47,6 +47,7 @@ void ApplyWindowOwners(bool ownerShownAnew) {
             host->setGeometry(geometry);
             host->show();
             window->applyingBounds = false;
+            SettleShowActivationInPlace(window);
         }
     }
     SetMenusWindowOwner(owner, ownerShownAnew);

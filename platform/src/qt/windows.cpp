@@ -12,6 +12,7 @@
 #include "window_record.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWindow>
 
 #include <algorithm>
@@ -187,13 +188,21 @@ void ShowWindow(WindowPtr window) {
     ApplyWindowOwners();
     window->host->show();
     RestackWindowHosts();
+    SettleShowActivation(window, true);
+    if (!window->invalidArea.isEmpty()) ScheduleUpdateDelivery();
+}
+
+void SettleShowActivation(WindowPtr window, bool mayActivate) {
     if (window->windowClass != kFloatingWindowClass && FrontNonFloatingWindow() == window) {
-        window->host->activateWindow();
+        if (mayActivate) window->host->activateWindow();
     } else {
         // Some window systems activate every window they show; the front window keeps the activation.
         window->ignoreShowActivation = true;
     }
-    if (!window->invalidArea.isEmpty()) ScheduleUpdateDelivery();
+}
+
+void SettleShowActivationInPlace(WindowPtr window) {
+    SettleShowActivation(window, QGuiApplication::applicationState() == Qt::ApplicationActive);
 }
 
 void HideWindow(WindowPtr window) {
