@@ -1,7 +1,8 @@
 """The operator's scroll monitor through a queue: with a queue of two scripts prompted (F2, Space),
 Ctrl+Shift+M opens the scroll monitor. It names the script on air in its title and shows its text. When the first script ends and the queue goes on,
 the monitor names and shows the second. Tab takes the prompter out of full screen and back in: the monitor,
-hidden while the prompter covers the screen, is back on screen when full screen ends."""
+in front with the keys, keeps them as full screen ends; hidden while the prompter covers the screen, it is
+back on screen when full screen ends."""
 from harness import SCREEN, Rect, numbered_script
 from queues import on_air, queue_file
 
@@ -47,7 +48,9 @@ def run(j):
     j.key("Tab")
     j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter to leave full screen")
     j.wait_until(lambda: monitor.viewable, "the monitor on screen")
-    j.wait_keys_in(j.prompter, "the prompter to have the keys")
+    # The monitor was in front with the keys before full screen ended and keeps them: the window manager's
+    # activation of the prompter it frames anew is handed back. Keys typed there still steer the prompter.
+    j.wait_keys_in(monitor, "the monitor, in front before, to keep the keys")
     j.key("Tab")
     j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the whole screen")
     j.wait_keys_in(j.prompter, "the prompter to have the keys")
