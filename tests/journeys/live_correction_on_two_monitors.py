@@ -8,6 +8,7 @@ while the text scrolls on from where it was (the line at the top no more than th
 the seconds of typing take), and a quick save from the Edit Window (Ctrl+Shift+S) writes the mended script,
 the rest of it as it was."""
 from harness import Rect
+from live_correction import top_number
 
 TALENT = Rect(0, 0, 1600, 1000)
 OPERATOR = Rect(1600, 0, 1600, 1000)
@@ -28,14 +29,6 @@ def talent_lines(j):
     """The lines the top of the talent's screen shows, read from a picture of it."""
     picture = j.display_shot(TOP)
     return [text for text, _ in j.lines_of_text(TOP, picture, variants=False)]
-
-
-def top_number(lines):
-    for text in lines:
-        words = text.split()
-        if len(words) > 1 and words[0] == "Line" and words[1].isdigit():
-            return int(words[1])
-    return None
 
 
 def run(j):

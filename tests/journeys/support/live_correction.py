@@ -2,6 +2,8 @@
 the prompter opens) and the operator's at the right; a slow pace set in the Scroll Control dialog, the Edit
 Window beside the script dragged onto the operator's monitor, and the prompter scrolling editable full screen on
 the talent's. The talent's screen and the Edit Window are read from pictures of the display."""
+from collections import Counter
+
 from harness import Rect
 
 TALENT = Rect(0, 0, 1600, 1000)
@@ -62,12 +64,15 @@ def talent_lines(j):
 
 
 def top_number(lines):
-    """The number of the first numbered line ("Line 012 …") among `lines`, or None."""
-    for text in lines:
+    """The number of the top line among `lines` read one under another ("Line 012 …"), or None. Each line
+    read with its number says what the top one is (its number less its place); the most of them win, so
+    that one number misread ("0O2") neither hides the top line nor names another."""
+    votes = Counter()
+    for place, text in enumerate(lines):
         words = text.split()
         if len(words) > 1 and words[0] == "Line" and words[1].isdigit():
-            return int(words[1])
-    return None
+            votes[int(words[1]) - place] += 1
+    return max(votes, key=lambda top: (votes[top], -top)) if votes else None
 
 
 def editor_lines(j, editor):
