@@ -82,12 +82,10 @@ void RestackWindowHosts();
 bool NoteWindowActivated(WindowPtr window);
 // Gives the activation to the front non-floating window after the active one went away.
 void ActivateFrontWindow();
-// After a host was shown: the front non-floating window takes the activation (when mayActivate), and
-// any other window gives back an activation the window system hands it as it maps it.
-void SettleShowActivation(WindowPtr window, bool mayActivate);
-// The same for a window the platform shows anew where it stood (its native window made anew, its owner
-// told again, a showing the window manager lost): the front window takes the keys back only while the
-// program is the active one, so that no such showing takes them from another program.
+// After the platform showed a window anew where it stood (its native window made anew, its owner told
+// again, a showing the window manager lost): the front non-floating window takes the keys back, only while
+// the program is the active one so that no such showing takes them from another program; any other window
+// gives back an activation the window system hands it as it maps it.
 void SettleShowActivationInPlace(WindowPtr window);
 
 // ---- Tool windows and their owner (window_owner.cpp) ----

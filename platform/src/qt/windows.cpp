@@ -103,6 +103,17 @@ WindowPtr MakeWindow(WindowClass windowClass, const Rect& bounds, std::string_vi
     return window;
 }
 
+// After a host was shown: the front non-floating window takes the activation (when mayActivate), and any
+// other window gives back an activation the window system hands it as it maps it.
+void SettleShowActivation(WindowPtr window, bool mayActivate) {
+    if (window->windowClass != kFloatingWindowClass && FrontNonFloatingWindow() == window) {
+        if (mayActivate) window->host->activateWindow();
+    } else {
+        // Some window systems activate every window they show; the front window keeps the activation.
+        window->ignoreShowActivation = true;
+    }
+}
+
 } // namespace
 
 WindowPtr NewCWindow(void* storage, const Rect* bounds, ConstStr255Param title, bool visible, SInt16 procID,
@@ -190,15 +201,6 @@ void ShowWindow(WindowPtr window) {
     RestackWindowHosts();
     SettleShowActivation(window, true);
     if (!window->invalidArea.isEmpty()) ScheduleUpdateDelivery();
-}
-
-void SettleShowActivation(WindowPtr window, bool mayActivate) {
-    if (window->windowClass != kFloatingWindowClass && FrontNonFloatingWindow() == window) {
-        if (mayActivate) window->host->activateWindow();
-    } else {
-        // Some window systems activate every window they show; the front window keeps the activation.
-        window->ignoreShowActivation = true;
-    }
 }
 
 void SettleShowActivationInPlace(WindowPtr window) {
