@@ -7,67 +7,28 @@ the Edit Window, double-clicks it and types "weather": the talent's screen shows
 while the text scrolls on from where it was (the line at the top no more than the few lines further on that
 the seconds of typing take), and a quick save from the Edit Window (Ctrl+Shift+S) writes the mended script,
 the rest of it as it was."""
-from harness import Rect
-from live_correction import top_number
-
-TALENT = Rect(0, 0, 1600, 1000)
-OPERATOR = Rect(1600, 0, 1600, 1000)
-MONITORS = [TALENT, OPERATOR]
+from live_correction import (MONITORS, OPERATOR, TALENT, edit_window_on_operator, scroll_editable, set_pace,
+                             talent_lines, top_number)
 
 LINES = [f"Line {i:03d} the news of the evening" for i in range(1, 61)]
 LINES[7] = "Line 008 the wether is mild tonight"
 SCRIPT = "".join(line + "\n" for line in LINES)
-# The top of the talent's screen, where the first lines shown are read.
-TOP = Rect(0, 0, 1400, 600)
-# The Scroll Control dialog's pixels-per-second field: top, left, bottom, right in its content area.
-SPEED_FIELD = (158, 175, 174, 235)
 # Slow enough for the typo to stay in sight on the talent's screen while the Edit Window is read.
 SPEED = 10
-
-
-def talent_lines(j):
-    """The lines the top of the talent's screen shows, read from a picture of it."""
-    picture = j.display_shot(TOP)
-    return [text for text, _ in j.lines_of_text(TOP, picture, variants=False)]
 
 
 def run(j):
     script = j.start_script("news.txt", SCRIPT, shows="Line 001 the news of the evening")
 
     j.step(f"a slow pace set in the Scroll Control dialog: {SPEED} pixels a second")
-    j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("ctrl+k")
-    dialog = j.wait_window("Scroll Control")
-    j.wait_keys_in(dialog, "the keys in the Scroll Control dialog")
-    top, left, bottom, right = SPEED_FIELD
-    field = Rect(dialog.rect.x + left - 4, dialog.rect.y + top - 4, right - left + 8, bottom - top + 8)
-    # A double click in the field selects the number it holds, which the typing replaces.
-    j.click(*field.center, count=2)
-    j.type(str(SPEED))
-    j.wait_text(str(SPEED), field)
-    j.key("Return")
-    j.wait_closed(dialog)
+    set_pace(j, SPEED)
 
     j.step("the Edit Window beside the script, dragged onto the operator's monitor")
-    j.menu("Windows", "Edit Window")
-    editor = j.wait_window("Edit Window")
-    j.settle()
-    frame, rect = editor.frame, editor.rect
-    x, y = frame.x + frame.w // 3, frame.y + max(2, (rect.y - frame.y) // 2)
-    j.drag(x, y, x + OPERATOR.x, y)
-    j.wait_until(lambda: editor.frame.inside(OPERATOR), "the Edit Window on the operator's monitor",
-                 saw=lambda: f"its frame at {editor.frame}")
+    edit_window_on_operator(j)
 
     j.step("Scroll with Editable Text: the prompter full screen on the talent's monitor, scrolling slowly")
-    j.focus_window(j.prompter)
-    j.menu("Scroll", "Scroll with Editable Text")
-    j.wait_window("news.txt - Scrolling, editable (paused)")
-    j.wait_until(lambda: j.prompter.rect == TALENT, f"the prompter exactly on the talent's monitor {TALENT}",
-                 saw=lambda: f"it is at {j.prompter.rect}")
-    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
     # Keys type into the text while it scrolls editable: the speed stays as it is.
-    j.key("space")
-    j.wait_window(lambda t: t.startswith("news.txt - Scrolling, editable") and "paused" not in t)
+    scroll_editable(j, "news.txt")
     j.wait_until(lambda: any("wether" in t for t in talent_lines(j)), "the typo on the talent's screen",
                  saw=lambda: f"it reads {talent_lines(j)}")
 
