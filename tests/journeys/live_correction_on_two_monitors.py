@@ -4,11 +4,12 @@ Control dialog (Ctrl+K, 10 pixels a second), with the Edit Window beside it (Win
 onto the operator's monitor; Scroll > Scroll with Editable Text takes the prompter full screen on the
 talent's monitor and Space scrolls it. The operator finds the typo "wether" in
 the Edit Window, double-clicks it and types "weather": the talent's screen shows the word mended at once,
-while the text scrolls on from where it was (the line at the top no more than the few lines further on that
-the seconds of typing take), and a quick save from the Edit Window (Ctrl+Shift+S) writes the mended script,
+while the text scrolls on from where it was (the line at the top no further on than the seconds of typing
+take at that pace), and a quick save from the Edit Window (Ctrl+Shift+S) writes the mended script,
 the rest of it as it was."""
-from live_correction import (MONITORS, OPERATOR, TALENT, edit_window_on_operator, scroll_editable, set_pace,
-                             talent_lines, top_number)
+from harness import Rect
+from live_correction import (MONITORS, OPERATOR, TALENT, edit_window_on_operator, expect_place_kept,
+                             retype_word_in_editor, scroll_editable, set_pace, talent_lines, talent_shown)
 
 LINES = [f"Line {i:03d} the news of the evening" for i in range(1, 61)]
 LINES[7] = "Line 008 the wether is mild tonight"
@@ -35,33 +36,26 @@ def run(j):
     j.step("the typo mended in the Edit Window")
     editor = j.wait_window("Edit Window")
     j.expect(editor.frame.inside(OPERATOR), "the Edit Window on the operator's monitor", lambda: str(editor.frame))
-    # The operator's monitor is read from a picture of it, its words placed back where they stand.
-    shot = j.display_shot(editor.rect)
-    found = [r for text, r, _ in j.read_text(editor.rect, shot) if text == "wether"]
-    j.expect(found, "the typo in the Edit Window", lambda: str(j.lines_of_text(editor.rect, shot)))
-    word = found[0]
-    before = top_number(talent_lines(j))
-    j.click(*word.center, count=2)
-    j.wait_keys_in(editor, "the keys in the Edit Window")
-    j.type("weather")
+    # The first lines of the script, where the typo stands, read from a picture of the operator's monitor.
+    head = Rect(editor.rect.x, editor.rect.y, 700, 320)
+    before = talent_shown(j)
+    retype_word_in_editor(j, editor, head, "wether", "weather", "the typo in the Edit Window")
     j.display_shot(OPERATOR).save(j.out / "operator-typed.png")
     j.display_shot(TALENT).save(j.out / "talent-typed.png")
-    j.wait_until(lambda: any("weather is mild" in t for t, _ in j.lines_of_text(editor.rect,
-                                                                                j.display_shot(editor.rect))),
+    j.wait_until(lambda: any("weather is mild" in t for t, _ in j.lines_of_text(head, j.display_shot(head),
+                                                                                readings=2)),
                  "the word mended in the Edit Window")
 
     j.step("the talent's screen shows it at once, the place kept")
     seen = {}
 
     def mended():
-        seen["lines"] = talent_lines(j)
-        return any("weather is mild" in t for t in seen["lines"])
+        seen["shown"] = talent_shown(j)
+        return any("weather is mild" in t for t in seen["shown"].texts())
     j.wait_until(mended, "the mended word on the talent's screen", timeout=5,
-                 saw=lambda: f"it reads {seen.get('lines')}")
-    after = top_number(seen["lines"])
+                 saw=lambda: f"it reads {seen['shown'].texts()}")
     j.save_shot("mended")
-    j.expect(before is not None and after is not None and before <= after <= before + 3,
-             f"the text scrolling on from line {before} at the top", f"line {after} at the top")
+    expect_place_kept(j, before, seen["shown"], SPEED)
     j.expect(j.prompter.title == "news.txt - Scrolling, editable" and j.prompter.rect == TALENT,
              "the prompter still scrolling full screen on the talent's monitor",
              lambda: f"{j.prompter.title!r} at {j.prompter.rect}")

@@ -2,7 +2,8 @@
 the prompter opens) and the operator's at the right; a slow pace set in the Scroll Control dialog, the Edit
 Window beside the script dragged onto the operator's monitor, and the prompter scrolling editable full screen on
 the talent's. The talent's screen and the Edit Window are read from pictures of the display."""
-from collections import Counter
+import time
+from statistics import median
 
 from harness import Rect
 
@@ -57,22 +58,68 @@ def scroll_editable(j, name):
     j.wait_window(lambda t: t.startswith(f"{name} - Scrolling, editable") and "paused" not in t)
 
 
-def talent_lines(j):
-    """The lines the top of the talent's screen shows, read from a picture of it."""
-    picture = j.display_shot(TOP)
-    return [text for text, _ in j.lines_of_text(TOP, picture, variants=False)]
+def talent_lines(j, area=TOP, readings=1):
+    """The lines `area` of the talent's screen (its top by default) shows, read from a picture of it as its
+    large type is read: once, as it stands."""
+    return [text for text, _ in talent_shown(j, area, readings).lines]
 
 
-def top_number(lines):
-    """The number of the top line among `lines` read one under another ("Line 012 …"), or None. Each line
-    read with its number says what the top one is (its number less its place); the most of them win, so
-    that one number misread ("0O2") neither hides the top line nor names another."""
-    votes = Counter()
-    for place, text in enumerate(lines):
-        words = text.split()
-        if len(words) > 1 and words[0] == "Line" and words[1].isdigit():
-            votes[int(words[1]) - place] += 1
-    return max(votes, key=lambda top: (votes[top], -top)) if votes else None
+class Shown:
+    """What a picture of an area of the talent's screen showed: its lines (text, rectangle) top to bottom and
+    when the picture was taken."""
+
+    def __init__(self, area, lines, taken):
+        self.area, self.lines, self.taken = area, lines, taken
+
+    def texts(self):
+        return [text for text, _ in self.lines]
+
+    def numbered(self):
+        """(number, top) of each line read with its number ("Line 012 …")."""
+        found = []
+        for text, r in self.lines:
+            words = text.split()
+            if len(words) > 1 and words[0] == "Line" and words[1].isdigit():
+                found.append((int(words[1]), r.y))
+        return found
+
+    def pitch(self):
+        """The pixels from one line of the script to the next, as the lines read show them, or None."""
+        numbered = self.numbered()
+        steps = [(y1 - y0) / (n1 - n0) for (n0, y0), (n1, y1) in zip(numbered, numbered[1:]) if n1 > n0]
+        return median(steps) if steps else None
+
+    def place(self, pitch):
+        """Which line of the script stands at the top of the area, in lines and parts of a line (12.5: line
+        012 half gone past the top), or None. Each line read with its number says it from where it stands;
+        the middle of what they say is taken, so that a number misread ("0O3") or a line read in two pieces
+        does not move it."""
+        said = [number + (self.area.y - top) / pitch for number, top in self.numbered()]
+        return median(said) if said else None
+
+
+def talent_shown(j, area=TOP, readings=1):
+    """The lines `area` of the talent's screen shows, read from a picture of it (as `talent_lines`), with
+    when it was taken."""
+    taken = time.monotonic()
+    picture = j.display_shot(area)
+    return Shown(area, j.lines_of_text(area, picture, variants=False, readings=readings), taken)
+
+
+def expect_place_kept(j, before, after, speed):
+    """Expects the talent's screen to have scrolled on from `before` to `after` (two `Shown`) at `speed`
+    pixels a second: no further on than the seconds between the pictures take, give or take half a line, and
+    never back. A busy machine makes those seconds many; a jump (to the top, or to where the correction was
+    typed) stands out either way."""
+    pitch = after.pitch() or before.pitch()
+    first = before.place(pitch) if pitch else None
+    last = after.place(pitch) if pitch else None
+    seconds = after.taken - before.taken
+    most = None if first is None else first + seconds * speed / pitch + 0.5
+    shown = "nothing read" if last is None else f"line {last:.1f} at the top"
+    j.expect(first is not None and last is not None and first - 0.5 <= last <= most,
+             f"the text scrolling on from line {first and round(first, 1)} at the top, {seconds:.1f} s later at"
+             f" most line {most and round(most, 1)} ({pitch} pixels a line)", shown)
 
 
 def editor_lines(j, editor):
