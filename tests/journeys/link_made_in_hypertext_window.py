@@ -66,9 +66,10 @@ def stored_links(side):
     return links, texts
 
 
-def message_fires(j, script, label):
+def message_fires(j, script, label, pause=False):
     """Prompts the script: paused at its top no message shows; started, the message comes up once the
-    reading position reaches the linked word."""
+    reading position reaches the linked word. With `pause`, Space pauses the text as soon as the message is
+    seen, before it is read: the lines under the word stay on the screen however busy the machine."""
     j.wait_keys_in(j.prompter, "the keys in the prompter")
     j.key("F2")
     j.wait_window(f"{script.name} - Scrolling (paused)")
@@ -81,6 +82,10 @@ def message_fires(j, script, label):
     # The text as it stood when the message came up: the lines above the word gone by, the word near the top.
     left = Rect(0, 0, SCREEN.w // 2, SCREEN.h)
     at_once = j.shot(left)
+    if pause:
+        j.wait_keys_in(j.prompter, "the keys in the prompter")
+        j.key("space")
+        j.wait_window(f"{script.name} - Scrolling (paused)")
     j.wait_text(MESSAGE, shown.rect)
     numbers = j.line_numbers(left, at_once)
     j.expect(numbers and 5 <= numbers[0] <= 12,
@@ -146,12 +151,9 @@ def run(j):
     j.expect_bytes(script, SCRIPT, "news.txt as it was")
 
     j.step("prompted, the message comes up when the reading position reaches the word")
-    message_fires(j, script, "made")
+    message_fires(j, script, "made", pause=True)
 
     j.step("paused, a click on the second word brings its message up")
-    j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("space")
-    j.wait_window(f"{script.name} - Scrolling (paused)")
     j.settle()
     tap = j.wait_text(CLICKED, Rect(0, 0, SCREEN.w // 2, SCREEN.h))
     j.click(*tap.center)

@@ -37,11 +37,17 @@ def moved_up(before, after, largest=600):
 
 
 def pace(j, seconds=1.0):
-    """Pixels a second the text moves up the screen (negative: down), over about `seconds`."""
-    before, start = j.shot(), time.monotonic()
-    j.wait_until(lambda: time.monotonic() - start >= seconds, "time to pass")
-    after, end = j.shot(), time.monotonic()
-    return moved_up(before, after) / (end - start)
+    """Pixels a second the text moves up the screen (negative: down), over about `seconds` of the X server's
+    clock: a busy machine that delays this process between its two pictures does not change the figure."""
+    clock = _ServerClock(j)
+    try:
+        before, t0 = clock.shot(SCREEN)
+        start = time.monotonic()
+        j.wait_until(lambda: time.monotonic() - start >= seconds, "time to pass")
+        after, t1 = clock.shot(SCREEN)
+    finally:
+        clock.close()
+    return moved_up(before, after) / _server_span(t0, t1)
 
 
 def settled_pace(j, what, ok=lambda v: True):
@@ -122,7 +128,7 @@ def screen_speed(j, seconds=5.0, every=0.2, fastest=400):
         clock.close()
     places, times = [0], [shots[0][1]]
     for (before, t0), (after, t1) in zip(shots, shots[1:]):
-        span = (t1 - t0) % 4294967.296
+        span = _server_span(t0, t1)
         largest = int(span * fastest) + 8
         places.append(places[-1] + _moved_up_within(before, after, largest))
         times.append(times[-1] + span)
@@ -133,6 +139,11 @@ def screen_speed(j, seconds=5.0, every=0.2, fastest=400):
     print(f"  {j.step_name}: {speed:.1f} pixels a second over {times[-1] - times[0]:.2f} s of the X server's "
           f"clock ({len(shots)} pictures)")
     return speed
+
+
+def _server_span(t0, t1):
+    """The seconds from one time of the X server's clock to a later one (the clock wraps round)."""
+    return (t1 - t0) % 4294967.296
 
 
 def _moved_up_within(a, b, largest):
