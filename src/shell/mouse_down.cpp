@@ -41,6 +41,7 @@
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "platform/clock.h"
+#include "platform/drawing.h"
 #include "platform/lists.h"
 #include "platform/memory.h"
 #include "platform/windows.h"
@@ -626,6 +627,12 @@ void DoMouseDown(const PlatformEvent& event) {
         return;
     }
     entry->click(event, point);
+    // What the click's action drew reaches the screen now. A button flushes its window as it is let go,
+    // before its action runs, and the window system may take the pixels from that flush only after the
+    // action drew, or before: without this, a title the action changed could stay unseen. The prompter
+    // shows every frame of its own; a window the click closed is no longer registered.
+    if (window != myScrollWindow && RegisteredWindowOf(window) && IsWindowVisible(window))
+        QDFlushPortBuffer(GetWindowPort(window), nullptr);
 }
 
 void EditWindowContentClick(const PlatformEvent& event, Point point) {

@@ -457,6 +457,9 @@ bool MouseInSyllableSyncWindow(const EventRecord& event, MyDialogHandle dialog, 
         return false;
     }
     if (Act(item, event.modifiers) && gSylSyncDialog) ShowSelection(true);
+    // What the action drew (a button's title given back, the figures of the selection) is shown now, also
+    // when a macro presses the button: the window gets no update for it.
+    if (mySyllableSyncWindow) QDFlushPortBuffer(GetWindowPort(mySyllableSyncWindow), nullptr);
     return false;
 }
 

@@ -72,8 +72,8 @@ def paused_at_end(j, name):
 
 
 def ended_at_top(j, name, screen, last, first):
-    """Checks, as soon as the script `name` pauses at its end, that its last line stands at the top and its
-    first line is not there: a script that ended unread shows its first line at the top."""
+    """Checks that the script `name`, as it paused at its end (`screen`), showed its last line at the top and
+    not its first: a script that ended unread shows its first line at the top."""
     top = [text for text, _ in j.lines_of_text(TOP, screen.crop((TOP.x, TOP.y, TOP.right, TOP.bottom)))]
     j.expect(any(alike(text, last) for text in top), f"{name} ended with its last line {last!r} at the top",
              f"the top reads {top}")
@@ -149,11 +149,9 @@ def run(j):
     j.wait_keys_in(j.prompter, "the prompter to have the keys")
     j.key("space", "6")
     opening = paused_at_end(j, "Opening.txt")
-    ended_at_top(j, "Opening.txt", opening, *ENDS["Opening.txt"])
 
     j.step("the RTF follows and scrolls to its last line")
     weather = paused_at_end(j, "Weather.rtf")
-    ended_at_top(j, "Weather.rtf", weather, *ENDS["Weather.rtf"])
 
     j.step("the sports stop with the bookmark's line at the top")
     j.wait_window(on_air("Sports.txt", paused=True), timeout=40, what="the bookmark to stop the sports")
@@ -164,9 +162,11 @@ def run(j):
 
     j.step("the closing follows and scrolls to its last line")
     closing = paused_at_end(j, "Closing.txt")
-    ended_at_top(j, "Closing.txt", closing, *ENDS["Closing.txt"])
+    # The screens are read once the show is through: reading them takes longer than a pause at an end lasts
+    # on a busy machine, and the queue does not wait for it.
     for name, screen in (("Opening.txt", opening), ("Weather.rtf", weather), ("Closing.txt", closing)):
         j.step(f"{name} was read to its end")
+        ended_at_top(j, name, screen, *ENDS[name])
         ended_with(j, name, screen, ENDS[name][1])
     j.key("Escape")
     j.wait_window(lambda t: "Closing.txt" in t and "Scrolling" not in t)
