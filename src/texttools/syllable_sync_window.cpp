@@ -444,7 +444,8 @@ void TearDownSyllableSyncWindow() {
 
 bool MouseInSyllableSyncWindow(const EventRecord& event, MyDialogHandle dialog, Point where, SInt16 item) {
     if (!dialog || dialog != gSylSyncDialog) return false;
-    if (item == 0) {
+    const bool pressed = item != 0;
+    if (!pressed) {
         item = ItemAt(dialog, where);
         MyControlItem* record = ControlFromItemNum(dialog, item);
         if (!record) return false;
@@ -457,9 +458,9 @@ bool MouseInSyllableSyncWindow(const EventRecord& event, MyDialogHandle dialog, 
         return false;
     }
     if (Act(item, event.modifiers) && gSylSyncDialog) ShowSelection(true);
-    // What the action drew (a button's title given back, the figures of the selection) is shown now, also
-    // when a macro presses the button: the window gets no update for it.
-    if (mySyllableSyncWindow) QDFlushPortBuffer(GetWindowPort(mySyllableSyncWindow), nullptr);
+    // An item pressed without a click (Stop, as playing reaches the end of the selection) shows what its
+    // action drew now: the window gets no update for it, and a click's is shown by the click's dispatch.
+    if (pressed && mySyllableSyncWindow) QDFlushPortBuffer(GetWindowPort(mySyllableSyncWindow), nullptr);
     return false;
 }
 
