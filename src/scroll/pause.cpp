@@ -92,6 +92,9 @@ void PrompterSide::PauseOn() {
 
 void PrompterSide::PauseOff(SInt16 keepMusic) {
     gPaused = false;
+    // Going on ends any wait: a delay left over would hold the text as "paused" while it moves, and end the
+    // next pause by itself.
+    gDelayScroll = 0;
     if (!SpeedRamps()) SetPref(gThePreferences, kPrefScrollSpeed, SInt16(gSaveScrollAmount));
     gWantScrollAmount = gSaveScrollAmount;
     // The bookmark the text stopped at is not the next one to stop at.

@@ -121,15 +121,19 @@ bool CopyNoteTurned(CGrafPtr port, const Rect& box, const Rect& dest, const Str2
 
 } // namespace
 
+SInt16 PausedHintTextItem(bool exporting, SInt32 delayTicks) {
+    // An export waits for Space too, and Escape ends it without a frame written.
+    if (exporting) return kExportPausedHintText;
+    return delayTicks > 0 ? kGoesOnByItselfHintItem : kPausedHintText;
+}
+
 void DrawPausedHint() {
     if (!HintWanted()) {
         gPausedHintRect = Rect{};
         return;
     }
     Str255 words;
-    // An export waits for Space too, and Escape ends it without a frame written.
-    if (!GetOrvalisString(kMediaTexts, gScrollToFile ? kExportPausedHintText : kPausedHintText, words))
-        return;
+    if (!GetOrvalisString(kMediaTexts, PausedHintTextItem(gScrollToFile, gDelayScroll), words)) return;
     GrafPtr saved;
     GetPort(&saved);
     CGrafPtr port = GetWindowPort(myScrollWindow);

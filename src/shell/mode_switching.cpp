@@ -102,9 +102,10 @@ void ShellSide::StartScroll(SInt16 mode) {
     gScrollThis = 0;
     AwaitEndOfText();
     MeasureAndValidateScriptText();
+    // The delay first: the paused note says whether the text goes on by itself.
+    if (GetPref(gThePreferences, kPrefDelayedStart) && gDelayScroll == 0) gDelayScroll = 60;
     PauseOn();
     gTimerRunning = true;
-    if (GetPref(gThePreferences, kPrefDelayedStart) && gDelayScroll == 0) gDelayScroll = 60;
     const UInt32 now = TickCount();
     StartScrollTickClock(now);
     // The once-a-second jobs run on the first tick.

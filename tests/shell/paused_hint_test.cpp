@@ -2,6 +2,10 @@
 // through a redraw of the window, and gone once the text moves or the scroll stops.
 #include "program_fixture.h"
 
+#include "foundation/program_strings.h"
+#include "platform/pstring.h"
+#include "resource_names.h"
+
 #include "scroll/offscreen_worlds.h"
 #include "scroll/pause.h"
 #include "scroll/paused_hint.h"
@@ -54,6 +58,60 @@ TEST_F(ProgramTest, ThePrompterSaysSoWhileTheScrollIsPaused) {
     StopScroll();
     EXPECT_FALSE(Shown());
     EXPECT_NE(NotePixel(note), kNoteBoxPixel) << "editing again";
+}
+
+// A pause that ends by itself (a start delay, a pause at a bookmark) says the text goes on by itself, and
+// only a pause that waits for Space asks for it; an export's pause names Escape too.
+TEST_F(ProgramTest, TheNoteSaysWhetherTheTextGoesOnByItself) {
+    Start();
+    struct Case {
+        const char* name;
+        bool exporting;
+        SInt32 delay;
+        const char* says;
+        bool asksForSpace;
+    };
+    const Case cases[] = {
+        {"waiting for Space", false, 0, "press Space", true},
+        {"three seconds at a bookmark", false, 180, "goes on by itself", false},
+        {"the last tick of a delay", false, 1, "goes on by itself", false},
+        {"an export waiting", true, 0, "Escape", true},
+        {"an export's delay", true, 60, "Escape", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Str255 words;
+        ASSERT_TRUE(GetOrvalisString(kMediaTexts, PausedHintTextItem(c.exporting, c.delay), words));
+        const std::string said(PStringView(words));
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_EQ(said.find("press Space") != std::string::npos, c.asksForSpace) << said;
+    }
+}
+
+// A delayed start waits paused and goes on by itself. Space during the wait goes on at once and ends the
+// wait: a pause asked for later holds until Space, the delay left over does not end it.
+TEST_F(ProgramTest, SpaceDuringADelayEndsTheWait) {
+    Start();
+    SetPref(gThePreferences, kPrefFullScreen, 0);
+    SetPref(gThePreferences, kPrefDelayedStart, 1);
+    StartScroll(kScrollOn);
+    ASSERT_TRUE(gPaused);
+    EXPECT_EQ(PausedHintTextItem(false, gDelayScroll), kGoesOnByItselfHintItem)
+        << "the note drawn at the pause";
+    PassTicks(70);
+    EXPECT_FALSE(gPaused) << "gone on by itself";
+    EXPECT_FALSE(Shown());
+    StopScroll();
+
+    StartScroll(kScrollOn);
+    ASSERT_TRUE(gPaused);
+    PauseOff(0);
+    EXPECT_EQ(gDelayScroll, 0);
+    PauseOn();
+    EXPECT_TRUE(Shown());
+    PassTicks(120);
+    EXPECT_TRUE(gPaused) << "held until Space";
+    StopScroll();
 }
 
 // Alt+Down while paused jumps a line on: the text moves and stays paused, and the note stands whole where it
