@@ -152,6 +152,19 @@ void DrawStrip(const Rect& strip, SInt16 kind, bool showSize, bool showTimes) {
     RGBForeColor(&black);
 }
 
+// What the strip's changing fields read now, with the direction the text moves: drawn again when it differs.
+void StripReading(Str255 out) {
+    out[0] = 0;
+    for (SInt16 field : {kInfoStart, kInfoFinish, kInfoTimer, kInfoMode, kInfoPause}) {
+        Str255 text;
+        GetInfoFieldText(field, text);
+        Append(out, text + 1, text[0]);
+        Append(out, reinterpret_cast<const UInt8*>("|"), 1);
+    }
+    Append(out,
+           reinterpret_cast<const UInt8*>(GetPref(gThePreferences, kPrefScrollDirection) < 0 ? "v" : "^"), 1);
+}
+
 // The output is mirrored, flipped or turned only while the text scrolls; in edit mode the prompter, and
 // the strip with it, read upright.
 bool OutputTransformed() {
@@ -210,14 +223,17 @@ void GetInfoFieldText(SInt16 field, Str255 out) {
     case kInfoStart:
         AppendSeconds(out, 14, std::max<SInt32>(gDelayScroll, 0));
         break;
-    case kInfoFinish:
+    case kInfoFinish: {
+        // Going back, the text comes to its top (item 216), not to its end.
+        const SInt16 label = GetPref(gThePreferences, kPrefScrollDirection) < 0 ? 216 : 17;
         if (const SInt32 ticks = GetScrollTicksLeft(0); ticks >= 0) {
-            AppendSeconds(out, 17, ticks);
+            AppendSeconds(out, label, ticks);
         } else {
-            AppendItem(out, 17);
+            AppendItem(out, label);
             Append(out, reinterpret_cast<const UInt8*>("--"), 2);
         }
         break;
+    }
     case kInfoTimer:
         AppendSeconds(out, 38, GetScrollTicksPassed());
         break;
@@ -254,8 +270,23 @@ bool GetInfoThumb(SInt32 bar, SInt32* offset, SInt32* length) {
     return true;
 }
 
+bool InfoStripOutOfDate() {
+    Str255 now;
+    StripReading(now);
+    return std::memcmp(now, gInfoStripDrawn, size_t(now[0]) + 1) != 0;
+}
+
+void RedrawInfoStripWhenChanged() {
+    // The position bar and the line have no words to fall behind; an export's frames carry their own strip.
+    if (!myScrollWindow || EmptyRect(&gInfoRect) || gComposingExportFrame ||
+        GetPref(gThePreferences, kPrefShowInformation) != 1)
+        return;
+    if (InfoStripOutOfDate()) DrawInfoRect(1, 1, GetPref(gThePreferences, kPrefInfoShowsTimes));
+}
+
 void PrompterSide::UpdateInfoRect(SInt16 kind, SInt16 showSize, SInt32 showTimes) {
     if (kind == 0 || EmptyRect(&gInfoRect)) return;
+    StripReading(gInfoStripDrawn);
     GrafPtr port;
     GetPort(&port);
     RGBColor fore, back;

@@ -23,6 +23,12 @@ void NoteTextAtEnd(bool atEnd);
 extern UInt32 gTicksTextMoved;
 extern UInt32 gTextMovingClock;
 extern bool gTextStandsAtEnd;
+extern Str255 gInfoStripDrawn;
+// Whether the strip's times, mode, direction or pause state read otherwise now than when it was last drawn.
+bool InfoStripOutOfDate();
+// Draws the strip of fields again, on every scroll tick, as soon as what it reads has changed: a pause, a
+// start, a turn of direction or a second more counted shows at once rather than at the next whole second.
+void RedrawInfoStripWhenChanged();
 // The strip redrawn in the prompter window, with port 1 made current and restored.
 void DrawInfoRect(SInt16 kind, SInt16 showSize, SInt32 showTimes);
 

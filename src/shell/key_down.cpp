@@ -22,6 +22,7 @@
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
 #include "scroll/edit_window.h"
+#include "scroll/info_strip.h"
 #include "scroll/nonverbal_window.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
@@ -446,6 +447,9 @@ void StartFromTheTop() {
         StartScroll(1);
         if (GetPref(gThePreferences, kPrefPositionsFromCue))
             ScrollScrollThisMuch(-GetCueScrollRectPosition(), 0);
+    } else {
+        // A start from the top counts the time scrolled from nothing, as a new scroll does.
+        RestartTextMovingCount(TickCount());
     }
 }
 

@@ -279,5 +279,6 @@ void DoScrollTick(UInt32 now) {
     // there before it is ended.
     if (gScrollToFile) FollowScrollForExport(gTextStandsAtEnd ? 0 : moving);
     OpenPopupOnPressAndHold(now);
+    RedrawInfoStripWhenChanged();
     ++thisloop;
 }

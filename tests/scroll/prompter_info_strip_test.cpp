@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -95,6 +96,32 @@ TEST_F(InfoStrip, TimesAreWholeSecondsRoundedUpAndTheFinishIsDashesWithoutAnEnd)
     EXPECT_EQ(FieldText(kInfoEnd), "News at six");
 }
 
+// Going back, the text comes to its top: the strip says how long that takes, not when the script finishes.
+TEST_F(InfoStrip, GoingBackTheStripSaysWhenTheTextIsAtItsTop) {
+    gDelayScroll = 0;
+    gScrollExtraHeight = 1200;
+    gAverageScrollDistance = 2;
+    struct Case {
+        SInt16 direction;
+        double position;
+        const char* finish;
+    };
+    const Case cases[] = {
+        {1, -600, "Finish in 5 seconds"}, {-1, -600, "Top in 5 seconds"}, {-1, -130, "Top in 2 seconds"},
+        {-1, 0, "Top in 0 seconds"},      {1, 0, "Finish in 10 seconds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.finish));
+        SetPref(gThePreferences, kPrefScrollDirection, c.direction);
+        gScrollCurrentPos = c.position;
+        EXPECT_EQ(FieldText(kInfoFinish), c.finish);
+    }
+    SetPref(gThePreferences, kPrefScrollDirection, -1);
+    gAverageScrollDistance = 0;
+    EXPECT_EQ(FieldText(kInfoFinish), "Top in --");
+    SetPref(gThePreferences, kPrefScrollDirection, 1);
+}
+
 // "Scrolled" is the time the text moved: the ticks while it waits paused (at the start, at a bookmark),
 // counts down its start delay or stands at its end are not counted, and "Running" shows only while it moves.
 TEST_F(InfoStrip, ScrolledCountsOnlyTheTimeTheTextMoved) {
@@ -133,6 +160,59 @@ TEST_F(InfoStrip, ScrolledCountsOnlyTheTimeTheTextMoved) {
     EXPECT_EQ(FieldText(kInfoTimer), "Scrolled 0 seconds") << "a new scroll counts from nothing";
     gScrollOn = kScrollOff;
     NoteTextAtEnd(false);
+}
+
+// The strip is drawn again on the scroll tick that changes what it reads: a pause, a start, a turn of the
+// direction, a second more scrolled; ticks that change none of it draw nothing.
+TEST_F(InfoStrip, TheStripIsDrawnAgainAsSoonAsWhatItReadsChanges) {
+    SetPref(gThePreferences, kPrefShowInformation, 1);
+    SetPref(gThePreferences, kPrefFullScreen, 0);
+    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    OpenAt(Rect{100, 100, 400, 700});
+    ASSERT_FALSE(EmptyRect(&gInfoRect));
+    gScrollOn = kScrollOn;
+    gDelayScroll = 0;
+    gAverageScrollDistance = 0;
+    PauseOn();
+    RestartTextMovingCount(1000);
+    RedrawInfoStripWhenChanged();
+    EXPECT_FALSE(InfoStripOutOfDate()) << "drawn";
+    UInt32 now = 1000;
+    const auto run = [&now](UInt32 ticks) {
+        for (UInt32 tick = 0; tick < ticks; ++tick)
+            CountTextMovingTicks(++now);
+    };
+    // Pausing and going on draw the whole window, the strip with it; the ticks draw only the strip.
+    enum Wanted { kUpToDate, kOutOfDate, kEither };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Wanted before;
+    };
+    const Step steps[] = {
+        {"waiting paused", [&run] { run(600); }, kUpToDate},
+        {"started", [] { PauseOff(0); }, kEither},
+        {"the first tick moved: 1 second scrolled", [&run] { run(1); }, kOutOfDate},
+        {"within that second", [&run] { run(59); }, kUpToDate},
+        {"a second more", [&run] { run(1); }, kOutOfDate},
+        {"paused", [] { PauseOn(); }, kEither},
+        {"turned back", [] { SetPref(gThePreferences, kPrefScrollDirection, -1); }, kOutOfDate},
+        {"held paused", [&run] { run(300); }, kUpToDate},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change();
+        if (s.before != kEither) {
+            EXPECT_EQ(InfoStripOutOfDate(), s.before == kOutOfDate);
+        }
+        RedrawInfoStripWhenChanged();
+        EXPECT_FALSE(InfoStripOutOfDate()) << "drawn again";
+    }
+    EXPECT_EQ(FieldText(kInfoTimer), "Scrolled 2 seconds");
+    PauseOff(0);
+    gScrollOn = kScrollOff;
+    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    CloseScrollWindow();
 }
 
 TEST_F(InfoStrip, ThePositionBarsThumbIsAtLeastTenLongAndNoneWithoutRoomToMove) {

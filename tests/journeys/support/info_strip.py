@@ -1,7 +1,8 @@
 """The prompter's information strip as the screen shows it: the Preferences' Display pane set to show its
 fields (and its Extras pane to start the text by itself), the strip's line of small type along the bottom of
-the prompter read as one block for its words, and its numbers ("Start in 4 seconds", "Finish in 12 seconds",
-"Scrolled 3 seconds") read digit by digit against the digits of the script's name as the strip draws them."""
+the prompter read as one block for its words, and its numbers ("Start in 4 seconds", "Finish in 12 seconds" or,
+going back, "Top in 12 seconds", "Scrolled 3 seconds") read digit by digit against the digits of the script's
+name as the strip draws them."""
 import time
 
 from PIL import ImageChops
@@ -22,6 +23,7 @@ STRIP_WIDTH = 1100
 START_FIELD_MIDDLE = 100 + 75
 
 LABELS = {"start": "Start in", "finish": "Finish in", "scrolled": "Scrolled"}
+TOP_LABEL = "Top in"
 
 
 def label_of(item):
@@ -165,6 +167,8 @@ class Reading:
         digits = Digits(picture)
         for name, label in LABELS.items():
             setattr(self, name, digits.number(picture, name, len(label) + 1))
+        # Going back, the finish field says when the text is at its top.
+        self.top = digits.number(picture, "finish", len(TOP_LABEL) + 1)
         # The size field: "<width> x <height>".
         self.width = digits.number(picture, "size", 0)
         self.height = digits.number(picture, "size", len(str(self.width)) + 3) if self.width else None
@@ -179,7 +183,7 @@ class Reading:
         return all(w in self.text for w in words)
 
     def numbers(self):
-        return f"start {self.start}, finish {self.finish}, scrolled {self.scrolled}"
+        return f"start {self.start}, finish {self.finish}, top {self.top}, scrolled {self.scrolled}"
 
     def __repr__(self):
         return f"{self.text!r} ({self.numbers()})"
