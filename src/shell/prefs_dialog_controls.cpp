@@ -313,6 +313,21 @@ void SetRadioGroup(DialogPtr dialog, const RadioGroup& g) {
         SetDialogItemValue(dialog, g.items[i], g.values[i] == value ? 1 : 0);
 }
 
+// Reloading the last file "and scroll" starts scrolling: choosing it chooses "Start scrolling", and
+// choosing to start in edit mode then reloads the last file without scrolling.
+void KeepStartupChoicesTogether(DialogPtr dialog, SInt16 item) {
+    PrefShort changed{};
+    if (item == kStartupReloadScrollItem) {
+        SetPref(gPrefsWorking, changed = kPrefStartScrolling, 1);
+    } else if (item == kStartEditModeItem && GetPref(gPrefsWorking, kPrefStartupAction) == 3) {
+        SetPref(gPrefsWorking, changed = kPrefStartupAction, 6);
+    } else {
+        return;
+    }
+    for (const RadioGroup& g : kRadioGroups)
+        if (g.field.offset == changed.offset) SetRadioGroup(dialog, g);
+}
+
 SInt16 EditChoice() {
     if (GetPref(gPrefsWorking, kPrefSeparateEditWindow)) return 0;
     return GetPref(gPrefsWorking, kPrefEditGroupMiddleChoice) ? 1 : 2;
@@ -431,6 +446,7 @@ bool HandlePrefsControlItem(DialogPtr dialog, SInt16 item) {
         for (SInt16 i = 0; i < g.count; ++i)
             if (g.items[i] == item) {
                 SetPref(p, g.field, g.values[i]);
+                KeepStartupChoicesTogether(dialog, item);
                 SetRadioGroup(dialog, g);
                 ShowHidePrefControls(dialog);
                 RedrawPrefsItem(dialog, kScreenSampleItem);

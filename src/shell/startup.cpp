@@ -190,7 +190,8 @@ bool StartUp() {
     if (!gAppEventHandler) gAppEventHandler = InstallApplicationEventHandler(MyAppEventHandler, nullptr);
     // The display is looked at while the program starts; the scroll's timer follows its frames once chosen.
     ChooseFramePacingSoon(&LogFramePacing);
-    if (GetPref(gThePreferences, kPrefStartScrolling))
+    // "Reload the last file and scroll" scrolls whatever the choice of mode says.
+    if (GetPref(gThePreferences, kPrefStartScrolling) || StartupDocumentAction() == kStartupLastFile)
         StartScroll(kScrollOn);
     else
         StartEdit();
