@@ -380,8 +380,8 @@ void MacroRaisesPrompter() {
 void MacroOpensEditWindow() {
     if (myEditWindow) return Raise(myEditWindow);
     ChangePref(kPrefSeparateEditWindow, 1);
+    // Opening fills it.
     OpenTextEditWindow();
-    PutEditTextInBox();
 }
 
 void MacroOpensBookmarks() {

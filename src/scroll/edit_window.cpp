@@ -93,13 +93,16 @@ void TextWindowBarClick(TextWindow& tw, Point point, ScrollBarGlue glue) {
 
 // However it is opened (the preferences, the menus, the shortcut, a macro or start-up), a window opened anew
 // shows the script at once: its text view is the script's second view from the start, so that typing there
-// lands where its caret stands and Undo gives back the script, never the view's own few letters.
+// lands where its caret stands and Undo gives back the script, never the view's own few letters. Opened
+// during a show, it shows the line the talent reads, at the cue, rather than the script's top.
 void OpenTextEditWindow() {
     const bool opening = !myEditWindow;
     if (!OpenTextWindow(gEditView)) return;
     if (opening) {
         PutEditTextInBox();
         KeepEditWindowBesideFullScreen();
+        if (gScrollOn != kScrollOff && ScrollWEHandle)
+            EditScrollToCharacter(SetRealEditPosition(GetScrollCuePositionCharacter(nullptr)));
     }
     CreateWindowName(1);
 }
