@@ -63,8 +63,8 @@ bool Prepare(benchmark::State& state, const ProgramResources& resources) {
         return false;
     }
     gOVPaths[kChosenMoviesSlot] = MovieFolder();
-    gFormatPalMoviesDirectoryID = kChosenMoviesSlot;
-    gLastScrollAgainst = kBackgroundMovieList;
+    gFormatPaletteState.moviesFolder = kChosenMoviesSlot;
+    gFormatPaletteState.backgroundKind = kBackgroundMovieList;
     // A file that gives no preview is logged, never shown in a dialog that would wait for a click.
     SetErrorMessageLogging(true);
     return true;
@@ -82,7 +82,7 @@ void BM_StripTickTakingAPreview(benchmark::State& state) {
     Rebuild();
     for (auto _ : state) {
         state.PauseTiming();
-        if (!gFormatPalMediaFill.needMore) Rebuild();
+        if (!gFormatPaletteState.mediaFill.needMore) Rebuild();
         // Time enough for the worker to finish the preview this tick takes in.
         std::this_thread::sleep_for(std::chrono::milliseconds(15));
         state.ResumeTiming();

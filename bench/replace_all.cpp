@@ -46,7 +46,7 @@ void BM_ReplaceAll(benchmark::State& state, const char* pattern, const char* rep
     if (home.empty()) return;
     gEditOn = 1;
     const std::string script = Script(size_t(state.range(0)), 800);
-    gFindReplaceReplaceString = replacement;
+    gFindReplaceWindowState.replaceText = replacement;
     SInt32 count = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -51,7 +51,7 @@ void BM_SearchDictionary(benchmark::State& state) {
         state.SkipWithError("no word list");
         return;
     }
-    gSearchDictAvailableString = "aerstln-";
+    gSearchDictWindowState.available = "aerstln-";
     SInt32 found = 0;
     std::vector<UInt32> masks;
     for (auto _ : state) {

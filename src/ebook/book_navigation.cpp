@@ -237,7 +237,8 @@ bool GoToPage(eBookSection section, SInt32 pageNumber, SInt32* targetOut, SInt32
     SetRecordWord(myeBookGlobal, kBookCurrentPage, index);
     SetRecordWord(section, kSectionCurrentPage, GetRecordWord(page, kPageNumber));
     // The palette's element pop-up lists the elements of the page now current.
-    if (gFormatPalDialog) FillElementsPopup(gFormatPalDialog, page, kPalElementItem);
+    if (gFormatPaletteState.opened.dialog)
+        FillElementsPopup(gFormatPaletteState.opened.dialog, page, kPalElementItem);
     ScrollPrompterTo(target);
     *targetOut = target;
     return true;
@@ -291,8 +292,8 @@ bool GoToChapter(SInt32 chapterID) {
 
 // The palette's panels that show the book's place, after it moved.
 void ShowPlaceInPalette() {
-    MyDialogHandle dialog = gFormatPalDialog;
-    if (!dialog || !myFormatPalWindow) return;
+    MyDialogHandle dialog = gFormatPaletteState.opened.dialog;
+    if (!dialog || !gFormatPaletteState.opened.window) return;
     ConsistifyeBookChapters(dialog, 31);
     ConsistifyeBookSectionsPages(dialog, 2047);
     ConsistifyeBookAddModify(dialog, 31);
@@ -332,8 +333,8 @@ void ChangeToThisEvent(SInt32 eventNumber, SInt32 eventIndex) {
     if (!book || eventNumber > kEventNumberCount) return;
     SetRecordWord(book, kBookCurrentEvent, eventNumber);
     SetRecordWord(book, kBookCurrentEvent + eventNumber, eventIndex);
-    if (gFormatPalDialog && myFormatPalWindow) {
-        ConsistifyeBookEvents(gFormatPalDialog, 0xffff);
-        ConsistifyeBookActions(gFormatPalDialog, 0x7ffffff);
+    if (gFormatPaletteState.opened.dialog && gFormatPaletteState.opened.window) {
+        ConsistifyeBookEvents(gFormatPaletteState.opened.dialog, 0xffff);
+        ConsistifyeBookActions(gFormatPaletteState.opened.dialog, 0x7ffffff);
     }
 }

@@ -87,7 +87,8 @@ WEReference TextPreview(MyDialogHandle dialog, eBookMedia media, std::string* te
     DisposeHandle(text);
     const Rect frame = PreviewFrame(dialog);
     WEReference view = nullptr;
-    if (MyCreateTextObject(&frame, myFormatPalWindow, &view, kMyScrollingEditText) != noErr || !view)
+    if (MyCreateTextObject(&frame, gFormatPaletteState.opened.window, &view, kMyScrollingEditText) != noErr ||
+        !view)
         return nullptr;
     WEInsert(bytes.data(), SInt32(bytes.size()), nullptr, nullptr, view, 0);
     WEFeatureFlag(weFReadOnly, 1, view);
@@ -111,7 +112,8 @@ void SpeakOnce(const std::string& text) {
 MyControlItem* WidgetPreview(MyDialogHandle dialog, eBookMedia media) {
     const SInt32 type = GetRecordWord(media, 2);
     if (type < 1 || type > kSampleWidgetCount) return nullptr;
-    MyControlItem* widget = CreateWidgetFromDITL(0, myFormatPalWindow, kSampleWidgetList, SInt16(type - 1));
+    MyControlItem* widget =
+        CreateWidgetFromDITL(0, gFormatPaletteState.opened.window, kSampleWidgetList, SInt16(type - 1));
     if (!widget) return nullptr;
     const Rect frame = PreviewFrame(dialog);
     const SInt16 w = SInt16(widget->rect.right - widget->rect.left);
@@ -165,7 +167,8 @@ void ShowViewMediaPreview(MyDialogHandle dialog) {
     case 7:
         // The preview plays the movie itself; one that cannot be opened leaves the preview empty.
         if (StartFormatPalMovie(dialog, name, folder))
-            SetMyControlPicture(kPalette, dialog, kViewMediaPreview, myFormatPalMovie, SInt32(kind));
+            SetMyControlPicture(kPalette, dialog, kViewMediaPreview, gFormatPaletteState.previewMovie,
+                                SInt32(kind));
         else
             SetMyControlPicture(kPalette, dialog, kViewMediaPreview, nullptr, kPreviewMovie);
         return;

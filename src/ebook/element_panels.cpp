@@ -281,11 +281,11 @@ void ConsistifyeBookEvents(MyDialogHandle dialog, UInt32 mask) {
     eBookEvent event = GetFormatPalSelectedEvent();
     if (!event) return;
     const SInt16 number = Word(event, kEventNumber);
-    if (number != gLastEventType) {
+    if (number != gFormatPaletteState.eventShown) {
         Str255 name;
         if (!GetOrvalisString(kEventKindNames, Word(event, kEventKind), name)) name[0] = 0;
         SetMyControlTitle(kFormatPalWindowReference, dialog, kPalEventKindNameItem, name);
-        gLastEventType = number;
+        gFormatPaletteState.eventShown = number;
         if (!gAddModifyEventSwitch) SetRecordWord(myeBookGlobal, kBookCurrentEvent, number);
     }
     if (mask & 1) {

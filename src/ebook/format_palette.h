@@ -17,9 +17,6 @@ void StepFormatPalField(SInt16 item, SInt16 phase);
 // The palette's Translucent box (in its record), and the names its fields are read by (half transparent
 // when set; the wait: the ticks until the box shows the translucency chosen, 0 when none is pending;
 // hidden rather than closed).
-inline constexpr bool& gFormatPalTranslucentValue = gFormatPalTranslucency.on;
-inline constexpr SInt32& gFormatPalTranslucentWait = gFormatPalTranslucency.wait;
-inline constexpr bool& gFormatPalWindowHidden = gFormatPalTranslucency.hidden;
 
 // The summed heights of the sixteen panels as they stand (open or closed).
 SInt16 GetFormatPalControlsHeight();
@@ -68,7 +65,8 @@ SInt16 ConsistifySizeMenu(MenuRef menu, SInt16* size, SInt16 choice);
 // The element: the one being prepared while adding (gAddModifySwitch), else the selected element of the
 // edited book's current page. The event: the selected event of the current event number, or in
 // default-event mode (gAddModifyEventSwitch) the first of that number in the book of defaults. The action:
-// for event number 1 (gLastEventType) the element's, for 2 to 6 that event's. Null when any is missing.
+// for event number 1 (gFormatPaletteState.eventShown) the element's, for 2 to 6 that event's. Null when any
+// is missing.
 Handle GetFormatPalSelectedElement();
 Handle GetFormatPalSelectedEvent();
 Handle GetFormatPalSelectedAction();

@@ -1,8 +1,7 @@
-// The format palette's state, in one record owned by the ebook: its window and item records, its
-// Translucent box, the panel and event it shows, its background media lists (pictures, movies) and shapes
-// with their preview pictures, and the movie its view-media preview plays. Its row in the window table
-// names it (WindowEntry::state); the names the rest of the program reads stay as references into it
-// (ebook_windows.h, ebook_globals.h, format_palette.h, palette_media.h, palette_movie.h).
+// The format palette's state, in one record owned by the ebook: its window and item records, its Translucent
+// box, the panel and event it shows, its background media lists (pictures, movies) and shapes with their
+// preview pictures, and the movie its view-media preview plays. Its row in the window table names it
+// (WindowEntry::state); the rest of the program reads and writes its fields.
 #pragma once
 
 #include "foundation/media_movies.h"
@@ -68,27 +67,3 @@ struct FormatPaletteState {
 extern FormatPaletteState gFormatPaletteState;
 
 // The names the rest of the program reads, each a field of the record.
-inline constexpr WindowPtr& myFormatPalWindow = gFormatPaletteState.opened.window;
-inline constexpr GDHandle& myFormatPalDevice = gFormatPaletteState.opened.device;
-inline constexpr MyDialogRec*& gFormatPalDialog = gFormatPaletteState.opened.dialog;
-inline constexpr Translucency& gFormatPalTranslucency = gFormatPaletteState.translucency;
-inline constexpr SInt16& gShowingEZ = gFormatPaletteState.showingEZ;
-inline constexpr SInt16& gLastEventType = gFormatPaletteState.eventShown;
-inline constexpr SInt16& gLastScrollAgainst = gFormatPaletteState.backgroundKind;
-inline constexpr Handle& gFormatPalPictureList = gFormatPaletteState.pictureList;
-inline constexpr Handle& gFormatPalPicturePtrs = gFormatPaletteState.picturePreviews;
-inline constexpr MenuRef& gFormatPalPictureNamesMenuHdl = gFormatPaletteState.pictureNamesMenu;
-inline constexpr SInt16& gNumberFormatPalPictures = gFormatPaletteState.pictureCount;
-inline constexpr Handle& gFormatPalMovieList = gFormatPaletteState.movieList;
-inline constexpr Handle& gFormatPalMoviePtrs = gFormatPaletteState.moviePreviews;
-inline constexpr MenuRef& gFormatPalMovieNamesMenuHdl = gFormatPaletteState.movieNamesMenu;
-inline constexpr SInt16& gNumberFormatPalMovies = gFormatPaletteState.movieCount;
-inline constexpr SInt16& gFormatPalPicturesDirectoryID = gFormatPaletteState.picturesFolder;
-inline constexpr SInt16& gFormatPalMoviesDirectoryID = gFormatPaletteState.moviesFolder;
-inline constexpr MediaStripFill& gFormatPalMediaFill = gFormatPaletteState.mediaFill;
-inline constexpr Handle& gFormatPalShapesList = gFormatPaletteState.shapeList;
-inline constexpr MenuRef& gFormatPalShapeNamesMenuHdl = gFormatPaletteState.shapeNamesMenu;
-inline constexpr SInt16& gNumberFormatPalShapes = gFormatPaletteState.shapeCount;
-inline constexpr Handle& gFormatPalShapePtrs = gFormatPaletteState.shapeDefinitions;
-inline constexpr Movie& myFormatPalMovie = gFormatPaletteState.previewMovie;
-inline constexpr Boolean& myFormatPalMoviePlaying = gFormatPaletteState.previewMoviePlaying;

@@ -233,7 +233,7 @@ void ConsistifyFormatSpecial(MyDialogHandle dialog, UInt32 mask) {
     MyDialogLock lock(dialog);
     PanelFrame frame(dialog, kPalSpecialPanel);
     const PrefsRecord& p = gThePreferences;
-    const bool movies = gLastScrollAgainst == 3;
+    const bool movies = gFormatPaletteState.backgroundKind == 3;
     if (mask & 1) ShowKind(dialog, kPalTextShapeItem, kPrefTextFlowsInShape);
     if (mask & 2) Title(dialog, kPalShapeNameItem, kPrefShapeName);
     if (mask & 4) ShowKind(dialog, kPalBackgroundKindItem, kPrefBackgroundKind);

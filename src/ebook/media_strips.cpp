@@ -80,7 +80,7 @@ void StopFill(MediaStripFill& fill) {
 // The folder the background pictures or movies are listed from: the one chosen for them, else the
 // program's own pictures or movies folder among the user's media.
 SInt16 BackgroundFolderSlot(bool movies) {
-    const SInt16 chosen = movies ? gFormatPalMoviesDirectoryID : gFormatPalPicturesDirectoryID;
+    const SInt16 chosen = movies ? gFormatPaletteState.moviesFolder : gFormatPaletteState.picturesFolder;
     if (!GetAppPathFolder(chosen).empty()) return chosen;
     return movies ? kMoviesSupportSlot : kPicturesSupportSlot;
 }
@@ -116,10 +116,10 @@ void ReportUnreadable(MenuRef menu, SInt32 index) {
 }
 
 void RedrawStrip(MyDialogHandle dialog, SInt16 item) {
-    if (!dialog || !myFormatPalWindow) return;
+    if (!dialog || !gFormatPaletteState.opened.window) return;
     MyDialogLock lock(dialog);
     DrawAMyDialogButton(kPalette, dialog, ControlFromItemNum(dialog, item), false, false);
-    QDFlushPortBuffer(GetWindowPort(myFormatPalWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gFormatPaletteState.opened.window), nullptr);
 }
 
 // Only a preview that shows in the strip's view is worth drawing.
@@ -173,7 +173,7 @@ void StepFill(MediaStripFill& fill, Handle previews, MenuRef menu, SInt32 count,
 }
 
 bool BackgroundIsMovies() {
-    return gLastScrollAgainst == kBackgroundMovies;
+    return gFormatPaletteState.backgroundKind == kBackgroundMovies;
 }
 
 // The strip's cell: as high as the strip and as wide as high.
@@ -209,16 +209,18 @@ void DrawEntry(Handle previews, MenuRef menu, SInt16 entry, const Rect* cell) {
 
 void DrawBackgroundEntry(SInt16 entry, const Rect* cell, bool) {
     if (BackgroundIsMovies())
-        DrawEntry(gFormatPalMoviePtrs, gFormatPalMovieNamesMenuHdl, entry, cell);
+        DrawEntry(gFormatPaletteState.moviePreviews, gFormatPaletteState.movieNamesMenu, entry, cell);
     else
-        DrawEntry(gFormatPalPicturePtrs, gFormatPalPictureNamesMenuHdl, entry, cell);
+        DrawEntry(gFormatPaletteState.picturePreviews, gFormatPaletteState.pictureNamesMenu, entry, cell);
 }
 
 // A shape's outline drawn into its cell, blue as the palette draws shapes.
 void DrawShapeEntry(SInt16 entry, const Rect* cell, bool) {
-    if (!cell || !gFormatPalShapePtrs || entry < 0 || entry >= gNumberFormatPalShapes) return;
+    if (!cell || !gFormatPaletteState.shapeDefinitions || entry < 0 ||
+        entry >= gFormatPaletteState.shapeCount)
+        return;
     Handle shape = nullptr;
-    std::memcpy(&shape, *gFormatPalShapePtrs + size_t(entry) * sizeof shape, sizeof shape);
+    std::memcpy(&shape, *gFormatPaletteState.shapeDefinitions + size_t(entry) * sizeof shape, sizeof shape);
     if (!shape) return;
     Rect inner = *cell;
     InsetRect(&inner, 3, 3);
@@ -279,7 +281,7 @@ Handle GetFormatPalMediaPtrs(Handle, MenuRef menu, SInt16 count, SInt32 kind, co
     if (count <= 0) return nullptr;
     Handle previews = NewHandleClear(Size(count) * Size(sizeof(PicHandle)));
     if (!previews) return nullptr;
-    MediaStripFill& fill = mode == kBackgroundMediaMode ? gFormatPalMediaFill : gAddMediaFill;
+    MediaStripFill& fill = mode == kBackgroundMediaMode ? gFormatPaletteState.mediaFill : gAddMediaFill;
     StopFill(fill);
     for (SInt32 index = 0; index < std::min<SInt32>(count, kMadeAtOnce) && menu; ++index) {
         FormatPalPreviewPlan plan;
@@ -310,13 +312,13 @@ SInt16 GetThisFormatPalMediaPtr(Handle previews, Handle, MenuRef menu, SInt32 in
 }
 
 void ChangeFormatPalMediaList(MyDialogHandle dialog) {
-    StopFill(gFormatPalMediaFill);
+    StopFill(gFormatPaletteState.mediaFill);
     if (dialog) RemoveMyScrollingPicturesItem(kPalette, dialog, kPalBackgroundStripItem, -1, -1, false);
     const bool movies = BackgroundIsMovies();
-    Handle& list = movies ? gFormatPalMovieList : gFormatPalPictureList;
-    Handle& previews = movies ? gFormatPalMoviePtrs : gFormatPalPicturePtrs;
-    MenuRef& menu = movies ? gFormatPalMovieNamesMenuHdl : gFormatPalPictureNamesMenuHdl;
-    SInt16& count = movies ? gNumberFormatPalMovies : gNumberFormatPalPictures;
+    Handle& list = movies ? gFormatPaletteState.movieList : gFormatPaletteState.pictureList;
+    Handle& previews = movies ? gFormatPaletteState.moviePreviews : gFormatPaletteState.picturePreviews;
+    MenuRef& menu = movies ? gFormatPaletteState.movieNamesMenu : gFormatPaletteState.pictureNamesMenu;
+    SInt16& count = movies ? gFormatPaletteState.movieCount : gFormatPaletteState.pictureCount;
     const SInt32 kind = movies ? kBackgroundMovies : kBackgroundPictures;
     if (list) DisposeHandle(list);
     list = nullptr;
@@ -331,19 +333,22 @@ void ChangeFormatPalMediaList(MyDialogHandle dialog) {
 }
 
 void SetUpFormatPalShapeStrip(MyDialogHandle dialog) {
-    DisposeFormatPalShapePtrs(&gFormatPalShapePtrs);
-    if (gFormatPalShapesList) DisposeHandle(gFormatPalShapesList);
-    if (gFormatPalShapeNamesMenuHdl)
-        DeleteMenuItems(gFormatPalShapeNamesMenuHdl, 1, CountMenuItems(gFormatPalShapeNamesMenuHdl));
-    gFormatPalShapesList = GetFormatPalShapesList(&gNumberFormatPalShapes, &gFormatPalShapeNamesMenuHdl);
-    gFormatPalShapePtrs = GetFormatPalShapePtrs(gFormatPalShapesList, gNumberFormatPalShapes);
+    DisposeFormatPalShapePtrs(&gFormatPaletteState.shapeDefinitions);
+    if (gFormatPaletteState.shapeList) DisposeHandle(gFormatPaletteState.shapeList);
+    if (gFormatPaletteState.shapeNamesMenu)
+        DeleteMenuItems(gFormatPaletteState.shapeNamesMenu, 1,
+                        CountMenuItems(gFormatPaletteState.shapeNamesMenu));
+    gFormatPaletteState.shapeList =
+        GetFormatPalShapesList(&gFormatPaletteState.shapeCount, &gFormatPaletteState.shapeNamesMenu);
+    gFormatPaletteState.shapeDefinitions =
+        GetFormatPalShapePtrs(gFormatPaletteState.shapeList, gFormatPaletteState.shapeCount);
     if (!dialog) return;
     RemoveMyScrollingPicturesItem(kPalette, dialog, kPalShapeStripItem, -1, -1, false);
     SetMyStripEntryDrawer(StripID(kPalShapeStripItem), DrawShapeEntry);
     const Rect cell = StripCell(dialog, kPalShapeStripItem);
-    if (gNumberFormatPalShapes > 0)
-        AddMyScrollingPicturesItem(kPalette, dialog, kPalShapeStripItem, &cell, gNumberFormatPalShapes,
-                                   false);
+    if (gFormatPaletteState.shapeCount > 0)
+        AddMyScrollingPicturesItem(kPalette, dialog, kPalShapeStripItem, &cell,
+                                   gFormatPaletteState.shapeCount, false);
     RedrawStrip(dialog, kPalShapeStripItem);
 }
 
@@ -379,16 +384,18 @@ void ExecuteShapesFreeWheeling(MyDialogHandle dialog) {
         for (SInt16 strip : {kPalShapeStripItem, kPalBackgroundStripItem, kPalAddMediaStripItem})
             ScrollThisSlidingPictureControl(kPalette, dialog, strip, 0);
     const bool movies = BackgroundIsMovies();
-    StepFill(gFormatPalMediaFill, movies ? gFormatPalMoviePtrs : gFormatPalPicturePtrs,
-             movies ? gFormatPalMovieNamesMenuHdl : gFormatPalPictureNamesMenuHdl,
-             movies ? gNumberFormatPalMovies : gNumberFormatPalPictures,
+    StepFill(gFormatPaletteState.mediaFill,
+             movies ? gFormatPaletteState.moviePreviews : gFormatPaletteState.picturePreviews,
+             movies ? gFormatPaletteState.movieNamesMenu : gFormatPaletteState.pictureNamesMenu,
+             movies ? gFormatPaletteState.movieCount : gFormatPaletteState.pictureCount,
              movies ? kBackgroundMovies : kBackgroundPictures, kBackgroundMediaMode, dialog,
              kPalBackgroundStripItem);
     StepFill(gAddMediaFill, gAddMediaPtrs, gAddMediaNamesMenu, gAddMediaSelector.count,
              gAddMediaSelector.kind, kAddMediaMode, dialog, kPalAddMediaStripItem);
     // The offer to hide the palette runs out: the box shows the translucency again, under its own title.
-    if (gFormatPalTranslucentWait > 0 && --gFormatPalTranslucentWait == 0 && dialog) {
-        ExternalSetMyControlChecked(kPalette, dialog, kPalTranslucentItem, gFormatPalTranslucentValue != 0);
+    if (gFormatPaletteState.translucency.wait > 0 && --gFormatPaletteState.translucency.wait == 0 && dialog) {
+        ExternalSetMyControlChecked(kPalette, dialog, kPalTranslucentItem,
+                                    gFormatPaletteState.translucency.on != 0);
         Str255 title;
         if (GetOrvalisString(kProgramTexts, kTranslucentTitle, title))
             SetMyControlTitle(kPalette, dialog, kPalTranslucentItem, title);
@@ -396,17 +403,19 @@ void ExecuteShapesFreeWheeling(MyDialogHandle dialog) {
 }
 
 void DisposeFormatPalMediaLists() {
-    StopFill(gFormatPalMediaFill);
+    StopFill(gFormatPaletteState.mediaFill);
     StopFill(gAddMediaFill);
-    DisposeList(&gFormatPalPictureList, &gFormatPalPicturePtrs, &gFormatPalPictureNamesMenuHdl);
-    DisposeList(&gFormatPalMovieList, &gFormatPalMoviePtrs, &gFormatPalMovieNamesMenuHdl);
+    DisposeList(&gFormatPaletteState.pictureList, &gFormatPaletteState.picturePreviews,
+                &gFormatPaletteState.pictureNamesMenu);
+    DisposeList(&gFormatPaletteState.movieList, &gFormatPaletteState.moviePreviews,
+                &gFormatPaletteState.movieNamesMenu);
     DisposeList(&gAddMediaList, &gAddMediaPtrs, &gAddMediaNamesMenu);
-    DisposeFormatPalShapePtrs(&gFormatPalShapePtrs);
-    if (gFormatPalShapesList) DisposeHandle(gFormatPalShapesList);
-    gFormatPalShapesList = nullptr;
-    if (gFormatPalShapeNamesMenuHdl) DisposeMenu(gFormatPalShapeNamesMenuHdl);
-    gFormatPalShapeNamesMenuHdl = nullptr;
-    gNumberFormatPalPictures = gNumberFormatPalMovies = gNumberFormatPalShapes = 0;
+    DisposeFormatPalShapePtrs(&gFormatPaletteState.shapeDefinitions);
+    if (gFormatPaletteState.shapeList) DisposeHandle(gFormatPaletteState.shapeList);
+    gFormatPaletteState.shapeList = nullptr;
+    if (gFormatPaletteState.shapeNamesMenu) DisposeMenu(gFormatPaletteState.shapeNamesMenu);
+    gFormatPaletteState.shapeNamesMenu = nullptr;
+    gFormatPaletteState.pictureCount = gFormatPaletteState.movieCount = gFormatPaletteState.shapeCount = 0;
     gAddMediaSelector.count = 0;
 }
 
@@ -415,5 +424,7 @@ SInt16 GetFormatPalBackgroundFolderSlot(bool movies) {
 }
 
 PicHandle GetFormatPalBackgroundPreview(SInt32 entry) {
-    return PreviewAt(BackgroundIsMovies() ? gFormatPalMoviePtrs : gFormatPalPicturePtrs, entry);
+    return PreviewAt(BackgroundIsMovies() ? gFormatPaletteState.moviePreviews
+                                          : gFormatPaletteState.picturePreviews,
+                     entry);
 }

@@ -105,7 +105,7 @@ Bounds BoundsOf(SInt16 field) {
     }
     case kPalEventNumberItem: { // the event of the number shown; only the first while the default events are
                                 // edited
-        const SInt32 count = BookCount(kBookEventCounts + gLastEventType);
+        const SInt32 count = BookCount(kBookEventCounts + gFormatPaletteState.eventShown);
         return {0, gAddModifyEventSwitch ? 0 : std::max<SInt32>(count - 1, 0), 0};
     }
     case kPalEventPageItem: { // the page of the selected event's section, counted from 0 as the field commits
@@ -172,7 +172,7 @@ void StepNumber(MyDialogHandle dialog, SInt16 field, Role role) {
 } // namespace
 
 void StepFormatPalField(SInt16 item, SInt16 phase) {
-    MyDialogHandle dialog = gFormatPalDialog;
+    MyDialogHandle dialog = gFormatPaletteState.opened.dialog;
     const Arrow arrow = ArrowOf(item);
     if (!dialog || arrow.field == 0) return;
     if (phase == kRelease) {

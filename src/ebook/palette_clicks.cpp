@@ -66,7 +66,7 @@ SInt16 ItemUnder(MyDialogHandle dialog, Point point) {
 // item, framed in red meanwhile. The menu only informs: whatever is chosen, nothing is performed.
 void ShowItemHelp(MyDialogHandle dialog, Point point) {
     const SInt16 item = ItemUnder(dialog, point);
-    if (item == 0 || !myFormatPalWindow) return;
+    if (item == 0 || !gFormatPaletteState.opened.window) return;
     MenuRef menu = GetMenu(kFormatPalHelpMenu);
     if (!menu) return;
     DeleteMenuItems(menu, 1, CountMenuItems(menu));
@@ -78,14 +78,14 @@ void ShowItemHelp(MyDialogHandle dialog, Point point) {
     AppendMenuItemText(menu, number);
     GrafPtr saved = nullptr;
     GetPort(&saved);
-    SetPort(GetWindowPort(myFormatPalWindow));
+    SetPort(GetWindowPort(gFormatPaletteState.opened.window));
     Rect frame{};
     GetMyControlClickRect(dialog, item, &frame);
     InsetRect(&frame, -1, -1);
     const RGBColor red{0xFFFF, 0, 0}, black{0, 0, 0};
     RGBForeColor(&red);
     FrameRect(&frame);
-    QDFlushPortBuffer(GetWindowPort(myFormatPalWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gFormatPaletteState.opened.window), nullptr);
     Point at = point;
     LocalToGlobal(&at);
     PopUpMenuSelect(menu, at.v, at.h, 1);
@@ -106,20 +106,21 @@ void SetTranslucentTitle(MyDialogHandle dialog, SInt16 index) {
 // the translucency as it was; the Windows menu shows the palette again.
 void TranslucentClicked(MyDialogHandle dialog) {
     MyControlItem* box = ControlFromItemNum(dialog, kPalTranslucentItem);
-    if (gFormatPalTranslucentWait > 0) {
-        gFormatPalTranslucentWait = 0;
+    if (gFormatPaletteState.translucency.wait > 0) {
+        gFormatPaletteState.translucency.wait = 0;
         SetTranslucentTitle(dialog, kTranslucentTitle);
-        SetMyControlChecked(kPalette, dialog, box, gFormatPalTranslucentValue != 0);
-        if (myFormatPalWindow) HideWindow(myFormatPalWindow);
-        gFormatPalWindowHidden = 1;
+        SetMyControlChecked(kPalette, dialog, box, gFormatPaletteState.translucency.on != 0);
+        if (gFormatPaletteState.opened.window) HideWindow(gFormatPaletteState.opened.window);
+        gFormatPaletteState.translucency.hidden = 1;
         return;
     }
-    gFormatPalTranslucentValue = DoMyCheck(kPalette, dialog, box);
-    if (myFormatPalWindow) SetWindowAlpha(myFormatPalWindow, gFormatPalTranslucentValue ? 0.5f : 1.0f);
-    if (!gFormatPalTranslucentValue) return;
+    gFormatPaletteState.translucency.on = DoMyCheck(kPalette, dialog, box);
+    if (gFormatPaletteState.opened.window)
+        SetWindowAlpha(gFormatPaletteState.opened.window, gFormatPaletteState.translucency.on ? 0.5f : 1.0f);
+    if (!gFormatPaletteState.translucency.on) return;
     SetTranslucentTitle(dialog, kClickToHideTitle);
     SetMyControlChecked(kPalette, dialog, box, false);
-    gFormatPalTranslucentWait = kTranslucentWaitTicks;
+    gFormatPaletteState.translucency.wait = kTranslucentWaitTicks;
 }
 
 } // namespace
@@ -148,9 +149,10 @@ void MouseInFormatPalWindow(WindowPtr, MyDialogHandle dialog, Point point, SInt1
         BookPanelClick(dialog, item);
     }
     // What the item's action changed on the palette shows at once, not with the next click.
-    if (myFormatPalWindow) QDFlushPortBuffer(GetWindowPort(myFormatPalWindow), nullptr);
+    if (gFormatPaletteState.opened.window)
+        QDFlushPortBuffer(GetWindowPort(gFormatPaletteState.opened.window), nullptr);
 }
 
 void FormatPalWindowClick(const PlatformEvent& event, Point point) {
-    MouseInFormatPalWindow(event.window, gFormatPalDialog, point, 0, SecondaryClick(event));
+    MouseInFormatPalWindow(event.window, gFormatPaletteState.opened.dialog, point, 0, SecondaryClick(event));
 }

@@ -47,7 +47,7 @@ SInt32 Clamp(SInt32 n, SInt32 low, SInt32 high) {
 }
 
 std::string ReadText(SInt16 item) {
-    Handle text = GetNewTextHandleFromEditControl(nullptr, kPalette, gFormatPalDialog, item);
+    Handle text = GetNewTextHandleFromEditControl(nullptr, kPalette, gFormatPaletteState.opened.dialog, item);
     if (!text) return {};
     std::string out(*text, size_t(GetHandleSize(text)));
     DisposeHandle(text);
@@ -74,11 +74,11 @@ bool ReadNumber(SInt16 item, SInt32* n) {
 }
 
 bool ReadFixed(SInt16 item, Fixed* n) {
-    return GetMyControlEditFixed(kPalette, gFormatPalDialog, item, 0, 32768, n) == noErr;
+    return GetMyControlEditFixed(kPalette, gFormatPaletteState.opened.dialog, item, 0, 32768, n) == noErr;
 }
 
 void ShowNumber(SInt16 item, SInt32 n) {
-    SetMyControlEditNum(kPalette, gFormatPalDialog, item, n, kMyEditText);
+    SetMyControlEditNum(kPalette, gFormatPaletteState.opened.dialog, item, n, kMyEditText);
 }
 
 // Re-lays out the prompter for the size it has.
@@ -227,7 +227,7 @@ void PictureRectField(MyDialogHandle dialog, SInt16 item) {
 void TextHandleField(Handle record, SInt32 word, SInt16 item) {
     if (!record) return;
     Handle old = GetRecordHandle(record, word);
-    Handle text = GetNewTextHandleFromEditControl(nullptr, kPalette, gFormatPalDialog, item);
+    Handle text = GetNewTextHandleFromEditControl(nullptr, kPalette, gFormatPaletteState.opened.dialog, item);
     if (!text) return;
     if (old) DisposeBookHandle(old);
     SetRecordHandle(record, word, text);
@@ -479,9 +479,9 @@ SInt32 BelowLimit(SInt32 n, SInt32 limit) {
 bool EventOrActionField(MyDialogHandle dialog, SInt16 item) {
     SInt32 n = 0;
     if (item == kPalEventNumberItem) {
-        const SInt32 count = GetRecordWord(myeBookGlobal, kBookEventCounts + gLastEventType);
+        const SInt32 count = GetRecordWord(myeBookGlobal, kBookEventCounts + gFormatPaletteState.eventShown);
         if (myeBookGlobal && count > 0 && ReadNumber(item, &n))
-            ChangeToThisEvent(gLastEventType, Clamp(n, 0, count - 1));
+            ChangeToThisEvent(gFormatPaletteState.eventShown, Clamp(n, 0, count - 1));
         return true;
     }
     if (item == kPalEventOnPageItem || item == kPalEventLineItem || item == kPalEventStartItem ||
@@ -573,7 +573,7 @@ void WidgetShadowField(MyDialogHandle dialog, SInt16 item) {
 } // namespace
 
 bool ExecuteFormatPalEditControl(SInt16 item) {
-    MyDialogHandle dialog = gFormatPalDialog;
+    MyDialogHandle dialog = gFormatPaletteState.opened.dialog;
     if (!IsFormatPalEditField(item)) {
         Str255 message;
         SetPString(message, "this edit control needs attention");

@@ -26,7 +26,7 @@ void RefreshEvents(MyDialogHandle dialog) {
 void CopyDefaultEvent(MyDialogHandle dialog) {
     eBookRecord book = myeBookGlobal;
     if (!gAddModifyEventSwitch || !book || !defaulteBook) return;
-    const SInt32 n = gLastEventType;
+    const SInt32 n = gFormatPaletteState.eventShown;
     if (n < 1 || n > kEventNumberCount) return;
     eBookEvent source = GeteBookItem(GetRecordHandle(defaulteBook, kBookEventLists + n), 0);
     if (!source) return;
@@ -51,7 +51,7 @@ void CopyDefaultEvent(MyDialogHandle dialog) {
 
 void DeleteEvent(MyDialogHandle dialog) {
     eBookRecord book = myeBookGlobal;
-    const SInt32 n = gLastEventType;
+    const SInt32 n = gFormatPaletteState.eventShown;
     if (!book || n < 1 || n > kEventNumberCount) return;
     const SInt32 count = Word(book, kBookEventCounts + n);
     if (count <= 1) return;

@@ -527,8 +527,8 @@ void BackgroundKindChosen(MyDialogHandle dialog) {
     const SInt16 kind = GetPref(gThePreferences, kPrefBackgroundKind);
     DisposeScrollPicture();
     DestroyTheMatrix();
-    if ((kind == kPictureKind || kind == kMovieKind) && gLastScrollAgainst != kind) {
-        gLastScrollAgainst = kind;
+    if ((kind == kPictureKind || kind == kMovieKind) && gFormatPaletteState.backgroundKind != kind) {
+        gFormatPaletteState.backgroundKind = kind;
         ChangeFormatPalMediaList(dialog);
         ConsistifyRecentItems(dialog, kind == kMovieKind ? 1 << 12 : 1 << 11);
     }

@@ -27,7 +27,8 @@ bool Inside(const Rect& inner, const Rect& outer) {
 
 Rect FormatPalMovieBox(MyDialogHandle dialog) {
     const MyControlItem* record = ControlFromItemNum(dialog, kPalViewMediaPreviewItem);
-    if (!myFormatPalMovie || !record || (record->kind & kMyKindHidden) || (record->flags & kMyFlagInactive))
+    if (!gFormatPaletteState.previewMovie || !record || (record->kind & kMyKindHidden) ||
+        (record->flags & kMyFlagInactive))
         return Rect{};
     Rect place{};
     GetMyControlPosition(dialog, kPalViewMediaPreviewItem, &place, true);
@@ -36,7 +37,7 @@ Rect FormatPalMovieBox(MyDialogHandle dialog) {
     column.right = SInt16(column.right - kColumnRightMargin);
     // Drawn only where the whole preview shows: the pictures are not clipped to the column.
     if (EmptyRect(&place) || !Inside(place, column)) return Rect{};
-    Rect box = GetMovieNaturalBounds(myFormatPalMovie);
+    Rect box = GetMovieNaturalBounds(gFormatPaletteState.previewMovie);
     if (EmptyRect(&box)) return place;
     FitRectToRect(&box, &place, 0, kFitCentred);
     return box;
@@ -44,36 +45,40 @@ Rect FormatPalMovieBox(MyDialogHandle dialog) {
 
 bool StartFormatPalMovie(MyDialogHandle dialog, ConstStr255Param name, ConstStr255Param folder) {
     CloseFormatPalMovie();
-    if (!dialog || !myFormatPalWindow) return false;
-    Movie movie = GetTheMovie(name, folder, GetWindowPort(myFormatPalWindow), false);
+    if (!dialog || !gFormatPaletteState.opened.window) return false;
+    Movie movie = GetTheMovie(name, folder, GetWindowPort(gFormatPaletteState.opened.window), false);
     if (!movie) return false;
     Rect place{};
     GetMyControlPosition(dialog, kPalViewMediaPreviewItem, &place, true);
-    StartTheMovie(movie, GetWindowPort(myFormatPalWindow), false, &place);
-    myFormatPalMovie = movie;
-    myFormatPalMoviePlaying = true;
+    StartTheMovie(movie, GetWindowPort(gFormatPaletteState.opened.window), false, &place);
+    gFormatPaletteState.previewMovie = movie;
+    gFormatPaletteState.previewMoviePlaying = true;
     movie->box = FormatPalMovieBox(dialog);
     return true;
 }
 
 void CloseFormatPalMovie() {
-    if (!myFormatPalMovie) return;
-    StopMovie(myFormatPalMovie);
-    CloseTheMovie(myFormatPalMovie);
-    myFormatPalMovie = nullptr;
-    myFormatPalMoviePlaying = false;
+    if (!gFormatPaletteState.previewMovie) return;
+    StopMovie(gFormatPaletteState.previewMovie);
+    CloseTheMovie(gFormatPaletteState.previewMovie);
+    gFormatPaletteState.previewMovie = nullptr;
+    gFormatPaletteState.previewMoviePlaying = false;
 }
 
 void ContinueFormatPalMovie() {
-    Movie movie = myFormatPalMovie;
-    if (!movie || !myFormatPalMoviePlaying || !myFormatPalWindow || !gFormatPalDialog) return;
+    Movie movie = gFormatPaletteState.previewMovie;
+    if (!movie || !gFormatPaletteState.previewMoviePlaying || !gFormatPaletteState.opened.window ||
+        !gFormatPaletteState.opened.dialog)
+        return;
     if (IsMovieDone(movie)) {
         // The last picture stays in the preview; a movie that broke off says so once.
-        myFormatPalMoviePlaying = false;
+        gFormatPaletteState.previewMoviePlaying = false;
         if (MovieFailed(movie)) ReportUnplayableMedia(movie->path);
         return;
     }
     // A hidden palette shows nothing; the movie plays on and shows again with the palette.
-    movie->box = gFormatPalWindowHidden ? Rect{} : FormatPalMovieBox(gFormatPalDialog);
-    MoviesTask(movie, GetWindowPort(myFormatPalWindow));
+    movie->box = gFormatPaletteState.translucency.hidden
+                     ? Rect{}
+                     : FormatPalMovieBox(gFormatPaletteState.opened.dialog);
+    MoviesTask(movie, GetWindowPort(gFormatPaletteState.opened.window));
 }

@@ -121,7 +121,7 @@ void DeleteSelectedElement(MyDialogHandle dialog) {
 
 void PageShapeChosen(MyDialogHandle dialog, SInt32 number) {
     eBookPage page = FormatPalPage(FormatPalSection(defaulteBook), defaulteBook);
-    if (!page || number < 0 || number >= gNumberFormatPalShapes) return;
+    if (!page || number < 0 || number >= gFormatPaletteState.shapeCount) return;
     AddToRecentLongs(gFMRecentItems.pageShapes, 6, 1, number);
     ConsistifyRecentItems(dialog, 1 << 16);
     SetWord(page, 5, number);

@@ -48,10 +48,10 @@ Handle GetFormatPalSelectedEvent() {
 
 Handle GetFormatPalSelectedAction() {
     if (!myeBookGlobal) return nullptr;
-    if (gLastEventType == 1 && !gAddModifyEventSwitch) {
+    if (gFormatPaletteState.eventShown == 1 && !gAddModifyEventSwitch) {
         eBookElement element = GetFormatPalSelectedElement();
         return element ? GetRecordHandle(element, kElementAction) : nullptr;
     }
-    eBookEvent event = SelectedEventOfNumber(gLastEventType);
+    eBookEvent event = SelectedEventOfNumber(gFormatPaletteState.eventShown);
     return event ? GetRecordHandle(event, kEventAction) : nullptr;
 }

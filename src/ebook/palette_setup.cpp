@@ -119,9 +119,9 @@ void InitializeFormatPalButtons(MyDialogHandle dialog) {
     SetMyControlKind(kPalette, dialog, kPalScrollBarItem, kMyVerticalScrollBar, 0);
     SetUpKinds(dialog);
     // The background strip lists the movies when movies stand behind the text, else the pictures.
-    gLastScrollAgainst = GetPref(gThePreferences, kPrefBackgroundKind) == kBackgroundMovieList
-                             ? SInt16(kBackgroundMovieList)
-                             : SInt16(kBackgroundPictureList);
+    gFormatPaletteState.backgroundKind = GetPref(gThePreferences, kPrefBackgroundKind) == kBackgroundMovieList
+                                             ? SInt16(kBackgroundMovieList)
+                                             : SInt16(kBackgroundPictureList);
     SetUpFormatPalShapeStrip(dialog);
     ChangeFormatPalMediaList(dialog);
     SetUpFormatPalBookLists(dialog);
@@ -129,6 +129,8 @@ void InitializeFormatPalButtons(MyDialogHandle dialog) {
 }
 
 MenuRef GetFormatPaletteFontMenu(int which) {
-    if (!gFormatPalDialog || which < 0 || which >= kFormatPaletteFontMenuCount) return nullptr;
-    return GetMyControlPopupMenu(kPalette, ControlFromItemNum(gFormatPalDialog, kFontPopups[which]));
+    if (!gFormatPaletteState.opened.dialog || which < 0 || which >= kFormatPaletteFontMenuCount)
+        return nullptr;
+    return GetMyControlPopupMenu(kPalette,
+                                 ControlFromItemNum(gFormatPaletteState.opened.dialog, kFontPopups[which]));
 }

@@ -46,7 +46,7 @@ constexpr SInt32 kBackgroundMovies = 3;
 constexpr SInt16 kShapeColor = 409;
 
 bool ShowingMovies() {
-    return gLastScrollAgainst == kBackgroundMovies;
+    return gFormatPaletteState.backgroundKind == kBackgroundMovies;
 }
 
 std::string PrefText(PrefString field) {
@@ -64,13 +64,15 @@ Rect ShapeRect() {
 
 // Entry number of the palette's shape list becomes the shape the text flows in.
 void ShapeChosen(MyDialogHandle dialog, SInt32 number) {
-    if (number < 0 || number >= gNumberFormatPalShapes) return;
+    if (number < 0 || number >= gFormatPaletteState.shapeCount) return;
     AddToRecentLongs(gFMRecentItems.textShapes, 6, 1, number);
     ConsistifyRecentItems(dialog, 1 << 10);
     ReleaseShapeResource(&specialshapeinfo);
     Handle shape = nullptr;
-    if (gFormatPalShapePtrs && GetHandleSize(gFormatPalShapePtrs) >= Size((number + 1) * sizeof shape))
-        std::memcpy(&shape, *gFormatPalShapePtrs + size_t(number) * sizeof shape, sizeof shape);
+    if (gFormatPaletteState.shapeDefinitions &&
+        GetHandleSize(gFormatPaletteState.shapeDefinitions) >= Size((number + 1) * sizeof shape))
+        std::memcpy(&shape, *gFormatPaletteState.shapeDefinitions + size_t(number) * sizeof shape,
+                    sizeof shape);
     if (shape && *shape) {
         const Size size = std::min<Size>(GetHandleSize(shape), Size(sizeof gRecentShape));
         std::memset(gRecentShape, 0, sizeof gRecentShape);
@@ -81,9 +83,10 @@ void ShapeChosen(MyDialogHandle dialog, SInt32 number) {
             RemakeScrollShape(&rect);
         }
         ResetScreenIfScrolling();
-        if (gFormatPalShapeNamesMenuHdl && number < CountMenuItems(gFormatPalShapeNamesMenuHdl)) {
+        if (gFormatPaletteState.shapeNamesMenu &&
+            number < CountMenuItems(gFormatPaletteState.shapeNamesMenu)) {
             Str255 name;
-            GetMenuItemText(gFormatPalShapeNamesMenuHdl, MenuItemIndex(number + 1), name);
+            GetMenuItemText(gFormatPaletteState.shapeNamesMenu, MenuItemIndex(number + 1), name);
             CopyPString(name, gShapeName);
             SetPrefString(gThePreferences, kPrefShapeName, name);
             MarkPrefsChanged();
@@ -123,8 +126,8 @@ void BackgroundFileChosen(MyDialogHandle dialog, ConstStr255Param name, ConstStr
 void StripFileChosen(MyDialogHandle dialog) {
     const SInt32 entry = GetMyControlScrollingPicsCurrentValue(kPalette, dialog, kPalBackgroundStripItem);
     const bool movies = ShowingMovies();
-    const SInt16 count = movies ? gNumberFormatPalMovies : gNumberFormatPalPictures;
-    MenuRef names = movies ? gFormatPalMovieNamesMenuHdl : gFormatPalPictureNamesMenuHdl;
+    const SInt16 count = movies ? gFormatPaletteState.movieCount : gFormatPaletteState.pictureCount;
+    MenuRef names = movies ? gFormatPaletteState.movieNamesMenu : gFormatPaletteState.pictureNamesMenu;
     if (entry < 0 || entry >= count || !names) return;
     Str255 name, folder;
     GetMenuItemText(names, MenuItemIndex(entry + 1), name);
@@ -169,7 +172,7 @@ void OpenShownFile() {
 void BackgroundFolderChosen(MyDialogHandle dialog) {
     const SInt16 slot = SInt16(DoMyPopup(kPalette, dialog, kPalBackgroundFolderItem) - 1);
     if (slot >= 0 && slot < kAppPathSlotCount) {
-        (ShowingMovies() ? gFormatPalMoviesDirectoryID : gFormatPalPicturesDirectoryID) = slot;
+        (ShowingMovies() ? gFormatPaletteState.moviesFolder : gFormatPaletteState.picturesFolder) = slot;
         AskForMediaFoldersWhenMissing(slot);
     }
     ChangeFormatPalMediaList(dialog);
@@ -187,12 +190,13 @@ const RGBColor kEightColors[8] = {{0, 0, 0},
                                   {0xFFFF, 0xFFFF, 0xFFFF}};
 
 void DrawRecentShape(SInt16 item, const RecentLongEntry* list, SInt16 first, const Rect* rect, bool pressed) {
-    if (!gFormatPalShapePtrs) return;
+    if (!gFormatPaletteState.shapeDefinitions) return;
     const SInt32 number = list[item - first].value;
-    if (number < 0 || number >= gNumberFormatPalShapes) return;
+    if (number < 0 || number >= gFormatPaletteState.shapeCount) return;
     Handle shape = nullptr;
-    if (GetHandleSize(gFormatPalShapePtrs) >= Size((number + 1) * sizeof shape))
-        std::memcpy(&shape, *gFormatPalShapePtrs + size_t(number) * sizeof shape, sizeof shape);
+    if (GetHandleSize(gFormatPaletteState.shapeDefinitions) >= Size((number + 1) * sizeof shape))
+        std::memcpy(&shape, *gFormatPaletteState.shapeDefinitions + size_t(number) * sizeof shape,
+                    sizeof shape);
     Rect inner = *rect;
     InsetRect(&inner, 1, 1);
     EraseRect(&inner);
@@ -213,8 +217,8 @@ void DrawRecentShape(SInt16 item, const RecentLongEntry* list, SInt16 first, con
 }
 
 void DrawRecentFile(SInt16 item, const Rect* rect) {
-    const bool movies = gLastScrollAgainst == kBackgroundMovies;
-    if (!movies && gLastScrollAgainst != 1) return;
+    const bool movies = gFormatPaletteState.backgroundKind == kBackgroundMovies;
+    if (!movies && gFormatPaletteState.backgroundKind != 1) return;
     const RecentFileEntry& entry =
         (movies ? gFMRecentItems.movies : gFMRecentItems.pictures)[item - kPalFirstRecentFileItem];
     Rect inner = *rect;

@@ -52,7 +52,8 @@ bool PaletteDialogBounds(Rect* bounds) {
 
 SInt16 PortHeight() {
     Rect bounds{};
-    if (myFormatPalWindow) GetPortBounds(GetWindowPort(myFormatPalWindow), &bounds);
+    if (gFormatPaletteState.opened.window)
+        GetPortBounds(GetWindowPort(gFormatPaletteState.opened.window), &bounds);
     return RectHeight(bounds);
 }
 
@@ -67,15 +68,15 @@ MyScrollControl* ColumnBar(MyDialogHandle dialog) {
 }
 
 void DrawPalette(MyDialogHandle dialog) {
-    if (!myFormatPalWindow || !dialog) return;
+    if (!gFormatPaletteState.opened.window || !dialog) return;
     GrafPtr saved = nullptr;
     GetPort(&saved);
-    SetPort(GetWindowPort(myFormatPalWindow));
+    SetPort(GetWindowPort(gFormatPaletteState.opened.window));
     const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
     RGBBackColor(&white);
     EraseRect(&dialog->bounds);
     UpdateMyDialogWindow(kPalette, dialog, 0);
-    QDFlushPortBuffer(GetWindowPort(myFormatPalWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gFormatPaletteState.opened.window), nullptr);
     SetPort(saved);
 }
 
@@ -90,20 +91,21 @@ void SetColumnScroll(MyDialogHandle dialog, SInt16 value) {
 }
 
 void Refit(MyDialogHandle dialog, bool smaller) {
-    if (!dialog || !myFormatPalWindow) return;
+    if (!dialog || !gFormatPaletteState.opened.window) return;
     MyDialogLock lock(dialog);
     Rect place{};
-    GetWindowBounds(myFormatPalWindow, kWindowContentRgn, &place);
+    GetWindowBounds(gFormatPaletteState.opened.window, kWindowContentRgn, &place);
     // The window grows no further than its frame's bottom edge can go while the whole frame stays on the
     // screen: a frame pushed past the screen's bottom would be moved up over the menu bar.
     const Rect screen = GetAvailableBounds(GetMaxDevice(&place));
-    const SInt16 usableBottom = SInt16(screen.bottom - GetWindowFrameMargins(myFormatPalWindow).bottom);
+    const SInt16 usableBottom =
+        SInt16(screen.bottom - GetWindowFrameMargins(gFormatPaletteState.opened.window).bottom);
     const FormatPalFit fit = FitFormatPalColumn(place.top, usableBottom, ColumnBottom(dialog));
     place.bottom = fit.bottom;
     SetWindowPlace(gPositionPreferences, kPlaceFormatPalette, place);
     gPositionPrefsChanged = true;
     const SInt16 height = RectHeight(place);
-    SizeWindow(myFormatPalWindow, RectWidth(place), height, false);
+    SizeWindow(gFormatPaletteState.opened.window, RectWidth(place), height, false);
 
     dialog->bounds.bottom = height;
     RectRgn(dialog->boundsRgn, &dialog->bounds);
@@ -127,12 +129,12 @@ void Refit(MyDialogHandle dialog, bool smaller) {
     value = std::clamp<SInt16>(value, 0, fit.scrollMaximum);
     SetColumnScroll(dialog, value);
     if (MyScrollControl* bar = ColumnBar(dialog)) RecalMyScrollControl(bar, false, kScrollBarNormal, nullptr);
-    InvalWindowRect(myFormatPalWindow, &dialog->bounds);
+    InvalWindowRect(gFormatPaletteState.opened.window, &dialog->bounds);
     DrawPalette(dialog);
 }
 
 bool ScrollColumnTo(MyDialogHandle dialog, SInt16, SInt32 value) {
-    if (dialog != gFormatPalDialog) return false;
+    if (dialog != gFormatPaletteState.opened.dialog) return false;
     SInt16 delta = SInt16(std::clamp<SInt32>(value + dialog->contentOffsetV, -32767, 32767));
     ScrollFormatPalWindow(&delta);
     return true;
@@ -181,8 +183,8 @@ Rect FormatPalStartPlace(const Rect& saved, bool savedOnScreen, const Rect* wind
 
 void OpenFormatPalWindow(SInt16) {
     // Open already, it is shown again, whatever hid it, and comes forward.
-    if (myFormatPalWindow) {
-        gFormatPalWindowHidden = 0;
+    if (gFormatPaletteState.opened.window) {
+        gFormatPaletteState.translucency.hidden = 0;
         OpenToolWindow(kPalette);
         return;
     }
@@ -216,18 +218,18 @@ Rect FormatPalWindowPlace(WindowPtr window) {
 bool SetUpFormatPalWindow(WindowPtr) {
     SetMyWindowCallbacks(kPalette, MyWindowCallbacks{KeyFromControls, CommitField,
                                                      DrawFormatPalUserItemCallback, ScrollColumnTo});
-    InitializeFormatPalButtons(gFormatPalDialog);
+    InitializeFormatPalButtons(gFormatPaletteState.opened.dialog);
     // The column's bar runs the window's whole height, whatever height the window opened at.
-    if (MyControlItem* bar = ControlFromItemNum(gFormatPalDialog, kPalScrollBarItem)) {
+    if (MyControlItem* bar = ControlFromItemNum(gFormatPaletteState.opened.dialog, kPalScrollBarItem)) {
         bar->rect.bottom = bar->collapseRect.bottom = PortHeight();
-        ResizeMyControlScrollBar(kPalette, gFormatPalDialog, kPalScrollBarItem);
+        ResizeMyControlScrollBar(kPalette, gFormatPaletteState.opened.dialog, kPalScrollBarItem);
     }
     return true;
 }
 
 void FormatPalWindowShown(WindowPtr) {
-    DrawPalette(gFormatPalDialog);
-    gShowingEZ = 1;
+    DrawPalette(gFormatPaletteState.opened.dialog);
+    gFormatPaletteState.showingEZ = 1;
 }
 
 void CloseFormatPalWindow(SInt16 alreadyGone) {
@@ -235,7 +237,7 @@ void CloseFormatPalWindow(SInt16 alreadyGone) {
 }
 
 void TearDownFormatPalWindow() {
-    gShowingEZ = 0;
+    gFormatPaletteState.showingEZ = 0;
     CloseFormatPalMovie();
     DisposeFormatPalMediaLists();
 }
@@ -244,13 +246,13 @@ void TearDownFormatPalWindow() {
 void NewFormatPalWindowSize(SInt16, SInt16) {}
 
 void UpdateFormatPalWindow() {
-    DrawPalette(gFormatPalDialog);
+    DrawPalette(gFormatPaletteState.opened.dialog);
 }
 
 SInt16 GetFormatPalControlsHeight() {
     int height = 0;
     for (SInt16 header : kFormatPalHeaders)
-        if (const MyControlItem* record = ControlFromItemNum(gFormatPalDialog, header))
+        if (const MyControlItem* record = ControlFromItemNum(gFormatPaletteState.opened.dialog, header))
             height += RectHeight(MyControlPlace(record));
     return SInt16(std::min(height, 32767));
 }
@@ -264,9 +266,9 @@ void FormatWindowSmaller(MyDialogHandle dialog) {
 }
 
 SInt16 ScrollFormatPalWindow(SInt16* delta) {
-    MyDialogHandle dialog = gFormatPalDialog;
+    MyDialogHandle dialog = gFormatPaletteState.opened.dialog;
     if (!delta) return 0;
-    if (*delta == 0 || !dialog || !myFormatPalWindow) return *delta = 0;
+    if (*delta == 0 || !dialog || !gFormatPaletteState.opened.window) return *delta = 0;
     MyDialogLock lock(dialog);
     const SInt16 room = SInt16(ColumnBottom(dialog) + dialog->contentOffsetV - PortHeight());
     *delta = ClampFormatPalScroll(*delta, room, dialog->contentOffsetV);
@@ -316,7 +318,8 @@ void FormatPalSetValues(MyDialogHandle dialog) {
                                         std::max(pages - 1, SInt32(0)));
         FillElementsPopup(dialog, GeteBookPage(myeBookGlobal, nullptr, index), kPalElementItem);
     }
-    ExternalSetMyControlChecked(kPalette, dialog, kPalTranslucentItem, gFormatPalTranslucentValue != 0);
+    ExternalSetMyControlChecked(kPalette, dialog, kPalTranslucentItem,
+                                gFormatPaletteState.translucency.on != 0);
     ExternalSetMyControlChecked(kPalette, dialog, kPalScrollSwitchItem, gScrollOn == kScrollOn);
     ConsistifyFormatChar(dialog, 31);
     ConsistifyFormatPage(dialog, 65535);
@@ -339,8 +342,9 @@ void FormatPalSetValues(MyDialogHandle dialog) {
 }
 
 void CheckColorsInFormatPal() {
-    if (!myFormatPalWindow || !gFormatPalDialog) return;
+    if (!gFormatPaletteState.opened.window || !gFormatPaletteState.opened.dialog) return;
     for (SInt16 item : FormatPalColorPopups())
-        if (MenuRef menu = GetMyControlPopupMenu(kPalette, ControlFromItemNum(gFormatPalDialog, item)))
+        if (MenuRef menu =
+                GetMyControlPopupMenu(kPalette, ControlFromItemNum(gFormatPaletteState.opened.dialog, item)))
             CheckColorsInMenu(menu);
 }

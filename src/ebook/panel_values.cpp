@@ -18,7 +18,7 @@ constexpr WindowReference kPalette = kFormatPalWindowReference;
 
 PanelFrame::PanelFrame(MyDialogHandle dialog, SInt16 header) {
     GetPort(&savedPort_);
-    SetPort(GetWindowPort(myFormatPalWindow));
+    SetPort(GetWindowPort(gFormatPaletteState.opened.window));
     savedClip_ = NewRgn();
     GetClip(savedClip_);
     const MyControlItem* record = ControlFromItemNum(dialog, header);
@@ -35,7 +35,7 @@ PanelFrame::~PanelFrame() {
 }
 
 bool Open(MyDialogHandle dialog) {
-    return myFormatPalWindow && dialog && !dialog->items.empty();
+    return gFormatPaletteState.opened.window && dialog && !dialog->items.empty();
 }
 
 void Check(MyDialogHandle dialog, SInt16 item, bool on) {

@@ -276,11 +276,11 @@ void RectToCommaedText(const Rect& rect, StringPtr text) {
 }
 
 void ConsistifyRecentItems(MyDialogHandle dialog, SInt32 mask) {
-    if (!myFormatPalWindow || !dialog) return;
+    if (!gFormatPaletteState.opened.window || !dialog) return;
     MyDialogLock lock(dialog);
     GrafPtr savedPort = nullptr;
     GetPort(&savedPort);
-    SetPort(GetWindowPort(myFormatPalWindow));
+    SetPort(GetWindowPort(gFormatPaletteState.opened.window));
     RgnHandle savedClip = NewRgn();
     GetClip(savedClip);
     size_t count = 0;

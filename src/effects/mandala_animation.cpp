@@ -258,7 +258,7 @@ void NewSpiro() {
     for (size_t i = 0; i < gSpirographData.size(); ++i) {
         MandalaRec& r = gSpirographData[i];
         if (!r.enabled) continue;
-        if (gShowWhatRadioValue == 0 || (gShowWhatRadioValue == 1 && r.selected)) {
+        if (gMandalaEditorState.showWhat == 0 || (gMandalaEditorState.showWhat == 1 && r.selected)) {
             PrepareSpirograph(r);
             frames.push_back(TakeSpirographFrame(r));
             frames.back().look ^= UInt64(i) * 0x9E3779B97F4A7C15ull;

@@ -40,14 +40,11 @@ const SpiroSlider* SpiroSliderAt(SInt16 index);
 SInt16 SpiroSliderIndex(SInt16 item);
 
 // The Translucent box's parts, fields of the editor's record.
-inline constexpr bool& gSpirographTranslucentValue = gSpirographTranslucency.on;
-inline constexpr SInt32& gSpirographTranslucentWait = gSpirographTranslucency.wait;
-inline constexpr bool& gSpirographWindowHidden = gSpirographTranslucency.hidden;
 // The editor's translucency box with the state above.
 struct EditorTranslucency;
 EditorTranslucency SpiroTranslucency();
 
-// A window-relative limit decoded against gSpirographMaxWindowRect.
+// A window-relative limit decoded against gMandalaEditorState.maxWindowRect.
 SInt32 GetZoomValue(SInt32 encoded);
 // Steps the slider's zoom state (0 → 1 → 2 → 3 → 0) when clicked, then gives its range for the value:
 // states 2 and 3 the full range, 0 and 1 the normal one, and 1 and 3 a window of the zoom span around

@@ -43,7 +43,7 @@ constexpr WindowReference kRef = kSpirographWindowReference;
 constexpr SInt16 kHelpMenu = kMandalaEditorHelpMenu, kHelpLines = kMandalaEditorHelpLines;
 
 MyControlItem* Item(SInt16 n) {
-    return ControlFromItemNum(gSpirographDialog, n);
+    return ControlFromItemNum(gMandalaEditorState.opened.dialog, n);
 }
 
 MandalaRec* Current() {
@@ -81,7 +81,7 @@ void DoSpiroSliderClick(SInt16 index, SInt32 value, bool all) {
 void DoSpiroCheckClick(SInt16 item, SInt16 param, SInt16 slot, bool all) {
     MyControlItem* record = Item(item);
     if (!record) return;
-    const SInt16 state = DoMyCheck(kRef, gSpirographDialog, record);
+    const SInt16 state = DoMyCheck(kRef, gMandalaEditorState.opened.dialog, record);
     for (MandalaRec* r : Addressed(all))
         SetSpirographValue(param, slot, true, state, state, r);
 }
@@ -129,9 +129,9 @@ void DoSpiroPopupEndClick(SInt16 item, SInt16 slot, bool all, bool extra) {
 
 // The section's disclosure: one section open at a time.
 void ToggleSection(SInt16 section) {
-    gSpiroExpandedNow = gSpiroExpandedNow == section ? 0 : section;
+    gMandalaEditorState.expandedSection = gMandalaEditorState.expandedSection == section ? 0 : section;
     Refit();
-    if (gSpiroExpandedNow == kSpiroTextSection) ExternalSetCurrentSpiroString();
+    if (gMandalaEditorState.expandedSection == kSpiroTextSection) ExternalSetCurrentSpiroString();
 }
 
 void RecordsChanged() {
@@ -172,7 +172,7 @@ void AddMandala(ListAddition how) {
 // The mandalas' list and the items that manage it, as the overlay editor has them.
 constexpr ItemListEditor kMandalaList{
     .reference = kRef,
-    .dialog = gSpirographDialog,
+    .dialog = gMandalaEditorState.opened.dialog,
     .items = {.translucent = kSpiroTranslucentItem,
               .scrollKnife = kSpiroScrollKnifeItem,
               .clearTextBox = kSpiroClearTextBoxItem,
@@ -192,7 +192,7 @@ constexpr ItemListEditor kMandalaList{
               .showFirst = kSpiroShowAllItem,
               .showLast = kSpiroShowCurrentItem},
     .current = gCurrentSpirograph,
-    .showWhat = gShowWhatRadioValue,
+    .showWhat = gMandalaEditorState.showWhat,
     .count = [] { return SInt32(gSpirographData.size()); },
     .hasCurrent = [] { return Current() != nullptr; },
     .translucency = SpiroTranslucency,
@@ -247,8 +247,8 @@ bool PathItemClick(SInt16 item, bool all) {
     case kSpiroPathAddItem:
     case kSpiroPathInsertItem:
     case kSpiroPathSelectItem:
-        gPathRadioValue[slot] = SInt16(base - kSpiroPathAddItem);
-        DoMyRadio(kRef, gSpirographDialog, item);
+        gMandalaEditorState.pathChoice[slot] = SInt16(base - kSpiroPathAddItem);
+        DoMyRadio(kRef, gMandalaEditorState.opened.dialog, item);
         gSpiroSettingNow = item;
         Refresh(16);
         return true;
@@ -284,7 +284,7 @@ void ItemClick(SInt16 item, UInt16 modifiers) {
         DoZoomClick(true, index, value, &maximum, &minimum);
         if (MyControlItem* slider = Item(s->item)) {
             const SInt32 shown = std::clamp<SInt32>(slider->value, minimum, maximum);
-            SetMyControlValues(kRef, gSpirographDialog, slider, &shown, &maximum, &minimum);
+            SetMyControlValues(kRef, gMandalaEditorState.opened.dialog, slider, &shown, &maximum, &minimum);
         }
         Refresh(16);
         return;
@@ -304,7 +304,7 @@ void ItemClick(SInt16 item, UInt16 modifiers) {
     case kSpiroShowAllItem:
     case kSpiroShowSelectedItem:
     case kSpiroShowCurrentItem:
-        gShowWhatRadioValue = SInt16(item - kSpiroShowAllItem);
+        gMandalaEditorState.showWhat = SInt16(item - kSpiroShowAllItem);
         return Refresh(8);
     case kSpiroShapeItem:
         return DoSpiroPopupClick(item, kSpiroShape, 0, all, false);
@@ -357,7 +357,7 @@ void ItemClick(SInt16 item, UInt16 modifiers) {
 
 // The item under a local point that takes clicks: a section by its whole header band.
 SInt16 ItemAt(Point point) {
-    MyDialogRec* d = gSpirographDialog;
+    MyDialogRec* d = gMandalaEditorState.opened.dialog;
     for (SInt16 n = 1; n <= kSpiroLastItem; ++n) {
         const MyControlItem* r = Item(n);
         if (!r || (r->kind & (kMyKindHidden | kMyKindDisabled)) || (r->flags & kMyFlagInactive)) continue;
@@ -386,10 +386,10 @@ SInt16 HelpPopup(SInt16 item, Point point) {
     LocalToGlobal(&at);
     const SInt32 choice = PopUpMenuSelect(menu, at.v, at.h, 1);
     DisposeMenu(menu);
-    SetPort(GetWindowPort(mySpirographWindow));
+    SetPort(GetWindowPort(gMandalaEditorState.opened.window));
     RGBForeColor(&black);
     EraseRect(&frame);
-    UpdateMyDialogWindow(kRef, gSpirographDialog, 0);
+    UpdateMyDialogWindow(kRef, gMandalaEditorState.opened.dialog, 0);
     return (choice & 0xFFFF) == 1 ? item : SInt16(0);
 }
 
@@ -400,10 +400,10 @@ bool SpiroHelpClick(UInt16 modifiers) {
 }
 
 void MouseInSpirographWindow(const EventRecord* event, MyDialogRec* dialog, Point point, SInt16 item) {
-    if (!dialog || dialog != gSpirographDialog || !mySpirographWindow) return;
+    if (!dialog || dialog != gMandalaEditorState.opened.dialog || !gMandalaEditorState.opened.window) return;
     MyDialogLock lock(dialog);
     const UInt16 modifiers = event ? event->modifiers : GetCurrentKeyModifiers();
-    SetPort(GetWindowPort(mySpirographWindow));
+    SetPort(GetWindowPort(gMandalaEditorState.opened.window));
     if (item == 0 && SpiroHelpClick(modifiers)) {
         const SInt16 under = ItemAt(point);
         if (under == 0) return;
@@ -472,7 +472,7 @@ void SpiroSliderMoved(SInt16 item, double value) {
 }
 
 void SpirographWindowClick(const PlatformEvent& event, Point point) {
-    if (!gSpirographDialog) return;
+    if (!gMandalaEditorState.opened.dialog) return;
     EventRecord click = ClickAsControlClick(event);
-    MouseInSpirographWindow(&click, gSpirographDialog, point, 0);
+    MouseInSpirographWindow(&click, gMandalaEditorState.opened.dialog, point, 0);
 }

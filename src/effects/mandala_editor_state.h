@@ -1,8 +1,7 @@
-// The mandala editor's state, in one record owned by the effects: its window and item records, which
-// mandalas the prompter shows, its sliders' zoom states and items, the open section, its Translucent box,
-// the path choices, its layout and the colour sets its pop-ups hold. Its row in the window table names it
-// (WindowEntry::state); the names the rest of the program reads stay as references into it
-// (effect_windows.h, mandalas.h, mandala_editor.h).
+// The mandala editor's state, in one record owned by the effects: its window and item records, which mandalas
+// the prompter shows, its sliders' zoom states and items, the open section, its Translucent box, the path
+// choices, its layout and the colour sets its pop-ups hold. Its row in the window table names it
+// (WindowEntry::state); the rest of the program reads and writes its fields.
 #pragma once
 
 #include "foundation/opened_window.h"
@@ -48,20 +47,3 @@ struct MandalaEditorState {
 extern MandalaEditorState gMandalaEditorState;
 
 // The names the rest of the program reads, each a field of the record.
-inline constexpr WindowPtr& mySpirographWindow = gMandalaEditorState.opened.window;
-inline constexpr GDHandle& mySpirographDevice = gMandalaEditorState.opened.device;
-inline constexpr MyDialogRec*& gSpirographDialog = gMandalaEditorState.opened.dialog;
-inline constexpr SInt16& gShowWhatRadioValue = gMandalaEditorState.showWhat;
-inline constexpr std::type_identity_t<SInt16[kSpiroSliderCount]>& gSpiroControlZoomed =
-    gMandalaEditorState.zoomed;
-inline constexpr Rect& gSpirographMaxWindowRect = gMandalaEditorState.maxWindowRect;
-inline constexpr SInt16& gSpiroExpandedNow = gMandalaEditorState.expandedSection;
-inline constexpr Translucency& gSpirographTranslucency = gMandalaEditorState.translucency;
-inline constexpr std::type_identity_t<SInt16[3]>& gPathRadioValue = gMandalaEditorState.pathChoice;
-inline constexpr std::vector<Rect>& gSpiroListRects = gMandalaEditorState.listRects;
-inline constexpr std::type_identity_t<SInt16[kSpiroSliderCount]>& gSpiroZoomItem =
-    gMandalaEditorState.zoomItem;
-inline constexpr std::type_identity_t<SInt16[kSpiroSliderCount]>& gSpiroValueItem =
-    gMandalaEditorState.valueItem;
-inline constexpr std::type_identity_t<SInt16[3]>& gSpiroColorMenuDisplayed =
-    gMandalaEditorState.colorMenuShown;

@@ -87,7 +87,7 @@ SInt16 SpiroSliderIndex(SInt16 item) {
 SInt32 GetZoomValue(SInt32 encoded) {
     if (encoded < 0) return encoded;
     SInt32 value = encoded & kSpiroLimitMask;
-    const Rect& r = gSpirographMaxWindowRect;
+    const Rect& r = gMandalaEditorState.maxWindowRect;
     if (encoded & kSpiroAddWidth) value += r.right - r.left;
     if (encoded & kSpiroAddHeight) value += r.bottom - r.top;
     return value;
@@ -96,7 +96,7 @@ SInt32 GetZoomValue(SInt32 encoded) {
 void DoZoomClick(bool clicked, SInt16 index, double value, SInt32* maximum, SInt32* minimum) {
     const SpiroSlider* s = SpiroSliderAt(index);
     if (!s) return;
-    SInt16& state = gSpiroControlZoomed[index];
+    SInt16& state = gMandalaEditorState.zoomed[index];
     if (clicked) state = SInt16((state + 1) & 3);
     const bool full = state >= 2;
     const SInt32 outerMin = full ? s->fullMin : GetZoomValue(s->normalMin);

@@ -47,11 +47,11 @@ constexpr WindowReference kRef = kSpirographWindowReference;
 constexpr SInt16 kDefaultWidth = 220;
 
 MyDialogRec* Dialog() {
-    return gSpirographDialog;
+    return gMandalaEditorState.opened.dialog;
 }
 
 MyControlItem* Item(SInt16 n) {
-    return ControlFromItemNum(gSpirographDialog, n);
+    return ControlFromItemNum(gMandalaEditorState.opened.dialog, n);
 }
 
 void SetKind(SInt16 n, UInt16 kind, SInt32 extra = 0) {
@@ -175,20 +175,23 @@ void InitializeSpirographButtons() {
         SetPictures(SInt16(kSpiroPathMoveDownItem + k), kMyPictureButton, kMoveDownPicture,
                     kMoveDownPicture + 1);
     }
-    gSpiroColorMenuDisplayed[0] = gSpiroColorMenuDisplayed[1] = gSpiroColorMenuDisplayed[2] = -1;
-    GetWindowRectIfScrolling(&gSpirographMaxWindowRect);
+    gMandalaEditorState.colorMenuShown[0] = gMandalaEditorState.colorMenuShown[1] =
+        gMandalaEditorState.colorMenuShown[2] = -1;
+    GetWindowRectIfScrolling(&gMandalaEditorState.maxWindowRect);
     for (SInt16 i = 0; i < kSpiroSliderCount; ++i) {
         const SpiroSlider* s = SpiroSliderAt(i);
         const auto kindOf = [](SInt16 n) {
             return Item(n) ? UInt16(Item(n)->kind & kMyKindMask) : UInt16(0xFFFF);
         };
         const SInt16 next = SInt16(s->item + 1), after = SInt16(s->item + 2);
-        gSpiroZoomItem[i] = kindOf(after) == kMyUserItem && !SpiroIsSection(after) ? after : SInt16(0);
-        gSpiroValueItem[i] = kindOf(next) == kMyStaticText    ? next
-                             : kindOf(after) == kMyStaticText ? after
-                                                              : SInt16(0);
+        gMandalaEditorState.zoomItem[i] =
+            kindOf(after) == kMyUserItem && !SpiroIsSection(after) ? after : SInt16(0);
+        gMandalaEditorState.valueItem[i] = kindOf(next) == kMyStaticText    ? next
+                                           : kindOf(after) == kMyStaticText ? after
+                                                                            : SInt16(0);
         SetKind(s->item, kMySlider, 0);
-        if (gSpiroZoomItem[i]) SetPictures(gSpiroZoomItem[i], kMyMultiStatePicture, kSpiroZoomPicture, 4);
+        if (gMandalaEditorState.zoomItem[i])
+            SetPictures(gMandalaEditorState.zoomItem[i], kMyMultiStatePicture, kSpiroZoomPicture, 4);
     }
     for (SInt16 n : {kDesignCenterItem, kDesignRadiusItem, kDesignOffsetItem, kDesignRotationItem})
         SetPictures(n, kMyPictureCheckBox, kSpiroDesignPicture, kSpiroDesignPicture + 1);
@@ -215,7 +218,7 @@ void CurrentPathTypes(SInt16 types[3]) {
 
 SInt16 SpiroZoomButtonSlider(SInt16 item) {
     for (SInt16 i = 0; i < kSpiroSliderCount; ++i)
-        if (item != 0 && gSpiroZoomItem[i] == item) return i;
+        if (item != 0 && gMandalaEditorState.zoomItem[i] == item) return i;
     return -1;
 }
 
@@ -223,19 +226,19 @@ SInt16 SpiroZoomButtonSlider(SInt16 item) {
 
 bool HideShowSpirographControls() {
     MyDialogRec* d = Dialog();
-    if (!d || gSpiroListRects.size() < size_t(kSpiroLastItem)) return false;
+    if (!d || gMandalaEditorState.listRects.size() < size_t(kSpiroLastItem)) return false;
     MyDialogLock lock(d);
     SInt16 types[3];
     CurrentPathTypes(types);
-    const std::vector<Rect> column =
-        WithListHeight(gSpiroListRects, kSpiroListItem, EditorListHeight(gSpirographData.size()));
-    const SpiroLayout layout = LayOutSpirographItems(column, gSpiroExpandedNow, types);
+    const std::vector<Rect> column = WithListHeight(gMandalaEditorState.listRects, kSpiroListItem,
+                                                    EditorListHeight(gSpirographData.size()));
+    const SpiroLayout layout = LayOutSpirographItems(column, gMandalaEditorState.expandedSection, types);
     bool changed = false;
     for (SInt16 n = 1; n <= kSpiroLastItem; ++n) {
         MyControlItem* r = Item(n);
         const Rect& place = layout.rects[size_t(n - 1)];
         if (SpiroIsSection(n)) {
-            const bool open = n == gSpiroExpandedNow;
+            const bool open = n == gMandalaEditorState.expandedSection;
             const Rect header{place.top, place.left, SInt16(place.top + 16), place.right};
             changed = changed || !EqualRect(&r->rect, &place) || open != bool(r->flags & kMyFlagExpanded);
             r->rect = place;
@@ -257,22 +260,22 @@ bool HideShowSpirographControls() {
 
 void SpirographWindowBiggerSmaller() {
     MyDialogRec* d = Dialog();
-    if (!mySpirographWindow || !d) return;
+    if (!gMandalaEditorState.opened.window || !d) return;
     const MyControlItem* last = Item(kSpiroLastItem);
     const SInt16 height = SInt16(last ? last->rect.bottom + 4 : 200);
     Rect content;
-    GetWindowBounds(mySpirographWindow, kWindowContentRgn, &content);
+    GetWindowBounds(gMandalaEditorState.opened.window, kWindowContentRgn, &content);
     if (content.bottom - content.top != height) {
         content.bottom = SInt16(content.top + height);
-        const Rect placed = PlaceWindowInsideScreens(mySpirographWindow, content);
+        const Rect placed = PlaceWindowInsideScreens(gMandalaEditorState.opened.window, content);
         d->bounds = Rect{0, 0, SInt16(placed.bottom - placed.top), SInt16(placed.right - placed.left)};
     }
-    if (CGrafPtr port = GetWindowPort(mySpirographWindow)) {
+    if (CGrafPtr port = GetWindowPort(gMandalaEditorState.opened.window)) {
         const WindowReference saved = GetPortReference();
         SetPortByReference(kRef);
         Rect all = d->bounds;
         EraseRect(&all);
-        InvalWindowRect(mySpirographWindow, &all);
+        InvalWindowRect(gMandalaEditorState.opened.window, &all);
         SetPortByReference(saved);
         (void)port;
     }
@@ -308,7 +311,7 @@ void ShowSlider(SInt16 index, const MandalaRec& r) {
         text = TenthsText(value);
     else
         text = NumberText(value);
-    if (gSpiroValueItem[index]) SetTitleText(gSpiroValueItem[index], text);
+    if (gMandalaEditorState.valueItem[index]) SetTitleText(gMandalaEditorState.valueItem[index], text);
 }
 
 void ShowRangeTexts() {
@@ -365,11 +368,11 @@ void ShowRecord(const MandalaRec& r) {
     MyDialogRec* d = Dialog();
     ShowChoice(kSpiroShapeItem, r.shape);
     PutColorsetColorsInMenu(GetMyControlPopupMenu(kRef, Item(kSpiroPointColorItem)),
-                            &gSpiroColorMenuDisplayed[0], SInt16(r.colors[0].set - 1));
+                            &gMandalaEditorState.colorMenuShown[0], SInt16(r.colors[0].set - 1));
     PutColorsetColorsInMenu(GetMyControlPopupMenu(kRef, Item(kSpiroLineColorItem)),
-                            &gSpiroColorMenuDisplayed[1], SInt16(r.colors[1].set - 1));
+                            &gMandalaEditorState.colorMenuShown[1], SInt16(r.colors[1].set - 1));
     PutColorsetColorsInMenu(GetMyControlPopupMenu(kRef, Item(kSpiroColorsLineColorItem)),
-                            &gSpiroColorMenuDisplayed[2], SInt16(r.colors[1].set - 1));
+                            &gMandalaEditorState.colorMenuShown[2], SInt16(r.colors[1].set - 1));
     ShowChoice(kSpiroPointColorItem, r.colors[0].number);
     ShowChoice(kSpiroLineColorItem, r.colors[1].number);
     ShowChoice(kSpiroColorsLineColorItem, r.colors[1].number);
@@ -419,7 +422,8 @@ void ShowRecord(const MandalaRec& r) {
 
 void SetCurrentSpiroString(const MandalaRec* record) {
     MyDialogRec* d = Dialog();
-    if (!d || !mySpirographWindow || gSpiroExpandedNow != kSpiroTextSection) return;
+    if (!d || !gMandalaEditorState.opened.window || gMandalaEditorState.expandedSection != kSpiroTextSection)
+        return;
     if (gHasfocus == Item(kSpiroKeywordTextItem)) return; // the user's typing is not overwritten
     const std::string text = record ? GetTextFromSpirograph(*record, false) : std::string();
     SetMyControlEditText(kRef, d, kSpiroKeywordTextItem, text.data(), SInt32(text.size()),
@@ -431,10 +435,10 @@ void ExternalSetCurrentSpiroString() {
 }
 
 void SpirographSetValues(MyDialogRec* d, SInt16 what) {
-    if (!d || d != gSpirographDialog) return;
+    if (!d || d != gMandalaEditorState.opened.dialog) return;
     MyDialogLock lock(d);
     if (what & 1) {
-        ExternalSetMyControlChecked(kRef, d, kSpiroTranslucentItem, gSpirographTranslucentValue != 0);
+        ExternalSetMyControlChecked(kRef, d, kSpiroTranslucentItem, gMandalaEditorState.translucency.on != 0);
         ExternalSetMyControlChecked(kRef, d, kSpiroClearTextBoxItem,
                                     GetPref(gThePreferences, kPrefTextRectBackStyle) == 2);
         const SInt32 blade = gScrollOn == kScrollOnEditable ? kKnifeRight : kKnifeLeft;
@@ -466,7 +470,7 @@ void SpirographSetValues(MyDialogRec* d, SInt16 what) {
     }
     if (what & 8)
         for (SInt16 n = kSpiroShowAllItem; n <= kSpiroShowCurrentItem; ++n)
-            ExternalSetMyControlChecked(kRef, d, n, gShowWhatRadioValue == n - kSpiroShowAllItem);
+            ExternalSetMyControlChecked(kRef, d, n, gMandalaEditorState.showWhat == n - kSpiroShowAllItem);
     if (what & (16 | 32)) {
         const MandalaRec* r = SpiroRecord(gCurrentSpirograph);
         // A point-edit item of a slot whose path has no points to edit ends design mode.
@@ -478,8 +482,9 @@ void SpirographSetValues(MyDialogRec* d, SInt16 what) {
     }
     if (what & 16) {
         for (SInt16 i = 0; i < kSpiroSliderCount; ++i)
-            if (MyControlItem* zoom = gSpiroZoomItem[i] ? Item(gSpiroZoomItem[i]) : nullptr)
-                SetMyMultiStateValue(kRef, d, zoom, gSpiroControlZoomed[i]);
+            if (MyControlItem* zoom =
+                    gMandalaEditorState.zoomItem[i] ? Item(gMandalaEditorState.zoomItem[i]) : nullptr)
+                SetMyMultiStateValue(kRef, d, zoom, gMandalaEditorState.zoomed[i]);
         for (SInt16 n : {kDesignCenterItem, kDesignRadiusItem, kDesignOffsetItem, kDesignRotationItem})
             ExternalSetMyControlChecked(kRef, d, n, gSpiroSettingNow == n);
     }
@@ -496,10 +501,10 @@ void SpirographSetValues(MyDialogRec* d, SInt16 what) {
 }
 
 void ExternalSpirographSetValues(SInt16 what) {
-    if (!mySpirographWindow || !gSpirographDialog) return;
-    SpirographSetValues(gSpirographDialog, what);
+    if (!gMandalaEditorState.opened.window || !gMandalaEditorState.opened.dialog) return;
+    SpirographSetValues(gMandalaEditorState.opened.dialog, what);
     // A change made elsewhere (a drag in the prompter) shows at once, not at the window's next update.
-    QDFlushPortBuffer(GetWindowPort(mySpirographWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gMandalaEditorState.opened.window), nullptr);
 }
 
 // ---- Opening and closing ----
@@ -542,15 +547,15 @@ Rect SpirographWindowPlace(WindowPtr window) {
 
 bool SetUpSpirographWindow(WindowPtr) {
     SetMyWindowCallbacks(kRef, MyWindowCallbacks{KeyInEditor, CommitEditor, nullptr, nullptr, SliderMoved});
-    gSpiroListRects.clear();
-    for (const MyControlItem& r : gSpirographDialog->items)
-        gSpiroListRects.push_back(r.rect);
+    gMandalaEditorState.listRects.clear();
+    for (const MyControlItem& r : gMandalaEditorState.opened.dialog->items)
+        gMandalaEditorState.listRects.push_back(r.rect);
     // Showing the mandalas' values in the controls changes none of them.
     const bool changed = gDontQuitWithoutSaving;
     const bool asLoaded = gSpirographsAsLoaded;
     InitializeSpirographButtons();
     HideShowSpirographControls();
-    SpirographSetValues(gSpirographDialog, 63);
+    SpirographSetValues(gMandalaEditorState.opened.dialog, 63);
     gDontQuitWithoutSaving = changed;
     gSpirographsAsLoaded = asLoaded;
     return true;
@@ -562,12 +567,12 @@ void SpirographWindowShown(WindowPtr) {
 
 EditorTranslucency SpiroTranslucency() {
     return EditorTranslucency{kRef,
-                              mySpirographWindow,
-                              gSpirographDialog,
+                              gMandalaEditorState.opened.window,
+                              gMandalaEditorState.opened.dialog,
                               kSpiroTranslucentItem,
-                              gSpirographTranslucentValue,
-                              gSpirographTranslucentWait,
-                              gSpirographWindowHidden};
+                              gMandalaEditorState.translucency.on,
+                              gMandalaEditorState.translucency.wait,
+                              gMandalaEditorState.translucency.hidden};
 }
 
 void ExecuteSpirographFreeWheeling() {
@@ -580,7 +585,7 @@ void CloseSpirographWindow(SInt16 alreadyGone) {
 
 void TearDownSpirographWindow() {
     // The offer to hide goes with the window: opened again, the box reads as it is.
-    gSpirographTranslucentWait = 0;
+    gMandalaEditorState.translucency.wait = 0;
     gSpiroSettingNow = 0;
     gPerformingSpiroDesign = false;
 }

@@ -17,9 +17,6 @@ inline constexpr SInt16 kOverlaySlotRowItems = 10;
 
 // The editor's state; translucency and the linked size outlive the window.
 extern Translucency gOverlayTranslucency;
-inline constexpr bool& gOverlayTranslucentValue = gOverlayTranslucency.on;
-inline constexpr SInt32& gOverlayTranslucentWait = gOverlayTranslucency.wait;
-inline constexpr bool& gOverlayWindowHidden = gOverlayTranslucency.hidden;
 // The editor's translucency box with the state above.
 struct EditorTranslucency;
 EditorTranslucency OverlayTranslucency();

@@ -229,7 +229,7 @@ void OverlaySetValues(MyDialogRec* d, SInt16 what) {
     MyDialogLock lock(d);
     const OverlayRec* r = OverlayAt(gCurrentOverlay);
     if (what & 1) {
-        Check(kOverlayTranslucentItem, gOverlayTranslucentValue != 0);
+        Check(kOverlayTranslucentItem, gOverlayTranslucency.on != 0);
         const SInt32 blade = gScrollOn == kScrollOnEditable ? kKnifeRight : kKnifeLeft;
         ExternalSetMyControlValues(kRef, d, kOverlayScrollKnifeItem, &blade, nullptr, nullptr);
     }
@@ -360,9 +360,9 @@ EditorTranslucency OverlayTranslucency() {
                               myOverlayWindow,
                               gOverlayDialog,
                               kOverlayTranslucentItem,
-                              gOverlayTranslucentValue,
-                              gOverlayTranslucentWait,
-                              gOverlayWindowHidden};
+                              gOverlayTranslucency.on,
+                              gOverlayTranslucency.wait,
+                              gOverlayTranslucency.hidden};
 }
 
 void ExecuteOverlayFreeWheeling() {
@@ -375,7 +375,7 @@ void CloseOverlayWindow(SInt16 alreadyGone) {
 
 void TearDownOverlayWindow() {
     // The offer to hide goes with the window: opened again, the box reads as it is.
-    gOverlayTranslucentWait = 0;
+    gOverlayTranslucency.wait = 0;
     gOverlaySettingNow = 0;
     gPerformingOverlayDesign = false;
     // The keyword table is read again when it is needed next.

@@ -2,6 +2,8 @@
 // step's code to the function the program installs, which knows the dialogs the codes belong to.
 #include "foundation/arrow_functions.h"
 
+#include "foundation/wiring_faults.h"
+
 #include <algorithm>
 
 SInt32 StepWithin(SInt32 value, int direction, SInt32 step, SInt32 lower, SInt32 upper) {
@@ -16,5 +18,8 @@ void SetArrowFunction(ArrowFunction function) {
 
 void PerformFunction(UInt16 code) {
     if (code & kRepeatedPressBit) return;
-    if (gArrowFunction) gArrowFunction(code);
+    if (gArrowFunction)
+        gArrowFunction(code);
+    else
+        NoteWiringFault("an arrow button steps and no step function is installed");
 }

@@ -1,6 +1,7 @@
 // The delay loop that keeps prompting going while it waits.
 #include "foundation/my_delay.h"
 
+#include "foundation/wiring_faults.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 
@@ -9,7 +10,10 @@ void SetMainTimerStep(void (*step)()) {
 }
 
 void RunMainTimerStep() {
-    if (gMainTimerStep) gMainTimerStep();
+    if (gMainTimerStep)
+        gMainTimerStep();
+    else
+        NoteWiringFault("the timer's step is run and none is installed");
 }
 
 void MyDelay(UInt32 ticks, UInt32* endTicks) {

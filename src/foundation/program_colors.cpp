@@ -7,6 +7,7 @@
 #include "foundation/keyword_dictionary.h"
 #include "foundation/program_color_tables.h"
 #include "foundation/small_math.h"
+#include "foundation/wiring_faults.h"
 #include "platform/drawing.h"
 #include "platform/memory.h"
 #include "resource_names.h"
@@ -51,10 +52,13 @@ void CycleColorListLength() {
     else if (length == kFullColorList)
         next = kShortColorList;
     SetFoundationPref(FoundationPref::ColorListLength, next);
-    if (gCheckColorMenu)
-        for (MenuRef menu : gColorMenus)
-            gCheckColorMenu(menu);
-    if (gCheckColorWindows) gCheckColorWindows();
+    if (!gCheckColorMenu || !gCheckColorWindows) {
+        NoteWiringFault("the colour list changes length and its menus and windows are not hooked up");
+        return;
+    }
+    for (MenuRef menu : gColorMenus)
+        gCheckColorMenu(menu);
+    gCheckColorWindows();
 }
 
 struct HSL {

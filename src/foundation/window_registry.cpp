@@ -79,6 +79,7 @@ void RegisterWindow(const WindowEntry& entry) {
     WindowEntry& kept = gWindowEntries[size_t(entry.reference)];
     if (gWindowTableBeingMade && kept.reference == entry.reference) {
         ++gWindowRowsRepeated;
+        NoteWiringFault("a window row names a reference another row names");
         return;
     }
     kept = entry;

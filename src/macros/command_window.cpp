@@ -116,13 +116,13 @@ void SetTitle(SInt16 item, SInt16 textIndex) {
 // asks for a second click and the box shows unchecked, so that the second click checks it and hides the
 // window. Unchecked, the window is opaque again.
 void ClickTranslucent(bool checked) {
-    gCommandTranslucentValue = checked ? 1 : 0;
-    if (gCommandTranslucentWait >= 1) {
-        gCommandTranslucentWait = 0;
+    gCommandTranslucency.on = checked ? 1 : 0;
+    if (gCommandTranslucency.wait >= 1) {
+        gCommandTranslucency.wait = 0;
         SetTitle(kCommandTranslucentItem, kTranslucentTitle);
         ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandTranslucentItem,
-                                    gCommandTranslucentValue != 0);
-        gCommandWindowHidden = true;
+                                    gCommandTranslucency.on != 0);
+        gCommandTranslucency.hidden = true;
         HideWindow(myCommandWindow);
         return;
     }
@@ -130,7 +130,7 @@ void ClickTranslucent(bool checked) {
     if (!checked) return;
     SetTitle(kCommandTranslucentItem, kClickToHideTitle);
     ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandTranslucentItem, false);
-    gCommandTranslucentWait = kHideOfferTicks;
+    gCommandTranslucency.wait = kHideOfferTicks;
 }
 
 SInt32 Caret() {
@@ -440,7 +440,7 @@ Rect DefaultCommandPlace(WindowPtr) {
 
 bool SetUpCommandWindow(WindowPtr) {
     MyDialogRec* dialog = gCommandDialog;
-    ExternalSetMyControlChecked(kReference, dialog, kCommandTranslucentItem, gCommandTranslucentValue != 0);
+    ExternalSetMyControlChecked(kReference, dialog, kCommandTranslucentItem, gCommandTranslucency.on != 0);
     ExternalSetMyControlChecked(kReference, dialog, kCommandAutoDismissItem, gCommandWindowAutoDismiss != 0);
     ExternalSetMyControlChecked(kReference, dialog, kCommandShowFunctionsItem,
                                 gCommandWindowShowFunctions != 0);
@@ -467,8 +467,8 @@ void CloseCommandWindow(SInt16 alreadyGone) {
 }
 
 void TearDownCommandWindow() {
-    gCommandTranslucentWait = 0;
-    gCommandWindowHidden = false;
+    gCommandTranslucency.wait = 0;
+    gCommandTranslucency.hidden = false;
 }
 
 void NewCommandWindowSize(SInt16, SInt16) {}
@@ -527,13 +527,13 @@ void UpdateCommandFunctionsButton() {
 }
 
 void ExecuteCommandFreeWheeling() {
-    if (gCommandTranslucentWait <= 0) return;
-    if (--gCommandTranslucentWait > 0) return;
+    if (gCommandTranslucency.wait <= 0) return;
+    if (--gCommandTranslucency.wait > 0) return;
     // The offer to hide ran out: the box shows the window's translucency again.
     SetTitle(kCommandTranslucentItem, kTranslucentTitle);
     if (gCommandDialog)
         ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandTranslucentItem,
-                                    gCommandTranslucentValue != 0);
+                                    gCommandTranslucency.on != 0);
 }
 
 void CopyFunctionToCommandWindow(SInt16 command, SInt16 form) {

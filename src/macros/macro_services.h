@@ -41,9 +41,6 @@ void OpenFunctionsWindow(bool clearSearch);
 // The command line that command-option-slash runs, and running it.
 extern std::string gCmdOpSlashText;
 extern Translucency gCommandTranslucency;
-inline constexpr bool& gCommandTranslucentValue = gCommandTranslucency.on;
-inline constexpr SInt32& gCommandTranslucentWait = gCommandTranslucency.wait;
-inline constexpr bool& gCommandWindowHidden = gCommandTranslucency.hidden;
 void ExecuteCmdOpSlashCommand(const std::string& command);
 // Compiles the macro editor's text (first a check, then for real); noErr when it compiled.
 OSErr CompileMacro(SInt16 check, SInt16 show);

@@ -192,7 +192,7 @@ void ToggleFunctionsWindow() {
 
 void SendMacroTextToCommandWindow() {
     // A command window hidden by its Translucent box shows again to take the line.
-    if (!myCommandWindow || gCommandWindowHidden) OpenCommandWindow();
+    if (!myCommandWindow || gCommandTranslucency.hidden) OpenCommandWindow();
     if (!MacroEditWEHandle) return;
     GetNewMacroEditorText();
     SInt32 start = 0;

@@ -21,29 +21,31 @@ void DoMergeEntryCommand(const MacroSlots& p, MacroStruct* macro) {
     if (!p.Given(0)) return;
     const SInt32 action = p.Number(0);
     const SInt32 part = p.Given(1) ? p.Number(1) : 0;
-    SInt32 entry = p.Given(2) ? p.Number(2) : gNumTextMerge - 1;
+    SInt32 entry = p.Given(2) ? p.Number(2) : gTextMergeWindowState.entryCount - 1;
     Str255 text;
     SetPString(text, std::string_view(p.Text(3)).substr(0, 255));
     SInt32 actedOn = -1;
     if (part >= 0 && part <= 2) {
         switch (action) {
         case kRemoveEntry:
-            if (entry >= 0 && entry < gNumTextMerge && RemoveTextMergeText(entry)) actedOn = entry;
+            if (entry >= 0 && entry < gTextMergeWindowState.entryCount && RemoveTextMergeText(entry))
+                actedOn = entry;
             break;
         case kAddEntry:
             if (AddTextMergeText()) {
-                entry = gNumTextMerge - 1;
+                entry = gTextMergeWindowState.entryCount - 1;
                 if (p.Given(3)) SetTextMergeText(entry, SInt16(part), text);
                 actedOn = entry;
             }
             break;
         case kSetPart:
-            if (entry >= 0 && entry < gNumTextMerge && SetTextMergeText(entry, SInt16(part), text))
+            if (entry >= 0 && entry < gTextMergeWindowState.entryCount &&
+                SetTextMergeText(entry, SInt16(part), text))
                 actedOn = entry;
             break;
         case kReadPart: {
             Str255 parts[3] = {};
-            if (entry >= 0 && entry < gNumTextMerge &&
+            if (entry >= 0 && entry < gTextMergeWindowState.entryCount &&
                 GetTextMergeText(SInt16(entry), parts[0], parts[1], parts[2])) {
                 SetParamStringPtr(kParamStringVariable, kResultString, parts[part], macro);
                 actedOn = entry;
@@ -56,5 +58,5 @@ void DoMergeEntryCommand(const MacroSlots& p, MacroStruct* macro) {
     }
     if (actedOn >= 0 && action != kReadPart) PutTextMergeInList();
     SetParamNumberValue(kParamNumberVariable, kResultVariable, actedOn, macro);
-    SetParamNumberValue(kParamNumberVariable, kSecondResult, gNumTextMerge - 1, macro);
+    SetParamNumberValue(kParamNumberVariable, kSecondResult, gTextMergeWindowState.entryCount - 1, macro);
 }

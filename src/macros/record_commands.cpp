@@ -41,11 +41,11 @@ struct RecordSwitch {
 };
 
 bool WindowOpen() {
-    return RegisteredWindowPtr(kRecordWindowReference) && gRecordDialog;
+    return RegisteredWindowPtr(kRecordWindowReference) && gRecordWindowState.opened.dialog;
 }
 
 void Press(SInt16 item) {
-    MouseInRecordWindow(nullptr, gRecordDialog, Point{}, item);
+    MouseInRecordWindow(nullptr, gRecordWindowState.opened.dialog, Point{}, item);
 }
 
 void Store(SInt32& global, PrefShort field, SInt32 value) {
@@ -93,11 +93,12 @@ void Recording(const MacroSlots& p, MacroStruct* macro) {
     if (step == 0 && !gSoundRecordingRunning) {
         const std::string name = NameOf(p);
         if (!MacroFileNameIsSafe(Utf8ToMacRoman(name).c_str())) return;
-        StartRecordSnd(name, std::string(), gDoRecordVideo != 0, gDoRecordAudio != 0);
+        StartRecordSnd(name, std::string(), gRecordWindowState.recordVideo != 0,
+                       gRecordWindowState.recordAudio != 0);
     } else if (step == 1 && gSoundRecordingRunning) {
         StopRecordSnd();
     } else if (step == 2 && gSoundRecordingRunning) {
-        PauseRecordSnd(!myRecordSndPaused);
+        PauseRecordSnd(!gRecordWindowState.soundPaused);
     }
 }
 
@@ -134,11 +135,11 @@ void RecordWindowCommand(const MacroSlots& p, MacroStruct* macro) {
     if (!p.Given(0)) return;
     const SInt32 action = p.Number(0);
     static const RecordSwitch kSwitches[] = {
-        {&gDoRecordVideo, kPrefRecordVideo, kRecordVideoItem},
-        {&gDoRecordAudio, kPrefRecordAudio, kRecordAudioItem},
-        {&gRecordSyncWithText, kPrefRecordSyncWithText, kRecordSyncItem},
-        {&gRecordUntilMouseClick, kPrefRecordUntilMouseClick, kRecordStopAtClickItem},
-        {&gRecordPauseWithScroll, kPrefRecordPauseWithScroll, kRecordPauseWithScrollItem},
+        {&gRecordWindowState.recordVideo, kPrefRecordVideo, kRecordVideoItem},
+        {&gRecordWindowState.recordAudio, kPrefRecordAudio, kRecordAudioItem},
+        {&gRecordWindowState.syncWithText, kPrefRecordSyncWithText, kRecordSyncItem},
+        {&gRecordWindowState.untilMouseClick, kPrefRecordUntilMouseClick, kRecordStopAtClickItem},
+        {&gRecordWindowState.pauseWithScroll, kPrefRecordPauseWithScroll, kRecordPauseWithScrollItem},
     };
     const SInt32 value = p.Given(2) ? p.Number(2) : 0;
     switch (action) {
@@ -150,22 +151,23 @@ void RecordWindowCommand(const MacroSlots& p, MacroStruct* macro) {
         return Switch(kSwitches[action - 1], p);
     case kActionMicrophone:
         if (!p.Given(2)) return;
-        Store(gMicVolume, kPrefMicVolume, std::clamp<SInt32>(value, 0, 100));
+        Store(gRecordWindowState.micVolume, kPrefMicVolume, std::clamp<SInt32>(value, 0, 100));
         ConsistifyMicVolume();
         return;
     case kActionSpeaker:
         if (!p.Given(2)) return;
-        Store(gSpeakerVolume, kPrefSpeakerVolume, std::clamp<SInt32>(value, 0, 100));
+        Store(gRecordWindowState.speakerVolume, kPrefSpeakerVolume, std::clamp<SInt32>(value, 0, 100));
         ConsistifySpeakerVolume();
-        if (myRecordMovie) SetMovieVolume(myRecordMovie, SInt16(gSpeakerVolume * 256 / 100));
+        if (gRecordWindowState.movie)
+            SetMovieVolume(gRecordWindowState.movie, SInt16(gRecordWindowState.speakerVolume * 256 / 100));
         return;
     case kActionSize: {
         if (!p.Given(2)) return;
         const SInt32 size = std::clamp<SInt32>(value, 0, 2);
         // The window's size button steps through the three sizes.
-        for (int press = 0; WindowOpen() && gRecordSize != size && press < 3; ++press)
+        for (int press = 0; WindowOpen() && gRecordWindowState.size != size && press < 3; ++press)
             Press(kRecordSizeItem);
-        if (gRecordSize != size) Store(gRecordSize, kPrefRecordSize, size);
+        if (gRecordWindowState.size != size) Store(gRecordWindowState.size, kPrefRecordSize, size);
         return;
     }
     case kActionRecording:
@@ -185,13 +187,13 @@ bool Present(const MacroSlots& p, SInt16 k) {
 // P4 to P6 (with P6 given) set its red, green and blue; an absent or -1 value leaves its setting alone.
 void CueLight(const MacroSlots& p) {
     if (Present(p, 0)) {
-        const bool current = gRecordShowCueLight != 0;
+        const bool current = gRecordWindowState.showCueLight != 0;
         const bool wanted = p.Number(0) == kMacroToggle ? !current : p.Number(0) != 0;
         if (wanted != current) {
             if (WindowOpen()) {
                 Press(kRecordCueLightItem);
             } else {
-                Store(gRecordShowCueLight, kPrefRecordShowCueLight, wanted ? 1 : 0);
+                Store(gRecordWindowState.showCueLight, kPrefRecordShowCueLight, wanted ? 1 : 0);
                 if (wanted)
                     OpenCueLightWindow();
                 else
@@ -200,8 +202,8 @@ void CueLight(const MacroSlots& p) {
         }
     }
     if (Present(p, 1) && p.Number(1) >= 0 && p.Number(1) <= 8) {
-        gCueLightPosition = SInt16(p.Number(1));
-        ChangePref(kPrefCueLightPosition, gCueLightPosition);
+        gRecordWindowState.cueLightPosition = SInt16(p.Number(1));
+        ChangePref(kPrefCueLightPosition, gRecordWindowState.cueLightPosition);
     }
     RGBColor light = GetPref(gThePreferences, kPrefCueLightColor);
     bool coloured = false;

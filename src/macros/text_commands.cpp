@@ -151,7 +151,7 @@ void Find(const MacroSlots& p, MacroStruct* macro) {
     SInt32 length = 0;
     const SInt32 found =
         FindNextInText(SInt16(IsScript(selector) ? kSourceScript : selector), pattern, nullptr, 0,
-                       gFindReplaceWholeWordsValue, false, match, &length, nullptr);
+                       gFindReplaceWindowState.wholeWords, false, match, &length, nullptr);
     if (found >= 0) {
         WESetSelection(found, found + length, 0, view);
         if (IsScript(selector)) {

@@ -19,18 +19,19 @@
 using namespace record_window;
 
 void ConsistifyCueLightPosition() {
-    if (gRecordDialog) {
-        const bool on = gRecordShowCueLight != 0;
+    if (gRecordWindowState.opened.dialog) {
+        const bool on = gRecordWindowState.showCueLight != 0;
         // With the cue light on, the folders button gives its place to the nine positions.
-        MyHideControl(kReference, gRecordDialog, kRecordFoldersItem, on);
+        MyHideControl(kReference, gRecordWindowState.opened.dialog, kRecordFoldersItem, on);
         const RGBColor light = GetPref(gThePreferences, kPrefCueLightColor);
         for (SInt16 position = 0; position < 9; ++position) {
             const SInt16 item = kPositionItems[position];
-            const bool current = position == gCueLightPosition;
+            const bool current = position == gRecordWindowState.cueLightPosition;
             const SInt32 value = current ? light.red : kGrey, maximum = current ? light.green : kGrey,
                          minimum = current ? light.blue : kGrey;
-            ExternalSetMyControlValues(kReference, gRecordDialog, item, &value, &maximum, &minimum);
-            MyHideControl(kReference, gRecordDialog, item, !on);
+            ExternalSetMyControlValues(kReference, gRecordWindowState.opened.dialog, item, &value, &maximum,
+                                       &minimum);
+            MyHideControl(kReference, gRecordWindowState.opened.dialog, item, !on);
         }
     }
     if (myCueLightWindow) {
@@ -39,10 +40,12 @@ void ConsistifyCueLightPosition() {
 }
 
 void PositionCueLightWindow() {
-    if (!myCueLightWindow || !gRecordShowCueLight || !RegisteredWindowPtr(kPrompterWindowReference)) return;
+    if (!myCueLightWindow || !gRecordWindowState.showCueLight ||
+        !RegisteredWindowPtr(kPrompterWindowReference))
+        return;
     Rect prompter{};
     GetWindowBounds(RegisteredWindowPtr(kPrompterWindowReference), kWindowContentRgn, &prompter);
-    const Point place = CueLightPlace(prompter, gCueLightPosition);
+    const Point place = CueLightPlace(prompter, gRecordWindowState.cueLightPosition);
     MoveWindow(myCueLightWindow, place.h, place.v, false);
     const WindowReference saved = GetPortReference();
     SetPort(GetWindowPort(myCueLightWindow));
@@ -68,12 +71,12 @@ void OpenCueLightWindow() {
 }
 
 void TurnCueLightOff() {
-    Store(gRecordShowCueLight, kPrefRecordShowCueLight, 0);
-    if (gRecordDialog) Check(kRecordCueLightItem, false);
+    Store(gRecordWindowState.showCueLight, kPrefRecordShowCueLight, 0);
+    if (gRecordWindowState.opened.dialog) Check(kRecordCueLightItem, false);
     CloseCueLightWindow();
-    if (gRecordDialog) {
+    if (gRecordWindowState.opened.dialog) {
         ConsistifyCueLightPosition();
-        UpdateMyDialogWindow(kReference, gRecordDialog, 0);
+        UpdateMyDialogWindow(kReference, gRecordWindowState.opened.dialog, 0);
     }
 }
 

@@ -31,7 +31,7 @@ void ResetMediaGlobals() {
     // Open movies are closed before their pointers go back to null (the background movie and music by the
     // session's reset).
     DisposeMediaMovie(myMovie);
-    DisposeMediaMovie(myRecordMovie);
+    DisposeMediaMovie(gRecordWindowState.movie);
     ResetRecording();
     // The queue dialog's working copy and its sample are blocks of their own.
     for (Handle* block : {&gQueueForDialog, &gSampleQueueText})

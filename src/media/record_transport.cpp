@@ -37,10 +37,10 @@ bool LoadRecording(const std::string& name) {
     Movie movie = OpenMediaMovie(JoinMediaPath(MoviesFolder(), name), &err);
     if (!movie) return false;
     DisposeRecordMovie();
-    myRecordMovie = movie;
-    myRecordMovie->box = MonitorBox();
-    myRecordMovieRate = kNormalRate;
-    myRecordMoviePaused = true;
+    gRecordWindowState.movie = movie;
+    gRecordWindowState.movie->box = MonitorBox();
+    gRecordWindowState.movieRate = kNormalRate;
+    gRecordWindowState.moviePaused = true;
     ApplySpeakerVolume();
     ShowTime(kRecordLengthItem, UInt32(std::max<SInt32>(0, GetMediaDuration(movie)) / kMediaTimeScale));
     ShowTime(kRecordElapsedItem, 0);
@@ -49,27 +49,27 @@ bool LoadRecording(const std::string& name) {
 }
 
 void PlayRecording() {
-    if (!myRecordMovie) return;
-    if (IsMovieDone(myRecordMovie)) SetMovieTimeValue(myRecordMovie, 0);
-    StartMovie(myRecordMovie);
-    myRecordMoviePaused = false;
+    if (!gRecordWindowState.movie) return;
+    if (IsMovieDone(gRecordWindowState.movie)) SetMovieTimeValue(gRecordWindowState.movie, 0);
+    StartMovie(gRecordWindowState.movie);
+    gRecordWindowState.moviePaused = false;
     Radio(kRecordPlayItem);
 }
 
 void PauseRecording() {
-    if (!myRecordMovie) return;
-    StopMovie(myRecordMovie);
-    myRecordMoviePaused = true;
+    if (!gRecordWindowState.movie) return;
+    StopMovie(gRecordWindowState.movie);
+    gRecordWindowState.moviePaused = true;
     Radio(kRecordPauseItem);
 }
 
 // The recording stopped where its rate took it: at its start going backward, else at its end.
 void FinishRecordMovie() {
-    if (!myRecordMovie) return;
-    if (myRecordMovieRate < 0)
-        SetMovieTimeValue(myRecordMovie, 0);
+    if (!gRecordWindowState.movie) return;
+    if (gRecordWindowState.movieRate < 0)
+        SetMovieTimeValue(gRecordWindowState.movie, 0);
     else
-        GoToEndOfMovie(myRecordMovie);
+        GoToEndOfMovie(gRecordWindowState.movie);
     PauseRecording();
 }
 
@@ -100,7 +100,7 @@ void StartWatchingTheLight() {
 void StartRecording() {
     Radio(kRecordRecordItem);
     DisposeRecordMovie();
-    if (!gDoRecordVideo && !gDoRecordAudio) return StartWatchingTheLight();
+    if (!gRecordWindowState.recordVideo && !gRecordWindowState.recordAudio) return StartWatchingTheLight();
     const std::string name = RecordFileName(NameField());
     if (!RecordNameIsSafe(name)) {
         DoErrorMessageText("A recording's name cannot hold \"/\" or \"..\".");
@@ -121,14 +121,16 @@ void StartRecording() {
         DeleteFile(path);
     }
     SetNameField(name);
-    myRecordSndPaused = false;
-    if (StartRecordSnd(name, folder, gDoRecordVideo != 0, gDoRecordAudio != 0) != noErr ||
+    gRecordWindowState.soundPaused = false;
+    if (StartRecordSnd(name, folder, gRecordWindowState.recordVideo != 0,
+                       gRecordWindowState.recordAudio != 0) != noErr ||
         !gSoundRecordingRunning) {
         Radio(kRecordStopItem);
         return;
     }
-    gRecordShownSecond = UINT32_MAX;
-    if ((gRecordPauseWithScroll && IsPaused()) || (gRecordSyncWithText && gScrollOn != kScrollOn)) {
+    gRecordWindowState.shownSecond = UINT32_MAX;
+    if ((gRecordWindowState.pauseWithScroll && IsPaused()) ||
+        (gRecordWindowState.syncWithText && gScrollOn != kScrollOn)) {
         PauseRecordSnd(true);
         Check(kRecordPauseItem, true);
     }
@@ -147,16 +149,16 @@ void StopRecording() {
 
 void TogglePause() {
     if (gSoundRecordingRunning) {
-        PauseRecordSnd(!myRecordSndPaused);
-        if (myRecordSndPaused)
+        PauseRecordSnd(!gRecordWindowState.soundPaused);
+        if (gRecordWindowState.soundPaused)
             Radio(kRecordPauseItem);
         else
             Radio(kRecordRecordItem);
-        if (!myRecordSndPaused && myCueLightWindow) BringToFront(myCueLightWindow);
+        if (!gRecordWindowState.soundPaused && myCueLightWindow) BringToFront(myCueLightWindow);
         return;
     }
-    if (!myRecordMovie) return;
-    if (myRecordMoviePaused)
+    if (!gRecordWindowState.movie) return;
+    if (gRecordWindowState.moviePaused)
         PlayRecording();
     else
         PauseRecording();
@@ -164,41 +166,41 @@ void TogglePause() {
 
 void Transport(SInt16 item) {
     if (gSoundRecordingRunning) {
-        Radio(myRecordSndPaused ? kRecordPauseItem : kRecordRecordItem);
+        Radio(gRecordWindowState.soundPaused ? kRecordPauseItem : kRecordRecordItem);
         return;
     }
-    if (item == kRecordPlayItem && !myRecordMovie) {
+    if (item == kRecordPlayItem && !gRecordWindowState.movie) {
         if (!LoadRecording(RecordFileName(NameField()))) return Radio(kRecordStopItem);
         PlayRecording();
         return;
     }
-    if (!myRecordMovie) return;
+    if (!gRecordWindowState.movie) return;
     switch (item) {
     case kRecordPlayItem:
-        myRecordMovieRate = kNormalRate;
+        gRecordWindowState.movieRate = kNormalRate;
         PlayRecording();
         break;
     case kRecordToStartItem:
-        SetMovieTimeValue(myRecordMovie, 0);
+        SetMovieTimeValue(gRecordWindowState.movie, 0);
         break;
     case kRecordToEndItem:
-        GoToEndOfMovie(myRecordMovie);
+        GoToEndOfMovie(gRecordWindowState.movie);
         break;
     case kRecordRewindItem:
-        myRecordMovieRate = NextRewindRate(myRecordMovieRate);
+        gRecordWindowState.movieRate = NextRewindRate(gRecordWindowState.movieRate);
         break;
     case kRecordFastForwardItem:
-        myRecordMovieRate = NextFastForwardRate(myRecordMovieRate);
+        gRecordWindowState.movieRate = NextFastForwardRate(gRecordWindowState.movieRate);
         break;
     default:
         break;
     }
     // The players play forward at normal speed only; the rate chosen is shown and decides where a
     // finished recording stops.
-    Radio(myRecordMoviePaused               ? kRecordPauseItem
-          : myRecordMovieRate > kNormalRate ? kRecordFastForwardItem
-          : myRecordMovieRate < 0           ? kRecordRewindItem
-                                            : kRecordPlayItem);
+    Radio(gRecordWindowState.moviePaused               ? kRecordPauseItem
+          : gRecordWindowState.movieRate > kNormalRate ? kRecordFastForwardItem
+          : gRecordWindowState.movieRate < 0           ? kRecordRewindItem
+                                                       : kRecordPlayItem);
     SetMonitorTitle();
 }
 
@@ -207,39 +209,42 @@ void Transport(SInt16 item) {
 void LightTriggerStep() {
     const SInt16 light = MeasureLight();
     if (light < 0) return;
-    ShowLightTriggerPicture(GetWindowPort(myRecordWindow), MonitorBox());
+    ShowLightTriggerPicture(GetWindowPort(gRecordWindowState.opened.window), MonitorBox());
     SInt32 track = 0;
     TrackLength(kRecordPositionItem, &track);
     const SInt32 value = light * track / 100, maximum = track, minimum = 0;
-    ExternalSetMyControlValues(kReference, gRecordDialog, kRecordPositionItem, &value, &maximum, &minimum);
+    ExternalSetMyControlValues(kReference, gRecordWindowState.opened.dialog, kRecordPositionItem, &value,
+                               &maximum, &minimum);
     // The folder is read only when the trigger may fire.
-    if (light <= gLightThreshold || TickCount() <= gLastLightThresholdTick) return;
+    if (light <= gRecordWindowState.lightThreshold || TickCount() <= gLastLightThresholdTick) return;
     const std::vector<std::string> names = RecordingNames();
-    const SInt32 choice = LightTriggerChoice(light, gLightThreshold, TickCount(), SInt32(names.size()));
+    const SInt32 choice =
+        LightTriggerChoice(light, gRecordWindowState.lightThreshold, TickCount(), SInt32(names.size()));
     if (choice >= 0) DoOpen(JoinMediaPath(MoviesFolder(), names[size_t(choice)]));
 }
 } // namespace record_window
 
 bool PlayRecordingNamed(const std::string& name) {
-    if (!gRecordDialog || gSoundRecordingRunning) return false;
+    if (!gRecordWindowState.opened.dialog || gSoundRecordingRunning) return false;
     SetNameField(name);
     if (!LoadRecording(name)) return false;
-    myRecordMovieRate = kNormalRate;
+    gRecordWindowState.movieRate = kNormalRate;
     PlayRecording();
     SetMonitorTitle();
     return true;
 }
 
 void RecordingFollowsScroll(bool paused) {
-    if (!gSoundRecordingRunning || (!gRecordPauseWithScroll && !gRecordSyncWithText)) return;
-    if (paused == myRecordSndPaused) return;
+    if (!gSoundRecordingRunning || (!gRecordWindowState.pauseWithScroll && !gRecordWindowState.syncWithText))
+        return;
+    if (paused == gRecordWindowState.soundPaused) return;
     PauseRecordSnd(paused);
-    if (gRecordDialog) Radio(paused ? kRecordPauseItem : kRecordRecordItem);
+    if (gRecordWindowState.opened.dialog) Radio(paused ? kRecordPauseItem : kRecordRecordItem);
 }
 
 void RecordingMustStop() {
-    if (myRecordWindow && gRecordDialog)
-        MouseInRecordWindow(nullptr, gRecordDialog, Point{}, kRecordStopItem);
+    if (gRecordWindowState.opened.window && gRecordWindowState.opened.dialog)
+        MouseInRecordWindow(nullptr, gRecordWindowState.opened.dialog, Point{}, kRecordStopItem);
     else
         FinishRecording();
 }

@@ -43,7 +43,7 @@ namespace record_window {
 constexpr SInt16 kBottomMargin = 6;
 
 MyControlItem* Item(SInt16 item) {
-    return ControlFromItemNum(gRecordDialog, item);
+    return ControlFromItemNum(gRecordWindowState.opened.dialog, item);
 }
 
 std::string Text(SInt16 index) {
@@ -55,15 +55,16 @@ std::string Text(SInt16 index) {
 void Title(SInt16 item, const std::string& text) {
     Str255 title;
     SetPString(title, text.substr(0, 255));
-    SetMyControlTitle(kReference, gRecordDialog, item, title);
+    SetMyControlTitle(kReference, gRecordWindowState.opened.dialog, item, title);
 }
 
 void Check(SInt16 item, bool on) {
-    if (MyControlItem* record = Item(item)) SetMyControlChecked(kReference, gRecordDialog, record, on);
+    if (MyControlItem* record = Item(item))
+        SetMyControlChecked(kReference, gRecordWindowState.opened.dialog, record, on);
 }
 
 void Radio(SInt16 item) {
-    DoMyRadio(kReference, gRecordDialog, item);
+    DoMyRadio(kReference, gRecordWindowState.opened.dialog, item);
 }
 
 std::string MoviesFolder() {
@@ -75,15 +76,15 @@ std::string MoviesFolder() {
 std::string NameField() {
     char buffer[255];
     SInt32 length = SInt32(sizeof buffer), total = 0;
-    if (GetMyControlEditText(kReference, gRecordDialog, kRecordNameItem, 0, 255, buffer, &length, &total) !=
-        noErr)
+    if (GetMyControlEditText(kReference, gRecordWindowState.opened.dialog, kRecordNameItem, 0, 255, buffer,
+                             &length, &total) != noErr)
         return {};
     return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, 255)));
 }
 
 void SetNameField(const std::string& name) {
-    SetMyControlEditText(kReference, gRecordDialog, kRecordNameItem, name.data(), SInt32(name.size()),
-                         kMyEditText);
+    SetMyControlEditText(kReference, gRecordWindowState.opened.dialog, kRecordNameItem, name.data(),
+                         SInt32(name.size()), kMyEditText);
 }
 
 // A setting of the window: its global, its preference field, and the preferences marked changed.
@@ -94,17 +95,19 @@ void Store(SInt32& global, PrefShort field, SInt32 value) {
 
 void TrackLength(SInt16 item, SInt32* length) {
     Rect r{};
-    GetMyControlRect(gRecordDialog, item, &r, false);
+    GetMyControlRect(gRecordWindowState.opened.dialog, item, &r, false);
     *length = std::max(0, RectWidth(r) - RectHeight(r));
 }
 
 // A picture item's pictures (or, for the size, its first picture, states and state), drawn at once.
 void ShowPictures(SInt16 item, SInt32 value, SInt32 maximum, SInt32 minimum) {
-    ExternalSetMyControlValues(kReference, gRecordDialog, item, &value, &maximum, &minimum);
+    ExternalSetMyControlValues(kReference, gRecordWindowState.opened.dialog, item, &value, &maximum,
+                               &minimum);
 }
 
 void ShowSize() {
-    ShowPictures(kRecordSizeItem, kRecordFirstSizePicture, 3, std::clamp<SInt32>(gRecordSize, 0, 2));
+    ShowPictures(kRecordSizeItem, kRecordFirstSizePicture, 3,
+                 std::clamp<SInt32>(gRecordWindowState.size, 0, 2));
 }
 
 // The button shows the volume's level, and pressed the level a release goes to; the slider the volume.
@@ -116,36 +119,38 @@ void ShowVolume(SInt16 button, SInt16 slider, SInt32 volume, SInt16 firstPicture
     const SInt32 value = VolumeToSlider(volume, track);
     const SInt32 maximum = track;
     const SInt32 minimum = 0;
-    ExternalSetMyControlValues(kReference, gRecordDialog, slider, &value, &maximum, &minimum);
+    ExternalSetMyControlValues(kReference, gRecordWindowState.opened.dialog, slider, &value, &maximum,
+                               &minimum);
 }
 
 void ApplySpeakerVolume() {
-    if (myRecordMovie) SetMovieVolume(myRecordMovie, SInt16(gSpeakerVolume * 256 / 100));
+    if (gRecordWindowState.movie)
+        SetMovieVolume(gRecordWindowState.movie, SInt16(gRecordWindowState.speakerVolume * 256 / 100));
 }
 
 void SetMonitorTitle() {
     std::string title = Text(gSoundRecordingRunning ? kRecordMonitorRecordingText : kRecordMonitorText);
-    if (!gSoundRecordingRunning && myRecordMovie)
-        title += " " + Text(SInt16(kRecordRateTexts + RateWordItem(myRecordMovieRate) - 144));
+    if (!gSoundRecordingRunning && gRecordWindowState.movie)
+        title += " " + Text(SInt16(kRecordRateTexts + RateWordItem(gRecordWindowState.movieRate) - 144));
     Title(kRecordMonitorTitleItem, title);
 }
 
 void ShowTime(SInt16 item, UInt32 seconds) {
     Str255 text;
     SecondsToTimeString(SInt32(std::min<UInt32>(seconds, 0x7FFFFFFF)), text);
-    SetMyControlTitle(kReference, gRecordDialog, item, text);
+    SetMyControlTitle(kReference, gRecordWindowState.opened.dialog, item, text);
 }
 
 void DisposeRecordMovie() {
-    if (myRecordMovie) DisposeMediaMovie(myRecordMovie);
-    myRecordMovie = nullptr;
-    myRecordMoviePaused = false;
-    gRecordShownSecond = UINT32_MAX;
+    if (gRecordWindowState.movie) DisposeMediaMovie(gRecordWindowState.movie);
+    gRecordWindowState.movie = nullptr;
+    gRecordWindowState.moviePaused = false;
+    gRecordWindowState.shownSecond = UINT32_MAX;
 }
 
 Rect MonitorBox() {
     Rect box{};
-    GetMyControlRect(gRecordDialog, kRecordMonitorItem, &box, true);
+    GetMyControlRect(gRecordWindowState.opened.dialog, kRecordMonitorItem, &box, true);
     return box;
 }
 
@@ -155,14 +160,16 @@ void SetUpPanels() {
     const std::pair<SInt16, SInt16> panels[] = {{kRecordSettingsPanelItem, kRecordSettingsTitleText},
                                                 {kRecordMonitorTitleItem, kRecordMonitorText}};
     for (const auto& [panel, title] : panels) {
-        SetMyControlKind(kReference, gRecordDialog, panel, kMyContainer, 0);
+        SetMyControlKind(kReference, gRecordWindowState.opened.dialog, panel, kMyContainer, 0);
         if (MyControlItem* record = Item(panel)) record->flags |= kMyFlagExpanded;
         Title(panel, Text(title));
     }
     for (SInt16 item = kRecordSettingsPanelItem + 1; item < kRecordRecordItem; ++item)
-        SetMyControlContainer(kReference, gRecordDialog, item, kRecordSettingsPanelItem, 0, false);
+        SetMyControlContainer(kReference, gRecordWindowState.opened.dialog, item, kRecordSettingsPanelItem, 0,
+                              false);
     for (SInt16 item = kRecordMonitorItem; item <= kRecordLengthItem; ++item)
-        SetMyControlContainer(kReference, gRecordDialog, item, kRecordMonitorTitleItem, 0, false);
+        SetMyControlContainer(kReference, gRecordWindowState.opened.dialog, item, kRecordMonitorTitleItem, 0,
+                              false);
     const auto hang = [](SInt16 item, SInt16 above) {
         if (MyControlItem* record = Item(item)) record->itemAbove = above;
     };
@@ -176,11 +183,11 @@ void SetUpPanels() {
 } // namespace record_window
 
 void SetRecordWindowName(const std::string& name) {
-    if (gRecordDialog) SetNameField(name);
+    if (gRecordWindowState.opened.dialog) SetNameField(name);
 }
 
 std::string RecordWindowFileName() {
-    return RecordFileName(gRecordDialog ? NameField() : std::string());
+    return RecordFileName(gRecordWindowState.opened.dialog ? NameField() : std::string());
 }
 
 std::string RecordingFolder() {
@@ -188,9 +195,9 @@ std::string RecordingFolder() {
 }
 
 SInt16 GetRecordWindowControlsHeight() {
-    if (!gRecordDialog) return 0;
+    if (!gRecordWindowState.opened.dialog) return 0;
     SInt16 bottom = 0;
-    for (SInt16 n = 1; n <= CountMyControls(gRecordDialog); ++n) {
+    for (SInt16 n = 1; n <= CountMyControls(gRecordWindowState.opened.dialog); ++n) {
         const MyControlItem* record = Item(n);
         if (!record || (record->kind & kMyKindHidden)) continue;
         const Rect place = MyControlPlace(record);
@@ -200,23 +207,24 @@ SInt16 GetRecordWindowControlsHeight() {
 }
 
 void RecordWindowBiggerSmaller() {
-    if (!myRecordWindow || !gRecordDialog) return;
+    if (!gRecordWindowState.opened.window || !gRecordWindowState.opened.dialog) return;
     const SInt16 height = GetRecordWindowControlsHeight();
     Rect content;
-    GetWindowBounds(myRecordWindow, kWindowContentRgn, &content);
+    GetWindowBounds(gRecordWindowState.opened.window, kWindowContentRgn, &content);
     if (RectHeight(content) != height) {
         Rect place = content;
         place.bottom = SInt16(place.top + height);
         // A window that would reach below its screen moves up instead.
-        const Rect screen = GetAvailableBounds(myRecordDevice ? myRecordDevice : GetMainDevice());
+        const Rect screen = GetAvailableBounds(
+            gRecordWindowState.opened.device ? gRecordWindowState.opened.device : GetMainDevice());
         if (place.bottom > screen.bottom) OffsetRect(&place, 0, SInt16(screen.bottom - place.bottom));
-        MoveWindow(myRecordWindow, place.left, place.top, false);
-        SizeWindow(myRecordWindow, RectWidth(place), height, true);
+        MoveWindow(gRecordWindowState.opened.window, place.left, place.top, false);
+        SizeWindow(gRecordWindowState.opened.window, RectWidth(place), height, true);
         SetWindowPlace(gPositionPreferences, kPlaceRecord, place);
         gPositionPrefsChanged = true;
     }
-    MyDialogRec* dialog = gRecordDialog;
-    GetPortBounds(GetWindowPort(myRecordWindow), &dialog->bounds);
+    MyDialogRec* dialog = gRecordWindowState.opened.dialog;
+    GetPortBounds(GetWindowPort(gRecordWindowState.opened.window), &dialog->bounds);
     OffsetRect(&dialog->bounds, SInt16(-dialog->bounds.left), SInt16(-dialog->bounds.top));
     if (dialog->boundsRgn) RectRgn(dialog->boundsRgn, &dialog->bounds);
     Rect inner = dialog->bounds;
@@ -224,30 +232,32 @@ void RecordWindowBiggerSmaller() {
     inner.right = SInt16(inner.right - 9);
     if (dialog->innerRgn) RectRgn(dialog->innerRgn, &inner);
     const WindowReference saved = GetPortReference();
-    SetPort(GetWindowPort(myRecordWindow));
+    SetPort(GetWindowPort(gRecordWindowState.opened.window));
     EraseRect(&dialog->bounds);
-    InvalWindowRect(myRecordWindow, &dialog->bounds);
+    InvalWindowRect(gRecordWindowState.opened.window, &dialog->bounds);
     SetPortByReference(saved);
-    UpdateMyDialogWindow(kReference, gRecordDialog, 0);
+    UpdateMyDialogWindow(kReference, gRecordWindowState.opened.dialog, 0);
 }
 
 void ExecuteRecordFreeWheeling() {
-    if (gRecordTranslucentWait <= 0 || !gRecordDialog) return;
-    if (--gRecordTranslucentWait > 0) return;
+    if (gRecordWindowState.translucency.wait <= 0 || !gRecordWindowState.opened.dialog) return;
+    if (--gRecordWindowState.translucency.wait > 0) return;
     Title(kRecordTranslucentItem, Text(kRecordTranslucentText));
-    Check(kRecordTranslucentItem, gRecordTranslucentValue);
+    Check(kRecordTranslucentItem, gRecordWindowState.translucency.on);
 }
 
 void ConsistifyMicVolume() {
-    if (!gRecordDialog) return;
-    ShowVolume(kRecordMicButtonItem, kRecordMicSliderItem, gMicVolume, kRecordFirstMicPicture,
-               MicLevel(gMicVolume), MicLevel(NextMicVolume(gMicVolume)));
+    if (!gRecordWindowState.opened.dialog) return;
+    ShowVolume(kRecordMicButtonItem, kRecordMicSliderItem, gRecordWindowState.micVolume,
+               kRecordFirstMicPicture, MicLevel(gRecordWindowState.micVolume),
+               MicLevel(NextMicVolume(gRecordWindowState.micVolume)));
 }
 
 void ConsistifySpeakerVolume() {
-    if (!gRecordDialog) return;
-    ShowVolume(kRecordSpeakerButtonItem, kRecordSpeakerSliderItem, gSpeakerVolume, kRecordFirstSpeakerPicture,
-               SpeakerLevel(gSpeakerVolume), SpeakerLevel(NextSpeakerVolume(gSpeakerVolume)));
+    if (!gRecordWindowState.opened.dialog) return;
+    ShowVolume(kRecordSpeakerButtonItem, kRecordSpeakerSliderItem, gRecordWindowState.speakerVolume,
+               kRecordFirstSpeakerPicture, SpeakerLevel(gRecordWindowState.speakerVolume),
+               SpeakerLevel(NextSpeakerVolume(gRecordWindowState.speakerVolume)));
 }
 
 void OpenRecordWindow() {
@@ -264,18 +274,18 @@ bool SetUpRecordWindow(WindowPtr) {
 }
 
 void InitializeRecordButtons() {
-    if (!gRecordDialog) return;
-    SetMyControlKind(kReference, gRecordDialog, kRecordNameItem, kMyEditText, 0);
+    if (!gRecordWindowState.opened.dialog) return;
+    SetMyControlKind(kReference, gRecordWindowState.opened.dialog, kRecordNameItem, kMyEditText, 0);
     for (SInt16 item : kPositionItems)
-        SetMyControlKind(kReference, gRecordDialog, item, kMyColorSwatch, 0);
+        SetMyControlKind(kReference, gRecordWindowState.opened.dialog, item, kMyColorSwatch, 0);
     for (SInt16 item : {kRecordMicSliderItem, kRecordSpeakerSliderItem})
-        SetMyControlKind(kReference, gRecordDialog, item, kMySlider, 2);
-    SetMyControlKind(kReference, gRecordDialog, kRecordPositionItem, kMySlider, 1);
-    SetMyControlKind(kReference, gRecordDialog, kRecordSizeItem, kMyMultiStatePicture, 0);
+        SetMyControlKind(kReference, gRecordWindowState.opened.dialog, item, kMySlider, 2);
+    SetMyControlKind(kReference, gRecordWindowState.opened.dialog, kRecordPositionItem, kMySlider, 1);
+    SetMyControlKind(kReference, gRecordWindowState.opened.dialog, kRecordSizeItem, kMyMultiStatePicture, 0);
     for (SInt16 item : {kRecordMicButtonItem, kRecordSpeakerButtonItem})
-        SetMyControlKind(kReference, gRecordDialog, item, kMyPictureCheckBox, 0);
+        SetMyControlKind(kReference, gRecordWindowState.opened.dialog, item, kMyPictureCheckBox, 0);
     for (SInt16 item = kRecordRecordItem; item <= kRecordToEndItem; ++item) {
-        SetMyControlKind(kReference, gRecordDialog, item, kMyPictureRadio, 0);
+        SetMyControlKind(kReference, gRecordWindowState.opened.dialog, item, kMyPictureRadio, 0);
         const SInt16 up = SInt16(kRecordFirstTransportPicture + 2 * (item - kRecordRecordItem));
         if (MyControlItem* record = Item(item)) {
             SetMyControlRadioid(kReference, record, 1);
@@ -289,20 +299,21 @@ void InitializeRecordButtons() {
 }
 
 void RecordWindowSetValues() {
-    if (!gRecordDialog) return;
-    Check(kRecordTranslucentItem, gRecordTranslucentValue);
+    if (!gRecordWindowState.opened.dialog) return;
+    Check(kRecordTranslucentItem, gRecordWindowState.translucency.on);
     SetNameField({});
-    const std::pair<SInt16, SInt32> checks[] = {{kRecordVideoItem, gDoRecordVideo},
-                                                {kRecordAudioItem, gDoRecordAudio},
-                                                {kRecordSyncItem, gRecordSyncWithText},
-                                                {kRecordPauseWithScrollItem, gRecordPauseWithScroll},
-                                                {kRecordWithoutHoggingItem, gRecordWithoutHogging},
-                                                {kRecordStopAtClickItem, gRecordUntilMouseClick},
-                                                {kRecordCueLightItem, gRecordShowCueLight}};
+    const std::pair<SInt16, SInt32> checks[] = {
+        {kRecordVideoItem, gRecordWindowState.recordVideo},
+        {kRecordAudioItem, gRecordWindowState.recordAudio},
+        {kRecordSyncItem, gRecordWindowState.syncWithText},
+        {kRecordPauseWithScrollItem, gRecordWindowState.pauseWithScroll},
+        {kRecordWithoutHoggingItem, gRecordWindowState.withoutHogging},
+        {kRecordStopAtClickItem, gRecordWindowState.untilMouseClick},
+        {kRecordCueLightItem, gRecordWindowState.showCueLight}};
     for (const auto& [item, value] : checks)
         Check(item, value != 0);
     ShowSize();
-    Radio(gSoundRecordingRunning ? (myRecordSndPaused ? kRecordPauseItem : kRecordRecordItem)
+    Radio(gSoundRecordingRunning ? (gRecordWindowState.soundPaused ? kRecordPauseItem : kRecordRecordItem)
                                  : kRecordStopItem);
     SetMonitorTitle();
     ConsistifyCueLightPosition();
@@ -311,35 +322,36 @@ void RecordWindowSetValues() {
 }
 
 void RecordWindowTick() {
-    if (!myRecordWindow || !gRecordDialog) return;
+    if (!gRecordWindowState.opened.window || !gRecordWindowState.opened.dialog) return;
     ExecuteRecordFreeWheeling();
     if (LightTriggerRunning()) return LightTriggerStep();
     if (gSoundRecordingRunning) {
         const UInt32 second = RecordElapsedTicks() / 60;
-        if (second == gRecordShownSecond) return;
-        gRecordShownSecond = second;
+        if (second == gRecordWindowState.shownSecond) return;
+        gRecordWindowState.shownSecond = second;
         ShowTime(kRecordElapsedItem, second);
         ShowTime(kRecordLengthItem,
                  gScrollOn == kScrollOn ? UInt32(std::max<SInt32>(0, GetScrollTicksLeft(0))) / 60 : 0);
         return;
     }
-    if (!myRecordMovie || myRecordMoviePaused) return;
-    MoviesTask(myRecordMovie, GetWindowPort(myRecordWindow));
-    if (IsMovieDone(myRecordMovie)) {
-        MouseInRecordWindow(nullptr, gRecordDialog, Point{}, kRecordStopItem);
+    if (!gRecordWindowState.movie || gRecordWindowState.moviePaused) return;
+    MoviesTask(gRecordWindowState.movie, GetWindowPort(gRecordWindowState.opened.window));
+    if (IsMovieDone(gRecordWindowState.movie)) {
+        MouseInRecordWindow(nullptr, gRecordWindowState.opened.dialog, Point{}, kRecordStopItem);
         return;
     }
-    const SInt64 time = std::max<SInt32>(0, GetMediaTime(myRecordMovie));
+    const SInt64 time = std::max<SInt32>(0, GetMediaTime(gRecordWindowState.movie));
     const UInt32 second = UInt32(time / kMediaTimeScale);
-    if (second == gRecordShownSecond) return;
-    gRecordShownSecond = second;
+    if (second == gRecordWindowState.shownSecond) return;
+    gRecordWindowState.shownSecond = second;
     ShowTime(kRecordElapsedItem, second);
     SInt32 track = 0;
     TrackLength(kRecordPositionItem, &track);
-    const SInt64 duration = std::max<SInt32>(1, GetMediaDuration(myRecordMovie));
+    const SInt64 duration = std::max<SInt32>(1, GetMediaDuration(gRecordWindowState.movie));
     const SInt32 value = SInt32(std::clamp<SInt64>(time * track / duration, 0, track));
     const SInt32 maximum = track, minimum = 0;
-    ExternalSetMyControlValues(kReference, gRecordDialog, kRecordPositionItem, &value, &maximum, &minimum);
+    ExternalSetMyControlValues(kReference, gRecordWindowState.opened.dialog, kRecordPositionItem, &value,
+                               &maximum, &minimum);
 }
 
 void CloseRecordWindow(SInt16 alreadyGone) {
@@ -351,9 +363,9 @@ void TearDownRecordWindow() {
     if (gSoundRecordingRunning) StopRecordSnd();
     StopLightTrigger();
     DisposeRecordMovie();
-    myRecordSndPaused = false;
-    gRecordTranslucentWait = 0;
-    gRecordWindowHidden = false;
+    gRecordWindowState.soundPaused = false;
+    gRecordWindowState.translucency.wait = 0;
+    gRecordWindowState.translucency.hidden = false;
 }
 
 void NewRecordWindowSize(SInt16, SInt16) {}
@@ -365,5 +377,6 @@ void KeyInRecordWindow(const EventRecord&, WindowReference reference, MyDialogRe
 }
 
 void UpdateRecordWindow() {
-    if (myRecordWindow && gRecordDialog) UpdateMyDialogWindow(kReference, gRecordDialog, 0);
+    if (gRecordWindowState.opened.window && gRecordWindowState.opened.dialog)
+        UpdateMyDialogWindow(kReference, gRecordWindowState.opened.dialog, 0);
 }

@@ -9,7 +9,8 @@
 #include <string>
 
 // The recording loaded for playback, the Translucent box and the time shown are fields of the window's
-// record (record_window_state.h): myRecordMovie, gRecordTranslucentValue, gRecordShownSecond, ...
+// record (record_window_state.h): gRecordWindowState.movie, gRecordWindowState.translucency.on,
+// gRecordWindowState.shownSecond, ...
 
 // The timer's step while the window is open: the elapsed time while recording, and a loaded recording
 // given time, its slider and time shown, stopped at its end. Draws only when the shown second changes.

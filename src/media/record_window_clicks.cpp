@@ -54,9 +54,10 @@ void ChooseRecording() {
     if (CreateNewMenu(kRecordWindowID, 0, &menu) != noErr || !menu) return;
     FillRecordingsMenu(menu);
     Rect box{};
-    GetMyControlRect(gRecordDialog, kRecordRecordingsItem, &box, true);
+    GetMyControlRect(gRecordWindowState.opened.dialog, kRecordRecordingsItem, &box, true);
     SInt16 choice = 0;
-    if (CountMenuItems(menu) > 0 && TrackWindowPopup(myRecordWindow, &box, 0, &choice, menu) && choice > 0) {
+    if (CountMenuItems(menu) > 0 &&
+        TrackWindowPopup(gRecordWindowState.opened.window, &box, 0, &choice, menu) && choice > 0) {
         Str255 text;
         GetMenuItemText(menu, MenuItemIndex(choice), text);
         const std::string name(PStringView(text));
@@ -95,23 +96,23 @@ void ChooseFolders() {
 // A second click within the countdown hides the window (the window command shows it again); otherwise
 // the click switches the translucency, and switching it on starts the countdown.
 void ToggleTranslucency() {
-    if (gRecordTranslucentWait > 0) {
-        gRecordTranslucentWait = 0;
+    if (gRecordWindowState.translucency.wait > 0) {
+        gRecordWindowState.translucency.wait = 0;
         Title(kRecordTranslucentItem, Text(kRecordTranslucentText));
-        Check(kRecordTranslucentItem, gRecordTranslucentValue);
-        HideWindow(myRecordWindow);
-        gRecordWindowHidden = true;
+        Check(kRecordTranslucentItem, gRecordWindowState.translucency.on);
+        HideWindow(gRecordWindowState.opened.window);
+        gRecordWindowState.translucency.hidden = true;
         return;
     }
-    gRecordTranslucentValue = !gRecordTranslucentValue;
-    SetWindowAlpha(myRecordWindow, gRecordTranslucentValue ? 0.5f : 1.0f);
-    if (!gRecordTranslucentValue) {
+    gRecordWindowState.translucency.on = !gRecordWindowState.translucency.on;
+    SetWindowAlpha(gRecordWindowState.opened.window, gRecordWindowState.translucency.on ? 0.5f : 1.0f);
+    if (!gRecordWindowState.translucency.on) {
         Check(kRecordTranslucentItem, false);
         return;
     }
     Title(kRecordTranslucentItem, Text(kRecordHideText));
     Check(kRecordTranslucentItem, false);
-    gRecordTranslucentWait = kTranslucentWaitTicks;
+    gRecordWindowState.translucency.wait = kTranslucentWaitTicks;
 }
 
 void SetVolumeFromSlider(SInt16 slider, SInt32& volume, PrefShort field) {
@@ -136,15 +137,15 @@ SInt16 ItemUnder(MyDialogRec* dialog, Point where) {
 
 void FrameItem(SInt16 item, const RGBColor& colour) {
     Rect frame{};
-    GetMyControlClickRect(gRecordDialog, item, &frame);
+    GetMyControlClickRect(gRecordWindowState.opened.dialog, item, &frame);
     const WindowReference saved = GetPortReference();
-    SetPort(GetWindowPort(myRecordWindow));
+    SetPort(GetWindowPort(gRecordWindowState.opened.window));
     RGBColor ink;
     GetForeColor(&ink);
     RGBForeColor(&colour);
     FrameRect(&frame);
     RGBForeColor(&ink);
-    QDFlushPortBuffer(GetWindowPort(myRecordWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gRecordWindowState.opened.window), nullptr);
     SetPortByReference(saved);
 }
 
@@ -160,9 +161,10 @@ void ItemMenu(MyDialogRec* dialog, Point where) {
     FrameItem(item, RGBColor{0xFFFF, 0, 0});
     Rect at{where.v, where.h, SInt16(where.v + 24), SInt16(where.h + 150)};
     SInt16 choice = 0;
-    TrackWindowPopup(myRecordWindow, &at, 0, &choice, menu);
+    TrackWindowPopup(gRecordWindowState.opened.window, &at, 0, &choice, menu);
     DisposeMenu(menu);
-    if (myRecordWindow && gRecordDialog) FrameItem(item, RGBColor{0, 0, 0});
+    if (gRecordWindowState.opened.window && gRecordWindowState.opened.dialog)
+        FrameItem(item, RGBColor{0, 0, 0});
     if (choice == kRecordHelpMenuItem) {
         const std::string folder = GetAppPathFolder(kInstructionsSlot);
         const auto help = [](SInt16 index) {
@@ -176,14 +178,14 @@ void ItemMenu(MyDialogRec* dialog, Point where) {
         if (GetColorDialog(0, &light)) {
             ChangePref(kPrefCueLightColor, light);
             ConsistifyCueLightPosition();
-            UpdateMyDialogWindow(kReference, gRecordDialog, 0);
+            UpdateMyDialogWindow(kReference, gRecordWindowState.opened.dialog, 0);
         }
     }
 }
 } // namespace record_window
 
 bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point where, SInt16 item) {
-    if (!dialog || dialog != gRecordDialog) return false;
+    if (!dialog || dialog != gRecordWindowState.opened.dialog) return false;
     if (item == 0 && event && (event->modifiers & controlKey)) {
         ItemMenu(dialog, where);
         return true;
@@ -210,7 +212,7 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
         break;
     case kRecordSettingsPanelItem:
     case kRecordMonitorTitleItem:
-        DoMyExpand(kReference, gRecordDialog, item);
+        DoMyExpand(kReference, gRecordWindowState.opened.dialog, item);
         // Opening the settings shows all their members; the cue light's places show only with the light.
         if (item == kRecordSettingsPanelItem) ConsistifyCueLightPosition();
         RecordWindowBiggerSmaller();
@@ -219,28 +221,31 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
         ChooseRecording();
         break;
     case kRecordVideoItem:
-        Store(gDoRecordVideo, kPrefRecordVideo, !gDoRecordVideo);
-        Check(item, gDoRecordVideo);
+        Store(gRecordWindowState.recordVideo, kPrefRecordVideo, !gRecordWindowState.recordVideo);
+        Check(item, gRecordWindowState.recordVideo);
         break;
     case kRecordAudioItem:
-        Store(gDoRecordAudio, kPrefRecordAudio, !gDoRecordAudio);
-        Check(item, gDoRecordAudio);
+        Store(gRecordWindowState.recordAudio, kPrefRecordAudio, !gRecordWindowState.recordAudio);
+        Check(item, gRecordWindowState.recordAudio);
         break;
     case kRecordSyncItem:
-        Store(gRecordSyncWithText, kPrefRecordSyncWithText, !gRecordSyncWithText);
-        Check(item, gRecordSyncWithText);
+        Store(gRecordWindowState.syncWithText, kPrefRecordSyncWithText, !gRecordWindowState.syncWithText);
+        Check(item, gRecordWindowState.syncWithText);
         break;
     case kRecordPauseWithScrollItem:
-        Store(gRecordPauseWithScroll, kPrefRecordPauseWithScroll, !gRecordPauseWithScroll);
-        Check(item, gRecordPauseWithScroll);
+        Store(gRecordWindowState.pauseWithScroll, kPrefRecordPauseWithScroll,
+              !gRecordWindowState.pauseWithScroll);
+        Check(item, gRecordWindowState.pauseWithScroll);
         break;
     case kRecordWithoutHoggingItem:
-        Store(gRecordWithoutHogging, kPrefRecordWithoutHogging, !gRecordWithoutHogging);
-        Check(item, gRecordWithoutHogging);
+        Store(gRecordWindowState.withoutHogging, kPrefRecordWithoutHogging,
+              !gRecordWindowState.withoutHogging);
+        Check(item, gRecordWindowState.withoutHogging);
         break;
     case kRecordStopAtClickItem:
-        Store(gRecordUntilMouseClick, kPrefRecordUntilMouseClick, !gRecordUntilMouseClick);
-        Check(item, gRecordUntilMouseClick);
+        Store(gRecordWindowState.untilMouseClick, kPrefRecordUntilMouseClick,
+              !gRecordWindowState.untilMouseClick);
+        Check(item, gRecordWindowState.untilMouseClick);
         break;
     case kRecordVideoSettingsItem:
     case kRecordAudioSettingsItem:
@@ -261,33 +266,35 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
         ChooseFolders();
         break;
     case kRecordCueLightItem:
-        Store(gRecordShowCueLight, kPrefRecordShowCueLight, !gRecordShowCueLight);
-        Check(item, gRecordShowCueLight);
-        if (gRecordShowCueLight)
+        Store(gRecordWindowState.showCueLight, kPrefRecordShowCueLight, !gRecordWindowState.showCueLight);
+        Check(item, gRecordWindowState.showCueLight);
+        if (gRecordWindowState.showCueLight)
             OpenCueLightWindow();
         else
             CloseCueLightWindow();
         ConsistifyCueLightPosition();
-        UpdateMyDialogWindow(kReference, gRecordDialog, 0);
+        UpdateMyDialogWindow(kReference, gRecordWindowState.opened.dialog, 0);
         break;
     case kRecordSizeItem:
-        Store(gRecordSize, kPrefRecordSize, (std::clamp<SInt32>(gRecordSize, 0, 2) + 1) % 3);
+        Store(gRecordWindowState.size, kPrefRecordSize,
+              (std::clamp<SInt32>(gRecordWindowState.size, 0, 2) + 1) % 3);
         ShowSize();
         break;
     case kRecordMicButtonItem:
-        Store(gMicVolume, kPrefMicVolume, NextMicVolume(gMicVolume));
+        Store(gRecordWindowState.micVolume, kPrefMicVolume, NextMicVolume(gRecordWindowState.micVolume));
         ConsistifyMicVolume();
         break;
     case kRecordSpeakerButtonItem:
-        Store(gSpeakerVolume, kPrefSpeakerVolume, NextSpeakerVolume(gSpeakerVolume));
+        Store(gRecordWindowState.speakerVolume, kPrefSpeakerVolume,
+              NextSpeakerVolume(gRecordWindowState.speakerVolume));
         ConsistifySpeakerVolume();
         ApplySpeakerVolume();
         break;
     case kRecordMicSliderItem:
-        SetVolumeFromSlider(item, gMicVolume, kPrefMicVolume);
+        SetVolumeFromSlider(item, gRecordWindowState.micVolume, kPrefMicVolume);
         break;
     case kRecordSpeakerSliderItem:
-        SetVolumeFromSlider(item, gSpeakerVolume, kPrefSpeakerVolume);
+        SetVolumeFromSlider(item, gRecordWindowState.speakerVolume, kPrefSpeakerVolume);
         ApplySpeakerVolume();
         break;
     case kRecordRecordItem:
@@ -307,20 +314,22 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
         Transport(item);
         break;
     case kRecordPositionItem:
-        if (MyControlItem* record = Item(item); record && !myRecordMovie) {
+        if (MyControlItem* record = Item(item); record && !gRecordWindowState.movie) {
             SInt32 track = 0;
             TrackLength(item, &track);
             if (track > 0) {
-                gLightThreshold = SInt16(std::clamp<SInt32>(record->value * 100 / track, 0, 100));
-                ChangePref(kPrefLightThreshold, gLightThreshold);
+                gRecordWindowState.lightThreshold =
+                    SInt16(std::clamp<SInt32>(record->value * 100 / track, 0, 100));
+                ChangePref(kPrefLightThreshold, gRecordWindowState.lightThreshold);
             }
         }
-        if (MyControlItem* record = Item(item); record && myRecordMovie) {
+        if (MyControlItem* record = Item(item); record && gRecordWindowState.movie) {
             SInt32 track = 0;
             TrackLength(item, &track);
             if (track > 0) {
                 const double fraction = std::clamp(double(record->value) / track, 0.0, 1.0);
-                SetMovieTimeValue(myRecordMovie, SInt32(fraction * GetMediaDuration(myRecordMovie)));
+                SetMovieTimeValue(gRecordWindowState.movie,
+                                  SInt32(fraction * GetMediaDuration(gRecordWindowState.movie)));
             }
         }
         break;
@@ -330,7 +339,7 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
             const auto at = std::find(std::begin(kPositionItems), std::end(kPositionItems), item);
             if (at != std::end(kPositionItems)) {
                 const SInt32 position = SInt32(at - std::begin(kPositionItems));
-                gCueLightPosition = SInt16(position);
+                gRecordWindowState.cueLightPosition = SInt16(position);
                 ChangePref(kPrefCueLightPosition, SInt16(position));
                 ConsistifyCueLightPosition();
             }
@@ -343,5 +352,5 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
 
 void RecordWindowClick(const PlatformEvent& event, Point point) {
     EventRecord click = ClickAsControlClick(event);
-    MouseInRecordWindow(&click, gRecordDialog, point, 0);
+    MouseInRecordWindow(&click, gRecordWindowState.opened.dialog, point, 0);
 }

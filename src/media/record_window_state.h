@@ -1,7 +1,6 @@
 // The record window's state, in one record owned by the media: its window and controls, its settings, the
 // recording loaded for playback, its Translucent box and the elapsed time's bookkeeping. Its row in the
-// window table names it (WindowEntry::state); the names the rest of the program reads stay as references
-// into it (record_settings.h, record_window.h, recording.h, media_windows.h).
+// window table names it (WindowEntry::state); the rest of the program reads and writes its fields.
 #pragma once
 
 #include "foundation/media_movies.h"
@@ -61,29 +60,3 @@ struct RecordWindowState {
 extern RecordWindowState gRecordWindowState;
 
 // The names the rest of the program reads, each a field of the record.
-inline constexpr WindowPtr& myRecordWindow = gRecordWindowState.opened.window;
-inline constexpr GDHandle& myRecordDevice = gRecordWindowState.opened.device;
-inline constexpr MyDialogRec*& gRecordDialog = gRecordWindowState.opened.dialog;
-inline constexpr SInt16& gLastRecordWinFocusID = gRecordWindowState.lastFocus;
-inline constexpr SInt32& gRecordShowCueLight = gRecordWindowState.showCueLight;
-inline constexpr SInt32& gDoRecordVideo = gRecordWindowState.recordVideo;
-inline constexpr SInt32& gDoRecordAudio = gRecordWindowState.recordAudio;
-inline constexpr SInt32& gRecordSyncWithText = gRecordWindowState.syncWithText;
-inline constexpr SInt32& gRecordPauseWithScroll = gRecordWindowState.pauseWithScroll;
-inline constexpr SInt32& gRecordWithoutHogging = gRecordWindowState.withoutHogging;
-inline constexpr SInt32& gRecordUntilMouseClick = gRecordWindowState.untilMouseClick;
-inline constexpr SInt32& gRecordSize = gRecordWindowState.size;
-inline constexpr SInt32& gMicVolume = gRecordWindowState.micVolume;
-inline constexpr SInt32& gSpeakerVolume = gRecordWindowState.speakerVolume;
-inline constexpr SInt16& gCueLightPosition = gRecordWindowState.cueLightPosition;
-inline constexpr SInt16& gLightThreshold = gRecordWindowState.lightThreshold;
-inline constexpr Movie& myRecordMovie = gRecordWindowState.movie;
-inline constexpr bool& myRecordMoviePaused = gRecordWindowState.moviePaused;
-inline constexpr SInt32& myRecordMovieRate = gRecordWindowState.movieRate;
-inline constexpr bool& gRecordTranslucentValue = gRecordWindowState.translucency.on;
-inline constexpr SInt32& gRecordTranslucentWait = gRecordWindowState.translucency.wait;
-inline constexpr bool& gRecordWindowHidden = gRecordWindowState.translucency.hidden;
-inline constexpr UInt32& gRecordShownSecond = gRecordWindowState.shownSecond;
-inline constexpr UInt32& gRecordTicksMovieStarted = gRecordWindowState.ticksMovieStarted;
-inline constexpr UInt32& gRecordTicksMoviePaused = gRecordWindowState.ticksMoviePaused;
-inline constexpr bool& myRecordSndPaused = gRecordWindowState.soundPaused;

@@ -67,7 +67,7 @@ OSErr StartRecordSnd(const std::string& name, const std::string& folder, bool vi
     request.path = gRecordingPath;
     request.video = video;
     request.audio = audio;
-    request.microphoneGain = MicrophoneGain(gMicVolume);
+    request.microphoneGain = MicrophoneGain(gRecordWindowState.micVolume);
     request.cameraId = GetCaptureChoices().cameraId;
     request.microphoneId = GetCaptureChoices().microphoneId;
     OSErr err = noErr;
@@ -79,8 +79,8 @@ OSErr StartRecordSnd(const std::string& name, const std::string& folder, bool vi
         return err != noErr ? err : OSErr(ioErr);
     }
     InstallEventLoopTimer(0.05, 0.025, RecordTimerAction, nullptr, &gRecordTimer);
-    myRecordSndPaused = false;
-    gRecordTicksMovieStarted = TickCount();
+    gRecordWindowState.soundPaused = false;
+    gRecordWindowState.ticksMovieStarted = TickCount();
     gSoundRecordingRunning = true;
     return noErr;
 }
@@ -103,15 +103,16 @@ void PauseRecordSnd(bool flag) {
     if (!gRecorder) return;
     const UInt32 now = TickCount();
     // A second pause keeps the first one's start; a resume without a pause changes nothing.
-    if (flag && !myRecordSndPaused) gRecordTicksMoviePaused = now;
-    if (!flag && myRecordSndPaused) gRecordTicksMovieStarted += now - gRecordTicksMoviePaused;
+    if (flag && !gRecordWindowState.soundPaused) gRecordWindowState.ticksMoviePaused = now;
+    if (!flag && gRecordWindowState.soundPaused)
+        gRecordWindowState.ticksMovieStarted += now - gRecordWindowState.ticksMoviePaused;
     PauseCapture(gRecorder, flag);
-    myRecordSndPaused = flag;
+    gRecordWindowState.soundPaused = flag;
 }
 
 UInt32 RecordElapsedTicks() {
-    const UInt32 end = myRecordSndPaused ? gRecordTicksMoviePaused : TickCount();
-    return end - gRecordTicksMovieStarted;
+    const UInt32 end = gRecordWindowState.soundPaused ? gRecordWindowState.ticksMoviePaused : TickCount();
+    return end - gRecordWindowState.ticksMovieStarted;
 }
 
 const std::string& RecordingPath() {
@@ -129,7 +130,7 @@ OSErr FinishRecording() {
                                "); the file may be incomplete.");
     }
     gRecorder = nullptr;
-    myRecordSndPaused = false;
+    gRecordWindowState.soundPaused = false;
     gSoundRecordingRunning = false;
     return err;
 }
@@ -146,6 +147,6 @@ void ResetRecording() {
     gRecordingPath.clear();
     gRecordingFolder.clear();
     gInRecordTimer = false;
-    myRecordSndPaused = false;
-    gRecordTicksMovieStarted = gRecordTicksMoviePaused = 0;
+    gRecordWindowState.soundPaused = false;
+    gRecordWindowState.ticksMovieStarted = gRecordWindowState.ticksMoviePaused = 0;
 }

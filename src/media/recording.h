@@ -13,10 +13,10 @@
 // Below this many free bytes in the recording's folder the recording stops.
 constexpr SInt64 kRecordMinFreeBytes = 4000000;
 
-// The elapsed time's bookkeeping (gRecordTicksMovieStarted, gRecordTicksMoviePaused, myRecordSndPaused) is
-// the record window's (record_window_state.h).
-// The recorder while one runs, the file it writes and its folder, and its timer on the event loop (with
-// whether that timer is running now); ResetRecording stops them.
+// The elapsed time's bookkeeping (gRecordWindowState.ticksMovieStarted, gRecordWindowState.ticksMoviePaused,
+// gRecordWindowState.soundPaused) is the record window's (record_window_state.h). The recorder while one
+// runs, the file it writes and its folder, and its timer on the event loop (with whether that timer is
+// running now); ResetRecording stops them.
 extern Capture gRecorder;
 extern std::string gRecordingPath;
 extern std::string gRecordingFolder;

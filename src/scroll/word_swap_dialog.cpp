@@ -39,11 +39,12 @@ SInt16 ProcessWordSwapText(DialogPtr dialog, SInt16 n, SInt16 step, bool save) {
         if (!SetTextMergeText(n, 1, typed)) return n;
     }
     const SInt32 next = SInt32(n) + step;
-    if (next < 0 || (step > 0 && next >= gNumTextMerge)) return n;
+    if (next < 0 || (step > 0 && next >= gTextMergeWindowState.entryCount)) return n;
     Str255 keyword, prompt;
     if (!GetTextMergeText(SInt16(next), keyword, nullptr, prompt)) return n;
     SetItem(dialog, kWordSwapPromptItem, std::string(PStringView(prompt[0] ? prompt : keyword)));
-    SetItem(dialog, kWordSwapCountItem, std::to_string(next + 1) + " of " + std::to_string(gNumTextMerge));
+    SetItem(dialog, kWordSwapCountItem,
+            std::to_string(next + 1) + " of " + std::to_string(gTextMergeWindowState.entryCount));
     SetItem(dialog, kWordSwapTextItem, "");
     SelectDialogItemText(dialog, kWordSwapTextItem, 0, 0);
     return SInt16(next);
@@ -61,7 +62,7 @@ bool DoWordSwapDialog() {
     SetDialogCancelItem(dialog, kWordSwapCancelItem);
     SetItem(dialog, kWordSwapDocumentItem, Utf8ToMacRoman(gFileName));
     SInt16 shown = ProcessWordSwapText(dialog, 0, 0, false);
-    if (gNumTextMerge == 1) SetTitleFromList(dialog, kWordSwapNextItem, kDoneTitle);
+    if (gTextMergeWindowState.entryCount == 1) SetTitleFromList(dialog, kWordSwapNextItem, kDoneTitle);
     ShowWindow(GetDialogWindow(dialog));
     SelectWindow(GetDialogWindow(dialog));
     ++gInModal;
@@ -80,7 +81,8 @@ bool DoWordSwapDialog() {
                 completed = true;
                 break;
             }
-            if (shown == gNumTextMerge - 1) SetTitleFromList(dialog, kWordSwapNextItem, kDoneTitle);
+            if (shown == gTextMergeWindowState.entryCount - 1)
+                SetTitleFromList(dialog, kWordSwapNextItem, kDoneTitle);
         } else if (item == kWordSwapCancelItem) {
             ProcessWordSwapText(dialog, shown, 0, true);
             break;
@@ -93,7 +95,7 @@ bool DoWordSwapDialog() {
 }
 
 void RunPendingWordSwap() {
-    if (!gFlagDoWordSwap || gNumTextMerge == 0) return;
+    if (!gFlagDoWordSwap || gTextMergeWindowState.entryCount == 0) return;
     // Cleared first: the dialog's own loop runs the timer, which must not open it a second time.
     gFlagDoWordSwap = false;
     if (gScrollOn) StopScroll();

@@ -176,11 +176,11 @@ void FindSelection(WindowPtr window) {
             const Handle whole = WEGetText(text);
             if (whole && start + length <= GetHandleSize(whole))
                 std::copy_n(*whole + start, length, found.begin());
-            gFindReplaceFindString = found;
+            gFindReplaceWindowState.findText = found;
         }
     }
     SetExactFindOptions();
-    if (myFindReplaceWindow) CloseFindReplaceWindow(0);
+    if (gFindReplaceWindowState.opened.window) CloseFindReplaceWindow(0);
     FindWithoutDialog(&curEvent, window);
 }
 
@@ -243,7 +243,7 @@ void ScrollWindowAppendMenuItems(MenuRef menu, Point point) {
         if (GetPref(gThePreferences, kPrefPictureFlipV)) CheckMenuItem(menu, MenuItemIndex(before + 4), true);
     }
     AppendCodedItem(menu, kProgramTexts, kCopyToMacroEditorText, kPopupTransferToMacroEditor);
-    if (mySearchDictWindow)
+    if (gSearchDictWindowState.opened.window)
         AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupScriptWordsToDictionary);
     if (myFindStyleWindow) AppendCodedItem(menu, kProgramTexts, kFindThisStyleText, kPopupFindStyle);
     const MenuItemIndex hold = AppendCodedItem(menu, kProgramTexts, kHoldOpensMenuText, kPopupHoldOpensMenu);
@@ -267,13 +267,13 @@ MenuRef BuildTextPopup(Point point, WindowPtr window) {
 // dictionary while it is open; any help text can go into the script or the macro editor.
 void HelpWindowAppendMenuItems(MenuRef menu) {
     if (!menu) return;
-    if (gSearchDictShowWhat == 1) {
+    if (gSearchDictWindowState.showWhat == 1) {
         Str255 paste;
         GetOrvalisString(kProgramTexts, kPasteIntoListText, paste);
         SetMenuItemText(menu, kPopupPaste, paste);
-    } else if (gSearchDictShowWhat == 4) {
+    } else if (gSearchDictWindowState.showWhat == 4) {
         AppendCodedItem(menu, kProgramTexts, kRemoveFromListText, kPopupRemoveFromDictionary);
-    } else if (mySearchDictWindow) {
+    } else if (gSearchDictWindowState.opened.window) {
         AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupEditWordsToDictionary);
     }
     AppendCodedItem(menu, kProgramTexts, kInsertIntoScriptText, kPopupTransferIntoScript);
@@ -282,7 +282,7 @@ void HelpWindowAppendMenuItems(MenuRef menu) {
 
 // The edit window adds one item: the script's words to the search dictionary, while that window is open.
 void EditWindowAppendMenuItems(MenuRef menu) {
-    if (!menu || !mySearchDictWindow) return;
+    if (!menu || !gSearchDictWindowState.opened.window) return;
     AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupEditWordsToDictionary);
 }
 
@@ -290,7 +290,7 @@ void EditWindowAppendMenuItems(MenuRef menu) {
 void MacroEditorWindowAppendMenuItems(MenuRef menu) {
     if (!menu) return;
     AppendCodedItem(menu, kProgramTexts, kInsertIntoScriptText, kPopupTransferIntoScript);
-    if (mySearchDictWindow)
+    if (gSearchDictWindowState.opened.window)
         AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupEditWordsToDictionary);
 }
 
@@ -319,8 +319,8 @@ void DoTextPopupAction(SInt16 code, WindowPtr window, UInt16 modifiers, UInt32 w
     case kPopupChoosePicture:
         return ChangeBackgroundPicture(code);
     case kPopupRemoveFromDictionary:
-        if (gSearchDictShowWhat == 1) RemoveFromDictionary();
-        if (gSearchDictShowWhat == 4) RemoveFromIgnored();
+        if (gSearchDictWindowState.showWhat == 1) RemoveFromDictionary();
+        if (gSearchDictWindowState.showWhat == 4) RemoveFromIgnored();
         return;
     case kPopupEditWordsToDictionary:
     case kPopupScriptWordsToDictionary:

@@ -383,8 +383,8 @@ SInt32 EditMenuCommand(SInt16 item) {
         return TransferText();
     case kPasteItem:
         // A word list shown in the help window takes the clipboard's words into its user words.
-        if (myHelpWindow && FrontWindow() == myHelpWindow && gSearchDictShowWhat == 1) {
-            PasteWordsIntoDictionary(gFindReplaceOpenForSpellCheck ? 1 : 0);
+        if (myHelpWindow && FrontWindow() == myHelpWindow && gSearchDictWindowState.showWhat == 1) {
+            PasteWordsIntoDictionary(gFindReplaceWindowState.openForSpellCheck ? 1 : 0);
             return 0;
         }
         [[fallthrough]];

@@ -97,11 +97,11 @@ void NameBookmarksFromFile(const std::string& path) {
 
 void ReadTextMergeFile(const std::string& path) {
     const std::string text = ReadTextOfFile(path);
-    if (gTextMergeList) DisposeHandle(gTextMergeList);
-    gTextMergeList = nullptr;
-    gNumTextMerge = 0;
+    if (gTextMergeWindowState.entries) DisposeHandle(gTextMergeWindowState.entries);
+    gTextMergeWindowState.entries = nullptr;
+    gTextMergeWindowState.entryCount = 0;
     for (const TextMergeLines& entry : GetTextMergeEntriesFromText(text)) {
-        const SInt32 n = gNumTextMerge;
+        const SInt32 n = gTextMergeWindowState.entryCount;
         if (!AddTextMergeText()) break;
         const std::string* fields[3] = {&entry.keyword, &entry.replaceWith, &entry.prompt};
         for (SInt16 field = 0; field < 3; ++field) {

@@ -138,8 +138,9 @@ SInt32 MenuKeyCommand(const PlatformEvent& event) {
 void MergeAgain() {
     if (myScrollWindow) HideWindow(myScrollWindow);
     ClearTextMergeReplaceWith();
-    if (myTextMergeWindow) CloseTextMergeWindow(0);
-    const SInt16 merged = PerformMergeFunction(gTextMergeList, gNumTextMerge);
+    if (gTextMergeWindowState.opened.window) CloseTextMergeWindow(0);
+    const SInt16 merged =
+        PerformMergeFunction(gTextMergeWindowState.entries, gTextMergeWindowState.entryCount);
     if (myScrollWindow) ShowWindow(myScrollWindow);
     if (merged != 0) RunMacroByID(kMergeDoneMacro);
 }
@@ -192,7 +193,8 @@ void CommandKey(const PlatformEvent& event) {
         DoCmdShiftFunction(char(key));
         return;
     }
-    if (key == 'G' && shift && gTextMergeList && gNumTextMerge > 0) MergeAgain();
+    if (key == 'G' && shift && gTextMergeWindowState.entries && gTextMergeWindowState.entryCount > 0)
+        MergeAgain();
     if ((key == ']' || key == '}') && shift) GoToReturnBookmark(1);
     // The macro editor's unsaved text is asked about before every window goes; Cancel keeps them all.
     if (key == 'W' && shift && ReadyToCloseMacroEditor()) CloseAllWindows();
@@ -689,7 +691,7 @@ void FunctionsPageKey(UInt8 character, bool) {
 }
 
 void HypertextPageKey(UInt8 character, bool) {
-    PageList(HypertextScrollThisMuch, -32767, gHypertextPageScrollSize, character);
+    PageList(HypertextScrollThisMuch, -32767, gHypertextWindowState.pageScrollSize, character);
 }
 
 void MacroEditorKey(const PlatformEvent& event) {

@@ -605,13 +605,13 @@ void DoMouseDown(const PlatformEvent& event) {
     if (!window) return;
     SetPort(GetWindowPort(window));
     const Point point = event.localPoint;
-    if (gRecordUntilMouseClick && myRecordWindow && gRecordDialog &&
-        (gLiveCaptureRunning || gSoundRecordingRunning))
-        MouseInRecordWindow(nullptr, gRecordDialog, point, kRecordStopsAtClick);
+    if (gRecordWindowState.untilMouseClick && gRecordWindowState.opened.window &&
+        gRecordWindowState.opened.dialog && (gLiveCaptureRunning || gSoundRecordingRunning))
+        MouseInRecordWindow(nullptr, gRecordWindowState.opened.dialog, point, kRecordStopsAtClick);
     // Click to pause: a plain click anywhere in the scrolling prompter.
     if (window == myScrollWindow && GetPref(gThePreferences, kPrefWheelControl) != 0 &&
         gScrollOn == kScrollOn && !SecondaryClick(event)) {
-        gTextMergeHasKeys = false;
+        gTextMergeWindowState.hasKeys = false;
         IsPaused() ? PauseOff(0) : PauseOn();
         return;
     }

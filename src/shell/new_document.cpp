@@ -68,9 +68,9 @@ SInt32 ShellSide::DoNewDocument() {
     gHypertextTrust = kHyperTrusted;
     gHypertextStoredPrint.clear();
     gHypertextStoreUnread = false;
-    if (gTextMergeList) DisposeHandle(gTextMergeList);
-    gTextMergeList = nullptr;
-    gNumTextMerge = 0;
+    if (gTextMergeWindowState.entries) DisposeHandle(gTextMergeWindowState.entries);
+    gTextMergeWindowState.entries = nullptr;
+    gTextMergeWindowState.entryCount = 0;
     for (SInt32 slot = gNumBookmarks - 1; slot >= 0; --slot)
         UnsetBookmark(SInt16(slot));
     CleanUpBookmarkList(1);

@@ -142,10 +142,14 @@ OpenPlace ChooseOpenPlace(SInt16 kind) {
     if (kind <= -10 && kind >= -12) return {FrontWindow(), false, true, false};
     if (gPrefsDialog) return {WindowOfDialog(gPrefsDialog), false, false, false};
     if (gQueueDialog) return {WindowOfDialog(gQueueDialog), false, false, false};
-    if (kind == -16 && myTextMergeWindow) return {myTextMergeWindow, true, false, true};
+    if (kind == -16 && gTextMergeWindowState.opened.window)
+        return {gTextMergeWindowState.opened.window, true, false, true};
     if ((kind == -6 || kind == -7) && myMacroEditorWindow) return {myMacroEditorWindow, true, false, false};
-    if (kind <= -17 && kind >= -22 && myHypertextWindow) return {myHypertextWindow, true, false, false};
-    if (kind == -23) return {mySpirographWindow ? mySpirographWindow : myScrollWindow, false, false, false};
+    if (kind <= -17 && kind >= -22 && gHypertextWindowState.opened.window)
+        return {gHypertextWindowState.opened.window, true, false, false};
+    if (kind == -23)
+        return {gMandalaEditorState.opened.window ? gMandalaEditorState.opened.window : myScrollWindow, false,
+                false, false};
     if (kind != -25 && kind != -24) return {myScrollWindow, true, false, false};
     return {myOverlayWindow ? myOverlayWindow : myScrollWindow, false, false, false};
 }

@@ -68,7 +68,7 @@ void ApplyLoadedTextPrefs() {
 // The cue light shows only while a sound recording runs, not while it is paused.
 void BlinkCueLight() {
     if (!myCueLightWindow || --gCueLightBlinkCount > 0) return;
-    if (gSoundRecordingRunning && !myRecordSndPaused) {
+    if (gSoundRecordingRunning && !gRecordWindowState.soundPaused) {
         ShowWindow(myCueLightWindow);
         BringToFront(myCueLightWindow);
     } else {

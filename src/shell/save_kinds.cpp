@@ -60,7 +60,7 @@ WindowPtr SaveParentWindow(SInt16 saveKind) {
     case SaveParent::MacroEditor:
         return myMacroEditorWindow;
     case SaveParent::MandalaEditor:
-        return mySpirographWindow ? mySpirographWindow : myScrollWindow;
+        return gMandalaEditorState.opened.window ? gMandalaEditorState.opened.window : myScrollWindow;
     case SaveParent::OverlayEditor:
         return myOverlayWindow ? myOverlayWindow : myScrollWindow;
     }

@@ -445,8 +445,9 @@ void LoadSideResources(const std::string& folder, bool resourceScript, ResFileRe
 // on the prompter's lines once it is in the prompter, after its first screen is drawn; only merge fields,
 // whose values include the totals, have it measured at once.
 void FinishLoadedText(bool cut) {
-    const bool merges = GetPref(gThePreferences, kPrefAllowTextMerge) != 0 && !gFlagDoWordSwap &&
-                        CheckForTextMergeFunction(gTextMergeList, gNumTextMerge);
+    const bool merges =
+        GetPref(gThePreferences, kPrefAllowTextMerge) != 0 && !gFlagDoWordSwap &&
+        CheckForTextMergeFunction(gTextMergeWindowState.entries, gTextMergeWindowState.entryCount);
     if (myWordLineArray) {
         gTotalLines = -1;
         gTotalWords = GetHandleSize(myWordLineArray) / Size(sizeof(WordLineRec)) - 1;
@@ -457,7 +458,8 @@ void FinishLoadedText(bool cut) {
     }
     if (mySyllableArray) gTotalSyllables = GetHandleSize(mySyllableArray) / Size(sizeof(SyllableRec)) - 1;
     if (cut) DoAbout(kTextWasCutDialog);
-    if (merges && PerformMergeFunction(gTextMergeList, gNumTextMerge) != 0) RunMacroByID(kMergeMacroID);
+    if (merges && PerformMergeFunction(gTextMergeWindowState.entries, gTextMergeWindowState.entryCount) != 0)
+        RunMacroByID(kMergeMacroID);
     // Only a document whose bookmarks are kept as marks loses its marker characters: the same character
     // is ordinary text (µ) in every other script.
     if (GetPref(gThePreferences, kPrefSaveBookmarks) != 0 &&

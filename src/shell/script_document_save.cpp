@@ -178,7 +178,7 @@ bool AddLiveMusic() {
 bool AddLiveTextMerge() {
     const ResType tag = gSaveAsWordSwapFlag ? kWordSwapTag : kTextMergeTag;
     gSaveAsWordSwapFlag = false;
-    if (!gTextMergeList || gNumTextMerge <= 0) {
+    if (!gTextMergeWindowState.entries || gTextMergeWindowState.entryCount <= 0) {
         const KeptSideResource* kept = FindKeptSideResource(FourCC("TxMg"), kSideDataID);
         if (!kept) return true;
         Handle copy = nullptr;
@@ -188,7 +188,7 @@ bool AddLiveTextMerge() {
         DisposeHandle(copy);
         return read;
     }
-    if (Handle merge = MakeHeadedResource(tag, gTextMergeList))
+    if (Handle merge = MakeHeadedResource(tag, gTextMergeWindowState.entries))
         AddNamedResource(merge, FourCC("TxMg"), kSideDataID, "Text Merge");
     return true;
 }

@@ -110,7 +110,7 @@ void TextMergeScrollStep(SInt16 part, SInt16) {
 }
 
 void HypertextDrawerScrollStep(SInt16 part, SInt16) {
-    if (const SInt32 rows = RowsOfStep(part, std::max<SInt16>(gHypertextPageScrollSize, 1)))
+    if (const SInt32 rows = RowsOfStep(part, std::max<SInt16>(gHypertextWindowState.pageScrollSize, 1)))
         HypertextScrollThisMuch(rows);
 }
 

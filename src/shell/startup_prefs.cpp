@@ -47,18 +47,18 @@ Handle LoadToolbarButtonList() {
 
 void CopyPrefsToServiceGlobals() {
     const PrefsRecord& p = gThePreferences;
-    gRecordShowCueLight = GetPref(p, kPrefRecordShowCueLight);
-    gDoRecordVideo = GetPref(p, kPrefRecordVideo);
-    gDoRecordAudio = GetPref(p, kPrefRecordAudio);
-    gRecordSyncWithText = GetPref(p, kPrefRecordSyncWithText);
-    gRecordPauseWithScroll = GetPref(p, kPrefRecordPauseWithScroll);
-    gRecordWithoutHogging = GetPref(p, kPrefRecordWithoutHogging);
-    gRecordUntilMouseClick = GetPref(p, kPrefRecordUntilMouseClick);
-    gRecordSize = GetPref(p, kPrefRecordSize);
-    gMicVolume = GetPref(p, kPrefMicVolume);
-    gSpeakerVolume = GetPref(p, kPrefSpeakerVolume);
-    gCueLightPosition = GetPref(p, kPrefCueLightPosition);
-    gLightThreshold = GetPref(p, kPrefLightThreshold);
+    gRecordWindowState.showCueLight = GetPref(p, kPrefRecordShowCueLight);
+    gRecordWindowState.recordVideo = GetPref(p, kPrefRecordVideo);
+    gRecordWindowState.recordAudio = GetPref(p, kPrefRecordAudio);
+    gRecordWindowState.syncWithText = GetPref(p, kPrefRecordSyncWithText);
+    gRecordWindowState.pauseWithScroll = GetPref(p, kPrefRecordPauseWithScroll);
+    gRecordWindowState.withoutHogging = GetPref(p, kPrefRecordWithoutHogging);
+    gRecordWindowState.untilMouseClick = GetPref(p, kPrefRecordUntilMouseClick);
+    gRecordWindowState.size = GetPref(p, kPrefRecordSize);
+    gRecordWindowState.micVolume = GetPref(p, kPrefMicVolume);
+    gRecordWindowState.speakerVolume = GetPref(p, kPrefSpeakerVolume);
+    gRecordWindowState.cueLightPosition = GetPref(p, kPrefCueLightPosition);
+    gRecordWindowState.lightThreshold = GetPref(p, kPrefLightThreshold);
     gKeyEquivScrollDir = GetPref(p, kPrefKeyEquivScrollDir);
     gKeyEquivListColor = GetPref(p, kPrefKeyEquivListColor);
     gKeyEquivTitleColor = GetPref(p, kPrefKeyEquivTitleColor);

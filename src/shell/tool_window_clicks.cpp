@@ -31,7 +31,7 @@ WindowReference ClickTakesKeys(WindowPtr window) {
     if (gFunctionsSearchHasFocus) WEActivate(FunctionsSearchWEHandle);
     // A click, wherever it is, ends typing into a merge cell, the text typed kept.
     EndTextMergeTyping();
-    gTextMergeHasKeys = reference == kTextMergeWindowReference;
+    gTextMergeWindowState.hasKeys = reference == kTextMergeWindowReference;
     // Typing goes where the operator clicked last, when that window takes typing at all.
     if (entry && entry->takesKeys) GiveKeysTo(reference);
     return reference;

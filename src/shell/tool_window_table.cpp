@@ -132,7 +132,7 @@ void TextMergeKey(const PlatformEvent& event) {
 }
 
 void TextMergeBack() {
-    gTextMergeHasKeys = true;
+    gTextMergeWindowState.hasKeys = true;
 }
 
 // ---- Rows ----
@@ -221,10 +221,10 @@ WindowEntry MacroMonitorRow() {
 WindowEntry FindReplaceRow() {
     WindowEntry find = DialogToolWindow<kFindReplaceWindowReference, KeyInFindReplaceWindow>(
         kPlaceFindReplace, kFindReplaceWindowID, kFindReplaceDialogID,
-        {.window = &myFindReplaceWindow,
-         .device = &myFindReplaceDevice,
-         .dialog = &gFindReplaceDialog,
-         .lastFocus = &gLastFindReplaceFocusID});
+        {.window = &gFindReplaceWindowState.opened.window,
+         .device = &gFindReplaceWindowState.opened.device,
+         .dialog = &gFindReplaceWindowState.opened.dialog,
+         .lastFocus = &gFindReplaceWindowState.lastFocus});
     find.state = WindowStateRecord::Of(gFindReplaceWindowState);
     find.open = OpenFindReplaceWindow;
     find.click = FindReplaceWindowClick;
@@ -232,7 +232,7 @@ WindowEntry FindReplaceRow() {
     find.macroNumber = 21;
     find.macroOpen = MacroOpensFindReplace;
     find.opening.place = OwnPlace(FindReplaceWindowPlace);
-    find.opening.opacity = [] { return HalfWhen(gFindReplaceTranslucency); };
+    find.opening.opacity = [] { return HalfWhen(gFindReplaceWindowState.translucency); };
     find.opening.setUp = SetUpFindReplaceWindow;
     find.opening.shown = FindReplaceWindowShown;
     find.opening.tearDown = TearDownFindReplaceWindow;
@@ -295,9 +295,9 @@ WindowEntry HelpRow() {
 WindowEntry FormatPaletteRow() {
     WindowEntry palette = DialogToolWindow<kFormatPalWindowReference, KeyInFormatPalWindow>(
         kPlaceFormatPalette, kFormatPalWindowID, kFormatPalFirstItemList,
-        {.window = &myFormatPalWindow,
-         .device = &myFormatPalDevice,
-         .dialog = &gFormatPalDialog,
+        {.window = &gFormatPaletteState.opened.window,
+         .device = &gFormatPaletteState.opened.device,
+         .dialog = &gFormatPaletteState.opened.dialog,
          .lastFocus = &gLastFormatPalFocusID});
     palette.controlsFoundByWindow = true;
     palette.state = WindowStateRecord::Of(gFormatPaletteState);
@@ -306,7 +306,7 @@ WindowEntry FormatPaletteRow() {
     palette.close = Closed<CloseFormatPalWindow>;
     palette.opening.lastItemList = kFormatPalLastItemList;
     palette.opening.place = OwnPlace(FormatPalWindowPlace);
-    palette.opening.opacity = [] { return HalfWhen(gFormatPalTranslucency); };
+    palette.opening.opacity = [] { return HalfWhen(gFormatPaletteState.translucency); };
     palette.opening.showAgain = true;
     palette.opening.setUp = SetUpFormatPalWindow;
     palette.opening.shown = FormatPalWindowShown;
@@ -314,7 +314,7 @@ WindowEntry FormatPaletteRow() {
     palette.click = FormatPalWindowClick;
     palette.update = Drawn<UpdateFormatPalWindow>;
     palette.idle = [] {
-        if (gFormatPalDialog) ExecuteShapesFreeWheeling(gFormatPalDialog);
+        if (gFormatPaletteState.opened.dialog) ExecuteShapesFreeWheeling(gFormatPaletteState.opened.dialog);
     };
     palette.macroNumber = 23;
     palette.macroOpens = false;
@@ -345,7 +345,8 @@ WindowEntry FindStyleRow() {
 
 WindowEntry TextMergeRow() {
     WindowEntry merge = ToolWindow<kTextMergeWindowReference>(
-        kPlaceTextMerge, kTextMergeWindowID, {.window = &myTextMergeWindow, .device = &myTextMergeDevice});
+        kPlaceTextMerge, kTextMergeWindowID,
+        {.window = &gTextMergeWindowState.opened.window, .device = &gTextMergeWindowState.opened.device});
     merge.state = WindowStateRecord::Of(gTextMergeWindowState);
     merge.amongDocuments = true;
     merge.clickNeedsFront = true;
@@ -357,7 +358,7 @@ WindowEntry TextMergeRow() {
     merge.keysBack = TextMergeBack;
     merge.macroNumber = 33;
     merge.opening.place = OwnPlace(TextMergeWindowPlace);
-    merge.opening.opacity = [] { return FromPercent(gTextMergeWinOpacity); };
+    merge.opening.opacity = [] { return FromPercent(gTextMergeWindowState.opacity); };
     merge.opening.wheel = GetMouseWheelHandler;
     merge.opening.setUp = SetUpTextMergeWindow;
     merge.opening.tearDown = TearDownTextMergeWindow;
@@ -398,19 +399,21 @@ WindowEntry MediaQueueRow() {
 WindowEntry RecordRow() {
     WindowEntry record = DialogToolWindow<kRecordWindowReference, KeyInRecordWindow>(
         kPlaceRecord, kRecordWindowID, kRecordWindowID,
-        {.window = &myRecordWindow,
-         .device = &myRecordDevice,
-         .dialog = &gRecordDialog,
-         .lastFocus = &gLastRecordWinFocusID});
+        {.window = &gRecordWindowState.opened.window,
+         .device = &gRecordWindowState.opened.device,
+         .dialog = &gRecordWindowState.opened.dialog,
+         .lastFocus = &gRecordWindowState.lastFocus});
     record.controlsFoundByWindow = true;
     record.state = WindowStateRecord::Of(gRecordWindowState);
     record.macroNumber = 30;
     record.opening.place = CornerElse(DefaultRecordPlace, false);
-    record.opening.opacity = [] { return gRecordTranslucentValue ? 0.5f : 1.0f; };
+    record.opening.opacity = [] { return gRecordWindowState.translucency.on ? 0.5f : 1.0f; };
     record.opening.showAgain = true;
-    record.opening.hidden = &gRecordWindowHidden;
+    record.opening.hidden = &gRecordWindowState.translucency.hidden;
     record.opening.setUp = SetUpRecordWindow;
-    record.opening.shown = [](WindowPtr) { UpdateMyDialogWindow(kRecordWindowReference, gRecordDialog, 0); };
+    record.opening.shown = [](WindowPtr) {
+        UpdateMyDialogWindow(kRecordWindowReference, gRecordWindowState.opened.dialog, 0);
+    };
     record.opening.tearDown = TearDownRecordWindow;
     record.click = RecordWindowClick;
     record.update = Drawn<UpdateRecordWindow>;
@@ -457,7 +460,7 @@ WindowEntry CommandRow() {
     command.opening.place = CornerElse(DefaultCommandPlace, true);
     command.opening.opacity = HalfWhenTranslucent<&gCommandTranslucency>;
     command.opening.showAgain = true;
-    command.opening.hidden = &gCommandWindowHidden;
+    command.opening.hidden = &gCommandTranslucency.hidden;
     command.opening.setUp = SetUpCommandWindow;
     command.opening.shown = CommandWindowShown;
     command.opening.tearDown = TearDownCommandWindow;
@@ -496,15 +499,15 @@ WindowEntry HypertextRow() {
     WindowEntry hypertext =
         DialogToolWindow<kHypertextWindowReference, KeyInHypertextWindow, ConsistifyHypertextParameterPopup>(
             kPlaceHypertext, kHypertextWindowID, kHypertextDialogID,
-            {.window = &myHypertextWindow,
-             .device = &myHypertextDevice,
-             .dialog = &gHypertextDialog,
-             .lastFocus = &gLastHypertextWinFocusID});
+            {.window = &gHypertextWindowState.opened.window,
+             .device = &gHypertextWindowState.opened.device,
+             .dialog = &gHypertextWindowState.opened.dialog,
+             .lastFocus = &gHypertextWindowState.lastFocus});
     hypertext.state = WindowStateRecord::Of(gHypertextWindowState);
     hypertext.open = OpenHypertextWindow;
     hypertext.close = Closed<CloseHypertextWindow>;
     hypertext.opening.place = CornerElse(DefaultHypertextPlace, true);
-    hypertext.opening.opacity = [] { return HalfWhen(gHypertextTranslucency); };
+    hypertext.opening.opacity = [] { return HalfWhen(gHypertextWindowState.translucency); };
     hypertext.opening.ready = HypertextWindowReady;
     hypertext.opening.setUp = SetUpHypertextWindow;
     hypertext.opening.shown = HypertextWindowShown;
@@ -526,9 +529,9 @@ WindowEntry HypertextRow() {
 WindowEntry MandalaEditorRow() {
     WindowEntry mandala = DialogToolWindow<kSpirographWindowReference, KeyInSpirographWindow>(
         kPlaceMandala, kMandalaEditorWindowID, kMandalaEditorFirstItemList,
-        {.window = &mySpirographWindow,
-         .device = &mySpirographDevice,
-         .dialog = &gSpirographDialog,
+        {.window = &gMandalaEditorState.opened.window,
+         .device = &gMandalaEditorState.opened.device,
+         .dialog = &gMandalaEditorState.opened.dialog,
          .lastFocus = &gLastSpirographFocusID});
     mandala.controlsFoundByWindow = true;
     mandala.state = WindowStateRecord::Of(gMandalaEditorState);
@@ -536,16 +539,16 @@ WindowEntry MandalaEditorRow() {
     mandala.keptBySavePoint = false;
     mandala.opening.lastItemList = kMandalaEditorLastItemList;
     mandala.opening.place = OwnPlace(SpirographWindowPlace);
-    mandala.opening.opacity = [] { return HalfWhen(gSpirographTranslucency); };
+    mandala.opening.opacity = [] { return HalfWhen(gMandalaEditorState.translucency); };
     mandala.opening.showAgain = true;
-    mandala.opening.hidden = &gSpirographWindowHidden;
+    mandala.opening.hidden = &gMandalaEditorState.translucency.hidden;
     mandala.opening.ready = SpirographReady;
     mandala.opening.setUp = SetUpSpirographWindow;
     mandala.opening.shown = SpirographWindowShown;
     mandala.opening.tearDown = TearDownSpirographWindow;
     mandala.click = SpirographWindowClick;
     mandala.update = [](WindowPtr window) {
-        ErasedDialogOf(kSpirographWindowReference, gSpirographDialog, window);
+        ErasedDialogOf(kSpirographWindowReference, gMandalaEditorState.opened.dialog, window);
     };
     mandala.idle = ExecuteSpirographFreeWheeling;
     mandala.macroNumber = 27;
@@ -560,23 +563,24 @@ WindowEntry MandalaEditorRow() {
 WindowEntry SearchDictionaryRow() {
     WindowEntry dictionary = DialogToolWindow<kSearchDictWindowReference, KeyInSearchDictWindow>(
         kPlaceSearchDictionary, kSearchDictWindowID, kSearchDictDialogID,
-        {.window = &mySearchDictWindow,
-         .device = &mySearchDictDevice,
-         .dialog = &gSearchDictDialog,
+        {.window = &gSearchDictWindowState.opened.window,
+         .device = &gSearchDictWindowState.opened.device,
+         .dialog = &gSearchDictWindowState.opened.dialog,
          .lastFocus = &gLastSearchDictFocusID});
     dictionary.state = WindowStateRecord::Of(gSearchDictWindowState);
     dictionary.macroNumber = 31;
     dictionary.opening.place = CornerElse(nullptr, true);
-    dictionary.opening.opacity = [] { return HalfWhen(gSearchDictTranslucency); };
+    dictionary.opening.opacity = [] { return HalfWhen(gSearchDictWindowState.translucency); };
     dictionary.opening.setUp = SetUpSearchDictWindow;
     dictionary.opening.shown = SearchDictWindowShown;
     dictionary.opening.tearDown = TearDownSearchDictWindow;
     dictionary.click = SearchDictWindowClick;
     dictionary.update = [](WindowPtr window) {
-        ErasedDialogOf(kSearchDictWindowReference, gSearchDictDialog, window);
+        ErasedDialogOf(kSearchDictWindowReference, gSearchDictWindowState.opened.dialog, window);
     };
     dictionary.idle = [] {
-        if (gSearchDictDialog) ExecuteSearchDictFreeWheeling(gSearchDictDialog);
+        if (gSearchDictWindowState.opened.dialog)
+            ExecuteSearchDictFreeWheeling(gSearchDictWindowState.opened.dialog);
     };
     dictionary.menuItem = {kFindToolsMenuID, kSearchDictionaryItem};
     dictionary.resized = NewSearchDictWindowSize;
@@ -595,7 +599,7 @@ WindowEntry OverlayEditorRow() {
     overlay.opening.place = OwnPlace(OverlayWindowPlace);
     overlay.opening.opacity = HalfWhenTranslucent<&gOverlayTranslucency>;
     overlay.opening.showAgain = true;
-    overlay.opening.hidden = &gOverlayWindowHidden;
+    overlay.opening.hidden = &gOverlayTranslucency.hidden;
     overlay.opening.setUp = SetUpOverlayWindow;
     overlay.opening.shown = OverlayWindowShown;
     overlay.opening.tearDown = TearDownOverlayWindow;
@@ -614,8 +618,8 @@ WindowEntry OverlayEditorRow() {
 WindowEntry HypertextDrawerRow() {
     WindowEntry drawer;
     drawer.reference = kHypertextDrawerWindowReference;
-    drawer.window = &hypertextDrawerWindow;
-    drawer.device = &myHypertextDrawerDevice;
+    drawer.window = &gHypertextWindowState.drawer.window;
+    drawer.device = &gHypertextWindowState.drawer.device;
     drawer.state = WindowStateRecord::Of(gHypertextWindowState);
     drawer.close = Closed<CloseHypertextWindow>;
     drawer.opening.resource = kHypertextDrawerWindowID;

@@ -152,7 +152,7 @@ SInt32 NonverbalItemChosen() {
 
 void PrompterBack() {
     EndTextMergeTyping();
-    gTextMergeHasKeys = false;
+    gTextMergeWindowState.hasKeys = false;
     gFunctionsSearchHasFocus = false;
     GiveScriptTheCaret(myScrollWindow);
 }

@@ -118,13 +118,20 @@ void RecountWords(const FindTarget& target) {
 UInt16 MakeApproxMatchWord() {
     UInt16 word = 0;
     const std::pair<bool, UInt16> bits[] = {
-        {gFindReplaceExact, kFindExact},           {gFindReplaceTransposed, kFindTransposed},
-        {gFindReplaceExtra, kFindExtraLetters},    {gFindReplaceMissing, kFindMissingLetters},
-        {gFindReplaceMisspelled, kFindMisspelled}, {gFindReplacePartial, kFindPartial},
-        {gFindReplaceMixedUp, kFindMixedUp},       {gFindReplaceAny, kFindAnyLetter},
-        {gFRUpperCaseSetting, kFindCapitals},      {gFRLowerCaseSetting, kFindLowerCase},
-        {gFRNumericSetting, kFindDigits},          {gFRVowelSetting, kFindVowels},
-        {gFRConsonantSetting, kFindConsonants},    {gFROtherSetting, kFindPunctuation},
+        {gFindReplaceWindowState.exact, kFindExact},
+        {gFindReplaceWindowState.transposed, kFindTransposed},
+        {gFindReplaceWindowState.extra, kFindExtraLetters},
+        {gFindReplaceWindowState.missing, kFindMissingLetters},
+        {gFindReplaceWindowState.misspelled, kFindMisspelled},
+        {gFindReplaceWindowState.partial, kFindPartial},
+        {gFindReplaceWindowState.mixedUp, kFindMixedUp},
+        {gFindReplaceWindowState.any, kFindAnyLetter},
+        {gFindReplaceWindowState.upperCase, kFindCapitals},
+        {gFindReplaceWindowState.lowerCase, kFindLowerCase},
+        {gFindReplaceWindowState.numeric, kFindDigits},
+        {gFindReplaceWindowState.vowel, kFindVowels},
+        {gFindReplaceWindowState.consonant, kFindConsonants},
+        {gFindReplaceWindowState.other, kFindPunctuation},
     };
     for (const auto& [on, bit] : bits)
         if (on) word |= bit;
@@ -132,11 +139,13 @@ UInt16 MakeApproxMatchWord() {
 }
 
 void SetExactFindOptions() {
-    gFindReplaceExact = true;
-    gFindReplaceTransposed = gFindReplaceExtra = gFindReplaceMissing = gFindReplaceMisspelled = false;
-    gFindReplacePartial = gFindReplaceMixedUp = gFindReplaceAny = false;
-    gFRUpperCaseSetting = gFRLowerCaseSetting = gFRNumericSetting = false;
-    gFRVowelSetting = gFRConsonantSetting = gFROtherSetting = false;
+    gFindReplaceWindowState.exact = true;
+    gFindReplaceWindowState.transposed = gFindReplaceWindowState.extra = gFindReplaceWindowState.missing =
+        gFindReplaceWindowState.misspelled = false;
+    gFindReplaceWindowState.partial = gFindReplaceWindowState.mixedUp = gFindReplaceWindowState.any = false;
+    gFindReplaceWindowState.upperCase = gFindReplaceWindowState.lowerCase = gFindReplaceWindowState.numeric =
+        false;
+    gFindReplaceWindowState.vowel = gFindReplaceWindowState.consonant = gFindReplaceWindowState.other = false;
 }
 
 FindTarget PickFindTarget(WindowPtr window, bool allowHelp) {
@@ -167,7 +176,7 @@ SInt32 ShowSearchStart(SInt32 selectionStart, SInt32 selectionEnd, SInt32 cueLin
 }
 
 bool FindInTarget(const FindTarget& target, bool backwards) {
-    if (target.source < 0 || gFindReplaceFindString.empty()) return false;
+    if (target.source < 0 || gFindReplaceWindowState.findText.empty()) return false;
     // While the script scrolls the search starts where the talent reads and the match comes to the cue.
     const bool live = target.source == kSourceScript && gScrollOn;
     SInt32 selectionStart = 0, selectionEnd = 0;
@@ -179,12 +188,12 @@ bool FindInTarget(const FindTarget& target, bool backwards) {
         const SInt32 from = ShowSearchStart(selectionStart, selectionEnd, lineStart, lineEnd, backwards);
         WESetSelection(from, from, kWESelectSet, target.we);
     }
-    const auto pattern = PatternOf(gFindReplaceFindString);
-    if (gFindReplaceWholeWordsValue) RecountWords(target);
+    const auto pattern = PatternOf(gFindReplaceWindowState.findText);
+    if (gFindReplaceWindowState.wholeWords) RecountWords(target);
     SInt32 length = 0;
     const SInt32 found =
-        FindNextInText(target.source, pattern.data(), nullptr, 0, gFindReplaceWholeWordsValue, backwards,
-                       MakeApproxMatchWord(), &length, nullptr);
+        FindNextInText(target.source, pattern.data(), nullptr, 0, gFindReplaceWindowState.wholeWords,
+                       backwards, MakeApproxMatchWord(), &length, nullptr);
     if (found < 0) {
         if (live) WESetSelection(selectionStart, selectionEnd, kWESelectSet, target.we);
         return false;
@@ -243,7 +252,7 @@ bool ReplaceTargetSelection(const FindTarget& target, const std::string& replace
     // Hand-recorded syllable times are asked about once: letting them go clears them for the rest of a run.
     if (!ScriptMayChange(target)) return false;
     const std::string text =
-        gFindReplaceMaintainCaseValue ? AdjustTextCases(replacement, target.we) : replacement;
+        gFindReplaceWindowState.maintainCase ? AdjustTextCases(replacement, target.we) : replacement;
     FinishInsertText(text.data(), SInt32(text.size()), nullptr, target.we, nullptr, false, false, false);
     return true;
 }
@@ -270,10 +279,10 @@ SInt32 ReplaceAllAtOnce(const std::array<UInt8, 256>& pattern, const FindTarget&
         if (start < previousEnd || start + length > WEGetTextLength(target.we)) break;
         const Handle text = WEGetText(target.we);
         const std::string replacement =
-            gFindReplaceMaintainCaseValue
-                ? CaseFittedText(gFindReplaceReplaceString, reinterpret_cast<const UInt8*>(*text) + start,
-                                 length)
-                : gFindReplaceReplaceString;
+            gFindReplaceWindowState.maintainCase
+                ? CaseFittedText(gFindReplaceWindowState.replaceText,
+                                 reinterpret_cast<const UInt8*>(*text) + start, length)
+                : gFindReplaceWindowState.replaceText;
         matches.push_back({start, start + length, SInt32(texts.size()), SInt32(replacement.size())});
         texts += replacement;
         previousEnd = start + length;
@@ -322,7 +331,7 @@ SInt32 ReplaceAll(const std::array<UInt8, 256>& pattern, const FindTarget& targe
             // again. It does take the script's copy of the text each time, which the next search reads.
             if (script && count > 0) gTextHasChanged = false;
             // Keeping hand-recorded times stops the run before its first replacement.
-            if (!ReplaceTargetSelection(target, gFindReplaceReplaceString)) break;
+            if (!ReplaceTargetSelection(target, gFindReplaceWindowState.replaceText)) break;
             ++count;
             // Only the state before the first replacement is kept, so one undo takes back the whole run.
             gInhibitUndo = true;
@@ -414,10 +423,10 @@ SInt32 OverwriteAllMatches(const std::string& pattern, const std::string& replac
     // is unchanged, so bookmarks and links keep their places.
     WESetSelection(0, WEGetTextLength(target.we), kWESelectSet, target.we);
     HLock(copy);
-    const bool saved = gFindReplaceMaintainCaseValue;
-    gFindReplaceMaintainCaseValue = false;
+    const bool saved = gFindReplaceWindowState.maintainCase;
+    gFindReplaceWindowState.maintainCase = false;
     FinishInsertText(*copy, SInt32(GetHandleSize(copy)), nullptr, target.we, nullptr, false, false, false);
-    gFindReplaceMaintainCaseValue = saved;
+    gFindReplaceWindowState.maintainCase = saved;
     HUnlock(copy);
     DisposeHandle(copy);
     WESetSelection(start, end, kWESelectSet, target.we);
@@ -453,7 +462,7 @@ std::string AdjustTextCases(const std::string& replacement, WEReference we) {
 
 void FindWithoutDialog(const EventRecord* event, WindowPtr window) {
     const FindTarget target = PickSearchTarget(window, window != nullptr);
-    if (target.source < 0 || gFindReplaceFindString.empty()) return;
+    if (target.source < 0 || gFindReplaceWindowState.findText.empty()) return;
     const bool backwards = event && (event->modifiers & shiftKey);
     if (!FindInTarget(target, backwards)) SysBeep(1);
 }

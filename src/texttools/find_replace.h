@@ -70,7 +70,6 @@ std::string AdjustTextCases(const std::string& replacement, WEReference we);
 struct MyDialogRec;
 // Its Translucent box, its options' disclosure, its form and its buttons' labels are fields of its record
 // (find_replace_window_state.h).
-inline constexpr bool& gFindReplaceTranslucentValue = gFindReplaceTranslucency.on;
 
 // Makes the window in the find form or the spelling form; false when it is open already or cannot be made.
 bool OpenFindReplaceForm(bool spellingForm);
@@ -108,7 +107,7 @@ void OpenFindReplaceWindow();
 // texts as they are now.
 void MacroOpensFindReplace();
 // The exact-match-only search settings the pop-up's find uses, for the text the find commands look for
-// (gFindReplaceFindString).
+// (gFindReplaceWindowState.findText).
 void SetExactFindOptions();
 // Finds the find text again in the window's text without showing the dialog (shift in the event: back).
 void FindWithoutDialog(const EventRecord* event, WindowPtr window);

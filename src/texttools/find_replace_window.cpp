@@ -73,20 +73,22 @@ constexpr SInt32 kLongestField = 254;
 constexpr SInt16 kLettersColor = 33;
 
 // The match kinds behind check boxes 32, 34 ... 46 and the classes behind 15-20.
-bool* const kKindSettings[] = {&gFindReplaceExact,   &gFindReplaceTransposed, &gFindReplaceExtra,
-                               &gFindReplaceMissing, &gFindReplaceMisspelled, &gFindReplacePartial,
-                               &gFindReplaceMixedUp, &gFindReplaceAny};
-bool* const kClassSettings[] = {&gFRUpperCaseSetting, &gFRLowerCaseSetting, &gFRNumericSetting,
-                                &gFRVowelSetting,     &gFRConsonantSetting, &gFROtherSetting};
+bool* const kKindSettings[] = {&gFindReplaceWindowState.exact,      &gFindReplaceWindowState.transposed,
+                               &gFindReplaceWindowState.extra,      &gFindReplaceWindowState.missing,
+                               &gFindReplaceWindowState.misspelled, &gFindReplaceWindowState.partial,
+                               &gFindReplaceWindowState.mixedUp,    &gFindReplaceWindowState.any};
+bool* const kClassSettings[] = {&gFindReplaceWindowState.upperCase, &gFindReplaceWindowState.lowerCase,
+                                &gFindReplaceWindowState.numeric,   &gFindReplaceWindowState.vowel,
+                                &gFindReplaceWindowState.consonant, &gFindReplaceWindowState.other};
 
 bool* SettingOf(SInt16 item) {
     switch (item) {
     case kFindReplaceKeepCaseItem:
-        return &gFindReplaceMaintainCaseValue;
+        return &gFindReplaceWindowState.maintainCase;
     case kFindReplaceWholeWordsItem:
-        return &gFindReplaceWholeWordsValue;
+        return &gFindReplaceWindowState.wholeWords;
     case kFindReplaceTranslucentItem:
-        return &gFindReplaceTranslucentValue;
+        return &gFindReplaceWindowState.translucency.on;
     default:
         break;
     }
@@ -107,7 +109,7 @@ std::string ProgramText(SInt16 index) {
 void SetTitle(SInt16 item, const std::string& title) {
     Str255 text;
     SetPString(text, title);
-    SetMyControlTitle(kReference, gFindReplaceDialog, item, text);
+    SetMyControlTitle(kReference, gFindReplaceWindowState.opened.dialog, item, text);
 }
 
 } // namespace
@@ -120,7 +122,7 @@ namespace {
 
 void ShowResult(const std::string& text) {
     SetTitle(kFindReplaceResultItem, text);
-    MyHideControl(kReference, gFindReplaceDialog, kFindReplaceResultItem, false);
+    MyHideControl(kReference, gFindReplaceWindowState.opened.dialog, kFindReplaceResultItem, false);
 }
 
 // The size dialog 156 gives the window; the classic size when the resource is missing.
@@ -131,22 +133,22 @@ Point DialogSize() {
 std::string FieldText(SInt16 item) {
     char buffer[kLongestField + 2] = {};
     SInt32 length = kLongestField, total = 0;
-    if (GetMyControlEditText(kReference, gFindReplaceDialog, item, 0, kLongestField, buffer, &length,
-                             &total) != noErr)
+    if (GetMyControlEditText(kReference, gFindReplaceWindowState.opened.dialog, item, 0, kLongestField,
+                             buffer, &length, &total) != noErr)
         return {};
     return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, kLongestField)));
 }
 
 void ReadFields() {
-    gFindReplaceFindString = FieldText(kFindReplaceFindField);
-    gFindReplaceReplaceString = FieldText(kFindReplaceReplaceField);
+    gFindReplaceWindowState.findText = FieldText(kFindReplaceFindField);
+    gFindReplaceWindowState.replaceText = FieldText(kFindReplaceReplaceField);
 }
 
 // Keeps the dialog record's regions in step with the window's content after a change of size.
 void RefitDialog() {
-    MyDialogHandle dialog = gFindReplaceDialog;
-    if (!dialog || !myFindReplaceWindow) return;
-    GetPortBounds(GetWindowPort(myFindReplaceWindow), &dialog->bounds);
+    MyDialogHandle dialog = gFindReplaceWindowState.opened.dialog;
+    if (!dialog || !gFindReplaceWindowState.opened.window) return;
+    GetPortBounds(GetWindowPort(gFindReplaceWindowState.opened.window), &dialog->bounds);
     OffsetRect(&dialog->bounds, SInt16(-dialog->bounds.left), SInt16(-dialog->bounds.top));
     if (dialog->boundsRgn) RectRgn(dialog->boundsRgn, &dialog->bounds);
     Rect inner = dialog->bounds;
@@ -156,14 +158,16 @@ void RefitDialog() {
 }
 
 void RedrawWindow() {
-    if (myFindReplaceWindow) RedrawMyDialogWindow(kReference, gFindReplaceDialog);
+    if (gFindReplaceWindowState.opened.window)
+        RedrawMyDialogWindow(kReference, gFindReplaceWindowState.opened.dialog);
 }
 
 // The approximate-match options show only for whole-word searches, open when they were left open.
 void ShowOptionsGroup() {
-    MyDialogHandle dialog = gFindReplaceDialog;
-    const bool shown = gFindReplaceWholeWordsValue && !gFindReplaceOpenForSpellCheck;
-    SetMyControlExpanded(kReference, dialog, kFindReplaceOptionsItem, shown && gFindReplaceOtherDisclosed);
+    MyDialogHandle dialog = gFindReplaceWindowState.opened.dialog;
+    const bool shown = gFindReplaceWindowState.wholeWords && !gFindReplaceWindowState.openForSpellCheck;
+    SetMyControlExpanded(kReference, dialog, kFindReplaceOptionsItem,
+                         shown && gFindReplaceWindowState.otherDisclosed);
     MyHideControl(kReference, dialog, kFindReplaceOptionsItem, !shown);
 }
 
@@ -176,7 +180,7 @@ bool FindAndReport(const FindTarget& target, bool backwards) {
 
 // The searching buttons refuse an empty pattern: every place would match it.
 bool RefuseEmptyPattern() {
-    if (!gFindReplaceFindString.empty()) return false;
+    if (!gFindReplaceWindowState.findText.empty()) return false;
     SysBeep(1);
     ShowResult(ProgramText(kEmptyPatternText));
     return true;
@@ -198,21 +202,22 @@ bool RunSearchButton(SInt16 item, UInt16 modifiers) {
     case kFindReplaceReplaceFindItem:
         if (RefuseEmptyPattern()) return false;
         // Times kept: nothing is replaced and the search does not move on.
-        if (!ReplaceTargetSelection(target, gFindReplaceReplaceString)) return false;
+        if (!ReplaceTargetSelection(target, gFindReplaceWindowState.replaceText)) return false;
         found = FindAndReport(target, false);
         break;
     case kFindReplaceReplaceItem:
-        ReplaceTargetSelection(target, gFindReplaceReplaceString);
+        ReplaceTargetSelection(target, gFindReplaceWindowState.replaceText);
         return false;
     case kFindReplaceAllItem: {
         if (RefuseEmptyPattern()) return false;
         ShowResult(MatchCountText(0));
         const UInt16 word = MakeApproxMatchWord();
-        const SInt32 count = option && !shift
-                                 ? OverwriteAllMatches(gFindReplaceFindString, gFindReplaceReplaceString,
-                                                       target, gFindReplaceWholeWordsValue, word)
-                                 : DoFindAllCommand(gFindReplaceFindString, target,
-                                                    gFindReplaceWholeWordsValue, modifiers, word);
+        const SInt32 count =
+            option && !shift
+                ? OverwriteAllMatches(gFindReplaceWindowState.findText, gFindReplaceWindowState.replaceText,
+                                      target, gFindReplaceWindowState.wholeWords, word)
+                : DoFindAllCommand(gFindReplaceWindowState.findText, target,
+                                   gFindReplaceWindowState.wholeWords, modifiers, word);
         ShowResult(MatchCountText(count));
         break;
     }
@@ -227,15 +232,17 @@ void Toggle(SInt16 item) {
     bool* setting = SettingOf(item);
     if (!setting) return;
     *setting = !*setting;
-    ExternalSetMyControlChecked(kReference, gFindReplaceDialog, item, *setting);
-    if (item == kFindReplaceTranslucentItem) SetWindowAlpha(myFindReplaceWindow, *setting ? 0.5f : 1.0f);
+    ExternalSetMyControlChecked(kReference, gFindReplaceWindowState.opened.dialog, item, *setting);
+    if (item == kFindReplaceTranslucentItem)
+        SetWindowAlpha(gFindReplaceWindowState.opened.window, *setting ? 0.5f : 1.0f);
     if (item == kFindReplaceWholeWordsItem) {
         ShowOptionsGroup();
         FindReplaceWindowBiggerSmaller();
     }
     if (item >= kFindReplaceFirstClassItem && item <= kFindReplaceLastClassItem) {
-        if (MyControlItem* letters = ControlFromItemNum(gFindReplaceDialog, kFindReplaceLettersItem))
-            DrawAMyDialogButton(kReference, gFindReplaceDialog, letters, false, false);
+        if (MyControlItem* letters =
+                ControlFromItemNum(gFindReplaceWindowState.opened.dialog, kFindReplaceLettersItem))
+            DrawAMyDialogButton(kReference, gFindReplaceWindowState.opened.dialog, letters, false, false);
     }
 }
 
@@ -266,8 +273,9 @@ std::string ChosenLetters() {
 }
 
 void DrawLettersItem(MyControlItem* record, bool, const Rect* rect) {
-    if (!record || record->itemNumber != kFindReplaceLettersItem || gFindReplaceOpenForSpellCheck) return;
-    DrawFindReplaceUserItemCallback(kFindReplaceLettersItem, gFindReplaceDialog, rect);
+    if (!record || record->itemNumber != kFindReplaceLettersItem || gFindReplaceWindowState.openForSpellCheck)
+        return;
+    DrawFindReplaceUserItemCallback(kFindReplaceLettersItem, gFindReplaceWindowState.opened.dialog, rect);
 }
 
 } // namespace
@@ -298,8 +306,8 @@ void UpdateFindTarget(const FindTarget& target) {
 }
 
 SInt16 GetFindReplaceWindowControlsHeight() {
-    if (!gFindReplaceWholeWordsValue || gFindReplaceOpenForSpellCheck) return kPlainHeight;
-    return gFindReplaceOtherDisclosed ? kOpenHeight : kFoldedHeight;
+    if (!gFindReplaceWindowState.wholeWords || gFindReplaceWindowState.openForSpellCheck) return kPlainHeight;
+    return gFindReplaceWindowState.otherDisclosed ? kOpenHeight : kFoldedHeight;
 }
 
 void InitializeFindReplaceButtons(MyDialogHandle dialog) {
@@ -309,13 +317,14 @@ void InitializeFindReplaceButtons(MyDialogHandle dialog) {
     if (MyControlItem* record = ControlFromItemNum(dialog, kFindReplaceFindItem)) record->value = 5;
     for (SInt16 item = 1; item <= kFindReplaceLastOptionItem; ++item)
         if (bool* setting = SettingOf(item)) ExternalSetMyControlChecked(kReference, dialog, item, *setting);
-    SetMyControlEditText(kReference, dialog, kFindReplaceReplaceField, gFindReplaceReplaceString.data(),
-                         SInt32(gFindReplaceReplaceString.size()), kMyEditText);
-    SetMyControlEditText(kReference, dialog, kFindReplaceFindField, gFindReplaceFindString.data(),
-                         SInt32(gFindReplaceFindString.size()), kMyEditText);
+    SetMyControlEditText(kReference, dialog, kFindReplaceReplaceField,
+                         gFindReplaceWindowState.replaceText.data(),
+                         SInt32(gFindReplaceWindowState.replaceText.size()), kMyEditText);
+    SetMyControlEditText(kReference, dialog, kFindReplaceFindField, gFindReplaceWindowState.findText.data(),
+                         SInt32(gFindReplaceWindowState.findText.size()), kMyEditText);
     SetMyControlEditFocus(kReference, dialog, kFindReplaceFindField, true);
     SetMyControlEditSetPosition(kReference, dialog, kFindReplaceFindField, 0,
-                                SInt32(gFindReplaceFindString.size()));
+                                SInt32(gFindReplaceWindowState.findText.size()));
     MyHideControl(kReference, dialog, kFindReplaceResultItem, true);
     MyHideControl(kReference, dialog, kFindReplaceCountLabelItem, true);
     SetMyControlKind(kReference, dialog, kFindReplaceOptionsItem, kMyContainer, 0);
@@ -337,9 +346,10 @@ void ShowHideFindReplaceButtons(MyDialogHandle dialog, bool spellingForm) {
 }
 
 void OpenFindReplaceWindow() {
-    if (myFindReplaceWindow && gFindReplaceOpenForSpellCheck) CloseFindReplaceWindow(0);
-    if (myFindReplaceWindow) {
-        SelectWindow(myFindReplaceWindow);
+    if (gFindReplaceWindowState.opened.window && gFindReplaceWindowState.openForSpellCheck)
+        CloseFindReplaceWindow(0);
+    if (gFindReplaceWindowState.opened.window) {
+        SelectWindow(gFindReplaceWindowState.opened.window);
         return;
     }
     OpenFindReplaceForm(false);
@@ -347,16 +357,16 @@ void OpenFindReplaceWindow() {
 
 void MacroOpensFindReplace() {
     // Opened afresh, so that it shows the find texts as they are now.
-    if (myFindReplaceWindow) CloseFindReplaceWindow(0);
+    if (gFindReplaceWindowState.opened.window) CloseFindReplaceWindow(0);
     OpenFindReplaceWindow();
 }
 
 bool OpenFindReplaceForm(bool spellingForm) {
-    if (myFindReplaceWindow || gOpeningToolWindow[kReference]) return false;
+    if (gFindReplaceWindowState.opened.window || gOpeningToolWindow[kReference]) return false;
     // The form goes with the window; a window that could not open leaves the find form.
-    gFindReplaceOpenForSpellCheck = spellingForm;
+    gFindReplaceWindowState.openForSpellCheck = spellingForm;
     if (OpenToolWindow(kReference)) return true;
-    gFindReplaceOpenForSpellCheck = false;
+    gFindReplaceWindowState.openForSpellCheck = false;
     return false;
 }
 
@@ -370,7 +380,7 @@ Rect FindReplaceWindowPlace(WindowPtr window) {
 }
 
 bool SetUpFindReplaceWindow(WindowPtr window) {
-    const bool spellingForm = gFindReplaceOpenForSpellCheck;
+    const bool spellingForm = gFindReplaceWindowState.openForSpellCheck;
     if (spellingForm) {
         Str255 title;
         if (GetOrvalisString(kTexts, kSpellingTitleText, title)) SetWTitle(window, title);
@@ -378,17 +388,17 @@ bool SetUpFindReplaceWindow(WindowPtr window) {
     MyWindowCallbacks callbacks;
     callbacks.userItem = DrawLettersItem;
     SetMyWindowCallbacks(kReference, callbacks);
-    InitializeFindReplaceButtons(gFindReplaceDialog);
-    ShowHideFindReplaceButtons(gFindReplaceDialog, spellingForm);
-    if (spellingForm) InitializeSpellingForm(gFindReplaceDialog);
+    InitializeFindReplaceButtons(gFindReplaceWindowState.opened.dialog);
+    ShowHideFindReplaceButtons(gFindReplaceWindowState.opened.dialog, spellingForm);
+    if (spellingForm) InitializeSpellingForm(gFindReplaceWindowState.opened.dialog);
     ShowOptionsGroup();
     return true;
 }
 
 void FindReplaceWindowShown(WindowPtr) {
     RedrawWindow();
-    gCurrentFindReplaceMessage = kFindText;
-    gCurrentForgetWordMessage = kLearnWordText;
+    gFindReplaceWindowState.findMessage = kFindText;
+    gFindReplaceWindowState.forgetWordMessage = kLearnWordText;
 }
 
 void CloseFindReplaceWindow(SInt16 alreadyGone) {
@@ -396,13 +406,13 @@ void CloseFindReplaceWindow(SInt16 alreadyGone) {
 }
 
 void TearDownFindReplaceWindow() {
-    if (gSearchDictShowWhat == 3) gSearchDictShowWhat = 0;
-    if (gFindReplaceOpenForSpellCheck) ForgetSpellingForm();
-    gFindReplaceOpenForSpellCheck = false;
+    if (gSearchDictWindowState.showWhat == 3) gSearchDictWindowState.showWhat = 0;
+    if (gFindReplaceWindowState.openForSpellCheck) ForgetSpellingForm();
+    gFindReplaceWindowState.openForSpellCheck = false;
 }
 
 void FindReplaceWindowBiggerSmaller() {
-    WindowPtr window = myFindReplaceWindow;
+    WindowPtr window = gFindReplaceWindowState.opened.window;
     if (!window) return;
     Rect content;
     GetWindowBounds(window, kWindowContentRgn, &content);
@@ -410,7 +420,8 @@ void FindReplaceWindowBiggerSmaller() {
     if (RectHeight(content) != height) {
         Rect place = content;
         place.bottom = SInt16(place.top + height);
-        const Rect screen = GetAvailableBounds(myFindReplaceDevice ? myFindReplaceDevice : GetMainDevice());
+        const Rect screen = GetAvailableBounds(
+            gFindReplaceWindowState.opened.device ? gFindReplaceWindowState.opened.device : GetMainDevice());
         if (place.bottom > screen.bottom) OffsetRect(&place, 0, SInt16(screen.bottom - place.bottom));
         MoveWindow(window, place.left, place.top, false);
         SizeWindow(window, RectWidth(place), height, true);
@@ -426,7 +437,8 @@ void NewFindReplaceWindowSize(SInt16, SInt16) {
 }
 
 void UpdateFindReplaceWindow() {
-    if (gFindReplaceDialog) UpdateMyDialogWindow(kReference, gFindReplaceDialog, 0);
+    if (gFindReplaceWindowState.opened.dialog)
+        UpdateMyDialogWindow(kReference, gFindReplaceWindowState.opened.dialog, 0);
 }
 
 void DrawFindReplaceUserItemCallback(SInt16 item, MyDialogHandle, const Rect* rect) {
@@ -452,10 +464,10 @@ void DrawFindReplaceUserItemCallback(SInt16 item, MyDialogHandle, const Rect* re
 }
 
 void RetitleFindReplaceButtons(UInt16 modifiers) {
-    if (!myFindReplaceWindow || !gFindReplaceDialog) return;
+    if (!gFindReplaceWindowState.opened.window || !gFindReplaceWindowState.opened.dialog) return;
     // Which labels the buttons want: remembered by the label that tells the cases apart.
     SInt16 find = kFindText, all = kReplaceAllText, wanted = kFindText;
-    if (gFindReplaceOpenForSpellCheck) {
+    if (gFindReplaceWindowState.openForSpellCheck) {
         // The spelling form's fourth button selects every misspelt word; it replaces none.
         find = wanted = kCheckNextText;
         all = kFindAllText;
@@ -465,15 +477,15 @@ void RetitleFindReplaceButtons(UInt16 modifiers) {
     } else if (modifiers & optionKey) {
         all = wanted = kOverwriteAllText;
     }
-    if (gFindReplaceOpenForSpellCheck) RetitleSpellingLearnButton(modifiers);
-    if (wanted == gCurrentFindReplaceMessage) return;
-    gCurrentFindReplaceMessage = wanted;
+    if (gFindReplaceWindowState.openForSpellCheck) RetitleSpellingLearnButton(modifiers);
+    if (wanted == gFindReplaceWindowState.findMessage) return;
+    gFindReplaceWindowState.findMessage = wanted;
     SetTitle(kFindReplaceFindItem, ProgramText(find));
     SetTitle(kFindReplaceAllItem, ProgramText(all));
 }
 
 bool MouseInFindReplaceWindow(const EventRecord& event, MyDialogHandle dialog, Point point, SInt16 item) {
-    if (!dialog || dialog != gFindReplaceDialog) return false;
+    if (!dialog || dialog != gFindReplaceWindowState.opened.dialog) return false;
     if (item == 0) {
         item = ItemAt(dialog, point);
         MyControlItem* record = ControlFromItemNum(dialog, item);
@@ -486,15 +498,15 @@ bool MouseInFindReplaceWindow(const EventRecord& event, MyDialogHandle dialog, P
         if (TrackAMyDialogButton(kReference, dialog, gHasfocus, &event, record, point) == 0) return false;
         if (kind == kMyEditText) return false;
         // The window may have been closed while the button was held.
-        if (dialog != gFindReplaceDialog) return false;
+        if (dialog != gFindReplaceWindowState.opened.dialog) return false;
     }
-    if (gFindReplaceOpenForSpellCheck && SpellingFormItem(item, event.modifiers)) return false;
+    if (gFindReplaceWindowState.openForSpellCheck && SpellingFormItem(item, event.modifiers)) return false;
     if (item >= kFindReplaceFindItem && item <= kFindReplaceAllItem) {
         const bool found = RunSearchButton(item, event.modifiers);
         return found && (item == kFindReplaceFindItem || item == kFindReplaceReplaceFindItem);
     }
     if (item == kFindReplaceOptionsItem) {
-        gFindReplaceOtherDisclosed = !gFindReplaceOtherDisclosed;
+        gFindReplaceWindowState.otherDisclosed = !gFindReplaceWindowState.otherDisclosed;
         ShowOptionsGroup();
         FindReplaceWindowBiggerSmaller();
         return false;
@@ -526,11 +538,12 @@ void KeyInFindReplaceWindow(const EventRecord& event, WindowReference reference,
 }
 
 void ShowFindReplaceCount(SInt32 count) {
-    if (!myFindReplaceWindow || !gFindReplaceDialog) return;
+    if (!gFindReplaceWindowState.opened.window || !gFindReplaceWindowState.opened.dialog) return;
     ShowResult(MatchCountText(count));
-    QDFlushPortBuffer(GetWindowPort(myFindReplaceWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gFindReplaceWindowState.opened.window), nullptr);
 }
 
 void FindReplaceWindowClick(const PlatformEvent&, Point point) {
-    if (gFindReplaceDialog) MouseInFindReplaceWindow(curEvent, gFindReplaceDialog, point, 0);
+    if (gFindReplaceWindowState.opened.dialog)
+        MouseInFindReplaceWindow(curEvent, gFindReplaceWindowState.opened.dialog, point, 0);
 }

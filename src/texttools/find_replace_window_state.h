@@ -1,8 +1,8 @@
 // The find and replace window's state, in one record owned by the text tools: its window and item records,
 // the search settings it shows (kept for the whole run, and read by the find commands of the menus, the
-// pop-ups and the macros), its Translucent box, its options' disclosure and form, and the labels last put
-// on its buttons. Its row in the window table names it (WindowEntry::state); the names the rest of the
-// program reads stay as references into it (find_replace.h, text_tool_windows.h).
+// pop-ups and the macros), its Translucent box, its options' disclosure and form, and the labels last put on
+// its buttons. Its row in the window table names it (WindowEntry::state); the rest of the program reads and
+// writes its fields.
 #pragma once
 
 #include "foundation/opened_window.h"
@@ -57,30 +57,3 @@ struct FindReplaceWindowState {
 extern FindReplaceWindowState gFindReplaceWindowState;
 
 // The names the rest of the program reads, each a field of the record.
-inline constexpr WindowPtr& myFindReplaceWindow = gFindReplaceWindowState.opened.window;
-inline constexpr GDHandle& myFindReplaceDevice = gFindReplaceWindowState.opened.device;
-inline constexpr MyDialogRec*& gFindReplaceDialog = gFindReplaceWindowState.opened.dialog;
-inline constexpr SInt16& gLastFindReplaceFocusID = gFindReplaceWindowState.lastFocus;
-inline constexpr std::string& gFindReplaceFindString = gFindReplaceWindowState.findText;
-inline constexpr std::string& gFindReplaceReplaceString = gFindReplaceWindowState.replaceText;
-inline constexpr bool& gFindReplaceWholeWordsValue = gFindReplaceWindowState.wholeWords;
-inline constexpr bool& gFindReplaceMaintainCaseValue = gFindReplaceWindowState.maintainCase;
-inline constexpr bool& gFindReplaceExact = gFindReplaceWindowState.exact;
-inline constexpr bool& gFindReplaceTransposed = gFindReplaceWindowState.transposed;
-inline constexpr bool& gFindReplaceExtra = gFindReplaceWindowState.extra;
-inline constexpr bool& gFindReplaceMissing = gFindReplaceWindowState.missing;
-inline constexpr bool& gFindReplaceMisspelled = gFindReplaceWindowState.misspelled;
-inline constexpr bool& gFindReplacePartial = gFindReplaceWindowState.partial;
-inline constexpr bool& gFindReplaceMixedUp = gFindReplaceWindowState.mixedUp;
-inline constexpr bool& gFindReplaceAny = gFindReplaceWindowState.any;
-inline constexpr bool& gFRUpperCaseSetting = gFindReplaceWindowState.upperCase;
-inline constexpr bool& gFRLowerCaseSetting = gFindReplaceWindowState.lowerCase;
-inline constexpr bool& gFRNumericSetting = gFindReplaceWindowState.numeric;
-inline constexpr bool& gFRVowelSetting = gFindReplaceWindowState.vowel;
-inline constexpr bool& gFRConsonantSetting = gFindReplaceWindowState.consonant;
-inline constexpr bool& gFROtherSetting = gFindReplaceWindowState.other;
-inline constexpr Translucency& gFindReplaceTranslucency = gFindReplaceWindowState.translucency;
-inline constexpr bool& gFindReplaceOtherDisclosed = gFindReplaceWindowState.otherDisclosed;
-inline constexpr bool& gFindReplaceOpenForSpellCheck = gFindReplaceWindowState.openForSpellCheck;
-inline constexpr SInt16& gCurrentFindReplaceMessage = gFindReplaceWindowState.findMessage;
-inline constexpr SInt16& gCurrentForgetWordMessage = gFindReplaceWindowState.forgetWordMessage;

@@ -32,7 +32,6 @@ extern SInt16 gFSPlainTextSetting[kFindStyleModes], gFSBoldSetting[kFindStyleMod
 extern RGBColor gFindStyleColorValue[kFindStyleModes];
 // One for all modes: the window is drawn half transparent.
 extern Translucency gFindStyleTranslucency;
-inline constexpr bool& gFindStyleTranslucentValue = gFindStyleTranslucency.on;
 // The string-list items last put on items 1, 2 and 4 and on the title.
 extern SInt16 gCurrentFindStyleMessage, gCurrentFindAllStyleMessage, gCurrentFindIncludeMessage,
     gCurrentFindTitle;

@@ -271,8 +271,8 @@ FindTarget StyleTarget() {
 // Item 1 in a link mode: the pair becomes the hypertext window's style of that slot.
 void SetLinkStyle(SInt16 mode, const HypertextInclude& include, const WETextStyle& style) {
     const int slot = mode - 1;
-    gHypertextCurrentIncludes[slot] = include;
-    HypertextStyle& link = gHypertextCurrentStyle[slot];
+    gHypertextWindowState.includes[slot] = include;
+    HypertextStyle& link = gHypertextWindowState.style[slot];
     link = HypertextStyle{};
     link.font = style.font;
     link.face = style.face;
@@ -349,7 +349,7 @@ void InitializeFindStyleButtons(MyDialogHandle dialog) {
         CheckColorsInMenu(GetMyControlPopupMenu(kReference, record));
     SetMyControlKind(kReference, dialog, kFindStyleSwatchItem, kMyIndicatorLight, 0);
     if (MyControlItem* record = ControlFromItemNum(dialog, kFindStyleFindItem)) record->value = 5;
-    ExternalSetMyControlChecked(kReference, dialog, kFindStyleTranslucentItem, gFindStyleTranslucentValue);
+    ExternalSetMyControlChecked(kReference, dialog, kFindStyleTranslucentItem, gFindStyleTranslucency.on);
 }
 
 void FindStyleWindowSetValues(MyDialogHandle dialog) {
@@ -448,13 +448,13 @@ void ToggleFindStyleForHypertext() {
         return;
     }
     for (SInt16 slot = 0; slot < 2; ++slot) {
-        const HypertextStyle& link = gHypertextCurrentStyle[slot];
+        const HypertextStyle& link = gHypertextWindowState.style[slot];
         WETextStyle style{};
         style.font = link.font;
         style.face = link.face;
         style.size = link.size > 0 ? link.size : 12;
         style.color = RGBColor{link.red, link.green, link.blue};
-        StyleToFindStyleWindowValues(&gHypertextCurrentIncludes[slot], &style, SInt16(slot + 1));
+        StyleToFindStyleWindowValues(&gHypertextWindowState.includes[slot], &style, SInt16(slot + 1));
     }
     if (myFindStyleWindow)
         SetFindStyleWindowForHypertext(1);
@@ -588,9 +588,9 @@ bool MouseInFindStyleWindow(const EventRecord& event, MyDialogHandle dialog, Poi
     case kFindStyleAllItem:
         return RunButton(item, event.modifiers);
     case kFindStyleTranslucentItem:
-        gFindStyleTranslucentValue = !gFindStyleTranslucentValue;
-        SetCheck(kFindStyleTranslucentItem, gFindStyleTranslucentValue);
-        SetWindowAlpha(myFindStyleWindow, gFindStyleTranslucentValue ? 0.5f : 1.0f);
+        gFindStyleTranslucency.on = !gFindStyleTranslucency.on;
+        SetCheck(kFindStyleTranslucentItem, gFindStyleTranslucency.on);
+        SetWindowAlpha(myFindStyleWindow, gFindStyleTranslucency.on ? 0.5f : 1.0f);
         return false;
     case kFindStyleFontPopup:
         ChooseFont();

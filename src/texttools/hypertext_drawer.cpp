@@ -34,9 +34,9 @@ constexpr SInt16 kDrawerWidth = 200, kDrawerHeight = 230;
 
 Rect DrawerPlace() {
     Rect frame{};
-    GetWindowBounds(myHypertextWindow, kWindowContentRgn, &frame);
+    GetWindowBounds(gHypertextWindowState.opened.window, kWindowContentRgn, &frame);
     Rect outer{};
-    GetWindowBounds(myHypertextWindow, kWindowStructureRgn, &outer);
+    GetWindowBounds(gHypertextWindowState.opened.window, kWindowStructureRgn, &outer);
     const SInt16 left = std::max(frame.right, outer.right);
     return Rect{SInt16(frame.top + 2), left, SInt16(frame.top + 2 + kDrawerHeight),
                 SInt16(left + kDrawerWidth)};
@@ -47,17 +47,17 @@ Rect DrawerPlace() {
 namespace hypertext_window {
 
 void StepDrawerFade() {
-    if (gDrawerFade == 0) return;
-    if (!hypertextDrawerWindow) {
-        gDrawerFade = 0;
+    if (gHypertextWindowState.drawerFade == 0) return;
+    if (!gHypertextWindowState.drawer.window) {
+        gHypertextWindowState.drawerFade = 0;
         return;
     }
-    const bool fadingIn = gDrawerFade > 0;
-    gDrawerFade = SInt16(gDrawerFade + (fadingIn ? -1 : 1));
-    const SInt16 step = SInt16(kHypertextFadeTicks - std::abs(gDrawerFade));
-    SetWindowAlpha(hypertextDrawerWindow,
-                   HypertextDrawerFadeAlpha(step, fadingIn, gHypertextTranslucentValue));
-    if (!fadingIn && gDrawerFade == 0) CloseHypertextDrawerWindow();
+    const bool fadingIn = gHypertextWindowState.drawerFade > 0;
+    gHypertextWindowState.drawerFade = SInt16(gHypertextWindowState.drawerFade + (fadingIn ? -1 : 1));
+    const SInt16 step = SInt16(kHypertextFadeTicks - std::abs(gHypertextWindowState.drawerFade));
+    SetWindowAlpha(gHypertextWindowState.drawer.window,
+                   HypertextDrawerFadeAlpha(step, fadingIn, gHypertextWindowState.translucency.on));
+    if (!fadingIn && gHypertextWindowState.drawerFade == 0) CloseHypertextDrawerWindow();
 }
 
 } // namespace hypertext_window
@@ -69,19 +69,19 @@ float HypertextDrawerFadeAlpha(SInt16 step, bool fadingIn, bool translucent) {
 }
 
 void PlaceHypertextDrawer() {
-    if (!hypertextDrawerWindow || !myHypertextWindow) return;
+    if (!gHypertextWindowState.drawer.window || !gHypertextWindowState.opened.window) return;
     const Rect place = DrawerPlace();
-    MoveWindow(hypertextDrawerWindow, place.left, place.top, false);
+    MoveWindow(gHypertextWindowState.drawer.window, place.left, place.top, false);
 }
 
 void OpenHypertextDrawerWindow() {
-    if (hypertextDrawerWindow && gDrawerFade < 0) {
+    if (gHypertextWindowState.drawer.window && gHypertextWindowState.drawerFade < 0) {
         // Fading out: it turns back from the opacity it has reached.
-        gDrawerFade = SInt16(kHypertextFadeTicks + gDrawerFade);
+        gHypertextWindowState.drawerFade = SInt16(kHypertextFadeTicks + gHypertextWindowState.drawerFade);
         SetTitle(kHypertextDrawerItem, kHideListTitle);
         return;
     }
-    if (hypertextDrawerWindow || !myHypertextWindow) return;
+    if (gHypertextWindowState.drawer.window || !gHypertextWindowState.opened.window) return;
     OpenToolWindow(kHypertextDrawerWindowReference);
 }
 
@@ -92,11 +92,11 @@ Rect HypertextDrawerPlace(WindowPtr drawer) {
 }
 
 float HypertextDrawerOpeningAlpha() {
-    return HypertextDrawerFadeAlpha(0, true, gHypertextTranslucentValue);
+    return HypertextDrawerFadeAlpha(0, true, gHypertextWindowState.translucency.on);
 }
 
 bool SetUpHypertextDrawer(WindowPtr drawer) {
-    gDrawerFade = kHypertextFadeTicks;
+    gHypertextWindowState.drawerFade = kHypertextFadeTicks;
     const WindowReference saved = GetPortReference();
     SetPortByReference(kHypertextDrawerWindowReference);
     const RGBColor back = GetPref(gThePreferences, kPrefBookmarkFormat).backColor;
@@ -105,7 +105,7 @@ bool SetUpHypertextDrawer(WindowPtr drawer) {
     GetPortBounds(GetWindowPort(drawer), &content);
     const TextFormatBlock format = GetPref(gThePreferences, kPrefBookmarkFormat);
     const TextStyle style{format.font, SInt16(format.face), format.size, format.textColor};
-    HypertextListHandle = NewV1List(0, &content, GetWindowPort(drawer), &style);
+    gHypertextWindowState.list = NewV1List(0, &content, GetWindowPort(drawer), &style);
     SetPortByReference(saved);
     PutHypertextInList();
     return true;
@@ -116,30 +116,30 @@ void HypertextDrawerOpened(WindowPtr) {
 }
 
 void TearDownHypertextDrawer() {
-    if (HypertextListHandle) LDispose(HypertextListHandle);
-    HypertextListHandle = nullptr;
+    if (gHypertextWindowState.list) LDispose(gHypertextWindowState.list);
+    gHypertextWindowState.list = nullptr;
 }
 
 void FadeOutHypertextDrawer() {
     if (!HypertextDrawerShown()) return;
     // Fading in: it turns back from the opacity it has reached.
-    gDrawerFade = SInt16(-(kHypertextFadeTicks - gDrawerFade));
-    if (gDrawerFade == 0) CloseHypertextDrawerWindow();
+    gHypertextWindowState.drawerFade = SInt16(-(kHypertextFadeTicks - gHypertextWindowState.drawerFade));
+    if (gHypertextWindowState.drawerFade == 0) CloseHypertextDrawerWindow();
     SetTitle(kHypertextDrawerItem, kShowListTitle);
 }
 
 bool HypertextDrawerShown() {
-    return hypertextDrawerWindow && gDrawerFade >= 0;
+    return gHypertextWindowState.drawer.window && gHypertextWindowState.drawerFade >= 0;
 }
 
 void CloseHypertextDrawerWindow() {
-    gDrawerFade = 0;
-    if (!hypertextDrawerWindow) return;
+    gHypertextWindowState.drawerFade = 0;
+    if (!gHypertextWindowState.drawer.window) return;
     // The port in use stays current, unless it was the drawer's own.
     CGrafPtr port = nullptr;
     GDHandle device = nullptr;
     GetGWorld(&port, &device);
-    const bool own = port == GetWindowPort(hypertextDrawerWindow);
+    const bool own = port == GetWindowPort(gHypertextWindowState.drawer.window);
     CloseToolWindow(kHypertextDrawerWindowReference);
     if (!own) SetGWorld(port, device);
     SetTitle(kHypertextDrawerItem, kShowListTitle);

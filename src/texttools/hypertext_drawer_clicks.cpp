@@ -12,15 +12,15 @@
 using namespace window_clicks;
 
 void HypertextDrawerClick(const PlatformEvent& event, Point point) {
-    if (CornerClick(hypertextDrawerWindow, point)) return;
-    if (HypertextListHandle) {
-        ListClick(HypertextListHandle, FormatStyle(kPrefBookmarkFormat), event, point);
-        const SInt16 row = SelectedRow(HypertextListHandle);
+    if (CornerClick(gHypertextWindowState.drawer.window, point)) return;
+    if (gHypertextWindowState.list) {
+        ListClick(gHypertextWindowState.list, FormatStyle(kPrefBookmarkFormat), event, point);
+        const SInt16 row = SelectedRow(gHypertextWindowState.list);
         if (row >= 0) {
             SelectHypertext(row, 0, 127);
             Cell next{SInt16(row + 1), 0};
-            if (LGetSelect(false, &next, HypertextListHandle)) {
-                gHypertextCurrentLinkSelected = -1;
+            if (LGetSelect(false, &next, gHypertextWindowState.list)) {
+                gHypertextWindowState.linkSelected = -1;
                 SetHypertextNumAndCurrent();
             }
         }

@@ -225,7 +225,7 @@ void ClearHypertextList() {
     gNumHypertext = 0;
     FreeAllParameters();
     FreePools();
-    gHypertextCurrentLinkSelected = -1;
+    gHypertextWindowState.linkSelected = -1;
 }
 
 SInt32 UnsetHypertext(SInt32 index) {
@@ -242,7 +242,9 @@ SInt32 UnsetHypertext(SInt32 index) {
         FreeParameter(Links()[index]);
         if (count > 1) {
             next = index;
-            if (index >= gHypertextCurrentLinkSelected && gHypertextCurrentLinkSelected == count - 1) --next;
+            if (index >= gHypertextWindowState.linkSelected &&
+                gHypertextWindowState.linkSelected == count - 1)
+                --next;
         }
         gNumHypertext = ShortenHypertextList();
     } else {
@@ -253,9 +255,9 @@ SInt32 UnsetHypertext(SInt32 index) {
     }
     if (gNumHypertext == 0) {
         FreePools();
-        gHypertextCurrentLinkSelected = -1;
-    } else if (gHypertextCurrentLinkSelected >= gNumHypertext) {
-        gHypertextCurrentLinkSelected = gNumHypertext - 1;
+        gHypertextWindowState.linkSelected = -1;
+    } else if (gHypertextWindowState.linkSelected >= gNumHypertext) {
+        gHypertextWindowState.linkSelected = gNumHypertext - 1;
     }
     gDontQuitWithoutSaving = true;
     return next;

@@ -93,26 +93,29 @@ std::vector<SuggestedType> SuggestedTypes(UInt16 linkType) {
 // The command line of a command link, and the token of it that holds the caret (0 the command word).
 SInt16 CommandLinkToken(SInt16* command) {
     *command = -1;
-    const Size size = gHypertextData ? std::min<Size>(GetHandleSize(gHypertextData), 255) : 0;
-    const std::string line = size > 0 ? std::string(*gHypertextData, size_t(size)) : std::string();
+    const Size size =
+        gHypertextWindowState.data ? std::min<Size>(GetHandleSize(gHypertextWindowState.data), 255) : 0;
+    const std::string line =
+        size > 0 ? std::string(*gHypertextWindowState.data, size_t(size)) : std::string();
     SInt32 start = 0, end = 0;
-    GetMyControlEditPosition(kReference, gHypertextDialog, kHypertextParameterField, &start, &end);
+    GetMyControlEditPosition(kReference, gHypertextWindowState.opened.dialog, kHypertextParameterField,
+                             &start, &end);
     return CommandLineCaretToken(line, start, command, nullptr, nullptr);
 }
 
 } // namespace
 
 void ConsistifyHypertextParameterPopup(SInt16 reset) {
-    SInt32& builtFor = gSuggestionsBuiltFor;
-    if (!gHypertextDialog) {
+    SInt32& builtFor = gHypertextWindowState.suggestionsBuiltFor;
+    if (!gHypertextWindowState.opened.dialog) {
         builtFor = -1;
-        gSuggestionsToken = -1;
+        gHypertextWindowState.suggestionsToken = -1;
         return;
     }
     MyControlItem* record = Item(kHypertextSuggestionPopup);
     MenuRef menu = record ? GetMyControlPopupMenu(kReference, record) : nullptr;
     if (!menu) return;
-    const bool commandLink = gHypertextCurrentLinkType == kHyperMacroCommand;
+    const bool commandLink = gHypertextWindowState.linkType == kHyperMacroCommand;
     SInt16 command = -1, token = -1;
     if (commandLink) {
         ReadParameter();
@@ -120,18 +123,21 @@ void ConsistifyHypertextParameterPopup(SInt16 reset) {
     }
     // A command link follows the caret: its command word always, a parameter when the caret moved to
     // another one.
-    const bool sameType = builtFor == gHypertextCurrentLinkType;
-    if (!reset && sameType && (!commandLink || (token > 0 && token == gSuggestionsToken))) return;
-    builtFor = gHypertextCurrentLinkType;
-    gSuggestionsToken = token;
+    const bool sameType = builtFor == gHypertextWindowState.linkType;
+    if (!reset && sameType &&
+        (!commandLink || (token > 0 && token == gHypertextWindowState.suggestionsToken)))
+        return;
+    builtFor = gHypertextWindowState.linkType;
+    gHypertextWindowState.suggestionsToken = token;
     DeleteMenuItems(menu, 1, CountMenuItems(menu));
     Str255 text;
-    GetOrvalisString(kHypertextSuggestionHeads, SInt16(gHypertextCurrentLinkType + 1), text);
+    GetOrvalisString(kHypertextSuggestionHeads, SInt16(gHypertextWindowState.linkType + 1), text);
     AppendMenuItemText(menu, text);
     DisableMenuItem(menu, 1);
-    if (gHypertextCurrentLinkType == kHyperWebAddress || gHypertextCurrentLinkType == kHyperMailAddress) {
-        SetPString(text, gHypertextCurrentLinkType == kHyperWebAddress ? "https://www.example.com/"
-                                                                       : "someone@example.com");
+    if (gHypertextWindowState.linkType == kHyperWebAddress ||
+        gHypertextWindowState.linkType == kHyperMailAddress) {
+        SetPString(text, gHypertextWindowState.linkType == kHyperWebAddress ? "https://www.example.com/"
+                                                                            : "someone@example.com");
         AppendMenuItemText(menu, text);
     } else if (commandLink) {
         if (token <= 0)
@@ -141,11 +147,11 @@ void ConsistifyHypertextParameterPopup(SInt16 reset) {
     } else {
         // Later types are offered only when the first one could be.
         bool first = true;
-        for (const SuggestedType& suggested : SuggestedTypes(gHypertextCurrentLinkType)) {
+        for (const SuggestedType& suggested : SuggestedTypes(gHypertextWindowState.linkType)) {
             const bool offered = PutParamsInPopup(menu, suggested.type, suggested.fileKind);
             if (first && !offered) break;
             first = false;
         }
     }
-    SetMyControlPopupChoice(kReference, gHypertextDialog, record, 1);
+    SetMyControlPopupChoice(kReference, gHypertextWindowState.opened.dialog, record, 1);
 }

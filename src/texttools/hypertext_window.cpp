@@ -49,21 +49,21 @@ std::string PrompterText(SInt32 from, SInt32 to) {
 }
 
 void SetTitle(SInt16 item, const std::string& title) {
-    if (!gHypertextDialog) return;
+    if (!gHypertextWindowState.opened.dialog) return;
     Str255 text;
     SetPString(text, title);
-    SetMyControlTitle(kReference, gHypertextDialog, item, text);
+    SetMyControlTitle(kReference, gHypertextWindowState.opened.dialog, item, text);
 }
 
 Handle ParameterCopy() {
-    return gHypertextData;
+    return gHypertextWindowState.data;
 }
 
 // The drawer's rows that are selected, in order.
 std::vector<SInt16> SelectedRows() {
     std::vector<SInt16> rows;
     Cell cell{0, 0};
-    while (HypertextListHandle && LGetSelect(true, &cell, HypertextListHandle)) {
+    while (gHypertextWindowState.list && LGetSelect(true, &cell, gHypertextWindowState.list)) {
         rows.push_back(cell.v);
         cell = Cell{SInt16(cell.v + 1), 0};
     }
@@ -71,15 +71,15 @@ std::vector<SInt16> SelectedRows() {
 }
 
 void SelectDrawerRow(SInt32 row) {
-    if (!HypertextListHandle) return;
+    if (!gHypertextWindowState.list) return;
     for (const SInt16 selected : SelectedRows())
-        LSetSelect(false, Cell{selected, 0}, HypertextListHandle);
-    if (row < 0 || row >= LCountRows(HypertextListHandle)) return;
-    LSetSelect(true, Cell{SInt16(row), 0}, HypertextListHandle);
-    const Point cellSize = LGetCellSize(HypertextListHandle);
-    const Rect view = LGetView(HypertextListHandle);
+        LSetSelect(false, Cell{selected, 0}, gHypertextWindowState.list);
+    if (row < 0 || row >= LCountRows(gHypertextWindowState.list)) return;
+    LSetSelect(true, Cell{SInt16(row), 0}, gHypertextWindowState.list);
+    const Point cellSize = LGetCellSize(gHypertextWindowState.list);
+    const Rect view = LGetView(gHypertextWindowState.list);
     const SInt16 visible = cellSize.v > 0 ? SInt16(std::max(1, (view.bottom - view.top) / cellSize.v)) : 1;
-    const SInt16 top = LTopRow(HypertextListHandle);
+    const SInt16 top = LTopRow(gHypertextWindowState.list);
     if (row < top)
         HypertextScrollThisMuch(row - top);
     else if (row >= top + visible)
@@ -100,17 +100,17 @@ void SetSampleToRange(SInt32 start, SInt32 end) {
     SInt32 from = 0, to = 0;
     SampleSpan(start, end, PrompterLength(), &from, &to);
     const std::string text = ScrollWEHandle ? PrompterText(from, to) : std::string();
-    if (!gHypertextSample) gHypertextSample = NewHandle(0);
-    if (!gHypertextSample) {
-        DoErrorMessageText("gHypertextSample not allocated");
+    if (!gHypertextWindowState.sample) gHypertextWindowState.sample = NewHandle(0);
+    if (!gHypertextWindowState.sample) {
+        DoErrorMessageText("gHypertextWindowState.sample not allocated");
         return;
     }
-    SetHandleSize(gHypertextSample, Size(text.size()));
-    if (GetHandleSize(gHypertextSample) != Size(text.size())) {
+    SetHandleSize(gHypertextWindowState.sample, Size(text.size()));
+    if (GetHandleSize(gHypertextWindowState.sample) != Size(text.size())) {
         DoErrorMessageText("handle size not correct in SetSampleToRange");
         return;
     }
-    if (!text.empty()) std::memcpy(*gHypertextSample, text.data(), text.size());
+    if (!text.empty()) std::memcpy(*gHypertextWindowState.sample, text.data(), text.size());
 }
 
 bool HypertextRangeFits(SInt32 start, SInt32 end, SInt32 length) {
@@ -128,29 +128,32 @@ std::string HypertextSaveTitle(SInt16 relation, SInt32 touched) {
 
 void ConsistifyHypertextSaveButton() {
     SInt32 first = -1, last = -1;
-    const SInt16 relation = FindHypertext(gHypertextStartPos, gHypertextEndPos, &first, &last);
+    const SInt16 relation =
+        FindHypertext(gHypertextWindowState.startPos, gHypertextWindowState.endPos, &first, &last);
     // The title changes only with the relation, except that a count of links touched may change.
-    if (relation != gHypertextSaveRelation || relation == 3) {
-        gHypertextSaveRelation = relation;
+    if (relation != gHypertextWindowState.saveRelation || relation == 3) {
+        gHypertextWindowState.saveRelation = relation;
         SetTitle(kHypertextSaveLinkItem, HypertextSaveTitle(relation, last - first + 1));
     }
     SInt16 color = 0;
     if (relation == 2 &&
-        CompareHypertextInfoToHypertextNumber(gHypertextCurrentLinkType, gHypertextCurrentActivation,
-                                              gHypertextStartPos, gHypertextEndPos, gHypertextCurrentStyle,
-                                              gHypertextCurrentIncludes, ParameterCopy(), first) != 0)
+        CompareHypertextInfoToHypertextNumber(
+            gHypertextWindowState.linkType, gHypertextWindowState.activation, gHypertextWindowState.startPos,
+            gHypertextWindowState.endPos, gHypertextWindowState.style, gHypertextWindowState.includes,
+            ParameterCopy(), first) != 0)
         color = 5;
-    if (color != gCurrentHyperSaveButtonColor && gHypertextDialog) {
-        if (MyControlItem* save = ControlFromItemNum(gHypertextDialog, kHypertextSaveLinkItem)) {
+    if (color != gHypertextWindowState.saveButtonColor && gHypertextWindowState.opened.dialog) {
+        if (MyControlItem* save =
+                ControlFromItemNum(gHypertextWindowState.opened.dialog, kHypertextSaveLinkItem)) {
             save->value = color;
-            DrawAMyDialogButton(kReference, gHypertextDialog, save, false, false);
+            DrawAMyDialogButton(kReference, gHypertextWindowState.opened.dialog, save, false, false);
         }
     }
-    gCurrentHyperSaveButtonColor = color;
+    gHypertextWindowState.saveButtonColor = color;
 }
 
 void SetHypertextNumAndCurrent() {
-    const SInt32 current = gHypertextCurrentLinkSelected;
+    const SInt32 current = gHypertextWindowState.linkSelected;
     SetTitle(kHypertextLinkNumberItem,
              current >= 0 && current < gNumHypertext ? std::to_string(current + 1) : "");
     SetTitle(kHypertextLinkCountItem, std::to_string(gNumHypertext));
@@ -158,11 +161,11 @@ void SetHypertextNumAndCurrent() {
 
 void SelectHypertext(SInt32 link, SInt16 listFlag, SInt16 mask) {
     const HypertextLink* record = link >= 0 ? HypertextLinkAt(link) : nullptr;
-    gHypertextCurrentLinkSelected = record ? link : -1;
+    gHypertextWindowState.linkSelected = record ? link : -1;
     if (record) {
         if (mask & kHyperPartRange) {
-            gHypertextStartPos = record->start;
-            gHypertextEndPos = record->end;
+            gHypertextWindowState.startPos = record->start;
+            gHypertextWindowState.endPos = record->end;
             SetSampleToRange(record->start, record->end);
         }
         if (mask & kHyperPartStyles) {
@@ -170,24 +173,24 @@ void SelectHypertext(SInt32 link, SInt16 listFlag, SInt16 mask) {
                 const SInt32 style = record->style[i], include = record->include[i];
                 if (gHypertextStyles && style >= 0 &&
                     Size(style + 1) * Size(sizeof(HypertextStyle)) <= GetHandleSize(gHypertextStyles))
-                    gHypertextCurrentStyle[i] =
+                    gHypertextWindowState.style[i] =
                         reinterpret_cast<const HypertextStyle*>(*gHypertextStyles)[style];
                 if (gHypertextIncludes && include >= 0 &&
                     Size(include + 1) * Size(sizeof(HypertextInclude)) <= GetHandleSize(gHypertextIncludes))
-                    gHypertextCurrentIncludes[i] =
+                    gHypertextWindowState.includes[i] =
                         reinterpret_cast<const HypertextInclude*>(*gHypertextIncludes)[include];
             }
         }
-        if (mask & kHyperPartType) gHypertextCurrentLinkType = record->type;
-        if (mask & kHyperPartActivation) gHypertextCurrentActivation = record->activation;
+        if (mask & kHyperPartType) gHypertextWindowState.linkType = record->type;
+        if (mask & kHyperPartActivation) gHypertextWindowState.activation = record->activation;
         if (mask & kHyperPartParameter) {
             const Handle parameter = HypertextParameter(*record);
             const Size size = parameter ? GetHandleSize(parameter) : 0;
-            if (!gHypertextData) gHypertextData = NewHandle(0);
-            if (gHypertextData) {
-                SetHandleSize(gHypertextData, size);
-                if (size > 0 && GetHandleSize(gHypertextData) == size)
-                    std::memcpy(*gHypertextData, *parameter, size_t(size));
+            if (!gHypertextWindowState.data) gHypertextWindowState.data = NewHandle(0);
+            if (gHypertextWindowState.data) {
+                SetHandleSize(gHypertextWindowState.data, size);
+                if (size > 0 && GetHandleSize(gHypertextWindowState.data) == size)
+                    std::memcpy(*gHypertextWindowState.data, *parameter, size_t(size));
             }
         }
         if ((mask & kHyperPartSelect) && ScrollWEHandle) {
@@ -200,7 +203,7 @@ void SelectHypertext(SInt32 link, SInt16 listFlag, SInt16 mask) {
         SelectDrawerRow(link);
     } else if (!record) {
         SelectDrawerRow(-1);
-        if (gNumHypertext == 0 && HypertextListHandle) PutHypertextInList();
+        if (gNumHypertext == 0 && gHypertextWindowState.list) PutHypertextInList();
     }
     if (mask & kHyperPartControls) HypertextWindowSetValues();
     SetHypertextNumAndCurrent();
@@ -217,20 +220,21 @@ SInt32 RemoveSelectedHypertextRows() {
 }
 
 bool SaveHypertextFromWindow() {
-    if (!HypertextRangeFits(gHypertextStartPos, gHypertextEndPos, PrompterLength())) {
+    if (!HypertextRangeFits(gHypertextWindowState.startPos, gHypertextWindowState.endPos, PrompterLength())) {
         SysBeep(1);
         DoErrorMessageText("A link needs a start no later than its end, both inside the script.");
         return false;
     }
     // Type 0 marks a link for removal: such a link would vanish at the next change of the list.
-    if (gHypertextCurrentLinkType == 0 || gHypertextCurrentLinkType > kHyperLastType) {
+    if (gHypertextWindowState.linkType == 0 || gHypertextWindowState.linkType > kHyperLastType) {
         SysBeep(1);
         DoErrorMessageText("Choose the link's type before saving it.");
         return false;
     }
-    const SInt32 index = SetHypertext(gHypertextCurrentLinkType, gHypertextCurrentActivation,
-                                      gHypertextStartPos, gHypertextEndPos, gHypertextCurrentStyle,
-                                      gHypertextCurrentIncludes, gHypertextData, true);
+    const SInt32 index = SetHypertext(gHypertextWindowState.linkType, gHypertextWindowState.activation,
+                                      gHypertextWindowState.startPos, gHypertextWindowState.endPos,
+                                      gHypertextWindowState.style, gHypertextWindowState.includes,
+                                      gHypertextWindowState.data, true);
     if (index < 0) {
         DoErrorMessageText("The link could not be stored: there is not enough memory.");
         PutHypertextInList();
@@ -242,7 +246,7 @@ bool SaveHypertextFromWindow() {
 }
 
 void SetHypertextListText(SInt32 n) {
-    if (!HypertextListHandle || n < 0 || n >= LCountRows(HypertextListHandle)) return;
+    if (!gHypertextWindowState.list || n < 0 || n >= LCountRows(gHypertextWindowState.list)) return;
     const HypertextLink* link = HypertextLinkAt(n);
     Str255 text;
     if (!link || link->type == 0 || link->start < 0) {
@@ -252,56 +256,56 @@ void SetHypertextListText(SInt32 n) {
         SampleSpan(link->start, link->end, PrompterLength(), &from, &to);
         SetPString(text, ScrollWEHandle ? PrompterText(from, to) : std::string());
     }
-    SetListRow(text, SInt16(n), 0, HypertextListHandle);
+    SetListRow(text, SInt16(n), 0, gHypertextWindowState.list);
 }
 
 void PutHypertextInList() {
-    if (!HypertextListHandle || !hypertextDrawerWindow) return;
+    if (!gHypertextWindowState.list || !gHypertextWindowState.drawer.window) return;
     const WindowReference saved = GetPortReference();
     SetPortByReference(kHypertextDrawerWindowReference);
     const TextStyle style = DrawerStyle();
-    SetListFont(LGetPort(HypertextListHandle), &style);
-    LSetDrawingMode(false, HypertextListHandle);
-    LDelRow(0, 0, HypertextListHandle);
+    SetListFont(LGetPort(gHypertextWindowState.list), &style);
+    LSetDrawingMode(false, gHypertextWindowState.list);
+    LDelRow(0, 0, gHypertextWindowState.list);
     const SInt16 rows = SInt16(std::clamp<SInt32>(gNumHypertext, 0, 0x7FFF));
-    if (rows > 0) LAddRow(rows, 0, HypertextListHandle);
+    if (rows > 0) LAddRow(rows, 0, gHypertextWindowState.list);
     for (SInt16 n = 0; n < rows; ++n)
         SetHypertextListText(n);
-    if (gHypertextCurrentLinkSelected >= 0 && gHypertextCurrentLinkSelected < rows)
-        LSetSelect(true, Cell{SInt16(gHypertextCurrentLinkSelected), 0}, HypertextListHandle);
-    LSetDrawingMode(true, HypertextListHandle);
-    LUpdate(HypertextListHandle);
+    if (gHypertextWindowState.linkSelected >= 0 && gHypertextWindowState.linkSelected < rows)
+        LSetSelect(true, Cell{SInt16(gHypertextWindowState.linkSelected), 0}, gHypertextWindowState.list);
+    LSetDrawingMode(true, gHypertextWindowState.list);
+    LUpdate(gHypertextWindowState.list);
     RestoreFont();
-    QDFlushPortBuffer(GetWindowPort(hypertextDrawerWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gHypertextWindowState.drawer.window), nullptr);
     SetPortByReference(saved);
     GetCurrentHypertextDrawerPos();
 }
 
 void UpdateHypertextDrawer() {
-    if (!HypertextListHandle) return;
+    if (!gHypertextWindowState.list) return;
     const TextStyle style = DrawerStyle();
-    SetListFont(LGetPort(HypertextListHandle), &style);
-    LUpdate(HypertextListHandle);
+    SetListFont(LGetPort(gHypertextWindowState.list), &style);
+    LUpdate(gHypertextWindowState.list);
     RestoreFont();
 }
 
 void HypertextScrollThisMuch(SInt32 rows) {
-    if (!HypertextListHandle) return;
+    if (!gHypertextWindowState.list) return;
     const WindowReference saved = GetPortReference();
     SetPortByReference(kHypertextDrawerWindowReference);
     const TextStyle style = DrawerStyle();
-    SetListFont(LGetPort(HypertextListHandle), &style);
-    LScroll(SInt16(std::clamp<SInt32>(rows, -32767, 32767)), HypertextListHandle);
-    LUpdate(HypertextListHandle);
+    SetListFont(LGetPort(gHypertextWindowState.list), &style);
+    LScroll(SInt16(std::clamp<SInt32>(rows, -32767, 32767)), gHypertextWindowState.list);
+    LUpdate(gHypertextWindowState.list);
     RestoreFont();
     SetPortByReference(saved);
     GetCurrentHypertextDrawerPos();
 }
 
 void GetCurrentHypertextDrawerPos() {
-    if (!HypertextListHandle) return;
-    const Rect view = LGetView(HypertextListHandle);
-    const SInt16 rowHeight = LGetCellSize(HypertextListHandle).v;
-    gHypertextPageScrollSize =
+    if (!gHypertextWindowState.list) return;
+    const Rect view = LGetView(gHypertextWindowState.list);
+    const SInt16 rowHeight = LGetCellSize(gHypertextWindowState.list).v;
+    gHypertextWindowState.pageScrollSize =
         rowHeight > 0 ? SInt16(std::max(1, (view.bottom - view.top) / rowHeight - 1)) : 1;
 }

@@ -14,9 +14,6 @@
 
 // The range shown, the values being edited, the Translucent box and the save button are fields of the
 // window's record (hypertext_window_state.h).
-inline constexpr bool& gHypertextTranslucentValue = gHypertextTranslucency.on;
-inline constexpr SInt32& gHypertextTranslucentWait = gHypertextTranslucency.wait;
-inline constexpr bool& gHypertextWindowHidden = gHypertextTranslucency.hidden;
 
 // The steps of the window's row: its text and sample made before the window; its first place; its items,
 // link styles and focus set up from the prompter's selection; its first drawing, with the drawer when it was
@@ -43,7 +40,7 @@ enum : SInt16 {
 // The script characters a sample of [start, end] shows: from max(start, 0) to min(end + 1, length), at
 // most 255 of them; an empty span when the range holds none.
 void SampleSpan(SInt32 start, SInt32 end, SInt32 length, SInt32* from, SInt32* to);
-// Sets gHypertextSample to the prompter's text over the range.
+// Sets gHypertextWindowState.sample to the prompter's text over the range.
 void SetSampleToRange(SInt32 start, SInt32 end);
 // A range a link may take: start not past end, both inside a text of the length.
 bool HypertextRangeFits(SInt32 start, SInt32 end, SInt32 length);

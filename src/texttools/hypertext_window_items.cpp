@@ -82,14 +82,15 @@ void RedrawPrompter() {
 }
 
 void ShowNumber(SInt16 item, SInt32 number) {
-    if (gHypertextDialog) SetMyControlEditNum(kReference, gHypertextDialog, item, number, kMyEditText);
+    if (gHypertextWindowState.opened.dialog)
+        SetMyControlEditNum(kReference, gHypertextWindowState.opened.dialog, item, number, kMyEditText);
 }
 
 void ShowParameter() {
-    if (!gHypertextDialog) return;
-    const Size size = gHypertextData ? GetHandleSize(gHypertextData) : 0;
-    SetMyControlEditText(kReference, gHypertextDialog, kHypertextParameterField,
-                         size > 0 ? *gHypertextData : "", SInt32(size), kMyEditText);
+    if (!gHypertextWindowState.opened.dialog) return;
+    const Size size = gHypertextWindowState.data ? GetHandleSize(gHypertextWindowState.data) : 0;
+    SetMyControlEditText(kReference, gHypertextWindowState.opened.dialog, kHypertextParameterField,
+                         size > 0 ? *gHypertextWindowState.data : "", SInt32(size), kMyEditText);
 }
 
 void SelectInPrompter(SInt32 start, SInt32 end) {
@@ -102,8 +103,10 @@ void SelectInPrompter(SInt32 start, SInt32 end) {
 // A range field read as a number: a refused entry leaves the range as it was.
 bool GetHypTextPos(SInt16 item) {
     SInt32 number = 0;
-    if (!gHypertextDialog || !CheckMyNumericField(kReference, gHypertextDialog, item, &number)) return false;
-    (item == kHypertextStartField ? gHypertextStartPos : gHypertextEndPos) = number;
+    if (!gHypertextWindowState.opened.dialog ||
+        !CheckMyNumericField(kReference, gHypertextWindowState.opened.dialog, item, &number))
+        return false;
+    (item == kHypertextStartField ? gHypertextWindowState.startPos : gHypertextWindowState.endPos) = number;
     return true;
 }
 
@@ -119,31 +122,31 @@ void GetAndSetHypertextPosition(SInt32 start, SInt32 end, SInt16 mask) {
 }
 
 void ClickTranslucent() {
-    WindowPtr windows[] = {myHypertextWindow, hypertextDrawerWindow};
-    if (gHypertextTranslucentWait > 0) {
+    WindowPtr windows[] = {gHypertextWindowState.opened.window, gHypertextWindowState.drawer.window};
+    if (gHypertextWindowState.translucency.wait > 0) {
         // A second click while the countdown runs hides both windows.
-        gHypertextTranslucentWait = 0;
+        gHypertextWindowState.translucency.wait = 0;
         SetTitle(kHypertextTranslucentItem, kTranslucentTitle);
-        gHypertextWindowHidden = true;
+        gHypertextWindowState.translucency.hidden = true;
         for (WindowPtr window : windows)
             if (window) HideWindow(window);
         return;
     }
-    gHypertextTranslucentValue = !gHypertextTranslucentValue;
-    ExternalSetMyControlChecked(kReference, gHypertextDialog, kHypertextTranslucentItem,
-                                gHypertextTranslucentValue);
+    gHypertextWindowState.translucency.on = !gHypertextWindowState.translucency.on;
+    ExternalSetMyControlChecked(kReference, gHypertextWindowState.opened.dialog, kHypertextTranslucentItem,
+                                gHypertextWindowState.translucency.on);
     for (WindowPtr window : windows)
-        if (window) SetWindowAlpha(window, gHypertextTranslucentValue ? 0.5f : 1.0f);
-    if (gHypertextTranslucentValue) {
+        if (window) SetWindowAlpha(window, gHypertextWindowState.translucency.on ? 0.5f : 1.0f);
+    if (gHypertextWindowState.translucency.on) {
         SetTitle(kHypertextTranslucentItem, kClickToHideTitle);
-        gHypertextTranslucentWait = kDoubleClickTicks;
+        gHypertextWindowState.translucency.wait = kDoubleClickTicks;
     }
 }
 
 void DeleteLinks() {
     SInt32 next = -1;
-    if (gHypertextCurrentLinkSelected >= 0)
-        next = UnsetHypertext(gHypertextCurrentLinkSelected);
+    if (gHypertextWindowState.linkSelected >= 0)
+        next = UnsetHypertext(gHypertextWindowState.linkSelected);
     else
         next = RemoveSelectedHypertextRows();
     PutHypertextInList();
@@ -154,14 +157,15 @@ void DeleteLinks() {
 void TakeSelectionAsRange() {
     TakePrompterSelection();
     SInt32 first = -1, last = -1;
-    const SInt16 relation = FindHypertext(gHypertextStartPos, gHypertextEndPos, &first, &last);
+    const SInt16 relation =
+        FindHypertext(gHypertextWindowState.startPos, gHypertextWindowState.endPos, &first, &last);
     if (relation == 2) {
         SelectHypertext(first, 1,
                         kHyperPartStyles | kHyperPartType | kHyperPartActivation | kHyperPartParameter |
                             kHyperPartControls);
     } else if (relation == 3) {
         SelectHypertext(-1, 0, 0);
-        gHypertextCurrentLinkSelected = first;
+        gHypertextWindowState.linkSelected = first;
         HypertextWindowSetValues();
         SetHypertextNumAndCurrent();
     } else {
@@ -171,10 +175,11 @@ void TakeSelectionAsRange() {
 
 void TestLink() {
     ReadParameter();
-    if (ExecuteThisHyper(SInt16(gHypertextCurrentLinkType), gHypertextData) != 0) return;
-    SetMyControlEditFocus(kReference, gHypertextDialog, kHypertextParameterField, true);
-    const Size size = gHypertextData ? GetHandleSize(gHypertextData) : 0;
-    SetMyControlEditSetPosition(kReference, gHypertextDialog, kHypertextParameterField, 0, SInt32(size));
+    if (ExecuteThisHyper(SInt16(gHypertextWindowState.linkType), gHypertextWindowState.data) != 0) return;
+    SetMyControlEditFocus(kReference, gHypertextWindowState.opened.dialog, kHypertextParameterField, true);
+    const Size size = gHypertextWindowState.data ? GetHandleSize(gHypertextWindowState.data) : 0;
+    SetMyControlEditSetPosition(kReference, gHypertextWindowState.opened.dialog, kHypertextParameterField, 0,
+                                SInt32(size));
 }
 
 void ShowAllLinks() {
@@ -191,9 +196,10 @@ void ShowAllLinks() {
 void EditParameterInDialog() {
     ReadParameter();
     Str255 text{};
-    const Size size = gHypertextData ? std::min<Size>(GetHandleSize(gHypertextData), 255) : 0;
+    const Size size =
+        gHypertextWindowState.data ? std::min<Size>(GetHandleSize(gHypertextWindowState.data), 255) : 0;
     text[0] = UInt8(size);
-    if (size > 0) std::memcpy(text + 1, *gHypertextData, size_t(size));
+    if (size > 0) std::memcpy(text + 1, *gHypertextWindowState.data, size_t(size));
     Str255 message;
     SetPString(message, "The link's parameter:");
     if (DoMacroDialog(3, message, text, 0, nullptr) != 1) return;
@@ -201,7 +207,7 @@ void EditParameterInDialog() {
 }
 
 void ChooseFile() {
-    const FileKind kind = FileKindOf(gHypertextCurrentLinkType);
+    const FileKind kind = FileKindOf(gHypertextWindowState.linkType);
     if (kind.kind == 0) {
         SysBeep(1);
         return;
@@ -213,20 +219,20 @@ void ChooseFile() {
 }
 
 SInt16 ItemAt(Point point) {
-    return MyControlItemAt(gHypertextDialog, point);
+    return MyControlItemAt(gHypertextWindowState.opened.dialog, point);
 }
 
 void FrameItem(SInt16 item, const RGBColor& colour) {
     Rect frame{};
-    GetMyControlClickRect(gHypertextDialog, item, &frame);
+    GetMyControlClickRect(gHypertextWindowState.opened.dialog, item, &frame);
     const WindowReference saved = GetPortReference();
-    SetPort(GetWindowPort(myHypertextWindow));
+    SetPort(GetWindowPort(gHypertextWindowState.opened.window));
     RGBColor ink;
     GetForeColor(&ink);
     RGBForeColor(&colour);
     FrameRect(&frame);
     RGBForeColor(&ink);
-    QDFlushPortBuffer(GetWindowPort(myHypertextWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gHypertextWindowState.opened.window), nullptr);
     SetPortByReference(saved);
 }
 
@@ -238,9 +244,10 @@ void ItemMenu(Point where) {
     if (item) FrameItem(item, RGBColor{0xFFFF, 0, 0});
     Rect at{where.v, where.h, SInt16(where.v + 24), SInt16(where.h + 150)};
     SInt16 choice = 0;
-    TrackWindowPopup(myHypertextWindow, &at, 0, &choice, menu);
+    TrackWindowPopup(gHypertextWindowState.opened.window, &at, 0, &choice, menu);
     DisposeMenu(menu);
-    if (item && gHypertextDialog) UpdateMyDialogWindow(kReference, gHypertextDialog, 0);
+    if (item && gHypertextWindowState.opened.dialog)
+        UpdateMyDialogWindow(kReference, gHypertextWindowState.opened.dialog, 0);
     DoHypertextMenuChoice(choice);
 }
 
@@ -249,48 +256,50 @@ void ItemMenu(Point where) {
 namespace hypertext_window {
 
 MyControlItem* Item(SInt16 n) {
-    return gHypertextDialog ? ControlFromItemNum(gHypertextDialog, n) : nullptr;
+    return gHypertextWindowState.opened.dialog ? ControlFromItemNum(gHypertextWindowState.opened.dialog, n)
+                                               : nullptr;
 }
 
 void SetTitle(SInt16 item, SInt16 textIndex) {
-    if (!gHypertextDialog) return;
+    if (!gHypertextWindowState.opened.dialog) return;
     Str255 text;
     GetOrvalisString(kProgramTexts, textIndex, text);
-    SetMyControlTitle(kReference, gHypertextDialog, item, text);
+    SetMyControlTitle(kReference, gHypertextWindowState.opened.dialog, item, text);
 }
 
-// The parameter field into gHypertextData.
+// The parameter field into gHypertextWindowState.data.
 void ReadParameter() {
-    if (gHypertextDialog)
-        gHypertextData = GetNewTextHandleFromEditControl(gHypertextData, kReference, gHypertextDialog,
-                                                         kHypertextParameterField);
+    if (gHypertextWindowState.opened.dialog)
+        gHypertextWindowState.data =
+            GetNewTextHandleFromEditControl(gHypertextWindowState.data, kReference,
+                                            gHypertextWindowState.opened.dialog, kHypertextParameterField);
 }
 
 void RedrawSamples() {
     for (SInt16 item : {kHypertextFirstSampleItem, kHypertextSecondSampleItem})
         if (MyControlItem* record = Item(item))
-            DrawAMyDialogButton(kReference, gHypertextDialog, record, false, false);
+            DrawAMyDialogButton(kReference, gHypertextWindowState.opened.dialog, record, false, false);
 }
 
 // The range from the prompter's selection, its last character the end.
 void TakePrompterSelection() {
     SInt32 start = 0, end = 0;
     if (ScrollWEHandle) WEGetSelection(&start, &end, 0, ScrollWEHandle);
-    gHypertextStartPos = start;
-    gHypertextEndPos = end > start ? end - 1 : end;
-    SetSampleToRange(gHypertextStartPos, gHypertextEndPos);
+    gHypertextWindowState.startPos = start;
+    gHypertextWindowState.endPos = end > start ? end - 1 : end;
+    SetSampleToRange(gHypertextWindowState.startPos, gHypertextWindowState.endPos);
 }
 
 } // namespace hypertext_window
 
 void HypertextWindowSetValues() {
-    if (!gHypertextDialog) return;
-    ShowNumber(kHypertextStartField, gHypertextStartPos);
-    ShowNumber(kHypertextEndField, gHypertextEndPos);
-    SetMyControlPopupChoice(kReference, gHypertextDialog, Item(kHypertextTypePopup),
-                            SInt16(gHypertextCurrentLinkType));
-    SetMyControlPopupChoice(kReference, gHypertextDialog, Item(kHypertextActivationPopup),
-                            SInt16(gHypertextCurrentActivation + 1));
+    if (!gHypertextWindowState.opened.dialog) return;
+    ShowNumber(kHypertextStartField, gHypertextWindowState.startPos);
+    ShowNumber(kHypertextEndField, gHypertextWindowState.endPos);
+    SetMyControlPopupChoice(kReference, gHypertextWindowState.opened.dialog, Item(kHypertextTypePopup),
+                            SInt16(gHypertextWindowState.linkType));
+    SetMyControlPopupChoice(kReference, gHypertextWindowState.opened.dialog, Item(kHypertextActivationPopup),
+                            SInt16(gHypertextWindowState.activation + 1));
     ShowParameter();
     ConsistifyHypertextParameterPopup(1);
     RedrawSamples();
@@ -299,14 +308,14 @@ void HypertextWindowSetValues() {
 }
 
 SInt32 GetHypertextCurrentLinkType() {
-    return gHypertextCurrentLinkType;
+    return gHypertextWindowState.linkType;
 }
 
 void SetHypertextCurrentLinkType(SInt32 type) {
-    gHypertextCurrentLinkType = UInt16(std::clamp<SInt32>(type, 0, kHyperLastType));
-    if (gHypertextDialog)
-        SetMyControlPopupChoice(kReference, gHypertextDialog, Item(kHypertextTypePopup),
-                                SInt16(gHypertextCurrentLinkType));
+    gHypertextWindowState.linkType = UInt16(std::clamp<SInt32>(type, 0, kHyperLastType));
+    if (gHypertextWindowState.opened.dialog)
+        SetMyControlPopupChoice(kReference, gHypertextWindowState.opened.dialog, Item(kHypertextTypePopup),
+                                SInt16(gHypertextWindowState.linkType));
 }
 
 void AddCommandLineLink(const char* text, SInt32 length) {
@@ -319,21 +328,23 @@ void AddCommandLineLink(const char* text, SInt32 length) {
 }
 
 bool AddHypertextText(const char* text, SInt32 length, SInt16 mode) {
-    if (!gHypertextDialog || !text || length < 0) return false;
+    if (!gHypertextWindowState.opened.dialog || !text || length < 0) return false;
     SInt32 start = 0, end = 0, total = 0;
-    GetMyControlEditPosition(kReference, gHypertextDialog, kHypertextParameterField, &start, &end);
+    GetMyControlEditPosition(kReference, gHypertextWindowState.opened.dialog, kHypertextParameterField,
+                             &start, &end);
     char probe[2];
     SInt32 got = 1;
-    GetMyControlEditText(kReference, gHypertextDialog, kHypertextParameterField, 0, 1, probe, &got, &total);
+    GetMyControlEditText(kReference, gHypertextWindowState.opened.dialog, kHypertextParameterField, 0, 1,
+                         probe, &got, &total);
     if (mode == 0 || (mode == 2 && total == 0)) {
-        SetMyControlEditText(kReference, gHypertextDialog, kHypertextParameterField, text, length,
-                             kMyEditText);
+        SetMyControlEditText(kReference, gHypertextWindowState.opened.dialog, kHypertextParameterField, text,
+                             length, kMyEditText);
     } else if (mode == 1) {
-        ReplaceMyControlEditText(kReference, gHypertextDialog, kHypertextParameterField, text, length, total,
-                                 0, kMyEditText);
+        ReplaceMyControlEditText(kReference, gHypertextWindowState.opened.dialog, kHypertextParameterField,
+                                 text, length, total, 0, kMyEditText);
     } else {
-        ReplaceMyControlEditText(kReference, gHypertextDialog, kHypertextParameterField, text, length, start,
-                                 end - start, kMyEditText);
+        ReplaceMyControlEditText(kReference, gHypertextWindowState.opened.dialog, kHypertextParameterField,
+                                 text, length, start, end - start, kMyEditText);
     }
     ReadParameter();
     ConsistifyHypertextSaveButton();
@@ -341,7 +352,7 @@ bool AddHypertextText(const char* text, SInt32 length, SInt16 mode) {
 }
 
 OSErr CompleteGettingHypertextFile(const std::string& file) {
-    if (!gHypertextDialog || file.empty()) return paramErr;
+    if (!gHypertextWindowState.opened.dialog || file.empty()) return paramErr;
     std::string found;
     if (LocateFile(file, kOpenSearchSlots, found) != noErr) return fnfErr;
     if (!AddHypertextText(found.data(), SInt32(found.size()), 2)) {
@@ -353,11 +364,11 @@ OSErr CompleteGettingHypertextFile(const std::string& file) {
 
 void ExecuteHypertextFreeWheeling() {
     StepDrawerFade();
-    if (gHypertextTranslucentWait <= 0) return;
-    if (--gHypertextTranslucentWait > 0) return;
+    if (gHypertextWindowState.translucency.wait <= 0) return;
+    if (--gHypertextWindowState.translucency.wait > 0) return;
     SetTitle(kHypertextTranslucentItem, kTranslucentTitle);
-    ExternalSetMyControlChecked(kReference, gHypertextDialog, kHypertextTranslucentItem,
-                                gHypertextTranslucentValue);
+    ExternalSetMyControlChecked(kReference, gHypertextWindowState.opened.dialog, kHypertextTranslucentItem,
+                                gHypertextWindowState.translucency.on);
 }
 
 void ExecuteHypertextWindowEditControl(SInt16 item) {
@@ -365,10 +376,11 @@ void ExecuteHypertextWindowEditControl(SInt16 item) {
     case kHypertextStartField:
     case kHypertextEndField:
         if (!GetHypTextPos(item)) return;
-        ShowNumber(item, item == kHypertextStartField ? gHypertextStartPos : gHypertextEndPos);
-        SetSampleToRange(gHypertextStartPos, gHypertextEndPos);
+        ShowNumber(item, item == kHypertextStartField ? gHypertextWindowState.startPos
+                                                      : gHypertextWindowState.endPos);
+        SetSampleToRange(gHypertextWindowState.startPos, gHypertextWindowState.endPos);
         RedrawSamples();
-        GetAndSetHypertextPosition(gHypertextStartPos, gHypertextEndPos,
+        GetAndSetHypertextPosition(gHypertextWindowState.startPos, gHypertextWindowState.endPos,
                                    kHyperPartsAll & ~(kHyperPartRange | kHyperPartStyles));
         return;
     case kHypertextParameterField:
@@ -382,7 +394,7 @@ void ExecuteHypertextWindowEditControl(SInt16 item) {
 }
 
 bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Point point, SInt16 item) {
-    if (!dialog || dialog != gHypertextDialog) return false;
+    if (!dialog || dialog != gHypertextWindowState.opened.dialog) return false;
     if (item == 0 && (event.modifiers & controlKey)) {
         ItemMenu(point);
         return true;
@@ -392,7 +404,7 @@ bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Poi
         MyControlItem* record = Item(item);
         if (!record) return false;
         if (TrackAMyDialogButton(kReference, dialog, gHasfocus, &event, record, point) == 0) return false;
-        if (dialog != gHypertextDialog) return false;
+        if (dialog != gHypertextWindowState.opened.dialog) return false;
     }
     switch (item) {
     case kHypertextCloseItem:
@@ -413,12 +425,13 @@ bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Poi
         break;
     case kHypertextTypePopup:
         if (const MyControlItem* record = Item(kHypertextTypePopup))
-            gHypertextCurrentLinkType = UInt16(std::clamp<SInt32>(record->maximum, 0, kHyperLastType));
+            gHypertextWindowState.linkType = UInt16(std::clamp<SInt32>(record->maximum, 0, kHyperLastType));
         ConsistifyHypertextParameterPopup(1);
         break;
     case kHypertextActivationPopup:
         if (const MyControlItem* record = Item(kHypertextActivationPopup))
-            gHypertextCurrentActivation = UInt16(std::clamp<SInt32>(record->maximum - 1, 0, kHyperOnOpen));
+            gHypertextWindowState.activation =
+                UInt16(std::clamp<SInt32>(record->maximum - 1, 0, kHyperOnOpen));
         break;
     case kHypertextEditParameterItem:
         EditParameterInDialog();
@@ -435,13 +448,13 @@ bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Poi
         }
         break;
     case kHypertextSaveLinkItem: {
-        const SInt32 start = gHypertextStartPos, end = gHypertextEndPos;
+        const SInt32 start = gHypertextWindowState.startPos, end = gHypertextWindowState.endPos;
         GetHypTextPos(kHypertextStartField);
         GetHypTextPos(kHypertextEndField);
-        if (start != gHypertextStartPos || end != gHypertextEndPos) {
-            SetSampleToRange(gHypertextStartPos, gHypertextEndPos);
+        if (start != gHypertextWindowState.startPos || end != gHypertextWindowState.endPos) {
+            SetSampleToRange(gHypertextWindowState.startPos, gHypertextWindowState.endPos);
             RedrawSamples();
-            SelectInPrompter(gHypertextStartPos, gHypertextEndPos);
+            SelectInPrompter(gHypertextWindowState.startPos, gHypertextWindowState.endPos);
         }
         ReadParameter();
         if (SaveHypertextFromWindow()) RedrawPrompter();
@@ -458,12 +471,12 @@ bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Poi
         ToggleFindStyleForHypertext();
         break;
     case kHypertextPreviousItem:
-        if (gHypertextCurrentLinkSelected > 0)
-            SelectHypertext(gHypertextCurrentLinkSelected - 1, 1, kHyperPartsAll);
+        if (gHypertextWindowState.linkSelected > 0)
+            SelectHypertext(gHypertextWindowState.linkSelected - 1, 1, kHyperPartsAll);
         break;
     case kHypertextNextItem:
-        if (gHypertextCurrentLinkSelected + 1 < gNumHypertext)
-            SelectHypertext(gHypertextCurrentLinkSelected + 1, 1, kHyperPartsAll);
+        if (gHypertextWindowState.linkSelected + 1 < gNumHypertext)
+            SelectHypertext(gHypertextWindowState.linkSelected + 1, 1, kHyperPartsAll);
         break;
     case kHypertextFileItem:
         ChooseFile();
@@ -477,7 +490,7 @@ bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Poi
     default:
         break;
     }
-    if (gHypertextDialog) ConsistifyHypertextSaveButton();
+    if (gHypertextWindowState.opened.dialog) ConsistifyHypertextSaveButton();
     return false;
 }
 
@@ -514,5 +527,6 @@ void DoHypertextMenuChoice(SInt16 choice) {
 }
 
 void HypertextWindowClick(const PlatformEvent& event, Point point) {
-    if (gHypertextDialog) MouseInHypertextWindow(ClickAsControlClick(event), gHypertextDialog, point, 0);
+    if (gHypertextWindowState.opened.dialog)
+        MouseInHypertextWindow(ClickAsControlClick(event), gHypertextWindowState.opened.dialog, point, 0);
 }

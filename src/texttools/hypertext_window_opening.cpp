@@ -38,7 +38,7 @@ void DrawSample(MyControlItem* record, bool, const Rect* rect) {
         (record->itemNumber != kHypertextFirstSampleItem && record->itemNumber != kHypertextSecondSampleItem))
         return;
     const HypertextStyle& style =
-        gHypertextCurrentStyle[record->itemNumber == kHypertextFirstSampleItem ? 0 : 1];
+        gHypertextWindowState.style[record->itemNumber == kHypertextFirstSampleItem ? 0 : 1];
     GrafPtr port = nullptr;
     GetPort(&port);
     const SInt16 font = GetPortTextFont(port), size = GetPortTextSize(port), face = GetPortTextFace(port);
@@ -50,9 +50,10 @@ void DrawSample(MyControlItem* record, bool, const Rect* rect) {
     TextFace(style.face);
     const RGBColor color{style.red, style.green, style.blue};
     RGBForeColor(&color);
-    const Size length = gHypertextSample ? std::min<Size>(GetHandleSize(gHypertextSample), 255) : 0;
+    const Size length =
+        gHypertextWindowState.sample ? std::min<Size>(GetHandleSize(gHypertextWindowState.sample), 255) : 0;
     MoveTo(SInt16(rect->left + 3), SInt16(rect->bottom - 5));
-    if (length > 0) DrawText(*gHypertextSample, 0, SInt16(length));
+    if (length > 0) DrawText(*gHypertextWindowState.sample, 0, SInt16(length));
     TextFont(font);
     TextSize(size);
     TextFace(face);
@@ -64,7 +65,7 @@ Point DialogSize() {
 }
 
 void InitializeHypertextItems() {
-    MyDialogHandle dialog = gHypertextDialog;
+    MyDialogHandle dialog = gHypertextWindowState.opened.dialog;
     for (SInt16 item : {kHypertextStartLabelItem, kHypertextEndLabelItem, kHypertextFirstStyleLabelItem,
                         kHypertextSecondStyleLabelItem, kHypertextTypeLabelItem,
                         kHypertextActivationLabelItem, kHypertextParameterLabelItem})
@@ -82,7 +83,8 @@ void InitializeHypertextItems() {
         MyDisableControl(kReference, dialog, record, true);
     for (SInt16 field : {kHypertextStartField, kHypertextEndField})
         SetMyControlEditRange(kReference, dialog, field, 0, 0x7FFFFFFF);
-    ExternalSetMyControlChecked(kReference, dialog, kHypertextTranslucentItem, gHypertextTranslucentValue);
+    ExternalSetMyControlChecked(kReference, dialog, kHypertextTranslucentItem,
+                                gHypertextWindowState.translucency.on);
     SetTitle(kHypertextDrawerItem, HypertextDrawerShown() ? kHideListTitle : kShowListTitle);
 }
 
@@ -90,19 +92,19 @@ void InitializeHypertextItems() {
 
 void OpenHypertextWindow() {
     // Hidden by its Translucent box, it is shown again with its drawer before it comes forward.
-    if (myHypertextWindow && gHypertextWindowHidden) {
-        gHypertextWindowHidden = false;
-        ShowWindow(myHypertextWindow);
-        if (hypertextDrawerWindow) ShowWindow(hypertextDrawerWindow);
+    if (gHypertextWindowState.opened.window && gHypertextWindowState.translucency.hidden) {
+        gHypertextWindowState.translucency.hidden = false;
+        ShowWindow(gHypertextWindowState.opened.window);
+        if (gHypertextWindowState.drawer.window) ShowWindow(gHypertextWindowState.drawer.window);
     }
     OpenToolWindow(kReference);
 }
 
 bool HypertextWindowReady() {
-    if (!gHypertextData) gHypertextData = NewHandle(0);
-    if (!gHypertextSample) {
-        gHypertextSample = NewHandle(6);
-        if (gHypertextSample) std::memcpy(*gHypertextSample, "Sample", 6);
+    if (!gHypertextWindowState.data) gHypertextWindowState.data = NewHandle(0);
+    if (!gHypertextWindowState.sample) {
+        gHypertextWindowState.sample = NewHandle(6);
+        if (gHypertextWindowState.sample) std::memcpy(*gHypertextWindowState.sample, "Sample", 6);
     }
     return true;
 }
@@ -113,34 +115,34 @@ Rect DefaultHypertextPlace(WindowPtr) {
 }
 
 bool SetUpHypertextWindow(WindowPtr) {
-    if (gHypertextCurrentStyle[0].face == 0 && gHypertextCurrentIncludes[0].color == 0)
+    if (gHypertextWindowState.style[0].face == 0 && gHypertextWindowState.includes[0].color == 0)
         for (int i = 0; i < 2; ++i) {
-            gHypertextCurrentStyle[i] = kLinkStyle;
-            gHypertextCurrentIncludes[i] = kLinkInclude;
+            gHypertextWindowState.style[i] = kLinkStyle;
+            gHypertextWindowState.includes[i] = kLinkInclude;
         }
     MyWindowCallbacks callbacks;
     callbacks.userItem = DrawSample;
     SetMyWindowCallbacks(kReference, callbacks);
     InitializeHypertextItems();
-    gHypertextSaveRelation = -1;
-    gCurrentHyperSaveButtonColor = 0;
+    gHypertextWindowState.saveRelation = -1;
+    gHypertextWindowState.saveButtonColor = 0;
     TakePrompterSelection();
-    gHypertextCurrentLinkSelected = -1;
+    gHypertextWindowState.linkSelected = -1;
     // Type 0 only marks a link for removal: a new link starts as a message.
-    if (gHypertextCurrentLinkType == 0) gHypertextCurrentLinkType = kHyperPopupMessage;
+    if (gHypertextWindowState.linkType == 0) gHypertextWindowState.linkType = kHyperPopupMessage;
     HypertextWindowSetValues();
     const SInt16 focus =
-        gLastHypertextWinFocusID > 0 ? gLastHypertextWinFocusID : SInt16(kHypertextStartField);
-    SetMyControlEditFocus(kReference, gHypertextDialog, focus, true);
-    SetMyControlEditSetPosition(kReference, gHypertextDialog, focus, 0, 0x7FFF);
+        gHypertextWindowState.lastFocus > 0 ? gHypertextWindowState.lastFocus : SInt16(kHypertextStartField);
+    SetMyControlEditFocus(kReference, gHypertextWindowState.opened.dialog, focus, true);
+    SetMyControlEditSetPosition(kReference, gHypertextWindowState.opened.dialog, focus, 0, 0x7FFF);
     return true;
 }
 
 void HypertextWindowShown(WindowPtr) {
-    gShowingHypertext = true;
+    gHypertextWindowState.showing = true;
     ConsistifyHypertextStyleButton();
-    UpdateMyDialogWindow(kReference, gHypertextDialog, 0);
-    if (gRememberHypertextDrawWindow) OpenHypertextDrawerWindow();
+    UpdateMyDialogWindow(kReference, gHypertextWindowState.opened.dialog, 0);
+    if (gHypertextWindowState.rememberDrawer) OpenHypertextDrawerWindow();
 }
 
 void ConsistifyHypertextStyleButton() {
@@ -150,18 +152,18 @@ void ConsistifyHypertextStyleButton() {
 }
 
 void ConsistifyHypertextWindowSample(SInt16) {
-    if (!gHypertextDialog || !myHypertextWindow) return;
+    if (!gHypertextWindowState.opened.dialog || !gHypertextWindowState.opened.window) return;
     // Called from the style picker too, whose window is the current port then: the samples are drawn in
     // this window and shown at once.
     const WindowReference saved = GetPortReference();
-    SetPort(GetWindowPort(myHypertextWindow));
+    SetPort(GetWindowPort(gHypertextWindowState.opened.window));
     RedrawSamples();
-    QDFlushPortBuffer(GetWindowPort(myHypertextWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gHypertextWindowState.opened.window), nullptr);
     SetPortByReference(saved);
 }
 
 void CheckHyperSaveButtonColor() {
-    if (gHypertextDialog) ConsistifyHypertextSaveButton();
+    if (gHypertextWindowState.opened.dialog) ConsistifyHypertextSaveButton();
 }
 
 void CloseHypertextWindow(SInt16 alreadyGone) {
@@ -169,24 +171,25 @@ void CloseHypertextWindow(SInt16 alreadyGone) {
 }
 
 void TearDownHypertextWindow() {
-    gRememberHypertextDrawWindow = HypertextDrawerShown();
+    gHypertextWindowState.rememberDrawer = HypertextDrawerShown();
     CloseHypertextDrawerWindow();
     // The style picker has nothing left to pick for.
     if (myFindStyleWindow && gFindStyleWindowIsForHypertext != 0) CloseFindStyleWindow(0);
     // The controls go first, so that the parameter's suggestions are only marked to be built again for the
     // next window rather than built from the field now.
-    DisposeMyDialogControls(gHypertextDialog);
-    gHypertextDialog = nullptr;
+    DisposeMyDialogControls(gHypertextWindowState.opened.dialog);
+    gHypertextWindowState.opened.dialog = nullptr;
     ConsistifyHypertextParameterPopup(1);
-    if (gHypertextSample) DisposeHandle(gHypertextSample);
-    gHypertextSample = nullptr;
-    gShowingHypertext = false;
-    gHypertextWindowHidden = false;
-    gHypertextTranslucentWait = 0;
+    if (gHypertextWindowState.sample) DisposeHandle(gHypertextWindowState.sample);
+    gHypertextWindowState.sample = nullptr;
+    gHypertextWindowState.showing = false;
+    gHypertextWindowState.translucency.hidden = false;
+    gHypertextWindowState.translucency.wait = 0;
 }
 
 void NewHypertextWindowSize(SInt16, SInt16) {}
 
 void UpdateHypertextWindow() {
-    if (gHypertextDialog) UpdateMyDialogWindow(kReference, gHypertextDialog, 0);
+    if (gHypertextWindowState.opened.dialog)
+        UpdateMyDialogWindow(kReference, gHypertextWindowState.opened.dialog, 0);
 }

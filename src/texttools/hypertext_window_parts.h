@@ -16,7 +16,7 @@ constexpr WindowReference kReference = kHypertextWindowReference;
 MyControlItem* Item(SInt16 n);
 // An item's title from the program's texts.
 void SetTitle(SInt16 item, SInt16 textIndex);
-// The parameter field into gHypertextData.
+// The parameter field into gHypertextWindowState.data.
 void ReadParameter();
 void RedrawSamples();
 // The range from the prompter's selection, its last character the end.
@@ -27,4 +27,5 @@ void StepDrawerFade();
 } // namespace hypertext_window
 
 // The drawer's fade and what the suggestions were last made for are fields of the window's record
-// (hypertext_window_state.h: gDrawerFade, gSuggestionsBuiltFor, gSuggestionsToken).
+// (hypertext_window_state.h: gHypertextWindowState.drawerFade, gHypertextWindowState.suggestionsBuiltFor,
+// gHypertextWindowState.suggestionsToken).

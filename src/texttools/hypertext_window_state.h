@@ -1,9 +1,8 @@
-// The hypertext window's state, in one record owned by the text tools: its window and its drawer, the
-// link it shows and the values being edited, its Translucent box, the save button, the drawer's list, page
-// and fade, and what the parameter's suggestions were made for. The links themselves and their style pools
-// are the document's (hypertext.h), not the window's. Its rows in the window table (the window's and the
-// drawer's) name it (WindowEntry::state); the names the rest of the program reads stay as references into
-// it (hypertext_window.h, hypertext_window_parts.h, text_tool_windows.h).
+// The hypertext window's state, in one record owned by the text tools: its window and its drawer, the link it
+// shows and the values being edited, its Translucent box, the save button, the drawer's list, page and fade,
+// and what the parameter's suggestions were made for. The links themselves and their style pools are the
+// document's (hypertext.h), not the window's. Its rows in the window table (the window's and the drawer's)
+// name it (WindowEntry::state); the rest of the program reads and writes its fields.
 #pragma once
 
 #include "foundation/opened_window.h"
@@ -68,28 +67,3 @@ struct HypertextWindowState {
 extern HypertextWindowState gHypertextWindowState;
 
 // The names the rest of the program reads, each a field of the record.
-inline constexpr WindowPtr& myHypertextWindow = gHypertextWindowState.opened.window;
-inline constexpr GDHandle& myHypertextDevice = gHypertextWindowState.opened.device;
-inline constexpr MyDialogRec*& gHypertextDialog = gHypertextWindowState.opened.dialog;
-inline constexpr WindowPtr& hypertextDrawerWindow = gHypertextWindowState.drawer.window;
-inline constexpr GDHandle& myHypertextDrawerDevice = gHypertextWindowState.drawer.device;
-inline constexpr SInt16& gLastHypertextWinFocusID = gHypertextWindowState.lastFocus;
-inline constexpr SInt32& gHypertextStartPos = gHypertextWindowState.startPos;
-inline constexpr SInt32& gHypertextEndPos = gHypertextWindowState.endPos;
-inline constexpr UInt16& gHypertextCurrentLinkType = gHypertextWindowState.linkType;
-inline constexpr UInt16& gHypertextCurrentActivation = gHypertextWindowState.activation;
-inline constexpr HypertextStyle (&gHypertextCurrentStyle)[2] = gHypertextWindowState.style;
-inline constexpr HypertextInclude (&gHypertextCurrentIncludes)[2] = gHypertextWindowState.includes;
-inline constexpr Handle& gHypertextData = gHypertextWindowState.data;
-inline constexpr Handle& gHypertextSample = gHypertextWindowState.sample;
-inline constexpr Translucency& gHypertextTranslucency = gHypertextWindowState.translucency;
-inline constexpr bool& gRememberHypertextDrawWindow = gHypertextWindowState.rememberDrawer;
-inline constexpr bool& gShowingHypertext = gHypertextWindowState.showing;
-inline constexpr SInt16& gCurrentHyperSaveButtonColor = gHypertextWindowState.saveButtonColor;
-inline constexpr SInt16& gHypertextSaveRelation = gHypertextWindowState.saveRelation;
-inline constexpr ListHandle& HypertextListHandle = gHypertextWindowState.list;
-inline constexpr SInt32& gHypertextCurrentLinkSelected = gHypertextWindowState.linkSelected;
-inline constexpr SInt16& gHypertextPageScrollSize = gHypertextWindowState.pageScrollSize;
-inline constexpr SInt16& gDrawerFade = gHypertextWindowState.drawerFade;
-inline constexpr SInt32& gSuggestionsBuiltFor = gHypertextWindowState.suggestionsBuiltFor;
-inline constexpr SInt32& gSuggestionsToken = gHypertextWindowState.suggestionsToken;

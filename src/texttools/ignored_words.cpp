@@ -46,9 +46,9 @@ std::vector<std::string> SelectedHelpWords() {
 
 void ShowIgnoredWords() {
     if (myHelpWindow) CloseHelpWindow(0);
-    gSearchDictShowWhat = kIgnoredListing;
+    gSearchDictWindowState.showWhat = kIgnoredListing;
     if (!OpenHelpWindow()) {
-        gSearchDictShowWhat = 0;
+        gSearchDictWindowState.showWhat = 0;
         return;
     }
     Str255 title;
@@ -64,5 +64,5 @@ void ShowIgnoredWords() {
 void RemoveFromIgnored() {
     for (const std::string& word : SelectedHelpWords())
         SpellCheckerRemoveIgnoredWord(MacRomanToUtf8(word));
-    if (myHelpWindow && gSearchDictShowWhat == kIgnoredListing) ShowIgnoredWords();
+    if (myHelpWindow && gSearchDictWindowState.showWhat == kIgnoredListing) ShowIgnoredWords();
 }

@@ -149,21 +149,21 @@ void ApplyListingSize(SInt16 step) {
 } // namespace
 
 void SearchDictShowFoundWords(SInt16 trigger) {
-    const bool shown = myHelpWindow && gSearchDictShowWhat == kShowFoundWords;
+    const bool shown = myHelpWindow && gSearchDictWindowState.showWhat == kShowFoundWords;
     if (myHelpWindow) CloseHelpWindow(0);
     if (shown && trigger == 20) {
-        gSearchDictShowWhat = kShowNothing;
+        gSearchDictWindowState.showWhat = kShowNothing;
         ExternalConsistifySearchDictShowLights();
         return;
     }
     std::vector<std::string> words;
-    words.reserve(size_t(std::max<SInt32>(gNumberSearchDictText, 0)));
-    for (SInt32 i = 0; i < gNumberSearchDictText; ++i)
+    words.reserve(size_t(std::max<SInt32>(gSearchDictWindowState.foundRanges, 0)));
+    for (SInt32 i = 0; i < gSearchDictWindowState.foundRanges; ++i)
         words.push_back(SearchDictFoundWord(i));
-    const std::string listing = FoundWordsListingText(words, gBlankFlags);
-    gSearchDictShowWhat = kShowFoundWords;
+    const std::string listing = FoundWordsListingText(words, gSearchDictWindowState.blankFlags);
+    gSearchDictWindowState.showWhat = kShowFoundWords;
     if (!OpenHelpWindow()) {
-        gSearchDictShowWhat = kShowNothing;
+        gSearchDictWindowState.showWhat = kShowNothing;
         ExternalConsistifySearchDictShowLights();
         return;
     }

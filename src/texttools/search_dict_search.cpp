@@ -44,14 +44,16 @@ SInt32 FindReplaceSearchDictionary(MyDialogRec* dialog) {
         }
         *FieldSetting(field) = value;
     }
-    gSearchDictMinimumLen = gSearchDictMinimumValue
-                                ? LengthOfItem(kSearchDictMinimumPopup, PopupChoice(kSearchDictMinimumPopup))
-                                : 0;
-    gSearchDictMaximumLen = gSearchDictMaximumValue
-                                ? LengthOfItem(kSearchDictMaximumPopup, PopupChoice(kSearchDictMaximumPopup))
-                                : 0;
+    gSearchDictWindowState.minimumLength =
+        gSearchDictWindowState.minimumItem
+            ? LengthOfItem(kSearchDictMinimumPopup, PopupChoice(kSearchDictMinimumPopup))
+            : 0;
+    gSearchDictWindowState.maximumLength =
+        gSearchDictWindowState.maximumItem
+            ? LengthOfItem(kSearchDictMaximumPopup, PopupChoice(kSearchDictMaximumPopup))
+            : 0;
     SearchDictRecord record;
-    FillSearchDictRecord(&record, gSearchDictMinimumLen, gSearchDictMaximumLen);
+    FillSearchDictRecord(&record, gSearchDictWindowState.minimumLength, gSearchDictWindowState.maximumLength);
     const Rect stopRect = Item(kSearchDictSearchItem) ? Item(kSearchDictSearchItem)->rect : Rect{};
     const auto stopped = [&](SInt32 count) {
         ShowCount(count);
@@ -72,9 +74,9 @@ SInt32 FindReplaceSearchDictionary(MyDialogRec* dialog) {
     std::vector<UInt32> masks;
     const SInt32 count = SearchDictionaryText(source, we, &record.options, &masks, stopped);
     gInhibitWEHiliting = savedHiliting;
-    gBlankFlags = std::move(masks);
-    gBlankFlags.shrink_to_fit();
-    gTotalDictionaryFoundWords = count;
+    gSearchDictWindowState.blankFlags = std::move(masks);
+    gSearchDictWindowState.blankFlags.shrink_to_fit();
+    gSearchDictWindowState.foundWords = count;
     ShowCount(count);
     if (source == kSourceScript) {
         SInt32 start = 0, end = 0;
@@ -89,13 +91,13 @@ SInt32 FindReplaceSearchDictionary(MyDialogRec* dialog) {
 void NewSearchDictSearch(MyDialogRec* dialog) {
     if (!dialog) return;
     SetSliderValue(0);
-    gNumberSearchDictText = 0;
+    gSearchDictWindowState.foundRanges = 0;
     FillStrip();
     SetTitle(kSearchDictSearchItem, ProgramText(kStopText));
-    QDFlushPortBuffer(GetWindowPort(mySearchDictWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gSearchDictWindowState.opened.window), nullptr);
     FindReplaceSearchDictionary(dialog);
-    if (dialog != gSearchDictDialog) return;
+    if (dialog != gSearchDictWindowState.opened.dialog) return;
     SetTitle(kSearchDictSearchItem, ProgramText(kSearchText));
-    gNumberSearchDictText = gTotalDictionaryFoundWords > 0 ? GetSearchDictWordList() : 0;
+    gSearchDictWindowState.foundRanges = gSearchDictWindowState.foundWords > 0 ? GetSearchDictWordList() : 0;
     FillStrip();
 }

@@ -24,7 +24,7 @@ namespace search_dict {
 constexpr SInt16 kCellWidth = 96;
 
 MySlidingStrip* Strip() {
-    return GetMyScrollingPicturesItem(kReference, gSearchDictDialog, kSearchDictStripItem);
+    return GetMyScrollingPicturesItem(kReference, gSearchDictWindowState.opened.dialog, kSearchDictStripItem);
 }
 
 // The range of found word index in the searched view; false when there is none.
@@ -36,7 +36,7 @@ bool FoundRange(SInt32 index, SInt32* start, SInt32* end) {
 }
 
 void DrawStripEntry(SInt16 entry, const Rect* cell, bool) {
-    if (!cell || entry >= gNumberSearchDictText) return;
+    if (!cell || entry >= gSearchDictWindowState.foundRanges) return;
     Str255 word;
     SetPString(word, SearchDictFoundWord(entry).substr(0, 255));
     GrafPtr port = nullptr;
@@ -60,22 +60,25 @@ SInt32 SliderTrack() {
 void SetSliderValue(SInt32 value) {
     if (MyControlItem* slider = Item(kSearchDictSliderItem)) {
         if (slider->value == value) return;
-        SetMyControlValues(kReference, gSearchDictDialog, slider, &value, nullptr, nullptr);
+        SetMyControlValues(kReference, gSearchDictWindowState.opened.dialog, slider, &value, nullptr,
+                           nullptr);
     }
 }
 
 void FillStrip() {
-    RemoveMyScrollingPicturesItem(kReference, gSearchDictDialog, kSearchDictStripItem, -1, -1, false);
+    RemoveMyScrollingPicturesItem(kReference, gSearchDictWindowState.opened.dialog, kSearchDictStripItem, -1,
+                                  -1, false);
     const MyControlItem* record = Item(kSearchDictStripItem);
     if (!record) return;
     const Rect cell{0, 0, SInt16(RectHeight(record->rect)), kCellWidth};
-    for (SInt32 left = gNumberSearchDictText; left > 0;) {
+    for (SInt32 left = gSearchDictWindowState.foundRanges; left > 0;) {
         const SInt16 chunk = SInt16(std::min<SInt32>(left, 0x7FFF));
-        AddMyScrollingPicturesItem(kReference, gSearchDictDialog, kSearchDictStripItem, &cell, chunk, false);
+        AddMyScrollingPicturesItem(kReference, gSearchDictWindowState.opened.dialog, kSearchDictStripItem,
+                                   &cell, chunk, false);
         left -= chunk;
     }
     if (MyControlItem* strip = Item(kSearchDictStripItem))
-        DrawAMyDialogButton(kReference, gSearchDictDialog, strip, false, false);
+        DrawAMyDialogButton(kReference, gSearchDictWindowState.opened.dialog, strip, false, false);
 }
 
 // ---- The pop-ups ----
@@ -100,26 +103,26 @@ SInt32 GetSearchDictWordList() {
 }
 
 void SearchDictProgressBarAction(const SInt32* value) {
-    if (!gSearchDictDialog) return;
+    if (!gSearchDictWindowState.opened.dialog) return;
     if (value) SetSliderValue(*value);
     MySlidingStrip* strip = Strip();
     const MyControlItem* slider = Item(kSearchDictSliderItem);
-    if (!strip || !slider || gNumberSearchDictText <= 0) return;
-    const SInt32 index =
-        StripIndexForSlider(slider->value - slider->minimum, SliderTrack(), gNumberSearchDictText);
+    if (!strip || !slider || gSearchDictWindowState.foundRanges <= 0) return;
+    const SInt32 index = StripIndexForSlider(slider->value - slider->minimum, SliderTrack(),
+                                             gSearchDictWindowState.foundRanges);
     strip->offset = -index * strip->cellWidth;
     strip->current = index;
     strip->speed = 0;
     if (MyControlItem* record = Item(kSearchDictStripItem))
-        DrawAMyDialogButton(kReference, gSearchDictDialog, record, false, false);
+        DrawAMyDialogButton(kReference, gSearchDictWindowState.opened.dialog, record, false, false);
 }
 
 void ExecuteSearchDictFreeWheeling(MyDialogRec* dialog) {
-    if (!dialog || dialog != gSearchDictDialog) return;
+    if (!dialog || dialog != gSearchDictWindowState.opened.dialog) return;
     const SInt32 moved = ScrollThisSlidingPictureControl(kReference, dialog, kSearchDictStripItem, 0);
     if (moved == 0) return;
     const MySlidingStrip* strip = Strip();
-    SetSliderValue(strip && gNumberSearchDictText > 0
+    SetSliderValue(strip && gSearchDictWindowState.foundRanges > 0
                        ? SliderValueForStrip(strip->offset, -strip->extent, SliderTrack())
                        : 0);
 }

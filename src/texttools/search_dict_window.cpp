@@ -61,7 +61,7 @@ constexpr SInt16 kWordListNameLimit = 31;
 constexpr const char* kNoDefaultListMessage = "Default word list file not found";
 
 MyControlItem* Item(SInt16 item) {
-    return ControlFromItemNum(gSearchDictDialog, item);
+    return ControlFromItemNum(gSearchDictWindowState.opened.dialog, item);
 }
 
 std::string ProgramText(SInt16 index) {
@@ -71,37 +71,38 @@ std::string ProgramText(SInt16 index) {
 }
 
 void SetTitle(SInt16 item, const std::string& title) {
-    if (!gSearchDictDialog) return;
+    if (!gSearchDictWindowState.opened.dialog) return;
     Str255 text;
     SetPString(text, title.substr(0, 255));
-    SetMyControlTitle(kReference, gSearchDictDialog, item, text);
+    SetMyControlTitle(kReference, gSearchDictWindowState.opened.dialog, item, text);
 }
 
 std::string FieldText(SInt16 item) {
     char buffer[kLongestField + 2] = {};
     SInt32 length = kLongestField, total = 0;
-    if (GetMyControlEditText(kReference, gSearchDictDialog, item, 0, kLongestField, buffer, &length,
-                             &total) != noErr)
+    if (GetMyControlEditText(kReference, gSearchDictWindowState.opened.dialog, item, 0, kLongestField, buffer,
+                             &length, &total) != noErr)
         return {};
     return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, kLongestField)));
 }
 
 void SetField(SInt16 item, const std::string& text) {
-    SetMyControlEditText(kReference, gSearchDictDialog, item, text.data(), SInt32(text.size()), kMyEditText);
+    SetMyControlEditText(kReference, gSearchDictWindowState.opened.dialog, item, text.data(),
+                         SInt32(text.size()), kMyEditText);
 }
 
 std::string* FieldSetting(SInt16 field) {
     switch (field) {
     case kSearchDictAvailableField:
-        return &gSearchDictAvailableString;
+        return &gSearchDictWindowState.available;
     case kSearchDictRequiredField:
-        return &gSearchDictLettersRequiredString;
+        return &gSearchDictWindowState.required;
     case kSearchDictPossibleField:
-        return &gSearchDictPossibleSingleString;
+        return &gSearchDictWindowState.possibleSingle;
     case kSearchDictNotField:
-        return &gSearchDictLettersNotString;
+        return &gSearchDictWindowState.notAllowed;
     case kSearchDictTemplateField:
-        return &gSearchDictWordTemplateString;
+        return &gSearchDictWindowState.wordTemplate;
     default:
         return nullptr;
     }
@@ -110,19 +111,19 @@ std::string* FieldSetting(SInt16 field) {
 bool* CheckSetting(SInt16 item) {
     switch (item) {
     case kSearchDictTranslucentItem:
-        return &gSearchDictTranslucentValue;
+        return &gSearchDictWindowState.translucency.on;
     case kSearchDictRequiredCheck:
-        return &gSearchDictRequiredValue;
+        return &gSearchDictWindowState.requiredOn;
     case kSearchDictPossibleCheck:
-        return &gSearchDictPossibleValue;
+        return &gSearchDictWindowState.possibleSingleOn;
     case kSearchDictNotCheck:
-        return &gSearchDictNotAllowedValue;
+        return &gSearchDictWindowState.notAllowedOn;
     case kSearchDictTemplateCheck:
-        return &gSearchDictWordTemplateValue;
+        return &gSearchDictWindowState.wordTemplateOn;
     case kSearchDictListsOnlyItem:
-        return &gSearchDictDictionariesOnly;
+        return &gSearchDictWindowState.wordListsOnly;
     case kSearchDictScriptItem:
-        return &gSearchDictSearchScrollText;
+        return &gSearchDictWindowState.searchScript;
     default:
         return nullptr;
     }
@@ -156,11 +157,11 @@ SInt32 LengthOfItem(SInt16 popup, SInt16 choice) {
 
 // The text the search reads and the view that shows it.
 SInt16 SearchedSource() {
-    return gSearchDictSearchScrollText ? kSourceScript : kSourceDictionary;
+    return gSearchDictWindowState.searchScript ? kSourceScript : kSourceDictionary;
 }
 
 WEReference SearchedView() {
-    return gSearchDictSearchScrollText ? ScrollWEHandle : DictionaryWEHandle;
+    return gSearchDictWindowState.searchScript ? ScrollWEHandle : DictionaryWEHandle;
 }
 
 std::string ChosenListName() {
@@ -169,30 +170,33 @@ std::string ChosenListName() {
 
 void ShowCount(SInt32 count) {
     SetTitle(kSearchDictCountItem, std::to_string(count));
-    if (mySearchDictWindow) QDFlushPortBuffer(GetWindowPort(mySearchDictWindow), nullptr);
+    if (gSearchDictWindowState.opened.window)
+        QDFlushPortBuffer(GetWindowPort(gSearchDictWindowState.opened.window), nullptr);
 }
 
 void RedrawWindow() {
-    if (mySearchDictWindow) RedrawMyDialogWindow(kReference, gSearchDictDialog);
+    if (gSearchDictWindowState.opened.window)
+        RedrawMyDialogWindow(kReference, gSearchDictWindowState.opened.dialog);
 }
 
 void FillLengthPopup(SInt16 popup, SInt16 menuID, SInt16 value, SInt16 fallback) {
     MyControlItem* record = Item(popup);
-    SetMyControlKind(kReference, gSearchDictDialog, popup, kMyPopup, 0);
+    SetMyControlKind(kReference, gSearchDictWindowState.opened.dialog, popup, kMyPopup, 0);
     SetMyControlPopupMenu(kReference, record, menuID);
     const SInt16 wanted = value > 0 ? value : fallback;
     // The menu grows to hold the choice kept from an earlier run.
     if (MenuRef menu = PopupMenu(popup))
         while (wanted >= CountMenuItems(menu) && CountMenuItems(menu) > 0)
             ConsistifySearchDictMinMaxMenu(menu, SInt16(CountMenuItems(menu)), wanted);
-    SetMyControlPopupChoice(kReference, gSearchDictDialog, record, wanted);
+    SetMyControlPopupChoice(kReference, gSearchDictWindowState.opened.dialog, record, wanted);
 }
 
 void ChooseLength(SInt16 popup, SInt16 previous) {
     MenuRef menu = PopupMenu(popup);
     const SInt16 chosen = ConsistifySearchDictMinMaxMenu(menu, PopupChoice(popup), previous);
-    SetMyControlPopupChoice(kReference, gSearchDictDialog, Item(popup), chosen);
-    SInt16& value = popup == kSearchDictMinimumPopup ? gSearchDictMinimumValue : gSearchDictMaximumValue;
+    SetMyControlPopupChoice(kReference, gSearchDictWindowState.opened.dialog, Item(popup), chosen);
+    SInt16& value = popup == kSearchDictMinimumPopup ? gSearchDictWindowState.minimumItem
+                                                     : gSearchDictWindowState.maximumItem;
     if (value != 0) value = chosen;
 }
 
@@ -202,42 +206,43 @@ void SetLight(SInt16 item, bool on) {
     MyControlItem* light = Item(item);
     if (!light) return;
     const SInt32 red = on ? 0 : 65535, green = 65535, blue = on ? 0 : 65535;
-    SetMyControlValues(kReference, gSearchDictDialog, light, &red, &green, &blue);
+    SetMyControlValues(kReference, gSearchDictWindowState.opened.dialog, light, &red, &green, &blue);
 }
 
 void ListWordsIfShown() {
-    if (gSearchDictShowWhat == kShowFoundWords && myHelpWindow)
+    if (gSearchDictWindowState.showWhat == kShowFoundWords && myHelpWindow)
         SearchDictShowFoundWords(kSearchDictSearchItem);
 }
 
 void ChangeList() {
     DisposeSearchDictionary();
-    gSearchDictShowDictionaryValue = PopupChoice(kSearchDictListPopup);
+    gSearchDictWindowState.wordListItem = PopupChoice(kSearchDictListPopup);
     const std::string name = ChosenListName();
     LoadSearchDictionary(name);
     Str255 stored;
     SetPString(stored, name.substr(0, kWordListNameLimit));
     SetPrefString(gThePreferences, kPrefDictionaryName, stored);
     MarkPrefsChanged();
-    if (gSearchDictShowWhat == kShowWordList && myHelpWindow) OpenAndDisplayDictionary(0);
-    ConsistifySearchDictShowLights(gSearchDictDialog);
+    if (gSearchDictWindowState.showWhat == kShowWordList && myHelpWindow) OpenAndDisplayDictionary(0);
+    ConsistifySearchDictShowLights(gSearchDictWindowState.opened.dialog);
 }
 
 void ToggleWordListShown() {
     if (!gDictionaryResource) return;
-    if (gSearchDictShowWhat == kShowWordList && myHelpWindow) {
+    if (gSearchDictWindowState.showWhat == kShowWordList && myHelpWindow) {
         CloseHelpWindow(0);
-        gSearchDictShowWhat = kShowNothing;
+        gSearchDictWindowState.showWhat = kShowNothing;
     } else {
         OpenAndDisplayDictionary(0);
     }
-    ConsistifySearchDictShowLights(gSearchDictDialog);
+    ConsistifySearchDictShowLights(gSearchDictWindowState.opened.dialog);
 }
 
 void FocusFieldAllSelected() {
     const SInt16 field = gLastSearchDictFocusID ? gLastSearchDictFocusID : SInt16(kSearchDictAvailableField);
-    SetMyControlEditFocus(kReference, gSearchDictDialog, field, true);
-    SetMyControlEditSetPosition(kReference, gSearchDictDialog, field, 0, kLongestField + 1);
+    SetMyControlEditFocus(kReference, gSearchDictWindowState.opened.dialog, field, true);
+    SetMyControlEditSetPosition(kReference, gSearchDictWindowState.opened.dialog, field, 0,
+                                kLongestField + 1);
 }
 
 void ShowSearchDictHelpFile() {
@@ -251,7 +256,7 @@ void ShowSearchDictHelpFile() {
 
 void ContextClick(SInt16 item) {
     MyControlItem* record = Item(item);
-    if (!record || !mySearchDictWindow) return;
+    if (!record || !gSearchDictWindowState.opened.window) return;
     const WindowReference saved = GetPortReference();
     SetPortByReference(kReference);
     RGBColor frame{0xFFFF, 0, 0};
@@ -279,23 +284,25 @@ void ContextClick(SInt16 item) {
     const RGBColor black{0, 0, 0};
     RGBForeColor(&black);
     SetPortByReference(saved);
-    DrawAMyDialogButton(kReference, gSearchDictDialog, record, false, false);
+    DrawAMyDialogButton(kReference, gSearchDictWindowState.opened.dialog, record, false, false);
 }
 
 void InitializeItems() {
-    MyDialogHandle dialog = gSearchDictDialog;
+    MyDialogHandle dialog = gSearchDictWindowState.opened.dialog;
     SetMyControlKind(kReference, dialog, kSearchDictListPopup, kMyPopup, 0);
     SetMyControlPopupMenu(kReference, Item(kSearchDictListPopup), kSearchDictListMenu);
     Str255 stored;
     GetPrefString(gThePreferences, kPrefDictionaryName, stored);
     SetSearchDictDictionaryMenu(dialog, std::string(PStringView(stored)));
-    FillLengthPopup(kSearchDictMinimumPopup, kSearchDictMinimumMenu, gSearchDictMinimumValue, 1);
-    FillLengthPopup(kSearchDictMaximumPopup, kSearchDictMaximumMenu, gSearchDictMaximumValue, 15);
+    FillLengthPopup(kSearchDictMinimumPopup, kSearchDictMinimumMenu, gSearchDictWindowState.minimumItem, 1);
+    FillLengthPopup(kSearchDictMaximumPopup, kSearchDictMaximumMenu, gSearchDictWindowState.maximumItem, 15);
     for (SInt16 item = 1; item <= kSearchDictScriptItem; ++item)
         if (bool* setting = CheckSetting(item))
             ExternalSetMyControlChecked(kReference, dialog, item, *setting);
-    ExternalSetMyControlChecked(kReference, dialog, kSearchDictMinimumCheck, gSearchDictMinimumValue != 0);
-    ExternalSetMyControlChecked(kReference, dialog, kSearchDictMaximumCheck, gSearchDictMaximumValue != 0);
+    ExternalSetMyControlChecked(kReference, dialog, kSearchDictMinimumCheck,
+                                gSearchDictWindowState.minimumItem != 0);
+    ExternalSetMyControlChecked(kReference, dialog, kSearchDictMaximumCheck,
+                                gSearchDictWindowState.maximumItem != 0);
     for (SInt16 field : {kSearchDictRequiredField, kSearchDictPossibleField, kSearchDictNotField,
                          kSearchDictTemplateField, kSearchDictAvailableField})
         SetField(field, *FieldSetting(field));
@@ -315,9 +322,9 @@ void InitializeItems() {
         SetMyControlKind(kReference, dialog, light, kMyIndicatorLight, 2);
         if (MyControlItem* record = Item(light)) MyDisableControl(kReference, dialog, record, true);
     }
-    gNumberSearchDictText = gTotalDictionaryFoundWords > 0 ? GetSearchDictWordList() : 0;
+    gSearchDictWindowState.foundRanges = gSearchDictWindowState.foundWords > 0 ? GetSearchDictWordList() : 0;
     FillStrip();
-    SetTitle(kSearchDictCountItem, std::to_string(gTotalDictionaryFoundWords));
+    SetTitle(kSearchDictCountItem, std::to_string(gSearchDictWindowState.foundWords));
     SetTitle(kSearchDictSearchItem, ProgramText(kSearchText));
     ConsistifySearchDictShowLights(dialog);
 }
@@ -363,8 +370,9 @@ void SetSearchDictDictionaryMenu(MyDialogRec* dialog, const std::string& name) {
     }
     const std::string folder = GetAppPathFolder(kFirstUserSupportSlot + 3);
     if (!folder.empty())
-        AddFilesofTypeToMenu(menu, folder, false, gSearchDictDictionariesOnly ? kWordListFilter : nullptr);
-    SInt16 choice = gSearchDictShowDictionaryValue;
+        AddFilesofTypeToMenu(menu, folder, false,
+                             gSearchDictWindowState.wordListsOnly ? kWordListFilter : nullptr);
+    SInt16 choice = gSearchDictWindowState.wordListItem;
     for (UInt16 i = 1; i <= CountMenuItems(menu); ++i) {
         Str255 text;
         GetMenuItemText(menu, MenuItemIndex(i), text);
@@ -372,13 +380,13 @@ void SetSearchDictDictionaryMenu(MyDialogRec* dialog, const std::string& name) {
     }
     if (choice > SInt16(CountMenuItems(menu)) || choice < 1) choice = 1;
     if (CountMenuItems(menu) == 0) choice = 0;
-    gSearchDictShowDictionaryValue = choice;
+    gSearchDictWindowState.wordListItem = choice;
     SetMyControlPopupChoice(kReference, dialog, record, choice);
 }
 
 void ConsistifySearchDictShowLights(MyDialogRec* dialog) {
-    if (!dialog || dialog != gSearchDictDialog) return;
-    switch (gSearchDictShowWhat) {
+    if (!dialog || dialog != gSearchDictWindowState.opened.dialog) return;
+    switch (gSearchDictWindowState.showWhat) {
     case kShowNothing:
         SetTitle(kSearchDictShowListItem, ProgramText(kShowListText));
         SetTitle(kSearchDictShowFoundItem, ProgramText(kShowFoundText));
@@ -403,7 +411,8 @@ void ConsistifySearchDictShowLights(MyDialogRec* dialog) {
 }
 
 void ExternalConsistifySearchDictShowLights() {
-    if (mySearchDictWindow) ConsistifySearchDictShowLights(gSearchDictDialog);
+    if (gSearchDictWindowState.opened.window)
+        ConsistifySearchDictShowLights(gSearchDictWindowState.opened.dialog);
 }
 
 void SearchDictWindowAppendMenuItems(MenuRef menu, SInt16) {
@@ -442,25 +451,30 @@ void CloseSearchDictWindow(SInt16 alreadyGone) {
 
 void TearDownSearchDictWindow() {
     SetMyStripEntryDrawer(SInt32(UInt32(kReference) << 16 | kSearchDictStripItem), nullptr);
-    if (gSearchDictShowWhat == kShowWordList || gSearchDictShowWhat == kShowFoundWords)
-        gSearchDictShowWhat = kShowNothing;
+    if (gSearchDictWindowState.showWhat == kShowWordList ||
+        gSearchDictWindowState.showWhat == kShowFoundWords)
+        gSearchDictWindowState.showWhat = kShowNothing;
     DisposeSearchDictionary();
-    gBlankFlags.clear();
-    gBlankFlags.shrink_to_fit();
-    gTotalDictionaryFoundWords = 0;
-    gNumberSearchDictText = 0;
+    gSearchDictWindowState.blankFlags.clear();
+    gSearchDictWindowState.blankFlags.shrink_to_fit();
+    gSearchDictWindowState.foundWords = 0;
+    gSearchDictWindowState.foundRanges = 0;
 }
 
 void NewSearchDictWindowSize(SInt16, SInt16) {
-    if (!gSearchDictDialog || !mySearchDictWindow) return;
-    GetPortBounds(GetWindowPort(mySearchDictWindow), &gSearchDictDialog->bounds);
-    OffsetRect(&gSearchDictDialog->bounds, SInt16(-gSearchDictDialog->bounds.left),
-               SInt16(-gSearchDictDialog->bounds.top));
-    if (gSearchDictDialog->boundsRgn) RectRgn(gSearchDictDialog->boundsRgn, &gSearchDictDialog->bounds);
+    if (!gSearchDictWindowState.opened.dialog || !gSearchDictWindowState.opened.window) return;
+    GetPortBounds(GetWindowPort(gSearchDictWindowState.opened.window),
+                  &gSearchDictWindowState.opened.dialog->bounds);
+    OffsetRect(&gSearchDictWindowState.opened.dialog->bounds,
+               SInt16(-gSearchDictWindowState.opened.dialog->bounds.left),
+               SInt16(-gSearchDictWindowState.opened.dialog->bounds.top));
+    if (gSearchDictWindowState.opened.dialog->boundsRgn)
+        RectRgn(gSearchDictWindowState.opened.dialog->boundsRgn,
+                &gSearchDictWindowState.opened.dialog->bounds);
 }
 
 bool MouseInSearchDictWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item) {
-    if (!dialog || dialog != gSearchDictDialog) return false;
+    if (!dialog || dialog != gSearchDictWindowState.opened.dialog) return false;
     if (item == 0) {
         item = MyControlItemAt(dialog, point);
         MyControlItem* record = ControlFromItemNum(dialog, item);
@@ -471,7 +485,7 @@ bool MouseInSearchDictWindow(const EventRecord& event, MyDialogRec* dialog, Poin
         }
         const SInt16 previous = SInt16(record->maximum);
         if (TrackAMyDialogButton(kReference, dialog, gHasfocus, &event, record, point) == 0) return false;
-        if (dialog != gSearchDictDialog) return false;
+        if (dialog != gSearchDictWindowState.opened.dialog) return false;
         const UInt16 kind = record->kind & kMyKindMask;
         if (kind == kMyEditText) return false;
         if (item == kSearchDictMinimumPopup || item == kSearchDictMaximumPopup) {
@@ -496,7 +510,8 @@ bool MouseInSearchDictWindow(const EventRecord& event, MyDialogRec* dialog, Poin
         bool* setting = CheckSetting(item);
         *setting = !*setting;
         ExternalSetMyControlChecked(kReference, dialog, item, *setting);
-        if (item == kSearchDictTranslucentItem) SetWindowAlpha(mySearchDictWindow, *setting ? 0.5f : 1.0f);
+        if (item == kSearchDictTranslucentItem)
+            SetWindowAlpha(gSearchDictWindowState.opened.window, *setting ? 0.5f : 1.0f);
         if (item == kSearchDictListsOnlyItem) {
             SetPref(gThePreferences, kPrefSearchDictDictionariesOnly, *setting ? 1 : 0);
             SetSearchDictDictionaryMenu(dialog, ChosenListName());
@@ -505,7 +520,8 @@ bool MouseInSearchDictWindow(const EventRecord& event, MyDialogRec* dialog, Poin
     }
     case kSearchDictMinimumCheck:
     case kSearchDictMaximumCheck: {
-        SInt16& value = item == kSearchDictMinimumCheck ? gSearchDictMinimumValue : gSearchDictMaximumValue;
+        SInt16& value = item == kSearchDictMinimumCheck ? gSearchDictWindowState.minimumItem
+                                                        : gSearchDictWindowState.maximumItem;
         value = value ? 0 : std::max<SInt16>(PopupChoice(SInt16(item + 1)), 1);
         ExternalSetMyControlChecked(kReference, dialog, item, value != 0);
         return false;
@@ -524,7 +540,7 @@ bool MouseInSearchDictWindow(const EventRecord& event, MyDialogRec* dialog, Poin
                                     : strip->extent + strip->cellWidth - strip->offset;
             ScrollThisSlidingPictureControl(kReference, dialog, kSearchDictStripItem, step);
             ExecuteSearchDictFreeWheeling(dialog);
-            SetSliderValue(gNumberSearchDictText > 0
+            SetSliderValue(gSearchDictWindowState.foundRanges > 0
                                ? SliderValueForStrip(strip->offset, -strip->extent, SliderTrack())
                                : 0);
         }
@@ -535,24 +551,25 @@ bool MouseInSearchDictWindow(const EventRecord& event, MyDialogRec* dialog, Poin
             strip->speed = item == kSearchDictRunBackItem ? kStripStep : -kStripStep;
         return false;
     case kSearchDictStripItem:
-        if (gNumberSearchDictText > 0 && myHelpWindow && gSearchDictShowWhat == kShowFoundWords)
+        if (gSearchDictWindowState.foundRanges > 0 && myHelpWindow &&
+            gSearchDictWindowState.showWhat == kShowFoundWords)
             SelectFoundWordInListing(SearchDictFoundWord(
                 GetMyControlScrollingPicsCurrentValue(kReference, dialog, kSearchDictStripItem)));
         return false;
     case kSearchDictCopyWordItem:
-        if (gNumberSearchDictText > 0)
+        if (gSearchDictWindowState.foundRanges > 0)
             SetClipboardText(SearchDictFoundWord(
                 GetMyControlScrollingPicsCurrentValue(kReference, dialog, kSearchDictStripItem)));
         return false;
     case kSearchDictCopyAllItem:
-        if (gNumberSearchDictText > 0 && SearchedView()) WECopy(SearchedView(), 0);
+        if (gSearchDictWindowState.foundRanges > 0 && SearchedView()) WECopy(SearchedView(), 0);
         return false;
     case kSearchDictSliderItem:
-        if (gNumberSearchDictText > 0) SearchDictProgressBarAction(nullptr);
+        if (gSearchDictWindowState.foundRanges > 0) SearchDictProgressBarAction(nullptr);
         return false;
     case kSearchDictSearchItem:
         NewSearchDictSearch(dialog);
-        if (dialog != gSearchDictDialog) return false;
+        if (dialog != gSearchDictWindowState.opened.dialog) return false;
         ListWordsIfShown();
         FocusFieldAllSelected();
         return false;
@@ -606,16 +623,17 @@ void KeyInSearchDictWindow(const EventRecord& event, WindowReference reference, 
 }
 
 bool AddWordsToSearchDictionary(const std::string& words) {
-    if (!mySearchDictWindow) return false;
+    if (!gSearchDictWindowState.opened.window) return false;
     LoadedWordList list;
     if (AddToWordList(ChosenListName(), words, &list) != noErr) return false;
     DisposeSearchDictionary();
     InstallSearchDictionary(list.text, list.mainSize);
-    if (gSearchDictShowWhat == kShowWordList && myHelpWindow) OpenAndDisplayDictionary(0);
+    if (gSearchDictWindowState.showWhat == kShowWordList && myHelpWindow) OpenAndDisplayDictionary(0);
     return true;
 }
 
 void SearchDictWindowClick(const PlatformEvent& event, Point point) {
-    if (gSearchDictDialog && MouseInSearchDictWindow(ClickAsControlClick(event), gSearchDictDialog, point, 0))
+    if (gSearchDictWindowState.opened.dialog &&
+        MouseInSearchDictWindow(ClickAsControlClick(event), gSearchDictWindowState.opened.dialog, point, 0))
         CloseSearchDictWindow(0);
 }

@@ -1,7 +1,7 @@
 // The search dictionary window's state, in one record owned by the text tools: its window and item records,
 // its settings (kept for the whole run), its Translucent box, what the last search found and what the help
-// window shows of it. Its row in the window table names it (WindowEntry::state); the names the rest of the
-// program reads stay as references into it (search_dictionary.h, text_tool_windows.h).
+// window shows of it. Its row in the window table names it (WindowEntry::state); the rest of the program
+// reads and writes its fields.
 #pragma once
 
 #include "foundation/opened_window.h"
@@ -60,27 +60,3 @@ struct SearchDictWindowState {
 extern SearchDictWindowState gSearchDictWindowState;
 
 // The names the rest of the program reads, each a field of the record.
-inline constexpr WindowPtr& mySearchDictWindow = gSearchDictWindowState.opened.window;
-inline constexpr GDHandle& mySearchDictDevice = gSearchDictWindowState.opened.device;
-inline constexpr MyDialogRec*& gSearchDictDialog = gSearchDictWindowState.opened.dialog;
-inline constexpr std::string& gSearchDictAvailableString = gSearchDictWindowState.available;
-inline constexpr std::string& gSearchDictLettersRequiredString = gSearchDictWindowState.required;
-inline constexpr std::string& gSearchDictPossibleSingleString = gSearchDictWindowState.possibleSingle;
-inline constexpr std::string& gSearchDictLettersNotString = gSearchDictWindowState.notAllowed;
-inline constexpr std::string& gSearchDictWordTemplateString = gSearchDictWindowState.wordTemplate;
-inline constexpr bool& gSearchDictRequiredValue = gSearchDictWindowState.requiredOn;
-inline constexpr bool& gSearchDictPossibleValue = gSearchDictWindowState.possibleSingleOn;
-inline constexpr bool& gSearchDictNotAllowedValue = gSearchDictWindowState.notAllowedOn;
-inline constexpr bool& gSearchDictWordTemplateValue = gSearchDictWindowState.wordTemplateOn;
-inline constexpr SInt16& gSearchDictMinimumValue = gSearchDictWindowState.minimumItem;
-inline constexpr SInt16& gSearchDictMaximumValue = gSearchDictWindowState.maximumItem;
-inline constexpr SInt32& gSearchDictMinimumLen = gSearchDictWindowState.minimumLength;
-inline constexpr SInt32& gSearchDictMaximumLen = gSearchDictWindowState.maximumLength;
-inline constexpr SInt16& gSearchDictShowDictionaryValue = gSearchDictWindowState.wordListItem;
-inline constexpr bool& gSearchDictDictionariesOnly = gSearchDictWindowState.wordListsOnly;
-inline constexpr bool& gSearchDictSearchScrollText = gSearchDictWindowState.searchScript;
-inline constexpr Translucency& gSearchDictTranslucency = gSearchDictWindowState.translucency;
-inline constexpr SInt32& gTotalDictionaryFoundWords = gSearchDictWindowState.foundWords;
-inline constexpr SInt32& gNumberSearchDictText = gSearchDictWindowState.foundRanges;
-inline constexpr std::vector<UInt32>& gBlankFlags = gSearchDictWindowState.blankFlags;
-inline constexpr SInt16& gSearchDictShowWhat = gSearchDictWindowState.showWhat;

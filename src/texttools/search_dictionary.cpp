@@ -48,11 +48,11 @@ SInt16 RemoveNonAlphaPlus(StringPtr text) {
 
 void FillSearchDictRecord(SearchDictRecord* record, SInt32 minimumLength, SInt32 maximumLength) {
     if (!record) return;
-    CopyField(gSearchDictAvailableString, record->available);
-    CopyField(gSearchDictLettersRequiredString, record->required);
-    CopyField(gSearchDictPossibleSingleString, record->possible);
-    CopyField(gSearchDictLettersNotString, record->notAllowed);
-    CopyField(gSearchDictWordTemplateString, record->wordTemplate);
+    CopyField(gSearchDictWindowState.available, record->available);
+    CopyField(gSearchDictWindowState.required, record->required);
+    CopyField(gSearchDictWindowState.possibleSingle, record->possible);
+    CopyField(gSearchDictWindowState.notAllowed, record->notAllowed);
+    CopyField(gSearchDictWindowState.wordTemplate, record->wordTemplate);
     SearchOptions& o = record->options;
     o = SearchOptions{};
     o.rack = record->available;
@@ -61,10 +61,10 @@ void FillSearchDictRecord(SearchDictRecord* record, SInt32 minimumLength, SInt32
     o.forbidden = record->notAllowed;
     o.wordTemplate = record->wordTemplate;
     o.flags = 1;
-    if (gSearchDictRequiredValue) o.flags |= kRackRequired;
-    if (gSearchDictPossibleValue) o.flags |= kRackBoardWord;
-    if (gSearchDictNotAllowedValue) o.flags |= kRackForbidden;
-    if (gSearchDictWordTemplateValue) o.flags |= kRackTemplate;
+    if (gSearchDictWindowState.requiredOn) o.flags |= kRackRequired;
+    if (gSearchDictWindowState.possibleSingleOn) o.flags |= kRackBoardWord;
+    if (gSearchDictWindowState.notAllowedOn) o.flags |= kRackForbidden;
+    if (gSearchDictWindowState.wordTemplateOn) o.flags |= kRackTemplate;
     if (minimumLength > 0) {
         o.flags |= kRackMinimum;
         o.minimumLength = minimumLength;

@@ -17,9 +17,8 @@
 
 // The settings, the found words and what the window shows are fields of the window's record
 // (search_dict_window_state.h).
-inline constexpr bool& gSearchDictTranslucentValue = gSearchDictTranslucency.on;
 
-// What the help window shows of the text tools (gSearchDictShowWhat).
+// What the help window shows of the text tools (gSearchDictWindowState.showWhat).
 enum : SInt16 { kShowNothing = 0, kShowWordList = 1, kShowFoundWords = 2 };
 
 // A mask has one bit per letter, so no word longer than this is ever found.

@@ -76,7 +76,7 @@ std::string ProgramText(SInt16 index) {
 }
 
 MyDialogHandle Form() {
-    return gFindReplaceOpenForSpellCheck ? gFindReplaceDialog : nullptr;
+    return gFindReplaceWindowState.openForSpellCheck ? gFindReplaceWindowState.opened.dialog : nullptr;
 }
 
 void SetTitle(SInt16 item, const std::string& title) {
@@ -197,7 +197,7 @@ void Search(SInt32 index) {
 
 // The learn button forgets with Option when the correction field holds a learned word.
 void LearnOrForget() {
-    if (gCurrentForgetWordMessage == kForgetText) {
+    if (gFindReplaceWindowState.forgetWordMessage == kForgetText) {
         if (!SpellCheckerForgetWord(MacRomanToUtf8(FieldText(kCorrectionField))))
             DoErrorMessageText("The personal word file could not be written.");
         return;
@@ -233,7 +233,7 @@ void PerformSpellingCheck() {
 }
 
 void MacroOpensSpellingCheck() {
-    if (myFindReplaceWindow) CloseFindReplaceWindow(0);
+    if (gFindReplaceWindowState.opened.window) CloseFindReplaceWindow(0);
     PerformSpellingCheck();
 }
 
@@ -245,9 +245,10 @@ void OpenSpellCheckWindow() {
         DoErrorMessageText(SpellingText(kSpellingNoDictionaryText));
         return;
     }
-    if (myFindReplaceWindow && !gFindReplaceOpenForSpellCheck) CloseFindReplaceWindow(0);
-    if (myFindReplaceWindow) {
-        SelectWindow(myFindReplaceWindow);
+    if (gFindReplaceWindowState.opened.window && !gFindReplaceWindowState.openForSpellCheck)
+        CloseFindReplaceWindow(0);
+    if (gFindReplaceWindowState.opened.window) {
+        SelectWindow(gFindReplaceWindowState.opened.window);
         return;
     }
     gMisspelledWord.clear();
@@ -357,8 +358,8 @@ void RetitleSpellingLearnButton(UInt16 modifiers) {
         const std::string typed = FieldText(kCorrectionField);
         if (!typed.empty() && SpellCheckerHasLearnedWord(MacRomanToUtf8(typed))) wanted = kForgetText;
     }
-    if (wanted == gCurrentForgetWordMessage) return;
-    gCurrentForgetWordMessage = wanted;
+    if (wanted == gFindReplaceWindowState.forgetWordMessage) return;
+    gFindReplaceWindowState.forgetWordMessage = wanted;
     SetTitle(kSpellLearnItem, ProgramText(wanted));
 }
 

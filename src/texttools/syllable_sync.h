@@ -20,7 +20,6 @@ extern bool gSylShowLinesValue;
 extern bool gSylShowWordsValue;
 extern bool gSylShowSylsValue;
 extern Translucency gSylTranslucency;
-inline constexpr bool& gSylTranslucentValue = gSylTranslucency.on;
 extern SInt16 gSylSaveMarkerStyle;
 extern SInt16 gSylSaveLoop;
 

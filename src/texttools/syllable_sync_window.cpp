@@ -53,7 +53,7 @@ RGBColor* const kColors[5] = {&gSylLinesColor1Value, &gSylLinesColor2Value, &gSy
 bool* SwitchOf(SInt16 item) {
     switch (item) {
     case kSylTranslucentItem:
-        return &gSylTranslucentValue;
+        return &gSylTranslucency.on;
     case kSylLinesItem:
         return &gSylShowLinesValue;
     case kSylWordsItem:

@@ -27,7 +27,7 @@ const ListRowOperations& TextMergeRows() {
 // A merge cell holds one length-prefixed string: a longer text is cut at 255 characters.
 void PutTextInSelectedMergeCell(std::string_view text) {
     Cell cell{0, 0};
-    if (!TextMergeListHandle || !LGetSelect(true, &cell, TextMergeListHandle)) return;
+    if (!gTextMergeWindowState.list || !LGetSelect(true, &cell, gTextMergeWindowState.list)) return;
     Str255 entry{};
     entry[0] = UInt8(std::min<size_t>(text.size(), 255));
     std::copy_n(text.begin(), entry[0], entry + 1);
@@ -37,21 +37,22 @@ void PutTextInSelectedMergeCell(std::string_view text) {
 } // namespace
 
 void TextMergeWindowClick(const PlatformEvent& event, Point point) {
-    if (CornerClick(myTextMergeWindow, point)) return;
+    if (CornerClick(gTextMergeWindowState.opened.window, point)) return;
     switch (TextMergeButtonAt(point)) {
     case kMergeAddButton:
-        if (Released(gTextMergeAddRect) && AddTextMergeText()) {
+        if (Released(gTextMergeWindowState.addRect) && AddTextMergeText()) {
             PutTextMergeInList();
             // The new row's keyword is the selected cell, and the keys typed next go into it.
-            if (TextMergeListHandle && LCountRows(TextMergeListHandle) > 0)
-                SelectTextMergeCell(Cell{SInt16(LCountRows(TextMergeListHandle) - 1), 0});
+            if (gTextMergeWindowState.list && LCountRows(gTextMergeWindowState.list) > 0)
+                SelectTextMergeCell(Cell{SInt16(LCountRows(gTextMergeWindowState.list) - 1), 0});
         }
         break;
     case kMergeRemoveButton:
-        if (Released(gTextMergeRemoveRect)) RemoveSelectedRows(TextMergeListHandle, TextMergeRows());
+        if (Released(gTextMergeWindowState.removeRect))
+            RemoveSelectedRows(gTextMergeWindowState.list, TextMergeRows());
         break;
     case kMergeCopyButton:
-        if (Released(gTextMergeCopyRect) && ScrollWEHandle) {
+        if (Released(gTextMergeWindowState.copyRect) && ScrollWEHandle) {
             const std::string text = SelectedText(ScrollWEHandle);
             if (!text.empty()) PutTextInSelectedMergeCell(text);
         }
@@ -66,34 +67,37 @@ void TextMergeWindowClick(const PlatformEvent& event, Point point) {
         break;
     }
     case kMergeUpButton:
-        if (Released(gTextMergeUpRect)) MoveSelectedRow(TextMergeListHandle, -1, TextMergeRows());
+        if (Released(gTextMergeWindowState.upRect))
+            MoveSelectedRow(gTextMergeWindowState.list, -1, TextMergeRows());
         break;
     case kMergeDownButton:
-        if (Released(gTextMergeDownRect)) MoveSelectedRow(TextMergeListHandle, 1, TextMergeRows());
+        if (Released(gTextMergeWindowState.downRect))
+            MoveSelectedRow(gTextMergeWindowState.list, 1, TextMergeRows());
         break;
     case kMergeEnableButton:
-        if (Released(gTextMergeEnableRect)) {
+        if (Released(gTextMergeWindowState.enableRect)) {
             ChangePref(kPrefAllowTextMerge, GetPref(gThePreferences, kPrefAllowTextMerge) ? 0 : 1);
             DrawTextMergeButtons();
         }
         break;
     case kMergeImportButton:
-        if (Released(gTextMergeImportRect)) StartTextOpenDialog(kInsertFilePrompt, kOpenTextMerge);
+        if (Released(gTextMergeWindowState.importRect))
+            StartTextOpenDialog(kInsertFilePrompt, kOpenTextMerge);
         break;
     case kMergeClearButton:
-        if (Released(gTextMergeClearRect)) ClearTextMergeReplaceWith();
+        if (Released(gTextMergeWindowState.clearRect)) ClearTextMergeReplaceWith();
         break;
     case kMergeOpacityButton:
-        if (Released(gTextMergeOpacityRect)) {
-            ToggleOpacity(myTextMergeWindow, gTextMergeWinOpacity);
+        if (Released(gTextMergeWindowState.opacityRect)) {
+            ToggleOpacity(gTextMergeWindowState.opened.window, gTextMergeWindowState.opacity);
             DrawTextMergeButtons();
         }
         break;
     default:
-        if (TextMergeListHandle && Inside(point, gTextMergeListRect) &&
-            ListClick(TextMergeListHandle, FormatStyle(kPrefOtherWindowsFormat), event, point)) {
+        if (gTextMergeWindowState.list && Inside(point, gTextMergeWindowState.listRect) &&
+            ListClick(gTextMergeWindowState.list, FormatStyle(kPrefOtherWindowsFormat), event, point)) {
             Cell cell{0, 0};
-            if (LGetSelect(true, &cell, TextMergeListHandle)) EditTextMergeCell(cell.v, cell.h);
+            if (LGetSelect(true, &cell, gTextMergeWindowState.list)) EditTextMergeCell(cell.v, cell.h);
         }
         break;
     }

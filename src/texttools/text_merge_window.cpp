@@ -47,15 +47,15 @@ struct StripButton {
 constexpr SInt16 kMergeWindowWidth = 460;
 
 const StripButton kStripButtons[] = {
-    {&gTextMergeAddRect, 34, 2, kStripAddTitle},
-    {&gTextMergeRemoveRect, 88, 36, kStripRemoveTitle},
-    {&gTextMergeCopyRect, 128, 90, kStripCopyTitle},
-    {&gTextMergeSpecialRect, 188, 130, kStripSpecialTitle},
-    {&gTextMergeUpRect, 218, 190, kStripUpTitle},
-    {&gTextMergeDownRect, 260, 220, kStripDownTitle},
-    {&gTextMergeEnableRect, 322, 262, 0},
-    {&gTextMergeImportRect, 374, 324, kStripImportTitle},
-    {&gTextMergeClearRect, 420, 376, kStripClearTitle},
+    {&gTextMergeWindowState.addRect, 34, 2, kStripAddTitle},
+    {&gTextMergeWindowState.removeRect, 88, 36, kStripRemoveTitle},
+    {&gTextMergeWindowState.copyRect, 128, 90, kStripCopyTitle},
+    {&gTextMergeWindowState.specialRect, 188, 130, kStripSpecialTitle},
+    {&gTextMergeWindowState.upRect, 218, 190, kStripUpTitle},
+    {&gTextMergeWindowState.downRect, 260, 220, kStripDownTitle},
+    {&gTextMergeWindowState.enableRect, 322, 262, 0},
+    {&gTextMergeWindowState.importRect, 374, 324, kStripImportTitle},
+    {&gTextMergeWindowState.clearRect, 420, 376, kStripClearTitle},
 };
 
 TextStyle ListStyle() {
@@ -68,7 +68,8 @@ class InMergeWindow {
   public:
     InMergeWindow() : saved_(GetPortReference()) { SetPortByReference(kTextMergeWindowReference); }
     ~InMergeWindow() {
-        if (myTextMergeWindow) QDFlushPortBuffer(GetWindowPort(myTextMergeWindow), nullptr);
+        if (gTextMergeWindowState.opened.window)
+            QDFlushPortBuffer(GetWindowPort(gTextMergeWindowState.opened.window), nullptr);
         SetPortByReference(saved_);
     }
     InMergeWindow(const InMergeWindow&) = delete;
@@ -89,7 +90,8 @@ Rect DefaultMergePlace(WindowPtr window) {
 constexpr char kTypingCaret = '|';
 
 bool IsTypingInto(Cell cell) {
-    return gTextMergeTyping && gTextMergeTypingCell.v == cell.v && gTextMergeTypingCell.h == cell.h;
+    return gTextMergeWindowState.typing && gTextMergeWindowState.typingCell.v == cell.v &&
+           gTextMergeWindowState.typingCell.h == cell.h;
 }
 
 std::string CellText(Cell cell) {
@@ -102,61 +104,64 @@ std::string CellText(Cell cell) {
 void StoreCellText(Cell cell, const std::string& text) {
     Str255 stored;
     SetPString(stored, text.substr(0, 255));
-    if (!SetTextMergeText(cell.v, cell.h, stored) || !TextMergeListHandle) return;
+    if (!SetTextMergeText(cell.v, cell.h, stored) || !gTextMergeWindowState.list) return;
     InMergeWindow port;
     const TextStyle style = ListStyle();
-    SetListFont(LGetPort(TextMergeListHandle), &style);
+    SetListFont(LGetPort(gTextMergeWindowState.list), &style);
     SetTextMergeListText(cell.v);
-    LUpdate(TextMergeListHandle);
+    LUpdate(gTextMergeWindowState.list);
     RestoreFont();
 }
 
 void StartTyping(Cell cell, const std::string& text) {
-    gTextMergeTypedOver = CellText(cell);
-    gTextMergeTyping = true;
-    gTextMergeTypingCell = cell;
+    gTextMergeWindowState.typedOver = CellText(cell);
+    gTextMergeWindowState.typing = true;
+    gTextMergeWindowState.typingCell = cell;
     StoreCellText(cell, text);
 }
 
 void MeasureList() {
-    gTextMergeSingleSpace = TextMergeListHandle ? LGetCellSize(TextMergeListHandle).v : SInt16(0);
+    gTextMergeWindowState.rowHeight =
+        gTextMergeWindowState.list ? LGetCellSize(gTextMergeWindowState.list).v : SInt16(0);
     GetCurrentTextMergePos();
 }
 
 } // namespace
 
 void GetTextMergeRects() {
-    const SInt16 top = gTextMergeListRect.bottom, left = gTextMergeListRect.left;
-    const SInt16 right = SInt16(gTextMergeListRect.right - 15);
-    gTextMergeExtraRect = Rect{top, left, SInt16(top + 17), right};
+    const SInt16 top = gTextMergeWindowState.listRect.bottom, left = gTextMergeWindowState.listRect.left;
+    const SInt16 right = SInt16(gTextMergeWindowState.listRect.right - 15);
+    gTextMergeWindowState.extraRect = Rect{top, left, SInt16(top + 17), right};
     for (const StripButton& button : kStripButtons)
         *button.rect = Rect{SInt16(top + 2), SInt16(right - button.left), SInt16(top + 15),
                             SInt16(right - button.right)};
-    gTextMergeOpacityRect = Rect{SInt16(top + 2), SInt16(left + 1), SInt16(top + 15), SInt16(left + 14)};
+    gTextMergeWindowState.opacityRect =
+        Rect{SInt16(top + 2), SInt16(left + 1), SInt16(top + 15), SInt16(left + 14)};
 }
 
 SInt16 TextMergeButtonAt(Point point) {
     // The opacity button is drawn last, over any button a narrow window pushes under it.
-    if (PtInRect(point, &gTextMergeOpacityRect)) return kMergeOpacityButton;
+    if (PtInRect(point, &gTextMergeWindowState.opacityRect)) return kMergeOpacityButton;
     for (SInt16 n = SInt16(std::size(kStripButtons)) - 1; n >= 0; --n)
         if (PtInRect(point, kStripButtons[n].rect)) return SInt16(kMergeAddButton + n);
     return kMergeNoButton;
 }
 
 void CreateTextMergeList() {
-    if (!myTextMergeWindow) return;
-    if (TextMergeListHandle) LDispose(TextMergeListHandle);
-    TextMergeListHandle = nullptr;
-    GetPortBounds(GetWindowPort(myTextMergeWindow), &gTextMergeListRect);
-    gTextMergeListRect.bottom = SInt16(gTextMergeListRect.bottom - kStripHeight);
+    if (!gTextMergeWindowState.opened.window) return;
+    if (gTextMergeWindowState.list) LDispose(gTextMergeWindowState.list);
+    gTextMergeWindowState.list = nullptr;
+    GetPortBounds(GetWindowPort(gTextMergeWindowState.opened.window), &gTextMergeWindowState.listRect);
+    gTextMergeWindowState.listRect.bottom = SInt16(gTextMergeWindowState.listRect.bottom - kStripHeight);
     const TextStyle style = ListStyle();
-    TextMergeListHandle = NewV3List(0, &gTextMergeListRect, GetWindowPort(myTextMergeWindow), &style);
-    if (TextMergeListHandle) LSetSelFlags(lNoNilHilite, TextMergeListHandle);
+    gTextMergeWindowState.list = NewV3List(0, &gTextMergeWindowState.listRect,
+                                           GetWindowPort(gTextMergeWindowState.opened.window), &style);
+    if (gTextMergeWindowState.list) LSetSelFlags(lNoNilHilite, gTextMergeWindowState.list);
     GetTextMergeRects();
 }
 
 void SetTextMergeListText(SInt16 n) {
-    if (!TextMergeListHandle || n < 0 || n >= LCountRows(TextMergeListHandle)) return;
+    if (!gTextMergeWindowState.list || n < 0 || n >= LCountRows(gTextMergeWindowState.list)) return;
     Str255 fields[3];
     const bool entry = GetTextMergeText(n, fields[0], fields[1], fields[2]);
     for (SInt16 column = 0; column < 3; ++column) {
@@ -169,60 +174,62 @@ void SetTextMergeListText(SInt16 n) {
             SetPString(shown, kEmptyCell[column]);
         else
             CopyPString(fields[column], shown, sizeof shown);
-        SetListRow(shown, n, column, TextMergeListHandle);
-        LSetCellDimmed(placeholder, Cell{n, column}, TextMergeListHandle);
+        SetListRow(shown, n, column, gTextMergeWindowState.list);
+        LSetCellDimmed(placeholder, Cell{n, column}, gTextMergeWindowState.list);
     }
-    if (IsTypingInto(Cell{n, gTextMergeTypingCell.h})) {
+    if (IsTypingInto(Cell{n, gTextMergeWindowState.typingCell.h})) {
         Str255 typed;
-        SetPString(typed, (CellText(gTextMergeTypingCell) + kTypingCaret).substr(0, 255));
-        SetListRow(typed, n, gTextMergeTypingCell.h, TextMergeListHandle);
-        LSetCellDimmed(false, gTextMergeTypingCell, TextMergeListHandle);
+        SetPString(typed, (CellText(gTextMergeWindowState.typingCell) + kTypingCaret).substr(0, 255));
+        SetListRow(typed, n, gTextMergeWindowState.typingCell.h, gTextMergeWindowState.list);
+        LSetCellDimmed(false, gTextMergeWindowState.typingCell, gTextMergeWindowState.list);
     }
 }
 
 void PutTextMergeInList() {
-    if (!TextMergeListHandle || !myTextMergeWindow) return;
+    if (!gTextMergeWindowState.list || !gTextMergeWindowState.opened.window) return;
     InMergeWindow port;
     const TextStyle style = ListStyle();
-    SetListFont(LGetPort(TextMergeListHandle), &style);
-    LSetDrawingMode(false, TextMergeListHandle);
-    LDelRow(0, 0, TextMergeListHandle);
-    const SInt16 rows = SInt16(std::clamp<SInt32>(gNumTextMerge, 0, 0x7FFF));
-    if (rows > 0) LAddRow(rows, 0, TextMergeListHandle);
+    SetListFont(LGetPort(gTextMergeWindowState.list), &style);
+    LSetDrawingMode(false, gTextMergeWindowState.list);
+    LDelRow(0, 0, gTextMergeWindowState.list);
+    const SInt16 rows = SInt16(std::clamp<SInt32>(gTextMergeWindowState.entryCount, 0, 0x7FFF));
+    if (rows > 0) LAddRow(rows, 0, gTextMergeWindowState.list);
     for (SInt16 n = 0; n < rows; ++n)
         SetTextMergeListText(n);
-    LSetDrawingMode(true, TextMergeListHandle);
-    LUpdate(TextMergeListHandle);
+    LSetDrawingMode(true, gTextMergeWindowState.list);
+    LUpdate(gTextMergeWindowState.list);
     RestoreFont();
     MeasureList();
 }
 
 void GetCurrentTextMergePos() {
-    gTextMergeCurrentPos =
-        TextMergeListHandle ? -SInt32(LTopRow(TextMergeListHandle)) * LGetCellSize(TextMergeListHandle).v : 0;
+    gTextMergeWindowState.scrollPlace =
+        gTextMergeWindowState.list
+            ? -SInt32(LTopRow(gTextMergeWindowState.list)) * LGetCellSize(gTextMergeWindowState.list).v
+            : 0;
 }
 
 void TextMergeScrollThisMuch(SInt32 rows) {
-    if (!TextMergeListHandle) return;
+    if (!gTextMergeWindowState.list) return;
     InMergeWindow port;
     const TextStyle style = ListStyle();
-    SetListFont(LGetPort(TextMergeListHandle), &style);
-    LScroll(SInt16(std::clamp<SInt32>(rows, -32767, 32767)), TextMergeListHandle);
-    LUpdate(TextMergeListHandle);
+    SetListFont(LGetPort(gTextMergeWindowState.list), &style);
+    LScroll(SInt16(std::clamp<SInt32>(rows, -32767, 32767)), gTextMergeWindowState.list);
+    LUpdate(gTextMergeWindowState.list);
     RestoreFont();
     GetCurrentTextMergePos();
 }
 
 void DrawTextMergeButtons() {
-    if (!myTextMergeWindow) return;
+    if (!gTextMergeWindowState.opened.window) return;
     InMergeWindow port;
     const RGBColor back = GetPref(gThePreferences, kPrefOtherWindowsFormat).backColor;
     RGBBackColor(&back);
-    EraseRect(&gTextMergeExtraRect);
-    FrameRect(&gTextMergeExtraRect);
+    EraseRect(&gTextMergeWindowState.extraRect);
+    FrameRect(&gTextMergeWindowState.extraRect);
     const bool merging = GetPref(gThePreferences, kPrefAllowTextMerge) != 0;
     for (const StripButton& button : kStripButtons) {
-        if (button.rect == &gTextMergeEnableRect)
+        if (button.rect == &gTextMergeWindowState.enableRect)
             MainUpDownButton(button.rect, kMergingUpPicture, kMergingDownPicture, SInt16(merging ? 1 : 0),
                              kButtonPictures);
         else
@@ -232,35 +239,35 @@ void DrawTextMergeButtons() {
 }
 
 void UpdateTextMergeOpacityButton() {
-    if (!myTextMergeWindow) return;
+    if (!gTextMergeWindowState.opened.window) return;
     InMergeWindow port;
-    EraseRect(&gTextMergeOpacityRect);
-    MainUpDownButton(&gTextMergeOpacityRect, kOpacityUpPicture, kOpacityDownPicture,
-                     SInt16(gTextMergeWinOpacity <= 99 ? 1 : 0), kButtonPictures);
+    EraseRect(&gTextMergeWindowState.opacityRect);
+    MainUpDownButton(&gTextMergeWindowState.opacityRect, kOpacityUpPicture, kOpacityDownPicture,
+                     SInt16(gTextMergeWindowState.opacity <= 99 ? 1 : 0), kButtonPictures);
 }
 
 void UpdateTextMergeWindow() {
-    if (!myTextMergeWindow) return;
-    if (TextMergeListHandle) {
+    if (!gTextMergeWindowState.opened.window) return;
+    if (gTextMergeWindowState.list) {
         InMergeWindow port;
         const TextStyle style = ListStyle();
-        SetListFont(LGetPort(TextMergeListHandle), &style);
-        LUpdate(TextMergeListHandle);
+        SetListFont(LGetPort(gTextMergeWindowState.list), &style);
+        LUpdate(gTextMergeWindowState.list);
         RestoreFont();
     }
     DrawTextMergeButtons();
 }
 
 void SetTextMergeWindowColor() {
-    if (!myTextMergeWindow) return;
+    if (!gTextMergeWindowState.opened.window) return;
     {
         InMergeWindow port;
         const RGBColor back = GetPref(gThePreferences, kPrefOtherWindowsFormat).backColor;
         RGBBackColor(&back);
         Rect content;
-        GetPortBounds(GetWindowPort(myTextMergeWindow), &content);
+        GetPortBounds(GetWindowPort(gTextMergeWindowState.opened.window), &content);
         EraseRect(&content);
-        InvalWindowRect(myTextMergeWindow, &content);
+        InvalWindowRect(gTextMergeWindowState.opened.window, &content);
     }
     CreateTextMergeList();
     PutTextMergeInList();
@@ -303,36 +310,36 @@ void CloseTextMergeWindow(SInt16 alreadyGone) {
 }
 
 void TearDownTextMergeWindow() {
-    gTextMergeHasKeys = false;
-    gTextMergeTyping = false;
-    if (TextMergeListHandle) LDispose(TextMergeListHandle);
-    TextMergeListHandle = nullptr;
+    gTextMergeWindowState.hasKeys = false;
+    gTextMergeWindowState.typing = false;
+    if (gTextMergeWindowState.list) LDispose(gTextMergeWindowState.list);
+    gTextMergeWindowState.list = nullptr;
 }
 
 void NewTextMergeWindowSize(SInt16, SInt16) {
-    if (!myTextMergeWindow) return;
+    if (!gTextMergeWindowState.opened.window) return;
     // The list is made again at the new size, keeping its top row and selection.
-    const SInt16 top = TextMergeListHandle ? LTopRow(TextMergeListHandle) : SInt16(0);
+    const SInt16 top = gTextMergeWindowState.list ? LTopRow(gTextMergeWindowState.list) : SInt16(0);
     Cell selected{-1, -1};
     Cell cell{0, 0};
-    if (TextMergeListHandle && LGetSelect(true, &cell, TextMergeListHandle)) selected = cell;
+    if (gTextMergeWindowState.list && LGetSelect(true, &cell, gTextMergeWindowState.list)) selected = cell;
     CreateTextMergeList();
     PutTextMergeInList();
     if (top > 0) TextMergeScrollThisMuch(top);
-    if (selected.v >= 0 && TextMergeListHandle) LSetSelect(true, selected, TextMergeListHandle);
+    if (selected.v >= 0 && gTextMergeWindowState.list) LSetSelect(true, selected, gTextMergeWindowState.list);
     Rect content;
-    GetPortBounds(GetWindowPort(myTextMergeWindow), &content);
-    InvalWindowRect(myTextMergeWindow, &content);
+    GetPortBounds(GetWindowPort(gTextMergeWindowState.opened.window), &content);
+    InvalWindowRect(gTextMergeWindowState.opened.window, &content);
     gWaitingForUpdate = true;
 }
 
 SInt16 ChooseTextMergeSpecial(Point where) {
-    if (!myTextMergeWindow) return 0;
+    if (!gTextMergeWindowState.opened.window) return 0;
     MenuRef menu = GetMenu(kSpecialMenu);
     if (!menu) return 0;
     InMergeWindow port;
-    Point at{gTextMergeSpecialRect.bottom, gTextMergeSpecialRect.left};
-    if (!PtInRect(where, &gTextMergeSpecialRect)) at = where;
+    Point at{gTextMergeWindowState.specialRect.bottom, gTextMergeWindowState.specialRect.left};
+    if (!PtInRect(where, &gTextMergeWindowState.specialRect)) at = where;
     LocalToGlobal(&at);
     const SInt32 choice = PopUpMenuSelect(menu, at.v, at.h, 1);
     DisposeMenu(menu);
@@ -340,66 +347,68 @@ SInt16 ChooseTextMergeSpecial(Point where) {
 }
 
 bool EditTextMergeCell(SInt32 row, SInt16 column, const std::string* typed) {
-    if (row < 0 || row >= gNumTextMerge || row > 0x7FFF || column < 0 || column > 2) return false;
+    if (row < 0 || row >= gTextMergeWindowState.entryCount || row > 0x7FFF || column < 0 || column > 2)
+        return false;
     Str255 fields[3];
     if (!GetTextMergeText(SInt16(row), fields[0], fields[1], fields[2])) return false;
     if (typed) SetPString(fields[column], typed->substr(0, 255));
     if (!GetFontSetName(fields[column], kMergeTextDialog, typed != nullptr)) return false;
     if (!SetTextMergeText(row, column, fields[column])) return false;
-    if (TextMergeListHandle) {
+    if (gTextMergeWindowState.list) {
         InMergeWindow port;
         const TextStyle style = ListStyle();
-        SetListFont(LGetPort(TextMergeListHandle), &style);
+        SetListFont(LGetPort(gTextMergeWindowState.list), &style);
         SetTextMergeListText(SInt16(row));
-        LUpdate(TextMergeListHandle);
+        LUpdate(gTextMergeWindowState.list);
         RestoreFont();
     }
     return true;
 }
 
 void EndTextMergeTyping() {
-    if (!gTextMergeTyping) return;
-    gTextMergeTyping = false;
-    if (!TextMergeListHandle || gTextMergeTypingCell.v < 0 ||
-        gTextMergeTypingCell.v >= LCountRows(TextMergeListHandle))
+    if (!gTextMergeWindowState.typing) return;
+    gTextMergeWindowState.typing = false;
+    if (!gTextMergeWindowState.list || gTextMergeWindowState.typingCell.v < 0 ||
+        gTextMergeWindowState.typingCell.v >= LCountRows(gTextMergeWindowState.list))
         return;
     InMergeWindow port;
     const TextStyle style = ListStyle();
-    SetListFont(LGetPort(TextMergeListHandle), &style);
-    SetTextMergeListText(gTextMergeTypingCell.v);
-    LUpdate(TextMergeListHandle);
+    SetListFont(LGetPort(gTextMergeWindowState.list), &style);
+    SetTextMergeListText(gTextMergeWindowState.typingCell.v);
+    LUpdate(gTextMergeWindowState.list);
     RestoreFont();
 }
 
 void SelectTextMergeCell(Cell cell) {
-    if (!TextMergeListHandle) return;
+    if (!gTextMergeWindowState.list) return;
     EndTextMergeTyping();
     InMergeWindow port;
     const TextStyle style = ListStyle();
-    SetListFont(LGetPort(TextMergeListHandle), &style);
+    SetListFont(LGetPort(gTextMergeWindowState.list), &style);
     Cell other{0, 0};
-    while (LGetSelect(true, &other, TextMergeListHandle))
-        LSetSelect(false, other, TextMergeListHandle);
-    LSetSelect(true, cell, TextMergeListHandle);
-    const SInt16 height = std::max<SInt16>(LGetCellSize(TextMergeListHandle).v, 1);
-    const SInt16 shown =
-        std::max<SInt16>(SInt16((gTextMergeListRect.bottom - gTextMergeListRect.top) / height), 1);
-    const SInt16 top = LTopRow(TextMergeListHandle);
+    while (LGetSelect(true, &other, gTextMergeWindowState.list))
+        LSetSelect(false, other, gTextMergeWindowState.list);
+    LSetSelect(true, cell, gTextMergeWindowState.list);
+    const SInt16 height = std::max<SInt16>(LGetCellSize(gTextMergeWindowState.list).v, 1);
+    const SInt16 shown = std::max<SInt16>(
+        SInt16((gTextMergeWindowState.listRect.bottom - gTextMergeWindowState.listRect.top) / height), 1);
+    const SInt16 top = LTopRow(gTextMergeWindowState.list);
     if (cell.v < top)
-        LScroll(SInt16(cell.v - top), TextMergeListHandle);
+        LScroll(SInt16(cell.v - top), gTextMergeWindowState.list);
     else if (cell.v >= top + shown)
-        LScroll(SInt16(cell.v - top - shown + 1), TextMergeListHandle);
-    LUpdate(TextMergeListHandle);
+        LScroll(SInt16(cell.v - top - shown + 1), gTextMergeWindowState.list);
+    LUpdate(gTextMergeWindowState.list);
     RestoreFont();
     GetCurrentTextMergePos();
 }
 
 bool TextMergeWindowWantsKey(const PlatformEvent& key) {
-    if (!gTextMergeHasKeys || !myTextMergeWindow || !TextMergeListHandle) return false;
+    if (!gTextMergeWindowState.hasKeys || !gTextMergeWindowState.opened.window || !gTextMergeWindowState.list)
+        return false;
     // While the prompter scrolls its keys steer it.
     if (gScrollOn == kScrollOn || (key.modifiers & (cmdKey | controlKey))) return false;
     Cell cell{0, 0};
-    if (!LGetSelect(true, &cell, TextMergeListHandle)) return false;
+    if (!LGetSelect(true, &cell, gTextMergeWindowState.list)) return false;
     switch (key.charCode) {
     case kReturnCharCode:
     case kEnterCharCode:
@@ -421,11 +430,11 @@ bool TextMergeWindowWantsKey(const PlatformEvent& key) {
 bool KeyInTextMergeWindow(const PlatformEvent& key) {
     if (!TextMergeWindowWantsKey(key)) return false;
     Cell cell{0, 0};
-    LGetSelect(true, &cell, TextMergeListHandle);
+    LGetSelect(true, &cell, gTextMergeWindowState.list);
     // Typing left in another cell (the selection moved under it) ends there.
-    if (gTextMergeTyping && !IsTypingInto(cell)) EndTextMergeTyping();
+    if (gTextMergeWindowState.typing && !IsTypingInto(cell)) EndTextMergeTyping();
     const bool typing = IsTypingInto(cell);
-    const SInt16 rows = LCountRows(TextMergeListHandle);
+    const SInt16 rows = LCountRows(gTextMergeWindowState.list);
     const UInt8 character = key.charCode;
     switch (character) {
     case kReturnCharCode:
@@ -436,7 +445,7 @@ bool KeyInTextMergeWindow(const PlatformEvent& key) {
             StartTyping(cell, CellText(cell));
         return true;
     case kEscapeCharCode:
-        StoreCellText(cell, gTextMergeTypedOver);
+        StoreCellText(cell, gTextMergeWindowState.typedOver);
         EndTextMergeTyping();
         return true;
     case kUpArrowCharCode:

@@ -26,7 +26,7 @@ enum : SInt16 {
 };
 SInt16 TextMergeButtonAt(Point point);
 
-// Lays the strip's buttons out under gTextMergeListRect.
+// Lays the strip's buttons out under gTextMergeWindowState.listRect.
 void GetTextMergeRects();
 // (Re)makes the list over the window's content less the strip, and lays the strip out.
 void CreateTextMergeList();

@@ -1,7 +1,6 @@
 // The text merge window's state, in one record owned by the text tools: its window, the merge entries, the
-// list that shows them and the strip's buttons, the typing into a cell and where the merge last stopped.
-// Its row in the window table names it (WindowEntry::state); the names the rest of the program reads stay
-// as references into it (text_merge.h, text_merge_window.h, text_tool_windows.h).
+// list that shows them and the strip's buttons, the typing into a cell and where the merge last stopped. Its
+// row in the window table names it (WindowEntry::state); the rest of the program reads and writes its fields.
 #pragma once
 
 #include "foundation/opened_window.h"
@@ -65,28 +64,3 @@ struct TextMergeWindowState {
 extern TextMergeWindowState gTextMergeWindowState;
 
 // The names the rest of the program reads, each a field of the record.
-inline constexpr WindowPtr& myTextMergeWindow = gTextMergeWindowState.opened.window;
-inline constexpr GDHandle& myTextMergeDevice = gTextMergeWindowState.opened.device;
-inline constexpr Handle& gTextMergeList = gTextMergeWindowState.entries;
-inline constexpr SInt32& gNumTextMerge = gTextMergeWindowState.entryCount;
-inline constexpr ListHandle& TextMergeListHandle = gTextMergeWindowState.list;
-inline constexpr SInt16& gTextMergeWinOpacity = gTextMergeWindowState.opacity;
-inline constexpr SInt16& gTextMergeSingleSpace = gTextMergeWindowState.rowHeight;
-inline constexpr SInt32& gTextMergeCurrentPos = gTextMergeWindowState.scrollPlace;
-inline constexpr bool& gTextMergeHasKeys = gTextMergeWindowState.hasKeys;
-inline constexpr Rect& gTextMergeListRect = gTextMergeWindowState.listRect;
-inline constexpr Rect& gTextMergeExtraRect = gTextMergeWindowState.extraRect;
-inline constexpr Rect& gTextMergeAddRect = gTextMergeWindowState.addRect;
-inline constexpr Rect& gTextMergeRemoveRect = gTextMergeWindowState.removeRect;
-inline constexpr Rect& gTextMergeCopyRect = gTextMergeWindowState.copyRect;
-inline constexpr Rect& gTextMergeSpecialRect = gTextMergeWindowState.specialRect;
-inline constexpr Rect& gTextMergeUpRect = gTextMergeWindowState.upRect;
-inline constexpr Rect& gTextMergeDownRect = gTextMergeWindowState.downRect;
-inline constexpr Rect& gTextMergeEnableRect = gTextMergeWindowState.enableRect;
-inline constexpr Rect& gTextMergeImportRect = gTextMergeWindowState.importRect;
-inline constexpr Rect& gTextMergeClearRect = gTextMergeWindowState.clearRect;
-inline constexpr Rect& gTextMergeOpacityRect = gTextMergeWindowState.opacityRect;
-inline constexpr bool& gTextMergeTyping = gTextMergeWindowState.typing;
-inline constexpr Cell& gTextMergeTypingCell = gTextMergeWindowState.typingCell;
-inline constexpr std::string& gTextMergeTypedOver = gTextMergeWindowState.typedOver;
-inline constexpr TextMergeWalk& gTextMergeWalk = gTextMergeWindowState.walk;

@@ -45,7 +45,7 @@ void CloseHypertextWindow(SInt16 alreadyGone);
 void CloseSearchDictWindow(SInt16 alreadyGone);
 
 // Scroll the hypertext list by rows (positive towards the end); the rows of one page step are
-// gHypertextPageScrollSize.
+// gHypertextWindowState.pageScrollSize.
 void HypertextScrollThisMuch(SInt32 rows);
 
 // Redraw the window's content, its port current (the update dispatcher erases first where it needs).

@@ -36,14 +36,14 @@
 
 void ResetTextToolsGlobals() {
     ClearHypertextList();
-    for (Handle* text : {&gHypertextData, &gHypertextSample})
+    for (Handle* text : {&gHypertextWindowState.data, &gHypertextWindowState.sample})
         if (*text) DisposeHandle(*text);
-    if (gTextMergeList) DisposeHandle(gTextMergeList);
+    if (gTextMergeWindowState.entries) DisposeHandle(gTextMergeWindowState.entries);
     if (gTheColorChartList) DisposeHandle(gTheColorChartList);
     if (gSpellCheckResource) DisposeHandle(gSpellCheckResource);
     DisposeSearchDictionary();
     // A window left open by a test goes with the platform's reset; the lists it held are ours to free.
-    for (ListHandle* list : {&HypertextListHandle, &TextMergeListHandle})
+    for (ListHandle* list : {&gHypertextWindowState.list, &gTextMergeWindowState.list})
         if (*list) LDispose(*list);
             // Last, so that nothing above leaves a listed global away from its start value.
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)

@@ -42,7 +42,8 @@ void ReplaceSpellingList(const LoadedWordList& list) {
 }
 
 void ShowAgainIfListed(SInt16 listIndex, SInt32 caret) {
-    if (!myHelpWindow || gSearchDictShowWhat != kWordListListing || gListedWordList != listIndex) return;
+    if (!myHelpWindow || gSearchDictWindowState.showWhat != kWordListListing || gListedWordList != listIndex)
+        return;
     OpenAndDisplayDictionary(listIndex);
     if (!HelpWEHandle) return;
     caret = std::min(caret, WEGetTextLength(HelpWEHandle));
@@ -61,9 +62,9 @@ void OpenAndDisplayDictionary(SInt16 which) {
     }
     const std::string text(*list, size_t(GetHandleSize(list)));
     if (myHelpWindow) CloseHelpWindow(0);
-    gSearchDictShowWhat = kWordListListing;
+    gSearchDictWindowState.showWhat = kWordListListing;
     if (!OpenHelpWindow()) {
-        gSearchDictShowWhat = 0;
+        gSearchDictWindowState.showWhat = 0;
         return;
     }
     gListedWordList = which;

@@ -73,7 +73,7 @@ bool LearnWords(const std::string& text) {
 } // namespace
 
 void CopyScrollWordsToDictionary(WindowPtr window) {
-    if (!mySearchDictWindow || !gDictionaryResource || !window) return;
+    if (!gSearchDictWindowState.opened.window || !gDictionaryResource || !window) return;
     std::string words;
     if (window == RegisteredWindowPtr(kPrompterWindowReference) ||
         window == RegisteredWindowPtr(kEditWindowReference))
@@ -86,7 +86,7 @@ void CopyScrollWordsToDictionary(WindowPtr window) {
         return;
     if (ListWords(words).empty()) return SysBeep(1);
     bool added = false;
-    if (myFindReplaceWindow && gFindReplaceOpenForSpellCheck)
+    if (gFindReplaceWindowState.opened.window && gFindReplaceWindowState.openForSpellCheck)
         added = gSpellCheckUseMine ? AddWordsToSpellingList(words) : LearnWords(words);
     else
         added = AddWordsToSearchDictionary(words);

@@ -33,7 +33,7 @@ class ControlDrawing : public ToolWindowFixture {
   protected:
     void SetUp() override {
         ToolWindowFixture::SetUp();
-        Build(&myFindReplaceWindow, 11, GalleryLists());
+        Build(&gFindReplaceWindowState.opened.window, 11, GalleryLists());
         SetMyControlKind(reference, dialog, kLight, kMyIndicatorLight, 0);
         SetMyControlKind(reference, dialog, kBox, kMyColorBox, 0);
         SetMyControlKind(reference, dialog, kLine, kMyLineDown, 0);
@@ -151,7 +151,8 @@ TEST_F(ControlDrawing, TheFocusedItemWearsABlueRing) {
 class PaletteDrawing : public ToolWindowFixture {};
 
 TEST_F(PaletteDrawing, ScrollingItemsNeverDrawOverTheTopStripOrTheRightEdge) {
-    Build(&myFormatPalWindow, 14, {ItemListBytes({Item(0, {5, 10, 30, 100}), Item(0, {40, 380, 60, 400})})});
+    Build(&gFormatPaletteState.opened.window, 14,
+          {ItemListBytes({Item(0, {5, 10, 30, 100}), Item(0, {40, 380, 60, 400})})});
     for (SInt16 item : {1, 2}) {
         SetMyControlKind(reference, dialog, item, kMyColorBox, 0);
         const SInt32 red[] = {0xFFFF, 0, 0};

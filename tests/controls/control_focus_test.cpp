@@ -15,7 +15,7 @@ class ControlFocus : public ToolWindowFixture {
   protected:
     void SetUp() override {
         ToolWindowFixture::SetUp();
-        Build(&myFindReplaceWindow, 11, ToolWindowLists());
+        Build(&gFindReplaceWindowState.opened.window, 11, ToolWindowLists());
         SetMyControlKind(reference, dialog, kOptions, kMyContainer, 0);
     }
     void TearDown() override {
@@ -92,7 +92,8 @@ TEST_F(ControlFocus, AFieldLosingTheFocusIsCommittedByItsWindowOnly) {
         WindowPtr* window;
         WindowReference reference;
         int commits;
-    } cases[] = {{&myFormatPalWindow, 14, 1}, {&myFindReplaceWindow, 11, 0}};
+    } cases[] = {{&gFormatPaletteState.opened.window, 14, 1},
+                 {&gFindReplaceWindowState.opened.window, 11, 0}};
     SetMyWindowCallbacks(14, MyWindowCallbacks{nullptr, CountCommit, nullptr, nullptr});
     for (const Case& c : cases) {
         Close();

@@ -14,7 +14,7 @@ class ControlLayout : public ToolWindowFixture {
     // Options becomes an expanded container holding Loop and Pad; the note hangs under it.
     void SetUp() override {
         ToolWindowFixture::SetUp();
-        Build(&myFindReplaceWindow, 11, ToolWindowLists());
+        Build(&gFindReplaceWindowState.opened.window, 11, ToolWindowLists());
         SetMyControlKind(reference, dialog, kOptions, kMyContainer, 0);
         SetMyControlContainer(reference, dialog, kLoop, kOptions, kOptions, false);
         SetMyControlContainer(reference, dialog, kPad, kOptions, kLoop, false);

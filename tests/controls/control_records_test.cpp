@@ -11,7 +11,7 @@ namespace {
 class ControlRecords : public ToolWindowFixture {};
 
 TEST_F(ControlRecords, ItemsOfSeveralListsAreNumberedOnAcrossAMissingList) {
-    Build(&myFindReplaceWindow, 11, ToolWindowLists());
+    Build(&gFindReplaceWindowState.opened.window, 11, ToolWindowLists());
     ASSERT_EQ(CountMyControls(dialog), kToolWindowItems);
     struct Case {
         SInt16 item;
@@ -81,7 +81,7 @@ TEST_F(ControlRecords, ADamagedListGivesOneMessageAndTheWindowOpensWithoutTheBad
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearRecordedErrorMessages();
-        Build(&myFindReplaceWindow, 11, {c.list, after});
+        Build(&gFindReplaceWindowState.opened.window, 11, {c.list, after});
         EXPECT_EQ(RecordedErrorMessages().size(), c.list.size() >= 2 ? 1u : 0u);
         ASSERT_EQ(CountMyControls(dialog), std::min(c.slots + 1, kMaxItems));
         for (SInt16 n = 1; n <= c.goodItems; ++n)
@@ -129,7 +129,8 @@ TEST_F(ControlRecords, TheRegistryHoldsAHundredTextObjects) {
 }
 
 TEST_F(ControlRecords, DisposingAWindowWithTheFocusLeavesNoFocusNorRegistration) {
-    Build(&myFindReplaceWindow, 11, {ItemListBytes({Item(16, {10, 10, 30, 200}, "field")})});
+    Build(&gFindReplaceWindowState.opened.window, 11,
+          {ItemListBytes({Item(16, {10, 10, 30, 200}, "field")})});
     const UInt32 key = UInt32(11) << 16 | 1;
     RegisterMyTextObject(key, 11, dialog, 1);
     gHasfocus = At(1);

@@ -12,7 +12,7 @@ class ControlValues : public ToolWindowFixture {
   protected:
     void SetUp() override {
         ToolWindowFixture::SetUp();
-        Build(&myFindReplaceWindow, 11, ToolWindowLists());
+        Build(&gFindReplaceWindowState.opened.window, 11, ToolWindowLists());
     }
 };
 

@@ -32,7 +32,7 @@ class CustomControlsFixture : public ToolWindowFixture {
     void SetUp() override {
         ToolWindowFixture::SetUp();
         UseFakeClock(kStartTick, 0);
-        Build(&myFindReplaceWindow, 11, {ItemListBytes({Item(0, {10, 10, 30, 30})})});
+        Build(&gFindReplaceWindowState.opened.window, 11, {ItemListBytes({Item(0, {10, 10, 30, 30})})});
         GetGWorld(&savedPort, &savedDevice);
         SetGWorld(port, nullptr);
         const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};

@@ -24,7 +24,7 @@ class EditFields : public ToolWindowFixture {
   protected:
     void SetUp() override {
         ToolWindowFixture::SetUp();
-        Build(&myFormatPalWindow, 14,
+        Build(&gFormatPaletteState.opened.window, 14,
               {ItemListBytes({Item(16, {20, 20, 40, 200}, "50"), Item(16, {50, 20, 70, 200}, "Title"),
                               Item(4, {80, 20, 100, 100}, "Apply")})});
         SetMyControlEditText(reference, dialog, kSpeed, "50", 2, kMyEditText);
@@ -181,7 +181,7 @@ class LineField : public ToolWindowFixture {};
 
 // A field one line high keeps a long entry on its line; a taller field wraps it.
 TEST_F(LineField, AOneLineFieldKeepsALongNumberOnItsLine) {
-    Build(&myFormatPalWindow, 14,
+    Build(&gFormatPaletteState.opened.window, 14,
           {ItemListBytes({Item(16, {20, 20, 38, 80}, ""), Item(16, {50, 20, 110, 80}, "")})});
     const std::string entry = "-0.000041 -0.000042 -0.000043 -0.000044";
     for (SInt16 item : {1, 2})
@@ -193,7 +193,7 @@ TEST_F(LineField, AOneLineFieldKeepsALongNumberOnItsLine) {
 class ScrollingEditField : public ToolWindowFixture {};
 
 TEST_F(ScrollingEditField, ItsBarFollowsItsText) {
-    Build(&myFormatPalWindow, 14, {ItemListBytes({Item(0, {20, 20, 60, 200})})});
+    Build(&gFormatPaletteState.opened.window, 14, {ItemListBytes({Item(0, {20, 20, 60, 200})})});
     SetMyControlKind(reference, dialog, 1, kMyScrollingEditText, 0);
     MyControlItem* field = ControlFromItemNum(dialog, 1);
     ASSERT_NE(field, nullptr);

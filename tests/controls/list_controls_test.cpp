@@ -17,7 +17,7 @@ class ListControls : public ToolWindowFixture {
   protected:
     void SetUp() override {
         ToolWindowFixture::SetUp();
-        Build(&myFindReplaceWindow, 11,
+        Build(&gFindReplaceWindowState.opened.window, 11,
               {ItemListBytes({Item(0, {20, 20, 120, 220}), Item(0, {140, 20, 160, 220})})});
         SetMyControlKind(reference, dialog, 1, kMyList, 0);
         for (const char* name : kFruit) {

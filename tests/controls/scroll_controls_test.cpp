@@ -21,7 +21,7 @@ class ScrollControls : public ToolWindowFixture {
     // The colour box item becomes a vertical bar 16 wide and 200 high.
     void SetUp() override {
         ToolWindowFixture::SetUp();
-        Build(&myFindReplaceWindow, 11,
+        Build(&gFindReplaceWindowState.opened.window, 11,
               {ItemListBytes({Item(0, {20, 300, 220, 316}), Item(0, {240, 20, 256, 220}, "")})});
         SetMyControlKind(reference, dialog, 1, kMyVerticalScrollBar, 0);
         SetMyControlKind(reference, dialog, 2, kMyHorizontalScrollBar, 0);

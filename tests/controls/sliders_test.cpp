@@ -81,8 +81,8 @@ TEST_F(Sliders, DraggingTheKnobStopsAtTheEndsAndReportsEachPosition) {
 // A tool window's slider hands on the value its position stands for in that window's own item.
 TEST_F(Sliders, TheProcedureMapsAPositionThroughTheWindowsSlider) {
     Close();
-    Build(&myFormatPalWindow, 14, ToolWindowLists());
-    gFormatPalDialog = dialog;
+    Build(&gFormatPaletteState.opened.window, 14, ToolWindowLists());
+    gFormatPaletteState.opened.dialog = dialog;
     SetMyControlKind(reference, dialog, kSpeedLabel, kMySlider, 0x10);
     const SInt32 value = 0, maximum = 340, minimum = 0; // 2 a pixel over the 170 positions
     SetMyControlValues(reference, dialog, ControlFromItemNum(dialog, kSpeedLabel), &value, &maximum,
@@ -100,7 +100,7 @@ TEST_F(Sliders, TheProcedureMapsAPositionThroughTheWindowsSlider) {
         ASSERT_EQ(gControlActions.size(), 1u);
         EXPECT_DOUBLE_EQ(gControlActions[0].value, c.value) << c.position << " step " << c.step;
     }
-    gFormatPalDialog = nullptr;
+    gFormatPaletteState.opened.dialog = nullptr;
 }
 
 TEST_F(Sliders, AClickOnTheTrackMovesTheKnobWithoutTheProcedure) {

@@ -25,7 +25,7 @@ class SlidingPictures : public ToolWindowFixture {
     // Five cells of 60 pixels in a strip 200 wide.
     void SetUp() override {
         ToolWindowFixture::SetUp();
-        Build(&myFindReplaceWindow, 11, {ItemListBytes({Item(0, {20, 20, 70, 220})})});
+        Build(&gFindReplaceWindowState.opened.window, 11, {ItemListBytes({Item(0, {20, 20, 70, 220})})});
         SetMyControlKind(reference, dialog, 1, kMySlidingPictures, kStripItself);
         const Rect cell{0, 0, 50, 60};
         AddMyScrollingPicturesItem(reference, dialog, 1, &cell, 5, false);

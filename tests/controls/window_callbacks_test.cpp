@@ -37,14 +37,14 @@ class WindowCallbacks : public ToolWindowFixture {
   protected:
     void TearDown() override {
         ClearMyWindowCallbacks(11);
-        gFindReplaceDialog = nullptr;
+        gFindReplaceWindowState.opened.dialog = nullptr;
         ToolWindowFixture::TearDown();
     }
 };
 
 TEST_F(WindowCallbacks, KeysReachTheWindowsOwnHandlerOnly) {
-    Build(&myFindReplaceWindow, 11, ToolWindowLists());
-    gFindReplaceDialog = dialog;
+    Build(&gFindReplaceWindowState.opened.window, 11, ToolWindowLists());
+    gFindReplaceWindowState.opened.dialog = dialog;
     gKeySeen = {};
     SendKeypressToWindow(window, 'a', 0);
     EXPECT_EQ(gKeySeen.calls, 0) << "no handler yet: ignored";
@@ -61,7 +61,7 @@ TEST_F(WindowCallbacks, KeysReachTheWindowsOwnHandlerOnly) {
 }
 
 TEST_F(WindowCallbacks, UserItemsAreDrawnByTheirWindowAndFramedByTheLayer) {
-    Build(&myFindReplaceWindow, 11, ToolWindowLists());
+    Build(&gFindReplaceWindowState.opened.window, 11, ToolWindowLists());
     SetMyWindowCallbacks(11, MyWindowCallbacks{nullptr, nullptr, PaintUserItem, nullptr});
     dialog->contentOffsetV = 5;
     DrawAMyDialogButton(reference, dialog, At(kSwatch), true, false);
@@ -72,8 +72,8 @@ TEST_F(WindowCallbacks, UserItemsAreDrawnByTheirWindowAndFramedByTheLayer) {
 }
 
 TEST_F(WindowCallbacks, WindowQuestionsAnswerForTheirWindowsAndDefaultElsewhere) {
-    Build(&mySpirographWindow, 24, ToolWindowLists());
-    gSpirographDialog = dialog;
+    Build(&gMandalaEditorState.opened.window, 24, ToolWindowLists());
+    gMandalaEditorState.opened.dialog = dialog;
     SetMyControlKind(reference, dialog, kNote, kMySlider, 0); // 380 wide: 360 positions
     const SInt32 maximum = 720, minimum = 0;
     SetMyControlValues(reference, dialog, At(kNote), nullptr, &maximum, &minimum);
@@ -101,13 +101,13 @@ TEST_F(WindowCallbacks, WindowQuestionsAnswerForTheirWindowsAndDefaultElsewhere)
     r = Rect{1, 2, 3, 4};
     GetMyControlRectbyWindowandID(nullptr, kOK, &r);
     EXPECT_EQ(r, (Rect{1, 2, 3, 4})) << "an unlisted window leaves the rect alone";
-    gSpirographDialog = nullptr;
+    gMandalaEditorState.opened.dialog = nullptr;
     // The find and replace window is a tool window, but not one of those five.
-    mySpirographWindow = nullptr;
-    myFindReplaceWindow = window;
+    gMandalaEditorState.opened.window = nullptr;
+    gFindReplaceWindowState.opened.window = window;
     EXPECT_EQ(GetWindowIDFromWindow(window), 1);
-    myFindReplaceWindow = nullptr;
-    mySpirographWindow = window;
+    gFindReplaceWindowState.opened.window = nullptr;
+    gMandalaEditorState.opened.window = window;
 }
 
 SInt16 gStripEntry = -1;

@@ -56,7 +56,7 @@ class BookPanels : public PrompterFixture {
             script += "Line " + std::to_string(i) + " of the script\r";
         SetScript(script);
         OpenFormatPalWindow(1);
-        ASSERT_NE(gFormatPalDialog, nullptr);
+        ASSERT_NE(gFormatPaletteState.opened.dialog, nullptr);
         ASSERT_NE(myeBookGlobal, nullptr);
         SetErrorMessageRecording(true);
         ClearRecordedErrorMessages();
@@ -66,29 +66,34 @@ class BookPanels : public PrompterFixture {
         CloseFormatPalWindow(0);
         PrompterFixture::TearDown();
     }
-    static MyDialogHandle D() { return gFormatPalDialog; }
-    static MyControlItem* Item(SInt16 item) { return ControlFromItemNum(gFormatPalDialog, item); }
+    static MyDialogHandle D() { return gFormatPaletteState.opened.dialog; }
+    static MyControlItem* Item(SInt16 item) {
+        return ControlFromItemNum(gFormatPaletteState.opened.dialog, item);
+    }
     static bool Checked(SInt16 item) { return GetMyControlChecked(Item(item)); }
     static SInt16 Choice(SInt16 item) { return SInt16(Item(item)->maximum); }
     static std::string Text(SInt16 item) {
         char buffer[256];
         SInt32 length = sizeof buffer, total = 0;
-        GetMyControlEditText(kPalette, gFormatPalDialog, item, 0, 256, buffer, &length, &total);
+        GetMyControlEditText(kPalette, gFormatPaletteState.opened.dialog, item, 0, 256, buffer, &length,
+                             &total);
         return std::string(buffer, size_t(length));
     }
-    static void Click(SInt16 item) { MouseInFormatPalWindow(nullptr, gFormatPalDialog, Point{}, item); }
+    static void Click(SInt16 item) {
+        MouseInFormatPalWindow(nullptr, gFormatPaletteState.opened.dialog, Point{}, item);
+    }
     // The box of the sections and pages panel that puts the template element with the ID on the page.
     static SInt16 TemplateBox(SInt16 id) { return SInt16(kPalFirstTemplateElementItem - 1 + id); }
     static void Choose(SInt16 popup, SInt16 choice) {
-        SetMyControlPopupChoice(kPalette, gFormatPalDialog, Item(popup), choice);
+        SetMyControlPopupChoice(kPalette, gFormatPaletteState.opened.dialog, Item(popup), choice);
         Click(popup);
     }
     // A click on the middle of the item as the mouse gives it, the pop-up answered with the entry.
     static void ClickPopup(SInt16 popup, MenuItemIndex entry) {
         Rect r{};
-        ASSERT_TRUE(GetMyControlClickRect(gFormatPalDialog, popup, &r)) << popup;
+        ASSERT_TRUE(GetMyControlClickRect(gFormatPaletteState.opened.dialog, popup, &r)) << popup;
         AnswerNextPopUpMenu(entry);
-        MouseInFormatPalWindow(myFormatPalWindow, gFormatPalDialog,
+        MouseInFormatPalWindow(gFormatPaletteState.opened.window, gFormatPaletteState.opened.dialog,
                                Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)}, 0);
     }
     // Opens the panel under the header when it is closed.
@@ -155,7 +160,7 @@ TEST_F(BookPanels, EmptyTextsShowTheirPlaceholdersAndTypedOnesThemselves) {
     ConsistifyeBookInfo(D(), 8192);
     EXPECT_EQ(Text(kPalTitlePageTextItem), "A Winter Tale");
 
-    gLastEventType = 2;
+    gFormatPaletteState.eventShown = 2;
     ConsistifyeBookActions(D(), 131072);
     EXPECT_EQ(Text(kPalActionTextItem), "Type your text here");
 }
@@ -490,9 +495,9 @@ TEST_F(BookPanels, TheTextWidgetSizePopupGivesItsSizesAndStopsAtTheLargest) {
 
 TEST_F(BookPanels, EventsInDefaultModeReadAddingAndLeaveTheBooksEventNumber) {
     SetRecordWord(myeBookGlobal, kBookCurrentEvent, 1);
-    gLastEventType = 0;
+    gFormatPaletteState.eventShown = 0;
     ConsistifyeBookEvents(D(), 65535);
-    EXPECT_EQ(gLastEventType, 1);
+    EXPECT_EQ(gFormatPaletteState.eventShown, 1);
     EXPECT_EQ(Text(kPalEventNumberItem), "0");
     Click(kPalDefaultEventsItem);
     EXPECT_EQ(gAddModifyEventSwitch, 1);
@@ -500,7 +505,7 @@ TEST_F(BookPanels, EventsInDefaultModeReadAddingAndLeaveTheBooksEventNumber) {
     // Another event number in default mode: the book's own number stays.
     SetRecordWord(defaulteBook, kBookCurrentEvent, 3);
     ConsistifyeBookEvents(D(), 65535);
-    EXPECT_EQ(gLastEventType, 3);
+    EXPECT_EQ(gFormatPaletteState.eventShown, 3);
     EXPECT_EQ(GetRecordWord(myeBookGlobal, kBookCurrentEvent), 1);
 }
 
@@ -596,10 +601,11 @@ TEST_F(BookPanels, AMoviePreviewPlaysTheMovieUntilThePreviewChangesOrThePaletteC
     Choose(kPalViewMediaKindItem, 5);
     Choose(kPalViewMediumItem, 1);
     Click(kPalShowMediumItem);
-    ASSERT_NE(myFormatPalMovie, nullptr);
-    EXPECT_TRUE(myFormatPalMoviePlaying);
-    EXPECT_TRUE(IsMovieRunning(myFormatPalMovie)) << "the preview plays the movie, not its poster";
-    EXPECT_EQ(Item(kPalViewMediaPreviewItem)->object, myFormatPalMovie);
+    ASSERT_NE(gFormatPaletteState.previewMovie, nullptr);
+    EXPECT_TRUE(gFormatPaletteState.previewMoviePlaying);
+    EXPECT_TRUE(IsMovieRunning(gFormatPaletteState.previewMovie))
+        << "the preview plays the movie, not its poster";
+    EXPECT_EQ(Item(kPalViewMediaPreviewItem)->object, gFormatPaletteState.previewMovie);
     EXPECT_EQ(Item(kPalViewMediaPreviewItem)->maximum, 4);
     EXPECT_EQ(CountFakeMediaPlayers(), 1);
 
@@ -616,7 +622,7 @@ TEST_F(BookPanels, AMoviePreviewPlaysTheMovieUntilThePreviewChangesOrThePaletteC
                 box.bottom <= place.bottom);
     EXPECT_EQ(RectWidth(box) * 3, RectHeight(box) * 4);
     ContinueFormatPalMovie();
-    EXPECT_EQ(myFormatPalMovie->box, box) << "each tick draws where the preview is now";
+    EXPECT_EQ(gFormatPaletteState.previewMovie->box, box) << "each tick draws where the preview is now";
     Click(kPalViewMediaPanel);
     Rect shut = FormatPalMovieBox(D());
     EXPECT_TRUE(EmptyRect(&shut));
@@ -624,23 +630,23 @@ TEST_F(BookPanels, AMoviePreviewPlaysTheMovieUntilThePreviewChangesOrThePaletteC
 
     // Another medium closes the movie; one that cannot be opened leaves the preview empty.
     Choose(kPalViewMediumItem, 2);
-    EXPECT_EQ(myFormatPalMovie, nullptr);
+    EXPECT_EQ(gFormatPaletteState.previewMovie, nullptr);
     EXPECT_EQ(CountFakeMediaPlayers(), 0);
     Click(kPalShowMediumItem);
-    EXPECT_EQ(myFormatPalMovie, nullptr);
+    EXPECT_EQ(gFormatPaletteState.previewMovie, nullptr);
     EXPECT_EQ(Item(kPalViewMediaPreviewItem)->object, nullptr);
     EXPECT_EQ(Item(kPalViewMediaPreviewItem)->maximum, 4);
 
     // Played to its end it stays open on its last picture; the palette closing closes it.
     Choose(kPalViewMediumItem, 1);
     Click(kPalShowMediumItem);
-    ASSERT_NE(myFormatPalMovie, nullptr);
-    GoToEndOfMovie(myFormatPalMovie);
+    ASSERT_NE(gFormatPaletteState.previewMovie, nullptr);
+    GoToEndOfMovie(gFormatPaletteState.previewMovie);
     ContinueFormatPalMovie();
-    EXPECT_FALSE(myFormatPalMoviePlaying);
+    EXPECT_FALSE(gFormatPaletteState.previewMoviePlaying);
     EXPECT_EQ(CountFakeMediaPlayers(), 1);
     CloseFormatPalWindow(0);
-    EXPECT_EQ(myFormatPalMovie, nullptr);
+    EXPECT_EQ(gFormatPaletteState.previewMovie, nullptr);
     EXPECT_EQ(CountFakeMediaPlayers(), 0);
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
@@ -656,16 +662,16 @@ TEST_F(BookPanels, ChoosingTheMediumAlreadyChosenActsAgain) {
     Choose(kPalViewMediaKindItem, 5);
     Choose(kPalViewMediumItem, 1);
     Click(kPalShowMediumItem);
-    ASSERT_NE(myFormatPalMovie, nullptr);
+    ASSERT_NE(gFormatPaletteState.previewMovie, nullptr);
     OpenPanel(kPalViewMediaPanel);
     // The list's choice is already the movie: choosing it again stops the preview, as a new choice would.
     ClickPopup(kPalViewMediumItem, 1);
     EXPECT_EQ(gViewMediaSelector.show, 0);
-    EXPECT_EQ(myFormatPalMovie, nullptr);
+    EXPECT_EQ(gFormatPaletteState.previewMovie, nullptr);
     Click(kPalShowMediumItem);
-    EXPECT_NE(myFormatPalMovie, nullptr) << "and View plays it again";
+    EXPECT_NE(gFormatPaletteState.previewMovie, nullptr) << "and View plays it again";
     ClickPopup(kPalViewMediumItem, 0);
-    EXPECT_NE(myFormatPalMovie, nullptr) << "a menu closed without a choice does nothing";
+    EXPECT_NE(gFormatPaletteState.previewMovie, nullptr) << "a menu closed without a choice does nothing";
 }
 
 TEST_F(BookPanels, UpDownButtonsStepTheirFieldsWithinTheBookAndCommitWhenLetGo) {
@@ -683,7 +689,7 @@ TEST_F(BookPanels, UpDownButtonsStepTheirFieldsWithinTheBookAndCommitWhenLetGo) 
     EXPECT_EQ(Field(kPalChapterItem), std::to_string(chapters));
 
     // The event stepper reaches only the first event while the default events are edited.
-    gLastEventType = 1;
+    gFormatPaletteState.eventShown = 1;
     SetMyControlEditNum(kPalette, D(), kPalEventNumberItem, 0, kMyEditText);
     gAddModifyEventSwitch = 1;
     Step(754, 2);

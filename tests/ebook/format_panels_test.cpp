@@ -53,30 +53,36 @@ class FormatPanels : public PrompterFixture {
             script += "Line " + std::to_string(i) + " of the script\r";
         SetScript(script);
         OpenFormatPalWindow(1);
-        ASSERT_NE(gFormatPalDialog, nullptr);
+        ASSERT_NE(gFormatPaletteState.opened.dialog, nullptr);
         ASSERT_NE(myeBookGlobal, nullptr) << "opening the palette makes the book it edits";
     }
     void TearDown() override {
         CloseFormatPalWindow(0);
         PrompterFixture::TearDown();
     }
-    static MyControlItem* Item(SInt16 item) { return ControlFromItemNum(gFormatPalDialog, item); }
+    static MyControlItem* Item(SInt16 item) {
+        return ControlFromItemNum(gFormatPaletteState.opened.dialog, item);
+    }
     static bool Checked(SInt16 item) { return GetMyControlChecked(Item(item)); }
     static SInt16 Choice(SInt16 item) { return SInt16(Item(item)->maximum); }
     static std::string Text(SInt16 item) {
         char buffer[64];
         SInt32 length = sizeof buffer, total = 0;
-        GetMyControlEditText(kPalette, gFormatPalDialog, item, 0, 64, buffer, &length, &total);
+        GetMyControlEditText(kPalette, gFormatPaletteState.opened.dialog, item, 0, 64, buffer, &length,
+                             &total);
         return std::string(buffer, size_t(length));
     }
     static bool Commit(SInt16 item, const std::string& text) {
-        SetMyControlEditText(kPalette, gFormatPalDialog, item, text.data(), SInt32(text.size()), kMyEditText);
+        SetMyControlEditText(kPalette, gFormatPaletteState.opened.dialog, item, text.data(),
+                             SInt32(text.size()), kMyEditText);
         return ExecuteFormatPalEditControl(item);
     }
     static SInt32 ScriptSize() { return SInt32(GetHandleSize(myTextResource)); }
-    static void Click(SInt16 item) { MouseInFormatPalWindow(nullptr, gFormatPalDialog, Point{}, item); }
+    static void Click(SInt16 item) {
+        MouseInFormatPalWindow(nullptr, gFormatPaletteState.opened.dialog, Point{}, item);
+    }
     static void Choose(SInt16 popup, SInt16 choice) {
-        SetMyControlPopupChoice(kPalette, gFormatPalDialog, Item(popup), choice);
+        SetMyControlPopupChoice(kPalette, gFormatPaletteState.opened.dialog, Item(popup), choice);
         Click(popup);
     }
     static WETextStyle RunAt(SInt32 offset) {
@@ -100,7 +106,7 @@ TEST_F(FormatPanels, TheCharacterPanelShowsTheFacesOfThePrompterFormat) {
         TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
         format.face = c.face;
         SetPref(gThePreferences, kPrefPrompterFormat, format);
-        ConsistifyFormatChar(gFormatPalDialog, 8);
+        ConsistifyFormatChar(gFormatPaletteState.opened.dialog, 8);
         std::vector<SInt16> shown;
         for (SInt16 item = kPalPlainFaceItem; item <= kPalExtendedFaceItem; ++item)
             if (Checked(item)) shown.push_back(item);
@@ -121,15 +127,15 @@ TEST_F(FormatPanels, StyledTextShowsTheRunAtTheSelection) {
     WERunInfo first;
     WEGetRunInfo(0, &first, ScrollWEHandle);
     ASSERT_NE(first.style.style.size, 40);
-    ConsistifyFormatChar(gFormatPalDialog, 2 | 16);
+    ConsistifyFormatChar(gFormatPaletteState.opened.dialog, 2 | 16);
     EXPECT_EQ(Text(kPalTextSizeItem), std::to_string(first.style.style.size))
         << "the first run keeps its size";
     EXPECT_TRUE(Checked(kPalStyledTextItem));
     WESetSelection(25, 25, 0, ScrollWEHandle);
-    ConsistifyFormatChar(gFormatPalDialog, 2);
+    ConsistifyFormatChar(gFormatPaletteState.opened.dialog, 2);
     EXPECT_EQ(Text(kPalTextSizeItem), "40");
     SetPref(gThePreferences, kPrefStyledText, 0);
-    ConsistifyFormatChar(gFormatPalDialog, 2 | 16);
+    ConsistifyFormatChar(gFormatPaletteState.opened.dialog, 2 | 16);
     EXPECT_EQ(Text(kPalTextSizeItem), "18") << "plain text shows the preferences";
     EXPECT_FALSE(Checked(kPalStyledTextItem));
 }
@@ -137,12 +143,12 @@ TEST_F(FormatPanels, StyledTextShowsTheRunAtTheSelection) {
 TEST_F(FormatPanels, TheSpecialAndLayoutPanelsShowRotationRectanglesAndTheCue) {
     for (const auto& [rotation, choice] : {std::pair{0, 1}, {1, 3}, {-1, 2}, {5, 1}}) {
         SetPref(gThePreferences, kPrefRotation, SInt16(rotation));
-        ConsistifyFormatSpecial(gFormatPalDialog, 8192);
+        ConsistifyFormatSpecial(gFormatPaletteState.opened.dialog, 8192);
         EXPECT_EQ(Choice(kPalRotationItem), choice) << "rotation " << rotation;
     }
     SetPref(gThePreferences, kPrefTextBoxRect, Rect{10, 20, 110, 220});
     SetPref(gThePreferences, kPrefPictureRect, Rect{-5, 0, 45, 30});
-    ConsistifyFormatSpecial(gFormatPalDialog, 512 | 1024);
+    ConsistifyFormatSpecial(gFormatPaletteState.opened.dialog, 512 | 1024);
     EXPECT_EQ((std::vector<std::string>{Text(kPalTextBoxTopItem), Text(kPalTextBoxLeftItem),
                                         Text(kPalTextBoxHeightItem), Text(kPalTextBoxWidthItem)}),
               (std::vector<std::string>{"10", "20", "100", "200"}));
@@ -152,11 +158,11 @@ TEST_F(FormatPanels, TheSpecialAndLayoutPanelsShowRotationRectanglesAndTheCue) {
 
     SetPref(gThePreferences, kPrefCueRect, Rect{77, 0, 97, 20});
     SetPref(gThePreferences, kPrefCuePositionKind, 7);
-    ConsistifyFormatLayout(gFormatPalDialog, 16);
+    ConsistifyFormatLayout(gFormatPaletteState.opened.dialog, 16);
     EXPECT_EQ(Choice(kPalCuePlaceItem), 8);
     EXPECT_EQ(Text(kPalCueTopItem), "77") << "a cue placed by hand shows its spot";
     SetPref(gThePreferences, kPrefCuePositionKind, 2);
-    ConsistifyFormatLayout(gFormatPalDialog, 16);
+    ConsistifyFormatLayout(gFormatPaletteState.opened.dialog, 16);
     EXPECT_EQ(Choice(kPalCuePlaceItem), 3);
     EXPECT_EQ(Text(kPalCueTopItem), "") << "every other kind empties the field";
 }
@@ -175,7 +181,7 @@ TEST_F(FormatPanels, TheCuePicturePopUpNamesTheIconTheMarkerDraws) {
         SetPString(stored, name);
         SetPrefString(gThePreferences, kPrefCueMarkerName, stored);
         SetPref(gThePreferences, kPrefCueMarkerIconID, SInt16(id));
-        ConsistifyFormatLayout(gFormatPalDialog, 8);
+        ConsistifyFormatLayout(gFormatPaletteState.opened.dialog, 8);
         EXPECT_GT(Choice(kPalCuePictureItem), 0) << name;
         EXPECT_EQ(shown(), expected) << name << " " << id;
     }
@@ -227,7 +233,7 @@ TEST_F(FormatPanels, TheSizeFieldGoesThroughTheSizeCommand) {
 }
 
 TEST_F(FormatPanels, BookFieldsKeepTheirLimits) {
-    gLastEventType = 1;
+    gFormatPaletteState.eventShown = 1;
     eBookAction action = GetFormatPalSelectedAction();
     ASSERT_NE(action, nullptr);
     const struct {
@@ -294,14 +300,14 @@ TEST_F(FormatPanels, ThePageSizeResizesThePrompterNoLargerThanItsScreen) {
 }
 
 TEST_F(FormatPanels, AClosedPanelTakesItsValuesWithoutDrawing) {
-    CGrafPtr port = GetWindowPort(myFormatPalWindow);
+    CGrafPtr port = GetWindowPort(gFormatPaletteState.opened.window);
     Rect bounds{};
     GetPortBounds(port, &bounds);
     auto pixels = [&] { return RectPixels(port, bounds, 2); };
     const std::vector<UInt32> before = pixels();
     SetPref(gThePreferences, kPrefTextBoxRect, Rect{11, 22, 133, 244});
     SetPref(gThePreferences, kPrefRotation, -1);
-    ConsistifyFormatSpecial(gFormatPalDialog, 16383);
+    ConsistifyFormatSpecial(gFormatPaletteState.opened.dialog, 16383);
     EXPECT_EQ(Text(kPalTextBoxHeightItem), "122");
     EXPECT_EQ(Choice(kPalRotationItem), 2);
     EXPECT_TRUE(pixels() == before) << "nothing of the closed panel is drawn";
@@ -318,7 +324,7 @@ TEST_F(FormatPanels, TheChimeAndCuePictureAreChosenByName) {
     SetPrefString(gThePreferences, kPrefChimeName, bell);
     SetPref(gThePreferences, kPrefChimeSound, 128);
     gPrefsChanged = false;
-    ConsistifyFormatExtras(gFormatPalDialog, 4);
+    ConsistifyFormatExtras(gFormatPaletteState.opened.dialog, 4);
     EXPECT_EQ(Choice(kPalChimeItem), bellItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefChimeSound), 129);
     EXPECT_TRUE(gPrefsChanged);
@@ -350,7 +356,7 @@ TEST_F(FormatPanels, ABackgroundKindGetsAPictureRectangleAndItsFileList) {
     SetPrefString(gThePreferences, kPrefMovieFileName, movie);
     Choose(kPalBackgroundKindItem, 4);
     EXPECT_EQ(GetPref(gThePreferences, kPrefBackgroundKind), 3);
-    EXPECT_EQ(gLastScrollAgainst, 3) << "the movies are listed";
+    EXPECT_EQ(gFormatPaletteState.backgroundKind, 3) << "the movies are listed";
     const Rect picture = GetPref(gThePreferences, kPrefPictureRect);
     EXPECT_FALSE(EmptyRect(&picture)) << "an empty picture rectangle is given the prompter's";
     Str255 title;
@@ -358,7 +364,7 @@ TEST_F(FormatPanels, ABackgroundKindGetsAPictureRectangleAndItsFileList) {
     EXPECT_EQ(std::string(PStringView(title)), "evening.mov");
     Choose(kPalBackgroundKindItem, 1);
     EXPECT_EQ(GetPref(gThePreferences, kPrefBackgroundKind), 0);
-    EXPECT_EQ(gLastScrollAgainst, 3) << "a plain background keeps the list it had";
+    EXPECT_EQ(gFormatPaletteState.backgroundKind, 3) << "a plain background keeps the list it had";
 }
 
 TEST_F(FormatPanels, AnythingButAnEditFieldIsReportedOnce) {
@@ -433,7 +439,7 @@ TEST_F(FormatPanels, TheSizeAskedForIsRememberedEvenWhenNoTextTakesIt) {
 
 TEST_F(FormatPanels, MirrorsHighlightAndRotationActOnlyOnAChange) {
     SetPref(gThePreferences, kPrefMirror, 0);
-    ConsistifyFormatSpecial(gFormatPalDialog, 2048);
+    ConsistifyFormatSpecial(gFormatPaletteState.opened.dialog, 2048);
     Click(kPalMirrorItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 1);
     Click(kPalMirrorItem);
@@ -475,16 +481,18 @@ TEST_F(FormatPanels, MirrorsHighlightAndRotationActOnlyOnAChange) {
 TEST_F(FormatPanels, AContextualClickOnlyInformsAboutTheItemUnderTheMouse) {
     Click(kPalSpecialPanel); // the special panel opens
     SetPref(gThePreferences, kPrefMirror, 0);
-    ConsistifyFormatSpecial(gFormatPalDialog, 2048);
+    ConsistifyFormatSpecial(gFormatPaletteState.opened.dialog, 2048);
     Rect r{};
-    ASSERT_TRUE(GetMyControlClickRect(gFormatPalDialog, kPalMirrorItem, &r));
+    ASSERT_TRUE(GetMyControlClickRect(gFormatPaletteState.opened.dialog, kPalMirrorItem, &r));
     const Point inside{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
     for (MenuItemIndex choice : {1, 2}) {
         AnswerNextPopUpMenu(choice);
-        MouseInFormatPalWindow(myFormatPalWindow, gFormatPalDialog, inside, 0, true);
+        MouseInFormatPalWindow(gFormatPaletteState.opened.window, gFormatPaletteState.opened.dialog, inside,
+                               0, true);
         EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 0) << "choice " << choice;
         EXPECT_FALSE(Checked(kPalMirrorItem));
-        EXPECT_EQ(gFormatPalTranslucentValue, 0) << "nor is item 1 or 2 acted on by the entry's place";
+        EXPECT_EQ(gFormatPaletteState.translucency.on, 0)
+            << "nor is item 1 or 2 acted on by the entry's place";
         EXPECT_EQ(gScrollOn, 0);
     }
     EXPECT_TRUE(RecordedErrorMessages().empty());
@@ -497,7 +505,7 @@ TEST_F(FormatPanels, ARememberedPictureIsTakenOnlyWhenItsFileIsThere) {
     SetPString(there, "sunrise.jpg");
     SetPString(gone, "moved-away.jpg");
     SetPString(path, folder.path() + "/");
-    gLastScrollAgainst = 1;
+    gFormatPaletteState.backgroundKind = 1;
     AddToRecentFPFiles(gFMRecentItems.pictures, 6, 1, nullptr, there, path);
     AddToRecentFPFiles(gFMRecentItems.pictures, 6, 1, nullptr, gone, path);
     Str255 name;
@@ -515,7 +523,7 @@ TEST_F(FormatPanels, ARememberedPictureIsTakenOnlyWhenItsFileIsThere) {
 
 TEST_F(FormatPanels, TurningStyledTextOffAsksBeforeItsRunsAreLost) {
     SetPref(gThePreferences, kPrefStyledText, 1);
-    ConsistifyFormatChar(gFormatPalDialog, 16);
+    ConsistifyFormatChar(gFormatPaletteState.opened.dialog, 16);
     WETextStyle style;
     style.size = 40;
     WESetSelection(20, 30, 0, ScrollWEHandle);

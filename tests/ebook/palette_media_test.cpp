@@ -251,14 +251,15 @@ TEST_F(PaletteMedia, ShapeCodesNameTheirGroupAndReadBackTheirShape) {
 
 TEST_F(PaletteMedia, TheShapeStripHoldsEveryShapeOfTheList) {
     SetUpFormatPalShapeStrip(nullptr);
-    ASSERT_GT(gNumberFormatPalShapes, 0);
-    EXPECT_EQ(CountMenuItems(gFormatPalShapeNamesMenuHdl), UInt16(gNumberFormatPalShapes));
-    EXPECT_EQ(GetHandleSize(gFormatPalShapePtrs), Size(gNumberFormatPalShapes) * Size(sizeof(Handle)));
+    ASSERT_GT(gFormatPaletteState.shapeCount, 0);
+    EXPECT_EQ(CountMenuItems(gFormatPaletteState.shapeNamesMenu), UInt16(gFormatPaletteState.shapeCount));
+    EXPECT_EQ(GetHandleSize(gFormatPaletteState.shapeDefinitions),
+              Size(gFormatPaletteState.shapeCount) * Size(sizeof(Handle)));
     // Built again, it holds the same shapes, not twice as many.
-    const SInt16 first = gNumberFormatPalShapes;
+    const SInt16 first = gFormatPaletteState.shapeCount;
     SetUpFormatPalShapeStrip(nullptr);
-    EXPECT_EQ(gNumberFormatPalShapes, first);
-    EXPECT_EQ(CountMenuItems(gFormatPalShapeNamesMenuHdl), UInt16(first));
+    EXPECT_EQ(gFormatPaletteState.shapeCount, first);
+    EXPECT_EQ(CountMenuItems(gFormatPaletteState.shapeNamesMenu), UInt16(first));
 }
 
 std::vector<std::string> Numbered(const std::string& stem, const std::string& ending, int n) {
@@ -270,17 +271,17 @@ std::vector<std::string> Numbered(const std::string& stem, const std::string& en
 
 TEST_F(PaletteMedia, TenMoviesGetThreePreviewsAtOnceThenOnePerTick) {
     FolderOf(20, Numbered("m", ".mov", 10));
-    gLastScrollAgainst = kBackgroundMovieList;
+    gFormatPaletteState.backgroundKind = kBackgroundMovieList;
     ChangeFormatPalMediaList(nullptr);
-    ASSERT_EQ(gNumberFormatPalMovies, 10);
-    EXPECT_EQ(CountMade(gFormatPalMoviePtrs, 10), 3);
-    EXPECT_EQ(Made(gFormatPalMoviePtrs, 10)[2], true);
+    ASSERT_EQ(gFormatPaletteState.movieCount, 10);
+    EXPECT_EQ(CountMade(gFormatPaletteState.moviePreviews, 10), 3);
+    EXPECT_EQ(Made(gFormatPaletteState.moviePreviews, 10)[2], true);
     for (SInt32 tick = 1; tick <= 7; ++tick) {
         ExecuteShapesFreeWheeling(nullptr);
-        EXPECT_EQ(CountMade(gFormatPalMoviePtrs, 10), 3 + tick) << "tick " << tick;
-        EXPECT_TRUE(Made(gFormatPalMoviePtrs, 10)[size_t(2 + tick)]) << "tick " << tick;
+        EXPECT_EQ(CountMade(gFormatPaletteState.moviePreviews, 10), 3 + tick) << "tick " << tick;
+        EXPECT_TRUE(Made(gFormatPaletteState.moviePreviews, 10)[size_t(2 + tick)]) << "tick " << tick;
     }
-    EXPECT_FALSE(gFormatPalMediaFill.needMore);
+    EXPECT_FALSE(gFormatPaletteState.mediaFill.needMore);
     ExecuteShapesFreeWheeling(nullptr);
     EXPECT_EQ(CountFakePreviewDecodes(), 10);
     EXPECT_TRUE(RecordedErrorMessages().empty());
@@ -288,15 +289,15 @@ TEST_F(PaletteMedia, TenMoviesGetThreePreviewsAtOnceThenOnePerTick) {
 
 TEST_F(PaletteMedia, ATickNeverWaitsForAPreviewStillBeingMade) {
     FolderOf(21, Numbered("p", ".jpg", 5));
-    gLastScrollAgainst = kBackgroundPictureList;
+    gFormatPaletteState.backgroundKind = kBackgroundPictureList;
     ChangeFormatPalMediaList(nullptr);
     HoldFakePreviews(true);
     for (int tick = 0; tick < 3; ++tick)
         ExecuteShapesFreeWheeling(nullptr);
-    EXPECT_EQ(CountMade(gFormatPalPicturePtrs, 5), 3);
+    EXPECT_EQ(CountMade(gFormatPaletteState.picturePreviews, 5), 3);
     HoldFakePreviews(false);
     ExecuteShapesFreeWheeling(nullptr);
-    EXPECT_EQ(CountMade(gFormatPalPicturePtrs, 5), 4);
+    EXPECT_EQ(CountMade(gFormatPaletteState.picturePreviews, 5), 4);
 }
 
 TEST_F(PaletteMedia, UndecodableFilesShowThePlaceholderAndAreReportedOnce) {
@@ -306,11 +307,11 @@ TEST_F(PaletteMedia, UndecodableFilesShowThePlaceholderAndAreReportedOnce) {
     FolderOf(21, {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"});
     AddFakePreviewFile(folder.File("b.jpg"), false);
     AddFakePreviewFile(folder.File("e.jpg"), false);
-    gLastScrollAgainst = kBackgroundPictureList;
+    gFormatPaletteState.backgroundKind = kBackgroundPictureList;
     ChangeFormatPalMediaList(nullptr);
     for (int tick = 0; tick < 4; ++tick)
         ExecuteShapesFreeWheeling(nullptr);
-    EXPECT_EQ(Made(gFormatPalPicturePtrs, 6), std::vector<bool>(6, true));
+    EXPECT_EQ(Made(gFormatPaletteState.picturePreviews, 6), std::vector<bool>(6, true));
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_NE(RecordedErrorMessages()[0].find("b.jpg"), std::string::npos);
 }
@@ -321,16 +322,16 @@ TEST_F(PaletteMedia, ChangingTheBackgroundKindStartsTheNewListAfresh) {
     for (const std::string& name : Numbered("p", ".png", 5))
         AddFakePreviewFile(pictures.Write(name, "x"), true);
     gOVPaths[21] = pictures.path() + "/";
-    gLastScrollAgainst = kBackgroundMovieList;
+    gFormatPaletteState.backgroundKind = kBackgroundMovieList;
     ChangeFormatPalMediaList(nullptr);
     ExecuteShapesFreeWheeling(nullptr);
-    gLastScrollAgainst = kBackgroundPictureList;
+    gFormatPaletteState.backgroundKind = kBackgroundPictureList;
     ChangeFormatPalMediaList(nullptr);
-    EXPECT_EQ(gFormatPalMediaFill.next, 3);
+    EXPECT_EQ(gFormatPaletteState.mediaFill.next, 3);
     for (int tick = 0; tick < 5; ++tick)
         ExecuteShapesFreeWheeling(nullptr);
-    EXPECT_EQ(CountMade(gFormatPalPicturePtrs, 5), 5);
-    EXPECT_EQ(CountMade(gFormatPalMoviePtrs, 6), 4);
+    EXPECT_EQ(CountMade(gFormatPaletteState.picturePreviews, 5), 5);
+    EXPECT_EQ(CountMade(gFormatPaletteState.moviePreviews, 6), 4);
 }
 
 TEST_F(PaletteMedia, TheAddMediaListTakesBuiltInNamesOrTheFilesOfTheKindsFolder) {

@@ -11,7 +11,7 @@ using PaletteSelection = BookTest;
 TEST_F(PaletteSelection, NothingWithoutABook) {
     EXPECT_EQ(GetFormatPalSelectedElement(), nullptr);
     EXPECT_EQ(GetFormatPalSelectedEvent(), nullptr);
-    gLastEventType = 2;
+    gFormatPaletteState.eventShown = 2;
     EXPECT_EQ(GetFormatPalSelectedAction(), nullptr);
 }
 
@@ -24,7 +24,7 @@ TEST_F(PaletteSelection, TheBooksCurrentEventAndItsAction) {
     eBookElement element = GetFormatPalSelectedElement();
     ASSERT_NE(element, nullptr) << "the first page's first element";
     for (SInt16 type = 0; type <= 7; ++type) {
-        gLastEventType = type;
+        gFormatPaletteState.eventShown = type;
         eBookEvent of = type >= 2 && type <= 6 ? GeteBookEvent(book, nullptr, type, 0) : nullptr;
         Handle expected = type == 1 ? GetRecordHandle(element, kElementAction)
                           : of      ? GetRecordHandle(of, kEventAction)
@@ -39,7 +39,7 @@ TEST_F(PaletteSelection, DefaultEventModeReadsTheBookOfDefaults) {
     EXPECT_EQ(GetFormatPalSelectedEvent(), nullptr) << "no book of defaults";
     defaulteBook = CreateNeweBook(1);
     EXPECT_EQ(GetFormatPalSelectedEvent(), GeteBookEvent(defaulteBook, nullptr, 1, 0));
-    gLastEventType = 1;
+    gFormatPaletteState.eventShown = 1;
     eBookEvent first = GeteBookEvent(defaulteBook, nullptr, 1, 0);
     EXPECT_EQ(GetFormatPalSelectedAction(), first ? GetRecordHandle(first, kEventAction) : nullptr);
 }
@@ -50,7 +50,7 @@ TEST_F(PaletteSelection, AddModeEditsTheElementBeingPrepared) {
     EXPECT_EQ(GetFormatPalSelectedElement(), nullptr);
     gElementToAdd = NewHandleClear(kElementWords * 4);
     EXPECT_EQ(GetFormatPalSelectedElement(), gElementToAdd);
-    gLastEventType = 1;
+    gFormatPaletteState.eventShown = 1;
     EXPECT_EQ(GetFormatPalSelectedAction(), nullptr) << "a cleared element has no action";
 }
 

@@ -47,22 +47,26 @@ class PaletteStrips : public PrompterFixture {
             AddFakePreviewFile(pictures.Write(name, "x"), true);
         savedPictures = gOVPaths[kChosenPicturesSlot];
         gOVPaths[kChosenPicturesSlot] = pictures.path() + "/";
-        gFormatPalPicturesDirectoryID = kChosenPicturesSlot;
+        gFormatPaletteState.picturesFolder = kChosenPicturesSlot;
         OpenAt(Rect{100, 100, 500, 700});
         SetScript("A line of the script\r");
         OpenFormatPalWindow(1);
-        ASSERT_NE(gFormatPalDialog, nullptr);
-        ASSERT_EQ(gLastScrollAgainst, kBackgroundPictureList);
+        ASSERT_NE(gFormatPaletteState.opened.dialog, nullptr);
+        ASSERT_EQ(gFormatPaletteState.backgroundKind, kBackgroundPictureList);
     }
     void TearDown() override {
         CloseFormatPalWindow(0);
         gOVPaths[kChosenPicturesSlot] = savedPictures;
         PrompterFixture::TearDown();
     }
-    static MyControlItem* Item(SInt16 item) { return ControlFromItemNum(gFormatPalDialog, item); }
-    static void Click(SInt16 item) { MouseInFormatPalWindow(nullptr, gFormatPalDialog, Point{}, item); }
+    static MyControlItem* Item(SInt16 item) {
+        return ControlFromItemNum(gFormatPaletteState.opened.dialog, item);
+    }
+    static void Click(SInt16 item) {
+        MouseInFormatPalWindow(nullptr, gFormatPaletteState.opened.dialog, Point{}, item);
+    }
     static void Select(SInt16 strip, SInt32 entry) {
-        SelectThisSlidingPictureControl(kPalette, gFormatPalDialog, strip, entry);
+        SelectThisSlidingPictureControl(kPalette, gFormatPaletteState.opened.dialog, strip, entry);
     }
     static std::string Pref(PrefString field) {
         Str255 text;
@@ -72,7 +76,7 @@ class PaletteStrips : public PrompterFixture {
     // The name of the background strip's entry, in the folder's own order.
     static std::string Listed(SInt16 entry) {
         Str255 name;
-        GetMenuItemText(gFormatPalPictureNamesMenuHdl, UInt16(entry + 1), name);
+        GetMenuItemText(gFormatPaletteState.pictureNamesMenu, UInt16(entry + 1), name);
         return std::string(PStringView(name));
     }
     static std::string Title(SInt16 item) {
@@ -85,7 +89,7 @@ class PaletteStrips : public PrompterFixture {
 };
 
 TEST_F(PaletteStrips, APictureOfTheStripBecomesTheBackgroundAndIsRememberedWithItsPreview) {
-    ASSERT_EQ(gNumberFormatPalPictures, 3);
+    ASSERT_EQ(gFormatPaletteState.pictureCount, 3);
     const std::string second = Listed(1), third = Listed(2);
     Select(186, 1);
     Click(kPalBackgroundStripItem);
@@ -119,16 +123,16 @@ TEST_F(PaletteStrips, AStripEntryPastTheListOrAFileThatWentChangesNothing) {
 }
 
 TEST_F(PaletteStrips, AShapeOfTheStripOrTheRecentShapesBecomesTheTextsShape) {
-    ASSERT_GT(gNumberFormatPalShapes, 3);
+    ASSERT_GT(gFormatPaletteState.shapeCount, 3);
     Select(174, 2);
     Click(kPalShapeStripItem);
     EXPECT_EQ(gFMRecentItems.textShapes[0].value, 2);
     Str255 third;
-    GetMenuItemText(gFormatPalShapeNamesMenuHdl, 3, third);
+    GetMenuItemText(gFormatPaletteState.shapeNamesMenu, 3, third);
     EXPECT_EQ(Pref(kPrefShapeName), std::string(PStringView(third)));
     EXPECT_EQ(std::string(PStringView(gShapeName)), std::string(PStringView(third)));
     Handle spec = nullptr;
-    std::memcpy(&spec, *gFormatPalShapePtrs + 2 * sizeof spec, sizeof spec);
+    std::memcpy(&spec, *gFormatPaletteState.shapeDefinitions + 2 * sizeof spec, sizeof spec);
     ASSERT_NE(spec, nullptr);
     EXPECT_EQ(std::memcmp(gRecentShape, *spec, size_t(GetHandleSize(spec))), 0);
     // With the text flowing in a shape, the made shape follows the choice.
@@ -140,7 +144,7 @@ TEST_F(PaletteStrips, AShapeOfTheStripOrTheRecentShapesBecomesTheTextsShape) {
     EXPECT_EQ(gFMRecentItems.textShapes[0].value, 2);
     EXPECT_EQ(Pref(kPrefShapeName), std::string(PStringView(third)));
     // A remembered number the list no longer reaches is passed over.
-    gFMRecentItems.textShapes[5].value = gNumberFormatPalShapes + 4;
+    gFMRecentItems.textShapes[5].value = gFormatPaletteState.shapeCount + 4;
     Click(kPalLastRecentTextShapeItem);
     EXPECT_EQ(gFMRecentItems.textShapes[0].value, 2);
 }
@@ -149,35 +153,37 @@ TEST_F(PaletteStrips, TheAddMediaStripsSelectionIsTheMediumToAdd) {
     gAddMediaSelector.folder[0] = kChosenPicturesSlot;
     gAddMediaSelector.selected[0] = 2;
     gAddMediaSelector.kind = 0;
-    ChangeFormatPalAddMediaList(gFormatPalDialog);
-    EXPECT_EQ(GetMyControlScrollingPicsCurrentValue(kPalette, gFormatPalDialog, kPalAddMediaStripItem), 2);
+    ChangeFormatPalAddMediaList(gFormatPaletteState.opened.dialog);
+    EXPECT_EQ(GetMyControlScrollingPicsCurrentValue(kPalette, gFormatPaletteState.opened.dialog,
+                                                    kPalAddMediaStripItem),
+              2);
     EXPECT_EQ(std::string(PStringView(gAddMediaSelector.fileName)), Listed(2))
         << "the rebuilt strip's selection is taken as clicked";
     EXPECT_EQ(std::string(PStringView(gAddMediaSelector.folderPath)), pictures.path() + "/");
     // A kind with fewer entries starts at its first.
     gAddMediaSelector.kind = 15;
     gAddMediaSelector.selected[15] = 5;
-    ChangeFormatPalAddMediaList(gFormatPalDialog);
+    ChangeFormatPalAddMediaList(gFormatPaletteState.opened.dialog);
     EXPECT_EQ(gAddMediaSelector.selected[15], 0);
 }
 
 TEST_F(PaletteStrips, ASecondClickOnTheTranslucentBoxHidesThePaletteUntilTheOfferRunsOut) {
     Click(kPalTranslucentItem);
-    EXPECT_EQ(gFormatPalTranslucentValue, 1);
+    EXPECT_EQ(gFormatPaletteState.translucency.on, 1);
     EXPECT_EQ(Title(kPalTranslucentItem), "Click Again to Hide");
     EXPECT_FALSE(GetMyControlChecked(Item(kPalTranslucentItem)));
     for (int tick = 0; tick < 30; ++tick)
-        ExecuteShapesFreeWheeling(gFormatPalDialog);
+        ExecuteShapesFreeWheeling(gFormatPaletteState.opened.dialog);
     EXPECT_EQ(Title(kPalTranslucentItem), "Translucent");
     EXPECT_TRUE(GetMyControlChecked(Item(kPalTranslucentItem))) << "the box shows the translucency again";
-    EXPECT_TRUE(IsWindowVisible(myFormatPalWindow));
+    EXPECT_TRUE(IsWindowVisible(gFormatPaletteState.opened.window));
     Click(kPalTranslucentItem); // off
-    EXPECT_EQ(gFormatPalTranslucentValue, 0);
+    EXPECT_EQ(gFormatPaletteState.translucency.on, 0);
     Click(kPalTranslucentItem); // on, and the offer
     Click(kPalTranslucentItem); // taken: hidden, still translucent
-    EXPECT_FALSE(IsWindowVisible(myFormatPalWindow));
-    EXPECT_TRUE(gFormatPalWindowHidden);
-    EXPECT_EQ(gFormatPalTranslucentValue, 1);
+    EXPECT_FALSE(IsWindowVisible(gFormatPaletteState.opened.window));
+    EXPECT_TRUE(gFormatPaletteState.translucency.hidden);
+    EXPECT_EQ(gFormatPaletteState.translucency.on, 1);
     EXPECT_EQ(Title(kPalTranslucentItem), "Translucent");
     EXPECT_TRUE(GetMyControlChecked(Item(kPalTranslucentItem)));
 }

@@ -49,19 +49,23 @@ class PaletteWindow : public AppResources {
     }
     static Rect Content() {
         Rect r{};
-        GetWindowBounds(myFormatPalWindow, kWindowContentRgn, &r);
+        GetWindowBounds(gFormatPaletteState.opened.window, kWindowContentRgn, &r);
         return r;
     }
-    static void Click(SInt16 item) { MouseInFormatPalWindow(nullptr, gFormatPalDialog, Point{}, item); }
-    static SInt16 Scrolled() { return SInt16(-gFormatPalDialog->contentOffsetV); }
+    static void Click(SInt16 item) {
+        MouseInFormatPalWindow(nullptr, gFormatPaletteState.opened.dialog, Point{}, item);
+    }
+    static SInt16 Scrolled() { return SInt16(-gFormatPaletteState.opened.dialog->contentOffsetV); }
     static SInt16 Focused() {
-        return gHasfocusDialog == gFormatPalDialog && gHasfocus ? gHasfocus->itemNumber : SInt16(0);
+        return gHasfocusDialog == gFormatPaletteState.opened.dialog && gHasfocus ? gHasfocus->itemNumber
+                                                                                 : SInt16(0);
     }
     static void Key(UInt8 character, UInt16 modifiers = 0) {
         PlatformEvent key;
         key.charCode = character;
         key.modifiers = modifiers;
-        KeyInFormatPalWindow(EventRecord{}, kFormatPalWindowReference, gFormatPalDialog, key);
+        KeyInFormatPalWindow(EventRecord{}, kFormatPalWindowReference, gFormatPaletteState.opened.dialog,
+                             key);
     }
 };
 
@@ -120,10 +124,10 @@ TEST_F(PaletteWindow, OpensOnASmallScreenAtTheRightEdgeAndRemembersThePlace) {
     for (const Rect saved : {Rect{}, Rect{3000, 3000, 3400, 3217}}) {
         SetWindowPlace(gPositionPreferences, kPlaceFormatPalette, saved);
         OpenFormatPalWindow(1);
-        ASSERT_NE(myFormatPalWindow, nullptr);
-        ASSERT_NE(gFormatPalDialog, nullptr);
-        EXPECT_EQ(gShowingEZ, 1);
-        EXPECT_EQ(CountMyControls(gFormatPalDialog), kFormatPalItemCount);
+        ASSERT_NE(gFormatPaletteState.opened.window, nullptr);
+        ASSERT_NE(gFormatPaletteState.opened.dialog, nullptr);
+        EXPECT_EQ(gFormatPaletteState.showingEZ, 1);
+        EXPECT_EQ(CountMyControls(gFormatPaletteState.opened.dialog), kFormatPalItemCount);
         const Rect content = Content();
         EXPECT_EQ(content.top, 45);
         EXPECT_EQ(content.bottom, 764);
@@ -131,8 +135,8 @@ TEST_F(PaletteWindow, OpensOnASmallScreenAtTheRightEdgeAndRemembersThePlace) {
         const Rect stored = GetWindowPlace(gPositionPreferences, kPlaceFormatPalette);
         EXPECT_EQ(stored.left, content.left);
         CloseFormatPalWindow(0);
-        EXPECT_EQ(myFormatPalWindow, nullptr);
-        EXPECT_EQ(gShowingEZ, 0);
+        EXPECT_EQ(gFormatPaletteState.opened.window, nullptr);
+        EXPECT_EQ(gFormatPaletteState.showingEZ, 0);
     }
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
@@ -140,7 +144,7 @@ TEST_F(PaletteWindow, OpensOnASmallScreenAtTheRightEdgeAndRemembersThePlace) {
 TEST_F(PaletteWindow, GrowsAndShrinksWithItsPanelsAndScrollsWithinTheColumn) {
     SetWindowPlace(gPositionPreferences, kPlaceFormatPalette, Rect{50, 700, 500, 917});
     OpenFormatPalWindow(1);
-    ASSERT_NE(gFormatPalDialog, nullptr);
+    ASSERT_NE(gFormatPaletteState.opened.dialog, nullptr);
     const SInt16 closed = GetFormatPalControlsHeight();
     EXPECT_EQ(closed, 16 * kFormatPalPanelCount);
 
@@ -177,7 +181,7 @@ TEST_F(PaletteWindow, GrowsAndShrinksWithItsPanelsAndScrollsWithinTheColumn) {
     EXPECT_EQ(GetFormatPalControlsHeight(), closed);
     EXPECT_EQ(Scrolled(), 0);
     EXPECT_EQ(Content().bottom, 50 + 18 + closed);
-    EXPECT_EQ(ControlFromItemNum(gFormatPalDialog, kPalTranslucentItem)->rect.top, 2)
+    EXPECT_EQ(ControlFromItemNum(gFormatPaletteState.opened.dialog, kPalTranslucentItem)->rect.top, 2)
         << "the top row never moves";
 }
 
@@ -191,8 +195,8 @@ TEST_F(PaletteWindow, OpensWithTheElementsOfTheNewBooksPageInItsElementPopUp) {
     ASSERT_EQ(GetRecordWord(page, kPageElementCount), 1);
     Str255 name;
     GetElementName(GeteBookElement(nullptr, nullptr, page, 0), name);
-    MenuRef menu = GetMyControlPopupMenu(kFormatPalWindowReference,
-                                         ControlFromItemNum(gFormatPalDialog, kPalElementItem));
+    MenuRef menu = GetMyControlPopupMenu(
+        kFormatPalWindowReference, ControlFromItemNum(gFormatPaletteState.opened.dialog, kPalElementItem));
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(CountMenuItems(menu), 1);
     Str255 item;
@@ -208,7 +212,7 @@ TEST_F(PaletteWindow, ATallColumnKeepsTheWholeFrameOnTheScreen) {
     UseFakeWindowFrames(Rect{22, 1, 5, 1});
     SetWindowPlace(gPositionPreferences, kPlaceFormatPalette, Rect{50, 700, 500, 917});
     OpenFormatPalWindow(1);
-    ASSERT_NE(gFormatPalDialog, nullptr);
+    ASSERT_NE(gFormatPaletteState.opened.dialog, nullptr);
     for (SInt16 header : {kPalCharactersPanel, SInt16(41), SInt16(170), SInt16(362)})
         Click(header);
     EXPECT_EQ(Content().top, 50);
@@ -218,7 +222,7 @@ TEST_F(PaletteWindow, ATallColumnKeepsTheWholeFrameOnTheScreen) {
 
 TEST_F(PaletteWindow, TabMovesAmongShownFieldsAndReturnCommits) {
     OpenFormatPalWindow(1);
-    ASSERT_NE(gFormatPalDialog, nullptr);
+    ASSERT_NE(gFormatPaletteState.opened.dialog, nullptr);
     Key(kTabCharCode);
     EXPECT_EQ(Focused(), 0) << "no field shows while every panel is closed";
     Click(kPalCharactersPanel);
@@ -232,8 +236,8 @@ TEST_F(PaletteWindow, TabMovesAmongShownFieldsAndReturnCommits) {
 
     Key(kTabCharCode);
     const std::string typed = "2.5";
-    SetMyControlEditText(kFormatPalWindowReference, gFormatPalDialog, kPalShadowHeightItem, typed.data(),
-                         SInt32(typed.size()), kMyEditText);
+    SetMyControlEditText(kFormatPalWindowReference, gFormatPaletteState.opened.dialog, kPalShadowHeightItem,
+                         typed.data(), SInt32(typed.size()), kMyEditText);
     Key(kReturnCharCode);
     EXPECT_EQ(GetPref(gThePreferences, kPrefDropShadowV), 0x28000) << "Return commits the field";
     EXPECT_EQ(Focused(), 76) << "the field keeps the focus";
@@ -241,8 +245,8 @@ TEST_F(PaletteWindow, TabMovesAmongShownFieldsAndReturnCommits) {
 
 TEST_F(PaletteWindow, AClosedPanelTakesItsRecentValuesWithoutDrawingThem) {
     OpenFormatPalWindow(1);
-    ASSERT_NE(gFormatPalDialog, nullptr);
-    CGrafPtr port = GetWindowPort(myFormatPalWindow);
+    ASSERT_NE(gFormatPaletteState.opened.dialog, nullptr);
+    CGrafPtr port = GetWindowPort(gFormatPaletteState.opened.window);
     Rect bounds{};
     GetPortBounds(port, &bounds);
     auto pixels = [&] { return RectPixels(port, bounds, 2); };
@@ -250,11 +254,11 @@ TEST_F(PaletteWindow, AClosedPanelTakesItsRecentValuesWithoutDrawingThem) {
     Str255 name;
     SetPString(name, "Palatino");
     AddToRecentFonts(gFMRecentItems.charFonts, 4, 1, name);
-    ConsistifyRecentItems(gFormatPalDialog, 1);
+    ConsistifyRecentItems(gFormatPaletteState.opened.dialog, 1);
     Str255 title;
-    GetMyControlTitle(ControlFromItemNum(gFormatPalDialog, kPalFirstRecentFontItem), title);
+    GetMyControlTitle(ControlFromItemNum(gFormatPaletteState.opened.dialog, kPalFirstRecentFontItem), title);
     EXPECT_EQ(std::string(PStringView(title)), "Palatino");
-    GetMyControlTitle(ControlFromItemNum(gFormatPalDialog, kPalLastRecentFontItem), title);
+    GetMyControlTitle(ControlFromItemNum(gFormatPaletteState.opened.dialog, kPalLastRecentFontItem), title);
     EXPECT_EQ(std::string(PStringView(title)), "Geneva");
     EXPECT_TRUE(pixels() == before) << "nothing of the closed panel is drawn";
 }

@@ -173,7 +173,7 @@ TEST(MandalaAnimation, PathsEndsTriggerTheRecordsTheyName) {
 TEST(MandalaAnimation, NothingShownStillAnimates) {
     gSpirographData.push_back(Still());
     gSpirographData[0].difAngle = 10;
-    gShowWhatRadioValue = 2;
+    gMandalaEditorState.showWhat = 2;
     gSpirographoktodraw = true;
     TestWorld world(20, 20);
     gSpiroBounds = Rect{0, 0, 20, 20};
@@ -219,7 +219,7 @@ TEST(MandalaAnimation, FramesKeptMatchFramesDrawnWhole) {
         SCOPED_TRACE(whole ? "drawn whole" : "kept");
         gSpirographData = records();
         SetPref(gThePreferences, kPrefPrompterFormat, format);
-        gShowWhatRadioValue = 0;
+        gMandalaEditorState.showWhat = 0;
         gSpirographoktodraw = true;
         TestWorld world(120, 100);
         gSpiroBounds = world.Bounds();

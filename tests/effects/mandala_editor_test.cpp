@@ -23,7 +23,7 @@ Range Zoom(bool clicked, SInt16 index, double value) {
 }
 
 TEST_F(MandalaEditor, ZoomStatesGiveNormalZoomedFullAndZoomedFullRanges) {
-    gSpirographMaxWindowRect = Rect{0, 0, 300, 400}; // 400 wide, 300 high
+    gMandalaEditorState.maxWindowRect = Rect{0, 0, 300, 400}; // 400 wide, 300 high
     const SInt16 xCenter = SpiroSliderIndex(62), density = SpiroSliderIndex(106);
     ASSERT_EQ(xCenter, 2);
     ASSERT_EQ(density, 10);
@@ -37,7 +37,7 @@ TEST_F(MandalaEditor, ZoomStatesGiveNormalZoomedFullAndZoomedFullRanges) {
 }
 
 TEST_F(MandalaEditor, WindowRelativeLimitsAddTheWidthOrHeight) {
-    gSpirographMaxWindowRect = Rect{10, 20, 310, 420};
+    gMandalaEditorState.maxWindowRect = Rect{10, 20, 310, 420};
     EXPECT_EQ(GetZoomValue(kSpiroAddWidth | 500), 900);
     EXPECT_EQ(GetZoomValue(kSpiroAddHeight | 500), 800);
     EXPECT_EQ(GetZoomValue(360), 360);

@@ -33,28 +33,30 @@ class MandalaEditorWindow : public AppResources {
             AddSpirograph(-1, nullptr);
         gCurrentSpirograph = 0;
         OpenSpirographWindow();
-        ASSERT_NE(mySpirographWindow, nullptr);
+        ASSERT_NE(gMandalaEditorState.opened.window, nullptr);
     }
     void TearDown() override {
         CloseSpirographWindow(0);
         AppResources::TearDown();
     }
-    static const MyControlItem* Item(SInt16 n) { return ControlFromItemNum(gSpirographDialog, n); }
+    static const MyControlItem* Item(SInt16 n) {
+        return ControlFromItemNum(gMandalaEditorState.opened.dialog, n);
+    }
     static bool Hidden(SInt16 n) { return (Item(n)->kind & kMyKindHidden) != 0; }
     // The item's action as a click on it does it, with the modifier keys given.
     static void Click(SInt16 n, UInt16 modifiers = 0) {
         EventRecord event{};
         event.modifiers = modifiers;
-        MouseInSpirographWindow(&event, gSpirographDialog, Point{}, n);
+        MouseInSpirographWindow(&event, gMandalaEditorState.opened.dialog, Point{}, n);
     }
     static void Choose(SInt16 popup, SInt32 choice) {
-        ControlFromItemNum(gSpirographDialog, popup)->maximum = choice;
+        ControlFromItemNum(gMandalaEditorState.opened.dialog, popup)->maximum = choice;
         Click(popup);
     }
 };
 
 TEST_F(MandalaEditorWindow, ClosedSectionsHideTheirMembersAndPullUpWhatFollows) {
-    gSpiroExpandedNow = 0;
+    gMandalaEditorState.expandedSection = 0;
     ExternalSpirographWindowBiggerSmaller();
     for (SInt16 n :
          {kSpiroKeywordTextItem, kSpiroPointRuleLabelItem, kSpiroPathLabelItem,
@@ -69,11 +71,11 @@ TEST_F(MandalaEditorWindow, ClosedSectionsHideTheirMembersAndPullUpWhatFollows) 
     EXPECT_LT(Item(kSpiroRadiiRuleItem)->rect.top - Item(kSpiroCenterPathSection)->collapseRect.bottom, 8);
     const SInt16 closedHeight = Item(kSpiroLastItem)->rect.bottom;
     Click(kSpiroAngleSection);
-    EXPECT_EQ(gSpiroExpandedNow, kSpiroAngleSection);
+    EXPECT_EQ(gMandalaEditorState.expandedSection, kSpiroAngleSection);
     EXPECT_FALSE(Hidden(kSpiroAngleItem));
     EXPECT_GT(Item(kSpiroLastItem)->rect.bottom, closedHeight);
     Click(kSpiroAngleSection);
-    EXPECT_EQ(gSpiroExpandedNow, 0);
+    EXPECT_EQ(gMandalaEditorState.expandedSection, 0);
     EXPECT_EQ(Item(kSpiroLastItem)->rect.bottom, closedHeight);
 }
 
@@ -126,7 +128,7 @@ TEST_F(MandalaEditorWindow, AltAppliesToEveryMandala) {
     EXPECT_EQ(gSpirographData[0].shape, 4);
     EXPECT_EQ(gSpirographData[1].shape, 1);
     Choose(kSpiroShapeItem, 6);
-    ControlFromItemNum(gSpirographDialog, kSpiroShapeItem)->maximum = 7;
+    ControlFromItemNum(gMandalaEditorState.opened.dialog, kSpiroShapeItem)->maximum = 7;
     Click(kSpiroShapeItem, optionKey);
     for (const MandalaRec& r : gSpirographData)
         EXPECT_EQ(r.shape, 7);
@@ -182,12 +184,12 @@ TEST_F(MandalaEditorWindow, DesignTogglesAndTypedFields) {
                  {kSpiroRotationField, "400", &MandalaRec::startRotation, 3600},
                  {kSpiroXCenterField, "123", &MandalaRec::xCenter, 123}};
     for (const auto& c : cases) {
-        SetMyControlEditText(kSpirographWindowReference, gSpirographDialog, c.item, c.text,
+        SetMyControlEditText(kSpirographWindowReference, gMandalaEditorState.opened.dialog, c.item, c.text,
                              SInt32(std::strlen(c.text)), kMyEditText);
-        EXPECT_EQ(ExecuteSpirographEditControl(gSpirographDialog, c.item), 1);
+        EXPECT_EQ(ExecuteSpirographEditControl(gMandalaEditorState.opened.dialog, c.item), 1);
         EXPECT_EQ(gSpirographData[0].*c.field, c.stored) << c.text;
     }
-    EXPECT_EQ(ExecuteSpirographEditControl(gSpirographDialog, kSpiroUseAsBackgroundItem), 0);
+    EXPECT_EQ(ExecuteSpirographEditControl(gMandalaEditorState.opened.dialog, kSpiroUseAsBackgroundItem), 0);
 }
 
 // A typed number is read whole (cut at a period) and kept within the record's limits, however narrow the
@@ -216,16 +218,16 @@ TEST_F(MandalaEditorWindow, TypedNumbersAreKeptWithinTheRecordsLimits) {
         r.xCenter = c.x;
         r.offsetXCenter = c.offset;
         r.radiusLinked = 0;
-        SetMyControlEditText(kSpirographWindowReference, gSpirographDialog, c.item, c.text,
+        SetMyControlEditText(kSpirographWindowReference, gMandalaEditorState.opened.dialog, c.item, c.text,
                              SInt32(std::strlen(c.text)), kMyEditText);
-        EXPECT_EQ(ExecuteSpirographEditControl(gSpirographDialog, c.item), 1);
+        EXPECT_EQ(ExecuteSpirographEditControl(gMandalaEditorState.opened.dialog, c.item), 1);
         EXPECT_EQ(r.*c.field, c.stored) << c.text;
         EXPECT_EQ(r.offsetXCenter, c.offsetAfter) << c.text;
     }
     for (const auto& [text, points] : {std::pair{"5000", 1000}, std::pair{"1", 2}}) {
-        SetMyControlEditText(kSpirographWindowReference, gSpirographDialog, kSpiroPointsField, text,
-                             SInt32(std::strlen(text)), kMyEditText);
-        ExecuteSpirographEditControl(gSpirographDialog, kSpiroPointsField);
+        SetMyControlEditText(kSpirographWindowReference, gMandalaEditorState.opened.dialog, kSpiroPointsField,
+                             text, SInt32(std::strlen(text)), kMyEditText);
+        ExecuteSpirographEditControl(gMandalaEditorState.opened.dialog, kSpiroPointsField);
         EXPECT_EQ(gSpirographData[0].numberPoints, points) << text;
     }
 }
@@ -262,19 +264,19 @@ TEST_F(MandalaEditorWindow, ASecondTranslucentClickWithinThirtyStepsHidesTheEdit
         bool hidden;
     } cases[] = {{0, true}, {29, true}, {30, false}};
     for (const auto& c : cases) {
-        gSpirographTranslucentValue = 0;
+        gMandalaEditorState.translucency.on = 0;
         Click(kSpiroTranslucentItem);
-        EXPECT_EQ(gSpirographTranslucentValue, 1);
-        EXPECT_EQ(GetWindowAlpha(mySpirographWindow), 0.5f);
+        EXPECT_EQ(gMandalaEditorState.translucency.on, 1);
+        EXPECT_EQ(GetWindowAlpha(gMandalaEditorState.opened.window), 0.5f);
         for (SInt16 i = 0; i < c.steps; ++i)
             ExecuteSpirographFreeWheeling();
         Click(kSpiroTranslucentItem);
-        EXPECT_EQ(!IsWindowVisible(mySpirographWindow), c.hidden) << c.steps << " steps";
-        EXPECT_EQ(gSpirographWindowHidden, c.hidden) << c.steps << " steps";
-        EXPECT_EQ(gSpirographTranslucentValue, c.hidden ? 1 : 0) << c.steps << " steps";
+        EXPECT_EQ(!IsWindowVisible(gMandalaEditorState.opened.window), c.hidden) << c.steps << " steps";
+        EXPECT_EQ(gMandalaEditorState.translucency.hidden, c.hidden) << c.steps << " steps";
+        EXPECT_EQ(gMandalaEditorState.translucency.on, c.hidden ? 1 : 0) << c.steps << " steps";
         OpenSpirographWindow();
-        EXPECT_TRUE(IsWindowVisible(mySpirographWindow));
-        EXPECT_FALSE(gSpirographWindowHidden);
+        EXPECT_TRUE(IsWindowVisible(gMandalaEditorState.opened.window));
+        EXPECT_FALSE(gMandalaEditorState.translucency.hidden);
     }
 }
 
@@ -291,7 +293,7 @@ TEST_F(MandalaEditorWindow, ClearTextBoxSwitchesTheBoxStyleAndBack) {
 // Never placed before: the window stands inside the main screen's usable area, its place kept.
 TEST_F(MandalaEditorWindow, OpensInsideTheScreensUsableArea) {
     Rect content;
-    ASSERT_EQ(GetWindowBounds(mySpirographWindow, kWindowContentRgn, &content), noErr);
+    ASSERT_EQ(GetWindowBounds(gMandalaEditorState.opened.window, kWindowContentRgn, &content), noErr);
     const Rect screen = GetAvailableBounds(GetMainDevice());
     EXPECT_GE(content.top, screen.top);
     EXPECT_GE(content.left, screen.left);
@@ -305,7 +307,7 @@ TEST_F(MandalaEditorWindow, ClosingEndsDesignMode) {
     gSpiroSettingNow = kDesignCenterItem;
     CloseSpirographWindow(0);
     EXPECT_EQ(gSpiroSettingNow, 0);
-    EXPECT_EQ(gSpirographDialog, nullptr);
+    EXPECT_EQ(gMandalaEditorState.opened.dialog, nullptr);
     EXPECT_EQ(gSpirographData.size(), 3u) << "the mandalas stay";
 }
 

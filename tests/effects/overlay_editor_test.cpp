@@ -188,13 +188,13 @@ TEST_F(OverlayEditorWindow, ASecondTranslucentClickWithinThirtyStepsHidesTheEdit
         ExecuteOverlayFreeWheeling();
     Click(kOverlayTranslucentItem);
     EXPECT_FALSE(IsWindowVisible(myOverlayWindow));
-    EXPECT_TRUE(gOverlayWindowHidden);
+    EXPECT_TRUE(gOverlayTranslucency.hidden);
     OpenOverlayWindow();
     EXPECT_TRUE(IsWindowVisible(myOverlayWindow));
     ExecuteOverlayFreeWheeling();
     Click(kOverlayTranslucentItem); // the offer ended with the hiding: this click switches translucency off
     EXPECT_TRUE(IsWindowVisible(myOverlayWindow));
-    EXPECT_EQ(gOverlayTranslucentValue, 0);
+    EXPECT_EQ(gOverlayTranslucency.on, 0);
     EXPECT_EQ(GetWindowAlpha(myOverlayWindow), 1.0f);
 }
 

@@ -236,13 +236,13 @@ TEST_F(CommandWindow, TheKeyFieldAndTheBoxesSetTheCommandOptionKeys) {
 }
 
 TEST_F(CommandWindow, TranslucentOnceHalvesTheOpacityAndASecondClickWithinTheOfferHidesTheWindow) {
-    gCommandTranslucentValue = 0;
+    gCommandTranslucency.on = 0;
     OpenCommandWindow();
     ASSERT_NE(myCommandWindow, nullptr);
     EXPECT_EQ(Title(kCommandTranslucentItem), "Translucent");
     // Checked once: half opacity, and for 30 ticks the box offers to hide the window, shown unchecked.
     Press(kCommandTranslucentItem);
-    EXPECT_EQ(gCommandTranslucentValue, 1);
+    EXPECT_EQ(gCommandTranslucency.on, 1);
     EXPECT_FLOAT_EQ(GetWindowAlpha(myCommandWindow), 0.5f);
     EXPECT_EQ(Title(kCommandTranslucentItem), "Click Again to Hide");
     EXPECT_FALSE(Checked(kCommandTranslucentItem));
@@ -257,7 +257,7 @@ TEST_F(CommandWindow, TranslucentOnceHalvesTheOpacityAndASecondClickWithinTheOff
     EXPECT_FLOAT_EQ(GetWindowAlpha(myCommandWindow), 0.5f);
     // Unchecked: opaque, no offer.
     Press(kCommandTranslucentItem);
-    EXPECT_EQ(gCommandTranslucentValue, 0);
+    EXPECT_EQ(gCommandTranslucency.on, 0);
     EXPECT_FLOAT_EQ(GetWindowAlpha(myCommandWindow), 1.0f);
     EXPECT_EQ(Title(kCommandTranslucentItem), "Translucent");
 
@@ -268,26 +268,27 @@ TEST_F(CommandWindow, TranslucentOnceHalvesTheOpacityAndASecondClickWithinTheOff
     Press(kCommandTranslucentItem);
     ASSERT_NE(myCommandWindow, nullptr);
     EXPECT_FALSE(IsWindowVisible(myCommandWindow));
-    EXPECT_TRUE(gCommandWindowHidden);
+    EXPECT_TRUE(gCommandTranslucency.hidden);
     EXPECT_EQ(Title(kCommandTranslucentItem), "Translucent");
     EXPECT_TRUE(Checked(kCommandTranslucentItem));
     CopyTextToCommandWindow("Add 1 1");
     OpenCommandWindow();
     EXPECT_TRUE(IsWindowVisible(myCommandWindow));
-    EXPECT_FALSE(gCommandWindowHidden);
+    EXPECT_FALSE(gCommandTranslucency.hidden);
     EXPECT_EQ(CommandWindowLine(), "Add 1 1");
-    gCommandTranslucentValue = 0;
+    gCommandTranslucency.on = 0;
 }
 
 TEST_F(CommandWindow, TheLineBecomesTheParameterOfACommandLineLinkInTheHypertextWindow) {
     OpenCommandWindow();
     CopyTextToCommandWindow("ScrollMode on");
-    gHypertextCurrentLinkType = 0;
+    gHypertextWindowState.linkType = 0;
     Press(kCommandToHypertextItem);
-    ASSERT_NE(myHypertextWindow, nullptr);
-    EXPECT_EQ(gHypertextCurrentLinkType, kHyperMacroCommand);
-    ASSERT_NE(gHypertextData, nullptr);
-    EXPECT_EQ(std::string(*gHypertextData, size_t(GetHandleSize(gHypertextData))), "ScrollMode on");
+    ASSERT_NE(gHypertextWindowState.opened.window, nullptr);
+    EXPECT_EQ(gHypertextWindowState.linkType, kHyperMacroCommand);
+    ASSERT_NE(gHypertextWindowState.data, nullptr);
+    EXPECT_EQ(std::string(*gHypertextWindowState.data, size_t(GetHandleSize(gHypertextWindowState.data))),
+              "ScrollMode on");
     CloseHypertextWindow(0);
 }
 

@@ -411,7 +411,6 @@ TEST_F(MacroEditor, AStyledSaveThatFailsKeepsTheOldTextAndSideFileAndTheBackupHa
 }
 
 TEST_F(MacroEditor, ASaveIntoAFolderThatCannotBeWrittenKeepsTheOldFiles) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
     const std::string locked = home.MakeFolder("Locked");
     home.WriteFile("Locked/Keep.txt", "old source");
     ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
@@ -420,7 +419,11 @@ TEST_F(MacroEditor, ASaveIntoAFolderThatCannotBeWrittenKeepsTheOldFiles) {
     gOutPath = locked;
     gOutName = "Keep.txt";
     ClearRecordedErrorMessages();
+    // Permissions do not bind the superuser (as CI runs): there the folder refuses the new file as a
+    // read-only one would.
+    if (::geteuid() == 0) InjectFileFault(FileFaultStep::kOpen);
     EXPECT_NE(DoSaveMacroSource(-kSaveMacroSource), noErr);
+    ClearFileFaults();
     ::chmod(locked.c_str(), 0755);
     EXPECT_EQ(FileText(locked + "Keep.txt"), "old source");
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);

@@ -354,16 +354,16 @@ TEST_F(MediaCommands, AMediaFolderIsSet) {
 }
 
 TEST_F(MediaCommands, RecordWindowSettingsAndTheCueLight) {
-    gDoRecordVideo = 0;
+    gRecordWindowState.recordVideo = 0;
     EXPECT_EQ(Run("RecordWindow video 1"), 247);
-    EXPECT_EQ(gDoRecordVideo, 1);
+    EXPECT_EQ(gRecordWindowState.recordVideo, 1);
     EXPECT_EQ(GetPref(gThePreferences, kPrefRecordVideo), 1);
     EXPECT_EQ(Run("RecordWindow microphone 40"), 247);
-    EXPECT_EQ(gMicVolume, 40);
+    EXPECT_EQ(gRecordWindowState.micVolume, 40);
     EXPECT_EQ(Run("CueLight on 4"), 248);
-    EXPECT_EQ(gRecordShowCueLight, 1);
+    EXPECT_EQ(gRecordWindowState.showCueLight, 1);
     EXPECT_NE(myCueLightWindow, nullptr);
-    EXPECT_EQ(gCueLightPosition, 4);
+    EXPECT_EQ(gRecordWindowState.cueLightPosition, 4);
     MacroSlots p;
     Number(p, 3, 65535);
     Number(p, 4, 0);
@@ -381,9 +381,9 @@ TEST_F(MediaCommands, PlaybackRatesDoubleToSixteenAndWrapToAHalf) {
     gOVPaths[kChosenMoviesSlot] = movies.path() + "/";
     AddFakeMediaFile(movies.File("take.mov"), MediaFileInfo{true, true, 320, 240, 60000});
     EXPECT_EQ(Run("RecordWindow playback " + Quoted("take")), 247);
-    ASSERT_NE(myRecordMovie, nullptr) << "the name gets its .mov and loads from the movies folder";
-    EXPECT_FALSE(myRecordMoviePaused);
-    EXPECT_EQ(myRecordMovieRate, kNormalRate);
+    ASSERT_NE(gRecordWindowState.movie, nullptr) << "the name gets its .mov and loads from the movies folder";
+    EXPECT_FALSE(gRecordWindowState.moviePaused);
+    EXPECT_EQ(gRecordWindowState.movieRate, kNormalRate);
     constexpr SInt32 x = kNormalRate;
     const struct {
         const char* step;
@@ -395,7 +395,7 @@ TEST_F(MediaCommands, PlaybackRatesDoubleToSixteenAndWrapToAHalf) {
     for (const auto& c : cases) {
         for (SInt32 rate : c.rates) {
             Run(std::string("RecordWindow playback ") + c.step);
-            EXPECT_EQ(myRecordMovieRate, rate) << c.step;
+            EXPECT_EQ(gRecordWindowState.movieRate, rate) << c.step;
         }
     }
 }

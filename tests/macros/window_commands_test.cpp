@@ -221,13 +221,13 @@ TEST_F(PrompterWindowCommands, TheMacroEditorOpensTheCueLightGoesOutAndTheProgra
     ASSERT_NE(myMacroEditorWindow, nullptr);
 
     SetPref(gThePreferences, kPrefRecordShowCueLight, 1);
-    gRecordShowCueLight = 1;
+    gRecordWindowState.showCueLight = 1;
     OpenCueLightWindow();
     ASSERT_NE(myCueLightWindow, nullptr);
     Run("SizeWindow 0 0 cuelight");
     EXPECT_EQ(myCueLightWindow, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefRecordShowCueLight), 0) << "it stays out";
-    EXPECT_EQ(gRecordShowCueLight, 0);
+    EXPECT_EQ(gRecordWindowState.showCueLight, 0);
 
     EXPECT_EQ(Run("HideProgram"), 208);
     EXPECT_TRUE(IsApplicationHidden());

@@ -76,9 +76,9 @@ class CaptureDeviceDialogs : public ::testing::Test {
         ClearRecordedErrorMessages();
         ForgetCaptureChoices();
         gOVPaths[kChosenMoviesSlot] = movies.path() + "/";
-        gDoRecordVideo = gDoRecordAudio = 1;
+        gRecordWindowState.recordVideo = gRecordWindowState.recordAudio = 1;
         OpenRecordWindow();
-        ASSERT_NE(gRecordDialog, nullptr);
+        ASSERT_NE(gRecordWindowState.opened.dialog, nullptr);
     }
     void TearDown() override {
         CloseRecordWindow(0);
@@ -87,7 +87,9 @@ class CaptureDeviceDialogs : public ::testing::Test {
         SetErrorMessageRecording(false);
         CloseResFile(appFile);
     }
-    static void Press(SInt16 item) { MouseInRecordWindow(nullptr, gRecordDialog, Point{}, item); }
+    static void Press(SInt16 item) {
+        MouseInRecordWindow(nullptr, gRecordWindowState.opened.dialog, Point{}, item);
+    }
     // Presses the window's button, then the given items of its dialog in turn.
     static bool Answer(SInt16 button, std::vector<SInt16> items, std::vector<SInt16>* marked = nullptr) {
         std::vector<DialogPlayer::Step> steps;

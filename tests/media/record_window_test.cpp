@@ -47,10 +47,10 @@ class RecordWindow : public ::testing::Test {
         SetErrorMessageRecording(true);
         ClearRecordedErrorMessages();
         gOVPaths[kChosenMoviesSlot] = movies.path() + "/";
-        gDoRecordVideo = gDoRecordAudio = 1;
+        gRecordWindowState.recordVideo = gRecordWindowState.recordAudio = 1;
         OpenRecordWindow();
-        ASSERT_NE(myRecordWindow, nullptr);
-        ASSERT_NE(gRecordDialog, nullptr);
+        ASSERT_NE(gRecordWindowState.opened.window, nullptr);
+        ASSERT_NE(gRecordWindowState.opened.dialog, nullptr);
     }
     void TearDown() override {
         CloseRecordWindow(0);
@@ -59,12 +59,16 @@ class RecordWindow : public ::testing::Test {
         SetErrorMessageRecording(false);
         CloseResFile(appFile);
     }
-    static void Press(SInt16 item) { MouseInRecordWindow(nullptr, gRecordDialog, Point{}, item); }
-    static void Name(const std::string& name) {
-        SetMyControlEditText(kRecordWindowReference, gRecordDialog, kRecordNameItem, name.data(),
-                             SInt32(name.size()), kMyEditText);
+    static void Press(SInt16 item) {
+        MouseInRecordWindow(nullptr, gRecordWindowState.opened.dialog, Point{}, item);
     }
-    static bool Checked(SInt16 item) { return GetMyControlChecked(ControlFromItemNum(gRecordDialog, item)); }
+    static void Name(const std::string& name) {
+        SetMyControlEditText(kRecordWindowReference, gRecordWindowState.opened.dialog, kRecordNameItem,
+                             name.data(), SInt32(name.size()), kMyEditText);
+    }
+    static bool Checked(SInt16 item) {
+        return GetMyControlChecked(ControlFromItemNum(gRecordWindowState.opened.dialog, item));
+    }
     static void Pass(UInt64 microseconds) {
         for (UInt64 done = 0; done < microseconds; done += 25000) {
             AdvanceFakeClockMicroseconds(25000);
@@ -83,11 +87,11 @@ TEST_F(RecordWindow, RecordPauseAndStopFromTheButtons) {
     EXPECT_TRUE(Checked(kRecordRecordItem));
     Pass(2000000);
     Press(kRecordPauseItem);
-    EXPECT_TRUE(myRecordSndPaused);
+    EXPECT_TRUE(gRecordWindowState.soundPaused);
     EXPECT_TRUE(Checked(kRecordPauseItem));
     Pass(5000000);
     Press(kRecordPauseItem);
-    EXPECT_FALSE(myRecordSndPaused);
+    EXPECT_FALSE(gRecordWindowState.soundPaused);
     Pass(1000000);
     EXPECT_NEAR(double(RecordElapsedTicks()), 180.0, 1.0);
     Press(kRecordStopItem);
@@ -144,15 +148,15 @@ TEST_F(RecordWindow, AnExistingRecordingIsReplacedOnlyWhenConfirmed) {
 TEST_F(RecordWindow, PausingWithTheScrollOnlyWhenSetTo) {
     for (SInt32 follow : {0, 1}) {
         SCOPED_TRACE(follow ? "pause with scroll" : "not following the scroll");
-        gRecordPauseWithScroll = follow;
+        gRecordWindowState.pauseWithScroll = follow;
         Name(follow ? "follow1" : "follow0");
         Press(kRecordRecordItem);
         ASSERT_TRUE(gSoundRecordingRunning);
         PauseOn();
-        EXPECT_EQ(myRecordSndPaused, follow == 1);
+        EXPECT_EQ(gRecordWindowState.soundPaused, follow == 1);
         EXPECT_EQ(Checked(kRecordPauseItem), follow == 1);
         PauseOff(0);
-        EXPECT_FALSE(myRecordSndPaused);
+        EXPECT_FALSE(gRecordWindowState.soundPaused);
         EXPECT_TRUE(Checked(kRecordRecordItem));
         Press(kRecordStopItem);
     }
@@ -165,66 +169,68 @@ TEST_F(RecordWindow, ClosingTheWindowStopsTheRecording) {
     CloseRecordWindow(0);
     EXPECT_FALSE(gSoundRecordingRunning);
     EXPECT_EQ(CountFakeCaptures(), 0);
-    EXPECT_EQ(gRecordDialog, nullptr);
+    EXPECT_EQ(gRecordWindowState.opened.dialog, nullptr);
 }
 
 std::string TitleOf(SInt16 item) {
-    return std::string(PStringView(ControlFromItemNum(gRecordDialog, item)->title));
+    return std::string(PStringView(ControlFromItemNum(gRecordWindowState.opened.dialog, item)->title));
 }
 
 bool Shown(SInt16 item) {
-    return !(ControlFromItemNum(gRecordDialog, item)->kind & kMyKindHidden);
+    return !(ControlFromItemNum(gRecordWindowState.opened.dialog, item)->kind & kMyKindHidden);
 }
 
 TEST_F(RecordWindow, ASecondTranslucencyClickSoonAfterHidesTheWindow) {
     Press(kRecordTranslucentItem);
-    EXPECT_TRUE(gRecordTranslucentValue);
-    EXPECT_FLOAT_EQ(GetWindowAlpha(myRecordWindow), 0.5f);
+    EXPECT_TRUE(gRecordWindowState.translucency.on);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(gRecordWindowState.opened.window), 0.5f);
     EXPECT_EQ(TitleOf(kRecordTranslucentItem), "Click again to hide");
     for (int tick = 0; tick < 29; ++tick)
         RecordWindowTick();
     Press(kRecordTranslucentItem);
-    EXPECT_FALSE(IsWindowVisible(myRecordWindow));
-    EXPECT_TRUE(gRecordWindowHidden);
-    EXPECT_TRUE(gRecordTranslucentValue) << "hiding keeps the translucency";
+    EXPECT_FALSE(IsWindowVisible(gRecordWindowState.opened.window));
+    EXPECT_TRUE(gRecordWindowState.translucency.hidden);
+    EXPECT_TRUE(gRecordWindowState.translucency.on) << "hiding keeps the translucency";
     EXPECT_EQ(TitleOf(kRecordTranslucentItem), "Translucent");
     // The window command shows it again, as it was.
     OpenRecordWindow();
-    EXPECT_TRUE(IsWindowVisible(myRecordWindow));
-    EXPECT_FALSE(gRecordWindowHidden);
-    EXPECT_FLOAT_EQ(GetWindowAlpha(myRecordWindow), 0.5f);
+    EXPECT_TRUE(IsWindowVisible(gRecordWindowState.opened.window));
+    EXPECT_FALSE(gRecordWindowState.translucency.hidden);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(gRecordWindowState.opened.window), 0.5f);
 
     // Once the countdown has run out a click switches the translucency off instead.
     Press(kRecordTranslucentItem);
-    EXPECT_FALSE(gRecordTranslucentValue);
+    EXPECT_FALSE(gRecordWindowState.translucency.on);
     Press(kRecordTranslucentItem);
     for (int tick = 0; tick < 30; ++tick)
         RecordWindowTick();
-    EXPECT_EQ(gRecordTranslucentWait, 0);
+    EXPECT_EQ(gRecordWindowState.translucency.wait, 0);
     EXPECT_TRUE(Checked(kRecordTranslucentItem));
     EXPECT_EQ(TitleOf(kRecordTranslucentItem), "Translucent");
     Press(kRecordTranslucentItem);
-    EXPECT_TRUE(IsWindowVisible(myRecordWindow));
-    EXPECT_FALSE(gRecordTranslucentValue);
-    EXPECT_FLOAT_EQ(GetWindowAlpha(myRecordWindow), 1.0f);
+    EXPECT_TRUE(IsWindowVisible(gRecordWindowState.opened.window));
+    EXPECT_FALSE(gRecordWindowState.translucency.on);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(gRecordWindowState.opened.window), 1.0f);
 }
 
 TEST_F(RecordWindow, ClosingAPanelHidesItsItemsAndFitsTheWindow) {
-    gRecordShowCueLight = 0;
+    gRecordWindowState.showCueLight = 0;
     const auto height = [] {
         Rect content;
-        GetWindowBounds(myRecordWindow, kWindowContentRgn, &content);
+        GetWindowBounds(gRecordWindowState.opened.window, kWindowContentRgn, &content);
         return RectHeight(content);
     };
     const SInt16 open = height();
     EXPECT_EQ(open, GetRecordWindowControlsHeight());
-    const SInt16 recordTop = MyControlPlace(ControlFromItemNum(gRecordDialog, kRecordRecordItem)).top;
+    const SInt16 recordTop =
+        MyControlPlace(ControlFromItemNum(gRecordWindowState.opened.dialog, kRecordRecordItem)).top;
 
     Press(kRecordSettingsPanelItem);
     for (SInt16 item : {kRecordNameItem, kRecordVideoSettingsItem, kRecordSpeakerSliderItem})
         EXPECT_FALSE(Shown(item)) << item;
     const SInt16 settingsDrop =
-        SInt16(recordTop - MyControlPlace(ControlFromItemNum(gRecordDialog, kRecordRecordItem)).top);
+        SInt16(recordTop -
+               MyControlPlace(ControlFromItemNum(gRecordWindowState.opened.dialog, kRecordRecordItem)).top);
     EXPECT_GT(settingsDrop, 150);
     EXPECT_EQ(height(), open - settingsDrop);
 
@@ -241,7 +247,8 @@ TEST_F(RecordWindow, ClosingAPanelHidesItsItemsAndFitsTheWindow) {
     EXPECT_TRUE(Shown(kRecordFoldersItem));
     EXPECT_FALSE(Shown(kRecordTopLeftPlaceItem));
     EXPECT_TRUE(Shown(kRecordMonitorItem));
-    EXPECT_EQ(MyControlPlace(ControlFromItemNum(gRecordDialog, kRecordRecordItem)).top, recordTop);
+    EXPECT_EQ(MyControlPlace(ControlFromItemNum(gRecordWindowState.opened.dialog, kRecordRecordItem)).top,
+              recordTop);
 }
 
 TEST_F(RecordWindow, LevelButtonsCycleAndShowTheirLevelAndTheNext) {
@@ -255,13 +262,13 @@ TEST_F(RecordWindow, LevelButtonsCycleAndShowTheirLevelAndTheNext) {
         std::vector<Step> steps;
     } buttons[] = {
         {kRecordMicButtonItem,
-         &gMicVolume,
+         &gRecordWindowState.micVolume,
          {{0, kRecordFirstMicPicture, kRecordFirstMicPicture + 1},
           {33, kRecordFirstMicPicture + 1, kRecordFirstMicPicture + 2},
           {66, kRecordFirstMicPicture + 2, kRecordFirstMicPicture + 3},
           {99, kRecordFirstMicPicture + 3, kRecordFirstMicPicture}}},
         {kRecordSpeakerButtonItem,
-         &gSpeakerVolume,
+         &gRecordWindowState.speakerVolume,
          {{0, kRecordFirstSpeakerPicture, kRecordFirstSpeakerPicture + 1},
           {16, kRecordFirstSpeakerPicture + 1, kRecordFirstSpeakerPicture + 2},
           {33, kRecordFirstSpeakerPicture + 2, kRecordFirstSpeakerPicture + 3},
@@ -275,7 +282,7 @@ TEST_F(RecordWindow, LevelButtonsCycleAndShowTheirLevelAndTheNext) {
         *b.volume = 99;
         for (const Step& step : b.steps) {
             Press(b.button);
-            const MyControlItem* record = ControlFromItemNum(gRecordDialog, b.button);
+            const MyControlItem* record = ControlFromItemNum(gRecordWindowState.opened.dialog, b.button);
             EXPECT_EQ(*b.volume, step.volume);
             EXPECT_EQ(record->value, step.up) << step.volume;
             EXPECT_EQ(record->maximum, step.down) << step.volume;
@@ -308,8 +315,8 @@ TEST(LightTrigger, FiresAboveTheThresholdAtMostOnceIn480Ticks) {
 
 TEST_F(RecordWindow, WithNeitherSoundNorVideoRecordWatchesTheLight) {
     UseFakeLiveVideo();
-    gDoRecordVideo = gDoRecordAudio = 0;
-    gLightThreshold = 50;
+    gRecordWindowState.recordVideo = gRecordWindowState.recordAudio = 0;
+    gRecordWindowState.lightThreshold = 50;
     gLastLightThresholdTick = 0;
     const auto deliver = [](UInt32 color) {
         std::vector<UInt32> pixels(8, color);
@@ -338,13 +345,13 @@ TEST_F(RecordWindow, WithNeitherSoundNorVideoRecordWatchesTheLight) {
     deliver(0x808080);
     RecordWindowTick();
     Rect monitor{};
-    GetMyControlRect(gRecordDialog, kRecordMonitorItem, &monitor, true);
-    CGrafPtr port = GetWindowPort(myRecordWindow);
+    GetMyControlRect(gRecordWindowState.opened.dialog, kRecordMonitorItem, &monitor, true);
+    CGrafPtr port = GetWindowPort(gRecordWindowState.opened.window);
     const UInt32 middle =
         GetPixBaseAddr(port)[((monitor.top + monitor.bottom) / 2) * (GetPixRowBytes(port) / 4) +
                              (monitor.left + monitor.right) / 2];
     EXPECT_EQ(middle & 0xFFFFFF, 0x808080u);
-    const MyControlItem* slider = ControlFromItemNum(gRecordDialog, kRecordPositionItem);
+    const MyControlItem* slider = ControlFromItemNum(gRecordWindowState.opened.dialog, kRecordPositionItem);
     EXPECT_NEAR(double(slider->value) / std::max<SInt32>(1, slider->maximum), 0.50, 0.02);
     EXPECT_EQ(gLastLightThresholdTick, 0u);
 

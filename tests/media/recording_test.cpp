@@ -81,7 +81,7 @@ TEST_F(Recording, ElapsedTimeLeavesPausesOut) {
         if (s.action == 2) PauseRecordSnd(false);
         EXPECT_EQ(RecordElapsedTicks(), s.elapsed);
     }
-    EXPECT_FALSE(myRecordSndPaused);
+    EXPECT_FALSE(gRecordWindowState.soundPaused);
 }
 
 TEST_F(Recording, MakesItsFileAndStopsCleanlyAtTheLimit) {

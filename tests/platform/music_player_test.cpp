@@ -39,16 +39,14 @@ class MusicPlayer : public ::testing::Test {
     template <class Pred> static MusicPlayerReport PollUntil(Pred pred) {
         MusicPlayerReport report = PollMusicPlayer();
         for (int i = 0; i < 400 && !pred(report); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            ProcessPendingEvents(10);
+            WaitForEvents(10);
             report = PollMusicPlayer();
         }
         return report;
     }
     static std::string CommandsAfterAWhile() {
         for (int i = 0; i < 40; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            ProcessPendingEvents(10);
+            WaitForEvents(10);
         }
         return TakeFakeMusicPlayerCommands();
     }

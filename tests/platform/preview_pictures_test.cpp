@@ -6,6 +6,7 @@
 #include "platform/movie_writer.h"
 #include "platform/preview_pictures.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -146,12 +147,13 @@ TEST(PreviewPictures, TheWorkerHandsBackWhatWasAskedWithoutTheCallerWaiting) {
     OSErr result = paramErr, badResult = noErr;
     PicHandle none = nullptr;
     bool goodDone = false, badDone = false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while ((!goodDone || !badDone) && std::chrono::steady_clock::now() < until) {
-        if (!goodDone) goodDone = TakeFinishedPreview(good, &picture, &result);
-        if (!badDone) badDone = TakeFinishedPreview(bad, &none, &badResult);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    WaitUntil(
+        [&] {
+            if (!goodDone) goodDone = TakeFinishedPreview(good, &picture, &result);
+            if (!badDone) badDone = TakeFinishedPreview(bad, &none, &badResult);
+            return goodDone && badDone;
+        },
+        20000);
     ASSERT_TRUE(goodDone && badDone);
     EXPECT_EQ(result, noErr);
     EXPECT_TRUE(Near(LookAt(picture).centre, 0x2040C0));

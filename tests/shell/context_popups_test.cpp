@@ -145,11 +145,11 @@ TEST_F(ContextPopup, ChoicesActAndADismissedPopupDoesNothing) {
     // Find selection: the selected word becomes the find text; an empty selection keeps it.
     AnswerNextPopUpMenu(kPopupFindSelection);
     DoTextPopup(onSecond, 0, 0, myScrollWindow, true);
-    EXPECT_EQ(gFindReplaceFindString, "First");
+    EXPECT_EQ(gFindReplaceWindowState.findText, "First");
     WESetSelection(3, 3, 0, ScrollWEHandle);
     AnswerNextPopUpMenu(kPopupFindSelection);
     DoTextPopup(onSecond, 0, 0, myScrollWindow, true);
-    EXPECT_EQ(gFindReplaceFindString, "First");
+    EXPECT_EQ(gFindReplaceWindowState.findText, "First");
 
     // Extend the selection to where the click was.
     geeMouseDownPosition = onSecond;

@@ -58,7 +58,7 @@ class FindReplace : public ProgramTest {
 
 TEST_F(FindReplace, ReplaceAllDoesNotFindThePatternInItsOwnReplacementAndOneUndoTakesItBack) {
     UseScript("banana");
-    gFindReplaceReplaceString = "aa";
+    gFindReplaceWindowState.replaceText = "aa";
     EXPECT_EQ(DoFindAllCommand("a", Prompter(), false, 0, kFindExact), 3);
     EXPECT_EQ(PrompterText(), "baanaanaa");
     EXPECT_TRUE(gTextHasChanged);
@@ -76,7 +76,7 @@ TEST_F(FindReplace, ReplaceAllLeavesTheLinesAndTheScriptAsAFreshLayoutWould) {
     for (int line = 0; line < 60; ++line)
         script += "A word, a word and " + std::to_string(line) + " words.\r";
     UseScript(script);
-    gFindReplaceReplaceString = "sentence of many words";
+    gFindReplaceWindowState.replaceText = "sentence of many words";
     EXPECT_EQ(DoFindAllCommand("word", Prompter(), false, 0, kFindExact), 180);
     auto lines = [] {
         std::vector<std::pair<SInt32, SInt32>> ranges;
@@ -93,8 +93,8 @@ TEST_F(FindReplace, ReplaceAllLeavesTheLinesAndTheScriptAsAFreshLayoutWould) {
     EXPECT_EQ(WEFeatureFlag(weFInhibitRedraw, -1, ScrollWEHandle), 0);
     std::string expected = script;
     for (size_t at = expected.find("word"); at != std::string::npos;
-         at = expected.find("word", at + gFindReplaceReplaceString.size())) {
-        expected.replace(at, 4, gFindReplaceReplaceString);
+         at = expected.find("word", at + gFindReplaceWindowState.replaceText.size())) {
+        expected.replace(at, 4, gFindReplaceWindowState.replaceText);
     }
     const std::string result = PrompterText();
     EXPECT_EQ(result, expected);
@@ -111,7 +111,7 @@ TEST_F(FindReplace, ReplaceAllLeavesTheLinesAndTheScriptAsAFreshLayoutWould) {
 TEST_F(FindReplace, ReplaceAllMovesBookmarksWithTheText) {
     UseScript("one two one two");
     SetBookmark(0, 8, 0); // the second "one"
-    gFindReplaceReplaceString = "three";
+    gFindReplaceWindowState.replaceText = "three";
     EXPECT_EQ(DoFindAllCommand("one", Prompter(), false, 0, kFindExact), 2);
     EXPECT_EQ(PrompterText(), "three two three two");
     EXPECT_EQ(GetBookmarkOffset(0), 10);
@@ -143,7 +143,7 @@ TEST_F(FindReplace, ReplaceAllKeepsStylesAndBookmarksAndOneUndoTakesAllBack) {
     };
     const auto facesBefore = faces();
     ASSERT_EQ(facesBefore, (std::vector<std::pair<SInt32, int>>{{0, 0}, {4, 1}, {11, 0}}));
-    gFindReplaceReplaceString = "three";
+    gFindReplaceWindowState.replaceText = "three";
     EXPECT_EQ(DoFindAllCommand("one", Prompter(), false, 0, kFindExact), 3);
     EXPECT_EQ(PrompterText(), "three two three two three");
     EXPECT_EQ(faces(), (std::vector<std::pair<SInt32, int>>{{0, 0}, {6, 1}, {15, 0}}));
@@ -163,7 +163,7 @@ TEST_F(FindReplace, ReplaceAllMovesHypertextLinksWithTheirText) {
                                       HypertextStyle{1, 0, 0, 12, 0, 0, 0}};
     const HypertextInclude includes[2] = {};
     ASSERT_EQ(SetHypertext(1, kHyperOnClick, 4, 8, styles, includes, nullptr, false), 0);
-    gFindReplaceReplaceString = "aaa";
+    gFindReplaceWindowState.replaceText = "aaa";
     EXPECT_EQ(DoFindAllCommand("a", Prompter(), false, 0, kFindExact), 2);
     EXPECT_EQ(PrompterText(), "aaa b link aaa");
     const HypertextLink* link = HypertextLinkAt(0);
@@ -174,7 +174,7 @@ TEST_F(FindReplace, ReplaceAllMovesHypertextLinksWithTheirText) {
 
 TEST_F(FindReplace, ReplaceAllWithNoMatchOrAnEmptyPatternChangesNothing) {
     UseScript("banana");
-    gFindReplaceReplaceString = "x";
+    gFindReplaceWindowState.replaceText = "x";
     EXPECT_EQ(DoFindAllCommand("z", Prompter(), false, 0, kFindExact), 0);
     EXPECT_EQ(DoFindAllCommand("", Prompter(), false, 0, kFindExact), 0);
     EXPECT_EQ(PrompterText(), "banana");
@@ -205,7 +205,7 @@ TEST_F(FindReplace, ReplacingInAScriptWithRecordedTimesAsksFirst) {
         for (const SInt16 answer : {1, 2}) {
             SCOPED_TRACE(::testing::Message() << kind.name << ", answer " << answer);
             UseScript("banana");
-            gFindReplaceReplaceString = "x";
+            gFindReplaceWindowState.replaceText = "x";
             gSyllableArrayCustom = true;
             gAutoDialogAnswer = answer;
             kind.replace();
@@ -233,7 +233,7 @@ TEST_F(FindReplace, OverwriteAllKeepsTheTextLength) {
 
 TEST_F(FindReplace, FindGoesForwardAndBackFromTheSelectionAndReplaceUsesTheEngine) {
     UseScript("cat dog cat dog");
-    gFindReplaceFindString = "dog";
+    gFindReplaceWindowState.findText = "dog";
     const FindTarget target = Prompter();
     WESetSelection(0, 0, 0, ScrollWEHandle);
     ASSERT_TRUE(FindInTarget(target, false));
@@ -251,7 +251,7 @@ TEST_F(FindReplace, FindGoesForwardAndBackFromTheSelectionAndReplaceUsesTheEngin
 
 TEST_F(FindReplace, TheGKeyRepeatsTheStoredSearchWithoutTheWindow) {
     UseScript("one two one");
-    gFindReplaceFindString = "one";
+    gFindReplaceWindowState.findText = "one";
     WESetSelection(0, 3, 0, ScrollWEHandle);
     EventRecord event{};
     SelectWindow(myScrollWindow);
@@ -287,18 +287,20 @@ TEST_F(FindReplace, TheReplacementTakesTheCaseOfTheTextItReplaces) {
 
 TEST_F(FindReplace, MaintainCaseAppliesToEachReplacementOfReplaceAll) {
     UseScript("Dog dog DOG");
-    gFindReplaceReplaceString = "cat";
-    gFindReplaceMaintainCaseValue = true;
+    gFindReplaceWindowState.replaceText = "cat";
+    gFindReplaceWindowState.maintainCase = true;
     EXPECT_EQ(DoFindAllCommand("dog", Prompter(), false, 0, kFindExact), 3);
     EXPECT_EQ(PrompterText(), "Cat cat CAT");
 }
 
 TEST_F(FindReplace, TheMatchKindsAndClassesMakeTheSearchWord) {
-    bool* const flags[] = {&gFindReplaceExact,   &gFindReplaceTransposed, &gFindReplaceExtra,
-                           &gFindReplaceMissing, &gFindReplaceMisspelled, &gFindReplacePartial,
-                           &gFindReplaceMixedUp, &gFindReplaceAny,        &gFRUpperCaseSetting,
-                           &gFRLowerCaseSetting, &gFRNumericSetting,      &gFRVowelSetting,
-                           &gFRConsonantSetting, &gFROtherSetting};
+    bool* const flags[] = {&gFindReplaceWindowState.exact,      &gFindReplaceWindowState.transposed,
+                           &gFindReplaceWindowState.extra,      &gFindReplaceWindowState.missing,
+                           &gFindReplaceWindowState.misspelled, &gFindReplaceWindowState.partial,
+                           &gFindReplaceWindowState.mixedUp,    &gFindReplaceWindowState.any,
+                           &gFindReplaceWindowState.upperCase,  &gFindReplaceWindowState.lowerCase,
+                           &gFindReplaceWindowState.numeric,    &gFindReplaceWindowState.vowel,
+                           &gFindReplaceWindowState.consonant,  &gFindReplaceWindowState.other};
     const UInt16 bits[] = {0x0001, 0x0002, 0x0004, 0x0008, 0x0010, 0x0020, 0x0040,
                            0x0080, 0x0200, 0x0400, 0x0800, 0x1000, 0x2000, 0x4000};
     EXPECT_EQ(MakeApproxMatchWord(), 0x0001); // exact alone at start-up
@@ -309,7 +311,7 @@ TEST_F(FindReplace, TheMatchKindsAndClassesMakeTheSearchWord) {
         EXPECT_EQ(MakeApproxMatchWord(), bits[i]) << i;
         *flags[i] = false;
     }
-    gFindReplaceTransposed = gFRVowelSetting = true;
+    gFindReplaceWindowState.transposed = gFindReplaceWindowState.vowel = true;
     EXPECT_EQ(MakeApproxMatchWord(), 0x1002);
     SetExactFindOptions();
     EXPECT_EQ(MakeApproxMatchWord(), 0x0001);
@@ -317,7 +319,7 @@ TEST_F(FindReplace, TheMatchKindsAndClassesMakeTheSearchWord) {
 
 TEST_F(FindReplace, WholeWordApproximateReplaceAll) {
     UseScript("form from farm");
-    gFindReplaceReplaceString = "X";
+    gFindReplaceWindowState.replaceText = "X";
     EXPECT_EQ(DoFindAllCommand("form", Prompter(), true, shiftKey, kFindExact), 1);
     EXPECT_EQ(DoFindAllCommand("form", Prompter(), true, 0, kFindExact | kFindTransposed), 2);
     EXPECT_EQ(PrompterText(), "X X farm");
@@ -339,7 +341,7 @@ TEST_F(FindReplace, ReplaceAllInTheEditWindowChangesBothViews) {
     WEInsert(script.data(), SInt32(script.size()), nullptr, nullptr, EditWEHandle, 0);
     const FindTarget target = PickFindTarget(myEditWindow, false);
     EXPECT_EQ(target.source, kSourceEditWindow);
-    gFindReplaceReplaceString = "cat";
+    gFindReplaceWindowState.replaceText = "cat";
     EXPECT_EQ(DoFindAllCommand("fish", target, false, 0, kFindExact), 2);
     Handle edit = WEGetText(EditWEHandle);
     EXPECT_EQ(std::string(*edit, size_t(WEGetTextLength(EditWEHandle))), "red cat, blue cat");

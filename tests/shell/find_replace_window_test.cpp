@@ -37,29 +37,29 @@ class FindReplaceWindow : public ProgramTest {
     }
     static void Open() {
         DoCommand(MakeMenuCommand(kEditMenuID, kFindReplaceItem));
-        ASSERT_NE(myFindReplaceWindow, nullptr);
-        ASSERT_NE(gFindReplaceDialog, nullptr);
+        ASSERT_NE(gFindReplaceWindowState.opened.window, nullptr);
+        ASSERT_NE(gFindReplaceWindowState.opened.dialog, nullptr);
     }
     static SInt16 Height() {
         Rect r;
-        GetWindowBounds(myFindReplaceWindow, kWindowContentRgn, &r);
+        GetWindowBounds(gFindReplaceWindowState.opened.window, kWindowContentRgn, &r);
         return SInt16(r.bottom - r.top);
     }
     static void Type(SInt16 field, const std::string& text) {
-        SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, field, text.data(),
-                             SInt32(text.size()), kMyEditText);
+        SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceWindowState.opened.dialog, field,
+                             text.data(), SInt32(text.size()), kMyEditText);
     }
     static bool Press(SInt16 item, UInt16 modifiers = 0) {
         EventRecord event{};
         event.modifiers = modifiers;
-        return MouseInFindReplaceWindow(event, gFindReplaceDialog, Point{}, item);
+        return MouseInFindReplaceWindow(event, gFindReplaceWindowState.opened.dialog, Point{}, item);
     }
     static std::string Title(SInt16 item) {
-        const MyControlItem* record = ControlFromItemNum(gFindReplaceDialog, item);
+        const MyControlItem* record = ControlFromItemNum(gFindReplaceWindowState.opened.dialog, item);
         return record ? std::string(PStringView(record->title)) : std::string("(none)");
     }
     static bool Shown(SInt16 item) {
-        const MyControlItem* record = ControlFromItemNum(gFindReplaceDialog, item);
+        const MyControlItem* record = ControlFromItemNum(gFindReplaceWindowState.opened.dialog, item);
         return record && !(record->kind & kMyKindHidden);
     }
     static std::pair<SInt32, SInt32> Selection() {
@@ -70,24 +70,24 @@ class FindReplaceWindow : public ProgramTest {
 };
 
 TEST_F(FindReplaceWindow, OpensFromBothMenusWithTheStoredStrings) {
-    gFindReplaceFindString = "cat";
-    gFindReplaceReplaceString = "dog";
+    gFindReplaceWindowState.findText = "cat";
+    gFindReplaceWindowState.replaceText = "dog";
     DoCommand(MakeMenuCommand(kFindToolsMenuID, kFindToolsReplaceItem));
-    ASSERT_NE(gFindReplaceDialog, nullptr);
+    ASSERT_NE(gFindReplaceWindowState.opened.dialog, nullptr);
     char text[16] = {};
     SInt32 length = 15, total = 0;
-    GetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, kFindReplaceFindField, 0, 15, text,
-                         &length, &total);
+    GetMyControlEditText(kFindReplaceWindowReference, gFindReplaceWindowState.opened.dialog,
+                         kFindReplaceFindField, 0, 15, text, &length, &total);
     EXPECT_EQ(std::string(text, size_t(length)), "cat");
     length = 15;
-    GetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, kFindReplaceReplaceField, 0, 15,
-                         text, &length, &total);
+    GetMyControlEditText(kFindReplaceWindowReference, gFindReplaceWindowState.opened.dialog,
+                         kFindReplaceReplaceField, 0, 15, text, &length, &total);
     EXPECT_EQ(std::string(text, size_t(length)), "dog");
     EXPECT_FALSE(Shown(kFindReplaceResultItem));
     EXPECT_FALSE(Shown(kFindReplaceCountLabelItem));
     CloseFindReplaceWindow(0);
-    EXPECT_EQ(myFindReplaceWindow, nullptr);
-    EXPECT_EQ(gFindReplaceDialog, nullptr);
+    EXPECT_EQ(gFindReplaceWindowState.opened.window, nullptr);
+    EXPECT_EQ(gFindReplaceWindowState.opened.dialog, nullptr);
 }
 
 TEST_F(FindReplaceWindow, TheFormsHeightFollowsWholeWordsAndTheOptionsGroup) {
@@ -128,11 +128,11 @@ TEST_F(FindReplaceWindow, EachFormOpensAtTheRememberedCornerAtItsOwnHeight) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.title) + " at " + std::to_string(c.height));
         SetWindowPlace(gPositionPreferences, kPlaceFindReplace, Rect{140, 90, 150, 100});
-        gFindReplaceWholeWordsValue = c.wholeWords;
-        gFindReplaceOtherDisclosed = c.optionsOpen;
+        gFindReplaceWindowState.wholeWords = c.wholeWords;
+        gFindReplaceWindowState.otherDisclosed = c.optionsOpen;
         ASSERT_TRUE(OpenFindReplaceForm(c.spelling));
         Rect content;
-        GetWindowBounds(myFindReplaceWindow, kWindowContentRgn, &content);
+        GetWindowBounds(gFindReplaceWindowState.opened.window, kWindowContentRgn, &content);
         EXPECT_EQ(content.top, 140);
         EXPECT_EQ(content.left, 90);
         EXPECT_EQ(content.right - content.left, 383);
@@ -140,13 +140,13 @@ TEST_F(FindReplaceWindow, EachFormOpensAtTheRememberedCornerAtItsOwnHeight) {
         const Rect remembered = GetWindowPlace(gPositionPreferences, kPlaceFindReplace);
         EXPECT_TRUE(EqualRect(&remembered, &content));
         Str255 title;
-        GetWTitle(myFindReplaceWindow, title);
+        GetWTitle(gFindReplaceWindowState.opened.window, title);
         EXPECT_EQ(std::string(PStringView(title)), c.title);
         EXPECT_FALSE(OpenFindReplaceForm(!c.spelling));
-        EXPECT_EQ(gFindReplaceOpenForSpellCheck, c.spelling);
+        EXPECT_EQ(gFindReplaceWindowState.openForSpellCheck, c.spelling);
         CloseFindReplaceWindow(0);
-        EXPECT_EQ(myFindReplaceWindow, nullptr);
-        EXPECT_FALSE(gFindReplaceOpenForSpellCheck);
+        EXPECT_EQ(gFindReplaceWindowState.opened.window, nullptr);
+        EXPECT_FALSE(gFindReplaceWindowState.openForSpellCheck);
     }
 }
 
@@ -167,9 +167,9 @@ TEST_F(FindReplaceWindow, FindShowsFoundOrNotFoundAndReturnClosesTheWindowAfterA
     PlatformEvent key{};
     key.charCode = 13;
     EventRecord event{};
-    KeyInFindReplaceWindow(event, kFindReplaceWindowReference, gFindReplaceDialog, key);
+    KeyInFindReplaceWindow(event, kFindReplaceWindowReference, gFindReplaceWindowState.opened.dialog, key);
     EXPECT_EQ(Selection(), std::make_pair(SInt32(8), SInt32(11)));
-    EXPECT_EQ(myFindReplaceWindow, nullptr);
+    EXPECT_EQ(gFindReplaceWindowState.opened.window, nullptr);
 }
 
 TEST_F(FindReplaceWindow, ReplaceAllCountsAndOneUndoTakesItBack) {

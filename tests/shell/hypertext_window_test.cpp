@@ -59,31 +59,36 @@ class HypertextWindow : public ProgramTest {
         return index;
     }
     static std::string Title(SInt16 item) {
-        const MyControlItem* record = ControlFromItemNum(gHypertextDialog, item);
+        const MyControlItem* record = ControlFromItemNum(gHypertextWindowState.opened.dialog, item);
         return record ? std::string(PStringView(record->title)) : std::string("(none)");
     }
     static void Press(SInt16 item) {
         EventRecord event{};
-        MouseInHypertextWindow(event, gHypertextDialog, Point{}, item);
+        MouseInHypertextWindow(event, gHypertextWindowState.opened.dialog, Point{}, item);
     }
     static std::string DataText() {
-        return gHypertextData ? std::string(*gHypertextData, size_t(GetHandleSize(gHypertextData))) : "";
+        return gHypertextWindowState.data ? std::string(*gHypertextWindowState.data,
+                                                        size_t(GetHandleSize(gHypertextWindowState.data)))
+                                          : "";
     }
 };
 
 TEST_F(HypertextWindow, OpeningTakesThePrompterSelectionAsTheRange) {
     WESetSelection(10, 20, 0, ScrollWEHandle);
     OpenHypertextWindow();
-    ASSERT_NE(gHypertextDialog, nullptr);
-    EXPECT_EQ(gHypertextStartPos, 10);
-    EXPECT_EQ(gHypertextEndPos, 19);
+    ASSERT_NE(gHypertextWindowState.opened.dialog, nullptr);
+    EXPECT_EQ(gHypertextWindowState.startPos, 10);
+    EXPECT_EQ(gHypertextWindowState.endPos, 19);
     SInt32 start = 0, end = 0;
-    GetMyControlEditNum(kHypertextWindowReference, gHypertextDialog, kHypertextStartField, 0, 32767, &start);
-    GetMyControlEditNum(kHypertextWindowReference, gHypertextDialog, kHypertextEndField, 0, 32767, &end);
+    GetMyControlEditNum(kHypertextWindowReference, gHypertextWindowState.opened.dialog, kHypertextStartField,
+                        0, 32767, &start);
+    GetMyControlEditNum(kHypertextWindowReference, gHypertextWindowState.opened.dialog, kHypertextEndField, 0,
+                        32767, &end);
     EXPECT_EQ(start, 10);
     EXPECT_EQ(end, 19);
-    ASSERT_NE(gHypertextSample, nullptr);
-    EXPECT_EQ(std::string(*gHypertextSample, size_t(GetHandleSize(gHypertextSample))), "brown fox ");
+    ASSERT_NE(gHypertextWindowState.sample, nullptr);
+    EXPECT_EQ(std::string(*gHypertextWindowState.sample, size_t(GetHandleSize(gHypertextWindowState.sample))),
+              "brown fox ");
 }
 
 TEST_F(HypertextWindow, SelectHypertextTakesOnlyThePartsOfItsMask) {
@@ -103,20 +108,21 @@ TEST_F(HypertextWindow, SelectHypertextTakesOnlyThePartsOfItsMask) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("mask " + std::to_string(c.mask));
-        gHypertextStartPos = gHypertextEndPos = 30;
-        gHypertextCurrentStyle[0] = HypertextStyle{};
-        gHypertextCurrentLinkType = 3;
-        gHypertextCurrentActivation = 0;
-        if (gHypertextData) DisposeHandle(gHypertextData);
-        PtrToHand("x", &gHypertextData, 1);
+        gHypertextWindowState.startPos = gHypertextWindowState.endPos = 30;
+        gHypertextWindowState.style[0] = HypertextStyle{};
+        gHypertextWindowState.linkType = 3;
+        gHypertextWindowState.activation = 0;
+        if (gHypertextWindowState.data) DisposeHandle(gHypertextWindowState.data);
+        PtrToHand("x", &gHypertextWindowState.data, 1);
         WESetSelection(0, 0, 0, ScrollWEHandle);
 
         SelectHypertext(0, 0, c.mask);
-        EXPECT_EQ(gHypertextCurrentLinkSelected, 0);
-        EXPECT_EQ(gHypertextStartPos == 4 && gHypertextEndPos == 8, c.range);
-        EXPECT_EQ(gHypertextCurrentStyle[0].face == 1 && gHypertextCurrentStyle[0].red == 0xFFFF, c.styles);
-        EXPECT_EQ(gHypertextCurrentLinkType == 12, c.type);
-        EXPECT_EQ(gHypertextCurrentActivation == 1, c.activation);
+        EXPECT_EQ(gHypertextWindowState.linkSelected, 0);
+        EXPECT_EQ(gHypertextWindowState.startPos == 4 && gHypertextWindowState.endPos == 8, c.range);
+        EXPECT_EQ(gHypertextWindowState.style[0].face == 1 && gHypertextWindowState.style[0].red == 0xFFFF,
+                  c.styles);
+        EXPECT_EQ(gHypertextWindowState.linkType == 12, c.type);
+        EXPECT_EQ(gHypertextWindowState.activation == 1, c.activation);
         EXPECT_EQ(DataText() == "#9", c.parameter);
         SInt32 start = 0, end = 0;
         WEGetSelection(&start, &end, 0, ScrollWEHandle);
@@ -124,14 +130,14 @@ TEST_F(HypertextWindow, SelectHypertextTakesOnlyThePartsOfItsMask) {
     }
     // A link that does not exist leaves the window showing none.
     SelectHypertext(5, 0, kHyperPartsAll);
-    EXPECT_EQ(gHypertextCurrentLinkSelected, -1);
+    EXPECT_EQ(gHypertextWindowState.linkSelected, -1);
 }
 
 TEST_F(HypertextWindow, TheSaveButtonNamesWhatSavingWillDo) {
     ASSERT_EQ(Link(4, 8), 0);
     ASSERT_EQ(Link(16, 20), 1);
     OpenHypertextWindow();
-    ASSERT_NE(gHypertextDialog, nullptr);
+    ASSERT_NE(gHypertextWindowState.opened.dialog, nullptr);
     struct Case {
         SInt32 start, end;
         const char* title;
@@ -140,19 +146,19 @@ TEST_F(HypertextWindow, TheSaveButtonNamesWhatSavingWillDo) {
         {6, 18, "Replace Links (2)"}, {0, 10, "Replace Links (1)"}, {30, 33, "Add Link"},
     };
     for (const Case& c : cases) {
-        gHypertextStartPos = c.start;
-        gHypertextEndPos = c.end;
+        gHypertextWindowState.startPos = c.start;
+        gHypertextWindowState.endPos = c.end;
         ConsistifyHypertextSaveButton();
         EXPECT_EQ(Title(kHypertextSaveLinkItem), c.title) << c.start << "-" << c.end;
     }
     // On a link, the button lights up once a value differs from that link's.
-    gHypertextStartPos = 4;
-    gHypertextEndPos = 8;
+    gHypertextWindowState.startPos = 4;
+    gHypertextWindowState.endPos = 8;
     SelectHypertext(0, 0, kHyperPartsAll);
-    EXPECT_EQ(gCurrentHyperSaveButtonColor, 0);
-    gHypertextCurrentLinkType = 7;
+    EXPECT_EQ(gHypertextWindowState.saveButtonColor, 0);
+    gHypertextWindowState.linkType = 7;
     ConsistifyHypertextSaveButton();
-    EXPECT_EQ(gCurrentHyperSaveButtonColor, 5);
+    EXPECT_EQ(gHypertextWindowState.saveButtonColor, 5);
 }
 
 TEST_F(HypertextWindow, TheSampleStaysInsideTheScriptAndItsLimit) {
@@ -169,15 +175,16 @@ TEST_F(HypertextWindow, TheSampleStaysInsideTheScriptAndItsLimit) {
         EXPECT_EQ(to, c.to) << c.start << "-" << c.end << " of " << c.length;
     }
     SetSampleToRange(40, 60);
-    EXPECT_EQ(std::string(*gHypertextSample, size_t(GetHandleSize(gHypertextSample))), "dog.");
+    EXPECT_EQ(std::string(*gHypertextWindowState.sample, size_t(GetHandleSize(gHypertextWindowState.sample))),
+              "dog.");
 }
 
 // A link is stored only over characters of the script, its start not after its end, and with a type: type
 // 0 marks a link for removal.
 TEST_F(HypertextWindow, SavingRefusesARangeThatDoesNotFitTheScriptOrNoType) {
     OpenHypertextWindow();
-    ASSERT_NE(gHypertextDialog, nullptr);
-    EXPECT_NE(gHypertextCurrentLinkType, 0);
+    ASSERT_NE(gHypertextWindowState.opened.dialog, nullptr);
+    EXPECT_NE(gHypertextWindowState.linkType, 0);
     const SInt32 length = SInt32(std::strlen(kScript));
     struct Case {
         SInt32 start, end;
@@ -191,9 +198,9 @@ TEST_F(HypertextWindow, SavingRefusesARangeThatDoesNotFitTheScriptOrNoType) {
     for (const Case& c : cases) {
         ClearRecordedErrorMessages();
         UnsetHypertext(-1);
-        gHypertextStartPos = c.start;
-        gHypertextEndPos = c.end;
-        gHypertextCurrentLinkType = c.type;
+        gHypertextWindowState.startPos = c.start;
+        gHypertextWindowState.endPos = c.end;
+        gHypertextWindowState.linkType = c.type;
         EXPECT_EQ(SaveHypertextFromWindow(), c.stored) << c.start << "-" << c.end;
         EXPECT_EQ(gNumHypertext, c.stored ? 1 : 0) << c.start << "-" << c.end;
         EXPECT_EQ(RecordedErrorMessages().size(), c.stored ? 0u : 1u) << c.start << "-" << c.end;
@@ -205,26 +212,26 @@ TEST_F(HypertextWindow, DeletingRemovesExactlyTheRowsSelectedInTheDrawer) {
         ASSERT_EQ(Link(n * 8, n * 8 + 3), n);
     OpenHypertextWindow();
     OpenHypertextDrawerWindow();
-    ASSERT_NE(HypertextListHandle, nullptr);
+    ASSERT_NE(gHypertextWindowState.list, nullptr);
     Str255 title{};
-    GetWTitle(hypertextDrawerWindow, title);
+    GetWTitle(gHypertextWindowState.drawer.window, title);
     EXPECT_EQ(PStringView(title), "Links");
-    ASSERT_EQ(LCountRows(HypertextListHandle), 5);
+    ASSERT_EQ(LCountRows(gHypertextWindowState.list), 5);
     Str255 row{};
     SInt16 length = 255;
-    LGetCell(row + 1, &length, Cell{2, 0}, HypertextListHandle);
+    LGetCell(row + 1, &length, Cell{2, 0}, gHypertextWindowState.list);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(row + 1), size_t(length)), "fox ");
 
-    LSetSelect(true, Cell{1, 0}, HypertextListHandle);
-    LSetSelect(true, Cell{3, 0}, HypertextListHandle);
-    gHypertextCurrentLinkSelected = -1;
+    LSetSelect(true, Cell{1, 0}, gHypertextWindowState.list);
+    LSetSelect(true, Cell{3, 0}, gHypertextWindowState.list);
+    gHypertextWindowState.linkSelected = -1;
     Press(kHypertextDeleteItem);
     ASSERT_EQ(gNumHypertext, 3);
     std::vector<SInt32> starts;
     for (SInt32 n = 0; n < gNumHypertext; ++n)
         starts.push_back(HypertextLinkAt(n)->start);
     EXPECT_EQ(starts, (std::vector<SInt32>{0, 16, 32}));
-    EXPECT_EQ(LCountRows(HypertextListHandle), 3);
+    EXPECT_EQ(LCountRows(gHypertextWindowState.list), 3);
 }
 
 TEST_F(HypertextWindow, ALinkMadeFromThePrompterSelectionIsListedAndDeleted) {
@@ -232,17 +239,17 @@ TEST_F(HypertextWindow, ALinkMadeFromThePrompterSelectionIsListedAndDeleted) {
     OpenHypertextDrawerWindow();
     WESetSelection(4, 9, 0, ScrollWEHandle);
     Press(kHypertextTakeSelectionItem);
-    EXPECT_EQ(gHypertextStartPos, 4);
-    EXPECT_EQ(gHypertextEndPos, 8);
+    EXPECT_EQ(gHypertextWindowState.startPos, 4);
+    EXPECT_EQ(gHypertextWindowState.endPos, 8);
     Press(kHypertextSaveLinkItem);
     ASSERT_EQ(gNumHypertext, 1);
-    EXPECT_EQ(gHypertextCurrentLinkSelected, 0);
-    EXPECT_EQ(LCountRows(HypertextListHandle), 1);
+    EXPECT_EQ(gHypertextWindowState.linkSelected, 0);
+    EXPECT_EQ(LCountRows(gHypertextWindowState.list), 1);
     EXPECT_EQ(Title(kHypertextSaveLinkItem), "Update Link");
     Press(kHypertextDeleteItem);
     EXPECT_EQ(gNumHypertext, 0);
-    EXPECT_EQ(LCountRows(HypertextListHandle), 0);
-    EXPECT_EQ(gHypertextCurrentLinkSelected, -1);
+    EXPECT_EQ(LCountRows(gHypertextWindowState.list), 0);
+    EXPECT_EQ(gHypertextWindowState.linkSelected, -1);
 }
 
 // The drawer fades in and out over the timer's ticks, to half opacity when the windows are translucent, and
@@ -255,33 +262,33 @@ TEST_F(HypertextWindow, TheDrawerFadesInAndOutWithTheTimer) {
             ExecuteHypertextFreeWheeling();
     };
     for (const bool translucent : {false, true}) {
-        gHypertextTranslucentValue = translucent;
+        gHypertextWindowState.translucency.on = translucent;
         const float full = translucent ? 0.5f : 1.0f;
         Press(kHypertextDrawerItem);
-        ASSERT_NE(hypertextDrawerWindow, nullptr);
+        ASSERT_NE(gHypertextWindowState.drawer.window, nullptr);
         EXPECT_TRUE(HypertextDrawerShown());
         EXPECT_NE(Title(kHypertextDrawerItem), showTitle);
-        EXPECT_FLOAT_EQ(GetWindowAlpha(hypertextDrawerWindow), 0.0f);
+        EXPECT_FLOAT_EQ(GetWindowAlpha(gHypertextWindowState.drawer.window), 0.0f);
         ticks(5);
-        EXPECT_NEAR(GetWindowAlpha(hypertextDrawerWindow), full / 4, 1e-4);
+        EXPECT_NEAR(GetWindowAlpha(gHypertextWindowState.drawer.window), full / 4, 1e-4);
         ticks(kHypertextFadeTicks);
-        EXPECT_NEAR(GetWindowAlpha(hypertextDrawerWindow), full, 1e-4);
+        EXPECT_NEAR(GetWindowAlpha(gHypertextWindowState.drawer.window), full, 1e-4);
 
         Press(kHypertextDrawerItem);
         EXPECT_FALSE(HypertextDrawerShown());
         EXPECT_EQ(Title(kHypertextDrawerItem), showTitle) << "the button offers to open it again at once";
         ticks(kHypertextFadeTicks / 2);
-        EXPECT_NEAR(GetWindowAlpha(hypertextDrawerWindow), full / 2, 1e-4);
+        EXPECT_NEAR(GetWindowAlpha(gHypertextWindowState.drawer.window), full / 2, 1e-4);
         Press(kHypertextDrawerItem); // back in from where it is
         EXPECT_TRUE(HypertextDrawerShown());
         ticks(1);
-        EXPECT_NEAR(GetWindowAlpha(hypertextDrawerWindow), full * 11 / 20, 1e-4);
+        EXPECT_NEAR(GetWindowAlpha(gHypertextWindowState.drawer.window), full * 11 / 20, 1e-4);
         Press(kHypertextDrawerItem);
         ticks(kHypertextFadeTicks - 10);
-        ASSERT_NE(hypertextDrawerWindow, nullptr);
+        ASSERT_NE(gHypertextWindowState.drawer.window, nullptr);
         ticks(1);
-        EXPECT_EQ(hypertextDrawerWindow, nullptr);
-        EXPECT_EQ(HypertextListHandle, nullptr);
+        EXPECT_EQ(gHypertextWindowState.drawer.window, nullptr);
+        EXPECT_EQ(gHypertextWindowState.list, nullptr);
     }
 }
 
@@ -291,9 +298,9 @@ TEST_F(HypertextWindow, ADrawerFadingOutStaysClosedAtTheNextOpening) {
     Press(kHypertextDrawerItem);
     Press(kHypertextDrawerItem);
     CloseHypertextWindow(0);
-    EXPECT_EQ(hypertextDrawerWindow, nullptr);
+    EXPECT_EQ(gHypertextWindowState.drawer.window, nullptr);
     OpenHypertextWindow();
-    EXPECT_EQ(hypertextDrawerWindow, nullptr);
+    EXPECT_EQ(gHypertextWindowState.drawer.window, nullptr);
 }
 
 // A drawer open when the window closes comes back with the window.
@@ -301,7 +308,7 @@ TEST_F(HypertextWindow, AnOpenDrawerReopensWithTheWindow) {
     OpenHypertextWindow();
     Press(kHypertextDrawerItem);
     CloseHypertextWindow(0);
-    EXPECT_EQ(hypertextDrawerWindow, nullptr);
+    EXPECT_EQ(gHypertextWindowState.drawer.window, nullptr);
     OpenHypertextWindow();
     EXPECT_TRUE(HypertextDrawerShown());
 }
@@ -313,15 +320,15 @@ TEST_F(HypertextWindow, OpeningAHiddenWindowShowsItWithItsDrawer) {
     Press(kHypertextDrawerItem);
     Press(kHypertextTranslucentItem);
     Press(kHypertextTranslucentItem);
-    ASSERT_TRUE(gHypertextWindowHidden);
-    EXPECT_FALSE(IsWindowVisible(myHypertextWindow));
-    EXPECT_FALSE(IsWindowVisible(hypertextDrawerWindow));
+    ASSERT_TRUE(gHypertextWindowState.translucency.hidden);
+    EXPECT_FALSE(IsWindowVisible(gHypertextWindowState.opened.window));
+    EXPECT_FALSE(IsWindowVisible(gHypertextWindowState.drawer.window));
     SelectWindow(myScrollWindow);
     OpenHypertextWindow();
-    EXPECT_FALSE(gHypertextWindowHidden);
-    EXPECT_TRUE(IsWindowVisible(myHypertextWindow));
-    EXPECT_TRUE(IsWindowVisible(hypertextDrawerWindow));
-    EXPECT_EQ(FrontWindow(), myHypertextWindow);
+    EXPECT_FALSE(gHypertextWindowState.translucency.hidden);
+    EXPECT_TRUE(IsWindowVisible(gHypertextWindowState.opened.window));
+    EXPECT_TRUE(IsWindowVisible(gHypertextWindowState.drawer.window));
+    EXPECT_EQ(FrontWindow(), gHypertextWindowState.opened.window);
 }
 
 // A control-click shows the menu instead of pressing the item under it; its first item runs the hypertext
@@ -331,9 +338,10 @@ TEST_F(HypertextWindow, TheControlClickMenuRunsTheHypertextMacro) {
     ASSERT_GE(Link(0, 3), 0);
     OpenHypertextWindow();
     SelectHypertext(0, 1, kHyperPartsAll);
-    const MyControlItem* remove = ControlFromItemNum(gHypertextDialog, kHypertextDeleteItem);
+    const MyControlItem* remove =
+        ControlFromItemNum(gHypertextWindowState.opened.dialog, kHypertextDeleteItem);
     ASSERT_NE(remove, nullptr);
-    const Rect hit = MyControlHitRect(gHypertextDialog, remove);
+    const Rect hit = MyControlHitRect(gHypertextWindowState.opened.dialog, remove);
     const Point onDelete{SInt16(hit.top + 2), SInt16(hit.left + 2)};
     EventRecord click{};
     click.modifiers = controlKey;
@@ -346,7 +354,7 @@ TEST_F(HypertextWindow, TheControlClickMenuRunsTheHypertextMacro) {
         ClearRecordedErrorMessages();
         if (c.fileThere) home.WriteFile("Macros/Hypertext Macro", "not a macro at all");
         AnswerNextPopUpMenu(c.answer);
-        EXPECT_TRUE(MouseInHypertextWindow(click, gHypertextDialog, onDelete, 0));
+        EXPECT_TRUE(MouseInHypertextWindow(click, gHypertextWindowState.opened.dialog, onDelete, 0));
         EXPECT_EQ(gNumHypertext, 1) << "the click did not press Delete";
         const std::vector<std::string>& errors = RecordedErrorMessages();
         ASSERT_EQ(errors.size(), c.errors) << c.answer << c.fileThere;
@@ -360,11 +368,12 @@ TEST_F(HypertextWindow, TheControlClickMenuRunsTheHypertextMacro) {
 // the values of the parameter under the caret after it; a speech link the values of its four types.
 TEST_F(HypertextWindow, SuggestionsOfferCommandsAndTheValuesOfTheParameterAtTheCaret) {
     OpenHypertextWindow();
-    ASSERT_NE(gHypertextDialog, nullptr);
+    ASSERT_NE(gHypertextWindowState.opened.dialog, nullptr);
     const auto items = [&] {
         std::vector<std::string> out;
-        MenuRef menu = GetMyControlPopupMenu(kHypertextWindowReference,
-                                             ControlFromItemNum(gHypertextDialog, kHypertextSuggestionPopup));
+        MenuRef menu = GetMyControlPopupMenu(
+            kHypertextWindowReference,
+            ControlFromItemNum(gHypertextWindowState.opened.dialog, kHypertextSuggestionPopup));
         for (UInt16 i = 1; menu && i <= CountMenuItems(menu); ++i) {
             Str255 text;
             GetMenuItemText(menu, i, text);
@@ -376,13 +385,13 @@ TEST_F(HypertextWindow, SuggestionsOfferCommandsAndTheValuesOfTheParameterAtTheC
         return std::find(list.begin(), list.end(), item) != list.end();
     };
     const auto typeLine = [](const std::string& line, SInt32 caret) {
-        SetMyControlEditText(kHypertextWindowReference, gHypertextDialog, kHypertextParameterField,
-                             line.data(), SInt32(line.size()), kMyEditText);
-        SetMyControlEditSetPosition(kHypertextWindowReference, gHypertextDialog, kHypertextParameterField,
-                                    caret, caret);
+        SetMyControlEditText(kHypertextWindowReference, gHypertextWindowState.opened.dialog,
+                             kHypertextParameterField, line.data(), SInt32(line.size()), kMyEditText);
+        SetMyControlEditSetPosition(kHypertextWindowReference, gHypertextWindowState.opened.dialog,
+                                    kHypertextParameterField, caret, caret);
         ConsistifyHypertextParameterPopup(0);
     };
-    gHypertextCurrentLinkType = kHyperMacroCommand;
+    gHypertextWindowState.linkType = kHyperMacroCommand;
     ConsistifyHypertextParameterPopup(1);
     typeLine("ScrollMode ", 0);
     EXPECT_TRUE(has(items(), "ScrollMode"));
@@ -392,7 +401,7 @@ TEST_F(HypertextWindow, SuggestionsOfferCommandsAndTheValuesOfTheParameterAtTheC
     EXPECT_TRUE(has(values, "on"));
     EXPECT_FALSE(has(values, "ScrollMode"));
 
-    gHypertextCurrentLinkType = 9;
+    gHypertextWindowState.linkType = 9;
     ConsistifyHypertextParameterPopup(1);
     values = items();
     EXPECT_TRUE(has(values, "anytext"));

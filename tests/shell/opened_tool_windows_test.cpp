@@ -35,10 +35,10 @@ TEST_F(ProgramTest, WindowsOpenedOneAfterAnotherStandApart) {
         SInt16 item;
         WindowPtr* window;
     } opened[] = {
-        {kTextMergeWindowItem, &myTextMergeWindow},
+        {kTextMergeWindowItem, &gTextMergeWindowState.opened.window},
         {kMediaQueueWindowItem, &myMediaQueueWindow},
         {kCommandWindowItem, &myCommandWindow},
-        {kHypertextWindowItem, &myHypertextWindow},
+        {kHypertextWindowItem, &gHypertextWindowState.opened.window},
     };
     std::vector<Rect> frames;
     for (const auto& o : opened) {

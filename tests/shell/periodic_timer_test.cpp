@@ -238,10 +238,10 @@ TEST_F(ProgramTest, TheCueLightIsLitOnlyWhileTheRecordingRunsUnpaused) {
     UseFakeCapture();
     TempDir movies;
     gOVPaths[kChosenMoviesSlot] = movies.path() + "/";
-    gRecordShowCueLight = 1;
-    gDoRecordVideo = gDoRecordAudio = 1;
+    gRecordWindowState.showCueLight = 1;
+    gRecordWindowState.recordVideo = gRecordWindowState.recordAudio = 1;
     OpenRecordWindow();
-    ASSERT_NE(gRecordDialog, nullptr);
+    ASSERT_NE(gRecordWindowState.opened.dialog, nullptr);
     OpenCueLightWindow();
     ASSERT_NE(myCueLightWindow, nullptr);
     const auto tenTicks = [] {
@@ -250,7 +250,7 @@ TEST_F(ProgramTest, TheCueLightIsLitOnlyWhileTheRecordingRunsUnpaused) {
         return IsWindowVisible(myCueLightWindow);
     };
     EXPECT_FALSE(tenTicks()) << "nothing records yet";
-    MouseInRecordWindow(nullptr, gRecordDialog, Point{}, kRecordRecordItem);
+    MouseInRecordWindow(nullptr, gRecordWindowState.opened.dialog, Point{}, kRecordRecordItem);
     ASSERT_TRUE(gSoundRecordingRunning);
     EXPECT_TRUE(tenTicks());
     PauseRecordSnd(true);

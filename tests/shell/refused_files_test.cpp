@@ -108,7 +108,7 @@ TEST_F(RefusedFilesTest, EachBadFileIsRefusedWithOneMessageAndTheScriptStaysAsIt
     ClearRecordedErrorMessages();
     EXPECT_LT(DoOpen(folder + "Picture.text"), 0);
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
-    EXPECT_EQ(gNumTextMerge, 0);
+    EXPECT_EQ(gTextMergeWindowState.entryCount, 0);
     ExpectScriptAsItWas(false);
 }
 

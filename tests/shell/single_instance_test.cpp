@@ -11,6 +11,7 @@
 #include "session/shell_calls.h"
 #include "shell/desktop_events.h"
 #include "shell/handed_files.h"
+#include "support/wait_until.h"
 #include "textengine/text_engine.h"
 
 #include <csignal>
@@ -35,10 +36,7 @@ void Receive(const std::vector<std::string>& files, const HandOverRefusals& refu
 
 // Lets the event loop run until the handed files have arrived (or it is plainly not going to happen).
 void WaitForDelivery(int deliveries) {
-    for (int round = 0; round < 200 && gDeliveries < deliveries; ++round) {
-        ProcessPendingEvents(5);
-        ::usleep(1000);
-    }
+    WaitUntil([&] { return gDeliveries >= deliveries; });
 }
 
 TEST(SingleInstance, ALaterClaimHandsItsFilesToTheFirstAndEmptyListsArriveToo) {
@@ -127,10 +125,7 @@ TEST(SingleInstance, AClientThatWritesWithoutEndIsCutOffAtTheBound) {
         }
         ::_exit(2);
     }
-    for (int round = 0; round < 5000 && gDeliveries < 1; ++round) {
-        ProcessPendingEvents(5);
-        ::usleep(1000);
-    }
+    WaitUntil([] { return gDeliveries >= 1; }, 30000);
     int status = 0;
     ::waitpid(child, &status, 0);
     ReleaseSingleInstance();
@@ -152,10 +147,7 @@ TEST_F(ProgramTest, FilesPastTheBoundOfASecondStartAreLeftOutWithOneMessage) {
     const std::string key = SingleInstanceKey();
     ClearRecordedErrorMessages();
     EXPECT_EQ(HandFilesToRunningCopy(key, files), noErr);
-    for (int round = 0; round < 2000 && RecordedErrorMessages().empty(); ++round) {
-        ProcessPendingEvents(5);
-        ::usleep(1000);
-    }
+    WaitUntil([] { return !RecordedErrorMessages().empty(); });
     ReleaseSingleInstance();
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_NE(RecordedErrorMessages()[0].find("did not open 3 of the files"), std::string::npos)
@@ -167,11 +159,7 @@ TEST_F(ProgramTest, FilesOfASecondStartReachTheRunningProgramsPrompter) {
     ASSERT_EQ(ClaimProgramInstance({}), kFirstInstance);
     home.WriteFile("second.txt", "From the second start\nTwo lines\n");
     EXPECT_EQ(ClaimProgramInstance({home.path() + "/second.txt"}), kHandedToRunningCopy);
-    for (int round = 0; round < 200; ++round) {
-        ProcessPendingEvents(5);
-        if (WEGetTextLength(ScrollWEHandle) > 0 && WEGetChar(0, ScrollWEHandle) == 'F') break;
-        ::usleep(1000);
-    }
+    WaitUntil([] { return WEGetTextLength(ScrollWEHandle) > 0 && WEGetChar(0, ScrollWEHandle) == 'F'; });
     ReleaseSingleInstance();
     Handle text = WEGetText(ScrollWEHandle);
     ASSERT_NE(text, nullptr);
@@ -239,10 +227,7 @@ TEST(QuitRequests, ATerminationSignalBecomesACallOnTheEventLoop) {
     InstallQuitRequestHandler(NoteQuitRequest, &requests);
     ::raise(SIGTERM);
     EXPECT_EQ(requests, 0) << "nothing runs inside the signal handler";
-    for (int round = 0; round < 200 && requests == 0; ++round) {
-        ProcessPendingEvents(5);
-        ::usleep(1000);
-    }
+    WaitUntil([&] { return requests != 0; });
     InstallQuitRequestHandler(nullptr, nullptr);
     EXPECT_EQ(requests, 1);
 }

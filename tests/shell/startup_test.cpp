@@ -186,9 +186,9 @@ TEST_F(ProgramTest, AFirstRunTakesTheDefaultShapeAndMakesItForTheText) {
 TEST_F(ProgramTest, QuittingClosesEveryToolWindow) {
     Start();
     OpenFormatPalWindow(1);
-    ASSERT_NE(myFormatPalWindow, nullptr);
+    ASSERT_NE(gFormatPaletteState.opened.window, nullptr);
     QuitProgram();
     started = false;
-    EXPECT_EQ(myFormatPalWindow, nullptr);
+    EXPECT_EQ(gFormatPaletteState.opened.window, nullptr);
     EXPECT_EQ(FrontWindow(), nullptr);
 }

@@ -24,7 +24,7 @@ class TextMergeDocument : public ProgramTest {
   protected:
     static void MakeList(const std::vector<Entry>& entries) {
         for (const Entry& entry : entries) {
-            const SInt32 n = gNumTextMerge;
+            const SInt32 n = gTextMergeWindowState.entryCount;
             ASSERT_TRUE(AddTextMergeText());
             for (SInt16 field = 0; field < 3; ++field) {
                 Str255 s;
@@ -35,7 +35,7 @@ class TextMergeDocument : public ProgramTest {
     }
     static std::vector<Entry> List() {
         std::vector<Entry> out;
-        for (SInt16 n = 0; n < gNumTextMerge; ++n) {
+        for (SInt16 n = 0; n < gTextMergeWindowState.entryCount; ++n) {
             Str255 k, r, p;
             EXPECT_TRUE(GetTextMergeText(n, k, r, p));
             out.push_back(
@@ -78,11 +78,11 @@ TEST_F(TextMergeDocument, EntriesComeBackAsSavedAndAWordSwappedSaveAsksForTheSwa
     SaveInstantly(kSaveItem);
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
     EXPECT_FALSE(gFlagDoWordSwap);
-    while (gNumTextMerge > 0)
+    while (gTextMergeWindowState.entryCount > 0)
         ASSERT_TRUE(RemoveTextMergeText(0));
     SaveInstantly(kSaveItem);
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
-    EXPECT_EQ(gNumTextMerge, 0);
+    EXPECT_EQ(gTextMergeWindowState.entryCount, 0);
     EXPECT_EQ(PrompterText(), "Dear NAME, see you in CITY.\r");
 }
 

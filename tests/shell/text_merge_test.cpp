@@ -39,7 +39,7 @@ class TextMerge : public ProgramTest {
     }
     static void AddEntry(const std::string& keyword, const std::string& replaceWith,
                          const std::string& prompt = {}) {
-        const SInt32 n = gNumTextMerge;
+        const SInt32 n = gTextMergeWindowState.entryCount;
         ASSERT_TRUE(AddTextMergeText());
         const std::string fields[] = {keyword, replaceWith, prompt};
         for (SInt16 field = 0; field < 3; ++field) {

@@ -39,7 +39,7 @@ class TextMergeWindow : public ProgramTest {
     }
     static void AddEntry(const std::string& keyword, const std::string& replaceWith = {},
                          const std::string& prompt = {}) {
-        const SInt32 n = gNumTextMerge;
+        const SInt32 n = gTextMergeWindowState.entryCount;
         ASSERT_TRUE(AddTextMergeText());
         const std::string fields[] = {keyword, replaceWith, prompt};
         for (SInt16 field = 0; field < 3; ++field) {
@@ -50,7 +50,7 @@ class TextMergeWindow : public ProgramTest {
     }
     static std::vector<std::string> Keywords() {
         std::vector<std::string> words;
-        for (SInt32 n = 0; n < gNumTextMerge; ++n) {
+        for (SInt32 n = 0; n < gTextMergeWindowState.entryCount; ++n) {
             Str255 keyword{};
             GetTextMergeText(SInt16(n), keyword, nullptr, nullptr);
             words.emplace_back(PStringView(keyword));
@@ -60,7 +60,7 @@ class TextMergeWindow : public ProgramTest {
     static std::string Cell(SInt16 row, SInt16 column) {
         char text[256];
         SInt16 length = 255;
-        LGetCell(text, &length, ::Cell{row, column}, TextMergeListHandle);
+        LGetCell(text, &length, ::Cell{row, column}, gTextMergeWindowState.list);
         return std::string(text, size_t(length));
     }
     static void Key(UInt8 character) {
@@ -72,10 +72,10 @@ class TextMergeWindow : public ProgramTest {
     // A press in the middle of a strip button, let go there.
     static void Click(const Rect& button) {
         const Point at{SInt16((button.top + button.bottom) / 2), SInt16((button.left + button.right) / 2)};
-        PostMouseEvent(myTextMergeWindow, EventKind::MouseUp, at, 0);
+        PostMouseEvent(gTextMergeWindowState.opened.window, EventKind::MouseUp, at, 0);
         PlatformEvent event{};
         event.kind = EventKind::MouseDown;
-        event.window = myTextMergeWindow;
+        event.window = gTextMergeWindowState.opened.window;
         event.localPoint = at;
         event.clickCount = 1;
         DoMouseDown(event);
@@ -86,19 +86,21 @@ class TextMergeWindow : public ProgramTest {
 // Each strip button answers for the middle of its own place, nothing else does, and no two buttons share a
 // pixel; where the opacity button meets a button in a narrow window, the opacity button drawn over it wins.
 TEST_F(TextMergeWindow, EachStripButtonAnswersForItsOwnPlaceAtAnyWidth) {
-    Rect* const buttons[] = {&gTextMergeAddRect,     &gTextMergeRemoveRect, &gTextMergeCopyRect,
-                             &gTextMergeSpecialRect, &gTextMergeUpRect,     &gTextMergeDownRect,
-                             &gTextMergeEnableRect,  &gTextMergeImportRect, &gTextMergeClearRect};
+    Rect* const buttons[] = {&gTextMergeWindowState.addRect,    &gTextMergeWindowState.removeRect,
+                             &gTextMergeWindowState.copyRect,   &gTextMergeWindowState.specialRect,
+                             &gTextMergeWindowState.upRect,     &gTextMergeWindowState.downRect,
+                             &gTextMergeWindowState.enableRect, &gTextMergeWindowState.importRect,
+                             &gTextMergeWindowState.clearRect};
     for (const SInt16 width : {SInt16(380), SInt16(420), SInt16(640)}) {
         SCOPED_TRACE("width " + std::to_string(width));
-        gTextMergeListRect = Rect{0, 0, 137, width};
+        gTextMergeWindowState.listRect = Rect{0, 0, 137, width};
         GetTextMergeRects();
-        EXPECT_EQ(gTextMergeExtraRect.right, width - 15);
+        EXPECT_EQ(gTextMergeWindowState.extraRect.right, width - 15);
         for (SInt16 n = 0; n < SInt16(std::size(buttons)); ++n) {
             const Rect& r = *buttons[n];
-            EXPECT_LE(r.right, gTextMergeExtraRect.right) << n;
+            EXPECT_LE(r.right, gTextMergeWindowState.extraRect.right) << n;
             const Point middle{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
-            if (!PtInRect(middle, &gTextMergeOpacityRect)) {
+            if (!PtInRect(middle, &gTextMergeWindowState.opacityRect)) {
                 EXPECT_EQ(TextMergeButtonAt(middle), kMergeAddButton + n);
             }
             for (SInt16 m = 0; m < n; ++m) {
@@ -106,14 +108,16 @@ TEST_F(TextMergeWindow, EachStripButtonAnswersForItsOwnPlaceAtAnyWidth) {
                 EXPECT_FALSE(SectRect(&r, buttons[m], &both)) << n << " meets " << m;
             }
         }
-        const Point opacity{SInt16(gTextMergeOpacityRect.top + 6), SInt16(gTextMergeOpacityRect.right - 2)};
+        const Point opacity{SInt16(gTextMergeWindowState.opacityRect.top + 6),
+                            SInt16(gTextMergeWindowState.opacityRect.right - 2)};
         EXPECT_EQ(TextMergeButtonAt(opacity), kMergeOpacityButton);
         EXPECT_EQ(TextMergeButtonAt(Point{40, 40}), kMergeNoButton);
     }
     // The Remove button's title is not under the Add button any more: its whole place removes.
-    gTextMergeListRect = Rect{0, 0, 137, 380};
+    gTextMergeWindowState.listRect = Rect{0, 0, 137, 380};
     GetTextMergeRects();
-    const Point removeRight{SInt16(gTextMergeRemoveRect.top + 6), SInt16(gTextMergeRemoveRect.right - 1)};
+    const Point removeRight{SInt16(gTextMergeWindowState.removeRect.top + 6),
+                            SInt16(gTextMergeWindowState.removeRect.right - 1)};
     EXPECT_EQ(TextMergeButtonAt(removeRight), kMergeRemoveButton);
 }
 
@@ -122,19 +126,20 @@ TEST_F(TextMergeWindow, EachStripButtonAnswersForItsOwnPlaceAtAnyWidth) {
 TEST_F(TextMergeWindow, EveryButtonShowsItsWholeTitle) {
     SetWindowPlace(gPositionPreferences, kPlaceTextMerge, Rect{100, 40, 253, 420});
     OpenTextMergeWindow();
-    ASSERT_NE(myTextMergeWindow, nullptr);
+    ASSERT_NE(gTextMergeWindowState.opened.window, nullptr);
     Rect global{};
-    GetWindowBounds(myTextMergeWindow, kWindowContentRgn, &global);
+    GetWindowBounds(gTextMergeWindowState.opened.window, kWindowContentRgn, &global);
     EXPECT_GE(global.right - global.left, 460);
     const struct {
         const Rect* rect;
         const char* title;
-    } buttons[] = {{&gTextMergeAddRect, "Add"},       {&gTextMergeRemoveRect, "Remove"},
-                   {&gTextMergeCopyRect, "Copy"},     {&gTextMergeSpecialRect, "Special"},
-                   {&gTextMergeUpRect, "Up"},         {&gTextMergeDownRect, "Down"},
-                   {&gTextMergeImportRect, "Import"}, {&gTextMergeClearRect, "Clear"}};
+    } buttons[] = {
+        {&gTextMergeWindowState.addRect, "Add"},       {&gTextMergeWindowState.removeRect, "Remove"},
+        {&gTextMergeWindowState.copyRect, "Copy"},     {&gTextMergeWindowState.specialRect, "Special"},
+        {&gTextMergeWindowState.upRect, "Up"},         {&gTextMergeWindowState.downRect, "Down"},
+        {&gTextMergeWindowState.importRect, "Import"}, {&gTextMergeWindowState.clearRect, "Clear"}};
     for (const auto& b : buttons) {
-        EXPECT_GT(b.rect->left, gTextMergeOpacityRect.right) << b.title;
+        EXPECT_GT(b.rect->left, gTextMergeWindowState.opacityRect.right) << b.title;
         // About 7 pixels a letter at the strip's size, and a few pixels of edge on each side.
         EXPECT_GE(b.rect->right - b.rect->left, SInt16(7 * std::strlen(b.title) + 8)) << b.title;
     }
@@ -143,35 +148,35 @@ TEST_F(TextMergeWindow, EveryButtonShowsItsWholeTitle) {
 TEST_F(TextMergeWindow, RowsShowTheEntriesAndResizingKeepsThirds) {
     AddEntry("NAME", "", "Who?");
     OpenTextMergeWindow();
-    ASSERT_NE(TextMergeListHandle, nullptr);
-    ASSERT_EQ(LCountRows(TextMergeListHandle), 1);
+    ASSERT_NE(gTextMergeWindowState.list, nullptr);
+    ASSERT_EQ(LCountRows(gTextMergeWindowState.list), 1);
     EXPECT_EQ(Cell(0, 0), "NAME");
     EXPECT_EQ(Cell(0, 1), "(replace with)");
     EXPECT_EQ(Cell(0, 2), "Who?");
-    SizeWindow(myTextMergeWindow, 315, 150, true);
+    SizeWindow(gTextMergeWindowState.opened.window, 315, 150, true);
     NewTextMergeWindowSize(315, 150);
-    EXPECT_EQ(LGetCellSize(TextMergeListHandle).h, 100);
+    EXPECT_EQ(LGetCellSize(gTextMergeWindowState.list).h, 100);
 }
 
 TEST_F(TextMergeWindow, RemovingRowsOneAndThreeOfFiveRemovesExactlyThoseEntries) {
     for (const char* word : {"A", "B", "C", "D", "E"})
         AddEntry(word);
     OpenTextMergeWindow();
-    ASSERT_EQ(LCountRows(TextMergeListHandle), 5);
-    LSetSelect(true, ::Cell{1, 0}, TextMergeListHandle);
-    LSetSelect(true, ::Cell{3, 0}, TextMergeListHandle);
-    Click(gTextMergeRemoveRect);
+    ASSERT_EQ(LCountRows(gTextMergeWindowState.list), 5);
+    LSetSelect(true, ::Cell{1, 0}, gTextMergeWindowState.list);
+    LSetSelect(true, ::Cell{3, 0}, gTextMergeWindowState.list);
+    Click(gTextMergeWindowState.removeRect);
     EXPECT_EQ(Keywords(), (std::vector<std::string>{"A", "C", "E"}));
-    EXPECT_EQ(LCountRows(TextMergeListHandle), 3);
+    EXPECT_EQ(LCountRows(gTextMergeWindowState.list), 3);
     EXPECT_EQ(Cell(1, 0), "C");
 
     // The entry moved up keeps the selection; up on the first row does nothing.
-    Click(gTextMergeUpRect);
+    Click(gTextMergeWindowState.upRect);
     EXPECT_EQ(Keywords(), (std::vector<std::string>{"C", "A", "E"}));
-    Click(gTextMergeUpRect);
+    Click(gTextMergeWindowState.upRect);
     EXPECT_EQ(Keywords(), (std::vector<std::string>{"C", "A", "E"}));
-    Click(gTextMergeAddRect);
-    EXPECT_EQ(gNumTextMerge, 4);
+    Click(gTextMergeWindowState.addRect);
+    EXPECT_EQ(gTextMergeWindowState.entryCount, 4);
     EXPECT_EQ(Cell(3, 0), "(keyword)");
 }
 
@@ -183,18 +188,18 @@ TEST_F(TextMergeWindow, AfterAddTheTypedKeysGoToTheNewRowsKeyword) {
     AddEntry("A", "Ann", "Who?");
     OpenTextMergeWindow();
     // A cell of another column was selected before.
-    LSetSelect(true, ::Cell{0, 2}, TextMergeListHandle);
-    Click(gTextMergeAddRect);
-    ASSERT_EQ(LCountRows(TextMergeListHandle), 2);
+    LSetSelect(true, ::Cell{0, 2}, gTextMergeWindowState.list);
+    Click(gTextMergeWindowState.addRect);
+    ASSERT_EQ(LCountRows(gTextMergeWindowState.list), 2);
     ::Cell selected{0, 0};
-    ASSERT_TRUE(LGetSelect(true, &selected, TextMergeListHandle));
+    ASSERT_TRUE(LGetSelect(true, &selected, gTextMergeWindowState.list));
     EXPECT_EQ(selected.v, 1);
     EXPECT_EQ(selected.h, 0);
     ++selected.h;
-    EXPECT_FALSE(LGetSelect(true, &selected, TextMergeListHandle)) << "the keyword cell alone";
+    EXPECT_FALSE(LGetSelect(true, &selected, gTextMergeWindowState.list)) << "the keyword cell alone";
     for (SInt16 column = 0; column < 3; ++column) {
-        EXPECT_FALSE(LGetCellDimmed(::Cell{0, column}, TextMergeListHandle));
-        EXPECT_TRUE(LGetCellDimmed(::Cell{1, column}, TextMergeListHandle));
+        EXPECT_FALSE(LGetCellDimmed(::Cell{0, column}, gTextMergeWindowState.list));
+        EXPECT_TRUE(LGetCellDimmed(::Cell{1, column}, gTextMergeWindowState.list));
     }
 
     // The keys go into the cell; no dialog comes up for them.
@@ -204,7 +209,7 @@ TEST_F(TextMergeWindow, AfterAddTheTypedKeysGoToTheNewRowsKeyword) {
     Key('M');
     Key('E');
     EXPECT_EQ(Cell(1, 0), "NAME|");
-    EXPECT_FALSE(LGetCellDimmed(::Cell{1, 0}, TextMergeListHandle));
+    EXPECT_FALSE(LGetCellDimmed(::Cell{1, 0}, gTextMergeWindowState.list));
     Key(kReturnCharCode);
     EXPECT_EQ(Keywords(), (std::vector<std::string>{"A", "NAME"}));
     EXPECT_EQ(Cell(1, 0), "NAME");
@@ -213,10 +218,10 @@ TEST_F(TextMergeWindow, AfterAddTheTypedKeysGoToTheNewRowsKeyword) {
     // The arrows move between cells; a click elsewhere gives the keys back to the program.
     Key(kUpArrowCharCode);
     selected = ::Cell{0, 0};
-    ASSERT_TRUE(LGetSelect(true, &selected, TextMergeListHandle));
+    ASSERT_TRUE(LGetSelect(true, &selected, gTextMergeWindowState.list));
     EXPECT_EQ(selected.v, 0);
     CloseTextMergeWindow(0);
-    EXPECT_FALSE(gTextMergeHasKeys);
+    EXPECT_FALSE(gTextMergeWindowState.hasKeys);
 }
 
 // Typing into a cell that holds a text: a character starts it afresh, Backspace takes the last character,
@@ -228,7 +233,7 @@ TEST_F(TextMergeWindow, ACellIsTypedIntoInPlace) {
     SelectTextMergeCell(::Cell{0, 1});
     // As a click in the window gives them.
     GiveKeysTo(kTextMergeWindowReference);
-    gTextMergeHasKeys = true;
+    gTextMergeWindowState.hasKeys = true;
     const auto replaceWith = [] {
         Str255 text{};
         GetTextMergeText(0, nullptr, text, nullptr);
@@ -282,7 +287,7 @@ TEST_F(TextMergeWindow, AskingForMergeValuesFillsTheReplaceWithTexts) {
     {
         const DialogPlayer player(
             {type("Ann"), press(kMacroDialogOKItem), type("Oslo"), press(kMacroDialogOKItem)});
-        EXPECT_EQ(PerformMergeFunction(gTextMergeList, gNumTextMerge), 1);
+        EXPECT_EQ(PerformMergeFunction(gTextMergeWindowState.entries, gTextMergeWindowState.entryCount), 1);
         EXPECT_TRUE(player.Finished());
     }
     EXPECT_EQ(prompts, (std::vector<std::string>{"Who is it for?", "Where?"}));
@@ -295,7 +300,7 @@ TEST_F(TextMergeWindow, AskingForMergeValuesFillsTheReplaceWithTexts) {
     {
         const DialogPlayer player(
             {type("Bo"), press(kMacroDialogOKItem), type("Rome"), press(kMacroDialogCancelItem)});
-        EXPECT_EQ(PerformMergeFunction(gTextMergeList, gNumTextMerge), 0);
+        EXPECT_EQ(PerformMergeFunction(gTextMergeWindowState.entries, gTextMergeWindowState.entryCount), 0);
     }
     GetTextMergeText(0, nullptr, first, nullptr);
     GetTextMergeText(1, nullptr, second, nullptr);

@@ -96,9 +96,9 @@ class ToolWindowClicks : public ProgramTest {
         if (myCommandWindow && myCommandWindow != window) CloseCommandWindow(0);
         ResetToolWindowState();
         SetPendingCallObserver(nullptr);
-        for (WindowPtr* global :
-             {&myFunctionsWindow, &myMacroMonitorWindow, &myMacroEditorWindow, &myHelpWindow,
-              &hypertextDrawerWindow, &myTextMergeWindow, &myMediaQueueWindow})
+        for (WindowPtr* global : {&myFunctionsWindow, &myMacroMonitorWindow, &myMacroEditorWindow,
+                                  &myHelpWindow, &gHypertextWindowState.drawer.window,
+                                  &gTextMergeWindowState.opened.window, &myMediaQueueWindow})
             if (*global == window) *global = nullptr;
         if (list) LDispose(list);
         DisposeWindow(window);
@@ -211,9 +211,10 @@ const ButtonCase kButtonCases[] = {
     {"help button 1 over the instructions", &myHelpWindow, &gHelpButtonRect[0], "ReturnHyperToHelp",
      [] { gInstructionsShowing = true, gHelpHyperShowing = false; }, [] { return gHelpHyperShowing; }},
     // Adding and clearing change the merge list itself.
-    {"text merge add", &myTextMergeWindow, &gTextMergeAddRect, "AddTextMergeText", NothingToPrepare,
-     [] { return gNumTextMerge == 1; }},
-    {"text merge clear", &myTextMergeWindow, &gTextMergeClearRect, "ClearTextMergeReplaceWith",
+    {"text merge add", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.addRect,
+     "AddTextMergeText", NothingToPrepare, [] { return gTextMergeWindowState.entryCount == 1; }},
+    {"text merge clear", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.clearRect,
+     "ClearTextMergeReplaceWith",
      [] {
          const UInt8 text[] = {1, 'x'};
          AddTextMergeText();
@@ -277,15 +278,15 @@ const ToggleCase kToggleCases[] = {
     {"macro editor opacity", &myMacroEditorWindow, &gMacroOpacityRect,
      [] { return SInt32(gMacroEditOpacity); }},
     {"help opacity", &myHelpWindow, &gHelpOpacityRect, [] { return SInt32(gHelpOpacity); }},
-    {"text merge opacity", &myTextMergeWindow, &gTextMergeOpacityRect,
-     [] { return SInt32(gTextMergeWinOpacity); }},
+    {"text merge opacity", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.opacityRect,
+     [] { return SInt32(gTextMergeWindowState.opacity); }},
     {"media queue opacity", &myMediaQueueWindow, &gMediaQueueOpacityRect,
      [] { return SInt32(gMediaQueueWinOpacity); }},
     {"macro monitor auto-pause", &myMacroMonitorWindow, &gMacroMonitorAutoPauseRect,
      [] { return SInt32(gMacroMonitorAutoPauseOn); }},
     {"macro monitor inspect", &myMacroMonitorWindow, &gMacroMonitorInspectRect,
      [] { return SInt32(gInspectOn); }},
-    {"text merge switch", &myTextMergeWindow, &gTextMergeEnableRect,
+    {"text merge switch", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.enableRect,
      [] { return SInt32(GetPref(gThePreferences, kPrefAllowTextMerge)); }},
     {"media queue repeat", &myMediaQueueWindow, &gMediaQueueRepeatRect,
      [] { return SInt32(gLoopPlayingMovies); }},
@@ -328,8 +329,8 @@ TEST_F(ToolWindowClicks, TheSizeCornerOfAListWindowDoesNothingAndSaysNothing) {
     } cases[] = {
         {"functions", &myFunctionsWindow, &gFunctionsHelpRect},
         {"macro monitor", &myMacroMonitorWindow, &gMacroMonitorKillRect},
-        {"hypertext drawer", &hypertextDrawerWindow, nullptr},
-        {"text merge", &myTextMergeWindow, &gTextMergeClearRect},
+        {"hypertext drawer", &gHypertextWindowState.drawer.window, nullptr},
+        {"text merge", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.clearRect},
         {"media queue", &myMediaQueueWindow, &gMediaQueuePauseRect},
     };
     for (const auto& c : cases) {
@@ -364,14 +365,14 @@ TEST_F(ToolWindowClicks, ABehindWindowIsOnlyBroughtForwardUnlessItTakesClicksAny
     WindowPtr other = NewCWindow(nullptr, &bounds, nullptr, true, 0, kFirstWindowOfClass, false, 0);
     SelectWindow(other);
     ASSERT_NE(FrontNonFloatingWindow(), window);
-    myTextMergeWindow = window;
-    gTextMergeAddRect = kButton;
+    gTextMergeWindowState.opened.window = window;
+    gTextMergeWindowState.addRect = kButton;
     ClickAndRelease(kInside, kInside);
-    EXPECT_EQ(gNumTextMerge, 0);
+    EXPECT_EQ(gTextMergeWindowState.entryCount, 0);
     EXPECT_EQ(FrontNonFloatingWindow(), window);
     ClickAndRelease(kInside, kInside);
-    EXPECT_EQ(gNumTextMerge, 1);
-    myTextMergeWindow = nullptr;
+    EXPECT_EQ(gTextMergeWindowState.entryCount, 1);
+    gTextMergeWindowState.opened.window = nullptr;
     // The functions window takes its clicks from behind.
     SelectWindow(other);
     myFunctionsWindow = window;
@@ -579,13 +580,13 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
     CloseCommandWindow(0);
     // The search dictionary's letters field, focused when it opens, takes the key into its text.
     OpenSearchDictWindow();
-    ASSERT_NE(gSearchDictDialog, nullptr);
-    gHasfocusDialog = gSearchDictDialog;
+    ASSERT_NE(gSearchDictWindowState.opened.dialog, nullptr);
+    gHasfocusDialog = gSearchDictWindowState.opened.dialog;
     DoKeyDown(key);
     char letters[8] = {};
     SInt32 length = 7, total = 0;
-    GetMyControlEditText(kSearchDictWindowReference, gSearchDictDialog, kSearchDictAvailableField, 0, 7,
-                         letters, &length, &total);
+    GetMyControlEditText(kSearchDictWindowReference, gSearchDictWindowState.opened.dialog,
+                         kSearchDictAvailableField, 0, 7, letters, &length, &total);
     EXPECT_EQ(std::string(letters, size_t(length)), "a");
     CloseSearchDictWindow(0);
 }
@@ -629,7 +630,7 @@ TEST_F(ToolWindowClicks, AClickInTheFunctionsWindowGivesItsSearchFieldTheFocus) 
     EXPECT_FALSE(gFunctionsSearchHasFocus) << "no search field";
     EXPECT_FALSE(Called("ClickInFunctionsSearchField"));
     myFunctionsWindow = nullptr;
-    myTextMergeWindow = window;
+    gTextMergeWindowState.opened.window = window;
     gFunctionsSearchHasFocus = true;
     ClickAndRelease(kOutside, kOutside);
     EXPECT_FALSE(gFunctionsSearchHasFocus);
@@ -725,15 +726,15 @@ TEST_F(ToolWindowClicks, AClickInTheHypertextDrawerSelectsTheLink) {
     const HypertextInclude includes[2] = {};
     for (SInt32 n = 0; n < 5; ++n)
         ASSERT_EQ(SetHypertext(12, 0, n * 10, n * 10 + 4, styles, includes, nullptr, false), n);
-    hypertextDrawerWindow = window;
-    HypertextListHandle = MakeList(5, Rect{0, 0, 160, 385});
-    gHypertextCurrentLinkSelected = 4;
-    const SInt16 rowHeight = LGetCellSize(HypertextListHandle).v;
+    gHypertextWindowState.drawer.window = window;
+    gHypertextWindowState.list = MakeList(5, Rect{0, 0, 160, 385});
+    gHypertextWindowState.linkSelected = 4;
+    const SInt16 rowHeight = LGetCellSize(gHypertextWindowState.list).v;
     ASSERT_GT(rowHeight, 0);
     const Point second{SInt16(rowHeight + rowHeight / 2), 40};
     ClickAndRelease(second, second);
-    EXPECT_EQ(gHypertextCurrentLinkSelected, 1);
-    HypertextListHandle = nullptr;
+    EXPECT_EQ(gHypertextWindowState.linkSelected, 1);
+    gHypertextWindowState.list = nullptr;
 }
 
 } // namespace

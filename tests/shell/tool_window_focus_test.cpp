@@ -18,14 +18,14 @@ class ToolWindowFocus : public ToolWindowFixture {
   protected:
     void SetUp() override {
         ToolWindowFixture::SetUp();
-        Build(&myFindReplaceWindow, kFindReplaceWindowReference,
+        Build(&gFindReplaceWindowState.opened.window, kFindReplaceWindowReference,
               {ItemListBytes({Item(16, {20, 20, 40, 200}, ""), Item(4, {50, 20, 70, 100}, "Find")})});
-        gFindReplaceDialog = dialog;
+        gFindReplaceWindowState.opened.dialog = dialog;
         SetMyControlEditText(reference, dialog, kFindField, "", 0, kMyEditText);
         SetMyControlKeyFocus(reference, dialog, kFindField);
     }
     void TearDown() override {
-        gFindReplaceDialog = nullptr;
+        gFindReplaceWindowState.opened.dialog = nullptr;
         if (other) DisposeWindow(other);
         ToolWindowFixture::TearDown();
     }

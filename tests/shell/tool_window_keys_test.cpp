@@ -214,7 +214,7 @@ TEST_F(ToolWindowKeys, AClickOnAWindowsFrameGivesItTheKeys) {
     OpenRegisteredWindow(kFindReplaceWindowReference);
     frameClick(myScrollWindow);
     ASSERT_EQ(KeysWindow(), kPrompterWindowReference);
-    frameClick(myFindReplaceWindow);
+    frameClick(gFindReplaceWindowState.opened.window);
     EXPECT_EQ(KeysWindow(), kFindReplaceWindowReference);
     ASSERT_NE(gHasfocusDialog, nullptr);
     EXPECT_EQ(gHasfocusDialog->windowReference, kFindReplaceWindowReference) << "its field has the caret";

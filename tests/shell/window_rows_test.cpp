@@ -13,6 +13,7 @@
 #include "shell/menus.h"
 #include "shell/shell_services.h"
 #include "shell/window_table.h"
+#include "support/wiring_faults.h"
 
 #include <map>
 #include <set>
@@ -241,7 +242,7 @@ TEST_F(WindowRows, EveryRowHasItsOwnReferenceMacroNumberMenuItemAndPlace) {
             << "window " << reference << "'s word \"" << word << "\" names another window";
     }
 
-    // A table that names a reference twice is refused its second row, and says so.
+    // A table that names a reference twice is refused its second row, and says so as a wiring fault.
     BeginWindowTable();
     WindowEntry first;
     first.reference = kColorChartWindowReference;
@@ -249,7 +250,11 @@ TEST_F(WindowRows, EveryRowHasItsOwnReferenceMacroNumberMenuItemAndPlace) {
     RegisterWindow(first);
     WindowEntry second = first;
     second.macroNumber = 99;
-    RegisterWindow(second);
+    {
+        WiringFaultCatcher faults;
+        RegisterWindow(second);
+        EXPECT_EQ(faults.Count(), 1);
+    }
     EXPECT_EQ(EndWindowTable(), 1);
     EXPECT_EQ(RegisteredWindow(kColorChartWindowReference)->macroNumber, 18) << "the first row stands";
     RegisterProgramWindows();

@@ -49,9 +49,9 @@ TEST_F(WindowStateRecords, TheRecordWindowsRowNamesItsRecordAndPointsIntoIt) {
     EXPECT_EQ(row->opening.hidden, &state->translucency.hidden);
 
     // The names read elsewhere are its fields.
-    gRecordSize = 2;
-    gMicVolume = 40;
-    gRecordTranslucentWait = 7;
+    gRecordWindowState.size = 2;
+    gRecordWindowState.micVolume = 40;
+    gRecordWindowState.translucency.wait = 7;
     EXPECT_EQ(state->size, 2);
     EXPECT_EQ(state->micVolume, 40);
     EXPECT_EQ(state->translucency.wait, 7);
@@ -63,7 +63,7 @@ TEST_F(WindowStateRecords, TheRecordWindowOpensIntoItsRecordHalfSeeThroughWhenTr
     WindowPtr window = RegisteredWindowPtr(kRecordWindowReference);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(gRecordWindowState.opened.window, window);
-    EXPECT_EQ(myRecordWindow, window);
+    EXPECT_EQ(gRecordWindowState.opened.window, window);
     EXPECT_NE(gRecordWindowState.opened.dialog, nullptr);
     EXPECT_EQ(RegisteredDialog(kRecordWindowReference), gRecordWindowState.opened.dialog);
     EXPECT_FLOAT_EQ(GetWindowAlpha(window), 0.5f);
@@ -86,11 +86,11 @@ TEST_F(WindowStateRecords, TheRecordWindowOpensIntoItsRecordHalfSeeThroughWhenTr
     EXPECT_EQ(gRecordWindowState.opened.dialog, nullptr);
 }
 
-// Every window's Translucent box is the same record, its old names its fields.
+// Every window's Translucent box is the same record, the one its row points into.
 TEST_F(WindowStateRecords, TheCommandWindowsTranslucentBoxIsOneRecord) {
-    gCommandTranslucentValue = true;
-    gCommandTranslucentWait = 4;
-    gCommandWindowHidden = true;
+    gCommandTranslucency.on = true;
+    gCommandTranslucency.wait = 4;
+    gCommandTranslucency.hidden = true;
     EXPECT_TRUE(gCommandTranslucency.on);
     EXPECT_EQ(gCommandTranslucency.wait, 4);
     EXPECT_TRUE(gCommandTranslucency.hidden);
@@ -127,14 +127,14 @@ TEST_F(WindowStateRecords, TheLargestWindowsRowsNameTheirRecords) {
     EXPECT_EQ(RegisteredWindow(kHypertextDrawerWindowReference)->device,
               &gHypertextWindowState.drawer.device);
     // The names the program reads are the records' fields.
-    EXPECT_EQ(&gNumTextMerge, &gTextMergeWindowState.entryCount);
-    EXPECT_EQ(&gSpiroColorMenuDisplayed, &gMandalaEditorState.colorMenuShown);
-    EXPECT_EQ(&gSearchDictMaximumLen, &gSearchDictWindowState.maximumLength);
-    EXPECT_EQ(&myFormatPalMovie, &gFormatPaletteState.previewMovie);
-    EXPECT_EQ(&gHypertextCurrentLinkSelected, &gHypertextWindowState.linkSelected);
-    EXPECT_EQ(&gHypertextCurrentStyle[1], &gHypertextWindowState.style[1]);
-    EXPECT_EQ(&gFindReplaceFindString, &gFindReplaceWindowState.findText);
-    EXPECT_EQ(&gFRVowelSetting, &gFindReplaceWindowState.vowel);
+    EXPECT_EQ(&gTextMergeWindowState.entryCount, &gTextMergeWindowState.entryCount);
+    EXPECT_EQ(&gMandalaEditorState.colorMenuShown, &gMandalaEditorState.colorMenuShown);
+    EXPECT_EQ(&gSearchDictWindowState.maximumLength, &gSearchDictWindowState.maximumLength);
+    EXPECT_EQ(&gFormatPaletteState.previewMovie, &gFormatPaletteState.previewMovie);
+    EXPECT_EQ(&gHypertextWindowState.linkSelected, &gHypertextWindowState.linkSelected);
+    EXPECT_EQ(&gHypertextWindowState.style[1], &gHypertextWindowState.style[1]);
+    EXPECT_EQ(&gFindReplaceWindowState.findText, &gFindReplaceWindowState.findText);
+    EXPECT_EQ(&gFindReplaceWindowState.vowel, &gFindReplaceWindowState.vowel);
 }
 
 // Each folder's reset puts its records back to their start values, the open mandala editor, find window,
@@ -149,44 +149,44 @@ TEST_F(WindowStateRecords, TheResetsPutTheRecordsBackAndKeepTheOpenWindow) {
     WindowPtr drawer = RegisteredWindowPtr(kHypertextDrawerWindowReference);
     ASSERT_NE(hypertext, nullptr);
     ASSERT_NE(drawer, nullptr);
-    EXPECT_TRUE(gShowingHypertext);
+    EXPECT_TRUE(gHypertextWindowState.showing);
     OpenRegisteredWindow(kFindReplaceWindowReference);
     WindowPtr find = RegisteredWindowPtr(kFindReplaceWindowReference);
     ASSERT_NE(find, nullptr);
-    gFindReplaceFindString = "evening";
-    gFindReplaceExact = false;
-    gFindReplaceOtherDisclosed = true;
-    gHypertextSaveRelation = 2;
-    gHypertextCurrentLinkSelected = 0;
-    gSuggestionsBuiltFor = 12;
-    gSpiroColorMenuDisplayed[1] = 4;
-    gShowWhatRadioValue = 2;
-    gSearchDictMaximumLen = 7;
-    gTextMergeWinOpacity = 40;
-    gLastScrollAgainst = 3;
+    gFindReplaceWindowState.findText = "evening";
+    gFindReplaceWindowState.exact = false;
+    gFindReplaceWindowState.otherDisclosed = true;
+    gHypertextWindowState.saveRelation = 2;
+    gHypertextWindowState.linkSelected = 0;
+    gHypertextWindowState.suggestionsBuiltFor = 12;
+    gMandalaEditorState.colorMenuShown[1] = 4;
+    gMandalaEditorState.showWhat = 2;
+    gSearchDictWindowState.maximumLength = 7;
+    gTextMergeWindowState.opacity = 40;
+    gFormatPaletteState.backgroundKind = 3;
     ResetEffectsGlobals();
     ResetTextToolsGlobals();
     ResetEbookGlobals();
     EXPECT_EQ(gMandalaEditorState.opened.window, window);
     EXPECT_NE(gMandalaEditorState.opened.dialog, nullptr);
-    EXPECT_EQ(gSpiroColorMenuDisplayed[1], -1);
-    EXPECT_EQ(gShowWhatRadioValue, 0);
-    EXPECT_EQ(gSearchDictMaximumLen, 32);
-    EXPECT_EQ(gTextMergeWinOpacity, 100);
-    EXPECT_EQ(gLastScrollAgainst, 1);
+    EXPECT_EQ(gMandalaEditorState.colorMenuShown[1], -1);
+    EXPECT_EQ(gMandalaEditorState.showWhat, 0);
+    EXPECT_EQ(gSearchDictWindowState.maximumLength, 32);
+    EXPECT_EQ(gTextMergeWindowState.opacity, 100);
+    EXPECT_EQ(gFormatPaletteState.backgroundKind, 1);
     EXPECT_EQ(gHypertextWindowState.opened.window, hypertext);
     EXPECT_NE(gHypertextWindowState.opened.dialog, nullptr);
     EXPECT_EQ(gHypertextWindowState.drawer.window, drawer);
-    EXPECT_FALSE(gShowingHypertext);
-    EXPECT_EQ(gHypertextSaveRelation, -1);
-    EXPECT_EQ(gHypertextCurrentLinkSelected, -1);
-    EXPECT_EQ(gSuggestionsBuiltFor, -1);
+    EXPECT_FALSE(gHypertextWindowState.showing);
+    EXPECT_EQ(gHypertextWindowState.saveRelation, -1);
+    EXPECT_EQ(gHypertextWindowState.linkSelected, -1);
+    EXPECT_EQ(gHypertextWindowState.suggestionsBuiltFor, -1);
     EXPECT_EQ(gHypertextWindowState.drawerFade, 0);
     EXPECT_EQ(gFindReplaceWindowState.opened.window, find);
     EXPECT_NE(gFindReplaceWindowState.opened.dialog, nullptr);
-    EXPECT_EQ(gFindReplaceFindString, "");
-    EXPECT_TRUE(gFindReplaceExact);
-    EXPECT_FALSE(gFindReplaceOtherDisclosed);
+    EXPECT_EQ(gFindReplaceWindowState.findText, "");
+    EXPECT_TRUE(gFindReplaceWindowState.exact);
+    EXPECT_FALSE(gFindReplaceWindowState.otherDisclosed);
     EXPECT_TRUE(CloseRegisteredWindow(kSpirographWindowReference));
     EXPECT_EQ(gMandalaEditorState.opened.window, nullptr);
     EXPECT_TRUE(CloseRegisteredWindow(kHypertextWindowReference));

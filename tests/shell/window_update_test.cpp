@@ -117,9 +117,10 @@ TEST_F(ToolWindowMoved, IsDrawnWholeAgain) {
         void (*close)(SInt16);
         WindowPtr* window;
     } windows[] = {
-        {"mandala editor", OpenSpirographWindow, CloseSpirographWindow, &mySpirographWindow},
+        {"mandala editor", OpenSpirographWindow, CloseSpirographWindow, &gMandalaEditorState.opened.window},
         {"overlay editor", OpenOverlayWindow, CloseOverlayWindow, &myOverlayWindow},
-        {"search dictionary", OpenSearchDictWindow, CloseSearchDictWindow, &mySearchDictWindow},
+        {"search dictionary", OpenSearchDictWindow, CloseSearchDictWindow,
+         &gSearchDictWindowState.opened.window},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);

@@ -485,11 +485,11 @@ TEST_F(FindStyle, TheLabelsFollowTheModeAndTheModifierKeys) {
 
 TEST_F(FindStyle, TheHypertextWindowsStylesArePickedInTheLinkModes) {
     OpenHypertextWindow();
-    ASSERT_NE(myHypertextWindow, nullptr);
-    gHypertextCurrentStyle[0].face = kItalic;
-    gHypertextCurrentStyle[0].size = 20;
-    gHypertextCurrentIncludes[0] = HypertextInclude{};
-    gHypertextCurrentIncludes[0].face[1] = 1;
+    ASSERT_NE(gHypertextWindowState.opened.window, nullptr);
+    gHypertextWindowState.style[0].face = kItalic;
+    gHypertextWindowState.style[0].size = 20;
+    gHypertextWindowState.includes[0] = HypertextInclude{};
+    gHypertextWindowState.includes[0].face[1] = 1;
     ToggleFindStyleForHypertext();
     ASSERT_NE(myFindStyleWindow, nullptr);
     EXPECT_EQ(gFindStyleWindowIsForHypertext, 1);
@@ -502,9 +502,9 @@ TEST_F(FindStyle, TheHypertextWindowsStylesArePickedInTheLinkModes) {
     SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, kFindStyleSizeField, "30", 2,
                          kMyEditText);
     Press(kFindStyleFindItem);
-    EXPECT_EQ(gHypertextCurrentStyle[0].face, kBold);
-    EXPECT_EQ(gHypertextCurrentStyle[0].size, 30);
-    EXPECT_EQ(gHypertextCurrentIncludes[0].face[1], 1);
+    EXPECT_EQ(gHypertextWindowState.style[0].face, kBold);
+    EXPECT_EQ(gHypertextWindowState.style[0].size, 30);
+    EXPECT_EQ(gHypertextWindowState.includes[0].face[1], 1);
     // Item 2 goes over to the second slot, and back.
     Press(kFindStyleAllItem);
     EXPECT_EQ(gFindStyleWindowIsForHypertext, 2);

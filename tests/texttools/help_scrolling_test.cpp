@@ -192,7 +192,7 @@ TEST_F(HelpScrolling, ThePopUpOffersWhatTheListingAllows) {
         SInt16 code;
     };
     for (const Case& c : {Case{0, "", 0}, Case{4, "Remove from the List", kPopupRemoveFromDictionary}}) {
-        gSearchDictShowWhat = c.showing;
+        gSearchDictWindowState.showWhat = c.showing;
         MenuRef menu = BuildTextPopup(Point{20, 20}, myHelpWindow);
         ASSERT_TRUE(menu);
         const MenuItemIndex count = CountMenuItems(menu);
@@ -207,7 +207,7 @@ TEST_F(HelpScrolling, ThePopUpOffersWhatTheListingAllows) {
             EXPECT_EQ(count, kPopupTextOwnItems + 2);
         }
     }
-    gSearchDictShowWhat = 1;
+    gSearchDictWindowState.showWhat = 1;
     MenuRef menu = BuildTextPopup(Point{20, 20}, myHelpWindow);
     ASSERT_TRUE(menu);
     EXPECT_EQ(ItemText(menu, kPopupPaste), "Paste into the Word List");

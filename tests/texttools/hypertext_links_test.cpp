@@ -133,9 +133,9 @@ TEST(HypertextLinks, RemovingTheOnlyLinkFreesTheListAndItsPools) {
 
 TEST(HypertextLinks, RemovingTheCurrentLastLinkSelectsTheNewLastOne) {
     MakeList({{10, 20}, {30, 40}, {50, 60}});
-    gHypertextCurrentLinkSelected = 2;
+    gHypertextWindowState.linkSelected = 2;
     EXPECT_EQ(UnsetHypertext(2), 1);
-    EXPECT_EQ(gHypertextCurrentLinkSelected, 1);
+    EXPECT_EQ(gHypertextWindowState.linkSelected, 1);
     EXPECT_EQ(Ranges(), (std::vector<Range>{{10, 20}, {30, 40}}));
 }
 

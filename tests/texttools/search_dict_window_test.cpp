@@ -45,26 +45,26 @@ class SearchDictWindow : public ProgramTest {
         SetPString(name, "Fruit wordlist.txt");
         SetPrefString(gThePreferences, kPrefDictionaryName, name);
         OpenSearchDictWindow();
-        ASSERT_NE(gSearchDictDialog, nullptr);
+        ASSERT_NE(gSearchDictWindowState.opened.dialog, nullptr);
     }
     void TearDown() override {
         if (myHelpWindow) CloseHelpWindow(0);
-        if (mySearchDictWindow) CloseSearchDictWindow(0);
+        if (gSearchDictWindowState.opened.window) CloseSearchDictWindow(0);
         ProgramTest::TearDown();
     }
     static void Type(SInt16 field, const std::string& text) {
-        SetMyControlEditText(kSearchDictWindowReference, gSearchDictDialog, field, text.data(),
-                             SInt32(text.size()), kMyEditText);
+        SetMyControlEditText(kSearchDictWindowReference, gSearchDictWindowState.opened.dialog, field,
+                             text.data(), SInt32(text.size()), kMyEditText);
     }
     static std::string Field(SInt16 field) {
         char buffer[256] = {};
         SInt32 length = 255, total = 0;
-        GetMyControlEditText(kSearchDictWindowReference, gSearchDictDialog, field, 0, 255, buffer, &length,
-                             &total);
+        GetMyControlEditText(kSearchDictWindowReference, gSearchDictWindowState.opened.dialog, field, 0, 255,
+                             buffer, &length, &total);
         return std::string(buffer, size_t(length));
     }
     static bool Press(SInt16 item) {
-        return MouseInSearchDictWindow(EventRecord{}, gSearchDictDialog, Point{}, item);
+        return MouseInSearchDictWindow(EventRecord{}, gSearchDictWindowState.opened.dialog, Point{}, item);
     }
     static std::string Listed() {
         const Handle text = HelpWEHandle ? WEGetText(HelpWEHandle) : nullptr;
@@ -83,16 +83,16 @@ TEST_F(SearchDictWindow, ASearchFillsTheStripAndTheListingShowsBlankLettersInCol
     Type(6, "c1a -");
     EXPECT_FALSE(Press(kSearchDictSearchItem));
     EXPECT_EQ(Field(kSearchDictAvailableField), "ca-");
-    EXPECT_EQ(gTotalDictionaryFoundWords, 7);
-    EXPECT_EQ(gNumberSearchDictText, 7);
-    const MySlidingStrip* strip =
-        GetMyScrollingPicturesItem(kSearchDictWindowReference, gSearchDictDialog, kSearchDictStripItem);
+    EXPECT_EQ(gSearchDictWindowState.foundWords, 7);
+    EXPECT_EQ(gSearchDictWindowState.foundRanges, 7);
+    const MySlidingStrip* strip = GetMyScrollingPicturesItem(
+        kSearchDictWindowReference, gSearchDictWindowState.opened.dialog, kSearchDictStripItem);
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->entries.size(), 7u);
     EXPECT_EQ(SearchDictFoundWord(5), "arc");
 
     Press(kSearchDictShowFoundItem);
-    EXPECT_EQ(gSearchDictShowWhat, kShowFoundWords);
+    EXPECT_EQ(gSearchDictWindowState.showWhat, kShowFoundWords);
     ASSERT_NE(myHelpWindow, nullptr);
     EXPECT_EQ(Listed(), "cat act tac at a arc car ");
     EXPECT_TRUE(Black(0));
@@ -117,15 +117,15 @@ TEST_F(SearchDictWindow, ASearchFillsTheStripAndTheListingShowsBlankLettersInCol
     // The show button again closes the listing.
     Press(kSearchDictShowFoundItem);
     EXPECT_EQ(myHelpWindow, nullptr);
-    EXPECT_EQ(gSearchDictShowWhat, kShowNothing);
+    EXPECT_EQ(gSearchDictWindowState.showWhat, kShowNothing);
     // The list shows and hides in turn.
     Press(kSearchDictShowListItem);
-    EXPECT_EQ(gSearchDictShowWhat, kShowWordList);
+    EXPECT_EQ(gSearchDictWindowState.showWhat, kShowWordList);
     EXPECT_EQ(Listed().substr(0, 8), "cat act ");
     EXPECT_TRUE(Black(0)); // the list's own words; the user's would follow in their colour
     Press(kSearchDictShowListItem);
     EXPECT_EQ(myHelpWindow, nullptr);
-    EXPECT_EQ(gSearchDictShowWhat, kShowNothing);
+    EXPECT_EQ(gSearchDictWindowState.showWhat, kShowNothing);
     EXPECT_TRUE(Press(kSearchDictCloseItem));
 }
 
@@ -150,25 +150,28 @@ TEST_F(SearchDictWindow, BlankLettersTakeTheirChosenColourButNeverTheBackgrounds
 }
 
 TEST_F(SearchDictWindow, TypingIntoAnOptionalFieldChecksItsBoxAndEmptyingItUnchecks) {
-    SetMyControlEditFocus(kSearchDictWindowReference, gSearchDictDialog, kSearchDictRequiredField, true);
+    SetMyControlEditFocus(kSearchDictWindowReference, gSearchDictWindowState.opened.dialog,
+                          kSearchDictRequiredField, true);
     PlatformEvent key{};
     key.charCode = 'k';
-    KeyInSearchDictWindow(EventRecord{}, kSearchDictWindowReference, gSearchDictDialog, key);
+    KeyInSearchDictWindow(EventRecord{}, kSearchDictWindowReference, gSearchDictWindowState.opened.dialog,
+                          key);
     EXPECT_EQ(Field(kSearchDictRequiredField), "k");
-    EXPECT_TRUE(gSearchDictRequiredValue);
+    EXPECT_TRUE(gSearchDictWindowState.requiredOn);
     key.charCode = 8;
-    KeyInSearchDictWindow(EventRecord{}, kSearchDictWindowReference, gSearchDictDialog, key);
+    KeyInSearchDictWindow(EventRecord{}, kSearchDictWindowReference, gSearchDictWindowState.opened.dialog,
+                          key);
     EXPECT_EQ(Field(kSearchDictRequiredField), "");
-    EXPECT_FALSE(gSearchDictRequiredValue);
+    EXPECT_FALSE(gSearchDictWindowState.requiredOn);
 }
 
 TEST_F(SearchDictWindow, SearchingTheScriptSelectsItsWordsTogether) {
     UseScript("The cat sat at the mat.");
     Press(kSearchDictScriptItem);
-    EXPECT_TRUE(gSearchDictSearchScrollText);
+    EXPECT_TRUE(gSearchDictWindowState.searchScript);
     Type(6, "tac");
     Press(kSearchDictSearchItem);
-    EXPECT_EQ(gTotalDictionaryFoundWords, 2);
+    EXPECT_EQ(gSearchDictWindowState.foundWords, 2);
     EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 2);
     EXPECT_EQ(SearchDictFoundWord(0), "cat");
     EXPECT_EQ(SearchDictFoundWord(1), "at");
@@ -204,7 +207,7 @@ TEST_F(SearchDictWindow, TheScriptsFoundWordsComeOffTheScreenWhenTheSelectionMov
         const auto search = [] {
             Type(6, "tac");
             Press(kSearchDictSearchItem);
-            ASSERT_EQ(gTotalDictionaryFoundWords, 2);
+            ASSERT_EQ(gSearchDictWindowState.foundWords, 2);
             EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 2);
         };
         search();
@@ -242,7 +245,7 @@ TEST_F(SearchDictWindow, TheScriptsWordsGoToTheChosenListsUserWords) {
 
     // With the spelling form open the words go to the spelling list instead.
     ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, kCheckSpellingItem)), 0);
-    ASSERT_TRUE(gFindReplaceOpenForSpellCheck);
+    ASSERT_TRUE(gFindReplaceWindowState.openForSpellCheck);
     const Size searchListSize = GetHandleSize(gDictionaryResource);
     UseScript("wombatish");
     CopyScrollWordsToDictionary(myScrollWindow);
@@ -268,7 +271,7 @@ TEST_F(SearchDictWindow, WithoutAWordListTheSearchSaysSo) {
     ClearRecordedErrorMessages();
     Type(6, "abc");
     Press(kSearchDictSearchItem);
-    EXPECT_EQ(gTotalDictionaryFoundWords, 0);
+    EXPECT_EQ(gSearchDictWindowState.foundWords, 0);
     const auto& messages = RecordedErrorMessages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), "No word list loaded"), messages.end());
 }
@@ -279,15 +282,16 @@ TEST_F(ProgramTest, TheWordListBesideTheProgramIsTheSearchDictionarysFirstList) 
     Start();
     ClearRecordedErrorMessages();
     OpenSearchDictWindow();
-    ASSERT_NE(gSearchDictDialog, nullptr);
+    ASSERT_NE(gSearchDictWindowState.opened.dialog, nullptr);
     EXPECT_TRUE(RecordedErrorMessages().empty()) << RecordedErrorMessages().front();
     ASSERT_NE(gDictionaryResource, nullptr);
     const std::string text = "tac";
-    SetMyControlEditText(kSearchDictWindowReference, gSearchDictDialog, kSearchDictAvailableField,
-                         text.data(), SInt32(text.size()), kMyEditText);
-    MouseInSearchDictWindow(EventRecord{}, gSearchDictDialog, Point{}, kSearchDictSearchItem);
+    SetMyControlEditText(kSearchDictWindowReference, gSearchDictWindowState.opened.dialog,
+                         kSearchDictAvailableField, text.data(), SInt32(text.size()), kMyEditText);
+    MouseInSearchDictWindow(EventRecord{}, gSearchDictWindowState.opened.dialog, Point{},
+                            kSearchDictSearchItem);
     std::vector<std::string> found;
-    for (SInt32 i = 0; i < gTotalDictionaryFoundWords; ++i)
+    for (SInt32 i = 0; i < gSearchDictWindowState.foundWords; ++i)
         found.push_back(SearchDictFoundWord(i));
     for (const char* word : {"cat", "act"})
         EXPECT_NE(std::find(found.begin(), found.end(), word), found.end()) << word;

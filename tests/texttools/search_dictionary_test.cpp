@@ -131,21 +131,21 @@ TEST_F(DictionarySearch, EachLimitSelectsItsWords) {
         {"nothing fits", "xyz", "", "", "", "", 0, 0, {}},
     };
     for (const Case& c : cases) {
-        gSearchDictAvailableString = c.available;
-        gSearchDictLettersRequiredString = c.required;
-        gSearchDictRequiredValue = !c.required.empty();
-        gSearchDictPossibleSingleString = c.possible;
-        gSearchDictPossibleValue = !c.possible.empty();
-        gSearchDictLettersNotString = c.notAllowed;
-        gSearchDictNotAllowedValue = !c.notAllowed.empty();
-        gSearchDictWordTemplateString = c.wordTemplate;
-        gSearchDictWordTemplateValue = !c.wordTemplate.empty();
+        gSearchDictWindowState.available = c.available;
+        gSearchDictWindowState.required = c.required;
+        gSearchDictWindowState.requiredOn = !c.required.empty();
+        gSearchDictWindowState.possibleSingle = c.possible;
+        gSearchDictWindowState.possibleSingleOn = !c.possible.empty();
+        gSearchDictWindowState.notAllowed = c.notAllowed;
+        gSearchDictWindowState.notAllowedOn = !c.notAllowed.empty();
+        gSearchDictWindowState.wordTemplate = c.wordTemplate;
+        gSearchDictWindowState.wordTemplateOn = !c.wordTemplate.empty();
         EXPECT_EQ(Search(c.minimum, c.maximum).words, c.words) << c.what;
     }
 }
 
 TEST_F(DictionarySearch, BlankMasksMarkTheLettersMadeFromBlanks) {
-    gSearchDictAvailableString = "ca-";
+    gSearchDictWindowState.available = "ca-";
     const Found found = Search();
     ASSERT_EQ(found.words.size(), 7u);
     EXPECT_EQ(found.masks[0], 0b100u); // c a T
@@ -155,7 +155,7 @@ TEST_F(DictionarySearch, BlankMasksMarkTheLettersMadeFromBlanks) {
 }
 
 TEST_F(DictionarySearch, NoWordLongerThanAMaskIsFound) {
-    gSearchDictAvailableString = std::string(40, '-');
+    gSearchDictWindowState.available = std::string(40, '-');
     // However long the maximum asked for, the 33-letter word is never found; the 32-letter one is, its
     // last letter marked in the mask's top bit.
     const Found found = Search(32, 255);
@@ -164,7 +164,7 @@ TEST_F(DictionarySearch, NoWordLongerThanAMaskIsFound) {
 }
 
 TEST_F(DictionarySearch, AStoppedSearchKeepsTheWordsFoundSoFar) {
-    gSearchDictAvailableString = "tca";
+    gSearchDictWindowState.available = "tca";
     SearchDictRecord record;
     FillSearchDictRecord(&record, 0, 0);
     std::vector<UInt32> masks;

@@ -252,28 +252,28 @@ class SpellingForm : public SpellCheck {
         UseScript(script);
         SelectWindow(myScrollWindow);
         ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, kCheckSpellingItem)), 0);
-        ASSERT_NE(gFindReplaceDialog, nullptr);
-        ASSERT_TRUE(gFindReplaceOpenForSpellCheck);
+        ASSERT_NE(gFindReplaceWindowState.opened.dialog, nullptr);
+        ASSERT_TRUE(gFindReplaceWindowState.openForSpellCheck);
     }
     static void Press(SInt16 item, UInt16 modifiers = 0) {
         EventRecord event{};
         event.modifiers = modifiers;
-        MouseInFindReplaceWindow(event, gFindReplaceDialog, Point{}, item);
+        MouseInFindReplaceWindow(event, gFindReplaceWindowState.opened.dialog, Point{}, item);
     }
     static std::string Field(SInt16 item) {
         char text[256] = {};
         SInt32 length = 255, total = 0;
-        GetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, item, 0, 255, text, &length,
-                             &total);
+        GetMyControlEditText(kFindReplaceWindowReference, gFindReplaceWindowState.opened.dialog, item, 0, 255,
+                             text, &length, &total);
         return std::string(text, size_t(length));
     }
     static std::string Title(SInt16 item) {
-        const MyControlItem* record = ControlFromItemNum(gFindReplaceDialog, item);
+        const MyControlItem* record = ControlFromItemNum(gFindReplaceWindowState.opened.dialog, item);
         return record ? std::string(PStringView(record->title)) : std::string();
     }
     static void ChooseGuess(SInt16 row) {
-        SelectMyControlList(kFindReplaceWindowReference, gFindReplaceDialog, kFindReplaceLettersItem, row,
-                            true);
+        SelectMyControlList(kFindReplaceWindowReference, gFindReplaceWindowState.opened.dialog,
+                            kFindReplaceLettersItem, row, true);
         Press(kFindReplaceLettersItem);
     }
     static std::string HelpText() {
@@ -308,9 +308,10 @@ TEST_F(SpellingForm, ReplaceAloneStaysOnTheWordAndReturnKeepsTheWindowOpen) {
     EXPECT_EQ(gSpellCheckWordFoundNum, 0);
     PlatformEvent key{};
     key.charCode = 13;
-    KeyInFindReplaceWindow(EventRecord{}, kFindReplaceWindowReference, gFindReplaceDialog, key);
+    KeyInFindReplaceWindow(EventRecord{}, kFindReplaceWindowReference, gFindReplaceWindowState.opened.dialog,
+                           key);
     EXPECT_EQ(Field(kFindReplaceFindField), "wiht");
-    EXPECT_NE(myFindReplaceWindow, nullptr);
+    EXPECT_NE(gFindReplaceWindowState.opened.window, nullptr);
 }
 
 TEST_F(SpellingForm, TheFindFormAndTheSpellingFormReplaceEachOther) {
@@ -319,12 +320,12 @@ TEST_F(SpellingForm, TheFindFormAndTheSpellingFormReplaceEachOther) {
     RetitleFindReplaceButtons(0);
     EXPECT_EQ(Title(kFindReplaceFindItem), "Check Next");
     DoCommand(MakeMenuCommand(kEditMenuID, kFindReplaceItem));
-    ASSERT_NE(gFindReplaceDialog, nullptr);
-    EXPECT_FALSE(gFindReplaceOpenForSpellCheck);
+    ASSERT_NE(gFindReplaceWindowState.opened.dialog, nullptr);
+    EXPECT_FALSE(gFindReplaceWindowState.openForSpellCheck);
     RetitleFindReplaceButtons(0);
     EXPECT_EQ(Title(kFindReplaceFindItem), "Find");
     ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, kCheckSpellingItem)), 0);
-    EXPECT_TRUE(gFindReplaceOpenForSpellCheck);
+    EXPECT_TRUE(gFindReplaceWindowState.openForSpellCheck);
 }
 
 // The button reads one label, "Learn Word", whatever the modifiers, but for Option over a learned word.
@@ -339,8 +340,8 @@ TEST_F(SpellingForm, TheLearnButtonForgetsALearnedWordWithOption) {
     }
     Press(kSpellLearnItem);
     EXPECT_TRUE(SpellCheckerHasLearnedWord("blip")) << "the button learns with Option held as without";
-    SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, kFindReplaceReplaceField, "zorp", 4,
-                         kMyEditText);
+    SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceWindowState.opened.dialog,
+                         kFindReplaceReplaceField, "zorp", 4, kMyEditText);
     RetitleSpellingLearnButton(optionKey);
     EXPECT_EQ(Title(kSpellLearnItem), "Forget Word");
     Press(kSpellLearnItem);
@@ -355,7 +356,7 @@ TEST_F(SpellingForm, IgnoredWordsAreListedInTheHelpWindowAndRemovedFromThere) {
     EXPECT_EQ(Title(kFindReplaceResultItem), "No misspelt words found.");
     Press(kSpellShowIgnoredItem);
     ASSERT_NE(myHelpWindow, nullptr);
-    EXPECT_EQ(gSearchDictShowWhat, 4);
+    EXPECT_EQ(gSearchDictWindowState.showWhat, 4);
     EXPECT_EQ(HelpText(), "blip zorp ");
     WESetSelection(1, 2, kWESelectSet, HelpWEHandle); // inside "blip"
     RemoveFromIgnored();
@@ -373,8 +374,8 @@ TEST_F(SpellingForm, CheckingTheEditWindowCountsTheScriptsWordsAndSyllablesAgain
     SelectWindow(myEditWindow);
     ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, kCheckSpellingItem)), 0);
     ASSERT_EQ(Field(kFindReplaceFindField), "thw");
-    SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceDialog, kFindReplaceReplaceField, "the big",
-                         7, kMyEditText);
+    SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceWindowState.opened.dialog,
+                         kFindReplaceReplaceField, "the big", 7, kMyEditText);
     Press(kFindReplaceReplaceFindItem);
     const Handle text = WEGetText(EditWEHandle);
     EXPECT_EQ(std::string(*text, size_t(WEGetTextLength(EditWEHandle))), "the big cat sat");

@@ -49,7 +49,7 @@ class WordListListing : public ProgramTest {
 TEST_F(WordListListing, TheUserWordsShowInTheirColourAndPastedWordsJoinThem) {
     OpenAndDisplayDictionary(1);
     ASSERT_NE(myHelpWindow, nullptr);
-    EXPECT_EQ(gSearchDictShowWhat, 1);
+    EXPECT_EQ(gSearchDictWindowState.showWhat, 1);
     EXPECT_EQ(Listed(), "apple pear kiwi");
     EXPECT_EQ(ColourAt(2).green, 0);
     EXPECT_EQ(ColourAt(12).green, 0xFFFF);

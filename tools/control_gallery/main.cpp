@@ -213,7 +213,7 @@ void DrawGallery(MyDialogHandle dialog) {
         DrawAMyDialogButton(kGalleryReference, dialog, record, false, false);
     }
     gHasfocus = field;
-    QDFlushPortBuffer(GetWindowPort(myFindReplaceWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gFindReplaceWindowState.opened.window), nullptr);
 }
 
 void Label(SInt16 h, SInt16 v, const char* text) {
@@ -230,7 +230,7 @@ void Label(SInt16 h, SInt16 v, const char* text) {
 // The custom controls under the columns, drawn directly: each released on the left, pressed (or held
 // mid-way) on the right.
 void DrawCustomControls() {
-    CGrafPtr port = GetWindowPort(myFindReplaceWindow);
+    CGrafPtr port = GetWindowPort(gFindReplaceWindowState.opened.window);
     CGrafPtr saved;
     GDHandle device;
     GetGWorld(&saved, &device);
@@ -253,7 +253,7 @@ void DrawCustomControls() {
     for (int i = 0; i < 3; ++i) {
         const SInt16 left = SInt16(20 + i * 140);
         const Rect r{SInt16(kTop + 44), left, SInt16(kTop + 60), SInt16(left + 130)};
-        DrawMainSlider(myFindReplaceWindow, &r, positions[i] == 200 ? 115 : positions[i]);
+        DrawMainSlider(gFindReplaceWindowState.opened.window, &r, positions[i] == 200 ? 115 : positions[i]);
     }
     for (int i = 0; i < 2; ++i) {
         const SInt16 left = SInt16(kPressed + i * 140);
@@ -264,9 +264,9 @@ void DrawCustomControls() {
     for (int i = 0; i < 3; ++i) {
         const SInt16 left = SInt16(20 + i * 140);
         const Rect r{SInt16(kTop + 72), left, SInt16(kTop + 86), SInt16(left + 130)};
-        if (i == 0) DrawMovieSlider(myFindReplaceWindow, &r, 30);
-        if (i == 1) DrawVolumeSlider(myFindReplaceWindow, &r, 80);
-        if (i == 2) DrawFinishSlider(myFindReplaceWindow, &r, 116);
+        if (i == 0) DrawMovieSlider(gFindReplaceWindowState.opened.window, &r, 30);
+        if (i == 1) DrawVolumeSlider(gFindReplaceWindowState.opened.window, &r, 80);
+        if (i == 2) DrawFinishSlider(gFindReplaceWindowState.opened.window, &r, 116);
     }
     // Dials: centred, a small offset down and right, a full one up and left; and a large one.
     const Fixed one = 65536;
@@ -275,14 +275,14 @@ void DrawCustomControls() {
         const SInt16 size = i == 3 ? 120 : 80;
         const SInt16 left = SInt16(i < 3 ? 20 + i * 100 : kPressed);
         const Rect r{SInt16(kTop + 98), left, SInt16(kTop + 98 + size), SInt16(left + size)};
-        DrawMainRadialControl(myFindReplaceWindow, &r, dials[i][0], dials[i][1]);
+        DrawMainRadialControl(gFindReplaceWindowState.opened.window, &r, dials[i][0], dials[i][1]);
     }
     // Knife switches: off, on, and held at a few points of the blade's travel.
     const SInt32 blades[] = {-14, 14, -9, 3, 12};
     for (int i = 0; i < 5; ++i) {
         const SInt16 left = SInt16(i < 2 ? 330 + i * 60 : kPressed + 140 + (i - 2) * 60);
         const Rect r{SInt16(kTop + 98), left, SInt16(kTop + 112), SInt16(left + 37)};
-        DrawMainKnifeSwitch(myFindReplaceWindow, &r, blades[i], 460);
+        DrawMainKnifeSwitch(gFindReplaceWindowState.opened.window, &r, blades[i], 460);
     }
     QDFlushPortBuffer(port, nullptr);
     SetGWorld(saved, device);
@@ -305,10 +305,11 @@ int main(int argc, char** argv) {
     const Rect bounds{40, 40, 780, 940};
     Str255 title;
     SetPString(title, "Control gallery");
-    myFindReplaceWindow = NewCWindow(nullptr, &bounds, title, true, 0, kFirstWindowOfClass, false, 0);
-    if (!myFindReplaceWindow) return 1;
-    MyDialogHandle dialog =
-        CreateMyDialogControls(kGalleryReference, myFindReplaceWindow, kGalleryList, kGalleryList);
+    gFindReplaceWindowState.opened.window =
+        NewCWindow(nullptr, &bounds, title, true, 0, kFirstWindowOfClass, false, 0);
+    if (!gFindReplaceWindowState.opened.window) return 1;
+    MyDialogHandle dialog = CreateMyDialogControls(kGalleryReference, gFindReplaceWindowState.opened.window,
+                                                   kGalleryList, kGalleryList);
     Prepare(dialog);
     PrepareFields(dialog);
     DrawGallery(dialog);
@@ -319,8 +320,8 @@ int main(int argc, char** argv) {
     InstallEventLoopTimer(seconds, 0, Quit, nullptr, &quit);
     RunApplicationEventLoop();
     DisposeMyDialogControls(dialog);
-    DisposeWindow(myFindReplaceWindow);
-    myFindReplaceWindow = nullptr;
+    DisposeWindow(gFindReplaceWindowState.opened.window);
+    gFindReplaceWindowState.opened.window = nullptr;
     CloseResFile(file);
     std::remove(path.c_str());
     ShutdownPlatform();

@@ -159,8 +159,8 @@ int main(int argc, char** argv) {
          162,
          179,
          {4, 41, 126, 160, 170, 238, 295, 324, 341, 354, 362, 439, 452, 568, 689, 744},
-         &myFormatPalWindow},
-        {"mandala", kSpirographWindowReference, 207, 214, {}, &mySpirographWindow},
+         &gFormatPaletteState.opened.window},
+        {"mandala", kSpirographWindowReference, 207, 214, {}, &gMandalaEditorState.opened.window},
         {"overlay", kOverlayWindowReference, 220, 220, {}, &myOverlayWindow},
     };
     const Look* look = nullptr;

@@ -242,6 +242,9 @@ bool IsApplicationEventLoopQuitPending();
 // Handles what is waiting (input, timers, flushes) without blocking; returns after at most maxMillis
 // when events keep coming.
 void ProcessPendingEvents(SInt32 maxMillis = 0);
+// Blocks until something arrives for the loop (input, a posted call, a socket's data, a timer) or
+// maxMillis pass, then handles what is pending: a wait for another process that costs no polling.
+void WaitForEvents(SInt32 maxMillis);
 // A nested loop that runs until QuitNestedEventLoop is called from inside it. Timers keep firing.
 void RunNestedEventLoop();
 void QuitNestedEventLoop();

@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -81,6 +82,17 @@ void ProcessPendingEvents(SInt32 maxMillis) {
     }
     // A loop that polls (a drag's tracking, say) never waits, so the idle work has its turn here.
     RunIdleTasks();
+}
+
+void WaitForEvents(SInt32 maxMillis) {
+    if (!QCoreApplication::instance()) return;
+    {
+        QEventLoop loop;
+        // The single shot only wakes the wait; it dies with the loop when something else came first.
+        QTimer::singleShot(std::max<SInt32>(maxMillis, 0), &loop, [] {});
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    ProcessPendingEvents(0);
 }
 
 void RunNestedEventLoop() {
