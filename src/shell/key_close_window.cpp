@@ -36,5 +36,9 @@ void CloseFrontWindowByKey() {
 
 bool CloseFrontWindowByEscape() {
     const WindowEntry* entry = WindowClosedByKey();
-    return entry && entry->closedByEscape && CloseRegisteredWindow(entry->reference);
+    if (!entry || !entry->closedByEscape) return false;
+    // A window that takes typing is the operator's only while it has the keys: with them in the script,
+    // Escape is the script's and leaves such a window open behind it (a macro being written, a search).
+    if (entry->takesKeys && KeysWindow() != entry->reference) return false;
+    return CloseRegisteredWindow(entry->reference);
 }
