@@ -27,12 +27,14 @@ TEST(KeptPlaceInText, TheLineIsFoundByItsWordsWhereverTheOtherProgramMovedIt) {
         {"lines put in front", "One.\rTwo.\rThree.\r", "Thr|ee.", "Zero.\rHalf.\rOne.\rTwo.\rThree.\r", -1},
         {"a line taken out in front", "One.\rTwo.\rThree.\r", "|Three.", "Two.\rThree.\r", -1},
         {"line feeds", "One.\nTwo.\nThree.\n", "Three|.", "Extra.\nOne.\nTwo.\nThree.\n", -1},
-        {"part of a longer line is not the line", "Two.\rOne.\r", "|One.", "One. And more.\rTwo.\rOne.\r", 20},
+        {"part of a longer line is not the line", "Two.\rOne.\r", "|One.", "One. And more.\rTwo.\rOne.\r",
+         20},
     };
     for (const KeptCase& c : cases) {
         SCOPED_TRACE(c.name);
         const SInt32 offset = MarkIn(c.before, c.marked);
-        EXPECT_EQ(KeptPlaceInText(c.before, offset, c.after), c.expected >= 0 ? c.expected : MarkIn(c.after, c.marked));
+        EXPECT_EQ(KeptPlaceInText(c.before, offset, c.after),
+                  c.expected >= 0 ? c.expected : MarkIn(c.after, c.marked));
     }
 }
 

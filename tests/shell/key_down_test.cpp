@@ -401,8 +401,8 @@ TEST_F(KeyDown, EscapeClosesSearchToolWindowsButNotTheEditWindow) {
     EXPECT_NE(myEditWindow, nullptr);
 }
 
-// Escape acts in the window that has the keys: with them given back to the script, a window that takes
-// typing (the macro editor, the functions window's search) stays open behind it; given the keys, it closes.
+// Escape acts in the window that has the keys: the window they were taken from for the script (the macro
+// editor, the functions window's search) stays open behind it; given the keys again, it closes.
 TEST_F(KeyDown, EscapeInTheScriptLeavesAWindowThatTakesTypingOpen) {
     for (const WindowReference reference : {kMacroEditorWindowReference, kFunctionsWindowReference}) {
         SCOPED_TRACE(reference);

@@ -1,0 +1,8 @@
+// The window the operator left for the script: the one that had the keys when they were given to the
+// script, so that a key pressed in the script is never taken for one meant for it.
+#pragma once
+
+#include "foundation/window_references.h"
+
+// kNoWindowReference while the keys are in another window, or none had them before the script.
+extern WindowReference gWindowLeftForScript;
