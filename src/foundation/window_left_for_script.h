@@ -4,5 +4,6 @@
 
 #include "foundation/window_references.h"
 
-// kNoWindowReference while the keys are in another window, or none had them before the script.
+// kNoWindowReference while the keys are in another window, when none had them before the script, or once
+// that window has closed.
 extern WindowReference gWindowLeftForScript;
