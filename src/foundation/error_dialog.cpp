@@ -103,10 +103,35 @@ bool MessageWaits() {
     return gMessageWaitTest && gMessageWaitTest();
 }
 
+bool MessageHeld() {
+    return gInModal == 0 && gMessageHoldTest && gMessageHoldTest();
+}
+
 } // namespace
 
 void SetMessageWaitTest(MessageWaitTest test) {
     gMessageWaitTest = test;
+}
+
+void SetMessageHoldTest(MessageHoldTest test, MessageHeldNotice notice) {
+    gMessageHoldTest = test;
+    gMessageHeldNotice = notice;
+}
+
+const std::deque<std::string>& HeldMessages() {
+    return gHeldErrorMessages;
+}
+
+bool ShowHeldMessages() {
+    if (gHeldErrorMessages.empty() || gShowingErrorMessage || MessageHeld()) return false;
+    // Shown as they would have been then, in order; the displays that named them are told they have gone.
+    std::deque<std::string> held;
+    held.swap(gHeldErrorMessages);
+    if (gMessageHeldNotice) gMessageHeldNotice();
+    for (std::string& message : held)
+        gDeferredErrorMessages.push_back(std::move(message));
+    CallDeferredMessages();
+    return true;
 }
 
 void SetErrorMessageLogging(bool on) {
@@ -136,6 +161,11 @@ void DoErrorMessageUtf8(const std::string& message) {
     if (gRecordingErrorMessages) {
         // Recorded as Mac Roman, as every other text of the program is kept.
         gRecordedErrorMessages.push_back(Utf8ToMacRoman(message).substr(0, 255));
+        return;
+    }
+    if (MessageHeld() && !gLoggingErrorMessages && IsPlatformStarted()) {
+        gHeldErrorMessages.push_back(message);
+        if (gMessageHeldNotice) gMessageHeldNotice();
         return;
     }
     if (waits || IsHandlingUpdateEvent()) {

@@ -22,3 +22,8 @@ extern std::deque<std::string> gDeferredErrorMessages;
 extern bool gDeferredErrorMessagesCalled;
 // The top layer's answer to whether a message waits for the timer's step.
 extern MessageWaitTest gMessageWaitTest;
+// The top layer's answer to whether a message is held for the end of the show, what it calls as one is
+// held, and the messages held (UTF-8, oldest first).
+extern MessageHoldTest gMessageHoldTest;
+extern MessageHeldNotice gMessageHeldNotice;
+extern std::deque<std::string> gHeldErrorMessages;

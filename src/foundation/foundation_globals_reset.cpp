@@ -40,6 +40,7 @@
 #include "foundation/text_in_place.h"
 #include "foundation/three_d_items.h"
 #include "foundation/time_strings.h"
+#include "foundation/window_left_for_script.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "foundation/window_slots.h"

@@ -1,6 +1,7 @@
 // The registry of the program's windows and the record of which of them has the keyboard.
 #include "foundation/window_registry.h"
 
+#include "foundation/window_left_for_script.h"
 #include "foundation/window_places.h"
 #include "foundation/wiring_faults.h"
 
@@ -237,6 +238,9 @@ bool IsFieldKey(const PlatformEvent& event) {
 
 void GiveKeysTo(WindowReference reference) {
     if (!IsWindowReference(reference)) return;
+    gWindowLeftForScript = kNoWindowReference;
+    if (reference == kPrompterWindowReference && gKeyHistoryCount > 0)
+        gWindowLeftForScript = gKeyHistory[gKeyHistoryCount - 1];
     Forget(reference);
     // The window given the keys sees to its own caret.
     gKeysWindowTold = reference;
@@ -258,6 +262,7 @@ WindowReference KeysWindow() {
 
 void KeysWindowClosed(WindowReference reference) {
     if (!IsWindowReference(reference)) return;
+    if (reference == gWindowLeftForScript) gWindowLeftForScript = kNoWindowReference;
     Forget(reference);
     // The window that had the keys before takes them back (its keysBack step runs) when this one had them.
     TopOpenWindow();

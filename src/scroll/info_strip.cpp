@@ -250,7 +250,7 @@ void GetInfoFieldText(SInt16 field, Str255 out) {
         Append(out, reinterpret_cast<const UInt8*>(gFileName.data()), gFileName.size());
         if (gScrollToFile && !gComposingExportFrame) AppendExportProgress(out);
         if (Scrolling() && !gComposingExportFrame) {
-            const std::string waiting = HandedFilesNote();
+            const std::string waiting = HandedFilesNote() + HeldMessageNote();
             Append(out, reinterpret_cast<const UInt8*>(waiting.data()), waiting.size());
         }
         break;

@@ -1,6 +1,7 @@
 // The note the operator's displays add while files handed over during a show wait for it to stop.
 #include "session/handed_files.h"
 
+#include "foundation/error_message_wait.h"
 #include "foundation/program_strings.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
@@ -20,4 +21,9 @@ std::string HandedFilesNote() {
         note += std::filesystem::path(gFilesHandedDuringShow[i]).filename().string();
     }
     return note;
+}
+
+std::string HeldMessageNote() {
+    // The message says itself what happened; the note only sets it off from what comes before it.
+    return HeldMessages().empty() ? std::string() : " - " + HeldMessages().back();
 }

@@ -7,3 +7,6 @@
 // What the prompter's title, the Edit Window's title and the information strip add while files wait
 // (" - opens when the show stops: news.txt", UTF-8); empty while none waits.
 std::string HandedFilesNote();
+// What they add while a message raised during the show waits for it to stop to come up: the newest one,
+// after " - " (UTF-8); empty while none waits.
+std::string HeldMessageNote();

@@ -45,6 +45,7 @@
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
+#include "shell/kept_line.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/opened_tool_windows.h"
@@ -52,6 +53,7 @@
 #include "shell/preferences_dialog.h"
 #include "shell/script_documents.h"
 #include "shell/script_steps.h"
+#include "shell/scroll_tick.h"
 #include "shell/shell_services.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
@@ -62,6 +64,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -512,20 +515,44 @@ SInt32 Dispatch(SInt16 menu, SInt16 item) {
     }
 }
 
+// The bytes of a text the engine holds.
+std::string TextOf(Handle text, SInt32 length) {
+    if (!text || length <= 0) return {};
+    return std::string(*text, size_t(std::min<SInt64>(length, GetHandleSize(text))));
+}
+
 } // namespace
 
 bool ReloadScriptFromDisk() {
-    StopScrollingIfOn();
+    // On air the show goes on with the file's text: the line the talent reads stays at the cue, found by
+    // its words in the text read again, and the text keeps moving or stays paused as it was.
+    const bool onAir = gScrollOn != kScrollOff;
+    if (onAir) SuspendScroll();
+    const SInt32 cue = onAir && ScrollWEHandle ? GetScrollCuePositionCharacter(nullptr) : -1;
+    const std::string before =
+        cue >= 0 ? TextOf(WEGetText(ScrollWEHandle), WEGetTextLength(ScrollWEHandle)) : "";
     StoreUndoInfo(15);
     const SInt32 current = gSelectText;
     gSelectText = -1;
-    if (!GetText(SInt16(current))) return false;
-    gSelectText = current;
-    PutScrollTextInBox(true);
-    MeasureScriptTextIfLaidOut();
-    gDontQuitWithoutSaving = false;
-    ForgetLetGoText();
-    return true;
+    const bool read = GetText(SInt16(current));
+    if (read) {
+        gSelectText = current;
+        PutScrollTextInBox(true);
+        MeasureScriptTextIfLaidOut();
+        gDontQuitWithoutSaving = false;
+        ForgetLetGoText();
+    }
+    if (onAir && read) {
+        if (myScrollMonitorWindow) PutScrollMonitorTextInBox();
+        if (GetPref(gThePreferences, kPrefSeparateEditWindow) != 0) PutEditTextInBox();
+        AwaitEndOfText();
+        if (cue >= 0 && ScrollWEHandle) {
+            const std::string after = TextOf(WEGetText(ScrollWEHandle), WEGetTextLength(ScrollWEHandle));
+            ScrollLineToCue(KeptPlaceInText(before, cue, after), 0);
+        }
+    }
+    if (onAir) ResumeScroll();
+    return read;
 }
 
 SInt32 ShellSide::DoCommand(MenuCommand command) {

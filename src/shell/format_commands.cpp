@@ -388,7 +388,9 @@ SInt32 ColorCommand(SInt16 item) {
     }
     WETextStyle style;
     style.color = color;
-    ApplyToScript(weDoColor, style, true, StoreColor);
+    // A colour is for the talent's text as a size is: while the script scrolls it takes the whole text and
+    // the show goes on.
+    ApplyToScript(weDoColor, style, false, StoreColor);
     return 0;
 }
 

@@ -14,15 +14,11 @@
 
 #include <algorithm>
 
-namespace {
-
 void ShowWhatWaits() {
     ShellSide::CreateWindowName(1);
     DrawInfoRect(GetPref(gThePreferences, kPrefShowInformation), 1,
                  GetPref(gThePreferences, kPrefInfoShowsTimes));
 }
-
-} // namespace
 
 void TakeHandedFiles(const std::vector<std::string>& files) {
     if (files.empty()) {

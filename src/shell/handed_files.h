@@ -10,3 +10,6 @@ void TakeHandedFiles(const std::vector<std::string>& files);
 // Once the show has stopped and nothing modal is up, opens the files handed over during it, in the order
 // they came, as the desktop's open request would.
 void OpenFilesHandedDuringShow();
+// The titles and the information strip name again what waits for the show to stop: the files handed over
+// and the message held meanwhile.
+void ShowWhatWaits();

@@ -2,6 +2,7 @@
 // for it.
 #include "shell/key_stages.h"
 
+#include "foundation/window_left_for_script.h"
 #include "foundation/window_registry.h"
 #include "platform/windows.h"
 #include "scroll/scroll_windows.h"
@@ -36,5 +37,9 @@ void CloseFrontWindowByKey() {
 
 bool CloseFrontWindowByEscape() {
     const WindowEntry* entry = WindowClosedByKey();
-    return entry && entry->closedByEscape && CloseRegisteredWindow(entry->reference);
+    if (!entry || !entry->closedByEscape) return false;
+    // The window the operator left for the script by giving it the keys is not the one Escape in the script
+    // is for: it stays open behind it with what was being written there (a macro, a search).
+    if (KeysWindow() == kPrompterWindowReference && entry->reference == gWindowLeftForScript) return false;
+    return CloseRegisteredWindow(entry->reference);
 }

@@ -12,7 +12,8 @@ bool TapSyllableKey(const PlatformEvent& event);
 // never closes by a key.
 void CloseFrontWindowByKey();
 // Escape outside the scroll: the window command-W would close closes when its row lets Escape close it (a
-// tool window with no text of the user's being edited). False when no such window was closed.
+// tool window with no text of the user's being edited), but for the window the keys were taken from to give
+// them to the script. False when no such window was closed.
 bool CloseFrontWindowByEscape();
 
 // Keys that move the caret in a text rather than change it: the arrows, Home, End and the page keys.

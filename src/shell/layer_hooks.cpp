@@ -27,6 +27,7 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/arrow_steps.h"
+#include "shell/handed_files.h"
 #include "shell/keyword_lists.h"
 #include "shell/opened_tool_windows.h"
 #include "shell/periodic_timer_state.h"
@@ -75,6 +76,12 @@ bool MessageWaitsForTimerStep() {
     return gTimerStepRunning && gScrollOn != kScrollOff;
 }
 
+// During a show a message's dialog would stand over the talent's text and take the prompter's keys: it is
+// held for the operator's displays to name, and comes up once the show has stopped.
+bool MessageHeldForShowEnd() {
+    return gScrollOn != kScrollOff;
+}
+
 // The shell's definitions of the calls the prompter and the features make upwards.
 ShellCalls ShellSideCalls() {
     ShellCalls calls;
@@ -91,6 +98,7 @@ void InstallLayerHooks() {
     InstallPrompterCalls();
     SetMainTimerStep(&ShellSide::TimerAction);
     SetMessageWaitTest(&MessageWaitsForTimerStep);
+    SetMessageHoldTest(&MessageHeldForShowEnd, &ShowWhatWaits);
     SetDialogPasteReader(&ClipboardTextOfEngine);
     SetPictureLimitSource(&ScrollingArea);
     SetArrowFunction(&StepArrowField);

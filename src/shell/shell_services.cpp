@@ -187,7 +187,7 @@ void ShellSide::CreateWindowName(SInt16 alsoEdit) {
     }
     title += MacRomanToUtf8(mode);
     // Files handed over during the show are named where the operator looks.
-    const std::string waiting = gScrollOn ? HandedFilesNote() : std::string();
+    const std::string waiting = gScrollOn ? HandedFilesNote() + HeldMessageNote() : std::string();
     title += waiting;
     if (PeekReturnBookmark(nullptr, nullptr, nullptr)) title += " - Press cmd-shift-] to return";
     if (myScrollWindow) SetWindowTitleUtf8(myScrollWindow, title);

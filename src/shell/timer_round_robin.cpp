@@ -3,6 +3,8 @@
 
 #include "controls/control_records.h"
 #include "controls/edit_fields.h"
+#include "foundation/error_message_wait.h"
+#include "foundation/event_state.h"
 #include "macros/macro_services.h"
 #include "media/playing_media.h"
 #include "platform/clock.h"
@@ -76,6 +78,8 @@ void RunRoundRobinSlot(SInt16 slot) {
     case kDeferredCommandSlot:
         RunDeferredCommand();
         OpenFilesHandedDuringShow();
+        // The messages held during the show come up once it is over and nothing modal is up.
+        if (gInModal == 0) ShowHeldMessages();
         break;
     case kPrompterCaretSlot:
         // A tool window's field holding the keyboard focus blinks its caret instead of the prompter's.

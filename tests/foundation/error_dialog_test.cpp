@@ -1,6 +1,8 @@
-// The error dialog itself: the message shown, the check box that silences the rest of the run, and the
-// port and modal count restored afterwards.
+// The error dialog itself: the message shown, the check box that silences the rest of the run, the port
+// and modal count restored afterwards, and the messages held while a show is on.
 #include "foundation/error_dialog.h"
+#include "foundation/error_message_wait.h"
+#include "foundation/event_state.h"
 #include "foundation/window_references.h"
 #include "platform/dialogs.h"
 #include "platform/pstring.h"
@@ -10,6 +12,10 @@
 #include "session/session_globals.h"
 
 #include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -183,3 +189,60 @@ TEST(ErrorDialog, ALongMessageIsShownWhole) {
     gDontDisplayErrorMessages = 0;
     CloseResFile(app);
 }
+
+namespace {
+
+bool gOnAir = false;
+int gHeldNotices = 0;
+std::vector<std::string> gShownTexts;
+
+void ReadAndPressOk(EventLoopTimerRef, void*) {
+    DialogPtr dialog = GetDialogFromWindow(FrontWindow());
+    if (!dialog) return;
+    Str255 text;
+    GetDialogItemText(dialog, kErrorMessageItem, text);
+    gShownTexts.emplace_back(PStringView(text));
+    PressDialogItem(dialog, kErrorOKItem);
+}
+
+// During a show no dialog comes up over the talent's text: the messages are held, the displays told each
+// time, and once the show is over their dialogs come up in turn. One raised inside a dialog shows at once.
+TEST(ErrorDialog, MessagesDuringAShowAreHeldAndComeUpInTurnOnceItIsOver) {
+    ResFileRefNum app = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+    ASSERT_GT(app, 0);
+    SetErrorMessageRecording(false);
+    gDontDisplayErrorMessages = 0;
+    gOnAir = true;
+    gHeldNotices = 0;
+    gShownTexts.clear();
+    SetMessageHoldTest([] { return gOnAir; }, [] { ++gHeldNotices; });
+    EventLoopTimerRef timer;
+    InstallEventLoopTimer(0.02, 0.02, ReadAndPressOk, nullptr, &timer);
+
+    DoErrorMessageText("First");
+    DoErrorMessageText("Second");
+    EXPECT_TRUE(gShownTexts.empty()) << "no dialog during the show";
+    EXPECT_EQ(HeldMessages(), (std::deque<std::string>{"First", "Second"}));
+    EXPECT_EQ(gHeldNotices, 2);
+    EXPECT_FALSE(ShowHeldMessages()) << "still on air";
+
+    ++gInModal;
+    DoErrorMessageText("Inside a dialog");
+    --gInModal;
+    EXPECT_EQ(gShownTexts, std::vector<std::string>{"Inside a dialog"});
+
+    gOnAir = false;
+    EXPECT_TRUE(ShowHeldMessages());
+    EXPECT_TRUE(HeldMessages().empty());
+    EXPECT_EQ(gHeldNotices, 3) << "the displays told the messages have gone";
+    for (int i = 0; i < 200 && gShownTexts.size() < 3; ++i)
+        Delay(1, nullptr);
+    EXPECT_EQ(gShownTexts, (std::vector<std::string>{"Inside a dialog", "First", "Second"}));
+    EXPECT_FALSE(ShowHeldMessages()) << "nothing left";
+
+    RemoveEventLoopTimer(timer);
+    SetMessageHoldTest(nullptr, nullptr);
+    CloseResFile(app);
+}
+
+} // namespace

@@ -1,12 +1,14 @@
-"""A link that fails during a show neither stops the talent's text nor moves the show: a queue of three
-scripts, the second holding a sound link (a sound's name the link's command does not take) that fires when
-the reading position reaches it. Prompted full screen, the first script runs through to the second; when the
-link fires its message comes up in words, not as the raw command line, and while it stands the text goes on
-moving. Return closes it: the second script is still on air, and it goes on scrolling."""
+"""A link that fails during a show neither stops the talent's text nor moves the show, and its message waits
+for the operator rather than standing over the talent's text: a queue of three scripts, the second holding a
+sound link (a sound's name the link's command does not take) that fires when the reading position reaches
+it. Prompted full screen, the first script runs through to the second; when the link fires, the prompter's
+title names its message, in words, not as the raw command line, no window comes up over the text, and the
+text goes on moving with the second script on air. Escape stops the show: the message then comes up, and
+Return closes it."""
 import struct
 import zlib
 
-from harness import SCREEN, Rect, numbered_script
+from harness import SCREEN, numbered_script
 from link_files import link_list, side_file
 from queues import on_air, queue_file
 
@@ -59,27 +61,24 @@ def run(j):
     j.key("space")
     j.wait_window(on_air("Bravo.txt"), timeout=60)
 
-    j.step("the link fires: its message in words, the text moving under it")
-    box = j.new_window(known, "the link's message")
+    j.step("the link fires: its message named in the title, in words, the text moving on")
+    j.wait_until(lambda: "beep2" in j.prompter.title, "the title to name the link's message", timeout=60,
+                 saw=lambda: f"the title reads {j.prompter.title!r}")
+    said = j.prompter.title.split("Scrolling", 1)[-1]
     j.save_shot("message")
-    said = " ".join(j.screen_text(box.rect).split())
     j.expect("PlaySound" not in said and "Unknown parameter" not in said,
              "the message in words, not the link's command line", f"it reads: {said}")
     j.expect("beep2" in said, "the message to name the sound", f"it reads: {said}")
-    # The text on the talent's screen below the message.
-    area = Rect(SCREEN.x, box.frame.bottom + 10, SCREEN.w, SCREEN.bottom - box.frame.bottom - 20)
-    if area.h < 100:
-        area = Rect(SCREEN.x, SCREEN.y + 100, SCREEN.w, box.frame.y - SCREEN.y - 110)
-    j.expect(moving(j, area), "the talent's text moving while the message stands", "it stood still")
-    j.expect(on_air("Bravo.txt")(j.prompter.title), "the second script on air while the message stands",
+    up = [w for w in j.shown_windows() if w.xid not in known]
+    j.expect(not up, "no window over the talent's text", lambda: f"up: {up}")
+    j.expect(moving(j, SCREEN), "the talent's text moving", "it stood still")
+    j.expect(on_air("Bravo.txt")(j.prompter.title), "the second script on air",
              lambda: f"the title reads {j.prompter.title!r}")
 
-    j.step("Return closes the message: the show goes on with the same script")
+    j.step("Escape stops the show: the message comes up, and Return closes it")
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("Escape")
+    box = j.question("did nothing", "sound file")
     j.key("Return")
     j.wait_closed(box, "Return to close the message")
-    j.settle(quiet=0.2)
-    j.expect(on_air("Bravo.txt")(j.prompter.title), "the second script still on air",
-             lambda: f"the title reads {j.prompter.title!r}")
-    j.wait_text("of the bravo script", SCREEN)
-    j.expect(moving(j, SCREEN), "the text still moving", "it stood still")
     j.save_shot("after")

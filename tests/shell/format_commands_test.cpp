@@ -176,15 +176,15 @@ TEST_F(FormatCommands, PlainTextWithNothingSelectedChangesTheWholeScriptAndTheSt
     }
 }
 
-// While the script scrolls its selection is out of sight: the size menu then changes the whole styled
-// script, its caret kept, in edit mode only the selection.
-TEST_F(FormatCommands, WhileTheScriptScrollsTheSizeMenuChangesTheWholeStyledScript) {
+// While the script scrolls its selection is out of sight: the size and colour menus then change the whole
+// styled script, its caret kept and the show going on, in edit mode only the selection.
+TEST_F(FormatCommands, WhileTheScriptScrollsTheSizeAndColourMenusChangeTheWholeStyledScript) {
     StartOn(true);
     const SInt32 last = WEGetTextLength(ScrollWEHandle) - 1;
     StartScroll(kScrollOn);
     ASSERT_EQ(gScrollOn, kScrollOn);
     for (const FormatCase& c : Cases(0)) {
-        if (c.menu != kSizeMenuID) continue;
+        if (c.menu != kSizeMenuID && c.menu != kColorMenuID) continue;
         SCOPED_TRACE(c.name);
         WESetSelection(3, 3, 0, ScrollWEHandle);
         const WETextStyle before = StyleAt(0);

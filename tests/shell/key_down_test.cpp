@@ -401,6 +401,24 @@ TEST_F(KeyDown, EscapeClosesSearchToolWindowsButNotTheEditWindow) {
     EXPECT_NE(myEditWindow, nullptr);
 }
 
+// Escape acts in the window that has the keys: the window they were taken from for the script (the macro
+// editor, the functions window's search) stays open behind it; given the keys again, it closes.
+TEST_F(KeyDown, EscapeInTheScriptLeavesAWindowThatTakesTypingOpen) {
+    for (const WindowReference reference : {kMacroEditorWindowReference, kFunctionsWindowReference}) {
+        SCOPED_TRACE(reference);
+        OpenRegisteredWindow(reference);
+        ProcessPendingEvents();
+        ASSERT_NE(RegisteredWindowPtr(reference), nullptr);
+        GiveKeysTo(kPrompterWindowReference);
+        ASSERT_EQ(KeysWindow(), kPrompterWindowReference);
+        DoKeyDown(Key(kEscapeCharCode, kKeyEscape));
+        EXPECT_NE(RegisteredWindowPtr(reference), nullptr) << "closed from the script";
+        GiveKeysTo(reference);
+        DoKeyDown(Key(kEscapeCharCode, kKeyEscape));
+        EXPECT_EQ(RegisteredWindowPtr(reference), nullptr) << "left open with the keys";
+    }
+}
+
 // A held key repeating thirty times a second while the text scrolls: every tick still moves the text.
 TEST_F(KeyDown, AHeldFasterKeyNeverCostsAScrollStep) {
     Scroll();
